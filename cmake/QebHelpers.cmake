@@ -1,0 +1,30 @@
+# SPDX-License-Identifier: LicenseRef-QEB
+# qeb_add_library(<target> SOURCES ... [RESOURCES ...] [DEPS ...])
+#   A static library for one folder; DEPS are linked PUBLIC. The folder's
+#   parent of the source root is the include root, so code includes
+#   "platform/db/Connection.h" style paths.
+function(qeb_add_library target)
+    cmake_parse_arguments(ARG "" "" "SOURCES;RESOURCES;DEPS" ${ARGN})
+    add_library(${target} STATIC ${ARG_SOURCES} ${ARG_RESOURCES})
+    target_include_directories(${target} PUBLIC ${PROJECT_SOURCE_DIR})
+    target_link_libraries(${target} PUBLIC ${ARG_DEPS} qeb_pch)
+    target_precompile_headers(${target} REUSE_FROM qeb_pch)
+endfunction()
+
+# qeb_add_test(<target> SOURCES ... [DEPS ...] [DB])
+#   One GoogleTest executable for one folder, each case a CTest test.
+#   DB marks tests that need the throwaway PostgreSQL server.
+function(qeb_add_test target)
+    cmake_parse_arguments(ARG "DB" "" "SOURCES;DEPS" ${ARGN})
+    add_executable(${target} ${ARG_SOURCES})
+    target_link_libraries(${target} PRIVATE ${ARG_DEPS} qeb_testsupport qeb_pch GTest::gtest GTest::gmock)
+    target_precompile_headers(${target} REUSE_FROM qeb_pch)
+    # The environment (offscreen platform, test server, source root) is set
+    # by the shared test main().
+    if(ARG_DB)
+        gtest_discover_tests(${target} DISCOVERY_MODE PRE_TEST
+                             PROPERTIES FIXTURES_REQUIRED qeb_db TIMEOUT 300)
+    else()
+        gtest_discover_tests(${target} DISCOVERY_MODE PRE_TEST PROPERTIES TIMEOUT 300)
+    endif()
+endfunction()

@@ -1,0 +1,152 @@
+// SPDX-License-Identifier: LicenseRef-QEB
+#include "platform/db/Recordset.h"
+
+#include "platform/db/DbError.h"
+
+namespace qeb::db {
+
+Recordset::Recordset(QStringList fields, QVector<Row> rows)
+    : m_open(true)
+    , m_fields(std::move(fields))
+    , m_rows(std::move(rows))
+{
+}
+
+Recordset Recordset::closed(const QString &error)
+{
+    Recordset rs;
+    rs.m_error = error;
+    return rs;
+}
+
+void Recordset::close()
+{
+    m_open = false;
+    m_rows.clear();
+    m_fields.clear();
+    m_pos = 0;
+}
+
+static void requireOpen(bool open, const QString &error)
+{
+    if (!open)
+        throw DbError(error.isEmpty() ? QStringLiteral("Operation is not allowed when the object is closed.")
+                                      : error);
+}
+
+bool Recordset::eof() const
+{
+    requireOpen(m_open, m_error);
+    return m_pos >= m_rows.size();
+}
+
+bool Recordset::bof() const
+{
+    requireOpen(m_open, m_error);
+    return m_pos < 0 || m_rows.isEmpty();
+}
+
+int Recordset::recordCount() const
+{
+    requireOpen(m_open, m_error);
+    return int(m_rows.size());
+}
+
+void Recordset::moveFirst() { requireOpen(m_open, m_error); m_pos = 0; }
+void Recordset::moveLast() { requireOpen(m_open, m_error); m_pos = int(m_rows.size()) - 1; }
+void Recordset::moveNext()
+{
+    requireOpen(m_open, m_error);
+    if (m_pos < m_rows.size())
+        ++m_pos;
+}
+void Recordset::movePrevious()
+{
+    requireOpen(m_open, m_error);
+    if (m_pos >= 0)
+        --m_pos;
+}
+void Recordset::move(int row) { requireOpen(m_open, m_error); m_pos = row; }
+
+int Recordset::fieldIndex(const QString &name) const
+{
+    for (int i = 0; i < m_fields.size(); ++i) {
+        if (m_fields.at(i).compare(name, Qt::CaseInsensitive) == 0)
+            return i;
+    }
+    return -1;
+}
+
+void Recordset::requireRow() const
+{
+    requireOpen(m_open, m_error);
+    if (m_pos < 0 || m_pos >= m_rows.size())
+        throw DbError(QStringLiteral("Either BOF or EOF is True, or the current record has been "
+                                     "deleted. Requested operation requires a current record."));
+}
+
+QVariant Recordset::value(int index) const
+{
+    requireRow();
+    if (index < 0 || index >= m_fields.size())
+        throw DbError(QStringLiteral("Item cannot be found in the collection corresponding to the "
+                                     "requested name or ordinal."));
+    return m_rows.at(m_pos).at(index);
+}
+
+QVariant Recordset::value(const QString &name) const
+{
+    requireRow();
+    const int index = fieldIndex(name);
+    if (index < 0)
+        throw DbError(QStringLiteral("Item cannot be found in the collection corresponding to the "
+                                     "requested name or ordinal. (%1)").arg(name));
+    return m_rows.at(m_pos).at(index);
+}
+
+QString Recordset::text(const QString &name) const
+{
+    const QVariant v = value(name);
+    if (v.isNull())
+        return {};
+    if (v.typeId() == QMetaType::QDateTime)
+        return QLocale::c().toString(v.toDateTime().date(), QStringLiteral("dd-MMM-yyyy"));
+    if (v.typeId() == QMetaType::QDate)
+        return QLocale::c().toString(v.toDate(), QStringLiteral("dd-MMM-yyyy"));
+    return v.toString();
+}
+
+double Recordset::number(const QString &name) const
+{
+    const QVariant v = value(name);
+    if (v.isNull())
+        return 0;
+    bool ok = false;
+    const double d = v.toString().trimmed().toDouble(&ok);
+    return ok ? d : 0;
+}
+
+qint64 Recordset::integer(const QString &name) const
+{
+    return qRound64(number(name));
+}
+
+QDate Recordset::date(const QString &name) const
+{
+    const QVariant v = value(name);
+    if (v.isNull())
+        return {};
+    if (v.typeId() == QMetaType::QDateTime)
+        return v.toDateTime().date();
+    return v.toDate();
+}
+
+QDateTime Recordset::dateTime(const QString &name) const
+{
+    const QVariant v = value(name);
+    if (v.isNull())
+        return {};
+    return v.toDateTime();
+}
+
+} // namespace qeb::db

@@ -1,0 +1,12 @@
+#!/usr/bin/env bash
+# Configures (first time) and builds into build/ with Ninja and ccache.
+set -euo pipefail
+root=$(cd "$(dirname "$0")/.." && pwd)
+export CCACHE_BASEDIR=$root
+export CCACHE_SLOPPINESS=pch_defines,time_macros,include_file_mtime,include_file_ctime
+export CCACHE_NOHASHDIR=1
+build=${QEB_BUILD_DIR:-$root/build}
+if [[ ! -f $build/build.ninja ]]; then
+    cmake -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
+fi
+cmake --build "$build" -- -j"$(nproc)"

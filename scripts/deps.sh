@@ -1,0 +1,22 @@
+#!/usr/bin/env bash
+# Installs the Debian packages the build, the tests and the program need,
+# only those that are missing. Works as root or through sudo.
+set -euo pipefail
+packages=(
+    cmake ninja-build g++ ccache pkg-config
+    qt6-base-dev libqt6sql6-psql libgl1-mesa-dev
+    libxlsxwriter-dev libgtest-dev libgmock-dev libbenchmark-dev
+    postgresql postgresql-client
+    fonts-liberation2 poppler-utils unzip xvfb xauth
+)
+missing=()
+for p in "${packages[@]}"; do
+    dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q 'install ok installed' || missing+=("$p")
+done
+[[ ${#missing[@]} -eq 0 ]] && exit 0
+echo "Installing: ${missing[*]}"
+sudo=()
+[[ $(id -u) -eq 0 ]] || sudo=(sudo)
+export DEBIAN_FRONTEND=noninteractive
+"${sudo[@]}" apt-get update -qq
+"${sudo[@]}" apt-get install -y -qq --no-install-recommends "${missing[@]}"

@@ -1,0 +1,32 @@
+#!/usr/bin/env bash
+# Loads the central schema (and, unless --no-demo, the demo data) into a new
+# database owned by the application role.
+#   scripts/load-central.sh DIR DBNAME [--no-demo]
+# DIR is a cluster made by scripts/pg.sh. The application role and its
+# password come from QEB_DB_USER / QEB_DB_PASSWORD (default qeb / qeb).
+set -euo pipefail
+here=$(cd "$(dirname "$0")" && pwd)
+root=$(cd "$here/.." && pwd)
+dir=$1; db=$2; demo=${3:-}
+eval "$("$here/pg.sh" env "$dir")"
+user=${QEB_DB_USER:-qeb}
+pass=${QEB_DB_PASSWORD:-qeb}
+psql_admin() { psql -X -q -v ON_ERROR_STOP=1 -d postgres "$@"; }
+
+psql_admin -v u="$user" -v p="$pass" <<'SQL'
+SELECT format('CREATE ROLE %I LOGIN CREATEROLE PASSWORD %L', :'u', :'p')
+WHERE NOT EXISTS (SELECT 1 FROM pg_roles WHERE rolname = :'u') \gexec
+SQL
+psql_admin -v db="$db" -v u="$user" <<'SQL'
+SELECT format('DROP DATABASE IF EXISTS %I WITH (FORCE)', :'db') \gexec
+SELECT format('CREATE DATABASE %I OWNER %I', :'db', :'u') \gexec
+SQL
+
+files=("$root"/db/central/schema/*.sql)
+if [[ $demo != --no-demo ]]; then
+    shopt -s nullglob
+    files+=("$root"/db/central/demo/*.sql)
+fi
+args=(-c "SET ROLE \"$user\"")
+for f in "${files[@]}"; do [[ -f $f ]] && args+=(-f "$f"); done
+psql -X -q -v ON_ERROR_STOP=1 -d "$db" "${args[@]}" >/dev/null

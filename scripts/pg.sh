@@ -1,0 +1,66 @@
+#!/usr/bin/env bash
+# A private PostgreSQL cluster that listens only on a Unix socket in a folder.
+#   scripts/pg.sh start DIR   create (first time) and start; prints how to connect
+#   scripts/pg.sh stop DIR    stop it
+#   scripts/pg.sh env DIR     print the PGHOST/PGPORT/PGUSER lines to eval
+# Layout of DIR: data/ (cluster), sock/ (socket), log. Under root the server
+# runs as the postgres account. The superuser "postgres" is trusted on the
+# socket; every other role must give its password.
+set -euo pipefail
+
+cmd=${1:-}; dir=${2:-}
+[[ -n $cmd && -n $dir ]] || { echo "usage: $0 start|stop|env DIR" >&2; exit 2; }
+mkdir -p "$dir"
+dir=$(cd "$dir" && pwd)
+pgbin=$(ls -d /usr/lib/postgresql/*/bin 2>/dev/null | sort -V | tail -1)
+[[ -x $pgbin/initdb ]] || { echo "PostgreSQL server binaries not found" >&2; exit 1; }
+port=5432
+
+as_owner() {
+    if [[ $(id -u) -eq 0 ]]; then runuser -u postgres -- "$@"; else "$@"; fi
+}
+
+print_env() {
+    echo "export PGHOST=$dir/sock"
+    echo "export PGPORT=$port"
+    echo "export PGUSER=postgres"
+}
+
+case $cmd in
+start)
+    if [[ $(id -u) -eq 0 ]]; then chown postgres: "$dir"; chmod 700 "$dir"; fi
+    if [[ ! -f $dir/data/PG_VERSION ]]; then
+        as_owner mkdir -p "$dir/data" "$dir/sock"
+        as_owner "$pgbin/initdb" -D "$dir/data" -U postgres --auth-local=scram-sha-256 \
+            --auth-host=reject -E UTF8 --locale=C.UTF-8 >"$dir/initdb.log" 2>&1 \
+            || { cat "$dir/initdb.log" >&2; exit 1; }
+        as_owner sh -c "printf '%s\n' 'local all postgres trust' \
+            'local all all scram-sha-256' > '$dir/data/pg_hba.conf'"
+        as_owner sh -c "cat >> '$dir/data/postgresql.conf'" <<CONF
+listen_addresses = ''
+unix_socket_directories = '$dir/sock'
+port = $port
+max_connections = 200
+fsync = off
+synchronous_commit = off
+full_page_writes = off
+shared_buffers = 128MB
+CONF
+    fi
+    if ! as_owner "$pgbin/pg_ctl" -D "$dir/data" status >/dev/null 2>&1; then
+        as_owner "$pgbin/pg_ctl" -D "$dir/data" -l "$dir/log" -w -t 60 start >/dev/null \
+            || { tail -20 "$dir/log" >&2; exit 1; }
+    fi
+    print_env
+    ;;
+stop)
+    if [[ -f $dir/data/PG_VERSION ]]; then
+        as_owner "$pgbin/pg_ctl" -D "$dir/data" -m fast -w stop >/dev/null 2>&1 || true
+    fi
+    ;;
+env)
+    print_env
+    ;;
+*)
+    echo "usage: $0 start|stop|env DIR" >&2; exit 2 ;;
+esac

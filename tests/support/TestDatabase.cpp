@@ -1,0 +1,96 @@
+// SPDX-License-Identifier: LicenseRef-QEB
+#include "tests/support/TestDatabase.h"
+
+#include "platform/db/Connection.h"
+#include "platform/db/DbError.h"
+
+#include <QAtomicInt>
+#include <QCoreApplication>
+#include <QUuid>
+
+namespace qeb::test {
+
+namespace {
+
+db::ConnectionParams adminParams(const QString &database)
+{
+    db::ConnectionParams p;
+    p.host = testServerHost();
+    p.database = database;
+    return p;
+}
+
+void runAsAdmin(const QString &database, const QString &sql)
+{
+    static QAtomicInt counter;
+    db::Connection admin(QStringLiteral("testadmin_%1").arg(counter.fetchAndAddRelaxed(1)));
+    if (admin.open(adminParams(database), QStringLiteral("postgres"), {}) != db::OpenStatus::Opened)
+        throw db::DbError(QStringLiteral("cannot reach the test server: ") + admin.openError());
+    admin.exec(sql);
+    admin.close();
+}
+
+} // namespace
+
+QString testServerHost()
+{
+    const QString dir = qEnvironmentVariable("QEB_TESTDB_DIR");
+    if (dir.isEmpty())
+        throw db::DbError(QStringLiteral("QEB_TESTDB_DIR is not set: run the tests through ctest"));
+    return dir + QStringLiteral("/sock");
+}
+
+TestDatabase::TestDatabase(bool withDemo)
+{
+    m_name = QStringLiteral("t_") + QUuid::createUuid().toString(QUuid::Id128).left(16);
+    runAsAdmin(QStringLiteral("postgres"),
+               QStringLiteral("CREATE DATABASE %1 TEMPLATE qeb_template OWNER %2")
+                   .arg(m_name, appUser()));
+    if (!withDemo) {
+        // Empty every table of the template, keeping the structure.
+        runAsAdmin(m_name, QStringLiteral(
+            "DO $$ DECLARE r record; BEGIN "
+            "FOR r IN SELECT schemaname, tablename FROM pg_tables "
+            "WHERE schemaname NOT IN ('pg_catalog','information_schema') LOOP "
+            "EXECUTE format('TRUNCATE %I.%I CASCADE', r.schemaname, r.tablename); "
+            "END LOOP; END $$"));
+    }
+}
+
+TestDatabase::~TestDatabase()
+{
+    try {
+        runAsAdmin(QStringLiteral("postgres"),
+                   QStringLiteral("DROP DATABASE IF EXISTS %1 WITH (FORCE)").arg(m_name));
+    } catch (...) {
+        // The run's cluster is removed at the end anyway.
+    }
+}
+
+db::ConnectionParams TestDatabase::params() const
+{
+    return adminParams(m_name);
+}
+
+QString TestDatabase::appUser()
+{
+    return QStringLiteral("qeb");
+}
+
+QString TestDatabase::appPassword()
+{
+    return QStringLiteral("qeb");
+}
+
+void TestDatabase::connect(db::Connection &connection) const
+{
+    if (connection.open(params(), appUser(), appPassword()) != db::OpenStatus::Opened)
+        throw db::DbError(QStringLiteral("cannot open the test database: ") + connection.openError());
+}
+
+void TestDatabase::adminExec(const QString &sql) const
+{
+    runAsAdmin(m_name, sql);
+}
+
+} // namespace qeb::test

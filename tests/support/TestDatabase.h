@@ -1,0 +1,48 @@
+// SPDX-License-Identifier: LicenseRef-QEB
+#pragma once
+
+#include "platform/db/ConnectionParams.h"
+
+#include <QString>
+
+namespace qeb::db {
+class Connection;
+}
+
+namespace qeb::test {
+
+/// A fresh database copied from the test run's template (central schema and
+/// demo data), dropped again when the object goes. The server is the one the
+/// CTest fixture started in $QEB_TESTDB_DIR.
+class TestDatabase
+{
+public:
+    /// @p withDemo false gives the central schema without demo rows.
+    explicit TestDatabase(bool withDemo = true);
+    ~TestDatabase();
+    TestDatabase(const TestDatabase &) = delete;
+    TestDatabase &operator=(const TestDatabase &) = delete;
+
+    /// Where to connect: host is the socket folder.
+    db::ConnectionParams params() const;
+    QString name() const { return m_name; }
+    /// The application role and its password (the program's own log-in).
+    static QString appUser();
+    static QString appPassword();
+    /// The licence schema of the demo data.
+    static QString dlSchema() { return QStringLiteral("pelorin"); }
+
+    /// Opens @p connection on this database as the application role;
+    /// fails the test (throws) when it cannot.
+    void connect(db::Connection &connection) const;
+    /// Runs SQL as the superuser on this database (fixture set-up only).
+    void adminExec(const QString &sql) const;
+
+private:
+    QString m_name;
+};
+
+/// The socket folder of the test server.
+QString testServerHost();
+
+} // namespace qeb::test
