@@ -1,0 +1,115 @@
+// SPDX-License-Identifier: LicenseRef-QEB
+#include "app/ReceiptBookService.h"
+
+#include "platform/db/Connection.h"
+#include "platform/db/DbError.h"
+#include "platform/db/SchemaName.h"
+
+namespace qeb::app {
+
+bool ReceiptBook::isUsable() const
+{
+    return status == QLatin1String("R") && endValue() >= currentValue();
+}
+
+ReceiptBookService::ReceiptBookService(db::Connection &connection, ReceiptBookRules rules)
+    : m_connection(connection)
+    , m_rules(std::move(rules))
+{
+}
+
+QString ReceiptBookService::tableName() const
+{
+    return db::qualifiedName(m_rules.schema.trimmed(), m_rules.table);
+}
+
+std::optional<ReceiptBook> ReceiptBookService::readRunningBook(const QString &user, bool lock)
+{
+    // Digit texts compare as numbers; a blank one counts as nothing usable.
+    QString sql = QStringLiteral("SELECT ctid::text AS row_id, slno, usr, book_no, start_no,"
+                                 " end_no, current_no, status FROM %1"
+                                 " WHERE btrim(usr) = btrim(?) AND status = 'R'")
+                      .arg(tableName());
+    if (m_rules.usableOnly) {
+        sql += QStringLiteral(" AND nullif(btrim(end_no), '')::numeric"
+                              " >= nullif(btrim(current_no), '')::numeric");
+    }
+    sql += QStringLiteral(" ORDER BY slno LIMIT 1");
+    if (lock)
+        sql += QStringLiteral(" FOR UPDATE");
+
+    db::Recordset rs = m_connection.query(sql, {user});
+    if (rs.isEmpty())
+        return std::nullopt;
+    ReceiptBook book;
+    book.slno = rs.integer(QStringLiteral("slno"));
+    book.user = rs.text(QStringLiteral("usr")).trimmed();
+    book.bookNo = rs.text(QStringLiteral("book_no")).trimmed();
+    book.startNo = rs.text(QStringLiteral("start_no")).trimmed();
+    book.endNo = rs.text(QStringLiteral("end_no")).trimmed();
+    book.currentNo = rs.text(QStringLiteral("current_no")).trimmed();
+    book.status = rs.text(QStringLiteral("status")).trimmed();
+    if (lock)
+        book.rowId = rs.text(QStringLiteral("row_id"));
+    return book;
+}
+
+std::optional<ReceiptBook> ReceiptBookService::runningBook(const QString &user)
+{
+    return readRunningBook(user, false);
+}
+
+std::optional<ReceiptBook> ReceiptBookService::lockRunningBook(const QString &user)
+{
+    if (!m_connection.inTransaction())
+        throw db::DbError(QStringLiteral("A receipt book is locked only inside a transaction."));
+    return readRunningBook(user, true);
+}
+
+QString ReceiptBookService::nextNumber(const QString &current, int width)
+{
+    const QString next = QString::number(current.trimmed().toLongLong() + 1);
+    return width > next.size() ? next.rightJustified(width, QLatin1Char('0')) : next;
+}
+
+QString ReceiptBookService::nextNumberOf(const ReceiptBook &book, const ReceiptBookRules &rules)
+{
+    const int width = rules.padding == ReceiptBookRules::Padding::ToEndNoWidth
+                          ? int(book.endNo.trimmed().size())
+                          : 0;
+    return nextNumber(book.currentNo, width);
+}
+
+IssuedReceipt ReceiptBookService::issue(const ReceiptBook &lockedBook)
+{
+    if (lockedBook.rowId.isEmpty() || !m_connection.inTransaction())
+        throw db::DbError(QStringLiteral("The receipt book was not locked for this receipt."));
+
+    IssuedReceipt issued;
+    issued.slno = lockedBook.slno;
+    issued.bookNo = lockedBook.bookNo;
+    issued.number = lockedBook.currentNo;
+    issued.nextNumber = nextNumberOf(lockedBook, m_rules);
+    issued.bookClosed = m_rules.closing == ReceiptBookRules::Closing::AfterLastNumber
+                        && issued.nextNumber.toLongLong() > lockedBook.endValue();
+
+    const int touched = m_connection.exec(
+        QStringLiteral("UPDATE %1 SET current_no = ?,"
+                       " status = CASE WHEN ? THEN 'C' ELSE status END"
+                       " WHERE ctid = ?::tid")
+            .arg(tableName()),
+        {issued.nextNumber, issued.bookClosed, lockedBook.rowId});
+    if (touched != 1)
+        throw db::DbError(QStringLiteral("The receipt book could not be advanced."));
+    return issued;
+}
+
+std::optional<IssuedReceipt> ReceiptBookService::take(const QString &user)
+{
+    const std::optional<ReceiptBook> book = lockRunningBook(user);
+    if (!book)
+        return std::nullopt;
+    return issue(*book);
+}
+
+} // namespace qeb::app

@@ -1,0 +1,110 @@
+// SPDX-License-Identifier: LicenseRef-QEB
+#pragma once
+
+#include <QString>
+
+#include <optional>
+
+namespace qeb::db {
+class Connection;
+}
+
+namespace qeb::app {
+
+/// A cashier's receipt book: one row of TPX_CARDUSERRECEIPT or its licence
+/// twin. The numbers are digit texts as stored (trimmed).
+struct ReceiptBook
+{
+    qint64 slno = 0;
+    QString user;
+    QString bookNo;
+    QString startNo;
+    QString endNo;
+    QString currentNo;
+    QString status;
+    QString rowId; ///< the locked row's physical id; empty when read without a lock
+
+    qint64 currentValue() const { return currentNo.toLongLong(); }
+    qint64 endValue() const { return endNo.toLongLong(); }
+    /// Running, and the end number is not below the current one.
+    bool isUsable() const;
+};
+
+/// How a desk numbers from a book. The defaults are those of the RC card desk.
+struct ReceiptBookRules
+{
+    enum class Padding {
+        ToEndNoWidth, ///< "0" in front up to the width of the trimmed END_NO
+        None,         ///< plain decimal digits
+    };
+    enum class Closing {
+        AfterLastNumber, ///< STATUS 'C' once the next number passes END_NO
+        Never,           ///< STATUS is left alone (surrendered at the master)
+    };
+
+    QString schema; ///< empty for the vehicle side, the licence schema for the twin
+    QString table = QStringLiteral("TPX_CARDUSERRECEIPT");
+    Padding padding = Padding::ToEndNoWidth;
+    Closing closing = Closing::AfterLastNumber;
+    /// Only a book whose END_NO is not below CURRENT_NO qualifies.
+    bool usableOnly = true;
+};
+
+/// One number handed out from a book inside a transaction.
+struct IssuedReceipt
+{
+    qint64 slno = 0;
+    QString bookNo;     ///< trimmed
+    QString number;     ///< CURRENT_NO as it stood, trimmed
+    QString nextNumber; ///< CURRENT_NO written back
+    bool bookClosed = false;
+
+    qint64 value() const { return number.toLongLong(); }
+    /// BOOK_NO, @p separator and the number as stored.
+    QString receiptNo(const QString &separator = {}) const { return bookNo + separator + number; }
+    /// BOOK_NO followed by the number without leading zeros.
+    QString plainReceiptNo() const { return bookNo + QString::number(value()); }
+};
+
+/// The one numbering service of every desk that takes money against a
+/// cashier's receipt book. Numbers are taken under a row lock inside the
+/// caller's transaction, so two workstations of one cashier, or a skip
+/// working beside a desk, never hand out the same number.
+class ReceiptBookService
+{
+public:
+    explicit ReceiptBookService(db::Connection &connection, ReceiptBookRules rules = {});
+
+    const ReceiptBookRules &rules() const { return m_rules; }
+
+    /// The user's running book (lowest SLNO) without a lock, for display.
+    std::optional<ReceiptBook> runningBook(const QString &user);
+
+    /// Locks and returns the user's running book (lowest SLNO of those that
+    /// qualify). Needs an open transaction; throws db::DbError otherwise.
+    std::optional<ReceiptBook> lockRunningBook(const QString &user);
+
+    /// Hands out the current number of a book locked by lockRunningBook():
+    /// writes the next number and, by the rules, closes the book.
+    IssuedReceipt issue(const ReceiptBook &lockedBook);
+
+    /// lockRunningBook() and issue() in one; nothing when the user has no
+    /// qualifying book.
+    std::optional<IssuedReceipt> take(const QString &user);
+
+    /// The number after @p current (compared as a number), "0"-padded on the
+    /// left to @p width; a longer number is not shortened (999 -> 1000).
+    static QString nextNumber(const QString &current, int width);
+
+    /// The next number of @p book by @p rules.
+    static QString nextNumberOf(const ReceiptBook &book, const ReceiptBookRules &rules);
+
+private:
+    std::optional<ReceiptBook> readRunningBook(const QString &user, bool lock);
+    QString tableName() const;
+
+    db::Connection &m_connection;
+    ReceiptBookRules m_rules;
+};
+
+} // namespace qeb::app
