@@ -1,0 +1,56 @@
+-- Code tables of the vehicle system. Written so that it can run again
+-- (the scale generator includes this file too).
+
+INSERT INTO fuel (code, descp) VALUES
+    ('1', 'PETROL'),
+    ('2', 'DIESEL'),
+    ('3', 'CNG'),
+    ('4', 'ELECTRIC'),
+    ('5', 'LPG')
+ON CONFLICT DO NOTHING;
+
+INSERT INTO maker (m_code, m_name) VALUES
+    ('M01', 'ORVANE MOTORS'),
+    ('M02', 'KESTREL AUTO'),
+    ('M03', 'TALMIR VEHICLES'),
+    ('M04', 'BRISCO TWO WHEELERS'),
+    ('M05', 'HALDEN TRUCKS'),
+    ('M06', 'NORVIK BUS AND COACH'),
+    ('M07', 'SEVRAN ELECTRIC'),
+    ('M08', 'PELLOW TRACTORS')
+ON CONFLICT DO NOTHING;
+
+-- 119 and 104 are the classes whose card shows no fuel.
+INSERT INTO vhclass_cd (class_cd, cl_desc) VALUES
+    ('1', 'MOTOR CYCLE'),
+    ('2', 'SCOOTER'),
+    ('3', 'MOTOR CAR'),
+    ('4', 'JEEP'),
+    ('5', 'MOPED'),
+    ('6', 'MOTOR CYCLE WITH SIDE CAR'),
+    ('7', 'GOODS CARRIER'),
+    ('8', 'BUS'),
+    ('9', 'MOTOR CAB'),
+    ('104', 'TRAILER'),
+    ('119', 'E-RICKSHAW')
+ON CONFLICT DO NOTHING;
+
+INSERT INTO transaction_mast (pur_cd, a_desc) VALUES
+    (9, 'RE-REGISTRATION'),
+    (11, 'CHANGE OF ADDRESS'),
+    (19, 'NEW REGISTRATION'),
+    (20, 'RENEWAL OF RC'),
+    (29, 'DUPLICATE RC'),
+    (39, 'TRANSFER OF OWNERSHIP'),
+    (49, 'CONVERSION OF VEHICLE'),
+    (50, 'HYPOTHECATION ADDITION'),
+    (51, 'HYPOTHECATION TERMINATION'),
+    (54, 'CHANGE OF ADDRESS IN RC'),
+    (55, 'ALTERATION OF VEHICLE'),
+    (81, 'AUDIO CLEARANCE'),
+    (82, 'VIDEO CLEARANCE'),
+    (99, 'SERVICE FEE'),
+    (100, 'TRANSACTION FEE'),
+    (151, 'CESS'),
+    (200, 'POSTAL FEE')
+ON CONFLICT DO NOTHING;
