@@ -211,26 +211,26 @@ SELECT card_no, rcpt, regn, 'CASHIER1', 'RC', 50, recp_day,
        CASE WHEN card = 'cancelled' THEN 'WRONG VEHICLE ENTERED' END
 FROM gen WHERE card IS NOT NULL;
 
-CREATE TEMP TABLE gen_card AS
+-- The queue rows of paid cards; printed ones then move to tpx_cumm_print
+-- as the program's batch collection moves them.
+INSERT INTO tpx_cardprint
 SELECT o.regn_no, o.regn_dt, o.o_name, o.f_name, o.add1, o.add2, o.city, o.pincode,
        o.padd1, o.padd2, o.pcity, o.ppincode, o.owner_cd, o.owner_sr, o.regn_type, o.vh_class,
        o.maker, o.maker_model, o.no_cyl, o.hp, o.seat_cap, o.stand_cap, o.unld_wt, o.ld_wt,
-       o.fuel, CASE WHEN o.vh_class IN ('119', '104') THEN 'N/A' ELSE f.descp END AS fuel_nm,
+       o.fuel, CASE WHEN o.vh_class IN ('119', '104') THEN 'N/A' ELSE f.descp END,
        o.chasi_no, o.eng_no, o.body_tp, o.color, o.manu_mon, o.manu_yr, o.fit_dt, o.dealer_cd,
-       o.hypo_cd, o.tax_opt, o.atax_opt, o.pvt_com, o.pan_no, nullif(o.sale_amt, 0) AS sale_amt,
+       o.hypo_cd, o.tax_opt, o.atax_opt, o.pvt_com, o.pan_no, nullif(o.sale_amt, 0),
        o.laser_code, o.deal_cd, o.op_dt, o.arto, o.purchase_dt, o.wheelbase, o.cubic_cap,
-       g.rcpt AS rcpt_no, o.floor_area, o.height, o.length, o.width, o.ac_fitted,
+       g.rcpt, o.floor_area, o.height, o.length, o.width, o.ac_fitted,
        o.audio_fitted, o.video_fitted, o.vch_catg, o.garage_add, c.cl_desc, m.m_name,
-       CASE WHEN o.tax_opt NOT IN ('L', 'E') THEN current_date + g.tc END AS clear_to,
-       g.card_no AS card_recpt_no, 'CASHIER1' AS card_usr_cd, g.recp_day AS card_fee_dt,
-       ',Renewal RC' AS type,
+       CASE WHEN o.tax_opt NOT IN ('L', 'E') THEN current_date + g.tc END,
+       g.card_no, 'CASHIER1', g.recp_day, ',Renewal RC',
        CASE WHEN o.pvt_com IN ('PV', 'NT') THEN 'RANT'
-            WHEN o.pvt_com IN ('T', 'PS', 'TR', 'CM', 'GD') THEN 'RAT' ELSE 'UNKNOWN' END AS sanction,
+            WHEN o.pvt_com IN ('T', 'PS', 'TR', 'CM', 'GD') THEN 'RAT' ELSE 'UNKNOWN' END,
        h.fncr_nm, h.fn_ad1, h.fn_ad2, h.fn_ad3,
        x.atyre_faxle, x.atyre_raxle, x.atyre_oaxle, x.atyre_taxle,
        x.weight_faxle, x.weight_raxle, x.weight_oaxle, x.weight_taxle,
-       CASE WHEN g.card = 'printed' THEN g.recp_day + 2 END AS print_dt,
-       g.card, g.n
+       CASE WHEN g.card = 'printed' THEN g.recp_day + 2 END
 FROM gen g
 JOIN owner o ON o.regn_no = g.regn
 LEFT JOIN fuel f ON f.code = o.fuel
@@ -240,59 +240,41 @@ LEFT JOIN hypth h ON h.h_reg_no = o.regn_no AND o.hypo_cd = 'Y'
 LEFT JOIN axle x ON x.regn_no = o.regn_no
 WHERE g.card IN ('queued', 'printed');
 
-INSERT INTO tpx_cardprint
-SELECT regn_no, regn_dt, o_name, f_name, add1, add2, city, pincode, padd1, padd2, pcity,
-       ppincode, owner_cd, owner_sr, regn_type, vh_class, maker, maker_model, no_cyl, hp,
-       seat_cap, stand_cap, unld_wt, ld_wt, fuel, fuel_nm, chasi_no, eng_no, body_tp, color,
-       manu_mon, manu_yr, fit_dt, dealer_cd, hypo_cd, tax_opt, atax_opt, pvt_com, pan_no,
-       sale_amt, laser_code, deal_cd, op_dt, arto, purchase_dt, wheelbase, cubic_cap, rcpt_no,
-       floor_area, height, length, width, ac_fitted, audio_fitted, video_fitted, vch_catg,
-       garage_add, cl_desc, m_name, clear_to, card_recpt_no, card_usr_cd, card_fee_dt, type,
-       sanction, fncr_nm, fn_ad1, fn_ad2, fn_ad3, atyre_faxle, atyre_raxle, atyre_oaxle,
-       atyre_taxle, weight_faxle, weight_raxle, weight_oaxle, weight_taxle, print_dt
-FROM gen_card WHERE card = 'queued';
-
 INSERT INTO tpx_cumm_print
-SELECT regn_no, regn_dt, o_name, f_name, add1, add2, city, pincode, padd1, padd2, pcity,
-       ppincode, owner_cd, owner_sr, regn_type, vh_class, maker, maker_model, no_cyl, hp,
-       seat_cap, stand_cap, unld_wt, ld_wt, fuel, fuel_nm, chasi_no, eng_no, body_tp, color,
-       manu_mon, manu_yr, fit_dt, dealer_cd, hypo_cd, tax_opt, atax_opt, pvt_com, pan_no,
-       sale_amt, laser_code, deal_cd, op_dt, arto, purchase_dt, wheelbase, cubic_cap, rcpt_no,
-       floor_area, height, length, width, ac_fitted, audio_fitted, video_fitted, vch_catg,
-       garage_add, cl_desc, m_name, clear_to, card_recpt_no, card_usr_cd, card_fee_dt, type,
-       sanction, fncr_nm, fn_ad1, fn_ad2, fn_ad3, atyre_faxle, atyre_raxle, atyre_oaxle,
-       atyre_taxle, weight_faxle, weight_raxle, weight_oaxle, weight_taxle, print_dt
-FROM gen_card WHERE card = 'printed';
+SELECT p.* FROM tpx_cardprint p JOIN gen g ON g.card_no = p.card_recpt_no
+WHERE g.card = 'printed';
+DELETE FROM tpx_cardprint p USING gen g
+WHERE g.card_no = p.card_recpt_no AND g.card = 'printed';
 
 -- Vendor batches of queued cards: every second queued card, five cards a
 -- batch, each batch on its own print date (yesterday, the day before, ...).
 INSERT INTO tpx_print_owner (print_rcpt_no, print_regn_no, print_batch_no, print_date)
-SELECT card_recpt_no, regn_no, :'keyprefix' || 'B' || lpad((n / 10)::text, 5, '0'),
+SELECT card_no, regn, :'keyprefix' || 'B' || lpad((n / 10)::text, 5, '0'),
        current_date - 1 - n / 10
-FROM gen_card WHERE card = 'queued' AND n % 2 = 0;
+FROM gen WHERE card = 'queued' AND n % 2 = 0;
 
 -- Printed cards go through the pipeline's stages: n % 6 of them are done
 -- (0 none, 1 pushed, 2 vendor fee, 3 printed, 4 activated, 5 handed over).
 INSERT INTO smart_card (rcpt_no, vehregno, pur_cd, op_dt)
-SELECT rcpt_no, regn_no, 20, card_fee_dt + 1 + interval '9 hours'
-FROM gen_card WHERE card = 'printed' AND n % 6 >= 1;
+SELECT rcpt, regn, 20, recp_day + 1 + interval '9 hours'
+FROM gen WHERE card = 'printed' AND n % 6 >= 1;
 INSERT INTO rc_be_to_bo (rcpt_no, vehregno)
-SELECT rcpt_no, regn_no FROM gen_card WHERE card = 'printed' AND n % 6 >= 1;
+SELECT rcpt, regn FROM gen WHERE card = 'printed' AND n % 6 >= 1;
 INSERT INTO eltra.rc_receipt (regnno, datetime)
-SELECT regn_no, card_fee_dt + 1 + interval '12 hours'
-FROM gen_card WHERE card = 'printed' AND n % 6 >= 2;
+SELECT regn, recp_day + 1 + interval '12 hours'
+FROM gen WHERE card = 'printed' AND n % 6 >= 2;
 INSERT INTO eltra.rc_cash (vehregno, rcstate, persodatetime)
-SELECT regn_no, 'P', card_fee_dt + 2 + interval '16 hours'
-FROM gen_card WHERE card = 'printed' AND n % 6 >= 3;
+SELECT regn, 'P', recp_day + 2 + interval '16 hours'
+FROM gen WHERE card = 'printed' AND n % 6 >= 3;
 INSERT INTO rc_ia_to_be (rcpt_no, vehregno, rcissuedate, drtobatchno, drtopairno)
-SELECT rcpt_no, regn_no, card_fee_dt + 3 + interval '11 hours',
+SELECT rcpt, regn, recp_day + 3 + interval '11 hours',
        'DB' || lpad((n / 50)::text, 6, '0'), 'DP' || lpad(n::text, 8, '0')
-FROM gen_card WHERE card = 'printed' AND n % 6 >= 4;
+FROM gen WHERE card = 'printed' AND n % 6 >= 4;
 INSERT INTO tpx_rc_delivery (regn_no, deal_cd, del_dt, del_to)
-SELECT regn_no, 'CASHIER1', card_fee_dt + 4, o_name
-FROM gen_card WHERE card = 'printed' AND n % 6 = 5;
+SELECT g.regn, 'CASHIER1', g.recp_day + 4, o.o_name
+FROM gen g JOIN owner o ON o.regn_no = g.regn
+WHERE g.card = 'printed' AND g.n % 6 = 5;
 
-DROP TABLE gen_card;
 DROP TABLE gen;
 DROP TABLE gen_shape;
 ANALYZE owner, owner_admin, hypth, axle, account, verify_dtls, tax_clear, re_assign,
