@@ -1,0 +1,111 @@
+// SPDX-License-Identifier: LicenseRef-QEB
+#include "platform/io/WorkbookWriter.h"
+
+#include <QFile>
+
+#include <xlsxwriter.h>
+
+namespace qeb::io {
+
+WorkbookWriter::~WorkbookWriter()
+{
+    if (m_workbook)
+        close();
+}
+
+bool WorkbookWriter::check(int result, const char *what)
+{
+    if (result == LXW_NO_ERROR)
+        return true;
+    if (m_error.isEmpty()) {
+        m_error = QStringLiteral("%1: %2").arg(QString::fromUtf8(what),
+                                               QString::fromUtf8(lxw_strerror(lxw_error(result))));
+    }
+    return false;
+}
+
+bool WorkbookWriter::open(const QString &path)
+{
+    if (m_workbook)
+        close();
+    m_error.clear();
+    m_sheet = nullptr;
+    m_path = path;
+    m_workbook = workbook_new(QFile::encodeName(path).constData());
+    if (!m_workbook) {
+        m_error = QStringLiteral("Cannot start the workbook %1").arg(path);
+        return false;
+    }
+    m_bold = workbook_add_format(m_workbook);
+    format_set_bold(m_bold);
+    return true;
+}
+
+bool WorkbookWriter::addSheet(const QString &name)
+{
+    if (!m_workbook)
+        return check(LXW_ERROR_NULL_PARAMETER_IGNORED, "No workbook is open");
+    const QByteArray utf8 = name.toUtf8();
+    lxw_worksheet *sheet = workbook_add_worksheet(m_workbook,
+                                                  name.isEmpty() ? nullptr : utf8.constData());
+    if (!sheet) {
+        // The library says only that the sheet was refused: a bad or repeated name.
+        if (m_error.isEmpty())
+            m_error = QStringLiteral("Invalid sheet name: %1").arg(name);
+        return false;
+    }
+    m_sheet = sheet;
+    return true;
+}
+
+bool WorkbookWriter::ensureSheet()
+{
+    if (m_sheet)
+        return true;
+    return addSheet();
+}
+
+bool WorkbookWriter::writeText(int row, int column, const QString &text, bool bold)
+{
+    if (!ensureSheet())
+        return false;
+    const QByteArray utf8 = text.toUtf8();
+    return check(worksheet_write_string(m_sheet, lxw_row_t(row), lxw_col_t(column),
+                                        utf8.constData(), format(bold)),
+                 "Cannot write a cell");
+}
+
+bool WorkbookWriter::writeNumber(int row, int column, double value, bool bold)
+{
+    if (!ensureSheet())
+        return false;
+    return check(worksheet_write_number(m_sheet, lxw_row_t(row), lxw_col_t(column), value,
+                                        format(bold)),
+                 "Cannot write a cell");
+}
+
+bool WorkbookWriter::setColumnWidth(int firstColumn, int lastColumn, double width)
+{
+    if (!ensureSheet())
+        return false;
+    return check(worksheet_set_column(m_sheet, lxw_col_t(firstColumn), lxw_col_t(lastColumn),
+                                      width, nullptr),
+                 "Cannot set a column width");
+}
+
+bool WorkbookWriter::close()
+{
+    if (!m_workbook)
+        return check(LXW_ERROR_NULL_PARAMETER_IGNORED, "No workbook is open");
+    // The library writes no file for a workbook without a sheet.
+    ensureSheet();
+    const lxw_error result = workbook_close(m_workbook);
+    m_workbook = nullptr;
+    m_sheet = nullptr;
+    m_bold = nullptr;
+    const QByteArray what = QStringLiteral("Cannot save %1").arg(m_path).toUtf8();
+    check(result, what.constData());
+    return m_error.isEmpty();
+}
+
+} // namespace qeb::io

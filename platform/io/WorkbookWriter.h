@@ -1,0 +1,57 @@
+// SPDX-License-Identifier: LicenseRef-QEB
+#pragma once
+
+#include <QString>
+
+struct lxw_workbook;
+struct lxw_worksheet;
+struct lxw_format;
+
+namespace qeb::io {
+
+/**
+ * @brief Writes an .xlsx workbook cell by cell.
+ *
+ * open(), then addSheet() and the write calls (rows and columns count from 0), then close(),
+ * which saves the file. Writes go to the sheet added last (a first write without a sheet adds
+ * "Sheet1"). The first failure is kept: close() then returns false and errorText() says why.
+ * Destroying an open writer closes it.
+ */
+class WorkbookWriter
+{
+public:
+    WorkbookWriter() = default;
+    ~WorkbookWriter();
+
+    WorkbookWriter(const WorkbookWriter &) = delete;
+    WorkbookWriter &operator=(const WorkbookWriter &) = delete;
+
+    /// Starts a new workbook to be saved at @p path (replacing any file there).
+    bool open(const QString &path);
+    /// Adds a sheet (named by default "Sheet1", "Sheet2" ...) and makes it the current one.
+    bool addSheet(const QString &name = {});
+
+    bool writeText(int row, int column, const QString &text, bool bold = false);
+    bool writeNumber(int row, int column, double value, bool bold = false);
+    /// Sets the width, in characters, of the columns @p firstColumn to @p lastColumn.
+    bool setColumnWidth(int firstColumn, int lastColumn, double width);
+
+    /// Saves and closes the workbook; false (see errorText()) when anything failed.
+    bool close();
+    bool isOpen() const { return m_workbook != nullptr; }
+    /// The first failure since open(), empty when none.
+    QString errorText() const { return m_error; }
+
+private:
+    bool check(int result, const char *what);
+    bool ensureSheet();
+    lxw_format *format(bool bold) const { return bold ? m_bold : nullptr; }
+
+    lxw_workbook *m_workbook = nullptr;
+    lxw_worksheet *m_sheet = nullptr;
+    lxw_format *m_bold = nullptr;
+    QString m_path;
+    QString m_error;
+};
+
+} // namespace qeb::io

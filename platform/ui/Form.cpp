@@ -1,0 +1,363 @@
+// SPDX-License-Identifier: LicenseRef-QEB
+#include "platform/ui/Form.h"
+
+#include "platform/ui/FormEventFilter.h"
+#include "platform/ui/Messages.h"
+
+#include <QAbstractSpinBox>
+#include <QApplication>
+#include <QComboBox>
+#include <QFocusEvent>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QTextEdit>
+#include <QTimer>
+
+#include <exception>
+
+namespace qeb::ui {
+
+namespace {
+
+// Holds a box's own background while it wears the focus colour.
+constexpr char kPlainBaseProperty[] = "qebPlainBase";
+
+// The text box behind a focus receiver: a line edit or an editable combo box's editor.
+// Spin boxes and date editors keep their own look.
+QLineEdit *textBoxOf(QWidget *widget)
+{
+    if (auto *combo = qobject_cast<QComboBox *>(widget))
+        return combo->lineEdit();
+    auto *edit = qobject_cast<QLineEdit *>(widget);
+    if (edit && qobject_cast<QAbstractSpinBox *>(edit->parentWidget()))
+        return nullptr;
+    return edit;
+}
+
+void setBase(QWidget *widget, const QColor &colour)
+{
+    QPalette palette = widget->palette();
+    palette.setColor(QPalette::Base, colour);
+    widget->setPalette(palette);
+}
+
+void paintFocused(QWidget *widget)
+{
+    if (!widget->property(kPlainBaseProperty).isValid())
+        widget->setProperty(kPlainBaseProperty, widget->palette().color(QPalette::Base));
+    setBase(widget, Form::focusColour());
+}
+
+void paintPlain(QWidget *widget)
+{
+    const QVariant plain = widget->property(kPlainBaseProperty);
+    if (!plain.isValid())
+        return;
+    setBase(widget, plain.value<QColor>());
+    widget->setProperty(kPlainBaseProperty, QVariant());
+}
+
+// The other widgets painted with a text box: the combo box around an editor.
+QWidget *frameOf(QLineEdit *edit)
+{
+    return qobject_cast<QComboBox *>(edit->parentWidget());
+}
+
+bool isFocusReturning(Qt::FocusReason reason)
+{
+    return reason == Qt::ActiveWindowFocusReason || reason == Qt::PopupFocusReason;
+}
+
+} // namespace
+
+Form::Form(QWidget *parent)
+    : QDialog(parent)
+{
+    Internal::FormEventFilter::attach(this);
+}
+
+Form::~Form()
+{
+    Internal::FormEventFilter::detach(this);
+}
+
+QColor Form::focusColour()
+{
+    return QColor(0xC0, 0xFF, 0xC0);
+}
+
+void Form::setMenuCaption(const QString &caption)
+{
+    m_menuCaption = caption;
+    setWindowTitle(caption);
+}
+
+void Form::addLeaveCheck(QWidget *box, LeaveCheck check)
+{
+    Q_ASSERT(box && check);
+    removeLeaveCheck(box);
+    m_leaveChecks.push_back({box, std::move(check)});
+}
+
+void Form::removeLeaveCheck(QWidget *box)
+{
+    std::erase_if(m_leaveChecks, [box](const BoxCheck &c) { return c.box == box || !c.box; });
+}
+
+void Form::setSkipsLeaveChecks(QWidget *control, bool skips)
+{
+    m_skipChecks.removeIf([control](const QPointer<QWidget> &w) { return w == control || !w; });
+    if (skips)
+        m_skipChecks.append(control);
+}
+
+QWidget *Form::currentFocus() const
+{
+    // The window's own focus child, also while a message box has the application focus.
+    return focusWidget();
+}
+
+QWidget *Form::checkedBoxOf(QWidget *focus) const
+{
+    if (!focus)
+        return nullptr;
+    for (const BoxCheck &c : m_leaveChecks) {
+        QWidget *box = c.box;
+        if (box && (box == focus || box->isAncestorOf(focus) || box->focusProxy() == focus))
+            return box;
+    }
+    return nullptr;
+}
+
+Form::LeaveCheck Form::checkOf(QWidget *box) const
+{
+    for (const BoxCheck &c : m_leaveChecks) {
+        if (c.box == box)
+            return c.check;
+    }
+    return {};
+}
+
+bool Form::skipsChecks(QWidget *target) const
+{
+    for (QWidget *w = target; w && w != this; w = w->parentWidget()) {
+        if (m_skipChecks.contains(w))
+            return true;
+    }
+    return false;
+}
+
+void Form::selectBoxText(QWidget *box) const
+{
+    if (QLineEdit *edit = textBoxOf(box))
+        edit->selectAll();
+    else if (auto *spin = qobject_cast<QAbstractSpinBox *>(box))
+        spin->selectAll();
+}
+
+bool Form::mayLeave(QWidget *target)
+{
+    if (m_checkRunning)
+        return true;
+    QWidget *box = checkedBoxOf(currentFocus());
+    if (!box)
+        return true;
+    if (target && (target == box || box->isAncestorOf(target) || skipsChecks(target)))
+        return true;
+    return runCheck(box);
+}
+
+bool Form::runCheck(QWidget *box)
+{
+    QWidget *focus = currentFocus();
+    // A copy: the check may replace or remove itself.
+    const LeaveCheck check = checkOf(box);
+    if (!check)
+        return true;
+    bool passed = false;
+    m_checkRunning = true;
+    try {
+        passed = check();
+    } catch (const std::exception &error) {
+        Messages::critical(QString::fromLocal8Bit(error.what()));
+    }
+    m_checkRunning = false;
+
+    if (!passed && currentFocus() == focus)
+        selectBoxText(box);
+    return passed;
+}
+
+void Form::keyPressEvent(QKeyEvent *event)
+{
+    // QDialog would close on Esc by itself.
+    if (event->key() == Qt::Key_Escape && !m_escapeCloses) {
+        event->ignore();
+        return;
+    }
+    QDialog::keyPressEvent(event);
+}
+
+bool Form::handleKeyPress(QWidget *receiver, QKeyEvent *event)
+{
+    QWidget *focus = currentFocus() ? currentFocus() : receiver;
+    const int key = event->key();
+    const Qt::KeyboardModifiers modifiers = event->modifiers() & ~Qt::KeypadModifier;
+
+    if ((key == Qt::Key_Return || key == Qt::Key_Enter) && modifiers == Qt::NoModifier) {
+        if (!m_enterMovesFocus)
+            return false;
+        if (auto *button = qobject_cast<QPushButton *>(focus)) {
+            if (button->isEnabled())
+                button->click();
+            return true;
+        }
+        if (qobject_cast<QPlainTextEdit *>(focus) || qobject_cast<QTextEdit *>(focus))
+            return false;
+        const QPointer<QWidget> guard(focus);
+        emit enterPressed(focus);
+        // A handler that moved the focus itself has decided where it goes.
+        if (!guard || currentFocus() != focus || !isVisible())
+            return true;
+        if (mayLeave(nullptr) && currentFocus() == focus)
+            focusNextChild();
+        return true;
+    }
+
+    if (key == Qt::Key_Escape && modifiers == Qt::NoModifier) {
+        if (!m_escapeCloses)
+            return false;
+        close();
+        return true;
+    }
+
+    if ((key == Qt::Key_Tab || key == Qt::Key_Backtab)
+        && !(modifiers & (Qt::ControlModifier | Qt::AltModifier))) {
+        if (!checkedBoxOf(focus))
+            return false;
+        if (!mayLeave(nullptr))
+            return true;
+        // A check that moved the focus itself swallows the Tab.
+        return currentFocus() != focus;
+    }
+    return false;
+}
+
+bool Form::handleShortcut(QWidget *receiver)
+{
+    if (!checkedBoxOf(currentFocus()))
+        return false;
+    QWidget *target = receiver;
+    if (auto *label = qobject_cast<QLabel *>(receiver); label && label->buddy())
+        target = label->buddy();
+    return !mayLeave(target);
+}
+
+bool Form::handleWindowMousePress(QMouseEvent *event)
+{
+    // The same press (and the double-click that may follow it) reaches the clicked widget
+    // next, with the same time stamp; it is one attempt, decided here.
+    if (event->timestamp() != 0 && event->timestamp() == m_lastPressTimestamp)
+        return m_lastPressRefused;
+    m_lastPressTimestamp = event->timestamp();
+    m_mouseLeftBox = nullptr;
+    m_lastPressRefused = false;
+    if (m_checkRunning || !checkedBoxOf(currentFocus()))
+        return false;
+    m_lastPressRefused = handleClick(childAt(event->position().toPoint()));
+    return m_lastPressRefused;
+}
+
+bool Form::handleWidgetMousePress(QWidget *receiver, QMouseEvent *event)
+{
+    const QPointer<QWidget> left = std::exchange(m_mouseLeftBox, nullptr);
+    if (event->timestamp() != 0 && event->timestamp() == m_lastPressTimestamp)
+        return m_lastPressRefused;
+    m_lastPressTimestamp = event->timestamp();
+    m_lastPressRefused = false;
+    if (m_checkRunning)
+        return false;
+    if (left && checkOf(left) && !skipsChecks(receiver)) {
+        // A press sent straight to a widget (not through its window) has already moved the
+        // focus: check now and, when refused, put the focus back.
+        const int shownBefore = Messages::shownCount();
+        if (runCheck(left)) {
+            m_lastPressRefused = Messages::shownCount() != shownBefore;
+            return m_lastPressRefused;
+        }
+        if (currentFocus() != left) {
+            left->setFocus(Qt::OtherFocusReason);
+            selectBoxText(left);
+        }
+        m_lastPressRefused = true;
+        return true;
+    }
+    if (!checkedBoxOf(currentFocus()))
+        return false;
+    m_lastPressRefused = handleClick(receiver);
+    return m_lastPressRefused;
+}
+
+bool Form::handleClick(QWidget *hit)
+{
+    // The control that would take the focus or react to the click, as Qt looks for it.
+    QWidget *target = nullptr;
+    for (QWidget *w = hit; w && w != this; w = w->parentWidget()) {
+        if (!w->isEnabled())
+            return false;
+        if (qobject_cast<QAbstractButton *>(w) || (w->focusPolicy() & Qt::ClickFocus)) {
+            target = w;
+            break;
+        }
+    }
+    if (!target)
+        return false;
+
+    const int shownBefore = Messages::shownCount();
+    if (!mayLeave(target))
+        return true;
+    // After a message box the press would reach the control with its release lost (a button
+    // left pressed), so the operator clicks again.
+    return Messages::shownCount() != shownBefore;
+}
+
+void Form::handleFocusIn(QWidget *receiver, QFocusEvent *event)
+{
+    if (!m_focusHighlight)
+        return;
+    QLineEdit *edit = textBoxOf(receiver);
+    if (!edit)
+        return;
+    paintFocused(edit);
+    if (QWidget *frame = frameOf(edit))
+        paintFocused(frame);
+    if (isFocusReturning(event->reason()))
+        return;
+    edit->selectAll();
+    if (event->reason() == Qt::MouseFocusReason) {
+        // The click that gave the focus places the cursor after this; select once it is done.
+        QTimer::singleShot(0, edit, [edit] {
+            if (edit->hasFocus() || (frameOf(edit) && frameOf(edit)->hasFocus()))
+                edit->selectAll();
+        });
+    }
+}
+
+void Form::handleFocusOut(QWidget *receiver, QFocusEvent *event)
+{
+    if (event->reason() == Qt::MouseFocusReason && !m_checkRunning)
+        m_mouseLeftBox = checkedBoxOf(receiver);
+    if (isFocusReturning(event->reason()))
+        return;
+    QLineEdit *edit = textBoxOf(receiver);
+    if (!edit)
+        return;
+    paintPlain(edit);
+    if (QWidget *frame = frameOf(edit))
+        paintPlain(frame);
+}
+
+} // namespace qeb::ui

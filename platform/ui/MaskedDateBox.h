@@ -1,0 +1,33 @@
+// SPDX-License-Identifier: LicenseRef-QEB
+#pragma once
+
+#include <QDate>
+#include <QLineEdit>
+
+namespace qeb::ui {
+
+/**
+ * @brief A date typed as dd/mm/yyyy into the mask "__/__/____".
+ *
+ * Digits only; the separators stand fixed. clear() (inherited) shows the empty mask again.
+ */
+class MaskedDateBox : public QLineEdit
+{
+    Q_OBJECT
+
+public:
+    explicit MaskedDateBox(QWidget *parent = nullptr);
+
+    /// No digit has been typed.
+    bool isEmpty() const;
+    /// All eight digits are typed and make a real date.
+    bool isValidDate() const;
+    /// The typed date; a null QDate unless isValidDate().
+    QDate date() const;
+    /// Shows @p date; a null or invalid date empties the box.
+    void setDate(const QDate &date);
+    /// The typed digits with the separators, e.g. "05/01/2024" or "05/01/____".
+    QString maskedText() const { return displayText(); }
+};
+
+} // namespace qeb::ui

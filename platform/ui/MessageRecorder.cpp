@@ -1,0 +1,34 @@
+// SPDX-License-Identifier: LicenseRef-QEB
+#include "platform/ui/MessageRecorder.h"
+
+#include "platform/ui/Messages.h"
+
+namespace qeb::ui {
+
+MessageRecorder::MessageRecorder()
+    : m_previous(Messages::setSink(this))
+{
+}
+
+MessageRecorder::~MessageRecorder()
+{
+    Messages::setSink(m_previous);
+}
+
+QList<MessageRecorder::Message> MessageRecorder::take()
+{
+    return std::exchange(m_messages, {});
+}
+
+bool MessageRecorder::show(MessageKind kind, const QString &title, const QString &text)
+{
+    m_messages.append({kind, title, text});
+    if (kind != MessageKind::Question)
+        return false;
+    if (m_answers.isEmpty())
+        qFatal("Question asked with no answer queued: [%s] %s",
+               qPrintable(title), qPrintable(text));
+    return m_answers.dequeue();
+}
+
+} // namespace qeb::ui

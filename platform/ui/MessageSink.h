@@ -1,0 +1,27 @@
+// SPDX-License-Identifier: LicenseRef-QEB
+#pragma once
+
+#include <QString>
+
+namespace qeb::ui {
+
+/// The kind of a message box: its icon and, for a question, its Yes/No buttons.
+enum class MessageKind {
+    Plain,       ///< OK button, no icon
+    Information, ///< OK button, information icon
+    Exclamation, ///< OK button, warning icon
+    Critical,    ///< OK button, critical icon
+    Question     ///< Yes and No buttons, question icon
+};
+
+/// Where Messages sends its boxes: the real message boxes, or a test's recorder.
+class MessageSink
+{
+public:
+    virtual ~MessageSink() = default;
+
+    /// Shows one box; returns true when a question was answered Yes (false otherwise).
+    virtual bool show(MessageKind kind, const QString &title, const QString &text) = 0;
+};
+
+} // namespace qeb::ui

@@ -1,0 +1,101 @@
+// SPDX-License-Identifier: LicenseRef-QEB
+#include "platform/ui/Messages.h"
+
+#include <QApplication>
+#include <QMessageBox>
+
+namespace qeb::ui {
+
+namespace {
+
+MessageSink *s_sink = nullptr;
+int s_shown = 0;
+
+QMessageBox::Icon iconOf(MessageKind kind)
+{
+    switch (kind) {
+    case MessageKind::Plain:
+        return QMessageBox::NoIcon;
+    case MessageKind::Information:
+        return QMessageBox::Information;
+    case MessageKind::Exclamation:
+        return QMessageBox::Warning;
+    case MessageKind::Critical:
+        return QMessageBox::Critical;
+    case MessageKind::Question:
+        return QMessageBox::Question;
+    }
+    return QMessageBox::NoIcon;
+}
+
+bool showBox(MessageKind kind, const QString &title, const QString &text)
+{
+    if (QGuiApplication::platformName() == QLatin1String("offscreen")) {
+        // A test would wait for ever on this box.
+        qFatal("Message box shown with no recorder installed: [%s] %s",
+               qPrintable(title), qPrintable(text));
+    }
+    QWidget *parent = QApplication::activeModalWidget();
+    if (!parent)
+        parent = QApplication::activeWindow();
+    const bool isQuestion = kind == MessageKind::Question;
+    QMessageBox box(iconOf(kind), title, text,
+                    isQuestion ? QMessageBox::Yes | QMessageBox::No : QMessageBox::Ok,
+                    parent);
+    box.setDefaultButton(isQuestion ? QMessageBox::Yes : QMessageBox::Ok);
+    return box.exec() == QMessageBox::Yes;
+}
+
+} // namespace
+
+bool Messages::show(MessageKind kind, const QString &text, const QString &title)
+{
+    ++s_shown;
+    if (s_sink)
+        return s_sink->show(kind, title, text);
+    return showBox(kind, title, text);
+}
+
+void Messages::plain(const QString &text, const QString &title)
+{
+    show(MessageKind::Plain, text, title);
+}
+
+void Messages::information(const QString &text, const QString &title)
+{
+    show(MessageKind::Information, text, title);
+}
+
+void Messages::exclamation(const QString &text, const QString &title)
+{
+    show(MessageKind::Exclamation, text, title);
+}
+
+void Messages::critical(const QString &text, const QString &title)
+{
+    show(MessageKind::Critical, text, title);
+}
+
+bool Messages::question(const QString &text, const QString &title)
+{
+    return show(MessageKind::Question, text, title);
+}
+
+MessageSink *Messages::setSink(MessageSink *sink)
+{
+    MessageSink *previous = s_sink;
+    s_sink = sink;
+    return previous;
+}
+
+MessageSink *Messages::sink()
+{
+    return s_sink;
+}
+
+int Messages::shownCount()
+{
+    return s_shown;
+}
+
+} // namespace qeb::ui

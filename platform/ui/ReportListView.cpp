@@ -1,0 +1,43 @@
+// SPDX-License-Identifier: LicenseRef-QEB
+#include "platform/ui/ReportListView.h"
+
+namespace qeb::ui {
+
+ReportListView::ReportListView(QWidget *parent)
+    : QTreeWidget(parent)
+{
+    setRootIsDecorated(false);
+    setItemsExpandable(false);
+    setUniformRowHeights(true);
+    setAllColumnsShowFocus(true);
+    setSelectionBehavior(QAbstractItemView::SelectRows);
+    setSelectionMode(QAbstractItemView::SingleSelection);
+    setEditTriggers(QAbstractItemView::NoEditTriggers);
+}
+
+void ReportListView::setHeaders(const QStringList &headers)
+{
+    setColumnCount(int(headers.size()));
+    setHeaderLabels(headers);
+}
+
+QTreeWidgetItem *ReportListView::addRow(const QStringList &texts)
+{
+    return new QTreeWidgetItem(this, texts);
+}
+
+QString ReportListView::text(int row, int column) const
+{
+    const QTreeWidgetItem *item = topLevelItem(row);
+    return item ? item->text(column) : QString();
+}
+
+void ReportListView::autoSizeColumns()
+{
+    // resizeColumnToContents takes the wider of the header and the contents.
+    for (int column = 0; column < columnCount(); ++column)
+        resizeColumnToContents(column);
+    viewport()->update();
+}
+
+} // namespace qeb::ui

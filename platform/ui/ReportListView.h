@@ -1,0 +1,31 @@
+// SPDX-License-Identifier: LicenseRef-QEB
+#pragma once
+
+#include <QStringList>
+#include <QTreeWidget>
+
+namespace qeb::ui {
+
+/**
+ * @brief A list of rows in columns under headers: whole rows selected, nothing editable.
+ */
+class ReportListView : public QTreeWidget
+{
+    Q_OBJECT
+
+public:
+    explicit ReportListView(QWidget *parent = nullptr);
+
+    /// Sets the column headers (and with them the number of columns).
+    void setHeaders(const QStringList &headers);
+    /// Appends a row; missing texts leave their columns empty.
+    QTreeWidgetItem *addRow(const QStringList &texts);
+    /// Removes every row; the headers stay.
+    void clearRows() { clear(); }
+    /// The text at @p row, @p column; empty outside the list.
+    QString text(int row, int column) const;
+    /// Fits every column to the wider of its header and its contents; call after filling.
+    void autoSizeColumns();
+};
+
+} // namespace qeb::ui

@@ -1,0 +1,64 @@
+// SPDX-License-Identifier: LicenseRef-QEB
+#include "platform/ui/TextBoxes.h"
+
+#include <QLineEdit>
+#include <QValidator>
+
+namespace qeb::ui {
+
+namespace {
+
+// A validator may rewrite the text it is given; the box then shows the rewritten text.
+class UpperCaseValidator : public QValidator
+{
+public:
+    using QValidator::QValidator;
+
+    State validate(QString &input, int &) const override
+    {
+        // Character by character, so the text keeps its length and the cursor its place.
+        for (QChar &c : input)
+            c = c.toUpper();
+        return Acceptable;
+    }
+};
+
+class DigitsValidator : public QValidator
+{
+public:
+    using QValidator::QValidator;
+
+    State validate(QString &input, int &) const override
+    {
+        for (const QChar c : input) {
+            if (c < QLatin1Char('0') || c > QLatin1Char('9'))
+                return Invalid;
+        }
+        return Acceptable;
+    }
+};
+
+void replaceValidator(QLineEdit *box, QValidator *validator)
+{
+    const QValidator *old = box->validator();
+    box->setValidator(validator);
+    if (dynamic_cast<const UpperCaseValidator *>(old) || dynamic_cast<const DigitsValidator *>(old))
+        delete old;
+}
+
+} // namespace
+
+void makeUpperCase(QLineEdit *box)
+{
+    replaceValidator(box, new UpperCaseValidator(box));
+    box->setText(box->text());
+}
+
+void makeDigitsOnly(QLineEdit *box, int maxLength)
+{
+    replaceValidator(box, new DigitsValidator(box));
+    if (maxLength > 0)
+        box->setMaxLength(maxLength);
+}
+
+} // namespace qeb::ui

@@ -1,0 +1,21 @@
+// SPDX-License-Identifier: LicenseRef-QEB
+#pragma once
+
+class QLineEdit;
+
+namespace qeb::ui {
+
+/**
+ * @brief Every letter typed or pasted into @p box shows and reads as a capital.
+ * Text set by code is turned to capitals too. Replaces any validator of the box.
+ */
+void makeUpperCase(QLineEdit *box);
+
+/**
+ * @brief @p box takes only the digits 0 to 9 (editing keys such as Backspace still work).
+ * @param maxLength the most digits it takes; 0 leaves the box's own limit.
+ * Replaces any validator of the box.
+ */
+void makeDigitsOnly(QLineEdit *box, int maxLength = 0);
+
+} // namespace qeb::ui

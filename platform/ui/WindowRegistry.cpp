@@ -1,0 +1,122 @@
+// SPDX-License-Identifier: LicenseRef-QEB
+#include "platform/ui/WindowRegistry.h"
+
+#include "platform/ui/Form.h"
+
+#include <QDialog>
+#include <QGuiApplication>
+#include <QScreen>
+
+#include <cmath>
+#include <memory>
+
+namespace qeb::ui {
+
+namespace {
+
+constexpr int kTwipsPerInch = 1440;
+
+void bringToFront(QWidget *window)
+{
+    if (window->isMinimized())
+        window->showNormal();
+    else
+        window->show();
+    window->raise();
+    window->activateWindow();
+}
+
+} // namespace
+
+WindowRegistry &WindowRegistry::instance()
+{
+    static WindowRegistry registry;
+    return registry;
+}
+
+void WindowRegistry::add(const QString &name, Factory factory)
+{
+    m_factories.insert(name, std::move(factory));
+}
+
+bool WindowRegistry::isRegistered(const QString &name) const
+{
+    return m_factories.contains(name);
+}
+
+QWidget *WindowRegistry::openWindow(const QString &name) const
+{
+    return m_open.value(name).data();
+}
+
+int WindowRegistry::twipsToPixels(int twips, qreal dotsPerInch)
+{
+    return int(std::lround(twips * dotsPerInch / kTwipsPerInch));
+}
+
+QWidget *WindowRegistry::create(const QString &name, const ShowOptions &options)
+{
+    const Factory factory = m_factories.value(name);
+    if (!factory)
+        return nullptr;
+    QWidget *window = factory();
+    if (!window)
+        return nullptr;
+    if (window->objectName().isEmpty())
+        window->setObjectName(name);
+    if (!options.caption.isEmpty()) {
+        if (auto *form = qobject_cast<Form *>(window))
+            form->setMenuCaption(options.caption);
+        else
+            window->setWindowTitle(options.caption);
+    }
+    if (options.positionTwips) {
+        const QScreen *screen = window->screen() ? window->screen()
+                                                 : QGuiApplication::primaryScreen();
+        const qreal dpiX = screen ? screen->logicalDotsPerInchX() : 96.0;
+        const qreal dpiY = screen ? screen->logicalDotsPerInchY() : 96.0;
+        window->move(twipsToPixels(options.positionTwips->x(), dpiX),
+                     twipsToPixels(options.positionTwips->y(), dpiY));
+    }
+    m_open.insert(name, window);
+    return window;
+}
+
+int WindowRegistry::showModal(const QString &name, const ShowOptions &options)
+{
+    if (QWidget *open = openWindow(name)) {
+        bringToFront(open);
+        return -1;
+    }
+    QWidget *window = create(name, options);
+    auto *dialog = qobject_cast<QDialog *>(window);
+    if (!dialog) {
+        delete window;
+        m_open.remove(name);
+        return -1;
+    }
+    const QPointer<QDialog> guard(dialog);
+    const int result = dialog->exec();
+    delete guard.data();
+    m_open.remove(name);
+    return result;
+}
+
+QWidget *WindowRegistry::showModeless(const QString &name, const ShowOptions &options)
+{
+    if (QWidget *open = openWindow(name)) {
+        bringToFront(open);
+        return open;
+    }
+    QWidget *window = create(name, options);
+    if (!window)
+        return nullptr;
+    window->setAttribute(Qt::WA_DeleteOnClose);
+    // accept()/reject() only hide a dialog; the window goes when it is closed either way.
+    if (auto *dialog = qobject_cast<QDialog *>(window))
+        QObject::connect(dialog, &QDialog::finished, dialog, &QObject::deleteLater);
+    bringToFront(window);
+    return window;
+}
+
+} // namespace qeb::ui

@@ -1,0 +1,76 @@
+// SPDX-License-Identifier: LicenseRef-QEB
+#pragma once
+
+#include <QHash>
+#include <QPoint>
+#include <QPointer>
+#include <QString>
+#include <QWidget>
+
+#include <functional>
+#include <optional>
+
+namespace qeb::ui {
+
+/**
+ * @brief Every window of the program by name; each one exists at most once.
+ *
+ * The program's main registers a factory per window name; the menu shows windows by name.
+ * A modal window is made afresh for each showModal() and destroyed when it closes; a modeless
+ * one lives until it is closed, and showing it again while it is open only brings it to the
+ * front.
+ */
+class WindowRegistry
+{
+public:
+    /// Makes a new window; the registry owns it from then on.
+    using Factory = std::function<QWidget *()>;
+
+    /// How a window is shown.
+    struct ShowOptions
+    {
+        /// Replaces the window title first (a Form gets it through setMenuCaption()).
+        QString caption;
+        /// The window's top-left corner on the screen in twips (1440 to the inch).
+        std::optional<QPoint> positionTwips;
+    };
+
+    WindowRegistry() = default;
+    WindowRegistry(const WindowRegistry &) = delete;
+    WindowRegistry &operator=(const WindowRegistry &) = delete;
+
+    /// The program's registry.
+    static WindowRegistry &instance();
+
+    /// Registers (or replaces) the factory of @p name.
+    void add(const QString &name, Factory factory);
+    bool isRegistered(const QString &name) const;
+
+    /**
+     * @brief Shows @p name modally and returns when it closes.
+     * @return the window's result (QDialog::Accepted/Rejected or done()'s code); -1 when the
+     * name is not registered or the window was already open (it is brought to the front).
+     * The window must be a QDialog.
+     */
+    int showModal(const QString &name, const ShowOptions &options = {});
+
+    /**
+     * @brief Shows @p name without blocking, or brings it to the front when it is open.
+     * @return the window, or nullptr when the name is not registered.
+     */
+    QWidget *showModeless(const QString &name, const ShowOptions &options = {});
+
+    /// The open window of @p name, or nullptr.
+    QWidget *openWindow(const QString &name) const;
+
+    /// Twips to pixels at @p dotsPerInch, rounded to the nearest pixel.
+    static int twipsToPixels(int twips, qreal dotsPerInch);
+
+private:
+    QWidget *create(const QString &name, const ShowOptions &options);
+
+    QHash<QString, Factory> m_factories;
+    QHash<QString, QPointer<QWidget>> m_open;
+};
+
+} // namespace qeb::ui

@@ -1,0 +1,309 @@
+// SPDX-License-Identifier: LicenseRef-QEB
+// Checks that run when the focus tries to leave a box.
+#include "TestWindow.h"
+
+#include "platform/ui/MessageRecorder.h"
+#include "platform/ui/Messages.h"
+
+#include <QComboBox>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTest>
+#include <QTimer>
+
+#include <gtest/gtest.h>
+
+#include <stdexcept>
+
+namespace qeb::ui::test {
+namespace {
+
+enum class Attempt {
+    Tab,
+    Backtab,
+    Enter,
+    KeypadEnter,
+    ClickBox,
+    ClickBoxAtWindow,
+    ClickButton,
+    ClickButtonAtWindow,
+    ButtonMnemonic,
+    LabelMnemonic,
+};
+
+enum class Outcome { Pass, Refuse, RefuseWithMessage };
+
+const QString kBad = QStringLiteral("bad");
+
+class LeaveCheckFixture
+{
+protected:
+    void setUpWindow()
+    {
+        ASSERT_TRUE(showActive(&window));
+        window.txtSecond->setText(kBad);
+        window.addLeaveCheck(window.txtSecond, [this] {
+            ++checks;
+            if (showMessage)
+                Messages::information(QStringLiteral("There Is No Such Receipt No."));
+            return passes;
+        });
+        window.txtSecond->setFocus();
+        ASSERT_EQ(focused(), window.txtSecond);
+    }
+
+    void clickAtWindow(QWidget *w)
+    {
+        QTest::mouseClick(window.windowHandle(), Qt::LeftButton, {},
+                          w->mapTo(&window, w->rect().center()));
+    }
+
+    void attempt(Attempt a)
+    {
+        switch (a) {
+        case Attempt::Tab:
+            QTest::keyClick(focused(), Qt::Key_Tab);
+            break;
+        case Attempt::Backtab:
+            QTest::keyClick(focused(), Qt::Key_Backtab, Qt::ShiftModifier);
+            break;
+        case Attempt::Enter:
+            QTest::keyClick(focused(), Qt::Key_Return);
+            break;
+        case Attempt::KeypadEnter:
+            QTest::keyClick(focused(), Qt::Key_Enter, Qt::KeypadModifier);
+            break;
+        case Attempt::ClickBox:
+            QTest::mouseClick(window.txtFirst, Qt::LeftButton);
+            break;
+        case Attempt::ClickBoxAtWindow:
+            clickAtWindow(window.txtFirst);
+            break;
+        case Attempt::ClickButton:
+            QTest::mouseClick(window.cmdGo, Qt::LeftButton);
+            break;
+        case Attempt::ClickButtonAtWindow:
+            clickAtWindow(window.cmdGo);
+            break;
+        case Attempt::ButtonMnemonic:
+            QTest::keyClick(focused(), Qt::Key_G, Qt::AltModifier);
+            // A mnemonic clicks after a short animation.
+            QTest::qWait(300);
+            break;
+        case Attempt::LabelMnemonic:
+            QTest::keyClick(focused(), Qt::Key_F, Qt::AltModifier);
+            break;
+        }
+    }
+
+    TestWindow window;
+    MessageRecorder recorder;
+    int checks = 0;
+    bool passes = false;
+    bool showMessage = false;
+};
+
+class LeaveCheckTest : public LeaveCheckFixture, public ::testing::Test
+{
+protected:
+    void SetUp() override { setUpWindow(); }
+};
+
+class LeaveCheckAttemptTest : public LeaveCheckFixture,
+                              public ::testing::TestWithParam<std::tuple<Attempt, Outcome>>
+{
+protected:
+    void SetUp() override { setUpWindow(); }
+};
+
+TEST_P(LeaveCheckAttemptTest, RunsOnceAndDecides)
+{
+    const auto [how, outcome] = GetParam();
+    passes = outcome == Outcome::Pass;
+    showMessage = outcome == Outcome::RefuseWithMessage;
+
+    attempt(how);
+
+    EXPECT_EQ(checks, 1);
+    EXPECT_EQ(recorder.count(), showMessage ? 1 : 0);
+    if (!passes) {
+        EXPECT_EQ(focused(), window.txtSecond);
+        EXPECT_EQ(window.txtSecond->selectedText(), kBad);
+        EXPECT_EQ(window.goClicks, 0);
+        return;
+    }
+    switch (how) {
+    case Attempt::Tab:
+    case Attempt::Enter:
+    case Attempt::KeypadEnter:
+        EXPECT_EQ(focused(), window.cboKind);
+        break;
+    case Attempt::Backtab:
+    case Attempt::ClickBox:
+    case Attempt::ClickBoxAtWindow:
+    case Attempt::LabelMnemonic:
+        EXPECT_EQ(focused(), window.txtFirst);
+        break;
+    case Attempt::ClickButton:
+    case Attempt::ClickButtonAtWindow:
+    case Attempt::ButtonMnemonic:
+        EXPECT_EQ(window.goClicks, 1);
+        break;
+    }
+}
+
+std::string attemptCaseName(
+    const ::testing::TestParamInfo<std::tuple<Attempt, Outcome>> &info)
+{
+    static const char *const attempts[] = {
+        "Tab",         "Backtab",     "Enter",          "KeypadEnter",   "ClickBox",
+        "ClickBoxAtWindow", "ClickButton", "ClickButtonAtWindow", "ButtonMnemonic",
+        "LabelMnemonic"};
+    static const char *const outcomes[] = {"Pass", "Refuse", "RefuseWithMessage"};
+    return std::string(attempts[int(std::get<0>(info.param))]) + "_"
+           + outcomes[int(std::get<1>(info.param))];
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Attempts, LeaveCheckAttemptTest,
+    ::testing::Combine(::testing::Values(Attempt::Tab, Attempt::Backtab, Attempt::Enter,
+                                         Attempt::KeypadEnter, Attempt::ClickBox,
+                                         Attempt::ClickBoxAtWindow, Attempt::ClickButton,
+                                         Attempt::ClickButtonAtWindow, Attempt::ButtonMnemonic,
+                                         Attempt::LabelMnemonic),
+                       ::testing::Values(Outcome::Pass, Outcome::Refuse,
+                                         Outcome::RefuseWithMessage)),
+    attemptCaseName);
+
+TEST_F(LeaveCheckTest, ClickInsideTheBoxIsNoAttempt)
+{
+    QTest::mouseClick(window.txtSecond, Qt::LeftButton);
+    clickAtWindow(window.txtSecond);
+    EXPECT_EQ(checks, 0);
+    EXPECT_EQ(focused(), window.txtSecond);
+}
+
+TEST_F(LeaveCheckTest, EscapeClosesWithoutTheCheck)
+{
+    QTest::keyClick(focused(), Qt::Key_Escape);
+    EXPECT_FALSE(window.isVisible());
+    EXPECT_EQ(checks, 0);
+}
+
+TEST_F(LeaveCheckTest, ClosingTheWindowDoesNotRunTheCheck)
+{
+    window.close();
+    EXPECT_FALSE(window.isVisible());
+    EXPECT_EQ(checks, 0);
+}
+
+TEST_F(LeaveCheckTest, FocusMovedByCodeDoesNotRunTheCheck)
+{
+    window.txtFirst->setFocus();
+    EXPECT_EQ(focused(), window.txtFirst);
+    EXPECT_EQ(checks, 0);
+}
+
+TEST_F(LeaveCheckTest, AModalBoxShownByTheCheckDoesNotRunItAgain)
+{
+    // A real modal window takes the focus from the box and gives it back.
+    window.addLeaveCheck(window.txtSecond, [this] {
+        ++checks;
+        QDialog box(&window);
+        QTimer::singleShot(50, &box, &QDialog::accept);
+        box.exec();
+        return false;
+    });
+    QTest::keyClick(focused(), Qt::Key_Tab);
+    EXPECT_EQ(checks, 1);
+    // The offscreen platform does not hand the activation back by itself.
+    ASSERT_TRUE(showActive(&window));
+    EXPECT_EQ(focused(), window.txtSecond);
+    EXPECT_EQ(checks, 1);
+}
+
+TEST_F(LeaveCheckTest, SkippingControlLeavesWithoutTheCheck)
+{
+    window.setSkipsLeaveChecks(window.cmdExit);
+    QTest::mouseClick(window.cmdExit, Qt::LeftButton);
+    clickAtWindow(window.cmdExit);
+    EXPECT_EQ(window.exitClicks, 2);
+    EXPECT_EQ(checks, 0);
+}
+
+TEST_F(LeaveCheckTest, ClickAfterAPassingCheckWithAMessageIsNotDelivered)
+{
+    passes = true;
+    showMessage = true;
+    clickAtWindow(window.cmdGo);
+    EXPECT_EQ(checks, 1);
+    EXPECT_EQ(recorder.count(), 1);
+    EXPECT_EQ(window.goClicks, 0);
+    clickAtWindow(window.cmdGo);
+    EXPECT_EQ(window.goClicks, 0); // the check ran and spoke again
+    showMessage = false;
+    clickAtWindow(window.cmdGo);
+    EXPECT_EQ(window.goClicks, 1);
+}
+
+TEST_F(LeaveCheckTest, RefusedPressIsNotClickedByItsRelease)
+{
+    QTest::mousePress(window.windowHandle(), Qt::LeftButton, {},
+                      window.cmdGo->mapTo(&window, window.cmdGo->rect().center()));
+    QTest::mouseRelease(window.windowHandle(), Qt::LeftButton, {},
+                        window.cmdGo->mapTo(&window, window.cmdGo->rect().center()));
+    EXPECT_EQ(checks, 1);
+    EXPECT_EQ(window.goClicks, 0);
+    EXPECT_FALSE(window.cmdGo->isDown());
+}
+
+TEST_F(LeaveCheckTest, CheckThatMovesTheFocusDecidesWhereItGoes)
+{
+    window.addLeaveCheck(window.txtSecond, [this] {
+        ++checks;
+        window.chkFlag->setFocus();
+        return true;
+    });
+    QTest::keyClick(focused(), Qt::Key_Return);
+    EXPECT_EQ(focused(), window.chkFlag);
+    window.txtSecond->setFocus();
+    QTest::keyClick(focused(), Qt::Key_Tab);
+    EXPECT_EQ(focused(), window.chkFlag);
+    EXPECT_EQ(checks, 2);
+}
+
+TEST_F(LeaveCheckTest, FailingCheckShowsItsErrorAndKeepsTheFocus)
+{
+    window.addLeaveCheck(window.txtSecond, []() -> bool {
+        throw std::runtime_error("connection lost");
+    });
+    QTest::keyClick(focused(), Qt::Key_Tab);
+    EXPECT_EQ(focused(), window.txtSecond);
+    ASSERT_EQ(recorder.count(), 1);
+    EXPECT_EQ(recorder.last().kind, MessageKind::Critical);
+    EXPECT_EQ(recorder.last().text, QStringLiteral("connection lost"));
+}
+
+TEST_F(LeaveCheckTest, RemovedCheckNoLongerRuns)
+{
+    window.removeLeaveCheck(window.txtSecond);
+    QTest::keyClick(focused(), Qt::Key_Tab);
+    EXPECT_EQ(focused(), window.cboKind);
+    EXPECT_EQ(checks, 0);
+}
+
+TEST_F(LeaveCheckTest, CheckOnAComboRunsFromItsEditor)
+{
+    int comboChecks = 0;
+    window.addLeaveCheck(window.cboKind, [&] {
+        ++comboChecks;
+        return false;
+    });
+    window.cboKind->setFocus();
+    QTest::keyClick(focused(), Qt::Key_Return);
+    EXPECT_EQ(comboChecks, 1);
+    EXPECT_TRUE(focused() == window.cboKind || focused() == window.cboKind->lineEdit());
+}
+
+} // namespace
+} // namespace qeb::ui::test

@@ -1,0 +1,89 @@
+// SPDX-License-Identifier: LicenseRef-QEB
+#include "platform/ui/MessageRecorder.h"
+#include "platform/ui/Messages.h"
+
+#include <gtest/gtest.h>
+
+namespace qeb::ui {
+namespace {
+
+using Message = MessageRecorder::Message;
+
+TEST(MessagesTest, RecordsKindTitleAndText)
+{
+    MessageRecorder recorder;
+    Messages::information(QStringLiteral("Saved"));
+    Messages::critical(QStringLiteral("Failed"), kMainWindowTitle);
+    Messages::exclamation(QStringLiteral("Careful"), QStringLiteral("Own title"));
+    Messages::plain(QStringLiteral("Plain"));
+
+    const QList<Message> expected{
+        {MessageKind::Information, QStringLiteral("Regional Dorum Pelorin"),
+         QStringLiteral("Saved")},
+        {MessageKind::Critical, QStringLiteral("QEB"), QStringLiteral("Failed")},
+        {MessageKind::Exclamation, QStringLiteral("Own title"), QStringLiteral("Careful")},
+        {MessageKind::Plain, QStringLiteral("Regional Dorum Pelorin"), QStringLiteral("Plain")},
+    };
+    EXPECT_EQ(recorder.messages(), expected);
+    EXPECT_EQ(recorder.take().size(), 4);
+    EXPECT_EQ(recorder.count(), 0);
+}
+
+TEST(MessagesTest, QuestionsAreAnsweredFromTheQueueInOrder)
+{
+    MessageRecorder recorder;
+    recorder.answer(true);
+    recorder.answer(false);
+    EXPECT_TRUE(Messages::question(QStringLiteral("Delete?")));
+    EXPECT_FALSE(Messages::question(QStringLiteral("Really?"), kMainWindowTitle));
+    EXPECT_EQ(recorder.pendingAnswers(), 0);
+    ASSERT_EQ(recorder.count(), 2);
+    EXPECT_EQ(recorder.last(),
+              (Message{MessageKind::Question, QStringLiteral("QEB"), QStringLiteral("Really?")}));
+}
+
+TEST(MessagesTest, InnerRecorderGivesTheSinkBack)
+{
+    MessageRecorder outer;
+    {
+        MessageRecorder inner;
+        Messages::information(QStringLiteral("inner"));
+        EXPECT_EQ(inner.count(), 1);
+    }
+    Messages::information(QStringLiteral("outer"));
+    EXPECT_EQ(outer.count(), 1);
+    EXPECT_EQ(Messages::sink(), &outer);
+}
+
+TEST(MessagesTest, CountsEveryBox)
+{
+    MessageRecorder recorder;
+    const int before = Messages::shownCount();
+    Messages::information(QStringLiteral("one"));
+    Messages::critical(QStringLiteral("two"));
+    EXPECT_EQ(Messages::shownCount(), before + 2);
+}
+
+using MessagesDeathTest = ::testing::Test;
+
+TEST_F(MessagesDeathTest, BoxWithoutRecorderStopsTheTestRun)
+{
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    ASSERT_EQ(Messages::sink(), nullptr);
+    EXPECT_DEATH(Messages::critical(QStringLiteral("Tax Not Cleared")),
+                 "no recorder.*Tax Not Cleared");
+}
+
+TEST_F(MessagesDeathTest, QuestionWithoutAnswerStopsTheTestRun)
+{
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    EXPECT_DEATH(
+        {
+            MessageRecorder recorder;
+            Messages::question(QStringLiteral("Cancel this receipt?"));
+        },
+        "no answer queued.*Cancel this receipt");
+}
+
+} // namespace
+} // namespace qeb::ui

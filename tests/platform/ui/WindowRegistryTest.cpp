@@ -1,0 +1,149 @@
+// SPDX-License-Identifier: LicenseRef-QEB
+#include "platform/ui/Form.h"
+#include "platform/ui/WindowRegistry.h"
+
+#include <QApplication>
+#include <QPointer>
+#include <QScreen>
+#include <QTest>
+#include <QTimer>
+
+#include <gtest/gtest.h>
+
+namespace qeb::ui {
+namespace {
+
+class WindowRegistryTest : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        for (const QString &name : {QStringLiteral("frmFirst"), QStringLiteral("frmSecond")}) {
+            registry.add(name, [this, name] {
+                ++made[name];
+                auto *form = new Form;
+                form->setWindowTitle(QStringLiteral("Design caption"));
+                return form;
+            });
+        }
+    }
+
+    void TearDown() override
+    {
+        for (const QString &name : {QStringLiteral("frmFirst"), QStringLiteral("frmSecond")}) {
+            if (QWidget *w = registry.openWindow(name))
+                w->close();
+        }
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+
+    static void flushDeletes() { QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete); }
+
+    WindowRegistry registry;
+    QHash<QString, int> made;
+};
+
+TEST_F(WindowRegistryTest, KnowsItsNames)
+{
+    EXPECT_TRUE(registry.isRegistered(QStringLiteral("frmFirst")));
+    EXPECT_FALSE(registry.isRegistered(QStringLiteral("frmNone")));
+    EXPECT_EQ(registry.showModeless(QStringLiteral("frmNone")), nullptr);
+    EXPECT_EQ(registry.showModal(QStringLiteral("frmNone")), -1);
+}
+
+TEST_F(WindowRegistryTest, ModelessWindowIsMadeOnceAndBroughtToFront)
+{
+    QWidget *first = registry.showModeless(QStringLiteral("frmFirst"));
+    ASSERT_NE(first, nullptr);
+    EXPECT_EQ(first->objectName(), QStringLiteral("frmFirst"));
+    ASSERT_TRUE(QTest::qWaitForWindowActive(first));
+    QWidget *second = registry.showModeless(QStringLiteral("frmSecond"));
+    ASSERT_TRUE(QTest::qWaitForWindowActive(second));
+
+    EXPECT_EQ(registry.showModeless(QStringLiteral("frmFirst")), first);
+    EXPECT_TRUE(QTest::qWaitForWindowActive(first));
+    EXPECT_EQ(made[QStringLiteral("frmFirst")], 1);
+    EXPECT_EQ(registry.openWindow(QStringLiteral("frmFirst")), first);
+}
+
+TEST_F(WindowRegistryTest, ClosedModelessWindowIsDestroyedAndMadeAfresh)
+{
+    const QPointer<QWidget> first = registry.showModeless(QStringLiteral("frmFirst"));
+    first->close();
+    flushDeletes();
+    EXPECT_TRUE(first.isNull());
+    EXPECT_EQ(registry.openWindow(QStringLiteral("frmFirst")), nullptr);
+
+    // accept() and reject() close a dialog too.
+    const QPointer<QWidget> again = registry.showModeless(QStringLiteral("frmFirst"));
+    EXPECT_EQ(made[QStringLiteral("frmFirst")], 2);
+    static_cast<QDialog *>(again.data())->accept();
+    flushDeletes();
+    EXPECT_TRUE(again.isNull());
+}
+
+TEST_F(WindowRegistryTest, ModalWindowGetsItsCaptionAndIsDestroyedAfter)
+{
+    QPointer<QWidget> seen;
+    QString titleSeen;
+    QTimer::singleShot(0, [&] {
+        seen = registry.openWindow(QStringLiteral("frmFirst"));
+        titleSeen = seen->windowTitle();
+        EXPECT_TRUE(static_cast<Form *>(seen.data())->isModal());
+        static_cast<QDialog *>(seen.data())->done(7);
+    });
+    const int result = registry.showModal(QStringLiteral("frmFirst"),
+                                          {QStringLiteral("RC Card Cash Receipt"), {}});
+    EXPECT_EQ(result, 7);
+    EXPECT_EQ(titleSeen, QStringLiteral("RC Card Cash Receipt"));
+    EXPECT_TRUE(seen.isNull());
+    EXPECT_EQ(registry.openWindow(QStringLiteral("frmFirst")), nullptr);
+
+    QTimer::singleShot(0, [&] { registry.openWindow(QStringLiteral("frmFirst"))->close(); });
+    EXPECT_EQ(registry.showModal(QStringLiteral("frmFirst")), QDialog::Rejected);
+    EXPECT_EQ(made[QStringLiteral("frmFirst")], 2);
+}
+
+TEST_F(WindowRegistryTest, ModalShowOfAnOpenWindowOnlyBringsItForward)
+{
+    QWidget *first = registry.showModeless(QStringLiteral("frmFirst"));
+    EXPECT_EQ(registry.showModal(QStringLiteral("frmFirst")), -1);
+    EXPECT_EQ(made[QStringLiteral("frmFirst")], 1);
+    EXPECT_TRUE(first->isVisible());
+}
+
+TEST_F(WindowRegistryTest, PositionInTwipsBecomesScreenPixels)
+{
+    QWidget *first = registry.showModeless(QStringLiteral("frmFirst"),
+                                           {{}, QPoint(3000, 2000)});
+    const QScreen *screen = first->screen();
+    EXPECT_EQ(first->pos(),
+              QPoint(WindowRegistry::twipsToPixels(3000, screen->logicalDotsPerInchX()),
+                     WindowRegistry::twipsToPixels(2000, screen->logicalDotsPerInchY())));
+    EXPECT_EQ(first->windowTitle(), QStringLiteral("Design caption"));
+}
+
+struct TwipsCase
+{
+    int twips;
+    qreal dpi;
+    int pixels;
+};
+
+class TwipsTest : public ::testing::TestWithParam<TwipsCase>
+{
+};
+
+TEST_P(TwipsTest, Converts)
+{
+    EXPECT_EQ(WindowRegistry::twipsToPixels(GetParam().twips, GetParam().dpi),
+              GetParam().pixels);
+}
+
+INSTANTIATE_TEST_SUITE_P(Values, TwipsTest,
+                         ::testing::Values(TwipsCase{1440, 96, 96}, TwipsCase{3000, 96, 200},
+                                           TwipsCase{2000, 96, 133}, TwipsCase{1440, 120, 120},
+                                           TwipsCase{15, 96, 1}, TwipsCase{0, 96, 0}));
+
+} // namespace
+} // namespace qeb::ui
