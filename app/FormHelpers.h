@@ -1,0 +1,22 @@
+// SPDX-License-Identifier: LicenseRef-QEB
+#pragma once
+
+class QAbstractItemView;
+class QWidget;
+
+namespace qeb::app {
+
+/**
+ * @brief Empties every text box of @p window and unchecks every check box.
+ * Masked date boxes, combo boxes, option buttons, lists and labels stay as they are.
+ */
+void clearControls(QWidget *window);
+
+/// Selects the text of a text, combo or masked box from its start over the length of its
+/// trimmed text (so typing replaces it); other controls are left alone.
+void selectAllText(QWidget *control);
+
+/// Fits each column of a list to the wider of its header and its contents.
+void autoSizeColumns(QAbstractItemView *list);
+
+} // namespace qeb::app

@@ -1,0 +1,80 @@
+// SPDX-License-Identifier: LicenseRef-QEB
+#include "app/ReceiptBooks.h"
+
+#include "app/Globals.h"
+#include "app/ReceiptBookService.h"
+#include "app/RecordsetHelpers.h"
+#include "platform/db/Connection.h"
+#include "platform/db/Connections.h"
+#include "platform/ui/Messages.h"
+
+namespace qeb::app {
+
+namespace {
+
+/// The row of one tax parameter; a closed recordset when it cannot be read.
+db::Recordset taxParameter(int code)
+{
+    return openRecordset(QStringLiteral("SELECT * FROM tax_parameter WHERE param_cd = ?"), {code});
+}
+
+void readSwitch(int code, bool &flag)
+{
+    const db::Recordset rs = taxParameter(code);
+    if (!rs.eof() && !rs.bof())
+        flag = !rs.isNull(QStringLiteral("amt_type"))
+               && rs.text(QStringLiteral("amt_type")) == QLatin1String("Y");
+}
+
+void findReceiptBook(const ReceiptBookRules &rules, const QString &separator)
+{
+    Globals &g = globals();
+    g.strCurrentRcptNo.clear();
+    const std::optional<ReceiptBook> book =
+        ReceiptBookService(db::cnnMain(), rules).runningBook(g.strCurrentUser.trimmed());
+    if (!book) {
+        ui::Messages::information(
+            QStringLiteral("Please Contact The Authority,For New Receipt Number !!!"));
+        g.intNoReceipt = 1;
+        return;
+    }
+    g.strCurrentRcptNo = book->bookNo + separator + book->currentNo;
+    g.intNoReceipt = 0;
+}
+
+} // namespace
+
+void refreshCounterFlags()
+{
+    Globals &g = globals();
+    readSwitch(8888, g.blnFeeCounterOpen);
+    readSwitch(7777, g.blnTaxCounterOpen);
+}
+
+void getRcReceiptNo()
+{
+    findReceiptBook(ReceiptBookRules{}, QString());
+}
+
+void getDlReceiptNo()
+{
+    ReceiptBookRules rules;
+    rules.schema = globals().strDlSchema.trimmed();
+    rules.table = QStringLiteral("tpx_carduserreceipt_pelorin");
+    globals().strCurrentRcptNo.clear();
+    findReceiptBook(rules, QStringLiteral(" "));
+}
+
+void getCardFeeDayTotal()
+{
+    const db::Recordset rs = db::cnnMain().query(
+        QStringLiteral("SELECT sum(amt) AS exptotal FROM tpx_cardowner"
+                       " WHERE usr = ? AND card_fees_dt >= current_date"
+                       " AND card_fees_dt < current_date + 1 AND cancel IS NULL"),
+        {globals().strCurrentUser.trimmed()});
+    const double total = rs.eof() ? 0 : rs.number(QStringLiteral("exptotal"));
+    globals().strCardFeeDayTotal =
+        total > 0 ? QString::number(total, 'g', 15) : QStringLiteral("0.00");
+}
+
+} // namespace qeb::app

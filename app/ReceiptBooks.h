@@ -1,0 +1,30 @@
+// SPDX-License-Identifier: LicenseRef-QEB
+#pragma once
+
+namespace qeb::app {
+
+/**
+ * @brief Reads the fee (8888) and tax (7777) counter switches of tax_parameter into
+ * blnFeeCounterOpen and blnTaxCounterOpen: open only for exactly "Y"; a missing row keeps the
+ * flag as it was. Throws DbError when a switch cannot be read (flags read before keep their
+ * new value).
+ */
+void refreshCounterFlags();
+
+/**
+ * @brief Finds the logged-on user's running receipt book (status R, not used up) and puts
+ * its next receipt number (book number and current number) in strCurrentRcptNo.
+ *
+ * When several books qualify the one with the lowest serial is used, so every workstation
+ * agrees which book is in use. Without a usable book the operator is told to contact the
+ * authority and intNoReceipt becomes 1. Throws DbError when the books cannot be read.
+ */
+void getRcReceiptNo();
+/// The same for the licence side's books (one blank between book and number).
+void getDlReceiptNo();
+
+/// The user's registration-card fees of the server's day, cancelled receipts left out, into
+/// strCardFeeDayTotal ("0.00" when there are none). Throws DbError.
+void getCardFeeDayTotal();
+
+} // namespace qeb::app

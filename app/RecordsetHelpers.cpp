@@ -1,0 +1,109 @@
+// SPDX-License-Identifier: LicenseRef-QEB
+#include "app/RecordsetHelpers.h"
+
+#include "app/Globals.h"
+#include "platform/db/Connections.h"
+#include "platform/db/DbError.h"
+
+#include <QLocale>
+#include <QRegularExpression>
+
+namespace qeb::app {
+
+namespace {
+
+bool returnsRows(const QString &sql)
+{
+    static const QRegularExpression firstWord(QStringLiteral("^[\\s(]*([A-Za-z]+)"));
+    const QString word = firstWord.match(sql).captured(1).toUpper();
+    return word == QLatin1String("SELECT") || word == QLatin1String("WITH")
+           || word == QLatin1String("VALUES") || word == QLatin1String("TABLE")
+           || word == QLatin1String("SHOW");
+}
+
+} // namespace
+
+db::Recordset openRecordset(const QString &sql, const db::Params &params)
+{
+    db::Connection &cnn = db::cnnMain();
+    if (returnsRows(sql))
+        return cnn.openRecordset(sql, params);
+    cnn.exec(sql, params);
+    return db::Recordset::closed();
+}
+
+db::Recordset openUpdatableRecordset(const QString &sql, const db::Params &params)
+{
+    return openRecordset(sql, params);
+}
+
+QString getServerDateText()
+{
+    return QLocale::c().toString(db::cnnMain().serverToday(), QStringLiteral("dd-MMM-yyyy"));
+}
+
+QString getServerTimeText()
+{
+    return QLocale::c().toString(db::cnnMain().serverNow().time(), QStringLiteral("hh:mm AP"));
+}
+
+QString toSlashDate(const QString &dateText)
+{
+    const QString t = dateText.trimmed();
+    return t.mid(0, 2) + QLatin1Char('/') + t.mid(3, 2) + QLatin1Char('/') + t.mid(6, 4);
+}
+
+QDate parseDateText(const QString &dateText)
+{
+    static const char *const formats[] = {"dd/MM/yyyy", "d/M/yyyy",   "dd-MM-yyyy",
+                                          "d-M-yyyy",   "dd.MM.yyyy", "d.M.yyyy",
+                                          "dd-MMM-yyyy", "d-MMM-yyyy", "yyyy-MM-dd"};
+    const QString t = dateText.trimmed();
+    for (const char *format : formats) {
+        const QDate date = QLocale::c().toDate(t, QLatin1String(format));
+        if (date.isValid())
+            return date;
+    }
+    return {};
+}
+
+QString toSqlDate(const QString &dateText)
+{
+    const QDate date = parseDateText(dateText);
+    if (!date.isValid())
+        return QStringLiteral("NULL");
+    const QLocale c = QLocale::c();
+    switch (globals().intDbType) {
+    case 1:
+        return QLatin1Char('\'') + c.toString(date, QStringLiteral("dd-MMM-yyyy"))
+               + QLatin1Char('\'');
+    case 2:
+        return QStringLiteral("TO_DATE('") + c.toString(date, QStringLiteral("dd-MMM-yyyy"))
+               + QStringLiteral("', 'DD-MON-YYYY')");
+    case 3:
+        return QStringLiteral("DATE('") + c.toString(date, QStringLiteral("dd.MM.yyyy"))
+               + QStringLiteral("')");
+    default:
+        return QStringLiteral("NULL");
+    }
+}
+
+qint32 getNextSequence(const QString &kind)
+{
+    QString column;
+    if (kind == QLatin1String("OWNER"))
+        column = QStringLiteral("owner_id");
+    else if (kind == QLatin1String("FITNESS"))
+        column = QStringLiteral("fitness_id");
+    else if (kind == QLatin1String("DRAFT"))
+        column = QStringLiteral("draft_cd");
+    else
+        return 0;
+    const QVariant next = db::cnnMain().scalar(
+        QStringLiteral("UPDATE tpt_sequence SET %1 = %1 + 1 RETURNING %1").arg(column));
+    if (next.isNull())
+        throw db::DbError(QStringLiteral("The counter table tpt_sequence has no row."));
+    return qint32(next.toLongLong());
+}
+
+} // namespace qeb::app

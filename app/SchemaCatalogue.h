@@ -1,0 +1,56 @@
+// SPDX-License-Identifier: LicenseRef-QEB
+#pragma once
+
+#include <QHash>
+#include <QString>
+#include <QStringList>
+
+#include <optional>
+
+namespace qeb::db {
+class Connection;
+}
+
+namespace qeb::app {
+
+/// A column as the server's catalogue describes it.
+struct ColumnType
+{
+    QString dataType;  ///< information_schema spelling: "character varying", "numeric", ...
+    int length = 0;    ///< character length, 0 when none
+    int precision = 0; ///< numeric precision, 0 when none
+    int scale = 0;
+    bool nullable = true;
+
+    /// True for varchar(@p n).
+    bool isVarchar(int n) const;
+    /// True for numeric(@p p, @p s).
+    bool isNumeric(int p, int s) const;
+};
+
+/**
+ * @brief The columns of a few tables, read from information_schema in one query, so the
+ * upkeep decides what to create or re-type without probing table by table.
+ */
+class SchemaCatalogue
+{
+public:
+    /// Reads @p tables of the current schema and, when @p otherSchema is not empty, of that
+    /// schema too (names are folded to lower case, as unquoted names are). Throws DbError.
+    static SchemaCatalogue read(db::Connection &cnn, const QStringList &tables,
+                                const QString &otherSchema = {});
+
+    /// @p schema empty means the connection's current schema.
+    bool hasTable(const QString &schema, const QString &table) const;
+    std::optional<ColumnType> column(const QString &schema, const QString &table,
+                                     const QString &name) const;
+
+private:
+    static QString key(const QString &schema, const QString &table, const QString &column = {});
+
+    QString m_current;
+    QHash<QString, ColumnType> m_columns;
+    QHash<QString, bool> m_tables;
+};
+
+} // namespace qeb::app

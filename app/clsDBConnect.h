@@ -1,0 +1,86 @@
+// SPDX-License-Identifier: LicenseRef-QEB
+#pragma once
+
+#include "platform/db/Connection.h"
+#include "platform/db/DbError.h"
+
+#include <QString>
+
+namespace qeb::app {
+
+/// The database type of the stored settings ("RCCard0").
+inline constexpr QLatin1String kDatabaseTypeName{"PostgreSQL"};
+
+/// 2 (this program's dialect) when @p storedType names PostgreSQL in any letter case, else 1.
+int databaseTypeFromSetting(const QString &storedType);
+
+/// Opening cnnMain failed; status tells whether the server could be reached at all.
+class ConnectError : public db::DbError
+{
+public:
+    ConnectError(const QString &message, db::OpenStatus status)
+        : db::DbError(message), m_status(status)
+    {
+    }
+    db::OpenStatus status() const { return m_status; }
+
+private:
+    db::OpenStatus m_status;
+};
+
+/**
+ * @brief Opens and closes the program's connection cnnMain and keeps the schema up to date.
+ *
+ * The connection string, the database type and the shared recordset are program-wide, so
+ * every instance sees what another one set. The class shows no message: callers report the
+ * result codes.
+ */
+class clsDBConnect
+{
+public:
+    /// Results of dbConnect().
+    enum Result {
+        Connected = 1,
+        NoConnectionString = -1, ///< no connection string and no known database type
+        Failed = -2,             ///< refused log-in, no such database, ...
+        Unreachable = -3,        ///< the server could not be reached
+    };
+
+    int dbType = 0;
+    QString strUserID;
+    QString strPassword;
+    QString strDataSource;
+    QString strProvider;
+    QString strCatalog;
+
+    QString ConnectionString() const;
+    void setConnectionString(const QString &cnnStr);
+    void DatabaseOnSQLServer(const QString &strCata) { strCatalog = strCata; }
+    void DatabaseSource(const QString &dataSrc) { strDataSource = dataSrc; }
+    /// Sets dbType and the program-wide intDbType.
+    void DatabaseType(int dbTypeL);
+    void UserName(const QString &usrName) { strUserID = usrName; }
+    void UserPassword(const QString &usrPass) { strPassword = usrPass; }
+    void Provider(const QString &strPro) { strProvider = strPro; }
+
+    /**
+     * @brief Connects cnnMain and runs the schema upkeep.
+     * @return a Result code. Without a connection string, a known type only assembles one
+     * from the parts and returns Failed; the next call connects with it.
+     */
+    int dbConnect();
+    /// Opens cnnMain and runs the upkeep; throws ConnectError when opening fails.
+    void CONNECT();
+    /// True when a connection with these values opens; the test connection stays open.
+    bool testConnection(const QString &strCnnStr, const QString &strUserName,
+                        const QString &strPasswd);
+    /// Closes the shared recordset and cnnMain.
+    bool killCnn();
+    /// The server's date as "dd-MMM-yyyy"; throws db::DbError when it cannot be read.
+    QString getServerDate();
+};
+
+/// The recordset the classes share (getServerDate leaves its result there).
+db::Recordset &rsCommon();
+
+} // namespace qeb::app

@@ -1,0 +1,122 @@
+// SPDX-License-Identifier: LicenseRef-QEB
+#include "app/Globals.h"
+#include "app/RecordsetHelpers.h"
+#include "app/TextHelpers.h"
+
+#include <gtest/gtest.h>
+
+#include <ostream>
+
+using namespace qeb::app;
+
+namespace {
+
+struct Pair
+{
+    const char *in1;
+    const char *in2;
+    const char *out;
+};
+
+void PrintTo(const Pair &p, std::ostream *os)
+{
+    *os << '"' << p.in1 << "\" \"" << p.in2 << '"';
+}
+
+class RegnNoKey : public ::testing::TestWithParam<Pair>
+{
+};
+class SlashDate : public ::testing::TestWithParam<Pair>
+{
+};
+class VersionText : public ::testing::TestWithParam<Pair>
+{
+};
+
+QString s(const char *text)
+{
+    return QString::fromLatin1(text);
+}
+
+} // namespace
+
+TEST_P(RegnNoKey, IsSeriesPaddedToSixThenFourDigits)
+{
+    EXPECT_EQ(makeRegnNoKey(s(GetParam().in1), s(GetParam().in2)), s(GetParam().out));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Keys, RegnNoKey,
+    ::testing::Values(Pair{"AB1", "57", "AB1   0057"}, Pair{"", "5", "0005"},
+                      Pair{"PQRSTU", "12", "PQRSTU0012"}, Pair{"A", "0057", "A     0057"},
+                      Pair{"ABCDE", "12345", "ABCDE 12345"}, Pair{"ABCDEFG", "1", "ABCDEFG0001"},
+                      Pair{"AS01", "12abc", "AS01  0012"}, Pair{"AS01", "x9", "AS01  0000"},
+                      Pair{"AS01", "", "AS01  0000"}));
+
+TEST(PadLeft, FillsToLengthAndNeverCuts)
+{
+    EXPECT_EQ(padLeft(4, QStringLiteral("  7"), QStringLiteral("0")), QStringLiteral("0007"));
+    EXPECT_EQ(padLeft(4, QStringLiteral("12345"), QStringLiteral("0")), QStringLiteral("12345"));
+    EXPECT_EQ(padLeft(4, QStringLiteral("1234"), QStringLiteral("0")), QStringLiteral("1234"));
+    EXPECT_EQ(padLeft(4, QString(), QStringLiteral("0")), QStringLiteral("0000"));
+    // A fill of several characters is repeated whole, once per missing character.
+    EXPECT_EQ(padLeft(3, QStringLiteral("7"), QStringLiteral("ab")), QStringLiteral("abab7"));
+    EXPECT_EQ(padLeft(3, QStringLiteral("7 "), QStringLiteral("0")), QStringLiteral("07 "));
+}
+
+TEST_P(SlashDate, TakesDayMonthYearByPosition)
+{
+    EXPECT_EQ(toSlashDate(s(GetParam().in1)), s(GetParam().out));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Dates, SlashDate,
+    ::testing::Values(Pair{" 05-03-2024 ", "", "05/03/2024"}, Pair{"05.03.2024", "", "05/03/2024"},
+                      Pair{"05/03/2024", "", "05/03/2024"}, Pair{"5-3-2024", "", "5-/-2/24"},
+                      Pair{"", "", "//"}));
+
+TEST_P(VersionText, IsMajorMinorRevision)
+{
+    EXPECT_EQ(formatVersion(s(GetParam().in1)), s(GetParam().out));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Versions, VersionText,
+    ::testing::Values(Pair{"100020003", "", "1.2.3"}, Pair{"3", "", "0.0.3"},
+                      Pair{"1200350000", "", "12.35.0"}, Pair{"350000", "", "0.35.0"},
+                      Pair{"0", "", "0.0.0"}));
+
+TEST(FilterKeyAscii, ModesIAndU)
+{
+    EXPECT_EQ(filterKeyAscii({}, '7', QStringLiteral("I")), '7');
+    EXPECT_EQ(filterKeyAscii({}, 'a', QStringLiteral("I")), 0);
+    EXPECT_EQ(filterKeyAscii({}, '.', QStringLiteral("I")), 0);
+    EXPECT_EQ(filterKeyAscii({}, 8, QStringLiteral("I")), 0);
+    EXPECT_EQ(filterKeyAscii({}, 'a', QStringLiteral("U")), 'A');
+    EXPECT_EQ(filterKeyAscii({}, '%', QStringLiteral("U")), 0);
+    EXPECT_EQ(filterKeyAscii({}, '\'', QStringLiteral("U")), 0);
+    EXPECT_EQ(filterKeyAscii({}, '5', QStringLiteral("U")), '5');
+    EXPECT_EQ(filterKeyAscii({}, 8, QStringLiteral("U")), 8);
+    EXPECT_EQ(filterKeyAscii({}, 'a', QStringLiteral("u")), 'a');
+}
+
+TEST(ToSqlDate, ByDatabaseType)
+{
+    const int saved = globals().intDbType;
+    globals().intDbType = 1;
+    EXPECT_EQ(toSqlDate(QStringLiteral("05/03/2024")), QStringLiteral("'05-Mar-2024'"));
+    globals().intDbType = 2;
+    EXPECT_EQ(toSqlDate(QStringLiteral("05/03/2024")),
+              QStringLiteral("TO_DATE('05-Mar-2024', 'DD-MON-YYYY')"));
+    EXPECT_EQ(toSqlDate(QStringLiteral("05-Mar-2024")),
+              QStringLiteral("TO_DATE('05-Mar-2024', 'DD-MON-YYYY')"));
+    globals().intDbType = 3;
+    EXPECT_EQ(toSqlDate(QStringLiteral("05/03/2024")), QStringLiteral("DATE('05.03.2024')"));
+    globals().intDbType = 4;
+    EXPECT_EQ(toSqlDate(QStringLiteral("05/03/2024")), QStringLiteral("NULL"));
+    globals().intDbType = 2;
+    EXPECT_EQ(toSqlDate(QString()), QStringLiteral("NULL"));
+    EXPECT_EQ(toSqlDate(QStringLiteral("31/02/2024")), QStringLiteral("NULL"));
+    EXPECT_EQ(toSqlDate(QStringLiteral("05/03/2024'); DROP TABLE x; --")), QStringLiteral("NULL"));
+    globals().intDbType = saved;
+}

@@ -1,0 +1,128 @@
+// SPDX-License-Identifier: LicenseRef-QEB
+#include "app/AmountToWords.h"
+#include "app/clsPermit.h"
+
+#include <gtest/gtest.h>
+
+#include <ostream>
+#include <stdexcept>
+
+using namespace qeb::app;
+
+namespace {
+
+struct AmountCase
+{
+    double amount;
+    const char *words;
+};
+
+void PrintTo(const AmountCase &c, std::ostream *os)
+{
+    *os << std::fixed << c.amount;
+}
+
+class AmountWords : public ::testing::TestWithParam<AmountCase>
+{
+};
+
+struct PermitCase
+{
+    qint16 number;
+    const char *words;
+};
+
+void PrintTo(const PermitCase &c, std::ostream *os)
+{
+    *os << c.number;
+}
+
+class PermitWords : public ::testing::TestWithParam<PermitCase>
+{
+};
+
+} // namespace
+
+TEST_P(AmountWords, WithPaisa)
+{
+    EXPECT_EQ(amountToWords(GetParam().amount, QStringLiteral("Paisa")),
+              QString::fromLatin1(GetParam().words));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Amounts, AmountWords,
+    ::testing::Values(
+        AmountCase{0, " Only"},
+        AmountCase{1, "One Only"},
+        AmountCase{12, "Twelve Only"},
+        AmountCase{100, "One Hundred Only"},
+        AmountCase{150, "One Hundred Fifty Only"},
+        AmountCase{112, "One Hundred Twelve Only"},
+        AmountCase{0.75, "And Paisa Seventy Five Only"},
+        AmountCase{7.5, "Seven And Paisa Fifty Only"},
+        AmountCase{7.05, "Seven And Paisa Five Only"},
+        AmountCase{0.1 + 0.2, "And Paisa Thirty Only"},
+        AmountCase{1250.5, "One Thousand Two Hundred Fifty And Paisa Fifty Only"},
+        AmountCase{100000, "One Lakh Only"},
+        AmountCase{100150, "One Lakh One Hundred Fifty Only"},
+        AmountCase{100500, "One Lakh Five Hundred Only"},
+        AmountCase{112000, "One Lakh Twelve Thousand Only"},
+        AmountCase{1000005, "Ten Lakh Five Only"},
+        AmountCase{1234567, "Twelve Lakh Thirty Four Thousand Five Hundred Sixty Seven Only"},
+        AmountCase{10000500, "One Crore Five Hundred Only"},
+        AmountCase{12345678.50, "One Crore Twenty Three Lakh Forty Five Thousand Six Hundred"
+                                " Seventy Eight And Paisa Fifty Only"},
+        AmountCase{12345678.05, "One Crore Twenty Three Lakh Forty Five Thousand Six Hundred"
+                                " Seventy Eight And Paisa Five Only"},
+        AmountCase{1000000000, "One Hundred Crore Only"},
+        AmountCase{2147483647, "Two Hundred Fourteen Crore Seventy Four Lakh Eighty Three"
+                               " Thousand Six Hundred Forty Seven Only"},
+        AmountCase{2147483647.99, "Two Hundred Fourteen Crore Seventy Four Lakh Eighty Three"
+                                  " Thousand Six Hundred Forty Seven And Paisa Ninety Nine"
+                                  " Only"}));
+
+TEST(AmountWordsOther, EmptySubUnitAndCounts)
+{
+    EXPECT_EQ(amountToWords(1250.5, QString()),
+              QStringLiteral("One Thousand Two Hundred Fifty And Fifty Only"));
+    EXPECT_EQ(amountToWords(1250.5, QStringLiteral("   ")),
+              QStringLiteral("One Thousand Two Hundred Fifty And Fifty Only"));
+    EXPECT_EQ(amountToWords(21, QString()), QStringLiteral("Twenty One Only"));
+}
+
+TEST(AmountWordsOther, AmountsThatCannotBeSpeltAreRefused)
+{
+    EXPECT_THROW(amountToWords(-1, QStringLiteral("Paisa")), std::out_of_range);
+    EXPECT_THROW(amountToWords(2147483648.0, QStringLiteral("Paisa")), std::out_of_range);
+    EXPECT_THROW(amountToWords(1.125, QStringLiteral("Paisa")), std::out_of_range);
+    EXPECT_THROW(amountToWords(1e300, QStringLiteral("Paisa")), std::out_of_range);
+}
+
+TEST(AmountWordsOther, WordTables)
+{
+    EXPECT_EQ(getUnitWord(0), QStringLiteral("Zero"));
+    EXPECT_EQ(getUnitWord(12), QStringLiteral("Twelve"));
+    EXPECT_EQ(getTensWord(3), QStringLiteral("Forty"));
+    EXPECT_EQ(getScaleWord(4), QStringLiteral("Lakh"));
+    EXPECT_EQ(getTwoDigitWords(30), QStringLiteral("Thirty"));
+    EXPECT_EQ(getTwoDigitWords(99), QStringLiteral("Ninety Nine"));
+    EXPECT_THROW(getTwoDigitWords(100), std::out_of_range);
+}
+
+TEST_P(PermitWords, Convert)
+{
+    clsPermit permit;
+    EXPECT_EQ(permit.convert(GetParam().number), QString::fromLatin1(GetParam().words));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Numbers, PermitWords,
+    ::testing::Values(PermitCase{0, "zero"}, PermitCase{1, " ONE"}, PermitCase{10, " TEN"},
+                      PermitCase{19, " NINETEEN"}, PermitCase{20, " TWENTY"},
+                      PermitCase{40, " FORTY"}, PermitCase{150, " ONE HUNDRED FIFTY"},
+                      PermitCase{999, " NINE HUNDRED NINETY NINE"},
+                      PermitCase{1000, " ONE THOUSAND"}, PermitCase{1005, " ONE THOUSAND FIVE"},
+                      PermitCase{32767, " THIRTY TWO THOUSAND SEVEN HUNDRED SIXTY SEVEN"},
+                      PermitCase{-5, "negative FIVE"}, PermitCase{-1000, "negative ONE THOUSAND"},
+                      PermitCase{-32768, "negative THIRTY TWO THOUSAND SEVEN HUNDRED SIXTY"
+                                         " EIGHT"}));
