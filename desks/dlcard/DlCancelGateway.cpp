@@ -1,0 +1,58 @@
+// SPDX-License-Identifier: LicenseRef-QEB
+#include "desks/dlcard/DlCancelGateway.h"
+
+#include "desks/dlcard/LicenceTables.h"
+#include "platform/db/Connection.h"
+#include "platform/db/Transaction.h"
+
+namespace qeb::dlcard {
+
+DlCancelGateway::DlCancelGateway(db::Connection &connection, const QString &schema)
+    : m_cnn(connection)
+    , m_schema(schema.trimmed())
+{
+}
+
+std::optional<DlCancelGateway::Summary> DlCancelGateway::lookup(const QString &receiptNo)
+{
+    const db::Recordset rs = m_cnn.query(
+        QStringLiteral("SELECT fromwhom, totalfees FROM %1 WHERE btrim(acc_no) = ?"
+                       " AND cancel IS NULL LIMIT 1")
+            .arg(licenceTable(m_schema, QStringLiteral("tpx_pelorin_acc"))),
+        {receiptNo.trimmed()});
+    if (rs.isEmpty())
+        return std::nullopt;
+    return Summary{rs.text(QStringLiteral("fromwhom")),
+                   numberText(rs.number(QStringLiteral("totalfees")))};
+}
+
+DlCancelGateway::Result DlCancelGateway::cancel(const QString &receiptNo, const QString &remark)
+{
+    const QString reason = remark.trimmed();
+    if (reason.isEmpty())
+        return Result::BlankRemark;
+    if (reason.size() > kReasonWidth)
+        return Result::RemarkTooLong;
+    const QString number = receiptNo.trimmed();
+    const QString accounts = licenceTable(m_schema, QStringLiteral("tpx_pelorin_acc"));
+
+    db::Transaction tx(m_cnn);
+    const db::Recordset today = m_cnn.query(
+        QStringLiteral("SELECT 1 FROM %1 WHERE btrim(acc_no) = ?"
+                       " AND user_dt >= CAST(localtimestamp AS date)"
+                       " AND user_dt < CAST(localtimestamp AS date) + 1 FOR UPDATE")
+            .arg(accounts),
+        {number});
+    if (today.isEmpty())
+        return Result::NotToday;
+    m_cnn.exec(QStringLiteral("DELETE FROM %1 WHERE btrim(acc_no) = ?")
+                   .arg(licenceTable(m_schema, QStringLiteral("tpx_40"))),
+               {number});
+    m_cnn.exec(QStringLiteral("UPDATE %1 SET cancel = 'C', reasons = ? WHERE btrim(acc_no) = ?")
+                   .arg(accounts),
+               {reason, number});
+    tx.commit();
+    return Result::Cancelled;
+}
+
+} // namespace qeb::dlcard

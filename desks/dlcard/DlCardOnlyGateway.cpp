@@ -1,0 +1,118 @@
+// SPDX-License-Identifier: LicenseRef-QEB
+#include "desks/dlcard/DlCardOnlyGateway.h"
+
+#include "app/ReceiptBookService.h"
+#include "desks/dlcard/LicenceTables.h"
+#include "platform/db/Connection.h"
+#include "platform/db/Transaction.h"
+
+#include <QRegularExpression>
+
+namespace qeb::dlcard {
+
+DlCardOnlyGateway::DlCardOnlyGateway(db::Connection &connection, const QString &schema)
+    : m_cnn(connection)
+    , m_schema(schema.trimmed())
+{
+}
+
+QString DlCardOnlyGateway::applicationNumber(const QString &typed)
+{
+    const QString text = typed.trimmed();
+    qsizetype n = 0;
+    while (n < text.size() && text.at(n).isDigit())
+        ++n;
+    return digitsValue(text.left(n));
+}
+
+std::optional<DlCardOnlyGateway::FeeLine> DlCardOnlyGateway::feeLine()
+{
+    const db::Recordset rs = m_cnn.query(
+        QStringLiteral("SELECT fees_desc, fees_amt, amt_word FROM %1"
+                       " WHERE status = 'ACTIVE' AND slno = 1 LIMIT 1")
+            .arg(licenceTable(m_schema, QStringLiteral("tpx_cardfeesmaster_pelorin"))));
+    if (rs.isEmpty())
+        return std::nullopt;
+    FeeLine line;
+    line.amount = rs.text(QStringLiteral("fees_amt"));
+    line.text = rs.text(QStringLiteral("fees_desc")) + QStringLiteral("  :  ") + line.amount
+                + QStringLiteral("  (  ") + rs.text(QStringLiteral("amt_word"))
+                + QStringLiteral(")");
+    return line;
+}
+
+DlCardOnlyGateway::CheckResult DlCardOnlyGateway::check(const QString &appNo)
+{
+    CheckResult result;
+    const QString typed = appNo.trimmed();
+    const QString inQueue = QStringLiteral("SELECT 1 FROM %1 WHERE btrim(cw_app_no) = ? LIMIT 1");
+    if (!m_cnn.query(inQueue.arg(licenceTable(m_schema, QStringLiteral("tpx_cardprint_pelorin"))),
+                     {typed})
+             .isEmpty()) {
+        result.check = Check::Waiting;
+        return result;
+    }
+    if (!m_cnn.query(inQueue.arg(licenceTable(m_schema, QStringLiteral("tpx_cumm_print_pelorin"))),
+                     {typed})
+             .isEmpty()) {
+        result.check = Check::Printed;
+        return result;
+    }
+    // The application number column is numeric: a text that is no number
+    // names no application.
+    static const QRegularExpression digits(QStringLiteral("^[0-9]+$"));
+    if (!digits.match(typed).hasMatch())
+        return result;
+    const db::Recordset rs = m_cnn.query(
+        QStringLiteral("SELECT i.dlnumber, i.name, i.dob FROM %1 i JOIN %2 l"
+                       " ON l.dlno = i.dlnumber WHERE l.dlinwardno = CAST(? AS numeric) LIMIT 1")
+            .arg(licenceTable(m_schema, QStringLiteral("dl_info")),
+                 licenceTable(m_schema, QStringLiteral("ddlicense"))),
+        {typed});
+    if (rs.isEmpty())
+        return result;
+    result.check = Check::Found;
+    result.dlNo = rs.text(QStringLiteral("dlnumber")).trimmed();
+    result.name = rs.text(QStringLiteral("name")).trimmed();
+    const QString dob = rs.text(QStringLiteral("dob")).trimmed();
+    result.dob = dob.mid(0, 2) + QLatin1Char('/') + dob.mid(2, 2) + QLatin1Char('/') + dob.mid(4, 4);
+    return result;
+}
+
+std::optional<DlCardOnlyGateway::Fee> DlCardOnlyGateway::takeFee(const QString &appNo,
+                                                                 const QString &dlNo,
+                                                                 const QString &amount,
+                                                                 const QString &user)
+{
+    app::ReceiptBookRules rules;
+    rules.schema = m_schema;
+    rules.table = QStringLiteral("TPX_CARDUSERRECEIPT_PELORIN");
+    rules.padding = app::ReceiptBookRules::Padding::ToEndNoWidth;
+    rules.closing = app::ReceiptBookRules::Closing::AfterLastNumber;
+
+    db::Transaction tx(m_cnn);
+    app::ReceiptBookService books(m_cnn, rules);
+    const std::optional<app::IssuedReceipt> issued = books.take(user.trimmed());
+    if (!issued)
+        return std::nullopt;
+
+    Fee fee;
+    fee.receiptNo = issued->receiptNo(QStringLiteral(" ")).remove(QLatin1Char(' '));
+    fee.appNo = applicationNumber(appNo);
+    fee.dlNo = dlNo.trimmed();
+    fee.amount = amount.trimmed();
+    fee.user = user.trimmed();
+    fee.day = m_cnn.serverToday();
+    m_cnn.exec(QStringLiteral("INSERT INTO %1 (cw_rcpt_no, cw_dlno, cw_fees, user_id, cw_fees_dt,"
+                              " cw_app_no) VALUES (?, ?, CAST(? AS numeric), ?, ?, ?)")
+                   .arg(licenceTable(m_schema, QStringLiteral("tpx_cardowner_pelorin"))),
+               {fee.receiptNo, fee.dlNo, fee.amount, fee.user, fee.day, fee.appNo});
+    m_cnn.exec(QStringLiteral("INSERT INTO %1 (cw_rcpt_no, cw_dlno, cw_fees_dt, cw_app_no)"
+                              " VALUES (?, ?, ?, ?)")
+                   .arg(licenceTable(m_schema, QStringLiteral("tpx_cardprint_pelorin"))),
+               {fee.receiptNo, fee.dlNo, fee.day, fee.appNo});
+    tx.commit();
+    return fee;
+}
+
+} // namespace qeb::dlcard

@@ -1,0 +1,67 @@
+// SPDX-License-Identifier: LicenseRef-QEB
+#pragma once
+
+#include <QDate>
+#include <QString>
+
+#include <optional>
+
+namespace qeb::db {
+class Connection;
+}
+
+namespace qeb::dlcard {
+
+/// The licence-only single-card desk: the application check and the fee
+/// with its print-queue row, numbered from the cashier's licence book.
+class DlCardOnlyGateway
+{
+public:
+    enum class Check { Waiting, Printed, NoRecord, Found };
+
+    struct CheckResult
+    {
+        Check check = Check::NoRecord;
+        QString dlNo;
+        QString name;
+        QString dob; ///< dd/mm/yyyy
+    };
+
+    struct FeeLine
+    {
+        QString text;   ///< FEES_DESC  :  FEES_AMT  (  AMT_WORD)
+        QString amount; ///< FEES_AMT
+    };
+
+    /// A stored fee, as the receipt prints it.
+    struct Fee
+    {
+        QString receiptNo;
+        QString appNo;
+        QString dlNo;
+        QString amount;
+        QString user;
+        QDate day;
+    };
+
+    DlCardOnlyGateway(db::Connection &connection, const QString &schema);
+
+    std::optional<FeeLine> feeLine();
+    CheckResult check(const QString &appNo);
+
+    /// Takes the fee in one transaction: advances @p user's running book and
+    /// writes the fee row and the print-queue row. Nothing when the cashier
+    /// has no usable book (nothing is written then).
+    std::optional<Fee> takeFee(const QString &appNo, const QString &dlNo, const QString &amount,
+                               const QString &user);
+
+    /// The number the desk stores for a typed application: its leading
+    /// digits as a number.
+    static QString applicationNumber(const QString &typed);
+
+private:
+    db::Connection &m_cnn;
+    QString m_schema;
+};
+
+} // namespace qeb::dlcard

@@ -1,0 +1,149 @@
+// SPDX-License-Identifier: LicenseRef-QEB
+#include "desks/dlcard/DlFeeDeskGateway.h"
+
+#include "app/ReceiptBookService.h"
+#include "desks/dlcard/LicenceTables.h"
+#include "platform/db/Connection.h"
+#include "platform/db/Transaction.h"
+
+#include <cmath>
+
+namespace qeb::dlcard {
+
+DlFeeDeskGateway::DlFeeDeskGateway(db::Connection &connection, const QString &schema)
+    : m_cnn(connection)
+    , m_schema(schema.trimmed())
+{
+}
+
+bool DlFeeDeskGateway::hasFeeRow(const QString &typed)
+{
+    // "12" and "012" are one application; a reprint-marked number is not.
+    const db::Recordset rs = m_cnn.query(
+        QStringLiteral("SELECT 1 FROM %1 WHERE btrim(app_no) ~ '^[0-9]+$'"
+                       " AND CAST(btrim(app_no) AS numeric) = CAST(? AS numeric) LIMIT 1")
+            .arg(licenceTable(m_schema, QStringLiteral("tpx_40"))),
+        {digitsValue(typed)});
+    return !rs.isEmpty();
+}
+
+DlFeeDeskGateway::CheckResult DlFeeDeskGateway::checkApplication(const QString &typed)
+{
+    CheckResult result;
+    if (hasFeeRow(typed)) {
+        result.check = Check::AlreadyEntered;
+        return result;
+    }
+    const QString value = digitsValue(typed);
+    const db::Recordset flow = m_cnn.query(
+        QStringLiteral("SELECT wfusid, wfdt, wfrejection FROM %1"
+                       " WHERE wfinwardno = CAST(? AS numeric) AND wfaccd = 103 LIMIT 1")
+            .arg(licenceTable(m_schema, QStringLiteral("wflow"))),
+        {value});
+    if (!flow.isEmpty()) {
+        if (flow.text(QStringLiteral("wfusid")).isEmpty() && flow.isNull(QStringLiteral("wfdt"))) {
+            result.check = Check::Pending;
+            return result;
+        }
+        if (flow.text(QStringLiteral("wfrejection")) == QLatin1String("Failed")) {
+            result.check = Check::NotApproved;
+            return result;
+        }
+    }
+    const db::Recordset app = m_cnn.query(
+        QStringLiteral("SELECT a.inname, a.inchassisno FROM %1 a JOIN %2 b"
+                       " ON a.inwardno = b.dlinwardno WHERE a.inwardno = CAST(? AS numeric)"
+                       " LIMIT 1")
+            .arg(licenceTable(m_schema, QStringLiteral("inward")),
+                 licenceTable(m_schema, QStringLiteral("ddlicense"))),
+        {value});
+    if (app.isEmpty()) {
+        result.check = Check::NotFound;
+        return result;
+    }
+    result.check = Check::Accepted;
+    result.name = app.text(QStringLiteral("inname"));
+    result.dlNo = app.text(QStringLiteral("inchassisno"));
+    return result;
+}
+
+std::optional<double> DlFeeDeskGateway::licenceMasterFee()
+{
+    const db::Recordset rs = m_cnn.query(
+        QStringLiteral("SELECT fees_amt FROM %1 WHERE fees_desc = 'DL' LIMIT 1")
+            .arg(licenceTable(m_schema, QStringLiteral("tpx_cardfeesmaster_pelorin"))));
+    if (rs.isEmpty())
+        return std::nullopt;
+    return rs.number(QStringLiteral("fees_amt"));
+}
+
+std::optional<double> DlFeeDeskGateway::cardPrintFee()
+{
+    const db::Recordset rs = m_cnn.query(
+        QStringLiteral("SELECT fees_amt FROM tpx_cardfeesmaster"
+                       " WHERE fees_desc = 'DL Card Print Fees' LIMIT 1"));
+    if (rs.isEmpty())
+        return std::nullopt;
+    return rs.number(QStringLiteral("fees_amt"));
+}
+
+DlFeeDeskGateway::Receipt DlFeeDeskGateway::generate(const QString &payer,
+                                                     const QVector<Application> &applications,
+                                                     double fee, const QString &user)
+{
+    Receipt receipt;
+    const QString fees40 = licenceTable(m_schema, QStringLiteral("tpx_40"));
+    const QString accounts = licenceTable(m_schema, QStringLiteral("tpx_pelorin_acc"));
+
+    db::Transaction tx(m_cnn);
+    // Two desks charging one application wait for each other here, so the
+    // second one sees the first one's fee row.
+    for (const Application &application : applications)
+        lockKey(m_cnn, QStringLiteral("dlcard-application:") + digitsValue(application.appNo));
+    for (const Application &application : applications) {
+        if (hasFeeRow(application.appNo)) {
+            receipt.outcome = Outcome::AlreadyEntered;
+            receipt.refusedAppNo = application.appNo;
+            return receipt;
+        }
+    }
+
+    app::ReceiptBookRules rules;
+    rules.schema = m_schema;
+    rules.table = QStringLiteral("TPX_CARDUSERRECEIPT_PELORIN");
+    rules.padding = app::ReceiptBookRules::Padding::None;
+    rules.closing = app::ReceiptBookRules::Closing::AfterLastNumber;
+    app::ReceiptBookService books(m_cnn, rules);
+    const std::optional<app::IssuedReceipt> issued = books.take(user.trimmed());
+    if (!issued) {
+        receipt.outcome = Outcome::NoBook;
+        return receipt;
+    }
+    receipt.receiptNo = issued->plainReceiptNo().remove(QLatin1Char(' '));
+
+    QString cardDesc;
+    for (const Application &application : applications) {
+        cardDesc += application.appNo + QStringLiteral("    ");
+        m_cnn.exec(QStringLiteral("INSERT INTO %1 (acc_no, fromwhom, totalcard, totalfees,"
+                                  " user_id, user_dt, app_no, dl_name, dl_number)"
+                                  " VALUES (?, ?, 1, ?, ?, date_trunc('day', localtimestamp),"
+                                  " ?, ?, ?)")
+                       .arg(fees40),
+                   {receipt.receiptNo, payer, fee, user.trimmed(), application.appNo,
+                    application.name, application.dlNo});
+        ++receipt.totalCards;
+        // Whole rupees, a half to the even number, as the receipt has always summed.
+        receipt.totalFees = qint64(std::nearbyint(double(receipt.totalFees) + fee));
+    }
+    m_cnn.exec(QStringLiteral("INSERT INTO %1 (acc_no, fromwhom, totalcard, totalfees, user_id,"
+                              " user_dt, card_desc) VALUES (?, ?, ?, ?, ?,"
+                              " date_trunc('day', localtimestamp), ?)")
+                   .arg(accounts),
+               {receipt.receiptNo, payer, receipt.totalCards, receipt.totalFees, user.trimmed(),
+                cardDesc});
+    tx.commit();
+    receipt.outcome = Outcome::Stored;
+    return receipt;
+}
+
+} // namespace qeb::dlcard

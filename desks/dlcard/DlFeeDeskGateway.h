@@ -1,0 +1,81 @@
+// SPDX-License-Identifier: LicenseRef-QEB
+#pragma once
+
+#include <QString>
+#include <QVector>
+
+#include <optional>
+
+namespace qeb::db {
+class Connection;
+}
+
+namespace qeb::dlcard {
+
+/// The statements of the DL card fee batch desk: the application check,
+/// the fee and the receipt written in one transaction.
+class DlFeeDeskGateway
+{
+public:
+    enum class Check {
+        Accepted,
+        AlreadyEntered, ///< its card fee was taken
+        Pending,        ///< DL number not generated or pending approval
+        NotApproved,    ///< the workflow rejected it
+        NotFound,       ///< no application with a licence
+    };
+
+    struct CheckResult
+    {
+        Check check = Check::NotFound;
+        QString name; ///< the applicant's name, when accepted
+        QString dlNo; ///< the application's DL number, when accepted
+    };
+
+    /// One application of a receipt, as the grid holds it.
+    struct Application
+    {
+        QString appNo; ///< as typed
+        QString name;
+        QString dlNo;
+    };
+
+    enum class Outcome {
+        Stored,
+        NoBook,         ///< the cashier has no usable running book
+        AlreadyEntered, ///< an application's fee was taken meanwhile
+    };
+
+    struct Receipt
+    {
+        Outcome outcome = Outcome::NoBook;
+        QString receiptNo;      ///< ACC_NO when stored
+        QString refusedAppNo;   ///< the application refused as already entered
+        qint64 totalFees = 0;
+        int totalCards = 0;
+    };
+
+    DlFeeDeskGateway(db::Connection &connection, const QString &schema);
+
+    /// The checks of a typed application number, in the desk's order.
+    CheckResult checkApplication(const QString &typed);
+    /// True when a fee row holds this application (compared by its value).
+    bool hasFeeRow(const QString &typed);
+
+    /// FEES_AMT of the licence fee master's 'DL' row.
+    std::optional<double> licenceMasterFee();
+    /// FEES_AMT of the card fee master's 'DL Card Print Fees' row.
+    std::optional<double> cardPrintFee();
+
+    /// Numbers the receipt from @p user's running licence book and writes its
+    /// application rows, the receipt row and the book advance in one
+    /// transaction; nothing is written unless the outcome is Stored.
+    Receipt generate(const QString &payer, const QVector<Application> &applications,
+                     double fee, const QString &user);
+
+private:
+    db::Connection &m_cnn;
+    QString m_schema;
+};
+
+} // namespace qeb::dlcard

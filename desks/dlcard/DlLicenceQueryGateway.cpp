@@ -1,0 +1,48 @@
+// SPDX-License-Identifier: LicenseRef-QEB
+#include "desks/dlcard/DlLicenceQueryGateway.h"
+
+#include "desks/dlcard/LicenceTables.h"
+#include "platform/db/Connection.h"
+
+namespace qeb::dlcard {
+
+DlLicenceQueryGateway::DlLicenceQueryGateway(db::Connection &connection, const QString &schema)
+    : m_cnn(connection)
+    , m_schema(schema.trimmed())
+{
+}
+
+db::Recordset DlLicenceQueryGateway::searchLicences(const QString &dlNo, const QString &name)
+{
+    QString sql = QStringLiteral("SELECT dlno, dldt, dlname, dlntvldtodt, dltvldtodt, dlswdof,"
+                                 " dlpadd1, dlpadd2, dlpadd3 FROM %1")
+                      .arg(licenceTable(m_schema, QStringLiteral("ddlicense")));
+    QStringList conditions;
+    db::Params params;
+    // A box holding blanks counts as filled, as it always has.
+    if (!dlNo.isEmpty()) {
+        conditions << QStringLiteral("dlprno LIKE ? ESCAPE '\\'");
+        params << likeContains(dlNo.trimmed());
+    }
+    if (!name.isEmpty()) {
+        // The name boxes type capitals, so a name is matched in capitals.
+        conditions << QStringLiteral("upper(dlname) LIKE ? ESCAPE '\\'");
+        params << likeContains(name.trimmed());
+    }
+    if (!conditions.isEmpty())
+        sql += QStringLiteral(" WHERE ") + conditions.join(QStringLiteral(" AND "));
+    sql += QStringLiteral(" ORDER BY dlname, dldt, dlno");
+    return m_cnn.query(sql, params);
+}
+
+db::Recordset DlLicenceQueryGateway::classesOf(const QString &dlNo)
+{
+    return m_cnn.query(
+        QStringLiteral("SELECT a.dvdlno AS x, b.veabbrv AS y FROM %1 a JOIN %2 b"
+                       " ON a.dvclcd = b.veclcd WHERE btrim(a.dvdlno) = ?")
+            .arg(licenceTable(m_schema, QStringLiteral("ddvehicle")),
+                 licenceTable(m_schema, QStringLiteral("veclass"))),
+        {dlNo.trimmed()});
+}
+
+} // namespace qeb::dlcard

@@ -1,0 +1,69 @@
+// SPDX-License-Identifier: LicenseRef-QEB
+#include "desks/dlcard/DlPrintMatchingGateway.h"
+
+#include "desks/dlcard/LicenceTables.h"
+#include "platform/db/Connection.h"
+#include "platform/db/Transaction.h"
+
+namespace qeb::dlcard {
+
+namespace {
+const char *const kOfDay =
+    " lot_no = ? AND lot_dt >= CAST(? AS date) AND lot_dt < CAST(? AS date) + 1";
+}
+
+DlPrintMatchingGateway::DlPrintMatchingGateway(db::Connection &connection,
+                                               const QString &schema)
+    : m_cnn(connection)
+    , m_schema(schema.trimmed())
+{
+}
+
+DlPrintMatchingGateway::CheckResult DlPrintMatchingGateway::check(const QDate &day,
+                                                                  const QString &batch)
+{
+    CheckResult result;
+    const db::Params key{batch.trimmed(), day, day};
+    const qint64 printed =
+        m_cnn.scalar(QStringLiteral("SELECT count(*) FROM %1 WHERE")
+                         .arg(licenceTable(m_schema, QStringLiteral("tpx_dl_printed")))
+                         + QLatin1String(kOfDay),
+                     key)
+            .toLongLong();
+    if (printed == 0)
+        return result;
+    const qint64 collected =
+        m_cnn.scalar(QStringLiteral("SELECT count(*) FROM %1 WHERE")
+                         .arg(licenceTable(m_schema, QStringLiteral("tpx_dl_handover")))
+                         + QLatin1String(kOfDay),
+                     key)
+            .toLongLong();
+    if (collected > 0) {
+        result.check = Check::AlreadyCollected;
+        return result;
+    }
+    result.check = Check::Ready;
+    result.cards = int(printed);
+    return result;
+}
+
+int DlPrintMatchingGateway::collect(const QDate &day, const QString &batch, const QString &user)
+{
+    const QString printed = licenceTable(m_schema, QStringLiteral("tpx_dl_printed"));
+    const db::Params key{batch.trimmed(), day, day};
+    db::Transaction tx(m_cnn);
+    db::Params copy{user};
+    copy += key;
+    const int moved = m_cnn.exec(
+        QStringLiteral("INSERT INTO %1 (lot_no, lot_dt, app_no, dl_no, dl_name, collectby)"
+                       " SELECT lot_no, date_trunc('day', lot_dt), app_no, dl_no, dl_name, ?"
+                       " FROM %2 WHERE")
+                .arg(licenceTable(m_schema, QStringLiteral("tpx_dl_handover")), printed)
+            + QLatin1String(kOfDay),
+        copy);
+    m_cnn.exec(QStringLiteral("DELETE FROM %1 WHERE").arg(printed) + QLatin1String(kOfDay), key);
+    tx.commit();
+    return moved;
+}
+
+} // namespace qeb::dlcard

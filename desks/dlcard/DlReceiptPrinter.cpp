@@ -1,0 +1,80 @@
+// SPDX-License-Identifier: LicenseRef-QEB
+#include "desks/dlcard/DlReceiptPrinter.h"
+
+#include "app/Globals.h"
+#include "desks/dlcard/DlReceiptQuery.h"
+#include "desks/dlcard/DlReportOutlet.h"
+#include "desks/dlcard/LicenceTables.h"
+#include "platform/db/Connection.h"
+#include "platform/db/DbError.h"
+#include "platform/report/Report.h"
+
+#include <QLocale>
+
+namespace qeb::dlcard {
+
+DlReceiptPrinter::DlReceiptPrinter(db::Connection &connection, const QString &schema)
+    : m_cnn(connection)
+    , m_schema(schema.trimmed())
+{
+}
+
+report::Report DlReceiptPrinter::fill(const db::Recordset &rows, bool reprinted)
+{
+    db::Recordset first = rows;
+    first.moveFirst();
+    const QLocale c = QLocale::c();
+    const QString feeDay = c.toString(first.date(QStringLiteral("user_dt")),
+                                      QStringLiteral("dd-MMM-yyyy"));
+    const QString section2 = QStringLiteral("Section2");
+    const QString section5 = QStringLiteral("Section5");
+
+    report::Report receipt = report::Report::fromResource(QStringLiteral("dlcard"),
+                                                          QStringLiteral("rptDLreceiptTEMP"));
+    receipt.setCaption(section2, QStringLiteral("lblRTOName"), app::globals().strOfficeHead);
+    receipt.setCaption(section2, QStringLiteral("lblDLNo"), first.text(QStringLiteral("dl_number")));
+    receipt.setCaption(section2, QStringLiteral("lblDLName"), first.text(QStringLiteral("dl_name")));
+    receipt.setCaption(section2, QStringLiteral("lblFName"), first.text(QStringLiteral("dlswdof")));
+    receipt.setCaption(section2, QStringLiteral("lblDOB"),
+                       c.toString(first.date(QStringLiteral("dldob")), QStringLiteral("dd.MM.yyyy")));
+    receipt.setCaption(section2, QStringLiteral("lblPadd"), first.text(QStringLiteral("peradd")));
+    QString receiptNo = first.text(QStringLiteral("acc_no"));
+    if (reprinted)
+        receiptNo += QStringLiteral(" (Reprinted)");
+    receipt.setCaption(section2, QStringLiteral("lblRcptNo"), receiptNo);
+    receipt.setCaption(section2, QStringLiteral("lblRcptDate"), feeDay);
+    receipt.setCaption(section2, QStringLiteral("lblApNo"), first.text(QStringLiteral("app_no")));
+    receipt.setCaption(section2, QStringLiteral("lblFeesAMT"),
+                       QStringLiteral("Rs.") + numberText(first.number(QStringLiteral("totalfees")))
+                           + QStringLiteral("/- only"));
+    receipt.setCaption(section5, QStringLiteral("lblUser"), first.text(QStringLiteral("comments")));
+    receipt.setCaption(section5, QStringLiteral("lblDT"), feeDay);
+    receipt.setCaption(section5, QStringLiteral("lblTime"),
+                       c.toString(m_cnn.serverNow().time(), QStringLiteral("hh:mm AP")));
+
+    // A licence without class rows prints no class line.
+    db::Recordset lines = rows;
+    QVector<db::Recordset::Row> classRows;
+    const int classIndex = lines.fieldIndex(QStringLiteral("dvdlno"));
+    for (const db::Recordset::Row &row : lines.rows()) {
+        if (!row.at(classIndex).isNull())
+            classRows.append(row);
+    }
+    receipt.setData(report::ReportData(lines.fieldNames(), classRows));
+    return receipt;
+}
+
+print::PrintResult DlReceiptPrinter::printReceipt(const QString &receiptNo)
+{
+    const db::Recordset rows = DlReceiptQuery(m_cnn, m_schema).byReceiptNo(receiptNo);
+    if (rows.isEmpty())
+        throw db::DbError(QStringLiteral("The receipt %1 was not found.").arg(receiptNo));
+    return DlReportOutlet::print(fill(rows, false));
+}
+
+print::PrintResult DlReceiptPrinter::printReprint(const db::Recordset &rows)
+{
+    return DlReportOutlet::print(fill(rows, true));
+}
+
+} // namespace qeb::dlcard

@@ -1,0 +1,47 @@
+// SPDX-License-Identifier: LicenseRef-QEB
+#include "desks/dlcard/DlReceiptQuery.h"
+
+#include "desks/dlcard/LicenceTables.h"
+#include "platform/db/Connection.h"
+
+namespace qeb::dlcard {
+
+DlReceiptQuery::DlReceiptQuery(db::Connection &connection, const QString &schema)
+    : m_cnn(connection)
+    , m_schema(schema.trimmed())
+{
+}
+
+db::Recordset DlReceiptQuery::byReceiptNo(const QString &receiptNo)
+{
+    return run(QStringLiteral("a.acc_no"), receiptNo.trimmed());
+}
+
+db::Recordset DlReceiptQuery::byApplicationNo(const QString &appNo)
+{
+    return run(QStringLiteral("a.app_no"), appNo.trimmed());
+}
+
+db::Recordset DlReceiptQuery::run(const QString &keyColumn, const QString &key)
+{
+    const QString sql = QStringLiteral(
+        "SELECT DISTINCT c.dvdlno, a.dl_number, a.dl_name, b.dlswdof, b.dldob,"
+        " (coalesce(b.dlpadd1, ' ') || '  ' || coalesce(b.dlpadd2, ' ') || '  '"
+        " || coalesce(b.dlpadd3, ' ') || '  ' || coalesce(b.dlppincd, ' ')) AS peradd,"
+        " c.dvclcd, d.veclname,"
+        " CASE WHEN c.dvdlno IS NULL THEN NULL ELSE coalesce(c.dvbadge, 'N/A') END AS dlbadge,"
+        " a.app_no, a.totalcard, a.totalfees, a.user_dt, a.user_id, a.acc_no, e.comments"
+        " FROM %1 a"
+        " LEFT JOIN %2 b ON btrim(a.dl_number) = btrim(b.dlno)"
+        " LEFT JOIN %3 c ON btrim(b.dlno) = btrim(c.dvdlno)"
+        " LEFT JOIN %4 d ON c.dvclcd = d.veclcd"
+        " LEFT JOIN users e ON btrim(a.user_id) = btrim(e.user_id)"
+        " WHERE btrim(%5) = ? ORDER BY a.acc_no, a.app_no, c.dvclcd")
+        .arg(licenceTable(m_schema, QStringLiteral("tpx_40")),
+             licenceTable(m_schema, QStringLiteral("ddlicense")),
+             licenceTable(m_schema, QStringLiteral("ddvehicle")),
+             licenceTable(m_schema, QStringLiteral("veclass")), keyColumn);
+    return m_cnn.query(sql, {key});
+}
+
+} // namespace qeb::dlcard

@@ -1,0 +1,37 @@
+// SPDX-License-Identifier: LicenseRef-QEB
+#pragma once
+
+#include "platform/db/Recordset.h"
+
+#include <QString>
+
+namespace qeb::db {
+class Connection;
+}
+
+namespace qeb::dlcard {
+
+/// The rows a DL card fee receipt prints: the fee row with the holder's
+/// licence data, one row per class of vehicle on the licence.
+///
+/// The licence, class and cashier tables are joined optionally, so every
+/// stored fee row yields a printable receipt even when the licence system
+/// lacks some of its data.
+class DlReceiptQuery
+{
+public:
+    DlReceiptQuery(db::Connection &connection, const QString &schema);
+
+    /// The receipt with this receipt number.
+    db::Recordset byReceiptNo(const QString &receiptNo);
+    /// The receipt of this application number (trimmed, as stored).
+    db::Recordset byApplicationNo(const QString &appNo);
+
+private:
+    db::Recordset run(const QString &keyColumn, const QString &key);
+
+    db::Connection &m_cnn;
+    QString m_schema;
+};
+
+} // namespace qeb::dlcard

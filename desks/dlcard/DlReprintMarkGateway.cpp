@@ -1,0 +1,47 @@
+// SPDX-License-Identifier: LicenseRef-QEB
+#include "desks/dlcard/DlReprintMarkGateway.h"
+
+#include "desks/dlcard/LicenceTables.h"
+#include "platform/db/Connection.h"
+#include "platform/db/Transaction.h"
+
+namespace qeb::dlcard {
+
+DlReprintMarkGateway::DlReprintMarkGateway(db::Connection &connection, const QString &schema)
+    : m_cnn(connection)
+    , m_schema(schema.trimmed())
+{
+}
+
+db::Recordset DlReprintMarkGateway::search(const QString &dlNo, const QString &name)
+{
+    return m_cnn.query(
+        QStringLiteral("SELECT app_no, dl_number, dl_name FROM %1"
+                       " WHERE dl_number LIKE ? ESCAPE '\\' AND upper(dl_name) LIKE ? ESCAPE '\\'"
+                       " ORDER BY dl_name")
+            .arg(licenceTable(m_schema, QStringLiteral("tpx_40"))),
+        {likeContains(dlNo.trimmed()), likeContains(name.trimmed())});
+}
+
+DlReprintMarkGateway::Result DlReprintMarkGateway::mark(const QString &appNo)
+{
+    const QString plain = appNo.trimmed();
+    const QString marked = plain + reprintMark();
+    const QString handover = licenceTable(m_schema, QStringLiteral("tpx_dl_handover"));
+    db::Transaction tx(m_cnn);
+    if (m_cnn.query(QStringLiteral("SELECT 1 FROM %1 WHERE btrim(app_no) = ? FOR UPDATE")
+                        .arg(handover),
+                    {plain})
+            .isEmpty()) {
+        return Result::NotHandedOver;
+    }
+    m_cnn.exec(QStringLiteral("UPDATE %1 SET app_no = ? WHERE btrim(app_no) = ?")
+                   .arg(licenceTable(m_schema, QStringLiteral("tpx_40"))),
+               {marked, plain});
+    m_cnn.exec(QStringLiteral("UPDATE %1 SET app_no = ? WHERE btrim(app_no) = ?").arg(handover),
+               {marked, plain});
+    tx.commit();
+    return Result::Marked;
+}
+
+} // namespace qeb::dlcard

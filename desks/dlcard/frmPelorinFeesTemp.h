@@ -1,0 +1,54 @@
+// SPDX-License-Identifier: LicenseRef-QEB
+#pragma once
+
+#include "platform/ui/Form.h"
+
+class QLabel;
+class QLineEdit;
+class QPushButton;
+class QTableWidget;
+
+namespace qeb::dlcard {
+
+/// The DL card fee batch desk: one licence application per receipt,
+/// numbered from the cashier's licence book, written and printed.
+class frmPelorinFeesTemp : public ui::Form
+{
+    Q_OBJECT
+
+public:
+    explicit frmPelorinFeesTemp(QWidget *parent = nullptr);
+
+    /// The grid's empty format, header texts padded to their widths.
+    static QString gridFormat();
+
+    /// The fee per application that Generate charges.
+    double cardFee() const { return m_cardFee; }
+
+protected:
+    void showEvent(QShowEvent *event) override;
+
+private:
+    void activate();
+    bool checkApplication();
+    void submit();
+    void selectRow();
+    void deleteRow();
+    void generate();
+    void resetGrid();
+
+    QLineEdit *txtVen_nm;
+    QLineEdit *TxtAppNo;
+    QLineEdit *TxtName;
+    QLineEdit *TxtDLNo;
+    QPushButton *CmdSubmit;
+    QPushButton *cmdGen;
+    QPushButton *Command3;
+    QPushButton *cmdExit;
+    QTableWidget *MSHFlexGrid1;
+    QLabel *Label7;
+    QLabel *Label9;
+    double m_cardFee = 0;
+};
+
+} // namespace qeb::dlcard

@@ -1,0 +1,73 @@
+// SPDX-License-Identifier: LicenseRef-QEB
+#include "tests/desks/dlcard/DlCardFixture.h"
+
+#include "app/Globals.h"
+#include "app/OwnTablesUpkeep.h"
+#include "desks/dlcard/DlReportOutlet.h"
+#include "platform/db/Connection.h"
+#include "platform/db/Connections.h"
+#include "platform/report/Report.h"
+
+#include <QApplication>
+#include <QTest>
+
+namespace qeb::dlcard::test {
+
+bool showActive(QWidget *window)
+{
+    window->show();
+    QApplication::setActiveWindow(window);
+    return QTest::qWaitForWindowActive(window);
+}
+
+void DlCardFixture::SetUp()
+{
+    qputenv("QEB_PRINT_DIR", m_printDir.path().toLocal8Bit());
+    m_db.connect(db::cnnMain());
+    const app::UpkeepResult upkeep = app::checkDbObjects(db::cnnMain(), m_db.dlSchema());
+    ASSERT_TRUE(upkeep.ok) << upkeep.error.toStdString();
+    app::resetGlobals();
+    app::globals().strCurrentUser = QStringLiteral("CASHIER1");
+    app::globals().strDlSchema = m_db.dlSchema();
+    app::globals().strOfficeHead = QStringLiteral("REGIONAL TRANSPORT OFFICE, KELMORE");
+    exec(QStringLiteral("INSERT INTO pelorin.tpx_carduserreceipt_pelorin (slno, usr, book_no,"
+                        " status, current_no, start_no, end_no, issue_dt, user_id)"
+                        " VALUES (1, 'CASHIER1', 'A1', 'R', '42', '1', '100', current_date,"
+                        " 'ADMIN')"));
+    DlReportOutlet::setObserver([this](const report::Report &report) {
+        m_documents.push_back(report.render());
+        m_documentNames << report.name();
+    });
+}
+
+void DlCardFixture::TearDown()
+{
+    DlReportOutlet::setObserver({});
+    db::cnnMain().close();
+    app::resetGlobals();
+}
+
+void DlCardFixture::exec(const QString &sql, const QVariantList &params)
+{
+    db::cnnMain().exec(sql, params);
+}
+
+db::Recordset DlCardFixture::query(const QString &sql, const QVariantList &params)
+{
+    return db::cnnMain().query(sql, params);
+}
+
+QVariant DlCardFixture::scalar(const QString &sql, const QVariantList &params)
+{
+    return db::cnnMain().scalar(sql, params);
+}
+
+QStringList DlCardFixture::messageTexts() const
+{
+    QStringList texts;
+    for (const ui::MessageRecorder::Message &message : m_messages.messages())
+        texts << message.text;
+    return texts;
+}
+
+} // namespace qeb::dlcard::test

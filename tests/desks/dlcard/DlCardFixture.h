@@ -1,0 +1,52 @@
+// SPDX-License-Identifier: LicenseRef-QEB
+#pragma once
+
+#include "platform/db/Recordset.h"
+#include "platform/report/RenderedDocument.h"
+#include "platform/ui/MessageRecorder.h"
+#include "tests/support/TestDatabase.h"
+
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+#include <vector>
+
+namespace qeb::dlcard::test {
+
+/// Shows @p window and makes it the active one, so focus moves as typed.
+bool showActive(QWidget *window);
+/// The control @p name of @p window; fails the test when missing.
+template <typename Widget>
+Widget *control(QWidget *window, const char *name)
+{
+    auto *found = window->findChild<Widget *>(QString::fromLatin1(name));
+    EXPECT_NE(found, nullptr) << name;
+    return found;
+}
+
+/// A fresh demo database with the program's own licence tables, the
+/// program's connection open on it, CASHIER1 logged on with a running
+/// licence book A1 at 42 of 100, messages recorded and every report sent
+/// by the licence windows rendered into documents().
+class DlCardFixture : public ::testing::Test
+{
+protected:
+    void SetUp() override;
+    void TearDown() override;
+
+    /// Runs a statement on the program's connection.
+    void exec(const QString &sql, const QVariantList &params = {});
+    db::Recordset query(const QString &sql, const QVariantList &params = {});
+    QVariant scalar(const QString &sql, const QVariantList &params = {});
+
+    /// The texts of the recorded messages, oldest first.
+    QStringList messageTexts() const;
+
+    qeb::test::TestDatabase m_db;
+    ui::MessageRecorder m_messages;
+    QTemporaryDir m_printDir;
+    std::vector<report::RenderedDocument> m_documents;
+    QStringList m_documentNames;
+};
+
+} // namespace qeb::dlcard::test

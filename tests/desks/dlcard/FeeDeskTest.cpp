@@ -1,0 +1,422 @@
+// SPDX-License-Identifier: LicenseRef-QEB
+// The DL card fee batch desk: the application check, the receipt written in
+// one transaction and its printout.
+#include "tests/desks/dlcard/DlCardFixture.h"
+
+#include "app/Globals.h"
+#include "desks/dlcard/DlFeeDeskGateway.h"
+#include "desks/dlcard/FlexGrid.h"
+#include "desks/dlcard/frmPelorinFeesTemp.h"
+#include "platform/db/Connection.h"
+#include "platform/db/Connections.h"
+#include "platform/db/DbError.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QLabel>
+#include <QLocale>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTableWidget>
+#include <QTest>
+
+#include <atomic>
+#include <thread>
+
+namespace qeb::dlcard::test {
+namespace {
+
+using Check = DlFeeDeskGateway::Check;
+
+DlFeeDeskGateway desk()
+{
+    return DlFeeDeskGateway(db::cnnMain(), QStringLiteral("pelorin"));
+}
+
+DlFeeDeskGateway::Application application(const QString &appNo)
+{
+    return {appNo, QStringLiteral("ARUP KAKATI"), QStringLiteral("DV07 20010005001")};
+}
+
+struct CheckCase
+{
+    const char *typed;
+    Check expected;
+};
+
+class ApplicationCheck : public DlCardFixture, public ::testing::WithParamInterface<CheckCase>
+{
+};
+
+TEST_P(ApplicationCheck, RefusesOrAcceptsInTheDeskOrder)
+{
+    // A fee already taken for 5006, stored with a leading zero.
+    exec(QStringLiteral("INSERT INTO pelorin.tpx_40 (acc_no, app_no) VALUES ('X1', '05006')"));
+    // A fee of 5011 was released for reprint.
+    exec(QStringLiteral("INSERT INTO pelorin.tpx_40 (acc_no, app_no) VALUES ('X2', '5011\\R')"));
+    const DlFeeDeskGateway::CheckResult result =
+        desk().checkApplication(QString::fromLatin1(GetParam().typed));
+    EXPECT_EQ(result.check, GetParam().expected);
+    if (GetParam().expected == Check::Accepted) {
+        EXPECT_FALSE(result.dlNo.isEmpty());
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    DeskCheck, ApplicationCheck,
+    ::testing::Values(CheckCase{"5001", Check::Accepted}, CheckCase{"0005001", Check::Accepted},
+                      CheckCase{"5002", Check::Pending}, CheckCase{"5003", Check::NotApproved},
+                      CheckCase{"5004", Check::NotFound}, CheckCase{"5005", Check::Accepted},
+                      CheckCase{"5006", Check::AlreadyEntered},
+                      CheckCase{"005006", Check::AlreadyEntered},
+                      CheckCase{"5011", Check::Accepted}, CheckCase{"", Check::NotFound},
+                      CheckCase{"9999", Check::NotFound}));
+
+class FeeDeskGateway : public DlCardFixture
+{
+};
+
+TEST_F(FeeDeskGateway, WorkflowRowDecidesOnItsOwnColumns)
+{
+    // A user without a date is not pending; a rejection in other letter case is none.
+    exec(QStringLiteral("UPDATE pelorin.wflow SET wfusid = 'PLOFF1', wfdt = NULL"
+                        " WHERE wfinwardno = 5002"));
+    exec(QStringLiteral("UPDATE pelorin.wflow SET wfrejection = 'FAILED' WHERE wfinwardno = 5003"));
+    EXPECT_EQ(desk().checkApplication(QStringLiteral("5002")).check, Check::NotFound);
+    EXPECT_EQ(desk().checkApplication(QStringLiteral("5003")).check, Check::NotFound);
+    exec(QStringLiteral("INSERT INTO pelorin.ddlicense (dlinwardno, dlno) VALUES (5003, 'X')"));
+    EXPECT_EQ(desk().checkApplication(QStringLiteral("5003")).check, Check::Accepted);
+}
+
+TEST_F(FeeDeskGateway, FeeComesFromTheCardFeeMasterBeforeTheLicenceMaster)
+{
+    exec(QStringLiteral("INSERT INTO pelorin.tpx_cardfeesmaster_pelorin (slno, fees_desc,"
+                        " fees_amt) VALUES (5, 'DL', 65)"));
+    EXPECT_EQ(desk().licenceMasterFee(), 65.0);
+    EXPECT_EQ(desk().cardPrintFee(), 50.0);
+    exec(QStringLiteral("DELETE FROM tpx_cardfeesmaster WHERE fees_desc = 'DL Card Print Fees'"));
+    EXPECT_FALSE(desk().cardPrintFee().has_value());
+}
+
+TEST_F(FeeDeskGateway, ReceiptRowsAndBookAdvanceAreWrittenTogether)
+{
+    exec(QStringLiteral("UPDATE pelorin.tpx_carduserreceipt_pelorin SET current_no = '0042'"));
+    const DlFeeDeskGateway::Receipt receipt = desk().generate(
+        QStringLiteral("MANJU TRAVELS"), {application(QStringLiteral("5001"))}, 50,
+        QStringLiteral("CASHIER1"));
+    ASSERT_EQ(receipt.outcome, DlFeeDeskGateway::Outcome::Stored);
+    EXPECT_EQ(receipt.receiptNo, QStringLiteral("A142"));
+
+    db::Recordset fee = query(QStringLiteral("SELECT * FROM pelorin.tpx_40"));
+    ASSERT_EQ(fee.recordCount(), 1);
+    EXPECT_EQ(fee.text(QStringLiteral("acc_no")), QStringLiteral("A142"));
+    EXPECT_EQ(fee.text(QStringLiteral("app_no")), QStringLiteral("5001"));
+    EXPECT_EQ(fee.text(QStringLiteral("fromwhom")), QStringLiteral("MANJU TRAVELS"));
+    EXPECT_EQ(fee.integer(QStringLiteral("totalcard")), 1);
+    EXPECT_EQ(fee.number(QStringLiteral("totalfees")), 50);
+    EXPECT_EQ(fee.text(QStringLiteral("user_id")), QStringLiteral("CASHIER1"));
+    EXPECT_EQ(fee.date(QStringLiteral("user_dt")), db::cnnMain().serverToday());
+
+    db::Recordset acc = query(QStringLiteral("SELECT * FROM pelorin.tpx_pelorin_acc"));
+    ASSERT_EQ(acc.recordCount(), 1);
+    EXPECT_EQ(acc.text(QStringLiteral("acc_no")), QStringLiteral("A142"));
+    EXPECT_EQ(acc.text(QStringLiteral("card_desc")), QStringLiteral("5001    "));
+    EXPECT_EQ(acc.number(QStringLiteral("totalfees")), 50);
+    EXPECT_TRUE(acc.isNull(QStringLiteral("cancel")));
+    EXPECT_EQ(scalar(QStringLiteral("SELECT current_no FROM pelorin.tpx_carduserreceipt_pelorin"))
+                  .toString(),
+              QStringLiteral("43"));
+}
+
+TEST_F(FeeDeskGateway, LastNumberClosesTheBookAndTheNextReceiptIsRefused)
+{
+    exec(QStringLiteral("UPDATE pelorin.tpx_carduserreceipt_pelorin SET current_no = '100'"));
+    const auto first = desk().generate({}, {application(QStringLiteral("5001"))}, 50,
+                                       QStringLiteral("CASHIER1"));
+    ASSERT_EQ(first.outcome, DlFeeDeskGateway::Outcome::Stored);
+    EXPECT_EQ(first.receiptNo, QStringLiteral("A1100"));
+    EXPECT_EQ(scalar(QStringLiteral("SELECT status FROM pelorin.tpx_carduserreceipt_pelorin"))
+                  .toString(),
+              QStringLiteral("C"));
+    const auto second = desk().generate({}, {application(QStringLiteral("5005"))}, 50,
+                                        QStringLiteral("CASHIER1"));
+    EXPECT_EQ(second.outcome, DlFeeDeskGateway::Outcome::NoBook);
+    EXPECT_EQ(scalar(QStringLiteral("SELECT count(*) FROM pelorin.tpx_40")).toInt(), 1);
+}
+
+TEST_F(FeeDeskGateway, ApplicationChargedMeanwhileWritesNothing)
+{
+    exec(QStringLiteral("INSERT INTO pelorin.tpx_40 (acc_no, app_no) VALUES ('ZZ1', '05001')"));
+    const auto receipt = desk().generate({}, {application(QStringLiteral("5001"))}, 50,
+                                         QStringLiteral("CASHIER1"));
+    EXPECT_EQ(receipt.outcome, DlFeeDeskGateway::Outcome::AlreadyEntered);
+    EXPECT_EQ(scalar(QStringLiteral("SELECT count(*) FROM pelorin.tpx_40")).toInt(), 1);
+    EXPECT_EQ(scalar(QStringLiteral("SELECT count(*) FROM pelorin.tpx_pelorin_acc")).toInt(), 0);
+    EXPECT_EQ(scalar(QStringLiteral("SELECT current_no FROM pelorin.tpx_carduserreceipt_pelorin"))
+                  .toString(),
+              QStringLiteral("42"));
+}
+
+TEST_F(FeeDeskGateway, FailedWriteLeavesNeitherRowsNorAdvance)
+{
+    // A name longer than its column fails the application row.
+    DlFeeDeskGateway::Application tooLong = application(QStringLiteral("5001"));
+    tooLong.name = QString(60, QLatin1Char('N'));
+    EXPECT_THROW(desk().generate({}, {tooLong}, 50, QStringLiteral("CASHIER1")), db::DbError);
+    EXPECT_EQ(scalar(QStringLiteral("SELECT count(*) FROM pelorin.tpx_40")).toInt(), 0);
+    EXPECT_EQ(scalar(QStringLiteral("SELECT current_no FROM pelorin.tpx_carduserreceipt_pelorin"))
+                  .toString(),
+              QStringLiteral("42"));
+}
+
+TEST_F(FeeDeskGateway, TotalsAreNotLimitedToSixteenBits)
+{
+    const auto receipt = desk().generate({}, {application(QStringLiteral("5001"))}, 45000.5,
+                                         QStringLiteral("CASHIER1"));
+    ASSERT_EQ(receipt.outcome, DlFeeDeskGateway::Outcome::Stored);
+    // The running sum keeps whole rupees, a half going to the even number.
+    EXPECT_EQ(receipt.totalFees, 45000);
+    EXPECT_EQ(scalar(QStringLiteral("SELECT totalfees FROM pelorin.tpx_pelorin_acc")).toLongLong(),
+              45000);
+}
+
+TEST_F(FeeDeskGateway, ConcurrentDesksOfOneCashierNeverShareANumber)
+{
+    constexpr int kDesks = 6;
+    constexpr int kReceiptsEach = 5;
+    std::atomic<int> failures{0};
+    std::vector<std::thread> desks;
+    for (int d = 0; d < kDesks; ++d) {
+        desks.emplace_back([this, d, &failures] {
+            try {
+                db::Connection cnn(QStringLiteral("dlcard-desk-%1").arg(d));
+                m_db.connect(cnn);
+                DlFeeDeskGateway gateway(cnn, QStringLiteral("pelorin"));
+                for (int r = 0; r < kReceiptsEach; ++r) {
+                    const QString appNo = QString::number(7000 + d * 100 + r);
+                    const auto receipt = gateway.generate({}, {application(appNo)}, 50,
+                                                          QStringLiteral("CASHIER1"));
+                    if (receipt.outcome != DlFeeDeskGateway::Outcome::Stored)
+                        ++failures;
+                }
+                cnn.close();
+            } catch (...) {
+                ++failures;
+            }
+        });
+    }
+    for (std::thread &t : desks)
+        t.join();
+    EXPECT_EQ(failures.load(), 0);
+    constexpr int kTotal = kDesks * kReceiptsEach;
+    EXPECT_EQ(scalar(QStringLiteral("SELECT count(DISTINCT acc_no) FROM pelorin.tpx_pelorin_acc"))
+                  .toInt(),
+              kTotal);
+    EXPECT_EQ(scalar(QStringLiteral("SELECT count(*) FROM pelorin.tpx_pelorin_acc")).toInt(),
+              kTotal);
+    EXPECT_EQ(scalar(QStringLiteral("SELECT current_no FROM pelorin.tpx_carduserreceipt_pelorin"))
+                  .toString(),
+              QString::number(42 + kTotal));
+}
+
+TEST_F(FeeDeskGateway, OneApplicationChargedFromTwoDesksAtOnceIsChargedOnce)
+{
+    constexpr int kDesks = 4;
+    std::atomic<int> stored{0};
+    std::vector<std::thread> desks;
+    for (int d = 0; d < kDesks; ++d) {
+        desks.emplace_back([this, d, &stored] {
+            db::Connection cnn(QStringLiteral("dlcard-same-%1").arg(d));
+            m_db.connect(cnn);
+            // "5001" and "05001" are the same application.
+            const QString typed = d % 2 ? QStringLiteral("05001") : QStringLiteral("5001");
+            const auto receipt = DlFeeDeskGateway(cnn, QStringLiteral("pelorin"))
+                                     .generate({}, {application(typed)}, 50,
+                                               QStringLiteral("CASHIER1"));
+            if (receipt.outcome == DlFeeDeskGateway::Outcome::Stored)
+                ++stored;
+            cnn.close();
+        });
+    }
+    for (std::thread &t : desks)
+        t.join();
+    EXPECT_EQ(stored.load(), 1);
+    EXPECT_EQ(scalar(QStringLiteral("SELECT count(*) FROM pelorin.tpx_40")).toInt(), 1);
+}
+
+// The window, driven as the cashier drives it.
+class FeeDeskWindow : public DlCardFixture
+{
+protected:
+    void SetUp() override
+    {
+        DlCardFixture::SetUp();
+        window = std::make_unique<frmPelorinFeesTemp>();
+        ASSERT_TRUE(showActive(window.get()));
+        payer = control<QLineEdit>(window.get(), "txtVen_nm");
+        appNo = control<QLineEdit>(window.get(), "TxtAppNo");
+        name = control<QLineEdit>(window.get(), "TxtName");
+        dlNo = control<QLineEdit>(window.get(), "TxtDLNo");
+        submit = control<QPushButton>(window.get(), "CmdSubmit");
+        generate = control<QPushButton>(window.get(), "cmdGen");
+        grid = control<QTableWidget>(window.get(), "MSHFlexGrid1");
+        count = control<QLabel>(window.get(), "Label7");
+        amount = control<QLabel>(window.get(), "Label9");
+    }
+
+    /// Types @p number and leaves the box with Tab, which runs the check.
+    void enterApplication(const QString &number)
+    {
+        appNo->setFocus();
+        appNo->clear();
+        QTest::keyClicks(appNo, number);
+        QTest::keyClick(appNo, Qt::Key_Tab);
+    }
+
+    std::unique_ptr<frmPelorinFeesTemp> window;
+    QLineEdit *payer = nullptr;
+    QLineEdit *appNo = nullptr;
+    QLineEdit *name = nullptr;
+    QLineEdit *dlNo = nullptr;
+    QPushButton *submit = nullptr;
+    QPushButton *generate = nullptr;
+    QTableWidget *grid = nullptr;
+    QLabel *count = nullptr;
+    QLabel *amount = nullptr;
+};
+
+TEST_F(FeeDeskWindow, ChargesAndPrintsOneApplication)
+{
+    EXPECT_FALSE(generate->isEnabled());
+    EXPECT_EQ(flexHeaders(grid), QStringLiteral("App. No|Name|DL No.|Rcpt No."));
+    QTest::keyClicks(payer, QStringLiteral("manju travels"));
+    enterApplication(QStringLiteral("5001"));
+    EXPECT_EQ(m_messages.count(), 0) << messageTexts().join(QLatin1Char('\n')).toStdString();
+    EXPECT_EQ(dlNo->text(), QStringLiteral("DV07 20010005001"));
+    EXPECT_FALSE(name->text().isEmpty());
+    submit->click();
+    EXPECT_EQ(flexText(grid, 1, 0), QStringLiteral("5001"));
+    EXPECT_EQ(count->text(), QStringLiteral("TOTAL COUNT- 1"));
+    EXPECT_EQ(amount->text(), QStringLiteral("TOTAL AMOUNT- 50"));
+    EXPECT_TRUE(appNo->text().isEmpty());
+    ASSERT_TRUE(generate->isEnabled());
+
+    generate->click();
+    ASSERT_EQ(m_documents.size(), 1u) << messageTexts().join(QLatin1Char('\n')).toStdString();
+    const report::RenderedDocument &doc = m_documents.front();
+    auto text = [&doc](const char *label) {
+        const auto item = doc.find(QString::fromLatin1(label));
+        return item ? item->text : QStringLiteral("<missing>");
+    };
+    const QString today =
+        QLocale::c().toString(db::cnnMain().serverToday(), QStringLiteral("dd-MMM-yyyy"));
+    EXPECT_EQ(text("lblRTOName"), QStringLiteral("REGIONAL TRANSPORT OFFICE, KELMORE"));
+    EXPECT_EQ(text("lblDLNo"), QStringLiteral("DV07 20010005001"));
+    EXPECT_FALSE(text("lblDLName").isEmpty());
+    EXPECT_TRUE(text("lblFName").startsWith(QStringLiteral("S/O ")));
+    EXPECT_FALSE(text("lblDOB").isEmpty());
+    EXPECT_TRUE(text("lblPadd").contains(QStringLiteral("P.O. KELMORE")));
+    EXPECT_EQ(text("lblRcptNo"), QStringLiteral("A142"));
+    EXPECT_EQ(text("lblRcptDate"), today);
+    EXPECT_EQ(text("lblApNo"), QStringLiteral("5001"));
+    EXPECT_EQ(text("lblFeesAMT"), QStringLiteral("Rs.50/- only"));
+    EXPECT_FALSE(text("lblUser").isEmpty());
+    EXPECT_EQ(text("lblDT"), today);
+    EXPECT_TRUE(text("lblTime").contains(QLatin1Char(':')));
+    // 5001 holds two classes: two detail lines.
+    EXPECT_EQ(doc.findAll(QStringLiteral("Text1")).size(), 2u);
+    EXPECT_EQ(doc.findAll(QStringLiteral("Text2")).front().text, QStringLiteral("N/A"));
+
+    // The printout went to a file, and the cashier was told where.
+    ASSERT_EQ(m_messages.count(), 1);
+    EXPECT_TRUE(m_messages.last().text.contains(m_printDir.path()));
+    EXPECT_EQ(QDir(m_printDir.path()).entryList(QDir::Files).size(), 1);
+
+    // The desk is ready for the next receipt, with the same payer.
+    EXPECT_EQ(flexText(grid, 1, 0), QString());
+    EXPECT_EQ(count->text(), QStringLiteral("TOTAL COUNT"));
+    EXPECT_EQ(amount->text(), QStringLiteral("TOTAL AMOUNT"));
+    EXPECT_FALSE(generate->isEnabled());
+    EXPECT_EQ(payer->text(), QStringLiteral("MANJU TRAVELS"));
+}
+
+struct RefusalCase
+{
+    const char *typed;
+    const char *message;
+    const char *title;
+};
+
+class FeeDeskRefusal : public FeeDeskWindow, public ::testing::WithParamInterface<RefusalCase>
+{
+};
+
+TEST_P(FeeDeskRefusal, ShowsItsMessageAndDisablesSubmit)
+{
+    exec(QStringLiteral("INSERT INTO pelorin.tpx_40 (acc_no, app_no) VALUES ('X1', '5006')"));
+    enterApplication(QString::fromLatin1(GetParam().typed));
+    ASSERT_EQ(m_messages.count(), 1);
+    EXPECT_EQ(m_messages.last().text, QString::fromLatin1(GetParam().message));
+    EXPECT_EQ(m_messages.last().title, QString::fromLatin1(GetParam().title));
+    EXPECT_EQ(m_messages.last().kind, ui::MessageKind::Information);
+    EXPECT_FALSE(submit->isEnabled());
+    EXPECT_EQ(QApplication::focusWidget(), appNo);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Refusals, FeeDeskRefusal,
+    ::testing::Values(
+        RefusalCase{"5006", "Application Already Entered!", "Regional Dorum Pelorin"},
+        RefusalCase{"05006", "Application Already Entered!", "Regional Dorum Pelorin"},
+        RefusalCase{"5002", "DL Number not generated or pending approval!",
+                    "Regional Dorum Pelorin"},
+        RefusalCase{"5003", "DL Number not approved!", "Regional Dorum Pelorin"},
+        RefusalCase{"5004",
+                    "Application No. Does Not Exist/DL Number not generated. Pending approval.",
+                    "QEB"}));
+
+TEST_F(FeeDeskWindow, SubmitRefusesASecondApplication)
+{
+    enterApplication(QStringLiteral("5001"));
+    submit->click();
+    enterApplication(QStringLiteral("5005"));
+    submit->click();
+    EXPECT_EQ(m_messages.last().text, QStringLiteral("No more receipt can be added."));
+    // A double-click copies the row back; Submit then calls it entered.
+    grid->setCurrentCell(0, 0);
+    emit grid->cellDoubleClicked(0, 0);
+    EXPECT_EQ(appNo->text(), QStringLiteral("5001"));
+    submit->click();
+    EXPECT_EQ(m_messages.last().text, QStringLiteral("Appl. No. 5001 already entered"));
+    control<QPushButton>(window.get(), "Command3")->click();
+    EXPECT_EQ(m_messages.last().text, QStringLiteral("Cannot Delete!"));
+    EXPECT_EQ(flexText(grid, 1, 0), QStringLiteral("5001"));
+}
+
+TEST_F(FeeDeskWindow, GenerateWithoutABookWritesNothing)
+{
+    enterApplication(QStringLiteral("5001"));
+    submit->click();
+    exec(QStringLiteral("UPDATE pelorin.tpx_carduserreceipt_pelorin SET status = 'C'"));
+    generate->click();
+    EXPECT_EQ(m_messages.last().kind, ui::MessageKind::Critical);
+    EXPECT_TRUE(m_messages.last().text.startsWith(QStringLiteral("ERROR :")));
+    EXPECT_EQ(scalar(QStringLiteral("SELECT count(*) FROM pelorin.tpx_40")).toInt(), 0);
+    EXPECT_TRUE(m_documents.empty());
+}
+
+TEST_F(FeeDeskWindow, ReceiptPrintsWhenTheLicenceHasNoClassesOrTheCashierNoUserRow)
+{
+    exec(QStringLiteral("DELETE FROM pelorin.ddvehicle WHERE dvdlno = 'DV07 20010005001'"));
+    app::globals().strCurrentUser = QStringLiteral("NOBODY");
+    exec(QStringLiteral("UPDATE pelorin.tpx_carduserreceipt_pelorin SET usr = 'NOBODY'"));
+    enterApplication(QStringLiteral("5001"));
+    submit->click();
+    generate->click();
+    ASSERT_EQ(m_documents.size(), 1u);
+    EXPECT_EQ(m_documents.front().find(QStringLiteral("lblRcptNo"))->text, QStringLiteral("A142"));
+    EXPECT_TRUE(m_documents.front().findAll(QStringLiteral("Text1")).empty());
+}
+
+} // namespace
+} // namespace qeb::dlcard::test
