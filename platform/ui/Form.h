@@ -70,6 +70,11 @@ public:
      * the attempt is cancelled: the focus stays in the box, its text selected, and a clicked
      * button does not click. Esc, closing the window, a message box and focus moved by code do
      * not run it. A second call for the same box replaces the check.
+     *
+     * The check may show messages and move the focus itself; where it puts the focus, the
+     * focus stays. A click that ran a check which showed a message is not delivered even when
+     * the check passes (the message box took the mouse), so the operator clicks again. A
+     * check that throws has its error shown (critical) and counts as refused.
      */
     void addLeaveCheck(QWidget *box, LeaveCheck check);
     /// Removes the check of @p box.

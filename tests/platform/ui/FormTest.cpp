@@ -134,6 +134,18 @@ TEST_F(FormTest, ClickedTextBoxEndsWithItsTextSelected)
     EXPECT_EQ(baseOf(window.txtFirst), kWhite);
 }
 
+TEST_F(FormTest, BoxStaysGreenWhileAnotherWindowIsActive)
+{
+    window.txtSecond->setFocus();
+    QWidget other;
+    ASSERT_TRUE(showActive(&other));
+    EXPECT_EQ(baseOf(window.txtSecond), Form::focusColour());
+    other.close();
+    ASSERT_TRUE(showActive(&window));
+    EXPECT_EQ(focused(), window.txtSecond);
+    EXPECT_EQ(baseOf(window.txtSecond), Form::focusColour());
+}
+
 TEST_F(FormTest, EditableComboIsHighlightedAsATextBox)
 {
     window.cboKind->setEditText(QStringLiteral("two"));
