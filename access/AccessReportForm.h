@@ -1,0 +1,43 @@
+// SPDX-License-Identifier: LicenseRef-QEB
+#pragma once
+
+#include "access/AccessReportQueries.h"
+#include "access/AccessReportSpec.h"
+#include "platform/ui/Form.h"
+
+class QComboBox;
+class QLineEdit;
+class QPushButton;
+
+namespace qeb::access {
+
+/**
+ * @brief The window every access report shares: a choice of user or menu, Show Report
+ * (a modal preview of the report for that choice) and Exit. What differs between the
+ * reports is their AccessReportSpec.
+ */
+class AccessReportForm : public ui::Form
+{
+    Q_OBJECT
+
+public:
+    AccessReportForm(const AccessReportSpec &spec, QWidget *parent);
+
+protected:
+    void keyPressEvent(QKeyEvent *event) override;
+
+private:
+    void buildControls();
+    void formLoad();
+    void lookUpName(bool picked);
+    void showReport();
+
+    const AccessReportSpec &m_spec;
+    AccessReportQueries m_queries;
+    QComboBox *m_cmbUser = nullptr;
+    QLineEdit *m_txtName = nullptr;
+    QPushButton *m_cmdReport = nullptr;
+    QPushButton *m_cmdExit = nullptr;
+};
+
+} // namespace qeb::access

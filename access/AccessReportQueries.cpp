@@ -1,0 +1,39 @@
+// SPDX-License-Identifier: LicenseRef-QEB
+#include "access/AccessReportQueries.h"
+
+#include "access/UserLookup.h"
+
+#include "platform/db/Connection.h"
+
+namespace qeb::access {
+
+AccessReportQueries::AccessReportQueries(db::Connection &connection,
+                                         const AccessReportSpec &spec)
+    : m_cnn(connection)
+    , m_spec(spec)
+{
+}
+
+QStringList AccessReportQueries::choices()
+{
+    db::Recordset rs = m_cnn.query(m_spec.listSql);
+    QStringList list;
+    for (rs.moveFirst(); !rs.eof(); rs.moveNext())
+        list.append(rs.text(m_spec.listColumn));
+    return list;
+}
+
+std::optional<QString> AccessReportQueries::fullName(const QString &userId)
+{
+    const auto name = UserLookup::comments(m_cnn, userId);
+    if (!name)
+        return std::nullopt;
+    return name->toString();
+}
+
+db::Recordset AccessReportQueries::reportRows(const QString &choice)
+{
+    return m_cnn.query(m_spec.reportSql, {m_spec.trimsChoice ? choice.trimmed() : choice});
+}
+
+} // namespace qeb::access

@@ -1,0 +1,38 @@
+// SPDX-License-Identifier: LicenseRef-QEB
+#pragma once
+
+#include "access/AccessReportSpec.h"
+#include "platform/db/Recordset.h"
+
+#include <QStringList>
+
+#include <optional>
+
+namespace qeb::db {
+class Connection;
+}
+
+namespace qeb::access {
+
+/// The reads behind one access report window. Nothing here writes.
+class AccessReportQueries
+{
+public:
+    AccessReportQueries(db::Connection &connection, const AccessReportSpec &spec);
+
+    /// What the choice box offers, in the list query's order.
+    QStringList choices();
+    /**
+     * @brief The full name of the user with exactly this id: empty when the user has none,
+     * nothing when there is no such user.
+     */
+    std::optional<QString> fullName(const QString &userId);
+    /// The rows the report prints for @p choice (trimmed first where the window trims it).
+    db::Recordset reportRows(const QString &choice);
+
+private:
+    db::Connection &m_cnn;
+    const AccessReportSpec &m_spec;
+};
+
+} // namespace qeb::access

@@ -1,0 +1,302 @@
+// SPDX-License-Identifier: LicenseRef-QEB
+#include "access/frmQuery.h"
+
+#include "access/HandlerErrors.h"
+#include "access/PlainKeys.h"
+#include "platform/db/Connection.h"
+#include "platform/db/Connections.h"
+#include "platform/ui/DatePicker.h"
+#include "platform/ui/Messages.h"
+#include "platform/ui/ReportListView.h"
+#include "platform/ui/WindowRegistry.h"
+
+#include <QComboBox>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPointer>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+namespace qeb::access {
+
+namespace {
+
+struct Column
+{
+    const char *header;
+    int twips;
+    bool centred = false;
+};
+
+struct PaneSpec
+{
+    UserActivity::Search kind;
+    const char *button;
+    const char *caption;
+    const char *frame;
+    const char *list;
+    QVector<Column> columns;
+};
+
+const QVector<PaneSpec> &paneSpecs()
+{
+    using S = UserActivity::Search;
+    static const QVector<PaneSpec> specs = {
+        {S::Approval, "cmdApproval", "Approval", "Frame4", "ListView1",
+         {{"Sl_No", 750}, {"Regn_No", 1440}, {"Purpose", 3000}, {"Verified_On", 1440},
+          {"Receipt", 1440}, {"(A)pproved/(R)ejected", 3000, true}}},
+        {S::Inspection, "cmdInspection", "Inspection", "Frame5", "ListView2",
+         {{"Sl_No", 750}, {"Regn_No", 1440}, {"Result", 800}, {"Op_Dt", 1440},
+          {"Fee_Rcpt", 1440}}},
+        {S::Fee, "cmdFee", "Fee", "Frame6", "ListView3",
+         {{"Sl_No", 750}, {"Regn_No", 1440}, {"Purpose", 3000}, {"Verified_On", 1440},
+          {"Receipt", 1440}}},
+        {S::TaxClear, "cmdTax", "Tax Clear", "Frame7", "ListView4",
+         {{"Sl_No", 750}, {"Regn_No", 1440}, {"Op_Dt", 1440}, {"Receipt", 1440}}},
+        {S::Edit, "cmdEdit", "Edit", "Frame8", "ListView5",
+         {{"Sl_No", 600}, {"Regn_No", 1200}, {"Owner Name", 4000}, {"Date", 900}}},
+    };
+    return specs;
+}
+
+// A date with its time of day when it has one; other values as their plain text.
+QString cellText(const QVariant &value)
+{
+    if (value.isNull())
+        return {};
+    if (value.metaType().id() == QMetaType::QDateTime) {
+        const QDateTime stamp = value.toDateTime();
+        QString text = stamp.date().toString(QStringLiteral("dd.MM.yyyy"));
+        if (stamp.time() != QTime(0, 0))
+            text += stamp.time().toString(QStringLiteral(" HH:mm:ss"));
+        return text;
+    }
+    if (value.metaType().id() == QMetaType::QDate)
+        return value.toDate().toString(QStringLiteral("dd.MM.yyyy"));
+    return value.toString();
+}
+
+ui::DatePicker *makePicker(const QString &name)
+{
+    auto *picker = new ui::DatePicker;
+    picker->setObjectName(name);
+    picker->setLocale(QLocale::c());
+    picker->setDisplayFormat(QStringLiteral("dd-MMM-yyyy"));
+    return picker;
+}
+
+} // namespace
+
+frmQuery::frmQuery(QWidget *parent)
+    : Form(parent)
+    , m_activity(db::cnnMain())
+{
+    setObjectName(QStringLiteral("frmQuery"));
+    setWindowTitle(QStringLiteral("        Q U E R Y "));
+    setSizeGripEnabled(true);
+    setEnterMovesFocus(false);
+    setEscapeCloses(false);
+    buildControls();
+    formLoad();
+}
+
+void frmQuery::buildControls()
+{
+    auto *frame1 = new QGroupBox(QStringLiteral("From  Date  :") + QString(82, QLatin1Char(' '))
+                                 + QStringLiteral("To  Date  :") + QString(31, QLatin1Char(' ')));
+    frame1->setObjectName(QStringLiteral("Frame1"));
+    m_dtPicker1 = makePicker(QStringLiteral("DTPicker1"));
+    m_dtPicker2 = makePicker(QStringLiteral("DTPicker2"));
+    auto *dates = new QHBoxLayout(frame1);
+    dates->addWidget(m_dtPicker1);
+    dates->addStretch();
+    dates->addWidget(m_dtPicker2);
+
+    auto *frame2 = new QGroupBox;
+    frame2->setObjectName(QStringLiteral("Frame2"));
+    auto *label1 = new QLabel(QStringLiteral("User"));
+    label1->setObjectName(QStringLiteral("Label1"));
+    m_txtUserCD = new QLineEdit;
+    m_txtUserCD->setObjectName(QStringLiteral("txtUserCD"));
+    m_txtUserCD->setEnabled(false);
+    m_txtUserCD->setAlignment(Qt::AlignCenter);
+    m_cmbUser = new QComboBox;
+    m_cmbUser->setObjectName(QStringLiteral("cmbUser"));
+    m_cmbUser->setEditable(true);
+    m_cmbUser->setInsertPolicy(QComboBox::NoInsert);
+    m_cmbUser->setEditText(QStringLiteral("Combo1"));
+    auto *userRow = new QHBoxLayout(frame2);
+    userRow->addWidget(label1);
+    userRow->addWidget(m_txtUserCD);
+    userRow->addWidget(m_cmbUser, 1);
+
+    auto *frame3 = new QGroupBox;
+    frame3->setObjectName(QStringLiteral("Frame3"));
+    auto *buttonRow = new QHBoxLayout(frame3);
+    // The five frames lie one over the other in the same place.
+    auto *stack = new QGridLayout;
+    for (const PaneSpec &spec : paneSpecs()) {
+        Pane pane{spec.kind};
+        pane.button = new QPushButton(QString::fromLatin1(spec.caption));
+        pane.button->setObjectName(QString::fromLatin1(spec.button));
+        pane.button->setAutoDefault(false);
+        buttonRow->addWidget(pane.button);
+        pane.frame = new QGroupBox;
+        pane.frame->setObjectName(QString::fromLatin1(spec.frame));
+        pane.list = new ui::ReportListView;
+        pane.list->setObjectName(QString::fromLatin1(spec.list));
+        pane.list->setRootIsDecorated(false);
+        QStringList headers;
+        for (const Column &column : spec.columns)
+            headers.append(QString::fromLatin1(column.header));
+        pane.list->setHeaders(headers);
+        const qreal dpi = logicalDpiX();
+        for (int i = 0; i < spec.columns.size(); ++i) {
+            pane.list->setColumnWidth(
+                i, ui::WindowRegistry::twipsToPixels(spec.columns[i].twips, dpi));
+            if (spec.columns[i].centred)
+                pane.list->headerItem()->setTextAlignment(i, Qt::AlignCenter);
+        }
+        (new QVBoxLayout(pane.frame))->addWidget(pane.list);
+        stack->addWidget(pane.frame, 0, 0);
+        m_panes.append(pane);
+    }
+
+    auto *layout = new QVBoxLayout(this);
+    layout->addWidget(frame1);
+    layout->addWidget(frame2);
+    layout->addWidget(frame3);
+    layout->addLayout(stack, 1);
+
+    const Pane &approval = m_panes[0];
+    const Pane &inspection = m_panes[1];
+    setTabOrder(m_dtPicker1, m_dtPicker2);
+    setTabOrder(m_dtPicker2, m_cmbUser);
+    setTabOrder(m_cmbUser, approval.button);
+    setTabOrder(approval.button, approval.list);
+    setTabOrder(approval.list, inspection.button);
+    setTabOrder(inspection.button, m_panes[2].button);
+    setTabOrder(m_panes[2].button, m_panes[3].button);
+    setTabOrder(m_panes[3].button, inspection.list);
+    setTabOrder(inspection.list, m_panes[2].list);
+    setTabOrder(m_panes[2].list, m_panes[3].list);
+    setTabOrder(m_panes[3].list, m_panes[4].button);
+    setTabOrder(m_panes[4].button, m_panes[4].list);
+
+    for (const Pane &pane : std::as_const(m_panes)) {
+        connect(pane.button, &QPushButton::clicked, this, [this, pane] {
+            runHandler([this, &pane] { runSearch(pane); }, ui::MessageKind::Plain);
+        });
+    }
+    connect(m_panes[4].list, &QTreeWidget::itemDoubleClicked, this, [this] {
+        runHandler([this] { openOwnerComparison(); }, ui::MessageKind::Plain);
+    });
+    connect(m_cmbUser, &QComboBox::activated, this, [this](int index) { m_pickedIndex = index; });
+    connect(m_cmbUser->lineEdit(), &QLineEdit::textEdited, this, [this] {
+        m_pickedIndex = -1;
+        m_txtUserCD->clear();
+    });
+    addLeaveCheck(m_cmbUser, [this] {
+        runHandler([this] { userBoxValidate(); }, ui::MessageKind::Plain);
+        return true;
+    });
+}
+
+void frmQuery::formLoad()
+{
+    runHandler(
+        [this] {
+            m_dtPicker1->setDate(db::cnnMain().serverToday());
+            m_dtPicker2->setDate(db::cnnMain().serverToday());
+            m_cmbUser->clear();
+            m_cmbUser->setEditText(QString());
+            for (const UserActivity::User &user : m_activity.users())
+                m_cmbUser->addItem(user.name, user.userId);
+            m_cmbUser->setCurrentIndex(-1);
+            m_cmbUser->setEditText(QString());
+        },
+        ui::MessageKind::Plain);
+    m_dtPicker1->setFocus();
+}
+
+void frmQuery::userBoxValidate()
+{
+    const QString text = m_cmbUser->currentText();
+    // A picked entry stands for its own user, so names shared by several users (or
+    // "Not Available") never resolve to someone else.
+    if (m_pickedIndex >= 0 && m_pickedIndex < m_cmbUser->count()
+        && m_cmbUser->itemText(m_pickedIndex) == text) {
+        m_txtUserCD->setText(m_cmbUser->itemData(m_pickedIndex).toString());
+        return;
+    }
+    if (const auto id = m_activity.userIdByName(text))
+        m_txtUserCD->setText(*id);
+}
+
+void frmQuery::runSearch(const Pane &pane)
+{
+    if (pane.kind != UserActivity::Search::Edit && m_cmbUser->currentText().isEmpty()) {
+        ui::Messages::information(QStringLiteral("Plz Select a User ....."),
+                                  QStringLiteral("Blank Entry "));
+        m_cmbUser->setFocus();
+        return;
+    }
+    for (const Pane &other : std::as_const(m_panes)) {
+        other.frame->setVisible(other.kind == pane.kind);
+        other.list->clearRows();
+    }
+    db::Recordset rs = m_activity.search(pane.kind, m_txtUserCD->text(), m_dtPicker1->date(),
+                                         m_dtPicker2->date());
+    if (rs.isEmpty()) {
+        ui::Messages::information(QStringLiteral("No Record Found ....."),
+                                  QStringLiteral("Search Complete..."));
+        return;
+    }
+    const bool approval = pane.kind == UserActivity::Search::Approval;
+    int serial = 1;
+    for (rs.moveFirst(); !rs.eof(); rs.moveNext()) {
+        QStringList cells{QString::number(serial++)};
+        for (int i = 0; i < rs.fieldCount(); ++i)
+            cells.append(cellText(rs.value(i)));
+        QTreeWidgetItem *item = pane.list->addRow(cells);
+        if (approval)
+            item->setTextAlignment(5, Qt::AlignCenter);
+    }
+}
+
+void frmQuery::openOwnerComparison()
+{
+    ui::ReportListView *list = m_panes[4].list;
+    if (list->topLevelItemCount() == 0)
+        return;
+    QTreeWidgetItem *row = list->currentItem();
+    m_editRegnNo = row ? row->text(1) : QString();
+    hide();
+    ui::WindowRegistry::ShowOptions options;
+    options.positionTwips = QPoint(0, 0);
+    QWidget *owner = ui::WindowRegistry::instance().showModeless(
+        QStringLiteral("frmQueryOwner"), options);
+    if (!owner) {
+        show();
+        return;
+    }
+    // Back into view when the comparison goes, however it is closed.
+    const QPointer<frmQuery> self(this);
+    connect(owner, &QObject::destroyed, this, [self] {
+        if (self)
+            self->show();
+    });
+}
+
+void frmQuery::keyPressEvent(QKeyEvent *event)
+{
+    if (!handlePlainKeys(this, event, nullptr))
+        Form::keyPressEvent(event);
+}
+
+} // namespace qeb::access

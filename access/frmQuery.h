@@ -1,0 +1,66 @@
+// SPDX-License-Identifier: LicenseRef-QEB
+#pragma once
+
+#include "access/UserActivity.h"
+#include "platform/ui/Form.h"
+
+#include <QVector>
+
+class QComboBox;
+class QGroupBox;
+class QLineEdit;
+class QPushButton;
+
+namespace qeb::ui {
+class DatePicker;
+class ReportListView;
+}
+
+namespace qeb::access {
+
+/**
+ * @brief The user activity monitor: what one user of the vehicle system did in a range of
+ * days, one list per kind of work. Reads only.
+ *
+ * The owner-record comparison window reads EditRegnNo, the registration number of the
+ * entry last double-clicked, through the window registry.
+ */
+class frmQuery : public ui::Form
+{
+    Q_OBJECT
+    Q_PROPERTY(QString EditRegnNo READ editRegnNo)
+
+public:
+    explicit frmQuery(QWidget *parent = nullptr);
+
+    QString editRegnNo() const { return m_editRegnNo; }
+
+protected:
+    void keyPressEvent(QKeyEvent *event) override;
+
+private:
+    struct Pane
+    {
+        UserActivity::Search kind;
+        QPushButton *button = nullptr;
+        QGroupBox *frame = nullptr;
+        ui::ReportListView *list = nullptr;
+    };
+
+    void buildControls();
+    void formLoad();
+    void userBoxValidate();
+    void runSearch(const Pane &pane);
+    void openOwnerComparison();
+
+    UserActivity m_activity;
+    QString m_editRegnNo;
+    int m_pickedIndex = -1;
+    ui::DatePicker *m_dtPicker1 = nullptr;
+    ui::DatePicker *m_dtPicker2 = nullptr;
+    QLineEdit *m_txtUserCD = nullptr;
+    QComboBox *m_cmbUser = nullptr;
+    QVector<Pane> m_panes;
+};
+
+} // namespace qeb::access

@@ -1,0 +1,86 @@
+// SPDX-License-Identifier: LicenseRef-QEB
+#include "tests/access/AccessFixture.h"
+
+#include "app/Globals.h"
+#include "platform/db/Connection.h"
+#include "platform/db/Connections.h"
+#include "platform/report/ReportPreview.h"
+
+#include <QApplication>
+#include <QTest>
+
+namespace qeb::access::test {
+
+void AccessFixture::SetUp()
+{
+    ASSERT_TRUE(m_printDir.isValid());
+    qputenv("QEB_PRINT_DIR", m_printDir.path().toLocal8Bit());
+    m_db.connect(db::cnnMain());
+    app::resetGlobals();
+    app::globals().strCurrentUser = QStringLiteral("ADMIN");
+    app::globals().strDlSchema = qeb::test::TestDatabase::dlSchema().toUpper();
+    app::globals().strOfficeHead = QStringLiteral("REGIONAL TRANSPORT OFFICE, KELMORE");
+}
+
+void AccessFixture::TearDown()
+{
+    db::cnnMain().close();
+    qunsetenv("QEB_PRINT_DIR");
+}
+
+QList<int> AccessFixture::loginGrants(const QString &user)
+{
+    db::Recordset rs = db::cnnMain().query(
+        QStringLiteral("SELECT a.slno, b.module FROM tpx_carduser_master a, tpx_menu_master b"
+                       " WHERE a.slno = b.slno AND btrim(a.usr) = ? ORDER BY a.slno"),
+        {user.trimmed()});
+    QList<int> serials;
+    for (rs.moveFirst(); !rs.eof(); rs.moveNext())
+        serials.append(int(rs.integer(QStringLiteral("slno"))));
+    return serials;
+}
+
+void AccessFixture::exec(const QString &sql, const QVariantList &params)
+{
+    db::cnnMain().exec(sql, params);
+}
+
+bool showActive(QWidget *window)
+{
+    window->show();
+    QApplication::setActiveWindow(window);
+    return QTest::qWaitForWindowActive(window);
+}
+
+PreviewCatcher::PreviewCatcher()
+{
+    m_timer.setInterval(5);
+    QObject::connect(&m_timer, &QTimer::timeout, [this] { poll(); });
+    m_timer.start();
+}
+
+void PreviewCatcher::poll()
+{
+    for (QWidget *widget : QApplication::topLevelWidgets()) {
+        auto *preview = qobject_cast<report::ReportPreview *>(widget);
+        if (preview && preview->isVisible()) {
+            m_documents.push_back(preview->document());
+            preview->reject();
+        }
+    }
+}
+
+report::RenderedDocument PreviewCatcher::only() const
+{
+    EXPECT_EQ(m_documents.size(), 1u);
+    return m_documents.empty() ? report::RenderedDocument() : m_documents.front();
+}
+
+QString PreviewCatcher::text(const QString &name) const
+{
+    const auto item = only().find(name, 1);
+    EXPECT_TRUE(item.has_value()) << name.toStdString();
+    return item ? item->text : QString();
+}
+
+} // namespace qeb::access::test

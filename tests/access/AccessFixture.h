@@ -1,0 +1,66 @@
+// SPDX-License-Identifier: LicenseRef-QEB
+#pragma once
+
+#include "platform/report/RenderedDocument.h"
+#include "platform/ui/MessageRecorder.h"
+#include "tests/support/TestDatabase.h"
+
+#include <QList>
+#include <QTemporaryDir>
+#include <QTimer>
+
+#include <gtest/gtest.h>
+
+#include <vector>
+
+class QWidget;
+
+namespace qeb::access::test {
+
+/**
+ * @brief A fresh demo database opened as cnnMain, a message recorder, the print folder in
+ * a temporary directory and the session of the demo administrator.
+ */
+class AccessFixture : public ::testing::Test
+{
+protected:
+    void SetUp() override;
+    void TearDown() override;
+
+    /// The serials the log-on would show for @p user: its rights joined with the catalogue
+    /// on the trimmed user id, in serial order.
+    static QList<int> loginGrants(const QString &user);
+    /// Runs one statement on the test database as its owner (fixture rows).
+    static void exec(const QString &sql, const QVariantList &params = {});
+
+    qeb::test::TestDatabase m_db;
+    ui::MessageRecorder m_messages;
+    QTemporaryDir m_printDir;
+};
+
+/// Shows @p window and makes it the active window, so focus changes happen offscreen.
+bool showActive(QWidget *window);
+
+/**
+ * @brief While it lives, every report preview that opens is read and closed at once, so a
+ * modal preview never blocks a test.
+ */
+class PreviewCatcher
+{
+public:
+    PreviewCatcher();
+
+    const std::vector<report::RenderedDocument> &documents() const { return m_documents; }
+    /// The one document caught; fails the test when there is not exactly one.
+    report::RenderedDocument only() const;
+    /// The printed text of element @p name on page 1 of the one document.
+    QString text(const QString &name) const;
+
+private:
+    void poll();
+
+    QTimer m_timer;
+    std::vector<report::RenderedDocument> m_documents;
+};
+
+} // namespace qeb::access::test
