@@ -1,0 +1,211 @@
+// SPDX-License-Identifier: LicenseRef-QEB
+#include "desks/rccard/RcCardGeneration.h"
+
+#include "app/ReceiptBookService.h"
+#include "desks/rccard/RcCardValues.h"
+#include "platform/db/Connection.h"
+#include "platform/db/Transaction.h"
+
+#include <QLocale>
+
+namespace qeb::rccard {
+
+namespace {
+
+// The vehicle record with its latest clearance, fuel description, financier
+// and axles beside it, in one read.
+const char kOwnerQuery[] =
+    "SELECT o.*, tc.clear_to AS latest_clear_to, f.found AS fuel_found, f.descp AS fuel_descp,"
+    " h.fncr_nm AS h_fncr_nm, h.fn_ad1 AS h_fn_ad1, h.fn_ad2 AS h_fn_ad2, h.fn_ad3 AS h_fn_ad3,"
+    " x.atyre_faxle AS x_atyre_faxle, x.atyre_raxle AS x_atyre_raxle,"
+    " x.atyre_oaxle AS x_atyre_oaxle, x.atyre_taxle AS x_atyre_taxle,"
+    " x.weight_faxle AS x_weight_faxle, x.weight_raxle AS x_weight_raxle,"
+    " x.weight_oaxle AS x_weight_oaxle, x.weight_taxle AS x_weight_taxle"
+    " FROM owner o"
+    " LEFT JOIN LATERAL (SELECT t.clear_to FROM tax_clear t WHERE t.regn_no = o.regn_no"
+    "   AND t.iss_dt IS NOT NULL ORDER BY t.iss_dt DESC LIMIT 1) tc ON true"
+    " LEFT JOIN LATERAL (SELECT true AS found, descp FROM fuel WHERE code = btrim(o.fuel)"
+    "   LIMIT 1) f ON true"
+    " LEFT JOIN LATERAL (SELECT b.fncr_nm, b.fn_ad1, b.fn_ad2, b.fn_ad3 FROM hypth b"
+    "   WHERE btrim(b.h_reg_no) = ? AND btrim(b.h_reg_no) = o.regn_no AND o.hypo_cd = 'Y'"
+    "   LIMIT 1) h ON true"
+    " LEFT JOIN LATERAL (SELECT * FROM axle WHERE btrim(regn_no) = ? LIMIT 1) x ON true"
+    " WHERE o.regn_no = ?";
+
+// Columns copied from the vehicle record by the common rule, in the order
+// of the queue's row; the markers name the columns set in between.
+const char *const kCopied[] = {
+    "regn_no", "regn_dt", "o_name", "*f_name", "add1", "add2", "city", "pincode", "padd1",
+    "padd2", "pcity", "ppincode", "owner_cd", "owner_sr", "regn_type", "vh_class", "maker",
+    "maker_model", "no_cyl", "hp", "seat_cap", "stand_cap", "unld_wt", "ld_wt", "fuel",
+    "*fuel_nm", "chasi_no", "eng_no", "*body_tp", "color", "manu_mon", "manu_yr", "fit_dt",
+    "dealer_cd", "hypo_cd", "tax_opt", "atax_opt", "pvt_com", "pan_no", "*sale_amt",
+    "laser_code", "deal_cd", "op_dt", "arto", "purchase_dt", "wheelbase", "cubic_cap",
+    "*rcpt_no", "floor_area", "height", "length", "width", "ac_fitted", "audio_fitted",
+    "video_fitted", "vch_catg", "garage_add"};
+
+const char *const kFinancier[] = {"fncr_nm", "fn_ad1", "fn_ad2", "fn_ad3"};
+const char *const kAxles[] = {"atyre_faxle", "atyre_raxle", "atyre_oaxle", "atyre_taxle",
+                              "weight_faxle", "weight_raxle", "weight_oaxle", "weight_taxle"};
+
+RcGenerateOutcome stopped(RcGenerateOutcome::Stop stop, const char *message, bool focus)
+{
+    RcGenerateOutcome outcome;
+    outcome.stop = stop;
+    outcome.message = QString::fromLatin1(message);
+    outcome.focusToReceipt = focus;
+    return outcome;
+}
+
+} // namespace
+
+RcCardGeneration::RcCardGeneration(db::Connection &connection)
+    : m_cnn(connection)
+{
+}
+
+QString RcCardGeneration::sanctionOf(const QString &pvtCom)
+{
+    const QString code = pvtCom.trimmed();
+    if (code.isEmpty())
+        return {};
+    if (code == QLatin1String("PV") || code == QLatin1String("NT"))
+        return QStringLiteral("RANT");
+    static const QStringList rat = {"T", "PS", "TR", "CM", "GD"};
+    return rat.contains(code) ? QStringLiteral("RAT") : QStringLiteral("UNKNOWN");
+}
+
+RcGenerateOutcome RcCardGeneration::generate(const RcGenerateInput &input)
+{
+    using Stop = RcGenerateOutcome::Stop;
+    const QString regn = input.regnNo.trimmed();
+    const QString govt = input.govtReceipt.trimmed();
+
+    db::Transaction tx(m_cnn);
+    const QDateTime now = m_cnn.serverNow();
+    db::Recordset owner =
+        m_cnn.query(QString::fromLatin1(kOwnerQuery), {input.regnTag.trimmed(), regn, regn});
+    // A fee without a queued card would be money taken for nothing.
+    if (owner.isEmpty())
+        return stopped(Stop::NoReceiptNumber, "Can not generate card fees receipt.Retry please.",
+                       true);
+
+    RcCardValues row(owner);
+    const QString vhClass = row.text("vh_class");
+    QString fuelName = row.text("fuel");
+    if (vhClass.isEmpty() || vhClass == QLatin1String("119") || vhClass == QLatin1String("104")) {
+        fuelName = QStringLiteral("N/A");
+    } else {
+        if (!owner.value(QStringLiteral("fuel_found")).toBool())
+            return stopped(Stop::Fuel, "Invalid fuel name or not found.", false);
+        if (!row.text("fuel_descp").isEmpty())
+            fuelName = row.text("fuel_descp");
+    }
+    if (owner.isNull(QStringLiteral("body_tp")))
+        return stopped(Stop::BodyType, "Invalid body type.", true);
+    if (govt.isEmpty())
+        return stopped(Stop::BlankReceipt, "Govt. recpt. no. can not be blank.", true);
+
+    app::ReceiptBookService books(m_cnn);
+    const auto issued = books.take(input.user.trimmed());
+    if (!issued)
+        return stopped(Stop::NoReceiptNumber, "Can not generate card fees receipt.Retry please.",
+                       true);
+    QString cardNo = issued->receiptNo();
+    cardNo.remove(QLatin1Char(' '));
+
+    QStringList columns;
+    db::Params values;
+    auto put = [&](const QString &column, const QVariant &value) {
+        columns << column;
+        values << value;
+    };
+    for (const char *entry : kCopied) {
+        const QString column = QString::fromLatin1(entry[0] == '*' ? entry + 1 : entry);
+        if (entry[0] != '*') {
+            put(column, row.stored(column));
+        } else if (column == QLatin1String("f_name")) {
+            put(column, row.text(column).isEmpty() ? QVariant() : owner.value(column));
+        } else if (column == QLatin1String("fuel_nm")) {
+            put(column, fuelName);
+        } else if (column == QLatin1String("body_tp")) {
+            put(column, row.stored(column));
+        } else if (column == QLatin1String("sale_amt")) {
+            put(column, row.number("sale_amt") != 0 ? row.stored(column) : QVariant());
+        } else if (column == QLatin1String("rcpt_no")) {
+            put(column, govt);
+        }
+    }
+    put(QStringLiteral("cl_desc"), input.vehClass.trimmed());
+    put(QStringLiteral("m_name"), input.maker.trimmed());
+    const QString taxOpt = row.text("tax_opt").toUpper();
+    const bool clearedOption = !taxOpt.isEmpty() && taxOpt != QLatin1String("E")
+                               && taxOpt != QLatin1String("L");
+    put(QStringLiteral("clear_to"), clearedOption ? row.stored("latest_clear_to") : QVariant());
+    put(QStringLiteral("card_recpt_no"), cardNo);
+    put(QStringLiteral("card_usr_cd"), input.user.trimmed());
+    put(QStringLiteral("card_fee_dt"), now.date());
+    put(QStringLiteral("type"), input.purposeText);
+    put(QStringLiteral("sanction"), sanctionOf(row.text("pvt_com")));
+    for (const char *column : kFinancier)
+        put(QString::fromLatin1(column), row.stored(QStringLiteral("h_") + column));
+    for (const char *column : kAxles)
+        put(QString::fromLatin1(column), row.stored(QStringLiteral("x_") + column));
+
+    QStringList marks;
+    marks.fill(QStringLiteral("?"), columns.size());
+    m_cnn.exec(QStringLiteral("INSERT INTO tpx_cardprint (%1) VALUES (%2)")
+                   .arg(columns.join(QLatin1Char(',')), marks.join(QLatin1Char(','))),
+               values);
+    const double amount = input.feeAmount.isValid() ? input.feeAmount.toDouble() : 0.0;
+    m_cnn.exec(QStringLiteral("INSERT INTO tpx_cardowner (card_rcpt_no, govt_rcpt_no, regn_no,"
+                              " usr, cat, amt, card_fees_dt) VALUES (?,?,?,?,'RC',?,?)"),
+               {cardNo, govt, regn, input.user, amount, now.date()});
+    tx.commit();
+
+    RcGenerateOutcome outcome;
+    outcome.cardReceiptNo = cardNo;
+    outcome.bookClosed = issued->bookClosed;
+    const QString dateText = QLocale::c().toString(now.date(), QStringLiteral("dd-MMM-yyyy"));
+    const QString timeText = QLocale::c().toString(now.time(), QStringLiteral("hh:mm AP"));
+    RcReceiptCaptions &c = outcome.captions;
+    c.set("lblGRNo", input.govtReceipt);
+    c.set("lblRegNo", input.regnNo);
+    c.set("lblchesisNo", row.print("chasi_no"));
+    c.set("lblEngNo", row.print("eng_no"));
+    c.set("lblVehCl", input.vehClass);
+    c.set("lblMaker", input.maker);
+    c.set("lblModel", row.print("maker_model"));
+    c.set("lblFnCr", input.financier);
+    c.set("lblLdWt", row.print("ld_wt"));
+    c.set("lblYrofMfc", row.print("manu_yr"));
+    c.set("lblDtReg", row.print("regn_dt"));
+    c.set("lblRegVUpto", row.print("fit_dt"));
+    c.set("lblCuCap", row.print("cubic_cap"));
+    c.set("lblSeatCap", row.print("seat_cap"));
+    c.set("lblAc", row.print("ac_fitted"));
+    c.set("lblAudio", row.print("audio_fitted"));
+    c.set("lblVedio", row.print("video_fitted"));
+    c.set("lblUnLdWt", row.print("unld_wt"));
+    c.set("lblNm", row.print("o_name"));
+    c.set("lblFNm", row.print("f_name"));
+    c.set("lblAdd", QStringList{row.print("padd1"), row.print("padd2"), row.print("pcity"),
+                                row.print("ppincode")}
+                        .join(QLatin1Char(' ')));
+    c.set("lblRcptNo", cardNo);
+    c.set("lblGRNoCP", input.govtReceipt);
+    c.set("lblRegNoCP", input.regnNo);
+    c.set("lblPurpose", input.feeLine);
+    c.set("lblRcptNoCP", cardNo);
+    c.set("lblcolour", row.print("color"));
+    c.set("lblfuel", fuelName);
+    c.set("lblNmr", row.print("o_name"));
+    c.set("lblRTOName", input.officeHead);
+    c.set("lblSlipDate", dateText);
+    c.set("lblSlipTime", timeText);
+    c.set("Label1", dateText);
+    c.set("Label2", timeText);
+    return outcome;
+}
+
+} // namespace qeb::rccard

@@ -1,0 +1,300 @@
+// SPDX-License-Identifier: LicenseRef-QEB
+#include "desks/rccard/RcCardGeneration.h"
+#include "desks/rccard/RcReceiptCheck.h"
+#include "platform/db/DbError.h"
+#include "tests/desks/rccard/RcDeskFixture.h"
+
+#include <QSet>
+
+#include <atomic>
+#include <mutex>
+#include <thread>
+
+using namespace qeb::rccard;
+using namespace qeb::rccard::test;
+using Stop = RcGenerateOutcome::Stop;
+
+namespace {
+
+RcGenerateInput inputFor(qeb::db::Connection &cnn, const QString &receipt, const QString &user)
+{
+    RcReceiptCheck check(cnn);
+    const RcCheckResult checked = check.check(receipt);
+    EXPECT_TRUE(checked.passed()) << checked.message.toStdString();
+    RcGenerateInput in;
+    in.govtReceipt = receipt;
+    in.regnNo = checked.regnNo;
+    in.regnTag = checked.regnTag;
+    in.vehClass = checked.vehClass;
+    in.maker = checked.maker;
+    in.financier = checked.financier;
+    in.purposeText = checked.purposeText;
+    in.feeAmount = 50;
+    in.feeLine = QStringLiteral("RC CARD PRINT FEES  :  50  (  Rs. Fifty Only /-)");
+    in.user = user;
+    in.officeHead = QStringLiteral("REGIONAL TRANSPORT OFFICE KELMORE");
+    return in;
+}
+
+class CardGeneration : public RcDeskFixture
+{
+protected:
+    QString book(const QString &user, const char *column)
+    {
+        return scalarText(QStringLiteral("SELECT %1 FROM tpx_carduserreceipt WHERE usr = ?"
+                                         " ORDER BY slno DESC LIMIT 1")
+                              .arg(QLatin1String(column)),
+                          {user});
+    }
+    qint64 queued(const QString &receipt)
+    {
+        return count("SELECT count(*) FROM tpx_cardprint WHERE rcpt_no = ?", {receipt});
+    }
+    qint64 paid(const QString &receipt)
+    {
+        return count("SELECT count(*) FROM tpx_cardowner WHERE govt_rcpt_no = ?", {receipt});
+    }
+};
+
+TEST_F(CardGeneration, StoresQueueRowFeeRowAndAdvancedBookTogether)
+{
+    const QString rcpt = demoReceipt(0);
+    RcCardGeneration gen(m_cnn);
+    const RcGenerateOutcome out = gen.generate(inputFor(m_cnn, rcpt, "CASHIER1"));
+    ASSERT_TRUE(out.stored()) << out.message.toStdString();
+    EXPECT_EQ(out.cardReceiptNo, "CB020042");
+    EXPECT_FALSE(out.bookClosed);
+    EXPECT_EQ(book("CASHIER1", "current_no"), "0043");
+
+    auto card = m_cnn.query("SELECT * FROM tpx_cardprint WHERE rcpt_no = ?", {rcpt});
+    ASSERT_EQ(card.recordCount(), 1);
+    EXPECT_EQ(card.text("card_recpt_no"), "CB020042");
+    EXPECT_EQ(card.text("regn_no"), demoRegn(0));
+    EXPECT_EQ(card.text("type"), ",Renewal RC");
+    EXPECT_EQ(card.text("card_usr_cd"), "CASHIER1");
+    EXPECT_EQ(card.date("card_fee_dt"), m_cnn.serverToday());
+    EXPECT_FALSE(card.text("cl_desc").isEmpty());
+    EXPECT_FALSE(card.text("fuel_nm").isEmpty());
+    EXPECT_TRUE(card.isNull("print_dt"));
+
+    auto fee = m_cnn.query("SELECT * FROM tpx_cardowner WHERE govt_rcpt_no = ?", {rcpt});
+    ASSERT_EQ(fee.recordCount(), 1);
+    EXPECT_EQ(fee.text("card_rcpt_no"), "CB020042");
+    EXPECT_EQ(fee.text("cat"), "RC");
+    EXPECT_EQ(fee.number("amt"), 50);
+    EXPECT_EQ(fee.text("usr"), "CASHIER1");
+    EXPECT_TRUE(fee.isNull("cancel"));
+    EXPECT_EQ(fee.date("card_fees_dt"), m_cnn.serverToday());
+}
+
+TEST_F(CardGeneration, CopiesFinancierAxlesClearanceAndSanction)
+{
+    // State 2: a hypothecated goods vehicle with axles and a yearly tax option.
+    const QString rcpt = demoReceipt(2);
+    RcCardGeneration gen(m_cnn);
+    const RcGenerateOutcome out = gen.generate(inputFor(m_cnn, rcpt, "CASHIER1"));
+    ASSERT_TRUE(out.stored());
+    auto card = m_cnn.query("SELECT * FROM tpx_cardprint WHERE rcpt_no = ?", {rcpt});
+    EXPECT_FALSE(card.text("fncr_nm").isEmpty());
+    EXPECT_EQ(card.text("fn_ad1"), "MAIN ROAD");
+    EXPECT_EQ(card.text("atyre_faxle"), "2 x 9.00-20");
+    EXPECT_EQ(card.number("weight_raxle"), 10200);
+    EXPECT_TRUE(card.isNull("atyre_oaxle"));
+    EXPECT_EQ(card.text("sanction"), "RAT");
+    EXPECT_FALSE(card.isNull("clear_to"));
+    EXPECT_EQ(out.captions.value("lblFnCr"), card.text("fncr_nm"));
+}
+
+TEST_F(CardGeneration, LifetimeTaxLeavesClearToUnsetAndZeroSaleAmountIsNotWritten)
+{
+    const QString rcpt = demoReceipt(1); // tax option L
+    m_cnn.exec("UPDATE owner SET sale_amt = 0, pvt_com = 'pv' WHERE regn_no = ?", {demoRegn(1)});
+    RcCardGeneration gen(m_cnn);
+    ASSERT_TRUE(gen.generate(inputFor(m_cnn, rcpt, "CASHIER1")).stored());
+    auto card = m_cnn.query("SELECT * FROM tpx_cardprint WHERE rcpt_no = ?", {rcpt});
+    EXPECT_TRUE(card.isNull("clear_to"));
+    EXPECT_TRUE(card.isNull("sale_amt"));
+    EXPECT_EQ(card.text("sanction"), "UNKNOWN");
+    EXPECT_EQ(card.text("type"), "New Registration");
+}
+
+TEST_F(CardGeneration, ReceiptCaptionsCarryEveryValue)
+{
+    const QString rcpt = demoReceipt(0);
+    RcCardGeneration gen(m_cnn);
+    const RcGenerateInput in = inputFor(m_cnn, rcpt, "CASHIER1");
+    const RcGenerateOutcome out = gen.generate(in);
+    ASSERT_TRUE(out.stored());
+    auto owner = m_cnn.query("SELECT * FROM owner WHERE regn_no = ?", {demoRegn(0)});
+    const auto &c = out.captions;
+    EXPECT_EQ(c.items().size(), 34);
+    EXPECT_EQ(c.value("lblGRNo"), rcpt);
+    EXPECT_EQ(c.value("lblRegNo"), demoRegn(0));
+    EXPECT_EQ(c.value("lblchesisNo"), owner.text("chasi_no"));
+    EXPECT_EQ(c.value("lblNm"), owner.text("o_name"));
+    EXPECT_EQ(c.value("lblNmr"), owner.text("o_name"));
+    EXPECT_EQ(c.value("lblDtReg"), owner.date("regn_dt").toString("dd.MM.yyyy"));
+    EXPECT_EQ(c.value("lblAdd"), QStringList({owner.text("padd1"), owner.text("padd2"),
+                                              owner.text("pcity"), owner.text("ppincode")})
+                                     .join(' '));
+    EXPECT_EQ(c.value("lblRcptNo"), "CB020042");
+    EXPECT_EQ(c.value("lblRcptNoCP"), "CB020042");
+    EXPECT_EQ(c.value("lblPurpose"), in.feeLine);
+    EXPECT_EQ(c.value("lblRTOName"), in.officeHead);
+    EXPECT_EQ(c.value("Label1"), m_cnn.serverToday().toString("dd-MMM-yyyy"));
+    EXPECT_EQ(c.value("lblSlipDate"), c.value("Label1"));
+    EXPECT_TRUE(c.value("Label2").endsWith("AM") || c.value("Label2").endsWith("PM"));
+    EXPECT_FALSE(c.value("lblfuel").isEmpty());
+}
+
+struct StopCase
+{
+    const char *name;
+    int state;
+    const char *user;
+    Stop stop;
+    const char *message;
+};
+
+void PrintTo(const StopCase &c, std::ostream *os)
+{
+    *os << c.name;
+}
+
+class GenerationStops : public CardGeneration, public ::testing::WithParamInterface<StopCase>
+{
+};
+
+TEST_P(GenerationStops, LeaveNoRowsAndTheBookAlone)
+{
+    const StopCase &c = GetParam();
+    const QString rcpt = demoReceipt(c.state);
+    RcGenerateInput in = inputFor(m_cnn, rcpt, c.user);
+    const QString bookBefore = book(c.user, "current_no");
+    RcCardGeneration gen(m_cnn);
+    const RcGenerateOutcome out = gen.generate(in);
+    EXPECT_EQ(out.stop, c.stop);
+    EXPECT_EQ(out.message, QString::fromLatin1(c.message));
+    EXPECT_EQ(queued(rcpt), 0);
+    EXPECT_EQ(paid(rcpt), 0);
+    EXPECT_EQ(book(c.user, "current_no"), bookBefore);
+    EXPECT_FALSE(m_cnn.inTransaction());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Stops, GenerationStops,
+    ::testing::Values(
+        StopCase{"null_body_type", 22, "CASHIER1", Stop::BodyType, "Invalid body type."},
+        StopCase{"unknown_fuel_code", 23, "CASHIER1", Stop::Fuel,
+                 "Invalid fuel name or not found."},
+        StopCase{"no_running_book", 0, "NOPERM", Stop::NoReceiptNumber,
+                 "Can not generate card fees receipt.Retry please."}),
+    [](const auto &info) { return std::string(info.param.name); });
+
+TEST_F(CardGeneration, BlankReceiptAndVanishedVehicleStop)
+{
+    RcCardGeneration gen(m_cnn);
+    RcGenerateInput in = inputFor(m_cnn, demoReceipt(0), "CASHIER1");
+    in.govtReceipt = QStringLiteral("   ");
+    EXPECT_EQ(gen.generate(in).stop, Stop::BlankReceipt);
+    in = inputFor(m_cnn, demoReceipt(0), "CASHIER1");
+    m_cnn.exec("DELETE FROM owner WHERE regn_no = ?", {demoRegn(0)});
+    EXPECT_EQ(gen.generate(in).stop, Stop::NoReceiptNumber);
+    EXPECT_EQ(paid(demoReceipt(0)), 0);
+    EXPECT_EQ(book("CASHIER1", "current_no"), "0042");
+}
+
+TEST_F(CardGeneration, ThreeWheelerWithoutFuelGetsNotApplicable)
+{
+    const QString rcpt = demoReceipt(24); // class 119, no fuel code
+    RcCardGeneration gen(m_cnn);
+    const RcGenerateOutcome out = gen.generate(inputFor(m_cnn, rcpt, "CASHIER1"));
+    ASSERT_TRUE(out.stored());
+    EXPECT_EQ(scalarText("SELECT fuel_nm FROM tpx_cardprint WHERE rcpt_no = ?", {rcpt}), "N/A");
+    EXPECT_EQ(out.captions.value("lblfuel"), "N/A");
+}
+
+TEST_F(CardGeneration, LastNumberClosesTheBook)
+{
+    // CASHIER2's book CB03 stands at its last number 0050.
+    RcCardGeneration gen(m_cnn);
+    const RcGenerateOutcome out = gen.generate(inputFor(m_cnn, demoReceipt(0), "CASHIER2"));
+    ASSERT_TRUE(out.stored());
+    EXPECT_EQ(out.cardReceiptNo, "CB030050");
+    EXPECT_TRUE(out.bookClosed);
+    EXPECT_EQ(book("CASHIER2", "current_no"), "0051");
+    EXPECT_EQ(book("CASHIER2", "status"), "C");
+    EXPECT_EQ(gen.generate(inputFor(m_cnn, demoReceipt(21), "CASHIER2")).stop,
+              Stop::NoReceiptNumber);
+}
+
+TEST_F(CardGeneration, BlanksInsideTheBookNumberAreRemoved)
+{
+    m_cnn.exec("UPDATE tpx_carduserreceipt SET book_no = 'C B2' WHERE slno = 2");
+    RcCardGeneration gen(m_cnn);
+    const RcGenerateOutcome out = gen.generate(inputFor(m_cnn, demoReceipt(0), "CASHIER1"));
+    EXPECT_EQ(out.cardReceiptNo, "CB20042");
+    EXPECT_EQ(out.captions.value("lblRcptNo"), "CB20042");
+}
+
+// Several workstations of one cashier take fees at once; one of them fails
+// after its number was taken (a receipt too long for the queue's column).
+TEST_F(CardGeneration, ConcurrentDesksIssueEachNumberOnceAndFailuresLeaveNothing)
+{
+    const QList<int> goodStates = {0, 1, 2, 9, 20, 21, 24};
+    QList<RcGenerateInput> inputs;
+    for (int state : goodStates)
+        inputs << inputFor(m_cnn, demoReceipt(state), "CASHIER1");
+    for (int block = 1; block < 4; ++block) {
+        for (int state : goodStates)
+            inputs << inputFor(m_cnn, QStringLiteral("D%1").arg(block * 25 + state + 1, 8, 10,
+                                                                  QLatin1Char('0')),
+                               "CASHIER1");
+    }
+    RcGenerateInput broken = inputs.first();
+    broken.govtReceipt = QStringLiteral("D000000010000000000");
+    inputs << broken;
+
+    const qint64 feesBefore = count("SELECT count(*) FROM tpx_cardowner WHERE usr = 'CASHIER1'"
+                                    " AND card_rcpt_no LIKE 'CB02%'");
+    constexpr int kThreads = 4;
+    std::mutex mutex;
+    QStringList numbers;
+    std::atomic<int> errors{0};
+    std::atomic<int> next{0};
+    std::vector<std::thread> threads;
+    for (int t = 0; t < kThreads; ++t) {
+        threads.emplace_back([&, t] {
+            qeb::db::Connection cnn(QStringLiteral("desk_%1").arg(t));
+            m_db.connect(cnn);
+            RcCardGeneration gen(cnn);
+            for (int i = next++; i < inputs.size(); i = next++) {
+                try {
+                    const RcGenerateOutcome out = gen.generate(inputs.at(i));
+                    if (out.stored()) {
+                        std::lock_guard<std::mutex> lock(mutex);
+                        numbers << out.cardReceiptNo;
+                    }
+                } catch (const qeb::db::DbError &) {
+                    ++errors;
+                }
+            }
+        });
+    }
+    for (auto &th : threads)
+        th.join();
+
+    EXPECT_EQ(errors.load(), 1);
+    EXPECT_EQ(numbers.size(), inputs.size() - 1);
+    EXPECT_EQ(QSet<QString>(numbers.begin(), numbers.end()).size(), numbers.size());
+    EXPECT_EQ(book("CASHIER1", "current_no").toInt(), 42 + numbers.size());
+    EXPECT_EQ(count("SELECT count(*) FROM tpx_cardowner WHERE usr = 'CASHIER1'"
+                    " AND card_rcpt_no LIKE 'CB02%'")
+                  - feesBefore,
+              numbers.size());
+    EXPECT_EQ(count("SELECT count(*) FROM tpx_cardprint WHERE card_recpt_no LIKE 'CB02%'"),
+              numbers.size());
+    EXPECT_EQ(paid(broken.govtReceipt), 0);
+}
+
+} // namespace
