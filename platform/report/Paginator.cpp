@@ -1,0 +1,67 @@
+// SPDX-License-Identifier: LicenseRef-QEB
+#include "platform/report/Paginator.h"
+
+namespace qeb::report {
+
+Paginator::Paginator(int bodyTop, int bodyBottom, int pageHeaderHeight)
+    : m_bodyTop(bodyTop)
+    , m_bodyBottom(bodyBottom)
+    , m_pageHeaderHeight(pageHeaderHeight)
+{
+}
+
+std::vector<Paginator::Page> Paginator::paginate(const std::vector<Band> &bands,
+                                                 bool firstIsReportHeader) const
+{
+    std::vector<Page> pages(1);
+    int cursor = m_bodyTop;
+    bool pageHasBands = false;
+    size_t first = 0;
+
+    auto startPage = [&] {
+        pages.emplace_back();
+        pages.back().pageHeaderTop = m_bodyTop;
+        cursor = m_bodyTop + m_pageHeaderHeight;
+        pageHasBands = false;
+    };
+
+    if (firstIsReportHeader && !bands.empty()) {
+        pages[0].bands.push_back({0, cursor});
+        cursor += bands[0].height;
+        first = 1;
+        if (bands[0].breakAfter && bands.size() > 1) {
+            // A title page: the page header starts on the next page.
+            pages[0].pageHeaderTop = -1;
+            startPage();
+        } else {
+            pages[0].pageHeaderTop = cursor;
+            cursor += m_pageHeaderHeight;
+            pageHasBands = true;
+        }
+    } else {
+        pages[0].pageHeaderTop = cursor;
+        cursor += m_pageHeaderHeight;
+    }
+
+    bool breakPending = false;
+    for (size_t i = first; i < bands.size(); ++i) {
+        const Band &band = bands[i];
+        if ((breakPending || band.breakBefore) && pageHasBands)
+            startPage();
+        breakPending = false;
+
+        int needed = band.height;
+        for (size_t k = i; k + 1 < bands.size() && bands[k].keepWithNext; ++k)
+            needed += bands[k + 1].height;
+        if (pageHasBands && cursor + needed > m_bodyBottom)
+            startPage();
+
+        pages.back().bands.push_back({int(i), cursor});
+        cursor += band.height;
+        pageHasBands = true;
+        breakPending = band.breakAfter;
+    }
+    return pages;
+}
+
+} // namespace qeb::report

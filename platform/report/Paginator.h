@@ -1,0 +1,53 @@
+// SPDX-License-Identifier: LicenseRef-QEB
+#pragma once
+
+#include <vector>
+
+namespace qeb::report {
+
+/// Places a report's bands, in order, onto pages: a band that does not fit
+/// in what is left of the page starts the next one; page breaks before and
+/// after a band; a band kept with its follower moves with it. The page
+/// header sits at the top of every page's body, after the report header on
+/// the first page. Pure arithmetic in twips, tested without a painter.
+class Paginator
+{
+public:
+    struct Band
+    {
+        int height = 0;
+        bool breakBefore = false;
+        bool breakAfter = false;
+        /// Never the last band of a page when a band follows it.
+        bool keepWithNext = false;
+    };
+
+    struct Placement
+    {
+        int band = 0;
+        int top = 0;
+    };
+
+    struct Page
+    {
+        /// Top of the page header (present on every page).
+        int pageHeaderTop = 0;
+        std::vector<Placement> bands;
+    };
+
+    /// bodyTop and bodyBottom bound the printable area between the top
+    /// margin and the page footer.
+    Paginator(int bodyTop, int bodyBottom, int pageHeaderHeight);
+
+    /// When firstIsReportHeader, band 0 prints on the first page above the
+    /// page header (alone on that page when it breaks after). Always returns
+    /// at least one page.
+    std::vector<Page> paginate(const std::vector<Band> &bands, bool firstIsReportHeader) const;
+
+private:
+    int m_bodyTop;
+    int m_bodyBottom;
+    int m_pageHeaderHeight;
+};
+
+} // namespace qeb::report

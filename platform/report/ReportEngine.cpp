@@ -1,0 +1,388 @@
+// SPDX-License-Identifier: LicenseRef-QEB
+#include "platform/report/ReportEngine.h"
+
+#include "platform/report/BandFitter.h"
+#include "platform/report/Paginator.h"
+#include "platform/report/ReportError.h"
+#include "platform/report/ReportFonts.h"
+#include "platform/report/ValueFormat.h"
+
+#include <QLocale>
+#include <cmath>
+
+namespace qeb::report {
+
+ReportEngine::ReportEngine(const ReportContent &content, const PageSetup &setup, QDateTime now)
+    : m_content(content)
+    , m_layout(*m_content.layout)
+    , m_setup(setup)
+    , m_now(std::move(now))
+{
+}
+
+QString ReportEngine::expandTokens(const QString &text, int page, int pages,
+                                   const QDateTime &now)
+{
+    if (!text.contains(QLatin1Char('%')))
+        return text;
+    QString out;
+    out.reserve(text.size());
+    const QLocale c = QLocale::c();
+    for (int i = 0; i < text.size(); ++i) {
+        const QChar ch = text[i];
+        if (ch == QLatin1Char('%') && i + 1 < text.size()) {
+            const QChar t = text[i + 1];
+            if (t == QLatin1Char('p')) {
+                out += QString::number(page);
+            } else if (t == QLatin1Char('P')) {
+                out += QString::number(pages);
+            } else if (t == QLatin1Char('d')) {
+                out += c.toString(now.date(), QStringLiteral("dd.MM.yyyy"));
+            } else if (t == QLatin1Char('t')) {
+                out += c.toString(now.time(), QStringLiteral("h:mm:ss AP"));
+            } else {
+                out += ch;
+                continue;
+            }
+            ++i;
+            continue;
+        }
+        out += ch;
+    }
+    return out;
+}
+
+int ReportEngine::fontIndex(const ElementFont &font)
+{
+    const QString key = QStringLiteral("%1|%2|%3%4%5")
+                            .arg(font.family)
+                            .arg(font.size)
+                            .arg(font.bold)
+                            .arg(font.italic)
+                            .arg(font.underline);
+    auto it = m_fontKeys.constFind(key);
+    if (it != m_fontKeys.constEnd())
+        return *it;
+    const QFont qfont = ReportFonts::font(font);
+    m_doc.fonts.push_back(qfont);
+    m_metrics.emplace_back(qfont);
+    const int index = int(m_doc.fonts.size() - 1);
+    m_fontKeys.insert(key, index);
+    return index;
+}
+
+int ReportEngine::imageIndex(const QString &source)
+{
+    auto it = m_imageKeys.constFind(source);
+    if (it != m_imageKeys.constEnd())
+        return *it;
+    QImage image(source);
+    if (image.isNull())
+        throw ReportError(QStringLiteral("Report %1: the image %2 cannot be read.")
+                              .arg(m_layout.name, source));
+    m_doc.images.push_back(image);
+    const int index = int(m_doc.images.size() - 1);
+    m_imageKeys.insert(source, index);
+    return index;
+}
+
+int ReportEngine::requireColumn(const QString &field, const QString &where) const
+{
+    const int column = m_content.data.columnIndex(field);
+    if (column < 0)
+        throw ReportError(QStringLiteral("Report %1: %2 is bound to the column %3, which the "
+                                         "data does not hold.")
+                              .arg(m_layout.name, where, field));
+    return column;
+}
+
+void ReportEngine::prepare()
+{
+    ReportFonts::ensureArial();
+    const bool hasData = !m_content.data.columns().isEmpty();
+    m_info.clear();
+    for (const LayoutSection &section : m_layout.sections) {
+        std::vector<ElementInfo> infos;
+        for (const LayoutElement &e : section.elements) {
+            ElementInfo info;
+            if (e.isText())
+                info.font = fontIndex(e.font);
+            if (e.kind == ElementKind::Image)
+                info.image = imageIndex(e.image);
+            // Without rows a bound text box prints empty; with rows a
+            // missing column is a fault of the query or the layout.
+            if (e.kind == ElementKind::TextBox && hasData)
+                info.column = requireColumn(e.field, section.name + QLatin1Char('.') + e.name);
+            infos.push_back(info);
+        }
+        m_info.push_back(std::move(infos));
+    }
+}
+
+int ReportEngine::measure(int font, int width, const LayoutElement &element, const QString &text)
+{
+    if (text.isEmpty())
+        return 0;
+    int flags = int(element.alignment) | Qt::AlignTop;
+    if (element.wordWrap)
+        flags |= Qt::TextWordWrap;
+    const QRectF r = m_metrics[size_t(font)].boundingRect(QRectF(0, 0, width, 1e7), flags, text);
+    return int(std::ceil(r.height()));
+}
+
+QString ReportEngine::aggregateText(const LayoutElement &e, const Accumulator &acc) const
+{
+    switch (e.function) {
+    case Aggregate::Sum:
+        return ValueFormat::format(QVariant(acc.sum), e.format);
+    case Aggregate::Count:
+        return ValueFormat::format(QVariant(acc.count), e.format);
+    case Aggregate::Min:
+        return ValueFormat::format(acc.min, e.format);
+    case Aggregate::Max:
+        return ValueFormat::format(acc.max, e.format);
+    case Aggregate::None:
+        break;
+    }
+    return {};
+}
+
+void ReportEngine::accumulate(std::vector<Accumulator> &accs, int section,
+                              const ReportData::Row &row)
+{
+    const LayoutSection &s = m_layout.sections[size_t(section)];
+    for (size_t j = 0; j < s.elements.size(); ++j) {
+        const LayoutElement &e = s.elements[j];
+        if (e.function == Aggregate::None)
+            continue;
+        Accumulator &acc = accs[j];
+        ++acc.count;
+        const int column = m_info[size_t(section)][j].column;
+        if (column < 0 || column >= row.size())
+            continue;
+        const QVariant &value = row[column];
+        if (value.isNull())
+            continue;
+        bool ok = false;
+        const double number = ValueFormat::toNumber(value, &ok);
+        if (ok)
+            acc.sum += number;
+        const bool first = acc.min.isNull();
+        if (e.function == Aggregate::Min || e.function == Aggregate::Max) {
+            const QVariant candidate = ok ? QVariant(number) : value;
+            if (!ok)
+                acc.numeric = false;
+            auto less = [&](const QVariant &a, const QVariant &b) {
+                bool oa = false, ob = false;
+                const double da = ValueFormat::toNumber(a, &oa);
+                const double db = ValueFormat::toNumber(b, &ob);
+                if (oa && ob)
+                    return da < db;
+                return a.toString() < b.toString();
+            };
+            if (first || less(candidate, acc.min))
+                acc.min = candidate;
+            if (first || less(acc.max, candidate))
+                acc.max = candidate;
+        }
+    }
+}
+
+ReportEngine::Band ReportEngine::buildBand(int sectionIndex, const ReportData::Row *row,
+                                           const std::vector<Accumulator> *accumulators)
+{
+    const LayoutSection &section = m_layout.sections[size_t(sectionIndex)];
+    const auto &captions = m_content.captions[size_t(sectionIndex)];
+    const auto &visible = m_content.visible[size_t(sectionIndex)];
+    const auto &infos = m_info[size_t(sectionIndex)];
+
+    Band band;
+    band.section = sectionIndex;
+    std::vector<BandFitter::Box> boxes;
+    boxes.reserve(section.elements.size());
+    band.items.reserve(section.elements.size());
+    for (size_t j = 0; j < section.elements.size(); ++j) {
+        const LayoutElement &e = section.elements[j];
+        if (!visible[j])
+            continue;
+        PlacedItem item;
+        item.kind = e.kind;
+        item.section = section.name;
+        item.name = e.name;
+        item.font = infos[j].font;
+        item.image = infos[j].image;
+        item.alignment = e.alignment;
+        item.wordWrap = e.wordWrap;
+        item.border = e.border;
+        item.lineWidth = e.lineWidth;
+        item.cornerRadius = e.cornerRadius;
+        if (e.kind == ElementKind::Label) {
+            item.text = captions[j];
+        } else if (e.kind == ElementKind::TextBox) {
+            if (e.function != Aggregate::None && accumulators)
+                item.text = aggregateText(e, (*accumulators)[j]);
+            else if (row && infos[j].column >= 0 && infos[j].column < row->size())
+                item.text = ValueFormat::format((*row)[infos[j].column], e.format);
+        }
+
+        BandFitter::Box box{e.left, e.top, e.width, e.height, e.grows, true, 0};
+        if (e.grows && e.isText()) {
+            // Page tokens are measured at three digits; their value comes later.
+            const QString sample = e.kind == ElementKind::Label
+                                       ? expandTokens(item.text, 999, 999, m_now)
+                                       : item.text;
+            box.neededHeight = measure(item.font, e.width, e, sample);
+        }
+        item.clip = !e.grows;
+        boxes.push_back(box);
+        band.items.push_back(std::move(item));
+    }
+    const BandFitter::Result fit = BandFitter::fit(section.height, boxes);
+    for (size_t k = 0; k < band.items.size(); ++k)
+        band.items[k].rect = QRect(boxes[k].left, fit.tops[k], boxes[k].width, fit.heights[k]);
+    band.height = fit.sectionHeight;
+    return band;
+}
+
+std::vector<ReportEngine::Band> ReportEngine::buildFlow()
+{
+    std::vector<Band> flow;
+    const auto &rows = m_content.data.rows();
+    const ReportData::Row *firstRow = rows.isEmpty() ? nullptr : &rows.first();
+    const ReportData::Row *lastRow = rows.isEmpty() ? nullptr : &rows.last();
+    auto visibleSection = [&](int index) {
+        return index >= 0 && m_layout.sections[size_t(index)].visible;
+    };
+    auto freshAccumulators = [&](int index) {
+        return std::vector<Accumulator>(index < 0 ? 0
+                                                  : m_layout.sections[size_t(index)].elements.size());
+    };
+
+    const int reportHeader = m_layout.sectionIndex(SectionKind::ReportHeader);
+    const int detail = m_layout.sectionIndex(SectionKind::Detail);
+    const int reportFooter = m_layout.sectionIndex(SectionKind::ReportFooter);
+    if (visibleSection(reportHeader))
+        flow.push_back(buildBand(reportHeader, firstRow, nullptr));
+
+    struct Level
+    {
+        int header;
+        int footer;
+        int column;
+        std::vector<Accumulator> accs;
+        const ReportData::Row *first = nullptr;
+    };
+    std::vector<Level> levels;
+    for (int header : m_layout.groupHeaders()) {
+        const LayoutSection &s = m_layout.sections[size_t(header)];
+        Level level{header, m_layout.groupFooterFor(s.groupField), -1, {}, nullptr};
+        if (!rows.isEmpty())
+            level.column = requireColumn(s.groupField, s.name);
+        level.accs = freshAccumulators(level.footer);
+        levels.push_back(std::move(level));
+    }
+    std::vector<Accumulator> reportAccs = freshAccumulators(reportFooter);
+
+    auto closeGroups = [&](size_t from, const ReportData::Row *last) {
+        for (size_t l = levels.size(); l-- > from;) {
+            if (visibleSection(levels[l].footer))
+                flow.push_back(buildBand(levels[l].footer, last, &levels[l].accs));
+        }
+    };
+
+    for (int r = 0; r < rows.size(); ++r) {
+        const ReportData::Row &row = rows[r];
+        size_t changed = levels.size();
+        for (size_t l = 0; l < levels.size(); ++l) {
+            if (r == 0 || rows[r - 1].value(levels[l].column) != row.value(levels[l].column)) {
+                changed = l;
+                break;
+            }
+        }
+        if (r > 0)
+            closeGroups(changed, &rows[r - 1]);
+        for (size_t l = changed; l < levels.size(); ++l) {
+            levels[l].accs = freshAccumulators(levels[l].footer);
+            if (visibleSection(levels[l].header))
+                flow.push_back(buildBand(levels[l].header, &row, nullptr));
+        }
+        if (visibleSection(detail))
+            flow.push_back(buildBand(detail, &row, nullptr));
+        for (Level &level : levels) {
+            if (level.footer >= 0)
+                accumulate(level.accs, level.footer, row);
+        }
+        if (reportFooter >= 0)
+            accumulate(reportAccs, reportFooter, row);
+    }
+    if (!rows.isEmpty())
+        closeGroups(0, lastRow);
+    if (visibleSection(reportFooter))
+        flow.push_back(buildBand(reportFooter, lastRow, &reportAccs));
+    return flow;
+}
+
+void ReportEngine::place(const Band &band, int page, int top)
+{
+    const int left = m_setup.margins.left();
+    for (const PlacedItem &item : band.items) {
+        PlacedItem placed = item;
+        placed.page = page;
+        placed.rect.translate(left, top);
+        if (placed.kind == ElementKind::Label)
+            placed.text = expandTokens(placed.text, page, m_doc.pageCount, m_now);
+        m_doc.items.push_back(std::move(placed));
+    }
+}
+
+RenderedDocument ReportEngine::render()
+{
+    m_doc = RenderedDocument();
+    m_doc.title = m_content.title;
+    m_doc.pageSize = m_setup.pageTwips();
+    m_doc.landscape = m_setup.orientation == QPageLayout::Landscape;
+    prepare();
+
+    const auto &rows = m_content.data.rows();
+    const ReportData::Row *firstRow = rows.isEmpty() ? nullptr : &rows.first();
+    auto fixedBand = [&](SectionKind kind) {
+        const int index = m_layout.sectionIndex(kind);
+        if (index < 0 || !m_layout.sections[size_t(index)].visible)
+            return Band();
+        return buildBand(index, firstRow, nullptr);
+    };
+    const Band pageHeader = fixedBand(SectionKind::PageHeader);
+    const Band pageFooter = fixedBand(SectionKind::PageFooter);
+
+    std::vector<Band> flow = buildFlow();
+    std::vector<Paginator::Band> specs;
+    specs.reserve(flow.size());
+    for (const Band &band : flow) {
+        const LayoutSection &s = m_layout.sections[size_t(band.section)];
+        specs.push_back({band.height, s.pageBreakBefore, s.pageBreakAfter,
+                         s.kind == SectionKind::GroupHeader && s.keepTogether});
+    }
+    const bool firstIsReportHeader = !flow.empty()
+                                     && m_layout.sections[size_t(flow.front().section)].kind
+                                            == SectionKind::ReportHeader;
+    const int footerTop = m_doc.pageSize.height() - m_setup.margins.bottom() - pageFooter.height;
+    const Paginator paginator(m_setup.margins.top(), footerTop, pageHeader.height);
+    const std::vector<Paginator::Page> pages = paginator.paginate(specs, firstIsReportHeader);
+
+    m_doc.pageCount = int(pages.size());
+    size_t estimate = 0;
+    for (const Band &band : flow)
+        estimate += band.items.size();
+    m_doc.items.reserve(estimate + pages.size() * (pageHeader.items.size() + pageFooter.items.size()));
+    for (size_t p = 0; p < pages.size(); ++p) {
+        const int page = int(p) + 1;
+        if (pages[p].pageHeaderTop >= 0)
+            place(pageHeader, page, pages[p].pageHeaderTop);
+        for (const Paginator::Placement &placement : pages[p].bands)
+            place(flow[size_t(placement.band)], page, placement.top);
+        place(pageFooter, page, footerTop);
+    }
+    return std::move(m_doc);
+}
+
+} // namespace qeb::report

@@ -1,0 +1,76 @@
+// SPDX-License-Identifier: LicenseRef-QEB
+#pragma once
+
+#include "platform/report/PageSetup.h"
+#include "platform/report/RenderedDocument.h"
+#include "platform/report/ReportContent.h"
+
+#include <QDateTime>
+#include <QFontMetricsF>
+#include <QHash>
+
+namespace qeb::report {
+
+/// Lays a filled layout out onto pages: builds the bands from the rows
+/// (groups, details, functions), fits each band to its text, paginates and
+/// places every element. The result is a RenderedDocument; painting it is
+/// ReportPainter's job.
+class ReportEngine
+{
+public:
+    /// now gives %d and %t.
+    ReportEngine(const ReportContent &content, const PageSetup &setup,
+                 QDateTime now = QDateTime::currentDateTime());
+    /// Throws ReportError when the rows lack a column the layout binds.
+    RenderedDocument render();
+
+    /// The text of a label with its tokens replaced: %p page, %P pages,
+    /// %d date (dd.MM.yyyy), %t time (h:mm:ss AM).
+    static QString expandTokens(const QString &text, int page, int pages, const QDateTime &now);
+
+private:
+    struct Accumulator
+    {
+        double sum = 0;
+        int count = 0;
+        QVariant min;
+        QVariant max;
+        bool numeric = true;
+    };
+    struct Band
+    {
+        int section = -1;
+        int height = 0;
+        std::vector<PlacedItem> items;
+    };
+    struct ElementInfo
+    {
+        int font = -1;
+        int image = -1;
+        int column = -1;
+    };
+
+    void prepare();
+    int fontIndex(const ElementFont &font);
+    int imageIndex(const QString &source);
+    int requireColumn(const QString &field, const QString &where) const;
+    Band buildBand(int section, const ReportData::Row *row,
+                   const std::vector<Accumulator> *accumulators);
+    QString aggregateText(const LayoutElement &element, const Accumulator &acc) const;
+    void accumulate(std::vector<Accumulator> &accs, int section, const ReportData::Row &row);
+    int measure(int font, int width, const LayoutElement &element, const QString &text);
+    std::vector<Band> buildFlow();
+    void place(const Band &band, int page, int top);
+
+    ReportContent m_content;
+    const ReportLayout &m_layout;
+    PageSetup m_setup;
+    QDateTime m_now;
+    RenderedDocument m_doc;
+    std::vector<std::vector<ElementInfo>> m_info;
+    QHash<QString, int> m_fontKeys;
+    QHash<QString, int> m_imageKeys;
+    std::vector<QFontMetricsF> m_metrics;
+};
+
+} // namespace qeb::report

@@ -1,0 +1,106 @@
+// SPDX-License-Identifier: LicenseRef-QEB
+#include "platform/report/ReportPainter.h"
+
+#include "platform/report/RenderedDocument.h"
+
+#include <QFontMetricsF>
+#include <QPagedPaintDevice>
+#include <QPainter>
+#include <algorithm>
+
+namespace qeb::report {
+
+namespace {
+
+void paintText(QPainter &painter, const RenderedDocument &doc, const PlacedItem &item)
+{
+    if (item.border) {
+        painter.setPen(QPen(Qt::black, item.lineWidth));
+        painter.setBrush(Qt::NoBrush);
+        painter.drawRect(item.rect);
+    }
+    if (item.text.isEmpty() || item.font < 0)
+        return;
+    const QFont &font = doc.fonts[item.font];
+    painter.setFont(font);
+    painter.setPen(Qt::black);
+    int flags = int(item.alignment) | Qt::AlignTop;
+    if (item.wordWrap)
+        flags |= Qt::TextWordWrap;
+    if (item.clip) {
+        // A box lower than one line still shows its first line whole.
+        const int line = int(QFontMetricsF(font).height() + 0.5);
+        QRect clip = item.rect;
+        clip.setHeight(std::max(clip.height(), line));
+        painter.save();
+        painter.setClipRect(clip, Qt::IntersectClip);
+        painter.drawText(QRectF(clip), flags, item.text);
+        painter.restore();
+    } else {
+        painter.drawText(QRectF(item.rect), flags, item.text);
+    }
+}
+
+void paintItem(QPainter &painter, const RenderedDocument &doc, const PlacedItem &item)
+{
+    switch (item.kind) {
+    case ElementKind::Label:
+    case ElementKind::TextBox:
+        paintText(painter, doc, item);
+        break;
+    case ElementKind::Line:
+        painter.setPen(QPen(Qt::black, item.lineWidth));
+        painter.drawLine(item.rect.topLeft(),
+                         QPoint(item.rect.left() + item.rect.width(),
+                                item.rect.top() + item.rect.height()));
+        break;
+    case ElementKind::Rectangle:
+        painter.setPen(QPen(Qt::black, item.lineWidth));
+        painter.setBrush(Qt::NoBrush);
+        painter.drawRect(item.rect);
+        break;
+    case ElementKind::RoundedRectangle:
+        painter.setPen(QPen(Qt::black, item.lineWidth));
+        painter.setBrush(Qt::NoBrush);
+        painter.drawRoundedRect(item.rect, item.cornerRadius, item.cornerRadius);
+        break;
+    case ElementKind::Image:
+        if (item.image >= 0)
+            painter.drawImage(QRectF(item.rect), doc.images[item.image]);
+        break;
+    }
+}
+
+} // namespace
+
+void ReportPainter::paintPage(QPainter &painter, const RenderedDocument &doc, int page,
+                              double dotsPerInch, double zoom)
+{
+    painter.save();
+    const double scale = dotsPerInch * zoom / 1440.0;
+    painter.scale(scale, scale);
+    painter.setRenderHint(QPainter::Antialiasing, true);
+    painter.setRenderHint(QPainter::TextAntialiasing, true);
+    // Items are stored in page order.
+    auto first = std::lower_bound(doc.items.begin(), doc.items.end(), page,
+                                  [](const PlacedItem &item, int p) { return item.page < p; });
+    for (auto it = first; it != doc.items.end() && it->page == page; ++it)
+        paintItem(painter, doc, *it);
+    painter.restore();
+}
+
+bool ReportPainter::paintDocument(QPagedPaintDevice &device, const RenderedDocument &doc,
+                                  double dotsPerInch)
+{
+    QPainter painter;
+    if (!painter.begin(&device))
+        return false;
+    for (int page = 1; page <= doc.pageCount; ++page) {
+        if (page > 1 && !device.newPage())
+            return false;
+        paintPage(painter, doc, page, dotsPerInch);
+    }
+    return painter.end();
+}
+
+} // namespace qeb::report

@@ -1,0 +1,26 @@
+// SPDX-License-Identifier: LicenseRef-QEB
+#pragma once
+
+class QPainter;
+class QPagedPaintDevice;
+
+namespace qeb::report {
+
+class RenderedDocument;
+
+/// Paints the pages of a rendered document. The painter's coordinates are
+/// set up by the caller; paintPage scales twips to the given resolution.
+class ReportPainter
+{
+public:
+    /// Paints one page (counted from 1) at dotsPerInch device dots per inch,
+    /// times zoom, from the painter's current origin.
+    static void paintPage(QPainter &painter, const RenderedDocument &doc, int page,
+                          double dotsPerInch, double zoom = 1.0);
+    /// Paints every page onto a printer or PDF device; false when the
+    /// device cannot be opened or takes no further page.
+    static bool paintDocument(QPagedPaintDevice &device, const RenderedDocument &doc,
+                              double dotsPerInch);
+};
+
+} // namespace qeb::report

@@ -1,0 +1,191 @@
+// SPDX-License-Identifier: LicenseRef-QEB
+#include "ReportTestSupport.h"
+
+#include "platform/db/Recordset.h"
+#include "platform/report/ReportError.h"
+
+#include <gtest/gtest.h>
+
+using namespace qeb::report;
+using namespace qeb::report::test;
+
+namespace {
+
+const char *kListLayout = R"({
+  "name": "rptTestList", "caption": "Collections", "margins": 1440,
+  "sections": [
+    {"kind": "reportHeader", "name": "Section4", "height": 500, "elements": [
+      {"kind": "label", "name": "lblTitle", "left": 0, "top": 0, "width": 6000, "height": 400,
+       "caption": "Collections of the day", "size": 12, "bold": true}]},
+    {"kind": "pageHeader", "name": "Section2", "height": 600, "elements": [
+      {"kind": "label", "name": "lblHead", "left": 0, "top": 0, "width": 3000, "height": 300,
+       "caption": "Receipt"},
+      {"kind": "line", "name": "Line1", "left": 0, "top": 500, "width": 9000}]},
+    {"kind": "detail", "name": "Section1", "height": 300, "elements": [
+      {"kind": "text", "name": "txtNo", "field": "RCPT", "left": 0, "top": 0, "width": 2000,
+       "height": 300},
+      {"kind": "text", "name": "txtAmt", "field": "AMT", "left": 4000, "top": 0, "width": 2000,
+       "height": 300, "align": "right", "format": "0.00"}]},
+    {"kind": "pageFooter", "name": "Section3", "height": 400, "elements": [
+      {"kind": "label", "name": "lblPage", "left": 6000, "top": 100, "width": 2400,
+       "height": 240, "caption": "Page %p of %P", "align": "right"}]},
+    {"kind": "reportFooter", "name": "Section5", "height": 400, "elements": [
+      {"kind": "label", "name": "lblTotal", "left": 2000, "top": 0, "width": 1800,
+       "height": 300, "caption": "Total :"},
+      {"kind": "text", "name": "fnSum", "field": "AMT", "function": "sum", "format": "0.00",
+       "left": 4000, "top": 0, "width": 2000, "height": 300, "align": "right"},
+      {"kind": "text", "name": "fnCount", "field": "AMT", "function": "count",
+       "left": 0, "top": 0, "width": 1000, "height": 300},
+      {"kind": "text", "name": "fnMin", "field": "AMT", "function": "min", "format": "0.00",
+       "left": 6000, "top": 0, "width": 1000, "height": 300},
+      {"kind": "text", "name": "fnMax", "field": "AMT", "function": "max", "format": "0.00",
+       "left": 7000, "top": 0, "width": 1000, "height": 300}]}
+  ]})";
+
+ReportData listRows(int count)
+{
+    QVector<ReportData::Row> rows;
+    for (int i = 1; i <= count; ++i)
+        rows.push_back({QStringLiteral("R%1").arg(i, 4, 10, QLatin1Char('0')), QVariant(i * 1.25)});
+    return ReportData({QStringLiteral("RCPT"), QStringLiteral("AMT")}, rows);
+}
+
+class ListTest : public ::testing::Test
+{
+protected:
+    RenderedDocument render() const { return list.render(a4(list), fixedNow()); }
+    Report list = reportFromJson(kListLayout);
+};
+
+TEST_F(ListTest, ManyRowsFlowOverPagesUnderARepeatedHeader)
+{
+    list.setData(listRows(100));
+    const RenderedDocument doc = render();
+    // A4 is 16838 twips high: page 1 holds 41 rows under the titles, later pages 43.
+    ASSERT_EQ(doc.pageCount, 3);
+
+    for (int page = 1; page <= 3; ++page) {
+        SCOPED_TRACE(page);
+        const auto head = doc.find(QStringLiteral("lblHead"), page);
+        ASSERT_TRUE(head.has_value());
+        EXPECT_EQ(head->top(), page == 1 ? 1440 + 500 : 1440);
+        EXPECT_EQ(doc.find(QStringLiteral("lblPage"), page)->text,
+                  QStringLiteral("Page %1 of 3").arg(page));
+        EXPECT_EQ(doc.find(QStringLiteral("lblPage"), page)->top(), 16838 - 1440 - 400 + 100);
+    }
+    EXPECT_EQ(doc.find(QStringLiteral("lblTitle"))->page, 1);
+    EXPECT_EQ(doc.findAll(QStringLiteral("lblTitle")).size(), 1u);
+
+    const auto numbers = doc.findAll(QStringLiteral("txtNo"));
+    ASSERT_EQ(numbers.size(), 100u);
+    int previousPage = 1;
+    int previousTop = 0;
+    for (size_t i = 0; i < numbers.size(); ++i) {
+        EXPECT_EQ(numbers[i].text, QStringLiteral("R%1").arg(i + 1, 4, 10, QLatin1Char('0')));
+        EXPECT_LE(numbers[i].rect.bottom(), 16838 - 1440 - 400) << "above the page footer";
+        if (numbers[i].page == previousPage) {
+            EXPECT_GT(numbers[i].top(), previousTop);
+        }
+        previousPage = numbers[i].page;
+        previousTop = numbers[i].top();
+    }
+    EXPECT_EQ(numbers[41].page, 2);
+    EXPECT_EQ(numbers[41].top(), 1440 + 600) << "first row of page 2 under the header";
+}
+
+TEST_F(ListTest, ReportFooterFunctionsCoverEveryRow)
+{
+    const ReportData data = listRows(100);
+    list.setData(data);
+    double sum = 0;
+    for (const auto &row : data.rows())
+        sum += row[1].toDouble();
+    const RenderedDocument doc = render();
+    const auto total = doc.find(QStringLiteral("fnSum"));
+    ASSERT_TRUE(total.has_value());
+    EXPECT_EQ(total->text, QString::number(sum, 'f', 2));
+    EXPECT_EQ(total->text, QStringLiteral("6312.50"));
+    EXPECT_EQ(total->page, 3);
+    EXPECT_EQ(doc.find(QStringLiteral("fnCount"))->text, QStringLiteral("100"));
+    EXPECT_EQ(doc.find(QStringLiteral("fnMin"))->text, QStringLiteral("1.25"));
+    EXPECT_EQ(doc.find(QStringLiteral("fnMax"))->text, QStringLiteral("125.00"));
+}
+
+TEST_F(ListTest, NoRowsGivesOnePageWithHeadersAndZeroTotals)
+{
+    list.setData(listRows(0));
+    const RenderedDocument doc = render();
+    EXPECT_EQ(doc.pageCount, 1);
+    EXPECT_EQ(doc.find(QStringLiteral("lblPage"))->text, QStringLiteral("Page 1 of 1"));
+    EXPECT_EQ(doc.find(QStringLiteral("fnSum"))->text, QStringLiteral("0.00"));
+}
+
+TEST_F(ListTest, BindsARecordset)
+{
+    qeb::db::Recordset rs({QStringLiteral("rcpt"), QStringLiteral("amt")},
+                          {{QStringLiteral("A1"), 10}, {QStringLiteral("A2"), QVariant()}});
+    list.setData(rs);
+    const RenderedDocument doc = render();
+    EXPECT_EQ(doc.findAll(QStringLiteral("txtNo")).size(), 2u);
+    EXPECT_EQ(doc.findAll(QStringLiteral("txtAmt"))[1].text, QString()) << "null prints empty";
+    EXPECT_EQ(doc.find(QStringLiteral("fnSum"))->text, QStringLiteral("10.00"));
+}
+
+TEST_F(ListTest, MissingColumnAndTextBoxCaptionAreErrors)
+{
+    list.setData(ReportData({QStringLiteral("RCPT")}, {{QStringLiteral("A")}}));
+    EXPECT_THROW(render(), ReportError);
+    EXPECT_THROW(list.setCaption(QStringLiteral("Section1"), QStringLiteral("txtNo"),
+                                 QStringLiteral("x")),
+                 ReportError);
+}
+
+const char *kGroupedLayout = R"({
+  "name": "rptTestGroups", "margins": 1440,
+  "sections": [
+    {"kind": "groupHeader", "name": "GroupHeader1", "group": "USR", "height": 300,
+     "keepTogether": true, "elements": [
+      {"kind": "text", "name": "txtUser", "field": "USR", "width": 2000, "height": 300}]},
+    {"kind": "detail", "name": "Section1", "height": 300, "elements": [
+      {"kind": "text", "name": "txtAmt", "field": "AMT", "left": 3000, "width": 2000,
+       "height": 300, "format": "0.00"}]},
+    {"kind": "groupFooter", "name": "GroupFooter1", "group": "usr", "height": 300,
+     "elements": [
+      {"kind": "text", "name": "fnGroupSum", "field": "AMT", "function": "sum",
+       "format": "0.00", "left": 3000, "width": 2000, "height": 300},
+      {"kind": "text", "name": "fnGroupCount", "field": "AMT", "function": "count",
+       "width": 1000, "height": 300}]},
+    {"kind": "reportFooter", "name": "Section5", "height": 300, "elements": [
+      {"kind": "text", "name": "fnSum", "field": "AMT", "function": "sum", "format": "0.00",
+       "left": 3000, "width": 2000, "height": 300}]}
+  ]})";
+
+TEST(GroupedList, EachGroupFooterSumsItsOwnRows)
+{
+    Report report = reportFromJson(kGroupedLayout);
+    report.setData(ReportData({QStringLiteral("USR"), QStringLiteral("AMT")},
+                              {{QStringLiteral("ANU"), 10}, {QStringLiteral("ANU"), 20},
+                               {QStringLiteral("ANU"), 30.5}, {QStringLiteral("BALU"), 5},
+                               {QStringLiteral("BALU"), 40}}));
+    const RenderedDocument doc = report.render(a4(report), fixedNow());
+
+    const auto users = doc.findAll(QStringLiteral("txtUser"));
+    ASSERT_EQ(users.size(), 2u);
+    EXPECT_EQ(users[0].text, QStringLiteral("ANU"));
+    EXPECT_EQ(users[1].text, QStringLiteral("BALU"));
+    const auto sums = doc.findAll(QStringLiteral("fnGroupSum"));
+    ASSERT_EQ(sums.size(), 2u);
+    EXPECT_EQ(sums[0].text, QStringLiteral("60.50"));
+    EXPECT_EQ(sums[1].text, QStringLiteral("45.00"));
+    EXPECT_EQ(doc.findAll(QStringLiteral("fnGroupCount"))[0].text, QStringLiteral("3"));
+    EXPECT_EQ(doc.findAll(QStringLiteral("fnGroupCount"))[1].text, QStringLiteral("2"));
+    EXPECT_EQ(doc.find(QStringLiteral("fnSum"))->text, QStringLiteral("105.50"));
+
+    // Header, three rows, footer, then the next group's header.
+    const auto amounts = doc.findAll(QStringLiteral("txtAmt"));
+    EXPECT_EQ(users[0].top() + 300, amounts[0].top());
+    EXPECT_EQ(amounts[2].top() + 300, sums[0].top());
+    EXPECT_EQ(sums[0].top() + 300, users[1].top());
+}
+
+} // namespace

@@ -1,0 +1,103 @@
+// SPDX-License-Identifier: LicenseRef-QEB
+#include "ReportTestSupport.h"
+
+#include "platform/print/PageOrientation.h"
+
+#include <QFileInfo>
+#include <gtest/gtest.h>
+
+using namespace qeb::report;
+using namespace qeb::report::test;
+
+namespace {
+
+const char *kWide = R"({
+  "name": "rptWide", "caption": "Wide",
+  "sections": [
+    {"kind": "detail", "name": "Section1", "height": 400, "elements": [
+      {"kind": "label", "name": "lblText", "width": 5000, "height": 300, "caption": "wide text"}]}
+  ]})";
+
+const char *kFixedPortrait = R"({
+  "name": "rptPortrait", "orientation": "portrait",
+  "sections": [
+    {"kind": "detail", "name": "Section1", "height": 400, "elements": [
+      {"kind": "label", "name": "lblText", "width": 5000, "height": 300, "caption": "upright"}]}
+  ]})";
+
+constexpr const char *kA4Portrait = "595 x 842 pts (A4)";
+constexpr const char *kA4Landscape = "842 x 595 pts (A4)";
+
+Report stubbed(const char *json)
+{
+    Report report = reportFromJson(json);
+    report.bindPrintStub(QStringLiteral("Receipt"), QStringLiteral("Print"));
+    return report;
+}
+
+TEST(PrintOutput, ReceiptWithoutPrinterBecomesAReadablePdf)
+{
+    PrintSandbox sandbox;
+    Report receipt = sourceReport(QStringLiteral("desks/rccard/layouts/rptRCreceipt.json"));
+    receipt.setCaption(QStringLiteral("Section1"), QStringLiteral("lblRegNo"),
+                       QStringLiteral("KA01AB1234"));
+    receipt.setCaption(QStringLiteral("Section1"), QStringLiteral("lblNm"),
+                       QStringLiteral("RAVI KUMAR"));
+    receipt.setCaption(QStringLiteral("Section1"), QStringLiteral("lblRcptNo"),
+                       QStringLiteral("RC0010000123"));
+    receipt.bindPrintStub(QStringLiteral("RC"), QStringLiteral("Print RC"));
+
+    const qeb::print::PrintResult result = receipt.print();
+    ASSERT_TRUE(result.ok) << result.error.toStdString();
+    ASSERT_TRUE(result.savedToFile);
+    EXPECT_EQ(QFileInfo(result.filePath).absolutePath(), QFileInfo(sandbox.folder()).absoluteFilePath());
+    EXPECT_TRUE(QFileInfo(result.filePath).fileName().startsWith(QLatin1String("rptRCreceipt_")));
+    EXPECT_EQ(result.message(),
+              QStringLiteral("The printout was saved as %1.").arg(result.filePath));
+    const QString text = pdfText(result.filePath);
+    for (const char *value : {"KA01AB1234", "RAVI KUMAR", "RC0010000123"})
+        EXPECT_TRUE(text.contains(QString::fromUtf8(value))) << value << "\n" << text.toStdString();
+    EXPECT_EQ(pdfPageSize(result.filePath), QString::fromUtf8(kA4Portrait));
+}
+
+TEST(PrintOutput, TwoJobsGetTwoFiles)
+{
+    PrintSandbox sandbox;
+    const Report report = stubbed(kWide);
+    const auto first = report.print();
+    const auto second = report.print();
+    ASSERT_TRUE(first.ok && second.ok);
+    EXPECT_NE(first.filePath, second.filePath);
+    EXPECT_EQ(sandbox.files().size(), 2);
+}
+
+TEST(PrintOutput, LandscapeHoldsForLaterJobsUntilPortraitIsSet)
+{
+    PrintSandbox sandbox;
+    qeb::print::setPageOrientation(2);
+    const Report wide = stubbed(kWide);
+    EXPECT_TRUE(wide.render().landscape);
+    EXPECT_EQ(pdfPageSize(wide.print().filePath), QString::fromUtf8(kA4Landscape));
+    const Report next = stubbed(kWide);
+    EXPECT_EQ(pdfPageSize(next.print().filePath), QString::fromUtf8(kA4Landscape))
+        << "the next job keeps landscape";
+    EXPECT_EQ(pdfPageSize(stubbed(kFixedPortrait).print().filePath),
+              QString::fromUtf8(kA4Portrait))
+        << "a layout that fixes its orientation keeps it";
+
+    qeb::print::setPageOrientation(1);
+    EXPECT_EQ(pdfPageSize(next.print().filePath), QString::fromUtf8(kA4Portrait));
+}
+
+TEST(PrintOutput, ExportWritesTheNamedFile)
+{
+    PrintSandbox sandbox;
+    const QString path = sandbox.folder() + QStringLiteral("/export.pdf");
+    const auto result = stubbed(kWide).exportPdf(path);
+    ASSERT_TRUE(result.ok) << result.error.toStdString();
+    EXPECT_EQ(result.filePath, path);
+    EXPECT_TRUE(pdfText(path).contains(QStringLiteral("wide text")));
+    EXPECT_FALSE(stubbed(kWide).exportPdf(QStringLiteral("/nonexistent/dir/x.pdf")).ok);
+}
+
+} // namespace
