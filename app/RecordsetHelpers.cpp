@@ -12,13 +12,16 @@ namespace qeb::app {
 
 namespace {
 
-bool returnsRows(const QString &sql)
+/// Statements that change data or layout: their failure must reach the caller.
+bool writes(const QString &sql)
 {
     static const QRegularExpression firstWord(QStringLiteral("^[\\s(]*([A-Za-z]+)"));
-    const QString word = firstWord.match(sql).captured(1).toUpper();
-    return word == QLatin1String("SELECT") || word == QLatin1String("WITH")
-           || word == QLatin1String("VALUES") || word == QLatin1String("TABLE")
-           || word == QLatin1String("SHOW");
+    static const QStringList writers = {
+        QStringLiteral("INSERT"), QStringLiteral("UPDATE"), QStringLiteral("DELETE"),
+        QStringLiteral("MERGE"),  QStringLiteral("CREATE"), QStringLiteral("ALTER"),
+        QStringLiteral("DROP"),   QStringLiteral("TRUNCATE"), QStringLiteral("GRANT"),
+        QStringLiteral("REVOKE"), QStringLiteral("LOCK")};
+    return writers.contains(firstWord.match(sql).captured(1).toUpper());
 }
 
 } // namespace
@@ -26,7 +29,7 @@ bool returnsRows(const QString &sql)
 db::Recordset openRecordset(const QString &sql, const db::Params &params)
 {
     db::Connection &cnn = db::cnnMain();
-    if (returnsRows(sql))
+    if (!writes(sql))
         return cnn.openRecordset(sql, params);
     cnn.exec(sql, params);
     return db::Recordset::closed();

@@ -1,0 +1,119 @@
+// SPDX-License-Identifier: LicenseRef-QEB
+#include "AppDbFixture.h"
+
+#include "app/clsDBConnect.h"
+#include "platform/db/Recordset.h"
+
+#include <QLocale>
+
+using namespace qeb;
+using namespace qeb::app;
+
+namespace {
+
+class Connect : public test::AppDbFixture
+{
+protected:
+    void SetUp() override
+    {
+        AppDbFixture::SetUp();
+        cnn().close();
+        m_connection.setConnectionString(QString());
+    }
+    void TearDown() override
+    {
+        m_connection.setConnectionString(QString());
+        AppDbFixture::TearDown();
+    }
+
+    QString connectionString() const { return m_db.params().toString(); }
+
+    clsDBConnect m_connection;
+};
+
+} // namespace
+
+TEST_F(Connect, ResultCodes)
+{
+    m_connection.DatabaseType(2);
+    m_connection.UserName(test::TestDatabase::appUser());
+    m_connection.UserPassword(test::TestDatabase::appPassword());
+
+    m_connection.setConnectionString(QStringLiteral("host=/nonexistent/socket port=5432 dbname=x"));
+    EXPECT_EQ(m_connection.dbConnect(), clsDBConnect::Unreachable);
+    EXPECT_FALSE(cnn().isOpen());
+
+    m_connection.setConnectionString(connectionString());
+    m_connection.UserPassword(QStringLiteral("wrong"));
+    EXPECT_EQ(m_connection.dbConnect(), clsDBConnect::Failed);
+    EXPECT_FALSE(cnn().isOpen());
+
+    m_connection.UserPassword(test::TestDatabase::appPassword());
+    EXPECT_EQ(m_connection.dbConnect(), clsDBConnect::Connected);
+    EXPECT_TRUE(cnn().isOpen());
+    EXPECT_EQ(globals().intDbType, 2);
+}
+
+TEST_F(Connect, WithoutAConnectionString)
+{
+    for (int type : {0, 3}) {
+        m_connection.DatabaseType(type);
+        EXPECT_EQ(m_connection.dbConnect(), clsDBConnect::NoConnectionString);
+        EXPECT_TRUE(m_connection.ConnectionString().isEmpty());
+    }
+    // A known type assembles the string from its parts; the next call connects with it.
+    m_connection.DatabaseType(2);
+    m_connection.Provider(QStringLiteral("host=") + test::testServerHost() + QLatin1Char(' '));
+    m_connection.DatabaseSource(QStringLiteral("dbname=") + m_db.name());
+    m_connection.UserName(test::TestDatabase::appUser());
+    m_connection.UserPassword(test::TestDatabase::appPassword());
+    EXPECT_EQ(m_connection.dbConnect(), clsDBConnect::Failed);
+    EXPECT_FALSE(m_connection.ConnectionString().isEmpty());
+    EXPECT_EQ(m_connection.dbConnect(), clsDBConnect::Connected);
+}
+
+TEST_F(Connect, UpkeepFailuresNeverStopTheLogon)
+{
+    m_db.adminExec(QStringLiteral("DROP TABLE tpx_misc_cd; DROP TABLE tpx_enf_officer"));
+    m_connection.setConnectionString(connectionString());
+    m_connection.UserName(test::TestDatabase::appUser());
+    m_connection.UserPassword(test::TestDatabase::appPassword());
+    EXPECT_EQ(m_connection.dbConnect(), clsDBConnect::Connected);
+    EXPECT_FALSE(cnn().inTransaction());
+}
+
+TEST_F(Connect, TestConnectionKeepsOnlyTheLastSuccessfulOneOpen)
+{
+    EXPECT_TRUE(m_connection.testConnection(connectionString(), test::TestDatabase::appUser(),
+                                            test::TestDatabase::appPassword()));
+    EXPECT_TRUE(db::cnnTest().isOpen());
+    EXPECT_FALSE(m_connection.testConnection(connectionString(), test::TestDatabase::appUser(),
+                                             QStringLiteral("bad")));
+    EXPECT_FALSE(db::cnnTest().isOpen());
+    // The password is never part of what the connection reports.
+    EXPECT_FALSE(db::cnnTest().openError().contains(QStringLiteral("bad")));
+    EXPECT_FALSE(cnn().isOpen());
+}
+
+TEST_F(Connect, KillCnnAndServerDate)
+{
+    EXPECT_TRUE(m_connection.killCnn()); // never opened
+    m_db.connect(cnn());
+    const QString expected = QLocale::c().toString(
+        cnn().scalar(QStringLiteral("SELECT current_date")).toDate(),
+        QStringLiteral("dd-MMM-yyyy"));
+    EXPECT_EQ(m_connection.getServerDate(), expected);
+    EXPECT_TRUE(rsCommon().isOpen());
+    EXPECT_TRUE(m_connection.killCnn());
+    EXPECT_FALSE(cnn().isOpen());
+    EXPECT_FALSE(rsCommon().isOpen());
+    EXPECT_THROW(m_connection.getServerDate(), db::DbError);
+}
+
+TEST(DatabaseType, IsComparedWithoutRegardToCase)
+{
+    EXPECT_EQ(databaseTypeFromSetting(QStringLiteral("PostgreSQL")), 2);
+    EXPECT_EQ(databaseTypeFromSetting(QStringLiteral("POSTGRESQL")), 2);
+    EXPECT_EQ(databaseTypeFromSetting(QStringLiteral("oracle")), 1);
+    EXPECT_EQ(databaseTypeFromSetting(QString()), 1);
+}

@@ -1,0 +1,191 @@
+// SPDX-License-Identifier: LicenseRef-QEB
+#include "AppDbFixture.h"
+
+#include "app/OwnTablesUpkeep.h"
+#include "app/ReceiptBooks.h"
+#include "app/RecordsetHelpers.h"
+#include "app/TextHelpers.h"
+#include "platform/db/DbError.h"
+
+#include <QLocale>
+#include <QRegularExpression>
+
+using namespace qeb;
+using namespace qeb::app;
+
+namespace {
+
+using Helpers = test::AppDbFixture;
+
+const QString kNoBook = QStringLiteral("Please Contact The Authority,For New Receipt Number !!!");
+
+} // namespace
+
+TEST_F(Helpers, OpenRecordsetKeepsTheContractForReadsButNotForFailedWrites)
+{
+    db::Recordset bad = openRecordset(QStringLiteral("SELEC nothing"));
+    EXPECT_FALSE(bad.isOpen());
+    EXPECT_THROW(bad.eof(), db::DbError);
+
+    db::Recordset rs = openRecordset(QStringLiteral("SELECT * FROM tax_parameter WHERE param_cd = ?"),
+                                     {7777});
+    ASSERT_TRUE(rs.isOpen());
+    EXPECT_EQ(rs.recordCount(), 1);
+
+    EXPECT_FALSE(openUpdatableRecordset(QStringLiteral("DELETE FROM tax_parameter WHERE param_cd = ?"),
+                                        {9999})
+                     .isOpen());
+    EXPECT_EQ(count(QStringLiteral("SELECT count(*) FROM tax_parameter WHERE param_cd = 9999")), 0);
+    EXPECT_THROW(openRecordset(QStringLiteral("DELETE FROM no_such_table")), db::DbError);
+}
+
+TEST_F(Helpers, ServerDateAndTime)
+{
+    const QDateTime now = cnn().serverNow();
+    EXPECT_EQ(getServerDateText(), QLocale::c().toString(now.date(), QStringLiteral("dd-MMM-yyyy")));
+    EXPECT_TRUE(QRegularExpression(QStringLiteral("^(0[1-9]|1[0-2]):[0-5][0-9] (AM|PM)$"))
+                    .match(getServerTimeText())
+                    .hasMatch());
+}
+
+TEST_F(Helpers, NextSequenceIsTakenAtomically)
+{
+    EXPECT_EQ(getNextSequence(QStringLiteral("DRAFT")), 3001);
+    EXPECT_EQ(getNextSequence(QStringLiteral("DRAFT")), 3002);
+    EXPECT_EQ(getNextSequence(QStringLiteral("OWNER")), 1001);
+    EXPECT_EQ(getNextSequence(QStringLiteral("FITNESS")), 2001);
+    EXPECT_EQ(getNextSequence(QStringLiteral("draft")), 0);
+    EXPECT_EQ(count(QStringLiteral("SELECT draft_cd FROM tpt_sequence")), 3002);
+    cnn().exec(QStringLiteral("DELETE FROM tpt_sequence"));
+    EXPECT_THROW(getNextSequence(QStringLiteral("DRAFT")), db::DbError);
+}
+
+TEST_F(Helpers, CounterFlags)
+{
+    refreshCounterFlags();
+    EXPECT_TRUE(globals().blnFeeCounterOpen);
+    EXPECT_TRUE(globals().blnTaxCounterOpen);
+
+    cnn().exec(QStringLiteral("UPDATE tax_parameter SET amt_type = 'y' WHERE param_cd = 8888"));
+    cnn().exec(QStringLiteral("DELETE FROM tax_parameter WHERE param_cd = 7777"));
+    refreshCounterFlags();
+    EXPECT_FALSE(globals().blnFeeCounterOpen);
+    EXPECT_TRUE(globals().blnTaxCounterOpen); // a missing row keeps the last value
+
+    cnn().exec(QStringLiteral("UPDATE tax_parameter SET amt_type = NULL WHERE param_cd = 8888"));
+    globals().blnFeeCounterOpen = true;
+    globals().blnTaxCounterOpen = false;
+    refreshCounterFlags();
+    EXPECT_FALSE(globals().blnFeeCounterOpen);
+    EXPECT_FALSE(globals().blnTaxCounterOpen);
+
+    cnn().exec(QStringLiteral("ALTER TABLE tax_parameter RENAME TO tax_parameter_old"));
+    EXPECT_THROW(refreshCounterFlags(), db::DbError);
+}
+
+TEST_F(Helpers, ReceiptBookOfTheUser)
+{
+    globals().strCurrentUser = QStringLiteral("CASHIER1 ");
+    getRcReceiptNo();
+    EXPECT_EQ(globals().strCurrentRcptNo, QStringLiteral("CB020042"));
+    EXPECT_EQ(globals().intNoReceipt, 0);
+    EXPECT_EQ(m_messages.count(), 0);
+
+    // Several running books: the lowest serial, compared as numbers, wins everywhere.
+    cnn().exec(QStringLiteral(
+        "INSERT INTO tpx_carduserreceipt (slno, usr, book_no, start_no, end_no, current_no,"
+        " status) VALUES (10, ' CASHIER1', 'B10', '1', '100', '99', 'R'),"
+        " (9, 'CASHIER1 ', 'B09', '1', '100', '99', 'R')"));
+    cnn().exec(QStringLiteral("UPDATE tpx_carduserreceipt SET status = 'C' WHERE slno = 2"));
+    getRcReceiptNo();
+    EXPECT_EQ(globals().strCurrentRcptNo, QStringLiteral("B0999"));
+
+    globals().strCurrentUser = QStringLiteral("CLERK1");
+    getRcReceiptNo();
+    EXPECT_TRUE(globals().strCurrentRcptNo.isEmpty());
+    EXPECT_EQ(globals().intNoReceipt, 1);
+    ASSERT_EQ(m_messages.count(), 1);
+    EXPECT_EQ(m_messages.last().text, kNoBook);
+    EXPECT_EQ(m_messages.last().title, QStringLiteral("Regional Dorum Pelorin"));
+    EXPECT_EQ(m_messages.last().kind, ui::MessageKind::Information);
+}
+
+TEST_F(Helpers, UsedUpBookIsNoBook)
+{
+    cnn().exec(QStringLiteral("UPDATE tpx_carduserreceipt SET current_no = '0051' WHERE slno = 4"));
+    globals().strCurrentUser = QStringLiteral("CASHIER2");
+    getRcReceiptNo();
+    EXPECT_EQ(globals().intNoReceipt, 1);
+    EXPECT_EQ(m_messages.count(), 1);
+}
+
+TEST_F(Helpers, LicenceReceiptBook)
+{
+    ASSERT_TRUE(checkDbObjects(cnn(), test::TestDatabase::dlSchema()).ok);
+    cnn().exec(QStringLiteral("INSERT INTO pelorin.tpx_carduserreceipt_pelorin (slno, usr,"
+                              " book_no, start_no, end_no, current_no, status)"
+                              " VALUES (1, 'CASHIER1', 'A12', '0001', '0500', '0457', 'R')"));
+    globals().strCurrentUser = QStringLiteral("CASHIER1");
+    globals().strDlSchema = QStringLiteral("pelorin");
+    globals().intNoReceipt = 1;
+    getDlReceiptNo();
+    EXPECT_EQ(globals().strCurrentRcptNo, QStringLiteral("A12 0457"));
+    EXPECT_EQ(globals().intNoReceipt, 0);
+
+    // A schema that does not exist is an error for the caller, not a missing book.
+    globals().strDlSchema = QStringLiteral("nosuchschema");
+    EXPECT_THROW(getDlReceiptNo(), db::DbError);
+    EXPECT_TRUE(globals().strCurrentRcptNo.isEmpty());
+    EXPECT_EQ(globals().intNoReceipt, 0);
+    globals().strDlSchema = QStringLiteral("x; drop table tpx_cardowner");
+    EXPECT_THROW(getDlReceiptNo(), db::DbError);
+}
+
+TEST_F(Helpers, CardFeeDayTotalLeavesOutCancelledAndOtherDays)
+{
+    globals().strCurrentUser = QStringLiteral("CASHIER9");
+    getCardFeeDayTotal();
+    EXPECT_EQ(globals().strCardFeeDayTotal, QStringLiteral("0.00"));
+
+    cnn().exec(QStringLiteral(
+        "INSERT INTO tpx_cardowner (card_rcpt_no, usr, amt, card_fees_dt, cancel) VALUES"
+        " ('1', 'CASHIER9', 200, current_date, NULL),"
+        " ('2', 'CASHIER9', 150, current_date + time '15:30', NULL),"
+        " ('3', 'CASHIER9', 500, current_date, 'C'),"
+        " ('4', 'CASHIER9', 700, current_date, 'S'),"
+        " ('5', 'CASHIER9', 1000, current_date - 1, NULL),"
+        " ('6', 'OTHER', 1000, current_date, NULL)"));
+    getCardFeeDayTotal();
+    EXPECT_EQ(globals().strCardFeeDayTotal, QStringLiteral("350"));
+
+    cnn().exec(QStringLiteral("INSERT INTO tpx_cardowner (card_rcpt_no, usr, amt, card_fees_dt)"
+                              " VALUES ('7', 'CASHIER9', 12.5, current_date)"));
+    getCardFeeDayTotal();
+    EXPECT_EQ(globals().strCardFeeDayTotal, QStringLiteral("362.5"));
+}
+
+TEST_F(Helpers, RegisterVersion)
+{
+    cnn().exec(QStringLiteral("DELETE FROM tpx_kord_version"));
+    EXPECT_EQ(registerVersion(QStringLiteral("100020003"), QStringLiteral("0")),
+              QStringLiteral("success"));
+    EXPECT_EQ(count(QStringLiteral("SELECT count(*) FROM tpx_kord_version")), 1);
+    EXPECT_EQ(registerVersion(QStringLiteral("100030000"), QStringLiteral("100020003")),
+              QStringLiteral("success"));
+    EXPECT_EQ(count(QStringLiteral("SELECT count(*) FROM tpx_kord_version")), 1);
+    EXPECT_EQ(count(QStringLiteral("SELECT max(ver) FROM tpx_kord_version")), 100030000);
+    EXPECT_TRUE(scalar(QStringLiteral("SELECT ver_start_dt = localtimestamp(0)"
+                                      " OR ver_start_dt > localtimestamp(0) - interval '1 minute'"
+                                      " FROM tpx_kord_version")).toBool());
+    // A program that read an empty table late does not add a second row.
+    EXPECT_EQ(registerVersion(QStringLiteral("100040000"), QStringLiteral("0")),
+              QStringLiteral("success"));
+    EXPECT_EQ(count(QStringLiteral("SELECT count(*) FROM tpx_kord_version")), 1);
+    EXPECT_EQ(m_messages.count(), 0);
+
+    EXPECT_EQ(registerVersion(QStringLiteral("not a number"), QStringLiteral("0")), QString());
+    ASSERT_EQ(m_messages.count(), 1);
+    EXPECT_EQ(m_messages.last().kind, ui::MessageKind::Critical);
+    EXPECT_FALSE(cnn().inTransaction());
+    EXPECT_EQ(count(QStringLiteral("SELECT max(ver) FROM tpx_kord_version")), 100040000);
+}
