@@ -23,7 +23,10 @@ namespace qeb::ui {
 class WindowRegistry
 {
 public:
-    /// Makes a new window; the registry owns it from then on.
+    /**
+     * @brief Makes a new window; the registry owns it from then on.
+     * A factory may return nullptr when the window cannot open; nothing is shown then.
+     */
     using Factory = std::function<QWidget *()>;
 
     /// How a window is shown.

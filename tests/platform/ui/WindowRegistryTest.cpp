@@ -104,6 +104,14 @@ TEST_F(WindowRegistryTest, ModalWindowGetsItsCaptionAndIsDestroyedAfter)
     EXPECT_EQ(made[QStringLiteral("frmFirst")], 2);
 }
 
+TEST_F(WindowRegistryTest, FactoryThatGivesNothingShowsNothing)
+{
+    registry.add(QStringLiteral("frmRefuses"), [] { return nullptr; });
+    EXPECT_EQ(registry.showModal(QStringLiteral("frmRefuses")), -1);
+    EXPECT_EQ(registry.showModeless(QStringLiteral("frmRefuses")), nullptr);
+    EXPECT_EQ(registry.openWindow(QStringLiteral("frmRefuses")), nullptr);
+}
+
 TEST_F(WindowRegistryTest, ModalShowOfAnOpenWindowOnlyBringsItForward)
 {
     QWidget *first = registry.showModeless(QStringLiteral("frmFirst"));
