@@ -1,0 +1,124 @@
+// SPDX-License-Identifier: LicenseRef-QEB
+#include "shell/FormsDayReports.h"
+
+#include "app/Globals.h"
+#include "app/RecordsetHelpers.h"
+#include "platform/db/Connection.h"
+#include "platform/db/Recordset.h"
+#include "platform/ui/Messages.h"
+#include "shell/OfficeHeading.h"
+
+#include <QApplication>
+#include <QLocale>
+
+namespace qeb::shell {
+
+namespace {
+
+const QString kArea = QStringLiteral("shell");
+
+/// The hourglass while a report is read, normal again on every way out.
+class BusyCursor
+{
+public:
+    BusyCursor() { QApplication::setOverrideCursor(Qt::WaitCursor); }
+    ~BusyCursor() { QApplication::restoreOverrideCursor(); }
+    BusyCursor(const BusyCursor &) = delete;
+    BusyCursor &operator=(const BusyCursor &) = delete;
+};
+
+} // namespace
+
+FormsDayReports::FormsDayReports(db::Connection &connection)
+    : m_connection(connection)
+{
+}
+
+std::optional<report::Report> FormsDayReports::dailySales(const QString &user, const QDate &day)
+{
+    const QString heading = readOfficeHeading(m_connection);
+    // The whole day, whatever time of day a sale carries.
+    const db::Recordset rows = m_connection.query(
+        QStringLiteral("SELECT a.deal_cd, a.form_no AS formno, a.cnt AS unit, "
+                       "a.amnt AS totalamunt, b.rate AS unitprice, c.comments "
+                       "FROM tpx_sale_form a, tpx_form_cd b, users c "
+                       "WHERE a.form_no = b.form_no AND a.deal_cd = c.user_id "
+                       "AND a.deal_cd = ? AND a.status = 'A' "
+                       "AND a.receipt_dt >= ? AND a.receipt_dt < ?"),
+        {user, day, day.addDays(1)});
+    if (rows.eof()) {
+        ui::Messages::information(QStringLiteral("Data Not found."), ui::kMainWindowTitle);
+        return std::nullopt;
+    }
+    // The total of the lines printed: the user's active sales of the day.
+    const QVariant total = m_connection.scalar(
+        QStringLiteral("SELECT coalesce(sum(amnt), 0) AS grandtotal FROM tpx_sale_form "
+                       "WHERE deal_cd = ? AND status = 'A' "
+                       "AND receipt_dt >= ? AND receipt_dt < ?"),
+        {user, day, day.addDays(1)});
+
+    report::Report r = report::Report::fromResource(kArea, QStringLiteral("SalesOfForms"));
+    r.setCaption(QStringLiteral("Section2"), QStringLiteral("lblRTO"), heading);
+    r.setCaption(QStringLiteral("Section2"), QStringLiteral("userid"),
+                 rows.text(QStringLiteral("deal_cd")) + QStringLiteral("/")
+                     + rows.text(QStringLiteral("comments")));
+    r.setCaption(QStringLiteral("Section5"), QStringLiteral("lblgrandtotal"),
+                 QLocale::c().toString(total.toDouble(), 'f', 2));
+    r.setData(rows);
+    return r;
+}
+
+std::optional<report::Report> FormsDayReports::allUserSales(const QDate &day)
+{
+    const QString heading = readOfficeHeading(m_connection);
+    const db::Recordset rows = m_connection.query(
+        QStringLiteral("SELECT a.deal_cd, a.form_no, a.cnt, a.amnt, b.rate "
+                       "FROM tpx_sale_form a, tpx_form_cd b "
+                       "WHERE a.form_no = b.form_no AND a.status = 'A' "
+                       "AND a.receipt_dt >= ? AND a.receipt_dt < ?"),
+        {day, day.addDays(1)});
+    if (rows.eof()) {
+        ui::Messages::information(QStringLiteral("No Sales Today!"), ui::kApplicationTitle);
+        return std::nullopt;
+    }
+    report::Report r = report::Report::fromResource(kArea, QStringLiteral("UserWiseSales"));
+    r.setCaption(QStringLiteral("Section2"), QStringLiteral("lblRTO"), heading);
+    r.setCaption(QStringLiteral("Section2"), QStringLiteral("lblRepDate"),
+                 app::getServerDateText());
+    r.setData(rows);
+    return r;
+}
+
+std::optional<report::Report> FormsDayReports::userWiseStock()
+{
+    const db::Recordset rows = m_connection.query(QStringLiteral(
+        "SELECT deal_cd, form_no, cnt FROM tpx_user_form_stock ORDER BY deal_cd, form_no"));
+    if (rows.eof()) {
+        ui::Messages::plain(QStringLiteral("Data Not found"), ui::kApplicationTitle);
+        return std::nullopt;
+    }
+    report::Report r = report::Report::fromResource(kArea, QStringLiteral("UserWiseStock"));
+    r.setData(rows);
+    return r;
+}
+
+void FormsDayReports::showDailySales(QWidget *parent)
+{
+    if (auto r = dailySales(app::globals().strCurrentUser, QDate::currentDate()))
+        r->showPreview(report::PreviewMode::Modeless, parent);
+}
+
+void FormsDayReports::showAllUserSales(QWidget *parent)
+{
+    if (auto r = allUserSales(QDate::currentDate()))
+        r->showPreview(report::PreviewMode::Modal, parent);
+}
+
+void FormsDayReports::showUserWiseStock(QWidget *parent)
+{
+    const BusyCursor busy;
+    if (auto r = userWiseStock())
+        r->showPreview(report::PreviewMode::Modeless, parent);
+}
+
+} // namespace qeb::shell

@@ -1,0 +1,74 @@
+// SPDX-License-Identifier: LicenseRef-QEB
+#include "shell/LogonForm.h"
+
+#include "shell/LogonSteps.h"
+#include "shell/ProgramEnd.h"
+
+#include <QCloseEvent>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+namespace qeb::shell {
+
+LogonForm::LogonForm(const QString &name, const QString &caption, int userRow, QWidget *parent)
+    : ui::Form(parent)
+{
+    setObjectName(name);
+    setWindowTitle(caption);
+    // Enter is the boxes' own business here, and Esc does nothing.
+    setEnterMovesFocus(false);
+    setEscapeCloses(false);
+
+    auto *frame = new QGroupBox(this);
+    frame->setObjectName(QStringLiteral("Frame1"));
+    m_grid = new QGridLayout(frame);
+    auto *label1 = new QLabel(QStringLiteral("USER-ID     :"), frame);
+    label1->setObjectName(QStringLiteral("Label1"));
+    m_txtUser = new QLineEdit(frame);
+    m_txtUser->setObjectName(QStringLiteral("txtUser"));
+    auto *label2 = new QLabel(QStringLiteral("PASSWORD :"), frame);
+    label2->setObjectName(QStringLiteral("Label2"));
+    m_txtPassword = new QLineEdit(frame);
+    m_txtPassword->setObjectName(QStringLiteral("txtPassword"));
+    m_txtPassword->setEchoMode(QLineEdit::Password);
+    m_grid->addWidget(label1, userRow, 1);
+    m_grid->addWidget(m_txtUser, userRow, 2);
+    m_grid->addWidget(label2, userRow + 1, 1);
+    m_grid->addWidget(m_txtPassword, userRow + 1, 2);
+
+    auto *exit = new QPushButton(QStringLiteral("E&xit"), this);
+    exit->setObjectName(QStringLiteral("CmdExit"));
+    exit->setAutoDefault(false);
+
+    auto *layout = new QVBoxLayout(this);
+    layout->addWidget(frame);
+    layout->addWidget(exit, 0, Qt::AlignRight);
+    setTabOrder(m_txtUser, m_txtPassword);
+    setTabOrder(m_txtPassword, exit);
+
+    connect(m_txtUser, &QLineEdit::returnPressed, m_txtPassword,
+            [this] { m_txtPassword->setFocus(Qt::TabFocusReason); });
+    connect(m_txtPassword, &QLineEdit::returnPressed, this, [this] { enterInPassword(); });
+    connect(exit, &QPushButton::clicked, this, [] { endProgram(0); });
+    m_txtUser->setFocus();
+}
+
+void LogonForm::finishLogin()
+{
+    m_loggedIn = true;
+    showSplash();
+    close();
+}
+
+void LogonForm::closeEvent(QCloseEvent *event)
+{
+    if (!m_loggedIn && !programEnded())
+        endProgram(0);
+    ui::Form::closeEvent(event);
+}
+
+} // namespace qeb::shell

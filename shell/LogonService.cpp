@@ -1,0 +1,72 @@
+// SPDX-License-Identifier: LicenseRef-QEB
+#include "shell/LogonService.h"
+
+#include "app/TextHelpers.h"
+#include "platform/db/Connection.h"
+#include "platform/db/Recordset.h"
+#include "shell/clsCheckUser.h"
+
+namespace qeb::shell {
+
+LogonService::LogonService(db::Connection &connection)
+    : m_connection(connection)
+{
+}
+
+qint64 LogonService::versionNumber(const QVersionNumber &version)
+{
+    return qint64(version.majorVersion()) * 100000000LL + qint64(version.minorVersion()) * 10000LL
+           + qint64(version.microVersion());
+}
+
+LogonService::VersionCheck LogonService::checkVersion(const QVersionNumber &program)
+{
+    const db::Recordset rs = m_connection.openRecordset(
+        QStringLiteral("select coalesce(max(ver), 0) as curVer from tpx_kord_version"));
+    VersionCheck check;
+    if (rs.bof() || rs.eof())
+        return check;
+    const qint64 current = rs.integer(QStringLiteral("curVer"));
+    const qint64 mine = versionNumber(program);
+    check.current = QString::number(current);
+    if (mine > current) {
+        // The answer does not matter: registerVersion reports its own failure.
+        app::registerVersion(QString::number(mine), check.current);
+        check.outcome = VersionOutcome::Registered;
+    } else if (mine < current) {
+        check.outcome = VersionOutcome::Older;
+    }
+    return check;
+}
+
+LogonService::LoginOutcome LogonService::checkLogin(const QString &user, const QString &password)
+{
+    if (user.isEmpty())
+        return LoginOutcome::BlankUser;
+    if (password.isEmpty())
+        return LoginOutcome::BlankPassword;
+    clsCheckUser users(m_connection, m_connection);
+    const db::Recordset rs = users.getAllAppUsers(user, clsCheckUser::MD5String(password));
+    if (rs.bof() || rs.eof())
+        return LoginOutcome::Refused;
+    // A user who is not approved is refused like a wrong password.
+    if (rs.text(QStringLiteral("approve")).trimmed() == QLatin1String("N"))
+        return LoginOutcome::Refused;
+    return LoginOutcome::Accepted;
+}
+
+QVector<Grant> LogonService::grantsOf(const QString &user)
+{
+    const db::Recordset rs = m_connection.openRecordset(
+        QStringLiteral("SELECT a.slno, b.module FROM tpx_carduser_master a, tpx_menu_master b "
+                       "WHERE a.slno = b.slno AND rtrim(ltrim(a.usr)) = ? ORDER BY a.slno"),
+        {user.trimmed()});
+    QVector<Grant> grants;
+    if (rs.bof() || rs.eof())
+        return grants;
+    for (const db::Recordset::Row &row : rs.rows())
+        grants.append({row.value(0).toInt(), row.value(1)});
+    return grants;
+}
+
+} // namespace qeb::shell

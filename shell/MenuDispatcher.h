@@ -1,0 +1,34 @@
+// SPDX-License-Identifier: LicenseRef-QEB
+#pragma once
+
+#include <QString>
+
+namespace qeb::shell {
+
+struct MenuEntry;
+class frmMainMenu;
+
+/**
+ * @brief What a click on a menu item does: its gates, then the window opened by name
+ * through the window registry with the item's caption, position and modality, or one of
+ * the day reports built in the main window. Every failure is shown in the item's error box.
+ */
+class MenuDispatcher
+{
+public:
+    explicit MenuDispatcher(frmMainMenu &mainMenu);
+
+    /// The text shown for an item whose window is not in the program yet.
+    static QString notAvailableText();
+
+    void dispatch(const MenuEntry &entry, const QString &caption);
+
+private:
+    void run(const MenuEntry &entry, const QString &caption);
+    void openWindow(const MenuEntry &entry, const QString &caption);
+    void showError(const MenuEntry &entry, const QString &text);
+
+    frmMainMenu &m_mainMenu;
+};
+
+} // namespace qeb::shell

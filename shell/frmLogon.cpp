@@ -1,0 +1,122 @@
+// SPDX-License-Identifier: LicenseRef-QEB
+#include "shell/frmLogon.h"
+
+#include "app/Globals.h"
+#include "app/StoredSettings.h"
+#include "app/TextHelpers.h"
+#include "platform/db/Connections.h"
+#include "platform/db/DbError.h"
+#include "platform/ui/Messages.h"
+#include "shell/ErrorText.h"
+#include "shell/LogonService.h"
+#include "shell/LogonSteps.h"
+#include "shell/MenuCatalogue.h"
+#include "shell/ProgramEnd.h"
+#include "shell/ProgramVersion.h"
+#include "shell/SingleInstance.h"
+#include "shell/SmokeHook.h"
+#include "shell/frmMainMenu.h"
+
+#include <QGridLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QTimer>
+
+namespace qeb::shell {
+
+frmLogon::frmLogon(QWidget *parent)
+    : LogonForm(QStringLiteral("frmLogon"), QStringLiteral("KORD"), 0, parent)
+{
+    QFont large = txtPassword()->font();
+    large.setBold(true);
+    large.setPointSizeF(large.pointSizeF() * 1.4);
+    txtPassword()->setFont(large);
+    auto *image = new QLabel(this);
+    image->setObjectName(QStringLiteral("Image1"));
+    frameGrid()->addWidget(image, 0, 0, 2, 1);
+}
+
+bool frmLogon::load()
+{
+    if (!acquireSingleInstance()) {
+        endProgram(0);
+        return false;
+    }
+    try {
+        const app::RcSettings settings = app::readRcSettings();
+        // The schema upkeep of the connect reads the licence schema.
+        app::globals().strDlSchema = settings.dlSchema.trimmed();
+        if (!connectWithSettings(settings))
+            return false;
+        if (!checkVersion())
+            return false;
+    } catch (const std::exception &e) {
+        ui::Messages::critical(errorText(e));
+    }
+    if (smokeHookActive()) {
+        QTimer::singleShot(0, this, [this] {
+            txtUser()->setText(smokeUser());
+            txtPassword()->setText(smokePassword());
+            logInUser();
+        });
+    }
+    return true;
+}
+
+bool frmLogon::checkVersion()
+{
+    try {
+        const LogonService::VersionCheck check =
+            LogonService(db::cnnMain()).checkVersion(programVersion());
+        if (check.outcome == LogonService::VersionOutcome::Older) {
+            ui::Messages::information(QStringLiteral("Ask Your Administrator For Newer Version ")
+                                      + app::formatVersion(check.current)
+                                      + QStringLiteral(" please."));
+            endProgram(0);
+            return false;
+        }
+    } catch (const std::exception &e) {
+        ui::Messages::critical(errorText(e));
+    }
+    return true;
+}
+
+void frmLogon::logInUser()
+{
+    try {
+        const QString user = txtUser()->text();
+        LogonService service(db::cnnMain());
+        switch (service.checkLogin(user, txtPassword()->text())) {
+        case LogonService::LoginOutcome::BlankUser:
+            ui::Messages::information(QStringLiteral("Cannot Leave User Name Blank."));
+            txtUser()->setFocus();
+            return;
+        case LogonService::LoginOutcome::BlankPassword:
+            ui::Messages::information(QStringLiteral("Cannot Leave Password Blank."));
+            txtPassword()->setFocus();
+            return;
+        case LogonService::LoginOutcome::Refused:
+            ui::Messages::exclamation(QStringLiteral("Sorry login failed. Try again"));
+            txtUser()->setFocus();
+            return;
+        case LogonService::LoginOutcome::Accepted:
+            break;
+        }
+        app::globals().strCurrentUser = user.trimmed();
+        for (const Grant &grant : service.grantsOf(app::globals().strCurrentUser)) {
+            const MenuEntry *entry = MenuCatalogue::instance().entryForSerial(grant.serial);
+            if (!entry)
+                continue;
+            const bool keepCaption = !MenuCatalogue::grantSetsCaption(grant.serial);
+            if (!keepCaption && grant.module.isNull())
+                throw db::DbError(QStringLiteral("Invalid use of Null"));
+            // The first grant loads the main window, which reads the user set above.
+            frmMainMenu::instance()->grant(*entry, grant.module.toString(), keepCaption);
+        }
+        finishLogin();
+    } catch (const std::exception &e) {
+        ui::Messages::critical(errorText(e));
+    }
+}
+
+} // namespace qeb::shell

@@ -1,0 +1,79 @@
+// SPDX-License-Identifier: LicenseRef-QEB
+#include "shell/frmLogonPelorin.h"
+
+#include "app/Globals.h"
+#include "app/Scramble.h"
+#include "app/StoredSettings.h"
+#include "platform/ui/Messages.h"
+#include "shell/ErrorText.h"
+#include "shell/LogonSteps.h"
+#include "shell/ProgramEnd.h"
+#include "shell/SingleInstance.h"
+
+#include <QGridLayout>
+#include <QLabel>
+#include <QLineEdit>
+
+namespace qeb::shell {
+
+namespace {
+
+/// A stored log-in value, or its default when none is stored.
+QString storedOr(const QString &valueName, const QString &defaultText)
+{
+    const QString stored = app::getRegString(app::kDlSettingsKey, valueName);
+    return stored.isEmpty() ? defaultText : app::unscrambleSetting(stored);
+}
+
+} // namespace
+
+frmLogonPelorin::frmLogonPelorin(QWidget *parent)
+    : LogonForm(QStringLiteral("frmLogonPelorin"), QStringLiteral("M-D E S K : "), 1, parent)
+{
+    auto *label3 = new QLabel(QStringLiteral("Enter The User-ID &  Password "), this);
+    label3->setObjectName(QStringLiteral("Label3"));
+    frameGrid()->addWidget(label3, 0, 1, 1, 2);
+}
+
+bool frmLogonPelorin::load()
+{
+    if (!acquireSingleInstance()) {
+        endProgram(0);
+        return false;
+    }
+    try {
+        return connectWithSettings(app::readDlSettings());
+    } catch (const std::exception &e) {
+        ui::Messages::critical(errorText(e));
+        return true;
+    }
+}
+
+void frmLogonPelorin::checkLogin()
+{
+    try {
+        if (txtUser()->text().isEmpty()) {
+            ui::Messages::information(QStringLiteral("Cannot Leave User Name Blank."));
+            txtUser()->setFocus();
+            return;
+        }
+        if (txtPassword()->text().isEmpty()) {
+            ui::Messages::information(QStringLiteral("Cannot Leave Password Blank."));
+            txtPassword()->setFocus();
+            return;
+        }
+        const QString user = txtUser()->text().trimmed();
+        if (user != storedOr(userSetting(), QStringLiteral("quvo"))
+            || txtPassword()->text().trimmed()
+                   != storedOr(passwordSetting(), QStringLiteral("zex"))) {
+            ui::Messages::information(QStringLiteral("Please Check User-ID And Password"));
+            return;
+        }
+        app::globals().strCurrentUser = user;
+        finishLogin();
+    } catch (const std::exception &e) {
+        ui::Messages::critical(errorText(e));
+    }
+}
+
+} // namespace qeb::shell

@@ -1,0 +1,225 @@
+// SPDX-License-Identifier: LicenseRef-QEB
+#include "shell/frmMainMenu.h"
+
+#include "app/Globals.h"
+#include "platform/db/Connection.h"
+#include "platform/db/Connections.h"
+#include "platform/db/Recordset.h"
+#include "platform/ui/Messages.h"
+#include "shell/ErrorText.h"
+#include "shell/MenuCatalogue.h"
+#include "shell/MenuDispatcher.h"
+#include "shell/OfficeHeading.h"
+#include "shell/ProgramEnd.h"
+#include "shell/ProgramVersion.h"
+#include "shell/SmokeHook.h"
+
+#include <QCloseEvent>
+#include <QDateTime>
+#include <QLabel>
+#include <QLocale>
+#include <QMenuBar>
+#include <QPointer>
+#include <QStatusBar>
+#include <QTimer>
+#include <QVBoxLayout>
+
+#include <vector>
+
+namespace qeb::shell {
+
+namespace {
+
+QPointer<frmMainMenu> &theWindow()
+{
+    static QPointer<frmMainMenu> window;
+    return window;
+}
+
+} // namespace
+
+QString frmMainMenu::designCaption()
+{
+    return QStringLiteral("Regional  DORUM & PELORIN With Version Controll");
+}
+
+frmMainMenu *frmMainMenu::instance()
+{
+    if (!theWindow()) {
+        theWindow() = new frmMainMenu;
+        theWindow()->load();
+    }
+    return theWindow();
+}
+
+frmMainMenu *frmMainMenu::existing()
+{
+    return theWindow();
+}
+
+void frmMainMenu::destroyInstance()
+{
+    delete theWindow().data();
+}
+
+frmMainMenu::frmMainMenu()
+    : m_dispatcher(std::make_unique<MenuDispatcher>(*this))
+{
+    setObjectName(QStringLiteral("frmMainMenu"));
+    setWindowTitle(designCaption());
+    buildWindow();
+    buildMenu();
+}
+
+frmMainMenu::~frmMainMenu() = default;
+
+void frmMainMenu::buildWindow()
+{
+    auto *picture = new QWidget(this);
+    picture->setObjectName(QStringLiteral("Picture1"));
+    auto *layout = new QVBoxLayout(picture);
+    m_lblVersion = new QLabel(QStringLiteral("Version - "), picture);
+    m_lblVersion->setObjectName(QStringLiteral("lblVersion"));
+    auto *title = new QLabel(QStringLiteral("Qeb With Version Controll"), picture);
+    title->setObjectName(QStringLiteral("Label1"));
+    QFont large = title->font();
+    large.setPointSize(28);
+    large.setBold(true);
+    title->setFont(large);
+    title->setAlignment(Qt::AlignCenter);
+    layout->addStretch();
+    layout->addWidget(title);
+    layout->addWidget(m_lblVersion, 0, Qt::AlignRight);
+    setCentralWidget(picture);
+
+    QStatusBar *bar = statusBar();
+    bar->setObjectName(QStringLiteral("MainStatusBar"));
+    const QString texts[7] = {QStringLiteral("Main Menu"), QStringLiteral("User"),
+                              QStringLiteral("NUM"),       QStringLiteral("CAPS"),
+                              {},                          {},
+                              {}};
+    for (int i = 0; i < 7; ++i) {
+        m_panels[i] = new QLabel(texts[i], bar);
+        m_panels[i]->setObjectName(QStringLiteral("MainStatusBarPanel%1").arg(i + 1));
+        if (i == 0)
+            bar->addWidget(m_panels[i], 1);
+        else
+            bar->addPermanentWidget(m_panels[i]);
+    }
+    refreshClock();
+    auto *clock = new QTimer(this);
+    connect(clock, &QTimer::timeout, this, &frmMainMenu::refreshClock);
+    clock->start(1000);
+    resize(1000, 700);
+}
+
+void frmMainMenu::refreshClock()
+{
+    const QDateTime now = QDateTime::currentDateTime();
+    m_panels[4]->setText(QLocale::c().toString(now.date(), QStringLiteral("dd-MMM-yyyy")));
+    m_panels[5]->setText(QLocale::c().toString(now.time(), QStringLiteral("hh:mm AP")));
+}
+
+void frmMainMenu::buildMenu()
+{
+    // Each entry hangs below the last heading of the level above it.
+    std::vector<QMenu *> open;
+    for (const MenuEntry &e : MenuCatalogue::instance().entries()) {
+        open.resize(size_t(e.level));
+        QMenu *parent = open.empty() ? nullptr : open.back();
+        QAction *action = nullptr;
+        switch (e.kind) {
+        case EntryKind::Menu: {
+            QMenu *menu = parent ? parent->addMenu(e.caption) : menuBar()->addMenu(e.caption);
+            menu->setObjectName(e.control);
+            action = menu->menuAction();
+            open.push_back(menu);
+            break;
+        }
+        case EntryKind::Separator:
+            action = parent->addSeparator();
+            break;
+        case EntryKind::Item:
+            action = parent ? parent->addAction(e.caption) : menuBar()->addAction(e.caption);
+            connect(action, &QAction::triggered, this,
+                    [this, entry = &e, action] { m_dispatcher->dispatch(*entry, action->text()); });
+            break;
+        }
+        action->setObjectName(e.control);
+        action->setProperty("menuIndex", e.index);
+        action->setVisible(!e.hidden);
+        if (e.kind != EntryKind::Separator && !e.control.isEmpty())
+            m_items.insert(e.key(), action);
+    }
+}
+
+void frmMainMenu::load()
+{
+    m_lblVersion->setText(QStringLiteral("Version - ") + programVersion().toString());
+    app::Globals &g = app::globals();
+    try {
+        const db::Recordset rs = db::cnnMain().query(
+            QStringLiteral("select * from print_head where pnt_case = 'RCP'"));
+        if (!rs.eof()) {
+            g.strOfficeHead = officeHeadingOf(rs);
+            g.strStateCode = rs.text(QStringLiteral("state_cd"));
+            g.intRtoCode = int(rs.integer(QStringLiteral("rto_cd")));
+        }
+        setWindowTitle(designCaption() + QStringLiteral(" - ") + g.strOfficeHead);
+        m_panels[1]->setText(QStringLiteral("User: ") + g.strCurrentUser);
+    } catch (const std::exception &e) {
+        ui::Messages::critical(errorText(e), ui::kMainWindowTitle);
+    }
+}
+
+QAction *frmMainMenu::item(const QString &control, int index) const
+{
+    MenuEntry probe;
+    probe.control = control;
+    probe.index = index;
+    return m_items.value(probe.key());
+}
+
+void frmMainMenu::grant(const MenuEntry &entry, const QString &caption, bool keepCaption)
+{
+    QAction *action = item(entry.control, entry.index);
+    if (!action)
+        return;
+    action->setVisible(true);
+    if (!keepCaption)
+        action->setText(caption);
+}
+
+QString frmMainMenu::statusText() const
+{
+    return m_panels[0]->text();
+}
+
+void frmMainMenu::setStatusText(const QString &text)
+{
+    m_panels[0]->setText(text);
+}
+
+QString frmMainMenu::userPanelText() const
+{
+    return m_panels[1]->text();
+}
+
+QString frmMainMenu::versionText() const
+{
+    return m_lblVersion->text();
+}
+
+void frmMainMenu::showEvent(QShowEvent *event)
+{
+    QMainWindow::showEvent(event);
+    smokeMainWindowShown(this);
+}
+
+void frmMainMenu::closeEvent(QCloseEvent *event)
+{
+    event->accept();
+    endProgram(0);
+}
+
+} // namespace qeb::shell

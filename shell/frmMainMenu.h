@@ -1,0 +1,81 @@
+// SPDX-License-Identifier: LicenseRef-QEB
+#pragma once
+
+#include <QHash>
+#include <QMainWindow>
+#include <QString>
+
+#include <memory>
+
+class QAction;
+class QLabel;
+
+namespace qeb::shell {
+
+struct MenuEntry;
+class MenuDispatcher;
+
+/**
+ * @brief The program's one long-lived window: the menu of every function, built from the
+ * menu catalogue, with the office heading, the version and the logged-on user.
+ *
+ * It exists once; instance() creates and loads it on first use. Items are hidden as the
+ * design has them until the logon grants them. Closing it closes the connection and ends
+ * the program. Other windows reach it by its object name "frmMainMenu": the property
+ * RptInd and the slot setStatusText() are meant for them.
+ */
+class frmMainMenu : public QMainWindow
+{
+    Q_OBJECT
+    Q_PROPERTY(QString RptInd READ RptInd WRITE setRptInd)
+
+public:
+    static QString designCaption();
+
+    /// The main window, created and loaded on first use.
+    static frmMainMenu *instance();
+    /// The main window when it has been created, else nullptr.
+    static frmMainMenu *existing();
+    /// Deletes the main window (tests).
+    static void destroyInstance();
+
+    ~frmMainMenu() override;
+
+    /// The menu item (or submenu heading) of @p control and @p index, nullptr when none.
+    QAction *item(const QString &control, int index = -1) const;
+    /// Shows a granted item and, unless @p keepCaption, gives it the catalogue caption.
+    void grant(const MenuEntry &entry, const QString &caption, bool keepCaption);
+
+    QString RptInd() const { return m_rptInd; }
+    void setRptInd(const QString &value) { m_rptInd = value; }
+
+    QString statusText() const;
+    /// The text of status panel 2 ("User: " and the user id after loading).
+    QString userPanelText() const;
+    /// The version label ("Version - 1.0.0").
+    QString versionText() const;
+
+public slots:
+    /// Panel 1 of the status bar, the program's status text.
+    void setStatusText(const QString &text);
+
+protected:
+    void closeEvent(QCloseEvent *event) override;
+    void showEvent(QShowEvent *event) override;
+
+private:
+    frmMainMenu();
+
+    void buildWindow();
+    void buildMenu();
+    void load();
+    void refreshClock();
+
+    QHash<QString, QAction *> m_items;
+    QString m_rptInd;
+    QLabel *m_panels[7] = {};
+    QLabel *m_lblVersion = nullptr;
+    std::unique_ptr<MenuDispatcher> m_dispatcher;
+};
+
+} // namespace qeb::shell

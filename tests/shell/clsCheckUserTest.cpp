@@ -1,0 +1,243 @@
+// SPDX-License-Identifier: LicenseRef-QEB
+#include "shell/clsCheckUser.h"
+
+#include "platform/db/Connection.h"
+#include "tests/shell/ShellTestSupport.h"
+#include "tests/support/TestDatabase.h"
+
+#include <QUuid>
+#include <gtest/gtest.h>
+
+using qeb::shell::clsCheckUser;
+
+namespace {
+
+class CheckUser : public testing::Test
+{
+protected:
+    void SetUp() override { db.connect(main); }
+
+    qeb::test::TestDatabase db;
+    qeb::db::Connection main{QStringLiteral("checkuser_main")};
+    qeb::db::Connection test{QStringLiteral("checkuser_test")};
+    clsCheckUser users{main, test};
+
+    QString scalar(const QString &sql, const qeb::db::Params &params = {})
+    {
+        return main.scalar(sql, params).toString();
+    }
+};
+
+struct Digest
+{
+    const char *text;
+    const char *md5;
+};
+
+class MD5 : public testing::TestWithParam<Digest>
+{
+};
+
+TEST_P(MD5, GivesThirtyTwoHexDigitsOfTheUnalteredText)
+{
+    EXPECT_EQ(clsCheckUser::MD5String(QString::fromLatin1(GetParam().text)).toStdString(),
+              GetParam().md5);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Texts, MD5,
+    testing::Values(Digest{"", "d41d8cd98f00b204e9800998ecf8427e"},
+                    Digest{"admin123", "0192023a7bbd73250516f069df18b500"},
+                    Digest{"admin123 ", "65d4b97ee2eaf54dde2e5404f57d559f"},
+                    Digest{"ADMIN123", "3f7caa3d471688b704b73e9a77b1107f"}));
+
+TEST_F(CheckUser, LoginQueryFindsTheUserByIdAndDigestInEitherCase)
+{
+    const QString digest = clsCheckUser::MD5String(QStringLiteral("admin123"));
+    qeb::db::Recordset rs = users.getAllAppUsers(QStringLiteral("ADMIN"), digest);
+    ASSERT_TRUE(rs.isOpen());
+    EXPECT_GT(rs.recordCount(), 0);
+    EXPECT_EQ(rs.text(QStringLiteral("USER_ID")), QStringLiteral("ADMIN"));
+    EXPECT_GT(users.getAllAppUsers(QStringLiteral("ADMIN"), digest.toUpper()).recordCount(), 0);
+}
+
+class LoginRefused : public CheckUser, public testing::WithParamInterface<std::pair<const char *,
+                                                                                    const char *>>
+{
+};
+
+TEST_P(LoginRefused, GivesNoRow)
+{
+    const QString user = QString::fromLatin1(GetParam().first);
+    const QString password = QString::fromLatin1(GetParam().second);
+    qeb::db::Recordset rs = users.getAllAppUsers(user, clsCheckUser::MD5String(password));
+    ASSERT_TRUE(rs.isOpen()) << rs.error().toStdString();
+    EXPECT_TRUE(rs.eof());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, LoginRefused,
+    testing::Values(std::pair{"ADMIN", "wrong"}, std::pair{"NOBODY", "admin123"},
+                    std::pair{" ADMIN", "admin123"}, std::pair{"admin", "admin123"},
+                    std::pair{"ADMIN", "admin123 "}, std::pair{"NOPERM", "noperm123"},
+                    std::pair{"ADMIN' OR '1'='1", "x"},
+                    std::pair{"x' OR USERS.USER_ID IS NOT NULL --", "x"}));
+
+TEST_F(CheckUser, LoginQueryWithoutPasswordOrUserListsRows)
+{
+    EXPECT_GT(users.getAllAppUsers(QStringLiteral("CASHIER1")).recordCount(), 0);
+    qeb::db::Recordset all = users.getAllAppUsers();
+    ASSERT_GT(all.recordCount(), 1);
+    QString previous;
+    for (all.moveFirst(); !all.eof(); all.moveNext()) {
+        const QString id = all.text(QStringLiteral("user_id"));
+        EXPECT_LE(previous, id);
+        previous = id;
+    }
+}
+
+TEST_F(CheckUser, CheckUserReadsOldRightsOrUsersById)
+{
+    EXPECT_EQ(users.checkUser(QStringLiteral("ADMIN"), QStringLiteral("admin123")).recordCount(),
+              1);
+    EXPECT_EQ(users.checkUser(QStringLiteral("ADMIN"), QStringLiteral("nope")).recordCount(), 0);
+    EXPECT_EQ(users.checkUser(QStringLiteral("CLERK1"), QStringLiteral("x")).recordCount(), 1);
+}
+
+TEST_F(CheckUser, ChangePasswordStoresTheValueAsPassed)
+{
+    EXPECT_EQ(users.changePassword(QStringLiteral("CLERK1"), QStringLiteral("it's")),
+              QStringLiteral("success"));
+    EXPECT_EQ(scalar(QStringLiteral("select password from users where user_id='CLERK1'")),
+              QStringLiteral("it's"));
+}
+
+TEST_F(CheckUser, AddAppUserWritesUserAndPermissionsOrNothing)
+{
+    EXPECT_EQ(users.addAppUser(QStringLiteral("NEW1"), QStringLiteral("d"),
+                               QStringLiteral("CASH_COUNTER#FITNESS#APPROVAL"), 2,
+                               QStringLiteral("ADMIN"), true, {}, true),
+              QStringLiteral("success"));
+    EXPECT_EQ(scalar(QStringLiteral("select count(*) from usr_permissions where user_id='NEW1'")),
+              QStringLiteral("2"));
+    EXPECT_EQ(scalar(QStringLiteral("select coalesce(comments,'<null>') || approve from users "
+                                    "where user_id='NEW1'")),
+              QStringLiteral("<null>Y"));
+
+    // More permissions asked than given: everything is taken back.
+    const QString result = users.addAppUser(QStringLiteral("NEW1"), {}, QStringLiteral("A"), 3,
+                                            QStringLiteral("ADMIN"), false);
+    EXPECT_NE(result, QStringLiteral("success"));
+    EXPECT_EQ(scalar(QStringLiteral("select count(*) from usr_permissions where user_id='NEW1'")),
+              QStringLiteral("2"));
+
+    EXPECT_EQ(users.addAppUser(QStringLiteral("NEW1"), {}, {}, 0, QStringLiteral("ADMIN"), false,
+                               QStringLiteral("O'Neil")),
+              QStringLiteral("success"));
+    EXPECT_EQ(scalar(QStringLiteral("select comments || approve || password from users "
+                                    "where user_id='NEW1'")),
+              QStringLiteral("O'NeilNd"));
+    EXPECT_EQ(scalar(QStringLiteral("select count(*) from usr_permissions where user_id='NEW1'")),
+              QStringLiteral("0"));
+}
+
+TEST_F(CheckUser, UpdateAppUserCascadesAdministratorAndOperator)
+{
+    const QString rights = QStringLiteral(
+        "select administrator||operator||registration||cash||backlog||tax||permit||fitness||"
+        "challan||certificates||statements||reports from allusers where username='CASHIER1'");
+    EXPECT_EQ(users.updateAppUser(QStringLiteral("CASHIER1"), {}, {}, 0, -1, 0, 0, 0, 0, 0, 0, 1),
+              QStringLiteral("success"));
+    EXPECT_EQ(scalar(rights), QStringLiteral("NYYYYYYYYYYY"));
+    EXPECT_EQ(users.updateAppUser(QStringLiteral("CASHIER1"), QStringLiteral("x"), {}, 0, 0, 0, 0,
+                                  0, -1, 0, 0, -1, 0, 0, -1),
+              QStringLiteral("success"));
+    EXPECT_EQ(scalar(rights), QStringLiteral("NNYYYYYYYYNY"));
+    EXPECT_EQ(scalar(QStringLiteral("select password from allusers where username='CASHIER1'")),
+              QStringLiteral("cash123"));
+    EXPECT_EQ(users.updateAppUser(QStringLiteral("CASHIER1"), {}, {}, -1, -1, -1, -1, -1, 1),
+              QStringLiteral("success"));
+    EXPECT_EQ(scalar(rights), QStringLiteral("YYYYYYYYYYYY"));
+    EXPECT_EQ(users.updateAppUser(QStringLiteral("NOBODY")), QStringLiteral("No User"));
+}
+
+TEST_F(CheckUser, DeleteAppUserAndCashClose)
+{
+    EXPECT_EQ(users.UpdateCashClose(QStringLiteral("CASHIER2"), QStringLiteral("05-Mar-2024"),
+                                    QStringLiteral("Y"), QStringLiteral("wrong close"),
+                                    QStringLiteral("ADMIN")),
+              QStringLiteral("success"));
+    EXPECT_EQ(scalar(QStringLiteral("select to_char(close_cash_dt,'YYYY-MM-DD')||close_cash "
+                                    "from users where user_id='CASHIER2'")),
+              QStringLiteral("2024-03-05Y"));
+    EXPECT_EQ(scalar(QStringLiteral("select count(*) from user_reopen where user_id='CASHIER2'")),
+              QStringLiteral("1"));
+    EXPECT_EQ(users.UpdateCashClose(QStringLiteral("CASHIER2"), QStringLiteral("not a date"),
+                                    QStringLiteral("N")),
+              QStringLiteral("success"));
+    EXPECT_EQ(scalar(QStringLiteral("select to_char(close_cash_dt,'YYYY-MM-DD')||close_cash "
+                                    "from users where user_id='CASHIER2'")),
+              QStringLiteral("2024-03-05N"));
+
+    EXPECT_EQ(users.deleteAppUser(QStringLiteral("CLERK1")), QStringLiteral("success"));
+    EXPECT_EQ(scalar(QStringLiteral("select count(*) from usr_permissions where user_id='CLERK1'")),
+              QStringLiteral("0"));
+}
+
+TEST_F(CheckUser, ListsRolesMenusAndRoleOneUsers)
+{
+    EXPECT_EQ(users.getAllRoles().recordCount(), 3);
+    EXPECT_EQ(users.getMenus(3).recordCount(), 3);
+    qeb::db::Recordset all = users.getMenus();
+    ASSERT_EQ(all.recordCount(), 5);
+    EXPECT_EQ(all.text(QStringLiteral("menu_name")), QStringLiteral("Approval of Transactions"));
+    qeb::db::Recordset admins = users.getAllUsers();
+    ASSERT_EQ(admins.recordCount(), 1);
+    EXPECT_EQ(admins.text(QStringLiteral("user_id")), QStringLiteral("ADMIN"));
+}
+
+TEST_F(CheckUser, DatabaseRolesAreCreatedChangedAndDroppedWithQuotedNames)
+{
+    const QString cnn = db.params().toString();
+    const QString admin = qeb::test::TestDatabase::appUser();
+    const QString pwd = qeb::test::TestDatabase::appPassword();
+    // A name and a password that would break a statement joined as typed.
+    const QString role = QStringLiteral("t%1 x\"; drop")
+                             .arg(QUuid::createUuid().toString(QUuid::Id128).left(8));
+    EXPECT_EQ(users.getDbNameOracle(admin, pwd, cnn), db.name());
+    EXPECT_EQ(users.getDbNameOracle(admin, QStringLiteral("bad"), cnn), QStringLiteral("Error"));
+    EXPECT_EQ(users.addUserOracle(admin, pwd, cnn, role, QStringLiteral("pa'ss"), {}, {}, false,
+                                  true, true),
+              QStringLiteral("success"));
+    std::optional<qeb::db::Recordset> roles = users.getUserDetailsOracle(role, admin, pwd, cnn);
+    ASSERT_TRUE(roles.has_value());
+    ASSERT_EQ(roles->recordCount(), 1);
+    EXPECT_EQ(roles->text(QStringLiteral("granted_role")), admin);
+    qeb::db::Connection as(QStringLiteral("checkuser_newrole"));
+    EXPECT_EQ(as.open(db.params(), role, QStringLiteral("pa'ss")), qeb::db::OpenStatus::Opened);
+    as.close();
+
+    EXPECT_EQ(users.addUserOracle(admin, pwd, cnn, role, QStringLiteral("x"), {}, {}, false,
+                                  false, false),
+              QStringLiteral("Cannot Add"));
+    EXPECT_EQ(users.upDateUserOracle(admin, cnn, pwd, QStringLiteral("x")),
+              QStringLiteral("No User"));
+    EXPECT_EQ(users.upDateUserOracle(admin, cnn, pwd, role, QStringLiteral("new'pw")),
+              QStringLiteral("success"));
+    EXPECT_EQ(as.open(db.params(), role, QStringLiteral("new'pw")), qeb::db::OpenStatus::Opened);
+    as.close();
+    EXPECT_EQ(users.deleteDbUser(role), QStringLiteral("success"));
+    EXPECT_NE(users.deleteDbUser(role), QStringLiteral("success"));
+    test.close();
+}
+
+TEST_F(CheckUser, OtherServerTypeIsNotSupported)
+{
+    EXPECT_EQ(users.getDbNameSQL({}, {}, {}), clsCheckUser::notSupported());
+    EXPECT_EQ(users.addUserSQL({}, {}, {}, QStringLiteral("a"), {}, true, true, true),
+              clsCheckUser::notSupported());
+    EXPECT_EQ(users.upDateUserSQL({}, {}, {}, QStringLiteral("a")), QStringLiteral("no user"));
+    EXPECT_FALSE(users.getUserNamesSQL({}, {}, {}).isOpen());
+}
+
+} // namespace
