@@ -1,0 +1,61 @@
+// SPDX-License-Identifier: LicenseRef-QEB
+#include "desks/rccard/RcWidgets.h"
+
+#include <QFrame>
+#include <QGridLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+
+namespace qeb::rccard {
+
+QLineEdit *addBox(QGridLayout *grid, int row, int column, const QString &name,
+                  const QString &caption, bool readOnly, int columnSpan)
+{
+    auto *parent = grid->parentWidget();
+    if (!caption.isEmpty())
+        grid->addWidget(new QLabel(caption, parent), row * 2, column, 1, columnSpan);
+    auto *box = new QLineEdit(parent);
+    box->setObjectName(name);
+    box->setReadOnly(readOnly);
+    if (readOnly)
+        box->setAlignment(Qt::AlignCenter);
+    grid->addWidget(box, row * 2 + 1, column, 1, columnSpan);
+    return box;
+}
+
+QLineEdit *addRowBox(QGridLayout *grid, int row, const QString &name, const QString &caption,
+                     bool readOnly, int column)
+{
+    auto *parent = grid->parentWidget();
+    grid->addWidget(new QLabel(caption, parent), row, column);
+    auto *box = new QLineEdit(parent);
+    box->setObjectName(name);
+    box->setReadOnly(readOnly);
+    grid->addWidget(box, row, column + 1);
+    return box;
+}
+
+QPushButton *addButton(QWidget *parent, const QString &name, const QString &caption)
+{
+    auto *button = new QPushButton(caption, parent);
+    button->setObjectName(name);
+    button->setAutoDefault(false);
+    return button;
+}
+
+QFrame *separator(QWidget *parent)
+{
+    auto *line = new QFrame(parent);
+    line->setFrameShape(QFrame::HLine);
+    line->setFrameShadow(QFrame::Sunken);
+    return line;
+}
+
+void chainTabOrder(const QList<QWidget *> &widgets)
+{
+    for (qsizetype i = 1; i < widgets.size(); ++i)
+        QWidget::setTabOrder(widgets.at(i - 1), widgets.at(i));
+}
+
+} // namespace qeb::rccard

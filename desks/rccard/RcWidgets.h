@@ -1,0 +1,28 @@
+// SPDX-License-Identifier: LicenseRef-QEB
+#pragma once
+
+#include <QList>
+#include <QString>
+
+class QFrame;
+class QGridLayout;
+class QLineEdit;
+class QPushButton;
+class QWidget;
+
+namespace qeb::rccard {
+
+/// A text box named @p name under its caption in cell (@p row, @p column) of
+/// @p grid (each row takes two grid rows); read-only boxes stay in the tab order.
+QLineEdit *addBox(QGridLayout *grid, int row, int column, const QString &name,
+                  const QString &caption, bool readOnly = false, int columnSpan = 1);
+/// A text box named @p name with its caption to the left, in row @p row.
+QLineEdit *addRowBox(QGridLayout *grid, int row, const QString &name, const QString &caption,
+                     bool readOnly = false, int column = 0);
+QPushButton *addButton(QWidget *parent, const QString &name, const QString &caption);
+/// A thin rule across the window.
+QFrame *separator(QWidget *parent);
+/// Puts @p widgets in this tab order.
+void chainTabOrder(const QList<QWidget *> &widgets);
+
+} // namespace qeb::rccard

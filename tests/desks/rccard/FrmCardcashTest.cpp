@@ -1,0 +1,213 @@
+// SPDX-License-Identifier: LicenseRef-QEB
+#include "desks/rccard/RcReceiptPrinter.h"
+#include "desks/rccard/frmCardcash.h"
+#include "tests/desks/rccard/RcDeskFixture.h"
+#include "tests/desks/rccard/RcWindowFixture.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QLabel>
+#include <QPushButton>
+
+using namespace qeb::rccard;
+using namespace qeb::rccard::test;
+using qeb::ui::MessageKind;
+
+namespace {
+
+class CardcashWindow : public RcWindowFixture
+{
+protected:
+    frmCardcash *openDesk() { return open(new frmCardcash); }
+    QPushButton *generateButton() { return child<QPushButton>("cmdGenerate"); }
+    QString printed(const char *label)
+    {
+        const auto item = RcReceiptPrinter::lastPrinted().find(QString::fromLatin1(label));
+        EXPECT_TRUE(item.has_value()) << label;
+        return item ? item->text : QString();
+    }
+};
+
+TEST_F(CardcashWindow, OpensWithTheFeeLineAndGenerateDisabled)
+{
+    openDesk();
+    EXPECT_EQ(child("txtFees")->text(), "RC CARD PRINT FEES  :  50  (  Rs. Fifty Only /-)");
+    EXPECT_FALSE(generateButton()->isEnabled());
+    EXPECT_TRUE(child("txtRegnNo")->isReadOnly());
+    EXPECT_EQ(focused(), child("txtRecptNo"));
+    EXPECT_FALSE(child<QLabel>("Label6")->isVisible());
+}
+
+struct DeskRefusal
+{
+    const char *name;
+    int state;
+    const char *message;
+    bool focusStays;
+};
+
+void PrintTo(const DeskRefusal &c, std::ostream *os)
+{
+    *os << c.name;
+}
+
+class CardcashRefusals : public CardcashWindow, public ::testing::WithParamInterface<DeskRefusal>
+{
+};
+
+TEST_P(CardcashRefusals, ShowTheMessageAndKeepGenerateDisabled)
+{
+    const DeskRefusal &c = GetParam();
+    openDesk();
+    // A good receipt first, so a refusal must take back what it filled.
+    type("txtRecptNo", demoReceipt(0));
+    ASSERT_TRUE(generateButton()->isEnabled());
+    m_messages.clear();
+
+    const qint64 feesBefore = count("SELECT count(*) FROM tpx_cardowner");
+    type("txtRecptNo", demoReceipt(c.state));
+    ASSERT_EQ(m_messages.count(), 1);
+    EXPECT_TRUE(m_messages.last().text.startsWith(QString::fromLatin1(c.message)));
+    EXPECT_EQ(m_messages.last().kind, MessageKind::Information);
+    EXPECT_FALSE(generateButton()->isEnabled());
+    EXPECT_TRUE(child("txtRegnNo")->text().isEmpty());
+    EXPECT_TRUE(child("lblMaker")->text().isEmpty());
+    EXPECT_EQ(focused() == child("txtRecptNo"), c.focusStays);
+    generateButton()->click();
+    EXPECT_EQ(count("SELECT count(*) FROM tpx_cardowner"), feesBefore);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    BadReceipts, CardcashRefusals,
+    ::testing::Values(
+        DeskRefusal{"card_queued", 3, "This RC-Book Is Waiting For Printing.", true},
+        DeskRefusal{"card_printed", 4, "This RC-Book Is Already Printed.", true},
+        DeskRefusal{"fee_taken", 5, "Fees Against This Govt Rcpt No Have Been Collected", true},
+        DeskRefusal{"no_rc_purpose", 7, "This Govt. Receipt No. Is Not For RC Print.", true},
+        DeskRefusal{"approval_incomplete", 12, "Flow Is Pending ,Please Contact The Authority",
+                    true},
+        DeskRefusal{"hsrp_pending", 13, "HSRP fitness pending for this receipt-no.", false},
+        DeskRefusal{"tax_not_cleared", 16, "Tax Not Cleared,Clear The Tax First.", false}),
+    [](const auto &info) { return std::string(info.param.name); });
+
+TEST_F(CardcashWindow, GenerateStoresPrintsAndClearsForTheNextReceipt)
+{
+    openDesk();
+    type("txtRecptNo", demoReceipt(2).toLower());
+    EXPECT_EQ(child("txtRecptNo")->text(), demoReceipt(2));
+    ASSERT_TRUE(generateButton()->isEnabled());
+    EXPECT_EQ(child("txtRegnNo")->text(), demoRegn(2));
+    EXPECT_FALSE(child("lblFncrNm")->text().isEmpty());
+    const QString financier = child("lblFncrNm")->text();
+    const QString vehClass = child("txtVehClass")->text();
+    EXPECT_EQ(focused(), generateButton());
+
+    QTest::keyClick(generateButton(), Qt::Key_Return);
+
+    EXPECT_EQ(count("SELECT count(*) FROM tpx_cardprint WHERE rcpt_no = ?"
+                    " AND card_recpt_no = 'CB020042'",
+                    {demoReceipt(2)}),
+              1);
+    EXPECT_EQ(count("SELECT count(*) FROM tpx_cardowner WHERE govt_rcpt_no = ?"
+                    " AND card_rcpt_no = 'CB020042' AND amt = 50",
+                    {demoReceipt(2)}),
+              1);
+    EXPECT_EQ(scalarText("SELECT current_no FROM tpx_carduserreceipt WHERE slno = 2"), "0043");
+
+    // The receipt: every label carries its value.
+    auto owner = qeb::db::cnnMain().query("SELECT * FROM owner WHERE regn_no = ?",
+                                          {demoRegn(2)});
+    EXPECT_EQ(printed("lblGRNo"), demoReceipt(2));
+    EXPECT_EQ(printed("lblGRNoCP"), demoReceipt(2));
+    EXPECT_EQ(printed("lblRegNo"), demoRegn(2));
+    EXPECT_EQ(printed("lblRegNoCP"), demoRegn(2));
+    EXPECT_EQ(printed("lblRcptNo"), "CB020042");
+    EXPECT_EQ(printed("lblRcptNoCP"), "CB020042");
+    EXPECT_EQ(printed("lblchesisNo"), owner.text("chasi_no"));
+    EXPECT_EQ(printed("lblEngNo"), owner.text("eng_no"));
+    EXPECT_EQ(printed("lblVehCl"), vehClass);
+    EXPECT_EQ(printed("lblFnCr"), financier);
+    EXPECT_EQ(printed("lblModel"), owner.text("maker_model"));
+    EXPECT_EQ(printed("lblNm"), owner.text("o_name"));
+    EXPECT_EQ(printed("lblNmr"), owner.text("o_name"));
+    EXPECT_EQ(printed("lblFNm"), owner.text("f_name"));
+    EXPECT_EQ(printed("lblYrofMfc"), owner.text("manu_yr"));
+    EXPECT_EQ(printed("lblDtReg"), owner.date("regn_dt").toString("dd.MM.yyyy"));
+    EXPECT_EQ(printed("lblRegVUpto"), owner.date("fit_dt").toString("dd.MM.yyyy"));
+    EXPECT_EQ(printed("lblSeatCap"), owner.text("seat_cap"));
+    EXPECT_EQ(printed("lblLdWt"), owner.text("ld_wt"));
+    EXPECT_EQ(printed("lblUnLdWt"), owner.text("unld_wt"));
+    EXPECT_EQ(printed("lblcolour"), owner.text("color"));
+    EXPECT_EQ(printed("lblAc"), owner.text("ac_fitted"));
+    EXPECT_EQ(printed("lblAudio"), owner.text("audio_fitted"));
+    EXPECT_EQ(printed("lblVedio"), owner.text("video_fitted"));
+    EXPECT_EQ(printed("lblPurpose"), "RC CARD PRINT FEES  :  50  (  Rs. Fifty Only /-)");
+    EXPECT_EQ(printed("lblRTOName"), "REGIONAL TRANSPORT OFFICE KELMORE");
+    EXPECT_FALSE(printed("lblfuel").isEmpty());
+    EXPECT_EQ(printed("lblSlipDate"), qeb::db::cnnMain().serverToday().toString("dd-MMM-yyyy"));
+    EXPECT_EQ(printed("Label1"), printed("lblSlipDate"));
+    EXPECT_EQ(printed("Label2"), printed("lblSlipTime"));
+    EXPECT_EQ(RcReceiptPrinter::lastPrinted().pageCount, 1);
+    EXPECT_EQ(QDir(m_prints.path()).entryList(QDir::Files).size(), 1);
+
+    // Ready for the next receipt.
+    EXPECT_TRUE(child("txtRecptNo")->text().isEmpty());
+    EXPECT_TRUE(child("txtRegnNo")->text().isEmpty());
+    EXPECT_FALSE(child("txtFees")->text().isEmpty());
+    EXPECT_FALSE(generateButton()->isEnabled());
+    EXPECT_EQ(focused(), child("txtRecptNo"));
+    EXPECT_TRUE(m_window->isVisible());
+    EXPECT_EQ(qeb::app::globals().strCurrentRcptNo, "CB020043");
+}
+
+TEST_F(CardcashWindow, StopLeavesNothingAndGenerateDisabled)
+{
+    openDesk();
+    type("txtRecptNo", demoReceipt(22)); // the body type is missing
+    ASSERT_TRUE(generateButton()->isEnabled());
+    m_messages.clear();
+    generateButton()->click();
+    ASSERT_EQ(m_messages.count(), 1);
+    EXPECT_EQ(m_messages.last().text, "Invalid body type.");
+    EXPECT_FALSE(generateButton()->isEnabled());
+    EXPECT_EQ(count("SELECT count(*) FROM tpx_cardowner WHERE govt_rcpt_no = ?",
+                    {demoReceipt(22)}),
+              0);
+    EXPECT_EQ(scalarText("SELECT current_no FROM tpx_carduserreceipt WHERE slno = 2"), "0042");
+}
+
+TEST_F(CardcashWindow, LastNumberOfTheBookClosesTheWindow)
+{
+    qeb::app::globals().strCurrentUser = QStringLiteral("CASHIER2");
+    openDesk();
+    type("txtRecptNo", demoReceipt(0));
+    m_messages.clear();
+    generateButton()->click();
+    EXPECT_EQ(count("SELECT count(*) FROM tpx_cardowner WHERE card_rcpt_no = 'CB030050'"), 1);
+    EXPECT_EQ(scalarText("SELECT status FROM tpx_carduserreceipt WHERE slno = 4"), "C");
+    ASSERT_GE(m_messages.count(), 1);
+    EXPECT_EQ(m_messages.last().text, "Please Contact The Authority,For New Receipt Number !!!");
+    EXPECT_FALSE(m_window->isVisible());
+}
+
+TEST_F(CardcashWindow, DayTotalShowsOnlyWhileHeld)
+{
+    openDesk();
+    auto *button = child<QPushButton>("cmdShowTotal");
+    emit button->pressed();
+    EXPECT_TRUE(child<QLabel>("Label6")->isVisible());
+    EXPECT_FALSE(child<QLabel>("lblAmount")->text().isEmpty());
+    emit button->released();
+    EXPECT_FALSE(child<QLabel>("Label6")->isVisible());
+    EXPECT_TRUE(child<QLabel>("lblAmount")->text().isEmpty());
+}
+
+TEST_F(CardcashWindow, BlankReceiptBoxDoesNothing)
+{
+    openDesk();
+    type("txtRecptNo", QStringLiteral("   "), Qt::Key_Tab);
+    EXPECT_EQ(m_messages.count(), 0);
+    EXPECT_FALSE(generateButton()->isEnabled());
+}
+
+} // namespace
