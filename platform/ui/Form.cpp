@@ -261,23 +261,23 @@ bool Form::handleWindowMousePress(QMouseEvent *event)
     // The same press (and the double-click that may follow it) reaches the clicked widget
     // next, with the same time stamp; it is one attempt, decided here.
     if (event->timestamp() != 0 && event->timestamp() == m_lastPressTimestamp)
-        return m_lastPressRefused;
+        return m_lastPressSwallowed;
     m_lastPressTimestamp = event->timestamp();
     m_mouseLeftBox = nullptr;
-    m_lastPressRefused = false;
+    m_lastPressSwallowed = false;
     if (m_checkRunning || !checkedBoxOf(currentFocus()))
         return false;
-    m_lastPressRefused = handleClick(childAt(event->position().toPoint()));
-    return m_lastPressRefused;
+    m_lastPressSwallowed = handleClick(childAt(event->position().toPoint()));
+    return m_lastPressSwallowed;
 }
 
 bool Form::handleWidgetMousePress(QWidget *receiver, QMouseEvent *event)
 {
     const QPointer<QWidget> left = std::exchange(m_mouseLeftBox, nullptr);
     if (event->timestamp() != 0 && event->timestamp() == m_lastPressTimestamp)
-        return m_lastPressRefused;
+        return m_lastPressSwallowed;
     m_lastPressTimestamp = event->timestamp();
-    m_lastPressRefused = false;
+    m_lastPressSwallowed = false;
     if (m_checkRunning)
         return false;
     if (left && checkOf(left) && !skipsChecks(receiver)) {
@@ -285,20 +285,20 @@ bool Form::handleWidgetMousePress(QWidget *receiver, QMouseEvent *event)
         // focus: check now and, when refused, put the focus back.
         const int shownBefore = Messages::shownCount();
         if (runCheck(left)) {
-            m_lastPressRefused = Messages::shownCount() != shownBefore;
-            return m_lastPressRefused;
+            m_lastPressSwallowed = Messages::shownCount() != shownBefore;
+            return m_lastPressSwallowed;
         }
         if (currentFocus() != left) {
             left->setFocus(Qt::OtherFocusReason);
             selectBoxText(left);
         }
-        m_lastPressRefused = true;
+        m_lastPressSwallowed = true;
         return true;
     }
     if (!checkedBoxOf(currentFocus()))
         return false;
-    m_lastPressRefused = handleClick(receiver);
-    return m_lastPressRefused;
+    m_lastPressSwallowed = handleClick(receiver);
+    return m_lastPressSwallowed;
 }
 
 bool Form::handleClick(QWidget *hit)

@@ -121,7 +121,7 @@ private:
     bool m_focusHighlight = true;
     bool m_checkRunning = false;
     quint64 m_lastPressTimestamp = 0;
-    bool m_lastPressRefused = false;
+    bool m_lastPressSwallowed = false;
     QPointer<QWidget> m_mouseLeftBox;
     struct BoxCheck
     {
