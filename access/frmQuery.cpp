@@ -18,7 +18,6 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
-#include <QPointer>
 #include <QPushButton>
 #include <QVBoxLayout>
 
@@ -286,11 +285,7 @@ void frmQuery::openOwnerComparison()
         return;
     }
     // Back into view when the comparison goes, however it is closed.
-    const QPointer<frmQuery> self(this);
-    connect(owner, &QObject::destroyed, this, [self] {
-        if (self)
-            self->show();
-    });
+    connect(owner, &QObject::destroyed, this, &QWidget::show);
 }
 
 void frmQuery::keyPressEvent(QKeyEvent *event)

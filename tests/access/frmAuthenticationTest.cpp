@@ -94,7 +94,9 @@ protected:
 
     int catalogueSize() const
     {
-        return db::cnnMain().scalar(QStringLiteral("SELECT count(*) FROM tpx_menu_master")).toInt();
+        return db::cnnMain()
+            .scalar(QStringLiteral("SELECT count(*) FROM tpx_menu_master"))
+            .toInt();
     }
 
     std::unique_ptr<frmAuthentication> m_window;
