@@ -26,6 +26,17 @@ void setFlexFormat(QTableWidget *grid, const QString &format, int rows)
     }
 }
 
+void clearFlexCells(QTableWidget *grid)
+{
+    const int rows = grid->rowCount();
+    const int columns = grid->columnCount();
+    grid->clear();
+    grid->setRowCount(rows);
+    grid->setColumnCount(columns);
+    for (int c = 0; c < columns; ++c)
+        grid->setHorizontalHeaderItem(c, new QTableWidgetItem(QString()));
+}
+
 QString flexHeaders(const QTableWidget *grid)
 {
     QStringList headers;

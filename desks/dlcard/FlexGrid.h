@@ -13,6 +13,9 @@ namespace qeb::dlcard {
 /// format's grids always did; every cell is emptied.
 void setFlexFormat(QTableWidget *grid, const QString &format, int rows);
 
+/// Empties every cell, the header's too; the grid keeps its size.
+void clearFlexCells(QTableWidget *grid);
+
 /// The header texts of @p grid joined by "|" (blanks trimmed), for checks.
 QString flexHeaders(const QTableWidget *grid);
 

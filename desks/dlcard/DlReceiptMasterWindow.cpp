@@ -1,0 +1,300 @@
+// SPDX-License-Identifier: LicenseRef-QEB
+#include "desks/dlcard/DlReceiptMasterWindow.h"
+
+#include "app/FormHelpers.h"
+#include "app/Globals.h"
+#include "desks/dlcard/Controls.h"
+#include "desks/dlcard/Guarded.h"
+#include "desks/dlcard/LicenceTables.h"
+#include "platform/db/Connections.h"
+#include "platform/ui/Messages.h"
+#include "platform/ui/ReportListView.h"
+#include "platform/ui/TextBoxes.h"
+
+#include <QComboBox>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QRadioButton>
+
+namespace qeb::dlcard {
+
+namespace {
+using Result = DlReceiptBookGateway::Result;
+
+QWidget *addRow(QGridLayout *layout, int row, QWidget *parent, const QString &labelName,
+                const QString &caption, QWidget *box)
+{
+    layout->addWidget(makeLabel(parent, labelName, caption), row, 0);
+    layout->addWidget(box, row, 1);
+    return box;
+}
+} // namespace
+
+DlReceiptMasterWindow::DlReceiptMasterWindow(Mode mode, QWidget *parent)
+    : ui::Form(parent)
+    , m_mode(mode)
+{
+    const bool desk = mode == Mode::Desk;
+    auto *frame1 = named(new QGroupBox(QStringLiteral("Select The Transaction Type :"), this),
+                         QStringLiteral("Frame1"));
+    optAllotmentReceipt = named(new QRadioButton(QStringLiteral("Allotment Of Receipts"), frame1),
+                                QStringLiteral("optAllotmentReceipt"));
+    optSurReceipt = named(new QRadioButton(QStringLiteral("Surrender Of  Receipts"), frame1),
+                          QStringLiteral("optSurReceipt"));
+    auto *frame1Layout = new QHBoxLayout(frame1);
+    frame1Layout->addWidget(optSurReceipt);
+    frame1Layout->addWidget(optAllotmentReceipt);
+
+    frameAllotment = named(new QGroupBox(QStringLiteral("New Receipts Issuing Details :"), this),
+                           QStringLiteral("frameAllotment"));
+    auto *allotLayout = new QGridLayout(frameAllotment);
+    txtUsr = named(new QComboBox(frameAllotment), QStringLiteral("txtUsr"));
+    txtBookNo = makeBox(frameAllotment, QStringLiteral("txtBookNo"));
+    txtBookNo->setMaxLength(4);
+    ui::makeUpperCase(txtBookNo);
+    txtstartNo = makeBox(frameAllotment, QStringLiteral("txtstartNo"));
+    txtEndNo = makeBox(frameAllotment, QStringLiteral("txtEndNo"));
+    txtCurNo = makeBox(frameAllotment, QStringLiteral("txtCurNo"));
+    for (QLineEdit *box : {txtstartNo, txtEndNo, txtCurNo})
+        ui::makeDigitsOnly(box);
+    addRow(allotLayout, 0, frameAllotment, QStringLiteral("Label1"), QStringLiteral("Select User :"),
+           txtUsr);
+    addRow(allotLayout, 1, frameAllotment, QStringLiteral("Label2"), QStringLiteral("Book No. :"),
+           txtBookNo);
+    addRow(allotLayout, 2, frameAllotment, QStringLiteral("Label3"),
+           QStringLiteral("Start Receipt No. :"), txtstartNo);
+    addRow(allotLayout, 3, frameAllotment, QStringLiteral("Label4"),
+           QStringLiteral("End Receipt No. :"), txtEndNo);
+    addRow(allotLayout, 4, frameAllotment, QStringLiteral("Label5"),
+           QStringLiteral("Current Receipt No. :"), txtCurNo);
+
+    frameSurrender = named(new QGroupBox(desk ? QStringLiteral("Issued Receipts Details : ")
+                                              : QStringLiteral("Issued Receipts Details :"),
+                                         this),
+                           QStringLiteral("frameSurrender"));
+    LIST_VIEW_GRID = named(new ui::ReportListView(frameSurrender), QStringLiteral("LIST_VIEW_GRID"));
+    auto *surrenderLayout = new QVBoxLayout(frameSurrender);
+    surrenderLayout->addWidget(LIST_VIEW_GRID);
+    if (desk) {
+        LIST_VIEW_GRID->setHeaders({QStringLiteral("Srl No."), QStringLiteral("User"),
+                                    QStringLiteral("Book No"), QStringLiteral("Start No"),
+                                    QStringLiteral("End No"), QStringLiteral("Current No"),
+                                    QStringLiteral("Status")});
+        // Widths in twips at 15 twips to the pixel.
+        const int widths[] = {800, 2500, 800, 800, 800, 800, 700};
+        for (int c = 0; c < 7; ++c)
+            LIST_VIEW_GRID->setColumnWidth(c, widths[c] / 15);
+    } else {
+        LIST_VIEW_GRID->setColumnCount(0);
+    }
+
+    cmdSave = makeButton(this, QStringLiteral("cmdSave"), QStringLiteral("&Save"));
+    cmdExit = makeButton(this, QStringLiteral("cmdExit"), QStringLiteral("&Exit"));
+
+    auto *layout = new QGridLayout(this);
+    layout->addWidget(frame1, 0, 0, 1, 2);
+    layout->addWidget(frameAllotment, 1, 0, 1, 2);
+    layout->addWidget(frameSurrender, 2, 0, 1, 2);
+    layout->addWidget(cmdSave, 3, 0);
+    layout->addWidget(cmdExit, 3, 1);
+
+    setTabOrder(optSurReceipt, optAllotmentReceipt);
+    setTabOrder(optAllotmentReceipt, txtUsr);
+    setTabOrder(txtUsr, txtBookNo);
+    setTabOrder(txtBookNo, txtstartNo);
+    setTabOrder(txtstartNo, txtEndNo);
+    setTabOrder(txtEndNo, txtCurNo);
+    setTabOrder(txtCurNo, cmdSave);
+    setTabOrder(cmdSave, cmdExit);
+
+    connect(optAllotmentReceipt, &QRadioButton::toggled, this, [this](bool on) {
+        if (on)
+            guarded([this] { chooseAllotment(); });
+    });
+    connect(optSurReceipt, &QRadioButton::toggled, this, [this](bool on) {
+        if (on)
+            guarded([this] { chooseSurrender(); });
+    });
+    connect(LIST_VIEW_GRID, &QTreeWidget::itemClicked, this, [this] { rowClicked(); });
+    connect(LIST_VIEW_GRID, &QTreeWidget::itemDoubleClicked, this, [this] { rowDoubleClicked(); });
+    connect(cmdSave, &QPushButton::clicked, this, [this] { save(); });
+    connect(cmdExit, &QPushButton::clicked, this, &QWidget::close);
+    if (desk) {
+        addLeaveCheck(txtstartNo, [this] {
+            startLeft();
+            return true;
+        });
+    }
+    reset();
+}
+
+QString DlReceiptMasterWindow::title() const
+{
+    return m_mode == Mode::Desk ? QString(ui::kMainWindowTitle) : QString(ui::kApplicationTitle);
+}
+
+void DlReceiptMasterWindow::reset()
+{
+    m_allotmentChosen = false;
+    m_slno.clear();
+    app::clearControls(this);
+    txtCurNo->setEnabled(true);
+    guarded([this] { fillUserList(); });
+    // The surrender option has the focus first, which selects it.
+    if (optSurReceipt->isChecked())
+        guarded([this] { chooseSurrender(); });
+    else
+        optSurReceipt->setChecked(true);
+    optSurReceipt->setFocus();
+}
+
+void DlReceiptMasterWindow::fillUserList()
+{
+    txtUsr->clear();
+    txtUsr->addItems(DlReceiptBookGateway(db::cnnMain(), licenceSchema(), m_mode).cashiers());
+    txtUsr->setCurrentIndex(-1);
+}
+
+void DlReceiptMasterWindow::chooseAllotment()
+{
+    m_allotmentChosen = true;
+    cmdSave->setText(QStringLiteral("&Save"));
+    cmdSave->show();
+    frameAllotment->show();
+    frameSurrender->hide();
+}
+
+void DlReceiptMasterWindow::chooseSurrender()
+{
+    if (m_allotmentChosen) {
+        if (m_mode == Mode::LicenceOnly) {
+            // This window starts afresh whenever the operator comes back to surrender.
+            reset();
+            return;
+        }
+        fillUserList();
+    }
+    cmdSave->hide();
+    frameAllotment->hide();
+    frameSurrender->show();
+    reloadList();
+}
+
+void DlReceiptMasterWindow::reloadList()
+{
+    const QVector<DlReceiptBookGateway::Book> books =
+        DlReceiptBookGateway(db::cnnMain(), licenceSchema(), m_mode).books();
+    if (books.isEmpty()) {
+        if (m_mode == Mode::LicenceOnly)
+            LIST_VIEW_GRID->autoSizeColumns();
+        return;
+    }
+    if (m_mode == Mode::LicenceOnly) {
+        LIST_VIEW_GRID->setHeaders({QStringLiteral("SLNO"), QStringLiteral("USERNAME"),
+                                    QStringLiteral("BOOKNO"), QStringLiteral("STARTNO"),
+                                    QStringLiteral("ENDNO"), QStringLiteral("CURRENTNO"),
+                                    QStringLiteral("STATUS")});
+    }
+    LIST_VIEW_GRID->clearRows();
+    for (const DlReceiptBookGateway::Book &book : books) {
+        LIST_VIEW_GRID->addRow({QString::number(book.slno) + QLatin1Char(' '), book.user,
+                                book.bookNo, book.startNo, book.endNo, book.currentNo,
+                                book.status});
+    }
+    if (m_mode == Mode::LicenceOnly)
+        LIST_VIEW_GRID->autoSizeColumns();
+}
+
+void DlReceiptMasterWindow::rowClicked()
+{
+    QTreeWidgetItem *item = LIST_VIEW_GRID->currentItem();
+    if (!item)
+        return;
+    m_slno = item->text(0).trimmed();
+    if (m_mode == Mode::Desk) {
+        const bool running = item->text(6).trimmed() == QLatin1String("R");
+        LIST_VIEW_GRID->setToolTip(running ? QStringLiteral("Double Click to Surrender")
+                                           : QString());
+    }
+}
+
+void DlReceiptMasterWindow::rowDoubleClicked()
+{
+    QTreeWidgetItem *item = LIST_VIEW_GRID->currentItem();
+    if (!item)
+        return;
+    cmdSave->show();
+    if (m_mode == Mode::LicenceOnly || item->text(6).trimmed() == QLatin1String("R"))
+        cmdSave->setText(QStringLiteral("Surrender"));
+    else
+        cmdSave->hide();
+}
+
+void DlReceiptMasterWindow::startLeft()
+{
+    txtCurNo->setText(QString::number(txtstartNo->text().trimmed().toLongLong()));
+    txtCurNo->setEnabled(false);
+}
+
+void DlReceiptMasterWindow::save()
+{
+    if (cmdSave->text() == QLatin1String("Surrender"))
+        guarded([this] { surrender(); }, title());
+    else
+        guarded([this] { allot(); }, title());
+}
+
+void DlReceiptMasterWindow::allot()
+{
+    DlReceiptBookGateway::Allotment allotment{txtUsr->currentText(), txtBookNo->text(),
+                                              txtstartNo->text(), txtEndNo->text(),
+                                              txtCurNo->text()};
+    const Result result = DlReceiptBookGateway(db::cnnMain(), licenceSchema(), m_mode)
+                              .allot(allotment, app::globals().strCurrentUser);
+    auto refuse = [](const char *text, QWidget *focus) {
+        ui::Messages::information(QString::fromLatin1(text));
+        focus->setFocus();
+    };
+    switch (result) {
+    case Result::BlankUser:
+        return refuse("The User Name Can't Be Blank!", txtUsr);
+    case Result::BlankBook:
+        return refuse("The Book No. Can't Be Blank!", txtBookNo);
+    case Result::BlankStart:
+        return refuse("The Start No. Can't Be Blank!", txtstartNo);
+    case Result::BlankEnd:
+        return refuse("The End No. Can't Be Blank!", txtEndNo);
+    case Result::BlankCurrent:
+        return refuse("The Current No. Can't Be Blank!", txtCurNo);
+    case Result::StartAfterEnd:
+        return refuse("Start No Can Not Be Greater Than End No!", txtEndNo);
+    case Result::UnknownCashier:
+        return refuse("There Is no Such User-ID For The System !!!", txtUsr);
+    case Result::RunningBook:
+        return refuse(m_mode == Mode::Desk
+                          ? "Further Receipt Can not be alloted as the selected user has valid"
+                            " receipt issued. Please Ask The Administrator To Terminate Previous"
+                            " Receipts Set!!!"
+                          : "Please Ask The Administrator To Terminate Previous Receipts Set!!!",
+                      txtUsr);
+    case Result::AlreadyIssued:
+        ui::Messages::information(QStringLiteral("Already Issued"), windowTitle());
+        return;
+    case Result::Allotted:
+        ui::Messages::information(QStringLiteral("Receipts Has Been Alloted "));
+        break;
+    case Result::AllottedFirst:
+        break;
+    }
+    app::clearControls(this);
+}
+
+void DlReceiptMasterWindow::surrender()
+{
+    DlReceiptBookGateway(db::cnnMain(), licenceSchema(), m_mode).surrender(m_slno.toLongLong());
+    cmdSave->hide();
+    if (m_mode == Mode::Desk)
+        reloadList();
+}
+
+} // namespace qeb::dlcard

@@ -1,0 +1,65 @@
+// SPDX-License-Identifier: LicenseRef-QEB
+#pragma once
+
+#include "desks/dlcard/DlReceiptBookGateway.h"
+#include "platform/ui/Form.h"
+
+class QComboBox;
+class QGroupBox;
+class QLineEdit;
+class QPushButton;
+class QRadioButton;
+
+namespace qeb::ui {
+class ReportListView;
+}
+
+namespace qeb::dlcard {
+
+/// The receipt-book master of the licence cashiers: allotment of a book
+/// and surrender of a running one. Its two windows differ by the gateway's
+/// mode (the DL card desk's cashiers, or the licence-only mode's).
+class DlReceiptMasterWindow : public ui::Form
+{
+    Q_OBJECT
+
+public:
+    using Mode = DlReceiptBookGateway::Mode;
+
+    DlReceiptMasterWindow(Mode mode, QWidget *parent);
+
+protected:
+    /// Back to the state of a freshly opened window.
+    void reset();
+
+private:
+    void chooseAllotment();
+    void chooseSurrender();
+    void fillUserList();
+    void reloadList();
+    void rowClicked();
+    void rowDoubleClicked();
+    void startLeft();
+    void save();
+    void allot();
+    void surrender();
+    QString title() const;
+
+    Mode m_mode;
+    QRadioButton *optAllotmentReceipt;
+    QRadioButton *optSurReceipt;
+    QGroupBox *frameAllotment;
+    QGroupBox *frameSurrender;
+    QComboBox *txtUsr;
+    QLineEdit *txtBookNo;
+    QLineEdit *txtstartNo;
+    QLineEdit *txtEndNo;
+    QLineEdit *txtCurNo;
+    ui::ReportListView *LIST_VIEW_GRID;
+    QPushButton *cmdSave;
+    QPushButton *cmdExit;
+    QString m_slno;
+    bool m_allotmentChosen = false;
+};
+
+} // namespace qeb::dlcard

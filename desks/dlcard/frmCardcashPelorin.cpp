@@ -1,0 +1,159 @@
+// SPDX-License-Identifier: LicenseRef-QEB
+#include "desks/dlcard/frmCardcashPelorin.h"
+
+#include "app/FormHelpers.h"
+#include "app/Globals.h"
+#include "app/ReceiptBooks.h"
+#include "desks/dlcard/Controls.h"
+#include "desks/dlcard/DlCardOnlyGateway.h"
+#include "desks/dlcard/DlReportOutlet.h"
+#include "desks/dlcard/Guarded.h"
+#include "desks/dlcard/LicenceTables.h"
+#include "platform/db/Connections.h"
+#include "platform/report/Report.h"
+#include "platform/ui/Messages.h"
+#include "platform/ui/TextBoxes.h"
+
+#include <QGridLayout>
+#include <QLocale>
+
+namespace qeb::dlcard {
+
+namespace {
+const QString kQeb = ui::kMainWindowTitle;
+}
+
+frmCardcashPelorin::frmCardcashPelorin(QWidget *parent)
+    : ui::Form(parent)
+{
+    setObjectName(QStringLiteral("frmCardcashPelorin"));
+    setWindowTitle(QStringLiteral("DL Card Cash Collection :"));
+    // Enter in the application box runs its checks; it does not move the focus.
+    setEnterMovesFocus(false);
+
+    txtRecptNo = makeBox(this, QStringLiteral("txtRecptNo"));
+    ui::makeUpperCase(txtRecptNo);
+    txtDlno = makeBox(this, QStringLiteral("txtDlno"));
+    txtName = makeBox(this, QStringLiteral("txtName"));
+    txtDOB = makeBox(this, QStringLiteral("txtDOB"));
+    txtFees = makeBox(this, QStringLiteral("txtFees"));
+    for (QLineEdit *box : {txtDlno, txtName, txtDOB, txtFees})
+        makeLocked(box);
+    cmdGenerate = makeButton(this, QStringLiteral("cmdGenerate"), QStringLiteral("&Generate..."));
+    cmdGenerate->setEnabled(false);
+    cmdExit = makeButton(this, QStringLiteral("cmdExit"), QStringLiteral("E&xit"));
+
+    auto *layout = new QGridLayout(this);
+    const QList<QPair<QString, QLineEdit *>> rows{
+        {QStringLiteral("Enter Application No."), txtRecptNo},
+        {QStringLiteral("Driving License Number"), txtDlno},
+        {QStringLiteral("Name"), txtName},
+        {QStringLiteral("Date-Of-Birth"), txtDOB}};
+    for (int r = 0; r < rows.size(); ++r) {
+        layout->addWidget(makeLabel(this, QStringLiteral("Label%1").arg(r + 1), rows.at(r).first), r, 0);
+        layout->addWidget(rows.at(r).second, r, 1);
+    }
+    layout->addWidget(txtFees, 4, 0, 1, 2);
+    layout->addWidget(cmdGenerate, 5, 0);
+    layout->addWidget(cmdExit, 5, 1);
+    setTabOrder(cmdGenerate, txtFees);
+    setTabOrder(txtFees, txtRecptNo);
+    setTabOrder(txtRecptNo, cmdExit);
+    setTabOrder(cmdExit, txtDlno);
+    setTabOrder(txtDlno, txtName);
+    setTabOrder(txtName, txtDOB);
+
+    addLeaveCheck(txtRecptNo, [this] { return checkApplication(); });
+    setSkipsLeaveChecks(cmdExit);
+    connect(txtRecptNo, &QLineEdit::returnPressed, this, [this] { checkApplication(); });
+    connect(cmdGenerate, &QPushButton::clicked, this,
+            [this] { guarded([this] { takeFee(); }, kQeb); });
+    connect(cmdExit, &QPushButton::clicked, this, &QWidget::close);
+    guarded([this] { showFeeLine(); });
+}
+
+void frmCardcashPelorin::showFeeLine()
+{
+    const std::optional<DlCardOnlyGateway::FeeLine> line =
+        DlCardOnlyGateway(db::cnnMain(), licenceSchema()).feeLine();
+    if (line) {
+        txtFees->setText(line->text);
+        m_feeAmount = line->amount;
+    }
+}
+
+bool frmCardcashPelorin::checkApplication()
+{
+    DlCardOnlyGateway::CheckResult result;
+    if (!guarded([&] {
+            result = DlCardOnlyGateway(db::cnnMain(), licenceSchema()).check(txtRecptNo->text());
+        }, kQeb)) {
+        cmdGenerate->setEnabled(false);
+        return false;
+    }
+    if (result.check == DlCardOnlyGateway::Check::Found) {
+        txtDlno->setText(result.dlNo);
+        txtName->setText(result.name);
+        txtDOB->setText(result.dob);
+        cmdGenerate->setEnabled(true);
+        return true;
+    }
+    // A refused application must not be charged with the last one's data.
+    cmdGenerate->setEnabled(false);
+    txtDlno->clear();
+    txtName->clear();
+    txtDOB->clear();
+    switch (result.check) {
+    case DlCardOnlyGateway::Check::Waiting:
+        ui::Messages::information(QStringLiteral("This DL-Card Is Waiting For Printing !!!"), kQeb);
+        break;
+    case DlCardOnlyGateway::Check::Printed:
+        ui::Messages::information(QStringLiteral("This DL-Card Is Already Printed !!!"), kQeb);
+        break;
+    default:
+        ui::Messages::information(
+            QStringLiteral("Please Check, There Is No Record OF This Application No. !!!"));
+        break;
+    }
+    txtRecptNo->setFocus();
+    return false;
+}
+
+void frmCardcashPelorin::takeFee()
+{
+    const std::optional<DlCardOnlyGateway::Fee> fee =
+        DlCardOnlyGateway(db::cnnMain(), licenceSchema())
+            .takeFee(txtRecptNo->text(), txtDlno->text(), m_feeAmount,
+                     app::globals().strCurrentUser);
+    if (!fee) {
+        ui::Messages::information(
+            QStringLiteral("Please Contact The Authority,For New Receipt Number !!!"));
+        close();
+        return;
+    }
+    cmdGenerate->setEnabled(false);
+
+    report::Report receipt =
+        report::Report::fromResource(QStringLiteral("dlcard"), QStringLiteral("rptDLreceipt"));
+    const QString detail = QStringLiteral("section1");
+    receipt.setCaption(detail, QStringLiteral("lblRcptNo"), fee->receiptNo);
+    receipt.setCaption(detail, QStringLiteral("lblapp"), txtRecptNo->text().trimmed());
+    receipt.setCaption(detail, QStringLiteral("lblDLNO"), fee->dlNo);
+    receipt.setCaption(detail, QStringLiteral("lblFees"), fee->amount);
+    receipt.setCaption(detail, QStringLiteral("lbluser"), fee->user);
+    receipt.setCaption(detail, QStringLiteral("lblDatedon"),
+                       QLocale::c().toString(fee->day, QStringLiteral("dd-MMM-yyyy")));
+    receipt.setCaption(QStringLiteral("Section2"), QStringLiteral("lblRTOName"),
+                       app::globals().strOfficeHead);
+    receipt.bindPrintStub(QStringLiteral("DL"), QStringLiteral("Print DL Info"));
+    DlReportOutlet::preview(receipt, this);
+
+    app::clearControls(this);
+    showFeeLine();
+    txtRecptNo->setFocus();
+    app::getDlReceiptNo();
+    if (app::globals().intNoReceipt == 1)
+        close();
+}
+
+} // namespace qeb::dlcard

@@ -1,0 +1,122 @@
+// SPDX-License-Identifier: LicenseRef-QEB
+#include "desks/dlcard/frmCheckPrintPelorin.h"
+
+#include "app/FormHelpers.h"
+#include "app/Globals.h"
+#include "desks/dlcard/Controls.h"
+#include "desks/dlcard/DlPrintMatchingGateway.h"
+#include "desks/dlcard/Guarded.h"
+#include "desks/dlcard/LicenceTables.h"
+#include "platform/db/Connections.h"
+#include "platform/ui/MaskedDateBox.h"
+#include "platform/ui/Messages.h"
+#include "platform/ui/TextBoxes.h"
+
+#include <QGridLayout>
+#include <QGroupBox>
+
+namespace qeb::dlcard {
+
+frmCheckPrintPelorin::frmCheckPrintPelorin(QWidget *parent)
+    : ui::Form(parent)
+{
+    setObjectName(QStringLiteral("frmCheckPrintPelorin"));
+    setWindowTitle(QStringLiteral("Collection Of Printed DL From Vendor :"));
+
+    mskeddt = named(new ui::MaskedDateBox(this), QStringLiteral("mskeddt"));
+    txtBatch = makeBox(this, QStringLiteral("txtBatch"));
+    ui::makeUpperCase(txtBatch);
+    auto *frame = named(new QGroupBox(QStringLiteral("No. Of Card Matched :"), this),
+                        QStringLiteral("Frame2"));
+    Label3 = makeLabel(frame, QStringLiteral("Label3"), QString());
+    (new QVBoxLayout(frame))->addWidget(Label3);
+    cmdGenerate = makeButton(this, QStringLiteral("cmdGenerate"), QStringLiteral("&Matching..."));
+    cmdGenerate->setEnabled(false);
+    cmdexit = makeButton(this, QStringLiteral("cmdexit"), QStringLiteral("E&xit"));
+
+    auto *layout = new QGridLayout(this);
+    layout->addWidget(makeLabel(this, QStringLiteral("Label1"), QStringLiteral("Enter Date  :")), 0, 0);
+    layout->addWidget(mskeddt, 0, 1);
+    layout->addWidget(makeLabel(this, QStringLiteral("Label2"), QStringLiteral("Enter Batch No.  :")),
+                      1, 0);
+    layout->addWidget(txtBatch, 1, 1);
+    layout->addWidget(frame, 2, 0, 1, 2);
+    layout->addWidget(cmdGenerate, 3, 0);
+    layout->addWidget(cmdexit, 3, 1);
+    setTabOrder(mskeddt, txtBatch);
+    setTabOrder(txtBatch, cmdGenerate);
+    setTabOrder(cmdGenerate, cmdexit);
+
+    addLeaveCheck(mskeddt, [this] { return checkDate(); });
+    addLeaveCheck(txtBatch, [this] {
+        bool stay = false;
+        guarded([&] { stay = !checkBatch(); });
+        return !stay;
+    });
+    setSkipsLeaveChecks(cmdexit);
+    connect(cmdGenerate, &QPushButton::clicked, this,
+            [this] { guarded([this] { collect(); }, ui::kMainWindowTitle); });
+    connect(cmdexit, &QPushButton::clicked, this, &QWidget::close);
+}
+
+bool frmCheckPrintPelorin::checkDate()
+{
+    if (mskeddt->isEmpty() || mskeddt->isValidDate())
+        return true;
+    ui::Messages::information(QStringLiteral("Please Insert A Valid Date. ! "));
+    return false;
+}
+
+bool frmCheckPrintPelorin::refuseBlank()
+{
+    if (!mskeddt->isValidDate()) {
+        ui::Messages::information(QStringLiteral("Please Insert The Date of Printing !!!"));
+        return true;
+    }
+    if (txtBatch->text().trimmed().isEmpty()) {
+        ui::Messages::information(QStringLiteral("Please Insert The Batch No. !!!"));
+        return true;
+    }
+    return false;
+}
+
+bool frmCheckPrintPelorin::checkBatch()
+{
+    if (refuseBlank())
+        return true;
+    const DlPrintMatchingGateway::CheckResult result =
+        DlPrintMatchingGateway(db::cnnMain(), licenceSchema()).check(mskeddt->date(),
+                                                                      txtBatch->text());
+    switch (result.check) {
+    case DlPrintMatchingGateway::Check::NotFound:
+        ui::Messages::information(
+            QStringLiteral(" Either Collected or Print Date & Batch No. Is Mis-Matching!!!"));
+        mskeddt->setFocus();
+        return false;
+    case DlPrintMatchingGateway::Check::AlreadyCollected:
+        ui::Messages::information(QStringLiteral(" Data already been Collected!!!"));
+        mskeddt->setFocus();
+        return false;
+    case DlPrintMatchingGateway::Check::Ready:
+        Label3->setText(QString::number(result.cards));
+        cmdGenerate->setEnabled(true);
+        break;
+    }
+    return true;
+}
+
+void frmCheckPrintPelorin::collect()
+{
+    if (refuseBlank())
+        return;
+    DlPrintMatchingGateway(db::cnnMain(), licenceSchema())
+        .collect(mskeddt->date(), txtBatch->text(), app::globals().strCurrentUser);
+    ui::Messages::information(QStringLiteral("DL Card Has Been Matched And Collected!!!"));
+    app::clearControls(this);
+    mskeddt->clear();
+    mskeddt->setFocus();
+    Label3->clear();
+    cmdGenerate->setEnabled(false);
+}
+
+} // namespace qeb::dlcard

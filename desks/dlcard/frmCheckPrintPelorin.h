@@ -1,0 +1,37 @@
+// SPDX-License-Identifier: LicenseRef-QEB
+#pragma once
+
+#include "platform/ui/Form.h"
+
+class QLabel;
+class QLineEdit;
+class QPushButton;
+
+namespace qeb::ui {
+class MaskedDateBox;
+}
+
+namespace qeb::dlcard {
+
+/// Collection of a print batch of licence cards from the vendor.
+class frmCheckPrintPelorin : public ui::Form
+{
+    Q_OBJECT
+
+public:
+    explicit frmCheckPrintPelorin(QWidget *parent = nullptr);
+
+private:
+    bool checkDate();
+    bool checkBatch();
+    void collect();
+    bool refuseBlank();
+
+    ui::MaskedDateBox *mskeddt;
+    QLineEdit *txtBatch;
+    QLabel *Label3;
+    QPushButton *cmdGenerate;
+    QPushButton *cmdexit;
+};
+
+} // namespace qeb::dlcard

@@ -1,0 +1,43 @@
+// SPDX-License-Identifier: LicenseRef-QEB
+#pragma once
+
+#include "platform/ui/Form.h"
+
+#include <QVariant>
+
+class QLineEdit;
+class QPushButton;
+class QTableWidget;
+
+namespace qeb::dlcard {
+
+/// Releases a collected licence card for a second print: finds its fee row,
+/// and marks the application in the fee and hand-over rows.
+class frmDLReprint : public ui::Form
+{
+    Q_OBJECT
+
+public:
+    explicit frmDLReprint(QWidget *parent = nullptr);
+
+    /// As the licence view's: ctype 1 an empty text for null, 2 null unless
+    /// the value sorts after the empty text, otherwise an empty value.
+    static QVariant null_hand(const QVariant &xx, int ctype);
+
+private:
+    void search();
+    void pick();
+    void mark();
+
+    QLineEdit *DLNO;
+    QLineEdit *DLNM;
+    QPushButton *Command1;
+    QTableWidget *MSHFlexGrid3;
+    QTableWidget *MSHFlexGrid1;
+    QLineEdit *DLN;
+    QLineEdit *APN;
+    QLineEdit *dlnmm;
+    QPushButton *Reprint;
+};
+
+} // namespace qeb::dlcard

@@ -1,0 +1,124 @@
+// SPDX-License-Identifier: LicenseRef-QEB
+#include "desks/dlcard/frmDLquery.h"
+
+#include "desks/dlcard/Controls.h"
+#include "desks/dlcard/DlClassGrid.h"
+#include "desks/dlcard/DlLicenceQueryGateway.h"
+#include "desks/dlcard/FlexGrid.h"
+#include "desks/dlcard/Guarded.h"
+#include "desks/dlcard/LicenceTables.h"
+#include "platform/db/Connections.h"
+#include "platform/ui/Messages.h"
+#include "platform/ui/TextBoxes.h"
+
+#include <QDateTime>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QLocale>
+#include <QTableWidget>
+
+namespace qeb::dlcard {
+
+namespace {
+QString cellText(const QVariant &value)
+{
+    const QVariant shown = frmDLquery::null_hand(value, 1);
+    if (shown.typeId() == QMetaType::QDateTime)
+        return QLocale::c().toString(shown.toDateTime().date(), QStringLiteral("dd.MM.yyyy"));
+    if (shown.typeId() == QMetaType::QDate)
+        return QLocale::c().toString(shown.toDate(), QStringLiteral("dd.MM.yyyy"));
+    return shown.toString();
+}
+} // namespace
+
+QVariant frmDLquery::null_hand(const QVariant &xx, int ctype)
+{
+    if (ctype == 1)
+        return xx.isNull() ? QVariant(QString()) : xx;
+    if (ctype == 2)
+        return !xx.isNull() && !xx.toString().isEmpty() ? xx : QVariant();
+    return {};
+}
+
+frmDLquery::frmDLquery(QWidget *parent)
+    : ui::Form(parent)
+{
+    setObjectName(QStringLiteral("frmDLquery"));
+    // No key handling of its own: Enter and Esc do nothing, boxes keep their colour.
+    setEnterMovesFocus(false);
+    setEscapeCloses(false);
+    setFocusHighlight(false);
+
+    auto *frame6 = named(new QGroupBox(this), QStringLiteral("Frame6"));
+    auto *frame1 = named(new QGroupBox(frame6), QStringLiteral("Frame1"));
+    auto *heading = makeLabel(frame6, QStringLiteral("lblLabels(29)"), QStringLiteral("DL QUERY INFO"));
+    DLNM = makeBox(frame1, QStringLiteral("DLNM"));
+    ui::makeUpperCase(DLNM);
+    DLNO = makeBox(frame1, QStringLiteral("DLNO"));
+    ui::makeUpperCase(DLNO);
+    Command1 = makeButton(frame1, QStringLiteral("Command1"), QStringLiteral("SEARCH"));
+    auto *boxes = new QGridLayout(frame1);
+    boxes->addWidget(makeLabel(frame1, QStringLiteral("Label2"), QStringLiteral("Name")), 0, 0);
+    boxes->addWidget(DLNM, 0, 1);
+    boxes->addWidget(makeLabel(frame1, QStringLiteral("Label1"), QStringLiteral("DL Number")), 1, 0);
+    boxes->addWidget(DLNO, 1, 1);
+    boxes->addWidget(Command1, 0, 2, 2, 1);
+    MSHFlexGrid3 = named(new QTableWidget(frame6), QStringLiteral("MSHFlexGrid3"));
+    MSHFlexGrid1 = named(new QTableWidget(frame6), QStringLiteral("MSHFlexGrid1"));
+    for (QTableWidget *grid : {MSHFlexGrid3, MSHFlexGrid1}) {
+        grid->setEditTriggers(QAbstractItemView::NoEditTriggers);
+        grid->setSelectionBehavior(QAbstractItemView::SelectRows);
+    }
+    setFlexFormat(MSHFlexGrid3, emptyLicenceFormat(), 5);
+    setFlexFormat(MSHFlexGrid1, QStringLiteral("|"), 2);
+    auto *layout = new QVBoxLayout(frame6);
+    layout->addWidget(heading);
+    layout->addWidget(frame1);
+    layout->addWidget(MSHFlexGrid3);
+    layout->addWidget(MSHFlexGrid1);
+    (new QVBoxLayout(this))->addWidget(frame6);
+
+    setTabOrder(DLNM, DLNO);
+    setTabOrder(DLNO, MSHFlexGrid3);
+    setTabOrder(MSHFlexGrid3, Command1);
+    setTabOrder(Command1, MSHFlexGrid1);
+    connect(Command1, &QPushButton::clicked, this, [this] { guarded([this] { search(); }); });
+    connect(MSHFlexGrid3, &QTableWidget::cellClicked, this,
+            [this] { guarded([this] { showClasses(); }); });
+    DLNM->setFocus();
+}
+
+void frmDLquery::search()
+{
+    const db::Recordset found = DlLicenceQueryGateway(db::cnnMain(), licenceSchema())
+                                    .searchLicences(DLNO->text(), DLNM->text());
+    clearFlexCells(MSHFlexGrid1);
+    if (found.isEmpty()) {
+        // The no-record header has a wider owner column than the empty one.
+        QString format = emptyLicenceFormat();
+        format.replace(QStringLiteral("<Owner Name") + QString(24, QLatin1Char(' ')),
+                       QStringLiteral("<Owner Name") + QString(28, QLatin1Char(' ')));
+        setFlexFormat(MSHFlexGrid3, format, 2);
+        ui::Messages::plain(QStringLiteral("No Records Retreived"));
+        return;
+    }
+    setFlexFormat(MSHFlexGrid3,
+                  QStringLiteral("<DL Number     |< DL Date       |<Owner Name                  "
+                                 "      |<NT Validity |Tr Validiry | Guardian's Name   |Address1"
+                                 "            |Address2                        |Address3"),
+                  found.recordCount() + 1);
+    int row = 1;
+    for (const db::Recordset::Row &licence : found.rows()) {
+        for (int column = 0; column < 9; ++column)
+            setFlexText(MSHFlexGrid3, row, column, cellText(licence.at(column)));
+        ++row;
+    }
+}
+
+void frmDLquery::showClasses()
+{
+    const int row = MSHFlexGrid3->currentRow() + 1;
+    showLicenceClasses(MSHFlexGrid1, flexText(MSHFlexGrid3, row, 0).trimmed());
+}
+
+} // namespace qeb::dlcard

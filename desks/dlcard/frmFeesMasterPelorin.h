@@ -1,0 +1,46 @@
+// SPDX-License-Identifier: LicenseRef-QEB
+#pragma once
+
+#include "desks/dlcard/DlFeeMasterGateway.h"
+#include "platform/ui/Form.h"
+
+class QComboBox;
+class QLineEdit;
+class QPushButton;
+
+namespace qeb::dlcard {
+
+/// Entry and correction of the licence card fee rows. F2 in the code box
+/// opens the pick list (frmFeeslistPelorin), which loads a row for update.
+class frmFeesMasterPelorin : public ui::Form
+{
+    Q_OBJECT
+
+public:
+    explicit frmFeesMasterPelorin(QWidget *parent = nullptr);
+
+    /// Loads @p fee for update; false (with the error shown) when its status
+    /// is not one of the list's entries.
+    bool loadForUpdate(const DlFeeMasterGateway::Fee &fee);
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
+private:
+    void openList();
+    void save();
+    void saveNew();
+    void update();
+    void afterWrite();
+    DlFeeMasterGateway::Fee typed() const;
+
+    QLineEdit *txtCode;
+    QLineEdit *txtFeeType;
+    QLineEdit *txtAmount;
+    QLineEdit *txtamtword;
+    QComboBox *cmbStatus;
+    QPushButton *cmdSave;
+    QPushButton *cmbExit;
+};
+
+} // namespace qeb::dlcard

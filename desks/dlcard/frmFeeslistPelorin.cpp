@@ -1,0 +1,74 @@
+// SPDX-License-Identifier: LicenseRef-QEB
+#include "desks/dlcard/frmFeeslistPelorin.h"
+
+#include "desks/dlcard/Controls.h"
+#include "desks/dlcard/DlFeeMasterGateway.h"
+#include "desks/dlcard/Guarded.h"
+#include "desks/dlcard/LicenceTables.h"
+#include "desks/dlcard/frmFeesMasterPelorin.h"
+#include "platform/db/Connections.h"
+#include "platform/ui/Messages.h"
+#include "platform/ui/ReportListView.h"
+
+#include <QGroupBox>
+#include <QVBoxLayout>
+
+namespace qeb::dlcard {
+
+frmFeeslistPelorin::frmFeeslistPelorin(frmFeesMasterPelorin *master)
+    : ui::Form(master)
+    , m_master(master)
+{
+    setObjectName(QStringLiteral("frmFeeslistPelorin"));
+    setWindowTitle(QStringLiteral("Fees List : "));
+    auto *frame1 = named(new QGroupBox(this), QStringLiteral("Frame1"));
+    LIST_VIEW_GRID = named(new ui::ReportListView(frame1), QStringLiteral("LIST_VIEW_GRID"));
+    (new QVBoxLayout(frame1))->addWidget(LIST_VIEW_GRID);
+    cmdSelect = makeButton(this, QStringLiteral("cmdSelect"), QStringLiteral("&Select"));
+    cmdCancel = makeButton(this, QStringLiteral("cmdCancel"), QStringLiteral("E&xit"));
+    auto *frame2 = named(new QGroupBox(this), QStringLiteral("Frame2"));
+    auto *buttons = new QHBoxLayout(frame2);
+    buttons->addWidget(cmdSelect);
+    buttons->addWidget(cmdCancel);
+    auto *layout = new QVBoxLayout(this);
+    layout->addWidget(frame1);
+    layout->addWidget(frame2);
+
+    connect(LIST_VIEW_GRID, &QTreeWidget::itemClicked, this, [this](QTreeWidgetItem *item) {
+        m_code = item->text(0).trimmed();
+    });
+    connect(LIST_VIEW_GRID, &QTreeWidget::itemDoubleClicked, this,
+            [this] { guarded([this] { listselection(); }); });
+    connect(cmdSelect, &QPushButton::clicked, this,
+            [this] { guarded([this] { listselection(); }); });
+    connect(cmdCancel, &QPushButton::clicked, this, &QWidget::close);
+    guarded([this] { load(); });
+}
+
+void frmFeeslistPelorin::load()
+{
+    const QVector<DlFeeMasterGateway::Fee> fees =
+        DlFeeMasterGateway(db::cnnMain(), licenceSchema()).list();
+    if (!fees.isEmpty()) {
+        LIST_VIEW_GRID->setHeaders({QStringLiteral("CODE"), QStringLiteral("FEETYPE"),
+                                    QStringLiteral("FEEAMT"), QStringLiteral("STATUS")});
+    }
+    // Each row goes in at the top, so the list reads in the reverse order.
+    for (auto it = fees.crbegin(); it != fees.crend(); ++it)
+        LIST_VIEW_GRID->addRow({it->code + QLatin1Char(' '), it->type, it->amount, it->status});
+    LIST_VIEW_GRID->autoSizeColumns();
+}
+
+void frmFeeslistPelorin::listselection()
+{
+    const std::optional<DlFeeMasterGateway::Fee> fee =
+        DlFeeMasterGateway(db::cnnMain(), licenceSchema()).find(m_code);
+    if (!fee) {
+        ui::Messages::information(QStringLiteral("There is no such Code"));
+        return;
+    }
+    if (m_master->loadForUpdate(*fee))
+        close();
+}
+
+} // namespace qeb::dlcard

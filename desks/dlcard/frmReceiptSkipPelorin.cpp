@@ -1,0 +1,48 @@
+// SPDX-License-Identifier: LicenseRef-QEB
+#include "desks/dlcard/frmReceiptSkipPelorin.h"
+
+#include "desks/dlcard/Controls.h"
+
+#include <QComboBox>
+#include <QGridLayout>
+#include <QGroupBox>
+
+namespace qeb::dlcard {
+
+frmReceiptSkipPelorin::frmReceiptSkipPelorin(QWidget *parent)
+    : ui::Form(parent)
+{
+    setObjectName(QStringLiteral("frmReceiptSkipPelorin"));
+    setWindowTitle(QStringLiteral("Receipt Skip Form :"));
+    // This window has no key handling of its own.
+    setEnterMovesFocus(false);
+    setEscapeCloses(false);
+    setFocusHighlight(false);
+
+    auto *frame = named(new QGroupBox(QStringLiteral("Select The User :"), this),
+                        QStringLiteral("Frame1"));
+    auto *grid = new QGridLayout(frame);
+    grid->addWidget(named(new QComboBox(frame), QStringLiteral("CMBUSER")), 0, 0, 1, 2);
+    const char *const boxes[][2] = {{"txtBook", "Book-No."},
+                                    {"txtStart", "Start Receipt No."},
+                                    {"txtEnd", "End Receipt No."},
+                                    {"txtCurrent", "Current Receipt No."}};
+    int row = 1;
+    for (const auto &box : boxes) {
+        grid->addWidget(makeLabel(frame, QStringLiteral("Label%1").arg(row),
+                                  QString::fromLatin1(box[1])),
+                        row, 0);
+        grid->addWidget(makeBox(frame, QString::fromLatin1(box[0])), row, 1);
+        ++row;
+    }
+    grid->addWidget(makeButton(frame, QStringLiteral("cmdIncr"),
+                               QStringLiteral("SKIPPED ONE CURRENT RECEIPT NUMBER")),
+                    row, 0, 1, 2);
+    auto *cmdexit = makeButton(this, QStringLiteral("cmdexit"), QStringLiteral("E&xit"));
+    auto *layout = new QVBoxLayout(this);
+    layout->addWidget(frame);
+    layout->addWidget(cmdexit);
+    connect(cmdexit, &QPushButton::clicked, this, &QWidget::close);
+}
+
+} // namespace qeb::dlcard
