@@ -21,7 +21,8 @@ namespace {
 bool isPartOfAnotherControl(const QLineEdit *box)
 {
     const QWidget *parent = box->parentWidget();
-    return qobject_cast<const QComboBox *>(parent) || qobject_cast<const QAbstractSpinBox *>(parent);
+    return qobject_cast<const QComboBox *>(parent)
+        || qobject_cast<const QAbstractSpinBox *>(parent);
 }
 
 } // namespace

@@ -72,8 +72,8 @@ int clsDBConnect::dbConnect()
 void clsDBConnect::CONNECT()
 {
     db::Connection &cnn = db::cnnMain();
-    const db::OpenStatus status =
-        cnn.open(db::ConnectionParams::fromString(strConnection()), strUserID, strPassword);
+    const db::OpenStatus status
+        = cnn.open(db::ConnectionParams::fromString(strConnection()), strUserID, strPassword);
     if (status != db::OpenStatus::Opened)
         throw ConnectError(cnn.openError(), status);
     // Each step catches its own failures: the upkeep never stops a logon.
@@ -88,7 +88,7 @@ bool clsDBConnect::testConnection(const QString &strCnnStr, const QString &strUs
     if (cnn.isOpen())
         cnn.close();
     return cnn.open(db::ConnectionParams::fromString(strCnnStr), strUserName, strPasswd)
-           == db::OpenStatus::Opened;
+        == db::OpenStatus::Opened;
 }
 
 bool clsDBConnect::killCnn()
@@ -101,7 +101,8 @@ bool clsDBConnect::killCnn()
 QString clsDBConnect::getServerDate()
 {
     rsCommon().close();
-    rsCommon() = db::cnnMain().openRecordset(QStringLiteral("SELECT localtimestamp(0) AS sysdate"));
+    rsCommon()
+        = db::cnnMain().openRecordset(QStringLiteral("SELECT localtimestamp(0) AS sysdate"));
     return QLocale::c().toString(rsCommon().date(QStringLiteral("sysdate")),
                                  QStringLiteral("dd-MMM-yyyy"));
 }

@@ -39,7 +39,8 @@ TEST_F(Connect, ResultCodes)
     m_connection.UserName(test::TestDatabase::appUser());
     m_connection.UserPassword(test::TestDatabase::appPassword());
 
-    m_connection.setConnectionString(QStringLiteral("host=/nonexistent/socket port=5432 dbname=x"));
+    m_connection.setConnectionString(
+        QStringLiteral("host=/nonexistent/socket port=5432 dbname=x"));
     EXPECT_EQ(m_connection.dbConnect(), clsDBConnect::Unreachable);
     EXPECT_FALSE(cnn().isOpen());
 
@@ -99,9 +100,9 @@ TEST_F(Connect, KillCnnAndServerDate)
 {
     EXPECT_TRUE(m_connection.killCnn()); // never opened
     m_db.connect(cnn());
-    const QString expected = QLocale::c().toString(
-        cnn().scalar(QStringLiteral("SELECT current_date")).toDate(),
-        QStringLiteral("dd-MMM-yyyy"));
+    const QString expected
+        = QLocale::c().toString(cnn().scalar(QStringLiteral("SELECT current_date")).toDate(),
+                                QStringLiteral("dd-MMM-yyyy"));
     EXPECT_EQ(m_connection.getServerDate(), expected);
     EXPECT_TRUE(rsCommon().isOpen());
     EXPECT_TRUE(m_connection.killCnn());

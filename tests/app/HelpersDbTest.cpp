@@ -27,22 +27,24 @@ TEST_F(Helpers, OpenRecordsetKeepsTheContractForReadsButNotForFailedWrites)
     EXPECT_FALSE(bad.isOpen());
     EXPECT_THROW(bad.eof(), db::DbError);
 
-    db::Recordset rs = openRecordset(QStringLiteral("SELECT * FROM tax_parameter WHERE param_cd = ?"),
-                                     {7777});
+    db::Recordset rs
+        = openRecordset(QStringLiteral("SELECT * FROM tax_parameter WHERE param_cd = ?"), {7777});
     ASSERT_TRUE(rs.isOpen());
     EXPECT_EQ(rs.recordCount(), 1);
 
-    EXPECT_FALSE(openUpdatableRecordset(QStringLiteral("DELETE FROM tax_parameter WHERE param_cd = ?"),
-                                        {9999})
+    EXPECT_FALSE(openUpdatableRecordset(
+                     QStringLiteral("DELETE FROM tax_parameter WHERE param_cd = ?"), {9999})
                      .isOpen());
-    EXPECT_EQ(count(QStringLiteral("SELECT count(*) FROM tax_parameter WHERE param_cd = 9999")), 0);
+    EXPECT_EQ(count(QStringLiteral("SELECT count(*) FROM tax_parameter WHERE param_cd = 9999")),
+              0);
     EXPECT_THROW(openRecordset(QStringLiteral("DELETE FROM no_such_table")), db::DbError);
 }
 
 TEST_F(Helpers, ServerDateAndTime)
 {
     const QDateTime now = cnn().serverNow();
-    EXPECT_EQ(getServerDateText(), QLocale::c().toString(now.date(), QStringLiteral("dd-MMM-yyyy")));
+    EXPECT_EQ(getServerDateText(),
+              QLocale::c().toString(now.date(), QStringLiteral("dd-MMM-yyyy")));
     EXPECT_TRUE(QRegularExpression(QStringLiteral("^(0[1-9]|1[0-2]):[0-5][0-9] (AM|PM)$"))
                     .match(getServerTimeText())
                     .hasMatch());
@@ -112,7 +114,8 @@ TEST_F(Helpers, ReceiptBookOfTheUser)
 
 TEST_F(Helpers, UsedUpBookIsNoBook)
 {
-    cnn().exec(QStringLiteral("UPDATE tpx_carduserreceipt SET current_no = '0051' WHERE slno = 4"));
+    cnn().exec(
+        QStringLiteral("UPDATE tpx_carduserreceipt SET current_no = '0051' WHERE slno = 4"));
     globals().strCurrentUser = QStringLiteral("CASHIER2");
     getRcReceiptNo();
     EXPECT_EQ(globals().intNoReceipt, 1);
@@ -176,7 +179,8 @@ TEST_F(Helpers, RegisterVersion)
     EXPECT_EQ(count(QStringLiteral("SELECT max(ver) FROM tpx_kord_version")), 100030000);
     EXPECT_TRUE(scalar(QStringLiteral("SELECT ver_start_dt = localtimestamp(0)"
                                       " OR ver_start_dt > localtimestamp(0) - interval '1 minute'"
-                                      " FROM tpx_kord_version")).toBool());
+                                      " FROM tpx_kord_version"))
+                    .toBool());
     // A program that read an empty table late does not add a second row.
     EXPECT_EQ(registerVersion(QStringLiteral("100040000"), QStringLiteral("0")),
               QStringLiteral("success"));

@@ -24,10 +24,11 @@ TEST_P(ScrambleRoundTrip, ComesBackUnchanged)
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Texts, ScrambleRoundTrip,
-    ::testing::Values(u"", u"A", u"qeb", u"MixedCase Pass", u"host=/run/pg port=5432 dbname=qeb",
-                      u"a|b||c|", u"|", u"0123456789", u"  blanks  ", u"pässwörd €", u"x\u00e9"));
+INSTANTIATE_TEST_SUITE_P(Texts, ScrambleRoundTrip,
+                         ::testing::Values(u"", u"A", u"qeb", u"MixedCase Pass",
+                                           u"host=/run/pg port=5432 dbname=qeb", u"a|b||c|", u"|",
+                                           u"0123456789", u"  blanks  ", u"pässwörd €",
+                                           u"x\u00e9"));
 
 TEST(Scramble, EmptyTextIsTwoRandomGroupsAroundAnEmptyOne)
 {

@@ -64,13 +64,16 @@ protected:
     QStringList ddlSince(int id)
     {
         QStringList tags;
-        const db::Recordset rs =
-            cnn().query(QStringLiteral("SELECT tag FROM ddl_log WHERE id > ? ORDER BY id"), {id});
+        const db::Recordset rs = cnn().query(
+            QStringLiteral("SELECT tag FROM ddl_log WHERE id > ? ORDER BY id"), {id});
         for (const auto &row : rs.rows())
             tags << row.at(0).toString();
         return tags;
     }
-    int lastDdl() { return int(count(QStringLiteral("SELECT coalesce(max(id), 0) FROM ddl_log"))); }
+    int lastDdl()
+    {
+        return int(count(QStringLiteral("SELECT coalesce(max(id), 0) FROM ddl_log")));
+    }
 
     /// Where every row of the tables the upkeep writes physically is: any write moves it.
     QString rowVersions()
@@ -101,9 +104,9 @@ protected:
     }
     QString menuText(int slno, const QString &column = QStringLiteral("module"))
     {
-        return scalar(QStringLiteral("SELECT \"%1\" FROM tpx_menu_master WHERE slno = ?")
-                          .arg(column),
-                      {slno})
+        return scalar(
+                   QStringLiteral("SELECT \"%1\" FROM tpx_menu_master WHERE slno = ?").arg(column),
+                   {slno})
             .toString();
     }
 
@@ -137,13 +140,15 @@ TEST_F(Upkeep, FirstConnectCreatesEverythingAndTheSecondChangesNothing)
               QStringLiteral("numeric(14,2)"));
     EXPECT_EQ(columnType(QStringLiteral("tpx_daily_rep"), QStringLiteral("postal_fee")),
               QStringLiteral("numeric(14,0)"));
-    EXPECT_EQ(columnType(QStringLiteral("tpx_arrear_tax_collection"), QStringLiteral("pfeeamount")),
-              QStringLiteral("numeric(12,2)"));
+    EXPECT_EQ(
+        columnType(QStringLiteral("tpx_arrear_tax_collection"), QStringLiteral("pfeeamount")),
+        QStringLiteral("numeric(12,2)"));
     EXPECT_EQ(columnType(QStringLiteral("tpx_enf_officer"), QStringLiteral("present")),
               QStringLiteral("character(1) not null"));
     EXPECT_EQ(scalar(QStringLiteral("SELECT column_default FROM information_schema.columns"
                                     " WHERE table_name = 'tpx_enf_officer'"
-                                    " AND column_name = 'present'")).toString(),
+                                    " AND column_name = 'present'"))
+                  .toString(),
               QStringLiteral("'Y'::bpchar"));
     for (const QString &table : {QStringLiteral("tpx_enforcement_trans"),
                                  QStringLiteral("tpx_enforcement_receipt_cancel")}) {
@@ -152,9 +157,9 @@ TEST_F(Upkeep, FirstConnectCreatesEverythingAndTheSecondChangesNothing)
         EXPECT_EQ(columnType(table, QStringLiteral("approved")),
                   QStringLiteral("character varying(1)"));
     }
-    EXPECT_EQ(columnType(QStringLiteral("tpx_enforcement_receipt_cancel"),
-                         QStringLiteral("cancel_by")),
-              QStringLiteral("character varying(50)"));
+    EXPECT_EQ(
+        columnType(QStringLiteral("tpx_enforcement_receipt_cancel"), QStringLiteral("cancel_by")),
+        QStringLiteral("character varying(50)"));
     EXPECT_EQ(columnType(QStringLiteral("pelorin.tpx_carduserreceipt_pelorin"),
                          QStringLiteral("user_id")),
               QStringLiteral("character varying(50)"));
@@ -185,7 +190,8 @@ TEST_F(Upkeep, FeeHeadsAreExactlyTheFiftyFour)
         "INSERT INTO tpx_misc_cd VALUES (99, 'Added By Hand', 'FEES'), (80, 'Changed', 'TAX')"));
     ASSERT_EQ(connect(QString()), clsDBConnect::Connected);
     EXPECT_EQ(count(QStringLiteral("SELECT count(*) FROM tpx_misc_cd")), 54);
-    EXPECT_EQ(count(QStringLiteral("SELECT count(*) FROM tpx_misc_cd WHERE misc_cd IN (16, 44, 87, 99)")),
+    EXPECT_EQ(count(QStringLiteral(
+                  "SELECT count(*) FROM tpx_misc_cd WHERE misc_cd IN (16, 44, 87, 99)")),
               0);
     struct Head
     {
@@ -193,17 +199,19 @@ TEST_F(Upkeep, FeeHeadsAreExactlyTheFiftyFour)
         const char *text;
         const char *dept;
     };
-    for (const Head &h : {Head{80, "Lamination Fees", "FEES"}, Head{1, "Arrear of Tax", "TAX"},
-                          Head{10, "Temp Regn Fees, Taxes, HPE etc", "FEES"},
-                          Head{15, "IDP", "LIC"}, Head{26, "Duplicate Sub Dealer License fees", "FEES"},
-                          Head{48, "Auto Penalty", "FEES"}}) {
+    for (const Head &h :
+         {Head {80, "Lamination Fees", "FEES"}, Head {1, "Arrear of Tax", "TAX"},
+          Head {10, "Temp Regn Fees, Taxes, HPE etc", "FEES"}, Head {15, "IDP", "LIC"},
+          Head {26, "Duplicate Sub Dealer License fees", "FEES"},
+          Head {48, "Auto Penalty", "FEES"}}) {
         EXPECT_EQ(count(QStringLiteral("SELECT count(*) FROM tpx_misc_cd WHERE misc_cd = ?"
                                        " AND misc_desc = ? AND dept_cd = ?"),
                         {h.code, QString::fromLatin1(h.text), QString::fromLatin1(h.dept)}),
                   1)
             << h.code;
     }
-    EXPECT_EQ(count(QStringLiteral("SELECT count(*) FROM tpx_misc_cd WHERE dept_cd = 'FEES'")), 45);
+    EXPECT_EQ(count(QStringLiteral("SELECT count(*) FROM tpx_misc_cd WHERE dept_cd = 'FEES'")),
+              45);
     EXPECT_EQ(count(QStringLiteral("SELECT count(*) FROM tpx_misc_cd WHERE dept_cd = 'TAX'")), 4);
     EXPECT_EQ(count(QStringLiteral("SELECT count(*) FROM tpx_misc_cd WHERE dept_cd = 'LIC'")), 5);
 }
@@ -211,8 +219,8 @@ TEST_F(Upkeep, FeeHeadsAreExactlyTheFiftyFour)
 TEST_F(UpkeepOnEmptyTables, CatalogueIsInsertedThenUpdatedToItsFinalTexts)
 {
     cnn().close();
-    m_db.adminExec(QStringLiteral(
-        "INSERT INTO tpx_menu_master VALUES (195, 'Retired', 'frmOld'), (300, 'Kept', 'frmKept')"));
+    m_db.adminExec(QStringLiteral("INSERT INTO tpx_menu_master VALUES (195, 'Retired', 'frmOld'), "
+                                  "(300, 'Kept', 'frmKept')"));
     ASSERT_EQ(connect(), clsDBConnect::Connected);
     EXPECT_EQ(count(QStringLiteral("SELECT count(*) FROM tpx_menu_master")), 178);
     EXPECT_EQ(menuText(300), QStringLiteral("Kept"));
@@ -234,8 +242,8 @@ TEST_F(UpkeepOnEmptyTables, CatalogueIsInsertedThenUpdatedToItsFinalTexts)
     EXPECT_EQ(menuText(145), QStringLiteral("Menu Wise User  List (QEB)"));
     EXPECT_EQ(menuText(400, QStringLiteral("desc")), QStringLiteral("frmUploadCsvFilePl"));
     EXPECT_EQ(menuText(228), QStringLiteral("Head Wise Account Report"));
-    EXPECT_TRUE(scalar(QStringLiteral("SELECT \"desc\" FROM tpx_menu_master WHERE slno = 83"))
-                    .isNull());
+    EXPECT_TRUE(
+        scalar(QStringLiteral("SELECT \"desc\" FROM tpx_menu_master WHERE slno = 83")).isNull());
 
     const QString before = rowVersions();
     ASSERT_EQ(connect(), clsDBConnect::Connected);
@@ -262,10 +270,10 @@ TEST_F(Upkeep, AFailureAfterTheFeeHeadsLeavesTheRestForTheNextConnect)
 {
     // A user id that does not fit the column's width makes its re-typing fail.
     cnn().close();
-    m_db.adminExec(QStringLiteral(
-        "ALTER TABLE tpx_misc_account ALTER COLUMN usr_cd TYPE varchar(20);"
-        "INSERT INTO tpx_misc_account VALUES ('R1', 'A-VERY-LONG-USER');"
-        "UPDATE tpx_menu_master SET module = 'Renamed' WHERE slno = 4"));
+    m_db.adminExec(
+        QStringLiteral("ALTER TABLE tpx_misc_account ALTER COLUMN usr_cd TYPE varchar(20);"
+                       "INSERT INTO tpx_misc_account VALUES ('R1', 'A-VERY-LONG-USER');"
+                       "UPDATE tpx_menu_master SET module = 'Renamed' WHERE slno = 4"));
     ASSERT_EQ(connect(), clsDBConnect::Connected);
     EXPECT_EQ(count(QStringLiteral("SELECT count(*) FROM tpx_misc_cd")), 54);
     EXPECT_EQ(menuText(4), QStringLiteral("Renamed"));

@@ -1,0 +1,51 @@
+// SPDX-License-Identifier: LicenseRef-QEB
+#include "app/StartUp.h"
+
+#include "app/Globals.h"
+#include "app/StoredSettings.h"
+#include "platform/db/Connection.h"
+#include "platform/db/Connections.h"
+#include "platform/ui/WindowRegistry.h"
+
+#include <QCoreApplication>
+
+namespace qeb::app {
+
+namespace {
+
+void defaultEnd(int exitCode)
+{
+    db::cnnMain().close();
+    QCoreApplication::exit(exitCode);
+    // The main loop may not run yet while Main() shows its first window.
+    QMetaObject::invokeMethod(
+        QCoreApplication::instance(), [exitCode] { QCoreApplication::exit(exitCode); },
+        Qt::QueuedConnection);
+}
+
+EndProgram &endFunction()
+{
+    static EndProgram end = defaultEnd;
+    return end;
+}
+
+} // namespace
+
+void Main()
+{
+    globals().intServiceCharge = 40;
+    ui::WindowRegistry::instance().showModal(hasRcSettings() ? QStringLiteral("frmLogon")
+                                                             : QStringLiteral("frmSettings"));
+}
+
+void setEndProgram(EndProgram end)
+{
+    endFunction() = end ? std::move(end) : EndProgram(defaultEnd);
+}
+
+void endProgramNow(int exitCode)
+{
+    endFunction()(exitCode);
+}
+
+} // namespace qeb::app

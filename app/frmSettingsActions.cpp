@@ -1,0 +1,285 @@
+// SPDX-License-Identifier: LicenseRef-QEB
+// What the settings window does: leave checks, tests, storing and cancelling.
+#include "app/frmSettings.h"
+
+#include "app/StartUp.h"
+#include "app/StoredSettings.h"
+#include "platform/db/Connection.h"
+#include "platform/db/ConnectionParams.h"
+#include "platform/ui/Messages.h"
+#include "platform/ui/WindowRegistry.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QGroupBox>
+#include <QLineEdit>
+#include <QPushButton>
+
+namespace qeb::app {
+
+namespace {
+
+using ui::Messages;
+
+const QString kQeb = QStringLiteral("QEB");
+
+void notifyFailedTest(const QString &text, QLineEdit *user, QLineEdit *password)
+{
+    Messages::information(text);
+    user->clear();
+    password->clear();
+}
+
+} // namespace
+
+void frmSettings::wireActions()
+{
+    connect(chkPelorin, &QCheckBox::toggled, frameDL, &QWidget::setEnabled);
+    connect(this, &ui::Form::enterPressed, this, [this](QWidget *control) {
+        if (control == chkPelorin && !frameDL->isEnabled()) {
+            cmdTestCnnOrcl->setEnabled(true);
+            cmdTestCnnOrcl->setFocus(Qt::OtherFocusReason);
+        }
+    });
+    addLeaveCheck(m_rc.password, [this] { return leavePassword(); });
+    addLeaveCheck(m_dl.password, [this] { return leaveDlPassword(); });
+    addLeaveCheck(m_dlOnly.password, [this] { return leaveDlOnlyPassword(); });
+    for (QWidget *w : {static_cast<QWidget *>(cmdCancel), static_cast<QWidget *>(Command1),
+                       static_cast<QWidget *>(cmdCancel2)})
+        setSkipsLeaveChecks(w);
+
+    connect(cmdTestCnnOrcl, &QPushButton::clicked, this,
+            [this] { guarded([this] { testConnection(); }); });
+    connect(cmdApply, &QPushButton::clicked, this, [this] { guarded([this] { apply(); }); });
+    connect(cmdCancel, &QPushButton::clicked, this, [this] { guarded([this] { cancel(); }); });
+    connect(Command1, &QPushButton::clicked, this, [this] { guarded([this] { close(); }); });
+    connect(cmdTestCnnOrcl2, &QPushButton::clicked, this,
+            [this] { guarded([this] { testDlOnlyConnection(); }); });
+    connect(cmdApply2, &QPushButton::clicked, this,
+            [this] { guarded([this] { applyDlOnly(); }); });
+    connect(cmdCancel2, &QPushButton::clicked, this,
+            [this] { guarded([this] { cancelDlOnly(); }); });
+
+    connect(chkDL, &QCheckBox::clicked, this, [this](bool ticked) {
+        if (!ticked)
+            return;
+        chkRC->setChecked(false);
+        Frame1->setEnabled(false);
+        Frame2->setEnabled(true);
+    });
+    connect(chkRC, &QCheckBox::clicked, this, [this](bool ticked) {
+        if (ticked) {
+            chkDL->setChecked(false);
+            Frame2->setEnabled(false);
+        }
+        Frame1->setEnabled(true);
+    });
+}
+
+void frmSettings::guarded(const std::function<void()> &handler)
+{
+    try {
+        handler();
+    } catch (const std::exception &e) {
+        Messages::critical(QString::fromLocal8Bit(e.what()));
+    }
+}
+
+QString frmSettings::connectionStringOf(const Fields &fields, bool trimDatabase)
+{
+    db::ConnectionParams params;
+    params.host = fields.server->currentText().trimmed();
+    const int port = fields.port->text().toInt();
+    params.port = port > 0 ? port : 5432;
+    params.database = trimDatabase ? fields.database->text().trimmed() : fields.database->text();
+    return params.toString();
+}
+
+bool frmSettings::leavePassword()
+{
+    if (m_rc.user->text().isEmpty() && m_rc.server->currentText().trimmed().isEmpty()) {
+        Messages::information(QStringLiteral("Cannot Leave All Fields Blank. Please Review."));
+        m_rc.password->clear();
+        return true;
+    }
+    if (chkPelorin->isChecked()) {
+        cmdTestCnnOrcl->setEnabled(false);
+        m_dl.server->setFocus(Qt::OtherFocusReason);
+    } else {
+        cmdTestCnnOrcl->setEnabled(true);
+        cmdTestCnnOrcl->setFocus(Qt::OtherFocusReason);
+    }
+    return true;
+}
+
+bool frmSettings::leaveDlPassword()
+{
+    cmdTestCnnOrcl->setEnabled(true);
+    cmdTestCnnOrcl->setFocus(Qt::OtherFocusReason);
+    return true;
+}
+
+bool frmSettings::leaveDlOnlyPassword()
+{
+    if (m_dlOnly.user->text().isEmpty() && m_dlOnly.server->currentText().trimmed().isEmpty()) {
+        Messages::information(QStringLiteral("Cannot Leave All Fields Blank. Please Review."));
+        m_dlOnly.password->clear();
+    } else {
+        cmdTestCnnOrcl2->setEnabled(true);
+    }
+    return true;
+}
+
+bool frmSettings::validateSettings()
+{
+    struct Check
+    {
+        QWidget *control;
+        QString text;
+        QString message;
+    };
+    QList<Check> checks = {
+        {m_rc.server, m_rc.server->currentText(), QStringLiteral("Please enter the server name.")},
+        {m_rc.database, m_rc.database->text(), QStringLiteral("Please enter the database name.")},
+        {m_rc.user, m_rc.user->text(), QStringLiteral("Please enter the user name.")},
+        {m_rc.password, m_rc.password->text(), QStringLiteral("Please enter the user password.")}};
+    if (chkPelorin->isChecked()) {
+        checks << Check {m_dl.server, m_dl.server->currentText(),
+                         QStringLiteral("Please enter the server name.")}
+               << Check {m_dl.database, m_dl.database->text(),
+                         QStringLiteral("Please enter the database name.")}
+               << Check {m_dl.user, m_dl.user->text(),
+                         QStringLiteral("Please enter the user name.")}
+               << Check {m_dl.password, m_dl.password->text(),
+                         QStringLiteral("Please enter the user password.")};
+    }
+    for (const Check &check : checks) {
+        if (check.text.trimmed().isEmpty()) {
+            Messages::information(check.message, kQeb);
+            check.control->setFocus(Qt::OtherFocusReason);
+            return false;
+        }
+    }
+    return true;
+}
+
+bool frmSettings::testDlConnection()
+{
+    // Its own connection: the licence log-in is only proved, never kept.
+    db::Connection probe(QStringLiteral("frmSettings_dl"));
+    const bool ok = probe.open(db::ConnectionParams::fromString(connectionStringOf(m_dl, true)),
+                               m_dl.user->text().trimmed(), m_dl.password->text().trimmed())
+        == db::OpenStatus::Opened;
+    probe.close();
+    return ok;
+}
+
+void frmSettings::testConnection()
+{
+    if (!validateSettings())
+        return;
+    if (chkPelorin->isChecked() && !testDlConnection()) {
+        Messages::information(QStringLiteral("Sorry The Connection for DL Failed. Try Again."),
+                              kQeb);
+        m_dl.server->setFocus(Qt::OtherFocusReason);
+        return;
+    }
+    strRcConnection = connectionStringOf(m_rc, false);
+    if (!objDbConnect)
+        objDbConnect = std::make_unique<clsDBConnect>();
+    if (!objDbConnect->testConnection(strRcConnection, m_rc.user->text(), m_rc.password->text())) {
+        // A failed test must not leave an earlier success standing for Apply.
+        blnRcTested = false;
+        cmdApply->setEnabled(false);
+        notifyFailedTest(QStringLiteral("Sorry The Connection Failed. Try Again."), m_rc.user,
+                         m_rc.password);
+        return;
+    }
+    if (chkPelorin->isChecked() && m_dl.user->text() == m_rc.user->text()) {
+        Messages::information(
+            QStringLiteral("User name could not be same for Dorum and DL. Try Again."), kQeb);
+        m_dl.server->setFocus(Qt::OtherFocusReason);
+        return;
+    }
+    Messages::information(QStringLiteral("The Connection Was Successfull!! Click Apply button."));
+    blnRcTested = true;
+    cmdApply->setEnabled(true);
+}
+
+void frmSettings::showSavedMessage()
+{
+    Messages::information(
+        QStringLiteral("Changes Have Been Successfully Written On Your Computer.\r\n"
+                       "Choose Miscellaneous Settings If You Want To Change\r\n"
+                       "These Settings Again At Any Time."));
+}
+
+void frmSettings::apply()
+{
+    if (strRcConnection.isEmpty() || !blnRcTested) {
+        Messages::information(QStringLiteral("Please Test The Connection Before Saving Changes"));
+        return;
+    }
+    // The licence schema only when its log-in was part of the test.
+    writeRcSettings({strRcConnection, kDatabaseTypeName, m_rc.user->text().trimmed(),
+                     m_rc.password->text().trimmed(),
+                     chkPelorin->isChecked() ? m_dl.user->text().trimmed() : QString()});
+    intRcSaved = 1;
+    showSavedMessage();
+    if (chkRC->isChecked() && !chkDL->isChecked() && intRcSaved == 1) {
+        close();
+        ui::WindowRegistry::instance().showModeless(QStringLiteral("frmLogon"));
+    }
+}
+
+void frmSettings::cancel()
+{
+    if (!Messages::question(
+            QStringLiteral("This Will Cancel To Build The Connection For RC Print?")))
+        return;
+    deleteRcSettings();
+    endProgramNow(0);
+}
+
+void frmSettings::testDlOnlyConnection()
+{
+    strDlConnection = connectionStringOf(m_dlOnly, false);
+    if (!objDbConnect)
+        objDbConnect = std::make_unique<clsDBConnect>();
+    if (!objDbConnect->testConnection(strDlConnection, m_dlOnly.user->text(),
+                                      m_dlOnly.password->text())) {
+        blnDlTested = false;
+        notifyFailedTest(QStringLiteral("Sorry The Connection Failed. Try Again"), m_dlOnly.user,
+                         m_dlOnly.password);
+        return;
+    }
+    Messages::information(QStringLiteral("The Connection Was Successfull!! Click Apply button."));
+    blnDlTested = true;
+}
+
+void frmSettings::applyDlOnly()
+{
+    if (strDlConnection.isEmpty() || !blnDlTested) {
+        Messages::information(QStringLiteral("Please Test The Connection Before Saving Changes"));
+        return;
+    }
+    writeDlSettings({strDlConnection, kDatabaseTypeName, m_dlOnly.user->text().trimmed(),
+                     m_dlOnly.password->text().trimmed(), QString()});
+    intDlSaved = 1;
+    showSavedMessage();
+    if (chkDL->isChecked() && !chkRC->isChecked() && intDlSaved == 1) {
+        close();
+        ui::WindowRegistry::instance().showModeless(QStringLiteral("frmLogonPelorin"));
+    }
+}
+
+void frmSettings::cancelDlOnly()
+{
+    if (!Messages::question(
+            QStringLiteral("This Will Cancel To Build The Connection For DL Print?")))
+        return;
+    deleteDlSettings();
+    endProgramNow(0);
+}
+
+} // namespace qeb::app

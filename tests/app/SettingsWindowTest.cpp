@@ -1,0 +1,349 @@
+// SPDX-License-Identifier: LicenseRef-QEB
+#include "app/Globals.h"
+#include "app/StartUp.h"
+#include "app/StoredSettings.h"
+#include "app/frmSettings.h"
+#include "platform/db/Connection.h"
+#include "platform/db/Connections.h"
+#include "platform/io/SettingsStore.h"
+#include "platform/ui/MessageRecorder.h"
+#include "platform/ui/WindowRegistry.h"
+#include "tests/support/TestDatabase.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QGroupBox>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTimer>
+
+#include <gtest/gtest.h>
+
+using namespace qeb;
+using namespace qeb::app;
+using ui::MessageKind;
+
+namespace {
+
+const QString kAppTitle = QStringLiteral("Regional Dorum Pelorin");
+const QString kSuccess = QStringLiteral("The Connection Was Successfull!! Click Apply button.");
+
+/// The settings window against a real server, with a private settings file, recorded
+/// message boxes and a stand-in logon window.
+class SettingsWindow : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        resetGlobals();
+        useSettingsStore(&m_store);
+        setEndProgram([this](int code) { m_endCodes << code; });
+        ui::WindowRegistry::instance().add(QStringLiteral("frmLogon"), [this] {
+            auto *logon = new QDialog;
+            ++m_logonShown;
+            // Shown modally it closes at once, as if the operator had logged on.
+            QTimer::singleShot(0, logon, [logon] {
+                if (logon->isModal())
+                    logon->accept();
+            });
+            return logon;
+        });
+        for (const char *name : {"PGHOST", "PGPORT", "PGDATABASE", "PGUSER"}) {
+            m_savedEnv << qgetenv(name);
+            qunsetenv(name);
+        }
+    }
+
+    void TearDown() override
+    {
+        if (QWidget *logon = ui::WindowRegistry::instance().openWindow(QStringLiteral("frmLogon")))
+            logon->close();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        const char *names[] = {"PGHOST", "PGPORT", "PGDATABASE", "PGUSER"};
+        for (int i = 0; i < 4; ++i) {
+            if (m_savedEnv.at(i).isNull())
+                qunsetenv(names[i]);
+            else
+                qputenv(names[i], m_savedEnv.at(i));
+        }
+        setEndProgram(nullptr);
+        useSettingsStore(nullptr);
+        db::cnnTest().close();
+        db::cnnMain().close();
+    }
+
+    template <typename T>
+    T *child(QWidget &w, const char *name)
+    {
+        T *found = w.findChild<T *>(QLatin1String(name));
+        EXPECT_NE(found, nullptr) << name;
+        return found;
+    }
+
+    void fill(QWidget &w, const QString &user = test::TestDatabase::appUser(),
+              const QString &password = test::TestDatabase::appPassword())
+    {
+        child<QComboBox>(w, "cboDrivers")->setCurrentText(test::testServerHost());
+        child<QLineEdit>(w, "txtPortOracle")->setText(QStringLiteral("5432"));
+        child<QLineEdit>(w, "txtDatabaseOracle")->setText(m_db.name());
+        child<QLineEdit>(w, "txtUsrNameOrcl")->setText(user);
+        child<QLineEdit>(w, "txtPWDOracle")->setText(password);
+        child<QPushButton>(w, "cmdTestCnnOrcl")->setEnabled(true);
+    }
+
+    void fillLicence(QWidget &w, const QString &user, const QString &password)
+    {
+        child<QCheckBox>(w, "chkPelorin")->setChecked(true);
+        child<QComboBox>(w, "cboDLDrivers")->setCurrentText(test::testServerHost());
+        child<QLineEdit>(w, "txtDLDatabase")->setText(m_db.name());
+        child<QLineEdit>(w, "txtDLUsrName")->setText(user);
+        child<QLineEdit>(w, "txtDLUsrPassword")->setText(password);
+    }
+
+    void click(QWidget &w, const char *name) { child<QPushButton>(w, name)->click(); }
+
+    test::TestDatabase m_db;
+    QTemporaryDir m_dir;
+    io::SettingsStore m_store{m_dir.path()};
+    ui::MessageRecorder m_messages;
+    QList<int> m_endCodes;
+    int m_logonShown = 0;
+    QList<QByteArray> m_savedEnv;
+};
+
+} // namespace
+
+TEST_F(SettingsWindow, OpensWithOnlyTheVehicleFrameAndGreyedButtons)
+{
+    frmSettings w;
+    w.show();
+    EXPECT_EQ(w.windowTitle(), QStringLiteral("Settings For Registration Certificate (RC) And"
+                                              " Driving License (DL)  :"));
+    EXPECT_TRUE(child<QWidget>(w, "Frame1")->isVisible());
+    EXPECT_FALSE(child<QGroupBox>(w, "frameDL")->isEnabled());
+    EXPECT_FALSE(child<QPushButton>(w, "cmdTestCnnOrcl")->isEnabled());
+    EXPECT_FALSE(child<QPushButton>(w, "cmdApply")->isEnabled());
+    EXPECT_TRUE(child<QPushButton>(w, "cmdCancel")->isEnabled());
+    EXPECT_EQ(child<QPushButton>(w, "Command1")->text(), QStringLiteral("E&xit"));
+    EXPECT_FALSE(child<QWidget>(w, "Frame2")->isVisible());
+    EXPECT_FALSE(child<QWidget>(w, "Frame4")->isVisible());
+    EXPECT_EQ(child<QLineEdit>(w, "txtPWDOracle")->echoMode(), QLineEdit::Password);
+    child<QCheckBox>(w, "chkPelorin")->setChecked(true);
+    EXPECT_TRUE(child<QGroupBox>(w, "frameDL")->isEnabled());
+}
+
+TEST_F(SettingsWindow, FieldsStartFromThePostgresEnvironment)
+{
+    qputenv("PGHOST", "/run/pgsock");
+    qputenv("PGPORT", "5433");
+    qputenv("PGDATABASE", "office");
+    qputenv("PGUSER", "clerk");
+    frmSettings w;
+    EXPECT_EQ(child<QComboBox>(w, "cboDrivers")->currentText(), QStringLiteral("/run/pgsock"));
+    EXPECT_EQ(child<QLineEdit>(w, "txtPortOracle")->text(), QStringLiteral("5433"));
+    EXPECT_EQ(child<QLineEdit>(w, "txtDatabaseOracle")->text(), QStringLiteral("office"));
+    EXPECT_EQ(child<QLineEdit>(w, "txtUsrNameOrcl")->text(), QStringLiteral("clerk"));
+    EXPECT_TRUE(child<QLineEdit>(w, "txtPWDOracle")->text().isEmpty());
+}
+
+TEST_F(SettingsWindow, BlankFieldStopsTheTestBeforeAnyConnection)
+{
+    frmSettings w;
+    w.show();
+    fill(w);
+    child<QLineEdit>(w, "txtDatabaseOracle")->setText(QStringLiteral("  "));
+    click(w, "cmdTestCnnOrcl");
+    ASSERT_EQ(m_messages.count(), 1);
+    EXPECT_EQ(m_messages.last().text, QStringLiteral("Please enter the database name."));
+    EXPECT_EQ(m_messages.last().title, QStringLiteral("QEB"));
+    EXPECT_EQ(w.focusWidget(), child<QLineEdit>(w, "txtDatabaseOracle"));
+    EXPECT_FALSE(db::cnnTest().isOpen());
+
+    fill(w);
+    fillLicence(w, QStringLiteral("pelorin"), QString());
+    click(w, "cmdTestCnnOrcl");
+    EXPECT_EQ(m_messages.last().text, QStringLiteral("Please enter the user password."));
+    EXPECT_EQ(w.focusWidget(), child<QLineEdit>(w, "txtDLUsrPassword"));
+}
+
+TEST_F(SettingsWindow, SuccessfulTestThenApplyStoresAndOpensTheLogon)
+{
+    frmSettings w;
+    w.show();
+    fill(w, test::TestDatabase::appUser() + QLatin1Char(' '));
+    click(w, "cmdApply"); // greyed: nothing happens
+    EXPECT_EQ(m_messages.count(), 0);
+    // The user name is tested as typed, so the trailing blank makes the log-in fail.
+    click(w, "cmdTestCnnOrcl");
+    EXPECT_EQ(m_messages.last().text, QStringLiteral("Sorry The Connection Failed. Try Again."));
+    EXPECT_EQ(m_messages.last().title, kAppTitle);
+    EXPECT_TRUE(child<QLineEdit>(w, "txtUsrNameOrcl")->text().isEmpty());
+    EXPECT_TRUE(child<QLineEdit>(w, "txtPWDOracle")->text().isEmpty());
+
+    fill(w);
+    click(w, "cmdTestCnnOrcl");
+    EXPECT_EQ(m_messages.last().text, kSuccess);
+    EXPECT_TRUE(child<QPushButton>(w, "cmdApply")->isEnabled());
+    EXPECT_TRUE(db::cnnTest().isOpen());
+
+    click(w, "cmdApply");
+    EXPECT_TRUE(m_messages.last().text.startsWith(
+        QStringLiteral("Changes Have Been Successfully Written On Your Computer.\r\n")));
+    EXPECT_FALSE(w.isVisible());
+    EXPECT_NE(ui::WindowRegistry::instance().openWindow(QStringLiteral("frmLogon")), nullptr);
+
+    const RcSettings stored = readRcSettings();
+    EXPECT_EQ(db::ConnectionParams::fromString(stored.connectionString).database, m_db.name());
+    EXPECT_EQ(db::ConnectionParams::fromString(stored.connectionString).host,
+              test::testServerHost());
+    EXPECT_EQ(stored.databaseType, QStringLiteral("PostgreSQL"));
+    EXPECT_EQ(stored.userName, test::TestDatabase::appUser());
+    EXPECT_EQ(stored.password, test::TestDatabase::appPassword());
+    EXPECT_TRUE(stored.dlSchema.isEmpty());
+    EXPECT_TRUE(hasRcSettings());
+    for (const auto &m : m_messages.messages())
+        EXPECT_FALSE(m.text.contains(test::TestDatabase::appPassword() + QLatin1Char('@')));
+}
+
+TEST_F(SettingsWindow, AFailedTestAfterASuccessTakesApplyBack)
+{
+    frmSettings w;
+    fill(w);
+    click(w, "cmdTestCnnOrcl");
+    ASSERT_TRUE(child<QPushButton>(w, "cmdApply")->isEnabled());
+    fill(w, test::TestDatabase::appUser(), QStringLiteral("wrong"));
+    click(w, "cmdTestCnnOrcl");
+    EXPECT_FALSE(child<QPushButton>(w, "cmdApply")->isEnabled());
+    EXPECT_FALSE(hasRcSettings());
+}
+
+TEST_F(SettingsWindow, LicenceLogInIsProvedFirstAndMustDiffer)
+{
+    m_db.adminExec(QStringLiteral(
+        "DO $$BEGIN IF NOT EXISTS (SELECT 1 FROM pg_roles WHERE rolname = 'pelorin') THEN"
+        " CREATE ROLE pelorin LOGIN PASSWORD 'dlpass'; END IF; END$$"));
+    frmSettings w;
+    fill(w);
+    fillLicence(w, QStringLiteral("pelorin"), QStringLiteral("wrong"));
+    click(w, "cmdTestCnnOrcl");
+    EXPECT_EQ(m_messages.last().text,
+              QStringLiteral("Sorry The Connection for DL Failed. Try Again."));
+    EXPECT_EQ(m_messages.last().title, QStringLiteral("QEB"));
+    EXPECT_FALSE(db::cnnTest().isOpen()); // the vehicle side was not tried
+
+    fillLicence(w, test::TestDatabase::appUser(), test::TestDatabase::appPassword());
+    click(w, "cmdTestCnnOrcl");
+    EXPECT_EQ(m_messages.last().text,
+              QStringLiteral("User name could not be same for Dorum and DL. Try Again."));
+    EXPECT_FALSE(child<QPushButton>(w, "cmdApply")->isEnabled());
+
+    fillLicence(w, QStringLiteral(" pelorin "), QStringLiteral(" dlpass "));
+    click(w, "cmdTestCnnOrcl");
+    EXPECT_EQ(m_messages.last().text, kSuccess);
+    click(w, "cmdApply");
+    EXPECT_EQ(readRcSettings().dlSchema, QStringLiteral("pelorin"));
+}
+
+TEST_F(SettingsWindow, AnUntickedLicencePartIsNotStored)
+{
+    frmSettings w;
+    fill(w);
+    fillLicence(w, QStringLiteral("pelorin"), QStringLiteral("x"));
+    child<QCheckBox>(w, "chkPelorin")->setChecked(false);
+    click(w, "cmdTestCnnOrcl");
+    click(w, "cmdApply");
+    EXPECT_TRUE(hasRcSettings());
+    EXPECT_TRUE(readRcSettings().dlSchema.isEmpty());
+}
+
+TEST_F(SettingsWindow, CancelAndExit)
+{
+    writeRcSettings({QStringLiteral("host=x"), QStringLiteral("PostgreSQL"), QStringLiteral("u"),
+                     QStringLiteral("p"), QStringLiteral("s")});
+    frmSettings w;
+    w.show();
+    m_messages.answer(false);
+    click(w, "cmdCancel");
+    EXPECT_EQ(m_messages.last().kind, MessageKind::Question);
+    EXPECT_EQ(m_messages.last().text,
+              QStringLiteral("This Will Cancel To Build The Connection For RC Print?"));
+    EXPECT_TRUE(hasRcSettings());
+    EXPECT_TRUE(m_endCodes.isEmpty());
+    EXPECT_TRUE(w.isVisible());
+
+    m_messages.answer(true);
+    click(w, "cmdCancel");
+    EXPECT_FALSE(hasRcSettings());
+    EXPECT_EQ(m_endCodes, QList<int>{0});
+
+    frmSettings other;
+    other.show();
+    fill(other);
+    click(other, "Command1");
+    EXPECT_FALSE(other.isVisible());
+    EXPECT_FALSE(hasRcSettings());
+    EXPECT_EQ(m_logonShown, 0);
+}
+
+TEST_F(SettingsWindow, LeavingThePasswordBox)
+{
+    frmSettings w;
+    w.show();
+    QApplication::setActiveWindow(&w);
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&w));
+    auto *password = child<QLineEdit>(w, "txtPWDOracle");
+    password->setFocus();
+    QTest::keyClicks(password, QStringLiteral("secret"));
+    QTest::keyClick(password, Qt::Key_Tab);
+    EXPECT_EQ(m_messages.last().text,
+              QStringLiteral("Cannot Leave All Fields Blank. Please Review."));
+    EXPECT_TRUE(password->text().isEmpty());
+
+    child<QLineEdit>(w, "txtUsrNameOrcl")->setText(QStringLiteral("qeb"));
+    password->setFocus();
+    QTest::keyClick(password, Qt::Key_Return);
+    EXPECT_TRUE(child<QPushButton>(w, "cmdTestCnnOrcl")->isEnabled());
+    EXPECT_EQ(QApplication::focusWidget(), child<QPushButton>(w, "cmdTestCnnOrcl"));
+
+    child<QCheckBox>(w, "chkPelorin")->setChecked(true);
+    password->setFocus();
+    QTest::keyClick(password, Qt::Key_Return);
+    EXPECT_FALSE(child<QPushButton>(w, "cmdTestCnnOrcl")->isEnabled());
+    EXPECT_EQ(QApplication::focusWidget(), child<QComboBox>(w, "cboDLDrivers"));
+    child<QLineEdit>(w, "txtDLUsrPassword")->setFocus();
+    QTest::keyClick(child<QLineEdit>(w, "txtDLUsrPassword"), Qt::Key_Return);
+    EXPECT_TRUE(child<QPushButton>(w, "cmdTestCnnOrcl")->isEnabled());
+}
+
+TEST_F(SettingsWindow, NewUserIsAskedOnceThenGoesStraightToTheLogon)
+{
+    ui::WindowRegistry::instance().add(QStringLiteral("frmSettings"), [this] {
+        auto *w = new frmSettings;
+        QTimer::singleShot(0, w, [this, w] {
+            fill(*w);
+            click(*w, "cmdTestCnnOrcl");
+            click(*w, "cmdApply");
+        });
+        return w;
+    });
+    globals().intServiceCharge = 0;
+    Main();
+    EXPECT_EQ(globals().intServiceCharge, 40);
+    EXPECT_TRUE(hasRcSettings());
+    EXPECT_EQ(m_logonShown, 1); // opened by the settings window, not modally
+    QWidget *logon = ui::WindowRegistry::instance().openWindow(QStringLiteral("frmLogon"));
+    ASSERT_NE(logon, nullptr);
+    EXPECT_FALSE(logon->isModal());
+    logon->close();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+
+    // The next start skips the settings.
+    ui::WindowRegistry::instance().add(QStringLiteral("frmSettings"), [] {
+        ADD_FAILURE() << "the settings window opened again";
+        return nullptr;
+    });
+    Main();
+    EXPECT_EQ(m_logonShown, 2);
+}
