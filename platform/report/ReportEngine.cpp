@@ -322,11 +322,12 @@ std::vector<ReportEngine::Band> ReportEngine::buildFlow()
     return flow;
 }
 
-void ReportEngine::place(const Band &band, int page, int top)
+void ReportEngine::place(Band &band, int page, int top, bool consume)
 {
     const int left = m_setup.margins.left();
-    for (const PlacedItem &item : band.items) {
-        PlacedItem placed = item;
+    for (PlacedItem &item : band.items) {
+        // A flow band prints once, so its items move; page bands are copied.
+        PlacedItem placed = consume ? std::move(item) : item;
         placed.page = page;
         placed.rect.translate(left, top);
         if (placed.kind == ElementKind::Label)
@@ -351,8 +352,8 @@ RenderedDocument ReportEngine::render()
             return Band();
         return buildBand(index, firstRow, nullptr);
     };
-    const Band pageHeader = fixedBand(SectionKind::PageHeader);
-    const Band pageFooter = fixedBand(SectionKind::PageFooter);
+    Band pageHeader = fixedBand(SectionKind::PageHeader);
+    Band pageFooter = fixedBand(SectionKind::PageFooter);
 
     std::vector<Band> flow = buildFlow();
     std::vector<Paginator::Band> specs;
@@ -377,10 +378,10 @@ RenderedDocument ReportEngine::render()
     for (size_t p = 0; p < pages.size(); ++p) {
         const int page = int(p) + 1;
         if (pages[p].pageHeaderTop >= 0)
-            place(pageHeader, page, pages[p].pageHeaderTop);
+            place(pageHeader, page, pages[p].pageHeaderTop, false);
         for (const Paginator::Placement &placement : pages[p].bands)
-            place(flow[size_t(placement.band)], page, placement.top);
-        place(pageFooter, page, footerTop);
+            place(flow[size_t(placement.band)], page, placement.top, true);
+        place(pageFooter, page, footerTop, false);
     }
     return std::move(m_doc);
 }

@@ -60,7 +60,7 @@ private:
     void accumulate(std::vector<Accumulator> &accs, int section, const ReportData::Row &row);
     int measure(int font, int width, const LayoutElement &element, const QString &text);
     std::vector<Band> buildFlow();
-    void place(const Band &band, int page, int top);
+    void place(Band &band, int page, int top, bool consume);
 
     ReportContent m_content;
     const ReportLayout &m_layout;
