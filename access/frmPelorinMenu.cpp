@@ -92,6 +92,8 @@ void frmPelorinMenu::fillList()
         ui::Messages::critical(QStringLiteral("ERROR: ") + QString::fromUtf8(error.what()),
                                ui::kMainWindowTitle);
     }
+    // Filling picks nothing: the operator chooses again after every drop-down.
+    m_cboUser->setCurrentIndex(-1);
 }
 
 void frmPelorinMenu::showReport()
