@@ -13,6 +13,14 @@
 
 namespace qeb::report {
 
+namespace {
+PreviewRecorder &previewRecorder()
+{
+    static PreviewRecorder recorder;
+    return recorder;
+}
+} // namespace
+
 Report::Report(ReportLayout layout)
     : m_content(std::make_shared<const ReportLayout>(std::move(layout)))
 {
@@ -161,8 +169,17 @@ ReportPreview *Report::createPreview(QWidget *parent) const
     return new ReportPreview(render(), name(), parent);
 }
 
+void Report::setPreviewRecorder(PreviewRecorder recorder)
+{
+    previewRecorder() = std::move(recorder);
+}
+
 ReportPreview *Report::showPreview(PreviewMode mode, QWidget *parent) const
 {
+    if (previewRecorder()) {
+        previewRecorder()(PreviewRequest{render(), mode});
+        return nullptr;
+    }
     ReportPreview *preview = createPreview(parent);
     const bool maximized = mode == PreviewMode::ModalMaximized
                            || mode == PreviewMode::ModelessMaximized;

@@ -7,6 +7,7 @@
 #include "platform/report/ReportContent.h"
 
 #include <QDateTime>
+#include <functional>
 
 class QWidget;
 
@@ -19,6 +20,14 @@ namespace qeb::report {
 class ReportPreview;
 
 enum class PreviewMode { Modal, ModalMaximized, Modeless, ModelessMaximized };
+
+/// A preview asked for while a recorder is installed (see setPreviewRecorder).
+struct PreviewRequest
+{
+    RenderedDocument document;
+    PreviewMode mode = PreviewMode::Modal;
+};
+using PreviewRecorder = std::function<void(const PreviewRequest &)>;
 
 /// One printout: a layout filled by name and bound to rows, printed on the
 /// default printer, previewed or written as PDF.
@@ -80,6 +89,10 @@ public:
     /// gives nullptr), a modeless one returns the window, which deletes
     /// itself when closed.
     ReportPreview *showPreview(PreviewMode mode, QWidget *parent = nullptr) const;
+    /// While a recorder is installed, showPreview hands it the document and
+    /// mode instead of opening a window (and returns nullptr), so tests never
+    /// block on a modal preview. An empty recorder restores the window.
+    static void setPreviewRecorder(PreviewRecorder recorder);
 
 private:
     std::pair<size_t, size_t> locate(const QString &section, const QString &control) const;

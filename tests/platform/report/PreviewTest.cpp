@@ -90,6 +90,18 @@ TEST_F(PreviewTest, ModelessPreviewStaysOpenAndDeletesItselfWhenClosed)
     EXPECT_TRUE(preview.isNull());
 }
 
+TEST_F(PreviewTest, RecorderTakesModalPreviewsInTests)
+{
+    std::vector<PreviewRequest> seen;
+    Report::setPreviewRecorder([&](const PreviewRequest &request) { seen.push_back(request); });
+    EXPECT_EQ(report.showPreview(PreviewMode::ModalMaximized), nullptr);
+    Report::setPreviewRecorder({});
+    ASSERT_EQ(seen.size(), 1u);
+    EXPECT_EQ(seen[0].mode, PreviewMode::ModalMaximized);
+    EXPECT_EQ(seen[0].document.find(QStringLiteral("lblHeading"))->text,
+              QStringLiteral("Heading one"));
+}
+
 TEST_F(PreviewTest, PrintsFromThePreviewAndReportsTheFile)
 {
     PrintSandbox sandbox;
