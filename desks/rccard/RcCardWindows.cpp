@@ -1,0 +1,23 @@
+// SPDX-License-Identifier: LicenseRef-QEB
+#include "desks/rccard/RcCardWindows.h"
+
+#include "desks/rccard/frmCardcash.h"
+#include "desks/rccard/frmCheckPrint.h"
+#include "desks/rccard/frmRCCancel.h"
+#include "desks/rccard/frmReceiptSkip.h"
+#include "desks/rccard/frmRevokeData.h"
+#include "platform/ui/WindowRegistry.h"
+
+namespace qeb::rccard {
+
+void registerRcCardWindows()
+{
+    ui::WindowRegistry &registry = ui::WindowRegistry::instance();
+    registry.add(QStringLiteral("frmCardcash"), [] { return new frmCardcash; });
+    registry.add(QStringLiteral("frmReceiptSkip"), [] { return new frmReceiptSkip; });
+    registry.add(QStringLiteral("frmRCCancel"), [] { return new frmRCCancel; });
+    registry.add(QStringLiteral("frmCheckPrint"), [] { return new frmCheckPrint; });
+    registry.add(QStringLiteral("frmRevokeData"), [] { return new frmRevokeData; });
+}
+
+} // namespace qeb::rccard

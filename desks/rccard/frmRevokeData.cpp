@@ -1,0 +1,77 @@
+// SPDX-License-Identifier: LicenseRef-QEB
+#include "desks/rccard/frmRevokeData.h"
+
+#include "app/FormHelpers.h"
+#include "desks/rccard/RcDeskErrors.h"
+#include "desks/rccard/RcWidgets.h"
+#include "desks/rccard/RevokeForReprint.h"
+#include "platform/db/Connections.h"
+#include "platform/ui/Messages.h"
+#include "platform/ui/TextBoxes.h"
+
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+namespace qeb::rccard {
+
+frmRevokeData::frmRevokeData(QWidget *parent)
+    : ui::Form(parent)
+{
+    setObjectName(QStringLiteral("frmRevokeData"));
+    setWindowTitle(QStringLiteral("Revoke Info.(From Printing Side)"));
+    // This window has no key handling of its own.
+    setEnterMovesFocus(false);
+    setEscapeCloses(false);
+    setFocusHighlight(false);
+
+    auto *frame = new QGroupBox(QStringLiteral("Enter The Card Receipt No.:"), this);
+    m_txtAppno = new QLineEdit(frame);
+    m_txtAppno->setObjectName(QStringLiteral("txtAppno"));
+    m_txtAppno->setMaxLength(8);
+    ui::makeUpperCase(m_txtAppno);
+    (new QVBoxLayout(frame))->addWidget(m_txtAppno);
+    m_cmdGen = addButton(this, QStringLiteral("cmdGen"), QStringLiteral("&Generate..."));
+    m_cmdExit = addButton(this, QStringLiteral("cmdExit"), QStringLiteral("&Exit"));
+    auto *buttons = new QHBoxLayout;
+    buttons->addStretch();
+    buttons->addWidget(m_cmdGen);
+    buttons->addWidget(m_cmdExit);
+    auto *layout = new QVBoxLayout(this);
+    layout->addWidget(frame);
+    layout->addLayout(buttons);
+    chainTabOrder({m_txtAppno, m_cmdGen, m_cmdExit});
+
+    connect(m_cmdGen, &QPushButton::clicked, this, &frmRevokeData::revoke);
+    connect(m_cmdExit, &QPushButton::clicked, this, &QWidget::close);
+    m_txtAppno->setFocus();
+}
+
+void frmRevokeData::revoke()
+{
+    if (m_txtAppno->text().trimmed().isEmpty()) {
+        ui::Messages::information(QStringLiteral("Please Insert The Govt. Receipt No. !!!"));
+        return;
+    }
+    std::optional<QString> govt;
+    try {
+        govt = RevokeForReprint(db::cnnMain()).revoke(m_txtAppno->text());
+    } catch (const std::exception &e) {
+        showCritical(e);
+        return;
+    }
+    if (!govt) {
+        ui::Messages::information(QStringLiteral("There Is No Such Receipt No."));
+        m_txtAppno->setFocus();
+        return;
+    }
+    ui::Messages::exclamation(QStringLiteral("RC Card Info.Has Been Re-collected!!!"));
+    const QString note = QStringLiteral("Please Note The Govt. Receipt No Is  ") + *govt;
+    ui::Messages::information(note);
+    ui::Messages::information(note);
+    app::clearControls(this);
+}
+
+} // namespace qeb::rccard
