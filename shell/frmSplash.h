@@ -23,12 +23,15 @@ public:
     /// The tick counter: 1 when loaded, 100 at most.
     int ticks() const { return m_ticks; }
 
+public slots:
+    /// One tick of Timer1: the hundredth after loading closes the splash.
+    void tick();
+
 protected:
     void keyPressEvent(QKeyEvent *event) override;
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
-    void tick();
     void finish();
 
     QFrame *m_frame = nullptr;

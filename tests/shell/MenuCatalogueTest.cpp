@@ -64,6 +64,16 @@ struct Pairing
     const char *key;
 };
 
+void PrintTo(const Pairing &p, std::ostream *out)
+{
+    *out << p.serial << " -> " << p.key;
+}
+
+std::string pairingName(const testing::TestParamInfo<Pairing> &info)
+{
+    return "Serial" + std::to_string(info.param.serial);
+}
+
 class SerialPairing : public testing::TestWithParam<Pairing>
 {
 };
@@ -90,14 +100,16 @@ INSTANTIATE_TEST_SUITE_P(
                     Pairing{156, "ropc(58)"}, Pairing{178, "ropc(59)"},
                     Pairing{138, "dlquery(96)"}, Pairing{154, "rpdl(98)"},
                     Pairing{216, "rpdl(108)"}, Pairing{162, "rncase"}, Pairing{163, "aCase"},
-                    Pairing{164, "naCase"}, Pairing{166, "mnuRcCancel"}));
+                    Pairing{164, "naCase"}, Pairing{166, "mnuRcCancel"}),
+    pairingName);
 
 INSTANTIATE_TEST_SUITE_P(
     SameIndex, SerialPairing,
     testing::Values(Pairing{1, "nusr(1)"}, Pairing{4, "rccash(4)"},
                     Pairing{33, "mnuDuplicate(33)"}, Pairing{75, "chrgn(75)"},
                     Pairing{125, "bkdtls(125)"}, Pairing{86, "mnuUserWiseStock(86)"},
-                    Pairing{400, "updl(400)"}, Pairing{228, "mnuHwar(228)"}));
+                    Pairing{400, "updl(400)"}, Pairing{228, "mnuHwar(228)"}),
+    pairingName);
 
 class UnpairedSerial : public testing::TestWithParam<int>
 {

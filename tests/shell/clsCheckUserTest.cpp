@@ -44,12 +44,19 @@ TEST_P(MD5, GivesThirtyTwoHexDigitsOfTheUnalteredText)
               GetParam().md5);
 }
 
+std::string digestName(const testing::TestParamInfo<Digest> &info)
+{
+    static const char *const names[] = {"Empty", "Plain", "TrailingBlank", "Capitals"};
+    return names[info.index];
+}
+
 INSTANTIATE_TEST_SUITE_P(
     Texts, MD5,
     testing::Values(Digest{"", "d41d8cd98f00b204e9800998ecf8427e"},
                     Digest{"admin123", "0192023a7bbd73250516f069df18b500"},
                     Digest{"admin123 ", "65d4b97ee2eaf54dde2e5404f57d559f"},
-                    Digest{"ADMIN123", "3f7caa3d471688b704b73e9a77b1107f"}));
+                    Digest{"ADMIN123", "3f7caa3d471688b704b73e9a77b1107f"}),
+    digestName);
 
 TEST_F(CheckUser, LoginQueryFindsTheUserByIdAndDigestInEitherCase)
 {
@@ -75,13 +82,22 @@ TEST_P(LoginRefused, GivesNoRow)
     EXPECT_TRUE(rs.eof());
 }
 
+std::string refusedName(const testing::TestParamInfo<std::pair<const char *, const char *>> &info)
+{
+    static const char *const names[] = {"WrongPassword", "UnknownUser", "LeadingBlank",
+                                        "LowerCaseId", "TrailingBlankInPassword",
+                                        "NoPermission", "QuoteInUserId", "CommentInUserId"};
+    return names[info.index];
+}
+
 INSTANTIATE_TEST_SUITE_P(
     Cases, LoginRefused,
     testing::Values(std::pair{"ADMIN", "wrong"}, std::pair{"NOBODY", "admin123"},
                     std::pair{" ADMIN", "admin123"}, std::pair{"admin", "admin123"},
                     std::pair{"ADMIN", "admin123 "}, std::pair{"NOPERM", "noperm123"},
                     std::pair{"ADMIN' OR '1'='1", "x"},
-                    std::pair{"x' OR USERS.USER_ID IS NOT NULL --", "x"}));
+                    std::pair{"x' OR USERS.USER_ID IS NOT NULL --", "x"}),
+    refusedName);
 
 TEST_F(CheckUser, LoginQueryWithoutPasswordOrUserListsRows)
 {

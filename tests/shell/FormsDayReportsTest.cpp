@@ -1,0 +1,108 @@
+// SPDX-License-Identifier: LicenseRef-QEB
+#include "tests/shell/ShellFixture.h"
+
+#include "platform/db/Connections.h"
+#include "platform/report/RenderedDocument.h"
+#include "shell/FormsDayReports.h"
+#include "shell/frmMainMenu.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QDate>
+
+using qeb::ui::MessageKind;
+using qeb::ui::MessageRecorder;
+
+namespace qeb::test {
+namespace {
+
+class FormsReports : public ShellFixture
+{
+protected:
+    shell::FormsDayReports reports{db::cnnMain()};
+
+    static QStringList column(const report::RenderedDocument &doc, const char *name)
+    {
+        QStringList texts;
+        for (const report::PlacedItem &item : doc.findAll(QString::fromLatin1(name)))
+            texts << item.text;
+        return texts;
+    }
+};
+
+TEST_F(FormsReports, DailySalesListsTheUsersActiveSalesWithTheirTotal)
+{
+    auto r = reports.dailySales(QStringLiteral("CASHIER1"), QDate::currentDate());
+    ASSERT_TRUE(r.has_value());
+    const report::RenderedDocument doc = r->render();
+    EXPECT_EQ(doc.find(QStringLiteral("userid"))->text, QStringLiteral("CASHIER1/ANIL KUMAR DAS"));
+    EXPECT_EQ(doc.find(QStringLiteral("lblRTO"))->text,
+              QStringLiteral("REGIONAL TRANSPORT OFFICE, KELMORE, DROVANIA TRANSPORT DEPARTMENT"));
+    QStringList forms = column(doc, "Text1");
+    forms.sort();
+    EXPECT_EQ(forms, (QStringList{QStringLiteral("F20"), QStringLiteral("F20")}));
+    QStringList amounts = column(doc, "Text4");
+    amounts.sort();
+    EXPECT_EQ(amounts, (QStringList{QStringLiteral("10.00"), QStringLiteral("25.00")}));
+    EXPECT_EQ(column(doc, "Text3"), (QStringList{QStringLiteral("5.00"), QStringLiteral("5.00")}));
+    EXPECT_EQ(doc.find(QStringLiteral("lblgrandtotal"))->text, QStringLiteral("35.00"));
+}
+
+TEST_F(FormsReports, DailySalesWithoutActiveSaleSaysDataNotFound)
+{
+    exec(QStringLiteral("UPDATE tpx_sale_form SET status = 'C' WHERE deal_cd = 'CASHIER2'"));
+    EXPECT_FALSE(reports.dailySales(QStringLiteral("CASHIER2"), QDate::currentDate()));
+    EXPECT_EQ(messages.take(), (QList<MessageRecorder::Message>{
+                                   {MessageKind::Information, QStringLiteral("QEB"),
+                                    QStringLiteral("Data Not found.")}}));
+}
+
+TEST_F(FormsReports, AllUserSalesListsEveryActiveSaleOfTheDay)
+{
+    auto r = reports.allUserSales(QDate::currentDate());
+    ASSERT_TRUE(r.has_value());
+    const report::RenderedDocument doc = r->render();
+    QStringList users = column(doc, "Text2");
+    users.sort();
+    EXPECT_EQ(users, (QStringList{QStringLiteral("CASHIER1"), QStringLiteral("CASHIER1"),
+                                  QStringLiteral("CASHIER2")}));
+    EXPECT_FALSE(doc.find(QStringLiteral("lblRepDate"))->text.isEmpty());
+    EXPECT_FALSE(reports.allUserSales(QDate::currentDate().addDays(-400)));
+    EXPECT_EQ(messages.last().text, QStringLiteral("No Sales Today!"));
+}
+
+TEST_F(FormsReports, UserWiseStockListsEveryRowInOrder)
+{
+    auto r = reports.userWiseStock();
+    ASSERT_TRUE(r.has_value());
+    const report::RenderedDocument doc = r->render();
+    EXPECT_EQ(column(doc, "Text1"), (QStringList{QStringLiteral("CASHIER1"),
+                                                 QStringLiteral("CASHIER1"),
+                                                 QStringLiteral("CASHIER2")}));
+    EXPECT_EQ(column(doc, "Text3"),
+              (QStringList{QStringLiteral("95"), QStringLiteral("0"), QStringLiteral("50")}));
+    exec(QStringLiteral("DELETE FROM tpx_user_form_stock"));
+    EXPECT_FALSE(reports.userWiseStock());
+    EXPECT_EQ(messages.last(), (MessageRecorder::Message{MessageKind::Plain,
+                                                         QStringLiteral("Regional Dorum Pelorin"),
+                                                         QStringLiteral("Data Not found")}));
+    EXPECT_EQ(QApplication::overrideCursor(), nullptr);
+}
+
+TEST_F(FormsReports, StockItemOpensAPreviewForAUserWithoutRights)
+{
+    shell::frmMainMenu *mainMenu = logOn(QStringLiteral("CLERK1"), QStringLiteral("clerk123"));
+    ASSERT_NE(mainMenu, nullptr);
+    QAction *stock = mainMenu->item(QStringLiteral("mnuUserWiseStock"), 86);
+    ASSERT_TRUE(stock->isVisible());
+    stock->trigger();
+    EXPECT_TRUE(messages.messages().isEmpty());
+    bool previewOpen = false;
+    for (QWidget *w : QApplication::topLevelWidgets())
+        previewOpen = previewOpen || (w->isVisible() && w->parent() == mainMenu);
+    EXPECT_TRUE(previewOpen);
+    EXPECT_EQ(QApplication::overrideCursor(), nullptr);
+}
+
+} // namespace
+} // namespace qeb::test

@@ -1,0 +1,248 @@
+// SPDX-License-Identifier: LicenseRef-QEB
+#include "tests/shell/ShellFixture.h"
+
+#include "app/Globals.h"
+#include "app/StoredSettings.h"
+#include "platform/db/Connection.h"
+#include "platform/db/Connections.h"
+#include "shell/ProgramEnd.h"
+#include "shell/SingleInstance.h"
+#include "shell/frmLogon.h"
+#include "shell/frmMainMenu.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QLockFile>
+#include <QPushButton>
+#include <QRegularExpression>
+#include <QStandardPaths>
+#include <QTest>
+
+using qeb::ui::MessageKind;
+using qeb::ui::MessageRecorder;
+
+namespace qeb::test {
+namespace {
+
+const QString kAppTitle = QStringLiteral("Regional Dorum Pelorin");
+
+class Logon : public ShellFixture
+{
+};
+
+TEST_F(Logon, CashierSeesExactlyHisGrantsUnderCatalogueCaptions)
+{
+    shell::frmMainMenu *mainMenu = logOn(QStringLiteral("CASHIER1"), QStringLiteral("cash123"));
+    ASSERT_NE(mainMenu, nullptr);
+    EXPECT_TRUE(mainMenu->isVisible());
+    EXPECT_EQ(app::globals().strCurrentUser, QStringLiteral("CASHIER1"));
+    const QStringList expected = {
+        QStringLiteral("rccash(4)=RC Card Cash Receipt"),
+        QStringLiteral("rccrfr(17)=RC Card Cash Receipt ( Reprint )"),
+        QStringLiteral("rrrcc(15)=RC Card Receipt - Day Wise Report"),
+        QStringLiteral("tc(20)=Arrear Tax Collection"),
+        QStringLiteral("rpotc(21)=Re-Print of Arrear Tax Receipt"),
+        QStringLiteral("dwra(24)=Day Wise Report (Arrear Tax)"),
+        QStringLiteral("aotc(53)=Misc Collection"),
+        QStringLiteral("roaotc(55)=Report On MISC. Collection"),
+        QStringLiteral("rassdtls(130)=Vehicle Track Details"),
+        QStringLiteral("enfcoll(64)=Enforcement - Collection"),
+        QStringLiteral("mnuFormSales(81)=Form Sales"),
+        QStringLiteral("mnuDailySalesReport(83)=Daily Sales Report"),
+        QStringLiteral("mnuUserWiseStock(86)=User Wise Stock"),
+        QStringLiteral("dlccr(90)=DL Card Cash Receipt"),
+        QStringLiteral("dlccrfrp(93)=DL Card Cash Receipt  For Re-print"),
+        QStringLiteral("rpdl(96)=(MIS) Day Wise Report"),
+        QStringLiteral("rpdl(229)=Day Wise Application For Lerner License"),
+        QStringLiteral("rpdl(230)=Day  Wise Approval for Lerner License"),
+        QStringLiteral("exit=Exit"),
+    };
+    EXPECT_EQ(reachableItems(mainMenu), expected);
+    EXPECT_TRUE(messages.messages().isEmpty());
+}
+
+TEST_F(Logon, AdministratorSeesEveryGrantableItem)
+{
+    shell::frmMainMenu *mainMenu = logOn(QStringLiteral("ADMIN"), QStringLiteral("admin123"));
+    ASSERT_NE(mainMenu, nullptr);
+    const QStringList items = reachableItems(mainMenu);
+    for (const char *shown : {"nusr(1)=New User", "tveh(136)=Total Vehicles",
+                              "rcactst(19)=Registration No. tracker",
+                              "mnuTempTaxCol(121)=Report On Goods Permit",
+                              "mnuChRData(1)=Change in Registration Data (Old Data)",
+                              "mnuUserAccess(131)=Menu Wise User  List (QEB)",
+                              "rncase=Backlog Details - Regn. No. Wise", "updl(400)=Upload "
+                                                                         "Polution Data List"}) {
+        EXPECT_TRUE(items.contains(QString::fromLatin1(shown))) << shown;
+    }
+    // No catalogue row, a hidden heading, or no serial at all.
+    for (const char *hidden : {"moi(9)", "mcnmvi(14)", "twcv(186)", "mnuApprovalPending(218)",
+                               "rpdl(106)", "rpdl(108)", "mnudiff(31)",
+                               "mnuAllUserSalesReport(84)", "txrefqry"}) {
+        EXPECT_FALSE(items.filter(QRegularExpression(
+                                      QStringLiteral("^") + QRegularExpression::escape(
+                                          QString::fromLatin1(hidden)) + QStringLiteral("=")))
+                         .size())
+            << hidden;
+    }
+}
+
+struct Refusal
+{
+    const char *user;
+    const char *password;
+};
+
+class LogonRefused : public ShellFixture, public testing::WithParamInterface<Refusal>
+{
+};
+
+TEST_P(LogonRefused, SaysLoginFailedAndStaysOpen)
+{
+    writeSettings();
+    std::unique_ptr<shell::frmLogon> logon(loadedLogon());
+    messages.clear();
+    typeLogin(logon.get(), QString::fromLatin1(GetParam().user),
+              QString::fromLatin1(GetParam().password));
+    ASSERT_EQ(messages.count(), 1);
+    EXPECT_EQ(messages.last(), (MessageRecorder::Message{MessageKind::Exclamation, kAppTitle,
+                                                         QStringLiteral("Sorry login failed. "
+                                                                        "Try again")}));
+    EXPECT_FALSE(logon->loggedIn());
+    EXPECT_TRUE(app::globals().strCurrentUser.isEmpty());
+    EXPECT_EQ(shell::frmMainMenu::existing(), nullptr);
+    EXPECT_EQ(endCalls, 0);
+}
+
+std::string refusalName(const testing::TestParamInfo<Refusal> &info)
+{
+    static const char *const names[] = {"WrongPassword", "UnknownUser", "NotApproved",
+                                        "NoPermission", "SqlInUserId", "CommentInUserId"};
+    return names[info.index];
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, LogonRefused,
+    testing::Values(Refusal{"ADMIN", "wrong"}, Refusal{"NOBODY", "admin123"},
+                    Refusal{"OLDUSER", "old123"}, Refusal{"NOPERM", "noperm123"},
+                    Refusal{"ADMIN' OR '1'='1", "x' OR '1'='1"},
+                    Refusal{"ADMIN'--", "anything"}),
+    refusalName);
+
+TEST_F(Logon, BlankBoxesAreRefusedBeforeAnyCheck)
+{
+    writeSettings();
+    std::unique_ptr<shell::frmLogon> logon(loadedLogon());
+    messages.clear();
+    typeLogin(logon.get(), {}, QStringLiteral("x"));
+    typeLogin(logon.get(), QStringLiteral("ADMIN"), {});
+    EXPECT_EQ(messages.take(),
+              (QList<MessageRecorder::Message>{
+                  {MessageKind::Information, kAppTitle,
+                   QStringLiteral("Cannot Leave User Name Blank.")},
+                  {MessageKind::Information, kAppTitle,
+                   QStringLiteral("Cannot Leave Password Blank.")}}));
+}
+
+TEST_F(Logon, OlderProgramIsRefusedWithTheNewerVersion)
+{
+    writeSettings();
+    exec(QStringLiteral("UPDATE tpx_kord_version SET ver = 100020004"));
+    std::unique_ptr<shell::frmLogon> logon(new shell::frmLogon);
+    EXPECT_FALSE(logon->load());
+    ASSERT_EQ(messages.count(), 1);
+    EXPECT_EQ(messages.last(),
+              (MessageRecorder::Message{MessageKind::Information, kAppTitle,
+                                        QStringLiteral("Ask Your Administrator For Newer "
+                                                       "Version 1.2.4 please.")}));
+    EXPECT_EQ(endCalls, 1);
+    EXPECT_FALSE(db::cnnMain().isOpen());
+}
+
+TEST_F(Logon, NewerProgramRecordsItself)
+{
+    writeSettings();
+    exec(QStringLiteral("UPDATE tpx_kord_version SET ver = 99990009"));
+    std::unique_ptr<shell::frmLogon> logon(loadedLogon());
+    EXPECT_EQ(endCalls, 0);
+    EXPECT_EQ(db::cnnMain().scalar(QStringLiteral("SELECT max(ver) FROM tpx_kord_version"))
+                  .toLongLong(),
+              100000000LL);
+    EXPECT_TRUE(messages.messages().isEmpty());
+}
+
+TEST_F(Logon, EmptyVersionTableGetsThisVersion)
+{
+    writeSettings();
+    exec(QStringLiteral("DELETE FROM tpx_kord_version"));
+    std::unique_ptr<shell::frmLogon> logon(loadedLogon());
+    EXPECT_EQ(db::cnnMain().scalar(QStringLiteral("SELECT count(*)||'/'||max(ver) "
+                                                  "FROM tpx_kord_version")).toString(),
+              QStringLiteral("1/100000000"));
+}
+
+TEST_F(Logon, RefusedConnectionForgetsTheSettingsAndEnds)
+{
+    writeSettings(QStringLiteral("pelorin"), QStringLiteral("no_such_database"));
+    std::unique_ptr<shell::frmLogon> logon(new shell::frmLogon);
+    EXPECT_FALSE(logon->load());
+    ASSERT_EQ(messages.count(), 1);
+    EXPECT_EQ(messages.last().kind, MessageKind::Critical);
+    EXPECT_EQ(messages.last().text,
+              QStringLiteral("Sorry connection failed.\nAgain start the programme and build the "
+                             "connection,\nOR Called the Administrator to build the "
+                             "connection."));
+    EXPECT_FALSE(app::hasRcSettings());
+    EXPECT_EQ(endCalls, 1);
+}
+
+TEST_F(Logon, UnreachableServerKeepsTheSettings)
+{
+    app::writeRcSettings({QStringLiteral("host=%1 port=5432 dbname=qeb")
+                              .arg(dir.filePath(QStringLiteral("nowhere"))),
+                          QStringLiteral("PostgreSQL"), QStringLiteral("qeb"),
+                          QStringLiteral("qeb"), QStringLiteral("pelorin")});
+    std::unique_ptr<shell::frmLogon> logon(new shell::frmLogon);
+    EXPECT_FALSE(logon->load());
+    ASSERT_EQ(messages.count(), 1);
+    EXPECT_EQ(messages.last().text, QStringLiteral("Please Check Whether Database Server is on?"));
+    EXPECT_TRUE(app::hasRcSettings());
+    EXPECT_EQ(endCalls, 1);
+}
+
+TEST_F(Logon, SecondCopyEndsSilently)
+{
+    writeSettings();
+    const QString folder = QStandardPaths::writableLocation(QStandardPaths::RuntimeLocation);
+    QDir().mkpath(folder);
+    QLockFile other(folder + QStringLiteral("/qeb.lock"));
+    ASSERT_TRUE(other.tryLock(0));
+    std::unique_ptr<shell::frmLogon> logon(new shell::frmLogon);
+    EXPECT_FALSE(logon->load());
+    EXPECT_TRUE(messages.messages().isEmpty());
+    EXPECT_EQ(endCalls, 1);
+}
+
+TEST_F(Logon, ExitButtonAndClosingEndTheProgram)
+{
+    writeSettings();
+    std::unique_ptr<shell::frmLogon> logon(loadedLogon());
+    logon->findChild<QPushButton *>(QStringLiteral("CmdExit"))->click();
+    EXPECT_EQ(endCalls, 1);
+    shell::resetProgramEnd();
+    shell::releaseSingleInstance();
+    std::unique_ptr<shell::frmLogon> again(loadedLogon());
+    again->show();
+    again->close();
+    EXPECT_EQ(endCalls, 2);
+}
+
+TEST_F(Logon, LicenceSchemaOfBlanksIsEmpty)
+{
+    writeSettings(QStringLiteral("   "));
+    std::unique_ptr<shell::frmLogon> logon(loadedLogon());
+    EXPECT_TRUE(app::globals().strDlSchema.isEmpty());
+}
+
+} // namespace
+} // namespace qeb::test

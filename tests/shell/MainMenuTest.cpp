@@ -1,0 +1,317 @@
+// SPDX-License-Identifier: LicenseRef-QEB
+#include "tests/shell/ShellFixture.h"
+
+#include "app/Globals.h"
+#include "platform/db/Connection.h"
+#include "platform/db/Connections.h"
+#include "platform/db/DbError.h"
+#include "platform/ui/WindowRegistry.h"
+#include "shell/MenuDispatcher.h"
+#include "shell/MenuGates.h"
+#include "shell/frmMainMenu.h"
+
+#include <QAction>
+#include <QDate>
+#include <QPushButton>
+#include <QScreen>
+
+using qeb::ui::MessageKind;
+using qeb::ui::MessageRecorder;
+
+namespace qeb::test {
+namespace {
+
+const QString kApp = QStringLiteral("Regional Dorum Pelorin");
+const QString kQeb = QStringLiteral("QEB");
+
+class MainMenu : public ShellFixture
+{
+protected:
+    void SetUp() override
+    {
+        ShellFixture::SetUp();
+        mainMenu = logOn(QStringLiteral("ADMIN"), QStringLiteral("admin123"));
+        ASSERT_NE(mainMenu, nullptr);
+        messages.clear();
+    }
+
+    void setParam(int code, const QVariant &mark)
+    {
+        exec(QStringLiteral("DELETE FROM tax_parameter WHERE param_cd = ?"), {code});
+        if (mark.isValid())
+            exec(QStringLiteral("INSERT INTO tax_parameter (param_cd, amt_type) VALUES (?, ?)"),
+                 {code, mark});
+    }
+
+    shell::frmMainMenu *mainMenu = nullptr;
+};
+
+TEST_F(MainMenu, LoadShowsOfficeVersionAndUser)
+{
+    EXPECT_EQ(mainMenu->windowTitle(),
+              QStringLiteral("Regional  DORUM & PELORIN With Version Controll - REGIONAL "
+                             "TRANSPORT OFFICE, KELMORE, DROVANIA TRANSPORT DEPARTMENT"));
+    EXPECT_EQ(mainMenu->versionText(), QStringLiteral("Version - 1.0.0"));
+    EXPECT_EQ(mainMenu->userPanelText(), QStringLiteral("User: ADMIN"));
+    EXPECT_EQ(mainMenu->statusText(), QStringLiteral("Main Menu"));
+    EXPECT_EQ(app::globals().strStateCode, QStringLiteral("DV"));
+    EXPECT_EQ(app::globals().intRtoCode, 7);
+}
+
+TEST_F(MainMenu, HeadingWithoutRowOrWithNullParts)
+{
+    shell::frmMainMenu::destroyInstance();
+    exec(QStringLiteral("UPDATE print_head SET head2 = NULL"));
+    EXPECT_TRUE(shell::frmMainMenu::instance()->windowTitle().endsWith(
+        QStringLiteral(" - REGIONAL TRANSPORT OFFICE, DROVANIA TRANSPORT DEPARTMENT")));
+    shell::frmMainMenu::destroyInstance();
+    exec(QStringLiteral("DELETE FROM print_head"));
+    app::resetGlobals();
+    EXPECT_EQ(shell::frmMainMenu::instance()->windowTitle(),
+              shell::frmMainMenu::designCaption() + QStringLiteral(" - "));
+    EXPECT_EQ(app::globals().intRtoCode, 0);
+}
+
+TEST_F(MainMenu, UnreadableHeadingIsReportedAndTheWindowStillLoads)
+{
+    shell::frmMainMenu::destroyInstance();
+    exec(QStringLiteral("ALTER TABLE print_head RENAME TO print_head_gone"));
+    shell::frmMainMenu *window = shell::frmMainMenu::instance();
+    ASSERT_EQ(messages.count(), 1);
+    EXPECT_EQ(messages.last().kind, MessageKind::Critical);
+    EXPECT_EQ(messages.last().title, kQeb);
+    EXPECT_EQ(window->windowTitle(), shell::frmMainMenu::designCaption());
+    EXPECT_EQ(window->versionText(), QStringLiteral("Version - 1.0.0"));
+    EXPECT_EQ(window->userPanelText(), QStringLiteral("User"));
+}
+
+TEST_F(MainMenu, UnbuiltWindowIsNotAvailableYet)
+{
+    EXPECT_TRUE(click(QStringLiteral("nvr"), 10).isEmpty());
+    EXPECT_EQ(messages.take(),
+              (QList<MessageRecorder::Message>{{MessageKind::Information, kQeb,
+                                                shell::MenuDispatcher::notAvailableText()}}));
+}
+
+struct GateCase
+{
+    const char *name;
+    const char *control;
+    int index;
+    const char *window;
+    int param;         ///< the TAX_PARAMETER row changed first (0: none)
+    const char *mark;  ///< its AMT_TYPE; nullptr deletes the row
+    const char *title; ///< "" when the item opens, else the refusal's title
+    const char *text;  ///< the refusal, or the caption the window gets
+};
+
+void PrintTo(const GateCase &c, std::ostream *out)
+{
+    *out << c.name;
+}
+
+class Gates : public MainMenu, public testing::WithParamInterface<GateCase>
+{
+};
+
+TEST_P(Gates, RefuseWithTheirMessageOrOpenTheItem)
+{
+    const GateCase &c = GetParam();
+    registerProbes({QString::fromLatin1(c.window)});
+    if (c.param) {
+        setParam(c.param, c.mark ? QVariant(QString::fromLatin1(c.mark)) : QVariant());
+    }
+    const auto shown = click(QString::fromLatin1(c.control), c.index);
+    if (*c.title) {
+        EXPECT_TRUE(shown.isEmpty());
+        EXPECT_EQ(messages.take(),
+                  (QList<MessageRecorder::Message>{{MessageKind::Information,
+                                                    QString::fromLatin1(c.title),
+                                                    QString::fromLatin1(c.text)}}));
+    } else {
+        EXPECT_TRUE(messages.messages().isEmpty()) << messages.last().text.toStdString();
+        ASSERT_EQ(shown.size(), 1);
+        EXPECT_EQ(shown[0].name, QString::fromLatin1(c.window));
+        EXPECT_EQ(shown[0].title, QString::fromLatin1(c.text));
+    }
+}
+
+const QString kYesterday = shell::MenuGates::dayText(QDate::currentDate().addDays(-1));
+
+INSTANTIATE_TEST_SUITE_P(
+    Counters, Gates,
+    testing::Values(
+        GateCase{"TaxClosed", "tc", 20, "frmArrearTax", 7777, " N ", "Regional Dorum Pelorin",
+                 "Tax Counter Is Closed,Contact Taxing Authority !!!"},
+        GateCase{"TaxOpen", "tc", 20, "frmArrearTax", 7777, "Y", "", "Arrear Tax Collection"},
+        GateCase{"TaxRowMissingOpensClosedForm", "rpotc", 21, "frmTaxRePrint", 7777, nullptr, "",
+                 "Re-Print of Arrear Tax Receipt"},
+        GateCase{"TaxLowerCaseNOpens", "cotr", 22, "frmTaxCancel", 7777, "n", "",
+                 "Cancelletion Of  Arrear Tax Receipt"},
+        GateCase{"MiscCancelTitleQeb", "rcaot", 54, "frmTAXARREARCancel", 7777, "N", "QEB",
+                 "Tax Counter Is Closed,Contact Taxing Authority !!!"},
+        GateCase{"MiscFeeClosed", "aotc", 53, "frmArrearTaxCollection", 8888, "N",
+                 "Regional Dorum Pelorin", "Fee Counter Is Closed,Contact Taxing Authority !!!"},
+        GateCase{"FlagFormRefusesMissingRow", "mnudiff", 30, "frmLifetimeTax2Wheelers", 7777,
+                 nullptr, "Regional Dorum Pelorin", "Tax Counter is Not Opened."},
+        GateCase{"FlagFormOpens", "mnudiff", 30, "frmLifetimeTax2Wheelers", 7777, "Y", "",
+                 "Diff. of One Time-Life Time Tax"},
+        GateCase{"DayNotBegun", "enfcoll", 64, "frmEnfFeeCollection", 6666, "01-Jan-2000", "QEB",
+                 "Day begin process not stated..."},
+        GateCase{"FeeCounterNotOpen", "enfcoll", 64, "frmEnfFeeCollection", 8888, "N", "QEB",
+                 "Fee Counter is not opened..."},
+        GateCase{"EnforcementOpens", "enfcoll", 64, "frmEnfFeeCollection", 0, nullptr, "",
+                 "Enforcement - Collection"},
+        GateCase{"ReceiptCancelAppTitle", "rccan", 65, "frmEnfRcptCancel", 8888, nullptr,
+                 "Regional Dorum Pelorin", "Fee Counter is not opened..."}));
+
+TEST_F(MainMenu, DayBegunComparesTheWorkstationDate)
+{
+    registerProbes({QStringLiteral("frmEnfRcptCancel")});
+    setParam(6666, kYesterday);
+    EXPECT_TRUE(click(QStringLiteral("rccan"), 65).isEmpty());
+    EXPECT_EQ(messages.take().value(0).text, QStringLiteral("Day begin process not stated..."));
+    setParam(6666, shell::MenuGates::dayText(QDate::currentDate()));
+    EXPECT_EQ(click(QStringLiteral("rccan"), 65).size(), 1);
+}
+
+TEST_F(MainMenu, LicenceSchemaGate)
+{
+    registerProbes({QStringLiteral("frmLernerLcApp"), QStringLiteral("frmPelorinMenu"),
+                    QStringLiteral("frmMenuWiseAccess")});
+    app::globals().strDlSchema = QStringLiteral("  ");
+    EXPECT_TRUE(click(QStringLiteral("rpdl"), 229).isEmpty());
+    EXPECT_TRUE(click(QStringLiteral("mnuUserAccess"), 129).isEmpty());
+    const MessageRecorder::Message refusal{
+        MessageKind::Information, kQeb,
+        QStringLiteral("There is no oracle user for DL. Contact system administrator.")};
+    EXPECT_EQ(messages.take(), (QList<MessageRecorder::Message>{refusal, refusal}));
+    EXPECT_EQ(click(QStringLiteral("mnuUserAccess"), 128).value(0).title,
+              QStringLiteral("Menu Wise User  List (DORUM)"));
+    app::globals().strDlSchema = QStringLiteral("pelorin");
+    EXPECT_EQ(click(QStringLiteral("rpdl"), 229).value(0).title,
+              QStringLiteral("Day Wise Application For Lerner License"));
+}
+
+TEST_F(MainMenu, ReceiptBookGate)
+{
+    registerProbes({QStringLiteral("frmCardcash"), QStringLiteral("frmPelorinFeesTemp")});
+    const auto shown = click(QStringLiteral("rccash"), 4);
+    ASSERT_EQ(shown.size(), 1);
+    EXPECT_EQ(app::globals().strCurrentRcptNo, QStringLiteral("AB010001"));
+    exec(QStringLiteral("UPDATE tpx_carduserreceipt SET status = 'C' WHERE usr = 'ADMIN'"));
+    EXPECT_TRUE(click(QStringLiteral("rccash"), 4).isEmpty());
+    ASSERT_EQ(messages.count(), 1);
+    EXPECT_EQ(messages.last().text,
+              QStringLiteral("Please Contact The Authority,For New Receipt Number !!!"));
+    EXPECT_EQ(app::globals().intNoReceipt, 1);
+}
+
+TEST_F(MainMenu, ModelessWindowIsOneAndGetsItsCaptionAgain)
+{
+    registerProbes({QStringLiteral("frmRegRptSearch")});
+    const auto first = click(QStringLiteral("tveh"), 136);
+    ASSERT_EQ(first.size(), 1);
+    EXPECT_FALSE(first[0].modal);
+    EXPECT_EQ(first[0].title, QStringLiteral("Total Vehicles"));
+    QWidget *open = ui::WindowRegistry::instance().openWindow(QStringLiteral("frmRegRptSearch"));
+    ASSERT_NE(open, nullptr);
+    open->setWindowTitle(QStringLiteral("changed"));
+    click(QStringLiteral("tveh"), 136);
+    EXPECT_EQ(ui::WindowRegistry::instance().openWindow(QStringLiteral("frmRegRptSearch")), open);
+    EXPECT_EQ(open->windowTitle(), QStringLiteral("Total Vehicles"));
+}
+
+TEST_F(MainMenu, PositionsCaptionsAndModality)
+{
+    registerProbes({QStringLiteral("frmUserAccess"), QStringLiteral("frmEnfApproval"),
+                    QStringLiteral("frmRptDate")});
+    ui::WindowRegistry::instance().add(QStringLiteral("frmFormCd"), [] {
+        return new ProbeWindow(QStringLiteral("frmFormCd"),
+                               QStringLiteral("Forms Description & Rate"));
+    });
+    const qreal dpi = QGuiApplication::primaryScreen()->logicalDotsPerInchX();
+    const int px4000 = ui::WindowRegistry::twipsToPixels(4000, dpi);
+    const int px3000 = ui::WindowRegistry::twipsToPixels(3000, dpi);
+
+    const auto access = click(QStringLiteral("mnuUserAccess"), 127);
+    ASSERT_EQ(access.size(), 1);
+    EXPECT_TRUE(access[0].modal);
+    EXPECT_EQ(access[0].position.x(), px4000);
+    EXPECT_EQ(access[0].title, QStringLiteral("User wise menu access (DORUM)"));
+
+    const auto approval = click(QStringLiteral("mnuApprovedEnfEntry"), 131);
+    ASSERT_EQ(approval.size(), 1);
+    EXPECT_FALSE(approval[0].modal);
+    EXPECT_EQ(approval[0].position.x(), px3000);
+
+    EXPECT_EQ(click(QStringLiteral("mnuFormMst"), 78).value(0).title,
+              QStringLiteral("Forms Description & Rate"));
+
+    click(QStringLiteral("mnuGroupWise"), 130);
+    EXPECT_EQ(mainMenu->property("RptInd").toString(), QStringLiteral("EnfGrWise"));
+    delete ui::WindowRegistry::instance().openWindow(QStringLiteral("frmRptDate"));
+    const auto cumulative = click(QStringLiteral("mnuCatWiseCumalative"), 133);
+    EXPECT_EQ(mainMenu->RptInd(), QStringLiteral("CategoryWiseCumalative"));
+    ASSERT_EQ(cumulative.size(), 1);
+    EXPECT_TRUE(cumulative[0].modal);
+}
+
+TEST_F(MainMenu, BacklogItemsShowOneFrameAndOneSearch)
+{
+    ui::WindowRegistry::instance().add(QStringLiteral("frmBacklogDtls"), [] {
+        auto *w = new ProbeWindow(QStringLiteral("frmBacklogDtls"));
+        for (const char *name : {"Frame1", "Frame4", "cmdSrc1", "cmdSrc2", "cmdSrc3"}) {
+            auto *child = new QPushButton(w);
+            child->setObjectName(QString::fromLatin1(name));
+        }
+        // Remember what was visible when the window showed.
+        QObject::connect(w, &QDialog::finished, w, [w] {
+            QStringList visible;
+            for (auto *child : w->findChildren<QPushButton *>()) {
+                if (child->isVisibleTo(w))
+                    visible << child->objectName();
+            }
+            w->setProperty("visibleChildren", visible);
+            ProbeWindow::shown().last().title = visible.join(QLatin1Char(','));
+        });
+        return w;
+    });
+    EXPECT_EQ(click(QStringLiteral("rncase")).value(0).title, QStringLiteral("Frame4,cmdSrc1"));
+    EXPECT_EQ(click(QStringLiteral("aCase")).value(0).title, QStringLiteral("Frame1,cmdSrc2"));
+    EXPECT_EQ(click(QStringLiteral("naCase")).value(0).title, QStringLiteral("Frame1,cmdSrc3"));
+}
+
+TEST_F(MainMenu, FailureWhileOpeningUsesTheItemsErrorBox)
+{
+    for (const char *name : {"frmTaxRePrint", "frmNOCinf", "frmHSRPExempt"}) {
+        ui::WindowRegistry::instance().add(QString::fromLatin1(name), []() -> QWidget * {
+            throw db::DbError(QStringLiteral("relation \"x\" does not exist"));
+        });
+    }
+    click(QStringLiteral("rpotc"), 21);
+    click(QStringLiteral("nocinf"), 119);
+    click(QStringLiteral("mnuHSRPExempt"), 226);
+    const QString text = QStringLiteral("relation \"x\" does not exist");
+    EXPECT_EQ(messages.take(),
+              (QList<MessageRecorder::Message>{{MessageKind::Critical, kQeb, text},
+                                               {MessageKind::Critical, kApp, text},
+                                               {MessageKind::Plain, kApp, text}}));
+}
+
+TEST_F(MainMenu, ExitClosesTheConnectionAndEndsTheProgram)
+{
+    mainMenu->item(QStringLiteral("exit"))->trigger();
+    EXPECT_EQ(endCalls, 1);
+    EXPECT_FALSE(db::cnnMain().isOpen());
+}
+
+TEST_F(MainMenu, StatusTextIsReachableByName)
+{
+    QMetaObject::invokeMethod(mainMenu, "setStatusText",
+                              Q_ARG(QString, QStringLiteral("Main Menu Of Regional Dorum")));
+    EXPECT_EQ(mainMenu->statusText(), QStringLiteral("Main Menu Of Regional Dorum"));
+}
+
+} // namespace
+} // namespace qeb::test

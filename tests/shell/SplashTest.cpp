@@ -1,0 +1,72 @@
+// SPDX-License-Identifier: LicenseRef-QEB
+#include "tests/shell/ShellFixture.h"
+
+#include "app/Globals.h"
+#include "shell/frmMainMenu.h"
+#include "shell/frmSplash.h"
+
+#include <QLabel>
+#include <QTest>
+#include <QTimer>
+
+namespace qeb::test {
+namespace {
+
+class Splash : public ShellFixture
+{
+protected:
+    void SetUp() override
+    {
+        ShellFixture::SetUp();
+        app::globals().strCurrentUser = QStringLiteral("CASHIER1");
+        splash = new shell::frmSplash;
+        splash->setAttribute(Qt::WA_DeleteOnClose);
+        splash->show();
+    }
+
+    bool mainShown() const
+    {
+        return shell::frmMainMenu::existing() && shell::frmMainMenu::existing()->isVisible();
+    }
+
+    QPointer<shell::frmSplash> splash;
+};
+
+TEST_F(Splash, ClosesOnTheHundredthTickAndShowsTheMainWindow)
+{
+    auto *timer = splash->findChild<QTimer *>(QStringLiteral("Timer1"));
+    ASSERT_NE(timer, nullptr);
+    EXPECT_EQ(timer->interval(), 50);
+    EXPECT_EQ(splash->ticks(), 1);
+    for (int i = 0; i < 99; ++i)
+        splash->tick();
+    EXPECT_EQ(splash->ticks(), 100);
+    EXPECT_FALSE(mainShown());
+    splash->tick();
+    EXPECT_TRUE(mainShown());
+    EXPECT_EQ(shell::frmMainMenu::existing()->userPanelText(), QStringLiteral("User: CASHIER1"));
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_TRUE(splash.isNull());
+}
+
+TEST_F(Splash, OnlyEnterSkips)
+{
+    for (Qt::Key key : {Qt::Key_Escape, Qt::Key_Space, Qt::Key_A})
+        QTest::keyClick(splash, key);
+    EXPECT_FALSE(mainShown());
+    EXPECT_EQ(splash->ticks(), 1);
+    QTest::keyClick(splash, Qt::Key_Return);
+    EXPECT_TRUE(mainShown());
+}
+
+TEST_F(Splash, DoubleClickOnTheFrameSkipsButNotOnAText)
+{
+    QTest::mouseDClick(splash->findChild<QLabel *>(QStringLiteral("Label2")), Qt::LeftButton);
+    EXPECT_FALSE(mainShown());
+    QTest::mouseDClick(splash->findChild<QWidget *>(QStringLiteral("Frame1")), Qt::LeftButton,
+                       {}, QPoint(2, 2));
+    EXPECT_TRUE(mainShown());
+}
+
+} // namespace
+} // namespace qeb::test
