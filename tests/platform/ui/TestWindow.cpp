@@ -39,16 +39,4 @@ TestWindow::TestWindow()
     connect(cmdExit, &QPushButton::clicked, this, [this] { ++exitClicks; });
 }
 
-bool showActive(QWidget *window)
-{
-    window->show();
-    QApplication::setActiveWindow(window);
-    return QTest::qWaitForWindowActive(window);
-}
-
-QWidget *focused()
-{
-    return QApplication::focusWidget();
-}
-
 } // namespace qeb::ui::test

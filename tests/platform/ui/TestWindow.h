@@ -2,6 +2,7 @@
 #pragma once
 
 #include "platform/ui/Form.h"
+#include "tests/support/WidgetHelpers.h"
 
 class QCheckBox;
 class QComboBox;
@@ -32,10 +33,7 @@ public:
     int exitClicks = 0;
 };
 
-/// Shows @p window and makes it the active window, so focus changes work offscreen.
-bool showActive(QWidget *window);
-
-/// The widget with the keyboard focus of the application.
-QWidget *focused();
+using qeb::test::focused;
+using qeb::test::showActive;
 
 } // namespace qeb::ui::test
