@@ -3,6 +3,7 @@
 
 #include "app/Globals.h"
 #include "app/StoredSettings.h"
+#include "app/frmSettings.h"
 #include "platform/db/Connection.h"
 #include "platform/db/Connections.h"
 #include "platform/ui/WindowRegistry.h"
@@ -36,6 +37,12 @@ void Main()
     globals().intServiceCharge = 40;
     ui::WindowRegistry::instance().showModal(hasRcSettings() ? QStringLiteral("frmLogon")
                                                              : QStringLiteral("frmSettings"));
+}
+
+void registerStartUpWindows()
+{
+    ui::WindowRegistry::instance().add(QStringLiteral("frmSettings"),
+                                       [] { return new frmSettings; });
 }
 
 void setEndProgram(EndProgram end)

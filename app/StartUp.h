@@ -12,6 +12,9 @@ namespace qeb::app {
  */
 void Main();
 
+/// Registers the windows of the start-up ("frmSettings") with the window registry.
+void registerStartUpWindows();
+
 /// What ending the program at once does (the program installs its own; tests record it).
 using EndProgram = std::function<void(int exitCode)>;
 /// Installs @p end; nullptr restores the default (close cnnMain, leave every event loop).
