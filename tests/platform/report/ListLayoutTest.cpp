@@ -189,3 +189,29 @@ TEST(GroupedList, EachGroupFooterSumsItsOwnRows)
 }
 
 } // namespace
+
+namespace {
+
+TEST(GroupedList, GroupFooterBreakingAfterPutsEachGroupOnItsOwnPage)
+{
+    QByteArray json(kGroupedLayout);
+    json.replace(R"("group": "usr", "height": 300,)",
+                 R"("group": "usr", "height": 300, "pageBreakAfter": true,)");
+    Report report(ReportLayout::fromJson(json));
+    report.setData(ReportData({QStringLiteral("USR"), QStringLiteral("AMT")},
+                              {{QStringLiteral("ANU"), 10}, {QStringLiteral("BALU"), 5},
+                               {QStringLiteral("CHINNU"), 7}}));
+    const RenderedDocument doc = report.render(a4(report), fixedNow());
+    // The break after the last group also puts the report footer on a page of its own.
+    ASSERT_EQ(doc.pageCount, 4);
+    const auto users = doc.findAll(QStringLiteral("txtUser"));
+    ASSERT_EQ(users.size(), 3u);
+    for (int i = 0; i < 3; ++i) {
+        EXPECT_EQ(users[size_t(i)].page, i + 1);
+        EXPECT_EQ(users[size_t(i)].top(), 1440);
+    }
+    EXPECT_EQ(doc.find(QStringLiteral("fnSum"))->page, 4);
+    EXPECT_EQ(doc.find(QStringLiteral("fnSum"))->text, QStringLiteral("22.00"));
+}
+
+} // namespace
