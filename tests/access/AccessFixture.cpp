@@ -2,9 +2,11 @@
 #include "tests/access/AccessFixture.h"
 
 #include "app/Globals.h"
+#include "app/MasterDataUpkeep.h"
 #include "platform/db/Connection.h"
 #include "platform/db/Connections.h"
 #include "platform/report/ReportPreview.h"
+#include "shell/LogonService.h"
 
 #include <QApplication>
 #include <QTest>
@@ -16,6 +18,9 @@ void AccessFixture::SetUp()
     ASSERT_TRUE(m_printDir.isValid());
     qputenv("QEB_PRINT_DIR", m_printDir.path().toLocal8Bit());
     m_db.connect(db::cnnMain());
+    // The catalogue as the program's connect leaves it.
+    const app::UpkeepResult upkeep = app::updateMasterData(db::cnnMain());
+    ASSERT_TRUE(upkeep.ok) << upkeep.error.toStdString();
     app::resetGlobals();
     app::globals().strCurrentUser = QStringLiteral("ADMIN");
     app::globals().strDlSchema = qeb::test::TestDatabase::dlSchema().toUpper();
@@ -30,13 +35,9 @@ void AccessFixture::TearDown()
 
 QList<int> AccessFixture::loginGrants(const QString &user)
 {
-    db::Recordset rs = db::cnnMain().query(
-        QStringLiteral("SELECT a.slno, b.module FROM tpx_carduser_master a, tpx_menu_master b"
-                       " WHERE a.slno = b.slno AND btrim(a.usr) = ? ORDER BY a.slno"),
-        {user.trimmed()});
     QList<int> serials;
-    for (rs.moveFirst(); !rs.eof(); rs.moveNext())
-        serials.append(int(rs.integer(QStringLiteral("slno"))));
+    for (const shell::Grant &grant : shell::LogonService(db::cnnMain()).grantsOf(user))
+        serials.append(grant.serial);
     return serials;
 }
 

@@ -27,8 +27,7 @@ protected:
     void SetUp() override;
     void TearDown() override;
 
-    /// The serials the log-on would show for @p user: its rights joined with the catalogue
-    /// on the trimmed user id, in serial order.
+    /// The serials the log-on grants @p user, asked of the log-on itself.
     static QList<int> loginGrants(const QString &user);
     /// Runs one statement on the test database as its owner (fixture rows).
     static void exec(const QString &sql, const QVariantList &params = {});

@@ -207,6 +207,30 @@ TEST_F(frmAuthenticationTest, ARoleStoredUnderAPaddedIdIsListedAndRevoked)
     EXPECT_EQ(loginGrants(QStringLiteral("CASHIER2")), (QList<int>{4, 15, 17}));
 }
 
+TEST_F(frmAuthenticationTest, AUserIdWithBlanksIsGrantedUnderItsTrimmedId)
+{
+    exec(QStringLiteral("INSERT INTO users (user_id, comments) VALUES (' PADDED ', 'PAD USER')"));
+    m_window = std::make_unique<frmAuthentication>();
+    ASSERT_TRUE(showActive(m_window.get()));
+    m_user = child<QComboBox>("cmbUser");
+    m_list1 = child<QListWidget>("List1");
+    m_update = child<QPushButton>("CMDSUBMISSION");
+
+    chooseUser(QStringLiteral(" PADDED "));
+    EXPECT_EQ(child<QLabel>("lblUserNameDisplay")->text(), QStringLiteral("PAD USER"));
+    doubleClick(m_list1, kMonitor);
+    m_update->click();
+
+    EXPECT_EQ(m_messages.last().text,
+              QStringLiteral("User  ' PADDED ' Roles Updated Successfully."));
+    EXPECT_EQ(db::cnnMain()
+                  .scalar(QStringLiteral("SELECT usr FROM tpx_carduser_master WHERE slno = 35"
+                                         " AND btrim(usr) = 'PADDED'"))
+                  .toString(),
+              QStringLiteral("PADDED"));
+    EXPECT_EQ(loginGrants(QStringLiteral(" PADDED ")), QList<int>{35});
+}
+
 TEST_F(frmAuthenticationTest, GiveButtonNeedsSeveralSelectedEntries)
 {
     chooseUser(QStringLiteral("CASHIER2"));
