@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: LicenseRef-QEB
 #include "app/AmountToWords.h"
+#include "app/TaxInWords.h"
 #include "app/clsPermit.h"
 
 #include <gtest/gtest.h>
@@ -126,3 +127,42 @@ INSTANTIATE_TEST_SUITE_P(
                       PermitCase{-5, "negative FIVE"}, PermitCase{-1000, "negative ONE THOUSAND"},
                       PermitCase{-32768, "negative THIRTY TWO THOUSAND SEVEN HUNDRED SIXTY"
                                          " EIGHT"}));
+
+namespace {
+
+struct TaxCase
+{
+    double amount;
+    const char *words;
+};
+
+void PrintTo(const TaxCase &c, std::ostream *os)
+{
+    *os << std::fixed << c.amount;
+}
+
+class TaxWords : public ::testing::TestWithParam<TaxCase>
+{
+};
+
+} // namespace
+
+TEST_P(TaxWords, KeepTheirBlanks)
+{
+    EXPECT_EQ(taxInWords(GetParam().amount), QString::fromLatin1(GetParam().words));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Amounts, TaxWords,
+    ::testing::Values(TaxCase{0, "Zero   "}, TaxCase{12, " Twelve"}, TaxCase{40, " Forty  "},
+                      TaxCase{440, " Four Hundred Forty  "},
+                      TaxCase{1234, " One Thousand Two Hundred Thirty Four"},
+                      TaxCase{21000, " Twenty One Thousand  "},
+                      TaxCase{30000, " Thirty  thousand  "}, TaxCase{100000, "One Lakh  "},
+                      TaxCase{2000000, "Twenty  Lakh  "},
+                      TaxCase{2505000, "Twenty Five Lakh Five Thousand  "},
+                      TaxCase{9999999, "Ninety Nine Lakh Ninety Nine Thousand Nine Hundred"
+                                       " Ninety Nine"},
+                      TaxCase{12345678, " One Hundred Twenty Three Lakh Forty Five Thousand Six"
+                                        " Hundred Seventy Eight"},
+                      TaxCase{-5, "  "}));
