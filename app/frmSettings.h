@@ -63,6 +63,7 @@ private:
     bool leaveDlPassword();
     bool leaveDlOnlyPassword();
     void showSavedMessage();
+    void closeAndOpen(const QString &logonWindow);
     /// Runs a handler, showing any unexpected error.
     void guarded(const std::function<void()> &handler);
 

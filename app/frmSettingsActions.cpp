@@ -23,6 +23,24 @@ using ui::Messages;
 
 const QString kQeb = QStringLiteral("QEB");
 
+/// Apply stores only what the last test proved.
+bool testedBeforeSaving(const QString &connection, bool tested)
+{
+    if (!connection.isEmpty() && tested)
+        return true;
+    Messages::information(QStringLiteral("Please Test The Connection Before Saving Changes"));
+    return false;
+}
+
+/// Cancel answered Yes forgets the settings and ends the program.
+void cancelProgram(const QString &question, void (*forget)())
+{
+    if (!Messages::question(question))
+        return;
+    forget();
+    endProgramNow(0);
+}
+
 void notifyFailedTest(const QString &text, QLineEdit *user, QLineEdit *password)
 {
     Messages::information(text);
@@ -206,6 +224,13 @@ void frmSettings::testConnection()
     cmdApply->setEnabled(true);
 }
 
+void frmSettings::closeAndOpen(const QString &logonWindow)
+{
+    // This window goes first; the logon reads the settings just written by itself.
+    close();
+    ui::WindowRegistry::instance().showModeless(logonWindow);
+}
+
 void frmSettings::showSavedMessage()
 {
     Messages::information(
@@ -216,29 +241,22 @@ void frmSettings::showSavedMessage()
 
 void frmSettings::apply()
 {
-    if (strRcConnection.isEmpty() || !blnRcTested) {
-        Messages::information(QStringLiteral("Please Test The Connection Before Saving Changes"));
+    if (!testedBeforeSaving(strRcConnection, blnRcTested))
         return;
-    }
     // The licence schema only when its log-in was part of the test.
     writeRcSettings({strRcConnection, kDatabaseTypeName, m_rc.user->text().trimmed(),
                      m_rc.password->text().trimmed(),
                      chkPelorin->isChecked() ? m_dl.user->text().trimmed() : QString()});
     intRcSaved = 1;
     showSavedMessage();
-    if (chkRC->isChecked() && !chkDL->isChecked() && intRcSaved == 1) {
-        close();
-        ui::WindowRegistry::instance().showModeless(QStringLiteral("frmLogon"));
-    }
+    if (chkRC->isChecked() && !chkDL->isChecked() && intRcSaved == 1)
+        closeAndOpen(QStringLiteral("frmLogon"));
 }
 
 void frmSettings::cancel()
 {
-    if (!Messages::question(
-            QStringLiteral("This Will Cancel To Build The Connection For RC Print?")))
-        return;
-    deleteRcSettings();
-    endProgramNow(0);
+    cancelProgram(QStringLiteral("This Will Cancel To Build The Connection For RC Print?"),
+                  deleteRcSettings);
 }
 
 void frmSettings::testDlOnlyConnection()
@@ -259,27 +277,20 @@ void frmSettings::testDlOnlyConnection()
 
 void frmSettings::applyDlOnly()
 {
-    if (strDlConnection.isEmpty() || !blnDlTested) {
-        Messages::information(QStringLiteral("Please Test The Connection Before Saving Changes"));
+    if (!testedBeforeSaving(strDlConnection, blnDlTested))
         return;
-    }
     writeDlSettings({strDlConnection, kDatabaseTypeName, m_dlOnly.user->text().trimmed(),
                      m_dlOnly.password->text().trimmed(), QString()});
     intDlSaved = 1;
     showSavedMessage();
-    if (chkDL->isChecked() && !chkRC->isChecked() && intDlSaved == 1) {
-        close();
-        ui::WindowRegistry::instance().showModeless(QStringLiteral("frmLogonPelorin"));
-    }
+    if (chkDL->isChecked() && !chkRC->isChecked() && intDlSaved == 1)
+        closeAndOpen(QStringLiteral("frmLogonPelorin"));
 }
 
 void frmSettings::cancelDlOnly()
 {
-    if (!Messages::question(
-            QStringLiteral("This Will Cancel To Build The Connection For DL Print?")))
-        return;
-    deleteDlSettings();
-    endProgramNow(0);
+    cancelProgram(QStringLiteral("This Will Cancel To Build The Connection For DL Print?"),
+                  deleteDlSettings);
 }
 
 } // namespace qeb::app
