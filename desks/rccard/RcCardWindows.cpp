@@ -2,8 +2,10 @@
 #include "desks/rccard/RcCardWindows.h"
 
 #include "desks/rccard/frmCardcash.h"
+#include "desks/rccard/frmCardcashReprint.h"
 #include "desks/rccard/frmCheckPrint.h"
 #include "desks/rccard/frmRCCancel.h"
+#include "desks/rccard/frmRCedit.h"
 #include "desks/rccard/frmReceiptSkip.h"
 #include "desks/rccard/frmRevokeData.h"
 #include "platform/ui/WindowRegistry.h"
@@ -14,6 +16,8 @@ void registerRcCardWindows()
 {
     ui::WindowRegistry &registry = ui::WindowRegistry::instance();
     registry.add(QStringLiteral("frmCardcash"), [] { return new frmCardcash; });
+    registry.add(QStringLiteral("frmCardcashReprint"), [] { return new frmCardcashReprint; });
+    registry.add(QStringLiteral("frmRCedit"), [] { return new frmRCedit; });
     registry.add(QStringLiteral("frmReceiptSkip"), [] { return new frmReceiptSkip; });
     registry.add(QStringLiteral("frmRCCancel"), [] { return new frmRCCancel; });
     registry.add(QStringLiteral("frmCheckPrint"), [] { return new frmCheckPrint; });

@@ -1,6 +1,10 @@
 // SPDX-License-Identifier: LicenseRef-QEB
 #include "desks/rccard/RcWidgets.h"
 
+#include "app/Globals.h"
+#include "app/ReceiptBooks.h"
+#include "desks/rccard/RcDeskErrors.h"
+
 #include <QFrame>
 #include <QGridLayout>
 #include <QLabel>
@@ -50,6 +54,23 @@ QFrame *separator(QWidget *parent)
     line->setFrameShape(QFrame::HLine);
     line->setFrameShadow(QFrame::Sunken);
     return line;
+}
+
+void wireDayTotal(QPushButton *button, QLabel *rsLabel, QLabel *amount)
+{
+    QObject::connect(button, &QPushButton::pressed, button, [rsLabel, amount] {
+        try {
+            app::getCardFeeDayTotal();
+            rsLabel->show();
+            amount->setText(app::globals().strCardFeeDayTotal);
+        } catch (const std::exception &e) {
+            showCritical(e);
+        }
+    });
+    QObject::connect(button, &QPushButton::released, button, [rsLabel, amount] {
+        amount->clear();
+        rsLabel->hide();
+    });
 }
 
 void chainTabOrder(const QList<QWidget *> &widgets)

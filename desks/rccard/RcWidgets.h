@@ -5,6 +5,7 @@
 #include <QString>
 
 class QFrame;
+class QLabel;
 class QGridLayout;
 class QLineEdit;
 class QPushButton;
@@ -22,6 +23,9 @@ QLineEdit *addRowBox(QGridLayout *grid, int row, const QString &name, const QStr
 QPushButton *addButton(QWidget *parent, const QString &name, const QString &caption);
 /// A thin rule across the window.
 QFrame *separator(QWidget *parent);
+/// While @p button is held down, @p rsLabel and @p amount show the cashier's
+/// RC card fees of the day.
+void wireDayTotal(QPushButton *button, QLabel *rsLabel, QLabel *amount);
 /// Puts @p widgets in this tab order.
 void chainTabOrder(const QList<QWidget *> &widgets);
 

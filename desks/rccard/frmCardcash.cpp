@@ -73,8 +73,7 @@ frmCardcash::frmCardcash(QWidget *parent)
     setSkipsLeaveChecks(m_cmdExit);
     connect(m_cmdGenerate, &QPushButton::clicked, this, &frmCardcash::generate);
     connect(m_cmdExit, &QPushButton::clicked, this, &QWidget::close);
-    connect(m_cmdShowTotal, &QPushButton::pressed, this, [this] { showTotal(true); });
-    connect(m_cmdShowTotal, &QPushButton::released, this, [this] { showTotal(false); });
+    wireDayTotal(m_cmdShowTotal, m_label6, m_lblAmount);
 
     showFeeLine();
     m_txtRecptNo->setFocus();
@@ -188,22 +187,6 @@ void frmCardcash::generate()
         app::getRcReceiptNo();
         if (g.intNoReceipt == 1)
             close();
-    } catch (const std::exception &e) {
-        showCritical(e);
-    }
-}
-
-void frmCardcash::showTotal(bool pressed)
-{
-    try {
-        if (pressed) {
-            app::getCardFeeDayTotal();
-            m_label6->show();
-            m_lblAmount->setText(app::globals().strCardFeeDayTotal);
-        } else {
-            m_lblAmount->clear();
-            m_label6->hide();
-        }
     } catch (const std::exception &e) {
         showCritical(e);
     }

@@ -25,7 +25,6 @@ private:
     void generate();
     void showFeeLine();
     void clearVehicleData();
-    void showTotal(bool pressed);
 
     QLineEdit *m_txtRecptNo;
     QLineEdit *m_txtRegnNo;

@@ -1,0 +1,165 @@
+// SPDX-License-Identifier: LicenseRef-QEB
+#include "desks/rccard/frmRCedit.h"
+
+#include "app/FormHelpers.h"
+#include "desks/rccard/RcDeskErrors.h"
+#include "desks/rccard/RcWidgets.h"
+#include "platform/db/Connections.h"
+#include "platform/ui/Messages.h"
+#include "platform/ui/TextBoxes.h"
+
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+namespace qeb::rccard {
+
+frmRCedit::frmRCedit(QWidget *parent)
+    : ui::Form(parent)
+{
+    setObjectName(QStringLiteral("frmRCedit"));
+    setWindowTitle(QStringLiteral("RC-Info Updation :"));
+
+    auto *frame12 = new QGroupBox(QStringLiteral("Enter The Govt. Receipt No.:"), this);
+    m_txtAppno = new QLineEdit(frame12);
+    m_txtAppno->setObjectName(QStringLiteral("txtAppno"));
+    m_txtAppno->setMaxLength(9);
+    (new QVBoxLayout(frame12))->addWidget(m_txtAppno);
+
+    auto *frame1 = new QGroupBox(this);
+    auto *grid = new QGridLayout(frame1);
+    const QList<RcRefreshBox> &boxes = RcCardRefresh::boxes();
+    int row = 0;
+    for (const RcRefreshBox &box : boxes) {
+        const QString name = QString::fromLatin1(box.name);
+        // Twelve boxes on the left, the rest on the right; A/C, audio and video share a row.
+        const bool right = row >= 12;
+        int gridRow = right ? row - 12 : row;
+        int column = right ? 2 : 0;
+        if (name == QLatin1String("txtAudio") || name == QLatin1String("txtVedio")) {
+            gridRow = 6;
+            column = name == QLatin1String("txtAudio") ? 4 : 6;
+        } else if (right && row > 20) {
+            gridRow -= 2;
+        }
+        QLineEdit *edit = addRowBox(grid, gridRow, name, QString::fromLatin1(box.caption), true,
+                                    column);
+        if (box.upperCase)
+            ui::makeUpperCase(edit);
+        m_boxes.insert(name, edit);
+        ++row;
+    }
+    m_txtGrgAdd = new QLineEdit(this);
+    m_txtGrgAdd->setObjectName(QStringLiteral("txtGrgAdd"));
+    m_txtGrgAdd->setReadOnly(true);
+    m_txtGrgAdd->hide();
+    ui::makeUpperCase(m_txtAppno);
+
+    m_cmdSave = addButton(this, QStringLiteral("cmdSave"), QStringLiteral("&Update"));
+    m_cmdSave->setEnabled(false);
+    m_cmdClear = addButton(this, QStringLiteral("cmdClear"), QStringLiteral("&Clear"));
+    m_cmdExit = addButton(this, QStringLiteral("cmdExit"), QStringLiteral("E&xit"));
+    auto *buttons = new QHBoxLayout;
+    buttons->addStretch();
+    buttons->addWidget(m_cmdSave);
+    buttons->addWidget(m_cmdClear);
+    buttons->addWidget(m_cmdExit);
+    auto *layout = new QVBoxLayout(this);
+    layout->addWidget(frame12);
+    layout->addWidget(frame1);
+    layout->addWidget(separator(this));
+    layout->addLayout(buttons);
+
+    QList<QWidget *> order{m_txtAppno};
+    for (const char *name : {"txtName", "txtFathername", "txtPadd1", "txtPadd2", "txtCity",
+                             "txtPin", "txtRegNo", "txtChesNo", "txtEngno", "txtVhClass",
+                             "txtMaker", "txtModel", "txtLnDtWt", "txtDtofReg", "txtRegVlUpto",
+                             "txtCc", "txtSetCap", "txtUnLdtWt"})
+        order << m_boxes.value(QString::fromLatin1(name));
+    order << m_cmdSave << m_cmdClear << m_cmdExit;
+    for (const char *name : {"txtAc", "txtAudio", "txtVedio", "txtFncr", "txtclour", "txtFuel",
+                             "txtyrofmfc", "txtRemark"})
+        order << m_boxes.value(QString::fromLatin1(name));
+    order << m_txtGrgAdd;
+    chainTabOrder(order);
+
+    addLeaveCheck(m_txtAppno, [this] { return lookup(); });
+    setSkipsLeaveChecks(m_cmdExit);
+    setSkipsLeaveChecks(m_cmdClear);
+    connect(m_cmdSave, &QPushButton::clicked, this, &frmRCedit::update);
+    connect(m_cmdClear, &QPushButton::clicked, this, [this] {
+        clearAll();
+        m_txtAppno->setFocus();
+    });
+    connect(m_cmdExit, &QPushButton::clicked, this, &QWidget::close);
+    m_txtAppno->setFocus();
+}
+
+void frmRCedit::clearAll()
+{
+    app::clearControls(this);
+    m_values = RcRefreshValues();
+    m_lookedUp = false;
+    m_txtAppno->setEnabled(true);
+}
+
+bool frmRCedit::lookup()
+{
+    m_values.financierLines = {QString(), QString(), QString()};
+    try {
+        RcRefreshValues found;
+        switch (RcCardRefresh(db::cnnMain()).lookup(m_txtAppno->text(), &found)) {
+        case RcCardRefresh::Lookup::Blank:
+            return true;
+        case RcCardRefresh::Lookup::NoReceipt:
+            ui::Messages::information(
+                QStringLiteral("There is No Such Record Regarding This Aplication No.!!!"));
+            return false;
+        case RcCardRefresh::Lookup::NoVehicle:
+            ui::Messages::information(QStringLiteral("There Is No Such Application Number"));
+            return false;
+        case RcCardRefresh::Lookup::Found:
+            break;
+        }
+        for (auto it = m_boxes.cbegin(); it != m_boxes.cend(); ++it)
+            it.value()->setText(found.boxes.value(it.key()));
+        m_txtGrgAdd->setText(found.garage);
+        m_values = found;
+        m_lookedUp = true;
+        m_txtAppno->setEnabled(false);
+        m_cmdSave->setEnabled(true);
+    } catch (const std::exception &e) {
+        showCritical(e);
+    }
+    return true;
+}
+
+void frmRCedit::update()
+{
+    try {
+        RcRefreshValues shown = m_values;
+        for (auto it = m_boxes.cbegin(); it != m_boxes.cend(); ++it)
+            shown.boxes.insert(it.key(), it.value()->text());
+        shown.garage = m_txtGrgAdd->text();
+        // Only what a finished lookup showed may be written over the queued row.
+        if (!m_lookedUp || !RcCardRefresh(db::cnnMain()).update(m_txtAppno->text(), shown)) {
+            ui::Messages::information(
+                QStringLiteral("There Is No Such Application Number For Printing"));
+            clearAll();
+            m_txtAppno->setFocus();
+            return;
+        }
+    } catch (const std::exception &e) {
+        showCritical(e);
+        return;
+    }
+    ui::Messages::information(QStringLiteral("The Record Has Been Updated"));
+    clearAll();
+    m_cmdSave->setEnabled(false);
+    m_txtAppno->setFocus();
+}
+
+} // namespace qeb::rccard

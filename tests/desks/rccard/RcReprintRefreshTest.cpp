@@ -1,0 +1,150 @@
+// SPDX-License-Identifier: LicenseRef-QEB
+#include "desks/rccard/RcReceiptPrinter.h"
+#include "desks/rccard/RevokeForReprint.h"
+#include "desks/rccard/frmCardcashReprint.h"
+#include "desks/rccard/frmRCedit.h"
+#include "tests/desks/rccard/RcDeskFixture.h"
+#include "tests/desks/rccard/RcWindowFixture.h"
+
+#include <QApplication>
+#include <QPushButton>
+
+using namespace qeb::rccard;
+using namespace qeb::rccard::test;
+
+namespace {
+
+class ReprintWindow : public RcWindowFixture
+{
+protected:
+    QString printed(const char *label)
+    {
+        const auto item = RcReceiptPrinter::lastPrinted().find(QString::fromLatin1(label));
+        return item ? item->text : QStringLiteral("<none>");
+    }
+    qint64 snapshot()
+    {
+        return count("SELECT (SELECT count(*) FROM tpx_cardowner) * 1000000"
+                     " + (SELECT count(*) FROM tpx_cardprint) * 1000"
+                     " + (SELECT sum(current_no::int) FROM tpx_carduserreceipt)");
+    }
+};
+
+TEST_F(ReprintWindow, PrintsTheQueuedRowAsReprintedAndWritesNothing)
+{
+    const QString rcpt = demoReceipt(3); // a card waiting for print
+    qeb::db::cnnMain().exec("UPDATE tpx_cardprint SET color = NULL, ac_fitted = NULL,"
+                            " add2 = NULL WHERE rcpt_no = ?",
+                            {rcpt});
+    const qint64 before = snapshot();
+    open(new frmCardcashReprint);
+    EXPECT_FALSE(child("txtFees")->text().isEmpty());
+    type("txtrecptNo", " " + rcpt.toLower() + " ", Qt::Key_Tab);
+    EXPECT_EQ(child("txtRegnNo")->text(), demoRegn(3));
+    auto *generate = child<QPushButton>("cmdGenerate");
+    ASSERT_TRUE(generate->isEnabled());
+
+    generate->click();
+    auto card = qeb::db::cnnMain().query("SELECT * FROM tpx_cardprint WHERE rcpt_no = ?", {rcpt});
+    EXPECT_EQ(printed("lblRcptNo"), card.text("card_recpt_no") + " (Reprinted)");
+    EXPECT_EQ(printed("lblRcptNoCP"), printed("lblRcptNo"));
+    EXPECT_EQ(printed("lblGRNo"), rcpt);
+    EXPECT_EQ(printed("lblRegNo"), demoRegn(3));
+    EXPECT_EQ(printed("lblRegVUpto"), card.date("fit_dt").toString("dd-MMM-yyyy"));
+    EXPECT_EQ(printed("lblDtReg"), card.date("regn_dt").toString("dd.MM.yyyy"));
+    EXPECT_EQ(printed("lblcolour"), "NA");
+    EXPECT_EQ(printed("lblAc"), "N");
+    EXPECT_EQ(printed("lblAdd"),
+              card.text("add1") + " " + card.text("city") + " " + card.text("pincode"));
+    EXPECT_EQ(printed("lblPurpose"), child("txtFees")->text());
+    EXPECT_EQ(printed("lblRTOName"), "REGIONAL TRANSPORT OFFICE KELMORE");
+    EXPECT_TRUE(child("txtRegnNo")->text().isEmpty());
+    EXPECT_EQ(child("txtrecptNo")->text(), " " + rcpt + " ");
+    EXPECT_TRUE(generate->isEnabled());
+    EXPECT_EQ(snapshot(), before);
+}
+
+TEST_F(ReprintWindow, UnknownReceiptKeepsTheFocusAndExitWaitsForTheCheck)
+{
+    open(new frmCardcashReprint);
+    type("txtrecptNo", demoReceipt(4), Qt::Key_Tab); // printed and collected
+    ASSERT_EQ(m_messages.count(), 1);
+    EXPECT_EQ(m_messages.last().text, "Invalid Govt. Reciept No.");
+    EXPECT_EQ(focused(), child("txtrecptNo"));
+    EXPECT_FALSE(child<QPushButton>("cmdGenerate")->isEnabled());
+
+    child("txtrecptNo")->clear();
+    QTest::mouseClick(child<QPushButton>("cmdexit"), Qt::LeftButton);
+    EXPECT_EQ(m_messages.count(), 2);
+    EXPECT_TRUE(m_window->isVisible());
+}
+
+TEST_F(ReprintWindow, RevokedCardPrintsItsReprintNumber)
+{
+    ASSERT_TRUE(RevokeForReprint(qeb::db::cnnMain()).revoke("D0000005"));
+    open(new frmCardcashReprint);
+    type("txtrecptNo", demoReceipt(4), Qt::Key_Tab);
+    child<QPushButton>("cmdGenerate")->click();
+    EXPECT_EQ(printed("lblRcptNo"), "D0000005\\R (Reprinted)");
+}
+
+using RefreshWindow = RcWindowFixture;
+
+TEST_F(RefreshWindow, UpdateRewritesTheQueuedRowFromTheVehicleRecord)
+{
+    const QString rcpt = demoReceipt(3);
+    auto &cnn = qeb::db::cnnMain();
+    cnn.exec("UPDATE owner SET o_name = 'new owner', padd2 = NULL, seat_cap = NULL,"
+             " color = 'MAROON', body_tp = 'CAB', garage_add = '  SHED 4  ' WHERE regn_no = ?",
+             {demoRegn(3)});
+    const QString cardNo =
+        scalarText("SELECT card_recpt_no FROM tpx_cardprint WHERE rcpt_no = ?", {rcpt});
+    open(new frmRCedit);
+    type("txtAppno", rcpt);
+    EXPECT_EQ(child("txtName")->text(), "NEW OWNER");
+    EXPECT_FALSE(child("txtAppno")->isEnabled());
+    auto *update = child<QPushButton>("cmdSave");
+    ASSERT_TRUE(update->isEnabled());
+    update->click();
+    ASSERT_GE(m_messages.count(), 1);
+    EXPECT_EQ(m_messages.last().text, "The Record Has Been Updated");
+
+    auto card = cnn.query("SELECT * FROM tpx_cardprint WHERE rcpt_no = ?", {rcpt});
+    EXPECT_EQ(card.text("o_name"), "NEW OWNER");
+    EXPECT_TRUE(card.isNull("padd2"));
+    EXPECT_TRUE(card.isNull("seat_cap"));
+    EXPECT_EQ(card.text("color"), "MAROON");
+    EXPECT_EQ(card.text("body_tp"), "CAB");
+    EXPECT_EQ(card.text("garage_add"), "SHED 4");
+    EXPECT_EQ(card.text("card_recpt_no"), cardNo);
+    EXPECT_FALSE(update->isEnabled());
+    EXPECT_TRUE(child("txtAppno")->isEnabled());
+    EXPECT_TRUE(child("txtName")->text().isEmpty());
+}
+
+TEST_F(RefreshWindow, RefusesReceiptsWithoutRcPurposeOrQueuedCard)
+{
+    open(new frmRCedit);
+    type("txtAppno", demoReceipt(7));
+    ASSERT_EQ(m_messages.count(), 1);
+    EXPECT_EQ(m_messages.last().text, "There is No Such Record Regarding This Aplication No.!!!");
+    EXPECT_EQ(focused(), child("txtAppno"));
+
+    type("txtAppno", demoReceipt(0)); // paid for nothing yet: no card waits
+    EXPECT_EQ(child("txtRegNo")->text(), demoRegn(0));
+    m_messages.clear();
+    child<QPushButton>("cmdSave")->click();
+    EXPECT_EQ(m_messages.last().text, "There Is No Such Application Number For Printing");
+    EXPECT_TRUE(child("txtRegNo")->text().isEmpty());
+
+    // After Clear, Update writes nothing over a queued row.
+    child<QPushButton>("cmdClear")->click();
+    child("txtAppno")->setText(demoReceipt(3));
+    child<QPushButton>("cmdSave")->click();
+    EXPECT_EQ(m_messages.last().text, "There Is No Such Application Number For Printing");
+    EXPECT_FALSE(scalarText("SELECT o_name FROM tpx_cardprint WHERE rcpt_no = ?",
+                            {demoReceipt(3)})
+                     .isEmpty());
+}
+
+} // namespace
