@@ -8,7 +8,10 @@
 #include "platform/db/Connections.h"
 #include "platform/ui/WindowRegistry.h"
 
-#include <QCoreApplication>
+#include <QApplication>
+#include <QWidget>
+
+#include <algorithm>
 
 namespace qeb::app {
 
@@ -37,6 +40,13 @@ void Main()
     globals().intServiceCharge = 40;
     ui::WindowRegistry::instance().showModal(hasRcSettings() ? QStringLiteral("frmLogon")
                                                              : QStringLiteral("frmSettings"));
+    // The program goes on while a window it opened is open; with none left it ends here,
+    // since the main loop has not started and would wait for nothing.
+    const QWidgetList windows = QApplication::topLevelWidgets();
+    const bool open = std::any_of(windows.cbegin(), windows.cend(),
+                                  [](const QWidget *w) { return w->isVisible(); });
+    if (!open)
+        endProgramNow(0);
 }
 
 void registerStartUpWindows()

@@ -8,7 +8,8 @@ namespace qeb::app {
 /**
  * @brief The program's start: sets the tax desks' service charge, then shows the logon
  * window "frmLogon" modally when the connection settings are stored, otherwise the settings
- * window "frmSettings" (both through the window registry). Returns when that window closes.
+ * window "frmSettings" (both through the window registry). Returns when that window closes;
+ * when it left no window open (Exit, or a logon that ended), the program is ended.
  */
 void Main();
 

@@ -333,6 +333,7 @@ TEST_F(SettingsWindow, NewUserIsAskedOnceThenGoesStraightToTheLogon)
     EXPECT_EQ(globals().intServiceCharge, 40);
     EXPECT_TRUE(hasRcSettings());
     EXPECT_EQ(m_logonShown, 1); // opened by the settings window, not modally
+    EXPECT_TRUE(m_endCodes.isEmpty());
     QWidget *logon = ui::WindowRegistry::instance().openWindow(QStringLiteral("frmLogon"));
     ASSERT_NE(logon, nullptr);
     EXPECT_FALSE(logon->isModal());
@@ -346,4 +347,6 @@ TEST_F(SettingsWindow, NewUserIsAskedOnceThenGoesStraightToTheLogon)
     });
     Main();
     EXPECT_EQ(m_logonShown, 2);
+    // The stand-in logon closed and left no window: the program ends.
+    EXPECT_EQ(m_endCodes, QList<int>{0});
 }
