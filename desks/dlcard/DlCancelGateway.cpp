@@ -11,6 +11,7 @@ DlCancelGateway::DlCancelGateway(db::Connection &connection, const QString &sche
     : m_cnn(connection)
     , m_schema(schema.trimmed())
 {
+    requireLicenceSchema(m_schema);
 }
 
 std::optional<DlCancelGateway::Summary> DlCancelGateway::lookup(const QString &receiptNo)

@@ -14,6 +14,7 @@ DlCardOnlyGateway::DlCardOnlyGateway(db::Connection &connection, const QString &
     : m_cnn(connection)
     , m_schema(schema.trimmed())
 {
+    requireLicenceSchema(m_schema);
 }
 
 QString DlCardOnlyGateway::applicationNumber(const QString &typed)

@@ -14,6 +14,7 @@ DlFeeDeskGateway::DlFeeDeskGateway(db::Connection &connection, const QString &sc
     : m_cnn(connection)
     , m_schema(schema.trimmed())
 {
+    requireLicenceSchema(m_schema);
 }
 
 bool DlFeeDeskGateway::hasFeeRow(const QString &typed)

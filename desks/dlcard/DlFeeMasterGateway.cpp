@@ -35,6 +35,7 @@ DlFeeMasterGateway::DlFeeMasterGateway(db::Connection &connection, const QString
     : m_cnn(connection)
     , m_schema(schema.trimmed())
 {
+    requireLicenceSchema(m_schema);
 }
 
 QString DlFeeMasterGateway::table() const

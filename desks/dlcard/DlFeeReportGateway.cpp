@@ -12,6 +12,7 @@ DlFeeReportGateway::DlFeeReportGateway(db::Connection &connection, const QString
     , m_schema(schema.trimmed())
     , m_source(source)
 {
+    requireLicenceSchema(m_schema);
 }
 
 QString DlFeeReportGateway::table() const

@@ -10,6 +10,7 @@ DlLicenceQueryGateway::DlLicenceQueryGateway(db::Connection &connection, const Q
     : m_cnn(connection)
     , m_schema(schema.trimmed())
 {
+    requireLicenceSchema(m_schema);
 }
 
 db::Recordset DlLicenceQueryGateway::searchLicences(const QString &dlNo, const QString &name)

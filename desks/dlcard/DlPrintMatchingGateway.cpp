@@ -17,6 +17,7 @@ DlPrintMatchingGateway::DlPrintMatchingGateway(db::Connection &connection,
     : m_cnn(connection)
     , m_schema(schema.trimmed())
 {
+    requireLicenceSchema(m_schema);
 }
 
 DlPrintMatchingGateway::CheckResult DlPrintMatchingGateway::check(const QDate &day,

@@ -13,6 +13,7 @@ DlReceiptBookGateway::DlReceiptBookGateway(db::Connection &connection, const QSt
     , m_schema(schema.trimmed())
     , m_mode(mode)
 {
+    requireLicenceSchema(m_schema);
 }
 
 QString DlReceiptBookGateway::table() const

@@ -10,6 +10,7 @@ DlReceiptQuery::DlReceiptQuery(db::Connection &connection, const QString &schema
     : m_cnn(connection)
     , m_schema(schema.trimmed())
 {
+    requireLicenceSchema(m_schema);
 }
 
 db::Recordset DlReceiptQuery::byReceiptNo(const QString &receiptNo)

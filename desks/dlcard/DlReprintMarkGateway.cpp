@@ -11,6 +11,7 @@ DlReprintMarkGateway::DlReprintMarkGateway(db::Connection &connection, const QSt
     : m_cnn(connection)
     , m_schema(schema.trimmed())
 {
+    requireLicenceSchema(m_schema);
 }
 
 db::Recordset DlReprintMarkGateway::search(const QString &dlNo, const QString &name)

@@ -20,6 +20,11 @@ bool isUsableSchema(const QString &schema)
     return !schema.trimmed().isEmpty() && db::isValidSchemaName(schema.trimmed());
 }
 
+void requireLicenceSchema(const QString &schema)
+{
+    licenceTable(schema, QStringLiteral("tpx_40"));
+}
+
 QString licenceTable(const QString &schema, const QString &table)
 {
     const QString name = schema.trimmed();

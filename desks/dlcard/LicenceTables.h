@@ -17,6 +17,10 @@ QString licenceSchema();
 /// with it.
 QString licenceTable(const QString &schema, const QString &table);
 
+/// Throws db::DbError unless @p schema can name licence tables; every
+/// licence gateway checks it before its first statement.
+void requireLicenceSchema(const QString &schema);
+
 /// True when @p schema can name licence tables (set and a plain name).
 bool isUsableSchema(const QString &schema);
 

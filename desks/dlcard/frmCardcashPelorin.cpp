@@ -4,17 +4,17 @@
 #include "app/FormHelpers.h"
 #include "app/Globals.h"
 #include "app/ReceiptBooks.h"
-#include "desks/dlcard/Controls.h"
 #include "desks/dlcard/DlCardOnlyGateway.h"
 #include "desks/dlcard/DlReportOutlet.h"
+#include "desks/dlcard/DlWindowParts.h"
 #include "desks/dlcard/Guarded.h"
 #include "desks/dlcard/LicenceTables.h"
 #include "platform/db/Connections.h"
 #include "platform/report/Report.h"
 #include "platform/ui/Messages.h"
-#include "platform/ui/TextBoxes.h"
 
-#include <QGridLayout>
+#include <QLineEdit>
+#include <QPushButton>
 #include <QLocale>
 
 namespace qeb::dlcard {
@@ -31,31 +31,8 @@ frmCardcashPelorin::frmCardcashPelorin(QWidget *parent)
     // Enter in the application box runs its checks; it does not move the focus.
     setEnterMovesFocus(false);
 
-    txtRecptNo = makeBox(this, QStringLiteral("txtRecptNo"));
-    ui::makeUpperCase(txtRecptNo);
-    txtDlno = makeBox(this, QStringLiteral("txtDlno"));
-    txtName = makeBox(this, QStringLiteral("txtName"));
-    txtDOB = makeBox(this, QStringLiteral("txtDOB"));
-    txtFees = makeBox(this, QStringLiteral("txtFees"));
-    for (QLineEdit *box : {txtDlno, txtName, txtDOB, txtFees})
-        makeLocked(box);
-    cmdGenerate = makeButton(this, QStringLiteral("cmdGenerate"), QStringLiteral("&Generate..."));
-    cmdGenerate->setEnabled(false);
-    cmdExit = makeButton(this, QStringLiteral("cmdExit"), QStringLiteral("E&xit"));
-
-    auto *layout = new QGridLayout(this);
-    const QList<QPair<QString, QLineEdit *>> rows{
-        {QStringLiteral("Enter Application No."), txtRecptNo},
-        {QStringLiteral("Driving License Number"), txtDlno},
-        {QStringLiteral("Name"), txtName},
-        {QStringLiteral("Date-Of-Birth"), txtDOB}};
-    for (int r = 0; r < rows.size(); ++r) {
-        layout->addWidget(makeLabel(this, QStringLiteral("Label%1").arg(r + 1), rows.at(r).first), r, 0);
-        layout->addWidget(rows.at(r).second, r, 1);
-    }
-    layout->addWidget(txtFees, 4, 0, 1, 2);
-    layout->addWidget(cmdGenerate, 5, 0);
-    layout->addWidget(cmdExit, 5, 1);
+    m_controls = buildCardEntry(this);
+    auto &[txtRecptNo, txtDlno, txtName, txtDOB, txtFees, cmdGenerate, cmdExit] = m_controls;
     setTabOrder(cmdGenerate, txtFees);
     setTabOrder(txtFees, txtRecptNo);
     setTabOrder(txtRecptNo, cmdExit);
@@ -77,7 +54,7 @@ void frmCardcashPelorin::showFeeLine()
     const std::optional<DlCardOnlyGateway::FeeLine> line =
         DlCardOnlyGateway(db::cnnMain(), licenceSchema()).feeLine();
     if (line) {
-        txtFees->setText(line->text);
+        m_controls.txtFees->setText(line->text);
         m_feeAmount = line->amount;
     }
 }
@@ -86,23 +63,23 @@ bool frmCardcashPelorin::checkApplication()
 {
     DlCardOnlyGateway::CheckResult result;
     if (!guarded([&] {
-            result = DlCardOnlyGateway(db::cnnMain(), licenceSchema()).check(txtRecptNo->text());
+            result = DlCardOnlyGateway(db::cnnMain(), licenceSchema()).check(m_controls.txtRecptNo->text());
         }, kQeb)) {
-        cmdGenerate->setEnabled(false);
+        m_controls.cmdGenerate->setEnabled(false);
         return false;
     }
     if (result.check == DlCardOnlyGateway::Check::Found) {
-        txtDlno->setText(result.dlNo);
-        txtName->setText(result.name);
-        txtDOB->setText(result.dob);
-        cmdGenerate->setEnabled(true);
+        m_controls.txtDlno->setText(result.dlNo);
+        m_controls.txtName->setText(result.name);
+        m_controls.txtDOB->setText(result.dob);
+        m_controls.cmdGenerate->setEnabled(true);
         return true;
     }
     // A refused application must not be charged with the last one's data.
-    cmdGenerate->setEnabled(false);
-    txtDlno->clear();
-    txtName->clear();
-    txtDOB->clear();
+    m_controls.cmdGenerate->setEnabled(false);
+    m_controls.txtDlno->clear();
+    m_controls.txtName->clear();
+    m_controls.txtDOB->clear();
     switch (result.check) {
     case DlCardOnlyGateway::Check::Waiting:
         ui::Messages::information(QStringLiteral("This DL-Card Is Waiting For Printing !!!"), kQeb);
@@ -115,7 +92,7 @@ bool frmCardcashPelorin::checkApplication()
             QStringLiteral("Please Check, There Is No Record OF This Application No. !!!"));
         break;
     }
-    txtRecptNo->setFocus();
+    m_controls.txtRecptNo->setFocus();
     return false;
 }
 
@@ -123,7 +100,7 @@ void frmCardcashPelorin::takeFee()
 {
     const std::optional<DlCardOnlyGateway::Fee> fee =
         DlCardOnlyGateway(db::cnnMain(), licenceSchema())
-            .takeFee(txtRecptNo->text(), txtDlno->text(), m_feeAmount,
+            .takeFee(m_controls.txtRecptNo->text(), m_controls.txtDlno->text(), m_feeAmount,
                      app::globals().strCurrentUser);
     if (!fee) {
         ui::Messages::information(
@@ -131,13 +108,13 @@ void frmCardcashPelorin::takeFee()
         close();
         return;
     }
-    cmdGenerate->setEnabled(false);
+    m_controls.cmdGenerate->setEnabled(false);
 
     report::Report receipt =
         report::Report::fromResource(QStringLiteral("dlcard"), QStringLiteral("rptDLreceipt"));
     const QString detail = QStringLiteral("section1");
     receipt.setCaption(detail, QStringLiteral("lblRcptNo"), fee->receiptNo);
-    receipt.setCaption(detail, QStringLiteral("lblapp"), txtRecptNo->text().trimmed());
+    receipt.setCaption(detail, QStringLiteral("lblapp"), m_controls.txtRecptNo->text().trimmed());
     receipt.setCaption(detail, QStringLiteral("lblDLNO"), fee->dlNo);
     receipt.setCaption(detail, QStringLiteral("lblFees"), fee->amount);
     receipt.setCaption(detail, QStringLiteral("lbluser"), fee->user);
@@ -150,7 +127,7 @@ void frmCardcashPelorin::takeFee()
 
     app::clearControls(this);
     showFeeLine();
-    txtRecptNo->setFocus();
+    m_controls.txtRecptNo->setFocus();
     app::getDlReceiptNo();
     if (app::globals().intNoReceipt == 1)
         close();

@@ -1,10 +1,8 @@
 // SPDX-License-Identifier: LicenseRef-QEB
 #pragma once
 
+#include "desks/dlcard/DlWindowParts.h"
 #include "platform/ui/Form.h"
-
-class QLineEdit;
-class QPushButton;
 
 namespace qeb::dlcard {
 
@@ -23,13 +21,7 @@ private:
     bool checkApplication();
     void takeFee();
 
-    QLineEdit *txtRecptNo;
-    QLineEdit *txtDlno;
-    QLineEdit *txtName;
-    QLineEdit *txtDOB;
-    QLineEdit *txtFees;
-    QPushButton *cmdGenerate;
-    QPushButton *cmdExit;
+    CardEntryControls m_controls;
     QString m_feeAmount;
 };
 

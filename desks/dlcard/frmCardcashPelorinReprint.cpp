@@ -2,17 +2,17 @@
 #include "desks/dlcard/frmCardcashPelorinReprint.h"
 
 #include "app/FormHelpers.h"
-#include "desks/dlcard/Controls.h"
 #include "desks/dlcard/DlCardOnlyGateway.h"
 #include "desks/dlcard/DlReceiptPrinter.h"
 #include "desks/dlcard/DlReceiptQuery.h"
+#include "desks/dlcard/DlWindowParts.h"
 #include "desks/dlcard/Guarded.h"
 #include "desks/dlcard/LicenceTables.h"
 #include "platform/db/Connections.h"
 #include "platform/ui/Messages.h"
-#include "platform/ui/TextBoxes.h"
 
-#include <QGridLayout>
+#include <QLineEdit>
+#include <QPushButton>
 #include <QLocale>
 
 namespace qeb::dlcard {
@@ -25,31 +25,8 @@ frmCardcashPelorinReprint::frmCardcashPelorinReprint(QWidget *parent)
     // Enter in the application box looks it up; it does not move the focus.
     setEnterMovesFocus(false);
 
-    txtRecptNo = makeBox(this, QStringLiteral("txtRecptNo"));
-    ui::makeUpperCase(txtRecptNo);
-    txtDlno = makeBox(this, QStringLiteral("txtDlno"));
-    txtName = makeBox(this, QStringLiteral("txtName"));
-    txtDOB = makeBox(this, QStringLiteral("txtDOB"));
-    txtFees = makeBox(this, QStringLiteral("txtFees"));
-    for (QLineEdit *box : {txtDlno, txtName, txtDOB, txtFees})
-        makeLocked(box);
-    cmdGenerate = makeButton(this, QStringLiteral("cmdGenerate"), QStringLiteral("&Generate..."));
-    cmdGenerate->setEnabled(false);
-    cmdExit = makeButton(this, QStringLiteral("cmdExit"), QStringLiteral("E&xit"));
-
-    auto *layout = new QGridLayout(this);
-    const QList<QPair<QString, QLineEdit *>> rows{
-        {QStringLiteral("Enter Application No."), txtRecptNo},
-        {QStringLiteral("Driving License Number"), txtDlno},
-        {QStringLiteral("Name"), txtName},
-        {QStringLiteral("Date-Of-Birth"), txtDOB}};
-    for (int r = 0; r < rows.size(); ++r) {
-        layout->addWidget(makeLabel(this, QStringLiteral("Label%1").arg(r + 1), rows.at(r).first), r, 0);
-        layout->addWidget(rows.at(r).second, r, 1);
-    }
-    layout->addWidget(txtFees, 4, 0, 1, 2);
-    layout->addWidget(cmdGenerate, 5, 0);
-    layout->addWidget(cmdExit, 5, 1);
+    m_controls = buildCardEntry(this);
+    auto &[txtRecptNo, txtDlno, txtName, txtDOB, txtFees, cmdGenerate, cmdExit] = m_controls;
     setTabOrder(txtRecptNo, cmdGenerate);
     setTabOrder(cmdGenerate, cmdExit);
     setTabOrder(cmdExit, txtDlno);
@@ -68,39 +45,39 @@ frmCardcashPelorinReprint::frmCardcashPelorinReprint(QWidget *parent)
     connect(cmdExit, &QPushButton::clicked, this, &QWidget::close);
     guarded([this] {
         if (const auto line = DlCardOnlyGateway(db::cnnMain(), licenceSchema()).feeLine())
-            txtFees->setText(line->text);
+            m_controls.txtFees->setText(line->text);
     });
 }
 
 bool frmCardcashPelorinReprint::lookup()
 {
     db::Recordset rows =
-        DlReceiptQuery(db::cnnMain(), licenceSchema()).byApplicationNo(txtRecptNo->text());
+        DlReceiptQuery(db::cnnMain(), licenceSchema()).byApplicationNo(m_controls.txtRecptNo->text());
     if (rows.isEmpty()) {
-        for (QLineEdit *box : {txtRecptNo, txtDlno, txtName, txtDOB})
+        for (QLineEdit *box : {m_controls.txtRecptNo, m_controls.txtDlno, m_controls.txtName, m_controls.txtDOB})
             box->clear();
-        cmdGenerate->setEnabled(false);
+        m_controls.cmdGenerate->setEnabled(false);
         ui::Messages::information(QStringLiteral("No record found."));
-        txtRecptNo->setFocus();
+        m_controls.txtRecptNo->setFocus();
         return false;
     }
     rows.moveFirst();
-    txtRecptNo->setText(rows.text(QStringLiteral("app_no")));
-    txtDlno->setText(rows.text(QStringLiteral("dl_number")));
-    txtName->setText(rows.text(QStringLiteral("dl_name")));
-    txtDOB->setText(QLocale::c().toString(rows.date(QStringLiteral("dldob")),
+    m_controls.txtRecptNo->setText(rows.text(QStringLiteral("app_no")));
+    m_controls.txtDlno->setText(rows.text(QStringLiteral("dl_number")));
+    m_controls.txtName->setText(rows.text(QStringLiteral("dl_name")));
+    m_controls.txtDOB->setText(QLocale::c().toString(rows.date(QStringLiteral("dldob")),
                                           QStringLiteral("dd.MM.yyyy")));
-    cmdGenerate->setEnabled(true);
+    m_controls.cmdGenerate->setEnabled(true);
     return true;
 }
 
 void frmCardcashPelorinReprint::reprint()
 {
     const db::Recordset rows =
-        DlReceiptQuery(db::cnnMain(), licenceSchema()).byApplicationNo(txtRecptNo->text());
+        DlReceiptQuery(db::cnnMain(), licenceSchema()).byApplicationNo(m_controls.txtRecptNo->text());
     if (rows.isEmpty()) {
         ui::Messages::information(QStringLiteral("No record found."));
-        txtRecptNo->setFocus();
+        m_controls.txtRecptNo->setFocus();
         return;
     }
     const print::PrintResult printed =
@@ -110,7 +87,7 @@ void frmCardcashPelorinReprint::reprint()
     if (printed.savedToFile)
         ui::Messages::information(printed.message());
     app::clearControls(this);
-    txtRecptNo->setFocus();
+    m_controls.txtRecptNo->setFocus();
 }
 
 } // namespace qeb::dlcard

@@ -6,6 +6,7 @@
 #include "desks/dlcard/DlClassGrid.h"
 #include "desks/dlcard/DlReprintMarkGateway.h"
 #include "desks/dlcard/FlexGrid.h"
+#include "desks/dlcard/DlWindowParts.h"
 #include "desks/dlcard/Guarded.h"
 #include "desks/dlcard/LicenceTables.h"
 #include "desks/dlcard/frmDLquery.h"
@@ -38,28 +39,13 @@ frmDLReprint::frmDLReprint(QWidget *parent)
     setEnterMovesFocus(false);
     setEscapeCloses(false);
 
-    auto *frame6 = named(new QGroupBox(this), QStringLiteral("Frame6"));
-    auto *frame1 = named(new QGroupBox(frame6), QStringLiteral("Frame1"));
-    DLNO = makeBox(frame1, QStringLiteral("DLNO"));
-    ui::makeUpperCase(DLNO);
-    DLNM = makeBox(frame1, QStringLiteral("DLNM"));
-    ui::makeUpperCase(DLNM);
-    Command1 = makeButton(frame1, QStringLiteral("Command1"), QStringLiteral("SEARCH"));
-    auto *boxes = new QGridLayout(frame1);
-    boxes->addWidget(makeLabel(frame1, QStringLiteral("Label1"), QStringLiteral("DL Number")), 0, 0);
-    boxes->addWidget(DLNO, 0, 1);
-    boxes->addWidget(makeLabel(frame1, QStringLiteral("Label2"), QStringLiteral("Name")), 1, 0);
-    boxes->addWidget(DLNM, 1, 1);
-    boxes->addWidget(Command1, 0, 2, 2, 1);
-
-    MSHFlexGrid3 = named(new QTableWidget(frame6), QStringLiteral("MSHFlexGrid3"));
-    MSHFlexGrid1 = named(new QTableWidget(frame6), QStringLiteral("MSHFlexGrid1"));
-    for (QTableWidget *grid : {MSHFlexGrid3, MSHFlexGrid1}) {
-        grid->setEditTriggers(QAbstractItemView::NoEditTriggers);
-        grid->setSelectionBehavior(QAbstractItemView::SelectRows);
-    }
-    setFlexFormat(MSHFlexGrid3, emptyLicenceFormat(), 5);
-    setFlexFormat(MSHFlexGrid1, QStringLiteral("|"), 2);
+    const LicenceSearchControls c = buildLicenceSearch(this, false);
+    auto *frame6 = c.Frame6;
+    DLNO = c.DLNO;
+    DLNM = c.DLNM;
+    Command1 = c.Command1;
+    MSHFlexGrid3 = c.MSHFlexGrid3;
+    MSHFlexGrid1 = c.MSHFlexGrid1;
     DLN = makeBox(frame6, QStringLiteral("DLN"));
     DLN->setText(QStringLiteral("DLN"));
     APN = makeBox(frame6, QStringLiteral("APN"));
@@ -74,7 +60,7 @@ frmDLReprint::frmDLReprint(QWidget *parent)
     picked->addWidget(Reprint);
     auto *layout = new QVBoxLayout(frame6);
     layout->addWidget(makeLabel(frame6, QStringLiteral("lblLabels(29)"), QString()));
-    layout->addWidget(frame1);
+    layout->addWidget(c.Frame1);
     layout->addWidget(MSHFlexGrid3);
     layout->addLayout(picked);
     layout->addWidget(MSHFlexGrid1);

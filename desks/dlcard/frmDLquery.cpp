@@ -5,6 +5,7 @@
 #include "desks/dlcard/DlClassGrid.h"
 #include "desks/dlcard/DlLicenceQueryGateway.h"
 #include "desks/dlcard/FlexGrid.h"
+#include "desks/dlcard/DlWindowParts.h"
 #include "desks/dlcard/Guarded.h"
 #include "desks/dlcard/LicenceTables.h"
 #include "platform/db/Connections.h"
@@ -49,31 +50,18 @@ frmDLquery::frmDLquery(QWidget *parent)
     setEscapeCloses(false);
     setFocusHighlight(false);
 
-    auto *frame6 = named(new QGroupBox(this), QStringLiteral("Frame6"));
-    auto *frame1 = named(new QGroupBox(frame6), QStringLiteral("Frame1"));
-    auto *heading = makeLabel(frame6, QStringLiteral("lblLabels(29)"), QStringLiteral("DL QUERY INFO"));
-    DLNM = makeBox(frame1, QStringLiteral("DLNM"));
-    ui::makeUpperCase(DLNM);
-    DLNO = makeBox(frame1, QStringLiteral("DLNO"));
-    ui::makeUpperCase(DLNO);
-    Command1 = makeButton(frame1, QStringLiteral("Command1"), QStringLiteral("SEARCH"));
-    auto *boxes = new QGridLayout(frame1);
-    boxes->addWidget(makeLabel(frame1, QStringLiteral("Label2"), QStringLiteral("Name")), 0, 0);
-    boxes->addWidget(DLNM, 0, 1);
-    boxes->addWidget(makeLabel(frame1, QStringLiteral("Label1"), QStringLiteral("DL Number")), 1, 0);
-    boxes->addWidget(DLNO, 1, 1);
-    boxes->addWidget(Command1, 0, 2, 2, 1);
-    MSHFlexGrid3 = named(new QTableWidget(frame6), QStringLiteral("MSHFlexGrid3"));
-    MSHFlexGrid1 = named(new QTableWidget(frame6), QStringLiteral("MSHFlexGrid1"));
-    for (QTableWidget *grid : {MSHFlexGrid3, MSHFlexGrid1}) {
-        grid->setEditTriggers(QAbstractItemView::NoEditTriggers);
-        grid->setSelectionBehavior(QAbstractItemView::SelectRows);
-    }
-    setFlexFormat(MSHFlexGrid3, emptyLicenceFormat(), 5);
-    setFlexFormat(MSHFlexGrid1, QStringLiteral("|"), 2);
+    const LicenceSearchControls c = buildLicenceSearch(this, true);
+    auto *frame6 = c.Frame6;
+    DLNM = c.DLNM;
+    DLNO = c.DLNO;
+    Command1 = c.Command1;
+    MSHFlexGrid3 = c.MSHFlexGrid3;
+    MSHFlexGrid1 = c.MSHFlexGrid1;
+    auto *heading =
+        makeLabel(frame6, QStringLiteral("lblLabels(29)"), QStringLiteral("DL QUERY INFO"));
     auto *layout = new QVBoxLayout(frame6);
     layout->addWidget(heading);
-    layout->addWidget(frame1);
+    layout->addWidget(c.Frame1);
     layout->addWidget(MSHFlexGrid3);
     layout->addWidget(MSHFlexGrid1);
     (new QVBoxLayout(this))->addWidget(frame6);

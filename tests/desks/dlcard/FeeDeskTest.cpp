@@ -70,7 +70,10 @@ INSTANTIATE_TEST_SUITE_P(
                       CheckCase{"5006", Check::AlreadyEntered},
                       CheckCase{"005006", Check::AlreadyEntered},
                       CheckCase{"5011", Check::Accepted}, CheckCase{"", Check::NotFound},
-                      CheckCase{"9999", Check::NotFound}));
+                      CheckCase{"9999", Check::NotFound}),
+    [](const auto &info) {
+        return "App" + std::string(info.param.typed) + "_" + std::to_string(info.index);
+    });
 
 class FeeDeskGateway : public DlCardFixture
 {
@@ -373,7 +376,10 @@ INSTANTIATE_TEST_SUITE_P(
         RefusalCase{"5003", "DL Number not approved!", "Regional Dorum Pelorin"},
         RefusalCase{"5004",
                     "Application No. Does Not Exist/DL Number not generated. Pending approval.",
-                    "QEB"}));
+                    "QEB"}),
+    [](const auto &info) {
+        return "App" + std::string(info.param.typed) + "_" + std::to_string(info.index);
+    });
 
 TEST_F(FeeDeskWindow, SubmitRefusesASecondApplication)
 {

@@ -1,0 +1,79 @@
+// SPDX-License-Identifier: LicenseRef-QEB
+#include "desks/dlcard/DlWindowParts.h"
+
+#include "desks/dlcard/Controls.h"
+#include "desks/dlcard/DlClassGrid.h"
+#include "desks/dlcard/FlexGrid.h"
+#include "platform/ui/TextBoxes.h"
+
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QTableWidget>
+
+namespace qeb::dlcard {
+
+CardEntryControls buildCardEntry(QWidget *window)
+{
+    CardEntryControls c{};
+    c.txtRecptNo = makeBox(window, QStringLiteral("txtRecptNo"));
+    ui::makeUpperCase(c.txtRecptNo);
+    c.txtDlno = makeBox(window, QStringLiteral("txtDlno"));
+    c.txtName = makeBox(window, QStringLiteral("txtName"));
+    c.txtDOB = makeBox(window, QStringLiteral("txtDOB"));
+    c.txtFees = makeBox(window, QStringLiteral("txtFees"));
+    for (QLineEdit *box : {c.txtDlno, c.txtName, c.txtDOB, c.txtFees})
+        makeLocked(box);
+    c.cmdGenerate = makeButton(window, QStringLiteral("cmdGenerate"),
+                               QStringLiteral("&Generate..."));
+    c.cmdGenerate->setEnabled(false);
+    c.cmdExit = makeButton(window, QStringLiteral("cmdExit"), QStringLiteral("E&xit"));
+
+    auto *layout = new QGridLayout(window);
+    const QList<QPair<QString, QLineEdit *>> rows{
+        {QStringLiteral("Enter Application No."), c.txtRecptNo},
+        {QStringLiteral("Driving License Number"), c.txtDlno},
+        {QStringLiteral("Name"), c.txtName},
+        {QStringLiteral("Date-Of-Birth"), c.txtDOB}};
+    for (int r = 0; r < rows.size(); ++r) {
+        layout->addWidget(makeLabel(window, QStringLiteral("Label%1").arg(r + 1), rows.at(r).first),
+                          r, 0);
+        layout->addWidget(rows.at(r).second, r, 1);
+    }
+    layout->addWidget(c.txtFees, 4, 0, 1, 2);
+    layout->addWidget(c.cmdGenerate, 5, 0);
+    layout->addWidget(c.cmdExit, 5, 1);
+    return c;
+}
+
+LicenceSearchControls buildLicenceSearch(QWidget *window, bool nameFirst)
+{
+    LicenceSearchControls c{};
+    c.Frame6 = named(new QGroupBox(window), QStringLiteral("Frame6"));
+    c.Frame1 = named(new QGroupBox(c.Frame6), QStringLiteral("Frame1"));
+    c.DLNO = makeBox(c.Frame1, QStringLiteral("DLNO"));
+    ui::makeUpperCase(c.DLNO);
+    c.DLNM = makeBox(c.Frame1, QStringLiteral("DLNM"));
+    ui::makeUpperCase(c.DLNM);
+    c.Command1 = makeButton(c.Frame1, QStringLiteral("Command1"), QStringLiteral("SEARCH"));
+    auto *boxes = new QGridLayout(c.Frame1);
+    const int nameRow = nameFirst ? 0 : 1;
+    boxes->addWidget(makeLabel(c.Frame1, QStringLiteral("Label1"), QStringLiteral("DL Number")),
+                     1 - nameRow, 0);
+    boxes->addWidget(c.DLNO, 1 - nameRow, 1);
+    boxes->addWidget(makeLabel(c.Frame1, QStringLiteral("Label2"), QStringLiteral("Name")),
+                     nameRow, 0);
+    boxes->addWidget(c.DLNM, nameRow, 1);
+    boxes->addWidget(c.Command1, 0, 2, 2, 1);
+
+    c.MSHFlexGrid3 = named(new QTableWidget(c.Frame6), QStringLiteral("MSHFlexGrid3"));
+    c.MSHFlexGrid1 = named(new QTableWidget(c.Frame6), QStringLiteral("MSHFlexGrid1"));
+    for (QTableWidget *grid : {c.MSHFlexGrid3, c.MSHFlexGrid1}) {
+        grid->setEditTriggers(QAbstractItemView::NoEditTriggers);
+        grid->setSelectionBehavior(QAbstractItemView::SelectRows);
+    }
+    setFlexFormat(c.MSHFlexGrid3, emptyLicenceFormat(), 5);
+    setFlexFormat(c.MSHFlexGrid1, QStringLiteral("|"), 2);
+    return c;
+}
+
+} // namespace qeb::dlcard

@@ -1,0 +1,43 @@
+// SPDX-License-Identifier: LicenseRef-QEB
+#pragma once
+
+class QGroupBox;
+class QLineEdit;
+class QPushButton;
+class QTableWidget;
+class QWidget;
+
+namespace qeb::dlcard {
+
+/// The controls of the two single-application card windows.
+struct CardEntryControls
+{
+    QLineEdit *txtRecptNo;
+    QLineEdit *txtDlno;
+    QLineEdit *txtName;
+    QLineEdit *txtDOB;
+    QLineEdit *txtFees;
+    QPushButton *cmdGenerate;
+    QPushButton *cmdExit;
+};
+
+/// Builds and lays out the application box, the four locked boxes and the
+/// two buttons on @p window (Generate disabled).
+CardEntryControls buildCardEntry(QWidget *window);
+
+/// The search part of the two licence search windows.
+struct LicenceSearchControls
+{
+    QGroupBox *Frame6;
+    QGroupBox *Frame1;
+    QLineEdit *DLNO;
+    QLineEdit *DLNM;
+    QPushButton *Command1;
+    QTableWidget *MSHFlexGrid3; ///< the results, under the empty licence header
+    QTableWidget *MSHFlexGrid1; ///< the classes, two rows and two columns
+};
+
+/// Builds the search frame on @p window; @p nameFirst puts the name box on top.
+LicenceSearchControls buildLicenceSearch(QWidget *window, bool nameFirst);
+
+} // namespace qeb::dlcard

@@ -1,0 +1,203 @@
+// SPDX-License-Identifier: LicenseRef-QEB
+// The cancel of a receipt of the day and the collection of printed batches.
+#include "tests/desks/dlcard/DlCardFixture.h"
+
+#include "desks/dlcard/DlCancelGateway.h"
+#include "desks/dlcard/DlPrintMatchingGateway.h"
+#include "desks/dlcard/frmCheckPrintPelorin.h"
+#include "desks/dlcard/frmDLCancel.h"
+#include "platform/db/Connection.h"
+#include "platform/db/Connections.h"
+#include "platform/db/DbError.h"
+#include "platform/ui/MaskedDateBox.h"
+
+#include <QApplication>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTest>
+
+namespace qeb::dlcard::test {
+namespace {
+
+class ReceiptCancel : public DlCardFixture
+{
+protected:
+    void SetUp() override
+    {
+        DlCardFixture::SetUp();
+        // A142 taken today for two applications, A140 yesterday.
+        exec(QStringLiteral(
+            "INSERT INTO pelorin.tpx_pelorin_acc (acc_no, fromwhom, totalcard, totalfees,"
+            " user_id, user_dt) VALUES ('A142', 'MANJU TRAVELS', 2, 100, 'CASHIER1',"
+            " current_date), ('A140', 'OLD', 1, 50, 'CASHIER1', current_date - 1)"));
+        exec(QStringLiteral("INSERT INTO pelorin.tpx_40 (acc_no, app_no) VALUES ('A142', '5001'),"
+                            " ('A142', '5005'), ('A140', '5006')"));
+    }
+    DlCancelGateway gateway() { return DlCancelGateway(db::cnnMain(), QStringLiteral("pelorin")); }
+};
+
+TEST_F(ReceiptCancel, TodaysReceiptLosesItsApplicationsAndKeepsItsRow)
+{
+    const auto summary = gateway().lookup(QStringLiteral(" A142 "));
+    ASSERT_TRUE(summary);
+    EXPECT_EQ(summary->payer, QStringLiteral("MANJU TRAVELS"));
+    EXPECT_EQ(summary->totalFees, QStringLiteral("100"));
+    EXPECT_EQ(gateway().cancel(QStringLiteral("A142"), QStringLiteral(" WRONG PAYER ")),
+              DlCancelGateway::Result::Cancelled);
+    EXPECT_EQ(scalar(QStringLiteral("SELECT count(*) FROM pelorin.tpx_40 WHERE acc_no = 'A142'"))
+                  .toInt(),
+              0);
+    db::Recordset row = query(QStringLiteral("SELECT cancel, reasons FROM pelorin.tpx_pelorin_acc"
+                                             " WHERE acc_no = 'A142'"));
+    EXPECT_EQ(row.text(QStringLiteral("cancel")), QStringLiteral("C"));
+    EXPECT_EQ(row.text(QStringLiteral("reasons")), QStringLiteral("WRONG PAYER"));
+    EXPECT_FALSE(gateway().lookup(QStringLiteral("A142")));
+}
+
+TEST_F(ReceiptCancel, RefusalsChangeNothing)
+{
+    EXPECT_EQ(gateway().cancel(QStringLiteral("A140"), QStringLiteral("LATE")),
+              DlCancelGateway::Result::NotToday);
+    EXPECT_EQ(gateway().cancel(QStringLiteral("A142"), QStringLiteral("  ")),
+              DlCancelGateway::Result::BlankRemark);
+    EXPECT_EQ(gateway().cancel(QStringLiteral("A142"), QString(51, QLatin1Char('R'))),
+              DlCancelGateway::Result::RemarkTooLong);
+    EXPECT_EQ(gateway().cancel(QStringLiteral("A142' OR '1'='1"), QStringLiteral("X")),
+              DlCancelGateway::Result::NotToday);
+    EXPECT_EQ(scalar(QStringLiteral("SELECT count(*) FROM pelorin.tpx_40")).toInt(), 3);
+    EXPECT_EQ(scalar(QStringLiteral("SELECT count(*) FROM pelorin.tpx_pelorin_acc"
+                                    " WHERE cancel IS NOT NULL"))
+                  .toInt(),
+              0);
+}
+
+TEST_F(ReceiptCancel, WindowLooksUpCancelsAndEmptiesItsBoxes)
+{
+    frmDLCancel window;
+    ASSERT_TRUE(showActive(&window));
+    auto *receipt = control<QLineEdit>(&window, "txtRcptNo");
+    auto *shown = control<QLineEdit>(&window, "txtDLNo");
+    auto *remark = control<QLineEdit>(&window, "txtRemark");
+    receipt->setFocus();
+    QTest::keyClicks(receipt, QStringLiteral("a142"));
+    QTest::keyClick(receipt, Qt::Key_Return);
+    EXPECT_EQ(shown->text(), QStringLiteral("MANJU TRAVELS,     Rs. 100"));
+    control<QPushButton>(&window, "cmdCancel")->click();
+    EXPECT_EQ(m_messages.last().text, QStringLiteral("Please Insert The Remark !!!"));
+    remark->setText(QString(60, QLatin1Char('R')));
+    control<QPushButton>(&window, "cmdCancel")->click();
+    EXPECT_EQ(m_messages.last().text,
+              QStringLiteral("The Remark Can't Be Longer Than 50 Characters !!!"));
+    remark->setText(QStringLiteral("WRONG PAYER"));
+    control<QPushButton>(&window, "cmdCancel")->click();
+    EXPECT_EQ(m_messages.last().text, QStringLiteral("The Receipt Has Been Canceled. !!!"));
+    EXPECT_TRUE(receipt->text().isEmpty());
+    EXPECT_TRUE(remark->text().isEmpty());
+
+    receipt->setFocus();
+    QTest::keyClicks(receipt, QStringLiteral("A142"));
+    QTest::keyClick(receipt, Qt::Key_Tab);
+    EXPECT_EQ(m_messages.last().text,
+              QStringLiteral("There Is No Such Receipt No./Receipt Already Cancel !!!"));
+    receipt->setText(QStringLiteral("A140"));
+    remark->setText(QStringLiteral("LATE"));
+    control<QPushButton>(&window, "cmdCancel")->click();
+    EXPECT_EQ(m_messages.last().text,
+              QStringLiteral("Receipt No. Can't Be Canceled (Not Today's Receipt) !!!"));
+}
+
+class PrintMatching : public DlCardFixture
+{
+protected:
+    DlPrintMatchingGateway gateway()
+    {
+        return DlPrintMatchingGateway(db::cnnMain(), QStringLiteral("pelorin"));
+    }
+    QDate yesterday() { return db::cnnMain().serverToday().addDays(-1); }
+};
+
+TEST_F(PrintMatching, BatchStampedWithATimeIsFoundMovedAndThenCollected)
+{
+    // Lot L0001 was printed yesterday at 10:30.
+    const auto ready = gateway().check(yesterday(), QStringLiteral("L0001"));
+    ASSERT_EQ(ready.check, DlPrintMatchingGateway::Check::Ready);
+    const int cards = ready.cards;
+    EXPECT_GT(cards, 0);
+    EXPECT_EQ(gateway().collect(yesterday(), QStringLiteral(" L0001 "), QStringLiteral("CASHIER1")),
+              cards);
+    EXPECT_EQ(scalar(QStringLiteral("SELECT count(*) FROM pelorin.tpx_dl_printed"
+                                    " WHERE lot_no = 'L0001'"))
+                  .toInt(),
+              0);
+    db::Recordset moved = query(QStringLiteral("SELECT * FROM pelorin.tpx_dl_handover"));
+    EXPECT_EQ(moved.recordCount(), cards);
+    EXPECT_EQ(moved.text(QStringLiteral("collectby")), QStringLiteral("CASHIER1"));
+    EXPECT_EQ(moved.dateTime(QStringLiteral("lot_dt")), QDateTime(yesterday(), QTime(0, 0)));
+    EXPECT_EQ(gateway().check(yesterday(), QStringLiteral("L0001")).check,
+              DlPrintMatchingGateway::Check::NotFound);
+    // The vendor loads the batch again: it was collected already.
+    exec(QStringLiteral("INSERT INTO pelorin.tpx_dl_printed SELECT lot_no, lot_dt, app_no, dl_no,"
+                        " dl_name FROM pelorin.tpx_dl_handover"));
+    EXPECT_EQ(gateway().check(yesterday(), QStringLiteral("L0001")).check,
+              DlPrintMatchingGateway::Check::AlreadyCollected);
+}
+
+TEST_F(PrintMatching, FailedCopyLeavesThePrintedRows)
+{
+    EXPECT_THROW(gateway().collect(yesterday(), QStringLiteral("L0001"), QString(11, QLatin1Char('U'))),
+                 db::DbError);
+    EXPECT_GT(scalar(QStringLiteral("SELECT count(*) FROM pelorin.tpx_dl_printed"
+                                    " WHERE lot_no = 'L0001'"))
+                  .toInt(),
+              0);
+    EXPECT_EQ(scalar(QStringLiteral("SELECT count(*) FROM pelorin.tpx_dl_handover")).toInt(), 0);
+}
+
+TEST_F(PrintMatching, WindowChecksTheBatchAndCollectsIt)
+{
+    frmCheckPrintPelorin window;
+    ASSERT_TRUE(showActive(&window));
+    auto *date = control<ui::MaskedDateBox>(&window, "mskeddt");
+    auto *batch = control<QLineEdit>(&window, "txtBatch");
+    auto *matched = control<QLabel>(&window, "Label3");
+    auto *collect = control<QPushButton>(&window, "cmdGenerate");
+    EXPECT_FALSE(collect->isEnabled());
+
+    date->setFocus();
+    QTest::keyClicks(date, QStringLiteral("31139999"));
+    QTest::keyClick(date, Qt::Key_Tab);
+    EXPECT_EQ(m_messages.last().text, QStringLiteral("Please Insert A Valid Date. ! "));
+    EXPECT_EQ(QApplication::focusWidget(), date);
+
+    batch->setFocus();
+    QTest::keyClick(batch, Qt::Key_Tab);
+    EXPECT_EQ(m_messages.last().text, QStringLiteral("Please Insert The Date of Printing !!!"));
+
+    date->setDate(yesterday());
+    batch->setFocus();
+    QTest::keyClicks(batch, QStringLiteral("l0009"));
+    QTest::keyClick(batch, Qt::Key_Tab);
+    EXPECT_EQ(m_messages.last().text,
+              QStringLiteral(" Either Collected or Print Date & Batch No. Is Mis-Matching!!!"));
+    EXPECT_EQ(QApplication::focusWidget(), date);
+
+    batch->setText(QStringLiteral("L0001"));
+    batch->setFocus();
+    QTest::keyClick(batch, Qt::Key_Tab);
+    const int cards = scalar(QStringLiteral("SELECT count(*) FROM pelorin.tpx_dl_printed"
+                                            " WHERE lot_no = 'L0001'"))
+                          .toInt();
+    EXPECT_EQ(matched->text(), QString::number(cards));
+    ASSERT_TRUE(collect->isEnabled());
+    collect->click();
+    EXPECT_EQ(m_messages.last().text, QStringLiteral("DL Card Has Been Matched And Collected!!!"));
+    EXPECT_EQ(scalar(QStringLiteral("SELECT count(*) FROM pelorin.tpx_dl_handover")).toInt(), cards);
+    EXPECT_TRUE(date->isEmpty());
+    EXPECT_TRUE(batch->text().isEmpty());
+    EXPECT_TRUE(matched->text().isEmpty());
+    EXPECT_FALSE(collect->isEnabled());
+}
+
+} // namespace
+} // namespace qeb::dlcard::test

@@ -1,0 +1,131 @@
+// SPDX-License-Identifier: LicenseRef-QEB
+// The licence-only single-card desk.
+#include "tests/desks/dlcard/DlCardFixture.h"
+
+#include "app/Globals.h"
+#include "desks/dlcard/DlCardOnlyGateway.h"
+#include "desks/dlcard/frmCardcashPelorin.h"
+#include "platform/db/Connection.h"
+#include "platform/db/Connections.h"
+
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTest>
+
+namespace qeb::dlcard::test {
+namespace {
+
+class CardOnlyDesk : public DlCardFixture
+{
+protected:
+    void SetUp() override
+    {
+        DlCardFixture::SetUp();
+        // A book padded to four digits, one number before its end.
+        exec(QStringLiteral("UPDATE pelorin.tpx_carduserreceipt_pelorin SET book_no = 'A12',"
+                            " current_no = '0099', end_no = '0100'"));
+        exec(QStringLiteral("INSERT INTO pelorin.tpx_cardfeesmaster_pelorin (slno, fees_desc,"
+                            " fees_amt, amt_word, status) VALUES (1, 'DL CARD', 60,"
+                            " 'Rs. Sixty Only', 'ACTIVE')"));
+    }
+    DlCardOnlyGateway desk() { return DlCardOnlyGateway(db::cnnMain(), QStringLiteral("pelorin")); }
+};
+
+struct CheckCase
+{
+    const char *name;
+    const char *typed;
+    DlCardOnlyGateway::Check expected;
+};
+
+class CardOnlyCheck : public CardOnlyDesk, public ::testing::WithParamInterface<CheckCase>
+{
+};
+
+TEST_P(CardOnlyCheck, RefusesQueuedPrintedAndUnknownApplications)
+{
+    EXPECT_EQ(desk().check(QString::fromLatin1(GetParam().typed)).check, GetParam().expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Checks, CardOnlyCheck,
+    ::testing::Values(CheckCase{"Queued", "5001", DlCardOnlyGateway::Check::Waiting},
+                      CheckCase{"Printed", "5006", DlCardOnlyGateway::Check::Printed},
+                      CheckCase{"NoLicence", "5004", DlCardOnlyGateway::Check::NoRecord},
+                      CheckCase{"Letters", "AB'1", DlCardOnlyGateway::Check::NoRecord},
+                      CheckCase{"Blank", "", DlCardOnlyGateway::Check::NoRecord},
+                      CheckCase{"Issued", "5005", DlCardOnlyGateway::Check::Found}),
+    [](const auto &info) { return std::string(info.param.name); });
+
+TEST_F(CardOnlyDesk, FeeRowsAreNumberedFromThePaddedBookUntilItEnds)
+{
+    const auto first = desk().takeFee(QStringLiteral("0005005"), QStringLiteral("DL1"),
+                                      QStringLiteral("60"), QStringLiteral("CASHIER1"));
+    ASSERT_TRUE(first);
+    EXPECT_EQ(first->receiptNo, QStringLiteral("A120099"));
+    EXPECT_EQ(first->appNo, QStringLiteral("5005"));
+    db::Recordset fee = query(QStringLiteral("SELECT * FROM pelorin.tpx_cardowner_pelorin"
+                                             " WHERE cw_rcpt_no = 'A120099'"));
+    ASSERT_EQ(fee.recordCount(), 1);
+    EXPECT_EQ(fee.text(QStringLiteral("cw_app_no")), QStringLiteral("5005"));
+    EXPECT_EQ(fee.number(QStringLiteral("cw_fees")), 60);
+    EXPECT_TRUE(fee.isNull(QStringLiteral("cw_cancel")));
+    EXPECT_EQ(scalar(QStringLiteral("SELECT count(*) FROM pelorin.tpx_cardprint_pelorin"
+                                    " WHERE cw_rcpt_no = 'A120099'"))
+                  .toInt(),
+              1);
+    EXPECT_EQ(scalar(QStringLiteral("SELECT current_no FROM pelorin.tpx_carduserreceipt_pelorin"))
+                  .toString(),
+              QStringLiteral("0100"));
+    const auto second = desk().takeFee(QStringLiteral("5010"), QStringLiteral("DL2"),
+                                       QStringLiteral("60"), QStringLiteral("CASHIER1"));
+    ASSERT_TRUE(second);
+    EXPECT_EQ(second->receiptNo, QStringLiteral("A120100"));
+    EXPECT_FALSE(desk().takeFee(QStringLiteral("5015"), QStringLiteral("DL3"), QStringLiteral("60"),
+                                QStringLiteral("CASHIER1")));
+    EXPECT_EQ(scalar(QStringLiteral("SELECT count(*) FROM pelorin.tpx_cardowner_pelorin"
+                                    " WHERE cw_rcpt_no LIKE 'A12%'"))
+                  .toInt(),
+              2);
+}
+
+TEST_F(CardOnlyDesk, WindowTakesTheFeeShowsTheReceiptAndClosesWithTheBook)
+{
+    exec(QStringLiteral("UPDATE pelorin.tpx_carduserreceipt_pelorin SET current_no = '0100'"));
+    frmCardcashPelorin window;
+    ASSERT_TRUE(showActive(&window));
+    auto *appNo = control<QLineEdit>(&window, "txtRecptNo");
+    auto *generate = control<QPushButton>(&window, "cmdGenerate");
+    EXPECT_EQ(control<QLineEdit>(&window, "txtFees")->text(),
+              QStringLiteral("DL CARD  :  60  (  Rs. Sixty Only)"));
+    appNo->setFocus();
+    QTest::keyClicks(appNo, QStringLiteral("5001"));
+    QTest::keyClick(appNo, Qt::Key_Return);
+    EXPECT_EQ(m_messages.last().text, QStringLiteral("This DL-Card Is Waiting For Printing !!!"));
+    EXPECT_FALSE(generate->isEnabled());
+
+    appNo->setText(QStringLiteral("5005"));
+    QTest::keyClick(appNo, Qt::Key_Return);
+    EXPECT_FALSE(control<QLineEdit>(&window, "txtDlno")->text().isEmpty());
+    const QString dob = control<QLineEdit>(&window, "txtDOB")->text();
+    EXPECT_EQ(dob.size(), 10);
+    EXPECT_EQ(dob.at(2), QLatin1Char('/'));
+    ASSERT_TRUE(generate->isEnabled());
+    generate->click();
+    ASSERT_EQ(m_documents.size(), 1u) << messageTexts().join(QLatin1Char('\n')).toStdString();
+    const report::RenderedDocument &doc = m_documents.front();
+    EXPECT_EQ(doc.find(QStringLiteral("lblRcptNo"))->text, QStringLiteral("A120100"));
+    EXPECT_EQ(doc.find(QStringLiteral("lblapp"))->text, QStringLiteral("5005"));
+    EXPECT_EQ(doc.find(QStringLiteral("lblFees"))->text, QStringLiteral("60"));
+    EXPECT_EQ(doc.find(QStringLiteral("lbluser"))->text, QStringLiteral("CASHIER1"));
+    EXPECT_EQ(doc.find(QStringLiteral("lblRTOName"))->text,
+              QStringLiteral("REGIONAL TRANSPORT OFFICE, KELMORE"));
+    EXPECT_FALSE(doc.find(QStringLiteral("lblDLNO"))->text.isEmpty());
+    // The book is used up: the desk says so and closes.
+    EXPECT_EQ(m_messages.last().text,
+              QStringLiteral("Please Contact The Authority,For New Receipt Number !!!"));
+    EXPECT_FALSE(window.isVisible());
+}
+
+} // namespace
+} // namespace qeb::dlcard::test

@@ -1,0 +1,154 @@
+// SPDX-License-Identifier: LicenseRef-QEB
+// The cashier's day-wise licence card fee reports.
+#include "tests/desks/dlcard/DlCardFixture.h"
+
+#include "desks/dlcard/DlFeeReportGateway.h"
+#include "desks/dlcard/frmDL40feesReport.h"
+#include "desks/dlcard/frmReportDL.h"
+#include "platform/db/Connection.h"
+#include "platform/db/Connections.h"
+#include "platform/ui/MaskedDateBox.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QLabel>
+#include <QPushButton>
+#include <QTest>
+
+namespace qeb::dlcard::test {
+namespace {
+
+class DayReports : public DlCardFixture
+{
+protected:
+    void SetUp() override
+    {
+        DlCardFixture::SetUp();
+        today = db::cnnMain().serverToday();
+        // CASHIER1 today: A150 and A142 valid, A145 and A141 cancelled; others do not count.
+        exec(QStringLiteral(
+            "INSERT INTO pelorin.tpx_pelorin_acc (acc_no, fromwhom, totalcard, totalfees,"
+            " user_id, user_dt, card_desc, cancel) VALUES"
+            " ('A150', 'P2', 1, 40000, 'CASHIER1', current_date + time '10:15', '5005    ', NULL),"
+            " ('A142', 'P1', 2, 100, 'CASHIER1', current_date, '5001    5010    ', NULL),"
+            " ('A145', 'P3', 1, 50, 'CASHIER1', current_date, '5015    ', 'C'),"
+            " ('A141', 'P4', 1, 50, 'CASHIER1', current_date, '5020    ', 'C'),"
+            " ('B100', 'P5', 1, 50, 'CASHIER2', current_date, '5025    ', NULL),"
+            " ('A120', 'P6', 1, 50, 'CASHIER1', current_date - 1, '5030    ', NULL)"));
+    }
+    template <typename Window>
+    void generate(Window &window, const QDate &day, const char *tick)
+    {
+        control<ui::MaskedDateBox>(&window, "mskedrptdt")->setDate(day);
+        if (tick)
+            control<QCheckBox>(&window, tick)->click();
+        control<QPushButton>(&window, "cmdGen")->click();
+    }
+    QString text(const char *name) const
+    {
+        const auto item = m_documents.back().find(QString::fromLatin1(name));
+        return item ? item->text : QStringLiteral("<missing>");
+    }
+    QDate today;
+};
+
+TEST_F(DayReports, TotalsCountCardsOfValidReceiptsOnly)
+{
+    DlFeeReportGateway receipts(db::cnnMain(), QStringLiteral("pelorin"),
+                                DlFeeReportGateway::Source::BatchReceipts);
+    const auto totals = receipts.totals(QStringLiteral("CASHIER1"), today);
+    EXPECT_EQ(totals.count, QStringLiteral("3"));
+    EXPECT_EQ(totals.total, QStringLiteral("40100"));
+    EXPECT_EQ(receipts.cancelledList(QStringLiteral("CASHIER1"), today).size(),
+              QStringLiteral("CANCELLED :   A145, A141,").size());
+    db::Recordset rows = receipts.details(QStringLiteral("CASHIER1"), today);
+    ASSERT_EQ(rows.recordCount(), 2);
+    EXPECT_EQ(rows.text(QStringLiteral("acc_no")), QStringLiteral("A142"));
+    EXPECT_FALSE(receipts.hasRows(QStringLiteral("CASHIER3"), today));
+}
+
+TEST_F(DayReports, ConsolidatedStatementOfTheBatchDesk)
+{
+    frmDL40feesReport window;
+    ASSERT_TRUE(showActive(&window));
+    generate(window, today, "chkCon");
+    ASSERT_EQ(m_documents.size(), 1u) << messageTexts().join(QLatin1Char('\n')).toStdString();
+    EXPECT_EQ(m_documentNames.last(), QStringLiteral("rptConsolidated"));
+    EXPECT_EQ(text("lblCashCollection"), QStringLiteral("40100"));
+    EXPECT_EQ(text("lblreceiptCount"), QStringLiteral("3"));
+    EXPECT_EQ(text("lbluser"), QStringLiteral("CASHIER1"));
+    EXPECT_EQ(text("lblDatedon"), QLocale::c().toString(today, QStringLiteral("dd-MMM-yyyy")));
+    EXPECT_EQ(text("lblCaption"), QStringLiteral("Receipt of Fees for Driving License Card"));
+    EXPECT_EQ(text("Label4"), QStringLiteral("No. of Cards"));
+    EXPECT_EQ(text("lblInWords"), QStringLiteral("(Rs. Forty Thousand One Hundred Only)"));
+    EXPECT_TRUE(text("can").startsWith(QStringLiteral("CANCELLED :   A14")));
+    EXPECT_TRUE(text("can").contains(QStringLiteral(" A145,")));
+    EXPECT_EQ(text("lblRTOName"), QStringLiteral("REGIONAL TRANSPORT OFFICE, KELMORE"));
+}
+
+TEST_F(DayReports, DetailListOfTheBatchDeskInReceiptOrder)
+{
+    frmDL40feesReport window;
+    ASSERT_TRUE(showActive(&window));
+    generate(window, today, "chkDet");
+    ASSERT_EQ(m_documents.size(), 1u) << messageTexts().join(QLatin1Char('\n')).toStdString();
+    EXPECT_EQ(m_documentNames.last(), QStringLiteral("DataReport1"));
+    const auto numbers = m_documents.back().findAll(QStringLiteral("acc_no"));
+    ASSERT_EQ(numbers.size(), 2u);
+    EXPECT_EQ(numbers.at(0).text, QStringLiteral("A142"));
+    EXPECT_EQ(numbers.at(1).text, QStringLiteral("A150"));
+    EXPECT_EQ(text("lblcount"), QStringLiteral("3"));
+    EXPECT_EQ(text("Lblcashcollection"), QStringLiteral("40100"));
+    EXPECT_EQ(text("Label18"), QStringLiteral("1"));
+}
+
+TEST_F(DayReports, BatchDeskRefusalsAndTickBoxes)
+{
+    frmDL40feesReport window;
+    ASSERT_TRUE(showActive(&window));
+    auto *con = control<QCheckBox>(&window, "chkCon");
+    auto *det = control<QCheckBox>(&window, "chkDet");
+    con->click();
+    det->click();
+    EXPECT_FALSE(con->isChecked());
+    EXPECT_TRUE(det->isChecked());
+    det->click();
+    generate(window, today.addDays(-30), nullptr);
+    EXPECT_EQ(m_messages.last().text,
+              QStringLiteral("There Is No Such Record On This Date and/Or User."));
+    EXPECT_EQ(m_messages.last().title, QStringLiteral("QEB"));
+    // Neither box ticked: the check passes and nothing is shown.
+    generate(window, today, nullptr);
+    EXPECT_TRUE(m_documents.empty());
+    // Esc goes to Exit and leaves the window open.
+    QTest::keyClick(control<ui::MaskedDateBox>(&window, "mskedrptdt"), Qt::Key_Escape);
+    EXPECT_TRUE(window.isVisible());
+    EXPECT_EQ(QApplication::focusWidget(), control<QPushButton>(&window, "cmdExit"));
+}
+
+TEST_F(DayReports, LicenceOnlyDeskReportsItsValidFees)
+{
+    frmReportDL window;
+    ASSERT_TRUE(showActive(&window));
+    generate(window, today, "chkDet");
+    ASSERT_EQ(m_documents.size(), 1u) << messageTexts().join(QLatin1Char('\n')).toStdString();
+    EXPECT_EQ(m_documentNames.last(), QStringLiteral("rptDetailsDL"));
+    const auto numbers = m_documents.back().findAll(QStringLiteral("CW_RCPT_NO"));
+    ASSERT_EQ(numbers.size(), 1u);
+    EXPECT_EQ(numbers.front().text, QStringLiteral("LB010001"));
+    EXPECT_EQ(text("lblreceiptCount"), QStringLiteral("1"));
+    EXPECT_EQ(text("lblCashCollection"), QStringLiteral("50"));
+    EXPECT_EQ(text("lblRTOName"), QStringLiteral("REGIONAL TRANSPORT OFFICE, KELMORE"));
+
+    control<QCheckBox>(&window, "chkCon")->click();
+    control<QPushButton>(&window, "cmdGen")->click();
+    ASSERT_EQ(m_documents.size(), 2u);
+    EXPECT_EQ(m_documentNames.last(), QStringLiteral("rptConsolidatedPelorin"));
+    EXPECT_EQ(text("lblreceiptCount"), QStringLiteral("1"));
+
+    generate(window, today.addDays(-30), nullptr);
+    EXPECT_EQ(m_messages.last().text, QStringLiteral("Please Check Your User ID !!!"));
+}
+
+} // namespace
+} // namespace qeb::dlcard::test

@@ -1,0 +1,183 @@
+// SPDX-License-Identifier: LicenseRef-QEB
+// The licence card fee master with its pick list, and the old licence view.
+#include "tests/desks/dlcard/DlCardFixture.h"
+
+#include "desks/dlcard/DlLicenceQueryGateway.h"
+#include "desks/dlcard/FlexGrid.h"
+#include "desks/dlcard/frmDLquery.h"
+#include "desks/dlcard/frmFeesMasterPelorin.h"
+#include "desks/dlcard/frmFeeslistPelorin.h"
+#include "platform/db/Connection.h"
+#include "platform/db/Connections.h"
+#include "platform/ui/ReportListView.h"
+
+#include <QComboBox>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTableWidget>
+#include <QTest>
+
+namespace qeb::dlcard::test {
+namespace {
+
+class FeeMaster : public DlCardFixture
+{
+protected:
+    void SetUp() override
+    {
+        DlCardFixture::SetUp();
+        ASSERT_TRUE(showActive(&window));
+        code = control<QLineEdit>(&window, "txtCode");
+        type = control<QLineEdit>(&window, "txtFeeType");
+        amount = control<QLineEdit>(&window, "txtAmount");
+        words = control<QLineEdit>(&window, "txtamtword");
+        status = control<QComboBox>(&window, "cmbStatus");
+        save = control<QPushButton>(&window, "cmdSave");
+    }
+    void fill(const char *c, const char *t, const char *a, const char *w)
+    {
+        code->setText(QString::fromLatin1(c));
+        type->setText(QString::fromLatin1(t));
+        amount->setText(QString::fromLatin1(a));
+        words->setText(QString::fromLatin1(w));
+    }
+
+    frmFeesMasterPelorin window;
+    QLineEdit *code = nullptr;
+    QLineEdit *type = nullptr;
+    QLineEdit *amount = nullptr;
+    QLineEdit *words = nullptr;
+    QComboBox *status = nullptr;
+    QPushButton *save = nullptr;
+};
+
+TEST_F(FeeMaster, BlankBoxesAreRefusedInOrder)
+{
+    code->setFocus();
+    QTest::keyClick(code, Qt::Key_F2);
+    EXPECT_EQ(m_messages.last().text, QStringLiteral("There is no Record In The List"));
+    const struct
+    {
+        const char *code, *type, *amount, *words, *message;
+    } cases[] = {{"", "DL", "65", "X", "The Fee Code Can't Be Blank!"},
+                 {"1", " ", "65", "X", "The Fee Type Can't Be Blank!"},
+                 {"1", "DL", "", "X", "The Fee Amount Can't Be Blank!"},
+                 {"1", "DL", "65", "", "Please Write The Fees In Word!"}};
+    for (const auto &c : cases) {
+        fill(c.code, c.type, c.amount, c.words);
+        save->click();
+        EXPECT_EQ(m_messages.last().text, QString::fromLatin1(c.message));
+    }
+    EXPECT_EQ(scalar(QStringLiteral("SELECT count(*) FROM pelorin.tpx_cardfeesmaster_pelorin"))
+                  .toInt(),
+              0);
+}
+
+TEST_F(FeeMaster, SaveUpdateAndPickList)
+{
+    status->setCurrentText(QStringLiteral("ACTIVE"));
+    fill("1", "DL", "65", "Sixty Five Only");
+    save->click();
+    EXPECT_EQ(m_messages.last().text, QStringLiteral("The Record Has Been Saved"));
+    EXPECT_TRUE(code->text().isEmpty());
+    EXPECT_EQ(status->currentText(), QStringLiteral("ACTIVE"));
+    db::Recordset row = query(QStringLiteral("SELECT * FROM pelorin.tpx_cardfeesmaster_pelorin"));
+    ASSERT_EQ(row.recordCount(), 1);
+    EXPECT_EQ(row.text(QStringLiteral("fees_desc")), QStringLiteral("DL"));
+    EXPECT_EQ(row.text(QStringLiteral("amt_word")), QStringLiteral("Sixty Five Only"));
+    EXPECT_EQ(row.text(QStringLiteral("user_id")), QStringLiteral("CASHIER1"));
+
+    fill("1", "DL", "70", "Seventy");
+    save->click();
+    EXPECT_EQ(m_messages.last().text, QStringLiteral("The Fee(Define.) Code Is Duplicate"));
+    status->setCurrentText(QStringLiteral("PASSIVE"));
+    fill("2", "OLD", "40", "Forty");
+    save->click();
+
+    frmFeeslistPelorin list(&window);
+    auto *rows = control<ui::ReportListView>(&list, "LIST_VIEW_GRID");
+    ASSERT_EQ(rows->topLevelItemCount(), 2);
+    EXPECT_EQ(rows->text(0, 0), QStringLiteral("2 "));
+    EXPECT_EQ(rows->text(1, 0), QStringLiteral("1 "));
+    control<QPushButton>(&list, "cmdSelect")->click();
+    EXPECT_EQ(m_messages.last().text, QStringLiteral("There is no such Code"));
+    rows->setCurrentItem(rows->topLevelItem(1));
+    emit rows->itemClicked(rows->topLevelItem(1), 0);
+    list.listselection();
+    EXPECT_EQ(code->text(), QStringLiteral("1"));
+    EXPECT_FALSE(code->isEnabled());
+    EXPECT_EQ(save->text(), QStringLiteral("&Update"));
+    amount->setText(QStringLiteral("75"));
+    save->click();
+    EXPECT_EQ(m_messages.last().text, QStringLiteral("The Record Has Been Updated"));
+    EXPECT_EQ(save->text(), QStringLiteral("&Save"));
+    EXPECT_TRUE(code->isEnabled());
+    EXPECT_EQ(scalar(QStringLiteral("SELECT fees_amt FROM pelorin.tpx_cardfeesmaster_pelorin"
+                                    " WHERE slno = 1"))
+                  .toInt(),
+              75);
+}
+
+TEST_F(FeeMaster, CodeAndAmountTakeDigitsOnlyAndNoBackspace)
+{
+    code->setFocus();
+    QTest::keyClicks(code, QStringLiteral("1a2b34"));
+    EXPECT_EQ(code->text(), QStringLiteral("123"));
+    QTest::keyClick(code, Qt::Key_Backspace);
+    EXPECT_EQ(code->text(), QStringLiteral("123"));
+}
+
+class LicenceView : public DlCardFixture
+{
+};
+
+TEST_F(LicenceView, SearchMatchesTextsLiterallyAndNamesInCapitals)
+{
+    DlLicenceQueryGateway view(db::cnnMain(), QStringLiteral("pelorin"));
+    const int all = view.searchLicences({}, {}).recordCount();
+    EXPECT_GT(all, 0);
+    EXPECT_EQ(view.searchLicences(QStringLiteral("%"), {}).recordCount(), 0);
+    EXPECT_EQ(view.searchLicences(QStringLiteral("  "), {}).recordCount(), all);
+    exec(QStringLiteral("UPDATE pelorin.ddlicense SET dlname = lower(dlname)"
+                        " WHERE dlinwardno = 5001"));
+    const QString name = scalar(QStringLiteral("SELECT upper(dlname) FROM pelorin.ddlicense"
+                                               " WHERE dlinwardno = 5001"))
+                             .toString();
+    EXPECT_GE(view.searchLicences({}, name).recordCount(), 1);
+    EXPECT_EQ(view.searchLicences({}, QStringLiteral("O'BRIEN")).recordCount(), 0);
+}
+
+TEST_F(LicenceView, WindowListsLicencesAndTheirClasses)
+{
+    frmDLquery window;
+    ASSERT_TRUE(showActive(&window));
+    auto *results = control<QTableWidget>(&window, "MSHFlexGrid3");
+    auto *classes = control<QTableWidget>(&window, "MSHFlexGrid1");
+    EXPECT_EQ(flexRows(results), 5);
+    control<QLineEdit>(&window, "DLNO")->setText(QStringLiteral("20010005001"));
+    control<QPushButton>(&window, "Command1")->click();
+    ASSERT_EQ(flexRows(results), 2);
+    EXPECT_EQ(flexText(results, 1, 0), QStringLiteral("DV07 20010005001"));
+    EXPECT_TRUE(flexHeaders(results).contains(QStringLiteral("Tr Validiry")));
+    EXPECT_TRUE(flexText(results, 1, 1).contains(QLatin1Char('.')));
+    results->setCurrentCell(0, 0);
+    emit results->cellClicked(0, 0);
+    EXPECT_EQ(flexRows(classes), 3);
+    EXPECT_EQ(flexText(classes, 1, 0), QStringLiteral("DV07 20010005001"));
+
+    control<QLineEdit>(&window, "DLNO")->setText(QStringLiteral("NOSUCH"));
+    control<QPushButton>(&window, "Command1")->click();
+    EXPECT_EQ(m_messages.last().text, QStringLiteral("No Records Retreived"));
+    EXPECT_EQ(m_messages.last().kind, ui::MessageKind::Plain);
+    EXPECT_EQ(flexRows(results), 2);
+    EXPECT_TRUE(flexText(classes, 1, 0).isEmpty());
+    // A click on the empty row looks up an empty licence number.
+    results->setCurrentCell(0, 0);
+    emit results->cellClicked(0, 0);
+    EXPECT_EQ(m_messages.count(), 2);
+    EXPECT_EQ(flexRows(classes), 2);
+    EXPECT_TRUE(flexHeaders(classes).startsWith(QStringLiteral("DL Number|DL Date")));
+}
+
+} // namespace
+} // namespace qeb::dlcard::test

@@ -1,0 +1,306 @@
+// SPDX-License-Identifier: LicenseRef-QEB
+// The licence cashiers' receipt books: allotment, surrender, both windows.
+#include "tests/desks/dlcard/DlCardFixture.h"
+
+#include "desks/dlcard/DlReceiptBookGateway.h"
+#include "desks/dlcard/frmDLReceiptMaster.h"
+#include "desks/dlcard/frmReceiptMasterPelorin.h"
+#include "platform/db/Connection.h"
+#include "platform/db/Connections.h"
+#include "platform/ui/ReportListView.h"
+
+#include <QComboBox>
+#include <QGroupBox>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTest>
+
+#include <atomic>
+#include <thread>
+
+namespace qeb::dlcard::test {
+namespace {
+
+using Gateway = DlReceiptBookGateway;
+using Result = Gateway::Result;
+
+class ReceiptBooks : public DlCardFixture
+{
+protected:
+    Gateway books(Gateway::Mode mode = Gateway::Mode::Desk)
+    {
+        return Gateway(db::cnnMain(), QStringLiteral("pelorin"), mode);
+    }
+    Result allot(const char *user, const char *book, const char *start, const char *end,
+                 Gateway::Mode mode = Gateway::Mode::Desk)
+    {
+        return books(mode).allot({QString::fromLatin1(user), QString::fromLatin1(book),
+                                  QString::fromLatin1(start), QString::fromLatin1(end),
+                                  QString::fromLatin1(start)},
+                                 QStringLiteral("ADMIN"));
+    }
+};
+
+TEST_F(ReceiptBooks, AllotmentStoresNumbersWithoutLeadingZeros)
+{
+    EXPECT_EQ(allot("CASHIER2", "B7", "042", "0100"), Result::Allotted);
+    db::Recordset row = query(QStringLiteral("SELECT * FROM pelorin.tpx_carduserreceipt_pelorin"
+                                             " WHERE usr = 'CASHIER2'"));
+    ASSERT_EQ(row.recordCount(), 1);
+    EXPECT_EQ(row.integer(QStringLiteral("slno")), 2);
+    EXPECT_EQ(row.text(QStringLiteral("start_no")), QStringLiteral("42"));
+    EXPECT_EQ(row.text(QStringLiteral("end_no")), QStringLiteral("100"));
+    EXPECT_EQ(row.text(QStringLiteral("current_no")), QStringLiteral("042"));
+    EXPECT_EQ(row.text(QStringLiteral("status")), QStringLiteral("R"));
+    EXPECT_EQ(row.text(QStringLiteral("user_id")), QStringLiteral("ADMIN"));
+    EXPECT_EQ(row.date(QStringLiteral("issue_dt")), db::cnnMain().serverToday());
+}
+
+TEST_F(ReceiptBooks, FirstRowOfAnEmptyTableGetsSerialOne)
+{
+    exec(QStringLiteral("DELETE FROM pelorin.tpx_carduserreceipt_pelorin"));
+    EXPECT_EQ(allot("CASHIER2", "B7", "1", "1"), Result::AllottedFirst);
+    EXPECT_EQ(scalar(QStringLiteral("SELECT slno FROM pelorin.tpx_carduserreceipt_pelorin")).toInt(),
+              1);
+}
+
+struct RangeCase
+{
+    const char *name;
+    const char *user;
+    const char *book;
+    const char *start;
+    const char *end;
+    Result expected;
+};
+
+class RangeCheck : public ReceiptBooks, public ::testing::WithParamInterface<RangeCase>
+{
+};
+
+TEST_P(RangeCheck, RefusesEveryOverlapOfTheSameBookNumber)
+{
+    // Book A1 1..100 runs for CASHIER1 (fixture); add a closed A2 101..200.
+    exec(QStringLiteral("INSERT INTO pelorin.tpx_carduserreceipt_pelorin (slno, usr, book_no,"
+                        " status, current_no, start_no, end_no) VALUES (2, 'ADMIN', 'A2', 'C',"
+                        " '200', '101', '200')"));
+    const RangeCase &c = GetParam();
+    EXPECT_EQ(allot(c.user, c.book, c.start, c.end), c.expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Allotment, RangeCheck,
+    ::testing::Values(RangeCase{"BlankUser", "", "A3", "1", "2", Result::BlankUser},
+                      RangeCase{"BlankBook", "CASHIER2", " ", "1", "2", Result::BlankBook},
+                      RangeCase{"BlankStart", "CASHIER2", "A3", "", "2", Result::BlankStart},
+                      RangeCase{"BlankEnd", "CASHIER2", "A3", "1", "", Result::BlankEnd},
+                      RangeCase{"StartAfterEnd", "CASHIER2", "A3", "9", "8",
+                                Result::StartAfterEnd},
+                      RangeCase{"RunningBook", "CASHIER1", "A3", "1", "9", Result::RunningBook},
+                      RangeCase{"EndInside", "CASHIER2", "A2", "50", "101",
+                                Result::AlreadyIssued},
+                      RangeCase{"StartInside", "CASHIER2", "A2", "150", "250",
+                                Result::AlreadyIssued},
+                      RangeCase{"Encloses", "CASHIER2", "A2", "50", "300", Result::AlreadyIssued},
+                      RangeCase{"Beyond", "CASHIER2", "A2", "201", "300", Result::Allotted},
+                      RangeCase{"OtherBook", "CASHIER2", "A3", "101", "200", Result::Allotted},
+                      RangeCase{"OneReceipt", "CASHIER2", "A3", "7", "7", Result::Allotted}),
+    [](const auto &info) { return std::string(info.param.name); });
+
+TEST_F(ReceiptBooks, SurrenderClosesAtTheCurrentNumber)
+{
+    exec(QStringLiteral("UPDATE pelorin.tpx_carduserreceipt_pelorin SET current_no = '57'"));
+    EXPECT_TRUE(books().surrender(1));
+    db::Recordset row = query(QStringLiteral("SELECT * FROM pelorin.tpx_carduserreceipt_pelorin"));
+    EXPECT_EQ(row.text(QStringLiteral("status")), QStringLiteral("C"));
+    EXPECT_EQ(row.text(QStringLiteral("end_no")), QStringLiteral("57"));
+    EXPECT_FALSE(books().surrender(99));
+}
+
+TEST_F(ReceiptBooks, LicenceOnlyModeKeepsTypedNumbersAndNeedsARegisteredCashier)
+{
+    const auto mode = Gateway::Mode::LicenceOnly;
+    EXPECT_EQ(allot("DIPEN DUTTA", "L1", "101", "050", mode), Result::UnknownCashier);
+    EXPECT_EQ(allot("MANJU NATH", "L1", "101", "050", mode), Result::Allotted);
+    db::Recordset row = query(QStringLiteral("SELECT * FROM pelorin.tpx_carduserreceipt_pelorin"
+                                             " WHERE usr = 'MANJU NATH'"));
+    EXPECT_EQ(row.text(QStringLiteral("start_no")), QStringLiteral("101"));
+    EXPECT_EQ(row.text(QStringLiteral("end_no")), QStringLiteral("050"));
+    EXPECT_EQ(allot("MANJU NATH", "L2", "1", "2", mode), Result::RunningBook);
+    EXPECT_TRUE(books(mode).surrender(2));
+    EXPECT_EQ(scalar(QStringLiteral("SELECT end_no FROM pelorin.tpx_carduserreceipt_pelorin"
+                                    " WHERE slno = 2"))
+                  .toString(),
+              QStringLiteral("050"));
+    EXPECT_TRUE(books(mode).cashiers().contains(QStringLiteral("MANJU NATH")));
+    EXPECT_TRUE(books().cashiers().contains(QStringLiteral("CASHIER2")));
+}
+
+TEST_F(ReceiptBooks, TwoAdministratorsAtOnceGiveOneCashierOneBook)
+{
+    constexpr int kAdmins = 4;
+    std::atomic<int> allotted{0};
+    std::vector<std::thread> admins;
+    for (int a = 0; a < kAdmins; ++a) {
+        admins.emplace_back([this, a, &allotted] {
+            db::Connection cnn(QStringLiteral("dlcard-admin-%1").arg(a));
+            m_db.connect(cnn);
+            const Result result =
+                Gateway(cnn, QStringLiteral("pelorin"), Gateway::Mode::Desk)
+                    .allot({QStringLiteral("CASHIER2"), QStringLiteral("B%1").arg(a),
+                            QStringLiteral("1"), QStringLiteral("10"), QStringLiteral("1")},
+                           QStringLiteral("ADMIN"));
+            if (result == Result::Allotted)
+                ++allotted;
+            cnn.close();
+        });
+    }
+    for (std::thread &t : admins)
+        t.join();
+    EXPECT_EQ(allotted.load(), 1);
+    EXPECT_EQ(scalar(QStringLiteral("SELECT count(DISTINCT slno) = count(*) FROM"
+                                    " pelorin.tpx_carduserreceipt_pelorin"))
+                  .toBool(),
+              true);
+}
+
+class ReceiptMasterWindow : public DlCardFixture
+{
+protected:
+    template <typename Window>
+    void open()
+    {
+        window = std::make_unique<Window>();
+        ASSERT_TRUE(showActive(window.get()));
+        list = control<ui::ReportListView>(window.get(), "LIST_VIEW_GRID");
+        save = control<QPushButton>(window.get(), "cmdSave");
+        user = control<QComboBox>(window.get(), "txtUsr");
+        book = control<QLineEdit>(window.get(), "txtBookNo");
+        start = control<QLineEdit>(window.get(), "txtstartNo");
+        end = control<QLineEdit>(window.get(), "txtEndNo");
+        current = control<QLineEdit>(window.get(), "txtCurNo");
+    }
+    void chooseAllotment()
+    {
+        control<QRadioButton>(window.get(), "optAllotmentReceipt")->click();
+    }
+    void clickRow(int row, bool twice)
+    {
+        list->setCurrentItem(list->topLevelItem(row));
+        emit list->itemClicked(list->topLevelItem(row), 0);
+        if (twice)
+            emit list->itemDoubleClicked(list->topLevelItem(row), 0);
+    }
+
+    std::unique_ptr<ui::Form> window;
+    ui::ReportListView *list = nullptr;
+    QPushButton *save = nullptr;
+    QComboBox *user = nullptr;
+    QLineEdit *book = nullptr;
+    QLineEdit *start = nullptr;
+    QLineEdit *end = nullptr;
+    QLineEdit *current = nullptr;
+};
+
+TEST_F(ReceiptMasterWindow, OpensOnTheSurrenderViewAndSurrendersARunningBook)
+{
+    open<frmDLReceiptMaster>();
+    EXPECT_TRUE(control<QRadioButton>(window.get(), "optSurReceipt")->isChecked());
+    EXPECT_FALSE(save->isVisible());
+    ASSERT_EQ(list->topLevelItemCount(), 1);
+    EXPECT_EQ(list->text(0, 0), QStringLiteral("1 "));
+    EXPECT_EQ(list->text(0, 6), QStringLiteral("R"));
+    clickRow(0, true);
+    EXPECT_EQ(list->toolTip(), QStringLiteral("Double Click to Surrender"));
+    ASSERT_TRUE(save->isVisible());
+    EXPECT_EQ(save->text(), QStringLiteral("Surrender"));
+    save->click();
+    EXPECT_FALSE(save->isVisible());
+    EXPECT_EQ(list->text(0, 6), QStringLiteral("C"));
+    EXPECT_EQ(list->text(0, 4), QStringLiteral("42"));
+    // A closed row offers no surrender.
+    clickRow(0, true);
+    EXPECT_FALSE(save->isVisible());
+    EXPECT_EQ(m_messages.count(), 0);
+}
+
+TEST_F(ReceiptMasterWindow, AllotsFromTheStartNumberAndRefusesARunningCashier)
+{
+    open<frmDLReceiptMaster>();
+    chooseAllotment();
+    EXPECT_EQ(save->text(), QStringLiteral("&Save"));
+    EXPECT_TRUE(control<QGroupBox>(window.get(), "frameAllotment")->isVisible());
+    user->setCurrentText(QStringLiteral("CASHIER2"));
+    book->setFocus();
+    QTest::keyClicks(book, QStringLiteral("b7"));
+    EXPECT_EQ(book->text(), QStringLiteral("B7"));
+    start->setFocus();
+    QTest::keyClicks(start, QStringLiteral("0042"));
+    QTest::keyClick(start, Qt::Key_Tab);
+    EXPECT_EQ(current->text(), QStringLiteral("42"));
+    EXPECT_FALSE(current->isEnabled());
+    end->setText(QStringLiteral("100"));
+    save->click();
+    EXPECT_EQ(m_messages.last().text, QStringLiteral("Receipts Has Been Alloted "));
+    EXPECT_TRUE(book->text().isEmpty());
+    EXPECT_EQ(user->currentText(), QStringLiteral("CASHIER2"));
+
+    book->setText(QStringLiteral("B8"));
+    start->setText(QStringLiteral("1"));
+    end->setText(QStringLiteral("5"));
+    current->setText(QStringLiteral("1"));
+    save->click();
+    EXPECT_TRUE(m_messages.last().text.startsWith(QStringLiteral("Further Receipt Can not be")));
+    EXPECT_EQ(scalar(QStringLiteral("SELECT count(*) FROM pelorin.tpx_carduserreceipt_pelorin"))
+                  .toInt(),
+              2);
+}
+
+TEST_F(ReceiptMasterWindow, ReportsADatabaseRefusalAndWritesNothing)
+{
+    open<frmDLReceiptMaster>();
+    chooseAllotment();
+    user->setCurrentText(QStringLiteral("CASHIER2"));
+    book->setText(QStringLiteral("ABCD")); // the column holds three characters
+    start->setText(QStringLiteral("1"));
+    end->setText(QStringLiteral("5"));
+    current->setText(QStringLiteral("1"));
+    save->click();
+    EXPECT_EQ(m_messages.last().kind, ui::MessageKind::Critical);
+    EXPECT_EQ(m_messages.last().title, QStringLiteral("QEB"));
+    EXPECT_EQ(book->text(), QStringLiteral("ABCD"));
+    EXPECT_EQ(scalar(QStringLiteral("SELECT count(*) FROM pelorin.tpx_carduserreceipt_pelorin"))
+                  .toInt(),
+              1);
+}
+
+TEST_F(ReceiptMasterWindow, LicenceOnlyWindowStartsAfreshAfterAllotment)
+{
+    open<frmReceiptMasterPelorin>();
+    EXPECT_EQ(list->headerItem()->text(1), QStringLiteral("USERNAME"));
+    chooseAllotment();
+    user->setCurrentText(QStringLiteral("MANJU NATH"));
+    book->setText(QStringLiteral("L1"));
+    start->setText(QStringLiteral("101"));
+    end->setText(QStringLiteral("050"));
+    current->setText(QStringLiteral("200"));
+    save->click();
+    EXPECT_EQ(m_messages.last().text, QStringLiteral("Receipts Has Been Alloted "));
+    control<QRadioButton>(window.get(), "optSurReceipt")->click();
+    EXPECT_EQ(list->topLevelItemCount(), 2);
+    EXPECT_EQ(user->currentIndex(), -1);
+    EXPECT_FALSE(save->isVisible());
+    // Any row offers "Surrender"; it sets only the status and the list stays.
+    clickRow(1, true);
+    EXPECT_EQ(save->text(), QStringLiteral("Surrender"));
+    save->click();
+    EXPECT_EQ(scalar(QStringLiteral("SELECT status || end_no FROM"
+                                    " pelorin.tpx_carduserreceipt_pelorin WHERE slno = 2"))
+                  .toString(),
+              QStringLiteral("C050"));
+    EXPECT_EQ(list->text(1, 6), QStringLiteral("R"));
+}
+
+} // namespace
+} // namespace qeb::dlcard::test

@@ -1,0 +1,179 @@
+// SPDX-License-Identifier: LicenseRef-QEB
+// The receipt reprint and the marking of a collected card for a second print.
+#include "tests/desks/dlcard/DlCardFixture.h"
+
+#include "desks/dlcard/DlFeeDeskGateway.h"
+#include "desks/dlcard/DlReprintMarkGateway.h"
+#include "desks/dlcard/FlexGrid.h"
+#include "desks/dlcard/frmCardcashPelorinReprint.h"
+#include "desks/dlcard/frmDLReprint.h"
+#include "platform/db/Connection.h"
+#include "platform/db/Connections.h"
+#include "platform/db/DbError.h"
+
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTableWidget>
+#include <QTest>
+
+namespace qeb::dlcard::test {
+namespace {
+
+const QString kDlNo = QStringLiteral("DV07 20010005001");
+
+/// Takes the fee of application 5001 at the desk: receipt A142.
+class Reprints : public DlCardFixture
+{
+protected:
+    void SetUp() override
+    {
+        DlCardFixture::SetUp();
+        const auto receipt = DlFeeDeskGateway(db::cnnMain(), QStringLiteral("pelorin"))
+                                 .generate(QStringLiteral("PAYER"),
+                                           {{QStringLiteral("5001"), QStringLiteral("ARUP"), kDlNo}},
+                                           50, QStringLiteral("CASHIER1"));
+        ASSERT_EQ(receipt.receiptNo, QStringLiteral("A142"));
+    }
+    void handOver(const QString &appNo)
+    {
+        exec(QStringLiteral("INSERT INTO pelorin.tpx_dl_handover (lot_no, lot_dt, app_no, dl_no,"
+                            " collectby) VALUES ('L9', current_date, ?, ?, 'CASHIER1')"),
+             {appNo, kDlNo});
+    }
+    DlReprintMarkGateway marks()
+    {
+        return DlReprintMarkGateway(db::cnnMain(), QStringLiteral("pelorin"));
+    }
+};
+
+TEST_F(Reprints, ReprintPrintsTheStoredReceiptMarkedAsReprinted)
+{
+    frmCardcashPelorinReprint window;
+    ASSERT_TRUE(showActive(&window));
+    auto *appNo = control<QLineEdit>(&window, "txtRecptNo");
+    auto *generate = control<QPushButton>(&window, "cmdGenerate");
+    EXPECT_FALSE(generate->isEnabled());
+    appNo->setFocus();
+    QTest::keyClicks(appNo, QStringLiteral("5001"));
+    QTest::keyClick(appNo, Qt::Key_Return);
+    EXPECT_EQ(control<QLineEdit>(&window, "txtDlno")->text(), kDlNo);
+    EXPECT_EQ(control<QLineEdit>(&window, "txtName")->text(), QStringLiteral("ARUP"));
+    ASSERT_TRUE(generate->isEnabled());
+    generate->click();
+    ASSERT_EQ(m_documents.size(), 1u);
+    const report::RenderedDocument &doc = m_documents.front();
+    EXPECT_EQ(doc.find(QStringLiteral("lblRcptNo"))->text, QStringLiteral("A142 (Reprinted)"));
+    EXPECT_EQ(doc.find(QStringLiteral("lblApNo"))->text, QStringLiteral("5001"));
+    EXPECT_EQ(doc.find(QStringLiteral("lblFeesAMT"))->text, QStringLiteral("Rs.50/- only"));
+    EXPECT_EQ(doc.findAll(QStringLiteral("Text1")).size(), 2u);
+    EXPECT_TRUE(appNo->text().isEmpty());
+    EXPECT_TRUE(control<QLineEdit>(&window, "txtFees")->text().isEmpty());
+
+    // The emptied box finds nothing.
+    generate->click();
+    EXPECT_EQ(m_messages.last().text, QStringLiteral("No record found."));
+    EXPECT_EQ(m_documents.size(), 1u);
+}
+
+TEST_F(Reprints, ReprintFindsNothingForAnUnknownOrMarkedApplication)
+{
+    frmCardcashPelorinReprint window;
+    ASSERT_TRUE(showActive(&window));
+    auto *appNo = control<QLineEdit>(&window, "txtRecptNo");
+    appNo->setFocus();
+    QTest::keyClicks(appNo, QStringLiteral("5099"));
+    QTest::keyClick(appNo, Qt::Key_Return);
+    EXPECT_EQ(m_messages.last().text, QStringLiteral("No record found."));
+    EXPECT_TRUE(appNo->text().isEmpty());
+    handOver(QStringLiteral("5001"));
+    ASSERT_EQ(marks().mark(QStringLiteral("5001")), DlReprintMarkGateway::Result::Marked);
+    QTest::keyClicks(appNo, QStringLiteral("5001"));
+    QTest::keyClick(appNo, Qt::Key_Return);
+    EXPECT_EQ(m_messages.count(), 2);
+    EXPECT_FALSE(control<QPushButton>(&window, "cmdGenerate")->isEnabled());
+}
+
+TEST_F(Reprints, MarkingRenamesBothTablesAndFreesThePlainNumber)
+{
+    EXPECT_EQ(marks().mark(QStringLiteral("5001")), DlReprintMarkGateway::Result::NotHandedOver);
+    handOver(QStringLiteral("5001"));
+    EXPECT_EQ(marks().mark(QStringLiteral(" 5001 ")), DlReprintMarkGateway::Result::Marked);
+    EXPECT_EQ(scalar(QStringLiteral("SELECT app_no FROM pelorin.tpx_40")).toString(),
+              QStringLiteral("5001\\R"));
+    EXPECT_EQ(scalar(QStringLiteral("SELECT app_no FROM pelorin.tpx_dl_handover")).toString(),
+              QStringLiteral("5001\\R"));
+    EXPECT_EQ(DlFeeDeskGateway(db::cnnMain(), QStringLiteral("pelorin"))
+                  .checkApplication(QStringLiteral("5001"))
+                  .check,
+              DlFeeDeskGateway::Check::Accepted);
+    EXPECT_EQ(marks().mark(QStringLiteral("5001")), DlReprintMarkGateway::Result::NotHandedOver);
+}
+
+TEST_F(Reprints, MarkThatDoesNotFitLeavesBothTablesUnchanged)
+{
+    exec(QStringLiteral("UPDATE pelorin.tpx_40 SET app_no = '123456789'"));
+    handOver(QStringLiteral("123456789"));
+    EXPECT_THROW(marks().mark(QStringLiteral("123456789")), db::DbError);
+    EXPECT_EQ(scalar(QStringLiteral("SELECT app_no FROM pelorin.tpx_dl_handover")).toString(),
+              QStringLiteral("123456789"));
+    EXPECT_EQ(scalar(QStringLiteral("SELECT app_no FROM pelorin.tpx_40")).toString(),
+              QStringLiteral("123456789"));
+}
+
+TEST_F(Reprints, SearchMatchesWildcardsLiterally)
+{
+    EXPECT_EQ(marks().search(QStringLiteral("0005001"), QStringLiteral("AR")).recordCount(), 1);
+    EXPECT_EQ(marks().search(QStringLiteral("%"), QStringLiteral("AR")).recordCount(), 0);
+    EXPECT_EQ(marks().search(QStringLiteral("0005001"), QStringLiteral("_RUP")).recordCount(), 0);
+    EXPECT_EQ(marks().search(QStringLiteral("'"), QStringLiteral("A")).recordCount(), 0);
+}
+
+TEST_F(Reprints, MarkingWindowSearchesPicksAndMarks)
+{
+    handOver(QStringLiteral("5001"));
+    frmDLReprint window;
+    ASSERT_TRUE(showActive(&window));
+    auto *search = control<QPushButton>(&window, "Command1");
+    auto *results = control<QTableWidget>(&window, "MSHFlexGrid3");
+    auto *classes = control<QTableWidget>(&window, "MSHFlexGrid1");
+    auto *apn = control<QLineEdit>(&window, "APN");
+    auto *reprint = control<QPushButton>(&window, "Reprint");
+    EXPECT_EQ(apn->text(), QStringLiteral("APPNO"));
+
+    // Before any search the stored text is no handed-over application.
+    reprint->click();
+    EXPECT_EQ(m_messages.last().text, QStringLiteral("License is not handover from the Vendor."));
+    search->click();
+    EXPECT_EQ(m_messages.last().text, QStringLiteral("Enter DL No."));
+    control<QLineEdit>(&window, "DLNO")->setText(QStringLiteral("0005001"));
+    search->click();
+    EXPECT_EQ(m_messages.last().text, QStringLiteral("Enter Name."));
+    control<QLineEdit>(&window, "DLNM")->setText(QStringLiteral("NOBODY"));
+    search->click();
+    EXPECT_EQ(m_messages.last().text, QStringLiteral("No Records Retreived"));
+    EXPECT_EQ(flexRows(results), 2);
+    EXPECT_TRUE(apn->text().isEmpty());
+
+    control<QLineEdit>(&window, "DLNM")->setText(QStringLiteral("AR"));
+    search->click();
+    ASSERT_EQ(flexRows(results), 2);
+    EXPECT_EQ(flexText(results, 1, 0), QStringLiteral("5001"));
+    results->setCurrentCell(0, 0);
+    emit results->cellClicked(0, 0);
+    EXPECT_EQ(apn->text(), QStringLiteral("5001"));
+    EXPECT_EQ(control<QLineEdit>(&window, "DLN")->text(), kDlNo);
+    EXPECT_EQ(flexHeaders(classes), QStringLiteral("DL Number|Category"));
+    EXPECT_EQ(flexRows(classes), 3);
+
+    const int before = m_messages.count();
+    reprint->click();
+    ASSERT_EQ(m_messages.count(), before + 1);
+    EXPECT_EQ(m_messages.last().text, QStringLiteral("DL Card Info.Has Been Re-collected!!!"));
+    EXPECT_EQ(m_messages.last().kind, ui::MessageKind::Exclamation);
+    EXPECT_TRUE(apn->text().isEmpty());
+    EXPECT_EQ(scalar(QStringLiteral("SELECT app_no FROM pelorin.tpx_dl_handover")).toString(),
+              QStringLiteral("5001\\R"));
+}
+
+} // namespace
+} // namespace qeb::dlcard::test
