@@ -2,7 +2,7 @@
 #include "shell/LogonForm.h"
 
 #include "shell/LogonSteps.h"
-#include "shell/ProgramEnd.h"
+#include "app/StartUp.h"
 
 #include <QCloseEvent>
 #include <QGridLayout>
@@ -53,7 +53,7 @@ LogonForm::LogonForm(const QString &name, const QString &caption, int userRow, Q
     connect(m_txtUser, &QLineEdit::returnPressed, m_txtPassword,
             [this] { m_txtPassword->setFocus(Qt::TabFocusReason); });
     connect(m_txtPassword, &QLineEdit::returnPressed, this, [this] { enterInPassword(); });
-    connect(exit, &QPushButton::clicked, this, [] { endProgram(0); });
+    connect(exit, &QPushButton::clicked, this, &LogonForm::endProgram);
     m_txtUser->setFocus();
 }
 
@@ -64,10 +64,17 @@ void LogonForm::finishLogin()
     close();
 }
 
+void LogonForm::endProgram()
+{
+    m_ending = true;
+    app::endProgramNow(0);
+}
+
 void LogonForm::closeEvent(QCloseEvent *event)
 {
-    if (!m_loggedIn && !programEnded())
-        endProgram(0);
+    // Closing the logon any other way than by logging in ends the program.
+    if (!m_loggedIn && !m_ending)
+        endProgram();
     ui::Form::closeEvent(event);
 }
 

@@ -29,6 +29,9 @@ protected:
     virtual void enterInPassword() = 0;
     /// Marks the login done, shows the splash and closes this window.
     void finishLogin();
+    /// Ends the program at once (cnnMain closed, every event loop left).
+    void endProgram();
+    bool programEnding() const { return m_ending; }
 
     QGridLayout *frameGrid() const { return m_grid; }
     QLineEdit *txtUser() const { return m_txtUser; }
@@ -41,6 +44,7 @@ private:
     QLineEdit *m_txtUser = nullptr;
     QLineEdit *m_txtPassword = nullptr;
     bool m_loggedIn = false;
+    bool m_ending = false;
 };
 
 } // namespace qeb::shell

@@ -4,7 +4,6 @@
 #include "app/StoredSettings.h"
 #include "app/clsDBConnect.h"
 #include "platform/ui/Messages.h"
-#include "shell/ProgramEnd.h"
 #include "shell/frmSplash.h"
 
 namespace qeb::shell {
@@ -30,7 +29,6 @@ bool connectWithSettings(const app::RcSettings &settings)
                                               "connection."));
         app::deleteRcSettings();
     }
-    endProgram(0);
     return false;
 }
 

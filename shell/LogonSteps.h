@@ -9,10 +9,9 @@ namespace qeb::shell {
 
 /**
  * @brief Opens cnnMain with stored settings, the way both logon windows do: on an
- * unreachable server it says so and ends the program (the settings stay); on any other
- * failure it says so, forgets the vehicle-side settings (so the next start asks for them)
- * and ends the program.
- * @return true when connected (the schema upkeep has run).
+ * unreachable server it says so (the settings stay); on any other failure it says so and
+ * forgets the vehicle-side settings, so the next start asks for them.
+ * @return true when connected (the schema upkeep has run); false when the program must end.
  */
 bool connectWithSettings(const app::RcSettings &settings);
 

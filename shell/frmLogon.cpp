@@ -11,7 +11,6 @@
 #include "shell/LogonService.h"
 #include "shell/LogonSteps.h"
 #include "shell/MenuCatalogue.h"
-#include "shell/ProgramEnd.h"
 #include "shell/ProgramVersion.h"
 #include "shell/SingleInstance.h"
 #include "shell/SmokeHook.h"
@@ -39,15 +38,17 @@ frmLogon::frmLogon(QWidget *parent)
 bool frmLogon::load()
 {
     if (!acquireSingleInstance()) {
-        endProgram(0);
+        endProgram();
         return false;
     }
     try {
         const app::RcSettings settings = app::readRcSettings();
         // The schema upkeep of the connect reads the licence schema.
         app::globals().strDlSchema = settings.dlSchema.trimmed();
-        if (!connectWithSettings(settings))
+        if (!connectWithSettings(settings)) {
+            endProgram();
             return false;
+        }
         if (!checkVersion())
             return false;
     } catch (const std::exception &e) {
@@ -72,7 +73,7 @@ bool frmLogon::checkVersion()
             ui::Messages::information(QStringLiteral("Ask Your Administrator For Newer Version ")
                                       + app::formatVersion(check.current)
                                       + QStringLiteral(" please."));
-            endProgram(0);
+            endProgram();
             return false;
         }
     } catch (const std::exception &e) {

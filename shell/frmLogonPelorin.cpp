@@ -7,7 +7,6 @@
 #include "platform/ui/Messages.h"
 #include "shell/ErrorText.h"
 #include "shell/LogonSteps.h"
-#include "shell/ProgramEnd.h"
 #include "shell/SingleInstance.h"
 
 #include <QGridLayout>
@@ -38,11 +37,14 @@ frmLogonPelorin::frmLogonPelorin(QWidget *parent)
 bool frmLogonPelorin::load()
 {
     if (!acquireSingleInstance()) {
-        endProgram(0);
+        endProgram();
         return false;
     }
     try {
-        return connectWithSettings(app::readDlSettings());
+        if (connectWithSettings(app::readDlSettings()))
+            return true;
+        endProgram();
+        return false;
     } catch (const std::exception &e) {
         ui::Messages::critical(errorText(e));
         return true;

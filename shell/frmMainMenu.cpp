@@ -2,6 +2,7 @@
 #include "shell/frmMainMenu.h"
 
 #include "app/Globals.h"
+#include "app/StartUp.h"
 #include "platform/db/Connection.h"
 #include "platform/db/Connections.h"
 #include "platform/db/Recordset.h"
@@ -10,7 +11,6 @@
 #include "shell/MenuCatalogue.h"
 #include "shell/MenuDispatcher.h"
 #include "shell/OfficeHeading.h"
-#include "shell/ProgramEnd.h"
 #include "shell/ProgramVersion.h"
 #include "shell/SmokeHook.h"
 
@@ -219,7 +219,8 @@ void frmMainMenu::showEvent(QShowEvent *event)
 void frmMainMenu::closeEvent(QCloseEvent *event)
 {
     event->accept();
-    endProgram(0);
+    db::cnnMain().close();
+    app::endProgramNow(0);
 }
 
 } // namespace qeb::shell

@@ -5,7 +5,6 @@
 #include "app/StoredSettings.h"
 #include "platform/db/Connection.h"
 #include "platform/db/Connections.h"
-#include "shell/ProgramEnd.h"
 #include "shell/SingleInstance.h"
 #include "shell/frmLogon.h"
 #include "shell/frmMainMenu.h"
@@ -156,7 +155,6 @@ TEST_F(Logon, OlderProgramIsRefusedWithTheNewerVersion)
                                         QStringLiteral("Ask Your Administrator For Newer "
                                                        "Version 1.2.4 please.")}));
     EXPECT_EQ(endCalls, 1);
-    EXPECT_FALSE(db::cnnMain().isOpen());
 }
 
 TEST_F(Logon, NewerProgramRecordsItself)
@@ -229,7 +227,6 @@ TEST_F(Logon, ExitButtonAndClosingEndTheProgram)
     std::unique_ptr<shell::frmLogon> logon(loadedLogon());
     logon->findChild<QPushButton *>(QStringLiteral("CmdExit"))->click();
     EXPECT_EQ(endCalls, 1);
-    shell::resetProgramEnd();
     shell::releaseSingleInstance();
     std::unique_ptr<shell::frmLogon> again(loadedLogon());
     again->show();

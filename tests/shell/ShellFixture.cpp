@@ -8,7 +8,7 @@
 #include "platform/io/SettingsStore.h"
 #include "platform/ui/WindowRegistry.h"
 #include "shell/MenuCatalogue.h"
-#include "shell/ProgramEnd.h"
+#include "app/StartUp.h"
 #include "shell/SingleInstance.h"
 #include "shell/frmLogon.h"
 #include "shell/frmMainMenu.h"
@@ -16,6 +16,8 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QDir>
+#include <QFile>
 #include <QLineEdit>
 #include <QMenu>
 #include <QTest>
@@ -48,12 +50,15 @@ void ProbeWindow::showEvent(QShowEvent *event)
 void ShellFixture::SetUp()
 {
     ASSERT_TRUE(dir.isValid());
-    qputenv("XDG_RUNTIME_DIR", dir.filePath(QStringLiteral("run")).toUtf8());
+    const QString runtime = dir.filePath(QStringLiteral("run"));
+    QDir().mkpath(runtime);
+    QFile::setPermissions(runtime, QFileDevice::ReadOwner | QFileDevice::WriteOwner
+                                       | QFileDevice::ExeOwner);
+    qputenv("XDG_RUNTIME_DIR", runtime.toUtf8());
     store = std::make_unique<io::SettingsStore>(dir.filePath(QStringLiteral("config")));
     app::useSettingsStore(store.get());
     app::resetGlobals();
-    shell::resetProgramEnd();
-    shell::setEndHandler([this](int) { ++endCalls; });
+    app::setEndProgram([this](int) { ++endCalls; });
     db.connect(db::cnnMain());
     ProbeWindow::shown().clear();
 }
@@ -66,7 +71,7 @@ void ShellFixture::TearDown()
     }
     shell::frmMainMenu::destroyInstance();
     shell::releaseSingleInstance();
-    shell::setEndHandler({});
+    app::setEndProgram(nullptr);
     db::cnnMain().close();
     db::cnnTest().close();
     app::useSettingsStore(nullptr);
