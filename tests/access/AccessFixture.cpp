@@ -5,7 +5,7 @@
 #include "app/MasterDataUpkeep.h"
 #include "platform/db/Connection.h"
 #include "platform/db/Connections.h"
-#include "platform/report/ReportPreview.h"
+#include "platform/report/Report.h"
 #include "shell/LogonService.h"
 
 #include <QApplication>
@@ -55,20 +55,15 @@ bool showActive(QWidget *window)
 
 PreviewCatcher::PreviewCatcher()
 {
-    m_timer.setInterval(5);
-    QObject::connect(&m_timer, &QTimer::timeout, [this] { poll(); });
-    m_timer.start();
+    report::Report::setPreviewRecorder([this](const report::PreviewRequest &request) {
+        EXPECT_EQ(request.mode, report::PreviewMode::Modal);
+        m_documents.push_back(request.document);
+    });
 }
 
-void PreviewCatcher::poll()
+PreviewCatcher::~PreviewCatcher()
 {
-    for (QWidget *widget : QApplication::topLevelWidgets()) {
-        auto *preview = qobject_cast<report::ReportPreview *>(widget);
-        if (preview && preview->isVisible()) {
-            m_documents.push_back(preview->document());
-            preview->reject();
-        }
-    }
+    report::Report::setPreviewRecorder({});
 }
 
 report::RenderedDocument PreviewCatcher::only() const

@@ -7,7 +7,6 @@
 
 #include <QList>
 #include <QTemporaryDir>
-#include <QTimer>
 
 #include <gtest/gtest.h>
 
@@ -18,8 +17,30 @@ class QWidget;
 namespace qeb::access::test {
 
 /**
- * @brief A fresh demo database opened as cnnMain, a message recorder, the print folder in
- * a temporary directory and the session of the demo administrator.
+ * @brief While it lives, every report preview asked for is recorded instead of shown, so a
+ * modal preview never blocks a test.
+ */
+class PreviewCatcher
+{
+public:
+    PreviewCatcher();
+    ~PreviewCatcher();
+    PreviewCatcher(const PreviewCatcher &) = delete;
+    PreviewCatcher &operator=(const PreviewCatcher &) = delete;
+
+    const std::vector<report::RenderedDocument> &documents() const { return m_documents; }
+    /// The one document caught; fails the test when there is not exactly one.
+    report::RenderedDocument only() const;
+    /// The printed text of element @p name on page 1 of the one document.
+    QString text(const QString &name) const;
+
+private:
+    std::vector<report::RenderedDocument> m_documents;
+};
+
+/**
+ * @brief A fresh demo database opened as cnnMain, a message recorder, a preview catcher, the
+ * print folder in a temporary directory and the session of the demo administrator.
  */
 class AccessFixture : public ::testing::Test
 {
@@ -34,32 +55,12 @@ protected:
 
     qeb::test::TestDatabase m_db;
     ui::MessageRecorder m_messages;
+    /// Every preview the test asked for.
+    PreviewCatcher m_previews;
     QTemporaryDir m_printDir;
 };
 
 /// Shows @p window and makes it the active window, so focus changes happen offscreen.
 bool showActive(QWidget *window);
-
-/**
- * @brief While it lives, every report preview that opens is read and closed at once, so a
- * modal preview never blocks a test.
- */
-class PreviewCatcher
-{
-public:
-    PreviewCatcher();
-
-    const std::vector<report::RenderedDocument> &documents() const { return m_documents; }
-    /// The one document caught; fails the test when there is not exactly one.
-    report::RenderedDocument only() const;
-    /// The printed text of element @p name on page 1 of the one document.
-    QString text(const QString &name) const;
-
-private:
-    void poll();
-
-    QTimer m_timer;
-    std::vector<report::RenderedDocument> m_documents;
-};
 
 } // namespace qeb::access::test

@@ -122,18 +122,17 @@ TEST_P(ReportCaseTest, PrintsTheChoicesRowsUnderItsHeading)
     const ReportCase &c = GetParam();
     open(c.spec);
     pick(QString::fromLatin1(c.choice));
-    PreviewCatcher catcher;
     showReport();
 
     ASSERT_EQ(m_messages.count(), 0) << m_messages.last().text.toStdString();
-    const report::RenderedDocument doc = catcher.only();
+    const report::RenderedDocument doc = m_previews.only();
     EXPECT_EQ(doc.title, QString::fromLatin1(c.title));
-    EXPECT_EQ(catcher.text(QStringLiteral("lblUserID")), QString::fromLatin1(c.choice));
-    EXPECT_EQ(catcher.text(QStringLiteral("lblRTOName")), app::globals().strOfficeHead);
-    EXPECT_EQ(catcher.text(QStringLiteral("lblDate")),
+    EXPECT_EQ(m_previews.text(QStringLiteral("lblUserID")), QString::fromLatin1(c.choice));
+    EXPECT_EQ(m_previews.text(QStringLiteral("lblRTOName")), app::globals().strOfficeHead);
+    EXPECT_EQ(m_previews.text(QStringLiteral("lblDate")),
               QLocale::c().toString(db::cnnMain().serverToday(), QStringLiteral("dd-MMM-yyyy")));
     EXPECT_TRUE(QRegularExpression(QStringLiteral("^\\d\\d:\\d\\d [AP]M$"))
-                    .match(catcher.text(QStringLiteral("lblTime")))
+                    .match(m_previews.text(QStringLiteral("lblTime")))
                     .hasMatch());
     EXPECT_EQ(detail(doc, QString::fromLatin1(c.firstColumn)), c.firstTexts);
     if (c.secondColumn) {
@@ -141,7 +140,7 @@ TEST_P(ReportCaseTest, PrintsTheChoicesRowsUnderItsHeading)
     }
     if (c.userName) {
         EXPECT_EQ(nameBox(), QString::fromLatin1(c.userName));
-        EXPECT_EQ(catcher.text(QStringLiteral("lblUserName")), QString::fromLatin1(c.userName));
+        EXPECT_EQ(m_previews.text(QStringLiteral("lblUserName")), QString::fromLatin1(c.userName));
     }
     // The window stays open for another choice.
     EXPECT_TRUE(m_window->isVisible());
@@ -162,6 +161,7 @@ TEST_P(ReportCaseTest, NothingChosenAsksForAChoice)
                                 : QStringLiteral("Select a menu.")}));
         EXPECT_EQ(QApplication::focusWidget(), m_choice);
     }
+    EXPECT_TRUE(m_previews.documents().empty());
 }
 
 INSTANTIATE_TEST_SUITE_P(Reports, ReportCaseTest, ::testing::ValuesIn(kReports),
@@ -171,10 +171,9 @@ TEST_F(AccessReportTest, OnlyTheProgramsOwnRightsReportTrimsATypedUser)
 {
     open(&AccessReportSpec::qebUserWiseAccess);
     type(QStringLiteral("  CASHIER2 "));
-    PreviewCatcher catcher;
     showReport();
-    EXPECT_EQ(catcher.text(QStringLiteral("lblUserID")), QStringLiteral("  CASHIER2 "));
-    EXPECT_EQ(detail(catcher.only(), QStringLiteral("Text1")).size(), 3);
+    EXPECT_EQ(m_previews.text(QStringLiteral("lblUserID")), QStringLiteral("  CASHIER2 "));
+    EXPECT_EQ(detail(m_previews.only(), QStringLiteral("Text1")).size(), 3);
 
     m_window.reset();
     open(&AccessReportSpec::userAccess, QStringLiteral("User Access Menu"));
@@ -183,7 +182,7 @@ TEST_F(AccessReportTest, OnlyTheProgramsOwnRightsReportTrimsATypedUser)
     EXPECT_EQ(m_messages.last(),
               (Message{MessageKind::Information, QStringLiteral("User Access Menu"),
                        QStringLiteral("No Record Found Corresponding   CLERK1 User")}));
-    EXPECT_EQ(catcher.documents().size(), 1u);
+    EXPECT_EQ(m_previews.documents().size(), 1u);
 }
 
 TEST_F(AccessReportTest, AFunctionNobodyHoldsSaysSo)
@@ -195,15 +194,15 @@ TEST_F(AccessReportTest, AFunctionNobodyHoldsSaysSo)
     EXPECT_EQ(m_messages.last(),
               (Message{MessageKind::Information, QStringLiteral("Menu Wise User List (QEB)"),
                        QStringLiteral("No User Found Corresponding menu.Monitor User Activity")}));
+    EXPECT_TRUE(m_previews.documents().empty());
 }
 
 TEST_F(AccessReportTest, ALongReportNumbersItsPages)
 {
     open(&AccessReportSpec::qebUserWiseAccess);
     pick(QStringLiteral("ADMIN"));
-    PreviewCatcher catcher;
     showReport();
-    const report::RenderedDocument doc = catcher.only();
+    const report::RenderedDocument doc = m_previews.only();
     ASSERT_GT(doc.pageCount, 1);
     EXPECT_EQ(doc.find(QStringLiteral("Label5"), 2)->text, QStringLiteral("2"));
     EXPECT_EQ(doc.find(QStringLiteral("Label8"), 2)->text, QStringLiteral("of"));

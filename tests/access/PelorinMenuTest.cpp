@@ -116,26 +116,24 @@ TEST_F(frmPelorinMenuTest, OpeningTheListAgainDropsTheChoice)
 TEST_F(frmPelorinMenuTest, ACashierPrintsItsLoginIdAndDesignation)
 {
     pick(QStringLiteral("MANJU NATH"));
-    PreviewCatcher catcher;
     show();
 
     ASSERT_EQ(m_messages.count(), 0);
-    EXPECT_EQ(catcher.text(QStringLiteral("lblRepHdr")),
+    EXPECT_EQ(m_previews.text(QStringLiteral("lblRepHdr")),
               QStringLiteral("User wise Pelorin Menu Access"));
-    EXPECT_EQ(catcher.text(QStringLiteral("lblUserID")), QStringLiteral("MANJU NATH"));
-    EXPECT_EQ(catcher.text(QStringLiteral("lblLoginID")), QStringLiteral("PLCSH1"));
-    EXPECT_EQ(catcher.text(QStringLiteral("lblDesignation")), QStringLiteral("Cashier."));
-    EXPECT_EQ(catcher.text(QStringLiteral("lblMenuAccess")), QStringLiteral("As Per Cashier."));
-    EXPECT_EQ(catcher.text(QStringLiteral("lblRTOName")), app::globals().strOfficeHead);
-    EXPECT_EQ(catcher.text(QStringLiteral("Label3")), QStringLiteral("Menu Access"));
+    EXPECT_EQ(m_previews.text(QStringLiteral("lblUserID")), QStringLiteral("MANJU NATH"));
+    EXPECT_EQ(m_previews.text(QStringLiteral("lblLoginID")), QStringLiteral("PLCSH1"));
+    EXPECT_EQ(m_previews.text(QStringLiteral("lblDesignation")), QStringLiteral("Cashier."));
+    EXPECT_EQ(m_previews.text(QStringLiteral("lblMenuAccess")), QStringLiteral("As Per Cashier."));
+    EXPECT_EQ(m_previews.text(QStringLiteral("lblRTOName")), app::globals().strOfficeHead);
+    EXPECT_EQ(m_previews.text(QStringLiteral("Label3")), QStringLiteral("Menu Access"));
 }
 
 TEST_F(frmPelorinMenuTest, AnUnknownLevelPrintsNotInKnownGroup)
 {
     pick(QStringLiteral("GUEST OPERATOR"));
-    PreviewCatcher catcher;
     show();
-    EXPECT_EQ(catcher.text(QStringLiteral("lblMenuAccess")),
+    EXPECT_EQ(m_previews.text(QStringLiteral("lblMenuAccess")),
               QStringLiteral("As Per Not in Known Group"));
 }
 
@@ -145,6 +143,7 @@ TEST_F(frmPelorinMenuTest, ShowWithNothingChosenAsksForAUser)
     EXPECT_EQ(m_messages.last(), (Message{MessageKind::Information, QString(ui::kMainWindowTitle),
                                           QStringLiteral("Please select a USER.")}));
     EXPECT_EQ(QApplication::focusWidget(), m_list);
+    EXPECT_TRUE(m_previews.documents().empty());
     // Esc does not close this window.
     QTest::keyClick(m_list, Qt::Key_Escape);
     EXPECT_TRUE(m_window->isVisible());
@@ -169,9 +168,8 @@ TEST_F(frmPelorinMenuTest, TheSchemaNameIsTakenWithoutItsBlanks)
 {
     app::globals().strDlSchema = QStringLiteral(" PELORIN ");
     pick(QStringLiteral("DIPEN DUTTA"));
-    PreviewCatcher catcher;
     show();
-    EXPECT_EQ(catcher.text(QStringLiteral("lblDesignation")), QStringLiteral("Officer"));
+    EXPECT_EQ(m_previews.text(QStringLiteral("lblDesignation")), QStringLiteral("Officer"));
 }
 
 } // namespace qeb::access::test
