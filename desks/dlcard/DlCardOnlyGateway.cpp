@@ -76,7 +76,8 @@ DlCardOnlyGateway::CheckResult DlCardOnlyGateway::check(const QString &appNo)
     result.dlNo = rs.text(QStringLiteral("dlnumber")).trimmed();
     result.name = rs.text(QStringLiteral("name")).trimmed();
     const QString dob = rs.text(QStringLiteral("dob")).trimmed();
-    result.dob = dob.mid(0, 2) + QLatin1Char('/') + dob.mid(2, 2) + QLatin1Char('/') + dob.mid(4, 4);
+    result.dob =
+        dob.mid(0, 2) + QLatin1Char('/') + dob.mid(2, 2) + QLatin1Char('/') + dob.mid(4, 4);
     return result;
 }
 

@@ -52,7 +52,8 @@ DlFeeReportGateway::Totals DlFeeReportGateway::totals(const QString &user, const
     Totals totals;
     totals.count = numberText(rs.number(QStringLiteral("counttotal")));
     totals.totalValue = rs.number(QStringLiteral("exptotal"));
-    totals.total = rs.isNull(QStringLiteral("exptotal")) ? QString() : numberText(totals.totalValue);
+    totals.total =
+        rs.isNull(QStringLiteral("exptotal")) ? QString() : numberText(totals.totalValue);
     return totals;
 }
 

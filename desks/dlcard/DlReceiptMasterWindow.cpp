@@ -57,8 +57,8 @@ DlReceiptMasterWindow::DlReceiptMasterWindow(Mode mode, QWidget *parent)
     txtCurNo = makeBox(frameAllotment, QStringLiteral("txtCurNo"));
     for (QLineEdit *box : {txtstartNo, txtEndNo, txtCurNo})
         ui::makeDigitsOnly(box);
-    addRow(allotLayout, 0, frameAllotment, QStringLiteral("Label1"), QStringLiteral("Select User :"),
-           txtUsr);
+    addRow(allotLayout, 0, frameAllotment, QStringLiteral("Label1"),
+           QStringLiteral("Select User :"), txtUsr);
     addRow(allotLayout, 1, frameAllotment, QStringLiteral("Label2"), QStringLiteral("Book No. :"),
            txtBookNo);
     addRow(allotLayout, 2, frameAllotment, QStringLiteral("Label3"),
@@ -72,7 +72,8 @@ DlReceiptMasterWindow::DlReceiptMasterWindow(Mode mode, QWidget *parent)
                                               : QStringLiteral("Issued Receipts Details :"),
                                          this),
                            QStringLiteral("frameSurrender"));
-    LIST_VIEW_GRID = named(new ui::ReportListView(frameSurrender), QStringLiteral("LIST_VIEW_GRID"));
+    LIST_VIEW_GRID =
+        named(new ui::ReportListView(frameSurrender), QStringLiteral("LIST_VIEW_GRID"));
     auto *surrenderLayout = new QVBoxLayout(frameSurrender);
     surrenderLayout->addWidget(LIST_VIEW_GRID);
     if (desk) {

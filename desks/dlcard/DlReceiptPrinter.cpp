@@ -32,11 +32,14 @@ report::Report DlReceiptPrinter::fill(const db::Recordset &rows, bool reprinted)
     report::Report receipt = report::Report::fromResource(QStringLiteral("dlcard"),
                                                           QStringLiteral("rptDLreceiptTEMP"));
     receipt.setCaption(section2, QStringLiteral("lblRTOName"), app::globals().strOfficeHead);
-    receipt.setCaption(section2, QStringLiteral("lblDLNo"), first.text(QStringLiteral("dl_number")));
-    receipt.setCaption(section2, QStringLiteral("lblDLName"), first.text(QStringLiteral("dl_name")));
+    receipt.setCaption(section2, QStringLiteral("lblDLNo"),
+                       first.text(QStringLiteral("dl_number")));
+    receipt.setCaption(section2, QStringLiteral("lblDLName"),
+                       first.text(QStringLiteral("dl_name")));
     receipt.setCaption(section2, QStringLiteral("lblFName"), first.text(QStringLiteral("dlswdof")));
-    receipt.setCaption(section2, QStringLiteral("lblDOB"),
-                       c.toString(first.date(QStringLiteral("dldob")), QStringLiteral("dd.MM.yyyy")));
+    receipt.setCaption(
+        section2, QStringLiteral("lblDOB"),
+        c.toString(first.date(QStringLiteral("dldob")), QStringLiteral("dd.MM.yyyy")));
     receipt.setCaption(section2, QStringLiteral("lblPadd"), first.text(QStringLiteral("peradd")));
     QString receiptNo = first.text(QStringLiteral("acc_no"));
     if (reprinted)

@@ -51,9 +51,10 @@ QString likeContains(const QString &text)
 
 void lockKey(db::Connection &connection, const QString &key)
 {
-    connection.query(QStringLiteral("SELECT count(*) FROM (SELECT pg_advisory_xact_lock(hashtext(?)))"
-                                    " AS l"),
-                     {key});
+    connection.query(
+        QStringLiteral("SELECT count(*) FROM (SELECT pg_advisory_xact_lock(hashtext(?)))"
+                       " AS l"),
+        {key});
 }
 
 QString numberText(double value)

@@ -62,9 +62,12 @@ void frmCardcashPelorin::showFeeLine()
 bool frmCardcashPelorin::checkApplication()
 {
     DlCardOnlyGateway::CheckResult result;
-    if (!guarded([&] {
-            result = DlCardOnlyGateway(db::cnnMain(), licenceSchema()).check(m_controls.txtRecptNo->text());
-        }, kQeb)) {
+    if (!guarded(
+            [&] {
+                result = DlCardOnlyGateway(db::cnnMain(), licenceSchema())
+                             .check(m_controls.txtRecptNo->text());
+            },
+            kQeb)) {
         m_controls.cmdGenerate->setEnabled(false);
         return false;
     }

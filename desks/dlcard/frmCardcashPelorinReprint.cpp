@@ -51,10 +51,11 @@ frmCardcashPelorinReprint::frmCardcashPelorinReprint(QWidget *parent)
 
 bool frmCardcashPelorinReprint::lookup()
 {
-    db::Recordset rows =
-        DlReceiptQuery(db::cnnMain(), licenceSchema()).byApplicationNo(m_controls.txtRecptNo->text());
+    db::Recordset rows = DlReceiptQuery(db::cnnMain(), licenceSchema())
+                             .byApplicationNo(m_controls.txtRecptNo->text());
     if (rows.isEmpty()) {
-        for (QLineEdit *box : {m_controls.txtRecptNo, m_controls.txtDlno, m_controls.txtName, m_controls.txtDOB})
+        for (QLineEdit *box :
+             {m_controls.txtRecptNo, m_controls.txtDlno, m_controls.txtName, m_controls.txtDOB})
             box->clear();
         m_controls.cmdGenerate->setEnabled(false);
         ui::Messages::information(QStringLiteral("No record found."));
@@ -73,8 +74,8 @@ bool frmCardcashPelorinReprint::lookup()
 
 void frmCardcashPelorinReprint::reprint()
 {
-    const db::Recordset rows =
-        DlReceiptQuery(db::cnnMain(), licenceSchema()).byApplicationNo(m_controls.txtRecptNo->text());
+    const db::Recordset rows = DlReceiptQuery(db::cnnMain(), licenceSchema())
+                                   .byApplicationNo(m_controls.txtRecptNo->text());
     if (rows.isEmpty()) {
         ui::Messages::information(QStringLiteral("No record found."));
         m_controls.txtRecptNo->setFocus();

@@ -35,10 +35,11 @@ frmCheckPrintPelorin::frmCheckPrintPelorin(QWidget *parent)
     cmdexit = makeButton(this, QStringLiteral("cmdexit"), QStringLiteral("E&xit"));
 
     auto *layout = new QGridLayout(this);
-    layout->addWidget(makeLabel(this, QStringLiteral("Label1"), QStringLiteral("Enter Date  :")), 0, 0);
+    layout->addWidget(makeLabel(this, QStringLiteral("Label1"), QStringLiteral("Enter Date  :")), 0,
+                      0);
     layout->addWidget(mskeddt, 0, 1);
-    layout->addWidget(makeLabel(this, QStringLiteral("Label2"), QStringLiteral("Enter Batch No.  :")),
-                      1, 0);
+    layout->addWidget(
+        makeLabel(this, QStringLiteral("Label2"), QStringLiteral("Enter Batch No.  :")), 1, 0);
     layout->addWidget(txtBatch, 1, 1);
     layout->addWidget(frame, 2, 0, 1, 2);
     layout->addWidget(cmdGenerate, 3, 0);

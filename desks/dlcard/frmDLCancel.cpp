@@ -32,7 +32,8 @@ frmDLCancel::frmDLCancel(QWidget *parent)
     ui::makeUpperCase(txtRemark);
     auto *grid = new QGridLayout(frame);
     grid->addWidget(txtRcptNo, 0, 0, 1, 2);
-    grid->addWidget(makeLabel(frame, QStringLiteral("Label1"), QStringLiteral("License No. :")), 1, 0);
+    grid->addWidget(makeLabel(frame, QStringLiteral("Label1"), QStringLiteral("License No. :")), 1,
+                    0);
     grid->addWidget(txtDLNo, 1, 1);
     grid->addWidget(makeLabel(frame, QStringLiteral("Label2"), QStringLiteral("Remarks :")), 2, 0);
     grid->addWidget(txtRemark, 2, 1);

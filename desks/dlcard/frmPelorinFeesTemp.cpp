@@ -33,7 +33,8 @@ QString frmPelorinFeesTemp::gridFormat()
 {
     return QStringLiteral("<%1|<%2|<%3|%4")
         .arg(QStringLiteral("App. No").leftJustified(18), QStringLiteral("Name").leftJustified(59),
-             QStringLiteral("DL No.").leftJustified(30), QStringLiteral("Rcpt No.").leftJustified(17));
+             QStringLiteral("DL No.").leftJustified(30),
+             QStringLiteral("Rcpt No.").leftJustified(17));
 }
 
 frmPelorinFeesTemp::frmPelorinFeesTemp(QWidget *parent)
@@ -149,7 +150,8 @@ bool frmPelorinFeesTemp::checkApplication()
         break;
     case DlFeeDeskGateway::Check::NotFound:
         ui::Messages::information(
-            QStringLiteral("Application No. Does Not Exist/DL Number not generated. Pending approval."),
+            QStringLiteral(
+                "Application No. Does Not Exist/DL Number not generated. Pending approval."),
             kQeb);
         break;
     case DlFeeDeskGateway::Check::Accepted:
@@ -168,7 +170,8 @@ void frmPelorinFeesTemp::submit()
     const QString typed = TxtAppNo->text();
     for (int row = 1; row < flexRows(MSHFlexGrid1); ++row) {
         if (flexText(MSHFlexGrid1, row, 0) == typed) {
-            ui::Messages::plain(QStringLiteral("Appl. No. ") + typed + QStringLiteral(" already entered"));
+            ui::Messages::plain(QStringLiteral("Appl. No. ") + typed +
+                                QStringLiteral(" already entered"));
             return;
         }
     }
@@ -241,7 +244,8 @@ void frmPelorinFeesTemp::generate()
     switch (receipt.outcome) {
     case DlFeeDeskGateway::Outcome::NoBook:
         ui::Messages::critical(
-            error + QStringLiteral("Please Contact The Authority,For New Receipt Number !!!"), kQeb);
+            error + QStringLiteral("Please Contact The Authority,For New Receipt Number !!!"),
+            kQeb);
         return;
     case DlFeeDeskGateway::Outcome::AlreadyEntered:
         ui::Messages::information(QStringLiteral("Application Already Entered!"));
@@ -253,20 +257,20 @@ void frmPelorinFeesTemp::generate()
         setFlexText(MSHFlexGrid1, row, 3, receipt.receiptNo);
 
     // The fee is stored: whatever the printer does, the desk moves on.
-    const QString receiptNo = receipt.receiptNo;
-    guarded(
-        [&] {
-            const print::PrintResult printed =
-                DlReceiptPrinter(db::cnnMain(), schema).printReceipt(receiptNo);
-            if (!printed.ok)
-                throw db::DbError(printed.error);
-            if (printed.savedToFile)
-                ui::Messages::information(printed.message());
-        },
-        kQeb,
-        error + QStringLiteral("The fee is stored under receipt No. %1; print it again"
-                               " from the reprint desk. ")
-                    .arg(receiptNo));
+    try {
+        const print::PrintResult printed =
+            DlReceiptPrinter(db::cnnMain(), schema).printReceipt(receipt.receiptNo);
+        if (!printed.ok)
+            throw db::DbError(printed.error);
+        if (printed.savedToFile)
+            ui::Messages::information(printed.message());
+    } catch (const std::exception &failure) {
+        ui::Messages::critical(error + errorText(failure)
+                                   + QStringLiteral("\nThe fee is stored under receipt No. %1;"
+                                                    " please reprint the receipt.")
+                                         .arg(receipt.receiptNo),
+                               kQeb);
+    }
     resetGrid();
 }
 

@@ -145,8 +145,9 @@ TEST_F(PrintMatching, BatchStampedWithATimeIsFoundMovedAndThenCollected)
 
 TEST_F(PrintMatching, FailedCopyLeavesThePrintedRows)
 {
-    EXPECT_THROW(gateway().collect(yesterday(), QStringLiteral("L0001"), QString(11, QLatin1Char('U'))),
-                 db::DbError);
+    EXPECT_THROW(
+        gateway().collect(yesterday(), QStringLiteral("L0001"), QString(11, QLatin1Char('U'))),
+        db::DbError);
     EXPECT_GT(scalar(QStringLiteral("SELECT count(*) FROM pelorin.tpx_dl_printed"
                                     " WHERE lot_no = 'L0001'"))
                   .toInt(),
@@ -192,7 +193,8 @@ TEST_F(PrintMatching, WindowChecksTheBatchAndCollectsIt)
     ASSERT_TRUE(collect->isEnabled());
     collect->click();
     EXPECT_EQ(m_messages.last().text, QStringLiteral("DL Card Has Been Matched And Collected!!!"));
-    EXPECT_EQ(scalar(QStringLiteral("SELECT count(*) FROM pelorin.tpx_dl_handover")).toInt(), cards);
+    EXPECT_EQ(scalar(QStringLiteral("SELECT count(*) FROM pelorin.tpx_dl_handover")).toInt(),
+              cards);
     EXPECT_TRUE(date->isEmpty());
     EXPECT_TRUE(batch->text().isEmpty());
     EXPECT_TRUE(matched->text().isEmpty());

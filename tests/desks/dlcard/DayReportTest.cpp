@@ -150,5 +150,16 @@ TEST_F(DayReports, LicenceOnlyDeskReportsItsValidFees)
     EXPECT_EQ(m_messages.last().text, QStringLiteral("Please Check Your User ID !!!"));
 }
 
+TEST_F(DayReports, ClosingPutsBackTheMainWindowStatusText)
+{
+    QWidget mainWindow;
+    auto *panel = new QLabel(QStringLiteral("DL Fees Collection"), &mainWindow);
+    panel->setObjectName(QStringLiteral("MainStatusBarPanel1"));
+    frmDL40feesReport window;
+    ASSERT_TRUE(showActive(&window));
+    control<QPushButton>(&window, "cmdExit")->click();
+    EXPECT_EQ(panel->text(), QStringLiteral("Main Menu Of Regional Dorum"));
+}
+
 } // namespace
 } // namespace qeb::dlcard::test

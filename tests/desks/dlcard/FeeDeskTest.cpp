@@ -13,6 +13,7 @@
 
 #include <QApplication>
 #include <QDir>
+#include <QFile>
 #include <QLabel>
 #include <QLocale>
 #include <QLineEdit>
@@ -422,6 +423,27 @@ TEST_F(FeeDeskWindow, ReceiptPrintsWhenTheLicenceHasNoClassesOrTheCashierNoUserR
     ASSERT_EQ(m_documents.size(), 1u);
     EXPECT_EQ(m_documents.front().find(QStringLiteral("lblRcptNo"))->text, QStringLiteral("A142"));
     EXPECT_TRUE(m_documents.front().findAll(QStringLiteral("Text1")).empty());
+}
+
+TEST_F(FeeDeskWindow, PrintFailureKeepsTheFeeAndAsksForAReprint)
+{
+    // A print folder that cannot be made: every job fails.
+    const QString blocked = m_printDir.filePath(QStringLiteral("not-a-folder"));
+    QFile file(blocked);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.close();
+    qputenv("QEB_PRINT_DIR", blocked.toLocal8Bit());
+    enterApplication(QStringLiteral("5001"));
+    submit->click();
+    generate->click();
+    ASSERT_GE(m_messages.count(), 1);
+    EXPECT_EQ(m_messages.last().kind, ui::MessageKind::Critical);
+    EXPECT_TRUE(m_messages.last().text.startsWith(QStringLiteral("ERROR :")));
+    EXPECT_TRUE(m_messages.last().text.contains(QStringLiteral("A142")));
+    EXPECT_EQ(scalar(QStringLiteral("SELECT count(*) FROM pelorin.tpx_pelorin_acc")).toInt(), 1);
+    // The desk moved on: the stored application cannot be charged again from it.
+    EXPECT_FALSE(generate->isEnabled());
+    EXPECT_EQ(flexText(grid, 1, 0), QString());
 }
 
 } // namespace

@@ -61,8 +61,8 @@ TEST_F(ReceiptBooks, FirstRowOfAnEmptyTableGetsSerialOne)
 {
     exec(QStringLiteral("DELETE FROM pelorin.tpx_carduserreceipt_pelorin"));
     EXPECT_EQ(allot("CASHIER2", "B7", "1", "1"), Result::AllottedFirst);
-    EXPECT_EQ(scalar(QStringLiteral("SELECT slno FROM pelorin.tpx_carduserreceipt_pelorin")).toInt(),
-              1);
+    EXPECT_EQ(
+        scalar(QStringLiteral("SELECT slno FROM pelorin.tpx_carduserreceipt_pelorin")).toInt(), 1);
 }
 
 struct RangeCase

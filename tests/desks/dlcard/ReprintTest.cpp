@@ -28,10 +28,11 @@ protected:
     void SetUp() override
     {
         DlCardFixture::SetUp();
-        const auto receipt = DlFeeDeskGateway(db::cnnMain(), QStringLiteral("pelorin"))
-                                 .generate(QStringLiteral("PAYER"),
-                                           {{QStringLiteral("5001"), QStringLiteral("ARUP"), kDlNo}},
-                                           50, QStringLiteral("CASHIER1"));
+        const auto receipt =
+            DlFeeDeskGateway(db::cnnMain(), QStringLiteral("pelorin"))
+                .generate(QStringLiteral("PAYER"),
+                          {{QStringLiteral("5001"), QStringLiteral("ARUP"), kDlNo}}, 50,
+                          QStringLiteral("CASHIER1"));
         ASSERT_EQ(receipt.receiptNo, QStringLiteral("A142"));
     }
     void handOver(const QString &appNo)
