@@ -9,6 +9,7 @@
 #include "platform/ui/Messages.h"
 #include "shell/ErrorText.h"
 #include "shell/MenuCatalogue.h"
+#include "shell/MainMenuProcedures.h"
 #include "shell/MenuDispatcher.h"
 #include "shell/OfficeHeading.h"
 #include "shell/ProgramVersion.h"
@@ -64,6 +65,7 @@ void frmMainMenu::destroyInstance()
 
 frmMainMenu::frmMainMenu()
     : m_dispatcher(std::make_unique<MenuDispatcher>(*this))
+    , m_procedures(std::make_unique<MainMenuProcedures>(*m_dispatcher))
 {
     setObjectName(QStringLiteral("frmMainMenu"));
     setWindowTitle(designCaption());

@@ -14,6 +14,7 @@ namespace qeb::shell {
 
 struct MenuEntry;
 class MenuDispatcher;
+class MainMenuProcedures;
 
 /**
  * @brief The program's one long-lived window: the menu of every function, built from the
@@ -46,6 +47,9 @@ public:
     /// Shows a granted item and, unless @p keepCaption, gives it the catalogue caption.
     void grant(const MenuEntry &entry, const QString &caption, bool keepCaption);
 
+    /// The window's procedures that no menu item calls.
+    MainMenuProcedures &procedures() { return *m_procedures; }
+
     QString RptInd() const { return m_rptInd; }
     void setRptInd(const QString &value) { m_rptInd = value; }
 
@@ -76,6 +80,7 @@ private:
     QLabel *m_panels[7] = {};
     QLabel *m_lblVersion = nullptr;
     std::unique_ptr<MenuDispatcher> m_dispatcher;
+    std::unique_ptr<MainMenuProcedures> m_procedures;
 };
 
 } // namespace qeb::shell

@@ -6,6 +6,7 @@
 #include "platform/db/Connections.h"
 #include "platform/db/DbError.h"
 #include "platform/ui/WindowRegistry.h"
+#include "shell/MainMenuProcedures.h"
 #include "shell/MenuDispatcher.h"
 #include "shell/MenuGates.h"
 #include "shell/frmMainMenu.h"
@@ -311,6 +312,57 @@ TEST_F(MainMenu, StatusTextIsReachableByName)
     QMetaObject::invokeMethod(mainMenu, "setStatusText",
                               Q_ARG(QString, QStringLiteral("Main Menu Of Regional Dorum")));
     EXPECT_EQ(mainMenu->statusText(), QStringLiteral("Main Menu Of Regional Dorum"));
+}
+
+} // namespace
+} // namespace qeb::test
+
+namespace qeb::test {
+namespace {
+
+class UnlistedProcedures : public MainMenu
+{
+protected:
+    shell::MainMenuProcedures &procedures() { return mainMenu->procedures(); }
+};
+
+TEST_F(UnlistedProcedures, LicenceOpenersNeedTheSchemaOthersOpen)
+{
+    registerProbes({QStringLiteral("frmReportDL"), QStringLiteral("frmFeesMasterPelorin"),
+                    QStringLiteral("frmAllReport"), QStringLiteral("frmSaleIntimationEntr")});
+    app::globals().strDlSchema.clear();
+    procedures().openReportDL();
+    procedures().openFeesMasterPelorin();
+    procedures().checkLicenceSchema();
+    EXPECT_EQ(messages.take().size(), 3);
+    EXPECT_TRUE(ProbeWindow::shown().isEmpty());
+
+    procedures().openAllReport(QStringLiteral("Fee Receipt and Forms Count"));
+    procedures().openSaleIntimation();
+    ASSERT_EQ(ProbeWindow::shown().size(), 2);
+    EXPECT_EQ(ProbeWindow::shown()[0].title, QStringLiteral("Fee Receipt and Forms Count"));
+    EXPECT_TRUE(ProbeWindow::shown()[0].modal);
+    EXPECT_FALSE(ProbeWindow::shown()[1].modal);
+}
+
+TEST_F(UnlistedProcedures, StatementSummaries)
+{
+    registerProbes({QStringLiteral("frmRpt")});
+    auto sections = procedures().showSectionTotals();
+    ASSERT_TRUE(sections.has_value());
+    EXPECT_EQ(sections->totals.recordCount(), 5);
+    EXPECT_TRUE(ProbeWindow::shown().isEmpty());
+    auto users = procedures().showUserTotals();
+    ASSERT_TRUE(users.has_value());
+    EXPECT_EQ(users->totals.text(QStringLiteral("deal_cd")), QStringLiteral("CASHIER1"));
+    EXPECT_EQ(ProbeWindow::shown().size(), 1);
+
+    exec(QStringLiteral("DELETE FROM daily_rep"));
+    ProbeWindow::shown().clear();
+    EXPECT_FALSE(procedures().showSectionTotals());
+    EXPECT_FALSE(procedures().showUserTotals());
+    EXPECT_TRUE(ProbeWindow::shown().isEmpty());
+    EXPECT_TRUE(messages.messages().isEmpty());
 }
 
 } // namespace
