@@ -8,8 +8,6 @@
 #include "platform/report/Report.h"
 #include "shell/LogonService.h"
 
-#include <QApplication>
-#include <QTest>
 
 namespace qeb::access::test {
 
@@ -44,13 +42,6 @@ QList<int> AccessFixture::loginGrants(const QString &user)
 void AccessFixture::exec(const QString &sql, const QVariantList &params)
 {
     db::cnnMain().exec(sql, params);
-}
-
-bool showActive(QWidget *window)
-{
-    window->show();
-    QApplication::setActiveWindow(window);
-    return QTest::qWaitForWindowActive(window);
 }
 
 PreviewCatcher::PreviewCatcher()

@@ -4,6 +4,7 @@
 #include "platform/report/RenderedDocument.h"
 #include "platform/ui/MessageRecorder.h"
 #include "tests/support/TestDatabase.h"
+#include "tests/support/WidgetHelpers.h"
 
 #include <QList>
 #include <QTemporaryDir>
@@ -12,9 +13,9 @@
 
 #include <vector>
 
-class QWidget;
-
 namespace qeb::access::test {
+
+using qeb::test::showActive;
 
 /**
  * @brief While it lives, every report preview asked for is recorded instead of shown, so a
@@ -59,8 +60,5 @@ protected:
     PreviewCatcher m_previews;
     QTemporaryDir m_printDir;
 };
-
-/// Shows @p window and makes it the active window, so focus changes happen offscreen.
-bool showActive(QWidget *window);
 
 } // namespace qeb::access::test

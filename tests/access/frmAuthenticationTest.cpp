@@ -5,6 +5,7 @@
 #include "platform/ui/Messages.h"
 #include "tests/access/AccessFixture.h"
 
+#include <QCheckBox>
 #include <QComboBox>
 #include <QLabel>
 #include <QListWidget>
@@ -283,6 +284,32 @@ TEST_F(frmAuthenticationTest, ThePlaceholderDisablesTheListsAndKeepsTheName)
                                          " WHERE usr LIKE '---%'"))
                   .toInt(),
               0);
+}
+
+TEST_F(frmAuthenticationTest, RetrivalDeletesEveryRightOfTheUserAtOnce)
+{
+    exec(QStringLiteral("INSERT INTO tpx_carduser_master (usr, module, slno, usr_id)"
+                        " VALUES ('CASHIER2 ', ?, 35, 'ADMIN')"),
+         {kMonitor});
+    chooseUser(QStringLiteral("CASHIER2"));
+    const int available = m_list1->count();
+    auto *arm = child<QCheckBox>("CHESUBMISSION");
+    auto *retrival = child<QPushButton>("CMDAUTHE");
+
+    arm->setChecked(true);
+    EXPECT_TRUE(retrival->isEnabled());
+    EXPECT_FALSE(m_update->isEnabled());
+    retrival->click();
+
+    EXPECT_EQ(m_messages.last(),
+              (Message{MessageKind::Exclamation, QString(ui::kApplicationTitle),
+                       QStringLiteral("Authentication of 'CASHIER2'is Deleted.")}));
+    EXPECT_TRUE(loginGrants(QStringLiteral("CASHIER2")).isEmpty());
+    EXPECT_EQ(m_list2->count(), 0);
+    EXPECT_EQ(m_list1->count(), available);
+    arm->setChecked(false);
+    EXPECT_FALSE(retrival->isEnabled());
+    EXPECT_TRUE(m_update->isEnabled());
 }
 
 TEST_F(frmAuthenticationTest, AnUpdateThatFailsKeepsTheRightsAndTheChoice)
