@@ -6,7 +6,9 @@
 #include "platform/db/Connection.h"
 #include "platform/db/Connections.h"
 #include "shell/SingleInstance.h"
+#include "app/Scramble.h"
 #include "shell/frmLogon.h"
+#include "shell/frmLogonPelorin.h"
 #include "shell/frmMainMenu.h"
 
 #include <QApplication>
@@ -239,6 +241,69 @@ TEST_F(Logon, LicenceSchemaOfBlanksIsEmpty)
     writeSettings(QStringLiteral("   "));
     std::unique_ptr<shell::frmLogon> logon(loadedLogon());
     EXPECT_TRUE(app::globals().strDlSchema.isEmpty());
+}
+
+} // namespace
+} // namespace qeb::test
+
+namespace qeb::test {
+namespace {
+
+class LicenceLogon : public ShellFixture
+{
+protected:
+    void SetUp() override
+    {
+        ShellFixture::SetUp();
+        app::writeDlSettings({db.params().toString(), QStringLiteral("PostgreSQL"),
+                              TestDatabase::appUser(), TestDatabase::appPassword(), {}});
+    }
+};
+
+TEST_F(LicenceLogon, ConfiguredLogInIsTrimmedButCaseCounts)
+{
+    std::unique_ptr<shell::frmLogonPelorin> logon(new shell::frmLogonPelorin);
+    ASSERT_TRUE(logon->load());
+    EXPECT_TRUE(db::cnnMain().isOpen());
+    typeLogin(logon.get(), QStringLiteral("QUVO"), QStringLiteral("zex"));
+    typeLogin(logon.get(), QStringLiteral("   "), QStringLiteral("zex"));
+    EXPECT_EQ(messages.take(),
+              (QList<MessageRecorder::Message>{
+                  {MessageKind::Information, kAppTitle,
+                   QStringLiteral("Please Check User-ID And Password")},
+                  {MessageKind::Information, kAppTitle,
+                   QStringLiteral("Please Check User-ID And Password")}}));
+    typeLogin(logon.get(), QStringLiteral(" quvo "), QStringLiteral("zex "));
+    EXPECT_TRUE(logon->loggedIn());
+    EXPECT_EQ(app::globals().strCurrentUser, QStringLiteral("quvo"));
+    EXPECT_TRUE(app::globals().strDlSchema.isEmpty());
+    EXPECT_TRUE(messages.messages().isEmpty());
+}
+
+TEST_F(LicenceLogon, LogInComesFromTheLicenceSettings)
+{
+    app::setRegString(app::kDlSettingsKey, shell::frmLogonPelorin::userSetting(),
+                      app::scrambleSetting(QStringLiteral("desk1")));
+    app::setRegString(app::kDlSettingsKey, shell::frmLogonPelorin::passwordSetting(),
+                      app::scrambleSetting(QStringLiteral("Secret9")));
+    std::unique_ptr<shell::frmLogonPelorin> logon(new shell::frmLogonPelorin);
+    ASSERT_TRUE(logon->load());
+    typeLogin(logon.get(), QStringLiteral("quvo"), QStringLiteral("zex"));
+    EXPECT_FALSE(logon->loggedIn());
+    typeLogin(logon.get(), QStringLiteral("desk1"), QStringLiteral("Secret9"));
+    EXPECT_TRUE(logon->loggedIn());
+}
+
+TEST_F(LicenceLogon, RefusedConnectionEnds)
+{
+    app::writeDlSettings({QStringLiteral("host=%1 port=5432 dbname=qeb")
+                              .arg(dir.filePath(QStringLiteral("nowhere"))),
+                          QStringLiteral("PostgreSQL"), QStringLiteral("qeb"),
+                          QStringLiteral("qeb"), {}});
+    std::unique_ptr<shell::frmLogonPelorin> logon(new shell::frmLogonPelorin);
+    EXPECT_FALSE(logon->load());
+    EXPECT_EQ(messages.last().text, QStringLiteral("Please Check Whether Database Server is on?"));
+    EXPECT_EQ(endCalls, 1);
 }
 
 } // namespace

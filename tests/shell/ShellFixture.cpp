@@ -93,7 +93,7 @@ shell::frmLogon *ShellFixture::loadedLogon()
     return logon;
 }
 
-void ShellFixture::typeLogin(shell::frmLogon *logon, const QString &user, const QString &password)
+void ShellFixture::typeLogin(shell::LogonForm *logon, const QString &user, const QString &password)
 {
     auto *txtUser = logon->findChild<QLineEdit *>(QStringLiteral("txtUser"));
     auto *txtPassword = logon->findChild<QLineEdit *>(QStringLiteral("txtPassword"));

@@ -17,6 +17,7 @@
 
 namespace qeb::shell {
 class frmLogon;
+class LogonForm;
 class frmMainMenu;
 }
 
@@ -62,7 +63,7 @@ protected:
     /// A logon window that has run its loading steps.
     shell::frmLogon *loadedLogon();
     /// Types @p user and @p password into the logon and presses Enter in the password box.
-    void typeLogin(shell::frmLogon *logon, const QString &user, const QString &password);
+    void typeLogin(shell::LogonForm *logon, const QString &user, const QString &password);
     /// Logs @p user on and closes the splash; the main window is then shown.
     shell::frmMainMenu *logOn(const QString &user, const QString &password);
 
