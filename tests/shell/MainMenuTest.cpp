@@ -208,6 +208,22 @@ TEST_F(MainMenu, ReceiptBookGate)
     EXPECT_EQ(app::globals().intNoReceipt, 1);
 }
 
+TEST_F(MainMenu, LicenceReceiptBookGate)
+{
+    registerProbes({QStringLiteral("frmPelorinFeesTemp"), QStringLiteral("frmDLCancel")});
+    app::globals().strDlSchema = QStringLiteral("pelorin");
+    EXPECT_TRUE(click(QStringLiteral("dlccr"), 90).isEmpty());
+    EXPECT_EQ(messages.take().value(0).text,
+              QStringLiteral("Please Contact The Authority,For New Receipt Number !!!"));
+    EXPECT_EQ(click(QStringLiteral("dlpc"), 91).size(), 1);
+    exec(QStringLiteral("INSERT INTO pelorin.tpx_carduserreceipt_pelorin (slno, usr, book_no, "
+                        "status, current_no, start_no, end_no) "
+                        "VALUES (1, 'ADMIN', 'D01', 'R', '7', '1', '50')"));
+    EXPECT_EQ(click(QStringLiteral("dlccr"), 90).value(0).title,
+              QStringLiteral("DL Card Cash Receipt"));
+    EXPECT_EQ(app::globals().strCurrentRcptNo, QStringLiteral("D01 7"));
+}
+
 TEST_F(MainMenu, ModelessWindowIsOneAndGetsItsCaptionAgain)
 {
     registerProbes({QStringLiteral("frmRegRptSearch")});
