@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: LicenseRef-QEB
 #include "desks/rccard/ReceiptSkip.h"
 
+#include "desks/rccard/ReceiptBookMaster.h"
+
 #include "platform/db/Connection.h"
 #include "platform/db/Transaction.h"
 
@@ -31,11 +33,7 @@ QString ReceiptSkip::endNumberMessage()
 
 QStringList ReceiptSkip::users()
 {
-    QStringList ids;
-    const db::Recordset rs = m_cnn.query(QStringLiteral("SELECT DISTINCT user_id FROM users"));
-    for (const auto &row : rs.rows())
-        ids << row.value(0).toString();
-    return ids;
+    return userIds(m_cnn);
 }
 
 std::optional<app::ReceiptBook> ReceiptSkip::runningBook(const QString &user)

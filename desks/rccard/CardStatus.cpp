@@ -1,0 +1,90 @@
+// SPDX-License-Identifier: LicenseRef-QEB
+#include "desks/rccard/CardStatus.h"
+
+#include "platform/db/Connection.h"
+#include "platform/db/DbError.h"
+
+#include <QDateTime>
+#include <QLocale>
+
+namespace qeb::rccard {
+
+namespace {
+
+// A value as the status boxes show it: a date in the short form, with its
+// time of day when it has one.
+QString shown(const db::Recordset &rs, const char *column)
+{
+    const QVariant value = rs.value(QString::fromLatin1(column));
+    if (value.isNull())
+        throw db::DbError(QStringLiteral("Invalid use of Null"));
+    if (value.typeId() == QMetaType::QDateTime) {
+        const QDateTime at = value.toDateTime();
+        return QLocale::c().toString(at, at.time() == QTime(0, 0)
+                                             ? QStringLiteral("dd.MM.yyyy")
+                                             : QStringLiteral("dd.MM.yyyy hh:mm:ss"));
+    }
+    return value.toString();
+}
+
+} // namespace
+
+CardStatus::CardStatus(db::Connection &connection)
+    : m_cnn(connection)
+{
+}
+
+CardStatus::Stages CardStatus::lookup(const QString &registration)
+{
+    const QString regn = registration.trimmed();
+    Stages s;
+    auto first = [&](const char *sql) {
+        return m_cnn.query(QString::fromLatin1(sql), {regn});
+    };
+    db::Recordset rs = first("SELECT op_dt FROM smart_card WHERE vehregno = ? LIMIT 1");
+    if (rs.isEmpty()) {
+        s.pushed = QStringLiteral("Data Not Pushed");
+        return s;
+    }
+    s.pushed = shown(rs, "op_dt");
+    rs = first("SELECT datetime FROM eltra.rc_receipt WHERE regnno = ? LIMIT 1");
+    if (rs.isEmpty()) {
+        s.cashCollection = QStringLiteral("Smart Card Fees Not Taken");
+        return s;
+    }
+    s.cashCollection = shown(rs, "datetime");
+    rs = first("SELECT persodatetime FROM eltra.rc_cash WHERE vehregno = ? AND rcstate = 'P'"
+               " LIMIT 1");
+    if (rs.isEmpty()) {
+        s.cardPrint = QStringLiteral("Smart Card Not Printed");
+        return s;
+    }
+    s.cardPrint = shown(rs, "persodatetime");
+    rs = first("SELECT rcissuedate, drtobatchno, drtopairno FROM rc_ia_to_be"
+               " WHERE vehregno = ? LIMIT 1");
+    if (rs.isEmpty()) {
+        s.activation = QStringLiteral("Card Not Activated");
+        return s;
+    }
+    s.activation = shown(rs, "rcissuedate");
+    s.batchNo = shown(rs, "drtobatchno");
+    s.pairNo = shown(rs, "drtopairno");
+    rs = first("SELECT del_dt, deal_cd FROM tpx_rc_delivery WHERE regn_no = ? LIMIT 1");
+    if (rs.isEmpty()) {
+        s.offerHandOver = true;
+        return s;
+    }
+    s.delivery = shown(rs, "del_dt");
+    s.deliveredBy = shown(rs, "deal_cd");
+    return s;
+}
+
+void CardStatus::recordHandOver(const QString &registration, const QString &dealer,
+                                const QDate &deliveredOn, const QString &deliveredTo)
+{
+    m_cnn.exec(QStringLiteral("INSERT INTO tpx_rc_delivery (regn_no, deal_cd, del_dt, del_to)"
+                              " VALUES (?, ?, ?, ?)"),
+               {registration.trimmed(), dealer.trimmed(), deliveredOn, deliveredTo.trimmed()});
+}
+
+} // namespace qeb::rccard

@@ -1,0 +1,110 @@
+// SPDX-License-Identifier: LicenseRef-QEB
+#include "desks/rccard/FeeMaster.h"
+
+#include "desks/rccard/RcCardValues.h"
+#include "platform/db/Connection.h"
+
+namespace qeb::rccard {
+
+namespace {
+
+FeeMaster::Fee feeOf(const QVector<QVariant> &row)
+{
+    FeeMaster::Fee f;
+    f.code = RcCardValues::textOf(row.value(0));
+    f.type = row.value(1).toString().trimmed();
+    f.amount = RcCardValues::textOf(row.value(2));
+    f.words = row.value(3).toString().trimmed();
+    f.status = row.value(4).toString().trimmed();
+    return f;
+}
+
+} // namespace
+
+FeeMaster::FeeMaster(db::Connection &connection)
+    : m_cnn(connection)
+{
+}
+
+QString FeeMaster::message(Refusal refusal)
+{
+    switch (refusal) {
+    case Refusal::None: return {};
+    case Refusal::NoCode: return QStringLiteral("The Fee Code Can't Be Blank!");
+    case Refusal::NoType: return QStringLiteral("The Fee Type Can't Be Blank!");
+    case Refusal::NoAmount: return QStringLiteral("The Fee Amount Can't Be Blank!");
+    case Refusal::NoWords: return QStringLiteral("Please Write The Fees In Word!");
+    case Refusal::Duplicate: return QStringLiteral("The Fee(Define.) Code Is Duplicate");
+    }
+    return {};
+}
+
+QList<FeeMaster::Fee> FeeMaster::fees()
+{
+    QList<Fee> list;
+    const db::Recordset rs = m_cnn.query(QStringLiteral(
+        "SELECT slno, fees_desc, fees_amt, amt_word, status FROM tpx_cardfeesmaster"));
+    for (const auto &row : rs.rows())
+        list << feeOf(row);
+    return list;
+}
+
+std::optional<FeeMaster::Fee> FeeMaster::fee(const QString &code)
+{
+    bool ok = false;
+    const int number = code.trimmed().toInt(&ok);
+    if (!ok)
+        return std::nullopt;
+    const db::Recordset rs = m_cnn.query(
+        QStringLiteral("SELECT slno, fees_desc, fees_amt, amt_word, status FROM tpx_cardfeesmaster"
+                       " WHERE slno = ? ORDER BY slno LIMIT 1"),
+        {number});
+    if (rs.isEmpty())
+        return std::nullopt;
+    return feeOf(rs.rows().first());
+}
+
+FeeMaster::Refusal FeeMaster::blankField(const Fee &fee) const
+{
+    if (fee.type.trimmed().isEmpty())
+        return Refusal::NoType;
+    if (fee.amount.trimmed().isEmpty())
+        return Refusal::NoAmount;
+    if (fee.words.trimmed().isEmpty())
+        return Refusal::NoWords;
+    return Refusal::None;
+}
+
+FeeMaster::Refusal FeeMaster::save(const Fee &fee, const QString &user)
+{
+    if (fee.code.trimmed().isEmpty())
+        return Refusal::NoCode;
+    if (const Refusal blank = blankField(fee); blank != Refusal::None)
+        return blank;
+    if (this->fee(fee.code))
+        return Refusal::Duplicate;
+    m_cnn.exec(QStringLiteral("INSERT INTO tpx_cardfeesmaster (slno, fees_desc, fees_amt,"
+                              " amt_word, status, usr_id, usr_dt)"
+                              " VALUES (?, ?, ?, ?, ?, ?, current_date)"),
+               {fee.code.trimmed().toInt(), fee.type.trimmed(), fee.amount.trimmed().toLongLong(),
+                fee.words.trimmed(), fee.status.trimmed(), user});
+    return Refusal::None;
+}
+
+FeeMaster::Refusal FeeMaster::update(const Fee &fee, const QString &user, bool *found)
+{
+    if (const Refusal blank = blankField(fee); blank != Refusal::None)
+        return blank;
+    const int touched = m_cnn.exec(
+        QStringLiteral("UPDATE tpx_cardfeesmaster SET fees_desc = ?, fees_amt = ?, amt_word = ?,"
+                       " status = ?, usr_id = ?, usr_dt = current_date"
+                       " WHERE ctid = (SELECT ctid FROM tpx_cardfeesmaster WHERE slno = ?"
+                       " LIMIT 1)"),
+        {fee.type.trimmed(), fee.amount.trimmed().toLongLong(), fee.words.trimmed(),
+         fee.status.trimmed(), user, fee.code.trimmed().toInt()});
+    if (found)
+        *found = touched > 0;
+    return Refusal::None;
+}
+
+} // namespace qeb::rccard

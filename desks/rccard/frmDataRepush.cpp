@@ -1,0 +1,107 @@
+// SPDX-License-Identifier: LicenseRef-QEB
+#include "desks/rccard/frmDataRepush.h"
+
+#include "app/FormHelpers.h"
+#include "app/Globals.h"
+#include "desks/rccard/RcDeskErrors.h"
+#include "desks/rccard/RcWidgets.h"
+#include "platform/db/Connections.h"
+#include "platform/ui/Messages.h"
+#include "platform/ui/TextBoxes.h"
+
+#include <QDate>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+namespace qeb::rccard {
+
+frmDataRepush::frmDataRepush(QWidget *parent)
+    : ui::Form(parent)
+{
+    setObjectName(QStringLiteral("frmDataRepush"));
+    setWindowTitle(QStringLiteral("Data Repushed :"));
+
+    auto *grid = new QGridLayout;
+    m_txtreceiptno = addRowBox(grid, 0, QStringLiteral("txtreceiptno"),
+                               QStringLiteral("Enter The Receipt No :"));
+    m_txtreceiptno->setMaxLength(50);
+    ui::makeUpperCase(m_txtreceiptno);
+    m_txtcode = new QLineEdit(this);
+    m_txtcode->setObjectName(QStringLiteral("txtcode"));
+    m_txtcode->setReadOnly(true);
+    grid->addWidget(m_txtcode, 0, 2);
+    m_txtregno = addRowBox(grid, 1, QStringLiteral("txtregno"),
+                           QStringLiteral("Registration No :"), true);
+    m_TXTREASON = addRowBox(grid, 2, QStringLiteral("TXTREASON"), QStringLiteral("Reason :"));
+    m_TXTREASON->setMaxLength(50);
+
+    m_cmdGenr = addButton(this, QStringLiteral("cmdGenr"), QStringLiteral("&Repushed"));
+    m_cmdcancel = addButton(this, QStringLiteral("cmdcancel"), QStringLiteral("&Clear"));
+    m_cmdExit = addButton(this, QStringLiteral("cmdExit"), QStringLiteral("&Exit"));
+    auto *buttons = new QHBoxLayout;
+    buttons->addStretch();
+    buttons->addWidget(m_cmdGenr);
+    buttons->addWidget(m_cmdcancel);
+    buttons->addWidget(m_cmdExit);
+    auto *layout = new QVBoxLayout(this);
+    layout->addLayout(grid);
+    layout->addLayout(buttons);
+    chainTabOrder({m_txtreceiptno, m_TXTREASON, m_cmdGenr, m_cmdcancel, m_cmdExit, m_txtcode,
+                   m_txtregno});
+
+    addLeaveCheck(m_txtreceiptno, [this] { return lookup(); });
+    connect(m_cmdGenr, &QPushButton::clicked, this, &frmDataRepush::repush);
+    connect(m_cmdcancel, &QPushButton::clicked, this, [this] { app::clearControls(this); });
+    connect(m_cmdExit, &QPushButton::clicked, this, &QWidget::close);
+    m_txtreceiptno->setFocus();
+}
+
+bool frmDataRepush::lookup()
+{
+    m_staged = DataRepush::Staged();
+    try {
+        const DataRepush::Staged staged =
+            DataRepush(db::cnnMain()).lookup(m_txtreceiptno->text());
+        if (staged.smartCard) {
+            m_txtregno->setText(staged.regnNo);
+            m_txtcode->setText(staged.purpose);
+        }
+        m_staged = staged;
+    } catch (const std::exception &e) {
+        showCritical(e);
+    }
+    return true;
+}
+
+void frmDataRepush::repush()
+{
+    if (m_TXTREASON->text().trimmed().isEmpty()) {
+        ui::Messages::information(QStringLiteral("Please Give Reason!!!"));
+        m_TXTREASON->setFocus();
+        return;
+    }
+    const QString receipt = m_txtreceiptno->text().trimmed();
+    try {
+        DataRepush(db::cnnMain()).clear(receipt, m_staged);
+    } catch (const std::exception &e) {
+        showCritical(e);
+        return;
+    }
+    try {
+        DataRepush(db::cnnMain())
+            .log(m_txtregno->text(), m_TXTREASON->text(), receipt,
+                 app::globals().strCurrentUser, QDate::currentDate());
+    } catch (const std::exception &e) {
+        showCritical(e);
+        return;
+    }
+    ui::Messages::information(
+        QStringLiteral("System Is Ready To Take Re-push Data,Please Re-push !!!"));
+    app::clearControls(this);
+    m_txtreceiptno->setFocus();
+}
+
+} // namespace qeb::rccard

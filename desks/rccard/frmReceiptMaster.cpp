@@ -1,0 +1,214 @@
+// SPDX-License-Identifier: LicenseRef-QEB
+#include "desks/rccard/frmReceiptMaster.h"
+
+#include "app/FormHelpers.h"
+#include "app/Globals.h"
+#include "desks/rccard/RcDeskErrors.h"
+#include "desks/rccard/RcWidgets.h"
+#include "desks/rccard/ReceiptBookMaster.h"
+#include "platform/db/Connections.h"
+#include "platform/ui/Messages.h"
+#include "platform/ui/ReportListView.h"
+#include "platform/ui/TextBoxes.h"
+#include "platform/ui/WindowRegistry.h"
+
+#include <QComboBox>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QVBoxLayout>
+
+namespace qeb::rccard {
+
+frmReceiptMaster::frmReceiptMaster(QWidget *parent)
+    : ui::Form(parent)
+{
+    setObjectName(QStringLiteral("frmReceiptMaster"));
+    setWindowTitle(QStringLiteral("RC CARD RECEIPT MASTER"));
+
+    auto *typeFrame = new QGroupBox(QStringLiteral("Select The Transaction Type :"), this);
+    auto *typeLayout = new QVBoxLayout(typeFrame);
+    m_optSurReceipt = new QRadioButton(QStringLiteral("Surrender Of  Receipts"), typeFrame);
+    m_optSurReceipt->setObjectName(QStringLiteral("optSurReceipt"));
+    m_optAllotmentReceipt = new QRadioButton(QStringLiteral("Allotment Of Receipts"), typeFrame);
+    m_optAllotmentReceipt->setObjectName(QStringLiteral("optAllotmentReceipt"));
+    m_label6 = new QLabel(QStringLiteral("To Surrender Any Receipt Book Double Click On User And"
+                                         " Then Click On Surreender Button"),
+                          typeFrame);
+    m_label6->setObjectName(QStringLiteral("Label6"));
+    typeLayout->addWidget(m_optSurReceipt);
+    typeLayout->addWidget(m_optAllotmentReceipt);
+    typeLayout->addWidget(m_label6);
+
+    m_frameAllotment = new QGroupBox(QStringLiteral("New Receipts Issuing Details :"), this);
+    m_frameAllotment->setObjectName(QStringLiteral("frameAllotment"));
+    auto *grid = new QGridLayout(m_frameAllotment);
+    grid->addWidget(new QLabel(QStringLiteral("Select User :"), m_frameAllotment), 0, 0);
+    m_txtUsr = new QComboBox(m_frameAllotment);
+    m_txtUsr->setObjectName(QStringLiteral("txtUsr"));
+    grid->addWidget(m_txtUsr, 0, 1);
+    m_txtBookNo = addRowBox(grid, 1, QStringLiteral("txtBookNo"), QStringLiteral("Book No. :"));
+    m_txtBookNo->setMaxLength(4);
+    ui::makeUpperCase(m_txtBookNo);
+    m_txtstartNo = addRowBox(grid, 2, QStringLiteral("txtstartNo"),
+                             QStringLiteral("Start Receipt No. :"));
+    m_txtEndNo = addRowBox(grid, 3, QStringLiteral("txtEndNo"), QStringLiteral("End Receipt No. :"));
+    m_txtCurNo = addRowBox(grid, 4, QStringLiteral("txtCurNo"),
+                           QStringLiteral("Current Receipt No. :"));
+    for (QLineEdit *box : {m_txtstartNo, m_txtEndNo, m_txtCurNo})
+        ui::makeDigitsOnly(box);
+
+    m_frameSurrender = new QGroupBox(QStringLiteral("Issued Receipts Details :"), this);
+    m_frameSurrender->setObjectName(QStringLiteral("frameSurrender"));
+    m_list = new ui::ReportListView(m_frameSurrender);
+    m_list->setObjectName(QStringLiteral("LIST_VIEW_GRID"));
+    m_list->setToolTip(QStringLiteral("Double Click to Surrender"));
+    m_list->setHeaders({QStringLiteral("Srl No."), QStringLiteral("User"),
+                        QStringLiteral("Book No"), QStringLiteral("Start No"),
+                        QStringLiteral("End No"), QStringLiteral("Current No"),
+                        QStringLiteral("Status")});
+    const int widths[] = {800, 2500, 800, 800, 800, 800, 700};
+    for (int i = 0; i < 7; ++i)
+        m_list->setColumnWidth(i, ui::WindowRegistry::twipsToPixels(widths[i], logicalDpiX()));
+    (new QVBoxLayout(m_frameSurrender))->addWidget(m_list);
+
+    m_cmdSave = addButton(this, QStringLiteral("cmdSave"), QStringLiteral("&Save"));
+    m_cmdExit = addButton(this, QStringLiteral("cmdExit"), QStringLiteral("&Exit"));
+    auto *buttons = new QHBoxLayout;
+    buttons->addStretch();
+    buttons->addWidget(m_cmdSave);
+    buttons->addWidget(m_cmdExit);
+    auto *layout = new QVBoxLayout(this);
+    layout->addWidget(typeFrame);
+    layout->addWidget(m_frameAllotment);
+    layout->addWidget(m_frameSurrender);
+    layout->addLayout(buttons);
+    chainTabOrder({m_optSurReceipt, m_optAllotmentReceipt, m_txtUsr, m_txtBookNo, m_txtstartNo,
+                   m_txtEndNo, m_txtCurNo, m_list, m_cmdSave, m_cmdExit});
+
+    connect(m_optSurReceipt, &QRadioButton::clicked, this, [this] {
+        // Coming back from an allotment starts the window afresh.
+        if (m_allotmentChosen)
+            app::clearControls(this);
+        showSurrenderView();
+    });
+    connect(m_optAllotmentReceipt, &QRadioButton::clicked, this,
+            &frmReceiptMaster::showAllotmentView);
+    connect(m_list, &QTreeWidget::itemClicked, this,
+            [this](QTreeWidgetItem *item) { m_clickedSlno = item->text(0).trimmed(); });
+    connect(m_list, &QTreeWidget::itemDoubleClicked, this, [this] {
+        m_cmdSave->setText(QStringLiteral("Surrender"));
+        m_cmdSave->show();
+    });
+    addLeaveCheck(m_txtstartNo, [this] {
+        m_txtCurNo->setText(m_txtstartNo->text());
+        m_txtCurNo->setEnabled(false);
+        return true;
+    });
+    connect(m_cmdSave, &QPushButton::clicked, this, &frmReceiptMaster::save);
+    connect(m_cmdExit, &QPushButton::clicked, this, &QWidget::close);
+
+    try {
+        m_txtUsr->addItems(ReceiptBookMaster(db::cnnMain()).users());
+        m_txtUsr->setCurrentIndex(-1);
+    } catch (const std::exception &e) {
+        showCritical(e);
+    }
+    m_optSurReceipt->setChecked(true);
+    m_optSurReceipt->setFocus();
+    showSurrenderView();
+}
+
+void frmReceiptMaster::showSurrenderView()
+{
+    m_allotmentChosen = false;
+    m_label6->show();
+    m_cmdSave->hide();
+    m_frameAllotment->hide();
+    m_frameSurrender->show();
+    m_txtCurNo->setEnabled(true);
+    reloadList();
+}
+
+void frmReceiptMaster::showAllotmentView()
+{
+    m_allotmentChosen = true;
+    m_label6->hide();
+    m_cmdSave->setText(QStringLiteral("&Save"));
+    m_cmdSave->show();
+    m_frameAllotment->show();
+    m_frameSurrender->hide();
+}
+
+void frmReceiptMaster::reloadList()
+{
+    try {
+        const auto books = ReceiptBookMaster(db::cnnMain()).books();
+        if (books.isEmpty())
+            return;
+        m_list->clearRows();
+        for (const auto &b : books)
+            m_list->addRow({b.slno + QLatin1Char(' '), b.user, b.bookNo, b.startNo, b.endNo,
+                            b.currentNo, b.status});
+    } catch (const std::exception &e) {
+        showCritical(e);
+    }
+}
+
+void frmReceiptMaster::save()
+{
+    if (m_cmdSave->text() == QLatin1String("&Save")) {
+        allot();
+        return;
+    }
+    if (m_cmdSave->text() != QLatin1String("Surrender"))
+        return;
+    try {
+        ReceiptBookMaster(db::cnnMain()).surrender(m_clickedSlno);
+    } catch (const std::exception &e) {
+        showCritical(e);
+    }
+    m_cmdSave->hide();
+    reloadList();
+}
+
+void frmReceiptMaster::allot()
+{
+    using Refusal = ReceiptBookMaster::Refusal;
+    try {
+        bool firstBook = false;
+        const Refusal refusal = ReceiptBookMaster(db::cnnMain())
+                                    .allot({m_txtUsr->currentText(), m_txtBookNo->text(),
+                                            m_txtstartNo->text(), m_txtEndNo->text(),
+                                            m_txtCurNo->text()},
+                                           app::globals().strCurrentUser.trimmed(), &firstBook);
+        if (refusal != Refusal::None) {
+            ui::Messages::information(ReceiptBookMaster::message(refusal));
+            QWidget *focus = nullptr;
+            switch (refusal) {
+            case Refusal::NoUser:
+            case Refusal::NoMenu:
+            case Refusal::RunningBook: focus = m_txtUsr; break;
+            case Refusal::NoBook: focus = m_txtBookNo; break;
+            case Refusal::NoStart: focus = m_txtstartNo; break;
+            case Refusal::NoEnd: focus = m_txtEndNo; break;
+            case Refusal::NoCurrent: focus = m_txtCurNo; break;
+            default: break;
+            }
+            if (focus)
+                focus->setFocus();
+            return;
+        }
+        if (!firstBook)
+            ui::Messages::information(QStringLiteral("Receipts Has Been Alloted."));
+        app::clearControls(this);
+    } catch (const std::exception &e) {
+        showCritical(e);
+    }
+}
+
+} // namespace qeb::rccard

@@ -1,0 +1,214 @@
+// SPDX-License-Identifier: LicenseRef-QEB
+#include "desks/rccard/frmStatus_Delivery.h"
+
+#include "app/FormHelpers.h"
+#include "app/Globals.h"
+#include "desks/rccard/CardStatus.h"
+#include "desks/rccard/RcDateCheck.h"
+#include "desks/rccard/RcDeskErrors.h"
+#include "desks/rccard/RcWidgets.h"
+#include "platform/db/Connections.h"
+#include "platform/ui/MaskedDateBox.h"
+#include "platform/ui/Messages.h"
+#include "platform/ui/TextBoxes.h"
+
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+namespace qeb::rccard {
+
+frmStatus_Delivery::frmStatus_Delivery(QWidget *parent)
+    : ui::Form(parent)
+{
+    setObjectName(QStringLiteral("frmStatus_Delivery"));
+    setWindowTitle(QStringLiteral("Registration Certificate Status :"));
+
+    auto *entry = new QGroupBox(QStringLiteral("Enter The Registration No. :"), this);
+    auto *entryLayout = new QHBoxLayout(entry);
+    m_txtregs = new QLineEdit(entry);
+    m_txtregs->setObjectName(QStringLiteral("txtregs"));
+    m_txtregs->setMaxLength(6);
+    ui::makeUpperCase(m_txtregs);
+    m_txtno = new QLineEdit(entry);
+    m_txtno->setObjectName(QStringLiteral("txtno"));
+    m_txtno->setMaxLength(4);
+    entryLayout->addWidget(m_txtregs);
+    entryLayout->addWidget(m_txtno);
+
+    auto *stages = new QGroupBox(QStringLiteral("Date                              Work Done By - "),
+                                 this);
+    stages->setEnabled(false);
+    auto *grid = new QGridLayout(stages);
+    const std::pair<const char *, const char *> rows[] = {
+        {"DTofPushed", "Data Pushed On :"},
+        {"txtcashCollection", "Cash For S.C. :"},
+        {"txtCardPrint", "S.C. Printed On :"},
+        {"DTofActivation", "S.C. Activated On :"},
+        {"DTofDelivery", "S.C. Delivered On :"}};
+    int row = 0;
+    for (const auto &[name, caption] : rows) {
+        m_stages.insert(QString::fromLatin1(name),
+                        addRowBox(grid, row++, QString::fromLatin1(name),
+                                  QString::fromLatin1(caption), true));
+    }
+    m_stages.insert(QStringLiteral("txtbatchno"),
+                    addRowBox(grid, 3, QStringLiteral("txtbatchno"), QStringLiteral("Batch No"),
+                              true, 2));
+    m_stages.insert(QStringLiteral("txtPairno"),
+                    addRowBox(grid, 3, QStringLiteral("txtPairno"), QStringLiteral("Pair No"),
+                              true, 4));
+    m_stages.insert(QStringLiteral("txtDeliveredby"),
+                    addRowBox(grid, 4, QStringLiteral("txtDeliveredby"), QString(), true, 2));
+
+    m_cmdGenr = addButton(this, QStringLiteral("cmdGenr"), QStringLiteral("&Generate..."));
+    m_cmdClear = addButton(this, QStringLiteral("cmdClear"), QStringLiteral("&Clear"));
+    m_cmdExit = addButton(this, QStringLiteral("cmdExit"), QStringLiteral("&Exit"));
+    auto *buttons = new QHBoxLayout;
+    buttons->addStretch();
+    buttons->addWidget(m_cmdGenr);
+    buttons->addWidget(m_cmdClear);
+    buttons->addWidget(m_cmdExit);
+    auto *layout = new QVBoxLayout(this);
+    layout->addWidget(entry);
+    layout->addWidget(stages);
+    layout->addLayout(buttons);
+    chainTabOrder({m_txtregs, m_txtno, m_cmdGenr, m_cmdClear, m_cmdExit});
+
+    addLeaveCheck(m_txtno, [this] {
+        completeNumber();
+        return true;
+    });
+    connect(m_txtregs, &QLineEdit::textChanged, this, &frmStatus_Delivery::clearStages);
+    connect(m_txtno, &QLineEdit::textChanged, this, &frmStatus_Delivery::clearStages);
+    connect(m_cmdGenr, &QPushButton::clicked, this, &frmStatus_Delivery::lookup);
+    connect(m_cmdClear, &QPushButton::clicked, this, [this] {
+        app::clearControls(this);
+        m_txtregs->setFocus();
+    });
+    connect(m_cmdExit, &QPushButton::clicked, this, &QWidget::close);
+    m_txtregs->setFocus();
+}
+
+void frmStatus_Delivery::completeNumber()
+{
+    const QString number = m_txtno->text();
+    if (!number.isEmpty() && number.size() < 4)
+        m_txtno->setText(number.rightJustified(4, QLatin1Char('0')));
+    const QString series = m_txtregs->text();
+    if (!series.isEmpty() && series.size() < 6)
+        m_txtregs->setText(series.leftJustified(6, QLatin1Char(' ')));
+    registration = m_txtregs->text() + m_txtno->text();
+}
+
+void frmStatus_Delivery::clearStages()
+{
+    for (QLineEdit *box : std::as_const(m_stages))
+        box->clear();
+}
+
+void frmStatus_Delivery::lookup()
+{
+    clearStages();
+    const QString regn = (m_txtregs->text() + m_txtno->text().trimmed()).trimmed();
+    CardStatus::Stages s;
+    try {
+        s = CardStatus(db::cnnMain()).lookup(regn);
+    } catch (const std::exception &e) {
+        showCritical(e);
+        return;
+    }
+    m_stages.value(QStringLiteral("DTofPushed"))->setText(s.pushed);
+    m_stages.value(QStringLiteral("txtcashCollection"))->setText(s.cashCollection);
+    m_stages.value(QStringLiteral("txtCardPrint"))->setText(s.cardPrint);
+    m_stages.value(QStringLiteral("DTofActivation"))->setText(s.activation);
+    m_stages.value(QStringLiteral("txtbatchno"))->setText(s.batchNo);
+    m_stages.value(QStringLiteral("txtPairno"))->setText(s.pairNo);
+    m_stages.value(QStringLiteral("DTofDelivery"))->setText(s.delivery);
+    m_stages.value(QStringLiteral("txtDeliveredby"))->setText(s.deliveredBy);
+    if (!s.delivery.isEmpty())
+        return;
+    if (s.offerHandOver) {
+        registration = regn;
+        frmCardDelivery handOver(registration, this);
+        handOver.exec();
+        app::clearControls(this);
+    }
+    m_txtregs->setFocus();
+}
+
+frmCardDelivery::frmCardDelivery(const QString &registration, QWidget *parent)
+    : ui::Form(parent)
+    , m_registration(registration)
+{
+    setObjectName(QStringLiteral("frmCardDelivery"));
+    setWindowTitle(QStringLiteral("Enter The Info. & Deliver The Card :"));
+
+    auto *grid = new QGridLayout;
+    grid->addWidget(new QLabel(QStringLiteral("Deliver To :"), this), 0, 0);
+    m_txtDElTo = new QLineEdit(this);
+    m_txtDElTo->setObjectName(QStringLiteral("txtDElTo"));
+    m_txtDElTo->setMaxLength(99);
+    ui::makeUpperCase(m_txtDElTo);
+    grid->addWidget(m_txtDElTo, 0, 1);
+    grid->addWidget(new QLabel(QStringLiteral("Deliver On :"), this), 1, 0);
+    m_mskedrptdt = new ui::MaskedDateBox(this);
+    m_mskedrptdt->setObjectName(QStringLiteral("mskedrptdt"));
+    grid->addWidget(m_mskedrptdt, 1, 1);
+    auto *dealFrame = new QGroupBox(this);
+    dealFrame->setEnabled(false);
+    auto *dealLayout = new QHBoxLayout(dealFrame);
+    dealLayout->addWidget(new QLabel(QStringLiteral("Deal By :"), dealFrame));
+    m_txtDealcd = new QLineEdit(dealFrame);
+    m_txtDealcd->setObjectName(QStringLiteral("txtDealcd"));
+    m_txtDealcd->setText(app::globals().strCurrentUser);
+    dealLayout->addWidget(m_txtDealcd);
+    grid->addWidget(dealFrame, 2, 0, 1, 2);
+
+    m_cmdSave = addButton(this, QStringLiteral("cmdSave"), QStringLiteral("&Save"));
+    m_cmdExit = addButton(this, QStringLiteral("cmdExit"), QStringLiteral("<<&Back"));
+    auto *buttons = new QHBoxLayout;
+    buttons->addStretch();
+    buttons->addWidget(m_cmdSave);
+    buttons->addWidget(m_cmdExit);
+    auto *layout = new QVBoxLayout(this);
+    layout->addLayout(grid);
+    layout->addLayout(buttons);
+    chainTabOrder({m_txtDElTo, m_mskedrptdt, m_cmdSave, m_cmdExit});
+
+    addDateCheck(this, m_mskedrptdt);
+    setSkipsLeaveChecks(m_cmdExit);
+    connect(m_cmdSave, &QPushButton::clicked, this, &frmCardDelivery::save);
+    connect(m_cmdExit, &QPushButton::clicked, this, &QWidget::close);
+    m_txtDElTo->setFocus();
+}
+
+void frmCardDelivery::save()
+{
+    if (m_txtDElTo->text().trimmed().isEmpty()) {
+        ui::Messages::information(QStringLiteral("Please Enter  'Delivered To Whom'!!"));
+        m_txtDElTo->setFocus();
+        return;
+    }
+    if (m_mskedrptdt->isEmpty()) {
+        ui::Messages::information(QStringLiteral("Please Enter  Delivered Date!!"));
+        m_mskedrptdt->setFocus();
+        return;
+    }
+    try {
+        CardStatus(db::cnnMain())
+            .recordHandOver(m_registration, m_txtDealcd->text(), m_mskedrptdt->date(),
+                            m_txtDElTo->text());
+    } catch (const std::exception &e) {
+        showCritical(e);
+        return;
+    }
+    ui::Messages::information(QStringLiteral("Please Ensure The Card Delivery !!!"));
+    close();
+}
+
+} // namespace qeb::rccard

@@ -1,0 +1,60 @@
+// SPDX-License-Identifier: LicenseRef-QEB
+#pragma once
+
+#include "platform/ui/Form.h"
+
+#include <QHash>
+
+class QLineEdit;
+class QPushButton;
+
+namespace qeb::ui {
+class MaskedDateBox;
+}
+
+namespace qeb::rccard {
+
+/// Follows a registration card through its stages and offers the hand-over.
+class frmStatus_Delivery : public ui::Form
+{
+    Q_OBJECT
+
+public:
+    explicit frmStatus_Delivery(QWidget *parent = nullptr);
+
+    /// The registration number looked up last (series and number as a key).
+    QString registration;
+
+private:
+    void completeNumber();
+    void lookup();
+    void clearStages();
+
+    QLineEdit *m_txtregs;
+    QLineEdit *m_txtno;
+    QHash<QString, QLineEdit *> m_stages;
+    QPushButton *m_cmdGenr;
+    QPushButton *m_cmdClear;
+    QPushButton *m_cmdExit;
+};
+
+/// Records to whom a registration card was handed over.
+class frmCardDelivery : public ui::Form
+{
+    Q_OBJECT
+
+public:
+    explicit frmCardDelivery(const QString &registration, QWidget *parent = nullptr);
+
+private:
+    void save();
+
+    QString m_registration;
+    QLineEdit *m_txtDElTo;
+    ui::MaskedDateBox *m_mskedrptdt;
+    QLineEdit *m_txtDealcd;
+    QPushButton *m_cmdSave;
+    QPushButton *m_cmdExit;
+};
+
+} // namespace qeb::rccard

@@ -1,0 +1,281 @@
+// SPDX-License-Identifier: LicenseRef-QEB
+#include "desks/rccard/RcCardWindows.h"
+#include "desks/rccard/frmCheckPrint.h"
+#include "desks/rccard/frmDataRepush.h"
+#include "desks/rccard/frmFeesMaster.h"
+#include "desks/rccard/frmRCCancel.h"
+#include "desks/rccard/frmReceiptMaster.h"
+#include "desks/rccard/frmReceiptSkip.h"
+#include "desks/rccard/frmReportRC.h"
+#include "desks/rccard/frmRevokeData.h"
+#include "desks/rccard/frmStatus_Delivery.h"
+#include "platform/report/Report.h"
+#include "platform/ui/MaskedDateBox.h"
+#include "platform/ui/ReportListView.h"
+#include "platform/ui/WindowRegistry.h"
+#include "tests/desks/rccard/RcDeskFixture.h"
+#include "tests/desks/rccard/RcWindowFixture.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLabel>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTimer>
+
+using namespace qeb::rccard;
+using namespace qeb::rccard::test;
+using qeb::ui::MessageKind;
+
+namespace {
+
+class BackOfficeWindow : public RcWindowFixture
+{
+protected:
+    QPushButton *button(const char *name) { return child<QPushButton>(name); }
+    void pick(const char *combo, const QString &text)
+    {
+        auto *box = child<QComboBox>(combo);
+        const int index = box->findText(text);
+        ASSERT_GE(index, 0) << text.toStdString();
+        box->setCurrentIndex(index);
+        emit box->activated(index);
+    }
+    QString dateDigits(const QDate &day) { return day.toString("ddMMyyyy"); }
+    /// Runs @p step on the next modal window once it is shown.
+    void onNextModal(std::function<void(QWidget *)> step)
+    {
+        QTimer::singleShot(0, [step] {
+            QWidget *modal = QApplication::activeModalWidget();
+            ASSERT_NE(modal, nullptr);
+            step(modal);
+        });
+    }
+};
+
+TEST_F(BackOfficeWindow, EveryWindowIsRegisteredUnderItsName)
+{
+    registerRcCardWindows();
+    for (const char *name :
+         {"frmCardcash", "frmCardcashReprint", "frmRCedit", "frmReceiptMaster", "frmReceiptSkip",
+          "frmRCCancel", "frmCheckPrint", "frmRevokeData", "frmStatus_Delivery", "frmDataRepush",
+          "frmFeesMaster", "frmReportRC"})
+        EXPECT_TRUE(qeb::ui::WindowRegistry::instance().isRegistered(name)) << name;
+}
+
+TEST_F(BackOfficeWindow, SkipShowsTheBookAndSkipsUntilTheEnd)
+{
+    open(new frmReceiptSkip);
+    pick("cmbUser", "CASHIER1");
+    EXPECT_EQ(child("txtBook")->text(), "CB02");
+    EXPECT_EQ(child("txtCurrent")->text(), "0042");
+    button("cmdIncr")->click();
+    EXPECT_EQ(child("txtCurrent")->text(), "0043");
+    EXPECT_EQ(count("SELECT count(*) FROM tpx_cardowner WHERE card_rcpt_no = 'CB02 0042'"
+                    " AND usr = 'CASHIER1' AND cancel = 'S'"),
+              1);
+    EXPECT_EQ(m_messages.count(), 0);
+
+    pick("cmbUser", "CASHIER2");
+    button("cmdIncr")->click();
+    ASSERT_EQ(m_messages.count(), 1);
+    EXPECT_EQ(m_messages.last().text, "You Can't Skip the Receipt,It's The End Receipt No.!!!");
+    EXPECT_EQ(child("txtCurrent")->text(), "0050");
+
+    pick("cmbUser", "CLERK1");
+    EXPECT_TRUE(child("txtCurrent")->text().isEmpty());
+    button("cmdIncr")->click();
+    EXPECT_EQ(m_messages.count(), 1);
+}
+
+TEST_F(BackOfficeWindow, CancelFindsTheReceiptAndCancelsIt)
+{
+    open(new frmRCCancel);
+    type("txtRcptNo", "d0000004");
+    EXPECT_EQ(child("txtRegNo")->text(), demoRegn(3));
+    button("cmdCancel")->click();
+    EXPECT_EQ(m_messages.last().text, "Please Insert The Remark !!!");
+    type("txtRemark", "wrong vehicle", Qt::Key_Tab);
+    button("cmdCancel")->click();
+    EXPECT_EQ(m_messages.last().text, "The Receipt Has Been Canceled. !!!");
+    EXPECT_TRUE(child("txtRcptNo")->text().isEmpty());
+    EXPECT_EQ(scalarText("SELECT remarks FROM tpx_cardowner WHERE card_rcpt_no = 'D0000004'"),
+              "WRONG VEHICLE");
+
+    type("txtRcptNo", "D0000004");
+    EXPECT_EQ(m_messages.last().text, "There Is No Such Receipt No./Receipt Already Cancel !!!");
+}
+
+TEST_F(BackOfficeWindow, MatchingChecksTheBatchThenCollectsIt)
+{
+    open(new frmCheckPrint);
+    const QDate yesterday = qeb::db::cnnMain().serverToday().addDays(-1);
+    type("mskeddt", "99992026", Qt::Key_Tab);
+    EXPECT_EQ(m_messages.last().text, "Please Insert A Valid Date. ! ");
+    EXPECT_EQ(focused(), child("mskeddt"));
+
+    type("mskeddt", dateDigits(yesterday), Qt::Key_Tab);
+    type("txtBatch", "db00001", Qt::Key_Tab); // no such batch on that day
+    EXPECT_TRUE(m_messages.last().text.startsWith("Either These Data Is Collected"));
+    EXPECT_FALSE(button("cmdGenerate")->isEnabled());
+
+    type("mskeddt", dateDigits(yesterday), Qt::Key_Tab);
+    type("txtBatch", "db00000", Qt::Key_Tab);
+    EXPECT_EQ(child<QLabel>("Label3")->text(), "5");
+    ASSERT_TRUE(button("cmdGenerate")->isEnabled());
+    button("cmdGenerate")->click();
+    EXPECT_EQ(m_messages.last().text, "RC Card Has Been Matched And Collected!!!");
+    EXPECT_EQ(count("SELECT count(*) FROM tpx_print_owner WHERE print_batch_no = 'DB00000'"), 0);
+    EXPECT_FALSE(button("cmdGenerate")->isEnabled());
+    EXPECT_TRUE(child<qeb::ui::MaskedDateBox>("mskeddt")->isEmpty());
+}
+
+TEST_F(BackOfficeWindow, RevokeTellsTheGovernmentReceiptTwice)
+{
+    open(new frmRevokeData);
+    button("cmdGen")->click();
+    EXPECT_EQ(m_messages.last().text, "Please Insert The Govt. Receipt No. !!!");
+    m_messages.clear();
+    child("txtAppno")->setText("d0000005");
+    button("cmdGen")->click();
+    const auto boxes = m_messages.take();
+    ASSERT_EQ(boxes.size(), 3);
+    EXPECT_EQ(boxes[0].kind, MessageKind::Exclamation);
+    EXPECT_EQ(boxes[0].text, "RC Card Info.Has Been Re-collected!!!");
+    EXPECT_EQ(boxes[1].text, "Please Note The Govt. Receipt No Is  " + demoReceipt(4));
+    EXPECT_EQ(boxes[2], boxes[1]);
+    EXPECT_TRUE(child("txtAppno")->text().isEmpty());
+}
+
+TEST_F(BackOfficeWindow, ReceiptMasterAllotsAndSurrenders)
+{
+    open(new frmReceiptMaster);
+    auto *list = child<qeb::ui::ReportListView>("LIST_VIEW_GRID");
+    EXPECT_TRUE(child<QRadioButton>("optSurReceipt")->isChecked());
+    EXPECT_FALSE(button("cmdSave")->isVisible());
+    EXPECT_EQ(list->topLevelItemCount(), 4);
+    EXPECT_EQ(list->text(0, 1), "ADMIN");
+
+    child<QRadioButton>("optAllotmentReceipt")->click();
+    EXPECT_EQ(button("cmdSave")->text(), "&Save");
+    pick("txtUsr", "OLDUSER");
+    type("txtBookNo", "ob1", Qt::Key_Tab);
+    type("txtstartNo", "0101", Qt::Key_Tab);
+    EXPECT_EQ(child("txtCurNo")->text(), "0101");
+    EXPECT_FALSE(child("txtCurNo")->isEnabled());
+    type("txtEndNo", "0200", Qt::Key_Tab);
+    button("cmdSave")->click();
+    EXPECT_EQ(m_messages.last().text, "Receipts Has Been Alloted.");
+    EXPECT_EQ(scalarText("SELECT start_no FROM tpx_carduserreceipt WHERE book_no = 'OB1'"), "101");
+
+    child<QRadioButton>("optSurReceipt")->click();
+    EXPECT_EQ(list->topLevelItemCount(), 5);
+    QTreeWidgetItem *cashier2 = list->findItems("4 ", Qt::MatchExactly).value(0);
+    ASSERT_NE(cashier2, nullptr);
+    emit list->itemDoubleClicked(cashier2, 0);
+    emit list->itemClicked(cashier2, 0);
+    EXPECT_EQ(button("cmdSave")->text(), "Surrender");
+    button("cmdSave")->click();
+    EXPECT_EQ(scalarText("SELECT status FROM tpx_carduserreceipt WHERE slno = 4"), "C");
+    EXPECT_FALSE(button("cmdSave")->isVisible());
+}
+
+TEST_F(BackOfficeWindow, StatusOffersTheHandOverOfAnActivatedCard)
+{
+    auto *status = open(new frmStatus_Delivery);
+    type("txtregs", "dk000", Qt::Key_Tab);
+    type("txtno", "105", Qt::Key_Tab);
+    EXPECT_EQ(child("txtno")->text(), "0105");
+    EXPECT_EQ(status->registration, "DK000 0105");
+    onNextModal([](QWidget *handOver) {
+        ASSERT_EQ(handOver->objectName(), "frmCardDelivery");
+        handOver->findChild<QLineEdit *>("txtDElTo")->setText("ram das");
+        auto *date = handOver->findChild<qeb::ui::MaskedDateBox *>("mskedrptdt");
+        date->setDate(QDate(2026, 1, 5));
+        handOver->findChild<QPushButton *>("cmdSave")->click();
+    });
+    button("cmdGenr")->click();
+    EXPECT_EQ(m_messages.last().text, "Please Ensure The Card Delivery !!!");
+    auto row = qeb::db::cnnMain().query("SELECT * FROM tpx_rc_delivery WHERE regn_no = ?",
+                                        {QString("DK000 0105")});
+    ASSERT_EQ(row.recordCount(), 1);
+    EXPECT_EQ(row.text("del_to"), "RAM DAS");
+    EXPECT_EQ(row.text("deal_cd"), "CASHIER1");
+    EXPECT_EQ(row.date("del_dt"), QDate(2026, 1, 5));
+    EXPECT_TRUE(child("txtno")->text().isEmpty());
+
+    type("txtregs", "DK000", Qt::Key_Tab);
+    type("txtno", "5", Qt::Key_Tab);
+    button("cmdGenr")->click();
+    EXPECT_EQ(child("DTofPushed")->text(), "Data Not Pushed");
+}
+
+TEST_F(BackOfficeWindow, RepushNeedsAReasonAndClearsTheReceipt)
+{
+    open(new frmDataRepush);
+    type("txtreceiptno", demoReceipt(104).toLower(), Qt::Key_Tab);
+    EXPECT_EQ(child("txtregno")->text(), "DK000 0105");
+    EXPECT_EQ(child("txtcode")->text(), "20");
+    button("cmdGenr")->click();
+    EXPECT_EQ(m_messages.last().text, "Please Give Reason!!!");
+    child("TXTREASON")->setText("CARD DAMAGED");
+    button("cmdGenr")->click();
+    EXPECT_EQ(m_messages.last().text, "System Is Ready To Take Re-push Data,Please Re-push !!!");
+    EXPECT_EQ(count("SELECT count(*) FROM smart_card WHERE rcpt_no = ?", {demoReceipt(104)}), 0);
+    EXPECT_EQ(count("SELECT count(*) FROM tpx_sc_repush WHERE receipt_no = ?"
+                    " AND vehregno = 'DK000 0105' AND deal_cd = 'CASHIER1'",
+                    {demoReceipt(104)}),
+              1);
+}
+
+TEST_F(BackOfficeWindow, FeeMasterPicksARowFromTheListAndUpdatesIt)
+{
+    open(new frmFeesMaster);
+    onNextModal([](QWidget *list) {
+        auto *view = list->findChild<qeb::ui::ReportListView *>("LIST_VIEW_GRID");
+        ASSERT_EQ(view->topLevelItemCount(), 3);
+        EXPECT_EQ(view->text(0, 0), "3 ");
+        QTreeWidgetItem *first = view->findItems("1 ", Qt::MatchExactly).value(0);
+        emit view->itemClicked(first, 0);
+        list->findChild<QPushButton *>("cmdSelect")->click();
+    });
+    child("txtCode")->setFocus();
+    QTest::keyClick(child("txtCode"), Qt::Key_F2);
+    EXPECT_EQ(child("txtCode")->text(), "1");
+    EXPECT_FALSE(child("txtCode")->isEnabled());
+    EXPECT_EQ(button("cmdSave")->text(), "&Update");
+    child("txtAmount")->setText("75");
+    button("cmdSave")->click();
+    EXPECT_EQ(m_messages.last().text, "The Record Has Been Updated");
+    EXPECT_EQ(count("SELECT fees_amt FROM tpx_cardfeesmaster WHERE slno = 1"), 75);
+    EXPECT_EQ(button("cmdSave")->text(), "&Save");
+    EXPECT_TRUE(child("txtCode")->isEnabled());
+}
+
+TEST_F(BackOfficeWindow, DayReportPreviewsTheConsolidatedStatement)
+{
+    std::vector<qeb::report::PreviewRequest> previews;
+    qeb::report::Report::setPreviewRecorder(
+        [&previews](const qeb::report::PreviewRequest &r) { previews.push_back(r); });
+    open(new frmReportRC);
+    type("mskedrptdt", dateDigits(qeb::db::cnnMain().serverToday()), Qt::Key_Tab);
+    child<QCheckBox>("chkDet")->click();
+    child<QCheckBox>("chkCon")->click();
+    EXPECT_FALSE(child<QCheckBox>("chkDet")->isChecked());
+    button("cmdGen")->click();
+    qeb::report::Report::setPreviewRecorder({});
+    ASSERT_EQ(previews.size(), 1u);
+    EXPECT_EQ(previews[0].mode, qeb::report::PreviewMode::ModalMaximized);
+    EXPECT_EQ(previews[0].document.find("lbluser")->text, "CASHIER1");
+
+    qeb::app::globals().strCurrentUser = "CLERK1";
+    button("cmdGen")->click();
+    EXPECT_EQ(m_messages.last().text, "Please Check Your User ID !!!");
+
+    QTest::keyClick(child<QCheckBox>("chkCon"), Qt::Key_Escape);
+    EXPECT_TRUE(m_window->isVisible());
+    EXPECT_EQ(focused(), button("cmdExit"));
+}
+
+} // namespace
