@@ -4,6 +4,7 @@
 #include "app/ReceiptBookService.h"
 #include "desks/dlcard/LicenceTables.h"
 #include "platform/db/Connection.h"
+#include "platform/db/DbError.h"
 #include "platform/db/Transaction.h"
 
 #include <cmath>
@@ -92,6 +93,8 @@ DlFeeDeskGateway::Receipt DlFeeDeskGateway::generate(const QString &payer,
                                                      const QVector<Application> &applications,
                                                      double fee, const QString &user)
 {
+    if (applications.isEmpty())
+        throw db::DbError(QStringLiteral("There is no application to take the fee for."));
     Receipt receipt;
     const QString fees40 = licenceTable(m_schema, QStringLiteral("tpx_40"));
     const QString accounts = licenceTable(m_schema, QStringLiteral("tpx_pelorin_acc"));

@@ -167,6 +167,7 @@ TEST_F(FeeDeskGateway, FailedWriteLeavesNeitherRowsNorAdvance)
     DlFeeDeskGateway::Application tooLong = application(QStringLiteral("5001"));
     tooLong.name = QString(60, QLatin1Char('N'));
     EXPECT_THROW(desk().generate({}, {tooLong}, 50, QStringLiteral("CASHIER1")), db::DbError);
+    EXPECT_THROW(desk().generate({}, {}, 50, QStringLiteral("CASHIER1")), db::DbError);
     EXPECT_EQ(scalar(QStringLiteral("SELECT count(*) FROM pelorin.tpx_40")).toInt(), 0);
     EXPECT_EQ(scalar(QStringLiteral("SELECT current_no FROM pelorin.tpx_carduserreceipt_pelorin"))
                   .toString(),
