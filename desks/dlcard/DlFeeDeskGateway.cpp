@@ -22,8 +22,8 @@ bool DlFeeDeskGateway::hasFeeRow(const QString &typed)
 {
     // "12" and "012" are one application; a reprint-marked number is not.
     const db::Recordset rs = m_cnn.query(
-        QStringLiteral("SELECT 1 FROM %1 WHERE btrim(app_no) ~ '^[0-9]+$'"
-                       " AND CAST(btrim(app_no) AS numeric) = CAST(? AS numeric) LIMIT 1")
+        QStringLiteral("SELECT 1 FROM %1 WHERE ltrim(btrim(app_no), '0') = ltrim(?, '0')"
+                       " LIMIT 1")
             .arg(licenceTable(m_schema, QStringLiteral("tpx_40"))),
         {digitsValue(typed)});
     return !rs.isEmpty();
