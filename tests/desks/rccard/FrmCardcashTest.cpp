@@ -211,3 +211,27 @@ TEST_F(CardcashWindow, BlankReceiptBoxDoesNothing)
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(CardcashWindow, PrintFailureKeepsTheReceiptAndSendsTheCashierToReprint)
+{
+    openDesk();
+    type("txtRecptNo", demoReceipt(0));
+    ASSERT_TRUE(generateButton()->isEnabled());
+    qputenv("QEB_PRINT_DIR", "/proc/qeb-no-print-folder");
+    m_messages.clear();
+    generateButton()->click();
+    EXPECT_EQ(count("SELECT count(*) FROM tpx_cardowner WHERE govt_rcpt_no = ?",
+                    {demoReceipt(0)}),
+              1);
+    EXPECT_EQ(count("SELECT count(*) FROM tpx_cardprint WHERE rcpt_no = ?", {demoReceipt(0)}), 1);
+    ASSERT_EQ(m_messages.count(), 1);
+    EXPECT_EQ(m_messages.last().kind, MessageKind::Critical);
+    EXPECT_TRUE(m_messages.last().text.contains("CB020042"));
+    EXPECT_TRUE(m_messages.last().text.contains("reprint"));
+    EXPECT_EQ(child("txtRegnNo")->text(), demoRegn(0));
+    EXPECT_FALSE(generateButton()->isEnabled());
+}
+
+} // namespace
