@@ -7,12 +7,12 @@ namespace qeb::app {
 
 namespace {
 
-const char *const kUnits[] = {"",         "One",      "Two",       "Three",    "Four",
-                              "Five",     "Six",      "Seven",     "Eight",    "Nine",
-                              "Ten",      "Eleven",   "Twelve",    "Thirteen", "Fourteen",
-                              "Fifteen",  "Sixteen",  "Seventeen", "Eighteen", "Nineteen"};
-const char *const kTens[] = {"",      "",      "Twenty",  "Thirty", "Forty",
-                             "Fifty", "Sixty", "Seventy", "Eighty", "Ninety"};
+const char *const kUnits[]
+    = {"",         "One",     "Two",     "Three",     "Four",     "Five",    "Six",
+       "Seven",    "Eight",   "Nine",    "Ten",       "Eleven",   "Twelve",  "Thirteen",
+       "Fourteen", "Fifteen", "Sixteen", "Seventeen", "Eighteen", "Nineteen"};
+const char *const kTens[]
+    = {"", "", "Twenty", "Thirty", "Forty", "Fifty", "Sixty", "Seventy", "Eighty", "Ninety"};
 
 /// The integer part of the quotient, truncated toward zero.
 double countOf(double amount, double unit)
@@ -61,15 +61,15 @@ QString taxInWords(double amount)
             result = groupWords(lakhs, QStringLiteral(" Lakh"), QStringLiteral(" Lakh"));
         } else {
             // A hundred lakh and more are still lakhs to the reader.
-            result = taxInWords(lakhs).trimmed().prepend(QLatin1Char(' '))
-                     + QStringLiteral(" Lakh");
+            result
+                = taxInWords(lakhs).trimmed().prepend(QLatin1Char(' ')) + QStringLiteral(" Lakh");
         }
         amount -= lakhs * 100000;
     }
     if (amount > 999) {
         const double thousands = countOf(amount, 1000);
         result += QLatin1Char(' ')
-                  + groupWords(thousands, QStringLiteral(" Thousand"), QStringLiteral(" thousand"));
+            + groupWords(thousands, QStringLiteral(" Thousand"), QStringLiteral(" thousand"));
         amount -= thousands * 1000;
     }
     if (amount > 99) {

@@ -31,11 +31,12 @@ class Server
 public:
     Server()
     {
-        m_root = QFileInfo(QStringLiteral(__FILE__)).absoluteDir().absoluteFilePath(
-            QStringLiteral(".."));
+        m_root = QFileInfo(QStringLiteral(__FILE__))
+                     .absoluteDir()
+                     .absoluteFilePath(QStringLiteral(".."));
         m_ok = run(QStringLiteral("scripts/pg.sh"), {QStringLiteral("start"), m_dir.path()})
-               && run(QStringLiteral("scripts/load-central.sh"),
-                      {m_dir.path(), QStringLiteral("qeb_bench")});
+            && run(QStringLiteral("scripts/load-central.sh"),
+                   {m_dir.path(), QStringLiteral("qeb_bench")});
     }
     ~Server() { run(QStringLiteral("scripts/pg.sh"), {QStringLiteral("stop"), m_dir.path()}); }
 
@@ -52,7 +53,7 @@ private:
         p.setProcessChannelMode(QProcess::ForwardedErrorChannel);
         p.start(QDir(m_root).absoluteFilePath(script), args);
         return p.waitForFinished(300000) && p.exitStatus() == QProcess::NormalExit
-               && p.exitCode() == 0;
+            && p.exitCode() == 0;
     }
 
     QTemporaryDir m_dir;
@@ -96,7 +97,8 @@ void BM_OpenOnly(benchmark::State &state)
     const auto params = db::ConnectionParams::fromString(g_server->connectionString());
     for (auto _ : state) {
         cnn.close();
-        if (cnn.open(params, QStringLiteral("qeb"), QStringLiteral("qeb")) != db::OpenStatus::Opened)
+        if (cnn.open(params, QStringLiteral("qeb"), QStringLiteral("qeb"))
+            != db::OpenStatus::Opened)
             state.SkipWithError("cannot connect");
     }
 }
@@ -104,8 +106,8 @@ void BM_OpenOnly(benchmark::State &state)
 void BM_UpkeepOnOpenConnection(benchmark::State &state)
 {
     db::Connection cnn(QStringLiteral("bench_upkeep"));
-    cnn.open(db::ConnectionParams::fromString(g_server->connectionString()),
-             QStringLiteral("qeb"), QStringLiteral("qeb"));
+    cnn.open(db::ConnectionParams::fromString(g_server->connectionString()), QStringLiteral("qeb"),
+             QStringLiteral("qeb"));
     qint64 before = 0;
     qint64 statements = 0;
     for (auto _ : state) {
@@ -117,10 +119,14 @@ void BM_UpkeepOnOpenConnection(benchmark::State &state)
     state.counters["statements"] = double(statements);
 }
 
-BENCHMARK(BM_ConnectWithUpkeep)->Unit(benchmark::kMillisecond)->Repetitions(9)
+BENCHMARK(BM_ConnectWithUpkeep)
+    ->Unit(benchmark::kMillisecond)
+    ->Repetitions(9)
     ->ReportAggregatesOnly(true);
 BENCHMARK(BM_OpenOnly)->Unit(benchmark::kMillisecond)->Repetitions(9)->ReportAggregatesOnly(true);
-BENCHMARK(BM_UpkeepOnOpenConnection)->Unit(benchmark::kMillisecond)->Repetitions(9)
+BENCHMARK(BM_UpkeepOnOpenConnection)
+    ->Unit(benchmark::kMillisecond)
+    ->Repetitions(9)
     ->ReportAggregatesOnly(true);
 
 } // namespace
