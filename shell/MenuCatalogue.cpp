@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: LicenseRef-QEB
 #include "shell/MenuCatalogue.h"
 
+#include "platform/ui/Messages.h"
+
 #include <QHash>
 #include <QSet>
 
@@ -8,7 +10,7 @@ namespace qeb::shell {
 
 QString titleText(Title title)
 {
-    return title == Title::Qeb ? QStringLiteral("QEB") : QStringLiteral("Regional Dorum Pelorin");
+    return title == Title::Qeb ? ui::kMainWindowTitle : ui::kApplicationTitle;
 }
 
 QString MenuEntry::key() const

@@ -143,8 +143,9 @@ void frmMainMenu::buildMenu()
             break;
         case EntryKind::Item:
             action = parent ? parent->addAction(e.caption) : menuBar()->addAction(e.caption);
-            connect(action, &QAction::triggered, this,
-                    [this, entry = &e, action] { m_dispatcher->dispatch(*entry, action->text()); });
+            connect(action, &QAction::triggered, this, [this, entry = &e, action] {
+                m_dispatcher->dispatch(*entry, action->text());
+            });
             break;
         }
         action->setObjectName(e.control);

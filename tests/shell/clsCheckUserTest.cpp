@@ -196,7 +196,8 @@ TEST_F(CheckUser, DeleteAppUserAndCashClose)
               QStringLiteral("2024-03-05N"));
 
     EXPECT_EQ(users.deleteAppUser(QStringLiteral("CLERK1")), QStringLiteral("success"));
-    EXPECT_EQ(scalar(QStringLiteral("select count(*) from usr_permissions where user_id='CLERK1'")),
+    EXPECT_EQ(scalar(QStringLiteral("select count(*) from usr_permissions "
+                                    "where user_id='CLERK1'")),
               QStringLiteral("0"));
 }
 
