@@ -328,6 +328,8 @@ TEST_F(FeeDeskWindow, ChargesAndPrintsOneApplication)
     EXPECT_FALSE(text("lblUser").isEmpty());
     EXPECT_EQ(text("lblDT"), today);
     EXPECT_TRUE(text("lblTime").contains(QLatin1Char(':')));
+    EXPECT_TRUE(text("lblNTd").isEmpty());
+    EXPECT_TRUE(text("lblTd").isEmpty());
     // 5001 holds two classes: two detail lines.
     EXPECT_EQ(doc.findAll(QStringLiteral("Text1")).size(), 2u);
     EXPECT_EQ(doc.findAll(QStringLiteral("Text2")).front().text, QStringLiteral("N/A"));

@@ -5,6 +5,7 @@
 #include "desks/dlcard/DlReceiptBookGateway.h"
 #include "desks/dlcard/frmDLReceiptMaster.h"
 #include "desks/dlcard/frmReceiptMasterPelorin.h"
+#include "desks/dlcard/frmReceiptSkipPelorin.h"
 #include "platform/db/Connection.h"
 #include "platform/db/Connections.h"
 #include "platform/ui/ReportListView.h"
@@ -300,6 +301,19 @@ TEST_F(ReceiptMasterWindow, LicenceOnlyWindowStartsAfreshAfterAllotment)
                   .toString(),
               QStringLiteral("C050"));
     EXPECT_EQ(list->text(1, 6), QStringLiteral("R"));
+}
+
+TEST_F(ReceiptMasterWindow, LicenceOnlySkipWindowChangesNothing)
+{
+    frmReceiptSkipPelorin skip;
+    ASSERT_TRUE(showActive(&skip));
+    const qint64 before = db::cnnMain().statementCount();
+    control<QPushButton>(&skip, "cmdIncr")->click();
+    EXPECT_EQ(db::cnnMain().statementCount(), before);
+    EXPECT_EQ(m_messages.count(), 0);
+    EXPECT_TRUE(control<QLineEdit>(&skip, "txtCurrent")->text().isEmpty());
+    control<QPushButton>(&skip, "cmdexit")->click();
+    EXPECT_FALSE(skip.isVisible());
 }
 
 } // namespace
