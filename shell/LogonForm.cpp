@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: LicenseRef-QEB
 #include "shell/LogonForm.h"
 
+#include "platform/ui/Messages.h"
 #include "shell/LogonSteps.h"
 #include "app/StartUp.h"
 
@@ -55,6 +56,22 @@ LogonForm::LogonForm(const QString &name, const QString &caption, int userRow, Q
     connect(m_txtPassword, &QLineEdit::returnPressed, this, [this] { enterInPassword(); });
     connect(exit, &QPushButton::clicked, this, &LogonForm::endProgram);
     m_txtUser->setFocus();
+}
+
+bool LogonForm::blankBoxRefused()
+{
+    // A box of blanks is not empty: the check that follows refuses it.
+    if (m_txtUser->text().isEmpty()) {
+        ui::Messages::information(QStringLiteral("Cannot Leave User Name Blank."));
+        m_txtUser->setFocus();
+        return true;
+    }
+    if (m_txtPassword->text().isEmpty()) {
+        ui::Messages::information(QStringLiteral("Cannot Leave Password Blank."));
+        m_txtPassword->setFocus();
+        return true;
+    }
+    return false;
 }
 
 void LogonForm::finishLogin()

@@ -27,6 +27,8 @@ protected:
 
     /// Enter in the password box.
     virtual void enterInPassword() = 0;
+    /// Refuses an empty user or password box with its message and puts the focus in it.
+    bool blankBoxRefused();
     /// Marks the login done, shows the splash and closes this window.
     void finishLogin();
     /// Ends the program at once (cnnMain closed, every event loop left).

@@ -39,20 +39,16 @@ LogonService::VersionCheck LogonService::checkVersion(const QVersionNumber &prog
     return check;
 }
 
-LogonService::LoginOutcome LogonService::checkLogin(const QString &user, const QString &password)
+bool LogonService::passwordMatches(const QString &user, const QString &password)
 {
-    if (user.isEmpty())
-        return LoginOutcome::BlankUser;
-    if (password.isEmpty())
-        return LoginOutcome::BlankPassword;
+    if (user.isEmpty() || password.isEmpty())
+        return false;
     clsCheckUser users(m_connection, m_connection);
     const db::Recordset rs = users.getAllAppUsers(user, clsCheckUser::MD5String(password));
     if (rs.bof() || rs.eof())
-        return LoginOutcome::Refused;
+        return false;
     // A user who is not approved is refused like a wrong password.
-    if (rs.text(QStringLiteral("approve")).trimmed() == QLatin1String("N"))
-        return LoginOutcome::Refused;
-    return LoginOutcome::Accepted;
+    return rs.text(QStringLiteral("approve")).trimmed() != QLatin1String("N");
 }
 
 QVector<Grant> LogonService::grantsOf(const QString &user)

@@ -44,13 +44,12 @@ public:
     /// Compares @p program with tpx_kord_version and records it when it is newer.
     VersionCheck checkVersion(const QVersionNumber &program);
 
-    enum class LoginOutcome { Accepted, BlankUser, BlankPassword, Refused };
     /**
      * @brief The password check of the typed texts, as typed (blanks and case count).
-     * Refused: no such user, another password, no permission row joined to a menu, or a user
-     * who is not approved.
+     * False for an empty box, no such user, another password, no permission row joined to a
+     * menu, or a user who is not approved.
      */
-    LoginOutcome checkLogin(const QString &user, const QString &password);
+    bool passwordMatches(const QString &user, const QString &password);
 
     /// The serials granted to @p user (trimmed), joined with the catalogue, by serial.
     QVector<Grant> grantsOf(const QString &user);

@@ -139,6 +139,28 @@ QString clsCheckUser::applicationRole()
         .toString();
 }
 
+void clsCheckUser::grantRoles(const QString &role, bool resource, bool connect, bool dba)
+{
+    // Connecting, creating objects and administering: the database, the public schema and
+    // the program's own role stand for the three roles of the other server.
+    if (connect) {
+        m_test.exec(m_test.scalar(QStringLiteral("SELECT format('GRANT CONNECT ON DATABASE %I "
+                                                 "TO %I', current_database(), ?::text)"),
+                                  {role})
+                        .toString());
+    }
+    if (resource) {
+        m_test.exec(
+            roleStatement(QStringLiteral("GRANT USAGE, CREATE ON SCHEMA public TO %I"), role));
+    }
+    if (dba) {
+        m_test.exec(m_test.scalar(QStringLiteral("SELECT format('GRANT %I TO %I', ?::text, "
+                                                 "?::text)"),
+                                  {applicationRole(), role})
+                        .toString());
+    }
+}
+
 QString clsCheckUser::getDbNameOracle(const QString &strUserName, const QString &strPassword,
                                       const QString &strCnnStr)
 {
@@ -187,20 +209,7 @@ QString clsCheckUser::addUserOracle(const QString &strUserName, const QString &s
         db::Transaction tx(m_test);
         m_test.exec(roleStatement(QStringLiteral("CREATE ROLE %I LOGIN PASSWORD %L"),
                                   strNewUserName, strNewPassword));
-        if (blnConnect) {
-            m_test.exec(m_test.scalar(QStringLiteral(
-                "SELECT format('GRANT CONNECT ON DATABASE %I TO %I', current_database(), "
-                "?::text)"), {strNewUserName}).toString());
-        }
-        if (blnResource) {
-            m_test.exec(roleStatement(QStringLiteral("GRANT USAGE, CREATE ON SCHEMA public TO %I"),
-                                      strNewUserName));
-        }
-        if (blnDBA) {
-            m_test.exec(m_test.scalar(QStringLiteral("SELECT format('GRANT %I TO %I', ?::text, "
-                                                     "?::text)"),
-                                      {applicationRole(), strNewUserName}).toString());
-        }
+        grantRoles(strNewUserName, blnResource, blnConnect, blnDBA);
         tx.commit();
         return kSuccess;
     } catch (const std::exception &) {
@@ -253,20 +262,7 @@ QString clsCheckUser::upDateUserOracle(const QString &strUserName, const QString
             m_test.exec(roleStatement(QStringLiteral("ALTER ROLE %I PASSWORD %L"), strUpUserName,
                                       strNewPassword));
         }
-        if (blnConnect) {
-            m_test.exec(m_test.scalar(QStringLiteral(
-                "SELECT format('GRANT CONNECT ON DATABASE %I TO %I', current_database(), "
-                "?::text)"), {strUpUserName}).toString());
-        }
-        if (blnResource) {
-            m_test.exec(roleStatement(QStringLiteral("GRANT USAGE, CREATE ON SCHEMA public TO %I"),
-                                      strUpUserName));
-        }
-        if (blnDBA) {
-            m_test.exec(m_test.scalar(QStringLiteral("SELECT format('GRANT %I TO %I', ?::text, "
-                                                     "?::text)"),
-                                      {applicationRole(), strUpUserName}).toString());
-        }
+        grantRoles(strUpUserName, blnResource, blnConnect, blnDBA);
         return kSuccess;
     } catch (const std::exception &) {
         return QStringLiteral("Update Error");

@@ -109,6 +109,8 @@ private:
     QString roleStatement(const QString &pattern, const QString &name,
                           const QString &literal = {});
     QString applicationRole();
+    /// Grants what the other server's CONNECT, RESOURCE and DBA roles gave.
+    void grantRoles(const QString &role, bool resource, bool connect, bool dba);
 
     db::Connection &m_main;
     db::Connection &m_test;

@@ -85,23 +85,14 @@ bool frmLogon::checkVersion()
 void frmLogon::logInUser()
 {
     try {
+        if (blankBoxRefused())
+            return;
         const QString user = txtUser()->text();
         LogonService service(db::cnnMain());
-        switch (service.checkLogin(user, txtPassword()->text())) {
-        case LogonService::LoginOutcome::BlankUser:
-            ui::Messages::information(QStringLiteral("Cannot Leave User Name Blank."));
-            txtUser()->setFocus();
-            return;
-        case LogonService::LoginOutcome::BlankPassword:
-            ui::Messages::information(QStringLiteral("Cannot Leave Password Blank."));
-            txtPassword()->setFocus();
-            return;
-        case LogonService::LoginOutcome::Refused:
+        if (!service.passwordMatches(user, txtPassword()->text())) {
             ui::Messages::exclamation(QStringLiteral("Sorry login failed. Try again"));
             txtUser()->setFocus();
             return;
-        case LogonService::LoginOutcome::Accepted:
-            break;
         }
         app::globals().strCurrentUser = user.trimmed();
         for (const Grant &grant : service.grantsOf(app::globals().strCurrentUser)) {

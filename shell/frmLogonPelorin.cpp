@@ -54,16 +54,8 @@ bool frmLogonPelorin::load()
 void frmLogonPelorin::checkLogin()
 {
     try {
-        if (txtUser()->text().isEmpty()) {
-            ui::Messages::information(QStringLiteral("Cannot Leave User Name Blank."));
-            txtUser()->setFocus();
+        if (blankBoxRefused())
             return;
-        }
-        if (txtPassword()->text().isEmpty()) {
-            ui::Messages::information(QStringLiteral("Cannot Leave Password Blank."));
-            txtPassword()->setFocus();
-            return;
-        }
         const QString user = txtUser()->text().trimmed();
         if (user != storedOr(userSetting(), QStringLiteral("quvo"))
             || txtPassword()->text().trimmed()
