@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: LicenseRef-QEB
 #include "desks/rccard/RcCardGeneration.h"
 #include "desks/rccard/RcReceiptCheck.h"
+#include "desks/rccard/ReceiptSkip.h"
 #include "platform/db/DbError.h"
 #include "tests/desks/rccard/RcDeskFixture.h"
 
@@ -295,6 +296,47 @@ TEST_F(CardGeneration, ConcurrentDesksIssueEachNumberOnceAndFailuresLeaveNothing
     EXPECT_EQ(count("SELECT count(*) FROM tpx_cardprint WHERE card_recpt_no LIKE 'CB02%'"),
               numbers.size());
     EXPECT_EQ(paid(broken.govtReceipt), 0);
+}
+
+// The skip window works on the cashier's book while the desk takes fees
+// from it: every number is used once, either on a receipt or as a skip.
+TEST_F(CardGeneration, SkipBesideTheDeskNeverReusesANumber)
+{
+    QList<RcGenerateInput> inputs;
+    for (int block = 0; block < 4; ++block) {
+        for (int state : {0, 1, 2, 9, 20, 21, 24})
+            inputs << inputFor(m_cnn, QStringLiteral("D%1").arg(block * 25 + state + 1, 8, 10,
+                                                                  QLatin1Char('0')),
+                               "CASHIER1");
+    }
+    std::mutex mutex;
+    QStringList numbers;
+    std::thread desk([&] {
+        qeb::db::Connection cnn(QStringLiteral("desk"));
+        m_db.connect(cnn);
+        RcCardGeneration gen(cnn);
+        for (const RcGenerateInput &in : inputs) {
+            const RcGenerateOutcome out = gen.generate(in);
+            std::lock_guard<std::mutex> lock(mutex);
+            numbers << out.cardReceiptNo.mid(4);
+        }
+    });
+    std::thread skipper([&] {
+        qeb::db::Connection cnn(QStringLiteral("skip"));
+        m_db.connect(cnn);
+        ReceiptSkip skip(cnn);
+        for (int i = 0; i < 20; ++i) {
+            QString skipped;
+            skip.skip("CASHIER1", "ADMIN", &skipped);
+            std::lock_guard<std::mutex> lock(mutex);
+            numbers << skipped;
+        }
+    });
+    desk.join();
+    skipper.join();
+    EXPECT_EQ(numbers.size(), inputs.size() + 20);
+    EXPECT_EQ(QSet<QString>(numbers.begin(), numbers.end()).size(), numbers.size());
+    EXPECT_EQ(book("CASHIER1", "current_no").toInt(), 42 + numbers.size());
 }
 
 } // namespace
