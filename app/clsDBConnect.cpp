@@ -77,8 +77,16 @@ void clsDBConnect::CONNECT()
     if (status != db::OpenStatus::Opened)
         throw ConnectError(cnn.openError(), status);
     // Each step catches its own failures: the upkeep never stops a logon.
-    updateMasterData(cnn);
-    checkDbObjects(cnn, globals().strDlSchema);
+    try {
+        updateMasterData(cnn);
+        checkDbObjects(cnn, globals().strDlSchema);
+    } catch (...) {
+        try {
+            cnn.rollback();
+        } catch (...) {
+            // Nothing more to undo on a connection that failed.
+        }
+    }
 }
 
 bool clsDBConnect::testConnection(const QString &strCnnStr, const QString &strUserName,
