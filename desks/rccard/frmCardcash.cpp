@@ -106,6 +106,8 @@ bool frmCardcash::checkReceipt()
 {
     if (m_txtRecptNo->text().trimmed().isEmpty())
         return true;
+    // Only a check that passes for the number now in the box opens Generate.
+    m_cmdGenerate->setEnabled(false);
     clearVehicleData();
     m_lblMaker->clear();
     m_txtVehClass->clear();
@@ -114,7 +116,6 @@ bool frmCardcash::checkReceipt()
         RcReceiptCheck check(db::cnnMain());
         const RcCheckResult result = check.check(m_txtRecptNo->text());
         if (!result.passed()) {
-            m_cmdGenerate->setEnabled(false);
             ui::Messages::information(result.message, result.title);
             return !result.focusToReceipt;
         }

@@ -235,3 +235,20 @@ TEST_F(CardcashWindow, PrintFailureKeepsTheReceiptAndSendsTheCashierToReprint)
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(CardcashWindow, FailedCheckShowsTheErrorAndClosesGenerate)
+{
+    openDesk();
+    type("txtRecptNo", demoReceipt(0));
+    ASSERT_TRUE(generateButton()->isEnabled());
+    qeb::db::cnnMain().exec("DELETE FROM owner WHERE regn_no = ?", {demoRegn(21)});
+    m_messages.clear();
+    type("txtRecptNo", demoReceipt(21));
+    ASSERT_EQ(m_messages.count(), 1);
+    EXPECT_EQ(m_messages.last().kind, MessageKind::Critical);
+    EXPECT_FALSE(generateButton()->isEnabled());
+}
+
+} // namespace
