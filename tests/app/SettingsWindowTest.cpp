@@ -293,6 +293,14 @@ TEST_F(SettingsWindow, LeavingThePasswordBox)
     w.show();
     QApplication::setActiveWindow(&w);
     ASSERT_TRUE(QTest::qWaitForWindowActive(&w));
+    // Enter on the unticked licence box goes straight to Test Connection.
+    auto *licence = child<QCheckBox>(w, "chkPelorin");
+    licence->setFocus();
+    QTest::keyClick(licence, Qt::Key_Return);
+    EXPECT_TRUE(child<QPushButton>(w, "cmdTestCnnOrcl")->isEnabled());
+    EXPECT_EQ(QApplication::focusWidget(), child<QPushButton>(w, "cmdTestCnnOrcl"));
+    child<QPushButton>(w, "cmdTestCnnOrcl")->setEnabled(false);
+
     auto *password = child<QLineEdit>(w, "txtPWDOracle");
     password->setFocus();
     QTest::keyClicks(password, QStringLiteral("secret"));
