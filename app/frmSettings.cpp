@@ -47,6 +47,15 @@ QString environment(const char *name)
     return qEnvironmentVariable(name).trimmed();
 }
 
+/// The servers offered in a list: the environment's, then this computer's.
+void addKnownServers(QComboBox *list)
+{
+    const QString host = environment("PGHOST");
+    if (!host.isEmpty())
+        list->addItem(host);
+    list->addItem(QStringLiteral("localhost"));
+}
+
 } // namespace
 
 frmSettings::frmSettings(QWidget *parent)
@@ -65,12 +74,7 @@ frmSettings::frmSettings(QWidget *parent)
     if (m_dlOnly.server->count() <= 1)
         GetDrivers2();
     m_dl.server->clear();
-    m_dl.server->addItems([this] {
-        QStringList items;
-        for (int i = 0; i < m_rc.server->count(); ++i)
-            items << m_rc.server->itemText(i);
-        return items;
-    }());
+    addKnownServers(m_dl.server);
     for (Fields *f : {&m_rc, &m_dl, &m_dlOnly}) {
         f->server->setCurrentText(environment("PGHOST"));
         f->port->setText(environment("PGPORT"));
@@ -86,18 +90,12 @@ frmSettings::~frmSettings() = default;
 
 void frmSettings::GetDrivers()
 {
-    const QString host = environment("PGHOST");
-    if (!host.isEmpty())
-        m_rc.server->addItem(host);
-    m_rc.server->addItem(QStringLiteral("localhost"));
+    addKnownServers(m_rc.server);
 }
 
 void frmSettings::GetDrivers2()
 {
-    const QString host = environment("PGHOST");
-    if (!host.isEmpty())
-        m_dlOnly.server->addItem(host);
-    m_dlOnly.server->addItem(QStringLiteral("localhost"));
+    addKnownServers(m_dlOnly.server);
 }
 
 QGroupBox *frmSettings::buildFields(const QString &name, const QString &caption,
