@@ -14,6 +14,7 @@
 #include <QApplication>
 #include <QDir>
 #include <QLockFile>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QStandardPaths>
@@ -234,6 +235,18 @@ TEST_F(Logon, ExitButtonAndClosingEndTheProgram)
     again->show();
     again->close();
     EXPECT_EQ(endCalls, 2);
+}
+
+TEST_F(Logon, EscapeLeavesTheWindowOpen)
+{
+    writeSettings();
+    std::unique_ptr<shell::frmLogon> logon(loadedLogon());
+    logon->show();
+    for (const char *box : {"txtUser", "txtPassword"})
+        QTest::keyClick(logon->findChild<QLineEdit *>(QString::fromLatin1(box)), Qt::Key_Escape);
+    QTest::keyClick(logon.get(), Qt::Key_Escape);
+    EXPECT_TRUE(logon->isVisible());
+    EXPECT_EQ(endCalls, 0);
 }
 
 TEST_F(Logon, LicenceSchemaOfBlanksIsEmpty)
