@@ -173,6 +173,15 @@ TEST_F(Upkeep, FirstConnectCreatesEverythingAndTheSecondChangesNothing)
     EXPECT_EQ(count(QStringLiteral("SELECT count(*) FROM tpx_menu_master"
                                    " WHERE slno BETWEEN 193 AND 199")),
               0);
+    EXPECT_EQ(menuCatalogue().size(), 177);
+    for (const MenuRow &row : menuCatalogue()) {
+        EXPECT_EQ(count(QStringLiteral("SELECT count(*) FROM tpx_menu_master WHERE slno = ?"
+                                       " AND module = ? AND \"desc\" IS NOT DISTINCT FROM ?"),
+                        {row.slno, QString::fromLatin1(row.module),
+                         QString::fromLatin1(row.desc)}),
+                  1)
+            << row.slno;
+    }
 
     const QString before = rowVersions();
     const int mark = lastDdl();
