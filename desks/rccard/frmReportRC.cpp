@@ -10,6 +10,7 @@
 #include "platform/ui/MaskedDateBox.h"
 #include "platform/ui/Messages.h"
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QGridLayout>
 #include <QGroupBox>
@@ -77,6 +78,16 @@ void frmReportRC::keyPressEvent(QKeyEvent *event)
         return;
     }
     ui::Form::keyPressEvent(event);
+}
+
+void frmReportRC::closeEvent(QCloseEvent *event)
+{
+    // Leaving the report hands the main window its own status text back.
+    for (QWidget *top : QApplication::topLevelWidgets()) {
+        if (auto *panel = top->findChild<QLabel *>(QStringLiteral("MainStatusBarPanel1")))
+            panel->setText(QStringLiteral("Main Menu Of Regional Dorum"));
+    }
+    ui::Form::closeEvent(event);
 }
 
 void frmReportRC::generate()

@@ -299,3 +299,16 @@ TEST_F(DayReport, OtherUsersAndDaysGiveNothing)
 }
 
 } // namespace
+
+namespace {
+
+TEST(RcLayouts, EveryStoredLayoutOfTheDeskReads)
+{
+    for (const char *name :
+         {"rptRCreceipt", "rptDetailsRC", "rptConsolidated", "rptConsolidated1", "rptDLreceipt"}) {
+        EXPECT_NO_THROW(qeb::report::Report::fromResource("rccard", QString::fromLatin1(name)))
+            << name;
+    }
+}
+
+} // namespace

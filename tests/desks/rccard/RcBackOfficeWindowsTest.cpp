@@ -276,6 +276,13 @@ TEST_F(BackOfficeWindow, DayReportPreviewsTheConsolidatedStatement)
     QTest::keyClick(child<QCheckBox>("chkCon"), Qt::Key_Escape);
     EXPECT_TRUE(m_window->isVisible());
     EXPECT_EQ(focused(), button("cmdExit"));
+
+    QWidget mainWindow;
+    auto *panel = new QLabel(QStringLiteral("RC Card Receipt - Day Wise Report"), &mainWindow);
+    panel->setObjectName(QStringLiteral("MainStatusBarPanel1"));
+    mainWindow.show();
+    button("cmdExit")->click();
+    EXPECT_EQ(panel->text(), "Main Menu Of Regional Dorum");
 }
 
 } // namespace
