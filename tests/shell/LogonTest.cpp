@@ -32,36 +32,69 @@ class Logon : public ShellFixture
 {
 };
 
-TEST_F(Logon, CashierSeesExactlyHisGrantsUnderCatalogueCaptions)
+/// Items every user sees, whatever he is granted.
+const QStringList kAlwaysShown = {
+    QStringLiteral("rassdtls(130)=Vehicle Track Details"),
+    QStringLiteral("mnuUserWiseStock(86)=User Wise Stock"),
+    QStringLiteral("rpdl(229)=Day Wise Application For Lerner License"),
+    QStringLiteral("rpdl(230)=Day  Wise Approval for Lerner License"),
+    QStringLiteral("exit=Exit"),
+};
+
+struct UserMenu
 {
-    shell::frmMainMenu *mainMenu = logOn(QStringLiteral("CASHIER1"), QStringLiteral("cash123"));
+    const char *user;
+    const char *password;
+    QStringList granted; ///< "key=caption" of the granted items, in menu order
+};
+
+class LogonMenu : public ShellFixture, public testing::WithParamInterface<UserMenu>
+{
+};
+
+TEST_P(LogonMenu, UserSeesExactlyHisGrantsUnderCatalogueCaptions)
+{
+    shell::frmMainMenu *mainMenu = logOn(QString::fromLatin1(GetParam().user),
+                                         QString::fromLatin1(GetParam().password));
     ASSERT_NE(mainMenu, nullptr);
     EXPECT_TRUE(mainMenu->isVisible());
-    EXPECT_EQ(app::globals().strCurrentUser, QStringLiteral("CASHIER1"));
-    const QStringList expected = {
-        QStringLiteral("rccash(4)=RC Card Cash Receipt"),
-        QStringLiteral("rccrfr(17)=RC Card Cash Receipt ( Reprint )"),
-        QStringLiteral("rrrcc(15)=RC Card Receipt - Day Wise Report"),
-        QStringLiteral("tc(20)=Arrear Tax Collection"),
-        QStringLiteral("rpotc(21)=Re-Print of Arrear Tax Receipt"),
-        QStringLiteral("dwra(24)=Day Wise Report (Arrear Tax)"),
-        QStringLiteral("aotc(53)=Misc Collection"),
-        QStringLiteral("roaotc(55)=Report On MISC. Collection"),
-        QStringLiteral("rassdtls(130)=Vehicle Track Details"),
-        QStringLiteral("enfcoll(64)=Enforcement - Collection"),
-        QStringLiteral("mnuFormSales(81)=Form Sales"),
-        QStringLiteral("mnuDailySalesReport(83)=Daily Sales Report"),
-        QStringLiteral("mnuUserWiseStock(86)=User Wise Stock"),
-        QStringLiteral("dlccr(90)=DL Card Cash Receipt"),
-        QStringLiteral("dlccrfrp(93)=DL Card Cash Receipt  For Re-print"),
-        QStringLiteral("rpdl(96)=(MIS) Day Wise Report"),
-        QStringLiteral("rpdl(229)=Day Wise Application For Lerner License"),
-        QStringLiteral("rpdl(230)=Day  Wise Approval for Lerner License"),
-        QStringLiteral("exit=Exit"),
-    };
-    EXPECT_EQ(reachableItems(mainMenu), expected);
+    EXPECT_EQ(app::globals().strCurrentUser, QString::fromLatin1(GetParam().user));
+    QStringList items = reachableItems(mainMenu);
+    for (const QString &always : kAlwaysShown)
+        EXPECT_EQ(items.removeAll(always), 1) << always.toStdString();
+    EXPECT_EQ(items, GetParam().granted);
     EXPECT_TRUE(messages.messages().isEmpty());
 }
+
+std::string userMenuName(const testing::TestParamInfo<UserMenu> &info)
+{
+    return info.param.user;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    DemoUsers, LogonMenu,
+    testing::Values(
+        UserMenu{"CASHIER1", "cash123",
+                 {QStringLiteral("rccash(4)=RC Card Cash Receipt"),
+                  QStringLiteral("rccrfr(17)=RC Card Cash Receipt ( Reprint )"),
+                  QStringLiteral("rrrcc(15)=RC Card Receipt - Day Wise Report"),
+                  QStringLiteral("tc(20)=Arrear Tax Collection"),
+                  QStringLiteral("rpotc(21)=Re-Print of Arrear Tax Receipt"),
+                  QStringLiteral("dwra(24)=Day Wise Report (Arrear Tax)"),
+                  QStringLiteral("aotc(53)=Misc Collection"),
+                  QStringLiteral("roaotc(55)=Report On MISC. Collection"),
+                  QStringLiteral("enfcoll(64)=Enforcement - Collection"),
+                  QStringLiteral("mnuFormSales(81)=Form Sales"),
+                  QStringLiteral("mnuDailySalesReport(83)=Daily Sales Report"),
+                  QStringLiteral("dlccr(90)=DL Card Cash Receipt"),
+                  QStringLiteral("dlccrfrp(93)=DL Card Cash Receipt  For Re-print"),
+                  QStringLiteral("rpdl(96)=(MIS) Day Wise Report")}},
+        UserMenu{"CASHIER2", "cash456",
+                 {QStringLiteral("rccash(4)=RC Card Cash Receipt"),
+                  QStringLiteral("rccrfr(17)=RC Card Cash Receipt ( Reprint )"),
+                  QStringLiteral("rrrcc(15)=RC Card Receipt - Day Wise Report")}},
+        UserMenu{"CLERK1", "clerk123", {}}),
+    userMenuName);
 
 TEST_F(Logon, AdministratorSeesEveryGrantableItem)
 {
