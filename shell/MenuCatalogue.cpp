@@ -507,15 +507,6 @@ const MenuEntry *MenuCatalogue::entryForSerial(int serial) const
     return it == bySerial.constEnd() ? nullptr : &m_entries[*it];
 }
 
-const MenuEntry *MenuCatalogue::find(const QString &control, int index) const
-{
-    for (const MenuEntry &e : m_entries) {
-        if (e.kind != EntryKind::Separator && e.control == control && e.index == index)
-            return &e;
-    }
-    return nullptr;
-}
-
 QStringList MenuCatalogue::windowNames() const
 {
     QStringList names;

@@ -22,8 +22,6 @@ public:
 
     /// The entry a grant of @p serial shows, nullptr when no entry carries that serial.
     const MenuEntry *entryForSerial(int serial) const;
-    /// The entry with this control name and index (-1 for a plain control).
-    const MenuEntry *find(const QString &control, int index = -1) const;
     /// Whether a grant replaces the item's caption by the catalogue text (all but "New User").
     static bool grantSetsCaption(int serial) { return serial != 1; }
     /// Every window name the catalogue can open, each once, in menu order.
