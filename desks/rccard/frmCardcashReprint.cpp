@@ -18,6 +18,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QTimer>
 #include <QVBoxLayout>
 
 namespace qeb::rccard {
@@ -67,6 +68,11 @@ frmCardcashReprint::frmCardcashReprint(QWidget *parent)
 
     // Exit takes the focus, so the check runs before it: only Esc leaves unchecked.
     addLeaveCheck(m_txtrecptNo, [this] { return checkReceipt(); });
+    // Enter in the receipt box is two Tab keystrokes: after a passed check the
+    // focus moves on once more.
+    connect(this, &ui::Form::enterPressed, this, [this](QWidget *control) {
+        m_enterInBox = control == m_txtrecptNo;
+    });
     connect(m_cmdGenerate, &QPushButton::clicked, this, &frmCardcashReprint::reprint);
     connect(m_cmdexit, &QPushButton::clicked, this, &QWidget::close);
     wireDayTotal(m_cmdShowTotal, m_label6, m_lblAmount);
@@ -88,6 +94,7 @@ void frmCardcashReprint::clearShown()
 
 bool frmCardcashReprint::checkReceipt()
 {
+    const bool enterInBox = std::exchange(m_enterInBox, false);
     clearShown();
     try {
         const auto shown = RcReprint(db::cnnMain()).find(m_txtrecptNo->text());
@@ -101,6 +108,8 @@ bool frmCardcashReprint::checkReceipt()
         m_lblMaker->setText(shown->maker);
         m_lblFncrNm->setText(shown->financier);
         m_cmdGenerate->setEnabled(true);
+        if (enterInBox)
+            QTimer::singleShot(0, this, [this] { focusNextChild(); });
     } catch (const std::exception &e) {
         showCritical(e);
     }

@@ -33,6 +33,7 @@ private:
     QPushButton *m_cmdShowTotal;
     QLabel *m_label6;
     QLabel *m_lblAmount;
+    bool m_enterInBox = false;
 };
 
 } // namespace qeb::rccard

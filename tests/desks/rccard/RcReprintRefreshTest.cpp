@@ -79,6 +79,17 @@ TEST_F(ReprintWindow, UnknownReceiptKeepsTheFocusAndExitWaitsForTheCheck)
     EXPECT_TRUE(m_window->isVisible());
 }
 
+TEST_F(ReprintWindow, EnterInTheReceiptBoxMovesOnTwice)
+{
+    open(new frmCardcashReprint);
+    type("txtrecptNo", demoReceipt(3), Qt::Key_Return);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(focused(), child<QPushButton>("cmdexit"));
+    type("txtrecptNo", demoReceipt(3), Qt::Key_Tab);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(focused(), child<QPushButton>("cmdGenerate"));
+}
+
 TEST_F(ReprintWindow, RevokedCardPrintsItsReprintNumber)
 {
     ASSERT_TRUE(RevokeForReprint(qeb::db::cnnMain()).revoke("D0000005"));
