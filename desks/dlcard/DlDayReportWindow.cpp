@@ -4,7 +4,6 @@
 #include "app/AmountToWords.h"
 #include "app/Globals.h"
 #include "desks/dlcard/Controls.h"
-#include "desks/dlcard/DlReportOutlet.h"
 #include "desks/dlcard/Guarded.h"
 #include "desks/dlcard/LicenceTables.h"
 #include "platform/db/Connections.h"
@@ -167,7 +166,7 @@ void DlDayReportWindow::consolidated(DlFeeReportGateway &gateway, const QDate &d
     } else {
         statement.bindPrintStub(QStringLiteral("DL"), QStringLiteral("Print DL"));
     }
-    DlReportOutlet::preview(statement, this);
+    statement.showPreview(report::PreviewMode::ModalMaximized, this);
 }
 
 void DlDayReportWindow::details(DlFeeReportGateway &gateway, const QDate &day,
@@ -200,7 +199,7 @@ void DlDayReportWindow::details(DlFeeReportGateway &gateway, const QDate &day,
         list.setCaption(footer, QStringLiteral("lblreceiptCount"), totals.count);
     }
     list.setData(rows);
-    DlReportOutlet::preview(list, this);
+    list.showPreview(report::PreviewMode::ModalMaximized, this);
 }
 
 } // namespace qeb::dlcard

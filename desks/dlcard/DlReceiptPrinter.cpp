@@ -3,7 +3,6 @@
 
 #include "app/Globals.h"
 #include "desks/dlcard/DlReceiptQuery.h"
-#include "desks/dlcard/DlReportOutlet.h"
 #include "desks/dlcard/LicenceTables.h"
 #include "platform/db/Connection.h"
 #include "platform/db/DbError.h"
@@ -12,6 +11,14 @@
 #include <QLocale>
 
 namespace qeb::dlcard {
+
+namespace {
+report::RenderedDocument &lastDocument()
+{
+    static report::RenderedDocument doc;
+    return doc;
+}
+} // namespace
 
 DlReceiptPrinter::DlReceiptPrinter(db::Connection &connection, const QString &schema)
     : m_cnn(connection)
@@ -72,12 +79,24 @@ print::PrintResult DlReceiptPrinter::printReceipt(const QString &receiptNo)
     const db::Recordset rows = DlReceiptQuery(m_cnn, m_schema).byReceiptNo(receiptNo);
     if (rows.isEmpty())
         throw db::DbError(QStringLiteral("The receipt %1 was not found.").arg(receiptNo));
-    return DlReportOutlet::print(fill(rows, false));
+    return print(fill(rows, false));
 }
 
 print::PrintResult DlReceiptPrinter::printReprint(const db::Recordset &rows)
 {
-    return DlReportOutlet::print(fill(rows, true));
+    return print(fill(rows, true));
+}
+
+print::PrintResult DlReceiptPrinter::print(const report::Report &receipt)
+{
+    // Laid out once: the same pages go to the printer and stay for a look.
+    lastDocument() = receipt.render();
+    return report::Report::printDocument(lastDocument(), receipt.name());
+}
+
+const report::RenderedDocument &DlReceiptPrinter::lastPrinted()
+{
+    return lastDocument();
 }
 
 } // namespace qeb::dlcard

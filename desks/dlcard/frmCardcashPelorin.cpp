@@ -5,7 +5,6 @@
 #include "app/Globals.h"
 #include "app/ReceiptBooks.h"
 #include "desks/dlcard/DlCardOnlyGateway.h"
-#include "desks/dlcard/DlReportOutlet.h"
 #include "desks/dlcard/DlWindowParts.h"
 #include "desks/dlcard/Guarded.h"
 #include "desks/dlcard/LicenceTables.h"
@@ -126,7 +125,7 @@ void frmCardcashPelorin::takeFee()
     receipt.setCaption(QStringLiteral("Section2"), QStringLiteral("lblRTOName"),
                        app::globals().strOfficeHead);
     receipt.bindPrintStub(QStringLiteral("DL"), QStringLiteral("Print DL Info"));
-    DlReportOutlet::preview(receipt, this);
+    receipt.showPreview(report::PreviewMode::ModalMaximized, this);
 
     app::clearControls(this);
     showFeeLine();

@@ -73,7 +73,7 @@ TEST_F(DayReports, ConsolidatedStatementOfTheBatchDesk)
     ASSERT_TRUE(showActive(&window));
     generate(window, today, "chkCon");
     ASSERT_EQ(m_documents.size(), 1u) << messageTexts().join(QLatin1Char('\n')).toStdString();
-    EXPECT_EQ(m_documentNames.last(), QStringLiteral("rptConsolidated"));
+    EXPECT_EQ(m_documentTitles.last(), QStringLiteral("Consolidated Cash Collection Report :"));
     EXPECT_EQ(text("lblCashCollection"), QStringLiteral("40100"));
     EXPECT_EQ(text("lblreceiptCount"), QStringLiteral("3"));
     EXPECT_EQ(text("lbluser"), QStringLiteral("CASHIER1"));
@@ -92,7 +92,7 @@ TEST_F(DayReports, DetailListOfTheBatchDeskInReceiptOrder)
     ASSERT_TRUE(showActive(&window));
     generate(window, today, "chkDet");
     ASSERT_EQ(m_documents.size(), 1u) << messageTexts().join(QLatin1Char('\n')).toStdString();
-    EXPECT_EQ(m_documentNames.last(), QStringLiteral("DataReport1"));
+    EXPECT_EQ(m_documentTitles.last(), QStringLiteral("Collection report of DL"));
     const auto numbers = m_documents.back().findAll(QStringLiteral("acc_no"));
     ASSERT_EQ(numbers.size(), 2u);
     EXPECT_EQ(numbers.at(0).text, QStringLiteral("A142"));
@@ -132,7 +132,7 @@ TEST_F(DayReports, LicenceOnlyDeskReportsItsValidFees)
     ASSERT_TRUE(showActive(&window));
     generate(window, today, "chkDet");
     ASSERT_EQ(m_documents.size(), 1u) << messageTexts().join(QLatin1Char('\n')).toStdString();
-    EXPECT_EQ(m_documentNames.last(), QStringLiteral("rptDetailsDL"));
+    EXPECT_EQ(m_documentTitles.last(), QStringLiteral("Details Cash Collection Report (DL) :"));
     const auto numbers = m_documents.back().findAll(QStringLiteral("CW_RCPT_NO"));
     ASSERT_EQ(numbers.size(), 1u);
     EXPECT_EQ(numbers.front().text, QStringLiteral("LB010001"));
@@ -143,7 +143,7 @@ TEST_F(DayReports, LicenceOnlyDeskReportsItsValidFees)
     control<QCheckBox>(&window, "chkCon")->click();
     control<QPushButton>(&window, "cmdGen")->click();
     ASSERT_EQ(m_documents.size(), 2u);
-    EXPECT_EQ(m_documentNames.last(), QStringLiteral("rptConsolidatedPelorin"));
+    EXPECT_EQ(m_documentTitles.last(), QStringLiteral("Consolidated Cash Collection Report (DL) :"));
     EXPECT_EQ(text("lblreceiptCount"), QStringLiteral("1"));
 
     generate(window, today.addDays(-30), nullptr);

@@ -3,12 +3,12 @@
 
 #include "app/Globals.h"
 #include "app/OwnTablesUpkeep.h"
-#include "desks/dlcard/DlReportOutlet.h"
 #include "platform/db/Connection.h"
 #include "platform/db/Connections.h"
 #include "platform/report/Report.h"
 
 #include <QApplication>
+#include <QDir>
 #include <QTest>
 
 namespace qeb::dlcard::test {
@@ -34,15 +34,18 @@ void DlCardFixture::SetUp()
                         " status, current_no, start_no, end_no, issue_dt, user_id)"
                         " VALUES (1, 'CASHIER1', 'A1', 'R', '42', '1', '100', current_date,"
                         " 'ADMIN')"));
-    DlReportOutlet::setObserver([this](const report::Report &report) {
-        m_documents.push_back(report.render());
-        m_documentNames << report.name();
+    report::Report::setPreviewRecorder([this](const report::PreviewRequest &request) {
+        // Every licence card window previews maximised and modal.
+        EXPECT_EQ(request.mode, report::PreviewMode::ModalMaximized);
+        m_documents.push_back(request.document);
+        m_documentTitles << request.document.title;
     });
 }
 
 void DlCardFixture::TearDown()
 {
-    DlReportOutlet::setObserver({});
+    report::Report::setPreviewRecorder({});
+    qunsetenv("QEB_PRINT_DIR");
     db::cnnMain().close();
     app::resetGlobals();
 }
@@ -60,6 +63,11 @@ db::Recordset DlCardFixture::query(const QString &sql, const QVariantList &param
 QVariant DlCardFixture::scalar(const QString &sql, const QVariantList &params)
 {
     return db::cnnMain().scalar(sql, params);
+}
+
+QStringList DlCardFixture::printedFiles() const
+{
+    return QDir(m_printDir.path()).entryList(QDir::Files, QDir::Name);
 }
 
 QStringList DlCardFixture::messageTexts() const

@@ -26,8 +26,8 @@ Widget *control(QWidget *window, const char *name)
 
 /// A fresh demo database with the program's own licence tables, the
 /// program's connection open on it, CASHIER1 logged on with a running
-/// licence book A1 at 42 of 100, messages recorded and every report sent
-/// by the licence windows rendered into documents().
+/// licence book A1 at 42 of 100, messages recorded, every preview recorded
+/// instead of shown and every print job written as a PDF file in the print folder.
 class DlCardFixture : public ::testing::Test
 {
 protected:
@@ -41,12 +41,15 @@ protected:
 
     /// The texts of the recorded messages, oldest first.
     QStringList messageTexts() const;
+    /// The files the print jobs wrote, by name.
+    QStringList printedFiles() const;
 
     qeb::test::TestDatabase m_db;
     ui::MessageRecorder m_messages;
     QTemporaryDir m_printDir;
+    /// The previews asked for, oldest first, and their window titles.
     std::vector<report::RenderedDocument> m_documents;
-    QStringList m_documentNames;
+    QStringList m_documentTitles;
 };
 
 } // namespace qeb::dlcard::test

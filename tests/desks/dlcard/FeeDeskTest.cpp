@@ -5,6 +5,7 @@
 
 #include "app/Globals.h"
 #include "desks/dlcard/DlFeeDeskGateway.h"
+#include "desks/dlcard/DlReceiptPrinter.h"
 #include "desks/dlcard/FlexGrid.h"
 #include "desks/dlcard/frmPelorinFeesTemp.h"
 #include "platform/db/Connection.h"
@@ -307,8 +308,8 @@ TEST_F(FeeDeskWindow, ChargesAndPrintsOneApplication)
     ASSERT_TRUE(generate->isEnabled());
 
     generate->click();
-    ASSERT_EQ(m_documents.size(), 1u) << messageTexts().join(QLatin1Char('\n')).toStdString();
-    const report::RenderedDocument &doc = m_documents.front();
+    ASSERT_EQ(printedFiles().size(), 1) << messageTexts().join(QLatin1Char('\n')).toStdString();
+    const report::RenderedDocument &doc = DlReceiptPrinter::lastPrinted();
     auto text = [&doc](const char *label) {
         const auto item = doc.find(QString::fromLatin1(label));
         return item ? item->text : QStringLiteral("<missing>");
@@ -412,7 +413,7 @@ TEST_F(FeeDeskWindow, GenerateWithoutABookWritesNothing)
     EXPECT_EQ(m_messages.last().kind, ui::MessageKind::Critical);
     EXPECT_TRUE(m_messages.last().text.startsWith(QStringLiteral("ERROR :")));
     EXPECT_EQ(scalar(QStringLiteral("SELECT count(*) FROM pelorin.tpx_40")).toInt(), 0);
-    EXPECT_TRUE(m_documents.empty());
+    EXPECT_TRUE(printedFiles().isEmpty());
 }
 
 TEST_F(FeeDeskWindow, ReceiptPrintsWhenTheLicenceHasNoClassesOrTheCashierNoUserRow)
@@ -423,9 +424,10 @@ TEST_F(FeeDeskWindow, ReceiptPrintsWhenTheLicenceHasNoClassesOrTheCashierNoUserR
     enterApplication(QStringLiteral("5001"));
     submit->click();
     generate->click();
-    ASSERT_EQ(m_documents.size(), 1u);
-    EXPECT_EQ(m_documents.front().find(QStringLiteral("lblRcptNo"))->text, QStringLiteral("A142"));
-    EXPECT_TRUE(m_documents.front().findAll(QStringLiteral("Text1")).empty());
+    ASSERT_EQ(printedFiles().size(), 1);
+    const report::RenderedDocument &doc = DlReceiptPrinter::lastPrinted();
+    EXPECT_EQ(doc.find(QStringLiteral("lblRcptNo"))->text, QStringLiteral("A142"));
+    EXPECT_TRUE(doc.findAll(QStringLiteral("Text1")).empty());
 }
 
 TEST_F(FeeDeskWindow, PrintFailureKeepsTheFeeAndAsksForAReprint)

@@ -3,6 +3,7 @@
 #include "tests/desks/dlcard/DlCardFixture.h"
 
 #include "desks/dlcard/DlFeeDeskGateway.h"
+#include "desks/dlcard/DlReceiptPrinter.h"
 #include "desks/dlcard/DlReprintMarkGateway.h"
 #include "desks/dlcard/FlexGrid.h"
 #include "desks/dlcard/frmCardcashPelorinReprint.h"
@@ -61,8 +62,8 @@ TEST_F(Reprints, ReprintPrintsTheStoredReceiptMarkedAsReprinted)
     EXPECT_EQ(control<QLineEdit>(&window, "txtName")->text(), QStringLiteral("ARUP"));
     ASSERT_TRUE(generate->isEnabled());
     generate->click();
-    ASSERT_EQ(m_documents.size(), 1u);
-    const report::RenderedDocument &doc = m_documents.front();
+    ASSERT_EQ(printedFiles().size(), 1);
+    const report::RenderedDocument &doc = DlReceiptPrinter::lastPrinted();
     EXPECT_EQ(doc.find(QStringLiteral("lblRcptNo"))->text, QStringLiteral("A142 (Reprinted)"));
     EXPECT_EQ(doc.find(QStringLiteral("lblApNo"))->text, QStringLiteral("5001"));
     EXPECT_EQ(doc.find(QStringLiteral("lblFeesAMT"))->text, QStringLiteral("Rs.50/- only"));
@@ -73,7 +74,7 @@ TEST_F(Reprints, ReprintPrintsTheStoredReceiptMarkedAsReprinted)
     // The emptied box finds nothing.
     generate->click();
     EXPECT_EQ(m_messages.last().text, QStringLiteral("No record found."));
-    EXPECT_EQ(m_documents.size(), 1u);
+    EXPECT_EQ(printedFiles().size(), 1);
 }
 
 TEST_F(Reprints, ReprintFindsNothingForAnUnknownOrMarkedApplication)
