@@ -100,6 +100,7 @@ TEST_F(CardcashWindow, GenerateStoresPrintsAndClearsForTheNextReceipt)
     EXPECT_FALSE(child("lblFncrNm")->text().isEmpty());
     const QString financier = child("lblFncrNm")->text();
     const QString vehClass = child("txtVehClass")->text();
+    const QString maker = child("lblMaker")->text();
     EXPECT_EQ(focused(), generateButton());
 
     QTest::keyClick(generateButton(), Qt::Key_Return);
@@ -126,6 +127,12 @@ TEST_F(CardcashWindow, GenerateStoresPrintsAndClearsForTheNextReceipt)
     EXPECT_EQ(printed("lblchesisNo"), owner.text("chasi_no"));
     EXPECT_EQ(printed("lblEngNo"), owner.text("eng_no"));
     EXPECT_EQ(printed("lblVehCl"), vehClass);
+    EXPECT_EQ(printed("lblMaker"), maker);
+    EXPECT_FALSE(maker.isEmpty());
+    EXPECT_EQ(printed("lblCuCap").toDouble(), owner.number("cubic_cap"));
+    EXPECT_EQ(printed("lblAdd"), QStringList({owner.text("padd1"), owner.text("padd2"),
+                                              owner.text("pcity"), owner.text("ppincode")})
+                                     .join(' '));
     EXPECT_EQ(printed("lblFnCr"), financier);
     EXPECT_EQ(printed("lblModel"), owner.text("maker_model"));
     EXPECT_EQ(printed("lblNm"), owner.text("o_name"));
