@@ -14,6 +14,7 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QListWidget>
+#include <QMouseEvent>
 #include <QPushButton>
 #include <QVBoxLayout>
 
@@ -201,10 +202,9 @@ void frmAuthentication::buildControls()
         return [this, step] { runHandler([this, step] { (this->*step)(); }); };
     };
     connect(m_cmdClick, &QPushButton::clicked, this, handler(&frmAuthentication::showStep));
-    connect(m_list1, &QListWidget::itemDoubleClicked, this,
-            [this] { runHandler([this] { moveCurrent(m_list1, m_list2); }); });
-    connect(m_list2, &QListWidget::itemDoubleClicked, this,
-            [this] { runHandler([this] { moveCurrent(m_list2, m_list1); }); });
+    // A double-click anywhere in a list counts, also where no entry is.
+    m_list1->viewport()->installEventFilter(this);
+    m_list2->viewport()->installEventFilter(this);
     connect(m_command4, &QPushButton::clicked, this,
             [this] { runHandler([this] { moveSelected(m_list1, m_list2); }); });
     connect(m_command6, &QPushButton::clicked, this,
@@ -239,6 +239,17 @@ void frmAuthentication::showinlist()
 
 bool frmAuthentication::eventFilter(QObject *watched, QEvent *event)
 {
+    if (event->type() == QEvent::MouseButtonDblClick
+        && static_cast<QMouseEvent *>(event)->button() == Qt::LeftButton) {
+        if (watched == m_list1->viewport()) {
+            runHandler([this] { moveCurrent(m_list1, m_list2); });
+            return true;
+        }
+        if (watched == m_list2->viewport()) {
+            runHandler([this] { moveCurrent(m_list2, m_list1); });
+            return true;
+        }
+    }
     if (watched == m_cmbUser && event->type() == QEvent::FocusOut) {
         const auto reason = static_cast<QFocusEvent *>(event)->reason();
         // The drop-down and a message box only borrow the focus.

@@ -232,6 +232,22 @@ TEST_F(frmAuthenticationTest, AUserIdWithBlanksIsGrantedUnderItsTrimmedId)
     EXPECT_EQ(loginGrants(QStringLiteral(" PADDED ")), QList<int>{35});
 }
 
+TEST_F(frmAuthenticationTest, ADoubleClickWhereNoEntryIsSaysSoAndArmsUpdate)
+{
+    chooseUser(QStringLiteral("NOPERM"));
+    ASSERT_EQ(m_list2->count(), 0);
+    const int available = m_list1->count();
+
+    QTest::mouseDClick(m_list2->viewport(), Qt::LeftButton, {}, QPoint(5, 5));
+
+    EXPECT_EQ(m_messages.last(), (Message{MessageKind::Information,
+                                          QString(ui::kApplicationTitle),
+                                          QStringLiteral("No menu is selected.")}));
+    EXPECT_EQ(m_list2->count(), 0);
+    EXPECT_EQ(m_list1->count(), available);
+    EXPECT_TRUE(m_update->isEnabled());
+}
+
 TEST_F(frmAuthenticationTest, GiveButtonNeedsSeveralSelectedEntries)
 {
     chooseUser(QStringLiteral("CASHIER2"));
