@@ -2,6 +2,7 @@
 #include "shell/clsCheckUser.h"
 
 #include "app/Globals.h"
+#include "app/RecordsetHelpers.h"
 #include "platform/db/Connection.h"
 #include "platform/db/ConnectionParams.h"
 #include "platform/db/Connections.h"
@@ -11,7 +12,6 @@
 
 #include <QCryptographicHash>
 #include <QDate>
-#include <QLocale>
 
 namespace qeb::shell {
 
@@ -30,20 +30,6 @@ const QString kLoginJoin = QStringLiteral(
     "FROM USERS, USR_PERMISSIONS, MENU_MASTER "
     "WHERE USERS.USER_ID = USR_PERMISSIONS.USER_ID "
     "AND MENU_MASTER.INTERNAL_NAME = USR_PERMISSIONS.INTERNAL_NAME");
-
-/// A close date typed in any of the program's date forms.
-QDate readDate(const QString &text)
-{
-    const QString t = text.trimmed();
-    static const char *const formats[] = {"dd-MMM-yyyy", "d-MMM-yyyy", "dd/MM/yyyy",
-                                          "d/M/yyyy",    "dd.MM.yyyy", "yyyy-MM-dd"};
-    for (const char *format : formats) {
-        const QDate d = QLocale::c().toDate(t, QString::fromLatin1(format));
-        if (d.isValid())
-            return d;
-    }
-    return {};
-}
 
 } // namespace
 
@@ -459,7 +445,7 @@ QString clsCheckUser::UpdateCashClose(const QString &strUserID, const QString &s
 {
     try {
         db::Transaction tx(m_main);
-        const QDate closeDate = readDate(strCloseDt);
+        const QDate closeDate = app::parseDateText(strCloseDt);
         if (closeDate.isValid()) {
             m_main.exec(QStringLiteral("UPDATE USERS SET CLOSE_CASH_DT = ?, CLOSE_CASH = ? "
                                        "WHERE USER_ID = ?"),
