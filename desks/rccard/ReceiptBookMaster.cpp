@@ -50,7 +50,8 @@ QStringList ReceiptBookMaster::users()
 QStringList userIds(db::Connection &connection)
 {
     QStringList ids;
-    const db::Recordset rs = connection.query(QStringLiteral("SELECT DISTINCT user_id FROM users"));
+    const db::Recordset rs =
+        connection.query(QStringLiteral("SELECT DISTINCT user_id FROM users"));
     for (const auto &row : rs.rows())
         ids << row.value(0).toString();
     return ids;
@@ -113,7 +114,8 @@ ReceiptBookMaster::Refusal ReceiptBookMaster::allot(const Allotment &a,
         if (end >= from && end <= to)
             return Refusal::EndIssued;
     }
-    const QVariant last = m_cnn.scalar(QStringLiteral("SELECT max(slno) FROM tpx_carduserreceipt"));
+    const QVariant last =
+        m_cnn.scalar(QStringLiteral("SELECT max(slno) FROM tpx_carduserreceipt"));
     if (firstBook)
         *firstBook = last.isNull();
     const qint64 slno = last.isNull() ? 1 : last.toLongLong() + 1;

@@ -56,7 +56,8 @@ frmReceiptMaster::frmReceiptMaster(QWidget *parent)
     ui::makeUpperCase(m_txtBookNo);
     m_txtstartNo = addRowBox(grid, 2, QStringLiteral("txtstartNo"),
                              QStringLiteral("Start Receipt No. :"));
-    m_txtEndNo = addRowBox(grid, 3, QStringLiteral("txtEndNo"), QStringLiteral("End Receipt No. :"));
+    m_txtEndNo =
+        addRowBox(grid, 3, QStringLiteral("txtEndNo"), QStringLiteral("End Receipt No. :"));
     m_txtCurNo = addRowBox(grid, 4, QStringLiteral("txtCurNo"),
                            QStringLiteral("Current Receipt No. :"));
     for (QLineEdit *box : {m_txtstartNo, m_txtEndNo, m_txtCurNo})

@@ -40,8 +40,8 @@ frmStatus_Delivery::frmStatus_Delivery(QWidget *parent)
     entryLayout->addWidget(m_txtregs);
     entryLayout->addWidget(m_txtno);
 
-    auto *stages = new QGroupBox(QStringLiteral("Date                              Work Done By - "),
-                                 this);
+    auto *stages =
+        new QGroupBox(QStringLiteral("Date                              Work Done By - "), this);
     stages->setEnabled(false);
     auto *grid = new QGridLayout(stages);
     const std::pair<const char *, const char *> rows[] = {

@@ -203,8 +203,9 @@ TEST_F(ReceiptBooks, LicenceTwinIsNamedByItsSchemaAndABadSchemaIsRefused)
     auto issued = takeCommitted(service, "DLCASH");
     ASSERT_TRUE(issued);
     EXPECT_EQ(issued->receiptNo(" "), "D1 0099");
-    EXPECT_EQ(m_cnn.scalar("SELECT current_no FROM pelorin.tpx_carduserreceipt_pelorin").toString(),
-              "0100");
+    EXPECT_EQ(
+        m_cnn.scalar("SELECT current_no FROM pelorin.tpx_carduserreceipt_pelorin").toString(),
+        "0100");
 
     rules.schema = QStringLiteral("pelorin; DROP TABLE tpx_carduserreceipt");
     ReceiptBookService hostile(m_cnn, rules);
