@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: LicenseRef-QEB
 #pragma once
 
+#include <QDate>
 #include <QString>
 
 #include <optional>
@@ -31,9 +32,10 @@ public:
     /// The valid (not cancelled) receipt with this number.
     std::optional<Summary> lookup(const QString &receiptNo);
 
-    /// Cancels a receipt of the server's day: its application rows go and the
-    /// receipt row is marked, both or neither.
-    Result cancel(const QString &receiptNo, const QString &remark);
+    /// Cancels a receipt of @p today (the workstation's date, which the cancel
+    /// has always gone by): its application rows go and the receipt row is
+    /// marked, both or neither.
+    Result cancel(const QString &receiptNo, const QString &remark, const QDate &today);
 
 private:
     db::Connection &m_cnn;

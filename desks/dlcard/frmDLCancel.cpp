@@ -10,6 +10,7 @@
 #include "platform/ui/Messages.h"
 #include "platform/ui/TextBoxes.h"
 
+#include <QDate>
 #include <QGridLayout>
 #include <QGroupBox>
 
@@ -74,7 +75,8 @@ void frmDLCancel::cancel()
 {
     using Result = DlCancelGateway::Result;
     const Result result = DlCancelGateway(db::cnnMain(), licenceSchema())
-                              .cancel(txtRcptNo->text(), txtRemark->text());
+                              .cancel(txtRcptNo->text(), txtRemark->text(),
+                                      QDate::currentDate());
     switch (result) {
     case Result::BlankRemark:
         ui::Messages::information(QStringLiteral("Please Insert The Remark !!!"));
