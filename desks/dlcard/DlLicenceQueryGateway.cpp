@@ -26,8 +26,9 @@ db::Recordset DlLicenceQueryGateway::searchLicences(const QString &dlNo, const Q
         params << likeContains(dlNo.trimmed());
     }
     if (!name.isEmpty()) {
-        // The name boxes type capitals, so a name is matched in capitals.
-        conditions << QStringLiteral("upper(dlname) LIKE ? ESCAPE '\\'");
+        // Alone, the name is matched as stored; beside a licence number, in capitals.
+        conditions << (conditions.isEmpty() ? QStringLiteral("dlname LIKE ? ESCAPE '\\'")
+                                            : QStringLiteral("upper(dlname) LIKE ? ESCAPE '\\'"));
         params << likeContains(name.trimmed());
     }
     if (!conditions.isEmpty())

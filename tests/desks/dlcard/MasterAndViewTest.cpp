@@ -131,7 +131,7 @@ class LicenceView : public DlCardFixture
 {
 };
 
-TEST_F(LicenceView, SearchMatchesTextsLiterallyAndNamesInCapitals)
+TEST_F(LicenceView, SearchMatchesTextsLiterallyAndNamesAloneAsStored)
 {
     DlLicenceQueryGateway view(db::cnnMain(), QStringLiteral("pelorin"));
     const int all = view.searchLicences({}, {}).recordCount();
@@ -143,7 +143,11 @@ TEST_F(LicenceView, SearchMatchesTextsLiterallyAndNamesInCapitals)
     const QString name = scalar(QStringLiteral("SELECT upper(dlname) FROM pelorin.ddlicense"
                                                " WHERE dlinwardno = 5001"))
                              .toString();
-    EXPECT_GE(view.searchLicences({}, name).recordCount(), 1);
+    // The name alone is compared with the stored name unchanged: small letters are not found.
+    EXPECT_EQ(view.searchLicences({}, name).recordCount(), 0);
+    EXPECT_GE(view.searchLicences({}, name.toLower()).recordCount(), 1);
+    // Beside a licence number the stored name is compared in capitals.
+    EXPECT_EQ(view.searchLicences(QStringLiteral("20010005001"), name).recordCount(), 1);
     EXPECT_EQ(view.searchLicences({}, QStringLiteral("O'BRIEN")).recordCount(), 0);
 }
 
