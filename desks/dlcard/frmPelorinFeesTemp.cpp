@@ -14,6 +14,7 @@
 
 #include <QGridLayout>
 #include <QGroupBox>
+#include <QKeyEvent>
 #include <QTableWidget>
 #include <QVBoxLayout>
 
@@ -99,6 +100,7 @@ frmPelorinFeesTemp::frmPelorinFeesTemp(QWidget *parent)
     setTabOrder(TxtDLNo, Command3);
     setTabOrder(Command3, cmdExit);
 
+    TxtAppNo->installEventFilter(this);
     resetGrid();
     addLeaveCheck(TxtAppNo, [this] { return checkApplication(); });
     setSkipsLeaveChecks(Command3);
@@ -115,6 +117,17 @@ void frmPelorinFeesTemp::showEvent(QShowEvent *event)
 {
     ui::Form::showEvent(event);
     activate();
+}
+
+bool frmPelorinFeesTemp::eventFilter(QObject *watched, QEvent *event)
+{
+    // Control keys (Ctrl+V, Ctrl+X and the like) never reach the application box.
+    if (watched == TxtAppNo && event->type() == QEvent::KeyPress) {
+        const auto *key = static_cast<QKeyEvent *>(event);
+        if ((key->modifiers() & Qt::ControlModifier) && !key->text().isEmpty())
+            return true;
+    }
+    return ui::Form::eventFilter(watched, event);
 }
 
 void frmPelorinFeesTemp::activate()

@@ -13,6 +13,7 @@
 #include "platform/db/DbError.h"
 
 #include <QApplication>
+#include <QClipboard>
 #include <QDir>
 #include <QFile>
 #include <QLabel>
@@ -385,6 +386,18 @@ INSTANTIATE_TEST_SUITE_P(
     [](const auto &info) {
         return "App" + std::string(info.param.typed) + "_" + std::to_string(info.index);
     });
+
+TEST_F(FeeDeskWindow, ApplicationBoxTakesOnlyDigitsBackspaceAndEnter)
+{
+    appNo->setFocus();
+    QTest::keyClicks(appNo, QStringLiteral("12 a3"));
+    EXPECT_EQ(appNo->text(), QStringLiteral("123"));
+    QApplication::clipboard()->setText(QStringLiteral("999"));
+    QTest::keyClick(appNo, Qt::Key_V, Qt::ControlModifier);
+    EXPECT_EQ(appNo->text(), QStringLiteral("123"));
+    QTest::keyClick(appNo, Qt::Key_Backspace);
+    EXPECT_EQ(appNo->text(), QStringLiteral("12"));
+}
 
 TEST_F(FeeDeskWindow, SubmitRefusesASecondApplication)
 {
