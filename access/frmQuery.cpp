@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: LicenseRef-QEB
 #include "access/frmQuery.h"
 
+#include "access/GridLineDelegate.h"
 #include "access/HandlerErrors.h"
 #include "access/PlainKeys.h"
 #include "platform/db/Connection.h"
@@ -149,6 +150,7 @@ void frmQuery::buildControls()
         pane.list = new ui::ReportListView;
         pane.list->setObjectName(QString::fromLatin1(spec.list));
         pane.list->setRootIsDecorated(false);
+        pane.list->setItemDelegate(new GridLineDelegate(pane.list));
         QStringList headers;
         for (const Column &column : spec.columns)
             headers.append(QString::fromLatin1(column.header));

@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: LicenseRef-QEB
 #include "access/AccessWindows.h"
+#include "access/GridLineDelegate.h"
 #include "access/frmQuery.h"
 #include "platform/db/Connection.h"
 #include "platform/db/Connections.h"
@@ -143,6 +144,23 @@ TEST_F(frmQueryTest, APickedUsersApprovalsAreListedAndNumbered)
                                           QStringLiteral("No Record Found .....")}));
     EXPECT_EQ(list->topLevelItemCount(), 0);
     EXPECT_EQ(visibleFrames(), QStringList{QStringLiteral("Frame6")});
+}
+
+TEST_F(frmQueryTest, TheListsDrawGridLinesBetweenTheirCells)
+{
+    child<ui::DatePicker>("DTPicker1")->setDate(today().addDays(-29));
+    pick(QStringLiteral("MOHAN SAIKIA"));
+    search("cmdApproval");
+    auto *list = child<ui::ReportListView>("ListView1");
+    ASSERT_GT(list->topLevelItemCount(), 1);
+    QApplication::processEvents();
+
+    const QImage shot = list->viewport()->grab().toImage();
+    const QRect cell = list->visualRect(list->model()->index(0, 2));
+    ASSERT_FALSE(cell.isEmpty());
+    const QRgb line = GridLineDelegate::lineColour().rgb();
+    EXPECT_EQ(shot.pixel(cell.right(), cell.center().y()), line);
+    EXPECT_EQ(shot.pixel(cell.center().x(), cell.bottom()), line);
 }
 
 TEST_F(frmQueryTest, AnEmptyUserBoxStopsEverySearchButEdit)
