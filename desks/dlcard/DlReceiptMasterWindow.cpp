@@ -77,6 +77,8 @@ DlReceiptMasterWindow::DlReceiptMasterWindow(Mode mode, QWidget *parent)
     auto *surrenderLayout = new QVBoxLayout(frameSurrender);
     surrenderLayout->addWidget(LIST_VIEW_GRID);
     if (desk) {
+        LIST_VIEW_GRID->viewport()->setMouseTracking(true);
+        LIST_VIEW_GRID->viewport()->installEventFilter(this);
         LIST_VIEW_GRID->setHeaders({QStringLiteral("Srl No."), QStringLiteral("User"),
                                     QStringLiteral("Book No"), QStringLiteral("Start No"),
                                     QStringLiteral("End No"), QStringLiteral("Current No"),
@@ -212,11 +214,26 @@ void DlReceiptMasterWindow::rowClicked()
     if (!item)
         return;
     m_slno = item->text(0).trimmed();
-    if (m_mode == Mode::Desk) {
-        const bool running = item->text(6).trimmed() == QLatin1String("R");
-        LIST_VIEW_GRID->setToolTip(running ? QStringLiteral("Double Click to Surrender")
-                                           : QString());
+    if (m_mode == Mode::Desk)
+        showSurrenderTip();
+}
+
+void DlReceiptMasterWindow::showSurrenderTip()
+{
+    // The tip follows the selected row, not the row under the mouse.
+    const QList<QTreeWidgetItem *> selected = LIST_VIEW_GRID->selectedItems();
+    const bool running =
+        !selected.isEmpty() && selected.first()->text(6).trimmed() == QLatin1String("R");
+    LIST_VIEW_GRID->setToolTip(running ? QStringLiteral("Double Click to Surrender") : QString());
+}
+
+bool DlReceiptMasterWindow::eventFilter(QObject *watched, QEvent *event)
+{
+    if (m_mode == Mode::Desk && watched == LIST_VIEW_GRID->viewport()
+        && event->type() == QEvent::MouseMove) {
+        showSurrenderTip();
     }
+    return ui::Form::eventFilter(watched, event);
 }
 
 void DlReceiptMasterWindow::rowDoubleClicked()

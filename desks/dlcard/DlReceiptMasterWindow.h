@@ -31,6 +31,7 @@ public:
 protected:
     /// Back to the state of a freshly opened window.
     void reset();
+    bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
     void chooseAllotment();
@@ -38,6 +39,7 @@ private:
     void fillUserList();
     void reloadList();
     void rowClicked();
+    void showSurrenderTip();
     void rowDoubleClicked();
     void startLeft();
     void save();

@@ -10,9 +10,11 @@
 #include "platform/db/Connections.h"
 #include "platform/ui/ReportListView.h"
 
+#include <QApplication>
 #include <QComboBox>
 #include <QGroupBox>
 #include <QLineEdit>
+#include <QMouseEvent>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTest>
@@ -194,6 +196,14 @@ protected:
             emit list->itemDoubleClicked(list->topLevelItem(row), 0);
     }
 
+    void moveOverList()
+    {
+        const QPoint at(5, 5);
+        QMouseEvent move(QEvent::MouseMove, at, list->viewport()->mapToGlobal(at), Qt::NoButton,
+                         Qt::NoButton, Qt::NoModifier);
+        QApplication::sendEvent(list->viewport(), &move);
+    }
+
     std::unique_ptr<ui::Form> window;
     ui::ReportListView *list = nullptr;
     QPushButton *save = nullptr;
@@ -212,6 +222,11 @@ TEST_F(ReceiptMasterWindow, OpensOnTheSurrenderViewAndSurrendersARunningBook)
     ASSERT_EQ(list->topLevelItemCount(), 1);
     EXPECT_EQ(list->text(0, 0), QStringLiteral("1 "));
     EXPECT_EQ(list->text(0, 6), QStringLiteral("R"));
+    // Moving the mouse over the list shows the tip of the selected running row.
+    EXPECT_TRUE(list->toolTip().isEmpty());
+    list->setCurrentItem(list->topLevelItem(0));
+    moveOverList();
+    EXPECT_EQ(list->toolTip(), QStringLiteral("Double Click to Surrender"));
     clickRow(0, true);
     EXPECT_EQ(list->toolTip(), QStringLiteral("Double Click to Surrender"));
     ASSERT_TRUE(save->isVisible());
@@ -220,6 +235,9 @@ TEST_F(ReceiptMasterWindow, OpensOnTheSurrenderViewAndSurrendersARunningBook)
     EXPECT_FALSE(save->isVisible());
     EXPECT_EQ(list->text(0, 6), QStringLiteral("C"));
     EXPECT_EQ(list->text(0, 4), QStringLiteral("42"));
+    // The reloaded list has no row selected: no tip.
+    moveOverList();
+    EXPECT_TRUE(list->toolTip().isEmpty());
     // A closed row offers no surrender.
     clickRow(0, true);
     EXPECT_FALSE(save->isVisible());
