@@ -1,7 +1,6 @@
 // SPDX-License-Identifier: LicenseRef-QEB
 #include "desks/dlcard/DlFeeDeskGateway.h"
 
-#include "app/ReceiptBookService.h"
 #include "desks/dlcard/LicenceTables.h"
 #include "platform/db/Connection.h"
 #include "platform/db/DbError.h"
@@ -89,6 +88,23 @@ std::optional<double> DlFeeDeskGateway::cardPrintFee()
     return rs.number(QStringLiteral("fees_amt"));
 }
 
+app::ReceiptBookRules DlFeeDeskGateway::bookRules() const
+{
+    app::ReceiptBookRules rules;
+    rules.schema = m_schema;
+    rules.table = QStringLiteral("TPX_CARDUSERRECEIPT_PELORIN");
+    rules.padding = app::ReceiptBookRules::Padding::None;
+    rules.closing = app::ReceiptBookRules::Closing::AfterLastNumber;
+    return rules;
+}
+
+QString DlFeeDeskGateway::nextReceiptText(const QString &user)
+{
+    const std::optional<app::ReceiptBook> book =
+        app::ReceiptBookService(m_cnn, bookRules()).runningBook(user.trimmed());
+    return book ? book->bookNo + QString::number(book->currentValue()) : QString();
+}
+
 DlFeeDeskGateway::Receipt DlFeeDeskGateway::generate(const QString &payer,
                                                      const QVector<Application> &applications,
                                                      double fee, const QString &user)
@@ -112,12 +128,7 @@ DlFeeDeskGateway::Receipt DlFeeDeskGateway::generate(const QString &payer,
         }
     }
 
-    app::ReceiptBookRules rules;
-    rules.schema = m_schema;
-    rules.table = QStringLiteral("TPX_CARDUSERRECEIPT_PELORIN");
-    rules.padding = app::ReceiptBookRules::Padding::None;
-    rules.closing = app::ReceiptBookRules::Closing::AfterLastNumber;
-    app::ReceiptBookService books(m_cnn, rules);
+    app::ReceiptBookService books(m_cnn, bookRules());
     const std::optional<app::IssuedReceipt> issued = books.take(user.trimmed());
     if (!issued) {
         receipt.outcome = Outcome::NoBook;

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: LicenseRef-QEB
 #pragma once
 
+#include "app/ReceiptBookService.h"
+
 #include <QString>
 #include <QVector>
 
@@ -67,6 +69,11 @@ public:
     /// FEES_AMT of the card fee master's 'DL Card Print Fees' row.
     std::optional<double> cardPrintFee();
 
+    /// The receipt number the next Generate takes from @p user's running
+    /// book as the grid shows it (book number and plain number, not locked);
+    /// empty without a book.
+    QString nextReceiptText(const QString &user);
+
     /// Numbers the receipt from @p user's running licence book and writes its
     /// application rows, the receipt row and the book advance in one
     /// transaction; nothing is written unless the outcome is Stored.
@@ -74,6 +81,8 @@ public:
                      double fee, const QString &user);
 
 private:
+    app::ReceiptBookRules bookRules() const;
+
     db::Connection &m_cnn;
     QString m_schema;
 };

@@ -247,8 +247,13 @@ void frmPelorinFeesTemp::generate()
     DlFeeDeskGateway::Receipt receipt;
     if (!guarded(
             [&] {
-                receipt = DlFeeDeskGateway(db::cnnMain(), schema)
-                              .generate(txtVen_nm->text(), applications, m_cardFee,
+                DlFeeDeskGateway desk(db::cnnMain(), schema);
+                // The number shows in the grid before the rows are written, and
+                // stays there when writing them fails.
+                const QString next = desk.nextReceiptText(app::globals().strCurrentUser);
+                for (int row = 1; row < flexRows(MSHFlexGrid1); ++row)
+                    setFlexText(MSHFlexGrid1, row, 3, next);
+                receipt = desk.generate(txtVen_nm->text(), applications, m_cardFee,
                                         app::globals().strCurrentUser);
             },
             kQeb, error)) {

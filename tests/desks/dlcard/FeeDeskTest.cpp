@@ -429,6 +429,26 @@ TEST_F(FeeDeskWindow, GenerateWithoutABookWritesNothing)
     EXPECT_TRUE(printedFiles().isEmpty());
 }
 
+TEST_F(FeeDeskWindow, FailedGenerateKeepsTheApplicationAndShowsTheReceiptNumber)
+{
+    // A payer name longer than its column: the database refuses the rows.
+    payer->setText(QString(101, QLatin1Char('P')));
+    enterApplication(QStringLiteral("5001"));
+    submit->click();
+    generate->click();
+    EXPECT_EQ(m_messages.last().kind, ui::MessageKind::Critical);
+    EXPECT_TRUE(m_messages.last().text.startsWith(QStringLiteral("ERROR :")));
+    EXPECT_EQ(m_messages.last().title, QStringLiteral("QEB"));
+    EXPECT_EQ(flexText(grid, 1, 0), QStringLiteral("5001"));
+    EXPECT_EQ(flexText(grid, 1, 3), QStringLiteral("A142"));
+    EXPECT_TRUE(generate->isEnabled());
+    EXPECT_EQ(scalar(QStringLiteral("SELECT count(*) FROM pelorin.tpx_40")).toInt(), 0);
+    EXPECT_EQ(scalar(QStringLiteral("SELECT current_no FROM pelorin.tpx_carduserreceipt_pelorin"))
+                  .toString(),
+              QStringLiteral("42"));
+    EXPECT_TRUE(printedFiles().isEmpty());
+}
+
 TEST_F(FeeDeskWindow, ReceiptPrintsWhenTheLicenceHasNoClassesOrTheCashierNoUserRow)
 {
     exec(QStringLiteral("DELETE FROM pelorin.ddvehicle WHERE dvdlno = 'DV07 20010005001'"));
