@@ -143,7 +143,8 @@ TEST_F(DayReports, LicenceOnlyDeskReportsItsValidFees)
     control<QCheckBox>(&window, "chkCon")->click();
     control<QPushButton>(&window, "cmdGen")->click();
     ASSERT_EQ(m_documents.size(), 2u);
-    EXPECT_EQ(m_documentTitles.last(), QStringLiteral("Consolidated Cash Collection Report (DL) :"));
+    EXPECT_EQ(m_documentTitles.last(),
+              QStringLiteral("Consolidated Cash Collection Report (DL) :"));
     EXPECT_EQ(text("lblreceiptCount"), QStringLiteral("1"));
 
     generate(window, today.addDays(-30), nullptr);
