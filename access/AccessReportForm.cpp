@@ -21,13 +21,13 @@
 
 namespace qeb::access {
 
-AccessReportForm::AccessReportForm(const AccessReportSpec &spec, QWidget *parent)
+AccessReportForm::AccessReportForm(const AccessReportDefinition &definition, QWidget *parent)
     : Form(parent)
-    , m_spec(spec)
-    , m_queries(db::cnnMain(), spec)
+    , m_definition(definition)
+    , m_queries(db::cnnMain(), definition)
 {
-    setObjectName(spec.windowName);
-    setWindowTitle(spec.storedCaption);
+    setObjectName(definition.windowName);
+    setWindowTitle(definition.storedCaption);
     setEnterMovesFocus(false);
     setEscapeCloses(false);
     paintWindowBackColour(this);
@@ -37,7 +37,7 @@ AccessReportForm::AccessReportForm(const AccessReportSpec &spec, QWidget *parent
 
 void AccessReportForm::buildControls()
 {
-    auto *heading = new QLabel(m_spec.heading);
+    auto *heading = new QLabel(m_definition.heading);
     heading->setObjectName(QStringLiteral("Label1"));
     heading->setAlignment(Qt::AlignCenter);
     QFont font = heading->font();
@@ -45,7 +45,7 @@ void AccessReportForm::buildControls()
     font.setPointSizeF(font.pointSizeF() * 1.5);
     heading->setFont(font);
 
-    auto *choiceLabel = new QLabel(m_spec.choiceLabel);
+    auto *choiceLabel = new QLabel(m_definition.choiceLabel);
     choiceLabel->setObjectName(QStringLiteral("Label2"));
     m_cmbUser = new QComboBox;
     m_cmbUser->setObjectName(QStringLiteral("cmbUser"));
@@ -56,7 +56,7 @@ void AccessReportForm::buildControls()
     auto *grid = new QGridLayout;
     grid->addWidget(choiceLabel, 0, 0);
     grid->addWidget(m_cmbUser, 0, 1);
-    if (m_spec.showsName) {
+    if (m_definition.showsName) {
         auto *nameLabel = new QLabel(QStringLiteral("Name :"));
         nameLabel->setObjectName(QStringLiteral("Label3"));
         m_txtName = new QLineEdit;
@@ -82,7 +82,7 @@ void AccessReportForm::buildControls()
     layout->addLayout(grid);
     layout->addLayout(buttons);
 
-    if (m_spec.focusStartsOnExit) {
+    if (m_definition.focusStartsOnExit) {
         setTabOrder(m_cmdExit, m_cmdReport);
         setTabOrder(m_cmdReport, m_cmbUser);
     } else {
@@ -109,7 +109,7 @@ void AccessReportForm::formLoad()
     runHandler([this] { m_cmbUser->addItems(m_queries.choices()); }, ui::MessageKind::Plain);
     m_cmbUser->setCurrentIndex(-1);
     m_cmbUser->setEditText(QString());
-    (m_spec.focusStartsOnExit ? static_cast<QWidget *>(m_cmdExit) : m_cmbUser)->setFocus();
+    (m_definition.focusStartsOnExit ? static_cast<QWidget *>(m_cmdExit) : m_cmbUser)->setFocus();
 }
 
 void AccessReportForm::lookUpName(bool picked)
@@ -125,18 +125,18 @@ void AccessReportForm::showReport()
 {
     const QString choice = m_cmbUser->currentText();
     if (choice.trimmed().isEmpty()) {
-        ui::Messages::information(m_spec.emptyChoiceMessage, ui::kMainWindowTitle);
+        ui::Messages::information(m_definition.emptyChoiceMessage, ui::kMainWindowTitle);
         m_cmbUser->setFocus();
         return;
     }
     const db::Recordset rows = m_queries.reportRows(choice);
     if (rows.isEmpty()) {
-        ui::Messages::information(m_spec.noRecordPrefix + choice + m_spec.noRecordSuffix,
-                                  windowTitle());
+        ui::Messages::information(
+            m_definition.noRecordPrefix + choice + m_definition.noRecordSuffix, windowTitle());
         return;
     }
     report::Report printout =
-        report::Report::fromResource(QString::fromLatin1(kLayoutArea), m_spec.layout);
+        report::Report::fromResource(QString::fromLatin1(kLayoutArea), m_definition.layout);
     printout.setCaption(QStringLiteral("lblRTOName"), app::globals().strOfficeHead);
     printout.setCaption(QStringLiteral("lblUserID"), choice);
     if (m_txtName)

@@ -2,7 +2,7 @@
 #pragma once
 
 #include "access/AccessReportQueries.h"
-#include "access/AccessReportSpec.h"
+#include "access/AccessReportDefinition.h"
 #include "platform/ui/Form.h"
 
 class QComboBox;
@@ -14,14 +14,14 @@ namespace qeb::access {
 /**
  * @brief The window every access report shares: a choice of user or menu, Show Report
  * (a modal preview of the report for that choice) and Exit. What differs between the
- * reports is their AccessReportSpec.
+ * reports is their AccessReportDefinition.
  */
 class AccessReportForm : public ui::Form
 {
     Q_OBJECT
 
 public:
-    AccessReportForm(const AccessReportSpec &spec, QWidget *parent);
+    AccessReportForm(const AccessReportDefinition &definition, QWidget *parent);
 
 protected:
     void keyPressEvent(QKeyEvent *event) override;
@@ -32,7 +32,7 @@ private:
     void lookUpName(bool picked);
     void showReport();
 
-    const AccessReportSpec &m_spec;
+    const AccessReportDefinition &m_definition;
     AccessReportQueries m_queries;
     QComboBox *m_cmbUser = nullptr;
     QLineEdit *m_txtName = nullptr;

@@ -8,18 +8,18 @@
 namespace qeb::access {
 
 AccessReportQueries::AccessReportQueries(db::Connection &connection,
-                                         const AccessReportSpec &spec)
+                                         const AccessReportDefinition &definition)
     : m_cnn(connection)
-    , m_spec(spec)
+    , m_definition(definition)
 {
 }
 
 QStringList AccessReportQueries::choices()
 {
-    db::Recordset rs = m_cnn.query(m_spec.listSql);
+    db::Recordset rs = m_cnn.query(m_definition.listSql);
     QStringList list;
     for (rs.moveFirst(); !rs.eof(); rs.moveNext())
-        list.append(rs.text(m_spec.listColumn));
+        list.append(rs.text(m_definition.listColumn));
     return list;
 }
 
@@ -33,7 +33,8 @@ std::optional<QString> AccessReportQueries::fullName(const QString &userId)
 
 db::Recordset AccessReportQueries::reportRows(const QString &choice)
 {
-    return m_cnn.query(m_spec.reportSql, {m_spec.trimsChoice ? choice.trimmed() : choice});
+    const QString value = m_definition.trimsChoice ? choice.trimmed() : choice;
+    return m_cnn.query(m_definition.reportSql, {value});
 }
 
 } // namespace qeb::access

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: LicenseRef-QEB
 #pragma once
 
-#include "access/AccessReportSpec.h"
+#include "access/AccessReportDefinition.h"
 #include "platform/db/Recordset.h"
 
 #include <QStringList>
@@ -18,7 +18,7 @@ namespace qeb::access {
 class AccessReportQueries
 {
 public:
-    AccessReportQueries(db::Connection &connection, const AccessReportSpec &spec);
+    AccessReportQueries(db::Connection &connection, const AccessReportDefinition &definition);
 
     /// What the choice box offers, in the list query's order.
     QStringList choices();
@@ -32,7 +32,7 @@ public:
 
 private:
     db::Connection &m_cnn;
-    const AccessReportSpec &m_spec;
+    const AccessReportDefinition &m_definition;
 };
 
 } // namespace qeb::access

@@ -15,10 +15,12 @@ void registerAccessWindows()
     registry.add(QStringLiteral("frmAuthentication"), [] { return new frmAuthentication; });
     registry.add(QStringLiteral("frmQuery"), [] { return new frmQuery; });
     registry.add(QStringLiteral("frmPelorinMenu"), [] { return new frmPelorinMenu; });
-    for (const AccessReportSpec *spec :
-         {&AccessReportSpec::userAccess(), &AccessReportSpec::menuWiseAccess(),
-          &AccessReportSpec::qebUserWiseAccess(), &AccessReportSpec::menuWiseUserQeb()}) {
-        registry.add(spec->windowName, [spec] { return new AccessReportForm(*spec, nullptr); });
+    using Definition = AccessReportDefinition;
+    for (const Definition *definition :
+         {&Definition::userAccess(), &Definition::menuWiseAccess(),
+          &Definition::qebUserWiseAccess(), &Definition::menuWiseUserQeb()}) {
+        registry.add(definition->windowName,
+                     [definition] { return new AccessReportForm(*definition, nullptr); });
     }
 }
 

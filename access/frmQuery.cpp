@@ -32,7 +32,7 @@ struct Column
     bool centred = false;
 };
 
-struct PaneSpec
+struct PaneDefinition
 {
     UserActivity::Search kind;
     const char *button;
@@ -42,10 +42,10 @@ struct PaneSpec
     QVector<Column> columns;
 };
 
-const QVector<PaneSpec> &paneSpecs()
+const QVector<PaneDefinition> &paneDefinitions()
 {
     using S = UserActivity::Search;
-    static const QVector<PaneSpec> specs = {
+    static const QVector<PaneDefinition> definitions = {
         {S::Approval, "cmdApproval", "Approval", "Frame4", "ListView1",
          {{"Sl_No", 750}, {"Regn_No", 1440}, {"Purpose", 3000}, {"Verified_On", 1440},
           {"Receipt", 1440}, {"(A)pproved/(R)ejected", 3000, true}}},
@@ -60,7 +60,7 @@ const QVector<PaneSpec> &paneSpecs()
         {S::Edit, "cmdEdit", "Edit", "Frame8", "ListView5",
          {{"Sl_No", 600}, {"Regn_No", 1200}, {"Owner Name", 4000}, {"Date", 900}}},
     };
-    return specs;
+    return definitions;
 }
 
 // A date with its time of day when it has one; other values as their plain text.
@@ -139,27 +139,27 @@ void frmQuery::buildControls()
     auto *buttonRow = new QHBoxLayout(frame3);
     // The five frames lie one over the other in the same place.
     auto *stack = new QGridLayout;
-    for (const PaneSpec &spec : paneSpecs()) {
-        Pane pane{spec.kind};
-        pane.button = new QPushButton(QString::fromLatin1(spec.caption));
-        pane.button->setObjectName(QString::fromLatin1(spec.button));
+    for (const PaneDefinition &definition : paneDefinitions()) {
+        Pane pane{definition.kind};
+        pane.button = new QPushButton(QString::fromLatin1(definition.caption));
+        pane.button->setObjectName(QString::fromLatin1(definition.button));
         pane.button->setAutoDefault(false);
         buttonRow->addWidget(pane.button);
         pane.frame = new QGroupBox;
-        pane.frame->setObjectName(QString::fromLatin1(spec.frame));
+        pane.frame->setObjectName(QString::fromLatin1(definition.frame));
         pane.list = new ui::ReportListView;
-        pane.list->setObjectName(QString::fromLatin1(spec.list));
+        pane.list->setObjectName(QString::fromLatin1(definition.list));
         pane.list->setRootIsDecorated(false);
         pane.list->setItemDelegate(new GridLineDelegate(pane.list));
         QStringList headers;
-        for (const Column &column : spec.columns)
+        for (const Column &column : definition.columns)
             headers.append(QString::fromLatin1(column.header));
         pane.list->setHeaders(headers);
         const qreal dpi = logicalDpiX();
-        for (int i = 0; i < spec.columns.size(); ++i) {
+        for (int i = 0; i < definition.columns.size(); ++i) {
             pane.list->setColumnWidth(
-                i, ui::WindowRegistry::twipsToPixels(spec.columns[i].twips, dpi));
-            if (spec.columns[i].centred)
+                i, ui::WindowRegistry::twipsToPixels(definition.columns[i].twips, dpi));
+            if (definition.columns[i].centred)
                 pane.list->headerItem()->setTextAlignment(i, Qt::AlignCenter);
         }
         (new QVBoxLayout(pane.frame))->addWidget(pane.list);

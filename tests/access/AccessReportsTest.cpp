@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: LicenseRef-QEB
 #include "access/AccessReportForm.h"
-#include "access/AccessReportSpec.h"
+#include "access/AccessReportDefinition.h"
 #include "app/Globals.h"
 #include "platform/db/Connection.h"
 #include "platform/db/Connections.h"
@@ -21,14 +21,14 @@ namespace {
 
 using Message = ui::MessageRecorder::Message;
 using ui::MessageKind;
-using SpecOf = const AccessReportSpec &(*)();
+using DefinitionOf = const AccessReportDefinition &(*)();
 
 class AccessReportTest : public AccessFixture
 {
 protected:
-    void open(SpecOf spec, const QString &menuCaption = {})
+    void open(DefinitionOf definition, const QString &menuCaption = {})
     {
-        m_window = std::make_unique<AccessReportForm>(spec(), nullptr);
+        m_window = std::make_unique<AccessReportForm>(definition(), nullptr);
         if (!menuCaption.isEmpty())
             m_window->setMenuCaption(menuCaption);
         ASSERT_TRUE(showActive(m_window.get()));
@@ -83,7 +83,7 @@ protected:
 struct ReportCase
 {
     const char *name;
-    SpecOf spec;
+    DefinitionOf definition;
     const char *choice;
     const char *title; ///< the preview's title
     const char *firstColumn;
@@ -96,17 +96,17 @@ struct ReportCase
 void PrintTo(const ReportCase &c, std::ostream *os) { *os << c.name; }
 
 const ReportCase kReports[] = {
-    {"UserAccess", &AccessReportSpec::userAccess, "CLERK1", "User Access Report", "Text1",
+    {"UserAccess", &AccessReportDefinition::userAccess, "CLERK1", "User Access Report", "Text1",
      {"Approval of Transactions", "Registration Entry"}, nullptr, {}, "MOHAN SAIKIA"},
-    {"MenuAccess", &AccessReportSpec::menuWiseAccess, "Cash Counter", "Menu Access Report",
+    {"MenuAccess", &AccessReportDefinition::menuWiseAccess, "Cash Counter", "Menu Access Report",
      "Text2", {"ADMIN", "CASHIER1", "CASHIER2"}, "Text1",
      {"SYSTEM ADMINISTRATOR", "ANIL KUMAR DAS", "RINA BORA"}, nullptr},
-    {"UserAccessQEB", &AccessReportSpec::qebUserWiseAccess, "CASHIER2",
+    {"UserAccessQEB", &AccessReportDefinition::qebUserWiseAccess, "CASHIER2",
      "User Wise Menu Access (QEB)", "Text1",
      {"RC Card Cash Receipt", "RC Card Receipt - Day Wise Report",
       "RC Card Cash Receipt ( Reprint )"},
      nullptr, {}, "RINA BORA"},
-    {"MenuWiseUserQEB", &AccessReportSpec::menuWiseUserQeb, "RC Card Cash Receipt",
+    {"MenuWiseUserQEB", &AccessReportDefinition::menuWiseUserQeb, "RC Card Cash Receipt",
      "Menu Wise User List (QEB)", "Text1", {"ADMIN", "CASHIER1", "CASHIER2"}, "Text2",
      {"SYSTEM ADMINISTRATOR", "ANIL KUMAR DAS", "RINA BORA"}, nullptr},
 };
@@ -120,7 +120,7 @@ class ReportCaseTest : public AccessReportTest, public ::testing::WithParamInter
 TEST_P(ReportCaseTest, PrintsTheChoicesRowsUnderItsHeading)
 {
     const ReportCase &c = GetParam();
-    open(c.spec);
+    open(c.definition);
     pick(QString::fromLatin1(c.choice));
     showReport();
 
@@ -149,7 +149,7 @@ TEST_P(ReportCaseTest, PrintsTheChoicesRowsUnderItsHeading)
 TEST_P(ReportCaseTest, NothingChosenAsksForAChoice)
 {
     const ReportCase &c = GetParam();
-    open(c.spec);
+    open(c.definition);
     const bool user = c.userName != nullptr;
     for (const QString &text : {QString(), QStringLiteral("   ")}) {
         m_choice->setEditText(text);
@@ -169,14 +169,14 @@ INSTANTIATE_TEST_SUITE_P(Reports, ReportCaseTest, ::testing::ValuesIn(kReports),
 
 TEST_F(AccessReportTest, OnlyTheProgramsOwnRightsReportTrimsATypedUser)
 {
-    open(&AccessReportSpec::qebUserWiseAccess);
+    open(&AccessReportDefinition::qebUserWiseAccess);
     type(QStringLiteral("  CASHIER2 "));
     showReport();
     EXPECT_EQ(m_previews.text(QStringLiteral("lblUserID")), QStringLiteral("  CASHIER2 "));
     EXPECT_EQ(detail(m_previews.only(), QStringLiteral("Text1")).size(), 3);
 
     m_window.reset();
-    open(&AccessReportSpec::userAccess, QStringLiteral("User Access Menu"));
+    open(&AccessReportDefinition::userAccess, QStringLiteral("User Access Menu"));
     type(QStringLiteral("  CLERK1"));
     showReport();
     EXPECT_EQ(m_messages.last(),
@@ -188,7 +188,7 @@ TEST_F(AccessReportTest, OnlyTheProgramsOwnRightsReportTrimsATypedUser)
 TEST_F(AccessReportTest, AFunctionNobodyHoldsSaysSo)
 {
     exec(QStringLiteral("DELETE FROM tpx_carduser_master WHERE slno = 35"));
-    open(&AccessReportSpec::menuWiseUserQeb, QStringLiteral("Menu Wise User List (QEB)"));
+    open(&AccessReportDefinition::menuWiseUserQeb, QStringLiteral("Menu Wise User List (QEB)"));
     pick(QStringLiteral("Monitor User Activity"));
     showReport();
     EXPECT_EQ(m_messages.last(),
@@ -199,7 +199,7 @@ TEST_F(AccessReportTest, AFunctionNobodyHoldsSaysSo)
 
 TEST_F(AccessReportTest, ALongReportNumbersItsPages)
 {
-    open(&AccessReportSpec::qebUserWiseAccess);
+    open(&AccessReportDefinition::qebUserWiseAccess);
     pick(QStringLiteral("ADMIN"));
     showReport();
     const report::RenderedDocument doc = m_previews.only();
@@ -217,7 +217,7 @@ TEST_F(AccessReportTest, ALongReportNumbersItsPages)
 
 TEST_F(AccessReportTest, TheNameFollowsThePickAndATypedIdThatIsNoUserClearsIt)
 {
-    open(&AccessReportSpec::userAccess);
+    open(&AccessReportDefinition::userAccess);
     pick(QStringLiteral("NOPERM"));
     EXPECT_TRUE(nameBox().isEmpty());
     pick(QStringLiteral("CLERK1"));
@@ -230,12 +230,12 @@ TEST_F(AccessReportTest, TheNameFollowsThePickAndATypedIdThatIsNoUserClearsIt)
 
 TEST_F(AccessReportTest, FocusStartsWhereEachWindowPutsItAndEscapeCloses)
 {
-    open(&AccessReportSpec::menuWiseUserQeb);
+    open(&AccessReportDefinition::menuWiseUserQeb);
     EXPECT_EQ(QApplication::focusWidget()->objectName(), QStringLiteral("cmdExit"));
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
     EXPECT_FALSE(m_window->isVisible());
 
-    open(&AccessReportSpec::menuWiseAccess);
+    open(&AccessReportDefinition::menuWiseAccess);
     EXPECT_EQ(QApplication::focusWidget(), m_choice);
     // Enter in the choice box presses nothing.
     QTest::keyClick(m_choice, Qt::Key_Return);

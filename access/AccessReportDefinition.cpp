@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: LicenseRef-QEB
-#include "access/AccessReportSpec.h"
+#include "access/AccessReportDefinition.h"
 
 namespace qeb::access {
 
@@ -15,9 +15,9 @@ const QString kMenuLabel = QStringLiteral("Menu :");
 
 // The report orders compare the stored text byte by byte, never folding letter case.
 
-const AccessReportSpec &AccessReportSpec::userAccess()
+const AccessReportDefinition &AccessReportDefinition::userAccess()
 {
-    static const AccessReportSpec spec{
+    static const AccessReportDefinition definition{
         QStringLiteral("frmUserAccess"), QStringLiteral("User Access"),
         QStringLiteral("User   Access"), kUserLabel, true, false, false, kUserList,
         QStringLiteral("user_id_name"),
@@ -26,12 +26,12 @@ const AccessReportSpec &AccessReportSpec::userAccess()
                        " ORDER BY a.menu_name COLLATE \"C\""),
         QStringLiteral("UserAccess"), kSelectUser,
         QStringLiteral("No Record Found Corresponding "), QStringLiteral(" User")};
-    return spec;
+    return definition;
 }
 
-const AccessReportSpec &AccessReportSpec::menuWiseAccess()
+const AccessReportDefinition &AccessReportDefinition::menuWiseAccess()
 {
-    static const AccessReportSpec spec{
+    static const AccessReportDefinition definition{
         QStringLiteral("frmMenuWiseAccess"), QStringLiteral("Menu wise access"),
         QStringLiteral("Menu   Access"), kMenuLabel, false, false, false,
         QStringLiteral("SELECT a.menu_name FROM menu_master a ORDER BY upper(a.menu_name)"),
@@ -42,24 +42,24 @@ const AccessReportSpec &AccessReportSpec::menuWiseAccess()
                        " ORDER BY c.user_id COLLATE \"C\""),
         QStringLiteral("MenuAccess"), kSelectMenu,
         QStringLiteral("No Record Found Corresponding menu "), QString()};
-    return spec;
+    return definition;
 }
 
-const AccessReportSpec &AccessReportSpec::qebUserWiseAccess()
+const AccessReportDefinition &AccessReportDefinition::qebUserWiseAccess()
 {
-    static const AccessReportSpec spec{
+    static const AccessReportDefinition definition{
         QStringLiteral("frmQEBUserWiseAccess"), QStringLiteral("User Wise Menu Access (QEB)"),
         QStringLiteral("User Wise Menu Access (QEB)"), kUserLabel, true, true, true, kUserList,
         QStringLiteral("user_id_name"),
         QStringLiteral("SELECT module FROM tpx_carduser_master WHERE usr = ? ORDER BY slno"),
         QStringLiteral("drptUserAccessQEB"), kSelectUser,
         QStringLiteral("No Record Found Corresponding "), QStringLiteral(" User")};
-    return spec;
+    return definition;
 }
 
-const AccessReportSpec &AccessReportSpec::menuWiseUserQeb()
+const AccessReportDefinition &AccessReportDefinition::menuWiseUserQeb()
 {
-    static const AccessReportSpec spec{
+    static const AccessReportDefinition definition{
         QStringLiteral("frmMenuWiseUserQEB"), QStringLiteral("Menu Wise User List (QEB)"),
         QStringLiteral("Menu Wise User List (QEB)"), kMenuLabel, false, true, true,
         QStringLiteral("SELECT module FROM tpx_menu_master ORDER BY upper(module)"),
@@ -70,7 +70,7 @@ const AccessReportSpec &AccessReportSpec::menuWiseUserQeb()
                        " ORDER BY c.user_id COLLATE \"C\""),
         QStringLiteral("drptMenuWiseUserQEB"), kSelectMenu,
         QStringLiteral("No User Found Corresponding menu."), QString()};
-    return spec;
+    return definition;
 }
 
 } // namespace qeb::access

@@ -10,7 +10,7 @@ namespace qeb::access {
  * its report prints and how its window reads. Each window is one such value; the window
  * and the queries behind it are shared.
  */
-struct AccessReportSpec
+struct AccessReportDefinition
 {
     QString windowName;
     QString storedCaption;
@@ -37,10 +37,10 @@ struct AccessReportSpec
     QString noRecordPrefix;
     QString noRecordSuffix;
 
-    static const AccessReportSpec &userAccess();
-    static const AccessReportSpec &menuWiseAccess();
-    static const AccessReportSpec &qebUserWiseAccess();
-    static const AccessReportSpec &menuWiseUserQeb();
+    static const AccessReportDefinition &userAccess();
+    static const AccessReportDefinition &menuWiseAccess();
+    static const AccessReportDefinition &qebUserWiseAccess();
+    static const AccessReportDefinition &menuWiseUserQeb();
 };
 
 } // namespace qeb::access
