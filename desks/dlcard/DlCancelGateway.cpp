@@ -27,8 +27,7 @@ std::optional<DlCancelGateway::Summary> DlCancelGateway::lookup(const QString &r
                    numberText(rs.number(QStringLiteral("totalfees")))};
 }
 
-DlCancelGateway::Result DlCancelGateway::cancel(const QString &receiptNo, const QString &remark,
-                                                const QDate &today)
+DlCancelGateway::Result DlCancelGateway::cancel(const QString &receiptNo, const QString &remark)
 {
     const QString reason = remark.trimmed();
     if (reason.isEmpty())
@@ -39,13 +38,13 @@ DlCancelGateway::Result DlCancelGateway::cancel(const QString &receiptNo, const 
     const QString accounts = licenceTable(m_schema, QStringLiteral("tpx_pelorin_acc"));
 
     db::Transaction tx(m_cnn);
-    const db::Recordset ofToday = m_cnn.query(
+    const db::Recordset today = m_cnn.query(
         QStringLiteral("SELECT 1 FROM %1 WHERE btrim(acc_no) = ?"
-                       " AND user_dt >= CAST(? AS date) AND user_dt < CAST(? AS date) + 1"
-                       " FOR UPDATE")
+                       " AND user_dt >= CAST(localtimestamp AS date)"
+                       " AND user_dt < CAST(localtimestamp AS date) + 1 FOR UPDATE")
             .arg(accounts),
-        {number, today, today});
-    if (ofToday.isEmpty())
+        {number});
+    if (today.isEmpty())
         return Result::NotToday;
     m_cnn.exec(QStringLiteral("DELETE FROM %1 WHERE btrim(acc_no) = ?")
                    .arg(licenceTable(m_schema, QStringLiteral("tpx_40"))),

@@ -1,7 +1,6 @@
 // SPDX-License-Identifier: LicenseRef-QEB
 #pragma once
 
-#include <QDate>
 #include <QString>
 
 #include <optional>
@@ -32,10 +31,9 @@ public:
     /// The valid (not cancelled) receipt with this number.
     std::optional<Summary> lookup(const QString &receiptNo);
 
-    /// Cancels a receipt of @p today (the workstation's date, which the cancel
-    /// has always gone by): its application rows go and the receipt row is
-    /// marked, both or neither.
-    Result cancel(const QString &receiptNo, const QString &remark, const QDate &today);
+    /// Cancels a receipt of the server's day: its application rows go and the
+    /// receipt row is marked, both or neither.
+    Result cancel(const QString &receiptNo, const QString &remark);
 
 private:
     db::Connection &m_cnn;

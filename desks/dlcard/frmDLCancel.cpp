@@ -10,7 +10,6 @@
 #include "platform/ui/Messages.h"
 #include "platform/ui/TextBoxes.h"
 
-#include <QDate>
 #include <QGridLayout>
 #include <QGroupBox>
 
@@ -75,8 +74,7 @@ void frmDLCancel::cancel()
 {
     using Result = DlCancelGateway::Result;
     const Result result = DlCancelGateway(db::cnnMain(), licenceSchema())
-                              .cancel(txtRcptNo->text(), txtRemark->text(),
-                                      QDate::currentDate());
+                              .cancel(txtRcptNo->text(), txtRemark->text());
     switch (result) {
     case Result::BlankRemark:
         ui::Messages::information(QStringLiteral("Please Insert The Remark !!!"));

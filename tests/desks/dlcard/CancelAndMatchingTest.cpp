@@ -35,8 +35,6 @@ protected:
                             " ('A142', '5005'), ('A140', '5006')"));
     }
     DlCancelGateway gateway() { return DlCancelGateway(db::cnnMain(), QStringLiteral("pelorin")); }
-    /// The workstation's date, the same as the server's here.
-    static QDate today() { return db::cnnMain().serverToday(); }
 };
 
 TEST_F(ReceiptCancel, TodaysReceiptLosesItsApplicationsAndKeepsItsRow)
@@ -45,7 +43,7 @@ TEST_F(ReceiptCancel, TodaysReceiptLosesItsApplicationsAndKeepsItsRow)
     ASSERT_TRUE(summary);
     EXPECT_EQ(summary->payer, QStringLiteral("MANJU TRAVELS"));
     EXPECT_EQ(summary->totalFees, QStringLiteral("100"));
-    EXPECT_EQ(gateway().cancel(QStringLiteral("A142"), QStringLiteral(" WRONG PAYER "), today()),
+    EXPECT_EQ(gateway().cancel(QStringLiteral("A142"), QStringLiteral(" WRONG PAYER ")),
               DlCancelGateway::Result::Cancelled);
     EXPECT_EQ(scalar(QStringLiteral("SELECT count(*) FROM pelorin.tpx_40 WHERE acc_no = 'A142'"))
                   .toInt(),
@@ -59,34 +57,19 @@ TEST_F(ReceiptCancel, TodaysReceiptLosesItsApplicationsAndKeepsItsRow)
 
 TEST_F(ReceiptCancel, RefusalsChangeNothing)
 {
-    EXPECT_EQ(gateway().cancel(QStringLiteral("A140"), QStringLiteral("LATE"), today()),
+    EXPECT_EQ(gateway().cancel(QStringLiteral("A140"), QStringLiteral("LATE")),
               DlCancelGateway::Result::NotToday);
-    EXPECT_EQ(gateway().cancel(QStringLiteral("A142"), QStringLiteral("  "), today()),
+    EXPECT_EQ(gateway().cancel(QStringLiteral("A142"), QStringLiteral("  ")),
               DlCancelGateway::Result::BlankRemark);
-    EXPECT_EQ(gateway().cancel(QStringLiteral("A142"), QString(51, QLatin1Char('R')), today()),
+    EXPECT_EQ(gateway().cancel(QStringLiteral("A142"), QString(51, QLatin1Char('R'))),
               DlCancelGateway::Result::RemarkTooLong);
-    EXPECT_EQ(gateway().cancel(QStringLiteral("A142' OR '1'='1"), QStringLiteral("X"), today()),
+    EXPECT_EQ(gateway().cancel(QStringLiteral("A142' OR '1'='1"), QStringLiteral("X")),
               DlCancelGateway::Result::NotToday);
     EXPECT_EQ(scalar(QStringLiteral("SELECT count(*) FROM pelorin.tpx_40")).toInt(), 3);
     EXPECT_EQ(scalar(QStringLiteral("SELECT count(*) FROM pelorin.tpx_pelorin_acc"
                                     " WHERE cancel IS NOT NULL"))
                   .toInt(),
               0);
-}
-
-TEST_F(ReceiptCancel, WorkstationDateDecidesWhichDayCanBeCancelled)
-{
-    // A workstation a day behind the server cancels yesterday's receipt, not today's.
-    const QDate yesterday = today().addDays(-1);
-    EXPECT_EQ(gateway().cancel(QStringLiteral("A142"), QStringLiteral("LATE"), yesterday),
-              DlCancelGateway::Result::NotToday);
-    EXPECT_EQ(gateway().cancel(QStringLiteral("A140"), QStringLiteral("LATE"), yesterday),
-              DlCancelGateway::Result::Cancelled);
-    EXPECT_EQ(scalar(QStringLiteral("SELECT count(*) FROM pelorin.tpx_40")).toInt(), 2);
-    EXPECT_EQ(scalar(QStringLiteral("SELECT acc_no FROM pelorin.tpx_pelorin_acc"
-                                    " WHERE cancel = 'C'"))
-                  .toString(),
-              QStringLiteral("A140"));
 }
 
 TEST_F(ReceiptCancel, WindowLooksUpCancelsAndEmptiesItsBoxes)
