@@ -10,4 +10,9 @@ DatePicker::DatePicker(QWidget *parent)
     setCalendarPopup(true);
 }
 
+bool DatePicker::focusNextPrevChild(bool next)
+{
+    return QWidget::focusNextPrevChild(next);
+}
+
 } // namespace qeb::ui

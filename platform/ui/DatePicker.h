@@ -12,6 +12,11 @@ class DatePicker : public QDateEdit
 
 public:
     explicit DatePicker(QWidget *parent = nullptr);
+
+protected:
+    /// Tab leaves the picker as it leaves any other control, instead of
+    /// walking through the day, month and year sections first.
+    bool focusNextPrevChild(bool next) override;
 };
 
 } // namespace qeb::ui

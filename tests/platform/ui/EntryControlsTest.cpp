@@ -4,7 +4,11 @@
 #include "platform/ui/ReportListView.h"
 #include "platform/ui/ResultGrid.h"
 
+#include "tests/support/WidgetHelpers.h"
+
 #include <QHeaderView>
+#include <QLineEdit>
+#include <QVBoxLayout>
 #include <QTest>
 
 #include <gtest/gtest.h>
@@ -66,6 +70,26 @@ TEST(DatePicker, ShowsDayMonthYearWithACalendar)
     EXPECT_EQ(picker.text(), QStringLiteral("05/03/2024"));
     EXPECT_TRUE(picker.calendarPopup());
     EXPECT_EQ(DatePicker().date(), QDate::currentDate());
+}
+
+TEST(DatePicker, OneTabLeavesThePicker)
+{
+    QWidget window;
+    auto *layout = new QVBoxLayout(&window);
+    auto *before = new QLineEdit;
+    auto *picker = new DatePicker;
+    auto *after = new QLineEdit;
+    layout->addWidget(before);
+    layout->addWidget(picker);
+    layout->addWidget(after);
+    ASSERT_TRUE(test::showActive(&window));
+    before->setFocus();
+    QTest::keyClick(before, Qt::Key_Tab);
+    ASSERT_EQ(test::focused(), picker);
+    QTest::keyClick(picker, Qt::Key_Tab);
+    EXPECT_EQ(test::focused(), after);
+    QTest::keyClick(after, Qt::Key_Backtab);
+    EXPECT_EQ(test::focused(), picker);
 }
 
 TEST(ReportListView, FillsRowsAndFitsColumns)
