@@ -243,10 +243,10 @@ void frmSettings::apply()
 {
     if (!testedBeforeSaving(strRcConnection, blnRcTested))
         return;
-    // The licence schema only when its log-in was part of the test.
+    // The licence user box names the licence schema, ticked or not: a cleared box keeps
+    // what was typed in it.
     writeRcSettings({strRcConnection, kDatabaseTypeName, m_rc.user->text().trimmed(),
-                     m_rc.password->text().trimmed(),
-                     chkPelorin->isChecked() ? m_dl.user->text().trimmed() : QString()});
+                     m_rc.password->text().trimmed(), m_dl.user->text().trimmed()});
     intRcSaved = 1;
     showSavedMessage();
     if (chkRC->isChecked() && !chkDL->isChecked() && intRcSaved == 1)
