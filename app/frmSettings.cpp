@@ -25,6 +25,11 @@ namespace {
 const QStringList kLabels = {QStringLiteral("Server         :"),
                              QStringLiteral("Port           :"), QStringLiteral("Database    :"),
                              QStringLiteral("User Name  :"), QStringLiteral("Password    :")};
+/// The licence-only frame has labels of its own, a little narrower.
+const QStringList kDlOnlyLabels = {QStringLiteral("Server       :"),
+                                   QStringLiteral("Port         :"),
+                                   QStringLiteral("Database   :"), QStringLiteral("User Name :"),
+                                   QStringLiteral("Password   :")};
 
 QPushButton *button(const QString &name, const QString &caption, QWidget *parent)
 {
@@ -99,7 +104,8 @@ void frmSettings::GetDrivers2()
 }
 
 QGroupBox *frmSettings::buildFields(const QString &name, const QString &caption,
-                                    const QStringList &names, Fields &fields)
+                                    const QStringList &names, const QStringList &labels,
+                                    Fields &fields)
 {
     auto *frame = new QGroupBox(caption, this);
     frame->setObjectName(name);
@@ -117,7 +123,7 @@ QGroupBox *frmSettings::buildFields(const QString &name, const QString &caption,
         = {fields.server, fields.port, fields.database, fields.user, fields.password};
     for (int i = 0; i < boxes.size(); ++i) {
         boxes.at(i)->setObjectName(names.at(i));
-        auto *label = new QLabel(kLabels.at(i), frame);
+        auto *label = new QLabel(labels.at(i), frame);
         label->setObjectName(QStringLiteral("lblStep3_%1_%2").arg(name).arg(i));
         label->setBuddy(boxes.at(i));
         grid->addWidget(label, i, 0);
@@ -136,14 +142,14 @@ void frmSettings::buildWindow()
                       {QStringLiteral("cboDrivers"), QStringLiteral("txtPortOracle"),
                        QStringLiteral("txtDatabaseOracle"), QStringLiteral("txtUsrNameOrcl"),
                        QStringLiteral("txtPWDOracle")},
-                      m_rc);
+                      kLabels, m_rc);
     frame5->setParent(Frame1);
     chkPelorin = checkBox(QStringLiteral("chkPelorin"), QStringLiteral("Settings for DL"), Frame1);
     frameDL = buildFields(QStringLiteral("frameDL"), QStringLiteral("Settings for DL (Optional)"),
                           {QStringLiteral("cboDLDrivers"), QStringLiteral("txtDLPort"),
                            QStringLiteral("txtDLDatabase"), QStringLiteral("txtDLUsrName"),
                            QStringLiteral("txtDLUsrPassword")},
-                          m_dl);
+                          kLabels, m_dl);
     frameDL->setParent(Frame1);
     frameDL->setEnabled(false);
     cmdTestCnnOrcl
@@ -171,7 +177,7 @@ void frmSettings::buildWindow()
                       {QStringLiteral("cboDrivers2"), QStringLiteral("txtPortOracle2"),
                        QStringLiteral("txtDatabaseOracle2"), QStringLiteral("txtUsrNameOrcl2"),
                        QStringLiteral("txtPWDOracle2")},
-                      m_dlOnly);
+                      kDlOnlyLabels, m_dlOnly);
     cmdTestCnnOrcl2
         = button(QStringLiteral("cmdTestCnnOrcl2"), QStringLiteral("Test Connection"), Frame2);
     cmdTestCnnOrcl2->setEnabled(false);

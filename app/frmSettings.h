@@ -44,9 +44,10 @@ private:
         QLineEdit *password = nullptr;
     };
 
-    /// A frame with the five fields named @p names (server, port, database, user, password).
+    /// A frame with the five fields named @p names (server, port, database, user, password)
+    /// beside their @p labels.
     QGroupBox *buildFields(const QString &name, const QString &caption, const QStringList &names,
-                           Fields &fields);
+                           const QStringList &labels, Fields &fields);
     void buildWindow();
     void wireActions();
 

@@ -13,6 +13,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QGroupBox>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTemporaryDir>
@@ -104,6 +105,14 @@ protected:
 
     void click(QWidget &w, const char *name) { child<QPushButton>(w, name)->click(); }
 
+    /// Shows @p w as the active window, so keys typed into it reach its controls.
+    static bool showActive(QWidget &w)
+    {
+        w.show();
+        QApplication::setActiveWindow(&w);
+        return QTest::qWaitForWindowActive(&w);
+    }
+
     test::TestDatabase m_db;
     QTemporaryDir m_dir;
     io::SettingsStore m_store{m_dir.path()};
@@ -132,6 +141,41 @@ TEST_F(SettingsWindow, OpensWithOnlyTheVehicleFrameAndGreyedButtons)
     EXPECT_EQ(child<QLineEdit>(w, "txtPWDOracle")->echoMode(), QLineEdit::Password);
     child<QCheckBox>(w, "chkPelorin")->setChecked(true);
     EXPECT_TRUE(child<QGroupBox>(w, "frameDL")->isEnabled());
+}
+
+TEST_F(SettingsWindow, LabelsAndTabOrder)
+{
+    frmSettings w;
+    const auto labelOf = [&w](const char *box) {
+        for (QLabel *label : w.findChildren<QLabel *>()) {
+            if (label->buddy() && label->buddy()->objectName() == QLatin1String(box))
+                return label->text();
+        }
+        return QString();
+    };
+    EXPECT_EQ(labelOf("txtDatabaseOracle"), QStringLiteral("Database    :"));
+    EXPECT_EQ(labelOf("txtUsrNameOrcl"), QStringLiteral("User Name  :"));
+    EXPECT_EQ(labelOf("txtDLUsrPassword"), QStringLiteral("Password    :"));
+    EXPECT_EQ(labelOf("txtDatabaseOracle2"), QStringLiteral("Database   :"));
+    EXPECT_EQ(labelOf("txtUsrNameOrcl2"), QStringLiteral("User Name :"));
+    EXPECT_EQ(labelOf("txtPWDOracle2"), QStringLiteral("Password   :"));
+
+    const QStringList order = {
+        "cboDrivers",     "txtPortOracle",     "txtDatabaseOracle",  "txtUsrNameOrcl",
+        "txtPWDOracle",   "chkPelorin",        "cboDLDrivers",       "txtDLPort",
+        "txtDLDatabase",  "txtDLUsrName",      "txtDLUsrPassword",   "cmdTestCnnOrcl",
+        "cmdApply",       "cmdCancel",         "Command1",           "cboDrivers2",
+        "txtPortOracle2", "txtDatabaseOracle2", "txtUsrNameOrcl2",   "txtPWDOracle2",
+        "cmdTestCnnOrcl2", "cmdApply2",        "cmdCancel2"};
+    QStringList chain;
+    QWidget *start = child<QWidget>(w, "cboDrivers");
+    QWidget *next = start;
+    do {
+        if (order.contains(next->objectName()))
+            chain << next->objectName();
+        next = next->nextInFocusChain();
+    } while (next != start && chain.size() < order.size());
+    EXPECT_EQ(chain, order);
 }
 
 TEST_F(SettingsWindow, FieldsStartFromThePostgresEnvironment)
@@ -246,16 +290,17 @@ TEST_F(SettingsWindow, LicenceLogInIsProvedFirstAndMustDiffer)
     EXPECT_EQ(readRcSettings().dlSchema, QStringLiteral("pelorin"));
 }
 
-TEST_F(SettingsWindow, AnUntickedLicencePartIsNotStored)
+TEST_F(SettingsWindow, AnUntickedLicenceBoxIsNotTestedButItsUserIsStored)
 {
     frmSettings w;
     fill(w);
-    fillLicence(w, QStringLiteral("pelorin"), QStringLiteral("x"));
+    fillLicence(w, QStringLiteral(" pelorin "), QStringLiteral("x"));
     child<QCheckBox>(w, "chkPelorin")->setChecked(false);
     click(w, "cmdTestCnnOrcl");
+    EXPECT_EQ(m_messages.last().text, kSuccess); // the wrong licence password is not tried
     click(w, "cmdApply");
     EXPECT_TRUE(hasRcSettings());
-    EXPECT_TRUE(readRcSettings().dlSchema.isEmpty());
+    EXPECT_EQ(readRcSettings().dlSchema, QStringLiteral("pelorin"));
 }
 
 TEST_F(SettingsWindow, CancelAndExit)
@@ -290,9 +335,7 @@ TEST_F(SettingsWindow, CancelAndExit)
 TEST_F(SettingsWindow, LeavingThePasswordBox)
 {
     frmSettings w;
-    w.show();
-    QApplication::setActiveWindow(&w);
-    ASSERT_TRUE(QTest::qWaitForWindowActive(&w));
+    ASSERT_TRUE(showActive(w));
     // Enter on the unticked licence box goes straight to Test Connection.
     auto *licence = child<QCheckBox>(w, "chkPelorin");
     licence->setFocus();
@@ -323,6 +366,26 @@ TEST_F(SettingsWindow, LeavingThePasswordBox)
     child<QLineEdit>(w, "txtDLUsrPassword")->setFocus();
     QTest::keyClick(child<QLineEdit>(w, "txtDLUsrPassword"), Qt::Key_Return);
     EXPECT_TRUE(child<QPushButton>(w, "cmdTestCnnOrcl")->isEnabled());
+}
+
+TEST_F(SettingsWindow, EnterWalksTheVehicleFieldsToTestConnection)
+{
+    frmSettings w;
+    ASSERT_TRUE(showActive(w));
+    auto *server = child<QComboBox>(w, "cboDrivers");
+    server->setFocus();
+    for (const char *next : {"txtPortOracle", "txtDatabaseOracle", "txtUsrNameOrcl",
+                             "txtPWDOracle"}) {
+        QWidget *from = QApplication::focusWidget();
+        ASSERT_NE(from, nullptr);
+        QTest::keyClicks(from, QStringLiteral("5432"));
+        QTest::keyClick(from, Qt::Key_Return);
+        EXPECT_EQ(QApplication::focusWidget(), child<QWidget>(w, next));
+    }
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+    EXPECT_TRUE(child<QPushButton>(w, "cmdTestCnnOrcl")->isEnabled());
+    EXPECT_EQ(QApplication::focusWidget(), child<QPushButton>(w, "cmdTestCnnOrcl"));
+    EXPECT_EQ(m_messages.count(), 0);
 }
 
 TEST_F(SettingsWindow, NewUserIsAskedOnceThenGoesStraightToTheLogon)
