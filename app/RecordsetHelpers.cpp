@@ -47,7 +47,12 @@ QString getServerDateText()
 
 QString getServerTimeText()
 {
-    return QLocale::c().toString(db::cnnMain().serverNow().time(), QStringLiteral("hh:mm AP"));
+    return toClockText(db::cnnMain().serverNow().time());
+}
+
+QString toClockText(const QTime &time)
+{
+    return QLocale::c().toString(time, QStringLiteral("hh:mm AP"));
 }
 
 QString toSlashDate(const QString &dateText)

@@ -5,6 +5,7 @@
 #include "platform/db/Recordset.h"
 
 #include <QDate>
+#include <QTime>
 #include <QString>
 
 namespace qeb::app {
@@ -24,6 +25,8 @@ db::Recordset openUpdatableRecordset(const QString &sql, const db::Params &param
 QString getServerDateText();
 /// The server's time of day as "hh:mm AM" (03:45 PM, 12:05 AM); throws DbError.
 QString getServerTimeText();
+/// A time of day on the 12-hour clock with its mark: 00:05 gives "12:05 AM", 12:05 "12:05 PM".
+QString toClockText(const QTime &time);
 
 /// Characters 1-2, 4-5 and 7-10 of the trimmed text joined by "/"; nothing is checked.
 QString toSlashDate(const QString &dateText);

@@ -32,6 +32,9 @@ class SlashDate : public ::testing::TestWithParam<Pair>
 class VersionText : public ::testing::TestWithParam<Pair>
 {
 };
+class ClockText : public ::testing::TestWithParam<Pair>
+{
+};
 
 QString s(const char *text)
 {
@@ -74,6 +77,19 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(Pair{" 05-03-2024 ", "", "05/03/2024"}, Pair{"05.03.2024", "", "05/03/2024"},
                       Pair{"05/03/2024", "", "05/03/2024"}, Pair{"5-3-2024", "", "5-/-2/24"},
                       Pair{"", "", "//"}));
+
+TEST_P(ClockText, IsTwelveHourWithItsMark)
+{
+    const QTime time = QTime::fromString(s(GetParam().in1), QStringLiteral("HH:mm"));
+    ASSERT_TRUE(time.isValid());
+    EXPECT_EQ(toClockText(time), s(GetParam().out));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Times, ClockText,
+    ::testing::Values(Pair{"00:05", "", "12:05 AM"}, Pair{"12:05", "", "12:05 PM"},
+                      Pair{"15:45", "", "03:45 PM"}, Pair{"09:07", "", "09:07 AM"},
+                      Pair{"23:59", "", "11:59 PM"}));
 
 TEST_P(VersionText, IsMajorMinorRevision)
 {
