@@ -36,35 +36,42 @@ CardStatus::CardStatus(db::Connection &connection)
 
 CardStatus::Stages CardStatus::lookup(const QString &registration)
 {
-    const QString regn = registration.trimmed();
     Stages s;
+    lookup(registration, s);
+    return s;
+}
+
+void CardStatus::lookup(const QString &registration, Stages &s)
+{
+    const QString regn = registration.trimmed();
+    s = Stages();
     auto first = [&](const char *sql) {
         return m_cnn.query(QString::fromLatin1(sql), {regn});
     };
     db::Recordset rs = first("SELECT op_dt FROM smart_card WHERE vehregno = ? LIMIT 1");
     if (rs.isEmpty()) {
         s.pushed = QStringLiteral("Data Not Pushed");
-        return s;
+        return;
     }
     s.pushed = shown(rs, "op_dt");
     rs = first("SELECT datetime FROM eltra.rc_receipt WHERE regnno = ? LIMIT 1");
     if (rs.isEmpty()) {
         s.cashCollection = QStringLiteral("Smart Card Fees Not Taken");
-        return s;
+        return;
     }
     s.cashCollection = shown(rs, "datetime");
     rs = first("SELECT persodatetime FROM eltra.rc_cash WHERE vehregno = ? AND rcstate = 'P'"
                " LIMIT 1");
     if (rs.isEmpty()) {
         s.cardPrint = QStringLiteral("Smart Card Not Printed");
-        return s;
+        return;
     }
     s.cardPrint = shown(rs, "persodatetime");
     rs = first("SELECT rcissuedate, drtobatchno, drtopairno FROM rc_ia_to_be"
                " WHERE vehregno = ? LIMIT 1");
     if (rs.isEmpty()) {
         s.activation = QStringLiteral("Card Not Activated");
-        return s;
+        return;
     }
     s.activation = shown(rs, "rcissuedate");
     s.batchNo = shown(rs, "drtobatchno");
@@ -72,11 +79,11 @@ CardStatus::Stages CardStatus::lookup(const QString &registration)
     rs = first("SELECT del_dt, deal_cd FROM tpx_rc_delivery WHERE regn_no = ? LIMIT 1");
     if (rs.isEmpty()) {
         s.offerHandOver = true;
-        return s;
+        return;
     }
     s.delivery = shown(rs, "del_dt");
     s.deliveredBy = shown(rs, "deal_cd");
-    return s;
+    return;
 }
 
 void CardStatus::recordHandOver(const QString &registration, const QString &dealer,

@@ -28,6 +28,9 @@ public:
 
     /// Throws db::DbError when a reached stage has no value to show.
     Stages lookup(const QString &registration);
+    /// The same, filling @p stages stage by stage: after an error it holds
+    /// what was found before it.
+    void lookup(const QString &registration, Stages &stages);
     /// Records that the card of @p registration was handed to @p deliveredTo.
     void recordHandOver(const QString &registration, const QString &dealer,
                         const QDate &deliveredOn, const QString &deliveredTo);

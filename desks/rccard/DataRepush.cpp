@@ -13,22 +13,28 @@ DataRepush::DataRepush(db::Connection &connection)
 
 DataRepush::Staged DataRepush::lookup(const QString &receipt)
 {
-    const QString n = receipt.trimmed();
     Staged s;
+    lookup(receipt, s);
+    return s;
+}
+
+void DataRepush::lookup(const QString &receipt, Staged &s)
+{
+    const QString n = receipt.trimmed();
+    s = Staged();
     const db::Recordset card = m_cnn.query(
         QStringLiteral("SELECT vehregno, pur_cd FROM smart_card WHERE rcpt_no = ? LIMIT 1"), {n});
     if (card.isEmpty())
-        return s;
-    s.smartCard = true;
+        return;
     s.regnNo = card.text(QStringLiteral("vehregno"));
     s.purpose = card.text(QStringLiteral("pur_cd"));
-    const db::Recordset others = m_cnn.query(
-        QStringLiteral("SELECT EXISTS (SELECT 1 FROM rc_be_to_bo WHERE rcpt_no = ?) AS be,"
-                       " EXISTS (SELECT 1 FROM rc_ia_to_be WHERE rcpt_no = ?) AS ia"),
-        {n, n});
-    s.beToBo = others.value(QStringLiteral("be")).toBool();
-    s.iaToBe = others.value(QStringLiteral("ia")).toBool();
-    return s;
+    s.smartCard = true;
+    s.beToBo = !m_cnn.query(QStringLiteral("SELECT 1 FROM rc_be_to_bo WHERE rcpt_no = ? LIMIT 1"),
+                            {n})
+                    .isEmpty();
+    s.iaToBe = !m_cnn.query(QStringLiteral("SELECT 1 FROM rc_ia_to_be WHERE rcpt_no = ? LIMIT 1"),
+                            {n})
+                    .isEmpty();
 }
 
 void DataRepush::clear(const QString &receipt, const Staged &staged)

@@ -26,6 +26,9 @@ public:
     explicit DataRepush(db::Connection &connection);
 
     Staged lookup(const QString &receipt);
+    /// The same, filling @p found table by table: after an error it holds
+    /// what was found before it.
+    void lookup(const QString &receipt, Staged &found);
     /// Copies the staged rows that @p staged names into the backup tables and
     /// deletes them, in one transaction.
     void clear(const QString &receipt, const Staged &staged);

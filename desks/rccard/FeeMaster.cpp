@@ -16,6 +16,10 @@ FeeMaster::Fee feeOf(const QVector<QVariant> &row)
     f.amount = RcCardValues::textOf(row.value(2));
     f.words = row.value(3).toString().trimmed();
     f.status = row.value(4).toString().trimmed();
+    for (int i = 0; i < 5 && f.firstNull < 0; ++i) {
+        if (row.value(i).isNull())
+            f.firstNull = i;
+    }
     return f;
 }
 

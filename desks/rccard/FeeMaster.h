@@ -19,6 +19,9 @@ public:
     struct Fee
     {
         QString code, type, amount, words, status;
+        /// The first of the five fields, in that order, that is null in the
+        /// table (0 code to 4 status); -1 when none is.
+        int firstNull = -1;
     };
     enum class Refusal { None, NoCode, NoType, NoAmount, NoWords, Duplicate };
 

@@ -7,14 +7,17 @@
 
 namespace qeb::rccard {
 
+bool dateMayBeLeft(ui::MaskedDateBox *box)
+{
+    if (box->isEmpty() || box->isValidDate())
+        return true;
+    ui::Messages::information(QStringLiteral("Please Insert A Valid Date. ! "));
+    return false;
+}
+
 void addDateCheck(ui::Form *form, ui::MaskedDateBox *box)
 {
-    form->addLeaveCheck(box, [box] {
-        if (box->isEmpty() || box->isValidDate())
-            return true;
-        ui::Messages::information(QStringLiteral("Please Insert A Valid Date. ! "));
-        return false;
-    });
+    form->addLeaveCheck(box, [box] { return dateMayBeLeft(box); });
 }
 
 } // namespace qeb::rccard

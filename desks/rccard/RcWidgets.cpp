@@ -7,18 +7,27 @@
 
 #include <QFrame>
 #include <QGridLayout>
+#include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 
 namespace qeb::rccard {
 
+QLabel *addCaption(QWidget *parent, const QString &caption, const QString &name)
+{
+    auto *label = new QLabel(caption, parent);
+    if (!name.isEmpty())
+        label->setObjectName(name);
+    return label;
+}
+
 QLineEdit *addBox(QGridLayout *grid, int row, int column, const QString &name,
-                  const QString &caption, bool readOnly, int columnSpan)
+                  const QString &caption, bool readOnly, int columnSpan, const QString &labelName)
 {
     auto *parent = grid->parentWidget();
     if (!caption.isEmpty())
-        grid->addWidget(new QLabel(caption, parent), row * 2, column, 1, columnSpan);
+        grid->addWidget(addCaption(parent, caption, labelName), row * 2, column, 1, columnSpan);
     auto *box = new QLineEdit(parent);
     box->setObjectName(name);
     box->setReadOnly(readOnly);
@@ -29,10 +38,10 @@ QLineEdit *addBox(QGridLayout *grid, int row, int column, const QString &name,
 }
 
 QLineEdit *addRowBox(QGridLayout *grid, int row, const QString &name, const QString &caption,
-                     bool readOnly, int column)
+                     bool readOnly, int column, const QString &labelName)
 {
     auto *parent = grid->parentWidget();
-    grid->addWidget(new QLabel(caption, parent), row, column);
+    grid->addWidget(addCaption(parent, caption, labelName), row, column);
     auto *box = new QLineEdit(parent);
     box->setObjectName(name);
     box->setReadOnly(readOnly);
@@ -54,6 +63,18 @@ QFrame *separator(QWidget *parent)
     line->setFrameShape(QFrame::HLine);
     line->setFrameShadow(QFrame::Sunken);
     return line;
+}
+
+QFrame *buttonFrame(QWidget *parent, const QList<QPushButton *> &buttons)
+{
+    auto *frame = new QFrame(parent);
+    frame->setObjectName(QStringLiteral("Frame2"));
+    frame->setFrameShape(QFrame::StyledPanel);
+    auto *row = new QHBoxLayout(frame);
+    row->addStretch();
+    for (QPushButton *button : buttons)
+        row->addWidget(button);
+    return frame;
 }
 
 void wireDayTotal(QPushButton *button, QLabel *rsLabel, QLabel *amount)

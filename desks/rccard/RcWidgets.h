@@ -15,14 +15,20 @@ namespace qeb::rccard {
 
 /// A text box named @p name under its caption in cell (@p row, @p column) of
 /// @p grid (each row takes two grid rows); read-only boxes stay in the tab order.
+/// The caption label is named @p labelName when one is given.
 QLineEdit *addBox(QGridLayout *grid, int row, int column, const QString &name,
-                  const QString &caption, bool readOnly = false, int columnSpan = 1);
+                  const QString &caption, bool readOnly = false, int columnSpan = 1,
+                  const QString &labelName = {});
 /// A text box named @p name with its caption to the left, in row @p row.
 QLineEdit *addRowBox(QGridLayout *grid, int row, const QString &name, const QString &caption,
-                     bool readOnly = false, int column = 0);
+                     bool readOnly = false, int column = 0, const QString &labelName = {});
+/// A caption label named @p name (unnamed when @p name is empty).
+QLabel *addCaption(QWidget *parent, const QString &caption, const QString &name = {});
 QPushButton *addButton(QWidget *parent, const QString &name, const QString &caption);
 /// A thin rule across the window.
 QFrame *separator(QWidget *parent);
+/// A plain frame named Frame2 holding @p buttons at its right.
+QFrame *buttonFrame(QWidget *parent, const QList<QPushButton *> &buttons);
 /// While @p button is held down, @p rsLabel and @p amount show the cashier's
 /// RC card fees of the day.
 void wireDayTotal(QPushButton *button, QLabel *rsLabel, QLabel *amount);

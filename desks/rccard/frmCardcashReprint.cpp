@@ -31,15 +31,17 @@ frmCardcashReprint::frmCardcashReprint(QWidget *parent)
 
     auto *frame = new QGroupBox(this);
     auto *grid = new QGridLayout(frame);
-    m_txtrecptNo = addBox(grid, 0, 0, QStringLiteral("txtrecptNo"), QStringLiteral("Receipt No."));
+    m_txtrecptNo = addBox(grid, 0, 0, QStringLiteral("txtrecptNo"), QStringLiteral("Receipt No."),
+                          false, 1, QStringLiteral("Label1"));
     m_txtRegnNo = addBox(grid, 0, 1, QStringLiteral("txtRegnNo"),
-                         QStringLiteral("Registration No."), true);
+                         QStringLiteral("Registration No."), true, 1, QStringLiteral("Label2"));
     m_txtVehClass = addBox(grid, 0, 2, QStringLiteral("txtVehClass"),
-                           QStringLiteral("Vehicle Class"), true);
+                           QStringLiteral("Vehicle Class"), true, 1, QStringLiteral("Label3"));
     m_txtFees = addBox(grid, 2, 0, QStringLiteral("txtFees"), QString(), true, 3);
-    m_lblMaker = addBox(grid, 3, 0, QStringLiteral("lblMaker"), QStringLiteral("Maker"), true);
+    m_lblMaker = addBox(grid, 3, 0, QStringLiteral("lblMaker"), QStringLiteral("Maker"), true, 1,
+                        QStringLiteral("Label4"));
     m_lblFncrNm = addBox(grid, 3, 1, QStringLiteral("lblFncrNm"), QStringLiteral("Financer"),
-                         true, 2);
+                         true, 2, QStringLiteral("Label5"));
     ui::makeUpperCase(m_txtrecptNo);
 
     m_label6 = new QLabel(QStringLiteral("Rs."), this);

@@ -61,18 +61,21 @@ frmDataRepush::frmDataRepush(QWidget *parent)
 
 bool frmDataRepush::lookup()
 {
-    m_staged = DataRepush::Staged();
-    try {
-        const DataRepush::Staged staged =
-            DataRepush(db::cnnMain()).lookup(m_txtreceiptno->text());
-        if (staged.smartCard) {
-            m_txtregno->setText(staged.regnNo);
-            m_txtcode->setText(staged.purpose);
+    // What was found before an error stays found.
+    auto show = [this] {
+        if (m_staged.smartCard) {
+            m_txtregno->setText(m_staged.regnNo);
+            m_txtcode->setText(m_staged.purpose);
         }
-        m_staged = staged;
+    };
+    try {
+        DataRepush(db::cnnMain()).lookup(m_txtreceiptno->text(), m_staged);
     } catch (const std::exception &e) {
+        show();
         showCritical(e);
+        return true;
     }
+    show();
     return true;
 }
 

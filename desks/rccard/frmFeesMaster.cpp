@@ -20,6 +20,8 @@
 #include <QKeyEvent>
 #include <QVBoxLayout>
 
+#include <stdexcept>
+
 namespace qeb::rccard {
 
 frmFeesMaster::frmFeesMaster(QWidget *parent)
@@ -31,29 +33,30 @@ frmFeesMaster::frmFeesMaster(QWidget *parent)
     auto *frame = new QGroupBox(this);
     frame->setObjectName(QStringLiteral("Frame1"));
     auto *grid = new QGridLayout(frame);
-    m_txtCode = addRowBox(grid, 0, QStringLiteral("txtCode"), QStringLiteral("Code :"));
+    m_txtCode = addRowBox(grid, 0, QStringLiteral("txtCode"), QStringLiteral("Code :"), false, 0,
+                          QStringLiteral("Label1"));
     ui::makeDigitsOnly(m_txtCode, 3);
-    m_txtFeeType = addRowBox(grid, 1, QStringLiteral("txtFeeType"), QStringLiteral("Fee Type :"));
+    m_txtFeeType = addRowBox(grid, 1, QStringLiteral("txtFeeType"), QStringLiteral("Fee Type :"),
+                             false, 0, QStringLiteral("Label2"));
     ui::makeUpperCase(m_txtFeeType);
-    m_txtAmount = addRowBox(grid, 2, QStringLiteral("txtAmount"), QStringLiteral("Amount :"));
+    m_txtAmount = addRowBox(grid, 2, QStringLiteral("txtAmount"), QStringLiteral("Amount :"),
+                            false, 0, QStringLiteral("Label3"));
     ui::makeDigitsOnly(m_txtAmount);
     m_txtamtword = addRowBox(grid, 3, QStringLiteral("txtamtword"),
-                             QStringLiteral("Amount-In-Word :"));
+                             QStringLiteral("Amount-In-Word :"), false, 0,
+                             QStringLiteral("Label5"));
     ui::makeUpperCase(m_txtamtword);
-    grid->addWidget(new QLabel(QStringLiteral("Status  :"), frame), 4, 0);
+    grid->addWidget(addCaption(frame, QStringLiteral("Status  :"), QStringLiteral("Label4")), 4,
+                    0);
     m_cmbStatus = new QComboBox(frame);
     m_cmbStatus->setObjectName(QStringLiteral("cmbStatus"));
     grid->addWidget(m_cmbStatus, 4, 1);
 
     m_cmdSave = addButton(this, QStringLiteral("cmdSave"), QStringLiteral("&Save"));
     m_cmbExit = addButton(this, QStringLiteral("cmbExit"), QStringLiteral("E&xit"));
-    auto *buttons = new QHBoxLayout;
-    buttons->addStretch();
-    buttons->addWidget(m_cmdSave);
-    buttons->addWidget(m_cmbExit);
     auto *layout = new QVBoxLayout(this);
     layout->addWidget(frame);
-    layout->addLayout(buttons);
+    layout->addWidget(buttonFrame(this, {m_cmdSave, m_cmbExit}));
     chainTabOrder({m_txtCode, m_txtFeeType, m_txtAmount, m_txtamtword, m_cmbStatus, m_cmdSave,
                    m_cmbExit});
 
@@ -84,11 +87,20 @@ void frmFeesMaster::resetBoxes()
 
 void frmFeesMaster::loadForUpdate(const FeeMaster::Fee &fee)
 {
-    m_txtCode->setText(fee.code);
-    m_txtFeeType->setText(fee.type);
-    m_txtAmount->setText(fee.amount);
-    m_txtamtword->setText(fee.words);
-    m_cmbStatus->setCurrentIndex(m_cmbStatus->findText(fee.status));
+    // Field by field: a field without a value stops the load where it stands.
+    const QString values[] = {fee.code, fee.type, fee.amount, fee.words};
+    QLineEdit *boxes[] = {m_txtCode, m_txtFeeType, m_txtAmount, m_txtamtword};
+    for (int i = 0; i < 4; ++i) {
+        if (fee.firstNull == i)
+            throw std::runtime_error("Invalid use of Null");
+        boxes[i]->setText(values[i]);
+    }
+    if (fee.firstNull == 4)
+        throw std::runtime_error("Invalid use of Null");
+    const int status = m_cmbStatus->findText(fee.status);
+    if (status < 0)
+        throw std::runtime_error("Invalid property value");
+    m_cmbStatus->setCurrentIndex(status);
     m_cmdSave->setText(QStringLiteral("&Update"));
     m_txtCode->setEnabled(false);
 }
@@ -151,18 +163,15 @@ frmFeeslist::frmFeeslist(frmFeesMaster *master)
     setObjectName(QStringLiteral("frmFeeslist"));
     setWindowTitle(QStringLiteral("Fees List : "));
     auto *frame = new QGroupBox(this);
+    frame->setObjectName(QStringLiteral("Frame1"));
     m_list = new ui::ReportListView(frame);
     m_list->setObjectName(QStringLiteral("LIST_VIEW_GRID"));
     (new QVBoxLayout(frame))->addWidget(m_list);
     m_cmdSelect = addButton(this, QStringLiteral("cmdSelect"), QStringLiteral("&Select"));
     m_cmdCancel = addButton(this, QStringLiteral("cmdCancel"), QStringLiteral("E&xit"));
-    auto *buttons = new QHBoxLayout;
-    buttons->addStretch();
-    buttons->addWidget(m_cmdSelect);
-    buttons->addWidget(m_cmdCancel);
     auto *layout = new QVBoxLayout(this);
     layout->addWidget(frame);
-    layout->addLayout(buttons);
+    layout->addWidget(buttonFrame(this, {m_cmdSelect, m_cmdCancel}));
 
     connect(m_list, &QTreeWidget::itemClicked, this,
             [this](QTreeWidgetItem *item) { m_code = item->text(0).trimmed(); });
@@ -196,8 +205,6 @@ void frmFeeslist::listselection()
             ui::Messages::information(QStringLiteral("There is no such Code"));
             return;
         }
-        if (fee->status != QLatin1String("ACTIVE") && fee->status != QLatin1String("PASSIVE"))
-            throw std::runtime_error("Invalid property value");
         m_master->loadForUpdate(*fee);
         close();
     } catch (const std::exception &e) {

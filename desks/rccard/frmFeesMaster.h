@@ -22,7 +22,9 @@ class frmFeesMaster : public ui::Form
 public:
     explicit frmFeesMaster(QWidget *parent = nullptr);
 
-    /// Shows @p fee and switches to correcting it.
+    /// Shows @p fee and switches to correcting it. Throws when a field has no
+    /// value or the status is not one of the list's; the fields before it
+    /// stay filled and the window stays in Save mode.
     void loadForUpdate(const FeeMaster::Fee &fee);
     /// F2 in the code box: the pick list of all fee rows.
     void openList();

@@ -8,6 +8,7 @@
 #include "platform/ui/Messages.h"
 #include "platform/ui/TextBoxes.h"
 
+#include <QFrame>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -24,12 +25,14 @@ frmRCedit::frmRCedit(QWidget *parent)
     setWindowTitle(QStringLiteral("RC-Info Updation :"));
 
     auto *frame12 = new QGroupBox(QStringLiteral("Enter The Govt. Receipt No.:"), this);
+    frame12->setObjectName(QStringLiteral("frame12"));
     m_txtAppno = new QLineEdit(frame12);
     m_txtAppno->setObjectName(QStringLiteral("txtAppno"));
     m_txtAppno->setMaxLength(9);
     (new QVBoxLayout(frame12))->addWidget(m_txtAppno);
 
     auto *frame1 = new QGroupBox(this);
+    frame1->setObjectName(QStringLiteral("Frame1"));
     auto *grid = new QGridLayout(frame1);
     const QList<RcRefreshBox> &boxes = RcCardRefresh::boxes();
     int row = 0;
@@ -70,7 +73,9 @@ frmRCedit::frmRCedit(QWidget *parent)
     auto *layout = new QVBoxLayout(this);
     layout->addWidget(frame12);
     layout->addWidget(frame1);
-    layout->addWidget(separator(this));
+    QFrame *frame2 = separator(this);
+    frame2->setObjectName(QStringLiteral("Frame2"));
+    layout->addWidget(frame2);
     layout->addLayout(buttons);
 
     QList<QWidget *> order{m_txtAppno};

@@ -13,6 +13,7 @@
 #include "platform/ui/WindowRegistry.h"
 
 #include <QComboBox>
+#include <QEvent>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -94,17 +95,16 @@ frmReceiptMaster::frmReceiptMaster(QWidget *parent)
     connect(m_optSurReceipt, &QRadioButton::clicked, this, [this] {
         // Coming back from an allotment starts the window afresh.
         if (m_allotmentChosen)
-            app::clearControls(this);
+            startAfresh();
         showSurrenderView();
     });
     connect(m_optAllotmentReceipt, &QRadioButton::clicked, this,
             &frmReceiptMaster::showAllotmentView);
     connect(m_list, &QTreeWidget::itemClicked, this,
             [this](QTreeWidgetItem *item) { m_clickedSlno = item->text(0).trimmed(); });
-    connect(m_list, &QTreeWidget::itemDoubleClicked, this, [this] {
-        m_cmdSave->setText(QStringLiteral("Surrender"));
-        m_cmdSave->show();
-    });
+    connect(m_list, &QTreeWidget::itemDoubleClicked, this, &frmReceiptMaster::offerSurrender);
+    // A double-click anywhere in the list offers the surrender, on a row or not.
+    m_list->viewport()->installEventFilter(this);
     addLeaveCheck(m_txtstartNo, [this] {
         m_txtCurNo->setText(m_txtstartNo->text());
         m_txtCurNo->setEnabled(false);
@@ -113,15 +113,43 @@ frmReceiptMaster::frmReceiptMaster(QWidget *parent)
     connect(m_cmdSave, &QPushButton::clicked, this, &frmReceiptMaster::save);
     connect(m_cmdExit, &QPushButton::clicked, this, &QWidget::close);
 
+    loadUsers();
+    m_optSurReceipt->setChecked(true);
+    m_optSurReceipt->setFocus();
+    showSurrenderView();
+}
+
+bool frmReceiptMaster::eventFilter(QObject *watched, QEvent *event)
+{
+    if (watched == m_list->viewport() && event->type() == QEvent::MouseButtonDblClick)
+        offerSurrender();
+    return ui::Form::eventFilter(watched, event);
+}
+
+void frmReceiptMaster::offerSurrender()
+{
+    m_cmdSave->setText(QStringLiteral("Surrender"));
+    m_cmdSave->show();
+}
+
+void frmReceiptMaster::loadUsers()
+{
+    m_txtUsr->clear();
     try {
         m_txtUsr->addItems(ReceiptBookMaster(db::cnnMain()).users());
         m_txtUsr->setCurrentIndex(-1);
     } catch (const std::exception &e) {
         showCritical(e);
     }
-    m_optSurReceipt->setChecked(true);
-    m_optSurReceipt->setFocus();
-    showSurrenderView();
+}
+
+void frmReceiptMaster::startAfresh()
+{
+    // As if the window were opened again: its own caption, nothing typed or chosen.
+    setWindowTitle(QStringLiteral("RC CARD RECEIPT MASTER"));
+    app::clearControls(this);
+    m_clickedSlno.clear();
+    loadUsers();
 }
 
 void frmReceiptMaster::showSurrenderView()

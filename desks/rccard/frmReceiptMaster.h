@@ -24,7 +24,13 @@ class frmReceiptMaster : public ui::Form
 public:
     explicit frmReceiptMaster(QWidget *parent = nullptr);
 
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
 private:
+    void loadUsers();
+    void startAfresh();
+    void offerSurrender();
     void showSurrenderView();
     void showAllotmentView();
     void reloadList();

@@ -73,8 +73,14 @@ frmReportRC::frmReportRC(QWidget *parent)
 void frmReportRC::keyPressEvent(QKeyEvent *event)
 {
     if (event->key() == Qt::Key_Escape) {
-        m_cmdExit->setFocus();
         event->accept();
+        // Moving to Exit leaves the date box, so the date is checked first.
+        QWidget *focus = focusWidget();
+        const bool inDateBox =
+            focus && (focus == m_mskedrptdt || m_mskedrptdt->isAncestorOf(focus));
+        if (inDateBox && !dateMayBeLeft(m_mskedrptdt))
+            return;
+        m_cmdExit->setFocus();
         return;
     }
     ui::Form::keyPressEvent(event);

@@ -116,20 +116,25 @@ void frmStatus_Delivery::lookup()
     clearStages();
     const QString regn = (m_txtregs->text() + m_txtno->text().trimmed()).trimmed();
     CardStatus::Stages s;
+    // The stages found before an error stay shown.
+    auto show = [this, &s] {
+        m_stages.value(QStringLiteral("DTofPushed"))->setText(s.pushed);
+        m_stages.value(QStringLiteral("txtcashCollection"))->setText(s.cashCollection);
+        m_stages.value(QStringLiteral("txtCardPrint"))->setText(s.cardPrint);
+        m_stages.value(QStringLiteral("DTofActivation"))->setText(s.activation);
+        m_stages.value(QStringLiteral("txtbatchno"))->setText(s.batchNo);
+        m_stages.value(QStringLiteral("txtPairno"))->setText(s.pairNo);
+        m_stages.value(QStringLiteral("DTofDelivery"))->setText(s.delivery);
+        m_stages.value(QStringLiteral("txtDeliveredby"))->setText(s.deliveredBy);
+    };
     try {
-        s = CardStatus(db::cnnMain()).lookup(regn);
+        CardStatus(db::cnnMain()).lookup(regn, s);
     } catch (const std::exception &e) {
+        show();
         showCritical(e);
         return;
     }
-    m_stages.value(QStringLiteral("DTofPushed"))->setText(s.pushed);
-    m_stages.value(QStringLiteral("txtcashCollection"))->setText(s.cashCollection);
-    m_stages.value(QStringLiteral("txtCardPrint"))->setText(s.cardPrint);
-    m_stages.value(QStringLiteral("DTofActivation"))->setText(s.activation);
-    m_stages.value(QStringLiteral("txtbatchno"))->setText(s.batchNo);
-    m_stages.value(QStringLiteral("txtPairno"))->setText(s.pairNo);
-    m_stages.value(QStringLiteral("DTofDelivery"))->setText(s.delivery);
-    m_stages.value(QStringLiteral("txtDeliveredby"))->setText(s.deliveredBy);
+    show();
     if (!s.delivery.isEmpty())
         return;
     if (s.offerHandOver) {

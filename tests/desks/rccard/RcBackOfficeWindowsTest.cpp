@@ -1,9 +1,11 @@
 // SPDX-License-Identifier: LicenseRef-QEB
 #include "desks/rccard/RcCardWindows.h"
+#include "desks/rccard/frmCardcashReprint.h"
 #include "desks/rccard/frmCheckPrint.h"
 #include "desks/rccard/frmDataRepush.h"
 #include "desks/rccard/frmFeesMaster.h"
 #include "desks/rccard/frmRCCancel.h"
+#include "desks/rccard/frmRCedit.h"
 #include "desks/rccard/frmReceiptMaster.h"
 #include "desks/rccard/frmReceiptSkip.h"
 #include "desks/rccard/frmReportRC.h"
@@ -19,6 +21,7 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QGroupBox>
 #include <QLabel>
 #include <QPushButton>
 #include <QRadioButton>
@@ -283,6 +286,220 @@ TEST_F(BackOfficeWindow, DayReportPreviewsTheConsolidatedStatement)
     mainWindow.show();
     button("cmdExit")->click();
     EXPECT_EQ(panel->text(), "Main Menu Of Regional Dorum");
+}
+
+} // namespace
+
+namespace {
+
+// Named controls that carry a caption, window by window.
+struct NamedControl
+{
+    const char *window;
+    const char *control;
+    const char *caption; ///< nullptr: a plain frame
+};
+
+void PrintTo(const NamedControl &c, std::ostream *os)
+{
+    *os << c.window << "." << c.control;
+}
+
+class NamedControls : public BackOfficeWindow, public ::testing::WithParamInterface<NamedControl>
+{
+};
+
+TEST_P(NamedControls, ExistWithTheirCaption)
+{
+    const NamedControl &c = GetParam();
+    const QString window = QString::fromLatin1(c.window);
+    QWidget *shown = nullptr;
+    if (window == "frmCardcashReprint")
+        shown = open(new frmCardcashReprint);
+    else if (window == "frmRCedit")
+        shown = open(new frmRCedit);
+    else
+        shown = open(new frmFeesMaster);
+    // The pick list belongs to the fee master that opens it.
+    if (window == "frmFeeslist")
+        shown = new frmFeeslist(static_cast<frmFeesMaster *>(shown));
+    QWidget *control = shown->findChild<QWidget *>(QString::fromLatin1(c.control));
+    ASSERT_NE(control, nullptr);
+    if (!c.caption)
+        return;
+    if (auto *label = qobject_cast<QLabel *>(control))
+        EXPECT_EQ(label->text(), c.caption);
+    else if (auto *frame = qobject_cast<QGroupBox *>(control))
+        EXPECT_EQ(frame->title(), c.caption);
+    else
+        ADD_FAILURE() << "neither a label nor a frame";
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Windows, NamedControls,
+    ::testing::Values(NamedControl{"frmCardcashReprint", "Label1", "Receipt No."},
+                      NamedControl{"frmCardcashReprint", "Label2", "Registration No."},
+                      NamedControl{"frmCardcashReprint", "Label3", "Vehicle Class"},
+                      NamedControl{"frmCardcashReprint", "Label4", "Maker"},
+                      NamedControl{"frmCardcashReprint", "Label5", "Financer"},
+                      NamedControl{"frmRCedit", "frame12", "Enter The Govt. Receipt No.:"},
+                      NamedControl{"frmRCedit", "Frame1", nullptr},
+                      NamedControl{"frmRCedit", "Frame2", nullptr},
+                      NamedControl{"frmFeesMaster", "Label1", "Code :"},
+                      NamedControl{"frmFeesMaster", "Label2", "Fee Type :"},
+                      NamedControl{"frmFeesMaster", "Label3", "Amount :"},
+                      NamedControl{"frmFeesMaster", "Label4", "Status  :"},
+                      NamedControl{"frmFeesMaster", "Label5", "Amount-In-Word :"},
+                      NamedControl{"frmFeesMaster", "Frame2", nullptr},
+                      NamedControl{"frmFeeslist", "Frame1", nullptr},
+                      NamedControl{"frmFeeslist", "Frame2", nullptr}),
+    [](const auto &info) {
+        return std::string(info.param.window) + "_" + info.param.control;
+    });
+
+// A fee row with a column left empty in the table.
+struct HalfFilledFee
+{
+    const char *name;
+    const char *row;      ///< VALUES of the row with code 7
+    const char *lastBox;  ///< the last box filled before the error
+    const char *emptyBox; ///< the box the error stops at
+};
+
+void PrintTo(const HalfFilledFee &c, std::ostream *os)
+{
+    *os << c.name;
+}
+
+class FeeListStops : public BackOfficeWindow, public ::testing::WithParamInterface<HalfFilledFee>
+{
+};
+
+TEST_P(FeeListStops, AtTheFieldWithoutAValue)
+{
+    const HalfFilledFee &c = GetParam();
+    count(QStringLiteral("INSERT INTO tpx_cardfeesmaster (slno, fees_desc, fees_amt, amt_word,"
+                         " status) VALUES %1 RETURNING 1")
+              .arg(QString::fromLatin1(c.row)));
+    open(new frmFeesMaster);
+    bool listStayedOpen = false;
+    onNextModal([&listStayedOpen](QWidget *list) {
+        auto *view = list->findChild<qeb::ui::ReportListView *>("LIST_VIEW_GRID");
+        QTreeWidgetItem *row = view->findItems("7 ", Qt::MatchExactly).value(0);
+        ASSERT_NE(row, nullptr);
+        emit view->itemClicked(row, 0);
+        list->findChild<QPushButton *>("cmdSelect")->click();
+        listStayedOpen = list->isVisible();
+        list->close();
+    });
+    child("txtCode")->setFocus();
+    QTest::keyClick(child("txtCode"), Qt::Key_F2);
+    EXPECT_TRUE(listStayedOpen);
+    ASSERT_EQ(m_messages.count(), 1);
+    EXPECT_EQ(m_messages.last().kind, MessageKind::Critical);
+    EXPECT_EQ(child("txtCode")->text(), "7");
+    EXPECT_FALSE(child(c.lastBox)->text().isEmpty());
+    if (c.emptyBox) {
+        EXPECT_TRUE(child(c.emptyBox)->text().isEmpty());
+    }
+    EXPECT_EQ(child<QComboBox>("cmbStatus")->currentIndex(), -1);
+    EXPECT_EQ(button("cmdSave")->text(), "&Save");
+    EXPECT_TRUE(child("txtCode")->isEnabled());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Rows, FeeListStops,
+    ::testing::Values(
+        HalfFilledFee{"no_words", "(7, 'SMART CARD', 60, NULL, 'ACTIVE')", "txtAmount",
+                      "txtamtword"},
+        HalfFilledFee{"no_status", "(7, 'SMART CARD', 60, 'SIXTY', NULL)", "txtamtword",
+                      nullptr},
+        HalfFilledFee{"unknown_status", "(7, 'SMART CARD', 60, 'SIXTY', 'OLD')", "txtamtword",
+                      nullptr}),
+    [](const auto &info) { return std::string(info.param.name); });
+
+TEST_F(BackOfficeWindow, ReceiptMasterStartsAfreshWhenSurrenderFollowsAllotment)
+{
+    auto *master = open(new frmReceiptMaster);
+    master->setMenuCaption("Receipt Master");
+    child<QRadioButton>("optAllotmentReceipt")->click();
+    pick("txtUsr", "OLDUSER");
+    type("txtBookNo", "ob1", Qt::Key_Tab);
+    type("txtstartNo", "0101", Qt::Key_Tab);
+    ASSERT_FALSE(child("txtCurNo")->isEnabled());
+
+    child<QRadioButton>("optSurReceipt")->click();
+    EXPECT_EQ(master->windowTitle(), "RC CARD RECEIPT MASTER");
+    EXPECT_EQ(child<QComboBox>("txtUsr")->currentIndex(), -1);
+    EXPECT_TRUE(child("txtBookNo")->text().isEmpty());
+    EXPECT_TRUE(child("txtCurNo")->isEnabled());
+    EXPECT_FALSE(button("cmdSave")->isVisible());
+    EXPECT_EQ(count("SELECT count(*) FROM tpx_carduserreceipt WHERE book_no = 'OB1'"), 0);
+}
+
+TEST_F(BackOfficeWindow, ReceiptMasterOffersSurrenderOnADoubleClickBelowTheRows)
+{
+    auto *master = open(new frmReceiptMaster);
+    master->resize(700, 700);
+    QTest::qWait(0);
+    auto *list = child<qeb::ui::ReportListView>("LIST_VIEW_GRID");
+    const QPoint belowRows(10, list->viewport()->height() - 4);
+    ASSERT_EQ(list->itemAt(belowRows), nullptr);
+    ASSERT_FALSE(button("cmdSave")->isVisible());
+    QTest::mouseDClick(list->viewport(), Qt::LeftButton, {}, belowRows);
+    EXPECT_TRUE(button("cmdSave")->isVisible());
+    EXPECT_EQ(button("cmdSave")->text(), "Surrender");
+}
+
+TEST_F(BackOfficeWindow, StatusKeepsTheStagesFoundBeforeAnError)
+{
+    // The vendor's fee row of a pushed card carries no date.
+    count("INSERT INTO eltra.rc_receipt (regnno, datetime) VALUES ('DK000 0030', NULL)"
+          " RETURNING 1");
+    open(new frmStatus_Delivery);
+    type("txtregs", "DK000", Qt::Key_Tab);
+    type("txtno", "30", Qt::Key_Tab);
+    m_messages.clear();
+    button("cmdGenr")->click();
+    ASSERT_EQ(m_messages.count(), 1);
+    EXPECT_EQ(m_messages.last().kind, MessageKind::Critical);
+    EXPECT_FALSE(child("DTofPushed")->text().isEmpty());
+    EXPECT_TRUE(child("txtcashCollection")->text().isEmpty());
+    EXPECT_TRUE(child("txtCardPrint")->text().isEmpty());
+}
+
+TEST_F(BackOfficeWindow, RepushKeepsWhatTheLookupFoundBeforeAnError)
+{
+    const QString rcpt = demoReceipt(104); // all three staging tables hold rows
+    m_db.adminExec("DROP TABLE rc_be_to_bo");
+    open(new frmDataRepush);
+    type("txtreceiptno", rcpt, Qt::Key_Tab);
+    ASSERT_EQ(m_messages.count(), 1);
+    EXPECT_EQ(m_messages.last().kind, MessageKind::Critical);
+    EXPECT_EQ(child("txtregno")->text(), "DK000 0105");
+    EXPECT_EQ(child("txtcode")->text(), "20");
+
+    // Only the table looked at before the error is cleared.
+    child("TXTREASON")->setText("CARD DAMAGED");
+    button("cmdGenr")->click();
+    EXPECT_EQ(m_messages.last().text, "System Is Ready To Take Re-push Data,Please Re-push !!!");
+    EXPECT_EQ(count("SELECT count(*) FROM smart_card WHERE rcpt_no = ?", {rcpt}), 0);
+    EXPECT_EQ(count("SELECT count(*) FROM rc_ia_to_be WHERE rcpt_no = ?", {rcpt}), 1);
+}
+
+TEST_F(BackOfficeWindow, DayReportEscChecksTheDateBeforeMovingToExit)
+{
+    open(new frmReportRC);
+    type("mskedrptdt", "31022026", Qt::Key_Escape);
+    ASSERT_EQ(m_messages.count(), 1);
+    EXPECT_EQ(m_messages.last().text, "Please Insert A Valid Date. ! ");
+    EXPECT_EQ(focused(), child("mskedrptdt"));
+    EXPECT_TRUE(m_window->isVisible());
+
+    type("mskedrptdt", "28022026", Qt::Key_Escape);
+    EXPECT_EQ(m_messages.count(), 1);
+    EXPECT_EQ(focused(), button("cmdExit"));
+    EXPECT_TRUE(m_window->isVisible());
 }
 
 } // namespace
