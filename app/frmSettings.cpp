@@ -124,7 +124,8 @@ QGroupBox *frmSettings::buildFields(const QString &name, const QString &caption,
     for (int i = 0; i < boxes.size(); ++i) {
         boxes.at(i)->setObjectName(names.at(i));
         auto *label = new QLabel(labels.at(i), frame);
-        label->setObjectName(QStringLiteral("lblStep3_%1_%2").arg(name).arg(i));
+        // The labels of all three frames are one group, told apart by their box.
+        label->setObjectName(QStringLiteral("lblStep3"));
         label->setBuddy(boxes.at(i));
         grid->addWidget(label, i, 0);
         grid->addWidget(boxes.at(i), i, 1);

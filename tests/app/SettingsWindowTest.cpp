@@ -147,7 +147,7 @@ TEST_F(SettingsWindow, LabelsAndTabOrder)
 {
     frmSettings w;
     const auto labelOf = [&w](const char *box) {
-        for (QLabel *label : w.findChildren<QLabel *>()) {
+        for (QLabel *label : w.findChildren<QLabel *>(QStringLiteral("lblStep3"))) {
             if (label->buddy() && label->buddy()->objectName() == QLatin1String(box))
                 return label->text();
         }
