@@ -274,6 +274,66 @@ TEST_F(DayReport, ConsolidatedStatementCountsValidReceiptsOnly)
     EXPECT_EQ(report.render().pageCount, 1);
 }
 
+// Where an element stands in its layout, in twips within its band.
+struct Placement
+{
+    const char *name;
+    int left, top, width, height;
+};
+
+// Every element of @p table where the table puts it, all shifted alike by
+// the page margins and the bands above.
+void expectPlaced(const qeb::report::RenderedDocument &doc, const std::vector<Placement> &table)
+{
+    const auto first = doc.find(QString::fromLatin1(table.front().name));
+    ASSERT_TRUE(first);
+    const int dx = first->left() - table.front().left;
+    const int dy = first->top() - table.front().top;
+    for (const Placement &p : table) {
+        const auto item = doc.find(QString::fromLatin1(p.name));
+        ASSERT_TRUE(item) << p.name;
+        EXPECT_EQ(item->left(), p.left + dx) << p.name;
+        EXPECT_EQ(item->top(), p.top + dy) << p.name;
+        EXPECT_EQ(item->width(), p.width) << p.name;
+        EXPECT_EQ(item->height(), p.height) << p.name;
+    }
+}
+
+TEST_F(DayReport, ConsolidatedStatementPlacesEveryElement)
+{
+    RcDayReport day(m_cnn, "CASHIER2", m_cnn.serverToday());
+    const auto doc = day.consolidated("RTO").render();
+    expectPlaced(doc, {{"Label1", 576, 144, 6525, 324},
+                       {"lblCaption", 1584, 576, 4896, 288},
+                       {"lblRTOName", 576, 960, 6528, 435},
+                       {"Line2", 144, 1584, 7632, 0},
+                       {"Label2", 144, 1632, 1584, 288},
+                       {"lbluser", 1872, 1632, 2880, 288},
+                       {"Label3", 5040, 1632, 1008, 288},
+                       {"lblDatedon", 6192, 1632, 1296, 288},
+                       {"Line1", 144, 1968, 7632, 0},
+                       {"Label4", 144, 2160, 1872, 288},
+                       {"lblreceiptCount", 3024, 2160, 2448, 288},
+                       {"Label5", 144, 2592, 2304, 288},
+                       {"Label8", 2976, 2592, 432, 288},
+                       {"lblCashCollection", 3456, 2592, 2016, 288},
+                       {"Line3", 144, 2880, 7632, 0},
+                       {"lblInWords", 2976, 3024, 4800, 336},
+                       {"can", 144, 3456, 7620, 615},
+                       {"Line6", 144, 4224, 7632, 0},
+                       {"Line4", 144, 4752, 2736, 0},
+                       {"Line7", 3024, 4752, 2304, 0},
+                       {"Line5", 5472, 4752, 2304, 0},
+                       {"Label6", 144, 4896, 2736, 288},
+                       {"Label11", 3024, 4896, 2304, 300},
+                       {"Label7", 5856, 4896, 1872, 288}});
+    EXPECT_EQ(doc.find("Label1")->text,
+              "Cosolidated Account Statement For Drovania Transport Project ");
+    EXPECT_EQ(doc.find("lblCaption")->text, "Receipt of Fees For Registration Certificate Card");
+    EXPECT_EQ(doc.find("Label4")->text, "Total No. Of Receipts :");
+    EXPECT_EQ(doc.find("Label5")->text, "Total Amount Collected :");
+}
+
 TEST_F(DayReport, DetailListNumbersTheRowsWithTheOwner)
 {
     RcDayReport day(m_cnn, "CASHIER2", m_cnn.serverToday());
@@ -289,6 +349,50 @@ TEST_F(DayReport, DetailListNumbersTheRowsWithTheOwner)
     EXPECT_EQ(text(*report, "lblreceiptCount"), "1");
 }
 
+TEST_F(DayReport, DetailListPlacesEveryElementInItsBand)
+{
+    RcDayReport day(m_cnn, "CASHIER2", m_cnn.serverToday());
+    const auto report = day.details();
+    ASSERT_TRUE(report);
+    const auto doc = report->render();
+    expectPlaced(doc, {{"Label1", 864, 144, 6912, 432},
+                       {"lblCaption", 1728, 576, 4896, 288},
+                       {"Line1", 288, 864, 7776, 0},
+                       {"Label2", 288, 1008, 1584, 288},
+                       {"lbluser", 2016, 1008, 2880, 288},
+                       {"Label3", 5184, 1008, 1008, 288},
+                       {"lblDatedon", 6336, 1008, 1296, 288},
+                       {"Line2", 288, 1440, 7776, 0},
+                       {"Label4", 144, 1584, 576, 288},
+                       {"Label5", 864, 1584, 1440, 288},
+                       {"Label8", 2448, 1584, 1296, 288},
+                       {"Label9", 3888, 1584, 2742, 285},
+                       {"Label10", 6768, 1584, 1296, 288},
+                       {"Line5", 288, 2016, 7776, 0}});
+    expectPlaced(doc, {{"SLNO", 144, 144, 576, 288},
+                       {"CARD_RCPT_NO", 864, 144, 1440, 288},
+                       {"REGN_NO", 2448, 144, 1296, 288},
+                       {"O_NAME", 3888, 144, 2736, 288},
+                       {"AMT", 6768, 144, 1296, 288}});
+    expectPlaced(doc, {{"Line8", 288, 144, 7776, 0},
+                       {"lblreceiptCount", 864, 288, 1440, 288},
+                       {"Label12", 3888, 288, 2160, 300},
+                       {"Label13", 6192, 288, 432, 288},
+                       {"lblCashCollection", 6768, 288, 1296, 288},
+                       {"lblInWords", 3888, 720, 4176, 240},
+                       {"Line9", 288, 1152, 7776, 0},
+                       {"Line4", 288, 1584, 2592, 0},
+                       {"Line6", 3312, 1584, 2304, 0},
+                       {"Line7", 5904, 1584, 2160, 0},
+                       {"Label6", 288, 1728, 2736, 288},
+                       {"Label11", 3312, 1728, 2304, 300},
+                       {"Label7", 6048, 1728, 2016, 288},
+                       {"Line3", 288, 2160, 7776, 0}});
+    EXPECT_EQ(doc.find("Label1")->text, "Details Account Statement For Drovania Transport Dept.");
+    EXPECT_EQ(doc.find("Label10")->text, "Amount (Rs.)");
+    EXPECT_EQ(doc.find("Label12")->text, "Total Amount Collected :");
+}
+
 TEST_F(DayReport, OtherUsersAndDaysGiveNothing)
 {
     EXPECT_FALSE(RcDayReport(m_cnn, "CLERK1", m_cnn.serverToday()).userHasReceipts());
@@ -301,6 +405,39 @@ TEST_F(DayReport, OtherUsersAndDaysGiveNothing)
 } // namespace
 
 namespace {
+
+TEST(RcLayouts, ReceiptPutsEveryLabelOnTheStationery)
+{
+    auto receipt = qeb::report::Report::fromResource("rccard", "rptRCreceipt");
+    const std::vector<Placement> labels = {
+        {"lblRTOName", 864, 144, 10224, 435},  {"lblGRNo", 864, 720, 2592, 288},
+        {"lblYrofMfc", 6480, 1008, 2016, 285}, {"lblRegNo", 864, 1152, 2589, 285},
+        {"lblDtReg", 6480, 1296, 2016, 288},   {"lblchesisNo", 864, 1440, 2592, 288},
+        {"lblRegVUpto", 6480, 1584, 2013, 285}, {"lblEngNo", 864, 1728, 2595, 300},
+        {"lblCuCap", 6480, 1872, 2016, 300},   {"lblNmr", 8496, 1872, 2736, 288},
+        {"lblVehCl", 864, 2016, 4896, 291},    {"lblSeatCap", 6480, 2160, 2016, 285},
+        {"lblGRNoCP", 8496, 2160, 1008, 300},  {"lblRegNoCP", 9792, 2160, 1440, 285},
+        {"lblMaker", 864, 2304, 2592, 288},    {"lblLdWt", 6480, 2448, 2013, 300},
+        {"lblAudio", 7056, 2448, 432, 285},    {"lblModel", 864, 2592, 2589, 300},
+        {"lblUnLdWt", 6480, 2736, 2016, 288},  {"lblFnCr", 864, 2880, 2589, 300},
+        {"lblAc", 6480, 3024, 432, 285},       {"lblVedio", 7488, 3024, 576, 285},
+        {"lblPurpose", 9072, 3024, 1872, 720}, {"lblcolour", 864, 3168, 2592, 288},
+        {"lblfuel", 6480, 3312, 2013, 300},    {"lblNm", 864, 3456, 3744, 288},
+        {"lblFNm", 864, 3744, 3744, 276},      {"lblSlipDate", 9072, 3744, 1152, 240},
+        {"lblSlipTime", 10224, 3744, 720, 240}, {"lblAdd", 864, 4032, 3744, 432},
+        {"lblRcptNoCP", 9072, 4176, 1872, 288}, {"lblremark", 864, 4464, 3735, 285},
+        {"Label1", 864, 4896, 1008, 240},      {"Label2", 1872, 4896, 864, 240},
+        {"lblRcptNo", 2880, 4896, 2736, 288}};
+    for (const Placement &p : labels) {
+        if (QLatin1String(p.name) != QLatin1String("lblremark"))
+            receipt.setCaption("Section1", QString::fromLatin1(p.name), "X");
+    }
+    receipt.bindPrintStub("RC", "Print RC");
+    const auto doc = receipt.render();
+    EXPECT_EQ(doc.pageCount, 1);
+    expectPlaced(doc, labels);
+    EXPECT_EQ(doc.find("lblremark")->text, "");
+}
 
 TEST(RcLayouts, EveryStoredLayoutOfTheDeskReads)
 {
