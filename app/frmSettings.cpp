@@ -15,6 +15,7 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
+#include <QProxyStyle>
 #include <QPushButton>
 #include <QVBoxLayout>
 
@@ -45,6 +46,19 @@ QCheckBox *checkBox(const QString &name, const QString &caption, QWidget *parent
     box->setObjectName(name);
     return box;
 }
+
+/// Password boxes show each typed character as "*", whatever the desktop's style prefers.
+class StarPasswordStyle : public QProxyStyle
+{
+public:
+    int styleHint(StyleHint hint, const QStyleOption *option, const QWidget *widget,
+                  QStyleHintReturn *returnData) const override
+    {
+        if (hint == SH_LineEdit_PasswordCharacter)
+            return '*';
+        return QProxyStyle::styleHint(hint, option, widget, returnData);
+    }
+};
 
 /// The standard PostgreSQL environment, where the operator's session has it.
 QString environment(const char *name)
@@ -203,6 +217,11 @@ void frmSettings::buildWindow()
     Frame3 = new QFrame(this);
     Frame3->setObjectName(QStringLiteral("Frame3"));
     Frame3->hide();
+
+    auto *stars = new StarPasswordStyle;
+    stars->setParent(this);
+    for (QLineEdit *password : {m_rc.password, m_dl.password, m_dlOnly.password})
+        password->setStyle(stars);
 
     auto *layout = new QVBoxLayout(this);
     layout->addWidget(Frame4);

@@ -138,7 +138,12 @@ TEST_F(SettingsWindow, OpensWithOnlyTheVehicleFrameAndGreyedButtons)
     EXPECT_EQ(child<QPushButton>(w, "Command1")->text(), QStringLiteral("E&xit"));
     EXPECT_FALSE(child<QWidget>(w, "Frame2")->isVisible());
     EXPECT_FALSE(child<QWidget>(w, "Frame4")->isVisible());
-    EXPECT_EQ(child<QLineEdit>(w, "txtPWDOracle")->echoMode(), QLineEdit::Password);
+    for (const char *name : {"txtPWDOracle", "txtDLUsrPassword", "txtPWDOracle2"}) {
+        auto *password = child<QLineEdit>(w, name);
+        EXPECT_EQ(password->echoMode(), QLineEdit::Password) << name;
+        password->setText(QStringLiteral("abc"));
+        EXPECT_EQ(password->displayText(), QStringLiteral("***")) << name;
+    }
     child<QCheckBox>(w, "chkPelorin")->setChecked(true);
     EXPECT_TRUE(child<QGroupBox>(w, "frameDL")->isEnabled());
 }
