@@ -12,14 +12,6 @@
 
 namespace qeb::dlcard {
 
-namespace {
-report::RenderedDocument &lastDocument()
-{
-    static report::RenderedDocument doc;
-    return doc;
-}
-} // namespace
-
 DlReceiptPrinter::DlReceiptPrinter(db::Connection &connection, const QString &schema)
     : m_cnn(connection)
     , m_schema(schema.trimmed())
@@ -79,24 +71,12 @@ print::PrintResult DlReceiptPrinter::printReceipt(const QString &receiptNo)
     const db::Recordset rows = DlReceiptQuery(m_cnn, m_schema).byReceiptNo(receiptNo);
     if (rows.isEmpty())
         throw db::DbError(QStringLiteral("The receipt %1 was not found.").arg(receiptNo));
-    return print(fill(rows, false));
+    return fill(rows, false).print();
 }
 
 print::PrintResult DlReceiptPrinter::printReprint(const db::Recordset &rows)
 {
-    return print(fill(rows, true));
-}
-
-print::PrintResult DlReceiptPrinter::print(const report::Report &receipt)
-{
-    // Laid out once: the same pages go to the printer and stay for a look.
-    lastDocument() = receipt.render();
-    return report::Report::printDocument(lastDocument(), receipt.name());
-}
-
-const report::RenderedDocument &DlReceiptPrinter::lastPrinted()
-{
-    return lastDocument();
+    return fill(rows, true).print();
 }
 
 } // namespace qeb::dlcard

@@ -2,7 +2,6 @@
 #pragma once
 
 #include "platform/print/PrintResult.h"
-#include "platform/report/RenderedDocument.h"
 
 #include <QString>
 
@@ -34,12 +33,7 @@ public:
     /// Prints a second copy from the rows of the application's receipt.
     print::PrintResult printReprint(const db::Recordset &rows);
 
-    /// What the last print laid out; the print job itself holds no copy (for tests).
-    static const report::RenderedDocument &lastPrinted();
-
 private:
-    static print::PrintResult print(const report::Report &receipt);
-
     db::Connection &m_cnn;
     QString m_schema;
 };

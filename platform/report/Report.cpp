@@ -19,6 +19,12 @@ PreviewRecorder &previewRecorder()
     static PreviewRecorder recorder;
     return recorder;
 }
+
+PrintRecorder &printRecorder()
+{
+    static PrintRecorder recorder;
+    return recorder;
+}
 } // namespace
 
 Report::Report(ReportLayout layout)
@@ -121,8 +127,15 @@ RenderedDocument Report::render(const PageSetup &setup, const QDateTime &now) co
     return ReportEngine(m_content, setup, now).render();
 }
 
+void Report::setPrintRecorder(PrintRecorder recorder)
+{
+    printRecorder() = std::move(recorder);
+}
+
 print::PrintResult Report::printDocument(const RenderedDocument &doc, const QString &documentName)
 {
+    if (printRecorder())
+        printRecorder()(doc, documentName);
     QPageSize paper(QSizeF(doc.pageSize.width() / 20.0, doc.pageSize.height() / 20.0),
                     QPageSize::Point, QString(), QPageSize::FuzzyMatch);
     if (doc.landscape)

@@ -28,6 +28,8 @@ struct PreviewRequest
     PreviewMode mode = PreviewMode::Modal;
 };
 using PreviewRecorder = std::function<void(const PreviewRequest &)>;
+/// Sees every print job's pages and job name (see setPrintRecorder).
+using PrintRecorder = std::function<void(const RenderedDocument &, const QString &jobName)>;
 
 /// One printout: a layout filled by name and bound to rows, printed on the
 /// default printer, previewed or written as PDF.
@@ -82,6 +84,11 @@ public:
     /// Prints an already rendered document, e.g. from a preview.
     static print::PrintResult printDocument(const RenderedDocument &doc,
                                             const QString &documentName);
+    /// While a recorder is installed, every print job (print, printDocument,
+    /// a preview's print) hands it the pages and the job name before the job
+    /// goes to the printer or the print folder as usual, so tests can see
+    /// what was printed. An empty recorder removes it.
+    static void setPrintRecorder(PrintRecorder recorder);
 
     /// A preview of the report as it is now, not yet shown.
     ReportPreview *createPreview(QWidget *parent = nullptr) const;

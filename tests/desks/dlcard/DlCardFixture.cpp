@@ -40,11 +40,15 @@ void DlCardFixture::SetUp()
         m_documents.push_back(request.document);
         m_documentTitles << request.document.title;
     });
+    report::Report::setPrintRecorder([this](const report::RenderedDocument &doc, const QString &) {
+        m_printed.push_back(doc);
+    });
 }
 
 void DlCardFixture::TearDown()
 {
     report::Report::setPreviewRecorder({});
+    report::Report::setPrintRecorder({});
     qunsetenv("QEB_PRINT_DIR");
     db::cnnMain().close();
     app::resetGlobals();

@@ -27,7 +27,8 @@ Widget *control(QWidget *window, const char *name)
 /// A fresh demo database with the program's own licence tables, the
 /// program's connection open on it, CASHIER1 logged on with a running
 /// licence book A1 at 42 of 100, messages recorded, every preview recorded
-/// instead of shown and every print job written as a PDF file in the print folder.
+/// instead of shown and every print job recorded and written as a PDF file in
+/// the print folder.
 class DlCardFixture : public ::testing::Test
 {
 protected:
@@ -50,6 +51,8 @@ protected:
     /// The previews asked for, oldest first, and their window titles.
     std::vector<report::RenderedDocument> m_documents;
     QStringList m_documentTitles;
+    /// The pages of every print job, oldest first.
+    std::vector<report::RenderedDocument> m_printed;
 };
 
 } // namespace qeb::dlcard::test

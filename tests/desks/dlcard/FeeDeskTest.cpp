@@ -5,7 +5,6 @@
 
 #include "app/Globals.h"
 #include "desks/dlcard/DlFeeDeskGateway.h"
-#include "desks/dlcard/DlReceiptPrinter.h"
 #include "desks/dlcard/FlexGrid.h"
 #include "desks/dlcard/frmPelorinFeesTemp.h"
 #include "platform/db/Connection.h"
@@ -310,7 +309,8 @@ TEST_F(FeeDeskWindow, ChargesAndPrintsOneApplication)
 
     generate->click();
     ASSERT_EQ(printedFiles().size(), 1) << messageTexts().join(QLatin1Char('\n')).toStdString();
-    const report::RenderedDocument &doc = DlReceiptPrinter::lastPrinted();
+    ASSERT_EQ(m_printed.size(), 1u);
+    const report::RenderedDocument &doc = m_printed.back();
     auto text = [&doc](const char *label) {
         const auto item = doc.find(QString::fromLatin1(label));
         return item ? item->text : QStringLiteral("<missing>");
@@ -458,7 +458,8 @@ TEST_F(FeeDeskWindow, ReceiptPrintsWhenTheLicenceHasNoClassesOrTheCashierNoUserR
     submit->click();
     generate->click();
     ASSERT_EQ(printedFiles().size(), 1);
-    const report::RenderedDocument &doc = DlReceiptPrinter::lastPrinted();
+    ASSERT_EQ(m_printed.size(), 1u);
+    const report::RenderedDocument &doc = m_printed.back();
     EXPECT_EQ(doc.find(QStringLiteral("lblRcptNo"))->text, QStringLiteral("A142"));
     EXPECT_TRUE(doc.findAll(QStringLiteral("Text1")).empty());
 }

@@ -3,7 +3,6 @@
 #include "tests/desks/dlcard/DlCardFixture.h"
 
 #include "desks/dlcard/DlFeeDeskGateway.h"
-#include "desks/dlcard/DlReceiptPrinter.h"
 #include "desks/dlcard/DlReprintMarkGateway.h"
 #include "desks/dlcard/FlexGrid.h"
 #include "desks/dlcard/frmCardcashPelorinReprint.h"
@@ -63,7 +62,8 @@ TEST_F(Reprints, ReprintPrintsTheStoredReceiptMarkedAsReprinted)
     ASSERT_TRUE(generate->isEnabled());
     generate->click();
     ASSERT_EQ(printedFiles().size(), 1);
-    const report::RenderedDocument &doc = DlReceiptPrinter::lastPrinted();
+    ASSERT_EQ(m_printed.size(), 1u);
+    const report::RenderedDocument &doc = m_printed.back();
     EXPECT_EQ(doc.find(QStringLiteral("lblRcptNo"))->text, QStringLiteral("A142 (Reprinted)"));
     EXPECT_EQ(doc.find(QStringLiteral("lblApNo"))->text, QStringLiteral("5001"));
     EXPECT_EQ(doc.find(QStringLiteral("lblFeesAMT"))->text, QStringLiteral("Rs.50/- only"));

@@ -2,9 +2,14 @@
 #include "ReportTestSupport.h"
 
 #include "platform/print/PageOrientation.h"
+#include "platform/report/ReportPreview.h"
 
+#include <QAction>
 #include <QFileInfo>
 #include <gtest/gtest.h>
+
+#include <memory>
+#include <vector>
 
 using namespace qeb::report;
 using namespace qeb::report::test;
@@ -98,6 +103,59 @@ TEST(PrintOutput, ExportWritesTheNamedFile)
     EXPECT_EQ(result.filePath, path);
     EXPECT_TRUE(pdfText(path).contains(QStringLiteral("wide text")));
     EXPECT_FALSE(stubbed(kWide).exportPdf(QStringLiteral("/nonexistent/dir/x.pdf")).ok);
+}
+
+/// Records every print job's pages and name for the length of a test.
+class PrintRecorderTest : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        Report::setPrintRecorder([this](const RenderedDocument &doc, const QString &jobName) {
+            documents.push_back(doc);
+            jobNames << jobName;
+        });
+    }
+    void TearDown() override { Report::setPrintRecorder({}); }
+    QString printedText(size_t job) const
+    {
+        const auto item = documents.at(job).find(QStringLiteral("lblText"));
+        return item ? item->text : QStringLiteral("<missing>");
+    }
+
+    PrintSandbox sandbox;
+    std::vector<RenderedDocument> documents;
+    QStringList jobNames;
+};
+
+TEST_F(PrintRecorderTest, SeesEveryPrintJobWhichStillGoesOut)
+{
+    Report report = stubbed(kWide);
+    ASSERT_TRUE(report.print().ok);
+    report.setCaption(QStringLiteral("lblText"), QStringLiteral("second"));
+    ASSERT_TRUE(Report::printDocument(report.render(), QStringLiteral("Reprint")).ok);
+    report.setCaption(QStringLiteral("lblText"), QStringLiteral("from the preview"));
+    std::unique_ptr<ReportPreview> preview(report.createPreview());
+    preview->findChild<QAction *>(QStringLiteral("actPrint"))->trigger();
+
+    ASSERT_EQ(documents.size(), 3u);
+    EXPECT_EQ(jobNames, QStringList({QStringLiteral("rptWide"), QStringLiteral("Reprint"),
+                                     QStringLiteral("rptWide")}));
+    EXPECT_EQ(printedText(0), QStringLiteral("wide text"));
+    EXPECT_EQ(printedText(1), QStringLiteral("second"));
+    EXPECT_EQ(printedText(2), QStringLiteral("from the preview"));
+    EXPECT_EQ(documents[0].pageCount, 1);
+    EXPECT_EQ(sandbox.files().size(), 3) << "the recorder takes no job away from the printer";
+}
+
+TEST_F(PrintRecorderTest, ExportIsNoPrintJobAndAnEmptyRecorderRecordsNothing)
+{
+    ASSERT_TRUE(stubbed(kWide).exportPdf(sandbox.folder() + QStringLiteral("/x.pdf")).ok);
+    EXPECT_TRUE(documents.empty());
+    Report::setPrintRecorder({});
+    ASSERT_TRUE(stubbed(kWide).print().ok);
+    EXPECT_TRUE(documents.empty());
+    EXPECT_EQ(sandbox.files().size(), 2);
 }
 
 } // namespace
