@@ -145,8 +145,9 @@ void DlDayReportWindow::consolidated(DlFeeReportGateway &gateway, const QDate &d
     const QString printed = QLocale::c().toString(day, QStringLiteral("dd-MMM-yyyy"));
     const QString header = QStringLiteral("section2");
     const bool batch = m_source == Source::BatchReceipts;
+    // The batch desk's statement is the one the RC desk's day report fills too.
     report::Report statement = report::Report::fromResource(
-        QStringLiteral("dlcard"),
+        batch ? QStringLiteral("app") : QStringLiteral("dlcard"),
         batch ? QStringLiteral("rptConsolidated") : QStringLiteral("rptConsolidatedPelorin"));
     statement.setCaption(header, QStringLiteral("lblRTOName"), app::globals().strOfficeHead);
     statement.setCaption(header, QStringLiteral("lblCashCollection"), totals.total);

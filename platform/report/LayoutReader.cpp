@@ -185,7 +185,10 @@ ReportLayout LayoutReader::read(const QByteArray &json) const
     layout.name = text(o, QStringLiteral("name"), QStringLiteral("layout"));
     if (layout.name.isEmpty())
         fail(QStringLiteral("layout"), QStringLiteral("\"name\" is required"));
-    layout.caption = text(o, QStringLiteral("caption"), layout.name);
+    // Without a caption the preview is titled by the layout's name.
+    layout.caption = o.contains(QStringLiteral("caption"))
+                         ? text(o, QStringLiteral("caption"), layout.name)
+                         : layout.name;
     layout.width = twips(o, QStringLiteral("width"), 0, layout.name);
     readPage(o, layout);
 

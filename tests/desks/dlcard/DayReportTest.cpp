@@ -73,7 +73,7 @@ TEST_F(DayReports, ConsolidatedStatementOfTheBatchDesk)
     ASSERT_TRUE(showActive(&window));
     generate(window, today, "chkCon");
     ASSERT_EQ(m_documents.size(), 1u) << messageTexts().join(QLatin1Char('\n')).toStdString();
-    EXPECT_EQ(m_documentTitles.last(), QStringLiteral("Consolidated Cash Collection Report :"));
+    EXPECT_EQ(m_documentTitles.last(), QStringLiteral("rptConsolidated"));
     EXPECT_EQ(text("lblCashCollection"), QStringLiteral("40100"));
     EXPECT_EQ(text("lblreceiptCount"), QStringLiteral("3"));
     EXPECT_EQ(text("lbluser"), QStringLiteral("CASHIER1"));

@@ -38,6 +38,7 @@ INSTANTIATE_TEST_SUITE_P(
     Layouts, ShippedLayoutTest,
     ::testing::Values(
         ShippedLayout{"desks/rccard/layouts/rptRCreceipt.json", "rptRCreceipt", "Slip Printing", 1},
+        ShippedLayout{"app/layouts/rptConsolidated.json", "rptConsolidated", "rptConsolidated", 3},
         ShippedLayout{"shell/layouts/SalesOfForms.json", "SalesOfForms", "Sales Report", 5},
         ShippedLayout{"shell/layouts/UserWiseSales.json", "UserWiseSales", "UserWiseSales", 5},
         ShippedLayout{"shell/layouts/UserWiseStock.json", "UserWiseStock", "User Wise Stock", 5}),
