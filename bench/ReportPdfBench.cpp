@@ -65,9 +65,9 @@ Report listReport(int rows)
     const QDate day(2024, 3, 5);
     for (int i = 1; i <= rows; ++i) {
         // Every twentieth owner has a name long enough to wrap.
-        const QString owner = i % 20 == 0
-                                  ? QStringLiteral("M/S SRI LAKSHMI VENKATESHWARA TRANSPORT %1").arg(i)
-                                  : QStringLiteral("OWNER %1").arg(i);
+        const QString owner =
+            i % 20 == 0 ? QStringLiteral("M/S SRI LAKSHMI VENKATESHWARA TRANSPORT %1").arg(i)
+                        : QStringLiteral("OWNER %1").arg(i);
         data.push_back({i, QStringLiteral("R%1").arg(i, 7, 10, QLatin1Char('0')),
                         QStringLiteral("KA01AB%1").arg(i % 10000, 4, 10, QLatin1Char('0')),
                         owner, 100 + (i % 997) * 1.5, day});

@@ -8,60 +8,17 @@
 #include "app/MasterDataUpkeep.h"
 #include "app/OwnTablesUpkeep.h"
 #include "app/clsDBConnect.h"
+#include "bench/BenchServer.h"
 #include "platform/db/Connection.h"
 #include "platform/db/Connections.h"
 
-#include <QCoreApplication>
-#include <QDir>
-#include <QFileInfo>
-#include <QProcess>
-#include <QTemporaryDir>
 #include <benchmark/benchmark.h>
-
-#include <cstdio>
-#include <memory>
 
 using namespace qeb;
 
 namespace {
 
-/// A throwaway server with the central schema and demo data loaded.
-class Server
-{
-public:
-    Server()
-    {
-        m_root = QFileInfo(QStringLiteral(__FILE__))
-                     .absoluteDir()
-                     .absoluteFilePath(QStringLiteral(".."));
-        m_ok = run(QStringLiteral("scripts/pg.sh"), {QStringLiteral("start"), m_dir.path()})
-            && run(QStringLiteral("scripts/load-central.sh"),
-                   {m_dir.path(), QStringLiteral("qeb_bench")});
-    }
-    ~Server() { run(QStringLiteral("scripts/pg.sh"), {QStringLiteral("stop"), m_dir.path()}); }
-
-    bool ok() const { return m_ok; }
-    QString connectionString() const
-    {
-        return QStringLiteral("host=%1/sock port=5432 dbname=qeb_bench").arg(m_dir.path());
-    }
-
-private:
-    bool run(const QString &script, const QStringList &args)
-    {
-        QProcess p;
-        p.setProcessChannelMode(QProcess::ForwardedErrorChannel);
-        p.start(QDir(m_root).absoluteFilePath(script), args);
-        return p.waitForFinished(300000) && p.exitStatus() == QProcess::NormalExit
-            && p.exitCode() == 0;
-    }
-
-    QTemporaryDir m_dir;
-    QString m_root;
-    bool m_ok = false;
-};
-
-Server *g_server = nullptr;
+bench::BenchServer *g_server = nullptr;
 
 app::clsDBConnect connection()
 {
@@ -94,7 +51,7 @@ void BM_ConnectWithUpkeep(benchmark::State &state)
 void BM_OpenOnly(benchmark::State &state)
 {
     db::Connection cnn(QStringLiteral("bench_raw"));
-    const auto params = db::ConnectionParams::fromString(g_server->connectionString());
+    const auto params = g_server->params();
     for (auto _ : state) {
         cnn.close();
         if (cnn.open(params, QStringLiteral("qeb"), QStringLiteral("qeb"))
@@ -106,7 +63,7 @@ void BM_OpenOnly(benchmark::State &state)
 void BM_UpkeepOnOpenConnection(benchmark::State &state)
 {
     db::Connection cnn(QStringLiteral("bench_upkeep"));
-    cnn.open(db::ConnectionParams::fromString(g_server->connectionString()), QStringLiteral("qeb"),
+    cnn.open(g_server->params(), QStringLiteral("qeb"),
              QStringLiteral("qeb"));
     qint64 before = 0;
     qint64 statements = 0;
@@ -133,16 +90,9 @@ BENCHMARK(BM_UpkeepOnOpenConnection)
 
 int main(int argc, char **argv)
 {
-    QCoreApplication application(argc, argv);
-    std::unique_ptr<Server> server = std::make_unique<Server>();
-    if (!server->ok()) {
-        std::fprintf(stderr, "could not start the benchmark's database server\n");
-        return 1;
-    }
-    g_server = server.get();
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    db::cnnMain().close();
-    return 0;
+    return bench::runWithServer(argc, argv, QStringLiteral("qeb_bench"),
+                                [](bench::BenchServer &server) {
+                                    g_server = &server;
+                                    return true;
+                                });
 }

@@ -7,90 +7,21 @@
 // temporary folder. Run by hand, e.g.
 //   QEB_BENCH_VEHICLES=1000000 build/bench/bench_rccard
 // Counters: "statements" is what one receipt sends (check, fee line and generation).
+#include "bench/BenchServer.h"
 #include "desks/rccard/RcCardGeneration.h"
 #include "desks/rccard/RcFeeLine.h"
 #include "desks/rccard/RcReceiptCheck.h"
 #include "platform/db/Connection.h"
 
-#include <QCoreApplication>
-#include <QDir>
-#include <QFileInfo>
-#include <QProcess>
-#include <QTemporaryDir>
 #include <benchmark/benchmark.h>
 
-#include <cstdio>
-#include <memory>
+#include <stdexcept>
 
 using namespace qeb;
 
 namespace {
 
-const char kDatabase[] = "qeb_bench_rccard";
-
-/// A throwaway server with the central schema, the demo data and the scale data.
-class ScaleServer
-{
-public:
-    explicit ScaleServer(int vehicles)
-    {
-        m_root = QFileInfo(QStringLiteral(__FILE__)).absoluteDir().absoluteFilePath(
-            QStringLiteral(".."));
-        const QString dir = m_dir.path();
-        m_ok = run(QStringLiteral("scripts/pg.sh"), {QStringLiteral("start"), dir})
-               && run(QStringLiteral("scripts/load-central.sh"),
-                      {dir, QString::fromLatin1(kDatabase)})
-               && psql({QStringLiteral("-v"), QStringLiteral("vehicles=%1").arg(vehicles),
-                        QStringLiteral("-v"), QStringLiteral("keyprefix=S"), QStringLiteral("-f"),
-                        QDir(m_root).absoluteFilePath(
-                            QStringLiteral("db/central/scale/generate.sql"))});
-    }
-    ~ScaleServer()
-    {
-        run(QStringLiteral("scripts/pg.sh"), {QStringLiteral("stop"), m_dir.path()});
-    }
-
-    bool ok() const { return m_ok; }
-    db::ConnectionParams params() const
-    {
-        db::ConnectionParams p;
-        p.host = m_dir.path() + QStringLiteral("/sock");
-        p.database = QString::fromLatin1(kDatabase);
-        return p;
-    }
-
-private:
-    bool run(const QString &program, const QStringList &args)
-    {
-        QProcess p;
-        p.setProcessChannelMode(QProcess::ForwardedErrorChannel);
-        p.start(QDir(m_root).absoluteFilePath(program), args);
-        return p.waitForFinished(-1) && p.exitStatus() == QProcess::NormalExit
-               && p.exitCode() == 0;
-    }
-    bool psql(QStringList args)
-    {
-        QProcess p;
-        p.setProcessChannelMode(QProcess::ForwardedErrorChannel);
-        args = QStringList{QStringLiteral("-X"), QStringLiteral("-q"), QStringLiteral("-v"),
-                           QStringLiteral("ON_ERROR_STOP=1"), QStringLiteral("-h"),
-                           m_dir.path() + QStringLiteral("/sock"), QStringLiteral("-U"),
-                           QStringLiteral("postgres"), QStringLiteral("-d"),
-                           QString::fromLatin1(kDatabase), QStringLiteral("-c"),
-                           QStringLiteral("SET ROLE qeb")}
-               + args;
-        p.setStandardOutputFile(QProcess::nullDevice());
-        p.start(QStringLiteral("psql"), args);
-        return p.waitForFinished(-1) && p.exitStatus() == QProcess::NormalExit
-               && p.exitCode() == 0;
-    }
-
-    QTemporaryDir m_dir;
-    QString m_root;
-    bool m_ok = false;
-};
-
-ScaleServer *g_server = nullptr;
+bench::BenchServer *g_server = nullptr;
 int g_vehicles = 1000000;
 
 /// The scale data's government receipts that pass the check, one after another.
@@ -186,17 +117,11 @@ BENCHMARK(BM_BareRoundTrips)->Arg(20)->Unit(benchmark::kMillisecond)->Iterations
 
 int main(int argc, char **argv)
 {
-    QCoreApplication application(argc, argv);
     if (qEnvironmentVariableIsSet("QEB_BENCH_VEHICLES"))
         g_vehicles = qEnvironmentVariableIntValue("QEB_BENCH_VEHICLES");
-    std::unique_ptr<ScaleServer> server = std::make_unique<ScaleServer>(g_vehicles);
-    if (!server->ok()) {
-        std::fprintf(stderr, "could not start the benchmark's database server\n");
-        return 1;
-    }
-    g_server = server.get();
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return bench::runWithServer(argc, argv, QStringLiteral("qeb_bench_rccard"),
+                                [](bench::BenchServer &server) {
+                                    g_server = &server;
+                                    return server.loadScaleData(g_vehicles);
+                                });
 }

@@ -1,0 +1,91 @@
+// SPDX-License-Identifier: LicenseRef-QEB
+#include "bench/BenchServer.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QProcess>
+#include <benchmark/benchmark.h>
+
+#include <cstdio>
+
+namespace qeb::bench {
+
+namespace {
+QString sourceFile(const QString &relative)
+{
+    return QDir(QStringLiteral(QEB_SOURCE_DIR)).absoluteFilePath(relative);
+}
+
+bool finished(QProcess &p)
+{
+    return p.waitForFinished(-1) && p.exitStatus() == QProcess::NormalExit && p.exitCode() == 0;
+}
+} // namespace
+
+BenchServer::BenchServer(const QString &database)
+    : m_database(database)
+{
+    m_ok = m_dir.isValid()
+           && run(QStringLiteral("scripts/pg.sh"), {QStringLiteral("start"), m_dir.path()})
+           && run(QStringLiteral("scripts/load-central.sh"), {m_dir.path(), m_database});
+}
+
+BenchServer::~BenchServer()
+{
+    run(QStringLiteral("scripts/pg.sh"), {QStringLiteral("stop"), m_dir.path()});
+}
+
+bool BenchServer::loadScaleData(int vehicles)
+{
+    return psql({QStringLiteral("-v"), QStringLiteral("vehicles=%1").arg(vehicles),
+                 QStringLiteral("-v"), QStringLiteral("keyprefix=S"), QStringLiteral("-f"),
+                 sourceFile(QStringLiteral("db/central/scale/generate.sql"))});
+}
+
+db::ConnectionParams BenchServer::params() const
+{
+    db::ConnectionParams p;
+    p.host = m_dir.path() + QStringLiteral("/sock");
+    p.database = m_database;
+    return p;
+}
+
+bool BenchServer::run(const QString &script, const QStringList &args)
+{
+    QProcess p;
+    p.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+    p.start(sourceFile(script), args);
+    return finished(p);
+}
+
+bool BenchServer::psql(const QStringList &args)
+{
+    // As the superuser over the socket, but writing as the application role.
+    const QStringList common{QStringLiteral("-X"), QStringLiteral("-q"), QStringLiteral("-v"),
+                             QStringLiteral("ON_ERROR_STOP=1"), QStringLiteral("-h"),
+                             params().host, QStringLiteral("-U"), QStringLiteral("postgres"),
+                             QStringLiteral("-d"), m_database, QStringLiteral("-c"),
+                             QStringLiteral("SET ROLE qeb")};
+    QProcess p;
+    p.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+    p.setStandardOutputFile(QProcess::nullDevice());
+    p.start(QStringLiteral("psql"), common + args);
+    return finished(p);
+}
+
+int runWithServer(int argc, char **argv, const QString &database,
+                  const std::function<bool(BenchServer &)> &prepare)
+{
+    QCoreApplication application(argc, argv);
+    BenchServer server(database);
+    if (!server.ok() || !prepare(server)) {
+        std::fprintf(stderr, "could not start the benchmark's database server\n");
+        return 1;
+    }
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}
+
+} // namespace qeb::bench

@@ -1,0 +1,48 @@
+// SPDX-License-Identifier: LicenseRef-QEB
+#pragma once
+
+#include "platform/db/ConnectionParams.h"
+
+#include <QString>
+#include <QStringList>
+#include <QTemporaryDir>
+
+#include <functional>
+
+namespace qeb::bench {
+
+/// A throwaway PostgreSQL server in a temporary folder, with the central
+/// schema and the demo data loaded into one database; stopped when destroyed.
+class BenchServer
+{
+public:
+    explicit BenchServer(const QString &database);
+    ~BenchServer();
+    BenchServer(const BenchServer &) = delete;
+    BenchServer &operator=(const BenchServer &) = delete;
+
+    bool ok() const { return m_ok; }
+    /// Adds the generated scale data for @p vehicles vehicles.
+    bool loadScaleData(int vehicles);
+
+    db::ConnectionParams params() const;
+    /// The same as "host=... port=... dbname=...".
+    QString connectionString() const { return params().toString(); }
+
+private:
+    bool run(const QString &script, const QStringList &args);
+    bool psql(const QStringList &args);
+
+    QTemporaryDir m_dir;
+    QString m_database;
+    bool m_ok = false;
+};
+
+/// The main() of a benchmark on its own server: starts the server with
+/// @p database, hands it to @p prepare (which keeps it and may load more;
+/// false gives up), runs the benchmarks the command line asks for and stops
+/// the server. Returns main's exit code.
+int runWithServer(int argc, char **argv, const QString &database,
+                  const std::function<bool(BenchServer &)> &prepare);
+
+} // namespace qeb::bench
