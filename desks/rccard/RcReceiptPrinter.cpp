@@ -5,16 +5,6 @@
 
 namespace qeb::rccard {
 
-namespace {
-
-report::RenderedDocument &lastDocument()
-{
-    static report::RenderedDocument doc;
-    return doc;
-}
-
-} // namespace
-
 print::PrintResult RcReceiptPrinter::print(const RcReceiptCaptions &captions,
                                            const db::Recordset *rows)
 {
@@ -27,13 +17,7 @@ print::PrintResult RcReceiptPrinter::print(const RcReceiptCaptions &captions,
         receipt.setData(*rows);
     else
         receipt.bindPrintStub(QStringLiteral("RC"), QStringLiteral("Print RC"));
-    lastDocument() = receipt.render();
-    return report::Report::printDocument(lastDocument(), receipt.name());
-}
-
-const report::RenderedDocument &RcReceiptPrinter::lastPrinted()
-{
-    return lastDocument();
+    return report::Report::printDocument(receipt.render(), receipt.name());
 }
 
 } // namespace qeb::rccard

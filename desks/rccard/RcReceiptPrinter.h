@@ -3,7 +3,6 @@
 
 #include "desks/rccard/RcReceiptCaptions.h"
 #include "platform/print/PrintResult.h"
-#include "platform/report/RenderedDocument.h"
 
 namespace qeb::db {
 class Recordset;
@@ -20,9 +19,6 @@ public:
     /// cannot be filled.
     static print::PrintResult print(const RcReceiptCaptions &captions,
                                     const db::Recordset *rows = nullptr);
-
-    /// What the last print() laid out (for tests).
-    static const report::RenderedDocument &lastPrinted();
 };
 
 } // namespace qeb::rccard

@@ -1,5 +1,4 @@
 // SPDX-License-Identifier: LicenseRef-QEB
-#include "desks/rccard/RcReceiptPrinter.h"
 #include "desks/rccard/frmCardcash.h"
 #include "tests/desks/rccard/RcDeskFixture.h"
 #include "tests/desks/rccard/RcWindowFixture.h"
@@ -22,7 +21,7 @@ protected:
     QPushButton *generateButton() { return child<QPushButton>("cmdGenerate"); }
     QString printed(const char *label)
     {
-        const auto item = RcReceiptPrinter::lastPrinted().find(QString::fromLatin1(label));
+        const auto item = lastPrinted().find(QString::fromLatin1(label));
         EXPECT_TRUE(item.has_value()) << label;
         return item ? item->text : QString();
     }
@@ -154,7 +153,7 @@ TEST_F(CardcashWindow, GenerateStoresPrintsAndClearsForTheNextReceipt)
     EXPECT_EQ(printed("lblSlipDate"), qeb::db::cnnMain().serverToday().toString("dd-MMM-yyyy"));
     EXPECT_EQ(printed("Label1"), printed("lblSlipDate"));
     EXPECT_EQ(printed("Label2"), printed("lblSlipTime"));
-    EXPECT_EQ(RcReceiptPrinter::lastPrinted().pageCount, 1);
+    EXPECT_EQ(lastPrinted().pageCount, 1);
     EXPECT_EQ(QDir(m_prints.path()).entryList(QDir::Files).size(), 1);
 
     // Ready for the next receipt.

@@ -1,5 +1,4 @@
 // SPDX-License-Identifier: LicenseRef-QEB
-#include "desks/rccard/RcReceiptPrinter.h"
 #include "desks/rccard/RevokeForReprint.h"
 #include "desks/rccard/frmCardcashReprint.h"
 #include "desks/rccard/frmRCedit.h"
@@ -19,7 +18,7 @@ class ReprintWindow : public RcWindowFixture
 protected:
     QString printed(const char *label)
     {
-        const auto item = RcReceiptPrinter::lastPrinted().find(QString::fromLatin1(label));
+        const auto item = lastPrinted().find(QString::fromLatin1(label));
         return item ? item->text : QStringLiteral("<none>");
     }
     qint64 snapshot()

@@ -4,6 +4,7 @@
 #include "app/Globals.h"
 #include "platform/db/Connection.h"
 #include "platform/db/Connections.h"
+#include "platform/report/Report.h"
 #include "platform/ui/MessageRecorder.h"
 #include "tests/support/TestDatabase.h"
 
@@ -16,11 +17,13 @@
 #include <QWidget>
 
 #include <memory>
+#include <vector>
 
 namespace qeb::rccard::test {
 
 /// A demo database on the program's connection, a logged-on cashier, a
-/// message recorder and a print folder, for walking a window as its operator.
+/// message recorder, a print folder and a print recorder, for walking a
+/// window as its operator.
 class RcWindowFixture : public ::testing::Test
 {
 protected:
@@ -32,10 +35,15 @@ protected:
         app::globals().strOfficeHead = QStringLiteral("REGIONAL TRANSPORT OFFICE KELMORE");
         ASSERT_TRUE(m_prints.isValid());
         qputenv("QEB_PRINT_DIR", m_prints.path().toLocal8Bit());
+        report::Report::setPrintRecorder(
+            [this](const report::RenderedDocument &doc, const QString &) {
+                m_printed.push_back(doc);
+            });
     }
     void TearDown() override
     {
         m_window.reset();
+        report::Report::setPrintRecorder({});
         qunsetenv("QEB_PRINT_DIR");
         db::cnnMain().close();
     }
@@ -69,6 +77,12 @@ protected:
 
     QWidget *focused() const { return QApplication::focusWidget(); }
 
+    /// The pages of the last print job (empty when nothing was printed).
+    report::RenderedDocument lastPrinted() const
+    {
+        return m_printed.empty() ? report::RenderedDocument() : m_printed.back();
+    }
+
     qint64 count(const QString &sql, const db::Params &params = {})
     {
         return db::cnnMain().scalar(sql, params).toLongLong();
@@ -82,6 +96,8 @@ protected:
     ui::MessageRecorder m_messages;
     QTemporaryDir m_prints;
     std::unique_ptr<QWidget> m_window;
+    /// The pages of every print job, oldest first.
+    std::vector<report::RenderedDocument> m_printed;
 };
 
 } // namespace qeb::rccard::test
