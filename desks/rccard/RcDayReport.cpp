@@ -56,8 +56,9 @@ RcDayReport::Totals RcDayReport::totals(bool blankCancelIsValid)
 report::Report RcDayReport::consolidated(const QString &officeHead)
 {
     const Totals t = totals(false);
+    // The statement layout is shared with the DL card day report.
     report::Report report =
-        report::Report::fromResource(QStringLiteral("rccard"), QStringLiteral("rptConsolidated"));
+        report::Report::fromResource(QStringLiteral("app"), QStringLiteral("rptConsolidated"));
     const QString section = QStringLiteral("section2");
     report.setCaption(section, QStringLiteral("lblCashCollection"), t.sumText);
     report.setCaption(section, QStringLiteral("lblreceiptCount"), QString::number(t.count));

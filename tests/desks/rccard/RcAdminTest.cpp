@@ -441,11 +441,12 @@ TEST(RcLayouts, ReceiptPutsEveryLabelOnTheStationery)
 
 TEST(RcLayouts, EveryStoredLayoutOfTheDeskReads)
 {
-    for (const char *name :
-         {"rptRCreceipt", "rptDetailsRC", "rptConsolidated", "rptConsolidated1", "rptDLreceipt"}) {
+    for (const char *name : {"rptRCreceipt", "rptDetailsRC", "rptConsolidated1", "rptDLreceipt"}) {
         EXPECT_NO_THROW(qeb::report::Report::fromResource("rccard", QString::fromLatin1(name)))
             << name;
     }
+    // The consolidated statement is the one shared with the DL card day report.
+    EXPECT_NO_THROW(qeb::report::Report::fromResource("app", "rptConsolidated"));
 }
 
 } // namespace
