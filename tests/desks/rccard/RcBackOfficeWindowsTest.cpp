@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: LicenseRef-QEB
 #include "desks/rccard/RcCardWindows.h"
+#include "desks/rccard/frmCardcash.h"
 #include "desks/rccard/frmCardcashReprint.h"
 #include "desks/rccard/frmCheckPrint.h"
 #include "desks/rccard/frmDataRepush.h"
@@ -501,5 +502,101 @@ TEST_F(BackOfficeWindow, DayReportEscChecksTheDateBeforeMovingToExit)
     EXPECT_EQ(focused(), button("cmdExit"));
     EXPECT_TRUE(m_window->isVisible());
 }
+
+} // namespace
+
+namespace {
+
+// The order in which Tab walks a window's controls.
+struct TabOrder
+{
+    const char *window;
+    std::vector<const char *> controls;
+};
+
+void PrintTo(const TabOrder &c, std::ostream *os)
+{
+    *os << c.window;
+}
+
+class TabOrders : public BackOfficeWindow, public ::testing::WithParamInterface<TabOrder>
+{
+protected:
+    QWidget *make(const QString &name)
+    {
+        if (name == "frmCardcash")
+            return new frmCardcash;
+        if (name == "frmCardcashReprint")
+            return new frmCardcashReprint;
+        if (name == "frmRCedit")
+            return new frmRCedit;
+        if (name == "frmRCCancel")
+            return new frmRCCancel;
+        if (name == "frmCheckPrint")
+            return new frmCheckPrint;
+        if (name == "frmRevokeData")
+            return new frmRevokeData;
+        if (name == "frmStatus_Delivery")
+            return new frmStatus_Delivery;
+        if (name == "frmCardDelivery")
+            return new frmCardDelivery(QStringLiteral("DK000 0105"));
+        if (name == "frmDataRepush")
+            return new frmDataRepush;
+        if (name == "frmFeesMaster")
+            return new frmFeesMaster;
+        if (name == "frmReceiptMaster")
+            return new frmReceiptMaster;
+        return new frmReportRC;
+    }
+};
+
+TEST_P(TabOrders, FollowThePart)
+{
+    const TabOrder &c = GetParam();
+    QWidget *window = open(make(QString::fromLatin1(c.window)));
+    QList<QWidget *> controls;
+    for (const char *name : c.controls) {
+        controls << window->findChild<QWidget *>(QString::fromLatin1(name));
+        ASSERT_NE(controls.last(), nullptr) << name;
+    }
+    EXPECT_EQ(focused(), controls.first());
+    for (qsizetype i = 0; i + 1 < controls.size(); ++i) {
+        QWidget *next = controls.at(i)->nextInFocusChain();
+        while (next && next != window && !controls.contains(next))
+            next = next->nextInFocusChain();
+        EXPECT_EQ(next, controls.at(i + 1))
+            << c.controls.at(size_t(i)) << " -> " << c.controls.at(size_t(i + 1));
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Windows, TabOrders,
+    ::testing::Values(
+        TabOrder{"frmCardcash",
+                 {"txtRecptNo", "cmdGenerate", "cmdExit", "txtRegnNo", "txtVehClass", "txtFees",
+                  "lblMaker", "lblFncrNm", "cmdShowTotal"}},
+        TabOrder{"frmCardcashReprint",
+                 {"txtrecptNo", "cmdGenerate", "cmdexit", "txtRegnNo", "txtVehClass", "txtFees",
+                  "lblMaker", "lblFncrNm", "cmdShowTotal"}},
+        TabOrder{"frmRCedit",
+                 {"txtAppno",     "txtName",   "txtFathername", "txtPadd1",   "txtPadd2",
+                  "txtCity",      "txtPin",    "txtRegNo",      "txtChesNo",  "txtEngno",
+                  "txtVhClass",   "txtMaker",  "txtModel",      "txtLnDtWt",  "txtDtofReg",
+                  "txtRegVlUpto", "txtCc",     "txtSetCap",     "txtUnLdtWt", "cmdSave",
+                  "cmdClear",     "cmdExit",   "txtAc",         "txtAudio",   "txtVedio",
+                  "txtFncr",      "txtclour",  "txtFuel",       "txtyrofmfc", "txtRemark",
+                  "txtGrgAdd"}},
+        TabOrder{"frmRCCancel", {"txtRcptNo", "txtRegNo", "txtRemark", "cmdCancel", "cmdExit"}},
+        TabOrder{"frmCheckPrint", {"mskeddt", "txtBatch", "cmdGenerate", "cmdexit"}},
+        TabOrder{"frmRevokeData", {"txtAppno", "cmdGen", "cmdExit"}},
+        TabOrder{"frmStatus_Delivery", {"txtregs", "txtno", "cmdGenr", "cmdClear", "cmdExit"}},
+        TabOrder{"frmCardDelivery", {"txtDElTo", "mskedrptdt", "cmdSave", "cmdExit"}},
+        TabOrder{"frmDataRepush", {"txtreceiptno", "TXTREASON"}},
+        TabOrder{"frmFeesMaster",
+                 {"txtCode", "txtFeeType", "txtAmount", "txtamtword", "cmbStatus", "cmdSave",
+                  "cmbExit"}},
+        TabOrder{"frmReceiptMaster", {"optSurReceipt", "optAllotmentReceipt"}},
+        TabOrder{"frmReportRC", {"mskedrptdt", "chkDet", "chkCon", "cmdGen", "cmdExit"}}),
+    [](const auto &info) { return std::string(info.param.window); });
 
 } // namespace
