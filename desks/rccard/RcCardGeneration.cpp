@@ -91,9 +91,11 @@ RcGenerateOutcome RcCardGeneration::generate(const RcGenerateInput &input)
                        true);
 
     RcCardValues row(owner);
+    // A class of blanks is a class: its fuel is looked up like any other.
     const QString vhClass = row.text("vh_class");
     QString fuelName = row.text("fuel");
-    if (vhClass.isEmpty() || vhClass == QLatin1String("119") || vhClass == QLatin1String("104")) {
+    if (row.isNull("vh_class") || vhClass == QLatin1String("119")
+        || vhClass == QLatin1String("104")) {
         fuelName = QStringLiteral("N/A");
     } else {
         if (!owner.value(QStringLiteral("fuel_found")).toBool())
@@ -139,7 +141,7 @@ RcGenerateOutcome RcCardGeneration::generate(const RcGenerateInput &input)
     put(QStringLiteral("cl_desc"), input.vehClass.trimmed());
     put(QStringLiteral("m_name"), input.maker.trimmed());
     const QString taxOpt = row.text("tax_opt").toUpper();
-    const bool clearedOption = !taxOpt.isEmpty() && taxOpt != QLatin1String("E")
+    const bool clearedOption = !row.isNull("tax_opt") && taxOpt != QLatin1String("E")
                                && taxOpt != QLatin1String("L");
     put(QStringLiteral("clear_to"), clearedOption ? row.stored("latest_clear_to") : QVariant());
     put(QStringLiteral("card_recpt_no"), cardNo);

@@ -24,6 +24,17 @@ public:
     QVariant stored(const QString &column) const;
     QVariant stored(const char *column) const { return stored(QString::fromLatin1(column)); }
     double number(const char *column) const { return m_rs.number(QString::fromLatin1(column)); }
+    /// NULL, or an empty text (which the central systems store as NULL); a
+    /// text of blanks is a value.
+    bool isNull(const char *column) const
+    {
+        return isNullValue(m_rs.value(QString::fromLatin1(column)));
+    }
+    static bool isNullValue(const QVariant &value)
+    {
+        return value.isNull()
+               || (value.typeId() == QMetaType::QString && value.toString().isEmpty());
+    }
 
     /// Plain decimal text of a number: no exponent, no trailing zeros.
     static QString plainNumber(double value);

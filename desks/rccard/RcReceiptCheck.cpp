@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: LicenseRef-QEB
 #include "desks/rccard/RcReceiptCheck.h"
 
+#include "desks/rccard/RcCardValues.h"
 #include "platform/db/Connection.h"
 #include "platform/ui/Messages.h"
 
@@ -213,8 +214,10 @@ RcCheckResult RcReceiptCheck::check(const QString &typed)
         db::Recordset owner = m_cnn.query(
             QStringLiteral("SELECT regn_no, tax_opt FROM owner WHERE btrim(regn_no) = ?"),
             {regn});
+        // A tax option of blanks is an option: only E and no option at all skip the tax.
         const QString ownerOpt = owner.text(QStringLiteral("tax_opt")).trimmed().toUpper();
-        if (!ownerOpt.isEmpty() && ownerOpt != QLatin1String("E")) {
+        if (!RcCardValues::isNullValue(owner.value(QStringLiteral("tax_opt")))
+            && ownerOpt != QLatin1String("E")) {
             db::Recordset clearance = m_cnn.query(
                 QStringLiteral("SELECT b.regn_no, a.tax_opt, a.clear_to FROM tax_clear a,"
                                " (SELECT regn_no, max(iss_dt) AS op_date FROM tax_clear"
@@ -226,7 +229,8 @@ RcCheckResult RcReceiptCheck::check(const QString &typed)
             if (clearance.isEmpty())
                 return refuse(13, typed);
             const QString opt = clearance.text(QStringLiteral("tax_opt")).trimmed().toUpper();
-            if (!opt.isEmpty() && opt != QLatin1String("L") && opt != QLatin1String("E")) {
+            if (!RcCardValues::isNullValue(clearance.value(QStringLiteral("tax_opt")))
+                && opt != QLatin1String("L") && opt != QLatin1String("E")) {
                 const QDate clearTo = clearance.date(QStringLiteral("clear_to"));
                 if (!clearTo.isValid() || clearTo < m_cnn.serverToday())
                     return refuse(13, typed);

@@ -36,8 +36,7 @@ RcReceiptCaptions RcReprint::captionsOf(const db::Recordset &rows, const QString
 {
     const RcCardValues row(rows);
     auto orDefault = [&row](const char *column, const char *substitute) {
-        const QString text = row.text(column);
-        return text.isEmpty() ? QString::fromLatin1(substitute) : text;
+        return row.isNull(column) ? QString::fromLatin1(substitute) : row.text(column);
     };
     QString address = row.text("add1");
     for (const char *part : {"add2", "city", "pincode"}) {

@@ -215,6 +215,31 @@ TEST_F(CardGeneration, ThreeWheelerWithoutFuelGetsNotApplicable)
     EXPECT_EQ(out.captions.value("lblfuel"), "N/A");
 }
 
+TEST_F(CardGeneration, OnlyAMissingClassSkipsTheFuelLookup)
+{
+    const QString rcpt = demoReceipt(24); // class 119, no fuel
+    RcCardGeneration gen(m_cnn);
+    const RcGenerateInput in = inputFor(m_cnn, rcpt, "CASHIER1");
+    m_cnn.exec("UPDATE owner SET vh_class = '   ' WHERE regn_no = ?", {demoRegn(24)});
+    EXPECT_EQ(gen.generate(in).stop, Stop::Fuel);
+    m_cnn.exec("UPDATE owner SET vh_class = NULL WHERE regn_no = ?", {demoRegn(24)});
+    ASSERT_TRUE(gen.generate(in).stored());
+    EXPECT_EQ(scalarText("SELECT fuel_nm FROM tpx_cardprint WHERE rcpt_no = ?", {rcpt}), "N/A");
+}
+
+TEST_F(CardGeneration, ABlankTaxOptionStillCarriesTheClearance)
+{
+    const QString rcpt = demoReceipt(0); // tax Y cleared for 90 days
+    RcCardGeneration gen(m_cnn);
+    const RcGenerateInput in = inputFor(m_cnn, rcpt, "CASHIER1");
+    m_cnn.exec("UPDATE owner SET tax_opt = '  ' WHERE regn_no = ?", {demoRegn(0)});
+    ASSERT_TRUE(gen.generate(in).stored());
+    EXPECT_EQ(count("SELECT count(*) FROM tpx_cardprint WHERE rcpt_no = ?"
+                    " AND clear_to IS NOT NULL",
+                    {rcpt}),
+              1);
+}
+
 TEST_F(CardGeneration, LastNumberClosesTheBook)
 {
     // CASHIER2's book CB03 stands at its last number 0050.

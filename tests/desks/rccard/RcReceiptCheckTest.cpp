@@ -159,6 +159,20 @@ TEST_F(ReceiptCheck, MissingVehicleRecordIsAnError)
     EXPECT_THROW(check.check(demoReceipt(0)), qeb::db::DbError);
 }
 
+TEST_F(ReceiptCheck, OnlyAnExemptedOrMissingTaxOptionSkipsTheTax)
+{
+    // A new registration with an 'H' approval passes only when the tax is not asked for.
+    const QString rcpt = demoReceipt(20);
+    RcReceiptCheck check(m_cnn);
+    const auto withOption = [&](const QVariant &option) {
+        m_cnn.exec("UPDATE owner SET tax_opt = ? WHERE regn_no = ?", {option, demoRegn(20)});
+        return check.check(rcpt);
+    };
+    EXPECT_TRUE(withOption(QStringLiteral("e")).passed());
+    EXPECT_TRUE(withOption(QVariant()).passed());
+    EXPECT_FALSE(withOption(QStringLiteral(" ")).passed());
+}
+
 TEST_F(ReceiptCheck, ApprovalWalkPassesOverUnknownFlagsAndNeedsOneY)
 {
     // Lines 20, 39 and 99 expect two approval rows.

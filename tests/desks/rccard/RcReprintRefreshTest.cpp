@@ -63,6 +63,20 @@ TEST_F(ReprintWindow, PrintsTheQueuedRowAsReprintedAndWritesNothing)
     EXPECT_EQ(snapshot(), before);
 }
 
+TEST_F(ReprintWindow, OnlyAMissingValueTakesTheSubstitute)
+{
+    const QString rcpt = demoReceipt(3);
+    qeb::db::cnnMain().exec("UPDATE tpx_cardprint SET ac_fitted = '  ', audio_fitted = NULL,"
+                            " color = ' ' WHERE rcpt_no = ?",
+                            {rcpt});
+    open(new frmCardcashReprint);
+    type("txtrecptNo", rcpt, Qt::Key_Tab);
+    child<QPushButton>("cmdGenerate")->click();
+    EXPECT_EQ(printed("lblAc").trimmed(), "");
+    EXPECT_EQ(printed("lblAudio"), "N");
+    EXPECT_EQ(printed("lblcolour").trimmed(), "");
+}
+
 TEST_F(ReprintWindow, UnknownReceiptKeepsTheFocusAndExitWaitsForTheCheck)
 {
     open(new frmCardcashReprint);
