@@ -13,7 +13,6 @@
 #endif
 
 #include <QApplication>
-#include <QSqlDatabase>
 
 namespace {
 
@@ -38,9 +37,6 @@ void registerWindows()
 
 int main(int argc, char **argv)
 {
-    // The connection list of Qt SQL must outlive the program's connections, which are
-    // statics made on first use: touching it first makes it go last at exit.
-    QSqlDatabase::connectionNames();
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("QEB"));
     QApplication::setApplicationVersion(QStringLiteral(QEB_PROGRAM_VERSION));
