@@ -2,7 +2,6 @@
 #include "shell/MenuDispatcher.h"
 
 #include "platform/db/Connections.h"
-#include "platform/ui/Form.h"
 #include "platform/ui/Messages.h"
 #include "platform/ui/WindowRegistry.h"
 #include "shell/ErrorText.h"
@@ -11,44 +10,12 @@
 #include "shell/MenuGates.h"
 #include "shell/frmMainMenu.h"
 
-#include <QApplication>
-#include <QEvent>
-#include <QScreen>
 
 #include <functional>
-#include <memory>
 
 namespace qeb::shell {
 
 namespace {
-
-/// Runs a step on the window called @p name when it is first shown, before it paints, so
-/// the step sees the window after its own loading.
-class BeforeShow : public QObject
-{
-public:
-    BeforeShow(const QString &name, std::function<void(QWidget *)> step)
-        : m_name(name)
-        , m_step(std::move(step))
-    {
-        qApp->installEventFilter(this);
-    }
-
-    bool eventFilter(QObject *watched, QEvent *event) override
-    {
-        if (m_step && event->type() == QEvent::Show && watched->isWidgetType()
-            && static_cast<QWidget *>(watched)->isWindow() && watched->objectName() == m_name) {
-            const auto step = std::move(m_step);
-            m_step = nullptr;
-            step(static_cast<QWidget *>(watched));
-        }
-        return false;
-    }
-
-private:
-    QString m_name;
-    std::function<void(QWidget *)> m_step;
-};
 
 /// The backlog window shows one input frame and one search button per mode.
 void applyBacklogMode(QWidget *window, int mode)
@@ -65,24 +32,6 @@ void applyBacklogMode(QWidget *window, int mode)
     for (const auto &row : table) {
         if (auto *control = window->findChild<QWidget *>(QString::fromLatin1(row.control)))
             control->setVisible(row.shown[mode - 1]);
-    }
-}
-
-/// Gives an open window the caption and position again, as a fresh one gets them.
-void refresh(QWidget *window, const ui::WindowRegistry::ShowOptions &options)
-{
-    if (!options.caption.isEmpty()) {
-        if (auto *form = qobject_cast<ui::Form *>(window))
-            form->setMenuCaption(options.caption);
-        else
-            window->setWindowTitle(options.caption);
-    }
-    if (options.positionTwips) {
-        const QScreen *screen = window->screen();
-        const qreal dpiX = screen ? screen->logicalDotsPerInchX() : 96.0;
-        const qreal dpiY = screen ? screen->logicalDotsPerInchY() : 96.0;
-        window->move(ui::WindowRegistry::twipsToPixels(options.positionTwips->x(), dpiX),
-                     ui::WindowRegistry::twipsToPixels(options.positionTwips->y(), dpiY));
     }
 }
 
@@ -158,13 +107,8 @@ void MenuDispatcher::openWindow(const MenuEntry &entry, const QString &caption)
     if (entry.hasPosition())
         options.positionTwips = entry.position;
 
-    std::unique_ptr<BeforeShow> prepare;
-    if (entry.backlogMode > 0) {
-        prepare = std::make_unique<BeforeShow>(
-            entry.window, [mode = entry.backlogMode](QWidget *w) { applyBacklogMode(w, mode); });
-    }
-    if (QWidget *open = registry.openWindow(entry.window))
-        refresh(open, options);
+    if (entry.backlogMode > 0)
+        options.prepare = [mode = entry.backlogMode](QWidget *w) { applyBacklogMode(w, mode); };
     if (entry.show == ShowMode::Modal)
         registry.showModal(entry.window, options);
     else

@@ -64,6 +64,13 @@ QWidget *WindowRegistry::create(const QString &name, const ShowOptions &options)
         return nullptr;
     if (window->objectName().isEmpty())
         window->setObjectName(name);
+    apply(window, options);
+    m_open.insert(name, window);
+    return window;
+}
+
+void WindowRegistry::apply(QWidget *window, const ShowOptions &options)
+{
     if (!options.caption.isEmpty()) {
         if (auto *form = qobject_cast<Form *>(window))
             form->setMenuCaption(options.caption);
@@ -78,13 +85,14 @@ QWidget *WindowRegistry::create(const QString &name, const ShowOptions &options)
         window->move(twipsToPixels(options.positionTwips->x(), dpiX),
                      twipsToPixels(options.positionTwips->y(), dpiY));
     }
-    m_open.insert(name, window);
-    return window;
+    if (options.prepare)
+        options.prepare(window);
 }
 
 int WindowRegistry::showModal(const QString &name, const ShowOptions &options)
 {
     if (QWidget *open = openWindow(name)) {
+        apply(open, options);
         bringToFront(open);
         return -1;
     }
@@ -105,6 +113,7 @@ int WindowRegistry::showModal(const QString &name, const ShowOptions &options)
 QWidget *WindowRegistry::showModeless(const QString &name, const ShowOptions &options)
 {
     if (QWidget *open = openWindow(name)) {
+        apply(open, options);
         bringToFront(open);
         return open;
     }

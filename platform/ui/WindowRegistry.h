@@ -36,6 +36,8 @@ public:
         QString caption;
         /// The window's top-left corner on the screen in twips (1440 to the inch).
         std::optional<QPoint> positionTwips;
+        /// Runs on the window after its caption and position, before it shows.
+        std::function<void(QWidget *)> prepare;
     };
 
     WindowRegistry() = default;
@@ -71,6 +73,7 @@ public:
 
 private:
     QWidget *create(const QString &name, const ShowOptions &options);
+    static void apply(QWidget *window, const ShowOptions &options);
 
     QHash<QString, Factory> m_factories;
     QHash<QString, QPointer<QWidget>> m_open;

@@ -25,7 +25,7 @@ TEST_P(AccessWindowsTest, TheMenuOpensTheWindowByItsNameWithTheItemsCaption)
     EXPECT_TRUE(shell::MenuCatalogue::instance().windowNames().contains(name));
 
     QWidget *window = ui::WindowRegistry::instance().showModeless(
-        name, {QStringLiteral("Caption From The Menu"), {}});
+        name, {QStringLiteral("Caption From The Menu"), {}, {}});
     ASSERT_NE(window, nullptr);
     EXPECT_EQ(window->objectName(), name);
     EXPECT_NE(qobject_cast<ui::Form *>(window), nullptr);

@@ -37,7 +37,7 @@ protected:
         AccessFixture::SetUp();
         registerAccessWindows();
         m_window = qobject_cast<frmQuery *>(ui::WindowRegistry::instance().showModeless(
-            QStringLiteral("frmQuery"), {QStringLiteral("Monitor User Activity"), {}}));
+            QStringLiteral("frmQuery"), {QStringLiteral("Monitor User Activity"), {}, {}}));
         ASSERT_NE(m_window, nullptr);
         ASSERT_TRUE(showActive(m_window));
         m_user = child<QComboBox>("cmbUser");

@@ -93,7 +93,7 @@ TEST_F(WindowRegistryTest, ModalWindowGetsItsCaptionAndIsDestroyedAfter)
         static_cast<QDialog *>(seen.data())->done(7);
     });
     const int result = registry.showModal(QStringLiteral("frmFirst"),
-                                          {QStringLiteral("RC Card Cash Receipt"), {}});
+                                          {QStringLiteral("RC Card Cash Receipt"), {}, {}});
     EXPECT_EQ(result, 7);
     EXPECT_EQ(titleSeen, QStringLiteral("RC Card Cash Receipt"));
     EXPECT_TRUE(seen.isNull());
@@ -123,12 +123,27 @@ TEST_F(WindowRegistryTest, ModalShowOfAnOpenWindowOnlyBringsItForward)
 TEST_F(WindowRegistryTest, PositionInTwipsBecomesScreenPixels)
 {
     QWidget *first = registry.showModeless(QStringLiteral("frmFirst"),
-                                           {{}, QPoint(3000, 2000)});
+                                           {{}, QPoint(3000, 2000), {}});
     const QScreen *screen = first->screen();
     EXPECT_EQ(first->pos(),
               QPoint(WindowRegistry::twipsToPixels(3000, screen->logicalDotsPerInchX()),
                      WindowRegistry::twipsToPixels(2000, screen->logicalDotsPerInchY())));
     EXPECT_EQ(first->windowTitle(), QStringLiteral("Design caption"));
+}
+
+TEST_F(WindowRegistryTest, PrepareRunsBeforeShowingAndAgainWhenBroughtForward)
+{
+    QStringList seen;
+    const auto prepare = [&seen](QWidget *w) {
+        seen << QStringLiteral("%1:%2").arg(w->windowTitle()).arg(w->isVisible());
+    };
+    QWidget *first = registry.showModeless(QStringLiteral("frmFirst"),
+                                           {QStringLiteral("One"), {}, prepare});
+    EXPECT_EQ(registry.showModeless(QStringLiteral("frmFirst"),
+                                    {QStringLiteral("Two"), {}, prepare}),
+              first);
+    EXPECT_EQ(seen, (QStringList{QStringLiteral("One:0"), QStringLiteral("Two:1")}));
+    EXPECT_EQ(first->windowTitle(), QStringLiteral("Two"));
 }
 
 struct TwipsCase
