@@ -3,7 +3,9 @@
 # database owned by the application role.
 #   scripts/load-central.sh DIR DBNAME [--no-demo]
 # DIR is a cluster made by scripts/pg.sh. The application role and its
-# password come from QEB_DB_USER / QEB_DB_PASSWORD (default qeb / qeb).
+# password come from QEB_DB_USER / QEB_DB_PASSWORD (default qeb / qeb); the
+# licence system's log-in, whose name is the licence schema, from
+# QEB_DL_USER / QEB_DL_PASSWORD (default pelorin / pelorin).
 set -euo pipefail
 here=$(cd "$(dirname "$0")" && pwd)
 root=$(cd "$here/.." && pwd)
@@ -11,11 +13,15 @@ dir=$1; db=$2; demo=${3:-}
 eval "$("$here/pg.sh" env "$dir")"
 user=${QEB_DB_USER:-qeb}
 pass=${QEB_DB_PASSWORD:-qeb}
+dl_user=${QEB_DL_USER:-pelorin}
+dl_pass=${QEB_DL_PASSWORD:-pelorin}
 psql_admin() { psql -X -q -v ON_ERROR_STOP=1 -d postgres "$@"; }
 
-psql_admin -v u="$user" -v p="$pass" <<'SQL'
+psql_admin -v u="$user" -v p="$pass" -v du="$dl_user" -v dp="$dl_pass" <<'SQL'
 SELECT format('CREATE ROLE %I LOGIN CREATEROLE PASSWORD %L', :'u', :'p')
 WHERE NOT EXISTS (SELECT 1 FROM pg_roles WHERE rolname = :'u') \gexec
+SELECT format('CREATE ROLE %I LOGIN PASSWORD %L', :'du', :'dp')
+WHERE NOT EXISTS (SELECT 1 FROM pg_roles WHERE rolname = :'du') \gexec
 SQL
 psql_admin -v db="$db" -v u="$user" <<'SQL'
 SELECT format('DROP DATABASE IF EXISTS %I WITH (FORCE)', :'db') \gexec
