@@ -36,6 +36,8 @@ LogonForm::LogonForm(const QString &name, const QString &caption, int userRow, Q
     m_txtPassword = new QLineEdit(frame);
     m_txtPassword->setObjectName(QStringLiteral("txtPassword"));
     m_txtPassword->setEchoMode(QLineEdit::Password);
+    // Each typed character shows as "*", whatever the desktop's style prefers.
+    m_txtPassword->setStyleSheet(QStringLiteral("lineedit-password-character: 42"));
     m_grid->addWidget(label1, userRow, 1);
     m_grid->addWidget(m_txtUser, userRow, 2);
     m_grid->addWidget(label2, userRow + 1, 1);

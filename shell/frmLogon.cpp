@@ -99,11 +99,14 @@ void frmLogon::logInUser()
             const MenuEntry *entry = MenuCatalogue::instance().entryForSerial(grant.serial);
             if (!entry)
                 continue;
-            const bool keepCaption = !MenuCatalogue::grantSetsCaption(grant.serial);
-            if (!keepCaption && grant.module.isNull())
+            const bool setsCaption = MenuCatalogue::grantSetsCaption(grant.serial);
+            const bool nullCaption = setsCaption && grant.module.isNull();
+            // The first grant loads the main window, which reads the user set above. The item
+            // is shown before its caption is given, so a null caption leaves it shown.
+            frmMainMenu::instance()->grant(*entry, grant.module.toString(),
+                                           !setsCaption || nullCaption);
+            if (nullCaption)
                 throw db::DbError(QStringLiteral("Invalid use of Null"));
-            // The first grant loads the main window, which reads the user set above.
-            frmMainMenu::instance()->grant(*entry, grant.module.toString(), keepCaption);
         }
         finishLogin();
     } catch (const std::exception &e) {

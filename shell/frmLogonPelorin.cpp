@@ -9,6 +9,7 @@
 #include "shell/LogonSteps.h"
 #include "shell/SingleInstance.h"
 
+#include <QFrame>
 #include <QGridLayout>
 #include <QLabel>
 #include <QLineEdit>
@@ -32,6 +33,22 @@ frmLogonPelorin::frmLogonPelorin(QWidget *parent)
     auto *label3 = new QLabel(QStringLiteral("Enter The User-ID &  Password "), this);
     label3->setObjectName(QStringLiteral("Label3"));
     frameGrid()->addWidget(label3, 0, 1, 1, 2);
+
+    // Decoration only: two more frames, a picture and two labels without text.
+    auto *image = new QLabel(this);
+    image->setObjectName(QStringLiteral("Image1"));
+    frameGrid()->addWidget(image, 0, 0, 3, 1);
+    for (const char *name : {"Frame2", "Frame3"}) {
+        auto *frame = new QFrame(this);
+        frame->setObjectName(QString::fromLatin1(name));
+        frame->setFrameShape(QFrame::HLine);
+        frameGrid()->addWidget(frame, name[5] == '2' ? 3 : 4, 0, 1, 3);
+    }
+    for (const char *name : {"Label4", "Label5"}) {
+        auto *label = new QLabel(this);
+        label->setObjectName(QString::fromLatin1(name));
+        frameGrid()->addWidget(label, name[5] == '4' ? 5 : 6, 0, 1, 3);
+    }
 }
 
 bool frmLogonPelorin::load()

@@ -11,7 +11,10 @@
 #include "shell/frmLogonPelorin.h"
 #include "shell/frmMainMenu.h"
 
+#include <QAction>
 #include <QApplication>
+#include <QGroupBox>
+#include <QLabel>
 #include <QDir>
 #include <QLockFile>
 #include <QLineEdit>
@@ -19,6 +22,8 @@
 #include <QRegularExpression>
 #include <QStandardPaths>
 #include <QTest>
+
+#include <functional>
 
 using qeb::ui::MessageKind;
 using qeb::ui::MessageRecorder;
@@ -282,6 +287,28 @@ TEST_F(Logon, EscapeLeavesTheWindowOpen)
     EXPECT_EQ(endCalls, 0);
 }
 
+TEST_F(Logon, NullCatalogueCaptionIsAnErrorThatLeavesTheItemShown)
+{
+    writeSettings();
+    std::unique_ptr<shell::frmLogon> logon(loadedLogon());
+    messages.clear();
+    exec(QStringLiteral("UPDATE tpx_menu_master SET module = NULL WHERE slno = 17"));
+    typeLogin(logon.get(), QStringLiteral("CASHIER2"), QStringLiteral("cash456"));
+    ASSERT_EQ(messages.count(), 1);
+    EXPECT_EQ(messages.last().kind, MessageKind::Critical);
+    EXPECT_EQ(messages.last().title, kAppTitle);
+    EXPECT_FALSE(logon->loggedIn());
+    shell::frmMainMenu *mainMenu = shell::frmMainMenu::existing();
+    ASSERT_NE(mainMenu, nullptr);
+    EXPECT_FALSE(mainMenu->isVisible());
+    // Granted before the failing row: shown with the catalogue caption.
+    EXPECT_TRUE(mainMenu->item(QStringLiteral("rccash"), 4)->isVisible());
+    // The failing row: shown, but its caption is the design's.
+    QAction *reprint = mainMenu->item(QStringLiteral("rccrfr"), 17);
+    EXPECT_TRUE(reprint->isVisible());
+    EXPECT_EQ(reprint->text(), QStringLiteral("RC Card Cash Receipt ( Reprint )"));
+}
+
 TEST_F(Logon, LicenceSchemaOfBlanksIsEmpty)
 {
     writeSettings(QStringLiteral("   "));
@@ -351,6 +378,116 @@ TEST_F(LicenceLogon, RefusedConnectionEnds)
     EXPECT_EQ(messages.last().text, QStringLiteral("Please Check Whether Database Server is on?"));
     EXPECT_EQ(endCalls, 1);
 }
+
+} // namespace
+} // namespace qeb::test
+
+namespace qeb::test {
+namespace {
+
+/// What the two logon windows show and how their boxes take the keyboard.
+struct LogonDesign
+{
+    const char *window;
+    std::function<shell::LogonForm *()> make;
+    QString caption;
+    QStringList labels;     ///< "name=text" of the labels
+    QStringList decoration; ///< further controls of the design
+};
+
+void PrintTo(const LogonDesign &design, std::ostream *os)
+{
+    *os << design.window;
+}
+
+class LogonWindow : public ShellFixture, public testing::WithParamInterface<LogonDesign>
+{
+protected:
+    static QWidget *nextTabStop(QWidget *from)
+    {
+        QWidget *w = from->nextInFocusChain();
+        while (w != from && !(w->focusPolicy() & Qt::TabFocus))
+            w = w->nextInFocusChain();
+        return w;
+    }
+};
+
+TEST_P(LogonWindow, ControlsTabOrderAndKeys)
+{
+    std::unique_ptr<shell::LogonForm> w(GetParam().make());
+    EXPECT_EQ(w->objectName(), QString::fromLatin1(GetParam().window));
+    EXPECT_EQ(w->windowTitle(), GetParam().caption);
+    for (const QString &label : GetParam().labels) {
+        const QString name = label.section(QLatin1Char('='), 0, 0);
+        auto *control = w->findChild<QLabel *>(name);
+        ASSERT_NE(control, nullptr) << name.toStdString();
+        EXPECT_EQ(control->text(), label.section(QLatin1Char('='), 1)) << name.toStdString();
+    }
+    for (const QString &name : GetParam().decoration)
+        EXPECT_NE(w->findChild<QWidget *>(name), nullptr) << name.toStdString();
+
+    auto *frame = w->findChild<QGroupBox *>(QStringLiteral("Frame1"));
+    auto *user = w->findChild<QLineEdit *>(QStringLiteral("txtUser"));
+    auto *password = w->findChild<QLineEdit *>(QStringLiteral("txtPassword"));
+    auto *exit = w->findChild<QPushButton *>(QStringLiteral("CmdExit"));
+    ASSERT_TRUE(frame && user && password && exit);
+    EXPECT_TRUE(frame->isAncestorOf(user) && frame->isAncestorOf(password));
+    EXPECT_EQ(exit->text(), QStringLiteral("E&xit"));
+    EXPECT_FALSE(exit->isDefault());
+    EXPECT_FALSE(exit->autoDefault());
+    EXPECT_EQ(nextTabStop(user), password);
+    EXPECT_EQ(nextTabStop(password), exit);
+
+    password->setText(QStringLiteral("abc"));
+    EXPECT_EQ(password->displayText(), QStringLiteral("***"));
+    password->clear();
+
+    w->show();
+    w->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(w.get()));
+    EXPECT_EQ(QApplication::focusWidget(), user);
+    // Enter in the empty user box moves on, and the focused box turns light green.
+    QTest::keyClick(user, Qt::Key_Return);
+    EXPECT_EQ(QApplication::focusWidget(), password);
+    EXPECT_EQ(password->palette().color(QPalette::Base), QColor(0xC0, 0xFF, 0xC0));
+    EXPECT_EQ(user->palette().color(QPalette::Base), QColor(Qt::white));
+    // Enter in the password box logs in, which refuses the blank user box first.
+    QTest::keyClick(password, Qt::Key_Return);
+    EXPECT_EQ(messages.take(), (QList<MessageRecorder::Message>{
+                                   {MessageKind::Information, kAppTitle,
+                                    QStringLiteral("Cannot Leave User Name Blank.")}}));
+    EXPECT_EQ(QApplication::focusWidget(), user);
+    user->setText(QStringLiteral("x"));
+    QTest::keyClick(password, Qt::Key_Return);
+    EXPECT_EQ(messages.take(), (QList<MessageRecorder::Message>{
+                                   {MessageKind::Information, kAppTitle,
+                                    QStringLiteral("Cannot Leave Password Blank.")}}));
+    EXPECT_EQ(QApplication::focusWidget(), password);
+    EXPECT_TRUE(w->isVisible());
+    EXPECT_EQ(endCalls, 0);
+}
+
+std::string logonDesignName(const testing::TestParamInfo<LogonDesign> &info)
+{
+    return info.param.window;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Windows, LogonWindow,
+    testing::Values(
+        LogonDesign{"frmLogon", [] { return new shell::frmLogon; }, QStringLiteral("KORD"),
+                    {QStringLiteral("Label1=USER-ID     :"),
+                     QStringLiteral("Label2=PASSWORD :")},
+                    {QStringLiteral("Image1")}},
+        LogonDesign{"frmLogonPelorin", [] { return new shell::frmLogonPelorin; },
+                    QStringLiteral("M-D E S K : "),
+                    {QStringLiteral("Label3=Enter The User-ID &  Password "),
+                     QStringLiteral("Label1=USER-ID     :"),
+                     QStringLiteral("Label2=PASSWORD :"), QStringLiteral("Label4="),
+                     QStringLiteral("Label5=")},
+                    {QStringLiteral("Frame2"), QStringLiteral("Frame3"),
+                     QStringLiteral("Image1")}}),
+    logonDesignName);
 
 } // namespace
 } // namespace qeb::test
