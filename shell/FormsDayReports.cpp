@@ -5,11 +5,14 @@
 #include "app/RecordsetHelpers.h"
 #include "platform/db/Connection.h"
 #include "platform/db/Recordset.h"
+#include "platform/report/ReportPreview.h"
 #include "platform/ui/Messages.h"
 #include "shell/OfficeHeading.h"
 
 #include <QApplication>
+#include <QHash>
 #include <QLocale>
+#include <QPointer>
 
 namespace qeb::shell {
 
@@ -26,6 +29,17 @@ public:
     BusyCursor(const BusyCursor &) = delete;
     BusyCursor &operator=(const BusyCursor &) = delete;
 };
+
+/// Each report has one preview: a new run replaces the one still open.
+void showOnce(const report::Report &r, const QString &name, report::PreviewMode mode,
+              QWidget *parent)
+{
+    static QHash<QString, QPointer<report::ReportPreview>> open;
+    if (const QPointer<report::ReportPreview> previous = open.value(name))
+        previous->close();
+    if (report::ReportPreview *shown = r.showPreview(mode, parent))
+        open.insert(name, shown);
+}
 
 } // namespace
 
@@ -105,20 +119,20 @@ std::optional<report::Report> FormsDayReports::userWiseStock()
 void FormsDayReports::showDailySales(QWidget *parent)
 {
     if (auto r = dailySales(app::globals().strCurrentUser, QDate::currentDate()))
-        r->showPreview(report::PreviewMode::Modeless, parent);
+        showOnce(*r, QStringLiteral("SalesOfForms"), report::PreviewMode::Modeless, parent);
 }
 
 void FormsDayReports::showAllUserSales(QWidget *parent)
 {
     if (auto r = allUserSales(QDate::currentDate()))
-        r->showPreview(report::PreviewMode::Modal, parent);
+        showOnce(*r, QStringLiteral("UserWiseSales"), report::PreviewMode::Modal, parent);
 }
 
 void FormsDayReports::showUserWiseStock(QWidget *parent)
 {
     const BusyCursor busy;
     if (auto r = userWiseStock())
-        r->showPreview(report::PreviewMode::Modeless, parent);
+        showOnce(*r, QStringLiteral("UserWiseStock"), report::PreviewMode::Modeless, parent);
 }
 
 } // namespace qeb::shell

@@ -28,6 +28,14 @@ protected:
             texts << item.text;
         return texts;
     }
+
+    static int openPreviews(QWidget *owner)
+    {
+        int open = 0;
+        for (QWidget *w : QApplication::topLevelWidgets())
+            open += w->isVisible() && w->parent() == owner ? 1 : 0;
+        return open;
+    }
 };
 
 TEST_F(FormsReports, DailySalesListsTheUsersActiveSalesWithTheirTotal)
@@ -97,11 +105,12 @@ TEST_F(FormsReports, StockItemOpensAPreviewForAUserWithoutRights)
     ASSERT_TRUE(stock->isVisible());
     stock->trigger();
     EXPECT_TRUE(messages.messages().isEmpty());
-    bool previewOpen = false;
-    for (QWidget *w : QApplication::topLevelWidgets())
-        previewOpen = previewOpen || (w->isVisible() && w->parent() == mainMenu);
-    EXPECT_TRUE(previewOpen);
+    EXPECT_EQ(openPreviews(mainMenu), 1);
     EXPECT_EQ(QApplication::overrideCursor(), nullptr);
+    // The report exists once: a second run replaces the preview still open.
+    stock->trigger();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_EQ(openPreviews(mainMenu), 1);
 }
 
 } // namespace
