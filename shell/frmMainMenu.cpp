@@ -118,7 +118,8 @@ void frmMainMenu::buildWindow()
 void frmMainMenu::refreshClock()
 {
     const QDateTime now = QDateTime::currentDateTime();
-    m_panels[4]->setText(QLocale::c().toString(now.date(), QStringLiteral("dd-MMM-yyyy")));
+    // The short date form the program writes everywhere.
+    m_panels[4]->setText(QLocale::c().toString(now.date(), QStringLiteral("dd.MM.yyyy")));
     m_panels[5]->setText(QLocale::c().toString(now.time(), QStringLiteral("hh:mm AP")));
 }
 

@@ -13,8 +13,12 @@
 
 #include <QAction>
 #include <QDate>
+#include <QLabel>
+#include <QLocale>
+#include <QMenuBar>
 #include <QPushButton>
 #include <QScreen>
+#include <QStatusBar>
 
 using qeb::ui::MessageKind;
 using qeb::ui::MessageRecorder;
@@ -57,6 +61,40 @@ TEST_F(MainMenu, LoadShowsOfficeVersionAndUser)
     EXPECT_EQ(mainMenu->statusText(), QStringLiteral("Main Menu"));
     EXPECT_EQ(app::globals().strStateCode, QStringLiteral("DV"));
     EXPECT_EQ(app::globals().intRtoCode, 7);
+}
+
+TEST_F(MainMenu, DesignPictureStatusPanelsAndMenuBar)
+{
+    QWidget *picture = mainMenu->findChild<QWidget *>(QStringLiteral("Picture1"));
+    ASSERT_NE(picture, nullptr);
+    auto *title = picture->findChild<QLabel *>(QStringLiteral("Label1"));
+    ASSERT_NE(title, nullptr);
+    EXPECT_EQ(title->text(), QStringLiteral("Qeb With Version Controll"));
+    EXPECT_NE(picture->findChild<QLabel *>(QStringLiteral("lblVersion")), nullptr);
+
+    auto *bar = mainMenu->findChild<QStatusBar *>(QStringLiteral("MainStatusBar"));
+    ASSERT_NE(bar, nullptr);
+    QStringList panels;
+    for (int i = 1; i <= 7; ++i) {
+        auto *panel = bar->findChild<QLabel *>(QStringLiteral("MainStatusBarPanel%1").arg(i));
+        ASSERT_NE(panel, nullptr) << i;
+        panels << panel->text();
+    }
+    EXPECT_EQ(panels[0], QStringLiteral("Main Menu"));
+    EXPECT_EQ(panels[1], QStringLiteral("User: ADMIN"));
+    EXPECT_EQ(panels[4],
+              QLocale::c().toString(QDate::currentDate(), QStringLiteral("dd.MM.yyyy")));
+    EXPECT_FALSE(panels[5].isEmpty());
+    EXPECT_TRUE(panels[6].isEmpty());
+
+    QStringList menus;
+    for (QAction *top : mainMenu->menuBar()->actions())
+        menus << top->text();
+    EXPECT_EQ(menus, (QStringList{QStringLiteral("Registration Certificate"),
+                                  QStringLiteral("Regional Dorum"), QStringLiteral("&Query"),
+                                  QStringLiteral("ReportMisc"), QStringLiteral("Enforcement"),
+                                  QStringLiteral("Tax Refund"), QStringLiteral("Forms"),
+                                  QStringLiteral("DL Card"), QStringLiteral("Exit")}));
 }
 
 TEST_F(MainMenu, HeadingWithoutRowOrWithNullParts)
