@@ -272,7 +272,7 @@ TEST_F(SettingsWindow, LicenceLogInIsProvedFirstAndMustDiffer)
 {
     m_db.adminExec(QStringLiteral(
         "DO $$BEGIN IF NOT EXISTS (SELECT 1 FROM pg_roles WHERE rolname = 'pelorin') THEN"
-        " CREATE ROLE pelorin LOGIN PASSWORD 'dlpass'; END IF; END$$"));
+        " CREATE ROLE pelorin LOGIN PASSWORD 'pelorin'; END IF; END$$"));
     frmSettings w;
     fill(w);
     fillLicence(w, QStringLiteral("pelorin"), QStringLiteral("wrong"));
@@ -288,7 +288,7 @@ TEST_F(SettingsWindow, LicenceLogInIsProvedFirstAndMustDiffer)
               QStringLiteral("User name could not be same for Dorum and DL. Try Again."));
     EXPECT_FALSE(child<QPushButton>(w, "cmdApply")->isEnabled());
 
-    fillLicence(w, QStringLiteral(" pelorin "), QStringLiteral(" dlpass "));
+    fillLicence(w, QStringLiteral(" pelorin "), QStringLiteral(" pelorin "));
     click(w, "cmdTestCnnOrcl");
     EXPECT_EQ(m_messages.last().text, kSuccess);
     click(w, "cmdApply");
