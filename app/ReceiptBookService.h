@@ -12,7 +12,7 @@ class Connection;
 namespace qeb::app {
 
 /// A cashier's receipt book: one row of TPX_CARDUSERRECEIPT or its licence
-/// twin. The numbers are digit texts as stored (trimmed).
+/// twin. The numbers are digit texts as stored; the service trims them.
 struct ReceiptBook
 {
     qint64 slno = 0;

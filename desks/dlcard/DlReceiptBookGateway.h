@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: LicenseRef-QEB
 #pragma once
 
+#include "app/ReceiptBookService.h"
+
 #include <QString>
 #include <QStringList>
 #include <QVector>
@@ -22,16 +24,8 @@ class DlReceiptBookGateway
 public:
     enum class Mode { Desk, LicenceOnly };
 
-    struct Book
-    {
-        qint64 slno = 0;
-        QString user;
-        QString bookNo;
-        QString startNo;
-        QString endNo;
-        QString currentNo;
-        QString status;
-    };
+    /// A row of the books table, read without a lock.
+    using Book = app::ReceiptBook;
 
     struct Allotment
     {
