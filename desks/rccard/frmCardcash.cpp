@@ -9,18 +9,11 @@
 #include "desks/rccard/RcFeeLine.h"
 #include "desks/rccard/RcReceiptCheck.h"
 #include "desks/rccard/RcReceiptPrinter.h"
-#include "desks/rccard/RcWidgets.h"
 #include "platform/db/Connections.h"
 #include "platform/ui/Messages.h"
-#include "platform/ui/TextBoxes.h"
 
-#include <QGridLayout>
-#include <QGroupBox>
-#include <QHBoxLayout>
-#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QVBoxLayout>
 
 namespace qeb::rccard {
 
@@ -30,53 +23,15 @@ frmCardcash::frmCardcash(QWidget *parent)
     setObjectName(QStringLiteral("frmCardcash"));
     setWindowTitle(QStringLiteral("RC Card Cash Collection :"));
 
-    auto *frame = new QGroupBox(this);
-    auto *grid = new QGridLayout(frame);
-    m_txtRecptNo = addBox(grid, 0, 0, QStringLiteral("txtRecptNo"), QStringLiteral("Receipt No."));
-    m_txtRegnNo = addBox(grid, 0, 1, QStringLiteral("txtRegnNo"),
-                         QStringLiteral("Registration No."), true);
-    m_txtVehClass = addBox(grid, 0, 2, QStringLiteral("txtVehClass"),
-                           QStringLiteral("Vehicle Class"), true);
-    m_txtFees = addBox(grid, 2, 0, QStringLiteral("txtFees"), QString(), true, 3);
-    m_lblMaker = addBox(grid, 3, 0, QStringLiteral("lblMaker"), QStringLiteral("Maker"), true);
-    m_lblFncrNm = addBox(grid, 3, 1, QStringLiteral("lblFncrNm"), QStringLiteral("Financer"),
-                         true, 2);
-    ui::makeUpperCase(m_txtRecptNo);
+    m_c = CardcashControls::build(this, {QStringLiteral("txtRecptNo"),
+                                         QStringLiteral("cmdExit"), false});
 
-    m_label6 = new QLabel(QStringLiteral("Rs."), this);
-    m_label6->setObjectName(QStringLiteral("Label6"));
-    m_label6->hide();
-    m_lblAmount = new QLabel(this);
-    m_lblAmount->setObjectName(QStringLiteral("lblAmount"));
-    m_cmdGenerate = addButton(this, QStringLiteral("cmdGenerate"), QStringLiteral("&Generate..."));
-    m_cmdGenerate->setEnabled(false);
-    m_cmdExit = addButton(this, QStringLiteral("cmdExit"), QStringLiteral("E&xit"));
-    m_cmdShowTotal = addButton(this, QStringLiteral("cmdShowTotal"), QStringLiteral("..."));
-    m_cmdShowTotal->setToolTip(QStringLiteral("Click To See The Total Amount Collected..."));
-
-    auto *buttons = new QHBoxLayout;
-    buttons->addWidget(m_label6);
-    buttons->addWidget(m_lblAmount);
-    buttons->addStretch();
-    buttons->addWidget(m_cmdGenerate);
-    buttons->addWidget(m_cmdExit);
-    buttons->addWidget(m_cmdShowTotal);
-    auto *layout = new QVBoxLayout(this);
-    layout->addWidget(frame);
-    layout->addWidget(separator(this));
-    layout->addLayout(buttons);
-
-    chainTabOrder({m_txtRecptNo, m_cmdGenerate, m_cmdExit, m_txtRegnNo, m_txtVehClass, m_txtFees,
-                   m_lblMaker, m_lblFncrNm, m_cmdShowTotal});
-
-    addLeaveCheck(m_txtRecptNo, [this] { return checkReceipt(); });
-    setSkipsLeaveChecks(m_cmdExit);
-    connect(m_cmdGenerate, &QPushButton::clicked, this, &frmCardcash::generate);
-    connect(m_cmdExit, &QPushButton::clicked, this, &QWidget::close);
-    wireDayTotal(m_cmdShowTotal, m_label6, m_lblAmount);
+    addLeaveCheck(m_c.txtRecptNo, [this] { return checkReceipt(); });
+    setSkipsLeaveChecks(m_c.cmdExit);
+    connect(m_c.cmdGenerate, &QPushButton::clicked, this, &frmCardcash::generate);
 
     showFeeLine();
-    m_txtRecptNo->setFocus();
+    m_c.txtRecptNo->setFocus();
 }
 
 void frmCardcash::showFeeLine()
@@ -84,7 +39,7 @@ void frmCardcash::showFeeLine()
     m_varFeeAmount = QVariant();
     try {
         if (const auto line = RcFeeLine::read(db::cnnMain())) {
-            m_txtFees->setText(line->text);
+            m_c.txtFees->setText(line->text);
             m_varFeeAmount = line->amount;
         }
     } catch (const std::exception &e) {
@@ -95,26 +50,26 @@ void frmCardcash::showFeeLine()
 
 void frmCardcash::clearVehicleData()
 {
-    m_txtRegnNo->clear();
+    m_c.txtRegnNo->clear();
     m_regnTag.clear();
-    m_lblFncrNm->clear();
+    m_c.lblFncrNm->clear();
     m_financierTag.clear();
     m_strPurposeText.clear();
 }
 
 bool frmCardcash::checkReceipt()
 {
-    if (m_txtRecptNo->text().trimmed().isEmpty())
+    if (m_c.txtRecptNo->text().trimmed().isEmpty())
         return true;
     // Only a check that passes for the number now in the box opens Generate.
-    m_cmdGenerate->setEnabled(false);
+    m_c.cmdGenerate->setEnabled(false);
     clearVehicleData();
-    m_lblMaker->clear();
-    m_txtVehClass->clear();
+    m_c.lblMaker->clear();
+    m_c.txtVehClass->clear();
     showFeeLine();
     try {
         RcReceiptCheck check(db::cnnMain());
-        const RcCheckResult result = check.check(m_txtRecptNo->text());
+        const RcCheckResult result = check.check(m_c.txtRecptNo->text());
         if (!result.passed()) {
             ui::Messages::information(result.message, result.title);
             return !result.focusToReceipt;
@@ -122,11 +77,11 @@ bool frmCardcash::checkReceipt()
         m_regnTag = result.regnTag;
         m_financierTag = result.financier;
         m_strPurposeText = result.purposeText;
-        m_txtRegnNo->setText(result.regnNo);
-        m_lblFncrNm->setText(result.financier);
-        m_lblMaker->setText(result.maker);
-        m_txtVehClass->setText(result.vehClass);
-        m_cmdGenerate->setEnabled(true);
+        m_c.txtRegnNo->setText(result.regnNo);
+        m_c.lblFncrNm->setText(result.financier);
+        m_c.lblMaker->setText(result.maker);
+        m_c.txtVehClass->setText(result.vehClass);
+        m_c.cmdGenerate->setEnabled(true);
     } catch (const std::exception &e) {
         showCritical(e);
     }
@@ -135,18 +90,18 @@ bool frmCardcash::checkReceipt()
 
 void frmCardcash::generate()
 {
-    m_cmdGenerate->setEnabled(false);
+    m_c.cmdGenerate->setEnabled(false);
     app::Globals &g = app::globals();
     RcGenerateInput in;
-    in.govtReceipt = m_txtRecptNo->text();
-    in.regnNo = m_txtRegnNo->text();
+    in.govtReceipt = m_c.txtRecptNo->text();
+    in.regnNo = m_c.txtRegnNo->text();
     in.regnTag = m_regnTag;
-    in.vehClass = m_txtVehClass->text();
-    in.maker = m_lblMaker->text();
-    in.financier = m_lblFncrNm->text();
+    in.vehClass = m_c.txtVehClass->text();
+    in.maker = m_c.lblMaker->text();
+    in.financier = m_c.lblFncrNm->text();
     in.purposeText = m_strPurposeText;
     in.feeAmount = m_varFeeAmount;
-    in.feeLine = m_txtFees->text();
+    in.feeLine = m_c.txtFees->text();
     in.user = g.strCurrentUser;
     in.officeHead = g.strOfficeHead;
 
@@ -161,7 +116,7 @@ void frmCardcash::generate()
     if (!outcome.stored()) {
         ui::Messages::information(outcome.message);
         if (outcome.focusToReceipt)
-            m_txtRecptNo->setFocus();
+            m_c.txtRecptNo->setFocus();
         return;
     }
     g.strCurrentRcptNo = outcome.cardReceiptNo;
@@ -184,7 +139,7 @@ void frmCardcash::generate()
         clearVehicleData();
         app::clearControls(this);
         showFeeLine();
-        m_txtRecptNo->setFocus();
+        m_c.txtRecptNo->setFocus();
         app::getRcReceiptNo();
         if (g.intNoReceipt == 1)
             close();

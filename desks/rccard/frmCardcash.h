@@ -1,13 +1,10 @@
 // SPDX-License-Identifier: LicenseRef-QEB
 #pragma once
 
+#include "desks/rccard/CardcashControls.h"
 #include "platform/ui/Form.h"
 
 #include <QVariant>
-
-class QLabel;
-class QLineEdit;
-class QPushButton;
 
 namespace qeb::rccard {
 
@@ -26,17 +23,7 @@ private:
     void showFeeLine();
     void clearVehicleData();
 
-    QLineEdit *m_txtRecptNo;
-    QLineEdit *m_txtRegnNo;
-    QLineEdit *m_txtVehClass;
-    QLineEdit *m_txtFees;
-    QLineEdit *m_lblMaker;
-    QLineEdit *m_lblFncrNm;
-    QPushButton *m_cmdGenerate;
-    QPushButton *m_cmdExit;
-    QPushButton *m_cmdShowTotal;
-    QLabel *m_label6;
-    QLabel *m_lblAmount;
+    CardcashControls m_c;
 
     QString m_regnTag;
     QString m_financierTag;

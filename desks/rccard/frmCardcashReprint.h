@@ -1,11 +1,8 @@
 // SPDX-License-Identifier: LicenseRef-QEB
 #pragma once
 
+#include "desks/rccard/CardcashControls.h"
 #include "platform/ui/Form.h"
-
-class QLabel;
-class QLineEdit;
-class QPushButton;
 
 namespace qeb::rccard {
 
@@ -22,17 +19,7 @@ private:
     void reprint();
     void clearShown();
 
-    QLineEdit *m_txtrecptNo;
-    QLineEdit *m_txtRegnNo;
-    QLineEdit *m_txtVehClass;
-    QLineEdit *m_txtFees;
-    QLineEdit *m_lblMaker;
-    QLineEdit *m_lblFncrNm;
-    QPushButton *m_cmdGenerate;
-    QPushButton *m_cmdexit;
-    QPushButton *m_cmdShowTotal;
-    QLabel *m_label6;
-    QLabel *m_lblAmount;
+    CardcashControls m_c;
     bool m_enterInBox = false;
 };
 

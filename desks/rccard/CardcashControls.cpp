@@ -1,0 +1,70 @@
+// SPDX-License-Identifier: LicenseRef-QEB
+#include "desks/rccard/CardcashControls.h"
+
+#include "desks/rccard/RcWidgets.h"
+#include "platform/ui/Form.h"
+#include "platform/ui/TextBoxes.h"
+
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+namespace qeb::rccard {
+
+CardcashControls CardcashControls::build(ui::Form *window, const Names &names)
+{
+    const auto caption = [&names](int n) {
+        return names.namedCaptions ? QStringLiteral("Label%1").arg(n) : QString();
+    };
+    CardcashControls c;
+    auto *frame = new QGroupBox(window);
+    auto *grid = new QGridLayout(frame);
+    c.txtRecptNo = addBox(grid, 0, 0, names.receiptBox, QStringLiteral("Receipt No."), false, 1,
+                          caption(1));
+    c.txtRegnNo = addBox(grid, 0, 1, QStringLiteral("txtRegnNo"),
+                         QStringLiteral("Registration No."), true, 1, caption(2));
+    c.txtVehClass = addBox(grid, 0, 2, QStringLiteral("txtVehClass"),
+                           QStringLiteral("Vehicle Class"), true, 1, caption(3));
+    c.txtFees = addBox(grid, 2, 0, QStringLiteral("txtFees"), QString(), true, 3);
+    c.lblMaker = addBox(grid, 3, 0, QStringLiteral("lblMaker"), QStringLiteral("Maker"), true, 1,
+                        caption(4));
+    c.lblFncrNm = addBox(grid, 3, 1, QStringLiteral("lblFncrNm"), QStringLiteral("Financer"),
+                         true, 2, caption(5));
+    ui::makeUpperCase(c.txtRecptNo);
+
+    c.Label6 = new QLabel(QStringLiteral("Rs."), window);
+    c.Label6->setObjectName(QStringLiteral("Label6"));
+    c.Label6->hide();
+    c.lblAmount = new QLabel(window);
+    c.lblAmount->setObjectName(QStringLiteral("lblAmount"));
+    c.cmdGenerate =
+        addButton(window, QStringLiteral("cmdGenerate"), QStringLiteral("&Generate..."));
+    c.cmdGenerate->setEnabled(false);
+    c.cmdExit = addButton(window, names.exitButton, QStringLiteral("E&xit"));
+    c.cmdShowTotal = addButton(window, QStringLiteral("cmdShowTotal"), QStringLiteral("..."));
+    c.cmdShowTotal->setToolTip(QStringLiteral("Click To See The Total Amount Collected..."));
+
+    auto *buttons = new QHBoxLayout;
+    buttons->addWidget(c.Label6);
+    buttons->addWidget(c.lblAmount);
+    buttons->addStretch();
+    buttons->addWidget(c.cmdGenerate);
+    buttons->addWidget(c.cmdExit);
+    buttons->addWidget(c.cmdShowTotal);
+    auto *layout = new QVBoxLayout(window);
+    layout->addWidget(frame);
+    layout->addWidget(separator(window));
+    layout->addLayout(buttons);
+
+    chainTabOrder({c.txtRecptNo, c.cmdGenerate, c.cmdExit, c.txtRegnNo, c.txtVehClass, c.txtFees,
+                   c.lblMaker, c.lblFncrNm, c.cmdShowTotal});
+    QObject::connect(c.cmdExit, &QPushButton::clicked, window, &QWidget::close);
+    wireDayTotal(c.cmdShowTotal, c.Label6, c.lblAmount);
+    return c;
+}
+
+} // namespace qeb::rccard
