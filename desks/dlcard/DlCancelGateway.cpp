@@ -7,13 +7,6 @@
 
 namespace qeb::dlcard {
 
-DlCancelGateway::DlCancelGateway(db::Connection &connection, const QString &schema)
-    : m_cnn(connection)
-    , m_schema(schema.trimmed())
-{
-    requireLicenceSchema(m_schema);
-}
-
 std::optional<DlCancelGateway::Summary> DlCancelGateway::lookup(const QString &receiptNo)
 {
     const db::Recordset rs = m_cnn.query(

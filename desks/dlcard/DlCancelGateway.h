@@ -1,18 +1,16 @@
 // SPDX-License-Identifier: LicenseRef-QEB
 #pragma once
 
+#include "desks/dlcard/LicenceGateway.h"
+
 #include <QString>
 
 #include <optional>
 
-namespace qeb::db {
-class Connection;
-}
-
 namespace qeb::dlcard {
 
 /// The cancel of a DL card fee receipt of the day.
-class DlCancelGateway
+class DlCancelGateway : private LicenceGateway
 {
 public:
     /// The longest reason the receipt row keeps.
@@ -26,7 +24,7 @@ public:
 
     enum class Result { BlankRemark, RemarkTooLong, NotToday, Cancelled };
 
-    DlCancelGateway(db::Connection &connection, const QString &schema);
+    using LicenceGateway::LicenceGateway;
 
     /// The valid (not cancelled) receipt with this number.
     std::optional<Summary> lookup(const QString &receiptNo);
@@ -34,10 +32,6 @@ public:
     /// Cancels a receipt of the server's day: its application rows go and the
     /// receipt row is marked, both or neither.
     Result cancel(const QString &receiptNo, const QString &remark);
-
-private:
-    db::Connection &m_cnn;
-    QString m_schema;
 };
 
 } // namespace qeb::dlcard

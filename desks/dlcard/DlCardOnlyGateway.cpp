@@ -10,13 +10,6 @@
 
 namespace qeb::dlcard {
 
-DlCardOnlyGateway::DlCardOnlyGateway(db::Connection &connection, const QString &schema)
-    : m_cnn(connection)
-    , m_schema(schema.trimmed())
-{
-    requireLicenceSchema(m_schema);
-}
-
 QString DlCardOnlyGateway::applicationNumber(const QString &typed)
 {
     const QString text = typed.trimmed();

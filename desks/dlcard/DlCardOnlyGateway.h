@@ -1,20 +1,18 @@
 // SPDX-License-Identifier: LicenseRef-QEB
 #pragma once
 
+#include "desks/dlcard/LicenceGateway.h"
+
 #include <QDate>
 #include <QString>
 
 #include <optional>
 
-namespace qeb::db {
-class Connection;
-}
-
 namespace qeb::dlcard {
 
 /// The licence-only single-card desk: the application check and the fee
 /// with its print-queue row, numbered from the cashier's licence book.
-class DlCardOnlyGateway
+class DlCardOnlyGateway : private LicenceGateway
 {
 public:
     enum class Check { Waiting, Printed, NoRecord, Found };
@@ -44,7 +42,7 @@ public:
         QDate day;
     };
 
-    DlCardOnlyGateway(db::Connection &connection, const QString &schema);
+    using LicenceGateway::LicenceGateway;
 
     std::optional<FeeLine> feeLine();
     CheckResult check(const QString &appNo);
@@ -58,10 +56,6 @@ public:
     /// The number the desk stores for a typed application: its leading
     /// digits as a number.
     static QString applicationNumber(const QString &typed);
-
-private:
-    db::Connection &m_cnn;
-    QString m_schema;
 };
 
 } // namespace qeb::dlcard

@@ -10,13 +10,6 @@
 
 namespace qeb::dlcard {
 
-DlFeeDeskGateway::DlFeeDeskGateway(db::Connection &connection, const QString &schema)
-    : m_cnn(connection)
-    , m_schema(schema.trimmed())
-{
-    requireLicenceSchema(m_schema);
-}
-
 bool DlFeeDeskGateway::hasFeeRow(const QString &typed)
 {
     // "12" and "012" are one application; a reprint-marked number is not.

@@ -2,21 +2,18 @@
 #pragma once
 
 #include "app/ReceiptBookService.h"
+#include "desks/dlcard/LicenceGateway.h"
 
 #include <QString>
 #include <QVector>
 
 #include <optional>
 
-namespace qeb::db {
-class Connection;
-}
-
 namespace qeb::dlcard {
 
 /// The statements of the DL card fee batch desk: the application check,
 /// the fee and the receipt written in one transaction.
-class DlFeeDeskGateway
+class DlFeeDeskGateway : private LicenceGateway
 {
 public:
     enum class Check {
@@ -57,7 +54,7 @@ public:
         int totalCards = 0;
     };
 
-    DlFeeDeskGateway(db::Connection &connection, const QString &schema);
+    using LicenceGateway::LicenceGateway;
 
     /// The checks of a typed application number, in the desk's order.
     CheckResult checkApplication(const QString &typed);
@@ -82,9 +79,6 @@ public:
 
 private:
     app::ReceiptBookRules bookRules() const;
-
-    db::Connection &m_cnn;
-    QString m_schema;
 };
 
 } // namespace qeb::dlcard

@@ -31,13 +31,6 @@ DlFeeMasterGateway::Fee feeOf(const QVariantList &row)
 }
 } // namespace
 
-DlFeeMasterGateway::DlFeeMasterGateway(db::Connection &connection, const QString &schema)
-    : m_cnn(connection)
-    , m_schema(schema.trimmed())
-{
-    requireLicenceSchema(m_schema);
-}
-
 QString DlFeeMasterGateway::table() const
 {
     return licenceTable(m_schema, QStringLiteral("tpx_cardfeesmaster_pelorin"));

@@ -1,19 +1,17 @@
 // SPDX-License-Identifier: LicenseRef-QEB
 #pragma once
 
+#include "desks/dlcard/LicenceGateway.h"
+
 #include <QString>
 #include <QVector>
 
 #include <optional>
 
-namespace qeb::db {
-class Connection;
-}
-
 namespace qeb::dlcard {
 
 /// The rows of the licence card fee master.
-class DlFeeMasterGateway
+class DlFeeMasterGateway : private LicenceGateway
 {
 public:
     struct Fee
@@ -25,7 +23,7 @@ public:
         QString status;
     };
 
-    DlFeeMasterGateway(db::Connection &connection, const QString &schema);
+    using LicenceGateway::LicenceGateway;
 
     bool isEmpty();
     bool codeExists(const QString &code);
@@ -38,9 +36,6 @@ public:
 
 private:
     QString table() const;
-
-    db::Connection &m_cnn;
-    QString m_schema;
 };
 
 } // namespace qeb::dlcard

@@ -8,11 +8,9 @@ namespace qeb::dlcard {
 
 DlFeeReportGateway::DlFeeReportGateway(db::Connection &connection, const QString &schema,
                                        Source source)
-    : m_cnn(connection)
-    , m_schema(schema.trimmed())
+    : LicenceGateway(connection, schema)
     , m_source(source)
 {
-    requireLicenceSchema(m_schema);
 }
 
 QString DlFeeReportGateway::table() const

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: LicenseRef-QEB
 #pragma once
 
+#include "desks/dlcard/LicenceGateway.h"
 #include "platform/db/Recordset.h"
 
 #include <QDate>
@@ -15,7 +16,7 @@ namespace qeb::dlcard {
 /// The statements of the cashier's day-wise licence card fee reports: the
 /// batch desk's receipts (tpx_pelorin_acc) or the licence-only desk's fee
 /// rows (tpx_cardowner_pelorin). Only valid (not cancelled) rows count.
-class DlFeeReportGateway
+class DlFeeReportGateway : private LicenceGateway
 {
 public:
     enum class Source { BatchReceipts, LicenceOnlyFees };
@@ -44,8 +45,6 @@ private:
     QString table() const;
     QString validDayCondition() const;
 
-    db::Connection &m_cnn;
-    QString m_schema;
     Source m_source;
 };
 

@@ -6,13 +6,6 @@
 
 namespace qeb::dlcard {
 
-DlLicenceQueryGateway::DlLicenceQueryGateway(db::Connection &connection, const QString &schema)
-    : m_cnn(connection)
-    , m_schema(schema.trimmed())
-{
-    requireLicenceSchema(m_schema);
-}
-
 db::Recordset DlLicenceQueryGateway::searchLicences(const QString &dlNo, const QString &name)
 {
     QString sql = QStringLiteral("SELECT dlno, dldt, dlname, dlntvldtodt, dltvldtodt, dlswdof,"

@@ -1,21 +1,18 @@
 // SPDX-License-Identifier: LicenseRef-QEB
 #pragma once
 
+#include "desks/dlcard/LicenceGateway.h"
 #include "platform/db/Recordset.h"
 
 #include <QString>
 
-namespace qeb::db {
-class Connection;
-}
-
 namespace qeb::dlcard {
 
 /// Read-only look-ups over the licence system's licences and their classes.
-class DlLicenceQueryGateway
+class DlLicenceQueryGateway : private LicenceGateway
 {
 public:
-    DlLicenceQueryGateway(db::Connection &connection, const QString &schema);
+    using LicenceGateway::LicenceGateway;
 
     /// Licences whose printed number contains @p dlNo (unless the box is
     /// empty) and whose name contains @p name (unless empty), ordered by
@@ -25,10 +22,6 @@ public:
     /// The classes of licence @p dlNo: columns x (licence number) and y
     /// (class abbreviation).
     db::Recordset classesOf(const QString &dlNo);
-
-private:
-    db::Connection &m_cnn;
-    QString m_schema;
 };
 
 } // namespace qeb::dlcard

@@ -12,14 +12,6 @@ const char *const kOfDay =
     " lot_no = ? AND lot_dt >= CAST(? AS date) AND lot_dt < CAST(? AS date) + 1";
 }
 
-DlPrintMatchingGateway::DlPrintMatchingGateway(db::Connection &connection,
-                                               const QString &schema)
-    : m_cnn(connection)
-    , m_schema(schema.trimmed())
-{
-    requireLicenceSchema(m_schema);
-}
-
 DlPrintMatchingGateway::CheckResult DlPrintMatchingGateway::check(const QDate &day,
                                                                   const QString &batch)
 {

@@ -1,19 +1,17 @@
 // SPDX-License-Identifier: LicenseRef-QEB
 #pragma once
 
+#include "desks/dlcard/LicenceGateway.h"
+
 #include <QDate>
 #include <QString>
-
-namespace qeb::db {
-class Connection;
-}
 
 namespace qeb::dlcard {
 
 /// Collection of a print batch of licence cards from the vendor's table
 /// into the hand-over table. A batch is a batch number and a calendar day;
 /// a printed row stamped with a time of day belongs to its day.
-class DlPrintMatchingGateway
+class DlPrintMatchingGateway : private LicenceGateway
 {
 public:
     enum class Check { NotFound, AlreadyCollected, Ready };
@@ -24,17 +22,13 @@ public:
         int cards = 0; ///< printed cards of the batch, when ready
     };
 
-    DlPrintMatchingGateway(db::Connection &connection, const QString &schema);
+    using LicenceGateway::LicenceGateway;
 
     CheckResult check(const QDate &day, const QString &batch);
 
     /// Moves the batch into the hand-over table, noting @p user as the
     /// collector; returns the number of cards moved.
     int collect(const QDate &day, const QString &batch, const QString &user);
-
-private:
-    db::Connection &m_cnn;
-    QString m_schema;
 };
 
 } // namespace qeb::dlcard

@@ -9,11 +9,9 @@ namespace qeb::dlcard {
 
 DlReceiptBookGateway::DlReceiptBookGateway(db::Connection &connection, const QString &schema,
                                            Mode mode)
-    : m_cnn(connection)
-    , m_schema(schema.trimmed())
+    : LicenceGateway(connection, schema)
     , m_mode(mode)
 {
-    requireLicenceSchema(m_schema);
 }
 
 QString DlReceiptBookGateway::table() const

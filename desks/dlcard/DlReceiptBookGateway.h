@@ -2,6 +2,7 @@
 #pragma once
 
 #include "app/ReceiptBookService.h"
+#include "desks/dlcard/LicenceGateway.h"
 
 #include <QString>
 #include <QStringList>
@@ -19,7 +20,7 @@ namespace qeb::dlcard {
 /// stored without leading zeros, ranges checked). Licence-only mode serves
 /// the licence system's user names registered as card cashiers, and keeps
 /// the numbers as typed.
-class DlReceiptBookGateway
+class DlReceiptBookGateway : private LicenceGateway
 {
 public:
     enum class Mode { Desk, LicenceOnly };
@@ -68,8 +69,6 @@ public:
 private:
     QString table() const;
 
-    db::Connection &m_cnn;
-    QString m_schema;
     Mode m_mode;
 };
 

@@ -6,13 +6,6 @@
 
 namespace qeb::dlcard {
 
-DlReceiptQuery::DlReceiptQuery(db::Connection &connection, const QString &schema)
-    : m_cnn(connection)
-    , m_schema(schema.trimmed())
-{
-    requireLicenceSchema(m_schema);
-}
-
 db::Recordset DlReceiptQuery::byReceiptNo(const QString &receiptNo)
 {
     return run(QStringLiteral("a.acc_no"), receiptNo.trimmed());

@@ -1,13 +1,10 @@
 // SPDX-License-Identifier: LicenseRef-QEB
 #pragma once
 
+#include "desks/dlcard/LicenceGateway.h"
 #include "platform/db/Recordset.h"
 
 #include <QString>
-
-namespace qeb::db {
-class Connection;
-}
 
 namespace qeb::dlcard {
 
@@ -17,10 +14,10 @@ namespace qeb::dlcard {
 /// The licence, class and cashier tables are joined optionally, so every
 /// stored fee row yields a printable receipt even when the licence system
 /// lacks some of its data.
-class DlReceiptQuery
+class DlReceiptQuery : private LicenceGateway
 {
 public:
-    DlReceiptQuery(db::Connection &connection, const QString &schema);
+    using LicenceGateway::LicenceGateway;
 
     /// The receipt with this receipt number.
     db::Recordset byReceiptNo(const QString &receiptNo);
@@ -29,9 +26,6 @@ public:
 
 private:
     db::Recordset run(const QString &keyColumn, const QString &key);
-
-    db::Connection &m_cnn;
-    QString m_schema;
 };
 
 } // namespace qeb::dlcard

@@ -7,13 +7,6 @@
 
 namespace qeb::dlcard {
 
-DlReprintMarkGateway::DlReprintMarkGateway(db::Connection &connection, const QString &schema)
-    : m_cnn(connection)
-    , m_schema(schema.trimmed())
-{
-    requireLicenceSchema(m_schema);
-}
-
 db::Recordset DlReprintMarkGateway::search(const QString &dlNo, const QString &name)
 {
     return m_cnn.query(

@@ -1,19 +1,16 @@
 // SPDX-License-Identifier: LicenseRef-QEB
 #pragma once
 
+#include "desks/dlcard/LicenceGateway.h"
 #include "platform/db/Recordset.h"
 
 #include <QString>
-
-namespace qeb::db {
-class Connection;
-}
 
 namespace qeb::dlcard {
 
 /// Release of a collected licence card for a second print: the
 /// application's fee and hand-over rows get the reprint mark.
-class DlReprintMarkGateway
+class DlReprintMarkGateway : private LicenceGateway
 {
 public:
     /// The two characters appended to a number released for reprint.
@@ -21,7 +18,7 @@ public:
 
     enum class Result { NotHandedOver, Marked };
 
-    DlReprintMarkGateway(db::Connection &connection, const QString &schema);
+    using LicenceGateway::LicenceGateway;
 
     /// Fee rows whose DL number and (upper-cased) name contain the texts,
     /// ordered by name: columns app_no, dl_number, dl_name.
@@ -30,10 +27,6 @@ public:
     /// Marks both tables or neither; a mark that does not fit its column
     /// fails with db::DbError and leaves both unchanged.
     Result mark(const QString &appNo);
-
-private:
-    db::Connection &m_cnn;
-    QString m_schema;
 };
 
 } // namespace qeb::dlcard

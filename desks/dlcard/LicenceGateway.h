@@ -1,0 +1,25 @@
+// SPDX-License-Identifier: LicenseRef-QEB
+#pragma once
+
+#include <QString>
+
+namespace qeb::db {
+class Connection;
+}
+
+namespace qeb::dlcard {
+
+/// What every licence gateway starts from: the connection and the licence
+/// schema, trimmed and checked before any statement is built with it.
+class LicenceGateway
+{
+public:
+    /// Throws db::DbError when @p schema cannot name licence tables.
+    LicenceGateway(db::Connection &connection, const QString &schema);
+
+protected:
+    db::Connection &m_cnn;
+    QString m_schema;
+};
+
+} // namespace qeb::dlcard
