@@ -4,6 +4,7 @@
 #include "desks/dlcard/Controls.h"
 #include "desks/dlcard/DlClassGrid.h"
 #include "desks/dlcard/FlexGrid.h"
+#include "platform/db/Recordset.h"
 #include "platform/ui/TextBoxes.h"
 
 #include <QGridLayout>
@@ -74,6 +75,18 @@ LicenceSearchControls buildLicenceSearch(QWidget *window, bool nameFirst)
     setFlexFormat(c.MSHFlexGrid3, emptyLicenceFormat(), 5);
     setFlexFormat(c.MSHFlexGrid1, QStringLiteral("|"), 2);
     return c;
+}
+
+void showFoundRows(QTableWidget *grid, const QString &format, const db::Recordset &found,
+                   int columns, QString (*cellText)(const QVariant &))
+{
+    setFlexFormat(grid, format, found.recordCount() + 1);
+    int row = 1;
+    for (const db::Recordset::Row &values : found.rows()) {
+        for (int column = 0; column < columns; ++column)
+            setFlexText(grid, row, column, cellText(values.at(column)));
+        ++row;
+    }
 }
 
 } // namespace qeb::dlcard

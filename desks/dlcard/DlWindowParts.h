@@ -4,8 +4,14 @@
 class QGroupBox;
 class QLineEdit;
 class QPushButton;
+class QString;
 class QTableWidget;
+class QVariant;
 class QWidget;
+
+namespace qeb::db {
+class Recordset;
+}
 
 namespace qeb::dlcard {
 
@@ -39,5 +45,10 @@ struct LicenceSearchControls
 
 /// Builds the search frame on @p window; @p nameFirst puts the name box on top.
 LicenceSearchControls buildLicenceSearch(QWidget *window, bool nameFirst);
+
+/// Shows @p found in the results grid @p grid under the columns of @p format:
+/// a row per found row, its first @p columns values as @p cellText writes them.
+void showFoundRows(QTableWidget *grid, const QString &format, const db::Recordset &found,
+                   int columns, QString (*cellText)(const QVariant &));
 
 } // namespace qeb::dlcard

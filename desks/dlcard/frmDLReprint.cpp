@@ -39,13 +39,8 @@ frmDLReprint::frmDLReprint(QWidget *parent)
     setEnterMovesFocus(false);
     setEscapeCloses(false);
 
-    const LicenceSearchControls c = buildLicenceSearch(this, false);
-    auto *frame6 = c.Frame6;
-    DLNO = c.DLNO;
-    DLNM = c.DLNM;
-    Command1 = c.Command1;
-    MSHFlexGrid3 = c.MSHFlexGrid3;
-    MSHFlexGrid1 = c.MSHFlexGrid1;
+    m_c = buildLicenceSearch(this, false);
+    auto *frame6 = m_c.Frame6;
     DLN = makeBox(frame6, QStringLiteral("DLN"));
     DLN->setText(QStringLiteral("DLN"));
     APN = makeBox(frame6, QStringLiteral("APN"));
@@ -60,26 +55,26 @@ frmDLReprint::frmDLReprint(QWidget *parent)
     picked->addWidget(Reprint);
     auto *layout = new QVBoxLayout(frame6);
     layout->addWidget(makeLabel(frame6, QStringLiteral("lblLabels(29)"), QString()));
-    layout->addWidget(c.Frame1);
-    layout->addWidget(MSHFlexGrid3);
+    layout->addWidget(m_c.Frame1);
+    layout->addWidget(m_c.MSHFlexGrid3);
     layout->addLayout(picked);
-    layout->addWidget(MSHFlexGrid1);
+    layout->addWidget(m_c.MSHFlexGrid1);
     (new QVBoxLayout(this))->addWidget(frame6);
 
-    setTabOrder(DLNO, DLNM);
-    setTabOrder(DLNM, Command1);
-    setTabOrder(Command1, DLN);
+    setTabOrder(m_c.DLNO, m_c.DLNM);
+    setTabOrder(m_c.DLNM, m_c.Command1);
+    setTabOrder(m_c.Command1, DLN);
     setTabOrder(DLN, APN);
     setTabOrder(APN, dlnmm);
     setTabOrder(dlnmm, Reprint);
-    setTabOrder(Reprint, MSHFlexGrid1);
-    setTabOrder(MSHFlexGrid1, MSHFlexGrid3);
-    for (QLineEdit *box : {DLNO, DLNM, DLN, APN, dlnmm}) {
+    setTabOrder(Reprint, m_c.MSHFlexGrid1);
+    setTabOrder(m_c.MSHFlexGrid1, m_c.MSHFlexGrid3);
+    for (QLineEdit *box : {m_c.DLNO, m_c.DLNM, DLN, APN, dlnmm}) {
         connect(box, &QLineEdit::returnPressed, this,
                 [this] { focusNextPrevChild(true); });
     }
-    connect(Command1, &QPushButton::clicked, this, [this] { guarded([this] { search(); }); });
-    connect(MSHFlexGrid3, &QTableWidget::cellClicked, this,
+    connect(m_c.Command1, &QPushButton::clicked, this, [this] { guarded([this] { search(); }); });
+    connect(m_c.MSHFlexGrid3, &QTableWidget::cellClicked, this,
             [this] { guarded([this] { pick(); }); });
     connect(Reprint, &QPushButton::clicked, this, [this] { guarded([this] { mark(); }); });
 }
@@ -87,43 +82,38 @@ frmDLReprint::frmDLReprint(QWidget *parent)
 void frmDLReprint::search()
 {
     const QString qeb = ui::kMainWindowTitle;
-    if (DLNO->text().trimmed().isEmpty()) {
+    if (m_c.DLNO->text().trimmed().isEmpty()) {
         ui::Messages::information(QStringLiteral("Enter DL No."), qeb);
-        DLNO->setFocus();
+        m_c.DLNO->setFocus();
         return;
     }
-    if (DLNM->text().trimmed().isEmpty()) {
+    if (m_c.DLNM->text().trimmed().isEmpty()) {
         ui::Messages::information(QStringLiteral("Enter Name."), qeb);
-        DLNM->setFocus();
+        m_c.DLNM->setFocus();
         return;
     }
     const db::Recordset found = DlReprintMarkGateway(db::cnnMain(), licenceSchema())
-                                    .search(DLNO->text(), DLNM->text());
+                                    .search(m_c.DLNO->text(), m_c.DLNM->text());
     DLN->clear();
     APN->clear();
     dlnmm->clear();
-    clearFlexCells(MSHFlexGrid1);
+    clearFlexCells(m_c.MSHFlexGrid1);
     if (found.isEmpty()) {
-        setFlexFormat(MSHFlexGrid3, kResultFormat, 2);
+        setFlexFormat(m_c.MSHFlexGrid3, kResultFormat, 2);
         ui::Messages::plain(QStringLiteral("No Records Retreived"));
         return;
     }
-    setFlexFormat(MSHFlexGrid3, kResultFormat, found.recordCount() + 1);
-    int row = 1;
-    for (const db::Recordset::Row &fee : found.rows()) {
-        for (int column = 0; column < 3; ++column)
-            setFlexText(MSHFlexGrid3, row, column, null_hand(fee.at(column), 1).toString());
-        ++row;
-    }
+    showFoundRows(m_c.MSHFlexGrid3, kResultFormat, found, 3,
+                  [](const QVariant &value) { return null_hand(value, 1).toString(); });
 }
 
 void frmDLReprint::pick()
 {
-    const int row = MSHFlexGrid3->currentRow() + 1;
-    APN->setText(flexText(MSHFlexGrid3, row, 0));
-    DLN->setText(flexText(MSHFlexGrid3, row, 1));
-    dlnmm->setText(flexText(MSHFlexGrid3, row, 2));
-    showLicenceClasses(MSHFlexGrid1, flexText(MSHFlexGrid3, row, 1).trimmed());
+    const int row = m_c.MSHFlexGrid3->currentRow() + 1;
+    APN->setText(flexText(m_c.MSHFlexGrid3, row, 0));
+    DLN->setText(flexText(m_c.MSHFlexGrid3, row, 1));
+    dlnmm->setText(flexText(m_c.MSHFlexGrid3, row, 2));
+    showLicenceClasses(m_c.MSHFlexGrid1, flexText(m_c.MSHFlexGrid3, row, 1).trimmed());
 }
 
 void frmDLReprint::mark()
@@ -133,7 +123,7 @@ void frmDLReprint::mark()
     if (result == DlReprintMarkGateway::Result::NotHandedOver) {
         ui::Messages::information(QStringLiteral("License is not handover from the Vendor."),
                                   ui::kMainWindowTitle);
-        DLNO->setFocus();
+        m_c.DLNO->setFocus();
         return;
     }
     ui::Messages::exclamation(QStringLiteral("DL Card Info.Has Been Re-collected!!!"));

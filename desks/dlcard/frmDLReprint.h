@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: LicenseRef-QEB
 #pragma once
 
+#include "desks/dlcard/DlWindowParts.h"
 #include "platform/ui/Form.h"
 
 #include <QVariant>
@@ -29,11 +30,7 @@ private:
     void pick();
     void mark();
 
-    QLineEdit *DLNO;
-    QLineEdit *DLNM;
-    QPushButton *Command1;
-    QTableWidget *MSHFlexGrid3;
-    QTableWidget *MSHFlexGrid1;
+    LicenceSearchControls m_c;
     QLineEdit *DLN;
     QLineEdit *APN;
     QLineEdit *dlnmm;

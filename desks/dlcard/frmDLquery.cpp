@@ -50,63 +50,52 @@ frmDLquery::frmDLquery(QWidget *parent)
     setEscapeCloses(false);
     setFocusHighlight(false);
 
-    const LicenceSearchControls c = buildLicenceSearch(this, true);
-    auto *frame6 = c.Frame6;
-    DLNM = c.DLNM;
-    DLNO = c.DLNO;
-    Command1 = c.Command1;
-    MSHFlexGrid3 = c.MSHFlexGrid3;
-    MSHFlexGrid1 = c.MSHFlexGrid1;
+    m_c = buildLicenceSearch(this, true);
+    auto *frame6 = m_c.Frame6;
     auto *heading =
         makeLabel(frame6, QStringLiteral("lblLabels(29)"), QStringLiteral("DL QUERY INFO"));
     auto *layout = new QVBoxLayout(frame6);
     layout->addWidget(heading);
-    layout->addWidget(c.Frame1);
-    layout->addWidget(MSHFlexGrid3);
-    layout->addWidget(MSHFlexGrid1);
+    layout->addWidget(m_c.Frame1);
+    layout->addWidget(m_c.MSHFlexGrid3);
+    layout->addWidget(m_c.MSHFlexGrid1);
     (new QVBoxLayout(this))->addWidget(frame6);
 
-    setTabOrder(DLNM, DLNO);
-    setTabOrder(DLNO, MSHFlexGrid3);
-    setTabOrder(MSHFlexGrid3, Command1);
-    setTabOrder(Command1, MSHFlexGrid1);
-    connect(Command1, &QPushButton::clicked, this, [this] { guarded([this] { search(); }); });
-    connect(MSHFlexGrid3, &QTableWidget::cellClicked, this,
+    setTabOrder(m_c.DLNM, m_c.DLNO);
+    setTabOrder(m_c.DLNO, m_c.MSHFlexGrid3);
+    setTabOrder(m_c.MSHFlexGrid3, m_c.Command1);
+    setTabOrder(m_c.Command1, m_c.MSHFlexGrid1);
+    connect(m_c.Command1, &QPushButton::clicked, this, [this] { guarded([this] { search(); }); });
+    connect(m_c.MSHFlexGrid3, &QTableWidget::cellClicked, this,
             [this] { guarded([this] { showClasses(); }); });
-    DLNM->setFocus();
+    m_c.DLNM->setFocus();
 }
 
 void frmDLquery::search()
 {
     const db::Recordset found = DlLicenceQueryGateway(db::cnnMain(), licenceSchema())
-                                    .searchLicences(DLNO->text(), DLNM->text());
-    clearFlexCells(MSHFlexGrid1);
+                                    .searchLicences(m_c.DLNO->text(), m_c.DLNM->text());
+    clearFlexCells(m_c.MSHFlexGrid1);
     if (found.isEmpty()) {
         // The no-record header has a wider owner column than the empty one.
         QString format = emptyLicenceFormat();
         format.replace(QStringLiteral("<Owner Name") + QString(24, QLatin1Char(' ')),
                        QStringLiteral("<Owner Name") + QString(28, QLatin1Char(' ')));
-        setFlexFormat(MSHFlexGrid3, format, 2);
+        setFlexFormat(m_c.MSHFlexGrid3, format, 2);
         ui::Messages::plain(QStringLiteral("No Records Retreived"));
         return;
     }
-    setFlexFormat(MSHFlexGrid3,
+    showFoundRows(m_c.MSHFlexGrid3,
                   QStringLiteral("<DL Number     |< DL Date       |<Owner Name                  "
                                  "      |<NT Validity |Tr Validiry | Guardian's Name   |Address1"
                                  "            |Address2                        |Address3"),
-                  found.recordCount() + 1);
-    int row = 1;
-    for (const db::Recordset::Row &licence : found.rows()) {
-        for (int column = 0; column < 9; ++column)
-            setFlexText(MSHFlexGrid3, row, column, cellText(licence.at(column)));
-        ++row;
-    }
+                  found, 9, cellText);
 }
 
 void frmDLquery::showClasses()
 {
-    const int row = MSHFlexGrid3->currentRow() + 1;
-    showLicenceClasses(MSHFlexGrid1, flexText(MSHFlexGrid3, row, 0).trimmed());
+    const int row = m_c.MSHFlexGrid3->currentRow() + 1;
+    showLicenceClasses(m_c.MSHFlexGrid1, flexText(m_c.MSHFlexGrid3, row, 0).trimmed());
 }
 
 } // namespace qeb::dlcard

@@ -1,13 +1,10 @@
 // SPDX-License-Identifier: LicenseRef-QEB
 #pragma once
 
+#include "desks/dlcard/DlWindowParts.h"
 #include "platform/ui/Form.h"
 
 #include <QVariant>
-
-class QLineEdit;
-class QPushButton;
-class QTableWidget;
 
 namespace qeb::dlcard {
 
@@ -28,11 +25,7 @@ private:
     void search();
     void showClasses();
 
-    QLineEdit *DLNM;
-    QLineEdit *DLNO;
-    QTableWidget *MSHFlexGrid3;
-    QPushButton *Command1;
-    QTableWidget *MSHFlexGrid1;
+    LicenceSearchControls m_c;
 };
 
 } // namespace qeb::dlcard
