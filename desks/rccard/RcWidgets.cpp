@@ -65,15 +65,21 @@ QFrame *separator(QWidget *parent)
     return line;
 }
 
+QHBoxLayout *buttonRow(const QList<QPushButton *> &buttons)
+{
+    auto *row = new QHBoxLayout;
+    row->addStretch();
+    for (QPushButton *button : buttons)
+        row->addWidget(button);
+    return row;
+}
+
 QFrame *buttonFrame(QWidget *parent, const QList<QPushButton *> &buttons)
 {
     auto *frame = new QFrame(parent);
     frame->setObjectName(QStringLiteral("Frame2"));
     frame->setFrameShape(QFrame::StyledPanel);
-    auto *row = new QHBoxLayout(frame);
-    row->addStretch();
-    for (QPushButton *button : buttons)
-        row->addWidget(button);
+    frame->setLayout(buttonRow(buttons));
     return frame;
 }
 

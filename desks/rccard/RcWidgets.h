@@ -7,6 +7,7 @@
 class QFrame;
 class QLabel;
 class QGridLayout;
+class QHBoxLayout;
 class QLineEdit;
 class QPushButton;
 class QWidget;
@@ -27,6 +28,8 @@ QLabel *addCaption(QWidget *parent, const QString &caption, const QString &name 
 QPushButton *addButton(QWidget *parent, const QString &name, const QString &caption);
 /// A thin rule across the window.
 QFrame *separator(QWidget *parent);
+/// A row holding @p buttons at its right.
+QHBoxLayout *buttonRow(const QList<QPushButton *> &buttons);
 /// A plain frame named Frame2 holding @p buttons at its right.
 QFrame *buttonFrame(QWidget *parent, const QList<QPushButton *> &buttons);
 /// While @p button is held down, @p rsLabel and @p amount show the cashier's

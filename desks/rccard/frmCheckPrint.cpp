@@ -46,10 +46,7 @@ frmCheckPrint::frmCheckPrint(QWidget *parent)
     m_cmdGenerate = addButton(this, QStringLiteral("cmdGenerate"), QStringLiteral("&Matching..."));
     m_cmdGenerate->setEnabled(false);
     m_cmdexit = addButton(this, QStringLiteral("cmdexit"), QStringLiteral("E&xit"));
-    auto *buttons = new QHBoxLayout;
-    buttons->addStretch();
-    buttons->addWidget(m_cmdGenerate);
-    buttons->addWidget(m_cmdexit);
+    auto *buttons = buttonRow({m_cmdGenerate, m_cmdexit});
     auto *layout = new QVBoxLayout(this);
     layout->addLayout(grid);
     layout->addLayout(buttons);

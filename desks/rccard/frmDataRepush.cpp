@@ -41,11 +41,7 @@ frmDataRepush::frmDataRepush(QWidget *parent)
     m_cmdGenr = addButton(this, QStringLiteral("cmdGenr"), QStringLiteral("&Repushed"));
     m_cmdcancel = addButton(this, QStringLiteral("cmdcancel"), QStringLiteral("&Clear"));
     m_cmdExit = addButton(this, QStringLiteral("cmdExit"), QStringLiteral("&Exit"));
-    auto *buttons = new QHBoxLayout;
-    buttons->addStretch();
-    buttons->addWidget(m_cmdGenr);
-    buttons->addWidget(m_cmdcancel);
-    buttons->addWidget(m_cmdExit);
+    auto *buttons = buttonRow({m_cmdGenr, m_cmdcancel, m_cmdExit});
     auto *layout = new QVBoxLayout(this);
     layout->addLayout(grid);
     layout->addLayout(buttons);

@@ -39,10 +39,7 @@ frmRCCancel::frmRCCancel(QWidget *parent)
 
     m_cmdCancel = addButton(this, QStringLiteral("cmdCancel"), QStringLiteral("&Cancel..."));
     m_cmdExit = addButton(this, QStringLiteral("cmdExit"), QStringLiteral("E&xit"));
-    auto *buttons = new QHBoxLayout;
-    buttons->addStretch();
-    buttons->addWidget(m_cmdCancel);
-    buttons->addWidget(m_cmdExit);
+    auto *buttons = buttonRow({m_cmdCancel, m_cmdExit});
     auto *layout = new QVBoxLayout(this);
     layout->addWidget(frame);
     layout->addLayout(buttons);

@@ -65,11 +65,7 @@ frmRCedit::frmRCedit(QWidget *parent)
     m_cmdSave->setEnabled(false);
     m_cmdClear = addButton(this, QStringLiteral("cmdClear"), QStringLiteral("&Clear"));
     m_cmdExit = addButton(this, QStringLiteral("cmdExit"), QStringLiteral("E&xit"));
-    auto *buttons = new QHBoxLayout;
-    buttons->addStretch();
-    buttons->addWidget(m_cmdSave);
-    buttons->addWidget(m_cmdClear);
-    buttons->addWidget(m_cmdExit);
+    auto *buttons = buttonRow({m_cmdSave, m_cmdClear, m_cmdExit});
     auto *layout = new QVBoxLayout(this);
     layout->addWidget(frame12);
     layout->addWidget(frame1);

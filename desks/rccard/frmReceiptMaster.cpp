@@ -80,10 +80,7 @@ frmReceiptMaster::frmReceiptMaster(QWidget *parent)
 
     m_cmdSave = addButton(this, QStringLiteral("cmdSave"), QStringLiteral("&Save"));
     m_cmdExit = addButton(this, QStringLiteral("cmdExit"), QStringLiteral("&Exit"));
-    auto *buttons = new QHBoxLayout;
-    buttons->addStretch();
-    buttons->addWidget(m_cmdSave);
-    buttons->addWidget(m_cmdExit);
+    auto *buttons = buttonRow({m_cmdSave, m_cmdExit});
     auto *layout = new QVBoxLayout(this);
     layout->addWidget(typeFrame);
     layout->addWidget(m_frameAllotment);

@@ -47,9 +47,7 @@ frmReceiptSkip::frmReceiptSkip(QWidget *parent)
 
     auto *layout = new QVBoxLayout(this);
     layout->addWidget(frame);
-    auto *buttons = new QHBoxLayout;
-    buttons->addStretch();
-    buttons->addWidget(m_cmdExit);
+    auto *buttons = buttonRow({m_cmdExit});
     layout->addLayout(buttons);
 
     connect(m_cmbUser, &QComboBox::activated, this, [this] { showBook(); });

@@ -53,10 +53,7 @@ frmReportRC::frmReportRC(QWidget *parent)
     m_cmdExit = addButton(this, QStringLiteral("cmdExit"), QStringLiteral("&Exit"));
     auto *frame2 = new QGroupBox(this);
     frame2->setObjectName(QStringLiteral("Frame2"));
-    auto *buttons = new QHBoxLayout(frame2);
-    buttons->addStretch();
-    buttons->addWidget(m_cmdGen);
-    buttons->addWidget(m_cmdExit);
+    frame2->setLayout(buttonRow({m_cmdGen, m_cmdExit}));
     auto *layout = new QVBoxLayout(this);
     layout->addWidget(frame);
     layout->addWidget(frame2);

@@ -35,10 +35,7 @@ frmRevokeData::frmRevokeData(QWidget *parent)
     (new QVBoxLayout(frame))->addWidget(m_txtAppno);
     m_cmdGen = addButton(this, QStringLiteral("cmdGen"), QStringLiteral("&Generate..."));
     m_cmdExit = addButton(this, QStringLiteral("cmdExit"), QStringLiteral("&Exit"));
-    auto *buttons = new QHBoxLayout;
-    buttons->addStretch();
-    buttons->addWidget(m_cmdGen);
-    buttons->addWidget(m_cmdExit);
+    auto *buttons = buttonRow({m_cmdGen, m_cmdExit});
     auto *layout = new QVBoxLayout(this);
     layout->addWidget(frame);
     layout->addLayout(buttons);

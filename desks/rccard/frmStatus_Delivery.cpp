@@ -68,11 +68,7 @@ frmStatus_Delivery::frmStatus_Delivery(QWidget *parent)
     m_cmdGenr = addButton(this, QStringLiteral("cmdGenr"), QStringLiteral("&Generate..."));
     m_cmdClear = addButton(this, QStringLiteral("cmdClear"), QStringLiteral("&Clear"));
     m_cmdExit = addButton(this, QStringLiteral("cmdExit"), QStringLiteral("&Exit"));
-    auto *buttons = new QHBoxLayout;
-    buttons->addStretch();
-    buttons->addWidget(m_cmdGenr);
-    buttons->addWidget(m_cmdClear);
-    buttons->addWidget(m_cmdExit);
+    auto *buttons = buttonRow({m_cmdGenr, m_cmdClear, m_cmdExit});
     auto *layout = new QVBoxLayout(this);
     layout->addWidget(entry);
     layout->addWidget(stages);
@@ -176,10 +172,7 @@ frmCardDelivery::frmCardDelivery(const QString &registration, QWidget *parent)
 
     m_cmdSave = addButton(this, QStringLiteral("cmdSave"), QStringLiteral("&Save"));
     m_cmdExit = addButton(this, QStringLiteral("cmdExit"), QStringLiteral("<<&Back"));
-    auto *buttons = new QHBoxLayout;
-    buttons->addStretch();
-    buttons->addWidget(m_cmdSave);
-    buttons->addWidget(m_cmdExit);
+    auto *buttons = buttonRow({m_cmdSave, m_cmdExit});
     auto *layout = new QVBoxLayout(this);
     layout->addLayout(grid);
     layout->addLayout(buttons);
