@@ -4,6 +4,7 @@
 #include "app/AmountToWords.h"
 #include "app/Globals.h"
 #include "desks/dlcard/Controls.h"
+#include "desks/dlcard/DlWindowParts.h"
 #include "desks/dlcard/Guarded.h"
 #include "desks/dlcard/LicenceTables.h"
 #include "platform/db/Connections.h"
@@ -68,7 +69,7 @@ DlDayReportWindow::DlDayReportWindow(Source source, QWidget *parent)
     }
     setTabOrder(cmdGen, cmdExit);
 
-    addLeaveCheck(mskedrptdt, [this] { return checkDate(); });
+    addLeaveCheck(mskedrptdt, [this] { return acceptTypedDate(mskedrptdt); });
     // At most one report type is ticked.
     connect(chkCon, &QCheckBox::clicked, this, [this] { chkDet->setChecked(false); });
     connect(chkDet, &QCheckBox::clicked, this, [this] { chkCon->setChecked(false); });
@@ -101,14 +102,6 @@ void DlDayReportWindow::closeEvent(QCloseEvent *event)
             panel->setText(QStringLiteral("Main Menu Of Regional Dorum"));
     }
     ui::Form::closeEvent(event);
-}
-
-bool DlDayReportWindow::checkDate()
-{
-    if (mskedrptdt->isEmpty() || mskedrptdt->isValidDate())
-        return true;
-    ui::Messages::information(QStringLiteral("Please Insert A Valid Date. ! "));
-    return false;
 }
 
 void DlDayReportWindow::generate()

@@ -31,7 +31,6 @@ protected:
     void closeEvent(QCloseEvent *event) override;
 
 private:
-    bool checkDate();
     void generate();
     void consolidated(DlFeeReportGateway &gateway, const QDate &day, const QString &cancelled);
     void details(DlFeeReportGateway &gateway, const QDate &day, const QString &cancelled);

@@ -5,6 +5,8 @@
 #include "desks/dlcard/DlClassGrid.h"
 #include "desks/dlcard/FlexGrid.h"
 #include "platform/db/Recordset.h"
+#include "platform/ui/MaskedDateBox.h"
+#include "platform/ui/Messages.h"
 #include "platform/ui/TextBoxes.h"
 
 #include <QGridLayout>
@@ -87,6 +89,14 @@ void showFoundRows(QTableWidget *grid, const QString &format, const db::Recordse
             setFlexText(grid, row, column, cellText(values.at(column)));
         ++row;
     }
+}
+
+bool acceptTypedDate(const ui::MaskedDateBox *box)
+{
+    if (box->isEmpty() || box->isValidDate())
+        return true;
+    ui::Messages::information(QStringLiteral("Please Insert A Valid Date. ! "));
+    return false;
 }
 
 } // namespace qeb::dlcard

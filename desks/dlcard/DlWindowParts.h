@@ -13,6 +13,10 @@ namespace qeb::db {
 class Recordset;
 }
 
+namespace qeb::ui {
+class MaskedDateBox;
+}
+
 namespace qeb::dlcard {
 
 /// The controls of the two single-application card windows.
@@ -50,5 +54,9 @@ LicenceSearchControls buildLicenceSearch(QWidget *window, bool nameFirst);
 /// a row per found row, its first @p columns values as @p cellText writes them.
 void showFoundRows(QTableWidget *grid, const QString &format, const db::Recordset &found,
                    int columns, QString (*cellText)(const QVariant &));
+
+/// The leave check of a typed date: an empty or a valid date passes, any
+/// other is refused with a message.
+bool acceptTypedDate(const ui::MaskedDateBox *box);
 
 } // namespace qeb::dlcard

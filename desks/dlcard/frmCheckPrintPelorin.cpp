@@ -5,6 +5,7 @@
 #include "app/Globals.h"
 #include "desks/dlcard/Controls.h"
 #include "desks/dlcard/DlPrintMatchingGateway.h"
+#include "desks/dlcard/DlWindowParts.h"
 #include "desks/dlcard/Guarded.h"
 #include "desks/dlcard/LicenceTables.h"
 #include "platform/db/Connections.h"
@@ -48,7 +49,7 @@ frmCheckPrintPelorin::frmCheckPrintPelorin(QWidget *parent)
     setTabOrder(txtBatch, cmdGenerate);
     setTabOrder(cmdGenerate, cmdexit);
 
-    addLeaveCheck(mskeddt, [this] { return checkDate(); });
+    addLeaveCheck(mskeddt, [this] { return acceptTypedDate(mskeddt); });
     addLeaveCheck(txtBatch, [this] {
         bool stay = false;
         guarded([&] { stay = !checkBatch(); });
@@ -58,14 +59,6 @@ frmCheckPrintPelorin::frmCheckPrintPelorin(QWidget *parent)
     connect(cmdGenerate, &QPushButton::clicked, this,
             [this] { guarded([this] { collect(); }, ui::kMainWindowTitle); });
     connect(cmdexit, &QPushButton::clicked, this, &QWidget::close);
-}
-
-bool frmCheckPrintPelorin::checkDate()
-{
-    if (mskeddt->isEmpty() || mskeddt->isValidDate())
-        return true;
-    ui::Messages::information(QStringLiteral("Please Insert A Valid Date. ! "));
-    return false;
 }
 
 bool frmCheckPrintPelorin::refuseBlank()

@@ -22,7 +22,6 @@ public:
     explicit frmCheckPrintPelorin(QWidget *parent = nullptr);
 
 private:
-    bool checkDate();
     bool checkBatch();
     void collect();
     bool refuseBlank();
