@@ -48,15 +48,11 @@ DlDayReportWindow::DlDayReportWindow(Source source, QWidget *parent)
     grid->addWidget(batch ? chkCon : chkDet, 1, 0, 1, 2);
     grid->addWidget(batch ? chkDet : chkCon, 2, 0, 1, 2);
 
-    auto *frame2 = named(new QGroupBox(this), QStringLiteral("Frame2"));
-    cmdGen = makeButton(frame2, QStringLiteral("cmdGen"), QStringLiteral("&Generate..."));
-    cmdExit = makeButton(frame2, QStringLiteral("cmdExit"), QStringLiteral("&Exit"));
-    auto *buttons = new QHBoxLayout(frame2);
-    buttons->addWidget(cmdGen);
-    buttons->addWidget(cmdExit);
+    cmdGen = makeButton(this, QStringLiteral("cmdGen"), QStringLiteral("&Generate..."));
+    cmdExit = makeButton(this, QStringLiteral("cmdExit"), QStringLiteral("&Exit"));
     auto *layout = new QVBoxLayout(this);
     layout->addWidget(frame1);
-    layout->addWidget(frame2);
+    layout->addWidget(buttonFrame(this, {cmdGen, cmdExit}));
 
     if (batch) {
         setTabOrder(chkCon, chkDet);

@@ -11,6 +11,7 @@
 
 #include <QGridLayout>
 #include <QGroupBox>
+#include <QHBoxLayout>
 #include <QTableWidget>
 
 namespace qeb::dlcard {
@@ -89,6 +90,15 @@ void showFoundRows(QTableWidget *grid, const QString &format, const db::Recordse
             setFlexText(grid, row, column, cellText(values.at(column)));
         ++row;
     }
+}
+
+QGroupBox *buttonFrame(QWidget *parent, const QList<QPushButton *> &buttons)
+{
+    auto *frame = named(new QGroupBox(parent), QStringLiteral("Frame2"));
+    auto *row = new QHBoxLayout(frame);
+    for (QPushButton *button : buttons)
+        row->addWidget(button);
+    return frame;
 }
 
 bool acceptTypedDate(const ui::MaskedDateBox *box)

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: LicenseRef-QEB
 #pragma once
 
+#include <QList>
+
 class QGroupBox;
 class QLineEdit;
 class QPushButton;
@@ -54,6 +56,9 @@ LicenceSearchControls buildLicenceSearch(QWidget *window, bool nameFirst);
 /// a row per found row, its first @p columns values as @p cellText writes them.
 void showFoundRows(QTableWidget *grid, const QString &format, const db::Recordset &found,
                    int columns, QString (*cellText)(const QVariant &));
+
+/// A frame named Frame2 holding @p buttons side by side.
+QGroupBox *buttonFrame(QWidget *parent, const QList<QPushButton *> &buttons);
 
 /// The leave check of a typed date: an empty or a valid date passes, any
 /// other is refused with a message.

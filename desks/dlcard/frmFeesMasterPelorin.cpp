@@ -4,6 +4,7 @@
 #include "app/FormHelpers.h"
 #include "app/Globals.h"
 #include "desks/dlcard/Controls.h"
+#include "desks/dlcard/DlWindowParts.h"
 #include "desks/dlcard/Guarded.h"
 #include "desks/dlcard/LicenceTables.h"
 #include "desks/dlcard/frmFeeslistPelorin.h"
@@ -47,13 +48,9 @@ frmFeesMasterPelorin::frmFeesMasterPelorin(QWidget *parent)
     }
     cmdSave = makeButton(this, QStringLiteral("cmdSave"), QStringLiteral("&Save"));
     cmbExit = makeButton(this, QStringLiteral("cmbExit"), QStringLiteral("E&xit"));
-    auto *frame2 = named(new QGroupBox(this), QStringLiteral("Frame2"));
-    auto *buttons = new QHBoxLayout(frame2);
-    buttons->addWidget(cmdSave);
-    buttons->addWidget(cmbExit);
     auto *layout = new QVBoxLayout(this);
     layout->addWidget(frame1);
-    layout->addWidget(frame2);
+    layout->addWidget(buttonFrame(this, {cmdSave, cmbExit}));
     setTabOrder(txtCode, txtFeeType);
     setTabOrder(txtFeeType, txtAmount);
     setTabOrder(txtAmount, txtamtword);

@@ -3,6 +3,7 @@
 
 #include "desks/dlcard/Controls.h"
 #include "desks/dlcard/DlFeeMasterGateway.h"
+#include "desks/dlcard/DlWindowParts.h"
 #include "desks/dlcard/Guarded.h"
 #include "desks/dlcard/LicenceTables.h"
 #include "desks/dlcard/frmFeesMasterPelorin.h"
@@ -26,13 +27,9 @@ frmFeeslistPelorin::frmFeeslistPelorin(frmFeesMasterPelorin *master)
     (new QVBoxLayout(frame1))->addWidget(LIST_VIEW_GRID);
     cmdSelect = makeButton(this, QStringLiteral("cmdSelect"), QStringLiteral("&Select"));
     cmdCancel = makeButton(this, QStringLiteral("cmdCancel"), QStringLiteral("E&xit"));
-    auto *frame2 = named(new QGroupBox(this), QStringLiteral("Frame2"));
-    auto *buttons = new QHBoxLayout(frame2);
-    buttons->addWidget(cmdSelect);
-    buttons->addWidget(cmdCancel);
     auto *layout = new QVBoxLayout(this);
     layout->addWidget(frame1);
-    layout->addWidget(frame2);
+    layout->addWidget(buttonFrame(this, {cmdSelect, cmdCancel}));
 
     connect(LIST_VIEW_GRID, &QTreeWidget::itemClicked, this, [this](QTreeWidgetItem *item) {
         m_code = item->text(0).trimmed();
