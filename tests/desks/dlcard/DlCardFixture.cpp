@@ -11,6 +11,8 @@
 #include <QDir>
 #include <QTest>
 
+#include <thread>
+
 namespace qeb::dlcard::test {
 
 bool showActive(QWidget *window)
@@ -67,6 +69,26 @@ db::Recordset DlCardFixture::query(const QString &sql, const QVariantList &param
 QVariant DlCardFixture::scalar(const QString &sql, const QVariantList &params)
 {
     return db::cnnMain().scalar(sql, params);
+}
+
+void DlCardFixture::atOnce(int count,
+                           const std::function<void(db::Connection &, int)> &body)
+{
+    std::vector<std::thread> threads;
+    for (int i = 0; i < count; ++i) {
+        threads.emplace_back([this, &body, i] {
+            try {
+                db::Connection cnn(QStringLiteral("dlcard-thread-%1").arg(i));
+                m_db.connect(cnn);
+                body(cnn, i);
+                cnn.close();
+            } catch (const std::exception &e) {
+                ADD_FAILURE() << "thread " << i << ": " << e.what();
+            }
+        });
+    }
+    for (std::thread &t : threads)
+        t.join();
 }
 
 QStringList DlCardFixture::printedFiles() const

@@ -9,7 +9,12 @@
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
+#include <functional>
 #include <vector>
+
+namespace qeb::db {
+class Connection;
+}
 
 namespace qeb::dlcard::test {
 
@@ -39,6 +44,11 @@ protected:
     void exec(const QString &sql, const QVariantList &params = {});
     db::Recordset query(const QString &sql, const QVariantList &params = {});
     QVariant scalar(const QString &sql, const QVariantList &params = {});
+
+    /// Runs @p body on @p count threads at once, each on its own connection to
+    /// the test database and told its index; an error out of a thread fails
+    /// the test.
+    void atOnce(int count, const std::function<void(db::Connection &, int)> &body);
 
     /// The texts of the recorded messages, oldest first.
     QStringList messageTexts() const;

@@ -23,7 +23,6 @@
 #include <QTest>
 
 #include <atomic>
-#include <thread>
 
 namespace qeb::dlcard::test {
 namespace {
@@ -191,28 +190,16 @@ TEST_F(FeeDeskGateway, ConcurrentDesksOfOneCashierNeverShareANumber)
     constexpr int kDesks = 6;
     constexpr int kReceiptsEach = 5;
     std::atomic<int> failures{0};
-    std::vector<std::thread> desks;
-    for (int d = 0; d < kDesks; ++d) {
-        desks.emplace_back([this, d, &failures] {
-            try {
-                db::Connection cnn(QStringLiteral("dlcard-desk-%1").arg(d));
-                m_db.connect(cnn);
-                DlFeeDeskGateway gateway(cnn, QStringLiteral("pelorin"));
-                for (int r = 0; r < kReceiptsEach; ++r) {
-                    const QString appNo = QString::number(7000 + d * 100 + r);
-                    const auto receipt = gateway.generate({}, {application(appNo)}, 50,
-                                                          QStringLiteral("CASHIER1"));
-                    if (receipt.outcome != DlFeeDeskGateway::Outcome::Stored)
-                        ++failures;
-                }
-                cnn.close();
-            } catch (...) {
+    atOnce(kDesks, [this, &failures](db::Connection &cnn, int d) {
+        DlFeeDeskGateway gateway(cnn, QStringLiteral("pelorin"));
+        for (int r = 0; r < kReceiptsEach; ++r) {
+            const QString appNo = QString::number(7000 + d * 100 + r);
+            const auto receipt =
+                gateway.generate({}, {application(appNo)}, 50, QStringLiteral("CASHIER1"));
+            if (receipt.outcome != DlFeeDeskGateway::Outcome::Stored)
                 ++failures;
-            }
-        });
-    }
-    for (std::thread &t : desks)
-        t.join();
+        }
+    });
     EXPECT_EQ(failures.load(), 0);
     constexpr int kTotal = kDesks * kReceiptsEach;
     EXPECT_EQ(scalar(QStringLiteral("SELECT count(DISTINCT acc_no) FROM pelorin.tpx_pelorin_acc"))
@@ -229,23 +216,15 @@ TEST_F(FeeDeskGateway, OneApplicationChargedFromTwoDesksAtOnceIsChargedOnce)
 {
     constexpr int kDesks = 4;
     std::atomic<int> stored{0};
-    std::vector<std::thread> desks;
-    for (int d = 0; d < kDesks; ++d) {
-        desks.emplace_back([this, d, &stored] {
-            db::Connection cnn(QStringLiteral("dlcard-same-%1").arg(d));
-            m_db.connect(cnn);
-            // "5001" and "05001" are the same application.
-            const QString typed = d % 2 ? QStringLiteral("05001") : QStringLiteral("5001");
-            const auto receipt = DlFeeDeskGateway(cnn, QStringLiteral("pelorin"))
-                                     .generate({}, {application(typed)}, 50,
-                                               QStringLiteral("CASHIER1"));
-            if (receipt.outcome == DlFeeDeskGateway::Outcome::Stored)
-                ++stored;
-            cnn.close();
-        });
-    }
-    for (std::thread &t : desks)
-        t.join();
+    atOnce(kDesks, [this, &stored](db::Connection &cnn, int d) {
+        // "5001" and "05001" are the same application.
+        const QString typed = d % 2 ? QStringLiteral("05001") : QStringLiteral("5001");
+        const auto receipt = DlFeeDeskGateway(cnn, QStringLiteral("pelorin"))
+                                 .generate({}, {application(typed)}, 50,
+                                           QStringLiteral("CASHIER1"));
+        if (receipt.outcome == DlFeeDeskGateway::Outcome::Stored)
+            ++stored;
+    });
     EXPECT_EQ(stored.load(), 1);
     EXPECT_EQ(scalar(QStringLiteral("SELECT count(*) FROM pelorin.tpx_40")).toInt(), 1);
 }

@@ -20,7 +20,6 @@
 #include <QTest>
 
 #include <atomic>
-#include <thread>
 
 namespace qeb::dlcard::test {
 namespace {
@@ -144,23 +143,15 @@ TEST_F(ReceiptBooks, TwoAdministratorsAtOnceGiveOneCashierOneBook)
 {
     constexpr int kAdmins = 4;
     std::atomic<int> allotted{0};
-    std::vector<std::thread> admins;
-    for (int a = 0; a < kAdmins; ++a) {
-        admins.emplace_back([this, a, &allotted] {
-            db::Connection cnn(QStringLiteral("dlcard-admin-%1").arg(a));
-            m_db.connect(cnn);
-            const Result result =
-                Gateway(cnn, QStringLiteral("pelorin"), Gateway::Mode::Desk)
-                    .allot({QStringLiteral("CASHIER2"), QStringLiteral("B%1").arg(a),
-                            QStringLiteral("1"), QStringLiteral("10"), QStringLiteral("1")},
-                           QStringLiteral("ADMIN"));
-            if (result == Result::Allotted)
-                ++allotted;
-            cnn.close();
-        });
-    }
-    for (std::thread &t : admins)
-        t.join();
+    atOnce(kAdmins, [&allotted](db::Connection &cnn, int a) {
+        const Result result =
+            Gateway(cnn, QStringLiteral("pelorin"), Gateway::Mode::Desk)
+                .allot({QStringLiteral("CASHIER2"), QStringLiteral("B%1").arg(a),
+                        QStringLiteral("1"), QStringLiteral("10"), QStringLiteral("1")},
+                       QStringLiteral("ADMIN"));
+        if (result == Result::Allotted)
+            ++allotted;
+    });
     EXPECT_EQ(allotted.load(), 1);
     EXPECT_EQ(scalar(QStringLiteral("SELECT count(DISTINCT slno) = count(*) FROM"
                                     " pelorin.tpx_carduserreceipt_pelorin"))
