@@ -45,45 +45,41 @@ void CardStatus::lookup(const QString &registration, Stages &s)
 {
     const QString regn = registration.trimmed();
     s = Stages();
+    db::Recordset rs;
     auto first = [&](const char *sql) {
-        return m_cnn.query(QString::fromLatin1(sql), {regn});
+        rs = m_cnn.query(QString::fromLatin1(sql), {regn});
+        return !rs.isEmpty();
     };
-    db::Recordset rs = first("SELECT op_dt FROM smart_card WHERE vehregno = ? LIMIT 1");
-    if (rs.isEmpty()) {
-        s.pushed = QStringLiteral("Data Not Pushed");
+    // A stage not reached shows its words and ends the lookup.
+    auto reached = [&](const char *sql, const char *column, QString &stage,
+                       const char *notReached) {
+        if (!first(sql)) {
+            stage = QString::fromLatin1(notReached);
+            return false;
+        }
+        stage = shown(rs, column);
+        return true;
+    };
+    if (!reached("SELECT op_dt FROM smart_card WHERE vehregno = ? LIMIT 1", "op_dt", s.pushed,
+                 "Data Not Pushed")
+        || !reached("SELECT datetime FROM eltra.rc_receipt WHERE regnno = ? LIMIT 1", "datetime",
+                    s.cashCollection, "Smart Card Fees Not Taken")
+        || !reached("SELECT persodatetime FROM eltra.rc_cash WHERE vehregno = ?"
+                    " AND rcstate = 'P' LIMIT 1",
+                    "persodatetime", s.cardPrint, "Smart Card Not Printed")
+        || !reached("SELECT rcissuedate, drtobatchno, drtopairno FROM rc_ia_to_be"
+                    " WHERE vehregno = ? LIMIT 1",
+                    "rcissuedate", s.activation, "Card Not Activated")) {
         return;
     }
-    s.pushed = shown(rs, "op_dt");
-    rs = first("SELECT datetime FROM eltra.rc_receipt WHERE regnno = ? LIMIT 1");
-    if (rs.isEmpty()) {
-        s.cashCollection = QStringLiteral("Smart Card Fees Not Taken");
-        return;
-    }
-    s.cashCollection = shown(rs, "datetime");
-    rs = first("SELECT persodatetime FROM eltra.rc_cash WHERE vehregno = ? AND rcstate = 'P'"
-               " LIMIT 1");
-    if (rs.isEmpty()) {
-        s.cardPrint = QStringLiteral("Smart Card Not Printed");
-        return;
-    }
-    s.cardPrint = shown(rs, "persodatetime");
-    rs = first("SELECT rcissuedate, drtobatchno, drtopairno FROM rc_ia_to_be"
-               " WHERE vehregno = ? LIMIT 1");
-    if (rs.isEmpty()) {
-        s.activation = QStringLiteral("Card Not Activated");
-        return;
-    }
-    s.activation = shown(rs, "rcissuedate");
     s.batchNo = shown(rs, "drtobatchno");
     s.pairNo = shown(rs, "drtopairno");
-    rs = first("SELECT del_dt, deal_cd FROM tpx_rc_delivery WHERE regn_no = ? LIMIT 1");
-    if (rs.isEmpty()) {
+    if (!first("SELECT del_dt, deal_cd FROM tpx_rc_delivery WHERE regn_no = ? LIMIT 1")) {
         s.offerHandOver = true;
         return;
     }
     s.delivery = shown(rs, "del_dt");
     s.deliveredBy = shown(rs, "deal_cd");
-    return;
 }
 
 void CardStatus::recordHandOver(const QString &registration, const QString &dealer,
