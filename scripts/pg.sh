@@ -4,8 +4,10 @@
 #   scripts/pg.sh stop DIR    stop it
 #   scripts/pg.sh env DIR     print the PGHOST/PGPORT/PGUSER lines to eval
 # Layout of DIR: data/ (cluster), sock/ (socket), log. Under root the server
-# runs as the postgres account. The superuser "postgres" is trusted on the
-# socket; every other role must give its password.
+# runs as the postgres account. A socket path has a length limit, so when DIR
+# is deep the socket goes to a short folder under /tmp instead; the file
+# DIR/socket-dir always names the socket folder. The superuser "postgres" is
+# trusted on the socket; every other role must give its password.
 set -euo pipefail
 
 cmd=${1:-}; dir=${2:-}
@@ -16,12 +18,22 @@ pgbin=$(ls -d /usr/lib/postgresql/*/bin 2>/dev/null | sort -V | tail -1)
 [[ -x $pgbin/initdb ]] || { echo "PostgreSQL server binaries not found" >&2; exit 1; }
 port=5432
 
+# The socket folder: DIR/sock, or a short one when that path is too long.
+socket_dir() {
+    if [[ -f $dir/socket-dir ]]; then cat "$dir/socket-dir"; return; fi
+    local sock=$dir/sock
+    if (( ${#sock} + 16 > 100 )); then
+        sock=$(mktemp -d /tmp/qeb-pg.XXXXXX)
+    fi
+    echo "$sock"
+}
+
 as_owner() {
     if [[ $(id -u) -eq 0 ]]; then runuser -u postgres -- "$@"; else "$@"; fi
 }
 
 print_env() {
-    echo "export PGHOST=$dir/sock"
+    echo "export PGHOST=$(cat "$dir/socket-dir" 2>/dev/null || echo "$dir/sock")"
     echo "export PGPORT=$port"
     echo "export PGUSER=postgres"
 }
@@ -30,7 +42,11 @@ case $cmd in
 start)
     if [[ $(id -u) -eq 0 ]]; then chown postgres: "$dir"; chmod 700 "$dir"; fi
     if [[ ! -f $dir/data/PG_VERSION ]]; then
-        as_owner mkdir -p "$dir/data" "$dir/sock"
+        sock=$(socket_dir)
+        mkdir -p "$sock"
+        if [[ $(id -u) -eq 0 ]]; then chown postgres: "$sock"; fi
+        as_owner sh -c "echo '$sock' > '$dir/socket-dir'"
+        as_owner mkdir -p "$dir/data"
         as_owner "$pgbin/initdb" -D "$dir/data" -U postgres --auth-local=scram-sha-256 \
             --auth-host=reject -E UTF8 --locale=C.UTF-8 >"$dir/initdb.log" 2>&1 \
             || { cat "$dir/initdb.log" >&2; exit 1; }
@@ -38,7 +54,7 @@ start)
             'local all all scram-sha-256' > '$dir/data/pg_hba.conf'"
         as_owner sh -c "cat >> '$dir/data/postgresql.conf'" <<CONF
 listen_addresses = ''
-unix_socket_directories = '$dir/sock'
+unix_socket_directories = '$sock'
 port = $port
 max_connections = 200
 fsync = off

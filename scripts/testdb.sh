@@ -9,6 +9,8 @@ cmd=$1; dir=$2
 case $cmd in
 start)
     "$here/pg.sh" stop "$dir" || true
+    sock=$(cat "$dir/socket-dir" 2>/dev/null || true)
+    if [[ $sock == /tmp/qeb-pg.* ]]; then rm -rf "$sock"; fi
     rm -rf "$dir"
     "$here/pg.sh" start "$dir" >/dev/null
     "$here/load-central.sh" "$dir" qeb_template
@@ -16,6 +18,8 @@ start)
     ;;
 stop)
     "$here/pg.sh" stop "$dir"
+    sock=$(cat "$dir/socket-dir" 2>/dev/null || true)
+    if [[ $sock == /tmp/qeb-pg.* ]]; then rm -rf "$sock"; fi
     rm -rf "$dir"
     ;;
 esac

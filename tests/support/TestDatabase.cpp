@@ -6,6 +6,7 @@
 
 #include <QAtomicInt>
 #include <QCoreApplication>
+#include <QFile>
 #include <QUuid>
 
 namespace qeb::test {
@@ -37,6 +38,11 @@ QString testServerHost()
     const QString dir = qEnvironmentVariable("QEB_TESTDB_DIR");
     if (dir.isEmpty())
         throw db::DbError(QStringLiteral("QEB_TESTDB_DIR is not set: run the tests through ctest"));
+    // The cluster script names its socket folder in this file (a deep folder
+    // gets a short one elsewhere, since socket paths have a length limit).
+    QFile named(dir + QStringLiteral("/socket-dir"));
+    if (named.open(QIODevice::ReadOnly))
+        return QString::fromLocal8Bit(named.readAll()).trimmed();
     return dir + QStringLiteral("/sock");
 }
 
