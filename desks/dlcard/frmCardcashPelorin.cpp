@@ -45,6 +45,7 @@ frmCardcashPelorin::frmCardcashPelorin(QWidget *parent)
     connect(cmdGenerate, &QPushButton::clicked, this,
             [this] { guarded([this] { takeFee(); }, kQeb); });
     connect(cmdExit, &QPushButton::clicked, this, &QWidget::close);
+    pressButtonsOnEnter(this);
     guarded([this] { showFeeLine(); });
 }
 

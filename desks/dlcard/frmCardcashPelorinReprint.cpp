@@ -43,6 +43,7 @@ frmCardcashPelorinReprint::frmCardcashPelorinReprint(QWidget *parent)
     connect(txtRecptNo, &QLineEdit::returnPressed, this, [this] { guarded([this] { lookup(); }); });
     connect(cmdGenerate, &QPushButton::clicked, this, [this] { guarded([this] { reprint(); }); });
     connect(cmdExit, &QPushButton::clicked, this, &QWidget::close);
+    pressButtonsOnEnter(this);
     guarded([this] {
         if (const auto line = DlCardOnlyGateway(db::cnnMain(), licenceSchema()).feeLine())
             m_controls.txtFees->setText(line->text);

@@ -77,6 +77,7 @@ frmDLReprint::frmDLReprint(QWidget *parent)
     connect(m_c.MSHFlexGrid3, &QTableWidget::cellClicked, this,
             [this] { guarded([this] { pick(); }); });
     connect(Reprint, &QPushButton::clicked, this, [this] { guarded([this] { mark(); }); });
+    pressButtonsOnEnter(this);
 }
 
 void frmDLReprint::search()

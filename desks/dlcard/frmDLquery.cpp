@@ -45,7 +45,7 @@ frmDLquery::frmDLquery(QWidget *parent)
     : ui::Form(parent)
 {
     setObjectName(QStringLiteral("frmDLquery"));
-    // No key handling of its own: Enter and Esc do nothing, boxes keep their colour.
+    // No key handling of its own: Enter in a box and Esc do nothing, boxes keep their colour.
     setEnterMovesFocus(false);
     setEscapeCloses(false);
     setFocusHighlight(false);
@@ -68,6 +68,7 @@ frmDLquery::frmDLquery(QWidget *parent)
     connect(m_c.Command1, &QPushButton::clicked, this, [this] { guarded([this] { search(); }); });
     connect(m_c.MSHFlexGrid3, &QTableWidget::cellClicked, this,
             [this] { guarded([this] { showClasses(); }); });
+    pressButtonsOnEnter(this);
     m_c.DLNM->setFocus();
 }
 

@@ -7,6 +7,7 @@
 #include "desks/dlcard/FlexGrid.h"
 #include "desks/dlcard/frmCardcashPelorinReprint.h"
 #include "desks/dlcard/frmDLReprint.h"
+#include "desks/dlcard/frmDLquery.h"
 #include "platform/db/Connection.h"
 #include "platform/db/Connections.h"
 #include "platform/db/DbError.h"
@@ -175,6 +176,31 @@ TEST_F(Reprints, MarkingWindowSearchesPicksAndMarks)
     EXPECT_TRUE(apn->text().isEmpty());
     EXPECT_EQ(scalar(QStringLiteral("SELECT app_no FROM pelorin.tpx_dl_handover")).toString(),
               QStringLiteral("5001\\R"));
+}
+
+TEST_F(Reprints, EnterOnAFocusedButtonPressesIt)
+{
+    frmDLReprint marking;
+    ASSERT_TRUE(showActive(&marking));
+    auto *search = control<QPushButton>(&marking, "Command1");
+    search->setFocus();
+    const int before = m_messages.count();
+    QTest::keyClick(search, Qt::Key_Return);
+    ASSERT_EQ(m_messages.count(), before + 1);
+    EXPECT_EQ(m_messages.last().text, QStringLiteral("Enter DL No."));
+    auto *reprint = control<QPushButton>(&marking, "Reprint");
+    reprint->setFocus();
+    QTest::keyClick(reprint, Qt::Key_Enter, Qt::KeypadModifier);
+    EXPECT_EQ(m_messages.last().text, QStringLiteral("License is not handover from the Vendor."));
+    marking.close();
+
+    frmDLquery view;
+    ASSERT_TRUE(showActive(&view));
+    control<QLineEdit>(&view, "DLNO")->setText(QStringLiteral("NOSUCH"));
+    auto *find = control<QPushButton>(&view, "Command1");
+    find->setFocus();
+    QTest::keyClick(find, Qt::Key_Return);
+    EXPECT_EQ(m_messages.last().text, QStringLiteral("No Records Retreived"));
 }
 
 } // namespace
