@@ -15,6 +15,20 @@
 
 namespace qeb::rccard {
 
+namespace {
+
+/// Maker names and class descriptions run to 25 capitals; a centred text wider
+/// than its box loses both ends.
+constexpr int valueChars = 26;
+
+void fitCapitals(QLineEdit *box, int chars)
+{
+    const int text = box->fontMetrics().horizontalAdvance(QString(chars, QLatin1Char('N')));
+    box->setMinimumWidth(text + 16);
+}
+
+} // namespace
+
 CardcashControls CardcashControls::build(ui::Form *window, const Names &names)
 {
     const auto caption = [&names](int n) {
@@ -35,6 +49,8 @@ CardcashControls CardcashControls::build(ui::Form *window, const Names &names)
     c.lblFncrNm = addBox(grid, 3, 1, QStringLiteral("lblFncrNm"), QStringLiteral("Financer"),
                          true, 2, caption(5));
     ui::makeUpperCase(c.txtRecptNo);
+    fitCapitals(c.txtVehClass, valueChars);
+    fitCapitals(c.lblMaker, valueChars);
 
     c.Label6 = new QLabel(QStringLiteral("Rs."), window);
     c.Label6->setObjectName(QStringLiteral("Label6"));

@@ -7,6 +7,8 @@
 #include <QDir>
 #include <QLabel>
 #include <QPushButton>
+#include <QStyle>
+#include <QStyleOptionFrame>
 
 using namespace qeb::rccard;
 using namespace qeb::rccard::test;
@@ -255,6 +257,35 @@ TEST_F(CardcashWindow, FailedCheckShowsTheErrorAndClosesGenerate)
     ASSERT_EQ(m_messages.count(), 1);
     EXPECT_EQ(m_messages.last().kind, MessageKind::Critical);
     EXPECT_FALSE(generateButton()->isEnabled());
+}
+
+/// Whether @p box shows @p text whole, without cutting either end.
+bool showsWhole(QLineEdit *box, const QString &text)
+{
+    QStyleOptionFrame option;
+    option.initFrom(box);
+    option.lineWidth = box->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, &option, box);
+    const QRect contents =
+        box->style()->subElementRect(QStyle::SE_LineEditContents, &option, box);
+    const QMargins margins = box->textMargins();
+    // The box keeps two pixels free on either side of its text.
+    const int room = contents.width() - margins.left() - margins.right() - 4;
+    return box->fontMetrics().horizontalAdvance(text) <= room;
+}
+
+TEST_F(CardcashWindow, LongestMakerAndClassOfTheCatalogueShowWhole)
+{
+    openDesk();
+    const QString maker =
+        scalarText("SELECT btrim(m_name) FROM maker ORDER BY length(btrim(m_name)) DESC LIMIT 1");
+    const QString vehClass = scalarText(
+        "SELECT btrim(cl_desc) FROM vhclass_cd ORDER BY length(btrim(cl_desc)) DESC LIMIT 1");
+    ASSERT_GE(maker.size(), 19);
+    ASSERT_GE(vehClass.size(), 25);
+    child("lblMaker")->setText(maker);
+    child("txtVehClass")->setText(vehClass);
+    EXPECT_TRUE(showsWhole(child("lblMaker"), maker)) << maker.toStdString();
+    EXPECT_TRUE(showsWhole(child("txtVehClass"), vehClass)) << vehClass.toStdString();
 }
 
 } // namespace
