@@ -14,6 +14,7 @@
 #include <QComboBox>
 #include <QGridLayout>
 #include <QGroupBox>
+#include <QScrollBar>
 #include <QRadioButton>
 
 namespace qeb::dlcard {
@@ -85,8 +86,14 @@ DlReceiptMasterWindow::DlReceiptMasterWindow(Mode mode, QWidget *parent)
                                     QStringLiteral("Status")});
         // Widths in twips at 15 twips to the pixel.
         const int widths[] = {800, 2500, 800, 800, 800, 800, 700};
-        for (int c = 0; c < 7; ++c)
+        int total = 0;
+        for (int c = 0; c < 7; ++c) {
             LIST_VIEW_GRID->setColumnWidth(c, widths[c] / 15);
+            total += widths[c] / 15;
+        }
+        // Wide enough for every column, so the status shows without scrolling sideways.
+        LIST_VIEW_GRID->setMinimumWidth(total + 2 * LIST_VIEW_GRID->frameWidth() +
+                                        LIST_VIEW_GRID->verticalScrollBar()->sizeHint().width());
     } else {
         LIST_VIEW_GRID->setColumnCount(0);
     }

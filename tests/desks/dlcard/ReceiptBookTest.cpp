@@ -13,6 +13,8 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QGroupBox>
+#include <QHeaderView>
+#include <QScrollBar>
 #include <QLineEdit>
 #include <QMouseEvent>
 #include <QPushButton>
@@ -233,6 +235,14 @@ TEST_F(ReceiptMasterWindow, OpensOnTheSurrenderViewAndSurrendersARunningBook)
     clickRow(0, true);
     EXPECT_FALSE(save->isVisible());
     EXPECT_EQ(m_messages.count(), 0);
+}
+
+TEST_F(ReceiptMasterWindow, ListShowsEveryColumnWithoutScrollingSideways)
+{
+    open<frmDLReceiptMaster>();
+    ASSERT_TRUE(list->isVisible());
+    EXPECT_LE(list->header()->length(), list->viewport()->width());
+    EXPECT_EQ(list->horizontalScrollBar()->maximum(), 0);
 }
 
 TEST_F(ReceiptMasterWindow, AllotsFromTheStartNumberAndRefusesARunningCashier)
