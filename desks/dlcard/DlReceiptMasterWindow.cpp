@@ -45,6 +45,8 @@ DlReceiptMasterWindow::DlReceiptMasterWindow(Mode mode, QWidget *parent)
     auto *frame1Layout = new QHBoxLayout(frame1);
     frame1Layout->addWidget(optSurReceipt);
     frame1Layout->addWidget(optAllotmentReceipt);
+    // The taller allotment view must not stretch the option frame.
+    frame1->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
 
     frameAllotment = named(new QGroupBox(QStringLiteral("New Receipts Issuing Details :"), this),
                            QStringLiteral("frameAllotment"));

@@ -15,6 +15,7 @@
 #include <QGroupBox>
 #include <QHeaderView>
 #include <QScrollBar>
+#include <QLayout>
 #include <QLineEdit>
 #include <QMouseEvent>
 #include <QPushButton>
@@ -237,12 +238,20 @@ TEST_F(ReceiptMasterWindow, OpensOnTheSurrenderViewAndSurrendersARunningBook)
     EXPECT_EQ(m_messages.count(), 0);
 }
 
-TEST_F(ReceiptMasterWindow, ListShowsEveryColumnWithoutScrollingSideways)
+TEST_F(ReceiptMasterWindow, LayoutShowsEveryColumnAndKeepsTheOptionsCompact)
 {
     open<frmDLReceiptMaster>();
     ASSERT_TRUE(list->isVisible());
     EXPECT_LE(list->header()->length(), list->viewport()->width());
     EXPECT_EQ(list->horizontalScrollBar()->maximum(), 0);
+
+    // The option frame keeps its height when the allotment view replaces the list.
+    auto *options = control<QGroupBox>(window.get(), "Frame1");
+    const int height = options->height();
+    chooseAllotment();
+    QApplication::processEvents();
+    window->layout()->activate();
+    EXPECT_EQ(options->height(), height);
 }
 
 TEST_F(ReceiptMasterWindow, AllotsFromTheStartNumberAndRefusesARunningCashier)
