@@ -4,6 +4,7 @@
 #include "shell/SmokeHook.h"
 #include "shell/frmMainMenu.h"
 
+#include <QCloseEvent>
 #include <QEvent>
 #include <QFrame>
 #include <QKeyEvent>
@@ -107,6 +108,17 @@ void frmSplash::keyPressEvent(QKeyEvent *event)
     if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter)
         finish();
     // Every other key, Esc included, leaves the splash counting.
+}
+
+void frmSplash::closeEvent(QCloseEvent *event)
+{
+    // Closed from outside (the window manager's close), the splash would go without showing
+    // the main window, leaving no window after a good logon: it leaves by finish() only.
+    if (!m_finished) {
+        event->ignore();
+        return;
+    }
+    QDialog::closeEvent(event);
 }
 
 bool frmSplash::eventFilter(QObject *watched, QEvent *event)

@@ -68,5 +68,16 @@ TEST_F(Splash, DoubleClickOnTheFrameSkipsButNotOnAText)
     EXPECT_TRUE(mainShown());
 }
 
+TEST_F(Splash, ACloseFromOutsideIsRefusedSoTheMainWindowStillFollows)
+{
+    EXPECT_FALSE(splash->close());
+    EXPECT_TRUE(splash->isVisible());
+    EXPECT_FALSE(mainShown());
+    QTest::keyClick(splash, Qt::Key_Return);
+    EXPECT_TRUE(mainShown());
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_TRUE(splash.isNull());
+}
+
 } // namespace
 } // namespace qeb::test
