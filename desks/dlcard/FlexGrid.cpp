@@ -3,6 +3,7 @@
 
 #include <QFontMetrics>
 #include <QHeaderView>
+#include <QScrollBar>
 #include <QTableWidget>
 
 namespace qeb::dlcard {
@@ -24,6 +25,13 @@ void setFlexFormat(QTableWidget *grid, const QString &format, int rows)
         grid->setHorizontalHeaderItem(c, item);
         grid->setColumnWidth(c, int(cells.at(c).size()) * charWidth);
     }
+}
+
+void fitFlexWidth(QTableWidget *grid)
+{
+    grid->setMinimumWidth(grid->horizontalHeader()->length() + grid->verticalHeader()->sizeHint().width() +
+                          2 * grid->frameWidth() +
+                          grid->verticalScrollBar()->sizeHint().width());
 }
 
 void clearFlexCells(QTableWidget *grid)

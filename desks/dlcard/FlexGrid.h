@@ -13,6 +13,10 @@ namespace qeb::dlcard {
 /// format's grids always did; every cell is emptied.
 void setFlexFormat(QTableWidget *grid, const QString &format, int rows);
 
+/// Makes @p grid at least as wide as its columns, so none hides behind a
+/// sideways scroll.
+void fitFlexWidth(QTableWidget *grid);
+
 /// Empties every cell, the header's too; the grid keeps its size.
 void clearFlexCells(QTableWidget *grid);
 

@@ -102,6 +102,7 @@ frmPelorinFeesTemp::frmPelorinFeesTemp(QWidget *parent)
 
     TxtAppNo->installEventFilter(this);
     resetGrid();
+    fitFlexWidth(MSHFlexGrid1);
     addLeaveCheck(TxtAppNo, [this] { return checkApplication(); });
     setSkipsLeaveChecks(Command3);
     setSkipsLeaveChecks(cmdExit);

@@ -15,10 +15,12 @@
 #include <QClipboard>
 #include <QDir>
 #include <QFile>
+#include <QHeaderView>
 #include <QLabel>
 #include <QLocale>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QTableWidget>
 #include <QTest>
 
@@ -376,6 +378,12 @@ TEST_F(FeeDeskWindow, ApplicationBoxTakesOnlyDigitsBackspaceAndEnter)
     EXPECT_EQ(appNo->text(), QStringLiteral("123"));
     QTest::keyClick(appNo, Qt::Key_Backspace);
     EXPECT_EQ(appNo->text(), QStringLiteral("12"));
+}
+
+TEST_F(FeeDeskWindow, GridShowsAllFourColumnsWithoutScrollingSideways)
+{
+    EXPECT_LE(grid->horizontalHeader()->length(), grid->viewport()->width());
+    EXPECT_EQ(grid->horizontalScrollBar()->maximum(), 0);
 }
 
 TEST_F(FeeDeskWindow, SubmitRefusesASecondApplication)
