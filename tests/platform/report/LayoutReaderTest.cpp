@@ -4,7 +4,9 @@
 #include "platform/report/ReportError.h"
 #include "platform/report/ReportFonts.h"
 
+#include <QFileInfo>
 #include <QFontInfo>
+#include <QFontMetricsF>
 #include <gtest/gtest.h>
 
 using namespace qeb::report;
@@ -43,6 +45,45 @@ INSTANTIATE_TEST_SUITE_P(
         ShippedLayout{"shell/layouts/UserWiseSales.json", "UserWiseSales", "UserWiseSales", 5},
         ShippedLayout{"shell/layouts/UserWiseStock.json", "UserWiseStock", "User Wise Stock", 5}),
     [](const auto &info) { return std::string(info.param.name); });
+
+struct FixedTitle
+{
+    const char *path;
+    const char *element;
+};
+
+class FixedTitleTest : public ::testing::TestWithParam<FixedTitle>
+{
+};
+
+// A title that neither grows nor is filled at run time must fit its box on one
+// line, or the printout loses its end and shows a sliver of the next line.
+TEST_P(FixedTitleTest, FitsOnOneLine)
+{
+    ReportFonts::ensureArial();
+    const FixedTitle p = GetParam();
+    const ReportLayout layout = ReportLayout::fromFile(sourcePath(QString::fromUtf8(p.path)));
+    const LayoutElement *title = nullptr;
+    for (const LayoutSection &section : layout.sections) {
+        for (const LayoutElement &element : section.elements) {
+            if (element.name == QString::fromUtf8(p.element))
+                title = &element;
+        }
+    }
+    ASSERT_NE(title, nullptr);
+    const QFontMetricsF metrics(ReportFonts::font(title->font));
+    EXPECT_LE(metrics.horizontalAdvance(title->caption), title->width) << title->caption.toStdString();
+    EXPECT_LE(metrics.height(), title->height);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Titles, FixedTitleTest,
+    ::testing::Values(FixedTitle{"app/layouts/rptConsolidated.json", "Label1"},
+                      FixedTitle{"desks/rccard/layouts/rptConsolidated1.json", "Label1"},
+                      FixedTitle{"desks/rccard/layouts/rptDetailsRC.json", "Label1"}),
+    [](const auto &info) {
+        return QFileInfo(QString::fromUtf8(info.param.path)).baseName().toStdString();
+    });
 
 TEST(LayoutReader, ReadsPageAndElementProperties)
 {
