@@ -17,15 +17,8 @@ namespace qeb::rccard {
 
 namespace {
 
-/// Maker names and class descriptions run to 25 capitals; a centred text wider
-/// than its box loses both ends.
+/// Maker names and class descriptions run to 25 capitals.
 constexpr int valueChars = 26;
-
-void fitCapitals(QLineEdit *box, int chars)
-{
-    const int text = box->fontMetrics().horizontalAdvance(QString(chars, QLatin1Char('N')));
-    box->setMinimumWidth(text + 16);
-}
 
 } // namespace
 

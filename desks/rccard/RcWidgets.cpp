@@ -37,6 +37,12 @@ QLineEdit *addBox(QGridLayout *grid, int row, int column, const QString &name,
     return box;
 }
 
+void fitCapitals(QLineEdit *box, int chars)
+{
+    const int text = box->fontMetrics().horizontalAdvance(QString(chars, QLatin1Char('N')));
+    box->setMinimumWidth(text + 16);
+}
+
 QLineEdit *addRowBox(QGridLayout *grid, int row, const QString &name, const QString &caption,
                      bool readOnly, int column, const QString &labelName)
 {

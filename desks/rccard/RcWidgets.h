@@ -20,6 +20,9 @@ namespace qeb::rccard {
 QLineEdit *addBox(QGridLayout *grid, int row, int column, const QString &name,
                   const QString &caption, bool readOnly = false, int columnSpan = 1,
                   const QString &labelName = {});
+/// Widens @p box so that @p chars capitals show whole: a centred text wider
+/// than its box loses both ends.
+void fitCapitals(QLineEdit *box, int chars);
 /// A text box named @p name with its caption to the left, in row @p row.
 QLineEdit *addRowBox(QGridLayout *grid, int row, const QString &name, const QString &caption,
                      bool readOnly = false, int column = 0, const QString &labelName = {});

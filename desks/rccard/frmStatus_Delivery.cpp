@@ -52,9 +52,11 @@ frmStatus_Delivery::frmStatus_Delivery(QWidget *parent)
         {"DTofDelivery", "S.C. Delivered On :"}};
     int row = 0;
     for (const auto &[name, caption] : rows) {
-        m_stages.insert(QString::fromLatin1(name),
-                        addRowBox(grid, row++, QString::fromLatin1(name),
-                                  QString::fromLatin1(caption), true));
+        QLineEdit *box = addRowBox(grid, row++, QString::fromLatin1(name),
+                                   QString::fromLatin1(caption), true);
+        // A stage shows a date and time or "Smart Card Fees Not Taken".
+        fitCapitals(box, 25);
+        m_stages.insert(QString::fromLatin1(name), box);
     }
     m_stages.insert(QStringLiteral("txtbatchno"),
                     addRowBox(grid, 3, QStringLiteral("txtbatchno"), QStringLiteral("Batch No"),

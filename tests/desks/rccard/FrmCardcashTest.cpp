@@ -7,8 +7,6 @@
 #include <QDir>
 #include <QLabel>
 #include <QPushButton>
-#include <QStyle>
-#include <QStyleOptionFrame>
 
 using namespace qeb::rccard;
 using namespace qeb::rccard::test;
@@ -257,20 +255,6 @@ TEST_F(CardcashWindow, FailedCheckShowsTheErrorAndClosesGenerate)
     ASSERT_EQ(m_messages.count(), 1);
     EXPECT_EQ(m_messages.last().kind, MessageKind::Critical);
     EXPECT_FALSE(generateButton()->isEnabled());
-}
-
-/// Whether @p box shows @p text whole, without cutting either end.
-bool showsWhole(QLineEdit *box, const QString &text)
-{
-    QStyleOptionFrame option;
-    option.initFrom(box);
-    option.lineWidth = box->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, &option, box);
-    const QRect contents =
-        box->style()->subElementRect(QStyle::SE_LineEditContents, &option, box);
-    const QMargins margins = box->textMargins();
-    // The box keeps two pixels free on either side of its text.
-    const int room = contents.width() - margins.left() - margins.right() - 4;
-    return box->fontMetrics().horizontalAdvance(text) <= room;
 }
 
 TEST_F(CardcashWindow, LongestMakerAndClassOfTheCatalogueShowWhole)

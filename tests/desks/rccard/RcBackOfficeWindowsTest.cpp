@@ -215,6 +215,24 @@ TEST_F(BackOfficeWindow, StatusOffersTheHandOverOfAnActivatedCard)
     EXPECT_EQ(child("DTofPushed")->text(), "Data Not Pushed");
 }
 
+TEST_F(BackOfficeWindow, StatusShowsEveryStageWhole)
+{
+    open(new frmStatus_Delivery);
+    // Handed over: a date and time in every stage; pushed only: the fee-not-taken text.
+    for (const char *number : {"130", "30"}) {
+        type("txtregs", "DK000", Qt::Key_Tab);
+        type("txtno", number, Qt::Key_Tab);
+        button("cmdGenr")->click();
+        for (const char *stage : {"DTofPushed", "txtcashCollection", "txtCardPrint",
+                                  "DTofActivation", "DTofDelivery"}) {
+            QLineEdit *box = child(stage);
+            EXPECT_TRUE(showsWhole(box, box->text()))
+                << number << " " << stage << ": " << box->text().toStdString();
+        }
+    }
+    EXPECT_EQ(child("txtcashCollection")->text(), "Smart Card Fees Not Taken");
+}
+
 TEST_F(BackOfficeWindow, RepushNeedsAReasonAndClearsTheReceipt)
 {
     open(new frmDataRepush);

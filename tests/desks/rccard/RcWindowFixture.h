@@ -12,6 +12,8 @@
 
 #include <QAbstractButton>
 #include <QLineEdit>
+#include <QStyle>
+#include <QStyleOptionFrame>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QWidget>
@@ -20,6 +22,20 @@
 #include <vector>
 
 namespace qeb::rccard::test {
+
+/// Whether @p box shows @p text whole, without cutting either end.
+inline bool showsWhole(QLineEdit *box, const QString &text)
+{
+    QStyleOptionFrame option;
+    option.initFrom(box);
+    option.lineWidth = box->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, &option, box);
+    const QRect contents =
+        box->style()->subElementRect(QStyle::SE_LineEditContents, &option, box);
+    const QMargins margins = box->textMargins();
+    // The box keeps two pixels free on either side of its text.
+    const int room = contents.width() - margins.left() - margins.right() - 4;
+    return box->fontMetrics().horizontalAdvance(text) <= room;
+}
 
 /// A demo database on the program's connection, a logged-on cashier, a
 /// message recorder, a print folder and a print recorder, for walking a
