@@ -331,6 +331,12 @@ void Form::handleFocusIn(QWidget *receiver, QFocusEvent *event)
     QLineEdit *edit = textBoxOf(receiver);
     if (!edit)
         return;
+    if (m_paintedBox && m_paintedBox != edit) {
+        paintPlain(m_paintedBox);
+        if (QWidget *frame = frameOf(m_paintedBox))
+            paintPlain(frame);
+    }
+    m_paintedBox = edit;
     paintFocused(edit);
     if (QWidget *frame = frameOf(edit))
         paintFocused(frame);
@@ -358,6 +364,8 @@ void Form::handleFocusOut(QWidget *receiver, QFocusEvent *event)
     paintPlain(edit);
     if (QWidget *frame = frameOf(edit))
         paintPlain(frame);
+    if (m_paintedBox == edit)
+        m_paintedBox = nullptr;
 }
 
 } // namespace qeb::ui

@@ -8,6 +8,8 @@
 #include <functional>
 #include <vector>
 
+class QLineEdit;
+
 namespace qeb::ui {
 
 namespace Internal { class FormEventFilter; }
@@ -123,6 +125,9 @@ private:
     quint64 m_lastPressTimestamp = 0;
     bool m_lastPressSwallowed = false;
     QPointer<QWidget> m_mouseLeftBox;
+    /// The one box painted as focused: focus moved by code while a message
+    /// box was up never tells the old box it lost the focus.
+    QPointer<QLineEdit> m_paintedBox;
     struct BoxCheck
     {
         QPointer<QWidget> box;

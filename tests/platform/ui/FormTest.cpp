@@ -146,6 +146,20 @@ TEST_F(FormTest, BoxStaysGreenWhileAnotherWindowIsActive)
     EXPECT_EQ(baseOf(window.txtSecond), Form::focusColour());
 }
 
+TEST_F(FormTest, FocusMovedByCodeWhileInactiveLeavesOneGreenBox)
+{
+    window.txtSecond->setFocus();
+    QWidget other;
+    ASSERT_TRUE(showActive(&other));
+    // As after a refusal: the window puts the focus back while a message box is up.
+    window.txtFirst->setFocus();
+    other.close();
+    ASSERT_TRUE(showActive(&window));
+    EXPECT_EQ(focused(), window.txtFirst);
+    EXPECT_EQ(baseOf(window.txtFirst), Form::focusColour());
+    EXPECT_EQ(baseOf(window.txtSecond), kWhite);
+}
+
 TEST_F(FormTest, EditableComboIsHighlightedAsATextBox)
 {
     window.cboKind->setEditText(QStringLiteral("two"));
