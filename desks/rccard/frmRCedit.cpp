@@ -52,6 +52,14 @@ frmRCedit::frmRCedit(QWidget *parent)
                                     column);
         if (box.upperCase)
             ui::makeUpperCase(edit);
+        // Maker, class, financier and colour names run to 25 capitals; A/C, audio
+        // and video hold one letter.
+        const bool flag = name == QLatin1String("txtAc") || name == QLatin1String("txtAudio")
+                          || name == QLatin1String("txtVedio");
+        if (flag)
+            edit->setAlignment(Qt::AlignCenter);
+        else
+            fitCapitals(edit, 25);
         m_boxes.insert(name, edit);
         ++row;
     }
@@ -125,8 +133,11 @@ bool frmRCedit::lookup()
         case RcCardRefresh::Lookup::Found:
             break;
         }
-        for (auto it = m_boxes.cbegin(); it != m_boxes.cend(); ++it)
+        // A text longer than its box shows its beginning.
+        for (auto it = m_boxes.cbegin(); it != m_boxes.cend(); ++it) {
             it.value()->setText(found.boxes.value(it.key()));
+            it.value()->setCursorPosition(0);
+        }
         m_txtGrgAdd->setText(found.garage);
         m_values = found;
         m_lookedUp = true;

@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: LicenseRef-QEB
+#include "desks/rccard/RcCardRefresh.h"
 #include "desks/rccard/RevokeForReprint.h"
 #include "desks/rccard/frmCardcashReprint.h"
 #include "desks/rccard/frmRCedit.h"
@@ -144,6 +145,22 @@ TEST_F(RefreshWindow, UpdateRewritesTheQueuedRowFromTheVehicleRecord)
     EXPECT_FALSE(update->isEnabled());
     EXPECT_TRUE(child("txtAppno")->isEnabled());
     EXPECT_TRUE(child("txtName")->text().isEmpty());
+}
+
+TEST_F(RefreshWindow, ShowsEveryLookedUpValueWhole)
+{
+    open(new frmRCedit);
+    // A long maker and colour name, and a financier's name.
+    for (const int vehicle : {28, 2}) {
+        child<QPushButton>("cmdClear")->click();
+        type("txtAppno", demoReceipt(vehicle));
+        ASSERT_FALSE(child("txtAppno")->isEnabled()) << vehicle;
+        for (const RcRefreshBox &box : RcCardRefresh::boxes()) {
+            QLineEdit *edit = child(box.name);
+            EXPECT_TRUE(showsWhole(edit, edit->text()))
+                << vehicle << " " << box.name << ": " << edit->text().toStdString();
+        }
+    }
 }
 
 TEST_F(RefreshWindow, RefusesReceiptsWithoutRcPurposeOrQueuedCard)
