@@ -175,6 +175,11 @@ frmFeeslist::frmFeeslist(frmFeesMaster *master)
 
     connect(m_list, &QTreeWidget::itemClicked, this,
             [this](QTreeWidgetItem *item) { m_code = item->text(0).trimmed(); });
+    // The arrow keys choose a row as a click does.
+    connect(m_list, &QTreeWidget::itemSelectionChanged, this, [this] {
+        if (QTreeWidgetItem *item = m_list->currentItem(); item && item->isSelected())
+            m_code = item->text(0).trimmed();
+    });
     connect(m_list, &QTreeWidget::itemDoubleClicked, this, &frmFeeslist::listselection);
     connect(m_cmdSelect, &QPushButton::clicked, this, &frmFeeslist::listselection);
     connect(m_cmdCancel, &QPushButton::clicked, this, &QWidget::close);

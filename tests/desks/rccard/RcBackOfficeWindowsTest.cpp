@@ -275,6 +275,29 @@ TEST_F(BackOfficeWindow, FeeMasterPicksARowFromTheListAndUpdatesIt)
     EXPECT_TRUE(child("txtCode")->isEnabled());
 }
 
+TEST_F(BackOfficeWindow, FeeListPicksARowFromTheKeyboard)
+{
+    open(new frmFeesMaster);
+    QString picked;
+    onNextModal([this, &picked](QWidget *list) {
+        auto *view = list->findChild<qeb::ui::ReportListView *>("LIST_VIEW_GRID");
+        view->setFocus();
+        list->findChild<QPushButton *>("cmdSelect")->click();
+        EXPECT_EQ(m_messages.last().text, "There is no such Code"); // nothing chosen yet
+        QTest::keyClick(view, Qt::Key_Down);
+        ASSERT_NE(view->currentItem(), nullptr);
+        picked = view->currentItem()->text(0).trimmed();
+        list->findChild<QPushButton *>("cmdSelect")->click();
+        if (list->isVisible())
+            list->close();
+    });
+    child("txtCode")->setFocus();
+    QTest::keyClick(child("txtCode"), Qt::Key_F2);
+    ASSERT_FALSE(picked.isEmpty());
+    EXPECT_EQ(child("txtCode")->text(), picked);
+    EXPECT_EQ(button("cmdSave")->text(), "&Update");
+}
+
 TEST_F(BackOfficeWindow, DayReportPreviewsTheConsolidatedStatement)
 {
     std::vector<qeb::report::PreviewRequest> previews;
