@@ -8,6 +8,7 @@
 #include "platform/report/Report.h"
 #include "shell/LogonService.h"
 
+#include <QFontMetricsF>
 
 namespace qeb::access::test {
 
@@ -68,6 +69,29 @@ QString PreviewCatcher::text(const QString &name) const
     const auto item = only().find(name, 1);
     EXPECT_TRUE(item.has_value()) << name.toStdString();
     return item ? item->text : QString();
+}
+
+void PreviewCatcher::expectWholeText(const QString &name) const
+{
+    const report::RenderedDocument doc = only();
+    const auto item = doc.find(name, 1);
+    ASSERT_TRUE(item.has_value()) << name.toStdString();
+    ASSERT_GE(item->font, 0);
+    // Fonts are sized in twips, so the metrics are too.
+    const QFontMetricsF metrics(doc.fonts.at(item->font));
+    const QRectF needed =
+        metrics.boundingRect(QRectF(0, 0, item->width(), 1e6), Qt::TextWordWrap | item->alignment,
+                             item->text);
+    EXPECT_LE(needed.height(), item->height()) << item->text.toStdString();
+    for (const report::PlacedItem &other : doc.items) {
+        if (other.page != 1 || other.name == name || other.section != item->section
+            || other.top() <= item->top())
+            continue;
+        const bool sharesWidth =
+            other.left() < item->rect.right() && item->left() < other.rect.right();
+        EXPECT_FALSE(sharesWidth && other.top() < item->top() + item->height())
+            << other.name.toStdString() << " starts inside " << name.toStdString();
+    }
 }
 
 } // namespace qeb::access::test

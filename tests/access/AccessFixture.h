@@ -15,6 +15,10 @@
 
 namespace qeb::access::test {
 
+/// The demo office heading: too long for one line of a report's header.
+inline const QString kLongOfficeHead =
+    QStringLiteral("REGIONAL TRANSPORT OFFICE, KELMORE, DROVANIA TRANSPORT DEPARTMENT");
+
 using qeb::test::showActive;
 
 /**
@@ -34,6 +38,9 @@ public:
     report::RenderedDocument only() const;
     /// The printed text of element @p name on page 1 of the one document.
     QString text(const QString &name) const;
+    /// Fails unless element @p name on page 1 shows its whole text, wrapped within its width,
+    /// and no element below it starts inside it.
+    void expectWholeText(const QString &name) const;
 
 private:
     std::vector<report::RenderedDocument> m_documents;

@@ -164,6 +164,18 @@ TEST_P(ReportCaseTest, NothingChosenAsksForAChoice)
     EXPECT_TRUE(m_previews.documents().empty());
 }
 
+TEST_P(ReportCaseTest, ALongOfficeHeadingPrintsWhole)
+{
+    const ReportCase &c = GetParam();
+    app::globals().strOfficeHead = kLongOfficeHead;
+    open(c.definition);
+    pick(QString::fromLatin1(c.choice));
+    showReport();
+    ASSERT_EQ(m_previews.documents().size(), 1u);
+    EXPECT_EQ(m_previews.text(QStringLiteral("lblRTOName")), kLongOfficeHead);
+    m_previews.expectWholeText(QStringLiteral("lblRTOName"));
+}
+
 INSTANTIATE_TEST_SUITE_P(Reports, ReportCaseTest, ::testing::ValuesIn(kReports),
                          [](const auto &info) { return std::string(info.param.name); });
 

@@ -129,6 +129,16 @@ TEST_F(frmPelorinMenuTest, ACashierPrintsItsLoginIdAndDesignation)
     EXPECT_EQ(m_previews.text(QStringLiteral("Label3")), QStringLiteral("Menu Access"));
 }
 
+TEST_F(frmPelorinMenuTest, ALongOfficeHeadingPrintsWhole)
+{
+    app::globals().strOfficeHead = kLongOfficeHead;
+    pick(QStringLiteral("MANJU NATH"));
+    show();
+    ASSERT_EQ(m_previews.documents().size(), 1u);
+    EXPECT_EQ(m_previews.text(QStringLiteral("lblRTOName")), kLongOfficeHead);
+    m_previews.expectWholeText(QStringLiteral("lblRTOName"));
+}
+
 TEST_F(frmPelorinMenuTest, AnUnknownLevelPrintsNotInKnownGroup)
 {
     pick(QStringLiteral("GUEST OPERATOR"));
