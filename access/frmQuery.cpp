@@ -267,6 +267,13 @@ void frmQuery::runSearch(const Pane &pane)
         if (approval)
             item->setTextAlignment(5, Qt::AlignCenter);
     }
+    // A date with its time of day is wider than its column: widen, never narrow.
+    for (int i = 0; i < pane.list->columnCount(); ++i) {
+        const int stored = pane.list->columnWidth(i);
+        pane.list->resizeColumnToContents(i);
+        if (pane.list->columnWidth(i) < stored)
+            pane.list->setColumnWidth(i, stored);
+    }
 }
 
 void frmQuery::openOwnerComparison()

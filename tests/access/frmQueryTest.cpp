@@ -146,6 +146,27 @@ TEST_F(frmQueryTest, APickedUsersApprovalsAreListedAndNumbered)
     EXPECT_EQ(visibleFrames(), QStringList{QStringLiteral("Frame6")});
 }
 
+// A date with its time of day is wider than the list's own column for it.
+TEST_F(frmQueryTest, EveryCellShowsItsWholeText)
+{
+    child<ui::DatePicker>("DTPicker1")->setDate(today().addDays(-400));
+    pick(QStringLiteral("MOHAN SAIKIA"));
+    for (const auto &[button, name] : {std::pair{"cmdApproval", "ListView1"},
+                                      std::pair{"cmdEdit", "ListView5"}}) {
+        search(button);
+        auto *list = child<ui::ReportListView>(name);
+        ASSERT_GT(list->topLevelItemCount(), 0) << name;
+        const QFontMetrics metrics(list->font());
+        for (int row = 0; row < list->topLevelItemCount(); ++row) {
+            for (int column = 0; column < list->columnCount(); ++column) {
+                const QString text = list->text(row, column);
+                EXPECT_GE(list->columnWidth(column), metrics.horizontalAdvance(text))
+                    << name << " row " << row << ": " << text.toStdString();
+            }
+        }
+    }
+}
+
 TEST_F(frmQueryTest, TheListsDrawGridLinesBetweenTheirCells)
 {
     child<ui::DatePicker>("DTPicker1")->setDate(today().addDays(-29));
