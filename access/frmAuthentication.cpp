@@ -16,7 +16,10 @@
 #include <QListWidget>
 #include <QMouseEvent>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QVBoxLayout>
+
+#include <algorithm>
 
 namespace qeb::access {
 
@@ -176,6 +179,8 @@ void frmAuthentication::buildControls()
     lists->addWidget(m_list1, 1, 0);
     lists->addLayout(middle, 1, 1);
     lists->addWidget(m_list2, 1, 2);
+    lists->setColumnStretch(0, 1);
+    lists->setColumnStretch(2, 1);
 
     auto *buttons = new QHBoxLayout;
     buttons->addWidget(m_frame1);
@@ -235,6 +240,11 @@ void frmAuthentication::showinlist()
     m_list1->clear();
     for (const QString &caption : m_roles.catalogueCaptions())
         m_list1->addItem(new RoleItem(caption));
+    // Both lists are wide enough for the longest caption, which either may come to hold.
+    const int needed = m_list1->sizeHintForColumn(0) + 2 * m_list1->frameWidth()
+                       + m_list1->verticalScrollBar()->sizeHint().width();
+    for (QListWidget *list : {m_list1, m_list2})
+        list->setMinimumWidth(std::max(list->minimumWidth(), needed));
 }
 
 bool frmAuthentication::eventFilter(QObject *watched, QEvent *event)

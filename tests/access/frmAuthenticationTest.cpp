@@ -109,6 +109,18 @@ protected:
 
 } // namespace
 
+TEST_F(frmAuthenticationTest, BothListsShowTheLongestCaptionWhole)
+{
+    QApplication::processEvents();
+    const QFontMetrics metrics(m_list1->font());
+    int widest = 0;
+    for (const QString &caption : texts(m_list1))
+        widest = std::max(widest, metrics.horizontalAdvance(caption));
+    ASSERT_GT(widest, 0);
+    EXPECT_GE(m_list1->viewport()->width(), widest);
+    EXPECT_GE(m_list2->viewport()->width(), widest);
+}
+
 TEST_F(frmAuthenticationTest, OpensWithTheWholeCatalogueSortedAndNoUser)
 {
     EXPECT_EQ(m_user->currentText(), frmAuthentication::placeholder());
