@@ -1,16 +1,9 @@
 // SPDX-License-Identifier: LicenseRef-QEB
 #include "app/StartUp.h"
 #include "shell/ShellWindows.h"
-
-#ifdef HAS_QEB_ACCESS
 #include "access/AccessWindows.h"
-#endif
-#ifdef HAS_QEB_DESKS_RCCARD
 #include "desks/rccard/RcCardWindows.h"
-#endif
-#ifdef HAS_QEB_DESKS_DLCARD
 #include "desks/dlcard/DlCardWindows.h"
-#endif
 
 #include <QApplication>
 
@@ -22,15 +15,9 @@ void registerWindows()
 {
     qeb::app::registerStartUpWindows();
     qeb::shell::registerShellWindows();
-#ifdef HAS_QEB_ACCESS
     qeb::access::registerAccessWindows();
-#endif
-#ifdef HAS_QEB_DESKS_RCCARD
     qeb::rccard::registerRcCardWindows();
-#endif
-#ifdef HAS_QEB_DESKS_DLCARD
     qeb::dlcard::registerDlCardWindows();
-#endif
 }
 
 } // namespace
