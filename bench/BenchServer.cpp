@@ -37,9 +37,16 @@ BenchServer::~BenchServer()
 
 bool BenchServer::loadScaleData(int vehicles)
 {
-    return psql({QStringLiteral("-v"), QStringLiteral("vehicles=%1").arg(vehicles),
-                 QStringLiteral("-v"), QStringLiteral("keyprefix=S"), QStringLiteral("-f"),
-                 sourceFile(QStringLiteral("db/central/scale/generate.sql"))});
+    // generate.sql first (the vehicles), then each area's own file in name order.
+    QStringList args{QStringLiteral("-v"), QStringLiteral("vehicles=%1").arg(vehicles),
+                     QStringLiteral("-v"), QStringLiteral("keyprefix=S"), QStringLiteral("-f"),
+                     sourceFile(QStringLiteral("db/central/scale/generate.sql"))};
+    const QDir scale(sourceFile(QStringLiteral("db/central/scale")));
+    for (const QString &file : scale.entryList({QStringLiteral("*.sql")}, QDir::Files, QDir::Name)) {
+        if (file != QLatin1String("generate.sql"))
+            args << QStringLiteral("-f") << scale.absoluteFilePath(file);
+    }
+    return psql(args);
 }
 
 db::ConnectionParams BenchServer::params() const
