@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: LicenseRef-QEB
 #include "access/PelorinUsers.h"
 
+#include "app/LicenceSchema.h"
 #include "platform/db/Connection.h"
-#include "platform/db/SchemaName.h"
 
 namespace qeb::access {
 
@@ -14,7 +14,7 @@ PelorinUsers::PelorinUsers(db::Connection &connection, const QString &schema)
 
 QString PelorinUsers::table() const
 {
-    return db::qualifiedName(m_schema, QStringLiteral("usr"));
+    return app::licenceTable(m_schema, QStringLiteral("usr"));
 }
 
 QStringList PelorinUsers::names()

@@ -16,7 +16,7 @@ namespace qeb::access {
 /**
  * @brief The users of the licence system, read from the usr table of the licence schema.
  * The schema name comes from the settings; it is checked before it is put into a statement
- * (db::DbError when it is not a plain identifier).
+ * (db::DbError when it is empty or not a plain identifier).
  */
 class PelorinUsers
 {

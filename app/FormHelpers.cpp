@@ -1,6 +1,9 @@
 // SPDX-License-Identifier: LicenseRef-QEB
 #include "app/FormHelpers.h"
 
+#include "platform/db/Connection.h"
+#include "platform/db/Connections.h"
+#include "platform/ui/DatePicker.h"
 #include "platform/ui/MaskedDateBox.h"
 
 #include <QAbstractSpinBox>
@@ -52,6 +55,13 @@ void selectAllText(QWidget *control)
     if (!box)
         return;
     box->setSelection(0, int(box->text().trimmed().size()));
+}
+
+void startAtServerToday(const QList<ui::DatePicker *> &pickers)
+{
+    const QDate today = db::cnnMain().serverToday();
+    for (ui::DatePicker *picker : pickers)
+        picker->setDate(today);
 }
 
 void autoSizeColumns(QAbstractItemView *list)

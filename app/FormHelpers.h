@@ -1,8 +1,14 @@
 // SPDX-License-Identifier: LicenseRef-QEB
 #pragma once
 
+#include <QList>
+
 class QAbstractItemView;
 class QWidget;
+
+namespace qeb::ui {
+class DatePicker;
+}
 
 namespace qeb::app {
 
@@ -15,6 +21,10 @@ void clearControls(QWidget *window);
 /// Selects the text of a text, combo or masked box from its start over the length of its
 /// trimmed text (so typing replaces it); other controls are left alone.
 void selectAllText(QWidget *control);
+
+/// Sets each of @p pickers to the server's date (a picker starts at the workstation's, which
+/// may be wrong); call it when the window loads. Throws DbError.
+void startAtServerToday(const QList<ui::DatePicker *> &pickers);
 
 /// Fits each column of a list to the wider of its header and its contents.
 void autoSizeColumns(QAbstractItemView *list);

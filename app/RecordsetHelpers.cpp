@@ -42,12 +42,17 @@ db::Recordset openUpdatableRecordset(const QString &sql, const db::Params &param
 
 QString getServerDateText()
 {
-    return QLocale::c().toString(db::cnnMain().serverToday(), QStringLiteral("dd-MMM-yyyy"));
+    return toDayText(db::cnnMain().serverToday());
 }
 
 QString getServerTimeText()
 {
     return toClockText(db::cnnMain().serverNow().time());
+}
+
+QString toDayText(const QDate &date)
+{
+    return QLocale::c().toString(date, QStringLiteral("dd-MMM-yyyy"));
 }
 
 QString toClockText(const QTime &time)
@@ -83,11 +88,9 @@ QString toSqlDate(const QString &dateText)
     const QLocale c = QLocale::c();
     switch (globals().intDbType) {
     case 1:
-        return QLatin1Char('\'') + c.toString(date, QStringLiteral("dd-MMM-yyyy"))
-               + QLatin1Char('\'');
+        return QLatin1Char('\'') + toDayText(date) + QLatin1Char('\'');
     case 2:
-        return QStringLiteral("TO_DATE('") + c.toString(date, QStringLiteral("dd-MMM-yyyy"))
-               + QStringLiteral("', 'DD-MON-YYYY')");
+        return QStringLiteral("TO_DATE('") + toDayText(date) + QStringLiteral("', 'DD-MON-YYYY')");
     case 3:
         return QStringLiteral("DATE('") + c.toString(date, QStringLiteral("dd.MM.yyyy"))
                + QStringLiteral("')");

@@ -21,11 +21,15 @@ db::Recordset openRecordset(const QString &sql, const db::Params &params = {});
 /// As openRecordset(); rows are changed through statements, not through the recordset.
 db::Recordset openUpdatableRecordset(const QString &sql, const db::Params &params = {});
 
-/// Today on the server as "dd-MMM-yyyy" (05-Mar-2024); throws DbError.
+/// A day as the program writes it: "dd-MMM-yyyy" with English month names (05-Mar-2024),
+/// whatever the workstation's language; empty for a null date.
+QString toDayText(const QDate &date);
+/// Today on the server as toDayText() writes it; throws DbError.
 QString getServerDateText();
 /// The server's time of day as "hh:mm AM" (03:45 PM, 12:05 AM); throws DbError.
 QString getServerTimeText();
-/// A time of day on the 12-hour clock with its mark: 00:05 gives "12:05 AM", 12:05 "12:05 PM".
+/// A time of day on the 12-hour clock with its mark: 00:05 gives "12:05 AM", 12:05 "12:05 PM";
+/// empty for a null time.
 QString toClockText(const QTime &time);
 
 /// Characters 1-2, 4-5 and 7-10 of the trimmed text joined by "/"; nothing is checked.

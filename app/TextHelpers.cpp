@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: LicenseRef-QEB
 #include "app/TextHelpers.h"
 
+#include "app/Guarded.h"
+
 #include "platform/db/Connection.h"
 #include "platform/db/Connections.h"
 #include "platform/db/DbError.h"
@@ -112,8 +114,7 @@ QString registerVersion(const QString &newVersion, const QString &currentVersion
 
 void showError(const std::exception &error)
 {
-    const auto *dbError = dynamic_cast<const db::DbError *>(&error);
-    ui::Messages::plain(dbError ? dbError->message() : QString::fromLocal8Bit(error.what()));
+    ui::Messages::plain(errorText(error));
 }
 
 } // namespace qeb::app

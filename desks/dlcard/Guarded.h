@@ -1,20 +1,14 @@
 // SPDX-License-Identifier: LicenseRef-QEB
 #pragma once
 
-#include "platform/db/DbError.h"
+#include "app/Guarded.h"
 #include "platform/ui/Messages.h"
 
 #include <exception>
 
 namespace qeb::dlcard {
 
-/// The description of the error being handled.
-inline QString errorText(const std::exception &error)
-{
-    if (const auto *dbError = dynamic_cast<const db::DbError *>(&error))
-        return dbError->message();
-    return QString::fromLocal8Bit(error.what());
-}
+using app::errorText;
 
 /// Runs an event handler; any error is shown with its description
 /// (critical icon, @p title, after @p prefix) and false comes back.

@@ -1,35 +1,21 @@
 // SPDX-License-Identifier: LicenseRef-QEB
 #pragma once
 
-#include <QString>
+#include "app/LicenceSchema.h"
+#include "platform/db/KeyLock.h"
+#include "platform/db/LikePattern.h"
 
-namespace qeb::db {
-class Connection;
-}
+#include <QString>
 
 namespace qeb::dlcard {
 
-/// The licence schema of the settings, trimmed.
-QString licenceSchema();
-
-/// "schema.table" for a table of the licence schema. Throws db::DbError when
-/// the schema is empty or not a plain name, so no statement is ever built
-/// with it.
-QString licenceTable(const QString &schema, const QString &table);
-
-/// Throws db::DbError unless @p schema can name licence tables; every
-/// licence gateway checks it before its first statement.
-void requireLicenceSchema(const QString &schema);
-
-/// True when @p schema can name licence tables (set and a plain name).
-bool isUsableSchema(const QString &schema);
-
-/// A LIKE pattern matching @p text anywhere, its wildcards and the escape
-/// character escaped (use with ESCAPE '\').
-QString likeContains(const QString &text);
-
-/// Serialises writers of one key until the current transaction ends.
-void lockKey(db::Connection &connection, const QString &key);
+// The licence-schema guard lives in app/, the lock and the LIKE pattern in platform/db.
+using app::isUsableSchema;
+using app::licenceSchema;
+using app::licenceTable;
+using app::requireLicenceSchema;
+using db::likeContains;
+using db::lockKey;
 
 /// A number as the central system prints it: whole numbers without
 /// decimals, others with their significant decimals.

@@ -5,7 +5,8 @@
 
 namespace qeb::ui {
 
-/// A date chosen from a calendar or typed, shown dd/MM/yyyy; starts at the workstation's date.
+/// A date chosen from a calendar or typed, shown dd/MM/yyyy. It starts at the workstation's
+/// date; a window sets it from the server with app::startAtServerToday() when it loads.
 class DatePicker : public QDateEdit
 {
     Q_OBJECT

@@ -182,7 +182,7 @@ bool Form::runCheck(QWidget *box)
     try {
         passed = check();
     } catch (const std::exception &error) {
-        Messages::critical(QString::fromLocal8Bit(error.what()));
+        Messages::critical(QString::fromUtf8(error.what()));
     }
     m_checkRunning = false;
 

@@ -172,6 +172,12 @@ TEST_F(frmPelorinMenuTest, ASchemaNameThatIsNoPlainNameIsNeverUsed)
     EXPECT_TRUE(db::cnnMain().scalar(QStringLiteral("SELECT count(*) FROM users")).toInt() > 0);
 
     EXPECT_THROW(PelorinUsers(db::cnnMain(), QStringLiteral("x y")).names(), db::DbError);
+    // No schema must not read a table of the program's own schema by the same name.
+    const qint64 before = db::cnnMain().statementCount();
+    EXPECT_THROW(PelorinUsers(db::cnnMain(), QStringLiteral(" ")).names(), db::DbError);
+    EXPECT_THROW(PelorinUsers(db::cnnMain(), QString()).find(QStringLiteral("DIPEN DUTTA")),
+                 db::DbError);
+    EXPECT_EQ(db::cnnMain().statementCount(), before);
 }
 
 TEST_F(frmPelorinMenuTest, TheSchemaNameIsTakenWithoutItsBlanks)

@@ -1,0 +1,17 @@
+// SPDX-License-Identifier: LicenseRef-QEB
+#include "app/Guarded.h"
+
+#include "platform/db/DbError.h"
+
+namespace qeb::app {
+
+QString errorText(const std::exception &error)
+{
+    if (const auto *dbError = dynamic_cast<const db::DbError *>(&error))
+        return dbError->message();
+    // Our own errors carry UTF-8 (DbError and the text of a failed print job do too);
+    // the local code page would garble anything beyond ASCII.
+    return QString::fromUtf8(error.what());
+}
+
+} // namespace qeb::app

@@ -1,0 +1,37 @@
+// SPDX-License-Identifier: LicenseRef-QEB
+#pragma once
+
+#include "platform/ui/Messages.h"
+
+#include <QString>
+
+#include <exception>
+
+namespace qeb::app {
+
+/// The description of @p error as the operator reads it: a database error's message, any
+/// other error's what() read as UTF-8.
+QString errorText(const std::exception &error);
+
+/**
+ * @brief Runs one event handler. An error it throws is shown as @p prefix + errorText() in a
+ * box of @p kind under @p title, and the handler ends there.
+ *
+ * Every handler body of a window goes through it. A handler that writes keeps its
+ * db::Transaction inside @p handler, so the rollback has happened before the box shows.
+ * @return false when the handler ended on an error.
+ */
+template <typename Handler>
+bool guarded(Handler &&handler, ui::MessageKind kind = ui::MessageKind::Critical,
+             const QString &title = ui::kApplicationTitle, const QString &prefix = {})
+{
+    try {
+        handler();
+        return true;
+    } catch (const std::exception &error) {
+        ui::Messages::show(kind, prefix + errorText(error), title);
+    }
+    return false;
+}
+
+} // namespace qeb::app

@@ -1,0 +1,25 @@
+// SPDX-License-Identifier: LicenseRef-QEB
+#pragma once
+
+#include <QString>
+
+namespace qeb::app {
+
+/// The licence schema of the settings (globals().strDlSchema), trimmed.
+QString licenceSchema();
+
+/// True when @p schema can name licence tables: set, and a plain name.
+bool isUsableSchema(const QString &schema);
+
+/**
+ * @brief "schema.table" for a table of the licence schema. Throws db::DbError when the
+ * schema is empty or not a plain name, so no statement is ever built with it (an empty schema
+ * would otherwise name a table of the program's own schema).
+ */
+QString licenceTable(const QString &schema, const QString &table);
+
+/// Throws db::DbError unless @p schema can name licence tables; a licence gateway calls it
+/// before its first statement.
+void requireLicenceSchema(const QString &schema);
+
+} // namespace qeb::app

@@ -1,0 +1,40 @@
+// SPDX-License-Identifier: LicenseRef-QEB
+#include "app/PrintOutcome.h"
+
+#include "app/Guarded.h"
+#include "platform/print/PrintResult.h"
+
+namespace qeb::app {
+
+PrintFailed::PrintFailed(const QString &error)
+    : std::runtime_error(error.toStdString())
+{
+}
+
+void showPrintResult(const print::PrintResult &result, const QString &title)
+{
+    if (!result.ok)
+        throw PrintFailed(result.message());
+    if (result.savedToFile)
+        ui::Messages::information(result.message(), title);
+}
+
+QString receiptSavedNote(const QString &receiptNo)
+{
+    return QStringLiteral("\n\nThe receipt %1 is saved. Print it again from the reprint window.")
+        .arg(receiptNo);
+}
+
+bool printSavedReceipt(const std::function<print::PrintResult()> &print,
+                       const QString &receiptNo, const QString &title, const QString &prefix)
+{
+    try {
+        showPrintResult(print(), title);
+        return true;
+    } catch (const std::exception &error) {
+        ui::Messages::critical(prefix + errorText(error) + receiptSavedNote(receiptNo), title);
+    }
+    return false;
+}
+
+} // namespace qeb::app

@@ -1,0 +1,12 @@
+// SPDX-License-Identifier: LicenseRef-QEB
+#pragma once
+
+#include <QString>
+
+namespace qeb::db {
+
+/// A LIKE pattern matching @p text anywhere, its wildcards and the escape character escaped:
+/// bind it to `col LIKE ? ESCAPE '\'`.
+QString likeContains(const QString &text);
+
+} // namespace qeb::db

@@ -1,0 +1,43 @@
+// SPDX-License-Identifier: LicenseRef-QEB
+#include "platform/ui/DateChecks.h"
+
+#include "platform/ui/Form.h"
+#include "platform/ui/MaskedDateBox.h"
+
+namespace qeb::ui {
+
+bool dateMayBeLeft(MaskedDateBox *box, const QString &message)
+{
+    if (box->isEmpty() || box->isValidDate())
+        return true;
+    Messages::information(message);
+    return false;
+}
+
+void addDateCheck(Form *form, MaskedDateBox *box, const QString &message)
+{
+    form->addLeaveCheck(box, [box, message] { return dateMayBeLeft(box, message); });
+}
+
+bool requireDate(MaskedDateBox *box, const QString &message, const QString &title)
+{
+    if (box->isValidDate())
+        return true;
+    Messages::information(message, title);
+    box->setFocus();
+    box->selectAll();
+    return false;
+}
+
+bool requireDateOrder(const QDate &from, const QDate &to, QWidget *fromControl,
+                      const QString &title)
+{
+    if (from <= to)
+        return true;
+    Messages::information(kDateOrderText, title);
+    if (fromControl)
+        fromControl->setFocus();
+    return false;
+}
+
+} // namespace qeb::ui

@@ -1,0 +1,205 @@
+// SPDX-License-Identifier: LicenseRef-QEB
+// The shared helpers every window uses: error text and guard, print results, the main
+// window's status text, day and value texts, the licence schema guard.
+#include "app/Guarded.h"
+#include "app/LicenceSchema.h"
+#include "app/MainStatus.h"
+#include "app/PrintOutcome.h"
+#include "app/RecordsetHelpers.h"
+#include "app/ValueText.h"
+#include "platform/db/DbError.h"
+#include "platform/print/PrintResult.h"
+#include "platform/ui/MessageRecorder.h"
+#include "tests/support/MainWindowStandIn.h"
+
+#include <QDateTime>
+#include <QLabel>
+#include <QLocale>
+
+#include <gtest/gtest.h>
+
+#include <stdexcept>
+
+namespace qeb::app {
+namespace {
+
+using ui::MessageKind;
+
+// Text beyond ASCII, as a name or an address may hold.
+const QString kAccented = QStringLiteral("Ren\u00e9e \u00d8stby");
+
+TEST(ErrorText, ReadsEveryErrorAsUtf8)
+{
+    EXPECT_EQ(errorText(db::DbError(kAccented, QStringLiteral("SELECT 1"))), kAccented);
+    EXPECT_EQ(errorText(std::runtime_error(kAccented.toStdString())), kAccented);
+    EXPECT_EQ(errorText(PrintFailed(kAccented)), kAccented);
+}
+
+TEST(Guarded, ShowsTheErrorOfAHandlerAndStopsIt)
+{
+    ui::MessageRecorder messages;
+    bool after = false;
+    EXPECT_FALSE(guarded([&] {
+        throw db::DbError(kAccented);
+        after = true;
+    }));
+    EXPECT_FALSE(after);
+    ASSERT_EQ(messages.count(), 1);
+    EXPECT_EQ(messages.last(), (ui::MessageRecorder::Message{MessageKind::Critical,
+                                                             QString(ui::kApplicationTitle),
+                                                             kAccented}));
+
+    EXPECT_FALSE(guarded([] { throw std::runtime_error("disk full"); }, MessageKind::Plain,
+                         QStringLiteral("QEB"), QStringLiteral("ERROR :")));
+    EXPECT_EQ(messages.last(), (ui::MessageRecorder::Message{MessageKind::Plain,
+                                                             QStringLiteral("QEB"),
+                                                             QStringLiteral("ERROR :disk full")}));
+
+    EXPECT_TRUE(guarded([&] { after = true; }));
+    EXPECT_TRUE(after);
+    EXPECT_EQ(messages.count(), 2);
+}
+
+TEST(PrintOutcome, SaysWhereAFileWentAndThrowsAFailure)
+{
+    ui::MessageRecorder messages;
+    showPrintResult(print::PrintResult::printed());
+    EXPECT_EQ(messages.count(), 0);
+
+    showPrintResult(print::PrintResult::savedAs(QStringLiteral("/tmp/r.pdf")));
+    ASSERT_EQ(messages.count(), 1);
+    EXPECT_EQ(messages.last().kind, MessageKind::Information);
+    EXPECT_EQ(messages.last().text, "The printout was saved as /tmp/r.pdf.");
+
+    EXPECT_THROW(showPrintResult(print::PrintResult::failed(QStringLiteral("Out of paper"))),
+                 PrintFailed);
+    EXPECT_FALSE(guarded([] { showPrintResult(print::PrintResult::failed("Out of paper")); }));
+    EXPECT_EQ(messages.last().kind, MessageKind::Critical);
+    EXPECT_EQ(messages.last().text, "Out of paper");
+}
+
+TEST(PrintOutcome, ASavedReceiptThatFailsToPrintSaysItIsSaved)
+{
+    ui::MessageRecorder messages;
+    // A failed job and an error while filling the layout end the same way.
+    EXPECT_FALSE(printSavedReceipt([] { return print::PrintResult::failed("Out of paper"); },
+                                   QStringLiteral("CB02 0042")));
+    EXPECT_FALSE(printSavedReceipt(
+        []() -> print::PrintResult { throw db::DbError(QStringLiteral("No layout")); },
+        QStringLiteral("A1 43"), QStringLiteral("QEB"), QStringLiteral("ERROR :")));
+    ASSERT_EQ(messages.count(), 2);
+    EXPECT_EQ(messages.messages().at(0).kind, MessageKind::Critical);
+    EXPECT_EQ(messages.messages().at(0).text,
+              "Out of paper\n\nThe receipt CB02 0042 is saved. Print it again from the reprint"
+              " window.");
+    EXPECT_EQ(messages.messages().at(1).title, "QEB");
+    EXPECT_TRUE(messages.messages().at(1).text.startsWith("ERROR :No layout\n\nThe receipt A1 43"));
+
+    EXPECT_TRUE(printSavedReceipt([] { return print::PrintResult::printed(); }, "X"));
+    EXPECT_EQ(messages.count(), 2);
+}
+
+TEST(MainStatus, ReachesTheMainWindowThroughItsSlot)
+{
+    test::MainWindowStandIn mainWindow;
+    // A panel of the old name elsewhere is no longer looked for.
+    QWidget other;
+    auto *panel = new QLabel(QStringLiteral("kept"), &other);
+    panel->setObjectName(QStringLiteral("MainStatusBarPanel1"));
+
+    setMainStatusText(QString::fromLatin1(kMainMenuStatusText));
+    EXPECT_EQ(mainWindow.statusText(), "Main Menu Of Regional Dorum");
+    EXPECT_EQ(panel->text(), "kept");
+
+    mainWindow.setObjectName(QStringLiteral("somethingElse"));
+    setMainStatusText(QStringLiteral("RC Card Receipt - Day Wise Report"));
+    EXPECT_EQ(mainWindow.statusText(), "Main Menu Of Regional Dorum");
+}
+
+TEST(DayText, IsEnglishWhateverTheLocale)
+{
+    const QLocale before;
+    QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
+    EXPECT_EQ(toDayText(QDate(2024, 3, 5)), "05-Mar-2024");
+    EXPECT_EQ(toDayText(QDate(2023, 12, 31)), "31-Dec-2023");
+    EXPECT_EQ(toDayText(QDate()), "");
+    EXPECT_EQ(toClockText(QTime(0, 5)), "12:05 AM");
+    QLocale::setDefault(before);
+}
+
+struct ValueCase
+{
+    const char *name;
+    QVariant value;
+    TimeOfDay time;
+    const char *text;
+};
+
+void PrintTo(const ValueCase &c, std::ostream *os)
+{
+    *os << c.name;
+}
+
+class ValueTexts : public ::testing::TestWithParam<ValueCase>
+{
+};
+
+TEST_P(ValueTexts, ReadAsAListShowsThem)
+{
+    EXPECT_EQ(valueText(GetParam().value, GetParam().time), QString::fromUtf8(GetParam().text));
+}
+
+const QDateTime kStamp(QDate(2024, 1, 5), QTime(15, 4, 9));
+
+INSTANTIATE_TEST_SUITE_P(
+    Values, ValueTexts,
+    ::testing::Values(
+        ValueCase{"Null", QVariant(), TimeOfDay::Dropped, ""},
+        ValueCase{"NullText", QVariant(QMetaType::fromType<QString>()), TimeOfDay::Dropped, ""},
+        ValueCase{"Text", QVariant(QStringLiteral(" KL01 ")), TimeOfDay::Dropped, "KL01"},
+        ValueCase{"Date", QVariant(QDate(2024, 1, 5)), TimeOfDay::ShownWhenSet, "05.01.2024"},
+        ValueCase{"StampDropped", QVariant(kStamp), TimeOfDay::Dropped, "05.01.2024"},
+        ValueCase{"StampShown", QVariant(kStamp), TimeOfDay::ShownWhenSet, "05.01.2024 15:04:09"},
+        ValueCase{"Midnight", QVariant(QDateTime(QDate(2024, 1, 5), QTime(0, 0))),
+                  TimeOfDay::ShownWhenSet, "05.01.2024"},
+        ValueCase{"Whole", QVariant(350.0), TimeOfDay::Dropped, "350"},
+        ValueCase{"Half", QVariant(362.5), TimeOfDay::Dropped, "362.5"},
+        ValueCase{"Large", QVariant(12345678.0), TimeOfDay::Dropped, "12345678"},
+        ValueCase{"NegativeZero", QVariant(-0.0000001), TimeOfDay::Dropped, "0"},
+        ValueCase{"Integer", QVariant(qlonglong(42)), TimeOfDay::Dropped, "42"}),
+    [](const auto &info) { return std::string(info.param.name); });
+
+struct SchemaCase
+{
+    const char *schema;
+    const char *table; ///< nullptr: refused
+};
+
+class LicenceTables : public ::testing::TestWithParam<SchemaCase>
+{
+};
+
+TEST_P(LicenceTables, NameOnlyAPlainSchemaThatIsSet)
+{
+    const QString schema = QString::fromLatin1(GetParam().schema);
+    if (GetParam().table) {
+        EXPECT_EQ(licenceTable(schema, QStringLiteral("usr")), GetParam().table);
+        EXPECT_TRUE(isUsableSchema(schema));
+        EXPECT_NO_THROW(requireLicenceSchema(schema));
+    } else {
+        // An empty schema would name a table of the program's own schema.
+        EXPECT_THROW(licenceTable(schema, QStringLiteral("usr")), db::DbError);
+        EXPECT_FALSE(isUsableSchema(schema));
+        EXPECT_THROW(requireLicenceSchema(schema), db::DbError);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Schemas, LicenceTables,
+                         ::testing::Values(SchemaCase{"pelorin", "pelorin.usr"},
+                                           SchemaCase{" PELORIN ", "PELORIN.usr"},
+                                           SchemaCase{"", nullptr}, SchemaCase{"   ", nullptr},
+                                           SchemaCase{"x; DROP TABLE y", nullptr},
+                                           SchemaCase{"a.b", nullptr}));
+
+} // namespace
+} // namespace qeb::app

@@ -1,0 +1,99 @@
+// SPDX-License-Identifier: LicenseRef-QEB
+// The one window-test fixture, walked with a small window; and what it carries for desks:
+// desks at once on their own connections, serialised by a key lock.
+#include "app/FormHelpers.h"
+#include "app/Globals.h"
+#include "platform/db/Connections.h"
+#include "platform/db/KeyLock.h"
+#include "platform/db/Transaction.h"
+#include "platform/report/Report.h"
+#include "platform/ui/Controls.h"
+#include "platform/ui/DatePicker.h"
+#include "platform/ui/Form.h"
+#include "platform/ui/Messages.h"
+#include "tests/support/WindowFixture.h"
+
+#include <QPushButton>
+#include <QVBoxLayout>
+
+namespace qeb::test {
+namespace {
+
+/// A window that asks for a receipt number and opens a modal window of two pickers.
+class AskWindow : public ui::Form
+{
+public:
+    AskWindow()
+    {
+        auto *layout = new QVBoxLayout(this);
+        auto *box = ui::named(new QLineEdit(this), QStringLiteral("txtRecptNo"));
+        auto *open = ui::addButton(this, QStringLiteral("cmdOpen"), QStringLiteral("&Open"));
+        layout->addWidget(box);
+        layout->addWidget(open);
+        connect(this, &ui::Form::enterPressed, this, [box](QWidget *control) {
+            if (control == box)
+                ui::Messages::information(box->text());
+        });
+        connect(open, &QPushButton::clicked, this, [this] {
+            ui::Form dates(this);
+            auto *from = ui::named(new ui::DatePicker(&dates), QStringLiteral("DTPicker1"));
+            auto *to = ui::named(new ui::DatePicker(&dates), QStringLiteral("DTPicker2"));
+            from->setDate(QDate(2000, 1, 1));
+            app::startAtServerToday({from, to});
+            dates.exec();
+        });
+    }
+};
+
+class WindowFixtureTest : public WindowFixture
+{
+};
+
+TEST_F(WindowFixtureTest, WalksAWindowFromTheKeyboard)
+{
+    EXPECT_EQ(app::globals().strCurrentUser, "CASHIER1");
+    open(new AskWindow);
+    type("txtRecptNo", QStringLiteral("cb02 0042"));
+    EXPECT_EQ(messageTexts(), QStringList{"cb02 0042"});
+    EXPECT_EQ(focused(), child<QPushButton>("cmdOpen"));
+
+    QDate shown;
+    onNextModal([&shown](QWidget *modal) {
+        shown = child<ui::DatePicker>(modal, "DTPicker1")->date();
+        modal->close();
+    });
+    child<QPushButton>("cmdOpen")->click();
+    EXPECT_EQ(shown, db::cnnMain().serverToday());
+}
+
+TEST_F(WindowFixtureTest, RecordsPrintsInsteadOfPrinting)
+{
+    report::Report receipt = report::Report::fromResource(QStringLiteral("app"),
+                                                          QStringLiteral("rptConsolidated"));
+    receipt.bindPrintStub(QStringLiteral("RC"), QStringLiteral("Print RC"));
+    EXPECT_TRUE(receipt.print().ok);
+    ASSERT_EQ(m_printed.size(), 1u);
+    EXPECT_FALSE(lastPrinted().items.empty());
+}
+
+TEST_F(WindowFixtureTest, DesksAtOnceAreSerialisedByTheirKeyLock)
+{
+    exec(QStringLiteral("CREATE TABLE counter (n integer)"));
+    exec(QStringLiteral("INSERT INTO counter VALUES (0)"));
+    constexpr int kDesks = 4;
+    constexpr int kRounds = 10;
+    atOnce(kDesks, [](db::Connection &cnn, int) {
+        for (int round = 0; round < kRounds; ++round) {
+            db::Transaction tx(cnn);
+            db::lockKey(cnn, QStringLiteral("counter"));
+            // Read, then write: without the lock two desks would write the same number.
+            const int n = cnn.scalar(QStringLiteral("SELECT n FROM counter")).toInt();
+            cnn.exec(QStringLiteral("UPDATE counter SET n = ?"), {n + 1});
+            tx.commit();
+        }
+    });
+    EXPECT_EQ(count(QStringLiteral("SELECT n FROM counter")), kDesks * kRounds);
+}
+
+} // namespace
+} // namespace qeb::test

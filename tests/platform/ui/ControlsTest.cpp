@@ -1,0 +1,101 @@
+// SPDX-License-Identifier: LicenseRef-QEB
+// The one set of control makers of every window.
+#include "platform/ui/Controls.h"
+#include "platform/ui/Form.h"
+#include "tests/support/WidgetHelpers.h"
+
+#include <QFrame>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTest>
+#include <QVBoxLayout>
+
+#include <gtest/gtest.h>
+
+namespace qeb::ui {
+namespace {
+
+TEST(Controls, MakersNameTheirControls)
+{
+    QWidget window;
+    auto *grid = new QGridLayout(&window);
+    QLineEdit *below = addBox(grid, 1, 0, QStringLiteral("txtOwner"), QStringLiteral("Owner"),
+                              true, 2, QStringLiteral("lblOwner"));
+    QLineEdit *beside = addRowBox(grid, 4, QStringLiteral("txtRemark"), QStringLiteral("Remark"));
+    QPushButton *button = addButton(&window, QStringLiteral("cmdSave"), QStringLiteral("&Save"));
+    auto *label = named(new QLabel(&window), QStringLiteral("Label1"));
+
+    EXPECT_EQ(below->objectName(), "txtOwner");
+    EXPECT_TRUE(below->isReadOnly());
+    EXPECT_EQ(below->alignment() & Qt::AlignHCenter, Qt::AlignHCenter);
+    // The caption stands above its box, in the box's columns.
+    auto *caption = window.findChild<QLabel *>(QStringLiteral("lblOwner"));
+    ASSERT_NE(caption, nullptr);
+    EXPECT_EQ(caption->text(), "Owner");
+    EXPECT_EQ(grid->itemAtPosition(2, 0)->widget(), caption);
+    EXPECT_EQ(grid->itemAtPosition(3, 1)->widget(), below);
+
+    EXPECT_FALSE(beside->isReadOnly());
+    EXPECT_EQ(grid->itemAtPosition(4, 1)->widget(), beside);
+    EXPECT_EQ(qobject_cast<QLabel *>(grid->itemAtPosition(4, 0)->widget())->text(), "Remark");
+
+    EXPECT_EQ(button->objectName(), "cmdSave");
+    // Enter in a text box must never press the last focused button.
+    EXPECT_FALSE(button->autoDefault());
+    EXPECT_EQ(label, window.findChild<QLabel *>(QStringLiteral("Label1")));
+}
+
+TEST(Controls, ReadOnlyStaysInTheTabOrderDisplayOnlyDoesNot)
+{
+    Form window;
+    auto *layout = new QVBoxLayout(&window);
+    auto *first = named(new QLineEdit(&window), QStringLiteral("txtFirst"));
+    auto *locked = named(new QLineEdit(&window), QStringLiteral("txtLocked"));
+    auto *shown = named(new QLineEdit(&window), QStringLiteral("txtShown"));
+    auto *last = named(new QLineEdit(&window), QStringLiteral("txtLast"));
+    for (QLineEdit *box : {first, locked, shown, last})
+        layout->addWidget(box);
+    makeReadOnly(locked);
+    makeDisplayOnly(shown);
+    chainTabOrder({first, locked, shown, last});
+    ASSERT_TRUE(test::showActive(&window));
+
+    first->setFocus();
+    QTest::keyClick(first, Qt::Key_Tab);
+    EXPECT_EQ(test::focused(), locked);
+    EXPECT_TRUE(locked->isReadOnly());
+    QTest::keyClick(locked, Qt::Key_Tab);
+    EXPECT_EQ(test::focused(), last);
+    EXPECT_FALSE(shown->isEnabled());
+}
+
+TEST(Controls, ButtonFrameIsFrame2WithItsButtonsAtTheRight)
+{
+    QWidget window;
+    QPushButton *save = addButton(&window, QStringLiteral("cmdSave"), QStringLiteral("&Save"));
+    QPushButton *exit = addButton(&window, QStringLiteral("cmdExit"), QStringLiteral("E&xit"));
+    QFrame *frame = buttonFrame(&window, {save, exit});
+    EXPECT_EQ(frame->objectName(), "Frame2");
+    EXPECT_EQ(window.findChild<QFrame *>(QStringLiteral("Frame2")), frame);
+    auto *row = qobject_cast<QHBoxLayout *>(frame->layout());
+    ASSERT_NE(row, nullptr);
+    ASSERT_EQ(row->count(), 3);
+    EXPECT_NE(row->itemAt(0)->spacerItem(), nullptr);
+    EXPECT_EQ(row->itemAt(1)->widget(), save);
+    EXPECT_EQ(row->itemAt(2)->widget(), exit);
+    EXPECT_EQ(save->parentWidget(), frame);
+}
+
+TEST(Controls, FitCapitalsWidensTheBoxToTheText)
+{
+    QLineEdit box;
+    fitCapitals(&box, 30);
+    EXPECT_GT(box.minimumWidth(),
+              box.fontMetrics().horizontalAdvance(QString(30, QLatin1Char('N'))));
+}
+
+} // namespace
+} // namespace qeb::ui

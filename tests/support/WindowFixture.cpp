@@ -1,0 +1,134 @@
+// SPDX-License-Identifier: LicenseRef-QEB
+#include "tests/support/WindowFixture.h"
+
+#include "app/Globals.h"
+#include "platform/db/Connections.h"
+#include "tests/support/WidgetHelpers.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QTest>
+#include <QTimer>
+
+#include <thread>
+
+namespace qeb::test {
+
+void WindowFixture::SetUp()
+{
+    ASSERT_TRUE(m_printDir.isValid());
+    qputenv("QEB_PRINT_DIR", m_printDir.path().toLocal8Bit());
+    m_db.connect(db::cnnMain());
+    app::resetGlobals();
+    app::globals().strCurrentUser = QStringLiteral("CASHIER1");
+    app::globals().strDlSchema = TestDatabase::dlSchema();
+    app::globals().strOfficeHead = QStringLiteral("REGIONAL TRANSPORT OFFICE, KELMORE");
+    report::Report::setPreviewRecorder(
+        [this](const report::PreviewRequest &request) { m_previews.push_back(request); });
+    report::Report::setPrintRecorder(
+        [this](const report::RenderedDocument &doc, const QString &) { m_printed.push_back(doc); });
+}
+
+void WindowFixture::TearDown()
+{
+    m_window.reset();
+    report::Report::setPreviewRecorder({});
+    report::Report::setPrintRecorder({});
+    qunsetenv("QEB_PRINT_DIR");
+    db::cnnMain().close();
+    app::resetGlobals();
+}
+
+void WindowFixture::type(const char *name, const QString &text, Qt::Key key)
+{
+    QLineEdit *box = child(name);
+    if (!box)
+        return;
+    box->setFocus();
+    box->clear();
+    QTest::keyClicks(box, text);
+    QTest::keyClick(box, key);
+}
+
+bool WindowFixture::activate(QWidget *window)
+{
+    return showActive(window);
+}
+
+QWidget *WindowFixture::focused()
+{
+    return qeb::test::focused();
+}
+
+void WindowFixture::onNextModal(std::function<void(QWidget *)> step)
+{
+    QTimer::singleShot(0, [step = std::move(step)] {
+        QWidget *modal = QApplication::activeModalWidget();
+        ASSERT_NE(modal, nullptr);
+        step(modal);
+    });
+}
+
+void WindowFixture::atOnce(int count, const std::function<void(db::Connection &, int)> &body)
+{
+    std::vector<std::thread> threads;
+    for (int i = 0; i < count; ++i) {
+        threads.emplace_back([this, &body, i] {
+            try {
+                db::Connection cnn(QStringLiteral("at-once-%1").arg(i));
+                m_db.connect(cnn);
+                body(cnn, i);
+                cnn.close();
+            } catch (const std::exception &e) {
+                ADD_FAILURE() << "thread " << i << ": " << e.what();
+            }
+        });
+    }
+    for (std::thread &t : threads)
+        t.join();
+}
+
+void WindowFixture::exec(const QString &sql, const db::Params &params)
+{
+    db::cnnMain().exec(sql, params);
+}
+
+db::Recordset WindowFixture::query(const QString &sql, const db::Params &params)
+{
+    return db::cnnMain().query(sql, params);
+}
+
+QVariant WindowFixture::scalar(const QString &sql, const db::Params &params)
+{
+    return db::cnnMain().scalar(sql, params);
+}
+
+qint64 WindowFixture::count(const QString &sql, const db::Params &params)
+{
+    return scalar(sql, params).toLongLong();
+}
+
+QString WindowFixture::scalarText(const QString &sql, const db::Params &params)
+{
+    return scalar(sql, params).toString();
+}
+
+QStringList WindowFixture::messageTexts() const
+{
+    QStringList texts;
+    for (const ui::MessageRecorder::Message &message : m_messages.messages())
+        texts << message.text;
+    return texts;
+}
+
+report::RenderedDocument WindowFixture::lastPrinted() const
+{
+    return m_printed.empty() ? report::RenderedDocument() : m_printed.back();
+}
+
+QStringList WindowFixture::printedFiles() const
+{
+    return QDir(m_printDir.path()).entryList(QDir::Files, QDir::Name);
+}
+
+} // namespace qeb::test

@@ -1,0 +1,106 @@
+// SPDX-License-Identifier: LicenseRef-QEB
+#pragma once
+
+#include "platform/db/Connection.h"
+#include "platform/db/Recordset.h"
+#include "platform/report/Report.h"
+#include "platform/report/RenderedDocument.h"
+#include "platform/ui/MessageRecorder.h"
+#include "tests/support/TestDatabase.h"
+
+#include <QLineEdit>
+#include <QStringList>
+#include <QTemporaryDir>
+#include <QWidget>
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <memory>
+#include <vector>
+
+namespace qeb::test {
+
+/**
+ * @brief The one fixture of window tests: walk a window as its operator does.
+ *
+ * Before each test: a fresh demo database on the program's connection (cnnMain), the globals
+ * of a logged-on cashier (CASHIER1, the demo office heading, the demo licence schema), every
+ * message box recorded in m_messages, every print job recorded in m_printed and written as a
+ * PDF file into a temporary print folder, every preview recorded in m_previews instead of
+ * shown. An area's fixture derives from it and adds its own rows in SetUp().
+ */
+class WindowFixture : public ::testing::Test
+{
+protected:
+    void SetUp() override;
+    void TearDown() override;
+
+    /// Takes @p window (the fixture owns it from now on), shows it and makes it the active
+    /// window, so focus moves as typed.
+    template <typename W>
+    W *open(W *window)
+    {
+        m_window.reset(window);
+        EXPECT_TRUE(activate(window));
+        return window;
+    }
+
+    /// The control @p name of the open window; fails the test when there is none.
+    template <typename T = QLineEdit>
+    T *child(const char *name) const
+    {
+        return child<T>(m_window.get(), name);
+    }
+    /// The control @p name of @p window; fails the test when there is none.
+    template <typename T = QLineEdit>
+    static T *child(QWidget *window, const char *name)
+    {
+        T *found = window ? window->findChild<T *>(QString::fromLatin1(name)) : nullptr;
+        EXPECT_NE(found, nullptr) << name;
+        return found;
+    }
+
+    /// Types @p text into the box @p name of the open window (after emptying it) and presses
+    /// @p key.
+    void type(const char *name, const QString &text, Qt::Key key = Qt::Key_Return);
+
+    /// Shows @p window and makes it the active one; call it again after a nested modal window
+    /// closed. False when it did not become active in time.
+    static bool activate(QWidget *window);
+    /// The widget that has the keyboard focus.
+    static QWidget *focused();
+
+    /// Runs @p step on the next modal window once it shows (queue it before the click that
+    /// opens the window).
+    static void onNextModal(std::function<void(QWidget *)> step);
+
+    /// Runs @p body on @p count threads at once, each on its own connection to the test
+    /// database and told its index; an error out of a thread fails the test.
+    void atOnce(int count, const std::function<void(db::Connection &, int)> &body);
+
+    /// Statements on the program's connection, for the test's own rows and checks.
+    void exec(const QString &sql, const db::Params &params = {});
+    db::Recordset query(const QString &sql, const db::Params &params = {});
+    QVariant scalar(const QString &sql, const db::Params &params = {});
+    qint64 count(const QString &sql, const db::Params &params = {});
+    QString scalarText(const QString &sql, const db::Params &params = {});
+
+    /// The texts of the recorded messages, oldest first.
+    QStringList messageTexts() const;
+    /// The pages of the last print job (empty when nothing was printed).
+    report::RenderedDocument lastPrinted() const;
+    /// The files the print jobs wrote, by name.
+    QStringList printedFiles() const;
+
+    TestDatabase m_db;
+    ui::MessageRecorder m_messages;
+    QTemporaryDir m_printDir;
+    std::unique_ptr<QWidget> m_window;
+    /// The pages of every print job, oldest first.
+    std::vector<report::RenderedDocument> m_printed;
+    /// Every preview asked for, oldest first.
+    std::vector<report::PreviewRequest> m_previews;
+};
+
+} // namespace qeb::test
