@@ -1,37 +1,20 @@
 // SPDX-License-Identifier: LicenseRef-QEB
 #pragma once
 
-#include "platform/ui/Form.h"
-
-class QCheckBox;
-class QPushButton;
-
-namespace qeb::ui {
-class MaskedDateBox;
-}
+#include "app/ReportWindow.h"
 
 namespace qeb::rccard {
 
-/// The cashier's day-wise RC card fee report.
-class frmReportRC : public ui::Form
+/// The cashier's day-wise RC card fee report: a detail list or a one-page
+/// consolidated statement of a typed day.
+class frmReportRC : public app::ReportForm
 {
     Q_OBJECT
 
 public:
     explicit frmReportRC(QWidget *parent = nullptr);
 
-protected:
-    void keyPressEvent(QKeyEvent *event) override;
-    void closeEvent(QCloseEvent *event) override;
-
-private:
-    void generate();
-
-    ui::MaskedDateBox *m_mskedrptdt;
-    QCheckBox *m_chkDet;
-    QCheckBox *m_chkCon;
-    QPushButton *m_cmdGen;
-    QPushButton *m_cmdExit;
+    static app::ReportDeclaration declaration();
 };
 
 } // namespace qeb::rccard

@@ -1,0 +1,90 @@
+// SPDX-License-Identifier: LicenseRef-QEB
+#include "app/ReportChecks.h"
+
+#include "platform/db/Connection.h"
+#include "platform/db/Connections.h"
+#include "platform/db/SchemaName.h"
+#include "platform/ui/MaskedDateBox.h"
+
+#include <QComboBox>
+
+namespace qeb::app {
+
+namespace reportChecks {
+
+namespace {
+
+ReportCheck check(const QString &focus, std::function<QString(const ReportForm &)> test)
+{
+    ReportCheck c;
+    c.test = std::move(test);
+    c.focus = focus;
+    return c;
+}
+
+} // namespace
+
+ReportCheck given(const QString &control, const QString &message)
+{
+    return check(control, [control, message](const ReportForm &form) {
+        if (auto *box = form.findChild<ui::MaskedDateBox *>(control))
+            return box->isEmpty() ? message : QString();
+        return form.text(control).trimmed().isEmpty() ? message : QString();
+    });
+}
+
+ReportCheck validDate(const QString &control, const QString &message)
+{
+    return check(control, [control, message](const ReportForm &form) {
+        return form.date(control).isValid() ? QString() : message;
+    });
+}
+
+ReportCheck inOrder(const QString &from, const QString &to, const QString &message)
+{
+    return check(from, [from, to, message](const ReportForm &form) {
+        return form.date(from) > form.date(to) ? message : QString();
+    });
+}
+
+ReportCheck notAfterToday(const QString &control, const QString &message)
+{
+    return check(control, [control, message](const ReportForm &form) {
+        return form.date(control) > db::cnnMain().serverToday() ? message : QString();
+    });
+}
+
+ReportCheck oneOf(const QString &control, const QStringList &values, const QString &message)
+{
+    return check(control, [control, values, message](const ReportForm &form) {
+        return values.contains(form.text(control)) ? QString() : message;
+    });
+}
+
+ReportCheck countersClosed(const QString &from, const QString &to, const QString &schema)
+{
+    return check(QString(), [from, to, schema](const ReportForm &form) {
+        return openCounterRefusal(db::cnnMain(), form.date(from), form.date(to), schema);
+    });
+}
+
+} // namespace reportChecks
+
+QString openCounterRefusal(db::Connection &connection, const QDate &from, const QDate &to,
+                           const QString &schema)
+{
+    const QDate today = connection.serverToday();
+    if (from > today || to < today)
+        return {};
+    const QString table = db::qualifiedName(schema, QStringLiteral("tax_parameter"));
+    const QString open =
+        QStringLiteral("SELECT amt_type FROM %1 WHERE param_cd = ? AND amt_type = 'Y' LIMIT 1")
+            .arg(table);
+    if (!connection.query(open, {7777}).isEmpty())
+        return QStringLiteral("Tax counter is open...");
+    if (!connection.query(open, {8888}).isEmpty())
+        return QStringLiteral("Fee Counter is open...");
+    return {};
+}
+
+} // namespace qeb::app

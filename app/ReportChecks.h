@@ -1,0 +1,43 @@
+// SPDX-License-Identifier: LicenseRef-QEB
+#pragma once
+
+#include "app/ReportWindow.h"
+
+#include <QDate>
+#include <QString>
+
+namespace qeb::db {
+class Connection;
+}
+
+namespace qeb::app {
+
+/// The checks report windows share; each refuses with the message it is given and puts the
+/// focus on the control it tests, unless the declaration says otherwise.
+namespace reportChecks {
+
+/// A masked date box holds at least one digit (a choice: some text other than blanks).
+ReportCheck given(const QString &control, const QString &message);
+/// A masked date box holds a whole, real date (an empty one is refused too).
+ReportCheck validDate(const QString &control, const QString &message);
+/// The day of @p from is not after the day of @p to; the focus goes to @p from.
+ReportCheck inOrder(const QString &from, const QString &to, const QString &message);
+/// The day of @p control is not after the server's today.
+ReportCheck notAfterToday(const QString &control, const QString &message);
+/// The text of @p control is exactly one of @p values (letter case counts).
+ReportCheck oneOf(const QString &control, const QStringList &values, const QString &message);
+/**
+ * @brief While a counter is open, no period that holds the server's today is reported:
+ * "Tax counter is open..." (switch 7777), then "Fee Counter is open..." (8888).
+ * @p schema names the schema whose tax_parameter holds the switches (empty: the default).
+ */
+ReportCheck countersClosed(const QString &from, const QString &to,
+                           const QString &schema = QString());
+
+} // namespace reportChecks
+
+/// The counter refusal of a period, empty when it may be reported (see countersClosed).
+QString openCounterRefusal(db::Connection &connection, const QDate &from, const QDate &to,
+                           const QString &schema = QString());
+
+} // namespace qeb::app
