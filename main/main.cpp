@@ -4,6 +4,7 @@
 #include "access/AccessWindows.h"
 #include "desks/rccard/RcCardWindows.h"
 #include "desks/dlcard/DlCardWindows.h"
+#include "reports/cash/CashWindows.h"
 
 #include <QApplication>
 
@@ -18,6 +19,7 @@ void registerWindows()
     qeb::access::registerAccessWindows();
     qeb::rccard::registerRcCardWindows();
     qeb::dlcard::registerDlCardWindows();
+    qeb::cash::registerCashReportWindows();
 }
 
 } // namespace

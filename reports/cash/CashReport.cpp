@@ -1,0 +1,67 @@
+// SPDX-License-Identifier: LicenseRef-QEB
+#include "reports/cash/CashReport.h"
+
+#include "app/RecordsetHelpers.h"
+
+#include <QLocale>
+
+namespace qeb::cash {
+
+QStringList CashReport::typeTexts()
+{
+    return {QStringLiteral("User Wise Revenue Collection"),
+            QStringLiteral("Section Wise Revenue Collection"), QStringLiteral("Individual")};
+}
+
+std::optional<CashReport::ReportType> CashReport::typeOf(const QString &text)
+{
+    switch (typeTexts().indexOf(text)) {
+    case 0:
+        return ReportType::UserWise;
+    case 1:
+        return ReportType::SectionWise;
+    case 2:
+        return ReportType::Individual;
+    }
+    return std::nullopt;
+}
+
+std::optional<report::Report> CashReport::fill(CashReportGateway &gateway, ReportType type,
+                                               const QDate &from, const QDate &to,
+                                               const QString &currentUser,
+                                               const QString &officeHead)
+{
+    const CashReportGateway::Totals totals = gateway.totals(type, currentUser);
+    const db::Recordset lines = gateway.lines(type, from, currentUser);
+    if (lines.isEmpty())
+        return std::nullopt;
+    const bool userWise = type == ReportType::UserWise;
+    report::Report printout = report::Report::fromResource(
+        QStringLiteral("cash"),
+        userWise ? QStringLiteral("rptUserWiseCash") : QStringLiteral("rptSectionWiseCash"));
+    const QString header = QStringLiteral("Section2");
+    const QString footer = QStringLiteral("Section5");
+    const QString dayFormat = QStringLiteral("dd-MMM-yyyy");
+    printout.setCaption(header, QStringLiteral("lblFrDate"), QLocale::c().toString(from, dayFormat));
+    printout.setCaption(header, QStringLiteral("lblToDate"), QLocale::c().toString(to, dayFormat));
+    printout.setCaption(QStringLiteral("Section4"), QStringLiteral("lblRTOName"), officeHead);
+    if (!userWise) {
+        printout.setCaption(header, QStringLiteral("lblRptDate"), app::getServerDateText());
+        printout.setCaption(header, QStringLiteral("lblRptTime"), app::getServerTimeText());
+        if (type == ReportType::Individual) {
+            printout.setCaption(header, QStringLiteral("lblUserCap"),
+                                QStringLiteral("User :  ") + currentUser);
+        }
+    }
+    printout.setCaption(footer, QStringLiteral("lblFeeTax"), totals.feeTax);
+    printout.setCaption(footer, QStringLiteral("lblFine"), totals.fine);
+    printout.setCaption(footer, QStringLiteral("lblSerFee"), totals.serviceFee);
+    printout.setCaption(footer, QStringLiteral("lblTransFee"), totals.transactionFee);
+    printout.setCaption(footer, QStringLiteral("lblCess"), totals.cess);
+    printout.setCaption(footer, QStringLiteral("lblPostal"), totals.postalFee);
+    printout.setCaption(footer, QStringLiteral("lblTot"), totals.total);
+    printout.setData(lines);
+    return printout;
+}
+
+} // namespace qeb::cash

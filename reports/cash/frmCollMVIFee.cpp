@@ -1,0 +1,43 @@
+// SPDX-License-Identifier: LicenseRef-QEB
+#include "reports/cash/frmCollMVIFee.h"
+
+#include "app/Globals.h"
+#include "platform/db/Connections.h"
+#include "reports/cash/MviFeeReport.h"
+
+namespace qeb::cash {
+
+frmCollMVIFee::frmCollMVIFee(QWidget *parent)
+    : app::ReportForm(declaration(), parent)
+{
+}
+
+app::ReportDeclaration frmCollMVIFee::declaration()
+{
+    using app::ReportCriterion;
+    app::ReportAction print{QStringLiteral("cmdPrint"), QStringLiteral("Print  &Report")};
+    print.step = [](app::ReportForm &form) {
+        return MviFeeReport::fill(db::cnnMain(), form.date(QStringLiteral("DTPicker1")),
+                                  form.date(QStringLiteral("DTPicker2")),
+                                  app::globals().strOfficeHead);
+    };
+
+    app::ReportDeclaration d;
+    d.name = QStringLiteral("frmCollMVIFee");
+    d.caption = QStringLiteral("Collection  of  MVI  Fees  Report  ::");
+    d.criteriaCaption = QStringLiteral(
+        "FROM  DATE ::                                 TO  DATE  ::");
+    d.criteria = {
+        ReportCriterion::datePicker(QStringLiteral("DTPicker1"))
+            .from(ReportCriterion::Start::WorkstationToday),
+        ReportCriterion::datePicker(QStringLiteral("DTPicker2"))
+            .from(ReportCriterion::Start::WorkstationToday)
+            .beside(),
+    };
+    d.actions = {print};
+    d.escape = app::ReportEscape::Ignored;
+    d.enterMovesFocus = false;
+    return d;
+}
+
+} // namespace qeb::cash

@@ -1,0 +1,96 @@
+// SPDX-License-Identifier: LicenseRef-QEB
+#include "reports/cash/frmFeeRcpCnt.h"
+
+#include "app/Globals.h"
+#include "app/ShortDate.h"
+#include "platform/db/Connections.h"
+#include "reports/cash/FeeCountGateway.h"
+
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+
+namespace qeb::cash {
+
+namespace {
+const QString kFrom = QStringLiteral("DTPicker1");
+const QString kTo = QStringLiteral("DTPicker2");
+} // namespace
+
+frmFeeRcpCnt::frmFeeRcpCnt(QWidget *parent)
+    : app::ReportForm(declaration(), parent)
+{
+    auto *counts = new QGroupBox;
+    auto *grid = new QGridLayout(counts);
+    int row = 0;
+    for (const FeeCountGateway::Line &line : FeeCountGateway::lines()) {
+        grid->addWidget(new QLabel(QStringLiteral("%1.").arg(row + 1)), row, 0);
+        grid->addWidget(new QLabel(QString::fromLatin1(line.caption)), row, 1);
+        auto *box = new QLineEdit;
+        box->setObjectName(QString::fromLatin1(line.box));
+        box->setMaximumWidth(box->fontMetrics().horizontalAdvance(QStringLiteral("9999999999")));
+        grid->addWidget(box, row, 2);
+        ++row;
+    }
+    addContent(counts);
+    button(QStringLiteral("cmdPrint"))->setEnabled(false);
+}
+
+app::ReportDeclaration frmFeeRcpCnt::declaration()
+{
+    using app::ReportCriterion;
+    app::ReportAction show{QStringLiteral("cmdShow"), QStringLiteral("&SHOW")};
+    show.step = [](app::ReportForm &form) -> std::optional<report::Report> {
+        const QStringList counts = FeeCountGateway(db::cnnMain())
+                                       .counts(form.date(kFrom), form.date(kTo),
+                                               app::globals().strDlSchema);
+        const auto &lines = FeeCountGateway::lines();
+        for (size_t i = 0; i < lines.size(); ++i)
+            form.control<QLineEdit>(QString::fromLatin1(lines[i].box))->setText(counts.at(int(i)));
+        form.button(QStringLiteral("cmdPrint"))->setEnabled(true);
+        return std::nullopt;
+    };
+
+    app::ReportAction print{QStringLiteral("cmdPrint"), QStringLiteral("&PRINT")};
+    print.step = [](app::ReportForm &form) -> std::optional<report::Report> {
+        return fill(form, app::globals().strOfficeHead);
+    };
+    // One Show allows one Print.
+    print.after = [](app::ReportForm &form) {
+        form.button(QStringLiteral("cmdPrint"))->setEnabled(false);
+    };
+
+    app::ReportDeclaration d;
+    d.name = QStringLiteral("frmFeeRcpCnt");
+    d.heading = QStringLiteral("Fee  Receipt  &  Forms  Count");
+    d.criteriaCaption = QStringLiteral(
+        "Select -   From Date  ::                                    To Date  ::");
+    d.criteria = {ReportCriterion::datePicker(kFrom), ReportCriterion::datePicker(kTo).beside()};
+    d.actions = {show, print};
+    d.exitCaption = QStringLiteral("E&XIT");
+    d.escape = app::ReportEscape::Ignored;
+    d.enterMovesFocus = false;
+    return d;
+}
+
+report::Report frmFeeRcpCnt::fill(const app::ReportForm &form, const QString &officeHead)
+{
+    report::Report printout =
+        report::Report::fromResource(QStringLiteral("cash"), QStringLiteral("rptFeeRcpCnt"));
+    const QString header = QStringLiteral("Section4");
+    printout.setCaption(header, QStringLiteral("lblFrDt"), app::shortDateText(form.date(kFrom)));
+    printout.setCaption(header, QStringLiteral("lblToDt"), app::shortDateText(form.date(kTo)));
+    printout.setCaption(header, QStringLiteral("lblRTOName"), officeHead);
+    for (const FeeCountGateway::Line &line : FeeCountGateway::lines()) {
+        const QString box = QString::fromLatin1(line.box);
+        printout.setCaption(QStringLiteral("Section1"), box,
+                            form.control<QLineEdit>(box)->text());
+    }
+    // The detail band prints once.
+    printout.bindPrintStub(QStringLiteral("COUNT"), QStringLiteral("Fee Receipt Count"));
+    return printout;
+}
+
+} // namespace qeb::cash

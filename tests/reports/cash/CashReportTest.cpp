@@ -1,0 +1,290 @@
+// SPDX-License-Identifier: LicenseRef-QEB
+// The periodical cash report: its preparation per section and its three printouts.
+#include "tests/reports/cash/CashFixture.h"
+
+#include "platform/db/DbError.h"
+#include "reports/cash/CashReportGateway.h"
+#include "reports/cash/frmCashReport.h"
+
+#include <QGroupBox>
+#include <QLabel>
+
+namespace qeb::cash::test {
+namespace {
+
+const QDate kDay(2020, 3, 10);
+
+/// One cashier's collections of one past day in every kind of money the report splits.
+class CashMoney : public CashFixture
+{
+protected:
+    void SetUp() override
+    {
+        CashFixture::SetUp();
+        const QString day = QStringLiteral("timestamp '2020-03-10 11:30'");
+        exec(QStringLiteral(
+                 // R1: registration fee, service and transaction fee, no tax.
+                 "INSERT INTO account (recp_no, a_reg_no, pur_cd, recp_dt, deal_cd, fees, fine)"
+                 " VALUES ('R1', 'X1', 20, %1, 'CASHIER2', 300, 10),"
+                 " ('R1', 'X1', 99, %1, 'CASHIER2', 40, 0),"
+                 " ('R1', 'X1', 100, %1, 'CASHIER2', 20, 0),"
+                 // R2: a tax receipt; its service and transaction fee count under tax.
+                 " ('R2', 'X2', 99, %1, 'CASHIER2', 40, 0),"
+                 " ('R2', 'X2', 100, %1, 'CASHIER2', 25, 0),"
+                 // R3: postal fee.
+                 " ('R3', 'X3', 200, %1, 'CASHIER2', 35, 0),"
+                 // R5: an additional-tax receipt; its service fee stays with the fees.
+                 " ('R5', 'X5', 99, %1, 'CASHIER2', 40, 0),"
+                 // An unknown cashier is left out of the vehicle system's sections.
+                 " ('R6', 'X6', 20, %1, 'GHOST', 999, 0),"
+                 // The next day is outside the period; late on the last day is inside.
+                 " ('R7', 'X7', 20, %1 + interval '1 day', 'CASHIER2', 5000, 0),"
+                 " ('R8', 'X8', 20, timestamp '2020-03-10 23:59', 'CASHIER2', 1, 0)")
+                 .arg(day));
+        exec(QStringLiteral(
+                 // Two tax lines on R2: its service fee still counts once.
+                 "INSERT INTO rd_tax (recp_no, recp_dt, pur_cd, tax_amt, fine, deal_cd) VALUES"
+                 " ('R2', %1, 58, 1000, 50, 'CASHIER2'), ('R2', %1, 59, 500, 0, 'CASHIER2');"
+                 "INSERT INTO ard_tax (recp_no, recp_dt, pur_cd, tax_amt, fine, deal_cd) VALUES"
+                 " ('R4', %1, '151', 100, 5, 'CASHIER2'), ('R5', %1, '20', 200, 10, 'CASHIER2');"
+                 "INSERT INTO fitness_fee (recp_no, recp_dt, f_reg_no, fees, fine, deal_cd)"
+                 " VALUES ('F1', %1, 'X1', 150, 0, 'CASHIER2');"
+                 "INSERT INTO tpx_enforcement_trans (receipt_no, receipt_dt, cashier_cd,"
+                 " fee_amnt, fine, tax_amnt, penalty, service_fee, payment_stat) VALUES"
+                 " ('E1', %1, 'CASHIER2', 100, 10, 300, 20, 40, 'Y'),"
+                 " ('E2', %1, 'CASHIER2', 200, 0, 0, 0, 30, 'Y'),"
+                 " ('E3', %1, 'CASHIER2', 700, 0, 0, 0, 30, 'N');"
+                 "INSERT INTO tpx_arrear_tax_collection (arrear_rcpt_no, arrear_dt, arrear_user_cd,"
+                 " headno, feeamount, fineamount, sfeeamount, pfeeamount, cancel) VALUES"
+                 " ('M1', %1, 'CASHIER2', 5, 100, 0, 40, 25, NULL),"
+                 " ('M1', %1, 'CASHIER2', 49, 30, 0, 0, 0, NULL),"
+                 " ('M2', %1, 'CASHIER2', 5, 800, 0, 40, 25, 'C');"
+                 "INSERT INTO tpx_sale_form (deal_cd, form_no, cnt, amnt, status, receipt_dt)"
+                 " VALUES ('CASHIER2', 'F20', 5, 50, 'A', %1), ('CASHIER2', 'F20', 7, 70, 'C', %1);"
+                 "INSERT INTO pmtfee (recp_no, recp_dt, veh_no, fee_pur, amount, fine, dl_cd)"
+                 " VALUES ('P1', %1, 'X1', 70, 1000, 100, 'CASHIER2'),"
+                 " ('P1', %1, 'X1', 99, 40, 0, 'CASHIER2'), ('P1', %1, 'X1', 200, 35, 0, 'CASHIER2');"
+                 "INSERT INTO tpx_tax_arrear (receipt_no, receipt_dt, usr_cd, amount, penelty,"
+                 " service_fee) VALUES ('T1', %1, 'CASHIER2', 2400, 120, 40);"
+                 "INSERT INTO tpx_misc_account (receipt_no, usr_cd, receipt_dt, amnt, pnlty,"
+                 " service_fee, tax_mode) VALUES ('L1', 'CASHIER2', %1, 1500, 0, 40, 'L'),"
+                 " ('L2', 'CASHIER2', %1, 700, 35, 40, 'A'), ('L3', 'CASHIER2', %1, 99, 0, 0, NULL)")
+                 .arg(day));
+    }
+
+    double sum(const char *section, const char *column, const char *user = "CASHIER2")
+    {
+        return scalar(QStringLiteral("SELECT coalesce(sum(%1), 0) FROM tpx_daily_rep"
+                                     " WHERE sec = ? AND deal_cd = ? AND prep_usr = 'CASHIER1'")
+                          .arg(QLatin1String(column)),
+                      {QString::fromLatin1(section), QString::fromLatin1(user)})
+            .toDouble();
+    }
+};
+
+struct Money
+{
+    const char *section;
+    const char *column;
+    double expected;
+    const char *why;
+};
+
+TEST_F(CashMoney, EachKindOfMoneyCountsOnceInItsSection)
+{
+    CashReportGateway gateway(db::cnnMain(), QStringLiteral("CASHIER1"), QStringLiteral("WS1"),
+                              QStringLiteral("pelorin"));
+    gateway.prepare(kDay, kDay);
+    const Money table[] = {
+        {"VF", "fee_tax", 300 + 1 + 150, "registration fees and fitness fees of the whole day"},
+        {"VF", "fine", 10, "registration fines"},
+        {"VF", "service_fee", 40 + 40, "R1 and R5; R2's belongs to the tax receipt"},
+        {"VF", "transaction_fee", 20, "R1; R2's belongs to the tax receipt"},
+        {"VF", "postal_fee", 35, "purpose 200"},
+        {"VT", "fee_tax", 1000 + 500 + 200, "both tax lines of R2 and the additional tax"},
+        {"VT", "fine", 50 + 10, "tax fines"},
+        {"VT", "service_fee", 40, "R2's service fee once, though it has two tax lines"},
+        {"VT", "transaction_fee", 25, "R2's transaction fee once"},
+        {"VT", "cess", 105, "cess tax and fine"},
+        {"RT", "fee_tax", 300 + 2400 + 1500 + 700, "enforcement tax, tax arrear, misc L and A"},
+        {"RT", "service_fee", 40 + 40 + 40 + 40, "enforcement service fee with tax goes to tax"},
+        {"RF", "fee_tax", 100 + 200 + 100, "enforcement fees and the misc head, postal left out"},
+        {"RF", "service_fee", 30 + 40, "enforcement service fee without tax, misc head"},
+        {"RF", "postal_fee", 30 + 25, "postal head 49 and the misc postal fee"},
+        {"FS", "fee_tax", 50, "only the active sale"},
+        {"PM", "fee_tax", 1000, "permit fee"},
+        {"PM", "service_fee", 40, "permit service fee"},
+        {"PM", "postal_fee", 35, "permit postal fee"},
+    };
+    for (const Money &m : table) {
+        SCOPED_TRACE(std::string(m.section) + " " + m.column + ": " + m.why);
+        EXPECT_DOUBLE_EQ(sum(m.section, m.column), m.expected);
+    }
+    EXPECT_EQ(sum("VF", "fee_tax", "GHOST"), 0) << "unknown cashiers leave the vehicle sections";
+    // The whole preparation carries the period.
+    EXPECT_EQ(scalar(QStringLiteral("SELECT count(*) FROM tpx_daily_rep WHERE prep_usr = 'CASHIER1'"
+                                    " AND (recp_dt_from <> ? OR recp_dt_to <> ?)"),
+                     {kDay, kDay})
+                  .toInt(),
+              0);
+}
+
+TEST_F(CashMoney, TwoWorkstationsKeepTheirOwnPreparations)
+{
+    db::Connection second(QStringLiteral("second"));
+    m_db.connect(second);
+    CashReportGateway mine(db::cnnMain(), QStringLiteral("CASHIER1"), QStringLiteral("WS1"),
+                           QString());
+    CashReportGateway theirs(second, QStringLiteral("CASHIER2"), QStringLiteral("WS2"), QString());
+    mine.prepare(kDay, kDay);
+    theirs.prepare(kDay.addDays(1), kDay.addDays(1));
+    using Type = CashReportGateway::ReportType;
+    EXPECT_EQ(mine.totals(Type::UserWise, {}).feeTax.toDouble(), 8501);
+    EXPECT_EQ(theirs.totals(Type::UserWise, {}).feeTax, QStringLiteral("5000"));
+    // A new preparation replaces only its own rows; an exit empties only its own.
+    mine.prepare(kDay, kDay);
+    theirs.discard();
+    EXPECT_EQ(mine.totals(Type::UserWise, {}).feeTax.toDouble(), 8501);
+    EXPECT_EQ(theirs.totals(Type::UserWise, {}).feeTax, QStringLiteral("0"));
+    second.close();
+}
+
+TEST_F(CashMoney, AFailingSourceLeavesThePreviousPreparation)
+{
+    CashReportGateway gateway(db::cnnMain(), QStringLiteral("CASHIER1"), QStringLiteral("WS1"),
+                              QString());
+    gateway.prepare(kDay, kDay);
+    const QVariant before = scalar(QStringLiteral("SELECT count(*) FROM tpx_daily_rep"));
+    exec(QStringLiteral("ALTER TABLE pmtfee RENAME COLUMN amount TO amount_gone"));
+    EXPECT_THROW(gateway.prepare(kDay, kDay), db::DbError);
+    EXPECT_FALSE(db::cnnMain().inTransaction());
+    EXPECT_EQ(scalar(QStringLiteral("SELECT count(*) FROM tpx_daily_rep")), before);
+}
+
+/// The window over the demo data.
+class CashWindow : public CashFixture
+{
+protected:
+    frmCashReport *window() { return static_cast<frmCashReport *>(m_window.get()); }
+    void prepare(const QDate &from, const QDate &to)
+    {
+        setDate("DTPicker1", from);
+        setDate("DTPicker2", to);
+        button("cmdGenerate")->click();
+    }
+    int preparedRows()
+    {
+        return scalar(QStringLiteral("SELECT count(*) FROM tpx_daily_rep")).toInt();
+    }
+    bool reportOffered() { return child<QGroupBox>("Frame3")->isVisible(); }
+    bool waiting() { return child<QLabel>("Label2")->isVisible(); }
+};
+
+TEST_F(CashWindow, APastWeekPrintsEveryReportTypeWithFootersOfItsLines)
+{
+    open(new frmCashReport);
+    EXPECT_FALSE(reportOffered());
+    EXPECT_FALSE(waiting());
+    prepare(today().addDays(-7), today().addDays(-1));
+    ASSERT_EQ(m_messages.count(), 0) << m_messages.last().text.toStdString();
+    EXPECT_TRUE(reportOffered());
+    EXPECT_FALSE(waiting());
+    // Every section of the demo data is there.
+    EXPECT_EQ(scalar(QStringLiteral("SELECT string_agg(DISTINCT sec, ',' ORDER BY sec)"
+                                    " FROM tpx_daily_rep"))
+                  .toString(),
+              QStringLiteral("DF,FS,PM,RF,RT,TF,TT,VF,VT"));
+
+    const struct
+    {
+        const char *type;
+        const char *layout;
+        const char *firstColumn;
+    } types[] = {{"User Wise Revenue Collection", "rptUserWiseCash", "USR"},
+                 {"Section Wise Revenue Collection", "rptSectionWiseCash", "SE"},
+                 {"Individual", "rptSectionWiseCash", "SE"}};
+    for (const auto &t : types) {
+        SCOPED_TRACE(t.type);
+        choose("Combo1", QString::fromLatin1(t.type));
+        button("cmdReport")->click();
+        ASSERT_EQ(m_messages.count(), 0);
+        EXPECT_EQ(m_previews.back().mode, report::PreviewMode::Modeless);
+        EXPECT_EQ(shown().find(QStringLiteral("Label2"))->section, QStringLiteral("Section4"));
+        EXPECT_FALSE(shown().findAll(QString::fromLatin1(t.firstColumn)).empty());
+        const struct
+        {
+            const char *column;
+            const char *footer;
+        } footers[] = {{"FTX", "lblFeeTax"}, {"FP", "lblFine"}, {"SF", "lblSerFee"},
+                       {"TF", "lblTransFee"}, {"TOT", "lblTot"}, {"CESS", "lblCess"},
+                       {"POSTAL_FEE", "lblPostal"}};
+        for (const auto &f : footers)
+            EXPECT_DOUBLE_EQ(printed(f.footer).toDouble(), columnSum(f.column)) << f.footer;
+        EXPECT_EQ(printed("lblRTOName"), QStringLiteral("REGIONAL TRANSPORT OFFICE, KELMORE"));
+        EXPECT_EQ(printed("lblFrDate"),
+                  QLocale::c().toString(today().addDays(-7), QStringLiteral("dd-MMM-yyyy")));
+    }
+    EXPECT_EQ(printed("lblUserCap"), QStringLiteral("User :  CASHIER1"));
+    EXPECT_GT(printed("lblTot").toDouble(), 0);
+
+    // A list text in other letter case is no report type.
+    choose("Combo1", QStringLiteral("individual"));
+    button("cmdReport")->click();
+    EXPECT_EQ(m_messages.last().text, QStringLiteral("Please select correct data............."));
+    QWidget *combo = child("Combo1");
+    EXPECT_TRUE(QApplication::focusWidget() == combo
+                || combo->isAncestorOf(QApplication::focusWidget()));
+    // Lines follow the From picker; a later From finds no user-wise line.
+    setDate("DTPicker1", today().addDays(-6));
+    choose("Combo1", QStringLiteral("User Wise Revenue Collection"));
+    const size_t shownBefore = m_previews.size();
+    button("cmdReport")->click();
+    EXPECT_EQ(m_messages.last().text, QStringLiteral(" No record found for such date"));
+    EXPECT_EQ(m_previews.size(), shownBefore);
+
+    // Exit empties this window's preparation.
+    EXPECT_GT(preparedRows(), 0);
+    button("cmdExit")->click();
+    EXPECT_EQ(preparedRows(), 0);
+}
+
+TEST_F(CashWindow, TodayIsRefusedWhileACounterIsOpen)
+{
+    open(new frmCashReport);
+    prepare(today().addDays(-3), today().addDays(-1));
+    const int rows = preparedRows();
+    ASSERT_GT(rows, 0);
+    // The demo has both counters open: the tax counter is named first.
+    prepare(today(), today());
+    EXPECT_EQ(m_messages.last().text, QStringLiteral("Tax counter is open..."));
+    EXPECT_EQ(m_messages.last().kind, ui::MessageKind::Information);
+    EXPECT_EQ(preparedRows(), rows);
+    EXPECT_FALSE(reportOffered());
+    EXPECT_TRUE(waiting());
+
+    exec(QStringLiteral("UPDATE tax_parameter SET amt_type = 'N' WHERE param_cd = 7777"));
+    prepare(today().addDays(-1), today().addDays(1));
+    EXPECT_EQ(m_messages.last().text, QStringLiteral("Fee Counter is open..."));
+    EXPECT_EQ(preparedRows(), rows);
+
+    exec(QStringLiteral("UPDATE tax_parameter SET amt_type = 'N' WHERE param_cd = 8888"));
+    const int before = m_messages.count();
+    prepare(today(), today());
+    EXPECT_EQ(m_messages.count(), before);
+    EXPECT_TRUE(reportOffered());
+}
+
+TEST_F(CashWindow, ReversedDatesChangeNothing)
+{
+    open(new frmCashReport);
+    prepare(today().addDays(-1), today().addDays(-2));
+    ASSERT_EQ(m_messages.count(), 1);
+    EXPECT_EQ(m_messages.last().text, QStringLiteral("DATE_TO is less than DATE_FROM........ "));
+    EXPECT_EQ(m_messages.last().kind, ui::MessageKind::Critical);
+    EXPECT_EQ(QApplication::focusWidget(), child("DTPicker1"));
+    EXPECT_FALSE(waiting());
+    EXPECT_EQ(preparedRows(), 0);
+}
+
+} // namespace
+} // namespace qeb::cash::test

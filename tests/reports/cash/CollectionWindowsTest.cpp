@@ -1,0 +1,281 @@
+// SPDX-License-Identifier: LicenseRef-QEB
+// The collection statements and receipt look-ups: transaction-wise, own receipt status,
+// registration-number-wise, the twenty counts and the MVI fees.
+#include "tests/reports/cash/CashFixture.h"
+
+#include "app/PageOrient.h"
+#include "platform/ui/MaskedDateBox.h"
+#include "platform/ui/ReportListView.h"
+#include "platform/ui/WindowRegistry.h"
+#include "reports/cash/frmCollMVIFee.h"
+#include "reports/cash/frmFeeRcpCnt.h"
+#include "reports/cash/frmQEBReceiptStatus.h"
+#include "reports/cash/frmUsrTransWise.h"
+#include "reports/cash/frmVehNoWiseFeeCollection.h"
+
+#include <QGroupBox>
+#include <QLabel>
+#include <QTest>
+
+namespace qeb::cash::test {
+namespace {
+
+QString digits(const QDate &day)
+{
+    return day.toString(QStringLiteral("ddMMyyyy"));
+}
+
+using CollectionWindows = CashFixture;
+
+TEST_F(CollectionWindows, EveryWindowOpensByItsName)
+{
+    for (const char *name :
+         {"frmCashReport", "frmAccountHead", "frmUsrTransWise", "frmQEBReceiptStatus",
+          "frmVehNoWiseFeeCollection", "frmFeeRcpCnt", "frmCollMVIFee"}) {
+        SCOPED_TRACE(name);
+        QWidget *window = ui::WindowRegistry::instance().showModeless(QString::fromLatin1(name));
+        ASSERT_NE(window, nullptr);
+        EXPECT_EQ(window->objectName(), QLatin1String(name));
+        EXPECT_NE(qobject_cast<ui::Form *>(window), nullptr);
+        window->close();
+    }
+}
+
+class TransWise : public CashFixture
+{
+protected:
+    void type(const char *box, const QString &text)
+    {
+        auto *date = child<ui::MaskedDateBox>(box);
+        date->setFocus();
+        date->clear();
+        QTest::keyClicks(date, text);
+    }
+    void pick(const char *name, const QString &text)
+    {
+        auto *box = child<QComboBox>(name);
+        box->setCurrentIndex(box->findText(text));
+    }
+};
+
+struct Refusal
+{
+    const char *from;
+    const char *to;
+    const char *message;
+    const char *focus; ///< nullptr: the focus stays on Show
+};
+
+TEST_F(TransWise, ShowRefusesInOrder)
+{
+    open(new frmUsrTransWise);
+    EXPECT_EQ(QApplication::focusWidget(), child("mskFromdt"));
+    const QString today = digits(this->today());
+    const QString tomorrow = digits(this->today().addDays(1));
+    const QString yesterday = digits(this->today().addDays(-1));
+    const Refusal table[] = {
+        {"", "", "From Date can not be blank.", "mskFromdt"},
+        {"01", "", "To Date can not be blank.", "mskTodt"},
+        {"01", "01", "Invalid from Date.", "mskFromdt"},
+        {"31022024", "01", "Invalid from Date.", "mskFromdt"},
+        {"01022024", "01", "Invalid to Date.", "mskTodt"},
+        {"01022024", "31012024", "To date can not be less than from date.", "mskTodt"},
+        {"01022024", "TOMORROW", "To date can not be greater than current date.", "mskTodt"},
+        {"01022024", "TODAY", "Select A User", nullptr},
+    };
+    for (const Refusal &r : table) {
+        SCOPED_TRACE(r.message);
+        const QString to = QString::fromLatin1(r.to);
+        type("mskFromdt", QString::fromLatin1(r.from));
+        type("mskTodt", to == QLatin1String("TODAY")      ? today
+                        : to == QLatin1String("TOMORROW") ? tomorrow
+                                                          : to);
+        button("cmdShowrpt")->setFocus();
+        button("cmdShowrpt")->click();
+        EXPECT_EQ(m_messages.last().text, QString::fromLatin1(r.message));
+        EXPECT_EQ(m_messages.last().kind, ui::MessageKind::Information);
+        EXPECT_EQ(QApplication::focusWidget(),
+                  r.focus ? child(r.focus) : static_cast<QWidget *>(button("cmdShowrpt")));
+    }
+    Q_UNUSED(yesterday);
+    // Without a class nothing matches.
+    pick("cmbUser", QStringLiteral("CASHIER1"));
+    button("cmdShowrpt")->click();
+    EXPECT_EQ(m_messages.last().text, QStringLiteral("No record found."));
+    EXPECT_EQ(child<QLabel>("lblUserName")->text(), QString());
+    // Esc presses Exit.
+    QTest::keyClick(child("mskFromdt"), Qt::Key_Escape);
+    EXPECT_FALSE(m_window->isVisible());
+}
+
+TEST_F(TransWise, PrintDetailPrintsTheReceiptsOfTheShownRow)
+{
+    open(new frmUsrTransWise);
+    type("mskFromdt", digits(today().addDays(-30)));
+    type("mskTodt", digits(today()));
+    pick("cmbUser", QStringLiteral("CASHIER1"));
+    emit child<QComboBox>("cmbUser")->activated(child<QComboBox>("cmbUser")->currentIndex());
+    EXPECT_EQ(child<QLabel>("lblUserName")->text(), QStringLiteral("ANIL KUMAR DAS"));
+    pick("cmbVehClass", QStringLiteral("MOTOR CYCLE"));
+    button("cmdShowrpt")->click();
+    auto *list = child<ui::ReportListView>("lvwRegNo");
+    ASSERT_GT(list->topLevelItemCount(), 1) << m_messages.last().text.toStdString();
+    EXPECT_FALSE(button("cmdPrintDetail")->isEnabled());
+
+    QTreeWidgetItem *row = list->topLevelItem(0);
+    list->setCurrentItem(row);
+    emit list->itemClicked(row, 0);
+    ASSERT_TRUE(button("cmdPrintDetail")->isEnabled());
+    // The criteria changed after Show do not change what is printed.
+    pick("cmbVehClass", QStringLiteral("BUS"));
+    button("cmdPrintDetail")->click();
+    ASSERT_EQ(m_previews.size(), 1u) << m_messages.last().text.toStdString();
+    EXPECT_EQ(printed("lblTransName"), row->text(0));
+    EXPECT_EQ(printed("lblRcptCount"), row->text(2));
+    EXPECT_EQ(printed("lblTotal"), row->text(1));
+    EXPECT_DOUBLE_EQ(printed("lblTotal").toDouble(), columnSum("Text2"));
+    EXPECT_EQ(int(shown().findAll(QStringLiteral("lblRcpno")).size()), row->text(2).toInt());
+    EXPECT_EQ(printed("lblUserId"), QStringLiteral("CASHIER1"));
+}
+
+struct Found
+{
+    const char *receipt;
+    const char *purpose;
+    const char *amount;
+    const char *status;
+    const char *cashier;
+};
+
+TEST_F(CashFixture, OwnReceiptStatusFindsEachTableCancellationsFirst)
+{
+    open(new frmQEBReceiptStatus);
+    auto *frame = child<QGroupBox>("frmReceiptStatus");
+    EXPECT_FALSE(frame->isVisible());
+    const Found table[] = {
+        {"QC000002", "TOKEN FEE    In Misc Collection", "250", "Cancelled!", "CASHIER2"},
+        {"QD000001", "Arrear Tax Difference", "750", "", "CASHIER2"},
+        {"QT000003", "Arrear Tax Cancel", "945", "", "CASHIER1"},
+        {"QE000003", "Enforfocement Receipt Cancel", "390", "Cancelled!", "CASHIER2"},
+        {"QE000001", "Enforfocement Receipt Collection", "1900", "Active!", "CASHIER1"},
+        {"QM000001", "Misc Account Collection", "1500", "Active!", "CASHIER1"},
+        {"QR000001", "Registration Tax Arrear", "", "Active!", ""},
+        {"QT000002", "Tax Arrear", "0", "", ""},
+    };
+    auto *box = child<QLineEdit>("txtRcptNo");
+    for (const Found &f : table) {
+        SCOPED_TRACE(f.receipt);
+        box->setFocus();
+        box->clear();
+        QTest::keyClicks(box, QString::fromLatin1(f.receipt).toLower() + QStringLiteral("  "));
+        QTest::keyClick(box, Qt::Key_Return);
+        EXPECT_EQ(box->text().trimmed(), QLatin1String(f.receipt));
+        ASSERT_TRUE(frame->isVisible());
+        EXPECT_EQ(child<QLabel>("lblPurpose")->text(), QLatin1String(f.purpose));
+        EXPECT_EQ(child<QLabel>("lblAmount")->text(), QLatin1String(f.amount));
+        EXPECT_EQ(child<QLabel>("lblStatus")->text(), QLatin1String(f.status));
+        EXPECT_EQ(child<QLabel>("lblCashier")->text(), QLatin1String(f.cashier));
+    }
+    EXPECT_EQ(m_messages.count(), 0);
+    box->clear();
+    QTest::keyClicks(box, QStringLiteral("NOSUCH"));
+    QTest::keyClick(box, Qt::Key_Tab);
+    EXPECT_EQ(m_messages.last().text, QStringLiteral("No Record Found!"));
+    EXPECT_FALSE(frame->isVisible());
+}
+
+TEST_F(CashFixture, RegistrationWiseListsAndPrintsTheVehiclesCollections)
+{
+    open(new frmVehNoWiseFeeCollection);
+    auto *series = child<QLineEdit>("txtregs");
+    QTest::keyClicks(series, QStringLiteral("dk000"));
+    QTest::keyClick(series, Qt::Key_Return);
+    EXPECT_EQ(QApplication::focusWidget(), child("txtNo"));
+    QTest::keyClicks(child("txtNo"), QStringLiteral("0007"));
+    QTest::keyClick(child("txtNo"), Qt::Key_Return);
+    auto *list = child<ui::ReportListView>("lvwShowReport");
+    ASSERT_EQ(list->topLevelItemCount(), 3) << m_messages.last().text.toStdString();
+    QStringList descriptions;
+    for (int i = 0; i < 3; ++i)
+        descriptions << list->text(i, 3);
+    EXPECT_TRUE(descriptions.contains(QStringLiteral("Miscellaneous Collection | TOKEN FEE")));
+    EXPECT_TRUE(descriptions.contains(QStringLiteral("Difference Of One Time And Life Time Tax")));
+    ASSERT_TRUE(button("cmdPrint")->isEnabled());
+
+    button("cmdPrint")->click();
+    ASSERT_EQ(m_previews.size(), 1u);
+    EXPECT_EQ(printed("lblRegnNo"), QStringLiteral("DK000 0007"));
+    QStringList printedDescriptions;
+    for (const auto &item : shown().findAll(QStringLiteral("Text3")))
+        printedDescriptions << item.text;
+    EXPECT_TRUE(printedDescriptions.contains(QStringLiteral("Miscellaneous Collection|TOKEN FEE")));
+    EXPECT_EQ(app::intPageOrientation(), 2) << "the printer stays in landscape";
+    app::setPageOrientation(nullptr, 1);
+
+    // The printout reads the boxes as they are now.
+    child<QLineEdit>("txtNo")->setText(QStringLiteral("9999"));
+    button("cmdPrint")->click();
+    EXPECT_EQ(m_messages.last().text, QStringLiteral("Criteria Mismatch"));
+    EXPECT_EQ(list->topLevelItemCount(), 3);
+    app::setPageOrientation(nullptr, 1);
+}
+
+TEST_F(CashFixture, TwentyCountsWithAndWithoutTheLicenceSchema)
+{
+    for (const bool licence : {true, false}) {
+        SCOPED_TRACE(licence ? "licence schema" : "no licence schema");
+        app::globals().strDlSchema =
+            licence ? qeb::test::TestDatabase::dlSchema().toUpper() : QString();
+        open(new frmFeeRcpCnt);
+        EXPECT_FALSE(button("cmdPrint")->isEnabled());
+        setDate("DTPicker1", today().addDays(-7));
+        button("cmdShow")->click();
+        ASSERT_EQ(m_messages.count(), 0) << m_messages.last().text.toStdString();
+        ASSERT_TRUE(button("cmdPrint")->isEnabled());
+        EXPECT_GT(child<QLineEdit>("txtFeeRcpt")->text().toInt(), 0);
+        EXPECT_EQ(child<QLineEdit>("txtPermitFee")->text(), QStringLiteral("5"));
+        EXPECT_EQ(child<QLineEdit>("txtMISCcancel")->text(), QStringLiteral("1"));
+        EXPECT_EQ(child<QLineEdit>("txtMiscRcpt")->text(), QStringLiteral("3"));
+        EXPECT_EQ(child<QLineEdit>("txtDlFeeRcpt")->text().isEmpty(), !licence);
+        EXPECT_EQ(child<QLineEdit>("txtFeeforDLcardRcpt")->text().isEmpty(), !licence);
+        EXPECT_EQ(child<QLineEdit>("txtDLcardRcpt")->text().isEmpty(), false);
+        if (!licence)
+            EXPECT_EQ(child<QLineEdit>("txtDLcardRcpt")->text(), QStringLiteral("0"));
+
+        child<QLineEdit>("txtPermit")->setText(QStringLiteral("42"));
+        button("cmdPrint")->click();
+        ASSERT_EQ(m_previews.size(), licence ? 1u : 2u);
+        for (const char *box : {"txtFeeRcpt", "txtDlFeeRcpt", "txtMiscRcpt", "txtPermit"})
+            EXPECT_EQ(printed(box), child<QLineEdit>(box)->text()) << box;
+        EXPECT_EQ(printed("txtPermit"), QStringLiteral("42"));
+        EXPECT_EQ(printed("lblFrDt"), today().addDays(-7).toString(QStringLiteral("dd.MM.yyyy")));
+        EXPECT_FALSE(button("cmdPrint")->isEnabled()) << "one Show, one Print";
+        m_window.reset();
+    }
+}
+
+TEST_F(CashFixture, MviFeesTotalTheirLinesAndTheFitnessFees)
+{
+    open(new frmCollMVIFee);
+    setDate("DTPicker1", today().addDays(-40));
+    button("cmdPrint")->click();
+    ASSERT_EQ(m_previews.size(), 1u) << m_messages.last().text.toStdString();
+    EXPECT_GT(printed("lblFitnessFee").toDouble(), 0);
+    EXPECT_DOUBLE_EQ(printed("lblTotalFee").toDouble(),
+                     printed("lblFitnessFee").toDouble() + columnSum("Text2"));
+    EXPECT_DOUBLE_EQ(printed("lblTotalFine").toDouble(),
+                     printed("lblFitnessFine").toDouble() + columnSum("Text3"));
+    // Printing again over the same range gives the same figures.
+    const QString total = printed("lblTotalFee");
+    button("cmdPrint")->click();
+    EXPECT_EQ(printed("lblTotalFee"), total);
+    // No fee line in the range: nothing is shown and nothing is said.
+    setDate("DTPicker1", QDate(2001, 1, 1));
+    setDate("DTPicker2", QDate(2001, 1, 2));
+    button("cmdPrint")->click();
+    EXPECT_EQ(m_previews.size(), 2u);
+    EXPECT_EQ(m_messages.count(), 0);
+}
+
+} // namespace
+} // namespace qeb::cash::test

@@ -1,0 +1,208 @@
+// SPDX-License-Identifier: LicenseRef-QEB
+// The head-wise account report: the statements' head mapping and the window's runs.
+#include "tests/reports/cash/CashFixture.h"
+
+#include "app/PageOrient.h"
+#include "platform/ui/WindowRegistry.h"
+#include "reports/cash/HeadWiseStatements.h"
+#include "reports/cash/frmAccountHead.h"
+
+namespace qeb::cash::test {
+namespace {
+
+using Source = HeadWiseStatements::Source;
+const QDate kDay(2020, 3, 10);
+
+class HeadMapping : public CashFixture
+{
+protected:
+    void SetUp() override
+    {
+        CashFixture::SetUp();
+        const QString day = QStringLiteral("timestamp '2020-03-10 16:45'");
+        exec(QStringLiteral(
+                 "INSERT INTO action_head (pur_cd, a_head) VALUES ('101', 'LICENCE REPRINT FEES');"
+                 "INSERT INTO pelorin.trans (trcd, trarcd) VALUES (101, 1);"
+                 "INSERT INTO pelorin.paymast (scrutinyno, padate, pauserid)"
+                 " VALUES (9101, %1, 'PLCSH1');"
+                 "INSERT INTO pelorin.paych (scrutinyno, scrutinyslno) VALUES (9101, 1);"
+                 "INSERT INTO pelorin.payfees (scrutinyno, scrutinyslno, fetrcd, fearcd, fefeeamt,"
+                 " fecfamt) VALUES (9101, 1, 20, 1, 150, 0), (9101, 1, 110, 1, 35, 0),"
+                 " (9101, 1, 101, 1, 50, 5);"
+                 "INSERT INTO tpx_arrear_tax_collection (arrear_rcpt_no, arrear_dt, headno,"
+                 " feeamount, fineamount, sfeeamount, cancel) VALUES"
+                 " ('H1', %1, 5, 200, 10, 0, NULL), ('H2', %1, 1, 100, 0, 0, NULL),"
+                 " ('H3', %1, 5, 999, 0, 0, 'C');"
+                 "INSERT INTO tpx_tax_arrear (receipt_no, receipt_dt, amount, penelty, service_fee)"
+                 " VALUES ('H4', %1, 300, 30, 40);"
+                 "INSERT INTO account (recp_no, a_reg_no, pur_cd, recp_dt, deal_cd, fees, fine)"
+                 " VALUES ('H5', 'X1', 20, %1, 'CASHIER1', 300, 10),"
+                 " ('H5', 'X1', 424, %1, 'CASHIER1', 77, 0)")
+                 .arg(day));
+    }
+    /// The head rows of a source's statement by head text: fees, fine, total.
+    QMap<QString, QStringList> heads(Source source)
+    {
+        const BoundStatement s =
+            HeadWiseStatements(source, kDay, kDay, QStringLiteral("pelorin")).heads();
+        QMap<QString, QStringList> rows;
+        const db::Recordset found = db::cnnMain().query(s.sql, s.params);
+        for (const db::Recordset::Row &row : found.rows()) {
+            rows.insert(row.at(0).toString(), {QString::number(row.at(1).toDouble()),
+                                               QString::number(row.at(2).toDouble()),
+                                               QString::number(row.at(3).toDouble())});
+        }
+        return rows;
+    }
+    QStringList totals(Source source)
+    {
+        const BoundStatement s =
+            HeadWiseStatements(source, kDay, kDay, QStringLiteral("pelorin")).totals();
+        const db::Recordset r = db::cnnMain().query(s.sql, s.params);
+        return {r.text(QStringLiteral("tfees")), r.text(QStringLiteral("tfine")),
+                r.text(QStringLiteral("ttotal"))};
+    }
+};
+
+struct Head
+{
+    Source source;
+    const char *head;
+    QStringList amounts; ///< fees, fine, total
+    const char *why;
+};
+
+TEST_F(HeadMapping, EachCollectionLandsUnderItsHead)
+{
+    const Head table[] = {
+        {Source::Qeb, "MISC. HEAD FIVE (TOKEN)", {"200", "10", "210"}, "'50' + head 5"},
+        {Source::Qeb, "ARREAR OF ROAD TAX", {"400", "30", "430"},
+         "misc head 1 and the tax arrear both under 501"},
+        {Source::Qeb, "SERVICE FEES ACCOUNT", {"40", "0", "40"}, "the tax arrear's service fee"},
+        {Source::Pelorin, "LICENCE FEES (LEARNER)", {"150", "0", "150"}, "'60' + code 20"},
+        {Source::Pelorin, "LICENCE POSTAL FEES", {"35", "0", "35"}, "code 110 as it is"},
+        {Source::Pelorin, "LICENCE REPRINT FEES", {"50", "5", "55"}, "code 101 as it is"},
+        {Source::Dorum, "RENEWAL OF RC.", {"300", "10", "310"}, "purpose 20"},
+        {Source::Dorum, "CHANGE OF ADDRESS", {"0", "0", "0"},
+         "the fitness head is there without fitness fees"},
+    };
+    for (const Head &h : table) {
+        SCOPED_TRACE(h.why);
+        EXPECT_EQ(heads(h.source).value(QString::fromLatin1(h.head)), h.amounts);
+    }
+    // A purpose without a head adds to nothing; every total is the sum of its rows.
+    for (const Source source : {Source::Dorum, Source::Pelorin, Source::Qeb}) {
+        double fees = 0, fine = 0, total = 0;
+        for (const QStringList &row : heads(source)) {
+            fees += row.at(0).toDouble();
+            fine += row.at(1).toDouble();
+            total += row.at(2).toDouble();
+        }
+        EXPECT_EQ(totals(source), (QStringList{QString::number(fees), QString::number(fine),
+                                               QString::number(total)}));
+    }
+    EXPECT_EQ(totals(Source::Dorum).at(0), QStringLiteral("300"));
+}
+
+class AccountHeadWindow : public CashFixture
+{
+protected:
+    frmAccountHead *load()
+    {
+        frmAccountHead *window = frmAccountHead::load();
+        if (window)
+            open(window);
+        return window;
+    }
+    void run(const char *source, const QDate &from, const QDate &to)
+    {
+        setDate("dtpFromDate", from);
+        setDate("dtpToDate", to);
+        choose("cmbReportType", QString::fromLatin1(source));
+        button("cmdReport")->click();
+    }
+};
+
+TEST_F(AccountHeadWindow, EverySourcePrintsItsHeadsInLandscape)
+{
+    ASSERT_NE(load(), nullptr);
+    EXPECT_EQ(scalar(QStringLiteral("SELECT count(*) FROM action_head WHERE pur_cd = '5509'")), 0);
+    EXPECT_EQ(child<QComboBox>("cmbReportType")->count(), 4);
+    EXPECT_EQ(child<QDateEdit>("dtpFromDate")->date(), today());
+    for (const char *source : {"DORUM", "PELORIN", "QEB", "TEMPREG"}) {
+        SCOPED_TRACE(source);
+        const size_t before = m_previews.size();
+        run(source, today().addDays(-10), today().addDays(-1));
+        ASSERT_EQ(m_previews.size(), before + 1) << m_messages.last().text.toStdString();
+        EXPECT_GT(shown().pageSize.width(), shown().pageSize.height()) << "landscape";
+        EXPECT_EQ(printed("lblApplnName"), QLatin1Char('(') + QLatin1String(source) + ')');
+        EXPECT_DOUBLE_EQ(printed("lblFees").toDouble(), columnSum("Text2"));
+        EXPECT_DOUBLE_EQ(printed("lblFine").toDouble(), columnSum("Text3"));
+        EXPECT_DOUBLE_EQ(printed("lblTotal").toDouble(), columnSum("txtHeadTotal"));
+        EXPECT_GT(printed("lblTotal").toDouble(), 0);
+        EXPECT_EQ(app::intPageOrientation(), 1) << "portrait again after the preview";
+        EXPECT_EQ(button("cmdReport")->text(), QStringLiteral("Generate Report"));
+    }
+}
+
+TEST_F(AccountHeadWindow, RefusalsOfARun)
+{
+    ASSERT_NE(load(), nullptr);
+    // The demo's counters are open: a range holding today is refused, the tax counter first.
+    run("DORUM", today().addDays(-1), today());
+    EXPECT_EQ(m_messages.last().text, QStringLiteral("Tax counter is open..."));
+    EXPECT_EQ(m_messages.last().title, QStringLiteral("QEB"));
+    EXPECT_EQ(button("cmdReport")->text(), QStringLiteral("&Generate Report"));
+    // The temporary registrations have their own, closed counters.
+    run("TEMPREG", today().addDays(-1), today());
+    EXPECT_EQ(m_previews.size(), 1u);
+    // Reversed dates.
+    run("QEB", today(), today().addDays(-1));
+    EXPECT_EQ(m_messages.last().text, QStringLiteral("DATE_TO is less than DATE_FROM........ "));
+    EXPECT_EQ(m_messages.last().title, QStringLiteral("Wrong Entry"));
+    EXPECT_EQ(m_messages.last().kind, ui::MessageKind::Critical);
+    EXPECT_EQ(QApplication::focusWidget(), child("dtpFromDate"));
+    // The licence source checks neither: reversed dates simply find nothing.
+    const int messages = m_messages.count();
+    run("PELORIN", today(), today().addDays(-1));
+    EXPECT_EQ(m_messages.count(), messages + 1);
+    EXPECT_EQ(m_messages.last().text, QStringLiteral(" No record found for such date"));
+    // A text that is no source does nothing.
+    run("qeb", today().addDays(-5), today().addDays(-1));
+    EXPECT_EQ(m_messages.count(), messages + 1);
+    EXPECT_EQ(m_previews.size(), 1u);
+}
+
+TEST_F(AccountHeadWindow, WithoutTheTemporarySchemaTheErrorIsShownAndTheButtonRestored)
+{
+    m_db.adminExec(QStringLiteral("DROP SCHEMA tempreg CASCADE"));
+    ASSERT_NE(load(), nullptr);
+    run("TEMPREG", today().addDays(-5), today().addDays(-1));
+    ASSERT_EQ(m_messages.count(), 1);
+    EXPECT_TRUE(m_messages.last().text.contains(QStringLiteral("tempreg")))
+        << m_messages.last().text.toStdString();
+    EXPECT_EQ(m_messages.last().kind, ui::MessageKind::Plain);
+    EXPECT_EQ(button("cmdReport")->text(), QStringLiteral("Generate Report"));
+    EXPECT_TRUE(button("cmdReport")->isEnabled());
+    EXPECT_EQ(app::intPageOrientation(), 1);
+}
+
+TEST_F(AccountHeadWindow, HeadsOfTheWrongLengthRefuseTheWindow)
+{
+    exec(QStringLiteral("INSERT INTO action_head (pur_cd, a_head) VALUES ('777', 'THIRTEEN CHAR')"));
+    EXPECT_EQ(load(), nullptr);
+    EXPECT_EQ(m_messages.last().text,
+              QStringLiteral("Account Head Is Not Modified.Please Ask Administrator"));
+    EXPECT_EQ(scalar(QStringLiteral("SELECT count(*) FROM action_head WHERE pur_cd = '5509'")), 0);
+
+    exec(QStringLiteral("DELETE FROM action_head"));
+    EXPECT_EQ(ui::WindowRegistry::instance().showModeless(QStringLiteral("frmAccountHead")),
+              nullptr);
+    ASSERT_GE(m_messages.count(), 3);
+    EXPECT_EQ(m_messages.messages().at(m_messages.count() - 2).text, QStringLiteral("Blank Head"));
+    EXPECT_EQ(m_messages.last().text,
+              QStringLiteral("Account Head Is Not Modified.Please Ask Administrator"));
+}
+
+} // namespace
+} // namespace qeb::cash::test
