@@ -3,137 +3,100 @@
 
 #include "app/AmountToWords.h"
 #include "app/Globals.h"
-#include "desks/dlcard/Controls.h"
-#include "desks/dlcard/DlWindowParts.h"
-#include "desks/dlcard/Guarded.h"
+#include "app/ReportChecks.h"
 #include "desks/dlcard/LicenceTables.h"
 #include "platform/db/Connections.h"
 #include "platform/report/Report.h"
-#include "platform/ui/MaskedDateBox.h"
 #include "platform/ui/Messages.h"
 
-#include <QApplication>
-#include <QCheckBox>
-#include <QGridLayout>
-#include <QGroupBox>
-#include <QKeyEvent>
 #include <QLocale>
 
 namespace qeb::dlcard {
 
-DlDayReportWindow::DlDayReportWindow(Source source, QWidget *parent)
-    : ui::Form(parent)
-    , m_source(source)
+namespace {
+const QString kDate = QStringLiteral("mskedrptdt");
+} // namespace
+
+DlDayReportWindow::DlDayReportWindow(Source source, const QString &name, const QString &caption,
+                                     QWidget *parent)
+    : app::ReportForm(declaration(source, name, caption), parent)
 {
+}
+
+app::ReportDeclaration DlDayReportWindow::declaration(Source source, const QString &name,
+                                                      const QString &caption)
+{
+    using app::ReportCriterion;
     const bool batch = source == Source::BatchReceipts;
-    setEscapeCloses(false);
-    auto *frame1 = named(new QGroupBox(batch ? QString()
-                                             : QStringLiteral("Report Regarding Driving License"
-                                                              " Card :"),
-                                       this),
-                         QStringLiteral("Frame1"));
-    mskedrptdt = named(new ui::MaskedDateBox(frame1), QStringLiteral("mskedrptdt"));
-    chkCon = named(new QCheckBox(QStringLiteral("Consolidated Report :"), frame1),
-                   QStringLiteral("chkCon"));
-    chkDet = named(new QCheckBox(QStringLiteral("Details Report :"), frame1),
-                   QStringLiteral("chkDet"));
-    // The captions stand left of their boxes.
-    chkCon->setLayoutDirection(Qt::RightToLeft);
-    chkDet->setLayoutDirection(Qt::RightToLeft);
-    auto *grid = new QGridLayout(frame1);
-    grid->addWidget(makeLabel(frame1, QStringLiteral("Label1"),
-                              QStringLiteral("Enter The Report Date :")),
-                    0, 0);
-    grid->addWidget(mskedrptdt, 0, 1);
-    grid->addWidget(batch ? chkCon : chkDet, 1, 0, 1, 2);
-    grid->addWidget(batch ? chkDet : chkCon, 2, 0, 1, 2);
+    app::ReportAction generate{QStringLiteral("cmdGen"), QStringLiteral("&Generate...")};
+    generate.checks = {
+        app::reportChecks::validDate(kDate, QStringLiteral("Please Insert A Valid Date. ! "))};
+    generate.step = [source](app::ReportForm &form) {
+        return DlDayReportWindow::generate(source, form.date(kDate),
+                                           form.ticked(QStringLiteral("chkCon")),
+                                           form.ticked(QStringLiteral("chkDet")));
+    };
+    generate.preview = report::PreviewMode::ModalMaximized;
+    generate.errorTitle = batch ? QString(ui::kMainWindowTitle) : QString(ui::kApplicationTitle);
 
-    cmdGen = makeButton(this, QStringLiteral("cmdGen"), QStringLiteral("&Generate..."));
-    cmdExit = makeButton(this, QStringLiteral("cmdExit"), QStringLiteral("&Exit"));
-    auto *layout = new QVBoxLayout(this);
-    layout->addWidget(frame1);
-    layout->addWidget(buttonFrame(this, {cmdGen, cmdExit}));
-
+    const auto tick = [](const char *name, const char *text) {
+        return ReportCriterion::tick(QString::fromLatin1(name), QString::fromLatin1(text))
+            .exclusive(QStringLiteral("kind"));
+    };
+    app::ReportDeclaration d;
+    d.name = name;
+    d.caption = caption;
+    d.criteriaFrame = QStringLiteral("Frame1");
+    if (!batch)
+        d.criteriaCaption = QStringLiteral("Report Regarding Driving License Card :");
+    d.criteria = {ReportCriterion::maskedDate(kDate, QStringLiteral("Enter The Report Date :"))
+                      .labelled(QStringLiteral("Label1"))};
     if (batch) {
-        setTabOrder(chkCon, chkDet);
-        setTabOrder(chkDet, mskedrptdt);
-        setTabOrder(mskedrptdt, cmdGen);
+        d.criteria.push_back(tick("chkCon", "Consolidated Report :"));
+        d.criteria.push_back(tick("chkDet", "Details Report :"));
+        d.tabOrder = {QStringLiteral("chkCon"), QStringLiteral("chkDet"), kDate,
+                      QStringLiteral("cmdGen"), QStringLiteral("cmdExit")};
     } else {
-        setTabOrder(mskedrptdt, chkDet);
-        setTabOrder(chkDet, chkCon);
-        setTabOrder(chkCon, cmdGen);
+        d.criteria.push_back(tick("chkDet", "Details Report :"));
+        d.criteria.push_back(tick("chkCon", "Consolidated Report :"));
     }
-    setTabOrder(cmdGen, cmdExit);
-
-    addLeaveCheck(mskedrptdt, [this] { return acceptTypedDate(mskedrptdt); });
-    // At most one report type is ticked.
-    connect(chkCon, &QCheckBox::clicked, this, [this] { chkDet->setChecked(false); });
-    connect(chkDet, &QCheckBox::clicked, this, [this] { chkCon->setChecked(false); });
-    connect(cmdGen, &QPushButton::clicked, this,
-            [this] { guarded([this] { generate(); }, generateTitle()); });
-    connect(cmdExit, &QPushButton::clicked, this, &QWidget::close);
+    d.actions = {generate};
+    d.exitCaption = QStringLiteral("&Exit");
+    d.buttonFrame = QStringLiteral("Frame2");
+    d.escape = app::ReportEscape::FocusesExit;
+    d.statusOnClose = QStringLiteral("Main Menu Of Regional Dorum");
+    return d;
 }
 
-QString DlDayReportWindow::generateTitle() const
+std::optional<report::Report> DlDayReportWindow::generate(Source source, const QDate &day,
+                                                          bool consolidated, bool details)
 {
-    return m_source == Source::BatchReceipts ? QString(ui::kMainWindowTitle)
-                                             : QString(ui::kApplicationTitle);
-}
-
-void DlDayReportWindow::keyPressEvent(QKeyEvent *event)
-{
-    // Esc goes to the Exit button here instead of closing.
-    if (event->key() == Qt::Key_Escape) {
-        cmdExit->setFocus();
-        event->accept();
-        return;
-    }
-    ui::Form::keyPressEvent(event);
-}
-
-void DlDayReportWindow::closeEvent(QCloseEvent *event)
-{
-    for (QWidget *top : QApplication::topLevelWidgets()) {
-        if (auto *panel = top->findChild<QLabel *>(QStringLiteral("MainStatusBarPanel1")))
-            panel->setText(QStringLiteral("Main Menu Of Regional Dorum"));
-    }
-    ui::Form::closeEvent(event);
-}
-
-void DlDayReportWindow::generate()
-{
-    if (!mskedrptdt->isValidDate())
-        throw db::DbError(QStringLiteral("The report date \"%1\" is not a valid date.")
-                              .arg(mskedrptdt->maskedText()));
-    const QDate day = mskedrptdt->date();
     const QString user = app::globals().strCurrentUser.trimmed();
-    DlFeeReportGateway gateway(db::cnnMain(), licenceSchema(), m_source);
+    DlFeeReportGateway gateway(db::cnnMain(), licenceSchema(), source);
     if (!gateway.hasRows(user, day)) {
-        if (m_source == Source::BatchReceipts) {
-            ui::Messages::information(
-                QStringLiteral("There Is No Such Record On This Date and/Or User."),
-                ui::kMainWindowTitle);
-        } else {
-            ui::Messages::information(QStringLiteral("Please Check Your User ID !!!"));
+        if (source == Source::BatchReceipts) {
+            throw app::ReportRefused(
+                {QStringLiteral("There Is No Such Record On This Date and/Or User."), kDate,
+                 ui::MessageKind::Information, QString(ui::kMainWindowTitle)});
         }
-        mskedrptdt->setFocus();
-        return;
+        throw app::ReportRefused({QStringLiteral("Please Check Your User ID !!!"), kDate});
     }
     const QString cancelled = gateway.cancelledList(user, day);
-    if (chkCon->isChecked())
-        consolidated(gateway, day, cancelled);
-    else if (chkDet->isChecked())
-        details(gateway, day, cancelled);
+    if (consolidated)
+        return DlDayReportWindow::consolidated(source, gateway, day, cancelled);
+    if (details)
+        return DlDayReportWindow::details(source, gateway, day, cancelled);
+    return std::nullopt;
 }
 
-void DlDayReportWindow::consolidated(DlFeeReportGateway &gateway, const QDate &day,
-                                     const QString &cancelled)
+report::Report DlDayReportWindow::consolidated(Source source, DlFeeReportGateway &gateway,
+                                               const QDate &day, const QString &cancelled)
 {
     const QString user = app::globals().strCurrentUser;
     const DlFeeReportGateway::Totals totals = gateway.totals(user.trimmed(), day);
     const QString printed = QLocale::c().toString(day, QStringLiteral("dd-MMM-yyyy"));
     const QString header = QStringLiteral("section2");
-    const bool batch = m_source == Source::BatchReceipts;
+    const bool batch = source == Source::BatchReceipts;
     // The batch desk's statement is the one the RC desk's day report fills too.
     report::Report statement = report::Report::fromResource(
         batch ? QStringLiteral("app") : QStringLiteral("dlcard"),
@@ -156,21 +119,23 @@ void DlDayReportWindow::consolidated(DlFeeReportGateway &gateway, const QDate &d
     } else {
         statement.bindPrintStub(QStringLiteral("DL"), QStringLiteral("Print DL"));
     }
-    statement.showPreview(report::PreviewMode::ModalMaximized, this);
+    return statement;
 }
 
-void DlDayReportWindow::details(DlFeeReportGateway &gateway, const QDate &day,
-                                const QString &cancelled)
+std::optional<report::Report> DlDayReportWindow::details(Source source,
+                                                         DlFeeReportGateway &gateway,
+                                                         const QDate &day,
+                                                         const QString &cancelled)
 {
     const QString user = app::globals().strCurrentUser;
     const DlFeeReportGateway::Totals totals = gateway.totals(user.trimmed(), day);
     const db::Recordset rows = gateway.details(user.trimmed(), day);
     if (rows.isEmpty())
-        return;
+        return std::nullopt;
     const QString printed = QLocale::c().toString(day, QStringLiteral("dd-MMM-yyyy"));
     const QString header = QStringLiteral("section2");
     const QString footer = QStringLiteral("section5");
-    const bool batch = m_source == Source::BatchReceipts;
+    const bool batch = source == Source::BatchReceipts;
     report::Report list = report::Report::fromResource(
         QStringLiteral("dlcard"),
         batch ? QStringLiteral("DataReport1") : QStringLiteral("rptDetailsDL"));
@@ -189,7 +154,7 @@ void DlDayReportWindow::details(DlFeeReportGateway &gateway, const QDate &day,
         list.setCaption(footer, QStringLiteral("lblreceiptCount"), totals.count);
     }
     list.setData(rows);
-    list.showPreview(report::PreviewMode::ModalMaximized, this);
+    return list;
 }
 
 } // namespace qeb::dlcard

@@ -4,10 +4,9 @@
 namespace qeb::dlcard {
 
 frmDL40feesReport::frmDL40feesReport(QWidget *parent)
-    : DlDayReportWindow(Source::BatchReceipts, parent)
+    : DlDayReportWindow(Source::BatchReceipts, QStringLiteral("frmDL40feesReport"),
+                        QStringLiteral("Collection report of DL"), parent)
 {
-    setObjectName(QStringLiteral("frmDL40feesReport"));
-    setWindowTitle(QStringLiteral("Collection report of DL"));
 }
 
 } // namespace qeb::dlcard

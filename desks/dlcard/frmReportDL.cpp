@@ -4,10 +4,9 @@
 namespace qeb::dlcard {
 
 frmReportDL::frmReportDL(QWidget *parent)
-    : DlDayReportWindow(Source::LicenceOnlyFees, parent)
+    : DlDayReportWindow(Source::LicenceOnlyFees, QStringLiteral("frmReportDL"),
+                        QStringLiteral("Daywise Report Regarding Driving License Card :"), parent)
 {
-    setObjectName(QStringLiteral("frmReportDL"));
-    setWindowTitle(QStringLiteral("Daywise Report Regarding Driving License Card :"));
 }
 
 } // namespace qeb::dlcard
