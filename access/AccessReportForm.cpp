@@ -2,138 +2,98 @@
 #include "access/AccessReportForm.h"
 
 #include "access/BackColour.h"
-#include "access/HandlerErrors.h"
-#include "access/PlainKeys.h"
+#include "app/Guarded.h"
 #include "access/ReportStamp.h"
 #include "app/Globals.h"
+#include "app/ReportChecks.h"
 #include "platform/db/Connections.h"
-#include "platform/report/Report.h"
-#include "platform/ui/Messages.h"
 
 #include <QComboBox>
 #include <QGridLayout>
-#include <QHBoxLayout>
-#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
-#include <QPushButton>
-#include <QVBoxLayout>
 
 namespace qeb::access {
 
+namespace {
+const QString kChoice = QStringLiteral("cmbUser");
+} // namespace
+
 AccessReportForm::AccessReportForm(const AccessReportDefinition &definition, QWidget *parent)
-    : Form(parent)
+    : app::ReportForm(declaration(definition), parent)
     , m_definition(definition)
     , m_queries(db::cnnMain(), definition)
 {
-    setObjectName(definition.windowName);
-    setWindowTitle(definition.storedCaption);
-    setEnterMovesFocus(false);
-    setEscapeCloses(false);
     paintWindowBackColour(this);
-    buildControls();
-    formLoad();
-}
-
-void AccessReportForm::buildControls()
-{
-    auto *heading = new QLabel(m_definition.heading);
-    heading->setObjectName(QStringLiteral("Label1"));
-    heading->setAlignment(Qt::AlignCenter);
-    QFont font = heading->font();
-    font.setBold(true);
-    font.setPointSizeF(font.pointSizeF() * 1.5);
-    heading->setFont(font);
-
-    auto *choiceLabel = new QLabel(m_definition.choiceLabel);
-    choiceLabel->setObjectName(QStringLiteral("Label2"));
-    m_cmbUser = new QComboBox;
-    m_cmbUser->setObjectName(QStringLiteral("cmbUser"));
-    m_cmbUser->setEditable(true);
-    m_cmbUser->setInsertPolicy(QComboBox::NoInsert);
-    m_cmbUser->setMinimumContentsLength(30);
-
-    auto *grid = new QGridLayout;
-    grid->addWidget(choiceLabel, 0, 0);
-    grid->addWidget(m_cmbUser, 0, 1);
-    if (m_definition.showsName) {
-        auto *nameLabel = new QLabel(QStringLiteral("Name :"));
-        nameLabel->setObjectName(QStringLiteral("Label3"));
-        m_txtName = new QLineEdit;
-        m_txtName->setObjectName(QStringLiteral("txtName"));
-        m_txtName->setEnabled(false);
-        grid->addWidget(nameLabel, 1, 0);
-        grid->addWidget(m_txtName, 1, 1);
-    }
-
-    m_cmdReport = new QPushButton(QStringLiteral("Show Report"));
-    m_cmdReport->setObjectName(QStringLiteral("cmdReport"));
-    m_cmdExit = new QPushButton(QStringLiteral("Exit"));
-    m_cmdExit->setObjectName(QStringLiteral("cmdExit"));
-    for (QPushButton *button : {m_cmdReport, m_cmdExit})
-        button->setAutoDefault(false);
-    auto *buttons = new QHBoxLayout;
-    buttons->addStretch();
-    buttons->addWidget(m_cmdReport);
-    buttons->addWidget(m_cmdExit);
-
-    auto *layout = new QVBoxLayout(this);
-    layout->addWidget(heading);
-    layout->addLayout(grid);
-    layout->addLayout(buttons);
-
-    if (m_definition.focusStartsOnExit) {
-        setTabOrder(m_cmdExit, m_cmdReport);
-        setTabOrder(m_cmdReport, m_cmbUser);
-    } else {
-        setTabOrder(m_cmbUser, m_cmdReport);
-        setTabOrder(m_cmdReport, m_cmdExit);
-    }
-
-    connect(m_cmdReport, &QPushButton::clicked, this, [this] {
-        runHandler([this] { showReport(); }, ui::MessageKind::Plain);
+    auto *choice = control<QComboBox>(kChoice);
+    choice->setMinimumContentsLength(30);
+    if (!definition.showsName)
+        return;
+    auto *row = new QWidget;
+    auto *grid = new QGridLayout(row);
+    auto *nameLabel = new QLabel(QStringLiteral("Name :"));
+    nameLabel->setObjectName(QStringLiteral("Label3"));
+    m_txtName = new QLineEdit;
+    m_txtName->setObjectName(QStringLiteral("txtName"));
+    m_txtName->setEnabled(false);
+    grid->addWidget(nameLabel, 0, 0);
+    grid->addWidget(m_txtName, 0, 1);
+    addContent(row);
+    connect(choice, &QComboBox::activated, this, [this] {
+        app::guarded([this] { lookUpName(true); }, ui::MessageKind::Plain);
     });
-    connect(m_cmdExit, &QPushButton::clicked, this, &QDialog::close);
-    if (m_txtName) {
-        connect(m_cmbUser, &QComboBox::activated, this, [this] {
-            runHandler([this] { lookUpName(true); }, ui::MessageKind::Plain);
-        });
-        connect(m_cmbUser->lineEdit(), &QLineEdit::textEdited, this, [this] {
-            runHandler([this] { lookUpName(false); }, ui::MessageKind::Plain);
-        });
-    }
+    connect(choice->lineEdit(), &QLineEdit::textEdited, this, [this] {
+        app::guarded([this] { lookUpName(false); }, ui::MessageKind::Plain);
+    });
 }
 
-void AccessReportForm::formLoad()
+app::ReportDeclaration AccessReportForm::declaration(const AccessReportDefinition &definition)
 {
-    runHandler([this] { m_cmbUser->addItems(m_queries.choices()); }, ui::MessageKind::Plain);
-    m_cmbUser->setCurrentIndex(-1);
-    m_cmbUser->setEditText(QString());
-    (m_definition.focusStartsOnExit ? static_cast<QWidget *>(m_cmdExit) : m_cmbUser)->setFocus();
+    using app::ReportCriterion;
+    app::ReportAction show{QStringLiteral("cmdReport"), QStringLiteral("Show Report")};
+    show.checks = {app::reportChecks::given(kChoice, definition.emptyChoiceMessage)
+                       .shownAs(ui::MessageKind::Information, QString(ui::kMainWindowTitle))};
+    show.step = [](app::ReportForm &form) {
+        return static_cast<AccessReportForm &>(form).showReport();
+    };
+    show.errorKind = ui::MessageKind::Plain;
+
+    app::ReportDeclaration d;
+    d.name = definition.windowName;
+    d.caption = definition.storedCaption;
+    d.heading = definition.heading;
+    d.criteria = {ReportCriterion::choice(kChoice, definition.choiceLabel)
+                      .labelled(QStringLiteral("Label2"))
+                      .offeringRowsOf(definition.listSql)
+                      .typed()};
+    d.actions = {show};
+    d.exitCaption = QStringLiteral("Exit");
+    d.escape = app::ReportEscape::ClicksExit;
+    d.enterMovesFocus = false;
+    if (definition.focusStartsOnExit) {
+        d.tabOrder = {QStringLiteral("cmdExit"), QStringLiteral("cmdReport"), kChoice};
+        d.firstFocus = QStringLiteral("cmdExit");
+    }
+    return d;
 }
 
 void AccessReportForm::lookUpName(bool picked)
 {
-    const auto name = m_queries.fullName(m_cmbUser->currentText());
+    const auto name = m_queries.fullName(text(kChoice));
     if (name)
         m_txtName->setText(*name);
     else if (!picked)
         m_txtName->clear(); // a typed id that is no user must not print the last user's name
 }
 
-void AccessReportForm::showReport()
+std::optional<report::Report> AccessReportForm::showReport()
 {
-    const QString choice = m_cmbUser->currentText();
-    if (choice.trimmed().isEmpty()) {
-        ui::Messages::information(m_definition.emptyChoiceMessage, ui::kMainWindowTitle);
-        m_cmbUser->setFocus();
-        return;
-    }
+    const QString choice = text(kChoice);
     const db::Recordset rows = m_queries.reportRows(choice);
     if (rows.isEmpty()) {
-        ui::Messages::information(
-            m_definition.noRecordPrefix + choice + m_definition.noRecordSuffix, windowTitle());
-        return;
+        throw app::ReportRefused(
+            {m_definition.noRecordPrefix + choice + m_definition.noRecordSuffix, QString(),
+             ui::MessageKind::Information, windowTitle()});
     }
     report::Report printout =
         report::Report::fromResource(QString::fromLatin1(kLayoutArea), m_definition.layout);
@@ -143,13 +103,7 @@ void AccessReportForm::showReport()
         printout.setCaption(QStringLiteral("lblUserName"), m_txtName->text());
     stampServerDateAndTime(printout);
     printout.setData(rows);
-    printout.showPreview(report::PreviewMode::Modal, this);
-}
-
-void AccessReportForm::keyPressEvent(QKeyEvent *event)
-{
-    if (!handlePlainKeys(this, event, m_cmdExit))
-        Form::keyPressEvent(event);
+    return printout;
 }
 
 } // namespace qeb::access

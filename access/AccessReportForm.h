@@ -1,13 +1,11 @@
 // SPDX-License-Identifier: LicenseRef-QEB
 #pragma once
 
-#include "access/AccessReportQueries.h"
 #include "access/AccessReportDefinition.h"
-#include "platform/ui/Form.h"
+#include "access/AccessReportQueries.h"
+#include "app/ReportWindow.h"
 
-class QComboBox;
 class QLineEdit;
-class QPushButton;
 
 namespace qeb::access {
 
@@ -16,28 +14,22 @@ namespace qeb::access {
  * (a modal preview of the report for that choice) and Exit. What differs between the
  * reports is their AccessReportDefinition.
  */
-class AccessReportForm : public ui::Form
+class AccessReportForm : public app::ReportForm
 {
     Q_OBJECT
 
 public:
     AccessReportForm(const AccessReportDefinition &definition, QWidget *parent);
 
-protected:
-    void keyPressEvent(QKeyEvent *event) override;
+    static app::ReportDeclaration declaration(const AccessReportDefinition &definition);
 
 private:
-    void buildControls();
-    void formLoad();
     void lookUpName(bool picked);
-    void showReport();
+    std::optional<report::Report> showReport();
 
     const AccessReportDefinition &m_definition;
     AccessReportQueries m_queries;
-    QComboBox *m_cmbUser = nullptr;
     QLineEdit *m_txtName = nullptr;
-    QPushButton *m_cmdReport = nullptr;
-    QPushButton *m_cmdExit = nullptr;
 };
 
 } // namespace qeb::access

@@ -14,15 +14,6 @@ AccessReportQueries::AccessReportQueries(db::Connection &connection,
 {
 }
 
-QStringList AccessReportQueries::choices()
-{
-    db::Recordset rs = m_cnn.query(m_definition.listSql);
-    QStringList list;
-    for (rs.moveFirst(); !rs.eof(); rs.moveNext())
-        list.append(rs.text(m_definition.listColumn));
-    return list;
-}
-
 std::optional<QString> AccessReportQueries::fullName(const QString &userId)
 {
     const auto name = UserLookup::comments(m_cnn, userId);

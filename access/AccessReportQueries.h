@@ -20,8 +20,6 @@ class AccessReportQueries
 public:
     AccessReportQueries(db::Connection &connection, const AccessReportDefinition &definition);
 
-    /// What the choice box offers, in the list query's order.
-    QStringList choices();
     /**
      * @brief The full name of the user with exactly this id: empty when the user has none,
      * nothing when there is no such user.

@@ -1,10 +1,12 @@
 // SPDX-License-Identifier: LicenseRef-QEB
 #include "app/ReportWindow.h"
 
+#include "app/Guarded.h"
+#include "app/MainStatus.h"
 #include "app/PageOrient.h"
 #include "platform/db/Connection.h"
 #include "platform/db/Connections.h"
-#include "platform/db/DbError.h"
+#include "platform/ui/DateChecks.h"
 #include "platform/ui/DatePicker.h"
 #include "platform/ui/MaskedDateBox.h"
 #include "platform/ui/WindowRegistry.h"
@@ -24,41 +26,6 @@
 namespace qeb::app {
 
 namespace {
-
-QString errorText(const std::exception &error)
-{
-    if (const auto *dbError = dynamic_cast<const db::DbError *>(&error))
-        return dbError->message();
-    return QString::fromUtf8(error.what());
-}
-
-/// Runs a handler of the window; an error it raises is shown, never thrown on.
-template<typename Handler>
-void guardedRun(Handler &&handler, ui::MessageKind kind = ui::MessageKind::Critical,
-                const QString &title = QString(ui::kApplicationTitle))
-{
-    try {
-        handler();
-    } catch (const std::exception &error) {
-        ui::Messages::show(kind, errorText(error), title);
-    }
-}
-
-void setMainStatus(const QString &text)
-{
-    for (QWidget *top : QApplication::topLevelWidgets()) {
-        if (auto *panel = top->findChild<QLabel *>(QStringLiteral("MainStatusBarPanel1")))
-            panel->setText(text);
-    }
-}
-
-bool typedDateMayBeLeft(const ui::MaskedDateBox *box)
-{
-    if (box->isEmpty() || box->isValidDate())
-        return true;
-    ui::Messages::information(QStringLiteral("Please Insert A Valid Date. ! "));
-    return false;
-}
 
 ReportCriterion make(ReportCriterion::Kind kind, const QString &name, const QString &label)
 {
@@ -207,14 +174,14 @@ QWidget *ReportForm::makeCriterion(const ReportCriterion &criterion, QWidget *pa
     case ReportCriterion::Kind::DatePicker: {
         auto *picker = new ui::DatePicker(parent);
         if (criterion.start == ReportCriterion::Start::ServerToday)
-            guardedRun([picker] { picker->setDate(db::cnnMain().serverToday()); });
+            app::guarded([picker] { picker->setDate(db::cnnMain().serverToday()); });
         control = picker;
         break;
     }
     case ReportCriterion::Kind::MaskedDate: {
         auto *box = new ui::MaskedDateBox(parent);
         if (criterion.checksTypedDate)
-            addLeaveCheck(box, [box] { return typedDateMayBeLeft(box); });
+            ui::addDateCheck(this, box);
         control = box;
         break;
     }
@@ -254,7 +221,7 @@ void ReportForm::fillChoice(const ReportCriterion &criterion)
     auto *choice = control<QComboBox>(criterion.name);
     choice->addItems(criterion.items);
     if (!criterion.itemsSql.isEmpty()) {
-        guardedRun([&] {
+        app::guarded([&] {
             const db::Recordset rows = db::cnnMain().query(criterion.itemsSql);
             for (const db::Recordset::Row &row : rows.rows())
                 choice->addItem(row.value(0).toString());
@@ -369,7 +336,7 @@ void ReportForm::runAction(const ReportAction &action)
     QPushButton *button = this->button(action.name);
     // Checks first: a refusal changes nothing.
     bool passed = false;
-    guardedRun(
+    app::guarded(
         [&] {
             for (const ReportCheck &check : action.checks) {
                 const QString message = check.test(*this);
@@ -430,7 +397,7 @@ void ReportForm::keyPressEvent(QKeyEvent *event)
         } else if (m_declaration.escape == ReportEscape::FocusesExit && m_exit) {
             // Moving to Exit leaves the box, so a typed date is checked first.
             auto *box = qobject_cast<ui::MaskedDateBox *>(focusWidget());
-            if (box && !typedDateMayBeLeft(box))
+            if (box && !ui::dateMayBeLeft(box))
                 return;
             m_exit->setFocus();
         }
@@ -451,7 +418,7 @@ void ReportForm::keyPressEvent(QKeyEvent *event)
 void ReportForm::closeEvent(QCloseEvent *event)
 {
     if (!m_declaration.statusOnClose.isEmpty())
-        setMainStatus(m_declaration.statusOnClose);
+        setMainStatusText(m_declaration.statusOnClose);
     ui::Form::closeEvent(event);
 }
 

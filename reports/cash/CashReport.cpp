@@ -3,7 +3,6 @@
 
 #include "app/RecordsetHelpers.h"
 
-#include <QLocale>
 
 namespace qeb::cash {
 
@@ -41,9 +40,8 @@ std::optional<report::Report> CashReport::fill(CashReportGateway &gateway, Repor
         userWise ? QStringLiteral("rptUserWiseCash") : QStringLiteral("rptSectionWiseCash"));
     const QString header = QStringLiteral("Section2");
     const QString footer = QStringLiteral("Section5");
-    const QString dayFormat = QStringLiteral("dd-MMM-yyyy");
-    printout.setCaption(header, QStringLiteral("lblFrDate"), QLocale::c().toString(from, dayFormat));
-    printout.setCaption(header, QStringLiteral("lblToDate"), QLocale::c().toString(to, dayFormat));
+    printout.setCaption(header, QStringLiteral("lblFrDate"), app::toDayText(from));
+    printout.setCaption(header, QStringLiteral("lblToDate"), app::toDayText(to));
     printout.setCaption(QStringLiteral("Section4"), QStringLiteral("lblRTOName"), officeHead);
     if (!userWise) {
         printout.setCaption(header, QStringLiteral("lblRptDate"), app::getServerDateText());

@@ -3,7 +3,7 @@
 
 #include "platform/db/Transaction.h"
 
-#include <QLocale>
+#include "app/RecordsetHelpers.h"
 
 namespace qeb::cash {
 
@@ -46,11 +46,10 @@ std::optional<report::Report> HeadWiseReport::fill(HeadWiseStatements::Source so
     printout.setCaption(footer, QStringLiteral("lblFees"), totals.text(QStringLiteral("tfees")));
     printout.setCaption(footer, QStringLiteral("lblFine"), totals.text(QStringLiteral("tfine")));
     printout.setCaption(footer, QStringLiteral("lblTotal"), totals.text(QStringLiteral("ttotal")));
-    const QString dayFormat = QStringLiteral("dd-MMM-yyyy");
     printout.setCaption(QStringLiteral("Section2"), QStringLiteral("lblFrDate"),
-                        QLocale::c().toString(from, dayFormat));
+                        app::toDayText(from));
     printout.setCaption(QStringLiteral("Section2"), QStringLiteral("lblToDate"),
-                        QLocale::c().toString(to, dayFormat));
+                        app::toDayText(to));
     printout.setCaption(QStringLiteral("Section4"), QStringLiteral("lblRTOName"), officeHead);
     printout.setCaption(QStringLiteral("Section4"), QStringLiteral("lblApplnName"),
                         HeadWiseStatements::sourceLabel(source));

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: LicenseRef-QEB
 #include "reports/cash/MviFeeReport.h"
 
-#include "app/ShortDate.h"
+#include "app/ValueText.h"
 #include "platform/db/Connection.h"
 
 namespace qeb::cash {
@@ -38,8 +38,8 @@ std::optional<report::Report> MviFeeReport::fill(db::Connection &connection, con
     printout.setCaption(footer, QStringLiteral("lblTotalFine"),
                         lines.text(QStringLiteral("total_fine")));
     const QString header = QStringLiteral("Section4");
-    printout.setCaption(header, QStringLiteral("lblFrDt"), app::shortDateText(from));
-    printout.setCaption(header, QStringLiteral("lblToDt"), app::shortDateText(to));
+    printout.setCaption(header, QStringLiteral("lblFrDt"), app::valueText(from));
+    printout.setCaption(header, QStringLiteral("lblToDt"), app::valueText(to));
     printout.setCaption(header, QStringLiteral("lblRTOName"), officeHead);
     printout.setData(lines);
     return printout;

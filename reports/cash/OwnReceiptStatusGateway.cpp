@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: LicenseRef-QEB
 #include "reports/cash/OwnReceiptStatusGateway.h"
 
-#include "app/ShortDate.h"
+#include "app/ValueText.h"
 #include "platform/db/Connection.h"
 
 namespace qeb::cash {
@@ -72,7 +72,7 @@ std::optional<OwnReceiptStatus> OwnReceiptStatusGateway::find(const QString &rec
         s.purpose = row.text(QStringLiteral("purpose"));
         s.amount = row.text(QStringLiteral("amount"));
         s.status = row.text(QStringLiteral("status"));
-        s.date = app::shortDateText(row.dateTime(QStringLiteral("stamp")));
+        s.date = app::valueText(row.value(QStringLiteral("stamp")), app::TimeOfDay::ShownWhenSet);
         s.cashier = row.text(QStringLiteral("cashier"));
         return s;
     }

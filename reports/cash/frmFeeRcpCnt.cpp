@@ -2,7 +2,7 @@
 #include "reports/cash/frmFeeRcpCnt.h"
 
 #include "app/Globals.h"
-#include "app/ShortDate.h"
+#include "app/ValueText.h"
 #include "platform/db/Connections.h"
 #include "reports/cash/FeeCountGateway.h"
 
@@ -80,8 +80,8 @@ report::Report frmFeeRcpCnt::fill(const app::ReportForm &form, const QString &of
     report::Report printout =
         report::Report::fromResource(QStringLiteral("cash"), QStringLiteral("rptFeeRcpCnt"));
     const QString header = QStringLiteral("Section4");
-    printout.setCaption(header, QStringLiteral("lblFrDt"), app::shortDateText(form.date(kFrom)));
-    printout.setCaption(header, QStringLiteral("lblToDt"), app::shortDateText(form.date(kTo)));
+    printout.setCaption(header, QStringLiteral("lblFrDt"), app::valueText(form.date(kFrom)));
+    printout.setCaption(header, QStringLiteral("lblToDt"), app::valueText(form.date(kTo)));
     printout.setCaption(header, QStringLiteral("lblRTOName"), officeHead);
     for (const FeeCountGateway::Line &line : FeeCountGateway::lines()) {
         const QString box = QString::fromLatin1(line.box);

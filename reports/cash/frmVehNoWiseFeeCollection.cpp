@@ -4,7 +4,7 @@
 #include "app/Globals.h"
 #include "app/PageOrient.h"
 #include "app/RecordsetHelpers.h"
-#include "app/ShortDate.h"
+#include "app/ValueText.h"
 #include "platform/db/Connections.h"
 #include "platform/ui/Messages.h"
 #include "platform/ui/ReportListView.h"
@@ -23,17 +23,6 @@
 #include <QVBoxLayout>
 
 namespace qeb::cash {
-
-namespace {
-
-QString cellText(const QVariant &value)
-{
-    if (value.metaType().id() == QMetaType::QDateTime)
-        return app::shortDateText(value.toDateTime());
-    return value.toString();
-}
-
-} // namespace
 
 frmVehNoWiseFeeCollection::frmVehNoWiseFeeCollection(QWidget *parent)
     : ui::Form(parent)
@@ -123,7 +112,7 @@ void frmVehNoWiseFeeCollection::search()
     for (const db::Recordset::Row &row : rows.rows()) {
         QStringList texts;
         for (const QString &column : columns)
-            texts << cellText(row.at(rows.fieldIndex(column)));
+            texts << app::valueText(row.at(rows.fieldIndex(column)), app::TimeOfDay::ShownWhenSet);
         m_lvwShowReport->addRow(texts);
     }
     m_lvwShowReport->setCurrentItem(m_lvwShowReport->topLevelItem(0));

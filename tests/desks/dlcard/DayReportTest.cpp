@@ -8,6 +8,7 @@
 #include "platform/db/Connection.h"
 #include "platform/db/Connections.h"
 #include "platform/ui/MaskedDateBox.h"
+#include "tests/support/MainWindowStandIn.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -153,13 +154,12 @@ TEST_F(DayReports, LicenceOnlyDeskReportsItsValidFees)
 
 TEST_F(DayReports, ClosingPutsBackTheMainWindowStatusText)
 {
-    QWidget mainWindow;
-    auto *panel = new QLabel(QStringLiteral("DL Fees Collection"), &mainWindow);
-    panel->setObjectName(QStringLiteral("MainStatusBarPanel1"));
+    qeb::test::MainWindowStandIn mainWindow;
+    mainWindow.show();
     frmDL40feesReport window;
     ASSERT_TRUE(showActive(&window));
     control<QPushButton>(&window, "cmdExit")->click();
-    EXPECT_EQ(panel->text(), QStringLiteral("Main Menu Of Regional Dorum"));
+    EXPECT_EQ(mainWindow.statusText(), QStringLiteral("Main Menu Of Regional Dorum"));
 }
 
 } // namespace

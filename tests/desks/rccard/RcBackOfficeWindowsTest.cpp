@@ -13,6 +13,7 @@
 #include "desks/rccard/frmRevokeData.h"
 #include "desks/rccard/frmStatus_Delivery.h"
 #include "platform/report/Report.h"
+#include "tests/support/MainWindowStandIn.h"
 #include "platform/ui/MaskedDateBox.h"
 #include "platform/ui/ReportListView.h"
 #include "platform/ui/WindowRegistry.h"
@@ -322,12 +323,10 @@ TEST_F(BackOfficeWindow, DayReportPreviewsTheConsolidatedStatement)
     EXPECT_TRUE(m_window->isVisible());
     EXPECT_EQ(focused(), button("cmdExit"));
 
-    QWidget mainWindow;
-    auto *panel = new QLabel(QStringLiteral("RC Card Receipt - Day Wise Report"), &mainWindow);
-    panel->setObjectName(QStringLiteral("MainStatusBarPanel1"));
+    qeb::test::MainWindowStandIn mainWindow;
     mainWindow.show();
     button("cmdExit")->click();
-    EXPECT_EQ(panel->text(), "Main Menu Of Regional Dorum");
+    EXPECT_EQ(mainWindow.statusText(), "Main Menu Of Regional Dorum");
 }
 
 } // namespace
