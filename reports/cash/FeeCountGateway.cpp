@@ -96,7 +96,7 @@ QStringList FeeCountGateway::counts(const QDate &from, const QDate &to, const QS
         if (c.condition)
             where += QStringLiteral(" AND ") + QString::fromLatin1(c.condition);
         columns << QStringLiteral("(SELECT %1 FROM %2 WHERE %3) AS c%4")
-                       .arg(QLatin1String(c.what), QString::fromLatin1(c.table).arg(schema),
+                       .arg(QLatin1String(c.what), QString::fromLatin1(c.table).replace(QStringLiteral("%1"), schema),
                             where)
                        .arg(i);
         params << from << to.addDays(1);
