@@ -9,6 +9,7 @@
 #include "desks/dlcard/Guarded.h"
 #include "desks/dlcard/LicenceTables.h"
 #include "platform/db/Connections.h"
+#include "platform/db/DbError.h"
 #include "platform/ui/Messages.h"
 
 #include <QLineEdit>
