@@ -37,8 +37,11 @@ QString groupWords(double count, const QString &scale, const QString &wholeTensS
 
 QString taxUnitWord(double n)
 {
-    if (n > 0 && n < 20)
-        return QString::fromLatin1(kUnits[int(std::nearbyint(n))]);
+    if (n > 0 && n < 20) {
+        // 19.5 and above round to the table's empty last place.
+        const int index = int(std::nearbyint(n));
+        return index < 20 ? QString::fromLatin1(kUnits[index]) : QString();
+    }
     return QStringLiteral(" ");
 }
 

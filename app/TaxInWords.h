@@ -15,7 +15,8 @@ namespace qeb::app {
  */
 QString taxInWords(double amount);
 
-/// The word of 1 to 19 (@p n rounded to a whole number), a single blank otherwise.
+/// The word of 1 to 19 (@p n rounded to a whole number, a half to the even one; 19.5 and
+/// above give an empty text), a single blank for 0, negatives and 20 and above.
 QString taxUnitWord(double n);
 /// The tens word of @p n / 10 for 20 to 99 (empty for 10 to 19), "And" otherwise.
 QString taxTensWord(double n);

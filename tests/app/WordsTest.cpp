@@ -165,4 +165,17 @@ INSTANTIATE_TEST_SUITE_P(
                                        " Ninety Nine"},
                       TaxCase{12345678, " One Hundred Twenty Three Lakh Forty Five Thousand Six"
                                         " Hundred Seventy Eight"},
-                      TaxCase{-5, "  "}));
+                      TaxCase{10000000, " One Hundred Lakh  "}, TaxCase{78, " Seventy Eight"},
+                      TaxCase{19.6, " "}, TaxCase{-5, "  "}));
+
+TEST(TaxWordTables, EdgesOfTheTables)
+{
+    EXPECT_EQ(taxUnitWord(0), QStringLiteral(" "));
+    EXPECT_EQ(taxUnitWord(19), QStringLiteral("Nineteen"));
+    EXPECT_EQ(taxUnitWord(2.5), QStringLiteral("Two"));
+    EXPECT_EQ(taxUnitWord(19.5), QString());
+    EXPECT_EQ(taxUnitWord(20), QStringLiteral(" "));
+    EXPECT_EQ(taxTensWord(90), QStringLiteral("Ninety"));
+    EXPECT_EQ(taxTensWord(15), QString());
+    EXPECT_EQ(taxTensWord(100), QStringLiteral("And"));
+}

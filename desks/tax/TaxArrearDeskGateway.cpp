@@ -1,0 +1,240 @@
+// SPDX-License-Identifier: LicenseRef-QEB
+#include "desks/tax/TaxArrearDeskGateway.h"
+
+#include "app/NumberText.h"
+#include "app/ReceiptBookService.h"
+#include "desks/tax/TaxComplaintGateway.h"
+#include "platform/db/Connection.h"
+#include "platform/db/DbError.h"
+#include "platform/db/Transaction.h"
+
+#include <QLocale>
+
+#include <cmath>
+
+namespace qeb::tax {
+
+namespace {
+
+app::ReceiptBookRules bookRules()
+{
+    app::ReceiptBookRules rules;
+    rules.padding = app::ReceiptBookRules::Padding::None;
+    rules.closing = app::ReceiptBookRules::Closing::AfterLastNumber;
+    return rules;
+}
+
+/// The owner's column a basis letter names; empty for any other letter.
+QString attributeColumn(const QString &basis)
+{
+    if (basis == QLatin1String("C"))
+        return QStringLiteral("cubic_cap");
+    if (basis == QLatin1String("S"))
+        return QStringLiteral("seat_cap");
+    if (basis == QLatin1String("U"))
+        return QStringLiteral("unld_wt");
+    if (basis == QLatin1String("L"))
+        return QStringLiteral("ld_wt");
+    if (basis == QLatin1String("F"))
+        return QStringLiteral("fuel");
+    return {};
+}
+
+/// A limit read as a number; a limit that is no number matches nothing.
+QString numericLimit(const char *column)
+{
+    return QStringLiteral("CASE WHEN btrim(%1) ~ '^[-+]?([0-9]+\\.?[0-9]*|\\.[0-9]+)$'"
+                          " THEN btrim(%1)::numeric END")
+        .arg(QLatin1String(column));
+}
+
+} // namespace
+
+QString TaxArrearDeskGateway::message(Refusal refusal, const QString &description)
+{
+    switch (refusal) {
+    case Refusal::None:
+        return {};
+    case Refusal::NotDue:
+        return QStringLiteral("Arrear Of Tax Not Due.");
+    case Refusal::AlreadyPaid:
+        return QStringLiteral("Arrear of Tax  Has Already Been Paid!!!");
+    case Refusal::NoCategory:
+        return QStringLiteral("Vehicle Catagory(Code) Does Not Exist!!!");
+    case Refusal::NoBasis:
+        return QStringLiteral("Please Define The Basis For The Vech. Catagory ");
+    case Refusal::NoOwner:
+        return QStringLiteral("There Is No Such Vehicle No. Please Check.!!!");
+    case Refusal::NoRate:
+        return QStringLiteral("Please Define The Tax Rate (Arrear) For The Vech. Catagory ")
+               + description.trimmed() + QLatin1Char('!');
+    case Refusal::NoTaxTo:
+        return QStringLiteral("Please Contact The Taxing Officer (Tax-To Is  Null) !!!");
+    case Refusal::CounterClosed:
+        return QStringLiteral("Tax Counter is Not Opened.");
+    case Refusal::NoBook:
+        return QStringLiteral("Receipt book not alloted/finished. Ask for new receipt book.");
+    }
+    return {};
+}
+
+int TaxArrearDeskGateway::weeksCharged(const QDate &taxTo)
+{
+    const qint64 days = chargedFrom().daysTo(taxTo);
+    if (days <= 0)
+        return 0;
+    return int((days + 6) / 7);
+}
+
+TaxArrearDeskGateway::TaxArrearDeskGateway(db::Connection &connection)
+    : m_cnn(connection)
+{
+}
+
+TaxArrearDeskGateway::Arrear TaxArrearDeskGateway::lookUp(const QString &typed)
+{
+    Arrear a;
+    a.regNo = typed.trimmed();
+    const db::Recordset arrear =
+        m_cnn.query(QStringLiteral("SELECT switch, tax_fr, tax_to, veh_cd FROM tpx_tax_arrear"
+                                   " WHERE reg_no = ? LIMIT 1"),
+                    {a.regNo});
+    if (arrear.isEmpty()) {
+        a.refusal = Refusal::NotDue;
+        return a;
+    }
+    if (arrear.text(QStringLiteral("switch")).trimmed() == QLatin1String("P")) {
+        a.refusal = Refusal::AlreadyPaid;
+        return a;
+    }
+    a.taxFrom = arrear.date(QStringLiteral("tax_fr"));
+    a.taxTo = arrear.date(QStringLiteral("tax_to"));
+    a.vehCd = arrear.text(QStringLiteral("veh_cd")).trimmed();
+
+    const db::Recordset category = m_cnn.query(
+        QStringLiteral("SELECT descr FROM tpx_v_code WHERE veh_cd = ? LIMIT 1"), {a.vehCd});
+    if (category.isEmpty()) {
+        a.refusal = Refusal::NoCategory;
+        return a;
+    }
+    a.description = category.text(QStringLiteral("descr"));
+
+    const db::Recordset basis = m_cnn.query(
+        QStringLiteral("SELECT basis FROM tpx_tax_arrear_rate WHERE veh_cd = ? LIMIT 1"),
+        {a.vehCd});
+    if (basis.isEmpty()) {
+        a.refusal = Refusal::NoBasis;
+        return a;
+    }
+    a.basis = basis.text(QStringLiteral("basis")).trimmed();
+
+    const db::Recordset owner = m_cnn.query(
+        QStringLiteral("SELECT o_name, ac_fitted, cubic_cap, seat_cap, unld_wt, ld_wt, fuel"
+                       " FROM owner WHERE regn_no = ?"),
+        {a.regNo});
+    if (owner.isEmpty()) {
+        a.refusal = Refusal::NoOwner;
+        return a;
+    }
+    a.ownerName = owner.text(QStringLiteral("o_name"));
+    a.acFlag = owner.text(QStringLiteral("ac_fitted")).trimmed() == QLatin1String("Y")
+                   ? QStringLiteral("Y")
+                   : QStringLiteral("N");
+    const QString column = attributeColumn(a.basis);
+    QVariant value; // null: no attribute, so no rate matches
+    if (!column.isEmpty() && !owner.isNull(column)) {
+        if (a.basis == QLatin1String("F")) {
+            a.attribute = owner.text(column).trimmed();
+            value = a.attribute;
+        } else {
+            const double number = owner.number(column);
+            a.attribute = app::plainNumber(number);
+            value = number;
+        }
+    }
+
+    // Numbers compare as numbers, fuel codes as texts.
+    const QString compare = a.basis == QLatin1String("F")
+                                ? QStringLiteral("llimit <= ? AND ulimit >= ?")
+                                : QStringLiteral("%1 <= CAST(? AS numeric) AND %2 >= CAST(? AS"
+                                                 " numeric)")
+                                      .arg(numericLimit("llimit"), numericLimit("ulimit"));
+    const db::Recordset rate = m_cnn.query(
+        QStringLiteral("SELECT rate FROM tpx_tax_arrear_rate WHERE veh_cd = ? AND ac_rate = ?"
+                       " AND %1 LIMIT 1")
+            .arg(compare),
+        {a.vehCd, a.acFlag, value, value});
+    if (rate.isEmpty()) {
+        a.refusal = Refusal::NoRate;
+        return a;
+    }
+    a.rate = rate.number(QStringLiteral("rate"));
+
+    if (!a.taxTo.isValid()) {
+        a.refusal = Refusal::NoTaxTo;
+        return a;
+    }
+    a.weeks = weeksCharged(a.taxTo);
+    a.amount = a.rate * a.weeks;
+    a.refusal = Refusal::None;
+    return a;
+}
+
+TaxArrearDeskGateway::Receipt TaxArrearDeskGateway::collect(const Collection &collection)
+{
+    Receipt receipt;
+    const QString regNo = collection.regNo.trimmed();
+    const QString user = collection.user.trimmed();
+
+    db::Transaction tx(m_cnn);
+    // The case is locked first: a second desk collecting it waits here and
+    // then finds it paid.
+    const db::Recordset arrear = m_cnn.query(
+        QStringLiteral("SELECT ctid::text AS row_id, switch FROM tpx_tax_arrear"
+                       " WHERE reg_no = ? LIMIT 1 FOR UPDATE"),
+        {regNo});
+    if (arrear.isEmpty()) {
+        receipt.refusal = Refusal::NotDue;
+        return receipt;
+    }
+    if (arrear.text(QStringLiteral("switch")).trimmed() == QLatin1String("P")) {
+        receipt.refusal = Refusal::AlreadyPaid;
+        return receipt;
+    }
+
+    const std::optional<app::IssuedReceipt> issued =
+        app::ReceiptBookService(m_cnn, bookRules()).take(user);
+    if (!issued) {
+        receipt.refusal = Refusal::NoBook;
+        return receipt;
+    }
+    receipt.number = issued->number;
+    receipt.receiptNo = issued->receiptNo();
+    receipt.bookClosed = issued->bookClosed;
+
+    const int touched = m_cnn.exec(
+        QStringLiteral("UPDATE tpx_tax_arrear SET receipt_no = ?,"
+                       " receipt_dt = date_trunc('day', localtimestamp), amount = ?,"
+                       " penelty = ?, usr_cd = ?, service_fee = ?, switch = 'P'"
+                       " WHERE ctid = ?::tid AND nullif(btrim(switch), '') IS DISTINCT FROM 'P'"),
+        {receipt.receiptNo, collection.amount, collection.penalty, user, collection.serviceFee,
+         arrear.text(QStringLiteral("row_id"))});
+    if (touched != 1)
+        throw db::DbError(QStringLiteral("The arrear case could not be marked paid."));
+
+    const QString today =
+        QLocale::c().toString(m_cnn.serverToday(), QStringLiteral("dd-MMM-yyyy"));
+    TaxComplaintGateway(m_cnn).clearArrear(regNo, TaxComplaintGateway::collectedText(today),
+                                           user);
+    tx.commit();
+    return receipt;
+}
+
+QString TaxArrearDeskGateway::nextReceiptNumber(const QString &user)
+{
+    const std::optional<app::ReceiptBook> book =
+        app::ReceiptBookService(m_cnn, bookRules()).runningBook(user.trimmed());
+    return book ? book->currentNo : QStringLiteral("0");
+}
+
+} // namespace qeb::tax

@@ -1,0 +1,99 @@
+// SPDX-License-Identifier: LicenseRef-QEB
+#pragma once
+
+#include <QDate>
+#include <QString>
+
+namespace qeb::db {
+class Connection;
+}
+
+namespace qeb::tax {
+
+/// The statements of the arrear tax desk: the look-up of a listed case with
+/// its category, basis, owner and weekly rate, and the collection written in
+/// one transaction with the cashier's receipt number.
+class TaxArrearDeskGateway
+{
+public:
+    /// Why a look-up or a collection stops.
+    enum class Refusal {
+        None,
+        NotDue,       ///< the vehicle is not listed
+        AlreadyPaid,  ///< its case is marked paid
+        NoCategory,   ///< the case's category is unknown
+        NoBasis,      ///< the category has no rate rows
+        NoOwner,      ///< no vehicle record
+        NoRate,       ///< no rate for the vehicle's attribute
+        NoTaxTo,      ///< the case has no end of period yet
+        CounterClosed,
+        NoBook,
+    };
+
+    /// The message of @p refusal; the rate's names the category @p description.
+    static QString message(Refusal refusal, const QString &description = {});
+
+    /// The first day the desk charges for.
+    static QDate chargedFrom() { return QDate(2003, 9, 15); }
+    /// Weeks from chargedFrom() to @p taxTo, a part of a week counting whole; an end
+    /// before the start counts none.
+    static int weeksCharged(const QDate &taxTo);
+
+    /// A listed case as the desk shows it.
+    struct Arrear
+    {
+        Refusal refusal = Refusal::NotDue;
+        QString regNo; ///< the trimmed typed number
+        QDate taxFrom;
+        QDate taxTo;
+        QString vehCd;
+        QString description;
+        QString basis;
+        QString ownerName;
+        QString acFlag;    ///< "Y" for an air-conditioned vehicle, else "N"
+        QString attribute; ///< the owner's value the basis names, as shown
+        double rate = 0;
+        int weeks = 0;
+        double amount = 0;
+    };
+
+    /// What the cashier collects.
+    struct Collection
+    {
+        QString regNo;
+        double amount = 0;
+        double penalty = 0;
+        double serviceFee = 40;
+        QString user;
+    };
+
+    /// How a collection ended; nothing is written unless refusal is None.
+    struct Receipt
+    {
+        Refusal refusal = Refusal::None;
+        QString receiptNo; ///< BOOK_NO and the number as stored, on the case row
+        QString number;    ///< the book's number as stored (0457)
+        bool bookClosed = false;
+
+        /// The number the paper shows.
+        QString printedNo() const { return QStringLiteral("GA") + number; }
+    };
+
+    explicit TaxArrearDeskGateway(db::Connection &connection);
+
+    /// The case of a typed registration number with everything the desk shows.
+    Arrear lookUp(const QString &typed);
+
+    /// Marks the case paid, clears its first arrear complaint and takes the next
+    /// number of the cashier's book, in one transaction. The case must still be
+    /// unpaid inside it (another desk may have collected it meanwhile).
+    Receipt collect(const Collection &collection);
+
+    /// The next number of @p user's running book as stored, "0" without one.
+    QString nextReceiptNumber(const QString &user);
+
+private:
+    db::Connection &m_cnn;
+};
+
+} // namespace qeb::tax

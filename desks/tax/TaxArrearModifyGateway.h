@@ -1,0 +1,62 @@
+// SPDX-License-Identifier: LicenseRef-QEB
+#pragma once
+
+#include <QDate>
+#include <QString>
+#include <QStringList>
+
+namespace qeb::db {
+class Connection;
+}
+
+namespace qeb::tax {
+
+/// Hand correction of an unpaid arrear case: its category and end of period,
+/// and a payment made outside the desk (receipt number, day and amount), which
+/// marks it paid and clears the vehicle's arrear complaint. One transaction.
+class TaxArrearModifyGateway
+{
+public:
+    enum class Refusal {
+        None,
+        NoRegNo,
+        NoVehicleCode,
+        NoTaxTo,
+        ReceiptIncomplete, ///< receipt number, day and amount: all or none
+        NoRecord,
+        AlreadyPaid,
+    };
+
+    static QString message(Refusal refusal);
+
+    /// What the operator saves.
+    struct Correction
+    {
+        QString regNo;
+        QString vehCd;
+        QDate taxTo;
+        QString receiptNo;  ///< empty: no payment recorded
+        QDate receiptDate;  ///< null when not typed
+        QString amount;     ///< as typed
+        bool receiptDateTyped = false;
+        bool taxToTyped = false;
+        QString user;
+        QDate workstationDay; ///< the day written into the complaint's action text
+    };
+
+    explicit TaxArrearModifyGateway(db::Connection &connection);
+
+    /// The categories the case may take, as listed.
+    QStringList vehicleCodes();
+
+    /// The checks of the boxes, in the window's order; None when they pass.
+    static Refusal check(const Correction &correction);
+
+    /// Saves @p correction onto the case while it is unpaid; None when saved.
+    Refusal save(const Correction &correction);
+
+private:
+    db::Connection &m_cnn;
+};
+
+} // namespace qeb::tax

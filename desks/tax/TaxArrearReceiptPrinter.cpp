@@ -1,0 +1,68 @@
+// SPDX-License-Identifier: LicenseRef-QEB
+#include "desks/tax/TaxArrearReceiptPrinter.h"
+
+#include "app/NumberText.h"
+#include "app/TaxInWords.h"
+
+#include <QLocale>
+
+namespace qeb::tax {
+
+namespace {
+
+QString dayText(const QDate &day)
+{
+    return QLocale::c().toString(day, QStringLiteral("dd-MMM-yyyy"));
+}
+
+QString blanks(int count)
+{
+    return QString(count, QLatin1Char(' '));
+}
+
+} // namespace
+
+double TaxArrearReceiptPrinter::total(const TaxArrearReceiptValues &values)
+{
+    return app::roundHalfEven(app::leadingNumber(values.taxAmount)
+                              + app::leadingNumber(values.serviceCharge));
+}
+
+report::Report TaxArrearReceiptPrinter::fill(const TaxArrearReceiptValues &values,
+                                             const QString &officeHead, const QDate &today,
+                                             bool reprinted)
+{
+    report::Report receipt =
+        report::Report::fromResource(QStringLiteral("tax"), QStringLiteral("rptTaxRcptPrint"));
+    const QString section = QStringLiteral("Section1");
+    const QString receiptDay = dayText(values.receiptDate);
+    const QString from = dayText(values.taxFrom);
+    const QString to = dayText(values.taxTo);
+    const double sum = total(values);
+
+    receipt.setCaption(section, QStringLiteral("lblChallanNo"), values.challanNo);
+    receipt.setCaption(section, QStringLiteral("lblChallanDt"), blanks(10) + receiptDay);
+    receipt.setCaption(section, QStringLiteral("lblRegnNo"), blanks(10) + values.regnNo);
+    receipt.setCaption(section, QStringLiteral("lblVehNo"), blanks(10) + values.regnNo);
+    receipt.setCaption(section, QStringLiteral("lblExpire"),
+                       QStringLiteral("From :") + from + blanks(20) + QStringLiteral("To:") + to
+                           + QLatin1Char('\n'));
+    receipt.setCaption(section, QStringLiteral("lblTokenNo"),
+                       blanks(10) + values.challanNo + QStringLiteral("\n Dtd.") + receiptDay);
+    receipt.setCaption(section, QStringLiteral("lblReprintDt"), dayText(today));
+    receipt.setCaption(section, QStringLiteral("lblTaxPeriod"),
+                       blanks(30) + from + blanks(20) + to + QLatin1Char('\n'));
+    receipt.setCaption(section, QStringLiteral("lblTaxAmt"), values.taxAmount);
+    // The desk's own receipt prints the day without its reprint caption.
+    if (!reprinted)
+        receipt.setCaption(section, QStringLiteral("Label2"), QString());
+    receipt.setCaption(section, QStringLiteral("lblServiceCharge"), values.serviceCharge);
+    receipt.setCaption(section, QStringLiteral("lblTotAmt"),
+                       blanks(29) + app::plainNumber(sum) + QStringLiteral("/-\n(in words) ")
+                           + app::taxInWords(sum).trimmed() + QStringLiteral(" Only"));
+    receipt.setCaption(section, QStringLiteral("lblRTOName"), officeHead);
+    receipt.bindPrintStub(QStringLiteral("Receipt"), QStringLiteral("Print Tax Receipt"));
+    return receipt;
+}
+
+} // namespace qeb::tax

@@ -1,0 +1,309 @@
+// SPDX-License-Identifier: LicenseRef-QEB
+// What happens to an arrear receipt after the desk: its printout, the
+// cancellation, the hand correction and the old payments of a vehicle.
+#include "tests/desks/tax/TaxFixture.h"
+
+#include "desks/tax/TaxArrearCancelGateway.h"
+#include "desks/tax/TaxArrearCaseGateway.h"
+#include "desks/tax/TaxArrearDeskGateway.h"
+#include "desks/tax/TaxArrearModifyGateway.h"
+#include "desks/tax/TaxArrearReceiptPrinter.h"
+#include "desks/tax/TaxHistoryGateway.h"
+#include "platform/db/DbError.h"
+
+#include <QLocale>
+
+#include <atomic>
+
+namespace qeb::tax::test {
+namespace {
+
+class ArrearRecords : public TaxFixture
+{
+};
+
+QString placed(const report::RenderedDocument &doc, const char *name)
+{
+    const auto item = doc.find(QString::fromLatin1(name));
+    EXPECT_TRUE(item.has_value()) << name;
+    return item ? item->text : QString();
+}
+
+TEST(ArrearReceipt, EveryValueIsInItsLabel)
+{
+    const QString ten(10, QLatin1Char(' '));
+    TaxArrearReceiptValues values{QStringLiteral("GA0457"), QDate(2006, 3, 5),
+                                  QStringLiteral("DT01  0006"), QDate(2003, 9, 15),
+                                  QDate(2003, 9, 30), QStringLiteral("37.5"), QStringLiteral("40")};
+    const report::RenderedDocument desk =
+        TaxArrearReceiptPrinter::fill(values, QStringLiteral("RTO KELMORE"), QDate(2006, 3, 6),
+                                      false)
+            .render();
+    EXPECT_EQ(placed(desk, "lblChallanNo"), QStringLiteral("GA0457"));
+    EXPECT_EQ(placed(desk, "lblChallanDt"), ten + QStringLiteral("05-Mar-2006"));
+    EXPECT_EQ(placed(desk, "lblRegnNo"), ten + QStringLiteral("DT01  0006"));
+    EXPECT_EQ(placed(desk, "lblVehNo"), ten + QStringLiteral("DT01  0006"));
+    EXPECT_EQ(placed(desk, "lblExpire"), QStringLiteral("From :15-Sep-2003") + QString(20, ' ')
+                                             + QStringLiteral("To:30-Sep-2003\n"));
+    EXPECT_EQ(placed(desk, "lblTokenNo"), ten + QStringLiteral("GA0457\n Dtd.05-Mar-2006"));
+    EXPECT_EQ(placed(desk, "lblTaxPeriod"), QString(30, ' ') + QStringLiteral("15-Sep-2003")
+                                                + QString(20, ' ')
+                                                + QStringLiteral("30-Sep-2003\n"));
+    EXPECT_EQ(placed(desk, "lblTaxAmt"), QStringLiteral("37.5"));
+    EXPECT_EQ(placed(desk, "lblSpecialFee"), QStringLiteral("./- as Arrear of Tax"));
+    EXPECT_EQ(placed(desk, "lblServiceCharge"), QStringLiteral("40"));
+    // 37.5 + 40 = 77.5, a half rounded to the even 78.
+    EXPECT_EQ(placed(desk, "lblTotAmt"),
+              QString(29, ' ') + QStringLiteral("78/-\n(in words) Seventy Eight Only"));
+    EXPECT_EQ(placed(desk, "lblRTOName"), QStringLiteral("RTO KELMORE"));
+    EXPECT_EQ(placed(desk, "Label1"), QStringLiteral("Arrear Of Tax"));
+    // The desk's receipt prints the day without the reprint caption.
+    EXPECT_EQ(placed(desk, "Label2"), QString());
+    EXPECT_EQ(placed(desk, "lblReprintDt"), QStringLiteral("06-Mar-2006"));
+    EXPECT_EQ(desk.pageCount, 1);
+
+    // A reprint says so, whatever was printed before it.
+    values.taxAmount = QStringLiteral("36.5");
+    const report::RenderedDocument reprint =
+        TaxArrearReceiptPrinter::fill(values, QStringLiteral("RTO KELMORE"), QDate(2006, 3, 7),
+                                      true)
+            .render();
+    EXPECT_EQ(placed(reprint, "Label2"), QStringLiteral("Tax Receipt Reprinted On :"));
+    EXPECT_EQ(placed(reprint, "lblReprintDt"), QStringLiteral("07-Mar-2006"));
+    EXPECT_EQ(placed(reprint, "lblTotAmt"),
+              QString(29, ' ') + QStringLiteral("76/-\n(in words) Seventy Six Only"));
+}
+
+TEST_F(ArrearRecords, CancellationRestoresTheCaseAndKeepsACopyOfTheReceipt)
+{
+    TaxArrearCancelGateway cancel(cnn());
+    // Collected by CASHIER1, cancelled by another user on another day: allowed.
+    EXPECT_EQ(cancel.cancel(QStringLiteral(" DT01  0007"), QStringLiteral("CB020031"),
+                            QStringLiteral("ADMIN")),
+              TaxArrearCancelGateway::Outcome::Cancelled);
+    const db::Recordset copy = cnn().query(QStringLiteral(
+        "SELECT reg_no, receipt_dt = current_date AS same_day, amount, penelty, usr_cd,"
+        " service_fee, cancel_by, cancel_on = current_date AS today"
+        " FROM tpx_can_tax_arrear WHERE receipt_no = 'CB020031'"));
+    ASSERT_EQ(copy.recordCount(), 1);
+    // The copy keeps the number as typed, blanks around it included.
+    EXPECT_EQ(copy.text(QStringLiteral("reg_no")), QStringLiteral(" DT01  0007"));
+    EXPECT_TRUE(copy.value(QStringLiteral("same_day")).toBool());
+    EXPECT_EQ(copy.number(QStringLiteral("amount")), 2600);
+    EXPECT_EQ(copy.number(QStringLiteral("service_fee")), 40);
+    EXPECT_EQ(copy.text(QStringLiteral("usr_cd")), QStringLiteral("CASHIER1"));
+    EXPECT_EQ(copy.text(QStringLiteral("cancel_by")), QStringLiteral("ADMIN"));
+    EXPECT_TRUE(copy.value(QStringLiteral("today")).toBool());
+    EXPECT_EQ(count(QStringLiteral("SELECT count(*) FROM tpx_tax_arrear WHERE reg_no ="
+                                   " 'DT01  0007' AND receipt_no IS NULL AND switch IS NULL"
+                                   " AND amount IS NULL AND service_fee IS NULL"
+                                   " AND veh_cd = 'GV' AND tax_to IS NOT NULL")),
+              1);
+    // The complaint is in force again, and the case can be collected again.
+    EXPECT_EQ(count(QStringLiteral("SELECT count(*) FROM veh_black_list WHERE regn_no ="
+                                   " 'DT01  0007' AND action_taken IS NULL"
+                                   " AND action_dt IS NULL AND action_deal_cd IS NULL")),
+              1);
+    EXPECT_EQ(TaxArrearDeskGateway(cnn()).lookUp(QStringLiteral("DT01  0007")).refusal,
+              TaxArrearDeskGateway::Refusal::None);
+
+    // Cancelled once: a second cancellation finds nothing to cancel.
+    EXPECT_EQ(cancel.cancel(QStringLiteral("DT01  0007"), QStringLiteral("CB020031"),
+                            QStringLiteral("ADMIN")),
+              TaxArrearCancelGateway::Outcome::NoRecord);
+    EXPECT_EQ(count(QStringLiteral("SELECT count(*) FROM tpx_can_tax_arrear"
+                                   " WHERE receipt_no = 'CB020031'")),
+              1);
+}
+
+TEST_F(ArrearRecords, ARefusedCancellationChangesNothing)
+{
+    TaxArrearCancelGateway cancel(cnn());
+    const auto unchanged = [this] {
+        return count(QStringLiteral("SELECT count(*) FROM tpx_tax_arrear WHERE reg_no ="
+                                    " 'DT01  0016' AND switch = 'P'"
+                                    " AND receipt_no = 'CB020032'"))
+                   == 1
+               && count(QStringLiteral("SELECT count(*) FROM tpx_can_tax_arrear"))
+                      == 2;
+    };
+    // Paid under another number now (shown number stale), or not paid at all.
+    EXPECT_EQ(cancel.cancel(QStringLiteral("DT01  0016"), QStringLiteral("CB020099"),
+                            QStringLiteral("ADMIN")),
+              TaxArrearCancelGateway::Outcome::NoRecord);
+    EXPECT_EQ(cancel.cancel(QStringLiteral("DT01  0001"), QStringLiteral("CB020032"),
+                            QStringLiteral("ADMIN")),
+              TaxArrearCancelGateway::Outcome::NoRecord);
+    EXPECT_TRUE(unchanged());
+    // The number is already among the cancelled receipts: nothing is written.
+    exec(QStringLiteral("INSERT INTO veh_black_list (regn_no, complain_type, action_taken)"
+                        " VALUES ('DT01  0016', 5, 'ARREAR OF TAX COLLECTED ON01-Jan-2024')"));
+    exec(QStringLiteral("UPDATE tpx_can_tax_arrear SET receipt_no = 'CB020032'"
+                        " WHERE receipt_no = 'CB020034'"));
+    EXPECT_EQ(cancel.cancel(QStringLiteral("DT01  0016"), QStringLiteral("CB020032"),
+                            QStringLiteral("ADMIN")),
+              TaxArrearCancelGateway::Outcome::NoRecord);
+    EXPECT_TRUE(unchanged());
+    EXPECT_EQ(count(QStringLiteral("SELECT count(*) FROM veh_black_list WHERE regn_no ="
+                                   " 'DT01  0016' AND action_taken IS NOT NULL")),
+              1);
+    EXPECT_EQ(TaxArrearCancelGateway::message(TaxArrearCancelGateway::Outcome::NoRecord),
+              QStringLiteral("There Is No Such Record!!!"));
+}
+
+TEST_F(ArrearRecords, TwoWorkstationsCancellingOneReceiptCancelItOnce)
+{
+    std::atomic<int> cancelled = 0;
+    atOnce(2, [&](db::Connection &connection, int) {
+        if (TaxArrearCancelGateway(connection)
+                .cancel(QStringLiteral("DT01  0007"), QStringLiteral("CB020031"),
+                        QStringLiteral("ADMIN"))
+            == TaxArrearCancelGateway::Outcome::Cancelled)
+            ++cancelled;
+    });
+    EXPECT_EQ(cancelled, 1);
+    EXPECT_EQ(count(QStringLiteral("SELECT count(*) FROM tpx_can_tax_arrear"
+                                   " WHERE receipt_no = 'CB020031'")),
+              1);
+}
+
+using ModifyRefusal = TaxArrearModifyGateway::Refusal;
+
+TEST(ArrearCorrection, TheBoxesAreCheckedInTheWindowsOrder)
+{
+    const QDate day(2004, 1, 31);
+    const struct
+    {
+        TaxArrearModifyGateway::Correction correction;
+        ModifyRefusal refusal;
+    } cases[] = {
+        {{QStringLiteral(" "), QStringLiteral("GV"), day, {}, {}, {}, false, true}, ModifyRefusal::NoRegNo},
+        {{QStringLiteral("DT01  0001"), {}, day, {}, {}, {}, false, true}, ModifyRefusal::NoVehicleCode},
+        {{QStringLiteral("DT01  0001"), QStringLiteral("GV"), {}, {}, {}, {}, false, false}, ModifyRefusal::NoTaxTo},
+        {{QStringLiteral("DT01  0001"), QStringLiteral("GV"), day, QStringLiteral("R1"), {}, QStringLiteral("100"), false, true}, ModifyRefusal::ReceiptIncomplete},
+        {{QStringLiteral("DT01  0001"), QStringLiteral("GV"), day, {}, day, {}, true, true}, ModifyRefusal::ReceiptIncomplete},
+        {{QStringLiteral("DT01  0001"), QStringLiteral("GV"), day, QStringLiteral("R1"), day, QStringLiteral(" "), true, true}, ModifyRefusal::ReceiptIncomplete},
+        {{QStringLiteral("DT01  0001"), QStringLiteral("GV"), day, QStringLiteral("R1"), day, QStringLiteral("100"), true, true}, ModifyRefusal::None},
+        {{QStringLiteral("DT01  0001"), QStringLiteral("GV"), day, {}, {}, {}, false, true}, ModifyRefusal::None},
+    };
+    for (const auto &c : cases)
+        EXPECT_EQ(TaxArrearModifyGateway::check(c.correction), c.refusal)
+            << TaxArrearModifyGateway::message(c.refusal).toStdString();
+}
+
+TEST_F(ArrearRecords, CorrectionRecordsAPaymentOnlyOnAnUnpaidCase)
+{
+    TaxArrearModifyGateway modify(cnn());
+    EXPECT_EQ(modify.vehicleCodes(),
+              QStringList({"FV", "GV", "LG", "MC", "NB", "TC", "XB"}));
+
+    TaxArrearModifyGateway::Correction c;
+    c.regNo = QStringLiteral(" DT01  0002 ");
+    c.vehCd = QStringLiteral("LG");
+    c.taxTo = QDate(2004, 1, 31);
+    c.taxToTyped = true;
+    c.receiptNo = QStringLiteral(" TR/77 ");
+    c.receiptDate = QDate(2004, 2, 2);
+    c.receiptDateTyped = true;
+    c.amount = QStringLiteral("812.5");
+    c.user = QStringLiteral("CLERK1");
+    c.workstationDay = QDate(2006, 3, 5);
+    EXPECT_EQ(modify.save(c), ModifyRefusal::None);
+    const db::Recordset row = cnn().query(QStringLiteral(
+        "SELECT veh_cd, tax_to, receipt_no, receipt_dt, amount, service_fee, penelty, usr_cd,"
+        " switch, tax_fr FROM tpx_tax_arrear WHERE reg_no = 'DT01  0002'"));
+    EXPECT_EQ(row.text(QStringLiteral("veh_cd")), QStringLiteral("LG"));
+    EXPECT_EQ(row.date(QStringLiteral("tax_to")), QDate(2004, 1, 31));
+    EXPECT_EQ(row.text(QStringLiteral("receipt_no")), QStringLiteral("TR/77"));
+    EXPECT_EQ(row.date(QStringLiteral("receipt_dt")), QDate(2004, 2, 2));
+    EXPECT_EQ(row.number(QStringLiteral("amount")), 812.5);
+    EXPECT_EQ(row.number(QStringLiteral("service_fee")), 0);
+    EXPECT_EQ(row.number(QStringLiteral("penelty")), 0);
+    EXPECT_EQ(row.text(QStringLiteral("usr_cd")), QStringLiteral("CLERK1"));
+    EXPECT_EQ(row.text(QStringLiteral("switch")), QStringLiteral("P"));
+    EXPECT_EQ(row.date(QStringLiteral("tax_fr")), QDate(2003, 4, 1));
+    // The complaint carries the workstation's day in its short form.
+    EXPECT_EQ(text(QStringLiteral("SELECT action_taken FROM veh_black_list WHERE regn_no ="
+                                  " 'DT01  0002' ORDER BY complain_dt LIMIT 1")),
+              QStringLiteral("ARREAR OF TAX COLLECTED ON05.03.2006"));
+
+    // Paid now: a second save is refused and changes nothing.
+    c.vehCd = QStringLiteral("GV");
+    EXPECT_EQ(modify.save(c), ModifyRefusal::AlreadyPaid);
+    EXPECT_EQ(text(QStringLiteral("SELECT veh_cd FROM tpx_tax_arrear WHERE reg_no ="
+                                  " 'DT01  0002'")),
+              QStringLiteral("LG"));
+    // No case at all: said so, instead of "updated".
+    c.regNo = QStringLiteral("DT01  0099");
+    EXPECT_EQ(modify.save(c), ModifyRefusal::NoRecord);
+    EXPECT_EQ(TaxArrearModifyGateway::message(ModifyRefusal::NoRecord),
+              QStringLiteral("There Is No Such Record!!!"));
+
+    // Without a payment only the category and the period change; the case stays
+    // unpaid, and a vehicle without a complaint has none written.
+    TaxArrearModifyGateway::Correction plain;
+    plain.regNo = QStringLiteral("DT01  0003");
+    plain.vehCd = QStringLiteral("TC");
+    plain.taxTo = QDate(2003, 12, 31);
+    plain.taxToTyped = true;
+    plain.user = QStringLiteral("CLERK1");
+    EXPECT_EQ(modify.save(plain), ModifyRefusal::None);
+    EXPECT_EQ(count(QStringLiteral("SELECT count(*) FROM tpx_tax_arrear WHERE reg_no ="
+                                   " 'DT01  0003' AND veh_cd = 'TC' AND switch IS NULL"
+                                   " AND receipt_no IS NULL AND amount IS NULL"
+                                   " AND usr_cd = 'CLERK1' AND tax_to = DATE '2003-12-31'")),
+              1);
+    EXPECT_EQ(count(QStringLiteral("SELECT count(*) FROM veh_black_list WHERE regn_no ="
+                                   " 'DT01  0003'")),
+              0);
+
+    // An amount that is no number fails whole: nothing of the save stays.
+    TaxArrearModifyGateway::Correction bad = c;
+    bad.regNo = QStringLiteral("DT01  0005");
+    bad.amount = QStringLiteral("12X");
+    EXPECT_THROW(modify.save(bad), db::DbError);
+    EXPECT_EQ(count(QStringLiteral("SELECT count(*) FROM veh_black_list WHERE regn_no ="
+                                   " 'DT01  0005' AND action_taken IS NOT NULL")),
+              0);
+}
+
+TEST_F(ArrearRecords, CaseLookUpsFindTheRowByTheNumberWithoutOuterBlanks)
+{
+    TaxArrearCaseGateway cases(cnn());
+    const std::optional<TaxArrearCase> paid = cases.find(QStringLiteral("  DT01  0019 "));
+    ASSERT_TRUE(paid.has_value());
+    EXPECT_EQ(paid->receiptNo, QStringLiteral("MAN/0457"));
+    EXPECT_EQ(TaxArrearCase::amountText(paid->amount), QStringLiteral("500"));
+    EXPECT_EQ(TaxArrearCase::amountText(paid->serviceFee), QStringLiteral("0"));
+    EXPECT_TRUE(paid->paid);
+    EXPECT_FALSE(cases.find(QStringLiteral("DT01 0019")).has_value());
+    const std::optional<TaxArrearCase> open = cases.find(QStringLiteral("DT01  0001"));
+    ASSERT_TRUE(open.has_value());
+    EXPECT_TRUE(open->receiptNo.isEmpty());
+    EXPECT_EQ(TaxArrearCase::amountText(open->amount), QString());
+    EXPECT_FALSE(cases.findPaid(QStringLiteral("DT01  0001")).has_value());
+    EXPECT_EQ(cases.findPaid(QStringLiteral("DT01  0016"))->user, QStringLiteral("CASHIER1"));
+}
+
+TEST_F(ArrearRecords, HistoryListsOldPaymentsOldestFirstWithTheirAmountsTogether)
+{
+    db::Recordset rs = TaxHistoryGateway(cnn()).history(QStringLiteral(" DT01  0001 "));
+    EXPECT_EQ(rs.fieldNames(), QStringList({"ReceiptNo", "ReceiptDate", "TaxFrom", "TaxTo",
+                                            "TaxAmount"}));
+    ASSERT_EQ(rs.recordCount(), 3);
+    EXPECT_EQ(rs.text(QStringLiteral("ReceiptNo")), QStringLiteral("OLD/0101"));
+    EXPECT_EQ(rs.number(QStringLiteral("TaxAmount")), 1560);
+    rs.moveLast();
+    EXPECT_EQ(rs.date(QStringLiteral("ReceiptDate")), QDate(2002, 7, 3));
+    QStringList lastTwo;
+    for (int i = 1; i < 3; ++i) {
+        rs.move(i);
+        lastTwo << rs.text(QStringLiteral("TaxAmount"));
+    }
+    lastTwo.sort();
+    EXPECT_EQ(lastTwo, QStringList({"0", "1200"}));
+    EXPECT_TRUE(TaxHistoryGateway(cnn()).history(QStringLiteral("DT01  0002")).isEmpty());
+}
+
+} // namespace
+} // namespace qeb::tax::test
