@@ -1,0 +1,159 @@
+// SPDX-License-Identifier: LicenseRef-QEB
+// The arrear tax desk at scale: the look-up of a listed case followed by its
+// collection (case, complaint and book in one transaction) and the receipt
+// laid out for the printer; and the all-cashier consolidated statement of a
+// year, queried, filled and laid out. On a database of QEB_BENCH_VEHICLES
+// vehicles (one million unless set; every tenth is an arrear case, half of
+// those collected over the last year). Beside them, the same number of bare
+// round trips, so the desk's own cost reads as a ratio. Run by hand, e.g.
+//   QEB_BENCH_VEHICLES=1000000 build/bench/bench_tax
+#include "bench/BenchServer.h"
+#include "desks/tax/TaxArrearDeskGateway.h"
+#include "desks/tax/TaxArrearReceiptPrinter.h"
+#include "desks/tax/TaxConsolidatedReport.h"
+#include "app/NumberText.h"
+#include "platform/db/Connection.h"
+
+#include <QGuiApplication>
+
+#include <benchmark/benchmark.h>
+
+#include <stdexcept>
+
+using namespace qeb;
+
+namespace {
+
+bench::BenchServer *g_server = nullptr;
+int g_vehicles = 1000000;
+
+/// The scale data's unpaid arrear cases, one after another (vehicles 10, 30, 50, ...).
+class UnpaidCases
+{
+public:
+    QString next()
+    {
+        const int i = 10 + 20 * m_index++;
+        if (i > g_vehicles)
+            return {};
+        return QStringLiteral("SK%1").arg((i - 1) / 9999, 3, 10, QLatin1Char('0')).leftJustified(6)
+               + QStringLiteral("%1").arg((i - 1) % 9999 + 1, 4, 10, QLatin1Char('0'));
+    }
+
+private:
+    int m_index = 0;
+};
+
+UnpaidCases g_cases;
+
+void openBench(db::Connection &cnn)
+{
+    if (cnn.open(g_server->params(), QStringLiteral("qeb"), QStringLiteral("qeb"))
+        != db::OpenStatus::Opened)
+        throw std::runtime_error(cnn.openError().toStdString());
+}
+
+void BM_LookUpAndPrint(benchmark::State &state)
+{
+    db::Connection cnn(QStringLiteral("bench_desk"));
+    openBench(cnn);
+    cnn.exec(QStringLiteral("INSERT INTO tpx_carduserreceipt (slno, usr, book_no, start_no,"
+                            " end_no, current_no, status) SELECT coalesce(max(slno), 0) + 1,"
+                            " 'BENCH', 'BT', '000001', '999999', '000001', 'R'"
+                            " FROM tpx_carduserreceipt"));
+    tax::TaxArrearDeskGateway desk(cnn);
+    qint64 statements = 0;
+    for (auto _ : state) {
+        const QString regNo = g_cases.next();
+        if (regNo.isEmpty()) {
+            state.SkipWithError("the scale data has no more unpaid cases");
+            break;
+        }
+        const qint64 before = cnn.statementCount();
+        const tax::TaxArrearDeskGateway::Arrear arrear = desk.lookUp(regNo);
+        if (arrear.refusal != tax::TaxArrearDeskGateway::Refusal::None) {
+            state.SkipWithError(qPrintable(regNo + QStringLiteral(": ")
+                                           + tax::TaxArrearDeskGateway::message(arrear.refusal)));
+            break;
+        }
+        const tax::TaxArrearDeskGateway::Receipt receipt =
+            desk.collect({regNo, arrear.amount, 0, 40, QStringLiteral("BENCH")});
+        if (receipt.refusal != tax::TaxArrearDeskGateway::Refusal::None) {
+            state.SkipWithError(qPrintable(regNo + QStringLiteral(": ")
+                                           + tax::TaxArrearDeskGateway::message(receipt.refusal)));
+            break;
+        }
+        const tax::TaxArrearReceiptValues values{
+            receipt.printedNo(), cnn.serverToday(), regNo,
+            tax::TaxArrearDeskGateway::chargedFrom(), arrear.taxTo,
+            app::plainNumber(arrear.amount), QStringLiteral("40")};
+        benchmark::DoNotOptimize(
+            tax::TaxArrearReceiptPrinter::fill(values, QStringLiteral("RTO"), cnn.serverToday(),
+                                               false)
+                .render());
+        statements = cnn.statementCount() - before;
+    }
+    state.counters["statements"] = double(statements);
+}
+
+void BM_ConsolidatedAllCashiersYear(benchmark::State &state)
+{
+    db::Connection cnn(QStringLiteral("bench_report"));
+    openBench(cnn);
+    const QDate today = cnn.serverToday();
+    int pages = 0;
+    int lines = 0;
+    for (auto _ : state) {
+        tax::TaxConsolidatedReport report(
+            cnn, {tax::TaxConsolidatedReport::allCashiers(), true, today.addDays(-364), true,
+                  today});
+        if (report.build(QStringLiteral("RTO"), QStringLiteral("05-Mar-2024"),
+                         QStringLiteral("03:45 PM"))
+            != tax::TaxConsolidatedReport::Refusal::None) {
+            state.SkipWithError("no receipts in the year");
+            break;
+        }
+        const report::RenderedDocument doc = report.report()->render();
+        pages = doc.pageCount;
+        lines = report.report()->data().rowCount();
+    }
+    state.counters["pages"] = pages;
+    state.counters["lines"] = lines;
+}
+
+// The floor under the desk's path: as many trivial round trips as one receipt sends.
+void BM_BareRoundTrips(benchmark::State &state)
+{
+    db::Connection cnn(QStringLiteral("bench_raw"));
+    openBench(cnn);
+    const int trips = int(state.range(0));
+    for (auto _ : state) {
+        for (int i = 0; i < trips; ++i)
+            cnn.scalar(QStringLiteral("SELECT ?"), {i});
+    }
+    state.counters["statements"] = double(trips);
+}
+
+BENCHMARK(BM_LookUpAndPrint)->Unit(benchmark::kMillisecond)->Iterations(200)
+    ->Repetitions(5)->ReportAggregatesOnly(true);
+BENCHMARK(BM_ConsolidatedAllCashiersYear)->Unit(benchmark::kMillisecond)->Iterations(3)
+    ->Repetitions(5)->ReportAggregatesOnly(true);
+BENCHMARK(BM_BareRoundTrips)->Arg(15)->Unit(benchmark::kMillisecond)->Iterations(200)
+    ->Repetitions(5)->ReportAggregatesOnly(true);
+
+} // namespace
+
+int main(int argc, char **argv)
+{
+    // The receipt and the statement are laid out with the printer's fonts.
+    if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QGuiApplication app(argc, argv);
+    if (qEnvironmentVariableIsSet("QEB_BENCH_VEHICLES"))
+        g_vehicles = qEnvironmentVariableIntValue("QEB_BENCH_VEHICLES");
+    return bench::runWithServer(argc, argv, QStringLiteral("qeb_bench_tax"),
+                                [](bench::BenchServer &server) {
+                                    g_server = &server;
+                                    return server.loadScaleData(g_vehicles);
+                                });
+}
