@@ -5,6 +5,7 @@
 #include "desks/rccard/RcCardWindows.h"
 #include "desks/dlcard/DlCardWindows.h"
 #include "reports/cash/CashWindows.h"
+#include "desks/tax/TaxWindows.h"
 
 #include <QApplication>
 
@@ -20,6 +21,7 @@ void registerWindows()
     qeb::rccard::registerRcCardWindows();
     qeb::dlcard::registerDlCardWindows();
     qeb::cash::registerCashReportWindows();
+    qeb::tax::registerTaxWindows();
 }
 
 } // namespace

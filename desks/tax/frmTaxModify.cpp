@@ -1,0 +1,224 @@
+// SPDX-License-Identifier: LicenseRef-QEB
+#include "desks/tax/frmTaxModify.h"
+
+#include "app/FormHelpers.h"
+#include "app/Globals.h"
+#include "app/Guarded.h"
+#include "app/NumberText.h"
+#include "desks/tax/TaxArrearCaseGateway.h"
+#include "desks/tax/TaxArrearModifyGateway.h"
+#include "desks/tax/TaxWindowKeys.h"
+#include "desks/tax/TaxWindowParts.h"
+#include "desks/tax/frmTaxHistory.h"
+#include "platform/db/Connections.h"
+#include "platform/ui/Controls.h"
+#include "platform/ui/DateChecks.h"
+#include "platform/ui/MaskedDateBox.h"
+#include "platform/ui/Messages.h"
+
+#include <QComboBox>
+#include <QGridLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMouseEvent>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+namespace qeb::tax {
+
+namespace {
+
+using Refusal = TaxArrearModifyGateway::Refusal;
+
+} // namespace
+
+frmTaxModify::frmTaxModify(QWidget *parent)
+    : ui::Form(parent)
+{
+    setObjectName(QStringLiteral("frmTaxModify"));
+    setWindowTitle(QStringLiteral("Modify Tax Data :"));
+    useDeskKeys(this);
+
+    auto *layout = new QVBoxLayout(this);
+    layout->addWidget(registrationFrame(this, QStringLiteral("txtRegNo"), &m_txtRegNo));
+    auto *panel = new QWidget(this);
+    auto *grid = new QGridLayout(panel);
+    grid->addWidget(ui::addCaption(panel, QStringLiteral("Vehicle Code :")), 0, 0);
+    m_combo1 = ui::named(new QComboBox(panel), QStringLiteral("Combo1"));
+    m_combo1->setEditable(false);
+    grid->addWidget(m_combo1, 0, 1);
+    grid->addWidget(ui::addCaption(panel, QStringLiteral("Tax To :")), 1, 0);
+    m_txtto = ui::named(new ui::MaskedDateBox(panel), QStringLiteral("txtto"));
+    grid->addWidget(m_txtto, 1, 1);
+    m_txtrecno = ui::addRowBox(grid, 2, QStringLiteral("txtrecno"), QStringLiteral("Receipt No :"));
+    grid->addWidget(ui::addCaption(panel, QStringLiteral("Receipt Date :")), 3, 0);
+    m_txtrecdate = ui::named(new ui::MaskedDateBox(panel), QStringLiteral("txtrecdate"));
+    grid->addWidget(m_txtrecdate, 3, 1);
+    m_txtAmount = ui::addRowBox(grid, 4, QStringLiteral("txtAmount"), QStringLiteral("Amount :"));
+    layout->addWidget(panel);
+
+    m_label6 = ui::named(new QLabel(QStringLiteral("Tax History"), this),
+                         QStringLiteral("Label6"));
+    QFont linkFont = m_label6->font();
+    linkFont.setPointSizeF(linkFont.pointSizeF() * 1.3);
+    linkFont.setUnderline(true);
+    linkFont.setItalic(true);
+    m_label6->setFont(linkFont);
+    m_label6->setStyleSheet(QStringLiteral("color: #B8860B;"));
+    m_label6->setCursor(Qt::PointingHandCursor);
+    m_label6->installEventFilter(this);
+    layout->addWidget(m_label6, 0, Qt::AlignRight);
+
+    m_cmdReprint = ui::addButton(this, QStringLiteral("cmdReprint"), QStringLiteral("&Save"));
+    m_cmdCancel = ui::addButton(this, QStringLiteral("cmdCancel"), QStringLiteral("&Clear"));
+    m_cmdExit = ui::addButton(this, QStringLiteral("cmdExit"), QStringLiteral("&Exit"));
+    layout->addWidget(ui::buttonFrame(this, {m_cmdReprint, m_cmdCancel, m_cmdExit}));
+    ui::chainTabOrder({m_txtRegNo, m_combo1, m_txtto, m_txtrecno, m_txtAmount, m_cmdReprint,
+                       m_cmdCancel, m_cmdExit, m_txtrecdate});
+
+    addLeaveCheck(m_txtRegNo, [this] { return lookUp(); });
+    ui::addDateCheck(this, m_txtto);
+    ui::addDateCheck(this, m_txtrecdate);
+    setSkipsLeaveChecks(m_cmdCancel);
+    setSkipsLeaveChecks(m_cmdExit);
+    connect(m_cmdReprint, &QPushButton::clicked, this, [this] {
+        app::guarded([this] { save(); }, ui::MessageKind::Information);
+    });
+    connect(m_cmdCancel, &QPushButton::clicked, this, [this] {
+        app::guarded(
+            [this] {
+                clearWindow();
+                m_txtRegNo->setFocus();
+            },
+            ui::MessageKind::Critical, ui::kMainWindowTitle);
+    });
+    connect(m_cmdExit, &QPushButton::clicked, this, &QWidget::close);
+
+    app::guarded([this] { fillVehicleCodes(); }, ui::MessageKind::Information);
+    m_txtRegNo->setFocus();
+}
+
+QString frmTaxModify::registrationNo() const
+{
+    return m_txtRegNo->text().trimmed();
+}
+
+bool frmTaxModify::eventFilter(QObject *watched, QEvent *event)
+{
+    if (watched == m_label6 && event->type() == QEvent::MouseButtonRelease
+        && static_cast<QMouseEvent *>(event)->button() == Qt::LeftButton) {
+        app::guarded([this] { showHistory(); });
+        return true;
+    }
+    return ui::Form::eventFilter(watched, event);
+}
+
+void frmTaxModify::showHistory()
+{
+    frmTaxHistory history(this);
+    history.setRegistrationNo(registrationNo());
+    history.exec();
+}
+
+void frmTaxModify::fillVehicleCodes()
+{
+    m_combo1->clear();
+    m_combo1->addItems(TaxArrearModifyGateway(db::cnnMain()).vehicleCodes());
+    m_combo1->setCurrentIndex(-1);
+}
+
+void frmTaxModify::clearWindow()
+{
+    m_txtto->clear();
+    m_txtrecdate->clear();
+    app::clearControls(this);
+    fillVehicleCodes();
+}
+
+bool frmTaxModify::lookUp()
+{
+    if (registrationNo().isEmpty())
+        return true;
+    bool passed = false;
+    app::guarded(
+        [this, &passed] {
+            const std::optional<TaxArrearCase> found =
+                TaxArrearCaseGateway(db::cnnMain()).find(m_txtRegNo->text());
+            if (!found) {
+                ui::Messages::information(TaxArrearModifyGateway::message(Refusal::NoRecord));
+                m_txtRegNo->setFocus();
+                return;
+            }
+            if (found->paid) {
+                ui::Messages::information(TaxArrearModifyGateway::message(Refusal::AlreadyPaid));
+                m_txtRegNo->setFocus();
+                return;
+            }
+            // Nothing of an earlier vehicle may stay behind to be saved onto this one.
+            for (QLineEdit *box : {m_txtrecno, m_txtAmount, static_cast<QLineEdit *>(m_txtto),
+                                   static_cast<QLineEdit *>(m_txtrecdate)})
+                box->clear();
+            m_combo1->setCurrentIndex(-1);
+            m_txtrecno->setText(found->receiptNo);
+            m_txtrecdate->setDate(found->receiptDate);
+            m_txtAmount->setText(TaxArrearCase::amountText(found->amount));
+            m_txtto->setDate(found->taxTo);
+            passed = true;
+            const int code = m_combo1->findText(found->vehCd);
+            if (code < 0) {
+                ui::Messages::information(
+                    QStringLiteral("The vehicle code \"%1\" of this case is not among the"
+                                   " vehicle codes.")
+                        .arg(found->vehCd));
+                return;
+            }
+            m_combo1->setCurrentIndex(code);
+        },
+        ui::MessageKind::Information);
+    return passed;
+}
+
+void frmTaxModify::save()
+{
+    for (ui::MaskedDateBox *box : {m_txtto, m_txtrecdate}) {
+        if (!ui::dateMayBeLeft(box)) {
+            box->setFocus();
+            return;
+        }
+    }
+    TaxArrearModifyGateway::Correction c;
+    c.regNo = m_txtRegNo->text();
+    c.vehCd = m_combo1->currentIndex() < 0 ? QString() : m_combo1->currentText();
+    c.taxToTyped = !m_txtto->isEmpty();
+    c.taxTo = m_txtto->date();
+    c.receiptNo = m_txtrecno->text();
+    c.receiptDateTyped = !m_txtrecdate->isEmpty();
+    c.receiptDate = m_txtrecdate->date();
+    c.amount = m_txtAmount->text();
+    c.user = app::globals().strCurrentUser;
+    c.workstationDay = QDate::currentDate();
+
+    const Refusal refused = TaxArrearModifyGateway(db::cnnMain()).save(c);
+    ui::Messages::information(TaxArrearModifyGateway::message(refused));
+    switch (refused) {
+    case Refusal::None:
+        clearWindow();
+        return;
+    case Refusal::NoRegNo:
+    case Refusal::NoRecord:
+    case Refusal::AlreadyPaid:
+        m_txtRegNo->setFocus();
+        return;
+    case Refusal::NoVehicleCode:
+        m_combo1->setFocus();
+        return;
+    case Refusal::NoTaxTo:
+        m_txtto->setFocus();
+        return;
+    case Refusal::ReceiptIncomplete:
+        m_txtrecno->setFocus();
+        return;
+    }
+}
+
+} // namespace qeb::tax
