@@ -2,13 +2,12 @@
 #include "desks/tax/TaxArrearDeskGateway.h"
 
 #include "app/NumberText.h"
+#include "app/RecordsetHelpers.h"
 #include "app/ReceiptBookService.h"
 #include "desks/tax/TaxComplaintGateway.h"
 #include "platform/db/Connection.h"
 #include "platform/db/DbError.h"
 #include "platform/db/Transaction.h"
-
-#include <QLocale>
 
 #include <cmath>
 
@@ -222,8 +221,7 @@ TaxArrearDeskGateway::Receipt TaxArrearDeskGateway::collect(const Collection &co
     if (touched != 1)
         throw db::DbError(QStringLiteral("The arrear case could not be marked paid."));
 
-    const QString today =
-        QLocale::c().toString(m_cnn.serverToday(), QStringLiteral("dd-MMM-yyyy"));
+    const QString today = app::toDayText(m_cnn.serverToday());
     TaxComplaintGateway(m_cnn).clearArrear(regNo, TaxComplaintGateway::collectedText(today),
                                            user);
     tx.commit();

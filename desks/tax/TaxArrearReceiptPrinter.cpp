@@ -2,18 +2,12 @@
 #include "desks/tax/TaxArrearReceiptPrinter.h"
 
 #include "app/NumberText.h"
+#include "app/RecordsetHelpers.h"
 #include "app/TaxInWords.h"
-
-#include <QLocale>
 
 namespace qeb::tax {
 
 namespace {
-
-QString dayText(const QDate &day)
-{
-    return QLocale::c().toString(day, QStringLiteral("dd-MMM-yyyy"));
-}
 
 QString blanks(int count)
 {
@@ -35,9 +29,9 @@ report::Report TaxArrearReceiptPrinter::fill(const TaxArrearReceiptValues &value
     report::Report receipt =
         report::Report::fromResource(QStringLiteral("tax"), QStringLiteral("rptTaxRcptPrint"));
     const QString section = QStringLiteral("Section1");
-    const QString receiptDay = dayText(values.receiptDate);
-    const QString from = dayText(values.taxFrom);
-    const QString to = dayText(values.taxTo);
+    const QString receiptDay = app::toDayText(values.receiptDate);
+    const QString from = app::toDayText(values.taxFrom);
+    const QString to = app::toDayText(values.taxTo);
     const double sum = total(values);
 
     receipt.setCaption(section, QStringLiteral("lblChallanNo"), values.challanNo);
@@ -49,7 +43,7 @@ report::Report TaxArrearReceiptPrinter::fill(const TaxArrearReceiptValues &value
                            + QLatin1Char('\n'));
     receipt.setCaption(section, QStringLiteral("lblTokenNo"),
                        blanks(10) + values.challanNo + QStringLiteral("\n Dtd.") + receiptDay);
-    receipt.setCaption(section, QStringLiteral("lblReprintDt"), dayText(today));
+    receipt.setCaption(section, QStringLiteral("lblReprintDt"), app::toDayText(today));
     receipt.setCaption(section, QStringLiteral("lblTaxPeriod"),
                        blanks(30) + from + blanks(20) + to + QLatin1Char('\n'));
     receipt.setCaption(section, QStringLiteral("lblTaxAmt"), values.taxAmount);

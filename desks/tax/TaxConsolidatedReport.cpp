@@ -3,9 +3,8 @@
 
 #include "app/AmountToWords.h"
 #include "app/NumberText.h"
+#include "app/RecordsetHelpers.h"
 #include "platform/db/Connection.h"
-
-#include <QLocale>
 
 #include <cmath>
 
@@ -150,16 +149,14 @@ TaxConsolidatedReport::Refusal TaxConsolidatedReport::build(const QString &offic
         grand += row.at(totalAt).toDouble();
     grand = std::round(grand * 100) / 100;
 
-    const QLocale c = QLocale::c();
-    const QString dayFormat = QStringLiteral("dd-MMM-yyyy");
     report::Report report = report::Report::fromResource(QStringLiteral("tax"), layout);
     const QString header = QStringLiteral("section2");
     const QString footer = QStringLiteral("section5");
     report.setCaption(header, QStringLiteral("lbluser"), m_criteria.cashier);
     report.setCaption(footer, QStringLiteral("labelTOTAL"), app::plainNumber(grand));
     report.setCaption(header, QStringLiteral("lblDatedon"),
-                      c.toString(m_criteria.from, dayFormat) + QStringLiteral(" To ")
-                          + c.toString(m_criteria.to, dayFormat));
+                      app::toDayText(m_criteria.from) + QStringLiteral(" To ")
+                          + app::toDayText(m_criteria.to));
     report.setCaption(header, QStringLiteral("lblRTOName"), officeHead);
     report.setCaption(header, QStringLiteral("lblRptDate"), reportDay);
     report.setCaption(header, QStringLiteral("lblRptTime"), reportTime);

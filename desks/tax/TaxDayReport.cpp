@@ -3,9 +3,8 @@
 
 #include "app/AmountToWords.h"
 #include "app/NumberText.h"
+#include "app/RecordsetHelpers.h"
 #include "platform/db/Connection.h"
-
-#include <QLocale>
 
 #include <cmath>
 
@@ -63,7 +62,7 @@ std::optional<report::Report> TaxDayReport::build(const QString &officeHead, boo
     if (directPrint)
         report.setCaption(header, QStringLiteral("lblRTOName"), officeHead);
     report.setCaption(header, QStringLiteral("lblDatedon"),
-                      QLocale::c().toString(m_day, QStringLiteral("dd-MMM-yyyy")));
+                      app::toDayText(m_day));
     report.setCaption(header, QStringLiteral("lbluser"), m_user);
     report.setCaption(footer, QStringLiteral("lblCashCollection"), app::plainNumber(total));
     report.setCaption(footer, QStringLiteral("lblreceiptCount"), QString::number(count));

@@ -1,0 +1,204 @@
+// SPDX-License-Identifier: LicenseRef-QEB
+// The reprint, the cancellation, the hand correction with its history link and the
+// history, walked from the keyboard.
+#include "tests/desks/tax/TaxFixture.h"
+
+#include "app/RecordsetHelpers.h"
+#include "desks/tax/TaxWindowParts.h"
+#include "desks/tax/frmTaxCancel.h"
+#include "desks/tax/frmTaxHistory.h"
+#include "desks/tax/frmTaxModify.h"
+#include "desks/tax/frmTaxRePrint.h"
+#include "platform/ui/MaskedDateBox.h"
+#include "platform/ui/ReportListView.h"
+
+#include <QComboBox>
+#include <QLabel>
+#include <QPushButton>
+#include <QTest>
+
+namespace qeb::tax::test {
+namespace {
+
+class RecordWindows : public TaxFixture
+{
+protected:
+    QString box(const char *name) { return child(name)->text(); }
+    QPushButton *button(const char *name) { return child<QPushButton>(name); }
+    QString printed(const char *name)
+    {
+        const auto item = lastPrinted().find(QString::fromLatin1(name));
+        return item ? item->text : QString();
+    }
+};
+
+TEST_F(RecordWindows, ReprintPrintsTheStoredReceiptWithWhatWasTaken)
+{
+    open(new frmTaxRePrint);
+    EXPECT_FALSE(button("cmdReprint")->isEnabled());
+    // Entered by the correction: no service fee was taken.
+    type("txtRegNo", QStringLiteral(" dt01  0019 "));
+    EXPECT_EQ(box("txtrecno"), QStringLiteral("MAN/0457"));
+    EXPECT_EQ(box("txtAmount"), QStringLiteral("500"));
+    EXPECT_EQ(box("txtServiceFee"), QStringLiteral("0"));
+    EXPECT_EQ(box("txtto"), QStringLiteral("01-Dec-2003"));
+    ASSERT_TRUE(button("cmdReprint")->isEnabled());
+    button("cmdReprint")->click();
+
+    ASSERT_EQ(m_printed.size(), 1u);
+    const QString today = app::toDayText(cnn().serverToday());
+    EXPECT_EQ(printed("lblChallanNo"), QStringLiteral("MAN/0457"));
+    EXPECT_EQ(printed("lblServiceCharge"), QStringLiteral("0"));
+    EXPECT_EQ(printed("lblTotAmt"),
+              QString(29, ' ') + QStringLiteral("500/-\n(in words) Five Hundred Only"));
+    EXPECT_TRUE(printed("lblTaxPeriod").contains(QStringLiteral("15-Sep-2003")));
+    EXPECT_EQ(printed("Label2"), QStringLiteral("Tax Receipt Reprinted On :"));
+    EXPECT_EQ(printed("lblReprintDt"), today);
+    // Empty again: a second reprint needs a new look-up.
+    EXPECT_EQ(box("txtRegNo"), QString());
+    EXPECT_EQ(box("txtrecno"), QString());
+    EXPECT_FALSE(button("cmdReprint")->isEnabled());
+}
+
+TEST_F(RecordWindows, ReprintRefusesAVehicleWithoutAReceipt)
+{
+    open(new frmTaxRePrint);
+    type("txtRegNo", QStringLiteral("DT01  0099"));
+    ASSERT_EQ(m_messages.count(), 1);
+    EXPECT_EQ(m_messages.last().text, QStringLiteral("There Is No Such Record!!!"));
+    EXPECT_EQ(focused(), child("txtRegNo"));
+    type("txtRegNo", QStringLiteral("DT01  0001"));
+    ASSERT_EQ(m_messages.count(), 2);
+    EXPECT_EQ(m_messages.last().text, noReceiptMessage());
+    EXPECT_EQ(box("txtrecno"), QString());
+    EXPECT_FALSE(button("cmdReprint")->isEnabled());
+}
+
+TEST_F(RecordWindows, CancellationPutsTheComplaintBackAndTheCaseUnpaid)
+{
+    open(new frmTaxCancel);
+    type("txtRegNo", QStringLiteral("DT01  0001"));
+    ASSERT_EQ(m_messages.count(), 1);
+    EXPECT_EQ(m_messages.last().text, QStringLiteral("There Is No Such Record!!!"));
+    EXPECT_FALSE(button("cmdReprint")->isEnabled());
+
+    type("txtRegNo", QStringLiteral("DT01  0007"));
+    EXPECT_EQ(box("txtrecno"), QStringLiteral("CB020031"));
+    EXPECT_EQ(box("txtServiceFee"), QStringLiteral("40"));
+    ASSERT_TRUE(button("cmdReprint")->isEnabled());
+    button("cmdReprint")->click();
+    ASSERT_EQ(m_messages.count(), 2);
+    EXPECT_EQ(m_messages.last().text, QStringLiteral("Receipt Has Been Cancelled!!!"));
+    EXPECT_EQ(box("txtRegNo"), QString());
+    EXPECT_FALSE(button("cmdReprint")->isEnabled());
+    EXPECT_EQ(focused(), child("txtRegNo"));
+    EXPECT_EQ(count(QStringLiteral("SELECT count(*) FROM tpx_can_tax_arrear WHERE receipt_no ="
+                                   " 'CB020031' AND cancel_by = 'CASHIER1'"
+                                   " AND usr_cd = 'CASHIER1'")),
+              1);
+    EXPECT_EQ(count(QStringLiteral("SELECT count(*) FROM veh_black_list WHERE regn_no ="
+                                   " 'DT01  0007' AND action_taken IS NULL")),
+              1);
+    // No longer paid: not found here again.
+    type("txtRegNo", QStringLiteral("DT01  0007"));
+    EXPECT_EQ(m_messages.last().text, QStringLiteral("There Is No Such Record!!!"));
+}
+
+TEST_F(RecordWindows, CorrectionLooksUpFreshAndSavesAPayment)
+{
+    auto *window = open(new frmTaxModify);
+    auto *combo = child<QComboBox>("Combo1");
+    auto *taxTo = child<ui::MaskedDateBox>("txtto");
+    auto *receiptDay = child<ui::MaskedDateBox>("txtrecdate");
+    EXPECT_EQ(combo->count(), 7);
+    EXPECT_EQ(combo->currentIndex(), -1);
+
+    // A paid case is refused on leaving the box.
+    type("txtRegNo", QStringLiteral("DT01  0007"));
+    ASSERT_EQ(m_messages.count(), 1);
+    EXPECT_EQ(m_messages.last().text, QStringLiteral("Tax Already Paid!!!"));
+    EXPECT_EQ(focused(), child("txtRegNo"));
+
+    type("txtRegNo", QStringLiteral("DT01  0002"));
+    EXPECT_EQ(combo->currentText(), QStringLiteral("GV"));
+    EXPECT_EQ(taxTo->maskedText(), QStringLiteral("22/09/2003"));
+    child("txtrecno")->setText(QStringLiteral("TR/9"));
+    child("txtAmount")->setText(QStringLiteral("75"));
+    // The next vehicle's look-up leaves nothing of this one behind.
+    type("txtRegNo", QStringLiteral("DT01  0003"));
+    EXPECT_EQ(box("txtrecno"), QString());
+    EXPECT_EQ(box("txtAmount"), QString());
+    EXPECT_EQ(taxTo->maskedText(), QStringLiteral("23/09/2003"));
+
+    // Receipt number and amount without the receipt's day are refused.
+    child("txtrecno")->setText(QStringLiteral("TR/9"));
+    child("txtAmount")->setText(QStringLiteral("75"));
+    button("cmdReprint")->click();
+    EXPECT_EQ(m_messages.last().text,
+              QStringLiteral("Please Fill Up The Receipt NO/Receipt Dt./Amount !!!"));
+    EXPECT_EQ(focused(), child("txtrecno"));
+
+    receiptDay->setDate(QDate(2004, 2, 2));
+    button("cmdReprint")->click();
+    EXPECT_EQ(m_messages.last().text, QStringLiteral("Data Has Been Updated!!!"));
+    EXPECT_EQ(count(QStringLiteral("SELECT count(*) FROM tpx_tax_arrear WHERE reg_no ="
+                                   " 'DT01  0003' AND switch = 'P' AND receipt_no = 'TR/9'"
+                                   " AND amount = 75 AND service_fee = 0 AND penelty = 0")),
+              1);
+    EXPECT_EQ(box("txtRegNo"), QString());
+    EXPECT_TRUE(taxTo->isEmpty());
+    EXPECT_EQ(combo->currentIndex(), -1);
+
+    // A number with no case is said so on Save, instead of "updated".
+    child("txtRegNo")->setText(QStringLiteral("DT01  0099"));
+    combo->setCurrentIndex(0);
+    taxTo->setDate(QDate(2004, 1, 31));
+    button("cmdReprint")->click();
+    EXPECT_EQ(m_messages.last().text, QStringLiteral("There Is No Such Record!!!"));
+    window->close();
+}
+
+TEST_F(RecordWindows, TheHistoryLinkOpensOnTheNumberTyped)
+{
+    open(new frmTaxModify);
+    type("txtRegNo", QStringLiteral("DT01  0001"));
+    bool shown = false;
+    onNextModal([&](QWidget *modal) {
+        auto *history = qobject_cast<frmTaxHistory *>(modal);
+        ASSERT_NE(history, nullptr);
+        EXPECT_EQ(child(history, "txtRegNo")->text(), QStringLiteral("DT01  0001"));
+        child<QPushButton>(history, "cmdReprint")->click();
+        auto *grid = child<ui::ReportListView>(history, "DataGrid1");
+        EXPECT_FALSE(grid->isHidden());
+        EXPECT_EQ(grid->topLevelItemCount(), 3);
+        EXPECT_EQ(grid->text(0, 0), QStringLiteral("OLD/0101"));
+        EXPECT_EQ(grid->text(0, 4), QStringLiteral("1560"));
+        shown = true;
+        history->close();
+    });
+    QLabel *link = child<QLabel>("Label6");
+    QTest::mouseClick(link, Qt::LeftButton);
+    EXPECT_TRUE(shown);
+}
+
+TEST_F(RecordWindows, HistoryRefusesNoNumberAndSaysWhenThereIsNothing)
+{
+    open(new frmTaxHistory);
+    auto *grid = child<ui::ReportListView>("DataGrid1");
+    EXPECT_TRUE(grid->isHidden());
+    button("cmdReprint")->click();
+    EXPECT_EQ(m_messages.last().text, QStringLiteral("Excuse Me,There Is No Registration No. !!!"));
+    child("txtRegNo")->setText(QStringLiteral("DT01  0005"));
+    button("cmdReprint")->click();
+    EXPECT_FALSE(grid->isHidden());
+    EXPECT_EQ(grid->text(0, 4), QStringLiteral("2400"));
+    child("txtRegNo")->setText(QStringLiteral("DT01  0002"));
+    button("cmdReprint")->click();
+    EXPECT_EQ(m_messages.last().text, QStringLiteral("No Information Available !!!"));
+    EXPECT_TRUE(grid->isHidden());
+    button("cmdCancel")->click();
+    EXPECT_EQ(box("txtRegNo"), QString());
+}
+
+} // namespace
+} // namespace qeb::tax::test
