@@ -1,12 +1,16 @@
 // SPDX-License-Identifier: LicenseRef-QEB
 #include "bench/BenchServer.h"
 
+#include "platform/db/Connection.h"
+
 #include <QCoreApplication>
 #include <QDir>
 #include <QProcess>
 #include <benchmark/benchmark.h>
 
 #include <cstdio>
+#include <optional>
+#include <stdexcept>
 
 namespace qeb::bench {
 
@@ -80,10 +84,31 @@ bool BenchServer::psql(const QStringList &args)
     return finished(p);
 }
 
+void BenchServer::connect(db::Connection &connection) const
+{
+    if (connection.open(params(), QStringLiteral("qeb"), QStringLiteral("qeb"))
+        != db::OpenStatus::Opened)
+        throw std::runtime_error(connection.openError().toStdString());
+}
+
+void bareRoundTrips(benchmark::State &state, const BenchServer &server)
+{
+    db::Connection cnn(QStringLiteral("bench_raw"));
+    server.connect(cnn);
+    const int trips = int(state.range(0));
+    for (auto _ : state) {
+        for (int i = 0; i < trips; ++i)
+            cnn.scalar(QStringLiteral("SELECT ?"), {i});
+    }
+    state.counters["statements"] = double(trips);
+}
+
 int runWithServer(int argc, char **argv, const QString &database,
                   const std::function<bool(BenchServer &)> &prepare)
 {
-    QCoreApplication application(argc, argv);
+    std::optional<QCoreApplication> application;
+    if (!QCoreApplication::instance())
+        application.emplace(argc, argv);
     BenchServer server(database);
     if (!server.ok() || !prepare(server)) {
         std::fprintf(stderr, "could not start the benchmark's database server\n");

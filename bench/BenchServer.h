@@ -7,7 +7,13 @@
 #include <QStringList>
 #include <QTemporaryDir>
 
+#include <benchmark/benchmark.h>
+
 #include <functional>
+
+namespace qeb::db {
+class Connection;
+}
 
 namespace qeb::bench {
 
@@ -26,6 +32,9 @@ public:
     bool loadScaleData(int vehicles);
 
     db::ConnectionParams params() const;
+    /// Opens @p connection on the benchmark's database as the application role; throws
+    /// std::runtime_error when it cannot.
+    void connect(db::Connection &connection) const;
     /// The same as "host=... port=... dbname=...".
     QString connectionString() const { return params().toString(); }
 
@@ -38,10 +47,15 @@ private:
     bool m_ok = false;
 };
 
+/// The floor under a desk's path: state.range(0) trivial round trips an iteration, so the
+/// desk's own cost reads as a ratio on a noisy machine.
+void bareRoundTrips(benchmark::State &state, const BenchServer &server);
+
 /// The main() of a benchmark on its own server: starts the server with
 /// @p database, hands it to @p prepare (which keeps it and may load more;
 /// false gives up), runs the benchmarks the command line asks for and stops
-/// the server. Returns main's exit code.
+/// the server. Returns main's exit code. A program that made its own application object
+/// (one that lays out printouts needs a QGuiApplication) keeps it.
 int runWithServer(int argc, char **argv, const QString &database,
                   const std::function<bool(BenchServer &)> &prepare);
 

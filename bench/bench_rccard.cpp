@@ -45,17 +45,10 @@ private:
 
 GoodReceipts g_receipts;
 
-void openBench(db::Connection &cnn)
-{
-    if (cnn.open(g_server->params(), QStringLiteral("qeb"), QStringLiteral("qeb"))
-        != db::OpenStatus::Opened)
-        throw std::runtime_error(cnn.openError().toStdString());
-}
-
 void BM_CheckAndGenerate(benchmark::State &state)
 {
     db::Connection cnn(QStringLiteral("bench_desk"));
-    openBench(cnn);
+    g_server->connect(cnn);
     cnn.exec(QStringLiteral("INSERT INTO tpx_carduserreceipt (slno, usr, book_no, start_no,"
                             " end_no, current_no, status) SELECT coalesce(max(slno), 0) + 1,"
                             " 'BENCH', 'BB', '000001', '999999', '000001', 'R'"
@@ -95,17 +88,9 @@ void BM_CheckAndGenerate(benchmark::State &state)
     state.counters["statements"] = double(statements);
 }
 
-// The floor under the desk's path: as many trivial round trips as one receipt sends.
 void BM_BareRoundTrips(benchmark::State &state)
 {
-    db::Connection cnn(QStringLiteral("bench_raw"));
-    openBench(cnn);
-    const int trips = int(state.range(0));
-    for (auto _ : state) {
-        for (int i = 0; i < trips; ++i)
-            cnn.scalar(QStringLiteral("SELECT ?"), {i});
-    }
-    state.counters["statements"] = double(trips);
+    bench::bareRoundTrips(state, *g_server);
 }
 
 BENCHMARK(BM_CheckAndGenerate)->Unit(benchmark::kMillisecond)->Iterations(200)

@@ -46,17 +46,10 @@ private:
 
 UnpaidCases g_cases;
 
-void openBench(db::Connection &cnn)
-{
-    if (cnn.open(g_server->params(), QStringLiteral("qeb"), QStringLiteral("qeb"))
-        != db::OpenStatus::Opened)
-        throw std::runtime_error(cnn.openError().toStdString());
-}
-
 void BM_LookUpAndPrint(benchmark::State &state)
 {
     db::Connection cnn(QStringLiteral("bench_desk"));
-    openBench(cnn);
+    g_server->connect(cnn);
     cnn.exec(QStringLiteral("INSERT INTO tpx_carduserreceipt (slno, usr, book_no, start_no,"
                             " end_no, current_no, status) SELECT coalesce(max(slno), 0) + 1,"
                             " 'BENCH', 'BT', '000001', '999999', '000001', 'R'"
@@ -99,7 +92,7 @@ void BM_LookUpAndPrint(benchmark::State &state)
 void BM_ConsolidatedAllCashiersYear(benchmark::State &state)
 {
     db::Connection cnn(QStringLiteral("bench_report"));
-    openBench(cnn);
+    g_server->connect(cnn);
     const QDate today = cnn.serverToday();
     int pages = 0;
     int lines = 0;
@@ -121,17 +114,9 @@ void BM_ConsolidatedAllCashiersYear(benchmark::State &state)
     state.counters["lines"] = lines;
 }
 
-// The floor under the desk's path: as many trivial round trips as one receipt sends.
 void BM_BareRoundTrips(benchmark::State &state)
 {
-    db::Connection cnn(QStringLiteral("bench_raw"));
-    openBench(cnn);
-    const int trips = int(state.range(0));
-    for (auto _ : state) {
-        for (int i = 0; i < trips; ++i)
-            cnn.scalar(QStringLiteral("SELECT ?"), {i});
-    }
-    state.counters["statements"] = double(trips);
+    bench::bareRoundTrips(state, *g_server);
 }
 
 BENCHMARK(BM_LookUpAndPrint)->Unit(benchmark::kMillisecond)->Iterations(200)

@@ -1,31 +1,20 @@
 // SPDX-License-Identifier: LicenseRef-QEB
 #pragma once
 
-#include "desks/tax/TaxWindowParts.h"
-#include "platform/ui/Form.h"
-
-class QLineEdit;
-class QPushButton;
+#include "desks/tax/TaxReceiptWindow.h"
 
 namespace qeb::tax {
 
 /// Cancels the arrear receipt recorded on a vehicle's case.
-class frmTaxCancel : public ui::Form
+class frmTaxCancel : public TaxReceiptWindow
 {
     Q_OBJECT
 public:
     explicit frmTaxCancel(QWidget *parent = nullptr);
 
 private:
-    bool lookUp();
-    void cancelReceipt();
-    void clearRow();
-
-    QLineEdit *m_txtRegNo = nullptr;
-    TaxReceiptBoxes m_row;
-    QPushButton *m_cmdReprint = nullptr;
-    QPushButton *m_cmdCancel = nullptr;
-    QPushButton *m_cmdExit = nullptr;
+    std::optional<TaxArrearCase> findCase(const QString &typed) override;
+    void act() override;
 };
 
 } // namespace qeb::tax

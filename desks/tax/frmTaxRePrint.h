@@ -1,33 +1,20 @@
 // SPDX-License-Identifier: LicenseRef-QEB
 #pragma once
 
-#include "desks/tax/TaxArrearCaseGateway.h"
-#include "desks/tax/TaxWindowParts.h"
-#include "platform/ui/Form.h"
-
-class QLineEdit;
-class QPushButton;
+#include "desks/tax/TaxReceiptWindow.h"
 
 namespace qeb::tax {
 
 /// Prints the receipt recorded on a vehicle's arrear case again; writes nothing.
-class frmTaxRePrint : public ui::Form
+class frmTaxRePrint : public TaxReceiptWindow
 {
     Q_OBJECT
 public:
     explicit frmTaxRePrint(QWidget *parent = nullptr);
 
 private:
-    bool lookUp();
-    void reprint();
-    void clearRow();
-
-    QLineEdit *m_txtRegNo = nullptr;
-    TaxReceiptBoxes m_row;
-    QPushButton *m_cmdReprint = nullptr;
-    QPushButton *m_cmdCancel = nullptr;
-    QPushButton *m_cmdExit = nullptr;
-    TaxArrearCase m_found;
+    std::optional<TaxArrearCase> findCase(const QString &typed) override;
+    void act() override;
 };
 
 } // namespace qeb::tax
