@@ -6,6 +6,7 @@
 #include "app/ReportChecks.h"
 #include "desks/dlcard/LicenceTables.h"
 #include "platform/db/Connections.h"
+#include "platform/db/DbError.h"
 #include "platform/report/Report.h"
 #include "platform/ui/Messages.h"
 
