@@ -6,7 +6,7 @@ packages=(
     cmake ninja-build g++ ccache pkg-config
     qt6-base-dev libqt6sql6-psql libgl1-mesa-dev
     libxlsxwriter-dev libgtest-dev libgmock-dev libbenchmark-dev
-    postgresql postgresql-client
+    postgresql postgresql-client libpq-dev
     fonts-liberation2 poppler-utils unzip xvfb xauth
 )
 missing=()

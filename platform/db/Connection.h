@@ -4,9 +4,11 @@
 #include "platform/db/ConnectionParams.h"
 #include "platform/db/Recordset.h"
 
-#include <QSqlDatabase>
 #include <QString>
 #include <QVariantList>
+
+#include <functional>
+#include <memory>
 
 namespace qeb::db {
 
@@ -22,28 +24,39 @@ enum class OpenStatus {
     Refused,     ///< any other failure: log-in refused, no such database, ...
 };
 
-/// One connection to the server over Qt SQL's PostgreSQL driver.
+/// One connection to the server, through the server's own client library.
+///
+/// Every statement is one round trip with its values sent beside the text, never written
+/// into it. A statement text used a second time is prepared on the server (in the same
+/// trip) and afterwards only executed, so a desk's repeated statements are planned once per
+/// connection.
 ///
 /// Writes and transaction control throw DbError on failure, so a failed write
 /// always reaches its caller. openRecordset() keeps the recordset-helper
 /// contract instead: it never throws and gives a closed recordset whose first
 /// use reports the failure.
+///
+/// A connection the server dropped (restart, network fault, idle kill) is opened again
+/// with the same settings by the next statement outside a transaction. Inside a
+/// transaction the loss fails that statement and every later one until the transaction
+/// is rolled back: the server has already undone the work.
 class Connection
 {
 public:
-    /// @p name must be unique in the process (it names the QSqlDatabase).
+    /// @p name must be unique in the process.
     explicit Connection(const QString &name);
     ~Connection();
     Connection(const Connection &) = delete;
     Connection &operator=(const Connection &) = delete;
 
     OpenStatus open(const ConnectionParams &params, const QString &user, const QString &password);
-    /// The driver's text of the last failed open (never holds the password).
+    /// The client library's text of the last failed open (never holds the password).
     QString openError() const { return m_openError; }
     void close();
+    /// True from a successful open() until close(), also while the server has dropped the
+    /// connection and the next statement is to open it again.
     bool isOpen() const;
     QString name() const { return m_name; }
-    QSqlDatabase database() const;
 
     /// Runs a query; throws DbError when it fails.
     Recordset query(const QString &sql, const Params &params = {});
@@ -59,6 +72,8 @@ public:
     QVariant scalar(const QString &sql, const Params &params = {});
 
     void begin();
+    /// Throws DbError when the server did not commit (also when it rolled back a
+    /// transaction that an earlier failed statement had aborted).
     void commit();
     void rollback();
     bool inTransaction() const { return m_inTransaction; }
@@ -69,16 +84,34 @@ public:
 
     /// The text of the last failure of openRecordset().
     QString lastError() const { return m_lastError; }
-    /// Statements sent since the connection opened (for benchmarks).
+    /// Statements run since the connection opened (for benchmarks).
     qint64 statementCount() const { return m_statements; }
+    /// Requests sent and answered since the connection opened (for benchmarks): one per
+    /// statement, and one more after a schema change made the prepared statements stale.
+    qint64 roundTripCount() const;
+    /// Statements kept prepared on the server now (for tests and benchmarks).
+    int preparedCount() const;
+
+    /// Sees every statement with its values before it is sent (for benchmarks that replay
+    /// what a desk sends); an empty function stops it.
+    using Tracer = std::function<void(const QString &sql, const Params &params)>;
+    void setTracer(Tracer tracer) { m_tracer = std::move(tracer); }
 
 private:
-    Recordset run(const QString &sql, const Params &params, bool wantRows, int *affected);
+    class Session;
+
+    Recordset run(const QString &sql, const Params &params, bool wantRows, int *affected,
+                  QByteArray *commandStatus = nullptr);
+    void reopen(const QString &sql);
+    [[noreturn]] void failLost(const QString &sql, bool committing);
 
     QString m_name;
     QString m_openError;
     QString m_lastError;
+    std::unique_ptr<Session> m_session;
+    Tracer m_tracer;
     bool m_inTransaction = false;
+    bool m_lostInTransaction = false;
     qint64 m_statements = 0;
 };
 

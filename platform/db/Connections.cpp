@@ -13,8 +13,8 @@ Connection *g_main = nullptr;
 Connection *g_test = nullptr;
 
 // The two connections live as long as the program. They are closed while
-// the application object goes, before Qt SQL's own globals are destroyed;
-// destroying them as function statics after those globals would crash at exit.
+// the application object goes, so the server sees the program leave even
+// when nothing closed them before.
 void closeProgramConnections()
 {
     if (g_main)

@@ -4,6 +4,8 @@
 #include "platform/db/Transaction.h"
 #include "tests/support/TestDatabase.h"
 
+#include <QTime>
+
 #include <gtest/gtest.h>
 
 using namespace qeb::db;
@@ -160,4 +162,132 @@ TEST(DbOpen, TellsAnUnreachableServerFromARefusedLogIn)
     EXPECT_FALSE(cnn.isOpen());
     EXPECT_EQ(cnn.open(db.params(), TestDatabase::appUser(), TestDatabase::appPassword()),
               OpenStatus::Opened);
+}
+
+TEST_F(DbLayer, RepeatedStatementsArePreparedOnceAndCostOneTripEach)
+{
+    const QString insert = QStringLiteral("INSERT INTO scratch (id, txt) VALUES (?, ?)");
+    const QString read = QStringLiteral("SELECT txt FROM scratch WHERE id = ?");
+    for (int i = 1; i <= 4; ++i) {
+        const qint64 trips = m_cnn.roundTripCount();
+        m_cnn.exec(insert, {i, QStringLiteral("row %1").arg(i)});
+        EXPECT_EQ(m_cnn.query(read, {i}).text(QStringLiteral("txt")), QStringLiteral("row %1").arg(i));
+        EXPECT_EQ(m_cnn.roundTripCount() - trips, 2) << "round " << i;
+    }
+    // Both texts were prepared at their second use, and only those.
+    EXPECT_EQ(m_cnn.preparedCount(), 2);
+    EXPECT_EQ(m_cnn.scalar(QStringLiteral("SELECT count(*) FROM pg_prepared_statements")).toInt(), 2);
+}
+
+TEST_F(DbLayer, ValuesKeepTheirTypesBothWays)
+{
+    struct Case
+    {
+        const char *sql;
+        QVariant bound;
+        QMetaType::Type readAs;
+    };
+    const QDateTime when(QDate(2024, 3, 5), QTime(14, 30, 15, 250));
+    const Case cases[] = {
+        {"SELECT ?::integer", 42, QMetaType::Int},
+        {"SELECT ?::bigint", qint64(1) << 40, QMetaType::LongLong},
+        {"SELECT ?::numeric(12,2)", 1234.5, QMetaType::Double},
+        {"SELECT ?::double precision", 0.1, QMetaType::Double},
+        {"SELECT ?::boolean", true, QMetaType::Bool},
+        {"SELECT ?::date", QDate(2024, 2, 29), QMetaType::QDate},
+        {"SELECT ?::timestamp", when, QMetaType::QDateTime},
+        {"SELECT ?::time", QTime(23, 59, 58), QMetaType::QTime},
+        {"SELECT ?::varchar", QStringLiteral("Ünïcode ₹ 'quoted' ?"), QMetaType::QString},
+        {"SELECT ?::bytea", QByteArray("\0\1\2\xff", 4), QMetaType::QByteArray},
+    };
+    for (const Case &c : cases) {
+        // Twice: the second run goes through the prepared statement.
+        for (int run = 0; run < 2; ++run) {
+            const QVariant v = m_cnn.scalar(QString::fromLatin1(c.sql), {c.bound});
+            EXPECT_EQ(v.typeId(), int(c.readAs)) << c.sql;
+            EXPECT_EQ(v, c.bound) << c.sql;
+        }
+        const QVariant null = m_cnn.scalar(QString::fromLatin1(c.sql), {QVariant()});
+        EXPECT_TRUE(null.isNull()) << c.sql;
+        EXPECT_EQ(null.typeId(), int(c.readAs)) << c.sql;
+    }
+}
+
+TEST_F(DbLayer, SeveralStatementsInOneTextFailWhenAnyFails)
+{
+    EXPECT_THROW(m_cnn.exec(QStringLiteral("INSERT INTO scratch (id) VALUES (1);"
+                                           " INSERT INTO scratch (id) VALUES (1)")),
+                 DbError);
+    EXPECT_EQ(m_cnn.scalar(QStringLiteral("SELECT count(*) FROM scratch")).toInt(), 0);
+}
+
+TEST_F(DbLayer, ACommitOfAnAbortedTransactionIsAFailure)
+{
+    Transaction tx(m_cnn);
+    m_cnn.exec(QStringLiteral("INSERT INTO scratch (id) VALUES (1)"));
+    // A read that fails quietly still aborts the transaction on the server.
+    EXPECT_FALSE(m_cnn.openRecordset(QStringLiteral("SELECT nosuch FROM scratch")).isOpen());
+    EXPECT_THROW(tx.commit(), DbError);
+    EXPECT_FALSE(m_cnn.inTransaction());
+    EXPECT_EQ(m_cnn.scalar(QStringLiteral("SELECT count(*) FROM scratch")).toInt(), 0);
+}
+
+TEST_F(DbLayer, PreparedStatementsFollowChangedTables)
+{
+    const QString all = QStringLiteral("SELECT * FROM scratch WHERE id = ?");
+    m_cnn.exec(QStringLiteral("INSERT INTO scratch (id) VALUES (1)"));
+    m_cnn.query(all, {1});
+    EXPECT_EQ(m_cnn.query(all, {1}).fieldCount(), 4);
+    // Changed on this connection ...
+    m_cnn.exec(QStringLiteral("ALTER TABLE scratch ADD COLUMN extra integer"));
+    EXPECT_EQ(m_cnn.query(all, {1}).fieldCount(), 5);
+    m_cnn.query(all, {1});
+    // ... and by another session.
+    m_db.adminExec(QStringLiteral("ALTER TABLE scratch ADD COLUMN more integer"));
+    EXPECT_EQ(m_cnn.query(all, {1}).fieldCount(), 6);
+}
+
+namespace {
+
+/// Ends the server session of @p cnn as an administrator (or a server restart) would.
+void dropSession(const TestDatabase &db, Connection &cnn)
+{
+    const int pid = cnn.scalar(QStringLiteral("SELECT pg_backend_pid()")).toInt();
+    db.adminExec(QStringLiteral("SELECT pg_terminate_backend(%1, 5000)").arg(pid));
+}
+
+} // namespace
+
+TEST_F(DbLayer, ADroppedConnectionIsOpenedAgainOutsideATransaction)
+{
+    const QString insert = QStringLiteral("INSERT INTO scratch (id) VALUES (?)");
+    m_cnn.exec(insert, {1});
+    m_cnn.exec(insert, {2});
+    const int pid = m_cnn.scalar(QStringLiteral("SELECT pg_backend_pid()")).toInt();
+    dropSession(m_db, m_cnn);
+    m_cnn.exec(insert, {3});
+    EXPECT_TRUE(m_cnn.isOpen());
+    EXPECT_NE(m_cnn.scalar(QStringLiteral("SELECT pg_backend_pid()")).toInt(), pid);
+    EXPECT_EQ(m_cnn.scalar(QStringLiteral("SELECT count(*) FROM scratch")).toInt(), 3);
+    m_cnn.close();
+    EXPECT_THROW(m_cnn.exec(insert, {4}), DbError);
+}
+
+TEST_F(DbLayer, AConnectionLostInsideATransactionStoresNothingAndSaysSo)
+{
+    Transaction tx(m_cnn);
+    m_cnn.exec(QStringLiteral("INSERT INTO scratch (id) VALUES (1)"));
+    dropSession(m_db, m_cnn);
+    try {
+        m_cnn.exec(QStringLiteral("INSERT INTO scratch (id) VALUES (2)"));
+        FAIL() << "a statement on the lost connection must fail";
+    } catch (const DbError &e) {
+        EXPECT_TRUE(e.message().contains(QStringLiteral("Nothing of this work was stored")))
+            << e.message().toStdString();
+    }
+    // The rest of the transaction fails alike, until it is rolled back.
+    EXPECT_THROW(m_cnn.exec(QStringLiteral("INSERT INTO scratch (id) VALUES (3)")), DbError);
+    EXPECT_THROW(tx.commit(), DbError);
+    EXPECT_FALSE(m_cnn.inTransaction());
+    EXPECT_EQ(m_cnn.scalar(QStringLiteral("SELECT count(*) FROM scratch")).toInt(), 0);
 }
