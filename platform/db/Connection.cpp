@@ -261,14 +261,17 @@ public:
         return out;
     }
 
-    /// Drops one statement's preparation (its plan no longer fits the tables).
-    void unprepare(const QString &sql)
+    /// Drops one statement's preparation (its plan no longer fits the tables). In an aborted
+    /// transaction the server takes no statement, so it is only forgotten there.
+    void unprepare(const QString &sql, bool tellServer)
     {
         const auto found = m_statements.find(sql);
         if (found == m_statements.end() || found->name.isEmpty())
             return;
-        ++m_trips;
-        Result(PQexec(m_pg, ("DEALLOCATE " + found->name).constData()));
+        if (tellServer) {
+            ++m_trips;
+            Result(PQexec(m_pg, ("DEALLOCATE " + found->name).constData()));
+        }
         m_statements.erase(found);
         --m_prepared;
     }
@@ -549,11 +552,13 @@ Recordset Connection::run(const QString &sql, const Params &params, bool wantRow
         if (!changesNothing(sql))
             throw DbError(QString::fromLatin1(kLostWhileWriting), sql);
         out = m_session->execute(sql, params);
-    } else if (out.prepared && out.sqlState == "0A000" && !m_inTransaction) {
+    } else if (out.prepared && out.sqlState == "0A000") {
         // "cached plan must not change result type": another session changed a table
-        // under a prepared statement. Outside a transaction it is simply planned again.
-        m_session->unprepare(sql);
-        out = m_session->execute(sql, params);
+        // under a prepared statement. Outside a transaction it is simply planned again;
+        // inside one the failure stands, and the next try plans it afresh.
+        m_session->unprepare(sql, !m_inTransaction);
+        if (!m_inTransaction)
+            out = m_session->execute(sql, params);
     }
     if (!out.error.isEmpty())
         throw DbError(out.error, sql);

@@ -242,9 +242,19 @@ TEST_F(DbLayer, PreparedStatementsFollowChangedTables)
     m_cnn.exec(QStringLiteral("ALTER TABLE scratch ADD COLUMN extra integer"));
     EXPECT_EQ(m_cnn.query(all, {1}).fieldCount(), 5);
     m_cnn.query(all, {1});
-    // ... and by another session.
+    // ... and by another session,
     m_db.adminExec(QStringLiteral("ALTER TABLE scratch ADD COLUMN more integer"));
     EXPECT_EQ(m_cnn.query(all, {1}).fieldCount(), 6);
+    // also inside a transaction, where it fails once (the transaction is lost anyway).
+    m_cnn.query(all, {1});
+    m_db.adminExec(QStringLiteral("ALTER TABLE scratch ADD COLUMN last integer"));
+    {
+        Transaction tx(m_cnn);
+        EXPECT_THROW(m_cnn.query(all, {1}), DbError);
+    }
+    Transaction tx(m_cnn);
+    EXPECT_EQ(m_cnn.query(all, {1}).fieldCount(), 7);
+    tx.commit();
 }
 
 namespace {
