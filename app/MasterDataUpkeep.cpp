@@ -13,6 +13,12 @@ namespace qeb::app {
 
 namespace {
 
+QString columnStep(const char *table, const char *column)
+{
+    return QStringLiteral("the column %1.%2")
+        .arg(QString::fromLatin1(table).toUpper(), QString::fromLatin1(column).toUpper());
+}
+
 /// A column the upkeep keeps in shape.
 struct KeptColumn
 {
@@ -40,8 +46,8 @@ const QSet<int> kLateSerials = {123, 126, 228};
 class Upkeep
 {
 public:
-    Upkeep(db::Connection &cnn, const SchemaCatalogue &catalogue)
-        : m_cnn(cnn), m_catalogue(catalogue)
+    Upkeep(db::Connection &cnn, const SchemaCatalogue &catalogue, QString &step)
+        : m_cnn(cnn), m_catalogue(catalogue), m_step(step)
     {
     }
 
@@ -59,6 +65,7 @@ public:
     {
         if (isInShape(c))
             return;
+        m_step = columnStep(c.table, c.column);
         const bool exists =
             m_catalogue.column({}, QLatin1String(c.table), QLatin1String(c.column)).has_value();
         const QString sql = exists || !c.addWhenMissing
@@ -73,6 +80,7 @@ public:
 
     void writeCardFee()
     {
+        m_step = QStringLiteral("the card fee (TPX_CARDFEESMASTER)");
         m_cnn.exec(QStringLiteral(
                        "UPDATE tpx_cardfeesmaster SET amt_word = ?, fees_amt = ?"
                        " WHERE ((status = ? AND slno = ?) OR fees_desc = ?)"
@@ -84,6 +92,7 @@ public:
 
     void writeMenu()
     {
+        m_step = kMenuStep;
         if (isInShape(kColourColumn)) {
             writeMenuRows(m_cnn, menuCatalogue(), true);
             return;
@@ -94,36 +103,56 @@ public:
             (kLateSerials.contains(row.slno) ? late : early).append(row);
         writeMenuRows(m_cnn, early, true);
         keep(kColourColumn);
+        m_step = kMenuStep;
         writeMenuRows(m_cnn, late, false);
     }
 
 private:
+    static constexpr QLatin1String kMenuStep{"the menu catalogue (TPX_MENU_MASTER)"};
+
     db::Connection &m_cnn;
     const SchemaCatalogue &m_catalogue;
+    QString &m_step;
 };
 
 } // namespace
 
+QStringList masterDataTables()
+{
+    return {QStringLiteral("tpx_misc_account"), QStringLiteral("tpx_daily_rep"),
+            QStringLiteral("tpx_arrear_tax_collection"), QStringLiteral("tpx_cardprint")};
+}
+
 UpkeepResult updateMasterData(db::Connection &cnn)
 {
+    try {
+        return updateMasterData(cnn, SchemaCatalogue::read(cnn, masterDataTables()));
+    } catch (const std::exception &e) {
+        const auto *dbError = dynamic_cast<const db::DbError *>(&e);
+        return {false, dbError ? dbError->message() : QString::fromLocal8Bit(e.what()),
+                QStringLiteral("the look-up of the tables")};
+    }
+}
+
+UpkeepResult updateMasterData(db::Connection &cnn, const SchemaCatalogue &catalogue)
+{
     UpkeepResult result;
+    QString step = QStringLiteral("the fee heads (TPX_MISC_CD)");
     try {
         writeFeeHeads(cnn);
-        const SchemaCatalogue catalogue = SchemaCatalogue::read(
-            cnn, {QStringLiteral("tpx_misc_account"), QStringLiteral("tpx_daily_rep"),
-                  QStringLiteral("tpx_arrear_tax_collection"), QStringLiteral("tpx_cardprint")});
-        Upkeep upkeep(cnn, catalogue);
+        Upkeep upkeep(cnn, catalogue, step);
         cnn.begin();
         upkeep.keep(kUserColumn);
         for (const KeptColumn &c : kAmountColumns)
             upkeep.keep(c);
         upkeep.writeCardFee();
         upkeep.writeMenu();
+        step = QStringLiteral("the menu catalogue (TPX_MENU_MASTER)");
         cnn.commit();
     } catch (const db::DbError &e) {
-        result = {false, e.message()};
+        result = {false, e.message(), step};
     } catch (const std::exception &e) {
-        result = {false, QString::fromLocal8Bit(e.what())};
+        result = {false, QString::fromLocal8Bit(e.what()), step};
     }
     try {
         cnn.rollback();

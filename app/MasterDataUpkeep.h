@@ -2,6 +2,7 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
 
 namespace qeb::db {
 class Connection;
@@ -9,11 +10,14 @@ class Connection;
 
 namespace qeb::app {
 
-/// How one part of the schema upkeep ended; nothing of it is ever shown to the operator.
+class SchemaCatalogue;
+
+/// How one part of the schema upkeep ended.
 struct UpkeepResult
 {
     bool ok = true;
     QString error; ///< the failing statement's error text
+    QString step;  ///< what was being brought up to date when it failed
 };
 
 /**
@@ -26,5 +30,10 @@ struct UpkeepResult
  * the open transaction and ends this part; it never throws.
  */
 UpkeepResult updateMasterData(db::Connection &cnn);
+/// The same with the catalogue already read (it must cover masterDataTables()).
+UpkeepResult updateMasterData(db::Connection &cnn, const SchemaCatalogue &catalogue);
+
+/// The tables whose columns updateMasterData() looks up in the catalogue.
+QStringList masterDataTables();
 
 } // namespace qeb::app

@@ -96,16 +96,6 @@ const Step kSteps[] = {
      " ADD COLUMN prep_ws varchar(100)"},
 };
 
-QStringList probedTables()
-{
-    QStringList tables;
-    for (const Step &step : kSteps) {
-        if (!tables.contains(QLatin1String(step.table)))
-            tables << QLatin1String(step.table);
-    }
-    return tables;
-}
-
 bool isMissing(const Step &step, const SchemaCatalogue &catalogue, const QString &schema)
 {
     const QString table = QLatin1String(step.table);
@@ -122,7 +112,27 @@ bool isMissing(const Step &step, const SchemaCatalogue &catalogue, const QString
     return false;
 }
 
+QString stepName(const Step &step)
+{
+    const QString table = QString::fromLatin1(step.table).toUpper();
+    if (step.probe == Probe::Table)
+        return QStringLiteral("step %1, the table %2").arg(step.number).arg(table);
+    return QStringLiteral("step %1, the column %2.%3")
+        .arg(step.number)
+        .arg(table, QString::fromLatin1(step.column).toUpper());
+}
+
 } // namespace
+
+QStringList ownTables()
+{
+    QStringList tables;
+    for (const Step &step : kSteps) {
+        if (!tables.contains(QLatin1String(step.table)))
+            tables << QLatin1String(step.table);
+    }
+    return tables;
+}
 
 void createDbObject(db::Connection &cnn, int step, const QString &dlSchema)
 {
@@ -154,23 +164,39 @@ void createDbObject(db::Connection &cnn, int step, const QString &dlSchema)
 
 UpkeepResult checkDbObjects(db::Connection &cnn, const QString &dlSchema)
 {
-    const QString schema = dlSchema.trimmed();
     try {
-        SchemaCatalogue catalogue = SchemaCatalogue::read(cnn, probedTables(), schema);
-        for (const Step &step : kSteps) {
-            if (step.licence && schema.isEmpty())
+        return checkDbObjects(cnn, dlSchema,
+                              SchemaCatalogue::read(cnn, ownTables(), dlSchema.trimmed()));
+    } catch (const std::exception &e) {
+        const auto *dbError = dynamic_cast<const db::DbError *>(&e);
+        return {false, dbError ? dbError->message() : QString::fromLocal8Bit(e.what()),
+                QStringLiteral("the look-up of the tables")};
+    }
+}
+
+UpkeepResult checkDbObjects(db::Connection &cnn, const QString &dlSchema,
+                            const SchemaCatalogue &catalogue)
+{
+    const QString schema = dlSchema.trimmed();
+    QString step;
+    try {
+        SchemaCatalogue current = catalogue;
+        for (const Step &s : kSteps) {
+            if (s.licence && schema.isEmpty())
                 continue;
-            if (!isMissing(step, catalogue, step.licence ? schema : QString()))
+            if (!isMissing(s, current, s.licence ? schema : QString()))
                 continue;
-            createDbObject(cnn, step.number, schema);
+            step = stepName(s);
+            createDbObject(cnn, s.number, schema);
             // What a step creates can settle a later one (a new receipt-book table already
             // has user_id), so look again.
-            catalogue = SchemaCatalogue::read(cnn, probedTables(), schema);
+            step = QStringLiteral("the look-up of the tables");
+            current = SchemaCatalogue::read(cnn, ownTables(), schema);
         }
     } catch (const db::DbError &e) {
-        return {false, e.message()};
+        return {false, e.message(), step};
     } catch (const std::exception &e) {
-        return {false, QString::fromLocal8Bit(e.what())};
+        return {false, QString::fromLocal8Bit(e.what()), step};
     }
     return {};
 }

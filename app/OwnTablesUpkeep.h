@@ -4,6 +4,7 @@
 #include "app/MasterDataUpkeep.h"
 
 #include <QString>
+#include <QStringList>
 
 namespace qeb::db {
 class Connection;
@@ -20,6 +21,13 @@ namespace qeb::app {
  * @p dlSchema is set (it must be a plain identifier). Never throws.
  */
 UpkeepResult checkDbObjects(db::Connection &cnn, const QString &dlSchema);
+/// The same starting from a catalogue already read (it must cover ownTables() in the current
+/// schema and in @p dlSchema); it is read again only after a step created something.
+UpkeepResult checkDbObjects(db::Connection &cnn, const QString &dlSchema,
+                            const SchemaCatalogue &catalogue);
+
+/// The tables the numbered steps look up in the catalogue.
+QStringList ownTables();
 
 /// Runs the statement(s) of one step (1 to 18); throws DbError when one fails.
 void createDbObject(db::Connection &cnn, int step, const QString &dlSchema);

@@ -7,7 +7,7 @@ namespace qeb::app {
 
 bool ColumnType::isVarchar(int n) const
 {
-    return dataType == QLatin1String("character varying") && length == n;
+    return dataType == QLatin1String("varchar") && length == n;
 }
 
 bool ColumnType::isNumeric(int p, int s) const
@@ -21,13 +21,18 @@ SchemaCatalogue SchemaCatalogue::read(db::Connection &cnn, const QStringList &ta
     QStringList lowered;
     for (const QString &t : tables)
         lowered << t.toLower();
+    // pg_catalog directly: the information_schema views cost far more than the few rows.
     const db::Recordset rs = cnn.query(
-        QStringLiteral("SELECT current_schema() AS cur, table_schema, table_name, column_name,"
-                       " data_type, character_maximum_length, numeric_precision, numeric_scale,"
-                       " is_nullable"
-                       " FROM information_schema.columns"
-                       " WHERE table_schema IN (current_schema(), ?)"
-                       " AND table_name = ANY (string_to_array(?, ','))"),
+        QStringLiteral("SELECT current_schema() AS cur, n.nspname, c.relname, a.attname,"
+                       " t.typname, a.atttypmod, a.attnotnull"
+                       " FROM pg_catalog.pg_class c"
+                       " JOIN pg_catalog.pg_namespace n ON n.oid = c.relnamespace"
+                       " JOIN pg_catalog.pg_attribute a ON a.attrelid = c.oid"
+                       "  AND a.attnum > 0 AND NOT a.attisdropped"
+                       " JOIN pg_catalog.pg_type t ON t.oid = a.atttypid"
+                       " WHERE c.relkind IN ('r', 'p', 'v', 'm', 'f')"
+                       " AND n.nspname IN (current_schema(), ?)"
+                       " AND c.relname = ANY (string_to_array(?, ','))"),
         {otherSchema.toLower(), lowered.join(QLatin1Char(','))});
 
     SchemaCatalogue catalogue;
@@ -36,10 +41,18 @@ SchemaCatalogue SchemaCatalogue::read(db::Connection &cnn, const QStringList &ta
         catalogue.m_current = row.at(0).toString();
         ColumnType type;
         type.dataType = row.at(4).toString();
-        type.length = row.at(5).toInt();
-        type.precision = row.at(6).toInt();
-        type.scale = row.at(7).toInt();
-        type.nullable = row.at(8).toString() == QLatin1String("YES");
+        // The type modifier holds the declared length (varchar, char) or precision and
+        // scale (numeric), each behind a four-byte header.
+        const int modifier = row.at(5).toInt();
+        if (modifier >= 4) {
+            if (type.dataType == QLatin1String("numeric")) {
+                type.precision = ((modifier - 4) >> 16) & 0xffff;
+                type.scale = (modifier - 4) & 0xffff;
+            } else {
+                type.length = modifier - 4;
+            }
+        }
+        type.nullable = !row.at(6).toBool();
         const QString schema = row.at(1).toString();
         const QString table = row.at(2).toString();
         catalogue.m_tables.insert(key(schema, table), true);

@@ -16,7 +16,7 @@ namespace qeb::app {
 /// A column as the server's catalogue describes it.
 struct ColumnType
 {
-    QString dataType;  ///< information_schema spelling: "character varying", "numeric", ...
+    QString dataType;  ///< the server's type name: "varchar", "numeric", "bpchar", ...
     int length = 0;    ///< character length, 0 when none
     int precision = 0; ///< numeric precision, 0 when none
     int scale = 0;
@@ -29,8 +29,8 @@ struct ColumnType
 };
 
 /**
- * @brief The columns of a few tables, read from information_schema in one query, so the
- * upkeep decides what to create or re-type without probing table by table.
+ * @brief The columns of a few tables, read from the server's own catalogue in one query, so
+ * the upkeep decides what to create or re-type without probing table by table.
  */
 class SchemaCatalogue
 {

@@ -4,9 +4,12 @@
 #include "app/Globals.h"
 #include "app/MasterDataUpkeep.h"
 #include "app/OwnTablesUpkeep.h"
+#include "app/SchemaCatalogue.h"
 #include "platform/db/Connections.h"
 
 #include <QLocale>
+
+#include <cstdio>
 
 namespace qeb::app {
 
@@ -76,17 +79,44 @@ void clsDBConnect::CONNECT()
         = cnn.open(db::ConnectionParams::fromString(strConnection()), strUserID, strPassword);
     if (status != db::OpenStatus::Opened)
         throw ConnectError(cnn.openError(), status);
-    // Each step catches its own failures: the upkeep never stops a logon.
+    // Each step catches its own failures: the upkeep never stops a logon, but what failed
+    // is kept for the operator and the server's words go to standard error.
+    m_upkeepFailures.clear();
+    const QString schema = globals().strDlSchema.trimmed();
+    QList<UpkeepResult> results;
     try {
-        updateMasterData(cnn);
-        checkDbObjects(cnn, globals().strDlSchema);
-    } catch (...) {
+        // One look at the catalogue serves both parts on a database that is up to date.
+        const SchemaCatalogue catalogue =
+            SchemaCatalogue::read(cnn, masterDataTables() + ownTables(), schema);
+        results << updateMasterData(cnn, catalogue) << checkDbObjects(cnn, schema, catalogue);
+    } catch (const std::exception &e) {
+        const auto *dbError = dynamic_cast<const db::DbError *>(&e);
+        results << UpkeepResult{false,
+                                dbError ? dbError->message() : QString::fromLocal8Bit(e.what()),
+                                QStringLiteral("the look-up of the tables")};
         try {
             cnn.rollback();
         } catch (...) {
             // Nothing more to undo on a connection that failed.
         }
     }
+    for (const UpkeepResult &result : results) {
+        if (result.ok)
+            continue;
+        m_upkeepFailures << result.step;
+        std::fprintf(stderr, "QEB: the database upkeep at logon failed at %s: %s\n",
+                     qUtf8Printable(result.step), qUtf8Printable(result.error));
+    }
+    std::fflush(stderr);
+}
+
+QString clsDBConnect::upkeepMessage() const
+{
+    if (m_upkeepFailures.isEmpty())
+        return {};
+    return QStringLiteral("The database could not be brought up to date at logon: %1 failed.\n"
+                          "You can go on working; please tell your administrator.")
+        .arg(m_upkeepFailures.join(QStringLiteral(" and ")));
 }
 
 bool clsDBConnect::testConnection(const QString &strCnnStr, const QString &strUserName,

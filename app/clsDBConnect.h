@@ -5,6 +5,7 @@
 #include "platform/db/DbError.h"
 
 #include <QString>
+#include <QStringList>
 
 namespace qeb::app {
 
@@ -69,8 +70,13 @@ public:
      * from the parts and returns Failed; the next call connects with it.
      */
     int dbConnect();
-    /// Opens cnnMain and runs the upkeep; throws ConnectError when opening fails.
+    /// Opens cnnMain and runs the upkeep; throws ConnectError when opening fails. A failed
+    /// upkeep step does not stop it: its server error goes to standard error and
+    /// upkeepMessage() tells the operator.
     void CONNECT();
+    /// After a connect: the one message for the operator naming the upkeep steps that failed,
+    /// empty when the upkeep brought everything up to date.
+    QString upkeepMessage() const;
     /// True when a connection with these values opens; the test connection stays open.
     bool testConnection(const QString &strCnnStr, const QString &strUserName,
                         const QString &strPasswd);
@@ -78,6 +84,9 @@ public:
     bool killCnn();
     /// The server's date as "dd-MMM-yyyy"; throws db::DbError when it cannot be read.
     QString getServerDate();
+
+private:
+    QStringList m_upkeepFailures;
 };
 
 /// The recordset the classes share (getServerDate leaves its result there).

@@ -17,8 +17,13 @@ bool connectWithSettings(const app::RcSettings &settings)
     connection.UserName(settings.userName);
     connection.UserPassword(settings.password);
     const int result = connection.dbConnect();
-    if (result == app::clsDBConnect::Connected)
+    if (result == app::clsDBConnect::Connected) {
+        // An office must be able to work, so a failed upkeep only tells the operator.
+        const QString upkeep = connection.upkeepMessage();
+        if (!upkeep.isEmpty())
+            ui::Messages::exclamation(upkeep);
         return true;
+    }
     if (result == app::clsDBConnect::Unreachable) {
         ui::Messages::critical(QStringLiteral("Please Check Whether Database Server is on?"));
     } else {

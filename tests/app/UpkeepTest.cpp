@@ -76,8 +76,8 @@ TEST_F(Upkeep, FirstConnectCreatesEverythingAndTheSecondChangesNothing)
     ASSERT_EQ(connect(), clsDBConnect::Connected);
     EXPECT_EQ(ddlSince(mark), QStringList());
     EXPECT_EQ(rowVersions(), before);
-    // fee heads, the column look-up, begin, card fee, catalogue, commit, the table look-up
-    EXPECT_LE(m_statements, 7);
+    // one look-up of the tables, fee heads, begin, card fee, menu catalogue, commit
+    EXPECT_LE(m_statements, 6);
 }
 
 TEST_F(Upkeep, FeeHeadsAreExactlyTheFiftyFour)

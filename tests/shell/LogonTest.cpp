@@ -249,6 +249,30 @@ TEST_F(Logon, UnreachableServerKeepsTheSettings)
     EXPECT_EQ(endCalls, 1);
 }
 
+TEST_F(Logon, AFailedUpkeepIsToldOnceAndTheLogonGoesOn)
+{
+    writeSettings();
+    db.adminExec(QStringLiteral("ALTER TABLE tpx_misc_cd RENAME TO tpx_misc_cd_old;"
+                                "DROP TABLE IF EXISTS tpx_rc_reprint"));
+    std::unique_ptr<shell::frmLogon> logon(new shell::frmLogon);
+    testing::internal::CaptureStderr();
+    const bool loaded = logon->load();
+    const std::string stderrText = testing::internal::GetCapturedStderr();
+    EXPECT_TRUE(loaded);
+    ASSERT_EQ(messages.count(), 1);
+    EXPECT_EQ(messages.last().kind, MessageKind::Exclamation);
+    EXPECT_EQ(messages.last().title, kAppTitle);
+    EXPECT_TRUE(messages.last().text.contains(QStringLiteral("the fee heads (TPX_MISC_CD)")))
+        << messages.last().text.toStdString();
+    // The server's own words are for the administrator, on standard error.
+    EXPECT_NE(stderrText.find("tpx_misc_cd\" does not exist"), std::string::npos) << stderrText;
+    EXPECT_EQ(endCalls, 0);
+    // The other part of the upkeep still ran.
+    EXPECT_FALSE(db::cnnMain()
+                     .scalar(QStringLiteral("SELECT to_regclass('tpx_rc_reprint')"))
+                     .isNull());
+}
+
 TEST_F(Logon, SecondCopyEndsSilently)
 {
     writeSettings();
