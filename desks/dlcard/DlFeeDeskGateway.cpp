@@ -121,6 +121,16 @@ DlFeeDeskGateway::Receipt DlFeeDeskGateway::generate(const QString &payer,
         }
     }
 
+    // What the rows hold is worked out before the book is taken, so the book row stays
+    // locked only for its own update, the inserts and the commit.
+    QString cardDesc;
+    qint64 totalFees = 0;
+    for (const Application &application : applications) {
+        cardDesc += application.appNo + QStringLiteral("    ");
+        // Whole rupees, a half to the even number, as the receipt has always summed.
+        totalFees = qint64(std::nearbyint(double(totalFees) + fee));
+    }
+
     app::ReceiptBookService books(m_cnn, bookRules());
     const std::optional<app::IssuedReceipt> issued = books.take(user.trimmed());
     if (!issued) {
@@ -129,9 +139,7 @@ DlFeeDeskGateway::Receipt DlFeeDeskGateway::generate(const QString &payer,
     }
     receipt.receiptNo = issued->plainReceiptNo().remove(QLatin1Char(' '));
 
-    QString cardDesc;
     for (const Application &application : applications) {
-        cardDesc += application.appNo + QStringLiteral("    ");
         m_cnn.exec(QStringLiteral("INSERT INTO %1 (acc_no, fromwhom, totalcard, totalfees,"
                                   " user_id, user_dt, app_no, dl_name, dl_number)"
                                   " VALUES (?, ?, 1, ?, ?, date_trunc('day', localtimestamp),"
@@ -140,9 +148,8 @@ DlFeeDeskGateway::Receipt DlFeeDeskGateway::generate(const QString &payer,
                    {receipt.receiptNo, payer, fee, user.trimmed(), application.appNo,
                     application.name, application.dlNo});
         ++receipt.totalCards;
-        // Whole rupees, a half to the even number, as the receipt has always summed.
-        receipt.totalFees = qint64(std::nearbyint(double(receipt.totalFees) + fee));
     }
+    receipt.totalFees = totalFees;
     m_cnn.exec(QStringLiteral("INSERT INTO %1 (acc_no, fromwhom, totalcard, totalfees, user_id,"
                               " user_dt, card_desc) VALUES (?, ?, ?, ?, ?,"
                               " date_trunc('day', localtimestamp), ?)")

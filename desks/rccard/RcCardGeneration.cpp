@@ -108,14 +108,8 @@ RcGenerateOutcome RcCardGeneration::generate(const RcGenerateInput &input)
     if (govt.isEmpty())
         return stopped(Stop::BlankReceipt, "Govt. recpt. no. can not be blank.", true);
 
-    app::ReceiptBookService books(m_cnn);
-    const auto issued = books.take(input.user.trimmed());
-    if (!issued)
-        return stopped(Stop::NoReceiptNumber, "Can not generate card fees receipt.Retry please.",
-                       true);
-    QString cardNo = issued->receiptNo();
-    cardNo.remove(QLatin1Char(' '));
-
+    // The rows are built before the book is taken, so the book row stays locked only for
+    // its own update, the two inserts and the commit.
     QStringList columns;
     db::Params values;
     auto put = [&](const QString &column, const QVariant &value) {
@@ -144,7 +138,8 @@ RcGenerateOutcome RcCardGeneration::generate(const RcGenerateInput &input)
     const bool clearedOption = !row.isNull("tax_opt") && taxOpt != QLatin1String("E")
                                && taxOpt != QLatin1String("L");
     put(QStringLiteral("clear_to"), clearedOption ? row.stored("latest_clear_to") : QVariant());
-    put(QStringLiteral("card_recpt_no"), cardNo);
+    const qsizetype cardNoAt = values.size();
+    put(QStringLiteral("card_recpt_no"), QVariant());
     put(QStringLiteral("card_usr_cd"), input.user.trimmed());
     put(QStringLiteral("card_fee_dt"), now.date());
     put(QStringLiteral("type"), input.purposeText);
@@ -156,13 +151,24 @@ RcGenerateOutcome RcCardGeneration::generate(const RcGenerateInput &input)
 
     QStringList marks;
     marks.fill(QStringLiteral("?"), columns.size());
-    m_cnn.exec(QStringLiteral("INSERT INTO tpx_cardprint (%1) VALUES (%2)")
-                   .arg(columns.join(QLatin1Char(',')), marks.join(QLatin1Char(','))),
-               values);
     const double amount = input.feeAmount.isValid() ? input.feeAmount.toDouble() : 0.0;
-    m_cnn.exec(QStringLiteral("INSERT INTO tpx_cardowner (card_rcpt_no, govt_rcpt_no, regn_no,"
-                              " usr, cat, amt, card_fees_dt) VALUES (?,?,?,?,'RC',?,?)"),
-               {cardNo, govt, regn, input.user, amount, now.date()});
+    // The queue row and the fee row go in one statement (one trip while the book is held).
+    const QString insertBoth =
+        QStringLiteral("WITH queued AS (INSERT INTO tpx_cardprint (%1) VALUES (%2))"
+                       " INSERT INTO tpx_cardowner (card_rcpt_no, govt_rcpt_no, regn_no, usr,"
+                       " cat, amt, card_fees_dt) VALUES (?,?,?,?,'RC',?,?)")
+            .arg(columns.join(QLatin1Char(',')), marks.join(QLatin1Char(',')));
+
+    app::ReceiptBookService books(m_cnn);
+    const auto issued = books.take(input.user.trimmed());
+    if (!issued)
+        return stopped(Stop::NoReceiptNumber, "Can not generate card fees receipt.Retry please.",
+                       true);
+    QString cardNo = issued->receiptNo();
+    cardNo.remove(QLatin1Char(' '));
+    values[cardNoAt] = cardNo;
+    values << cardNo << govt << regn << input.user << amount << now.date();
+    m_cnn.exec(insertBoth, values);
     tx.commit();
 
     RcGenerateOutcome outcome;

@@ -166,6 +166,64 @@ TEST_F(CardcashWindow, GenerateStoresPrintsAndClearsForTheNextReceipt)
     EXPECT_EQ(qeb::app::globals().strCurrentRcptNo, "CB020043");
 }
 
+TEST_F(CardcashWindow, ADroppedConnectionBetweenTwoReceiptsIsOpenedAgain)
+{
+    openDesk();
+    type("txtRecptNo", demoReceipt(0));
+    generateButton()->click();
+    ASSERT_EQ(count("SELECT count(*) FROM tpx_cardowner WHERE card_rcpt_no = 'CB020042'"), 1);
+
+    // The server ends the desk's session (restart, idle kill) while the cashier waits.
+    const qint64 pid = count("SELECT pg_backend_pid()");
+    m_db.adminExec(QStringLiteral("SELECT pg_terminate_backend(%1, 5000)").arg(pid));
+    m_messages.clear();
+
+    type("txtRecptNo", demoReceipt(2));
+    ASSERT_TRUE(generateButton()->isEnabled());
+    generateButton()->click();
+    for (const auto &message : m_messages.messages())
+        EXPECT_NE(message.kind, MessageKind::Critical) << message.text.toStdString();
+    EXPECT_EQ(count("SELECT count(*) FROM tpx_cardowner WHERE govt_rcpt_no = ?"
+                    " AND card_rcpt_no = 'CB020043'",
+                    {demoReceipt(2)}),
+              1);
+    EXPECT_NE(count("SELECT pg_backend_pid()"), pid);
+}
+
+TEST_F(CardcashWindow, AConnectionLostWhileStoringStoresNothingAndTheNextTryWorks)
+{
+    // The session ends in the middle of the first generation's transaction.
+    m_db.adminExec(QStringLiteral(
+        "CREATE SEQUENCE drop_once; GRANT USAGE ON SEQUENCE drop_once TO PUBLIC;"
+        "CREATE FUNCTION drop_session() RETURNS trigger LANGUAGE plpgsql AS $$BEGIN"
+        " IF nextval('drop_once') = 1 THEN PERFORM pg_terminate_backend(pg_backend_pid());"
+        " END IF; RETURN NEW; END$$;"
+        "CREATE TRIGGER drop_session BEFORE INSERT ON tpx_cardowner"
+        " FOR EACH ROW EXECUTE FUNCTION drop_session()"));
+    openDesk();
+    type("txtRecptNo", demoReceipt(2));
+    ASSERT_TRUE(generateButton()->isEnabled());
+    m_messages.clear();
+    generateButton()->click();
+    ASSERT_EQ(m_messages.count(), 1);
+    EXPECT_EQ(m_messages.last().kind, MessageKind::Critical);
+    EXPECT_TRUE(m_messages.last().text.contains("Nothing of this work was stored"))
+        << m_messages.last().text.toStdString();
+    EXPECT_TRUE(m_printed.empty());
+    EXPECT_EQ(count("SELECT count(*) FROM tpx_cardprint WHERE rcpt_no = ?", {demoReceipt(2)}), 0);
+    EXPECT_EQ(scalarText("SELECT current_no FROM tpx_carduserreceipt WHERE slno = 2"), "0042");
+
+    // The cashier tries again: the same number, stored once.
+    type("txtRecptNo", demoReceipt(2));
+    ASSERT_TRUE(generateButton()->isEnabled());
+    generateButton()->click();
+    EXPECT_EQ(count("SELECT count(*) FROM tpx_cardowner WHERE govt_rcpt_no = ?"
+                    " AND card_rcpt_no = 'CB020042'",
+                    {demoReceipt(2)}),
+              1);
+    EXPECT_EQ(scalarText("SELECT current_no FROM tpx_carduserreceipt WHERE slno = 2"), "0043");
+}
+
 TEST_F(CardcashWindow, StopLeavesNothingAndGenerateDisabled)
 {
     openDesk();
