@@ -130,6 +130,26 @@ int ReportEngine::measure(int font, int width, const LayoutElement &element, con
     return int(std::ceil(r.height()));
 }
 
+bool ReportEngine::overflows(int font, const LayoutElement &element, const QString &text)
+{
+    if (text.isEmpty() || font < 0)
+        return false;
+    const QFontMetricsF &metrics = m_metrics[size_t(font)];
+    // The painter lets a box lower than one line show its first line whole.
+    const double height = std::max(double(element.height), std::floor(metrics.height() + 0.5));
+    if (metrics.height() > height)
+        return true;
+    // Most texts are one line that fits; only the others need a full layout.
+    if (!text.contains(QLatin1Char('\n')) && metrics.horizontalAdvance(text) <= element.width)
+        return false;
+    int flags = int(element.alignment) | Qt::AlignTop;
+    if (element.wordWrap)
+        flags |= Qt::TextWordWrap;
+    const QRectF r =
+        metrics.boundingRect(QRectF(0, 0, element.width, 1e7), flags, text);
+    return r.left() < 0 || r.right() > element.width || r.height() > height;
+}
+
 QString ReportEngine::aggregateText(const LayoutElement &e, const Accumulator &acc) const
 {
     switch (e.function) {
@@ -226,14 +246,19 @@ ReportEngine::Band ReportEngine::buildBand(int sectionIndex, const ReportData::R
         }
 
         BandFitter::Box box{e.left, e.top, e.width, e.height, e.grows, true, 0};
-        if (e.grows && e.isText()) {
+        item.clip = false;
+        if (e.isText()) {
             // Page tokens are measured at three digits; their value comes later.
             const QString sample = e.kind == ElementKind::Label
                                        ? expandTokens(item.text, 999, 999, m_now)
                                        : item.text;
-            box.neededHeight = measure(item.font, e.width, e, sample);
+            if (e.grows)
+                box.neededHeight = measure(item.font, e.width, e, sample);
+            else
+                // A clip region costs the printed file, so only a text that would cross
+                // its box gets one.
+                item.clip = overflows(item.font, e, sample);
         }
-        item.clip = !e.grows;
         boxes.push_back(box);
         band.items.push_back(std::move(item));
     }

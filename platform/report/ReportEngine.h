@@ -59,6 +59,8 @@ private:
     QString aggregateText(const LayoutElement &element, const Accumulator &acc) const;
     void accumulate(std::vector<Accumulator> &accs, int section, const ReportData::Row &row);
     int measure(int font, int width, const LayoutElement &element, const QString &text);
+    /// True when @p text would cross the box of a text element that does not grow.
+    bool overflows(int font, const LayoutElement &element, const QString &text);
     std::vector<Band> buildFlow();
     void place(Band &band, int page, int top, bool consume);
 

@@ -74,6 +74,59 @@ TEST_F(PaintTest, LinesShapesAndImagesArePlacedAndPainted)
     EXPECT_FALSE(dark(700, 700));
 }
 
+TEST_F(PaintTest, OnlyATextThatWouldCrossItsBoxIsClipped)
+{
+    Report report = reportFromJson(R"({
+      "name": "rptBoxes", "margins": 0, "sections": [
+        {"kind": "detail", "name": "Section1", "height": 3000, "elements": [
+          {"kind": "label", "name": "lblFits", "width": 2880, "height": 300,
+           "caption": "Short"},
+          {"kind": "label", "name": "lblLow", "top": 400, "width": 2880, "height": 100,
+           "caption": "One line in a low box"},
+          {"kind": "label", "name": "lblWide", "top": 600, "width": 720, "height": 300,
+           "caption": "WWWWWWWWWWWWWWWW", "wordWrap": false},
+          {"kind": "label", "name": "lblWraps", "top": 1000, "width": 720, "height": 300,
+           "caption": "many short words that wrap onto lines the box has no room for"},
+          {"kind": "label", "name": "lblRight", "top": 1400, "width": 720, "height": 300,
+           "caption": "WWWWWWWWWWWWWWWW", "wordWrap": false, "align": "right"},
+          {"kind": "label", "name": "lblGrows", "top": 1800, "width": 720, "height": 300,
+           "caption": "many short words that wrap onto lines the box grows to", "grows": true},
+          {"kind": "label", "name": "lblPage", "top": 2600, "width": 2880, "height": 300,
+           "caption": "Page %p of %P"}]}
+      ]})");
+    const RenderedDocument doc = report.render(a4(report), fixedNow());
+    const struct
+    {
+        const char *name;
+        bool clipped;
+    } cases[] = {{"lblFits", false},  {"lblLow", false},   {"lblWide", true}, {"lblWraps", true},
+                 {"lblRight", true},  {"lblGrows", false}, {"lblPage", false}};
+    for (const auto &c : cases) {
+        const auto item = doc.find(QString::fromLatin1(c.name));
+        ASSERT_TRUE(item.has_value()) << c.name;
+        EXPECT_EQ(item->clip, c.clipped) << c.name;
+    }
+
+    // What crosses the box is cut off at its edge; a text that fits is drawn whole.
+    QImage page(doc.pageSize.width() / 10, doc.pageSize.height() / 10, QImage::Format_RGB32);
+    page.fill(Qt::white);
+    {
+        QPainter painter(&page);
+        ReportPainter::paintPage(painter, doc, 1, 144);
+    }
+    auto inkInRow = [&](int y, int fromX, int toX) {
+        for (int x = fromX; x < toX; ++x) {
+            if (qGray(page.pixel(x, y)) < 160)
+                return true;
+        }
+        return false;
+    };
+    // lblWide: its box ends at 720 twips, 72 pixels; row 70 twips below its top.
+    EXPECT_TRUE(inkInRow(67, 0, 72));
+    EXPECT_FALSE(inkInRow(67, 74, 400));
+    EXPECT_TRUE(inkInRow(7, 0, 60)) << "the short text";
+}
+
 TEST_F(PaintTest, MissingImageIsAnError)
 {
     Report report(ReportLayout::fromJson(shapesLayout(dir.filePath(QStringLiteral("no.png")))));
