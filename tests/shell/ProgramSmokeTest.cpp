@@ -4,6 +4,7 @@
 #include "app/StoredSettings.h"
 #include "platform/io/SettingsStore.h"
 #include "tests/shell/ShellTestSupport.h"
+#include "tests/support/BuildPaths.h"
 #include "tests/support/TestDatabase.h"
 
 #include <QDir>
@@ -42,7 +43,7 @@ TEST(ProgramSmoke, StartsLogsOnAndReachesTheMainWindow)
     env.insert(QStringLiteral("XDG_RUNTIME_DIR"), runtime);
     env.insert(QStringLiteral("QEB_SMOKE_LOGON"), QStringLiteral("CASHIER1:cash123"));
     program.setProcessEnvironment(env);
-    program.start(QStringLiteral(QEB_BINARY), {});
+    program.start(buildPath(QStringLiteral("program")), {});
     ASSERT_TRUE(program.waitForStarted(10000));
     ASSERT_TRUE(program.waitForFinished(60000)) << "the program did not end";
     const QString out = QString::fromUtf8(program.readAllStandardOutput());
