@@ -2,9 +2,12 @@
 #include "bench/BenchServer.h"
 
 #include "platform/db/Connection.h"
+#include "tests/support/BuildPaths.h"
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QFile>
+#include <QFileInfo>
 #include <QProcess>
 #include <benchmark/benchmark.h>
 
@@ -17,7 +20,7 @@ namespace qeb::bench {
 namespace {
 QString sourceFile(const QString &relative)
 {
-    return QDir(QStringLiteral(QEB_SOURCE_DIR)).absoluteFilePath(relative);
+    return QDir(test::buildPath(QStringLiteral("source"))).absoluteFilePath(relative);
 }
 
 bool finished(QProcess &p)
@@ -51,6 +54,32 @@ bool BenchServer::loadScaleData(int vehicles)
             args << QStringLiteral("-f") << scale.absoluteFilePath(file);
     }
     return psql(args);
+}
+
+bool BenchServer::admin(const QString &sql)
+{
+    QProcess p;
+    p.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+    p.setStandardOutputFile(QProcess::nullDevice());
+    p.start(QStringLiteral("psql"),
+            {QStringLiteral("-X"), QStringLiteral("-q"), QStringLiteral("-v"),
+             QStringLiteral("ON_ERROR_STOP=1"), QStringLiteral("-h"), params().host,
+             QStringLiteral("-U"), QStringLiteral("postgres"), QStringLiteral("-d"), m_database,
+             QStringLiteral("-c"), sql});
+    return finished(p);
+}
+
+qint64 BenchServer::logSize() const
+{
+    return QFileInfo(m_dir.filePath(QStringLiteral("log"))).size();
+}
+
+QString BenchServer::logSince(qint64 offset) const
+{
+    QFile log(m_dir.filePath(QStringLiteral("log")));
+    if (!log.open(QIODevice::ReadOnly) || !log.seek(offset))
+        return {};
+    return QString::fromUtf8(log.readAll());
 }
 
 db::ConnectionParams BenchServer::params() const

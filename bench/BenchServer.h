@@ -31,6 +31,12 @@ public:
     /// Adds the generated scale data for @p vehicles vehicles.
     bool loadScaleData(int vehicles);
 
+    /// Runs @p sql as the superuser (server settings, roles).
+    bool admin(const QString &sql);
+    /// The server log's size now, and what it gained since @p offset.
+    qint64 logSize() const;
+    QString logSince(qint64 offset) const;
+
     db::ConnectionParams params() const;
     /// Opens @p connection on the benchmark's database as the application role; throws
     /// std::runtime_error when it cannot.

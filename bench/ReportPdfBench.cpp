@@ -1,12 +1,19 @@
 // SPDX-License-Identifier: LicenseRef-QEB
 // A 10,000-row list laid out and written to PDF, the size of the largest
-// day lists. Run by hand, e.g.
-//   /usr/bin/time -v build/bench/bench_report_pdf
-// for the time per run and the peak memory.
+// day lists, beside plain Qt painting of the same page content (every text,
+// line and page as laid out, drawn with no clip and no state saved), so the
+// writer's own cost reads as a ratio. Run by hand, e.g.
+//   /usr/bin/time -v build/bench/bench_report_pdf --benchmark_enable_random_interleaving=true
+// for the time per run and the peak memory. Counter pdf_kB is the file's size.
+#include "platform/report/PageSetup.h"
 #include "platform/report/Report.h"
+#include "platform/report/RenderedDocument.h"
 
 #include <QApplication>
+#include <QFile>
 #include <QFileInfo>
+#include <QPainter>
+#include <QPdfWriter>
 #include <QTemporaryDir>
 #include <benchmark/benchmark.h>
 
@@ -108,7 +115,55 @@ void BM_WritePdf10kRows(benchmark::State &state)
     state.counters["pdf_kB"] = double(QFileInfo(path).size()) / 1024.0;
     state.counters["pages"] = report.render().pageCount;
 }
-BENCHMARK(BM_WritePdf10kRows)->Arg(10000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_WritePdf10kRows)->Arg(10000)->Unit(benchmark::kMillisecond)->Repetitions(7)
+    ->ReportAggregatesOnly(true);
+
+/// The laid-out pages drawn with nothing but QPainter's own calls.
+void paintPlainly(QPdfWriter &writer, const RenderedDocument &doc)
+{
+    QPainter painter(&writer);
+    const double scale = writer.resolution() / 1440.0;
+    painter.scale(scale, scale);
+    int page = 1;
+    // Items come in page order.
+    for (const PlacedItem &item : doc.items) {
+        for (; page < item.page; ++page)
+            writer.newPage();
+        if (item.kind == ElementKind::Line) {
+            painter.setPen(QPen(Qt::black, item.lineWidth));
+            painter.drawLine(item.rect.topLeft(),
+                             QPoint(item.rect.left() + item.rect.width(),
+                                    item.rect.top() + item.rect.height()));
+        } else if (!item.text.isEmpty() && item.font >= 0) {
+            painter.setFont(doc.fonts[item.font]);
+            painter.setPen(Qt::black);
+            int flags = int(item.alignment) | Qt::AlignTop;
+            if (item.wordWrap)
+                flags |= Qt::TextWordWrap;
+            painter.drawText(QRectF(item.rect), flags, item.text);
+        }
+    }
+}
+
+void BM_PlainPainting10kRows(benchmark::State &state)
+{
+    const Report report = listReport(int(state.range(0)));
+    const PageSetup setup = PageSetup::forLayout(report.layout());
+    const RenderedDocument doc = report.render(setup);
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("plain.pdf"));
+    for (auto _ : state) {
+        QFile file(path);
+        file.open(QIODevice::WriteOnly);
+        QPdfWriter writer(&file);
+        writer.setPageLayout(setup.pageLayout());
+        paintPlainly(writer, doc);
+    }
+    state.counters["pdf_kB"] = double(QFileInfo(path).size()) / 1024.0;
+    state.counters["pages"] = doc.pageCount;
+}
+BENCHMARK(BM_PlainPainting10kRows)->Arg(10000)->Unit(benchmark::kMillisecond)->Repetitions(7)
+    ->ReportAggregatesOnly(true);
 
 } // namespace
 
