@@ -18,6 +18,7 @@
 #include "desks/rccard/RcFeeLine.h"
 #include "desks/rccard/RcReceiptCheck.h"
 #include "platform/db/Connection.h"
+#include "platform/db/PgValues.h"
 
 #include <QDir>
 #include <QFile>
@@ -180,28 +181,6 @@ void BM_Cashiers(benchmark::State &state)
 
 // --- the replay -------------------------------------------------------------------------
 
-/// @p sql with each ? outside quotes replaced by the next of @p names.
-QString withVariables(const QString &sql, const QStringList &names)
-{
-    QString out;
-    QChar closingQuote;
-    int n = 0;
-    for (const QChar ch : sql) {
-        if (!closingQuote.isNull()) {
-            if (ch == closingQuote)
-                closingQuote = QChar();
-            out += ch;
-        } else if (ch == QLatin1Char('?')) {
-            out += names.value(n++);
-        } else {
-            if (ch == QLatin1Char('\'') || ch == QLatin1Char('"'))
-                closingQuote = ch;
-            out += ch;
-        }
-    }
-    return out;
-}
-
 QString valueText(const QVariant &v)
 {
     switch (v.typeId()) {
@@ -260,7 +239,8 @@ bool recordReplay()
                     names << QLatin1Char(':') + name;
                 }
             }
-            const QString sql = withVariables(st.sql, names);
+            const QString sql =
+                db::pg::replacePlaceholders(st.sql, [&names](int i) { return names.value(i); });
             if (st.sql.contains(QLatin1String("FOR UPDATE"))
                 && st.sql.contains(QLatin1String("row_id")))
                 script += sql + QStringLiteral(" \\gset b_\n");

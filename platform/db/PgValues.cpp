@@ -212,7 +212,7 @@ QVariant fromText(const char *text, int length, unsigned int oid)
     }
 }
 
-QByteArray numberedPlaceholders(const QString &sql, int *count)
+QString replacePlaceholders(const QString &sql, const std::function<QString(int)> &replacement)
 {
     QString out;
     out.reserve(sql.size() + 16);
@@ -224,13 +224,23 @@ QByteArray numberedPlaceholders(const QString &sql, int *count)
                 closingQuote = QChar();
             out += ch;
         } else if (ch == QLatin1Char('?')) {
-            out += QLatin1Char('$') + QString::number(++n);
+            out += replacement(n++);
         } else {
             if (ch == QLatin1Char('\'') || ch == QLatin1Char('"'))
                 closingQuote = ch;
             out += ch;
         }
     }
+    return out;
+}
+
+QByteArray numberedPlaceholders(const QString &sql, int *count)
+{
+    int n = 0;
+    const QString out = replacePlaceholders(sql, [&n](int index) {
+        n = index + 1;
+        return QLatin1Char('$') + QString::number(index + 1);
+    });
     if (count)
         *count = n;
     return out.toUtf8();

@@ -1,7 +1,8 @@
 // SPDX-License-Identifier: LicenseRef-QEB
 #pragma once
 
-// Private to platform/db: how values travel between Qt types and the server's text form.
+// Private to platform/db (and the benchmarks that replay its statements): how values travel
+// between Qt types and the server's text form.
 
 #include <QByteArray>
 #include <QMetaType>
@@ -9,6 +10,7 @@
 #include <QVariant>
 #include <QVariantList>
 
+#include <functional>
 #include <vector>
 
 namespace qeb::db::pg {
@@ -38,6 +40,9 @@ QMetaType metaTypeOf(unsigned int oid);
 
 /// A non-null field in the server's text form as a value of metaTypeOf(@p oid).
 QVariant fromText(const char *text, int length, unsigned int oid);
+
+/// @p sql with each ? outside quotes replaced by @p replacement of its index (from 0).
+QString replacePlaceholders(const QString &sql, const std::function<QString(int)> &replacement);
 
 /// @p sql with each ? outside quotes replaced by $1, $2, ... in order; @p count gets how many.
 QByteArray numberedPlaceholders(const QString &sql, int *count = nullptr);
