@@ -23,12 +23,13 @@ RcSettings readSettings(const QString &key, const QString &prefix)
     return {read(-1), read(0), read(1), read(2), read(3)};
 }
 
-void writeSettings(const QString &key, const QString &prefix, const QStringList &values)
+bool writeSettings(const QString &key, const QString &prefix, const QStringList &values)
 {
-    deleteRegKey(key);
-    createRegKey(key);
-    for (int i = 0; i < values.size(); ++i)
-        setRegString(key, valueName(prefix, i - 1), scrambleSetting(values.at(i)));
+    io::SettingsStore &store = settingsStore();
+    bool stored = store.removeGroup(key);
+    for (int i = 0; i < values.size() && stored; ++i)
+        stored = store.write(key, valueName(prefix, i - 1), scrambleSetting(values.at(i)));
+    return stored;
 }
 
 } // namespace
@@ -78,9 +79,9 @@ RcSettings readRcSettings()
     return readSettings(kRcSettingsKey, QStringLiteral("RCCard"));
 }
 
-void writeRcSettings(const RcSettings &s)
+bool writeRcSettings(const RcSettings &s)
 {
-    writeSettings(kRcSettingsKey, QStringLiteral("RCCard"),
+    return writeSettings(kRcSettingsKey, QStringLiteral("RCCard"),
                   {s.connectionString, s.databaseType, s.userName, s.password, s.dlSchema});
 }
 
@@ -96,9 +97,9 @@ RcSettings readDlSettings()
     return s;
 }
 
-void writeDlSettings(const RcSettings &s)
+bool writeDlSettings(const RcSettings &s)
 {
-    writeSettings(kDlSettingsKey, QStringLiteral("DLCard"),
+    return writeSettings(kDlSettingsKey, QStringLiteral("DLCard"),
                   {s.connectionString, s.databaseType, s.userName, s.password});
 }
 

@@ -42,13 +42,14 @@ bool hasRcSettings();
 /// Reads and unscrambles the five values (missing ones read as empty).
 RcSettings readRcSettings();
 /// Deletes the key and writes the five values, scrambled, in their order.
-void writeRcSettings(const RcSettings &settings);
+/// False when the settings store could not keep them.
+bool writeRcSettings(const RcSettings &settings);
 /// Forgets the vehicle settings, so the next start asks for them again.
 void deleteRcSettings();
 
 /// The four licence-only settings ("DLCard" to "DLCard2"); dlSchema is unused.
 RcSettings readDlSettings();
-void writeDlSettings(const RcSettings &settings);
+bool writeDlSettings(const RcSettings &settings);
 void deleteDlSettings();
 
 } // namespace qeb::app

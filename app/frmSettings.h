@@ -64,6 +64,8 @@ private:
     bool leaveDlPassword();
     bool leaveDlOnlyPassword();
     void showSavedMessage();
+    /// The settings store refused the values: said once, the window stays open.
+    void showUnsavedMessage();
     void closeAndOpen(const QString &logonWindow);
     /// Runs a handler, showing any unexpected error.
     void guarded(const std::function<void()> &handler);

@@ -6,6 +6,7 @@
 #include "app/StoredSettings.h"
 #include "platform/db/Connection.h"
 #include "platform/db/ConnectionParams.h"
+#include "platform/io/SettingsStore.h"
 #include "platform/ui/Messages.h"
 #include "platform/ui/WindowRegistry.h"
 
@@ -239,14 +240,26 @@ void frmSettings::showSavedMessage()
                        "These Settings Again At Any Time."));
 }
 
+void frmSettings::showUnsavedMessage()
+{
+    const QString place = settingsStore().filePath();
+    Messages::critical(
+        QStringLiteral("The Settings Could Not Be Written On Your Computer%1.\r\n"
+                       "Check That The Settings File Can Be Written And Apply Again.")
+            .arg(place.isEmpty() ? QString() : QStringLiteral(" (") + place + QLatin1Char(')')));
+}
+
 void frmSettings::apply()
 {
     if (!testedBeforeSaving(strRcConnection, blnRcTested))
         return;
     // The licence user box names the licence schema, ticked or not: a cleared box keeps
     // what was typed in it.
-    writeRcSettings({strRcConnection, kDatabaseTypeName, m_rc.user->text().trimmed(),
-                     m_rc.password->text().trimmed(), m_dl.user->text().trimmed()});
+    if (!writeRcSettings({strRcConnection, kDatabaseTypeName, m_rc.user->text().trimmed(),
+                          m_rc.password->text().trimmed(), m_dl.user->text().trimmed()})) {
+        showUnsavedMessage();
+        return;
+    }
     intRcSaved = 1;
     showSavedMessage();
     if (chkRC->isChecked() && !chkDL->isChecked() && intRcSaved == 1)
@@ -279,8 +292,11 @@ void frmSettings::applyDlOnly()
 {
     if (!testedBeforeSaving(strDlConnection, blnDlTested))
         return;
-    writeDlSettings({strDlConnection, kDatabaseTypeName, m_dlOnly.user->text().trimmed(),
-                     m_dlOnly.password->text().trimmed(), QString()});
+    if (!writeDlSettings({strDlConnection, kDatabaseTypeName, m_dlOnly.user->text().trimmed(),
+                          m_dlOnly.password->text().trimmed(), QString()})) {
+        showUnsavedMessage();
+        return;
+    }
     intDlSaved = 1;
     showSavedMessage();
     if (chkDL->isChecked() && !chkRC->isChecked() && intDlSaved == 1)

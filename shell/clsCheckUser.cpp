@@ -7,6 +7,7 @@
 #include "platform/db/ConnectionParams.h"
 #include "platform/db/Connections.h"
 #include "platform/db/DbError.h"
+#include "platform/db/RolePassword.h"
 #include "platform/db/Transaction.h"
 #include "shell/ErrorText.h"
 
@@ -193,13 +194,14 @@ QString clsCheckUser::addUserOracle(const QString &strUserName, const QString &s
         return QStringLiteral("Connection Error");
     try {
         db::Transaction tx(m_test);
+        // Only the password's verifier goes to the server, never the password itself.
         m_test.exec(roleStatement(QStringLiteral("CREATE ROLE %I LOGIN PASSWORD %L"),
-                                  strNewUserName, strNewPassword));
+                                  strNewUserName, db::scramSha256Verifier(strNewPassword)));
         grantRoles(strNewUserName, blnResource, blnConnect, blnDBA);
         tx.commit();
         return kSuccess;
-    } catch (const std::exception &) {
-        return QStringLiteral("Cannot Add");
+    } catch (const std::exception &e) {
+        return QStringLiteral("Cannot Add: ") + errorText(e);
     }
 }
 
@@ -244,14 +246,17 @@ QString clsCheckUser::upDateUserOracle(const QString &strUserName, const QString
     if (!reconnectTest(strUserName, strPassword, strCnnStr))
         return QStringLiteral("Connection Error");
     try {
+        // The password and the grants of one user change together or not at all.
+        db::Transaction tx(m_test);
         if (strNewPassword.size() >= 2) {
             m_test.exec(roleStatement(QStringLiteral("ALTER ROLE %I PASSWORD %L"), strUpUserName,
-                                      strNewPassword));
+                                      db::scramSha256Verifier(strNewPassword)));
         }
         grantRoles(strUpUserName, blnResource, blnConnect, blnDBA);
+        tx.commit();
         return kSuccess;
-    } catch (const std::exception &) {
-        return QStringLiteral("Update Error");
+    } catch (const std::exception &e) {
+        return QStringLiteral("Update Error: ") + errorText(e);
     }
 }
 

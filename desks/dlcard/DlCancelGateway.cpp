@@ -11,13 +11,15 @@ std::optional<DlCancelGateway::Summary> DlCancelGateway::lookup(const QString &r
 {
     const db::Recordset rs = m_cnn.query(
         QStringLiteral("SELECT fromwhom, totalfees FROM %1 WHERE btrim(acc_no) = ?"
-                       " AND cancel IS NULL LIMIT 1")
+                       " AND cancel IS NULL LIMIT 2")
             .arg(licenceTable(m_schema, QStringLiteral("tpx_pelorin_acc"))),
         {receiptNo.trimmed()});
     if (rs.isEmpty())
         return std::nullopt;
+    if (rs.recordCount() > 1)
+        return Summary{{}, {}, true};
     return Summary{rs.text(QStringLiteral("fromwhom")),
-                   numberText(rs.number(QStringLiteral("totalfees")))};
+                   numberText(rs.number(QStringLiteral("totalfees"))), false};
 }
 
 DlCancelGateway::Result DlCancelGateway::cancel(const QString &receiptNo, const QString &remark)
@@ -31,13 +33,15 @@ DlCancelGateway::Result DlCancelGateway::cancel(const QString &receiptNo, const 
     const QString accounts = licenceTable(m_schema, QStringLiteral("tpx_pelorin_acc"));
 
     db::Transaction tx(m_cnn);
-    const db::Recordset today = m_cnn.query(
-        QStringLiteral("SELECT 1 FROM %1 WHERE btrim(acc_no) = ?"
-                       " AND user_dt >= CAST(localtimestamp AS date)"
-                       " AND user_dt < CAST(localtimestamp AS date) + 1 FOR UPDATE")
+    const db::Recordset receipts = m_cnn.query(
+        QStringLiteral("SELECT user_dt >= CAST(localtimestamp AS date)"
+                       " AND user_dt < CAST(localtimestamp AS date) + 1 AS today"
+                       " FROM %1 WHERE btrim(acc_no) = ? FOR UPDATE")
             .arg(accounts),
         {number});
-    if (today.isEmpty())
+    if (receipts.recordCount() > 1)
+        return Result::SharedNumber;
+    if (receipts.isEmpty() || !receipts.value(QStringLiteral("today")).toBool())
         return Result::NotToday;
     m_cnn.exec(QStringLiteral("DELETE FROM %1 WHERE btrim(acc_no) = ?")
                    .arg(licenceTable(m_schema, QStringLiteral("tpx_40"))),

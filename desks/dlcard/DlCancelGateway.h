@@ -20,9 +20,11 @@ public:
     {
         QString payer;
         QString totalFees;
+        /// More than one valid receipt bears this number: none is shown.
+        bool shared = false;
     };
 
-    enum class Result { BlankRemark, RemarkTooLong, NotToday, Cancelled };
+    enum class Result { BlankRemark, RemarkTooLong, NotToday, SharedNumber, Cancelled };
 
     using LicenceGateway::LicenceGateway;
 
@@ -30,7 +32,8 @@ public:
     std::optional<Summary> lookup(const QString &receiptNo);
 
     /// Cancels a receipt of the server's day: its application rows go and the
-    /// receipt row is marked, both or neither.
+    /// receipt row is marked, both or neither. A number that more than one
+    /// receipt bears is refused, so a cancel never touches two receipts.
     Result cancel(const QString &receiptNo, const QString &remark);
 };
 

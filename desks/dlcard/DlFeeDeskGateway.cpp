@@ -4,6 +4,7 @@
 #include "desks/dlcard/LicenceTables.h"
 #include "platform/db/Connection.h"
 #include "platform/db/DbError.h"
+#include "platform/db/KeyLock.h"
 #include "platform/db/Transaction.h"
 
 #include <cmath>
@@ -112,7 +113,8 @@ DlFeeDeskGateway::Receipt DlFeeDeskGateway::generate(const QString &payer,
     // Two desks charging one application wait for each other here, so the
     // second one sees the first one's fee row.
     for (const Application &application : applications)
-        lockKey(m_cnn, QStringLiteral("dlcard-application:") + digitsValue(application.appNo));
+        db::lockKey(m_cnn,
+                    QStringLiteral("dlcard-application:") + digitsValue(application.appNo));
     for (const Application &application : applications) {
         if (hasFeeRow(application.appNo)) {
             receipt.outcome = Outcome::AlreadyEntered;

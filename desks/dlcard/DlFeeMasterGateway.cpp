@@ -81,6 +81,11 @@ void DlFeeMasterGateway::insert(const Fee &fee, const QString &user)
                 fee.words.trimmed(), fee.status.trimmed(), user.trimmed()});
 }
 
+QString DlFeeMasterGateway::nothingUpdatedMessage()
+{
+    return QStringLiteral("There Is No Fee With This Code: Nothing Was Updated!");
+}
+
 bool DlFeeMasterGateway::update(const Fee &fee, const QString &user)
 {
     // Only the first row of a code, as the pick list shows it.

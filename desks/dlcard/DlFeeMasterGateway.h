@@ -33,6 +33,8 @@ public:
     void insert(const Fee &fee, const QString &user);
     /// Rewrites the row of fee.code; false when it is gone.
     bool update(const Fee &fee, const QString &user);
+    /// Said when an update found no row of its code.
+    static QString nothingUpdatedMessage();
 
 private:
     QString table() const;

@@ -3,6 +3,7 @@
 
 #include "desks/dlcard/LicenceTables.h"
 #include "platform/db/Connection.h"
+#include "platform/db/KeyLock.h"
 #include "platform/db/Transaction.h"
 
 namespace qeb::dlcard {
@@ -40,11 +41,18 @@ DlPrintMatchingGateway::CheckResult DlPrintMatchingGateway::check(const QDate &d
     return result;
 }
 
+QString DlPrintMatchingGateway::nothingCollectedMessage()
+{
+    return QStringLiteral("No DL Card Of This Batch Was Waiting: Nothing Was Collected!!!");
+}
+
 int DlPrintMatchingGateway::collect(const QDate &day, const QString &batch, const QString &user)
 {
     const QString printed = licenceTable(m_schema, QStringLiteral("tpx_dl_printed"));
     const db::Params key{batch.trimmed(), day, day};
     db::Transaction tx(m_cnn);
+    // Two workstations collecting one batch: the second finds it gone.
+    db::lockKey(m_cnn, QStringLiteral("dlcard-print-lot:") + batch.trimmed());
     db::Params copy{user};
     copy += key;
     const int moved = m_cnn.exec(
@@ -54,6 +62,9 @@ int DlPrintMatchingGateway::collect(const QDate &day, const QString &batch, cons
                 .arg(licenceTable(m_schema, QStringLiteral("tpx_dl_handover")), printed)
             + QLatin1String(kOfDay),
         copy);
+    // Collected meanwhile by another workstation: nothing to do.
+    if (moved == 0)
+        return 0;
     m_cnn.exec(QStringLiteral("DELETE FROM %1 WHERE").arg(printed) + QLatin1String(kOfDay), key);
     tx.commit();
     return moved;

@@ -28,7 +28,10 @@ public:
 
     /// Moves the batch into the hand-over table, noting @p user as the
     /// collector; returns the number of cards moved.
+    /// With none left (collected meanwhile) nothing is changed.
     int collect(const QDate &day, const QString &batch, const QString &user);
+
+    static QString nothingCollectedMessage();
 };
 
 } // namespace qeb::dlcard

@@ -3,7 +3,6 @@
 
 #include "desks/dlcard/LicenceTables.h"
 #include "platform/db/Connection.h"
-#include "platform/db/Transaction.h"
 
 namespace qeb::dlcard {
 
@@ -54,84 +53,66 @@ QStringList DlReceiptBookGateway::cashiers()
     return names;
 }
 
+app::ReceiptBookMasterRules DlReceiptBookGateway::rules() const
+{
+    const bool desk = m_mode == Mode::Desk;
+    app::ReceiptBookMasterRules rules;
+    rules.book.schema = m_schema;
+    rules.book.table = QStringLiteral("tpx_carduserreceipt_pelorin");
+    rules.issuedByColumn = QStringLiteral("user_id");
+    if (!desk)
+        rules.cashierTable = QStringLiteral("tpx_cardusrmaster_pelorin");
+    rules.numbers = desk ? app::ReceiptBookMasterRules::Numbers::Value
+                         : app::ReceiptBookMasterRules::Numbers::AsTyped;
+    rules.plainReceiptTexts = true;
+    rules.surrender = desk ? app::ReceiptBookMasterRules::Surrender::CloseAtCurrentNumber
+                           : app::ReceiptBookMasterRules::Surrender::StatusOnly;
+    return rules;
+}
+
+QString DlReceiptBookGateway::message(Result result, Mode mode)
+{
+    switch (result) {
+    case Result::BlankUser: return QStringLiteral("The User Name Can't Be Blank!");
+    case Result::BlankBook: return QStringLiteral("The Book No. Can't Be Blank!");
+    case Result::BlankStart: return QStringLiteral("The Start No. Can't Be Blank!");
+    case Result::BlankEnd: return QStringLiteral("The End No. Can't Be Blank!");
+    case Result::BlankCurrent: return QStringLiteral("The Current No. Can't Be Blank!");
+    case Result::StartAfterEnd: return QStringLiteral("Start No Can Not Be Greater Than End No!");
+    case Result::CurrentOutsideRange:
+        return QStringLiteral("Current No Must Lie Between Start No And End No!");
+    case Result::NotACashier: return QStringLiteral("There Is no Such User-ID For The System !!!");
+    case Result::RunningBook:
+        return mode == Mode::Desk
+                   ? QStringLiteral("Further Receipt Can not be alloted as the selected user has"
+                                    " valid receipt issued. Please Ask The Administrator To"
+                                    " Terminate Previous Receipts Set!!!")
+                   : QStringLiteral(
+                         "Please Ask The Administrator To Terminate Previous Receipts Set!!!");
+    case Result::StartIssued:
+    case Result::EndIssued:
+    case Result::RangeIssued: return QStringLiteral("Already Issued");
+    case Result::ReceiptTextsCollide:
+        return QStringLiteral("Already Issued: The Receipt Numbers Of This Book Could Repeat"
+                              " Those Of Another Book!");
+    case Result::NothingSurrendered:
+        return QStringLiteral("No Receipt Book Was Surrendered. Click The Book To Surrender In"
+                              " The List First!");
+    case Result::Allotted: return QStringLiteral("Receipts Has Been Alloted ");
+    case Result::AllottedFirst: return {};
+    }
+    return {};
+}
+
 DlReceiptBookGateway::Result DlReceiptBookGateway::allot(const Allotment &allotment,
                                                          const QString &admin)
 {
-    const QString user = allotment.user.trimmed();
-    const QString bookNo = allotment.bookNo.trimmed();
-    const QString start = allotment.startNo.trimmed();
-    const QString end = allotment.endNo.trimmed();
-    const QString current = allotment.currentNo.trimmed();
-    if (user.isEmpty())
-        return Result::BlankUser;
-    if (bookNo.isEmpty())
-        return Result::BlankBook;
-    if (start.isEmpty())
-        return Result::BlankStart;
-    if (end.isEmpty())
-        return Result::BlankEnd;
-    if (current.isEmpty())
-        return Result::BlankCurrent;
-    const bool desk = m_mode == Mode::Desk;
-    if (desk && end.toLongLong() < start.toLongLong())
-        return Result::StartAfterEnd;
-
-    const QString books = table();
-    db::Transaction tx(m_cnn);
-    lockKey(m_cnn, QStringLiteral("receipt-books:") + books);
-    if (!desk) {
-        const db::Recordset cashier = m_cnn.query(
-            QStringLiteral("SELECT 1 FROM %1 WHERE usr = ? LIMIT 1")
-                .arg(licenceTable(m_schema, QStringLiteral("tpx_cardusrmaster_pelorin"))),
-            {user});
-        if (cashier.isEmpty())
-            return Result::UnknownCashier;
-    }
-    if (!m_cnn.query(QStringLiteral("SELECT 1 FROM %1 WHERE usr = ? AND status = 'R' LIMIT 1")
-                         .arg(books),
-                     {user})
-             .isEmpty()) {
-        return Result::RunningBook;
-    }
-    if (desk) {
-        // Any overlap with a range of the same book number would hand out a
-        // receipt number twice, an enclosing range included.
-        const qint64 from = start.toLongLong();
-        const qint64 to = end.toLongLong();
-        const db::Recordset same = m_cnn.query(
-            QStringLiteral("SELECT start_no, end_no FROM %1 WHERE book_no = ?").arg(books),
-            {bookNo});
-        for (const db::Recordset::Row &row : same.rows()) {
-            const qint64 rowFrom = row.at(0).toString().trimmed().toLongLong();
-            const qint64 rowTo = row.at(1).toString().trimmed().toLongLong();
-            if (from <= rowTo && rowFrom <= to)
-                return Result::AlreadyIssued;
-        }
-    }
-    const QVariant maxSlno = m_cnn.scalar(QStringLiteral("SELECT max(slno) FROM %1").arg(books));
-    const bool first = maxSlno.isNull();
-    const qint64 slno = first ? 1 : maxSlno.toLongLong() + 1;
-    const QString startText = desk ? QString::number(start.toLongLong()) : start;
-    const QString endText = desk ? QString::number(end.toLongLong()) : end;
-    m_cnn.exec(QStringLiteral("INSERT INTO %1 (slno, usr, book_no, start_no, end_no, current_no,"
-                              " status, issue_dt, user_id) VALUES (?, ?, ?, ?, ?, ?, 'R',"
-                              " date_trunc('day', localtimestamp), ?)")
-                   .arg(books),
-               {slno, user, bookNo, startText, endText, current, admin.trimmed()});
-    tx.commit();
-    return first ? Result::AllottedFirst : Result::Allotted;
+    return app::ReceiptBookAllotmentService(m_cnn, rules()).allot(allotment, admin);
 }
 
 bool DlReceiptBookGateway::surrender(qint64 slno)
 {
-    const QString sql = m_mode == Mode::Desk
-                            ? QStringLiteral("UPDATE %1 SET status = 'C', end_no = current_no"
-                                             " WHERE slno = ?")
-                            : QStringLiteral("UPDATE %1 SET status = 'C' WHERE slno = ?");
-    db::Transaction tx(m_cnn);
-    const int touched = m_cnn.exec(sql.arg(table()), {slno});
-    tx.commit();
-    return touched > 0;
+    return app::ReceiptBookAllotmentService(m_cnn, rules()).surrender(slno);
 }
 
 } // namespace qeb::dlcard

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: LicenseRef-QEB
 #pragma once
 
-#include "app/ReceiptBookService.h"
+#include "app/ReceiptBookAllotmentService.h"
 #include "desks/dlcard/LicenceGateway.h"
 
 #include <QString>
@@ -14,12 +14,15 @@ class Connection;
 
 namespace qeb::dlcard {
 
-/// Allotment and surrender of the licence cashiers' receipt books.
+/// Allotment and surrender of the licence cashiers' receipt books, through
+/// the one allotment of app/; this class adds the cashiers, the list and the
+/// texts. Both modes refuse a book whose receipt texts could equal those of
+/// another book.
 ///
-/// Desk mode serves the DL card desk's cashiers (program user ids, numbers
-/// stored without leading zeros, ranges checked). Licence-only mode serves
-/// the licence system's user names registered as card cashiers, and keeps
-/// the numbers as typed.
+/// Desk mode serves the DL card desk's cashiers (program user ids, start and
+/// end stored without leading zeros). Licence-only mode serves the licence
+/// system's user names registered as card cashiers, and keeps the numbers as
+/// typed.
 class DlReceiptBookGateway : private LicenceGateway
 {
 public:
@@ -27,29 +30,8 @@ public:
 
     /// A row of the books table, read without a lock.
     using Book = app::ReceiptBook;
-
-    struct Allotment
-    {
-        QString user;
-        QString bookNo;
-        QString startNo;
-        QString endNo;
-        QString currentNo;
-    };
-
-    enum class Result {
-        BlankUser,
-        BlankBook,
-        BlankStart,
-        BlankEnd,
-        BlankCurrent,
-        StartAfterEnd,  ///< desk mode only
-        UnknownCashier, ///< licence-only mode only
-        RunningBook,
-        AlreadyIssued,  ///< desk mode only: the range meets one of the same book number
-        Allotted,       ///< saved; the table held rows before
-        AllottedFirst,  ///< saved as the table's first row
-    };
+    using Allotment = app::ReceiptBookAllotmentService::Allotment;
+    using Result = app::ReceiptBookAllotmentService::Result;
 
     DlReceiptBookGateway(db::Connection &connection, const QString &schema, Mode mode);
 
@@ -59,12 +41,13 @@ public:
     QStringList cashiers();
 
     /// Checks and saves a new book for @p allotment, @p admin allotting it.
-    /// The checks and the serial number run under one lock, so two
-    /// administrators never create equal serials or two running books.
     Result allot(const Allotment &allotment, const QString &admin);
 
     /// Closes the book with serial @p slno; false when there is none.
     bool surrender(qint64 slno);
+
+    app::ReceiptBookMasterRules rules() const;
+    static QString message(Result result, Mode mode);
 
 private:
     QString table() const;

@@ -278,50 +278,52 @@ void DlReceiptMasterWindow::allot()
                                               txtCurNo->text()};
     const Result result = DlReceiptBookGateway(db::cnnMain(), licenceSchema(), m_mode)
                               .allot(allotment, app::globals().strCurrentUser);
-    auto refuse = [](const char *text, QWidget *focus) {
-        ui::Messages::information(QString::fromLatin1(text));
-        focus->setFocus();
-    };
+    const QString text = DlReceiptBookGateway::message(result, m_mode);
+    QWidget *focus = nullptr;
     switch (result) {
     case Result::BlankUser:
-        return refuse("The User Name Can't Be Blank!", txtUsr);
-    case Result::BlankBook:
-        return refuse("The Book No. Can't Be Blank!", txtBookNo);
-    case Result::BlankStart:
-        return refuse("The Start No. Can't Be Blank!", txtstartNo);
+    case Result::NotACashier:
+    case Result::RunningBook: focus = txtUsr; break;
+    case Result::BlankBook: focus = txtBookNo; break;
+    case Result::BlankStart: focus = txtstartNo; break;
     case Result::BlankEnd:
-        return refuse("The End No. Can't Be Blank!", txtEndNo);
-    case Result::BlankCurrent:
-        return refuse("The Current No. Can't Be Blank!", txtCurNo);
-    case Result::StartAfterEnd:
-        return refuse("Start No Can Not Be Greater Than End No!", txtEndNo);
-    case Result::UnknownCashier:
-        return refuse("There Is no Such User-ID For The System !!!", txtUsr);
-    case Result::RunningBook:
-        return refuse(m_mode == Mode::Desk
-                          ? "Further Receipt Can not be alloted as the selected user has valid"
-                            " receipt issued. Please Ask The Administrator To Terminate Previous"
-                            " Receipts Set!!!"
-                          : "Please Ask The Administrator To Terminate Previous Receipts Set!!!",
-                      txtUsr);
-    case Result::AlreadyIssued:
-        ui::Messages::information(QStringLiteral("Already Issued"), windowTitle());
+    case Result::StartAfterEnd: focus = txtEndNo; break;
+    case Result::BlankCurrent: focus = txtCurNo; break;
+    // The current box follows the start box once that was left.
+    case Result::CurrentOutsideRange:
+        focus = txtCurNo->isEnabled() ? txtCurNo : txtstartNo;
+        break;
+    case Result::StartIssued:
+    case Result::EndIssued:
+    case Result::RangeIssued:
+    case Result::ReceiptTextsCollide:
+        ui::Messages::information(text, windowTitle());
         return;
+    case Result::NothingSurrendered: break;
     case Result::Allotted:
-        ui::Messages::information(QStringLiteral("Receipts Has Been Alloted "));
-        break;
+        ui::Messages::information(text);
+        app::clearControls(this);
+        return;
     case Result::AllottedFirst:
-        break;
+        app::clearControls(this);
+        return;
     }
-    app::clearControls(this);
+    ui::Messages::information(text);
+    if (focus)
+        focus->setFocus();
 }
 
 void DlReceiptMasterWindow::surrender()
 {
-    DlReceiptBookGateway(db::cnnMain(), licenceSchema(), m_mode).surrender(m_slno.toLongLong());
+    const bool surrendered = DlReceiptBookGateway(db::cnnMain(), licenceSchema(), m_mode)
+                                 .surrender(m_slno.toLongLong());
     cmdSave->hide();
     if (m_mode == Mode::Desk)
         reloadList();
+    if (!surrendered) {
+        ui::Messages::information(
+            DlReceiptBookGateway::message(Result::NothingSurrendered, m_mode));
+    }
 }
 
 } // namespace qeb::dlcard

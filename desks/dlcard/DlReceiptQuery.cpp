@@ -3,12 +3,25 @@
 
 #include "desks/dlcard/LicenceTables.h"
 #include "platform/db/Connection.h"
+#include "platform/db/DbError.h"
 
 namespace qeb::dlcard {
 
 db::Recordset DlReceiptQuery::byReceiptNo(const QString &receiptNo)
 {
-    return run(QStringLiteral("a.acc_no"), receiptNo.trimmed());
+    const QString number = receiptNo.trimmed();
+    // Books allotted before their receipt texts were kept apart can share a
+    // number; printing it would merge two receipts.
+    const qint64 receipts =
+        m_cnn.scalar(QStringLiteral("SELECT count(*) FROM %1 WHERE btrim(acc_no) = ?")
+                         .arg(licenceTable(m_schema, QStringLiteral("tpx_pelorin_acc"))),
+                     {number})
+            .toLongLong();
+    if (receipts > 1) {
+        throw db::DbError(
+            QStringLiteral("More than one receipt bears the receipt number %1.").arg(number));
+    }
+    return run(QStringLiteral("a.acc_no"), number);
 }
 
 db::Recordset DlReceiptQuery::byApplicationNo(const QString &appNo)

@@ -19,7 +19,8 @@ class DlReceiptQuery : private LicenceGateway
 public:
     using LicenceGateway::LicenceGateway;
 
-    /// The receipt with this receipt number.
+    /// The receipt with this receipt number. Throws db::DbError when more
+    /// than one receipt bears it.
     db::Recordset byReceiptNo(const QString &receiptNo);
     /// The receipt of this application number (trimmed, as stored).
     db::Recordset byApplicationNo(const QString &appNo);

@@ -103,8 +103,16 @@ void frmCheckPrintPelorin::collect()
 {
     if (refuseBlank())
         return;
-    DlPrintMatchingGateway(db::cnnMain(), licenceSchema())
-        .collect(mskeddt->date(), txtBatch->text(), app::globals().strCurrentUser);
+    const int moved =
+        DlPrintMatchingGateway(db::cnnMain(), licenceSchema())
+            .collect(mskeddt->date(), txtBatch->text(), app::globals().strCurrentUser);
+    if (moved == 0) {
+        ui::Messages::information(DlPrintMatchingGateway::nothingCollectedMessage());
+        Label3->clear();
+        cmdGenerate->setEnabled(false);
+        mskeddt->setFocus();
+        return;
+    }
     ui::Messages::information(QStringLiteral("DL Card Has Been Matched And Collected!!!"));
     app::clearControls(this);
     mskeddt->clear();

@@ -58,6 +58,11 @@ frmDLCancel::frmDLCancel(QWidget *parent)
     connect(cmdExit, &QPushButton::clicked, this, &QWidget::close);
 }
 
+namespace {
+const QLatin1String kSharedNumber{
+    "More Than One Receipt Bears This Receipt No.: It Can't Be Canceled Here !!!"};
+}
+
 void frmDLCancel::lookup()
 {
     const std::optional<DlCancelGateway::Summary> receipt =
@@ -65,6 +70,10 @@ void frmDLCancel::lookup()
     if (!receipt) {
         ui::Messages::information(
             QStringLiteral("There Is No Such Receipt No./Receipt Already Cancel !!!"));
+        return;
+    }
+    if (receipt->shared) {
+        ui::Messages::information(kSharedNumber);
         return;
     }
     txtDLNo->setText(receipt->payer + QStringLiteral(",     Rs. ") + receipt->totalFees);
@@ -89,6 +98,10 @@ void frmDLCancel::cancel()
     case Result::NotToday:
         ui::Messages::information(
             QStringLiteral("Receipt No. Can't Be Canceled (Not Today's Receipt) !!!"));
+        txtRcptNo->setFocus();
+        return;
+    case Result::SharedNumber:
+        ui::Messages::information(kSharedNumber);
         txtRcptNo->setFocus();
         return;
     case Result::Cancelled:

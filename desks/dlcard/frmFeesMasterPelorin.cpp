@@ -136,6 +136,8 @@ void frmFeesMasterPelorin::update()
     if (DlFeeMasterGateway(db::cnnMain(), licenceSchema())
             .update(typed(), app::globals().strCurrentUser)) {
         ui::Messages::information(QStringLiteral("The Record Has Been Updated"));
+    } else {
+        ui::Messages::information(DlFeeMasterGateway::nothingUpdatedMessage());
     }
     afterWrite();
     txtCode->setEnabled(true);

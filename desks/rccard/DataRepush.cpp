@@ -37,13 +37,20 @@ void DataRepush::lookup(const QString &receipt, Staged &s)
                     .isEmpty();
 }
 
-void DataRepush::clear(const QString &receipt, const Staged &staged)
+QString DataRepush::nothingClearedMessage()
+{
+    return QStringLiteral("There Is No Staged Card Data For This Receipt No.: Nothing Was"
+                          " Cleared!!!");
+}
+
+int DataRepush::clear(const QString &receipt, const Staged &staged, const LogEntry &log)
 {
     const QString n = receipt.trimmed();
     db::Transaction tx(m_cnn);
     const std::pair<bool, const char *> tables[] = {{staged.smartCard, "smart_card"},
                                                     {staged.beToBo, "rc_be_to_bo"},
                                                     {staged.iaToBe, "rc_ia_to_be"}};
+    int cleared = 0;
     for (const auto &[flagged, table] : tables) {
         if (!flagged)
             continue;
@@ -51,17 +58,16 @@ void DataRepush::clear(const QString &receipt, const Staged &staged)
         m_cnn.exec(QStringLiteral("INSERT INTO tpx_%1_repush SELECT * FROM %1 WHERE rcpt_no = ?")
                        .arg(name),
                    {n});
-        m_cnn.exec(QStringLiteral("DELETE FROM %1 WHERE rcpt_no = ?").arg(name), {n});
+        cleared += m_cnn.exec(QStringLiteral("DELETE FROM %1 WHERE rcpt_no = ?").arg(name), {n});
     }
-    tx.commit();
-}
-
-void DataRepush::log(const QString &regnNo, const QString &reason, const QString &receipt,
-                     const QString &operatorId, const QDate &day)
-{
+    // Cleared meanwhile, or never staged: nothing to log.
+    if (cleared == 0)
+        return 0;
     m_cnn.exec(QStringLiteral("INSERT INTO tpx_sc_repush (vehregno, reason, receipt_no, deal_cd,"
                               " op_dt) VALUES (?, ?, ?, ?, ?)"),
-               {regnNo.trimmed(), reason.trimmed(), receipt.trimmed(), operatorId, day});
+               {log.regnNo.trimmed(), log.reason.trimmed(), n, log.operatorId, log.day});
+    tx.commit();
+    return cleared;
 }
 
 } // namespace qeb::rccard

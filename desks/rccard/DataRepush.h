@@ -29,12 +29,21 @@ public:
     /// The same, filling @p found table by table: after an error it holds
     /// what was found before it.
     void lookup(const QString &receipt, Staged &found);
-    /// Copies the staged rows that @p staged names into the backup tables and
-    /// deletes them, in one transaction.
-    void clear(const QString &receipt, const Staged &staged);
-    /// Logs a clearing; @p day is the workstation's date.
-    void log(const QString &regnNo, const QString &reason, const QString &receipt,
-             const QString &operatorId, const QDate &day);
+    /// The log row of a clearing; @p day is the workstation's date.
+    struct LogEntry
+    {
+        QString regnNo;
+        QString reason;
+        QString operatorId;
+        QDate day;
+    };
+
+    /// Copies the staged rows that @p staged names into the backup tables,
+    /// deletes them and logs the clearing, in one transaction. Gives the
+    /// staging rows cleared; with none, nothing is written.
+    int clear(const QString &receipt, const Staged &staged, const LogEntry &log);
+
+    static QString nothingClearedMessage();
 
 private:
     db::Connection &m_cnn;

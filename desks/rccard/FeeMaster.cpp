@@ -43,6 +43,11 @@ QString FeeMaster::message(Refusal refusal)
     return {};
 }
 
+QString FeeMaster::nothingUpdatedMessage()
+{
+    return QStringLiteral("There Is No Fee With This Code: Nothing Was Updated!");
+}
+
 QList<FeeMaster::Fee> FeeMaster::fees()
 {
     QList<Fee> list;

@@ -37,6 +37,8 @@ public:
     Refusal update(const Fee &fee, const QString &user, bool *found = nullptr);
 
     static QString message(Refusal refusal);
+    /// Said when an update found no row of its code.
+    static QString nothingUpdatedMessage();
 
 private:
     Refusal blankField(const Fee &fee) const;

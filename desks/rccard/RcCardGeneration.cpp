@@ -3,7 +3,9 @@
 
 #include "app/ReceiptBookService.h"
 #include "desks/rccard/RcCardValues.h"
+#include "desks/rccard/RcReceiptCheck.h"
 #include "platform/db/Connection.h"
+#include "platform/db/KeyLock.h"
 #include "platform/db/Transaction.h"
 
 #include <QLocale>
@@ -82,6 +84,20 @@ RcGenerateOutcome RcCardGeneration::generate(const RcGenerateInput &input)
     const QString govt = input.govtReceipt.trimmed();
 
     db::Transaction tx(m_cnn);
+    if (!govt.isEmpty()) {
+        // Two desks that both checked this receipt wait for each other here,
+        // and the second one sees the first one's rows.
+        db::lockKey(m_cnn, QStringLiteral("rccard-govt-receipt:") + govt);
+        const RcCheckResult taken = RcReceiptCheck(m_cnn).alreadyTaken(input.govtReceipt);
+        if (!taken.passed()) {
+            RcGenerateOutcome outcome;
+            outcome.stop = Stop::AlreadyTaken;
+            outcome.message = taken.message;
+            outcome.title = taken.title;
+            outcome.focusToReceipt = taken.focusToReceipt;
+            return outcome;
+        }
+    }
     const QDateTime now = m_cnn.serverNow();
     db::Recordset owner =
         m_cnn.query(QString::fromLatin1(kOwnerQuery), {input.regnTag.trimmed(), regn, regn});

@@ -31,10 +31,11 @@ struct RcGenerateInput
 /// How a generation ended.
 struct RcGenerateOutcome
 {
-    enum class Stop { None, Fuel, BodyType, BlankReceipt, NoReceiptNumber };
+    enum class Stop { None, AlreadyTaken, Fuel, BodyType, BlankReceipt, NoReceiptNumber };
 
     Stop stop = Stop::None;
     QString message;      ///< the stop's message
+    QString title;        ///< its title; empty for the application's
     bool focusToReceipt = false;
 
     QString cardReceiptNo;
@@ -44,9 +45,11 @@ struct RcGenerateOutcome
     bool stored() const { return stop == Stop::None; }
 };
 
-/// Takes the RC card fee: in one transaction it queues the card with a copy
-/// of the vehicle record, takes the number from the cashier's locked book
-/// and adds the fee row. Nothing is shown here; a stop rolls everything back.
+/// Takes the RC card fee: in one transaction it checks again, under a lock
+/// on the government receipt, that the receipt was not charged meanwhile,
+/// queues the card with a copy of the vehicle record, takes the number from
+/// the cashier's locked book and adds the fee row. Nothing is shown here; a
+/// stop rolls everything back.
 class RcCardGeneration
 {
 public:

@@ -102,10 +102,9 @@ RcReceiptCheck::RcReceiptCheck(db::Connection &connection)
 {
 }
 
-RcCheckResult RcReceiptCheck::check(const QString &typed)
+RcCheckResult RcReceiptCheck::alreadyTaken(const QString &typed)
 {
     const QString n = typed.trimmed();
-
     db::Recordset taken = m_cnn.query(
         QStringLiteral(
             "SELECT EXISTS (SELECT 1 FROM tpx_cardprint WHERE btrim(rcpt_no) = ?) AS queued,"
@@ -118,6 +117,14 @@ RcCheckResult RcReceiptCheck::check(const QString &typed)
         return refuse(2, typed);
     if (taken.value(QStringLiteral("paid")).toBool())
         return refuse(3, typed);
+    return {};
+}
+
+RcCheckResult RcReceiptCheck::check(const QString &typed)
+{
+    const QString n = typed.trimmed();
+    if (RcCheckResult taken = alreadyTaken(typed); !taken.passed())
+        return taken;
 
     db::Recordset lines = m_cnn.query(
         QStringLiteral("SELECT a_reg_no, pur_cd FROM account WHERE recp_no = ?"

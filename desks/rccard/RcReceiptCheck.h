@@ -52,6 +52,11 @@ public:
     /// the vehicle record is missing.
     RcCheckResult check(const QString &typed);
 
+    /// The part of the check that decides whether the receipt was charged
+    /// already: its card queued or printed, or its fee row stored. Generation
+    /// runs it again under the receipt's lock.
+    RcCheckResult alreadyTaken(const QString &typed);
+
 private:
     db::Connection &m_cnn;
 };

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: LicenseRef-QEB
 #pragma once
 
+#include "app/ReceiptBookAllotmentService.h"
+
 #include <QList>
 #include <QString>
 #include <QStringList>
@@ -14,7 +16,8 @@ namespace qeb::rccard {
 /// The user ids a receipt book can be allotted to or skipped for.
 QStringList userIds(db::Connection &connection);
 
-/// Allotment and surrender of the cashiers' receipt books.
+/// Allotment and surrender of the cashiers' receipt books, through the one
+/// allotment of app/; this class adds the users, the list and the texts.
 class ReceiptBookMaster
 {
 public:
@@ -22,28 +25,23 @@ public:
     {
         QString slno, user, bookNo, startNo, endNo, currentNo, status;
     };
-    struct Allotment
-    {
-        QString user, bookNo, startNo, endNo, currentNo;
-    };
-    enum class Refusal {
-        None, NoUser, NoBook, NoStart, NoEnd, NoCurrent, NoMenu, RunningBook, StartIssued,
-        EndIssued
-    };
+    using Allotment = app::ReceiptBookAllotmentService::Allotment;
+    using Result = app::ReceiptBookAllotmentService::Result;
 
     explicit ReceiptBookMaster(db::Connection &connection);
 
     QStringList users();
     /// Every book, in ascending order of the user.
     QList<Book> books();
-    /// Allots a book to a cashier, taking the next serial number under a
-    /// lock. @p firstBook tells whether the table was empty before.
-    Refusal allot(const Allotment &allotment, const QString &administrator,
-                  bool *firstBook = nullptr);
-    /// Closes the book of serial @p slno; its end number becomes its current number.
-    void surrender(const QString &slno);
+    /// Allots a book to a cashier, who needs a row of the card-desk menu
+    /// rights; numbers are kept as typed, so a book's receipts keep their width.
+    Result allot(const Allotment &allotment, const QString &administrator);
+    /// Closes the book of serial @p slno; its end number becomes its current
+    /// number. False when no book has that serial.
+    bool surrender(const QString &slno);
 
-    static QString message(Refusal refusal);
+    static app::ReceiptBookMasterRules rules();
+    static QString message(Result result);
 
 private:
     db::Connection &m_cnn;

@@ -27,7 +27,12 @@ VendorBatchMatching::Check VendorBatchMatching::check(const QDate &printDate,
     return check;
 }
 
-void VendorBatchMatching::collect(const QDate &printDate, const QString &batchNo)
+QString VendorBatchMatching::nothingCollectedMessage()
+{
+    return QStringLiteral("No RC Card Of This Batch Was Waiting: Nothing Was Collected!!!");
+}
+
+int VendorBatchMatching::collect(const QDate &printDate, const QString &batchNo)
 {
     const QString batch = batchNo.trimmed();
     const QString batchCards = QStringLiteral(
@@ -39,10 +44,14 @@ void VendorBatchMatching::collect(const QDate &printDate, const QString &batchNo
                {printDate, printDate});
     // Only this batch's cards move: a card marked by another batch of the day
     // is copied when that batch is collected, never twice.
-    m_cnn.exec(QStringLiteral("INSERT INTO tpx_cumm_print SELECT * FROM tpx_cardprint"
-                              " WHERE print_dt IS NOT NULL AND card_recpt_no IN (%1)")
-                   .arg(batchCards),
-               {batch, printDate});
+    const int moved =
+        m_cnn.exec(QStringLiteral("INSERT INTO tpx_cumm_print SELECT * FROM tpx_cardprint"
+                                  " WHERE print_dt IS NOT NULL AND card_recpt_no IN (%1)")
+                       .arg(batchCards),
+                   {batch, printDate});
+    // Collected meanwhile by another workstation: nothing to do, nothing to remove.
+    if (moved == 0)
+        return 0;
     m_cnn.exec(QStringLiteral("DELETE FROM tpx_cardprint WHERE card_recpt_no IN (%1)")
                    .arg(batchCards),
                {batch, printDate});
@@ -50,6 +59,7 @@ void VendorBatchMatching::collect(const QDate &printDate, const QString &batchNo
                               " AND print_date = ?"),
                {batch, printDate});
     tx.commit();
+    return moved;
 }
 
 } // namespace qeb::rccard

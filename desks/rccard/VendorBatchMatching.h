@@ -25,8 +25,11 @@ public:
 
     Check check(const QDate &printDate, const QString &batchNo);
     /// Marks the printed cards, moves the batch's cards from the queue to the
-    /// printed cards and removes the batch, in one transaction.
-    void collect(const QDate &printDate, const QString &batchNo);
+    /// printed cards and removes the batch, in one transaction. Gives the
+    /// cards moved; with none (collected meanwhile) nothing is changed.
+    int collect(const QDate &printDate, const QString &batchNo);
+
+    static QString nothingCollectedMessage();
 
 private:
     db::Connection &m_cnn;

@@ -114,7 +114,10 @@ void frmCardcash::generate()
         return;
     }
     if (!outcome.stored()) {
-        ui::Messages::information(outcome.message);
+        if (outcome.title.isEmpty())
+            ui::Messages::information(outcome.message);
+        else
+            ui::Messages::information(outcome.message, outcome.title);
         if (outcome.focusToReceipt)
             m_c.txtRecptNo->setFocus();
         return;

@@ -103,10 +103,18 @@ void frmCheckPrint::collect()
                                   ui::kMainWindowTitle);
         return;
     }
+    int moved = 0;
     try {
-        VendorBatchMatching(db::cnnMain()).collect(m_mskeddt->date(), m_txtBatch->text());
+        moved = VendorBatchMatching(db::cnnMain()).collect(m_mskeddt->date(), m_txtBatch->text());
     } catch (const std::exception &e) {
         ui::Messages::critical(errorText(e), ui::kMainWindowTitle);
+        return;
+    }
+    if (moved == 0) {
+        ui::Messages::information(VendorBatchMatching::nothingCollectedMessage());
+        m_label3->clear();
+        m_cmdGenerate->setEnabled(false);
+        m_mskeddt->setFocus();
         return;
     }
     ui::Messages::information(QStringLiteral("RC Card Has Been Matched And Collected!!!"));

@@ -83,18 +83,19 @@ void frmDataRepush::repush()
         return;
     }
     const QString receipt = m_txtreceiptno->text().trimmed();
+    int cleared = 0;
     try {
-        DataRepush(db::cnnMain()).clear(receipt, m_staged);
+        cleared = DataRepush(db::cnnMain())
+                      .clear(receipt, m_staged,
+                             {m_txtregno->text(), m_TXTREASON->text(),
+                              app::globals().strCurrentUser, QDate::currentDate()});
     } catch (const std::exception &e) {
         showCritical(e);
         return;
     }
-    try {
-        DataRepush(db::cnnMain())
-            .log(m_txtregno->text(), m_TXTREASON->text(), receipt,
-                 app::globals().strCurrentUser, QDate::currentDate());
-    } catch (const std::exception &e) {
-        showCritical(e);
+    if (cleared == 0) {
+        ui::Messages::information(DataRepush::nothingClearedMessage());
+        m_txtreceiptno->setFocus();
         return;
     }
     ui::Messages::information(

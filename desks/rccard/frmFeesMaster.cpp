@@ -145,6 +145,8 @@ void frmFeesMaster::save()
             ui::Messages::information(QStringLiteral("The Record Has Been Saved"));
         else if (found)
             ui::Messages::information(QStringLiteral("The Record Has Been Updated"));
+        else
+            ui::Messages::information(FeeMaster::nothingUpdatedMessage());
     } catch (const std::exception &e) {
         showCritical(e);
         return;

@@ -194,7 +194,10 @@ void frmReceiptMaster::save()
     if (m_cmdSave->text() != QLatin1String("Surrender"))
         return;
     try {
-        ReceiptBookMaster(db::cnnMain()).surrender(m_clickedSlno);
+        if (!ReceiptBookMaster(db::cnnMain()).surrender(m_clickedSlno)) {
+            ui::Messages::information(
+                ReceiptBookMaster::message(ReceiptBookMaster::Result::NothingSurrendered));
+        }
     } catch (const std::exception &e) {
         showCritical(e);
     }
@@ -204,34 +207,38 @@ void frmReceiptMaster::save()
 
 void frmReceiptMaster::allot()
 {
-    using Refusal = ReceiptBookMaster::Refusal;
+    using Result = ReceiptBookMaster::Result;
     try {
-        bool firstBook = false;
-        const Refusal refusal = ReceiptBookMaster(db::cnnMain())
-                                    .allot({m_txtUsr->currentText(), m_txtBookNo->text(),
-                                            m_txtstartNo->text(), m_txtEndNo->text(),
-                                            m_txtCurNo->text()},
-                                           app::globals().strCurrentUser.trimmed(), &firstBook);
-        if (refusal != Refusal::None) {
-            ui::Messages::information(ReceiptBookMaster::message(refusal));
-            QWidget *focus = nullptr;
-            switch (refusal) {
-            case Refusal::NoUser:
-            case Refusal::NoMenu:
-            case Refusal::RunningBook: focus = m_txtUsr; break;
-            case Refusal::NoBook: focus = m_txtBookNo; break;
-            case Refusal::NoStart: focus = m_txtstartNo; break;
-            case Refusal::NoEnd: focus = m_txtEndNo; break;
-            case Refusal::NoCurrent: focus = m_txtCurNo; break;
-            default: break;
-            }
-            if (focus)
-                focus->setFocus();
+        const Result result = ReceiptBookMaster(db::cnnMain())
+                                  .allot({m_txtUsr->currentText(), m_txtBookNo->text(),
+                                          m_txtstartNo->text(), m_txtEndNo->text(),
+                                          m_txtCurNo->text()},
+                                         app::globals().strCurrentUser.trimmed());
+        if (result == Result::AllottedFirst || result == Result::Allotted) {
+            if (result == Result::Allotted)
+                ui::Messages::information(ReceiptBookMaster::message(result));
+            app::clearControls(this);
             return;
         }
-        if (!firstBook)
-            ui::Messages::information(QStringLiteral("Receipts Has Been Alloted."));
-        app::clearControls(this);
+        ui::Messages::information(ReceiptBookMaster::message(result));
+        QWidget *focus = nullptr;
+        switch (result) {
+        case Result::BlankUser:
+        case Result::NotACashier:
+        case Result::RunningBook: focus = m_txtUsr; break;
+        case Result::BlankBook: focus = m_txtBookNo; break;
+        case Result::BlankStart: focus = m_txtstartNo; break;
+        case Result::BlankEnd:
+        case Result::StartAfterEnd: focus = m_txtEndNo; break;
+        case Result::BlankCurrent: focus = m_txtCurNo; break;
+        // The current box follows the start box once that was left.
+        case Result::CurrentOutsideRange:
+            focus = m_txtCurNo->isEnabled() ? m_txtCurNo : m_txtstartNo;
+            break;
+        default: break;
+        }
+        if (focus)
+            focus->setFocus();
     } catch (const std::exception &e) {
         showCritical(e);
     }

@@ -2,11 +2,15 @@
 #include "platform/db/KeyLock.h"
 
 #include "platform/db/Connection.h"
+#include "platform/db/DbError.h"
 
 namespace qeb::db {
 
 void lockKey(Connection &connection, const QString &key)
 {
+    // Outside a transaction the lock would end with its own statement.
+    if (!connection.inTransaction())
+        throw DbError(QStringLiteral("A key is locked only inside a transaction."));
     connection.query(
         QStringLiteral("SELECT count(*) FROM (SELECT pg_advisory_xact_lock(hashtext(?)))"
                        " AS l"),

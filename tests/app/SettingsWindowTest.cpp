@@ -17,6 +17,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTemporaryDir>
+#include <QTemporaryFile>
 #include <QTest>
 #include <QTimer>
 
@@ -254,6 +255,29 @@ TEST_F(SettingsWindow, SuccessfulTestThenApplyStoresAndOpensTheLogon)
     EXPECT_TRUE(hasRcSettings());
     for (const auto &m : m_messages.messages())
         EXPECT_FALSE(m.text.contains(test::TestDatabase::appPassword() + QLatin1Char('@')));
+}
+
+TEST_F(SettingsWindow, ASettingsFileThatCannotBeWrittenIsReportedAndTheWindowStays)
+{
+    // A configuration folder below a plain file cannot be made, not even by root.
+    QTemporaryFile file;
+    ASSERT_TRUE(file.open());
+    io::SettingsStore unwritable(file.fileName());
+    useSettingsStore(&unwritable);
+    frmSettings w;
+    w.show();
+    fill(w);
+    click(w, "cmdTestCnnOrcl");
+    ASSERT_EQ(m_messages.last().text, kSuccess);
+    click(w, "cmdApply");
+    EXPECT_EQ(m_messages.last().kind, MessageKind::Critical);
+    EXPECT_TRUE(m_messages.last().text.startsWith(
+        QStringLiteral("The Settings Could Not Be Written On Your Computer")));
+    for (const auto &m : m_messages.messages())
+        EXPECT_FALSE(m.text.startsWith(QStringLiteral("Changes Have Been Successfully Written")));
+    EXPECT_TRUE(w.isVisible());
+    EXPECT_EQ(m_logonShown, 0);
+    useSettingsStore(&m_store);
 }
 
 TEST_F(SettingsWindow, AFailedTestAfterASuccessTakesApplyBack)

@@ -5,6 +5,7 @@
 #include "tests/shell/ShellTestSupport.h"
 #include "tests/support/TestDatabase.h"
 
+#include <QFile>
 #include <QUuid>
 #include <gtest/gtest.h>
 
@@ -234,9 +235,11 @@ TEST_F(CheckUser, DatabaseRolesAreCreatedChangedAndDroppedWithQuotedNames)
     EXPECT_EQ(as.open(db.params(), role, QStringLiteral("pa'ss")), qeb::db::OpenStatus::Opened);
     as.close();
 
-    EXPECT_EQ(users.addUserOracle(admin, pwd, cnn, role, QStringLiteral("x"), {}, {}, false,
-                                  false, false),
-              QStringLiteral("Cannot Add"));
+    // The server's reason follows the refusal.
+    const QString again = users.addUserOracle(admin, pwd, cnn, role, QStringLiteral("x"), {}, {},
+                                              false, false, false);
+    EXPECT_TRUE(again.startsWith(QStringLiteral("Cannot Add: "))) << again.toStdString();
+    EXPECT_TRUE(again.contains(QStringLiteral("already exists"))) << again.toStdString();
     EXPECT_EQ(users.upDateUserOracle(admin, cnn, pwd, QStringLiteral("x")),
               QStringLiteral("No User"));
     EXPECT_EQ(users.upDateUserOracle(admin, cnn, pwd, role, QStringLiteral("new'pw")),
@@ -246,6 +249,47 @@ TEST_F(CheckUser, DatabaseRolesAreCreatedChangedAndDroppedWithQuotedNames)
     EXPECT_EQ(users.deleteDbUser(role), QStringLiteral("success"));
     EXPECT_NE(users.deleteDbUser(role), QStringLiteral("success"));
     test.close();
+}
+
+// With every statement logged, the server's log never holds a typed role
+// password: only its verifier is sent, and a refused change rolls back whole.
+TEST_F(CheckUser, RolePasswordsNeverReachTheServerInClear)
+{
+    const QString cnn = db.params().toString();
+    const QString admin = qeb::test::TestDatabase::appUser();
+    const QString pwd = qeb::test::TestDatabase::appPassword();
+    const QString tag = QUuid::createUuid().toString(QUuid::Id128).left(8);
+    const QString role = QStringLiteral("logged") + tag;
+    const QString first = QStringLiteral("Clear1-") + tag;
+    const QString second = QStringLiteral("Clear2-") + tag;
+    db.adminExec(QStringLiteral("ALTER DATABASE %1 SET log_statement = 'all'").arg(db.name()));
+    QFile log(qEnvironmentVariable("QEB_TESTDB_DIR") + QStringLiteral("/log"));
+    ASSERT_TRUE(log.open(QIODevice::ReadOnly)) << log.fileName().toStdString();
+    log.seek(log.size());
+
+    EXPECT_EQ(users.addUserOracle(admin, pwd, cnn, role, first, {}, {}, true, true, false),
+              QStringLiteral("success"));
+    EXPECT_EQ(users.upDateUserOracle(admin, cnn, pwd, role, second, true, true, false),
+              QStringLiteral("success"));
+    qeb::db::Connection as(QStringLiteral("checkuser_logged"));
+    EXPECT_EQ(as.open(db.params(), role, second), qeb::db::OpenStatus::Opened);
+    as.close();
+    // A grant the server refuses (a circle of memberships) takes the password
+    // change back with it.
+    db.adminExec(QStringLiteral("GRANT %1 TO %2").arg(role, admin));
+    const QString refused =
+        users.upDateUserOracle(admin, cnn, pwd, role, first, false, false, true);
+    EXPECT_TRUE(refused.startsWith(QStringLiteral("Update Error: "))) << refused.toStdString();
+    EXPECT_EQ(as.open(db.params(), role, second), qeb::db::OpenStatus::Opened);
+    as.close();
+    test.close();
+
+    const QByteArray written = log.readAll();
+    EXPECT_TRUE(written.contains("CREATE ROLE")) << "statements were not logged";
+    EXPECT_FALSE(written.contains(first.toUtf8()));
+    EXPECT_FALSE(written.contains(second.toUtf8()));
+    db.adminExec(QStringLiteral("DROP OWNED BY %1").arg(role));
+    db.adminExec(QStringLiteral("DROP ROLE %1").arg(role));
 }
 
 TEST_F(CheckUser, OtherServerTypeIsNotSupported)

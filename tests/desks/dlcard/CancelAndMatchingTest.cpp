@@ -4,6 +4,7 @@
 
 #include "desks/dlcard/DlCancelGateway.h"
 #include "desks/dlcard/DlPrintMatchingGateway.h"
+#include "desks/dlcard/DlReceiptQuery.h"
 #include "desks/dlcard/frmCheckPrintPelorin.h"
 #include "desks/dlcard/frmDLCancel.h"
 #include "platform/db/Connection.h"
@@ -70,6 +71,35 @@ TEST_F(ReceiptCancel, RefusalsChangeNothing)
                                     " WHERE cancel IS NOT NULL"))
                   .toInt(),
               0);
+}
+
+// Books "A1" at 42 and "A" at 142, allotted before such books were refused,
+// both printed "A142": a cancel or a print by that number touches neither.
+TEST_F(ReceiptCancel, ANumberTwoReceiptsBearIsRefused)
+{
+    exec(QStringLiteral("INSERT INTO pelorin.tpx_pelorin_acc (acc_no, fromwhom, totalcard,"
+                        " totalfees, user_id, user_dt) VALUES ('A142', 'OTHER PAYER', 1, 50,"
+                        " 'CASHIER2', current_date)"));
+    exec(QStringLiteral("INSERT INTO pelorin.tpx_40 (acc_no, app_no) VALUES ('A142', '5009')"));
+    const auto summary = gateway().lookup(QStringLiteral("A142"));
+    ASSERT_TRUE(summary);
+    EXPECT_TRUE(summary->shared);
+    EXPECT_EQ(gateway().cancel(QStringLiteral("A142"), QStringLiteral("WRONG PAYER")),
+              DlCancelGateway::Result::SharedNumber);
+    EXPECT_EQ(scalar(QStringLiteral("SELECT count(*) FROM pelorin.tpx_40 WHERE acc_no = 'A142'"))
+                  .toInt(),
+              3);
+    EXPECT_EQ(scalar(QStringLiteral("SELECT count(*) FROM pelorin.tpx_pelorin_acc"
+                                    " WHERE cancel IS NOT NULL"))
+                  .toInt(),
+              0);
+    EXPECT_THROW(DlReceiptQuery(db::cnnMain(), QStringLiteral("pelorin"))
+                     .byReceiptNo(QStringLiteral("A142")),
+                 db::DbError);
+    EXPECT_EQ(DlReceiptQuery(db::cnnMain(), QStringLiteral("pelorin"))
+                  .byReceiptNo(QStringLiteral("A140"))
+                  .recordCount(),
+              1);
 }
 
 TEST_F(ReceiptCancel, WindowLooksUpCancelsAndEmptiesItsBoxes)
@@ -198,6 +228,29 @@ TEST_F(PrintMatching, WindowChecksTheBatchAndCollectsIt)
     EXPECT_TRUE(date->isEmpty());
     EXPECT_TRUE(batch->text().isEmpty());
     EXPECT_TRUE(matched->text().isEmpty());
+    EXPECT_FALSE(collect->isEnabled());
+}
+
+TEST_F(PrintMatching, BatchCollectedMeanwhileIsNotCollectedAgain)
+{
+    frmCheckPrintPelorin window;
+    ASSERT_TRUE(showActive(&window));
+    auto *date = control<ui::MaskedDateBox>(&window, "mskeddt");
+    auto *batch = control<QLineEdit>(&window, "txtBatch");
+    auto *collect = control<QPushButton>(&window, "cmdGenerate");
+    date->setDate(yesterday());
+    batch->setText(QStringLiteral("L0001"));
+    batch->setFocus();
+    QTest::keyClick(batch, Qt::Key_Tab);
+    ASSERT_TRUE(collect->isEnabled());
+    // Another workstation collects the batch first.
+    const int cards = gateway().collect(yesterday(), QStringLiteral("L0001"),
+                                        QStringLiteral("CASHIER2"));
+    ASSERT_GT(cards, 0);
+    collect->click();
+    EXPECT_EQ(m_messages.last().text, DlPrintMatchingGateway::nothingCollectedMessage());
+    EXPECT_EQ(scalar(QStringLiteral("SELECT count(*) FROM pelorin.tpx_dl_handover")).toInt(),
+              cards);
     EXPECT_FALSE(collect->isEnabled());
 }
 

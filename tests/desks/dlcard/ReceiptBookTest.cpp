@@ -84,7 +84,7 @@ class RangeCheck : public ReceiptBooks, public ::testing::WithParamInterface<Ran
 {
 };
 
-TEST_P(RangeCheck, RefusesEveryOverlapOfTheSameBookNumber)
+TEST_P(RangeCheck, RefusesEveryOverlapAndEveryReceiptTextOfAnotherBook)
 {
     // Book A1 1..100 runs for CASHIER1 (fixture); add a closed A2 101..200.
     exec(QStringLiteral("INSERT INTO pelorin.tpx_carduserreceipt_pelorin (slno, usr, book_no,"
@@ -110,7 +110,15 @@ INSTANTIATE_TEST_SUITE_P(
                       RangeCase{"Encloses", "CASHIER2", "A2", "50", "300", Result::AlreadyIssued},
                       RangeCase{"Beyond", "CASHIER2", "A2", "201", "300", Result::Allotted},
                       RangeCase{"OtherBook", "CASHIER2", "A3", "101", "200", Result::Allotted},
-                      RangeCase{"OneReceipt", "CASHIER2", "A3", "7", "7", Result::Allotted}),
+                      RangeCase{"OneReceipt", "CASHIER2", "A3", "7", "7", Result::Allotted},
+                      // A1 gives A11..A1100: "A" 100..200 would print A142 a second time.
+                      RangeCase{"ShorterBookCollides", "CASHIER2", "A", "100", "200",
+                                Result::ReceiptTextsCollide},
+                      RangeCase{"LongerBookCollides", "CASHIER2", "A11", "1", "5",
+                                Result::ReceiptTextsCollide},
+                      RangeCase{"ShorterBookApart", "CASHIER2", "A", "1", "9", Result::Allotted},
+                      RangeCase{"LongerBookApart", "CASHIER2", "A10", "1", "9",
+                                Result::Allotted}),
     [](const auto &info) { return std::string(info.param.name); });
 
 TEST_F(ReceiptBooks, SurrenderClosesAtTheCurrentNumber)
@@ -121,23 +129,34 @@ TEST_F(ReceiptBooks, SurrenderClosesAtTheCurrentNumber)
     EXPECT_EQ(row.text(QStringLiteral("status")), QStringLiteral("C"));
     EXPECT_EQ(row.text(QStringLiteral("end_no")), QStringLiteral("57"));
     EXPECT_FALSE(books().surrender(99));
+    EXPECT_FALSE(books(Gateway::Mode::LicenceOnly).surrender(99));
 }
 
 TEST_F(ReceiptBooks, LicenceOnlyModeKeepsTypedNumbersAndNeedsARegisteredCashier)
 {
     const auto mode = Gateway::Mode::LicenceOnly;
-    EXPECT_EQ(allot("DIPEN DUTTA", "L1", "101", "050", mode), Result::UnknownCashier);
-    EXPECT_EQ(allot("MANJU NATH", "L1", "101", "050", mode), Result::Allotted);
+    EXPECT_EQ(allot("DIPEN DUTTA", "L1", "050", "101", mode), Result::UnknownCashier);
+    // The licence-only master checks the range as the desk master does.
+    EXPECT_EQ(allot("MANJU NATH", "L1", "101", "050", mode), Result::StartAfterEnd);
+    EXPECT_EQ(books(mode).allot({QStringLiteral("MANJU NATH"), QStringLiteral("L1"),
+                                 QStringLiteral("050"), QStringLiteral("101"),
+                                 QStringLiteral("200")},
+                                QStringLiteral("ADMIN")),
+              Result::CurrentOutsideRange);
+    EXPECT_EQ(allot("MANJU NATH", "A", "100", "200", mode), Result::ReceiptTextsCollide);
+    EXPECT_EQ(allot("MANJU NATH", "L1", "050", "101", mode), Result::Allotted);
     db::Recordset row = query(QStringLiteral("SELECT * FROM pelorin.tpx_carduserreceipt_pelorin"
                                              " WHERE usr = 'MANJU NATH'"));
-    EXPECT_EQ(row.text(QStringLiteral("start_no")), QStringLiteral("101"));
-    EXPECT_EQ(row.text(QStringLiteral("end_no")), QStringLiteral("050"));
+    EXPECT_EQ(row.text(QStringLiteral("start_no")), QStringLiteral("050"));
+    EXPECT_EQ(row.text(QStringLiteral("end_no")), QStringLiteral("101"));
     EXPECT_EQ(allot("MANJU NATH", "L2", "1", "2", mode), Result::RunningBook);
+    exec(QStringLiteral("UPDATE pelorin.tpx_carduserreceipt_pelorin SET current_no = '060'"
+                        " WHERE slno = 2"));
     EXPECT_TRUE(books(mode).surrender(2));
-    EXPECT_EQ(scalar(QStringLiteral("SELECT end_no FROM pelorin.tpx_carduserreceipt_pelorin"
-                                    " WHERE slno = 2"))
+    EXPECT_EQ(scalar(QStringLiteral("SELECT status || end_no FROM"
+                                    " pelorin.tpx_carduserreceipt_pelorin WHERE slno = 2"))
                   .toString(),
-              QStringLiteral("050"));
+              QStringLiteral("C101"));
     EXPECT_TRUE(books(mode).cashiers().contains(QStringLiteral("MANJU NATH")));
     EXPECT_TRUE(books().cashiers().contains(QStringLiteral("CASHIER2")));
 }
@@ -311,9 +330,13 @@ TEST_F(ReceiptMasterWindow, LicenceOnlyWindowStartsAfreshAfterAllotment)
     chooseAllotment();
     user->setCurrentText(QStringLiteral("MANJU NATH"));
     book->setText(QStringLiteral("L1"));
-    start->setText(QStringLiteral("101"));
-    end->setText(QStringLiteral("050"));
+    start->setText(QStringLiteral("050"));
+    end->setText(QStringLiteral("101"));
     current->setText(QStringLiteral("200"));
+    save->click();
+    EXPECT_EQ(m_messages.last().text,
+              QStringLiteral("Current No Must Lie Between Start No And End No!"));
+    current->setText(QStringLiteral("060"));
     save->click();
     EXPECT_EQ(m_messages.last().text, QStringLiteral("Receipts Has Been Alloted "));
     control<QRadioButton>(window.get(), "optSurReceipt")->click();
@@ -327,7 +350,7 @@ TEST_F(ReceiptMasterWindow, LicenceOnlyWindowStartsAfreshAfterAllotment)
     EXPECT_EQ(scalar(QStringLiteral("SELECT status || end_no FROM"
                                     " pelorin.tpx_carduserreceipt_pelorin WHERE slno = 2"))
                   .toString(),
-              QStringLiteral("C050"));
+              QStringLiteral("C101"));
     EXPECT_EQ(list->text(1, 6), QStringLiteral("R"));
 }
 

@@ -22,22 +22,21 @@ QString vehicle(int i)
 }
 
 using BookMaster = RcDeskFixture;
-using Refusal = ReceiptBookMaster::Refusal;
+using Result = ReceiptBookMaster::Result;
 
-TEST_F(BookMaster, AllotsWithTheNextSerialAndNumbersWithoutLeadingZeros)
+TEST_F(BookMaster, AllotsWithTheNextSerialAndNumbersAsTyped)
 {
     ReceiptBookMaster master(m_cnn);
-    bool first = true;
-    EXPECT_EQ(master.allot({"OLDUSER", "cb09", "0101", "0200", "0101"}, "ADMIN", &first),
-              Refusal::None);
-    EXPECT_FALSE(first);
+    EXPECT_EQ(master.allot({"OLDUSER", "cb09", "0101", "0200", "0101"}, "ADMIN"),
+              Result::Allotted);
     auto row = m_cnn.query("SELECT * FROM tpx_carduserreceipt WHERE usr = 'OLDUSER'");
     ASSERT_EQ(row.recordCount(), 1);
     EXPECT_EQ(row.integer("slno"), 5);
     EXPECT_EQ(row.text("book_no"), "cb09");
-    EXPECT_EQ(row.text("start_no"), "101");
-    EXPECT_EQ(row.text("end_no"), "200");
-    EXPECT_EQ(row.text("current_no"), "101");
+    // Kept as typed, so the book's first receipt has the width of the others.
+    EXPECT_EQ(row.text("start_no"), "0101");
+    EXPECT_EQ(row.text("end_no"), "0200");
+    EXPECT_EQ(row.text("current_no"), "0101");
     EXPECT_EQ(row.text("status"), "R");
     EXPECT_EQ(row.text("usr_id"), "ADMIN");
     EXPECT_EQ(row.date("issue_dt"), m_cnn.serverToday());
@@ -50,7 +49,7 @@ struct AllotCase
 {
     const char *name;
     ReceiptBookMaster::Allotment allotment;
-    Refusal refusal;
+    Result result;
     const char *message;
 };
 
@@ -63,59 +62,70 @@ class BookAllotments : public RcDeskFixture, public ::testing::WithParamInterfac
 {
 };
 
+// The running demo book CB02 holds 0001 to 0500.
 TEST_P(BookAllotments, RefuseWithTheirMessageAndWriteNothing)
 {
     const AllotCase &c = GetParam();
     const qint64 before = count("SELECT count(*) FROM tpx_carduserreceipt");
     ReceiptBookMaster master(m_cnn);
-    EXPECT_EQ(master.allot(c.allotment, "ADMIN"), c.refusal);
-    EXPECT_EQ(ReceiptBookMaster::message(c.refusal), QString::fromLatin1(c.message));
+    EXPECT_EQ(master.allot(c.allotment, "ADMIN"), c.result);
+    EXPECT_EQ(ReceiptBookMaster::message(c.result), QString::fromLatin1(c.message));
     EXPECT_EQ(count("SELECT count(*) FROM tpx_carduserreceipt"), before);
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Refusals, BookAllotments,
     ::testing::Values(
-        AllotCase{"no_user", {" ", "B1", "1", "2", "1"}, Refusal::NoUser,
+        AllotCase{"no_user", {" ", "B1", "1", "2", "1"}, Result::BlankUser,
                   "The User Name Can't Be Blank."},
-        AllotCase{"no_book", {"OLDUSER", "", "1", "2", "1"}, Refusal::NoBook,
+        AllotCase{"no_book", {"OLDUSER", "", "1", "2", "1"}, Result::BlankBook,
                   "The Book No. Can't Be Blank."},
-        AllotCase{"no_start", {"OLDUSER", "B1", "", "2", "1"}, Refusal::NoStart,
+        AllotCase{"no_start", {"OLDUSER", "B1", "", "2", "1"}, Result::BlankStart,
                   "The Start No. Can't Be Blank."},
-        AllotCase{"no_end", {"OLDUSER", "B1", "1", "", "1"}, Refusal::NoEnd,
+        AllotCase{"no_end", {"OLDUSER", "B1", "1", "", "1"}, Result::BlankEnd,
                   "The End No. Can't Be Blank."},
-        AllotCase{"no_current", {"OLDUSER", "B1", "1", "2", ""}, Refusal::NoCurrent,
+        AllotCase{"no_current", {"OLDUSER", "B1", "1", "2", ""}, Result::BlankCurrent,
                   "The Current No. Can't Be Blank."},
-        AllotCase{"no_menu_right", {"CLERK1", "B1", "1", "2", "1"}, Refusal::NoMenu,
+        AllotCase{"end_below_start", {"OLDUSER", "B1", "0600", "0100", "0600"},
+                  Result::StartAfterEnd, "Start No Can Not Be Greater Than End No."},
+        AllotCase{"current_outside", {"OLDUSER", "B1", "0100", "0200", "0201"},
+                  Result::CurrentOutsideRange,
+                  "The Current No. Must Lie Between The Start No. And The End No."},
+        AllotCase{"no_menu_right", {"CLERK1", "B1", "1", "2", "1"}, Result::NotACashier,
                   "This Selected User-ID Has No Menu For Cash Collection  In   System."},
-        AllotCase{"running_book", {"CASHIER1", "B1", "1", "2", "1"}, Refusal::RunningBook,
+        AllotCase{"running_book", {"CASHIER1", "B1", "1", "2", "1"}, Result::RunningBook,
                   "Please Ask The Administrator To Terminate All  Previous Receipts Alloted For"
                   " This User."},
         AllotCase{"start_inside", {"OLDUSER", "CB02", "0400", "0600", "0400"},
-                  Refusal::StartIssued, "Already Issued"},
-        AllotCase{"end_inside", {"OLDUSER", "CB02", "0600", "0100", "0600"}, Refusal::EndIssued,
-                  "Already Issued."}),
+                  Result::StartIssued, "Already Issued"},
+        AllotCase{"end_inside", {"OLDUSER", "CB02", "0000", "0100", "0000"}, Result::EndIssued,
+                  "Already Issued."},
+        // CB02 0000-9999 over the running 0001-0500 would repeat its numbers.
+        AllotCase{"encloses", {"OLDUSER", "CB02", "0000", "9999", "0000"}, Result::RangeIssued,
+                  "Already Issued"}),
     [](const auto &info) { return std::string(info.param.name); });
 
-TEST_F(BookMaster, EnclosingRangeAndOtherBookNumbersPassAndSurrenderCloses)
+TEST_F(BookMaster, OtherBookNumbersPassAndSurrenderCloses)
 {
     ReceiptBookMaster master(m_cnn);
-    EXPECT_EQ(master.allot({"OLDUSER", "CB01", "0000", "0300", "0000"}, "ADMIN"), Refusal::None);
-    master.surrender("2");
+    EXPECT_EQ(master.allot({"OLDUSER", "CB01", "0000", "0300", "0000"}, "ADMIN"),
+              Result::Allotted);
+    EXPECT_TRUE(master.surrender("2"));
     auto row = m_cnn.query("SELECT status, end_no, current_no FROM tpx_carduserreceipt"
                            " WHERE slno = 2");
     EXPECT_EQ(row.text("status"), "C");
     EXPECT_EQ(row.text("end_no"), row.text("current_no"));
-    EXPECT_EQ(master.allot({"CASHIER1", "CB07", "1", "100", "1"}, "ADMIN"), Refusal::None);
+    EXPECT_EQ(master.allot({"CASHIER1", "CB07", "1", "100", "1"}, "ADMIN"), Result::Allotted);
+    // A surrender that finds no book says so.
+    EXPECT_FALSE(master.surrender(""));
+    EXPECT_FALSE(master.surrender("99"));
 }
 
 TEST_F(BookMaster, FirstBookOfAnEmptyTableGetsSerialOne)
 {
     m_cnn.exec("DELETE FROM tpx_carduserreceipt");
-    bool first = false;
-    EXPECT_EQ(ReceiptBookMaster(m_cnn).allot({"OLDUSER", "B1", "1", "9", "1"}, "ADMIN", &first),
-              Refusal::None);
-    EXPECT_TRUE(first);
+    EXPECT_EQ(ReceiptBookMaster(m_cnn).allot({"OLDUSER", "B1", "1", "9", "1"}, "ADMIN"),
+              Result::AllottedFirst);
     EXPECT_EQ(count("SELECT slno FROM tpx_carduserreceipt"), 1);
 }
 
@@ -155,7 +165,7 @@ TEST_F(Status, HandOverIsRecordedOnce)
 
 using Repush = RcDeskFixture;
 
-TEST_F(Repush, CopiesAndClearsEveryStagingRowThenLogs)
+TEST_F(Repush, CopiesClearsAndLogsInOneStepAndSaysWhenNothingWasStaged)
 {
     const QString rcpt = demoReceipt(104); // vehicle 105: pushed, printed and activated
     DataRepush repush(m_cnn);
@@ -165,7 +175,8 @@ TEST_F(Repush, CopiesAndClearsEveryStagingRowThenLogs)
     EXPECT_TRUE(staged.iaToBe);
     EXPECT_EQ(staged.regnNo, vehicle(105));
     EXPECT_EQ(staged.purpose, "20");
-    repush.clear(rcpt, staged);
+    const DataRepush::LogEntry entry{staged.regnNo, " CARD LOST ", "ADMIN", QDate(2026, 1, 5)};
+    EXPECT_EQ(repush.clear(rcpt, staged, entry), 3);
     for (const char *table : {"smart_card", "rc_be_to_bo", "rc_ia_to_be"}) {
         EXPECT_EQ(count(QStringLiteral("SELECT count(*) FROM %1 WHERE rcpt_no = ?").arg(table),
                         {rcpt}),
@@ -175,22 +186,33 @@ TEST_F(Repush, CopiesAndClearsEveryStagingRowThenLogs)
                         {rcpt}),
                   1);
     }
-    repush.log(staged.regnNo, " CARD LOST ", rcpt, "ADMIN", QDate(2026, 1, 5));
     auto log = m_cnn.query("SELECT * FROM tpx_sc_repush WHERE receipt_no = ?", {rcpt});
     EXPECT_EQ(log.text("reason"), "CARD LOST");
     EXPECT_EQ(log.date("op_dt"), QDate(2026, 1, 5));
     EXPECT_FALSE(repush.lookup(rcpt).smartCard);
+
+    // A second clearing with the same (now stale) lookup finds nothing: no log row.
+    EXPECT_EQ(repush.clear(rcpt, staged, entry), 0);
+    EXPECT_EQ(count("SELECT count(*) FROM tpx_sc_repush WHERE receipt_no = ?", {rcpt}), 1);
+    EXPECT_EQ(count("SELECT count(*) FROM tpx_smart_card_repush WHERE rcpt_no = ?", {rcpt}), 1);
 }
 
-TEST_F(Repush, FailedCopyLeavesEverythingInPlace)
+TEST_F(Repush, FailedLogLeavesEverythingInPlace)
 {
     const QString rcpt = demoReceipt(104);
     DataRepush repush(m_cnn);
     const auto staged = repush.lookup(rcpt);
-    m_db.adminExec("DROP TABLE tpx_rc_ia_to_be_repush");
-    EXPECT_THROW(repush.clear(rcpt, staged), qeb::db::DbError);
+    // A reason too long for the log's column fails the last statement.
+    EXPECT_THROW(repush.clear(rcpt, staged,
+                              {staged.regnNo, QString(51, QLatin1Char('R')), "ADMIN",
+                               QDate(2026, 1, 5)}),
+                 qeb::db::DbError);
     EXPECT_EQ(count("SELECT count(*) FROM smart_card WHERE rcpt_no = ?", {rcpt}), 1);
     EXPECT_EQ(count("SELECT count(*) FROM tpx_smart_card_repush WHERE rcpt_no = ?", {rcpt}), 0);
+    m_db.adminExec("DROP TABLE tpx_rc_ia_to_be_repush");
+    EXPECT_THROW(repush.clear(rcpt, staged, {staged.regnNo, "X", "ADMIN", QDate(2026, 1, 5)}),
+                 qeb::db::DbError);
+    EXPECT_EQ(count("SELECT count(*) FROM smart_card WHERE rcpt_no = ?", {rcpt}), 1);
 }
 
 using Fees = RcDeskFixture;

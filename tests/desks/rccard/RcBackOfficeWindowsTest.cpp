@@ -1,5 +1,7 @@
 // SPDX-License-Identifier: LicenseRef-QEB
+#include "desks/rccard/DataRepush.h"
 #include "desks/rccard/RcCardWindows.h"
+#include "desks/rccard/VendorBatchMatching.h"
 #include "desks/rccard/frmCardcash.h"
 #include "desks/rccard/frmCardcashReprint.h"
 #include "desks/rccard/frmCheckPrint.h"
@@ -136,6 +138,22 @@ TEST_F(BackOfficeWindow, MatchingChecksTheBatchThenCollectsIt)
     EXPECT_TRUE(child<qeb::ui::MaskedDateBox>("mskeddt")->isEmpty());
 }
 
+TEST_F(BackOfficeWindow, MatchingOfABatchCollectedMeanwhileSaysNothingWasCollected)
+{
+    open(new frmCheckPrint);
+    const QDate yesterday = qeb::db::cnnMain().serverToday().addDays(-1);
+    type("mskeddt", dateDigits(yesterday), Qt::Key_Tab);
+    type("txtBatch", "db00000", Qt::Key_Tab);
+    ASSERT_TRUE(button("cmdGenerate")->isEnabled());
+    // Another workstation collects the batch first.
+    VendorBatchMatching(qeb::db::cnnMain()).collect(yesterday, "DB00000");
+    const qint64 printed = count("SELECT count(*) FROM tpx_cumm_print");
+    button("cmdGenerate")->click();
+    EXPECT_EQ(m_messages.last().text, VendorBatchMatching::nothingCollectedMessage());
+    EXPECT_EQ(count("SELECT count(*) FROM tpx_cumm_print"), printed);
+    EXPECT_FALSE(button("cmdGenerate")->isEnabled());
+}
+
 TEST_F(BackOfficeWindow, RevokeTellsTheGovernmentReceiptTwice)
 {
     open(new frmRevokeData);
@@ -172,10 +190,17 @@ TEST_F(BackOfficeWindow, ReceiptMasterAllotsAndSurrenders)
     type("txtEndNo", "0200", Qt::Key_Tab);
     button("cmdSave")->click();
     EXPECT_EQ(m_messages.last().text, "Receipts Has Been Alloted.");
-    EXPECT_EQ(scalarText("SELECT start_no FROM tpx_carduserreceipt WHERE book_no = 'OB1'"), "101");
+    EXPECT_EQ(scalarText("SELECT start_no FROM tpx_carduserreceipt WHERE book_no = 'OB1'"),
+              "0101");
 
     child<QRadioButton>("optSurReceipt")->click();
     EXPECT_EQ(list->topLevelItemCount(), 5);
+    // Surrender before any book was clicked: nothing changes, and the window says so.
+    emit list->itemDoubleClicked(list->topLevelItem(0), 0);
+    button("cmdSave")->click();
+    EXPECT_EQ(m_messages.last().text, "No Receipt Book Was Surrendered. Click The Book To"
+                                      " Surrender In The List First.");
+
     QTreeWidgetItem *cashier2 = list->findItems("4 ", Qt::MatchExactly).value(0);
     ASSERT_NE(cashier2, nullptr);
     emit list->itemDoubleClicked(cashier2, 0);
@@ -248,6 +273,14 @@ TEST_F(BackOfficeWindow, RepushNeedsAReasonAndClearsTheReceipt)
     EXPECT_EQ(count("SELECT count(*) FROM smart_card WHERE rcpt_no = ?", {demoReceipt(104)}), 0);
     EXPECT_EQ(count("SELECT count(*) FROM tpx_sc_repush WHERE receipt_no = ?"
                     " AND vehregno = 'DK000 0105' AND deal_cd = 'CASHIER1'",
+                    {demoReceipt(104)}),
+              1);
+    // Pressed again for the same receipt: nothing is staged any more, and no log row.
+    type("txtreceiptno", demoReceipt(104), Qt::Key_Tab);
+    child("TXTREASON")->setText("AGAIN");
+    button("cmdGenr")->click();
+    EXPECT_EQ(m_messages.last().text, DataRepush::nothingClearedMessage());
+    EXPECT_EQ(count("SELECT count(*) FROM tpx_sc_repush WHERE receipt_no = ?",
                     {demoReceipt(104)}),
               1);
 }

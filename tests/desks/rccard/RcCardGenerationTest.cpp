@@ -323,6 +323,49 @@ TEST_F(CardGeneration, ConcurrentDesksIssueEachNumberOnceAndFailuresLeaveNothing
     EXPECT_EQ(paid(broken.govtReceipt), 0);
 }
 
+// Desks that all checked one government receipt press Generate: the first
+// charges it, the others get the check's own refusal and write nothing.
+TEST_F(CardGeneration, OneGovernmentReceiptFromTwoDesksIsChargedOnce)
+{
+    const RcGenerateInput first = inputFor(m_cnn, demoReceipt(1), "CASHIER1");
+    RcCardGeneration gen(m_cnn);
+    ASSERT_TRUE(gen.generate(first).stored());
+    const RcGenerateOutcome again = gen.generate(first);
+    EXPECT_EQ(again.stop, Stop::AlreadyTaken);
+    EXPECT_EQ(again.message, "This RC-Book Is Waiting For Printing.");
+    EXPECT_TRUE(again.focusToReceipt);
+    EXPECT_EQ(paid(first.govtReceipt), 1);
+
+    const RcGenerateInput shared = inputFor(m_cnn, demoReceipt(2), "CASHIER1");
+    const QString bookBefore = book("ADMIN", "current_no");
+    constexpr int kDesks = 4;
+    std::atomic<int> stored{0};
+    std::atomic<int> refused{0};
+    std::vector<std::thread> desks;
+    for (int d = 0; d < kDesks; ++d) {
+        desks.emplace_back([&, d] {
+            qeb::db::Connection cnn(QStringLiteral("desk_%1").arg(d));
+            m_db.connect(cnn);
+            // Two cashiers, so their books do not make the desks wait.
+            RcGenerateInput in = shared;
+            in.user = d % 2 ? QStringLiteral("ADMIN") : QStringLiteral("CASHIER1");
+            const RcGenerateOutcome out = RcCardGeneration(cnn).generate(in);
+            if (out.stored())
+                ++stored;
+            else if (out.stop == Stop::AlreadyTaken)
+                ++refused;
+        });
+    }
+    for (auto &desk : desks)
+        desk.join();
+    EXPECT_EQ(stored.load(), 1);
+    EXPECT_EQ(refused.load(), kDesks - 1);
+    EXPECT_EQ(paid(shared.govtReceipt), 1);
+    EXPECT_EQ(queued(shared.govtReceipt), 1);
+    // A refused desk took no number from its book.
+    EXPECT_LE(book("ADMIN", "current_no").toInt() - bookBefore.toInt(), 1);
+}
+
 // The skip window works on the cashier's book while the desk takes fees
 // from it: every number is used once, either on a receipt or as a skip.
 TEST_F(CardGeneration, SkipBesideTheDeskNeverReusesANumber)

@@ -1,0 +1,195 @@
+// SPDX-License-Identifier: LicenseRef-QEB
+#include "app/ReceiptBookAllotmentService.h"
+
+#include "platform/db/Connection.h"
+#include "platform/db/KeyLock.h"
+#include "platform/db/SchemaName.h"
+#include "platform/db/Transaction.h"
+
+#include <algorithm>
+#include <array>
+
+namespace qeb::app {
+
+namespace {
+
+// Receipt numbers are at most 18 digits here, so every value fits a qint64.
+constexpr int kMaxDigits = 18;
+
+constexpr std::array<qint64, kMaxDigits + 1> powersOfTen()
+{
+    std::array<qint64, kMaxDigits + 1> p{};
+    p[0] = 1;
+    for (int i = 1; i <= kMaxDigits; ++i)
+        p[i] = p[i - 1] * 10;
+    return p;
+}
+constexpr auto kTen = powersOfTen();
+
+// The numbers of [from, to] whose decimal text (no leading zeros) has
+// exactly @p digits digits; empty (lo > hi) when there are none.
+std::pair<qint64, qint64> withDigits(qint64 from, qint64 to, int digits)
+{
+    const qint64 low = digits == 1 ? 0 : kTen[digits - 1];
+    const qint64 high = kTen[digits] - 1;
+    return {std::max(from, low), std::min(to, high)};
+}
+
+bool allDigits(const QString &text)
+{
+    return !text.isEmpty()
+           && std::all_of(text.begin(), text.end(), [](QChar c) {
+                  return c >= QLatin1Char('0') && c <= QLatin1Char('9');
+              });
+}
+
+// The desks drop blanks inside a book number when they form a receipt text.
+QString bookKey(const QString &bookNo)
+{
+    QString key = bookNo;
+    key.remove(QLatin1Char(' '));
+    return key;
+}
+
+} // namespace
+
+ReceiptBookAllotmentService::ReceiptBookAllotmentService(db::Connection &connection,
+                                                         ReceiptBookMasterRules rules)
+    : m_cnn(connection)
+    , m_rules(std::move(rules))
+{
+}
+
+QString ReceiptBookAllotmentService::table(const QString &name) const
+{
+    return db::qualifiedName(m_rules.book.schema.trimmed(), name);
+}
+
+bool ReceiptBookAllotmentService::plainTextsCanCollide(const QString &a, qint64 aStart,
+                                                       qint64 aEnd, const QString &b,
+                                                       qint64 bStart, qint64 bEnd)
+{
+    // Only a book number that extends the other by digits can give equal
+    // texts: "A" + "142" = "A1" + "42".
+    const bool aShorter = a.size() < b.size();
+    const QString &shortBook = aShorter ? a : b;
+    const QString &longBook = aShorter ? b : a;
+    if (shortBook.size() == longBook.size() || !longBook.startsWith(shortBook))
+        return false;
+    const QString extra = longBook.mid(shortBook.size());
+    if (!allDigits(extra) || extra.size() >= kMaxDigits)
+        return false;
+    const qint64 shortFrom = aShorter ? aStart : bStart;
+    const qint64 shortTo = aShorter ? aEnd : bEnd;
+    const qint64 longFrom = aShorter ? bStart : aStart;
+    const qint64 longTo = aShorter ? bEnd : aEnd;
+    const qint64 prefix = extra.toLongLong();
+
+    // A long-book number n of d digits reads as the short-book number
+    // extra * 10^d + n, of extra.size() + d digits.
+    for (int digits = 1; digits + extra.size() <= kMaxDigits; ++digits) {
+        const auto [from, to] = withDigits(longFrom, longTo, digits);
+        if (from > to)
+            continue;
+        const qint64 base = prefix * kTen[digits];
+        const auto [shortLow, shortHigh] =
+            withDigits(shortFrom, shortTo, int(digits + extra.size()));
+        if (std::max(base + from, shortLow) <= std::min(base + to, shortHigh))
+            return true;
+    }
+    return false;
+}
+
+ReceiptBookAllotmentService::Result
+ReceiptBookAllotmentService::allot(const Allotment &allotment, const QString &administrator)
+{
+    const QString user = allotment.user.trimmed();
+    const QString bookNo = allotment.bookNo.trimmed();
+    const QString start = allotment.startNo.trimmed();
+    const QString end = allotment.endNo.trimmed();
+    const QString current = allotment.currentNo.trimmed();
+    if (user.isEmpty())
+        return Result::BlankUser;
+    if (bookNo.isEmpty())
+        return Result::BlankBook;
+    if (start.isEmpty())
+        return Result::BlankStart;
+    if (end.isEmpty())
+        return Result::BlankEnd;
+    if (current.isEmpty())
+        return Result::BlankCurrent;
+    const qint64 from = start.toLongLong();
+    const qint64 to = end.toLongLong();
+    const qint64 next = current.toLongLong();
+    if (to < from)
+        return Result::StartAfterEnd;
+    if (next < from || next > to)
+        return Result::CurrentOutsideRange;
+
+    const QString books = table(m_rules.book.table);
+    db::Transaction tx(m_cnn);
+    db::lockKey(m_cnn, QStringLiteral("receipt-books:") + books.toLower());
+    if (!m_rules.cashierTable.isEmpty()
+        && m_cnn.query(QStringLiteral("SELECT 1 FROM %1 WHERE usr = ? LIMIT 1")
+                           .arg(table(m_rules.cashierTable)),
+                       {user})
+               .isEmpty()) {
+        return Result::NotACashier;
+    }
+    if (!m_cnn.query(QStringLiteral("SELECT 1 FROM %1 WHERE usr = ? AND status = 'R' LIMIT 1")
+                         .arg(books),
+                     {user})
+             .isEmpty()) {
+        return Result::RunningBook;
+    }
+
+    // Every book of any cashier and status: a number given once is never
+    // given again.
+    const QString key = bookKey(bookNo);
+    const db::Recordset ranges =
+        m_cnn.query(QStringLiteral("SELECT book_no, start_no, end_no FROM %1 ORDER BY slno")
+                        .arg(books));
+    for (const db::Recordset::Row &row : ranges.rows()) {
+        const QString otherKey = bookKey(row.at(0).toString().trimmed());
+        const qint64 otherFrom = row.at(1).toString().trimmed().toLongLong();
+        const qint64 otherTo = row.at(2).toString().trimmed().toLongLong();
+        if (otherKey == key) {
+            if (from >= otherFrom && from <= otherTo)
+                return Result::StartIssued;
+            if (to >= otherFrom && to <= otherTo)
+                return Result::EndIssued;
+            if (from <= otherTo && otherFrom <= to)
+                return Result::RangeIssued;
+        } else if (m_rules.plainReceiptTexts
+                   && plainTextsCanCollide(key, from, to, otherKey, otherFrom, otherTo)) {
+            return Result::ReceiptTextsCollide;
+        }
+    }
+
+    const QVariant maxSlno = m_cnn.scalar(QStringLiteral("SELECT max(slno) FROM %1").arg(books));
+    const bool first = maxSlno.isNull();
+    const qint64 slno = first ? 1 : maxSlno.toLongLong() + 1;
+    const bool asValues = m_rules.numbers == ReceiptBookMasterRules::Numbers::Value;
+    m_cnn.exec(QStringLiteral("INSERT INTO %1 (slno, usr, book_no, start_no, end_no, current_no,"
+                              " status, issue_dt, %2) VALUES (?, ?, ?, ?, ?, ?, 'R',"
+                              " date_trunc('day', localtimestamp), ?)")
+                   .arg(books, m_rules.issuedByColumn),
+               {slno, user, bookNo, asValues ? QString::number(from) : start,
+                asValues ? QString::number(to) : end, current, administrator.trimmed()});
+    tx.commit();
+    return first ? Result::AllottedFirst : Result::Allotted;
+}
+
+bool ReceiptBookAllotmentService::surrender(qint64 slno)
+{
+    const QString sql =
+        m_rules.surrender == ReceiptBookMasterRules::Surrender::CloseAtCurrentNumber
+            ? QStringLiteral("UPDATE %1 SET status = 'C', end_no = current_no WHERE slno = ?")
+            : QStringLiteral("UPDATE %1 SET status = 'C' WHERE slno = ?");
+    db::Transaction tx(m_cnn);
+    const int touched = m_cnn.exec(sql.arg(table(m_rules.book.table)), {slno});
+    tx.commit();
+    return touched > 0;
+}
+
+} // namespace qeb::app

@@ -1,0 +1,97 @@
+// SPDX-License-Identifier: LicenseRef-QEB
+#pragma once
+
+#include "app/ReceiptBookService.h"
+
+#include <QString>
+
+namespace qeb::db {
+class Connection;
+}
+
+namespace qeb::app {
+
+/// How a book master allots and surrenders the books of one table.
+struct ReceiptBookMasterRules
+{
+    enum class Numbers {
+        AsTyped, ///< the trimmed texts, leading zeros kept
+        Value,   ///< start and end as their decimal value; the current number as typed
+    };
+    enum class Surrender {
+        CloseAtCurrentNumber, ///< STATUS 'C' and END_NO becomes CURRENT_NO
+        StatusOnly,           ///< STATUS 'C' only
+    };
+
+    ReceiptBookRules book;                   ///< schema and table of the books
+    QString issuedByColumn = QStringLiteral("usr_id");
+    /// Table (of the same schema) that must hold a row naming the cashier;
+    /// empty when any user may get a book.
+    QString cashierTable;
+    Numbers numbers = Numbers::AsTyped;
+    /// The desks print a receipt as the book number followed by the number
+    /// without leading zeros, so "A1" at 42 and "A" at 142 read alike: such
+    /// books are refused.
+    bool plainReceiptTexts = false;
+    Surrender surrender = Surrender::CloseAtCurrentNumber;
+};
+
+/// The one allotment and surrender of the cashiers' receipt books. A book
+/// is refused when any number of its range was given before under its book
+/// number, when its end is below its start or its current number lies
+/// outside the range; the checks and the serial number run under one lock,
+/// so two administrators never create equal serials, two running books of
+/// one cashier or two overlapping ranges.
+class ReceiptBookAllotmentService
+{
+public:
+    struct Allotment
+    {
+        QString user;
+        QString bookNo;
+        QString startNo;
+        QString endNo;
+        QString currentNo;
+    };
+
+    enum class Result {
+        BlankUser,
+        BlankBook,
+        BlankStart,
+        BlankEnd,
+        BlankCurrent,
+        StartAfterEnd,
+        CurrentOutsideRange,
+        NotACashier,
+        RunningBook,
+        StartIssued,         ///< the start lies in a range of the same book number
+        EndIssued,           ///< the end does
+        RangeIssued,         ///< the range encloses one of the same book number
+        ReceiptTextsCollide, ///< a receipt text could equal one of another book
+        NothingSurrendered,  ///< a surrender found no book
+        Allotted,            ///< saved; the table held rows before
+        AllottedFirst,       ///< saved as the table's first row
+    };
+
+    ReceiptBookAllotmentService(db::Connection &connection, ReceiptBookMasterRules rules);
+
+    /// Checks and saves a new running book, @p administrator allotting it.
+    Result allot(const Allotment &allotment, const QString &administrator);
+
+    /// Closes the book of serial @p slno; false when there is none.
+    bool surrender(qint64 slno);
+
+    /// Whether a receipt text "book number + number without leading zeros"
+    /// of book @p a from @p aStart to @p aEnd can equal one of book @p b
+    /// from @p bStart to @p bEnd, the book numbers being different.
+    static bool plainTextsCanCollide(const QString &a, qint64 aStart, qint64 aEnd,
+                                     const QString &b, qint64 bStart, qint64 bEnd);
+
+private:
+    QString table(const QString &name) const;
+
+    db::Connection &m_cnn;
+    ReceiptBookMasterRules m_rules;
+};
+
+} // namespace qeb::app
