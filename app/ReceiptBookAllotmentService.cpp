@@ -60,6 +60,22 @@ ReceiptBookAllotmentService::ReceiptBookAllotmentService(db::Connection &connect
 {
 }
 
+ReceiptBookAllotmentService::Field ReceiptBookAllotmentService::fieldOf(Result result)
+{
+    switch (result) {
+    case Result::BlankUser:
+    case Result::NotACashier:
+    case Result::RunningBook: return Field::User;
+    case Result::BlankBook: return Field::Book;
+    case Result::BlankStart: return Field::Start;
+    case Result::BlankEnd:
+    case Result::StartAfterEnd: return Field::End;
+    case Result::BlankCurrent:
+    case Result::CurrentOutsideRange: return Field::Current;
+    default: return Field::None;
+    }
+}
+
 QString ReceiptBookAllotmentService::table(const QString &name) const
 {
     return db::qualifiedName(m_rules.book.schema.trimmed(), name);

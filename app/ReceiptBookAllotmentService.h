@@ -73,7 +73,14 @@ public:
         AllottedFirst,       ///< saved as the table's first row
     };
 
+    /// The entry box a refusal sends the operator back to.
+    enum class Field { None, User, Book, Start, End, Current };
+
     ReceiptBookAllotmentService(db::Connection &connection, ReceiptBookMasterRules rules);
+
+    /// The box for @p result: the blank or wrong one; Current for a current
+    /// number outside the range; None for the range checks and the savings.
+    static Field fieldOf(Result result);
 
     /// Checks and saves a new running book, @p administrator allotting it.
     Result allot(const Allotment &allotment, const QString &administrator);

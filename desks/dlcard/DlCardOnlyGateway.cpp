@@ -4,6 +4,7 @@
 #include "app/ReceiptBookService.h"
 #include "desks/dlcard/LicenceTables.h"
 #include "platform/db/Connection.h"
+#include "platform/db/Locks.h"
 #include "platform/db/Transaction.h"
 
 #include <QRegularExpression>
@@ -85,15 +86,29 @@ std::optional<DlCardOnlyGateway::Fee> DlCardOnlyGateway::takeFee(const QString &
     rules.padding = app::ReceiptBookRules::Padding::ToEndNoWidth;
     rules.closing = app::ReceiptBookRules::Closing::AfterLastNumber;
 
+    Fee fee;
+    fee.appNo = applicationNumber(appNo);
     db::Transaction tx(m_cnn);
+    // Two desks taking the fee of one application wait for each other here,
+    // and the second one sees the first one's queue row.
+    db::lockKey(m_cnn, QStringLiteral("dlcard-card-only:") + fee.appNo);
+    const QString queued = QStringLiteral("SELECT 1 FROM %1 WHERE btrim(cw_app_no) IN (?, ?)"
+                                          " LIMIT 1");
+    for (const auto &[table, check] :
+         {std::pair{QStringLiteral("tpx_cardprint_pelorin"), Check::Waiting},
+          std::pair{QStringLiteral("tpx_cumm_print_pelorin"), Check::Printed}}) {
+        if (!m_cnn.query(queued.arg(licenceTable(m_schema, table)), {appNo.trimmed(), fee.appNo})
+                 .isEmpty()) {
+            fee.check = check;
+            return fee;
+        }
+    }
     app::ReceiptBookService books(m_cnn, rules);
     const std::optional<app::IssuedReceipt> issued = books.take(user.trimmed());
     if (!issued)
         return std::nullopt;
 
-    Fee fee;
     fee.receiptNo = issued->receiptNo(QStringLiteral(" ")).remove(QLatin1Char(' '));
-    fee.appNo = applicationNumber(appNo);
     fee.dlNo = dlNo.trimmed();
     fee.amount = amount.trimmed();
     fee.user = user.trimmed();

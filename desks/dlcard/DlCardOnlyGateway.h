@@ -31,9 +31,12 @@ public:
         QString amount; ///< FEES_AMT
     };
 
-    /// A stored fee, as the receipt prints it.
+    /// A stored fee, as the receipt prints it; or, when the application was
+    /// queued or printed meanwhile, its refusal with nothing written.
     struct Fee
     {
+        Check check = Check::Found; ///< Waiting or Printed: refused
+        bool stored() const { return check == Check::Found; }
         QString receiptNo;
         QString appNo;
         QString dlNo;

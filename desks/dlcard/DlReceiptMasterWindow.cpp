@@ -279,36 +279,25 @@ void DlReceiptMasterWindow::allot()
     const Result result = DlReceiptBookGateway(db::cnnMain(), licenceSchema(), m_mode)
                               .allot(allotment, app::globals().strCurrentUser);
     const QString text = DlReceiptBookGateway::message(result, m_mode);
-    QWidget *focus = nullptr;
-    switch (result) {
-    case Result::BlankUser:
-    case Result::NotACashier:
-    case Result::RunningBook: focus = txtUsr; break;
-    case Result::BlankBook: focus = txtBookNo; break;
-    case Result::BlankStart: focus = txtstartNo; break;
-    case Result::BlankEnd:
-    case Result::StartAfterEnd: focus = txtEndNo; break;
-    case Result::BlankCurrent: focus = txtCurNo; break;
-    // The current box follows the start box once that was left.
-    case Result::CurrentOutsideRange:
-        focus = txtCurNo->isEnabled() ? txtCurNo : txtstartNo;
-        break;
-    case Result::StartIssued:
-    case Result::EndIssued:
-    case Result::RangeIssued:
-    case Result::ReceiptTextsCollide:
-        ui::Messages::information(text, windowTitle());
-        return;
-    case Result::NothingSurrendered: break;
-    case Result::Allotted:
-        ui::Messages::information(text);
-        app::clearControls(this);
-        return;
-    case Result::AllottedFirst:
+    if (result == Result::Allotted || result == Result::AllottedFirst) {
+        if (result == Result::Allotted)
+            ui::Messages::information(text);
         app::clearControls(this);
         return;
     }
-    ui::Messages::information(text);
+    using Field = app::ReceiptBookAllotmentService::Field;
+    QWidget *focus = nullptr;
+    switch (app::ReceiptBookAllotmentService::fieldOf(result)) {
+    case Field::User: focus = txtUsr; break;
+    case Field::Book: focus = txtBookNo; break;
+    case Field::Start: focus = txtstartNo; break;
+    case Field::End: focus = txtEndNo; break;
+    // The current box follows the start box once that was left.
+    case Field::Current: focus = txtCurNo->isEnabled() ? txtCurNo : txtstartNo; break;
+    case Field::None: break;
+    }
+    // A range that meets another book's is told under the window's own title.
+    ui::Messages::information(text, focus ? QString(ui::kApplicationTitle) : windowTitle());
     if (focus)
         focus->setFocus();
 }

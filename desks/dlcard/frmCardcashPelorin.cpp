@@ -49,6 +49,17 @@ frmCardcashPelorin::frmCardcashPelorin(QWidget *parent)
     guarded([this] { showFeeLine(); });
 }
 
+namespace {
+
+QString refusalText(DlCardOnlyGateway::Check check)
+{
+    return check == DlCardOnlyGateway::Check::Waiting
+               ? QStringLiteral("This DL-Card Is Waiting For Printing !!!")
+               : QStringLiteral("This DL-Card Is Already Printed !!!");
+}
+
+} // namespace
+
 void frmCardcashPelorin::showFeeLine()
 {
     const std::optional<DlCardOnlyGateway::FeeLine> line =
@@ -83,17 +94,11 @@ bool frmCardcashPelorin::checkApplication()
     m_controls.txtDlno->clear();
     m_controls.txtName->clear();
     m_controls.txtDOB->clear();
-    switch (result.check) {
-    case DlCardOnlyGateway::Check::Waiting:
-        ui::Messages::information(QStringLiteral("This DL-Card Is Waiting For Printing !!!"), kQeb);
-        break;
-    case DlCardOnlyGateway::Check::Printed:
-        ui::Messages::information(QStringLiteral("This DL-Card Is Already Printed !!!"), kQeb);
-        break;
-    default:
+    if (result.check == DlCardOnlyGateway::Check::NoRecord) {
         ui::Messages::information(
             QStringLiteral("Please Check, There Is No Record OF This Application No. !!!"));
-        break;
+    } else {
+        ui::Messages::information(refusalText(result.check), kQeb);
     }
     m_controls.txtRecptNo->setFocus();
     return false;
@@ -112,6 +117,11 @@ void frmCardcashPelorin::takeFee()
         return;
     }
     m_controls.cmdGenerate->setEnabled(false);
+    if (!fee->stored()) {
+        ui::Messages::information(refusalText(fee->check), kQeb);
+        m_controls.txtRecptNo->setFocus();
+        return;
+    }
 
     report::Report receipt =
         report::Report::fromResource(QStringLiteral("dlcard"), QStringLiteral("rptDLreceipt"));

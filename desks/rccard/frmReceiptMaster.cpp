@@ -221,21 +221,16 @@ void frmReceiptMaster::allot()
             return;
         }
         ui::Messages::information(ReceiptBookMaster::message(result));
+        using Field = app::ReceiptBookAllotmentService::Field;
         QWidget *focus = nullptr;
-        switch (result) {
-        case Result::BlankUser:
-        case Result::NotACashier:
-        case Result::RunningBook: focus = m_txtUsr; break;
-        case Result::BlankBook: focus = m_txtBookNo; break;
-        case Result::BlankStart: focus = m_txtstartNo; break;
-        case Result::BlankEnd:
-        case Result::StartAfterEnd: focus = m_txtEndNo; break;
-        case Result::BlankCurrent: focus = m_txtCurNo; break;
+        switch (app::ReceiptBookAllotmentService::fieldOf(result)) {
+        case Field::User: focus = m_txtUsr; break;
+        case Field::Book: focus = m_txtBookNo; break;
+        case Field::Start: focus = m_txtstartNo; break;
+        case Field::End: focus = m_txtEndNo; break;
         // The current box follows the start box once that was left.
-        case Result::CurrentOutsideRange:
-            focus = m_txtCurNo->isEnabled() ? m_txtCurNo : m_txtstartNo;
-            break;
-        default: break;
+        case Field::Current: focus = m_txtCurNo->isEnabled() ? m_txtCurNo : m_txtstartNo; break;
+        case Field::None: break;
         }
         if (focus)
             focus->setFocus();

@@ -12,6 +12,8 @@
 #include <QPushButton>
 #include <QTest>
 
+#include <atomic>
+
 namespace qeb::dlcard::test {
 namespace {
 
@@ -87,6 +89,35 @@ TEST_F(CardOnlyDesk, FeeRowsAreNumberedFromThePaddedBookUntilItEnds)
                                     " WHERE cw_rcpt_no LIKE 'A12%'"))
                   .toInt(),
               2);
+}
+
+TEST_F(CardOnlyDesk, OneApplicationFromSeveralDesksAtOnceIsChargedOnce)
+{
+    exec(QStringLiteral("UPDATE pelorin.tpx_carduserreceipt_pelorin SET current_no = '0001'"));
+    constexpr int kDesks = 4;
+    std::atomic<int> stored{0};
+    std::atomic<int> refused{0};
+    atOnce(kDesks, [&](db::Connection &cnn, int d) {
+        // "5005" and "05005" are the same application.
+        const auto fee = DlCardOnlyGateway(cnn, QStringLiteral("pelorin"))
+                             .takeFee(d % 2 ? QStringLiteral("05005") : QStringLiteral("5005"),
+                                      QStringLiteral("DL1"), QStringLiteral("60"),
+                                      QStringLiteral("CASHIER1"));
+        if (fee && fee->stored())
+            ++stored;
+        else if (fee && fee->check == DlCardOnlyGateway::Check::Waiting)
+            ++refused;
+    });
+    EXPECT_EQ(stored.load(), 1);
+    EXPECT_EQ(refused.load(), kDesks - 1);
+    EXPECT_EQ(scalar(QStringLiteral("SELECT count(*) FROM pelorin.tpx_cardowner_pelorin"
+                                    " WHERE cw_app_no = '5005'"))
+                  .toInt(),
+              1);
+    // The refused desks took no number.
+    EXPECT_EQ(scalar(QStringLiteral("SELECT current_no FROM pelorin.tpx_carduserreceipt_pelorin"))
+                  .toString(),
+              QStringLiteral("0002"));
 }
 
 TEST_F(CardOnlyDesk, WindowTakesTheFeeShowsTheReceiptAndClosesWithTheBook)

@@ -105,10 +105,10 @@ INSTANTIATE_TEST_SUITE_P(
                   "Already Issued"}),
     [](const auto &info) { return std::string(info.param.name); });
 
-TEST_F(BookMaster, OtherBookNumbersPassAndSurrenderCloses)
+TEST_F(BookMaster, RangesBesideAnotherPassAndSurrenderCloses)
 {
     ReceiptBookMaster master(m_cnn);
-    EXPECT_EQ(master.allot({"OLDUSER", "CB01", "0000", "0300", "0000"}, "ADMIN"),
+    EXPECT_EQ(master.allot({"OLDUSER", "CB01", "0101", "0300", "0101"}, "ADMIN"),
               Result::Allotted);
     EXPECT_TRUE(master.surrender("2"));
     auto row = m_cnn.query("SELECT status, end_no, current_no FROM tpx_carduserreceipt"
