@@ -47,6 +47,18 @@ AccessReportForm::AccessReportForm(const AccessReportDefinition &definition, QWi
     });
 }
 
+AccessReportForm::~AccessReportForm()
+{
+    // The controls die after this part of the window (with the base class): a
+    // signal they send while going, such as the user box's completion, must not
+    // run a look-up on members that are gone.
+    if (auto *choice = findChild<QComboBox *>(kChoice)) {
+        disconnect(choice, nullptr, this, nullptr);
+        if (QLineEdit *edit = choice->lineEdit())
+            disconnect(edit, nullptr, this, nullptr);
+    }
+}
+
 app::ReportDeclaration AccessReportForm::declaration(const AccessReportDefinition &definition)
 {
     using app::ReportCriterion;

@@ -20,6 +20,7 @@ class AccessReportForm : public app::ReportForm
 
 public:
     AccessReportForm(const AccessReportDefinition &definition, QWidget *parent);
+    ~AccessReportForm() override;
 
     static app::ReportDeclaration declaration(const AccessReportDefinition &definition);
 

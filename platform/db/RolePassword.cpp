@@ -49,8 +49,9 @@ bool isProhibited(char32_t c)
         || c == 0x200F || (c >= 0x202A && c <= 0x202E) || c == 0xE0001
         || (c >= 0xE0020 && c <= 0xE007F))
         return true;
-    // Unassigned code points pass, as the server's client library lets them.
-    return false;
+    // Code points unassigned in the Unicode version the preparation is defined on.
+    const QChar::UnicodeVersion version = QChar::unicodeVersion(c);
+    return version == QChar::Unicode_Unassigned || version > QChar::Unicode_3_2;
 }
 
 bool isRandAL(char32_t c)

@@ -246,6 +246,12 @@ TEST_F(CheckUser, DatabaseRolesAreCreatedChangedAndDroppedWithQuotedNames)
               QStringLiteral("success"));
     EXPECT_EQ(as.open(db.params(), role, QStringLiteral("new'pw")), qeb::db::OpenStatus::Opened);
     as.close();
+    // A password beyond ASCII is prepared as the server's client library prepares it.
+    const QString accented = QString::fromUtf16(u"p\u00e4ss\ufb01");
+    EXPECT_EQ(users.upDateUserOracle(admin, cnn, pwd, role, accented),
+              QStringLiteral("success"));
+    EXPECT_EQ(as.open(db.params(), role, accented), qeb::db::OpenStatus::Opened);
+    as.close();
     EXPECT_EQ(users.deleteDbUser(role), QStringLiteral("success"));
     EXPECT_NE(users.deleteDbUser(role), QStringLiteral("success"));
     test.close();

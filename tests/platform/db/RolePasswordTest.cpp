@@ -75,6 +75,9 @@ TEST(RolePassword, PreparationMapsSpacesDropsInvisiblesAndKeepsWhatItMayNot)
     // A control character among non-ASCII ones: the text is hashed as typed.
     const QString control = QString::fromUtf16(u"\u00e4\u0007");
     EXPECT_EQ(scramPreparedPassword(control), control.toUtf8());
+    // So is one with a character newer than the preparation's tables.
+    const QString newer = QString::fromUtf16(u"\ufb01\U0001F600");
+    EXPECT_EQ(scramPreparedPassword(newer), newer.toUtf8());
 }
 
 } // namespace
