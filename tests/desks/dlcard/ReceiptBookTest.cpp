@@ -104,10 +104,10 @@ INSTANTIATE_TEST_SUITE_P(
                                 Result::StartAfterEnd},
                       RangeCase{"RunningBook", "CASHIER1", "A3", "1", "9", Result::RunningBook},
                       RangeCase{"EndInside", "CASHIER2", "A2", "50", "101",
-                                Result::AlreadyIssued},
+                                Result::EndIssued},
                       RangeCase{"StartInside", "CASHIER2", "A2", "150", "250",
-                                Result::AlreadyIssued},
-                      RangeCase{"Encloses", "CASHIER2", "A2", "50", "300", Result::AlreadyIssued},
+                                Result::StartIssued},
+                      RangeCase{"Encloses", "CASHIER2", "A2", "50", "300", Result::RangeIssued},
                       RangeCase{"Beyond", "CASHIER2", "A2", "201", "300", Result::Allotted},
                       RangeCase{"OtherBook", "CASHIER2", "A3", "101", "200", Result::Allotted},
                       RangeCase{"OneReceipt", "CASHIER2", "A3", "7", "7", Result::Allotted},
@@ -135,7 +135,7 @@ TEST_F(ReceiptBooks, SurrenderClosesAtTheCurrentNumber)
 TEST_F(ReceiptBooks, LicenceOnlyModeKeepsTypedNumbersAndNeedsARegisteredCashier)
 {
     const auto mode = Gateway::Mode::LicenceOnly;
-    EXPECT_EQ(allot("DIPEN DUTTA", "L1", "050", "101", mode), Result::UnknownCashier);
+    EXPECT_EQ(allot("DIPEN DUTTA", "L1", "050", "101", mode), Result::NotACashier);
     // The licence-only master checks the range as the desk master does.
     EXPECT_EQ(allot("MANJU NATH", "L1", "101", "050", mode), Result::StartAfterEnd);
     EXPECT_EQ(books(mode).allot({QStringLiteral("MANJU NATH"), QStringLiteral("L1"),
