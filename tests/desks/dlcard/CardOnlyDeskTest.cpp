@@ -94,6 +94,9 @@ TEST_F(CardOnlyDesk, FeeRowsAreNumberedFromThePaddedBookUntilItEnds)
 TEST_F(CardOnlyDesk, OneApplicationFromSeveralDesksAtOnceIsChargedOnce)
 {
     exec(QStringLiteral("UPDATE pelorin.tpx_carduserreceipt_pelorin SET current_no = '0001'"));
+    const QString fees = QStringLiteral("SELECT count(*) FROM pelorin.tpx_cardowner_pelorin"
+                                        " WHERE cw_app_no = '5005'");
+    const int before = scalar(fees).toInt();
     constexpr int kDesks = 4;
     std::atomic<int> stored{0};
     std::atomic<int> refused{0};
@@ -110,10 +113,7 @@ TEST_F(CardOnlyDesk, OneApplicationFromSeveralDesksAtOnceIsChargedOnce)
     });
     EXPECT_EQ(stored.load(), 1);
     EXPECT_EQ(refused.load(), kDesks - 1);
-    EXPECT_EQ(scalar(QStringLiteral("SELECT count(*) FROM pelorin.tpx_cardowner_pelorin"
-                                    " WHERE cw_app_no = '5005'"))
-                  .toInt(),
-              1);
+    EXPECT_EQ(scalar(fees).toInt(), before + 1);
     // The refused desks took no number.
     EXPECT_EQ(scalar(QStringLiteral("SELECT current_no FROM pelorin.tpx_carduserreceipt_pelorin"))
                   .toString(),
