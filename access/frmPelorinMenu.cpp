@@ -4,7 +4,6 @@
 #include "access/BackColour.h"
 #include "access/HandlerErrors.h"
 #include "access/PelorinUsers.h"
-#include "access/PlainKeys.h"
 #include "access/ReportStamp.h"
 #include "app/Globals.h"
 #include "platform/db/Connections.h"
@@ -14,7 +13,6 @@
 #include <QComboBox>
 #include <QGroupBox>
 #include <QHBoxLayout>
-#include <QKeyEvent>
 #include <QPushButton>
 #include <QVBoxLayout>
 
@@ -50,6 +48,7 @@ frmPelorinMenu::frmPelorinMenu(QWidget *parent)
 {
     setObjectName(QStringLiteral("frmPelorinMenu"));
     setWindowTitle(QStringLiteral("User wise Pelorin Menu Access"));
+    // Enter presses a focused button and nothing else; Esc does nothing.
     setEnterMovesFocus(false);
     setEscapeCloses(false);
     paintWindowBackColour(this);
@@ -126,12 +125,6 @@ void frmPelorinMenu::showReport()
         {{user->loginId, user->level, user->name}}));
     printout.setTitle(windowTitle());
     printout.showPreview(report::PreviewMode::Modal, this);
-}
-
-void frmPelorinMenu::keyPressEvent(QKeyEvent *event)
-{
-    if (!handlePlainKeys(this, event, nullptr))
-        Form::keyPressEvent(event);
 }
 
 } // namespace qeb::access

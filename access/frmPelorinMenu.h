@@ -20,9 +20,6 @@ class frmPelorinMenu : public ui::Form
 public:
     explicit frmPelorinMenu(QWidget *parent = nullptr);
 
-protected:
-    void keyPressEvent(QKeyEvent *event) override;
-
 private:
     void fillList();
     void showReport();

@@ -3,7 +3,6 @@
 
 #include "access/GridLineDelegate.h"
 #include "access/HandlerErrors.h"
-#include "access/PlainKeys.h"
 #include "platform/db/Connection.h"
 #include "platform/db/Connections.h"
 #include "platform/ui/DatePicker.h"
@@ -15,7 +14,6 @@
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
-#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -98,6 +96,7 @@ frmQuery::frmQuery(QWidget *parent)
     setObjectName(QStringLiteral("frmQuery"));
     setWindowTitle(QStringLiteral("        Q U E R Y "));
     setSizeGripEnabled(true);
+    // Enter presses a focused button and nothing else; Esc does nothing.
     setEnterMovesFocus(false);
     setEscapeCloses(false);
     buildControls();
@@ -294,12 +293,6 @@ void frmQuery::openOwnerComparison()
     }
     // Back into view when the comparison goes, however it is closed.
     connect(owner, &QObject::destroyed, this, &QWidget::show);
-}
-
-void frmQuery::keyPressEvent(QKeyEvent *event)
-{
-    if (!handlePlainKeys(this, event, nullptr))
-        Form::keyPressEvent(event);
 }
 
 } // namespace qeb::access

@@ -35,9 +35,6 @@ public:
 
     QString editRegnNo() const { return m_editRegnNo; }
 
-protected:
-    void keyPressEvent(QKeyEvent *event) override;
-
 private:
     struct Pane
     {

@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
-# Configures (first time) and builds into build/ with Ninja and ccache.
+# Configures and builds into build/ with Ninja and ccache: every target, or only the
+# targets named and what they link (./scripts/build.sh qeb builds the program alone).
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 export CCACHE_BASEDIR=$root
@@ -8,4 +9,8 @@ export CCACHE_NOHASHDIR=1
 build=${QEB_BUILD_DIR:-$root/build}
 # Configure every time: new area folders are found at configure time.
 cmake -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
-cmake --build "$build" -- -j"$(nproc)"
+targets=()
+for target in "$@"; do
+    targets+=(--target "$target")
+done
+cmake --build "$build" "${targets[@]}" -- -j"$(nproc)"

@@ -4,7 +4,7 @@
 set -euo pipefail
 packages=(
     cmake ninja-build g++ ccache pkg-config
-    qt6-base-dev libqt6sql6-psql libgl1-mesa-dev
+    qt6-base-dev libqt6sql6-psql libgl1-mesa-dev libx11-dev
     libxlsxwriter-dev libgtest-dev libgmock-dev libbenchmark-dev
     postgresql postgresql-client libpq-dev
     fonts-liberation2 poppler-utils unzip xvfb xauth

@@ -53,9 +53,12 @@ LogonForm::LogonForm(const QString &name, const QString &caption, int userRow, Q
     setTabOrder(m_txtUser, m_txtPassword);
     setTabOrder(m_txtPassword, exit);
 
-    connect(m_txtUser, &QLineEdit::returnPressed, m_txtPassword,
-            [this] { m_txtPassword->setFocus(Qt::TabFocusReason); });
-    connect(m_txtPassword, &QLineEdit::returnPressed, this, [this] { enterInPassword(); });
+    connect(this, &ui::Form::enterPressed, this, [this](QWidget *control) {
+        if (control == m_txtUser)
+            m_txtPassword->setFocus(Qt::TabFocusReason);
+        else if (control == m_txtPassword)
+            enterInPassword();
+    });
     connect(exit, &QPushButton::clicked, this, &LogonForm::endProgram);
     m_txtUser->setFocus();
 }

@@ -6,6 +6,7 @@
 #include "platform/db/Connection.h"
 #include "platform/db/Connections.h"
 #include "platform/db/Recordset.h"
+#include "platform/ui/LockKeys.h"
 #include "platform/ui/Messages.h"
 #include "shell/ErrorText.h"
 #include "shell/MenuCatalogue.h"
@@ -108,11 +109,22 @@ void frmMainMenu::buildWindow()
         else
             bar->addPermanentWidget(m_panels[i]);
     }
+    // NUM and CAPS show the lock keys' state: greyed while a key is off.
+    auto *lockKeys = new ui::LockKeyWatch(this);
+    lockKeys->setObjectName(QStringLiteral("MainStatusBarLockKeys"));
+    connect(lockKeys, &ui::LockKeyWatch::changed, this, &frmMainMenu::showLockKeys);
+    showLockKeys(lockKeys->state());
     refreshClock();
     auto *clock = new QTimer(this);
     connect(clock, &QTimer::timeout, this, &frmMainMenu::refreshClock);
     clock->start(1000);
     resize(1000, 700);
+}
+
+void frmMainMenu::showLockKeys(const ui::LockKeyState &state)
+{
+    m_panels[2]->setEnabled(state.numLock);
+    m_panels[3]->setEnabled(state.capsLock);
 }
 
 void frmMainMenu::refreshClock()

@@ -10,6 +10,10 @@
 class QAction;
 class QLabel;
 
+namespace qeb::ui {
+struct LockKeyState;
+}
+
 namespace qeb::shell {
 
 struct MenuEntry;
@@ -74,6 +78,7 @@ private:
     void buildMenu();
     void load();
     void refreshClock();
+    void showLockKeys(const ui::LockKeyState &state);
 
     QHash<QString, QAction *> m_items;
     QString m_rptInd;

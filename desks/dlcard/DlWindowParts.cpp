@@ -12,42 +12,10 @@
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
-#include <QKeyEvent>
-#include <QObject>
 #include <QPushButton>
 #include <QTableWidget>
 
 namespace qeb::dlcard {
-
-namespace {
-
-// The buttons are not auto-default (a Return in a box must not press the last focused
-// button), so Qt leaves Enter on a focused button unanswered.
-class EnterPressesButton : public QObject
-{
-public:
-    using QObject::QObject;
-
-protected:
-    bool eventFilter(QObject *watched, QEvent *event) override
-    {
-        if (event->type() != QEvent::KeyPress)
-            return false;
-        const auto *key = static_cast<QKeyEvent *>(event);
-        if (key->key() != Qt::Key_Return && key->key() != Qt::Key_Enter)
-            return false;
-        if ((key->modifiers() & ~Qt::KeypadModifier) != Qt::NoModifier)
-            return false;
-        auto *button = qobject_cast<QPushButton *>(watched);
-        if (!button)
-            return false;
-        if (button->isEnabled())
-            button->click();
-        return true;
-    }
-};
-
-} // namespace
 
 CardEntryControls buildCardEntry(QWidget *window)
 {
@@ -140,13 +108,6 @@ bool acceptTypedDate(const ui::MaskedDateBox *box)
         return true;
     ui::Messages::information(QStringLiteral("Please Insert A Valid Date. ! "));
     return false;
-}
-
-void pressButtonsOnEnter(QWidget *window)
-{
-    auto *filter = new EnterPressesButton(window);
-    for (QPushButton *button : window->findChildren<QPushButton *>())
-        button->installEventFilter(filter);
 }
 
 } // namespace qeb::dlcard

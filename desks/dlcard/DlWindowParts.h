@@ -60,10 +60,6 @@ void showFoundRows(QTableWidget *grid, const QString &format, const db::Recordse
 /// A frame named Frame2 holding @p buttons side by side.
 QGroupBox *buttonFrame(QWidget *parent, const QList<QPushButton *> &buttons);
 
-/// Enter on a focused enabled button of @p window presses it, as Space does. For the
-/// windows whose Enter does not move the focus; call once every button exists.
-void pressButtonsOnEnter(QWidget *window);
-
 /// The leave check of a typed date: an empty or a valid date passes, any
 /// other is refused with a message.
 bool acceptTypedDate(const ui::MaskedDateBox *box);

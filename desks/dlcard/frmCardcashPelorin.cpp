@@ -27,8 +27,11 @@ frmCardcashPelorin::frmCardcashPelorin(QWidget *parent)
 {
     setObjectName(QStringLiteral("frmCardcashPelorin"));
     setWindowTitle(QStringLiteral("DL Card Cash Collection :"));
-    // Enter in the application box runs its checks; it does not move the focus.
+    // No key handling of the window's own: Enter in the application box runs its checks
+    // without moving on, Esc does nothing, boxes keep their colour.
     setEnterMovesFocus(false);
+    setEscapeCloses(false);
+    setFocusHighlight(false);
 
     m_controls = buildCardEntry(this);
     auto &[txtRecptNo, txtDlno, txtName, txtDOB, txtFees, cmdGenerate, cmdExit] = m_controls;
@@ -41,11 +44,13 @@ frmCardcashPelorin::frmCardcashPelorin(QWidget *parent)
 
     addLeaveCheck(txtRecptNo, [this] { return checkApplication(); });
     setSkipsLeaveChecks(cmdExit);
-    connect(txtRecptNo, &QLineEdit::returnPressed, this, [this] { checkApplication(); });
+    connect(this, &ui::Form::enterPressed, this, [this](QWidget *control) {
+        if (control == m_controls.txtRecptNo)
+            checkApplication();
+    });
     connect(cmdGenerate, &QPushButton::clicked, this,
             [this] { guarded([this] { takeFee(); }, kQeb); });
     connect(cmdExit, &QPushButton::clicked, this, &QWidget::close);
-    pressButtonsOnEnter(this);
     guarded([this] { showFeeLine(); });
 }
 

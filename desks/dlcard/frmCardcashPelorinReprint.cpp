@@ -23,8 +23,11 @@ frmCardcashPelorinReprint::frmCardcashPelorinReprint(QWidget *parent)
 {
     setObjectName(QStringLiteral("frmCardcashPelorinReprint"));
     setWindowTitle(QStringLiteral("DL Card Cash Collection (Card Re-print) :"));
-    // Enter in the application box looks it up; it does not move the focus.
+    // No key handling of the window's own: Enter in the application box looks it up
+    // without moving on, Esc does nothing, boxes keep their colour.
     setEnterMovesFocus(false);
+    setEscapeCloses(false);
+    setFocusHighlight(false);
 
     m_controls = buildCardEntry(this);
     auto &[txtRecptNo, txtDlno, txtName, txtDOB, txtFees, cmdGenerate, cmdExit] = m_controls;
@@ -41,10 +44,12 @@ frmCardcashPelorinReprint::frmCardcashPelorinReprint(QWidget *parent)
         return found;
     });
     setSkipsLeaveChecks(cmdExit);
-    connect(txtRecptNo, &QLineEdit::returnPressed, this, [this] { guarded([this] { lookup(); }); });
+    connect(this, &ui::Form::enterPressed, this, [this](QWidget *control) {
+        if (control == m_controls.txtRecptNo)
+            guarded([this] { lookup(); });
+    });
     connect(cmdGenerate, &QPushButton::clicked, this, [this] { guarded([this] { reprint(); }); });
     connect(cmdExit, &QPushButton::clicked, this, &QWidget::close);
-    pressButtonsOnEnter(this);
     guarded([this] {
         if (const auto line = DlCardOnlyGateway(db::cnnMain(), licenceSchema()).feeLine())
             m_controls.txtFees->setText(line->text);

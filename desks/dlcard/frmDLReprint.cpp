@@ -35,9 +35,11 @@ frmDLReprint::frmDLReprint(QWidget *parent)
     : ui::Form(parent)
 {
     setObjectName(QStringLiteral("frmDLReprint"));
-    // Enter moves on in the five boxes only; there is no Esc handling.
+    // Enter moves on in the five boxes only; there is no Esc handling, and boxes keep their
+    // colour.
     setEnterMovesFocus(false);
     setEscapeCloses(false);
+    setFocusHighlight(false);
 
     m_c = buildLicenceSearch(this, false);
     auto *frame6 = m_c.Frame6;
@@ -69,15 +71,15 @@ frmDLReprint::frmDLReprint(QWidget *parent)
     setTabOrder(dlnmm, Reprint);
     setTabOrder(Reprint, m_c.MSHFlexGrid1);
     setTabOrder(m_c.MSHFlexGrid1, m_c.MSHFlexGrid3);
-    for (QLineEdit *box : {m_c.DLNO, m_c.DLNM, DLN, APN, dlnmm}) {
-        connect(box, &QLineEdit::returnPressed, this,
-                [this] { focusNextPrevChild(true); });
-    }
+    connect(this, &ui::Form::enterPressed, this, [this](QWidget *control) {
+        const QList<QWidget *> boxes{m_c.DLNO, m_c.DLNM, DLN, APN, dlnmm};
+        if (boxes.contains(control))
+            focusNextChild();
+    });
     connect(m_c.Command1, &QPushButton::clicked, this, [this] { guarded([this] { search(); }); });
     connect(m_c.MSHFlexGrid3, &QTableWidget::cellClicked, this,
             [this] { guarded([this] { pick(); }); });
     connect(Reprint, &QPushButton::clicked, this, [this] { guarded([this] { mark(); }); });
-    pressButtonsOnEnter(this);
 }
 
 void frmDLReprint::search()

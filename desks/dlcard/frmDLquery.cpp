@@ -68,7 +68,6 @@ frmDLquery::frmDLquery(QWidget *parent)
     connect(m_c.Command1, &QPushButton::clicked, this, [this] { guarded([this] { search(); }); });
     connect(m_c.MSHFlexGrid3, &QTableWidget::cellClicked, this,
             [this] { guarded([this] { showClasses(); }); });
-    pressButtonsOnEnter(this);
     m_c.DLNM->setFocus();
 }
 

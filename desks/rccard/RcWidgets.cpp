@@ -10,6 +10,7 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMouseEvent>
 #include <QPushButton>
 
 namespace qeb::rccard {
@@ -89,21 +90,59 @@ QFrame *buttonFrame(QWidget *parent, const QList<QPushButton *> &buttons)
     return frame;
 }
 
-void wireDayTotal(QPushButton *button, QLabel *rsLabel, QLabel *amount)
+namespace {
+
+// Shows the day total from the press of any mouse button on the button to its release.
+class DayTotalWhileHeld : public QObject
 {
-    QObject::connect(button, &QPushButton::pressed, button, [rsLabel, amount] {
+public:
+    DayTotalWhileHeld(QPushButton *button, QLabel *rsLabel, QLabel *amount)
+        : QObject(button)
+        , m_rsLabel(rsLabel)
+        , m_amount(amount)
+    {
+        button->installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        switch (event->type()) {
+        case QEvent::MouseButtonPress:
+        case QEvent::MouseButtonDblClick:
+            show();
+            break;
+        case QEvent::MouseButtonRelease:
+            m_amount->clear();
+            m_rsLabel->hide();
+            break;
+        default:
+            break;
+        }
+        return QObject::eventFilter(watched, event);
+    }
+
+private:
+    void show()
+    {
         try {
             app::getCardFeeDayTotal();
-            rsLabel->show();
-            amount->setText(app::globals().strCardFeeDayTotal);
+            m_rsLabel->show();
+            m_amount->setText(app::globals().strCardFeeDayTotal);
         } catch (const std::exception &e) {
             showCritical(e);
         }
-    });
-    QObject::connect(button, &QPushButton::released, button, [rsLabel, amount] {
-        amount->clear();
-        rsLabel->hide();
-    });
+    }
+
+    QLabel *m_rsLabel;
+    QLabel *m_amount;
+};
+
+} // namespace
+
+void wireDayTotal(QPushButton *button, QLabel *rsLabel, QLabel *amount)
+{
+    new DayTotalWhileHeld(button, rsLabel, amount);
 }
 
 void chainTabOrder(const QList<QWidget *> &widgets)

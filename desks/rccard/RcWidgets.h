@@ -35,8 +35,8 @@ QFrame *separator(QWidget *parent);
 QHBoxLayout *buttonRow(const QList<QPushButton *> &buttons);
 /// A plain frame named Frame2 holding @p buttons at its right.
 QFrame *buttonFrame(QWidget *parent, const QList<QPushButton *> &buttons);
-/// While @p button is held down, @p rsLabel and @p amount show the cashier's
-/// RC card fees of the day.
+/// While any mouse button is held down on @p button, @p rsLabel and @p amount show the
+/// cashier's RC card fees of the day, read afresh at each press.
 void wireDayTotal(QPushButton *button, QLabel *rsLabel, QLabel *amount);
 /// Puts @p widgets in this tab order.
 void chainTabOrder(const QList<QWidget *> &widgets);

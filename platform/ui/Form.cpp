@@ -44,11 +44,11 @@ void setBase(QWidget *widget, const QColor &colour)
     widget->setPalette(palette);
 }
 
-void paintFocused(QWidget *widget)
+void paintFocused(QWidget *widget, const QColor &colour)
 {
     if (!widget->property(kPlainBaseProperty).isValid())
         widget->setProperty(kPlainBaseProperty, widget->palette().color(QPalette::Base));
-    setBase(widget, Form::focusColour());
+    setBase(widget, colour);
 }
 
 void paintPlain(QWidget *widget)
@@ -75,6 +75,7 @@ bool isFocusReturning(Qt::FocusReason reason)
 
 Form::Form(QWidget *parent)
     : QDialog(parent)
+    , m_focusColour(defaultFocusColour())
 {
     Internal::FormEventFilter::attach(this);
 }
@@ -84,9 +85,28 @@ Form::~Form()
     Internal::FormEventFilter::detach(this);
 }
 
-QColor Form::focusColour()
+QColor Form::defaultFocusColour()
 {
     return QColor(0xC0, 0xFF, 0xC0);
+}
+
+void Form::setFocusHighlight(bool on)
+{
+    m_focusHighlight = on;
+    syncHighlight();
+}
+
+void Form::setFocusColour(const QColor &colour)
+{
+    m_focusColour = colour;
+    if (QLineEdit *painted = m_paintedBox) {
+        // Repainted in the new colour below.
+        m_paintedBox = nullptr;
+        paintPlain(painted);
+        if (QWidget *frame = frameOf(painted))
+            paintPlain(frame);
+    }
+    syncHighlight();
 }
 
 void Form::setMenuCaption(const QString &caption)
@@ -194,7 +214,7 @@ bool Form::runCheck(QWidget *box)
 void Form::keyPressEvent(QKeyEvent *event)
 {
     // QDialog would close on Esc by itself.
-    if (event->key() == Qt::Key_Escape && !m_escapeCloses) {
+    if (event->key() == Qt::Key_Escape && (!m_escapeCloses || m_escapeFocus)) {
         event->ignore();
         return;
     }
@@ -203,36 +223,19 @@ void Form::keyPressEvent(QKeyEvent *event)
 
 bool Form::handleKeyPress(QWidget *receiver, QKeyEvent *event)
 {
-    QWidget *focus = currentFocus() ? currentFocus() : receiver;
+    // The focused control, also when the key reaches a part of it (a combo box's editor) or a
+    // parent it was passed on to; a key sent to another control (by a test, say) is its own.
+    QWidget *focus = currentFocus();
+    if (!focus || !(focus == receiver || focus->isAncestorOf(receiver)
+                    || receiver->isAncestorOf(focus)))
+        focus = receiver;
     const int key = event->key();
     const Qt::KeyboardModifiers modifiers = event->modifiers() & ~Qt::KeypadModifier;
 
-    if ((key == Qt::Key_Return || key == Qt::Key_Enter) && modifiers == Qt::NoModifier) {
-        if (!m_enterMovesFocus)
-            return false;
-        if (auto *button = qobject_cast<QPushButton *>(focus)) {
-            if (button->isEnabled())
-                button->click();
-            return true;
-        }
-        if (qobject_cast<QPlainTextEdit *>(focus) || qobject_cast<QTextEdit *>(focus))
-            return false;
-        const QPointer<QWidget> guard(focus);
-        emit enterPressed(focus);
-        // A handler that moved the focus itself has decided where it goes.
-        if (!guard || currentFocus() != focus || !isVisible())
-            return true;
-        if (mayLeave(nullptr) && currentFocus() == focus)
-            focusNextChild();
-        return true;
-    }
-
-    if (key == Qt::Key_Escape && modifiers == Qt::NoModifier) {
-        if (!m_escapeCloses)
-            return false;
-        close();
-        return true;
-    }
+    if ((key == Qt::Key_Return || key == Qt::Key_Enter) && modifiers == Qt::NoModifier)
+        return handleEnter(focus);
+    if (key == Qt::Key_Escape && modifiers == Qt::NoModifier)
+        return handleEscape();
 
     if ((key == Qt::Key_Tab || key == Qt::Key_Backtab)
         && !(modifiers & (Qt::ControlModifier | Qt::AltModifier))) {
@@ -244,6 +247,56 @@ bool Form::handleKeyPress(QWidget *receiver, QKeyEvent *event)
         return currentFocus() != focus;
     }
     return false;
+}
+
+bool Form::handleEnter(QWidget *focus)
+{
+    if (auto *button = qobject_cast<QPushButton *>(focus);
+        button && m_enterClicksFocusedButton) {
+        if (button->isEnabled())
+            button->click();
+        return true;
+    }
+    if (qobject_cast<QPlainTextEdit *>(focus) || qobject_cast<QTextEdit *>(focus))
+        return false;
+
+    const int shownBefore = Messages::shownCount();
+    const QPointer<QWidget> guard(focus);
+    emit enterPressed(focus);
+    // A handler that moved the focus itself has decided where it goes.
+    if (!guard || currentFocus() != focus || !isVisible())
+        return true;
+    if (!m_enterMovesFocus)
+        return true;
+    if (!mayLeave(nullptr) || currentFocus() != focus)
+        return true;
+    if (Messages::shownCount() != shownBefore) {
+        // A refusal: the operator corrects the box before going on, even where the check
+        // would let Tab or a click leave it.
+        if (QWidget *box = checkedBoxOf(focus))
+            selectBoxText(box);
+        else
+            selectBoxText(focus);
+        return true;
+    }
+    focusNextChild();
+    return true;
+}
+
+bool Form::handleEscape()
+{
+    if (QWidget *target = m_escapeFocus) {
+        QWidget *box = checkedBoxOf(currentFocus());
+        const bool leaving = box && target != box && !box->isAncestorOf(target);
+        if (leaving && !m_checkRunning && !runCheck(box))
+            return true;
+        target->setFocus(Qt::ShortcutFocusReason);
+        return true;
+    }
+    if (!m_escapeCloses)
+        return false;
+    close();
+    return true;
 }
 
 bool Form::handleShortcut(QWidget *receiver)
@@ -324,23 +377,31 @@ bool Form::handleClick(QWidget *hit)
     return Messages::shownCount() != shownBefore;
 }
 
+void Form::syncHighlight()
+{
+    QLineEdit *wanted = m_focusHighlight ? textBoxOf(currentFocus()) : nullptr;
+    if (wanted == m_paintedBox)
+        return;
+    if (QLineEdit *painted = m_paintedBox) {
+        paintPlain(painted);
+        if (QWidget *frame = frameOf(painted))
+            paintPlain(frame);
+    }
+    m_paintedBox = wanted;
+    if (wanted) {
+        paintFocused(wanted, m_focusColour);
+        if (QWidget *frame = frameOf(wanted))
+            paintFocused(frame, m_focusColour);
+    }
+}
+
 void Form::handleFocusIn(QWidget *receiver, QFocusEvent *event)
 {
-    if (!m_focusHighlight)
+    syncHighlight();
+    if (!m_focusHighlight || isFocusReturning(event->reason()))
         return;
     QLineEdit *edit = textBoxOf(receiver);
     if (!edit)
-        return;
-    if (m_paintedBox && m_paintedBox != edit) {
-        paintPlain(m_paintedBox);
-        if (QWidget *frame = frameOf(m_paintedBox))
-            paintPlain(frame);
-    }
-    m_paintedBox = edit;
-    paintFocused(edit);
-    if (QWidget *frame = frameOf(edit))
-        paintFocused(frame);
-    if (isFocusReturning(event->reason()))
         return;
     edit->selectAll();
     if (event->reason() == Qt::MouseFocusReason) {
@@ -356,16 +417,12 @@ void Form::handleFocusOut(QWidget *receiver, QFocusEvent *event)
 {
     if (event->reason() == Qt::MouseFocusReason && !m_checkRunning)
         m_mouseLeftBox = checkedBoxOf(receiver);
-    if (isFocusReturning(event->reason()))
-        return;
-    QLineEdit *edit = textBoxOf(receiver);
-    if (!edit)
-        return;
-    paintPlain(edit);
-    if (QWidget *frame = frameOf(edit))
-        paintPlain(frame);
-    if (m_paintedBox == edit)
-        m_paintedBox = nullptr;
+    syncHighlight();
+}
+
+void Form::handleActivation()
+{
+    syncHighlight();
 }
 
 } // namespace qeb::ui

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: LicenseRef-QEB
 #pragma once
 
+#include <QColor>
 #include <QDialog>
 #include <QList>
 #include <QPointer>
@@ -17,15 +18,57 @@ namespace Internal { class FormEventFilter; }
 /**
  * @brief The base of every window: the shared keyboard and focus conventions.
  *
- * Without any code in the subclass:
- * - Enter (also keypad Enter) moves the focus to the next control in tab order; on a push
- *   button it clicks the button; in a multi-line text box it is left to the box.
- * - Esc closes the window (close(), so closeEvent() overrides still run).
- * - A focused text box (QLineEdit, also the editor of an editable combo box) has its text
- *   selected and the background #C0FFC0; its own colour comes back when it loses the focus.
+ * Keys and focus are handled here and nowhere else: a window chooses its conventions with the
+ * switches below, in its constructor, and writes no key handling of its own.
  *
- * Each convention can be switched off for one window. Checks on leaving a box are
- * registered with addLeaveCheck().
+ * | switch                           | default     | what it does                                   |
+ * |----------------------------------|-------------|------------------------------------------------|
+ * | setEnterMovesFocus()             | on          | Enter in a control moves to the next one       |
+ * | setEnterClicksFocusedButton()    | on          | Enter on a focused push button clicks it       |
+ * | setEscapeCloses()                | on          | Esc closes the window                          |
+ * | setEscapeFocuses(control)        | none        | Esc takes the focus to @p control instead      |
+ * | setFocusHighlight()              | on          | the focused text box is coloured, text selected|
+ * | setFocusColour(colour)           | #C0FFC0     | the colour of the focused text box             |
+ *
+ * Enter (also keypad Enter), in this order:
+ * - on a focused push button it clicks the button (when enabled) while
+ *   enterClicksFocusedButton() is on;
+ * - in a multi-line text box it is left to the box;
+ * - anywhere else enterPressed() is emitted first, so a window reacts to Enter in one box by
+ *   connecting to it. Then, while enterMovesFocus() is on, the focus moves to the next control
+ *   in tab order once the box's leave check allows it; when it is off, Enter does nothing more.
+ *   The focus never moves on when a handler of enterPressed() or the leave check moved the
+ *   focus itself, or showed a message: a refusal leaves the focus in the box, its text
+ *   selected, whether or not its check lets Tab or a click leave.
+ *
+ * Esc: with an Esc target (setEscapeFocuses()) the leave check of the box being left runs
+ * first and, when it allows it, the target takes the focus; the window stays open. Otherwise
+ * Esc closes the window while escapeCloses() is on (close(), so closeEvent() overrides run, and
+ * no leave check runs), and does nothing when it is off.
+ *
+ * Focus highlight: the one text box (QLineEdit, also the editor of an editable combo box) that
+ * is the window's focus control wears the focus colour, whatever moved the focus there (a key,
+ * a click, code, a message box, a control disabled under it); every other box has its own
+ * colour. A box that takes the focus from a key, a click or code has its text selected; one
+ * that gets it back when its window is activated again keeps its selection.
+ *
+ * A window with no key handling of its own switches off the three conventions:
+ * @code
+ * setEnterMovesFocus(false);
+ * setEscapeCloses(false);
+ * setFocusHighlight(false);
+ * @endcode
+ * Enter on a focused button still clicks it there, as on every window.
+ *
+ * Other common settings:
+ * @code
+ * setFocusColour(QColor(0xFF, 0xFF, 0xC0));    // the light yellow of the enforcement windows
+ * setEscapeFocuses(cmdExit);                   // Esc moves the focus to Exit, after the check
+ * setEscapeCloses(false);                      // Esc unbound
+ * connect(this, &Form::enterPressed, this, [this](QWidget *control) { ... }); // Enter in a box
+ * @endcode
+ *
+ * Checks on leaving a box are registered with addLeaveCheck().
  */
 class Form : public QDialog
 {
@@ -41,8 +84,8 @@ public:
     Form(const Form &) = delete;
     Form &operator=(const Form &) = delete;
 
-    /// The background of a focused text box.
-    static QColor focusColour();
+    /// The background of a focused text box unless a window chooses another: #C0FFC0.
+    static QColor defaultFocusColour();
 
     /**
      * @brief Puts the caption of the menu item that opens the window in its title bar.
@@ -52,17 +95,34 @@ public:
     /// The caption given by setMenuCaption(), empty when none was given.
     QString menuCaption() const { return m_menuCaption; }
 
-    /// Enter moves the focus (default true). When false, Enter reaches the controls as usual.
+    /// Enter in a control moves the focus to the next one (default true). When false, Enter
+    /// there only emits enterPressed().
     void setEnterMovesFocus(bool on) { m_enterMovesFocus = on; }
     bool enterMovesFocus() const { return m_enterMovesFocus; }
 
-    /// Esc closes the window (default true).
+    /// Enter on a focused push button clicks it (default true). When false, Enter on a button
+    /// is handled as in any other control.
+    void setEnterClicksFocusedButton(bool on) { m_enterClicksFocusedButton = on; }
+    bool enterClicksFocusedButton() const { return m_enterClicksFocusedButton; }
+
+    /// Esc closes the window (default true); ignored while an Esc target is set.
     void setEscapeCloses(bool on) { m_escapeCloses = on; }
     bool escapeCloses() const { return m_escapeCloses; }
 
-    /// A focused text box is coloured and its text selected (default true).
-    void setFocusHighlight(bool on) { m_focusHighlight = on; }
+    /**
+     * @brief Esc takes the focus to @p control (an Exit button, say) instead of closing the
+     * window, after the leave check of the box it leaves; nullptr switches it off (default).
+     */
+    void setEscapeFocuses(QWidget *control) { m_escapeFocus = control; }
+    QWidget *escapeFocuses() const { return m_escapeFocus; }
+
+    /// The focused text box is coloured and its text selected (default true).
+    void setFocusHighlight(bool on);
     bool focusHighlight() const { return m_focusHighlight; }
+
+    /// The colour of the focused text box in this window (default defaultFocusColour()).
+    void setFocusColour(const QColor &colour);
+    QColor focusColour() const { return m_focusColour; }
 
     /**
      * @brief Runs @p check whenever the focus tries to leave @p box.
@@ -108,6 +168,10 @@ private:
     bool handleClick(QWidget *hit);
     void handleFocusIn(QWidget *receiver, QFocusEvent *event);
     void handleFocusOut(QWidget *receiver, QFocusEvent *event);
+    void handleActivation();
+    bool handleEnter(QWidget *focus);
+    bool handleEscape();
+    void syncHighlight();
 
     QWidget *currentFocus() const;
     QWidget *checkedBoxOf(QWidget *focus) const;
@@ -119,14 +183,17 @@ private:
 
     QString m_menuCaption;
     bool m_enterMovesFocus = true;
+    bool m_enterClicksFocusedButton = true;
     bool m_escapeCloses = true;
+    QPointer<QWidget> m_escapeFocus;
     bool m_focusHighlight = true;
+    QColor m_focusColour;
     bool m_checkRunning = false;
     quint64 m_lastPressTimestamp = 0;
     bool m_lastPressSwallowed = false;
     QPointer<QWidget> m_mouseLeftBox;
-    /// The one box painted as focused: focus moved by code while a message
-    /// box was up never tells the old box it lost the focus.
+    /// The one box painted as focused. It follows the window's focus control rather than
+    /// focus events: focus moved by code while the window is inactive sends none.
     QPointer<QLineEdit> m_paintedBox;
     struct BoxCheck
     {

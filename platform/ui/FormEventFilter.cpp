@@ -82,6 +82,11 @@ bool FormEventFilter::eventFilter(QObject *watched, QEvent *event)
             form->handleFocusIn(static_cast<QWidget *>(watched),
                                 static_cast<QFocusEvent *>(event));
         break;
+    case QEvent::WindowActivate:
+        // Focus moved by code while the window was inactive sent no focus events.
+        if (Form *form = formOfWidget(watched); form && form == watched)
+            form->handleActivation();
+        break;
     case QEvent::FocusOut:
         if (Form *form = formOfWidget(watched))
             form->handleFocusOut(static_cast<QWidget *>(watched),

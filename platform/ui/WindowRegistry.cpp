@@ -7,6 +7,7 @@
 #include <QGuiApplication>
 #include <QScreen>
 
+#include <algorithm>
 #include <cmath>
 #include <memory>
 
@@ -25,6 +26,57 @@ void bringToFront(QWidget *window)
     window->raise();
     window->activateWindow();
 }
+
+/// Moves @p window, whose frame is to stand at @p topLeft, back inside the available area of
+/// its screen where it would cross the area's edge; a window larger than the area keeps its
+/// top-left corner in it. A window inside the area is left where it is.
+void keepOnScreen(QWidget *window, const QPoint &topLeft)
+{
+    const QRect frame(topLeft, window->frameGeometry().size());
+    const QScreen *screen = QGuiApplication::screenAt(topLeft);
+    if (!screen)
+        screen = window->screen() ? window->screen() : QGuiApplication::primaryScreen();
+    if (!screen)
+        return;
+    const QRect area = screen->availableGeometry();
+    QPoint to = topLeft;
+    to.setX(std::max(std::min(to.x(), area.right() + 1 - frame.width()), area.left()));
+    to.setY(std::max(std::min(to.y(), area.bottom() + 1 - frame.height()), area.top()));
+    if (to != topLeft)
+        window->move(to);
+}
+
+/// Keeps a window placed in twips on the screen once its size is known: when it shows, and
+/// again when it is first activated, when the window manager's frame is known too.
+class ScreenKeeper : public QObject
+{
+public:
+    ScreenKeeper(QWidget *window, const QPoint &topLeft)
+        : QObject(window)
+        , m_topLeft(topLeft)
+    {
+        window->installEventFilter(this);
+    }
+
+    void setTopLeft(const QPoint &topLeft) { m_topLeft = topLeft; }
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        auto *window = static_cast<QWidget *>(watched);
+        if (event->type() == QEvent::Show) {
+            keepOnScreen(window, m_topLeft);
+        } else if (event->type() == QEvent::WindowActivate) {
+            keepOnScreen(window, window->frameGeometry().topLeft());
+            window->removeEventFilter(this);
+            deleteLater();
+        }
+        return QObject::eventFilter(watched, event);
+    }
+
+private:
+    QPoint m_topLeft;
+};
 
 } // namespace
 
@@ -82,8 +134,16 @@ void WindowRegistry::apply(QWidget *window, const ShowOptions &options)
                                                  : QGuiApplication::primaryScreen();
         const qreal dpiX = screen ? screen->logicalDotsPerInchX() : 96.0;
         const qreal dpiY = screen ? screen->logicalDotsPerInchY() : 96.0;
-        window->move(twipsToPixels(options.positionTwips->x(), dpiX),
-                     twipsToPixels(options.positionTwips->y(), dpiY));
+        const QPoint topLeft(twipsToPixels(options.positionTwips->x(), dpiX),
+                             twipsToPixels(options.positionTwips->y(), dpiY));
+        window->move(topLeft);
+        if (window->isVisible())
+            keepOnScreen(window, topLeft);
+        else if (auto *keeper = window->findChild<ScreenKeeper *>(QString(),
+                                                                  Qt::FindDirectChildrenOnly))
+            keeper->setTopLeft(topLeft);
+        else
+            new ScreenKeeper(window, topLeft);
     }
     if (options.prepare)
         options.prepare(window);

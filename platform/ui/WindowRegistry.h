@@ -34,7 +34,8 @@ public:
     {
         /// Replaces the window title first (a Form gets it through setMenuCaption()).
         QString caption;
-        /// The window's top-left corner on the screen in twips (1440 to the inch).
+        /// The window's top-left corner on the screen in twips (1440 to the inch). A window
+        /// that would cross the edge of the screen's available area there is moved back inside.
         std::optional<QPoint> positionTwips;
         /// Runs on the window after its caption and position, before it shows.
         std::function<void(QWidget *)> prepare;

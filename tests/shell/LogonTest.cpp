@@ -10,6 +10,8 @@
 #include "shell/frmLogon.h"
 #include "shell/frmLogonPelorin.h"
 #include "shell/frmMainMenu.h"
+#include "tests/support/ModalMessages.h"
+#include "tests/support/WidgetHelpers.h"
 
 #include <QAction>
 #include <QApplication>
@@ -183,6 +185,62 @@ TEST_F(Logon, BlankBoxesAreRefusedBeforeAnyCheck)
                   {MessageKind::Information, kAppTitle,
                    QStringLiteral("Cannot Leave Password Blank.")}}));
 }
+
+struct HighlightAfterRefusal
+{
+    const char *name;
+    const char *user;
+    const char *password;
+    const char *focusTo;
+};
+
+class LogonHighlight : public ShellFixture,
+                       public testing::WithParamInterface<HighlightAfterRefusal>
+{
+};
+
+TEST_P(LogonHighlight, OnlyTheBoxThatHasTheFocusIsGreen)
+{
+    const HighlightAfterRefusal &c = GetParam();
+    writeSettings();
+    std::unique_ptr<shell::frmLogon> logon(loadedLogon());
+    ASSERT_TRUE(showActive(logon.get()));
+    messages.clear();
+    auto *user = logon->findChild<QLineEdit *>(QStringLiteral("txtUser"));
+    auto *password = logon->findChild<QLineEdit *>(QStringLiteral("txtPassword"));
+    ASSERT_TRUE(user && password);
+    {
+        // The refusal's box takes the activation from the logon, as a real one does.
+        ModalMessages modal;
+        user->setFocus();
+        QTest::keyClicks(user, QString::fromLatin1(c.user));
+        QTest::keyClick(user, Qt::Key_Return);
+        ASSERT_EQ(QApplication::focusWidget(), password);
+        QTest::keyClicks(password, QString::fromLatin1(c.password));
+        QTest::keyClick(password, Qt::Key_Return);
+    }
+    ASSERT_EQ(messages.count(), 1);
+    ASSERT_TRUE(showActive(logon.get()));
+
+    auto *expected = logon->findChild<QLineEdit *>(QString::fromLatin1(c.focusTo));
+    QLineEdit *other = expected == user ? password : user;
+    EXPECT_EQ(QApplication::focusWidget(), expected);
+    EXPECT_EQ(expected->palette().color(QPalette::Base), logon->focusColour());
+    EXPECT_EQ(other->palette().color(QPalette::Base), QColor(Qt::white));
+    // What is typed next goes into the green box.
+    const QString before = other->text();
+    QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("Z"));
+    EXPECT_TRUE(expected->text().endsWith(QLatin1Char('Z')));
+    EXPECT_EQ(other->text(), before);
+    EXPECT_FALSE(logon->loggedIn());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Refusals, LogonHighlight,
+    testing::Values(HighlightAfterRefusal{"wrong_password", "ADMIN", "wrong", "txtUser"},
+                    HighlightAfterRefusal{"blank_user", "", "admin123", "txtUser"},
+                    HighlightAfterRefusal{"blank_password", "ADMIN", "", "txtPassword"}),
+    [](const auto &info) { return std::string(info.param.name); });
 
 TEST_F(Logon, OlderProgramIsRefusedWithTheNewerVersion)
 {

@@ -5,6 +5,7 @@
 #include "platform/db/Connection.h"
 #include "platform/db/Connections.h"
 #include "platform/db/DbError.h"
+#include "platform/ui/LockKeys.h"
 #include "platform/ui/WindowRegistry.h"
 #include "shell/MainMenuProcedures.h"
 #include "shell/MenuDispatcher.h"
@@ -19,6 +20,7 @@
 #include <QPushButton>
 #include <QScreen>
 #include <QStatusBar>
+#include <QTest>
 
 using qeb::ui::MessageKind;
 using qeb::ui::MessageRecorder;
@@ -95,6 +97,42 @@ TEST_F(MainMenu, DesignPictureStatusPanelsAndMenuBar)
                                   QStringLiteral("ReportMisc"), QStringLiteral("Enforcement"),
                                   QStringLiteral("Tax Refund"), QStringLiteral("Forms"),
                                   QStringLiteral("DL Card"), QStringLiteral("Exit")}));
+}
+
+TEST_F(MainMenu, NumAndCapsPanelsFollowTheLockKeys)
+{
+    auto *watch = mainMenu->findChild<ui::LockKeyWatch *>(QStringLiteral("MainStatusBarLockKeys"));
+    ASSERT_NE(watch, nullptr);
+    ui::LockKeyState keys;
+    watch->setReader([&keys] { return keys; });
+    auto *num = mainMenu->findChild<QLabel *>(QStringLiteral("MainStatusBarPanel3"));
+    auto *caps = mainMenu->findChild<QLabel *>(QStringLiteral("MainStatusBarPanel4"));
+    ASSERT_TRUE(num && caps);
+    EXPECT_EQ(num->text(), QStringLiteral("NUM"));
+    EXPECT_EQ(caps->text(), QStringLiteral("CAPS"));
+    // Off: greyed.
+    EXPECT_FALSE(num->isEnabled());
+    EXPECT_FALSE(caps->isEnabled());
+
+    keys.capsLock = true;
+    QTest::keyClick(mainMenu, Qt::Key_CapsLock);
+    EXPECT_TRUE(caps->isEnabled());
+    EXPECT_FALSE(num->isEnabled());
+
+    keys = {true, false};
+    QTest::keyClick(mainMenu, Qt::Key_NumLock);
+    EXPECT_TRUE(num->isEnabled());
+    EXPECT_FALSE(caps->isEnabled());
+
+    // Switched in another program: read again when the program is active again.
+    keys = {false, true};
+    QEvent activate(QEvent::ApplicationActivate);
+    QCoreApplication::sendEvent(qApp, &activate);
+    EXPECT_FALSE(num->isEnabled());
+    EXPECT_TRUE(caps->isEnabled());
+    EXPECT_EQ(num->text(), QStringLiteral("NUM"));
+    EXPECT_EQ(caps->text(), QStringLiteral("CAPS"));
+    watch->setReader({});
 }
 
 TEST_F(MainMenu, HeadingWithoutRowOrWithNullParts)

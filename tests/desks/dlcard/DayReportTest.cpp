@@ -122,9 +122,21 @@ TEST_F(DayReports, BatchDeskRefusalsAndTickBoxes)
     generate(window, today, nullptr);
     EXPECT_TRUE(m_documents.empty());
     // Esc goes to Exit and leaves the window open.
-    QTest::keyClick(control<ui::MaskedDateBox>(&window, "mskedrptdt"), Qt::Key_Escape);
+    auto *date = control<ui::MaskedDateBox>(&window, "mskedrptdt");
+    date->setFocus();
+    QTest::keyClick(date, Qt::Key_Escape);
     EXPECT_TRUE(window.isVisible());
     EXPECT_EQ(QApplication::focusWidget(), control<QPushButton>(&window, "cmdExit"));
+    // A date that is no date is refused first, as leaving the box by Tab is.
+    const int shown = m_messages.count();
+    date->setFocus();
+    date->clear();
+    QTest::keyClicks(date, QStringLiteral("31022026"));
+    QTest::keyClick(date, Qt::Key_Escape);
+    ASSERT_EQ(m_messages.count(), shown + 1);
+    EXPECT_EQ(m_messages.last().text, QStringLiteral("Please Insert A Valid Date. ! "));
+    EXPECT_EQ(QApplication::focusWidget(), date);
+    EXPECT_TRUE(window.isVisible());
 }
 
 TEST_F(DayReports, LicenceOnlyDeskReportsItsValidFees)

@@ -2,6 +2,8 @@
 #include "desks/rccard/frmCardcash.h"
 #include "tests/desks/rccard/RcDeskFixture.h"
 #include "tests/desks/rccard/RcWindowFixture.h"
+#include "tests/support/ModalMessages.h"
+#include "tests/support/WidgetHelpers.h"
 
 #include <QApplication>
 #include <QDir>
@@ -42,7 +44,7 @@ struct DeskRefusal
     const char *name;
     int state;
     const char *message;
-    bool focusStays;
+    bool tabLeaves; ///< the check lets Tab leave the box after its message
 };
 
 void PrintTo(const DeskRefusal &c, std::ostream *os)
@@ -71,23 +73,66 @@ TEST_P(CardcashRefusals, ShowTheMessageAndKeepGenerateDisabled)
     EXPECT_FALSE(generateButton()->isEnabled());
     EXPECT_TRUE(child("txtRegnNo")->text().isEmpty());
     EXPECT_TRUE(child("lblMaker")->text().isEmpty());
-    EXPECT_EQ(focused() == child("txtRecptNo"), c.focusStays);
+    // The Enter that ran a refused check never moves on: the next number goes into the box.
+    EXPECT_EQ(focused(), child("txtRecptNo"));
+    EXPECT_EQ(child("txtRecptNo")->selectedText(), demoReceipt(c.state));
+    // Tab leaves where the check lets it, past the disabled Generate to Exit.
+    QTest::keyClick(child("txtRecptNo"), Qt::Key_Tab);
+    EXPECT_EQ(m_messages.count(), 2);
+    EXPECT_EQ(focused() == child<QPushButton>("cmdExit"), c.tabLeaves);
+    EXPECT_EQ(focused() == child("txtRecptNo"), !c.tabLeaves);
     generateButton()->click();
     EXPECT_EQ(count("SELECT count(*) FROM tpx_cardowner"), feesBefore);
+    EXPECT_TRUE(m_window->isVisible());
 }
 
 INSTANTIATE_TEST_SUITE_P(
     BadReceipts, CardcashRefusals,
     ::testing::Values(
-        DeskRefusal{"card_queued", 3, "This RC-Book Is Waiting For Printing.", true},
-        DeskRefusal{"card_printed", 4, "This RC-Book Is Already Printed.", true},
-        DeskRefusal{"fee_taken", 5, "Fees Against This Govt Rcpt No Have Been Collected", true},
-        DeskRefusal{"no_rc_purpose", 7, "This Govt. Receipt No. Is Not For RC Print.", true},
+        DeskRefusal{"card_queued", 3, "This RC-Book Is Waiting For Printing.", false},
+        DeskRefusal{"card_printed", 4, "This RC-Book Is Already Printed.", false},
+        DeskRefusal{"fee_taken", 5, "Fees Against This Govt Rcpt No Have Been Collected", false},
+        DeskRefusal{"no_rc_purpose", 7, "This Govt. Receipt No. Is Not For RC Print.", false},
         DeskRefusal{"approval_incomplete", 12, "Flow Is Pending ,Please Contact The Authority",
-                    true},
-        DeskRefusal{"hsrp_pending", 13, "HSRP fitness pending for this receipt-no.", false},
-        DeskRefusal{"tax_not_cleared", 16, "Tax Not Cleared,Clear The Tax First.", false}),
+                    false},
+        DeskRefusal{"hsrp_pending", 13, "HSRP fitness pending for this receipt-no.", true},
+        DeskRefusal{"tax_not_cleared", 16, "Tax Not Cleared,Clear The Tax First.", true}),
     [](const auto &info) { return std::string(info.param.name); });
+
+TEST_F(CardcashWindow, ARefusedReceiptLeavesOnlyTheFocusedBoxHighlighted)
+{
+    frmCardcash *desk = openDesk();
+    QLineEdit *receipt = child("txtRecptNo");
+    const auto greenBoxes = [desk] {
+        QList<QLineEdit *> green;
+        for (QLineEdit *box : desk->findChildren<QLineEdit *>()) {
+            if (box->palette().color(QPalette::Base) == desk->focusColour())
+                green.append(box);
+        }
+        return green;
+    };
+    {
+        // Each refusal's box takes the activation from the desk, as a real one does.
+        qeb::test::ModalMessages modal;
+        type("txtRecptNo", QStringLiteral("NOSUCH1"));
+        ASSERT_TRUE(qeb::test::showActive(desk));
+        ASSERT_EQ(m_messages.count(), 1);
+        EXPECT_EQ(m_messages.last().text, "There Is No Such Receipt No.");
+        EXPECT_EQ(focused(), receipt);
+        EXPECT_EQ(greenBoxes(), QList<QLineEdit *>{receipt});
+        // Typing replaces the refused number.
+        QTest::keyClicks(receipt, QStringLiteral("NOSUCH2"));
+        EXPECT_EQ(receipt->text(), "NOSUCH2");
+
+        // Tab: the check lets the focus go on while its box is up.
+        QTest::keyClick(receipt, Qt::Key_Tab);
+        ASSERT_TRUE(qeb::test::showActive(desk));
+    }
+    ASSERT_EQ(m_messages.count(), 2);
+    EXPECT_EQ(focused(), child<QPushButton>("cmdExit"));
+    EXPECT_TRUE(greenBoxes().isEmpty());
+    EXPECT_EQ(receipt->palette().color(QPalette::Base), QColor(Qt::white));
+}
 
 TEST_F(CardcashWindow, GenerateStoresPrintsAndClearsForTheNextReceipt)
 {
@@ -254,17 +299,40 @@ TEST_F(CardcashWindow, LastNumberOfTheBookClosesTheWindow)
     EXPECT_FALSE(m_window->isVisible());
 }
 
-TEST_F(CardcashWindow, DayTotalShowsOnlyWhileHeld)
+class DayTotalButtons : public CardcashWindow, public ::testing::WithParamInterface<Qt::MouseButton>
+{
+};
+
+TEST_P(DayTotalButtons, ShowTheTotalWhileAnyMouseButtonIsHeld)
 {
     openDesk();
     auto *button = child<QPushButton>("cmdShowTotal");
-    emit button->pressed();
-    EXPECT_TRUE(child<QLabel>("Label6")->isVisible());
-    EXPECT_FALSE(child<QLabel>("lblAmount")->text().isEmpty());
-    emit button->released();
-    EXPECT_FALSE(child<QLabel>("Label6")->isVisible());
-    EXPECT_TRUE(child<QLabel>("lblAmount")->text().isEmpty());
+    auto *rs = child<QLabel>("Label6");
+    auto *amount = child<QLabel>("lblAmount");
+    QTest::mousePress(button, GetParam());
+    EXPECT_TRUE(rs->isVisible());
+    EXPECT_EQ(amount->text(), "0.00");
+    QTest::mouseRelease(button, GetParam());
+    EXPECT_FALSE(rs->isVisible());
+    EXPECT_TRUE(amount->text().isEmpty());
+
+    // Read afresh at every press.
+    qeb::db::cnnMain().exec("INSERT INTO tpx_cardowner (card_rcpt_no, usr, amt, card_fees_dt)"
+                            " VALUES ('CB029999', 'CASHIER1', 50, localtimestamp(0))");
+    QTest::mousePress(button, GetParam());
+    EXPECT_EQ(amount->text(), "50");
+    QTest::mouseRelease(button, GetParam());
+    EXPECT_TRUE(amount->text().isEmpty());
+    EXPECT_EQ(m_messages.count(), 0);
 }
+
+INSTANTIATE_TEST_SUITE_P(Buttons, DayTotalButtons,
+                         ::testing::Values(Qt::LeftButton, Qt::RightButton, Qt::MiddleButton),
+                         [](const auto &info) {
+                             return info.param == Qt::LeftButton    ? std::string("left")
+                                    : info.param == Qt::RightButton ? std::string("right")
+                                                                    : std::string("middle");
+                         });
 
 TEST_F(CardcashWindow, BlankReceiptBoxDoesNothing)
 {

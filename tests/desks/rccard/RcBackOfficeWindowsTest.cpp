@@ -31,6 +31,8 @@
 #include <QRadioButton>
 #include <QTimer>
 
+#include <functional>
+
 using namespace qeb::rccard;
 using namespace qeb::rccard::test;
 using qeb::ui::MessageKind;
@@ -95,6 +97,79 @@ TEST_F(BackOfficeWindow, SkipShowsTheBookAndSkipsUntilTheEnd)
     button("cmdIncr")->click();
     EXPECT_EQ(m_messages.count(), 1);
 }
+
+TEST_F(BackOfficeWindow, SkipPressesTheFocusedButtonOnEnter)
+{
+    open(new frmReceiptSkip);
+    pick("cmbUser", "CASHIER1");
+    QPushButton *skip = button("cmdIncr");
+    skip->setFocus();
+    QTest::keyClick(skip, Qt::Key_Return);
+    EXPECT_EQ(child("txtCurrent")->text(), "0043");
+    QTest::keyClick(skip, Qt::Key_Enter, Qt::KeypadModifier);
+    EXPECT_EQ(child("txtCurrent")->text(), "0044");
+    EXPECT_EQ(count("SELECT count(*) FROM tpx_cardowner WHERE card_rcpt_no IN"
+                    " ('CB02 0042', 'CB02 0043') AND cancel = 'S'"),
+              2);
+    EXPECT_EQ(focused(), skip);
+}
+
+struct PlainKeysWindow
+{
+    const char *name;
+    std::function<qeb::ui::Form *()> make;
+    const char *box;
+    const char *button;
+    const char *message; ///< what Enter on the button shows; nullptr: it closes the window
+};
+
+void PrintTo(const PlainKeysWindow &c, std::ostream *os)
+{
+    *os << c.name;
+}
+
+class PlainKeys : public BackOfficeWindow, public ::testing::WithParamInterface<PlainKeysWindow>
+{
+};
+
+TEST_P(PlainKeys, OnlyEnterOnAFocusedButtonDoesAnything)
+{
+    const PlainKeysWindow &c = GetParam();
+    qeb::ui::Form *window = open(GetParam().make());
+    QLineEdit *box = child(c.box);
+    box->setText("ABC");
+    box->setFocus();
+    // The box keeps its colour and its text is not selected.
+    EXPECT_EQ(box->palette().color(QPalette::Base), QColor(Qt::white));
+    EXPECT_TRUE(box->selectedText().isEmpty());
+    QTest::keyClick(box, Qt::Key_Escape);
+    QTest::keyClick(box, Qt::Key_Return);
+    EXPECT_TRUE(window->isVisible());
+    EXPECT_EQ(focused(), box);
+    EXPECT_EQ(m_messages.count(), 0);
+
+    QPushButton *pressed = button(c.button);
+    pressed->setFocus();
+    QTest::keyClick(pressed, Qt::Key_Return);
+    if (c.message) {
+        ASSERT_EQ(m_messages.count(), 1);
+        EXPECT_EQ(m_messages.last().text, c.message);
+        EXPECT_TRUE(window->isVisible());
+    } else {
+        EXPECT_FALSE(window->isVisible());
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Windows, PlainKeys,
+    ::testing::Values(
+        PlainKeysWindow{"skip_exit", [] { return new frmReceiptSkip; }, "txtBook", "cmdExit",
+                        nullptr},
+        PlainKeysWindow{"revoke_generate", [] { return new frmRevokeData; }, "txtAppno",
+                        "cmdGen", "Please Insert The Govt. Receipt No. !!!"},
+        PlainKeysWindow{"revoke_exit", [] { return new frmRevokeData; }, "txtAppno", "cmdExit",
+                        nullptr}),
+    [](const auto &info) { return std::string(info.param.name); });
 
 TEST_F(BackOfficeWindow, CancelFindsTheReceiptAndCancelsIt)
 {

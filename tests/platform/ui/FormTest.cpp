@@ -2,6 +2,8 @@
 // The keyboard and focus conventions every window gets from Form.
 #include "TestWindow.h"
 
+#include "platform/ui/MessageRecorder.h"
+#include "platform/ui/Messages.h"
 #include "platform/ui/TextBoxes.h"
 
 #include <QCheckBox>
@@ -66,11 +68,72 @@ TEST_F(FormTest, EnterInAMultiLineBoxStartsANewLine)
     EXPECT_EQ(focused(), window.txtNotes);
 }
 
-TEST_F(FormTest, EnterCanBeSwitchedOff)
+TEST_F(FormTest, EnterSwitchedOffOnlyAnnouncesItself)
 {
     window.setEnterMovesFocus(false);
+    QSignalSpy entered(&window, &Form::enterPressed);
     QTest::keyClick(focused(), Qt::Key_Return);
     EXPECT_EQ(focused(), window.txtFirst);
+    // The key goes no further: an editable combo box does not pick its item on it.
+    window.cboKind->setFocus();
+    window.cboKind->setEditText(QStringLiteral("two"));
+    window.cboKind->setCurrentIndex(-1);
+    QSignalSpy activated(window.cboKind, &QComboBox::activated);
+    QTest::keyClick(focused(), Qt::Key_Return);
+    EXPECT_EQ(activated.count(), 0);
+    EXPECT_EQ(focused(), window.cboKind);
+    ASSERT_EQ(entered.count(), 2);
+    EXPECT_EQ(entered.at(1).at(0).value<QWidget *>(), window.cboKind);
+}
+
+struct EnterOnButtonCase
+{
+    const char *name;
+    bool movesFocus;
+    bool clicksButton;
+    int clicks;
+    bool focusMoves;
+};
+
+class EnterOnButtonTest : public FormTest, public ::testing::WithParamInterface<EnterOnButtonCase>
+{
+};
+
+TEST_P(EnterOnButtonTest, FollowsTheTwoEnterSwitches)
+{
+    const EnterOnButtonCase &c = GetParam();
+    window.setEnterMovesFocus(c.movesFocus);
+    window.setEnterClicksFocusedButton(c.clicksButton);
+    window.cmdGo->setFocus();
+    QTest::keyClick(focused(), Qt::Key_Return);
+    EXPECT_EQ(window.goClicks, c.clicks);
+    EXPECT_EQ(focused() == window.cmdExit, c.focusMoves);
+    EXPECT_EQ(window.exitClicks, 0);
+    EXPECT_TRUE(window.isVisible());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Switches, EnterOnButtonTest,
+    ::testing::Values(EnterOnButtonCase{"moves_and_clicks", true, true, 1, false},
+                      EnterOnButtonCase{"clicks_only", false, true, 1, false},
+                      EnterOnButtonCase{"moves_only", true, false, 0, true},
+                      EnterOnButtonCase{"neither", false, false, 0, false}),
+    [](const auto &info) { return std::string(info.param.name); });
+
+TEST_F(FormTest, EnterStaysWhenItsHandlerShowedAMessage)
+{
+    MessageRecorder recorder;
+    QObject::connect(&window, &Form::enterPressed, &window, [] {
+        Messages::information(QStringLiteral("No record found."));
+    });
+    window.txtFirst->setText(QStringLiteral("123"));
+    window.txtFirst->deselect();
+    QTest::keyClick(focused(), Qt::Key_Return);
+    EXPECT_EQ(recorder.count(), 1);
+    EXPECT_EQ(focused(), window.txtFirst);
+    EXPECT_EQ(window.txtFirst->selectedText(), QStringLiteral("123"));
+    QTest::keyClick(focused(), Qt::Key_Tab);
+    EXPECT_EQ(focused(), window.txtSecond);
 }
 
 TEST_F(FormTest, EnterIsAnnouncedBeforeTheFocusMoves)
@@ -107,19 +170,81 @@ TEST_F(FormTest, EscapeCanBeSwitchedOff)
     window.setEscapeCloses(false);
     QTest::keyClick(focused(), Qt::Key_Escape);
     EXPECT_TRUE(window.isVisible());
+    EXPECT_EQ(focused(), window.txtFirst);
+}
+
+struct EscapeTargetCase
+{
+    const char *name;
+    bool boxChecked;
+    bool checkPasses;
+    bool reachesTarget;
+};
+
+class EscapeTargetTest : public FormTest, public ::testing::WithParamInterface<EscapeTargetCase>
+{
+};
+
+TEST_P(EscapeTargetTest, TakesTheFocusThereAfterTheLeaveCheck)
+{
+    const EscapeTargetCase &c = GetParam();
+    MessageRecorder recorder;
+    int checks = 0;
+    window.setEscapeFocuses(window.cmdExit);
+    // Exit leaves a box unchecked when clicked; Esc still runs the check.
+    window.setSkipsLeaveChecks(window.cmdExit);
+    if (c.boxChecked) {
+        window.addLeaveCheck(window.txtFirst, [&] {
+            ++checks;
+            if (!c.checkPasses)
+                Messages::information(QStringLiteral("Please Insert A Valid Date. ! "));
+            return c.checkPasses;
+        });
+    }
+    QTest::keyClick(focused(), Qt::Key_Escape);
+    EXPECT_TRUE(window.isVisible());
+    EXPECT_EQ(checks, c.boxChecked ? 1 : 0);
+    EXPECT_EQ(focused(), c.reachesTarget ? static_cast<QWidget *>(window.cmdExit)
+                                         : window.txtFirst);
+    EXPECT_EQ(window.exitClicks, 0);
+    // On the target itself Esc changes nothing.
+    window.cmdExit->setFocus();
+    QTest::keyClick(focused(), Qt::Key_Escape);
+    EXPECT_EQ(focused(), window.cmdExit);
+    EXPECT_TRUE(window.isVisible());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Boxes, EscapeTargetTest,
+    ::testing::Values(EscapeTargetCase{"unchecked_box", false, false, true},
+                      EscapeTargetCase{"check_passes", true, true, true},
+                      EscapeTargetCase{"check_refuses", true, false, false}),
+    [](const auto &info) { return std::string(info.param.name); });
+
+TEST_F(FormTest, EscapeTargetWinsOverClosing)
+{
+    window.setEscapeFocuses(window.cmdGo);
+    ASSERT_TRUE(window.escapeCloses());
+    QTest::keyClick(focused(), Qt::Key_Escape);
+    EXPECT_TRUE(window.isVisible());
+    EXPECT_EQ(focused(), window.cmdGo);
+    window.setEscapeFocuses(nullptr);
+    QTest::keyClick(focused(), Qt::Key_Escape);
+    EXPECT_FALSE(window.isVisible());
 }
 
 TEST_F(FormTest, FocusedTextBoxIsGreenAndSelectedThenWhiteAgain)
 {
     window.txtSecond->setText(QStringLiteral("abc"));
     window.txtSecond->setFocus(); // by code: Qt itself would not select
-    EXPECT_EQ(baseOf(window.txtSecond), Form::focusColour());
+    EXPECT_EQ(baseOf(window.txtSecond), window.focusColour());
     EXPECT_EQ(window.txtSecond->selectedText(), QStringLiteral("abc"));
-    EXPECT_EQ(Form::focusColour(), QColor(QStringLiteral("#C0FFC0")));
+    EXPECT_EQ(window.focusColour(), QColor(QStringLiteral("#C0FFC0")));
+    EXPECT_EQ(Form::defaultFocusColour(), QColor(QStringLiteral("#C0FFC0")));
 
     QTest::keyClick(focused(), Qt::Key_Tab);
     EXPECT_EQ(baseOf(window.txtSecond), kWhite);
-    EXPECT_EQ(baseOf(window.cboKind->lineEdit()), Form::focusColour());
+    EXPECT_EQ(baseOf(window.cboKind->lineEdit()), window.focusColour());
 }
 
 TEST_F(FormTest, ClickedTextBoxEndsWithItsTextSelected)
@@ -130,7 +255,7 @@ TEST_F(FormTest, ClickedTextBoxEndsWithItsTextSelected)
     QCoreApplication::processEvents();
     EXPECT_EQ(focused(), window.txtSecond);
     EXPECT_EQ(window.txtSecond->selectedText(), QStringLiteral("abc"));
-    EXPECT_EQ(baseOf(window.txtSecond), Form::focusColour());
+    EXPECT_EQ(baseOf(window.txtSecond), window.focusColour());
     EXPECT_EQ(baseOf(window.txtFirst), kWhite);
 }
 
@@ -139,11 +264,11 @@ TEST_F(FormTest, BoxStaysGreenWhileAnotherWindowIsActive)
     window.txtSecond->setFocus();
     QWidget other;
     ASSERT_TRUE(showActive(&other));
-    EXPECT_EQ(baseOf(window.txtSecond), Form::focusColour());
+    EXPECT_EQ(baseOf(window.txtSecond), window.focusColour());
     other.close();
     ASSERT_TRUE(showActive(&window));
     EXPECT_EQ(focused(), window.txtSecond);
-    EXPECT_EQ(baseOf(window.txtSecond), Form::focusColour());
+    EXPECT_EQ(baseOf(window.txtSecond), window.focusColour());
 }
 
 TEST_F(FormTest, FocusMovedByCodeWhileInactiveLeavesOneGreenBox)
@@ -156,15 +281,126 @@ TEST_F(FormTest, FocusMovedByCodeWhileInactiveLeavesOneGreenBox)
     other.close();
     ASSERT_TRUE(showActive(&window));
     EXPECT_EQ(focused(), window.txtFirst);
-    EXPECT_EQ(baseOf(window.txtFirst), Form::focusColour());
+    EXPECT_EQ(baseOf(window.txtFirst), window.focusColour());
     EXPECT_EQ(baseOf(window.txtSecond), kWhite);
+}
+
+enum class FocusMover { Tab, Click, Code, CodeWhileInactive, DisabledUnder, HiddenUnder };
+
+struct HighlightCase
+{
+    const char *name;
+    FocusMover how;
+    bool toButton;
+};
+
+class HighlightFollowsFocusTest : public FormTest,
+                                  public ::testing::WithParamInterface<HighlightCase>
+{
+protected:
+    /// The boxes that wear the focus colour.
+    QList<QWidget *> paintedBoxes()
+    {
+        QList<QWidget *> painted;
+        for (QLineEdit *box : window.findChildren<QLineEdit *>()) {
+            if (baseOf(box) == window.focusColour())
+                painted.append(box);
+        }
+        return painted;
+    }
+};
+
+TEST_P(HighlightFollowsFocusTest, OnlyTheFocusedBoxIsColoured)
+{
+    const HighlightCase &c = GetParam();
+    window.txtSecond->setFocus();
+    ASSERT_EQ(paintedBoxes(), QList<QWidget *>{window.txtSecond});
+    QWidget *next = c.toButton ? static_cast<QWidget *>(window.cmdGo) : window.txtFirst;
+    if (c.toButton)
+        QWidget::setTabOrder(window.txtSecond, window.cmdGo);
+    else
+        QWidget::setTabOrder(window.txtSecond, window.txtFirst);
+
+    switch (c.how) {
+    case FocusMover::Tab:
+        QTest::keyClick(focused(), Qt::Key_Tab);
+        break;
+    case FocusMover::Click:
+        QTest::mouseClick(next, Qt::LeftButton);
+        break;
+    case FocusMover::Code:
+        next->setFocus();
+        break;
+    case FocusMover::CodeWhileInactive: {
+        // As a refusal does: the focus is put elsewhere while its message box is up.
+        QWidget box;
+        ASSERT_TRUE(showActive(&box));
+        next->setFocus();
+        box.close();
+        ASSERT_TRUE(showActive(&window));
+        break;
+    }
+    case FocusMover::DisabledUnder:
+        window.txtSecond->setEnabled(false);
+        break;
+    case FocusMover::HiddenUnder:
+        window.txtSecond->hide();
+        break;
+    }
+    QCoreApplication::processEvents();
+
+    ASSERT_EQ(focused(), next);
+    const QList<QWidget *> expected =
+        c.toButton ? QList<QWidget *>{} : QList<QWidget *>{window.txtFirst};
+    EXPECT_EQ(paintedBoxes(), expected);
+    window.txtSecond->setEnabled(true);
+    window.txtSecond->show();
+    EXPECT_EQ(baseOf(window.txtSecond), kWhite);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Movers, HighlightFollowsFocusTest,
+    ::testing::Values(HighlightCase{"tab_to_box", FocusMover::Tab, false},
+                      HighlightCase{"tab_to_button", FocusMover::Tab, true},
+                      HighlightCase{"click_on_box", FocusMover::Click, false},
+                      HighlightCase{"click_on_button", FocusMover::Click, true},
+                      HighlightCase{"code_to_box", FocusMover::Code, false},
+                      HighlightCase{"code_to_button", FocusMover::Code, true},
+                      HighlightCase{"code_while_inactive_to_box", FocusMover::CodeWhileInactive,
+                                    false},
+                      HighlightCase{"code_while_inactive_to_button",
+                                    FocusMover::CodeWhileInactive, true},
+                      HighlightCase{"box_disabled_under_it", FocusMover::DisabledUnder, false},
+                      HighlightCase{"box_hidden_under_it", FocusMover::HiddenUnder, false}),
+    [](const auto &info) { return std::string(info.param.name); });
+
+TEST_F(FormTest, FocusColourIsChosenPerWindow)
+{
+    const QColor lightYellow(0xFF, 0xFF, 0xC0);
+    window.txtSecond->setFocus();
+    window.setFocusColour(lightYellow);
+    EXPECT_EQ(baseOf(window.txtSecond), lightYellow);
+    TestWindow other;
+    EXPECT_EQ(other.focusColour(), Form::defaultFocusColour());
+    QTest::keyClick(focused(), Qt::Key_Tab);
+    EXPECT_EQ(baseOf(window.txtSecond), kWhite);
+    EXPECT_EQ(baseOf(window.cboKind->lineEdit()), lightYellow);
+}
+
+TEST_F(FormTest, HighlightSwitchedOffOnAFocusedBoxTakesTheColourAway)
+{
+    window.txtSecond->setFocus();
+    window.setFocusHighlight(false);
+    EXPECT_EQ(baseOf(window.txtSecond), kWhite);
+    window.setFocusHighlight(true);
+    EXPECT_EQ(baseOf(window.txtSecond), window.focusColour());
 }
 
 TEST_F(FormTest, EditableComboIsHighlightedAsATextBox)
 {
     window.cboKind->setEditText(QStringLiteral("two"));
     window.cboKind->setFocus();
-    EXPECT_EQ(baseOf(window.cboKind->lineEdit()), Form::focusColour());
+    EXPECT_EQ(baseOf(window.cboKind->lineEdit()), window.focusColour());
     EXPECT_EQ(window.cboKind->lineEdit()->selectedText(), QStringLiteral("two"));
     window.chkFlag->setFocus();
     EXPECT_EQ(baseOf(window.cboKind->lineEdit()), kWhite);

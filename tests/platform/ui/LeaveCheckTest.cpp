@@ -31,7 +31,9 @@ enum class Attempt {
     LabelMnemonic,
 };
 
-enum class Outcome { Pass, Refuse, RefuseWithMessage };
+// PassWithMessage: the check lets the focus go but shows why it did not accept the box, as
+// the receipt checks do for a receipt that does not exist.
+enum class Outcome { Pass, Refuse, RefuseWithMessage, PassWithMessage };
 
 const QString kBad = QStringLiteral("bad");
 
@@ -119,8 +121,8 @@ protected:
 TEST_P(LeaveCheckAttemptTest, RunsOnceAndDecides)
 {
     const auto [how, outcome] = GetParam();
-    passes = outcome == Outcome::Pass;
-    showMessage = outcome == Outcome::RefuseWithMessage;
+    passes = outcome == Outcome::Pass || outcome == Outcome::PassWithMessage;
+    showMessage = outcome == Outcome::RefuseWithMessage || outcome == Outcome::PassWithMessage;
 
     attempt(how);
 
@@ -133,19 +135,33 @@ TEST_P(LeaveCheckAttemptTest, RunsOnceAndDecides)
         return;
     }
     switch (how) {
-    case Attempt::Tab:
     case Attempt::Enter:
     case Attempt::KeypadEnter:
+        // The Enter that ran a check which spoke never moves on.
+        if (showMessage) {
+            EXPECT_EQ(focused(), window.txtSecond);
+            EXPECT_EQ(window.txtSecond->selectedText(), kBad);
+        } else {
+            EXPECT_EQ(focused(), window.cboKind);
+        }
+        break;
+    case Attempt::Tab:
         EXPECT_EQ(focused(), window.cboKind);
         break;
     case Attempt::Backtab:
     case Attempt::ClickBox:
-    case Attempt::ClickBoxAtWindow:
     case Attempt::LabelMnemonic:
         EXPECT_EQ(focused(), window.txtFirst);
         break;
+    case Attempt::ClickBoxAtWindow:
+        // The press that a message box interrupted is not delivered either.
+        EXPECT_EQ(focused(), showMessage ? window.txtSecond : window.txtFirst);
+        break;
     case Attempt::ClickButton:
     case Attempt::ClickButtonAtWindow:
+        // A click after a message box is not delivered; the operator clicks again.
+        EXPECT_EQ(window.goClicks, showMessage ? 0 : 1);
+        break;
     case Attempt::ButtonMnemonic:
         EXPECT_EQ(window.goClicks, 1);
         break;
@@ -159,7 +175,8 @@ std::string attemptCaseName(
         "Tab",         "Backtab",     "Enter",          "KeypadEnter",   "ClickBox",
         "ClickBoxAtWindow", "ClickButton", "ClickButtonAtWindow", "ButtonMnemonic",
         "LabelMnemonic"};
-    static const char *const outcomes[] = {"Pass", "Refuse", "RefuseWithMessage"};
+    static const char *const outcomes[] = {"Pass", "Refuse", "RefuseWithMessage",
+                                           "PassWithMessage"};
     return std::string(attempts[int(std::get<0>(info.param))]) + "_"
            + outcomes[int(std::get<1>(info.param))];
 }
@@ -172,7 +189,7 @@ INSTANTIATE_TEST_SUITE_P(
                                          Attempt::ClickButtonAtWindow, Attempt::ButtonMnemonic,
                                          Attempt::LabelMnemonic),
                        ::testing::Values(Outcome::Pass, Outcome::Refuse,
-                                         Outcome::RefuseWithMessage)),
+                                         Outcome::RefuseWithMessage, Outcome::PassWithMessage)),
     attemptCaseName);
 
 TEST_F(LeaveCheckTest, ClickInsideTheBoxIsNoAttempt)

@@ -10,6 +10,9 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <memory>
+
 namespace qeb::ui {
 namespace {
 
@@ -23,6 +26,7 @@ protected:
                 ++made[name];
                 auto *form = new Form;
                 form->setWindowTitle(QStringLiteral("Design caption"));
+                form->resize(200, 100);
                 return form;
             });
         }
@@ -130,6 +134,73 @@ TEST_F(WindowRegistryTest, PositionInTwipsBecomesScreenPixels)
                      WindowRegistry::twipsToPixels(2000, screen->logicalDotsPerInchY())));
     EXPECT_EQ(first->windowTitle(), QStringLiteral("Design caption"));
 }
+
+struct PlacementCase
+{
+    const char *name;
+    QPoint past; ///< how far the frame's right and bottom edges would stand past the area's
+    QSize size;
+};
+
+class PlacementTest : public WindowRegistryTest,
+                      public ::testing::WithParamInterface<PlacementCase>
+{
+};
+
+TEST_P(PlacementTest, WindowStaysInsideTheScreenAreaAndKeepsItsTwipsOtherwise)
+{
+    const PlacementCase &c = GetParam();
+    const auto make = [&c] {
+        auto *form = new Form;
+        form->setFixedSize(c.size);
+        return form;
+    };
+    registry.add(QStringLiteral("frmPlaced"), make);
+    // The frame's size, which the window manager adds to the window's own.
+    QSize frameSize;
+    {
+        std::unique_ptr<Form> probe(make());
+        probe->show();
+        frameSize = probe->frameGeometry().size();
+    }
+    const QScreen *screen = QGuiApplication::primaryScreen();
+    const QRect area = screen->availableGeometry();
+    const qreal dpiX = screen->logicalDotsPerInchX();
+    const qreal dpiY = screen->logicalDotsPerInchY();
+    const QPoint wanted(area.right() + 1 + c.past.x() - frameSize.width(),
+                        area.bottom() + 1 + c.past.y() - frameSize.height());
+    const QPoint twips(int(std::lround(wanted.x() * 1440 / dpiX)),
+                       int(std::lround(wanted.y() * 1440 / dpiY)));
+    ASSERT_EQ(WindowRegistry::twipsToPixels(twips.x(), dpiX), wanted.x());
+    ASSERT_EQ(WindowRegistry::twipsToPixels(twips.y(), dpiY), wanted.y());
+
+    QWidget *window = registry.showModeless(QStringLiteral("frmPlaced"), {{}, twips, {}});
+    ASSERT_NE(window, nullptr);
+    const QRect frame = window->frameGeometry();
+    EXPECT_EQ(frame.size(), frameSize);
+    EXPECT_EQ(frame.x(), c.past.x() > 0 ? std::max(area.right() + 1 - frame.width(), area.left())
+                                        : wanted.x());
+    EXPECT_EQ(frame.y(), c.past.y() > 0 ? std::max(area.bottom() + 1 - frame.height(), area.top())
+                                        : wanted.y());
+    if (frame.width() <= area.width())
+        EXPECT_TRUE(area.contains(frame));
+
+    // Placed again while it is open: kept inside at once.
+    registry.showModeless(QStringLiteral("frmPlaced"), {{}, twips, {}});
+    EXPECT_EQ(window->frameGeometry().topLeft(), frame.topLeft());
+    window->close();
+    flushDeletes();
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Edges, PlacementTest,
+    ::testing::Values(PlacementCase{"inside", QPoint(-100, -100), QSize(300, 200)},
+                      PlacementCase{"touching_both_edges", QPoint(0, 0), QSize(300, 200)},
+                      PlacementCase{"past_the_right", QPoint(14, -100), QSize(300, 200)},
+                      PlacementCase{"past_the_bottom", QPoint(-100, 1), QSize(300, 200)},
+                      PlacementCase{"past_both", QPoint(250, 250), QSize(300, 200)},
+                      PlacementCase{"wider_than_the_area", QPoint(1000, -100), QSize(5000, 100)}),
+    [](const auto &info) { return std::string(info.param.name); });
 
 TEST_F(WindowRegistryTest, PrepareRunsBeforeShowingAndAgainWhenBroughtForward)
 {
