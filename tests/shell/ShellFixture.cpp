@@ -30,6 +30,8 @@ ProbeWindow::ProbeWindow(const QString &name, const QString &ownTitle)
 {
     setObjectName(name);
     setWindowTitle(ownTitle);
+    // Small enough to stand where its menu item places it, inside the screen.
+    resize(160, 80);
 }
 
 QList<ProbeWindow::Shown> &ProbeWindow::shown()

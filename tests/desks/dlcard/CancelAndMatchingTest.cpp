@@ -127,9 +127,13 @@ TEST_F(ReceiptCancel, WindowLooksUpCancelsAndEmptiesItsBoxes)
 
     receipt->setFocus();
     QTest::keyClicks(receipt, QStringLiteral("A142"));
-    QTest::keyClick(receipt, Qt::Key_Tab);
+    QTest::keyClick(receipt, Qt::Key_Return);
     EXPECT_EQ(m_messages.last().text,
               QStringLiteral("There Is No Such Receipt No./Receipt Already Cancel !!!"));
+    // The Enter that was refused stays in the box; Tab may leave it.
+    EXPECT_EQ(QApplication::focusWidget(), receipt);
+    QTest::keyClick(receipt, Qt::Key_Tab);
+    EXPECT_NE(QApplication::focusWidget(), receipt);
     receipt->setText(QStringLiteral("A140"));
     remark->setText(QStringLiteral("LATE"));
     control<QPushButton>(&window, "cmdCancel")->click();

@@ -72,8 +72,9 @@ INSTANTIATE_TEST_SUITE_P(
                       "cmdexit", nullptr},
         PlainKeysCase{"receipt_reprint", [] { return new frmCardcashPelorinReprint; },
                       "txtDlno", "cmdExit", nullptr},
+        // The number typed above, the name missing.
         PlainKeysCase{"reprint_marking", [] { return new frmDLReprint; }, "DLNO", "Command1",
-                      "Enter DL No."},
+                      "Enter Name."},
         PlainKeysCase{"card_only_desk", [] { return new frmCardcashPelorin; }, "txtDlno",
                       "cmdExit", nullptr}),
     [](const auto &info) { return std::string(info.param.name); });

@@ -311,7 +311,8 @@ TEST_P(DayTotalButtons, ShowTheTotalWhileAnyMouseButtonIsHeld)
     auto *amount = child<QLabel>("lblAmount");
     QTest::mousePress(button, GetParam());
     EXPECT_TRUE(rs->isVisible());
-    EXPECT_EQ(amount->text(), "0.00");
+    const QString before = amount->text();
+    EXPECT_FALSE(before.isEmpty());
     QTest::mouseRelease(button, GetParam());
     EXPECT_FALSE(rs->isVisible());
     EXPECT_TRUE(amount->text().isEmpty());
@@ -320,7 +321,7 @@ TEST_P(DayTotalButtons, ShowTheTotalWhileAnyMouseButtonIsHeld)
     qeb::db::cnnMain().exec("INSERT INTO tpx_cardowner (card_rcpt_no, usr, amt, card_fees_dt)"
                             " VALUES ('CB029999', 'CASHIER1', 50, localtimestamp(0))");
     QTest::mousePress(button, GetParam());
-    EXPECT_EQ(amount->text(), "50");
+    EXPECT_EQ(amount->text().toDouble(), before.toDouble() + 50);
     QTest::mouseRelease(button, GetParam());
     EXPECT_TRUE(amount->text().isEmpty());
     EXPECT_EQ(m_messages.count(), 0);

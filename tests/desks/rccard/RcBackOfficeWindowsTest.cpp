@@ -165,8 +165,9 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         PlainKeysWindow{"skip_exit", [] { return new frmReceiptSkip; }, "txtBook", "cmdExit",
                         nullptr},
+        // The box holds "ABC", which is no card receipt.
         PlainKeysWindow{"revoke_generate", [] { return new frmRevokeData; }, "txtAppno",
-                        "cmdGen", "Please Insert The Govt. Receipt No. !!!"},
+                        "cmdGen", "There Is No Such Receipt No."},
         PlainKeysWindow{"revoke_exit", [] { return new frmRevokeData; }, "txtAppno", "cmdExit",
                         nullptr}),
     [](const auto &info) { return std::string(info.param.name); });
@@ -187,6 +188,10 @@ TEST_F(BackOfficeWindow, CancelFindsTheReceiptAndCancelsIt)
 
     type("txtRcptNo", "D0000004");
     EXPECT_EQ(m_messages.last().text, "There Is No Such Receipt No./Receipt Already Cancel !!!");
+    // The Enter that was refused stays in the box; Tab may leave it.
+    EXPECT_EQ(focused(), child("txtRcptNo"));
+    QTest::keyClick(child("txtRcptNo"), Qt::Key_Tab);
+    EXPECT_NE(focused(), child("txtRcptNo"));
 }
 
 TEST_F(BackOfficeWindow, MatchingChecksTheBatchThenCollectsIt)
