@@ -7,7 +7,6 @@
 #include <QCloseEvent>
 #include <QEvent>
 #include <QFrame>
-#include <QKeyEvent>
 #include <QLabel>
 #include <QTimer>
 #include <QVBoxLayout>
@@ -43,9 +42,14 @@ QFont makeFont(const char *family, qreal points, bool bold = false)
 } // namespace
 
 frmSplash::frmSplash(QWidget *parent)
-    : QDialog(parent)
+    : ui::Form(parent)
 {
     setObjectName(QStringLiteral("frmSplash"));
+    // Enter closes it at once; every other key, Esc included, leaves it counting.
+    setEnterMovesFocus(false);
+    setEscapeCloses(false);
+    setFocusHighlight(false);
+    connect(this, &ui::Form::enterPressed, this, &frmSplash::finish);
     setWindowFlags(Qt::Dialog | Qt::FramelessWindowHint);
     setWindowModality(Qt::ApplicationModal);
 
@@ -103,13 +107,6 @@ void frmSplash::finish()
     accept();
 }
 
-void frmSplash::keyPressEvent(QKeyEvent *event)
-{
-    if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter)
-        finish();
-    // Every other key, Esc included, leaves the splash counting.
-}
-
 void frmSplash::closeEvent(QCloseEvent *event)
 {
     // Closed from outside (the window manager's close), the splash would go without showing
@@ -118,7 +115,7 @@ void frmSplash::closeEvent(QCloseEvent *event)
         event->ignore();
         return;
     }
-    QDialog::closeEvent(event);
+    ui::Form::closeEvent(event);
 }
 
 bool frmSplash::eventFilter(QObject *watched, QEvent *event)
@@ -127,7 +124,7 @@ bool frmSplash::eventFilter(QObject *watched, QEvent *event)
         finish();
         return true;
     }
-    return QDialog::eventFilter(watched, event);
+    return ui::Form::eventFilter(watched, event);
 }
 
 } // namespace qeb::shell

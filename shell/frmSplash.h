@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: LicenseRef-QEB
 #pragma once
 
-#include <QDialog>
+#include "platform/ui/Form.h"
 
 class QFrame;
 class QTimer;
@@ -13,7 +13,7 @@ namespace qeb::shell {
  * the hundredth tick of its 50 ms timer, or at once on Enter or a double-click on its frame,
  * and then shows the main window.
  */
-class frmSplash : public QDialog
+class frmSplash : public ui::Form
 {
     Q_OBJECT
 
@@ -28,7 +28,6 @@ public slots:
     void tick();
 
 protected:
-    void keyPressEvent(QKeyEvent *event) override;
     void closeEvent(QCloseEvent *event) override;
     bool eventFilter(QObject *watched, QEvent *event) override;
 

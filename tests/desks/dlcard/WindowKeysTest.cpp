@@ -7,31 +7,14 @@
 #include "desks/dlcard/frmCardcashPelorinReprint.h"
 #include "desks/dlcard/frmDLReprint.h"
 #include "desks/dlcard/frmReceiptSkipPelorin.h"
+#include "tests/support/PlainKeys.h"
 
-#include <QApplication>
-#include <QLineEdit>
-#include <QPushButton>
-#include <QTest>
-
-#include <functional>
 #include <memory>
 
 namespace qeb::dlcard::test {
 namespace {
 
-struct PlainKeysCase
-{
-    const char *name;
-    std::function<ui::Form *()> make;
-    const char *box;
-    const char *button;
-    const char *message; ///< what Enter on the button shows; nullptr: it closes the window
-};
-
-void PrintTo(const PlainKeysCase &c, std::ostream *os)
-{
-    *os << c.name;
-}
+using qeb::test::PlainKeysCase;
 
 class PlainKeys : public DlCardFixture, public ::testing::WithParamInterface<PlainKeysCase>
 {
@@ -39,30 +22,9 @@ class PlainKeys : public DlCardFixture, public ::testing::WithParamInterface<Pla
 
 TEST_P(PlainKeys, OnlyEnterOnAFocusedButtonDoesAnything)
 {
-    const PlainKeysCase &c = GetParam();
-    std::unique_ptr<ui::Form> window(c.make());
+    std::unique_ptr<ui::Form> window(GetParam().make());
     ASSERT_TRUE(showActive(window.get()));
-    auto *box = control<QLineEdit>(window.get(), c.box);
-    box->setText(QStringLiteral("ABC"));
-    box->setFocus();
-    // The box keeps its colour and its text is not selected.
-    EXPECT_EQ(box->palette().color(QPalette::Base), QColor(Qt::white));
-    EXPECT_TRUE(box->selectedText().isEmpty());
-    QTest::keyClick(box, Qt::Key_Escape);
-    EXPECT_TRUE(window->isVisible());
-    EXPECT_EQ(QApplication::focusWidget(), box);
-    m_messages.clear();
-
-    auto *button = control<QPushButton>(window.get(), c.button);
-    button->setFocus();
-    QTest::keyClick(button, Qt::Key_Return);
-    if (c.message) {
-        ASSERT_EQ(m_messages.count(), 1);
-        EXPECT_EQ(m_messages.last().text, QString::fromLatin1(c.message));
-        EXPECT_TRUE(window->isVisible());
-    } else {
-        EXPECT_FALSE(window->isVisible());
-    }
+    qeb::test::expectPlainKeys(window.get(), GetParam(), m_messages);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -72,7 +34,7 @@ INSTANTIATE_TEST_SUITE_P(
                       "cmdexit", nullptr},
         PlainKeysCase{"receipt_reprint", [] { return new frmCardcashPelorinReprint; },
                       "txtDlno", "cmdExit", nullptr},
-        // The number typed above, the name missing.
+        // The number typed by the check, the name missing.
         PlainKeysCase{"reprint_marking", [] { return new frmDLReprint; }, "DLNO", "Command1",
                       "Enter Name."},
         PlainKeysCase{"card_only_desk", [] { return new frmCardcashPelorin; }, "txtDlno",

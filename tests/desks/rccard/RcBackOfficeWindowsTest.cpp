@@ -21,6 +21,7 @@
 #include "platform/ui/WindowRegistry.h"
 #include "tests/desks/rccard/RcDeskFixture.h"
 #include "tests/desks/rccard/RcWindowFixture.h"
+#include "tests/support/PlainKeys.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -30,8 +31,6 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTimer>
-
-#include <functional>
 
 using namespace qeb::rccard;
 using namespace qeb::rccard::test;
@@ -114,62 +113,26 @@ TEST_F(BackOfficeWindow, SkipPressesTheFocusedButtonOnEnter)
     EXPECT_EQ(focused(), skip);
 }
 
-struct PlainKeysWindow
-{
-    const char *name;
-    std::function<qeb::ui::Form *()> make;
-    const char *box;
-    const char *button;
-    const char *message; ///< what Enter on the button shows; nullptr: it closes the window
-};
-
-void PrintTo(const PlainKeysWindow &c, std::ostream *os)
-{
-    *os << c.name;
-}
-
-class PlainKeys : public BackOfficeWindow, public ::testing::WithParamInterface<PlainKeysWindow>
+class PlainKeys : public BackOfficeWindow,
+                  public ::testing::WithParamInterface<qeb::test::PlainKeysCase>
 {
 };
 
 TEST_P(PlainKeys, OnlyEnterOnAFocusedButtonDoesAnything)
 {
-    const PlainKeysWindow &c = GetParam();
-    qeb::ui::Form *window = open(GetParam().make());
-    QLineEdit *box = child(c.box);
-    box->setText("ABC");
-    box->setFocus();
-    // The box keeps its colour and its text is not selected.
-    EXPECT_EQ(box->palette().color(QPalette::Base), QColor(Qt::white));
-    EXPECT_TRUE(box->selectedText().isEmpty());
-    QTest::keyClick(box, Qt::Key_Escape);
-    QTest::keyClick(box, Qt::Key_Return);
-    EXPECT_TRUE(window->isVisible());
-    EXPECT_EQ(focused(), box);
-    EXPECT_EQ(m_messages.count(), 0);
-
-    QPushButton *pressed = button(c.button);
-    pressed->setFocus();
-    QTest::keyClick(pressed, Qt::Key_Return);
-    if (c.message) {
-        ASSERT_EQ(m_messages.count(), 1);
-        EXPECT_EQ(m_messages.last().text, c.message);
-        EXPECT_TRUE(window->isVisible());
-    } else {
-        EXPECT_FALSE(window->isVisible());
-    }
+    qeb::test::expectPlainKeys(open(GetParam().make()), GetParam(), m_messages);
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Windows, PlainKeys,
     ::testing::Values(
-        PlainKeysWindow{"skip_exit", [] { return new frmReceiptSkip; }, "txtBook", "cmdExit",
-                        nullptr},
+        qeb::test::PlainKeysCase{"skip_exit", [] { return new frmReceiptSkip; }, "txtBook",
+                                 "cmdExit", nullptr},
         // The box holds "ABC", which is no card receipt.
-        PlainKeysWindow{"revoke_generate", [] { return new frmRevokeData; }, "txtAppno",
-                        "cmdGen", "There Is No Such Receipt No."},
-        PlainKeysWindow{"revoke_exit", [] { return new frmRevokeData; }, "txtAppno", "cmdExit",
-                        nullptr}),
+        qeb::test::PlainKeysCase{"revoke_generate", [] { return new frmRevokeData; },
+                                 "txtAppno", "cmdGen", "There Is No Such Receipt No."},
+        qeb::test::PlainKeysCase{"revoke_exit", [] { return new frmRevokeData; }, "txtAppno",
+                                 "cmdExit", nullptr}),
     [](const auto &info) { return std::string(info.param.name); });
 
 TEST_F(BackOfficeWindow, CancelFindsTheReceiptAndCancelsIt)
