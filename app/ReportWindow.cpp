@@ -17,7 +17,6 @@
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
-#include <QKeyEvent>
 #include <QLabel>
 #include <QPushButton>
 #include <QScopeGuard>
@@ -70,9 +69,13 @@ ReportForm::ReportForm(ReportDeclaration declaration, QWidget *parent)
 {
     setObjectName(m_declaration.name);
     setWindowTitle(m_declaration.caption);
-    setEscapeCloses(m_declaration.escape == ReportEscape::Closes);
     setEnterMovesFocus(m_declaration.enterMovesFocus);
     build();
+    setEscapeCloses(m_declaration.escape == ReportEscape::Closes);
+    if (m_declaration.escape == ReportEscape::FocusesExit)
+        setEscapeFocuses(m_exit);
+    else if (m_declaration.escape == ReportEscape::ClicksExit)
+        setEscapeClicks(m_exit);
 }
 
 void ReportForm::build()
@@ -384,35 +387,6 @@ void ReportForm::runAction(const ReportAction &action)
     } catch (const std::exception &error) {
         ui::Messages::show(action.errorKind, errorText(error), action.errorTitle);
     }
-}
-
-void ReportForm::keyPressEvent(QKeyEvent *event)
-{
-    const int key = event->key();
-    const bool plain = !(event->modifiers() & ~Qt::KeypadModifier);
-    if (plain && key == Qt::Key_Escape && m_declaration.escape != ReportEscape::Closes) {
-        event->accept();
-        if (m_declaration.escape == ReportEscape::ClicksExit && m_exit && m_exit->isEnabled()) {
-            m_exit->click();
-        } else if (m_declaration.escape == ReportEscape::FocusesExit && m_exit) {
-            // Moving to Exit leaves the box, so a typed date is checked first.
-            auto *box = qobject_cast<ui::MaskedDateBox *>(focusWidget());
-            if (box && !ui::dateMayBeLeft(box))
-                return;
-            m_exit->setFocus();
-        }
-        return;
-    }
-    if (plain && !m_declaration.enterMovesFocus
-        && (key == Qt::Key_Return || key == Qt::Key_Enter)) {
-        if (auto *button = qobject_cast<QPushButton *>(focusWidget());
-            button && button->isEnabled()) {
-            button->click();
-        }
-        event->accept();
-        return;
-    }
-    ui::Form::keyPressEvent(event);
 }
 
 void ReportForm::closeEvent(QCloseEvent *event)

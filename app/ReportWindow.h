@@ -244,7 +244,6 @@ protected:
     /// Shows @p refusal and moves the focus where it says.
     void refuse(const ReportRefusal &refusal);
 
-    void keyPressEvent(QKeyEvent *event) override;
     void closeEvent(QCloseEvent *event) override;
 
 private:

@@ -214,7 +214,7 @@ bool Form::runCheck(QWidget *box)
 void Form::keyPressEvent(QKeyEvent *event)
 {
     // QDialog would close on Esc by itself.
-    if (event->key() == Qt::Key_Escape && (!m_escapeCloses || m_escapeFocus)) {
+    if (event->key() == Qt::Key_Escape && (!m_escapeCloses || m_escapeFocus || m_escapeClick)) {
         event->ignore();
         return;
     }
@@ -291,6 +291,11 @@ bool Form::handleEscape()
         if (leaving && !m_checkRunning && !runCheck(box))
             return true;
         target->setFocus(Qt::ShortcutFocusReason);
+        return true;
+    }
+    if (QAbstractButton *button = m_escapeClick) {
+        if (button->isEnabled())
+            button->click();
         return true;
     }
     if (!m_escapeCloses)

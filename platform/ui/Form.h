@@ -9,6 +9,7 @@
 #include <functional>
 #include <vector>
 
+class QAbstractButton;
 class QLineEdit;
 
 namespace qeb::ui {
@@ -27,6 +28,7 @@ namespace Internal { class FormEventFilter; }
  * | setEnterClicksFocusedButton()    | on          | Enter on a focused push button clicks it       |
  * | setEscapeCloses()                | on          | Esc closes the window                          |
  * | setEscapeFocuses(control)        | none        | Esc takes the focus to @p control instead      |
+ * | setEscapeClicks(button)          | none        | Esc clicks @p button (a cancel button) instead |
  * | setFocusHighlight()              | on          | the focused text box is coloured, text selected|
  * | setFocusColour(colour)           | #C0FFC0     | the colour of the focused text box             |
  *
@@ -42,9 +44,11 @@ namespace Internal { class FormEventFilter; }
  *   selected, whether or not its check lets Tab or a click leave.
  *
  * Esc: with an Esc target (setEscapeFocuses()) the leave check of the box being left runs
- * first and, when it allows it, the target takes the focus; the window stays open. Otherwise
- * Esc closes the window while escapeCloses() is on (close(), so closeEvent() overrides run, and
- * no leave check runs), and does nothing when it is off.
+ * first and, when it allows it, the target takes the focus; the window stays open. Else, with
+ * an Esc button (setEscapeClicks()), Esc clicks it when it is enabled, with no leave check, as a
+ * cancel button is pressed. Otherwise Esc closes the window while escapeCloses() is on
+ * (close(), so closeEvent() overrides run, and no leave check runs), and does nothing when it
+ * is off.
  *
  * Focus highlight: the one text box (QLineEdit, also the editor of an editable combo box) that
  * is the window's focus control wears the focus colour, whatever moved the focus there (a key,
@@ -116,6 +120,13 @@ public:
     void setEscapeFocuses(QWidget *control) { m_escapeFocus = control; }
     QWidget *escapeFocuses() const { return m_escapeFocus; }
 
+    /**
+     * @brief Esc clicks @p button (the window's cancel button) when it is enabled, instead of
+     * closing the window; nullptr switches it off (default). An Esc target wins over it.
+     */
+    void setEscapeClicks(QAbstractButton *button) { m_escapeClick = button; }
+    QAbstractButton *escapeClicks() const { return m_escapeClick; }
+
     /// The focused text box is coloured and its text selected (default true).
     void setFocusHighlight(bool on);
     bool focusHighlight() const { return m_focusHighlight; }
@@ -186,6 +197,7 @@ private:
     bool m_enterClicksFocusedButton = true;
     bool m_escapeCloses = true;
     QPointer<QWidget> m_escapeFocus;
+    QPointer<QAbstractButton> m_escapeClick;
     bool m_focusHighlight = true;
     QColor m_focusColour;
     bool m_checkRunning = false;

@@ -221,6 +221,25 @@ INSTANTIATE_TEST_SUITE_P(
                       EscapeTargetCase{"check_refuses", true, false, false}),
     [](const auto &info) { return std::string(info.param.name); });
 
+TEST_F(FormTest, EscapeClicksItsCancelButtonWhenEnabled)
+{
+    window.setEscapeClicks(window.cmdExit);
+    QTest::keyClick(focused(), Qt::Key_Escape);
+    EXPECT_EQ(window.exitClicks, 1);
+    EXPECT_TRUE(window.isVisible());
+    EXPECT_EQ(focused(), window.txtFirst);
+    window.cmdExit->setEnabled(false);
+    QTest::keyClick(focused(), Qt::Key_Escape);
+    EXPECT_EQ(window.exitClicks, 1);
+    EXPECT_TRUE(window.isVisible());
+    // An Esc target wins.
+    window.cmdExit->setEnabled(true);
+    window.setEscapeFocuses(window.cmdGo);
+    QTest::keyClick(focused(), Qt::Key_Escape);
+    EXPECT_EQ(window.exitClicks, 1);
+    EXPECT_EQ(focused(), window.cmdGo);
+}
+
 TEST_F(FormTest, EscapeTargetWinsOverClosing)
 {
     window.setEscapeFocuses(window.cmdGo);
