@@ -74,7 +74,7 @@ frmDLReprint::frmDLReprint(QWidget *parent)
     connect(this, &ui::Form::enterPressed, this, [this](QWidget *control) {
         const QList<QWidget *> boxes{m_c.DLNO, m_c.DLNM, DLN, APN, dlnmm};
         if (boxes.contains(control))
-            focusNextChild();
+            tabFrom(control);
     });
     connect(m_c.Command1, &QPushButton::clicked, this, [this] { guarded([this] { search(); }); });
     connect(m_c.MSHFlexGrid3, &QTableWidget::cellClicked, this,

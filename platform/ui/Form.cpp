@@ -134,6 +134,15 @@ void Form::setSkipsLeaveChecks(QWidget *control, bool skips)
         m_skipChecks.append(control);
 }
 
+void Form::tabFrom(QWidget *control)
+{
+    const QPointer<QWidget> from(control);
+    if (!from || currentFocus() != from)
+        return;
+    if (mayLeave(nullptr) && currentFocus() == from)
+        focusNextChild();
+}
+
 QWidget *Form::currentFocus() const
 {
     // The window's own focus child, also while a message box has the application focus.

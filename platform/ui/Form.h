@@ -70,6 +70,8 @@ namespace Internal { class FormEventFilter; }
  * setEscapeFocuses(cmdExit);                   // Esc moves the focus to Exit, after the check
  * setEscapeCloses(false);                      // Esc unbound
  * connect(this, &Form::enterPressed, this, [this](QWidget *control) { ... }); // Enter in a box
+ * // With setEnterMovesFocus(false), Enter as Tab in one box only:
+ * connect(this, &Form::enterPressed, this, [this](QWidget *c) { if (c == txtNo) tabFrom(c); });
  * @endcode
  *
  * Checks on leaving a box are registered with addLeaveCheck().
@@ -152,6 +154,13 @@ public:
     void addLeaveCheck(QWidget *box, LeaveCheck check);
     /// Removes the check of @p box.
     void removeLeaveCheck(QWidget *box);
+
+    /**
+     * @brief Moves the focus on from @p control as a Tab keystroke does, its leave check
+     * first; nothing when @p control does not have the focus. For a window whose Enter moves on
+     * from some boxes only: call it from a handler of enterPressed().
+     */
+    void tabFrom(QWidget *control);
 
     /**
      * @brief A click on @p control (or its mnemonic) leaves a box without running its check,

@@ -75,7 +75,10 @@ frmQEBReceiptStatus::frmQEBReceiptStatus(QWidget *parent)
     m_frmReceiptStatus->hide();
 
     // Enter and Tab in the box both look the number up; the box keeps the typed text.
-    connect(m_txtRcptNo, &QLineEdit::returnPressed, this, &frmQEBReceiptStatus::lookUp);
+    connect(this, &ui::Form::enterPressed, this, [this](QWidget *box) {
+        if (box == m_txtRcptNo)
+            lookUp();
+    });
     addLeaveCheck(m_txtRcptNo, [this] {
         lookUp();
         return true;

@@ -7,9 +7,7 @@
 #include "platform/ui/MaskedDateBox.h"
 #include "platform/ui/ReportListView.h"
 
-#include <QApplication>
 #include <QComboBox>
-#include <QKeyEvent>
 #include <QLabel>
 #include <QLocale>
 #include <QPushButton>
@@ -54,13 +52,10 @@ frmUsrTransWise::frmUsrTransWise(QWidget *parent)
     button(QStringLiteral("cmdPrintDetail"))->setEnabled(false);
 
     // Enter in a date box sends a Tab, so its leave step runs as for Tab.
-    for (const QString &name : {kFrom, kTo}) {
-        auto *box = control<ui::MaskedDateBox>(name);
-        connect(box, &QLineEdit::returnPressed, this, [box] {
-            QKeyEvent tab(QEvent::KeyPress, Qt::Key_Tab, Qt::NoModifier);
-            QApplication::sendEvent(box, &tab);
-        });
-    }
+    connect(this, &ui::Form::enterPressed, this, [this](QWidget *box) {
+        if (box == control<QWidget>(kFrom) || box == control<QWidget>(kTo))
+            tabFrom(box);
+    });
     connect(control<QComboBox>(kUser), &QComboBox::activated, this,
             &frmUsrTransWise::showUserName);
     // Print Detail follows the clicked item only.

@@ -15,7 +15,6 @@
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHeaderView>
-#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -73,14 +72,11 @@ frmVehNoWiseFeeCollection::frmVehNoWiseFeeCollection(QWidget *parent)
 
     // Enter sends a Tab: always in the series box, in the number box only when both boxes
     // hold text.
-    const auto sendTab = [](QWidget *box) {
-        QKeyEvent tab(QEvent::KeyPress, Qt::Key_Tab, Qt::NoModifier);
-        QApplication::sendEvent(box, &tab);
-    };
-    connect(m_txtregs, &QLineEdit::returnPressed, this, [this, sendTab] { sendTab(m_txtregs); });
-    connect(m_txtNo, &QLineEdit::returnPressed, this, [this, sendTab] {
-        if (!m_txtregs->text().trimmed().isEmpty() && !m_txtNo->text().trimmed().isEmpty())
-            sendTab(m_txtNo);
+    connect(this, &ui::Form::enterPressed, this, [this](QWidget *box) {
+        if (box == m_txtregs
+            || (box == m_txtNo && !m_txtregs->text().trimmed().isEmpty()
+                && !m_txtNo->text().trimmed().isEmpty()))
+            tabFrom(box);
     });
     // Leaving the number box searches; it never keeps the focus.
     addLeaveCheck(m_txtNo, [this] {
