@@ -120,6 +120,24 @@ INSTANTIATE_TEST_SUITE_P(
                       EnterOnButtonCase{"neither", false, false, 0, false}),
     [](const auto &info) { return std::string(info.param.name); });
 
+TEST_F(FormTest, EnterAsTabInAChosenBoxOnlyAfterItsCheck)
+{
+    window.setEnterMovesFocus(false);
+    bool passes = false;
+    window.addLeaveCheck(window.txtFirst, [&] { return passes; });
+    QObject::connect(&window, &Form::enterPressed, &window, [&](QWidget *control) {
+        if (control == window.txtFirst)
+            window.tabFrom(control);
+    });
+    QTest::keyClick(focused(), Qt::Key_Return);
+    EXPECT_EQ(focused(), window.txtFirst);
+    passes = true;
+    QTest::keyClick(focused(), Qt::Key_Return);
+    EXPECT_EQ(focused(), window.txtSecond);
+    QTest::keyClick(focused(), Qt::Key_Return);
+    EXPECT_EQ(focused(), window.txtSecond);
+}
+
 TEST_F(FormTest, EnterStaysWhenItsHandlerShowedAMessage)
 {
     MessageRecorder recorder;
