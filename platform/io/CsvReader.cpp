@@ -24,6 +24,7 @@ bool CsvReader::fail(const QString &error)
 {
     m_headers.clear();
     m_rows.clear();
+    m_rowLines.clear();
     m_error = error;
     return false;
 }
@@ -45,6 +46,7 @@ bool CsvReader::parse(const QString &input)
 {
     m_headers.clear();
     m_rows.clear();
+    m_rowLines.clear();
     m_error.clear();
 
     QString text = input;
@@ -52,17 +54,21 @@ bool CsvReader::parse(const QString &input)
         text.remove(0, 1);
 
     QList<QStringList> records;
+    QList<int> recordLines;
     QStringList record;
     QString field;
     int line = 1;
+    int recordLine = 1;       // where the current record started
     int quoteLine = 0;       // where the open quoted field started, 0 outside one
     bool quotedField = false; // the current field was quoted and its quote is closed
     const qsizetype n = text.size();
 
     auto endRecord = [&] {
         record.append(field);
-        if (!isRecordEmpty(record))
+        if (!isRecordEmpty(record)) {
             records.append(record);
+            recordLines.append(recordLine);
+        }
         record.clear();
         field.clear();
         quotedField = false;
@@ -95,6 +101,7 @@ bool CsvReader::parse(const QString &input)
                 ++i;
             endRecord();
             ++line;
+            recordLine = line;
         } else if (quotedField) {
             return fail(QStringLiteral("Line %1: text after a closing quote").arg(line));
         } else if (c == kQuote) {
@@ -113,7 +120,9 @@ bool CsvReader::parse(const QString &input)
     if (records.isEmpty())
         return fail(QStringLiteral("The file has no header line"));
     m_headers = records.takeFirst();
+    recordLines.removeFirst();
     m_rows = std::move(records);
+    m_rowLines = std::move(recordLines);
     return true;
 }
 
@@ -132,6 +141,11 @@ QString CsvReader::value(int row, int column) const
     if (row < 0 || row >= m_rows.size() || column < 0 || column >= m_rows[row].size())
         return {};
     return m_rows[row][column];
+}
+
+int CsvReader::lineOf(int row) const
+{
+    return row >= 0 && row < m_rowLines.size() ? m_rowLines[row] : 0;
 }
 
 QString CsvReader::value(int row, const QString &columnName) const

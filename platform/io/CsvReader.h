@@ -34,6 +34,9 @@ public:
     /// The data rows, without the header line.
     const QList<QStringList> &rows() const { return m_rows; }
     int rowCount() const { return int(m_rows.size()); }
+    /// The line of the file on which data row @p row starts (1 is the header line's), 0 for
+    /// a row that does not exist.
+    int lineOf(int row) const;
     /// One field; empty when the row is shorter or the column does not exist.
     QString value(int row, int column) const;
     QString value(int row, const QString &columnName) const;
@@ -43,6 +46,7 @@ private:
 
     QStringList m_headers;
     QList<QStringList> m_rows;
+    QList<int> m_rowLines;
     QString m_error;
 };
 

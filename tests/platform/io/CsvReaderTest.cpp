@@ -24,6 +24,18 @@ TEST(CsvReader, FindsColumnsByHeaderNameInAnyCase)
     EXPECT_EQ(csv.value(5, 0), QString());
 }
 
+TEST(CsvReader, KnowsTheLineEachRowStartsOn)
+{
+    CsvReader csv;
+    // An empty line is skipped and a quoted line break keeps its row on its first line.
+    ASSERT_TRUE(csv.parse(QStringLiteral("A,B\n1,x\n\n2,\"two\nlines\"\n3,y\n")));
+    ASSERT_EQ(csv.rowCount(), 3);
+    EXPECT_EQ(csv.lineOf(0), 2);
+    EXPECT_EQ(csv.lineOf(1), 4);
+    EXPECT_EQ(csv.lineOf(2), 6);
+    EXPECT_EQ(csv.lineOf(3), 0);
+}
+
 struct FieldCase
 {
     const char *name;

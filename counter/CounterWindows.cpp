@@ -1,0 +1,32 @@
+// SPDX-License-Identifier: LicenseRef-QEB
+#include "counter/CounterWindows.h"
+
+#include "counter/Form1.h"
+#include "counter/frmAudioVideoClearance.h"
+#include "counter/frmBlock15YrsVeh.h"
+#include "counter/frmHSRPExempt.h"
+#include "counter/frmMviCheckform.h"
+#include "counter/frmRCReprint.h"
+#include "counter/frmSaleIntimationEntr.h"
+#include "counter/frmUpdBody.h"
+#include "counter/frmUploadCsvFilePl.h"
+#include "platform/ui/WindowRegistry.h"
+
+namespace qeb::counter {
+
+void registerCounterWindows()
+{
+    ui::WindowRegistry &registry = ui::WindowRegistry::instance();
+    registry.add(QStringLiteral("frmUpdBody"), [] { return new frmUpdBody; });
+    registry.add(QStringLiteral("frmMviCheckform"), [] { return new frmMviCheckform; });
+    registry.add(QStringLiteral("frmSaleIntimationEntr"), [] { return new frmSaleIntimationEntr; });
+    registry.add(QStringLiteral("frmRCReprint"), [] { return new frmRCReprint; });
+    registry.add(QStringLiteral("frmAudioVideoClearance"), [] { return new frmAudioVideoClearance; });
+    registry.add(QStringLiteral("frmHSRPExempt"), [] { return new frmHSRPExempt; });
+    registry.add(QStringLiteral("frmUploadCsvFilePl"), [] { return new frmUploadCsvFilePl; });
+    // Opened by no menu item.
+    registry.add(QStringLiteral("frmBlock15YrsVeh"), [] { return new frmBlock15YrsVeh; });
+    registry.add(QStringLiteral("Form1"), [] { return new Form1; });
+}
+
+} // namespace qeb::counter

@@ -1,0 +1,144 @@
+// SPDX-License-Identifier: LicenseRef-QEB
+#include "counter/Form1.h"
+
+#include "app/Guarded.h"
+#include "counter/CounterPictureGateway.h"
+#include "counter/CounterWindowParts.h"
+#include "platform/db/Connections.h"
+#include "platform/ui/Controls.h"
+#include "platform/ui/Messages.h"
+
+#include <QApplication>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPixmap>
+#include <QPushButton>
+#include <QStackedLayout>
+#include <QVBoxLayout>
+
+namespace qeb::counter {
+
+namespace {
+
+/// Runs @p step; a failure ends it without a word.
+template <typename Step>
+void quietly(Step &&step)
+{
+    try {
+        step();
+    } catch (const std::exception &) {
+    }
+}
+
+/// Shows the busy pointer while it lives.
+struct BusyPointer
+{
+    BusyPointer() { QApplication::setOverrideCursor(Qt::WaitCursor); }
+    ~BusyPointer() { QApplication::restoreOverrideCursor(); }
+};
+
+} // namespace
+
+Form1::Form1(QWidget *parent)
+    : ui::Form(parent)
+{
+    setObjectName(QStringLiteral("Form1"));
+    setWindowTitle(QStringLiteral("Picture Upload And Download"));
+
+    auto *frame = ui::named(
+        new QGroupBox(QStringLiteral("Select Picture To Upload . Enter Id To See Uploaded  Picture"),
+                      this),
+        QStringLiteral("Frame1"));
+    auto *grid = new QGridLayout(frame);
+    m_txtId = ui::addRowBox(grid, 0, QStringLiteral("txtId"),
+                            QStringLiteral("Enter Id To View Picture :"), false, 0,
+                            QStringLiteral("Label1"));
+    m_txtId1 = ui::addRowBox(grid, 1, QStringLiteral("txtId1"), QStringLiteral("Enter Id :"), false,
+                             0, QStringLiteral("Label2"));
+    m_cmdBrowse = ui::addButton(frame, QStringLiteral("cmdBrowse"), QStringLiteral("Browse Picture"));
+    m_cmdSave = ui::addButton(frame, QStringLiteral("cmdSave"), QStringLiteral("Save"));
+    m_cmdGet = ui::addButton(frame, QStringLiteral("cmdGet"), QStringLiteral("Show Picture"));
+    grid->addLayout(ui::buttonRow({m_cmdBrowse, m_cmdSave, m_cmdGet}), 2, 0, 1, 2);
+
+    // The two pictures take the same place; one of them shows at a time.
+    m_imgPhoto = ui::named(new QLabel(frame), QStringLiteral("imgPhoto"));
+    m_Image1 = ui::named(new QLabel(frame), QStringLiteral("Image1"));
+    m_pictures = new QStackedLayout;
+    for (QLabel *image : {m_imgPhoto, m_Image1}) {
+        image->setMinimumSize(320, 240);
+        image->setAlignment(Qt::AlignCenter);
+        image->setScaledContents(false);
+        m_pictures->addWidget(image);
+    }
+    grid->addLayout(m_pictures, 3, 0, 1, 2);
+    (new QVBoxLayout(this))->addWidget(frame);
+
+    Keys::none(this);
+    showStored(false);
+    connect(m_cmdBrowse, &QPushButton::clicked, this, [this] { browse(); });
+    connect(m_cmdSave, &QPushButton::clicked, this,
+            [this] { app::guarded([this] { save(); }, ui::MessageKind::Plain); });
+    connect(m_cmdGet, &QPushButton::clicked, this, [this] { get(); });
+}
+
+void Form1::showStored(bool stored)
+{
+    m_pictures->setCurrentWidget(stored ? m_Image1 : m_imgPhoto);
+}
+
+void Form1::browse()
+{
+    showStored(false);
+    m_imgPhoto->clear();
+    quietly([this] {
+        const QString path = chooseFileToOpen(this, QString(), QString());
+        if (path.isEmpty())
+            return;
+        m_chosenFile = path;
+        m_imgPhoto->setPixmap(QPixmap(path));
+    });
+}
+
+void Form1::save()
+{
+    if (m_txtId1->text().isEmpty()) {
+        ui::Messages::information(QStringLiteral("Enter Id"));
+        return;
+    }
+    const qint16 id = CounterPictureGateway::idOf(m_txtId1->text());
+    qint64 length = 0;
+    {
+        BusyPointer busy;
+        length = CounterPictureGateway(db::cnnMain()).save(id, m_chosenFile);
+    }
+    if (length == 0) {
+        ui::Messages::plain(m_chosenFile + QStringLiteral(" empty or not found."));
+        return;
+    }
+    ui::Messages::plain(QStringLiteral("saved"));
+}
+
+void Form1::get()
+{
+    showStored(true);
+    m_Image1->clear();
+    if (m_txtId->text().isEmpty()) {
+        ui::Messages::information(QStringLiteral("Enter Id To View Picture"));
+        return;
+    }
+    quietly([this] {
+        const qint16 id = CounterPictureGateway::idOf(m_txtId->text());
+        const auto picture = CounterPictureGateway(db::cnnMain()).load(id);
+        if (!picture)
+            return;
+        BusyPointer busy;
+        QPixmap pixmap;
+        // Loaded from memory: the program's folder need not be writable.
+        if (pixmap.loadFromData(*picture))
+            m_Image1->setPixmap(pixmap);
+    });
+}
+
+} // namespace qeb::counter

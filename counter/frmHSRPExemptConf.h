@@ -1,0 +1,29 @@
+// SPDX-License-Identifier: LicenseRef-QEB
+#pragma once
+
+#include "counter/CounterHsrpGateway.h"
+#include "platform/ui/Form.h"
+
+class QPushButton;
+
+namespace qeb::counter {
+
+/// The last word before an HSRP exemption is written: Yes writes it, No writes nothing.
+class frmHSRPExemptConf : public ui::Form
+{
+    Q_OBJECT
+
+public:
+    /// @p exemption holds what Yes writes.
+    explicit frmHSRPExemptConf(const CounterHsrpGateway::Exemption &exemption,
+                               QWidget *parent = nullptr);
+
+private:
+    void yes();
+
+    CounterHsrpGateway::Exemption m_exemption;
+    QPushButton *m_cmdNo = nullptr;
+    QPushButton *m_cmdYes = nullptr;
+};
+
+} // namespace qeb::counter

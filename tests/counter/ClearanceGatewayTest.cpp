@@ -1,0 +1,119 @@
+// SPDX-License-Identifier: LicenseRef-QEB
+#include "counter/CounterClearanceGateway.h"
+#include "tests/counter/CounterFixture.h"
+
+#include <atomic>
+
+namespace qeb::counter::test {
+namespace {
+
+using Gateway = CounterClearanceGateway;
+using Outcome = Gateway::Outcome;
+
+/// Days relative to the workstation's today.
+struct ClearanceCase
+{
+    const char *name;
+    const char *regn;
+    const char *receipt;
+    int purpose;
+    int fromDays;
+    int toDays;
+    Outcome outcome;
+};
+
+class ClearanceChecks : public CounterFixture,
+                        public ::testing::WithParamInterface<ClearanceCase>
+{
+};
+
+TEST_P(ClearanceChecks, RefuseOrGiveTheClearance)
+{
+    const ClearanceCase &c = GetParam();
+    // Video clearances of DC 0011: one began 10 days ago, one begins in 10 days.
+    cnn().exec(QStringLiteral("INSERT INTO account_fee_period (recp_no, pur_cd, from_date,"
+                              " to_date, regn_no, state_cd, rto_cd) VALUES"
+                              " ('A0000098', 82, current_date - 10, current_date + 5,"
+                              " 'DC    0011', 'DV', 7), ('A0000099', 82, current_date + 10,"
+                              " current_date + 20, 'DC    0011', 'DV', 7)"));
+    const QDate today = QDate::currentDate();
+    Gateway::Request r;
+    r.regnNo = QString::fromLatin1(c.regn);
+    r.receipt = QString::fromLatin1(c.receipt);
+    r.purpose = c.purpose;
+    r.from = today.addDays(c.fromDays);
+    r.to = today.addDays(c.toDays);
+    r.today = today;
+    r.stateCode = QStringLiteral("DV");
+    r.rtoCode = 7;
+    const qint64 before = count(QStringLiteral("SELECT count(*) FROM account_fee_period"));
+    EXPECT_EQ(Gateway(cnn()).give(r), c.outcome);
+    EXPECT_EQ(count(QStringLiteral("SELECT count(*) FROM account_fee_period")),
+              before + (c.outcome == Outcome::Given ? 1 : 0));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Counter, ClearanceChecks,
+    ::testing::Values(
+        ClearanceCase{"AudioGiven", "DC    0011", "A0000011", 81, 0, 1, Outcome::Given},
+        ClearanceCase{"TypedWithBlanks", " DC    0011 ", " A0000011 ", 81, -5, 30, Outcome::Given},
+        ClearanceCase{"EmptyRegistration", "", "A0000011", 81, 0, 1, Outcome::VehicleNotFound},
+        ClearanceCase{"UnknownVehicle", "ZZ    0001", "A0000011", 81, 0, 1,
+                      Outcome::VehicleNotFound},
+        ClearanceCase{"NoOption", "DC    0011", "A0000011", 0, 0, 1, Outcome::NoOption},
+        ClearanceCase{"FromTomorrow", "DC    0011", "A0000011", 81, 1, 5, Outcome::InvalidFromDate},
+        ClearanceCase{"ToSameDay", "DC    0011", "A0000011", 81, 0, 0, Outcome::InvalidToDate},
+        ClearanceCase{"ToBeforeFrom", "DC    0011", "A0000011", 81, -2, -3, Outcome::InvalidToDate},
+        ClearanceCase{"NoReceipt", "DC    0011", "  ", 81, 0, 1, Outcome::NoReceipt},
+        ClearanceCase{"AudioReceiptForVideo", "DC    0011", "A0000011", 82, 0, 1,
+                      Outcome::ReceiptNotForOption},
+        ClearanceCase{"ReceiptOfAnotherVehicle", "DC    0011", "A0000014", 81, 0, 1,
+                      Outcome::NotLinked},
+        ClearanceCase{"ReceiptUsed", "DC    0011", "A0000012", 82, 0, 1,
+                      Outcome::DuplicateReceipt},
+        ClearanceCase{"VideoStartingOnTheLastDay", "DC    0011", "A0000013", 82, 0, 10,
+                      Outcome::Redundant},
+        ClearanceCase{"VideoStartingTheDayAfter", "DC    0011", "A0000013", 82, 0, 9,
+                      Outcome::Given},
+        ClearanceCase{"VideoBeganBefore", "DC    0011", "A0000013", 82, -5, 9, Outcome::Given},
+        ClearanceCase{"AudioBesideVideo", "DC    0011", "A0000011", 81, -5, 15, Outcome::Given}),
+    [](const auto &info) { return std::string(info.param.name); });
+
+TEST(ClearanceMessages, NameTheOptionOfARedundantClearance)
+{
+    EXPECT_EQ(Gateway::message(Outcome::Redundant, Gateway::kVideo),
+              QStringLiteral("Redundant clearance for Video. "));
+    EXPECT_EQ(Gateway::message(Outcome::Redundant, Gateway::kAudio),
+              QStringLiteral("Redundant clearance for Audio. "));
+}
+
+class ClearanceGateway : public CounterFixture
+{
+};
+
+TEST_F(ClearanceGateway, WritesThePeriodAndTwoWorkstationsGiveOneClearance)
+{
+    const QDate today = QDate::currentDate();
+    std::atomic<int> given = 0;
+    atOnce(2, [&](db::Connection &c, int i) {
+        Gateway::Request r;
+        r.regnNo = QStringLiteral("DC    0011");
+        r.receipt = QStringLiteral("A0000013");
+        r.purpose = Gateway::kVideo;
+        r.from = today.addDays(-i);
+        r.to = today.addDays(30);
+        r.today = today;
+        r.stateCode = QStringLiteral("DV");
+        r.rtoCode = 7;
+        if (Gateway(c).give(r) == Outcome::Given)
+            ++given;
+    });
+    EXPECT_EQ(given, 1);
+    EXPECT_EQ(text(QStringLiteral("SELECT concat_ws('|', count(*), max(pur_cd), max(regn_no),"
+                                  " max(state_cd), max(rto_cd), max(to_date) = current_date + 30)"
+                                  " FROM account_fee_period WHERE recp_no = 'A0000013'")),
+              QStringLiteral("1|82|DC    0011|DV|7|true"));
+}
+
+} // namespace
+} // namespace qeb::counter::test
