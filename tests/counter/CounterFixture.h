@@ -9,6 +9,15 @@
 #include <QString>
 
 #include <functional>
+#include <ostream>
+
+QT_BEGIN_NAMESPACE
+/// Texts print as text in failure messages.
+inline void PrintTo(const QString &text, std::ostream *out)
+{
+    *out << '"' << text.toStdString() << '"';
+}
+QT_END_NAMESPACE
 
 namespace qeb::counter::test {
 

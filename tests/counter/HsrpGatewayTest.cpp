@@ -53,8 +53,7 @@ TEST_F(HsrpGateway, ExemptionTurnsTheApprovalsAndIsNotGivenTwice)
                                   " exp_file_no, exp_by, remarks, deal_cd,"
                                   " op_dt = current_date) FROM hsrp_ex WHERE regn_no = ?"),
                    {dc(15)}),
-              QStringLiteral("true|HSRP0150.TXT|CLERK1|PLATES DELAYED BY VENDOR'S STRIKE|CLERK1|"
-                             "true"));
+              QStringLiteral("t|HSRP0150.TXT|CLERK1|PLATES DELAYED BY VENDOR'S STRIKE|CLERK1|t"));
     // The approval without who and when stays waiting.
     EXPECT_EQ(text(QStringLiteral("SELECT string_agg(verified_flag, '' ORDER BY pur_cd)"
                                   " FROM verify_dtls WHERE regn_no = ?"),

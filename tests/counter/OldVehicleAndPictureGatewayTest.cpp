@@ -61,8 +61,7 @@ TEST_F(OldVehicleGateway, CountsAndBlocksTheOldTransportVehiclesOnce)
                                   " complain_dt = current_date) FROM veh_black_list"
                                   " WHERE regn_no = ? AND complain_type = 8"),
                    {dc(20)}),
-              QStringLiteral("DV|7|BARRED FROM PLY IN TMA AS PER  ORDER OF TRANSPORT DEPT|CLERK1|"
-                             "true"));
+              QStringLiteral("DV|7|BARRED FROM PLY IN TMA AS PER  ORDER OF TRANSPORT DEPT|CLERK1|t"));
     // On a later day the vehicles blocked before come back.
     EXPECT_EQ(m_gateway.count(today.addDays(1), today.addDays(1)), 4);
 }

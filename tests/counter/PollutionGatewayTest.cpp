@@ -134,8 +134,9 @@ TEST_F(PollutionGateway, ListsAndUploadsWhatIsNotRecorded)
                                   " WHERE regn_no = 'DK000 0002' AND complain_type = 9")),
               QStringLiteral("DV|7|EMITTED EXCESSIVE PL|01-03-2026|CLERK1|-"));
 
-    // Listed again, only the unregistered rows remain; uploading them writes nothing.
-    EXPECT_EQ(m_gateway.unrecorded(list), (QVector<int>{4, 5}));
+    // Listed again, only the unregistered vehicle remains (the blank in front of row 5 is
+    // trimmed for the test); uploading writes nothing.
+    EXPECT_EQ(m_gateway.unrecorded(list), (QVector<int>{4}));
     EXPECT_EQ(m_gateway.upload(list, 7, QStringLiteral("CLERK1"), false).outcome,
               Gateway::Upload::NothingToUpload);
     EXPECT_EQ(m_gateway.upload({}, 7, QStringLiteral("CLERK1"), false).outcome,

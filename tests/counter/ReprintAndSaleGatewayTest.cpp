@@ -93,7 +93,7 @@ TEST_F(SaleGateway, FindsTheOwnerExactlyAndRecordsTheIntimation)
                                   " to_char(sale_dt, 'DD-MM-YYYY'), to_char(duf_dt, 'DD-MM-YYYY'),"
                                   " deal_cd, op_dt = current_date) FROM tpx_sale_intimation"
                                   " WHERE regn_no = 'DK000 0004'")),
-              QStringLiteral("O'BRIEN|D'SOUZA|05-03-2026|09-03-2026|CLERK1|true"));
+              QStringLiteral("O'BRIEN|D'SOUZA|05-03-2026|09-03-2026|CLERK1|t"));
 }
 
 } // namespace

@@ -1,0 +1,174 @@
+// SPDX-License-Identifier: LicenseRef-QEB
+// The counter services at scale, on a database of QEB_BENCH_VEHICLES vehicles (one million
+// unless set), on its own server in a temporary folder:
+// - the pollution list: a 10,000-row CSV file read, listed (rows not yet recorded) and
+//   uploaded as complaints, then the complaints removed again outside the timing; beside it
+//   the upload's statement alone with the rows already made into its parameter;
+// - the count of transport vehicles older than 15 years not yet barred today.
+// Run by hand, e.g.
+//   QEB_BENCH_VEHICLES=1000000 build/bench/bench_counter
+#include "bench/BenchServer.h"
+#include "counter/CounterOldVehicleGateway.h"
+#include "counter/CounterPollutionGateway.h"
+#include "platform/db/Connection.h"
+
+#include <QFile>
+#include <QTemporaryDir>
+
+#include <benchmark/benchmark.h>
+
+#include <stdexcept>
+
+using namespace qeb;
+
+namespace {
+
+bench::BenchServer *g_server = nullptr;
+int g_vehicles = 1000000;
+constexpr int kListRows = 10000;
+
+void openBench(db::Connection &cnn, const QString &name)
+{
+    if (cnn.open(g_server->params(), QStringLiteral("qeb"), QStringLiteral("qeb"))
+        != db::OpenStatus::Opened)
+        throw std::runtime_error((name + QStringLiteral(": ") + cnn.openError()).toStdString());
+}
+
+/// The generator's registration number of vehicle @p i.
+QString scaleRegn(int i)
+{
+    return (QStringLiteral("SK") + QStringLiteral("%1").arg((i - 1) / 9999, 3, 10, QLatin1Char('0')))
+               .leftJustified(6, QLatin1Char(' '))
+           + QStringLiteral("%1").arg((i - 1) % 9999 + 1, 4, 10, QLatin1Char('0'));
+}
+
+/// A pollution list of kListRows rows: registered vehicles spread over the scale data, one
+/// in a hundred unknown, one in fifty repeated.
+QString writeList(const QTemporaryDir &dir)
+{
+    const QString path = dir.filePath(QStringLiteral("pollution.csv"));
+    QFile file(path);
+    if (!file.open(QIODevice::WriteOnly))
+        throw std::runtime_error("cannot write the list");
+    QByteArray text = "Station,V_Plate,TestDate\r\n";
+    const int step = std::max(1, g_vehicles / kListRows);
+    for (int row = 0; row < kListRows; ++row) {
+        // Every fiftieth row repeats the row before it.
+        const int source = row % 50 == 49 ? row - 1 : row;
+        const QString plate =
+            source % 100 == 37
+                ? QStringLiteral("ZZ    %1").arg(source % 10000, 4, 10, QLatin1Char('0'))
+                : scaleRegn(std::min(source * step + 1, g_vehicles));
+        const QString date = QStringLiteral("%1/%2/2026")
+                                 .arg(1 + source % 28, 2, 10, QLatin1Char('0'))
+                                 .arg(1 + source % 12, 2, 10, QLatin1Char('0'));
+        text += "\"KELMORE, NORTH\"," + plate.toUtf8() + ',' + date.toUtf8() + "\r\n";
+    }
+    file.write(text);
+    return path;
+}
+
+void removeComplaints(db::Connection &cnn)
+{
+    cnn.exec(QStringLiteral("DELETE FROM veh_black_list WHERE complain_type = 9 AND deal_cd = 'BENCH'"));
+}
+
+void BM_PollutionListUpload(benchmark::State &state)
+{
+    db::Connection cnn(QStringLiteral("bench_pollution"));
+    openBench(cnn, cnn.name());
+    QTemporaryDir dir;
+    const QString path = writeList(dir);
+    counter::CounterPollutionGateway gateway(cnn);
+    int listed = 0;
+    int inserted = 0;
+    for (auto _ : state) {
+        const counter::CounterPollutionGateway::List list =
+            counter::CounterPollutionGateway::readFile(path);
+        listed = int(gateway.unrecorded(list.rows).size());
+        const counter::CounterPollutionGateway::List again =
+            counter::CounterPollutionGateway::readFile(path);
+        inserted = gateway.upload(again.rows, 7, QStringLiteral("BENCH"), false).inserted;
+        state.PauseTiming();
+        removeComplaints(cnn);
+        state.ResumeTiming();
+    }
+    state.counters["listed"] = listed;
+    state.counters["inserted"] = inserted;
+}
+
+// The upload's one statement, its rows already made into the parameter.
+void BM_PollutionUploadStatementOnly(benchmark::State &state)
+{
+    db::Connection cnn(QStringLiteral("bench_pollution_raw"));
+    openBench(cnn, cnn.name());
+    QTemporaryDir dir;
+    const auto rows = counter::CounterPollutionGateway::readFile(writeList(dir)).rows;
+    QString json = QStringLiteral("[");
+    for (int i = 0; i < rows.size(); ++i) {
+        json += QStringLiteral("%1{\"n\":%2,\"p\":\"%3\",\"d\":\"%4\"}")
+                    .arg(i ? QStringLiteral(",") : QString())
+                    .arg(i)
+                    .arg(rows[i].plate, rows[i].testDate.toString(Qt::ISODate));
+    }
+    json += QLatin1Char(']');
+    for (auto _ : state) {
+        cnn.begin();
+        cnn.exec(QStringLiteral(
+                     "INSERT INTO veh_black_list (state_cd, rto_cd, regn_no, complain_type,"
+                     " complain, complain_dt, deal_cd) SELECT DISTINCT ON (btrim(f.p), f.d) 'DV', 7,"
+                     " f.p, 9, 'EMITTED EXCESSIVE PL', f.d, 'BENCH' FROM json_to_recordset(CAST(? AS"
+                     " json)) AS f (n int, p text, d date) JOIN owner o ON o.regn_no = f.p"
+                     " WHERE NOT EXISTS (SELECT 1 FROM veh_black_list b WHERE b.regn_no = btrim(f.p)"
+                     " AND b.complain_type = 9 AND b.complain_dt = f.d)"
+                     " ORDER BY btrim(f.p), f.d, f.n"),
+                 {json});
+        cnn.commit();
+        state.PauseTiming();
+        removeComplaints(cnn);
+        state.ResumeTiming();
+    }
+}
+
+void BM_OldVehicleCount(benchmark::State &state)
+{
+    db::Connection cnn(QStringLiteral("bench_old"));
+    openBench(cnn, cnn.name());
+    counter::CounterOldVehicleGateway gateway(cnn);
+    const QDate today = cnn.serverToday();
+    qint64 vehicles = 0;
+    for (auto _ : state)
+        vehicles = gateway.count(today, today);
+    state.counters["vehicles"] = double(vehicles);
+}
+
+// The floor under the count: one trivial round trip.
+void BM_BareRoundTrip(benchmark::State &state)
+{
+    db::Connection cnn(QStringLiteral("bench_raw"));
+    openBench(cnn, cnn.name());
+    for (auto _ : state)
+        cnn.scalar(QStringLiteral("SELECT ?"), {1});
+}
+
+BENCHMARK(BM_PollutionListUpload)->Unit(benchmark::kMillisecond)->Iterations(5)
+    ->Repetitions(5)->ReportAggregatesOnly(true);
+BENCHMARK(BM_PollutionUploadStatementOnly)->Unit(benchmark::kMillisecond)->Iterations(5)
+    ->Repetitions(5)->ReportAggregatesOnly(true);
+BENCHMARK(BM_OldVehicleCount)->Unit(benchmark::kMillisecond)->Iterations(10)
+    ->Repetitions(5)->ReportAggregatesOnly(true);
+BENCHMARK(BM_BareRoundTrip)->Unit(benchmark::kMillisecond)->Iterations(100)
+    ->Repetitions(5)->ReportAggregatesOnly(true);
+
+} // namespace
+
+int main(int argc, char **argv)
+{
+    if (qEnvironmentVariableIsSet("QEB_BENCH_VEHICLES"))
+        g_vehicles = qEnvironmentVariableIntValue("QEB_BENCH_VEHICLES");
+    return bench::runWithServer(argc, argv, QStringLiteral("qeb_bench_counter"),
+                                [](bench::BenchServer &server) {
+                                    g_server = &server;
+                                    return server.loadScaleData(g_vehicles);
+                                });
+}

@@ -1,0 +1,294 @@
+// SPDX-License-Identifier: LicenseRef-QEB
+#include "counter/CounterWindowParts.h"
+#include "counter/frmMviCheckform.h"
+#include "counter/frmUpdBody.h"
+#include "tests/counter/CounterFixture.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTest>
+
+namespace qeb::counter::test {
+namespace {
+
+using Kind = ui::MessageKind;
+
+struct PaddingCase
+{
+    const char *series;
+    const char *number;
+    const char *paddedSeries;
+    const char *paddedNumber;
+};
+
+TEST(RegistrationBoxes, ArePaddedIntoTheKey)
+{
+    const PaddingCase cases[] = {
+        {"A", "7", "A     ", "0007"},
+        {"DC", "15", "DC    ", "0015"},
+        {"ABCDE", "123", "ABCDE ", "0123"},
+        {"ABCDEF", "1234", "ABCDEF", "1234"},
+        {"", "7", "", "0007"},
+        {"DC", "", "DC    ", ""},
+    };
+    for (const PaddingCase &c : cases) {
+        QLineEdit series(QString::fromLatin1(c.series));
+        QLineEdit number(QString::fromLatin1(c.number));
+        const QString key = padRegistrationBoxes(&series, &number);
+        EXPECT_EQ(series.text(), QString::fromLatin1(c.paddedSeries)) << c.series;
+        EXPECT_EQ(number.text(), QString::fromLatin1(c.paddedNumber)) << c.number;
+        EXPECT_EQ(key, series.text() + number.text());
+    }
+}
+
+class UpdBodyWindow : public CounterFixture
+{
+protected:
+    void SetUp() override
+    {
+        CounterFixture::SetUp();
+        m_form = open(new frmUpdBody);
+    }
+
+    /// Types the registration number as the clerk does and presses Show.
+    void showVehicle(const QString &series, const QString &number)
+    {
+        type("txtregs", series);
+        type("txtno", number);
+        QTest::mouseClick(child<QPushButton>("cmdShow"), Qt::LeftButton);
+    }
+    void pickClass(const QString &item)
+    {
+        auto *list = child<QComboBox>("cmbvhclass");
+        const int index = list->findText(item);
+        ASSERT_GE(index, 0) << item.toStdString();
+        list->setCurrentIndex(index);
+        emit list->activated(index);
+    }
+    void pick(const char *name, const QString &item)
+    {
+        auto *list = child<QComboBox>(name);
+        list->setCurrentIndex(list->findText(item));
+    }
+    QString ownerRow(const QString &key)
+    {
+        return scalarText(QStringLiteral("SELECT concat_ws('|', chasi_no, eng_no, body_tp, vh_class,"
+                                         " vch_catg, ac_fitted, audio_fitted, video_fitted)"
+                                         " FROM owner WHERE regn_no = ?"),
+                          {key});
+    }
+
+    frmUpdBody *m_form = nullptr;
+};
+
+TEST_F(UpdBodyWindow, ShowsAVehicleAndSavesItsCorrection)
+{
+    type("txtregs", QStringLiteral("dc"));
+    type("txtno", QStringLiteral("1"));
+    EXPECT_EQ(child("txtregs")->text(), QStringLiteral("DC    "));
+    EXPECT_EQ(child("txtno")->text(), QStringLiteral("0001"));
+    ASSERT_TRUE(child<QPushButton>("cmdShow")->isEnabled());
+    QTest::mouseClick(child<QPushButton>("cmdShow"), Qt::LeftButton);
+
+    // Its fitness rows hold the same numbers: they cannot be changed.
+    EXPECT_EQ(child("txtchassis")->text(), QStringLiteral("CHDC00000001"));
+    EXPECT_FALSE(child("txtchassis")->isEnabled());
+    EXPECT_FALSE(child("txtengin")->isEnabled());
+    EXPECT_FALSE(child("txtregs")->isEnabled());
+    EXPECT_FALSE(child<QPushButton>("cmdShow")->isEnabled());
+    EXPECT_TRUE(child<QPushButton>("cmdSave")->isEnabled());
+    EXPECT_EQ(child<QComboBox>("cmbvhclass")->currentText(), QStringLiteral("7 : GOODS CARRIER"));
+    EXPECT_EQ(child<QComboBox>("cmbvehtype")->currentText(), QStringLiteral("HGV"));
+    EXPECT_EQ(child<QComboBox>("cmdbodyty")->currentText(), QStringLiteral("CLB : CLOSED BODY"));
+    EXPECT_TRUE(child<QCheckBox>("chkAudio")->isChecked());
+    EXPECT_FALSE(child<QCheckBox>("chkAC")->isChecked());
+
+    // A class shows its own categories, the last one chosen.
+    pickClass(QStringLiteral("9 : MOTOR CAB"));
+    auto *categories = child<QComboBox>("cmbvehtype");
+    ASSERT_EQ(categories->count(), 2);
+    EXPECT_EQ(categories->currentText(), QStringLiteral("LPV"));
+    pick("cmdbodyty", QStringLiteral("SAL : SALOON"));
+    child<QCheckBox>("chkAC")->setChecked(true);
+
+    const QString other = ownerRow(dc(2));
+    m_messages.answer(true);
+    QTest::mouseClick(child<QPushButton>("cmdSave"), Qt::LeftButton);
+    ASSERT_EQ(m_messages.count(), 2);
+    EXPECT_EQ(m_messages.messages()[0].kind, Kind::Question);
+    EXPECT_EQ(m_messages.messages()[0].title, QStringLiteral("Confirmation :"));
+    EXPECT_EQ(m_messages.last().text, QStringLiteral("The Changes Has Been Made Succesfully"));
+    EXPECT_EQ(ownerRow(dc(1)),
+              QStringLiteral("CHDC00000001|ENDC00000001|SAL|9|LPV|Y|Y|N"));
+    EXPECT_EQ(scalarText(QStringLiteral("SELECT concat_ws('|', chasi_no, vh_class, catg)"
+                                        " FROM fitness_fee WHERE f_reg_no = ?"),
+                         {dc(1)}),
+              QStringLiteral("CHDC00000001|9|LPV"));
+    EXPECT_EQ(scalarText(QStringLiteral("SELECT concat_ws('|', vh_class, body_tp, ac_fitted)"
+                                        " FROM fitness_info WHERE f_reg_no = ?"),
+                         {dc(1)}),
+              QStringLiteral("9|SAL|Y"));
+    EXPECT_EQ(ownerRow(dc(2)), other);
+
+    // Back to entry: empty boxes, full lists with nothing chosen, focus in the series box.
+    EXPECT_TRUE(child("txtregs")->text().isEmpty());
+    EXPECT_TRUE(child("txtchassis")->text().isEmpty());
+    EXPECT_FALSE(child<QCheckBox>("chkAudio")->isChecked());
+    EXPECT_EQ(child<QComboBox>("cmbvehtype")->count(),
+              count(QStringLiteral("SELECT count(*) FROM vehmap_tab")));
+    EXPECT_EQ(child<QComboBox>("cmbvhclass")->currentIndex(), -1);
+    EXPECT_FALSE(child<QPushButton>("cmdSave")->isEnabled());
+    EXPECT_EQ(focused(), child("txtregs"));
+}
+
+TEST_F(UpdBodyWindow, SavesOnlyTheVehicleShown)
+{
+    showVehicle(QStringLiteral("DC"), QStringLiteral("2"));
+    EXPECT_TRUE(child("txtchassis")->isEnabled());
+    QTest::mouseClick(child<QPushButton>("cmdClear"), Qt::LeftButton);
+
+    // Typed after Clear, the numbers of another vehicle cannot be saved without a Show.
+    const QString before = ownerRow(dc(3));
+    type("txtregs", QStringLiteral("DC"));
+    type("txtno", QStringLiteral("3"));
+    type("txtchassis", QStringLiteral("OTHERCHASSIS"), Qt::Key_Tab);
+    EXPECT_FALSE(child<QPushButton>("cmdSave")->isEnabled());
+    EXPECT_EQ(ownerRow(dc(3)), before);
+    EXPECT_EQ(m_messages.count(), 0);
+}
+
+TEST_F(UpdBodyWindow, RefusesWithTheFocusOnTheBoxToMend)
+{
+    struct Case
+    {
+        const char *series;
+        const char *number;
+        const char *emptied; ///< box emptied after Show, or nullptr
+        const char *message;
+        const char *focus;
+    };
+    const Case cases[] = {
+        {"ZZ", "9999", nullptr, "There Is No Such Registration No. Please Check It !!!",
+         "txtregs"},
+        {"DC", "2", "txtengin", "Please Insert The Engin No.", "txtengin"},
+        // DK000 0001's body type is no code of the list.
+        {"DK000", "1", nullptr, "Please Select The Body Type", "cmdbodyty"},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.message);
+        QTest::mouseClick(child<QPushButton>("cmdClear"), Qt::LeftButton);
+        m_messages.clear();
+        showVehicle(QString::fromLatin1(c.series), QString::fromLatin1(c.number));
+        if (c.emptied)
+            type(c.emptied, QString(), Qt::Key_Tab);
+        if (child("txtregs")->isEnabled()) {
+            EXPECT_EQ(m_messages.last().text, QString::fromLatin1(c.message));
+        } else {
+            m_messages.answer(true);
+            QTest::mouseClick(child<QPushButton>("cmdSave"), Qt::LeftButton);
+            EXPECT_EQ(m_messages.last().text, QString::fromLatin1(c.message));
+        }
+        EXPECT_EQ(m_messages.last().kind, Kind::Information);
+        EXPECT_EQ(focused(), child<QWidget>(c.focus));
+    }
+
+    // A class with no code in the table is reported after the confirmation; No changes nothing.
+    QTest::mouseClick(child<QPushButton>("cmdClear"), Qt::LeftButton);
+    exec(QStringLiteral("UPDATE owner SET vh_class = '77' WHERE regn_no = ?"), {dc(2)});
+    showVehicle(QStringLiteral("DC"), QStringLiteral("2"));
+    const QString before = ownerRow(dc(2));
+    m_messages.answer(false);
+    QTest::mouseClick(child<QPushButton>("cmdSave"), Qt::LeftButton);
+    EXPECT_EQ(m_messages.last().kind, Kind::Question);
+    m_messages.answer(true);
+    QTest::mouseClick(child<QPushButton>("cmdSave"), Qt::LeftButton);
+    EXPECT_EQ(m_messages.last().text, QStringLiteral("Please Select The Vehicle Class"));
+    EXPECT_EQ(ownerRow(dc(2)), before);
+}
+
+TEST_F(UpdBodyWindow, EscGoesToExitAndAClassPickBeforeAShowIsAnError)
+{
+    child("txtregs")->setFocus();
+    QTest::keyClick(child("txtregs"), Qt::Key_Escape);
+    EXPECT_EQ(focused(), child<QPushButton>("cmdExit"));
+    EXPECT_TRUE(m_form->isVisible());
+
+    pickClass(QStringLiteral("7 : GOODS CARRIER"));
+    EXPECT_EQ(m_messages.last().kind, Kind::Critical);
+    EXPECT_EQ(m_messages.last().text,
+              QStringLiteral("Operation is not allowed when the object is closed."));
+    EXPECT_EQ(child<QComboBox>("cmbvehtype")->count(), 0);
+}
+
+class MviCheckWindow : public CounterFixture
+{
+protected:
+    void SetUp() override
+    {
+        CounterFixture::SetUp();
+        m_form = open(new frmMviCheckform);
+    }
+
+    frmMviCheckform *m_form = nullptr;
+};
+
+TEST_F(MviCheckWindow, CorrectsAVehicleTheInspectorHasNotChecked)
+{
+    type("txtRecptno", QStringLiteral("f0000006"));
+    EXPECT_EQ(child("txtRecptno")->text(), QStringLiteral("F0000006"));
+    EXPECT_EQ(m_messages.last().text, QStringLiteral("Chasis Number Can't Be Updated,MVI Already "
+                                                     "Checked The Non-Transport Vehicle !!!"));
+    EXPECT_EQ(child("txtName")->text(), QStringLiteral("VIKRAM DAS"));
+    EXPECT_FALSE(child<QPushButton>("cmdsave")->isEnabled());
+    EXPECT_TRUE(child("txtRecptno")->isEnabled());
+
+    type("txtRecptno", QStringLiteral("F9999999"));
+    EXPECT_EQ(m_messages.last().text,
+              QStringLiteral("There's No Such Record Regarding This Receipt No. !!!"));
+    EXPECT_EQ(focused(), child("txtRecptno"));
+
+    type("txtRecptno", QStringLiteral(" F0000005 "));
+    EXPECT_FALSE(child("txtRecptno")->isEnabled());
+    ASSERT_TRUE(child<QPushButton>("cmdsave")->isEnabled());
+    EXPECT_EQ(child("txtChasisNo")->text(), QStringLiteral("CHDC00000005"));
+    type("txtName", QStringLiteral("uma devi gogoi "), Qt::Key_Tab);
+    type("txtChasisNo", QStringLiteral("CH5NEW"), Qt::Key_Tab);
+    m_messages.clear();
+    QTest::mouseClick(child<QPushButton>("cmdsave"), Qt::LeftButton);
+    EXPECT_EQ(messageTexts(),
+              QStringList{QStringLiteral("The Changes Has Been Made Successfully. !!!")});
+    EXPECT_EQ(scalarText(QStringLiteral("SELECT o_name || '|' || chasi_no FROM owner"
+                                        " WHERE regn_no = ?"),
+                         {dc(5)}),
+              QStringLiteral("UMA DEVI GOGOI|CH5NEW"));
+    EXPECT_EQ(scalarText(QStringLiteral("SELECT f_chasi_no FROM fitness_info WHERE f_reg_no = ?"),
+                         {dc(5)}),
+              QStringLiteral("CH5NEW"));
+    EXPECT_TRUE(child("txtRecptno")->isEnabled());
+    EXPECT_TRUE(child("txtRecptno")->text().isEmpty());
+    EXPECT_FALSE(child<QPushButton>("cmdsave")->isEnabled());
+    EXPECT_EQ(focused(), child("txtRecptno"));
+
+    // Esc does not close the window.
+    QTest::keyClick(child("txtRecptno"), Qt::Key_Escape);
+    EXPECT_TRUE(m_form->isVisible());
+}
+
+TEST_F(MviCheckWindow, AFailedSaveKeepsTheWindowAndWritesNothing)
+{
+    const QStringList info = snapshot(QStringLiteral("fitness_info"));
+    failOn(QStringLiteral("owner"), QStringLiteral("UPDATE"));
+    type("txtRecptno", QStringLiteral("F0000007"));
+    type("txtChasisNo", QStringLiteral("CH7NEW"), Qt::Key_Tab);
+    QTest::mouseClick(child<QPushButton>("cmdsave"), Qt::LeftButton);
+    EXPECT_EQ(m_messages.last().kind, Kind::Critical);
+    EXPECT_EQ(m_messages.last().text, QStringLiteral(" Just Click To Overcome System Message  !!!"));
+    EXPECT_EQ(snapshot(QStringLiteral("fitness_info")), info);
+    EXPECT_EQ(child("txtChasisNo")->text(), QStringLiteral("CH7NEW"));
+    EXPECT_TRUE(child<QPushButton>("cmdsave")->isEnabled());
+}
+
+} // namespace
+} // namespace qeb::counter::test
