@@ -91,20 +91,34 @@ ALTER TABLE vt_owner_hsrp DROP CONSTRAINT IF EXISTS vt_owner_hsrp_pkey;
 CREATE INDEX IF NOT EXISTS vt_owner_hsrp_regn_idx ON vt_owner_hsrp (regn_no);
 
 -- Complaints that block a vehicle, in force while the action columns are
--- empty. Filled by position too: eleven columns in this order.
+-- empty. Other areas insert without a column list: all eleven columns, in
+-- this order. Each column is added when missing as well, so the statements
+-- here that name their columns work whichever area's file made the table.
 CREATE TABLE IF NOT EXISTS veh_black_list (
     state_cd       varchar(2),
-    rto_cd         numeric(3),
+    rto_cd         numeric(4),
     regn_no        varchar(10),
-    complain_type  numeric(2),
+    complain_type  numeric(3),
     complain       varchar(100),
     complain_dt    timestamp(0),
     deal_cd        varchar(10),
     action_taken   varchar(100),
     action_dt      timestamp(0),
     action_deal_cd varchar(10),
-    remarks        varchar(100)
+    op_dt          timestamp(0)
 );
+ALTER TABLE veh_black_list
+    ADD COLUMN IF NOT EXISTS state_cd       varchar(2),
+    ADD COLUMN IF NOT EXISTS rto_cd         numeric(4),
+    ADD COLUMN IF NOT EXISTS regn_no        varchar(10),
+    ADD COLUMN IF NOT EXISTS complain_type  numeric(3),
+    ADD COLUMN IF NOT EXISTS complain       varchar(100),
+    ADD COLUMN IF NOT EXISTS complain_dt    timestamp(0),
+    ADD COLUMN IF NOT EXISTS deal_cd        varchar(10),
+    ADD COLUMN IF NOT EXISTS action_taken   varchar(100),
+    ADD COLUMN IF NOT EXISTS action_dt      timestamp(0),
+    ADD COLUMN IF NOT EXISTS action_deal_cd varchar(10),
+    ADD COLUMN IF NOT EXISTS op_dt          timestamp(0);
 CREATE INDEX IF NOT EXISTS veh_black_list_regn_idx ON veh_black_list (regn_no, complain_type);
 
 -- The program's sale intimations; the program expects the table to exist.
