@@ -6,6 +6,7 @@
 #include "desks/dlcard/DlCardWindows.h"
 #include "reports/cash/CashWindows.h"
 #include "desks/tax/TaxWindows.h"
+#include "counter/CounterWindows.h"
 
 #include <QApplication>
 
@@ -22,6 +23,7 @@ void registerWindows()
     qeb::dlcard::registerDlCardWindows();
     qeb::cash::registerCashReportWindows();
     qeb::tax::registerTaxWindows();
+    qeb::counter::registerCounterWindows();
 }
 
 } // namespace

@@ -109,7 +109,7 @@ TEST_F(ClearanceGateway, WritesThePeriodAndTwoWorkstationsGiveOneClearance)
             ++given;
     });
     EXPECT_EQ(given, 1);
-    EXPECT_EQ(text(QStringLiteral("SELECT concat_ws('|', count(*), max(pur_cd), max(regn_no),"
+    EXPECT_EQ(scalarText(QStringLiteral("SELECT concat_ws('|', count(*), max(pur_cd), max(regn_no),"
                                   " max(state_cd), max(rto_cd), max(to_date) = current_date + 30)"
                                   " FROM account_fee_period WHERE recp_no = 'A0000013'")),
               QStringLiteral("1|82|DC    0011|DV|7|t"));

@@ -3,6 +3,7 @@
 #include "counter/frmMviCheckform.h"
 #include "counter/frmUpdBody.h"
 #include "tests/counter/CounterFixture.h"
+#include "tests/support/MainWindowStandIn.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -220,6 +221,11 @@ TEST_F(UpdBodyWindow, EscGoesToExitAndAClassPickBeforeAShowIsAnError)
     EXPECT_EQ(m_messages.last().text,
               QStringLiteral("Operation is not allowed when the object is closed."));
     EXPECT_EQ(child<QComboBox>("cmbvehtype")->count(), 0);
+
+    qeb::test::MainWindowStandIn mainWindow;
+    QTest::mouseClick(child<QPushButton>("cmdExit"), Qt::LeftButton);
+    EXPECT_FALSE(m_form->isVisible());
+    EXPECT_EQ(mainWindow.statusText(), QStringLiteral("Main Menu Of Regional Dorum"));
 }
 
 class MviCheckWindow : public CounterFixture
@@ -271,9 +277,13 @@ TEST_F(MviCheckWindow, CorrectsAVehicleTheInspectorHasNotChecked)
     EXPECT_FALSE(child<QPushButton>("cmdsave")->isEnabled());
     EXPECT_EQ(focused(), child("txtRecptno"));
 
-    // Esc does not close the window.
+    // Esc does not close the window; Exit does, and the main window says where the user is.
     QTest::keyClick(child("txtRecptno"), Qt::Key_Escape);
     EXPECT_TRUE(m_form->isVisible());
+    qeb::test::MainWindowStandIn mainWindow;
+    QTest::mouseClick(child<QPushButton>("cmdexit"), Qt::LeftButton);
+    EXPECT_FALSE(m_form->isVisible());
+    EXPECT_EQ(mainWindow.statusText(), QStringLiteral("Main Menu Of Regional Dorum & Pelorin"));
 }
 
 TEST_F(MviCheckWindow, AFailedSaveKeepsTheWindowAndWritesNothing)

@@ -49,13 +49,13 @@ TEST_F(HsrpGateway, ExemptionTurnsTheApprovalsAndIsNotGivenTwice)
 {
     const Gateway::Exemption e = exemptionOf(dc(15));
     EXPECT_EQ(m_gateway.exempt(e), 2);
-    EXPECT_EQ(text(QStringLiteral("SELECT concat_ws('|', dt_export = current_date - 20,"
+    EXPECT_EQ(scalarText(QStringLiteral("SELECT concat_ws('|', dt_export = current_date - 20,"
                                   " exp_file_no, exp_by, remarks, deal_cd,"
                                   " op_dt = current_date) FROM hsrp_ex WHERE regn_no = ?"),
                    {dc(15)}),
               QStringLiteral("t|HSRP0150.TXT|CLERK1|PLATES DELAYED BY VENDOR'S STRIKE|CLERK1|t"));
     // The approval without who and when stays waiting.
-    EXPECT_EQ(text(QStringLiteral("SELECT string_agg(verified_flag, '' ORDER BY pur_cd)"
+    EXPECT_EQ(scalarText(QStringLiteral("SELECT string_agg(verified_flag, '' ORDER BY pur_cd)"
                                   " FROM verify_dtls WHERE regn_no = ?"),
                    {dc(15)}),
               QStringLiteral("YHY"));

@@ -55,7 +55,7 @@ TEST_F(MviGateway, LooksUpTheReceiptAndTheInspectorsCheck)
 TEST_F(MviGateway, SaveCorrectsTheFirstFitnessRowsAndTheOwner)
 {
     EXPECT_TRUE(m_gateway.save(dc(5), QStringLiteral("UMA DEVI GOGOI"), QStringLiteral("CH5NEW")));
-    EXPECT_EQ(text(QStringLiteral("SELECT o_name || '|' || chasi_no FROM owner WHERE regn_no = ?"),
+    EXPECT_EQ(scalarText(QStringLiteral("SELECT o_name || '|' || chasi_no FROM owner WHERE regn_no = ?"),
                    {dc(5)}),
               QStringLiteral("UMA DEVI GOGOI|CH5NEW"));
     EXPECT_EQ(count(QStringLiteral("SELECT count(*) FROM fitness_fee WHERE f_reg_no = ?"
@@ -65,12 +65,12 @@ TEST_F(MviGateway, SaveCorrectsTheFirstFitnessRowsAndTheOwner)
     EXPECT_EQ(count(QStringLiteral("SELECT count(*) FROM fitness_fee WHERE f_reg_no = ?"),
                     {dc(5)}),
               2);
-    EXPECT_EQ(text(QStringLiteral("SELECT f_chasi_no FROM fitness_info WHERE f_reg_no = ?"),
+    EXPECT_EQ(scalarText(QStringLiteral("SELECT f_chasi_no FROM fitness_info WHERE f_reg_no = ?"),
                    {dc(5)}),
               QStringLiteral("CH5NEW"));
     // Without a vehicle record the fitness row still changes.
     EXPECT_FALSE(m_gateway.save(QStringLiteral("DC    0099"), QString(), QStringLiteral("CH99")));
-    EXPECT_EQ(text(QStringLiteral("SELECT f_chasi_no FROM fitness_info WHERE fee_rcpt_no = 'F0000009'")),
+    EXPECT_EQ(scalarText(QStringLiteral("SELECT f_chasi_no FROM fitness_info WHERE fee_rcpt_no = 'F0000009'")),
               QStringLiteral("CH99"));
 }
 

@@ -57,7 +57,7 @@ TEST_F(OldVehicleGateway, CountsAndBlocksTheOldTransportVehiclesOnce)
     for (const auto &v : vehicles)
         m_gateway.block(v, QStringLiteral("CLERK1"));
     EXPECT_EQ(m_gateway.count(today, today), 0);
-    EXPECT_EQ(text(QStringLiteral("SELECT concat_ws('|', state_cd, rto_cd, complain, deal_cd,"
+    EXPECT_EQ(scalarText(QStringLiteral("SELECT concat_ws('|', state_cd, rto_cd, complain, deal_cd,"
                                   " complain_dt = current_date) FROM veh_black_list"
                                   " WHERE regn_no = ? AND complain_type = 8"),
                    {dc(20)}),

@@ -92,7 +92,7 @@ TEST_F(ParticularsGateway, SaveCorrectsTheVehicleAndOnlyTheFirstFitnessRows)
     c.ac = true;
     m_gateway.save(c);
 
-    EXPECT_EQ(text(QStringLiteral("SELECT concat_ws('|', chasi_no, eng_no, body_tp, vh_class,"
+    EXPECT_EQ(scalarText(QStringLiteral("SELECT concat_ws('|', chasi_no, eng_no, body_tp, vh_class,"
                                   " coalesce(vch_catg, '-'), ac_fitted, audio_fitted,"
                                   " video_fitted) FROM owner WHERE regn_no = ?"),
                    {dc(5)}),
@@ -106,7 +106,7 @@ TEST_F(ParticularsGateway, SaveCorrectsTheVehicleAndOnlyTheFirstFitnessRows)
                                    " AND chasi_no = 'CHDC00000005'"),
                     {dc(5)}),
               1);
-    EXPECT_EQ(text(QStringLiteral("SELECT concat_ws('|', f_chasi_no, eng_no, vh_class, body_tp,"
+    EXPECT_EQ(scalarText(QStringLiteral("SELECT concat_ws('|', f_chasi_no, eng_no, vh_class, body_tp,"
                                   " ac_fitted, audio_fitted, video_fitted) FROM fitness_info"
                                   " WHERE f_reg_no = ?"),
                    {dc(5)}),

@@ -128,7 +128,7 @@ TEST_F(PollutionGateway, ListsAndUploadsWhatIsNotRecorded)
     EXPECT_EQ(uploaded.outcome, Gateway::Upload::Uploaded);
     EXPECT_EQ(uploaded.inserted, 3);
     EXPECT_EQ(complaints(), before + 3);
-    EXPECT_EQ(text(QStringLiteral("SELECT concat_ws('|', state_cd, rto_cd, complain,"
+    EXPECT_EQ(scalarText(QStringLiteral("SELECT concat_ws('|', state_cd, rto_cd, complain,"
                                   " to_char(complain_dt, 'DD-MM-YYYY'), deal_cd,"
                                   " coalesce(action_taken, '-')) FROM veh_black_list"
                                   " WHERE regn_no = 'DK000 0002' AND complain_type = 9")),

@@ -74,7 +74,7 @@ protected:
 TEST_F(SaleGateway, FindsTheOwnerExactlyAndRecordsTheIntimation)
 {
     EXPECT_EQ(m_gateway.ownerName(QStringLiteral("DK000 0003")).value_or(QStringLiteral("?")),
-              text(QStringLiteral("SELECT o_name FROM owner WHERE regn_no = 'DK000 0003'")));
+              scalarText(QStringLiteral("SELECT o_name FROM owner WHERE regn_no = 'DK000 0003'")));
     EXPECT_FALSE(m_gateway.ownerName(QStringLiteral("DK000 0003 ")));
     EXPECT_FALSE(m_gateway.isRegistered(QStringLiteral(" DK000 0003")));
     EXPECT_FALSE(m_gateway.isRegistered(QString()));
@@ -89,7 +89,7 @@ TEST_F(SaleGateway, FindsTheOwnerExactlyAndRecordsTheIntimation)
     i.intimationDate = QDate(2026, 3, 9);
     i.user = QStringLiteral("CLERK1");
     m_gateway.record(i);
-    EXPECT_EQ(text(QStringLiteral("SELECT concat_ws('|', owner_name, sale_to_name,"
+    EXPECT_EQ(scalarText(QStringLiteral("SELECT concat_ws('|', owner_name, sale_to_name,"
                                   " to_char(sale_dt, 'DD-MM-YYYY'), to_char(duf_dt, 'DD-MM-YYYY'),"
                                   " deal_cd, op_dt = current_date) FROM tpx_sale_intimation"
                                   " WHERE regn_no = 'DK000 0004'")),

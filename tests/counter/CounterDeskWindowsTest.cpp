@@ -1,0 +1,262 @@
+// SPDX-License-Identifier: LicenseRef-QEB
+#include "app/RecordsetHelpers.h"
+#include "counter/frmAudioVideoClearance.h"
+#include "counter/frmHSRPExempt.h"
+#include "counter/frmRCReprint.h"
+#include "counter/frmSaleIntimationEntr.h"
+#include "platform/ui/DatePicker.h"
+#include "tests/counter/CounterFixture.h"
+
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTest>
+
+namespace qeb::counter::test {
+namespace {
+
+using Kind = ui::MessageKind;
+
+class SaleIntimationWindow : public CounterFixture
+{
+protected:
+    void SetUp() override
+    {
+        CounterFixture::SetUp();
+        open(new frmSaleIntimationEntr);
+    }
+    qint64 intimations(const QString &regn)
+    {
+        return count(QStringLiteral("SELECT count(*) FROM tpx_sale_intimation WHERE regn_no = ?"),
+                     {regn});
+    }
+};
+
+TEST_F(SaleIntimationWindow, RecordsASecondIntimationAfterTheQuestion)
+{
+    const QDate today = cnn().serverToday();
+    EXPECT_EQ(child<ui::DatePicker>("DTPicker1")->date(), today);
+    type("txtRegn", QStringLiteral("dk000 0003"), Qt::Key_Tab);
+    EXPECT_EQ(child("txtRegn")->text(), QStringLiteral("DK000 0003"));
+    const QString owner =
+        scalarText(QStringLiteral("SELECT o_name FROM owner WHERE regn_no = 'DK000 0003'"));
+    EXPECT_EQ(child<QLabel>("lblOname")->text(), owner);
+    EXPECT_EQ(m_messages.count(), 0);
+    type("txtSaleTo", QStringLiteral("nabin sarma"), Qt::Key_Tab);
+    child<ui::DatePicker>("DTPicker1")->setDate(today.addDays(-9));
+    child<ui::DatePicker>("DTPicker2")->setDate(today.addDays(-2));
+
+    // No to the question stores nothing; Yes stores a second row.
+    m_messages.answer(false);
+    QTest::mouseClick(child<QPushButton>("cmdSave"), Qt::LeftButton);
+    EXPECT_EQ(intimations(QStringLiteral("DK000 0003")), 1);
+    EXPECT_EQ(m_messages.last().text, QStringLiteral("Sale Intimation already recorded for this "
+                                                     "Vehicle. Want to record Further"));
+    m_messages.answer(true);
+    QTest::mouseClick(child<QPushButton>("cmdSave"), Qt::LeftButton);
+    EXPECT_EQ(intimations(QStringLiteral("DK000 0003")), 2);
+    EXPECT_EQ(m_messages.last().text, QStringLiteral("Sale Intimation created successfully."));
+    EXPECT_EQ(m_messages.last().title, QStringLiteral("QEB"));
+    EXPECT_EQ(scalarText(QStringLiteral("SELECT concat_ws('|', owner_name, sale_to_name,"
+                                        " sale_dt = current_date - 9, duf_dt = current_date - 2,"
+                                        " deal_cd) FROM tpx_sale_intimation WHERE regn_no ="
+                                        " 'DK000 0003' AND deal_cd = 'CLERK1' AND op_dt ="
+                                        " current_date")),
+              owner + QStringLiteral("|NABIN SARMA|t|t|CLERK1"));
+    // Ready for the next: empty boxes, both dates today again.
+    EXPECT_TRUE(child("txtRegn")->text().isEmpty());
+    EXPECT_TRUE(child<QLabel>("lblOname")->text().isEmpty());
+    EXPECT_EQ(child<ui::DatePicker>("DTPicker1")->date(), today);
+    EXPECT_EQ(focused(), child("txtRegn"));
+}
+
+TEST_F(SaleIntimationWindow, RefusesNumbersItCannotFind)
+{
+    type("txtRegn", QStringLiteral("DK000 03"), Qt::Key_Tab);
+    EXPECT_EQ(m_messages.last().text, QStringLiteral("Enter Correct Regn. No.   "));
+    EXPECT_EQ(m_messages.last().title, QStringLiteral("Wrong Entry"));
+    EXPECT_EQ(focused(), child("txtRegn"));
+
+    type("txtRegn", QStringLiteral("ZZ999 9999"), Qt::Key_Tab);
+    EXPECT_EQ(m_messages.last().text,
+              QStringLiteral("The Registration Number is not available in DORUM"));
+    EXPECT_EQ(focused(), child("txtRegn"));
+
+    child("txtRegn")->clear();
+    QTest::mouseClick(child<QPushButton>("cmdSave"), Qt::LeftButton);
+    EXPECT_EQ(m_messages.last().text, QStringLiteral("Enter Regn No."));
+    EXPECT_EQ(m_messages.last().title, m_window->windowTitle());
+    EXPECT_EQ(count(QStringLiteral("SELECT count(*) FROM tpx_sale_intimation")), 1);
+}
+
+class RcReprintWindow : public CounterFixture
+{
+};
+
+TEST_F(RcReprintWindow, AllowsTheLastPrintAndLogsIt)
+{
+    open(new frmRCReprint);
+    type("txtRegnNo", QStringLiteral("dc    0010"));
+    EXPECT_EQ(child("txtRecptNo")->text(), QStringLiteral("R0000011"));
+    EXPECT_EQ(focused(), child<QPushButton>("cmdAllowReprint"));
+    QTest::keyClick(child<QPushButton>("cmdAllowReprint"), Qt::Key_Return);
+    EXPECT_EQ(m_messages.last().text, QStringLiteral("Reprint approved. Use Receipt Number "
+                                                     "'R0000011 ' in DORUM for Printing RC Book"));
+    EXPECT_EQ(m_messages.last().title, QStringLiteral("RC Reprint"));
+    EXPECT_EQ(count(QStringLiteral("SELECT count(*) FROM tpx_rc_reprint WHERE recp_no = 'R0000011'"
+                                   " AND reprint_order_by = 'CLERK1'")),
+              2);
+    EXPECT_EQ(count(QStringLiteral("SELECT count(*) FROM rc_print WHERE recp_no = 'R0000011'")), 0);
+    EXPECT_TRUE(child("txtRegnNo")->text().isEmpty());
+    EXPECT_TRUE(child("txtRecptNo")->text().isEmpty());
+
+    type("txtRegnNo", dc(2));
+    EXPECT_EQ(m_messages.last().text,
+              QStringLiteral("No Print History Found for the Registration No."));
+    EXPECT_TRUE(child("txtRecptNo")->text().isEmpty());
+}
+
+class ClearanceWindow : public CounterFixture
+{
+};
+
+TEST_F(ClearanceWindow, GivesAClearanceForTheReceiptsOption)
+{
+    open(new frmAudioVideoClearance);
+    const QDate today = QDate::currentDate();
+    EXPECT_EQ(child<ui::DatePicker>("dtpFromDate")->date(), today);
+    EXPECT_EQ(child<ui::DatePicker>("dtpToDate")->date(), today.addDays(1));
+
+    QTest::mouseClick(child<QPushButton>("cmdSave"), Qt::LeftButton);
+    EXPECT_EQ(m_messages.last().text, QStringLiteral("Registration No. not found."));
+    type("txtRegNo", QStringLiteral("dc    0011"), Qt::Key_Tab);
+    type("txtReceiptNo", QStringLiteral("a0000011"), Qt::Key_Tab);
+    QTest::mouseClick(child<QPushButton>("cmdSave"), Qt::LeftButton);
+    EXPECT_EQ(m_messages.last().text, QStringLiteral("Select either Audio or Video."));
+    QTest::mouseClick(child<QRadioButton>("optAudioVideo(1)"), Qt::LeftButton);
+    QTest::mouseClick(child<QPushButton>("cmdSave"), Qt::LeftButton);
+    EXPECT_EQ(m_messages.last().text, QStringLiteral("This Receipt No Does Not Exist / This "
+                                                     "Receipt Not For The Option Checked "));
+    QTest::mouseClick(child<QRadioButton>("optAudioVideo(0)"), Qt::LeftButton);
+    QTest::mouseClick(child<QPushButton>("cmdSave"), Qt::LeftButton);
+    EXPECT_EQ(m_messages.last().text, QStringLiteral("Clearance successfully given."));
+    EXPECT_EQ(m_messages.last().kind, Kind::Information);
+    EXPECT_EQ(scalarText(QStringLiteral("SELECT concat_ws('|', pur_cd, regn_no, state_cd, rto_cd,"
+                                        " from_date = current_date) FROM account_fee_period"
+                                        " WHERE recp_no = 'A0000011'")),
+              QStringLiteral("81|DC    0011|DV|7|t"));
+    // The entries stay: the same receipt again is a duplicate.
+    QTest::mouseClick(child<QPushButton>("cmdSave"), Qt::LeftButton);
+    EXPECT_EQ(m_messages.last().text, QStringLiteral("Duplicate receipt no / Clearence Has Been "
+                                                     "Given By This Receipt No"));
+}
+
+class HsrpExemptWindow : public CounterFixture
+{
+protected:
+    void SetUp() override
+    {
+        CounterFixture::SetUp();
+        open(new frmHSRPExempt);
+    }
+    void enterVehicle(const QString &series, const QString &number)
+    {
+        type("txtReg", series);
+        type("txtNo", number);
+    }
+};
+
+TEST_F(HsrpExemptWindow, ExemptsAVehicleAfterBothConfirmations)
+{
+    type("txtReg", QStringLiteral("dc"));
+    EXPECT_EQ(focused(), child("txtNo"));
+    type("txtNo", QStringLiteral("15"));
+    EXPECT_EQ(child("txtReg")->text(), QStringLiteral("DC    "));
+    EXPECT_EQ(child("txtNo")->text(), QStringLiteral("0015"));
+    EXPECT_EQ(child("txtUpldDt")->text(), app::toDayText(cnn().serverToday().addDays(-20)));
+    EXPECT_EQ(child("txtUpldBy")->text(), QStringLiteral("CLERK1"));
+    EXPECT_EQ(focused(), child("txtRemarks"));
+    ASSERT_TRUE(child<QPushButton>("cmdProceed")->isEnabled());
+
+    QTest::mouseClick(child<QPushButton>("cmdProceed"), Qt::LeftButton);
+    EXPECT_EQ(m_messages.last().text, QStringLiteral("Remarks Must Not Be Blank"));
+    type("txtRemarks", QStringLiteral("Plates delayed by the vendor's strike"));
+    EXPECT_EQ(focused(), child<QPushButton>("cmdProceed"));
+
+    // No in the confirmation window writes nothing.
+    m_messages.answer(true);
+    onNextModal([](QWidget *confirmation) {
+        QTest::mouseClick(child<QPushButton>(confirmation, "cmdNo"), Qt::LeftButton);
+    });
+    QTest::mouseClick(child<QPushButton>("cmdProceed"), Qt::LeftButton);
+    EXPECT_EQ(m_messages.last().text,
+              QStringLiteral("\r\n\r\nHSRP Data Already Exported.Do You Want To Bypass HSRP ?"));
+    EXPECT_EQ(count(QStringLiteral("SELECT count(*) FROM hsrp_ex")), 0);
+
+    m_messages.answer(true);
+    onNextModal([](QWidget *confirmation) {
+        EXPECT_EQ(confirmation->windowTitle(), QStringLiteral("Regional Dorum Pelorin"));
+        EXPECT_EQ(confirmation->focusWidget(), child<QPushButton>(confirmation, "cmdNo"));
+        QTest::mouseClick(child<QPushButton>(confirmation, "cmdYes"), Qt::LeftButton);
+    });
+    QTest::mouseClick(child<QPushButton>("cmdProceed"), Qt::LeftButton);
+    EXPECT_EQ(m_messages.last().text, QStringLiteral("Hsrp Exemption Completed."));
+    EXPECT_EQ(scalarText(QStringLiteral("SELECT concat_ws('|', exp_file_no, exp_by, remarks,"
+                                        " deal_cd) FROM hsrp_ex WHERE regn_no = ?"),
+                         {dc(15)}),
+              QStringLiteral("HSRP0150.TXT|CLERK1|Plates delayed by the vendor's strike|CLERK1"));
+    EXPECT_EQ(count(QStringLiteral("SELECT count(*) FROM verify_dtls WHERE regn_no = ?"
+                                   " AND verified_flag = 'Y'"),
+                    {dc(15)}),
+              2);
+    EXPECT_TRUE(child("txtUpldDt")->text().isEmpty());
+    EXPECT_TRUE(child("txtRemarks")->text().isEmpty());
+    EXPECT_EQ(child("txtNo")->text(), QStringLiteral("0015"));
+
+    // Checked again, the vehicle is refused.
+    enterVehicle(QStringLiteral("DC"), QStringLiteral("15"));
+    EXPECT_EQ(m_messages.last().text, QStringLiteral("HSRP Already Exempted."));
+    EXPECT_FALSE(child<QPushButton>("cmdProceed")->isEnabled());
+}
+
+TEST_F(HsrpExemptWindow, RefusesVehiclesWithoutAnAwaitedOrder)
+{
+    struct Case
+    {
+        int vehicle;
+        const char *message;
+        Kind kind;
+    };
+    const Case cases[] = {
+        {13, "No HSRP Data Exported.", Kind::Information},
+        {14, "HSRP Already Fitted.", Kind::Information},
+        {17, "Either BOF or EOF is True, or the current record has been deleted. Requested "
+             "operation requires a current record.",
+         Kind::Critical},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.vehicle);
+        enterVehicle(QStringLiteral("DC"), QString::number(c.vehicle));
+        EXPECT_EQ(m_messages.last().text, QString::fromLatin1(c.message));
+        EXPECT_EQ(m_messages.last().kind, c.kind);
+        EXPECT_FALSE(child<QPushButton>("cmdProceed")->isEnabled());
+    }
+
+    // An order without a file name: the table refuses, the confirmation stays for No.
+    enterVehicle(QStringLiteral("DC"), QStringLiteral("16"));
+    type("txtRemarks", QStringLiteral("NO FILE"));
+    m_messages.answer(true);
+    onNextModal([this](QWidget *confirmation) {
+        QTest::mouseClick(child<QPushButton>(confirmation, "cmdYes"), Qt::LeftButton);
+        EXPECT_EQ(m_messages.last().kind, Kind::Information);
+        EXPECT_TRUE(confirmation->isVisible());
+        QTest::mouseClick(child<QPushButton>(confirmation, "cmdNo"), Qt::LeftButton);
+    });
+    QTest::mouseClick(child<QPushButton>("cmdProceed"), Qt::LeftButton);
+    EXPECT_EQ(count(QStringLiteral("SELECT count(*) FROM hsrp_ex")), 0);
+    EXPECT_EQ(child("txtRemarks")->text(), QStringLiteral("NO FILE"));
+}
+
+} // namespace
+} // namespace qeb::counter::test
