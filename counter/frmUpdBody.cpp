@@ -62,8 +62,9 @@ frmUpdBody::frmUpdBody(QWidget *parent)
     m_chkVideo = ui::named(new QCheckBox(QStringLiteral("VIDEO"), frame), QStringLiteral("chkVideo"));
     m_chkAudio = ui::named(new QCheckBox(QStringLiteral("AUDIO"), frame), QStringLiteral("chkAudio"));
     m_chkAC = ui::named(new QCheckBox(QStringLiteral("AC"), frame), QStringLiteral("chkAC"));
-    // The series box shows capitals; Load gives the other boxes their style above.
     ui::makeUpperCase(m_txtregs);
+    m_txtregs->setMaximumWidth(fontMetrics().horizontalAdvance(QStringLiteral("WWWWWWWW")));
+    m_txtno->setMaximumWidth(fontMetrics().horizontalAdvance(QStringLiteral("888888")));
 
     auto *grid = new QGridLayout(frame);
     auto *regn = new QHBoxLayout;

@@ -32,4 +32,5 @@ FROM gen_old
 WHERE i % 2 = 0;
 
 DROP TABLE gen_old;
-ANALYZE owner, veh_black_list, vhclass_cd;
+-- As a working database is: vacuumed, so index-only scans need no heap visit.
+VACUUM (ANALYZE) owner, veh_black_list, vhclass_cd;

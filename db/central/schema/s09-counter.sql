@@ -22,7 +22,9 @@ ALTER TABLE vhclass_cd ADD COLUMN IF NOT EXISTS class_type numeric(1);
 -- owner_admin keeps owner's columns in owner's order.
 ALTER TABLE owner ADD COLUMN IF NOT EXISTS rto_cd numeric(3);
 ALTER TABLE owner_admin ADD COLUMN IF NOT EXISTS rto_cd numeric(3);
-CREATE INDEX IF NOT EXISTS owner_regn_dt_idx ON owner (regn_dt);
+-- The old-vehicle count reads the registration date, class, office and number
+-- from the index alone.
+CREATE INDEX IF NOT EXISTS owner_regn_dt_idx ON owner (regn_dt) INCLUDE (vh_class, rto_cd, regn_no);
 
 -- Fitness fee receipts, one row per receipt line of a vehicle.
 CREATE TABLE IF NOT EXISTS fitness_fee (
