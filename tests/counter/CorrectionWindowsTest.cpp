@@ -2,6 +2,7 @@
 #include "counter/CounterWindowParts.h"
 #include "counter/frmMviCheckform.h"
 #include "counter/frmUpdBody.h"
+#include "platform/ui/Messages.h"
 #include "tests/counter/CounterFixture.h"
 #include "tests/support/MainWindowStandIn.h"
 
@@ -192,6 +193,7 @@ TEST_F(UpdBodyWindow, RefusesWithTheFocusOnTheBoxToMend)
             EXPECT_EQ(m_messages.last().text, QString::fromLatin1(c.message));
         }
         EXPECT_EQ(m_messages.last().kind, Kind::Information);
+        EXPECT_EQ(m_messages.last().title, ui::kApplicationTitle);
         EXPECT_EQ(focused(), child<QWidget>(c.focus));
     }
 

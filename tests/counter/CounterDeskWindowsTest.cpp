@@ -5,6 +5,7 @@
 #include "counter/frmRCReprint.h"
 #include "counter/frmSaleIntimationEntr.h"
 #include "platform/ui/DatePicker.h"
+#include "platform/ui/Messages.h"
 #include "tests/counter/CounterFixture.h"
 
 #include <QLabel>
@@ -240,6 +241,7 @@ TEST_F(HsrpExemptWindow, RefusesVehiclesWithoutAnAwaitedOrder)
         enterVehicle(QStringLiteral("DC"), QString::number(c.vehicle));
         EXPECT_EQ(m_messages.last().text, QString::fromLatin1(c.message));
         EXPECT_EQ(m_messages.last().kind, c.kind);
+        EXPECT_EQ(m_messages.last().title, ui::kApplicationTitle);
         EXPECT_FALSE(child<QPushButton>("cmdProceed")->isEnabled());
     }
 

@@ -12,6 +12,7 @@
 #include "platform/ui/ReportListView.h"
 #include "platform/ui/WindowRegistry.h"
 #include "shell/MenuCatalogue.h"
+#include "platform/ui/Messages.h"
 #include "tests/counter/CounterFixture.h"
 
 #include <QBuffer>
@@ -167,6 +168,7 @@ TEST_F(PollutionWindow, RefusesFilesAndRowsItCannotTake)
         m_files.choose(QString::fromLatin1(c.file), c.text);
         browse();
         EXPECT_EQ(m_messages.last().text, QString::fromLatin1(c.message));
+        EXPECT_EQ(m_messages.last().title, ui::kApplicationTitle);
         EXPECT_EQ(list()->topLevelItemCount(), 0);
         EXPECT_FALSE(child<QPushButton>("cmdUploadData")->isEnabled());
     }
