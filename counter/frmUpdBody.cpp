@@ -3,6 +3,7 @@
 
 #include "app/FormHelpers.h"
 #include "app/Guarded.h"
+#include "app/MainStatus.h"
 #include "counter/CounterParticularsGateway.h"
 #include "counter/CounterWindowParts.h"
 #include "platform/db/Connections.h"
@@ -102,7 +103,7 @@ frmUpdBody::frmUpdBody(QWidget *parent)
                        m_chkAudio, m_chkAC});
 
     Keys::enterMovesEscapeToExit(this, m_cmdExit);
-    statusTextOnClose(this, QStringLiteral("Main Menu Of Regional Dorum"));
+    statusTextOnClose(this, QString::fromLatin1(app::kMainMenuStatusText));
 
     m_cmdShow->setEnabled(false);
     m_cmdSave->setEnabled(false);
