@@ -31,6 +31,7 @@ CREATE TABLE IF NOT EXISTS fitness_fee (
     f_reg_no varchar(10)
 );
 ALTER TABLE fitness_fee
+    ADD COLUMN IF NOT EXISTS f_reg_no varchar(10),
     ADD COLUMN IF NOT EXISTS chasi_no varchar(30),
     ADD COLUMN IF NOT EXISTS eng_no   varchar(30),
     ADD COLUMN IF NOT EXISTS vh_class varchar(3),
