@@ -4,7 +4,7 @@
 #include "app/ReceiptBookService.h"
 #include "desks/dlcard/LicenceTables.h"
 #include "platform/db/Connection.h"
-#include "platform/db/Locks.h"
+#include "platform/db/KeyLock.h"
 #include "platform/db/Transaction.h"
 
 #include <QRegularExpression>

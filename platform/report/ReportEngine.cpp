@@ -136,9 +136,7 @@ bool ReportEngine::overflows(int font, const LayoutElement &element, const QStri
         return false;
     const QFontMetricsF &metrics = m_metrics[size_t(font)];
     // The painter lets a box lower than one line show its first line whole.
-    const double height = std::max(double(element.height), std::floor(metrics.height() + 0.5));
-    if (metrics.height() > height)
-        return true;
+    const double height = std::max(double(element.height), metrics.height());
     // Most texts are one line that fits; only the others need a full layout.
     if (!text.contains(QLatin1Char('\n')) && metrics.horizontalAdvance(text) <= element.width)
         return false;

@@ -55,7 +55,8 @@ TEST_F(WindowFixtureTest, WalksAWindowFromTheKeyboard)
     open(new AskWindow);
     type("txtRecptNo", QStringLiteral("cb02 0042"));
     EXPECT_EQ(messageTexts(), QStringList{"cb02 0042"});
-    EXPECT_EQ(focused(), child<QPushButton>("cmdOpen"));
+    // The handler spoke, so the focus stays in the box.
+    EXPECT_EQ(focused(), child<QLineEdit>("txtRecptNo"));
 
     QDate shown;
     onNextModal([&shown](QWidget *modal) {

@@ -32,6 +32,12 @@ QStringList CounterFixture::snapshot(const QString &table)
     return rows;
 }
 
+void CounterFixture::onlyCounterVehiclesOld()
+{
+    m_db.adminExec(QStringLiteral("UPDATE owner SET regn_dt = current_date"
+                                  " WHERE regn_no NOT LIKE 'DC %'"));
+}
+
 void CounterFixture::failOn(const QString &table, const QString &event)
 {
     m_db.adminExec(QStringLiteral(

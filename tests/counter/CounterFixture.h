@@ -38,6 +38,9 @@ protected:
     QStringList snapshot(const QString &table);
     /// Makes every @p event (UPDATE, DELETE, INSERT) on @p table fail from now on.
     void failOn(const QString &table, const QString &event);
+    /// Other areas' demo vehicles registered today, so only the counter series is old enough to
+    /// be blocked.
+    void onlyCounterVehiclesOld();
 };
 
 } // namespace qeb::counter::test

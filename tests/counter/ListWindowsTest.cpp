@@ -223,6 +223,7 @@ class OldVehicleWindow : public CounterFixture
 
 TEST_F(OldVehicleWindow, CountsThenBlocks)
 {
+    onlyCounterVehiclesOld();
     open(new frmBlock15YrsVeh);
     EXPECT_EQ(child("txtAsOnDate")->text(), app::getServerDateText());
     EXPECT_FALSE(child<QPushButton>("cmdBlock")->isEnabled());

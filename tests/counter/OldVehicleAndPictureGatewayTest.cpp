@@ -43,6 +43,7 @@ protected:
 
 TEST_F(OldVehicleGateway, CountsAndBlocksTheOldTransportVehiclesOnce)
 {
+    onlyCounterVehiclesOld();
     const QDate today = cnn().serverToday();
     // DC 0020 (a day past 15 years) and DC 0023 (blocked yesterday); not DC 0019 (exactly
     // 15 years), DC 0021 (a car), DC 0022 (blocked today).

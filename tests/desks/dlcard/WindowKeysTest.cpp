@@ -34,12 +34,26 @@ INSTANTIATE_TEST_SUITE_P(
                       "cmdexit", nullptr},
         PlainKeysCase{"receipt_reprint", [] { return new frmCardcashPelorinReprint; },
                       "txtDlno", "cmdExit", nullptr},
-        // The number typed by the check, the name missing.
-        PlainKeysCase{"reprint_marking", [] { return new frmDLReprint; }, "DLNO", "Command1",
-                      "Enter Name."},
         PlainKeysCase{"card_only_desk", [] { return new frmCardcashPelorin; }, "txtDlno",
                       "cmdExit", nullptr}),
     [](const auto &info) { return std::string(info.param.name); });
+
+// The reprint marking moves on with Enter in its five boxes; Esc does nothing there.
+TEST_F(DlCardFixture, ReprintMarkingEnterMovesOnFromItsBoxes)
+{
+    std::unique_ptr<ui::Form> window(new frmDLReprint);
+    ASSERT_TRUE(showActive(window.get()));
+    auto *number = window->findChild<QLineEdit *>(QStringLiteral("DLNO"));
+    auto *name = window->findChild<QLineEdit *>(QStringLiteral("DLNM"));
+    ASSERT_TRUE(number && name);
+    number->setFocus();
+    QTest::keyClick(number, Qt::Key_Escape);
+    EXPECT_EQ(QApplication::focusWidget(), number);
+    QTest::keyClick(number, Qt::Key_Return);
+    EXPECT_EQ(QApplication::focusWidget(), name);
+    EXPECT_TRUE(window->isVisible());
+    EXPECT_EQ(m_messages.count(), 0);
+}
 
 } // namespace
 } // namespace qeb::dlcard::test

@@ -12,6 +12,15 @@ namespace qeb::tax::test {
 class TaxFixture : public qeb::test::WindowFixture
 {
 protected:
+    void SetUp() override
+    {
+        WindowFixture::SetUp();
+        // The cash reports' demo receipts (QT...) share these tables; the tax cases are
+        // written against the arrear desk's own vehicles only.
+        m_db.adminExec(QStringLiteral("DELETE FROM tpx_tax_arrear WHERE receipt_no LIKE 'QT%'"));
+        m_db.adminExec(
+            QStringLiteral("DELETE FROM tpx_can_tax_arrear WHERE receipt_no LIKE 'QT%'"));
+    }
     db::Connection &cnn() { return db::cnnMain(); }
     QString text(const QString &sql, const db::Params &params = {})
     {

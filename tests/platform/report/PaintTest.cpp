@@ -94,6 +94,7 @@ TEST_F(PaintTest, OnlyATextThatWouldCrossItsBoxIsClipped)
           {"kind": "label", "name": "lblPage", "top": 2600, "width": 2880, "height": 300,
            "caption": "Page %p of %P"}]}
       ]})");
+    report.bindPrintStub(QStringLiteral("X"), QStringLiteral("x"));
     const RenderedDocument doc = report.render(a4(report), fixedNow());
     const struct
     {
