@@ -3,43 +3,7 @@
 
 #include "platform/ui/Form.h"
 
-#include <QEvent>
-#include <QKeyEvent>
-#include <QPointer>
-
 namespace qeb::tax {
-
-namespace {
-
-/// Esc anywhere in the window takes the focus to one control.
-class EscapeToControl : public QObject
-{
-public:
-    EscapeToControl(ui::Form *form, QWidget *target)
-        : QObject(form)
-        , m_target(target)
-    {
-    }
-
-    bool eventFilter(QObject *, QEvent *event) override
-    {
-        if (event->type() == QEvent::ShortcutOverride || event->type() == QEvent::KeyPress) {
-            auto *key = static_cast<QKeyEvent *>(event);
-            if (key->key() == Qt::Key_Escape && key->modifiers() == Qt::NoModifier) {
-                if (event->type() == QEvent::KeyPress && m_target)
-                    m_target->setFocus(Qt::ShortcutFocusReason);
-                event->accept();
-                return true;
-            }
-        }
-        return false;
-    }
-
-private:
-    QPointer<QWidget> m_target;
-};
-
-} // namespace
 
 void useDeskKeys(ui::Form *form)
 {
@@ -53,10 +17,7 @@ void useReportKeys(ui::Form *form, QWidget *exitButton)
     form->setEnterMovesFocus(true);
     form->setFocusHighlight(false);
     form->setEscapeCloses(false);
-    auto *filter = new EscapeToControl(form, exitButton);
-    form->installEventFilter(filter);
-    for (QWidget *child : form->findChildren<QWidget *>())
-        child->installEventFilter(filter);
+    form->setEscapeFocuses(exitButton);
 }
 
 } // namespace qeb::tax
