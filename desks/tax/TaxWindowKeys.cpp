@@ -12,6 +12,13 @@ void useDeskKeys(ui::Form *form)
     form->setFocusHighlight(false);
 }
 
+void useQuietKeys(ui::Form *form)
+{
+    form->setEnterMovesFocus(false);
+    form->setEscapeCloses(false);
+    form->setFocusHighlight(false);
+}
+
 void useReportKeys(ui::Form *form, QWidget *exitButton)
 {
     form->setEnterMovesFocus(true);

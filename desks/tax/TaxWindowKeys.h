@@ -17,4 +17,8 @@ void useDeskKeys(ui::Form *form);
 /// focus to @p exitButton (the window stays open), no focus colour.
 void useReportKeys(ui::Form *form, QWidget *exitButton);
 
+/// The keys of a window that gives Enter and Esc no meaning of its own: Enter only presses
+/// a focused button, Esc does nothing, no focus colour.
+void useQuietKeys(ui::Form *form);
+
 } // namespace qeb::tax

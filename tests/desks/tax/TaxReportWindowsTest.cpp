@@ -122,7 +122,12 @@ TEST_P(TaxWindowNames, TheMenuOpensTheWindowByItsNameWithTheItemsCaption)
 INSTANTIATE_TEST_SUITE_P(Windows, TaxWindowNames,
                          ::testing::Values("frmArrearTax", "frmTaxRePrint", "frmTaxCancel",
                                            "frmTaxModify", "frmTaxHistory", "frmTaxReport",
-                                           "frmConTaxRpt"),
+                                           "frmConTaxRpt", "frmLifetimeTax2Wheelers",
+                                           "frmCancelDiffOneTime2Lifetime",
+                                           "frmDiffLifetimeReport", "frmArrearAddTax",
+                                           "frmAddArrTaxRpt", "frmArrearTaxCollection",
+                                           "frmTAXARREARCancel", "frmReportTAXARREAR",
+                                           "frmMISCRcptChk"),
                          [](const auto &info) { return std::string(info.param); });
 
 } // namespace

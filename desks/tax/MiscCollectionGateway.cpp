@@ -1,0 +1,189 @@
+// SPDX-License-Identifier: LicenseRef-QEB
+#include "desks/tax/MiscCollectionGateway.h"
+
+#include "app/ReceiptBookService.h"
+#include "platform/db/Connection.h"
+#include "platform/db/Transaction.h"
+
+namespace qeb::tax {
+
+namespace {
+
+app::ReceiptBookRules bookRules()
+{
+    app::ReceiptBookRules rules;
+    rules.padding = app::ReceiptBookRules::Padding::None;
+    return rules;
+}
+
+const QString kPostalFee = QStringLiteral("Postal Fee");
+
+} // namespace
+
+QString MiscCollectionGateway::message(Refusal refusal)
+{
+    switch (refusal) {
+    case Refusal::None:
+        return {};
+    case Refusal::NoReference:
+        return QStringLiteral("Please Enter The Tax DCR No.");
+    case Refusal::NoAmount:
+        return QStringLiteral("Please Enter The Tax Amount.");
+    case Refusal::InvalidFrom:
+    case Refusal::InvalidTo:
+        return QStringLiteral("Invalid date.");
+    case Refusal::FutureFrom:
+        return QStringLiteral("Future date can not be accepted.");
+    case Refusal::ToBeforeFrom:
+        return QStringLiteral("Date to cannot be earlier than date from.");
+    case Refusal::FeeCounterClosed:
+        return QStringLiteral("Fee Counter is Not Opened.");
+    case Refusal::TaxCounterClosed:
+        return QStringLiteral("Tax Counter is Not Opened.");
+    case Refusal::NoBook:
+        return QStringLiteral("All Receipt has used. Please Issue Receipt.");
+    }
+    return {};
+}
+
+MiscCollectionGateway::Refusal MiscCollectionGateway::checkEntry(const Entry &e,
+                                                                 const QDate &today)
+{
+    if (e.referenceRequired && e.reference.trimmed().isEmpty())
+        return Refusal::NoReference;
+    if (e.amount.trimmed().isEmpty())
+        return Refusal::NoAmount;
+    if (e.fromFilled) {
+        if (!e.from.isValid())
+            return Refusal::InvalidFrom;
+        if (!futureFromAllowed(e.head, e.counter) && e.from > today)
+            return Refusal::FutureFrom;
+    }
+    if (e.toFilled) {
+        if (!e.to.isValid())
+            return Refusal::InvalidTo;
+        if (e.fromFilled && e.to < e.from)
+            return Refusal::ToBeforeFrom;
+    }
+    return Refusal::None;
+}
+
+bool MiscCollectionGateway::toBeforeFrom(const Entry &e)
+{
+    return e.toFilled && e.from.isValid() && e.to.isValid() && e.to < e.from;
+}
+
+int MiscCollectionGateway::serviceFee(const QString &head, int serviceCharge)
+{
+    const QString h = head.trimmed();
+    return h == QLatin1String("Lamination Fees") || h == kPostalFee ? 0 : serviceCharge;
+}
+
+int MiscCollectionGateway::postalFee(const QString &head)
+{
+    return amountLocked(head) ? 50 : 0;
+}
+
+bool MiscCollectionGateway::amountLocked(const QString &head)
+{
+    return head.trimmed() == kPostalFee;
+}
+
+bool MiscCollectionGateway::futureFromAllowed(const QString &head, const QString &counter)
+{
+    static const QStringList heads{
+        QStringLiteral("Permit Appln. Fees"),     QStringLiteral("Permit Fees"),
+        QStringLiteral("Permit Renewal Fees"),    QStringLiteral("Spl / Temp Permit Fees"),
+        QStringLiteral("Special Fees"),           QStringLiteral("Installment of Tax"),
+        QStringLiteral("Tax for Reciprocal Permit")};
+    return heads.contains(head) || counter == QLatin1String("FEES");
+}
+
+bool MiscCollectionGateway::printsPostalFee(const QString &head)
+{
+    static const QStringList heads{
+        QStringLiteral("Auto License (Lr/New)"), QStringLiteral("Auto License (Renew)"),
+        QStringLiteral("Conductor License"),     QStringLiteral("IDP"),
+        QStringLiteral("Permit Renewal Fees"),   QStringLiteral("Permit Fees")};
+    return heads.contains(head.trimmed());
+}
+
+MiscCollectionGateway::MiscCollectionGateway(db::Connection &connection)
+    : m_cnn(connection)
+{
+}
+
+QStringList MiscCollectionGateway::departments()
+{
+    QStringList list;
+    const db::Recordset rs = m_cnn.query(
+        QStringLiteral("SELECT DISTINCT dept_cd FROM tpx_misc_cd WHERE dept_cd IS NOT NULL"
+                       " ORDER BY dept_cd"));
+    for (const db::Recordset::Row &row : rs.rows())
+        list << row.at(0).toString();
+    return list;
+}
+
+QStringList MiscCollectionGateway::heads(const QString &department)
+{
+    QStringList list;
+    const db::Recordset rs = m_cnn.query(
+        QStringLiteral("SELECT misc_desc FROM tpx_misc_cd WHERE dept_cd = ? ORDER BY misc_desc"),
+        {department.trimmed()});
+    for (const db::Recordset::Row &row : rs.rows())
+        list << row.at(0).toString();
+    return list;
+}
+
+QString MiscCollectionGateway::headNumber(const QString &head)
+{
+    const QVariant code = m_cnn.scalar(
+        QStringLiteral("SELECT misc_cd FROM tpx_misc_cd WHERE misc_desc = ? ORDER BY misc_cd"
+                       " LIMIT 1"),
+        {head});
+    return code.isNull() ? QString() : QString::number(code.toLongLong());
+}
+
+QString MiscCollectionGateway::ownerName(const QString &key)
+{
+    return m_cnn
+        .scalar(QStringLiteral("SELECT o_name FROM owner WHERE regn_no = ?"), {key.trimmed()})
+        .toString();
+}
+
+QString MiscCollectionGateway::currentNumber(const QString &user)
+{
+    const std::optional<app::ReceiptBook> book =
+        app::ReceiptBookService(m_cnn, bookRules()).runningBook(user.trimmed());
+    return book ? book->currentNo : QString();
+}
+
+MiscCollectionGateway::Receipt MiscCollectionGateway::generate(const Collection &c)
+{
+    Receipt receipt;
+    const QString user = c.user.trimmed();
+    db::Transaction tx(m_cnn);
+    const std::optional<app::IssuedReceipt> issued =
+        app::ReceiptBookService(m_cnn, bookRules()).take(user);
+    if (!issued) {
+        receipt.refusal = Refusal::NoBook;
+        return receipt;
+    }
+    // Stored data relies on the number without its leading zeros.
+    receipt.receiptNo = issued->plainReceiptNo();
+    receipt.bookClosed = issued->bookClosed;
+    const QString headNo = c.headNo.trimmed();
+    m_cnn.exec(QStringLiteral("INSERT INTO tpx_arrear_tax_collection (arrear_rcpt_no,"
+                              " arrear_regn_no, arrear_user_cd, arrear_amount, feeamount,"
+                              " fineamount, sfeeamount, pfeeamount, arrear_dt, head, remarks,"
+                              " headno, tod, frd, dept_cd) VALUES (?, ?, ?, ?, ?, ?, ?, ?,"
+                              " date_trunc('day', localtimestamp), ?, ?, CAST(? AS numeric), ?,"
+                              " ?, ?)"),
+               {receipt.receiptNo, c.regnKey.trimmed(), user, c.total, c.amount, c.fine,
+                c.serviceFee, c.postalFee, c.head, c.reference, headNo, c.to, c.from,
+                c.counter.trimmed()});
+    tx.commit();
+    return receipt;
+}
+
+} // namespace qeb::tax

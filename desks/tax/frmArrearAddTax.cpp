@@ -1,0 +1,193 @@
+// SPDX-License-Identifier: LicenseRef-QEB
+#include "desks/tax/frmArrearAddTax.h"
+
+#include "app/FormHelpers.h"
+#include "app/Globals.h"
+#include "app/Guarded.h"
+#include "app/NumberText.h"
+#include "app/PrintOutcome.h"
+#include "app/ReceiptBooks.h"
+#include "app/RecordsetHelpers.h"
+#include "desks/tax/AdditionalArrearGateway.h"
+#include "desks/tax/LifetimeTaxGateway.h"
+#include "desks/tax/TaxCollectionReceipts.h"
+#include "desks/tax/TaxWindowKeys.h"
+#include "platform/db/Connection.h"
+#include "platform/db/Connections.h"
+#include "platform/print/PrintResult.h"
+#include "platform/ui/Controls.h"
+#include "platform/ui/Messages.h"
+#include "platform/ui/TextBoxes.h"
+
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+namespace qeb::tax {
+
+namespace {
+using Refusal = AdditionalArrearGateway::Refusal;
+
+void refuse(Refusal refusal)
+{
+    const QString text = AdditionalArrearGateway::message(refusal);
+    if (AdditionalArrearGateway::isCritical(refusal))
+        ui::Messages::critical(text);
+    else
+        ui::Messages::information(text);
+}
+} // namespace
+
+frmArrearAddTax::frmArrearAddTax(QWidget *parent)
+    : ui::Form(parent)
+{
+    setObjectName(QStringLiteral("frmArrearAddTax"));
+    setWindowTitle(QStringLiteral("Arrear Of Additional Tax"));
+    useQuietKeys(this);
+
+    auto *frame = ui::named(new QGroupBox(QStringLiteral("Arrear Receipt:"), this),
+                            QStringLiteral("Frame1"));
+    auto *grid = new QGridLayout(frame);
+    m_txtRegNo = ui::addBox(grid, 0, 0, QStringLiteral("txtRegNo"), QStringLiteral("Registration Number:"));
+    ui::makeUpperCase(m_txtRegNo);
+    m_txtValTo = ui::addBox(grid, 0, 1, QStringLiteral("txtValTo"), QStringLiteral("Tax Valid Upto:"), true);
+    m_txtPeriodFrom = ui::addBox(grid, 1, 0, QStringLiteral("txtPeriodFrom"), QStringLiteral("Period From:"), true);
+    m_txtPeriodTo = ui::addBox(grid, 1, 1, QStringLiteral("txtPeriodTo"), QStringLiteral("To:"), true);
+    m_txtMonth = ui::addBox(grid, 1, 2, QStringLiteral("txtMonth"), QStringLiteral("Number Of Months:"), true);
+    m_txtAmnt = ui::addBox(grid, 2, 0, QStringLiteral("txtAmnt"), QStringLiteral("Amount:"), true);
+    m_txtPenalty = ui::addBox(grid, 2, 1, QStringLiteral("txtPenalty"), QStringLiteral("Penalty:"), true);
+    m_txtServiceFee = ui::addBox(grid, 2, 2, QStringLiteral("txtServiceFee"), QStringLiteral("Service Fee:"), true);
+    m_txtTotal = ui::addBox(grid, 3, 0, QStringLiteral("txtTotal"), QStringLiteral("TOTAL:"), true);
+    m_txtRcptNo = ui::addBox(grid, 3, 1, QStringLiteral("txtRcptNo"), QStringLiteral("Receipt Number:"), true);
+    m_txtRcptDt = ui::addBox(grid, 3, 2, QStringLiteral("txtRcptDt"), QStringLiteral("Date:"), true);
+    m_lblBlkLst = ui::named(new QLabel(frame), QStringLiteral("lblBlkLst"));
+    m_lblBlkLst->hide();
+    grid->addWidget(m_lblBlkLst, 8, 0, 1, 3);
+
+    m_lblRcptNo = ui::named(new QLabel(this), QStringLiteral("lblRcptNo"));
+    m_cmdPrint = ui::addButton(this, QStringLiteral("cmdPrint"), QStringLiteral("&Print"));
+    m_cmdPrint->setEnabled(false);
+    m_command2 = ui::addButton(this, QStringLiteral("Command2"), QStringLiteral("&Clear"));
+    m_command1 = ui::addButton(this, QStringLiteral("Command1"), QStringLiteral("&Exit"));
+    auto *layout = new QVBoxLayout(this);
+    layout->addWidget(frame);
+    layout->addWidget(m_lblRcptNo);
+    layout->addWidget(ui::buttonFrame(this, {m_cmdPrint, m_command2, m_command1}));
+    ui::chainTabOrder({m_txtRegNo, m_cmdPrint, m_command2, m_command1, m_txtValTo,
+                       m_txtPeriodFrom, m_txtPeriodTo, m_txtMonth, m_txtAmnt, m_txtPenalty,
+                       m_txtServiceFee, m_txtTotal, m_txtRcptNo, m_txtRcptDt});
+
+    addLeaveCheck(m_txtRegNo, [this] { return check(); });
+    setSkipsLeaveChecks(m_command1);
+    setSkipsLeaveChecks(m_command2);
+    connect(m_txtRegNo, &QLineEdit::textChanged, this, [this] { clearFigures(); });
+    connect(m_cmdPrint, &QPushButton::clicked, this, [this] { app::guarded([this] { print(); }); });
+    connect(m_command2, &QPushButton::clicked, this, [this] {
+        app::guarded([this] {
+            app::clearControls(this);
+            m_txtRegNo->setFocus();
+        });
+    });
+    connect(m_command1, &QPushButton::clicked, this, &QWidget::close);
+
+    app::guarded([this] { showNextReceiptNo(); });
+    m_txtRegNo->setFocus();
+}
+
+void frmArrearAddTax::showNextReceiptNo()
+{
+    m_lblRcptNo->setText(QStringLiteral("Receipt No : ")
+                         + LifetimeTaxGateway(db::cnnMain())
+                               .nextReceiptNumber(app::globals().strCurrentUser));
+}
+
+void frmArrearAddTax::clearFigures()
+{
+    m_cmdPrint->setEnabled(false);
+    m_lblBlkLst->clear();
+    m_lblBlkLst->hide();
+    for (QLineEdit *box : {m_txtValTo, m_txtMonth, m_txtAmnt, m_txtPenalty, m_txtServiceFee,
+                           m_txtTotal, m_txtPeriodFrom, m_txtPeriodTo, m_txtRcptNo, m_txtRcptDt})
+        box->clear();
+}
+
+bool frmArrearAddTax::check()
+{
+    bool passed = false;
+    app::guarded([this, &passed] {
+        m_lblBlkLst->clear();
+        m_lblBlkLst->hide();
+        const QString regNo = m_txtRegNo->text().trimmed();
+        if (regNo != m_txtRegNo->text())
+            m_txtRegNo->setText(regNo);
+        const AdditionalArrearGateway::Vehicle v = AdditionalArrearGateway(db::cnnMain())
+                                                       .check(regNo, app::globals().intServiceCharge);
+        if (v.refusal != Refusal::None) {
+            m_cmdPrint->setEnabled(false);
+            if (v.refusal == Refusal::BlackListed) {
+                m_lblBlkLst->setText(v.complaint);
+                m_lblBlkLst->show();
+            }
+            refuse(v.refusal);
+            return;
+        }
+        m_txtMonth->setText(QString::number(v.months));
+        m_txtPeriodFrom->setText(app::toDayText(AdditionalArrearGateway::periodFrom()).toUpper());
+        m_txtPeriodTo->setText(app::toDayText(AdditionalArrearGateway::periodTo()).toUpper());
+        m_txtAmnt->setText(QString::number(v.amount));
+        m_txtPenalty->setText(QString::number(v.penalty));
+        m_txtServiceFee->setText(QString::number(v.serviceFee));
+        m_txtTotal->setText(QString::number(v.total));
+        m_txtValTo->setText(app::toDayText(v.validTo).toUpper());
+        m_cmdPrint->setEnabled(true);
+        passed = true;
+    });
+    if (!passed)
+        m_cmdPrint->setEnabled(false);
+    return passed;
+}
+
+void frmArrearAddTax::print()
+{
+    app::refreshCounterFlags();
+    if (!app::globals().blnTaxCounterOpen) {
+        refuse(Refusal::CounterClosed);
+        return;
+    }
+    db::Connection &cnn = db::cnnMain();
+    const QString regNo = m_txtRegNo->text().trimmed();
+    const AdditionalArrearGateway::Receipt receipt = AdditionalArrearGateway(cnn).collect(
+        {regNo, app::leadingNumber(m_txtAmnt->text()), app::leadingNumber(m_txtPenalty->text()),
+         app::leadingNumber(m_txtServiceFee->text()), app::globals().strCurrentUser});
+    if (receipt.refusal != Refusal::None) {
+        refuse(receipt.refusal);
+        return;
+    }
+    const QDate today = cnn.serverToday();
+    m_txtRcptNo->setText(receipt.receiptNo);
+    m_txtRcptDt->setText(app::toDayText(today).toUpper());
+    const receipts::AdditionalValues values{receipt.receiptNo, today, regNo,
+                                            AdditionalArrearGateway::periodFrom(),
+                                            AdditionalArrearGateway::periodTo(),
+                                            m_txtAmnt->text(),
+                                            QString::number(app::globals().intServiceCharge)};
+    // Two identical copies.
+    app::printSavedReceipt(
+        [&] {
+            const report::Report filled =
+                receipts::additional(values, app::globals().strOfficeHead, today);
+            const print::PrintResult first = filled.print();
+            if (!first.ok)
+                return first;
+            return filled.print();
+        },
+        receipt.receiptNo);
+    showNextReceiptNo();
+    m_cmdPrint->setEnabled(false);
+    m_command2->setFocus();
+}
+
+} // namespace qeb::tax

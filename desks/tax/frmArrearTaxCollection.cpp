@@ -1,0 +1,379 @@
+// SPDX-License-Identifier: LicenseRef-QEB
+#include "desks/tax/frmArrearTaxCollection.h"
+
+#include "app/Globals.h"
+#include "app/Guarded.h"
+#include "app/NumberText.h"
+#include "app/PrintOutcome.h"
+#include "app/ReceiptBooks.h"
+#include "app/RecordsetHelpers.h"
+#include "desks/tax/MiscCollectionGateway.h"
+#include "desks/tax/RegistrationKey.h"
+#include "desks/tax/TaxCollectionReceipts.h"
+#include "platform/db/Connection.h"
+#include "platform/db/Connections.h"
+#include "platform/ui/Controls.h"
+#include "platform/ui/MaskedDateBox.h"
+#include "platform/ui/Messages.h"
+#include "platform/ui/TextBoxes.h"
+
+#include <QComboBox>
+#include <QEvent>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTimer>
+#include <QVBoxLayout>
+
+namespace qeb::tax {
+
+namespace {
+
+using Refusal = MiscCollectionGateway::Refusal;
+
+const QString kLicence = QStringLiteral("LIC");
+
+QString frameCaption(bool licence)
+{
+    return licence ? QStringLiteral("FEES HEAD ----------------")
+                   : QStringLiteral("FEES HEAD -----------------------------------------------------Regn No :");
+}
+
+} // namespace
+
+frmArrearTaxCollection::frmArrearTaxCollection(QWidget *parent)
+    : ui::Form(parent)
+{
+    setObjectName(QStringLiteral("frmArrearTaxCollection"));
+    setWindowTitle(QStringLiteral("Miscellaneous Collection:"));
+    setFocusHighlight(false);
+
+    auto *frame2 = ui::named(new QGroupBox(QStringLiteral("SELECT  CONUTER  ::"), this),
+                             QStringLiteral("Frame2"));
+    auto *counterRow = new QHBoxLayout(frame2);
+    m_cmbCNTR = ui::named(new QComboBox(frame2), QStringLiteral("cmbCNTR"));
+    m_cmbCNTR->setStyleSheet(QStringLiteral("color: blue"));
+    counterRow->addWidget(m_cmbCNTR);
+
+    m_frame1 = ui::named(new QGroupBox(frameCaption(false), this), QStringLiteral("Frame1"));
+    auto *grid = new QGridLayout(m_frame1);
+    m_combo1 = ui::named(new QComboBox(m_frame1), QStringLiteral("Combo1"));
+    m_combo1->setMinimumContentsLength(28);
+    grid->addWidget(m_combo1, 0, 0, 1, 3);
+    m_txtregs = ui::named(new QLineEdit(m_frame1), QStringLiteral("txtregs"));
+    m_txtregs->setMaxLength(6);
+    ui::makeUpperCase(m_txtregs);
+    grid->addWidget(m_txtregs, 0, 3);
+    m_txtNo = ui::named(new QLineEdit(m_frame1), QStringLiteral("txtNo"));
+    ui::makeDigitsOnly(m_txtNo, 4);
+    grid->addWidget(m_txtNo, 0, 4);
+    m_label1 = ui::addCaption(m_frame1, QStringLiteral("Owner Name "), QStringLiteral("Label1"));
+    grid->addWidget(m_label1, 1, 3);
+    m_txtName = ui::named(new QLineEdit(m_frame1), QStringLiteral("txtName"));
+    m_txtName->setEnabled(false);
+    m_txtName->setStyleSheet(QStringLiteral("color: blue"));
+    grid->addWidget(m_txtName, 1, 4);
+    grid->addWidget(ui::addCaption(m_frame1, QStringLiteral("REFERENCE "), QStringLiteral("Label4")), 2, 0);
+    m_txtDCR = ui::named(new QLineEdit(m_frame1), QStringLiteral("txtDCR"));
+    m_txtDCR->setEnabled(false);
+    ui::makeUpperCase(m_txtDCR);
+    grid->addWidget(m_txtDCR, 2, 1);
+    grid->addWidget(ui::addCaption(m_frame1, QStringLiteral(" From :"), QStringLiteral("Label2")), 2, 2);
+    m_txttaxfrom = ui::named(new ui::MaskedDateBox(m_frame1), QStringLiteral("txttaxfrom"));
+    grid->addWidget(m_txttaxfrom, 2, 3);
+    grid->addWidget(ui::addCaption(m_frame1, QStringLiteral("TO :"), QStringLiteral("Label3")), 3, 2);
+    m_txtTaxto = ui::named(new ui::MaskedDateBox(m_frame1), QStringLiteral("txtTaxto"));
+    grid->addWidget(m_txtTaxto, 3, 3);
+    grid->addWidget(ui::addCaption(m_frame1,
+                                   QStringLiteral("AMOUNT    FINE    Service Fee Postal Fee     TOTAL :"),
+                                   QStringLiteral("Label5")),
+                    4, 0, 1, 5);
+    m_txtAmount = ui::named(new QLineEdit(m_frame1), QStringLiteral("txtAmount"));
+    ui::makeDigitsOnly(m_txtAmount);
+    m_fine = ui::named(new QLineEdit(m_frame1), QStringLiteral("FINE"));
+    ui::makeDigitsOnly(m_fine);
+    m_sfee = ui::named(new QLineEdit(m_frame1), QStringLiteral("sfee"));
+    m_pFee = ui::named(new QLineEdit(m_frame1), QStringLiteral("pFee"));
+    m_gt = ui::named(new QLineEdit(m_frame1), QStringLiteral("gt"));
+    m_slno = ui::named(new QLineEdit(m_frame1), QStringLiteral("slno"));
+    int column = 0;
+    for (QLineEdit *box : {m_txtAmount, m_fine, m_sfee, m_pFee, m_gt})
+        grid->addWidget(box, 5, column++);
+    grid->addWidget(m_slno, 1, 0);
+    for (QLineEdit *box : {m_sfee, m_pFee, m_gt, m_slno})
+        box->setEnabled(false);
+
+    auto *current = new QHBoxLayout;
+    current->addWidget(ui::addCaption(this, QStringLiteral("Current Rcpt. "), QStringLiteral("Label6")));
+    m_lblCurRcpt = ui::named(new QLabel(this), QStringLiteral("lblCurRcpt"));
+    m_lblCurRcpt->setStyleSheet(QStringLiteral("color: blue; font-weight: bold"));
+    current->addWidget(m_lblCurRcpt);
+    current->addStretch();
+
+    m_cmdSave = ui::addButton(this, QStringLiteral("cmdSave"), QStringLiteral("&Generate..."));
+    m_cmdSave->setEnabled(false);
+    m_cmdClear = ui::addButton(this, QStringLiteral("cmdClear"), QStringLiteral("&Clear"));
+    m_cmdExit = ui::addButton(this, QStringLiteral("cmdExit"), QStringLiteral("E&xit"));
+    auto *layout = new QVBoxLayout(this);
+    layout->addWidget(frame2);
+    layout->addWidget(m_frame1);
+    layout->addLayout(current);
+    layout->addLayout(ui::buttonRow({m_cmdSave, m_cmdClear, m_cmdExit}));
+    ui::chainTabOrder({m_cmbCNTR, m_combo1, m_txtregs, m_txtNo, m_txtDCR, m_txttaxfrom,
+                       m_txtTaxto, m_txtAmount, m_fine, m_cmdSave, m_cmdClear, m_txtName,
+                       m_cmdExit, m_slno, m_sfee, m_pFee, m_gt});
+
+    setEscapeFocuses(m_cmdExit);
+    setSkipsLeaveChecks(m_cmdExit);
+    const auto quietly = [this](auto step) {
+        return [this, step] {
+            app::guarded([this, step] { (this->*step)(); });
+            return true;
+        };
+    };
+    addLeaveCheck(m_cmbCNTR, quietly(&frmArrearTaxCollection::leaveCounter));
+    addLeaveCheck(m_combo1, quietly(&frmArrearTaxCollection::leaveHead));
+    addLeaveCheck(m_txtNo, quietly(&frmArrearTaxCollection::leaveNumber));
+    addLeaveCheck(m_txtAmount, quietly(&frmArrearTaxCollection::updateTotal));
+    addLeaveCheck(m_fine, quietly(&frmArrearTaxCollection::updateTotal));
+    addLeaveCheck(m_txtTaxto, [this] { return leaveTo(); });
+    for (QWidget *w : QList<QWidget *>{m_cmbCNTR, m_combo1, m_txtregs, m_txtNo, m_txtDCR,
+                                       m_txttaxfrom, m_txtTaxto, m_txtAmount, m_fine})
+        w->installEventFilter(this);
+
+    connect(m_cmdSave, &QPushButton::clicked, this, [this] { app::guarded([this] { generate(); }); });
+    connect(m_cmdClear, &QPushButton::clicked, this, [this] { app::guarded([this] { clearEntry(); }); });
+    connect(m_cmdExit, &QPushButton::clicked, this, &QWidget::close);
+
+    app::guarded([this] { resetWindow(); });
+    m_cmbCNTR->setFocus();
+}
+
+bool frmArrearTaxCollection::eventFilter(QObject *watched, QEvent *event)
+{
+    // Every key typed in the entry re-decides Generate by the owner's name shown; leaving
+    // the amount or fine box enables it again.
+    if (event->type() == QEvent::KeyPress)
+        enableGenerateByOwner();
+    return ui::Form::eventFilter(watched, event);
+}
+
+void frmArrearTaxCollection::enableGenerateByOwner()
+{
+    m_cmdSave->setEnabled(!m_txtName->text().trimmed().isEmpty());
+}
+
+void frmArrearTaxCollection::resetWindow()
+{
+    MiscCollectionGateway desk(db::cnnMain());
+    const QString current = desk.currentNumber(app::globals().strCurrentUser);
+    if (!current.isEmpty())
+        m_lblCurRcpt->setText(current);
+    m_cmbCNTR->clear();
+    m_cmbCNTR->addItems(desk.departments());
+    m_cmbCNTR->setCurrentIndex(-1);
+    app::globals().strCurrentRcptNo.clear();
+    m_regnKey.clear();
+    m_txttaxfrom->setEnabled(false);
+    m_txtTaxto->setEnabled(false);
+    m_txtDCR->setEnabled(true);
+    for (QLineEdit *box : {m_txtAmount, m_fine, m_txtDCR, m_txtNo, m_txtregs, m_txtName, m_gt,
+                           m_sfee, m_pFee})
+        box->clear();
+    m_txttaxfrom->clear();
+    m_txtTaxto->clear();
+}
+
+void frmArrearTaxCollection::leaveCounter()
+{
+    const QString counter = m_cmbCNTR->currentText();
+    m_combo1->clear();
+    if (!counter.trimmed().isEmpty())
+        m_combo1->addItems(MiscCollectionGateway(db::cnnMain()).heads(counter));
+    const bool licence = counter == kLicence;
+    for (QWidget *w : QList<QWidget *>{m_txtregs, m_txtNo, m_txtName, m_label1})
+        w->setVisible(!licence);
+    m_frame1->setTitle(frameCaption(licence));
+    // Disabled once the focus has left it, until Clear or the next receipt.
+    QTimer::singleShot(0, this, [this] {
+        m_cmbCNTR->setEnabled(false);
+        m_combo1->setFocus();
+    });
+}
+
+void frmArrearTaxCollection::leaveHead()
+{
+    const QString head = m_combo1->currentText();
+    if (head.isEmpty())
+        return;
+    const int serviceCharge = app::globals().intServiceCharge;
+    m_sfee->setText(QString::number(MiscCollectionGateway::serviceFee(head, serviceCharge)));
+    m_pFee->setText(QStringLiteral("0"));
+    if (MiscCollectionGateway::amountLocked(head)) {
+        m_txtAmount->setText(QStringLiteral("0"));
+        m_txtAmount->setEnabled(false);
+        m_pFee->setText(QString::number(MiscCollectionGateway::postalFee(head)));
+    } else {
+        m_txtAmount->clear();
+        m_txtAmount->setEnabled(true);
+    }
+    const QString number = MiscCollectionGateway(db::cnnMain()).headNumber(head);
+    if (number.isEmpty())
+        return;
+    m_slno->setText(number);
+    for (QWidget *w : QList<QWidget *>{m_txtDCR, m_txttaxfrom, m_txtTaxto, m_txtregs, m_txtNo,
+                                       m_txtName})
+        w->setEnabled(true);
+}
+
+void frmArrearTaxCollection::leaveNumber()
+{
+    const RegistrationKey typed = RegistrationKey::pad(m_txtregs->text(), m_txtNo->text());
+    m_txtNo->setText(typed.number);
+    m_txtregs->setText(typed.series);
+    m_regnKey = typed.key();
+    const QString name = MiscCollectionGateway(db::cnnMain()).ownerName(m_regnKey);
+    if (!name.trimmed().isEmpty()) {
+        m_txtName->setText(name);
+        m_txttaxfrom->clear();
+        m_txtTaxto->clear();
+    }
+    for (QWidget *w : QList<QWidget *>{m_txttaxfrom, m_txtTaxto, m_txtDCR})
+        w->setEnabled(true);
+    enableGenerateByOwner();
+}
+
+void frmArrearTaxCollection::updateTotal()
+{
+    const double total = app::leadingNumber(m_fine->text()) + app::leadingNumber(m_sfee->text())
+                         + app::leadingNumber(m_txtAmount->text())
+                         + app::leadingNumber(m_pFee->text());
+    m_gt->setText(app::plainNumber(total));
+    m_cmdSave->setEnabled(true);
+}
+
+namespace {
+
+MiscCollectionGateway::Entry entryOf(const QString &counter, const QString &head,
+                                     const QLineEdit *reference, const QLineEdit *amount,
+                                     const ui::MaskedDateBox *from, const ui::MaskedDateBox *to)
+{
+    MiscCollectionGateway::Entry e;
+    e.counter = counter;
+    e.head = head;
+    e.referenceRequired = reference->isEnabled();
+    e.reference = reference->text();
+    e.amount = amount->text();
+    e.fromFilled = !from->isEmpty();
+    e.from = from->isValidDate() ? from->date() : QDate();
+    e.toFilled = !to->isEmpty();
+    e.to = to->isValidDate() ? to->date() : QDate();
+    return e;
+}
+
+} // namespace
+
+bool frmArrearTaxCollection::leaveTo()
+{
+    const MiscCollectionGateway::Entry e = entryOf(m_cmbCNTR->currentText(), m_combo1->currentText(),
+                                                   m_txtDCR, m_txtAmount, m_txttaxfrom, m_txtTaxto);
+    if (!MiscCollectionGateway::toBeforeFrom(e))
+        return true;
+    ui::Messages::critical(MiscCollectionGateway::toBeforeFromMessage());
+    return false;
+}
+
+void frmArrearTaxCollection::generate()
+{
+    db::Connection &cnn = db::cnnMain();
+    const QString counter = m_cmbCNTR->currentText();
+    const QString head = m_combo1->currentText();
+    const MiscCollectionGateway::Entry e =
+        entryOf(counter, head, m_txtDCR, m_txtAmount, m_txttaxfrom, m_txtTaxto);
+    const Refusal refused = MiscCollectionGateway::checkEntry(e, cnn.serverToday());
+    if (refused != Refusal::None) {
+        ui::Messages::information(MiscCollectionGateway::message(refused));
+        switch (refused) {
+        case Refusal::NoReference:
+            m_txtDCR->setFocus();
+            break;
+        case Refusal::NoAmount:
+            m_txtAmount->setFocus();
+            break;
+        case Refusal::InvalidFrom:
+        case Refusal::FutureFrom:
+            m_txttaxfrom->setFocus();
+            break;
+        default:
+            m_txtTaxto->setFocus();
+            break;
+        }
+        return;
+    }
+    app::refreshCounterFlags();
+    if (!app::globals().blnFeeCounterOpen || !app::globals().blnTaxCounterOpen) {
+        ui::Messages::information(MiscCollectionGateway::message(
+            !app::globals().blnFeeCounterOpen ? Refusal::FeeCounterClosed
+                                              : Refusal::TaxCounterClosed));
+        return;
+    }
+
+    MiscCollectionGateway::Collection c;
+    c.counter = counter;
+    c.head = head;
+    c.headNo = m_slno->text();
+    c.regnKey = m_regnKey;
+    c.user = app::globals().strCurrentUser;
+    c.amount = app::leadingNumber(m_txtAmount->text());
+    c.fine = app::leadingNumber(m_fine->text());
+    c.serviceFee = app::leadingNumber(m_sfee->text());
+    c.postalFee = app::leadingNumber(m_pFee->text());
+    c.total = app::leadingNumber(m_gt->text());
+    c.from = e.fromFilled ? e.from : QDate();
+    c.to = e.toFilled ? e.to : QDate();
+    c.reference = m_txtDCR->text();
+    const MiscCollectionGateway::Receipt receipt = MiscCollectionGateway(cnn).generate(c);
+    if (receipt.refusal != Refusal::None) {
+        ui::Messages::information(MiscCollectionGateway::message(receipt.refusal));
+        return;
+    }
+
+    const receipts::MiscValues values{m_txtDCR->text(), m_txtAmount->text(), m_regnKey,
+                                      m_txtName->text(), receipt.receiptNo, head,
+                                      m_txttaxfrom->maskedText(), m_txtTaxto->maskedText(),
+                                      m_fine->text(), m_sfee->text(), m_pFee->text(),
+                                      m_gt->text()};
+    app::printSavedReceipt(
+        [&] {
+            const QDateTime now = cnn.serverNow();
+            return receipts::misc(values, app::globals().strOfficeHead, now.date(),
+                                  app::toClockText(now.time()))
+                .print();
+        },
+        receipt.receiptNo);
+    m_cmdSave->setEnabled(false);
+    m_cmbCNTR->setEnabled(true);
+    resetWindow();
+    m_cmbCNTR->setFocus();
+}
+
+void frmArrearTaxCollection::clearEntry()
+{
+    for (QLineEdit *box : {m_slno, m_txtregs, m_txtNo, m_txtDCR, m_txtName, m_txtAmount, m_fine,
+                           m_gt})
+        box->clear();
+    m_txttaxfrom->clear();
+    m_txtTaxto->clear();
+    for (QWidget *w : QList<QWidget *>{m_txttaxfrom, m_txtTaxto, m_txtDCR, m_cmdSave})
+        w->setEnabled(false);
+    for (QWidget *w : QList<QWidget *>{m_txtregs, m_txtNo, m_cmbCNTR})
+        w->setEnabled(true);
+    // A receipt never carries a vehicle no longer shown.
+    m_regnKey.clear();
+    if (m_cmbCNTR->currentText() != kLicence)
+        m_txtregs->setFocus();
+}
+
+} // namespace qeb::tax

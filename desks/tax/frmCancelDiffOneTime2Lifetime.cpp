@@ -1,0 +1,116 @@
+// SPDX-License-Identifier: LicenseRef-QEB
+#include "desks/tax/frmCancelDiffOneTime2Lifetime.h"
+
+#include "app/FormHelpers.h"
+#include "app/Globals.h"
+#include "app/Guarded.h"
+#include "app/ValueText.h"
+#include "desks/tax/TaxWindowKeys.h"
+#include "platform/db/Connections.h"
+#include "platform/ui/Controls.h"
+#include "platform/ui/Messages.h"
+#include "platform/ui/TextBoxes.h"
+
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+namespace qeb::tax {
+
+namespace {
+using Refusal = LifetimeTaxGateway::Refusal;
+} // namespace
+
+frmCancelDiffOneTime2Lifetime::frmCancelDiffOneTime2Lifetime(QWidget *parent)
+    : ui::Form(parent)
+{
+    setObjectName(QStringLiteral("frmCancelDiffOneTime2Lifetime"));
+    setWindowTitle(QStringLiteral("Difference of one time And Lifetime Tax"));
+    useQuietKeys(this);
+
+    auto *frame = ui::named(
+        new QGroupBox(QStringLiteral("Difference Of One Time And Life Time Tax :"), this),
+        QStringLiteral("Frame1"));
+    auto *grid = new QGridLayout(frame);
+    m_txtno = ui::addBox(grid, 0, 0, QStringLiteral("txtno"), QStringLiteral("Receipt No"));
+    ui::makeUpperCase(m_txtno);
+    m_txtregs = ui::addBox(grid, 0, 1, QStringLiteral("txtregs"), QStringLiteral("Registration No."), true);
+    ui::makeUpperCase(m_txtregs);
+    m_txtName = ui::addBox(grid, 0, 2, QStringLiteral("txtName"), QStringLiteral("Owner's Name"), true);
+    m_txtRegDt = ui::addBox(grid, 1, 0, QStringLiteral("txtRegDt"), QStringLiteral("Reg.Date"), true);
+    m_txtRegto = ui::addBox(grid, 1, 1, QStringLiteral("txtRegto"), QStringLiteral("Reg. to"), true);
+    m_txtRcptdt = ui::addBox(grid, 1, 2, QStringLiteral("txtRcptdt"), QStringLiteral("Receipt Date"), true);
+    m_txtAmount = ui::addBox(grid, 2, 0, QStringLiteral("txtAmount"), QStringLiteral("Amount"), true);
+    m_txtPenalty = ui::addBox(grid, 2, 1, QStringLiteral("txtPenalty"), QStringLiteral("Penalty"), true);
+    m_txtServiceFee = ui::addBox(grid, 2, 2, QStringLiteral("txtServiceFee"), QStringLiteral("Service Fee"), true);
+    m_txtUser = ui::addBox(grid, 3, 0, QStringLiteral("txtUser"), QStringLiteral("User"), true);
+
+    m_command1 = ui::addButton(this, QStringLiteral("Command1"), QStringLiteral("&Cancel"));
+    m_command1->setEnabled(false);
+    m_command4 = ui::addButton(this, QStringLiteral("Command4"), QStringLiteral("&Exit"));
+    auto *layout = new QVBoxLayout(this);
+    layout->addWidget(frame);
+    layout->addWidget(ui::buttonFrame(this, {m_command1, m_command4}));
+    ui::chainTabOrder({m_txtno, m_txtRegDt, m_txtName, m_txtRegto, m_txtregs, m_txtRcptdt,
+                       m_txtAmount, m_txtPenalty, m_txtServiceFee, m_txtUser, m_command1,
+                       m_command4});
+
+    addLeaveCheck(m_txtno, [this] {
+        app::guarded([this] { lookUp(); });
+        return true;
+    });
+    setSkipsLeaveChecks(m_command4);
+    // Another number typed: the receipt shown no longer stands.
+    connect(m_txtno, &QLineEdit::textEdited, this, [this] { forget(); });
+    connect(m_command1, &QPushButton::clicked, this,
+            [this] { app::guarded([this] { cancelReceipt(); }); });
+    connect(m_command4, &QPushButton::clicked, this, &QWidget::close);
+    m_txtno->setFocus();
+}
+
+void frmCancelDiffOneTime2Lifetime::forget()
+{
+    m_found.clear();
+    m_command1->setEnabled(false);
+}
+
+void frmCancelDiffOneTime2Lifetime::lookUp()
+{
+    forget();
+    const LifetimeTaxGateway::Found f = LifetimeTaxGateway(db::cnnMain()).find(m_txtno->text());
+    if (f.refusal != Refusal::None) {
+        ui::Messages::information(LifetimeTaxGateway::message(f.refusal));
+        return;
+    }
+    m_txtName->setText(f.name);
+    m_txtregs->setText(f.regNo);
+    m_txtRcptdt->setText(app::valueText(f.receiptDay));
+    m_txtRegDt->setText(app::valueText(f.periodFrom));
+    m_txtRegto->setText(app::valueText(f.periodTo));
+    m_txtAmount->setText(app::valueText(f.amount));
+    m_txtPenalty->setText(app::valueText(f.penalty));
+    m_txtServiceFee->setText(app::valueText(f.serviceFee));
+    m_txtUser->setText(f.user);
+    m_found = f.receiptNo;
+    m_command1->setEnabled(true);
+    m_command1->setFocus();
+}
+
+void frmCancelDiffOneTime2Lifetime::cancelReceipt()
+{
+    if (m_found.isEmpty())
+        return;
+    const Refusal r =
+        LifetimeTaxGateway(db::cnnMain()).cancel(m_found, app::globals().strCurrentUser);
+    forget();
+    if (r != Refusal::None) {
+        ui::Messages::information(LifetimeTaxGateway::message(r));
+        return;
+    }
+    app::clearControls(this);
+    m_txtno->setFocus();
+}
+
+} // namespace qeb::tax

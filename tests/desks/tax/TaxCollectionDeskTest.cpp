@@ -1,0 +1,480 @@
+// SPDX-License-Identifier: LicenseRef-QEB
+// The lifetime-difference, additional-arrear and miscellaneous desks without their
+// windows: the rules and refusals, the collections in one transaction, and the four tax
+// desks numbering from one cashier's book at once.
+#include "tests/desks/tax/CollectionFixture.h"
+
+#include "desks/tax/AdditionalArrearGateway.h"
+#include "desks/tax/LifetimeTaxGateway.h"
+#include "desks/tax/MiscCollectionGateway.h"
+#include "desks/tax/RegistrationKey.h"
+#include "desks/tax/TaxArrearDeskGateway.h"
+
+#include <QSet>
+
+#include <atomic>
+#include <mutex>
+
+namespace qeb::tax::test {
+namespace {
+
+using Lifetime = LifetimeTaxGateway;
+using Additional = AdditionalArrearGateway;
+using Misc = MiscCollectionGateway;
+
+QDateTime at(int year, int month, int day, int h = 0, int m = 0)
+{
+    return QDateTime(QDate(year, month, day), QTime(h, m));
+}
+
+TEST(RegistrationKey, PadsShortPartsOnly)
+{
+    const struct
+    {
+        const char *series, *number, *key;
+    } cases[] = {{"DV1A", "7", "DV1A  0007"}, {"A", "12", "A     0012"},
+                 {"AB", "123", "AB    0123"}, {"ABCDEF", "1234", "ABCDEF1234"},
+                 {"ABCDEFG", "12345", "ABCDEFG12345"}, {"", "5", "0005"}, {"A", "", "A     "}};
+    for (const auto &c : cases) {
+        EXPECT_EQ(RegistrationKey::pad(QString::fromLatin1(c.series), QString::fromLatin1(c.number))
+                      .key(),
+                  QString::fromLatin1(c.key))
+            << c.series << "/" << c.number;
+    }
+}
+
+TEST(LifetimeRules, MonthsBetweenAsTheServerCountsThem)
+{
+    const struct
+    {
+        QDateTime later, earlier;
+        double months;
+    } cases[] = {
+        {at(2024, 3, 15), at(2021, 3, 15), 36},             // same day of the month
+        {at(2024, 3, 15, 18), at(2021, 3, 15), 36},         // time ignored then
+        {at(2024, 2, 29), at(2023, 11, 30), 3},             // both last days of their months
+        {at(2024, 3, 16), at(2024, 3, 15), 1.0 / 31},       // a day over 31
+        {at(2024, 3, 15, 12), at(2024, 2, 16), 1 - 1.0 / 31 + 0.5 / 31},
+        {at(2024, 1, 10), at(2024, 2, 10), -1},
+    };
+    for (const auto &c : cases)
+        EXPECT_NEAR(Lifetime::monthsBetween(c.later, c.earlier), c.months, 1e-12)
+            << c.later.toString().toStdString();
+    EXPECT_EQ(Lifetime::ageYears(QDate(2019, 6, 1), at(2024, 6, 1, 9)), 5);
+}
+
+TEST(LifetimeRules, PenaltyByDaysSinceTheFirstOfApril2005)
+{
+    const QDateTime start = at(2005, 4, 1);
+    const struct
+    {
+        int days;
+        double amount, penalty;
+    } cases[] = {{15, 1250, 0},   {16, 1250, 312.5}, {45, 1250, 312.5}, {46, 1250, 625},
+                 {75, 1250, 625}, {76, 1250, 1250},  {7000, 1250, 1250}, {16, 1250.5, 312.5},
+                 {46, 1251.5, 626}, {76, 99999.5, 99999.5}};
+    for (const auto &c : cases) {
+        EXPECT_EQ(Lifetime::penalty(c.amount, start.addDays(c.days)), c.penalty)
+            << c.days << " days on " << c.amount;
+    }
+    // Half a day rounds to the even day.
+    EXPECT_EQ(Lifetime::penaltyDays(start.addDays(15).addSecs(12 * 3600)), 16);
+    EXPECT_EQ(Lifetime::penaltyDays(start.addDays(16).addSecs(12 * 3600)), 16);
+    EXPECT_EQ(Lifetime::penaltyDays(start.addDays(16).addSecs(12 * 3600 + 1)), 17);
+}
+
+class LifetimeDesk : public CollectionFixture
+{
+};
+
+TEST_F(LifetimeDesk, LookUpRefusals)
+{
+    const struct
+    {
+        const char *key;
+        Lifetime::Refusal refusal;
+        const char *message;
+    } cases[] = {
+        {"DW01  0002", Lifetime::Refusal::NotTwoWheeler, "This is not a two wheeler number....."},
+        {"DW01  0008", Lifetime::Refusal::NotTwoWheeler, "This is not a two wheeler number....."},
+        {"DW01  0003", Lifetime::Refusal::NoVehicle, "Vehicle Number does not exists...."},
+        {"DW01  0004", Lifetime::Refusal::AlreadyPaid,
+         "Lifetime Tax already paid for this vehicle number"},
+        {"DW01  0009", Lifetime::Refusal::AlreadyPaid,
+         "Lifetime Tax already paid for this vehicle number"},
+        {"DW01  0005", Lifetime::Refusal::AlreadyPaid,
+         "Lifetime Tax already paid for this vehicle number"},
+        {"DW01  0006", Lifetime::Refusal::NotCleared, ""},
+        {"DW01  0007", Lifetime::Refusal::NoRate,
+         "No lifetime tax rate is defined for this class, engine size and age."},
+        {"DW01' OR '1'='1", Lifetime::Refusal::NoVehicle, "Vehicle Number does not exists...."},
+    };
+    Lifetime desk(cnn());
+    for (const auto &c : cases) {
+        const Lifetime::Vehicle v = desk.lookUp(QString::fromLatin1(c.key));
+        EXPECT_EQ(v.refusal, c.refusal) << c.key;
+        EXPECT_EQ(Lifetime::message(v.refusal), QString::fromLatin1(c.message)) << c.key;
+    }
+    exec(QStringLiteral("UPDATE tax_parameter SET amt_type = 'N' WHERE param_cd = 7777"));
+    EXPECT_EQ(desk.lookUp(QStringLiteral("DW01  0001")).refusal, Lifetime::Refusal::CounterClosed);
+    EXPECT_EQ(Lifetime::message(Lifetime::Refusal::CounterClosed),
+              QStringLiteral("Tax counter is closed ...."));
+    exec(QStringLiteral("DELETE FROM tax_parameter WHERE param_cd = 7777"));
+    EXPECT_EQ(desk.lookUp(QStringLiteral("DW01  0001")).refusal, Lifetime::Refusal::CounterClosed);
+}
+
+TEST_F(LifetimeDesk, LookUpFindsTheRateBandByEngineAndAge)
+{
+    Lifetime desk(cnn());
+    const Lifetime::Vehicle v = desk.lookUp(QStringLiteral("DW01  0001"));
+    ASSERT_EQ(v.refusal, Lifetime::Refusal::None);
+    EXPECT_EQ(v.ownerName, QStringLiteral("LIFETIME ONE"));
+    EXPECT_EQ(v.age, 3); // registered three years ago to the day
+    EXPECT_EQ(v.vehicleClass, QStringLiteral("4"));
+    EXPECT_EQ(v.cubicCapacity, 150);
+    EXPECT_EQ(v.clearTo, QDate(2034, 12, 31));
+    EXPECT_EQ(v.amount, 1250);
+    EXPECT_EQ(v.penalty, 1250); // long past 75 days
+
+    // Band edges: cc equal to UPCC takes that band; an age equal to UYEAR the next one.
+    const struct
+    {
+        double cc;
+        int years;
+        double rate;
+    } edges[] = {{150, 3, 1250}, {151, 3, 2000}, {150, 5, 1000}, {150, 10, 750}, {10000, 40, 2000}};
+    for (const auto &e : edges) {
+        exec(QStringLiteral("UPDATE owner SET cubic_cap = ?, regn_dt = current_date - ? * interval"
+                            " '1 year' WHERE regn_no = 'DW01  0001'"),
+             {e.cc, e.years});
+        const Lifetime::Vehicle band = desk.lookUp(QStringLiteral("DW01  0001"));
+        EXPECT_EQ(band.age, e.years);
+        EXPECT_EQ(band.amount, e.rate) << e.cc << " cc, " << e.years << " years";
+    }
+}
+
+TEST_F(LifetimeDesk, CollectionWritesTheReceiptTheOptionAndTheBookTogether)
+{
+    exec(QStringLiteral("UPDATE tpx_carduserreceipt SET current_no = '000123', end_no = '000124'"
+                        " WHERE book_no = 'CB02'"));
+    Lifetime desk(cnn());
+    const Lifetime::Collection c{QStringLiteral("DW01  0001"), QStringLiteral("LIFETIME ONE"),
+                                 QDate(2023, 1, 5), today(), 1250, 312.5, 40,
+                                 QStringLiteral("CASHIER1")};
+    const Lifetime::Receipt r = desk.collect(c);
+    ASSERT_EQ(r.refusal, Lifetime::Refusal::None);
+    EXPECT_EQ(r.receiptNo, QStringLiteral("CB02000123"));
+    EXPECT_FALSE(r.bookClosed);
+    EXPECT_EQ(bookNumber(), QStringLiteral("124"));
+    const db::Recordset row = query(QStringLiteral(
+        "SELECT reg_no, name, receipt_dt, prd_fr, prd_to, amnt, pnlty, service_fee, usr_cd,"
+        " tax_mode FROM tpx_misc_account WHERE receipt_no = 'CB02000123'"));
+    ASSERT_EQ(row.recordCount(), 1);
+    EXPECT_EQ(row.text(QStringLiteral("reg_no")), QStringLiteral("DW01  0001"));
+    EXPECT_EQ(row.text(QStringLiteral("name")), QStringLiteral("LIFETIME ONE"));
+    EXPECT_EQ(row.date(QStringLiteral("receipt_dt")), today());
+    EXPECT_EQ(row.date(QStringLiteral("prd_fr")), QDate(2023, 1, 5));
+    EXPECT_EQ(row.date(QStringLiteral("prd_to")), today());
+    EXPECT_EQ(row.number(QStringLiteral("pnlty")), 312.5);
+    EXPECT_EQ(row.text(QStringLiteral("tax_mode")), QStringLiteral("L"));
+    EXPECT_EQ(scalarText(QStringLiteral("SELECT tax_opt FROM owner WHERE regn_no = 'DW01  0001'")),
+              QStringLiteral("L"));
+
+    // Collected already: refused inside the transaction, the book untouched.
+    EXPECT_EQ(desk.collect(c).refusal, Lifetime::Refusal::AlreadyPaid);
+    EXPECT_EQ(bookNumber(), QStringLiteral("124"));
+    // The last number closes the book; then there is none.
+    Lifetime::Collection next = c;
+    next.key = QStringLiteral("DW01  0006");
+    EXPECT_TRUE(desk.collect(next).bookClosed);
+    next.key = QStringLiteral("DW01  0007");
+    EXPECT_EQ(desk.collect(next).refusal, Lifetime::Refusal::NoBook);
+    EXPECT_EQ(count(QStringLiteral("SELECT count(*) FROM tpx_misc_account WHERE reg_no ="
+                                   " 'DW01  0007'")),
+              0);
+}
+
+class AdditionalDesk : public CollectionFixture
+{
+};
+
+TEST_F(AdditionalDesk, CheckRefusalsAndFigures)
+{
+    const struct
+    {
+        const char *regNo;
+        Additional::Refusal refusal;
+        const char *message;
+        bool critical;
+    } cases[] = {
+        {"DX01  0005", Additional::Refusal::NoVehicle, "Vehicle not found.", false},
+        {"DX01  0002", Additional::Refusal::BlackListed, "Vehicle is Black listed", true},
+        {"DX01  0004", Additional::Refusal::NotDue, "Arrear not due", true},
+        {"DX01  0003", Additional::Refusal::AlreadyPaid,
+         "Additional Arrear of Tax Already Paid or not due", true},
+        {"  DX01  0001 ", Additional::Refusal::None, "", false},
+    };
+    Additional desk(cnn());
+    for (const auto &c : cases) {
+        const Additional::Vehicle v = desk.check(QString::fromLatin1(c.regNo), 40);
+        EXPECT_EQ(v.refusal, c.refusal) << c.regNo;
+        EXPECT_EQ(Additional::message(v.refusal), QString::fromLatin1(c.message));
+        EXPECT_EQ(Additional::isCritical(v.refusal), c.critical);
+    }
+    EXPECT_EQ(desk.check(QStringLiteral("DX01  0002"), 40).complaint,
+              QStringLiteral("EMITTED EXCESSIVE PL"));
+    const Additional::Vehicle v = desk.check(QStringLiteral("DX01  0001"), 40);
+    EXPECT_EQ(v.months, 9);
+    EXPECT_EQ(v.amount, 765);
+    EXPECT_EQ(v.penalty, 0);
+    EXPECT_EQ(v.serviceFee, 40);
+    EXPECT_EQ(v.total, 805);
+    EXPECT_EQ(v.validTo, QDate(2004, 3, 31));
+    // No clearance: nothing to show, still collectable.
+    const Additional::Vehicle uncleared = desk.check(QStringLiteral("DX01  0006"), 40);
+    EXPECT_EQ(uncleared.refusal, Additional::Refusal::None);
+    EXPECT_FALSE(uncleared.validTo.isValid());
+}
+
+TEST_F(AdditionalDesk, CollectionMarksEveryListedRowOfTheVehicle)
+{
+    exec(QStringLiteral("UPDATE tpx_carduserreceipt SET current_no = '000057' WHERE book_no = 'CB02'"));
+    Additional desk(cnn());
+    const Additional::Collection c{QStringLiteral("DX01  0001"), 765, 0, 40,
+                                   QStringLiteral("CASHIER1")};
+    const Additional::Receipt r = desk.collect(c);
+    ASSERT_EQ(r.refusal, Additional::Refusal::None);
+    EXPECT_EQ(r.receiptNo, QStringLiteral("CB02000057"));
+    EXPECT_EQ(bookNumber(), QStringLiteral("58"));
+    EXPECT_EQ(count(QStringLiteral("SELECT count(*) FROM tpx_atax_difference WHERE reg_no ="
+                                   " 'DX01  0001' AND receipt_no = 'CB02000057'"
+                                   " AND arrear_paid = 805 AND usr_cd = 'CASHIER1'"
+                                   " AND receipt_dt = current_date AND log_dt = current_date")),
+              2);
+    const db::Recordset row = query(QStringLiteral(
+        "SELECT name, prd_fr, prd_to, amnt, pnlty, service_fee, tax_mode, receipt_dt"
+        " FROM tpx_misc_account WHERE receipt_no = 'CB02000057'"));
+    ASSERT_EQ(row.recordCount(), 1);
+    EXPECT_TRUE(row.isNull(QStringLiteral("name")));
+    EXPECT_EQ(row.date(QStringLiteral("prd_fr")), QDate(2003, 1, 1));
+    EXPECT_EQ(row.date(QStringLiteral("prd_to")), QDate(2003, 9, 15));
+    EXPECT_EQ(row.number(QStringLiteral("amnt")), 765);
+    EXPECT_EQ(row.text(QStringLiteral("tax_mode")), QStringLiteral("A"));
+    EXPECT_EQ(row.date(QStringLiteral("receipt_dt")), today());
+    // Paid now: a second collection is refused and takes no number.
+    const Additional::Receipt again = desk.collect(c);
+    EXPECT_EQ(again.refusal, Additional::Refusal::AlreadyPaid);
+    EXPECT_EQ(bookNumber(), QStringLiteral("58"));
+}
+
+TEST(MiscRules, FeesAndChecksByHeadAndCounter)
+{
+    const struct
+    {
+        const char *head;
+        int service, postal;
+        bool locked;
+    } fees[] = {{"Postal Fee", 0, 50, true},
+                {"Lamination Fees", 0, 0, false},
+                {" Lamination Fees ", 0, 0, false},
+                {"IDP", 40, 0, false},
+                {"", 40, 0, false}};
+    for (const auto &f : fees) {
+        const QString head = QString::fromLatin1(f.head);
+        EXPECT_EQ(Misc::serviceFee(head, 40), f.service) << f.head;
+        EXPECT_EQ(Misc::postalFee(head), f.postal) << f.head;
+        EXPECT_EQ(Misc::amountLocked(head), f.locked) << f.head;
+    }
+
+    const QDate today(2024, 3, 5);
+    const struct
+    {
+        const char *counter, *head;
+        QDate from, to;
+        bool referenceRequired;
+        const char *reference, *amount;
+        Misc::Refusal refusal;
+    } checks[] = {
+        {"TAX", "Arrear of Tax", {}, {}, true, " ", "10", Misc::Refusal::NoReference},
+        {"TAX", "Arrear of Tax", {}, {}, false, "", "10", Misc::Refusal::None},
+        {"TAX", "Arrear of Tax", {}, {}, true, "D1", " ", Misc::Refusal::NoAmount},
+        {"TAX", "Arrear of Tax", today, {}, true, "D1", "10", Misc::Refusal::None},
+        {"TAX", "Arrear of Tax", today.addDays(1), {}, true, "D1", "10", Misc::Refusal::FutureFrom},
+        {"TAX", "Tax for Reciprocal Permit", today.addDays(1), {}, true, "D1", "10",
+         Misc::Refusal::None},
+        {"FEES", "Lamination Fees", today.addDays(9), {}, true, "D1", "10", Misc::Refusal::None},
+        {"LIC", "IDP", today.addDays(1), {}, true, "D1", "10", Misc::Refusal::FutureFrom},
+        {"TAX", "Arrear of Tax", today, today, true, "D1", "10", Misc::Refusal::None},
+        {"TAX", "Arrear of Tax", today, today.addDays(-1), true, "D1", "10",
+         Misc::Refusal::ToBeforeFrom},
+        {"TAX", "Arrear of Tax", {}, today.addDays(-100), true, "D1", "10", Misc::Refusal::None},
+    };
+    for (const auto &c : checks) {
+        Misc::Entry e;
+        e.counter = QString::fromLatin1(c.counter);
+        e.head = QString::fromLatin1(c.head);
+        e.referenceRequired = c.referenceRequired;
+        e.reference = QString::fromLatin1(c.reference);
+        e.amount = QString::fromLatin1(c.amount);
+        e.fromFilled = c.from.isValid();
+        e.from = c.from;
+        e.toFilled = c.to.isValid();
+        e.to = c.to;
+        EXPECT_EQ(Misc::checkEntry(e, today), c.refusal) << c.counter << "/" << c.head;
+        EXPECT_EQ(Misc::toBeforeFrom(e), c.refusal == Misc::Refusal::ToBeforeFrom);
+    }
+    // A filled box that holds no date.
+    Misc::Entry bad;
+    bad.reference = QStringLiteral("D1");
+    bad.amount = QStringLiteral("1");
+    bad.fromFilled = true;
+    EXPECT_EQ(Misc::checkEntry(bad, today), Misc::Refusal::InvalidFrom);
+    bad.fromFilled = false;
+    bad.toFilled = true;
+    EXPECT_EQ(Misc::checkEntry(bad, today), Misc::Refusal::InvalidTo);
+    EXPECT_EQ(Misc::message(Misc::Refusal::ToBeforeFrom),
+              QStringLiteral("Date to cannot be earlier than date from."));
+}
+
+class MiscDesk : public CollectionFixture
+{
+};
+
+TEST_F(MiscDesk, GenerateStoresOneRowAndDropsTheNumbersZeros)
+{
+    exec(QStringLiteral("UPDATE tpx_carduserreceipt SET book_no = 'MC7', current_no = '0012',"
+                        " end_no = '0013' WHERE book_no = 'CB02'"));
+    Misc desk(cnn());
+    EXPECT_EQ(desk.currentNumber(QStringLiteral("CASHIER1")), QStringLiteral("0012"));
+    EXPECT_EQ(desk.departments(),
+              (QStringList{QStringLiteral("FEES"), QStringLiteral("LIC"), QStringLiteral("TAX")}));
+    EXPECT_EQ(desk.heads(QStringLiteral("TAX")).first(), QStringLiteral("Arrear of Tax"));
+    EXPECT_EQ(desk.headNumber(QStringLiteral("Lamination Fees")), QStringLiteral("80"));
+    EXPECT_EQ(desk.headNumber(QStringLiteral("No Such Head")), QString());
+    EXPECT_EQ(desk.ownerName(QStringLiteral("DW01  0001 ")), QStringLiteral("LIFETIME ONE"));
+
+    Misc::Collection c;
+    c.counter = QStringLiteral("TAX");
+    c.head = QStringLiteral("Arrear of Tax");
+    c.headNo = QStringLiteral("1");
+    c.regnKey = QStringLiteral("DW01  0001");
+    c.user = QStringLiteral("CASHIER1");
+    c.amount = 500;
+    c.fine = 20;
+    c.serviceFee = 40;
+    c.total = 560;
+    c.from = QDate(2024, 4, 1);
+    c.to = QDate(2024, 6, 30);
+    c.reference = QStringLiteral("DCR/9");
+    const Misc::Receipt r = desk.generate(c);
+    ASSERT_EQ(r.refusal, Misc::Refusal::None);
+    EXPECT_EQ(r.receiptNo, QStringLiteral("MC712"));
+    EXPECT_EQ(scalarText(QStringLiteral("SELECT current_no FROM tpx_carduserreceipt"
+                                        " WHERE book_no = 'MC7'")),
+              QStringLiteral("13"));
+    const db::Recordset row = query(QStringLiteral(
+        "SELECT * FROM tpx_arrear_tax_collection WHERE arrear_rcpt_no = 'MC712'"));
+    ASSERT_EQ(row.recordCount(), 1);
+    EXPECT_EQ(row.text(QStringLiteral("arrear_regn_no")), QStringLiteral("DW01  0001"));
+    EXPECT_EQ(row.integer(QStringLiteral("headno")), 1);
+    EXPECT_EQ(row.number(QStringLiteral("arrear_amount")), 560);
+    EXPECT_EQ(row.number(QStringLiteral("pfeeamount")), 0);
+    EXPECT_EQ(row.date(QStringLiteral("arrear_dt")), today());
+    EXPECT_EQ(row.date(QStringLiteral("frd")), QDate(2024, 4, 1));
+    EXPECT_EQ(row.date(QStringLiteral("tod")), QDate(2024, 6, 30));
+    EXPECT_EQ(row.text(QStringLiteral("remarks")), QStringLiteral("DCR/9"));
+    EXPECT_EQ(row.text(QStringLiteral("dept_cd")), QStringLiteral("TAX"));
+    EXPECT_TRUE(row.isNull(QStringLiteral("cancel")));
+
+    // At the licence counter: no vehicle, no head number, no period; the book's last number.
+    Misc::Collection lic;
+    lic.counter = QStringLiteral("LIC");
+    lic.user = QStringLiteral("CASHIER1");
+    lic.regnKey = QString();
+    lic.amount = 200;
+    lic.total = 200;
+    const Misc::Receipt last = desk.generate(lic);
+    EXPECT_EQ(last.receiptNo, QStringLiteral("MC713"));
+    EXPECT_TRUE(last.bookClosed);
+    EXPECT_EQ(count(QStringLiteral(
+                  "SELECT count(*) FROM tpx_arrear_tax_collection WHERE arrear_rcpt_no = 'MC713'"
+                  " AND arrear_regn_no IS NULL AND headno IS NULL AND frd IS NULL"
+                  " AND tod IS NULL")),
+              1);
+    const Misc::Receipt none = desk.generate(lic);
+    EXPECT_EQ(none.refusal, Misc::Refusal::NoBook);
+    EXPECT_EQ(Misc::message(none.refusal),
+              QStringLiteral("All Receipt has used. Please Issue Receipt."));
+}
+
+TEST_F(MiscDesk, TheFourTaxDesksNumberFromOneBookAtOnce)
+{
+    // Twelve receipts of one cashier on twelve connections: three on each desk.
+    std::mutex guard;
+    QStringList numbers;
+    atOnce(12, [&](db::Connection &connection, int i) {
+        const QString user = QStringLiteral("CASHIER1");
+        const int n = i / 4 + 1;
+        QString taken;
+        switch (i % 4) {
+        case 0: {
+            const auto r = TaxArrearDeskGateway(connection).collect(
+                {QStringLiteral("DT01  000%1").arg(n), 10, 0, 40, user});
+            EXPECT_EQ(r.refusal, TaxArrearDeskGateway::Refusal::None);
+            taken = r.number;
+            break;
+        }
+        case 1: {
+            const QString key = QStringList{QStringLiteral("DW01  0001"), QStringLiteral("DW01  0006"),
+                                            QStringLiteral("DW01  0007")}
+                                    .at(n - 1);
+            const auto r = Lifetime(connection).collect(
+                {key, QStringLiteral("X"), QDate(2020, 1, 1), QDate::currentDate(), 1250, 0, 40, user});
+            EXPECT_EQ(r.refusal, Lifetime::Refusal::None);
+            taken = r.receiptNo.mid(4);
+            break;
+        }
+        case 2: {
+            const auto r = Additional(connection).collect(
+                {QStringLiteral("DX01  00%1").arg(n + 6, 2, 10, QLatin1Char('0')), 765, 0, 40, user});
+            EXPECT_EQ(r.refusal, Additional::Refusal::None);
+            taken = r.receiptNo.mid(4);
+            break;
+        }
+        default: {
+            Misc::Collection c;
+            c.counter = QStringLiteral("FEES");
+            c.user = user;
+            c.amount = 10;
+            c.total = 10;
+            const auto r = Misc(connection).generate(c);
+            EXPECT_EQ(r.refusal, Misc::Refusal::None);
+            taken = r.receiptNo.mid(4);
+            break;
+        }
+        }
+        std::lock_guard<std::mutex> lock(guard);
+        numbers << QString::number(taken.toLongLong());
+    });
+    EXPECT_EQ(QSet<QString>(numbers.begin(), numbers.end()).size(), 12);
+    EXPECT_EQ(bookNumber(), QStringLiteral("54"));
+
+    // Two workstations collecting one additional-tax vehicle: one receipt.
+    std::atomic<int> stored = 0;
+    atOnce(2, [&](db::Connection &connection, int) {
+        const auto r = Additional(connection).collect(
+            {QStringLiteral("DX01  0010"), 765, 0, 40, QStringLiteral("CASHIER1")});
+        if (r.refusal == Additional::Refusal::None)
+            ++stored;
+        else
+            EXPECT_EQ(r.refusal, Additional::Refusal::AlreadyPaid);
+    });
+    EXPECT_EQ(stored, 1);
+    EXPECT_EQ(bookNumber(), QStringLiteral("55"));
+    EXPECT_EQ(count(QStringLiteral("SELECT count(*) FROM tpx_misc_account WHERE reg_no ="
+                                   " 'DX01  0010'")),
+              1);
+}
+
+} // namespace
+} // namespace qeb::tax::test

@@ -1,0 +1,486 @@
+// SPDX-License-Identifier: LicenseRef-QEB
+// The lifetime-difference, additional-arrear and miscellaneous desks walked as a cashier,
+// with their cancellations, day reports and receipt check.
+#include "tests/desks/tax/CollectionFixture.h"
+
+#include "desks/tax/MiscAccountReportWindows.h"
+#include "desks/tax/MiscWindows.h"
+#include "desks/tax/frmArrearAddTax.h"
+#include "desks/tax/frmArrearTaxCollection.h"
+#include "desks/tax/frmCancelDiffOneTime2Lifetime.h"
+#include "desks/tax/frmLifetimeTax2Wheelers.h"
+#include "platform/ui/MaskedDateBox.h"
+#include "platform/ui/ReportListView.h"
+#include "tests/support/MainWindowStandIn.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLabel>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTest>
+
+namespace qeb::tax::test {
+namespace {
+
+class CollectionWindows : public CollectionFixture
+{
+protected:
+    QString box(const char *name) { return child(name)->text(); }
+    QPushButton *button(const char *name) { return child<QPushButton>(name); }
+    QString label(const char *name) { return child<QLabel>(name)->text(); }
+    QString printed(const char *name, size_t job = 0)
+    {
+        if (job >= m_printed.size())
+            return QStringLiteral("<no job>");
+        const auto item = m_printed.at(job).find(QString::fromLatin1(name));
+        return item ? item->text : QStringLiteral("<none>");
+    }
+    /// Picks @p text in the combo box @p name and leaves it with Enter.
+    void pick(const char *name, const QString &text)
+    {
+        auto *combo = child<QComboBox>(name);
+        combo->setFocus();
+        QTest::qWait(0);
+        combo->setCurrentIndex(combo->findText(text));
+        QTest::keyClick(combo, Qt::Key_Return);
+        QTest::qWait(0);
+    }
+    void lifetimeNumber(const QString &series, const QString &number)
+    {
+        type("txtregs", series, Qt::Key_Tab);
+        type("txtno", number, Qt::Key_Return);
+    }
+};
+
+TEST_F(CollectionWindows, LifetimeDeskRefusesWithTheDesksMessages)
+{
+    open(new frmLifetimeTax2Wheelers);
+    const struct
+    {
+        const char *series, *number, *message;
+        ui::MessageKind kind;
+    } cases[] = {
+        {"dw01", "2", "This is not a two wheeler number.....", ui::MessageKind::Information},
+        {"DW01", "3", "Vehicle Number does not exists....", ui::MessageKind::Information},
+        {"DW01", "4", "Lifetime Tax already paid for this vehicle number", ui::MessageKind::Information},
+        {"DW01", "5", "Lifetime Tax already paid for this vehicle number", ui::MessageKind::Information},
+        {"DW01", "7", "No lifetime tax rate is defined for this class, engine size and age.",
+         ui::MessageKind::Plain},
+    };
+    for (const auto &c : cases) {
+        // A vehicle that passes first: a refusal must empty its figures and disable Print.
+        lifetimeNumber(QStringLiteral("DW01"), QStringLiteral("1"));
+        ASSERT_TRUE(button("cmdPrint")->isEnabled());
+        m_messages.clear();
+        lifetimeNumber(QString::fromLatin1(c.series), QString::fromLatin1(c.number));
+        ASSERT_GT(m_messages.count(), 0) << c.number;
+        EXPECT_EQ(m_messages.last().text, QString::fromLatin1(c.message));
+        EXPECT_EQ(m_messages.last().kind, c.kind);
+        EXPECT_FALSE(button("cmdPrint")->isEnabled()) << c.number;
+        EXPECT_EQ(box("txtAmount"), QString());
+    }
+    // No clearance at all: nothing said, nothing shown.
+    m_messages.clear();
+    lifetimeNumber(QStringLiteral("DW01"), QStringLiteral("6"));
+    EXPECT_EQ(m_messages.count(), 0);
+    EXPECT_EQ(box("txtregs"), QStringLiteral("DW01  "));
+    EXPECT_EQ(box("txtno"), QStringLiteral("0006"));
+    EXPECT_FALSE(button("cmdPrint")->isEnabled());
+}
+
+TEST_F(CollectionWindows, LifetimeDeskCollectsAndPrints)
+{
+    open(new frmLifetimeTax2Wheelers);
+    EXPECT_EQ(label("lblRcptNo"), QStringLiteral("Receipt No : 0042"));
+    EXPECT_FALSE(button("cmdPrint")->isEnabled());
+    lifetimeNumber(QStringLiteral("dw01"), QStringLiteral("1"));
+    EXPECT_EQ(m_messages.count(), 0);
+    EXPECT_EQ(box("txtDifYear"), QStringLiteral("3"));
+    EXPECT_EQ(box("txtVehCD"), QStringLiteral("4"));
+    EXPECT_EQ(box("txtCC"), QStringLiteral("150"));
+    EXPECT_EQ(box("txtClearTo"), QStringLiteral("31-Dec-2034"));
+    EXPECT_EQ(box("txtAmount"), QStringLiteral("1250"));
+    EXPECT_EQ(box("txtPenaulty"), QStringLiteral("1250"));
+    EXPECT_EQ(box("txtServiceFee"), QStringLiteral("40"));
+    EXPECT_EQ(box("txtTotal"), QStringLiteral("2540"));
+    EXPECT_EQ(box("txtUser"), QStringLiteral("CASHIER1"));
+    EXPECT_EQ(box("txtCurrDT"), app::toDayText(today()));
+    ASSERT_TRUE(button("cmdPrint")->isEnabled());
+
+    // The series box changed after the look-up: the receipt is still for the vehicle shown.
+    child("txtregs")->setText(QStringLiteral("ZZ99"));
+    button("cmdPrint")->click();
+    ASSERT_EQ(m_messages.count(), 1);
+    EXPECT_EQ(m_messages.last().text, QStringLiteral("Regn. No DW01  0001 Successfully Updated"));
+    EXPECT_EQ(m_messages.last().title, QStringLiteral("Success"));
+    EXPECT_EQ(box("txtSeq"), QStringLiteral("CB020042"));
+    ASSERT_EQ(m_printed.size(), 1u);
+    EXPECT_EQ(printed("lblChallanNo"), QStringLiteral("CB020042"));
+    EXPECT_TRUE(printed("lblTotAmt").contains(QStringLiteral("2540/-")));
+    EXPECT_EQ(printed("lblExpire"), QStringLiteral("LIFETIME TAX ARREAR"));
+    EXPECT_EQ(label("lblRcptNo"), QStringLiteral("Receipt No : 43"));
+    EXPECT_FALSE(button("cmdPrint")->isEnabled());
+    EXPECT_EQ(focused(), button("Command1"));
+    EXPECT_EQ(count(QStringLiteral("SELECT count(*) FROM tpx_misc_account WHERE receipt_no ="
+                                   " 'CB020042' AND reg_no = 'DW01  0001' AND tax_mode = 'L'")),
+              1);
+
+    // With the counter closed since the look-up, Print stores nothing.
+    button("Command1")->click();
+    EXPECT_EQ(box("txtAmount"), QString());
+    EXPECT_EQ(focused(), child("txtregs"));
+    exec(QStringLiteral("UPDATE tpx_misc_account SET reg_no = 'GONE' WHERE receipt_no = 'CB020042'"));
+    lifetimeNumber(QStringLiteral("DW01"), QStringLiteral("1"));
+    ASSERT_TRUE(button("cmdPrint")->isEnabled());
+    exec(QStringLiteral("UPDATE tax_parameter SET amt_type = 'N' WHERE param_cd = 7777"));
+    button("cmdPrint")->click();
+    EXPECT_EQ(m_messages.last().text, QStringLiteral("Tax Counter is Not Opened."));
+    EXPECT_EQ(bookNumber(), QStringLiteral("43"));
+}
+
+TEST_F(CollectionWindows, LifetimeCancellationActsOnTheReceiptFound)
+{
+    open(new frmCancelDiffOneTime2Lifetime);
+    EXPECT_FALSE(button("Command1")->isEnabled());
+    type("txtno", QStringLiteral("lt000002"), Qt::Key_Tab);
+    EXPECT_EQ(m_messages.last().text, QStringLiteral("This vehicle has not paid lifetime Tax....."));
+    EXPECT_FALSE(button("Command1")->isEnabled());
+    type("txtno", QStringLiteral("lt000001"), Qt::Key_Tab);
+    EXPECT_EQ(box("txtregs"), QStringLiteral("DW01  0009"));
+    EXPECT_EQ(box("txtName"), QStringLiteral("CANCEL NINE"));
+    EXPECT_EQ(box("txtPenalty"), QStringLiteral("312.5"));
+    EXPECT_EQ(box("txtUser"), QStringLiteral("CASHIER1"));
+    ASSERT_TRUE(button("Command1")->isEnabled());
+    EXPECT_EQ(focused(), button("Command1"));
+    const int before = m_messages.count();
+    button("Command1")->click();
+    EXPECT_EQ(m_messages.count(), before);
+    EXPECT_EQ(box("txtregs"), QString());
+    EXPECT_FALSE(button("Command1")->isEnabled());
+    EXPECT_EQ(count(QStringLiteral("SELECT count(*) FROM tpx_can_tax_arrear WHERE receipt_no ="
+                                   " 'LT000001' AND penelty = 312.5")),
+              1);
+    type("txtno", QStringLiteral("LT000001"), Qt::Key_Tab);
+    EXPECT_EQ(m_messages.last().text, QStringLiteral("Number not found......... "));
+}
+
+TEST_F(CollectionWindows, AdditionalDeskRefusesThenCollectsAndPrintsTwice)
+{
+    open(new frmArrearAddTax);
+    EXPECT_EQ(label("lblRcptNo"), QStringLiteral("Receipt No : 0042"));
+    const struct
+    {
+        const char *regNo, *message;
+        ui::MessageKind kind;
+    } cases[] = {
+        {"DX01  0005", "Vehicle not found.", ui::MessageKind::Information},
+        {"DX01  0002", "Vehicle is Black listed", ui::MessageKind::Critical},
+        {"DX01  0004", "Arrear not due", ui::MessageKind::Critical},
+        {"dx01  0003", "Additional Arrear of Tax Already Paid or not due", ui::MessageKind::Critical},
+    };
+    for (const auto &c : cases) {
+        type("txtRegNo", QString::fromLatin1(c.regNo), Qt::Key_Tab);
+        ASSERT_GT(m_messages.count(), 0);
+        EXPECT_EQ(m_messages.last().text, QString::fromLatin1(c.message));
+        EXPECT_EQ(m_messages.last().kind, c.kind);
+        EXPECT_EQ(focused(), child("txtRegNo")) << c.regNo;
+        EXPECT_FALSE(button("cmdPrint")->isEnabled());
+        EXPECT_EQ(child<QLabel>("lblBlkLst")->isVisible(),
+                  QByteArray(c.regNo) == "DX01  0002");
+    }
+    type("txtRegNo", QStringLiteral("DX01  0002"), Qt::Key_Tab);
+    EXPECT_EQ(label("lblBlkLst"), QStringLiteral("EMITTED EXCESSIVE PL"));
+
+    m_messages.clear();
+    type("txtRegNo", QStringLiteral(" dx01  0001"), Qt::Key_Tab);
+    EXPECT_EQ(m_messages.count(), 0);
+    EXPECT_EQ(box("txtRegNo"), QStringLiteral("DX01  0001"));
+    EXPECT_EQ(box("txtPeriodFrom"), QStringLiteral("01-JAN-2003"));
+    EXPECT_EQ(box("txtPeriodTo"), QStringLiteral("15-SEP-2003"));
+    EXPECT_EQ(box("txtMonth"), QStringLiteral("9"));
+    EXPECT_EQ(box("txtAmnt"), QStringLiteral("765"));
+    EXPECT_EQ(box("txtPenalty"), QStringLiteral("0"));
+    EXPECT_EQ(box("txtServiceFee"), QStringLiteral("40"));
+    EXPECT_EQ(box("txtTotal"), QStringLiteral("805"));
+    EXPECT_EQ(box("txtValTo"), QStringLiteral("31-MAR-2004"));
+    ASSERT_TRUE(button("cmdPrint")->isEnabled());
+    button("cmdPrint")->click();
+    EXPECT_EQ(m_messages.count(), 0);
+    ASSERT_EQ(m_printed.size(), 2u);
+    for (size_t job : {size_t(0), size_t(1)}) {
+        EXPECT_TRUE(printed("lblTotAmt", job).contains(QStringLiteral("805/-")));
+        EXPECT_EQ(printed("lblChallanNo", job), QStringLiteral("CB020042"));
+        EXPECT_TRUE(printed("lblTaxPeriod", job).contains(QStringLiteral("01-Jan-2003")));
+    }
+    EXPECT_EQ(box("txtRcptNo"), QStringLiteral("CB020042"));
+    EXPECT_EQ(box("txtRcptDt"), app::toDayText(today()).toUpper());
+    EXPECT_EQ(label("lblRcptNo"), QStringLiteral("Receipt No : 43"));
+    EXPECT_FALSE(button("cmdPrint")->isEnabled());
+    EXPECT_EQ(focused(), button("Command2"));
+    EXPECT_EQ(count(QStringLiteral("SELECT count(*) FROM tpx_atax_difference WHERE reg_no ="
+                                   " 'DX01  0001' AND receipt_no = 'CB020042'")),
+              2);
+
+    // No clearance: the validity box stays empty, Print is enabled.
+    button("Command2")->click();
+    type("txtRegNo", QStringLiteral("DX01  0006"), Qt::Key_Tab);
+    EXPECT_EQ(box("txtValTo"), QString());
+    EXPECT_TRUE(button("cmdPrint")->isEnabled());
+    exec(QStringLiteral("UPDATE tax_parameter SET amt_type = 'N' WHERE param_cd = 7777"));
+    button("cmdPrint")->click();
+    EXPECT_EQ(m_messages.last().text, QStringLiteral("Tax Counter is Not Opened."));
+    EXPECT_EQ(bookNumber(), QStringLiteral("43"));
+}
+
+TEST_F(CollectionWindows, MiscDeskHeadRulesAndAReceiptForAVehicle)
+{
+    exec(QStringLiteral("INSERT INTO tpx_misc_cd (misc_cd, misc_desc, dept_cd)"
+                        " VALUES (49, 'Postal Fee', 'FEES')"));
+    open(new frmArrearTaxCollection);
+    EXPECT_EQ(label("lblCurRcpt"), QStringLiteral("0042"));
+    EXPECT_FALSE(button("cmdSave")->isEnabled());
+    pick("cmbCNTR", QStringLiteral("FEES"));
+    EXPECT_FALSE(child<QComboBox>("cmbCNTR")->isEnabled());
+    EXPECT_TRUE(child<QComboBox>("Combo1")->findText(QStringLiteral("Lamination Fees")) >= 0);
+
+    const struct
+    {
+        const char *head, *service, *postal, *amount;
+        bool amountEnabled;
+    } heads[] = {{"Postal Fee", "0", "50", "0", false},
+                 {"Lamination Fees", "0", "0", "", true},
+                 {"Misc.", "40", "0", "", true}};
+    for (const auto &h : heads) {
+        child("txtAmount")->setText(QStringLiteral("77"));
+        pick("Combo1", QString::fromLatin1(h.head));
+        EXPECT_EQ(box("sfee"), QString::fromLatin1(h.service)) << h.head;
+        EXPECT_EQ(box("pFee"), QString::fromLatin1(h.postal)) << h.head;
+        EXPECT_EQ(box("txtAmount"), QString::fromLatin1(h.amount)) << h.head;
+        EXPECT_EQ(child("txtAmount")->isEnabled(), h.amountEnabled) << h.head;
+    }
+    EXPECT_EQ(box("slno"), QStringLiteral("84"));
+    type("txtregs", QStringLiteral("dw01"), Qt::Key_Return);
+    type("txtNo", QStringLiteral("1"), Qt::Key_Return);
+    EXPECT_EQ(box("txtNo"), QStringLiteral("0001"));
+    EXPECT_EQ(box("txtName"), QStringLiteral("LIFETIME ONE"));
+    EXPECT_TRUE(button("cmdSave")->isEnabled());
+
+    // Generate's checks, in order.
+    button("cmdSave")->click();
+    EXPECT_EQ(m_messages.last().text, QStringLiteral("Please Enter The Tax DCR No."));
+    EXPECT_EQ(focused(), child("txtDCR"));
+    child("txtDCR")->setText(QStringLiteral("dcr/11"));
+    button("cmdSave")->click();
+    EXPECT_EQ(m_messages.last().text, QStringLiteral("Please Enter The Tax Amount."));
+    child("txtAmount")->setText(QStringLiteral("300"));
+    auto *from = child<ui::MaskedDateBox>("txttaxfrom");
+    auto *to = child<ui::MaskedDateBox>("txtTaxto");
+    from->setDate(QDate(2024, 4, 1));
+    to->setDate(QDate(2024, 3, 1));
+    button("cmdSave")->click();
+    EXPECT_EQ(m_messages.last().text, QStringLiteral("Date to cannot be earlier than date from."));
+    EXPECT_EQ(focused(), static_cast<QWidget *>(to));
+    // Leaving the To box with it earlier than From is refused too.
+    QTest::keyClick(to, Qt::Key_Return);
+    EXPECT_EQ(m_messages.last().text, QStringLiteral("Tax From Date can't Exceed To Date. ! "));
+    EXPECT_EQ(m_messages.last().kind, ui::MessageKind::Critical);
+    EXPECT_EQ(focused(), static_cast<QWidget *>(to));
+    to->setDate(QDate(2024, 6, 30));
+    type("FINE", QStringLiteral("20"), Qt::Key_Return);
+    EXPECT_EQ(box("gt"), QStringLiteral("360"));
+
+    const int before = m_messages.count();
+    button("cmdSave")->click();
+    EXPECT_EQ(m_messages.count(), before);
+    ASSERT_EQ(m_printed.size(), 1u);
+    EXPECT_EQ(printed("lblRcptNo"), QStringLiteral("CB0242"));
+    EXPECT_EQ(printed("lblRegNo"), QStringLiteral("DW01  0001"));
+    EXPECT_EQ(printed("lblNm"), QStringLiteral("LIFETIME ONE"));
+    EXPECT_EQ(printed("Label7"), QStringLiteral("DCR/11"));
+    EXPECT_EQ(printed("Label3"), QStringLiteral("Misc.  From :  01/04/2024   To : 30/06/2024"));
+    EXPECT_EQ(printed("Label4"), QStringLiteral(" Fine     :: Rs. 20"));
+    EXPECT_EQ(printed("Label6"), QStringLiteral(" Service Fees:: Rs. 40"));
+    EXPECT_EQ(printed("Label5"), QStringLiteral(" Total :: Rs. 360"));
+    const db::Recordset row = query(QStringLiteral(
+        "SELECT * FROM tpx_arrear_tax_collection WHERE arrear_rcpt_no = 'CB0242'"));
+    ASSERT_EQ(row.recordCount(), 1);
+    EXPECT_EQ(row.text(QStringLiteral("arrear_regn_no")), QStringLiteral("DW01  0001"));
+    EXPECT_EQ(row.number(QStringLiteral("arrear_amount")), 360);
+    EXPECT_EQ(row.integer(QStringLiteral("headno")), 84);
+    EXPECT_EQ(row.text(QStringLiteral("dept_cd")), QStringLiteral("FEES"));
+    EXPECT_EQ(bookNumber(), QStringLiteral("43"));
+    // Back to the opening state.
+    EXPECT_EQ(label("lblCurRcpt"), QStringLiteral("43"));
+    EXPECT_TRUE(child<QComboBox>("cmbCNTR")->isEnabled());
+    EXPECT_EQ(child<QComboBox>("cmbCNTR")->currentIndex(), -1);
+    EXPECT_FALSE(button("cmdSave")->isEnabled());
+    EXPECT_EQ(box("txtName"), QString());
+}
+
+TEST_F(CollectionWindows, MiscDeskAtTheLicenceCounterAndAfterClear)
+{
+    open(new frmArrearTaxCollection);
+    // A vehicle shown, then Clear: the next receipt carries no vehicle.
+    pick("cmbCNTR", QStringLiteral("FEES"));
+    pick("Combo1", QStringLiteral("Misc."));
+    type("txtregs", QStringLiteral("DW01"), Qt::Key_Return);
+    type("txtNo", QStringLiteral("1"), Qt::Key_Return);
+    ASSERT_EQ(box("txtName"), QStringLiteral("LIFETIME ONE"));
+    button("cmdClear")->click();
+    EXPECT_FALSE(button("cmdSave")->isEnabled());
+    type("txtAmount", QStringLiteral("60"), Qt::Key_Return);
+    type("FINE", QString(), Qt::Key_Return);
+    ASSERT_TRUE(button("cmdSave")->isEnabled());
+    button("cmdSave")->click();
+    ASSERT_EQ(m_printed.size(), 1u);
+    EXPECT_EQ(printed("lblRegNo"), QString());
+    EXPECT_EQ(count(QStringLiteral("SELECT count(*) FROM tpx_arrear_tax_collection WHERE"
+                                   " arrear_rcpt_no = 'CB0242' AND arrear_regn_no IS NULL"
+                                   " AND arrear_amount = 100")),
+              1);
+
+    pick("cmbCNTR", QStringLiteral("LIC"));
+    EXPECT_FALSE(child("txtregs")->isVisible());
+    EXPECT_FALSE(child("txtName")->isVisible());
+    EXPECT_EQ(child<QGroupBox>("Frame1")->title(), QStringLiteral("FEES HEAD ----------------"));
+    pick("Combo1", QStringLiteral("IDP"));
+    type("txtDCR", QStringLiteral("L/1"), Qt::Key_Return);
+    type("txtAmount", QStringLiteral("500"), Qt::Key_Return);
+    type("FINE", QStringLiteral("10"), Qt::Key_Return);
+    EXPECT_EQ(box("gt"), QStringLiteral("550"));
+    ASSERT_TRUE(button("cmdSave")->isEnabled());
+    button("cmdSave")->click();
+    ASSERT_EQ(m_printed.size(), 2u);
+    EXPECT_EQ(printed("lblRcptNo", 1), QStringLiteral("CB0243"));
+    EXPECT_EQ(printed("lblRegNo", 1), QString());
+    EXPECT_EQ(printed("lblNm", 1), QString());
+    EXPECT_EQ(printed("Label6", 1), QStringLiteral(" Service Fees:: Rs. 40  Postal Fees:: Rs. 0"));
+    EXPECT_EQ(printed("Label3", 1), QStringLiteral("IDP  From :  __/__/____   To : __/__/____"));
+    EXPECT_EQ(count(QStringLiteral("SELECT count(*) FROM tpx_arrear_tax_collection WHERE"
+                                   " arrear_rcpt_no = 'CB0243' AND arrear_regn_no IS NULL"
+                                   " AND dept_cd = 'LIC' AND headno = 15")),
+              1);
+
+    // Counters closed: nothing written.
+    exec(QStringLiteral("UPDATE tax_parameter SET amt_type = 'N' WHERE param_cd = 8888"));
+    pick("cmbCNTR", QStringLiteral("TAX"));
+    pick("Combo1", QStringLiteral("Arrear of Tax"));
+    type("txtDCR", QStringLiteral("T/1"), Qt::Key_Return);
+    type("txtAmount", QStringLiteral("5"), Qt::Key_Return);
+    type("FINE", QString(), Qt::Key_Return);
+    button("cmdSave")->click();
+    EXPECT_EQ(m_messages.last().text, QStringLiteral("Fee Counter is Not Opened."));
+    EXPECT_EQ(bookNumber(), QStringLiteral("44"));
+}
+
+TEST_F(CollectionWindows, MiscCancellationWindow)
+{
+    open(new frmTAXARREARCancel);
+    type("txtRcptNo", QStringLiteral("mx000005"), Qt::Key_Return);
+    EXPECT_EQ(m_messages.last().text, QStringLiteral("The Receipt Has Been Blocked. !!!"));
+    EXPECT_EQ(focused(), child("txtRcptNo"));
+    type("txtRcptNo", QStringLiteral("mx000002"), Qt::Key_Return);
+    EXPECT_EQ(box("txtRegNo"), QStringLiteral("250"));
+    button("cmdCancel")->click();
+    EXPECT_EQ(m_messages.last().text, QStringLiteral("Please Insert The Remark !!!"));
+    EXPECT_EQ(focused(), child("txtremark"));
+    child("txtremark")->setText(QStringLiteral("wrong head"));
+    button("cmdCancel")->click();
+    EXPECT_EQ(m_messages.last().text, QStringLiteral("The Receipt Has Been Canceled. !!!"));
+    EXPECT_EQ(box("txtRcptNo"), QString());
+    EXPECT_EQ(box("txtremark"), QString());
+    EXPECT_EQ(scalarText(QStringLiteral("SELECT cancel || remarks FROM tpx_arrear_tax_collection"
+                                        " WHERE arrear_rcpt_no = 'MX000002'")),
+              QStringLiteral("CWRONG HEAD"));
+}
+
+TEST_F(CollectionWindows, DayReportsOfTheThreeDesks)
+{
+    qeb::test::MainWindowStandIn mainWindow;
+    const QString day = today().toString(QStringLiteral("dd/MM/yyyy"));
+
+    open(new frmDiffLifetimeReport);
+    child<ui::MaskedDateBox>("mskedrptdt")->setDate(today());
+    button("cmdGen")->click();
+    ASSERT_EQ(m_previews.size(), 1u);
+    EXPECT_EQ(m_previews.back().mode, report::PreviewMode::ModalMaximized);
+    EXPECT_EQ(m_previews.back().document.find(QStringLiteral("lblCashCollection"))->text,
+              QStringLiteral("1602.5"));
+    child<QCheckBox>("chkDet")->setChecked(true);
+    button("cmdGen")->click();
+    ASSERT_EQ(m_printed.size(), 1u);
+    EXPECT_EQ(printed("lblCashCollection"), QStringLiteral("1602.5"));
+    child<ui::MaskedDateBox>("mskedrptdt")->setDate(today().addDays(-1));
+    button("cmdGen")->click();
+    EXPECT_EQ(m_messages.last().text, QStringLiteral("There Is No Such Record On This Date Or User."));
+
+    open(new frmAddArrTaxRpt);
+    child<ui::MaskedDateBox>("mskedrptdt")->setDate(today().addDays(-1));
+    button("cmdGen")->click();
+    EXPECT_EQ(m_messages.last().text, QStringLiteral("Please Check The Date !!!"));
+    child<ui::MaskedDateBox>("mskedrptdt")->setDate(today());
+    button("cmdGen")->click();
+    ASSERT_EQ(m_previews.size(), 2u);
+    EXPECT_EQ(m_previews.back().document.find(QStringLiteral("lblCashCollection"))->text,
+              QStringLiteral("805"));
+
+    open(new frmReportTAXARREAR);
+    EXPECT_EQ(child<ui::MaskedDateBox>("mskedrptdt")->date(), today());
+    button("cmdShow")->click();
+    auto *list = child<ui::ReportListView>("ListView1");
+    ASSERT_EQ(list->topLevelItemCount(), 4);
+    EXPECT_EQ(list->text(1, 1), QStringLiteral("MX000002"));
+    EXPECT_EQ(list->text(1, 2), QStringLiteral(" "));
+    EXPECT_EQ(list->text(1, 3), QStringLiteral("IDP"));
+    EXPECT_EQ(list->text(1, 4), QStringLiteral("250"));
+    EXPECT_EQ(label("lblRecpCNT"), QStringLiteral("Total Receipt : 4"));
+    EXPECT_EQ(label("lblCashColl"), QStringLiteral("Total Cash  RS/- 500"));
+    EXPECT_EQ(label("lblCancel"), QStringLiteral("CANCELLED :   MX000006,"));
+    button("cmdCounterWise")->click();
+    ASSERT_EQ(m_previews.size(), 3u);
+    EXPECT_EQ(m_previews.back().document.find(QStringLiteral("lblTotal"))->text, QStringLiteral("500"));
+    EXPECT_EQ(m_previews.back().document.find(QStringLiteral("lblDatedon"))->text, day);
+    button("cmdGen")->click();
+    ASSERT_EQ(m_previews.size(), 4u);
+    EXPECT_EQ(m_previews.back().mode, report::PreviewMode::ModalMaximized);
+    child<ui::MaskedDateBox>("mskedrptdt")->setDate(today().addDays(-40));
+    button("cmdShow")->click();
+    EXPECT_EQ(m_messages.last().text, QStringLiteral("No data found with for this User and/or Date."));
+    EXPECT_EQ(m_messages.last().title, QStringLiteral("QEB"));
+    EXPECT_EQ(label("lblRecpCNT"), QString());
+    EXPECT_EQ(list->topLevelItemCount(), 0);
+}
+
+TEST_F(CollectionWindows, ReceiptCheckByVehicleAndByNumber)
+{
+    open(new frmMISCRcptChk);
+    button("cmdShow")->click();
+    EXPECT_EQ(m_messages.last().text, QStringLiteral("REGN.NO. does not exist ..."));
+    type("txtregs", QStringLiteral("dw01"), Qt::Key_Tab);
+    type("txtNo", QStringLiteral("1"), Qt::Key_Tab);
+    EXPECT_EQ(box("txtregs"), QStringLiteral("DW01  "));
+    button("cmdShow")->click();
+    auto *list = child<ui::ReportListView>("ListView1");
+    ASSERT_EQ(list->topLevelItemCount(), 4);
+    EXPECT_EQ(list->text(0, 2), QStringLiteral("MX000004"));
+    EXPECT_EQ(list->text(0, 6), QStringLiteral("01.04.2024"));
+    EXPECT_EQ(list->text(3, 8), QStringLiteral("CASHIER2"));
+    // Typing in a registration box empties the list; the receipt box does not.
+    child("txtNo")->setText(QStringLiteral("0002"));
+    EXPECT_EQ(list->topLevelItemCount(), 0);
+
+    child<QRadioButton>("optRecpt")->click();
+    EXPECT_FALSE(child<QGroupBox>("frameRegNo")->isVisible());
+    type("txtRecptNo", QStringLiteral("mx000006"), Qt::Key_Tab);
+    button("cmdShow")->click();
+    EXPECT_EQ(m_messages.last().text, QStringLiteral("RECEIPT NO. does not exist ..."));
+    EXPECT_EQ(m_messages.last().title, QStringLiteral("QEB"));
+    child("txtRecptNo")->setText(QStringLiteral(" MX000003 "));
+    button("cmdShow")->click();
+    ASSERT_EQ(list->topLevelItemCount(), 1);
+    EXPECT_EQ(list->text(0, 5), QStringLiteral("Postal Fee"));
+}
+
+} // namespace
+} // namespace qeb::tax::test
