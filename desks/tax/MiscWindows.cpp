@@ -146,7 +146,7 @@ frmReportTAXARREAR::frmReportTAXARREAR(QWidget *parent)
 
     ui::addDateCheck(this, m_mskedrptdt, QStringLiteral("Please enter valid Date."));
     setSkipsLeaveChecks(m_cmdExit);
-    connect(m_cmdShow, &QPushButton::clicked, this, [this] { guardedQeb([this] { show(); }); });
+    connect(m_cmdShow, &QPushButton::clicked, this, [this] { guardedQeb([this] { showDay(); }); });
     connect(m_cmdGen, &QPushButton::clicked, this, [this] { guardedQeb([this] { printDetail(); }); });
     connect(m_cmdCounterWise, &QPushButton::clicked, this, [this] { guardedQeb([this] { headWise(); }); });
     connect(m_cmdExit, &QPushButton::clicked, this, &QWidget::close);
@@ -169,7 +169,7 @@ void frmReportTAXARREAR::noData()
     m_mskedrptdt->setFocus();
 }
 
-void frmReportTAXARREAR::show()
+void frmReportTAXARREAR::showDay()
 {
     m_list->clearRows();
     if (!ui::requireDate(m_mskedrptdt, QStringLiteral("Please enter valid Date.")))
@@ -275,7 +275,7 @@ frmMISCRcptChk::frmMISCRcptChk(QWidget *parent)
         buildKey();
         return true;
     });
-    connect(m_cmdShow, &QPushButton::clicked, this, [this] { guardedQeb([this] { show(); }); });
+    connect(m_cmdShow, &QPushButton::clicked, this, [this] { guardedQeb([this] { search(); }); });
     connect(m_cmdExit, &QPushButton::clicked, this, &QWidget::close);
     m_txtregs->setFocus();
 }
@@ -303,7 +303,7 @@ void frmMISCRcptChk::buildKey()
     m_regnKey = typed.key();
 }
 
-void frmMISCRcptChk::show()
+void frmMISCRcptChk::search()
 {
     MiscReceiptCheck check(db::cnnMain());
     const bool byVehicle = m_optReg->isChecked();

@@ -46,7 +46,7 @@ protected:
     void closeEvent(QCloseEvent *event) override;
 
 private:
-    void show();
+    void showDay();
     void printDetail();
     void headWise();
     void noData();
@@ -73,7 +73,7 @@ private:
     void chooseRegistration();
     void chooseReceipt();
     void buildKey();
-    void show();
+    void search();
 
     QRadioButton *m_optReg = nullptr;
     QRadioButton *m_optRecpt = nullptr;

@@ -43,7 +43,7 @@ report::Report lifetime(const LifetimeValues &v, const QString &officeHead)
     r.setCaption(kSection, QStringLiteral("lblVehNo"), blanks(10) + v.regnNo);
     r.setCaption(kSection, QStringLiteral("lblExpire"), v.taxType);
     r.setCaption(kSection, QStringLiteral("lblTokenNo"),
-                 blanks(10) + v.challanNo + QStringLiteral("\r\n Dtd.") + day);
+                 blanks(10) + v.challanNo + QStringLiteral("\n Dtd.") + day);
     r.setCaption(kSection, QStringLiteral("lblTaxAmt"), v.taxAmount);
     r.setCaption(kSection, QStringLiteral("Pnlty"), v.penalty);
     r.setCaption(kSection, QStringLiteral("lblServiceCharge"), v.serviceCharge);
@@ -73,12 +73,12 @@ report::Report additional(const AdditionalValues &v, const QString &officeHead,
     r.setCaption(kSection, QStringLiteral("lblVehNo"), blanks(10) + v.regnNo);
     r.setCaption(kSection, QStringLiteral("lblExpire"),
                  QStringLiteral("From :") + from + blanks(20) + QStringLiteral("To:") + to
-                     + QStringLiteral("\r\n"));
+                     + QStringLiteral("\n"));
     r.setCaption(kSection, QStringLiteral("lblTokenNo"),
-                 blanks(10) + v.challanNo + QStringLiteral("\r\n Dtd.") + day);
+                 blanks(10) + v.challanNo + QStringLiteral("\n Dtd.") + day);
     r.setCaption(kSection, QStringLiteral("lblReprintDate"), app::toDayText(today));
     r.setCaption(kSection, QStringLiteral("lblTaxPeriod"),
-                 blanks(30) + from + blanks(20) + to + QStringLiteral("\r\n"));
+                 blanks(30) + from + blanks(20) + to + QStringLiteral("\n"));
     r.setCaption(kSection, QStringLiteral("lblTaxAmt"), v.taxAmount);
     r.setCaption(kSection, QStringLiteral("Label2"), QString());
     r.setCaption(kSection, QStringLiteral("lblServiceCharge"), v.serviceCharge);

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: LicenseRef-QEB
 #pragma once
 
+#include "app/FeeHeads.h"
+#include "app/RecordsetHelpers.h"
 #include "tests/desks/tax/TaxFixture.h"
 
 #include <QDate>
@@ -19,6 +21,8 @@ protected:
         m_db.adminExec(QStringLiteral(
             "DELETE FROM tpx_misc_account WHERE receipt_no NOT LIKE 'LT%';"
             "DELETE FROM tpx_arrear_tax_collection WHERE arrear_rcpt_no NOT LIKE 'MX%'"));
+        // The fee heads the program writes at every connection.
+        app::writeFeeHeads(cnn());
     }
     QDate today() { return cnn().serverToday(); }
 };

@@ -287,7 +287,8 @@ TEST_F(CollectionRecords, ReceiptCheckFindsLiveReceiptsByVehicleOrNumber)
 {
     MiscReceiptCheck check(cnn());
     QStringList numbers;
-    for (const db::Recordset::Row &row : check.byRegistration(QStringLiteral("DW01  0001")).rows())
+    const db::Recordset found = check.byRegistration(QStringLiteral("DW01  0001"));
+    for (const db::Recordset::Row &row : found.rows())
         numbers << row.at(0).toString();
     EXPECT_EQ(numbers, (QStringList{QStringLiteral("MX000004"), QStringLiteral("MX000001"),
                                     QStringLiteral("MX000003"), QStringLiteral("MX000007")}));
@@ -313,7 +314,7 @@ TEST(CollectionReceipts, EveryValueInItsLabel)
     EXPECT_EQ(printed(life, "PNLTY"), QStringLiteral("312.5"));
     EXPECT_EQ(printed(life, "Label1"), QStringLiteral("./- as per Penalty"));
     EXPECT_TRUE(printed(life, "lblTotAmt")
-                    .startsWith(QString(29, QLatin1Char(' ')) + QStringLiteral("1602.5/-\r\n(in words) ")));
+                    .startsWith(QString(29, QLatin1Char(' ')) + QStringLiteral("1602.5/-\n(in words) ")));
     EXPECT_TRUE(printed(life, "lblTotAmt").endsWith(QStringLiteral(" Only")));
     EXPECT_EQ(printed(life, "lblRTOName"), QStringLiteral("OFFICE"));
 
@@ -326,8 +327,8 @@ TEST(CollectionReceipts, EveryValueInItsLabel)
     EXPECT_TRUE(printed(add, "lblTotAmt").contains(QStringLiteral("805/-")));
     EXPECT_EQ(printed(add, "lblTaxPeriod"), QString(30, QLatin1Char(' ')) + QStringLiteral("01-Jan-2003")
                                                 + QString(20, QLatin1Char(' '))
-                                                + QStringLiteral("15-Sep-2003\r\n"));
-    EXPECT_EQ(printed(add, "lblTokenNo"), ten + QStringLiteral("CB020042\r\n Dtd.05-Mar-2024"));
+                                                + QStringLiteral("15-Sep-2003\n"));
+    EXPECT_EQ(printed(add, "lblTokenNo"), ten + QStringLiteral("CB020042\n Dtd.05-Mar-2024"));
     EXPECT_EQ(printed(add, "Label2"), QString());
     EXPECT_EQ(printed(add, "lblReprintDate"), QStringLiteral("05-Mar-2024"));
 

@@ -29,6 +29,14 @@ protected:
     QString box(const char *name) { return child(name)->text(); }
     QPushButton *button(const char *name) { return child<QPushButton>(name); }
     QString label(const char *name) { return child<QLabel>(name)->text(); }
+    /// A refusal or an error among the messages (the print's own note is information).
+    bool hasError() const
+    {
+        for (const auto &m : m_messages.messages())
+            if (m.kind != ui::MessageKind::Information)
+                return true;
+        return false;
+    }
     QString printed(const char *name, size_t job = 0)
     {
         if (job >= m_printed.size())
@@ -111,9 +119,12 @@ TEST_F(CollectionWindows, LifetimeDeskCollectsAndPrints)
     // The series box changed after the look-up: the receipt is still for the vehicle shown.
     child("txtregs")->setText(QStringLiteral("ZZ99"));
     button("cmdPrint")->click();
-    ASSERT_EQ(m_messages.count(), 1);
-    EXPECT_EQ(m_messages.last().text, QStringLiteral("Regn. No DW01  0001 Successfully Updated"));
-    EXPECT_EQ(m_messages.last().title, QStringLiteral("Success"));
+    // After the commit, before the receipt's own word on where it printed.
+    ASSERT_GE(m_messages.count(), 1);
+    EXPECT_EQ(m_messages.messages().first().text,
+              QStringLiteral("Regn. No DW01  0001 Successfully Updated"));
+    EXPECT_EQ(m_messages.messages().first().title, QStringLiteral("Success"));
+    EXPECT_FALSE(hasError());
     EXPECT_EQ(box("txtSeq"), QStringLiteral("CB020042"));
     ASSERT_EQ(m_printed.size(), 1u);
     EXPECT_EQ(printed("lblChallanNo"), QStringLiteral("CB020042"));
@@ -206,7 +217,7 @@ TEST_F(CollectionWindows, AdditionalDeskRefusesThenCollectsAndPrintsTwice)
     EXPECT_EQ(box("txtValTo"), QStringLiteral("31-MAR-2004"));
     ASSERT_TRUE(button("cmdPrint")->isEnabled());
     button("cmdPrint")->click();
-    EXPECT_EQ(m_messages.count(), 0);
+    EXPECT_FALSE(hasError());
     ASSERT_EQ(m_printed.size(), 2u);
     for (size_t job : {size_t(0), size_t(1)}) {
         EXPECT_TRUE(printed("lblTotAmt", job).contains(QStringLiteral("805/-")));
@@ -290,9 +301,9 @@ TEST_F(CollectionWindows, MiscDeskHeadRulesAndAReceiptForAVehicle)
     type("FINE", QStringLiteral("20"), Qt::Key_Return);
     EXPECT_EQ(box("gt"), QStringLiteral("360"));
 
-    const int before = m_messages.count();
+    m_messages.clear();
     button("cmdSave")->click();
-    EXPECT_EQ(m_messages.count(), before);
+    EXPECT_FALSE(hasError());
     ASSERT_EQ(m_printed.size(), 1u);
     EXPECT_EQ(printed("lblRcptNo"), QStringLiteral("CB0242"));
     EXPECT_EQ(printed("lblRegNo"), QStringLiteral("DW01  0001"));
@@ -385,7 +396,7 @@ TEST_F(CollectionWindows, MiscCancellationWindow)
     button("cmdCancel")->click();
     EXPECT_EQ(m_messages.last().text, QStringLiteral("Please Insert The Remark !!!"));
     EXPECT_EQ(focused(), child("txtremark"));
-    child("txtremark")->setText(QStringLiteral("wrong head"));
+    type("txtremark", QStringLiteral("wrong head"), Qt::Key_Tab);
     button("cmdCancel")->click();
     EXPECT_EQ(m_messages.last().text, QStringLiteral("The Receipt Has Been Canceled. !!!"));
     EXPECT_EQ(box("txtRcptNo"), QString());
