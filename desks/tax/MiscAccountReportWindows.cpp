@@ -69,10 +69,16 @@ void MiscAccountReportWindow::onGenerate()
 {
     if (!ui::requireDate(m_mskedrptdt))
         return;
-    if (!generate(m_mskedrptdt->date(), m_chkDet->isChecked())) {
+    std::optional<report::Report> report = build(m_mskedrptdt->date());
+    if (!report) {
         ui::Messages::information(noRecordMessage());
         m_mskedrptdt->setFocus();
+        return;
     }
+    if (m_chkDet->isChecked())
+        app::showPrintResult(report->print());
+    else
+        report->showPreview(report::PreviewMode::ModalMaximized, this);
 }
 
 frmDiffLifetimeReport::frmDiffLifetimeReport(QWidget *parent)
@@ -82,19 +88,11 @@ frmDiffLifetimeReport::frmDiffLifetimeReport(QWidget *parent)
 {
 }
 
-bool frmDiffLifetimeReport::generate(const QDate &day, bool directPrint)
+std::optional<report::Report> frmDiffLifetimeReport::build(const QDate &day)
 {
     db::Connection &cnn = db::cnnMain();
-    std::optional<report::Report> report =
-        MiscAccountDayReport(cnn, app::globals().strCurrentUser, day, QStringLiteral("L"))
-            .lifetime(app::globals().strOfficeHead, cnn.serverNow());
-    if (!report)
-        return false;
-    if (directPrint)
-        app::showPrintResult(report->print());
-    else
-        report->showPreview(report::PreviewMode::ModalMaximized, this);
-    return true;
+    return MiscAccountDayReport(cnn, app::globals().strCurrentUser, day, QStringLiteral("L"))
+        .lifetime(app::globals().strOfficeHead, cnn.serverNow());
 }
 
 QString frmDiffLifetimeReport::noRecordMessage() const
@@ -108,19 +106,11 @@ frmAddArrTaxRpt::frmAddArrTaxRpt(QWidget *parent)
 {
 }
 
-bool frmAddArrTaxRpt::generate(const QDate &day, bool directPrint)
+std::optional<report::Report> frmAddArrTaxRpt::build(const QDate &day)
 {
-    std::optional<report::Report> report =
-        MiscAccountDayReport(db::cnnMain(), app::globals().strCurrentUser, day,
-                             QStringLiteral("A"))
-            .additional();
-    if (!report)
-        return false;
-    if (directPrint)
-        app::showPrintResult(report->print());
-    else
-        report->showPreview(report::PreviewMode::ModalMaximized, this);
-    return true;
+    return MiscAccountDayReport(db::cnnMain(), app::globals().strCurrentUser, day,
+                                QStringLiteral("A"))
+        .additional();
 }
 
 QString frmAddArrTaxRpt::noRecordMessage() const

@@ -1,7 +1,10 @@
 // SPDX-License-Identifier: LicenseRef-QEB
 #pragma once
 
+#include "platform/report/Report.h"
 #include "platform/ui/Form.h"
+
+#include <optional>
 
 class QCheckBox;
 class QPushButton;
@@ -20,8 +23,8 @@ class MiscAccountReportWindow : public ui::Form
 protected:
     MiscAccountReportWindow(const QString &name, const QString &title, QWidget *parent);
     void closeEvent(QCloseEvent *event) override;
-    /// Fills and outputs the statement of @p day; false when there is nothing to show.
-    virtual bool generate(const QDate &day, bool directPrint) = 0;
+    /// The statement of @p day; nothing when the cashier has no receipt that day.
+    virtual std::optional<report::Report> build(const QDate &day) = 0;
     virtual QString noRecordMessage() const = 0;
 
 private:
@@ -41,7 +44,7 @@ public:
     explicit frmDiffLifetimeReport(QWidget *parent = nullptr);
 
 protected:
-    bool generate(const QDate &day, bool directPrint) override;
+    std::optional<report::Report> build(const QDate &day) override;
     QString noRecordMessage() const override;
 };
 
@@ -53,7 +56,7 @@ public:
     explicit frmAddArrTaxRpt(QWidget *parent = nullptr);
 
 protected:
-    bool generate(const QDate &day, bool directPrint) override;
+    std::optional<report::Report> build(const QDate &day) override;
     QString noRecordMessage() const override;
 };
 
