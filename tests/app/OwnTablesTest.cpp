@@ -7,6 +7,7 @@
 using namespace qeb;
 using namespace qeb::app;
 using qeb::test::Upkeep;
+using qeb::test::UpkeepOnEmptyTables;
 
 
 TEST_F(Upkeep, LicenceTablesOnlyWithALicenceSchema)
@@ -50,7 +51,7 @@ TEST_F(Upkeep, NumberingRowComesOnlyWithItsTable)
     EXPECT_EQ(count(QStringLiteral("SELECT count(*) FROM tpx_receipt_cert_slno")), 0);
 }
 
-TEST_F(Upkeep, WithoutTheOfficerTableTheLaterStepsWait)
+TEST_F(UpkeepOnEmptyTables, WithoutTheOfficerTableTheLaterStepsWait)
 {
     cnn().close();
     m_db.adminExec(QStringLiteral("DROP TABLE tpx_enf_officer"));

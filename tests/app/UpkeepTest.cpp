@@ -11,7 +11,9 @@ using qeb::test::Upkeep;
 using qeb::test::UpkeepOnEmptyTables;
 
 
-TEST_F(Upkeep, FirstConnectCreatesEverythingAndTheSecondChangesNothing)
+// The demo data stands for an office database the program has run on; the first connect is
+// seen on the bare schema.
+TEST_F(UpkeepOnEmptyTables, FirstConnectCreatesEverythingAndTheSecondChangesNothing)
 {
     ASSERT_EQ(connect(), clsDBConnect::Connected);
     for (const QString &table : kCreatedTables)

@@ -220,11 +220,11 @@ CREATE TABLE tpx_sale_form (
 );
 CREATE INDEX tpx_sale_form_deal_dt_idx ON tpx_sale_form (deal_cd, receipt_dt);
 
--- Tables of the tax, cash-report and enforcement desks that the upkeep at
--- connect widens or adds columns to. Only the columns known so far; the
--- upkeep adds transaction_fee, cess, postal_fee (tpx_daily_rep),
--- pfeeamount (tpx_arrear_tax_collection), present (tpx_enf_officer) and
--- enf_category, approved (the two enforcement tables).
+-- Tables of the tax and cash-report desks that the upkeep at connect widens
+-- or adds columns to. Only the columns known so far; the upkeep adds
+-- transaction_fee, cess, postal_fee (tpx_daily_rep) and pfeeamount
+-- (tpx_arrear_tax_collection). The enforcement tables are in
+-- s07-enforcement.sql.
 CREATE TABLE tpx_misc_account (
     receipt_no varchar(15),
     usr_cd     varchar(10)
@@ -243,26 +243,6 @@ CREATE TABLE tpx_daily_rep (
 
 CREATE TABLE tpx_arrear_tax_collection (
     arrear_rcpt_no varchar(15)
-);
-
-CREATE TABLE tpx_enf_officer (
-    enf_officer_name varchar(50),
-    enf_catagory     varchar(10)
-);
-
-CREATE TABLE tpx_enforcement_trans (
-    enf_no     varchar(15),
-    regn_no    varchar(10),
-    receipt_no varchar(15)
-);
-
-CREATE TABLE tpx_enforcement_receipt_cancel (
-    enf_no     varchar(15),
-    regn_no    varchar(10),
-    receipt_no varchar(15),
-    cancel_dt  timestamp(0) NOT NULL,
-    cancel_by  varchar(50) NOT NULL,
-    reason     varchar(100) NOT NULL
 );
 
 -- Licence-side tables of this program that exist before it runs (the

@@ -1,0 +1,80 @@
+// SPDX-License-Identifier: LicenseRef-QEB
+#include "desks/enforcement/EnfBookingGateway.h"
+
+#include "desks/enforcement/EnfLookupGateway.h"
+#include "desks/enforcement/EnfValues.h"
+#include "platform/db/Connection.h"
+#include "platform/db/DbError.h"
+#include "platform/db/Transaction.h"
+
+namespace qeb::enforcement {
+
+const QStringList &EnfBookingGateway::taxTypes()
+{
+    static const QStringList types{QStringLiteral("RDT"), QStringLiteral("ADT"),
+                                   QStringLiteral("SPT"), QStringLiteral("DLT"),
+                                   QStringLiteral("SPF"), QStringLiteral("SRF")};
+    return types;
+}
+
+EnfBookingGateway::Result EnfBookingGateway::book(const NewCase &entry,
+                                                  const std::optional<OtherOffice> &other)
+{
+    Result result;
+    const bool suoMoto = entry.seizureListNo.trimmed().isEmpty();
+    db::Transaction tx(m_cnn);
+    if (suoMoto) {
+        // The counter row stays locked until this transaction ends, so another
+        // workstation's save waits here and then takes the number after ours.
+        const db::Recordset counter = m_cnn.query(
+            QStringLiteral("UPDATE tpx_enf_slno SET alpha = 'E', slno = slno + 1"
+                           " RETURNING alpha, slno"));
+        if (counter.isEmpty() || counter.isNull(QStringLiteral("slno")))
+            throw db::DbError(QStringLiteral("The suo-moto counter TPX_ENF_SLNO has no number."));
+        result.enfNo = counter.text(QStringLiteral("alpha"))
+                       + QString::number(counter.integer(QStringLiteral("slno")));
+    } else {
+        result.enfNo = entry.seizureListNo.trimmed();
+    }
+
+    const std::optional<QString> category = EnfLookupGateway(m_cnn).officerCategory(entry.officer);
+    // A number saved meanwhile by another workstation inserts nothing here.
+    const db::Recordset inserted = m_cnn.query(
+        QStringLiteral("INSERT INTO tpx_enforcement_trans (enf_no, regn_no, enf_category,"
+                       " tax_amnt, penalty, tax_fr, tax_to, fee_amnt, fees_head, fees_from,"
+                       " fees_to, fine, service_fee, sl_date, payment_stat, enf_officer, user_cd,"
+                       " approved)"
+                       " VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?,"
+                       " coalesce(?, date_trunc('day', localtimestamp)), 'N', ?, ?, 'N')"
+                       " ON CONFLICT (enf_no) DO NOTHING RETURNING enf_no"),
+        {result.enfNo, entry.regnKey, category.value_or(QString()), amountParam(entry.taxAmnt),
+         amountParam(entry.penalty), dateParam(entry.taxFr), dateParam(entry.taxTo),
+         amountParam(entry.feeAmnt), entry.feesHead, dateParam(entry.feesFrom),
+         dateParam(entry.feesTo), amountParam(entry.fine), entry.serviceFee,
+         dateParam(entry.slDate), entry.officer, entry.user});
+    if (inserted.isEmpty()) {
+        result.outcome = suoMoto ? Outcome::SuoMotoNumberTaken : Outcome::NumberTaken;
+        return result;
+    }
+
+    if (other) {
+        for (const TaxRow &row : other->rows) {
+            if (row.total() <= 0)
+                continue;
+            m_cnn.exec(QStringLiteral("INSERT INTO tpx_enf_oth_rto_tax (rtoname, token_no,"
+                                      " token_dt, tax_fr, tax_to, amnt, prvdiffamt, exmp,"
+                                      " taxrebet, taxsrchrg, taxpen, taxtype, sizr_lst_no,"
+                                      " op_date) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?,"
+                                      " date_trunc('day', localtimestamp))"),
+                       {other->office.trimmed(), other->tokenNo.trimmed(),
+                        dateParam(other->tokenDate), dateParam(other->taxFrom),
+                        dateParam(other->taxTo), row.amount, row.previousDifference,
+                        row.exemption, row.rebate, row.surcharge, row.penalty, row.taxType,
+                        result.enfNo});
+        }
+    }
+    tx.commit();
+    return result;
+}
+
+} // namespace qeb::enforcement

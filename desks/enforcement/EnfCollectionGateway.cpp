@@ -1,0 +1,60 @@
+// SPDX-License-Identifier: LicenseRef-QEB
+#include "desks/enforcement/EnfCollectionGateway.h"
+
+#include "platform/db/Connection.h"
+#include "platform/db/Transaction.h"
+
+namespace qeb::enforcement {
+
+app::ReceiptBookRules EnfCollectionGateway::bookRules()
+{
+    app::ReceiptBookRules rules;
+    rules.padding = app::ReceiptBookRules::Padding::None;
+    rules.closing = app::ReceiptBookRules::Closing::AfterLastNumber;
+    return rules;
+}
+
+QString EnfCollectionGateway::currentNumber(const QString &user)
+{
+    const auto book = app::ReceiptBookService(m_cnn, bookRules()).runningBook(user.trimmed());
+    return book ? book->currentNo : QString();
+}
+
+bool EnfCollectionGateway::hasRunningBook(const QString &user)
+{
+    return app::ReceiptBookService(m_cnn, bookRules()).runningBook(user.trimmed()).has_value();
+}
+
+EnfCollectionGateway::Payment EnfCollectionGateway::collect(const QString &enfNo,
+                                                            const QString &regnNo,
+                                                            const QString &user)
+{
+    Payment payment;
+    db::Transaction tx(m_cnn);
+    app::ReceiptBookService books(m_cnn, bookRules());
+    const std::optional<app::IssuedReceipt> issued = books.take(user.trimmed());
+    if (!issued) {
+        payment.outcome = Outcome::NoBook;
+        return payment;
+    }
+    // The conditions of the look-up hold again here, under the row lock the
+    // update takes: a case paid at another desk meanwhile changes nothing.
+    const db::Recordset paid = m_cnn.query(
+        QStringLiteral("UPDATE tpx_enforcement_trans SET payment_stat = 'Y', receipt_no = ?,"
+                       " receipt_dt = date_trunc('day', localtimestamp), cashier_cd = ?"
+                       " WHERE enf_no = ? AND regn_no = ? AND receipt_no IS NULL"
+                       " AND payment_stat = 'N' AND approved = 'Y' RETURNING *"),
+        {issued->plainReceiptNo(), user.trimmed(), enfNo, regnNo});
+    if (paid.isEmpty()) {
+        payment.outcome = Outcome::NotCollectable;
+        return payment;
+    }
+    tx.commit();
+    payment.outcome = Outcome::Paid;
+    payment.receiptNo = issued->plainReceiptNo();
+    payment.bookClosed = issued->bookClosed;
+    payment.paidCase = EnfCase::fromRow(paid);
+    return payment;
+}
+
+} // namespace qeb::enforcement

@@ -1,0 +1,167 @@
+// SPDX-License-Identifier: LicenseRef-QEB
+#include "desks/enforcement/EnfEditChecks.h"
+
+#include "desks/enforcement/EnfEntryChecks.h"
+#include "desks/enforcement/EnfValues.h"
+#include "platform/ui/Messages.h"
+
+#include <QStringList>
+
+namespace qeb::enforcement {
+
+namespace {
+
+using ui::MessageKind;
+
+Refusal refuse(const char *message, const char *title, MessageKind kind, const char *focus)
+{
+    return {QString::fromLatin1(message), QString::fromLatin1(title), kind,
+            QString::fromLatin1(focus)};
+}
+
+Refusal blank(const char *message, const char *focus)
+{
+    return refuse(message, "Blank Entry", MessageKind::Critical, focus);
+}
+
+} // namespace
+
+DateError::DateError(const QString &text)
+    : std::runtime_error(
+          QStringLiteral("%1 is not a valid date (dd/mm/yyyy).").arg(text).toStdString())
+{
+}
+
+QDate savedDate(const QString &boxText)
+{
+    const DateText date(boxText);
+    if (date.isEmpty())
+        return {};
+    if (!date.isValid())
+        throw DateError(boxText);
+    return date.date();
+}
+
+std::optional<Refusal> checkUnpaidEdit(const EditFields &f)
+{
+    const char *const noOfficer =
+        "Select a name by whom the vehicle become seized or data become entered.";
+    if (f.officer.trimmed().isEmpty())
+        return refuse(noOfficer, "QEB", MessageKind::Information, "cmbSeizBy");
+    if (!f.officerListed)
+        return refuse("Not a valid name.", "QEB", MessageKind::Information, "cmbSeizBy");
+
+    const DateText taxFrom(f.taxFrom), taxTo(f.taxTo), feeFrom(f.feeFrom), feeTo(f.feeTo);
+    if (readsAs(f.taxAmt) > 0) {
+        if (taxFrom.isEmpty())
+            return blank("Please select 'Tax Amount from date'....", "DTPtaxAmtFr");
+        if (taxTo.isEmpty())
+            return blank("Please select 'Tax Amount to date'....", "DTPtaxAmtTo");
+        if (!taxFrom.isValid())
+            return blank("Invalid 'Tax Amount from date'....", "DTPtaxAmtFr");
+        if (!taxTo.isValid())
+            return blank("Invalid 'Tax Amount to date'....", "DTPtaxAmtTo");
+        if (taxFrom.date() > taxTo.date())
+            return refuse("Tax TO DATE cann't be less than tax FROM DATE...!!!",
+                          "Wrong Entry...", MessageKind::Critical, "DTPtaxAmtFr");
+    }
+    if (readsAs(f.feeAmt) > 0) {
+        if (f.onAccount.isEmpty())
+            return blank("Please select 'On Account' field....", "cmbOnAcc");
+        if (feeFrom.isEmpty())
+            return blank("Please enter 'Fees from date'....", "DTPfeeAmtFr");
+        if (feeTo.isEmpty())
+            return blank("Please enter 'Fees to date'....", "DTPfeeAmtTo");
+        if (!feeFrom.isValid())
+            return blank("Invalid 'Fee Amount from date'....", "DTPfeeAmtFr");
+        if (!feeTo.isValid())
+            return blank("Invalid 'Fee Amount to date'....", "DTPfeeAmtTo");
+        if (feeFrom.date() > feeTo.date())
+            return refuse("FEE TO DATE cann't be less than FEE FROM DATE...!!!",
+                          "Wrong Entry...", MessageKind::Critical, "DTPfeeAmtFr");
+        if (!onAccountHeads().contains(f.onAccount))
+            return refuse("Please Select ON ACCOUNT from the List....", "Wrong Entry",
+                          MessageKind::Information, "cmbOnAcc");
+    }
+    if (f.taxAmt.isEmpty() && f.penAmt.isEmpty() && f.feeAmt.isEmpty() && f.fine.isEmpty())
+        return refuse("All Amount Fields are initialised to '0'", "Wrong Entry",
+                      MessageKind::Critical, "txtTaxAmt");
+    if (!f.caseNo.trimmed().isEmpty() && DateText(f.seizureDate).isEmpty())
+        return refuse("Plz. Enter Seizure Date.....", "Blank Field", MessageKind::Critical,
+                      "DTPSeizureDt");
+    return std::nullopt;
+}
+
+std::optional<Refusal> checkDisposedEdit(const EditFields &f, const QDate &today)
+{
+    const double fee = readsAs(f.feeAmt);
+    const double tax = readsAs(f.taxAmt);
+    const DateText taxFrom(f.taxFrom), taxTo(f.taxTo), feeFrom(f.feeFrom), feeTo(f.feeTo),
+        seizure(f.seizureDate);
+    if (fee != 0 && f.onAccount.isEmpty())
+        return blank("Please select 'On Account' field....", "cmbOnAcc");
+    if (fee != 0 && feeFrom.isEmpty())
+        return blank("Please select 'On Account from date'....", "DTPfeeAmtFr");
+    if (fee != 0 && feeTo.isEmpty())
+        return blank("Please select 'On Account to date'....", "DTPfeeAmtTo");
+    if (tax != 0 && taxFrom.isEmpty())
+        return blank("Please select 'Tax Amount from date'....", "DTPtaxAmtFr");
+    if (tax != 0 && taxTo.isEmpty())
+        return blank("Please select 'Tax Amount to date'....", "DTPtaxAmtTo");
+    if (f.taxAmt.isEmpty() && f.penAmt.isEmpty() && f.feeAmt.isEmpty() && f.fine.isEmpty())
+        return refuse("All Amount Fields are initialised to '0'", "Wrong Entry",
+                      MessageKind::Critical, "txtTaxAmt");
+    if (f.caseNo.isEmpty() && !f.fine.isEmpty())
+        return blank("Please enter 'Seizure List No' ...... ", "txtSeizureListNo");
+    if (!f.caseNo.isEmpty() && seizure.isEmpty())
+        return refuse("Plz. Enter Seizure Date.....", "Blank Field", MessageKind::Critical,
+                      "DTPSeizureDt");
+    if (f.officer.isEmpty())
+        return refuse("Plz. Enter Seized By.....", "Blank Field", MessageKind::Critical,
+                      "cmbSeizBy");
+    if (seizure.isFilled() && savedDate(f.seizureDate) > today)
+        return refuse("Current DATE can not be less than Seizure date....", "Wrong Entry....",
+                      MessageKind::Critical, "DTPSeizureDt");
+    if (feeFrom.isFilled() && feeTo.isFilled()
+        && savedDate(f.feeTo) < savedDate(f.feeFrom))
+        return refuse("FEE_TO DATE cann't be less than FEE_FROM DATE...!!!", "Wrong Entry...",
+                      MessageKind::Critical, "DTPfeeAmtFr");
+    if (taxFrom.isFilled() && taxTo.isFilled()
+        && savedDate(f.taxTo) < savedDate(f.taxFrom))
+        return refuse("TAX_AMT_TO DATE cann't be less than TAX_AMT_FROM DATE...!!!",
+                      "Wrong Entry...", MessageKind::Critical, "DTPtaxAmtFr");
+    if (fee != 0 && !onAccountHeads().contains(f.onAccount))
+        return refuse("Please Select ON ACCOUNT from the List....", "Wrong Entry",
+                      MessageKind::Information, "cmbOnAcc");
+    return std::nullopt;
+}
+
+QString buildEditSummary(const EditFields &f)
+{
+    QStringList lines{QStringLiteral("Your updated entry is as follows :")};
+    lines << summaryLine(QStringLiteral("REGN. NO."), f.regn.trimmed())
+          << summaryLine(QStringLiteral("SEIZED BY"), f.officer);
+    if (readsAs(f.taxAmt) > 0) {
+        lines << summaryLine(QStringLiteral("TAX AMOUNT"), f.taxAmt)
+              << summaryLine(QStringLiteral("TAX FROM"), f.taxFrom)
+              << summaryLine(QStringLiteral("TAX TO"), f.taxTo);
+    }
+    if (readsAs(f.penAmt) > 0)
+        lines << summaryLine(QStringLiteral("PENALTY AMOUNT"), f.penAmt);
+    if (readsAs(f.feeAmt) > 0) {
+        lines << summaryLine(QStringLiteral("FEES AMOUNT"), f.feeAmt)
+              << summaryLine(QStringLiteral("ON ACCOUNT"), f.onAccount)
+              << summaryLine(QStringLiteral("FEES FROM"), f.feeFrom)
+              << summaryLine(QStringLiteral("FEES TO"), f.feeTo);
+    }
+    if (readsAs(f.fine) > 0)
+        lines << summaryLine(QStringLiteral("FINE"), f.fine);
+    lines << summaryLine(QStringLiteral("SERVICE FEES"), f.serviceFee);
+    if (!f.caseNo.trimmed().isEmpty()) {
+        lines << summaryLine(QStringLiteral("SEIZURE  LIST  NO "), f.caseNo)
+              << summaryLine(QStringLiteral("SEIZURE DATE "), f.seizureDate);
+    }
+    return lines.join(QStringLiteral("\r\n"));
+}
+
+} // namespace qeb::enforcement

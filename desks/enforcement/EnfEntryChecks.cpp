@@ -1,0 +1,162 @@
+// SPDX-License-Identifier: LicenseRef-QEB
+#include "desks/enforcement/EnfEntryChecks.h"
+
+#include "desks/enforcement/EnfValues.h"
+#include "platform/ui/Messages.h"
+
+#include <QStringList>
+
+namespace qeb::enforcement {
+
+namespace {
+
+const QString kQeb = QStringLiteral("QEB");
+const QString kApp = ui::kApplicationTitle;
+
+Refusal refuse(const char *message, const QString &title, const char *focus)
+{
+    return {QString::fromLatin1(message), title, ui::MessageKind::Information,
+            QString::fromLatin1(focus)};
+}
+
+/// A filled box that is no calendar date, or whose year is not 19xx or 20xx.
+std::optional<Refusal> dateBoxRefusal(const QString &text, const char *box)
+{
+    const DateText date(text);
+    if (date.isEmpty())
+        return std::nullopt;
+    if (!date.isValid())
+        return refuse("Invalid date. Enter date as dd/mm/yyyy.", kQeb, box);
+    if (!date.yearPasses())
+        return refuse("Enter Year In This Format Like Example : 1950/2001/2010 .", kApp, box);
+    return std::nullopt;
+}
+
+} // namespace
+
+const QStringList &onAccountHeads()
+{
+    static const QStringList heads{QStringLiteral("Audio Fees"), QStringLiteral("Video Fees"),
+                                   QStringLiteral("Special Fees")};
+    return heads;
+}
+
+std::optional<Refusal> checkEntry(const EntryFields &f, const QDate &today)
+{
+    if (auto r = dateBoxRefusal(f.seizureDate, "DTPSeizureDt"))
+        return r;
+    const DateText seizure(f.seizureDate);
+    if (seizure.isFilled() && seizure.date() > today)
+        return refuse("Seizure Test Date Must Not Be Greater Than Current  Date", kApp,
+                      "DTPSeizureDt");
+    const std::pair<const QString &, const char *> periodBoxes[] = {
+        {f.taxFrom, "DTPtaxAmtFr"}, {f.taxTo, "DTPtaxAmtTo"},
+        {f.feeFrom, "DTPfeeAmtFr"}, {f.feeTo, "DTPfeeAmtTo"}};
+    for (const auto &[text, box] : periodBoxes) {
+        if (auto r = dateBoxRefusal(text, box))
+            return r;
+    }
+
+    if (f.otherOffice) {
+        const std::pair<const QString &, const char *> otherBoxes[] = {
+            {f.tokenDate, "mskTokenDT"}, {f.otherTaxFrom, "mskTaxFrom"},
+            {f.otherTaxTo, "mskTaxTo"}};
+        for (const auto &[text, box] : otherBoxes) {
+            if (auto r = dateBoxRefusal(text, box))
+                return r;
+        }
+        if (f.office.trimmed().isEmpty())
+            return refuse("Select a RTO/ARTO from list.", kApp, "cboRtoName");
+        if (!f.officeListed)
+            return refuse("Invalid RTO/ARTO name.", kApp, "cboRtoName");
+        if (f.tokenNo.trimmed().isEmpty())
+            return refuse("Receipt no. is mandatory field and can not be blank.", kApp,
+                          "txtTokenNo");
+        const DateText token(f.tokenDate);
+        if (token.isEmpty())
+            return refuse("Enter receipt date.", kApp, "mskTokenDT");
+        if (token.date() > today)
+            return refuse("Furure date can not be accepted.", kApp, "mskTokenDT");
+        const DateText from(f.otherTaxFrom);
+        const DateText to(f.otherTaxTo);
+        if (from.isEmpty())
+            return refuse("Enter tax from date.", kApp, "mskTaxFrom");
+        if (to.isEmpty())
+            return refuse("Enter tax to date.", kApp, "mskTaxTo");
+        if (from.date() > to.date())
+            return refuse("Tax to date can not be earlier than tax from date.", kApp, "mskTaxTo");
+    }
+
+    const char *const noOfficer =
+        "Select a name by whom the vehicle become seized or data become entered.";
+    if (f.officer.trimmed().isEmpty())
+        return refuse(noOfficer, kQeb, "cmbSeizBy");
+    if (!f.officerListed)
+        return refuse("Not a valid name.", kQeb, "cmbSeizBy");
+    if (f.group.trimmed().isEmpty())
+        return refuse(noOfficer, kQeb, "cmbSeizBy");
+
+    const double tax = readsAs(f.taxAmt);
+    const double fee = readsAs(f.feeAmt);
+    if (tax > 0 && DateText(f.taxFrom).isEmpty())
+        return refuse("Please enter 'Tax Amount from date'....", kQeb, "DTPtaxAmtFr");
+    if (tax > 0 && DateText(f.taxTo).isEmpty())
+        return refuse("Please enter 'Tax Amount to date'....", kQeb, "DTPtaxAmtTo");
+    if (fee != 0 && f.onAccount.isEmpty())
+        return refuse("Please select 'On Account' field....", kQeb, "cmbOnAcc");
+    if (fee != 0 && DateText(f.feeFrom).isEmpty())
+        return refuse("Please enter 'On Account from date'....", kQeb, "DTPfeeAmtFr");
+    if (fee != 0 && DateText(f.feeTo).isEmpty())
+        return refuse("Please enter 'On Account to date'....", kQeb, "DTPfeeAmtTo");
+    if (f.taxAmt.isEmpty() && f.penAmt.isEmpty() && f.feeAmt.isEmpty() && f.fine.isEmpty())
+        return refuse("All Amount Fields are initialised to '0'", kQeb,
+                      f.taxAmtEnabled ? "txtTaxAmt" : "");
+    if (!f.seizureListNo.trimmed().isEmpty() && seizure.isEmpty())
+        return refuse("Plz. Enter Seizure List Date.....", kQeb, "DTPSeizureDt");
+    if (fee > 0 && DateText(f.feeTo).date() < DateText(f.feeFrom).date())
+        return refuse("FEE_TO DATE cann't be less than FEE_FROM DATE...!!!", kQeb,
+                      "DTPfeeAmtFr");
+    if (tax > 0 && DateText(f.taxTo).date() < DateText(f.taxFrom).date())
+        return refuse("TAX_AMT_TO DATE cann't be less than TAX_AMT_FROM DATE...!!!", kQeb,
+                      "DTPtaxAmtFr");
+    if (fee > 0 && !onAccountHeads().contains(f.onAccount))
+        return refuse("Please Select ON ACCOUNT from the List....", kQeb, "cmbOnAcc");
+    return std::nullopt;
+}
+
+QString summaryLine(const QString &label, const QString &value)
+{
+    const QString bare = label.trimmed();
+    return label + QString(qMax(0, 30 - int(bare.size())), QLatin1Char(' '))
+           + QStringLiteral(" : ") + value;
+}
+
+QString buildEntrySummary(const EntryFields &f)
+{
+    QStringList lines{QStringLiteral("You have entered :")};
+    lines << summaryLine(QStringLiteral("REGN. NO."), f.regnKey)
+          << summaryLine(QStringLiteral("SEIZED BY"), f.officer);
+    if (readsAs(f.taxAmt) > 0) {
+        lines << summaryLine(QStringLiteral("TAX AMOUNT"), f.taxAmt)
+              << summaryLine(QStringLiteral("TAX FROM"), f.taxFrom)
+              << summaryLine(QStringLiteral("TAX TO"), f.taxTo);
+    }
+    if (readsAs(f.penAmt) > 0)
+        lines << summaryLine(QStringLiteral("PENALTY AMOUNT"), f.penAmt);
+    if (readsAs(f.feeAmt) > 0) {
+        lines << summaryLine(QStringLiteral("FEES AMOUNT"), f.feeAmt)
+              << summaryLine(QStringLiteral("ON ACCOUNT"), f.onAccount)
+              << summaryLine(QStringLiteral("FEES FROM"), f.feeFrom)
+              << summaryLine(QStringLiteral("FEES TO"), f.feeTo);
+    }
+    if (readsAs(f.fine) > 0)
+        lines << summaryLine(QStringLiteral("FINE"), f.fine);
+    lines << summaryLine(QStringLiteral("SERVICE FEES"), f.serviceFee);
+    if (!f.seizureListNo.trimmed().isEmpty()) {
+        lines << summaryLine(QStringLiteral("SEIZURE LIST NO"), f.seizureListNo)
+              << summaryLine(QStringLiteral("SEIZURE DATE"), f.seizureDate);
+    }
+    return lines.join(QStringLiteral("\r\n"));
+}
+
+} // namespace qeb::enforcement

@@ -1,0 +1,51 @@
+// SPDX-License-Identifier: LicenseRef-QEB
+#pragma once
+
+#include "desks/enforcement/EnfRefusal.h"
+
+#include <QDate>
+#include <QString>
+
+#include <optional>
+
+namespace qeb::enforcement {
+
+/// What the case entry window holds when Save is pressed, as the checks read it.
+struct EntryFields
+{
+    QString regnKey;
+    // the case's date boxes, as their masked texts ("__/__/____" when empty)
+    QString seizureDate = emptyDate(), taxFrom = emptyDate(), taxTo = emptyDate(),
+            feeFrom = emptyDate(), feeTo = emptyDate();
+    // the other-office group, tested only while ticked
+    bool otherOffice = false;
+    QString office;
+    bool officeListed = false;
+    QString tokenNo;
+    QString tokenDate = emptyDate(), otherTaxFrom = emptyDate(), otherTaxTo = emptyDate();
+    // officer, amounts and head
+    QString officer;
+    bool officerListed = false;
+    QString group;
+    QString taxAmt, penAmt, feeAmt, fine, serviceFee;
+    bool taxAmtEnabled = false;
+    QString onAccount;
+    QString seizureListNo;
+
+    static QString emptyDate() { return QStringLiteral("__/__/____"); }
+};
+
+/// The checks of the case entry's Save, in their order: the first that fails.
+std::optional<Refusal> checkEntry(const EntryFields &fields, const QDate &today);
+
+/// The "You have entered :" text shown above the save question.
+QString buildEntrySummary(const EntryFields &fields);
+
+/// One line of a confirmation summary: the label padded with blanks to 30
+/// characters (counted without the label's own outer blanks), " : ", the value.
+QString summaryLine(const QString &label, const QString &value);
+
+/// The three heads of the on-account list, as the list offers them.
+const QStringList &onAccountHeads();
+
+} // namespace qeb::enforcement

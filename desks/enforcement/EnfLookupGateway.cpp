@@ -1,0 +1,57 @@
+// SPDX-License-Identifier: LicenseRef-QEB
+#include "desks/enforcement/EnfLookupGateway.h"
+
+#include "platform/db/Connection.h"
+
+namespace qeb::enforcement {
+
+QStringList EnfLookupGateway::officerNames(bool presentOnly)
+{
+    QString sql = QStringLiteral("SELECT enf_officer_name FROM tpx_enf_officer"
+                                 " WHERE enf_officer_name IS NOT NULL");
+    if (presentOnly)
+        sql += QStringLiteral(" AND present = 'Y'");
+    // The table's own order: officers are listed as they were entered.
+    sql += QStringLiteral(" ORDER BY ctid");
+    QStringList names;
+    const db::Recordset rs = m_cnn.query(sql);
+    for (const auto &row : rs.rows())
+        names << row.at(0).toString();
+    return names;
+}
+
+std::optional<QString> EnfLookupGateway::officerCategory(const QString &name)
+{
+    const db::Recordset rs = m_cnn.query(
+        QStringLiteral("SELECT enf_catagory FROM tpx_enf_officer WHERE enf_officer_name = ?"
+                       " ORDER BY ctid LIMIT 1"),
+        {name});
+    if (rs.isEmpty())
+        return std::nullopt;
+    const QString category = rs.text(QStringLiteral("enf_catagory"));
+    return category.isEmpty() ? QStringLiteral("NG") : category;
+}
+
+QStringList EnfLookupGateway::officeNames()
+{
+    QStringList names;
+    const db::Recordset rs =
+        m_cnn.query(QStringLiteral("SELECT arto FROM tpx_enf_arto ORDER BY arto"));
+    for (const auto &row : rs.rows())
+        names << row.at(0).toString();
+    return names;
+}
+
+QString EnfLookupGateway::ownerName(const QString &regnKey)
+{
+    return m_cnn.scalar(QStringLiteral("SELECT o_name FROM owner WHERE regn_no = ?"), {regnKey})
+        .toString();
+}
+
+bool EnfLookupGateway::isRegistered(const QString &regnKey)
+{
+    return !m_cnn.query(QStringLiteral("SELECT 1 FROM owner WHERE regn_no = ?"), {regnKey})
+                .isEmpty();
+}
+
+} // namespace qeb::enforcement
