@@ -4,6 +4,7 @@
 #include "access/AccessWindows.h"
 #include "desks/rccard/RcCardWindows.h"
 #include "desks/dlcard/DlCardWindows.h"
+#include "desks/enforcement/EnforcementWindows.h"
 #include "reports/cash/CashWindows.h"
 #include "desks/tax/TaxWindows.h"
 #include "counter/CounterWindows.h"
@@ -21,6 +22,7 @@ void registerWindows()
     qeb::access::registerAccessWindows();
     qeb::rccard::registerRcCardWindows();
     qeb::dlcard::registerDlCardWindows();
+    qeb::enforcement::registerEnforcementWindows();
     qeb::cash::registerCashReportWindows();
     qeb::tax::registerTaxWindows();
     qeb::counter::registerCounterWindows();

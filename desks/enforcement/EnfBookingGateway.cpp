@@ -11,9 +11,9 @@ namespace qeb::enforcement {
 
 const QStringList &EnfBookingGateway::taxTypes()
 {
-    static const QStringList types{QStringLiteral("RDT"), QStringLiteral("ADT"),
-                                   QStringLiteral("SPT"), QStringLiteral("DLT"),
-                                   QStringLiteral("SPF"), QStringLiteral("SRF")};
+    static const QStringList types {QStringLiteral("RDT"), QStringLiteral("ADT"),
+                                    QStringLiteral("SPT"), QStringLiteral("DLT"),
+                                    QStringLiteral("SPF"), QStringLiteral("SRF")};
     return types;
 }
 
@@ -32,7 +32,7 @@ EnfBookingGateway::Result EnfBookingGateway::book(const NewCase &entry,
         if (counter.isEmpty() || counter.isNull(QStringLiteral("slno")))
             throw db::DbError(QStringLiteral("The suo-moto counter TPX_ENF_SLNO has no number."));
         result.enfNo = counter.text(QStringLiteral("alpha"))
-                       + QString::number(counter.integer(QStringLiteral("slno")));
+            + QString::number(counter.integer(QStringLiteral("slno")));
     } else {
         result.enfNo = entry.seizureListNo.trimmed();
     }
@@ -68,9 +68,8 @@ EnfBookingGateway::Result EnfBookingGateway::book(const NewCase &entry,
                                       " date_trunc('day', localtimestamp))"),
                        {other->office.trimmed(), other->tokenNo.trimmed(),
                         dateParam(other->tokenDate), dateParam(other->taxFrom),
-                        dateParam(other->taxTo), row.amount, row.previousDifference,
-                        row.exemption, row.rebate, row.surcharge, row.penalty, row.taxType,
-                        result.enfNo});
+                        dateParam(other->taxTo), row.amount, row.previousDifference, row.exemption,
+                        row.rebate, row.surcharge, row.penalty, row.taxType, result.enfNo});
         }
     }
     tx.commit();

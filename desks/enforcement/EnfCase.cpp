@@ -64,7 +64,7 @@ bool EnfCase::isSuoMoto(const QString &enfNo)
 double EnfCase::amount() const
 {
     return taxAmnt.value_or(0) + penalty.value_or(0) + feeAmnt.value_or(0) + fine.value_or(0)
-           + serviceFee.value_or(0);
+        + serviceFee.value_or(0);
 }
 
 EnfCase::State EnfCase::state() const

@@ -5,7 +5,6 @@
 #include "desks/enforcement/EnfValues.h"
 #include "platform/ui/Messages.h"
 
-#include <QStringList>
 
 namespace qeb::enforcement {
 
@@ -138,30 +137,13 @@ std::optional<Refusal> checkDisposedEdit(const EditFields &f, const QDate &today
 
 QString buildEditSummary(const EditFields &f)
 {
-    QStringList lines{QStringLiteral("Your updated entry is as follows :")};
-    lines << summaryLine(QStringLiteral("REGN. NO."), f.regn.trimmed())
-          << summaryLine(QStringLiteral("SEIZED BY"), f.officer);
-    if (readsAs(f.taxAmt) > 0) {
-        lines << summaryLine(QStringLiteral("TAX AMOUNT"), f.taxAmt)
-              << summaryLine(QStringLiteral("TAX FROM"), f.taxFrom)
-              << summaryLine(QStringLiteral("TAX TO"), f.taxTo);
-    }
-    if (readsAs(f.penAmt) > 0)
-        lines << summaryLine(QStringLiteral("PENALTY AMOUNT"), f.penAmt);
-    if (readsAs(f.feeAmt) > 0) {
-        lines << summaryLine(QStringLiteral("FEES AMOUNT"), f.feeAmt)
-              << summaryLine(QStringLiteral("ON ACCOUNT"), f.onAccount)
-              << summaryLine(QStringLiteral("FEES FROM"), f.feeFrom)
-              << summaryLine(QStringLiteral("FEES TO"), f.feeTo);
-    }
-    if (readsAs(f.fine) > 0)
-        lines << summaryLine(QStringLiteral("FINE"), f.fine);
-    lines << summaryLine(QStringLiteral("SERVICE FEES"), f.serviceFee);
-    if (!f.caseNo.trimmed().isEmpty()) {
-        lines << summaryLine(QStringLiteral("SEIZURE  LIST  NO "), f.caseNo)
-              << summaryLine(QStringLiteral("SEIZURE DATE "), f.seizureDate);
-    }
-    return lines.join(QStringLiteral("\r\n"));
+    SummaryItems items{QStringLiteral("Your updated entry is as follows :"), f.regn.trimmed(),
+                       f.officer, f.taxAmt, f.taxFrom, f.taxTo, f.penAmt, f.feeAmt, f.onAccount,
+                       f.feeFrom, f.feeTo, f.fine, f.serviceFee, f.caseNo, f.seizureDate};
+    // These two labels end in a blank, so their lines come out one character longer.
+    items.caseNoLabel = QStringLiteral("SEIZURE  LIST  NO ");
+    items.seizureDateLabel = QStringLiteral("SEIZURE DATE ");
+    return buildSummary(items);
 }
 
 } // namespace qeb::enforcement

@@ -131,32 +131,39 @@ QString summaryLine(const QString &label, const QString &value)
            + QStringLiteral(" : ") + value;
 }
 
-QString buildEntrySummary(const EntryFields &f)
+QString buildSummary(const SummaryItems &s)
 {
-    QStringList lines{QStringLiteral("You have entered :")};
-    lines << summaryLine(QStringLiteral("REGN. NO."), f.regnKey)
-          << summaryLine(QStringLiteral("SEIZED BY"), f.officer);
-    if (readsAs(f.taxAmt) > 0) {
-        lines << summaryLine(QStringLiteral("TAX AMOUNT"), f.taxAmt)
-              << summaryLine(QStringLiteral("TAX FROM"), f.taxFrom)
-              << summaryLine(QStringLiteral("TAX TO"), f.taxTo);
+    QStringList lines{s.heading};
+    lines << summaryLine(QStringLiteral("REGN. NO."), s.regn)
+          << summaryLine(QStringLiteral("SEIZED BY"), s.officer);
+    if (readsAs(s.taxAmt) > 0) {
+        lines << summaryLine(QStringLiteral("TAX AMOUNT"), s.taxAmt)
+              << summaryLine(QStringLiteral("TAX FROM"), s.taxFrom)
+              << summaryLine(QStringLiteral("TAX TO"), s.taxTo);
     }
-    if (readsAs(f.penAmt) > 0)
-        lines << summaryLine(QStringLiteral("PENALTY AMOUNT"), f.penAmt);
-    if (readsAs(f.feeAmt) > 0) {
-        lines << summaryLine(QStringLiteral("FEES AMOUNT"), f.feeAmt)
-              << summaryLine(QStringLiteral("ON ACCOUNT"), f.onAccount)
-              << summaryLine(QStringLiteral("FEES FROM"), f.feeFrom)
-              << summaryLine(QStringLiteral("FEES TO"), f.feeTo);
+    if (readsAs(s.penAmt) > 0)
+        lines << summaryLine(QStringLiteral("PENALTY AMOUNT"), s.penAmt);
+    if (readsAs(s.feeAmt) > 0) {
+        lines << summaryLine(QStringLiteral("FEES AMOUNT"), s.feeAmt)
+              << summaryLine(QStringLiteral("ON ACCOUNT"), s.onAccount)
+              << summaryLine(QStringLiteral("FEES FROM"), s.feeFrom)
+              << summaryLine(QStringLiteral("FEES TO"), s.feeTo);
     }
-    if (readsAs(f.fine) > 0)
-        lines << summaryLine(QStringLiteral("FINE"), f.fine);
-    lines << summaryLine(QStringLiteral("SERVICE FEES"), f.serviceFee);
-    if (!f.seizureListNo.trimmed().isEmpty()) {
-        lines << summaryLine(QStringLiteral("SEIZURE LIST NO"), f.seizureListNo)
-              << summaryLine(QStringLiteral("SEIZURE DATE"), f.seizureDate);
+    if (readsAs(s.fine) > 0)
+        lines << summaryLine(QStringLiteral("FINE"), s.fine);
+    lines << summaryLine(QStringLiteral("SERVICE FEES"), s.serviceFee);
+    if (!s.caseNo.trimmed().isEmpty()) {
+        lines << summaryLine(s.caseNoLabel, s.caseNo)
+              << summaryLine(s.seizureDateLabel, s.seizureDate);
     }
     return lines.join(QStringLiteral("\r\n"));
+}
+
+QString buildEntrySummary(const EntryFields &f)
+{
+    return buildSummary({QStringLiteral("You have entered :"), f.regnKey, f.officer, f.taxAmt,
+                         f.taxFrom, f.taxTo, f.penAmt, f.feeAmt, f.onAccount, f.feeFrom, f.feeTo,
+                         f.fine, f.serviceFee, f.seizureListNo, f.seizureDate});
 }
 
 } // namespace qeb::enforcement

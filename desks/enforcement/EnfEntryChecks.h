@@ -38,6 +38,21 @@ struct EntryFields
 /// The checks of the case entry's Save, in their order: the first that fails.
 std::optional<Refusal> checkEntry(const EntryFields &fields, const QDate &today);
 
+/// What a confirmation summary lists, line by line, in its order.
+struct SummaryItems
+{
+    QString heading;
+    QString regn, officer;
+    QString taxAmt, taxFrom, taxTo, penAmt, feeAmt, onAccount, feeFrom, feeTo, fine, serviceFee;
+    QString caseNo, seizureDate;
+    QString caseNoLabel = QStringLiteral("SEIZURE LIST NO");
+    QString seizureDateLabel = QStringLiteral("SEIZURE DATE");
+};
+
+/// The summary: @p items' heading, then one line per item (amounts only above 0, the case
+/// number and seizure date only with a case number), separated by carriage return and line feed.
+QString buildSummary(const SummaryItems &items);
+
 /// The "You have entered :" text shown above the save question.
 QString buildEntrySummary(const EntryFields &fields);
 

@@ -3,7 +3,6 @@
 
 #include <QLocale>
 
-#include <cmath>
 
 namespace qeb::enforcement {
 
@@ -21,16 +20,6 @@ double readsAs(const QString &text)
             end = fraction;
     }
     return end == 0 ? 0.0 : t.left(end).toDouble();
-}
-
-QString plainNumber(double value)
-{
-    if (std::fabs(value - std::round(value)) < 1e-9)
-        return QString::number(qint64(std::llround(value)));
-    QString text = QString::number(value, 'f', 6);
-    while (text.endsWith(QLatin1Char('0')))
-        text.chop(1);
-    return text;
 }
 
 QString amountText(const std::optional<double> &value)

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: LicenseRef-QEB
 #pragma once
 
+#include "app/ValueText.h"
+
 #include <QDate>
 #include <QString>
 #include <QVariant>
@@ -15,7 +17,7 @@ double readsAs(const QString &text);
 
 /// A number as the enforcement windows show it: plain decimals, no grouping,
 /// no trailing zeros (1250, 1250.5).
-QString plainNumber(double value);
+using app::plainNumber;
 /// An amount column's text: empty for NULL.
 QString amountText(const std::optional<double> &value);
 /// A stored amount (NULL or a number) as an optional.

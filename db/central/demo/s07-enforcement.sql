@@ -40,10 +40,6 @@ INSERT INTO tpx_mvimaster (slno, mvi_name, mvi_desg, status, mvi_usr_id, op_dt) 
 INSERT INTO tpx_enf_trans (enf_job_name) VALUES
     ('OVERLOADING'), ('WITHOUT PERMIT'), ('WITHOUT FITNESS'), ('TAX DEFAULT');
 
-INSERT INTO action (pur_cd, a_desc) VALUES
-    (19, 'NEW REGISTRATION'), (20, 'RENEWAL OF RC'), (39, 'TRANSFER OF OWNERSHIP'),
-    (62, 'FITNESS'), (70, 'PERMIT'), (71, 'PERMIT');
-
 -- DK000 0041 has a complaint dealt with and an open one; DK000 0042 an open one.
 INSERT INTO veh_black_list (regn_no, complain, action_taken) VALUES
     ('DK000 0041', 'SEIZED FOR OVERLOADING', 'FINE PAID, RELEASED'),

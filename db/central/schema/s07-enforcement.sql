@@ -115,10 +115,8 @@ CREATE TABLE IF NOT EXISTS tpx_enf_trans (
 
 -- Vehicle system: fee purposes by description, the black list of
 -- vehicles, and the owner's receipt number shown by the owner pop-up.
-CREATE TABLE IF NOT EXISTS action (
-    pur_cd numeric(3),
-    a_desc varchar(50)
-);
+CREATE TABLE IF NOT EXISTS action (a_code numeric(5));
+ALTER TABLE action ADD COLUMN IF NOT EXISTS a_desc varchar(50);
 
 CREATE TABLE IF NOT EXISTS veh_black_list (
     regn_no      varchar(10),

@@ -1,38 +1,28 @@
 // SPDX-License-Identifier: LicenseRef-QEB
 #pragma once
 
-#include "platform/db/Recordset.h"
-#include "tests/support/TestDatabase.h"
-
-#include <gtest/gtest.h>
-
-#include <functional>
-
-namespace qeb::db {
-class Connection;
-}
+#include "platform/db/Connection.h"
+#include "platform/db/Connections.h"
+#include "tests/support/WindowFixture.h"
 
 namespace qeb::enforcement::test {
 
-/// A fresh demo database with the program's connection open on it and
-/// CASHIER1 logged on (running book CB02 at 0042 of 0500).
-class EnfFixture : public ::testing::Test
+/// The enforcement tests' fixture: a fresh demo database on the program's connection, CASHIER1
+/// logged on (running book CB02 at 0042 of 0500), and only this area's demo cases (SL..., E...):
+/// the cases and cancelled receipts other areas' demos add are taken out, so that a day's
+/// statement or a count sees ours alone.
+class EnfFixture : public qeb::test::WindowFixture
 {
 protected:
-    void SetUp() override;
-    void TearDown() override;
+    void SetUp() override
+    {
+        qeb::test::WindowFixture::SetUp();
+        for (const char *table : {"tpx_enforcement_receipt_cancel", "tpx_enforcement_trans"})
+            cnn().exec(QStringLiteral("DELETE FROM %1 WHERE enf_no !~ '^(SL|E)[0-9]+$'")
+                           .arg(QLatin1String(table)));
+    }
 
-    db::Connection &cnn();
-    void exec(const QString &sql, const QVariantList &params = {});
-    db::Recordset query(const QString &sql, const QVariantList &params = {});
-    QVariant scalar(const QString &sql, const QVariantList &params = {});
-    qint64 count(const QString &sql, const QVariantList &params = {});
-
-    /// Runs @p body on @p count threads at once, each on its own connection
-    /// and told its index; an error out of a thread fails the test.
-    void atOnce(int count, const std::function<void(db::Connection &, int)> &body);
-
-    qeb::test::TestDatabase m_db;
+    static db::Connection &cnn() { return db::cnnMain(); }
 };
 
 } // namespace qeb::enforcement::test

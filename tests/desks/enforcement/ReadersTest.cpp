@@ -207,8 +207,9 @@ TEST_F(Readers, SameInspectorCodeFromTwoDesksAtOnceIsSavedOnce)
 
 TEST_F(Readers, ActionEntryListsAndItsDuplicates)
 {
+    exec(QStringLiteral("INSERT INTO action (a_code, a_desc) VALUES (998, 'CESS')"));
     EnfActionGateway actions(cnn());
-    EXPECT_EQ(actions.actionTypes().count(QStringLiteral("PERMIT")), 1);
+    EXPECT_EQ(actions.actionTypes().count(QStringLiteral("CESS")), 1);
     EXPECT_EQ(actions.jobTypes().first(), QStringLiteral("OVERLOADING"));
     EXPECT_EQ(actions.inspectorNames().size(), 3);
 

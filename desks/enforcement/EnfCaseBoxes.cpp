@@ -1,0 +1,83 @@
+// SPDX-License-Identifier: LicenseRef-QEB
+#include "desks/enforcement/EnfCaseBoxes.h"
+
+#include "desks/enforcement/EnfEntryChecks.h"
+#include "desks/enforcement/EnfWindowParts.h"
+#include "platform/ui/Controls.h"
+#include "platform/ui/MaskedDateBox.h"
+#include "platform/ui/TextBoxes.h"
+
+#include <QComboBox>
+#include <QLineEdit>
+
+namespace qeb::enforcement {
+
+EnfCaseBoxes EnfCaseBoxes::make(QWidget *parent)
+{
+    EnfCaseBoxes b;
+    b.txtReg = ui::named(new QLineEdit(parent), QStringLiteral("txtReg"));
+    b.cmbSeizBy = makeEditableCombo(parent, QStringLiteral("cmbSeizBy"));
+    b.txtTaxAmt = ui::named(new QLineEdit(parent), QStringLiteral("txtTaxAmt"));
+    b.DTPtaxAmtFr = makeDateBox(parent, QStringLiteral("DTPtaxAmtFr"));
+    b.DTPtaxAmtTo = makeDateBox(parent, QStringLiteral("DTPtaxAmtTo"));
+    b.txtPenAmt = ui::named(new QLineEdit(parent), QStringLiteral("txtPenAmt"));
+    b.txtFeeAmt = ui::named(new QLineEdit(parent), QStringLiteral("txtFeeAmt"));
+    b.cmbOnAcc = makeEditableCombo(parent, QStringLiteral("cmbOnAcc"));
+    b.cmbOnAcc->addItems(onAccountHeads());
+    b.cmbOnAcc->setCurrentIndex(-1);
+    b.DTPfeeAmtFr = makeDateBox(parent, QStringLiteral("DTPfeeAmtFr"));
+    b.DTPfeeAmtTo = makeDateBox(parent, QStringLiteral("DTPfeeAmtTo"));
+    b.txtFine = ui::named(new QLineEdit(parent), QStringLiteral("txtFine"));
+    b.txtServFee = ui::named(new QLineEdit(parent), QStringLiteral("txtServFee"));
+    b.txtServFee->setEnabled(false);
+    b.DTPSeizureDt = makeDateBox(parent, QStringLiteral("DTPSeizureDt"));
+    for (QLineEdit *amount : b.amounts()) {
+        ui::makeDigitsOnly(amount);
+        amount->setAlignment(Qt::AlignRight);
+    }
+    return b;
+}
+
+QList<ui::MaskedDateBox *> EnfCaseBoxes::dates() const
+{
+    return {DTPSeizureDt, DTPtaxAmtFr, DTPtaxAmtTo, DTPfeeAmtFr, DTPfeeAmtTo};
+}
+
+QList<QLineEdit *> EnfCaseBoxes::amounts() const
+{
+    return {txtTaxAmt, txtPenAmt, txtFeeAmt, txtFine};
+}
+
+void EnfCaseBoxes::clearDates() const
+{
+    for (ui::MaskedDateBox *box : dates())
+        box->clear();
+}
+
+void EnfCaseBoxes::clearRegnAndAmounts() const
+{
+    txtReg->clear();
+    for (QLineEdit *amount : amounts())
+        amount->clear();
+}
+
+EditFields EnfCaseBoxes::fields() const
+{
+    EditFields f;
+    f.regn = txtReg->text();
+    f.officer = cmbSeizBy->currentText();
+    f.taxAmt = txtTaxAmt->text();
+    f.penAmt = txtPenAmt->text();
+    f.feeAmt = txtFeeAmt->text();
+    f.fine = txtFine->text();
+    f.serviceFee = txtServFee->text();
+    f.taxFrom = DTPtaxAmtFr->maskedText();
+    f.taxTo = DTPtaxAmtTo->maskedText();
+    f.feeFrom = DTPfeeAmtFr->maskedText();
+    f.feeTo = DTPfeeAmtTo->maskedText();
+    f.seizureDate = DTPSeizureDt->maskedText();
+    f.onAccount = cmbOnAcc->currentText();
+    return f;
+}
+
+} // namespace qeb::enforcement

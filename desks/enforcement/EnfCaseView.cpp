@@ -1,0 +1,125 @@
+// SPDX-License-Identifier: LicenseRef-QEB
+#include "desks/enforcement/EnfCaseView.h"
+
+#include "desks/enforcement/EnfCase.h"
+#include "desks/enforcement/EnfValues.h"
+#include "desks/enforcement/EnfWindowParts.h"
+#include "platform/ui/Controls.h"
+#include "platform/ui/MaskedDateBox.h"
+
+#include <QGridLayout>
+#include <QLabel>
+
+namespace qeb::enforcement {
+
+namespace {
+
+ui::MaskedDateBox *shownDate(QWidget *parent, const char *name)
+{
+    ui::MaskedDateBox *box = makeDateBox(parent, QString::fromLatin1(name));
+    box->setReadOnly(true);
+    box->setFocusPolicy(Qt::NoFocus);
+    return box;
+}
+
+} // namespace
+
+QLabel *EnfCaseView::valueLabel(QWidget *parent, const QString &name)
+{
+    auto *label = ui::named(new QLabel(parent), name);
+    label->setMinimumWidth(90);
+    label->setFrameShape(QFrame::Panel);
+    label->setFrameShadow(QFrame::Sunken);
+    return label;
+}
+
+EnfCaseView EnfCaseView::make(QWidget *parent)
+{
+    const auto value = [parent](const char *name) {
+        return valueLabel(parent, QString::fromLatin1(name));
+    };
+    EnfCaseView v;
+    v.seizBy = value("lblSeizBy");
+    v.taxAmt = value("lblTaxAmt");
+    v.taxFr = shownDate(parent, "DTPtaxAmtFr");
+    v.taxTo = shownDate(parent, "DTPtaxAmtTo");
+    v.penalty = value("lblPenalty");
+    v.feesAmt = value("lblFeesAmt");
+    v.onAcc = value("lblOnAcc");
+    v.feeFr = shownDate(parent, "DTPfeeAmtFr");
+    v.feeTo = shownDate(parent, "DTPfeeAmtTo");
+    v.fine = value("lblFine");
+    v.servFee = value("lblServFee");
+    v.regnNo = value("lblRegnNo");
+    v.seizureDt = shownDate(parent, "DTPSeizureDt");
+    v.total = value("lblTotal");
+    return v;
+}
+
+int EnfCaseView::placeDues(QGridLayout *grid, int row) const
+{
+    QWidget *frame = grid->parentWidget();
+    const auto caption = [frame](const char *text, const char *name = "") {
+        return ui::addCaption(frame, QString::fromLatin1(text), QString::fromLatin1(name));
+    };
+    grid->addWidget(caption("Tax Amount :", "Label16"), row, 0);
+    grid->addWidget(taxAmt, row, 1);
+    grid->addWidget(caption("From ."), row, 2);
+    grid->addWidget(taxFr, row, 3);
+    grid->addWidget(caption("To ."), row, 4);
+    grid->addWidget(taxTo, row++, 5);
+    grid->addWidget(caption("Penalty Amount :", "Label9"), row, 0);
+    grid->addWidget(penalty, row++, 1);
+    grid->addWidget(caption("Fees Amount :", "Label10"), row, 0);
+    grid->addWidget(feesAmt, row++, 1);
+    grid->addWidget(caption("On Account :", "Label11"), row, 0);
+    grid->addWidget(onAcc, row, 1);
+    grid->addWidget(caption("From ."), row, 2);
+    grid->addWidget(feeFr, row, 3);
+    grid->addWidget(caption("To ."), row, 4);
+    grid->addWidget(feeTo, row++, 5);
+    grid->addWidget(caption("Fine :", "Label14"), row, 0);
+    grid->addWidget(fine, row++, 1);
+    grid->addWidget(caption("Service Fees :", "Label15"), row, 0);
+    grid->addWidget(servFee, row++, 1);
+    return row;
+}
+
+void EnfCaseView::show(const EnfCase &c)
+{
+    const auto put = [](QLabel *label, const QString &text) {
+        if (!text.isEmpty())
+            label->setText(text);
+    };
+    const auto putDate = [](ui::MaskedDateBox *box, const QDate &date) {
+        if (date.isValid())
+            box->setDate(date);
+    };
+    put(seizBy, c.enfOfficer);
+    put(taxAmt, amountText(c.taxAmnt));
+    put(penalty, amountText(c.penalty));
+    put(feesAmt, amountText(c.feeAmnt));
+    put(onAcc, c.feesHead);
+    put(fine, amountText(c.fine));
+    put(servFee, amountText(c.serviceFee));
+    put(regnNo, c.regnNo);
+    putDate(taxFr, c.taxFr);
+    putDate(taxTo, c.taxTo);
+    putDate(feeFr, c.feesFrom);
+    putDate(feeTo, c.feesTo);
+    putDate(seizureDt, c.slDate);
+    double sum = 0;
+    for (const QLabel *label : {taxAmt, penalty, feesAmt, fine, servFee})
+        sum += readsAs(label->text());
+    total->setText(plainNumber(sum));
+}
+
+void EnfCaseView::clear()
+{
+    for (QLabel *label : {seizBy, taxAmt, penalty, feesAmt, onAcc, fine, servFee, regnNo, total})
+        label->clear();
+    for (ui::MaskedDateBox *box : {taxFr, taxTo, feeFr, feeTo, seizureDt})
+        box->clear();
+}
+
+} // namespace qeb::enforcement

@@ -1,0 +1,58 @@
+// SPDX-License-Identifier: LicenseRef-QEB
+#include "desks/enforcement/EnforcementWindows.h"
+
+#include "desks/enforcement/frmEnfDTLS.h"
+#include "desks/enforcement/frmEnfDispose.h"
+#include "desks/enforcement/frmEnfEdit.h"
+#include "desks/enforcement/frmEnfEditAfterDisp.h"
+#include "desks/enforcement/frmEnfFeeCollection.h"
+#include "desks/enforcement/frmEnfOwnDtls.h"
+#include "desks/enforcement/frmEnfRcptCancel.h"
+#include "desks/enforcement/frmEnfTyStructure.h"
+#include "desks/enforcement/frmEnforcementAct.h"
+#include "desks/enforcement/frmMVIList.h"
+#include "desks/enforcement/frmMVIMaster.h"
+#include "desks/enforcement/frmReportEnforcement.h"
+#include "platform/ui/WindowRegistry.h"
+
+namespace qeb::enforcement {
+
+namespace {
+
+template <typename Window>
+QWidget *make()
+{
+    return new Window;
+}
+
+} // namespace
+
+void registerEnforcementWindows()
+{
+    auto &registry = ui::WindowRegistry::instance();
+    // Opened by the Enforcement menu.
+    registry.add(QStringLiteral("frmEnforcementAct"), make<frmEnforcementAct>);
+    registry.add(QStringLiteral("frmEnfFeeCollection"), make<frmEnfFeeCollection>);
+    registry.add(QStringLiteral("frmEnfRcptCancel"), make<frmEnfRcptCancel>);
+    registry.add(QStringLiteral("frmEnfEdit"), make<frmEnfEdit>);
+    registry.add(QStringLiteral("frmEnfEditAfterDisp"), make<frmEnfEditAfterDisp>);
+    registry.add(QStringLiteral("frmReportEnforcement"), make<frmReportEnforcement>);
+    registry.add(QStringLiteral("frmEnfDTLS"), make<frmEnfDTLS>);
+    registry.add(QStringLiteral("frmEnfDispose"), make<frmEnfDispose>);
+    // Opened by name only: no menu item leads to them.
+    registry.add(QStringLiteral("frmMVIMaster"), make<frmMVIMaster>);
+    registry.add(QStringLiteral("frmMVIList"), [] {
+        auto *master = qobject_cast<frmMVIMaster *>(
+            ui::WindowRegistry::instance().openWindow(QStringLiteral("frmMVIMaster")));
+        return static_cast<QWidget *>(new frmMVIList(master));
+    });
+    registry.add(QStringLiteral("frmEnfTyStructure"), make<frmEnfTyStructure>);
+    // The owner pop-up of the vehicle the open case entry looked up last.
+    registry.add(QStringLiteral("frmEnfOwnDtls"), []() -> QWidget * {
+        auto *entry = qobject_cast<frmEnforcementAct *>(
+            ui::WindowRegistry::instance().openWindow(QStringLiteral("frmEnforcementAct")));
+        return frmEnfOwnDtls::create(entry ? entry->regnKey() : QString());
+    });
+}
+
+} // namespace qeb::enforcement

@@ -1,0 +1,198 @@
+// SPDX-License-Identifier: LicenseRef-QEB
+#include "desks/enforcement/frmEnfDTLS.h"
+
+#include "app/Guarded.h"
+#include "app/ValueText.h"
+#include "desks/enforcement/EnfDetailsGateway.h"
+#include "desks/enforcement/EnfWindowParts.h"
+#include "platform/db/Connection.h"
+#include "platform/db/Connections.h"
+#include "platform/ui/Controls.h"
+#include "platform/ui/DatePicker.h"
+#include "platform/ui/Messages.h"
+#include "platform/ui/ReportListView.h"
+#include "platform/ui/TextBoxes.h"
+
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QVBoxLayout>
+
+namespace qeb::enforcement {
+
+const QStringList &frmEnfDTLS::headers()
+{
+    static const QStringList h{
+        QStringLiteral("S.No."),      QStringLiteral("SEIZURE_LIST_NO"), QStringLiteral("SL_DATE"),
+        QStringLiteral("REGN_NO"),    QStringLiteral("TAX_AMT"),   QStringLiteral("PENALTY"),
+        QStringLiteral("TAX_FR"),     QStringLiteral("TAX_TO"),    QStringLiteral("FEE_AMT"),
+        QStringLiteral("FEES_HEAD"),  QStringLiteral("FEES_FROM"), QStringLiteral("FEES_TO"),
+        QStringLiteral("FINE"),       QStringLiteral("RECEIPT_NO"), QStringLiteral("RECEIPT_DT"),
+        QStringLiteral("USER_CD"),    QStringLiteral("ENF_OFFICER"), QStringLiteral("CASHIER_CD"),
+        QStringLiteral("DISPOSED"),   QStringLiteral("OTHER_RTO"), QStringLiteral("TOKEN_NO"),
+        QStringLiteral("TOKEN_DT"),   QStringLiteral("TAX_FR"),    QStringLiteral("TAX_TO"),
+        QStringLiteral("ROAD_TAX"),   QStringLiteral("ADDL_TAX"),  QStringLiteral("SPL_TAX"),
+        QStringLiteral("DEALER_TAX"), QStringLiteral("SPL_FEES"),  QStringLiteral("SRV_FEES")};
+    return h;
+}
+
+frmEnfDTLS::frmEnfDTLS(QWidget *parent)
+    : ui::Form(parent)
+{
+    setObjectName(QStringLiteral("frmEnfDTLS"));
+    setWindowTitle(QStringLiteral("    E N F O R C E M E N T     D E T A I L S   ::"));
+    useEnforcementKeys(this);
+
+    auto *layout = new QVBoxLayout(this);
+    auto *top = new QHBoxLayout;
+    auto *frame1 = ui::named(new QGroupBox(QStringLiteral("Select Search Option   ::"), this),
+                             QStringLiteral("Frame1"));
+    auto *options = new QHBoxLayout(frame1);
+    m_Option1 = ui::named(new QRadioButton(QStringLiteral("SEIZURE LIST NO."), frame1),
+                          QStringLiteral("Option1"));
+    m_Option2 = ui::named(new QRadioButton(QStringLiteral("REGN. NO."), frame1),
+                          QStringLiteral("Option2"));
+    m_Option3 = ui::named(new QRadioButton(QStringLiteral("DATE"), frame1),
+                          QStringLiteral("Option3"));
+    m_optRcptNo = ui::named(new QRadioButton(QStringLiteral("RECEIPT NO."), frame1),
+                            QStringLiteral("optRcptNo"));
+    for (QRadioButton *option : {m_Option1, m_Option2, m_Option3, m_optRcptNo})
+        options->addWidget(option);
+    top->addWidget(frame1);
+
+    const auto textFrame = [this](const char *caption, const char *frameName, const char *boxName,
+                                  QLineEdit **box) {
+        auto *frame = ui::named(new QGroupBox(QString::fromLatin1(caption), this),
+                                QString::fromLatin1(frameName));
+        auto *row = new QHBoxLayout(frame);
+        *box = ui::named(new QLineEdit(frame), QString::fromLatin1(boxName));
+        ui::makeUpperCase(*box);
+        row->addWidget(*box);
+        return frame;
+    };
+    m_FrameSEZ = textFrame("Enter   SEIZURE_LIST   No    ::", "FrameSEZ", "txtSez", &m_txtSez);
+    m_FrameREG = textFrame("Enter   REGN_NO    ::", "FrameREG", "txtReg", &m_txtReg);
+    m_frameRcptNo = textFrame("Enter   RECEIPT No    ::", "frameRcptNo", "txtRcptNo", &m_txtRcptNo);
+    m_FrameDT = ui::named(
+        new QGroupBox(QStringLiteral("    From  Date  ::                                       To "
+                                     " Date  ::"),
+                      this),
+        QStringLiteral("FrameDT"));
+    auto *dates = new QHBoxLayout(m_FrameDT);
+    m_DTPicker1 = ui::named(new ui::DatePicker(m_FrameDT), QStringLiteral("DTPicker1"));
+    m_DTPicker2 = ui::named(new ui::DatePicker(m_FrameDT), QStringLiteral("DTPicker2"));
+    dates->addWidget(m_DTPicker1);
+    dates->addWidget(m_DTPicker2);
+    for (QGroupBox *frame : {m_FrameSEZ, m_FrameREG, m_FrameDT, m_frameRcptNo}) {
+        top->addWidget(frame);
+        frame->hide();
+    }
+    m_cmdSearch = ui::addButton(this, QStringLiteral("cmdSearch"), QStringLiteral("&SHOW"));
+    top->addWidget(m_cmdSearch);
+    layout->addLayout(top);
+
+    m_ListView1 = ui::named(new ui::ReportListView(this), QStringLiteral("ListView1"));
+    m_ListView1->setHeaders(headers());
+    layout->addWidget(m_ListView1, 1);
+    resize(1000, 520);
+
+    ui::chainTabOrder({m_Option1, m_Option2, m_Option3, m_optRcptNo, m_txtSez, m_txtReg,
+                       m_DTPicker1, m_DTPicker2, m_txtRcptNo, m_cmdSearch, m_ListView1});
+    connect(m_Option1, &QRadioButton::clicked, this, [this] { showFrame(m_FrameSEZ); });
+    connect(m_Option2, &QRadioButton::clicked, this, [this] { showFrame(m_FrameREG); });
+    connect(m_Option3, &QRadioButton::clicked, this, [this] { showFrame(m_FrameDT); });
+    connect(m_optRcptNo, &QRadioButton::clicked, this, [this] { showFrame(m_frameRcptNo); });
+    connect(m_cmdSearch, &QPushButton::clicked, this, &frmEnfDTLS::search);
+
+    // An error here ends the opening; the menu item reports it.
+    const QDate today = db::cnnMain().serverToday();
+    m_DTPicker1->setDate(today);
+    m_DTPicker2->setDate(today);
+    m_Option1->setChecked(true);
+    showFrame(m_FrameSEZ);
+    m_Option1->setFocus();
+}
+
+void frmEnfDTLS::showFrame(QGroupBox *frame)
+{
+    for (QGroupBox *f : {m_FrameSEZ, m_FrameREG, m_FrameDT, m_frameRcptNo})
+        f->setVisible(f == frame);
+}
+
+void frmEnfDTLS::search()
+{
+    m_ListView1->clearRows();
+    app::guarded([this] {
+        EnfDetailsGateway details(db::cnnMain());
+        db::Recordset rows;
+        if (m_FrameSEZ->isVisible()) {
+            m_txtReg->clear();
+            const QDate today = db::cnnMain().serverToday();
+            m_DTPicker1->setDate(today);
+            m_DTPicker2->setDate(today);
+            if (m_txtSez->text().trimmed().isEmpty()) {
+                ui::Messages::information(QStringLiteral("Input SEIZURE LIST NO."));
+                m_txtSez->setFocus();
+                return;
+            }
+            rows = details.search(EnfDetailsGateway::Key::SeizureListNo, m_txtSez->text());
+        } else if (m_FrameREG->isVisible()) {
+            m_txtSez->clear();
+            const QDate today = db::cnnMain().serverToday();
+            m_DTPicker1->setDate(today);
+            m_DTPicker2->setDate(today);
+            if (m_txtReg->text().trimmed().isEmpty()) {
+                ui::Messages::information(QStringLiteral("Input Regn. No."));
+                m_txtReg->setFocus();
+                return;
+            }
+            rows = details.search(EnfDetailsGateway::Key::RegnNo, m_txtReg->text());
+        } else if (m_FrameDT->isVisible()) {
+            m_txtReg->clear();
+            m_txtSez->clear();
+            if (m_DTPicker2->date() < m_DTPicker1->date()) {
+                ui::Messages::information(QStringLiteral("Invalid date combination."));
+                m_DTPicker1->setFocus();
+                return;
+            }
+            rows = details.search(EnfDetailsGateway::Key::SeizureDates, {}, m_DTPicker1->date(),
+                                  m_DTPicker2->date());
+        } else if (m_optRcptNo->isChecked()) {
+            m_txtReg->clear();
+            m_txtSez->clear();
+            if (m_txtRcptNo->text().trimmed().isEmpty()) {
+                ui::Messages::information(QStringLiteral("Input receipt no."));
+                m_txtRcptNo->setFocus();
+                return;
+            }
+            rows = details.search(EnfDetailsGateway::Key::ReceiptNo, m_txtRcptNo->text());
+        } else {
+            return;
+        }
+        if (rows.isEmpty()) {
+            ui::Messages::information(QStringLiteral("No Record found."));
+            return;
+        }
+        fillDetailsList(rows);
+    });
+}
+
+void frmEnfDTLS::fillDetailsList(const db::Recordset &rows)
+{
+    // The query's first 29 columns are the list's columns after the running number.
+    m_ListView1->setUpdatesEnabled(false);
+    int number = 1;
+    for (const db::Recordset::Row &row : rows.rows()) {
+        QStringList texts{QString::number(number++)};
+        for (int column = 0; column < 29; ++column)
+            texts << app::valueText(row.at(column));
+        m_ListView1->addRow(texts);
+    }
+    m_ListView1->autoSizeColumns();
+    m_ListView1->setUpdatesEnabled(true);
+}
+
+} // namespace qeb::enforcement

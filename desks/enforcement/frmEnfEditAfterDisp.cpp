@@ -1,0 +1,344 @@
+// SPDX-License-Identifier: LicenseRef-QEB
+#include "desks/enforcement/frmEnfEditAfterDisp.h"
+
+#include "app/Guarded.h"
+#include "desks/enforcement/EnfCaseGateway.h"
+#include "desks/enforcement/EnfEntryChecks.h"
+#include "desks/enforcement/EnfLookupGateway.h"
+#include "desks/enforcement/EnfValues.h"
+#include "desks/enforcement/EnfWindowParts.h"
+#include "platform/db/Connection.h"
+#include "platform/db/Connections.h"
+#include "platform/ui/Controls.h"
+#include "platform/ui/MaskedDateBox.h"
+#include "platform/ui/Messages.h"
+#include "platform/ui/TextBoxes.h"
+
+#include <QComboBox>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QLocale>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+namespace qeb::enforcement {
+
+namespace {
+
+std::optional<double> typedAmount(const QLineEdit *box)
+{
+    if (box->text().isEmpty())
+        return std::nullopt;
+    return readsAs(box->text());
+}
+
+} // namespace
+
+QString frmEnfEditAfterDisp::notFoundMessage()
+{
+    return QStringLiteral("There is no such Sezure List No. \r\n     OR\r\nFees Not Paid....\r\n"
+                          "     OR\r\nNot a Dispose case....");
+}
+
+frmEnfEditAfterDisp::frmEnfEditAfterDisp(QWidget *parent)
+    : ui::Form(parent)
+{
+    setObjectName(QStringLiteral("frmEnfEditAfterDisp"));
+    setWindowTitle(QStringLiteral("E N F O R C E M E N T      D A T A      E D I T    --   ( "
+                                  " D I S P O S E D      C A S E S  )     ::"));
+    useEnforcementKeys(this);
+    // Enter moves on only from the boxes that say so (see enterPressedIn()).
+    setEnterMovesFocus(false);
+    buildControls();
+    m_boxes.clearDates();
+    m_boxes.cmbSeizBy->addItems(EnfLookupGateway(db::cnnMain()).officerNames(false));
+    m_boxes.cmbSeizBy->setCurrentIndex(-1);
+    m_boxes.cmbSeizBy->setEditText({});
+    m_txtSeizureListNo->setFocus();
+}
+
+void frmEnfEditAfterDisp::buildControls()
+{
+    auto *layout = new QVBoxLayout(this);
+    auto *top = new QHBoxLayout;
+    auto *numberFrame = new QGroupBox(QStringLiteral("Enter SEIZURE LIST No. ::"), this);
+    auto *numberRow = new QHBoxLayout(numberFrame);
+    m_txtSeizureListNo = ui::named(new QLineEdit(numberFrame), QStringLiteral("txtSeizureListNo"));
+    ui::makeUpperCase(m_txtSeizureListNo);
+    numberRow->addWidget(m_txtSeizureListNo);
+    top->addWidget(numberFrame);
+    m_cmdShow = ui::addButton(this, QStringLiteral("cmdShow"), QStringLiteral("&Go >>"));
+    top->addWidget(m_cmdShow);
+    auto *ownerFrame = new QGroupBox(this);
+    auto *ownerRow = new QHBoxLayout(ownerFrame);
+    ownerRow->addWidget(ui::addCaption(ownerFrame, QStringLiteral("Owner Name :")));
+    m_lblOName = ui::named(new QLabel(ownerFrame), QStringLiteral("lblOName"));
+    ownerRow->addWidget(m_lblOName, 1);
+    top->addWidget(ownerFrame, 1);
+    layout->addLayout(top);
+
+    auto *frame = new QGroupBox(this);
+    auto *grid = new QGridLayout(frame);
+    const auto caption = [frame](const char *text) {
+        return ui::addCaption(frame, QString::fromLatin1(text));
+    };
+    m_boxes = EnfCaseBoxes::make(frame);
+    m_lblGroup = ui::named(new QLabel(frame), QStringLiteral("lblGroup"));
+    m_boxes.txtServFee->setText(QStringLiteral("20"));
+    m_boxes.txtReg->setReadOnly(true);
+    m_boxes.txtReg->setStyleSheet(QStringLiteral("QLineEdit { color: blue; background: white; }"));
+
+    grid->addWidget(caption("Seized By :"), 0, 0);
+    grid->addWidget(m_boxes.cmbSeizBy, 0, 1, 1, 3);
+    grid->addWidget(caption("Group :"), 0, 4);
+    grid->addWidget(m_lblGroup, 0, 5);
+    grid->addWidget(caption("Tax Amount :"), 1, 0);
+    grid->addWidget(m_boxes.txtTaxAmt, 1, 1);
+    grid->addWidget(caption("From ."), 1, 2);
+    grid->addWidget(m_boxes.DTPtaxAmtFr, 1, 3);
+    grid->addWidget(caption("To ."), 1, 4);
+    grid->addWidget(m_boxes.DTPtaxAmtTo, 1, 5);
+    grid->addWidget(caption("Penalty Amount :"), 2, 0);
+    grid->addWidget(m_boxes.txtPenAmt, 2, 1);
+    grid->addWidget(caption("Fees Amount :"), 3, 0);
+    grid->addWidget(m_boxes.txtFeeAmt, 3, 1);
+    grid->addWidget(caption("On Account :"), 3, 2);
+    grid->addWidget(m_boxes.cmbOnAcc, 3, 3);
+    grid->addWidget(caption("From ."), 4, 2);
+    grid->addWidget(m_boxes.DTPfeeAmtFr, 4, 3);
+    grid->addWidget(caption("To ."), 4, 4);
+    grid->addWidget(m_boxes.DTPfeeAmtTo, 4, 5);
+    grid->addWidget(caption("Fine :"), 5, 0);
+    grid->addWidget(m_boxes.txtFine, 5, 1);
+    grid->addWidget(caption("Service Fees :"), 6, 0);
+    grid->addWidget(m_boxes.txtServFee, 6, 1);
+    grid->addWidget(caption("Regn. No :"), 7, 0);
+    grid->addWidget(m_boxes.txtReg, 7, 1);
+    grid->addWidget(caption("Seizure Date :"), 7, 2);
+    grid->addWidget(m_boxes.DTPSeizureDt, 7, 3);
+    layout->addWidget(frame);
+
+    auto *bottom = new QHBoxLayout;
+    auto *receiptFrame = new QGroupBox(this);
+    auto *receiptGrid = new QGridLayout(receiptFrame);
+    int row = 0;
+    for (auto [label, name, box] :
+         {std::tuple{"Disposed :", "txtDisp", &m_txtDisp},
+          std::tuple{"Receipt_No :", "txtRcptNo", &m_txtRcptNo},
+          std::tuple{"Receipt_Dt :", "txtRcptDt", &m_txtRcptDt},
+          std::tuple{"Cashier_CD :", "txtCashierCD", &m_txtCashierCD}}) {
+        *box = ui::named(new QLineEdit(receiptFrame), QString::fromLatin1(name));
+        (*box)->setEnabled(false);
+        receiptGrid->addWidget(ui::addCaption(receiptFrame, QString::fromLatin1(label)), row, 0);
+        receiptGrid->addWidget(*box, row++, 1);
+    }
+    bottom->addWidget(receiptFrame);
+    m_cmdSave = ui::addButton(this, QStringLiteral("cmdSave"), QStringLiteral("&SAVE"));
+    m_cmdClear = ui::addButton(this, QStringLiteral("cmdClear"), QStringLiteral("&CLEAR"));
+    m_cmdExit = ui::addButton(this, QStringLiteral("cmdExit"), QStringLiteral("E&XIT"));
+    bottom->addLayout(ui::buttonRow({m_cmdSave, m_cmdClear, m_cmdExit}));
+    layout->addLayout(bottom);
+
+    ui::chainTabOrder({m_txtSeizureListNo, m_cmdShow, m_boxes.cmbSeizBy, m_boxes.txtTaxAmt, m_boxes.txtPenAmt,
+                       m_boxes.txtFeeAmt, m_boxes.cmbOnAcc, m_boxes.txtFine, m_boxes.txtReg, m_cmdSave, m_cmdClear,
+                       m_cmdExit, m_boxes.DTPtaxAmtTo, m_boxes.DTPfeeAmtFr, m_boxes.DTPfeeAmtTo, m_boxes.DTPSeizureDt,
+                       m_boxes.DTPtaxAmtFr});
+
+    addLeaveCheck(m_txtSeizureListNo, [this] {
+        if (m_txtSeizureListNo->text().trimmed().isEmpty())
+            return true;
+        return find();
+    });
+    for (QLineEdit *box : {m_boxes.txtTaxAmt, m_boxes.txtPenAmt, m_boxes.txtFeeAmt, m_boxes.txtFine})
+        addLeaveCheck(box, [this, box] {
+            leaveRule(box);
+            return true;
+        });
+    connect(m_boxes.txtTaxAmt, &QLineEdit::textChanged, this, [this] {
+        if (m_boxes.txtTaxAmt->text().isEmpty())
+            m_boxes.txtTaxAmt->setText(QStringLiteral("0"));
+        else
+            enableAll({m_boxes.DTPtaxAmtFr, m_boxes.DTPtaxAmtTo}, true);
+    });
+    connect(this, &ui::Form::enterPressed, this, &frmEnfEditAfterDisp::enterPressedIn);
+    connect(m_txtSeizureListNo, &QLineEdit::textChanged, this,
+            &frmEnfEditAfterDisp::numberChanged);
+    connect(m_cmdShow, &QPushButton::clicked, this, [this] { find(); });
+    connect(m_boxes.cmbSeizBy, &QComboBox::activated, this, &frmEnfEditAfterDisp::officerChosen);
+    connect(m_cmdSave, &QPushButton::clicked, this, &frmEnfEditAfterDisp::save);
+    connect(m_cmdClear, &QPushButton::clicked, this, &frmEnfEditAfterDisp::clear);
+    connect(m_cmdExit, &QPushButton::clicked, this, &QWidget::close);
+}
+
+void frmEnfEditAfterDisp::enterPressedIn(QWidget *control)
+{
+    const QList<QWidget *> moving{m_txtSeizureListNo, m_boxes.txtReg,     m_boxes.txtTaxAmt,
+                                  m_boxes.txtPenAmt,        m_boxes.txtFeeAmt,  m_boxes.txtFine,
+                                  m_boxes.cmbOnAcc,         m_boxes.cmbOnAcc->lineEdit(),
+                                  m_boxes.DTPfeeAmtFr,      m_boxes.DTPfeeAmtTo};
+    if (!moving.contains(control))
+        return;
+    if (control == m_txtSeizureListNo && !m_txtSeizureListNo->text().trimmed().isEmpty()) {
+        if (!find())
+            return;
+        if (focusWidget() != m_txtSeizureListNo)
+            return;
+    }
+    leaveRule(control);
+    focusNextChild();
+}
+
+void frmEnfEditAfterDisp::leaveRule(QWidget *box)
+{
+    if (box == m_boxes.txtTaxAmt) {
+        if (!m_boxes.txtTaxAmt->text().isEmpty())
+            enableAll({m_boxes.DTPtaxAmtFr, m_boxes.DTPtaxAmtTo}, true);
+    } else if (box == m_boxes.txtFeeAmt) {
+        if (m_boxes.txtFeeAmt->text().isEmpty())
+            m_boxes.txtFeeAmt->setText(QStringLiteral("0"));
+        else
+            enableAll({m_boxes.DTPfeeAmtFr, m_boxes.DTPfeeAmtTo}, true);
+    } else if (box == m_boxes.txtPenAmt || box == m_boxes.txtFine) {
+        auto *amount = static_cast<QLineEdit *>(box);
+        if (amount->text().isEmpty())
+            amount->setText(QStringLiteral("0"));
+    }
+}
+
+void frmEnfEditAfterDisp::numberChanged()
+{
+    m_boxes.clearRegnAndAmounts();
+    m_boxes.clearDates();
+    m_cmdSave->setEnabled(false);
+}
+
+void frmEnfEditAfterDisp::emptyCase()
+{
+    m_boxes.clearRegnAndAmounts();
+    for (QLineEdit *box : {m_txtDisp, m_txtRcptNo, m_txtRcptDt, m_txtCashierCD})
+        box->clear();
+    m_boxes.clearDates();
+    m_lblOName->clear();
+    m_lblGroup->clear();
+    m_boxes.cmbOnAcc->setEditText({});
+    m_boxes.cmbSeizBy->setEditText({});
+}
+
+bool frmEnfEditAfterDisp::find()
+{
+    const QString typed = m_txtSeizureListNo->text();
+    // Nothing of the case shown before stays behind, to be saved into this one.
+    emptyCase();
+    bool found = false;
+    const bool read = app::guarded([&] {
+        EnfCaseGateway cases(db::cnnMain());
+        m_lblOName->setText(cases.ownerNameOfCase(typed));
+        const std::optional<EnfCase> c = cases.byNumber(typed, EnfCaseGateway::Stage::Disposed);
+        if (!c)
+            return;
+        found = true;
+        m_boxes.txtReg->setText(c->regnNo);
+        m_boxes.txtPenAmt->setText(amountText(c->penalty));
+        m_boxes.txtFeeAmt->setText(amountText(c->feeAmnt));
+        m_boxes.txtFine->setText(amountText(c->fine));
+        m_boxes.txtTaxAmt->setText(amountText(c->taxAmnt));
+        showDate(m_boxes.DTPfeeAmtFr, c->feesFrom);
+        showDate(m_boxes.DTPfeeAmtTo, c->feesTo);
+        showDate(m_boxes.DTPSeizureDt, c->slDate);
+        showDate(m_boxes.DTPtaxAmtFr, c->taxFr);
+        showDate(m_boxes.DTPtaxAmtTo, c->taxTo);
+        m_boxes.cmbOnAcc->setEditText(c->feesHead);
+        m_boxes.cmbSeizBy->setEditText(c->enfOfficer);
+        m_lblGroup->setText(c->enfCategory);
+        m_boxes.txtServFee->setText(amountText(c->serviceFee));
+        m_shown = *c;
+        m_txtDisp->setText(c->used);
+        m_txtRcptDt->setText(c->receiptDt.isValid()
+                                 ? QLocale::c().toString(c->receiptDt, QStringLiteral("dd.MM.yyyy"))
+                                 : QString());
+        m_txtRcptNo->setText(c->receiptNo);
+        m_txtCashierCD->setText(c->cashierCd);
+        m_cmdSave->setEnabled(true);
+        const bool registered = EnfLookupGateway(db::cnnMain()).isRegistered(m_boxes.txtReg->text());
+        enableAll({m_boxes.txtTaxAmt, m_boxes.DTPtaxAmtFr, m_boxes.DTPtaxAmtTo}, !registered);
+        m_boxes.cmbSeizBy->setFocus();
+    });
+    if (!read)
+        return true;
+    if (!found) {
+        ui::Messages::critical(notFoundMessage(), QStringLiteral("Wrong Entry"));
+        m_cmdSave->setEnabled(false);
+        focusControl(this, m_txtSeizureListNo->objectName(), true);
+        return false;
+    }
+    return true;
+}
+
+void frmEnfEditAfterDisp::officerChosen()
+{
+    showOfficerCategory(m_boxes.cmbSeizBy->currentText().trimmed(),
+                        [this](const QString &category) { m_lblGroup->setText(category); });
+}
+
+EditFields frmEnfEditAfterDisp::fields() const
+{
+    EditFields f = m_boxes.fields();
+    f.caseNo = m_txtSeizureListNo->text();
+    return f;
+}
+
+void frmEnfEditAfterDisp::save()
+{
+    const EditFields f = fields();
+    app::guarded([&] {
+        if (const auto refusal = checkDisposedEdit(f, db::cnnMain().serverToday())) {
+            showRefusal(this, *refusal);
+            return;
+        }
+        EnfCaseGateway::DisposedEdit edit;
+        edit.taxAmnt = typedAmount(m_boxes.txtTaxAmt);
+        edit.penalty = typedAmount(m_boxes.txtPenAmt);
+        edit.feeAmnt = typedAmount(m_boxes.txtFeeAmt);
+        edit.fine = typedAmount(m_boxes.txtFine);
+        edit.serviceFee = readsAs(m_boxes.txtServFee->text());
+        edit.feesHead = f.onAccount;
+        edit.officer = f.officer;
+        edit.category = m_lblGroup->text();
+        edit.taxFr = savedDate(f.taxFrom);
+        edit.taxTo = savedDate(f.taxTo);
+        edit.feesFrom = savedDate(f.feeFrom);
+        edit.feesTo = savedDate(f.feeTo);
+        edit.slDate = savedDate(f.seizureDate);
+        edit.shown = m_shown;
+        if (m_shown.enfNo.isEmpty()
+            || EnfCaseGateway(db::cnnMain()).editDisposed(m_shown.enfNo, edit)
+                   != EnfCaseGateway::EditResult::Saved)
+            return;
+        ui::Messages::information(QStringLiteral("Successfully saved....\r\nSezure List No. :  ")
+                                      + m_txtSeizureListNo->text(),
+                                  QStringLiteral("Update"));
+        m_txtSeizureListNo->clear();
+        m_boxes.clearRegnAndAmounts();
+        for (QLineEdit *box : {m_txtDisp, m_txtRcptNo, m_txtRcptDt, m_txtCashierCD})
+            box->clear();
+        m_boxes.clearDates();
+        m_lblOName->clear();
+        m_txtSeizureListNo->setFocus();
+    });
+}
+
+void frmEnfEditAfterDisp::clear()
+{
+    m_boxes.clearRegnAndAmounts();
+    for (QLineEdit *box : {m_txtSeizureListNo, m_txtDisp, m_txtRcptNo, m_txtRcptDt, m_txtCashierCD})
+        box->clear();
+    m_lblOName->clear();
+    m_boxes.clearDates();
+    m_cmdSave->setEnabled(false);
+    m_txtSeizureListNo->setFocus();
+}
+
+} // namespace qeb::enforcement

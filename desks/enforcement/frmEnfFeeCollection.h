@@ -1,0 +1,43 @@
+// SPDX-License-Identifier: LicenseRef-QEB
+#pragma once
+
+#include "desks/enforcement/EnfCaseView.h"
+#include "platform/ui/Form.h"
+
+class QLabel;
+class QLineEdit;
+class QPushButton;
+
+namespace qeb::enforcement {
+
+/// The cashier's enforcement collection desk: the dues of an approved case are taken under
+/// the next number of the cashier's receipt book and the receipt is printed.
+class frmEnfFeeCollection : public ui::Form
+{
+    Q_OBJECT
+
+public:
+    explicit frmEnfFeeCollection(QWidget *parent = nullptr);
+
+    /// The five lines answering a case that cannot be collected.
+    static QString notCollectableMessage();
+
+private:
+    void buildControls();
+    bool lookUp();
+    void generate();
+    void printReceipt(const QString &receiptNo);
+    void clear();
+    void emptyCase();
+    void showCurrentReceiptNo();
+
+    QLineEdit *m_txtSezNo = nullptr;
+    QLabel *m_lblName = nullptr;
+    EnfCaseView m_view;
+    QLabel *m_lblCurRcptNo = nullptr;
+    QPushButton *m_cmdSave = nullptr;
+    QPushButton *m_cmdClear = nullptr;
+    QPushButton *m_cmdExit = nullptr;
+};
+
+} // namespace qeb::enforcement

@@ -1,0 +1,109 @@
+// SPDX-License-Identifier: LicenseRef-QEB
+#pragma once
+
+#include "desks/enforcement/EnfEntryChecks.h"
+#include "platform/ui/Form.h"
+
+#include <array>
+
+class QCheckBox;
+class QComboBox;
+class QGroupBox;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+
+namespace qeb::ui {
+class MaskedDateBox;
+}
+
+namespace qeb::enforcement {
+
+class ReloadingComboBox;
+
+/// The case entry: a clerk books a seizure case against a vehicle, with the
+/// officer, the dues and any tax the owner paid at another office.
+class frmEnforcementAct : public ui::Form
+{
+    Q_OBJECT
+
+public:
+    explicit frmEnforcementAct(QWidget *parent = nullptr);
+
+    /// The registration key of the last look-up (also shown by the hidden lblRRRR).
+    QString regnKey() const { return m_strRegnKey; }
+
+private:
+    void buildControls();
+    QWidget *buildRegistration();
+    QWidget *buildCase();
+    QWidget *buildOtherOffice();
+    void formLoad();
+
+    bool lookUp();
+    void officerChosen();
+    bool taxAmountLeft();
+    bool feeAmountLeft();
+    bool seizureListLeft();
+    void rowTotal(int row);
+    void grandTotal();
+    void otherOfficeTicked();
+    void enterPressedIn(QWidget *control);
+
+    void loadOfficers(bool presentOnly);
+    void loadPresentOfficers() { loadOfficers(true); }
+    void loadOfficeList();
+    bool isOfficerListed() const;
+    bool isOfficeListed() const;
+    void clearOtherOfficeTax();
+    EntryFields fields() const;
+    QString buildEntrySummary() const;
+
+    void save();
+    void clear();
+    void setCaseBoxesEnabled(bool enabled);
+
+    QLineEdit *m_txtReg = nullptr;
+    QLineEdit *m_txtNo = nullptr;
+    QLabel *m_lblOName = nullptr;
+    QLabel *m_lblRRRR = nullptr;
+    QComboBox *m_cmbSeizBy = nullptr;
+    QLineEdit *m_txtGroup = nullptr;
+    QCheckBox *m_chkUtrThnEnfo = nullptr;
+    QLineEdit *m_txtTaxAmt = nullptr;
+    ui::MaskedDateBox *m_DTPtaxAmtFr = nullptr;
+    ui::MaskedDateBox *m_DTPtaxAmtTo = nullptr;
+    QLineEdit *m_txtPenAmt = nullptr;
+    QLineEdit *m_txtFeeAmt = nullptr;
+    QComboBox *m_cmbOnAcc = nullptr;
+    ui::MaskedDateBox *m_DTPfeeAmtFr = nullptr;
+    ui::MaskedDateBox *m_DTPfeeAmtTo = nullptr;
+    QLineEdit *m_txtFine = nullptr;
+    QLineEdit *m_txtServFee = nullptr;
+    QLineEdit *m_txtSeizureListNo = nullptr;
+    ui::MaskedDateBox *m_DTPSeizureDt = nullptr;
+
+    QGroupBox *m_frameOtherRTO = nullptr;
+    ReloadingComboBox *m_cboRtoName = nullptr;
+    QLineEdit *m_txtTokenNo = nullptr;
+    ui::MaskedDateBox *m_mskTokenDT = nullptr;
+    ui::MaskedDateBox *m_mskTaxFrom = nullptr;
+    ui::MaskedDateBox *m_mskTaxTo = nullptr;
+    std::array<QLineEdit *, 6> m_txtAmt{};
+    std::array<QLineEdit *, 6> m_txtPenalty{};
+    std::array<QLineEdit *, 6> m_txtTotal{};
+    std::array<QLineEdit *, 6> m_txtPrevAmt{};
+    std::array<QLineEdit *, 6> m_txtExmp{};
+    std::array<QLineEdit *, 6> m_txtRebate{};
+    std::array<QLineEdit *, 6> m_txtSCharge{};
+    QLineEdit *m_txtGsTotal = nullptr;
+
+    QPushButton *m_cmdSave = nullptr;
+    QPushButton *m_cmdClear = nullptr;
+    QPushButton *m_cmdExit = nullptr;
+    QPushButton *m_cmdShow = nullptr;
+
+    QString m_strRegnKey;
+};
+
+} // namespace qeb::enforcement

@@ -1,0 +1,259 @@
+// SPDX-License-Identifier: LicenseRef-QEB
+// The cashier's desk and the clerk's disposal from the keyboard: the collection with its
+// printed receipt, the receipt cancel and the collection again, the disposal.
+#include "tests/desks/enforcement/EnfWindowFixture.h"
+
+#include "app/RecordsetHelpers.h"
+#include "desks/enforcement/frmEnfDispose.h"
+#include "desks/enforcement/frmEnfFeeCollection.h"
+#include "desks/enforcement/frmEnfRcptCancel.h"
+#include "platform/db/Connection.h"
+#include "platform/db/Connections.h"
+
+#include <QLabel>
+#include <QLocale>
+#include <QTest>
+
+namespace qeb::enforcement::test {
+namespace {
+
+using ui::MessageKind;
+const QString kApp = ui::kApplicationTitle;
+
+QString slash(int fromToday)
+{
+    return QLocale::c().toString(QDate::currentDate().addDays(fromToday),
+                                 QStringLiteral("dd/MM/yyyy"));
+}
+
+class DeskWindows : public EnfWindowFixture
+{
+protected:
+    QString label(const char *name) { return child<QLabel>(name)->text(); }
+    QString printed(const char *name)
+    {
+        const auto item = lastPrinted().find(QString::fromLatin1(name));
+        EXPECT_TRUE(item.has_value()) << name;
+        return item ? item->text : QString();
+    }
+    QPushButton *button(const char *name) { return child<QPushButton>(name); }
+    void collect(const QString &enfNo)
+    {
+        type("txtSezNo", enfNo, Qt::Key_Tab);
+        ASSERT_TRUE(button("cmdSave")->isEnabled())
+            << messageTexts().join(QLatin1Char('|')).toStdString();
+        click("cmdSave");
+    }
+};
+
+TEST_F(DeskWindows, CollectionPrintsTheReceiptFromTheCaseShown)
+{
+    open(new frmEnfFeeCollection);
+    EXPECT_EQ(label("lblCurRcptNo"), QStringLiteral("0042"));
+    EXPECT_FALSE(button("cmdSave")->isEnabled());
+
+    type("txtSezNo", QStringLiteral("sl102"), Qt::Key_Tab);
+    EXPECT_EQ(child("txtSezNo")->text(), QStringLiteral("SL102"));
+    EXPECT_EQ(label("lblRegnNo"), QStringLiteral("DK000 0032"));
+    EXPECT_EQ(label("lblFeesAmt"), QStringLiteral("300"));
+    EXPECT_EQ(label("lblOnAcc"), QStringLiteral("Special Fees"));
+    EXPECT_EQ(label("lblTotal"), QStringLiteral("440"));
+    const QString owner = label("lblName");
+    EXPECT_FALSE(owner.isEmpty());
+    ASSERT_TRUE(button("cmdSave")->isEnabled());
+    click("cmdSave");
+
+    // No box confirms the payment; with no printer here the receipt went to a PDF file.
+    ASSERT_EQ(m_messages.count(), 1) << messageTexts().join(QLatin1Char('|')).toStdString();
+    EXPECT_TRUE(lastMessage().text.startsWith(QStringLiteral("The printout was saved as")));
+    EXPECT_EQ(caseColumn(QStringLiteral("SL102"), "receipt_no"), QStringLiteral("CB0242"));
+    EXPECT_EQ(printed("lblRcptNo"), QStringLiteral("CB0242"));
+    EXPECT_EQ(printed("lblNm"), owner);
+    EXPECT_EQ(printed("Label3"), QStringLiteral("Tax Amount ::0"));
+    EXPECT_EQ(printed("lblAmount"), QStringLiteral(" Penalty :: Rs. 0"));
+    EXPECT_EQ(printed("Label4"), QStringLiteral("Fee Amount :: Rs.300 As Special Fees From : ")
+                                     + slash(-90) + QStringLiteral(" To : ") + slash(-1));
+    EXPECT_EQ(printed("Label6"), QStringLiteral(" Fine :: Rs. 100"));
+    EXPECT_EQ(printed("Label1"), QStringLiteral(" Service Fee :: Rs. 40"));
+    EXPECT_EQ(printed("Label5"), QStringLiteral(" Total :: Rs. 440"));
+    EXPECT_EQ(printed("lblSizLstNo"), QStringLiteral(" Seizure List No :: SL102"));
+    EXPECT_EQ(printed("lblSizDt"), QStringLiteral(" Seizure Date :: ") + slash(-2));
+    EXPECT_EQ(printed("lblRegNo"), QStringLiteral("DK000 0032"));
+    EXPECT_EQ(printed("lblRTOName"), QStringLiteral("REGIONAL TRANSPORT OFFICE, KELMORE"));
+    EXPECT_EQ(printed("lblRepDate"), app::getServerDateText());
+    EXPECT_FALSE(printed("lblRepTime").isEmpty());
+    EXPECT_EQ(printed("lblCashier"), QStringLiteral("CASHIER1"));
+
+    // The window is blank for the next case.
+    EXPECT_TRUE(child("txtSezNo")->text().isEmpty());
+    EXPECT_TRUE(label("lblTotal").isEmpty());
+    EXPECT_FALSE(button("cmdSave")->isEnabled());
+    EXPECT_EQ(label("lblCurRcptNo"), QStringLiteral("43"));
+    EXPECT_EQ(focusName(), QStringLiteral("txtSezNo"));
+
+    // A suo-moto case prints its reference; a tax with its period.
+    collect(QStringLiteral("E1"));
+    EXPECT_EQ(printed("lblRcptNo"), QStringLiteral("CB0243"));
+    EXPECT_EQ(printed("lblSizLstNo"), QStringLiteral(" Ref. No :: E1"));
+    EXPECT_EQ(printed("lblSizDt"), QStringLiteral(" Ref Date :: ") + slash(-1));
+    collect(QStringLiteral("SL103"));
+    EXPECT_EQ(printed("Label3"), QStringLiteral("Tax Amount :: Rs. 1200  From :  ") + slash(-365)
+                                     + QStringLiteral("   To : ") + slash(-1));
+    EXPECT_EQ(printed("Label4"), QStringLiteral("Fee Amount ::0"));
+    EXPECT_TRUE(printed("lblNm").isEmpty()) << "not on the register";
+}
+
+TEST_F(DeskWindows, CollectionRefusesWhatCannotBeCollected)
+{
+    open(new frmEnfFeeCollection);
+    const QString refusal = frmEnfFeeCollection::notCollectableMessage();
+    EXPECT_EQ(refusal, QStringLiteral("Either Record not Found.\r\n      OR\r\nApproval pending."
+                                      "\r\n      OR\r\nNo Transaction pending."));
+    for (const char *number : {"SL101", "SL104", "SL106", "NOSUCH"}) {
+        type("txtSezNo", QStringLiteral("SL102"), Qt::Key_Tab);
+        ASSERT_TRUE(button("cmdSave")->isEnabled());
+        m_messages.clear();
+        type("txtSezNo", QString::fromLatin1(number), Qt::Key_Tab);
+        EXPECT_EQ(lastMessage(), (ui::MessageRecorder::Message{MessageKind::Information,
+                                                               QStringLiteral("Wrong Input"),
+                                                               refusal}))
+            << number;
+        EXPECT_FALSE(button("cmdSave")->isEnabled()) << number;
+        EXPECT_TRUE(label("lblTotal").isEmpty()) << "the earlier case is gone";
+        EXPECT_EQ(focusName(), QStringLiteral("txtSezNo"));
+    }
+
+    // Another case's null columns do not keep the earlier case's values.
+    type("txtSezNo", QStringLiteral("SL102"), Qt::Key_Tab);
+    type("txtSezNo", QStringLiteral("E1"), Qt::Key_Tab);
+    EXPECT_TRUE(label("lblFeesAmt").isEmpty());
+    EXPECT_TRUE(label("lblOnAcc").isEmpty());
+    EXPECT_EQ(label("lblTotal"), QStringLiteral("1040"));
+
+    // Paid at another desk after the look-up: nothing is taken or printed.
+    exec(QStringLiteral("UPDATE tpx_enforcement_trans SET payment_stat = 'Y',"
+                        " receipt_no = 'ELSEWHERE' WHERE enf_no = 'E1'"));
+    m_messages.clear();
+    click("cmdSave");
+    EXPECT_EQ(lastMessage().text, refusal);
+    EXPECT_TRUE(m_printed.empty());
+    EXPECT_EQ(scalarText(QStringLiteral("SELECT current_no FROM tpx_carduserreceipt"
+                                        " WHERE book_no = 'CB02'")),
+              QStringLiteral("0042"));
+}
+
+TEST_F(DeskWindows, GenerateNeedsTheFeeCounterAndABook)
+{
+    open(new frmEnfFeeCollection);
+    type("txtSezNo", QStringLiteral("SL102"), Qt::Key_Tab);
+    exec(QStringLiteral("UPDATE tax_parameter SET amt_type = 'N' WHERE param_cd = 8888"));
+    m_messages.clear();
+    click("cmdSave");
+    EXPECT_EQ(lastMessage(), (ui::MessageRecorder::Message{
+                                 MessageKind::Information, kApp,
+                                 QStringLiteral("Fee Counter is Not Opened.")}));
+
+    exec(QStringLiteral("UPDATE tax_parameter SET amt_type = 'Y' WHERE param_cd = 8888"));
+    exec(QStringLiteral("UPDATE tpx_carduserreceipt SET status = 'C' WHERE usr = 'CASHIER1'"));
+    click("cmdSave");
+    EXPECT_EQ(lastMessage().text, QStringLiteral("All Receipt has used.  Please Issue Receipt."));
+    EXPECT_TRUE(caseColumn(QStringLiteral("SL102"), "receipt_no").isEmpty());
+    EXPECT_TRUE(m_printed.empty());
+}
+
+TEST_F(DeskWindows, ACancelledReceiptsCaseIsCollectedAgainAndThenDisposedOf)
+{
+    open(new frmEnfFeeCollection);
+    collect(QStringLiteral("SL102"));
+    ASSERT_EQ(caseColumn(QStringLiteral("SL102"), "receipt_no"), QStringLiteral("CB0242"));
+
+    open(new frmEnfRcptCancel);
+    EXPECT_FALSE(button("cmdCancel")->isEnabled());
+    type("txtRcptNo", QStringLiteral(" cb0345 "), Qt::Key_Return);
+    EXPECT_EQ(lastMessage(), (ui::MessageRecorder::Message{MessageKind::Information, kApp,
+                                                           frmEnfRcptCancel::notFoundMessage()}))
+        << "the receipt of a disposed case";
+    EXPECT_FALSE(button("cmdCancel")->isEnabled());
+
+    type("txtRcptNo", QStringLiteral("cb0242"), Qt::Key_Return);
+    EXPECT_EQ(child("txtRcptNo")->text(), QStringLiteral("CB0242"));
+    EXPECT_EQ(focusName(), QStringLiteral("txtRcptNo")) << "Enter looks up and stays";
+    EXPECT_EQ(label("lblEnfNo"), QStringLiteral("SL102"));
+    EXPECT_EQ(label("lblREGNO"), QStringLiteral("DK000 0032"));
+    EXPECT_EQ(label("lblTotAmt"), QStringLiteral("440"));
+    ASSERT_TRUE(button("cmdCancel")->isEnabled());
+
+    m_messages.clear();
+    m_messages.answer(false);
+    click("cmdCancel");
+    m_messages.answer(true);
+    click("cmdCancel");
+    EXPECT_EQ(lastMessage().text, QStringLiteral("Please Insert The Remark !!!"));
+    EXPECT_EQ(focusName(), QStringLiteral("txtremark"));
+    EXPECT_EQ(count(QStringLiteral("SELECT count(*) FROM tpx_enforcement_receipt_cancel"
+                                   " WHERE receipt_no = 'CB0242'")),
+              0);
+
+    type("txtremark", QStringLiteral("wrong vehicle's"), Qt::Key_Tab);
+    m_messages.answer(true);
+    click("cmdCancel");
+    EXPECT_EQ(lastMessage(), (ui::MessageRecorder::Message{
+                                 MessageKind::Information, kApp,
+                                 QStringLiteral("Receipt No : CB0242 successfully cancelled....")}));
+    EXPECT_FALSE(button("cmdCancel")->isEnabled());
+    EXPECT_TRUE(child("txtRcptNo")->text().isEmpty());
+    EXPECT_EQ(scalarText(QStringLiteral("SELECT reason FROM tpx_enforcement_receipt_cancel"
+                                        " WHERE receipt_no = 'CB0242'")),
+              QStringLiteral("wrong vehicle's"));
+    EXPECT_EQ(caseColumn(QStringLiteral("SL102"), "payment_stat"), QStringLiteral("N"));
+
+    // Collected again under a new number, then disposed of.
+    open(new frmEnfFeeCollection);
+    collect(QStringLiteral("SL102"));
+    EXPECT_EQ(caseColumn(QStringLiteral("SL102"), "receipt_no"), QStringLiteral("CB0243"));
+
+    open(new frmEnfDispose);
+    EXPECT_FALSE(button("cmdDispose")->isEnabled());
+    type("txtEnfNo", QStringLiteral(" sl102 "), Qt::Key_Return);
+    EXPECT_EQ(label("lblRcptNo"), QStringLiteral("CB0243"));
+    EXPECT_EQ(label("lblTotal"), QStringLiteral("440"));
+    EXPECT_EQ(focusName(), QStringLiteral("cmdDispose"));
+    ASSERT_TRUE(button("cmdDispose")->isEnabled());
+    m_messages.clear();
+    click("cmdDispose");
+    EXPECT_EQ(lastMessage(), (ui::MessageRecorder::Message{
+                                 MessageKind::Information, QStringLiteral("Disposed"),
+                                 QStringLiteral("Sizure List No is Disposed.....")}));
+    EXPECT_EQ(caseColumn(QStringLiteral("SL102"), "used"), QStringLiteral("Y"));
+    EXPECT_FALSE(button("cmdDispose")->isEnabled());
+
+    // A disposed case is no longer found; its receipt cannot be cancelled.
+    type("txtEnfNo", QStringLiteral("SL102"), Qt::Key_Tab);
+    EXPECT_EQ(lastMessage(), (ui::MessageRecorder::Message{MessageKind::Information,
+                                                           QStringLiteral("Wrong Input"),
+                                                           frmEnfDispose::notFoundMessage()}));
+    EXPECT_FALSE(button("cmdDispose")->isEnabled());
+}
+
+TEST_F(DeskWindows, DisposeActsOnlyOnTheCaseLookedUpAndOnlyOnce)
+{
+    open(new frmEnfDispose);
+    type("txtEnfNo", QStringLiteral("SL104"), Qt::Key_Tab);
+    ASSERT_TRUE(button("cmdDispose")->isEnabled());
+    // Editing the number forgets the case shown.
+    QTest::keyClick(child("txtEnfNo"), Qt::Key_Backspace);
+    EXPECT_FALSE(button("cmdDispose")->isEnabled());
+    EXPECT_TRUE(label("lblRcptNo").isEmpty());
+
+    type("txtEnfNo", QStringLiteral("SL104"), Qt::Key_Tab);
+    // Disposed at another workstation meanwhile: the success message is not shown.
+    exec(QStringLiteral("UPDATE tpx_enforcement_trans SET used = 'Y' WHERE enf_no = 'SL104'"));
+    m_messages.clear();
+    click("cmdDispose");
+    EXPECT_EQ(lastMessage().text, frmEnfDispose::notFoundMessage());
+    EXPECT_EQ(lastMessage().title, QStringLiteral("Wrong Input"));
+    EXPECT_FALSE(button("cmdDispose")->isEnabled());
+}
+
+} // namespace
+} // namespace qeb::enforcement::test

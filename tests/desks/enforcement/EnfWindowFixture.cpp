@@ -1,0 +1,44 @@
+// SPDX-License-Identifier: LicenseRef-QEB
+#include "tests/desks/enforcement/EnfWindowFixture.h"
+
+#include <QTest>
+
+namespace qeb::enforcement::test {
+
+void EnfWindowFixture::pick(const char *name, const QString &text)
+{
+    auto *combo = child<QComboBox>(name);
+    ASSERT_NE(combo, nullptr);
+    const int index = combo->findText(text);
+    ASSERT_GE(index, 0) << text.toStdString();
+    combo->setFocus();
+    combo->setCurrentIndex(index);
+    Q_EMIT combo->activated(index);
+}
+
+void EnfWindowFixture::click(const char *name)
+{
+    auto *button = child<QPushButton>(name);
+    ASSERT_NE(button, nullptr);
+    ASSERT_TRUE(button->isEnabled()) << name;
+    QTest::mouseClick(button, Qt::LeftButton);
+}
+
+QString EnfWindowFixture::focusName() const
+{
+    QWidget *w = focused();
+    if (!w)
+        return {};
+    if (qobject_cast<QComboBox *>(w->parentWidget()))
+        return w->parentWidget()->objectName();
+    return w->objectName();
+}
+
+QString EnfWindowFixture::caseColumn(const QString &enfNo, const char *column)
+{
+    return scalarText(QStringLiteral("SELECT %1::text FROM tpx_enforcement_trans WHERE enf_no = ?")
+                          .arg(QLatin1String(column)),
+                      {enfNo});
+}
+
+} // namespace qeb::enforcement::test
