@@ -7,7 +7,6 @@
 using namespace qeb;
 using namespace qeb::app;
 using qeb::test::Upkeep;
-using qeb::test::UpkeepOnEmptyTables;
 
 
 TEST_F(Upkeep, LicenceTablesOnlyWithALicenceSchema)
@@ -51,9 +50,10 @@ TEST_F(Upkeep, NumberingRowComesOnlyWithItsTable)
     EXPECT_EQ(count(QStringLiteral("SELECT count(*) FROM tpx_receipt_cert_slno")), 0);
 }
 
-TEST_F(UpkeepOnEmptyTables, WithoutTheOfficerTableTheLaterStepsWait)
+TEST_F(Upkeep, WithoutTheOfficerTableTheLaterStepsWait)
 {
     cnn().close();
+    takeBackTheDemosUpkeep();
     m_db.adminExec(QStringLiteral("DROP TABLE tpx_enf_officer"));
     ASSERT_EQ(connect(), clsDBConnect::Connected);
     EXPECT_TRUE(tableExists(QStringLiteral("tpx_enf_oth_rto_tax")));

@@ -43,6 +43,25 @@ protected:
         cnn().close();
     }
 
+    /// The demo data stands for an office the program has run on: this takes back the
+    /// enforcement steps of the upkeep that the demo did, so that a connect meets the
+    /// structure of a database the program has never seen.
+    void takeBackTheDemosUpkeep()
+    {
+        m_db.adminExec(QStringLiteral(
+            "DROP TABLE IF EXISTS tpx_enf_oth_rto_tax;"
+            "ALTER TABLE tpx_enf_officer DROP COLUMN IF EXISTS present;"
+            "ALTER TABLE tpx_enforcement_trans DROP COLUMN IF EXISTS enf_category,"
+            " DROP COLUMN IF EXISTS approved;"
+            "UPDATE tpx_enforcement_receipt_cancel SET cancel_dt = coalesce(cancel_dt, now()),"
+            " cancel_by = coalesce(cancel_by, 'ADMIN'), reason = coalesce(reason, '-');"
+            "ALTER TABLE tpx_enforcement_receipt_cancel DROP COLUMN IF EXISTS enf_category,"
+            " DROP COLUMN IF EXISTS approved, ALTER COLUMN cancel_dt SET NOT NULL,"
+            " ALTER COLUMN cancel_by SET NOT NULL, ALTER COLUMN reason SET NOT NULL;"
+            // The statements of the connect are the only ones logged.
+            "TRUNCATE ddl_log;"));
+    }
+
     int connect(const QString &dlSchema = test::TestDatabase::dlSchema())
     {
         app::globals().strDlSchema = dlSchema;

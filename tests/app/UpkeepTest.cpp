@@ -11,10 +11,9 @@ using qeb::test::Upkeep;
 using qeb::test::UpkeepOnEmptyTables;
 
 
-// The demo data stands for an office database the program has run on; the first connect is
-// seen on the bare schema.
-TEST_F(UpkeepOnEmptyTables, FirstConnectCreatesEverythingAndTheSecondChangesNothing)
+TEST_F(Upkeep, FirstConnectCreatesEverythingAndTheSecondChangesNothing)
 {
+    takeBackTheDemosUpkeep();
     ASSERT_EQ(connect(), clsDBConnect::Connected);
     for (const QString &table : kCreatedTables)
         EXPECT_TRUE(tableExists(table)) << table.toStdString();
