@@ -8,6 +8,7 @@
 #include "reports/cash/CashWindows.h"
 #include "desks/tax/TaxWindows.h"
 #include "counter/CounterWindows.h"
+#include "enquiry/StatusEnquiryWindows.h"
 
 #include <QApplication>
 
@@ -26,6 +27,7 @@ void registerWindows()
     qeb::cash::registerCashReportWindows();
     qeb::tax::registerTaxWindows();
     qeb::counter::registerCounterWindows();
+    qeb::enquiry::registerStatusEnquiryWindows();
 }
 
 } // namespace

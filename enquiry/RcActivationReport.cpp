@@ -1,0 +1,53 @@
+// SPDX-License-Identifier: LicenseRef-QEB
+#include "enquiry/RcActivationReport.h"
+
+#include "app/AmountToWords.h"
+#include "app/RecordsetHelpers.h"
+#include "platform/db/Connection.h"
+
+namespace qeb::enquiry {
+
+QString RcActivationReport::totalText(qint64 total)
+{
+    // A number's text carries a blank where a negative one carries its sign.
+    return (total < 0 ? QString() : QStringLiteral(" ")) + QString::number(total);
+}
+
+QString RcActivationReport::totalWords(qint64 total)
+{
+    return QStringLiteral("(") + app::amountToWords(double(total), QString())
+           + QStringLiteral(" )");
+}
+
+std::optional<report::Report> RcActivationReport::fill(db::Connection &cnn, const QDate &from,
+                                                       const QDate &to,
+                                                       const QString &officeHead)
+{
+    const db::Recordset lines = cnn.query(
+        QStringLiteral("SELECT drtobatchno, drtopairno, count(vehregno) AS counttotal"
+                       " FROM rc_ia_to_be WHERE rcissuedate >= ? AND rcissuedate < ?"
+                       " GROUP BY drtobatchno, drtopairno ORDER BY drtobatchno, drtopairno"),
+        {from, to.addDays(1)});
+    if (lines.isEmpty())
+        return std::nullopt;
+    qint64 total = 0;
+    for (const db::Recordset::Row &row : lines.rows())
+        total += row.at(2).toLongLong();
+
+    const QDateTime now = cnn.serverNow();
+    report::Report printout = report::Report::fromResource(QStringLiteral("enquiry"),
+                                                           QStringLiteral("rptRCActivation"));
+    const QString header = QStringLiteral("Section2");
+    printout.setCaption(header, QStringLiteral("lblfrdate"), app::toDayText(from));
+    printout.setCaption(header, QStringLiteral("lbltodate"), app::toDayText(to));
+    printout.setCaption(header, QStringLiteral("lblRTOName"), officeHead);
+    const QString footer = QStringLiteral("Section5");
+    printout.setCaption(footer, QStringLiteral("lblTotalCount"), totalText(total));
+    printout.setCaption(footer, QStringLiteral("lblRptDate"), app::toDayText(now.date()));
+    printout.setCaption(footer, QStringLiteral("lblRptTime"), app::toClockText(now.time()));
+    printout.setCaption(footer, QStringLiteral("lblInWord"), totalWords(total));
+    printout.setData(lines);
+    return printout;
+}
+
+} // namespace qeb::enquiry

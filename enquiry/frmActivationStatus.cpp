@@ -1,0 +1,55 @@
+// SPDX-License-Identifier: LicenseRef-QEB
+#include "enquiry/frmActivationStatus.h"
+
+#include "app/Globals.h"
+#include "app/ReportChecks.h"
+#include "enquiry/RcActivationReport.h"
+#include "platform/db/Connections.h"
+
+namespace qeb::enquiry {
+
+namespace {
+const QString kFrom = QStringLiteral("mskedFormDt");
+const QString kTo = QStringLiteral("mskedToDt");
+} // namespace
+
+frmActivationStatus::frmActivationStatus(QWidget *parent)
+    : app::ReportForm(declaration(), parent)
+{
+}
+
+app::ReportDeclaration frmActivationStatus::declaration()
+{
+    using app::ReportCriterion;
+    app::ReportAction generate{QStringLiteral("cmdGenr"), QStringLiteral("&Generate...")};
+    generate.checks = {app::reportChecks::given(kFrom, QStringLiteral("Enter From Date.")),
+                       app::reportChecks::given(kTo, QStringLiteral("Enter To Date."))};
+    generate.step = [](app::ReportForm &form) {
+        auto printout = RcActivationReport::fill(db::cnnMain(), form.date(kFrom), form.date(kTo),
+                                                 app::globals().strOfficeHead);
+        if (!printout) {
+            throw app::ReportRefused(
+                {QStringLiteral("There Is No Such Record On This Date Or User"), kFrom});
+        }
+        return printout;
+    };
+    generate.preview = report::PreviewMode::ModalMaximized;
+
+    app::ReportDeclaration d;
+    d.name = QStringLiteral("frmActivationStatus");
+    d.caption = QStringLiteral("Smart Card Activation Status :");
+    d.criteriaCaption = QStringLiteral("Enter The Activation Date :");
+    d.criteria = {ReportCriterion::maskedDate(kFrom, QStringLiteral("From Date :"))
+                      .labelled(QStringLiteral("Label2")),
+                  ReportCriterion::maskedDate(kTo, QStringLiteral("To Date :"))
+                      .labelled(QStringLiteral("Label1"))
+                      .beside()};
+    d.actions = {generate};
+    d.exitCaption = QStringLiteral("&Exit");
+    // Esc closes from any control; Enter moves on once the box's date passes.
+    d.escape = app::ReportEscape::Closes;
+    d.enterMovesFocus = true;
+    return d;
+}
+
+} // namespace qeb::enquiry

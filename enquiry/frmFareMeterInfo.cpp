@@ -1,0 +1,86 @@
+// SPDX-License-Identifier: LicenseRef-QEB
+#include "enquiry/frmFareMeterInfo.h"
+
+#include "app/Guarded.h"
+#include "enquiry/EnquiryLists.h"
+#include "enquiry/FareMeterGateway.h"
+#include "platform/db/Connections.h"
+#include "platform/ui/Controls.h"
+#include "platform/ui/Messages.h"
+#include "platform/ui/ReportListView.h"
+#include "platform/ui/TextBoxes.h"
+
+#include <QGroupBox>
+#include <QLineEdit>
+#include <QVBoxLayout>
+
+namespace qeb::enquiry {
+
+namespace {
+const QString kBox = QStringLiteral("txtEngNo");
+} // namespace
+
+frmFareMeterInfo::frmFareMeterInfo(QWidget *parent)
+    : app::ReportForm(declaration(), parent)
+{
+    auto *entry = new QGroupBox(QStringLiteral("Enter Registration No. :"));
+    m_txtEngNo = ui::named(new QLineEdit(entry), kBox);
+    m_txtEngNo->setMaxLength(10);
+    ui::makeUpperCase(m_txtEngNo);
+    (new QVBoxLayout(entry))->addWidget(m_txtEngNo);
+    addContent(entry);
+
+    auto *meters = new QGroupBox(QStringLiteral("Fare Meter No. :"));
+    m_list = ui::named(new ui::ReportListView(meters), QStringLiteral("ListView1"));
+    setColumns(m_list, {{QStringLiteral("Fare Meter No."), 3500},
+                        {QStringLiteral("Fitness Check Date"), 2000}});
+    (new QVBoxLayout(meters))->addWidget(m_list);
+    addContent(meters);
+    resize(520, 420);
+
+    addLeaveCheck(m_txtEngNo, [this] {
+        bool leaves = false;
+        app::guarded([&] { leaves = lookUp(); });
+        return leaves;
+    });
+    setSkipsLeaveChecks(button(QStringLiteral("cmdExit")));
+    m_txtEngNo->setFocus();
+}
+
+app::ReportDeclaration frmFareMeterInfo::declaration()
+{
+    app::ReportAction print{QStringLiteral("cmdPrint"), QStringLiteral("&Print Slip")};
+    print.step = [](app::ReportForm &form) {
+        // The number as typed.
+        auto slip = FareMeterGateway(db::cnnMain())
+                        .certificate(form.control<QLineEdit>(kBox)->text());
+        if (!slip)
+            throw app::ReportRefused({FareMeterGateway::notEnoughText()});
+        return slip;
+    };
+    print.preview = report::PreviewMode::ModalMaximized;
+
+    app::ReportDeclaration d;
+    d.name = QStringLiteral("frmFareMeterInfo");
+    d.caption = QStringLiteral("Fare Meter Information.");
+    d.actions = {print};
+    d.exitCaption = QStringLiteral("&Exit");
+    // Enter in the box moves on, which looks the number up; Esc does nothing.
+    d.escape = app::ReportEscape::Ignored;
+    d.enterMovesFocus = true;
+    return d;
+}
+
+bool frmFareMeterInfo::lookUp()
+{
+    m_list->clearRows();
+    const TextRows meters = FareMeterGateway(db::cnnMain()).meters(m_txtEngNo->text().trimmed());
+    if (meters.isEmpty()) {
+        ui::Messages::exclamation(FareMeterGateway::noMeterText(), QStringLiteral("Info"));
+        return false;
+    }
+    appendRows(m_list, meters);
+    return true;
+}
+
+} // namespace qeb::enquiry

@@ -1,0 +1,91 @@
+// SPDX-License-Identifier: LicenseRef-QEB
+#include "enquiry/frmRecpCount.h"
+
+#include "app/Globals.h"
+#include "enquiry/NewRegnReceiptGateway.h"
+#include "platform/db/Connections.h"
+#include "platform/ui/Controls.h"
+#include "platform/ui/ReportListView.h"
+
+#include <QHBoxLayout>
+#include <QRadioButton>
+
+namespace qeb::enquiry {
+
+namespace {
+const QString kFrom = QStringLiteral("MaskEdBox1");
+const QString kTo = QStringLiteral("MaskEdBox2");
+const QString kNew = QStringLiteral("optNew");
+const QString kAll = QStringLiteral("optAll");
+const QString kList = QStringLiteral("ListView2");
+} // namespace
+
+frmRecpCount::frmRecpCount(QWidget *parent)
+    : app::ReportForm(declaration(), parent)
+{
+    auto *options = new QWidget;
+    auto *row = new QHBoxLayout(options);
+    // Neither is chosen at first; choosing one clears the other.
+    row->addWidget(ui::named(new QRadioButton(QStringLiteral("New Application Receipt"), options),
+                             kNew));
+    row->addWidget(ui::named(new QRadioButton(QStringLiteral("All Receipt"), options), kAll));
+    row->addStretch();
+    addContent(options);
+    auto *list = ui::named(new ui::ReportListView, kList);
+    setColumns(list, {{QStringLiteral("Sl No"), 500},
+                      {QStringLiteral("REGN NO"), 1440},
+                      {QStringLiteral("FEES"), 1000},
+                      {QStringLiteral("FINE"), 1000},
+                      {QStringLiteral("RECP_NO"), 1400},
+                      {QStringLiteral("DEAL_PERSON"), 2500}});
+    addContent(list);
+    resize(720, 520);
+    button(QStringLiteral("cmdRpt"))->setFocus();
+}
+
+app::ReportDeclaration frmRecpCount::declaration()
+{
+    using app::ReportCriterion;
+    app::ReportAction print{QStringLiteral("cmdPrintNRcpt"),
+                            QStringLiteral("&Print New Regn Application Receipt")};
+    // Nothing to print says nothing.
+    print.step = [](app::ReportForm &form) {
+        return NewRegnReceiptGateway(db::cnnMain())
+            .applications(form.date(kFrom), form.date(kTo), app::globals().strOfficeHead);
+    };
+
+    app::ReportAction show{QStringLiteral("cmdRpt"), QStringLiteral("&Show")};
+    show.checks = {app::ReportCheck{[](const app::ReportForm &form) {
+        return form.control<QRadioButton>(kNew)->isChecked()
+                       || form.control<QRadioButton>(kAll)->isChecked()
+                   ? QString()
+                   : NewRegnReceiptGateway::noOptionText();
+    }}};
+    show.step = [](app::ReportForm &form) -> std::optional<report::Report> {
+        auto *list = form.control<ui::ReportListView>(kList);
+        list->clearRows();
+        const auto which = form.control<QRadioButton>(kAll)->isChecked()
+                               ? NewRegnReceiptGateway::Lines::All
+                               : NewRegnReceiptGateway::Lines::NewApplications;
+        appendRows(list,
+                   NewRegnReceiptGateway(db::cnnMain()).lines(form.date(kFrom), form.date(kTo), which),
+                   true);
+        return std::nullopt;
+    };
+
+    app::ReportDeclaration d;
+    d.name = QStringLiteral("frmRecpCount");
+    d.caption = QStringLiteral("C O U N T    R E C E P T    F O R     N E W   R E G I S T R A T I O N"
+                               "      ::");
+    d.criteriaFrame = QStringLiteral("Frame1");
+    d.criteriaCaption = QStringLiteral("Enter Date of Registration :");
+    d.criteria = {ReportCriterion::datePicker(kFrom), ReportCriterion::datePicker(kTo).beside()};
+    d.actions = {print, show};
+    // No key handling of its own.
+    d.escape = app::ReportEscape::Ignored;
+    d.enterMovesFocus = false;
+    d.firstFocus = QStringLiteral("cmdRpt");
+    return d;
+}
+
+} // namespace qeb::enquiry

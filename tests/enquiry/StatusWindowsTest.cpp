@@ -1,0 +1,464 @@
+// SPDX-License-Identifier: LicenseRef-QEB
+// The status enquiry windows walked from the keyboard over the demo rows.
+#include "enquiry/StatusEnquiryWindows.h"
+#include "enquiry/frmActivationStatus.h"
+#include "enquiry/frmBacklogDtls.h"
+#include "enquiry/frmDorumService.h"
+#include "enquiry/frmFareMeterInfo.h"
+#include "enquiry/frmFitChkByWhom.h"
+#include "enquiry/frmFitnessInformation.h"
+#include "enquiry/frmPendingApp.h"
+#include "enquiry/frmRcCancelInfo.h"
+#include "enquiry/frmRecpCount.h"
+#include "enquiry/frmServiceStatus.h"
+#include "enquiry/frmSmCrdPusActRpt.h"
+#include "enquiry/frmSmartCardReport.h"
+#include "enquiry/frmVrfySCStat.h"
+#include "app/Globals.h"
+#include "platform/ui/DatePicker.h"
+#include "platform/ui/Form.h"
+#include "platform/ui/MaskedDateBox.h"
+#include "platform/ui/ReportListView.h"
+#include "platform/ui/WindowRegistry.h"
+#include "shell/MenuCatalogue.h"
+#include "tests/enquiry/StatusFixture.h"
+
+#include <QDateEdit>
+#include <QLabel>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTest>
+
+namespace qeb::enquiry::test {
+namespace {
+
+using Kind = ui::MessageKind;
+
+class StatusWindows : public StatusFixture
+{
+protected:
+    int rows(const char *list) const { return child<ui::ReportListView>(list)->topLevelItemCount(); }
+    QString cell(const char *list, int row, int column) const
+    {
+        return child<ui::ReportListView>(list)->text(row, column);
+    }
+    QString label(const char *name) const { return child<QLabel>(name)->text(); }
+    void click(const char *name) { child<QPushButton>(name)->click(); }
+    void setDate(const char *name, const QDate &day) { child<QDateEdit>(name)->setDate(day); }
+    /// The last message as kind, title and text.
+    void expectMessage(Kind kind, const QString &title, const QString &text)
+    {
+        ASSERT_FALSE(m_messages.messages().isEmpty());
+        const auto &m = m_messages.messages().last();
+        EXPECT_EQ(m.kind, kind);
+        EXPECT_EQ(m.title, title);
+        EXPECT_EQ(m.text, text);
+    }
+};
+
+TEST_F(StatusWindows, EveryWindowIsRegisteredAndTheMenuOpensItsOwn)
+{
+    const QStringList menu = shell::MenuCatalogue::instance().windowNames();
+    for (const QString &name : statusEnquiryWindowNames()) {
+        SCOPED_TRACE(name.toStdString());
+        EXPECT_TRUE(ui::WindowRegistry::instance().isRegistered(name));
+        // The service tool and the registration details have no menu item.
+        EXPECT_EQ(menu.contains(name), name != QLatin1String("frmDorumService")
+                                           && name != QLatin1String("frmRegnDtls"));
+        QWidget *window = ui::WindowRegistry::instance().showModeless(name);
+        ASSERT_NE(window, nullptr);
+        EXPECT_EQ(window->objectName(), name);
+        EXPECT_NE(qobject_cast<ui::Form *>(window), nullptr);
+        window->close();
+        delete window;
+    }
+}
+
+TEST_F(StatusWindows, AModelessWindowComesForwardWithItsContent)
+{
+    auto &registry = ui::WindowRegistry::instance();
+    QWidget *first = registry.showModeless(QStringLiteral("frmVrfySCStat"));
+    m_window.reset(first);
+    ASSERT_TRUE(activate(first));
+    type("txtRctNo", ds(1), Qt::Key_Return);
+    ASSERT_EQ(rows("lvwSCard"), 2);
+    EXPECT_EQ(registry.showModeless(QStringLiteral("frmVrfySCStat")), first);
+    EXPECT_EQ(rows("lvwSCard"), 2);
+    EXPECT_EQ(child("txtRctNo")->text(), ds(1));
+}
+
+struct ServiceCase
+{
+    const char *typed;
+    const char *shown;
+    int received;
+    int approved;
+    int pending;
+};
+
+TEST_F(StatusWindows, ServiceStatusListsPaidApprovedAndPending)
+{
+    open(new frmServiceStatus);
+    // Vehicle 1: 99 and 100 are no services; 'H' is no approval; two receipts of purpose 20,
+    // one approved.
+    const ServiceCase cases[] = {
+        {"ds    0001 ", "DS    0001", 4, 1, 3},
+        {"DS    0005", "DS    0005", 1, 0, 1},
+        {"DS   0001", "DS   0001", 0, 0, 0},
+        {"", "", 0, 0, 0},
+    };
+    for (const ServiceCase &c : cases) {
+        SCOPED_TRACE(c.typed);
+        type("txtVehno", QString::fromLatin1(c.typed));
+        EXPECT_EQ(child("txtVehno")->text(), QString::fromLatin1(c.shown));
+        EXPECT_EQ(rows("ListView1"), c.received);
+        EXPECT_EQ(rows("ListView2"), c.approved);
+        EXPECT_EQ(rows("ListView3"), c.pending);
+    }
+    type("txtVehno", ds(1));
+    EXPECT_EQ(cell("ListView2", 0, 0), purpose(20));
+    EXPECT_EQ(cell("ListView2", 0, 1), QStringLiteral("DS000011"));
+    // Coming back into the box empties the lists.
+    child("txtVehno")->setFocus(Qt::MouseFocusReason);
+    EXPECT_EQ(rows("ListView1") + rows("ListView2") + rows("ListView3"), 0);
+    EXPECT_TRUE(m_messages.messages().isEmpty());
+}
+
+TEST_F(StatusWindows, ServiceToolRefusesAndShowsThePushAndActivation)
+{
+    QWidget *window = ui::WindowRegistry::instance().showModeless(QStringLiteral("frmDorumService"));
+    m_window.reset(window);
+    ASSERT_TRUE(activate(window));
+    const QString app = QString(ui::kApplicationTitle);
+    struct Refusal
+    {
+        const char *receipt;
+        const char *title;
+        const char *text;
+        int fees;
+    };
+    const Refusal refusals[] = {
+        {"", nullptr, "No records found", 0},
+        {"DS000021", "Dorum Service", "This is a new registration case", 0},
+        {"DS000031", "Dorum Service", "No records in approval table", 1},
+    };
+    for (const Refusal &r : refusals) {
+        SCOPED_TRACE(r.receipt);
+        type("txtReceiptNo", QString::fromLatin1(r.receipt), Qt::Key_Tab);
+        expectMessage(Kind::Information, r.title ? QString::fromLatin1(r.title) : app,
+                      QString::fromLatin1(r.text));
+        EXPECT_EQ(focused(), child("txtReceiptNo"));
+        EXPECT_EQ(rows("ListView1"), r.fees);
+        EXPECT_EQ(rows("ListView3"), 0);
+    }
+
+    m_messages.clear();
+    type("txtReceiptNo", QStringLiteral("ds000011"), Qt::Key_Tab);
+    EXPECT_EQ(child("txtReceiptNo")->text(), QStringLiteral("DS000011"));
+    EXPECT_TRUE(m_messages.messages().isEmpty());
+    EXPECT_EQ(rows("ListView1"), 2);
+    EXPECT_EQ(rows("ListView2"), 2);
+    EXPECT_EQ(rows("ListView3"), 2);
+    EXPECT_EQ(rows("ListView4"), 1);
+    EXPECT_EQ(label("lblTax"), QStringLiteral("Tax is Cleared Till:") + shown(-100));
+    EXPECT_EQ(label("lblPush"), QStringLiteral("Data Already Pushed"));
+    EXPECT_TRUE(child<QLabel>("lblActive")->isVisible());
+    EXPECT_EQ(label("lblActive"), QStringLiteral("This Card Is Activated"));
+
+    // The service fee alone: the receipt's own vehicle, never the one looked up before.
+    type("txtReceiptNo", QStringLiteral("DS000052"), Qt::Key_Tab);
+    EXPECT_EQ(rows("ListView1"), 0);
+    for (int i = 0; i < rows("ListView2"); ++i)
+        EXPECT_EQ(cell("ListView2", i, 0), ds(5));
+    EXPECT_EQ(cell("ListView3", 0, 0), ds(5));
+    EXPECT_EQ(label("lblPush"), QStringLiteral("Data Not Yet Pushed"));
+    EXPECT_FALSE(child<QLabel>("lblActive")->isVisible());
+
+    // Typing empties everything.
+    QTest::keyClicks(child("txtReceiptNo"), QStringLiteral("1"));
+    EXPECT_EQ(rows("ListView2") + rows("ListView3"), 0);
+    EXPECT_FALSE(child<QLabel>("lblPush")->isVisible());
+}
+
+TEST_F(StatusWindows, PendingApplicationsRefuseAnInvertedPeriod)
+{
+    onlyOwnRows(QStringLiteral("account"), QStringLiteral("recp_no"));
+    open(new frmPendingApp);
+    setDate("DTPicker1", daysAgo(1000));
+    setDate("dtpToDt", daysAgo(1000));
+    click("cmdShow");
+    EXPECT_EQ(rows("ListView1"), 2);
+    setDate("dtpToDt", daysAgo(1001));
+    click("cmdShow");
+    expectMessage(Kind::Information, QString(ui::kApplicationTitle),
+                  QStringLiteral("To date can not be earlier than from date."));
+    EXPECT_EQ(focused(), child<QWidget>("dtpToDt"));
+    EXPECT_EQ(rows("ListView1"), 2);
+}
+
+TEST_F(StatusWindows, RcCancelInformationRefusesTwiceAndShows)
+{
+    open(new frmRcCancelInfo);
+    type("txtReg", QStringLiteral("   "));
+    click("cmdShow");
+    expectMessage(Kind::Critical, QStringLiteral("Blank Entry"),
+                  QStringLiteral("Plz Enter REGN_NO.........!!!!!"));
+    EXPECT_EQ(focused(), child("txtReg"));
+    type("txtReg", QStringLiteral("ds    0001"));
+    EXPECT_EQ(child("txtReg")->text(), ds(1));
+    click("cmdShow");
+    expectMessage(Kind::Critical, QStringLiteral("Data Not Found"),
+                  QStringLiteral("RC of This Vehicle Was Not Cancelled!!!!!"));
+    type("txtReg", ds(6));
+    click("cmdShow");
+    EXPECT_EQ(label("lblCancellDate"), shown(1200));
+    EXPECT_EQ(label("lblAppBy"), QStringLiteral("DTO KELMORE"));
+    EXPECT_EQ(label("lblCanAuth"), QStringLiteral("REGISTERING AUTHORITY"));
+    QTest::keyClicks(child("txtReg"), QStringLiteral("X"));
+    EXPECT_EQ(label("lblAppBy"), QString());
+}
+
+TEST_F(StatusWindows, SmartCardStatusRefusesAShortNumberAndGivesItsVerdict)
+{
+    open(new frmVrfySCStat);
+    for (const QString &wrong : {ds(1).left(9), ds(1) + QLatin1Char(' ')}) {
+        m_messages.clear();
+        type("txtRctNo", wrong, Qt::Key_Return);
+        expectMessage(Kind::Critical, QStringLiteral("Wrong Input"),
+                      QStringLiteral("Invalid Regn. No."));
+        EXPECT_EQ(focused(), child("txtRctNo"));
+    }
+    type("txtRctNo", ds(1), Qt::Key_Return);
+    EXPECT_EQ(label("lblStatus"), QStringLiteral("Smart Card has been Issued Once"));
+    EXPECT_EQ(rows("lvwFeeDtls"), 6);
+    EXPECT_EQ(rows("lvwIATOBE"), 1);
+    EXPECT_EQ(label("lblInsVal"), QStringLiteral("No Data Found in.....'VEHINS' - Table"));
+    type("txtRctNo", ds(2), Qt::Key_Return);
+    EXPECT_EQ(label("lblStatus"), QStringLiteral("Smart Card Will be Issued"));
+    EXPECT_EQ(label("lblTaxVal"), QStringLiteral("No Data Found in.....'TAX_CLEAR' - Table"));
+    type("txtPurCD", QStringLiteral("39"), Qt::Key_Return);
+    EXPECT_EQ(label("Label4"), purpose(39));
+}
+
+TEST_F(StatusWindows, FitnessStatusTellsCancelledMissingAndTransportReceipts)
+{
+    open(new frmFitnessInformation);
+    const QString app = QString(ui::kApplicationTitle);
+    type("txtReceiptNo", QStringLiteral("DS000091"));
+    expectMessage(Kind::Information, app, QStringLiteral("Receipt Number has been canceled."));
+    EXPECT_EQ(focused(), child("txtReceiptNo"));
+    type("txtReceiptNo", QStringLiteral("DS009999"));
+    expectMessage(Kind::Information, app, QStringLiteral("Receipt Number does not exists."));
+    EXPECT_EQ(focused(), child("txtReceiptNo"));
+    type("txtReceiptNo", QStringLiteral("DS000092"));
+    expectMessage(Kind::Information, app, QStringLiteral("No Data found."));
+
+    m_messages.clear();
+    type("txtReceiptNo", QStringLiteral(" ds000093 "));
+    EXPECT_EQ(child("txtReceiptNo")->text(), QStringLiteral("DS000093"));
+    EXPECT_EQ(child("txtRegNo")->text(), ds(9));
+    EXPECT_EQ(child("TxtFitBy")->text(), QStringLiteral("MVI1"));
+    EXPECT_EQ(child("txtInspDate")->text(), shown(1197, QTime(11, 15)));
+    // The same transport vehicle with a receipt of no check: an empty frame, no message.
+    type("txtReceiptNo", QStringLiteral("DS000094"));
+    EXPECT_EQ(child("txtRegNo")->text(), QString());
+    EXPECT_TRUE(m_messages.messages().isEmpty());
+    click("cmdcancel");
+    EXPECT_EQ(child("txtReceiptNo")->text(), QString());
+    EXPECT_EQ(focused(), child("txtRegNo"));
+}
+
+TEST_F(StatusWindows, FareMeterListsAndRefusesACertificateWithoutBothChecks)
+{
+    open(new frmFareMeterInfo);
+    type("txtEngNo", QStringLiteral("ds    0009"));
+    expectMessage(Kind::Exclamation, QStringLiteral("Info"),
+                  QStringLiteral("No Meter exists against given Registration no..."));
+    EXPECT_EQ(focused(), child("txtEngNo"));
+    type("txtEngNo", ds(11));
+    EXPECT_EQ(rows("ListView1"), 1);
+    EXPECT_EQ(cell("ListView1", 0, 0), QStringLiteral("FM-PAST-0011"));
+    click("cmdPrint");
+    expectMessage(Kind::Information, QString(ui::kApplicationTitle),
+                  QStringLiteral("Not Enough Value"));
+    EXPECT_TRUE(m_previews.empty());
+    type("txtEngNo", ds(10));
+    EXPECT_EQ(rows("ListView1"), 3);
+    click("cmdPrint");
+    ASSERT_EQ(m_previews.size(), 1u);
+    EXPECT_EQ(m_previews.back().mode, report::PreviewMode::ModalMaximized);
+}
+
+TEST_F(StatusWindows, FitnessCheckedByShowsTheUserInAYellowBox)
+{
+    open(new frmFitChkByWhom);
+    QLineEdit *box = child("txtRcptNo");
+    box->setFocus();
+    EXPECT_EQ(box->palette().color(QPalette::Base), QColor(255, 255, 0));
+    type("txtRcptNo", QStringLiteral("ds000093"));
+    EXPECT_EQ(label("lblFitChkBy"), QStringLiteral("PRATIM GOGOI"));
+    EXPECT_EQ(label("lblFitDt"), shown(1197, QTime(11, 20)));
+    QTest::keyClicks(box, QStringLiteral("9"));
+    EXPECT_EQ(label("lblFitChkBy"), QString());
+    type("txtRcptNo", QStringLiteral("DS000096"));
+    EXPECT_EQ(label("lblFitChkBy"), QString());
+    EXPECT_TRUE(m_messages.messages().isEmpty());
+}
+
+class Backlog : public StatusWindows
+{
+protected:
+    /// Sets the window up as the menu item of @p mode does.
+    void openIn(int mode)
+    {
+        auto *window = open(new frmBacklogDtls);
+        window->findChild<QWidget *>(QStringLiteral("Frame4"))->setVisible(mode == 1);
+        window->findChild<QWidget *>(QStringLiteral("Frame1"))->setVisible(mode != 1);
+        for (int i = 1; i <= 3; ++i)
+            window->findChild<QWidget *>(QStringLiteral("cmdSrc%1").arg(i))->setVisible(i == mode);
+    }
+    QString header(const char *list, int column) const
+    {
+        return child<ui::ReportListView>(list)->headerItem()->text(column);
+    }
+};
+
+TEST_F(Backlog, ByNumberCaptionsFollowTheFirstRow)
+{
+    openIn(1);
+    EXPECT_FALSE(child<QWidget>("lvwTech")->isVisible());
+    type("txtRegn", QStringLiteral("ds    0012"));
+    EXPECT_EQ(child("txtRegn")->text(), ds(12));
+    click("cmdSrc1");
+    EXPECT_EQ(header("ListView1", 2), QStringLiteral("Entered By"));
+    EXPECT_EQ(cell("ListView1", 0, 2), QStringLiteral("CLERK1"));
+    EXPECT_EQ(rows("lvwTech"), 2);
+    EXPECT_EQ(rows("lvwNTech"), 2);
+    EXPECT_EQ(cell("lvwNTech", 1, 0), QStringLiteral("2"));
+    EXPECT_EQ(header("lvwNTech", 2), QStringLiteral("Non Tech Data  By"));
+
+    child("txtRegn")->setText(ds(13));
+    click("cmdSrc1");
+    EXPECT_EQ(header("ListView1", 2), QStringLiteral("Approved By"));
+    EXPECT_EQ(cell("ListView1", 0, 2), QStringLiteral("ADMIN"));
+    EXPECT_EQ(child<ui::ReportListView>("lvwTech")->columnCount(), 0);
+
+    child("txtRegn")->setText(QString());
+    click("cmdSrc1");
+    expectMessage(Kind::Information, QStringLiteral("QEB"), QStringLiteral("No record found."));
+}
+
+TEST_F(Backlog, ApprovedAndEnteredCasesOfAPeriod)
+{
+    openIn(2);
+    setDate("DTPicker1", daysAgo(1100));
+    setDate("DTPicker2", daysAgo(1100));
+    click("cmdSrc2");
+    EXPECT_EQ(rows("ListView1"), 2);
+    EXPECT_EQ(header("ListView1", 2), QStringLiteral("Verified By"));
+    m_window.reset();
+
+    openIn(3);
+    setDate("DTPicker1", daysAgo(1100));
+    setDate("DTPicker2", daysAgo(1099));
+    click("cmdSrc3");
+    EXPECT_EQ(rows("ListView1"), 2);
+    EXPECT_EQ(header("ListView1", 2), QStringLiteral("Entered By"));
+    EXPECT_EQ(cell("ListView1", 1, 1), ds(15));
+    setDate("DTPicker1", daysAgo(1098));
+    click("cmdSrc3");
+    expectMessage(Kind::Information, QStringLiteral("QEB"), QStringLiteral("No record found."));
+}
+
+TEST_F(StatusWindows, NewRegistrationReceiptsNeedAnOption)
+{
+    onlyOwnRows(QStringLiteral("account"), QStringLiteral("recp_no"));
+    open(new frmRecpCount);
+    setDate("MaskEdBox1", daysAgo(1300));
+    setDate("MaskEdBox2", daysAgo(1300));
+    click("cmdRpt");
+    expectMessage(Kind::Information, QString(ui::kApplicationTitle),
+                  QStringLiteral("Select New Or All Appliacation Option"));
+    EXPECT_EQ(rows("ListView2"), 0);
+    child<QRadioButton>("optAll")->setChecked(true);
+    click("cmdRpt");
+    EXPECT_EQ(rows("ListView2"), 9);
+    EXPECT_EQ(cell("ListView2", 8, 0), QStringLiteral("9"));
+    child<QRadioButton>("optNew")->setChecked(true);
+    EXPECT_FALSE(child<QRadioButton>("optAll")->isChecked());
+    click("cmdRpt");
+    EXPECT_EQ(rows("ListView2"), 6);
+    EXPECT_EQ(cell("ListView2", 0, 0), QStringLiteral("1"));
+    click("cmdPrintNRcpt");
+    ASSERT_EQ(m_previews.size(), 1u);
+    EXPECT_EQ(m_previews.back().mode, report::PreviewMode::Modal);
+}
+
+TEST_F(StatusWindows, SmartCardReportRefusesLicenceCardsWithoutASchema)
+{
+    auto *window = open(new frmSmartCardReport);
+    setDate("DTPicker1", daysAgo(1400));
+    setDate("DTPicker2", daysAgo(1400));
+    window->findChild<QRadioButton *>(QStringLiteral("optRC_DL(1)"))->setChecked(true);
+    app::globals().strDlSchema = QStringLiteral("  ");
+    click("cmdReport");
+    expectMessage(Kind::Information, QStringLiteral("QEB"),
+                  QStringLiteral("There is no oracle user for DL. Contact system administrator."));
+    EXPECT_TRUE(m_previews.empty());
+    app::globals().strDlSchema = m_db.dlSchema();
+    click("cmdReport");
+    ASSERT_EQ(m_previews.size(), 1u);
+    EXPECT_EQ(m_previews.back().mode, report::PreviewMode::ModelessMaximized);
+    setDate("DTPicker1", daysAgo(1399));
+    setDate("DTPicker2", daysAgo(1400));
+    window->setWindowTitle(QStringLiteral("Activation of Smart Cards"));
+    click("cmdReport");
+    expectMessage(Kind::Information, QStringLiteral("Activation of Smart Cards"),
+                  QStringLiteral("No Record Found"));
+}
+
+
+TEST_F(StatusWindows, PushedAndActivatedListsNumberFromOneAndLeaveTheDayListEmpty)
+{
+    onlyOwnRows(QStringLiteral("smart_card"), QStringLiteral("rcpt_no"));
+    onlyOwnRows(QStringLiteral("rc_ia_to_be"), QStringLiteral("rcpt_no"));
+    open(new frmSmCrdPusActRpt);
+    setDate("DTPicker1", daysAgo(1500));
+    setDate("DTPicker2", daysAgo(1499));
+    click("cmdShow");
+    EXPECT_EQ(rows("ListView1"), 4);
+    ASSERT_EQ(rows("ListView2"), 3);
+    EXPECT_EQ(cell("ListView2", 0, 0), QStringLiteral("1"));
+    EXPECT_EQ(cell("ListView2", 2, 0), QStringLiteral("3"));
+    EXPECT_EQ(rows("ListView3"), 0);
+    EXPECT_TRUE(m_messages.messages().isEmpty());
+}
+
+TEST_F(StatusWindows, ActivationStatusAsksForBothDatesAndPreviewsTheCount)
+{
+    open(new frmActivationStatus);
+    const QString app = QString(ui::kApplicationTitle);
+    click("cmdGenr");
+    expectMessage(Kind::Information, app, QStringLiteral("Enter From Date."));
+    const auto typeDate = [this](const char *box, const QDate &day) {
+        auto *date = child<ui::MaskedDateBox>(box);
+        date->setFocus();
+        date->clear();
+        QTest::keyClicks(date, day.toString(QStringLiteral("ddMMyyyy")));
+    };
+    typeDate("mskedFormDt", daysAgo(1399));
+    click("cmdGenr");
+    expectMessage(Kind::Information, app, QStringLiteral("Enter To Date."));
+    typeDate("mskedToDt", daysAgo(1400));
+    click("cmdGenr");
+    expectMessage(Kind::Information, app,
+                  QStringLiteral("There Is No Such Record On This Date Or User"));
+    EXPECT_EQ(focused(), child<QWidget>("mskedFormDt"));
+    typeDate("mskedFormDt", daysAgo(1400));
+    click("cmdGenr");
+    ASSERT_EQ(m_previews.size(), 1u);
+    EXPECT_EQ(m_previews.back().mode, report::PreviewMode::ModalMaximized);
+}
+
+} // namespace
+} // namespace qeb::enquiry::test
