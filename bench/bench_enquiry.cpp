@@ -1,0 +1,148 @@
+// SPDX-License-Identifier: LicenseRef-QEB
+// The status enquiries at scale, on a database of QEB_BENCH_VEHICLES vehicles (one million
+// unless set) with a year of smart-card staging rows, on its own server in a temporary
+// folder. Each enquiry counts its statements, which must not grow with the rows:
+// - pending applications, cards pushed and activated, and the activation report (RC) over
+//   the last year;
+// - the service status of a vehicle and the smart-card status of a vehicle.
+// Beside them the floor: one trivial round trip. Run by hand, e.g.
+//   QEB_BENCH_VEHICLES=1000000 build/bench/bench_enquiry
+#include "bench/BenchServer.h"
+#include "enquiry/CardPushGateway.h"
+#include "enquiry/PendingAppGateway.h"
+#include "enquiry/ServiceStatusGateway.h"
+#include "enquiry/SmartCardActivationReport.h"
+#include "enquiry/SmartCardStatusGateway.h"
+#include "platform/db/Connection.h"
+
+#include <benchmark/benchmark.h>
+
+#include <algorithm>
+
+using namespace qeb;
+
+namespace {
+
+bench::BenchServer *g_server = nullptr;
+int g_vehicles = 1000000;
+
+/// The generator's registration number of vehicle @p i.
+QString scaleRegn(int i)
+{
+    return (QStringLiteral("SK") + QStringLiteral("%1").arg((i - 1) / 9999, 3, 10, QLatin1Char('0')))
+               .leftJustified(6, QLatin1Char(' '))
+           + QStringLiteral("%1").arg((i - 1) % 9999 + 1, 4, 10, QLatin1Char('0'));
+}
+
+/// Runs @p body per iteration and reports the statements one run sends.
+template <typename Body>
+void measure(benchmark::State &state, db::Connection &cnn, Body body)
+{
+    qint64 statements = 0;
+    for (auto _ : state) {
+        const qint64 before = cnn.statementCount();
+        body();
+        statements = cnn.statementCount() - before;
+    }
+    state.counters["statements"] = double(statements);
+}
+
+void BM_PendingApplicationsYear(benchmark::State &state)
+{
+    db::Connection cnn(QStringLiteral("bench_pending"));
+    g_server->connect(cnn);
+    const QDate today = cnn.serverToday();
+    enquiry::PendingAppGateway gateway(cnn);
+    qsizetype rows = 0;
+    measure(state, cnn, [&] { rows = gateway.pending(today.addYears(-1), today).size(); });
+    state.counters["rows"] = double(rows);
+}
+
+void BM_CardsPushedAndActivatedYear(benchmark::State &state)
+{
+    db::Connection cnn(QStringLiteral("bench_push"));
+    g_server->connect(cnn);
+    const QDate today = cnn.serverToday();
+    enquiry::CardPushGateway gateway(cnn);
+    qsizetype rows = 0;
+    measure(state, cnn, [&] {
+        const auto counts = gateway.count(today.addYears(-1), today);
+        rows = counts.pushed.size() + counts.activated.size();
+    });
+    state.counters["rows"] = double(rows);
+}
+
+void BM_ActivationReportYear(benchmark::State &state)
+{
+    db::Connection cnn(QStringLiteral("bench_activation"));
+    g_server->connect(cnn);
+    const QDate today = cnn.serverToday();
+    int rows = 0;
+    measure(state, cnn, [&] {
+        rows = enquiry::SmartCardActivationReport::rows(
+                   cnn, enquiry::SmartCardActivationReport::Cards::Registration,
+                   today.addYears(-1), today, QString())
+                   .recordCount();
+    });
+    state.counters["rows"] = double(rows);
+}
+
+void BM_ServiceStatusOfAVehicle(benchmark::State &state)
+{
+    db::Connection cnn(QStringLiteral("bench_service"));
+    g_server->connect(cnn);
+    enquiry::ServiceStatusGateway gateway(cnn);
+    int i = 1;
+    measure(state, cnn, [&] {
+        const QString regn = scaleRegn(i);
+        i = (i - 1 + 7919) % g_vehicles + 1;
+        benchmark::DoNotOptimize(gateway.received(regn));
+        benchmark::DoNotOptimize(gateway.approved(regn));
+        benchmark::DoNotOptimize(gateway.pending(regn));
+    });
+}
+
+void BM_SmartCardStatusOfAVehicle(benchmark::State &state)
+{
+    db::Connection cnn(QStringLiteral("bench_sc_status"));
+    g_server->connect(cnn);
+    enquiry::SmartCardStatusGateway gateway(cnn);
+    int i = 4;
+    measure(state, cnn, [&] {
+        benchmark::DoNotOptimize(gateway.status(scaleRegn(i)));
+        // Every fourth vehicle has staging rows.
+        i = ((i / 4 + 7919) % std::max(1, g_vehicles / 4)) * 4 + 4;
+    });
+}
+
+// The floor under the look-ups: one trivial round trip an iteration.
+void BM_BareRoundTrips(benchmark::State &state)
+{
+    bench::bareRoundTrips(state, *g_server);
+}
+
+BENCHMARK(BM_PendingApplicationsYear)->Unit(benchmark::kMillisecond)->Iterations(3)
+    ->Repetitions(5)->ReportAggregatesOnly(true);
+BENCHMARK(BM_CardsPushedAndActivatedYear)->Unit(benchmark::kMillisecond)->Iterations(3)
+    ->Repetitions(5)->ReportAggregatesOnly(true);
+BENCHMARK(BM_ActivationReportYear)->Unit(benchmark::kMillisecond)->Iterations(3)
+    ->Repetitions(5)->ReportAggregatesOnly(true);
+BENCHMARK(BM_ServiceStatusOfAVehicle)->Unit(benchmark::kMillisecond)->Iterations(50)
+    ->Repetitions(5)->ReportAggregatesOnly(true);
+BENCHMARK(BM_SmartCardStatusOfAVehicle)->Unit(benchmark::kMillisecond)->Iterations(50)
+    ->Repetitions(5)->ReportAggregatesOnly(true);
+BENCHMARK(BM_BareRoundTrips)->Arg(1)->Unit(benchmark::kMillisecond)->Iterations(100)
+    ->Repetitions(5)->ReportAggregatesOnly(true);
+
+} // namespace
+
+int main(int argc, char **argv)
+{
+    if (qEnvironmentVariableIsSet("QEB_BENCH_VEHICLES"))
+        g_vehicles = qEnvironmentVariableIntValue("QEB_BENCH_VEHICLES");
+    return bench::runWithServer(argc, argv, QStringLiteral("qeb_bench_enquiry"),
+                                [](bench::BenchServer &server) {
+                                    g_server = &server;
+                                    return server.loadScaleData(g_vehicles);
+                                });
+}
