@@ -11,7 +11,7 @@ SELECT g.i,
            || lpad(((g.i - 1) % 9999 + 1)::text, 4, '0') AS regn,
        'Y' || :'keyprefix' || lpad(g.i::text, 8, '0') AS rcpt,
        (ARRAY['20', '20', '39', '29', '20,39', '55', '49'])[1 + g.i % 7] AS pur,
-       current_date - 1 - (g.i * 7919) % 365 AS push_day,
+       current_date - 1 - ((g.i::bigint * 7919) % 365)::int AS push_day,
        (ARRAY['R DAS', 'T NATH', 'S BORA', 'U DUTTA', 'A ROY', 'C PAUL'])[1 + g.i % 6] AS o1,
        (ARRAY['B SEN', 'D GHOSH', 'K DEKA', 'M ALI'])[1 + g.i % 4] AS o2
 FROM generate_series(4, :vehicles, 4) AS g (i);
