@@ -9,6 +9,7 @@
 #include "desks/tax/TaxWindows.h"
 #include "counter/CounterWindows.h"
 #include "enquiry/StatusEnquiryWindows.h"
+#include "enquiry/OwnerEnquiryWindows.h"
 
 #include <QApplication>
 
@@ -28,6 +29,7 @@ void registerWindows()
     qeb::tax::registerTaxWindows();
     qeb::counter::registerCounterWindows();
     qeb::enquiry::registerStatusEnquiryWindows();
+    qeb::enquiry::registerOwnerEnquiryWindows();
 }
 
 } // namespace

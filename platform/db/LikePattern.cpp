@@ -3,7 +3,9 @@
 
 namespace qeb::db {
 
-QString likeContains(const QString &text)
+namespace {
+
+QString escaped(const QString &text)
 {
     QString escaped;
     escaped.reserve(text.size() + 2);
@@ -12,7 +14,19 @@ QString likeContains(const QString &text)
             escaped += QLatin1Char('\\');
         escaped += c;
     }
-    return QLatin1Char('%') + escaped + QLatin1Char('%');
+    return escaped;
+}
+
+} // namespace
+
+QString likeContains(const QString &text)
+{
+    return QLatin1Char('%') + escaped(text) + QLatin1Char('%');
+}
+
+QString likeStartsWith(const QString &text)
+{
+    return escaped(text) + QLatin1Char('%');
 }
 
 } // namespace qeb::db

@@ -9,4 +9,7 @@ namespace qeb::db {
 /// bind it to `col LIKE ? ESCAPE '\'`.
 QString likeContains(const QString &text);
 
+/// A LIKE pattern matching texts that begin with @p text, escaped as likeContains() does.
+QString likeStartsWith(const QString &text);
+
 } // namespace qeb::db

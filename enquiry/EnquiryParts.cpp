@@ -1,0 +1,83 @@
+// SPDX-License-Identifier: LicenseRef-QEB
+#include "enquiry/EnquiryParts.h"
+
+#include "platform/ui/DatePicker.h"
+#include "platform/ui/TextBoxes.h"
+
+#include <QComboBox>
+#include <QDate>
+#include <QLabel>
+#include <QLineEdit>
+#include <QLocale>
+
+namespace qeb::enquiry {
+
+QLabel *dataChangeHeading(QWidget *parent, const QString &name)
+{
+    auto *heading = new QLabel(QStringLiteral("REPORT  ON  REGN.  DATA CHANGE"), parent);
+    heading->setObjectName(name);
+    heading->setAlignment(Qt::AlignCenter);
+    heading->setStyleSheet(QStringLiteral(
+        "QLabel { color: blue; font-family: 'Liberation Sans', Arial; font-size: 12pt;"
+        " font-weight: bold; text-decoration: underline; }"));
+    return heading;
+}
+
+ui::DatePicker *workstationDatePicker(QWidget *parent, const QString &name)
+{
+    auto *picker = new ui::DatePicker(parent);
+    picker->setObjectName(name);
+    picker->setLocale(QLocale::c());
+    picker->setDisplayFormat(QStringLiteral("dd-MMM-yyyy"));
+    picker->setDate(QDate::currentDate());
+    return picker;
+}
+
+QComboBox *upperCaseCombo(QWidget *parent, const QString &name)
+{
+    auto *combo = new QComboBox(parent);
+    combo->setObjectName(name);
+    combo->setEditable(true);
+    combo->setInsertPolicy(QComboBox::NoInsert);
+    ui::makeUpperCase(combo->lineEdit());
+    return combo;
+}
+
+} // namespace qeb::enquiry
+
+#include <QEvent>
+
+namespace qeb::enquiry {
+
+namespace {
+
+class FocusInWatcher : public QObject
+{
+public:
+    FocusInWatcher(QWidget *widget, std::function<void()> action)
+        : QObject(widget)
+        , m_action(std::move(action))
+    {
+        widget->installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (event->type() == QEvent::FocusIn)
+            m_action();
+        return QObject::eventFilter(watched, event);
+    }
+
+private:
+    std::function<void()> m_action;
+};
+
+} // namespace
+
+void onFocusIn(QWidget *widget, std::function<void()> action)
+{
+    new FocusInWatcher(widget, std::move(action));
+}
+
+} // namespace qeb::enquiry

@@ -1,0 +1,57 @@
+// SPDX-License-Identifier: LicenseRef-QEB
+#pragma once
+
+#include "platform/ui/Form.h"
+
+class QLineEdit;
+class QPushButton;
+class QRadioButton;
+
+namespace qeb::ui {
+class ReportListView;
+}
+
+namespace qeb::enquiry {
+
+/**
+ * @brief The design shared by the re-assignment and replacement details: a vehicle's other
+ * number and the particulars of the change, found from the new or the old number when the
+ * focus leaves the number box.
+ */
+class NumberChangeForm : public ui::Form
+{
+    Q_OBJECT
+
+public:
+    enum class Kind { Reassignment, Replacement };
+
+    NumberChangeForm(Kind kind, QWidget *parent = nullptr);
+
+private:
+    void search();
+
+    Kind m_kind;
+    QRadioButton *m_option1 = nullptr;
+    QRadioButton *m_option2 = nullptr;
+    QLineEdit *m_txtRegAssign = nullptr;
+    ui::ReportListView *m_list = nullptr;
+    QPushButton *m_cmdExit = nullptr;
+};
+
+/// The re-assignment of a registration number.
+class frmReAssingDtls : public NumberChangeForm
+{
+    Q_OBJECT
+public:
+    explicit frmReAssingDtls(QWidget *parent = nullptr);
+};
+
+/// The replacement of a vehicle's number, with the receipt of its owner record.
+class frmReplaceDtls : public NumberChangeForm
+{
+    Q_OBJECT
+public:
+    explicit frmReplaceDtls(QWidget *parent = nullptr);
+};
+
+} // namespace qeb::enquiry

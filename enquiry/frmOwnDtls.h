@@ -1,0 +1,32 @@
+// SPDX-License-Identifier: LicenseRef-QEB
+#pragma once
+
+#include "platform/ui/Form.h"
+
+class QLineEdit;
+class QPushButton;
+
+namespace qeb::ui {
+class ReportListView;
+}
+
+namespace qeb::enquiry {
+
+/// The black-list entries held against one vehicle, numbered, with their actions.
+class frmOwnDtls : public ui::Form
+{
+    Q_OBJECT
+
+public:
+    explicit frmOwnDtls(QWidget *parent = nullptr);
+
+private:
+    void search();
+
+    QLineEdit *m_txtRegn = nullptr;
+    QPushButton *m_cmdGO = nullptr;
+    QPushButton *m_cmdExit = nullptr;
+    ui::ReportListView *m_list = nullptr;
+};
+
+} // namespace qeb::enquiry

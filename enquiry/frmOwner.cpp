@@ -1,0 +1,241 @@
+// SPDX-License-Identifier: LicenseRef-QEB
+#include "enquiry/frmOwner.h"
+
+#include "app/Guarded.h"
+#include "enquiry/ComparisonGateway.h"
+#include "enquiry/EnquiryParts.h"
+#include "platform/db/Connections.h"
+#include "platform/ui/Controls.h"
+#include "platform/ui/DatePicker.h"
+#include "platform/ui/Messages.h"
+
+#include <QComboBox>
+#include <QDateTime>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QLocale>
+#include <QPushButton>
+#include <QTextEdit>
+#include <QVBoxLayout>
+
+namespace qeb::enquiry {
+
+using Side = ComparisonPanel::Side;
+
+namespace {
+const QString kCrLf = QStringLiteral("\r\n");
+}
+
+QString frmOwner::changeText(const QString &changedBy, const QVariant &changedOn,
+                             const QString &changedData)
+{
+    QString body;
+    for (const QString &piece : changedData.split(QLatin1Char(']'))) {
+        if (!piece.trimmed().isEmpty())
+            body += kCrLf + piece + QLatin1Char(']');
+    }
+    if (body.trimmed().isEmpty())
+        return {};
+    const QString on = changedOn.isNull()
+                           ? QStringLiteral("Unknown")
+                           : QLocale::c().toString(changedOn.toDate(), QStringLiteral("dd-MMM-yyyy"));
+    return QStringLiteral("Changed By :") + changedBy + kCrLf + QStringLiteral("Changed On :") + on
+           + kCrLf + QString(50, QLatin1Char('*')) + kCrLf + body;
+}
+
+frmOwner::frmOwner(QWidget *parent)
+    : ui::Form(parent)
+{
+    setObjectName(QStringLiteral("frmOwner"));
+    setWindowTitle(QStringLiteral("Compare Data for Transactions  : :"));
+    setEnterMovesFocus(false);
+    setEscapeCloses(false);
+    setFocusHighlight(false);
+    setStyleSheet(QStringLiteral("QDialog, QGroupBox, QLabel { background: %1; }")
+                      .arg(QLatin1String(kEnquiryBackground)));
+
+    // Never shown: the change type always reads "All".
+    m_combo1 = new QComboBox(this);
+    m_combo1->setObjectName(QStringLiteral("Combo1"));
+    m_combo1->setEditable(true);
+    m_combo1->setEditText(QStringLiteral("All"));
+    m_combo1->hide();
+
+    auto *dateFrame = new QGroupBox(QStringLiteral("Enter Date"), this);
+    m_dtPicker3 = workstationDatePicker(dateFrame, QStringLiteral("DTPicker3"));
+    m_dtPicker4 = workstationDatePicker(dateFrame, QStringLiteral("DTPicker4"));
+    auto *dates = new QHBoxLayout(dateFrame);
+    dates->addWidget(new QLabel(QStringLiteral("Start Date :"), dateFrame));
+    dates->addWidget(m_dtPicker3);
+    dates->addWidget(new QLabel(QStringLiteral("End Date :"), dateFrame));
+    dates->addWidget(m_dtPicker4);
+    auto *numberFrame = new QGroupBox(QStringLiteral("Select Registration Number"), this);
+    m_txtRegnNo = upperCaseCombo(numberFrame, QStringLiteral("txtRegnNo"));
+    (new QHBoxLayout(numberFrame))->addWidget(m_txtRegnNo);
+    m_cmdSearch = ui::addButton(this, QStringLiteral("cmdSearch"), QStringLiteral("Go >>"));
+    m_cmdExit = ui::addButton(this, QStringLiteral("cmdExit"), QStringLiteral("E&xit"));
+    m_cmdPrev = ui::addButton(this, QStringLiteral("cmdPrev"), QStringLiteral("&Previous"));
+    m_cmdPrev->setToolTip(QStringLiteral("Previous"));
+    m_cmdNext = ui::addButton(this, QStringLiteral("cmdNext"), QStringLiteral("&Next"));
+    m_cmdNext->setToolTip(QStringLiteral("Next"));
+    m_cmdPrev->setEnabled(false);
+    m_cmdNext->setEnabled(false);
+
+    m_panel = new ComparisonPanel(ComparisonPanel::Config::OwnerOnly, this);
+    m_panel->setRegnNoBox(m_txtRegnNo->lineEdit());
+    auto *textFrame = new QGroupBox(this);
+    m_txtOwnerAdmin = new QTextEdit(textFrame);
+    m_txtOwnerAdmin->setObjectName(QStringLiteral("txtOwnerAdmin"));
+    m_txtOwnerAdmin->setReadOnly(true);
+    m_txtOwnerAdmin->setLineWrapMode(QTextEdit::NoWrap);
+    m_txtOwnerAdmin->setFont(QFont(QStringLiteral("Courier New"), 9));
+    m_txtOwnerAdmin->setStyleSheet(QStringLiteral("QTextEdit { background: white; }"));
+    (new QVBoxLayout(textFrame))->addWidget(m_txtOwnerAdmin);
+
+    auto *top = new QHBoxLayout;
+    top->addWidget(dateFrame);
+    top->addWidget(numberFrame, 1);
+    top->addWidget(m_cmdSearch);
+    top->addWidget(m_cmdExit);
+    auto *body = new QHBoxLayout;
+    body->addWidget(m_panel, 1);
+    body->addWidget(textFrame, 1);
+    auto *steps = new QHBoxLayout;
+    steps->addStretch();
+    steps->addWidget(m_cmdPrev);
+    steps->addWidget(m_cmdNext);
+    steps->addStretch();
+    auto *layout = new QVBoxLayout(this);
+    layout->addWidget(dataChangeHeading(this, QStringLiteral("Label1")), 0, Qt::AlignHCenter);
+    layout->addLayout(top);
+    layout->addLayout(body, 1);
+    layout->addLayout(steps);
+
+    QList<QWidget *> order{m_dtPicker3, m_dtPicker4, m_txtRegnNo, m_cmdSearch, m_cmdExit,
+                           m_cmdPrev, m_cmdNext};
+    for (int row = 0; row < ComparisonPanel::kRows; ++row)
+        order << m_panel->box(Side::Owner, row);
+    ui::chainTabOrder(order);
+
+    connect(this, &ui::Form::enterPressed, this, [this](QWidget *control) {
+        if (control == m_txtRegnNo || control == m_txtRegnNo->lineEdit() || control == m_dtPicker3
+            || control == m_dtPicker4)
+            tabFrom(control);
+    });
+    onFocusIn(m_txtRegnNo->lineEdit(), [this] {
+        m_panel->clear();
+        m_txtOwnerAdmin->clear();
+    });
+    addLeaveCheck(m_dtPicker4, [this] {
+        app::guarded([this] { fillNumberList(); });
+        return true;
+    });
+    connect(m_cmdSearch, &QPushButton::clicked, this, [this] { app::guarded([this] { search(); }); });
+    // A failing step disables its button, without a message.
+    connect(m_cmdPrev, &QPushButton::clicked, this, [this] {
+        try {
+            stepBack();
+        } catch (const std::exception &) {
+            m_cmdPrev->setEnabled(false);
+        }
+    });
+    connect(m_cmdNext, &QPushButton::clicked, this, [this] {
+        try {
+            stepOn();
+        } catch (const std::exception &) {
+            m_cmdNext->setEnabled(false);
+        }
+    });
+    connect(m_cmdExit, &QPushButton::clicked, this, &QWidget::close);
+    m_dtPicker3->setFocus();
+}
+
+void frmOwner::fillNumberList()
+{
+    m_txtRegnNo->clear();
+    m_txtRegnNo->setEditText(QString());
+    if (m_combo1->currentText() != QLatin1String("All"))
+        return;
+    m_txtRegnNo->addItems(ComparisonGateway(db::cnnMain())
+                              .changedNumbers(ComparisonGateway::Stamp::Change,
+                                              m_dtPicker3->date(), m_dtPicker4->date()));
+    m_txtRegnNo->setCurrentIndex(-1);
+    m_txtRegnNo->setEditText(QString());
+}
+
+void frmOwner::search()
+{
+    m_changes = db::Recordset();
+    m_cmdPrev->setEnabled(false);
+    m_cmdNext->setEnabled(false);
+    const QString number = m_txtRegnNo->currentText().trimmed();
+    ComparisonGateway gateway(db::cnnMain());
+    db::Recordset owner = gateway.owner(number);
+    if (owner.isEmpty()) {
+        ui::Messages::information(
+            QStringLiteral("No data available for this Regn.No at 'Owner' Table ...."),
+            QStringLiteral("Blank Data"));
+    } else {
+        m_panel->load(Side::Owner, owner);
+        m_panel->box(Side::Owner, 23)->setText(QStringLiteral(" "));
+    }
+    m_changes = gateway.changes(number);
+    if (m_changes.isEmpty()) {
+        ui::Messages::information(
+            QStringLiteral("No data available for this Regn.No at 'OwnerAdmin' Table."));
+        return;
+    }
+    m_cmdPrev->setEnabled(m_changes.recordCount() > 1);
+    m_changes.moveLast();
+    showChange();
+}
+
+void frmOwner::showChange()
+{
+    const QVariant data = m_changes.value(QStringLiteral("changed_data"));
+    if (data.isNull())
+        return;
+    QString text = changeText(m_changes.text(QStringLiteral("changedby")),
+                              m_changes.value(QStringLiteral("change_on")), data.toString());
+    m_txtOwnerAdmin->clear();
+    m_txtOwnerAdmin->setAlignment(Qt::AlignCenter);
+    m_txtOwnerAdmin->setPlainText(text.replace(kCrLf, QStringLiteral("\n")));
+    QTextCursor cursor(m_txtOwnerAdmin->document());
+    cursor.select(QTextCursor::Document);
+    QTextBlockFormat centred;
+    centred.setAlignment(Qt::AlignCenter);
+    cursor.mergeBlockFormat(centred);
+}
+
+void frmOwner::stepBack()
+{
+    m_cmdNext->setEnabled(true);
+    if (m_changes.bof()) {
+        m_changes.moveFirst();
+        showChange();
+    } else {
+        m_changes.movePrevious();
+        if (!m_changes.bof())
+            showChange();
+    }
+    m_cmdPrev->setEnabled(!m_changes.bof());
+}
+
+void frmOwner::stepOn()
+{
+    m_cmdPrev->setEnabled(true);
+    if (m_changes.eof()) {
+        m_changes.moveLast();
+        showChange();
+        return;
+    }
+    m_changes.moveNext();
+    if (m_changes.eof())
+        m_cmdNext->setEnabled(false);
+    else
+        showChange();
+}
+
+} // namespace qeb::enquiry

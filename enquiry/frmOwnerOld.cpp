@@ -1,0 +1,189 @@
+// SPDX-License-Identifier: LicenseRef-QEB
+#include "enquiry/frmOwnerOld.h"
+
+#include "app/Guarded.h"
+#include "enquiry/ComparisonGateway.h"
+#include "enquiry/EnquiryParts.h"
+#include "platform/db/Connections.h"
+#include "platform/ui/Controls.h"
+#include "platform/ui/DatePicker.h"
+#include "platform/ui/Messages.h"
+
+#include <QComboBox>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+namespace qeb::enquiry {
+
+using Side = ComparisonPanel::Side;
+
+frmOwnerOld::frmOwnerOld(QWidget *parent)
+    : ui::Form(parent)
+{
+    setObjectName(QStringLiteral("frmOwnerOld"));
+    setWindowTitle(QStringLiteral("Compare Data for Transactions  : :"));
+    setEnterMovesFocus(false);
+    setEscapeCloses(false);
+    setFocusHighlight(false);
+    setStyleSheet(QStringLiteral("QDialog, QGroupBox, QLabel { background: %1; }")
+                      .arg(QLatin1String(kEnquiryBackground)));
+
+    auto comboFrame = [this](const QString &caption, const QString &name) {
+        auto *frame = new QGroupBox(caption, this);
+        auto *combo = new QComboBox(frame);
+        combo->setObjectName(name);
+        combo->setEditable(true);
+        combo->setInsertPolicy(QComboBox::NoInsert);
+        combo->setEditText(QStringLiteral("All"));
+        (new QHBoxLayout(frame))->addWidget(combo);
+        return std::pair{frame, combo};
+    };
+    auto [typeFrame, combo1] = comboFrame(QStringLiteral("Select Change Type :"), QStringLiteral("Combo1"));
+    auto [dealFrame, combo2] = comboFrame(QStringLiteral("Select Deal_CD :"), QStringLiteral("Combo2"));
+    m_combo1 = combo1;
+    m_combo2 = combo2;
+
+    auto *dateFrame = new QGroupBox(QStringLiteral("Enter Date"), this);
+    m_dtPicker3 = workstationDatePicker(dateFrame, QStringLiteral("DTPicker3"));
+    m_dtPicker4 = workstationDatePicker(dateFrame, QStringLiteral("DTPicker4"));
+    auto *dates = new QHBoxLayout(dateFrame);
+    dates->addWidget(new QLabel(QStringLiteral("Start Date :"), dateFrame));
+    dates->addWidget(m_dtPicker3);
+    dates->addWidget(new QLabel(QStringLiteral("End Date :"), dateFrame));
+    dates->addWidget(m_dtPicker4);
+
+    auto *numberFrame = new QGroupBox(QStringLiteral("Select Registration Number"), this);
+    m_txtRegnNo = upperCaseCombo(numberFrame, QStringLiteral("txtRegnNo"));
+    (new QHBoxLayout(numberFrame))->addWidget(m_txtRegnNo);
+    m_cmdSearch = ui::addButton(this, QStringLiteral("cmdSearch"), QStringLiteral("Go >>"));
+    m_cmdExit = ui::addButton(this, QStringLiteral("cmdExit"), QStringLiteral("E&xit"));
+    m_cmdPrev = ui::addButton(this, QStringLiteral("cmdPrev"), QStringLiteral("&Previous"));
+    m_cmdPrev->setToolTip(QStringLiteral("Previous"));
+    m_cmdNext = ui::addButton(this, QStringLiteral("cmdNext"), QStringLiteral("&Next"));
+    m_cmdNext->setToolTip(QStringLiteral("Next"));
+
+    m_panel = new ComparisonPanel(ComparisonPanel::Config::Full, this);
+    m_panel->setRegnNoBox(m_txtRegnNo->lineEdit());
+
+    auto *top = new QHBoxLayout;
+    top->addWidget(typeFrame);
+    top->addWidget(dealFrame);
+    top->addStretch();
+    top->addWidget(dataChangeHeading(this));
+    auto *second = new QHBoxLayout;
+    second->addWidget(dateFrame);
+    second->addWidget(numberFrame, 1);
+    second->addWidget(m_cmdSearch);
+    second->addWidget(m_cmdExit);
+    auto *steps = new QHBoxLayout;
+    steps->addStretch();
+    steps->addWidget(m_cmdPrev);
+    steps->addWidget(m_cmdNext);
+    steps->addStretch();
+    auto *layout = new QVBoxLayout(this);
+    layout->addLayout(top);
+    layout->addLayout(second);
+    layout->addWidget(m_panel, 1);
+    layout->addLayout(steps);
+
+    QList<QWidget *> order{m_combo1, m_combo2, m_dtPicker3, m_dtPicker4, m_txtRegnNo,
+                           m_cmdSearch, m_cmdExit};
+    for (int row = 0; row < ComparisonPanel::kRows; ++row)
+        order << m_panel->box(Side::Owner, row);
+    for (int row = 0; row < ComparisonPanel::kRows; ++row)
+        order << m_panel->box(Side::Admin, row);
+    order << m_panel->remark() << m_cmdNext << m_cmdPrev;
+    ui::chainTabOrder(order);
+
+    connect(this, &ui::Form::enterPressed, this, [this](QWidget *control) {
+        if (control == m_txtRegnNo || control == m_txtRegnNo->lineEdit() || control == m_dtPicker3
+            || control == m_dtPicker4)
+            tabFrom(control);
+    });
+    onFocusIn(m_txtRegnNo->lineEdit(), [this] {
+        m_panel->initial();
+        m_panel->clear();
+    });
+    addLeaveCheck(m_dtPicker4, [this] {
+        app::guarded([this] { fillNumberList(); });
+        return true;
+    });
+    connect(m_cmdSearch, &QPushButton::clicked, this, [this] { app::guarded([this] { search(); }); });
+    connect(m_cmdNext, &QPushButton::clicked, this, [this] {
+        app::guarded([this] { step(true); }, ui::MessageKind::Plain);
+    });
+    connect(m_cmdPrev, &QPushButton::clicked, this, [this] {
+        app::guarded([this] { step(false); }, ui::MessageKind::Plain);
+    });
+    connect(m_cmdExit, &QPushButton::clicked, this, &QWidget::close);
+    m_combo1->setFocus();
+}
+
+void frmOwnerOld::fillNumberList()
+{
+    m_txtRegnNo->clear();
+    m_txtRegnNo->setEditText(QString());
+    if (m_combo1->currentText() != QLatin1String("All"))
+        return;
+    m_txtRegnNo->addItems(ComparisonGateway(db::cnnMain())
+                              .changedNumbers(ComparisonGateway::Stamp::Operation,
+                                              m_dtPicker3->date(), m_dtPicker4->date()));
+    m_txtRegnNo->setCurrentIndex(-1);
+    m_txtRegnNo->setEditText(QString());
+}
+
+void frmOwnerOld::search()
+{
+    const QString number = m_txtRegnNo->currentText();
+    ComparisonGateway gateway(db::cnnMain());
+    m_history = db::Recordset();
+    db::Recordset owner = gateway.owner(number);
+    if (owner.isEmpty())
+        ui::Messages::information(
+            QStringLiteral("No data available for this Regn.No at 'Owner' Table ...."),
+            QStringLiteral("Blank Data"));
+    else
+        m_panel->load(Side::Owner, owner);
+    m_history = gateway.history(number);
+    if (m_history.isEmpty()) {
+        ui::Messages::information(
+            QStringLiteral("No data available for this Regn.No at 'OwnerAdmin' Table."));
+    } else {
+        m_history.moveLast();
+        m_panel->load(Side::Admin, m_history);
+    }
+    m_panel->txtMatch();
+}
+
+void frmOwnerOld::step(bool forward)
+{
+    m_panel->initial();
+    const int count = ComparisonGateway(db::cnnMain()).historyCount(m_txtRegnNo->currentText());
+    if (count > 1)
+        m_panel->shift();
+    else
+        ui::Messages::information(forward ? QStringLiteral("This is the last record")
+                                          : QStringLiteral("This is the first record"),
+                                  ui::kMainWindowTitle);
+    m_panel->txtMatch();
+    if (forward ? m_history.eof() : m_history.bof())
+        return;
+    if (forward)
+        m_history.moveNext();
+    else
+        m_history.movePrevious();
+    if (forward ? m_history.eof() : m_history.bof()) {
+        ui::Messages::information(forward ? QStringLiteral("This is the last record")
+                                          : QStringLiteral("This is the first record."));
+        return;
+    }
+    m_panel->load(Side::Admin, m_history);
+    m_panel->txtMatch();
+}
+
+} // namespace qeb::enquiry

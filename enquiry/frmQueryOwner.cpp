@@ -1,0 +1,147 @@
+// SPDX-License-Identifier: LicenseRef-QEB
+#include "enquiry/frmQueryOwner.h"
+
+#include "app/Guarded.h"
+#include "enquiry/ComparisonGateway.h"
+#include "enquiry/EnquiryParts.h"
+#include "platform/db/Connections.h"
+#include "platform/ui/Controls.h"
+#include "platform/ui/Messages.h"
+#include "platform/ui/WindowRegistry.h"
+
+#include <QCloseEvent>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+namespace qeb::enquiry {
+
+using Side = ComparisonPanel::Side;
+
+namespace {
+
+
+QWidget *monitor()
+{
+    return ui::WindowRegistry::instance().openWindow(QStringLiteral("frmQuery"));
+}
+
+} // namespace
+
+frmQueryOwner::frmQueryOwner(QWidget *parent)
+    : ui::Form(parent)
+{
+    setObjectName(QStringLiteral("frmQueryOwner"));
+    setWindowTitle(QStringLiteral("Compare Data for Transactions  : :"));
+    setEnterMovesFocus(false);
+    setEscapeCloses(false);
+    setFocusHighlight(false);
+    setStyleSheet(QStringLiteral("QDialog, QGroupBox, QLabel { background: %1; }")
+                      .arg(QLatin1String(kEnquiryBackground)));
+
+    auto *numberFrame = new QGroupBox(QStringLiteral("Registration Number"), this);
+    m_txtRegnNo = ui::named(new QLineEdit(numberFrame), QStringLiteral("txtRegnNo"));
+    m_txtRegnNo->setEnabled(false);
+    (new QHBoxLayout(numberFrame))->addWidget(m_txtRegnNo);
+    m_cmdSearch = ui::addButton(this, QStringLiteral("cmdSearch"), QStringLiteral("Go >>"));
+    m_cmdExit = ui::addButton(this, QStringLiteral("cmdExit"), QStringLiteral("E&xit"));
+    m_cmdNext = ui::addButton(this, QStringLiteral("cmdNext"), QStringLiteral("&Next"));
+    m_cmdNext->setToolTip(QStringLiteral("Next"));
+    m_cmdNext->setEnabled(false);
+    // Never shown and without action.
+    m_cmdPrev = ui::addButton(this, QStringLiteral("cmdPrev"), QStringLiteral("&Previous"));
+    m_cmdPrev->setToolTip(QStringLiteral("Previous"));
+    m_cmdPrev->setEnabled(false);
+    m_cmdPrev->hide();
+
+    m_panel = new ComparisonPanel(ComparisonPanel::Config::PlainOpDates, this);
+    m_panel->setRegnNoBox(m_txtRegnNo);
+
+    auto *top = new QHBoxLayout;
+    top->addWidget(numberFrame, 1);
+    top->addWidget(m_cmdSearch);
+    top->addWidget(m_cmdExit);
+    top->addWidget(dataChangeHeading(this), 1);
+    auto *steps = new QHBoxLayout;
+    steps->addStretch();
+    steps->addWidget(m_cmdPrev);
+    steps->addWidget(m_cmdNext);
+    steps->addStretch();
+    auto *layout = new QVBoxLayout(this);
+    layout->addLayout(top);
+    layout->addWidget(m_panel, 1);
+    layout->addLayout(steps);
+    ui::chainTabOrder({m_cmdSearch, m_cmdExit, m_cmdNext});
+
+    connect(m_cmdSearch, &QPushButton::clicked, this, [this] { app::guarded([this] { search(); }); });
+    connect(m_cmdNext, &QPushButton::clicked, this, [this] { app::guarded([this] { stepBack(); }); });
+    connect(m_cmdExit, &QPushButton::clicked, this, &QWidget::close);
+    m_cmdSearch->setFocus();
+}
+
+bool frmQueryOwner::event(QEvent *event)
+{
+    if (event->type() == QEvent::WindowActivate) {
+        app::guarded([this] {
+            QWidget *source = monitor();
+            m_txtRegnNo->setText(source ? source->property("EditRegnNo").toString() : QString());
+        });
+    }
+    return ui::Form::event(event);
+}
+
+void frmQueryOwner::closeEvent(QCloseEvent *event)
+{
+    app::guarded([] {
+        if (QWidget *source = monitor())
+            source->show();
+    });
+    ui::Form::closeEvent(event);
+}
+
+void frmQueryOwner::search()
+{
+    // Each search starts from an empty, unmarked panel.
+    m_panel->initial();
+    m_panel->clear();
+    m_history = db::Recordset();
+    m_cmdNext->setEnabled(true);
+    const QString number = m_txtRegnNo->text();
+    ComparisonGateway gateway(db::cnnMain());
+    db::Recordset owner = gateway.owner(number);
+    if (owner.isEmpty())
+        ui::Messages::information(
+            QStringLiteral("No data available for this Regn.No at 'Owner' Table ...."));
+    else
+        m_panel->load(Side::Owner, owner);
+    m_history = gateway.history(number);
+    if (m_history.isEmpty()) {
+        ui::Messages::information(
+            QStringLiteral("No data available for this Regn.No at 'OwnerAdmin' Table ...."));
+    } else {
+        m_history.moveLast();
+        m_panel->load(Side::Admin, m_history);
+    }
+    m_panel->txtMatch();
+}
+
+void frmQueryOwner::stepBack()
+{
+    m_panel->initial();
+    if (ComparisonGateway(db::cnnMain()).historyCount(m_txtRegnNo->text()) > 1)
+        m_panel->shift();
+    m_panel->txtMatch();
+    if (m_history.bof())
+        return;
+    m_history.movePrevious();
+    if (m_history.bof()) {
+        ui::Messages::information(QStringLiteral("This is the last record"));
+        return;
+    }
+    m_panel->load(Side::Admin, m_history);
+    m_panel->txtMatch();
+}
+
+} // namespace qeb::enquiry

@@ -1,0 +1,31 @@
+// SPDX-License-Identifier: LicenseRef-QEB
+#pragma once
+
+#include "platform/ui/Form.h"
+
+class QLineEdit;
+class QPushButton;
+
+namespace qeb::ui {
+class ReportListView;
+}
+
+namespace qeb::enquiry {
+
+/// Every tax clearance period recorded for one registration number, the latest first.
+class frmTaxDtls : public ui::Form
+{
+    Q_OBJECT
+
+public:
+    explicit frmTaxDtls(QWidget *parent = nullptr);
+
+private:
+    void search();
+
+    QLineEdit *m_txtRegNo = nullptr;
+    QPushButton *m_command1 = nullptr;
+    ui::ReportListView *m_list = nullptr;
+};
+
+} // namespace qeb::enquiry

@@ -1,0 +1,285 @@
+// SPDX-License-Identifier: LicenseRef-QEB
+#include "enquiry/ComparisonGateway.h"
+#include "enquiry/OwnerSearchGateway.h"
+#include "enquiry/SeriesGateway.h"
+#include "enquiry/VehicleHistoryGateway.h"
+#include "platform/db/DbError.h"
+#include "tests/enquiry/OwnerEnquiryFixture.h"
+
+namespace qeb::enquiry::test {
+namespace {
+
+QStringList column(db::Recordset rs, const QString &name)
+{
+    QStringList values;
+    for (rs.moveFirst(); !rs.eof(); rs.moveNext())
+        values << rs.text(name);
+    return values;
+}
+
+using Search = OwnerSearchGateway::Search;
+
+class OwnerSearch : public OwnerEnquiryFixture
+{
+protected:
+    OwnerSearchGateway m_gateway{cnn()};
+
+    QStringList allPages(Search search, const QString &text, int pageSize)
+    {
+        QStringList rows;
+        QString after;
+        for (;;) {
+            const QStringList page =
+                column(m_gateway.page(search, text, after, pageSize), QStringLiteral("regn_no"));
+            rows << page;
+            if (page.size() < pageSize)
+                return rows;
+            after = page.back();
+        }
+    }
+};
+
+TEST_F(OwnerSearch, ContainsTheTextInCapitalsWithWildcardsAndQuotesAsTyped)
+{
+    struct Case
+    {
+        Search search;
+        QString text;
+        bool found;
+        QStringList own; ///< the demo series' rows of the list
+    };
+    const QVector<Case> cases = {
+        {Search::Chassis, QStringLiteral("chdv1100dup1"), true,
+         {dv("DV01", 2), dv("DV01A", 7)}},
+        {Search::Chassis, QStringLiteral("DV11000"), true, {dv("DV01", 1), dv("DV01", 3)}},
+        {Search::Chassis, QStringLiteral("%"), false, {}},
+        {Search::Engine, QStringLiteral("ENDV11_00001"), false, {}},
+        {Search::Engine, QStringLiteral("ENDV11Z"), true, {dv("DV01Z", 1)}},
+        // Begins with: the test finds no name beginning "RINCHI", so no list.
+        {Search::Name, QStringLiteral("RINCHI"), false, {dv("DV01", 1)}},
+        {Search::Name, QStringLiteral("o'brien"), true, {dv("DV01", 3)}},
+        {Search::Name, QStringLiteral("QXOLA 100%"), true, {dv("DV01A", 7)}},
+        {Search::Name, QStringLiteral("QXOLA "), true, {dv("DV01", 2), dv("DV01A", 7)}},
+        {Search::Address, QStringLiteral("qxola nagar"), true, {dv("DV01", 2)}},
+        {Search::Address, QStringLiteral(" QXOLA"), false, {}},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.text.toStdString());
+        EXPECT_EQ(m_gateway.anyMatch(c.search, c.text), c.found);
+        EXPECT_EQ(ownSeries(allPages(c.search, c.text, 50)), c.own);
+    }
+}
+
+TEST_F(OwnerSearch, PagesFollowEachOtherAndAddUpToTheCount)
+{
+    const QStringList paged = allPages(Search::Name, QString(), 7);
+    EXPECT_EQ(paged.size(), m_gateway.count(Search::Name, QString()));
+    EXPECT_EQ(paged, allPages(Search::Name, QString(), 1000));
+    EXPECT_EQ(m_gateway.count(Search::Name, QStringLiteral("qxola")),
+              allPages(Search::Name, QStringLiteral("QXOLA"), 2).size());
+    EXPECT_GE(m_gateway.count(Search::Name, QStringLiteral("QXOLA")), 6);
+
+    db::Recordset first = m_gateway.page(Search::Address, QStringLiteral("QXOLA"), {}, 5);
+    ASSERT_EQ(first.recordCount(), 1);
+    EXPECT_EQ(first.fieldNames(), OwnerSearchGateway::columns(Search::Address));
+    EXPECT_TRUE(first.isNull(QStringLiteral("city")));
+}
+
+TEST_F(OwnerSearch, ParticularsOfAnExactTrimmedNumberWithTheClassOfTheVehicle)
+{
+    db::Recordset byChassis = m_gateway.particulars(true, QStringLiteral("  CHDV11000001 "));
+    ASSERT_EQ(byChassis.recordCount(), 1);
+    EXPECT_EQ(byChassis.text(QStringLiteral("regn_no")), dv("DV01", 1));
+    EXPECT_EQ(byChassis.text(QStringLiteral("cl_desc")), QStringLiteral("MOTOR CAR"));
+    EXPECT_EQ(byChassis.text(QStringLiteral("padd1")), QStringLiteral("OLD ZOO ROAD"));
+
+    // The same number on two vehicles: one of them, always the same.
+    db::Recordset shared = m_gateway.particulars(false, QStringLiteral("ENDV1100DUP1"));
+    ASSERT_EQ(shared.recordCount(), 1);
+    EXPECT_EQ(shared.text(QStringLiteral("regn_no")), dv("DV01", 2));
+
+    // No class: the particulars all the same.
+    db::Recordset noClass = m_gateway.particulars(true, QStringLiteral("CHDV11AB0001"));
+    ASSERT_EQ(noClass.recordCount(), 1);
+    EXPECT_TRUE(noClass.isNull(QStringLiteral("cl_desc")));
+    EXPECT_TRUE(noClass.isNull(QStringLiteral("hp")));
+
+    EXPECT_TRUE(m_gateway.particulars(true, QStringLiteral("   ")).isEmpty());
+    EXPECT_TRUE(m_gateway.particulars(true, QStringLiteral("chdv11000001")).isEmpty());
+    EXPECT_TRUE(m_gateway.particulars(false, QStringLiteral("EN'X")).isEmpty());
+}
+
+class Comparison : public OwnerEnquiryFixture
+{
+protected:
+    ComparisonGateway m_gateway{cnn()};
+};
+
+TEST_F(Comparison, VersionsKeepRowsOfUnknownUsersAndTheClassOfEachVersion)
+{
+    db::Recordset owner = m_gateway.owner(dv("DV01A", 7));
+    ASSERT_EQ(owner.recordCount(), 1);
+    EXPECT_TRUE(owner.isNull(QStringLiteral("comments")));
+    EXPECT_EQ(owner.text(QStringLiteral("cl_desc")), QStringLiteral("GOODS CARRIER"));
+    EXPECT_EQ(m_gateway.history(dv("DV01A", 7)).recordCount(), m_gateway.historyCount(dv("DV01A", 7)));
+
+    db::Recordset history = m_gateway.history(dv("DV01", 1));
+    EXPECT_EQ(column(history, QStringLiteral("reason")),
+              (QStringList{QStringLiteral("FIRST ENTRY"), QStringLiteral("ADDRESS CHANGE"),
+                           QStringLiteral("MODEL CORRECTED")}));
+    EXPECT_EQ(column(history, QStringLiteral("cl_desc")),
+              (QStringList{QStringLiteral("MOTOR CYCLE"), QStringLiteral("JEEP"),
+                           QStringLiteral("MOTOR CAR")}));
+    EXPECT_EQ(column(history, QStringLiteral("comments")),
+              (QStringList{QStringLiteral("MOHAN SAIKIA"), QStringLiteral("ANIL KUMAR DAS"),
+                           QStringLiteral("MOHAN SAIKIA")}));
+    EXPECT_EQ(m_gateway.historyCount(dv("DV01", 1)), 3);
+    // Stored keys are compared as they are: blanks count.
+    EXPECT_EQ(m_gateway.historyCount(QStringLiteral("DV01 0001")), 0);
+    EXPECT_TRUE(m_gateway.owner(QString()).isEmpty());
+}
+
+TEST_F(Comparison, ChangesOldestFirstWithUnknownAuthorsAndNumbersOfWholeDays)
+{
+    db::Recordset changes = m_gateway.changes(dv("DV01", 1));
+    EXPECT_EQ(column(changes, QStringLiteral("changedby")),
+              (QStringList{QStringLiteral("CLERK1"), QStringLiteral("CLERK1"),
+                           QStringLiteral("Unknown")}));
+    changes.moveLast();
+    EXPECT_TRUE(changes.isNull(QStringLiteral("change_on")));
+
+    const QDate today = cnn().serverToday();
+    // The newest change was made at 10:30 on its day: a range ending that day holds it.
+    const QStringList changedThatDay = ownSeries(m_gateway.changedNumbers(
+        ComparisonGateway::Stamp::Change, today.addDays(-10), today.addDays(-10)));
+    EXPECT_EQ(changedThatDay, QStringList{dv("DV01", 1)});
+    EXPECT_EQ(ownSeries(m_gateway.changedNumbers(ComparisonGateway::Stamp::Operation,
+                                                 today.addDays(-365), today)),
+              (QStringList{dv("DV01", 1), dv("DV01A", 7)}));
+    EXPECT_TRUE(m_gateway.changedNumbers(ComparisonGateway::Stamp::Operation, today,
+                                         today.addDays(-365))
+                    .isEmpty());
+}
+
+class Series : public OwnerEnquiryFixture
+{
+protected:
+    SeriesGateway m_gateway{cnn()};
+};
+
+TEST(NextSeries, CarriesAndEndsWhereNoSeriesFollows)
+{
+    const QVector<std::pair<QString, std::optional<QString>>> cases = {
+        {QStringLiteral("DV01"), QStringLiteral("DV01A")},
+        {QStringLiteral("DV01A"), QStringLiteral("DV01B")},
+        {QStringLiteral("DV01AB"), QStringLiteral("DV01AC")},
+        {QStringLiteral("DV01Z"), QStringLiteral("DV01AA")},
+        {QStringLiteral("DV01AZ"), QStringLiteral("DV01BA")},
+        {QStringLiteral("DV01ZZ"), std::nullopt},
+        {QStringLiteral("DV019"), std::nullopt},
+        {QStringLiteral("DV01A9"), std::nullopt},
+        {QStringLiteral("DV0"), std::nullopt},
+        {QString(), std::nullopt},
+    };
+    for (const auto &[series, next] : cases)
+        EXPECT_EQ(SeriesGateway::nextSeries(series), next) << series.toStdString();
+}
+
+TEST_F(Series, CurrentNumberSpecialAndFancyNumbersOfASeries)
+{
+    EXPECT_TRUE(m_gateway.hasVehicles(QStringLiteral("DV01")));
+    EXPECT_TRUE(m_gateway.hasVehicles(QStringLiteral("DV01AB")));
+    EXPECT_FALSE(m_gateway.hasVehicles(QStringLiteral("DV0")));
+    EXPECT_FALSE(m_gateway.hasVehicles(QString()));
+
+    EXPECT_EQ(m_gateway.currentNumber(QStringLiteral("DV01")), QStringLiteral("1234"));
+    EXPECT_EQ(m_gateway.currentNumber(QStringLiteral("DV01A")), QStringLiteral("560"));
+    EXPECT_EQ(m_gateway.currentNumber(QStringLiteral("DV01AB")), QStringLiteral("12"));
+    EXPECT_EQ(m_gateway.currentNumber(QStringLiteral("DV01Z")), std::nullopt);
+
+    EXPECT_EQ(m_gateway.freeSpecialNumbers(QStringLiteral("DV01")),
+              (QStringList{dv("DV01", 786), dv("DV01", 999)}));
+    EXPECT_EQ(m_gateway.bookedFancyNumbers(QStringLiteral("DV01")),
+              (QStringList{dv("DV01", 1), dv("DV01", 777)}));
+    EXPECT_EQ(m_gateway.freeSpecialNumbers(QStringLiteral("DV01AA")), QStringList{dv("DV01AA", 1)});
+    EXPECT_EQ(m_gateway.bookedFancyNumbers(QStringLiteral("DV01A")),
+              (QStringList{dv("DV01A", 7), dv("DV01A", 777)}));
+
+    EXPECT_TRUE(m_gateway.isRegistered(dv("DV01", 1)));
+    EXPECT_FALSE(m_gateway.isRegistered(dv("DV01", 555)));
+}
+
+TEST_F(Series, RunningSeriesAndFancyNumbersByKeyOrPrefix)
+{
+    const QStringList running = m_gateway.runningSeries();
+    EXPECT_TRUE(running.contains(QStringLiteral("DV01")));
+    EXPECT_TRUE(running.contains(QStringLiteral("DV01A")));
+    EXPECT_TRUE(running.contains(QStringLiteral("DV01AB")));
+    EXPECT_FALSE(running.contains(QStringLiteral("DV01T")));
+
+    EXPECT_EQ(column(m_gateway.fancyNumbersFrom(QStringLiteral("DV01A")), QStringLiteral("regn_no")),
+              (QStringList{dv("DV01A", 7), dv("DV01A", 777), dv("DV01AA", 9), dv("DV01AB", 1)}));
+    EXPECT_TRUE(m_gateway.fancyNumbersFrom(QStringLiteral("DV0_")).isEmpty());
+    db::Recordset one = m_gateway.fancyNumber(dv("DV01A", 777));
+    ASSERT_EQ(one.recordCount(), 1);
+    EXPECT_TRUE(one.isNull(QStringLiteral("amount")));
+    EXPECT_TRUE(m_gateway.fancyNumber(QStringLiteral("DV01A0777")).isEmpty());
+}
+
+class History : public OwnerEnquiryFixture
+{
+protected:
+    VehicleHistoryGateway m_gateway{cnn()};
+};
+
+TEST_F(History, ReassignmentAndReplacementFromEitherNumber)
+{
+    db::Recordset byNew = m_gateway.reassignment(true, dv("DV01", 2));
+    ASSERT_EQ(byNew.recordCount(), 1);
+    EXPECT_EQ(byNew.text(QStringLiteral("old_regn_no")), dv("DV99", 1));
+    EXPECT_EQ(m_gateway.reassignment(false, dv("DV99", 2)).text(QStringLiteral("new_regn_no")),
+              dv("DV01AB", 1));
+    EXPECT_TRUE(m_gateway.reassignment(true, QStringLiteral(" ") + dv("DV01", 2)).isEmpty());
+    EXPECT_TRUE(m_gateway.reassignment(false, dv("DV01", 2)).isEmpty());
+
+    db::Recordset replaced = m_gateway.replacement(false, dv("DV98", 1));
+    ASSERT_EQ(replaced.recordCount(), 1);
+    EXPECT_EQ(replaced.text(QStringLiteral("new_regn_no")), dv("DV01", 3));
+    EXPECT_EQ(replaced.text(QStringLiteral("rcpt_no")), QStringLiteral("R11000003"));
+    // The new number has no owner row: found all the same, without a receipt.
+    db::Recordset noOwner = m_gateway.replacement(true, dv("DV01", 9));
+    ASSERT_EQ(noOwner.recordCount(), 1);
+    EXPECT_TRUE(noOwner.isNull(QStringLiteral("rcpt_no")));
+}
+
+TEST_F(History, BlackListNocAndClearances)
+{
+    db::Recordset entries = m_gateway.blackList(dv("DV01", 1));
+    EXPECT_EQ(column(entries, QStringLiteral("complain_desc")),
+              (QStringList{QStringLiteral("THEFT"), QStringLiteral("TAX DEFAULT")}));
+    EXPECT_TRUE(m_gateway.blackList(dv("DV01", 2)).isEmpty());
+
+    EXPECT_EQ(m_gateway.nocApproval(dv("DV01", 3)).text(QStringLiteral("verified_by")),
+              QStringLiteral("CLERK1"));
+    EXPECT_TRUE(m_gateway.nocApproval(dv("DV01Z", 1)).isEmpty());
+    EXPECT_EQ(m_gateway.nocOwner(dv("DV01", 3)).text(QStringLiteral("cl_desc")),
+              QStringLiteral("MOTOR CAR"));
+    const QDate today = cnn().serverToday();
+    EXPECT_EQ(m_gateway.taxPaidUpto(dv("DV01", 3)).toDate(), today.addDays(200));
+    EXPECT_TRUE(m_gateway.taxPaidUpto(dv("DV01Z", 1)).isNull());
+    EXPECT_EQ(m_gateway.feeReceipt(dv("DV01", 3)).text(QStringLiteral("recp_no")),
+              QStringLiteral("R11000013"));
+    db::Recordset certificate = m_gateway.nocCertificate(dv("DV01", 3));
+    EXPECT_EQ(certificate.text(QStringLiteral("noc_no")), QStringLiteral("NOC/11/001"));
+    EXPECT_TRUE(certificate.isNull(QStringLiteral("stat_to")));
+
+    EXPECT_EQ(column(m_gateway.taxClearances(QStringLiteral("  ") + dv("DV01", 1) + QStringLiteral(" ")),
+                     QStringLiteral("tcr_no")),
+              (QStringList{QStringLiteral("TCR/11/3"), QStringLiteral("TCR/11/2"),
+                           QStringLiteral("TCR/11/1")}));
+    EXPECT_TRUE(m_gateway.taxClearances(QString()).isEmpty());
+    EXPECT_TRUE(m_gateway.taxClearances(QStringLiteral("DV01' OR ''='")).isEmpty());
+}
+
+} // namespace
+} // namespace qeb::enquiry::test
