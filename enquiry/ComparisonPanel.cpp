@@ -28,7 +28,7 @@ struct RowDefinition
     bool date = false;
 };
 
-const RowDefinition kRows[ComparisonPanel::kRows] = {
+const RowDefinition kDefinitions[ComparisonPanel::kRows] = {
     {"REGN_DT :", "mskRegnDt", "regn_dt", 1, true},
     {"O_NAME :", "txtOnme", "o_name", 2},
     {"F_NAME :", "txtFnme", "f_name", 3},
@@ -91,7 +91,7 @@ ComparisonPanel::ComparisonPanel(Config config, QWidget *parent)
         auto *grid = new QGridLayout(frame);
         grid->setVerticalSpacing(2);
         for (int row = 0; row < kRows; ++row) {
-            const RowDefinition &definition = kRows[row];
+            const RowDefinition &definition = kDefinitions[row];
             QString boxName = QString::fromLatin1(definition.box);
             if (row == kOpDateRow && m_config == Config::PlainOpDates)
                 boxName = QStringLiteral("txtOp_dt");
@@ -137,7 +137,7 @@ ComparisonPanel::ComparisonPanel(Config config, QWidget *parent)
     lines->setContentsMargins(0, m_ownerFrame->contentsMargins().top() + 20, 0, 0);
     for (int row = 0; row < kRows; ++row) {
         auto *line = new QFrame(gap);
-        line->setObjectName(QStringLiteral("Line%1").arg(kRows[row].line));
+        line->setObjectName(QStringLiteral("Line%1").arg(kDefinitions[row].line));
         line->setFrameShape(QFrame::HLine);
         line->setLineWidth(2);
         QPalette palette = line->palette();
@@ -168,7 +168,7 @@ ComparisonPanel::ComparisonPanel(Config config, QWidget *parent)
 
 QString ComparisonPanel::caption(int row)
 {
-    return QString::fromLatin1(kRows[row].caption);
+    return QString::fromLatin1(kDefinitions[row].caption);
 }
 
 QString ComparisonPanel::dateText(const QVariant &value, bool withTime)
@@ -281,7 +281,7 @@ void ComparisonPanel::txtMatch()
 void ComparisonPanel::load(Side side, const db::Recordset &row)
 {
     for (int i = 0; i < kRows; ++i) {
-        const QString column = QString::fromLatin1(kRows[i].column);
+        const QString column = QString::fromLatin1(kDefinitions[i].column);
         if (!row.hasField(column))
             continue;
         const QVariant value = row.value(column);

@@ -124,7 +124,8 @@ frmOwner::frmOwner(QWidget *parent)
             || control == m_dtPicker4)
             tabFrom(control);
     });
-    onFocusIn(m_txtRegnNo->lineEdit(), [this] {
+    for (QWidget *box : {static_cast<QWidget *>(m_txtRegnNo), static_cast<QWidget *>(m_txtRegnNo->lineEdit())})
+    onFocusIn(box, [this] {
         m_panel->clear();
         m_txtOwnerAdmin->clear();
     });

@@ -62,14 +62,15 @@ frmTaxDtls::frmTaxDtls(QWidget *parent)
     });
     connect(m_txtRegNo, &QLineEdit::textChanged, m_list, &ui::ReportListView::clearRows);
     addLeaveCheck(m_txtRegNo, [this] {
-        app::guarded([this] { search(); });
-        return true;
+        bool found = true;
+        app::guarded([&] { found = search(); });
+        return found;
     });
     connect(m_command1, &QPushButton::clicked, this, &QWidget::close);
     m_txtRegNo->setFocus();
 }
 
-void frmTaxDtls::search()
+bool frmTaxDtls::search()
 {
     m_list->clearRows();
     db::Recordset rs = VehicleHistoryGateway(db::cnnMain()).taxClearances(m_txtRegNo->text());
@@ -77,7 +78,7 @@ void frmTaxDtls::search()
         ui::Messages::information(QStringLiteral("There is no such Regn. No."));
         m_txtRegNo->setFocus();
         m_txtRegNo->selectAll();
-        return;
+        return false;
     }
     for (rs.moveFirst(); !rs.eof(); rs.moveNext()) {
         QStringList cells;
@@ -86,6 +87,7 @@ void frmTaxDtls::search()
                                     app::TimeOfDay::ShownWhenSet);
         m_list->addRow(cells);
     }
+    return true;
 }
 
 } // namespace qeb::enquiry

@@ -21,7 +21,8 @@ public:
     explicit frmTaxDtls(QWidget *parent = nullptr);
 
 private:
-    void search();
+    /// False when nothing was found (the focus goes back into the box).
+    bool search();
 
     QLineEdit *m_txtRegNo = nullptr;
     QPushButton *m_command1 = nullptr;

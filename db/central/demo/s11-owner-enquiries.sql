@@ -50,7 +50,7 @@ VALUES
     ('DV01  0001', current_date - 900, 'BIRINCHI QXOLA', 'HAREN QXOLA', 'ZOO ROAD', 'WARD 4',
      NULL, '781001', '4', 'M05', 'SWIFT', 82.5, 5, 1010, 1450, '2', 'CHDV11000001  ',
      'ENDV11000001', 'N', 'L', 1197, 'Y', 'Y', 'N', 7, 'CASHIER1', current_date - 20,
-     'ADDRESS CHANGE', NULL, NULL, ' ]  ]'),
+     'ADDRESS CHANGE', NULL, NULL, 'CITY: ]  ]'),
     ('DV01  0001', current_date - 900, 'BIRINCHI  QXOLA', 'HAREN QXOLA', 'ZOO ROAD', 'WARD 4',
      'KELMORE', '781001', '3', 'M05', 'SWIFT DZIRE', 82.5, 5, 1010, 1450, '2', 'CHDV11000001',
      'ENDV11000001', 'N', 'L', 1197, 'Y', 'Y', 'N', 7, 'CLERK1',

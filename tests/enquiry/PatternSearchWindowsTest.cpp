@@ -1,0 +1,209 @@
+// SPDX-License-Identifier: LicenseRef-QEB
+#include "app/ValueText.h"
+#include "enquiry/OwnerEnquiryWindows.h"
+#include "enquiry/OwnerPatternSearch.h"
+#include "enquiry/OwnerSearchGateway.h"
+#include "enquiry/frmSr_Ch_Eng.h"
+#include "platform/ui/WindowRegistry.h"
+#include "shell/MenuCatalogue.h"
+#include "tests/enquiry/OwnerEnquiryFixture.h"
+
+#include <QApplication>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTest>
+#include <QTreeView>
+
+namespace qeb::enquiry::test {
+namespace {
+
+using Kind = ui::MessageKind;
+
+TEST(OwnerEnquiryWindows, AreRegisteredAndAllButTheComparisonAreOnTheMenu)
+{
+    registerOwnerEnquiryWindows();
+    const QStringList menu = shell::MenuCatalogue::instance().windowNames();
+    for (const char *name : {"frmindate", "frmEngineInfo", "frmNameInfo", "frmAddressInfo",
+                             "frmSr_Ch_Eng", "frmOwnerOld", "frmOwner", "frmQueryOwner",
+                             "frmVehTrackDtls", "frmRegNoTracker", "frmReAssingDtls",
+                             "frmReplaceDtls", "frmOwnDtls", "frmNOCinf", "frmTaxDtls"}) {
+        const QString window = QString::fromLatin1(name);
+        EXPECT_TRUE(ui::WindowRegistry::instance().isRegistered(window)) << name;
+        EXPECT_EQ(menu.contains(window), window != QLatin1String("frmQueryOwner")) << name;
+    }
+}
+
+class PatternSearch : public OwnerEnquiryFixture
+{
+protected:
+    OwnerMatchModel *model() { return static_cast<OwnerPatternSearchForm *>(m_window.get())->model(); }
+
+    /// The registration numbers listed, of the enquiries' own series.
+    QStringList listed()
+    {
+        QStringList numbers;
+        for (int row = 0; row < model()->rowCount(); ++row)
+            numbers << model()->text(row, 0);
+        return ownSeries(numbers);
+    }
+};
+
+TEST_F(PatternSearch, NameBeginsForTheTestAndListsEveryNameContainingIt)
+{
+    open(new frmNameInfo);
+    EXPECT_EQ(focused()->objectName(), QStringLiteral("txtName"));
+
+    type("txtName", QStringLiteral("qxola"));
+    EXPECT_EQ(m_messages.count(), 0);
+    EXPECT_EQ(focused()->objectName(), QStringLiteral("ListView1"));
+    EXPECT_EQ(listed(), (QStringList{dv("DV01", 1), dv("DV01", 2), dv("DV01", 3), dv("DV01A", 7),
+                                     dv("DV01AB", 1), dv("DV01Z", 1)}));
+    const int found = OwnerSearchGateway(cnn()).count(OwnerSearchGateway::Search::Name,
+                                                      QStringLiteral("QXOLA"));
+    EXPECT_EQ(child("txtTot")->text(), QString::number(found));
+    EXPECT_EQ(model()->rowCount(), found);
+    // A null address line or city shows as one blank.
+    for (int row = 0; row < model()->rowCount(); ++row) {
+        if (model()->text(row, 0) == dv("DV01", 2)) {
+            EXPECT_EQ(model()->text(row, 5), QStringLiteral(" "));
+            EXPECT_EQ(model()->text(row, 2), app::valueText(scalar(QStringLiteral(
+                "SELECT regn_dt FROM owner WHERE regn_no = 'DV01  0002'"))));
+        }
+    }
+
+    // Inside a name but at the start of none: refused, the focus and the list stay.
+    type("txtName", QStringLiteral("RINCHI"));
+    ASSERT_EQ(m_messages.count(), 1);
+    EXPECT_EQ(m_messages.last().text, QStringLiteral("No Records exist against this given Name..."));
+    EXPECT_EQ(m_messages.last().title, QStringLiteral("Info"));
+    EXPECT_EQ(m_messages.last().kind, Kind::Exclamation);
+    EXPECT_EQ(focused()->objectName(), QStringLiteral("txtName"));
+    QTest::keyClick(child("txtName"), Qt::Key_Tab);
+    EXPECT_EQ(focused()->objectName(), QStringLiteral("txtName"));
+    EXPECT_EQ(listed().size(), 6);
+
+    // A quote and a percent sign are searched for as they are.
+    type("txtName", QStringLiteral("O'BRIEN"));
+    EXPECT_EQ(listed(), QStringList{dv("DV01", 3)});
+    EXPECT_EQ(child("txtTot")->text(), QStringLiteral("1"));
+    type("txtName", QStringLiteral("QXOLA 100%"));
+    EXPECT_EQ(listed(), QStringList{dv("DV01A", 7)});
+    EXPECT_EQ(m_messages.count(), 2);
+}
+
+TEST_F(PatternSearch, TheEmptyBoxListsTheRegisterAPageAtATime)
+{
+    const int total = int(count(QStringLiteral("SELECT count(*) FROM owner WHERE o_name IS NOT NULL")));
+    ASSERT_GT(total, OwnerMatchModel::kPageSize);
+    OwnerMatchModel pages(OwnerSearchGateway::Search::Name, {QStringLiteral("Regn. No.")});
+    pages.start(QString());
+    EXPECT_EQ(pages.rowCount(), OwnerMatchModel::kPageSize);
+    QStringList fetched;
+    while (pages.canFetchMore({}))
+        pages.fetchMore({});
+    for (int row = 0; row < pages.rowCount(); ++row)
+        fetched << pages.text(row, 0);
+    EXPECT_EQ(fetched.size(), total);
+    EXPECT_EQ(fetched.removeDuplicates(), 0);
+
+    // The window lists as it scrolls and counts them all.
+    auto *window = open(new frmNameInfo);
+    type("txtName", QString());
+    EXPECT_EQ(child("txtTot")->text(), QString::number(total));
+    window->list()->scrollToBottom();
+    QApplication::processEvents();
+    for (int scrolls = 0; scrolls < 50 && model()->canFetchMore({}); ++scrolls) {
+        window->list()->scrollToBottom();
+        QApplication::processEvents();
+    }
+    EXPECT_EQ(model()->rowCount(), total);
+}
+
+TEST_F(PatternSearch, ChassisEngineAndAddressSearches)
+{
+    open(new frmindate);
+    EXPECT_EQ(focused()->objectName(), QStringLiteral("cmdupdate"));
+    // Enter does nothing in the chassis box; Tab searches.
+    type("txtchassis_no", QStringLiteral("chdv1100dup1"));
+    EXPECT_EQ(focused()->objectName(), QStringLiteral("txtchassis_no"));
+    EXPECT_EQ(model()->rowCount(), 0);
+    QTest::keyClick(child("txtchassis_no"), Qt::Key_Tab);
+    EXPECT_EQ(listed(), (QStringList{dv("DV01", 2), dv("DV01A", 7)}));
+    EXPECT_EQ(model()->text(0, 1), QStringLiteral("CHDV1100DUP1"));
+
+    type("txtchassis_no", QStringLiteral("%"), Qt::Key_Tab);
+    ASSERT_EQ(m_messages.count(), 1);
+    EXPECT_EQ(m_messages.last().text, QStringLiteral("No Owner exists against given Chassis no..."));
+    EXPECT_EQ(m_messages.last().title, QStringLiteral("Info"));
+    EXPECT_EQ(focused()->objectName(), QStringLiteral("txtchassis_no"));
+    EXPECT_EQ(listed().size(), 2);
+
+    open(new frmEngineInfo);
+    type("txtEngNo", QStringLiteral("endv11z"));
+    EXPECT_EQ(listed(), QStringList{dv("DV01Z", 1)});
+    type("txtEngNo", QStringLiteral("ENDV11_0"));
+    EXPECT_EQ(m_messages.last().text, QStringLiteral("No Owner exists against given Engine no..."));
+
+    open(new frmAddressInfo);
+    type("txtAdd", QStringLiteral("nagar q"));
+    EXPECT_EQ(m_messages.last().text, QStringLiteral("No Records exist against this given Address..."));
+    EXPECT_EQ(m_messages.last().title, QStringLiteral("Regional Dorum Pelorin"));
+    type("txtAdd", QStringLiteral("qxola nagar"));
+    EXPECT_EQ(listed(), QStringList{dv("DV01", 2)});
+}
+
+class Particulars : public OwnerEnquiryFixture
+{
+protected:
+    QString label(const char *name) { return child<QLabel>(name)->text(); }
+};
+
+TEST_F(Particulars, ByChassisAndByEngineWithTheirMessages)
+{
+    open(new frmSr_Ch_Eng);
+    EXPECT_EQ(focused()->objectName(), QStringLiteral("Option1"));
+    EXPECT_TRUE(child<QRadioButton>("Option1")->isChecked());
+    EXPECT_TRUE(child<QWidget>("Frame3")->isVisible());
+    EXPECT_FALSE(child<QWidget>("Frame4")->isVisible());
+
+    // Enter does nothing; leaving the box searches.
+    type("txtChasisno", QStringLiteral(" chdv11000001 "));
+    EXPECT_EQ(label("lblRegNo"), QString());
+    QTest::keyClick(child("txtChasisno"), Qt::Key_Tab);
+    EXPECT_EQ(label("lblRegNo"), dv("DV01", 1));
+    EXPECT_EQ(label("lblAdd1"), QStringLiteral("OLD ZOO ROAD"));
+    EXPECT_EQ(label("lblVhClass"), QStringLiteral("MOTOR CAR"));
+    EXPECT_EQ(label("lblHP"), QStringLiteral("82.5"));
+    EXPECT_EQ(label("Lblacfitted"), QStringLiteral("Y"));
+
+    // Editing empties every value.
+    child("txtChasisno")->setFocus();
+    QTest::keyClick(child("txtChasisno"), Qt::Key_X);
+    EXPECT_EQ(label("lblRegNo"), QString());
+    QTest::keyClick(child("txtChasisno"), Qt::Key_Tab);
+    ASSERT_EQ(m_messages.count(), 1);
+    EXPECT_EQ(m_messages.last().text, QStringLiteral("SUCH CHASIS NUMBER DOES NOT EXIT"));
+    EXPECT_EQ(m_messages.last().title, QStringLiteral("ALWART MESSAGE"));
+    EXPECT_EQ(m_messages.last().kind, Kind::Information);
+
+    QTest::mouseClick(child<QRadioButton>("Option2"), Qt::LeftButton);
+    ASSERT_TRUE(child<QRadioButton>("Option2")->isChecked());
+    EXPECT_TRUE(child<QWidget>("Frame4")->isVisible());
+    // One engine number on two vehicles: one is shown.
+    type("txtEngNo", QStringLiteral("ENDV1100DUP1"), Qt::Key_Tab);
+    EXPECT_EQ(label("lblRegNo"), dv("DV01", 2));
+    EXPECT_EQ(label("lblVhClass"), QStringLiteral("GOODS CARRIER"));
+    // No class: its label empty, the particulars shown.
+    type("txtEngNo", QStringLiteral("ENDV11AB0001"), Qt::Key_Tab);
+    EXPECT_EQ(label("lblRegNo"), dv("DV01AB", 1));
+    EXPECT_EQ(label("lblVhClass"), QString());
+    EXPECT_EQ(label("lblHP"), QString());
+    type("txtEngNo", QStringLiteral("NONE"), Qt::Key_Tab);
+    EXPECT_EQ(m_messages.last().text, QStringLiteral("SUCH ENGINE NUMBER DOES NOT EXIT"));
+    EXPECT_EQ(m_messages.count(), 2);
+}
+
+} // namespace
+} // namespace qeb::enquiry::test

@@ -1,0 +1,301 @@
+// SPDX-License-Identifier: LicenseRef-QEB
+#include "app/ValueText.h"
+#include "enquiry/NumberChangeDetails.h"
+#include "enquiry/frmNOCinf.h"
+#include "enquiry/frmOwnDtls.h"
+#include "enquiry/frmRegNoTracker.h"
+#include "enquiry/frmTaxDtls.h"
+#include "enquiry/frmVehTrackDtls.h"
+#include "platform/ui/ReportListView.h"
+#include "tests/enquiry/OwnerEnquiryFixture.h"
+
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTest>
+
+namespace qeb::enquiry::test {
+namespace {
+
+using Kind = ui::MessageKind;
+const QString kApp = QStringLiteral("Regional Dorum Pelorin");
+
+class VehicleWindows : public OwnerEnquiryFixture
+{
+protected:
+    QStringList column(const char *list, int column = 0)
+    {
+        auto *view = child<ui::ReportListView>(list);
+        QStringList texts;
+        for (int row = 0; row < view->topLevelItemCount(); ++row)
+            texts << view->text(row, column);
+        return texts;
+    }
+    QString label(const char *name) { return child<QLabel>(name)->text(); }
+    QString day(int offset)
+    {
+        return app::valueText(cnn().serverToday().addDays(offset));
+    }
+};
+
+TEST_F(VehicleWindows, SeriesTrackListsTheSeriesAndTheNextOne)
+{
+    open(new frmVehTrackDtls);
+    EXPECT_EQ(focused()->objectName(), QStringLiteral("txtRegNo"));
+    type("txtRegNo", QStringLiteral(" dv01"));
+    EXPECT_EQ(focused()->objectName(), QStringLiteral("CmdShow"));
+    QTest::keyClick(focused(), Qt::Key_Return);
+    EXPECT_EQ(m_messages.count(), 0);
+    EXPECT_EQ(child("txtCurRegNo")->text(), QStringLiteral("DV01  1234"));
+    EXPECT_EQ(column("lv1"), (QStringList{dv("DV01", 786), dv("DV01", 999)}));
+    EXPECT_EQ(column("lv2"), (QStringList{dv("DV01", 1), dv("DV01", 777)}));
+    EXPECT_EQ(column("lv3"), QStringList{dv("DV01A", 786)});
+    EXPECT_EQ(column("lv4"), (QStringList{dv("DV01A", 7), dv("DV01A", 777)}));
+    EXPECT_FALSE(child<QProgressBar>("pb1")->isVisible());
+    child<QPushButton>("CmdShow")->click();
+    EXPECT_EQ(column("lv2").size(), 2) << "shown again, not doubled";
+
+    // Z carries into the next letter; no master row means the series is exhausted.
+    type("txtRegNo", QStringLiteral("DV01Z"));
+    EXPECT_TRUE(column("lv1").isEmpty()) << "a change of the series empties the lists";
+    EXPECT_EQ(child("txtCurRegNo")->text(), QString());
+    child<QPushButton>("CmdShow")->click();
+    EXPECT_EQ(child("txtCurRegNo")->text(), QStringLiteral("Series exhausted"));
+    EXPECT_EQ(column("lv3"), QStringList{dv("DV01AA", 1)});
+    EXPECT_EQ(column("lv4"), QStringList{dv("DV01AA", 9)});
+    type("txtRegNo", QStringLiteral("DV01AB"));
+    child<QPushButton>("CmdShow")->click();
+    EXPECT_EQ(child("txtCurRegNo")->text(), QStringLiteral("DV01AB 12"));
+
+    type("txtRegNo", QStringLiteral("DV0"));
+    child<QPushButton>("CmdShow")->click();
+    ASSERT_EQ(m_messages.count(), 1);
+    EXPECT_EQ(m_messages.last().text, QStringLiteral("Vehicle series not available."));
+    EXPECT_EQ(m_messages.last().title, kApp);
+    EXPECT_EQ(focused()->objectName(), QStringLiteral("txtRegNo"));
+
+    struct Case
+    {
+        QString number;
+        QString shown;
+        bool refused;
+    };
+    const QVector<Case> cases = {
+        {dv("DV01", 1), QStringLiteral("Not Available"), false},
+        {QStringLiteral(" ") + dv("DV01", 555), QStringLiteral("Available"), false},
+        {QStringLiteral("DV01A1234"), QString(), true},
+        {QString(), QString(), false},
+    };
+    for (const Case &c : cases) {
+        m_messages.clear();
+        type("txtReg", c.number, Qt::Key_Tab);
+        EXPECT_EQ(label("lblAvailable"), c.shown) << c.number.toStdString();
+        EXPECT_EQ(m_messages.count(), c.refused ? 1 : 0);
+        if (c.refused) {
+            EXPECT_EQ(m_messages.last().text, QStringLiteral("Enter valid registration number"));
+            EXPECT_EQ(focused()->objectName(), QStringLiteral("txtReg"));
+        }
+    }
+}
+
+TEST(RegNoTrackerKey, PadsTheSeriesAndTakesTheNumbersValue)
+{
+    const QVector<std::tuple<QString, QString, QString>> cases = {
+        {QStringLiteral("DV01A"), QStringLiteral("7"), QStringLiteral("DV01A 0007")},
+        {QStringLiteral("DV01A"), QStringLiteral("12AB"), QStringLiteral("DV01A 0012")},
+        {QString(), QString(), QStringLiteral("0000")},
+        {QStringLiteral("DV01AB"), QStringLiteral("1"), QStringLiteral("DV01AB0001")},
+        {QStringLiteral("DV01"), QStringLiteral("777"), QStringLiteral("DV01  0777")},
+    };
+    for (const auto &[series, number, key] : cases)
+        EXPECT_EQ(frmRegNoTracker::numberKey(series, number), key) << series.toStdString();
+}
+
+TEST_F(VehicleWindows, FancyNumberTrackerBySeriesAndByNumber)
+{
+    open(new frmRegNoTracker);
+    auto *series = child<QComboBox>("cboSeries");
+    QStringList offered;
+    for (int i = 0; i < series->count(); ++i)
+        offered << series->itemText(i);
+    EXPECT_EQ(ownSeries(offered),
+              (QStringList{QStringLiteral("DV01"), QStringLiteral("DV01A"), QStringLiteral("DV01AB")}));
+    EXPECT_TRUE(child<QRadioButton>("optSeriesWise")->isChecked());
+    EXPECT_FALSE(child<QWidget>("frameRegnNo")->isEnabled());
+
+    series->setCurrentText(QStringLiteral("DV01A"));
+    child<QPushButton>("cmdShow")->click();
+    EXPECT_EQ(column("lvwRegNo"),
+              (QStringList{dv("DV01A", 7), dv("DV01A", 777), dv("DV01AA", 9), dv("DV01AB", 1)}));
+    EXPECT_EQ(column("lvwRegNo", 2), (QStringList{QStringLiteral("3000"), QString(),
+                                                 QStringLiteral("4000"), QStringLiteral("2500")}));
+    EXPECT_EQ(column("lvwRegNo", 1).first(), day(-450));
+    auto *list = child<ui::ReportListView>("lvwRegNo");
+    EXPECT_EQ(list->topLevelItem(3)->data(0, Qt::UserRole).toString(), QStringLiteral("A4"));
+
+    QTest::mouseClick(child<QRadioButton>("optNumberWise"), Qt::LeftButton);
+    EXPECT_EQ(focused()->objectName(), QStringLiteral("txtRegSeries"));
+    EXPECT_FALSE(series->isEnabled());
+    struct Case
+    {
+        QString series;
+        QString number;
+        QStringList found;
+    };
+    const QVector<Case> cases = {
+        {QStringLiteral("dv01a"), QStringLiteral("7"), {dv("DV01A", 7)}},
+        {QStringLiteral("DV01A"), QStringLiteral("12AB"), {}},
+        {QString(), QString(), {}},
+        {QStringLiteral("DV01AB"), QStringLiteral("1"), {dv("DV01AB", 1)}},
+    };
+    for (const Case &c : cases) {
+        m_messages.clear();
+        type("txtRegSeries", c.series);
+        EXPECT_EQ(focused()->objectName(), QStringLiteral("txtRegNum"));
+        type("txtRegNum", c.number);
+        EXPECT_EQ(focused()->objectName(), QStringLiteral("cmdShow"));
+        QTest::keyClick(focused(), Qt::Key_Return);
+        EXPECT_EQ(column("lvwRegNo"), c.found) << c.series.toStdString();
+        EXPECT_EQ(m_messages.count(), c.found.isEmpty() ? 1 : 0);
+        if (c.found.isEmpty()) {
+            EXPECT_EQ(m_messages.last().text, QStringLiteral("No record found."));
+            EXPECT_EQ(m_messages.last().title, QStringLiteral("QEB"));
+        }
+    }
+    EXPECT_EQ(child("txtRegSeries")->text(), QStringLiteral("DV01AB"));
+}
+
+TEST_F(VehicleWindows, ReassignmentAndReplacementByEitherNumber)
+{
+    open(new frmReAssingDtls);
+    EXPECT_EQ(focused()->objectName(), QStringLiteral("Option1"));
+    type("txtRegAssign", dv("DV01", 2));
+    EXPECT_EQ(m_messages.count(), 0);
+    EXPECT_EQ(focused()->objectName(), QStringLiteral("txtRegAssign"));
+    EXPECT_EQ(column("ListView1"), QStringList{dv("DV99", 1)});
+    EXPECT_EQ(column("ListView1", 4), QStringList{QStringLiteral("RE-ASSIGNED ON TRANSFER")});
+    EXPECT_EQ(column("ListView1", 1), QStringList{day(-790)});
+
+    QTest::mouseClick(child<QRadioButton>("Option2"), Qt::LeftButton);
+    type("txtRegAssign", dv("DV99", 2));
+    EXPECT_EQ(column("ListView1"), QStringList{dv("DV01AB", 1)});
+    EXPECT_EQ(column("ListView1", 4), QStringList{QStringLiteral("Not Available")});
+    type("txtRegAssign", dv("DV01", 2));
+    ASSERT_EQ(m_messages.count(), 1);
+    EXPECT_EQ(m_messages.last().text,
+              QStringLiteral(" No Reassignment History Found for the Said Vehicle"));
+    EXPECT_EQ(m_messages.last().title, QStringLiteral("QEB"));
+    EXPECT_TRUE(column("ListView1").isEmpty());
+
+    open(new frmReplaceDtls);
+    type("txtRegAssign", dv("DV01", 3));
+    EXPECT_EQ(focused()->objectName(), QStringLiteral("CmdExit"));
+    EXPECT_EQ(column("ListView1"), QStringList{dv("DV98", 1)});
+    EXPECT_EQ(column("ListView1", 5), QStringList{QStringLiteral("R11000003")});
+    EXPECT_EQ(column("ListView1", 2), QStringList{QStringLiteral("P/11/0001")});
+    type("txtRegAssign", dv("DV01", 9));
+    EXPECT_EQ(column("ListView1", 5), QStringList{QStringLiteral("Not Available")});
+    EXPECT_EQ(column("ListView1", 3), QStringList{QStringLiteral("Not Available")});
+    QTest::mouseClick(child<QRadioButton>("Option2"), Qt::LeftButton);
+    type("txtRegAssign", dv("DV98", 2));
+    EXPECT_EQ(column("ListView1"), QStringList{dv("DV01", 9)});
+    type("txtRegAssign", QString());
+    EXPECT_EQ(m_messages.last().text, QStringLiteral(" No Replacement History Found for the said Vehicle"));
+    EXPECT_EQ(m_messages.last().title, kApp);
+}
+
+TEST_F(VehicleWindows, BlackListEntriesNumberedWithTheirActions)
+{
+    open(new frmOwnDtls);
+    type("txtRegn", QStringLiteral("DV01 0001"));
+    EXPECT_EQ(focused()->objectName(), QStringLiteral("cmdGO"));
+    QTest::keyClick(focused(), Qt::Key_Return);
+    ASSERT_EQ(m_messages.count(), 1);
+    EXPECT_EQ(m_messages.last().text, QStringLiteral("You have enter invalid REGN.NO......"));
+    EXPECT_EQ(m_messages.last().kind, Kind::Information);
+    EXPECT_EQ(focused()->objectName(), QStringLiteral("txtRegn"));
+    EXPECT_EQ(child("txtRegn")->selectedText(), QStringLiteral("DV01 0001"));
+
+    type("txtRegn", dv("DV01", 1));
+    QTest::keyClick(focused(), Qt::Key_Return);
+    EXPECT_EQ(column("ListView1"), (QStringList{QStringLiteral("1"), QStringLiteral("2")}));
+    EXPECT_EQ(column("ListView1", 2), (QStringList{QStringLiteral("THEFT"), QStringLiteral("TAX DEFAULT")}));
+    EXPECT_EQ(column("ListView1", 5), (QStringList{QStringLiteral("VEHICLE RECOVERED"), QString()}));
+    EXPECT_EQ(column("ListView1", 6), (QStringList{day(-280), QString()}));
+    child<QPushButton>("cmdGO")->click();
+    EXPECT_EQ(column("ListView1").size(), 2) << "numbered from 1 again";
+
+    type("txtRegn", dv("DV01", 2));
+    child<QPushButton>("cmdGO")->click();
+    EXPECT_EQ(m_messages.last().text, QStringLiteral("This Vehicle is not Black Listed ..."));
+    EXPECT_EQ(m_messages.last().kind, Kind::Critical);
+    EXPECT_TRUE(column("ListView1").isEmpty());
+}
+
+TEST_F(VehicleWindows, NocInformationVerifiedAndNot)
+{
+    open(new frmNOCinf);
+    child<QPushButton>("cmdShow")->click();
+    EXPECT_EQ(m_messages.last().text, QStringLiteral("Plz Enter REGN_NO.........!!!!!"));
+    EXPECT_EQ(m_messages.last().title, QStringLiteral("Blank Entry"));
+    EXPECT_FALSE(child<QLabel>("lblVerified")->isVisible());
+    EXPECT_FALSE(child<QLabel>("lblNotVerified")->isVisible());
+
+    type("txtReg", dv("DV01", 3));
+    EXPECT_EQ(focused()->objectName(), QStringLiteral("cmdShow"));
+    QTest::keyClick(focused(), Qt::Key_Return);
+    EXPECT_TRUE(child<QLabel>("lblVerified")->isVisible());
+    EXPECT_FALSE(child<QLabel>("lblNotVerified")->isVisible());
+    EXPECT_EQ(label("lblVerifiedBy"), QStringLiteral("Approved By : CLERK1"));
+    EXPECT_EQ(label("lblOName"), QStringLiteral("O'BRIEN QXOLA"));
+    EXPECT_EQ(label("lblVehCatg"), QStringLiteral("MOTOR CAR"));
+    EXPECT_EQ(label("lblTax"), day(200)) << "the latest date paid up to";
+    EXPECT_EQ(label("lblFeeRcpt"), QStringLiteral("R11000013"));
+    EXPECT_EQ(label("lblNOCno"), QStringLiteral("NOC/11/001"));
+    EXPECT_EQ(label("lblToState"), QString());
+    EXPECT_EQ(label("lblToRTO"), QStringLiteral("RTO SHILLONG"));
+
+    // One character typed empties everything.
+    QTest::keyClick(child("txtReg"), Qt::Key_End);
+    QTest::keyClick(child("txtReg"), Qt::Key_X);
+    EXPECT_EQ(label("lblOName"), QString());
+    EXPECT_FALSE(child<QLabel>("lblVerified")->isVisible());
+
+    type("txtReg", dv("DV01Z", 1));
+    QTest::keyClick(focused(), Qt::Key_Return);
+    EXPECT_TRUE(child<QLabel>("lblNotVerified")->isVisible());
+    EXPECT_FALSE(child<QLabel>("lblVerifiedBy")->isVisible());
+    EXPECT_EQ(label("lblOName"), QString());
+    EXPECT_EQ(label("lblToState"), QStringLiteral("MEGHALAYA"));
+    EXPECT_EQ(label("lblNCRB"), QString());
+    EXPECT_EQ(m_messages.count(), 1);
+}
+
+TEST_F(VehicleWindows, TaxClearancesLatestFirst)
+{
+    open(new frmTaxDtls);
+    type("txtRegNo", QStringLiteral(" ") + dv("DV01", 1));
+    EXPECT_EQ(focused()->objectName(), QStringLiteral("Command1"));
+    EXPECT_EQ(column("ListView1", 3), (QStringList{QStringLiteral("TCR/11/3"),
+                                                  QStringLiteral("TCR/11/2"),
+                                                  QStringLiteral("TCR/11/1")}));
+    EXPECT_EQ(column("ListView1", 2).first(), QString()) << "no end: first";
+    EXPECT_EQ(column("ListView1", 9).first(), QStringLiteral("59"));
+    EXPECT_EQ(column("ListView1", 8)[1], day(-530) + QStringLiteral(" 14:05:00"));
+    EXPECT_EQ(column("ListView1").first(), dv("DV01", 1));
+
+    child("txtRegNo")->setFocus();
+    QTest::keyClick(child("txtRegNo"), Qt::Key_Backspace);
+    EXPECT_TRUE(column("ListView1").isEmpty());
+    QTest::keyClick(child("txtRegNo"), Qt::Key_Return);
+    ASSERT_EQ(m_messages.count(), 1);
+    EXPECT_EQ(m_messages.last().text, QStringLiteral("There is no such Regn. No."));
+    EXPECT_EQ(m_messages.last().kind, Kind::Information);
+    EXPECT_EQ(focused()->objectName(), QStringLiteral("txtRegNo"));
+}
+
+} // namespace
+} // namespace qeb::enquiry::test
