@@ -4,6 +4,7 @@
 #include "app/ValueText.h"
 #include "platform/db/Recordset.h"
 #include "platform/ui/MaskedDateBox.h"
+#include "platform/ui/Messages.h"
 
 #include <QComboBox>
 #include <QDateTime>
@@ -295,6 +296,22 @@ void ComparisonPanel::load(Side side, const db::Recordset &row)
         if (!reason.isNull())
             m_remark->setText(reason.toString());
     }
+}
+
+void ComparisonPanel::showNewest(const db::Recordset &owner, db::Recordset &history,
+                                 const Notice &noOwner, const Notice &noHistory)
+{
+    if (owner.isEmpty())
+        ui::Messages::information(noOwner.text, noOwner.title);
+    else
+        load(Side::Owner, owner);
+    if (history.isEmpty()) {
+        ui::Messages::information(noHistory.text, noHistory.title);
+    } else {
+        history.moveLast();
+        load(Side::Admin, history);
+    }
+    txtMatch();
 }
 
 void ComparisonPanel::shift()

@@ -57,6 +57,20 @@ public:
     /// Each Owner-side box takes the text of its Owner Admin partner; REMARK stays.
     void shift();
 
+    /// A message of information: its text and title.
+    struct Notice
+    {
+        QString text;
+        QString title;
+    };
+    /**
+     * @brief The search of the comparison windows: @p owner's row on the Owner side and the
+     * newest row of @p history (left standing on it) on the Owner Admin side, each missing one
+     * told by its notice, then compared.
+     */
+    void showNewest(const db::Recordset &owner, db::Recordset &history, const Notice &noOwner,
+                    const Notice &noHistory);
+
     /// The box of screen row @p row (0 to 24) on @p side.
     QLineEdit *box(Side side, int row) const;
     QLineEdit *remark() const { return m_remark; }

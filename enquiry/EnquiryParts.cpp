@@ -1,11 +1,15 @@
 // SPDX-License-Identifier: LicenseRef-QEB
 #include "enquiry/EnquiryParts.h"
 
+#include "enquiry/ComparisonGateway.h"
+#include "platform/db/Connections.h"
 #include "platform/ui/DatePicker.h"
 #include "platform/ui/TextBoxes.h"
 
 #include <QComboBox>
 #include <QDate>
+#include <QGroupBox>
+#include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QLocale>
@@ -31,6 +35,34 @@ ui::DatePicker *workstationDatePicker(QWidget *parent, const QString &name)
     picker->setDisplayFormat(QStringLiteral("dd-MMM-yyyy"));
     picker->setDate(QDate::currentDate());
     return picker;
+}
+
+QGroupBox *dateRangeFrame(QWidget *parent, ui::DatePicker *&start, ui::DatePicker *&end)
+{
+    auto *frame = new QGroupBox(QStringLiteral("Enter Date"), parent);
+    start = workstationDatePicker(frame, QStringLiteral("DTPicker3"));
+    end = workstationDatePicker(frame, QStringLiteral("DTPicker4"));
+    auto *dates = new QHBoxLayout(frame);
+    dates->addWidget(new QLabel(QStringLiteral("Start Date :"), frame));
+    dates->addWidget(start);
+    dates->addWidget(new QLabel(QStringLiteral("End Date :"), frame));
+    dates->addWidget(end);
+    return frame;
+}
+
+void offerChangedNumbers(QComboBox *numbers, const QString &changeType, bool byChangeStamp,
+                         const QDate &from, const QDate &to)
+{
+    numbers->clear();
+    numbers->setEditText(QString());
+    if (changeType != QLatin1String("All"))
+        return;
+    numbers->addItems(ComparisonGateway(db::cnnMain())
+                          .changedNumbers(byChangeStamp ? ComparisonGateway::Stamp::Change
+                                                        : ComparisonGateway::Stamp::Operation,
+                                          from, to));
+    numbers->setCurrentIndex(-1);
+    numbers->setEditText(QString());
 }
 
 QComboBox *upperCaseCombo(QWidget *parent, const QString &name)

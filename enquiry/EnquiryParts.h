@@ -4,6 +4,8 @@
 #include <QString>
 
 class QComboBox;
+class QDate;
+class QGroupBox;
 class QLabel;
 class QWidget;
 
@@ -24,6 +26,15 @@ ui::DatePicker *workstationDatePicker(QWidget *parent, const QString &name);
 
 /// An editable drop-down list whose letters are typed as capitals.
 QComboBox *upperCaseCombo(QWidget *parent, const QString &name);
+
+/// The frame "Enter Date" with the pickers DTPicker3 ("Start Date :") and DTPicker4
+/// ("End Date :"), both at the workstation's date.
+QGroupBox *dateRangeFrame(QWidget *parent, ui::DatePicker *&start, ui::DatePicker *&end);
+
+/// Empties @p numbers (its text too) and, when @p changeType reads exactly "All", offers the
+/// vehicles changed from @p from to @p to (by operation or by change stamp).
+void offerChangedNumbers(QComboBox *numbers, const QString &changeType, bool byChangeStamp,
+                         const QDate &from, const QDate &to);
 
 } // namespace qeb::enquiry
 

@@ -63,14 +63,7 @@ frmOwner::frmOwner(QWidget *parent)
     m_combo1->setEditText(QStringLiteral("All"));
     m_combo1->hide();
 
-    auto *dateFrame = new QGroupBox(QStringLiteral("Enter Date"), this);
-    m_dtPicker3 = workstationDatePicker(dateFrame, QStringLiteral("DTPicker3"));
-    m_dtPicker4 = workstationDatePicker(dateFrame, QStringLiteral("DTPicker4"));
-    auto *dates = new QHBoxLayout(dateFrame);
-    dates->addWidget(new QLabel(QStringLiteral("Start Date :"), dateFrame));
-    dates->addWidget(m_dtPicker3);
-    dates->addWidget(new QLabel(QStringLiteral("End Date :"), dateFrame));
-    dates->addWidget(m_dtPicker4);
+    auto *dateFrame = dateRangeFrame(this, m_dtPicker3, m_dtPicker4);
     auto *numberFrame = new QGroupBox(QStringLiteral("Select Registration Number"), this);
     m_txtRegnNo = upperCaseCombo(numberFrame, QStringLiteral("txtRegnNo"));
     (new QHBoxLayout(numberFrame))->addWidget(m_txtRegnNo);
@@ -155,15 +148,8 @@ frmOwner::frmOwner(QWidget *parent)
 
 void frmOwner::fillNumberList()
 {
-    m_txtRegnNo->clear();
-    m_txtRegnNo->setEditText(QString());
-    if (m_combo1->currentText() != QLatin1String("All"))
-        return;
-    m_txtRegnNo->addItems(ComparisonGateway(db::cnnMain())
-                              .changedNumbers(ComparisonGateway::Stamp::Change,
-                                              m_dtPicker3->date(), m_dtPicker4->date()));
-    m_txtRegnNo->setCurrentIndex(-1);
-    m_txtRegnNo->setEditText(QString());
+    offerChangedNumbers(m_txtRegnNo, m_combo1->currentText(), true, m_dtPicker3->date(),
+                        m_dtPicker4->date());
 }
 
 void frmOwner::search()

@@ -48,14 +48,7 @@ frmOwnerOld::frmOwnerOld(QWidget *parent)
     m_combo1 = combo1;
     m_combo2 = combo2;
 
-    auto *dateFrame = new QGroupBox(QStringLiteral("Enter Date"), this);
-    m_dtPicker3 = workstationDatePicker(dateFrame, QStringLiteral("DTPicker3"));
-    m_dtPicker4 = workstationDatePicker(dateFrame, QStringLiteral("DTPicker4"));
-    auto *dates = new QHBoxLayout(dateFrame);
-    dates->addWidget(new QLabel(QStringLiteral("Start Date :"), dateFrame));
-    dates->addWidget(m_dtPicker3);
-    dates->addWidget(new QLabel(QStringLiteral("End Date :"), dateFrame));
-    dates->addWidget(m_dtPicker4);
+    auto *dateFrame = dateRangeFrame(this, m_dtPicker3, m_dtPicker4);
 
     auto *numberFrame = new QGroupBox(QStringLiteral("Select Registration Number"), this);
     m_txtRegnNo = upperCaseCombo(numberFrame, QStringLiteral("txtRegnNo"));
@@ -127,15 +120,8 @@ frmOwnerOld::frmOwnerOld(QWidget *parent)
 
 void frmOwnerOld::fillNumberList()
 {
-    m_txtRegnNo->clear();
-    m_txtRegnNo->setEditText(QString());
-    if (m_combo1->currentText() != QLatin1String("All"))
-        return;
-    m_txtRegnNo->addItems(ComparisonGateway(db::cnnMain())
-                              .changedNumbers(ComparisonGateway::Stamp::Operation,
-                                              m_dtPicker3->date(), m_dtPicker4->date()));
-    m_txtRegnNo->setCurrentIndex(-1);
-    m_txtRegnNo->setEditText(QString());
+    offerChangedNumbers(m_txtRegnNo, m_combo1->currentText(), false, m_dtPicker3->date(),
+                        m_dtPicker4->date());
 }
 
 void frmOwnerOld::search()
@@ -143,22 +129,14 @@ void frmOwnerOld::search()
     const QString number = m_txtRegnNo->currentText();
     ComparisonGateway gateway(db::cnnMain());
     m_history = db::Recordset();
-    db::Recordset owner = gateway.owner(number);
-    if (owner.isEmpty())
-        ui::Messages::information(
-            QStringLiteral("No data available for this Regn.No at 'Owner' Table ...."),
-            QStringLiteral("Blank Data"));
-    else
-        m_panel->load(Side::Owner, owner);
+    const db::Recordset owner = gateway.owner(number);
     m_history = gateway.history(number);
-    if (m_history.isEmpty()) {
-        ui::Messages::information(
-            QStringLiteral("No data available for this Regn.No at 'OwnerAdmin' Table."));
-    } else {
-        m_history.moveLast();
-        m_panel->load(Side::Admin, m_history);
-    }
-    m_panel->txtMatch();
+    m_panel->showNewest(
+        owner, m_history,
+        {QStringLiteral("No data available for this Regn.No at 'Owner' Table ...."),
+         QStringLiteral("Blank Data")},
+        {QStringLiteral("No data available for this Regn.No at 'OwnerAdmin' Table."),
+         ui::kApplicationTitle});
 }
 
 void frmOwnerOld::step(bool forward)

@@ -110,21 +110,14 @@ void frmQueryOwner::search()
     m_cmdNext->setEnabled(true);
     const QString number = m_txtRegnNo->text();
     ComparisonGateway gateway(db::cnnMain());
-    db::Recordset owner = gateway.owner(number);
-    if (owner.isEmpty())
-        ui::Messages::information(
-            QStringLiteral("No data available for this Regn.No at 'Owner' Table ...."));
-    else
-        m_panel->load(Side::Owner, owner);
+    const db::Recordset owner = gateway.owner(number);
     m_history = gateway.history(number);
-    if (m_history.isEmpty()) {
-        ui::Messages::information(
-            QStringLiteral("No data available for this Regn.No at 'OwnerAdmin' Table ...."));
-    } else {
-        m_history.moveLast();
-        m_panel->load(Side::Admin, m_history);
-    }
-    m_panel->txtMatch();
+    m_panel->showNewest(
+        owner, m_history,
+        {QStringLiteral("No data available for this Regn.No at 'Owner' Table ...."),
+         ui::kApplicationTitle},
+        {QStringLiteral("No data available for this Regn.No at 'OwnerAdmin' Table ...."),
+         ui::kApplicationTitle});
 }
 
 void frmQueryOwner::stepBack()
