@@ -121,7 +121,7 @@ VALUES
 -- and a fee receipt; DV01Z 0001 certified without approval.
 INSERT INTO verify_dtls (regn_no, rcpt_no, pur_cd, verified_on, verified_flag, verified_by)
 VALUES ('DV01  0003', 'R11000013', 1, current_date - 700, 'Y', 'CLERK1'),
-       ('DV01Z 0001', 'R11000019', 1, current_date - 20, 'N', 'CLERK1');
+       ('DV01Z 0001', 'R11000019', 1, current_date - 720, 'N', 'CLERK1');
 INSERT INTO owner_noc (regn_no, o_name, regn_dt, vh_class)
 VALUES ('DV01  0003', 'O''BRIEN QXOLA', current_date - 2000, '3');
 INSERT INTO rd_tax (recp_no, r_reg_no, tax_upto)
