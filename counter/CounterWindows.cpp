@@ -1,9 +1,14 @@
 // SPDX-License-Identifier: LicenseRef-QEB
 #include "counter/CounterWindows.h"
 
+#include "counter/CounterReportWindows.h"
 #include "counter/Form1.h"
 #include "counter/frmAudioVideoClearance.h"
 #include "counter/frmBlock15YrsVeh.h"
+#include "counter/frmDuplicateTax.h"
+#include "counter/frmHSRPStatus.h"
+#include "counter/frmRCview.h"
+#include "counter/frmRecpStatus.h"
 #include "counter/frmHSRPExempt.h"
 #include "counter/frmMviCheckform.h"
 #include "counter/frmRCReprint.h"
@@ -24,9 +29,15 @@ void registerCounterWindows()
     registry.add(QStringLiteral("frmAudioVideoClearance"), [] { return new frmAudioVideoClearance; });
     registry.add(QStringLiteral("frmHSRPExempt"), [] { return new frmHSRPExempt; });
     registry.add(QStringLiteral("frmUploadCsvFilePl"), [] { return new frmUploadCsvFilePl; });
+    registry.add(QStringLiteral("frmRecpStatus"), [] { return new frmRecpStatus; });
+    app::registerReportWindow(frmNewVehRpt());
+    registry.add(QStringLiteral("frmRCview"), [] { return new frmRCview; });
+    app::registerReportWindow(frmFitnessInfo());
+    registry.add(QStringLiteral("frmDuplicateTax"), [] { return new frmDuplicateTax; });
     // Opened by no menu item.
     registry.add(QStringLiteral("frmBlock15YrsVeh"), [] { return new frmBlock15YrsVeh; });
     registry.add(QStringLiteral("Form1"), [] { return new Form1; });
+    registry.add(QStringLiteral("frmHSRPStatus"), [] { return new frmHSRPStatus; });
 }
 
 } // namespace qeb::counter

@@ -38,12 +38,15 @@ TEST(CounterWindows, AreRegisteredByTheirNames)
     const QStringList menu = shell::MenuCatalogue::instance().windowNames();
     for (const char *name : {"frmUpdBody", "frmMviCheckform", "frmSaleIntimationEntr",
                              "frmRCReprint", "frmAudioVideoClearance", "frmHSRPExempt",
-                             "frmUploadCsvFilePl", "frmBlock15YrsVeh", "Form1"}) {
+                             "frmUploadCsvFilePl", "frmBlock15YrsVeh", "Form1", "frmRecpStatus",
+                             "frmNewVehRpt", "frmRCview", "frmFitnessInfo", "frmDuplicateTax",
+                             "frmHSRPStatus"}) {
         const QString window = QString::fromLatin1(name);
         EXPECT_TRUE(ui::WindowRegistry::instance().isRegistered(window)) << name;
-        // The block and the picture store are opened by name only.
+        // The block, the picture store and the plate status are opened by name only.
         EXPECT_EQ(menu.contains(window), window != QLatin1String("frmBlock15YrsVeh")
-                                             && window != QLatin1String("Form1"))
+                                             && window != QLatin1String("Form1")
+                                             && window != QLatin1String("frmHSRPStatus"))
             << name;
     }
 }

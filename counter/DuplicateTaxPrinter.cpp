@@ -1,0 +1,67 @@
+// SPDX-License-Identifier: LicenseRef-QEB
+#include "counter/DuplicateTaxPrinter.h"
+
+#include "app/RecordsetHelpers.h"
+#include "app/TaxInWords.h"
+#include "app/ValueText.h"
+
+#include <QRegularExpression>
+
+namespace qeb::counter {
+
+namespace {
+
+/// The number at the start of @p text (a point as decimal separator); 0 when there is none.
+double leadingNumber(const QString &text)
+{
+    static const QRegularExpression number(QStringLiteral("^\\s*[-+]?(\\d+\\.?\\d*|\\.\\d+)"));
+    const QRegularExpressionMatch match = number.match(text);
+    return match.hasMatch() ? match.captured(0).trimmed().toDouble() : 0.0;
+}
+
+QString dayOrText(const QVariant &value)
+{
+    if (value.isNull())
+        return {};
+    if (value.typeId() == QMetaType::QDate || value.typeId() == QMetaType::QDateTime)
+        return app::toDayText(value.toDate());
+    return value.toString();
+}
+
+} // namespace
+
+QString DuplicateTaxPrinter::totalText(const Token &token)
+{
+    return app::plainNumber(leadingNumber(token.fee) + token.serviceCharge);
+}
+
+report::Report DuplicateTaxPrinter::fill(const Token &token)
+{
+    report::Report printout =
+        report::Report::fromResource(QStringLiteral("counter"), QStringLiteral("rptDupReport"));
+    const QString section = QStringLiteral("Section1");
+    const QString indent(10, QLatin1Char(' '));
+    const QString day = app::toDayText(token.receiptDate);
+    const QString total = totalText(token);
+    printout.setCaption(section, QStringLiteral("lblChallanNo"), token.receiptNo);
+    printout.setCaption(section, QStringLiteral("lblChallanDt"), indent + day);
+    printout.setCaption(section, QStringLiteral("lblRegnNo"), indent + token.regnNo);
+    printout.setCaption(section, QStringLiteral("lblVehNo"), indent + token.regnNo);
+    printout.setCaption(section, QStringLiteral("lblExpire"),
+                        QStringLiteral("Valid upto :") + dayOrText(token.clearTo)
+                            + QString(20, QLatin1Char(' ')) + QStringLiteral("\n"));
+    printout.setCaption(section, QStringLiteral("lblTokenNo"),
+                        indent + token.receiptNo + QStringLiteral("\n Dtd.") + day);
+    printout.setCaption(section, QStringLiteral("lblTaxAmt"), token.fee);
+    printout.setCaption(section, QStringLiteral("lblServiceCharge"),
+                        QString::number(token.serviceCharge));
+    printout.setCaption(section, QStringLiteral("lblTotAmt"),
+                        QString(29, QLatin1Char(' ')) + total + QStringLiteral("/-\n(in words) ")
+                            + app::taxInWords(leadingNumber(token.fee) + token.serviceCharge)
+                                  .trimmed()
+                            + QStringLiteral(" Only"));
+    printout.bindPrintStub(QStringLiteral("Receipt"), QStringLiteral("Print Tax Receipt"));
+    return printout;
+}
+
+} // namespace qeb::counter

@@ -1,0 +1,110 @@
+// SPDX-License-Identifier: LicenseRef-QEB
+#include "counter/ReceiptStatusGateway.h"
+
+#include "platform/db/Connection.h"
+
+#include <cstdlib>
+
+namespace qeb::counter {
+
+ReceiptStatusGateway::ReceiptStatusGateway(db::Connection &connection)
+    : m_cnn(connection)
+{
+}
+
+QString ReceiptStatusGateway::message(Refusal refusal)
+{
+    switch (refusal) {
+    case Refusal::NotValid:
+        return QStringLiteral("This Is Not A Valid Receipt No.,Please Check !!!");
+    case Refusal::NoVehicle:
+        return QStringLiteral("There Is No Such Receipt No. !!!");
+    case Refusal::None:
+        break;
+    }
+    return {};
+}
+
+QString ReceiptStatusGateway::amountText(qint64 cents)
+{
+    const QString sign = cents < 0 ? QStringLiteral("-") : QString();
+    const qint64 whole = std::llabs(cents);
+    return sign + QStringLiteral("%1.%2").arg(whole / 100).arg(whole % 100, 2, 10, QLatin1Char('0'));
+}
+
+ReceiptStatusGateway::Receipt ReceiptStatusGateway::lookUp(const QString &receipt)
+{
+    Receipt result;
+    const db::Recordset lines = m_cnn.query(
+        QStringLiteral("SELECT a_reg_no, pur_cd FROM account WHERE recp_no = ?"), {receipt});
+    if (lines.isEmpty()) {
+        result.refusal = Refusal::NotValid;
+        return result;
+    }
+    bool newRegistration = false;
+    for (const auto &row : lines.rows()) {
+        if (!row.at(1).isNull() && row.at(1).toDouble() == 19.0) {
+            newRegistration = true;
+            break;
+        }
+    }
+    db::Recordset vehicle;
+    if (newRegistration) {
+        vehicle = m_cnn.query(QStringLiteral("SELECT regn_no FROM owner WHERE rcpt_no = ?"),
+                              {receipt});
+    } else {
+        result.regnNo = lines.rows().first().at(0).toString().trimmed();
+        vehicle = m_cnn.query(QStringLiteral("SELECT regn_no FROM owner WHERE regn_no = ?"),
+                              {result.regnNo});
+    }
+    if (vehicle.isEmpty()) {
+        result.refusal = Refusal::NoVehicle;
+        return result;
+    }
+    if (!vehicle.text(QStringLiteral("regn_no")).trimmed().isEmpty())
+        result.regnNo = vehicle.value(QStringLiteral("regn_no")).toString();
+    listFees(receipt, result);
+    return result;
+}
+
+void ReceiptStatusGateway::listFees(const QString &receipt, Receipt &result)
+{
+    // The purpose text comes with each line: the first ACTION row of its code.
+    const db::Recordset lines = m_cnn.query(
+        QStringLiteral("SELECT a.recp_dt, round(a.fees * 100)::bigint AS cents,"
+                       " (SELECT b.a_desc FROM action b WHERE b.a_code = a.pur_cd LIMIT 1) AS a_desc,"
+                       " EXISTS (SELECT 1 FROM action b WHERE b.a_code = a.pur_cd) AS known"
+                       " FROM account a WHERE a.recp_no = ?"),
+        {receipt});
+    if (!lines.isEmpty())
+        result.feeDate = lines.rows().first().at(0).toDate();
+    for (const auto &row : lines.rows()) {
+        if (!row.at(3).toBool())
+            continue;
+        const FeeLine line{row.at(2).toString(), row.at(1).toLongLong()};
+        result.fees.append(line);
+        result.totalCents += line.cents;
+    }
+    const db::Recordset fitness = m_cnn.query(
+        QStringLiteral("SELECT round(fees * 100)::bigint FROM fitness_fee WHERE recp_no = ?"), {receipt});
+    for (const auto &row : fitness.rows()) {
+        const FeeLine line{QStringLiteral("NEW FITNESS FEE"), row.at(0).toLongLong()};
+        result.fees.append(line);
+        result.totalCents += line.cents;
+    }
+}
+
+QVector<ReceiptStatusGateway::Approval> ReceiptStatusGateway::approvals(const QString &receipt)
+{
+    const db::Recordset rows = m_cnn.query(
+        QStringLiteral("SELECT DISTINCT b.a_desc, a.verified_flag, a.verified_by, a.verified_on"
+                       " FROM verify_dtls a JOIN action b ON a.pur_cd = b.a_code"
+                       " WHERE a.rcpt_no = ?"),
+        {receipt});
+    QVector<Approval> result;
+    for (const auto &row : rows.rows())
+        result.append({row.at(0).toString(), row.at(1).toString(), row.at(2).toString(), row.at(3)});
+    return result;
+}
+
+} // namespace qeb::counter

@@ -1,0 +1,55 @@
+// SPDX-License-Identifier: LicenseRef-QEB
+#include "counter/RegistrationStatusGateway.h"
+
+#include "platform/db/Connection.h"
+
+namespace qeb::counter {
+
+RegistrationStatusGateway::RegistrationStatusGateway(db::Connection &connection)
+    : m_cnn(connection)
+{
+}
+
+QVector<RegistrationStatusGateway::ClassStatus> RegistrationStatusGateway::count(const QDate &day)
+{
+    // Every figure of every class in one pass over the day's registrations.
+    const db::Recordset rows = m_cnn.query(
+        QStringLiteral(
+            "WITH day AS ("
+            "  SELECT o.vh_class, o.f_name,"
+            "   EXISTS (SELECT 1 FROM pvt_mvi_chk p WHERE p.regn_no = o.regn_no) AS checked,"
+            "   EXISTS (SELECT 1 FROM fitness_info f WHERE f.f_reg_no = o.regn_no"
+            "           AND f.fit_result IN ('P', 'F')) AS fitness,"
+            "   EXISTS (SELECT 1 FROM verify_dtls v WHERE v.regn_no = o.regn_no"
+            "           AND v.verified_flag = 'Y' AND v.pur_cd = 11) AS fitness_approved,"
+            "   EXISTS (SELECT 1 FROM verify_dtls v WHERE v.regn_no = o.regn_no"
+            "           AND v.verified_flag = 'Y' AND v.pur_cd = 19) AS approved"
+            "  FROM owner o WHERE o.regn_dt >= ? AND o.regn_dt < ?)"
+            " SELECT d.vh_class, c.cl_desc, c.class_cd IS NOT NULL AS described,"
+            "  count(*) AS applied,"
+            "  count(*) FILTER (WHERE fitness) + count(*) FILTER (WHERE checked) AS mvi_entry,"
+            "  count(*) FILTER (WHERE fitness_approved) + count(*) FILTER (WHERE checked)"
+            "   AS mvi_approval,"
+            "  count(*) FILTER (WHERE f_name IS NOT NULL) AS personal,"
+            "  count(*) FILTER (WHERE approved) AS approval"
+            " FROM day d LEFT JOIN vhclass_cd c ON c.class_cd = d.vh_class"
+            " GROUP BY d.vh_class, c.cl_desc, c.class_cd"
+            " ORDER BY d.vh_class"),
+        {day, day.addDays(1)});
+    QVector<ClassStatus> result;
+    for (const auto &row : rows.rows()) {
+        ClassStatus status;
+        status.classCode = row.at(0).toString();
+        status.description = row.at(1).toString();
+        status.described = row.at(2).toBool();
+        status.applied = row.at(3).toLongLong();
+        status.mviDataEntry = row.at(4).toLongLong();
+        status.mviApproval = row.at(5).toLongLong();
+        status.personalDataEntry = row.at(6).toLongLong();
+        status.approval = row.at(7).toLongLong();
+        result.append(status);
+    }
+    return result;
+}
+
+} // namespace qeb::counter

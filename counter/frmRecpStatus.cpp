@@ -1,0 +1,168 @@
+// SPDX-License-Identifier: LicenseRef-QEB
+#include "counter/frmRecpStatus.h"
+
+#include "app/Guarded.h"
+#include "app/MainStatus.h"
+#include "app/RecordsetHelpers.h"
+#include "app/ValueText.h"
+#include "counter/CounterWindowParts.h"
+#include "counter/ReceiptStatusGateway.h"
+#include "platform/db/Connections.h"
+#include "platform/ui/Controls.h"
+#include "platform/ui/Messages.h"
+#include "platform/ui/ReportListView.h"
+#include "platform/ui/TextBoxes.h"
+
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+namespace qeb::counter {
+
+namespace {
+
+/// A display box inside a disabled frame: read, but neither focused nor edited.
+QLineEdit *displayBox(QWidget *parent, const QString &name, const QString &caption,
+                      QHBoxLayout *row)
+{
+    auto *frame = new QWidget(parent);
+    auto *layout = new QHBoxLayout(frame);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->addWidget(new QLabel(caption, frame));
+    auto *box = ui::named(new QLineEdit(frame), name);
+    layout->addWidget(box);
+    frame->setEnabled(false);
+    row->addWidget(frame);
+    return box;
+}
+
+int twips(int value)
+{
+    return value * 96 / 1440;
+}
+
+} // namespace
+
+frmRecpStatus::frmRecpStatus(QWidget *parent)
+    : ui::Form(parent)
+{
+    setObjectName(QStringLiteral("frmRecpStatus"));
+    setWindowTitle(QStringLiteral("Receipt Status"));
+
+    auto *receiptFrame = ui::named(new QGroupBox(QStringLiteral("Enter Receipt No And Press Enter"), this),
+                                   QStringLiteral("Frame1"));
+    auto *top = new QHBoxLayout(receiptFrame);
+    m_txtRcptno = ui::named(new QLineEdit(receiptFrame), QStringLiteral("txtRcptno"));
+    ui::makeUpperCase(m_txtRcptno);
+    top->addWidget(m_txtRcptno);
+    m_txtFeedt = displayBox(receiptFrame, QStringLiteral("txtFeedt"), QStringLiteral("Fees Taken On :"), top);
+    m_txtvehReno = displayBox(receiptFrame, QStringLiteral("txtvehReno"),
+                              QStringLiteral("Vehicle Regs. No. :"), top);
+
+    auto *feeFrame = ui::named(new QGroupBox(QStringLiteral("Fees Details :"), this),
+                               QStringLiteral("Frame2"));
+    auto *feeLayout = new QVBoxLayout(feeFrame);
+    m_listFees = ui::named(new ui::ReportListView(feeFrame), QStringLiteral("listFees"));
+    m_listFees->setHeaders({QStringLiteral("Purpose"), QStringLiteral("Amt.")});
+    m_listFees->setColumnWidth(0, twips(3800));
+    m_listFees->setColumnWidth(1, twips(1471));
+    m_listFees->headerItem()->setTextAlignment(1, Qt::AlignRight);
+    m_listFees->setFocusPolicy(Qt::NoFocus);
+    feeLayout->addWidget(m_listFees);
+
+    m_lvwVerify = ui::named(new ui::ReportListView(this), QStringLiteral("lvwVerify"));
+    m_lvwVerify->setHeaders({QStringLiteral("Service"), QStringLiteral("Veryfied"),
+                             QStringLiteral("Veryfied by"), QStringLiteral("Date")});
+    m_lvwVerify->setColumnWidth(0, twips(1200));
+    m_lvwVerify->setColumnWidth(1, twips(700));
+    m_lvwVerify->setColumnWidth(2, twips(1500));
+    m_lvwVerify->setColumnWidth(3, twips(800));
+    m_lvwVerify->setFocusPolicy(Qt::NoFocus);
+
+    m_cmdExit = ui::addButton(this, QStringLiteral("cmdExit"), QStringLiteral("E&xit"));
+
+    auto *lists = new QHBoxLayout;
+    lists->addWidget(feeFrame, 1);
+    lists->addWidget(m_lvwVerify, 1);
+    auto *layout = new QVBoxLayout(this);
+    layout->addWidget(receiptFrame);
+    layout->addLayout(lists, 1);
+    layout->addWidget(ui::separator(this));
+    layout->addLayout(ui::buttonRow({m_cmdExit}));
+    resize(760, 420);
+
+    // Enter in the receipt box looks it up; Esc moves to Exit; no other key of the window's own.
+    setEnterMovesFocus(false);
+    setEscapeCloses(false);
+    setFocusHighlight(false);
+    setEscapeFocuses(m_cmdExit);
+    QWidget::setTabOrder(m_txtRcptno, m_cmdExit);
+    m_txtRcptno->setFocus();
+
+    connect(this, &ui::Form::enterPressed, this, [this](QWidget *control) {
+        if (control != m_txtRcptno)
+            return;
+        app::guarded([this] {
+            clearReceiptDisplay();
+            if (lookUp())
+                listApprovals();
+        });
+    });
+    // The approvals follow the box at every key.
+    connect(m_txtRcptno, &QLineEdit::textEdited, this, [this] {
+        app::guarded([this] {
+            clearReceiptDisplay();
+            listApprovals();
+        });
+    });
+    connect(m_cmdExit, &QPushButton::clicked, this, &QWidget::close);
+    statusTextOnClose(this, QString::fromLatin1(app::kMainMenuStatusText));
+}
+
+void frmRecpStatus::clearReceiptDisplay()
+{
+    m_txtvehReno->clear();
+    m_txtFeedt->clear();
+    m_listFees->clearRows();
+}
+
+bool frmRecpStatus::lookUp()
+{
+    const QString receipt = m_txtRcptno->text().trimmed();
+    const ReceiptStatusGateway::Receipt found = ReceiptStatusGateway(db::cnnMain()).lookUp(receipt);
+    m_txtvehReno->setText(found.regnNo);
+    if (found.refusal != ReceiptStatusGateway::Refusal::None) {
+        ui::Messages::information(ReceiptStatusGateway::message(found.refusal));
+        m_txtRcptno->setFocus();
+        return false;
+    }
+    if (found.feeDate.isValid())
+        m_txtFeedt->setText(app::toDayText(found.feeDate));
+    for (const auto &fee : found.fees) {
+        auto *row = m_listFees->addRow({fee.purpose, ReceiptStatusGateway::amountText(fee.cents)});
+        row->setTextAlignment(1, Qt::AlignRight);
+    }
+    m_listFees->addRow({});
+    m_listFees->addRow({QString(31, QLatin1Char('-')), QString(20, QLatin1Char('-'))})
+        ->setTextAlignment(1, Qt::AlignRight);
+    m_listFees->addRow({QStringLiteral("TOTAL FEES TAKEN"),
+                        ReceiptStatusGateway::amountText(found.totalCents)})
+        ->setTextAlignment(1, Qt::AlignRight);
+    return true;
+}
+
+void frmRecpStatus::listApprovals()
+{
+    m_lvwVerify->clearRows();
+    const auto rows = ReceiptStatusGateway(db::cnnMain()).approvals(m_txtRcptno->text().trimmed());
+    for (const auto &row : rows)
+        m_lvwVerify->addRow({row.service, row.flag, row.by,
+                             app::valueText(row.on, app::TimeOfDay::ShownWhenSet)});
+}
+
+} // namespace qeb::counter
