@@ -9,6 +9,8 @@
 #include "platform/db/Connections.h"
 #include "platform/ui/MaskedDateBox.h"
 
+#include <QComboBox>
+
 namespace qeb::counter {
 
 namespace {
@@ -110,6 +112,13 @@ app::ReportDeclaration frmFitnessInfo()
     d.escape = app::ReportEscape::FocusesExit;
     d.statusOnClose = QString::fromLatin1(app::kMainMenuStatusText);
     return d;
+}
+
+app::ReportForm *newFitnessInfoWindow()
+{
+    auto *window = new app::ReportForm(frmFitnessInfo());
+    window->control<QComboBox>(QStringLiteral("cboMVIOfficer"))->setCurrentIndex(0);
+    return window;
 }
 
 } // namespace qeb::counter

@@ -9,5 +9,7 @@ namespace qeb::counter {
 app::ReportDeclaration frmNewVehRpt();
 /// The day-wise fitness report of all inspectors or one.
 app::ReportDeclaration frmFitnessInfo();
+/// The fitness report's window, opening on "ALL MVI Officer".
+app::ReportForm *newFitnessInfoWindow();
 
 } // namespace qeb::counter

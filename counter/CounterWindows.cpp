@@ -32,7 +32,7 @@ void registerCounterWindows()
     registry.add(QStringLiteral("frmRecpStatus"), [] { return new frmRecpStatus; });
     app::registerReportWindow(frmNewVehRpt());
     registry.add(QStringLiteral("frmRCview"), [] { return new frmRCview; });
-    app::registerReportWindow(frmFitnessInfo());
+    registry.add(QStringLiteral("frmFitnessInfo"), [] { return newFitnessInfoWindow(); });
     registry.add(QStringLiteral("frmDuplicateTax"), [] { return new frmDuplicateTax; });
     // Opened by no menu item.
     registry.add(QStringLiteral("frmBlock15YrsVeh"), [] { return new frmBlock15YrsVeh; });

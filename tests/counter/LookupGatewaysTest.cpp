@@ -324,7 +324,8 @@ TEST_F(LookupGateways, PlateStatusRemarkOfEachState)
     EXPECT_EQ(old.importedOn, QStringLiteral(" "));
     // Dated before the earliest approval of a receipt with plates: never listed.
     EXPECT_TRUE(gateway.byReceipt(QStringLiteral("DR000026")).isEmpty());
-    EXPECT_TRUE(gateway.byReceipt(QStringLiteral("DR000001")).isEmpty());
+    // Not a receipt of purpose 9 or 19.
+    EXPECT_TRUE(gateway.byReceipt(QStringLiteral("DR000002")).isEmpty());
 }
 
 TEST_F(LookupGateways, PlateStatusByDatesCoversTheWholeToDay)

@@ -20,6 +20,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTest>
+#include <QTimer>
 
 namespace qeb::counter::test {
 namespace {
@@ -197,6 +198,7 @@ TEST_F(LookupWindows, RegistrationStatusCountsAtTheSixthTick)
     exec(QStringLiteral("UPDATE owner SET regn_dt = regn_dt - interval '1 day'"
                         " WHERE regn_dt >= current_date AND regn_no NOT LIKE 'DR %'"));
     auto *window = open(new frmRCview);
+    window->findChild<QTimer *>(QStringLiteral("timerPgbr"))->stop(); // the test ticks
     for (int i = 0; i < 5; ++i)
         window->tick();
     EXPECT_TRUE(column("listviewRc", 0).isEmpty());
@@ -228,9 +230,9 @@ TEST_F(LookupWindows, RegistrationStatusCountsAtTheSixthTick)
 
 TEST_F(LookupWindows, FitnessReportForAllInspectorsAndForOne)
 {
-    open(new app::ReportForm(frmFitnessInfo()));
+    open(newFitnessInfoWindow());
     auto *officers = child<QComboBox>("cboMVIOfficer");
-    EXPECT_EQ(officers->itemText(0), QStringLiteral("ALL MVI Officer"));
+    EXPECT_EQ(officers->currentText(), QStringLiteral("ALL MVI Officer"));
     EXPECT_EQ(officers->findText(QStringLiteral("A K DAS")), 1); // one item for both codes
     typeDate("mskFromDate", digits(daysBack(50)));
     typeDate("mskToDate", digits(daysBack(48)));
