@@ -4,12 +4,17 @@
 // - the pollution list: a 10,000-row CSV file read, listed (rows not yet recorded) and
 //   uploaded as complaints, then the complaints removed again outside the timing; beside it
 //   the upload's statement alone with the rows already made into its parameter;
-// - the count of transport vehicles older than 15 years not yet barred today.
+// - the count of transport vehicles older than 15 years not yet barred today;
+// - the new registration status: the five figures of every class registered today;
+// - the plate status search by registration number, by receipt number and by a week of
+//   receipt dates, over a year of new registrations.
 // Run by hand, e.g.
 //   QEB_BENCH_VEHICLES=1000000 build/bench/bench_counter
 #include "bench/BenchServer.h"
 #include "counter/CounterOldVehicleGateway.h"
 #include "counter/CounterPollutionGateway.h"
+#include "counter/HsrpStatusGateway.h"
+#include "counter/RegistrationStatusGateway.h"
 #include "platform/db/Connection.h"
 
 #include <QFile>
@@ -142,6 +147,58 @@ void BM_OldVehicleCount(benchmark::State &state)
     state.counters["vehicles"] = double(vehicles);
 }
 
+/// The scale file's new registration @p i: its key and its receipt.
+QString newRegn(int i)
+{
+    return (QStringLiteral("SR") + QStringLiteral("%1").arg((i - 1) / 9999, 3, 10, QLatin1Char('0')))
+               .leftJustified(6, QLatin1Char(' '))
+           + QStringLiteral("%1").arg((i - 1) % 9999 + 1, 4, 10, QLatin1Char('0'));
+}
+
+QString newReceipt(int i)
+{
+    return QStringLiteral("SR%1").arg(i, 8, 10, QLatin1Char('0'));
+}
+
+/// A new registration in the middle of the scale data with a plate order (an even one).
+int middle()
+{
+    return std::max(2, (g_vehicles / 10 / 2) & ~1);
+}
+
+void BM_RegistrationStatusCount(benchmark::State &state)
+{
+    db::Connection cnn(QStringLiteral("bench_status"));
+    openBench(cnn, cnn.name());
+    counter::RegistrationStatusGateway gateway(cnn);
+    const QDate today = cnn.serverToday();
+    qint64 applied = 0;
+    for (auto _ : state) {
+        applied = 0;
+        for (const auto &row : gateway.count(today))
+            applied += row.applied;
+    }
+    state.counters["vehicles"] = double(applied);
+}
+
+/// The plate status search by registration number (0), receipt number (1) or the last week
+/// of receipt dates (2).
+void BM_PlateStatusSearch(benchmark::State &state)
+{
+    db::Connection cnn(QStringLiteral("bench_plate"));
+    openBench(cnn, cnn.name());
+    counter::HsrpStatusGateway gateway(cnn);
+    const QDate today = cnn.serverToday();
+    const int mode = int(state.range(0));
+    qsizetype rows = 0;
+    for (auto _ : state) {
+        rows = mode == 0   ? gateway.byRegistration(newRegn(middle())).size()
+               : mode == 1 ? gateway.byReceipt(newReceipt(middle())).size()
+                           : gateway.byReceiptDates(today.addDays(-6), today).size();
+    }
+    state.counters["rows"] = double(rows);
+}
+
 // The floor under the count: one trivial round trip.
 void BM_BareRoundTrip(benchmark::State &state)
 {
@@ -157,6 +214,10 @@ BENCHMARK(BM_PollutionUploadStatementOnly)->Unit(benchmark::kMillisecond)->Itera
     ->Repetitions(5)->ReportAggregatesOnly(true);
 BENCHMARK(BM_OldVehicleCount)->Unit(benchmark::kMillisecond)->Iterations(10)
     ->Repetitions(5)->ReportAggregatesOnly(true);
+BENCHMARK(BM_RegistrationStatusCount)->Unit(benchmark::kMillisecond)->Iterations(10)
+    ->Repetitions(5)->ReportAggregatesOnly(true);
+BENCHMARK(BM_PlateStatusSearch)->ArgName("mode")->Arg(0)->Arg(1)->Arg(2)
+    ->Unit(benchmark::kMillisecond)->Iterations(10)->Repetitions(5)->ReportAggregatesOnly(true);
 BENCHMARK(BM_BareRoundTrip)->Unit(benchmark::kMillisecond)->Iterations(100)
     ->Repetitions(5)->ReportAggregatesOnly(true);
 

@@ -25,6 +25,12 @@ void none(ui::Form *window);
 void enterMovesEscapeToExit(ui::Form *window, QWidget *exit);
 } // namespace Keys
 
+/// A size given in twips (1440 to the inch) as pixels at 96 dots per inch.
+inline int twips(int value)
+{
+    return value * 96 / 1440;
+}
+
 /// Puts @p text in the main window's status bar whenever @p window closes.
 void statusTextOnClose(QDialog *window, const QString &text);
 

@@ -28,15 +28,6 @@
 
 namespace qeb::counter {
 
-namespace {
-
-int twips(int value)
-{
-    return value * 96 / 1440;
-}
-
-} // namespace
-
 frmHSRPStatus::frmHSRPStatus(QWidget *parent)
     : ui::Form(parent)
 {

@@ -23,15 +23,6 @@
 
 namespace qeb::counter {
 
-namespace {
-
-int twips(int value)
-{
-    return value * 96 / 1440;
-}
-
-} // namespace
-
 frmRCview::frmRCview(QWidget *parent)
     : ui::Form(parent)
 {

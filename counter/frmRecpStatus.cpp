@@ -41,11 +41,6 @@ QLineEdit *displayBox(QWidget *parent, const QString &name, const QString &capti
     return box;
 }
 
-int twips(int value)
-{
-    return value * 96 / 1440;
-}
-
 } // namespace
 
 frmRecpStatus::frmRecpStatus(QWidget *parent)
