@@ -68,12 +68,19 @@ QVector<HsrpStatusGateway::Line> HsrpStatusGateway::search(const QString &condit
     // The mode's condition stands inside the receipt part, so an index of ACCOUNT serves it;
     // the approvals, plate records and clearances are then looked up per receipt.
     const QString sql = QStringLiteral(
+        // The earliest approval of a receipt with plates in either system, found from the
+        // earliest approvals on.
         "WITH app_from AS ("
-        "  SELECT v.verified_on FROM verify_dtls v"
-        "  WHERE v.verified_flag IN ('Y', 'H') AND v.pur_cd IN (9, 19)"
-        "  AND (EXISTS (SELECT 1 FROM hsrp_upload h WHERE btrim(h.rcpt_no) = v.rcpt_no)"
-        "   OR EXISTS (SELECT 1 FROM vt_owner_hsrp n WHERE btrim(n.rcpt_no) = v.rcpt_no))"
-        "  ORDER BY v.verified_on LIMIT 1),"
+        "  SELECT min(f.verified_on) AS verified_on FROM ("
+        "   (SELECT v.verified_on FROM verify_dtls v"
+        "    WHERE v.verified_flag IN ('Y', 'H') AND v.pur_cd IN (9, 19)"
+        "    AND EXISTS (SELECT 1 FROM vt_owner_hsrp n WHERE btrim(n.rcpt_no) = v.rcpt_no)"
+        "    ORDER BY v.verified_on LIMIT 1)"
+        "   UNION ALL"
+        "   (SELECT v.verified_on FROM verify_dtls v"
+        "    WHERE v.verified_flag IN ('Y', 'H') AND v.pur_cd IN (9, 19)"
+        "    AND EXISTS (SELECT 1 FROM hsrp_upload h WHERE btrim(h.rcpt_no) = v.rcpt_no)"
+        "    ORDER BY v.verified_on LIMIT 1)) f),"
         " a AS ("
         "  SELECT a.a_reg_no, a.recp_no, a.recp_dt, c.a_desc, b.approved_on"
         "  FROM account a"
