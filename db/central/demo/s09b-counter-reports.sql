@@ -112,12 +112,12 @@ FROM (VALUES
     (15, 'DR000013', 72, 4, time '11:00', 'N', 'CLERK1'),
     (16, 'DR000014', 72, 4, time '11:00', 'Y', 'CLERK1'),
     (16, 'DR000092', 49, 100, time '11:00', 'Y', 'CLERK1'),
-    -- plate status
-    (17, 'DR000020', 19, 29, time '11:00', 'Y', 'CLERK1'),
-    (18, 'DR000021', 19, 28, time '11:00', 'Y', 'CLERK1'),
-    (19, 'DR000022', 19, 27, time '11:00', 'Y', 'CLERK1'),
-    (20, 'DR000023', 19, 26, time '11:00', 'Y', 'CLERK1'),
-    (21, 'DR000024', 19, 25, time '11:00', 'H', 'CLERK1'),
+    -- plate status, in the evening (after the day's other approvals)
+    (17, 'DR000020', 19, 29, time '18:00', 'Y', 'CLERK1'),
+    (18, 'DR000021', 19, 28, time '18:00', 'Y', 'CLERK1'),
+    (19, 'DR000022', 19, 27, time '18:00', 'Y', 'CLERK1'),
+    (20, 'DR000023', 19, 26, time '18:00', 'Y', 'CLERK1'),
+    (21, 'DR000024', 19, 25, time '18:00', 'H', 'CLERK1'),
     (23, 'DR000026', 19, 3999, time '11:00', 'Y', 'CLERK1')
 ) AS v (n, r, p, b, t, f, u);
 
