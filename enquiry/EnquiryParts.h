@@ -37,12 +37,3 @@ void offerChangedNumbers(QComboBox *numbers, const QString &changeType, bool byC
                          const QDate &from, const QDate &to);
 
 } // namespace qeb::enquiry
-
-#include <functional>
-
-namespace qeb::enquiry {
-
-/// Runs @p action whenever @p widget takes the keyboard focus.
-void onFocusIn(QWidget *widget, std::function<void()> action);
-
-} // namespace qeb::enquiry

@@ -3,6 +3,7 @@
 
 #include "app/Guarded.h"
 #include "enquiry/ComparisonGateway.h"
+#include "enquiry/EnquiryLists.h"
 #include "enquiry/EnquiryParts.h"
 #include "platform/db/Connections.h"
 #include "platform/ui/Controls.h"
