@@ -1,13 +1,14 @@
 // SPDX-License-Identifier: LicenseRef-QEB
 #include "access/AccessReportForm.h"
 
-#include "access/BackColour.h"
-#include "app/Guarded.h"
 #include "access/ReportStamp.h"
 #include "app/Globals.h"
+#include "app/Guarded.h"
 #include "app/ReportChecks.h"
 #include "platform/db/Connections.h"
+#include "platform/ui/Controls.h"
 
+#include <QColor>
 #include <QComboBox>
 #include <QGridLayout>
 #include <QLabel>
@@ -24,7 +25,7 @@ AccessReportForm::AccessReportForm(const AccessReportDefinition &definition, QWi
     , m_definition(definition)
     , m_queries(db::cnnMain(), definition)
 {
-    paintWindowBackColour(this);
+    ui::fillBackground(this, QColor(0x6A, 0xA6, 0x9A));
     auto *choice = control<QComboBox>(kChoice);
     choice->setMinimumContentsLength(30);
     if (!definition.showsName)

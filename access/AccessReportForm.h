@@ -2,7 +2,7 @@
 #pragma once
 
 #include "access/AccessReportDefinition.h"
-#include "access/AccessReportQueries.h"
+#include "access/AccessReportGateway.h"
 #include "app/ReportWindow.h"
 
 class QLineEdit;
@@ -29,7 +29,7 @@ private:
     std::optional<report::Report> showReport();
 
     const AccessReportDefinition &m_definition;
-    AccessReportQueries m_queries;
+    AccessReportGateway m_queries;
     QLineEdit *m_txtName = nullptr;
 };
 

@@ -1,9 +1,10 @@
 // SPDX-License-Identifier: LicenseRef-QEB
 #include "access/frmAuthentication.h"
 
-#include "access/HandlerErrors.h"
 #include "app/Globals.h"
+#include "app/Guarded.h"
 #include "platform/db/Connections.h"
+#include "platform/ui/Controls.h"
 #include "platform/ui/Messages.h"
 
 #include <QCheckBox>
@@ -58,18 +59,10 @@ QListWidget *makeRoleList(const QString &name, const QColor &colour, const QStri
     return list;
 }
 
-QLabel *makeLabel(const QString &name, const QString &text)
-{
-    auto *label = new QLabel(text);
-    label->setObjectName(name);
-    return label;
-}
-
+// A button of the shared maker, on its own background colour when given one.
 QPushButton *makeButton(const QString &name, const QString &text, const QString &colour = {})
 {
-    auto *button = new QPushButton(text);
-    button->setObjectName(name);
-    button->setAutoDefault(false);
+    QPushButton *button = ui::addButton(nullptr, name, text);
     if (!colour.isEmpty())
         button->setStyleSheet(QStringLiteral("background-color: %1;").arg(colour));
     return button;
@@ -103,13 +96,13 @@ frmAuthentication::frmAuthentication(QWidget *parent)
 
 void frmAuthentication::buildControls()
 {
-    m_label1 = makeLabel(QStringLiteral("Label1"),
-                         QStringLiteral("Select User  Then Press Tab or Enter :"));
+    m_label1 = ui::addCaption(nullptr, QStringLiteral("Select User  Then Press Tab or Enter :"),
+                              QStringLiteral("Label1"));
     m_cmbUser = new QComboBox;
     m_cmbUser->setObjectName(QStringLiteral("cmbUser"));
     m_cmbUser->setEditable(false);
     m_cmbUser->installEventFilter(this);
-    m_lblUserNameDisplay = makeLabel(QStringLiteral("lblUserNameDisplay"), QString());
+    m_lblUserNameDisplay = ui::addCaption(nullptr, QString(), QStringLiteral("lblUserNameDisplay"));
 
     auto *userRow = new QHBoxLayout;
     userRow->addWidget(m_label1);
@@ -134,7 +127,7 @@ void frmAuthentication::buildControls()
     };
     auto *rules = new QVBoxLayout;
     for (const auto &[name, text] : instructions)
-        rules->addWidget(makeLabel(name, text));
+        rules->addWidget(ui::addCaption(nullptr, text, name));
 
     m_list1 = makeRoleList(
         QStringLiteral("List1"), QColor(0xC0, 0, 0),
@@ -174,8 +167,10 @@ void frmAuthentication::buildControls()
     middle->addStretch();
 
     auto *lists = new QGridLayout;
-    lists->addWidget(makeLabel(QStringLiteral("Label2"), QStringLiteral("Available Roles")), 0, 0);
-    lists->addWidget(makeLabel(QStringLiteral("Label3"), QStringLiteral("Allotted Roles")), 0, 2);
+    lists->addWidget(
+        ui::addCaption(nullptr, QStringLiteral("Available Roles"), QStringLiteral("Label2")), 0, 0);
+    lists->addWidget(
+        ui::addCaption(nullptr, QStringLiteral("Allotted Roles"), QStringLiteral("Label3")), 0, 2);
     lists->addWidget(m_list1, 1, 0);
     lists->addLayout(middle, 1, 1);
     lists->addWidget(m_list2, 1, 2);
@@ -204,28 +199,28 @@ void frmAuthentication::buildControls()
 
     // Every handler reports its own errors and ends there.
     const auto handler = [this](void (frmAuthentication::*step)()) {
-        return [this, step] { runHandler([this, step] { (this->*step)(); }); };
+        return [this, step] { app::guarded([this, step] { (this->*step)(); }); };
     };
     connect(m_cmdClick, &QPushButton::clicked, this, handler(&frmAuthentication::showStep));
     // A double-click anywhere in a list counts, also where no entry is.
     m_list1->viewport()->installEventFilter(this);
     m_list2->viewport()->installEventFilter(this);
     connect(m_command4, &QPushButton::clicked, this,
-            [this] { runHandler([this] { moveSelected(m_list1, m_list2); }); });
+            [this] { app::guarded([this] { moveSelected(m_list1, m_list2); }); });
     connect(m_command6, &QPushButton::clicked, this,
-            [this] { runHandler([this] { moveSelected(m_list2, m_list1); }); });
+            [this] { app::guarded([this] { moveSelected(m_list2, m_list1); }); });
     connect(m_cmdSubmission, &QPushButton::clicked, this,
             handler(&frmAuthentication::updateRoles));
     connect(m_command1, &QPushButton::clicked, this, &QDialog::close);
     connect(m_cheSubmission, &QCheckBox::toggled, this,
-            [this](bool checked) { runHandler([this, checked] { armRetrival(checked); }); });
+            [this](bool checked) { app::guarded([this, checked] { armRetrival(checked); }); });
     connect(m_cmdAuthe, &QPushButton::clicked, this, handler(&frmAuthentication::retrival));
 }
 
 void frmAuthentication::formLoad()
 {
     // A failing catalogue leaves the user box empty, so every later step stops at its check.
-    runHandler([this] {
+    app::guarded([this] {
         showinlist();
         m_cmbUser->clear();
         m_cmbUser->addItem(placeholder());
@@ -252,11 +247,11 @@ bool frmAuthentication::eventFilter(QObject *watched, QEvent *event)
     if (event->type() == QEvent::MouseButtonDblClick
         && static_cast<QMouseEvent *>(event)->button() == Qt::LeftButton) {
         if (watched == m_list1->viewport()) {
-            runHandler([this] { moveCurrent(m_list1, m_list2); });
+            app::guarded([this] { moveCurrent(m_list1, m_list2); });
             return true;
         }
         if (watched == m_list2->viewport()) {
-            runHandler([this] { moveCurrent(m_list2, m_list1); });
+            app::guarded([this] { moveCurrent(m_list2, m_list1); });
             return true;
         }
     }
@@ -264,7 +259,7 @@ bool frmAuthentication::eventFilter(QObject *watched, QEvent *event)
         const auto reason = static_cast<QFocusEvent *>(event)->reason();
         // The drop-down and a message box only borrow the focus.
         if (reason != Qt::PopupFocusReason && reason != Qt::ActiveWindowFocusReason)
-            runHandler([this] { userBoxLeft(); });
+            app::guarded([this] { userBoxLeft(); });
     }
     return Form::eventFilter(watched, event);
 }

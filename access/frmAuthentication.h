@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: LicenseRef-QEB
 #pragma once
 
-#include "access/MenuRoles.h"
+#include "access/AccessMenuRolesGateway.h"
 #include "platform/ui/Form.h"
 
 class QCheckBox;
@@ -47,7 +47,7 @@ private:
     void setListsEnabled(bool enabled);
     bool userBoxEmpty() const;
 
-    MenuRoles m_roles;
+    AccessMenuRolesGateway m_roles;
     QLabel *m_label1 = nullptr;
     QComboBox *m_cmbUser = nullptr;
     QLabel *m_lblUserNameDisplay = nullptr;

@@ -1,15 +1,16 @@
 // SPDX-License-Identifier: LicenseRef-QEB
 #include "access/frmPelorinMenu.h"
 
-#include "access/BackColour.h"
-#include "access/HandlerErrors.h"
-#include "access/PelorinUsers.h"
+#include "access/AccessPelorinUsersGateway.h"
 #include "access/ReportStamp.h"
 #include "app/Globals.h"
+#include "app/Guarded.h"
 #include "platform/db/Connections.h"
 #include "platform/report/Report.h"
+#include "platform/ui/Controls.h"
 #include "platform/ui/Messages.h"
 
+#include <QColor>
 #include <QComboBox>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -51,7 +52,7 @@ frmPelorinMenu::frmPelorinMenu(QWidget *parent)
     // Enter presses a focused button and nothing else; Esc does nothing.
     setEnterMovesFocus(false);
     setEscapeCloses(false);
-    paintWindowBackColour(this);
+    ui::fillBackground(this, QColor(0x6A, 0xA6, 0x9A));
 
     m_cboUser = new RefillingComboBox([this] { fillList(); });
     m_cboUser->setObjectName(QStringLiteral("cboUser"));
@@ -76,7 +77,7 @@ frmPelorinMenu::frmPelorinMenu(QWidget *parent)
     m_cboUser->setFocus();
 
     connect(m_cmdShow, &QPushButton::clicked, this, [this] {
-        runHandler([this] { showReport(); }, ui::MessageKind::Critical, ui::kMainWindowTitle);
+        app::guarded([this] { showReport(); }, ui::MessageKind::Critical, ui::kMainWindowTitle);
     });
     connect(m_cmdClose, &QPushButton::clicked, this, &QDialog::close);
 }
@@ -85,7 +86,7 @@ void frmPelorinMenu::fillList()
 {
     m_cboUser->clear();
     try {
-        PelorinUsers users(db::cnnMain(), app::globals().strDlSchema);
+        AccessPelorinUsersGateway users(db::cnnMain(), app::globals().strDlSchema);
         m_cboUser->addItems(users.names());
     } catch (const std::exception &error) {
         ui::Messages::critical(QStringLiteral("ERROR: ") + QString::fromUtf8(error.what()),
@@ -103,13 +104,13 @@ void frmPelorinMenu::showReport()
         m_cboUser->setFocus();
         return;
     }
-    PelorinUsers users(db::cnnMain(), app::globals().strDlSchema);
+    AccessPelorinUsersGateway users(db::cnnMain(), app::globals().strDlSchema);
     const auto user = users.find(choice);
     if (!user) {
         ui::Messages::information(QStringLiteral("No record found."), ui::kMainWindowTitle);
         return;
     }
-    const QString designation = PelorinUsers::designation(user->level);
+    const QString designation = AccessPelorinUsersGateway::designation(user->level);
     report::Report printout = report::Report::fromResource(
         QString::fromLatin1(kLayoutArea), QStringLiteral("drptPelorinMenuAccess"));
     printout.setCaption(QStringLiteral("lblRepHdr"), windowTitle());

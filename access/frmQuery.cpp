@@ -2,7 +2,8 @@
 #include "access/frmQuery.h"
 
 #include "access/GridLineDelegate.h"
-#include "access/HandlerErrors.h"
+#include "app/Guarded.h"
+#include "app/ValueText.h"
 #include "platform/db/Connection.h"
 #include "platform/db/Connections.h"
 #include "platform/ui/DatePicker.h"
@@ -32,7 +33,7 @@ struct Column
 
 struct PaneDefinition
 {
-    UserActivity::Search kind;
+    AccessUserActivityGateway::Search kind;
     const char *button;
     const char *caption;
     const char *frame;
@@ -42,7 +43,7 @@ struct PaneDefinition
 
 const QVector<PaneDefinition> &paneDefinitions()
 {
-    using S = UserActivity::Search;
+    using S = AccessUserActivityGateway::Search;
     static const QVector<PaneDefinition> definitions = {
         {S::Approval, "cmdApproval", "Approval", "Frame4", "ListView1",
          {{"Sl_No", 750}, {"Regn_No", 1440}, {"Purpose", 3000}, {"Verified_On", 1440},
@@ -59,23 +60,6 @@ const QVector<PaneDefinition> &paneDefinitions()
          {{"Sl_No", 600}, {"Regn_No", 1200}, {"Owner Name", 4000}, {"Date", 900}}},
     };
     return definitions;
-}
-
-// A date with its time of day when it has one; other values as their plain text.
-QString cellText(const QVariant &value)
-{
-    if (value.isNull())
-        return {};
-    if (value.metaType().id() == QMetaType::QDateTime) {
-        const QDateTime stamp = value.toDateTime();
-        QString text = stamp.date().toString(QStringLiteral("dd.MM.yyyy"));
-        if (stamp.time() != QTime(0, 0))
-            text += stamp.time().toString(QStringLiteral(" HH:mm:ss"));
-        return text;
-    }
-    if (value.metaType().id() == QMetaType::QDate)
-        return value.toDate().toString(QStringLiteral("dd.MM.yyyy"));
-    return value.toString();
 }
 
 ui::DatePicker *makePicker(const QString &name)
@@ -189,11 +173,11 @@ void frmQuery::buildControls()
 
     for (const Pane &pane : std::as_const(m_panes)) {
         connect(pane.button, &QPushButton::clicked, this, [this, pane] {
-            runHandler([this, &pane] { runSearch(pane); }, ui::MessageKind::Plain);
+            app::guarded([this, &pane] { runSearch(pane); }, ui::MessageKind::Plain);
         });
     }
     connect(m_panes[4].list, &QTreeWidget::itemDoubleClicked, this, [this] {
-        runHandler([this] { openOwnerComparison(); }, ui::MessageKind::Plain);
+        app::guarded([this] { openOwnerComparison(); }, ui::MessageKind::Plain);
     });
     connect(m_cmbUser, &QComboBox::activated, this, [this](int index) { m_pickedIndex = index; });
     connect(m_cmbUser->lineEdit(), &QLineEdit::textEdited, this, [this] {
@@ -201,20 +185,20 @@ void frmQuery::buildControls()
         m_txtUserCD->clear();
     });
     addLeaveCheck(m_cmbUser, [this] {
-        runHandler([this] { userBoxValidate(); }, ui::MessageKind::Plain);
+        app::guarded([this] { userBoxValidate(); }, ui::MessageKind::Plain);
         return true;
     });
 }
 
 void frmQuery::formLoad()
 {
-    runHandler(
+    app::guarded(
         [this] {
             m_dtPicker1->setDate(db::cnnMain().serverToday());
             m_dtPicker2->setDate(db::cnnMain().serverToday());
             m_cmbUser->clear();
             m_cmbUser->setEditText(QString());
-            for (const UserActivity::User &user : m_activity.users())
+            for (const AccessUserActivityGateway::User &user : m_activity.users())
                 m_cmbUser->addItem(user.name, user.userId);
             m_cmbUser->setCurrentIndex(-1);
             m_cmbUser->setEditText(QString());
@@ -239,7 +223,8 @@ void frmQuery::userBoxValidate()
 
 void frmQuery::runSearch(const Pane &pane)
 {
-    if (pane.kind != UserActivity::Search::Edit && m_cmbUser->currentText().isEmpty()) {
+    if (pane.kind != AccessUserActivityGateway::Search::Edit
+        && m_cmbUser->currentText().isEmpty()) {
         ui::Messages::information(QStringLiteral("Plz Select a User ....."),
                                   QStringLiteral("Blank Entry "));
         m_cmbUser->setFocus();
@@ -256,23 +241,18 @@ void frmQuery::runSearch(const Pane &pane)
                                   QStringLiteral("Search Complete..."));
         return;
     }
-    const bool approval = pane.kind == UserActivity::Search::Approval;
+    const bool approval = pane.kind == AccessUserActivityGateway::Search::Approval;
     int serial = 1;
     for (rs.moveFirst(); !rs.eof(); rs.moveNext()) {
         QStringList cells{QString::number(serial++)};
         for (int i = 0; i < rs.fieldCount(); ++i)
-            cells.append(cellText(rs.value(i)));
+            cells.append(app::valueText(rs.value(i), app::TimeOfDay::ShownWhenSet));
         QTreeWidgetItem *item = pane.list->addRow(cells);
         if (approval)
             item->setTextAlignment(5, Qt::AlignCenter);
     }
     // A date with its time of day is wider than its column: widen, never narrow.
-    for (int i = 0; i < pane.list->columnCount(); ++i) {
-        const int stored = pane.list->columnWidth(i);
-        pane.list->resizeColumnToContents(i);
-        if (pane.list->columnWidth(i) < stored)
-            pane.list->setColumnWidth(i, stored);
-    }
+    pane.list->autoSizeColumns(ui::ReportListView::ColumnFit::WidenOnly);
 }
 
 void frmQuery::openOwnerComparison()

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: LicenseRef-QEB
 #pragma once
 
-#include "access/UserActivity.h"
+#include "access/AccessUserActivityGateway.h"
 #include "platform/ui/Form.h"
 
 #include <QVector>
@@ -38,7 +38,7 @@ public:
 private:
     struct Pane
     {
-        UserActivity::Search kind;
+        AccessUserActivityGateway::Search kind;
         QPushButton *button = nullptr;
         QGroupBox *frame = nullptr;
         ui::ReportListView *list = nullptr;
@@ -50,7 +50,7 @@ private:
     void runSearch(const Pane &pane);
     void openOwnerComparison();
 
-    UserActivity m_activity;
+    AccessUserActivityGateway m_activity;
     QString m_editRegnNo;
     int m_pickedIndex = -1;
     ui::DatePicker *m_dtPicker1 = nullptr;

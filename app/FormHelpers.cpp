@@ -64,17 +64,4 @@ void startAtServerToday(const QList<ui::DatePicker *> &pickers)
         picker->setDate(today);
 }
 
-void autoSizeColumns(QAbstractItemView *list)
-{
-    if (auto *tree = qobject_cast<QTreeView *>(list)) {
-        const int columns = tree->header()->count();
-        for (int i = 0; i < columns; ++i)
-            tree->resizeColumnToContents(i);
-    } else if (auto *table = qobject_cast<QTableView *>(list)) {
-        table->resizeColumnsToContents();
-    }
-    if (list)
-        list->viewport()->update();
-}
-
 } // namespace qeb::app

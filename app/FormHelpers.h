@@ -3,7 +3,6 @@
 
 #include <QList>
 
-class QAbstractItemView;
 class QWidget;
 
 namespace qeb::ui {
@@ -25,8 +24,5 @@ void selectAllText(QWidget *control);
 /// Sets each of @p pickers to the server's date (a picker starts at the workstation's, which
 /// may be wrong); call it when the window loads. Throws DbError.
 void startAtServerToday(const QList<ui::DatePicker *> &pickers);
-
-/// Fits each column of a list to the wider of its header and its contents.
-void autoSizeColumns(QAbstractItemView *list);
 
 } // namespace qeb::app

@@ -2,6 +2,7 @@
 #include "app/MasterDataUpkeep.h"
 
 #include "app/FeeHeads.h"
+#include "app/Guarded.h"
 #include "app/MenuCatalogue.h"
 #include "app/SchemaCatalogue.h"
 #include "platform/db/Connection.h"
@@ -128,8 +129,7 @@ UpkeepResult updateMasterData(db::Connection &cnn)
     try {
         return updateMasterData(cnn, SchemaCatalogue::read(cnn, masterDataTables()));
     } catch (const std::exception &e) {
-        const auto *dbError = dynamic_cast<const db::DbError *>(&e);
-        return {false, dbError ? dbError->message() : QString::fromLocal8Bit(e.what()),
+        return {false, errorText(e),
                 QStringLiteral("the look-up of the tables")};
     }
 }
@@ -152,7 +152,7 @@ UpkeepResult updateMasterData(db::Connection &cnn, const SchemaCatalogue &catalo
     } catch (const db::DbError &e) {
         result = {false, e.message(), step};
     } catch (const std::exception &e) {
-        result = {false, QString::fromLocal8Bit(e.what()), step};
+        result = {false, errorText(e), step};
     }
     try {
         cnn.rollback();

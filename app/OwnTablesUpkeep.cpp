@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: LicenseRef-QEB
 #include "app/OwnTablesUpkeep.h"
 
+#include "app/Guarded.h"
 #include "app/SchemaCatalogue.h"
 #include "platform/db/Connection.h"
 #include "platform/db/DbError.h"
@@ -168,8 +169,7 @@ UpkeepResult checkDbObjects(db::Connection &cnn, const QString &dlSchema)
         return checkDbObjects(cnn, dlSchema,
                               SchemaCatalogue::read(cnn, ownTables(), dlSchema.trimmed()));
     } catch (const std::exception &e) {
-        const auto *dbError = dynamic_cast<const db::DbError *>(&e);
-        return {false, dbError ? dbError->message() : QString::fromLocal8Bit(e.what()),
+        return {false, errorText(e),
                 QStringLiteral("the look-up of the tables")};
     }
 }
@@ -196,7 +196,7 @@ UpkeepResult checkDbObjects(db::Connection &cnn, const QString &dlSchema,
     } catch (const db::DbError &e) {
         return {false, e.message(), step};
     } catch (const std::exception &e) {
-        return {false, QString::fromLocal8Bit(e.what()), step};
+        return {false, errorText(e), step};
     }
     return {};
 }

@@ -1,7 +1,6 @@
 // SPDX-License-Identifier: LicenseRef-QEB
 #include "app/TextHelpers.h"
 
-#include "app/Guarded.h"
 
 #include "platform/db/Connection.h"
 #include "platform/db/Connections.h"
@@ -110,11 +109,6 @@ QString registerVersion(const QString &newVersion, const QString &currentVersion
         ui::Messages::critical(e.message());
     }
     return {};
-}
-
-void showError(const std::exception &error)
-{
-    ui::Messages::plain(errorText(error));
 }
 
 } // namespace qeb::app

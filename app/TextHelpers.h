@@ -38,7 +38,4 @@ QString formatVersion(const QString &versionText);
  */
 QString registerVersion(const QString &newVersion, const QString &currentVersion);
 
-/// Shows an error's text in a box with only an OK button, under the application title.
-void showError(const std::exception &error);
-
 } // namespace qeb::app

@@ -1,6 +1,9 @@
 // SPDX-License-Identifier: LicenseRef-QEB
 #include "app/clsDBConnect.h"
 
+#include "app/Guarded.h"
+#include "app/RecordsetHelpers.h"
+
 #include "app/Globals.h"
 #include "app/MasterDataUpkeep.h"
 #include "app/OwnTablesUpkeep.h"
@@ -90,9 +93,8 @@ void clsDBConnect::CONNECT()
             SchemaCatalogue::read(cnn, masterDataTables() + ownTables(), schema);
         results << updateMasterData(cnn, catalogue) << checkDbObjects(cnn, schema, catalogue);
     } catch (const std::exception &e) {
-        const auto *dbError = dynamic_cast<const db::DbError *>(&e);
         results << UpkeepResult{false,
-                                dbError ? dbError->message() : QString::fromLocal8Bit(e.what()),
+                                errorText(e),
                                 QStringLiteral("the look-up of the tables")};
         try {
             cnn.rollback();
@@ -141,8 +143,7 @@ QString clsDBConnect::getServerDate()
     rsCommon().close();
     rsCommon()
         = db::cnnMain().openRecordset(QStringLiteral("SELECT localtimestamp(0) AS sysdate"));
-    return QLocale::c().toString(rsCommon().date(QStringLiteral("sysdate")),
-                                 QStringLiteral("dd-MMM-yyyy"));
+    return toDayText(rsCommon().date(QStringLiteral("sysdate")));
 }
 
 } // namespace qeb::app

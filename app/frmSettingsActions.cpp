@@ -2,6 +2,7 @@
 // What the settings window does: leave checks, tests, storing and cancelling.
 #include "app/frmSettings.h"
 
+#include "app/Guarded.h"
 #include "app/StartUp.h"
 #include "app/StoredSettings.h"
 #include "platform/db/Connection.h"
@@ -97,11 +98,7 @@ void frmSettings::wireActions()
 
 void frmSettings::guarded(const std::function<void()> &handler)
 {
-    try {
-        handler();
-    } catch (const std::exception &e) {
-        Messages::critical(QString::fromLocal8Bit(e.what()));
-    }
+    app::guarded(handler);
 }
 
 QString frmSettings::connectionStringOf(const Fields &fields, bool trimDatabase)

@@ -14,9 +14,9 @@
 //   BM_ServerLogTrips        what the server's statement log shows per receipt
 // Counters: statements and trips per receipt, receipts per second, duplicate numbers (0).
 #include "bench/BenchServer.h"
-#include "desks/rccard/RcCardGeneration.h"
-#include "desks/rccard/RcFeeLine.h"
-#include "desks/rccard/RcReceiptCheck.h"
+#include "desks/rccard/RcCardGenerationGateway.h"
+#include "desks/rccard/RcFeeLineGateway.h"
+#include "desks/rccard/RcReceiptCheckGateway.h"
 #include "platform/db/Connection.h"
 #include "platform/db/PgValues.h"
 
@@ -104,8 +104,8 @@ QString takeReceipt(db::Connection &cnn, const QString &user)
     const QString receipt = g_receipts.next();
     if (receipt.isEmpty())
         return QStringLiteral("the scale data has no more good receipts");
-    const auto fee = rccard::RcFeeLine::read(cnn);
-    const rccard::RcCheckResult checked = rccard::RcReceiptCheck(cnn).check(receipt);
+    const auto fee = rccard::RcFeeLineGateway::read(cnn);
+    const rccard::RcCheckResult checked = rccard::RcReceiptCheckGateway(cnn).check(receipt);
     if (!checked.passed())
         return receipt + QStringLiteral(": ") + checked.message;
     rccard::RcGenerateInput in;
@@ -119,7 +119,7 @@ QString takeReceipt(db::Connection &cnn, const QString &user)
     in.feeAmount = fee ? fee->amount : QVariant();
     in.feeLine = fee ? fee->text : QString();
     in.user = user;
-    const rccard::RcGenerateOutcome out = rccard::RcCardGeneration(cnn).generate(in);
+    const rccard::RcGenerateOutcome out = rccard::RcCardGenerationGateway(cnn).generate(in);
     if (!out.stored())
         return receipt + QStringLiteral(": ") + out.message;
     return {};
@@ -308,7 +308,8 @@ PgbenchFigures pgbench(const QString &mode, int clients, bool oneBook, int trans
 /// Range 0: 0 prepared, 1 simple protocol; range 1: clients; range 2: 1 all on one book.
 void BM_Pgbench(benchmark::State &state)
 {
-    const QString mode = state.range(0) == 0 ? QStringLiteral("prepared") : QStringLiteral("simple");
+    const QString mode
+        = state.range(0) == 0 ? QStringLiteral("prepared") : QStringLiteral("simple");
     const int clients = int(state.range(1));
     const bool oneBook = state.range(2) == 1;
     const int transactions = clients == 1 ? 400 : 200;

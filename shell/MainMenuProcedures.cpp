@@ -1,10 +1,10 @@
 // SPDX-License-Identifier: LicenseRef-QEB
 #include "shell/MainMenuProcedures.h"
 
+#include "app/Guarded.h"
 #include "platform/db/Connection.h"
 #include "platform/db/Connections.h"
 #include "platform/ui/Messages.h"
-#include "shell/ErrorText.h"
 #include "shell/MenuDispatcher.h"
 #include "shell/MenuEntry.h"
 
@@ -139,7 +139,7 @@ std::optional<MainMenuProcedures::Totals> MainMenuProcedures::showSectionTotals(
             return std::nullopt;
         return t;
     } catch (const std::exception &e) {
-        ui::Messages::critical(errorText(e), ui::kMainWindowTitle);
+        ui::Messages::critical(app::errorText(e), ui::kMainWindowTitle);
         return std::nullopt;
     }
 }
@@ -155,7 +155,7 @@ std::optional<MainMenuProcedures::Totals> MainMenuProcedures::showUserTotals()
         m_dispatcher.dispatch(window, {});
         return t;
     } catch (const std::exception &e) {
-        ui::Messages::plain(errorText(e));
+        ui::Messages::plain(app::errorText(e));
         return std::nullopt;
     }
 }

@@ -1,10 +1,10 @@
 // SPDX-License-Identifier: LicenseRef-QEB
 #include "shell/MenuDispatcher.h"
 
+#include "app/Guarded.h"
 #include "platform/db/Connections.h"
 #include "platform/ui/Messages.h"
 #include "platform/ui/WindowRegistry.h"
-#include "shell/ErrorText.h"
 #include "shell/FormsDayReports.h"
 #include "shell/MenuEntry.h"
 #include "shell/MenuGates.h"
@@ -52,13 +52,13 @@ void MenuDispatcher::dispatch(const MenuEntry &entry, const QString &caption)
     try {
         run(entry, caption);
     } catch (const std::exception &e) {
-        showError(entry, errorText(e));
+        showError(entry, app::errorText(e));
         if (!entry.retryOnError)
             return;
         try {
             openWindow(entry, caption);
         } catch (const std::exception &again) {
-            showError(entry, errorText(again));
+            showError(entry, app::errorText(again));
         }
     }
 }

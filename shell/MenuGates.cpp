@@ -3,6 +3,7 @@
 
 #include "app/Globals.h"
 #include "app/ReceiptBooks.h"
+#include "app/RecordsetHelpers.h"
 #include "platform/db/Connection.h"
 #include "platform/db/Recordset.h"
 #include "platform/ui/Messages.h"
@@ -18,7 +19,7 @@ MenuGates::MenuGates(db::Connection &connection)
 
 QString MenuGates::dayText(const QDate &date)
 {
-    return QLocale::c().toString(date, QStringLiteral("dd-MMM-yyyy"));
+    return app::toDayText(date);
 }
 
 bool MenuGates::counterNotClosed(int paramCd, const QString &message, Title title)

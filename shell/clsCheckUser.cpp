@@ -2,6 +2,7 @@
 #include "shell/clsCheckUser.h"
 
 #include "app/Globals.h"
+#include "app/Guarded.h"
 #include "app/RecordsetHelpers.h"
 #include "platform/db/Connection.h"
 #include "platform/db/ConnectionParams.h"
@@ -9,7 +10,6 @@
 #include "platform/db/DbError.h"
 #include "platform/db/RolePassword.h"
 #include "platform/db/Transaction.h"
-#include "shell/ErrorText.h"
 
 #include <QCryptographicHash>
 #include <QDate>
@@ -92,7 +92,7 @@ QString clsCheckUser::changePassword(const QString &strUserName, const QString &
                     {strNewPassword, strUserName});
         return kSuccess;
     } catch (const std::exception &e) {
-        return errorText(e);
+        return app::errorText(e);
     }
 }
 
@@ -201,7 +201,7 @@ QString clsCheckUser::addUserOracle(const QString &strUserName, const QString &s
         tx.commit();
         return kSuccess;
     } catch (const std::exception &e) {
-        return QStringLiteral("Cannot Add: ") + errorText(e);
+        return QStringLiteral("Cannot Add: ") + app::errorText(e);
     }
 }
 
@@ -256,7 +256,7 @@ QString clsCheckUser::upDateUserOracle(const QString &strUserName, const QString
         tx.commit();
         return kSuccess;
     } catch (const std::exception &e) {
-        return QStringLiteral("Update Error: ") + errorText(e);
+        return QStringLiteral("Update Error: ") + app::errorText(e);
     }
 }
 
@@ -287,7 +287,7 @@ QString clsCheckUser::deleteDbUser(const QString &strUserName)
         tx.commit();
         return kSuccess;
     } catch (const std::exception &e) {
-        return errorText(e);
+        return app::errorText(e);
     }
 }
 
@@ -338,7 +338,7 @@ QString clsCheckUser::addAppUser(const QString &strUserName, const QString &strP
         tx.commit();
         return kSuccess;
     } catch (const std::exception &e) {
-        return errorText(e);
+        return app::errorText(e);
     }
 }
 
@@ -403,7 +403,7 @@ QString clsCheckUser::updateAppUser(const QString &strUserName, const QString &s
         tx.commit();
         return kSuccess;
     } catch (const std::exception &e) {
-        return errorText(e);
+        return app::errorText(e);
     }
 }
 
@@ -416,7 +416,7 @@ QString clsCheckUser::deleteAppUser(const QString &strUserID)
         tx.commit();
         return kSuccess;
     } catch (const std::exception &e) {
-        return errorText(e);
+        return app::errorText(e);
     }
 }
 
@@ -467,7 +467,7 @@ QString clsCheckUser::UpdateCashClose(const QString &strUserID, const QString &s
         tx.commit();
         return kSuccess;
     } catch (const std::exception &e) {
-        return errorText(e);
+        return app::errorText(e);
     }
 }
 

@@ -2,12 +2,12 @@
 #include "shell/frmLogon.h"
 
 #include "app/Globals.h"
+#include "app/Guarded.h"
 #include "app/StoredSettings.h"
 #include "app/TextHelpers.h"
 #include "platform/db/Connections.h"
 #include "platform/db/DbError.h"
 #include "platform/ui/Messages.h"
-#include "shell/ErrorText.h"
 #include "shell/LogonService.h"
 #include "shell/LogonSteps.h"
 #include "shell/MenuCatalogue.h"
@@ -52,7 +52,7 @@ bool frmLogon::load()
         if (!checkVersion())
             return false;
     } catch (const std::exception &e) {
-        ui::Messages::critical(errorText(e));
+        ui::Messages::critical(app::errorText(e));
     }
     if (smokeHookActive()) {
         QTimer::singleShot(0, this, [this] {
@@ -77,7 +77,7 @@ bool frmLogon::checkVersion()
             return false;
         }
     } catch (const std::exception &e) {
-        ui::Messages::critical(errorText(e));
+        ui::Messages::critical(app::errorText(e));
     }
     return true;
 }
@@ -110,7 +110,7 @@ void frmLogon::logInUser()
         }
         finishLogin();
     } catch (const std::exception &e) {
-        ui::Messages::critical(errorText(e));
+        ui::Messages::critical(app::errorText(e));
     }
 }
 

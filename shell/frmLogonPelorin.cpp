@@ -2,10 +2,10 @@
 #include "shell/frmLogonPelorin.h"
 
 #include "app/Globals.h"
+#include "app/Guarded.h"
 #include "app/Scramble.h"
 #include "app/StoredSettings.h"
 #include "platform/ui/Messages.h"
-#include "shell/ErrorText.h"
 #include "shell/LogonSteps.h"
 #include "shell/SingleInstance.h"
 
@@ -63,7 +63,7 @@ bool frmLogonPelorin::load()
         endProgram();
         return false;
     } catch (const std::exception &e) {
-        ui::Messages::critical(errorText(e));
+        ui::Messages::critical(app::errorText(e));
         return true;
     }
 }
@@ -83,7 +83,7 @@ void frmLogonPelorin::checkLogin()
         app::globals().strCurrentUser = user;
         finishLogin();
     } catch (const std::exception &e) {
-        ui::Messages::critical(errorText(e));
+        ui::Messages::critical(app::errorText(e));
     }
 }
 

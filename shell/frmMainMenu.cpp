@@ -2,15 +2,16 @@
 #include "shell/frmMainMenu.h"
 
 #include "app/Globals.h"
+#include "app/Guarded.h"
+#include "app/RecordsetHelpers.h"
 #include "app/StartUp.h"
 #include "platform/db/Connection.h"
 #include "platform/db/Connections.h"
 #include "platform/db/Recordset.h"
 #include "platform/ui/LockKeys.h"
 #include "platform/ui/Messages.h"
-#include "shell/ErrorText.h"
-#include "shell/MenuCatalogue.h"
 #include "shell/MainMenuProcedures.h"
+#include "shell/MenuCatalogue.h"
 #include "shell/MenuDispatcher.h"
 #include "shell/OfficeHeading.h"
 #include "shell/ProgramVersion.h"
@@ -132,7 +133,7 @@ void frmMainMenu::refreshClock()
     const QDateTime now = QDateTime::currentDateTime();
     // The short date form the program writes everywhere.
     m_panels[4]->setText(QLocale::c().toString(now.date(), QStringLiteral("dd.MM.yyyy")));
-    m_panels[5]->setText(QLocale::c().toString(now.time(), QStringLiteral("hh:mm AP")));
+    m_panels[5]->setText(app::toClockText(now.time()));
 }
 
 void frmMainMenu::buildMenu()
@@ -173,7 +174,8 @@ void frmMainMenu::load()
 {
     m_lblVersion->setText(QStringLiteral("Version - ") + programVersion().toString());
     app::Globals &g = app::globals();
-    try {
+    app::guarded(
+        [&] {
         const db::Recordset rs = db::cnnMain().query(
             QStringLiteral("select * from print_head where pnt_case = 'RCP'"));
         if (!rs.eof()) {
@@ -183,9 +185,7 @@ void frmMainMenu::load()
         }
         setWindowTitle(designCaption() + QStringLiteral(" - ") + g.strOfficeHead);
         m_panels[1]->setText(QStringLiteral("User: ") + g.strCurrentUser);
-    } catch (const std::exception &e) {
-        ui::Messages::critical(errorText(e), ui::kMainWindowTitle);
-    }
+        }, ui::MessageKind::Critical, ui::kMainWindowTitle);
 }
 
 QAction *frmMainMenu::item(const QString &control, int index) const

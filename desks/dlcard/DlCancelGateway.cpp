@@ -1,7 +1,8 @@
 // SPDX-License-Identifier: LicenseRef-QEB
 #include "desks/dlcard/DlCancelGateway.h"
 
-#include "desks/dlcard/LicenceTables.h"
+#include "app/LicenceSchema.h"
+#include "app/ValueText.h"
 #include "platform/db/Connection.h"
 #include "platform/db/Transaction.h"
 
@@ -12,14 +13,14 @@ std::optional<DlCancelGateway::Summary> DlCancelGateway::lookup(const QString &r
     const db::Recordset rs = m_cnn.query(
         QStringLiteral("SELECT fromwhom, totalfees FROM %1 WHERE btrim(acc_no) = ?"
                        " AND cancel IS NULL LIMIT 2")
-            .arg(licenceTable(m_schema, QStringLiteral("tpx_pelorin_acc"))),
+            .arg(app::licenceTable(m_schema, QStringLiteral("tpx_pelorin_acc"))),
         {receiptNo.trimmed()});
     if (rs.isEmpty())
         return std::nullopt;
     if (rs.recordCount() > 1)
         return Summary{{}, {}, true};
     return Summary{rs.text(QStringLiteral("fromwhom")),
-                   numberText(rs.number(QStringLiteral("totalfees"))), false};
+                   app::plainNumber(rs.number(QStringLiteral("totalfees"))), false};
 }
 
 DlCancelGateway::Result DlCancelGateway::cancel(const QString &receiptNo, const QString &remark)
@@ -30,7 +31,7 @@ DlCancelGateway::Result DlCancelGateway::cancel(const QString &receiptNo, const 
     if (reason.size() > kReasonWidth)
         return Result::RemarkTooLong;
     const QString number = receiptNo.trimmed();
-    const QString accounts = licenceTable(m_schema, QStringLiteral("tpx_pelorin_acc"));
+    const QString accounts = app::licenceTable(m_schema, QStringLiteral("tpx_pelorin_acc"));
 
     db::Transaction tx(m_cnn);
     const db::Recordset receipts = m_cnn.query(
@@ -44,7 +45,7 @@ DlCancelGateway::Result DlCancelGateway::cancel(const QString &receiptNo, const 
     if (receipts.isEmpty() || !receipts.value(QStringLiteral("today")).toBool())
         return Result::NotToday;
     m_cnn.exec(QStringLiteral("DELETE FROM %1 WHERE btrim(acc_no) = ?")
-                   .arg(licenceTable(m_schema, QStringLiteral("tpx_40"))),
+                   .arg(app::licenceTable(m_schema, QStringLiteral("tpx_40"))),
                {number});
     m_cnn.exec(QStringLiteral("UPDATE %1 SET cancel = 'C', reasons = ? WHERE btrim(acc_no) = ?")
                    .arg(accounts),

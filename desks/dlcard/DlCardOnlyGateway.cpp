@@ -1,8 +1,9 @@
 // SPDX-License-Identifier: LicenseRef-QEB
 #include "desks/dlcard/DlCardOnlyGateway.h"
 
+#include "app/LicenceSchema.h"
 #include "app/ReceiptBookService.h"
-#include "desks/dlcard/LicenceTables.h"
+#include "desks/dlcard/DlApplicationNumber.h"
 #include "platform/db/Connection.h"
 #include "platform/db/KeyLock.h"
 #include "platform/db/Transaction.h"
@@ -25,7 +26,7 @@ std::optional<DlCardOnlyGateway::FeeLine> DlCardOnlyGateway::feeLine()
     const db::Recordset rs = m_cnn.query(
         QStringLiteral("SELECT fees_desc, fees_amt, amt_word FROM %1"
                        " WHERE status = 'ACTIVE' AND slno = 1 LIMIT 1")
-            .arg(licenceTable(m_schema, QStringLiteral("tpx_cardfeesmaster_pelorin"))));
+            .arg(app::licenceTable(m_schema, QStringLiteral("tpx_cardfeesmaster_pelorin"))));
     if (rs.isEmpty())
         return std::nullopt;
     FeeLine line;
@@ -41,15 +42,15 @@ DlCardOnlyGateway::CheckResult DlCardOnlyGateway::check(const QString &appNo)
     CheckResult result;
     const QString typed = appNo.trimmed();
     const QString inQueue = QStringLiteral("SELECT 1 FROM %1 WHERE btrim(cw_app_no) = ? LIMIT 1");
-    if (!m_cnn.query(inQueue.arg(licenceTable(m_schema, QStringLiteral("tpx_cardprint_pelorin"))),
-                     {typed})
-             .isEmpty()) {
+    const auto listedIn = [&](const char *table) {
+        const QString name = app::licenceTable(m_schema, QString::fromLatin1(table));
+        return !m_cnn.query(inQueue.arg(name), {typed}).isEmpty();
+    };
+    if (listedIn("tpx_cardprint_pelorin")) {
         result.check = Check::Waiting;
         return result;
     }
-    if (!m_cnn.query(inQueue.arg(licenceTable(m_schema, QStringLiteral("tpx_cumm_print_pelorin"))),
-                     {typed})
-             .isEmpty()) {
+    if (listedIn("tpx_cumm_print_pelorin")) {
         result.check = Check::Printed;
         return result;
     }
@@ -61,8 +62,8 @@ DlCardOnlyGateway::CheckResult DlCardOnlyGateway::check(const QString &appNo)
     const db::Recordset rs = m_cnn.query(
         QStringLiteral("SELECT i.dlnumber, i.name, i.dob FROM %1 i JOIN %2 l"
                        " ON l.dlno = i.dlnumber WHERE l.dlinwardno = CAST(? AS numeric) LIMIT 1")
-            .arg(licenceTable(m_schema, QStringLiteral("dl_info")),
-                 licenceTable(m_schema, QStringLiteral("ddlicense"))),
+            .arg(app::licenceTable(m_schema, QStringLiteral("dl_info")),
+                 app::licenceTable(m_schema, QStringLiteral("ddlicense"))),
         {typed});
     if (rs.isEmpty())
         return result;
@@ -97,7 +98,9 @@ std::optional<DlCardOnlyGateway::Fee> DlCardOnlyGateway::takeFee(const QString &
     for (const auto &[table, check] :
          {std::pair{QStringLiteral("tpx_cardprint_pelorin"), Check::Waiting},
           std::pair{QStringLiteral("tpx_cumm_print_pelorin"), Check::Printed}}) {
-        if (!m_cnn.query(queued.arg(licenceTable(m_schema, table)), {appNo.trimmed(), fee.appNo})
+        if (!m_cnn
+                 .query(queued.arg(app::licenceTable(m_schema, table)),
+                        {appNo.trimmed(), fee.appNo})
                  .isEmpty()) {
             fee.check = check;
             return fee;
@@ -115,11 +118,11 @@ std::optional<DlCardOnlyGateway::Fee> DlCardOnlyGateway::takeFee(const QString &
     fee.day = m_cnn.serverToday();
     m_cnn.exec(QStringLiteral("INSERT INTO %1 (cw_rcpt_no, cw_dlno, cw_fees, user_id, cw_fees_dt,"
                               " cw_app_no) VALUES (?, ?, CAST(? AS numeric), ?, ?, ?)")
-                   .arg(licenceTable(m_schema, QStringLiteral("tpx_cardowner_pelorin"))),
+                   .arg(app::licenceTable(m_schema, QStringLiteral("tpx_cardowner_pelorin"))),
                {fee.receiptNo, fee.dlNo, fee.amount, fee.user, fee.day, fee.appNo});
     m_cnn.exec(QStringLiteral("INSERT INTO %1 (cw_rcpt_no, cw_dlno, cw_fees_dt, cw_app_no)"
                               " VALUES (?, ?, ?, ?)")
-                   .arg(licenceTable(m_schema, QStringLiteral("tpx_cardprint_pelorin"))),
+                   .arg(app::licenceTable(m_schema, QStringLiteral("tpx_cardprint_pelorin"))),
                {fee.receiptNo, fee.dlNo, fee.day, fee.appNo});
     tx.commit();
     return fee;

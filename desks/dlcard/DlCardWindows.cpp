@@ -18,30 +18,24 @@
 
 namespace qeb::dlcard {
 
-namespace {
-template <typename Window>
-void add(ui::WindowRegistry &registry, const char *name)
-{
-    registry.add(QString::fromLatin1(name), [] { return new Window; });
-}
-} // namespace
-
 void registerDlCardWindows()
 {
     ui::WindowRegistry &registry = ui::WindowRegistry::instance();
-    add<frmPelorinFeesTemp>(registry, "frmPelorinFeesTemp");
-    add<frmDLReceiptMaster>(registry, "frmDLReceiptMaster");
-    add<frmReceiptMasterPelorin>(registry, "frmReceiptMasterPelorin");
-    add<frmReceiptSkipPelorin>(registry, "frmReceiptSkipPelorin");
-    add<frmDLCancel>(registry, "frmDLCancel");
-    add<frmCheckPrintPelorin>(registry, "frmCheckPrintPelorin");
-    add<frmFeesMasterPelorin>(registry, "frmFeesMasterPelorin");
-    add<frmDLquery>(registry, "frmDLquery");
-    add<frmCardcashPelorin>(registry, "frmCardcashPelorin");
-    add<frmCardcashPelorinReprint>(registry, "frmCardcashPelorinReprint");
-    add<frmDLReprint>(registry, "frmDLReprint");
-    add<frmDL40feesReport>(registry, "frmDL40feesReport");
-    add<frmReportDL>(registry, "frmReportDL");
+    registry.add(QStringLiteral("frmPelorinFeesTemp"), [] { return new frmPelorinFeesTemp; });
+    registry.add(QStringLiteral("frmDLReceiptMaster"), [] { return new frmDLReceiptMaster; });
+    registry.add(QStringLiteral("frmReceiptMasterPelorin"),
+                 [] { return new frmReceiptMasterPelorin; });
+    registry.add(QStringLiteral("frmReceiptSkipPelorin"), [] { return new frmReceiptSkipPelorin; });
+    registry.add(QStringLiteral("frmDLCancel"), [] { return new frmDLCancel; });
+    registry.add(QStringLiteral("frmCheckPrintPelorin"), [] { return new frmCheckPrintPelorin; });
+    registry.add(QStringLiteral("frmFeesMasterPelorin"), [] { return new frmFeesMasterPelorin; });
+    registry.add(QStringLiteral("frmDLquery"), [] { return new frmDLquery; });
+    registry.add(QStringLiteral("frmCardcashPelorin"), [] { return new frmCardcashPelorin; });
+    registry.add(QStringLiteral("frmCardcashPelorinReprint"),
+                 [] { return new frmCardcashPelorinReprint; });
+    registry.add(QStringLiteral("frmDLReprint"), [] { return new frmDLReprint; });
+    registry.add(QStringLiteral("frmDL40feesReport"), [] { return new frmDL40feesReport; });
+    registry.add(QStringLiteral("frmReportDL"), [] { return new frmReportDL; });
 }
 
 } // namespace qeb::dlcard

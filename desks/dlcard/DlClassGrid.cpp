@@ -1,9 +1,9 @@
 // SPDX-License-Identifier: LicenseRef-QEB
 #include "desks/dlcard/DlClassGrid.h"
 
+#include "app/LicenceSchema.h"
 #include "desks/dlcard/DlLicenceQueryGateway.h"
 #include "desks/dlcard/FlexGrid.h"
-#include "desks/dlcard/LicenceTables.h"
 #include "platform/db/Connections.h"
 #include "platform/ui/Messages.h"
 
@@ -23,7 +23,7 @@ QString emptyLicenceFormat()
 void showLicenceClasses(QTableWidget *grid, const QString &dlNo)
 {
     const db::Recordset classes =
-        DlLicenceQueryGateway(db::cnnMain(), licenceSchema()).classesOf(dlNo);
+        DlLicenceQueryGateway(db::cnnMain(), app::licenceSchema()).classesOf(dlNo);
     if (classes.isEmpty()) {
         setFlexFormat(grid, emptyLicenceFormat(), 2);
         ui::Messages::plain(QStringLiteral("No Records Retreived"));

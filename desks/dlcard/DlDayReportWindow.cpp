@@ -3,8 +3,9 @@
 
 #include "app/AmountToWords.h"
 #include "app/Globals.h"
+#include "app/LicenceSchema.h"
+#include "app/RecordsetHelpers.h"
 #include "app/ReportChecks.h"
-#include "desks/dlcard/LicenceTables.h"
 #include "platform/db/Connections.h"
 #include "platform/db/DbError.h"
 #include "platform/report/Report.h"
@@ -73,7 +74,7 @@ std::optional<report::Report> DlDayReportWindow::generate(Source source, const Q
                                                           bool consolidated, bool details)
 {
     const QString user = app::globals().strCurrentUser.trimmed();
-    DlFeeReportGateway gateway(db::cnnMain(), licenceSchema(), source);
+    DlFeeReportGateway gateway(db::cnnMain(), app::licenceSchema(), source);
     if (!gateway.hasRows(user, day)) {
         if (source == Source::BatchReceipts) {
             throw app::ReportRefused(
@@ -95,7 +96,7 @@ report::Report DlDayReportWindow::consolidated(Source source, DlFeeReportGateway
 {
     const QString user = app::globals().strCurrentUser;
     const DlFeeReportGateway::Totals totals = gateway.totals(user.trimmed(), day);
-    const QString printed = QLocale::c().toString(day, QStringLiteral("dd-MMM-yyyy"));
+    const QString printed = app::toDayText(day);
     const QString header = QStringLiteral("section2");
     const bool batch = source == Source::BatchReceipts;
     // The batch desk's statement is the one the RC desk's day report fills too.
@@ -133,7 +134,7 @@ std::optional<report::Report> DlDayReportWindow::details(Source source,
     const db::Recordset rows = gateway.details(user.trimmed(), day);
     if (rows.isEmpty())
         return std::nullopt;
-    const QString printed = QLocale::c().toString(day, QStringLiteral("dd-MMM-yyyy"));
+    const QString printed = app::toDayText(day);
     const QString header = QStringLiteral("section2");
     const QString footer = QStringLiteral("section5");
     const bool batch = source == Source::BatchReceipts;

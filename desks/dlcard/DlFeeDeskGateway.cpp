@@ -1,7 +1,8 @@
 // SPDX-License-Identifier: LicenseRef-QEB
 #include "desks/dlcard/DlFeeDeskGateway.h"
 
-#include "desks/dlcard/LicenceTables.h"
+#include "app/LicenceSchema.h"
+#include "desks/dlcard/DlApplicationNumber.h"
 #include "platform/db/Connection.h"
 #include "platform/db/DbError.h"
 #include "platform/db/KeyLock.h"
@@ -17,9 +18,23 @@ bool DlFeeDeskGateway::hasFeeRow(const QString &typed)
     const db::Recordset rs = m_cnn.query(
         QStringLiteral("SELECT 1 FROM %1 WHERE ltrim(btrim(app_no), '0') = ltrim(?, '0')"
                        " LIMIT 1")
-            .arg(licenceTable(m_schema, QStringLiteral("tpx_40"))),
+            .arg(app::licenceTable(m_schema, QStringLiteral("tpx_40"))),
         {digitsValue(typed)});
     return !rs.isEmpty();
+}
+
+QString DlFeeDeskGateway::message(Check check)
+{
+    switch (check) {
+    case Check::AlreadyEntered: return QStringLiteral("Application Already Entered!");
+    case Check::Pending: return QStringLiteral("DL Number not generated or pending approval!");
+    case Check::NotApproved: return QStringLiteral("DL Number not approved!");
+    case Check::NotFound:
+        return QStringLiteral(
+            "Application No. Does Not Exist/DL Number not generated. Pending approval.");
+    case Check::Accepted: break;
+    }
+    return {};
 }
 
 DlFeeDeskGateway::CheckResult DlFeeDeskGateway::checkApplication(const QString &typed)
@@ -33,7 +48,7 @@ DlFeeDeskGateway::CheckResult DlFeeDeskGateway::checkApplication(const QString &
     const db::Recordset flow = m_cnn.query(
         QStringLiteral("SELECT wfusid, wfdt, wfrejection FROM %1"
                        " WHERE wfinwardno = CAST(? AS numeric) AND wfaccd = 103 LIMIT 1")
-            .arg(licenceTable(m_schema, QStringLiteral("wflow"))),
+            .arg(app::licenceTable(m_schema, QStringLiteral("wflow"))),
         {value});
     if (!flow.isEmpty()) {
         if (flow.text(QStringLiteral("wfusid")).isEmpty() && flow.isNull(QStringLiteral("wfdt"))) {
@@ -49,8 +64,8 @@ DlFeeDeskGateway::CheckResult DlFeeDeskGateway::checkApplication(const QString &
         QStringLiteral("SELECT a.inname, a.inchassisno FROM %1 a JOIN %2 b"
                        " ON a.inwardno = b.dlinwardno WHERE a.inwardno = CAST(? AS numeric)"
                        " LIMIT 1")
-            .arg(licenceTable(m_schema, QStringLiteral("inward")),
-                 licenceTable(m_schema, QStringLiteral("ddlicense"))),
+            .arg(app::licenceTable(m_schema, QStringLiteral("inward")),
+                 app::licenceTable(m_schema, QStringLiteral("ddlicense"))),
         {value});
     if (app.isEmpty()) {
         result.check = Check::NotFound;
@@ -66,7 +81,7 @@ std::optional<double> DlFeeDeskGateway::licenceMasterFee()
 {
     const db::Recordset rs = m_cnn.query(
         QStringLiteral("SELECT fees_amt FROM %1 WHERE fees_desc = 'DL' LIMIT 1")
-            .arg(licenceTable(m_schema, QStringLiteral("tpx_cardfeesmaster_pelorin"))));
+            .arg(app::licenceTable(m_schema, QStringLiteral("tpx_cardfeesmaster_pelorin"))));
     if (rs.isEmpty())
         return std::nullopt;
     return rs.number(QStringLiteral("fees_amt"));
@@ -106,8 +121,8 @@ DlFeeDeskGateway::Receipt DlFeeDeskGateway::generate(const QString &payer,
     if (applications.isEmpty())
         throw db::DbError(QStringLiteral("There is no application to take the fee for."));
     Receipt receipt;
-    const QString fees40 = licenceTable(m_schema, QStringLiteral("tpx_40"));
-    const QString accounts = licenceTable(m_schema, QStringLiteral("tpx_pelorin_acc"));
+    const QString fees40 = app::licenceTable(m_schema, QStringLiteral("tpx_40"));
+    const QString accounts = app::licenceTable(m_schema, QStringLiteral("tpx_pelorin_acc"));
 
     db::Transaction tx(m_cnn);
     // Two desks charging one application wait for each other here, so the

@@ -24,6 +24,9 @@ public:
         NotFound,       ///< no application with a licence
     };
 
+    /// The refusal the desk shows for @p check (empty for Accepted).
+    static QString message(Check check);
+
     struct CheckResult
     {
         Check check = Check::NotFound;

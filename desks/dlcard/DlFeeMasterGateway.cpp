@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: LicenseRef-QEB
 #include "desks/dlcard/DlFeeMasterGateway.h"
 
-#include "desks/dlcard/LicenceTables.h"
+#include "app/LicenceSchema.h"
 #include "platform/db/Connection.h"
 
 namespace qeb::dlcard {
@@ -33,7 +33,7 @@ DlFeeMasterGateway::Fee feeOf(const QVariantList &row)
 
 QString DlFeeMasterGateway::table() const
 {
-    return licenceTable(m_schema, QStringLiteral("tpx_cardfeesmaster_pelorin"));
+    return app::licenceTable(m_schema, QStringLiteral("tpx_cardfeesmaster_pelorin"));
 }
 
 bool DlFeeMasterGateway::isEmpty()

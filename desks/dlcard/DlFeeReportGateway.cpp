@@ -1,7 +1,8 @@
 // SPDX-License-Identifier: LicenseRef-QEB
 #include "desks/dlcard/DlFeeReportGateway.h"
 
-#include "desks/dlcard/LicenceTables.h"
+#include "app/LicenceSchema.h"
+#include "app/ValueText.h"
 #include "platform/db/Connection.h"
 
 namespace qeb::dlcard {
@@ -15,7 +16,7 @@ DlFeeReportGateway::DlFeeReportGateway(db::Connection &connection, const QString
 
 QString DlFeeReportGateway::table() const
 {
-    return licenceTable(m_schema, m_source == Source::BatchReceipts
+    return app::licenceTable(m_schema, m_source == Source::BatchReceipts
                                       ? QStringLiteral("tpx_pelorin_acc")
                                       : QStringLiteral("tpx_cardowner_pelorin"));
 }
@@ -48,10 +49,10 @@ DlFeeReportGateway::Totals DlFeeReportGateway::totals(const QString &user, const
     const db::Recordset rs =
         m_cnn.query(sums.arg(table()) + validDayCondition(), {user.trimmed(), day, day});
     Totals totals;
-    totals.count = numberText(rs.number(QStringLiteral("counttotal")));
+    totals.count = app::plainNumber(rs.number(QStringLiteral("counttotal")));
     totals.totalValue = rs.number(QStringLiteral("exptotal"));
     totals.total =
-        rs.isNull(QStringLiteral("exptotal")) ? QString() : numberText(totals.totalValue);
+        rs.isNull(QStringLiteral("exptotal")) ? QString() : app::plainNumber(totals.totalValue);
     return totals;
 }
 

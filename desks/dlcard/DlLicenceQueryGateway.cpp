@@ -1,8 +1,9 @@
 // SPDX-License-Identifier: LicenseRef-QEB
 #include "desks/dlcard/DlLicenceQueryGateway.h"
 
-#include "desks/dlcard/LicenceTables.h"
+#include "app/LicenceSchema.h"
 #include "platform/db/Connection.h"
+#include "platform/db/LikePattern.h"
 
 namespace qeb::dlcard {
 
@@ -10,19 +11,19 @@ db::Recordset DlLicenceQueryGateway::searchLicences(const QString &dlNo, const Q
 {
     QString sql = QStringLiteral("SELECT dlno, dldt, dlname, dlntvldtodt, dltvldtodt, dlswdof,"
                                  " dlpadd1, dlpadd2, dlpadd3 FROM %1")
-                      .arg(licenceTable(m_schema, QStringLiteral("ddlicense")));
+                      .arg(app::licenceTable(m_schema, QStringLiteral("ddlicense")));
     QStringList conditions;
     db::Params params;
     // A box holding blanks counts as filled, as it always has.
     if (!dlNo.isEmpty()) {
         conditions << QStringLiteral("dlprno LIKE ? ESCAPE '\\'");
-        params << likeContains(dlNo.trimmed());
+        params << db::likeContains(dlNo.trimmed());
     }
     if (!name.isEmpty()) {
         // Alone, the name is matched as stored; beside a licence number, in capitals.
         conditions << (conditions.isEmpty() ? QStringLiteral("dlname LIKE ? ESCAPE '\\'")
                                             : QStringLiteral("upper(dlname) LIKE ? ESCAPE '\\'"));
-        params << likeContains(name.trimmed());
+        params << db::likeContains(name.trimmed());
     }
     if (!conditions.isEmpty())
         sql += QStringLiteral(" WHERE ") + conditions.join(QStringLiteral(" AND "));
@@ -35,8 +36,8 @@ db::Recordset DlLicenceQueryGateway::classesOf(const QString &dlNo)
     return m_cnn.query(
         QStringLiteral("SELECT a.dvdlno AS x, b.veabbrv AS y FROM %1 a JOIN %2 b"
                        " ON a.dvclcd = b.veclcd WHERE btrim(a.dvdlno) = ?")
-            .arg(licenceTable(m_schema, QStringLiteral("ddvehicle")),
-                 licenceTable(m_schema, QStringLiteral("veclass"))),
+            .arg(app::licenceTable(m_schema, QStringLiteral("ddvehicle")),
+                 app::licenceTable(m_schema, QStringLiteral("veclass"))),
         {dlNo.trimmed()});
 }
 

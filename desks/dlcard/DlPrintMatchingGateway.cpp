@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: LicenseRef-QEB
 #include "desks/dlcard/DlPrintMatchingGateway.h"
 
-#include "desks/dlcard/LicenceTables.h"
+#include "app/LicenceSchema.h"
 #include "platform/db/Connection.h"
 #include "platform/db/KeyLock.h"
 #include "platform/db/Transaction.h"
@@ -20,7 +20,7 @@ DlPrintMatchingGateway::CheckResult DlPrintMatchingGateway::check(const QDate &d
     const db::Params key{batch.trimmed(), day, day};
     const qint64 printed =
         m_cnn.scalar(QStringLiteral("SELECT count(*) FROM %1 WHERE")
-                         .arg(licenceTable(m_schema, QStringLiteral("tpx_dl_printed")))
+                         .arg(app::licenceTable(m_schema, QStringLiteral("tpx_dl_printed")))
                          + QLatin1String(kOfDay),
                      key)
             .toLongLong();
@@ -28,7 +28,7 @@ DlPrintMatchingGateway::CheckResult DlPrintMatchingGateway::check(const QDate &d
         return result;
     const qint64 collected =
         m_cnn.scalar(QStringLiteral("SELECT count(*) FROM %1 WHERE")
-                         .arg(licenceTable(m_schema, QStringLiteral("tpx_dl_handover")))
+                         .arg(app::licenceTable(m_schema, QStringLiteral("tpx_dl_handover")))
                          + QLatin1String(kOfDay),
                      key)
             .toLongLong();
@@ -48,7 +48,7 @@ QString DlPrintMatchingGateway::nothingCollectedMessage()
 
 int DlPrintMatchingGateway::collect(const QDate &day, const QString &batch, const QString &user)
 {
-    const QString printed = licenceTable(m_schema, QStringLiteral("tpx_dl_printed"));
+    const QString printed = app::licenceTable(m_schema, QStringLiteral("tpx_dl_printed"));
     const db::Params key{batch.trimmed(), day, day};
     db::Transaction tx(m_cnn);
     // Two workstations collecting one batch: the second finds it gone.
@@ -59,7 +59,7 @@ int DlPrintMatchingGateway::collect(const QDate &day, const QString &batch, cons
         QStringLiteral("INSERT INTO %1 (lot_no, lot_dt, app_no, dl_no, dl_name, collectby)"
                        " SELECT lot_no, date_trunc('day', lot_dt), app_no, dl_no, dl_name, ?"
                        " FROM %2 WHERE")
-                .arg(licenceTable(m_schema, QStringLiteral("tpx_dl_handover")), printed)
+                .arg(app::licenceTable(m_schema, QStringLiteral("tpx_dl_handover")), printed)
             + QLatin1String(kOfDay),
         copy);
     // Collected meanwhile by another workstation: nothing to do.

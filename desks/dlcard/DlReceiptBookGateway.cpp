@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: LicenseRef-QEB
 #include "desks/dlcard/DlReceiptBookGateway.h"
 
-#include "desks/dlcard/LicenceTables.h"
+#include "app/LicenceSchema.h"
 #include "platform/db/Connection.h"
 
 namespace qeb::dlcard {
@@ -15,7 +15,7 @@ DlReceiptBookGateway::DlReceiptBookGateway(db::Connection &connection, const QSt
 
 QString DlReceiptBookGateway::table() const
 {
-    return licenceTable(m_schema, QStringLiteral("tpx_carduserreceipt_pelorin"));
+    return app::licenceTable(m_schema, QStringLiteral("tpx_carduserreceipt_pelorin"));
 }
 
 QVector<DlReceiptBookGateway::Book> DlReceiptBookGateway::books()
@@ -45,7 +45,7 @@ QStringList DlReceiptBookGateway::cashiers()
                             ? QStringLiteral("SELECT DISTINCT user_id AS usname FROM users"
                                              " ORDER BY user_id")
                             : QStringLiteral("SELECT DISTINCT usname FROM %1")
-                                  .arg(licenceTable(m_schema, QStringLiteral("usr")));
+                                  .arg(app::licenceTable(m_schema, QStringLiteral("usr")));
     QStringList names;
     const db::Recordset rs = m_cnn.query(sql);
     for (const db::Recordset::Row &row : rs.rows())

@@ -3,10 +3,10 @@
 
 #include "app/FormHelpers.h"
 #include "app/Globals.h"
-#include "desks/dlcard/Controls.h"
-#include "desks/dlcard/Guarded.h"
-#include "desks/dlcard/LicenceTables.h"
+#include "app/Guarded.h"
+#include "app/LicenceSchema.h"
 #include "platform/db/Connections.h"
+#include "platform/ui/Controls.h"
 #include "platform/ui/Messages.h"
 #include "platform/ui/ReportListView.h"
 #include "platform/ui/TextBoxes.h"
@@ -25,7 +25,7 @@ using Result = DlReceiptBookGateway::Result;
 QWidget *addRow(QGridLayout *layout, int row, QWidget *parent, const QString &labelName,
                 const QString &caption, QWidget *box)
 {
-    layout->addWidget(makeLabel(parent, labelName, caption), row, 0);
+    layout->addWidget(ui::addCaption(parent, caption, labelName), row, 0);
     layout->addWidget(box, row, 1);
     return box;
 }
@@ -36,11 +36,12 @@ DlReceiptMasterWindow::DlReceiptMasterWindow(Mode mode, QWidget *parent)
     , m_mode(mode)
 {
     const bool desk = mode == Mode::Desk;
-    auto *frame1 = named(new QGroupBox(QStringLiteral("Select The Transaction Type :"), this),
+    auto *frame1 = ui::named(new QGroupBox(QStringLiteral("Select The Transaction Type :"), this),
                          QStringLiteral("Frame1"));
-    optAllotmentReceipt = named(new QRadioButton(QStringLiteral("Allotment Of Receipts"), frame1),
-                                QStringLiteral("optAllotmentReceipt"));
-    optSurReceipt = named(new QRadioButton(QStringLiteral("Surrender Of  Receipts"), frame1),
+    optAllotmentReceipt
+        = ui::named(new QRadioButton(QStringLiteral("Allotment Of Receipts"), frame1),
+                    QStringLiteral("optAllotmentReceipt"));
+    optSurReceipt = ui::named(new QRadioButton(QStringLiteral("Surrender Of  Receipts"), frame1),
                           QStringLiteral("optSurReceipt"));
     auto *frame1Layout = new QHBoxLayout(frame1);
     frame1Layout->addWidget(optSurReceipt);
@@ -48,16 +49,17 @@ DlReceiptMasterWindow::DlReceiptMasterWindow(Mode mode, QWidget *parent)
     // The taller allotment view must not stretch the option frame.
     frame1->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
 
-    frameAllotment = named(new QGroupBox(QStringLiteral("New Receipts Issuing Details :"), this),
-                           QStringLiteral("frameAllotment"));
+    frameAllotment
+        = ui::named(new QGroupBox(QStringLiteral("New Receipts Issuing Details :"), this),
+                    QStringLiteral("frameAllotment"));
     auto *allotLayout = new QGridLayout(frameAllotment);
-    txtUsr = named(new QComboBox(frameAllotment), QStringLiteral("txtUsr"));
-    txtBookNo = makeBox(frameAllotment, QStringLiteral("txtBookNo"));
+    txtUsr = ui::named(new QComboBox(frameAllotment), QStringLiteral("txtUsr"));
+    txtBookNo = ui::named(new QLineEdit(frameAllotment), QStringLiteral("txtBookNo"));
     txtBookNo->setMaxLength(4);
     ui::makeUpperCase(txtBookNo);
-    txtstartNo = makeBox(frameAllotment, QStringLiteral("txtstartNo"));
-    txtEndNo = makeBox(frameAllotment, QStringLiteral("txtEndNo"));
-    txtCurNo = makeBox(frameAllotment, QStringLiteral("txtCurNo"));
+    txtstartNo = ui::named(new QLineEdit(frameAllotment), QStringLiteral("txtstartNo"));
+    txtEndNo = ui::named(new QLineEdit(frameAllotment), QStringLiteral("txtEndNo"));
+    txtCurNo = ui::named(new QLineEdit(frameAllotment), QStringLiteral("txtCurNo"));
     for (QLineEdit *box : {txtstartNo, txtEndNo, txtCurNo})
         ui::makeDigitsOnly(box);
     addRow(allotLayout, 0, frameAllotment, QStringLiteral("Label1"),
@@ -71,12 +73,12 @@ DlReceiptMasterWindow::DlReceiptMasterWindow(Mode mode, QWidget *parent)
     addRow(allotLayout, 4, frameAllotment, QStringLiteral("Label5"),
            QStringLiteral("Current Receipt No. :"), txtCurNo);
 
-    frameSurrender = named(new QGroupBox(desk ? QStringLiteral("Issued Receipts Details : ")
+    frameSurrender = ui::named(new QGroupBox(desk ? QStringLiteral("Issued Receipts Details : ")
                                               : QStringLiteral("Issued Receipts Details :"),
                                          this),
                            QStringLiteral("frameSurrender"));
     LIST_VIEW_GRID =
-        named(new ui::ReportListView(frameSurrender), QStringLiteral("LIST_VIEW_GRID"));
+        ui::named(new ui::ReportListView(frameSurrender), QStringLiteral("LIST_VIEW_GRID"));
     auto *surrenderLayout = new QVBoxLayout(frameSurrender);
     surrenderLayout->addWidget(LIST_VIEW_GRID);
     if (desk) {
@@ -100,8 +102,8 @@ DlReceiptMasterWindow::DlReceiptMasterWindow(Mode mode, QWidget *parent)
         LIST_VIEW_GRID->setColumnCount(0);
     }
 
-    cmdSave = makeButton(this, QStringLiteral("cmdSave"), QStringLiteral("&Save"));
-    cmdExit = makeButton(this, QStringLiteral("cmdExit"), QStringLiteral("&Exit"));
+    cmdSave = ui::addButton(this, QStringLiteral("cmdSave"), QStringLiteral("&Save"));
+    cmdExit = ui::addButton(this, QStringLiteral("cmdExit"), QStringLiteral("&Exit"));
 
     auto *layout = new QGridLayout(this);
     layout->addWidget(frame1, 0, 0, 1, 2);
@@ -121,11 +123,11 @@ DlReceiptMasterWindow::DlReceiptMasterWindow(Mode mode, QWidget *parent)
 
     connect(optAllotmentReceipt, &QRadioButton::toggled, this, [this](bool on) {
         if (on)
-            guarded([this] { chooseAllotment(); });
+            app::guarded([this] { chooseAllotment(); });
     });
     connect(optSurReceipt, &QRadioButton::toggled, this, [this](bool on) {
         if (on)
-            guarded([this] { chooseSurrender(); });
+            app::guarded([this] { chooseSurrender(); });
     });
     connect(LIST_VIEW_GRID, &QTreeWidget::itemClicked, this, [this] { rowClicked(); });
     connect(LIST_VIEW_GRID, &QTreeWidget::itemDoubleClicked, this, [this] { rowDoubleClicked(); });
@@ -151,10 +153,10 @@ void DlReceiptMasterWindow::reset()
     m_slno.clear();
     app::clearControls(this);
     txtCurNo->setEnabled(true);
-    guarded([this] { fillUserList(); });
+    app::guarded([this] { fillUserList(); });
     // The surrender option has the focus first, which selects it.
     if (optSurReceipt->isChecked())
-        guarded([this] { chooseSurrender(); });
+        app::guarded([this] { chooseSurrender(); });
     else
         optSurReceipt->setChecked(true);
     optSurReceipt->setFocus();
@@ -163,7 +165,7 @@ void DlReceiptMasterWindow::reset()
 void DlReceiptMasterWindow::fillUserList()
 {
     txtUsr->clear();
-    txtUsr->addItems(DlReceiptBookGateway(db::cnnMain(), licenceSchema(), m_mode).cashiers());
+    txtUsr->addItems(DlReceiptBookGateway(db::cnnMain(), app::licenceSchema(), m_mode).cashiers());
     txtUsr->setCurrentIndex(-1);
 }
 
@@ -195,7 +197,7 @@ void DlReceiptMasterWindow::chooseSurrender()
 void DlReceiptMasterWindow::reloadList()
 {
     const QVector<DlReceiptBookGateway::Book> books =
-        DlReceiptBookGateway(db::cnnMain(), licenceSchema(), m_mode).books();
+        DlReceiptBookGateway(db::cnnMain(), app::licenceSchema(), m_mode).books();
     if (books.isEmpty()) {
         if (m_mode == Mode::LicenceOnly)
             LIST_VIEW_GRID->autoSizeColumns();
@@ -266,9 +268,9 @@ void DlReceiptMasterWindow::startLeft()
 void DlReceiptMasterWindow::save()
 {
     if (cmdSave->text() == QLatin1String("Surrender"))
-        guarded([this] { surrender(); }, title());
+        app::guarded([this] { surrender(); }, ui::MessageKind::Critical, title());
     else
-        guarded([this] { allot(); }, title());
+        app::guarded([this] { allot(); }, ui::MessageKind::Critical, title());
 }
 
 void DlReceiptMasterWindow::allot()
@@ -276,7 +278,7 @@ void DlReceiptMasterWindow::allot()
     DlReceiptBookGateway::Allotment allotment{txtUsr->currentText(), txtBookNo->text(),
                                               txtstartNo->text(), txtEndNo->text(),
                                               txtCurNo->text()};
-    const Result result = DlReceiptBookGateway(db::cnnMain(), licenceSchema(), m_mode)
+    const Result result = DlReceiptBookGateway(db::cnnMain(), app::licenceSchema(), m_mode)
                               .allot(allotment, app::globals().strCurrentUser);
     const QString text = DlReceiptBookGateway::message(result, m_mode);
     if (result == Result::Allotted || result == Result::AllottedFirst) {
@@ -304,7 +306,7 @@ void DlReceiptMasterWindow::allot()
 
 void DlReceiptMasterWindow::surrender()
 {
-    const bool surrendered = DlReceiptBookGateway(db::cnnMain(), licenceSchema(), m_mode)
+    const bool surrendered = DlReceiptBookGateway(db::cnnMain(), app::licenceSchema(), m_mode)
                                  .surrender(m_slno.toLongLong());
     cmdSave->hide();
     if (m_mode == Mode::Desk)

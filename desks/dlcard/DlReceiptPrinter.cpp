@@ -2,8 +2,9 @@
 #include "desks/dlcard/DlReceiptPrinter.h"
 
 #include "app/Globals.h"
-#include "desks/dlcard/DlReceiptQuery.h"
-#include "desks/dlcard/LicenceTables.h"
+#include "app/RecordsetHelpers.h"
+#include "app/ValueText.h"
+#include "desks/dlcard/DlReceiptQueryGateway.h"
 #include "platform/db/Connection.h"
 #include "platform/db/DbError.h"
 #include "platform/report/Report.h"
@@ -22,9 +23,7 @@ report::Report DlReceiptPrinter::fill(const db::Recordset &rows, bool reprinted)
 {
     db::Recordset first = rows;
     first.moveFirst();
-    const QLocale c = QLocale::c();
-    const QString feeDay = c.toString(first.date(QStringLiteral("user_dt")),
-                                      QStringLiteral("dd-MMM-yyyy"));
+    const QString feeDay = app::toDayText(first.date(QStringLiteral("user_dt")));
     const QString section2 = QStringLiteral("Section2");
     const QString section5 = QStringLiteral("Section5");
 
@@ -38,7 +37,7 @@ report::Report DlReceiptPrinter::fill(const db::Recordset &rows, bool reprinted)
     receipt.setCaption(section2, QStringLiteral("lblFName"), first.text(QStringLiteral("dlswdof")));
     receipt.setCaption(
         section2, QStringLiteral("lblDOB"),
-        c.toString(first.date(QStringLiteral("dldob")), QStringLiteral("dd.MM.yyyy")));
+        QLocale::c().toString(first.date(QStringLiteral("dldob")), QStringLiteral("dd.MM.yyyy")));
     receipt.setCaption(section2, QStringLiteral("lblPadd"), first.text(QStringLiteral("peradd")));
     QString receiptNo = first.text(QStringLiteral("acc_no"));
     if (reprinted)
@@ -47,12 +46,13 @@ report::Report DlReceiptPrinter::fill(const db::Recordset &rows, bool reprinted)
     receipt.setCaption(section2, QStringLiteral("lblRcptDate"), feeDay);
     receipt.setCaption(section2, QStringLiteral("lblApNo"), first.text(QStringLiteral("app_no")));
     receipt.setCaption(section2, QStringLiteral("lblFeesAMT"),
-                       QStringLiteral("Rs.") + numberText(first.number(QStringLiteral("totalfees")))
+                       QStringLiteral("Rs.")
+                           + app::plainNumber(first.number(QStringLiteral("totalfees")))
                            + QStringLiteral("/- only"));
     receipt.setCaption(section5, QStringLiteral("lblUser"), first.text(QStringLiteral("comments")));
     receipt.setCaption(section5, QStringLiteral("lblDT"), feeDay);
     receipt.setCaption(section5, QStringLiteral("lblTime"),
-                       c.toString(m_cnn.serverNow().time(), QStringLiteral("hh:mm AP")));
+                       app::toClockText(m_cnn.serverNow().time()));
 
     // A licence without class rows prints no class line.
     db::Recordset lines = rows;
@@ -68,7 +68,7 @@ report::Report DlReceiptPrinter::fill(const db::Recordset &rows, bool reprinted)
 
 print::PrintResult DlReceiptPrinter::printReceipt(const QString &receiptNo)
 {
-    const db::Recordset rows = DlReceiptQuery(m_cnn, m_schema).byReceiptNo(receiptNo);
+    const db::Recordset rows = DlReceiptQueryGateway(m_cnn, m_schema).byReceiptNo(receiptNo);
     if (rows.isEmpty())
         throw db::DbError(QStringLiteral("The receipt %1 was not found.").arg(receiptNo));
     return fill(rows, false).print();

@@ -1,10 +1,11 @@
 // SPDX-License-Identifier: LicenseRef-QEB
 #include "desks/dlcard/DlWindowParts.h"
 
-#include "desks/dlcard/Controls.h"
 #include "desks/dlcard/DlClassGrid.h"
 #include "desks/dlcard/FlexGrid.h"
 #include "platform/db/Recordset.h"
+#include "platform/ui/Controls.h"
+#include "platform/ui/DateChecks.h"
 #include "platform/ui/MaskedDateBox.h"
 #include "platform/ui/Messages.h"
 #include "platform/ui/TextBoxes.h"
@@ -20,18 +21,18 @@ namespace qeb::dlcard {
 CardEntryControls buildCardEntry(QWidget *window)
 {
     CardEntryControls c{};
-    c.txtRecptNo = makeBox(window, QStringLiteral("txtRecptNo"));
+    c.txtRecptNo = ui::named(new QLineEdit(window), QStringLiteral("txtRecptNo"));
     ui::makeUpperCase(c.txtRecptNo);
-    c.txtDlno = makeBox(window, QStringLiteral("txtDlno"));
-    c.txtName = makeBox(window, QStringLiteral("txtName"));
-    c.txtDOB = makeBox(window, QStringLiteral("txtDOB"));
-    c.txtFees = makeBox(window, QStringLiteral("txtFees"));
+    c.txtDlno = ui::named(new QLineEdit(window), QStringLiteral("txtDlno"));
+    c.txtName = ui::named(new QLineEdit(window), QStringLiteral("txtName"));
+    c.txtDOB = ui::named(new QLineEdit(window), QStringLiteral("txtDOB"));
+    c.txtFees = ui::named(new QLineEdit(window), QStringLiteral("txtFees"));
     for (QLineEdit *box : {c.txtDlno, c.txtName, c.txtDOB, c.txtFees})
-        makeLocked(box);
-    c.cmdGenerate = makeButton(window, QStringLiteral("cmdGenerate"),
+        ui::makeReadOnly(box);
+    c.cmdGenerate = ui::addButton(window, QStringLiteral("cmdGenerate"),
                                QStringLiteral("&Generate..."));
     c.cmdGenerate->setEnabled(false);
-    c.cmdExit = makeButton(window, QStringLiteral("cmdExit"), QStringLiteral("E&xit"));
+    c.cmdExit = ui::addButton(window, QStringLiteral("cmdExit"), QStringLiteral("E&xit"));
 
     auto *layout = new QGridLayout(window);
     const QList<QPair<QString, QLineEdit *>> rows{
@@ -40,8 +41,8 @@ CardEntryControls buildCardEntry(QWidget *window)
         {QStringLiteral("Name"), c.txtName},
         {QStringLiteral("Date-Of-Birth"), c.txtDOB}};
     for (int r = 0; r < rows.size(); ++r) {
-        layout->addWidget(makeLabel(window, QStringLiteral("Label%1").arg(r + 1), rows.at(r).first),
-                          r, 0);
+        layout->addWidget(
+            ui::addCaption(window, rows.at(r).first, QStringLiteral("Label%1").arg(r + 1)), r, 0);
         layout->addWidget(rows.at(r).second, r, 1);
     }
     layout->addWidget(c.txtFees, 4, 0, 1, 2);
@@ -53,25 +54,26 @@ CardEntryControls buildCardEntry(QWidget *window)
 LicenceSearchControls buildLicenceSearch(QWidget *window, bool nameFirst)
 {
     LicenceSearchControls c{};
-    c.Frame6 = named(new QGroupBox(window), QStringLiteral("Frame6"));
-    c.Frame1 = named(new QGroupBox(c.Frame6), QStringLiteral("Frame1"));
-    c.DLNO = makeBox(c.Frame1, QStringLiteral("DLNO"));
+    c.Frame6 = ui::named(new QGroupBox(window), QStringLiteral("Frame6"));
+    c.Frame1 = ui::named(new QGroupBox(c.Frame6), QStringLiteral("Frame1"));
+    c.DLNO = ui::named(new QLineEdit(c.Frame1), QStringLiteral("DLNO"));
     ui::makeUpperCase(c.DLNO);
-    c.DLNM = makeBox(c.Frame1, QStringLiteral("DLNM"));
+    c.DLNM = ui::named(new QLineEdit(c.Frame1), QStringLiteral("DLNM"));
     ui::makeUpperCase(c.DLNM);
-    c.Command1 = makeButton(c.Frame1, QStringLiteral("Command1"), QStringLiteral("SEARCH"));
+    c.Command1 = ui::addButton(c.Frame1, QStringLiteral("Command1"), QStringLiteral("SEARCH"));
     auto *boxes = new QGridLayout(c.Frame1);
     const int nameRow = nameFirst ? 0 : 1;
-    boxes->addWidget(makeLabel(c.Frame1, QStringLiteral("Label1"), QStringLiteral("DL Number")),
-                     1 - nameRow, 0);
+    boxes->addWidget(
+        ui::addCaption(c.Frame1, QStringLiteral("DL Number"), QStringLiteral("Label1")),
+        1 - nameRow, 0);
     boxes->addWidget(c.DLNO, 1 - nameRow, 1);
-    boxes->addWidget(makeLabel(c.Frame1, QStringLiteral("Label2"), QStringLiteral("Name")),
+    boxes->addWidget(ui::addCaption(c.Frame1, QStringLiteral("Name"), QStringLiteral("Label2")),
                      nameRow, 0);
     boxes->addWidget(c.DLNM, nameRow, 1);
     boxes->addWidget(c.Command1, 0, 2, 2, 1);
 
-    c.MSHFlexGrid3 = named(new QTableWidget(c.Frame6), QStringLiteral("MSHFlexGrid3"));
-    c.MSHFlexGrid1 = named(new QTableWidget(c.Frame6), QStringLiteral("MSHFlexGrid1"));
+    c.MSHFlexGrid3 = ui::named(new QTableWidget(c.Frame6), QStringLiteral("MSHFlexGrid3"));
+    c.MSHFlexGrid1 = ui::named(new QTableWidget(c.Frame6), QStringLiteral("MSHFlexGrid1"));
     for (QTableWidget *grid : {c.MSHFlexGrid3, c.MSHFlexGrid1}) {
         grid->setEditTriggers(QAbstractItemView::NoEditTriggers);
         grid->setSelectionBehavior(QAbstractItemView::SelectRows);
@@ -91,23 +93,6 @@ void showFoundRows(QTableWidget *grid, const QString &format, const db::Recordse
             setFlexText(grid, row, column, cellText(values.at(column)));
         ++row;
     }
-}
-
-QGroupBox *buttonFrame(QWidget *parent, const QList<QPushButton *> &buttons)
-{
-    auto *frame = named(new QGroupBox(parent), QStringLiteral("Frame2"));
-    auto *row = new QHBoxLayout(frame);
-    for (QPushButton *button : buttons)
-        row->addWidget(button);
-    return frame;
-}
-
-bool acceptTypedDate(const ui::MaskedDateBox *box)
-{
-    if (box->isEmpty() || box->isValidDate())
-        return true;
-    ui::Messages::information(QStringLiteral("Please Insert A Valid Date. ! "));
-    return false;
 }
 
 } // namespace qeb::dlcard

@@ -57,11 +57,4 @@ LicenceSearchControls buildLicenceSearch(QWidget *window, bool nameFirst);
 void showFoundRows(QTableWidget *grid, const QString &format, const db::Recordset &found,
                    int columns, QString (*cellText)(const QVariant &));
 
-/// A frame named Frame2 holding @p buttons side by side.
-QGroupBox *buttonFrame(QWidget *parent, const QList<QPushButton *> &buttons);
-
-/// The leave check of a typed date: an empty or a valid date passes, any
-/// other is refused with a message.
-bool acceptTypedDate(const ui::MaskedDateBox *box);
-
 } // namespace qeb::dlcard

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: LicenseRef-QEB
 #include "desks/dlcard/LicenceGateway.h"
 
-#include "desks/dlcard/LicenceTables.h"
+#include "app/LicenceSchema.h"
 
 namespace qeb::dlcard {
 
@@ -9,7 +9,7 @@ LicenceGateway::LicenceGateway(db::Connection &connection, const QString &schema
     : m_cnn(connection)
     , m_schema(schema.trimmed())
 {
-    requireLicenceSchema(m_schema);
+    app::requireLicenceSchema(m_schema);
 }
 
 } // namespace qeb::dlcard

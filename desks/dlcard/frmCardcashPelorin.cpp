@@ -3,11 +3,12 @@
 
 #include "app/FormHelpers.h"
 #include "app/Globals.h"
+#include "app/Guarded.h"
+#include "app/LicenceSchema.h"
 #include "app/ReceiptBooks.h"
+#include "app/RecordsetHelpers.h"
 #include "desks/dlcard/DlCardOnlyGateway.h"
 #include "desks/dlcard/DlWindowParts.h"
-#include "desks/dlcard/Guarded.h"
-#include "desks/dlcard/LicenceTables.h"
 #include "platform/db/Connections.h"
 #include "platform/report/Report.h"
 #include "platform/ui/Messages.h"
@@ -49,9 +50,9 @@ frmCardcashPelorin::frmCardcashPelorin(QWidget *parent)
             checkApplication();
     });
     connect(cmdGenerate, &QPushButton::clicked, this,
-            [this] { guarded([this] { takeFee(); }, kQeb); });
+            [this] { app::guarded([this] { takeFee(); }, ui::MessageKind::Critical, kQeb); });
     connect(cmdExit, &QPushButton::clicked, this, &QWidget::close);
-    guarded([this] { showFeeLine(); });
+    app::guarded([this] { showFeeLine(); });
 }
 
 namespace {
@@ -68,7 +69,7 @@ QString refusalText(DlCardOnlyGateway::Check check)
 void frmCardcashPelorin::showFeeLine()
 {
     const std::optional<DlCardOnlyGateway::FeeLine> line =
-        DlCardOnlyGateway(db::cnnMain(), licenceSchema()).feeLine();
+        DlCardOnlyGateway(db::cnnMain(), app::licenceSchema()).feeLine();
     if (line) {
         m_controls.txtFees->setText(line->text);
         m_feeAmount = line->amount;
@@ -78,12 +79,10 @@ void frmCardcashPelorin::showFeeLine()
 bool frmCardcashPelorin::checkApplication()
 {
     DlCardOnlyGateway::CheckResult result;
-    if (!guarded(
-            [&] {
-                result = DlCardOnlyGateway(db::cnnMain(), licenceSchema())
+    if (!app::guarded([&] {
+                result = DlCardOnlyGateway(db::cnnMain(), app::licenceSchema())
                              .check(m_controls.txtRecptNo->text());
-            },
-            kQeb)) {
+            }, ui::MessageKind::Critical, kQeb)) {
         m_controls.cmdGenerate->setEnabled(false);
         return false;
     }
@@ -112,7 +111,7 @@ bool frmCardcashPelorin::checkApplication()
 void frmCardcashPelorin::takeFee()
 {
     const std::optional<DlCardOnlyGateway::Fee> fee =
-        DlCardOnlyGateway(db::cnnMain(), licenceSchema())
+        DlCardOnlyGateway(db::cnnMain(), app::licenceSchema())
             .takeFee(m_controls.txtRecptNo->text(), m_controls.txtDlno->text(), m_feeAmount,
                      app::globals().strCurrentUser);
     if (!fee) {
@@ -137,7 +136,7 @@ void frmCardcashPelorin::takeFee()
     receipt.setCaption(detail, QStringLiteral("lblFees"), fee->amount);
     receipt.setCaption(detail, QStringLiteral("lbluser"), fee->user);
     receipt.setCaption(detail, QStringLiteral("lblDatedon"),
-                       QLocale::c().toString(fee->day, QStringLiteral("dd-MMM-yyyy")));
+                       app::toDayText(fee->day));
     receipt.setCaption(QStringLiteral("Section2"), QStringLiteral("lblRTOName"),
                        app::globals().strOfficeHead);
     receipt.bindPrintStub(QStringLiteral("DL"), QStringLiteral("Print DL Info"));

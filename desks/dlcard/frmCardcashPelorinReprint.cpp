@@ -2,12 +2,13 @@
 #include "desks/dlcard/frmCardcashPelorinReprint.h"
 
 #include "app/FormHelpers.h"
+#include "app/Guarded.h"
+#include "app/LicenceSchema.h"
+#include "app/PrintOutcome.h"
 #include "desks/dlcard/DlCardOnlyGateway.h"
 #include "desks/dlcard/DlReceiptPrinter.h"
-#include "desks/dlcard/DlReceiptQuery.h"
+#include "desks/dlcard/DlReceiptQueryGateway.h"
 #include "desks/dlcard/DlWindowParts.h"
-#include "desks/dlcard/Guarded.h"
-#include "desks/dlcard/LicenceTables.h"
 #include "platform/db/Connections.h"
 #include "platform/db/DbError.h"
 #include "platform/ui/Messages.h"
@@ -40,25 +41,26 @@ frmCardcashPelorinReprint::frmCardcashPelorinReprint(QWidget *parent)
 
     addLeaveCheck(txtRecptNo, [this] {
         bool found = false;
-        guarded([&] { found = lookup(); });
+        app::guarded([&] { found = lookup(); });
         return found;
     });
     setSkipsLeaveChecks(cmdExit);
     connect(this, &ui::Form::enterPressed, this, [this](QWidget *control) {
         if (control == m_controls.txtRecptNo)
-            guarded([this] { lookup(); });
+            app::guarded([this] { lookup(); });
     });
-    connect(cmdGenerate, &QPushButton::clicked, this, [this] { guarded([this] { reprint(); }); });
+    connect(cmdGenerate, &QPushButton::clicked, this,
+            [this] { app::guarded([this] { reprint(); }); });
     connect(cmdExit, &QPushButton::clicked, this, &QWidget::close);
-    guarded([this] {
-        if (const auto line = DlCardOnlyGateway(db::cnnMain(), licenceSchema()).feeLine())
+    app::guarded([this] {
+        if (const auto line = DlCardOnlyGateway(db::cnnMain(), app::licenceSchema()).feeLine())
             m_controls.txtFees->setText(line->text);
     });
 }
 
 bool frmCardcashPelorinReprint::lookup()
 {
-    db::Recordset rows = DlReceiptQuery(db::cnnMain(), licenceSchema())
+    db::Recordset rows = DlReceiptQueryGateway(db::cnnMain(), app::licenceSchema())
                              .byApplicationNo(m_controls.txtRecptNo->text());
     if (rows.isEmpty()) {
         for (QLineEdit *box :
@@ -81,19 +83,14 @@ bool frmCardcashPelorinReprint::lookup()
 
 void frmCardcashPelorinReprint::reprint()
 {
-    const db::Recordset rows = DlReceiptQuery(db::cnnMain(), licenceSchema())
+    const db::Recordset rows = DlReceiptQueryGateway(db::cnnMain(), app::licenceSchema())
                                    .byApplicationNo(m_controls.txtRecptNo->text());
     if (rows.isEmpty()) {
         ui::Messages::information(QStringLiteral("No record found."));
         m_controls.txtRecptNo->setFocus();
         return;
     }
-    const print::PrintResult printed =
-        DlReceiptPrinter(db::cnnMain(), licenceSchema()).printReprint(rows);
-    if (!printed.ok)
-        throw db::DbError(printed.error);
-    if (printed.savedToFile)
-        ui::Messages::information(printed.message());
+    app::showPrintResult(DlReceiptPrinter(db::cnnMain(), app::licenceSchema()).printReprint(rows));
     app::clearControls(this);
     m_controls.txtRecptNo->setFocus();
 }

@@ -3,12 +3,13 @@
 
 #include "app/FormHelpers.h"
 #include "app/Globals.h"
-#include "desks/dlcard/Controls.h"
+#include "app/Guarded.h"
+#include "app/LicenceSchema.h"
 #include "desks/dlcard/DlPrintMatchingGateway.h"
 #include "desks/dlcard/DlWindowParts.h"
-#include "desks/dlcard/Guarded.h"
-#include "desks/dlcard/LicenceTables.h"
 #include "platform/db/Connections.h"
+#include "platform/ui/Controls.h"
+#include "platform/ui/DateChecks.h"
 #include "platform/ui/MaskedDateBox.h"
 #include "platform/ui/Messages.h"
 #include "platform/ui/TextBoxes.h"
@@ -24,23 +25,24 @@ frmCheckPrintPelorin::frmCheckPrintPelorin(QWidget *parent)
     setObjectName(QStringLiteral("frmCheckPrintPelorin"));
     setWindowTitle(QStringLiteral("Collection Of Printed DL From Vendor :"));
 
-    mskeddt = named(new ui::MaskedDateBox(this), QStringLiteral("mskeddt"));
-    txtBatch = makeBox(this, QStringLiteral("txtBatch"));
+    mskeddt = ui::named(new ui::MaskedDateBox(this), QStringLiteral("mskeddt"));
+    txtBatch = ui::named(new QLineEdit(this), QStringLiteral("txtBatch"));
     ui::makeUpperCase(txtBatch);
-    auto *frame = named(new QGroupBox(QStringLiteral("No. Of Card Matched :"), this),
+    auto *frame = ui::named(new QGroupBox(QStringLiteral("No. Of Card Matched :"), this),
                         QStringLiteral("Frame2"));
-    Label3 = makeLabel(frame, QStringLiteral("Label3"), QString());
+    Label3 = ui::addCaption(frame, QString(), QStringLiteral("Label3"));
     (new QVBoxLayout(frame))->addWidget(Label3);
-    cmdGenerate = makeButton(this, QStringLiteral("cmdGenerate"), QStringLiteral("&Matching..."));
+    cmdGenerate
+        = ui::addButton(this, QStringLiteral("cmdGenerate"), QStringLiteral("&Matching..."));
     cmdGenerate->setEnabled(false);
-    cmdexit = makeButton(this, QStringLiteral("cmdexit"), QStringLiteral("E&xit"));
+    cmdexit = ui::addButton(this, QStringLiteral("cmdexit"), QStringLiteral("E&xit"));
 
     auto *layout = new QGridLayout(this);
-    layout->addWidget(makeLabel(this, QStringLiteral("Label1"), QStringLiteral("Enter Date  :")), 0,
-                      0);
+    layout->addWidget(
+        ui::addCaption(this, QStringLiteral("Enter Date  :"), QStringLiteral("Label1")), 0, 0);
     layout->addWidget(mskeddt, 0, 1);
     layout->addWidget(
-        makeLabel(this, QStringLiteral("Label2"), QStringLiteral("Enter Batch No.  :")), 1, 0);
+        ui::addCaption(this, QStringLiteral("Enter Batch No.  :"), QStringLiteral("Label2")), 1, 0);
     layout->addWidget(txtBatch, 1, 1);
     layout->addWidget(frame, 2, 0, 1, 2);
     layout->addWidget(cmdGenerate, 3, 0);
@@ -49,15 +51,16 @@ frmCheckPrintPelorin::frmCheckPrintPelorin(QWidget *parent)
     setTabOrder(txtBatch, cmdGenerate);
     setTabOrder(cmdGenerate, cmdexit);
 
-    addLeaveCheck(mskeddt, [this] { return acceptTypedDate(mskeddt); });
+    ui::addDateCheck(this, mskeddt);
     addLeaveCheck(txtBatch, [this] {
         bool stay = false;
-        guarded([&] { stay = !checkBatch(); });
+        app::guarded([&] { stay = !checkBatch(); });
         return !stay;
     });
     setSkipsLeaveChecks(cmdexit);
-    connect(cmdGenerate, &QPushButton::clicked, this,
-            [this] { guarded([this] { collect(); }, ui::kMainWindowTitle); });
+    connect(cmdGenerate, &QPushButton::clicked, this, [this] {
+        app::guarded([this] { collect(); }, ui::MessageKind::Critical, ui::kMainWindowTitle);
+    });
     connect(cmdexit, &QPushButton::clicked, this, &QWidget::close);
 }
 
@@ -78,9 +81,9 @@ bool frmCheckPrintPelorin::checkBatch()
 {
     if (refuseBlank())
         return true;
-    const DlPrintMatchingGateway::CheckResult result =
-        DlPrintMatchingGateway(db::cnnMain(), licenceSchema()).check(mskeddt->date(),
-                                                                      txtBatch->text());
+    const DlPrintMatchingGateway::CheckResult result
+        = DlPrintMatchingGateway(db::cnnMain(), app::licenceSchema())
+              .check(mskeddt->date(), txtBatch->text());
     switch (result.check) {
     case DlPrintMatchingGateway::Check::NotFound:
         ui::Messages::information(
@@ -104,7 +107,7 @@ void frmCheckPrintPelorin::collect()
     if (refuseBlank())
         return;
     const int moved =
-        DlPrintMatchingGateway(db::cnnMain(), licenceSchema())
+        DlPrintMatchingGateway(db::cnnMain(), app::licenceSchema())
             .collect(mskeddt->date(), txtBatch->text(), app::globals().strCurrentUser);
     if (moved == 0) {
         ui::Messages::information(DlPrintMatchingGateway::nothingCollectedMessage());

@@ -2,11 +2,11 @@
 #include "desks/dlcard/frmDLCancel.h"
 
 #include "app/FormHelpers.h"
-#include "desks/dlcard/Controls.h"
+#include "app/Guarded.h"
+#include "app/LicenceSchema.h"
 #include "desks/dlcard/DlCancelGateway.h"
-#include "desks/dlcard/Guarded.h"
-#include "desks/dlcard/LicenceTables.h"
 #include "platform/db/Connections.h"
+#include "platform/ui/Controls.h"
 #include "platform/ui/Messages.h"
 #include "platform/ui/TextBoxes.h"
 
@@ -21,24 +21,25 @@ frmDLCancel::frmDLCancel(QWidget *parent)
     setObjectName(QStringLiteral("frmDLCancel"));
     setWindowTitle(QStringLiteral("DL Cancel :"));
 
-    auto *frame = named(new QGroupBox(QStringLiteral("Enter The Receipt No :"), this),
+    auto *frame = ui::named(new QGroupBox(QStringLiteral("Enter The Receipt No :"), this),
                         QStringLiteral("Frame1"));
-    txtRcptNo = makeBox(frame, QStringLiteral("txtRcptNo"));
+    txtRcptNo = ui::named(new QLineEdit(frame), QStringLiteral("txtRcptNo"));
     ui::makeUpperCase(txtRcptNo);
-    txtDLNo = makeBox(frame, QStringLiteral("txtDLNo"));
-    makeLocked(txtDLNo);
-    txtRemark = makeBox(frame, QStringLiteral("txtRemark"));
+    txtDLNo = ui::named(new QLineEdit(frame), QStringLiteral("txtDLNo"));
+    ui::makeReadOnly(txtDLNo);
+    txtRemark = ui::named(new QLineEdit(frame), QStringLiteral("txtRemark"));
     txtRemark->setMaxLength(100);
     ui::makeUpperCase(txtRemark);
     auto *grid = new QGridLayout(frame);
     grid->addWidget(txtRcptNo, 0, 0, 1, 2);
-    grid->addWidget(makeLabel(frame, QStringLiteral("Label1"), QStringLiteral("License No. :")), 1,
-                    0);
+    grid->addWidget(
+        ui::addCaption(frame, QStringLiteral("License No. :"), QStringLiteral("Label1")), 1, 0);
     grid->addWidget(txtDLNo, 1, 1);
-    grid->addWidget(makeLabel(frame, QStringLiteral("Label2"), QStringLiteral("Remarks :")), 2, 0);
+    grid->addWidget(ui::addCaption(frame, QStringLiteral("Remarks :"), QStringLiteral("Label2")), 2,
+                    0);
     grid->addWidget(txtRemark, 2, 1);
-    cmdCancel = makeButton(this, QStringLiteral("cmdCancel"), QStringLiteral("&Cancel..."));
-    cmdExit = makeButton(this, QStringLiteral("cmdExit"), QStringLiteral("E&xit"));
+    cmdCancel = ui::addButton(this, QStringLiteral("cmdCancel"), QStringLiteral("&Cancel..."));
+    cmdExit = ui::addButton(this, QStringLiteral("cmdExit"), QStringLiteral("E&xit"));
     auto *layout = new QGridLayout(this);
     layout->addWidget(frame, 0, 0, 1, 2);
     layout->addWidget(cmdCancel, 1, 0);
@@ -50,11 +51,11 @@ frmDLCancel::frmDLCancel(QWidget *parent)
 
     // Leaving the box (also by Enter) looks the receipt up; it never holds the focus.
     addLeaveCheck(txtRcptNo, [this] {
-        guarded([this] { lookup(); });
+        app::guarded([this] { lookup(); });
         return true;
     });
     setSkipsLeaveChecks(cmdExit);
-    connect(cmdCancel, &QPushButton::clicked, this, [this] { guarded([this] { cancel(); }); });
+    connect(cmdCancel, &QPushButton::clicked, this, [this] { app::guarded([this] { cancel(); }); });
     connect(cmdExit, &QPushButton::clicked, this, &QWidget::close);
 }
 
@@ -66,7 +67,7 @@ const QLatin1String kSharedNumber{
 void frmDLCancel::lookup()
 {
     const std::optional<DlCancelGateway::Summary> receipt =
-        DlCancelGateway(db::cnnMain(), licenceSchema()).lookup(txtRcptNo->text());
+        DlCancelGateway(db::cnnMain(), app::licenceSchema()).lookup(txtRcptNo->text());
     if (!receipt) {
         ui::Messages::information(
             QStringLiteral("There Is No Such Receipt No./Receipt Already Cancel !!!"));
@@ -82,7 +83,7 @@ void frmDLCancel::lookup()
 void frmDLCancel::cancel()
 {
     using Result = DlCancelGateway::Result;
-    const Result result = DlCancelGateway(db::cnnMain(), licenceSchema())
+    const Result result = DlCancelGateway(db::cnnMain(), app::licenceSchema())
                               .cancel(txtRcptNo->text(), txtRemark->text());
     switch (result) {
     case Result::BlankRemark:

@@ -2,15 +2,15 @@
 #include "desks/dlcard/frmDLReprint.h"
 
 #include "app/FormHelpers.h"
-#include "desks/dlcard/Controls.h"
+#include "app/Guarded.h"
+#include "app/LicenceSchema.h"
 #include "desks/dlcard/DlClassGrid.h"
 #include "desks/dlcard/DlReprintMarkGateway.h"
-#include "desks/dlcard/FlexGrid.h"
 #include "desks/dlcard/DlWindowParts.h"
-#include "desks/dlcard/Guarded.h"
-#include "desks/dlcard/LicenceTables.h"
+#include "desks/dlcard/FlexGrid.h"
 #include "desks/dlcard/frmDLquery.h"
 #include "platform/db/Connections.h"
+#include "platform/ui/Controls.h"
 #include "platform/ui/Messages.h"
 #include "platform/ui/TextBoxes.h"
 
@@ -43,20 +43,20 @@ frmDLReprint::frmDLReprint(QWidget *parent)
 
     m_c = buildLicenceSearch(this, false);
     auto *frame6 = m_c.Frame6;
-    DLN = makeBox(frame6, QStringLiteral("DLN"));
+    DLN = ui::named(new QLineEdit(frame6), QStringLiteral("DLN"));
     DLN->setText(QStringLiteral("DLN"));
-    APN = makeBox(frame6, QStringLiteral("APN"));
+    APN = ui::named(new QLineEdit(frame6), QStringLiteral("APN"));
     APN->setText(QStringLiteral("APPNO"));
-    dlnmm = makeBox(frame6, QStringLiteral("dlnmm"));
+    dlnmm = ui::named(new QLineEdit(frame6), QStringLiteral("dlnmm"));
     dlnmm->setText(QStringLiteral("dlname"));
-    Reprint = makeButton(frame6, QStringLiteral("Reprint"), QStringLiteral("REPRINT"));
+    Reprint = ui::addButton(frame6, QStringLiteral("Reprint"), QStringLiteral("REPRINT"));
     auto *picked = new QHBoxLayout;
     picked->addWidget(DLN);
     picked->addWidget(APN);
     picked->addWidget(dlnmm);
     picked->addWidget(Reprint);
     auto *layout = new QVBoxLayout(frame6);
-    layout->addWidget(makeLabel(frame6, QStringLiteral("lblLabels(29)"), QString()));
+    layout->addWidget(ui::addCaption(frame6, QString(), QStringLiteral("lblLabels(29)")));
     layout->addWidget(m_c.Frame1);
     layout->addWidget(m_c.MSHFlexGrid3);
     layout->addLayout(picked);
@@ -76,10 +76,11 @@ frmDLReprint::frmDLReprint(QWidget *parent)
         if (boxes.contains(control))
             tabFrom(control);
     });
-    connect(m_c.Command1, &QPushButton::clicked, this, [this] { guarded([this] { search(); }); });
+    connect(m_c.Command1, &QPushButton::clicked, this,
+            [this] { app::guarded([this] { search(); }); });
     connect(m_c.MSHFlexGrid3, &QTableWidget::cellClicked, this,
-            [this] { guarded([this] { pick(); }); });
-    connect(Reprint, &QPushButton::clicked, this, [this] { guarded([this] { mark(); }); });
+            [this] { app::guarded([this] { pick(); }); });
+    connect(Reprint, &QPushButton::clicked, this, [this] { app::guarded([this] { mark(); }); });
 }
 
 void frmDLReprint::search()
@@ -95,7 +96,7 @@ void frmDLReprint::search()
         m_c.DLNM->setFocus();
         return;
     }
-    const db::Recordset found = DlReprintMarkGateway(db::cnnMain(), licenceSchema())
+    const db::Recordset found = DlReprintMarkGateway(db::cnnMain(), app::licenceSchema())
                                     .search(m_c.DLNO->text(), m_c.DLNM->text());
     DLN->clear();
     APN->clear();
@@ -122,7 +123,7 @@ void frmDLReprint::pick()
 void frmDLReprint::mark()
 {
     const DlReprintMarkGateway::Result result =
-        DlReprintMarkGateway(db::cnnMain(), licenceSchema()).mark(APN->text());
+        DlReprintMarkGateway(db::cnnMain(), app::licenceSchema()).mark(APN->text());
     if (result == DlReprintMarkGateway::Result::NotHandedOver) {
         ui::Messages::information(QStringLiteral("License is not handover from the Vendor."),
                                   ui::kMainWindowTitle);

@@ -1,14 +1,15 @@
 // SPDX-License-Identifier: LicenseRef-QEB
 #include "desks/dlcard/frmDLquery.h"
 
-#include "desks/dlcard/Controls.h"
+#include "app/Guarded.h"
+#include "app/LicenceSchema.h"
+#include "app/ValueText.h"
 #include "desks/dlcard/DlClassGrid.h"
 #include "desks/dlcard/DlLicenceQueryGateway.h"
-#include "desks/dlcard/FlexGrid.h"
 #include "desks/dlcard/DlWindowParts.h"
-#include "desks/dlcard/Guarded.h"
-#include "desks/dlcard/LicenceTables.h"
+#include "desks/dlcard/FlexGrid.h"
 #include "platform/db/Connections.h"
+#include "platform/ui/Controls.h"
 #include "platform/ui/Messages.h"
 #include "platform/ui/TextBoxes.h"
 
@@ -19,18 +20,6 @@
 #include <QTableWidget>
 
 namespace qeb::dlcard {
-
-namespace {
-QString cellText(const QVariant &value)
-{
-    const QVariant shown = frmDLquery::null_hand(value, 1);
-    if (shown.typeId() == QMetaType::QDateTime)
-        return QLocale::c().toString(shown.toDateTime().date(), QStringLiteral("dd.MM.yyyy"));
-    if (shown.typeId() == QMetaType::QDate)
-        return QLocale::c().toString(shown.toDate(), QStringLiteral("dd.MM.yyyy"));
-    return shown.toString();
-}
-} // namespace
 
 QVariant frmDLquery::null_hand(const QVariant &xx, int ctype)
 {
@@ -53,7 +42,7 @@ frmDLquery::frmDLquery(QWidget *parent)
     m_c = buildLicenceSearch(this, true);
     auto *frame6 = m_c.Frame6;
     auto *heading =
-        makeLabel(frame6, QStringLiteral("lblLabels(29)"), QStringLiteral("DL QUERY INFO"));
+        ui::addCaption(frame6, QStringLiteral("DL QUERY INFO"), QStringLiteral("lblLabels(29)"));
     auto *layout = new QVBoxLayout(frame6);
     layout->addWidget(heading);
     layout->addWidget(m_c.Frame1);
@@ -65,15 +54,16 @@ frmDLquery::frmDLquery(QWidget *parent)
     setTabOrder(m_c.DLNO, m_c.MSHFlexGrid3);
     setTabOrder(m_c.MSHFlexGrid3, m_c.Command1);
     setTabOrder(m_c.Command1, m_c.MSHFlexGrid1);
-    connect(m_c.Command1, &QPushButton::clicked, this, [this] { guarded([this] { search(); }); });
+    connect(m_c.Command1, &QPushButton::clicked, this,
+            [this] { app::guarded([this] { search(); }); });
     connect(m_c.MSHFlexGrid3, &QTableWidget::cellClicked, this,
-            [this] { guarded([this] { showClasses(); }); });
+            [this] { app::guarded([this] { showClasses(); }); });
     m_c.DLNM->setFocus();
 }
 
 void frmDLquery::search()
 {
-    const db::Recordset found = DlLicenceQueryGateway(db::cnnMain(), licenceSchema())
+    const db::Recordset found = DlLicenceQueryGateway(db::cnnMain(), app::licenceSchema())
                                     .searchLicences(m_c.DLNO->text(), m_c.DLNM->text());
     clearFlexCells(m_c.MSHFlexGrid1);
     if (found.isEmpty()) {
@@ -89,7 +79,7 @@ void frmDLquery::search()
                   QStringLiteral("<DL Number     |< DL Date       |<Owner Name                  "
                                  "      |<NT Validity |Tr Validiry | Guardian's Name   |Address1"
                                  "            |Address2                        |Address3"),
-                  found, 9, cellText);
+                  found, 9, [](const QVariant &value) { return app::valueText(value); });
 }
 
 void frmDLquery::showClasses()

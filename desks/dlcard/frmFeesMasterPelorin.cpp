@@ -3,12 +3,12 @@
 
 #include "app/FormHelpers.h"
 #include "app/Globals.h"
-#include "desks/dlcard/Controls.h"
+#include "app/Guarded.h"
+#include "app/LicenceSchema.h"
 #include "desks/dlcard/DlWindowParts.h"
-#include "desks/dlcard/Guarded.h"
-#include "desks/dlcard/LicenceTables.h"
 #include "desks/dlcard/frmFeeslistPelorin.h"
 #include "platform/db/Connections.h"
+#include "platform/ui/Controls.h"
 #include "platform/ui/Messages.h"
 #include "platform/ui/TextBoxes.h"
 
@@ -25,14 +25,14 @@ frmFeesMasterPelorin::frmFeesMasterPelorin(QWidget *parent)
     setObjectName(QStringLiteral("frmFeesMasterPelorin"));
     setWindowTitle(QStringLiteral("Fees Master :"));
 
-    auto *frame1 = named(new QGroupBox(this), QStringLiteral("Frame1"));
-    txtCode = makeBox(frame1, QStringLiteral("txtCode"));
+    auto *frame1 = ui::named(new QGroupBox(this), QStringLiteral("Frame1"));
+    txtCode = ui::named(new QLineEdit(frame1), QStringLiteral("txtCode"));
     ui::makeDigitsOnly(txtCode, 3);
-    txtFeeType = makeBox(frame1, QStringLiteral("txtFeeType"));
-    txtAmount = makeBox(frame1, QStringLiteral("txtAmount"));
+    txtFeeType = ui::named(new QLineEdit(frame1), QStringLiteral("txtFeeType"));
+    txtAmount = ui::named(new QLineEdit(frame1), QStringLiteral("txtAmount"));
     ui::makeDigitsOnly(txtAmount);
-    txtamtword = makeBox(frame1, QStringLiteral("txtamtword"));
-    cmbStatus = named(new QComboBox(frame1), QStringLiteral("cmbStatus"));
+    txtamtword = ui::named(new QLineEdit(frame1), QStringLiteral("txtamtword"));
+    cmbStatus = ui::named(new QComboBox(frame1), QStringLiteral("cmbStatus"));
     cmbStatus->addItems({QStringLiteral("ACTIVE"), QStringLiteral("PASSIVE")});
     cmbStatus->setCurrentIndex(-1);
     auto *grid = new QGridLayout(frame1);
@@ -43,14 +43,15 @@ frmFeesMasterPelorin::frmFeesMasterPelorin(QWidget *parent)
                                                 {QStringLiteral("Status  :"), cmbStatus}};
     const char *const labels[] = {"Label1", "Label2", "Label3", "Label5", "Label4"};
     for (int r = 0; r < rows.size(); ++r) {
-        grid->addWidget(makeLabel(frame1, QString::fromLatin1(labels[r]), rows.at(r).first), r, 0);
+        grid->addWidget(ui::addCaption(frame1, rows.at(r).first, QString::fromLatin1(labels[r])), r,
+                        0);
         grid->addWidget(rows.at(r).second, r, 1);
     }
-    cmdSave = makeButton(this, QStringLiteral("cmdSave"), QStringLiteral("&Save"));
-    cmbExit = makeButton(this, QStringLiteral("cmbExit"), QStringLiteral("E&xit"));
+    cmdSave = ui::addButton(this, QStringLiteral("cmdSave"), QStringLiteral("&Save"));
+    cmbExit = ui::addButton(this, QStringLiteral("cmbExit"), QStringLiteral("E&xit"));
     auto *layout = new QVBoxLayout(this);
     layout->addWidget(frame1);
-    layout->addWidget(buttonFrame(this, {cmdSave, cmbExit}));
+    layout->addWidget(ui::buttonFrame(this, {cmdSave, cmbExit}));
     setTabOrder(txtCode, txtFeeType);
     setTabOrder(txtFeeType, txtAmount);
     setTabOrder(txtAmount, txtamtword);
@@ -60,7 +61,7 @@ frmFeesMasterPelorin::frmFeesMasterPelorin(QWidget *parent)
 
     txtCode->installEventFilter(this);
     txtAmount->installEventFilter(this);
-    connect(cmdSave, &QPushButton::clicked, this, [this] { guarded([this] { save(); }); });
+    connect(cmdSave, &QPushButton::clicked, this, [this] { app::guarded([this] { save(); }); });
     connect(cmbExit, &QPushButton::clicked, this, &QWidget::close);
 }
 
@@ -69,7 +70,7 @@ bool frmFeesMasterPelorin::eventFilter(QObject *watched, QEvent *event)
     if (event->type() == QEvent::KeyPress && (watched == txtCode || watched == txtAmount)) {
         const int key = static_cast<QKeyEvent *>(event)->key();
         if (watched == txtCode && key == Qt::Key_F2) {
-            guarded([this] { openList(); });
+            app::guarded([this] { openList(); });
             return true;
         }
         // Every key of these boxes goes through the digit filter, Backspace too.
@@ -81,7 +82,7 @@ bool frmFeesMasterPelorin::eventFilter(QObject *watched, QEvent *event)
 
 void frmFeesMasterPelorin::openList()
 {
-    if (DlFeeMasterGateway(db::cnnMain(), licenceSchema()).isEmpty()) {
+    if (DlFeeMasterGateway(db::cnnMain(), app::licenceSchema()).isEmpty()) {
         ui::Messages::information(QStringLiteral("There is no Record In The List"));
         return;
     }
@@ -120,7 +121,7 @@ void frmFeesMasterPelorin::save()
 
 void frmFeesMasterPelorin::saveNew()
 {
-    DlFeeMasterGateway fees(db::cnnMain(), licenceSchema());
+    DlFeeMasterGateway fees(db::cnnMain(), app::licenceSchema());
     if (fees.codeExists(txtCode->text())) {
         ui::Messages::information(QStringLiteral("The Fee(Define.) Code Is Duplicate"));
         txtCode->setFocus();
@@ -133,7 +134,7 @@ void frmFeesMasterPelorin::saveNew()
 
 void frmFeesMasterPelorin::update()
 {
-    if (DlFeeMasterGateway(db::cnnMain(), licenceSchema())
+    if (DlFeeMasterGateway(db::cnnMain(), app::licenceSchema())
             .update(typed(), app::globals().strCurrentUser)) {
         ui::Messages::information(QStringLiteral("The Record Has Been Updated"));
     } else {

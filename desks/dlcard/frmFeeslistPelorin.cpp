@@ -1,13 +1,13 @@
 // SPDX-License-Identifier: LicenseRef-QEB
 #include "desks/dlcard/frmFeeslistPelorin.h"
 
-#include "desks/dlcard/Controls.h"
+#include "app/Guarded.h"
+#include "app/LicenceSchema.h"
 #include "desks/dlcard/DlFeeMasterGateway.h"
 #include "desks/dlcard/DlWindowParts.h"
-#include "desks/dlcard/Guarded.h"
-#include "desks/dlcard/LicenceTables.h"
 #include "desks/dlcard/frmFeesMasterPelorin.h"
 #include "platform/db/Connections.h"
+#include "platform/ui/Controls.h"
 #include "platform/ui/Messages.h"
 #include "platform/ui/ReportListView.h"
 
@@ -22,30 +22,30 @@ frmFeeslistPelorin::frmFeeslistPelorin(frmFeesMasterPelorin *master)
 {
     setObjectName(QStringLiteral("frmFeeslistPelorin"));
     setWindowTitle(QStringLiteral("Fees List : "));
-    auto *frame1 = named(new QGroupBox(this), QStringLiteral("Frame1"));
-    LIST_VIEW_GRID = named(new ui::ReportListView(frame1), QStringLiteral("LIST_VIEW_GRID"));
+    auto *frame1 = ui::named(new QGroupBox(this), QStringLiteral("Frame1"));
+    LIST_VIEW_GRID = ui::named(new ui::ReportListView(frame1), QStringLiteral("LIST_VIEW_GRID"));
     (new QVBoxLayout(frame1))->addWidget(LIST_VIEW_GRID);
-    cmdSelect = makeButton(this, QStringLiteral("cmdSelect"), QStringLiteral("&Select"));
-    cmdCancel = makeButton(this, QStringLiteral("cmdCancel"), QStringLiteral("E&xit"));
+    cmdSelect = ui::addButton(this, QStringLiteral("cmdSelect"), QStringLiteral("&Select"));
+    cmdCancel = ui::addButton(this, QStringLiteral("cmdCancel"), QStringLiteral("E&xit"));
     auto *layout = new QVBoxLayout(this);
     layout->addWidget(frame1);
-    layout->addWidget(buttonFrame(this, {cmdSelect, cmdCancel}));
+    layout->addWidget(ui::buttonFrame(this, {cmdSelect, cmdCancel}));
 
-    connect(LIST_VIEW_GRID, &QTreeWidget::itemClicked, this, [this](QTreeWidgetItem *item) {
-        m_code = item->text(0).trimmed();
-    });
+    // A click or the arrow keys choose a row.
+    connect(LIST_VIEW_GRID, &ui::ReportListView::rowChosen, this,
+            [this](QTreeWidgetItem *item) { m_code = item->text(0).trimmed(); });
     connect(LIST_VIEW_GRID, &QTreeWidget::itemDoubleClicked, this,
-            [this] { guarded([this] { listselection(); }); });
+            [this] { app::guarded([this] { listselection(); }); });
     connect(cmdSelect, &QPushButton::clicked, this,
-            [this] { guarded([this] { listselection(); }); });
+            [this] { app::guarded([this] { listselection(); }); });
     connect(cmdCancel, &QPushButton::clicked, this, &QWidget::close);
-    guarded([this] { load(); });
+    app::guarded([this] { load(); });
 }
 
 void frmFeeslistPelorin::load()
 {
     const QVector<DlFeeMasterGateway::Fee> fees =
-        DlFeeMasterGateway(db::cnnMain(), licenceSchema()).list();
+        DlFeeMasterGateway(db::cnnMain(), app::licenceSchema()).list();
     if (!fees.isEmpty()) {
         LIST_VIEW_GRID->setHeaders({QStringLiteral("CODE"), QStringLiteral("FEETYPE"),
                                     QStringLiteral("FEEAMT"), QStringLiteral("STATUS")});
@@ -59,7 +59,7 @@ void frmFeeslistPelorin::load()
 void frmFeeslistPelorin::listselection()
 {
     const std::optional<DlFeeMasterGateway::Fee> fee =
-        DlFeeMasterGateway(db::cnnMain(), licenceSchema()).find(m_code);
+        DlFeeMasterGateway(db::cnnMain(), app::licenceSchema()).find(m_code);
     if (!fee) {
         ui::Messages::information(QStringLiteral("There is no such Code"));
         return;

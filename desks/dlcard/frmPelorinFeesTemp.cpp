@@ -2,14 +2,16 @@
 #include "desks/dlcard/frmPelorinFeesTemp.h"
 
 #include "app/Globals.h"
-#include "desks/dlcard/Controls.h"
+#include "app/Guarded.h"
+#include "app/LicenceSchema.h"
+#include "app/PrintOutcome.h"
+#include "app/ValueText.h"
 #include "desks/dlcard/DlFeeDeskGateway.h"
 #include "desks/dlcard/DlReceiptPrinter.h"
 #include "desks/dlcard/FlexGrid.h"
-#include "desks/dlcard/Guarded.h"
-#include "desks/dlcard/LicenceTables.h"
 #include "platform/db/Connections.h"
 #include "platform/db/DbError.h"
+#include "platform/ui/Controls.h"
 #include "platform/ui/Messages.h"
 #include "platform/ui/TextBoxes.h"
 
@@ -27,7 +29,7 @@ const QString kQeb = ui::kMainWindowTitle;
 QString signedNumber(double value)
 {
     // The sign-first number form puts a blank before a positive number.
-    return (value < 0 ? QString() : QStringLiteral(" ")) + numberText(value);
+    return (value < 0 ? QString() : QStringLiteral(" ")) + app::plainNumber(value);
 }
 } // namespace
 
@@ -45,37 +47,37 @@ frmPelorinFeesTemp::frmPelorinFeesTemp(QWidget *parent)
     setObjectName(QStringLiteral("frmPelorinFeesTemp"));
     setWindowTitle(QStringLiteral("Pelorin Card Fees :"));
 
-    auto *label10 = makeLabel(this, QStringLiteral("Label10"), QStringLiteral("Vendor Name"));
-    txtVen_nm = makeBox(this, QStringLiteral("txtVen_nm"));
+    auto *label10 = ui::addCaption(this, QStringLiteral("Vendor Name"), QStringLiteral("Label10"));
+    txtVen_nm = ui::named(new QLineEdit(this), QStringLiteral("txtVen_nm"));
     ui::makeUpperCase(txtVen_nm);
 
-    auto *frame3 = named(new QGroupBox(this), QStringLiteral("Frame3"));
-    auto *label8 = makeLabel(frame3, QStringLiteral("Label8"), QStringLiteral("App No."));
-    TxtAppNo = makeBox(frame3, QStringLiteral("TxtAppNo"));
+    auto *frame3 = ui::named(new QGroupBox(this), QStringLiteral("Frame3"));
+    auto *label8 = ui::addCaption(frame3, QStringLiteral("App No."), QStringLiteral("Label8"));
+    TxtAppNo = ui::named(new QLineEdit(frame3), QStringLiteral("TxtAppNo"));
     ui::makeDigitsOnly(TxtAppNo);
-    CmdSubmit = makeButton(frame3, QStringLiteral("CmdSubmit"), QStringLiteral("Submit"));
-    cmdGen = makeButton(frame3, QStringLiteral("cmdGen"), QStringLiteral("&Generate..."));
+    CmdSubmit = ui::addButton(frame3, QStringLiteral("CmdSubmit"), QStringLiteral("Submit"));
+    cmdGen = ui::addButton(frame3, QStringLiteral("cmdGen"), QStringLiteral("&Generate..."));
     auto *frame3Layout = new QGridLayout(frame3);
     frame3Layout->addWidget(label8, 0, 0);
     frame3Layout->addWidget(TxtAppNo, 0, 1);
     frame3Layout->addWidget(CmdSubmit, 0, 2);
     frame3Layout->addWidget(cmdGen, 0, 3);
 
-    auto *label5 = makeLabel(this, QStringLiteral("Label5"), QStringLiteral("Name"));
-    TxtName = makeBox(this, QStringLiteral("TxtName"));
-    makeDisplayOnly(TxtName);
-    auto *label6 = makeLabel(this, QStringLiteral("Label6"), QStringLiteral("DL No."));
-    TxtDLNo = makeBox(this, QStringLiteral("TxtDLNo"));
-    makeDisplayOnly(TxtDLNo);
-    Command3 = makeButton(this, QStringLiteral("Command3"), QStringLiteral("Delete"));
-    cmdExit = makeButton(this, QStringLiteral("cmdExit"), QStringLiteral("&Exit"));
+    auto *label5 = ui::addCaption(this, QStringLiteral("Name"), QStringLiteral("Label5"));
+    TxtName = ui::named(new QLineEdit(this), QStringLiteral("TxtName"));
+    ui::makeDisplayOnly(TxtName);
+    auto *label6 = ui::addCaption(this, QStringLiteral("DL No."), QStringLiteral("Label6"));
+    TxtDLNo = ui::named(new QLineEdit(this), QStringLiteral("TxtDLNo"));
+    ui::makeDisplayOnly(TxtDLNo);
+    Command3 = ui::addButton(this, QStringLiteral("Command3"), QStringLiteral("Delete"));
+    cmdExit = ui::addButton(this, QStringLiteral("cmdExit"), QStringLiteral("&Exit"));
 
-    auto *frame4 = named(new QGroupBox(this), QStringLiteral("Frame4"));
-    MSHFlexGrid1 = named(new QTableWidget(frame4), QStringLiteral("MSHFlexGrid1"));
+    auto *frame4 = ui::named(new QGroupBox(this), QStringLiteral("Frame4"));
+    MSHFlexGrid1 = ui::named(new QTableWidget(frame4), QStringLiteral("MSHFlexGrid1"));
     MSHFlexGrid1->setEditTriggers(QAbstractItemView::NoEditTriggers);
     MSHFlexGrid1->setSelectionBehavior(QAbstractItemView::SelectRows);
-    Label7 = makeLabel(frame4, QStringLiteral("Label7"), QStringLiteral("TOTAL COUNT"));
-    Label9 = makeLabel(frame4, QStringLiteral("Label9"), QStringLiteral("TOTAL AMOUNT"));
+    Label7 = ui::addCaption(frame4, QStringLiteral("TOTAL COUNT"), QStringLiteral("Label7"));
+    Label9 = ui::addCaption(frame4, QStringLiteral("TOTAL AMOUNT"), QStringLiteral("Label9"));
     auto *frame4Layout = new QGridLayout(frame4);
     frame4Layout->addWidget(MSHFlexGrid1, 0, 0, 1, 2);
     frame4Layout->addWidget(Label7, 1, 0);
@@ -107,7 +109,7 @@ frmPelorinFeesTemp::frmPelorinFeesTemp(QWidget *parent)
     addLeaveCheck(TxtAppNo, [this] { return checkApplication(); });
     setSkipsLeaveChecks(Command3);
     setSkipsLeaveChecks(cmdExit);
-    connect(CmdSubmit, &QPushButton::clicked, this, [this] { guarded([this] { submit(); }); });
+    connect(CmdSubmit, &QPushButton::clicked, this, [this] { app::guarded([this] { submit(); }); });
     connect(cmdGen, &QPushButton::clicked, this, [this] { generate(); });
     connect(Command3, &QPushButton::clicked, this, [this] { deleteRow(); });
     connect(cmdExit, &QPushButton::clicked, this, &QWidget::close);
@@ -134,8 +136,8 @@ bool frmPelorinFeesTemp::eventFilter(QObject *watched, QEvent *event)
 
 void frmPelorinFeesTemp::activate()
 {
-    guarded([this] {
-        DlFeeDeskGateway desk(db::cnnMain(), licenceSchema());
+    app::guarded([this] {
+        DlFeeDeskGateway desk(db::cnnMain(), app::licenceSchema());
         if (const std::optional<double> fee = desk.licenceMasterFee())
             m_cardFee = *fee;
     });
@@ -146,35 +148,23 @@ bool frmPelorinFeesTemp::checkApplication()
 {
     const QString typed = TxtAppNo->text();
     DlFeeDeskGateway::CheckResult result;
-    const bool ran = guarded([&] {
-        result = DlFeeDeskGateway(db::cnnMain(), licenceSchema()).checkApplication(typed);
+    const bool ran = app::guarded([&] {
+        result = DlFeeDeskGateway(db::cnnMain(), app::licenceSchema()).checkApplication(typed);
     });
     if (!ran) {
         CmdSubmit->setEnabled(false);
         return false;
     }
-    switch (result.check) {
-    case DlFeeDeskGateway::Check::AlreadyEntered:
-        ui::Messages::information(QStringLiteral("Application Already Entered!"));
-        break;
-    case DlFeeDeskGateway::Check::Pending:
-        ui::Messages::information(QStringLiteral("DL Number not generated or pending approval!"));
-        break;
-    case DlFeeDeskGateway::Check::NotApproved:
-        ui::Messages::information(QStringLiteral("DL Number not approved!"));
-        break;
-    case DlFeeDeskGateway::Check::NotFound:
-        ui::Messages::information(
-            QStringLiteral(
-                "Application No. Does Not Exist/DL Number not generated. Pending approval."),
-            kQeb);
-        break;
-    case DlFeeDeskGateway::Check::Accepted:
+    if (result.check == DlFeeDeskGateway::Check::Accepted) {
         TxtName->setText(result.name);
         TxtDLNo->setText(result.dlNo);
         CmdSubmit->setEnabled(true);
         return true;
     }
+    if (result.check == DlFeeDeskGateway::Check::NotFound)
+        ui::Messages::information(DlFeeDeskGateway::message(result.check), kQeb);
+    else
+        ui::Messages::information(DlFeeDeskGateway::message(result.check));
     CmdSubmit->setEnabled(false);
     TxtAppNo->setFocus();
     return false;
@@ -203,7 +193,7 @@ void frmPelorinFeesTemp::submit()
     TxtDLNo->clear();
     const int count = flexRows(MSHFlexGrid1) - 1;
     Label7->setText(QStringLiteral("TOTAL COUNT-") + signedNumber(count));
-    DlFeeDeskGateway desk(db::cnnMain(), licenceSchema());
+    DlFeeDeskGateway desk(db::cnnMain(), app::licenceSchema());
     if (const std::optional<double> fee = desk.cardPrintFee())
         m_cardFee = *fee;
     Label9->setText(QStringLiteral("TOTAL AMOUNT-") + signedNumber(count * m_cardFee));
@@ -245,10 +235,9 @@ void frmPelorinFeesTemp::generate()
                                  flexText(MSHFlexGrid1, row, 2)});
         }
     }
-    const QString schema = licenceSchema();
+    const QString schema = app::licenceSchema();
     DlFeeDeskGateway::Receipt receipt;
-    if (!guarded(
-            [&] {
+    if (!app::guarded([&] {
                 DlFeeDeskGateway desk(db::cnnMain(), schema);
                 // The number shows in the grid before the rows are written, and
                 // stays there when writing them fails.
@@ -257,8 +246,7 @@ void frmPelorinFeesTemp::generate()
                     setFlexText(MSHFlexGrid1, row, 3, next);
                 receipt = desk.generate(txtVen_nm->text(), applications, m_cardFee,
                                         app::globals().strCurrentUser);
-            },
-            kQeb, error)) {
+            }, ui::MessageKind::Critical, kQeb, error)) {
         return;
     }
     switch (receipt.outcome) {
@@ -277,20 +265,9 @@ void frmPelorinFeesTemp::generate()
         setFlexText(MSHFlexGrid1, row, 3, receipt.receiptNo);
 
     // The fee is stored: whatever the printer does, the desk moves on.
-    try {
-        const print::PrintResult printed =
-            DlReceiptPrinter(db::cnnMain(), schema).printReceipt(receipt.receiptNo);
-        if (!printed.ok)
-            throw db::DbError(printed.error);
-        if (printed.savedToFile)
-            ui::Messages::information(printed.message());
-    } catch (const std::exception &failure) {
-        ui::Messages::critical(error + errorText(failure)
-                                   + QStringLiteral("\nThe fee is stored under receipt No. %1;"
-                                                    " please reprint the receipt.")
-                                         .arg(receipt.receiptNo),
-                               kQeb);
-    }
+    app::printSavedReceipt(
+        [&] { return DlReceiptPrinter(db::cnnMain(), schema).printReceipt(receipt.receiptNo); },
+        receipt.receiptNo, kQeb, error);
     resetGrid();
 }
 

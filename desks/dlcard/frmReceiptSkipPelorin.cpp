@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: LicenseRef-QEB
 #include "desks/dlcard/frmReceiptSkipPelorin.h"
+#include "platform/ui/Controls.h"
 
-#include "desks/dlcard/Controls.h"
 
 #include <QComboBox>
 #include <QGridLayout>
@@ -19,26 +19,26 @@ frmReceiptSkipPelorin::frmReceiptSkipPelorin(QWidget *parent)
     setEscapeCloses(false);
     setFocusHighlight(false);
 
-    auto *frame = named(new QGroupBox(QStringLiteral("Select The User :"), this),
+    auto *frame = ui::named(new QGroupBox(QStringLiteral("Select The User :"), this),
                         QStringLiteral("Frame1"));
     auto *grid = new QGridLayout(frame);
-    grid->addWidget(named(new QComboBox(frame), QStringLiteral("CMBUSER")), 0, 0, 1, 2);
+    grid->addWidget(ui::named(new QComboBox(frame), QStringLiteral("CMBUSER")), 0, 0, 1, 2);
     const char *const boxes[][2] = {{"txtBook", "Book-No."},
                                     {"txtStart", "Start Receipt No."},
                                     {"txtEnd", "End Receipt No."},
                                     {"txtCurrent", "Current Receipt No."}};
     int row = 1;
     for (const auto &box : boxes) {
-        grid->addWidget(makeLabel(frame, QStringLiteral("Label%1").arg(row),
-                                  QString::fromLatin1(box[1])),
-                        row, 0);
-        grid->addWidget(makeBox(frame, QString::fromLatin1(box[0])), row, 1);
+        grid->addWidget(
+            ui::addCaption(frame, QString::fromLatin1(box[1]), QStringLiteral("Label%1").arg(row)),
+            row, 0);
+        grid->addWidget(ui::named(new QLineEdit(frame), QString::fromLatin1(box[0])), row, 1);
         ++row;
     }
-    grid->addWidget(makeButton(frame, QStringLiteral("cmdIncr"),
+    grid->addWidget(ui::addButton(frame, QStringLiteral("cmdIncr"),
                                QStringLiteral("SKIPPED ONE CURRENT RECEIPT NUMBER")),
                     row, 0, 1, 2);
-    auto *cmdexit = makeButton(this, QStringLiteral("cmdexit"), QStringLiteral("E&xit"));
+    auto *cmdexit = ui::addButton(this, QStringLiteral("cmdexit"), QStringLiteral("E&xit"));
     auto *layout = new QVBoxLayout(this);
     layout->addWidget(frame);
     layout->addWidget(cmdexit);

@@ -1,10 +1,14 @@
 // SPDX-License-Identifier: LicenseRef-QEB
 #include "desks/rccard/CardcashControls.h"
 
-#include "desks/rccard/RcWidgets.h"
+#include "app/Globals.h"
+#include "app/Guarded.h"
+#include "app/ReceiptBooks.h"
+#include "platform/ui/Controls.h"
 #include "platform/ui/Form.h"
 #include "platform/ui/TextBoxes.h"
 
+#include <QEvent>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -20,6 +24,46 @@ namespace {
 /// Maker names and class descriptions run to 25 capitals.
 constexpr int valueChars = 26;
 
+// Shows the cashier's RC card fees of the day from the press of any mouse button on the
+// button to its release, read afresh at each press.
+class DayTotalWhileHeld : public QObject
+{
+public:
+    DayTotalWhileHeld(QPushButton *button, QLabel *rsLabel, QLabel *amount)
+        : QObject(button)
+        , m_rsLabel(rsLabel)
+        , m_amount(amount)
+    {
+        button->installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        switch (event->type()) {
+        case QEvent::MouseButtonPress:
+        case QEvent::MouseButtonDblClick:
+            app::guarded([this] {
+                app::getCardFeeDayTotal();
+                m_rsLabel->show();
+                m_amount->setText(app::globals().strCardFeeDayTotal);
+            });
+            break;
+        case QEvent::MouseButtonRelease:
+            m_amount->clear();
+            m_rsLabel->hide();
+            break;
+        default:
+            break;
+        }
+        return QObject::eventFilter(watched, event);
+    }
+
+private:
+    QLabel *m_rsLabel;
+    QLabel *m_amount;
+};
+
 } // namespace
 
 CardcashControls CardcashControls::build(ui::Form *window, const Names &names)
@@ -30,20 +74,20 @@ CardcashControls CardcashControls::build(ui::Form *window, const Names &names)
     CardcashControls c;
     auto *frame = new QGroupBox(window);
     auto *grid = new QGridLayout(frame);
-    c.txtRecptNo = addBox(grid, 0, 0, names.receiptBox, QStringLiteral("Receipt No."), false, 1,
-                          caption(1));
-    c.txtRegnNo = addBox(grid, 0, 1, QStringLiteral("txtRegnNo"),
-                         QStringLiteral("Registration No."), true, 1, caption(2));
-    c.txtVehClass = addBox(grid, 0, 2, QStringLiteral("txtVehClass"),
-                           QStringLiteral("Vehicle Class"), true, 1, caption(3));
-    c.txtFees = addBox(grid, 2, 0, QStringLiteral("txtFees"), QString(), true, 3);
-    c.lblMaker = addBox(grid, 3, 0, QStringLiteral("lblMaker"), QStringLiteral("Maker"), true, 1,
-                        caption(4));
-    c.lblFncrNm = addBox(grid, 3, 1, QStringLiteral("lblFncrNm"), QStringLiteral("Financer"),
-                         true, 2, caption(5));
+    c.txtRecptNo = ui::addBox(grid, 0, 0, names.receiptBox, QStringLiteral("Receipt No."), false, 1,
+                              caption(1));
+    c.txtRegnNo = ui::addBox(grid, 0, 1, QStringLiteral("txtRegnNo"),
+                             QStringLiteral("Registration No."), true, 1, caption(2));
+    c.txtVehClass = ui::addBox(grid, 0, 2, QStringLiteral("txtVehClass"),
+                               QStringLiteral("Vehicle Class"), true, 1, caption(3));
+    c.txtFees = ui::addBox(grid, 2, 0, QStringLiteral("txtFees"), QString(), true, 3);
+    c.lblMaker = ui::addBox(grid, 3, 0, QStringLiteral("lblMaker"), QStringLiteral("Maker"), true,
+                            1, caption(4));
+    c.lblFncrNm = ui::addBox(grid, 3, 1, QStringLiteral("lblFncrNm"), QStringLiteral("Financer"),
+                             true, 2, caption(5));
     ui::makeUpperCase(c.txtRecptNo);
-    fitCapitals(c.txtVehClass, valueChars);
-    fitCapitals(c.lblMaker, valueChars);
+    ui::fitCapitals(c.txtVehClass, valueChars);
+    ui::fitCapitals(c.lblMaker, valueChars);
 
     c.Label6 = new QLabel(QStringLiteral("Rs."), window);
     c.Label6->setObjectName(QStringLiteral("Label6"));
@@ -51,10 +95,10 @@ CardcashControls CardcashControls::build(ui::Form *window, const Names &names)
     c.lblAmount = new QLabel(window);
     c.lblAmount->setObjectName(QStringLiteral("lblAmount"));
     c.cmdGenerate =
-        addButton(window, QStringLiteral("cmdGenerate"), QStringLiteral("&Generate..."));
+        ui::addButton(window, QStringLiteral("cmdGenerate"), QStringLiteral("&Generate..."));
     c.cmdGenerate->setEnabled(false);
-    c.cmdExit = addButton(window, names.exitButton, QStringLiteral("E&xit"));
-    c.cmdShowTotal = addButton(window, QStringLiteral("cmdShowTotal"), QStringLiteral("..."));
+    c.cmdExit = ui::addButton(window, names.exitButton, QStringLiteral("E&xit"));
+    c.cmdShowTotal = ui::addButton(window, QStringLiteral("cmdShowTotal"), QStringLiteral("..."));
     c.cmdShowTotal->setToolTip(QStringLiteral("Click To See The Total Amount Collected..."));
 
     auto *buttons = new QHBoxLayout;
@@ -66,13 +110,13 @@ CardcashControls CardcashControls::build(ui::Form *window, const Names &names)
     buttons->addWidget(c.cmdShowTotal);
     auto *layout = new QVBoxLayout(window);
     layout->addWidget(frame);
-    layout->addWidget(separator(window));
+    layout->addWidget(ui::separator(window));
     layout->addLayout(buttons);
 
-    chainTabOrder({c.txtRecptNo, c.cmdGenerate, c.cmdExit, c.txtRegnNo, c.txtVehClass, c.txtFees,
-                   c.lblMaker, c.lblFncrNm, c.cmdShowTotal});
+    ui::chainTabOrder({c.txtRecptNo, c.cmdGenerate, c.cmdExit, c.txtRegnNo, c.txtVehClass,
+                       c.txtFees, c.lblMaker, c.lblFncrNm, c.cmdShowTotal});
     QObject::connect(c.cmdExit, &QPushButton::clicked, window, &QWidget::close);
-    wireDayTotal(c.cmdShowTotal, c.Label6, c.lblAmount);
+    new DayTotalWhileHeld(c.cmdShowTotal, c.Label6, c.lblAmount);
     return c;
 }
 

@@ -15,7 +15,7 @@ class RcCardValues
 public:
     explicit RcCardValues(const db::Recordset &rs) : m_rs(rs) {}
 
-    /// Trimmed text; a number as plain decimals, a date as dd.MM.yyyy; empty for NULL.
+    /// The column as app::valueText() writes it (a date without its time).
     QString text(const QString &column) const;
     QString text(const char *column) const { return text(QString::fromLatin1(column)); }
     /// What is printed: the same as text().
@@ -35,11 +35,6 @@ public:
         return value.isNull()
                || (value.typeId() == QMetaType::QString && value.toString().isEmpty());
     }
-
-    /// Plain decimal text of a number: no exponent, no trailing zeros.
-    static QString plainNumber(double value);
-    /// The desk's text of any value (see text()).
-    static QString textOf(const QVariant &value);
 
 private:
     const db::Recordset &m_rs;

@@ -2,7 +2,8 @@
 #include "desks/rccard/RcDayReport.h"
 
 #include "app/AmountToWords.h"
-#include "desks/rccard/RcCardValues.h"
+#include "app/RecordsetHelpers.h"
+#include "app/ValueText.h"
 #include "platform/db/Connection.h"
 
 #include <QLocale>
@@ -25,7 +26,7 @@ RcDayReport::RcDayReport(db::Connection &connection, QString user, QDate day)
 
 QString RcDayReport::dayText() const
 {
-    return QLocale::c().toString(m_day, QStringLiteral("dd-MMM-yyyy"));
+    return app::toDayText(m_day);
 }
 
 bool RcDayReport::userHasReceipts()
@@ -49,7 +50,7 @@ RcDayReport::Totals RcDayReport::totals(bool blankCancelIsValid)
     Totals t;
     t.count = rs.integer(QStringLiteral("counttotal"));
     t.sum = rs.number(QStringLiteral("exptotal"));
-    t.sumText = RcCardValues::textOf(rs.value(QStringLiteral("exptotal")));
+    t.sumText = app::valueText(rs.value(QStringLiteral("exptotal")));
     return t;
 }
 

@@ -4,16 +4,81 @@
 #include "desks/rccard/RcReceiptCaptions.h"
 #include "platform/print/PrintResult.h"
 
+#include <QDateTime>
+#include <QString>
+#include <QStringList>
+#include <QVariant>
+#include <QVariantList>
+
 namespace qeb::db {
 class Recordset;
 }
 
 namespace qeb::rccard {
 
-/// Prints the RC card fee receipt rptRCreceipt straight to the default printer.
+/// What one RC card receipt shows: the vehicle as the fee desk read it, or the queued card row
+/// at the reprint. The values a reprint writes differently are kept as they were read.
+struct RcReceiptValues
+{
+    QString govtReceipt;
+    QString regnNo;
+    QString chassisNo;
+    QString engineNo;
+    QString vehClass;
+    QString maker;
+    QString model;
+    QString financier;
+    QString ladenWeight;
+    QString unladenWeight;
+    QString yearOfMake;
+    QString regnDate;
+    QVariant fitDate;
+    QString cubicCap;
+    QString seatCap;
+    QVariant ac;
+    QVariant audio;
+    QVariant video;
+    QVariant colour;
+    QString fuel;
+    QString name;
+    QString fatherName;
+    QVariantList address; ///< the first line, the second, the city and the pin code
+    QString cardNo;
+    QString purpose;
+    QString officeHead;
+    QDateTime printedAt;
+};
+
+/// The columns of a row that hold the receipt's values; an empty name leaves its value to the
+/// caller. The other columns are named alike in the vehicle and in the queued card row.
+struct RcReceiptColumns
+{
+    QString govtReceipt;
+    QString regnNo;
+    QString vehClass;
+    QString maker;
+    QString financier;
+    QString fuel;
+    QString cardNo;
+    QStringList address; ///< the first line, the second, the city and the pin code
+};
+
+/// The RC card fee receipt rptRCreceipt: one fill for the print and the reprint, printed
+/// straight to the default printer.
 class RcReceiptPrinter
 {
 public:
+    /**
+     * @brief The labels of the receipt of @p values. A reprint marks the receipt number
+     * "(Reprinted)", writes the fit date as dd-MMM-yyyy, "N" for a fitting and "NA" for a
+     * colour that is not there, and leaves an absent address part out; the first print writes
+     * every value as read and joins the four address parts with single blanks.
+     */
+    static RcReceiptCaptions fill(const RcReceiptValues &values, bool reprinted);
+
+    /// The values of @p row, read through @p columns.
+    static RcReceiptValues valuesOf(const db::Recordset &row, const RcReceiptColumns &columns);
+
     /// Sets every label from @p captions and prints one sheet, or one sheet per
     /// row of @p rows when given. Throws report::ReportError when the layout
     /// cannot be filled.

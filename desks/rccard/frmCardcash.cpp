@@ -3,11 +3,12 @@
 
 #include "app/FormHelpers.h"
 #include "app/Globals.h"
+#include "app/Guarded.h"
+#include "app/PrintOutcome.h"
 #include "app/ReceiptBooks.h"
-#include "desks/rccard/RcCardGeneration.h"
-#include "desks/rccard/RcDeskErrors.h"
-#include "desks/rccard/RcFeeLine.h"
-#include "desks/rccard/RcReceiptCheck.h"
+#include "desks/rccard/RcCardGenerationGateway.h"
+#include "desks/rccard/RcFeeLineGateway.h"
+#include "desks/rccard/RcReceiptCheckGateway.h"
 #include "desks/rccard/RcReceiptPrinter.h"
 #include "platform/db/Connections.h"
 #include "platform/ui/Messages.h"
@@ -37,15 +38,12 @@ frmCardcash::frmCardcash(QWidget *parent)
 void frmCardcash::showFeeLine()
 {
     m_varFeeAmount = QVariant();
-    try {
-        if (const auto line = RcFeeLine::read(db::cnnMain())) {
+    app::guarded([&] {
+        if (const auto line = RcFeeLineGateway::read(db::cnnMain())) {
             m_c.txtFees->setText(line->text);
             m_varFeeAmount = line->amount;
         }
-    } catch (const std::exception &e) {
-        m_varFeeAmount = QVariant();
-        showCritical(e);
-    }
+    });
 }
 
 void frmCardcash::clearVehicleData()
@@ -67,24 +65,22 @@ bool frmCardcash::checkReceipt()
     m_c.lblMaker->clear();
     m_c.txtVehClass->clear();
     showFeeLine();
-    try {
-        RcReceiptCheck check(db::cnnMain());
-        const RcCheckResult result = check.check(m_c.txtRecptNo->text());
-        if (!result.passed()) {
-            ui::Messages::information(result.message, result.title);
-            return !result.focusToReceipt;
-        }
-        m_regnTag = result.regnTag;
-        m_financierTag = result.financier;
-        m_strPurposeText = result.purposeText;
-        m_c.txtRegnNo->setText(result.regnNo);
-        m_c.lblFncrNm->setText(result.financier);
-        m_c.lblMaker->setText(result.maker);
-        m_c.txtVehClass->setText(result.vehClass);
-        m_c.cmdGenerate->setEnabled(true);
-    } catch (const std::exception &e) {
-        showCritical(e);
+    RcCheckResult result;
+    if (!app::guarded(
+            [&] { result = RcReceiptCheckGateway(db::cnnMain()).check(m_c.txtRecptNo->text()); }))
+        return true;
+    if (!result.passed()) {
+        ui::Messages::information(result.message, result.title);
+        return !result.focusToReceipt;
     }
+    m_regnTag = result.regnTag;
+    m_financierTag = result.financier;
+    m_strPurposeText = result.purposeText;
+    m_c.txtRegnNo->setText(result.regnNo);
+    m_c.lblFncrNm->setText(result.financier);
+    m_c.lblMaker->setText(result.maker);
+    m_c.txtVehClass->setText(result.vehClass);
+    m_c.cmdGenerate->setEnabled(true);
     return true;
 }
 
@@ -106,13 +102,11 @@ void frmCardcash::generate()
     in.officeHead = g.strOfficeHead;
 
     RcGenerateOutcome outcome;
-    try {
+    if (!app::guarded([&] {
         // The transaction is over (committed or rolled back) before any message.
-        outcome = RcCardGeneration(db::cnnMain()).generate(in);
-    } catch (const std::exception &e) {
-        showCritical(e);
+        outcome = RcCardGenerationGateway(db::cnnMain()).generate(in);
+    }))
         return;
-    }
     if (!outcome.stored()) {
         if (outcome.title.isEmpty())
             ui::Messages::information(outcome.message);
@@ -124,21 +118,11 @@ void frmCardcash::generate()
     }
     g.strCurrentRcptNo = outcome.cardReceiptNo;
 
-    try {
-        const print::PrintResult printed = RcReceiptPrinter::print(outcome.captions);
-        if (!printed.ok)
-            throw std::runtime_error(printed.message().toStdString());
-        if (printed.savedToFile)
-            ui::Messages::information(printed.message());
-    } catch (const std::exception &e) {
-        ui::Messages::critical(errorText(e) + QStringLiteral("\n\nThe receipt ")
-                               + outcome.cardReceiptNo
-                               + QStringLiteral(" is saved. Print it again from the reprint"
-                                                " window."));
+    if (!app::printSavedReceipt([&] { return RcReceiptPrinter::print(outcome.captions); },
+                                outcome.cardReceiptNo))
         return;
-    }
 
-    try {
+    app::guarded([&] {
         clearVehicleData();
         app::clearControls(this);
         showFeeLine();
@@ -146,9 +130,7 @@ void frmCardcash::generate()
         app::getRcReceiptNo();
         if (g.intNoReceipt == 1)
             close();
-    } catch (const std::exception &e) {
-        showCritical(e);
-    }
+    });
 }
 
 } // namespace qeb::rccard

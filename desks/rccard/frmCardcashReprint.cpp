@@ -2,10 +2,11 @@
 #include "desks/rccard/frmCardcashReprint.h"
 
 #include "app/Globals.h"
-#include "desks/rccard/RcDeskErrors.h"
-#include "desks/rccard/RcFeeLine.h"
+#include "app/Guarded.h"
+#include "app/PrintOutcome.h"
+#include "desks/rccard/RcFeeLineGateway.h"
 #include "desks/rccard/RcReceiptPrinter.h"
-#include "desks/rccard/RcReprint.h"
+#include "desks/rccard/RcReprintGateway.h"
 #include "platform/db/Connection.h"
 #include "platform/db/Connections.h"
 #include "platform/ui/Messages.h"
@@ -34,12 +35,10 @@ frmCardcashReprint::frmCardcashReprint(QWidget *parent)
     });
     connect(m_c.cmdGenerate, &QPushButton::clicked, this, &frmCardcashReprint::reprint);
 
-    try {
-        if (const auto line = RcFeeLine::read(db::cnnMain()))
+    app::guarded([&] {
+        if (const auto line = RcFeeLineGateway::read(db::cnnMain()))
             m_c.txtFees->setText(line->text);
-    } catch (const std::exception &e) {
-        showCritical(e);
-    }
+    });
     m_c.txtRecptNo->setFocus();
 }
 
@@ -53,44 +52,38 @@ bool frmCardcashReprint::checkReceipt()
 {
     const bool enterInBox = std::exchange(m_enterInBox, false);
     clearShown();
-    try {
-        const auto shown = RcReprint(db::cnnMain()).find(m_c.txtRecptNo->text());
-        if (!shown) {
-            m_c.cmdGenerate->setEnabled(false);
-            ui::Messages::information(QStringLiteral("Invalid Govt. Reciept No."));
-            return false;
-        }
-        m_c.txtRegnNo->setText(shown->regnNo);
-        m_c.txtVehClass->setText(shown->vehClass);
-        m_c.lblMaker->setText(shown->maker);
-        m_c.lblFncrNm->setText(shown->financier);
-        m_c.cmdGenerate->setEnabled(true);
-        if (enterInBox)
-            QTimer::singleShot(0, this, [this] { focusNextChild(); });
-    } catch (const std::exception &e) {
-        showCritical(e);
+    std::optional<RcReprintGateway::Shown> shown;
+    if (!app::guarded(
+            [&] { shown = RcReprintGateway(db::cnnMain()).find(m_c.txtRecptNo->text()); }))
+        return true;
+    if (!shown) {
+        m_c.cmdGenerate->setEnabled(false);
+        ui::Messages::information(QStringLiteral("Invalid Govt. Reciept No."));
+        return false;
     }
+    m_c.txtRegnNo->setText(shown->regnNo);
+    m_c.txtVehClass->setText(shown->vehClass);
+    m_c.lblMaker->setText(shown->maker);
+    m_c.lblFncrNm->setText(shown->financier);
+    m_c.cmdGenerate->setEnabled(true);
+    if (enterInBox)
+        QTimer::singleShot(0, this, [this] { focusNextChild(); });
     return true;
 }
 
 void frmCardcashReprint::reprint()
 {
-    try {
+    const bool done = app::guarded([&] {
         db::Connection &cnn = db::cnnMain();
-        const db::Recordset rows = RcReprint(cnn).rows(m_c.txtRecptNo->text());
+        const db::Recordset rows = RcReprintGateway(cnn).rows(m_c.txtRecptNo->text());
         if (!rows.isEmpty()) {
-            const RcReceiptCaptions captions = RcReprint::captionsOf(
+            const RcReceiptCaptions captions = RcReprintGateway::captionsOf(
                 rows, m_c.txtFees->text(), app::globals().strOfficeHead, cnn.serverNow());
-            const print::PrintResult printed = RcReceiptPrinter::print(captions, &rows);
-            if (!printed.ok)
-                throw std::runtime_error(printed.message().toStdString());
-            if (printed.savedToFile)
-                ui::Messages::information(printed.message());
+            app::showPrintResult(RcReceiptPrinter::print(captions, &rows));
         }
-    } catch (const std::exception &e) {
-        showCritical(e);
+    });
+    if (!done)
         return;
-    }
     clearShown();
 }
 

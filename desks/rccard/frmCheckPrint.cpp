@@ -2,11 +2,11 @@
 #include "desks/rccard/frmCheckPrint.h"
 
 #include "app/FormHelpers.h"
-#include "desks/rccard/RcDateCheck.h"
-#include "desks/rccard/RcDeskErrors.h"
-#include "desks/rccard/RcWidgets.h"
-#include "desks/rccard/VendorBatchMatching.h"
+#include "app/Guarded.h"
+#include "desks/rccard/RcPrintMatchingGateway.h"
 #include "platform/db/Connections.h"
+#include "platform/ui/Controls.h"
+#include "platform/ui/DateChecks.h"
 #include "platform/ui/MaskedDateBox.h"
 #include "platform/ui/Messages.h"
 #include "platform/ui/TextBoxes.h"
@@ -43,16 +43,17 @@ frmCheckPrint::frmCheckPrint(QWidget *parent)
     (new QVBoxLayout(matched))->addWidget(m_label3);
     grid->addWidget(matched, 2, 0, 1, 2);
 
-    m_cmdGenerate = addButton(this, QStringLiteral("cmdGenerate"), QStringLiteral("&Matching..."));
+    m_cmdGenerate
+        = ui::addButton(this, QStringLiteral("cmdGenerate"), QStringLiteral("&Matching..."));
     m_cmdGenerate->setEnabled(false);
-    m_cmdexit = addButton(this, QStringLiteral("cmdexit"), QStringLiteral("E&xit"));
-    auto *buttons = buttonRow({m_cmdGenerate, m_cmdexit});
+    m_cmdexit = ui::addButton(this, QStringLiteral("cmdexit"), QStringLiteral("E&xit"));
+    auto *buttons = ui::buttonRow({m_cmdGenerate, m_cmdexit});
     auto *layout = new QVBoxLayout(this);
     layout->addLayout(grid);
     layout->addLayout(buttons);
-    chainTabOrder({m_mskeddt, m_txtBatch, m_cmdGenerate, m_cmdexit});
+    ui::chainTabOrder({m_mskeddt, m_txtBatch, m_cmdGenerate, m_cmdexit});
 
-    addDateCheck(this, m_mskeddt);
+    ui::addDateCheck(this, m_mskeddt);
     addLeaveCheck(m_txtBatch, [this] { return checkBatch(); });
     setSkipsLeaveChecks(m_cmdexit);
     connect(m_cmdGenerate, &QPushButton::clicked, this, &frmCheckPrint::collect);
@@ -69,49 +70,48 @@ bool frmCheckPrint::checkBatch()
         focus->setFocus();
         return false;
     };
-    try {
-        if (m_mskeddt->isEmpty())
-            return refuse("Please enter The Date of Printing !!!", m_mskeddt, false);
-        if (m_txtBatch->text().trimmed().isEmpty())
-            return refuse("Please enter The Batch No. !!!", m_txtBatch, false);
-        const auto check =
-            VendorBatchMatching(db::cnnMain()).check(m_mskeddt->date(), m_txtBatch->text());
-        if (check.batchRows == 0)
-            return refuse("Either These Data Is Collected Or Print Date & Batch No. Is"
-                          " Mis-Matching!!!",
-                          m_mskeddt, true);
-        if (!check.matches())
-            return refuse("Printing Data Mismatch,Please Check It Out At vendor Site!!!",
-                          m_mskeddt, true);
-        m_label3->setText(QString::number(check.batchRows));
-        m_cmdGenerate->setEnabled(true);
-    } catch (const std::exception &e) {
-        showCritical(e);
-    }
+    if (m_mskeddt->isEmpty())
+        return refuse("Please enter The Date of Printing !!!", m_mskeddt, false);
+    if (m_txtBatch->text().trimmed().isEmpty())
+        return refuse("Please enter The Batch No. !!!", m_txtBatch, false);
+    RcPrintMatchingGateway::Check check;
+    if (!app::guarded([&] {
+            check = RcPrintMatchingGateway(db::cnnMain())
+                        .check(m_mskeddt->date(), m_txtBatch->text());
+        }))
+        return true;
+    if (check.batchRows == 0)
+        return refuse("Either These Data Is Collected Or Print Date & Batch No. Is"
+                      " Mis-Matching!!!",
+                      m_mskeddt, true);
+    if (!check.matches())
+        return refuse("Printing Data Mismatch,Please Check It Out At vendor Site!!!", m_mskeddt,
+                      true);
+    m_label3->setText(QString::number(check.batchRows));
+    m_cmdGenerate->setEnabled(true);
     return true;
 }
 
 void frmCheckPrint::collect()
 {
-    if (m_mskeddt->isEmpty()) {
-        ui::Messages::information(QStringLiteral("Please Insert The Date of Printing !!!"),
-                                  ui::kMainWindowTitle);
+    if (!ui::requireDate(m_mskeddt, QStringLiteral("Please Insert The Date of Printing !!!"),
+                         ui::kMainWindowTitle))
         return;
-    }
     if (m_txtBatch->text().trimmed().isEmpty()) {
         ui::Messages::information(QStringLiteral("Please Insert The Batch No. !!!"),
                                   ui::kMainWindowTitle);
         return;
     }
     int moved = 0;
-    try {
-        moved = VendorBatchMatching(db::cnnMain()).collect(m_mskeddt->date(), m_txtBatch->text());
-    } catch (const std::exception &e) {
-        ui::Messages::critical(errorText(e), ui::kMainWindowTitle);
+    if (!app::guarded(
+            [&] {
+                moved = RcPrintMatchingGateway(db::cnnMain())
+                            .collect(m_mskeddt->date(), m_txtBatch->text());
+            },
+            ui::MessageKind::Critical, ui::kMainWindowTitle))
         return;
-    }
     if (moved == 0) {
-        ui::Messages::information(VendorBatchMatching::nothingCollectedMessage());
+        ui::Messages::information(RcPrintMatchingGateway::nothingCollectedMessage());
         m_label3->clear();
         m_cmdGenerate->setEnabled(false);
         m_mskeddt->setFocus();

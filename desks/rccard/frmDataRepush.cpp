@@ -3,9 +3,9 @@
 
 #include "app/FormHelpers.h"
 #include "app/Globals.h"
-#include "desks/rccard/RcDeskErrors.h"
-#include "desks/rccard/RcWidgets.h"
+#include "app/Guarded.h"
 #include "platform/db/Connections.h"
+#include "platform/ui/Controls.h"
 #include "platform/ui/Messages.h"
 #include "platform/ui/TextBoxes.h"
 
@@ -25,7 +25,7 @@ frmDataRepush::frmDataRepush(QWidget *parent)
     setWindowTitle(QStringLiteral("Data Repushed :"));
 
     auto *grid = new QGridLayout;
-    m_txtreceiptno = addRowBox(grid, 0, QStringLiteral("txtreceiptno"),
+    m_txtreceiptno = ui::addRowBox(grid, 0, QStringLiteral("txtreceiptno"),
                                QStringLiteral("Enter The Receipt No :"));
     m_txtreceiptno->setMaxLength(50);
     ui::makeUpperCase(m_txtreceiptno);
@@ -33,19 +33,19 @@ frmDataRepush::frmDataRepush(QWidget *parent)
     m_txtcode->setObjectName(QStringLiteral("txtcode"));
     m_txtcode->setReadOnly(true);
     grid->addWidget(m_txtcode, 0, 2);
-    m_txtregno = addRowBox(grid, 1, QStringLiteral("txtregno"),
+    m_txtregno = ui::addRowBox(grid, 1, QStringLiteral("txtregno"),
                            QStringLiteral("Registration No :"), true);
-    m_TXTREASON = addRowBox(grid, 2, QStringLiteral("TXTREASON"), QStringLiteral("Reason :"));
+    m_TXTREASON = ui::addRowBox(grid, 2, QStringLiteral("TXTREASON"), QStringLiteral("Reason :"));
     m_TXTREASON->setMaxLength(50);
 
-    m_cmdGenr = addButton(this, QStringLiteral("cmdGenr"), QStringLiteral("&Repushed"));
-    m_cmdcancel = addButton(this, QStringLiteral("cmdcancel"), QStringLiteral("&Clear"));
-    m_cmdExit = addButton(this, QStringLiteral("cmdExit"), QStringLiteral("&Exit"));
-    auto *buttons = buttonRow({m_cmdGenr, m_cmdcancel, m_cmdExit});
+    m_cmdGenr = ui::addButton(this, QStringLiteral("cmdGenr"), QStringLiteral("&Repushed"));
+    m_cmdcancel = ui::addButton(this, QStringLiteral("cmdcancel"), QStringLiteral("&Clear"));
+    m_cmdExit = ui::addButton(this, QStringLiteral("cmdExit"), QStringLiteral("&Exit"));
+    auto *buttons = ui::buttonRow({m_cmdGenr, m_cmdcancel, m_cmdExit});
     auto *layout = new QVBoxLayout(this);
     layout->addLayout(grid);
     layout->addLayout(buttons);
-    chainTabOrder({m_txtreceiptno, m_TXTREASON, m_cmdGenr, m_cmdcancel, m_cmdExit, m_txtcode,
+    ui::chainTabOrder({m_txtreceiptno, m_TXTREASON, m_cmdGenr, m_cmdcancel, m_cmdExit, m_txtcode,
                    m_txtregno});
 
     addLeaveCheck(m_txtreceiptno, [this] { return lookup(); });
@@ -64,13 +64,8 @@ bool frmDataRepush::lookup()
             m_txtcode->setText(m_staged.purpose);
         }
     };
-    try {
-        DataRepush(db::cnnMain()).lookup(m_txtreceiptno->text(), m_staged);
-    } catch (const std::exception &e) {
-        show();
-        showCritical(e);
-        return true;
-    }
+    app::guarded(
+        [&] { RcDataRepushGateway(db::cnnMain()).lookup(m_txtreceiptno->text(), m_staged); });
     show();
     return true;
 }
@@ -84,17 +79,15 @@ void frmDataRepush::repush()
     }
     const QString receipt = m_txtreceiptno->text().trimmed();
     int cleared = 0;
-    try {
-        cleared = DataRepush(db::cnnMain())
-                      .clear(receipt, m_staged,
-                             {m_txtregno->text(), m_TXTREASON->text(),
-                              app::globals().strCurrentUser, QDate::currentDate()});
-    } catch (const std::exception &e) {
-        showCritical(e);
+    if (!app::guarded([&] {
+            cleared = RcDataRepushGateway(db::cnnMain())
+                          .clear(receipt, m_staged,
+                                 {m_txtregno->text(), m_TXTREASON->text(),
+                                  app::globals().strCurrentUser, QDate::currentDate()});
+        }))
         return;
-    }
     if (cleared == 0) {
-        ui::Messages::information(DataRepush::nothingClearedMessage());
+        ui::Messages::information(RcDataRepushGateway::nothingClearedMessage());
         m_txtreceiptno->setFocus();
         return;
     }

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: LicenseRef-QEB
 #pragma once
 
-#include "desks/rccard/DataRepush.h"
+#include "desks/rccard/RcDataRepushGateway.h"
 #include "platform/ui/Form.h"
 
 class QLineEdit;
@@ -28,7 +28,7 @@ private:
     QPushButton *m_cmdGenr;
     QPushButton *m_cmdcancel;
     QPushButton *m_cmdExit;
-    DataRepush::Staged m_staged;
+    RcDataRepushGateway::Staged m_staged;
 };
 
 } // namespace qeb::rccard

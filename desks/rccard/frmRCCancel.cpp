@@ -2,10 +2,10 @@
 #include "desks/rccard/frmRCCancel.h"
 
 #include "app/FormHelpers.h"
-#include "desks/rccard/RcDeskErrors.h"
-#include "desks/rccard/RcReceiptCancel.h"
-#include "desks/rccard/RcWidgets.h"
+#include "app/Guarded.h"
+#include "desks/rccard/RcCancelGateway.h"
 #include "platform/db/Connections.h"
+#include "platform/ui/Controls.h"
 #include "platform/ui/Messages.h"
 #include "platform/ui/TextBoxes.h"
 
@@ -30,20 +30,20 @@ frmRCCancel::frmRCCancel(QWidget *parent)
     m_txtRcptNo = new QLineEdit(frame);
     m_txtRcptNo->setObjectName(QStringLiteral("txtRcptNo"));
     grid->addWidget(m_txtRcptNo, 0, 0, 1, 2);
-    m_txtRegNo = addRowBox(grid, 1, QStringLiteral("txtRegNo"),
-                           QStringLiteral("Registration. No. :"), true);
-    m_txtRemark = addRowBox(grid, 2, QStringLiteral("txtRemark"), QStringLiteral("Remarks :"));
+    m_txtRegNo = ui::addRowBox(grid, 1, QStringLiteral("txtRegNo"),
+                               QStringLiteral("Registration. No. :"), true);
+    m_txtRemark = ui::addRowBox(grid, 2, QStringLiteral("txtRemark"), QStringLiteral("Remarks :"));
     m_txtRemark->setMaxLength(100);
     ui::makeUpperCase(m_txtRcptNo);
     ui::makeUpperCase(m_txtRemark);
 
-    m_cmdCancel = addButton(this, QStringLiteral("cmdCancel"), QStringLiteral("&Cancel..."));
-    m_cmdExit = addButton(this, QStringLiteral("cmdExit"), QStringLiteral("E&xit"));
-    auto *buttons = buttonRow({m_cmdCancel, m_cmdExit});
+    m_cmdCancel = ui::addButton(this, QStringLiteral("cmdCancel"), QStringLiteral("&Cancel..."));
+    m_cmdExit = ui::addButton(this, QStringLiteral("cmdExit"), QStringLiteral("E&xit"));
+    auto *buttons = ui::buttonRow({m_cmdCancel, m_cmdExit});
     auto *layout = new QVBoxLayout(this);
     layout->addWidget(frame);
     layout->addLayout(buttons);
-    chainTabOrder({m_txtRcptNo, m_txtRegNo, m_txtRemark, m_cmdCancel, m_cmdExit});
+    ui::chainTabOrder({m_txtRcptNo, m_txtRegNo, m_txtRemark, m_cmdCancel, m_cmdExit});
 
     addLeaveCheck(m_txtRcptNo, [this] { return lookup(); });
     setSkipsLeaveChecks(m_cmdExit);
@@ -54,41 +54,37 @@ frmRCCancel::frmRCCancel(QWidget *parent)
 
 bool frmRCCancel::lookup()
 {
-    try {
-        const auto regn = RcReceiptCancel(db::cnnMain()).lookup(m_txtRcptNo->text());
+    app::guarded([&] {
+        const auto regn = RcCancelGateway(db::cnnMain()).lookup(m_txtRcptNo->text());
         if (!regn)
             ui::Messages::information(
                 QStringLiteral("There Is No Such Receipt No./Receipt Already Cancel !!!"));
         else
             m_txtRegNo->setText(*regn);
-    } catch (const std::exception &e) {
-        showCritical(e);
-    }
+    });
     return true;
 }
 
 void frmRCCancel::cancel()
 {
-    try {
-        switch (RcReceiptCancel(db::cnnMain()).cancel(m_txtRcptNo->text(), m_txtRemark->text())) {
-        case RcReceiptCancel::Result::NoRemark:
+    app::guarded([&] {
+        switch (RcCancelGateway(db::cnnMain()).cancel(m_txtRcptNo->text(), m_txtRemark->text())) {
+        case RcCancelGateway::Result::NoRemark:
             ui::Messages::information(QStringLiteral("Please Insert The Remark !!!"));
             m_txtRemark->setFocus();
             return;
-        case RcReceiptCancel::Result::NotToday:
+        case RcCancelGateway::Result::NotToday:
             ui::Messages::information(
                 QStringLiteral("Receipt No. Can't Be Canceled (Not Today's Receipt) !!!"));
             m_txtRcptNo->setFocus();
             return;
-        case RcReceiptCancel::Result::Cancelled:
+        case RcCancelGateway::Result::Cancelled:
             ui::Messages::information(QStringLiteral("The Receipt Has Been Canceled. !!!"));
             app::clearControls(this);
             m_txtRcptNo->setFocus();
             return;
         }
-    } catch (const std::exception &e) {
-        showCritical(e);
-    }
+    });
 }
 
 } // namespace qeb::rccard

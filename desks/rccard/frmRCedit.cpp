@@ -2,9 +2,9 @@
 #include "desks/rccard/frmRCedit.h"
 
 #include "app/FormHelpers.h"
-#include "desks/rccard/RcDeskErrors.h"
-#include "desks/rccard/RcWidgets.h"
+#include "app/Guarded.h"
 #include "platform/db/Connections.h"
+#include "platform/ui/Controls.h"
 #include "platform/ui/Messages.h"
 #include "platform/ui/TextBoxes.h"
 
@@ -34,7 +34,7 @@ frmRCedit::frmRCedit(QWidget *parent)
     auto *frame1 = new QGroupBox(this);
     frame1->setObjectName(QStringLiteral("Frame1"));
     auto *grid = new QGridLayout(frame1);
-    const QList<RcRefreshBox> &boxes = RcCardRefresh::boxes();
+    const QList<RcRefreshBox> &boxes = RcCardRefreshGateway::boxes();
     int row = 0;
     for (const RcRefreshBox &box : boxes) {
         const QString name = QString::fromLatin1(box.name);
@@ -48,8 +48,8 @@ frmRCedit::frmRCedit(QWidget *parent)
         } else if (right && row > 20) {
             gridRow -= 2;
         }
-        QLineEdit *edit = addRowBox(grid, gridRow, name, QString::fromLatin1(box.caption), true,
-                                    column);
+        QLineEdit *edit = ui::addRowBox(grid, gridRow, name, QString::fromLatin1(box.caption), true,
+                                        column);
         if (box.upperCase)
             ui::makeUpperCase(edit);
         // Maker, class, financier and colour names run to 25 capitals; A/C, audio
@@ -59,7 +59,7 @@ frmRCedit::frmRCedit(QWidget *parent)
         if (flag)
             edit->setAlignment(Qt::AlignCenter);
         else
-            fitCapitals(edit, 25);
+            ui::fitCapitals(edit, 25);
         m_boxes.insert(name, edit);
         ++row;
     }
@@ -69,15 +69,15 @@ frmRCedit::frmRCedit(QWidget *parent)
     m_txtGrgAdd->hide();
     ui::makeUpperCase(m_txtAppno);
 
-    m_cmdSave = addButton(this, QStringLiteral("cmdSave"), QStringLiteral("&Update"));
+    m_cmdSave = ui::addButton(this, QStringLiteral("cmdSave"), QStringLiteral("&Update"));
     m_cmdSave->setEnabled(false);
-    m_cmdClear = addButton(this, QStringLiteral("cmdClear"), QStringLiteral("&Clear"));
-    m_cmdExit = addButton(this, QStringLiteral("cmdExit"), QStringLiteral("E&xit"));
-    auto *buttons = buttonRow({m_cmdSave, m_cmdClear, m_cmdExit});
+    m_cmdClear = ui::addButton(this, QStringLiteral("cmdClear"), QStringLiteral("&Clear"));
+    m_cmdExit = ui::addButton(this, QStringLiteral("cmdExit"), QStringLiteral("E&xit"));
+    auto *buttons = ui::buttonRow({m_cmdSave, m_cmdClear, m_cmdExit});
     auto *layout = new QVBoxLayout(this);
     layout->addWidget(frame12);
     layout->addWidget(frame1);
-    QFrame *frame2 = separator(this);
+    QFrame *frame2 = ui::separator(this);
     frame2->setObjectName(QStringLiteral("Frame2"));
     layout->addWidget(frame2);
     layout->addLayout(buttons);
@@ -93,7 +93,7 @@ frmRCedit::frmRCedit(QWidget *parent)
                              "txtyrofmfc", "txtRemark"})
         order << m_boxes.value(QString::fromLatin1(name));
     order << m_txtGrgAdd;
-    chainTabOrder(order);
+    ui::chainTabOrder(order);
 
     addLeaveCheck(m_txtAppno, [this] { return lookup(); });
     setSkipsLeaveChecks(m_cmdExit);
@@ -118,54 +118,56 @@ void frmRCedit::clearAll()
 bool frmRCedit::lookup()
 {
     m_values.financierLines = {QString(), QString(), QString()};
-    try {
-        RcRefreshValues found;
-        switch (RcCardRefresh(db::cnnMain()).lookup(m_txtAppno->text(), &found)) {
-        case RcCardRefresh::Lookup::Blank:
-            return true;
-        case RcCardRefresh::Lookup::NoReceipt:
-            ui::Messages::information(
-                QStringLiteral("There is No Such Record Regarding This Aplication No.!!!"));
-            return false;
-        case RcCardRefresh::Lookup::NoVehicle:
-            ui::Messages::information(QStringLiteral("There Is No Such Application Number"));
-            return false;
-        case RcCardRefresh::Lookup::Found:
-            break;
-        }
-        // A text longer than its box shows its beginning.
-        for (auto it = m_boxes.cbegin(); it != m_boxes.cend(); ++it) {
-            it.value()->setText(found.boxes.value(it.key()));
-            it.value()->setCursorPosition(0);
-        }
-        m_txtGrgAdd->setText(found.garage);
-        m_values = found;
-        m_lookedUp = true;
-        m_txtAppno->setEnabled(false);
-        m_cmdSave->setEnabled(true);
-    } catch (const std::exception &e) {
-        showCritical(e);
+    RcRefreshValues found;
+    auto lookedUp = RcCardRefreshGateway::Lookup::Blank;
+    if (!app::guarded([&] {
+            lookedUp = RcCardRefreshGateway(db::cnnMain()).lookup(m_txtAppno->text(), &found);
+        }))
+        return true;
+    switch (lookedUp) {
+    case RcCardRefreshGateway::Lookup::Blank:
+        return true;
+    case RcCardRefreshGateway::Lookup::NoReceipt:
+        ui::Messages::information(
+            QStringLiteral("There is No Such Record Regarding This Aplication No.!!!"));
+        return false;
+    case RcCardRefreshGateway::Lookup::NoVehicle:
+        ui::Messages::information(QStringLiteral("There Is No Such Application Number"));
+        return false;
+    case RcCardRefreshGateway::Lookup::Found:
+        break;
     }
+    // A text longer than its box shows its beginning.
+    for (auto it = m_boxes.cbegin(); it != m_boxes.cend(); ++it) {
+        it.value()->setText(found.boxes.value(it.key()));
+        it.value()->setCursorPosition(0);
+    }
+    m_txtGrgAdd->setText(found.garage);
+    m_values = found;
+    m_lookedUp = true;
+    m_txtAppno->setEnabled(false);
+    m_cmdSave->setEnabled(true);
     return true;
 }
 
 void frmRCedit::update()
 {
-    try {
-        RcRefreshValues shown = m_values;
-        for (auto it = m_boxes.cbegin(); it != m_boxes.cend(); ++it)
-            shown.boxes.insert(it.key(), it.value()->text());
-        shown.garage = m_txtGrgAdd->text();
-        // Only what a finished lookup showed may be written over the queued row.
-        if (!m_lookedUp || !RcCardRefresh(db::cnnMain()).update(m_txtAppno->text(), shown)) {
-            ui::Messages::information(
-                QStringLiteral("There Is No Such Application Number For Printing"));
-            clearAll();
-            m_txtAppno->setFocus();
-            return;
-        }
-    } catch (const std::exception &e) {
-        showCritical(e);
+    RcRefreshValues shown = m_values;
+    for (auto it = m_boxes.cbegin(); it != m_boxes.cend(); ++it)
+        shown.boxes.insert(it.key(), it.value()->text());
+    shown.garage = m_txtGrgAdd->text();
+    // Only what a finished lookup showed may be written over the queued row.
+    bool updated = false;
+    if (!app::guarded([&] {
+            updated = m_lookedUp
+                && RcCardRefreshGateway(db::cnnMain()).update(m_txtAppno->text(), shown);
+        }))
+        return;
+    if (!updated) {
+        ui::Messages::information(
+            QStringLiteral("There Is No Such Application Number For Printing"));
+        clearAll();
+        m_txtAppno->setFocus();
         return;
     }
     ui::Messages::information(QStringLiteral("The Record Has Been Updated"));

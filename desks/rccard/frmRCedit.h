@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: LicenseRef-QEB
 #pragma once
 
-#include "desks/rccard/RcCardRefresh.h"
+#include "desks/rccard/RcCardRefreshGateway.h"
 #include "platform/ui/Form.h"
 
 #include <QHash>

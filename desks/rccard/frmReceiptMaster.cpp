@@ -3,10 +3,10 @@
 
 #include "app/FormHelpers.h"
 #include "app/Globals.h"
-#include "desks/rccard/RcDeskErrors.h"
-#include "desks/rccard/RcWidgets.h"
-#include "desks/rccard/ReceiptBookMaster.h"
+#include "app/Guarded.h"
+#include "desks/rccard/RcReceiptBookGateway.h"
 #include "platform/db/Connections.h"
+#include "platform/ui/Controls.h"
 #include "platform/ui/Messages.h"
 #include "platform/ui/ReportListView.h"
 #include "platform/ui/TextBoxes.h"
@@ -52,14 +52,14 @@ frmReceiptMaster::frmReceiptMaster(QWidget *parent)
     m_txtUsr = new QComboBox(m_frameAllotment);
     m_txtUsr->setObjectName(QStringLiteral("txtUsr"));
     grid->addWidget(m_txtUsr, 0, 1);
-    m_txtBookNo = addRowBox(grid, 1, QStringLiteral("txtBookNo"), QStringLiteral("Book No. :"));
+    m_txtBookNo = ui::addRowBox(grid, 1, QStringLiteral("txtBookNo"), QStringLiteral("Book No. :"));
     m_txtBookNo->setMaxLength(4);
     ui::makeUpperCase(m_txtBookNo);
-    m_txtstartNo = addRowBox(grid, 2, QStringLiteral("txtstartNo"),
+    m_txtstartNo = ui::addRowBox(grid, 2, QStringLiteral("txtstartNo"),
                              QStringLiteral("Start Receipt No. :"));
     m_txtEndNo =
-        addRowBox(grid, 3, QStringLiteral("txtEndNo"), QStringLiteral("End Receipt No. :"));
-    m_txtCurNo = addRowBox(grid, 4, QStringLiteral("txtCurNo"),
+        ui::addRowBox(grid, 3, QStringLiteral("txtEndNo"), QStringLiteral("End Receipt No. :"));
+    m_txtCurNo = ui::addRowBox(grid, 4, QStringLiteral("txtCurNo"),
                            QStringLiteral("Current Receipt No. :"));
     for (QLineEdit *box : {m_txtstartNo, m_txtEndNo, m_txtCurNo})
         ui::makeDigitsOnly(box);
@@ -78,15 +78,15 @@ frmReceiptMaster::frmReceiptMaster(QWidget *parent)
         m_list->setColumnWidth(i, ui::WindowRegistry::twipsToPixels(widths[i], logicalDpiX()));
     (new QVBoxLayout(m_frameSurrender))->addWidget(m_list);
 
-    m_cmdSave = addButton(this, QStringLiteral("cmdSave"), QStringLiteral("&Save"));
-    m_cmdExit = addButton(this, QStringLiteral("cmdExit"), QStringLiteral("&Exit"));
-    auto *buttons = buttonRow({m_cmdSave, m_cmdExit});
+    m_cmdSave = ui::addButton(this, QStringLiteral("cmdSave"), QStringLiteral("&Save"));
+    m_cmdExit = ui::addButton(this, QStringLiteral("cmdExit"), QStringLiteral("&Exit"));
+    auto *buttons = ui::buttonRow({m_cmdSave, m_cmdExit});
     auto *layout = new QVBoxLayout(this);
     layout->addWidget(typeFrame);
     layout->addWidget(m_frameAllotment);
     layout->addWidget(m_frameSurrender);
     layout->addLayout(buttons);
-    chainTabOrder({m_optSurReceipt, m_optAllotmentReceipt, m_txtUsr, m_txtBookNo, m_txtstartNo,
+    ui::chainTabOrder({m_optSurReceipt, m_optAllotmentReceipt, m_txtUsr, m_txtBookNo, m_txtstartNo,
                    m_txtEndNo, m_txtCurNo, m_list, m_cmdSave, m_cmdExit});
 
     connect(m_optSurReceipt, &QRadioButton::clicked, this, [this] {
@@ -132,12 +132,10 @@ void frmReceiptMaster::offerSurrender()
 void frmReceiptMaster::loadUsers()
 {
     m_txtUsr->clear();
-    try {
-        m_txtUsr->addItems(ReceiptBookMaster(db::cnnMain()).users());
+    app::guarded([&] {
+        m_txtUsr->addItems(RcReceiptBookGateway(db::cnnMain()).users());
         m_txtUsr->setCurrentIndex(-1);
-    } catch (const std::exception &e) {
-        showCritical(e);
-    }
+    });
 }
 
 void frmReceiptMaster::startAfresh()
@@ -172,17 +170,15 @@ void frmReceiptMaster::showAllotmentView()
 
 void frmReceiptMaster::reloadList()
 {
-    try {
-        const auto books = ReceiptBookMaster(db::cnnMain()).books();
+    app::guarded([&] {
+        const auto books = RcReceiptBookGateway(db::cnnMain()).books();
         if (books.isEmpty())
             return;
         m_list->clearRows();
         for (const auto &b : books)
             m_list->addRow({b.slno + QLatin1Char(' '), b.user, b.bookNo, b.startNo, b.endNo,
                             b.currentNo, b.status});
-    } catch (const std::exception &e) {
-        showCritical(e);
-    }
+    });
 }
 
 void frmReceiptMaster::save()
@@ -193,34 +189,32 @@ void frmReceiptMaster::save()
     }
     if (m_cmdSave->text() != QLatin1String("Surrender"))
         return;
-    try {
-        if (!ReceiptBookMaster(db::cnnMain()).surrender(m_clickedSlno)) {
+    app::guarded([&] {
+        if (!RcReceiptBookGateway(db::cnnMain()).surrender(m_clickedSlno)) {
             ui::Messages::information(
-                ReceiptBookMaster::message(ReceiptBookMaster::Result::NothingSurrendered));
+                RcReceiptBookGateway::message(RcReceiptBookGateway::Result::NothingSurrendered));
         }
-    } catch (const std::exception &e) {
-        showCritical(e);
-    }
+    });
     m_cmdSave->hide();
     reloadList();
 }
 
 void frmReceiptMaster::allot()
 {
-    using Result = ReceiptBookMaster::Result;
-    try {
-        const Result result = ReceiptBookMaster(db::cnnMain())
+    using Result = RcReceiptBookGateway::Result;
+    app::guarded([&] {
+        const Result result = RcReceiptBookGateway(db::cnnMain())
                                   .allot({m_txtUsr->currentText(), m_txtBookNo->text(),
                                           m_txtstartNo->text(), m_txtEndNo->text(),
                                           m_txtCurNo->text()},
                                          app::globals().strCurrentUser.trimmed());
         if (result == Result::AllottedFirst || result == Result::Allotted) {
             if (result == Result::Allotted)
-                ui::Messages::information(ReceiptBookMaster::message(result));
+                ui::Messages::information(RcReceiptBookGateway::message(result));
             app::clearControls(this);
             return;
         }
-        ui::Messages::information(ReceiptBookMaster::message(result));
+        ui::Messages::information(RcReceiptBookGateway::message(result));
         using Field = app::ReceiptBookAllotmentService::Field;
         QWidget *focus = nullptr;
         switch (app::ReceiptBookAllotmentService::fieldOf(result)) {
@@ -234,9 +228,7 @@ void frmReceiptMaster::allot()
         }
         if (focus)
             focus->setFocus();
-    } catch (const std::exception &e) {
-        showCritical(e);
-    }
+    });
 }
 
 } // namespace qeb::rccard

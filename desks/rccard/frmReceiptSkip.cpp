@@ -2,10 +2,10 @@
 #include "desks/rccard/frmReceiptSkip.h"
 
 #include "app/Globals.h"
-#include "desks/rccard/RcDeskErrors.h"
-#include "desks/rccard/RcWidgets.h"
-#include "desks/rccard/ReceiptSkip.h"
+#include "app/Guarded.h"
+#include "desks/rccard/RcReceiptSkipGateway.h"
 #include "platform/db/Connections.h"
+#include "platform/ui/Controls.h"
 #include "platform/ui/Messages.h"
 
 #include <QComboBox>
@@ -33,65 +33,59 @@ frmReceiptSkip::frmReceiptSkip(QWidget *parent)
     m_cmbUser = new QComboBox(frame);
     m_cmbUser->setObjectName(QStringLiteral("cmbUser"));
     grid->addWidget(m_cmbUser, 0, 0, 1, 4);
-    m_txtBook = addBox(grid, 1, 0, QStringLiteral("txtBook"), QStringLiteral("Book-No."), true);
-    m_txtStart = addBox(grid, 1, 1, QStringLiteral("txtStart"),
-                        QStringLiteral("Start Receipt No."), true);
-    m_txtCurrent = addBox(grid, 1, 2, QStringLiteral("txtCurrent"),
-                          QStringLiteral("Current Receipt No."), true);
-    m_txtEnd = addBox(grid, 1, 3, QStringLiteral("txtEnd"), QStringLiteral("End Receipt No."),
-                      true);
-    m_cmdIncr = addButton(frame, QStringLiteral("cmdIncr"),
-                          QStringLiteral("SKIPPED ONE CURRENT RECEIPT NUMBER"));
+    m_txtBook = ui::addBox(grid, 1, 0, QStringLiteral("txtBook"), QStringLiteral("Book-No."), true);
+    m_txtStart = ui::addBox(grid, 1, 1, QStringLiteral("txtStart"),
+                            QStringLiteral("Start Receipt No."), true);
+    m_txtCurrent = ui::addBox(grid, 1, 2, QStringLiteral("txtCurrent"),
+                              QStringLiteral("Current Receipt No."), true);
+    m_txtEnd = ui::addBox(grid, 1, 3, QStringLiteral("txtEnd"), QStringLiteral("End Receipt No."),
+                          true);
+    m_cmdIncr = ui::addButton(frame, QStringLiteral("cmdIncr"),
+                              QStringLiteral("SKIPPED ONE CURRENT RECEIPT NUMBER"));
     grid->addWidget(m_cmdIncr, 4, 0, 1, 4);
-    m_cmdExit = addButton(this, QStringLiteral("cmdExit"), QStringLiteral("E&xit"));
+    m_cmdExit = ui::addButton(this, QStringLiteral("cmdExit"), QStringLiteral("E&xit"));
 
     auto *layout = new QVBoxLayout(this);
     layout->addWidget(frame);
-    auto *buttons = buttonRow({m_cmdExit});
+    auto *buttons = ui::buttonRow({m_cmdExit});
     layout->addLayout(buttons);
 
     connect(m_cmbUser, &QComboBox::activated, this, [this] { showBook(); });
     connect(m_cmdIncr, &QPushButton::clicked, this, &frmReceiptSkip::skip);
     connect(m_cmdExit, &QPushButton::clicked, this, &QWidget::close);
 
-    try {
-        m_cmbUser->addItems(ReceiptSkip(db::cnnMain()).users());
+    app::guarded([&] {
+        m_cmbUser->addItems(RcReceiptSkipGateway(db::cnnMain()).users());
         m_cmbUser->setCurrentIndex(-1);
-    } catch (const std::exception &e) {
-        showCritical(e);
-    }
+    });
 }
 
 void frmReceiptSkip::showBook()
 {
     for (QLineEdit *box : {m_txtBook, m_txtStart, m_txtCurrent, m_txtEnd})
         box->clear();
-    try {
-        const auto book = ReceiptSkip(db::cnnMain()).runningBook(m_cmbUser->currentText());
+    app::guarded([&] {
+        const auto book = RcReceiptSkipGateway(db::cnnMain()).runningBook(m_cmbUser->currentText());
         if (book) {
             m_txtBook->setText(book->bookNo);
             m_txtStart->setText(book->startNo);
             m_txtCurrent->setText(book->currentNo);
             m_txtEnd->setText(book->endNo);
         }
-    } catch (const std::exception &e) {
-        showCritical(e);
-    }
+    });
 }
 
 void frmReceiptSkip::skip()
 {
     if (m_txtCurrent->text().trimmed().isEmpty())
         return;
-    try {
-        const ReceiptSkip::Result result = ReceiptSkip(db::cnnMain())
+    app::guarded([&] {
+        const RcReceiptSkipGateway::Result result = RcReceiptSkipGateway(db::cnnMain())
                                                .skip(m_cmbUser->currentText(),
                                                      app::globals().strCurrentUser.trimmed());
-        if (result == ReceiptSkip::Result::EndNumber)
-            ui::Messages::information(ReceiptSkip::endNumberMessage());
-    } catch (const std::exception &e) {
-        showCritical(e);
-    }
+        if (result == RcReceiptSkipGateway::Result::EndNumber)
+            ui::Messages::information(RcReceiptSkipGateway::endNumberMessage());
+    });
     showBook();
 }
 

@@ -2,10 +2,10 @@
 #include "desks/rccard/frmRevokeData.h"
 
 #include "app/FormHelpers.h"
-#include "desks/rccard/RcDeskErrors.h"
-#include "desks/rccard/RcWidgets.h"
-#include "desks/rccard/RevokeForReprint.h"
+#include "app/Guarded.h"
+#include "desks/rccard/RcRevokeForReprintGateway.h"
 #include "platform/db/Connections.h"
+#include "platform/ui/Controls.h"
 #include "platform/ui/Messages.h"
 #include "platform/ui/TextBoxes.h"
 
@@ -33,13 +33,13 @@ frmRevokeData::frmRevokeData(QWidget *parent)
     m_txtAppno->setMaxLength(8);
     ui::makeUpperCase(m_txtAppno);
     (new QVBoxLayout(frame))->addWidget(m_txtAppno);
-    m_cmdGen = addButton(this, QStringLiteral("cmdGen"), QStringLiteral("&Generate..."));
-    m_cmdExit = addButton(this, QStringLiteral("cmdExit"), QStringLiteral("&Exit"));
-    auto *buttons = buttonRow({m_cmdGen, m_cmdExit});
+    m_cmdGen = ui::addButton(this, QStringLiteral("cmdGen"), QStringLiteral("&Generate..."));
+    m_cmdExit = ui::addButton(this, QStringLiteral("cmdExit"), QStringLiteral("&Exit"));
+    auto *buttons = ui::buttonRow({m_cmdGen, m_cmdExit});
     auto *layout = new QVBoxLayout(this);
     layout->addWidget(frame);
     layout->addLayout(buttons);
-    chainTabOrder({m_txtAppno, m_cmdGen, m_cmdExit});
+    ui::chainTabOrder({m_txtAppno, m_cmdGen, m_cmdExit});
 
     connect(m_cmdGen, &QPushButton::clicked, this, &frmRevokeData::revoke);
     connect(m_cmdExit, &QPushButton::clicked, this, &QWidget::close);
@@ -53,12 +53,10 @@ void frmRevokeData::revoke()
         return;
     }
     std::optional<QString> govt;
-    try {
-        govt = RevokeForReprint(db::cnnMain()).revoke(m_txtAppno->text());
-    } catch (const std::exception &e) {
-        showCritical(e);
+    const bool done = app::guarded(
+        [&] { govt = RcRevokeForReprintGateway(db::cnnMain()).revoke(m_txtAppno->text()); });
+    if (!done)
         return;
-    }
     if (!govt) {
         ui::Messages::information(QStringLiteral("There Is No Such Receipt No."));
         m_txtAppno->setFocus();

@@ -3,12 +3,11 @@
 
 #include "app/FormHelpers.h"
 #include "app/Globals.h"
-#include "desks/rccard/CardStatus.h"
-#include "desks/rccard/RcDateCheck.h"
-#include "desks/rccard/RcDeskErrors.h"
-#include "desks/rccard/RcWidgets.h"
+#include "app/Guarded.h"
+#include "desks/rccard/RcCardStatusGateway.h"
+#include "desks/rccard/frmCardDelivery.h"
 #include "platform/db/Connections.h"
-#include "platform/ui/MaskedDateBox.h"
+#include "platform/ui/Controls.h"
 #include "platform/ui/Messages.h"
 #include "platform/ui/TextBoxes.h"
 
@@ -52,30 +51,29 @@ frmStatus_Delivery::frmStatus_Delivery(QWidget *parent)
         {"DTofDelivery", "S.C. Delivered On :"}};
     int row = 0;
     for (const auto &[name, caption] : rows) {
-        QLineEdit *box = addRowBox(grid, row++, QString::fromLatin1(name),
-                                   QString::fromLatin1(caption), true);
+        QLineEdit *box = ui::addRowBox(grid, row++, QString::fromLatin1(name),
+                                       QString::fromLatin1(caption), true);
         // A stage shows a date and time or "Smart Card Fees Not Taken".
-        fitCapitals(box, 25);
+        ui::fitCapitals(box, 25);
         m_stages.insert(QString::fromLatin1(name), box);
     }
-    m_stages.insert(QStringLiteral("txtbatchno"),
-                    addRowBox(grid, 3, QStringLiteral("txtbatchno"), QStringLiteral("Batch No"),
-                              true, 2));
-    m_stages.insert(QStringLiteral("txtPairno"),
-                    addRowBox(grid, 3, QStringLiteral("txtPairno"), QStringLiteral("Pair No"),
-                              true, 4));
+    m_stages.insert(
+        QStringLiteral("txtbatchno"),
+        ui::addRowBox(grid, 3, QStringLiteral("txtbatchno"), QStringLiteral("Batch No"), true, 2));
+    m_stages.insert(QStringLiteral("txtPairno"), ui::addRowBox(grid, 3, QStringLiteral("txtPairno"),
+                                                               QStringLiteral("Pair No"), true, 4));
     m_stages.insert(QStringLiteral("txtDeliveredby"),
-                    addRowBox(grid, 4, QStringLiteral("txtDeliveredby"), QString(), true, 2));
+                    ui::addRowBox(grid, 4, QStringLiteral("txtDeliveredby"), QString(), true, 2));
 
-    m_cmdGenr = addButton(this, QStringLiteral("cmdGenr"), QStringLiteral("&Generate..."));
-    m_cmdClear = addButton(this, QStringLiteral("cmdClear"), QStringLiteral("&Clear"));
-    m_cmdExit = addButton(this, QStringLiteral("cmdExit"), QStringLiteral("&Exit"));
-    auto *buttons = buttonRow({m_cmdGenr, m_cmdClear, m_cmdExit});
+    m_cmdGenr = ui::addButton(this, QStringLiteral("cmdGenr"), QStringLiteral("&Generate..."));
+    m_cmdClear = ui::addButton(this, QStringLiteral("cmdClear"), QStringLiteral("&Clear"));
+    m_cmdExit = ui::addButton(this, QStringLiteral("cmdExit"), QStringLiteral("&Exit"));
+    auto *buttons = ui::buttonRow({m_cmdGenr, m_cmdClear, m_cmdExit});
     auto *layout = new QVBoxLayout(this);
     layout->addWidget(entry);
     layout->addWidget(stages);
     layout->addLayout(buttons);
-    chainTabOrder({m_txtregs, m_txtno, m_cmdGenr, m_cmdClear, m_cmdExit});
+    ui::chainTabOrder({m_txtregs, m_txtno, m_cmdGenr, m_cmdClear, m_cmdExit});
 
     addLeaveCheck(m_txtno, [this] {
         completeNumber();
@@ -113,7 +111,7 @@ void frmStatus_Delivery::lookup()
 {
     clearStages();
     const QString regn = (m_txtregs->text() + m_txtno->text().trimmed()).trimmed();
-    CardStatus::Stages s;
+    RcCardStatusGateway::Stages s;
     // The stages found before an error stay shown.
     auto show = [this, &s] {
         m_stages.value(QStringLiteral("DTofPushed"))->setText(s.pushed);
@@ -125,14 +123,10 @@ void frmStatus_Delivery::lookup()
         m_stages.value(QStringLiteral("DTofDelivery"))->setText(s.delivery);
         m_stages.value(QStringLiteral("txtDeliveredby"))->setText(s.deliveredBy);
     };
-    try {
-        CardStatus(db::cnnMain()).lookup(regn, s);
-    } catch (const std::exception &e) {
-        show();
-        showCritical(e);
-        return;
-    }
+    const bool found = app::guarded([&] { RcCardStatusGateway(db::cnnMain()).lookup(regn, s); });
     show();
+    if (!found)
+        return;
     if (!s.delivery.isEmpty())
         return;
     if (s.offerHandOver) {
@@ -142,73 +136,6 @@ void frmStatus_Delivery::lookup()
         app::clearControls(this);
     }
     m_txtregs->setFocus();
-}
-
-frmCardDelivery::frmCardDelivery(const QString &registration, QWidget *parent)
-    : ui::Form(parent)
-    , m_registration(registration)
-{
-    setObjectName(QStringLiteral("frmCardDelivery"));
-    setWindowTitle(QStringLiteral("Enter The Info. & Deliver The Card :"));
-
-    auto *grid = new QGridLayout;
-    grid->addWidget(new QLabel(QStringLiteral("Deliver To :"), this), 0, 0);
-    m_txtDElTo = new QLineEdit(this);
-    m_txtDElTo->setObjectName(QStringLiteral("txtDElTo"));
-    m_txtDElTo->setMaxLength(99);
-    ui::makeUpperCase(m_txtDElTo);
-    grid->addWidget(m_txtDElTo, 0, 1);
-    grid->addWidget(new QLabel(QStringLiteral("Deliver On :"), this), 1, 0);
-    m_mskedrptdt = new ui::MaskedDateBox(this);
-    m_mskedrptdt->setObjectName(QStringLiteral("mskedrptdt"));
-    grid->addWidget(m_mskedrptdt, 1, 1);
-    auto *dealFrame = new QGroupBox(this);
-    dealFrame->setEnabled(false);
-    auto *dealLayout = new QHBoxLayout(dealFrame);
-    dealLayout->addWidget(new QLabel(QStringLiteral("Deal By :"), dealFrame));
-    m_txtDealcd = new QLineEdit(dealFrame);
-    m_txtDealcd->setObjectName(QStringLiteral("txtDealcd"));
-    m_txtDealcd->setText(app::globals().strCurrentUser);
-    dealLayout->addWidget(m_txtDealcd);
-    grid->addWidget(dealFrame, 2, 0, 1, 2);
-
-    m_cmdSave = addButton(this, QStringLiteral("cmdSave"), QStringLiteral("&Save"));
-    m_cmdExit = addButton(this, QStringLiteral("cmdExit"), QStringLiteral("<<&Back"));
-    auto *buttons = buttonRow({m_cmdSave, m_cmdExit});
-    auto *layout = new QVBoxLayout(this);
-    layout->addLayout(grid);
-    layout->addLayout(buttons);
-    chainTabOrder({m_txtDElTo, m_mskedrptdt, m_cmdSave, m_cmdExit});
-
-    addDateCheck(this, m_mskedrptdt);
-    setSkipsLeaveChecks(m_cmdExit);
-    connect(m_cmdSave, &QPushButton::clicked, this, &frmCardDelivery::save);
-    connect(m_cmdExit, &QPushButton::clicked, this, &QWidget::close);
-    m_txtDElTo->setFocus();
-}
-
-void frmCardDelivery::save()
-{
-    if (m_txtDElTo->text().trimmed().isEmpty()) {
-        ui::Messages::information(QStringLiteral("Please Enter  'Delivered To Whom'!!"));
-        m_txtDElTo->setFocus();
-        return;
-    }
-    if (m_mskedrptdt->isEmpty()) {
-        ui::Messages::information(QStringLiteral("Please Enter  Delivered Date!!"));
-        m_mskedrptdt->setFocus();
-        return;
-    }
-    try {
-        CardStatus(db::cnnMain())
-            .recordHandOver(m_registration, m_txtDealcd->text(), m_mskedrptdt->date(),
-                            m_txtDElTo->text());
-    } catch (const std::exception &e) {
-        showCritical(e);
-        return;
-    }
-    ui::Messages::information(QStringLiteral("Please Ensure The Card Delivery !!!"));
-    close();
 }
 
 } // namespace qeb::rccard

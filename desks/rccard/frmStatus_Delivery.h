@@ -8,10 +8,6 @@
 class QLineEdit;
 class QPushButton;
 
-namespace qeb::ui {
-class MaskedDateBox;
-}
-
 namespace qeb::rccard {
 
 /// Follows a registration card through its stages and offers the hand-over.
@@ -35,25 +31,6 @@ private:
     QHash<QString, QLineEdit *> m_stages;
     QPushButton *m_cmdGenr;
     QPushButton *m_cmdClear;
-    QPushButton *m_cmdExit;
-};
-
-/// Records to whom a registration card was handed over.
-class frmCardDelivery : public ui::Form
-{
-    Q_OBJECT
-
-public:
-    explicit frmCardDelivery(const QString &registration, QWidget *parent = nullptr);
-
-private:
-    void save();
-
-    QString m_registration;
-    QLineEdit *m_txtDElTo;
-    ui::MaskedDateBox *m_mskedrptdt;
-    QLineEdit *m_txtDealcd;
-    QPushButton *m_cmdSave;
     QPushButton *m_cmdExit;
 };
 

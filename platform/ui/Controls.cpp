@@ -1,11 +1,13 @@
 // SPDX-License-Identifier: LicenseRef-QEB
 #include "platform/ui/Controls.h"
 
+#include <QColor>
 #include <QFrame>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPalette>
 #include <QPushButton>
 
 namespace qeb::ui {
@@ -92,6 +94,14 @@ QFrame *buttonFrame(QWidget *parent, const QList<QPushButton *> &buttons)
     frame->setFrameShape(QFrame::StyledPanel);
     frame->setLayout(buttonRow(buttons));
     return frame;
+}
+
+void fillBackground(QWidget *window, const QColor &colour)
+{
+    QPalette palette = window->palette();
+    palette.setColor(QPalette::Window, colour);
+    window->setPalette(palette);
+    window->setAutoFillBackground(true);
 }
 
 void chainTabOrder(const QList<QWidget *> &widgets)

@@ -4,6 +4,7 @@
 #include <QList>
 #include <QString>
 
+class QColor;
 class QFrame;
 class QGridLayout;
 class QHBoxLayout;
@@ -61,6 +62,9 @@ QHBoxLayout *buttonRow(const QList<QPushButton *> &buttons);
 
 /// The window's button frame: a plain panel named Frame2 holding buttonRow(@p buttons).
 QFrame *buttonFrame(QWidget *parent, const QList<QPushButton *> &buttons);
+
+/// Fills @p window's background with @p colour (a window whose description gives it one).
+void fillBackground(QWidget *window, const QColor &colour);
 
 /// Puts @p widgets in this tab order.
 void chainTabOrder(const QList<QWidget *> &widgets);

@@ -13,6 +13,13 @@ ReportListView::ReportListView(QWidget *parent)
     setSelectionBehavior(QAbstractItemView::SelectRows);
     setSelectionMode(QAbstractItemView::SingleSelection);
     setEditTriggers(QAbstractItemView::NoEditTriggers);
+    connect(this, &QTreeWidget::itemClicked, this, [this](QTreeWidgetItem *item) {
+        emit rowChosen(item);
+    });
+    connect(this, &QTreeWidget::itemSelectionChanged, this, [this] {
+        if (QTreeWidgetItem *item = currentItem(); item && item->isSelected())
+            emit rowChosen(item);
+    });
 }
 
 void ReportListView::setHeaders(const QStringList &headers)
@@ -32,11 +39,15 @@ QString ReportListView::text(int row, int column) const
     return item ? item->text(column) : QString();
 }
 
-void ReportListView::autoSizeColumns()
+void ReportListView::autoSizeColumns(ColumnFit fit)
 {
     // resizeColumnToContents takes the wider of the header and the contents.
-    for (int column = 0; column < columnCount(); ++column)
+    for (int column = 0; column < columnCount(); ++column) {
+        const int before = columnWidth(column);
         resizeColumnToContents(column);
+        if (fit == ColumnFit::WidenOnly && columnWidth(column) < before)
+            setColumnWidth(column, before);
+    }
     viewport()->update();
 }
 

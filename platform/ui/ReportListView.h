@@ -24,8 +24,15 @@ public:
     void clearRows() { clear(); }
     /// The text at @p row, @p column; empty outside the list.
     QString text(int row, int column) const;
+    /// How autoSizeColumns() treats a column wider than its texts.
+    enum class ColumnFit { Fit, WidenOnly };
     /// Fits every column to the wider of its header and its contents; call after filling.
-    void autoSizeColumns();
+    /// With WidenOnly a column set wider than that (in twips by its window) keeps its width.
+    void autoSizeColumns(ColumnFit fit = ColumnFit::Fit);
+
+signals:
+    /// A row was chosen: clicked, or selected with the arrow keys.
+    void rowChosen(QTreeWidgetItem *item);
 };
 
 } // namespace qeb::ui

@@ -14,22 +14,17 @@ namespace qeb::access::test {
 
 void AccessFixture::SetUp()
 {
-    ASSERT_TRUE(m_printDir.isValid());
-    qputenv("QEB_PRINT_DIR", m_printDir.path().toLocal8Bit());
-    m_db.connect(db::cnnMain());
+    WindowFixture::SetUp();
     // The catalogue as the program's connect leaves it.
     const app::UpkeepResult upkeep = app::updateMasterData(db::cnnMain());
     ASSERT_TRUE(upkeep.ok) << upkeep.error.toStdString();
-    app::resetGlobals();
     app::globals().strCurrentUser = QStringLiteral("ADMIN");
     app::globals().strDlSchema = qeb::test::TestDatabase::dlSchema().toUpper();
-    app::globals().strOfficeHead = QStringLiteral("REGIONAL TRANSPORT OFFICE, KELMORE");
-}
-
-void AccessFixture::TearDown()
-{
-    db::cnnMain().close();
-    qunsetenv("QEB_PRINT_DIR");
+    report::Report::setPreviewRecorder([this](const report::PreviewRequest &request) {
+        EXPECT_EQ(request.mode, report::PreviewMode::Modal);
+        m_previews.push_back(request);
+        m_reports.add(request.document);
+    });
 }
 
 QList<int> AccessFixture::loginGrants(const QString &user)
@@ -38,24 +33,6 @@ QList<int> AccessFixture::loginGrants(const QString &user)
     for (const shell::Grant &grant : shell::LogonService(db::cnnMain()).grantsOf(user))
         serials.append(grant.serial);
     return serials;
-}
-
-void AccessFixture::exec(const QString &sql, const QVariantList &params)
-{
-    db::cnnMain().exec(sql, params);
-}
-
-PreviewCatcher::PreviewCatcher()
-{
-    report::Report::setPreviewRecorder([this](const report::PreviewRequest &request) {
-        EXPECT_EQ(request.mode, report::PreviewMode::Modal);
-        m_documents.push_back(request.document);
-    });
-}
-
-PreviewCatcher::~PreviewCatcher()
-{
-    report::Report::setPreviewRecorder({});
 }
 
 report::RenderedDocument PreviewCatcher::only() const

@@ -2,12 +2,10 @@
 #pragma once
 
 #include "platform/report/RenderedDocument.h"
-#include "platform/ui/MessageRecorder.h"
-#include "tests/support/TestDatabase.h"
 #include "tests/support/WidgetHelpers.h"
+#include "tests/support/WindowFixture.h"
 
 #include <QList>
-#include <QTemporaryDir>
 
 #include <gtest/gtest.h>
 
@@ -21,18 +19,11 @@ inline const QString kLongOfficeHead =
 
 using qeb::test::showActive;
 
-/**
- * @brief While it lives, every report preview asked for is recorded instead of shown, so a
- * modal preview never blocks a test.
- */
+/// The report documents a test previewed, read as the access reports are checked.
 class PreviewCatcher
 {
 public:
-    PreviewCatcher();
-    ~PreviewCatcher();
-    PreviewCatcher(const PreviewCatcher &) = delete;
-    PreviewCatcher &operator=(const PreviewCatcher &) = delete;
-
+    void add(const report::RenderedDocument &document) { m_documents.push_back(document); }
     const std::vector<report::RenderedDocument> &documents() const { return m_documents; }
     /// The one document caught; fails the test when there is not exactly one.
     report::RenderedDocument only() const;
@@ -47,25 +38,19 @@ private:
 };
 
 /**
- * @brief A fresh demo database opened as cnnMain, a message recorder, a preview catcher, the
- * print folder in a temporary directory and the session of the demo administrator.
+ * @brief The window fixture with the catalogue as the program's connect leaves it and the
+ * session of the demo administrator; every access report previews modal.
  */
-class AccessFixture : public ::testing::Test
+class AccessFixture : public qeb::test::WindowFixture
 {
 protected:
     void SetUp() override;
-    void TearDown() override;
 
     /// The serials the log-on grants @p user, asked of the log-on itself.
     static QList<int> loginGrants(const QString &user);
-    /// Runs one statement on the test database as its owner (fixture rows).
-    static void exec(const QString &sql, const QVariantList &params = {});
 
-    qeb::test::TestDatabase m_db;
-    ui::MessageRecorder m_messages;
-    /// Every preview the test asked for.
-    PreviewCatcher m_previews;
-    QTemporaryDir m_printDir;
+    /// Every report the test previewed.
+    PreviewCatcher m_reports;
 };
 
 } // namespace qeb::access::test

@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: LicenseRef-QEB
-#include "access/AccessReportForm.h"
 #include "access/AccessReportDefinition.h"
+#include "access/AccessReportForm.h"
 #include "app/Globals.h"
 #include "platform/db/Connection.h"
 #include "platform/db/Connections.h"
@@ -125,14 +125,14 @@ TEST_P(ReportCaseTest, PrintsTheChoicesRowsUnderItsHeading)
     showReport();
 
     ASSERT_EQ(m_messages.count(), 0) << m_messages.last().text.toStdString();
-    const report::RenderedDocument doc = m_previews.only();
+    const report::RenderedDocument doc = m_reports.only();
     EXPECT_EQ(doc.title, QString::fromLatin1(c.title));
-    EXPECT_EQ(m_previews.text(QStringLiteral("lblUserID")), QString::fromLatin1(c.choice));
-    EXPECT_EQ(m_previews.text(QStringLiteral("lblRTOName")), app::globals().strOfficeHead);
-    EXPECT_EQ(m_previews.text(QStringLiteral("lblDate")),
+    EXPECT_EQ(m_reports.text(QStringLiteral("lblUserID")), QString::fromLatin1(c.choice));
+    EXPECT_EQ(m_reports.text(QStringLiteral("lblRTOName")), app::globals().strOfficeHead);
+    EXPECT_EQ(m_reports.text(QStringLiteral("lblDate")),
               QLocale::c().toString(db::cnnMain().serverToday(), QStringLiteral("dd-MMM-yyyy")));
     EXPECT_TRUE(QRegularExpression(QStringLiteral("^\\d\\d:\\d\\d [AP]M$"))
-                    .match(m_previews.text(QStringLiteral("lblTime")))
+                    .match(m_reports.text(QStringLiteral("lblTime")))
                     .hasMatch());
     EXPECT_EQ(detail(doc, QString::fromLatin1(c.firstColumn)), c.firstTexts);
     if (c.secondColumn) {
@@ -140,7 +140,7 @@ TEST_P(ReportCaseTest, PrintsTheChoicesRowsUnderItsHeading)
     }
     if (c.userName) {
         EXPECT_EQ(nameBox(), QString::fromLatin1(c.userName));
-        EXPECT_EQ(m_previews.text(QStringLiteral("lblUserName")), QString::fromLatin1(c.userName));
+        EXPECT_EQ(m_reports.text(QStringLiteral("lblUserName")), QString::fromLatin1(c.userName));
     }
     // The window stays open for another choice.
     EXPECT_TRUE(m_window->isVisible());
@@ -161,7 +161,7 @@ TEST_P(ReportCaseTest, NothingChosenAsksForAChoice)
                                 : QStringLiteral("Select a menu.")}));
         EXPECT_EQ(QApplication::focusWidget(), m_choice);
     }
-    EXPECT_TRUE(m_previews.documents().empty());
+    EXPECT_TRUE(m_reports.documents().empty());
 }
 
 TEST_P(ReportCaseTest, ALongOfficeHeadingPrintsWhole)
@@ -171,9 +171,9 @@ TEST_P(ReportCaseTest, ALongOfficeHeadingPrintsWhole)
     open(c.definition);
     pick(QString::fromLatin1(c.choice));
     showReport();
-    ASSERT_EQ(m_previews.documents().size(), 1u);
-    EXPECT_EQ(m_previews.text(QStringLiteral("lblRTOName")), kLongOfficeHead);
-    m_previews.expectWholeText(QStringLiteral("lblRTOName"));
+    ASSERT_EQ(m_reports.documents().size(), 1u);
+    EXPECT_EQ(m_reports.text(QStringLiteral("lblRTOName")), kLongOfficeHead);
+    m_reports.expectWholeText(QStringLiteral("lblRTOName"));
 }
 
 INSTANTIATE_TEST_SUITE_P(Reports, ReportCaseTest, ::testing::ValuesIn(kReports),
@@ -184,8 +184,8 @@ TEST_F(AccessReportTest, OnlyTheProgramsOwnRightsReportTrimsATypedUser)
     open(&AccessReportDefinition::qebUserWiseAccess);
     type(QStringLiteral("  CASHIER2 "));
     showReport();
-    EXPECT_EQ(m_previews.text(QStringLiteral("lblUserID")), QStringLiteral("  CASHIER2 "));
-    EXPECT_EQ(detail(m_previews.only(), QStringLiteral("Text1")).size(), 3);
+    EXPECT_EQ(m_reports.text(QStringLiteral("lblUserID")), QStringLiteral("  CASHIER2 "));
+    EXPECT_EQ(detail(m_reports.only(), QStringLiteral("Text1")).size(), 3);
 
     m_window.reset();
     open(&AccessReportDefinition::userAccess, QStringLiteral("User Access Menu"));
@@ -194,7 +194,7 @@ TEST_F(AccessReportTest, OnlyTheProgramsOwnRightsReportTrimsATypedUser)
     EXPECT_EQ(m_messages.last(),
               (Message{MessageKind::Information, QStringLiteral("User Access Menu"),
                        QStringLiteral("No Record Found Corresponding   CLERK1 User")}));
-    EXPECT_EQ(m_previews.documents().size(), 1u);
+    EXPECT_EQ(m_reports.documents().size(), 1u);
 }
 
 TEST_F(AccessReportTest, AFunctionNobodyHoldsSaysSo)
@@ -206,7 +206,7 @@ TEST_F(AccessReportTest, AFunctionNobodyHoldsSaysSo)
     EXPECT_EQ(m_messages.last(),
               (Message{MessageKind::Information, QStringLiteral("Menu Wise User List (QEB)"),
                        QStringLiteral("No User Found Corresponding menu.Monitor User Activity")}));
-    EXPECT_TRUE(m_previews.documents().empty());
+    EXPECT_TRUE(m_reports.documents().empty());
 }
 
 TEST_F(AccessReportTest, ALongReportNumbersItsPages)
@@ -214,7 +214,7 @@ TEST_F(AccessReportTest, ALongReportNumbersItsPages)
     open(&AccessReportDefinition::qebUserWiseAccess);
     pick(QStringLiteral("ADMIN"));
     showReport();
-    const report::RenderedDocument doc = m_previews.only();
+    const report::RenderedDocument doc = m_reports.only();
     ASSERT_GT(doc.pageCount, 1);
     EXPECT_EQ(doc.find(QStringLiteral("Label5"), 2)->text, QStringLiteral("2"));
     EXPECT_EQ(doc.find(QStringLiteral("Label8"), 2)->text, QStringLiteral("of"));

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: LicenseRef-QEB
-#include "access/MenuRoles.h"
+#include "access/AccessMenuRolesGateway.h"
 #include "platform/db/Connection.h"
 #include "platform/db/Connections.h"
 #include "platform/db/DbError.h"
@@ -25,7 +25,7 @@ protected:
             .toInt();
     }
 
-    MenuRoles m_roles{db::cnnMain()};
+    AccessMenuRolesGateway m_roles{db::cnnMain()};
 };
 
 } // namespace

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: LicenseRef-QEB
-#include "access/PelorinUsers.h"
+#include "access/AccessPelorinUsersGateway.h"
 #include "access/frmPelorinMenu.h"
 #include "app/Globals.h"
 #include "platform/db/Connection.h"
@@ -75,7 +75,7 @@ protected:
 
 TEST_P(DesignationTest, LevelGivesItsDesignation)
 {
-    EXPECT_EQ(PelorinUsers::designation(GetParam().level),
+    EXPECT_EQ(AccessPelorinUsersGateway::designation(GetParam().level),
               QString::fromLatin1(GetParam().designation));
 }
 
@@ -119,14 +119,14 @@ TEST_F(frmPelorinMenuTest, ACashierPrintsItsLoginIdAndDesignation)
     show();
 
     ASSERT_EQ(m_messages.count(), 0);
-    EXPECT_EQ(m_previews.text(QStringLiteral("lblRepHdr")),
+    EXPECT_EQ(m_reports.text(QStringLiteral("lblRepHdr")),
               QStringLiteral("User wise Pelorin Menu Access"));
-    EXPECT_EQ(m_previews.text(QStringLiteral("lblUserID")), QStringLiteral("MANJU NATH"));
-    EXPECT_EQ(m_previews.text(QStringLiteral("lblLoginID")), QStringLiteral("PLCSH1"));
-    EXPECT_EQ(m_previews.text(QStringLiteral("lblDesignation")), QStringLiteral("Cashier."));
-    EXPECT_EQ(m_previews.text(QStringLiteral("lblMenuAccess")), QStringLiteral("As Per Cashier."));
-    EXPECT_EQ(m_previews.text(QStringLiteral("lblRTOName")), app::globals().strOfficeHead);
-    EXPECT_EQ(m_previews.text(QStringLiteral("Label3")), QStringLiteral("Menu Access"));
+    EXPECT_EQ(m_reports.text(QStringLiteral("lblUserID")), QStringLiteral("MANJU NATH"));
+    EXPECT_EQ(m_reports.text(QStringLiteral("lblLoginID")), QStringLiteral("PLCSH1"));
+    EXPECT_EQ(m_reports.text(QStringLiteral("lblDesignation")), QStringLiteral("Cashier."));
+    EXPECT_EQ(m_reports.text(QStringLiteral("lblMenuAccess")), QStringLiteral("As Per Cashier."));
+    EXPECT_EQ(m_reports.text(QStringLiteral("lblRTOName")), app::globals().strOfficeHead);
+    EXPECT_EQ(m_reports.text(QStringLiteral("Label3")), QStringLiteral("Menu Access"));
 }
 
 TEST_F(frmPelorinMenuTest, ALongOfficeHeadingPrintsWhole)
@@ -134,16 +134,16 @@ TEST_F(frmPelorinMenuTest, ALongOfficeHeadingPrintsWhole)
     app::globals().strOfficeHead = kLongOfficeHead;
     pick(QStringLiteral("MANJU NATH"));
     show();
-    ASSERT_EQ(m_previews.documents().size(), 1u);
-    EXPECT_EQ(m_previews.text(QStringLiteral("lblRTOName")), kLongOfficeHead);
-    m_previews.expectWholeText(QStringLiteral("lblRTOName"));
+    ASSERT_EQ(m_reports.documents().size(), 1u);
+    EXPECT_EQ(m_reports.text(QStringLiteral("lblRTOName")), kLongOfficeHead);
+    m_reports.expectWholeText(QStringLiteral("lblRTOName"));
 }
 
 TEST_F(frmPelorinMenuTest, AnUnknownLevelPrintsNotInKnownGroup)
 {
     pick(QStringLiteral("GUEST OPERATOR"));
     show();
-    EXPECT_EQ(m_previews.text(QStringLiteral("lblMenuAccess")),
+    EXPECT_EQ(m_reports.text(QStringLiteral("lblMenuAccess")),
               QStringLiteral("As Per Not in Known Group"));
 }
 
@@ -153,7 +153,7 @@ TEST_F(frmPelorinMenuTest, ShowWithNothingChosenAsksForAUser)
     EXPECT_EQ(m_messages.last(), (Message{MessageKind::Information, QString(ui::kMainWindowTitle),
                                           QStringLiteral("Please select a USER.")}));
     EXPECT_EQ(QApplication::focusWidget(), m_list);
-    EXPECT_TRUE(m_previews.documents().empty());
+    EXPECT_TRUE(m_reports.documents().empty());
     // Esc does not close this window.
     QTest::keyClick(m_list, Qt::Key_Escape);
     EXPECT_TRUE(m_window->isVisible());
@@ -171,12 +171,15 @@ TEST_F(frmPelorinMenuTest, ASchemaNameThatIsNoPlainNameIsNeverUsed)
     EXPECT_EQ(m_list->count(), 0);
     EXPECT_TRUE(db::cnnMain().scalar(QStringLiteral("SELECT count(*) FROM users")).toInt() > 0);
 
-    EXPECT_THROW(PelorinUsers(db::cnnMain(), QStringLiteral("x y")).names(), db::DbError);
+    EXPECT_THROW(AccessPelorinUsersGateway(db::cnnMain(), QStringLiteral("x y")).names(),
+                 db::DbError);
     // No schema must not read a table of the program's own schema by the same name.
     const qint64 before = db::cnnMain().statementCount();
-    EXPECT_THROW(PelorinUsers(db::cnnMain(), QStringLiteral(" ")).names(), db::DbError);
-    EXPECT_THROW(PelorinUsers(db::cnnMain(), QString()).find(QStringLiteral("DIPEN DUTTA")),
+    EXPECT_THROW(AccessPelorinUsersGateway(db::cnnMain(), QStringLiteral(" ")).names(),
                  db::DbError);
+    EXPECT_THROW(
+        AccessPelorinUsersGateway(db::cnnMain(), QString()).find(QStringLiteral("DIPEN DUTTA")),
+        db::DbError);
     EXPECT_EQ(db::cnnMain().statementCount(), before);
 }
 
@@ -185,7 +188,7 @@ TEST_F(frmPelorinMenuTest, TheSchemaNameIsTakenWithoutItsBlanks)
     app::globals().strDlSchema = QStringLiteral(" PELORIN ");
     pick(QStringLiteral("DIPEN DUTTA"));
     show();
-    EXPECT_EQ(m_previews.text(QStringLiteral("lblDesignation")), QStringLiteral("Officer"));
+    EXPECT_EQ(m_reports.text(QStringLiteral("lblDesignation")), QStringLiteral("Officer"));
 }
 
 } // namespace qeb::access::test

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: LicenseRef-QEB
-#include "access/UserActivity.h"
+#include "access/AccessUserActivityGateway.h"
 #include "platform/db/Connection.h"
 #include "platform/db/Connections.h"
 #include "tests/access/AccessFixture.h"
@@ -10,14 +10,14 @@ namespace qeb::access::test {
 
 namespace {
 
-using Search = UserActivity::Search;
+using Search = AccessUserActivityGateway::Search;
 
 class UserActivityTest : public AccessFixture
 {
 protected:
     QDate today() { return db::cnnMain().serverToday(); }
 
-    UserActivity m_activity{db::cnnMain()};
+    AccessUserActivityGateway m_activity{db::cnnMain()};
 };
 
 /// One search and the rows it must find, counted by whole days straight from its tables.
@@ -156,7 +156,7 @@ TEST_F(UserActivityTest, UnionsShowRowsThatBothTablesHoldOnce)
 
 TEST_F(UserActivityTest, UsersAreListedByNameWithTheNamelessLast)
 {
-    const QVector<UserActivity::User> users = m_activity.users();
+    const QVector<AccessUserActivityGateway::User> users = m_activity.users();
     ASSERT_FALSE(users.isEmpty());
     EXPECT_EQ(users.first().name, QStringLiteral("ANIL KUMAR DAS"));
     EXPECT_EQ(users.last().name, QStringLiteral("Not Available"));

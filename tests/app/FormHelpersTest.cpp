@@ -53,17 +53,3 @@ TEST(SelectAllText, SelectsOverTheTrimmedLength)
     QCheckBox other;
     selectAllText(&other); // left alone, no crash
 }
-
-TEST(AutoSizeColumns, FitsHeaderAndContents)
-{
-    QTreeWidget list;
-    list.setHeaderLabels({QStringLiteral("A very long header text"), QStringLiteral("B")});
-    auto *item = new QTreeWidgetItem(&list);
-    item->setText(1, QStringLiteral("a rather long cell text in the second column"));
-    list.setColumnWidth(0, 5);
-    list.setColumnWidth(1, 5);
-    autoSizeColumns(&list);
-    const QFontMetrics fm(list.font());
-    EXPECT_GE(list.columnWidth(0), fm.horizontalAdvance(QStringLiteral("A very long header")));
-    EXPECT_GE(list.columnWidth(1), fm.horizontalAdvance(QStringLiteral("a rather long cell")));
-}

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: LicenseRef-QEB
 #pragma once
 
+class QLineEdit;
+class QString;
 class QWidget;
 
 namespace qeb::test {
@@ -12,5 +14,8 @@ bool showActive(QWidget *window);
 
 /// The widget that has the keyboard focus.
 QWidget *focused();
+
+/// Whether @p box shows @p text whole, without cutting either end.
+bool showsWhole(QLineEdit *box, const QString &text);
 
 } // namespace qeb::test

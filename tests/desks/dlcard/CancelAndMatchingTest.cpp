@@ -4,7 +4,7 @@
 
 #include "desks/dlcard/DlCancelGateway.h"
 #include "desks/dlcard/DlPrintMatchingGateway.h"
-#include "desks/dlcard/DlReceiptQuery.h"
+#include "desks/dlcard/DlReceiptQueryGateway.h"
 #include "desks/dlcard/frmCheckPrintPelorin.h"
 #include "desks/dlcard/frmDLCancel.h"
 #include "platform/db/Connection.h"
@@ -93,10 +93,10 @@ TEST_F(ReceiptCancel, ANumberTwoReceiptsBearIsRefused)
                                     " WHERE cancel IS NOT NULL"))
                   .toInt(),
               0);
-    EXPECT_THROW(DlReceiptQuery(db::cnnMain(), QStringLiteral("pelorin"))
+    EXPECT_THROW(DlReceiptQueryGateway(db::cnnMain(), QStringLiteral("pelorin"))
                      .byReceiptNo(QStringLiteral("A142")),
                  db::DbError);
-    EXPECT_EQ(DlReceiptQuery(db::cnnMain(), QStringLiteral("pelorin"))
+    EXPECT_EQ(DlReceiptQueryGateway(db::cnnMain(), QStringLiteral("pelorin"))
                   .byReceiptNo(QStringLiteral("A140"))
                   .recordCount(),
               1);
@@ -106,21 +106,21 @@ TEST_F(ReceiptCancel, WindowLooksUpCancelsAndEmptiesItsBoxes)
 {
     frmDLCancel window;
     ASSERT_TRUE(showActive(&window));
-    auto *receipt = control<QLineEdit>(&window, "txtRcptNo");
-    auto *shown = control<QLineEdit>(&window, "txtDLNo");
-    auto *remark = control<QLineEdit>(&window, "txtRemark");
+    auto *receipt = child<QLineEdit>(&window, "txtRcptNo");
+    auto *shown = child<QLineEdit>(&window, "txtDLNo");
+    auto *remark = child<QLineEdit>(&window, "txtRemark");
     receipt->setFocus();
     QTest::keyClicks(receipt, QStringLiteral("a142"));
     QTest::keyClick(receipt, Qt::Key_Return);
     EXPECT_EQ(shown->text(), QStringLiteral("MANJU TRAVELS,     Rs. 100"));
-    control<QPushButton>(&window, "cmdCancel")->click();
+    child<QPushButton>(&window, "cmdCancel")->click();
     EXPECT_EQ(m_messages.last().text, QStringLiteral("Please Insert The Remark !!!"));
     remark->setText(QString(60, QLatin1Char('R')));
-    control<QPushButton>(&window, "cmdCancel")->click();
+    child<QPushButton>(&window, "cmdCancel")->click();
     EXPECT_EQ(m_messages.last().text,
               QStringLiteral("The Remark Can't Be Longer Than 50 Characters !!!"));
     remark->setText(QStringLiteral("WRONG PAYER"));
-    control<QPushButton>(&window, "cmdCancel")->click();
+    child<QPushButton>(&window, "cmdCancel")->click();
     EXPECT_EQ(m_messages.last().text, QStringLiteral("The Receipt Has Been Canceled. !!!"));
     EXPECT_TRUE(receipt->text().isEmpty());
     EXPECT_TRUE(remark->text().isEmpty());
@@ -136,7 +136,7 @@ TEST_F(ReceiptCancel, WindowLooksUpCancelsAndEmptiesItsBoxes)
     EXPECT_NE(QApplication::focusWidget(), receipt);
     receipt->setText(QStringLiteral("A140"));
     remark->setText(QStringLiteral("LATE"));
-    control<QPushButton>(&window, "cmdCancel")->click();
+    child<QPushButton>(&window, "cmdCancel")->click();
     EXPECT_EQ(m_messages.last().text,
               QStringLiteral("Receipt No. Can't Be Canceled (Not Today's Receipt) !!!"));
 }
@@ -193,10 +193,10 @@ TEST_F(PrintMatching, WindowChecksTheBatchAndCollectsIt)
 {
     frmCheckPrintPelorin window;
     ASSERT_TRUE(showActive(&window));
-    auto *date = control<ui::MaskedDateBox>(&window, "mskeddt");
-    auto *batch = control<QLineEdit>(&window, "txtBatch");
-    auto *matched = control<QLabel>(&window, "Label3");
-    auto *collect = control<QPushButton>(&window, "cmdGenerate");
+    auto *date = child<ui::MaskedDateBox>(&window, "mskeddt");
+    auto *batch = child<QLineEdit>(&window, "txtBatch");
+    auto *matched = child<QLabel>(&window, "Label3");
+    auto *collect = child<QPushButton>(&window, "cmdGenerate");
     EXPECT_FALSE(collect->isEnabled());
 
     date->setFocus();
@@ -239,9 +239,9 @@ TEST_F(PrintMatching, BatchCollectedMeanwhileIsNotCollectedAgain)
 {
     frmCheckPrintPelorin window;
     ASSERT_TRUE(showActive(&window));
-    auto *date = control<ui::MaskedDateBox>(&window, "mskeddt");
-    auto *batch = control<QLineEdit>(&window, "txtBatch");
-    auto *collect = control<QPushButton>(&window, "cmdGenerate");
+    auto *date = child<ui::MaskedDateBox>(&window, "mskeddt");
+    auto *batch = child<QLineEdit>(&window, "txtBatch");
+    auto *collect = child<QPushButton>(&window, "cmdGenerate");
     date->setDate(yesterday());
     batch->setText(QStringLiteral("L0001"));
     batch->setFocus();

@@ -125,9 +125,9 @@ TEST_F(CardOnlyDesk, WindowTakesTheFeeShowsTheReceiptAndClosesWithTheBook)
     exec(QStringLiteral("UPDATE pelorin.tpx_carduserreceipt_pelorin SET current_no = '0100'"));
     frmCardcashPelorin window;
     ASSERT_TRUE(showActive(&window));
-    auto *appNo = control<QLineEdit>(&window, "txtRecptNo");
-    auto *generate = control<QPushButton>(&window, "cmdGenerate");
-    EXPECT_EQ(control<QLineEdit>(&window, "txtFees")->text(),
+    auto *appNo = child<QLineEdit>(&window, "txtRecptNo");
+    auto *generate = child<QPushButton>(&window, "cmdGenerate");
+    EXPECT_EQ(child<QLineEdit>(&window, "txtFees")->text(),
               QStringLiteral("DL CARD  :  60  (  Rs. Sixty Only)"));
     appNo->setFocus();
     QTest::keyClicks(appNo, QStringLiteral("5001"));
@@ -137,8 +137,8 @@ TEST_F(CardOnlyDesk, WindowTakesTheFeeShowsTheReceiptAndClosesWithTheBook)
 
     appNo->setText(QStringLiteral("5005"));
     QTest::keyClick(appNo, Qt::Key_Return);
-    EXPECT_FALSE(control<QLineEdit>(&window, "txtDlno")->text().isEmpty());
-    const QString dob = control<QLineEdit>(&window, "txtDOB")->text();
+    EXPECT_FALSE(child<QLineEdit>(&window, "txtDlno")->text().isEmpty());
+    const QString dob = child<QLineEdit>(&window, "txtDOB")->text();
     EXPECT_EQ(dob.size(), 10);
     EXPECT_EQ(dob.at(2), QLatin1Char('/'));
     ASSERT_TRUE(generate->isEnabled());

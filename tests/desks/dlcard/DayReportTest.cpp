@@ -40,10 +40,10 @@ protected:
     template <typename Window>
     void generate(Window &window, const QDate &day, const char *tick)
     {
-        control<ui::MaskedDateBox>(&window, "mskedrptdt")->setDate(day);
+        child<ui::MaskedDateBox>(&window, "mskedrptdt")->setDate(day);
         if (tick)
-            control<QCheckBox>(&window, tick)->click();
-        control<QPushButton>(&window, "cmdGen")->click();
+            child<QCheckBox>(&window, tick)->click();
+        child<QPushButton>(&window, "cmdGen")->click();
     }
     QString text(const char *name) const
     {
@@ -107,8 +107,8 @@ TEST_F(DayReports, BatchDeskRefusalsAndTickBoxes)
 {
     frmDL40feesReport window;
     ASSERT_TRUE(showActive(&window));
-    auto *con = control<QCheckBox>(&window, "chkCon");
-    auto *det = control<QCheckBox>(&window, "chkDet");
+    auto *con = child<QCheckBox>(&window, "chkCon");
+    auto *det = child<QCheckBox>(&window, "chkDet");
     con->click();
     det->click();
     EXPECT_FALSE(con->isChecked());
@@ -122,11 +122,11 @@ TEST_F(DayReports, BatchDeskRefusalsAndTickBoxes)
     generate(window, today, nullptr);
     EXPECT_TRUE(m_documents.empty());
     // Esc goes to Exit and leaves the window open.
-    auto *date = control<ui::MaskedDateBox>(&window, "mskedrptdt");
+    auto *date = child<ui::MaskedDateBox>(&window, "mskedrptdt");
     date->setFocus();
     QTest::keyClick(date, Qt::Key_Escape);
     EXPECT_TRUE(window.isVisible());
-    EXPECT_EQ(QApplication::focusWidget(), control<QPushButton>(&window, "cmdExit"));
+    EXPECT_EQ(QApplication::focusWidget(), child<QPushButton>(&window, "cmdExit"));
     // A date that is no date is refused first, as leaving the box by Tab is.
     const int shown = m_messages.count();
     date->setFocus();
@@ -153,8 +153,8 @@ TEST_F(DayReports, LicenceOnlyDeskReportsItsValidFees)
     EXPECT_EQ(text("lblCashCollection"), QStringLiteral("50"));
     EXPECT_EQ(text("lblRTOName"), QStringLiteral("REGIONAL TRANSPORT OFFICE, KELMORE"));
 
-    control<QCheckBox>(&window, "chkCon")->click();
-    control<QPushButton>(&window, "cmdGen")->click();
+    child<QCheckBox>(&window, "chkCon")->click();
+    child<QPushButton>(&window, "cmdGen")->click();
     ASSERT_EQ(m_documents.size(), 2u);
     EXPECT_EQ(m_documentTitles.last(),
               QStringLiteral("Consolidated Cash Collection Report (DL) :"));
@@ -170,7 +170,7 @@ TEST_F(DayReports, ClosingPutsBackTheMainWindowStatusText)
     mainWindow.show();
     frmDL40feesReport window;
     ASSERT_TRUE(showActive(&window));
-    control<QPushButton>(&window, "cmdExit")->click();
+    child<QPushButton>(&window, "cmdExit")->click();
     EXPECT_EQ(mainWindow.statusText(), QStringLiteral("Main Menu Of Regional Dorum"));
 }
 

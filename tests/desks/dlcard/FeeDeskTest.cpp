@@ -78,6 +78,19 @@ INSTANTIATE_TEST_SUITE_P(
         return "App" + std::string(info.param.typed) + "_" + std::to_string(info.index);
     });
 
+TEST(DlFeeDeskRefusals, EachRefusedCheckHasItsText)
+{
+    const std::pair<Check, const char *> texts[] = {
+        {Check::AlreadyEntered, "Application Already Entered!"},
+        {Check::Pending, "DL Number not generated or pending approval!"},
+        {Check::NotApproved, "DL Number not approved!"},
+        {Check::NotFound,
+         "Application No. Does Not Exist/DL Number not generated. Pending approval."},
+        {Check::Accepted, ""}};
+    for (const auto &[check, text] : texts)
+        EXPECT_EQ(DlFeeDeskGateway::message(check), QString::fromLatin1(text));
+}
+
 class FeeDeskGateway : public DlCardFixture
 {
 };
@@ -240,15 +253,15 @@ protected:
         DlCardFixture::SetUp();
         window = std::make_unique<frmPelorinFeesTemp>();
         ASSERT_TRUE(showActive(window.get()));
-        payer = control<QLineEdit>(window.get(), "txtVen_nm");
-        appNo = control<QLineEdit>(window.get(), "TxtAppNo");
-        name = control<QLineEdit>(window.get(), "TxtName");
-        dlNo = control<QLineEdit>(window.get(), "TxtDLNo");
-        submit = control<QPushButton>(window.get(), "CmdSubmit");
-        generate = control<QPushButton>(window.get(), "cmdGen");
-        grid = control<QTableWidget>(window.get(), "MSHFlexGrid1");
-        count = control<QLabel>(window.get(), "Label7");
-        amount = control<QLabel>(window.get(), "Label9");
+        payer = child<QLineEdit>(window.get(), "txtVen_nm");
+        appNo = child<QLineEdit>(window.get(), "TxtAppNo");
+        name = child<QLineEdit>(window.get(), "TxtName");
+        dlNo = child<QLineEdit>(window.get(), "TxtDLNo");
+        submit = child<QPushButton>(window.get(), "CmdSubmit");
+        generate = child<QPushButton>(window.get(), "cmdGen");
+        grid = child<QTableWidget>(window.get(), "MSHFlexGrid1");
+        count = child<QLabel>(window.get(), "Label7");
+        amount = child<QLabel>(window.get(), "Label9");
     }
 
     /// Types @p number and leaves the box with Tab, which runs the check.
@@ -399,7 +412,7 @@ TEST_F(FeeDeskWindow, SubmitRefusesASecondApplication)
     EXPECT_EQ(appNo->text(), QStringLiteral("5001"));
     submit->click();
     EXPECT_EQ(m_messages.last().text, QStringLiteral("Appl. No. 5001 already entered"));
-    control<QPushButton>(window.get(), "Command3")->click();
+    child<QPushButton>(window.get(), "Command3")->click();
     EXPECT_EQ(m_messages.last().text, QStringLiteral("Cannot Delete!"));
     EXPECT_EQ(flexText(grid, 1, 0), QStringLiteral("5001"));
 }

@@ -27,12 +27,12 @@ protected:
     {
         DlCardFixture::SetUp();
         ASSERT_TRUE(showActive(&window));
-        code = control<QLineEdit>(&window, "txtCode");
-        type = control<QLineEdit>(&window, "txtFeeType");
-        amount = control<QLineEdit>(&window, "txtAmount");
-        words = control<QLineEdit>(&window, "txtamtword");
-        status = control<QComboBox>(&window, "cmbStatus");
-        save = control<QPushButton>(&window, "cmdSave");
+        code = child<QLineEdit>(&window, "txtCode");
+        type = child<QLineEdit>(&window, "txtFeeType");
+        amount = child<QLineEdit>(&window, "txtAmount");
+        words = child<QLineEdit>(&window, "txtamtword");
+        status = child<QComboBox>(&window, "cmbStatus");
+        save = child<QPushButton>(&window, "cmdSave");
     }
     void fill(const char *c, const char *t, const char *a, const char *w)
     {
@@ -95,11 +95,11 @@ TEST_F(FeeMaster, SaveUpdateAndPickList)
     save->click();
 
     frmFeeslistPelorin list(&window);
-    auto *rows = control<ui::ReportListView>(&list, "LIST_VIEW_GRID");
+    auto *rows = child<ui::ReportListView>(&list, "LIST_VIEW_GRID");
     ASSERT_EQ(rows->topLevelItemCount(), 2);
     EXPECT_EQ(rows->text(0, 0), QStringLiteral("2 "));
     EXPECT_EQ(rows->text(1, 0), QStringLiteral("1 "));
-    control<QPushButton>(&list, "cmdSelect")->click();
+    child<QPushButton>(&list, "cmdSelect")->click();
     EXPECT_EQ(m_messages.last().text, QStringLiteral("There is no such Code"));
     rows->setCurrentItem(rows->topLevelItem(1));
     emit rows->itemClicked(rows->topLevelItem(1), 0);
@@ -116,6 +116,26 @@ TEST_F(FeeMaster, SaveUpdateAndPickList)
                                     " WHERE slno = 1"))
                   .toInt(),
               75);
+}
+
+TEST_F(FeeMaster, PickListChoosesWithTheArrowKeys)
+{
+    fill("7", "DL", "65", "Sixty Five Only");
+    save->click();
+    fill("8", "OLD", "40", "Forty");
+    save->click();
+    frmFeeslistPelorin list(&window);
+    ASSERT_TRUE(showActive(&list));
+    auto *rows = child<ui::ReportListView>(&list, "LIST_VIEW_GRID");
+    ASSERT_EQ(rows->topLevelItemCount(), 2);
+    rows->setFocus();
+    QTest::keyClick(rows, Qt::Key_Down);
+    ASSERT_NE(rows->currentItem(), nullptr);
+    const QString picked = rows->currentItem()->text(0).trimmed();
+    list.listselection();
+    // The row the arrow key chose is the one looked up.
+    EXPECT_EQ(code->text(), picked);
+    EXPECT_FALSE(messageTexts().contains(QStringLiteral("There is no such Code")));
 }
 
 TEST_F(FeeMaster, CodeAndAmountTakeDigitsOnlyAndNoBackspace)
@@ -155,11 +175,11 @@ TEST_F(LicenceView, WindowListsLicencesAndTheirClasses)
 {
     frmDLquery window;
     ASSERT_TRUE(showActive(&window));
-    auto *results = control<QTableWidget>(&window, "MSHFlexGrid3");
-    auto *classes = control<QTableWidget>(&window, "MSHFlexGrid1");
+    auto *results = child<QTableWidget>(&window, "MSHFlexGrid3");
+    auto *classes = child<QTableWidget>(&window, "MSHFlexGrid1");
     EXPECT_EQ(flexRows(results), 5);
-    control<QLineEdit>(&window, "DLNO")->setText(QStringLiteral("20010005001"));
-    control<QPushButton>(&window, "Command1")->click();
+    child<QLineEdit>(&window, "DLNO")->setText(QStringLiteral("20010005001"));
+    child<QPushButton>(&window, "Command1")->click();
     ASSERT_EQ(flexRows(results), 2);
     EXPECT_EQ(flexText(results, 1, 0), QStringLiteral("DV07 20010005001"));
     EXPECT_TRUE(flexHeaders(results).contains(QStringLiteral("Tr Validiry")));
@@ -169,8 +189,8 @@ TEST_F(LicenceView, WindowListsLicencesAndTheirClasses)
     EXPECT_EQ(flexRows(classes), 3);
     EXPECT_EQ(flexText(classes, 1, 0), QStringLiteral("DV07 20010005001"));
 
-    control<QLineEdit>(&window, "DLNO")->setText(QStringLiteral("NOSUCH"));
-    control<QPushButton>(&window, "Command1")->click();
+    child<QLineEdit>(&window, "DLNO")->setText(QStringLiteral("NOSUCH"));
+    child<QPushButton>(&window, "Command1")->click();
     EXPECT_EQ(m_messages.last().text, QStringLiteral("No Records Retreived"));
     EXPECT_EQ(m_messages.last().kind, ui::MessageKind::Plain);
     EXPECT_EQ(flexRows(results), 2);

@@ -189,17 +189,17 @@ protected:
     {
         window = std::make_unique<Window>();
         ASSERT_TRUE(showActive(window.get()));
-        list = control<ui::ReportListView>(window.get(), "LIST_VIEW_GRID");
-        save = control<QPushButton>(window.get(), "cmdSave");
-        user = control<QComboBox>(window.get(), "txtUsr");
-        book = control<QLineEdit>(window.get(), "txtBookNo");
-        start = control<QLineEdit>(window.get(), "txtstartNo");
-        end = control<QLineEdit>(window.get(), "txtEndNo");
-        current = control<QLineEdit>(window.get(), "txtCurNo");
+        list = child<ui::ReportListView>(window.get(), "LIST_VIEW_GRID");
+        save = child<QPushButton>(window.get(), "cmdSave");
+        user = child<QComboBox>(window.get(), "txtUsr");
+        book = child<QLineEdit>(window.get(), "txtBookNo");
+        start = child<QLineEdit>(window.get(), "txtstartNo");
+        end = child<QLineEdit>(window.get(), "txtEndNo");
+        current = child<QLineEdit>(window.get(), "txtCurNo");
     }
     void chooseAllotment()
     {
-        control<QRadioButton>(window.get(), "optAllotmentReceipt")->click();
+        child<QRadioButton>(window.get(), "optAllotmentReceipt")->click();
     }
     void clickRow(int row, bool twice)
     {
@@ -230,7 +230,7 @@ protected:
 TEST_F(ReceiptMasterWindow, OpensOnTheSurrenderViewAndSurrendersARunningBook)
 {
     open<frmDLReceiptMaster>();
-    EXPECT_TRUE(control<QRadioButton>(window.get(), "optSurReceipt")->isChecked());
+    EXPECT_TRUE(child<QRadioButton>(window.get(), "optSurReceipt")->isChecked());
     EXPECT_FALSE(save->isVisible());
     ASSERT_EQ(list->topLevelItemCount(), 1);
     EXPECT_EQ(list->text(0, 0), QStringLiteral("1 "));
@@ -265,7 +265,7 @@ TEST_F(ReceiptMasterWindow, LayoutShowsEveryColumnAndKeepsTheOptionsCompact)
     EXPECT_EQ(list->horizontalScrollBar()->maximum(), 0);
 
     // The option frame keeps its height when the allotment view replaces the list.
-    auto *options = control<QGroupBox>(window.get(), "Frame1");
+    auto *options = child<QGroupBox>(window.get(), "Frame1");
     const int height = options->height();
     chooseAllotment();
     QApplication::processEvents();
@@ -278,7 +278,7 @@ TEST_F(ReceiptMasterWindow, AllotsFromTheStartNumberAndRefusesARunningCashier)
     open<frmDLReceiptMaster>();
     chooseAllotment();
     EXPECT_EQ(save->text(), QStringLiteral("&Save"));
-    EXPECT_TRUE(control<QGroupBox>(window.get(), "frameAllotment")->isVisible());
+    EXPECT_TRUE(child<QGroupBox>(window.get(), "frameAllotment")->isVisible());
     user->setCurrentText(QStringLiteral("CASHIER2"));
     book->setFocus();
     QTest::keyClicks(book, QStringLiteral("b7"));
@@ -339,7 +339,7 @@ TEST_F(ReceiptMasterWindow, LicenceOnlyWindowStartsAfreshAfterAllotment)
     current->setText(QStringLiteral("060"));
     save->click();
     EXPECT_EQ(m_messages.last().text, QStringLiteral("Receipts Has Been Alloted "));
-    control<QRadioButton>(window.get(), "optSurReceipt")->click();
+    child<QRadioButton>(window.get(), "optSurReceipt")->click();
     EXPECT_EQ(list->topLevelItemCount(), 2);
     EXPECT_EQ(user->currentIndex(), -1);
     EXPECT_FALSE(save->isVisible());
@@ -359,11 +359,11 @@ TEST_F(ReceiptMasterWindow, LicenceOnlySkipWindowChangesNothing)
     frmReceiptSkipPelorin skip;
     ASSERT_TRUE(showActive(&skip));
     const qint64 before = db::cnnMain().statementCount();
-    control<QPushButton>(&skip, "cmdIncr")->click();
+    child<QPushButton>(&skip, "cmdIncr")->click();
     EXPECT_EQ(db::cnnMain().statementCount(), before);
     EXPECT_EQ(m_messages.count(), 0);
-    EXPECT_TRUE(control<QLineEdit>(&skip, "txtCurrent")->text().isEmpty());
-    control<QPushButton>(&skip, "cmdexit")->click();
+    EXPECT_TRUE(child<QLineEdit>(&skip, "txtCurrent")->text().isEmpty());
+    child<QPushButton>(&skip, "cmdexit")->click();
     EXPECT_FALSE(skip.isVisible());
 }
 

@@ -52,14 +52,14 @@ TEST_F(Reprints, ReprintPrintsTheStoredReceiptMarkedAsReprinted)
 {
     frmCardcashPelorinReprint window;
     ASSERT_TRUE(showActive(&window));
-    auto *appNo = control<QLineEdit>(&window, "txtRecptNo");
-    auto *generate = control<QPushButton>(&window, "cmdGenerate");
+    auto *appNo = child<QLineEdit>(&window, "txtRecptNo");
+    auto *generate = child<QPushButton>(&window, "cmdGenerate");
     EXPECT_FALSE(generate->isEnabled());
     appNo->setFocus();
     QTest::keyClicks(appNo, QStringLiteral("5001"));
     QTest::keyClick(appNo, Qt::Key_Return);
-    EXPECT_EQ(control<QLineEdit>(&window, "txtDlno")->text(), kDlNo);
-    EXPECT_EQ(control<QLineEdit>(&window, "txtName")->text(), QStringLiteral("ARUP"));
+    EXPECT_EQ(child<QLineEdit>(&window, "txtDlno")->text(), kDlNo);
+    EXPECT_EQ(child<QLineEdit>(&window, "txtName")->text(), QStringLiteral("ARUP"));
     ASSERT_TRUE(generate->isEnabled());
     generate->click();
     ASSERT_EQ(printedFiles().size(), 1);
@@ -70,7 +70,7 @@ TEST_F(Reprints, ReprintPrintsTheStoredReceiptMarkedAsReprinted)
     EXPECT_EQ(doc.find(QStringLiteral("lblFeesAMT"))->text, QStringLiteral("Rs.50/- only"));
     EXPECT_EQ(doc.findAll(QStringLiteral("Text1")).size(), 2u);
     EXPECT_TRUE(appNo->text().isEmpty());
-    EXPECT_TRUE(control<QLineEdit>(&window, "txtFees")->text().isEmpty());
+    EXPECT_TRUE(child<QLineEdit>(&window, "txtFees")->text().isEmpty());
 
     // The emptied box finds nothing.
     generate->click();
@@ -82,7 +82,7 @@ TEST_F(Reprints, ReprintFindsNothingForAnUnknownOrMarkedApplication)
 {
     frmCardcashPelorinReprint window;
     ASSERT_TRUE(showActive(&window));
-    auto *appNo = control<QLineEdit>(&window, "txtRecptNo");
+    auto *appNo = child<QLineEdit>(&window, "txtRecptNo");
     appNo->setFocus();
     QTest::keyClicks(appNo, QStringLiteral("5099"));
     QTest::keyClick(appNo, Qt::Key_Return);
@@ -93,7 +93,7 @@ TEST_F(Reprints, ReprintFindsNothingForAnUnknownOrMarkedApplication)
     QTest::keyClicks(appNo, QStringLiteral("5001"));
     QTest::keyClick(appNo, Qt::Key_Return);
     EXPECT_EQ(m_messages.count(), 2);
-    EXPECT_FALSE(control<QPushButton>(&window, "cmdGenerate")->isEnabled());
+    EXPECT_FALSE(child<QPushButton>(&window, "cmdGenerate")->isEnabled());
 }
 
 TEST_F(Reprints, MarkingRenamesBothTablesAndFreesThePlainNumber)
@@ -136,11 +136,11 @@ TEST_F(Reprints, MarkingWindowSearchesPicksAndMarks)
     handOver(QStringLiteral("5001"));
     frmDLReprint window;
     ASSERT_TRUE(showActive(&window));
-    auto *search = control<QPushButton>(&window, "Command1");
-    auto *results = control<QTableWidget>(&window, "MSHFlexGrid3");
-    auto *classes = control<QTableWidget>(&window, "MSHFlexGrid1");
-    auto *apn = control<QLineEdit>(&window, "APN");
-    auto *reprint = control<QPushButton>(&window, "Reprint");
+    auto *search = child<QPushButton>(&window, "Command1");
+    auto *results = child<QTableWidget>(&window, "MSHFlexGrid3");
+    auto *classes = child<QTableWidget>(&window, "MSHFlexGrid1");
+    auto *apn = child<QLineEdit>(&window, "APN");
+    auto *reprint = child<QPushButton>(&window, "Reprint");
     EXPECT_EQ(apn->text(), QStringLiteral("APPNO"));
 
     // Before any search the stored text is no handed-over application.
@@ -148,23 +148,23 @@ TEST_F(Reprints, MarkingWindowSearchesPicksAndMarks)
     EXPECT_EQ(m_messages.last().text, QStringLiteral("License is not handover from the Vendor."));
     search->click();
     EXPECT_EQ(m_messages.last().text, QStringLiteral("Enter DL No."));
-    control<QLineEdit>(&window, "DLNO")->setText(QStringLiteral("0005001"));
+    child<QLineEdit>(&window, "DLNO")->setText(QStringLiteral("0005001"));
     search->click();
     EXPECT_EQ(m_messages.last().text, QStringLiteral("Enter Name."));
-    control<QLineEdit>(&window, "DLNM")->setText(QStringLiteral("NOBODY"));
+    child<QLineEdit>(&window, "DLNM")->setText(QStringLiteral("NOBODY"));
     search->click();
     EXPECT_EQ(m_messages.last().text, QStringLiteral("No Records Retreived"));
     EXPECT_EQ(flexRows(results), 2);
     EXPECT_TRUE(apn->text().isEmpty());
 
-    control<QLineEdit>(&window, "DLNM")->setText(QStringLiteral("AR"));
+    child<QLineEdit>(&window, "DLNM")->setText(QStringLiteral("AR"));
     search->click();
     ASSERT_EQ(flexRows(results), 2);
     EXPECT_EQ(flexText(results, 1, 0), QStringLiteral("5001"));
     results->setCurrentCell(0, 0);
     emit results->cellClicked(0, 0);
     EXPECT_EQ(apn->text(), QStringLiteral("5001"));
-    EXPECT_EQ(control<QLineEdit>(&window, "DLN")->text(), kDlNo);
+    EXPECT_EQ(child<QLineEdit>(&window, "DLN")->text(), kDlNo);
     EXPECT_EQ(flexHeaders(classes), QStringLiteral("DL Number|Category"));
     EXPECT_EQ(flexRows(classes), 3);
 
@@ -182,13 +182,13 @@ TEST_F(Reprints, EnterOnAFocusedButtonPressesIt)
 {
     frmDLReprint marking;
     ASSERT_TRUE(showActive(&marking));
-    auto *search = control<QPushButton>(&marking, "Command1");
+    auto *search = child<QPushButton>(&marking, "Command1");
     search->setFocus();
     const int before = m_messages.count();
     QTest::keyClick(search, Qt::Key_Return);
     ASSERT_EQ(m_messages.count(), before + 1);
     EXPECT_EQ(m_messages.last().text, QStringLiteral("Enter DL No."));
-    auto *reprint = control<QPushButton>(&marking, "Reprint");
+    auto *reprint = child<QPushButton>(&marking, "Reprint");
     reprint->setFocus();
     QTest::keyClick(reprint, Qt::Key_Enter, Qt::KeypadModifier);
     EXPECT_EQ(m_messages.last().text, QStringLiteral("License is not handover from the Vendor."));
@@ -196,8 +196,8 @@ TEST_F(Reprints, EnterOnAFocusedButtonPressesIt)
 
     frmDLquery view;
     ASSERT_TRUE(showActive(&view));
-    control<QLineEdit>(&view, "DLNO")->setText(QStringLiteral("NOSUCH"));
-    auto *find = control<QPushButton>(&view, "Command1");
+    child<QLineEdit>(&view, "DLNO")->setText(QStringLiteral("NOSUCH"));
+    auto *find = child<QPushButton>(&view, "Command1");
     find->setFocus();
     QTest::keyClick(find, Qt::Key_Return);
     EXPECT_EQ(m_messages.last().text, QStringLiteral("No Records Retreived"));

@@ -4,8 +4,8 @@
 #include "tests/desks/dlcard/DlCardFixture.h"
 
 #include "app/Globals.h"
+#include "desks/dlcard/DlApplicationNumber.h"
 #include "desks/dlcard/DlCardWindows.h"
-#include "desks/dlcard/LicenceTables.h"
 #include "platform/db/Connection.h"
 #include "platform/db/Connections.h"
 #include "platform/db/DbError.h"
@@ -18,17 +18,11 @@
 namespace qeb::dlcard::test {
 namespace {
 
-TEST(LicenceTables, RefusesAnEmptyOrInvalidSchema)
+TEST(DlApplicationNumber, IsComparedByItsDigits)
 {
-    EXPECT_EQ(licenceTable(QStringLiteral(" pelorin "), QStringLiteral("tpx_40")),
-              QStringLiteral("pelorin.tpx_40"));
-    EXPECT_THROW(licenceTable(QString(), QStringLiteral("tpx_40")), db::DbError);
-    EXPECT_THROW(licenceTable(QStringLiteral("x; DROP TABLE y"), QStringLiteral("t")), db::DbError);
-    EXPECT_EQ(likeContains(QStringLiteral("a%b_c\\d")), QStringLiteral("%a\\%b\\_c\\\\d%"));
     EXPECT_EQ(digitsValue(QStringLiteral("0012")), QStringLiteral("12"));
+    EXPECT_EQ(digitsValue(QStringLiteral("A-0012/7")), QStringLiteral("127"));
     EXPECT_EQ(digitsValue(QString()), QStringLiteral("0"));
-    EXPECT_EQ(numberText(50.0), QStringLiteral("50"));
-    EXPECT_EQ(numberText(12.5), QStringLiteral("12.5"));
 }
 
 struct WindowCase
@@ -55,7 +49,7 @@ TEST_P(WindowWithoutSchema, ShowsAnErrorInsteadOfAStatement)
             QString::fromLatin1(GetParam().window));
         ASSERT_NE(shown, nullptr);
         if (GetParam().button)
-            control<QPushButton>(shown, GetParam().button)->click();
+            child<QPushButton>(shown, GetParam().button)->click();
         EXPECT_EQ(db::cnnMain().statementCount(), before) << schema;
         EXPECT_EQ(m_messages.count() > 0, GetParam().reads) << schema;
         for (const auto &message : m_messages.messages())

@@ -1,10 +1,14 @@
 // SPDX-License-Identifier: LicenseRef-QEB
+#include "app/Globals.h"
 #include "desks/rccard/frmCardcash.h"
+#include "platform/db/Connections.h"
 #include "tests/desks/rccard/RcDeskFixture.h"
-#include "tests/desks/rccard/RcWindowFixture.h"
 #include "tests/support/ModalMessages.h"
 #include "tests/support/WidgetHelpers.h"
+#include "tests/support/WindowFixture.h"
 
+#include <QStringList>
+#include <QTest>
 #include <QApplication>
 #include <QDir>
 #include <QLabel>
@@ -16,7 +20,7 @@ using qeb::ui::MessageKind;
 
 namespace {
 
-class CardcashWindow : public RcWindowFixture
+class CardcashWindow : public qeb::test::WindowFixture
 {
 protected:
     frmCardcash *openDesk() { return open(new frmCardcash); }
@@ -193,13 +197,13 @@ TEST_F(CardcashWindow, GenerateStoresPrintsAndClearsForTheNextReceipt)
     EXPECT_EQ(printed("lblAudio"), owner.text("audio_fitted"));
     EXPECT_EQ(printed("lblVedio"), owner.text("video_fitted"));
     EXPECT_EQ(printed("lblPurpose"), "RC CARD PRINT FEES  :  50  (  Rs. Fifty Only /-)");
-    EXPECT_EQ(printed("lblRTOName"), "REGIONAL TRANSPORT OFFICE KELMORE");
+    EXPECT_EQ(printed("lblRTOName"), "REGIONAL TRANSPORT OFFICE, KELMORE");
     EXPECT_FALSE(printed("lblfuel").isEmpty());
     EXPECT_EQ(printed("lblSlipDate"), qeb::db::cnnMain().serverToday().toString("dd-MMM-yyyy"));
     EXPECT_EQ(printed("Label1"), printed("lblSlipDate"));
     EXPECT_EQ(printed("Label2"), printed("lblSlipTime"));
     EXPECT_EQ(lastPrinted().pageCount, 1);
-    EXPECT_EQ(QDir(m_prints.path()).entryList(QDir::Files).size(), 1);
+    EXPECT_EQ(QDir(m_printDir.path()).entryList(QDir::Files).size(), 1);
 
     // Ready for the next receipt.
     EXPECT_TRUE(child("txtRecptNo")->text().isEmpty());
@@ -395,8 +399,8 @@ TEST_F(CardcashWindow, LongestMakerAndClassOfTheCatalogueShowWhole)
     ASSERT_GE(vehClass.size(), 25);
     child("lblMaker")->setText(maker);
     child("txtVehClass")->setText(vehClass);
-    EXPECT_TRUE(showsWhole(child("lblMaker"), maker)) << maker.toStdString();
-    EXPECT_TRUE(showsWhole(child("txtVehClass"), vehClass)) << vehClass.toStdString();
+    EXPECT_TRUE(qeb::test::showsWhole(child("lblMaker"), maker)) << maker.toStdString();
+    EXPECT_TRUE(qeb::test::showsWhole(child("txtVehClass"), vehClass)) << vehClass.toStdString();
 }
 
 } // namespace

@@ -1,12 +1,12 @@
 // SPDX-License-Identifier: LicenseRef-QEB
-#include "desks/rccard/CardStatus.h"
-#include "desks/rccard/DataRepush.h"
-#include "desks/rccard/FeeMaster.h"
-#include "desks/rccard/RcCardGeneration.h"
+#include "desks/rccard/RcCardGenerationGateway.h"
+#include "desks/rccard/RcCardStatusGateway.h"
+#include "desks/rccard/RcDataRepushGateway.h"
 #include "desks/rccard/RcDayReport.h"
-#include "desks/rccard/RcFeeLine.h"
-#include "desks/rccard/RcReceiptCheck.h"
-#include "desks/rccard/ReceiptBookMaster.h"
+#include "desks/rccard/RcFeeLineGateway.h"
+#include "desks/rccard/RcFeeMasterGateway.h"
+#include "desks/rccard/RcReceiptBookGateway.h"
+#include "desks/rccard/RcReceiptCheckGateway.h"
 #include "platform/db/DbError.h"
 #include "tests/desks/rccard/RcDeskFixture.h"
 
@@ -22,11 +22,11 @@ QString vehicle(int i)
 }
 
 using BookMaster = RcDeskFixture;
-using Result = ReceiptBookMaster::Result;
+using Result = RcReceiptBookGateway::Result;
 
 TEST_F(BookMaster, AllotsWithTheNextSerialAndNumbersAsTyped)
 {
-    ReceiptBookMaster master(m_cnn);
+    RcReceiptBookGateway master(m_cnn);
     EXPECT_EQ(master.allot({"OLDUSER", "cb09", "0101", "0200", "0101"}, "ADMIN"),
               Result::Allotted);
     auto row = m_cnn.query("SELECT * FROM tpx_carduserreceipt WHERE usr = 'OLDUSER'");
@@ -48,7 +48,7 @@ TEST_F(BookMaster, AllotsWithTheNextSerialAndNumbersAsTyped)
 struct AllotCase
 {
     const char *name;
-    ReceiptBookMaster::Allotment allotment;
+    RcReceiptBookGateway::Allotment allotment;
     Result result;
     const char *message;
 };
@@ -67,9 +67,9 @@ TEST_P(BookAllotments, RefuseWithTheirMessageAndWriteNothing)
 {
     const AllotCase &c = GetParam();
     const qint64 before = count("SELECT count(*) FROM tpx_carduserreceipt");
-    ReceiptBookMaster master(m_cnn);
+    RcReceiptBookGateway master(m_cnn);
     EXPECT_EQ(master.allot(c.allotment, "ADMIN"), c.result);
-    EXPECT_EQ(ReceiptBookMaster::message(c.result), QString::fromLatin1(c.message));
+    EXPECT_EQ(RcReceiptBookGateway::message(c.result), QString::fromLatin1(c.message));
     EXPECT_EQ(count("SELECT count(*) FROM tpx_carduserreceipt"), before);
 }
 
@@ -107,7 +107,7 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST_F(BookMaster, RangesBesideAnotherPassAndSurrenderCloses)
 {
-    ReceiptBookMaster master(m_cnn);
+    RcReceiptBookGateway master(m_cnn);
     EXPECT_EQ(master.allot({"OLDUSER", "CB01", "0101", "0300", "0101"}, "ADMIN"),
               Result::Allotted);
     EXPECT_TRUE(master.surrender("2"));
@@ -124,7 +124,7 @@ TEST_F(BookMaster, RangesBesideAnotherPassAndSurrenderCloses)
 TEST_F(BookMaster, FirstBookOfAnEmptyTableGetsSerialOne)
 {
     m_cnn.exec("DELETE FROM tpx_carduserreceipt");
-    EXPECT_EQ(ReceiptBookMaster(m_cnn).allot({"OLDUSER", "B1", "1", "9", "1"}, "ADMIN"),
+    EXPECT_EQ(RcReceiptBookGateway(m_cnn).allot({"OLDUSER", "B1", "1", "9", "1"}, "ADMIN"),
               Result::AllottedFirst);
     EXPECT_EQ(count("SELECT slno FROM tpx_carduserreceipt"), 1);
 }
@@ -133,7 +133,7 @@ using Status = RcDeskFixture;
 
 TEST_F(Status, StopsAtTheFirstMissingStage)
 {
-    CardStatus status(m_cnn);
+    RcCardStatusGateway status(m_cnn);
     EXPECT_EQ(status.lookup(vehicle(5)).pushed, "Data Not Pushed");
     const auto pushedOnly = status.lookup(vehicle(30));
     EXPECT_FALSE(pushedOnly.pushed.isEmpty());
@@ -152,7 +152,7 @@ TEST_F(Status, StopsAtTheFirstMissingStage)
 
 TEST_F(Status, HandOverIsRecordedOnce)
 {
-    CardStatus status(m_cnn);
+    RcCardStatusGateway status(m_cnn);
     const QDate day = m_cnn.serverToday();
     status.recordHandOver(vehicle(105), " CLERK1 ", day, " RAM DAS ");
     const auto after = status.lookup(vehicle(105));
@@ -168,14 +168,15 @@ using Repush = RcDeskFixture;
 TEST_F(Repush, CopiesClearsAndLogsInOneStepAndSaysWhenNothingWasStaged)
 {
     const QString rcpt = demoReceipt(104); // vehicle 105: pushed, printed and activated
-    DataRepush repush(m_cnn);
+    RcDataRepushGateway repush(m_cnn);
     const auto staged = repush.lookup(" " + rcpt);
     ASSERT_TRUE(staged.smartCard);
     EXPECT_TRUE(staged.beToBo);
     EXPECT_TRUE(staged.iaToBe);
     EXPECT_EQ(staged.regnNo, vehicle(105));
     EXPECT_EQ(staged.purpose, "20");
-    const DataRepush::LogEntry entry{staged.regnNo, " CARD LOST ", "ADMIN", QDate(2026, 1, 5)};
+    const RcDataRepushGateway::LogEntry entry{staged.regnNo, " CARD LOST ", "ADMIN",
+                                              QDate(2026, 1, 5)};
     EXPECT_EQ(repush.clear(rcpt, staged, entry), 3);
     for (const char *table : {"smart_card", "rc_be_to_bo", "rc_ia_to_be"}) {
         EXPECT_EQ(count(QStringLiteral("SELECT count(*) FROM %1 WHERE rcpt_no = ?").arg(table),
@@ -200,7 +201,7 @@ TEST_F(Repush, CopiesClearsAndLogsInOneStepAndSaysWhenNothingWasStaged)
 TEST_F(Repush, FailedLogLeavesEverythingInPlace)
 {
     const QString rcpt = demoReceipt(104);
-    DataRepush repush(m_cnn);
+    RcDataRepushGateway repush(m_cnn);
     const auto staged = repush.lookup(rcpt);
     // A reason too long for the log's column fails the last statement.
     EXPECT_THROW(repush.clear(rcpt, staged,
@@ -216,17 +217,18 @@ TEST_F(Repush, FailedLogLeavesEverythingInPlace)
 }
 
 using Fees = RcDeskFixture;
-using FeeRefusal = FeeMaster::Refusal;
+using FeeRefusal = RcFeeMasterGateway::Refusal;
 
 TEST_F(Fees, SaveRefusesBlanksAndDuplicatesAndUpdateChangesTheDesksFee)
 {
-    FeeMaster fees(m_cnn);
+    RcFeeMasterGateway fees(m_cnn);
     EXPECT_EQ(fees.save({"", "X", "1", "ONE", "ACTIVE"}, "ADMIN"), FeeRefusal::NoCode);
     EXPECT_EQ(fees.save({"4", " ", "1", "ONE", "ACTIVE"}, "ADMIN"), FeeRefusal::NoType);
     EXPECT_EQ(fees.save({"4", "X", "", "ONE", "ACTIVE"}, "ADMIN"), FeeRefusal::NoAmount);
     EXPECT_EQ(fees.save({"4", "X", "1", "", "ACTIVE"}, "ADMIN"), FeeRefusal::NoWords);
     EXPECT_EQ(fees.save({"1", "X", "1", "ONE", "ACTIVE"}, "ADMIN"), FeeRefusal::Duplicate);
-    EXPECT_EQ(FeeMaster::message(FeeRefusal::Duplicate), "The Fee(Define.) Code Is Duplicate");
+    EXPECT_EQ(RcFeeMasterGateway::message(FeeRefusal::Duplicate),
+              "The Fee(Define.) Code Is Duplicate");
     EXPECT_EQ(fees.save({"4", "SMART FEE", "75", "SEVENTY FIVE", ""}, "ADMIN"),
               FeeRefusal::None);
     const auto saved = fees.fee("4");
@@ -239,9 +241,9 @@ TEST_F(Fees, SaveRefusesBlanksAndDuplicatesAndUpdateChangesTheDesksFee)
                           "ADMIN", &found),
               FeeRefusal::None);
     EXPECT_TRUE(found);
-    EXPECT_EQ(RcFeeLine::read(m_cnn)->text,
+    EXPECT_EQ(RcFeeLineGateway::read(m_cnn)->text,
               "RC CARD PRINT FEES  :  75  (  RS. SEVENTY FIVE ONLY)");
-    EXPECT_EQ(RcFeeLine::read(m_cnn)->amount.toInt(), 75);
+    EXPECT_EQ(RcFeeLineGateway::read(m_cnn)->amount.toInt(), 75);
     fees.update({"9", "GONE", "1", "ONE", "ACTIVE"}, "ADMIN", &found);
     EXPECT_FALSE(found);
     EXPECT_EQ(fees.fees().size(), 4);
@@ -250,7 +252,7 @@ TEST_F(Fees, SaveRefusesBlanksAndDuplicatesAndUpdateChangesTheDesksFee)
 TEST_F(Fees, NoActiveRowOneMeansNoFeeLine)
 {
     m_cnn.exec("UPDATE tpx_cardfeesmaster SET status = 'PASSIVE' WHERE slno = 1");
-    EXPECT_FALSE(RcFeeLine::read(m_cnn));
+    EXPECT_FALSE(RcFeeLineGateway::read(m_cnn));
 }
 
 class DayReport : public RcDeskFixture
@@ -259,7 +261,7 @@ protected:
     void SetUp() override
     {
         RcDeskFixture::SetUp();
-        RcReceiptCheck check(m_cnn);
+        RcReceiptCheckGateway check(m_cnn);
         const RcCheckResult checked = check.check(demoReceipt(0));
         RcGenerateInput in;
         in.govtReceipt = demoReceipt(0);
@@ -268,7 +270,7 @@ protected:
         in.purposeText = checked.purposeText;
         in.feeAmount = 1500;
         in.user = "CASHIER2";
-        ASSERT_TRUE(RcCardGeneration(m_cnn).generate(in).stored());
+        ASSERT_TRUE(RcCardGenerationGateway(m_cnn).generate(in).stored());
         // A cancelled and a skipped number of the same day never count.
         m_cnn.exec("INSERT INTO tpx_cardowner (card_rcpt_no, usr, amt, card_fees_dt, cancel)"
                    " VALUES ('X1', 'CASHIER2', 50, localtimestamp, 'C'),"
@@ -463,7 +465,7 @@ TEST(RcLayouts, ReceiptPutsEveryLabelOnTheStationery)
 
 TEST(RcLayouts, EveryStoredLayoutOfTheDeskReads)
 {
-    for (const char *name : {"rptRCreceipt", "rptDetailsRC", "rptConsolidated1", "rptDLreceipt"}) {
+    for (const char *name : {"rptRCreceipt", "rptDetailsRC"}) {
         EXPECT_NO_THROW(qeb::report::Report::fromResource("rccard", QString::fromLatin1(name)))
             << name;
     }

@@ -1,12 +1,15 @@
 // SPDX-License-Identifier: LicenseRef-QEB
-#include "desks/rccard/DataRepush.h"
+#include "app/Globals.h"
 #include "desks/rccard/RcCardWindows.h"
-#include "desks/rccard/VendorBatchMatching.h"
+#include "desks/rccard/RcDataRepushGateway.h"
+#include "desks/rccard/RcPrintMatchingGateway.h"
+#include "desks/rccard/frmCardDelivery.h"
 #include "desks/rccard/frmCardcash.h"
 #include "desks/rccard/frmCardcashReprint.h"
 #include "desks/rccard/frmCheckPrint.h"
 #include "desks/rccard/frmDataRepush.h"
 #include "desks/rccard/frmFeesMaster.h"
+#include "desks/rccard/frmFeeslist.h"
 #include "desks/rccard/frmRCCancel.h"
 #include "desks/rccard/frmRCedit.h"
 #include "desks/rccard/frmReceiptMaster.h"
@@ -14,15 +17,19 @@
 #include "desks/rccard/frmReportRC.h"
 #include "desks/rccard/frmRevokeData.h"
 #include "desks/rccard/frmStatus_Delivery.h"
+#include "platform/db/Connections.h"
 #include "platform/report/Report.h"
-#include "tests/support/MainWindowStandIn.h"
 #include "platform/ui/MaskedDateBox.h"
 #include "platform/ui/ReportListView.h"
 #include "platform/ui/WindowRegistry.h"
 #include "tests/desks/rccard/RcDeskFixture.h"
-#include "tests/desks/rccard/RcWindowFixture.h"
+#include "tests/support/MainWindowStandIn.h"
 #include "tests/support/PlainKeys.h"
+#include "tests/support/WidgetHelpers.h"
+#include "tests/support/WindowFixture.h"
 
+#include <QStringList>
+#include <QTest>
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
@@ -38,7 +45,7 @@ using qeb::ui::MessageKind;
 
 namespace {
 
-class BackOfficeWindow : public RcWindowFixture
+class BackOfficeWindow : public qeb::test::WindowFixture
 {
 protected:
     QPushButton *button(const char *name) { return child<QPushButton>(name); }
@@ -181,6 +188,25 @@ TEST_F(BackOfficeWindow, MatchingChecksTheBatchThenCollectsIt)
     EXPECT_TRUE(child<qeb::ui::MaskedDateBox>("mskeddt")->isEmpty());
 }
 
+TEST_F(BackOfficeWindow, MatchingRefusesABlankDateAtTheButtonAndFocusesIt)
+{
+    open(new frmCheckPrint);
+    const QDate yesterday = qeb::db::cnnMain().serverToday().addDays(-1);
+    type("mskeddt", dateDigits(yesterday), Qt::Key_Tab);
+    type("txtBatch", "db00000", Qt::Key_Tab);
+    ASSERT_TRUE(button("cmdGenerate")->isEnabled());
+    const QString batchRows =
+        QStringLiteral("SELECT count(*) FROM tpx_print_owner WHERE print_batch_no = 'DB00000'");
+    const qint64 before = count(batchRows);
+    child<qeb::ui::MaskedDateBox>("mskeddt")->clear();
+    button("cmdGenerate")->setFocus();
+    button("cmdGenerate")->click();
+    EXPECT_EQ(m_messages.last().text, "Please Insert The Date of Printing !!!");
+    EXPECT_EQ(m_messages.last().kind, MessageKind::Information);
+    EXPECT_EQ(focused(), child("mskeddt"));
+    EXPECT_EQ(count(batchRows), before);
+}
+
 TEST_F(BackOfficeWindow, MatchingOfABatchCollectedMeanwhileSaysNothingWasCollected)
 {
     open(new frmCheckPrint);
@@ -189,10 +215,10 @@ TEST_F(BackOfficeWindow, MatchingOfABatchCollectedMeanwhileSaysNothingWasCollect
     type("txtBatch", "db00000", Qt::Key_Tab);
     ASSERT_TRUE(button("cmdGenerate")->isEnabled());
     // Another workstation collects the batch first.
-    VendorBatchMatching(qeb::db::cnnMain()).collect(yesterday, "DB00000");
+    RcPrintMatchingGateway(qeb::db::cnnMain()).collect(yesterday, "DB00000");
     const qint64 printed = count("SELECT count(*) FROM tpx_cumm_print");
     button("cmdGenerate")->click();
-    EXPECT_EQ(m_messages.last().text, VendorBatchMatching::nothingCollectedMessage());
+    EXPECT_EQ(m_messages.last().text, RcPrintMatchingGateway::nothingCollectedMessage());
     EXPECT_EQ(count("SELECT count(*) FROM tpx_cumm_print"), printed);
     EXPECT_FALSE(button("cmdGenerate")->isEnabled());
 }
@@ -295,7 +321,7 @@ TEST_F(BackOfficeWindow, StatusShowsEveryStageWhole)
         for (const char *stage : {"DTofPushed", "txtcashCollection", "txtCardPrint",
                                   "DTofActivation", "DTofDelivery"}) {
             QLineEdit *box = child(stage);
-            EXPECT_TRUE(showsWhole(box, box->text()))
+            EXPECT_TRUE(qeb::test::showsWhole(box, box->text()))
                 << number << " " << stage << ": " << box->text().toStdString();
         }
     }
@@ -322,7 +348,7 @@ TEST_F(BackOfficeWindow, RepushNeedsAReasonAndClearsTheReceipt)
     type("txtreceiptno", demoReceipt(104), Qt::Key_Tab);
     child("TXTREASON")->setText("AGAIN");
     button("cmdGenr")->click();
-    EXPECT_EQ(m_messages.last().text, DataRepush::nothingClearedMessage());
+    EXPECT_EQ(m_messages.last().text, RcDataRepushGateway::nothingClearedMessage());
     EXPECT_EQ(count("SELECT count(*) FROM tpx_sc_repush WHERE receipt_no = ?",
                     {demoReceipt(104)}),
               1);

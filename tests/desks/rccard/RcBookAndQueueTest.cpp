@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: LicenseRef-QEB
-#include "desks/rccard/RcReceiptCancel.h"
-#include "desks/rccard/ReceiptSkip.h"
-#include "desks/rccard/RevokeForReprint.h"
-#include "desks/rccard/VendorBatchMatching.h"
+#include "desks/rccard/RcCancelGateway.h"
+#include "desks/rccard/RcPrintMatchingGateway.h"
+#include "desks/rccard/RcReceiptSkipGateway.h"
+#include "desks/rccard/RcRevokeForReprintGateway.h"
 #include "platform/db/DbError.h"
 #include "tests/desks/rccard/RcDeskFixture.h"
 
@@ -23,9 +23,9 @@ using ReceiptSkipping = RcDeskFixture;
 
 TEST_F(ReceiptSkipping, RecordsTheSkippedNumberForTheOperatorAndMovesTheBookOn)
 {
-    ReceiptSkip skip(m_cnn);
+    RcReceiptSkipGateway skip(m_cnn);
     QString skipped;
-    EXPECT_EQ(skip.skip("CASHIER1", "ADMIN", &skipped), ReceiptSkip::Result::Skipped);
+    EXPECT_EQ(skip.skip("CASHIER1", "ADMIN", &skipped), RcReceiptSkipGateway::Result::Skipped);
     EXPECT_EQ(skipped, "0042");
     EXPECT_EQ(skip.runningBook("CASHIER1")->currentNo, "0043");
     auto row = m_cnn.query("SELECT * FROM tpx_cardowner WHERE card_rcpt_no = 'CB02 0042'");
@@ -35,20 +35,20 @@ TEST_F(ReceiptSkipping, RecordsTheSkippedNumberForTheOperatorAndMovesTheBookOn)
     EXPECT_EQ(row.text("remarks"), "SKIPPED");
     EXPECT_EQ(row.date("card_fees_dt"), m_cnn.serverToday());
     EXPECT_TRUE(row.isNull("amt"));
-    EXPECT_EQ(skip.skip("CASHIER1", "ADMIN", &skipped), ReceiptSkip::Result::Skipped);
+    EXPECT_EQ(skip.skip("CASHIER1", "ADMIN", &skipped), RcReceiptSkipGateway::Result::Skipped);
     EXPECT_EQ(skipped, "0043");
 }
 
 TEST_F(ReceiptSkipping, NeverSkipsTheLastNumberAndNeedsARunningBook)
 {
-    ReceiptSkip skip(m_cnn);
-    EXPECT_EQ(skip.skip("CASHIER2", "ADMIN"), ReceiptSkip::Result::EndNumber);
+    RcReceiptSkipGateway skip(m_cnn);
+    EXPECT_EQ(skip.skip("CASHIER2", "ADMIN"), RcReceiptSkipGateway::Result::EndNumber);
     EXPECT_EQ(skip.runningBook("CASHIER2")->currentNo, "0050");
-    EXPECT_EQ(skip.skip("CLERK1", "ADMIN"), ReceiptSkip::Result::NoBook);
+    EXPECT_EQ(skip.skip("CLERK1", "ADMIN"), RcReceiptSkipGateway::Result::NoBook);
     EXPECT_EQ(count("SELECT count(*) FROM tpx_cardowner WHERE usr = 'ADMIN'"), 0);
 
     m_cnn.exec("UPDATE tpx_carduserreceipt SET current_no = '5', end_no = '100' WHERE slno = 4");
-    EXPECT_EQ(skip.skip("CASHIER2", "ADMIN"), ReceiptSkip::Result::Skipped);
+    EXPECT_EQ(skip.skip("CASHIER2", "ADMIN"), RcReceiptSkipGateway::Result::Skipped);
     EXPECT_EQ(skip.runningBook("CASHIER2")->currentNo, "006");
     EXPECT_TRUE(skip.users().contains("CASHIER1"));
 }
@@ -58,7 +58,7 @@ TEST_F(ReceiptSkipping, FailedRecordLeavesTheBookUnmoved)
     // A book number too long for the receipt column makes the fee row fail.
     m_cnn.exec("UPDATE tpx_carduserreceipt SET book_no = 'CB0212345' WHERE slno = 2");
     m_db.adminExec("ALTER TABLE tpx_cardowner ALTER COLUMN card_rcpt_no TYPE varchar(12)");
-    ReceiptSkip skip(m_cnn);
+    RcReceiptSkipGateway skip(m_cnn);
     EXPECT_THROW(skip.skip("CASHIER1", "ADMIN"), qeb::db::DbError);
     EXPECT_EQ(skip.runningBook("CASHIER1")->currentNo, "0042");
 }
@@ -68,10 +68,10 @@ using ReceiptCancelling = RcDeskFixture;
 TEST_F(ReceiptCancelling, TodaysReceiptLosesItsCardAndIsMarked)
 {
     const QString card = demoCard(4); // queued today
-    RcReceiptCancel cancel(m_cnn);
+    RcCancelGateway cancel(m_cnn);
     ASSERT_TRUE(cancel.lookup(card));
     EXPECT_EQ(*cancel.lookup(" " + card), demoRegn(3));
-    EXPECT_EQ(cancel.cancel(card, "WRONG VEHICLE"), RcReceiptCancel::Result::Cancelled);
+    EXPECT_EQ(cancel.cancel(card, "WRONG VEHICLE"), RcCancelGateway::Result::Cancelled);
     EXPECT_EQ(count("SELECT count(*) FROM tpx_cardprint WHERE card_recpt_no = ?", {card}), 0);
     auto fee = m_cnn.query("SELECT cancel, remarks FROM tpx_cardowner WHERE card_rcpt_no = ?",
                            {card});
@@ -82,16 +82,16 @@ TEST_F(ReceiptCancelling, TodaysReceiptLosesItsCardAndIsMarked)
 
 TEST_F(ReceiptCancelling, RefusesWithoutRemarkAndForEarlierDays)
 {
-    RcReceiptCancel cancel(m_cnn);
-    EXPECT_EQ(cancel.cancel(demoCard(4), "  "), RcReceiptCancel::Result::NoRemark);
-    EXPECT_EQ(cancel.cancel(demoCard(29), "LATE"), RcReceiptCancel::Result::NotToday);
-    EXPECT_EQ(cancel.cancel("", "LATE"), RcReceiptCancel::Result::NotToday);
+    RcCancelGateway cancel(m_cnn);
+    EXPECT_EQ(cancel.cancel(demoCard(4), "  "), RcCancelGateway::Result::NoRemark);
+    EXPECT_EQ(cancel.cancel(demoCard(29), "LATE"), RcCancelGateway::Result::NotToday);
+    EXPECT_EQ(cancel.cancel("", "LATE"), RcCancelGateway::Result::NotToday);
     EXPECT_EQ(count("SELECT count(*) FROM tpx_cardprint WHERE card_recpt_no IN (?, ?)",
                     {demoCard(4), demoCard(29)}),
               2);
     EXPECT_FALSE(cancel.lookup(demoCard(6))); // cancelled
     EXPECT_FALSE(cancel.lookup("CB02 0040")); // skipped
-    EXPECT_EQ(cancel.cancel("X' OR '1'='1", "HOSTILE"), RcReceiptCancel::Result::NotToday);
+    EXPECT_EQ(cancel.cancel("X' OR '1'='1", "HOSTILE"), RcCancelGateway::Result::NotToday);
 }
 
 class VendorBatches : public RcDeskFixture
@@ -103,7 +103,7 @@ protected:
 
 TEST_F(VendorBatches, CollectsExactlyTheBatchsCards)
 {
-    VendorBatchMatching matching(m_cnn);
+    RcPrintMatchingGateway matching(m_cnn);
     const auto check = matching.check(yesterday(), batch);
     EXPECT_EQ(check.batchRows, 5);
     EXPECT_TRUE(check.matches());
@@ -122,7 +122,7 @@ TEST_F(VendorBatches, CollectsExactlyTheBatchsCards)
 TEST_F(VendorBatches, MismatchWhenAPrintedCardNoLongerWaits)
 {
     m_cnn.exec("DELETE FROM tpx_cardprint WHERE card_recpt_no = ?", {demoCard(54)});
-    VendorBatchMatching matching(m_cnn);
+    RcPrintMatchingGateway matching(m_cnn);
     const auto check = matching.check(yesterday(), batch);
     EXPECT_EQ(check.batchRows, 5);
     EXPECT_EQ(check.matchedPairs, 4);
@@ -132,9 +132,9 @@ TEST_F(VendorBatches, MismatchWhenAPrintedCardNoLongerWaits)
 
 TEST_F(VendorBatches, RevokedCardWaitingAgainIsNotCopiedTwice)
 {
-    ASSERT_TRUE(RevokeForReprint(m_cnn).revoke(demoCard(5)));
+    ASSERT_TRUE(RcRevokeForReprintGateway(m_cnn).revoke(demoCard(5)));
     const QString govt = demoReceipt(4);
-    VendorBatchMatching(m_cnn).collect(yesterday(), batch);
+    RcPrintMatchingGateway(m_cnn).collect(yesterday(), batch);
     EXPECT_EQ(count("SELECT count(*) FROM tpx_cumm_print WHERE rcpt_no = ?", {govt}), 1);
     EXPECT_EQ(count("SELECT count(*) FROM tpx_cardprint WHERE rcpt_no = ?", {govt}), 1);
 }
@@ -144,7 +144,7 @@ TEST_F(VendorBatches, DuplicateReceiptInABatchMovesOnce)
     m_cnn.exec("INSERT INTO tpx_print_owner SELECT * FROM tpx_print_owner"
                " WHERE print_rcpt_no = ?",
                {demoCard(4)});
-    VendorBatchMatching matching(m_cnn);
+    RcPrintMatchingGateway matching(m_cnn);
     EXPECT_TRUE(matching.check(yesterday(), batch).matches());
     matching.collect(yesterday(), batch);
     EXPECT_EQ(count("SELECT count(*) FROM tpx_cumm_print WHERE card_recpt_no = ?", {demoCard(4)}),
@@ -156,7 +156,7 @@ using Revoking = RcDeskFixture;
 TEST_F(Revoking, PutsThePrintedCardBackUnderTheReprintNumber)
 {
     const QString card = demoCard(5);
-    auto govt = RevokeForReprint(m_cnn).revoke(" " + card + " ");
+    auto govt = RcRevokeForReprintGateway(m_cnn).revoke(" " + card + " ");
     ASSERT_TRUE(govt);
     EXPECT_EQ(*govt, demoReceipt(4));
     auto queued = m_cnn.query("SELECT card_recpt_no, print_dt FROM tpx_cardprint"
@@ -168,7 +168,7 @@ TEST_F(Revoking, PutsThePrintedCardBackUnderTheReprintNumber)
     EXPECT_EQ(count("SELECT count(*) FROM tpx_cumm_print WHERE card_recpt_no = ?", {card}), 1);
 
     // A second revoke before the reprint is collected: both waiting rows carry the mark.
-    ASSERT_TRUE(RevokeForReprint(m_cnn).revoke(card));
+    ASSERT_TRUE(RcRevokeForReprintGateway(m_cnn).revoke(card));
     EXPECT_EQ(count("SELECT count(*) FROM tpx_cardprint WHERE rcpt_no = ?"
                     " AND card_recpt_no = ?",
                     {*govt, card + "\\R"}),
@@ -177,7 +177,7 @@ TEST_F(Revoking, PutsThePrintedCardBackUnderTheReprintNumber)
 
 TEST_F(Revoking, UnknownOrWaitingCardIsNotFound)
 {
-    RevokeForReprint revoke(m_cnn);
+    RcRevokeForReprintGateway revoke(m_cnn);
     EXPECT_FALSE(revoke.revoke(demoCard(4)));
     EXPECT_FALSE(revoke.revoke("NOSUCH"));
     EXPECT_FALSE(revoke.revoke("X' OR '1'='1"));

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: LicenseRef-QEB
-#include "desks/rccard/RcCardGeneration.h"
-#include "desks/rccard/RcReceiptCheck.h"
-#include "desks/rccard/ReceiptSkip.h"
+#include "desks/rccard/RcCardGenerationGateway.h"
+#include "desks/rccard/RcReceiptCheckGateway.h"
+#include "desks/rccard/RcReceiptSkipGateway.h"
 #include "platform/db/DbError.h"
 #include "tests/desks/rccard/RcDeskFixture.h"
 
@@ -19,7 +19,7 @@ namespace {
 
 RcGenerateInput inputFor(qeb::db::Connection &cnn, const QString &receipt, const QString &user)
 {
-    RcReceiptCheck check(cnn);
+    RcReceiptCheckGateway check(cnn);
     const RcCheckResult checked = check.check(receipt);
     EXPECT_TRUE(checked.passed()) << checked.message.toStdString();
     RcGenerateInput in;
@@ -60,7 +60,7 @@ protected:
 TEST_F(CardGeneration, StoresQueueRowFeeRowAndAdvancedBookTogether)
 {
     const QString rcpt = demoReceipt(0);
-    RcCardGeneration gen(m_cnn);
+    RcCardGenerationGateway gen(m_cnn);
     const RcGenerateOutcome out = gen.generate(inputFor(m_cnn, rcpt, "CASHIER1"));
     ASSERT_TRUE(out.stored()) << out.message.toStdString();
     EXPECT_EQ(out.cardReceiptNo, "CB020042");
@@ -92,7 +92,7 @@ TEST_F(CardGeneration, CopiesFinancierAxlesClearanceAndSanction)
 {
     // State 2: a hypothecated goods vehicle with axles and a yearly tax option.
     const QString rcpt = demoReceipt(2);
-    RcCardGeneration gen(m_cnn);
+    RcCardGenerationGateway gen(m_cnn);
     const RcGenerateOutcome out = gen.generate(inputFor(m_cnn, rcpt, "CASHIER1"));
     ASSERT_TRUE(out.stored());
     auto card = m_cnn.query("SELECT * FROM tpx_cardprint WHERE rcpt_no = ?", {rcpt});
@@ -110,7 +110,7 @@ TEST_F(CardGeneration, LifetimeTaxLeavesClearToUnsetAndZeroSaleAmountIsNotWritte
 {
     const QString rcpt = demoReceipt(1); // tax option L
     m_cnn.exec("UPDATE owner SET sale_amt = 0, pvt_com = 'pv' WHERE regn_no = ?", {demoRegn(1)});
-    RcCardGeneration gen(m_cnn);
+    RcCardGenerationGateway gen(m_cnn);
     ASSERT_TRUE(gen.generate(inputFor(m_cnn, rcpt, "CASHIER1")).stored());
     auto card = m_cnn.query("SELECT * FROM tpx_cardprint WHERE rcpt_no = ?", {rcpt});
     EXPECT_TRUE(card.isNull("clear_to"));
@@ -122,7 +122,7 @@ TEST_F(CardGeneration, LifetimeTaxLeavesClearToUnsetAndZeroSaleAmountIsNotWritte
 TEST_F(CardGeneration, ReceiptCaptionsCarryEveryValue)
 {
     const QString rcpt = demoReceipt(0);
-    RcCardGeneration gen(m_cnn);
+    RcCardGenerationGateway gen(m_cnn);
     const RcGenerateInput in = inputFor(m_cnn, rcpt, "CASHIER1");
     const RcGenerateOutcome out = gen.generate(in);
     ASSERT_TRUE(out.stored());
@@ -172,7 +172,7 @@ TEST_P(GenerationStops, LeaveNoRowsAndTheBookAlone)
     const QString rcpt = demoReceipt(c.state);
     RcGenerateInput in = inputFor(m_cnn, rcpt, c.user);
     const QString bookBefore = book(c.user, "current_no");
-    RcCardGeneration gen(m_cnn);
+    RcCardGenerationGateway gen(m_cnn);
     const RcGenerateOutcome out = gen.generate(in);
     EXPECT_EQ(out.stop, c.stop);
     EXPECT_EQ(out.message, QString::fromLatin1(c.message));
@@ -194,7 +194,7 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST_F(CardGeneration, BlankReceiptAndVanishedVehicleStop)
 {
-    RcCardGeneration gen(m_cnn);
+    RcCardGenerationGateway gen(m_cnn);
     RcGenerateInput in = inputFor(m_cnn, demoReceipt(0), "CASHIER1");
     in.govtReceipt = QStringLiteral("   ");
     EXPECT_EQ(gen.generate(in).stop, Stop::BlankReceipt);
@@ -208,7 +208,7 @@ TEST_F(CardGeneration, BlankReceiptAndVanishedVehicleStop)
 TEST_F(CardGeneration, ThreeWheelerWithoutFuelGetsNotApplicable)
 {
     const QString rcpt = demoReceipt(24); // class 119, no fuel code
-    RcCardGeneration gen(m_cnn);
+    RcCardGenerationGateway gen(m_cnn);
     const RcGenerateOutcome out = gen.generate(inputFor(m_cnn, rcpt, "CASHIER1"));
     ASSERT_TRUE(out.stored());
     EXPECT_EQ(scalarText("SELECT fuel_nm FROM tpx_cardprint WHERE rcpt_no = ?", {rcpt}), "N/A");
@@ -218,7 +218,7 @@ TEST_F(CardGeneration, ThreeWheelerWithoutFuelGetsNotApplicable)
 TEST_F(CardGeneration, OnlyAMissingClassSkipsTheFuelLookup)
 {
     const QString rcpt = demoReceipt(24); // class 119, no fuel
-    RcCardGeneration gen(m_cnn);
+    RcCardGenerationGateway gen(m_cnn);
     const RcGenerateInput in = inputFor(m_cnn, rcpt, "CASHIER1");
     m_cnn.exec("UPDATE owner SET vh_class = '   ' WHERE regn_no = ?", {demoRegn(24)});
     EXPECT_EQ(gen.generate(in).stop, Stop::Fuel);
@@ -230,7 +230,7 @@ TEST_F(CardGeneration, OnlyAMissingClassSkipsTheFuelLookup)
 TEST_F(CardGeneration, ABlankTaxOptionStillCarriesTheClearance)
 {
     const QString rcpt = demoReceipt(0); // tax Y cleared for 90 days
-    RcCardGeneration gen(m_cnn);
+    RcCardGenerationGateway gen(m_cnn);
     const RcGenerateInput in = inputFor(m_cnn, rcpt, "CASHIER1");
     m_cnn.exec("UPDATE owner SET tax_opt = '  ' WHERE regn_no = ?", {demoRegn(0)});
     ASSERT_TRUE(gen.generate(in).stored());
@@ -243,7 +243,7 @@ TEST_F(CardGeneration, ABlankTaxOptionStillCarriesTheClearance)
 TEST_F(CardGeneration, LastNumberClosesTheBook)
 {
     // CASHIER2's book CB03 stands at its last number 0050.
-    RcCardGeneration gen(m_cnn);
+    RcCardGenerationGateway gen(m_cnn);
     const RcGenerateOutcome out = gen.generate(inputFor(m_cnn, demoReceipt(0), "CASHIER2"));
     ASSERT_TRUE(out.stored());
     EXPECT_EQ(out.cardReceiptNo, "CB030050");
@@ -257,7 +257,7 @@ TEST_F(CardGeneration, LastNumberClosesTheBook)
 TEST_F(CardGeneration, BlanksInsideTheBookNumberAreRemoved)
 {
     m_cnn.exec("UPDATE tpx_carduserreceipt SET book_no = 'C B2' WHERE slno = 2");
-    RcCardGeneration gen(m_cnn);
+    RcCardGenerationGateway gen(m_cnn);
     const RcGenerateOutcome out = gen.generate(inputFor(m_cnn, demoReceipt(0), "CASHIER1"));
     EXPECT_EQ(out.cardReceiptNo, "CB20042");
     EXPECT_EQ(out.captions.value("lblRcptNo"), "CB20042");
@@ -293,7 +293,7 @@ TEST_F(CardGeneration, ConcurrentDesksIssueEachNumberOnceAndFailuresLeaveNothing
         threads.emplace_back([&, t] {
             qeb::db::Connection cnn(QStringLiteral("desk_%1").arg(t));
             m_db.connect(cnn);
-            RcCardGeneration gen(cnn);
+            RcCardGenerationGateway gen(cnn);
             for (int i = next++; i < inputs.size(); i = next++) {
                 try {
                     const RcGenerateOutcome out = gen.generate(inputs.at(i));
@@ -328,7 +328,7 @@ TEST_F(CardGeneration, ConcurrentDesksIssueEachNumberOnceAndFailuresLeaveNothing
 TEST_F(CardGeneration, OneGovernmentReceiptFromTwoDesksIsChargedOnce)
 {
     const RcGenerateInput first = inputFor(m_cnn, demoReceipt(1), "CASHIER1");
-    RcCardGeneration gen(m_cnn);
+    RcCardGenerationGateway gen(m_cnn);
     ASSERT_TRUE(gen.generate(first).stored());
     const RcGenerateOutcome again = gen.generate(first);
     EXPECT_EQ(again.stop, Stop::AlreadyTaken);
@@ -349,7 +349,7 @@ TEST_F(CardGeneration, OneGovernmentReceiptFromTwoDesksIsChargedOnce)
             // Two cashiers, so their books do not make the desks wait.
             RcGenerateInput in = shared;
             in.user = d % 2 ? QStringLiteral("ADMIN") : QStringLiteral("CASHIER1");
-            const RcGenerateOutcome out = RcCardGeneration(cnn).generate(in);
+            const RcGenerateOutcome out = RcCardGenerationGateway(cnn).generate(in);
             if (out.stored())
                 ++stored;
             else if (out.stop == Stop::AlreadyTaken)
@@ -382,7 +382,7 @@ TEST_F(CardGeneration, SkipBesideTheDeskNeverReusesANumber)
     std::thread desk([&] {
         qeb::db::Connection cnn(QStringLiteral("desk"));
         m_db.connect(cnn);
-        RcCardGeneration gen(cnn);
+        RcCardGenerationGateway gen(cnn);
         for (const RcGenerateInput &in : inputs) {
             const RcGenerateOutcome out = gen.generate(in);
             std::lock_guard<std::mutex> lock(mutex);
@@ -392,7 +392,7 @@ TEST_F(CardGeneration, SkipBesideTheDeskNeverReusesANumber)
     std::thread skipper([&] {
         qeb::db::Connection cnn(QStringLiteral("skip"));
         m_db.connect(cnn);
-        ReceiptSkip skip(cnn);
+        RcReceiptSkipGateway skip(cnn);
         for (int i = 0; i < 20; ++i) {
             QString skipped;
             skip.skip("CASHIER1", "ADMIN", &skipped);

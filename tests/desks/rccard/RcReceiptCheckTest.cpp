@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: LicenseRef-QEB
-#include "desks/rccard/RcReceiptCheck.h"
+#include "desks/rccard/RcReceiptCheckGateway.h"
 #include "platform/db/DbError.h"
 #include "tests/desks/rccard/RcDeskFixture.h"
 
@@ -35,7 +35,7 @@ TEST_P(ReceiptCheckRefusals, RefusesWithItsMessage)
     const RefusalCase &c = GetParam();
     // Typed with blanks around it: the check trims, the quoting messages do not.
     const QString typed = QStringLiteral(" %1 ").arg(demoReceipt(c.state));
-    RcReceiptCheck check(m_cnn);
+    RcReceiptCheckGateway check(m_cnn);
     const RcCheckResult result = check.check(typed);
     EXPECT_EQ(result.refusal, c.refusal);
     QString expected = QString::fromLatin1(c.message);
@@ -102,7 +102,7 @@ class ReceiptCheckPasses : public RcDeskFixture, public ::testing::WithParamInte
 TEST_P(ReceiptCheckPasses, FillsTheVehicleAndThePurposes)
 {
     const PassCase &c = GetParam();
-    RcReceiptCheck check(m_cnn);
+    RcReceiptCheckGateway check(m_cnn);
     const RcCheckResult result = check.check(demoReceipt(c.state));
     ASSERT_TRUE(result.passed()) << result.message.toStdString();
     EXPECT_EQ(result.purposeText, QString::fromLatin1(c.purposes));
@@ -140,7 +140,7 @@ using ReceiptCheck = RcDeskFixture;
 
 TEST_F(ReceiptCheck, HostileReceiptTextMatchesNothing)
 {
-    RcReceiptCheck check(m_cnn);
+    RcReceiptCheckGateway check(m_cnn);
     EXPECT_EQ(check.check(QStringLiteral("X' OR '1'='1")).refusal, 4);
 }
 
@@ -148,14 +148,14 @@ TEST_F(ReceiptCheck, QueuedRowStoredWithBlanksStillRefuses)
 {
     m_cnn.exec("INSERT INTO tpx_cardprint (rcpt_no, card_recpt_no) VALUES (?, 'X1')",
                {QStringLiteral("  ") + demoReceipt(0) + QStringLiteral(" ")});
-    RcReceiptCheck check(m_cnn);
+    RcReceiptCheckGateway check(m_cnn);
     EXPECT_EQ(check.check(demoReceipt(0)).refusal, 1);
 }
 
 TEST_F(ReceiptCheck, MissingVehicleRecordIsAnError)
 {
     m_cnn.exec("DELETE FROM owner WHERE regn_no = ?", {demoRegn(0)});
-    RcReceiptCheck check(m_cnn);
+    RcReceiptCheckGateway check(m_cnn);
     EXPECT_THROW(check.check(demoReceipt(0)), qeb::db::DbError);
 }
 
@@ -163,7 +163,7 @@ TEST_F(ReceiptCheck, OnlyAnExemptedOrMissingTaxOptionSkipsTheTax)
 {
     // A new registration with an 'H' approval passes only when the tax is not asked for.
     const QString rcpt = demoReceipt(20);
-    RcReceiptCheck check(m_cnn);
+    RcReceiptCheckGateway check(m_cnn);
     const auto withOption = [&](const QVariant &option) {
         m_cnn.exec("UPDATE owner SET tax_opt = ? WHERE regn_no = ?", {option, demoRegn(20)});
         return check.check(rcpt);
@@ -180,7 +180,7 @@ TEST_F(ReceiptCheck, ApprovalWalkPassesOverUnknownFlagsAndNeedsOneY)
     m_cnn.exec("INSERT INTO verify_dtls (regn_no, rcpt_no, pur_cd, verified_flag)"
                " VALUES (?, ?, 39, 'N')",
                {demoRegn(12), rcpt});
-    RcReceiptCheck check(m_cnn);
+    RcReceiptCheckGateway check(m_cnn);
     EXPECT_TRUE(check.check(rcpt).passed());
     m_cnn.exec("UPDATE verify_dtls SET verified_flag = 'R' WHERE rcpt_no = ? AND pur_cd = 20",
                {rcpt});

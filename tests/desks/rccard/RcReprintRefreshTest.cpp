@@ -1,11 +1,16 @@
 // SPDX-License-Identifier: LicenseRef-QEB
-#include "desks/rccard/RcCardRefresh.h"
-#include "desks/rccard/RevokeForReprint.h"
+#include "app/Globals.h"
+#include "desks/rccard/RcCardRefreshGateway.h"
+#include "desks/rccard/RcRevokeForReprintGateway.h"
 #include "desks/rccard/frmCardcashReprint.h"
 #include "desks/rccard/frmRCedit.h"
+#include "platform/db/Connections.h"
 #include "tests/desks/rccard/RcDeskFixture.h"
-#include "tests/desks/rccard/RcWindowFixture.h"
+#include "tests/support/WidgetHelpers.h"
+#include "tests/support/WindowFixture.h"
 
+#include <QStringList>
+#include <QTest>
 #include <QApplication>
 #include <QPushButton>
 
@@ -14,7 +19,7 @@ using namespace qeb::rccard::test;
 
 namespace {
 
-class ReprintWindow : public RcWindowFixture
+class ReprintWindow : public qeb::test::WindowFixture
 {
 protected:
     QString printed(const char *label)
@@ -57,7 +62,7 @@ TEST_F(ReprintWindow, PrintsTheQueuedRowAsReprintedAndWritesNothing)
     EXPECT_EQ(printed("lblAdd"),
               card.text("add1") + " " + card.text("city") + " " + card.text("pincode"));
     EXPECT_EQ(printed("lblPurpose"), child("txtFees")->text());
-    EXPECT_EQ(printed("lblRTOName"), "REGIONAL TRANSPORT OFFICE KELMORE");
+    EXPECT_EQ(printed("lblRTOName"), "REGIONAL TRANSPORT OFFICE, KELMORE");
     EXPECT_TRUE(child("txtRegnNo")->text().isEmpty());
     EXPECT_EQ(child("txtrecptNo")->text(), " " + rcpt + " ");
     EXPECT_TRUE(generate->isEnabled());
@@ -106,14 +111,14 @@ TEST_F(ReprintWindow, EnterInTheReceiptBoxMovesOnTwice)
 
 TEST_F(ReprintWindow, RevokedCardPrintsItsReprintNumber)
 {
-    ASSERT_TRUE(RevokeForReprint(qeb::db::cnnMain()).revoke("D0000005"));
+    ASSERT_TRUE(RcRevokeForReprintGateway(qeb::db::cnnMain()).revoke("D0000005"));
     open(new frmCardcashReprint);
     type("txtrecptNo", demoReceipt(4), Qt::Key_Tab);
     child<QPushButton>("cmdGenerate")->click();
     EXPECT_EQ(printed("lblRcptNo"), "D0000005\\R (Reprinted)");
 }
 
-using RefreshWindow = RcWindowFixture;
+using RefreshWindow = qeb::test::WindowFixture;
 
 TEST_F(RefreshWindow, UpdateRewritesTheQueuedRowFromTheVehicleRecord)
 {
@@ -155,9 +160,9 @@ TEST_F(RefreshWindow, ShowsEveryLookedUpValueWhole)
         child<QPushButton>("cmdClear")->click();
         type("txtAppno", demoReceipt(vehicle));
         ASSERT_FALSE(child("txtAppno")->isEnabled()) << vehicle;
-        for (const RcRefreshBox &box : RcCardRefresh::boxes()) {
+        for (const RcRefreshBox &box : RcCardRefreshGateway::boxes()) {
             QLineEdit *edit = child(box.name);
-            EXPECT_TRUE(showsWhole(edit, edit->text()))
+            EXPECT_TRUE(qeb::test::showsWhole(edit, edit->text()))
                 << vehicle << " " << box.name << ": " << edit->text().toStdString();
         }
     }

@@ -79,7 +79,6 @@ TEST_P(FixedTitleTest, FitsOnOneLine)
 INSTANTIATE_TEST_SUITE_P(
     Titles, FixedTitleTest,
     ::testing::Values(FixedTitle{"app/layouts/rptConsolidated.json", "Label1"},
-                      FixedTitle{"desks/rccard/layouts/rptConsolidated1.json", "Label1"},
                       FixedTitle{"desks/rccard/layouts/rptDetailsRC.json", "Label1"}),
     [](const auto &info) {
         return QFileInfo(QString::fromUtf8(info.param.path)).baseName().toStdString();

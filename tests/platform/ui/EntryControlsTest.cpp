@@ -2,7 +2,6 @@
 #include "platform/ui/DatePicker.h"
 #include "platform/ui/MaskedDateBox.h"
 #include "platform/ui/ReportListView.h"
-#include "platform/ui/ResultGrid.h"
 
 #include "tests/support/WidgetHelpers.h"
 
@@ -106,8 +105,9 @@ TEST(ReportListView, FillsRowsAndFitsColumns)
     EXPECT_EQ(list.text(1, 0), QStringLiteral("A much longer code text than its heading"));
     EXPECT_EQ(list.text(5, 0), QString());
     const QFontMetrics metrics(list.font());
-    EXPECT_GE(list.columnWidth(0),
-              metrics.horizontalAdvance(QStringLiteral("A much longer code text than its heading")));
+    EXPECT_GE(
+        list.columnWidth(0),
+        metrics.horizontalAdvance(QStringLiteral("A much longer code text than its heading")));
     EXPECT_GE(list.columnWidth(1), list.header()->sectionSizeHint(1));
 
     list.clearRows();
@@ -115,25 +115,42 @@ TEST(ReportListView, FillsRowsAndFitsColumns)
     EXPECT_EQ(list.columnCount(), 2);
 }
 
-TEST(ResultGrid, ShowsAQueryResult)
+TEST(ReportListView, AClickOrTheArrowKeysChooseARow)
 {
-    ResultGrid grid;
-    grid.setResult({QStringLiteral("REGN_NO"), QStringLiteral("AMOUNT"), QStringLiteral("NOTE")},
-                   {{QStringLiteral("AB1   0057"), 250.5, QVariant()},
-                    {QStringLiteral("CD2   0001"), 40, QStringLiteral("late")}});
+    ReportListView list;
+    list.setHeaders({QStringLiteral("Code")});
+    list.addRow({QStringLiteral("1")});
+    list.addRow({QStringLiteral("2")});
+    QStringList chosen;
+    QObject::connect(&list, &ReportListView::rowChosen,
+                     [&chosen](QTreeWidgetItem *item) { chosen << item->text(0); });
+    ASSERT_TRUE(test::showActive(&list));
+    list.setFocus();
+    QTest::keyClick(&list, Qt::Key_Down);
+    ASSERT_FALSE(chosen.isEmpty());
+    ASSERT_NE(list.currentItem(), nullptr);
+    EXPECT_EQ(chosen.last(), list.currentItem()->text(0));
+    const qsizetype before = chosen.size();
+    emit list.itemClicked(list.topLevelItem(0), 0);
+    EXPECT_EQ(chosen.size(), before + 1);
+    EXPECT_EQ(chosen.last(), QStringLiteral("1"));
+}
 
-    EXPECT_EQ(grid.rowCount(), 2);
-    EXPECT_EQ(grid.model()->columnCount(), 3);
-    EXPECT_EQ(grid.model()->headerData(1, Qt::Horizontal).toString(), QStringLiteral("AMOUNT"));
-    EXPECT_EQ(grid.cellText(0, 0), QStringLiteral("AB1   0057"));
-    EXPECT_EQ(grid.cellText(0, 2), QString());
-    EXPECT_EQ(grid.cellText(1, 2), QStringLiteral("late"));
-    EXPECT_EQ(grid.resultModel()->value(0, 1).toDouble(), 250.5);
-    EXPECT_FALSE(grid.model()->flags(grid.model()->index(0, 0)) & Qt::ItemIsEditable);
-
-    grid.clearResult();
-    EXPECT_EQ(grid.rowCount(), 0);
-    EXPECT_EQ(grid.model()->columnCount(), 0);
+TEST(ReportListView, WidenOnlyKeepsAColumnSetWider)
+{
+    ReportListView list;
+    list.setHeaders({QStringLiteral("A"), QStringLiteral("B")});
+    list.addRow(
+        {QStringLiteral("a rather long cell text in the first column"), QStringLiteral("b")});
+    list.setColumnWidth(0, 5);
+    list.setColumnWidth(1, 400);
+    list.autoSizeColumns(ReportListView::ColumnFit::WidenOnly);
+    const QFontMetrics metrics(list.font());
+    EXPECT_GE(list.columnWidth(0),
+              metrics.horizontalAdvance(QStringLiteral("a rather long cell text")));
+    EXPECT_EQ(list.columnWidth(1), 400);
+    list.autoSizeColumns();
+    EXPECT_LT(list.columnWidth(1), 400);
 }
 
 } // namespace

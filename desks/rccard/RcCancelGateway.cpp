@@ -1,0 +1,50 @@
+// SPDX-License-Identifier: LicenseRef-QEB
+#include "desks/rccard/RcCancelGateway.h"
+
+#include "platform/db/Connection.h"
+#include "platform/db/Transaction.h"
+
+namespace qeb::rccard {
+
+RcCancelGateway::RcCancelGateway(db::Connection &connection)
+    : m_cnn(connection)
+{
+}
+
+std::optional<QString> RcCancelGateway::lookup(const QString &receiptNo)
+{
+    const db::Recordset rs = m_cnn.query(
+        QStringLiteral("SELECT regn_no FROM tpx_cardowner WHERE btrim(card_rcpt_no) = ?"
+                       " AND cancel IS NULL LIMIT 1"),
+        {receiptNo.trimmed()});
+    if (rs.isEmpty())
+        return std::nullopt;
+    return rs.text(QStringLiteral("regn_no"));
+}
+
+RcCancelGateway::Result RcCancelGateway::cancel(const QString &receiptNo, const QString &remark)
+{
+    const QString number = receiptNo.trimmed();
+    if (remark.trimmed().isEmpty())
+        return Result::NoRemark;
+
+    db::Transaction tx(m_cnn);
+    // The fee row is locked so that two cancels of one receipt follow each other.
+    const db::Recordset today = m_cnn.query(
+        QStringLiteral("SELECT ctid::text AS row_id FROM tpx_cardowner WHERE card_rcpt_no = ?"
+                       " AND card_fees_dt >= date_trunc('day', localtimestamp)"
+                       " AND card_fees_dt < date_trunc('day', localtimestamp) + interval '1 day'"
+                       " LIMIT 1 FOR UPDATE"),
+        {number});
+    if (today.isEmpty())
+        return Result::NotToday;
+    m_cnn.exec(QStringLiteral("DELETE FROM tpx_cardprint WHERE btrim(card_recpt_no) = ?"),
+               {number});
+    m_cnn.exec(QStringLiteral("UPDATE tpx_cardowner SET cancel = 'C', remarks = ?"
+                              " WHERE ctid = ?::tid"),
+               {remark.trimmed(), today.text(QStringLiteral("row_id"))});
+    tx.commit();
+    return Result::Cancelled;
+}
+
+} // namespace qeb::rccard

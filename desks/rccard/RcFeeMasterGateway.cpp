@@ -1,0 +1,120 @@
+// SPDX-License-Identifier: LicenseRef-QEB
+#include "desks/rccard/RcFeeMasterGateway.h"
+
+#include "app/ValueText.h"
+#include "platform/db/Connection.h"
+
+namespace qeb::rccard {
+
+namespace {
+
+RcFeeMasterGateway::Fee feeOf(const QVector<QVariant> &row)
+{
+    RcFeeMasterGateway::Fee f;
+    f.code = app::valueText(row.value(0));
+    f.type = row.value(1).toString().trimmed();
+    f.amount = app::valueText(row.value(2));
+    f.words = row.value(3).toString().trimmed();
+    f.status = row.value(4).toString().trimmed();
+    for (int i = 0; i < 5 && f.firstNull < 0; ++i) {
+        if (row.value(i).isNull())
+            f.firstNull = i;
+    }
+    return f;
+}
+
+} // namespace
+
+RcFeeMasterGateway::RcFeeMasterGateway(db::Connection &connection)
+    : m_cnn(connection)
+{
+}
+
+QString RcFeeMasterGateway::message(Refusal refusal)
+{
+    switch (refusal) {
+    case Refusal::None: return {};
+    case Refusal::NoCode: return QStringLiteral("The Fee Code Can't Be Blank!");
+    case Refusal::NoType: return QStringLiteral("The Fee Type Can't Be Blank!");
+    case Refusal::NoAmount: return QStringLiteral("The Fee Amount Can't Be Blank!");
+    case Refusal::NoWords: return QStringLiteral("Please Write The Fees In Word!");
+    case Refusal::Duplicate: return QStringLiteral("The Fee(Define.) Code Is Duplicate");
+    }
+    return {};
+}
+
+QString RcFeeMasterGateway::nothingUpdatedMessage()
+{
+    return QStringLiteral("There Is No Fee With This Code: Nothing Was Updated!");
+}
+
+QList<RcFeeMasterGateway::Fee> RcFeeMasterGateway::fees()
+{
+    QList<Fee> list;
+    const db::Recordset rs = m_cnn.query(QStringLiteral(
+        "SELECT slno, fees_desc, fees_amt, amt_word, status FROM tpx_cardfeesmaster"));
+    for (const auto &row : rs.rows())
+        list << feeOf(row);
+    return list;
+}
+
+std::optional<RcFeeMasterGateway::Fee> RcFeeMasterGateway::fee(const QString &code)
+{
+    bool ok = false;
+    const int number = code.trimmed().toInt(&ok);
+    if (!ok)
+        return std::nullopt;
+    const db::Recordset rs = m_cnn.query(
+        QStringLiteral("SELECT slno, fees_desc, fees_amt, amt_word, status FROM tpx_cardfeesmaster"
+                       " WHERE slno = ? ORDER BY slno LIMIT 1"),
+        {number});
+    if (rs.isEmpty())
+        return std::nullopt;
+    return feeOf(rs.rows().first());
+}
+
+RcFeeMasterGateway::Refusal RcFeeMasterGateway::blankField(const Fee &fee) const
+{
+    if (fee.type.trimmed().isEmpty())
+        return Refusal::NoType;
+    if (fee.amount.trimmed().isEmpty())
+        return Refusal::NoAmount;
+    if (fee.words.trimmed().isEmpty())
+        return Refusal::NoWords;
+    return Refusal::None;
+}
+
+RcFeeMasterGateway::Refusal RcFeeMasterGateway::save(const Fee &fee, const QString &user)
+{
+    if (fee.code.trimmed().isEmpty())
+        return Refusal::NoCode;
+    if (const Refusal blank = blankField(fee); blank != Refusal::None)
+        return blank;
+    if (this->fee(fee.code))
+        return Refusal::Duplicate;
+    m_cnn.exec(QStringLiteral("INSERT INTO tpx_cardfeesmaster (slno, fees_desc, fees_amt,"
+                              " amt_word, status, usr_id, usr_dt)"
+                              " VALUES (?, ?, ?, ?, ?, ?, current_date)"),
+               {fee.code.trimmed().toInt(), fee.type.trimmed(), fee.amount.trimmed().toLongLong(),
+                fee.words.trimmed(), fee.status.trimmed(), user});
+    return Refusal::None;
+}
+
+RcFeeMasterGateway::Refusal RcFeeMasterGateway::update(const Fee &fee, const QString &user,
+                                                       bool *found)
+{
+    if (const Refusal blank = blankField(fee); blank != Refusal::None)
+        return blank;
+    const int touched = m_cnn.exec(
+        QStringLiteral("UPDATE tpx_cardfeesmaster SET fees_desc = ?, fees_amt = ?, amt_word = ?,"
+                       " status = ?, usr_id = ?, usr_dt = current_date"
+                       " WHERE ctid = (SELECT ctid FROM tpx_cardfeesmaster WHERE slno = ?"
+                       " LIMIT 1)"),
+        {fee.type.trimmed(), fee.amount.trimmed().toLongLong(), fee.words.trimmed(),
+         fee.status.trimmed(), user, fee.code.trimmed().toInt()});
+    if (found)
+        *found = touched > 0;
+    return Refusal::None;
+}
+
+} // namespace qeb::rccard

@@ -1,0 +1,49 @@
+// SPDX-License-Identifier: LicenseRef-QEB
+#pragma once
+
+#include <QList>
+#include <QString>
+
+#include <optional>
+
+namespace qeb::db {
+class Connection;
+}
+
+namespace qeb::rccard {
+
+/// The rows of the card fee master TPX_CARDFEESMASTER.
+class RcFeeMasterGateway
+{
+public:
+    struct Fee
+    {
+        QString code, type, amount, words, status;
+        /// The first of the five fields, in that order, that is null in the
+        /// table (0 code to 4 status); -1 when none is.
+        int firstNull = -1;
+    };
+    enum class Refusal { None, NoCode, NoType, NoAmount, NoWords, Duplicate };
+
+    explicit RcFeeMasterGateway(db::Connection &connection);
+
+    /// Every row, in the order the table gives them.
+    QList<Fee> fees();
+    std::optional<Fee> fee(const QString &code);
+    /// Adds a fee row; refused when a field is blank or the code exists.
+    Refusal save(const Fee &fee, const QString &user);
+    /// Rewrites the row of the fee's code; false when it is gone. A blank
+    /// field is refused as for save() (the code is not checked).
+    Refusal update(const Fee &fee, const QString &user, bool *found = nullptr);
+
+    static QString message(Refusal refusal);
+    /// Said when an update found no row of its code.
+    static QString nothingUpdatedMessage();
+
+private:
+    Refusal blankField(const Fee &fee) const;
+
+    db::Connection &m_cnn;
+};
+
+} // namespace qeb::rccard
