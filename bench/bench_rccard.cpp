@@ -280,7 +280,13 @@ PgbenchFigures pgbench(const QString &mode, int clients, bool oneBook, int trans
         QFile out(variant);
         if (!in.open(QIODevice::ReadOnly) || !out.open(QIODevice::WriteOnly))
             return {0, 0, QStringLiteral("cannot write the replay scripts")};
-        out.write(head.toUtf8() + in.readAll());
+        QString body = QString::fromUtf8(in.readAll());
+        // The simple protocol puts a variable's text into the statement as it stands: quote it.
+        if (mode == QLatin1String("simple")) {
+            static const QRegularExpression variable(QStringLiteral(":(r\\d+v\\d+|u|b_row_id)\\b"));
+            body.replace(variable, QStringLiteral("':\\1'"));
+        }
+        out.write(head.toUtf8() + body.toUtf8());
         args << QStringLiteral("-f") << variant;
     }
     args << g_pgbenchVariables << g_server->params().database;
