@@ -14,9 +14,8 @@ std::optional<report::Report> fill(const QString &layout, const db::Recordset &r
     if (rows.isEmpty())
         return std::nullopt;
     report::Report printout = report::Report::fromResource(QStringLiteral("counter"), layout);
-    const QString header = QStringLiteral("Section2");
-    printout.setCaption(header, QStringLiteral("dateforrpt"), app::toDayText(day));
-    printout.setCaption(header, QStringLiteral("lblRTOName"), officeHead);
+    printout.setCaption(QStringLiteral("dateforrpt"), app::toDayText(day));
+    printout.setCaption(QStringLiteral("lblRTOName"), officeHead);
     printout.setData(rows);
     return printout;
 }

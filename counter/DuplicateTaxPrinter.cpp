@@ -39,23 +39,22 @@ report::Report DuplicateTaxPrinter::fill(const Token &token)
 {
     report::Report printout =
         report::Report::fromResource(QStringLiteral("counter"), QStringLiteral("rptDupReport"));
-    const QString section = QStringLiteral("Section1");
     const QString indent(10, QLatin1Char(' '));
     const QString day = app::toDayText(token.receiptDate);
     const QString total = totalText(token);
-    printout.setCaption(section, QStringLiteral("lblChallanNo"), token.receiptNo);
-    printout.setCaption(section, QStringLiteral("lblChallanDt"), indent + day);
-    printout.setCaption(section, QStringLiteral("lblRegnNo"), indent + token.regnNo);
-    printout.setCaption(section, QStringLiteral("lblVehNo"), indent + token.regnNo);
-    printout.setCaption(section, QStringLiteral("lblExpire"),
+    printout.setCaption(QStringLiteral("lblChallanNo"), token.receiptNo);
+    printout.setCaption(QStringLiteral("lblChallanDt"), indent + day);
+    printout.setCaption(QStringLiteral("lblRegnNo"), indent + token.regnNo);
+    printout.setCaption(QStringLiteral("lblVehNo"), indent + token.regnNo);
+    printout.setCaption(QStringLiteral("lblExpire"),
                         QStringLiteral("Valid upto :") + dayOrText(token.clearTo)
                             + QString(20, QLatin1Char(' ')) + QStringLiteral("\n"));
-    printout.setCaption(section, QStringLiteral("lblTokenNo"),
+    printout.setCaption(QStringLiteral("lblTokenNo"),
                         indent + token.receiptNo + QStringLiteral("\n Dtd.") + day);
-    printout.setCaption(section, QStringLiteral("lblTaxAmt"), token.fee);
-    printout.setCaption(section, QStringLiteral("lblServiceCharge"),
+    printout.setCaption(QStringLiteral("lblTaxAmt"), token.fee);
+    printout.setCaption(QStringLiteral("lblServiceCharge"),
                         QString::number(token.serviceCharge));
-    printout.setCaption(section, QStringLiteral("lblTotAmt"),
+    printout.setCaption(QStringLiteral("lblTotAmt"),
                         QString(29, QLatin1Char(' ')) + total + QStringLiteral("/-\n(in words) ")
                             + app::taxInWords(leadingNumber(token.fee) + token.serviceCharge)
                                   .trimmed()

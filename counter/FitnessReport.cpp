@@ -32,20 +32,18 @@ std::optional<report::Report> FitnessReport::fill(db::Connection &connection, co
 
     report::Report printout =
         report::Report::fromResource(QStringLiteral("counter"), QStringLiteral("rptFitInfo"));
-    const QString header = QStringLiteral("Section2");
     const QString range = QStringLiteral("From :") + app::toDayText(from) + QStringLiteral("  To :")
                           + app::toDayText(to);
-    printout.setCaption(header, QStringLiteral("lblDatedon"),
+    printout.setCaption(QStringLiteral("lblDatedon"),
                         range + (all ? QStringLiteral(" (All MVI Officer)")
                                      : QStringLiteral(" (MVI Officer :") + officer + QStringLiteral(")")));
-    printout.setCaption(header, QStringLiteral("lblOfficer"),
+    printout.setCaption(QStringLiteral("lblOfficer"),
                         all ? QStringLiteral("Approval Authority") : QString());
-    printout.setCaption(header, QStringLiteral("lblTotApvd"), QString::number(rows.recordCount()));
-    printout.setCaption(header, QStringLiteral("lblRTOName"), officeHead);
+    printout.setCaption(QStringLiteral("lblTotApvd"), QString::number(rows.recordCount()));
+    printout.setCaption(QStringLiteral("lblRTOName"), officeHead);
     const QDateTime now = connection.serverNow();
-    const QString footer = QStringLiteral("Section3");
-    printout.setCaption(footer, QStringLiteral("lblRptDate"), app::toDayText(now.date()));
-    printout.setCaption(footer, QStringLiteral("lblRptTime"), app::toClockText(now.time()));
+    printout.setCaption(QStringLiteral("lblRptDate"), app::toDayText(now.date()));
+    printout.setCaption(QStringLiteral("lblRptTime"), app::toClockText(now.time()));
     printout.setData(rows);
     return printout;
 }

@@ -47,8 +47,7 @@ std::optional<report::Report> FareMeterGateway::certificate(const QString &regnN
         return std::nullopt;
     report::Report printout =
         report::Report::fromResource(QStringLiteral("enquiry"), QStringLiteral("rptMeterPtr"));
-    printout.setCaption(
-        QStringLiteral("Section1"), QStringLiteral("lblPrintMatter"),
+    printout.setCaption(QStringLiteral("lblPrintMatter"),
         certificateText(past.text(QStringLiteral("fare_mtr_no")), regnNo,
                         current.text(QStringLiteral("fare_mtr_no")),
                         app::valueText(current.value(QStringLiteral("fit_chk_dt")),

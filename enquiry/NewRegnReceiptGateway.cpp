@@ -56,12 +56,11 @@ std::optional<report::Report> NewRegnReceiptGateway::applications(const QDate &f
         return std::nullopt;
     report::Report printout = report::Report::fromResource(
         QStringLiteral("enquiry"), QStringLiteral("drptNewDWiseAppRcpt"));
-    const QString header = QStringLiteral("Section2");
-    printout.setCaption(header, QStringLiteral("lblFromDate"), app::valueText(from));
-    printout.setCaption(header, QStringLiteral("lblToDate"), app::valueText(to));
-    printout.setCaption(header, QStringLiteral("lblReportDate"),
+    printout.setCaption(QStringLiteral("lblFromDate"), app::valueText(from));
+    printout.setCaption(QStringLiteral("lblToDate"), app::valueText(to));
+    printout.setCaption(QStringLiteral("lblReportDate"),
                         app::toDayText(m_cnn.serverToday()));
-    printout.setCaption(QStringLiteral("Section4"), QStringLiteral("lblRTOName"), officeHead);
+    printout.setCaption(QStringLiteral("lblRTOName"), officeHead);
     printout.setData(rows);
     return printout;
 }

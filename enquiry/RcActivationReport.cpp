@@ -37,15 +37,13 @@ std::optional<report::Report> RcActivationReport::fill(db::Connection &cnn, cons
     const QDateTime now = cnn.serverNow();
     report::Report printout = report::Report::fromResource(QStringLiteral("enquiry"),
                                                            QStringLiteral("rptRCActivation"));
-    const QString header = QStringLiteral("Section2");
-    printout.setCaption(header, QStringLiteral("lblfrdate"), app::toDayText(from));
-    printout.setCaption(header, QStringLiteral("lbltodate"), app::toDayText(to));
-    printout.setCaption(header, QStringLiteral("lblRTOName"), officeHead);
-    const QString footer = QStringLiteral("Section5");
-    printout.setCaption(footer, QStringLiteral("lblTotalCount"), totalText(total));
-    printout.setCaption(footer, QStringLiteral("lblRptDate"), app::toDayText(now.date()));
-    printout.setCaption(footer, QStringLiteral("lblRptTime"), app::toClockText(now.time()));
-    printout.setCaption(footer, QStringLiteral("lblInWord"), totalWords(total));
+    printout.setCaption(QStringLiteral("lblfrdate"), app::toDayText(from));
+    printout.setCaption(QStringLiteral("lbltodate"), app::toDayText(to));
+    printout.setCaption(QStringLiteral("lblRTOName"), officeHead);
+    printout.setCaption(QStringLiteral("lblTotalCount"), totalText(total));
+    printout.setCaption(QStringLiteral("lblRptDate"), app::toDayText(now.date()));
+    printout.setCaption(QStringLiteral("lblRptTime"), app::toClockText(now.time()));
+    printout.setCaption(QStringLiteral("lblInWord"), totalWords(total));
     printout.setData(lines);
     return printout;
 }

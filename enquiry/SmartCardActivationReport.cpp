@@ -62,14 +62,14 @@ std::optional<report::Report> SmartCardActivationReport::fill(db::Connection &cn
     const QString header = QStringLiteral("Section2");
     const bool registration = cards == Cards::Registration;
     printout.setVisible(header, QStringLiteral("lblPurpose"), registration);
-    printout.setCaption(header, QStringLiteral("lblRTOName"), officeHead);
-    printout.setCaption(header, QStringLiteral("lblDateRange"),
+    printout.setCaption(QStringLiteral("lblRTOName"), officeHead);
+    printout.setCaption(QStringLiteral("lblDateRange"),
                         QStringLiteral("From %1 To %2").arg(app::toDayText(from),
                                                              app::toDayText(to)));
-    printout.setCaption(header, QStringLiteral("lblRC_DL"),
+    printout.setCaption(QStringLiteral("lblRC_DL"),
                         registration ? QStringLiteral("For RC") : QStringLiteral("For DL"));
-    printout.setCaption(header, QStringLiteral("lblRepDate"), app::toDayText(now.date()));
-    printout.setCaption(header, QStringLiteral("lblRepTime"), app::toClockText(now.time()));
+    printout.setCaption(QStringLiteral("lblRepDate"), app::toDayText(now.date()));
+    printout.setCaption(QStringLiteral("lblRepTime"), app::toClockText(now.time()));
     printout.setData(counted);
     return printout;
 }

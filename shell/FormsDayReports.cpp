@@ -72,11 +72,11 @@ std::optional<report::Report> FormsDayReports::dailySales(const QString &user, c
         {user, day, day.addDays(1)});
 
     report::Report r = report::Report::fromResource(kArea, QStringLiteral("SalesOfForms"));
-    r.setCaption(QStringLiteral("Section2"), QStringLiteral("lblRTO"), heading);
-    r.setCaption(QStringLiteral("Section2"), QStringLiteral("userid"),
+    r.setCaption(QStringLiteral("lblRTO"), heading);
+    r.setCaption(QStringLiteral("userid"),
                  rows.text(QStringLiteral("deal_cd")) + QStringLiteral("/")
                      + rows.text(QStringLiteral("comments")));
-    r.setCaption(QStringLiteral("Section5"), QStringLiteral("lblgrandtotal"),
+    r.setCaption(QStringLiteral("lblgrandtotal"),
                  QLocale::c().toString(total.toDouble(), 'f', 2));
     r.setData(rows);
     return r;
@@ -96,8 +96,8 @@ std::optional<report::Report> FormsDayReports::allUserSales(const QDate &day)
         return std::nullopt;
     }
     report::Report r = report::Report::fromResource(kArea, QStringLiteral("UserWiseSales"));
-    r.setCaption(QStringLiteral("Section2"), QStringLiteral("lblRTO"), heading);
-    r.setCaption(QStringLiteral("Section2"), QStringLiteral("lblRepDate"),
+    r.setCaption(QStringLiteral("lblRTO"), heading);
+    r.setCaption(QStringLiteral("lblRepDate"),
                  app::getServerDateText());
     r.setData(rows);
     return r;

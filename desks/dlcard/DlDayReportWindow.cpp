@@ -97,23 +97,22 @@ report::Report DlDayReportWindow::consolidated(Source source, DlFeeReportGateway
     const QString user = app::globals().strCurrentUser;
     const DlFeeReportGateway::Totals totals = gateway.totals(user.trimmed(), day);
     const QString printed = app::toDayText(day);
-    const QString header = QStringLiteral("section2");
     const bool batch = source == Source::BatchReceipts;
     // The batch desk's statement is the one the RC desk's day report fills too.
     report::Report statement = report::Report::fromResource(
         batch ? QStringLiteral("app") : QStringLiteral("dlcard"),
         batch ? QStringLiteral("rptConsolidated") : QStringLiteral("rptConsolidatedPelorin"));
-    statement.setCaption(header, QStringLiteral("lblRTOName"), app::globals().strOfficeHead);
-    statement.setCaption(header, QStringLiteral("lblCashCollection"), totals.total);
-    statement.setCaption(header, QStringLiteral("lblreceiptCount"), totals.count);
-    statement.setCaption(header, QStringLiteral("lblDatedon"), printed);
-    statement.setCaption(header, QStringLiteral("lbluser"), user);
+    statement.setCaption(QStringLiteral("lblRTOName"), app::globals().strOfficeHead);
+    statement.setCaption(QStringLiteral("lblCashCollection"), totals.total);
+    statement.setCaption(QStringLiteral("lblreceiptCount"), totals.count);
+    statement.setCaption(QStringLiteral("lblDatedon"), printed);
+    statement.setCaption(QStringLiteral("lbluser"), user);
     if (batch) {
-        statement.setCaption(header, QStringLiteral("can"), cancelled);
-        statement.setCaption(header, QStringLiteral("lblcaption"),
+        statement.setCaption(QStringLiteral("can"), cancelled);
+        statement.setCaption(QStringLiteral("lblcaption"),
                              QStringLiteral("Receipt of Fees for Driving License Card"));
-        statement.setCaption(header, QStringLiteral("label4"), QStringLiteral("No. of Cards"));
-        statement.setCaption(header, QStringLiteral("lblInWords"),
+        statement.setCaption(QStringLiteral("label4"), QStringLiteral("No. of Cards"));
+        statement.setCaption(QStringLiteral("lblInWords"),
                              QStringLiteral("(Rs. ")
                                  + app::amountToWords(totals.totalValue, QStringLiteral("Paisa"))
                                  + QStringLiteral(")"));
@@ -135,25 +134,23 @@ std::optional<report::Report> DlDayReportWindow::details(Source source,
     if (rows.isEmpty())
         return std::nullopt;
     const QString printed = app::toDayText(day);
-    const QString header = QStringLiteral("section2");
-    const QString footer = QStringLiteral("section5");
     const bool batch = source == Source::BatchReceipts;
     report::Report list = report::Report::fromResource(
         QStringLiteral("dlcard"),
         batch ? QStringLiteral("DataReport1") : QStringLiteral("rptDetailsDL"));
-    list.setCaption(header, QStringLiteral("lblDatedon"), printed);
-    list.setCaption(header, QStringLiteral("lbluser"), user);
-    list.setCaption(footer, QStringLiteral("lblCashCollection"), totals.total);
+    list.setCaption(QStringLiteral("lblDatedon"), printed);
+    list.setCaption(QStringLiteral("lbluser"), user);
+    list.setCaption(QStringLiteral("lblCashCollection"), totals.total);
     if (batch) {
-        list.setCaption(footer, QStringLiteral("lblCount"), totals.count);
-        list.setCaption(footer, QStringLiteral("can"), cancelled);
-        list.setCaption(footer, QStringLiteral("lblInWords"),
+        list.setCaption(QStringLiteral("lblCount"), totals.count);
+        list.setCaption(QStringLiteral("can"), cancelled);
+        list.setCaption(QStringLiteral("lblInWords"),
                         QStringLiteral("(Rs. ")
                             + app::amountToWords(totals.totalValue, QStringLiteral("Paisa"))
                             + QStringLiteral(")"));
     } else {
-        list.setCaption(header, QStringLiteral("lblRTOName"), app::globals().strOfficeHead);
-        list.setCaption(footer, QStringLiteral("lblreceiptCount"), totals.count);
+        list.setCaption(QStringLiteral("lblRTOName"), app::globals().strOfficeHead);
+        list.setCaption(QStringLiteral("lblreceiptCount"), totals.count);
     }
     list.setData(rows);
     return list;

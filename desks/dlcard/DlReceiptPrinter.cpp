@@ -24,34 +24,31 @@ report::Report DlReceiptPrinter::fill(const db::Recordset &rows, bool reprinted)
     db::Recordset first = rows;
     first.moveFirst();
     const QString feeDay = app::toDayText(first.date(QStringLiteral("user_dt")));
-    const QString section2 = QStringLiteral("Section2");
-    const QString section5 = QStringLiteral("Section5");
 
     report::Report receipt = report::Report::fromResource(QStringLiteral("dlcard"),
                                                           QStringLiteral("rptDLreceiptTEMP"));
-    receipt.setCaption(section2, QStringLiteral("lblRTOName"), app::globals().strOfficeHead);
-    receipt.setCaption(section2, QStringLiteral("lblDLNo"),
+    receipt.setCaption(QStringLiteral("lblRTOName"), app::globals().strOfficeHead);
+    receipt.setCaption(QStringLiteral("lblDLNo"),
                        first.text(QStringLiteral("dl_number")));
-    receipt.setCaption(section2, QStringLiteral("lblDLName"),
+    receipt.setCaption(QStringLiteral("lblDLName"),
                        first.text(QStringLiteral("dl_name")));
-    receipt.setCaption(section2, QStringLiteral("lblFName"), first.text(QStringLiteral("dlswdof")));
-    receipt.setCaption(
-        section2, QStringLiteral("lblDOB"),
+    receipt.setCaption(QStringLiteral("lblFName"), first.text(QStringLiteral("dlswdof")));
+    receipt.setCaption(QStringLiteral("lblDOB"),
         QLocale::c().toString(first.date(QStringLiteral("dldob")), QStringLiteral("dd.MM.yyyy")));
-    receipt.setCaption(section2, QStringLiteral("lblPadd"), first.text(QStringLiteral("peradd")));
+    receipt.setCaption(QStringLiteral("lblPadd"), first.text(QStringLiteral("peradd")));
     QString receiptNo = first.text(QStringLiteral("acc_no"));
     if (reprinted)
         receiptNo += QStringLiteral(" (Reprinted)");
-    receipt.setCaption(section2, QStringLiteral("lblRcptNo"), receiptNo);
-    receipt.setCaption(section2, QStringLiteral("lblRcptDate"), feeDay);
-    receipt.setCaption(section2, QStringLiteral("lblApNo"), first.text(QStringLiteral("app_no")));
-    receipt.setCaption(section2, QStringLiteral("lblFeesAMT"),
+    receipt.setCaption(QStringLiteral("lblRcptNo"), receiptNo);
+    receipt.setCaption(QStringLiteral("lblRcptDate"), feeDay);
+    receipt.setCaption(QStringLiteral("lblApNo"), first.text(QStringLiteral("app_no")));
+    receipt.setCaption(QStringLiteral("lblFeesAMT"),
                        QStringLiteral("Rs.")
                            + app::plainNumber(first.number(QStringLiteral("totalfees")))
                            + QStringLiteral("/- only"));
-    receipt.setCaption(section5, QStringLiteral("lblUser"), first.text(QStringLiteral("comments")));
-    receipt.setCaption(section5, QStringLiteral("lblDT"), feeDay);
-    receipt.setCaption(section5, QStringLiteral("lblTime"),
+    receipt.setCaption(QStringLiteral("lblUser"), first.text(QStringLiteral("comments")));
+    receipt.setCaption(QStringLiteral("lblDT"), feeDay);
+    receipt.setCaption(QStringLiteral("lblTime"),
                        app::toClockText(m_cnn.serverNow().time()));
 
     // A licence without class rows prints no class line.

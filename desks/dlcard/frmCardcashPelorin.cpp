@@ -129,15 +129,14 @@ void frmCardcashPelorin::takeFee()
 
     report::Report receipt =
         report::Report::fromResource(QStringLiteral("dlcard"), QStringLiteral("rptDLreceipt"));
-    const QString detail = QStringLiteral("section1");
-    receipt.setCaption(detail, QStringLiteral("lblRcptNo"), fee->receiptNo);
-    receipt.setCaption(detail, QStringLiteral("lblapp"), m_controls.txtRecptNo->text().trimmed());
-    receipt.setCaption(detail, QStringLiteral("lblDLNO"), fee->dlNo);
-    receipt.setCaption(detail, QStringLiteral("lblFees"), fee->amount);
-    receipt.setCaption(detail, QStringLiteral("lbluser"), fee->user);
-    receipt.setCaption(detail, QStringLiteral("lblDatedon"),
+    receipt.setCaption(QStringLiteral("lblRcptNo"), fee->receiptNo);
+    receipt.setCaption(QStringLiteral("lblapp"), m_controls.txtRecptNo->text().trimmed());
+    receipt.setCaption(QStringLiteral("lblDLNO"), fee->dlNo);
+    receipt.setCaption(QStringLiteral("lblFees"), fee->amount);
+    receipt.setCaption(QStringLiteral("lbluser"), fee->user);
+    receipt.setCaption(QStringLiteral("lblDatedon"),
                        app::toDayText(fee->day));
-    receipt.setCaption(QStringLiteral("Section2"), QStringLiteral("lblRTOName"),
+    receipt.setCaption(QStringLiteral("lblRTOName"),
                        app::globals().strOfficeHead);
     receipt.bindPrintStub(QStringLiteral("DL"), QStringLiteral("Print DL Info"));
     receipt.showPreview(report::PreviewMode::ModalMaximized, this);

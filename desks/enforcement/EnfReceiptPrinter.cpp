@@ -13,7 +13,7 @@ report::Report EnfReceiptPrinter::fill(const EnfReceiptCaptions &c)
         report::Report::fromResource(QStringLiteral("enforcement"), QStringLiteral("rptEnfCollection"));
     const bool suoMoto = EnfCase::isSuoMoto(c.enfNo);
     const auto set = [&receipt](const char *label, const QString &text) {
-        receipt.setCaption(QStringLiteral("Section1"), QLatin1String(label), text);
+        receipt.setCaption(QLatin1String(label), text);
     };
     set("lblRTOName", c.officeHead);
     set("lblRcptNo", c.receiptNo);

@@ -84,16 +84,14 @@ report::Report EnfStatementReport::fill(const Statement &s, const QString &cashi
 {
     report::Report r = report::Report::fromResource(QStringLiteral("enforcement"),
                                                     QStringLiteral("rptEnfCollectionIndividual"));
-    const QString header = QStringLiteral("Section2");
-    const QString footer = QStringLiteral("Section5");
-    r.setCaption(header, QStringLiteral("lblDatedon"),
+    r.setCaption(QStringLiteral("lblDatedon"),
                  QLocale::c().toString(day, QStringLiteral("dd.MM.yyyy")));
-    r.setCaption(header, QStringLiteral("lbluser"), cashier);
-    r.setCaption(header, QStringLiteral("lblRTOName"), officeHead);
-    r.setCaption(footer, QStringLiteral("lblCLIST"), s.cancelledLine());
-    r.setCaption(footer, QStringLiteral("lblreceiptCount"), QString::number(s.receiptCount));
-    r.setCaption(footer, QStringLiteral("lblCashCollection"), s.cashText());
-    r.setCaption(footer, QStringLiteral("lblInWords"),
+    r.setCaption(QStringLiteral("lbluser"), cashier);
+    r.setCaption(QStringLiteral("lblRTOName"), officeHead);
+    r.setCaption(QStringLiteral("lblCLIST"), s.cancelledLine());
+    r.setCaption(QStringLiteral("lblreceiptCount"), QString::number(s.receiptCount));
+    r.setCaption(QStringLiteral("lblCashCollection"), s.cashText());
+    r.setCaption(QStringLiteral("lblInWords"),
                  QStringLiteral("( Rs. ") + app::amountToWords(s.cash, QStringLiteral("Paisa"))
                      + QStringLiteral(")"));
     r.setData(s.rows);

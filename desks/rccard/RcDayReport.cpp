@@ -60,15 +60,14 @@ report::Report RcDayReport::consolidated(const QString &officeHead)
     // The statement layout is shared with the DL card day report.
     report::Report report =
         report::Report::fromResource(QStringLiteral("app"), QStringLiteral("rptConsolidated"));
-    const QString section = QStringLiteral("section2");
-    report.setCaption(section, QStringLiteral("lblCashCollection"), t.sumText);
-    report.setCaption(section, QStringLiteral("lblreceiptCount"), QString::number(t.count));
-    report.setCaption(section, QStringLiteral("lblDatedon"), dayText());
-    report.setCaption(section, QStringLiteral("lbluser"), m_user);
-    report.setCaption(section, QStringLiteral("lblInWords"),
+    report.setCaption(QStringLiteral("lblCashCollection"), t.sumText);
+    report.setCaption(QStringLiteral("lblreceiptCount"), QString::number(t.count));
+    report.setCaption(QStringLiteral("lblDatedon"), dayText());
+    report.setCaption(QStringLiteral("lbluser"), m_user);
+    report.setCaption(QStringLiteral("lblInWords"),
                       QStringLiteral("(RS. ") + app::amountToWords(t.sum, QStringLiteral("Paisa"))
                           + QLatin1Char(')'));
-    report.setCaption(section, QStringLiteral("lblRTOName"), officeHead);
+    report.setCaption(QStringLiteral("lblRTOName"), officeHead);
     report.bindPrintStub(QStringLiteral("RC"), QStringLiteral("Print RC"));
     return report;
 }
@@ -86,13 +85,13 @@ std::optional<report::Report> RcDayReport::details()
         return std::nullopt;
     report::Report report =
         report::Report::fromResource(QStringLiteral("rccard"), QStringLiteral("rptDetailsRC"));
-    report.setCaption(QStringLiteral("section2"), QStringLiteral("lblDatedon"), dayText());
-    report.setCaption(QStringLiteral("section2"), QStringLiteral("lbluser"), m_user);
-    report.setCaption(QStringLiteral("section5"), QStringLiteral("lblInWords"),
+    report.setCaption(QStringLiteral("lblDatedon"), dayText());
+    report.setCaption(QStringLiteral("lbluser"), m_user);
+    report.setCaption(QStringLiteral("lblInWords"),
                       QStringLiteral("(Rs. ") + app::amountToWords(t.sum, QStringLiteral("Paisa"))
                           + QLatin1Char(')'));
-    report.setCaption(QStringLiteral("section5"), QStringLiteral("lblCashCollection"), t.sumText);
-    report.setCaption(QStringLiteral("section5"), QStringLiteral("lblreceiptCount"),
+    report.setCaption(QStringLiteral("lblCashCollection"), t.sumText);
+    report.setCaption(QStringLiteral("lblreceiptCount"),
                       QString::number(t.count));
     report.setData(list);
     return report;

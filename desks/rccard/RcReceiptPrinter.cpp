@@ -121,7 +121,7 @@ print::PrintResult RcReceiptPrinter::print(const RcReceiptCaptions &captions,
     static report::Report receipt =
         report::Report::fromResource(QStringLiteral("rccard"), QStringLiteral("rptRCreceipt"));
     for (const auto &[label, caption] : captions.items())
-        receipt.setCaption(QStringLiteral("Section1"), label, caption);
+        receipt.setCaption(label, caption);
     if (rows)
         receipt.setData(*rows);
     else

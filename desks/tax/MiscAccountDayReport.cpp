@@ -84,16 +84,14 @@ std::optional<report::Report> MiscAccountDayReport::additional()
     const double sum = total(found);
     report::Report report = report::Report::fromResource(
         QStringLiteral("tax"), QStringLiteral("rptAdditionalArrearOfTax"));
-    const QString footer = QStringLiteral("Section5");
-    const QString header = QStringLiteral("Section4");
-    report.setCaption(footer, QStringLiteral("lblCashCollection"), app::plainNumber(sum));
-    report.setCaption(footer, QStringLiteral("lblreceiptCount"), QString::number(count(found)));
-    report.setCaption(footer, QStringLiteral("lblInWord"),
+    report.setCaption(QStringLiteral("lblCashCollection"), app::plainNumber(sum));
+    report.setCaption(QStringLiteral("lblreceiptCount"), QString::number(count(found)));
+    report.setCaption(QStringLiteral("lblInWord"),
                       QStringLiteral("(Rs. ") + app::amountToWords(sum, QStringLiteral("Paisa"))
                           + QLatin1Char(')'));
-    report.setCaption(footer, QStringLiteral("labelCancelreceipt"), QString());
-    report.setCaption(header, QStringLiteral("lblDatedon"), app::toDayText(m_day));
-    report.setCaption(header, QStringLiteral("lbluser"), m_user);
+    report.setCaption(QStringLiteral("labelCancelreceipt"), QString());
+    report.setCaption(QStringLiteral("lblDatedon"), app::toDayText(m_day));
+    report.setCaption(QStringLiteral("lbluser"), m_user);
     report.setData(found);
     return report;
 }

@@ -56,15 +56,13 @@ std::optional<report::Report> MiscDayReport::detail(const QString &caption)
         return std::nullopt;
     report::Report report = report::Report::fromResource(QStringLiteral("tax"),
                                                          QStringLiteral("rptDetailsTAXARREAR"));
-    const QString header = QStringLiteral("Section2");
-    const QString footer = QStringLiteral("Section5");
-    report.setCaption(header, QStringLiteral("Label1"), caption);
-    report.setCaption(header, QStringLiteral("lblDatedon"), app::toDayText(m_day));
-    report.setCaption(header, QStringLiteral("lbluser"), m_user);
-    report.setCaption(footer, QStringLiteral("lblCashCollection"), app::plainNumber(d->total));
-    report.setCaption(footer, QStringLiteral("lblreceiptCount"), QString::number(d->count));
-    report.setCaption(footer, QStringLiteral("can"), d->cancelled);
-    report.setCaption(footer, QStringLiteral("lblInWords"),
+    report.setCaption(QStringLiteral("Label1"), caption);
+    report.setCaption(QStringLiteral("lblDatedon"), app::toDayText(m_day));
+    report.setCaption(QStringLiteral("lbluser"), m_user);
+    report.setCaption(QStringLiteral("lblCashCollection"), app::plainNumber(d->total));
+    report.setCaption(QStringLiteral("lblreceiptCount"), QString::number(d->count));
+    report.setCaption(QStringLiteral("can"), d->cancelled);
+    report.setCaption(QStringLiteral("lblInWords"),
                       QStringLiteral("(RS. ") + app::amountToWords(d->total, QStringLiteral("Paisa"))
                           + QLatin1Char(')'));
     report.setData(d->rows);
@@ -101,15 +99,14 @@ report::Report MiscDayReport::headWise(const QString &caption, const QString &ty
 
     report::Report report = report::Report::fromResource(
         QStringLiteral("tax"), QStringLiteral("rptArrearTaxCollectionDeptWise"));
-    const QString header = QStringLiteral("Section4");
-    report.setCaption(header, QStringLiteral("lblDatedon"), typedDate);
-    report.setCaption(header, QStringLiteral("lbluser"), m_user);
-    report.setCaption(header, QStringLiteral("lblRepHDR"), caption + QStringLiteral("(Head Wise)"));
-    report.setCaption(header, QStringLiteral("Label5"), QStringLiteral("HEAD"));
-    report.setCaption(header, QStringLiteral("lblRepDate"), app::toDayText(now.date()));
-    report.setCaption(header, QStringLiteral("lblRepTime"), app::toClockText(now.time()));
-    report.setCaption(header, QStringLiteral("lblRTOName"), officeHead);
-    report.setCaption(QStringLiteral("Section5"), QStringLiteral("lblTotal"),
+    report.setCaption(QStringLiteral("lblDatedon"), typedDate);
+    report.setCaption(QStringLiteral("lbluser"), m_user);
+    report.setCaption(QStringLiteral("lblRepHDR"), caption + QStringLiteral("(Head Wise)"));
+    report.setCaption(QStringLiteral("Label5"), QStringLiteral("HEAD"));
+    report.setCaption(QStringLiteral("lblRepDate"), app::toDayText(now.date()));
+    report.setCaption(QStringLiteral("lblRepTime"), app::toClockText(now.time()));
+    report.setCaption(QStringLiteral("lblRTOName"), officeHead);
+    report.setCaption(QStringLiteral("lblTotal"),
                       app::plainNumber(total));
     report.setData(rows);
     return report;

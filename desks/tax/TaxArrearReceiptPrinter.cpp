@@ -28,33 +28,32 @@ report::Report TaxArrearReceiptPrinter::fill(const TaxArrearReceiptValues &value
 {
     report::Report receipt =
         report::Report::fromResource(QStringLiteral("tax"), QStringLiteral("rptTaxRcptPrint"));
-    const QString section = QStringLiteral("Section1");
     const QString receiptDay = app::toDayText(values.receiptDate);
     const QString from = app::toDayText(values.taxFrom);
     const QString to = app::toDayText(values.taxTo);
     const double sum = total(values);
 
-    receipt.setCaption(section, QStringLiteral("lblChallanNo"), values.challanNo);
-    receipt.setCaption(section, QStringLiteral("lblChallanDt"), blanks(10) + receiptDay);
-    receipt.setCaption(section, QStringLiteral("lblRegnNo"), blanks(10) + values.regnNo);
-    receipt.setCaption(section, QStringLiteral("lblVehNo"), blanks(10) + values.regnNo);
-    receipt.setCaption(section, QStringLiteral("lblExpire"),
+    receipt.setCaption(QStringLiteral("lblChallanNo"), values.challanNo);
+    receipt.setCaption(QStringLiteral("lblChallanDt"), blanks(10) + receiptDay);
+    receipt.setCaption(QStringLiteral("lblRegnNo"), blanks(10) + values.regnNo);
+    receipt.setCaption(QStringLiteral("lblVehNo"), blanks(10) + values.regnNo);
+    receipt.setCaption(QStringLiteral("lblExpire"),
                        QStringLiteral("From :") + from + blanks(20) + QStringLiteral("To:") + to
                            + QLatin1Char('\n'));
-    receipt.setCaption(section, QStringLiteral("lblTokenNo"),
+    receipt.setCaption(QStringLiteral("lblTokenNo"),
                        blanks(10) + values.challanNo + QStringLiteral("\n Dtd.") + receiptDay);
-    receipt.setCaption(section, QStringLiteral("lblReprintDt"), app::toDayText(today));
-    receipt.setCaption(section, QStringLiteral("lblTaxPeriod"),
+    receipt.setCaption(QStringLiteral("lblReprintDt"), app::toDayText(today));
+    receipt.setCaption(QStringLiteral("lblTaxPeriod"),
                        blanks(30) + from + blanks(20) + to + QLatin1Char('\n'));
-    receipt.setCaption(section, QStringLiteral("lblTaxAmt"), values.taxAmount);
+    receipt.setCaption(QStringLiteral("lblTaxAmt"), values.taxAmount);
     // The desk's own receipt prints the day without its reprint caption.
     if (!reprinted)
-        receipt.setCaption(section, QStringLiteral("Label2"), QString());
-    receipt.setCaption(section, QStringLiteral("lblServiceCharge"), values.serviceCharge);
-    receipt.setCaption(section, QStringLiteral("lblTotAmt"),
+        receipt.setCaption(QStringLiteral("Label2"), QString());
+    receipt.setCaption(QStringLiteral("lblServiceCharge"), values.serviceCharge);
+    receipt.setCaption(QStringLiteral("lblTotAmt"),
                        blanks(29) + app::plainNumber(sum) + QStringLiteral("/-\n(in words) ")
                            + app::taxInWords(sum).trimmed() + QStringLiteral(" Only"));
-    receipt.setCaption(section, QStringLiteral("lblRTOName"), officeHead);
+    receipt.setCaption(QStringLiteral("lblRTOName"), officeHead);
     receipt.bindPrintStub(QStringLiteral("Receipt"), QStringLiteral("Print Tax Receipt"));
     return receipt;
 }

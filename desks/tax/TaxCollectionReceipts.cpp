@@ -22,7 +22,6 @@ QString totalLine(double total)
            + app::taxInWords(total).trimmed() + QStringLiteral(" Only");
 }
 
-const QString kSection = QStringLiteral("Section1");
 
 } // namespace
 
@@ -37,18 +36,18 @@ report::Report lifetime(const LifetimeValues &v, const QString &officeHead)
     report::Report r =
         report::Report::fromResource(QStringLiteral("tax"), QStringLiteral("rptLifetimeTax"));
     const QString day = app::toDayText(v.receiptDate);
-    r.setCaption(kSection, QStringLiteral("lblChallanNo"), v.challanNo);
-    r.setCaption(kSection, QStringLiteral("lblChallanDt"), blanks(10) + day);
-    r.setCaption(kSection, QStringLiteral("lblRegnNo"), blanks(10) + v.regnNo);
-    r.setCaption(kSection, QStringLiteral("lblVehNo"), blanks(10) + v.regnNo);
-    r.setCaption(kSection, QStringLiteral("lblExpire"), v.taxType);
-    r.setCaption(kSection, QStringLiteral("lblTokenNo"),
+    r.setCaption(QStringLiteral("lblChallanNo"), v.challanNo);
+    r.setCaption(QStringLiteral("lblChallanDt"), blanks(10) + day);
+    r.setCaption(QStringLiteral("lblRegnNo"), blanks(10) + v.regnNo);
+    r.setCaption(QStringLiteral("lblVehNo"), blanks(10) + v.regnNo);
+    r.setCaption(QStringLiteral("lblExpire"), v.taxType);
+    r.setCaption(QStringLiteral("lblTokenNo"),
                  blanks(10) + v.challanNo + QStringLiteral("\n Dtd.") + day);
-    r.setCaption(kSection, QStringLiteral("lblTaxAmt"), v.taxAmount);
-    r.setCaption(kSection, QStringLiteral("Pnlty"), v.penalty);
-    r.setCaption(kSection, QStringLiteral("lblServiceCharge"), v.serviceCharge);
-    r.setCaption(kSection, QStringLiteral("lblTotAmt"), totalLine(lifetimeTotal(v)));
-    r.setCaption(kSection, QStringLiteral("lblRTOName"), officeHead);
+    r.setCaption(QStringLiteral("lblTaxAmt"), v.taxAmount);
+    r.setCaption(QStringLiteral("Pnlty"), v.penalty);
+    r.setCaption(QStringLiteral("lblServiceCharge"), v.serviceCharge);
+    r.setCaption(QStringLiteral("lblTotAmt"), totalLine(lifetimeTotal(v)));
+    r.setCaption(QStringLiteral("lblRTOName"), officeHead);
     r.bindPrintStub(QStringLiteral("Receipt"), QStringLiteral("Print Tax Receipt"));
     return r;
 }
@@ -67,23 +66,23 @@ report::Report additional(const AdditionalValues &v, const QString &officeHead,
     const QString day = app::toDayText(v.receiptDate);
     const QString from = app::toDayText(v.taxFrom);
     const QString to = app::toDayText(v.taxTo);
-    r.setCaption(kSection, QStringLiteral("lblChallanNo"), v.challanNo);
-    r.setCaption(kSection, QStringLiteral("lblChallanDt"), blanks(10) + day);
-    r.setCaption(kSection, QStringLiteral("lblRegnNo"), blanks(10) + v.regnNo);
-    r.setCaption(kSection, QStringLiteral("lblVehNo"), blanks(10) + v.regnNo);
-    r.setCaption(kSection, QStringLiteral("lblExpire"),
+    r.setCaption(QStringLiteral("lblChallanNo"), v.challanNo);
+    r.setCaption(QStringLiteral("lblChallanDt"), blanks(10) + day);
+    r.setCaption(QStringLiteral("lblRegnNo"), blanks(10) + v.regnNo);
+    r.setCaption(QStringLiteral("lblVehNo"), blanks(10) + v.regnNo);
+    r.setCaption(QStringLiteral("lblExpire"),
                  QStringLiteral("From :") + from + blanks(20) + QStringLiteral("To:") + to
                      + QStringLiteral("\n"));
-    r.setCaption(kSection, QStringLiteral("lblTokenNo"),
+    r.setCaption(QStringLiteral("lblTokenNo"),
                  blanks(10) + v.challanNo + QStringLiteral("\n Dtd.") + day);
-    r.setCaption(kSection, QStringLiteral("lblReprintDate"), app::toDayText(today));
-    r.setCaption(kSection, QStringLiteral("lblTaxPeriod"),
+    r.setCaption(QStringLiteral("lblReprintDate"), app::toDayText(today));
+    r.setCaption(QStringLiteral("lblTaxPeriod"),
                  blanks(30) + from + blanks(20) + to + QStringLiteral("\n"));
-    r.setCaption(kSection, QStringLiteral("lblTaxAmt"), v.taxAmount);
-    r.setCaption(kSection, QStringLiteral("Label2"), QString());
-    r.setCaption(kSection, QStringLiteral("lblServiceCharge"), v.serviceCharge);
-    r.setCaption(kSection, QStringLiteral("lblRTOName"), officeHead);
-    r.setCaption(kSection, QStringLiteral("lblTotAmt"), totalLine(additionalTotal(v)));
+    r.setCaption(QStringLiteral("lblTaxAmt"), v.taxAmount);
+    r.setCaption(QStringLiteral("Label2"), QString());
+    r.setCaption(QStringLiteral("lblServiceCharge"), v.serviceCharge);
+    r.setCaption(QStringLiteral("lblRTOName"), officeHead);
+    r.setCaption(QStringLiteral("lblTotAmt"), totalLine(additionalTotal(v)));
     r.bindPrintStub(QStringLiteral("Receipt"), QStringLiteral("Print Tax Receipt"));
     return r;
 }
@@ -93,24 +92,24 @@ report::Report misc(const MiscValues &v, const QString &officeHead, const QDate 
 {
     report::Report r =
         report::Report::fromResource(QStringLiteral("tax"), QStringLiteral("rptTAXreceipt"));
-    r.setCaption(kSection, QStringLiteral("Label7"), v.reference.trimmed());
-    r.setCaption(kSection, QStringLiteral("lblAmount"), QStringLiteral(" Amount :: Rs. ") + v.amount);
-    r.setCaption(kSection, QStringLiteral("lblRegNo"), v.regnKey);
-    r.setCaption(kSection, QStringLiteral("lblNm"), v.ownerName);
-    r.setCaption(kSection, QStringLiteral("lblRcptNo"), v.receiptNo);
-    r.setCaption(kSection, QStringLiteral("Label3"),
+    r.setCaption(QStringLiteral("Label7"), v.reference.trimmed());
+    r.setCaption(QStringLiteral("lblAmount"), QStringLiteral(" Amount :: Rs. ") + v.amount);
+    r.setCaption(QStringLiteral("lblRegNo"), v.regnKey);
+    r.setCaption(QStringLiteral("lblNm"), v.ownerName);
+    r.setCaption(QStringLiteral("lblRcptNo"), v.receiptNo);
+    r.setCaption(QStringLiteral("Label3"),
                  v.head.trimmed() + QStringLiteral("  From :  ") + v.fromText.trimmed()
                      + QStringLiteral("   To : ") + v.toText.trimmed());
-    r.setCaption(kSection, QStringLiteral("lblRcptDate"), app::toDayText(day));
-    r.setCaption(kSection, QStringLiteral("lblRcptTime"), time);
-    r.setCaption(kSection, QStringLiteral("Label4"), QStringLiteral(" Fine     :: Rs. ") + v.fine);
+    r.setCaption(QStringLiteral("lblRcptDate"), app::toDayText(day));
+    r.setCaption(QStringLiteral("lblRcptTime"), time);
+    r.setCaption(QStringLiteral("Label4"), QStringLiteral(" Fine     :: Rs. ") + v.fine);
     QString service = QStringLiteral(" Service Fees:: Rs. ") + v.serviceFee;
     if (MiscCollectionGateway::printsPostalFee(v.head))
         service += QStringLiteral("  Postal Fees:: Rs. ") + v.postalFee;
-    r.setCaption(kSection, QStringLiteral("Label6"), service);
-    r.setCaption(kSection, QStringLiteral("Label5"),
+    r.setCaption(QStringLiteral("Label6"), service);
+    r.setCaption(QStringLiteral("Label5"),
                  QStringLiteral(" Total :: Rs. ") + app::plainNumber(app::leadingNumber(v.total)));
-    r.setCaption(kSection, QStringLiteral("lblRTOName"), officeHead);
+    r.setCaption(QStringLiteral("lblRTOName"), officeHead);
     r.bindPrintStub(QStringLiteral("TAX"), QStringLiteral("Print TAX ARREAR TOKEN"));
     return r;
 }

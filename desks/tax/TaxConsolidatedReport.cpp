@@ -150,17 +150,15 @@ TaxConsolidatedReport::Refusal TaxConsolidatedReport::build(const QString &offic
     grand = std::round(grand * 100) / 100;
 
     report::Report report = report::Report::fromResource(QStringLiteral("tax"), layout);
-    const QString header = QStringLiteral("section2");
-    const QString footer = QStringLiteral("section5");
-    report.setCaption(header, QStringLiteral("lbluser"), m_criteria.cashier);
-    report.setCaption(footer, QStringLiteral("labelTOTAL"), app::plainNumber(grand));
-    report.setCaption(header, QStringLiteral("lblDatedon"),
+    report.setCaption(QStringLiteral("lbluser"), m_criteria.cashier);
+    report.setCaption(QStringLiteral("labelTOTAL"), app::plainNumber(grand));
+    report.setCaption(QStringLiteral("lblDatedon"),
                       app::toDayText(m_criteria.from) + QStringLiteral(" To ")
                           + app::toDayText(m_criteria.to));
-    report.setCaption(header, QStringLiteral("lblRTOName"), officeHead);
-    report.setCaption(header, QStringLiteral("lblRptDate"), reportDay);
-    report.setCaption(header, QStringLiteral("lblRptTime"), reportTime);
-    report.setCaption(footer, QStringLiteral("lblInWords"),
+    report.setCaption(QStringLiteral("lblRTOName"), officeHead);
+    report.setCaption(QStringLiteral("lblRptDate"), reportDay);
+    report.setCaption(QStringLiteral("lblRptTime"), reportTime);
+    report.setCaption(QStringLiteral("lblInWords"),
                       QStringLiteral("(Rs. ") + app::amountToWords(grand, QStringLiteral("Paisa"))
                           + QLatin1Char(')'));
     report.setData(rows);

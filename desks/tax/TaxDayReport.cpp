@@ -57,18 +57,16 @@ std::optional<report::Report> TaxDayReport::build(const QString &officeHead, boo
 
     report::Report report =
         report::Report::fromResource(QStringLiteral("tax"), QStringLiteral("rptDetailsTAX"));
-    const QString header = QStringLiteral("section2");
-    const QString footer = QStringLiteral("section5");
     if (directPrint)
-        report.setCaption(header, QStringLiteral("lblRTOName"), officeHead);
-    report.setCaption(header, QStringLiteral("lblDatedon"),
+        report.setCaption(QStringLiteral("lblRTOName"), officeHead);
+    report.setCaption(QStringLiteral("lblDatedon"),
                       app::toDayText(m_day));
-    report.setCaption(header, QStringLiteral("lbluser"), m_user);
-    report.setCaption(footer, QStringLiteral("lblCashCollection"), app::plainNumber(total));
-    report.setCaption(footer, QStringLiteral("lblreceiptCount"), QString::number(count));
-    report.setCaption(footer, QStringLiteral("labelCancelreceipt"), cancelledText());
+    report.setCaption(QStringLiteral("lbluser"), m_user);
+    report.setCaption(QStringLiteral("lblCashCollection"), app::plainNumber(total));
+    report.setCaption(QStringLiteral("lblreceiptCount"), QString::number(count));
+    report.setCaption(QStringLiteral("labelCancelreceipt"), cancelledText());
     if (directPrint) {
-        report.setCaption(footer, QStringLiteral("lblInWords"),
+        report.setCaption(QStringLiteral("lblInWords"),
                           QStringLiteral("(RS. ") + app::amountToWords(total, QStringLiteral("Paisa"))
                               + QLatin1Char(')'));
     }

@@ -38,26 +38,24 @@ std::optional<report::Report> CashReport::fill(CashReportGateway &gateway, Repor
     report::Report printout = report::Report::fromResource(
         QStringLiteral("cash"),
         userWise ? QStringLiteral("rptUserWiseCash") : QStringLiteral("rptSectionWiseCash"));
-    const QString header = QStringLiteral("Section2");
-    const QString footer = QStringLiteral("Section5");
-    printout.setCaption(header, QStringLiteral("lblFrDate"), app::toDayText(from));
-    printout.setCaption(header, QStringLiteral("lblToDate"), app::toDayText(to));
-    printout.setCaption(QStringLiteral("Section4"), QStringLiteral("lblRTOName"), officeHead);
+    printout.setCaption(QStringLiteral("lblFrDate"), app::toDayText(from));
+    printout.setCaption(QStringLiteral("lblToDate"), app::toDayText(to));
+    printout.setCaption(QStringLiteral("lblRTOName"), officeHead);
     if (!userWise) {
-        printout.setCaption(header, QStringLiteral("lblRptDate"), app::getServerDateText());
-        printout.setCaption(header, QStringLiteral("lblRptTime"), app::getServerTimeText());
+        printout.setCaption(QStringLiteral("lblRptDate"), app::getServerDateText());
+        printout.setCaption(QStringLiteral("lblRptTime"), app::getServerTimeText());
         if (type == ReportType::Individual) {
-            printout.setCaption(header, QStringLiteral("lblUserCap"),
+            printout.setCaption(QStringLiteral("lblUserCap"),
                                 QStringLiteral("User :  ") + currentUser);
         }
     }
-    printout.setCaption(footer, QStringLiteral("lblFeeTax"), totals.feeTax);
-    printout.setCaption(footer, QStringLiteral("lblFine"), totals.fine);
-    printout.setCaption(footer, QStringLiteral("lblSerFee"), totals.serviceFee);
-    printout.setCaption(footer, QStringLiteral("lblTransFee"), totals.transactionFee);
-    printout.setCaption(footer, QStringLiteral("lblCess"), totals.cess);
-    printout.setCaption(footer, QStringLiteral("lblPostal"), totals.postalFee);
-    printout.setCaption(footer, QStringLiteral("lblTot"), totals.total);
+    printout.setCaption(QStringLiteral("lblFeeTax"), totals.feeTax);
+    printout.setCaption(QStringLiteral("lblFine"), totals.fine);
+    printout.setCaption(QStringLiteral("lblSerFee"), totals.serviceFee);
+    printout.setCaption(QStringLiteral("lblTransFee"), totals.transactionFee);
+    printout.setCaption(QStringLiteral("lblCess"), totals.cess);
+    printout.setCaption(QStringLiteral("lblPostal"), totals.postalFee);
+    printout.setCaption(QStringLiteral("lblTot"), totals.total);
     printout.setData(lines);
     return printout;
 }

@@ -42,16 +42,15 @@ std::optional<report::Report> HeadWiseReport::fill(HeadWiseStatements::Source so
         return std::nullopt;
     report::Report printout =
         report::Report::fromResource(QStringLiteral("cash"), QStringLiteral("drptAccountHead"));
-    const QString footer = QStringLiteral("Section5");
-    printout.setCaption(footer, QStringLiteral("lblFees"), totals.text(QStringLiteral("tfees")));
-    printout.setCaption(footer, QStringLiteral("lblFine"), totals.text(QStringLiteral("tfine")));
-    printout.setCaption(footer, QStringLiteral("lblTotal"), totals.text(QStringLiteral("ttotal")));
-    printout.setCaption(QStringLiteral("Section2"), QStringLiteral("lblFrDate"),
+    printout.setCaption(QStringLiteral("lblFees"), totals.text(QStringLiteral("tfees")));
+    printout.setCaption(QStringLiteral("lblFine"), totals.text(QStringLiteral("tfine")));
+    printout.setCaption(QStringLiteral("lblTotal"), totals.text(QStringLiteral("ttotal")));
+    printout.setCaption(QStringLiteral("lblFrDate"),
                         app::toDayText(from));
-    printout.setCaption(QStringLiteral("Section2"), QStringLiteral("lblToDate"),
+    printout.setCaption(QStringLiteral("lblToDate"),
                         app::toDayText(to));
-    printout.setCaption(QStringLiteral("Section4"), QStringLiteral("lblRTOName"), officeHead);
-    printout.setCaption(QStringLiteral("Section4"), QStringLiteral("lblApplnName"),
+    printout.setCaption(QStringLiteral("lblRTOName"), officeHead);
+    printout.setCaption(QStringLiteral("lblApplnName"),
                         HeadWiseStatements::sourceLabel(source));
     printout.setTitle(QStringLiteral("Head Wise Account Report"));
     printout.setData(heads);

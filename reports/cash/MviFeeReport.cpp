@@ -28,19 +28,17 @@ std::optional<report::Report> MviFeeReport::fill(db::Connection &connection, con
         return std::nullopt;
     report::Report printout =
         report::Report::fromResource(QStringLiteral("cash"), QStringLiteral("rptCollMVIFee"));
-    const QString footer = QStringLiteral("Section5");
-    printout.setCaption(footer, QStringLiteral("lblFitnessFee"),
+    printout.setCaption(QStringLiteral("lblFitnessFee"),
                         lines.text(QStringLiteral("fitness_fee")));
-    printout.setCaption(footer, QStringLiteral("lblFitnessFine"),
+    printout.setCaption(QStringLiteral("lblFitnessFine"),
                         lines.text(QStringLiteral("fitness_fine")));
-    printout.setCaption(footer, QStringLiteral("lblTotalFee"),
+    printout.setCaption(QStringLiteral("lblTotalFee"),
                         lines.text(QStringLiteral("total_fee")));
-    printout.setCaption(footer, QStringLiteral("lblTotalFine"),
+    printout.setCaption(QStringLiteral("lblTotalFine"),
                         lines.text(QStringLiteral("total_fine")));
-    const QString header = QStringLiteral("Section4");
-    printout.setCaption(header, QStringLiteral("lblFrDt"), app::valueText(from));
-    printout.setCaption(header, QStringLiteral("lblToDt"), app::valueText(to));
-    printout.setCaption(header, QStringLiteral("lblRTOName"), officeHead);
+    printout.setCaption(QStringLiteral("lblFrDt"), app::valueText(from));
+    printout.setCaption(QStringLiteral("lblToDt"), app::valueText(to));
+    printout.setCaption(QStringLiteral("lblRTOName"), officeHead);
     printout.setData(lines);
     return printout;
 }

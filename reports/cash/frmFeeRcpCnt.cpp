@@ -79,13 +79,12 @@ report::Report frmFeeRcpCnt::fill(const app::ReportForm &form, const QString &of
 {
     report::Report printout =
         report::Report::fromResource(QStringLiteral("cash"), QStringLiteral("rptFeeRcpCnt"));
-    const QString header = QStringLiteral("Section4");
-    printout.setCaption(header, QStringLiteral("lblFrDt"), app::valueText(form.date(kFrom)));
-    printout.setCaption(header, QStringLiteral("lblToDt"), app::valueText(form.date(kTo)));
-    printout.setCaption(header, QStringLiteral("lblRTOName"), officeHead);
+    printout.setCaption(QStringLiteral("lblFrDt"), app::valueText(form.date(kFrom)));
+    printout.setCaption(QStringLiteral("lblToDt"), app::valueText(form.date(kTo)));
+    printout.setCaption(QStringLiteral("lblRTOName"), officeHead);
     for (const FeeCountGateway::Line &line : FeeCountGateway::lines()) {
         const QString box = QString::fromLatin1(line.box);
-        printout.setCaption(QStringLiteral("Section1"), box,
+        printout.setCaption(box,
                             form.control<QLineEdit>(box)->text());
     }
     // The detail band prints once.

@@ -169,17 +169,16 @@ std::optional<report::Report> frmUsrTransWise::printDetail()
     const auto [head1, head2] = gateway.headings();
     report::Report printout =
         report::Report::fromResource(QStringLiteral("cash"), QStringLiteral("drptTrnsWiseDtl"));
-    const QString header = QStringLiteral("Section4");
-    printout.setCaption(header, QStringLiteral("lblFrDt"), dateText(m_shown.from));
-    printout.setCaption(header, QStringLiteral("lblToDt"), dateText(m_shown.to));
-    printout.setCaption(header, QStringLiteral("lblhead1"), head1);
-    printout.setCaption(header, QStringLiteral("lblhead2"), head2);
-    printout.setCaption(header, QStringLiteral("lblUserId"), m_shown.user);
-    printout.setCaption(header, QStringLiteral("lblReportDate"),
+    printout.setCaption(QStringLiteral("lblFrDt"), dateText(m_shown.from));
+    printout.setCaption(QStringLiteral("lblToDt"), dateText(m_shown.to));
+    printout.setCaption(QStringLiteral("lblhead1"), head1);
+    printout.setCaption(QStringLiteral("lblhead2"), head2);
+    printout.setCaption(QStringLiteral("lblUserId"), m_shown.user);
+    printout.setCaption(QStringLiteral("lblReportDate"),
                         app::getServerDateText() + QLatin1Char(' ') + app::getServerTimeText());
-    printout.setCaption(header, QStringLiteral("lblTransName"), transaction);
-    printout.setCaption(header, QStringLiteral("lblRcptCount"), item->text(2));
-    printout.setCaption(QStringLiteral("Section5"), QStringLiteral("lblTotal"), item->text(1));
+    printout.setCaption(QStringLiteral("lblTransName"), transaction);
+    printout.setCaption(QStringLiteral("lblRcptCount"), item->text(2));
+    printout.setCaption(QStringLiteral("lblTotal"), item->text(1));
     printout.setData(receipts);
     return printout;
 }

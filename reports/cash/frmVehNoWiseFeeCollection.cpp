@@ -124,10 +124,9 @@ std::optional<report::Report> frmVehNoWiseFeeCollection::fill(const QString &key
         return std::nullopt;
     report::Report printout = report::Report::fromResource(
         QStringLiteral("cash"), QStringLiteral("drptRegnNoWiseReport"));
-    const QString header = QStringLiteral("Section2");
-    printout.setCaption(header, QStringLiteral("lblToDate"), app::getServerDateText());
-    printout.setCaption(header, QStringLiteral("lblRTOName"), officeHead);
-    printout.setCaption(header, QStringLiteral("lblRegnNo"), key);
+    printout.setCaption(QStringLiteral("lblToDate"), app::getServerDateText());
+    printout.setCaption(QStringLiteral("lblRTOName"), officeHead);
+    printout.setCaption(QStringLiteral("lblRegnNo"), key);
     printout.setData(rows);
     return printout;
 }

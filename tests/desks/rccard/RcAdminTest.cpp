@@ -454,7 +454,7 @@ TEST(RcLayouts, ReceiptPutsEveryLabelOnTheStationery)
         {"lblRcptNo", 2880, 4896, 2736, 288}};
     for (const Placement &p : labels) {
         if (QLatin1String(p.name) != QLatin1String("lblremark"))
-            receipt.setCaption("Section1", QString::fromLatin1(p.name), "X");
+            receipt.setCaption(QString::fromLatin1(p.name), "X");
     }
     receipt.bindPrintStub("RC", "Print RC");
     const auto doc = receipt.render();
