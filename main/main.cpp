@@ -6,6 +6,7 @@
 #include "desks/dlcard/DlCardWindows.h"
 #include "desks/enforcement/EnforcementWindows.h"
 #include "reports/cash/CashWindows.h"
+#include "reports/tax/TaxReportWindows.h"
 #include "desks/tax/TaxWindows.h"
 #include "counter/CounterWindows.h"
 #include "enquiry/StatusEnquiryWindows.h"
@@ -26,6 +27,7 @@ void registerWindows()
     qeb::dlcard::registerDlCardWindows();
     qeb::enforcement::registerEnforcementWindows();
     qeb::cash::registerCashReportWindows();
+    qeb::taxreports::registerTaxReportWindows();
     qeb::tax::registerTaxWindows();
     qeb::counter::registerCounterWindows();
     qeb::enquiry::registerStatusEnquiryWindows();

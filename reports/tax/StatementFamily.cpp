@@ -1,0 +1,59 @@
+// SPDX-License-Identifier: LicenseRef-QEB
+#include "reports/tax/StatementFamily.h"
+
+#include "app/Guarded.h"
+#include "platform/db/Connection.h"
+#include "platform/db/Connections.h"
+#include "platform/ui/DateChecks.h"
+#include "platform/ui/MaskedDateBox.h"
+
+#include <QComboBox>
+
+namespace qeb::taxreports {
+
+app::ReportCriterion CashierList::criterion(const QString &name, const QString &label,
+                                            const QString &labelName)
+{
+    return app::ReportCriterion::choice(name, label).labelled(labelName);
+}
+
+void CashierList::fill(QComboBox *box, const QString &title)
+{
+    box->clear();
+    box->addItem(kAllCashier);
+    app::guarded(
+        [box] {
+            const db::Recordset users =
+                db::cnnMain().query(QStringLiteral("SELECT user_id FROM users ORDER BY user_id"));
+            for (const db::Recordset::Row &row : users.rows())
+                box->addItem(row.value(0).toString());
+        },
+        ui::MessageKind::Critical, title);
+    box->setCurrentIndex(-1);
+}
+
+QString CashierList::cashier(const QString &boxText)
+{
+    const QString text = boxText.trimmed();
+    return text == kAllCashier ? QString() : text;
+}
+
+app::ReportCriterion ReportDateBox::criterion(const QString &name, const QString &label,
+                                              const QString &labelName)
+{
+    return app::ReportCriterion::maskedDate(name, label).labelled(labelName).uncheckedDate();
+}
+
+void ReportDateBox::guard(ui::Form *form, ui::MaskedDateBox *box, const QString &message)
+{
+    ui::addDateCheck(form, box, message);
+}
+
+void ReportDateBox::startAtServerToday(const QList<ui::MaskedDateBox *> &boxes)
+{
+    const QDate today = db::cnnMain().serverToday();
+    for (ui::MaskedDateBox *box : boxes)
+        box->setDate(today);
+}
+
+} // namespace qeb::taxreports
