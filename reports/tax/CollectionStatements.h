@@ -1,0 +1,97 @@
+// SPDX-License-Identifier: LicenseRef-QEB
+#pragma once
+
+#include "platform/db/Recordset.h"
+#include "platform/report/Report.h"
+
+#include <QDate>
+#include <QString>
+
+#include <optional>
+
+namespace qeb::db {
+class Connection;
+}
+
+namespace qeb::taxreports {
+
+/// What a statement covers: whole receipt days and one cashier or all of them.
+struct StatementRange
+{
+    QDate from;
+    QDate to;
+    QString cashier; ///< empty: every cashier
+    bool allCashiers() const { return cashier.isEmpty(); }
+};
+
+/// What the statement prints besides its rows.
+struct StatementHeading
+{
+    QString caption;    ///< the window's caption, the printout's heading
+    QString cashierBox; ///< the cashier box's text as it stands
+    QString officeHead;
+};
+
+/// The miscellaneous collection desk's receipts of a range: the on-screen statement, the
+/// detailed printout and the head-wise printout.
+class MiscStatement
+{
+public:
+    explicit MiscStatement(db::Connection &connection) : m_cnn(connection) {}
+
+    /// The number of valid receipts with an amount and the sum of their amounts (NULL when
+    /// no amount).
+    struct Totals
+    {
+        qint64 count = 0;
+        QVariant sum;
+    };
+
+    bool anyValid(const StatementRange &range);
+    Totals totals(const StatementRange &range);
+    /// The cancelled receipt numbers (arrear_rcpt_no), by number and date.
+    db::Recordset cancelled(const StatementRange &range);
+    /// "CANCELLED :  " followed by " <number>," for each cancelled receipt.
+    static QString cancelledText(const db::Recordset &cancelled);
+    /// The valid receipts as the window lists them: by head and receipt number (every
+    /// cashier: by cashier first).
+    db::Recordset list(const StatementRange &range);
+
+    /// The detailed statement; nothing when the range holds no valid receipt.
+    std::optional<report::Report> detail(const StatementRange &range,
+                                         const StatementHeading &heading);
+    /// Per receipt date and head (and cashier, for all) the amounts less their postal fee,
+    /// with the postal fees of each date as the head "Postal Fee": slno, head, arrear_dt, tot.
+    db::Recordset headWiseRows(const StatementRange &range);
+    std::optional<report::Report> headWise(const StatementRange &range,
+                                           const StatementHeading &heading);
+
+private:
+    db::Connection &m_cnn;
+};
+
+/// The statements of the additional-arrear (mode A) and lifetime (mode L) receipts.
+class MiscAccountStatement
+{
+public:
+    explicit MiscAccountStatement(db::Connection &connection) : m_cnn(connection) {}
+
+    /// The additional-arrear statement: one line per receipt, or per cashier and day when
+    /// @p consolidated; nothing when the range holds no receipt.
+    std::optional<report::Report> additional(const StatementRange &range, bool consolidated,
+                                             const StatementHeading &heading);
+    /// The lifetime statement: per cashier and day for all cashiers, one line per receipt
+    /// for one; nothing when the range holds no receipt.
+    std::optional<report::Report> lifetime(const StatementRange &range,
+                                           const StatementHeading &heading);
+
+private:
+    db::Connection &m_cnn;
+};
+
+/// "05-Jan-2007<separator>31-Jan-2007".
+QString dateRangeText(const QDate &from, const QDate &to, const QString &separator);
+/// "(Rs. " + the amount in words + @p closing.
+QString rupeesInWords(double amount, const QString &closing);
+
+} // namespace qeb::taxreports

@@ -1,0 +1,68 @@
+// SPDX-License-Identifier: LicenseRef-QEB
+#pragma once
+
+#include "platform/db/Recordset.h"
+#include "platform/report/Report.h"
+
+#include <QDate>
+#include <QString>
+
+#include <optional>
+
+namespace qeb::db {
+class Connection;
+}
+
+namespace qeb::taxreports {
+
+/// The vehicles per class whose tax ran out within a range of days and was not renewed.
+class TaxPendingReport
+{
+public:
+    /// Per class description (cldsc) the number of vehicles (cnt) whose latest clearance ends
+    /// from @p from to @p to (whole days), leaving out cancelled registrations, numbers gone on
+    /// a certificate and numbers given up for a new one or by conversion.
+    static db::Recordset counts(db::Connection &connection, const QDate &from, const QDate &to);
+    /// The printout; nothing when no vehicle counts.
+    static std::optional<report::Report> fill(db::Connection &connection, const QDate &from,
+                                              const QDate &to, const QString &officeHead);
+};
+
+/// What the road-tax day report selects: a range of receipt days with an optional user, or
+/// one registration number.
+struct RoadTaxCriteria
+{
+    bool byNumber = false;
+    QDate from;
+    QDate to;
+    QString user;   ///< empty: every user
+    QString regnNo; ///< the typed number, exactly as stored
+    QString text;   ///< the criteria line of the printout
+};
+
+/// The road-tax receipt lines of the vehicle system with their totals.
+class RoadTaxReport
+{
+public:
+    /// Lines a (number), b (tax), c (fine), d (receipt), f, g (period), h (user), e (date).
+    static db::Recordset lines(db::Connection &connection, const RoadTaxCriteria &criteria);
+    /// The printout; nothing when no line matches.
+    static std::optional<report::Report> fill(db::Connection &connection,
+                                              const RoadTaxCriteria &criteria,
+                                              const QString &officeHead);
+};
+
+/// The cancelled road-tax receipt lines.
+class CancelledTaxTokens
+{
+public:
+    /// Every cancelled line, within the range of cancellation days, of the vehicles with two
+    /// or more such lines, each line once, by number and cancellation time.
+    static db::Recordset repeated(db::Connection &connection, const QDate &from, const QDate &to);
+    /// Every cancelled line of the range dealt with by a known user: r_reg_no, cancel_dt,
+    /// comments (the user's name) and paid_on, the earliest road-tax receipt of the vehicle
+    /// from the cancellation day to sixty days later (NULL when none).
+    static db::Recordset monitor(db::Connection &connection, const QDate &from, const QDate &to);
+};
+
+} // namespace qeb::taxreports

@@ -1,0 +1,69 @@
+// SPDX-License-Identifier: LicenseRef-QEB
+#include "reports/tax/TaxRefundGateway.h"
+
+#include "platform/db/Connection.h"
+#include "platform/db/Transaction.h"
+
+namespace qeb::taxreports {
+
+std::optional<RefundVehicle> TaxRefundGateway::lookUp(const QString &regnKey)
+{
+    const db::Recordset row = m_cnn.query(
+        QStringLiteral("SELECT a.o_name, b.clear_fr, b.clear_to FROM owner a"
+                       " JOIN tax_clear b ON a.regn_no = b.regn_no WHERE a.regn_no = ?"
+                       " ORDER BY b.clear_to DESC NULLS LAST, b.clear_fr DESC NULLS LAST LIMIT 1"),
+        {regnKey});
+    if (row.isEmpty())
+        return std::nullopt;
+    return RefundVehicle{row.date(QStringLiteral("clear_fr")), row.date(QStringLiteral("clear_to")),
+                         row.text(QStringLiteral("o_name"))};
+}
+
+void TaxRefundGateway::save(const RefundOrder &order)
+{
+    db::Transaction transaction(m_cnn);
+    const QDate today = m_cnn.serverToday();
+    m_cnn.exec(QStringLiteral("INSERT INTO tpx_tax_refund (regn_no, tax_fr, tax_to, order_no,"
+                              " order_dt, order_by, refund_amt, user_cd, log_dt)"
+                              " VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?)"),
+               {order.regnKey, order.taxFrom, order.taxTo, order.orderNo, order.orderDate,
+                order.orderBy, order.amount, order.user, today});
+    m_cnn.exec(QStringLiteral("INSERT INTO veh_black_list (regn_no, complain_type, complain,"
+                              " complain_dt, deal_cd, state_cd, rto_cd)"
+                              " VALUES (?, 2, 'Tax Refunded', ?, ?, ?, ?)"),
+               {order.regnKey, today, order.user, order.stateCode, order.rtoCode});
+    transaction.commit();
+}
+
+std::optional<report::Report> TaxRefundGateway::reportByDate(const QDate &from, const QDate &to,
+                                                             const QString &officeHead)
+{
+    return report(m_cnn.query(QStringLiteral("SELECT * FROM tpx_tax_refund"
+                                             " WHERE log_dt >= ? AND log_dt < ?"
+                                             " ORDER BY order_dt, order_no, order_by"),
+                              {from, to.addDays(1)}),
+                  officeHead);
+}
+
+std::optional<report::Report> TaxRefundGateway::reportByNumber(const QString &regnNo,
+                                                               const QString &officeHead)
+{
+    return report(m_cnn.query(QStringLiteral("SELECT * FROM tpx_tax_refund WHERE regn_no = ?"
+                                             " ORDER BY order_dt, order_no, order_by, regn_no"),
+                              {regnNo}),
+                  officeHead);
+}
+
+std::optional<report::Report> TaxRefundGateway::report(const db::Recordset &rows,
+                                                       const QString &officeHead)
+{
+    if (rows.isEmpty())
+        return std::nullopt;
+    report::Report printout =
+        report::Report::fromResource(QStringLiteral("taxreports"), QStringLiteral("TaxRefundReport"));
+    printout.setCaption(QStringLiteral("Section2"), QStringLiteral("lblRTOName"), officeHead);
+    printout.setData(rows);
+    return printout;
+}
+
+} // namespace qeb::taxreports

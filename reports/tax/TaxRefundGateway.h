@@ -1,0 +1,67 @@
+// SPDX-License-Identifier: LicenseRef-QEB
+#pragma once
+
+#include "platform/report/Report.h"
+
+#include <QDate>
+#include <QString>
+
+#include <optional>
+
+namespace qeb::db {
+class Connection;
+}
+
+namespace qeb::taxreports {
+
+/// The vehicle and its latest tax clearance, as the refund entry shows them.
+struct RefundVehicle
+{
+    QDate clearFrom; ///< null when the clearance has no start
+    QDate clearTo;
+    QString ownerName;
+};
+
+/// One refund order as the clerk typed it; the period is the one the look-up showed.
+struct RefundOrder
+{
+    QString regnKey;
+    QDate taxFrom; ///< null when the period box is empty: the table refuses it
+    QDate taxTo;
+    QString orderNo;
+    QDate orderDate;
+    QString orderBy;
+    QString amount; ///< as typed; the table refuses what is not an amount
+    QString user;
+    QString stateCode;
+    int rtoCode = 0;
+};
+
+/// The refunds ordered by an authority: the look-up, the save and the report.
+class TaxRefundGateway
+{
+public:
+    explicit TaxRefundGateway(db::Connection &connection) : m_cnn(connection) {}
+
+    /// The owner and the clearance with the latest end of @p regnKey; nothing when the
+    /// vehicle has no owner row or no clearance.
+    std::optional<RefundVehicle> lookUp(const QString &regnKey);
+    /// Stores the refund and the vehicle's "Tax Refunded" complaint in one transaction, both
+    /// dated the server's today; any error leaves neither and is thrown.
+    void save(const RefundOrder &order);
+
+    /// The report of the refunds entered from @p from to @p to (whole days); nothing when
+    /// there is none.
+    std::optional<report::Report> reportByDate(const QDate &from, const QDate &to,
+                                               const QString &officeHead);
+    /// The report of the refunds of the number stored exactly as @p regnNo.
+    std::optional<report::Report> reportByNumber(const QString &regnNo,
+                                                 const QString &officeHead);
+
+private:
+    std::optional<report::Report> report(const db::Recordset &rows, const QString &officeHead);
+
+    db::Connection &m_cnn;
+};
+
+} // namespace qeb::taxreports

@@ -1,0 +1,151 @@
+// SPDX-License-Identifier: LicenseRef-QEB
+// The statements of the miscellaneous, additional-arrear and lifetime receipts: every
+// footer equals the sum of its printed rows.
+#include "tests/reports/tax/TaxReportsFixture.h"
+
+#include "reports/tax/CollectionStatements.h"
+
+namespace qeb::taxreports::test {
+namespace {
+
+using Statements = TaxReportsFixture;
+
+const QDate kJuly5(1999, 7, 5);
+const QDate kJuly7(1999, 7, 7);
+
+StatementHeading heading()
+{
+    return {QStringLiteral("Report On MISC. Colllection User wise"), QStringLiteral("CASHIER1"),
+            QStringLiteral("REGIONAL TRANSPORT OFFICE, KELMORE")};
+}
+
+TEST_F(Statements, MiscStatementCountsValidReceiptsAndListsTheCancelled)
+{
+    MiscStatement statement(cnn());
+    const StatementRange one{kJuly5, kJuly7, QStringLiteral("CASHIER1")};
+    const StatementRange all{kJuly5, kJuly7, QString()};
+    EXPECT_TRUE(statement.anyValid(one));
+    const MiscStatement::Totals totals = statement.totals(one);
+    EXPECT_EQ(totals.count, 3);
+    EXPECT_EQ(totals.sum.toDouble(), 450);
+    EXPECT_EQ(MiscStatement::cancelledText(statement.cancelled(one)),
+              QStringLiteral("CANCELLED :   MQ120004, MQ120007,"));
+    EXPECT_EQ(MiscStatement::cancelledText(statement.cancelled({kJuly5, kJuly5, QString()})),
+              QStringLiteral("CANCELLED :  "));
+    EXPECT_EQ(statement.totals(all).count, 4);
+    // A cashier whose receipts of the range are all cancelled has nothing to show.
+    EXPECT_FALSE(statement.anyValid({kJuly7, kJuly7, QStringLiteral("CASHIER2")}));
+
+    const auto detail = statement.detail(all, heading());
+    ASSERT_TRUE(detail);
+    const report::RenderedDocument doc = detail->render();
+    EXPECT_EQ(column(doc, "ARREAR_RCPT_NO"),
+              (QStringList{QStringLiteral("MQ120001"), QStringLiteral("MQ120002"),
+                           QStringLiteral("MQ120003"), QStringLiteral("MQ120005")}));
+    EXPECT_EQ(printed(doc, "lblCashCollection").toDouble(), columnSum(doc, "ARREAR_AMOUNT"));
+    EXPECT_EQ(printed(doc, "lblreceiptCount"), QStringLiteral("4"));
+    EXPECT_EQ(printed(doc, "lblUsr"), QStringLiteral("User ID"));
+    EXPECT_EQ(printed(doc, "lblDatedon"), QStringLiteral("05-Jul-1999 TO 07-Jul-1999"));
+    EXPECT_EQ(printed(doc, "lblInWords"), QStringLiteral("(Rs. Four Hundred Ninety Only )"));
+    EXPECT_TRUE(printed(doc, "can").endsWith(QStringLiteral("MQ120007,")));
+    const auto mine = statement.detail(one, heading());
+    ASSERT_TRUE(mine);
+    const report::RenderedDocument mineDoc = mine->render();
+    EXPECT_EQ(printed(mineDoc, "lblUsr"), QStringLiteral("Sl. No"));
+    EXPECT_EQ(column(mineDoc, "SLNO"), QStringList(3, QStringLiteral("CASHIER1")));
+}
+
+TEST_F(Statements, HeadWiseSplitsThePostalFeeOff)
+{
+    MiscStatement statement(cnn());
+    const auto printout = statement.headWise({kJuly5, kJuly5, QStringLiteral("CASHIER1")}, heading());
+    ASSERT_TRUE(printout);
+    const report::RenderedDocument doc = printout->render();
+    // 100 with a postal fee of 20 and 50 without: 130 under the head, 20 as "Postal Fee".
+    EXPECT_EQ(column(doc, "Text1"),
+              (QStringList{QStringLiteral("Lamination Fees"), QStringLiteral("Postal Fee")}));
+    EXPECT_EQ(column(doc, "Text2"), (QStringList{QStringLiteral("130"), QStringLiteral("20")}));
+    EXPECT_EQ(printed(doc, "lblTotal"), QStringLiteral("150"));
+    EXPECT_EQ(printed(doc, "lblusr"), QString());
+    for (const QString &cashier : column(doc, "Text3"))
+        EXPECT_TRUE(cashier.trimmed().isEmpty());
+
+    const auto all = statement.headWise({kJuly5, kJuly7, QString()}, heading());
+    ASSERT_TRUE(all);
+    const report::RenderedDocument allDoc = all->render();
+    EXPECT_EQ(printed(allDoc, "lblusr"), QStringLiteral("Cashier ID"));
+    EXPECT_EQ(printed(allDoc, "lbluser"), QStringLiteral("All Cashier"));
+    EXPECT_EQ(column(allDoc, "Text3"),
+              (QStringList{QStringLiteral("CASHIER1"), QStringLiteral("CASHIER1"),
+                           QStringLiteral("CASHIER1"), QStringLiteral("CASHIER2")}));
+    EXPECT_EQ(printed(allDoc, "lblTotal").toDouble(), columnSum(allDoc, "Text2"));
+    EXPECT_EQ(printed(allDoc, "lblTotal"), QStringLiteral("490"));
+    EXPECT_FALSE(statement.headWise({kJuly7, kJuly7, QStringLiteral("CASHIER2")}, heading()));
+}
+
+TEST_F(Statements, AdditionalArrearInBothForms)
+{
+    MiscAccountStatement statement(cnn());
+    const StatementRange all{QDate(1999, 8, 1), QDate(1999, 8, 3), QString()};
+    const auto detail = statement.additional(all, false, heading());
+    ASSERT_TRUE(detail);
+    const report::RenderedDocument doc = detail->render();
+    EXPECT_EQ(column(doc, "SLNO"), (QStringList{QStringLiteral("1"), QStringLiteral("2"), QStringLiteral("3")}));
+    // A missing penalty counts 0 in the row and the totals.
+    EXPECT_EQ(column(doc, "EXPTOTALALL"),
+              (QStringList{QStringLiteral("1140"), QStringLiteral("540"), QStringLiteral("260")}));
+    EXPECT_EQ(printed(doc, "lblCashCollection"), QStringLiteral("1940"));
+    EXPECT_EQ(printed(doc, "lblCashCollection").toDouble(), columnSum(doc, "EXPTOTALALL"));
+    EXPECT_EQ(printed(doc, "lblreceiptCount"), QStringLiteral("3"));
+    EXPECT_EQ(printed(doc, "lblInWord"),
+              QStringLiteral("(Rs. One Thousand Nine Hundred Forty Only)"));
+
+    const auto cons = statement.additional(all, true, heading());
+    ASSERT_TRUE(cons);
+    const report::RenderedDocument consDoc = cons->render();
+    EXPECT_EQ(column(consDoc, "USR_CD"),
+              (QStringList{QStringLiteral("CASHIER1"), QStringLiteral("CASHIER1"), QStringLiteral("CASHIER2")}));
+    for (const auto &[footer, field] : {std::pair{"lblCashCollection", "TOTFEES"}, {"lblAmount", "AMNT"},
+                                        {"lblPenalty", "PNLTY"}, {"lblSrvFees", "SERVICE_FEE"},
+                                        {"lblreceiptCount", "rcptCnt"}}) {
+        SCOPED_TRACE(footer);
+        EXPECT_EQ(printed(consDoc, footer).toDouble(), columnSum(consDoc, field));
+    }
+    const auto mine = statement.additional({all.from, all.to, QStringLiteral("CASHIER1")}, false, heading());
+    ASSERT_TRUE(mine);
+    EXPECT_EQ(printed(mine->render(), "lblCashCollection"), QStringLiteral("1680"));
+    // Only lifetime receipts in the range: nothing.
+    EXPECT_FALSE(statement.additional({QDate(1999, 9, 1), QDate(1999, 9, 2), QString()}, false, heading()));
+}
+
+TEST_F(Statements, LifetimeConsolidatedForAllAndDetailForOne)
+{
+    MiscAccountStatement statement(cnn());
+    const auto cons = statement.lifetime({QDate(1999, 9, 1), QDate(1999, 9, 2), QString()}, heading());
+    ASSERT_TRUE(cons);
+    const report::RenderedDocument consDoc = cons->render();
+    EXPECT_EQ(printed(consDoc, "lbluser"), QStringLiteral("All Cashier"));
+    EXPECT_EQ(column(consDoc, "USR_CD"),
+              (QStringList{QStringLiteral("CASHIER1"), QStringLiteral("CASHIER1"), QStringLiteral("CASHIER2")}));
+    EXPECT_EQ(printed(consDoc, "labelTOTAL"), QStringLiteral("2470.7"));
+    EXPECT_DOUBLE_EQ(printed(consDoc, "labelTOTAL").toDouble(), columnSum(consDoc, "ARREAR"));
+
+    const auto detail = statement.lifetime({QDate(1999, 9, 1), QDate(1999, 9, 2), QStringLiteral("CASHIER1")},
+                                           heading());
+    ASSERT_TRUE(detail);
+    const report::RenderedDocument doc = detail->render();
+    // Numbered down the printed order (by date, then receipt); the fractions stay exact.
+    EXPECT_EQ(column(doc, "slno"), (QStringList{QStringLiteral("1"), QStringLiteral("2")}));
+    EXPECT_EQ(column(doc, "RECEIPT_NO"), (QStringList{QStringLiteral("LQ120002"), QStringLiteral("LQ120001")}));
+    EXPECT_EQ(column(doc, "RECEIPT_DT"), (QStringList{QStringLiteral("01.09.1999"), QStringLiteral("02.09.1999")}));
+    EXPECT_EQ(column(doc, "TotAmt"), (QStringList{QStringLiteral("790.3"), QStringLiteral("1040.4")}));
+    EXPECT_EQ(printed(doc, "labelTOTAL"), QStringLiteral("1830.7"));
+    EXPECT_DOUBLE_EQ(printed(doc, "labelTOTAL").toDouble(), columnSum(doc, "TotAmt"));
+    EXPECT_EQ(printed(doc, "lblInWords"),
+              QStringLiteral("(Rs. One Thousand Eight Hundred Thirty And Paisa Seventy Only)"));
+    EXPECT_EQ(printed(doc, "lblDatedon"), QStringLiteral("01-Sep-1999 To 02-Sep-1999"));
+    EXPECT_FALSE(statement.lifetime({QDate(1999, 8, 1), QDate(1999, 8, 3), QString()}, heading()));
+}
+
+} // namespace
+} // namespace qeb::taxreports::test
