@@ -1,0 +1,202 @@
+// SPDX-License-Identifier: LicenseRef-QEB
+#include "reports/tax/FrmTaxrefund.h"
+
+#include "app/Globals.h"
+#include "app/Guarded.h"
+#include "desks/tax/RegistrationKey.h"
+#include "platform/db/Connection.h"
+#include "platform/db/Connections.h"
+#include "platform/ui/Controls.h"
+#include "platform/ui/MaskedDateBox.h"
+#include "platform/ui/Messages.h"
+#include "platform/ui/TextBoxes.h"
+#include "reports/tax/TaxRefundGateway.h"
+
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+namespace qeb::taxreports {
+
+FrmTaxrefund::FrmTaxrefund(QWidget *parent)
+    : ui::Form(parent)
+{
+    setObjectName(QStringLiteral("FrmTaxrefund"));
+    setWindowTitle(QStringLiteral("Tax Refund"));
+    setFocusHighlight(false);
+    setEscapeCloses(false);
+
+    auto *layout = new QVBoxLayout(this);
+    auto *regFrame = new QGroupBox(QStringLiteral("Enter Regn.No. ::"), this);
+    auto *reg = new QHBoxLayout(regFrame);
+    m_txtReg = ui::named(new QLineEdit(regFrame), QStringLiteral("txtReg"));
+    ui::makeUpperCase(m_txtReg);
+    m_txtNo = ui::named(new QLineEdit(regFrame), QStringLiteral("txtNo"));
+    ui::makeDigitsOnly(m_txtNo);
+    reg->addWidget(m_txtReg);
+    reg->addWidget(m_txtNo);
+    layout->addWidget(regFrame);
+
+    auto *statusFrame = new QGroupBox(QStringLiteral("Latest Tax Status ::"), this);
+    auto *status = new QGridLayout(statusFrame);
+    m_txtFrom = ui::named(new ui::MaskedDateBox(statusFrame), QStringLiteral("txtFrom"));
+    m_txtTo = ui::named(new ui::MaskedDateBox(statusFrame), QStringLiteral("txtTo"));
+    for (ui::MaskedDateBox *box : {m_txtFrom, m_txtTo}) {
+        box->setReadOnly(true);
+        box->setStyleSheet(QStringLiteral("background: #404040; color: white;"));
+    }
+    status->addWidget(ui::addCaption(statusFrame, QStringLiteral("Tax Paid from :")), 0, 0);
+    status->addWidget(m_txtFrom, 0, 1);
+    status->addWidget(ui::addCaption(statusFrame, QStringLiteral("Tax Paid To :")), 0, 2);
+    status->addWidget(m_txtTo, 0, 3);
+    layout->addWidget(statusFrame);
+
+    auto *ownerFrame = new QGroupBox(QStringLiteral("Owner Name ::"), this);
+    m_lblOName = ui::addCaption(ownerFrame, QString(), QStringLiteral("lblOName"));
+    (new QHBoxLayout(ownerFrame))->addWidget(m_lblOName);
+    layout->addWidget(ownerFrame);
+
+    auto *orderFrame = new QGroupBox(QStringLiteral("Enter Correct Data  ::"), this);
+    auto *order = new QGridLayout(orderFrame);
+    m_txtOrderNo = ui::addRowBox(order, 0, QStringLiteral("txtOrderNo"), QStringLiteral("ORDER NO. :"));
+    ui::makeUpperCase(m_txtOrderNo);
+    m_txtOrderDt = ui::named(new ui::MaskedDateBox(orderFrame), QStringLiteral("txtOrderDt"));
+    order->addWidget(ui::addCaption(orderFrame, QStringLiteral("ORDER DATE :")), 1, 0);
+    order->addWidget(m_txtOrderDt, 1, 1);
+    order->addWidget(ui::addCaption(orderFrame, QStringLiteral("(dd/mm/yyyy)")), 1, 2);
+    m_txtOrderBy = ui::addRowBox(order, 2, QStringLiteral("txtOrderBy"), QStringLiteral("ORDER BY :"));
+    ui::makeUpperCase(m_txtOrderBy);
+    m_txtAmt = ui::addRowBox(order, 3, QStringLiteral("txtAmt"), QStringLiteral("REFUND AMOUNT :"));
+    layout->addWidget(orderFrame);
+
+    auto *cmdSave = ui::addButton(this, QStringLiteral("cmdSave"), QStringLiteral("&SAVE"));
+    auto *cmdCancel = ui::addButton(this, QStringLiteral("cmdCancel"), QStringLiteral("&CLEAR"));
+    auto *cmdExit = ui::addButton(this, QStringLiteral("cmdExit"), QStringLiteral("&EXIT"));
+    layout->addWidget(ui::buttonFrame(this, {cmdSave, cmdCancel, cmdExit}));
+    ui::chainTabOrder({m_txtReg, m_txtNo, m_txtFrom, m_txtTo, m_txtOrderNo, m_txtOrderDt,
+                       m_txtOrderBy, m_txtAmt, cmdSave, cmdCancel, cmdExit});
+
+    connect(m_txtReg, &QLineEdit::textChanged, this, [this] { emptyResults(); });
+    connect(m_txtNo, &QLineEdit::textChanged, this, [this] { emptyResults(); });
+    // Leaving the number box looks the vehicle up (Clear and Exit too).
+    addLeaveCheck(m_txtNo, [this] {
+        bool found = false;
+        app::guarded([this, &found] { found = lookUp(); });
+        if (!found)
+            m_txtReg->setFocus();
+        return found;
+    });
+    connect(cmdSave, &QPushButton::clicked, this, [this] { save(); });
+    connect(cmdCancel, &QPushButton::clicked, this, [this] { clearWindow(); });
+    connect(cmdExit, &QPushButton::clicked, this, &QWidget::close);
+    m_txtReg->setFocus();
+}
+
+bool FrmTaxrefund::lookUp()
+{
+    const tax::RegistrationKey key = tax::RegistrationKey::pad(m_txtReg->text(), m_txtNo->text());
+    // Rewriting a box empties the shown results through its change handler.
+    if (m_txtNo->text() != key.number)
+        m_txtNo->setText(key.number);
+    if (m_txtReg->text() != key.series)
+        m_txtReg->setText(key.series);
+    m_regnKey = key.key();
+    std::optional<RefundVehicle> vehicle;
+    try {
+        vehicle = TaxRefundGateway(db::cnnMain()).lookUp(m_regnKey);
+    } catch (...) {
+        m_vehicleFound = false;
+        throw;
+    }
+    if (!vehicle) {
+        ui::Messages::information(QStringLiteral("This vehicle does not registered here..."));
+        m_vehicleFound = false;
+        m_txtReg->clear();
+        m_txtNo->clear();
+        return false;
+    }
+    m_txtFrom->setDate(vehicle->clearFrom);
+    m_txtTo->setDate(vehicle->clearTo);
+    m_lblOName->setText(vehicle->ownerName);
+    m_vehicleFound = true;
+    return true;
+}
+
+void FrmTaxrefund::save()
+{
+    if (!m_vehicleFound)
+        return;
+    const auto refuse = [](const QString &text, QWidget *focus,
+                           const QString &title = QString(ui::kApplicationTitle)) {
+        ui::Messages::information(text, title);
+        if (focus)
+            focus->setFocus();
+    };
+    if (m_txtOrderNo->text().trimmed().isEmpty())
+        return refuse(QStringLiteral("Enter Order No Please ."), nullptr);
+    if (m_txtOrderDt->isEmpty())
+        return refuse(QStringLiteral("Enter Order Date Please"), nullptr);
+    if (!m_txtOrderDt->isValidDate())
+        return refuse(QStringLiteral("Invalid date. Enter date as dd/mm/yyyy."), m_txtOrderDt,
+                      QString(ui::kMainWindowTitle));
+    const QString century = m_txtOrderDt->maskedText().mid(6, 2);
+    if (century != QLatin1String("19") && century != QLatin1String("20"))
+        return refuse(QStringLiteral("Enter Year In This Format Like Example : 1950/2001/2010 ."),
+                      m_txtOrderDt);
+    bool later = false;
+    app::guarded([&] { later = m_txtOrderDt->date() > db::cnnMain().serverToday(); });
+    if (later)
+        return refuse(QStringLiteral("Order Date Must Not Be Greater Than Current  Date"),
+                      m_txtOrderDt);
+    if (m_txtOrderBy->text().trimmed().isEmpty())
+        return refuse(QStringLiteral("Enter Order By Please ."), nullptr);
+    if (m_txtAmt->text().trimmed().isEmpty())
+        return refuse(QStringLiteral("Enter Refund Amount Please ."), nullptr);
+
+    RefundOrder order;
+    order.regnKey = m_regnKey;
+    order.taxFrom = m_txtFrom->date();
+    order.taxTo = m_txtTo->date();
+    order.orderNo = m_txtOrderNo->text();
+    order.orderDate = m_txtOrderDt->date();
+    order.orderBy = m_txtOrderBy->text();
+    order.amount = m_txtAmt->text().trimmed();
+    order.user = app::globals().strCurrentUser;
+    order.stateCode = app::globals().strStateCode;
+    order.rtoCode = app::globals().intRtoCode;
+    bool saved = false;
+    app::guarded([&] {
+        TaxRefundGateway(db::cnnMain()).save(order);
+        saved = true;
+    });
+    if (!saved)
+        return;
+    ui::Messages::information(QStringLiteral("Record saved successfully...... "));
+    clearWindow();
+}
+
+void FrmTaxrefund::emptyResults()
+{
+    m_txtFrom->clear();
+    m_txtTo->clear();
+    m_txtOrderDt->clear();
+    m_lblOName->clear();
+    m_txtOrderNo->clear();
+    m_txtOrderBy->clear();
+    m_txtAmt->clear();
+}
+
+void FrmTaxrefund::clearWindow()
+{
+    // Emptying the registration boxes empties the rest through their change handlers.
+    m_txtReg->clear();
+    m_txtNo->clear();
+    emptyResults();
+    m_txtReg->setFocus();
+}
+
+} // namespace qeb::taxreports
