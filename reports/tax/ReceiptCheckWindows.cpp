@@ -592,11 +592,11 @@ frmMonitorTaxCancel::frmMonitorTaxCancel(QWidget *parent)
         m_from->setDate(today);
         m_to->setDate(today);
     });
-    connect(cmdShow, &QPushButton::clicked, this, [this] { app::guarded([this] { show(); }); });
+    connect(cmdShow, &QPushButton::clicked, this, [this] { app::guarded([this] { showLines(); }); });
     connect(cmdExit, &QPushButton::clicked, this, &QWidget::close);
 }
 
-void frmMonitorTaxCancel::show()
+void frmMonitorTaxCancel::showLines()
 {
     m_list->clearRows();
     const db::Recordset rows = CancelledTaxTokens::monitor(db::cnnMain(), m_from->date(), m_to->date());

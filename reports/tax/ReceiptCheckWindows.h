@@ -118,7 +118,7 @@ public:
     explicit frmMonitorTaxCancel(QWidget *parent = nullptr);
 
 private:
-    void show();
+    void showLines();
 
     ui::DatePicker *m_from = nullptr;
     ui::DatePicker *m_to = nullptr;

@@ -100,7 +100,7 @@ app::ReportDeclaration frmRepArTaxAllCashier::declaration()
     };
     app::ReportAction show{QStringLiteral("cmdShow"), QStringLiteral("S&HOW...")};
     show.step = [](app::ReportForm &form) -> std::optional<report::Report> {
-        static_cast<frmRepArTaxAllCashier &>(form).show();
+        static_cast<frmRepArTaxAllCashier &>(form).showStatement();
         return std::nullopt;
     };
     for (app::ReportAction *action : {&print, &headWise, &show}) {
@@ -157,7 +157,7 @@ StatementHeading frmRepArTaxAllCashier::heading() const
     return {windowTitle(), text(QStringLiteral("cboCashier")), app::globals().strOfficeHead};
 }
 
-void frmRepArTaxAllCashier::show()
+void frmRepArTaxAllCashier::showStatement()
 {
     m_list->clearRows();
     m_cancelledList->clearRows();
@@ -178,7 +178,8 @@ void frmRepArTaxAllCashier::show()
     const auto blankWhenNull = [](const QVariant &value) {
         return value.isNull() ? QStringLiteral(" ") : app::valueText(value);
     };
-    for (const db::Recordset::Row &row : statement.list(range).rows()) {
+    const db::Recordset listed = statement.list(range);
+    for (const db::Recordset::Row &row : listed.rows()) {
         m_list->addRow({QString::number(++serial), app::valueText(row.value(0)),
                         app::valueText(row.value(1)), app::valueText(row.value(2)),
                         blankWhenNull(row.value(3)), blankWhenNull(row.value(5)),

@@ -27,7 +27,7 @@ private:
     /// The selection every button checks first; throws the refusal.
     StatementRange selection() const;
     StatementHeading heading() const;
-    void show();
+    void showStatement();
 
     ui::ReportListView *m_list = nullptr;
     ui::ReportListView *m_cancelledList = nullptr;

@@ -1,0 +1,570 @@
+// SPDX-License-Identifier: LicenseRef-QEB
+// The windows walked from the keyboard with the demo rows.
+#include "tests/reports/tax/TaxReportsFixture.h"
+
+#include "platform/ui/DatePicker.h"
+#include "platform/ui/Form.h"
+#include "platform/ui/MaskedDateBox.h"
+#include "platform/ui/ReportListView.h"
+#include "platform/ui/WindowRegistry.h"
+#include "reports/tax/FrmTaxrefund.h"
+#include "reports/tax/ReceiptCheckWindows.h"
+#include "reports/tax/StatementWindows.h"
+#include "reports/tax/VehicleTaxWindows.h"
+#include "tests/support/MainWindowStandIn.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLabel>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTest>
+
+namespace qeb::taxreports::test {
+namespace {
+
+class Windows : public TaxReportsFixture
+{
+protected:
+    void click(const char *button) { child<QPushButton>(button)->click(); }
+    void typeDate(const char *box, const QString &digits)
+    {
+        auto *date = child<ui::MaskedDateBox>(box);
+        date->clear();
+        QTest::keyClicks(date, digits);
+    }
+    QString text(const char *box) { return child(box)->text(); }
+    QString label(const char *name) { return child<QLabel>(name)->text(); }
+    static QString digits(const QDate &day) { return day.toString(QStringLiteral("ddMMyyyy")); }
+};
+
+TEST_F(Windows, EveryWindowOpensByItsName)
+{
+    for (const char *name :
+         {"FrmTaxrefund", "frmTaxRefundReport", "frmTaxStatus", "frmTaxPending", "frmRDTax",
+          "frmCanlRcpt", "frmMonitorTaxCancel", "frmTaxClear", "frmRepArTaxAllCashier",
+          "frmAddArrTaxRptUserWise", "frmConDiffLifetimeReport", "frmArTaxRcptChk",
+          "frmRcptChkDifOTLTT", "frmRcptChkArATAX", "frmQryOnLTT"}) {
+        SCOPED_TRACE(name);
+        QWidget *window = ui::WindowRegistry::instance().showModeless(QString::fromLatin1(name));
+        ASSERT_NE(window, nullptr);
+        EXPECT_EQ(window->objectName(), QLatin1String(name));
+        EXPECT_NE(qobject_cast<ui::Form *>(window), nullptr);
+        delete window;
+    }
+    EXPECT_EQ(m_messages.count(), 0);
+}
+
+TEST_F(Windows, RefundEntryWalkedAsAClerk)
+{
+    open(new FrmTaxrefund);
+    // Series AB with number 7 is padded as the key is; no such vehicle here.
+    type("txtReg", QStringLiteral("ab"));
+    type("txtNo", QStringLiteral("7"), Qt::Key_Tab);
+    ASSERT_EQ(m_messages.count(), 1);
+    EXPECT_EQ(m_messages.last().text, QStringLiteral("This vehicle does not registered here..."));
+    EXPECT_EQ(text("txtReg"), QString());
+    EXPECT_EQ(focused(), child("txtReg"));
+    // Save before a vehicle was found does nothing at all.
+    click("cmdSave");
+    EXPECT_EQ(m_messages.count(), 1);
+
+    type("txtReg", QStringLiteral("dq12"));
+    type("txtNo", QStringLiteral("1"));
+    EXPECT_EQ(text("txtReg"), QStringLiteral("DQ12  "));
+    EXPECT_EQ(text("txtNo"), QStringLiteral("0001"));
+    EXPECT_EQ(child<ui::MaskedDateBox>("txtFrom")->maskedText(), QStringLiteral("01/01/2020"));
+    EXPECT_EQ(child<ui::MaskedDateBox>("txtTo")->maskedText(), QStringLiteral("31/12/2040"));
+    EXPECT_EQ(label("lblOName"), QStringLiteral("REFUND ONE"));
+
+    struct Step
+    {
+        const char *box;
+        QString value;
+        const char *message;
+        const char *title;
+        const char *focus; ///< nullptr: not asserted
+    };
+    const QString today = digits(this->today());
+    const Step steps[] = {
+        {"txtOrderNo", QString(), "Enter Order No Please .", "Regional Dorum Pelorin", nullptr},
+        {"txtOrderNo", QStringLiteral("ord/1"), "Enter Order Date Please", "Regional Dorum Pelorin", nullptr},
+        {"txtOrderDt", QStringLiteral("31022024"), "Invalid date. Enter date as dd/mm/yyyy.", "QEB", "txtOrderDt"},
+        {"txtOrderDt", QStringLiteral("01012150"), "Enter Year In This Format Like Example : 1950/2001/2010 .", "Regional Dorum Pelorin", "txtOrderDt"},
+        {"txtOrderDt", digits(this->today().addDays(1)), "Order Date Must Not Be Greater Than Current  Date", "Regional Dorum Pelorin", "txtOrderDt"},
+        {"txtOrderDt", today, "Enter Order By Please .", "Regional Dorum Pelorin", nullptr},
+        {"txtOrderBy", QStringLiteral("commissioner"), "Enter Refund Amount Please .", "Regional Dorum Pelorin", nullptr},
+    };
+    for (const Step &step : steps) {
+        SCOPED_TRACE(step.message);
+        if (QLatin1String(step.box) == QLatin1String("txtOrderDt"))
+            typeDate(step.box, step.value);
+        else if (!step.value.isEmpty())
+            type(step.box, step.value, Qt::Key_Tab);
+        const int before = m_messages.count();
+        click("cmdSave");
+        ASSERT_EQ(m_messages.count(), before + 1);
+        EXPECT_EQ(m_messages.last().text, QLatin1String(step.message));
+        EXPECT_EQ(m_messages.last().title, QLatin1String(step.title));
+        if (step.focus)
+            EXPECT_EQ(focused(), child<QWidget>(step.focus));
+    }
+    EXPECT_EQ(text("txtOrderNo"), QStringLiteral("ORD/1"));
+
+    // The complaint cannot be stored: neither row stays, the typed values do.
+    const auto stored = [this] {
+        return count(QStringLiteral("SELECT count(*) FROM tpx_tax_refund WHERE order_no = 'ORD/1'")) * 10 +
+               count(QStringLiteral("SELECT count(*) FROM veh_black_list WHERE regn_no = 'DQ12  0001'"));
+    };
+    app::globals().strStateCode = QStringLiteral("TOOLONG");
+    type("txtAmt", QStringLiteral("750"), Qt::Key_Tab);
+    click("cmdSave");
+    EXPECT_EQ(m_messages.last().kind, ui::MessageKind::Critical);
+    EXPECT_EQ(stored(), 0);
+    EXPECT_EQ(text("txtAmt"), QStringLiteral("750"));
+
+    app::globals().strStateCode = QStringLiteral("DV");
+    click("cmdSave");
+    EXPECT_EQ(m_messages.last().text, QStringLiteral("Record saved successfully...... "));
+    EXPECT_EQ(stored(), 11);
+    EXPECT_EQ(text("txtReg"), QString());
+    EXPECT_EQ(text("txtAmt"), QString());
+    EXPECT_EQ(focused(), child("txtReg"));
+
+    // The refund report of today lists it.
+    open(new frmTaxRefundReport);
+    click("cmdReport");
+    ASSERT_EQ(m_previews.size(), 1u);
+    EXPECT_EQ(column(shown(), "ORDER_NO"), QStringList{QStringLiteral("ORD/1")});
+    EXPECT_EQ(column(shown(), "REFUND_AMT"), QStringList{QStringLiteral("750.00")});
+}
+
+TEST_F(Windows, RefundEntryRefusesAnEmptyPeriodAtTheDatabase)
+{
+    open(new FrmTaxrefund);
+    type("txtReg", QStringLiteral("DQ12"));
+    type("txtNo", QStringLiteral("3"));
+    EXPECT_EQ(child<ui::MaskedDateBox>("txtFrom")->maskedText(), QStringLiteral("__/__/____"));
+    type("txtOrderNo", QStringLiteral("X1"));
+    typeDate("txtOrderDt", digits(today()));
+    type("txtOrderBy", QStringLiteral("DTO"));
+    type("txtAmt", QStringLiteral("10"));
+    click("cmdSave");
+    EXPECT_EQ(m_messages.last().kind, ui::MessageKind::Critical);
+    EXPECT_EQ(count(QStringLiteral("SELECT count(*) FROM tpx_tax_refund WHERE order_no = 'X1'")), 0);
+}
+
+TEST_F(Windows, RefundReportByNumberAndModes)
+{
+    open(new frmTaxRefundReport);
+    auto *number = child("txtRegnNo");
+    EXPECT_FALSE(number->isEnabled());
+    child<QRadioButton>("optDate_REGN(1)")->click();
+    EXPECT_TRUE(number->isEnabled());
+    EXPECT_FALSE(child<QWidget>("DTPicker1")->isEnabled());
+    QTest::keyClicks(number, QStringLiteral("dq120001"));
+    click("cmdReport");
+    EXPECT_EQ(m_messages.last().text, QStringLiteral("No Record Found"));
+    EXPECT_EQ(m_messages.last().title, QStringLiteral("Report on Tax Refund"));
+    number->setText(QStringLiteral("DQ12  0001"));
+    click("cmdReport");
+    ASSERT_EQ(m_previews.size(), 1u);
+    child<QRadioButton>("optDate_REGN(0)")->click();
+    EXPECT_EQ(number->text(), QString());
+}
+
+TEST_F(Windows, TaxStatusAnswersEachCheck)
+{
+    open(new frmTaxStatus);
+    auto *window = static_cast<frmTaxStatus *>(m_window.get());
+    click("cmdShow");
+    EXPECT_EQ(m_messages.last().text, QStringLiteral("Enter Registration Number"));
+
+    struct Case
+    {
+        const char *option;
+        const char *regn;
+        const char *clearLine;
+        const char *status; ///< the status line; empty: the receipt row shows
+        const char *receipt;
+    };
+    const Case cases[] = {
+        {"optArrTax", " DQ12  0001 ", "Tax is cleared Till:31-Dec-2040", "", "TQ120001"},
+        {"optArrTax", "DQ12  0004", "Tax is cleared Till:31-Mar-2040", "ARREAR TAX NOT PAID", nullptr},
+        {"optAddArrTax", "DQ12  0001", "Tax is cleared Till:31-Dec-2040", "", "AQ120001"},
+        {"optAddArrTax", "DQ12  0005", "Tax is cleared Till: ", "ARREAR ON ADDITIONAL TAX NOT PAID", nullptr},
+        {"optLifeTime", "DQ12  0005", "Tax is cleared Till: ", "", "LQ120003"},
+        {"optLifeTime", "DQ12  0002", "Tax is cleared Till: ", "DIFF. ON ONE TIME AND LIFETIME TAX NOT PAID.", nullptr},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(std::string(c.option) + c.regn);
+        child<QRadioButton>(c.option)->setChecked(true);
+        child("txtRegNo")->setText(QString::fromLatin1(c.regn));
+        click("cmdShow");
+        EXPECT_EQ(label("lblClearTo"), QLatin1String(c.clearLine));
+        if (c.receipt) {
+            EXPECT_EQ(window->extent(), frmTaxStatus::Extent::Receipt);
+            EXPECT_EQ(text("txtRcptNo"), QLatin1String(c.receipt));
+        } else {
+            EXPECT_EQ(window->extent(), frmTaxStatus::Extent::Status);
+            EXPECT_EQ(label("lblNotStatus"), QLatin1String(c.status));
+            // The last receipt stays in its hidden boxes.
+            EXPECT_FALSE(text("txtRcptNo").isEmpty());
+        }
+    }
+    EXPECT_EQ(text("txtUserName"), QStringLiteral("CASHIER2"));
+
+    // A vehicle not listed for arrears: a message box, the window collapsed.
+    child<QRadioButton>("optArrTax")->setChecked(true);
+    child("txtRegNo")->setText(QStringLiteral("DQ12  0002"));
+    click("cmdShow");
+    EXPECT_EQ(m_messages.last().text, QStringLiteral("ARREAR TAX NOT PAID"));
+    EXPECT_EQ(window->extent(), frmTaxStatus::Extent::Entry);
+    EXPECT_FALSE(child<QLabel>("lblClearTo")->isVisible());
+    EXPECT_EQ(focused(), child("txtRegNo"));
+    EXPECT_EQ(child("txtRegNo")->selectedText(), QStringLiteral("DQ12  0002"));
+}
+
+struct CheckCase
+{
+    const char *window;
+    bool byReceipt;
+    const char *value; ///< the receipt, or series|number
+    const char *message; ///< empty: found
+    std::vector<std::pair<const char *, const char *>> boxes;
+};
+
+TEST_F(Windows, ReceiptChecksByReceiptAndByNumber)
+{
+    const CheckCase cases[] = {
+        {"frmArTaxRcptChk", true, "", "Input Arrear Tax receipt no.", {}},
+        {"frmArTaxRcptChk", true, " tq120001 ", "",
+         {{"txtrecno", "TQ120001"}, {"txtrecdate", "05-Oct-1999"}, {"txtamount", "1200"},
+          {"txtpenalty", "120"}, {"txtfr", "01-Jan-1998"}, {"txtCashierCD", "CASHIER1"}}},
+        {"frmArTaxRcptChk", true, "TQ120004", "There Is No Such Record.", {}},
+        // The cancelled receipt: blank receipt and cashier, 0 amounts, the period kept.
+        {"frmArTaxRcptChk", false, "dq12|4", "There Is No Such Record.", {}},
+        {"frmArTaxRcptChk", false, "dq12|0004", "",
+         {{"txtrecno", ""}, {"txtCashierCD", ""}, {"txtamount", "0"}, {"txtpenalty", "0"},
+          {"txtservicefee", "0"}, {"txtto", "31-Dec-1998"}, {"txtRegnNo", "DQ12  0004"}}},
+        {"frmArTaxRcptChk", false, "|4", "Input Regn. no. series.", {}},
+        {"frmArTaxRcptChk", false, "DQ12|", "Input Regn. no. digits.", {}},
+        {"frmRcptChkDifOTLTT", true, "", "Input Arrear Tax receipt no.", {}},
+        {"frmRcptChkDifOTLTT", true, "LQ120001", "",
+         {{"txtno", "LQ120001"}, {"txtName", "REFUND ONE"}, {"txtRegDt", "10.01.1995"},
+          {"txtAmount", "1000.4"}}},
+        {"frmRcptChkDifOTLTT", true, "AQ120001", "This vehicle has not paid lifetime Tax.", {}},
+        {"frmRcptChkDifOTLTT", false, "DQ12|0001", "", {{"txtno", "LQ120001"}}},
+        {"frmRcptChkDifOTLTT", false, "DQ12|0004", "This vehicle has not paid lifetime Tax.", {}},
+        {"frmRcptChkDifOTLTT", true, "LQ129999", "No data found.", {}},
+        {"frmRcptChkArATAX", true, "", "Input receipt no.", {}},
+        {"frmRcptChkArATAX", true, "LQ120001", "No data found.", {}},
+        {"frmRcptChkArATAX", true, "AQ120002", "",
+         {{"txtno", "AQ120002"}, {"txtName", ""}, {"txtPenalty", ""}, {"txtRegDt", "01.01.1997"}}},
+        {"frmRcptChkArATAX", false, "DQ12|0001", "", {{"txtno", "AQ120001"}, {"txtUser", "CASHIER1"}}},
+    };
+    for (const CheckCase &c : cases) {
+        SCOPED_TRACE(std::string(c.window) + " " + c.value);
+        const QString name = QString::fromLatin1(c.window);
+        open(new ReceiptCheckWindow(name, name == QLatin1String("frmArTaxRcptChk") ? ReceiptLookups::Desk::ArrearTax
+                                          : name == QLatin1String("frmRcptChkArATAX") ? ReceiptLookups::Desk::AdditionalTax
+                                                                                      : ReceiptLookups::Desk::Lifetime));
+        if (!c.byReceipt)
+            child<QRadioButton>("optCheckBy(1)")->click();
+        const QString value = QString::fromLatin1(c.value);
+        if (c.byReceipt) {
+            QTest::keyClicks(child("txtRcptNo"), value);
+        } else {
+            QTest::keyClicks(child("txtRegSrs"), value.section(QLatin1Char('|'), 0, 0));
+            QTest::keyClicks(child("txtRegNum"), value.section(QLatin1Char('|'), 1, 1));
+        }
+        const int before = m_messages.count();
+        click("cmdShow");
+        if (*c.message) {
+            ASSERT_EQ(m_messages.count(), before + 1);
+            EXPECT_EQ(m_messages.last().text, QLatin1String(c.message));
+            EXPECT_EQ(m_messages.last().kind, ui::MessageKind::Information);
+        } else {
+            EXPECT_EQ(m_messages.count(), before);
+        }
+        for (const auto &[box, expected] : c.boxes)
+            EXPECT_EQ(text(box), QLatin1String(expected)) << box;
+    }
+}
+
+TEST_F(Windows, ReceiptCheckOptionsEmptyTheEntryAndKeepTheResult)
+{
+    open(ui::WindowRegistry::instance().showModeless(QStringLiteral("frmArTaxRcptChk")));
+    QTest::keyClicks(child("txtRcptNo"), QStringLiteral("TQ120001"));
+    click("cmdShow");
+    child<QRadioButton>("optCheckBy(1)")->click();
+    EXPECT_FALSE(child("txtRcptNo")->isVisible());
+    EXPECT_EQ(focused(), child("txtRegSrs"));
+    child<QRadioButton>("optCheckBy(0)")->click();
+    EXPECT_EQ(text("txtRcptNo"), QString());
+    EXPECT_EQ(text("txtrecno"), QStringLiteral("TQ120001"));
+    // Only this check closes on Esc.
+    QTest::keyClick(child("txtRcptNo"), Qt::Key_Escape);
+    EXPECT_FALSE(m_window->isVisible());
+}
+
+TEST_F(Windows, LifetimeQueryByReceiptAndShortNumber)
+{
+    open(new frmQryOnLTT);
+    EXPECT_TRUE(child<QWidget>("frameRecpt")->isVisible());
+    click("cmdSearch");
+    EXPECT_EQ(m_messages.last().text, QStringLiteral("Either input Regn. No. or Receipt No."));
+    QTest::keyClicks(child("txtRcptNo"), QStringLiteral("aq120001"));
+    click("cmdSearch");
+    EXPECT_EQ(m_messages.last().text, QStringLiteral("No record found."));
+
+    click("cmdCancel");
+    EXPECT_TRUE(child<QWidget>("frameRegn")->isVisible());
+    EXPECT_FALSE(child<QWidget>("frameRecpt")->isVisible());
+    // A key on the option goes into its box.
+    child<QRadioButton>("optRegRecNo(0)")->setFocus();
+    QTest::keyClick(child<QRadioButton>("optRegRecNo(0)"), Qt::Key_D);
+    EXPECT_EQ(focused(), child("txtRegnSr"));
+    QTest::keyClicks(child("txtRegnSr"), QStringLiteral("dq12x"));
+    QTest::keyClicks(child("txtRegnNo"), QStringLiteral("0006"));
+    click("cmdSearch");
+    EXPECT_EQ(label("lblRecptNo"), QStringLiteral("LQ120002"));
+    EXPECT_EQ(label("lblRegNo"), QStringLiteral("DQ12X0006"));
+    EXPECT_EQ(label("lblRegDate"), QStringLiteral("10.06.1995 09:30:00"));
+    EXPECT_EQ(label("lblPenaltyAmt"), QStringLiteral("0"));
+    EXPECT_EQ(label("lblTotAmt"), QStringLiteral("790.3"));
+}
+
+TEST_F(Windows, CancelledTokenWindowsListTheirLines)
+{
+    open(new frmCanlRcpt);
+    child<ui::DatePicker>("DTPicker1")->setDate(QDate(1999, 5, 1));
+    child<ui::DatePicker>("DTPicker2")->setDate(QDate(1999, 5, 2));
+    click("cmdSearch");
+    auto *list = child<ui::ReportListView>("ListView1");
+    ASSERT_EQ(list->topLevelItemCount(), 5);
+    EXPECT_EQ(label("lblTot"), QStringLiteral("5"));
+    EXPECT_EQ(list->text(4, 9), QStringLiteral("02.05.1999 17:45:00"));
+    // The amount column sorts as text: 100 before 20.
+    list->header()->sectionClicked(1);
+    EXPECT_EQ(list->text(0, 1), QStringLiteral("100"));
+    EXPECT_EQ(list->text(1, 1), QStringLiteral("20"));
+
+    open(new frmMonitorTaxCancel);
+    EXPECT_EQ(child<ui::DatePicker>("DTPicker1")->date(), today());
+    child<ui::DatePicker>("DTPicker1")->setDate(QDate(1999, 3, 1));
+    child<ui::DatePicker>("DTPicker2")->setDate(QDate(1999, 3, 1));
+    click("cmdShow");
+    auto *monitor = child<ui::ReportListView>("ListView1");
+    ASSERT_EQ(monitor->topLevelItemCount(), 3);
+    EXPECT_EQ(monitor->text(0, 3), QStringLiteral(" "));
+    EXPECT_EQ(monitor->text(2, 3), QStringLiteral("30.04.1999"));
+}
+
+TEST_F(Windows, ClearanceDetailsNeverKeepAnotherVehiclesDetails)
+{
+    open(new frmTaxClear);
+    auto *from = child<ui::DatePicker>("mskOpDt");
+    auto *to = child<ui::DatePicker>("mskOpDt1");
+    auto *number = child<QComboBox>("cboRegNo");
+    auto *print = child<QPushButton>("cmdPrint");
+    EXPECT_FALSE(print->isEnabled());
+    from->setDate(QDate(1999, 6, 1));
+    to->setDate(QDate(1999, 6, 30));
+    to->setFocus();
+    QTest::keyClick(to, Qt::Key_Tab);
+    ASSERT_EQ(number->count(), 1);
+    EXPECT_EQ(number->itemText(0), QStringLiteral("DQ12  0021"));
+
+    click("cmdSearch");
+    EXPECT_EQ(m_messages.last().text, QStringLiteral("Enter date range or select registration no "));
+    number->setCurrentIndex(0);
+    click("cmdSearch");
+    EXPECT_EQ(text("txtRemark"), QStringLiteral("EXEMPTED BY ORDER 12"));
+    EXPECT_EQ(text("txtAmt"), QStringLiteral("500"));
+    EXPECT_TRUE(print->isEnabled());
+    click("cmdPrint");
+    ASSERT_EQ(m_previews.size(), 1u);
+    EXPECT_EQ(column(shown(), "Label4"), QStringList{QStringLiteral("DQ12  0021")});
+
+    // A number without entries in the range leaves nothing of the last vehicle.
+    number->setEditText(QStringLiteral("dq12  0001"));
+    EXPECT_EQ(number->currentText(), QStringLiteral("DQ12  0001"));
+    click("cmdSearch");
+    EXPECT_EQ(text("txtRemark"), QString());
+    EXPECT_EQ(text("txtAmt"), QString());
+    EXPECT_FALSE(print->isEnabled());
+}
+
+TEST_F(Windows, RoadTaxReportRefusesAndFillsTheToDate)
+{
+    open(new frmRDTax);
+    click("cmdRpt");
+    EXPECT_EQ(m_messages.last().text, QStringLiteral("Input registration no. series."));
+    EXPECT_EQ(focused(), child("txtRegSr"));
+    child<QRadioButton>("optSearchOpt(1)")->click();
+    EXPECT_FALSE(child<QWidget>("FrameRegn")->isEnabled());
+    struct Case
+    {
+        QString from;
+        QString to;
+        const char *message;
+        const char *focus;
+    };
+    const Case cases[] = {
+        {QString(), QString(), "Date From can not be left blank.", "mskFromDate"},
+        {QStringLiteral("3102"), QString(), "Invalid date.", "mskFromDate"},
+        {digits(today().addDays(1)), QString(), "Future date not accepted.", "mskFromDate"},
+        {QStringLiteral("06041999"), QStringLiteral("0504199"), "Invalid date.", "mskToDate"},
+        {QStringLiteral("06041999"), QStringLiteral("05041999"), "To date can not be less than from date.", "mskToDate"},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.message);
+        typeDate("mskFromDate", c.from);
+        typeDate("mskToDate", c.to);
+        click("cmdRpt");
+        EXPECT_EQ(m_messages.last().text, QLatin1String(c.message));
+        EXPECT_EQ(focused(), child<QWidget>(c.focus));
+    }
+    EXPECT_TRUE(m_previews.empty());
+    typeDate("mskFromDate", QStringLiteral("05041999"));
+    typeDate("mskToDate", QString());
+    child<QComboBox>("cboUser")->setEditText(QStringLiteral(" CLERK1 "));
+    click("cmdRpt");
+    ASSERT_EQ(m_previews.size(), 1u);
+    EXPECT_EQ(child<ui::MaskedDateBox>("mskToDate")->date(), today());
+    EXPECT_EQ(printed(shown(), "lblRepCriteria"),
+              QStringLiteral("REPORT CRITERIA :\r\nDate: From-05/04/1999 To-%1\r\nUserID:-CLERK1")
+                  .arg(today().toString(QStringLiteral("dd/MM/yyyy"))));
+    EXPECT_EQ(printed(shown(), "lblTot"), QStringLiteral("1"));
+}
+
+/// One refusal of a statement window's button.
+struct Refusal
+{
+    QString from;
+    QString to;
+    const char *cashier; ///< nullptr: none chosen
+    const char *message;
+    const char *title;
+    const char *focus;
+};
+
+class StatementChecks : public Windows
+{
+protected:
+    void walk(const char *button, const char *fromBox, const std::vector<Refusal> &refusals)
+    {
+        for (const Refusal &r : refusals) {
+            SCOPED_TRACE(r.message);
+            typeDate(fromBox, r.from);
+            typeDate("mskToDate", r.to);
+            auto *cashier = child<QComboBox>("cboCashier");
+            if (r.cashier)
+                cashier->setCurrentText(QString::fromLatin1(r.cashier));
+            else
+                cashier->setCurrentIndex(-1);
+            const int before = m_messages.count();
+            click(button);
+            ASSERT_EQ(m_messages.count(), before + 1);
+            EXPECT_EQ(m_messages.last().text, QLatin1String(r.message));
+            EXPECT_EQ(m_messages.last().title, QLatin1String(r.title));
+            EXPECT_EQ(focused(), child<QWidget>(r.focus));
+        }
+        EXPECT_TRUE(m_previews.empty());
+    }
+    QString today_() { return digits(today()); }
+    QString tomorrow() { return digits(today().addDays(1)); }
+};
+
+TEST_F(StatementChecks, MiscCollectionStatement)
+{
+    qeb::test::MainWindowStandIn mainWindow;
+    open(new frmRepArTaxAllCashier);
+    auto *cashier = child<QComboBox>("cboCashier");
+    EXPECT_EQ(cashier->currentIndex(), -1);
+    EXPECT_EQ(cashier->itemText(0), QStringLiteral("All Cashier"));
+    EXPECT_EQ(child<ui::MaskedDateBox>("mskedrptdt")->date(), today());
+    const std::vector<Refusal> refusals = {
+        {QString(), QString(), nullptr, "Enter Date.", "QEB", "mskedrptdt"},
+        {QStringLiteral("3102"), QString(), nullptr, "Invalid Date.", "QEB", "mskedrptdt"},
+        {tomorrow(), QString(), nullptr, "Future Date.", "QEB", "mskedrptdt"},
+        {QStringLiteral("05071999"), QString(), nullptr, "Please select user id.", "QEB", "cboCashier"},
+        {QStringLiteral("05071999"), QString(), "CASHIER1", "Enter Date.", "QEB", "mskToDate"},
+        {QStringLiteral("05071999"), QStringLiteral("3102"), "CASHIER1", "Invalid Date.", "QEB", "mskToDate"},
+        {QStringLiteral("05071999"), QStringLiteral("04071999"), "CASHIER1", "Less than FROM DATE.", "QEB", "mskedrptdt"},
+        {QStringLiteral("07071999"), QStringLiteral("07071999"), "CASHIER2", "No transaction found!!!", "QEB", "mskedrptdt"},
+    };
+    walk("cmdShow", "mskedrptdt", refusals);
+
+    typeDate("mskedrptdt", QStringLiteral("05071999"));
+    typeDate("mskToDate", QStringLiteral("07071999"));
+    cashier->setCurrentText(QStringLiteral("CASHIER1"));
+    click("cmdShow");
+    auto *list = child<ui::ReportListView>("ListView1");
+    ASSERT_EQ(list->topLevelItemCount(), 3);
+    EXPECT_EQ(list->text(2, 4), QStringLiteral(" ")); // MQ120003 has no number
+    EXPECT_EQ(label("lblRecpCNT"), QStringLiteral("Total Receipt : 3"));
+    EXPECT_EQ(label("lblCashColl"), QStringLiteral("Total Cash  RS/- 450"));
+    EXPECT_EQ(label("lblCancel"), QStringLiteral("CANCELLED :   MQ120004, MQ120007,"));
+    EXPECT_EQ(child<ui::ReportListView>("lvwRcptCancelled")->topLevelItemCount(), 2);
+
+    click("cmdCounterWise");
+    ASSERT_EQ(m_previews.size(), 1u);
+    EXPECT_EQ(printed(shown(), "lblTotal"), QStringLiteral("450"));
+    click("cmdGen");
+    ASSERT_EQ(m_previews.size(), 2u);
+    EXPECT_EQ(printed(shown(), "lbluser"), QStringLiteral("CASHIER1"));
+    m_window->close();
+    EXPECT_EQ(mainWindow.statusText(), QStringLiteral("Main Menu Of Regional Dorum"));
+}
+
+TEST_F(StatementChecks, AdditionalArrearStatement)
+{
+    open(new frmAddArrTaxRptUserWise);
+    const std::vector<Refusal> refusals = {
+        {QString(), QString(), nullptr, "From Date can not be blank.", "Regional Dorum Pelorin", "mskFromDate"},
+        {QStringLiteral("02081999"), QString(), nullptr, "To Date can not be blank.", "Regional Dorum Pelorin", "mskToDate"},
+        {tomorrow(), tomorrow(), nullptr, "From Date can not future date.", "Regional Dorum Pelorin", "mskToDate"},
+        {QStringLiteral("03081999"), QStringLiteral("02081999"), nullptr, "From Date can not be greater than to date.", "Regional Dorum Pelorin", "mskToDate"},
+        {QStringLiteral("02081999"), tomorrow(), nullptr, "Please select user id.", "Regional Dorum Pelorin", "cboCashier"},
+        {QStringLiteral("01091999"), QStringLiteral("02091999"), "All Cashier", "No Data Found.", "Regional Dorum Pelorin", "mskFromDate"},
+    };
+    walk("cmdGen", "mskFromDate", refusals);
+    typeDate("mskFromDate", QStringLiteral("02081999"));
+    typeDate("mskToDate", QStringLiteral("03081999"));
+    child<QComboBox>("cboCashier")->setCurrentText(QStringLiteral("All Cashier"));
+    child<QCheckBox>("chkOpt")->setChecked(true);
+    click("cmdGen");
+    ASSERT_EQ(m_previews.size(), 1u);
+    EXPECT_EQ(m_previews.back().mode, report::PreviewMode::ModalMaximized);
+    EXPECT_EQ(printed(shown(), "lblCashCollection"), QStringLiteral("1940"));
+    EXPECT_EQ(printed(shown(), "lblCashCollection").toDouble(), columnSum(shown(), "TOTFEES"));
+}
+
+TEST_F(StatementChecks, LifetimeStatement)
+{
+    open(new frmConDiffLifetimeReport);
+    const std::vector<Refusal> refusals = {
+        {QString(), QString(), nullptr, "Please select user id.", "QEB", "cboCashier"},
+        {QString(), QString(), "All Cashier", "Enter From Date.", "QEB", "mskedrptdt"},
+        {QStringLiteral("01091999"), QString(), "All Cashier", "Enter To Date.", "QEB", "mskToDate"},
+        {QStringLiteral("01091999"), QStringLiteral("3102"), "All Cashier", "Invalid Date.", "QEB", "mskToDate"},
+        {QStringLiteral("02091999"), QStringLiteral("01091999"), "All Cashier", "To date is less than from date.", "QEB", "mskedrptdt"},
+        {tomorrow(), tomorrow(), "All Cashier", "No receipt found for the given date range.", "Regional Dorum Pelorin", "mskedrptdt"},
+    };
+    walk("cmdGen", "mskedrptdt", refusals);
+    typeDate("mskedrptdt", QStringLiteral("01091999"));
+    typeDate("mskToDate", QStringLiteral("02091999"));
+    child<QComboBox>("cboCashier")->setCurrentText(QStringLiteral("CASHIER1"));
+    click("cmdGen");
+    ASSERT_EQ(m_previews.size(), 1u);
+    EXPECT_EQ(printed(shown(), "labelTOTAL"), QStringLiteral("1830.7"));
+    // Esc moves the focus to Exit and keeps the window.
+    QTest::keyClick(child<QWidget>("mskToDate"), Qt::Key_Escape);
+    EXPECT_EQ(focused(), child<QWidget>("cmdExit"));
+    EXPECT_TRUE(m_window->isVisible());
+}
+
+} // namespace
+} // namespace qeb::taxreports::test
