@@ -1,0 +1,76 @@
+// SPDX-License-Identifier: LicenseRef-QEB
+// The tax reports at scale, on a database of QEB_BENCH_VEHICLES vehicles (one million unless
+// set) with their clearances, road-tax lines and cancelled lines: the vehicles per class that
+// fell out of tax over two months, and the monitor of a month of cancelled lines with their
+// re-payments. Each sends one statement whatever the data ("statements" counter). Starts its
+// own server in a temporary folder. Run by hand, e.g.
+//   QEB_BENCH_VEHICLES=1000000 build/bench/bench_tax_reports
+#include "bench/BenchServer.h"
+#include "platform/db/Connection.h"
+#include "reports/tax/RoadTaxReports.h"
+
+#include <benchmark/benchmark.h>
+
+#include <stdexcept>
+
+using namespace qeb;
+
+namespace {
+
+bench::BenchServer *g_server = nullptr;
+int g_vehicles = 1000000;
+
+void BM_TaxPendingTwoMonths(benchmark::State &state)
+{
+    db::Connection cnn(QStringLiteral("bench_pending"));
+    g_server->connect(cnn);
+    const QDate today = cnn.serverToday();
+    qint64 statements = 0;
+    qint64 vehicles = 0;
+    for (auto _ : state) {
+        const qint64 before = cnn.statementCount();
+        const db::Recordset rows =
+            taxreports::TaxPendingReport::counts(cnn, today.addDays(-60), today.addDays(-1));
+        statements = cnn.statementCount() - before;
+        vehicles = 0;
+        for (const db::Recordset::Row &row : rows.rows())
+            vehicles += row.value(1).toLongLong();
+    }
+    state.counters["statements"] = double(statements);
+    state.counters["vehicles"] = double(vehicles);
+}
+
+void BM_MonitorTaxCancelOneMonth(benchmark::State &state)
+{
+    db::Connection cnn(QStringLiteral("bench_monitor"));
+    g_server->connect(cnn);
+    const QDate today = cnn.serverToday();
+    qint64 statements = 0;
+    int lines = 0;
+    for (auto _ : state) {
+        const qint64 before = cnn.statementCount();
+        lines = taxreports::CancelledTaxTokens::monitor(cnn, today.addDays(-30), today)
+                    .recordCount();
+        statements = cnn.statementCount() - before;
+    }
+    state.counters["statements"] = double(statements);
+    state.counters["lines"] = lines;
+}
+
+BENCHMARK(BM_TaxPendingTwoMonths)->Unit(benchmark::kMillisecond)->Iterations(3)
+    ->Repetitions(3)->ReportAggregatesOnly(true);
+BENCHMARK(BM_MonitorTaxCancelOneMonth)->Unit(benchmark::kMillisecond)->Iterations(3)
+    ->Repetitions(3)->ReportAggregatesOnly(true);
+
+} // namespace
+
+int main(int argc, char **argv)
+{
+    if (qEnvironmentVariableIsSet("QEB_BENCH_VEHICLES"))
+        g_vehicles = qEnvironmentVariableIntValue("QEB_BENCH_VEHICLES");
+    return bench::runWithServer(argc, argv, QStringLiteral("qeb_bench_tax_reports"),
+                                [](bench::BenchServer &server) {
+                                    g_server = &server;
+                                    return server.loadScaleData(g_vehicles);
+                                });
+}
