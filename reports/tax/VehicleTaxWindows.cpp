@@ -359,6 +359,13 @@ frmTaxClear::frmTaxClear(QWidget *parent)
         return true;
     });
     connect(qApp, &QApplication::focusChanged, this, [this](QWidget *, QWidget *now) {
+        if (now && (now == m_cboRegNo || m_cboRegNo->isAncestorOf(now))) {
+            // The number box shows cyan while it has the focus, its text selected.
+            m_cboRegNo->setStyleSheet(QStringLiteral("QComboBox { background: #00FFFF; }"));
+            m_cboRegNo->lineEdit()->selectAll();
+        } else {
+            m_cboRegNo->setStyleSheet(QString());
+        }
         if (now && (now == m_from || m_from->isAncestorOf(now))) {
             m_cboRegNo->setEditText(QString());
             emptyDisplay();

@@ -11,6 +11,7 @@
 #include "reports/tax/ReceiptCheckWindows.h"
 #include "reports/tax/StatementWindows.h"
 #include "reports/tax/VehicleTaxWindows.h"
+#include "shell/MenuCatalogue.h"
 #include "tests/support/MainWindowStandIn.h"
 
 #include <QCheckBox>
@@ -50,6 +51,8 @@ TEST_F(Windows, EveryWindowOpensByItsName)
         ASSERT_NE(window, nullptr);
         EXPECT_EQ(window->objectName(), QLatin1String(name));
         EXPECT_NE(qobject_cast<ui::Form *>(window), nullptr);
+        // The main window's menu opens it by this name.
+        EXPECT_TRUE(shell::MenuCatalogue::instance().windowNames().contains(QLatin1String(name)));
         delete window;
     }
     EXPECT_EQ(m_messages.count(), 0);
