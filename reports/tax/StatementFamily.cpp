@@ -56,4 +56,18 @@ void ReportDateBox::startAtServerToday(const QList<ui::MaskedDateBox *> &boxes)
         box->setDate(today);
 }
 
+void loadStatementWindow(app::ReportForm *form, const QString &fillTitle, const QString &from,
+                         const QString &fromMessage, const QString &to,
+                         const QString &toMessage)
+{
+    CashierList::fill(form->control<QComboBox>(QStringLiteral("cboCashier")), fillTitle);
+    auto *fromBox = form->control<ui::MaskedDateBox>(from);
+    auto *toBox = form->control<ui::MaskedDateBox>(to);
+    ReportDateBox::startAtServerToday({fromBox, toBox});
+    if (!fromMessage.isEmpty())
+        ReportDateBox::guard(form, fromBox, fromMessage);
+    if (!toMessage.isEmpty())
+        ReportDateBox::guard(form, toBox, toMessage);
+}
+
 } // namespace qeb::taxreports

@@ -64,4 +64,13 @@ public:
     static void startAtServerToday(const QList<ui::MaskedDateBox *> &boxes);
 };
 
+/**
+ * @brief The load of a statement window: its `cboCashier` filled (a failure shown under
+ * @p fillTitle), its boxes @p from and @p to at the server's today, each refusing to be left
+ * with a text that is no date with its message (an empty message: that box is not checked).
+ */
+void loadStatementWindow(app::ReportForm *form, const QString &fillTitle, const QString &from,
+                         const QString &fromMessage, const QString &to,
+                         const QString &toMessage);
+
 } // namespace qeb::taxreports

@@ -47,11 +47,9 @@ StatementRange rangeOf(const app::ReportForm &form, const QString &from, const Q
 frmRepArTaxAllCashier::frmRepArTaxAllCashier(QWidget *parent)
     : app::ReportForm(declaration(), parent)
 {
-    CashierList::fill(control<QComboBox>(QStringLiteral("cboCashier")), kQeb);
-    auto *from = control<ui::MaskedDateBox>(QStringLiteral("mskedrptdt"));
-    auto *to = control<ui::MaskedDateBox>(QStringLiteral("mskToDate"));
-    ReportDateBox::startAtServerToday({from, to});
-    ReportDateBox::guard(this, from, QStringLiteral("Please Insert A Valid Date. ! "));
+    loadStatementWindow(this, kQeb, QStringLiteral("mskedrptdt"),
+                        QStringLiteral("Please Insert A Valid Date. ! "),
+                        QStringLiteral("mskToDate"), QString());
 
     auto *content = new QWidget(this);
     auto *grid = new QGridLayout(content);
@@ -193,13 +191,9 @@ void frmRepArTaxAllCashier::showStatement()
 frmAddArrTaxRptUserWise::frmAddArrTaxRptUserWise(QWidget *parent)
     : app::ReportForm(declaration(), parent)
 {
-    CashierList::fill(control<QComboBox>(QStringLiteral("cboCashier")),
-                      QString(ui::kApplicationTitle));
-    auto *from = control<ui::MaskedDateBox>(QStringLiteral("mskFromDate"));
-    auto *to = control<ui::MaskedDateBox>(QStringLiteral("mskToDate"));
-    ReportDateBox::startAtServerToday({from, to});
-    ReportDateBox::guard(this, from, QStringLiteral("Please Insert A Valid Date."));
-    ReportDateBox::guard(this, to, QStringLiteral("Please Insert A Valid Date."));
+    loadStatementWindow(this, QString(ui::kApplicationTitle), QStringLiteral("mskFromDate"),
+                        QStringLiteral("Please Insert A Valid Date."),
+                        QStringLiteral("mskToDate"), QStringLiteral("Please Insert A Valid Date."));
 }
 
 app::ReportDeclaration frmAddArrTaxRptUserWise::declaration()
@@ -253,12 +247,9 @@ app::ReportDeclaration frmAddArrTaxRptUserWise::declaration()
 frmConDiffLifetimeReport::frmConDiffLifetimeReport(QWidget *parent)
     : app::ReportForm(declaration(), parent)
 {
-    CashierList::fill(control<QComboBox>(QStringLiteral("cboCashier")), kQeb);
-    auto *from = control<ui::MaskedDateBox>(QStringLiteral("mskedrptdt"));
-    auto *to = control<ui::MaskedDateBox>(QStringLiteral("mskToDate"));
-    ReportDateBox::startAtServerToday({from, to});
-    ReportDateBox::guard(this, from, QStringLiteral("Please Insert A Valid Date. ! "));
-    ReportDateBox::guard(this, to, QStringLiteral("Please Insert A Valid Date."));
+    loadStatementWindow(this, kQeb, QStringLiteral("mskedrptdt"),
+                        QStringLiteral("Please Insert A Valid Date. ! "),
+                        QStringLiteral("mskToDate"), QStringLiteral("Please Insert A Valid Date."));
 }
 
 app::ReportDeclaration frmConDiffLifetimeReport::declaration()
