@@ -258,6 +258,13 @@ ReceiptCheckWindow::ReceiptCheckWindow(const QString &name, Desk desk, QWidget *
     layout->addLayout(ui::buttonRow({cmdShow, cmdExit}));
     ui::chainTabOrder({m_byReceipt, m_byRegn, m_txtRegSrs, m_txtRegNum, m_txtRcptNo, cmdShow, cmdExit});
 
+    // An entry box selects its text when it takes the focus; its colours stay.
+    connect(qApp, &QApplication::focusChanged, this, [this](QWidget *, QWidget *now) {
+        for (QLineEdit *box : {m_txtRcptNo, m_txtRegSrs, m_txtRegNum}) {
+            if (now == box)
+                box->selectAll();
+        }
+    });
     connect(m_byReceipt, &QRadioButton::clicked, this, [this] { chooseMode(true); });
     connect(m_byRegn, &QRadioButton::clicked, this, [this] { chooseMode(false); });
     connect(cmdShow, &QPushButton::clicked, this, [this] { app::guarded([this] { check(); }); });
