@@ -10,14 +10,12 @@ namespace qeb::taxreports {
 db::Recordset TaxPendingReport::counts(db::Connection &connection, const QDate &from,
                                        const QDate &to)
 {
-    // A vehicle's latest clearance ends in the range when one of its clearances does and
-    // none ends after the range. NOT EXISTS keeps a NULL in an exclusion list harmless.
+    // Only the latest clearance of a vehicle counts. NOT EXISTS keeps a NULL in an exclusion
+    // list harmless.
     return connection.query(
         QStringLiteral(
-            "WITH ended AS (SELECT DISTINCT t.regn_no FROM tax_clear t"
-            "  WHERE t.clear_to >= ? AND t.clear_to < ?"
-            "  AND NOT EXISTS (SELECT 1 FROM tax_clear l"
-            "                  WHERE l.regn_no = t.regn_no AND l.clear_to >= ?))"
+            "WITH ended AS (SELECT regn_no FROM tax_clear GROUP BY regn_no"
+            "  HAVING max(clear_to) >= ? AND max(clear_to) < ?)"
             " SELECT c.cl_desc AS cldsc, count(*) AS cnt"
             " FROM ended e JOIN owner a ON a.regn_no = e.regn_no"
             " JOIN vhclass_cd c ON a.vh_class = c.class_cd"
@@ -26,7 +24,7 @@ db::Recordset TaxPendingReport::counts(db::Connection &connection, const QDate &
             " AND NOT EXISTS (SELECT 1 FROM re_assign x WHERE x.old_regn_no = a.regn_no)"
             " AND NOT EXISTS (SELECT 1 FROM veh_conversion x WHERE x.old_regn_no = a.regn_no)"
             " GROUP BY c.cl_desc ORDER BY c.cl_desc"),
-        {from, to.addDays(1), to.addDays(1)});
+        {from, to.addDays(1)});
 }
 
 std::optional<report::Report> TaxPendingReport::fill(db::Connection &connection,
