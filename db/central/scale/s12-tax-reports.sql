@@ -38,6 +38,7 @@ SELECT :'keyprefix' || 'A' || lpad(i::text, 9, '0'), NULL, regn FROM s12_gen WHE
 INSERT INTO veh_conversion (old_regn_no) SELECT regn FROM s12_gen WHERE i % 200 = 7;
 
 DROP TABLE s12_gen;
+ANALYZE owner;
 ANALYZE tax_clear;
 ANALYZE rd_tax;
 ANALYZE rd_tax_cancel;
