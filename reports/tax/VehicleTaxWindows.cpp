@@ -334,6 +334,12 @@ frmTaxClear::frmTaxClear(QWidget *parent)
     m_amt = ui::addRowBox(grid, 6, QStringLiteral("txtAmt"), QStringLiteral("Road Tax Amt. Clear : Rs."), true);
     grid->addWidget(ui::addCaption(details, QStringLiteral("/-")), 6, 2);
     layout->addWidget(details);
+    // A caption with an empty value beside it, as the window has always shown.
+    auto *total = new QHBoxLayout;
+    total->addWidget(ui::addCaption(this, QStringLiteral("Total ::"), QStringLiteral("Label6")));
+    total->addWidget(ui::addCaption(this, QString(), QStringLiteral("lblTot")));
+    total->addStretch();
+    layout->addLayout(total);
 
     auto *cmdSearch = ui::addButton(this, QStringLiteral("cmdSearch"), QStringLiteral("Go >>"));
     cmdSearch->setToolTip(QStringLiteral("Click to Search Data"));
