@@ -11,6 +11,7 @@
 #include "counter/CounterWindows.h"
 #include "enquiry/StatusEnquiryWindows.h"
 #include "enquiry/OwnerEnquiryWindows.h"
+#include "reports/vehicle/MisWindows.h"
 
 #include <QApplication>
 
@@ -32,6 +33,7 @@ void registerWindows()
     qeb::counter::registerCounterWindows();
     qeb::enquiry::registerStatusEnquiryWindows();
     qeb::enquiry::registerOwnerEnquiryWindows();
+    qeb::vehicle::registerVehicleReportWindows();
 }
 
 } // namespace

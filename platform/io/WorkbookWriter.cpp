@@ -24,14 +24,16 @@ bool WorkbookWriter::check(int result, const char *what)
     return false;
 }
 
-bool WorkbookWriter::open(const QString &path)
+bool WorkbookWriter::open(const QString &path, bool constantMemory)
 {
     if (m_workbook)
         close();
     m_error.clear();
     m_sheet = nullptr;
     m_path = path;
-    m_workbook = workbook_new(QFile::encodeName(path).constData());
+    lxw_workbook_options options{};
+    options.constant_memory = constantMemory ? LXW_TRUE : LXW_FALSE;
+    m_workbook = workbook_new_opt(QFile::encodeName(path).constData(), &options);
     if (!m_workbook) {
         m_error = QStringLiteral("Cannot start the workbook %1").arg(path);
         return false;
@@ -84,6 +86,42 @@ bool WorkbookWriter::writeNumber(int row, int column, double value, bool bold)
                  "Cannot write a cell");
 }
 
+lxw_format *WorkbookWriter::format(const CellStyle &style)
+{
+    if (!style.bold && style.font.isEmpty() && !style.border)
+        return nullptr;
+    const QString key = QStringLiteral("%1|%2|%3").arg(style.bold).arg(style.border).arg(style.font);
+    if (lxw_format *known = m_styles.value(key))
+        return known;
+    lxw_format *made = workbook_add_format(m_workbook);
+    if (style.bold)
+        format_set_bold(made);
+    if (!style.font.isEmpty())
+        format_set_font_name(made, style.font.toUtf8().constData());
+    if (style.border)
+        format_set_border(made, LXW_BORDER_THIN);
+    m_styles.insert(key, made);
+    return made;
+}
+
+bool WorkbookWriter::writeText(int row, int column, const QString &text, const CellStyle &style)
+{
+    if (!ensureSheet())
+        return false;
+    const QByteArray utf8 = text.toUtf8();
+    return check(worksheet_write_string(m_sheet, lxw_row_t(row), lxw_col_t(column),
+                                        utf8.constData(), format(style)),
+                 "Cannot write a cell");
+}
+
+bool WorkbookWriter::writeBlank(int row, int column, const CellStyle &style)
+{
+    if (!ensureSheet())
+        return false;
+    return check(worksheet_write_blank(m_sheet, lxw_row_t(row), lxw_col_t(column), format(style)),
+                 "Cannot write a cell");
+}
+
 bool WorkbookWriter::setColumnWidth(int firstColumn, int lastColumn, double width)
 {
     if (!ensureSheet())
@@ -103,6 +141,7 @@ bool WorkbookWriter::close()
     m_workbook = nullptr;
     m_sheet = nullptr;
     m_bold = nullptr;
+    m_styles.clear();
     const QByteArray what = QStringLiteral("Cannot save %1").arg(m_path).toUtf8();
     check(result, what.constData());
     return m_error.isEmpty();

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: LicenseRef-QEB
 #pragma once
 
+#include <QHash>
 #include <QString>
 
 struct lxw_workbook;
@@ -17,6 +18,14 @@ namespace qeb::io {
  * "Sheet1"). The first failure is kept: close() then returns false and errorText() says why.
  * Destroying an open writer closes it.
  */
+/// How a cell looks: bold, in a named font (empty: the default), framed by thin borders.
+struct CellStyle
+{
+    bool bold = false;
+    QString font;
+    bool border = false;
+};
+
 class WorkbookWriter
 {
 public:
@@ -27,12 +36,17 @@ public:
     WorkbookWriter &operator=(const WorkbookWriter &) = delete;
 
     /// Starts a new workbook to be saved at @p path (replacing any file there).
-    bool open(const QString &path);
+    /// With @p constantMemory every row is flushed once a later row is written, so memory
+    /// stays flat however many rows follow; rows must then be written in ascending order.
+    bool open(const QString &path, bool constantMemory = false);
     /// Adds a sheet (named by default "Sheet1", "Sheet2" ...) and makes it the current one.
     bool addSheet(const QString &name = {});
 
     bool writeText(int row, int column, const QString &text, bool bold = false);
     bool writeNumber(int row, int column, double value, bool bold = false);
+    bool writeText(int row, int column, const QString &text, const CellStyle &style);
+    /// An empty cell that carries @p style.
+    bool writeBlank(int row, int column, const CellStyle &style);
     /// Sets the width, in characters, of the columns @p firstColumn to @p lastColumn.
     bool setColumnWidth(int firstColumn, int lastColumn, double width);
 
@@ -46,10 +60,12 @@ private:
     bool check(int result, const char *what);
     bool ensureSheet();
     lxw_format *format(bool bold) const { return bold ? m_bold : nullptr; }
+    lxw_format *format(const CellStyle &style);
 
     lxw_workbook *m_workbook = nullptr;
     lxw_worksheet *m_sheet = nullptr;
     lxw_format *m_bold = nullptr;
+    QHash<QString, lxw_format *> m_styles;
     QString m_path;
     QString m_error;
 };

@@ -1,0 +1,584 @@
+// SPDX-License-Identifier: LicenseRef-QEB
+#include "reports/vehicle/VehicleCountGateway.h"
+
+#include "platform/db/Connection.h"
+
+namespace qeb::vehicle {
+
+namespace {
+
+/// A statement being assembled with its values in placeholder order.
+struct Sql
+{
+    QString text;
+    QVariantList params;
+
+    Sql &add(const QString &fragment, const QVariantList &values = {})
+    {
+        text += fragment;
+        params += values;
+        return *this;
+    }
+    Sql &add(const Sql &other) { return add(other.text, other.params); }
+};
+
+const QString kApprovedFlags = QStringLiteral("b.verified_flag IN ('H', 'Y')");
+const QString kNewRegnPurposes = QStringLiteral("b.pur_cd IN (19, 999)");
+
+QString fitmentColumn(Fitment fitment)
+{
+    switch (fitment) {
+    case Fitment::Ac:
+        return QStringLiteral("ac_fitted");
+    case Fitment::Audio:
+        return QStringLiteral("audio_fitted");
+    case Fitment::Video:
+        return QStringLiteral("video_fitted");
+    case Fitment::None:
+        break;
+    }
+    return {};
+}
+
+bool usesFitment(const VehicleCriteria &c)
+{
+    return (c.grouping == Grouping::VehicleClass || c.grouping == Grouping::Manufacturer)
+           && c.fitment != Fitment::None;
+}
+
+/// " AND <column> >= from AND <column> < the day after to": whole days.
+Sql period(const VehicleCriteria &c, const QString &column)
+{
+    Sql s;
+    if (c.hasPeriod())
+        s.add(QStringLiteral(" AND %1 >= ? AND %1 < ?").arg(column), {c.from, c.to.addDays(1)});
+    return s;
+}
+
+QString categoryCondition(Category category, const QString &column)
+{
+    switch (category) {
+    case Category::Transport:
+        return QStringLiteral(" AND %1 LIKE 'T%'").arg(column);
+    case Category::NonTransport:
+        return QStringLiteral(" AND %1 LIKE 'N%'").arg(column);
+    case Category::All:
+        break;
+    }
+    return {};
+}
+
+Sql price(const VehicleCriteria &c, const QString &column)
+{
+    Sql s;
+    if (c.priceRange)
+        s.add(QStringLiteral(" AND %1 BETWEEN ? AND ?").arg(column), {c.priceFrom, c.priceTo});
+    return s;
+}
+
+/// The approved new registration or backlog entry of vehicle a exists.
+const QString kApprovedExists = QStringLiteral(
+    "EXISTS (SELECT 1 FROM verify_dtls b WHERE b.regn_no = a.regn_no AND %1 AND %2)")
+                                    .arg(kApprovedFlags, kNewRegnPurposes);
+
+/// The vehicles of the criteria, one row per matching verification row for the joined
+/// statuses: the derived table a of every count.
+Sql baseRows(const VehicleCriteria &c)
+{
+    Sql s;
+    switch (c.status) {
+    case RegnStatus::All:
+        s.add(QStringLiteral("SELECT a.* FROM owner a WHERE true"));
+        break;
+    case RegnStatus::ApprovedOnly:
+        s.add(QStringLiteral("SELECT a.* FROM owner a JOIN verify_dtls b ON a.regn_no = b.regn_no"
+                             " WHERE %1 AND %2 AND b.verified_on IS NOT NULL")
+                  .arg(kApprovedFlags, kNewRegnPurposes));
+        break;
+    case RegnStatus::NotApproved:
+        s.add(QStringLiteral("SELECT a.* FROM owner a JOIN verify_dtls b ON a.regn_no = b.regn_no"
+                             " WHERE (b.verified_flag = 'N' OR b.verified_flag IS NULL) AND %1")
+                  .arg(kNewRegnPurposes));
+        break;
+    case RegnStatus::Others:
+        s.add(QStringLiteral("SELECT a.* FROM owner a WHERE NOT ") + kApprovedExists);
+        break;
+    }
+    s.add(period(c, QStringLiteral("a.regn_dt")));
+    s.add(categoryCondition(c.category, QStringLiteral("a.pvt_com")));
+    s.add(price(c, QStringLiteral("a.sale_amt")));
+    return s;
+}
+
+/// The latest policies of the vehicles (several when they end on the same day) whose company
+/// is known, with the company's name.
+const QString kLatestPolicies = QStringLiteral(
+    "SELECT v.regn_no, v.ins_to, ic.cname FROM vehins v"
+    " JOIN (SELECT regn_no, max(ins_to) AS insto FROM vehins GROUP BY regn_no) l"
+    " ON l.regn_no = v.regn_no AND l.insto = v.ins_to"
+    " JOIN iccode ic ON ic.code = v.co_cd");
+
+struct SingleLevel
+{
+    Grouping grouping;
+    const char *description;
+    const char *join;
+    const char *groupBy;
+    bool ordered;
+};
+
+const SingleLevel kSingleLevels[] = {
+    {Grouping::VehicleClass, "b.cl_desc", " LEFT JOIN vhclass_cd b ON a.vh_class = b.class_cd",
+     "b.cl_desc", true},
+    {Grouping::Model, "a.maker_model", "", "a.maker_model", true},
+    {Grouping::Fuel, "b.descp", " LEFT JOIN fuel b ON a.fuel = b.code", "b.descp", false},
+    {Grouping::Ownership, "b.odesc", " LEFT JOIN owcode b ON a.owner_cd = b.code", "b.odesc",
+     false},
+    {Grouping::Insurance, "b.cname", nullptr, "b.cname", true},
+    {Grouping::BodyType, "b.bdesc", " LEFT JOIN bd_type b ON a.body_tp = b.code", "b.bdesc",
+     false},
+    {Grouping::RegnType, "b.regdesc", " LEFT JOIN regn_type b ON a.regn_type = b.code",
+     "b.regdesc", false},
+    {Grouping::TaxMode,
+     "CASE a.tax_opt WHEN 'L' THEN 'Life Time' WHEN 'O' THEN 'One Time' WHEN 'Y' THEN 'Yearly'"
+     " WHEN 'Q' THEN 'Quaterly' WHEN 'M' THEN 'Monthly' WHEN 'E' THEN 'Exampted' END",
+     "", "a.tax_opt", false},
+    {Grouping::Dealer, "b.dealer", " LEFT JOIN dealer b ON a.dealer_cd = b.dealer_cd",
+     "b.dealer", true},
+    {Grouping::Norms, "b.description", " LEFT JOIN veh_norms b ON a.norms = b.code",
+     "b.description", true},
+};
+
+const SingleLevel *singleLevel(Grouping g)
+{
+    for (const SingleLevel &s : kSingleLevels) {
+        if (s.grouping == g)
+            return &s;
+    }
+    return nullptr;
+}
+
+QString dayText(const QString &column)
+{
+    return QStringLiteral("to_char(%1, 'DD.MM.YYYY')").arg(column);
+}
+
+} // namespace
+
+db::Recordset VehicleCountGateway::counts(const VehicleCriteria &c)
+{
+    Sql s;
+    const Sql base = baseRows(c);
+    const QString fitted = usesFitment(c) ? fitmentColumn(c.fitment) : QString();
+    if (c.grouping == Grouping::Manufacturer) {
+        const QString subtotal =
+            c.fitment == Fitment::Ac ? QStringLiteral(" Total ") : QStringLiteral("Total");
+        s.add(QStringLiteral(
+                  "SELECT CASE WHEN grouping(x.m_name) = 1 THEN ' '"
+                  " WHEN grouping(x.cl_desc) = 1 THEN '  ' ELSE coalesce(x.m_name, 'Unknown') END"
+                  " AS name,"
+                  " CASE WHEN grouping(x.m_name) = 1 THEN 'Total Registration'"
+                  " WHEN grouping(x.cl_desc) = 1 THEN '%1' ELSE coalesce(x.cl_desc, 'Unknown') END"
+                  " AS cldsc, count(*) AS cnt"
+                  " FROM (SELECT m.m_name, c.cl_desc FROM (")
+                  .arg(subtotal));
+        s.add(base);
+        s.add(QStringLiteral(") a LEFT JOIN maker m ON a.maker = m.m_code"
+                             " LEFT JOIN vhclass_cd c ON a.vh_class = c.class_cd"));
+        if (!fitted.isEmpty())
+            s.add(QStringLiteral(" WHERE a.%1 = 'Y'").arg(fitted));
+        s.add(QStringLiteral(") x GROUP BY ROLLUP (x.m_name, x.cl_desc)"
+                             " ORDER BY grouping(x.m_name), x.m_name, grouping(x.cl_desc),"
+                             " x.cl_desc"));
+        return m_cnn.query(s.text, s.params);
+    }
+    const SingleLevel *level = singleLevel(c.grouping);
+    if (!level)
+        throw std::logic_error("no grouping chosen");
+    s.add(QStringLiteral("SELECT coalesce(%1, 'Unknown') AS cldsc, count(a.regn_no) AS cnt FROM (")
+              .arg(QString::fromLatin1(level->description)));
+    s.add(base);
+    s.add(QStringLiteral(") a"));
+    if (c.grouping == Grouping::Insurance)
+        s.add(QStringLiteral(" LEFT JOIN (") + kLatestPolicies
+              + QStringLiteral(") b ON b.regn_no = a.regn_no"));
+    else
+        s.add(QString::fromLatin1(level->join));
+    if (!fitted.isEmpty())
+        s.add(QStringLiteral(" WHERE a.%1 = 'Y'").arg(fitted));
+    s.add(QStringLiteral(" GROUP BY ") + QString::fromLatin1(level->groupBy));
+    if (level->ordered && fitted.isEmpty())
+        s.add(QStringLiteral(" ORDER BY ") + QString::fromLatin1(level->groupBy));
+    return m_cnn.query(s.text, s.params);
+}
+
+db::Recordset VehicleCountGateway::detail(const VehicleCriteria &c, const QString &value)
+{
+    const bool unknown = isUnknown(value);
+    const Grouping g = c.grouping;
+    // The vehicles of the period and criteria; the lookups of the latest dates cover the
+    // same period.
+    Sql selection;
+    selection.add(QStringLiteral("SELECT * FROM owner a WHERE true"));
+    selection.add(period(c, QStringLiteral("a.regn_dt")));
+    selection.add(categoryCondition(c.category, QStringLiteral("substr(a.pvt_com, 1, 1)")));
+    if (usesFitment(c))
+        selection.add(QStringLiteral(" AND a.%1 = 'Y'").arg(fitmentColumn(c.fitment)));
+    if (c.status == RegnStatus::Others) {
+        selection.add(QStringLiteral(" AND NOT ") + kApprovedExists);
+        selection.add(price(c, QStringLiteral("a.sale_amt")));
+    }
+    if (unknown) {
+        static const struct
+        {
+            Grouping grouping;
+            const char *column;
+        } missing[] = {
+            {Grouping::Manufacturer, "maker"}, {Grouping::Fuel, "fuel"},
+            {Grouping::Ownership, "owner_cd"}, {Grouping::Model, "maker_model"},
+            {Grouping::BodyType, "body_tp"},   {Grouping::RegnType, "regn_type"},
+            {Grouping::TaxMode, "tax_opt"},    {Grouping::Dealer, "dealer_cd"},
+            {Grouping::Norms, "norms"},
+        };
+        for (const auto &m : missing) {
+            if (m.grouping == g)
+                selection.add(QStringLiteral(" AND a.%1 IS NULL").arg(QLatin1String(m.column)));
+        }
+        if (g == Grouping::Insurance)
+            selection.add(
+                QStringLiteral(" AND NOT EXISTS (SELECT 1 FROM vehins v WHERE v.regn_no = a.regn_no)"));
+    }
+    // The latest dates are looked up among the vehicles of the same period.
+    auto inPeriod = [&](const QString &key) {
+        Sql p;
+        if (c.hasPeriod()) {
+            p.add(QStringLiteral(" JOIN owner o ON o.regn_no = ") + key);
+            p.add(period(c, QStringLiteral("o.regn_dt")));
+        }
+        return p;
+    };
+    auto latest = [&](const QString &table, const QString &key, const QString &column,
+                      const QString &alias) {
+        Sql l;
+        l.add(QStringLiteral(" LEFT JOIN (SELECT t.%1, max(t.%2) AS latest FROM %3 t")
+                  .arg(key, column, table));
+        l.add(inPeriod(QStringLiteral("t.") + key));
+        l.add(QStringLiteral(" GROUP BY t.%1) %2 ON a.regn_no = %2.%1").arg(key, alias));
+        return l;
+    };
+
+    Sql s;
+    const bool classUnknown = g == Grouping::VehicleClass && value == QLatin1String("Unknown");
+    const bool insuranceUnknown = g == Grouping::Insurance && unknown;
+    s.add(QStringLiteral(
+        "SELECT a.* FROM (SELECT DISTINCT coalesce(a.add1, ' ') || '  ' || coalesce(a.add2, ' ')"
+        " || '  ' || (CASE WHEN a.city IS NULL THEN ' ' ELSE a.city || '-' END || '  '"
+        " || coalesce(a.pincode, ' ')) AS fulladd, a.regn_no, a.regn_dt,"
+        " coalesce(a.o_name, 'Unknown') AS o_name,"
+        " coalesce(%1, 'Not Available') AS fit_dt, coalesce(a.ac_fitted, 'N') AS ac_fitted,"
+        " coalesce(a.audio_fitted, 'N') AS audio_fitted,"
+        " coalesce(a.video_fitted, 'N') AS video_fitted,"
+        " coalesce(i.description, 'Unknown') AS vehnorm, coalesce(g.descp, 'Unknown') AS vehfuel,"
+        " a.sale_amt, coalesce(a.pan_no, 'Not Available') AS pan_no, %2 AS vhclass,"
+        " coalesce(%3, 'Not Available') AS h_frdt, coalesce(%4, 'Not Available') AS taxcleared,"
+        " %5 AS insdate FROM (")
+              .arg(dayText(QStringLiteral("a.fit_dt")),
+                   classUnknown ? QStringLiteral("'Unknown'")
+                                : QStringLiteral("coalesce(b.cl_desc, 'Unknown')"),
+                   dayText(QStringLiteral("c.latest")), dayText(QStringLiteral("d.latest")),
+                   insuranceUnknown ? QStringLiteral("'Not Available'")
+                                    : QStringLiteral("coalesce(%1, 'Not Available')")
+                                          .arg(dayText(QStringLiteral("e.ins_to")))));
+    s.add(selection);
+    s.add(QStringLiteral(") a"));
+    QStringList where;
+    QVariantList whereParams;
+    if (g == Grouping::VehicleClass && !unknown) {
+        s.add(QStringLiteral(" JOIN vhclass_cd b ON a.vh_class = b.class_cd"
+                             " AND btrim(b.cl_desc) = ?"),
+              {value});
+    } else {
+        s.add(QStringLiteral(" LEFT JOIN vhclass_cd b ON a.vh_class = b.class_cd"));
+        // The class row "Unknown" holds the vehicles whose class has no description.
+        if (g == Grouping::VehicleClass)
+            where << QStringLiteral("b.cl_desc IS NULL");
+    }
+    s.add(latest(QStringLiteral("hypth"), QStringLiteral("h_reg_no"), QStringLiteral("h_frdt"),
+                 QStringLiteral("c")));
+    s.add(latest(QStringLiteral("tax_clear"), QStringLiteral("regn_no"),
+                 QStringLiteral("clear_to"), QStringLiteral("d")));
+    s.add(QStringLiteral(" LEFT JOIN veh_norms i ON a.norms = i.code"));
+    if (!insuranceUnknown) {
+        Sql policies;
+        policies.add(QStringLiteral(
+            " (SELECT DISTINCT v.regn_no, v.ins_to FROM vehins v"
+            " JOIN (SELECT t.regn_no, max(t.ins_to) AS insto FROM vehins t"));
+        policies.add(inPeriod(QStringLiteral("t.regn_no")));
+        policies.add(QStringLiteral(" GROUP BY t.regn_no) l ON l.regn_no = v.regn_no"
+                                    " AND l.insto = v.ins_to"
+                                    " JOIN iccode ic ON ic.code = v.co_cd"));
+        if (g == Grouping::Insurance) {
+            policies.add(QStringLiteral(" WHERE btrim(ic.cname) = ?"), {value});
+            s.add(QStringLiteral(" JOIN"));
+        } else {
+            s.add(QStringLiteral(" LEFT JOIN"));
+        }
+        s.add(policies);
+        s.add(QStringLiteral(") e ON a.regn_no = e.regn_no"));
+    }
+    if (g == Grouping::Fuel && !unknown)
+        s.add(QStringLiteral(" JOIN fuel g ON a.fuel = g.code AND btrim(g.descp) = ?"), {value});
+    else
+        s.add(QStringLiteral(" LEFT JOIN fuel g ON a.fuel = g.code"));
+    if (!unknown) {
+        switch (g) {
+        case Grouping::Manufacturer:
+            s.add(QStringLiteral(" JOIN maker f ON a.maker = f.m_code AND btrim(f.m_name) = ?"),
+                  {value});
+            break;
+        case Grouping::Ownership:
+            s.add(QStringLiteral(" JOIN owcode h ON a.owner_cd = h.code AND btrim(h.odesc) = ?"),
+                  {value});
+            break;
+        case Grouping::Model:
+            where << QStringLiteral("btrim(a.maker_model) = ?");
+            whereParams << value;
+            break;
+        case Grouping::BodyType:
+            s.add(QStringLiteral(" JOIN bd_type j ON a.body_tp = j.code AND btrim(j.bdesc) = ?"),
+                  {value});
+            break;
+        case Grouping::RegnType:
+            s.add(QStringLiteral(
+                      " JOIN regn_type k ON a.regn_type = k.code AND btrim(k.regdesc) = ?"),
+                  {value});
+            break;
+        case Grouping::TaxMode:
+            where << QStringLiteral("btrim(a.tax_opt) = ?");
+            whereParams << value.left(1).toUpper();
+            break;
+        case Grouping::Dealer:
+            s.add(QStringLiteral(
+                      " JOIN dealer m ON a.dealer_cd = m.dealer_cd AND btrim(m.dealer) = ?"),
+                  {value});
+            break;
+        case Grouping::Norms:
+            s.add(QStringLiteral(
+                      " JOIN veh_norms n ON a.norms = n.code AND btrim(n.description) = ?"),
+                  {value});
+            break;
+        default:
+            break;
+        }
+    }
+    if (!where.isEmpty())
+        s.add(QStringLiteral(" WHERE ") + where.join(QStringLiteral(" AND ")), whereParams);
+    s.add(QStringLiteral(") a"));
+    switch (c.status) {
+    case RegnStatus::All:
+        s.add(QStringLiteral(" JOIN verify_dtls b ON a.regn_no = b.regn_no AND ")
+              + kNewRegnPurposes);
+        break;
+    case RegnStatus::ApprovedOnly:
+        s.add(QStringLiteral(" JOIN verify_dtls b ON a.regn_no = b.regn_no AND %1 AND %2"
+                             " AND b.verified_on IS NOT NULL")
+                  .arg(kApprovedFlags, kNewRegnPurposes));
+        break;
+    case RegnStatus::NotApproved:
+        s.add(QStringLiteral(" JOIN verify_dtls b ON a.regn_no = b.regn_no"
+                             " AND b.verified_flag = 'N' AND %1 AND b.verified_on IS NOT NULL")
+                  .arg(kNewRegnPurposes));
+        break;
+    case RegnStatus::Others:
+        break;
+    }
+    if (c.status != RegnStatus::Others && c.priceRange)
+        s.add(QStringLiteral(" WHERE a.sale_amt BETWEEN ? AND ?"), {c.priceFrom, c.priceTo});
+    s.add(QStringLiteral(" ORDER BY a.regn_no"));
+    return m_cnn.query(s.text, s.params);
+}
+
+VehicleCountGateway::Statement VehicleCountGateway::approvedExport(const QDate &from,
+                                                                   const QDate &to,
+                                                                   qint64 priceFrom,
+                                                                   qint64 priceTo)
+{
+    return {QStringLiteral(
+                "SELECT 'Not Available' AS status, coalesce(a.pan_no, 'Not Available') AS pan,"
+                " 'Not Available' AS dob, coalesce(a.f_name, 'Unknown') AS fathers_name,"
+                " coalesce(a.add1, ' ') AS add1, coalesce(a.add2, ' ') AS add2,"
+                " CASE WHEN a.city IS NULL THEN ' ' ELSE a.city || '-' END AS city,"
+                " 'Not Available' AS district, 'Not Available' AS state,"
+                " coalesce(a.pincode, ' ') AS pincode, a.regn_no AS vehicle_registration_no,"
+                " coalesce(to_char(a.regn_dt, 'DD.MM.YYYY'), 'NA') AS date_of_registration,"
+                " m.m_name AS manufacturer_name,"
+                " coalesce(a.maker_model, 'Not Available') AS model_no,"
+                " 'Not Available' AS transaction_remarks"
+                " FROM owner a JOIN vhclass_cd c ON a.vh_class = c.class_cd"
+                " JOIN verify_dtls b ON a.regn_no = b.regn_no AND %1 AND %2"
+                " AND b.verified_on IS NOT NULL"
+                " JOIN maker m ON a.maker = m.m_code"
+                " WHERE a.regn_dt >= ? AND a.regn_dt < ? AND a.sale_amt >= ? AND a.sale_amt <= ?"
+                " ORDER BY a.regn_no")
+                .arg(kApprovedFlags, kNewRegnPurposes),
+            {from, to.addDays(1), priceFrom, priceTo}};
+}
+
+qint64 VehicleCountGateway::approvedExportCount(const QDate &from, const QDate &to,
+                                                qint64 priceFrom, qint64 priceTo)
+{
+    const Statement st = approvedExport(from, to, priceFrom, priceTo);
+    QString sql = st.sql;
+    const qsizetype fromAt = sql.indexOf(QStringLiteral(" FROM owner a"));
+    sql = QStringLiteral("SELECT count(*)") + sql.mid(fromAt);
+    sql.chop(sql.size() - sql.lastIndexOf(QStringLiteral(" ORDER BY")));
+    return m_cnn.scalar(sql, st.params).toLongLong();
+}
+
+GroupingTexts VehicleCountGateway::texts(Grouping grouping, Fitment fitment)
+{
+    switch (grouping) {
+    case Grouping::VehicleClass: {
+        GroupingTexts t{QStringLiteral("Vehicle Class Name"), QStringLiteral("Vehicle Class"),
+                        QStringLiteral("Vehicle Class wise")};
+        if (fitment == Fitment::Ac)
+            t.reportName = QStringLiteral("Vehicle Class wise (AC Fitted)");
+        else if (fitment == Fitment::Audio)
+            t.reportName = QStringLiteral("Vehicle Class wise (Audio Fitted)");
+        else if (fitment == Fitment::Video)
+            t.reportName = QStringLiteral("Vehicle Class wise (Video Fitted)");
+        return t;
+    }
+    case Grouping::Manufacturer: {
+        GroupingTexts t{QStringLiteral("Manufacturer Name"), QString(),
+                        QStringLiteral("Manufacturer Wise")};
+        if (fitment == Fitment::Ac)
+            t.reportName = QStringLiteral("Manufacturer Wise (AC Fitted)");
+        else if (fitment == Fitment::Audio)
+            t.reportName = QStringLiteral("Manufacturer Wise (Audio Fitted)");
+        else if (fitment == Fitment::Video)
+            t.reportName = QStringLiteral("Manufacturer Wise (Video Fitted)");
+        return t;
+    }
+    case Grouping::Model:
+        return {QStringLiteral("Vehicle Model"), QStringLiteral("Vehicle Model"),
+                QStringLiteral("Vehicle Model Wise")};
+    case Grouping::Fuel:
+        return {QStringLiteral("Fuel Type"), QStringLiteral("Fuel Desc."),
+                QStringLiteral("Fuel type wise")};
+    case Grouping::Ownership:
+        return {QStringLiteral("Ownership Type"), QStringLiteral("Owner Type"),
+                QStringLiteral("Owner type wise")};
+    case Grouping::Insurance:
+        return {QStringLiteral("Insurance Company"), QStringLiteral("Insurence Type"),
+                QStringLiteral("Insurence type wise")};
+    case Grouping::BodyType:
+        return {QStringLiteral("Body Type"), QStringLiteral("Body Type"),
+                QStringLiteral("Body type wise")};
+    case Grouping::RegnType:
+        return {QStringLiteral("Regn. Type"), QStringLiteral("Registration Type"),
+                QStringLiteral("Registration type wise")};
+    case Grouping::TaxMode:
+        return {QStringLiteral("Tax Mode"), QStringLiteral("Tax Mode"),
+                QStringLiteral("Tax Mode wise")};
+    case Grouping::Dealer:
+        return {QStringLiteral("Dealer"), QStringLiteral("Dealer"), QStringLiteral("Dealer wise")};
+    case Grouping::Norms:
+        return {QStringLiteral("Veh. Norms"), QStringLiteral("Vehicle Norms"),
+                QStringLiteral("Vehicle Norms wise")};
+    case Grouping::None:
+        break;
+    }
+    return {};
+}
+
+QString VehicleCountGateway::reportHeading(RegnStatus status, Category category)
+{
+    switch (status) {
+    case RegnStatus::All:
+        return QStringLiteral("Report for Total Vehicles Registered/Applied");
+    case RegnStatus::ApprovedOnly:
+        return QStringLiteral("Report for Total Vehicles Registered");
+    case RegnStatus::NotApproved:
+        return QStringLiteral("Report for Total Vehicles Applied");
+    case RegnStatus::Others:
+        break;
+    }
+    const QString caption = category == Category::Transport      ? QStringLiteral("Transport Vehicles")
+                            : category == Category::NonTransport ? QStringLiteral("Non-Transport Vehicles")
+                                                                 : QStringLiteral("All Vehicles");
+    return QStringLiteral("Report for Total Vehicles Registered (") + caption + QLatin1Char(')');
+}
+
+QString VehicleCountGateway::countHeading(RegnStatus status)
+{
+    switch (status) {
+    case RegnStatus::All:
+        return QStringLiteral("Registration/Application Count");
+    case RegnStatus::ApprovedOnly:
+        return QStringLiteral("Registration Count");
+    case RegnStatus::NotApproved:
+        return QStringLiteral("Application Count");
+    case RegnStatus::Others:
+        break;
+    }
+    return {};
+}
+
+QString VehicleCountGateway::criteriaText(const VehicleCriteria &c, const QString &value,
+                                          const QString &fromText, const QString &toText)
+{
+    QString text;
+    if (c.hasPeriod() && c.status != RegnStatus::Others) {
+        const QString caption = c.status == RegnStatus::All ? QStringLiteral("Regn./Appl. Date : From-")
+                                : c.status == RegnStatus::ApprovedOnly
+                                    ? QStringLiteral("Regn. Date : From-")
+                                    : QStringLiteral("Appl. Date : From-");
+        text = caption + fromText + QStringLiteral(" To-") + toText;
+    }
+    const QString newLine = QStringLiteral("\r\n");
+    QString prefix;
+    switch (c.grouping) {
+    case Grouping::VehicleClass: prefix = QStringLiteral("Class Name :"); break;
+    case Grouping::Insurance: prefix = QStringLiteral("Insurance Company :"); break;
+    case Grouping::Fuel: prefix = QStringLiteral("Fuel :"); break;
+    case Grouping::Manufacturer: prefix = QStringLiteral("Manufacturer :"); break;
+    case Grouping::Ownership: prefix = QStringLiteral("Owner type :"); break;
+    case Grouping::Model: prefix = QStringLiteral("Vehicle Model :"); break;
+    case Grouping::BodyType: prefix = QStringLiteral("Body type :"); break;
+    case Grouping::RegnType: prefix = QStringLiteral("Regn. type :"); break;
+    case Grouping::TaxMode: prefix = QStringLiteral("Tax Mode :"); break;
+    case Grouping::Dealer: prefix = QStringLiteral("Dealer :"); break;
+    case Grouping::Norms: prefix = QStringLiteral("Veh. Norms :"); break;
+    case Grouping::None: break;
+    }
+    text += newLine + prefix + value;
+    if (usesFitment(c)) {
+        text += newLine
+                + (c.fitment == Fitment::Ac      ? QStringLiteral("(AC Fitted)")
+                   : c.fitment == Fitment::Audio ? QStringLiteral("(AUDIO Fitted)")
+                                                 : QStringLiteral("(VIDEO Fitted)"));
+    }
+    if (c.category == Category::Transport)
+        text += newLine + QStringLiteral("(Transport Vehicles)");
+    else if (c.category == Category::NonTransport)
+        text += newLine + QStringLiteral("(Non-Transport Vehicles)");
+    if (c.status != RegnStatus::Others) {
+        const QString status = c.status == RegnStatus::All ? QStringLiteral("All Vehicles")
+                               : c.status == RegnStatus::ApprovedOnly
+                                   ? QStringLiteral("Approved Only")
+                                   : QStringLiteral("Not Approved / Disapproved");
+        text += newLine + QStringLiteral("(Registration Status-") + status + QLatin1Char(')');
+    }
+    if (c.priceRange) {
+        text += newLine + QStringLiteral("Price Range From %1 to %2").arg(c.priceFrom).arg(c.priceTo);
+    }
+    return text;
+}
+
+bool VehicleCountGateway::isUnknown(const QString &value)
+{
+    return value.toUpper() == QLatin1String("UNKNOWN");
+}
+
+} // namespace qeb::vehicle

@@ -1,0 +1,671 @@
+// SPDX-License-Identifier: LicenseRef-QEB
+#include "reports/vehicle/frmRegRptSearch.h"
+
+#include "app/Globals.h"
+#include "app/Guarded.h"
+#include "app/PageOrient.h"
+#include "app/RecordsetHelpers.h"
+#include "app/ValueText.h"
+#include "platform/db/Connections.h"
+#include "platform/ui/Controls.h"
+#include "platform/ui/Messages.h"
+#include "platform/ui/ReportListView.h"
+#include "reports/vehicle/ApprovedWorkbook.h"
+#include "reports/vehicle/VehicleCountGateway.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QDesktopServices>
+#include <QFileDialog>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QLabel>
+#include <QLineEdit>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QRegularExpressionValidator>
+#include <QTimer>
+#include <QUrl>
+#include <QScopeGuard>
+#include <climits>
+#include <QVBoxLayout>
+
+namespace qeb::vehicle {
+
+namespace {
+
+const QString kView = QStringLiteral("View &Summary Report");
+const QString kPrint = QStringLiteral("Print &Summary Report");
+const QString kQeb = QString(ui::kMainWindowTitle);
+const QString kAppTitle = QString(ui::kApplicationTitle);
+
+struct GroupingOption
+{
+    const char *name;
+    const char *caption;
+    Grouping grouping;
+};
+
+// Left column top to bottom, then the right column.
+const GroupingOption kGroupings[] = {
+    {"optManu", "According  to  Manufacturer", Grouping::Manufacturer},
+    {"optClass", "According  to  Vehicle Class", Grouping::VehicleClass},
+    {"optModel", "According  to  Vehicle Model", Grouping::Model},
+    {"OptFuel", "According  to  Fuel Used", Grouping::Fuel},
+    {"OptOwner", "According  to Ownership Type", Grouping::Ownership},
+    {"OptInsurence", "According  to Insurence Company", Grouping::Insurance},
+    {"OptBodyType", "According  to Body Type", Grouping::BodyType},
+    {"optRegnType", "According  to Registration Type", Grouping::RegnType},
+    {"optTaxMode", "According  to Tax Mode", Grouping::TaxMode},
+    {"optDealer", "According  to Dealer", Grouping::Dealer},
+    {"optNorms", "According  to Norms", Grouping::Norms},
+};
+
+std::function<QString()> &pathChooser()
+{
+    static std::function<QString()> chooser;
+    return chooser;
+}
+
+std::function<void(const QString &)> &opener()
+{
+    static std::function<void(const QString &)> open;
+    return open;
+}
+
+/// The number a text begins with (blanks ignored), 0 when none.
+qint64 leadingNumber(const QString &text)
+{
+    const QString t = text.trimmed();
+    qsizetype n = 0;
+    while (n < t.size() && t.at(n).isDigit())
+        ++n;
+    return n == 0 ? 0 : t.left(n).toLongLong();
+}
+
+void uncheck(QRadioButton *option)
+{
+    option->setAutoExclusive(false);
+    option->setChecked(false);
+    option->setAutoExclusive(true);
+}
+
+} // namespace
+
+void frmRegRptSearch::setWorkbookPathChooser(std::function<QString()> chooser)
+{
+    pathChooser() = std::move(chooser);
+}
+
+void frmRegRptSearch::setWorkbookOpener(std::function<void(const QString &)> open)
+{
+    opener() = std::move(open);
+}
+
+frmRegRptSearch::frmRegRptSearch(QWidget *parent)
+    : app::ReportForm(declaration(), parent)
+{
+    addContent(buildCriteria());
+    button(QStringLiteral("cmdPrintDetail"))->setEnabled(false);
+    // The export is the window's default button.
+    auto *exportButton = button(QStringLiteral("cmdExportToExcel"));
+    exportButton->setDefault(true);
+    control<QLineEdit>(QStringLiteral("mskStDt"))->setFocus();
+}
+
+QWidget *frmRegRptSearch::buildCriteria()
+{
+    auto *content = new QWidget;
+    auto *column = new QVBoxLayout(content);
+    column->setContentsMargins(0, 0, 0, 0);
+
+    auto *top = ui::named(new QGroupBox, QStringLiteral("Frame1"));
+    auto *topRow = new QHBoxLayout(top);
+    auto *dates = new QGridLayout;
+    for (int i = 0; i < 2; ++i) {
+        auto *box = ui::named(new QLineEdit, i == 0 ? QStringLiteral("mskStDt") : QStringLiteral("mskEndDt"));
+        dates->addWidget(new QLabel(i == 0 ? QStringLiteral("Enter Starting Date :")
+                                           : QStringLiteral("Enter End Date :")),
+                         i, 0);
+        dates->addWidget(box, i, 1);
+        addLeaveCheck(box, [this, box] {
+            dateLeft(box);
+            return true;
+        });
+    }
+    topRow->addLayout(dates);
+    auto *status = ui::named(new QGroupBox(QStringLiteral("Registration Status")), QStringLiteral("Frame4"));
+    auto *statusGrid = new QGridLayout(status);
+    const char *statusNames[] = {"optAll", "optApprovedOnly", "optNonApproved", "optRegnOthers"};
+    const char *statusCaptions[] = {"All Vehicles", "Approved Only", "Not Approved / Disapproved",
+                                    "Others "};
+    for (int i = 0; i < 4; ++i) {
+        m_status[i] = ui::named(new QRadioButton(QString::fromLatin1(statusCaptions[i])),
+                                QString::fromLatin1(statusNames[i]));
+        statusGrid->addWidget(m_status[i], i / 2, i % 2);
+        if (i < 3)
+            connect(m_status[i], &QRadioButton::clicked, this, [this] { emptyList(); });
+    }
+    m_status[0]->setChecked(true);
+    topRow->addWidget(status);
+    column->addWidget(top);
+
+    auto *middle = ui::named(new QGroupBox, QStringLiteral("Frame2"));
+    auto *grid = new QGridLayout(middle);
+    auto *fitment = ui::named(new QGroupBox, QStringLiteral("frameSubClass"));
+    auto *fitmentColumn = new QVBoxLayout(fitment);
+    const char *fitCaptions[] = {"AC", "Audio", "Video", "None of the follwoing"};
+    for (int i = 0; i < 4; ++i) {
+        auto *option = ui::named(new QRadioButton(QString::fromLatin1(fitCaptions[i])),
+                                 QStringLiteral("optSubClass(%1)").arg(i));
+        fitmentColumn->addWidget(option);
+        connect(option, &QRadioButton::clicked, this, [this] { emptyList(); });
+    }
+    control<QRadioButton>(QStringLiteral("optSubClass(3)"))->setChecked(true);
+    fitment->setVisible(false);
+    int row = 0;
+    for (const GroupingOption &g : kGroupings) {
+        auto *option = ui::named(new QRadioButton(QString::fromLatin1(g.caption)),
+                                 QString::fromLatin1(g.name));
+        const bool right = row >= 7;
+        grid->addWidget(option, right ? row - 7 : row, right ? 1 : 0);
+        const bool showsFitment =
+            g.grouping == Grouping::Manufacturer || g.grouping == Grouping::VehicleClass;
+        connect(option, &QRadioButton::clicked, this, [this, fitment, showsFitment] {
+            fitment->setVisible(showsFitment);
+            emptyList();
+        });
+        ++row;
+    }
+    auto *category = ui::named(new QGroupBox, QStringLiteral("frameTrOrNTR"));
+    auto *categoryRow = new QHBoxLayout(category);
+    const int categoryOrder[] = {1, 2, 0};
+    const char *categoryCaptions[] = {"All Vehicles", "Transport Vehicles", "Non-Transport Vehicles"};
+    for (int i : categoryOrder) {
+        auto *option = ui::named(new QRadioButton(QString::fromLatin1(categoryCaptions[i])),
+                                 QStringLiteral("optTrOrNTR(%1)").arg(i));
+        categoryRow->addWidget(option);
+        connect(option, &QRadioButton::clicked, this, [this] { emptyList(); });
+    }
+    control<QRadioButton>(QStringLiteral("optTrOrNTR(0)"))->setChecked(true);
+    grid->addWidget(category, 4, 1, 1, 1);
+    auto *priceTick = ui::named(new QCheckBox(QStringLiteral("Price Range")), QStringLiteral("chkPrice"));
+    grid->addWidget(priceTick, 5, 1);
+    auto *priceFrame = ui::named(new QGroupBox, QStringLiteral("frmPrice"));
+    auto *priceRow = new QHBoxLayout(priceFrame);
+    for (int i = 0; i < 2; ++i) {
+        auto *label = ui::named(new QLabel(i == 0 ? QStringLiteral("From") : QStringLiteral("To")),
+                                i == 0 ? QStringLiteral("lblfrm") : QStringLiteral("lblto"));
+        auto *box = ui::named(new QLineEdit, i == 0 ? QStringLiteral("txtfrm") : QStringLiteral("txtto"));
+        box->setMaxLength(10);
+        box->setValidator(new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9]*")), box));
+        priceRow->addWidget(label);
+        priceRow->addWidget(box);
+        label->setVisible(false);
+        box->setVisible(false);
+    }
+    priceFrame->setVisible(false);
+    grid->addWidget(priceFrame, 6, 1);
+    // Only a mouse click shows or hides the price controls; the space bar leaves them.
+    priceTick->installEventFilter(this);
+    grid->addWidget(fitment, 0, 2, 5, 1);
+    column->addWidget(middle);
+
+    m_list = ui::named(new ui::ReportListView, QStringLiteral("lvwSummary"));
+    m_list->setHeaders({QString(), QString(), QString()});
+    connect(m_list, &QTreeWidget::itemClicked, this, [this](QTreeWidgetItem *item) {
+        const bool selected = item && item->isSelected();
+        button(QStringLiteral("cmdPrintDetail"))->setEnabled(selected);
+        button(QStringLiteral("cmdExportToExcel"))->setEnabled(selected);
+    });
+    column->addWidget(m_list);
+    column->addWidget(ui::named(new QProgressBar, QStringLiteral("PBarForDataExp")));
+    auto *count = ui::named(new QLabel, QStringLiteral("lblCno"));
+    count->setStyleSheet(QStringLiteral("color: red"));
+    column->addWidget(count);
+    column->addWidget(ui::named(
+        new QLabel(QStringLiteral("Enter Starting Date: Enter End Date: Enter Price Range And Then "
+                                  "Export Data In Excel Format")),
+        QStringLiteral("Label6")));
+    return content;
+}
+
+app::ReportDeclaration frmRegRptSearch::declaration()
+{
+    auto self = [](app::ReportForm &form) -> frmRegRptSearch & {
+        return static_cast<frmRegRptSearch &>(form);
+    };
+    app::ReportAction summary{QStringLiteral("cmdRptGen"), kView};
+    summary.step = [self](app::ReportForm &form) { return self(form).summary(); };
+    summary.errorTitle = kAppTitle;
+
+    app::ReportAction detail{QStringLiteral("cmdPrintDetail"), QStringLiteral("Print &Detail Report")};
+    detail.step = [self](app::ReportForm &form) { return self(form).detail(); };
+    detail.landscape = true;
+    detail.errorTitle = kQeb;
+
+    app::ReportAction refresh{QStringLiteral("cmdRefresh"), QStringLiteral("Refresh")};
+    refresh.step = [self](app::ReportForm &form) -> std::optional<report::Report> {
+        self(form).emptyList();
+        form.button(QStringLiteral("cmdPrintDetail"))->setEnabled(false);
+        form.run(QStringLiteral("cmdRptGen"));
+        return std::nullopt;
+    };
+
+    app::ReportAction clear{QStringLiteral("cmdClearAll"), QStringLiteral("&Clear All")};
+    clear.step = [self](app::ReportForm &form) -> std::optional<report::Report> {
+        self(form).clearAll();
+        return std::nullopt;
+    };
+
+    app::ReportAction exportAction{
+        QStringLiteral("cmdExportToExcel"),
+        QStringLiteral("Export Data In Excel Format (Only Approved Vehicles To Be Exported)")};
+    exportAction.step = [self](app::ReportForm &form) -> std::optional<report::Report> {
+        self(form).exportWorkbook();
+        return std::nullopt;
+    };
+    exportAction.errorTitle = kQeb;
+
+    app::ReportDeclaration d;
+    d.name = QStringLiteral("frmRegRptSearch");
+    d.caption = QStringLiteral("Regn Report Search On Total Vehicle");
+    d.actions = {summary, detail, refresh, clear, exportAction};
+    d.buttonFrame = QStringLiteral("Frame3");
+    d.firstFocus = QStringLiteral("mskStDt");
+    return d;
+}
+
+bool frmRegRptSearch::eventFilter(QObject *watched, QEvent *event)
+{
+    if (event->type() == QEvent::MouseButtonRelease
+        && watched == findChild<QCheckBox *>(QStringLiteral("chkPrice"))) {
+        QTimer::singleShot(0, this, [this] { priceClicked(); });
+    }
+    return app::ReportForm::eventFilter(watched, event);
+}
+
+void frmRegRptSearch::priceClicked()
+{
+    const bool on = control<QCheckBox>(QStringLiteral("chkPrice"))->isChecked();
+    for (const char *name : {"frmPrice", "lblfrm", "lblto", "txtfrm", "txtto"})
+        control<QWidget>(QString::fromLatin1(name))->setVisible(on);
+    if (on)
+        emptyList();
+}
+
+void frmRegRptSearch::emptyList()
+{
+    m_list->clearRows();
+    button(QStringLiteral("cmdRptGen"))->setText(kView);
+}
+
+void frmRegRptSearch::dateLeft(QLineEdit *box)
+{
+    const QString t = box->text().trimmed();
+    if (t.isEmpty())
+        return;
+    if (t.size() == 8) {
+        const QString slashed = t.left(2) + QLatin1Char('/') + t.mid(2, 2) + QLatin1Char('/') + t.right(4);
+        if (app::parseDateText(slashed).isValid())
+            box->setText(slashed);
+        return;
+    }
+    const QDate day = app::parseDateText(box->text());
+    if (!day.isValid()) {
+        ui::Messages::information(QStringLiteral("Invalid Date."), kQeb);
+        box->clear();
+        return;
+    }
+    box->setText(day.toString(QStringLiteral("dd/MM/yyyy")));
+}
+
+QString frmRegRptSearch::criteriaRefusal(QString *focus, QString *title)
+{
+    *title = kAppTitle;
+    if (control<QCheckBox>(QStringLiteral("chkPrice"))->isChecked()) {
+        const qint64 from = leadingNumber(control<QLineEdit>(QStringLiteral("txtfrm"))->text());
+        const qint64 to = leadingNumber(control<QLineEdit>(QStringLiteral("txtto"))->text());
+        if (from < 1) {
+            *focus = QStringLiteral("txtfrm");
+            return QStringLiteral("Starting range of price also required.");
+        }
+        if (to < 1) {
+            *focus = QStringLiteral("txtto");
+            return QStringLiteral("End range of price also required.");
+        }
+        if (to < from) {
+            *focus = QStringLiteral("txtfrm");
+            return QStringLiteral("Starting range can not be greater than end range.");
+        }
+    }
+    *title = kQeb;
+    if (criteria().grouping == Grouping::None)
+        return QStringLiteral("You Must Select Report Type.");
+    const QString start = control<QLineEdit>(QStringLiteral("mskStDt"))->text().trimmed();
+    const QString end = control<QLineEdit>(QStringLiteral("mskEndDt"))->text().trimmed();
+    if (!start.isEmpty()) {
+        const QDate from = app::parseDateText(start);
+        *focus = QStringLiteral("mskStDt");
+        if (!from.isValid())
+            return QStringLiteral("Invalid Date.");
+        if (from > db::cnnMain().serverToday())
+            return QStringLiteral("Start date can not be greater than current date.");
+        if (!end.isEmpty()) {
+            const QDate to = app::parseDateText(end);
+            if (!to.isValid()) {
+                *focus = QStringLiteral("mskEndDt");
+                return QStringLiteral("Invalid Date.");
+            }
+            if (to < from)
+                return QStringLiteral("Start date can not be greater than end date.");
+        }
+    } else if (!end.isEmpty()) {
+        *focus = QStringLiteral("mskStDt");
+        return QStringLiteral("Start Date also required.");
+    }
+    focus->clear();
+    *title = kAppTitle;
+    if (!m_status[0]->isChecked()) {
+        if (start.isEmpty())
+            return QStringLiteral("Enter From Date");
+        if (end.isEmpty())
+            return QStringLiteral("Enter To Date");
+    }
+    return {};
+}
+
+VehicleCriteria frmRegRptSearch::criteria() const
+{
+    VehicleCriteria c;
+    const QString start = findChild<QLineEdit *>(QStringLiteral("mskStDt"))->text().trimmed();
+    const QString end = findChild<QLineEdit *>(QStringLiteral("mskEndDt"))->text().trimmed();
+    c.from = start.isEmpty() ? QDate() : app::parseDateText(start);
+    if (c.from.isValid())
+        c.to = end.isEmpty() ? db::cnnMain().serverToday() : app::parseDateText(end);
+    const RegnStatus statuses[] = {RegnStatus::All, RegnStatus::ApprovedOnly,
+                                   RegnStatus::NotApproved, RegnStatus::Others};
+    for (int i = 0; i < 4; ++i) {
+        if (m_status[i]->isChecked())
+            c.status = statuses[i];
+    }
+    for (const GroupingOption &g : kGroupings) {
+        if (findChild<QRadioButton *>(QString::fromLatin1(g.name))->isChecked()) {
+            c.grouping = g.grouping;
+            break;
+        }
+    }
+    const Fitment fitments[] = {Fitment::Ac, Fitment::Audio, Fitment::Video};
+    for (int i = 0; i < 3; ++i) {
+        if (findChild<QRadioButton *>(QStringLiteral("optSubClass(%1)").arg(i))->isChecked())
+            c.fitment = fitments[i];
+    }
+    if (findChild<QRadioButton *>(QStringLiteral("optTrOrNTR(1)"))->isChecked())
+        c.category = Category::Transport;
+    else if (findChild<QRadioButton *>(QStringLiteral("optTrOrNTR(2)"))->isChecked())
+        c.category = Category::NonTransport;
+    c.priceRange = findChild<QCheckBox *>(QStringLiteral("chkPrice"))->isChecked();
+    c.priceFrom = leadingNumber(findChild<QLineEdit *>(QStringLiteral("txtfrm"))->text());
+    c.priceTo = leadingNumber(findChild<QLineEdit *>(QStringLiteral("txtto"))->text());
+    return c;
+}
+
+std::optional<report::Report> frmRegRptSearch::summary()
+{
+    QString focus, title;
+    const QString refusal = criteriaRefusal(&focus, &title);
+    if (!refusal.isEmpty())
+        throw app::ReportRefused({refusal, focus, ui::MessageKind::Information, title});
+    const VehicleCriteria c = criteria();
+    QApplication::setOverrideCursor(Qt::WaitCursor);
+    auto restore = qScopeGuard([] { QApplication::restoreOverrideCursor(); });
+    const db::Recordset rows = VehicleCountGateway(db::cnnMain()).counts(c);
+    const bool manufacturer = c.grouping == Grouping::Manufacturer;
+    const GroupingTexts texts = VehicleCountGateway::texts(c.grouping, c.fitment);
+    QPushButton *run = button(QStringLiteral("cmdRptGen"));
+    std::optional<report::Report> printout;
+    if (m_list->topLevelItemCount() == 0) {
+        m_list->clearRows();
+        if (rows.isEmpty()) {
+            restore.dismiss();
+            QApplication::restoreOverrideCursor();
+            ui::Messages::information(QStringLiteral("No record found."), kQeb);
+            return std::nullopt;
+        }
+        if (manufacturer)
+            m_list->setHeaders({QStringLiteral("Manufacturer Name"), QStringLiteral("Class Name"),
+                                QStringLiteral("No. Of Vehicle")});
+        else
+            m_list->setHeaders({texts.listHeading, QStringLiteral("No. Of Vehicle"), QString()});
+        const int width = m_list->viewport()->width();
+        const double shares[2][3] = {{0.6, 0.4, 0.0}, {0.4, 0.4, 0.2}};
+        for (int i = 0; i < 3; ++i)
+            m_list->setColumnWidth(i, int(width * shares[manufacturer ? 1 : 0][i]));
+        for (int r = 0; r < rows.recordCount(); ++r) {
+            const db::Recordset::Row &row = rows.rows().at(r);
+            QStringList cells;
+            if (manufacturer) {
+                cells = {app::valueText(row.value(0)), app::valueText(row.value(1)),
+                         app::valueText(row.value(2))};
+            } else {
+                const QVariant desc = row.value(rows.fieldIndex(QStringLiteral("cldsc")));
+                cells = {desc.isNull() ? QStringLiteral("NA") : desc.toString(),
+                         app::valueText(row.value(rows.fieldIndex(QStringLiteral("cnt")))),
+                         QString()};
+            }
+            QTreeWidgetItem *item = m_list->addRow(cells);
+            item->setData(0, Qt::UserRole, QStringLiteral("%1A").arg(r + 1));
+            if (row.value(rows.fieldIndex(QStringLiteral("cldsc"))).toString().trimmed()
+                == QLatin1String("Total")) {
+                for (int i = 0; i < 3; ++i)
+                    item->setForeground(i, Qt::blue);
+            }
+        }
+    } else if (!rows.isEmpty()) {
+        double total = 0;
+        const int cnt = rows.fieldIndex(QStringLiteral("cnt"));
+        for (const db::Recordset::Row &row : rows.rows())
+            total += row.value(cnt).toDouble();
+        report::Report r = report::Report::fromResource(
+            QStringLiteral("vehicle"),
+            manufacturer ? QStringLiteral("rptTotNewVehManu") : QStringLiteral("rptTotNewVehCl"));
+        const QString header = QStringLiteral("Section2");
+        if (c.hasPeriod()) {
+            r.setCaption(header, QStringLiteral("lblDtfr"), app::toDayText(c.from));
+            r.setCaption(header, QStringLiteral("lblDtTo"), app::toDayText(c.to));
+        }
+        r.setCaption(header, QStringLiteral("lblRptHdr"),
+                     VehicleCountGateway::reportHeading(c.status, c.category));
+        if (c.status != RegnStatus::Others)
+            r.setCaption(header, QStringLiteral("lblRegCount"),
+                         VehicleCountGateway::countHeading(c.status));
+        r.setCaption(header, QStringLiteral("lblRTOName"), app::globals().strOfficeHead);
+        r.setCaption(header, QStringLiteral("lblToDay"), app::getServerDateText());
+        r.setCaption(header, QStringLiteral("lblRepTime"), app::getServerTimeText());
+        QString name = texts.reportName;
+        if (c.priceRange)
+            name += QStringLiteral(", Price Range From ")
+                    + control<QLineEdit>(QStringLiteral("txtfrm"))->text() + QStringLiteral(" to ")
+                    + control<QLineEdit>(QStringLiteral("txtto"))->text();
+        if (manufacturer) {
+            r.setCaption(header, QStringLiteral("lblRepType"), name);
+            r.setVisible(QStringLiteral("section5"), QStringLiteral("shape1"), false);
+            r.setVisible(QStringLiteral("section5"), QStringLiteral("label8"), false);
+        } else {
+            r.setCaption(header, QStringLiteral("lblDesc"), texts.description);
+            r.setCaption(header, QStringLiteral("lblRepName"), name);
+            r.setCaption(QStringLiteral("Section5"), QStringLiteral("lblTotReg"),
+                         app::plainNumber(total));
+        }
+        r.setData(rows);
+        printout = std::move(r);
+    }
+    // The caption alternates once the list holds rows.
+    if (run->text() == kPrint)
+        run->setText(kView);
+    else if (m_list->topLevelItemCount() > 0)
+        run->setText(kPrint);
+    return printout;
+}
+
+std::optional<report::Report> frmRegRptSearch::detail()
+{
+    QTreeWidgetItem *item = m_list->currentItem();
+    if (!item || !item->isSelected())
+        throw app::ReportRefused({QStringLiteral("Please select a row."), {},
+                                  ui::MessageKind::Information, kQeb});
+    const QString value = item->text(0).trimmed();
+    if (value.isEmpty())
+        throw app::ReportRefused(
+            {QStringLiteral("Select a row for which the leftmost cell is not blank."), {},
+             ui::MessageKind::Information, kQeb});
+    VehicleCriteria c = criteria();
+    if (!control<QWidget>(QStringLiteral("frameSubClass"))->isVisible())
+        c.fitment = Fitment::None;
+    const db::Recordset rows = VehicleCountGateway(db::cnnMain()).detail(c, value);
+    button(QStringLiteral("cmdPrintDetail"))->setEnabled(false);
+    if (rows.isEmpty())
+        return std::nullopt;
+    const QString serverDate = app::getServerDateText();
+    report::Report r = report::Report::fromResource(QStringLiteral("vehicle"), QStringLiteral("drptDetailVeh"));
+    const QString dateCaption = c.status == RegnStatus::All ? QStringLiteral("Regn./Appl. Date")
+                                : c.status == RegnStatus::ApprovedOnly ? QStringLiteral("Regn. Date")
+                                : c.status == RegnStatus::NotApproved  ? QStringLiteral("Appl. Date")
+                                                                       : QStringLiteral("Reg. Date");
+    r.setCaption(QStringLiteral("Section2"), QStringLiteral("lblDtCap"), dateCaption);
+    const QString header = QStringLiteral("Section4");
+    r.setCaption(header, QStringLiteral("lblRTOName"), app::globals().strOfficeHead);
+    r.setCaption(header, QStringLiteral("lblRepDate"), serverDate);
+    r.setCaption(header, QStringLiteral("lblRepTime"), app::getServerTimeText());
+    const QString end = control<QLineEdit>(QStringLiteral("mskEndDt"))->text().trimmed();
+    r.setCaption(header, QStringLiteral("lblQueryCriteria"),
+                 VehicleCountGateway::criteriaText(
+                     c, value, control<QLineEdit>(QStringLiteral("mskStDt"))->text().trimmed(),
+                     end.isEmpty() ? serverDate : end));
+    r.setCaption(header, QStringLiteral("lblTotal"), QString::number(rows.recordCount()));
+    r.setData(rows);
+    return r;
+}
+
+void frmRegRptSearch::clearAll()
+{
+    emptyList();
+    for (const char *name : {"optManu", "optClass", "OptInsurence", "OptFuel", "OptOwner"})
+        uncheck(control<QRadioButton>(QString::fromLatin1(name)));
+    for (int i = 0; i < 4; ++i)
+        uncheck(control<QRadioButton>(QStringLiteral("optSubClass(%1)").arg(i)));
+    button(QStringLiteral("cmdPrintDetail"))->setEnabled(false);
+    control<QLabel>(QStringLiteral("lblCno"))->clear();
+}
+
+void frmRegRptSearch::exportWorkbook()
+{
+    auto *count = control<QLabel>(QStringLiteral("lblCno"));
+    count->clear();
+    auto *startBox = control<QLineEdit>(QStringLiteral("mskStDt"));
+    auto *endBox = control<QLineEdit>(QStringLiteral("mskEndDt"));
+    const QString start = startBox->text().trimmed();
+    const QString end = endBox->text().trimmed();
+    auto refuse = [](const QString &text, const QString &focus, const QString &title) {
+        throw app::ReportRefused({text, focus, ui::MessageKind::Information, title});
+    };
+    const QDate from = app::parseDateText(start);
+    const QDate to = app::parseDateText(end);
+    if (!start.isEmpty()) {
+        if (!from.isValid())
+            refuse(QStringLiteral("Invalid Date."), QStringLiteral("mskStDt"), kQeb);
+        if (from > db::cnnMain().serverToday())
+            refuse(QStringLiteral("Start date can not be greater than current date."),
+                   QStringLiteral("mskStDt"), kQeb);
+        if (!end.isEmpty()) {
+            if (!to.isValid())
+                refuse(QStringLiteral("Invalid Date."), QStringLiteral("mskEndDt"), kQeb);
+            if (from > to)
+                refuse(QStringLiteral("Start date can not be greater than end date."),
+                       QStringLiteral("mskStDt"), kQeb);
+        }
+    } else if (!end.isEmpty()) {
+        refuse(QStringLiteral("Start Date also required."), QStringLiteral("mskStDt"), kQeb);
+    }
+    if (start.isEmpty())
+        refuse(QStringLiteral("Enter Starting Date Please"), QStringLiteral("mskStDt"), kAppTitle);
+    if (end.isEmpty())
+        refuse(QStringLiteral("Enter End Date Please"), QStringLiteral("mskEndDt"), kAppTitle);
+    const QString lowText = control<QLineEdit>(QStringLiteral("txtfrm"))->text().trimmed();
+    const QString highText = control<QLineEdit>(QStringLiteral("txtto"))->text().trimmed();
+    if (lowText.isEmpty())
+        refuse(QStringLiteral("Enter  Price Range From Please"), {}, kAppTitle);
+    if (highText.isEmpty())
+        refuse(QStringLiteral("Enter  Price Range To Please"), {}, kAppTitle);
+    const qint64 low = leadingNumber(lowText);
+    const qint64 high = leadingNumber(highText);
+    if (control<QCheckBox>(QStringLiteral("chkPrice"))->isChecked()) {
+        if (low < 1)
+            refuse(QStringLiteral("Starting range of price also required."), {}, kAppTitle);
+        if (high < 1)
+            refuse(QStringLiteral("End range of price also required."), {}, kAppTitle);
+        if (high < low)
+            refuse(QStringLiteral("Starting range can not be greater than end range."), {}, kAppTitle);
+    }
+
+    const QStringList buttons{QStringLiteral("cmdRptGen"),  QStringLiteral("cmdPrintDetail"),
+                              QStringLiteral("cmdExportToExcel"), QStringLiteral("cmdRefresh"),
+                              QStringLiteral("cmdClearAll"), QStringLiteral("cmdExit")};
+    for (const QString &name : buttons)
+        button(name)->setEnabled(false);
+    auto *progress = control<QProgressBar>(QStringLiteral("PBarForDataExp"));
+    bool failed = true;
+    auto enable = qScopeGuard([&] {
+        if (QApplication::overrideCursor())
+            QApplication::restoreOverrideCursor();
+        for (const QString &name : buttons) {
+            if (!failed || name == QLatin1String("cmdClearAll") || name == QLatin1String("cmdExit"))
+                button(name)->setEnabled(true);
+        }
+    });
+    VehicleCountGateway gateway(db::cnnMain());
+    const qint64 rows = gateway.approvedExportCount(from, to, low, high);
+    if (rows > 65000)
+        ui::Messages::exclamation(QStringLiteral("Number Of Records Are More Than 65000.Use Higher "
+                                                 "Version Than Office Xp To Get All Record"));
+    if (rows > 0) {
+        count->setText(QStringLiteral("No Of Records To Be Exported:  %1").arg(rows));
+        progress->setMaximum(int(std::min<qint64>(rows, INT_MAX)));
+    }
+    app::setPageOrientation(this, 2);
+    if (rows == 0) {
+        failed = false;
+        ui::Messages::exclamation(QStringLiteral(
+            "No Data Found Within This Criteria.Please Change Criteria And Export Again"));
+        return;
+    }
+    QString path = pathChooser() ? pathChooser()()
+                                 : QFileDialog::getSaveFileName(this, QString(), QString(),
+                                                                QStringLiteral("Workbook (*.xlsx)"));
+    if (path.isEmpty()) {
+        failed = false;
+        return;
+    }
+    if (!path.endsWith(QLatin1String(".xlsx"), Qt::CaseInsensitive))
+        path += QStringLiteral(".xlsx");
+    QApplication::setOverrideCursor(Qt::WaitCursor);
+    const ApprovedWorkbook::Heading heading{app::globals().strOfficeHead, startBox->text(),
+                                            endBox->text(), app::getServerDateText(),
+                                            app::getServerTimeText()};
+    ApprovedWorkbook::write(db::cnnMain(), path, VehicleCountGateway::approvedExport(from, to, low, high),
+                            heading, [progress](qint64 n) {
+                                if (n % 500 == 0)
+                                    progress->setValue(int(std::min<qint64>(n, INT_MAX)));
+                            });
+    progress->setValue(0);
+    failed = false;
+    if (opener())
+        opener()(path);
+    else
+        QDesktopServices::openUrl(QUrl::fromLocalFile(path));
+}
+
+} // namespace qeb::vehicle
