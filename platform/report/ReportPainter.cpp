@@ -73,11 +73,28 @@ void paintItem(QPainter &painter, const RenderedDocument &doc, const PlacedItem 
 
 } // namespace
 
+double ReportPainter::fitFactor(const RenderedDocument &doc, int page)
+{
+    auto first = std::lower_bound(doc.items.begin(), doc.items.end(), page,
+                                  [](const PlacedItem &item, int p) { return item.page < p; });
+    double left = doc.pageSize.width();
+    double right = 0;
+    for (auto it = first; it != doc.items.end() && it->page == page; ++it) {
+        left = std::min(left, double(it->rect.left()));
+        right = std::max(right, double(it->rect.right()));
+    }
+    if (right <= doc.pageSize.width() || doc.pageSize.width() <= 0)
+        return 1.0;
+    // Wider than the paper: the whole page shrinks to its width, keeping the left margin on
+    // both sides.
+    return doc.pageSize.width() / (right + std::max(0.0, left));
+}
+
 void ReportPainter::paintPage(QPainter &painter, const RenderedDocument &doc, int page,
                               double dotsPerInch, double zoom)
 {
     painter.save();
-    const double scale = dotsPerInch * zoom / 1440.0;
+    const double scale = dotsPerInch * zoom / 1440.0 * fitFactor(doc, page);
     painter.scale(scale, scale);
     painter.setRenderHint(QPainter::Antialiasing, true);
     painter.setRenderHint(QPainter::TextAntialiasing, true);

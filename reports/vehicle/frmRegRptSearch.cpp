@@ -14,6 +14,7 @@
 #include "reports/vehicle/VehicleCountGateway.h"
 
 #include <QApplication>
+#include <QButtonGroup>
 #include <QCheckBox>
 #include <QDesktopServices>
 #include <QFileDialog>
@@ -86,11 +87,21 @@ qint64 leadingNumber(const QString &text)
     return n == 0 ? 0 : t.left(n).toLongLong();
 }
 
+/// Leaves no option of the group of @p option chosen when it was the chosen one.
 void uncheck(QRadioButton *option)
 {
-    option->setAutoExclusive(false);
+    QButtonGroup *group = option->group();
+    group->setExclusive(false);
     option->setChecked(false);
-    option->setAutoExclusive(true);
+    group->setExclusive(true);
+}
+
+/// One exclusive group per option frame: a click on the chosen option keeps it chosen.
+QButtonGroup *exclusiveGroup(QWidget *owner)
+{
+    auto *group = new QButtonGroup(owner);
+    group->setExclusive(true);
+    return group;
 }
 
 } // namespace
@@ -142,9 +153,11 @@ QWidget *frmRegRptSearch::buildCriteria()
     const char *statusNames[] = {"optAll", "optApprovedOnly", "optNonApproved", "optRegnOthers"};
     const char *statusCaptions[] = {"All Vehicles", "Approved Only", "Not Approved / Disapproved",
                                     "Others "};
+    QButtonGroup *statuses = exclusiveGroup(status);
     for (int i = 0; i < 4; ++i) {
         m_status[i] = ui::named(new QRadioButton(QString::fromLatin1(statusCaptions[i])),
                                 QString::fromLatin1(statusNames[i]));
+        statuses->addButton(m_status[i]);
         statusGrid->addWidget(m_status[i], i / 2, i % 2);
         if (i < 3)
             connect(m_status[i], &QRadioButton::clicked, this, [this] { emptyList(); });
@@ -158,18 +171,22 @@ QWidget *frmRegRptSearch::buildCriteria()
     auto *fitment = ui::named(new QGroupBox, QStringLiteral("frameSubClass"));
     auto *fitmentColumn = new QVBoxLayout(fitment);
     const char *fitCaptions[] = {"AC", "Audio", "Video", "None of the follwoing"};
+    QButtonGroup *fitments = exclusiveGroup(fitment);
     for (int i = 0; i < 4; ++i) {
         auto *option = ui::named(new QRadioButton(QString::fromLatin1(fitCaptions[i])),
                                  QStringLiteral("optSubClass(%1)").arg(i));
+        fitments->addButton(option);
         fitmentColumn->addWidget(option);
         connect(option, &QRadioButton::clicked, this, [this] { emptyList(); });
+        option->setChecked(i == 3);
     }
-    control<QRadioButton>(QStringLiteral("optSubClass(3)"))->setChecked(true);
     fitment->setVisible(false);
     int row = 0;
+    QButtonGroup *groupings = exclusiveGroup(middle);
     for (const GroupingOption &g : kGroupings) {
         auto *option = ui::named(new QRadioButton(QString::fromLatin1(g.caption)),
                                  QString::fromLatin1(g.name));
+        groupings->addButton(option);
         const bool right = row >= 7;
         grid->addWidget(option, right ? row - 7 : row, right ? 1 : 0);
         const bool showsFitment =
@@ -184,13 +201,15 @@ QWidget *frmRegRptSearch::buildCriteria()
     auto *categoryRow = new QHBoxLayout(category);
     const int categoryOrder[] = {1, 2, 0};
     const char *categoryCaptions[] = {"All Vehicles", "Transport Vehicles", "Non-Transport Vehicles"};
+    QButtonGroup *categories = exclusiveGroup(category);
     for (int i : categoryOrder) {
         auto *option = ui::named(new QRadioButton(QString::fromLatin1(categoryCaptions[i])),
                                  QStringLiteral("optTrOrNTR(%1)").arg(i));
+        categories->addButton(option);
         categoryRow->addWidget(option);
         connect(option, &QRadioButton::clicked, this, [this] { emptyList(); });
+        option->setChecked(i == 0);
     }
-    control<QRadioButton>(QStringLiteral("optTrOrNTR(0)"))->setChecked(true);
     grid->addWidget(category, 4, 1, 1, 1);
     auto *priceTick = ui::named(new QCheckBox(QStringLiteral("Price Range")), QStringLiteral("chkPrice"));
     grid->addWidget(priceTick, 5, 1);
@@ -308,7 +327,8 @@ void frmRegRptSearch::dateLeft(QLineEdit *box)
     const QString t = box->text().trimmed();
     if (t.isEmpty())
         return;
-    if (t.size() == 8) {
+    static const QRegularExpression eightDigits(QStringLiteral("^[0-9]{8}$"));
+    if (eightDigits.match(t).hasMatch()) {
         const QString slashed = t.left(2) + QLatin1Char('/') + t.mid(2, 2) + QLatin1Char('/') + t.right(4);
         if (app::parseDateText(slashed).isValid())
             box->setText(slashed);
@@ -448,7 +468,7 @@ std::optional<report::Report> frmRegRptSearch::summary()
             const db::Recordset::Row &row = rows.rows().at(r);
             QStringList cells;
             if (manufacturer) {
-                cells = {app::valueText(row.value(0)), app::valueText(row.value(1)),
+                cells = {row.value(0).toString(), row.value(1).toString(),
                          app::valueText(row.value(2))};
             } else {
                 const QVariant desc = row.value(rows.fieldIndex(QStringLiteral("cldsc")));

@@ -1,0 +1,332 @@
+// SPDX-License-Identifier: LicenseRef-QEB
+// The day-wise approvals, BOT report, approval pending, goods permits, fee report per user
+// and bulk temporary certificates.
+#include "tests/reports/vehicle/VehicleFixture.h"
+
+#include "app/Globals.h"
+#include "app/RecordsetHelpers.h"
+#include "platform/report/ReportPainter.h"
+#include "platform/ui/MaskedDateBox.h"
+#include "platform/ui/WindowRegistry.h"
+
+#include <QDateEdit>
+
+namespace qeb::vehicle::test {
+namespace {
+
+class MisReports : public VehicleFixture
+{
+protected:
+    void openWindow(const char *name)
+    {
+        m_window.reset(ui::WindowRegistry::instance().showModeless(QString::fromLatin1(name)));
+        ASSERT_NE(m_window, nullptr);
+        ASSERT_TRUE(activate(m_window.get()));
+    }
+    void typeDate(const char *box, const QString &digits)
+    {
+        auto *date = child<ui::MaskedDateBox>(box);
+        date->clear();
+        date->setFocus();
+        QTest::keyClicks(date, digits);
+    }
+    static QString digits(const QDate &day) { return day.toString(QStringLiteral("ddMMyyyy")); }
+    void setPickers(const QDate &from, const QDate &to)
+    {
+        child<QDateEdit>("MaskEdBox1")->setDate(from);
+        child<QDateEdit>("MaskEdBox2")->setDate(to);
+    }
+    /// Clicks @p name and expects one message: its text, and the focused control.
+    void expectRefusal(const char *name, const QString &text, const char *focus,
+                       ui::MessageKind kind = ui::MessageKind::Information)
+    {
+        m_messages.clear();
+        const size_t previews = m_previews.size();
+        button(name)->click();
+        ASSERT_EQ(m_messages.count(), 1);
+        EXPECT_EQ(m_messages.last().text, text);
+        EXPECT_EQ(m_messages.last().kind, kind);
+        if (focus)
+            EXPECT_EQ(focused(), child<QWidget>(focus));
+        EXPECT_EQ(m_previews.size(), previews);
+    }
+};
+
+TEST_F(MisReports, DayWiseReportsTotalTheirLinesAndCountWholeDays)
+{
+    openWindow("frmDtRpt");
+    EXPECT_EQ(child<QDateEdit>("MaskEdBox1")->date(), today());
+    // DV 1's new registration was approved 19 days ago at 15:30: inside a range ending that day.
+    const QDate day = today().addDays(-19);
+    setPickers(day, day);
+    button("cmdRpt")->click();
+    ASSERT_FALSE(m_previews.empty());
+    EXPECT_EQ(printed("lblHeading"), QStringLiteral("Report for New Regn.-Series Wise"));
+    EXPECT_EQ(report::ReportPainter::fitFactor(shown(), 1), 1.0);
+    EXPECT_TRUE(column("txtRegn").contains(QStringLiteral("DV   ")));
+    const struct
+    {
+        const char *option;
+        const char *heading;
+        const char *line; ///< the column counted (by lines for the detail report)
+    } table[] = {
+        {"optSeriesWise", "Report for New Regn.-Series Wise", "Text2"},
+        {"optClassWise", "Report for New Regn.-Class Wise", "Text2"},
+        {"OptDetailReport", "Details Report on New Regn.", nullptr},
+        {"optServiceWise", "Report On Regn.-Service Wise", "Text2"},
+    };
+    setPickers(today().addDays(-20), today().addDays(-8));
+    for (const auto &t : table) {
+        SCOPED_TRACE(t.option);
+        choose(t.option);
+        const size_t before = m_previews.size();
+        button("cmdRpt")->click();
+        ASSERT_EQ(m_previews.size(), before + 1);
+        EXPECT_EQ(printed("lblHeading"), QString::fromLatin1(t.heading));
+        EXPECT_EQ(printed("lblDtFrom"), today().addDays(-20).toString(QStringLiteral("dd.MM.yyyy")));
+        const double total = t.line ? columnSum(t.line) : double(column("txtRegn").size());
+        EXPECT_DOUBLE_EQ(printed("lblTotNewRegn").toDouble(), total);
+        EXPECT_GT(total, 0);
+    }
+    // The new applications: every purpose-19 row, numbered down the page.
+    choose("optNewAppl");
+    button("cmdRpt")->click();
+    const QStringList serials = column("Text1");
+    ASSERT_FALSE(serials.isEmpty());
+    for (int i = 0; i < serials.size(); ++i)
+        EXPECT_EQ(serials.at(i), QString::number(i + 1));
+    EXPECT_TRUE(column("txtHeadTotal").contains(QStringLiteral("Rejected")));
+    EXPECT_TRUE(column("txtHeadTotal").contains(QStringLiteral("Hsrp Pending")));
+    // A From date after the To date selects nothing.
+    setPickers(today(), today().addDays(-1));
+    expectRefusal("cmdRpt", QStringLiteral("No Records"), nullptr);
+    choose("optSeriesWise");
+    m_messages.clear();
+    const size_t before = m_previews.size();
+    button("cmdRpt")->click();
+    EXPECT_EQ(m_messages.count(), 0);
+    EXPECT_EQ(m_previews.size(), before);
+}
+
+TEST_F(MisReports, BotReportTotalsEachSectionAndEndsWithAnEmptyLine)
+{
+    openWindow("frmReportBot");
+    expectRefusal("cmdGenr", QStringLiteral("Please Insert A Valid Date. ! "), nullptr);
+    const QDate from = today().addDays(-3);
+    typeDate("mskedFormDt", digits(from));
+    typeDate("mskedToDt", digits(today()));
+    button("cmdGenr")->click();
+    ASSERT_EQ(m_previews.size(), 1u);
+    EXPECT_EQ(m_previews.back().mode, report::PreviewMode::ModalMaximized);
+    EXPECT_EQ(printed("lblfrdate"), app::toDayText(from));
+    const QStringList sections = column("DRTOBATCHNO");
+    const QStringList users = column("DRTOPAIRNO");
+    const QStringList counts = column("COUNTTOTAL");
+    ASSERT_EQ(sections.size(), users.size());
+    qint64 running = 0;
+    QStringList seen;
+    for (int i = 0; i < users.size() - 1; ++i) {
+        if (users.at(i) == QLatin1String("Grand Total")) {
+            EXPECT_EQ(counts.at(i).toLongLong(), running);
+            EXPECT_TRUE(sections.at(i).isEmpty());
+            running = 0;
+        } else {
+            running += counts.at(i).toLongLong();
+            if (!seen.contains(sections.at(i)))
+                seen << sections.at(i);
+        }
+    }
+    EXPECT_EQ(seen, QStringList({QStringLiteral("L.LICENCE"), QStringLiteral("PERMIT"),
+                                 QStringLiteral("TAX")}).mid(0, seen.size()));
+    EXPECT_TRUE(seen.contains(QStringLiteral("PERMIT")));
+    EXPECT_TRUE(users.last().isEmpty() && counts.last().isEmpty());
+    // The permits of the range by user, as the register counts them (today's included).
+    const int clerk = int(users.indexOf(QStringLiteral("CLERK1"), int(sections.indexOf(QStringLiteral("PERMIT")))));
+    ASSERT_GE(clerk, 0);
+    EXPECT_EQ(counts.at(clerk).toLongLong(),
+              count(QStringLiteral("SELECT count(*) FROM pmt_print WHERE deal_cd = 'CLERK1'"
+                                   " AND prn_date >= ? AND prn_date < ?"),
+                    {from, today().addDays(1)}));
+    // A licence step of today counts: 5406 by RUPA DEKA this morning.
+    EXPECT_TRUE(users.contains(QStringLiteral("RUPA DEKA")));
+
+    // Without a licence schema only the vehicle sections show.
+    app::globals().strDlSchema.clear();
+    button("cmdGenr")->click();
+    EXPECT_FALSE(column("DRTOBATCHNO").contains(QStringLiteral("L.LICENCE")));
+    // Nothing in the range.
+    typeDate("mskedFormDt", QStringLiteral("01011960"));
+    typeDate("mskedToDt", QStringLiteral("02011960"));
+    expectRefusal("cmdGenr", QStringLiteral("There Is No Such Record On This Date Or User"),
+                  "mskedFormDt");
+}
+
+TEST_F(MisReports, ApprovalPendingRefusesThenCountsLicenceStepsWithSubtotals)
+{
+    openWindow("frmApprovalPending");
+    expectRefusal("cmdPrint", QStringLiteral("Check DL/RC"), nullptr);
+    choose("optRC");
+    expectRefusal("cmdPrint", QStringLiteral("Check Last Six Month/All Case"), nullptr);
+    choose("optDL");
+    choose("optSixMonth");
+    app::globals().strDlSchema.clear();
+    expectRefusal("cmdPrint", QStringLiteral("DL Connection Not Found!"), nullptr);
+    app::globals().strDlSchema = qeb::test::TestDatabase::dlSchema();
+
+    button("cmdPrint")->click();
+    ASSERT_EQ(m_previews.size(), 1u);
+    EXPECT_EQ(printed("lblhead1"), QStringLiteral("REGIONAL TRANSPORT OFFICE"));
+    auto lines = [this] {
+        QStringList out;
+        const QStringList services = column("txtServiceName");
+        const QStringList flows = column("Text1");
+        const QStringList totals = column("Text2");
+        for (int i = 0; i < services.size(); ++i)
+            out << services.at(i) + QLatin1Char('|') + flows.at(i) + QLatin1Char('|') + totals.at(i);
+        return out;
+    };
+    // 5401 has two open steps, 5402 one; 5403 is older than six months; 5404 is paid.
+    EXPECT_EQ(lines(), QStringList({QStringLiteral("LEARNER LICENCE|SCRUTINY|1"),
+                                    QStringLiteral("LEARNER LICENCE|TEST|2"),
+                                    QStringLiteral(" |Sub Total On Pending Cases Of LEARNER LICENCE|3"),
+                                    QStringLiteral(" |Total Pending |3")}));
+    choose("optAllWise");
+    button("cmdPrint")->click();
+    EXPECT_EQ(lines().last(), QStringLiteral(" |Total Pending |4"));
+    EXPECT_TRUE(lines().contains(QStringLiteral("RENEWAL OF DL|SCRUTINY|1")));
+}
+
+TEST_F(MisReports, ApprovalPendingCountsAReceiptUntilItIsVerified)
+{
+    openWindow("frmApprovalPending");
+    choose("optRC");
+    choose("optSixMonth");
+    auto alterations = [this] {
+        button("cmdPrint")->click();
+        const QStringList services = column("txtServiceName");
+        const int at = int(services.indexOf(QStringLiteral("ALTERATION OF VEHICLE")));
+        return at < 0 ? 0 : column("Text2").at(at).toInt();
+    };
+    const int before = alterations();
+    exec(QStringLiteral("INSERT INTO account (recp_no, a_reg_no, pur_cd, recp_dt) VALUES"
+                        " ('XP1', 'XP    0001', 55, localtimestamp), ('XP2', 'XP    0002', 55, localtimestamp)"));
+    // An unverified row and a pending one do not stop the count; a second row counts once.
+    exec(QStringLiteral("INSERT INTO verify_dtls (regn_no, rcpt_no, pur_cd) VALUES"
+                        " ('XP    0001', 'XP1', 55), ('XP    0001', 'XP1', 55)"));
+    EXPECT_EQ(alterations(), before + 2);
+    exec(QStringLiteral("INSERT INTO verify_dtls (regn_no, rcpt_no, pur_cd, verified_on, verified_flag)"
+                        " VALUES ('XP    0002', 'XP2', 55, localtimestamp, 'Y')"));
+    exec(QStringLiteral("UPDATE account SET flag = 'C' WHERE recp_no = 'XP1'"));
+    EXPECT_EQ(alterations(), before);
+}
+
+TEST_F(MisReports, GoodsPermitsRefuseThenListEveryPermitOfTheRange)
+{
+    openWindow("frmGoodsPermitReportShow");
+    expectRefusal("cmdDetailReport", QStringLiteral("Enter From Date"), "mskFromDate");
+    typeDate("mskFromDate", QStringLiteral("1205"));
+    expectRefusal("cmdDetailReport", QStringLiteral("Invalid From Date."), "mskFromDate");
+    const QDate day = today().addDays(-16);
+    typeDate("mskFromDate", digits(day));
+    expectRefusal("cmdDetailReport", QStringLiteral("Enter To Date"), "mskToDate");
+    typeDate("mskToDate", QStringLiteral("31022024"));
+    expectRefusal("cmdDetailReport", QStringLiteral("Invalid To Date."), "mskToDate");
+    // DV 4 was verified for its goods permit that day at 15:30: both its permits.
+    typeDate("mskToDate", digits(day));
+    button("cmdDetailReport")->click();
+    ASSERT_EQ(m_previews.size(), 1u);
+    EXPECT_EQ(column("Text1"), QStringList({QStringLiteral("DV    0004"), QStringLiteral("DV    0004")}));
+    EXPECT_EQ(printed("lblTotal"), QStringLiteral("2"));
+    EXPECT_EQ(printed("lblFromDate"), slashed(day));
+    EXPECT_EQ(column("Text5").first(), QStringLiteral("DARANG-781004"));
+    // Wider than the paper: printed shrunk to its width, in the program's orientation.
+    const double fit = report::ReportPainter::fitFactor(shown(), 1);
+    EXPECT_LT(fit, 1.0);
+    double right = 0;
+    for (const auto &item : shown().items)
+        right = std::max(right, double(item.rect.right()));
+    EXPECT_LE(right * fit, shown().pageSize.width());
+    EXPECT_FALSE(shown().landscape);
+    typeDate("mskFromDate", QStringLiteral("01011960"));
+    typeDate("mskToDate", QStringLiteral("02011960"));
+    expectRefusal("cmdDetailReport", QStringLiteral("Criteria Mismatch"), nullptr);
+}
+
+TEST_F(MisReports, FeeReportKeepsEqualLinesAndTotalsThePrintedFees)
+{
+    openWindow("frmAllReport");
+    const struct
+    {
+        const char *from;
+        const char *to;
+        const char *message;
+    } table[] = {
+        {"", "", "Please give a valid from date"},
+        {"01011991", "", "Please give a valid to date"},
+        {"01011991", "3102", "Invalid to date"},
+        {"3101", "02011991", "Invalid from date"},
+    };
+    for (const auto &t : table) {
+        SCOPED_TRACE(t.message);
+        typeDate("mskFromdt", QString::fromLatin1(t.from));
+        typeDate("mskTodt", QString::fromLatin1(t.to));
+        expectRefusal("cmdUpdate", QString::fromLatin1(t.message), "mskFromdt");
+    }
+    typeDate("mskFromdt", QStringLiteral("02011991"));
+    typeDate("mskTodt", QStringLiteral("01011991"));
+    expectRefusal("cmdUpdate", QStringLiteral("From Date is greater than to date"), nullptr,
+                  ui::MessageKind::Critical);
+    // A cashier's two equal lines stay two lines; fractions add up exactly.
+    exec(QStringLiteral("INSERT INTO account (recp_no, pur_cd, recp_dt, deal_cd, fees) VALUES"
+                        " ('XF1', 20, '1991-01-01 10:00', 'CASHIER1', 0.5),"
+                        " ('XF2', 99, '1991-01-02 23:00', 'CASHIER1', 0.5),"
+                        " ('XF3', NULL, '1991-01-02', 'CASHIER1', 7),"
+                        " ('XF4', 20, '1991-01-02', 'NOBODY', 9)"));
+    typeDate("mskTodt", QStringLiteral("02011991"));
+    typeDate("mskFromdt", QStringLiteral("01011991"));
+    button("cmdUpdate")->click();
+    ASSERT_EQ(m_previews.size(), 1u);
+    EXPECT_EQ(column("Text2"), QStringList({QStringLiteral("CASHIER1"), QStringLiteral("CASHIER1")}));
+    EXPECT_EQ(column("Text1"), QStringList({QStringLiteral("0.5"), QStringLiteral("0.5")}));
+    EXPECT_EQ(column("Label1"), QStringList({QStringLiteral("1"), QStringLiteral("1")}));
+    // An empty range shows nothing.
+    typeDate("mskFromdt", QStringLiteral("01011960"));
+    typeDate("mskTodt", QStringLiteral("01011960"));
+    m_messages.clear();
+    button("cmdUpdate")->click();
+    EXPECT_EQ(m_previews.size(), 1u);
+    EXPECT_EQ(m_messages.count(), 0);
+}
+
+TEST_F(MisReports, BulkCertificatesOnePerFeeReceiptWithMissingAmountsAsZero)
+{
+    openWindow("frmBulkTempRegn");
+    expectRefusal("cmdGen", QStringLiteral("Please enter the date."), "mskDt");
+    typeDate("mskDt", digits(today().addDays(-3)));
+    button("cmdGen")->click();
+    ASSERT_EQ(m_previews.size(), 1u);
+    // DVT3 has no dealer-tax row; DVT1 has two fee receipts.
+    EXPECT_EQ(column("Text2"), QStringList({QStringLiteral("DVT1"), QStringLiteral("DVT1"),
+                                            QStringLiteral("DVT2")}));
+    EXPECT_EQ(column("Text22"), QStringList({QStringLiteral("2440"), QStringLiteral("2440"),
+                                             QStringLiteral("740")}));
+    EXPECT_EQ(column("Text23"), QStringList({QStringLiteral("640"), QStringLiteral("100"),
+                                             QStringLiteral("340")}));
+    EXPECT_EQ(printed("lblRcptDate"), app::getServerDateText());
+    EXPECT_EQ(printed("lblRTOName"), QStringLiteral("REGIONAL TRANSPORT OFFICE, KELMORE"));
+}
+
+TEST_F(MisReports, MenuItemsOpenTheirWindows)
+{
+    for (const char *name : {"frmRegRptSearch", "frmDtRpt", "frmReportBot", "frmApprovalPending",
+                             "frmGoodsPermitReportShow", "frmAllReport", "frmBulkTempRegn"}) {
+        SCOPED_TRACE(name);
+        QWidget *window = ui::WindowRegistry::instance().showModeless(QString::fromLatin1(name));
+        ASSERT_NE(window, nullptr);
+        EXPECT_EQ(window->objectName(), QLatin1String(name));
+        window->close();
+    }
+}
+
+} // namespace
+} // namespace qeb::vehicle::test
