@@ -8,6 +8,8 @@
 #include "platform/report/ReportPainter.h"
 #include "platform/ui/MaskedDateBox.h"
 #include "platform/ui/WindowRegistry.h"
+#include "shell/MenuCatalogue.h"
+#include "shell/MenuEntry.h"
 
 #include <QDateEdit>
 
@@ -316,15 +318,38 @@ TEST_F(MisReports, BulkCertificatesOnePerFeeReceiptWithMissingAmountsAsZero)
     EXPECT_EQ(printed("lblRTOName"), QStringLiteral("REGIONAL TRANSPORT OFFICE, KELMORE"));
 }
 
-TEST_F(MisReports, MenuItemsOpenTheirWindows)
+TEST_F(MisReports, MenuItemsOpenTheirWindowsWithTheirCaption)
 {
+    const auto &catalogue = shell::MenuCatalogue::instance();
+    // Serial 218 is written by no connect of the program: another system grants it.
+    const struct
+    {
+        int serial;
+        const char *window;
+        bool modal;
+    } items[] = {{136, "frmRegRptSearch", false}, {73, "frmDtRpt", false},
+                 {174, "frmReportBot", true},     {121, "frmGoodsPermitReportShow", true},
+                 {218, "frmApprovalPending", true}};
+    for (const auto &item : items) {
+        SCOPED_TRACE(item.window);
+        const shell::MenuEntry *entry = catalogue.entryForSerial(item.serial);
+        ASSERT_NE(entry, nullptr);
+        EXPECT_EQ(entry->window, QLatin1String(item.window));
+        EXPECT_EQ(entry->show == shell::ShowMode::Modal, item.modal);
+    }
+    const QStringList onTheMenu = catalogue.windowNames();
+    EXPECT_FALSE(onTheMenu.contains(QStringLiteral("frmAllReport")));
+    EXPECT_FALSE(onTheMenu.contains(QStringLiteral("frmBulkTempRegn")));
     for (const char *name : {"frmRegRptSearch", "frmDtRpt", "frmReportBot", "frmApprovalPending",
                              "frmGoodsPermitReportShow", "frmAllReport", "frmBulkTempRegn"}) {
         SCOPED_TRACE(name);
-        QWidget *window = ui::WindowRegistry::instance().showModeless(QString::fromLatin1(name));
+        QWidget *window = ui::WindowRegistry::instance().showModeless(
+            QString::fromLatin1(name), {QStringLiteral("Caption From The Menu"), {}, {}});
         ASSERT_NE(window, nullptr);
         EXPECT_EQ(window->objectName(), QLatin1String(name));
-        window->close();
+        EXPECT_EQ(window->windowTitle(), QStringLiteral("Caption From The Menu"));
+        EXPECT_EQ(m_messages.count(), 0);
+        delete window;
     }
 }
 
