@@ -78,6 +78,8 @@ qint64 ApprovedWorkbook::write(db::Connection &cnn, const QString &path,
     // A cursor hands the rows over in slices: a year of vehicles never sits in memory whole.
     qint64 written = 0;
     db::Transaction transaction(cnn);
+    // Every row is read: plan for all of them, not for a quick first slice.
+    cnn.exec(QStringLiteral("SET LOCAL cursor_tuple_fraction = 1.0"));
     cnn.exec(QStringLiteral("DECLARE approved_export NO SCROLL CURSOR FOR ") + statement.sql,
              statement.params);
     for (;;) {

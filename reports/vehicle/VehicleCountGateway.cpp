@@ -224,9 +224,28 @@ db::Recordset VehicleCountGateway::detail(const VehicleCriteria &c, const QStrin
     selection.add(categoryCondition(c.category, QStringLiteral("substr(a.pvt_com, 1, 1)")));
     if (usesFitment(c))
         selection.add(QStringLiteral(" AND a.%1 = 'Y'").arg(fitmentColumn(c.fitment)));
-    if (c.status == RegnStatus::Others) {
+    // The status and price conditions applied again at the end are taken here first too, so
+    // the dates are looked up only for vehicles that can be listed.
+    selection.add(price(c, QStringLiteral("a.sale_amt")));
+    switch (c.status) {
+    case RegnStatus::Others:
         selection.add(QStringLiteral(" AND NOT ") + kApprovedExists);
-        selection.add(price(c, QStringLiteral("a.sale_amt")));
+        break;
+    case RegnStatus::All:
+        selection.add(QStringLiteral(" AND EXISTS (SELECT 1 FROM verify_dtls b"
+                                     " WHERE b.regn_no = a.regn_no AND %1)")
+                          .arg(kNewRegnPurposes));
+        break;
+    case RegnStatus::ApprovedOnly:
+        selection.add(QStringLiteral(" AND ") + kApprovedExists.left(kApprovedExists.size() - 1)
+                      + QStringLiteral(" AND b.verified_on IS NOT NULL)"));
+        break;
+    case RegnStatus::NotApproved:
+        selection.add(QStringLiteral(" AND EXISTS (SELECT 1 FROM verify_dtls b"
+                                     " WHERE b.regn_no = a.regn_no AND b.verified_flag = 'N'"
+                                     " AND %1 AND b.verified_on IS NOT NULL)")
+                          .arg(kNewRegnPurposes));
+        break;
     }
     if (unknown) {
         static const struct
