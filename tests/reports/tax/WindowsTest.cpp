@@ -109,8 +109,9 @@ TEST_F(Windows, RefundEntryWalkedAsAClerk)
         ASSERT_EQ(m_messages.count(), before + 1);
         EXPECT_EQ(m_messages.last().text, QLatin1String(step.message));
         EXPECT_EQ(m_messages.last().title, QLatin1String(step.title));
-        if (step.focus)
+        if (step.focus) {
             EXPECT_EQ(focused(), child<QWidget>(step.focus));
+        }
     }
     EXPECT_EQ(text("txtOrderNo"), QStringLiteral("ORD/1"));
 

@@ -48,8 +48,9 @@ protected:
         ASSERT_EQ(m_messages.count(), 1);
         EXPECT_EQ(m_messages.last().text, text);
         EXPECT_EQ(m_messages.last().kind, kind);
-        if (focus)
+        if (focus) {
             EXPECT_EQ(focused(), child<QWidget>(focus));
+        }
         EXPECT_EQ(m_previews.size(), previews);
     }
 };

@@ -174,8 +174,9 @@ TEST_F(TotalVehicle, DateBoxesTakeEightDigitsAndRefuseOtherText)
         enter("mskStDt", QString::fromLatin1(t.typed));
         EXPECT_EQ(child("mskStDt")->text(), QString::fromLatin1(t.shown));
         EXPECT_EQ(m_messages.count(), t.message ? 1 : 0);
-        if (t.message)
+        if (t.message) {
             EXPECT_EQ(m_messages.last().text, QStringLiteral("Invalid Date."));
+        }
         // The box never keeps the focus.
         EXPECT_EQ(focused(), child("mskEndDt"));
     }
