@@ -79,8 +79,12 @@ protected:
     int approvals(const QString &user, const QDate &from)
     {
         return db::cnnMain()
-            .scalar(QStringLiteral("SELECT count(*) FROM verify_dtls WHERE verified_by = ?"
-                                   " AND verified_on::date BETWEEN ? AND current_date"),
+            // Only approvals of a purpose the office names are listed (its description is
+            // a column); other areas' demo rows carry purposes of their own.
+            .scalar(QStringLiteral("SELECT count(*) FROM verify_dtls v WHERE verified_by = ?"
+                                   " AND verified_on::date BETWEEN ? AND current_date"
+                                   " AND EXISTS (SELECT 1 FROM transaction_mast t"
+                                   " WHERE t.pur_cd = v.pur_cd)"),
                     {user, from})
             .toInt();
     }
