@@ -1,12 +1,17 @@
 // SPDX-License-Identifier: LicenseRef-QEB
 #include "desks/enforcement/EnforcementWindows.h"
 
+#include "desks/enforcement/frmDiffRTO.h"
+#include "desks/enforcement/frmEnfApproval.h"
+#include "desks/enforcement/frmEnfCancel.h"
 #include "desks/enforcement/frmEnfDTLS.h"
 #include "desks/enforcement/frmEnfDispose.h"
 #include "desks/enforcement/frmEnfEdit.h"
 #include "desks/enforcement/frmEnfEditAfterDisp.h"
 #include "desks/enforcement/frmEnfFeeCollection.h"
+#include "desks/enforcement/frmEnfOfficerInit.h"
 #include "desks/enforcement/frmEnfOwnDtls.h"
+#include "desks/enforcement/frmEnfPrintRcptCert.h"
 #include "desks/enforcement/frmEnfRcptCancel.h"
 #include "desks/enforcement/frmEnfTyStructure.h"
 #include "desks/enforcement/frmEnforcementAct.h"
@@ -39,6 +44,11 @@ void registerEnforcementWindows()
     registry.add(QStringLiteral("frmReportEnforcement"), make<frmReportEnforcement>);
     registry.add(QStringLiteral("frmEnfDTLS"), make<frmEnfDTLS>);
     registry.add(QStringLiteral("frmEnfDispose"), make<frmEnfDispose>);
+    // The administration of the cases.
+    registry.add(QStringLiteral("frmEnfOfficerInit"), make<frmEnfOfficerInit>);
+    registry.add(QStringLiteral("frmEnfCancel"), make<frmEnfCancel>);
+    registry.add(QStringLiteral("frmEnfApproval"), make<frmEnfApproval>);
+    registry.add(QStringLiteral("frmEnfPrintRcptCert"), make<frmEnfPrintRcptCert>);
     // Opened by name only: no menu item leads to them.
     registry.add(QStringLiteral("frmMVIMaster"), make<frmMVIMaster>);
     registry.add(QStringLiteral("frmMVIList"), [] {
@@ -47,6 +57,8 @@ void registerEnforcementWindows()
         return static_cast<QWidget *>(new frmMVIList(master));
     });
     registry.add(QStringLiteral("frmEnfTyStructure"), make<frmEnfTyStructure>);
+    // The other-office tax of a case: the opener sets the case (its caseNo) before it shows.
+    registry.add(QStringLiteral("frmDiffRTO"), make<frmDiffRTO>);
     // The owner pop-up of the vehicle the open case entry looked up last.
     registry.add(QStringLiteral("frmEnfOwnDtls"), []() -> QWidget * {
         auto *entry = qobject_cast<frmEnforcementAct *>(

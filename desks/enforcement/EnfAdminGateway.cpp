@@ -1,0 +1,99 @@
+// SPDX-License-Identifier: LicenseRef-QEB
+#include "desks/enforcement/EnfAdminGateway.h"
+
+#include "platform/db/Connection.h"
+#include "platform/db/Transaction.h"
+
+namespace qeb::enforcement {
+
+namespace {
+
+/// The columns the cancel copies, in the cancel table's order (the two stamps excepted).
+const QString kCopied = QStringLiteral(
+    "enf_no, regn_no, tax_amnt, penalty, tax_fr, tax_to, fee_amnt, fees_head, fees_from,"
+    " fees_to, fine, service_fee, sl_date, payment_stat, receipt_no, enf_officer, user_cd,"
+    " receipt_dt, cashier_cd, used, approved, enf_category, transaction_fee");
+
+} // namespace
+
+std::optional<EnfCase> EnfAdminGateway::unpaidCase(const QString &enfNo)
+{
+    const db::Recordset rs = m_cnn.query(
+        QStringLiteral("SELECT * FROM tpx_enforcement_trans WHERE enf_no = ?"
+                       " AND receipt_no IS NULL"),
+        {enfNo});
+    if (rs.isEmpty())
+        return std::nullopt;
+    return EnfCase::fromRow(rs);
+}
+
+EnfAdminGateway::Approval EnfAdminGateway::approvalOf(const QString &enfNo, EnfCase *shown)
+{
+    const std::optional<EnfCase> found = unpaidCase(enfNo);
+    if (!found)
+        return Approval::NotFound;
+    if (found->approved != QLatin1String("N"))
+        return Approval::AlreadyApproved;
+    if (shown)
+        *shown = *found;
+    return Approval::Pending;
+}
+
+bool EnfAdminGateway::setApproved(const QString &enfNo, bool approved)
+{
+    db::Transaction tx(m_cnn);
+    const int changed = m_cnn.exec(
+        QStringLiteral("UPDATE tpx_enforcement_trans SET approved = ? WHERE enf_no = ?"
+                       " AND receipt_no IS NULL"),
+        {approved ? QStringLiteral("Y") : QStringLiteral("N"), enfNo});
+    tx.commit();
+    return changed > 0;
+}
+
+bool EnfAdminGateway::cancel(const QString &enfNo, const QString &user)
+{
+    db::Transaction tx(m_cnn);
+    // The row is locked first, so a payment at another desk waits or has already won.
+    const db::Recordset locked = m_cnn.query(
+        QStringLiteral("SELECT enf_no FROM tpx_enforcement_trans WHERE enf_no = ?"
+                       " AND receipt_no IS NULL FOR UPDATE"),
+        {enfNo});
+    if (locked.recordCount() != 1)
+        return false;
+    const int copied = m_cnn.exec(
+        QStringLiteral("INSERT INTO tpx_enfocancel (%1, cancel_dt, cancel_by)"
+                       " SELECT %1, localtimestamp(0), ? FROM tpx_enforcement_trans"
+                       " WHERE enf_no = ? AND receipt_no IS NULL")
+            .arg(kCopied),
+        {user, enfNo});
+    const int deleted = m_cnn.exec(
+        QStringLiteral("DELETE FROM tpx_enforcement_trans WHERE enf_no = ?"
+                       " AND receipt_no IS NULL"),
+        {enfNo});
+    if (copied != 1 || deleted != 1)
+        return false;
+    tx.commit();
+    return true;
+}
+
+QStringList EnfAdminGateway::offices()
+{
+    QStringList out;
+    const db::Recordset rs =
+        m_cnn.query(QStringLiteral("SELECT arto FROM arto ORDER BY ctid"));
+    for (const auto &row : rs.rows())
+        out << row.at(0).toString();
+    return out;
+}
+
+void EnfAdminGateway::addOtherOfficeTax(const OtherOfficeTax &tax)
+{
+    m_cnn.exec(QStringLiteral(
+                   "INSERT INTO tpx_enf_oth_rto_tax (rtoname, token_no, token_dt, tax_to, tax_fr,"
+                   " amnt, taxpen, taxtype, sizr_lst_no, op_date)"
+                   " VALUES (?, ?, ?, ?, ?, ?, ?, 'RDT', ?, current_date)"),
+               {tax.office, tax.receiptNo, tax.receiptDate, tax.taxTo, tax.taxFrom, tax.tax,
+                tax.penalty, tax.enfNo});
+}
+
+} // namespace qeb::enforcement

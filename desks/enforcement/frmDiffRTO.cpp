@@ -1,0 +1,197 @@
+// SPDX-License-Identifier: LicenseRef-QEB
+#include "desks/enforcement/frmDiffRTO.h"
+
+#include "app/Guarded.h"
+#include "app/ValueText.h"
+#include "desks/enforcement/EnfAdminGateway.h"
+#include "desks/enforcement/EnfValues.h"
+#include "desks/enforcement/EnfWindowParts.h"
+#include "platform/db/Connection.h"
+#include "platform/db/Connections.h"
+#include "platform/ui/Controls.h"
+#include "platform/ui/MaskedDateBox.h"
+#include "platform/ui/Messages.h"
+#include "platform/ui/TextBoxes.h"
+
+#include <QComboBox>
+#include <QEvent>
+#include <QGridLayout>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+namespace qeb::enforcement {
+
+namespace {
+
+/// The amount boxes take digits and points only; Backspace does nothing, Delete and the
+/// cursor keys work as usual.
+class AmountKeys : public QObject
+{
+public:
+    using QObject::QObject;
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (event->type() != QEvent::KeyPress)
+            return QObject::eventFilter(watched, event);
+        const auto *key = static_cast<QKeyEvent *>(event);
+        if (key->key() == Qt::Key_Backspace)
+            return true;
+        const QString text = key->text();
+        if (text.isEmpty() || key->key() == Qt::Key_Delete || key->key() == Qt::Key_Return
+            || key->key() == Qt::Key_Enter || key->key() == Qt::Key_Tab
+            || key->key() == Qt::Key_Escape)
+            return false;
+        const QChar c = text.at(0);
+        return !(c == QLatin1Char('.') || (c >= QLatin1Char('0') && c <= QLatin1Char('9')));
+    }
+};
+
+QLineEdit *amountBox(QWidget *parent, const char *name)
+{
+    auto *box = ui::named(new QLineEdit(parent), QString::fromLatin1(name));
+    box->setMaxLength(12);
+    box->setAlignment(Qt::AlignRight);
+    return box;
+}
+
+} // namespace
+
+frmDiffRTO::frmDiffRTO(QWidget *parent)
+    : ui::Form(parent)
+{
+    setObjectName(QStringLiteral("frmDiffRTO"));
+    setWindowTitle(QStringLiteral("Diff. RTO Tax Collection"));
+    setEscapeCloses(false);
+    setFocusHighlight(false);
+
+    auto *layout = new QVBoxLayout(this);
+    auto *grid = new QGridLayout;
+    m_cboRtoName = makeEditableCombo(this, QStringLiteral("cboRtoName"));
+    m_txtRecptNo = ui::named(new QLineEdit(this), QStringLiteral("txtRecptNo"));
+    m_txtRecptNo->setMaxLength(11);
+    ui::makeUpperCase(m_txtRecptNo);
+    m_mkdRcptDt = makeDateBox(this, QStringLiteral("mkdRcptDt"));
+    m_mkdTaxFr = makeDateBox(this, QStringLiteral("mkdTaxFr"));
+    m_mkdTaxTo = makeDateBox(this, QStringLiteral("mkdTaxTo"));
+    m_txtTamount = amountBox(this, "txtTamount");
+    m_txtPamt = amountBox(this, "txtPamt");
+    m_txtTot = amountBox(this, "txtTot");
+    ui::makeReadOnly(m_txtTot);
+    auto *keys = new AmountKeys(this);
+    m_txtTamount->installEventFilter(keys);
+    m_txtPamt->installEventFilter(keys);
+    const QList<std::pair<const char *, QWidget *>> rows = {
+        {"Tax Paid At:", m_cboRtoName}, {"Receipt No:", m_txtRecptNo},
+        {"Receipt Date:", m_mkdRcptDt}, {"Tax From:", m_mkdTaxFr},
+        {"Tax To:", m_mkdTaxTo},         {"Tax:", m_txtTamount},
+        {"Penalty:", m_txtPamt},         {"Total:", m_txtTot}};
+    int row = 0;
+    for (const auto &[caption, control] : rows) {
+        grid->addWidget(ui::addCaption(this, QString::fromLatin1(caption)), row, 0);
+        grid->addWidget(control, row++, 1);
+    }
+    layout->addLayout(grid);
+    auto *cmdSave = ui::addButton(this, QStringLiteral("cmdSave"), QStringLiteral("S&ave"));
+    auto *cmdClear = ui::addButton(this, QStringLiteral("cmdClear"), QStringLiteral("&Cancel"));
+    layout->addLayout(ui::buttonRow({cmdSave, cmdClear}));
+    ui::chainTabOrder({m_cboRtoName, m_txtRecptNo, m_mkdRcptDt, m_mkdTaxFr, m_mkdTaxTo,
+                       m_txtTamount, m_txtPamt, cmdSave, cmdClear, m_txtTot});
+
+    for (QLineEdit *amount : {m_txtTamount, m_txtPamt})
+        addLeaveCheck(amount, [this] {
+            recomputeTotal();
+            return true;
+        });
+    connect(cmdSave, &QPushButton::clicked, this, &frmDiffRTO::save);
+    connect(cmdClear, &QPushButton::clicked, this, &frmDiffRTO::reset);
+    reset();
+    m_cboRtoName->setFocus();
+}
+
+void frmDiffRTO::reset()
+{
+    for (QLineEdit *box : {m_txtRecptNo, m_txtTamount, m_txtPamt, m_txtTot})
+        box->clear();
+    for (ui::MaskedDateBox *box : {m_mkdRcptDt, m_mkdTaxFr, m_mkdTaxTo})
+        box->clear();
+    m_cboRtoName->clear();
+    m_cboRtoName->setEditText(QString());
+    app::guarded([this] {
+        m_cboRtoName->addItems(EnfAdminGateway(db::cnnMain()).offices());
+        m_cboRtoName->setCurrentIndex(-1);
+        m_cboRtoName->setEditText(QString());
+    });
+}
+
+void frmDiffRTO::recomputeTotal()
+{
+    m_txtTot->setText(app::plainNumber(readsAs(m_txtTamount->text()) + readsAs(m_txtPamt->text())));
+}
+
+frmDiffRTO::Refusal frmDiffRTO::check(const QDate &today) const
+{
+    const QString office = m_cboRtoName->currentText().trimmed();
+    const auto dateRefusal = [&today](const ui::MaskedDateBox *box, const char *blank,
+                                      const char *invalid, bool notFuture) -> QString {
+        if (box->isEmpty())
+            return QString::fromLatin1(blank);
+        if (!box->isValidDate())
+            return QString::fromLatin1(invalid);
+        if (notFuture && box->date() > today)
+            return QStringLiteral("Furure date can not be accepted.");
+        return QString();
+    };
+    if (office.isEmpty())
+        return {QStringLiteral("Select a RTO/ARTO from list."), QStringLiteral("cboRtoName")};
+    if (!isListed(m_cboRtoName, office))
+        return {QStringLiteral("Invalid RTO/ARTO name."), QStringLiteral("cboRtoName")};
+    if (m_txtRecptNo->text().trimmed().isEmpty())
+        return {QStringLiteral("Receipt no. is mandatory field and can not be blank."),
+                QStringLiteral("txtRecptNo")};
+    QString refusal = dateRefusal(m_mkdRcptDt, "Enter receipt date.", "Invalid receipt date.", true);
+    if (!refusal.isEmpty())
+        return {refusal, QStringLiteral("mkdRcptDt")};
+    refusal = dateRefusal(m_mkdTaxFr, "Enter tax from date.", "Invalid tax from date.", true);
+    if (!refusal.isEmpty())
+        return {refusal, QStringLiteral("mkdTaxFr")};
+    refusal = dateRefusal(m_mkdTaxTo, "Enter tax to date.", "Invalid tax to date.", false);
+    if (!refusal.isEmpty())
+        return {refusal, QStringLiteral("mkdTaxTo")};
+    if (m_mkdTaxFr->date() > m_mkdTaxTo->date())
+        return {QStringLiteral("Tax to date can not be earlier than tax from date."),
+                QStringLiteral("mkdTaxTo")};
+    if (!(readsAs(m_txtTamount->text()) > 0))
+        return {QStringLiteral("invalid tax amount can not be zero."), QStringLiteral("txtTamount")};
+    return {};
+}
+
+void frmDiffRTO::save()
+{
+    app::guarded([this] {
+        const Refusal refusal = check(db::cnnMain().serverToday());
+        if (!refusal.message.isEmpty()) {
+            ui::Messages::information(refusal.message);
+            focusControl(this, refusal.focus);
+            return;
+        }
+        if (m_txtPamt->text().trimmed().isEmpty())
+            m_txtPamt->setText(QStringLiteral("0"));
+        EnfAdminGateway::OtherOfficeTax tax;
+        tax.office = m_cboRtoName->currentText().trimmed();
+        tax.receiptNo = m_txtRecptNo->text().trimmed().toUpper();
+        tax.receiptDate = m_mkdRcptDt->date();
+        tax.taxFrom = m_mkdTaxFr->date();
+        tax.taxTo = m_mkdTaxTo->date();
+        tax.tax = readsAs(m_txtTamount->text());
+        tax.penalty = readsAs(m_txtPamt->text());
+        tax.enfNo = m_caseNo;
+        EnfAdminGateway(db::cnnMain()).addOtherOfficeTax(tax);
+        reset();
+    });
+}
+
+} // namespace qeb::enforcement

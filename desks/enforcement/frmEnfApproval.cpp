@@ -1,0 +1,126 @@
+// SPDX-License-Identifier: LicenseRef-QEB
+#include "desks/enforcement/frmEnfApproval.h"
+
+#include "app/Guarded.h"
+#include "desks/enforcement/EnfAdminGateway.h"
+#include "platform/db/Connections.h"
+#include "platform/ui/Controls.h"
+#include "platform/ui/Messages.h"
+#include "platform/ui/TextBoxes.h"
+
+#include <QButtonGroup>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QVBoxLayout>
+
+namespace qeb::enforcement {
+
+QString frmEnfApproval::notFoundMessage()
+{
+    return QStringLiteral("Enforcement No. does not exits");
+}
+
+frmEnfApproval::frmEnfApproval(QWidget *parent)
+    : ui::Form(parent)
+{
+    setObjectName(QStringLiteral("frmEnfApproval"));
+    setWindowTitle(QStringLiteral("Enforcement Approval"));
+    // Enter anywhere moves on as Tab does; Esc does nothing.
+    setEscapeCloses(false);
+    setFocusHighlight(false);
+
+    auto *layout = new QVBoxLayout(this);
+    auto *grid = new QGridLayout;
+    m_txtENF_NO = ui::addRowBox(grid, 0, QStringLiteral("txtENF_NO"),
+                                QStringLiteral("Enforcement No :"));
+    ui::makeUpperCase(m_txtENF_NO);
+    m_display = std::make_unique<EnfCaseDisplay>(this, grid, 1, true);
+    layout->addLayout(grid);
+    m_optApproved = ui::named(new QRadioButton(QStringLiteral("Approved"), this),
+                              QStringLiteral("optApproved0"));
+    m_optNotApproved = ui::named(new QRadioButton(QStringLiteral("Not Approved"), this),
+                                 QStringLiteral("optApproved1"));
+    // Neither is chosen at opening.
+    auto *choice = new QButtonGroup(this);
+    choice->setExclusive(false);
+    choice->addButton(m_optApproved);
+    choice->addButton(m_optNotApproved);
+    connect(choice, &QButtonGroup::buttonToggled, this, [this](QAbstractButton *b, bool on) {
+        if (on)
+            (b == m_optApproved ? m_optNotApproved : m_optApproved)->setChecked(false);
+    });
+    auto *options = new QHBoxLayout;
+    options->addWidget(m_optApproved);
+    options->addWidget(m_optNotApproved);
+    layout->addLayout(options);
+    m_cmdSave = ui::addButton(this, QStringLiteral("cmdSave"), QStringLiteral("Save"));
+    m_cmdSave->setEnabled(false);
+    auto *cmdExit = ui::addButton(this, QStringLiteral("cmdExit"), QStringLiteral("Exit"));
+    layout->addLayout(ui::buttonRow({m_cmdSave, cmdExit}));
+    ui::chainTabOrder({m_txtENF_NO, m_optApproved, m_optNotApproved, m_cmdSave, cmdExit});
+
+    addLeaveCheck(m_txtENF_NO, [this] {
+        lookUp();
+        return true;
+    });
+    connect(m_cmdSave, &QPushButton::clicked, this, &frmEnfApproval::save);
+    connect(cmdExit, &QPushButton::clicked, this, &QWidget::close);
+    m_txtENF_NO->setFocus();
+}
+
+frmEnfApproval::~frmEnfApproval() = default;
+
+void frmEnfApproval::refuse(const QString &message)
+{
+    ui::Messages::information(message, windowTitle());
+    m_cmdSave->setEnabled(false);
+    m_display->clear();
+}
+
+void frmEnfApproval::lookUp()
+{
+    const QString number = m_txtENF_NO->text();
+    if (number.isEmpty())
+        return;
+    app::guarded(
+        [&] {
+            EnfCase shown;
+            switch (EnfAdminGateway(db::cnnMain()).approvalOf(number, &shown)) {
+            case EnfAdminGateway::Approval::NotFound:
+                refuse(notFoundMessage());
+                return;
+            case EnfAdminGateway::Approval::AlreadyApproved:
+                refuse(QStringLiteral("Already Approved."));
+                return;
+            case EnfAdminGateway::Approval::Pending:
+                m_display->show(shown);
+                m_cmdSave->setEnabled(true);
+                return;
+            }
+        },
+        ui::MessageKind::Critical, ui::kMainWindowTitle);
+}
+
+void frmEnfApproval::save()
+{
+    bool changed = false;
+    const bool done = app::guarded(
+        [&] {
+            changed = EnfAdminGateway(db::cnnMain())
+                          .setApproved(m_txtENF_NO->text(), m_optApproved->isChecked());
+        },
+        ui::MessageKind::Plain);
+    if (!done)
+        return;
+    if (!changed) {
+        ui::Messages::information(notFoundMessage(), windowTitle());
+        return;
+    }
+    ui::Messages::information(QStringLiteral("Record Updated"), windowTitle());
+    m_display->clear();
+}
+
+} // namespace qeb::enforcement

@@ -1,0 +1,40 @@
+// SPDX-License-Identifier: LicenseRef-QEB
+#pragma once
+
+#include "desks/enforcement/EnfCaseDisplay.h"
+#include "platform/ui/Form.h"
+
+#include <memory>
+
+class QLineEdit;
+class QPushButton;
+class QRadioButton;
+
+namespace qeb::enforcement {
+
+/// The approval of an unpaid case: approved, the collection desk takes its fee; not
+/// approved, it refuses it.
+class frmEnfApproval : public ui::Form
+{
+    Q_OBJECT
+
+public:
+    explicit frmEnfApproval(QWidget *parent = nullptr);
+    ~frmEnfApproval() override;
+
+    /// The answer to a number that names no unpaid case.
+    static QString notFoundMessage();
+
+private:
+    void lookUp();
+    void save();
+    void refuse(const QString &message);
+
+    QLineEdit *m_txtENF_NO = nullptr;
+    QRadioButton *m_optApproved = nullptr;
+    QRadioButton *m_optNotApproved = nullptr;
+    QPushButton *m_cmdSave = nullptr;
+    std::unique_ptr<EnfCaseDisplay> m_display;
+};
+
+} // namespace qeb::enforcement

@@ -1,0 +1,95 @@
+// SPDX-License-Identifier: LicenseRef-QEB
+#include "desks/enforcement/frmEnfCancel.h"
+
+#include "app/Globals.h"
+#include "app/Guarded.h"
+#include "desks/enforcement/EnfAdminGateway.h"
+#include "platform/db/Connections.h"
+#include "platform/ui/Controls.h"
+#include "platform/ui/Messages.h"
+#include "platform/ui/TextBoxes.h"
+
+#include <QGridLayout>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+namespace qeb::enforcement {
+
+QString frmEnfCancel::notFoundMessage()
+{
+    return QStringLiteral("Either the number does not exist OR payment has been made.");
+}
+
+frmEnfCancel::frmEnfCancel(QWidget *parent)
+    : ui::Form(parent)
+{
+    setObjectName(QStringLiteral("frmEnfCancel"));
+    setWindowTitle(QStringLiteral("Enforcement Cancelation"));
+    // Enter anywhere moves on as Tab does; Esc does nothing.
+    setEscapeCloses(false);
+    setFocusHighlight(false);
+
+    auto *layout = new QVBoxLayout(this);
+    auto *grid = new QGridLayout;
+    m_txtENF_NO = ui::addRowBox(grid, 0, QStringLiteral("txtENF_NO"),
+                                QStringLiteral("Enforcement No :"));
+    ui::makeUpperCase(m_txtENF_NO);
+    m_display = std::make_unique<EnfCaseDisplay>(this, grid, 1, false);
+    layout->addLayout(grid);
+    m_cmdCancel = ui::addButton(this, QStringLiteral("cmdCancel"), QStringLiteral("Cancel"));
+    auto *cmdExit = ui::addButton(this, QStringLiteral("cmdExit"), QStringLiteral("Exit"));
+    layout->addLayout(ui::buttonRow({m_cmdCancel, cmdExit}));
+    ui::chainTabOrder({m_txtENF_NO, m_cmdCancel, cmdExit});
+
+    addLeaveCheck(m_txtENF_NO, [this] {
+        lookUp();
+        return true;
+    });
+    connect(m_cmdCancel, &QPushButton::clicked, this, &frmEnfCancel::cancelCase);
+    connect(cmdExit, &QPushButton::clicked, this, &QWidget::close);
+    m_txtENF_NO->setFocus();
+}
+
+frmEnfCancel::~frmEnfCancel() = default;
+
+void frmEnfCancel::lookUp()
+{
+    const QString number = m_txtENF_NO->text();
+    if (number.isEmpty())
+        return;
+    app::guarded(
+        [&] {
+            const auto found = EnfAdminGateway(db::cnnMain()).unpaidCase(number);
+            if (!found) {
+                ui::Messages::information(notFoundMessage(), windowTitle());
+                m_cmdCancel->setEnabled(false);
+                m_display->clear();
+                return;
+            }
+            m_display->show(*found);
+            m_cmdCancel->setEnabled(true);
+        },
+        ui::MessageKind::Plain);
+}
+
+void frmEnfCancel::cancelCase()
+{
+    bool cancelled = false;
+    const bool done = app::guarded(
+        [&] {
+            cancelled = EnfAdminGateway(db::cnnMain())
+                            .cancel(m_txtENF_NO->text(), app::globals().strCurrentUser);
+        },
+        ui::MessageKind::Plain);
+    if (!done)
+        return;
+    if (!cancelled) {
+        ui::Messages::information(notFoundMessage(), windowTitle());
+        return;
+    }
+    ui::Messages::information(QStringLiteral("Record Canceled."), windowTitle());
+    m_display->clear();
+}
+
+} // namespace qeb::enforcement
