@@ -7,6 +7,7 @@
 #include "desks/enforcement/EnforcementWindows.h"
 #include "reports/cash/CashWindows.h"
 #include "reports/tax/TaxReportWindows.h"
+#include "reports/enforcement/EnfReportWindows.h"
 #include "desks/tax/TaxWindows.h"
 #include "counter/CounterWindows.h"
 #include "enquiry/StatusEnquiryWindows.h"
@@ -29,6 +30,7 @@ void registerWindows()
     qeb::enforcement::registerEnforcementWindows();
     qeb::cash::registerCashReportWindows();
     qeb::taxreports::registerTaxReportWindows();
+    qeb::enforcement::registerEnforcementReportWindows();
     qeb::tax::registerTaxWindows();
     qeb::counter::registerCounterWindows();
     qeb::enquiry::registerStatusEnquiryWindows();

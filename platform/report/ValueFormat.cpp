@@ -3,6 +3,7 @@
 
 #include <QDateTime>
 #include <QLocale>
+#include <QRegularExpression>
 #include <cmath>
 
 namespace qeb::report {
@@ -121,6 +122,24 @@ QString ValueFormat::format(const QVariant &value, const QString &format)
         if (value.typeId() == QMetaType::Double || value.typeId() == QMetaType::Float)
             return QString::number(value.toDouble(), 'g', 15);
         return value.toString();
+    }
+    // "0.00;(0.00)": the second section prints negative amounts, its literals around the
+    // magnitude.
+    const qsizetype semicolon = format.indexOf(QLatin1Char(';'));
+    if (semicolon > 0 && isNumberFormat(format.left(semicolon))) {
+        bool ok = false;
+        const double number = toNumber(value, &ok);
+        if (!ok)
+            return value.toString();
+        if (number >= 0)
+            return formatNumber(number, format.left(semicolon));
+        const QString negative = format.mid(semicolon + 1);
+        static const QRegularExpression pattern(QStringLiteral("[0#,.]+"));
+        const QRegularExpressionMatch m = pattern.match(negative);
+        if (!m.hasMatch())
+            return formatNumber(number, format.left(semicolon));
+        return negative.left(m.capturedStart()) + formatNumber(-number, m.captured())
+               + negative.mid(m.capturedEnd());
     }
     if (isNumberFormat(format)) {
         bool ok = false;

@@ -37,6 +37,8 @@ INSTANTIATE_TEST_SUITE_P(
         FormatCase{"Whole", QVariant(7.6), "0", "8"},
         FormatCase{"Negative", QVariant(-1234.5), "0.00", "-1234.50"},
         FormatCase{"Grouped", QVariant(1234567), "#,##0", "1,234,567"},
+        FormatCase{"NegativeSection", QVariant(-12.5), "0.00;(0.00)", "(12.50)"},
+        FormatCase{"PositiveOfTwoSections", QVariant(12.5), "0.00;(0.00)", "12.50"},
         FormatCase{"GroupedDecimals", QVariant(1234.5), "#,##0.00", "1,234.50"},
         FormatCase{"HashHidesZero", QVariant(0), "#", ""},
         FormatCase{"TextStaysText", QVariant(QStringLiteral("N/A")), "0.00", "N/A"},

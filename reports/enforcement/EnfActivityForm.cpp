@@ -1,0 +1,133 @@
+// SPDX-License-Identifier: LicenseRef-QEB
+#include "reports/enforcement/EnfActivityForm.h"
+
+#include "app/Globals.h"
+#include "app/RecordsetHelpers.h"
+#include "app/ReportChecks.h"
+#include "app/ValueText.h"
+#include "platform/db/Connections.h"
+#include "platform/ui/ReportListView.h"
+
+namespace qeb::enforcement {
+
+namespace {
+
+using By = EnfActivityReport::By;
+
+const QString kFrom = QStringLiteral("DTPicker1");
+const QString kTo = QStringLiteral("DTPicker2");
+const QString kNoData = QStringLiteral("There are no data for the given date.");
+
+/// A sum as the list shows it: plain, "0" when there is none.
+QString cell(const QVariant &value)
+{
+    return value.isNull() ? QStringLiteral("0") : app::valueText(value);
+}
+
+} // namespace
+
+EnfActivityForm::EnfActivityForm(By by, QWidget *parent)
+    : app::ReportForm(declaration(by), parent)
+    , m_by(by)
+{
+    m_list = new ui::ReportListView;
+    m_list->setObjectName(QStringLiteral("ListView1"));
+    if (by == By::Group)
+        m_list->setHeaders({QStringLiteral("Enforcement Group"), QStringLiteral("Rcpt. Date"),
+                            QStringLiteral("No. of Case"), QStringLiteral("TAX"),
+                            QStringLiteral("PENALTY"), QStringLiteral("FEES"), QStringLiteral("FINE"),
+                            QStringLiteral("Service Fees"), QStringLiteral("TOTAL COLLECTED")});
+    else
+        m_list->setHeaders({QStringLiteral("User_CD"), QStringLiteral("No. of Case"),
+                            QStringLiteral("TAX"), QStringLiteral("PENALTY"), QStringLiteral("FEES"),
+                            QStringLiteral("FINE"), QStringLiteral("SERVICE CHARGE"),
+                            QStringLiteral("TOTAL COLLECTED")});
+    m_list->setMinimumWidth(760);
+    addContent(m_list);
+}
+
+app::ReportDeclaration EnfActivityForm::declaration(By by)
+{
+    using app::ReportCriterion;
+    const auto dateOrder = app::reportChecks::inOrder(
+                               kFrom, kTo, QStringLiteral("Starting Date can not be greater than End date... "))
+                               .focusOn(QString())
+                               .shownAs(ui::MessageKind::Critical);
+    app::ReportAction show{QStringLiteral("cmdShow"), QStringLiteral("&SHOW")};
+    // The list is emptied before the dates are checked.
+    app::ReportCheck emptyList;
+    emptyList.test = [](const app::ReportForm &form) {
+        form.control<ui::ReportListView>(QStringLiteral("ListView1"))->clearRows();
+        return QString();
+    };
+    show.checks = {emptyList, dateOrder};
+    show.step = [](app::ReportForm &form) -> std::optional<report::Report> {
+        static_cast<EnfActivityForm &>(form).show(form.date(kFrom), form.date(kTo));
+        return std::nullopt;
+    };
+    app::ReportAction print{QStringLiteral("cmdPrint"), QStringLiteral("&PRINT")};
+    print.checks = {dateOrder};
+    print.step = [by](app::ReportForm &form) {
+        const auto printout = EnfActivityReport::fill(
+            db::cnnMain(), by, form.date(kFrom), form.date(kTo),
+            {app::globals().strOfficeHead, app::getServerDateText(), app::getServerTimeText(),
+             form.windowTitle()});
+        if (!printout)
+            throw app::ReportRefused(
+                {kNoData, QString(), ui::MessageKind::Information,
+                 by == By::Group ? QString(ui::kMainWindowTitle) : form.windowTitle()});
+        return printout;
+    };
+    print.preview = report::PreviewMode::ModelessMaximized;
+
+    app::ReportDeclaration d;
+    if (by == By::Group) {
+        d.name = QStringLiteral("frmEnfGrRpt");
+        d.caption = QStringLiteral("          G R O U P   W I S E   R E P O R T     ::");
+    } else {
+        d.name = QStringLiteral("frmEnfUsrRpt");
+        d.caption = QStringLiteral("          U S E R   W I S E   R E P O R T     ::");
+    }
+    d.criteriaFrame = QStringLiteral("Frame1");
+    d.criteriaCaption = QStringLiteral(
+        "From   Date  ::                                           To  Date  ::");
+    d.criteria = {
+        ReportCriterion::datePicker(kFrom).from(ReportCriterion::Start::WorkstationToday),
+        ReportCriterion::datePicker(kTo).from(ReportCriterion::Start::WorkstationToday).beside(),
+    };
+    d.actions = {show, print};
+    d.exitCaption = QStringLiteral("E&XIT");
+    d.escape = app::ReportEscape::Ignored;
+    d.enterMovesFocus = false;
+    return d;
+}
+
+void EnfActivityForm::show(const QDate &from, const QDate &to)
+{
+    const db::Recordset rows = EnfActivityReport::lines(db::cnnMain(), m_by, from, to);
+    if (rows.isEmpty()) {
+        ui::Messages::information(kNoData, m_by == By::Group ? QString(ui::kMainWindowTitle)
+                                                             : windowTitle());
+        return;
+    }
+    const QStringList sums = {QStringLiteral("cnt"),     QStringLiteral("tax"),
+                              QStringLiteral("penalty"), QStringLiteral("fees"),
+                              QStringLiteral("fine"),    QStringLiteral("srvfees"),
+                              QStringLiteral("tot")};
+    int position = 0;
+    for (const auto &row : rows.rows()) {
+        QStringList texts;
+        if (m_by == By::Group) {
+            texts << app::valueText(row.at(rows.fieldIndex(QStringLiteral("comnt"))))
+                  << app::valueText(row.at(rows.fieldIndex(QStringLiteral("receipt_dt"))));
+        } else {
+            texts << app::valueText(row.at(rows.fieldIndex(QStringLiteral("comments"))));
+        }
+        for (const QString &sum : sums)
+            texts << cell(row.at(rows.fieldIndex(sum)));
+        QTreeWidgetItem *item = m_list->addRow(texts);
+        item->setData(0, Qt::UserRole, QStringLiteral("%1A").arg(++position));
+    }
+}
+
+} // namespace qeb::enforcement

@@ -1,0 +1,62 @@
+// SPDX-License-Identifier: LicenseRef-QEB
+#include "reports/enforcement/EnfPeriodicalReport.h"
+
+#include "app/RecordsetHelpers.h"
+#include "platform/db/Connection.h"
+#include "reports/enforcement/EnfReportSql.h"
+
+namespace qeb::enforcement {
+
+db::Recordset EnfPeriodicalReport::lines(db::Connection &connection, const QDate &from,
+                                         const QDate &to)
+{
+    return connection.query(
+        QStringLiteral("SELECT a.receipt_dt::date AS receipt_dt, a.enf_officer, a.cashier_cd,"
+                       " sum(a.tax_amnt) AS tax, sum(a.penalty) AS penalty,"
+                       " sum(a.fee_amnt) AS fees, sum(a.fine) AS fine,"
+                       " sum(a.service_fee) AS service, count(*) AS cnt, %1 AS total"
+                       " FROM tpx_enforcement_trans a WHERE %2"
+                       " GROUP BY a.receipt_dt::date, a.enf_officer, a.cashier_cd"
+                       " ORDER BY 1, 2, 3")
+            .arg(sql::totalOf(), sql::paidIn()),
+        {from, to.addDays(1)});
+}
+
+report::Report EnfPeriodicalReport::fill(const db::Recordset &lines, const QDate &from,
+                                         const QDate &to, const QString &officeHead,
+                                         const QString &serverDate, const QString &serverTime)
+{
+    report::Report printout = report::Report::fromResource(QStringLiteral("enforcementreports"),
+                                                           QStringLiteral("rptEnfPrdColl"));
+    const QString header = QStringLiteral("Section4");
+    printout.setCaption(header, QStringLiteral("lblFrDt"), app::toDayText(from));
+    printout.setCaption(header, QStringLiteral("lblToDt"), app::toDayText(to));
+    printout.setCaption(header, QStringLiteral("lblRTOName"), officeHead);
+    printout.setCaption(header, QStringLiteral("lblRptDate"), serverDate);
+    printout.setCaption(header, QStringLiteral("lblRptTime"), serverTime);
+    // The footer adds up the printed lines, an empty sum counting 0.
+    const auto columnTotal = [&lines](const char *field) {
+        const int column = lines.fieldIndex(QString::fromLatin1(field));
+        double sum = 0;
+        for (const auto &row : lines.rows())
+            sum += row.at(column).toDouble();
+        return sum;
+    };
+    const QString footer = QStringLiteral("Section5");
+    const auto money = [&](const char *label, const char *field) {
+        printout.setCaption(footer, QString::fromLatin1(label),
+                            QString::number(columnTotal(field), 'f', 2));
+    };
+    money("lblCollection", "total");
+    printout.setCaption(footer, QStringLiteral("lblCNT"),
+                        QString::number(qint64(columnTotal("cnt"))));
+    money("lblTax", "tax");
+    money("lblPen", "penalty");
+    money("lblFees", "fees");
+    money("lblFINE", "fine");
+    money("lblService", "service");
+    printout.setData(lines);
+    return printout;
+}
+
+} // namespace qeb::enforcement

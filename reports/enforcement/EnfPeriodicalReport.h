@@ -1,0 +1,32 @@
+// SPDX-License-Identifier: LicenseRef-QEB
+#pragma once
+
+#include "platform/db/Recordset.h"
+#include "platform/report/Report.h"
+
+#include <QDate>
+
+#include <optional>
+
+namespace qeb::db {
+class Connection;
+}
+
+namespace qeb::enforcement {
+
+/// The periodical collection: one line per collection date, officer and cashier with the
+/// number of cases, the five sums and their total (a missing amount counting 0 in the total),
+/// printed on rptEnfPrdColl with the column totals.
+class EnfPeriodicalReport
+{
+public:
+    /// receipt_dt, enf_officer, cashier_cd, tax, penalty, fees, fine, service, cnt, total.
+    static db::Recordset lines(db::Connection &connection, const QDate &from, const QDate &to);
+
+    /// The printout of @p lines (not empty); the footer holds the sums of the lines.
+    static report::Report fill(const db::Recordset &lines, const QDate &from, const QDate &to,
+                               const QString &officeHead, const QString &serverDate,
+                               const QString &serverTime);
+};
+
+} // namespace qeb::enforcement

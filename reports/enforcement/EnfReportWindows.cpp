@@ -1,0 +1,24 @@
+// SPDX-License-Identifier: LicenseRef-QEB
+#include "reports/enforcement/EnfReportWindows.h"
+
+#include "platform/ui/WindowRegistry.h"
+#include "reports/enforcement/EnfActivityForm.h"
+#include "reports/enforcement/frmEnfRptPrdColl.h"
+#include "reports/enforcement/frmRptDate.h"
+
+namespace qeb::enforcement {
+
+void registerEnforcementReportWindows()
+{
+    auto &registry = ui::WindowRegistry::instance();
+    registry.add(QStringLiteral("frmEnfGrRpt"),
+                 [] { return new EnfActivityForm(EnfActivityReport::By::Group); });
+    registry.add(QStringLiteral("frmEnfUsrRpt"),
+                 [] { return new EnfActivityForm(EnfActivityReport::By::User); });
+    registry.add(QStringLiteral("frmEnfRptPrdColl"), [] { return new frmEnfRptPrdColl; });
+    registry.add(QStringLiteral("frmRptDate"), [] { return new frmRptDate; });
+    // Opened by the daily cash summary and by the main window's summaries.
+    registry.add(QStringLiteral("frmRpt"), [] { return new frmRpt; });
+}
+
+} // namespace qeb::enforcement

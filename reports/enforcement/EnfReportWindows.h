@@ -1,0 +1,10 @@
+// SPDX-License-Identifier: LicenseRef-QEB
+#pragma once
+
+namespace qeb::enforcement {
+
+/// Registers the enforcement report windows (and the cash summary's window) with the window
+/// registry.
+void registerEnforcementReportWindows();
+
+} // namespace qeb::enforcement

@@ -1,0 +1,106 @@
+// SPDX-License-Identifier: LicenseRef-QEB
+#include "reports/enforcement/frmEnfRptPrdColl.h"
+
+#include "app/Globals.h"
+#include "app/RecordsetHelpers.h"
+#include "app/ReportChecks.h"
+#include "app/ValueText.h"
+#include "platform/db/Connections.h"
+#include "platform/ui/ReportListView.h"
+#include "reports/enforcement/EnfPeriodicalReport.h"
+
+namespace qeb::enforcement {
+
+namespace {
+
+const QString kFrom = QStringLiteral("DTPicker1");
+const QString kTo = QStringLiteral("DTPicker2");
+
+QString money(double value)
+{
+    return QString::number(value, 'f', 2);
+}
+
+} // namespace
+
+frmEnfRptPrdColl::frmEnfRptPrdColl(QWidget *parent)
+    : app::ReportForm(declaration(), parent)
+{
+    m_list = new ui::ReportListView;
+    m_list->setObjectName(QStringLiteral("ListView1"));
+    m_list->setHeaders({QStringLiteral("DATE"), QStringLiteral("ENF. OFFICER"),
+                        QStringLiteral("CASHIER"), QStringLiteral("No. Of Cases"),
+                        QStringLiteral("TAX"), QStringLiteral("PENALTY"), QStringLiteral("FEES"),
+                        QStringLiteral("FINE"), QStringLiteral("Service Fees"),
+                        QStringLiteral("TOTAL COLLECTION")});
+    m_list->setMinimumWidth(820);
+    addContent(m_list);
+}
+
+app::ReportDeclaration frmEnfRptPrdColl::declaration()
+{
+    using app::ReportCriterion;
+    const auto dateOrder =
+        app::reportChecks::inOrder(kFrom, kTo, QStringLiteral("FROM Date should be less than TO Date. "))
+            .shownAs(ui::MessageKind::Critical);
+    app::ReportAction show{QStringLiteral("cmdShow"), QStringLiteral("&SHOW")};
+    app::ReportCheck emptyList;
+    emptyList.test = [](const app::ReportForm &form) {
+        form.control<ui::ReportListView>(QStringLiteral("ListView1"))->clearRows();
+        return QString();
+    };
+    show.checks = {emptyList, dateOrder};
+    show.step = [](app::ReportForm &form) -> std::optional<report::Report> {
+        static_cast<frmEnfRptPrdColl &>(form).show(form.date(kFrom), form.date(kTo));
+        return std::nullopt;
+    };
+    app::ReportAction print{QStringLiteral("cmdPrint"), QStringLiteral("&PRINT")};
+    print.checks = {dateOrder};
+    print.step = [](app::ReportForm &form) -> std::optional<report::Report> {
+        const QDate from = form.date(kFrom);
+        const QDate to = form.date(kTo);
+        const db::Recordset lines = EnfPeriodicalReport::lines(db::cnnMain(), from, to);
+        if (lines.isEmpty())
+            return std::nullopt;
+        return EnfPeriodicalReport::fill(lines, from, to, app::globals().strOfficeHead,
+                                         app::getServerDateText(), app::getServerTimeText());
+    };
+    print.preview = report::PreviewMode::ModalMaximized;
+
+    app::ReportDeclaration d;
+    d.name = QStringLiteral("frmEnfRptPrdColl");
+    d.caption = QStringLiteral("        E N F O R C E M E N T   C H E C K I N G   ::");
+    d.criteriaFrame = QStringLiteral("Frame1");
+    d.criteriaCaption = QStringLiteral("FROM  DATE  ::") + QString(118, QLatin1Char(' '))
+                        + QStringLiteral("TO  DATE  ::");
+    d.criteria = {
+        ReportCriterion::datePicker(kFrom).from(ReportCriterion::Start::WorkstationToday),
+        ReportCriterion::datePicker(kTo).from(ReportCriterion::Start::WorkstationToday).beside(),
+    };
+    d.actions = {show, print};
+    d.exitName = QStringLiteral("Command1");
+    d.escape = app::ReportEscape::Ignored;
+    d.enterMovesFocus = false;
+    return d;
+}
+
+void frmEnfRptPrdColl::show(const QDate &from, const QDate &to)
+{
+    const db::Recordset lines = EnfPeriodicalReport::lines(db::cnnMain(), from, to);
+    for (const auto &row : lines.rows()) {
+        const auto at = [&](const char *field) {
+            return row.at(lines.fieldIndex(QString::fromLatin1(field)));
+        };
+        const double tax = at("tax").toDouble();
+        const double penalty = at("penalty").toDouble();
+        const double fees = at("fees").toDouble();
+        const double fine = at("fine").toDouble();
+        const double service = at("service").toDouble();
+        m_list->addRow({app::valueText(at("receipt_dt")), app::valueText(at("enf_officer")),
+                        app::valueText(at("cashier_cd")), app::valueText(at("cnt")), money(tax),
+                        money(penalty), money(fees), money(fine), money(service),
+                        money(tax + penalty + fees + fine + service)});
+    }
+}
+
+} // namespace qeb::enforcement

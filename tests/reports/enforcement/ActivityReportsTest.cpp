@@ -1,0 +1,154 @@
+// SPDX-License-Identifier: LicenseRef-QEB
+// The activity and periodical windows over the fixture's month: the group-wise and user-wise
+// lists and printouts, and the periodical collection; every footer is the sum of its lines.
+#include "tests/reports/enforcement/EnfReportFixture.h"
+
+#include "platform/ui/DatePicker.h"
+#include "platform/ui/ReportListView.h"
+#include "reports/enforcement/EnfActivityForm.h"
+#include "reports/enforcement/frmEnfRptPrdColl.h"
+
+#include <QPushButton>
+#include <QTest>
+
+namespace qeb::enforcement::test {
+namespace {
+
+class ActivityReports : public EnfReportFixture
+{
+protected:
+    void period(const QDate &from, const QDate &to)
+    {
+        child<ui::DatePicker>("DTPicker1")->setDate(from);
+        child<ui::DatePicker>("DTPicker2")->setDate(to);
+    }
+    void click(const char *name) { QTest::mouseClick(child<QPushButton>(name), Qt::LeftButton); }
+    QStringList listRow(int row, int columns)
+    {
+        QStringList out;
+        for (int c = 0; c < columns; ++c)
+            out << child<ui::ReportListView>("ListView1")->text(row, c);
+        return out;
+    }
+    int listRows() { return child<ui::ReportListView>("ListView1")->topLevelItemCount(); }
+    const report::RenderedDocument &lastPreview()
+    {
+        EXPECT_FALSE(m_previews.empty());
+        return m_previews.back().document;
+    }
+    /// Each footer label equals the sum of its detail field.
+    void expectFootersAddUp(const report::RenderedDocument &doc,
+                            const std::vector<std::pair<const char *, const char *>> &pairs)
+    {
+        for (const auto &[label, field] : pairs) {
+            SCOPED_TRACE(label);
+            EXPECT_DOUBLE_EQ(printed(doc, QString::fromLatin1(label)).toDouble(),
+                             columnSum(doc, QString::fromLatin1(field)));
+        }
+    }
+};
+
+TEST_F(ActivityReports, GroupWiseListsGroupsAndSuoMotoLinesPerDay)
+{
+    open(new EnfActivityForm(EnfActivityReport::By::Group));
+    period(day(5), day(6));
+    click("cmdShow");
+    ASSERT_EQ(listRows(), 4) << messageTexts().join(QLatin1Char('|')).toStdString();
+    // 'NA' and no group read NG; a group whose taxes are all empty shows 0 and adds 0.
+    EXPECT_EQ(listRow(0, 9), (QStringList{"MVI", "05.03.2001", "1", "100", "50", "0", "20", "40", "210"}));
+    EXPECT_EQ(listRow(1, 9), (QStringList{"MVI(Suo-moto)", "05.03.2001", "1", "0", "700", "0", "0", "40", "740"}));
+    EXPECT_EQ(listRow(2, 9), (QStringList{"NG", "05.03.2001", "2", "0", "30", "0", "0", "80", "110"}));
+    EXPECT_EQ(listRow(3, 9), (QStringList{"POLICE", "06.03.2001", "1", "200", "0", "150", "0", "40", "390"}));
+    EXPECT_EQ(child<ui::ReportListView>("ListView1")->topLevelItem(3)->data(0, Qt::UserRole),
+              QStringLiteral("4A"));
+
+    click("cmdPrint");
+    ASSERT_EQ(m_previews.size(), 1u);
+    const report::RenderedDocument &doc = lastPreview();
+    EXPECT_EQ(printed(doc, "Label1"), QStringLiteral("ENFORCEMENT  -   GROUP  WISE   REPORT"));
+    EXPECT_EQ(printed(doc, "Label4"), QStringLiteral("Enf. Group"));
+    EXPECT_EQ(column(doc, "Text1"), (QStringList{"MVI", "MVI(Suo-moto)", "NG", "POLICE"}));
+    EXPECT_EQ(column(doc, "Text3"), (QStringList{"100.00", "", "", "200.00"}));
+    EXPECT_EQ(printed(doc, "lblTotal"), QStringLiteral("1450.00"));
+    EXPECT_EQ(printed(doc, "lblTotRcpt"), QString());
+    EXPECT_FALSE(doc.landscape);
+    expectFootersAddUp(doc, {{"lblTax", "Text3"}, {"lblPenalty", "Text4"}, {"lblFees", "Text5"},
+                             {"lblFine", "Text6"}, {"lblService", "Text8"}, {"lblTotal", "Text7"}});
+}
+
+TEST_F(ActivityReports, UserWisePrintsItsOwnHeadingAndCountsEveryCase)
+{
+    // A group-wise run first: the user-wise printout still shows the stored captions.
+    open(new EnfActivityForm(EnfActivityReport::By::Group));
+    period(day(5), day(6));
+    click("cmdPrint");
+    open(new EnfActivityForm(EnfActivityReport::By::User));
+    period(day(5), day(6));
+    click("cmdShow");
+    ASSERT_EQ(listRows(), 4);
+    // A user without a USERS row is listed under the id; ordinary and suo-moto apart.
+    EXPECT_EQ(listRow(0, 8), (QStringList{"GHOSTU", "1", "200", "0", "150", "0", "40", "390"}));
+    EXPECT_EQ(listRow(1, 8), (QStringList{"MOHAN SAIKIA", "1", "0", "0", "0", "0", "40", "40"}));
+    EXPECT_EQ(listRow(2, 8), (QStringList{"SYSTEM ADMINISTRATOR", "2", "100", "80", "0", "20", "80", "280"}));
+    EXPECT_EQ(listRow(3, 8), (QStringList{"SYSTEM ADMINISTRATOR", "1", "0", "700", "0", "0", "40", "740"}));
+
+    click("cmdPrint");
+    const report::RenderedDocument &doc = lastPreview();
+    EXPECT_EQ(printed(doc, "Label1"), QStringLiteral("ENFORCEMENT  -   USER  WISE   REPORT"));
+    EXPECT_EQ(printed(doc, "Label4"), QStringLiteral("DEAL_CD"));
+    EXPECT_EQ(printed(doc, "lblTotRcpt"), QStringLiteral("5"));
+    EXPECT_DOUBLE_EQ(columnSum(doc, "Text2"), 5);
+    expectFootersAddUp(doc, {{"lblTax", "Text3"}, {"lblPenalty", "Text4"}, {"lblFees", "Text5"},
+                             {"lblFine", "Text6"}, {"lblService", "Text8"}, {"lblTotal", "Text7"}});
+}
+
+TEST_F(ActivityReports, ReversedOrEmptyPeriodsShowTheirMessages)
+{
+    open(new EnfActivityForm(EnfActivityReport::By::Group));
+    period(day(5), day(6));
+    click("cmdShow");
+    period(day(7), day(6));
+    click("cmdShow");
+    EXPECT_EQ(listRows(), 0);
+    EXPECT_EQ(m_messages.last().text, QStringLiteral("Starting Date can not be greater than End date... "));
+    EXPECT_EQ(m_messages.last().kind, ui::MessageKind::Critical);
+    period(day(7), day(7));
+    click("cmdPrint");
+    EXPECT_EQ(m_messages.last().text, QStringLiteral("There are no data for the given date."));
+    EXPECT_EQ(m_messages.last().title, QStringLiteral("QEB"));
+    EXPECT_TRUE(m_previews.empty());
+}
+
+TEST_F(ActivityReports, PeriodicalLinesPerDateOfficerAndCashierWithTheirTotals)
+{
+    open(new frmEnfRptPrdColl);
+    period(day(5), day(6));
+    click("cmdShow");
+    ASSERT_EQ(listRows(), 3);
+    EXPECT_EQ(listRow(0, 10), (QStringList{"05.03.2001", "P. BORA", "CASHIER2", "1", "0.00", "0.00",
+                                           "0.00", "0.00", "40.00", "40.00"}));
+    EXPECT_EQ(listRow(1, 10), (QStringList{"05.03.2001", "R. DAS", "CASHIER1", "3", "100.00",
+                                           "780.00", "0.00", "20.00", "120.00", "1020.00"}));
+    EXPECT_EQ(listRow(2, 10), (QStringList{"06.03.2001", "", "GHOST", "1", "200.00", "0.00",
+                                           "150.00", "0.00", "40.00", "390.00"}));
+    click("cmdPrint");
+    click("cmdPrint");
+    ASSERT_EQ(m_previews.size(), 2u);
+    const report::RenderedDocument &doc = lastPreview();
+    EXPECT_EQ(printed(doc, "lblFrDt"), QStringLiteral("05-Mar-2001"));
+    // Printed twice, the totals start from nothing each time.
+    EXPECT_EQ(printed(doc, "lblCollection"), QStringLiteral("1450.00"));
+    EXPECT_EQ(printed(doc, "lblCNT"), QStringLiteral("5"));
+    expectFootersAddUp(doc, {{"lblCNT", "Text4"}, {"lblTax", "Text5"}, {"lblPen", "Text6"},
+                             {"lblFees", "Text7"}, {"lblFINE", "Text8"}, {"lblService", "Text9"},
+                             {"lblCollection", "Text10"}});
+
+    period(day(6), day(5));
+    click("cmdShow");
+    EXPECT_EQ(listRows(), 0);
+    EXPECT_EQ(m_messages.last().text, QStringLiteral("FROM Date should be less than TO Date. "));
+    EXPECT_EQ(focused(), child<QWidget>("DTPicker1"));
+}
+
+} // namespace
+} // namespace qeb::enforcement::test
