@@ -40,9 +40,9 @@ frmEnfApproval::frmEnfApproval(QWidget *parent)
     m_display = std::make_unique<EnfCaseDisplay>(this, grid, 1, true);
     layout->addLayout(grid);
     m_optApproved = ui::named(new QRadioButton(QStringLiteral("Approved"), this),
-                              QStringLiteral("optApproved0"));
+                              QStringLiteral("optApproved_0"));
     m_optNotApproved = ui::named(new QRadioButton(QStringLiteral("Not Approved"), this),
-                                 QStringLiteral("optApproved1"));
+                                 QStringLiteral("optApproved_1"));
     // Neither is chosen at opening.
     auto *choice = new QButtonGroup(this);
     choice->setExclusive(false);

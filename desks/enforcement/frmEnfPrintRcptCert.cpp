@@ -102,6 +102,8 @@ void frmEnfPrintRcptCert::search()
                 m_lvwReceipts->addRow(texts);
             }
             m_lvwReceipts->autoSizeColumns();
+            // Nothing is selected yet: View asks for a receipt.
+            m_cmdView->setEnabled(true);
         },
         ui::MessageKind::Critical, ui::kMainWindowTitle);
 }
