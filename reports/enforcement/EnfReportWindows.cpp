@@ -3,6 +3,7 @@
 
 #include "platform/ui/WindowRegistry.h"
 #include "reports/enforcement/EnfActivityForm.h"
+#include "reports/enforcement/EnfCollectionForm.h"
 #include "reports/enforcement/frmEnfRptPrdColl.h"
 #include "reports/enforcement/frmRptDate.h"
 
@@ -17,6 +18,8 @@ void registerEnforcementReportWindows()
                  [] { return new EnfActivityForm(EnfActivityReport::By::User); });
     registry.add(QStringLiteral("frmEnfRptPrdColl"), [] { return new frmEnfRptPrdColl; });
     registry.add(QStringLiteral("frmRptDate"), [] { return new frmRptDate; });
+    registry.add(QStringLiteral("frmEnfPerformanceRep"), [] { return new frmEnfPerformanceRep; });
+    registry.add(QStringLiteral("frmEnfRepGrpDate"), [] { return new frmEnfRepGrpDate; });
     // Opened by the daily cash summary and by the main window's summaries.
     registry.add(QStringLiteral("frmRpt"), [] { return new frmRpt; });
 }
