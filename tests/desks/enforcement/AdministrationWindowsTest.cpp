@@ -14,6 +14,7 @@
 #include "platform/ui/MaskedDateBox.h"
 #include "platform/ui/ReportListView.h"
 #include "platform/ui/WindowRegistry.h"
+#include "shell/MenuCatalogue.h"
 
 #include <QGroupBox>
 #include <QLocale>
@@ -313,20 +314,26 @@ TEST_F(AdministrationWindows, OtherOfficeEntryChecksInOrderThenStores)
     EXPECT_TRUE(box("txtTamount").isEmpty());
 }
 
-TEST_F(AdministrationWindows, WindowsOpenByTheirNames)
+TEST_F(AdministrationWindows, WindowsOpenByTheirNamesWithTheMenuCaption)
 {
     registerEnforcementWindows();
     for (const char *name : {"frmEnfOfficerInit", "frmEnfCancel", "frmEnfApproval",
                              "frmEnfPrintRcptCert", "frmDiffRTO"}) {
         SCOPED_TRACE(name);
+        const QString window = QString::fromLatin1(name);
+        // The other-office entry is opened by its case, never by the menu.
+        EXPECT_EQ(shell::MenuCatalogue::instance().windowNames().contains(window),
+                  window != QLatin1String("frmDiffRTO"));
         ui::WindowRegistry::ShowOptions options;
+        options.caption = QStringLiteral("Caption From The Menu");
         options.prepare = [](QWidget *w) { w->setProperty("caseNo", QStringLiteral("SL101")); };
-        QWidget *window = ui::WindowRegistry::instance().showModeless(QString::fromLatin1(name), options);
-        ASSERT_NE(window, nullptr);
-        EXPECT_EQ(window->objectName(), QLatin1String(name));
-        if (QLatin1String(name) == QLatin1String("frmDiffRTO"))
-            EXPECT_EQ(window->property("caseNo").toString(), QStringLiteral("SL101"));
-        window->close();
+        QWidget *shown = ui::WindowRegistry::instance().showModeless(window, options);
+        ASSERT_NE(shown, nullptr);
+        EXPECT_EQ(shown->objectName(), window);
+        EXPECT_EQ(shown->windowTitle(), QStringLiteral("Caption From The Menu"));
+        EXPECT_EQ(shown->property("caseNo").toString(), QStringLiteral("SL101"));
+        EXPECT_EQ(m_messages.count(), 0);
+        delete shown;
     }
 }
 

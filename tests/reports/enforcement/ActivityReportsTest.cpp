@@ -6,7 +6,10 @@
 #include "platform/ui/DatePicker.h"
 #include "platform/ui/ReportListView.h"
 #include "reports/enforcement/EnfActivityForm.h"
+#include "reports/enforcement/EnfReportWindows.h"
 #include "reports/enforcement/frmEnfRptPrdColl.h"
+#include "platform/ui/WindowRegistry.h"
+#include "shell/MenuCatalogue.h"
 
 #include <QPushButton>
 #include <QTest>
@@ -148,6 +151,26 @@ TEST_F(ActivityReports, PeriodicalLinesPerDateOfficerAndCashierWithTheirTotals)
     EXPECT_EQ(listRows(), 0);
     EXPECT_EQ(m_messages.last().text, QStringLiteral("FROM Date should be less than TO Date. "));
     EXPECT_EQ(focused(), child<QWidget>("DTPicker1"));
+}
+
+TEST_F(ActivityReports, WindowsOpenByTheirNamesWithTheMenuCaption)
+{
+    registerEnforcementReportWindows();
+    for (const char *name : {"frmEnfGrRpt", "frmEnfUsrRpt", "frmEnfRptPrdColl", "frmRptDate",
+                             "frmEnfPerformanceRep", "frmEnfRepGrpDate", "frmRpt"}) {
+        SCOPED_TRACE(name);
+        const QString window = QString::fromLatin1(name);
+        EXPECT_EQ(shell::MenuCatalogue::instance().windowNames().contains(window),
+                  window != QLatin1String("frmRpt"));
+        QWidget *shown = ui::WindowRegistry::instance().showModeless(
+            window, {QStringLiteral("Caption From The Menu"), {}, {}});
+        ASSERT_NE(shown, nullptr);
+        EXPECT_EQ(shown->objectName(), window);
+        if (window != QLatin1String("frmRpt"))
+            EXPECT_EQ(shown->windowTitle(), QStringLiteral("Caption From The Menu"));
+        EXPECT_EQ(m_messages.count(), 0) << messageTexts().join(QLatin1Char('|')).toStdString();
+        delete shown;
+    }
 }
 
 } // namespace
