@@ -4,7 +4,10 @@
 #include "app/ValueText.h"
 #include "desks/enforcement/EnfCase.h"
 #include "platform/ui/Controls.h"
+#include "platform/ui/Form.h"
+#include "platform/ui/TextBoxes.h"
 
+#include <QBoxLayout>
 #include <QGridLayout>
 #include <QLineEdit>
 
@@ -41,9 +44,21 @@ QString day(const QDate &date)
 
 } // namespace
 
-EnfCaseDisplay::EnfCaseDisplay(QWidget *parent, QGridLayout *grid, int row, bool capitals)
+EnfCaseDisplay::EnfCaseDisplay(ui::Form *parent, QBoxLayout *layout, bool capitals,
+                               const std::function<void()> &lookUp)
     : m_capitals(capitals)
 {
+    parent->setEscapeCloses(false);
+    parent->setFocusHighlight(false);
+    auto *grid = new QGridLayout;
+    m_number = ui::addRowBox(grid, 0, QStringLiteral("txtENF_NO"), QStringLiteral("Enforcement No :"));
+    ui::makeUpperCase(m_number);
+    parent->addLeaveCheck(m_number, [lookUp] {
+        lookUp();
+        return true;
+    });
+    layout->addLayout(grid);
+    const int row = 1;
     int i = 0;
     for (const Shown &shown : kBoxes) {
         auto *box = ui::named(new QLineEdit(parent), QString::fromLatin1(shown.name));

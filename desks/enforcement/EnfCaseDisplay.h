@@ -3,31 +3,42 @@
 
 #include <QList>
 
-class QGridLayout;
+#include <functional>
+
+class QBoxLayout;
 class QLineEdit;
-class QWidget;
+
+namespace qeb::ui {
+class Form;
+}
 
 namespace qeb::enforcement {
 
 struct EnfCase;
 
 /**
- * @brief The fourteen disabled boxes in which the approval and the cancellation show an
- * unpaid case: the texts as stored (dates dd.MM.yyyy), the four amounts as 0.00.
+ * @brief The case number box txtENF_NO (capitals; leaving it looks the case up) and the
+ * fourteen disabled boxes in which the approval and the cancellation show an unpaid case: the
+ * texts as stored (dates dd.MM.yyyy), the four amounts as 0.00. The window's Enter moves on as
+ * Tab does; Esc does nothing.
  */
 class EnfCaseDisplay
 {
 public:
-    /// Makes the boxes under their names (txtREGN_NO ... txtPENALTY) with their captions in
-    /// @p grid, from row @p row on; with @p capitals the registration number and the officer
-    /// show in capitals.
-    EnfCaseDisplay(QWidget *parent, QGridLayout *grid, int row, bool capitals);
+    /// Makes the boxes under their names (txtENF_NO, txtREGN_NO ... txtPENALTY) with their
+    /// captions in @p layout of @p window; with @p capitals the registration number and the
+    /// officer show in capitals. Leaving the number box runs @p lookUp.
+    EnfCaseDisplay(ui::Form *window, QBoxLayout *layout, bool capitals,
+                   const std::function<void()> &lookUp);
+
+    QLineEdit *numberBox() const { return m_number; }
 
     void show(const EnfCase &shown);
     void clear();
     QLineEdit *box(const char *name) const;
 
 private:
+    QLineEdit *m_number = nullptr;
     QList<QLineEdit *> m_boxes;
     bool m_capitals = false;
 };

@@ -9,7 +9,6 @@
 #include "platform/ui/TextBoxes.h"
 
 #include <QButtonGroup>
-#include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLineEdit>
 #include <QPushButton>
@@ -28,17 +27,9 @@ frmEnfApproval::frmEnfApproval(QWidget *parent)
 {
     setObjectName(QStringLiteral("frmEnfApproval"));
     setWindowTitle(QStringLiteral("Enforcement Approval"));
-    // Enter anywhere moves on as Tab does; Esc does nothing.
-    setEscapeCloses(false);
-    setFocusHighlight(false);
-
     auto *layout = new QVBoxLayout(this);
-    auto *grid = new QGridLayout;
-    m_txtENF_NO = ui::addRowBox(grid, 0, QStringLiteral("txtENF_NO"),
-                                QStringLiteral("Enforcement No :"));
-    ui::makeUpperCase(m_txtENF_NO);
-    m_display = std::make_unique<EnfCaseDisplay>(this, grid, 1, true);
-    layout->addLayout(grid);
+    m_display = std::make_unique<EnfCaseDisplay>(this, layout, true, [this] { lookUp(); });
+    m_txtENF_NO = m_display->numberBox();
     m_optApproved = ui::named(new QRadioButton(QStringLiteral("Approved"), this),
                               QStringLiteral("optApproved_0"));
     m_optNotApproved = ui::named(new QRadioButton(QStringLiteral("Not Approved"), this),
@@ -62,10 +53,6 @@ frmEnfApproval::frmEnfApproval(QWidget *parent)
     layout->addLayout(ui::buttonRow({m_cmdSave, cmdExit}));
     ui::chainTabOrder({m_txtENF_NO, m_optApproved, m_optNotApproved, m_cmdSave, cmdExit});
 
-    addLeaveCheck(m_txtENF_NO, [this] {
-        lookUp();
-        return true;
-    });
     connect(m_cmdSave, &QPushButton::clicked, this, &frmEnfApproval::save);
     connect(cmdExit, &QPushButton::clicked, this, &QWidget::close);
     m_txtENF_NO->setFocus();

@@ -9,7 +9,6 @@
 #include "platform/ui/Messages.h"
 #include "platform/ui/TextBoxes.h"
 
-#include <QGridLayout>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QVBoxLayout>
@@ -26,26 +25,14 @@ frmEnfCancel::frmEnfCancel(QWidget *parent)
 {
     setObjectName(QStringLiteral("frmEnfCancel"));
     setWindowTitle(QStringLiteral("Enforcement Cancelation"));
-    // Enter anywhere moves on as Tab does; Esc does nothing.
-    setEscapeCloses(false);
-    setFocusHighlight(false);
-
     auto *layout = new QVBoxLayout(this);
-    auto *grid = new QGridLayout;
-    m_txtENF_NO = ui::addRowBox(grid, 0, QStringLiteral("txtENF_NO"),
-                                QStringLiteral("Enforcement No :"));
-    ui::makeUpperCase(m_txtENF_NO);
-    m_display = std::make_unique<EnfCaseDisplay>(this, grid, 1, false);
-    layout->addLayout(grid);
+    m_display = std::make_unique<EnfCaseDisplay>(this, layout, false, [this] { lookUp(); });
+    m_txtENF_NO = m_display->numberBox();
     m_cmdCancel = ui::addButton(this, QStringLiteral("cmdCancel"), QStringLiteral("Cancel"));
     auto *cmdExit = ui::addButton(this, QStringLiteral("cmdExit"), QStringLiteral("Exit"));
     layout->addLayout(ui::buttonRow({m_cmdCancel, cmdExit}));
     ui::chainTabOrder({m_txtENF_NO, m_cmdCancel, cmdExit});
 
-    addLeaveCheck(m_txtENF_NO, [this] {
-        lookUp();
-        return true;
-    });
     connect(m_cmdCancel, &QPushButton::clicked, this, &frmEnfCancel::cancelCase);
     connect(cmdExit, &QPushButton::clicked, this, &QWidget::close);
     m_txtENF_NO->setFocus();

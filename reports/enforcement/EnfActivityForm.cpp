@@ -7,6 +7,7 @@
 #include "app/ValueText.h"
 #include "platform/db/Connections.h"
 #include "platform/ui/ReportListView.h"
+#include "reports/enforcement/EnfListCheck.h"
 
 namespace qeb::enforcement {
 
@@ -54,13 +55,7 @@ app::ReportDeclaration EnfActivityForm::declaration(By by)
                                .focusOn(QString())
                                .shownAs(ui::MessageKind::Critical);
     app::ReportAction show{QStringLiteral("cmdShow"), QStringLiteral("&SHOW")};
-    // The list is emptied before the dates are checked.
-    app::ReportCheck emptyList;
-    emptyList.test = [](const app::ReportForm &form) {
-        form.control<ui::ReportListView>(QStringLiteral("ListView1"))->clearRows();
-        return QString();
-    };
-    show.checks = {emptyList, dateOrder};
+    show.checks = {emptiesList(QStringLiteral("ListView1")), dateOrder};
     show.step = [](app::ReportForm &form) -> std::optional<report::Report> {
         static_cast<EnfActivityForm &>(form).show(form.date(kFrom), form.date(kTo));
         return std::nullopt;

@@ -7,6 +7,7 @@
 #include "app/ValueText.h"
 #include "platform/db/Connections.h"
 #include "platform/ui/ReportListView.h"
+#include "reports/enforcement/EnfListCheck.h"
 #include "reports/enforcement/EnfPeriodicalReport.h"
 
 namespace qeb::enforcement {
@@ -44,12 +45,7 @@ app::ReportDeclaration frmEnfRptPrdColl::declaration()
         app::reportChecks::inOrder(kFrom, kTo, QStringLiteral("FROM Date should be less than TO Date. "))
             .shownAs(ui::MessageKind::Critical);
     app::ReportAction show{QStringLiteral("cmdShow"), QStringLiteral("&SHOW")};
-    app::ReportCheck emptyList;
-    emptyList.test = [](const app::ReportForm &form) {
-        form.control<ui::ReportListView>(QStringLiteral("ListView1"))->clearRows();
-        return QString();
-    };
-    show.checks = {emptyList, dateOrder};
+    show.checks = {emptiesList(QStringLiteral("ListView1")), dateOrder};
     show.step = [](app::ReportForm &form) -> std::optional<report::Report> {
         static_cast<frmEnfRptPrdColl &>(form).show(form.date(kFrom), form.date(kTo));
         return std::nullopt;
