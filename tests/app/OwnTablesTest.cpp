@@ -43,7 +43,8 @@ TEST_F(Upkeep, AnOldLicenceReceiptBookGetsItsUserColumnRenamed)
 TEST_F(Upkeep, NumberingRowComesOnlyWithItsTable)
 {
     cnn().close();
-    m_db.adminExec(QStringLiteral("CREATE TABLE tpx_receipt_cert_slno (prefix varchar(20),"
+    m_db.adminExec(QStringLiteral("DROP TABLE IF EXISTS tpx_receipt_cert_slno;"
+                                  "CREATE TABLE tpx_receipt_cert_slno (prefix varchar(20),"
                                   " curr_no numeric(10)); "
                                   "ALTER TABLE tpx_receipt_cert_slno OWNER TO qeb"));
     ASSERT_EQ(connect(), clsDBConnect::Connected);

@@ -49,7 +49,7 @@ protected:
     void takeBackTheDemosUpkeep()
     {
         m_db.adminExec(QStringLiteral(
-            "DROP TABLE IF EXISTS tpx_enf_oth_rto_tax;"
+            "DROP TABLE IF EXISTS tpx_enf_oth_rto_tax, tpx_receipt_cert_slno;"
             "ALTER TABLE tpx_enf_officer DROP COLUMN IF EXISTS present;"
             "ALTER TABLE tpx_enforcement_trans DROP COLUMN IF EXISTS enf_category,"
             " DROP COLUMN IF EXISTS approved;"

@@ -156,10 +156,14 @@ TEST_F(ActivityReports, PeriodicalLinesPerDateOfficerAndCashierWithTheirTotals)
 TEST_F(ActivityReports, WindowsOpenByTheirNamesWithTheMenuCaption)
 {
     registerEnforcementReportWindows();
-    for (const char *name : {"frmEnfGrRpt", "frmEnfUsrRpt", "frmEnfRptPrdColl", "frmRptDate",
-                             "frmEnfPerformanceRep", "frmEnfRepGrpDate", "frmRpt"}) {
-        SCOPED_TRACE(name);
-        const QString window = QString::fromLatin1(name);
+    QStringList names = {"frmEnfGrRpt", "frmEnfUsrRpt", "frmEnfRptPrdColl", "frmRptDate",
+                         "frmEnfPerformanceRep", "frmEnfRepGrpDate", "frmRpt"};
+#ifdef QEB_HAS_CASHIER_STATEMENT
+    names << QStringLiteral("frmReportEnforcementAllUsr");
+#endif
+    for (const QString &window : names) {
+        const QByteArray name = window.toLatin1();
+        SCOPED_TRACE(name.constData());
         EXPECT_EQ(shell::MenuCatalogue::instance().windowNames().contains(window),
                   window != QLatin1String("frmRpt"));
         QWidget *shown = ui::WindowRegistry::instance().showModeless(

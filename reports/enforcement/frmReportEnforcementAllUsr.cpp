@@ -1,0 +1,149 @@
+// SPDX-License-Identifier: LicenseRef-QEB
+#include "reports/enforcement/frmReportEnforcementAllUsr.h"
+
+#include "app/Globals.h"
+#include "app/ReportChecks.h"
+#include "app/ValueText.h"
+#include "platform/db/Connections.h"
+#include "platform/ui/DatePicker.h"
+#include "platform/ui/ReportListView.h"
+#include "reports/enforcement/EnfCashierStatement.h"
+#include "reports/enforcement/EnfListCheck.h"
+#include "reports/enforcement/EnfStatementParts.h"
+#include "reports/tax/StatementFamily.h"
+
+#include <QComboBox>
+#include <QLabel>
+#include <QVBoxLayout>
+
+namespace qeb::enforcement {
+
+namespace {
+
+using taxreports::CashierList;
+
+const QString kFrom = QStringLiteral("DTPicker1");
+const QString kTo = QStringLiteral("DTPicker2");
+const QString kCashier = QStringLiteral("cboCashier");
+const QString kNoData = QStringLiteral("No data found.");
+const QString kReversed = QStringLiteral("End date can not be less than Start date.........");
+
+} // namespace
+
+frmReportEnforcementAllUsr::frmReportEnforcementAllUsr(QWidget *parent)
+    : app::ReportForm(declaration(), parent)
+{
+    for (const QString &name : {kFrom, kTo})
+        control<ui::DatePicker>(name)->setDisplayFormat(QStringLiteral("dd-MMM-yyyy"));
+    auto *box = control<QComboBox>(kCashier);
+    CashierList::fill(box, QString(ui::kApplicationTitle));
+    box->setCurrentIndex(box->findText(CashierList::kAllCashier));
+
+    auto *content = new QWidget;
+    auto *layout = new QVBoxLayout(content);
+    layout->setContentsMargins(0, 0, 0, 0);
+    m_list = new ui::ReportListView;
+    m_list->setObjectName(QStringLiteral("ListView1"));
+    m_list->setHeaders({QStringLiteral("SL.NO"), QStringLiteral("Enf_no"), QStringLiteral("Regn_no"),
+                        QStringLiteral("Receipt_no"), QStringLiteral("Rcpt_dt"),
+                        QStringLiteral("Fees Head"), QStringLiteral("Total"),
+                        QStringLiteral("Cashier_CD")});
+    m_list->setMinimumWidth(760);
+    m_lblCancel = new QLabel;
+    m_lblCancel->setObjectName(QStringLiteral("lblCancel"));
+    m_lblCancel->setWordWrap(true);
+    m_lblTotalAmt = new QLabel;
+    m_lblTotalAmt->setObjectName(QStringLiteral("lblTotalAmt"));
+    layout->addWidget(m_list);
+    layout->addWidget(m_lblCancel);
+    layout->addWidget(m_lblTotalAmt);
+    addContent(content);
+
+    // Enter in the cashier box moves on as Tab does.
+    connect(this, &ui::Form::enterPressed, this, [this, box](QWidget *control) {
+        if (control == box)
+            tabFrom(box);
+    });
+}
+
+app::ReportDeclaration frmReportEnforcementAllUsr::declaration()
+{
+    using app::ReportCriterion;
+    app::ReportAction show{QStringLiteral("cmdGen"), QStringLiteral("Show &Report")};
+    show.checks = {emptiesList(QStringLiteral("ListView1")),
+                   app::reportChecks::inOrder(kFrom, kTo, kReversed)
+                       .focusOn(QString())
+                       .shownAs(ui::MessageKind::Critical)};
+    show.step = [](app::ReportForm &form) -> std::optional<report::Report> {
+        static_cast<frmReportEnforcementAllUsr &>(form).show();
+        return std::nullopt;
+    };
+    app::ReportAction print{QStringLiteral("cmdPrint"), QStringLiteral("&Print Report")};
+    print.checks = {app::reportChecks::inOrder(kFrom, kTo, kReversed)
+                        .focusOn(QString())
+                        .shownAs(ui::MessageKind::Information, QString(ui::kMainWindowTitle))};
+    print.step = [](app::ReportForm &form) {
+        return static_cast<frmReportEnforcementAllUsr &>(form).print();
+    };
+    print.noRows = kNoData;
+    print.noRowsTitle = QString(ui::kMainWindowTitle);
+    print.preview = report::PreviewMode::ModalMaximized;
+
+    app::ReportDeclaration d;
+    d.name = QStringLiteral("frmReportEnforcementAllUsr");
+    d.caption = QStringLiteral("Detail  Account  Statement  on  Enforcent  Collection    ::");
+    d.criteriaFrame = QStringLiteral("Frame1");
+    d.criteriaCaption = QStringLiteral("From  Date   ::         To  Date  ::");
+    d.criteria = {ReportCriterion::datePicker(kFrom),
+                  ReportCriterion::datePicker(kTo).beside(), CashierList::criterion(kCashier)};
+    d.actions = {show, print};
+    d.exitName = QStringLiteral("Command1");
+    d.escape = app::ReportEscape::Ignored;
+    d.enterMovesFocus = false;
+    return d;
+}
+
+QString frmReportEnforcementAllUsr::cashier() const
+{
+    return CashierList::cashier(control<QComboBox>(kCashier)->currentText());
+}
+
+void frmReportEnforcementAllUsr::show()
+{
+    const QDate from = date(kFrom);
+    const QDate to = date(kTo);
+    const db::Recordset rows = EnfCashierStatement::rows(db::cnnMain(), from, to, cashier());
+    const QString cancelled =
+        EnfStatementParts::cancelledLine(db::cnnMain(), from, to, cashier());
+    if (rows.isEmpty()) {
+        ui::Messages::information(kNoData, ui::kMainWindowTitle);
+        m_lblCancel->setText(cancelled);
+        return;
+    }
+    m_lblTotalAmt->setText(
+        QStringLiteral("Total Collection  ::  RS/- ")
+        + app::plainNumber(EnfStatementParts::columnTotal(rows, QStringLiteral("total"))));
+    m_lblCancel->setText(cancelled);
+    for (const auto &row : rows.rows()) {
+        QStringList texts;
+        for (const char *field : {"rownum", "enf_no", "regn_no", "receipt_no", "receipt_dt",
+                                  "fees_head", "total", "cashier"})
+            texts << app::valueText(row.at(rows.fieldIndex(QString::fromLatin1(field))));
+        m_list->addRow(texts);
+    }
+}
+
+std::optional<report::Report> frmReportEnforcementAllUsr::print()
+{
+    const QDate from = date(kFrom);
+    const QDate to = date(kTo);
+    const db::Recordset rows = EnfCashierStatement::rows(db::cnnMain(), from, to, cashier());
+    if (rows.isEmpty())
+        return std::nullopt;
+    return EnfCashierStatement::fill(rows, from, to, control<QComboBox>(kCashier)->currentText(),
+                                     app::globals().strOfficeHead,
+                                     EnfStatementParts::cancelledLine(db::cnnMain(), from, to,
+                                                                      cashier()));
+}
+
+} // namespace qeb::enforcement
