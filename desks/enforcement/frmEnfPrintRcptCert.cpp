@@ -5,7 +5,8 @@
 #include "app/Guarded.h"
 #include "app/RecordsetHelpers.h"
 #include "app/ValueText.h"
-#include "desks/enforcement/EnfCertificate.h"
+#include "desks/enforcement/EnfCertificateGateway.h"
+#include "desks/enforcement/EnfCertificatePrinter.h"
 #include "platform/db/Connections.h"
 #include "platform/db/Transaction.h"
 #include "platform/ui/Controls.h"
@@ -81,8 +82,8 @@ void frmEnfPrintRcptCert::search()
     m_lvwReceipts->clearRows();
     app::guarded(
         [this] {
-            const QString key = EnfCertificate::searchKey(m_txtRegSr->text(), m_txtRegNo->text());
-            const db::Recordset rows = EnfCertificate(db::cnnMain()).receipts(key);
+            const QString key = EnfCertificateGateway::searchKey(m_txtRegSr->text(), m_txtRegNo->text());
+            const db::Recordset rows = EnfCertificateGateway(db::cnnMain()).receipts(key);
             if (rows.isEmpty()) {
                 ui::Messages::information(
                     QStringLiteral("No receipt found for this registration no."),
@@ -138,14 +139,14 @@ void frmEnfPrintRcptCert::view()
     app::guarded(
         [&] {
             db::Connection &cnn = db::cnnMain();
-            EnfCertificate certificate(cnn);
+            EnfCertificateGateway certificate(cnn);
             db::Transaction tx(cnn);
             const QString reference = certificate.drawReference().value_or(QString());
             const db::Recordset caseRow = certificate.caseOfReceipt(receipt);
             tx.commit();
             if (caseRow.isEmpty())
                 return;
-            EnfCertificate::fill(caseRow, reference, app::getServerDateText(),
+            EnfCertificatePrinter::fill(caseRow, reference, app::getServerDateText(),
                                  app::globals().strOfficeHead)
                 .showPreview(report::PreviewMode::Modal, this);
         },

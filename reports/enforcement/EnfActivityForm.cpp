@@ -123,6 +123,7 @@ void EnfActivityForm::show(const QDate &from, const QDate &to)
         QTreeWidgetItem *item = m_list->addRow(texts);
         item->setData(0, Qt::UserRole, QStringLiteral("%1A").arg(++position));
     }
+    m_list->autoSizeColumns();
 }
 
 } // namespace qeb::enforcement

@@ -97,6 +97,7 @@ void frmEnfRptPrdColl::show(const QDate &from, const QDate &to)
                         money(penalty), money(fees), money(fine), money(service),
                         money(tax + penalty + fees + fine + service)});
     }
+    m_list->autoSizeColumns();
 }
 
 } // namespace qeb::enforcement

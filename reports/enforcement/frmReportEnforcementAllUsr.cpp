@@ -131,6 +131,7 @@ void frmReportEnforcementAllUsr::show()
             texts << app::valueText(row.at(rows.fieldIndex(QString::fromLatin1(field))));
         m_list->addRow(texts);
     }
+    m_list->autoSizeColumns();
 }
 
 std::optional<report::Report> frmReportEnforcementAllUsr::print()

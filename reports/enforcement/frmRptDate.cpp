@@ -6,7 +6,7 @@
 #include "platform/ui/Controls.h"
 #include "platform/ui/DatePicker.h"
 #include "platform/ui/WindowRegistry.h"
-#include "reports/enforcement/DailyCashSummary.h"
+#include "reports/enforcement/EnfCashSummaryGateway.h"
 #include "reports/enforcement/EnfDateWindowReports.h"
 
 #include <QApplication>
@@ -92,7 +92,7 @@ void frmRptDate::ok()
         printout->showPreview(report::PreviewMode::ModalMaximized, this);
     } else if (indicator == QLatin1String("CashRpt")) {
         const int rows =
-            DailyCashSummary(db::cnnMain()).run(from, to, app::globals().strDlSchema);
+            EnfCashSummaryGateway(db::cnnMain()).run(from, to, app::globals().strDlSchema);
         if (rows > 0)
             ui::WindowRegistry::instance().showModeless(QStringLiteral("frmRpt"));
         close();

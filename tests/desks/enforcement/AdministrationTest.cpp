@@ -5,7 +5,8 @@
 #include "tests/desks/enforcement/EnfFixture.h"
 
 #include "desks/enforcement/EnfAdminGateway.h"
-#include "desks/enforcement/EnfCertificate.h"
+#include "desks/enforcement/EnfCertificateGateway.h"
+#include "desks/enforcement/EnfCertificatePrinter.h"
 #include "desks/enforcement/EnfCollectionGateway.h"
 #include "desks/enforcement/EnfOfficerGateway.h"
 #include "platform/db/Connection.h"
@@ -184,7 +185,7 @@ TEST_F(Administration, CertificatesDrawnAtOnceGetDistinctNumbers)
     QSet<QString> drawn;
     atOnce(4, [&](db::Connection &connection, int) {
         for (int i = 0; i < 5; ++i) {
-            const auto reference = EnfCertificate(connection).drawReference();
+            const auto reference = EnfCertificateGateway(connection).drawReference();
             ASSERT_TRUE(reference.has_value());
             QMutexLocker lock(&mutex);
             drawn.insert(*reference);
@@ -197,9 +198,9 @@ TEST_F(Administration, CertificatesDrawnAtOnceGetDistinctNumbers)
 
     // Past the old 16-bit limit the numbers go on.
     exec(QStringLiteral("UPDATE tpx_receipt_cert_slno SET curr_no = 32767"));
-    EXPECT_EQ(EnfCertificate(cnn()).drawReference(), QStringLiteral("ENF/RCPT/CER/32767"));
+    EXPECT_EQ(EnfCertificateGateway(cnn()).drawReference(), QStringLiteral("ENF/RCPT/CER/32767"));
     exec(QStringLiteral("DELETE FROM tpx_receipt_cert_slno"));
-    EXPECT_FALSE(EnfCertificate(cnn()).drawReference().has_value());
+    EXPECT_FALSE(EnfCertificateGateway(cnn()).drawReference().has_value());
 }
 
 struct CertificateCase
@@ -233,7 +234,7 @@ TEST_F(Administration, CertificateTextNamesOnlyTheAmountsPaid)
                             " 'Audio Fees', '2024-01-01', '2024-02-29', 40, 'Y', ?, '2024-03-05'")
                  .arg(QLatin1String(c.amounts)),
              {QStringLiteral("SL90%1").arg(n), receipt});
-        const db::Recordset row = EnfCertificate(cnn()).caseOfReceipt(receipt + QLatin1Char(' '));
+        const db::Recordset row = EnfCertificateGateway(cnn()).caseOfReceipt(receipt + QLatin1Char(' '));
         ASSERT_EQ(row.recordCount(), 1);
         const QString expected = QStringLiteral("This is to certify that") + QLatin1String(c.text)
                                  + QStringLiteral(" was deposited at this office on 05.03.2024"
@@ -242,7 +243,7 @@ TEST_F(Administration, CertificateTextNamesOnlyTheAmountsPaid)
                                  + QStringLiteral(" against vehcle having registration number"
                                                   " DK000 0901.");
         const report::RenderedDocument doc =
-            EnfCertificate::fill(row, QStringLiteral("ENF/RCPT/CER/7"), QStringLiteral("05-Mar-2024"),
+            EnfCertificatePrinter::fill(row, QStringLiteral("ENF/RCPT/CER/7"), QStringLiteral("05-Mar-2024"),
                                  QStringLiteral("OFFICE"))
                 .render();
         EXPECT_EQ(doc.find(QStringLiteral("lblCertificate"))->text, expected);
@@ -253,12 +254,12 @@ TEST_F(Administration, CertificateTextNamesOnlyTheAmountsPaid)
 
 TEST_F(Administration, SearchKeyPadsTheSeriesNotTheNumber)
 {
-    EXPECT_EQ(EnfCertificate::searchKey(QStringLiteral(" DK000"), QStringLiteral("0035")),
+    EXPECT_EQ(EnfCertificateGateway::searchKey(QStringLiteral(" DK000"), QStringLiteral("0035")),
               QStringLiteral("DK000 0035"));
-    EXPECT_EQ(EnfCertificate::searchKey(QStringLiteral("AS1"), QStringLiteral("12")),
+    EXPECT_EQ(EnfCertificateGateway::searchKey(QStringLiteral("AS1"), QStringLiteral("12")),
               QStringLiteral("AS1   12"));
-    EXPECT_EQ(EnfCertificate::searchKey(QString(), QStringLiteral("12")), QStringLiteral("12"));
-    const db::Recordset found = EnfCertificate(cnn()).receipts(QStringLiteral("DK000 0035"));
+    EXPECT_EQ(EnfCertificateGateway::searchKey(QString(), QStringLiteral("12")), QStringLiteral("12"));
+    const db::Recordset found = EnfCertificateGateway(cnn()).receipts(QStringLiteral("DK000 0035"));
     ASSERT_EQ(found.recordCount(), 1);
     EXPECT_EQ(found.text(QStringLiteral("receipt_no")), QStringLiteral("CB0236"));
     EXPECT_EQ(found.number(QStringLiteral("recptamt")), 790);

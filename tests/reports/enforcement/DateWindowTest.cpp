@@ -8,7 +8,7 @@
 #include "platform/db/Connection.h"
 #include "platform/ui/DatePicker.h"
 #include "platform/ui/WindowRegistry.h"
-#include "reports/enforcement/DailyCashSummary.h"
+#include "reports/enforcement/EnfCashSummaryGateway.h"
 #include "reports/enforcement/EnfReportWindows.h"
 #include "reports/enforcement/frmRptDate.h"
 
@@ -147,7 +147,7 @@ protected:
 
 TEST_F(CashSummary, FourteenHeadsByCashierAndDay)
 {
-    const int count = DailyCashSummary(db::cnnMain()).run(day(5), day(6), QStringLiteral("pelorin"));
+    const int count = EnfCashSummaryGateway(db::cnnMain()).run(day(5), day(6), QStringLiteral("pelorin"));
     const QStringList got = rows();
     EXPECT_EQ(got.size(), count);
     const QString licensee = scalarText(QStringLiteral(
@@ -170,18 +170,18 @@ TEST_F(CashSummary, FourteenHeadsByCashierAndDay)
     EXPECT_EQ(got.join(QLatin1Char('|')), want.join(QLatin1Char('|')));
 
     // Without a licence schema head 6 is skipped; a run replaces the last one whole.
-    DailyCashSummary(db::cnnMain()).run(day(5), day(6), QString());
+    EnfCashSummaryGateway(db::cnnMain()).run(day(5), day(6), QString());
     want.removeAt(4);
     EXPECT_EQ(rows().join(QLatin1Char('|')), want.join(QLatin1Char('|')));
 }
 
 TEST_F(CashSummary, TwoRunsAtOnceLeaveOneCompleteSet)
 {
-    DailyCashSummary(db::cnnMain()).run(day(5), day(6), QStringLiteral("pelorin"));
+    EnfCashSummaryGateway(db::cnnMain()).run(day(5), day(6), QStringLiteral("pelorin"));
     const QStringList single = rows();
     atOnce(3, [&](db::Connection &connection, int) {
         for (int i = 0; i < 2; ++i)
-            DailyCashSummary(connection).run(day(5), day(6), QStringLiteral("pelorin"));
+            EnfCashSummaryGateway(connection).run(day(5), day(6), QStringLiteral("pelorin"));
     });
     EXPECT_EQ(rows().join(QLatin1Char('|')), single.join(QLatin1Char('|')));
 }

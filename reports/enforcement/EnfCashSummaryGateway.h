@@ -16,10 +16,10 @@ namespace qeb::enforcement {
  * cashier). The table is emptied and refilled in one transaction that holds it against a
  * concurrent run, so it always holds one complete run while others read it.
  */
-class DailyCashSummary
+class EnfCashSummaryGateway
 {
 public:
-    explicit DailyCashSummary(db::Connection &connection) : m_cnn(connection) {}
+    explicit EnfCashSummaryGateway(db::Connection &connection) : m_cnn(connection) {}
 
     /// Runs the summary of @p from to @p to (both whole days); the licence head only when
     /// @p licenceSchema is not empty. Returns the number of rows DAILY_REP then holds.

@@ -2,7 +2,6 @@
 #pragma once
 
 #include "platform/db/Recordset.h"
-#include "platform/report/Report.h"
 
 #include <QString>
 
@@ -14,12 +13,12 @@ class Connection;
 
 namespace qeb::enforcement {
 
-/// The receipt certificate of a paid case: its list of receipts, its numbered reference and
-/// its text.
-class EnfCertificate
+/// The receipt certificate's reads and its numbered reference: the paid receipts of a vehicle,
+/// the case of a receipt, and the counter.
+class EnfCertificateGateway
 {
 public:
-    explicit EnfCertificate(db::Connection &connection) : m_cnn(connection) {}
+    explicit EnfCertificateGateway(db::Connection &connection) : m_cnn(connection) {}
 
     /**
      * @brief The registration key the window searches for: the trimmed series padded with
@@ -40,13 +39,6 @@ public:
 
     /// The case of receipt @p receiptNo with its amounts (an empty one 0); empty when none.
     db::Recordset caseOfReceipt(const QString &receiptNo);
-
-    /// The certificate's text for the current row of @p caseRow (as caseOfReceipt gives it).
-    static QString text(const db::Recordset &caseRow);
-
-    /// The certificate on drptEnfRcptPrint for @p caseRow under @p reference.
-    static report::Report fill(const db::Recordset &caseRow, const QString &reference,
-                               const QString &referenceDate, const QString &officeHead);
 
 private:
     db::Connection &m_cnn;

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: LicenseRef-QEB
-#include "reports/enforcement/DailyCashSummary.h"
+#include "reports/enforcement/EnfCashSummaryGateway.h"
 
 #include "app/LicenceSchema.h"
 #include "platform/db/Connection.h"
@@ -126,7 +126,7 @@ QString targetColumns(Columns columns)
 
 } // namespace
 
-int DailyCashSummary::run(const QDate &from, const QDate &to, const QString &licenceSchema)
+int EnfCashSummaryGateway::run(const QDate &from, const QDate &to, const QString &licenceSchema)
 {
     const std::vector<Head> all = heads(licenceSchema);
     db::Transaction tx(m_cnn);

@@ -1,0 +1,47 @@
+// SPDX-License-Identifier: LicenseRef-QEB
+#include "desks/enforcement/EnfCertificateGateway.h"
+
+#include "platform/db/Connection.h"
+
+namespace qeb::enforcement {
+
+QString EnfCertificateGateway::searchKey(const QString &series, const QString &number)
+{
+    return (series.trimmed().leftJustified(6, QLatin1Char(' ')) + number.trimmed()).trimmed();
+}
+
+db::Recordset EnfCertificateGateway::receipts(const QString &regnKey)
+{
+    return m_cnn.query(
+        QStringLiteral("SELECT receipt_no, receipt_dt, enf_no, sl_date,"
+                       " coalesce(tax_amnt, 0) + coalesce(penalty, 0) + coalesce(fee_amnt, 0)"
+                       " + coalesce(fine, 0) + coalesce(service_fee, 0) AS recptamt,"
+                       " coalesce(used, 'N') AS enfdspd FROM tpx_enforcement_trans"
+                       " WHERE regn_no = ? AND payment_stat = 'Y' ORDER BY receipt_dt DESC"),
+        {regnKey});
+}
+
+std::optional<QString> EnfCertificateGateway::drawReference()
+{
+    const db::Recordset rs = m_cnn.query(QStringLiteral(
+        "UPDATE tpx_receipt_cert_slno SET curr_no = curr_no + 1"
+        " RETURNING prefix, curr_no - 1 AS drawn"));
+    if (rs.isEmpty())
+        return std::nullopt;
+    return rs.text(QStringLiteral("prefix")) + QString::number(rs.integer(QStringLiteral("drawn")));
+}
+
+db::Recordset EnfCertificateGateway::caseOfReceipt(const QString &receiptNo)
+{
+    return m_cnn.query(
+        QStringLiteral("SELECT regn_no, enf_no, sl_date, receipt_no, receipt_dt,"
+                       " coalesce(tax_amnt, 0) AS tax, tax_fr, tax_to,"
+                       " coalesce(penalty, 0) AS penalty, coalesce(fee_amnt, 0) AS fees,"
+                       " fees_head, fees_from, fees_to, coalesce(fine, 0) AS fine,"
+                       " coalesce(service_fee, 0) AS srvfees,"
+                       " coalesce(enf_officer, 'NG') AS enfoffier FROM tpx_enforcement_trans"
+                       " WHERE receipt_no = ? ORDER BY receipt_dt DESC"),
+        {receiptNo.trimmed()});
+}
+
+} // namespace qeb::enforcement
