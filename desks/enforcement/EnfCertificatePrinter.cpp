@@ -38,12 +38,11 @@ report::Report EnfCertificatePrinter::fill(const db::Recordset &caseRow, const Q
 {
     report::Report printout =
         report::Report::fromResource(QStringLiteral("enforcement"), QStringLiteral("drptEnfRcptPrint"));
-    const QString section = QStringLiteral("Section2");
-    printout.setCaption(section, QStringLiteral("lblCertificate"), text(caseRow));
-    printout.setCaption(section, QStringLiteral("lblOffice1"), officeHead);
-    printout.setCaption(section, QStringLiteral("lblOffice2"), officeHead);
-    printout.setCaption(section, QStringLiteral("lblRefno"), reference);
-    printout.setCaption(section, QStringLiteral("lblRefDate"), referenceDate);
+    printout.setCaption(QStringLiteral("lblCertificate"), text(caseRow));
+    printout.setCaption(QStringLiteral("lblOffice1"), officeHead);
+    printout.setCaption(QStringLiteral("lblOffice2"), officeHead);
+    printout.setCaption(QStringLiteral("lblRefno"), reference);
+    printout.setCaption(QStringLiteral("lblRefDate"), referenceDate);
     printout.setData(caseRow);
     return printout;
 }

@@ -77,30 +77,28 @@ std::optional<report::Report> EnfActivityReport::fill(db::Connection &connection
     report::Report printout =
         report::Report::fromResource(QStringLiteral("enforcementreports"), QStringLiteral("rptEnfUsrWise"));
     printout.setTitle(heading.caption);
-    const QString header = QStringLiteral("Section4");
     if (by == By::Group) {
-        printout.setCaption(header, QStringLiteral("Label1"),
+        printout.setCaption(QStringLiteral("Label1"),
                             QStringLiteral("ENFORCEMENT  -   GROUP  WISE   REPORT"));
-        printout.setCaption(QStringLiteral("Section2"), QStringLiteral("Label4"),
+        printout.setCaption(QStringLiteral("Label4"),
                             QStringLiteral("Enf. Group"));
     }
-    printout.setCaption(header, QStringLiteral("lblFrDt"), app::valueText(from));
-    printout.setCaption(header, QStringLiteral("lblToDt"), app::valueText(to));
-    printout.setCaption(header, QStringLiteral("lblRTOName"), heading.officeHead);
-    printout.setCaption(header, QStringLiteral("lblRptDate"), heading.serverDate);
-    printout.setCaption(header, QStringLiteral("lblRptTime"), heading.serverTime);
-    const QString footer = QStringLiteral("Section5");
+    printout.setCaption(QStringLiteral("lblFrDt"), app::valueText(from));
+    printout.setCaption(QStringLiteral("lblToDt"), app::valueText(to));
+    printout.setCaption(QStringLiteral("lblRTOName"), heading.officeHead);
+    printout.setCaption(QStringLiteral("lblRptDate"), heading.serverDate);
+    printout.setCaption(QStringLiteral("lblRptTime"), heading.serverTime);
     const auto money = [&totals](const char *field) {
         return QString::number(totals.number(QString::fromLatin1(field)), 'f', 2);
     };
     if (by == By::User)
-        printout.setCaption(footer, QStringLiteral("lblTotRcpt"), totals.text(QStringLiteral("cnt")));
-    printout.setCaption(footer, QStringLiteral("lblTax"), money("tax"));
-    printout.setCaption(footer, QStringLiteral("lblPenalty"), money("penalty"));
-    printout.setCaption(footer, QStringLiteral("lblFees"), money("fees"));
-    printout.setCaption(footer, QStringLiteral("lblFine"), money("fine"));
-    printout.setCaption(footer, QStringLiteral("lblService"), money("srvfees"));
-    printout.setCaption(footer, QStringLiteral("lblTotal"), money("tot"));
+        printout.setCaption(QStringLiteral("lblTotRcpt"), totals.text(QStringLiteral("cnt")));
+    printout.setCaption(QStringLiteral("lblTax"), money("tax"));
+    printout.setCaption(QStringLiteral("lblPenalty"), money("penalty"));
+    printout.setCaption(QStringLiteral("lblFees"), money("fees"));
+    printout.setCaption(QStringLiteral("lblFine"), money("fine"));
+    printout.setCaption(QStringLiteral("lblService"), money("srvfees"));
+    printout.setCaption(QStringLiteral("lblTotal"), money("tot"));
     printout.setData(rows);
     return printout;
 }

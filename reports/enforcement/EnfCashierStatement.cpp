@@ -32,17 +32,15 @@ report::Report EnfCashierStatement::fill(const db::Recordset &rows, const QDate 
     const double total = EnfStatementParts::columnTotal(rows, QStringLiteral("total"));
     report::Report printout = report::Report::fromResource(QStringLiteral("enforcementreports"),
                                                            QStringLiteral("rptEnfCollectionAll"));
-    const QString header = QStringLiteral("Section2");
-    printout.setCaption(header, QStringLiteral("lbluser"), dealingAssistant);
-    printout.setCaption(header, QStringLiteral("lblFrDt"), app::valueText(from));
-    printout.setCaption(header, QStringLiteral("lblToDt"), app::valueText(to));
-    printout.setCaption(header, QStringLiteral("lblRTOName"), officeHead);
-    const QString footer = QStringLiteral("Section5");
-    printout.setCaption(footer, QStringLiteral("lblCLIST"), cancelledLine);
-    printout.setCaption(footer, QStringLiteral("lblreceiptCount"),
+    printout.setCaption(QStringLiteral("lbluser"), dealingAssistant);
+    printout.setCaption(QStringLiteral("lblFrDt"), app::valueText(from));
+    printout.setCaption(QStringLiteral("lblToDt"), app::valueText(to));
+    printout.setCaption(QStringLiteral("lblRTOName"), officeHead);
+    printout.setCaption(QStringLiteral("lblCLIST"), cancelledLine);
+    printout.setCaption(QStringLiteral("lblreceiptCount"),
                         QString::number(rows.recordCount()));
-    printout.setCaption(footer, QStringLiteral("lblCashCollection"), app::plainNumber(total));
-    printout.setCaption(footer, QStringLiteral("lblInWords"),
+    printout.setCaption(QStringLiteral("lblCashCollection"), app::plainNumber(total));
+    printout.setCaption(QStringLiteral("lblInWords"),
                         EnfStatementParts::inWords(QStringLiteral("( Rs. "), total));
     printout.setData(rows);
     return printout;

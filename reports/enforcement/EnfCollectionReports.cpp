@@ -226,12 +226,11 @@ namespace {
 void fillHeading(report::Report &printout, const EnfCollectionHeading &heading,
                  const QString &from, const QString &to)
 {
-    const QString header = QStringLiteral("Section2");
-    printout.setCaption(header, QStringLiteral("lblRTOName"), heading.officeHead);
-    printout.setCaption(header, QStringLiteral("lblFrDt"), from);
-    printout.setCaption(header, QStringLiteral("lblToDt"), to);
-    printout.setCaption(header, QStringLiteral("lblRptDate"), heading.serverDate);
-    printout.setCaption(header, QStringLiteral("lblRptTime"), heading.serverTime);
+    printout.setCaption(QStringLiteral("lblRTOName"), heading.officeHead);
+    printout.setCaption(QStringLiteral("lblFrDt"), from);
+    printout.setCaption(QStringLiteral("lblToDt"), to);
+    printout.setCaption(QStringLiteral("lblRptDate"), heading.serverDate);
+    printout.setCaption(QStringLiteral("lblRptTime"), heading.serverTime);
 }
 
 report::Report detail(const QString &layout, const db::Recordset &rows, const Criteria &c,
@@ -240,7 +239,7 @@ report::Report detail(const QString &layout, const db::Recordset &rows, const Cr
     report::Report printout = report::Report::fromResource(kLayouts, layout);
     if (!c.kindCaption.trimmed().isEmpty()) {
         const QString stored = printout.caption(QStringLiteral("Section2"), QStringLiteral("lblHDR"));
-        printout.setCaption(QStringLiteral("Section2"), QStringLiteral("lblHDR"),
+        printout.setCaption(QStringLiteral("lblHDR"),
                             stored + QStringLiteral(" (") + c.kindCaption.trimmed()
                                 + QLatin1Char(')'));
     }
@@ -276,28 +275,26 @@ report::Report EnfCollectionReports::fillConsolidated(const db::Recordset &lines
     report::Report printout = report::Report::fromResource(
         kLayouts, byGroupAndDate ? QStringLiteral("drptEnfGroupwiseTotal")
                                  : QStringLiteral("drptEnfDtGroupwiseTotal"));
-    const QString header = QStringLiteral("Section2");
     if (!title.isEmpty())
-        printout.setCaption(header, QStringLiteral("lblHDR"), title);
+        printout.setCaption(QStringLiteral("lblHDR"), title);
     if (!byGroupAndDate)
-        printout.setCaption(header, QStringLiteral("lblFormatName"),
+        printout.setCaption(QStringLiteral("lblFormatName"),
                             criteria.format == Criteria::Format::GroupWise
                                 ? QStringLiteral("Group Name")
                                 : QStringLiteral("Rcpt. Date"));
-    printout.setCaption(header, QStringLiteral("lblRepCriteria"), selection);
+    printout.setCaption(QStringLiteral("lblRepCriteria"), selection);
     fillHeading(printout, heading, app::toDayText(criteria.from), app::toDayText(criteria.to));
-    const QString footer = QStringLiteral("Section5");
     const bool shown = gross.isOpen() && !gross.isEmpty();
     const auto grossText = [&](const char *field) {
         return shown ? app::valueText(gross.value(QString::fromLatin1(field))) : QString();
     };
-    printout.setCaption(footer, QStringLiteral("lblGrossTaxAmt"), grossText("tottax"));
-    printout.setCaption(footer, QStringLiteral("lblGrossPen"), grossText("totpenalty"));
-    printout.setCaption(footer, QStringLiteral("lblGrossFees"), grossText("totfees"));
-    printout.setCaption(footer, QStringLiteral("lblGrossFine"), grossText("totfine"));
-    printout.setCaption(footer, QStringLiteral("lblGrossSrvFees"), grossText("totsrvfees"));
-    printout.setCaption(footer, QStringLiteral("lblGrossTotal"), grossText("gt"));
-    printout.setCaption(footer, QStringLiteral("lblTotalRcpt"), grossText("cntrcpt"));
+    printout.setCaption(QStringLiteral("lblGrossTaxAmt"), grossText("tottax"));
+    printout.setCaption(QStringLiteral("lblGrossPen"), grossText("totpenalty"));
+    printout.setCaption(QStringLiteral("lblGrossFees"), grossText("totfees"));
+    printout.setCaption(QStringLiteral("lblGrossFine"), grossText("totfine"));
+    printout.setCaption(QStringLiteral("lblGrossSrvFees"), grossText("totsrvfees"));
+    printout.setCaption(QStringLiteral("lblGrossTotal"), grossText("gt"));
+    printout.setCaption(QStringLiteral("lblTotalRcpt"), grossText("cntrcpt"));
     printout.setData(lines);
     return printout;
 }

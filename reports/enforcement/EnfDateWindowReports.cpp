@@ -30,18 +30,16 @@ std::optional<report::Report> EnfDateWindowReports::categoryWise(db::Connection 
     const double grandTotal = EnfStatementParts::columnTotal(rows, QStringLiteral("total"));
     report::Report printout = report::Report::fromResource(
         QStringLiteral("enforcementreports"), QStringLiteral("CategoryWiseCumalative"));
-    const QString header = QStringLiteral("Section2");
     const QLocale c = QLocale::c();
-    printout.setCaption(header, QStringLiteral("lblRTOName"), officeHead);
-    printout.setCaption(header, QStringLiteral("lblFromDate"),
+    printout.setCaption(QStringLiteral("lblRTOName"), officeHead);
+    printout.setCaption(QStringLiteral("lblFromDate"),
                         c.toString(from, QStringLiteral("dd-MM-yyyy")));
-    printout.setCaption(header, QStringLiteral("lblToDate"),
+    printout.setCaption(QStringLiteral("lblToDate"),
                         c.toString(to, QStringLiteral("dd-MM-yyyy")));
-    const QString footer = QStringLiteral("Section5");
-    printout.setCaption(footer, QStringLiteral("lblGrandTotal"),
+    printout.setCaption(QStringLiteral("lblGrandTotal"),
                         QString::number(grandTotal, 'f', 2));
     // The words name whole rupees: the total is rounded half to even first.
-    printout.setCaption(footer, QStringLiteral("lblInWords"),
+    printout.setCaption(QStringLiteral("lblInWords"),
                         EnfStatementParts::inWords(QStringLiteral("(RS. "),
                                                    std::nearbyint(grandTotal)));
     printout.setData(rows);
@@ -66,17 +64,15 @@ std::optional<report::Report> EnfDateWindowReports::groupWise(db::Connection &co
     const double total = EnfStatementParts::columnTotal(rows, QStringLiteral("total"));
     report::Report printout = report::Report::fromResource(
         QStringLiteral("enforcementreports"), QStringLiteral("rptEnfCollectionGrWise"));
-    const QString header = QStringLiteral("Section2");
-    printout.setCaption(header, QStringLiteral("lbluser"), user);
-    printout.setCaption(header, QStringLiteral("lblFrDt"), app::valueText(from));
-    printout.setCaption(header, QStringLiteral("lblToDt"), app::valueText(to));
-    const QString footer = QStringLiteral("Section5");
-    printout.setCaption(footer, QStringLiteral("lblCLIST"),
+    printout.setCaption(QStringLiteral("lbluser"), user);
+    printout.setCaption(QStringLiteral("lblFrDt"), app::valueText(from));
+    printout.setCaption(QStringLiteral("lblToDt"), app::valueText(to));
+    printout.setCaption(QStringLiteral("lblCLIST"),
                         EnfStatementParts::cancelledLine(connection, from, to));
-    printout.setCaption(footer, QStringLiteral("lblreceiptCount"),
+    printout.setCaption(QStringLiteral("lblreceiptCount"),
                         QString::number(rows.recordCount()));
-    printout.setCaption(footer, QStringLiteral("lblCashCollection"), app::plainNumber(total));
-    printout.setCaption(footer, QStringLiteral("lblInWords"),
+    printout.setCaption(QStringLiteral("lblCashCollection"), app::plainNumber(total));
+    printout.setCaption(QStringLiteral("lblInWords"),
                         EnfStatementParts::inWords(QStringLiteral("(RS. "), total));
     printout.setData(rows);
     return printout;

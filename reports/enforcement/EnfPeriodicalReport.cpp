@@ -28,12 +28,11 @@ report::Report EnfPeriodicalReport::fill(const db::Recordset &lines, const QDate
 {
     report::Report printout = report::Report::fromResource(QStringLiteral("enforcementreports"),
                                                            QStringLiteral("rptEnfPrdColl"));
-    const QString header = QStringLiteral("Section4");
-    printout.setCaption(header, QStringLiteral("lblFrDt"), app::toDayText(from));
-    printout.setCaption(header, QStringLiteral("lblToDt"), app::toDayText(to));
-    printout.setCaption(header, QStringLiteral("lblRTOName"), officeHead);
-    printout.setCaption(header, QStringLiteral("lblRptDate"), serverDate);
-    printout.setCaption(header, QStringLiteral("lblRptTime"), serverTime);
+    printout.setCaption(QStringLiteral("lblFrDt"), app::toDayText(from));
+    printout.setCaption(QStringLiteral("lblToDt"), app::toDayText(to));
+    printout.setCaption(QStringLiteral("lblRTOName"), officeHead);
+    printout.setCaption(QStringLiteral("lblRptDate"), serverDate);
+    printout.setCaption(QStringLiteral("lblRptTime"), serverTime);
     // The footer adds up the printed lines, an empty sum counting 0.
     const auto columnTotal = [&lines](const char *field) {
         const int column = lines.fieldIndex(QString::fromLatin1(field));
@@ -42,13 +41,12 @@ report::Report EnfPeriodicalReport::fill(const db::Recordset &lines, const QDate
             sum += row.at(column).toDouble();
         return sum;
     };
-    const QString footer = QStringLiteral("Section5");
     const auto money = [&](const char *label, const char *field) {
-        printout.setCaption(footer, QString::fromLatin1(label),
+        printout.setCaption(QString::fromLatin1(label),
                             QString::number(columnTotal(field), 'f', 2));
     };
     money("lblCollection", "total");
-    printout.setCaption(footer, QStringLiteral("lblCNT"),
+    printout.setCaption(QStringLiteral("lblCNT"),
                         QString::number(qint64(columnTotal("cnt"))));
     money("lblTax", "tax");
     money("lblPen", "penalty");
