@@ -6,9 +6,7 @@
 #include "reports/enforcement/EnfCollectionForm.h"
 #include "reports/enforcement/frmEnfRptPrdColl.h"
 #include "reports/enforcement/frmRptDate.h"
-#ifdef QEB_HAS_CASHIER_STATEMENT
 #include "reports/enforcement/frmReportEnforcementAllUsr.h"
-#endif
 
 namespace qeb::enforcement {
 
@@ -20,10 +18,8 @@ void registerEnforcementReportWindows()
     registry.add(QStringLiteral("frmEnfUsrRpt"),
                  [] { return new EnfActivityForm(EnfActivityReport::By::User); });
     registry.add(QStringLiteral("frmEnfRptPrdColl"), [] { return new frmEnfRptPrdColl; });
-#ifdef QEB_HAS_CASHIER_STATEMENT
     registry.add(QStringLiteral("frmReportEnforcementAllUsr"),
                  [] { return new frmReportEnforcementAllUsr; });
-#endif
     registry.add(QStringLiteral("frmRptDate"), [] { return new frmRptDate; });
     registry.add(QStringLiteral("frmEnfPerformanceRep"), [] { return new frmEnfPerformanceRep; });
     registry.add(QStringLiteral("frmEnfRepGrpDate"), [] { return new frmEnfRepGrpDate; });

@@ -158,9 +158,7 @@ TEST_F(ActivityReports, WindowsOpenByTheirNamesWithTheMenuCaption)
     registerEnforcementReportWindows();
     QStringList names = {"frmEnfGrRpt", "frmEnfUsrRpt", "frmEnfRptPrdColl", "frmRptDate",
                          "frmEnfPerformanceRep", "frmEnfRepGrpDate", "frmRpt"};
-#ifdef QEB_HAS_CASHIER_STATEMENT
     names << QStringLiteral("frmReportEnforcementAllUsr");
-#endif
     for (const QString &window : names) {
         const QByteArray name = window.toLatin1();
         SCOPED_TRACE(name.constData());
