@@ -120,8 +120,9 @@ TEST_F(Administration, ApprovalLooksOnlyAtUnpaidCasesWaitingForIt)
         SCOPED_TRACE(c.enfNo);
         EnfCase shown;
         EXPECT_EQ(admin.approvalOf(QString::fromLatin1(c.enfNo), &shown), c.expected);
-        if (c.expected == Approval::Pending)
+        if (c.expected == Approval::Pending) {
             EXPECT_EQ(shown.regnNo, QStringLiteral("DK000 0031"));
+        }
     }
 }
 

@@ -168,8 +168,9 @@ TEST_F(ActivityReports, WindowsOpenByTheirNamesWithTheMenuCaption)
             window, {QStringLiteral("Caption From The Menu"), {}, {}});
         ASSERT_NE(shown, nullptr);
         EXPECT_EQ(shown->objectName(), window);
-        if (window != QLatin1String("frmRpt"))
+        if (window != QLatin1String("frmRpt")) {
             EXPECT_EQ(shown->windowTitle(), QStringLiteral("Caption From The Menu"));
+        }
         EXPECT_EQ(m_messages.count(), 0) << messageTexts().join(QLatin1Char('|')).toStdString();
         delete shown;
     }
