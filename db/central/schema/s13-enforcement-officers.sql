@@ -60,6 +60,7 @@ ALTER TABLE account ADD COLUMN IF NOT EXISTS fees numeric(10,2);
 -- The temporary-registration system's fee and tax receipts.
 CREATE SCHEMA IF NOT EXISTS rto;
 CREATE TABLE IF NOT EXISTS rto.reg_account (usr_cd varchar(10));
+ALTER TABLE rto.reg_account ADD COLUMN IF NOT EXISTS usr_cd varchar(10);
 ALTER TABLE rto.reg_account ADD COLUMN IF NOT EXISTS amnt numeric(10,2);
 ALTER TABLE rto.reg_account ADD COLUMN IF NOT EXISTS penalty numeric(10,2);
 ALTER TABLE rto.reg_account ADD COLUMN IF NOT EXISTS service_fee numeric(10,2);
@@ -67,6 +68,7 @@ ALTER TABLE rto.reg_account ADD COLUMN IF NOT EXISTS log_dt timestamp(0);
 ALTER TABLE rto.reg_account ADD COLUMN IF NOT EXISTS ops_cd varchar(5);
 CREATE INDEX IF NOT EXISTS rto_reg_account_log_dt_idx ON rto.reg_account (log_dt);
 CREATE TABLE IF NOT EXISTS rto.temp_registration (usr_cd varchar(10));
+ALTER TABLE rto.temp_registration ADD COLUMN IF NOT EXISTS usr_cd varchar(10);
 ALTER TABLE rto.temp_registration ADD COLUMN IF NOT EXISTS tax_amnt numeric(10,2);
 ALTER TABLE rto.temp_registration ADD COLUMN IF NOT EXISTS atax_amnt numeric(10,2);
 ALTER TABLE rto.temp_registration ADD COLUMN IF NOT EXISTS actax_amnt numeric(10,2);

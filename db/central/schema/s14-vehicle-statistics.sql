@@ -53,6 +53,7 @@ ALTER TABLE pelorin.action ADD COLUMN IF NOT EXISTS acname varchar(50);
 -- Temporary registrations.
 CREATE SCHEMA IF NOT EXISTS rto;
 CREATE TABLE IF NOT EXISTS rto.temp_registration (reg_no varchar(12));
+ALTER TABLE rto.temp_registration ADD COLUMN IF NOT EXISTS reg_no varchar(12);
 ALTER TABLE rto.temp_registration
     ADD COLUMN IF NOT EXISTS reg_dt      timestamp(0),
     ADD COLUMN IF NOT EXISTS reg_to_dt   timestamp(0),
@@ -90,6 +91,7 @@ ALTER TABLE rto.color_cd ADD COLUMN IF NOT EXISTS color varchar(30);
 CREATE TABLE IF NOT EXISTS rto.dealer_tax (reg_no varchar(12));
 ALTER TABLE rto.dealer_tax ADD COLUMN IF NOT EXISTS dealer_tax numeric(10,2);
 CREATE TABLE IF NOT EXISTS rto.reg_account (reg_no varchar(12));
+ALTER TABLE rto.reg_account ADD COLUMN IF NOT EXISTS reg_no varchar(12);
 ALTER TABLE rto.reg_account
     ADD COLUMN IF NOT EXISTS amnt        numeric(10,2),
     ADD COLUMN IF NOT EXISTS service_fee numeric(10,2),
