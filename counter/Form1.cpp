@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: LicenseRef-QEB
 #include "counter/Form1.h"
 
+#include "platform/ui/BusyCursor.h"
 #include "app/Guarded.h"
 #include "counter/CounterPictureGateway.h"
 #include "counter/CounterWindowParts.h"
@@ -32,12 +33,6 @@ void quietly(Step &&step)
     }
 }
 
-/// Shows the busy pointer while it lives.
-struct BusyPointer
-{
-    BusyPointer() { QApplication::setOverrideCursor(Qt::WaitCursor); }
-    ~BusyPointer() { QApplication::restoreOverrideCursor(); }
-};
 
 } // namespace
 
@@ -110,7 +105,7 @@ void Form1::save()
     const qint16 id = CounterPictureGateway::idOf(m_txtId1->text());
     qint64 length = 0;
     {
-        BusyPointer busy;
+        ui::BusyCursor busy;
         length = CounterPictureGateway(db::cnnMain()).save(id, m_chosenFile);
     }
     if (length == 0) {
@@ -133,7 +128,7 @@ void Form1::get()
         const auto picture = CounterPictureGateway(db::cnnMain()).load(id);
         if (!picture)
             return;
-        BusyPointer busy;
+        ui::BusyCursor busy;
         QPixmap pixmap;
         // Loaded from memory: the program's folder need not be writable.
         if (pixmap.loadFromData(*picture))

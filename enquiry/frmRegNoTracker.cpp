@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: LicenseRef-QEB
 #include "enquiry/frmRegNoTracker.h"
 
+#include "platform/ui/BusyCursor.h"
 #include "app/Guarded.h"
 #include "app/TextHelpers.h"
 #include "app/ValueText.h"
@@ -24,17 +25,6 @@
 #include <QVBoxLayout>
 
 namespace qeb::enquiry {
-
-namespace {
-
-/// The hourglass for the whole screen while it lives.
-struct BusyCursor
-{
-    BusyCursor() { QApplication::setOverrideCursor(Qt::WaitCursor); }
-    ~BusyCursor() { QApplication::restoreOverrideCursor(); }
-};
-
-} // namespace
 
 QString frmRegNoTracker::numberKey(const QString &series, const QString &number)
 {
@@ -137,7 +127,7 @@ void frmRegNoTracker::showBookings()
 {
     db::Recordset rs;
     {
-        BusyCursor busy;
+        ui::BusyCursor busy;
         SeriesGateway gateway(db::cnnMain());
         rs = m_optNumberWise->isChecked()
                  ? gateway.fancyNumber(numberKey(m_txtRegSeries->text(), m_txtRegNum->text()))

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: LicenseRef-QEB
 #include "shell/FormsDayReports.h"
 
+#include "platform/ui/BusyCursor.h"
 #include "app/Globals.h"
 #include "app/RecordsetHelpers.h"
 #include "platform/db/Connection.h"
@@ -20,15 +21,6 @@ namespace {
 
 const QString kArea = QStringLiteral("shell");
 
-/// The hourglass while a report is read, normal again on every way out.
-class BusyCursor
-{
-public:
-    BusyCursor() { QApplication::setOverrideCursor(Qt::WaitCursor); }
-    ~BusyCursor() { QApplication::restoreOverrideCursor(); }
-    BusyCursor(const BusyCursor &) = delete;
-    BusyCursor &operator=(const BusyCursor &) = delete;
-};
 
 /// Each report has one preview: a new run replaces the one still open.
 void showOnce(const report::Report &r, const QString &name, report::PreviewMode mode,
@@ -130,7 +122,7 @@ void FormsDayReports::showAllUserSales(QWidget *parent)
 
 void FormsDayReports::showUserWiseStock(QWidget *parent)
 {
-    const BusyCursor busy;
+    const ui::BusyCursor busy;
     if (auto r = userWiseStock())
         showOnce(*r, QStringLiteral("UserWiseStock"), report::PreviewMode::Modeless, parent);
 }
