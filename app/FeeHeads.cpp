@@ -2,8 +2,7 @@
 #include "app/FeeHeads.h"
 
 #include "platform/db/Connection.h"
-
-#include <QStringList>
+#include "platform/db/JsonRows.h"
 
 namespace qeb::app {
 
@@ -70,17 +69,18 @@ const QList<FeeHead> &feeHeads()
 
 void writeFeeHeads(db::Connection &cnn)
 {
-    QStringList rows;
-    db::Params params;
+    // The rows travel as one bound JSON value: a VALUES list of a hundred and more
+    // parameters costs a fresh session more to parse and plan than the write itself.
+    QList<QVariantList> rows;
     for (const FeeHead &head : feeHeads()) {
-        rows << QStringLiteral("(?::numeric, ?::varchar, ?::varchar)");
-        params << head.code << QString::fromLatin1(head.description)
-               << QString::fromLatin1(head.department);
+        rows.append({head.code, QString::fromLatin1(head.description),
+                     QString::fromLatin1(head.department)});
     }
     // The delete runs first (the insert waits for its count), so a head whose text changed
     // is replaced under the same code.
     cnn.exec(QStringLiteral(
-                 "WITH v (misc_cd, misc_desc, dept_cd) AS (VALUES %1),"
+                 "WITH v AS (SELECT * FROM json_to_recordset(?::json)"
+                 "  AS r (misc_cd numeric, misc_desc varchar, dept_cd varchar)),"
                  " stale AS (DELETE FROM tpx_misc_cd t"
                  "  WHERE NOT EXISTS (SELECT 1 FROM v WHERE v.misc_cd = t.misc_cd"
                  "   AND v.misc_desc = t.misc_desc AND v.dept_cd = t.dept_cd)"
@@ -92,9 +92,10 @@ void writeFeeHeads(db::Connection &cnn)
                  " SELECT v.misc_cd, v.misc_desc, v.dept_cd FROM v"
                  " WHERE (SELECT count(*) FROM stale) >= 0"
                  " AND NOT EXISTS (SELECT 1 FROM tpx_misc_cd t WHERE t.misc_cd = v.misc_cd"
-                 "  AND t.misc_desc = v.misc_desc AND t.dept_cd = v.dept_cd)")
-                 .arg(rows.join(QLatin1Char(','))),
-             params);
+                 "  AND t.misc_desc = v.misc_desc AND t.dept_cd = v.dept_cd)"),
+             {db::jsonRows({QStringLiteral("misc_cd"), QStringLiteral("misc_desc"),
+                           QStringLiteral("dept_cd")},
+                          rows)});
 }
 
 } // namespace qeb::app

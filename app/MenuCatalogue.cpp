@@ -2,6 +2,7 @@
 #include "app/MenuCatalogue.h"
 
 #include "platform/db/Connection.h"
+#include "platform/db/JsonRows.h"
 
 #include <QStringList>
 
@@ -199,14 +200,18 @@ const QList<MenuRow> &menuCatalogue()
 
 void writeMenuRows(db::Connection &cnn, const QList<MenuRow> &rows, bool dropRetired)
 {
-    QStringList values;
-    db::Params params;
+    // One bound JSON value rather than a VALUES list of a thousand parameters, which a
+    // fresh session would spend longer parsing and planning than running.
+    QList<QVariantList> values;
     for (const MenuRow &row : rows) {
-        values << QStringLiteral("(?::numeric, ?::varchar, ?::varchar, ?::varchar, ?::varchar)");
-        params << row.slno << QString::fromLatin1(row.module) << QString::fromLatin1(row.desc)
-               << QString::fromLatin1(row.insertModule ? row.insertModule : row.module)
-               << QString::fromLatin1(row.insertDesc ? row.insertDesc : row.desc);
+        values.append({row.slno, QString::fromLatin1(row.module), QString::fromLatin1(row.desc),
+                       QString::fromLatin1(row.insertModule ? row.insertModule : row.module),
+                       QString::fromLatin1(row.insertDesc ? row.insertDesc : row.desc)});
     }
+    db::Params params{db::jsonRows({QStringLiteral("slno"), QStringLiteral("module"),
+                                    QStringLiteral("desc"), QStringLiteral("ins_module"),
+                                    QStringLiteral("ins_desc")},
+                                   values)};
     QString retired;
     if (dropRetired) {
         retired = QStringLiteral(" retired AS (DELETE FROM tpx_menu_master"
@@ -215,8 +220,9 @@ void writeMenuRows(db::Connection &cnn, const QList<MenuRow> &rows, bool dropRet
     }
     // Updated and inserted serials never overlap, and the retired ones are in neither.
     cnn.exec(QStringLiteral(
-                 "WITH v (slno, module, \"desc\", ins_module, ins_desc) AS (VALUES %1),"
-                 "%2"
+                 "WITH v AS (SELECT * FROM json_to_recordset(?::json) AS r (slno numeric,"
+                 "  module varchar, \"desc\" varchar, ins_module varchar, ins_desc varchar)),"
+                 "%1"
                  " changed AS (UPDATE tpx_menu_master t SET module = v.module,"
                  "  \"desc\" = v.\"desc\" FROM v WHERE t.slno = v.slno"
                  "  AND (t.module IS DISTINCT FROM v.module"
@@ -224,7 +230,7 @@ void writeMenuRows(db::Connection &cnn, const QList<MenuRow> &rows, bool dropRet
                  " INSERT INTO tpx_menu_master (slno, module, \"desc\")"
                  " SELECT v.slno, v.ins_module, v.ins_desc FROM v"
                  " WHERE NOT EXISTS (SELECT 1 FROM tpx_menu_master t WHERE t.slno = v.slno)")
-                 .arg(values.join(QLatin1Char(',')), retired),
+                 .arg(retired),
              params);
 }
 
