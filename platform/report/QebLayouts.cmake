@@ -10,7 +10,10 @@ function(qeb_add_layouts target area)
         get_filename_component(name ${file} NAME)
         set_source_files_properties(${file} PROPERTIES QT_RESOURCE_ALIAS ${name})
     endforeach()
+    # Format 1 with zlib carries no file times, so a clone in another folder compiles the
+    # same resource code and hits the compiler cache.
     qt_add_resources(${target} "qeb_layouts_${area}"
         PREFIX "/layouts/${area}"
+        OPTIONS --format-version 1 --no-zstd
         FILES ${ARG_FILES})
 endfunction()
