@@ -38,53 +38,53 @@ DlReceiptMasterWindow::DlReceiptMasterWindow(Mode mode, QWidget *parent)
     const bool desk = mode == Mode::Desk;
     auto *frame1 = ui::named(new QGroupBox(QStringLiteral("Select The Transaction Type :"), this),
                          QStringLiteral("Frame1"));
-    optAllotmentReceipt
+    m_optAllotmentReceipt
         = ui::named(new QRadioButton(QStringLiteral("Allotment Of Receipts"), frame1),
                     QStringLiteral("optAllotmentReceipt"));
-    optSurReceipt = ui::named(new QRadioButton(QStringLiteral("Surrender Of  Receipts"), frame1),
+    m_optSurReceipt = ui::named(new QRadioButton(QStringLiteral("Surrender Of  Receipts"), frame1),
                           QStringLiteral("optSurReceipt"));
     auto *frame1Layout = new QHBoxLayout(frame1);
-    frame1Layout->addWidget(optSurReceipt);
-    frame1Layout->addWidget(optAllotmentReceipt);
+    frame1Layout->addWidget(m_optSurReceipt);
+    frame1Layout->addWidget(m_optAllotmentReceipt);
     // The taller allotment view must not stretch the option frame.
     frame1->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
 
-    frameAllotment
+    m_frameAllotment
         = ui::named(new QGroupBox(QStringLiteral("New Receipts Issuing Details :"), this),
                     QStringLiteral("frameAllotment"));
-    auto *allotLayout = new QGridLayout(frameAllotment);
-    txtUsr = ui::named(new QComboBox(frameAllotment), QStringLiteral("txtUsr"));
-    txtBookNo = ui::named(new QLineEdit(frameAllotment), QStringLiteral("txtBookNo"));
-    txtBookNo->setMaxLength(4);
-    ui::makeUpperCase(txtBookNo);
-    txtstartNo = ui::named(new QLineEdit(frameAllotment), QStringLiteral("txtstartNo"));
-    txtEndNo = ui::named(new QLineEdit(frameAllotment), QStringLiteral("txtEndNo"));
-    txtCurNo = ui::named(new QLineEdit(frameAllotment), QStringLiteral("txtCurNo"));
-    for (QLineEdit *box : {txtstartNo, txtEndNo, txtCurNo})
+    auto *allotLayout = new QGridLayout(m_frameAllotment);
+    m_txtUsr = ui::named(new QComboBox(m_frameAllotment), QStringLiteral("txtUsr"));
+    m_txtBookNo = ui::named(new QLineEdit(m_frameAllotment), QStringLiteral("txtBookNo"));
+    m_txtBookNo->setMaxLength(4);
+    ui::makeUpperCase(m_txtBookNo);
+    m_txtstartNo = ui::named(new QLineEdit(m_frameAllotment), QStringLiteral("txtstartNo"));
+    m_txtEndNo = ui::named(new QLineEdit(m_frameAllotment), QStringLiteral("txtEndNo"));
+    m_txtCurNo = ui::named(new QLineEdit(m_frameAllotment), QStringLiteral("txtCurNo"));
+    for (QLineEdit *box : {m_txtstartNo, m_txtEndNo, m_txtCurNo})
         ui::makeDigitsOnly(box);
-    addRow(allotLayout, 0, frameAllotment, QStringLiteral("Label1"),
-           QStringLiteral("Select User :"), txtUsr);
-    addRow(allotLayout, 1, frameAllotment, QStringLiteral("Label2"), QStringLiteral("Book No. :"),
-           txtBookNo);
-    addRow(allotLayout, 2, frameAllotment, QStringLiteral("Label3"),
-           QStringLiteral("Start Receipt No. :"), txtstartNo);
-    addRow(allotLayout, 3, frameAllotment, QStringLiteral("Label4"),
-           QStringLiteral("End Receipt No. :"), txtEndNo);
-    addRow(allotLayout, 4, frameAllotment, QStringLiteral("Label5"),
-           QStringLiteral("Current Receipt No. :"), txtCurNo);
+    addRow(allotLayout, 0, m_frameAllotment, QStringLiteral("Label1"),
+           QStringLiteral("Select User :"), m_txtUsr);
+    addRow(allotLayout, 1, m_frameAllotment, QStringLiteral("Label2"), QStringLiteral("Book No. :"),
+           m_txtBookNo);
+    addRow(allotLayout, 2, m_frameAllotment, QStringLiteral("Label3"),
+           QStringLiteral("Start Receipt No. :"), m_txtstartNo);
+    addRow(allotLayout, 3, m_frameAllotment, QStringLiteral("Label4"),
+           QStringLiteral("End Receipt No. :"), m_txtEndNo);
+    addRow(allotLayout, 4, m_frameAllotment, QStringLiteral("Label5"),
+           QStringLiteral("Current Receipt No. :"), m_txtCurNo);
 
-    frameSurrender = ui::named(new QGroupBox(desk ? QStringLiteral("Issued Receipts Details : ")
+    m_frameSurrender = ui::named(new QGroupBox(desk ? QStringLiteral("Issued Receipts Details : ")
                                               : QStringLiteral("Issued Receipts Details :"),
                                          this),
                            QStringLiteral("frameSurrender"));
-    LIST_VIEW_GRID =
-        ui::named(new ui::ReportListView(frameSurrender), QStringLiteral("LIST_VIEW_GRID"));
-    auto *surrenderLayout = new QVBoxLayout(frameSurrender);
-    surrenderLayout->addWidget(LIST_VIEW_GRID);
+    m_LIST_VIEW_GRID =
+        ui::named(new ui::ReportListView(m_frameSurrender), QStringLiteral("LIST_VIEW_GRID"));
+    auto *surrenderLayout = new QVBoxLayout(m_frameSurrender);
+    surrenderLayout->addWidget(m_LIST_VIEW_GRID);
     if (desk) {
-        LIST_VIEW_GRID->viewport()->setMouseTracking(true);
-        LIST_VIEW_GRID->viewport()->installEventFilter(this);
-        LIST_VIEW_GRID->setHeaders({QStringLiteral("Srl No."), QStringLiteral("User"),
+        m_LIST_VIEW_GRID->viewport()->setMouseTracking(true);
+        m_LIST_VIEW_GRID->viewport()->installEventFilter(this);
+        m_LIST_VIEW_GRID->setHeaders({QStringLiteral("Srl No."), QStringLiteral("User"),
                                     QStringLiteral("Book No"), QStringLiteral("Start No"),
                                     QStringLiteral("End No"), QStringLiteral("Current No"),
                                     QStringLiteral("Status")});
@@ -92,49 +92,49 @@ DlReceiptMasterWindow::DlReceiptMasterWindow(Mode mode, QWidget *parent)
         const int widths[] = {800, 2500, 800, 800, 800, 800, 700};
         int total = 0;
         for (int c = 0; c < 7; ++c) {
-            LIST_VIEW_GRID->setColumnWidth(c, widths[c] / 15);
+            m_LIST_VIEW_GRID->setColumnWidth(c, widths[c] / 15);
             total += widths[c] / 15;
         }
         // Wide enough for every column, so the status shows without scrolling sideways.
-        LIST_VIEW_GRID->setMinimumWidth(total + 2 * LIST_VIEW_GRID->frameWidth() +
-                                        LIST_VIEW_GRID->verticalScrollBar()->sizeHint().width());
+        m_LIST_VIEW_GRID->setMinimumWidth(total + 2 * m_LIST_VIEW_GRID->frameWidth() +
+                                        m_LIST_VIEW_GRID->verticalScrollBar()->sizeHint().width());
     } else {
-        LIST_VIEW_GRID->setColumnCount(0);
+        m_LIST_VIEW_GRID->setColumnCount(0);
     }
 
-    cmdSave = ui::addButton(this, QStringLiteral("cmdSave"), QStringLiteral("&Save"));
-    cmdExit = ui::addButton(this, QStringLiteral("cmdExit"), QStringLiteral("&Exit"));
+    m_cmdSave = ui::addButton(this, QStringLiteral("cmdSave"), QStringLiteral("&Save"));
+    m_cmdExit = ui::addButton(this, QStringLiteral("cmdExit"), QStringLiteral("&Exit"));
 
     auto *layout = new QGridLayout(this);
     layout->addWidget(frame1, 0, 0, 1, 2);
-    layout->addWidget(frameAllotment, 1, 0, 1, 2);
-    layout->addWidget(frameSurrender, 2, 0, 1, 2);
-    layout->addWidget(cmdSave, 3, 0);
-    layout->addWidget(cmdExit, 3, 1);
+    layout->addWidget(m_frameAllotment, 1, 0, 1, 2);
+    layout->addWidget(m_frameSurrender, 2, 0, 1, 2);
+    layout->addWidget(m_cmdSave, 3, 0);
+    layout->addWidget(m_cmdExit, 3, 1);
 
-    setTabOrder(optSurReceipt, optAllotmentReceipt);
-    setTabOrder(optAllotmentReceipt, txtUsr);
-    setTabOrder(txtUsr, txtBookNo);
-    setTabOrder(txtBookNo, txtstartNo);
-    setTabOrder(txtstartNo, txtEndNo);
-    setTabOrder(txtEndNo, txtCurNo);
-    setTabOrder(txtCurNo, cmdSave);
-    setTabOrder(cmdSave, cmdExit);
+    setTabOrder(m_optSurReceipt, m_optAllotmentReceipt);
+    setTabOrder(m_optAllotmentReceipt, m_txtUsr);
+    setTabOrder(m_txtUsr, m_txtBookNo);
+    setTabOrder(m_txtBookNo, m_txtstartNo);
+    setTabOrder(m_txtstartNo, m_txtEndNo);
+    setTabOrder(m_txtEndNo, m_txtCurNo);
+    setTabOrder(m_txtCurNo, m_cmdSave);
+    setTabOrder(m_cmdSave, m_cmdExit);
 
-    connect(optAllotmentReceipt, &QRadioButton::toggled, this, [this](bool on) {
+    connect(m_optAllotmentReceipt, &QRadioButton::toggled, this, [this](bool on) {
         if (on)
             app::guarded([this] { chooseAllotment(); });
     });
-    connect(optSurReceipt, &QRadioButton::toggled, this, [this](bool on) {
+    connect(m_optSurReceipt, &QRadioButton::toggled, this, [this](bool on) {
         if (on)
             app::guarded([this] { chooseSurrender(); });
     });
-    connect(LIST_VIEW_GRID, &QTreeWidget::itemClicked, this, [this] { rowClicked(); });
-    connect(LIST_VIEW_GRID, &QTreeWidget::itemDoubleClicked, this, [this] { rowDoubleClicked(); });
-    connect(cmdSave, &QPushButton::clicked, this, [this] { save(); });
-    connect(cmdExit, &QPushButton::clicked, this, &QWidget::close);
+    connect(m_LIST_VIEW_GRID, &QTreeWidget::itemClicked, this, [this] { rowClicked(); });
+    connect(m_LIST_VIEW_GRID, &QTreeWidget::itemDoubleClicked, this, [this] { rowDoubleClicked(); });
+    connect(m_cmdSave, &QPushButton::clicked, this, [this] { save(); });
+    connect(m_cmdExit, &QPushButton::clicked, this, &QWidget::close);
     if (desk) {
-        addLeaveCheck(txtstartNo, [this] {
+        addLeaveCheck(m_txtstartNo, [this] {
             startLeft();
             return true;
         });
@@ -152,30 +152,30 @@ void DlReceiptMasterWindow::reset()
     m_allotmentChosen = false;
     m_slno.clear();
     app::clearControls(this);
-    txtCurNo->setEnabled(true);
+    m_txtCurNo->setEnabled(true);
     app::guarded([this] { fillUserList(); });
     // The surrender option has the focus first, which selects it.
-    if (optSurReceipt->isChecked())
+    if (m_optSurReceipt->isChecked())
         app::guarded([this] { chooseSurrender(); });
     else
-        optSurReceipt->setChecked(true);
-    optSurReceipt->setFocus();
+        m_optSurReceipt->setChecked(true);
+    m_optSurReceipt->setFocus();
 }
 
 void DlReceiptMasterWindow::fillUserList()
 {
-    txtUsr->clear();
-    txtUsr->addItems(DlReceiptBookGateway(db::cnnMain(), app::licenceSchema(), m_mode).cashiers());
-    txtUsr->setCurrentIndex(-1);
+    m_txtUsr->clear();
+    m_txtUsr->addItems(DlReceiptBookGateway(db::cnnMain(), app::licenceSchema(), m_mode).cashiers());
+    m_txtUsr->setCurrentIndex(-1);
 }
 
 void DlReceiptMasterWindow::chooseAllotment()
 {
     m_allotmentChosen = true;
-    cmdSave->setText(QStringLiteral("&Save"));
-    cmdSave->show();
-    frameAllotment->show();
-    frameSurrender->hide();
+    m_cmdSave->setText(QStringLiteral("&Save"));
+    m_cmdSave->show();
+    m_frameAllotment->show();
+    m_frameSurrender->hide();
 }
 
 void DlReceiptMasterWindow::chooseSurrender()
@@ -188,9 +188,9 @@ void DlReceiptMasterWindow::chooseSurrender()
         }
         fillUserList();
     }
-    cmdSave->hide();
-    frameAllotment->hide();
-    frameSurrender->show();
+    m_cmdSave->hide();
+    m_frameAllotment->hide();
+    m_frameSurrender->show();
     reloadList();
 }
 
@@ -200,28 +200,28 @@ void DlReceiptMasterWindow::reloadList()
         DlReceiptBookGateway(db::cnnMain(), app::licenceSchema(), m_mode).books();
     if (books.isEmpty()) {
         if (m_mode == Mode::LicenceOnly)
-            LIST_VIEW_GRID->autoSizeColumns();
+            m_LIST_VIEW_GRID->autoSizeColumns();
         return;
     }
     if (m_mode == Mode::LicenceOnly) {
-        LIST_VIEW_GRID->setHeaders({QStringLiteral("SLNO"), QStringLiteral("USERNAME"),
+        m_LIST_VIEW_GRID->setHeaders({QStringLiteral("SLNO"), QStringLiteral("USERNAME"),
                                     QStringLiteral("BOOKNO"), QStringLiteral("STARTNO"),
                                     QStringLiteral("ENDNO"), QStringLiteral("CURRENTNO"),
                                     QStringLiteral("STATUS")});
     }
-    LIST_VIEW_GRID->clearRows();
+    m_LIST_VIEW_GRID->clearRows();
     for (const DlReceiptBookGateway::Book &book : books) {
-        LIST_VIEW_GRID->addRow({QString::number(book.slno) + QLatin1Char(' '), book.user,
+        m_LIST_VIEW_GRID->addRow({QString::number(book.slno) + QLatin1Char(' '), book.user,
                                 book.bookNo, book.startNo, book.endNo, book.currentNo,
                                 book.status});
     }
     if (m_mode == Mode::LicenceOnly)
-        LIST_VIEW_GRID->autoSizeColumns();
+        m_LIST_VIEW_GRID->autoSizeColumns();
 }
 
 void DlReceiptMasterWindow::rowClicked()
 {
-    QTreeWidgetItem *item = LIST_VIEW_GRID->currentItem();
+    QTreeWidgetItem *item = m_LIST_VIEW_GRID->currentItem();
     if (!item)
         return;
     m_slno = item->text(0).trimmed();
@@ -232,15 +232,15 @@ void DlReceiptMasterWindow::rowClicked()
 void DlReceiptMasterWindow::showSurrenderTip()
 {
     // The tip follows the selected row, not the row under the mouse.
-    const QList<QTreeWidgetItem *> selected = LIST_VIEW_GRID->selectedItems();
+    const QList<QTreeWidgetItem *> selected = m_LIST_VIEW_GRID->selectedItems();
     const bool running =
         !selected.isEmpty() && selected.first()->text(6).trimmed() == QLatin1String("R");
-    LIST_VIEW_GRID->setToolTip(running ? QStringLiteral("Double Click to Surrender") : QString());
+    m_LIST_VIEW_GRID->setToolTip(running ? QStringLiteral("Double Click to Surrender") : QString());
 }
 
 bool DlReceiptMasterWindow::eventFilter(QObject *watched, QEvent *event)
 {
-    if (m_mode == Mode::Desk && watched == LIST_VIEW_GRID->viewport()
+    if (m_mode == Mode::Desk && watched == m_LIST_VIEW_GRID->viewport()
         && event->type() == QEvent::MouseMove) {
         showSurrenderTip();
     }
@@ -249,25 +249,25 @@ bool DlReceiptMasterWindow::eventFilter(QObject *watched, QEvent *event)
 
 void DlReceiptMasterWindow::rowDoubleClicked()
 {
-    QTreeWidgetItem *item = LIST_VIEW_GRID->currentItem();
+    QTreeWidgetItem *item = m_LIST_VIEW_GRID->currentItem();
     if (!item)
         return;
-    cmdSave->show();
+    m_cmdSave->show();
     if (m_mode == Mode::LicenceOnly || item->text(6).trimmed() == QLatin1String("R"))
-        cmdSave->setText(QStringLiteral("Surrender"));
+        m_cmdSave->setText(QStringLiteral("Surrender"));
     else
-        cmdSave->hide();
+        m_cmdSave->hide();
 }
 
 void DlReceiptMasterWindow::startLeft()
 {
-    txtCurNo->setText(QString::number(txtstartNo->text().trimmed().toLongLong()));
-    txtCurNo->setEnabled(false);
+    m_txtCurNo->setText(QString::number(m_txtstartNo->text().trimmed().toLongLong()));
+    m_txtCurNo->setEnabled(false);
 }
 
 void DlReceiptMasterWindow::save()
 {
-    if (cmdSave->text() == QLatin1String("Surrender"))
+    if (m_cmdSave->text() == QLatin1String("Surrender"))
         app::guarded([this] { surrender(); }, ui::MessageKind::Critical, title());
     else
         app::guarded([this] { allot(); }, ui::MessageKind::Critical, title());
@@ -275,9 +275,9 @@ void DlReceiptMasterWindow::save()
 
 void DlReceiptMasterWindow::allot()
 {
-    DlReceiptBookGateway::Allotment allotment{txtUsr->currentText(), txtBookNo->text(),
-                                              txtstartNo->text(), txtEndNo->text(),
-                                              txtCurNo->text()};
+    DlReceiptBookGateway::Allotment allotment{m_txtUsr->currentText(), m_txtBookNo->text(),
+                                              m_txtstartNo->text(), m_txtEndNo->text(),
+                                              m_txtCurNo->text()};
     const Result result = DlReceiptBookGateway(db::cnnMain(), app::licenceSchema(), m_mode)
                               .allot(allotment, app::globals().strCurrentUser);
     const QString text = DlReceiptBookGateway::message(result, m_mode);
@@ -290,12 +290,12 @@ void DlReceiptMasterWindow::allot()
     using Field = app::ReceiptBookAllotmentService::Field;
     QWidget *focus = nullptr;
     switch (app::ReceiptBookAllotmentService::fieldOf(result)) {
-    case Field::User: focus = txtUsr; break;
-    case Field::Book: focus = txtBookNo; break;
-    case Field::Start: focus = txtstartNo; break;
-    case Field::End: focus = txtEndNo; break;
+    case Field::User: focus = m_txtUsr; break;
+    case Field::Book: focus = m_txtBookNo; break;
+    case Field::Start: focus = m_txtstartNo; break;
+    case Field::End: focus = m_txtEndNo; break;
     // The current box follows the start box once that was left.
-    case Field::Current: focus = txtCurNo->isEnabled() ? txtCurNo : txtstartNo; break;
+    case Field::Current: focus = m_txtCurNo->isEnabled() ? m_txtCurNo : m_txtstartNo; break;
     case Field::None: break;
     }
     // A range that meets another book's is told under the window's own title.
@@ -308,7 +308,7 @@ void DlReceiptMasterWindow::surrender()
 {
     const bool surrendered = DlReceiptBookGateway(db::cnnMain(), app::licenceSchema(), m_mode)
                                  .surrender(m_slno.toLongLong());
-    cmdSave->hide();
+    m_cmdSave->hide();
     if (m_mode == Mode::Desk)
         reloadList();
     if (!surrendered) {

@@ -6,8 +6,8 @@
 #include "app/Guarded.h"
 #include "app/LicenceSchema.h"
 #include "app/ReceiptBooks.h"
-#include "app/RecordsetHelpers.h"
 #include "desks/dlcard/DlCardOnlyGateway.h"
+#include "desks/dlcard/DlCardOnlyPrinter.h"
 #include "desks/dlcard/DlWindowParts.h"
 #include "platform/db/Connections.h"
 #include "platform/report/Report.h"
@@ -15,7 +15,6 @@
 
 #include <QLineEdit>
 #include <QPushButton>
-#include <QLocale>
 
 namespace qeb::dlcard {
 
@@ -127,18 +126,8 @@ void frmCardcashPelorin::takeFee()
         return;
     }
 
-    report::Report receipt =
-        report::Report::fromResource(QStringLiteral("dlcard"), QStringLiteral("rptDLreceipt"));
-    receipt.setCaption(QStringLiteral("lblRcptNo"), fee->receiptNo);
-    receipt.setCaption(QStringLiteral("lblapp"), m_controls.txtRecptNo->text().trimmed());
-    receipt.setCaption(QStringLiteral("lblDLNO"), fee->dlNo);
-    receipt.setCaption(QStringLiteral("lblFees"), fee->amount);
-    receipt.setCaption(QStringLiteral("lbluser"), fee->user);
-    receipt.setCaption(QStringLiteral("lblDatedon"),
-                       app::toDayText(fee->day));
-    receipt.setCaption(QStringLiteral("lblRTOName"),
-                       app::globals().strOfficeHead);
-    receipt.bindPrintStub(QStringLiteral("DL"), QStringLiteral("Print DL Info"));
+    report::Report receipt = DlCardOnlyPrinter::fill(*fee, m_controls.txtRecptNo->text(),
+                                                      app::globals().strOfficeHead);
     receipt.showPreview(report::PreviewMode::ModalMaximized, this);
 
     app::clearControls(this);

@@ -25,52 +25,52 @@ frmCheckPrintPelorin::frmCheckPrintPelorin(QWidget *parent)
     setObjectName(QStringLiteral("frmCheckPrintPelorin"));
     setWindowTitle(QStringLiteral("Collection Of Printed DL From Vendor :"));
 
-    mskeddt = ui::named(new ui::MaskedDateBox(this), QStringLiteral("mskeddt"));
-    txtBatch = ui::named(new QLineEdit(this), QStringLiteral("txtBatch"));
-    ui::makeUpperCase(txtBatch);
+    m_mskeddt = ui::named(new ui::MaskedDateBox(this), QStringLiteral("mskeddt"));
+    m_txtBatch = ui::named(new QLineEdit(this), QStringLiteral("txtBatch"));
+    ui::makeUpperCase(m_txtBatch);
     auto *frame = ui::named(new QGroupBox(QStringLiteral("No. Of Card Matched :"), this),
                         QStringLiteral("Frame2"));
-    Label3 = ui::addCaption(frame, QString(), QStringLiteral("Label3"));
-    (new QVBoxLayout(frame))->addWidget(Label3);
-    cmdGenerate
+    m_Label3 = ui::addCaption(frame, QString(), QStringLiteral("Label3"));
+    (new QVBoxLayout(frame))->addWidget(m_Label3);
+    m_cmdGenerate
         = ui::addButton(this, QStringLiteral("cmdGenerate"), QStringLiteral("&Matching..."));
-    cmdGenerate->setEnabled(false);
-    cmdexit = ui::addButton(this, QStringLiteral("cmdexit"), QStringLiteral("E&xit"));
+    m_cmdGenerate->setEnabled(false);
+    m_cmdexit = ui::addButton(this, QStringLiteral("cmdexit"), QStringLiteral("E&xit"));
 
     auto *layout = new QGridLayout(this);
     layout->addWidget(
         ui::addCaption(this, QStringLiteral("Enter Date  :"), QStringLiteral("Label1")), 0, 0);
-    layout->addWidget(mskeddt, 0, 1);
+    layout->addWidget(m_mskeddt, 0, 1);
     layout->addWidget(
         ui::addCaption(this, QStringLiteral("Enter Batch No.  :"), QStringLiteral("Label2")), 1, 0);
-    layout->addWidget(txtBatch, 1, 1);
+    layout->addWidget(m_txtBatch, 1, 1);
     layout->addWidget(frame, 2, 0, 1, 2);
-    layout->addWidget(cmdGenerate, 3, 0);
-    layout->addWidget(cmdexit, 3, 1);
-    setTabOrder(mskeddt, txtBatch);
-    setTabOrder(txtBatch, cmdGenerate);
-    setTabOrder(cmdGenerate, cmdexit);
+    layout->addWidget(m_cmdGenerate, 3, 0);
+    layout->addWidget(m_cmdexit, 3, 1);
+    setTabOrder(m_mskeddt, m_txtBatch);
+    setTabOrder(m_txtBatch, m_cmdGenerate);
+    setTabOrder(m_cmdGenerate, m_cmdexit);
 
-    ui::addDateCheck(this, mskeddt);
-    addLeaveCheck(txtBatch, [this] {
+    ui::addDateCheck(this, m_mskeddt);
+    addLeaveCheck(m_txtBatch, [this] {
         bool stay = false;
         app::guarded([&] { stay = !checkBatch(); });
         return !stay;
     });
-    setSkipsLeaveChecks(cmdexit);
-    connect(cmdGenerate, &QPushButton::clicked, this, [this] {
+    setSkipsLeaveChecks(m_cmdexit);
+    connect(m_cmdGenerate, &QPushButton::clicked, this, [this] {
         app::guarded([this] { collect(); }, ui::MessageKind::Critical, ui::kMainWindowTitle);
     });
-    connect(cmdexit, &QPushButton::clicked, this, &QWidget::close);
+    connect(m_cmdexit, &QPushButton::clicked, this, &QWidget::close);
 }
 
 bool frmCheckPrintPelorin::refuseBlank()
 {
-    if (!mskeddt->isValidDate()) {
+    if (!m_mskeddt->isValidDate()) {
         ui::Messages::information(QStringLiteral("Please Insert The Date of Printing !!!"));
         return true;
     }
-    if (txtBatch->text().trimmed().isEmpty()) {
+    if (m_txtBatch->text().trimmed().isEmpty()) {
         ui::Messages::information(QStringLiteral("Please Insert The Batch No. !!!"));
         return true;
     }
@@ -83,20 +83,20 @@ bool frmCheckPrintPelorin::checkBatch()
         return true;
     const DlPrintMatchingGateway::CheckResult result
         = DlPrintMatchingGateway(db::cnnMain(), app::licenceSchema())
-              .check(mskeddt->date(), txtBatch->text());
+              .check(m_mskeddt->date(), m_txtBatch->text());
     switch (result.check) {
     case DlPrintMatchingGateway::Check::NotFound:
         ui::Messages::information(
             QStringLiteral(" Either Collected or Print Date & Batch No. Is Mis-Matching!!!"));
-        mskeddt->setFocus();
+        m_mskeddt->setFocus();
         return false;
     case DlPrintMatchingGateway::Check::AlreadyCollected:
         ui::Messages::information(QStringLiteral(" Data already been Collected!!!"));
-        mskeddt->setFocus();
+        m_mskeddt->setFocus();
         return false;
     case DlPrintMatchingGateway::Check::Ready:
-        Label3->setText(QString::number(result.cards));
-        cmdGenerate->setEnabled(true);
+        m_Label3->setText(QString::number(result.cards));
+        m_cmdGenerate->setEnabled(true);
         break;
     }
     return true;
@@ -108,20 +108,20 @@ void frmCheckPrintPelorin::collect()
         return;
     const int moved =
         DlPrintMatchingGateway(db::cnnMain(), app::licenceSchema())
-            .collect(mskeddt->date(), txtBatch->text(), app::globals().strCurrentUser);
+            .collect(m_mskeddt->date(), m_txtBatch->text(), app::globals().strCurrentUser);
     if (moved == 0) {
         ui::Messages::information(DlPrintMatchingGateway::nothingCollectedMessage());
-        Label3->clear();
-        cmdGenerate->setEnabled(false);
-        mskeddt->setFocus();
+        m_Label3->clear();
+        m_cmdGenerate->setEnabled(false);
+        m_mskeddt->setFocus();
         return;
     }
     ui::Messages::information(QStringLiteral("DL Card Has Been Matched And Collected!!!"));
     app::clearControls(this);
-    mskeddt->clear();
-    mskeddt->setFocus();
-    Label3->clear();
-    cmdGenerate->setEnabled(false);
+    m_mskeddt->clear();
+    m_mskeddt->setFocus();
+    m_Label3->clear();
+    m_cmdGenerate->setEnabled(false);
 }
 
 } // namespace qeb::dlcard

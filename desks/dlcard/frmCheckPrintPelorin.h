@@ -26,11 +26,11 @@ private:
     void collect();
     bool refuseBlank();
 
-    ui::MaskedDateBox *mskeddt;
-    QLineEdit *txtBatch;
-    QLabel *Label3;
-    QPushButton *cmdGenerate;
-    QPushButton *cmdexit;
+    ui::MaskedDateBox *m_mskeddt;
+    QLineEdit *m_txtBatch;
+    QLabel *m_Label3;
+    QPushButton *m_cmdGenerate;
+    QPushButton *m_cmdexit;
 };
 
 } // namespace qeb::dlcard

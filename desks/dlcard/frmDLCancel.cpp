@@ -23,40 +23,40 @@ frmDLCancel::frmDLCancel(QWidget *parent)
 
     auto *frame = ui::named(new QGroupBox(QStringLiteral("Enter The Receipt No :"), this),
                         QStringLiteral("Frame1"));
-    txtRcptNo = ui::named(new QLineEdit(frame), QStringLiteral("txtRcptNo"));
-    ui::makeUpperCase(txtRcptNo);
-    txtDLNo = ui::named(new QLineEdit(frame), QStringLiteral("txtDLNo"));
-    ui::makeReadOnly(txtDLNo);
-    txtRemark = ui::named(new QLineEdit(frame), QStringLiteral("txtRemark"));
-    txtRemark->setMaxLength(100);
-    ui::makeUpperCase(txtRemark);
+    m_txtRcptNo = ui::named(new QLineEdit(frame), QStringLiteral("txtRcptNo"));
+    ui::makeUpperCase(m_txtRcptNo);
+    m_txtDLNo = ui::named(new QLineEdit(frame), QStringLiteral("txtDLNo"));
+    ui::makeReadOnly(m_txtDLNo);
+    m_txtRemark = ui::named(new QLineEdit(frame), QStringLiteral("txtRemark"));
+    m_txtRemark->setMaxLength(100);
+    ui::makeUpperCase(m_txtRemark);
     auto *grid = new QGridLayout(frame);
-    grid->addWidget(txtRcptNo, 0, 0, 1, 2);
+    grid->addWidget(m_txtRcptNo, 0, 0, 1, 2);
     grid->addWidget(
         ui::addCaption(frame, QStringLiteral("License No. :"), QStringLiteral("Label1")), 1, 0);
-    grid->addWidget(txtDLNo, 1, 1);
+    grid->addWidget(m_txtDLNo, 1, 1);
     grid->addWidget(ui::addCaption(frame, QStringLiteral("Remarks :"), QStringLiteral("Label2")), 2,
                     0);
-    grid->addWidget(txtRemark, 2, 1);
-    cmdCancel = ui::addButton(this, QStringLiteral("cmdCancel"), QStringLiteral("&Cancel..."));
-    cmdExit = ui::addButton(this, QStringLiteral("cmdExit"), QStringLiteral("E&xit"));
+    grid->addWidget(m_txtRemark, 2, 1);
+    m_cmdCancel = ui::addButton(this, QStringLiteral("cmdCancel"), QStringLiteral("&Cancel..."));
+    m_cmdExit = ui::addButton(this, QStringLiteral("cmdExit"), QStringLiteral("E&xit"));
     auto *layout = new QGridLayout(this);
     layout->addWidget(frame, 0, 0, 1, 2);
-    layout->addWidget(cmdCancel, 1, 0);
-    layout->addWidget(cmdExit, 1, 1);
-    setTabOrder(txtRcptNo, txtDLNo);
-    setTabOrder(txtDLNo, txtRemark);
-    setTabOrder(txtRemark, cmdCancel);
-    setTabOrder(cmdCancel, cmdExit);
+    layout->addWidget(m_cmdCancel, 1, 0);
+    layout->addWidget(m_cmdExit, 1, 1);
+    setTabOrder(m_txtRcptNo, m_txtDLNo);
+    setTabOrder(m_txtDLNo, m_txtRemark);
+    setTabOrder(m_txtRemark, m_cmdCancel);
+    setTabOrder(m_cmdCancel, m_cmdExit);
 
     // Leaving the box (also by Enter) looks the receipt up; it never holds the focus.
-    addLeaveCheck(txtRcptNo, [this] {
+    addLeaveCheck(m_txtRcptNo, [this] {
         app::guarded([this] { lookup(); });
         return true;
     });
-    setSkipsLeaveChecks(cmdExit);
-    connect(cmdCancel, &QPushButton::clicked, this, [this] { app::guarded([this] { cancel(); }); });
-    connect(cmdExit, &QPushButton::clicked, this, &QWidget::close);
+    setSkipsLeaveChecks(m_cmdExit);
+    connect(m_cmdCancel, &QPushButton::clicked, this, [this] { app::guarded([this] { cancel(); }); });
+    connect(m_cmdExit, &QPushButton::clicked, this, &QWidget::close);
 }
 
 namespace {
@@ -67,7 +67,7 @@ const QLatin1String kSharedNumber{
 void frmDLCancel::lookup()
 {
     const std::optional<DlCancelGateway::Summary> receipt =
-        DlCancelGateway(db::cnnMain(), app::licenceSchema()).lookup(txtRcptNo->text());
+        DlCancelGateway(db::cnnMain(), app::licenceSchema()).lookup(m_txtRcptNo->text());
     if (!receipt) {
         ui::Messages::information(
             QStringLiteral("There Is No Such Receipt No./Receipt Already Cancel !!!"));
@@ -77,38 +77,38 @@ void frmDLCancel::lookup()
         ui::Messages::information(kSharedNumber);
         return;
     }
-    txtDLNo->setText(receipt->payer + QStringLiteral(",     Rs. ") + receipt->totalFees);
+    m_txtDLNo->setText(receipt->payer + QStringLiteral(",     Rs. ") + receipt->totalFees);
 }
 
 void frmDLCancel::cancel()
 {
     using Result = DlCancelGateway::Result;
     const Result result = DlCancelGateway(db::cnnMain(), app::licenceSchema())
-                              .cancel(txtRcptNo->text(), txtRemark->text());
+                              .cancel(m_txtRcptNo->text(), m_txtRemark->text());
     switch (result) {
     case Result::BlankRemark:
         ui::Messages::information(QStringLiteral("Please Insert The Remark !!!"));
-        txtRemark->setFocus();
+        m_txtRemark->setFocus();
         return;
     case Result::RemarkTooLong:
         ui::Messages::information(
             QStringLiteral("The Remark Can't Be Longer Than %1 Characters !!!")
                 .arg(DlCancelGateway::kReasonWidth));
-        txtRemark->setFocus();
+        m_txtRemark->setFocus();
         return;
     case Result::NotToday:
         ui::Messages::information(
             QStringLiteral("Receipt No. Can't Be Canceled (Not Today's Receipt) !!!"));
-        txtRcptNo->setFocus();
+        m_txtRcptNo->setFocus();
         return;
     case Result::SharedNumber:
         ui::Messages::information(kSharedNumber);
-        txtRcptNo->setFocus();
+        m_txtRcptNo->setFocus();
         return;
     case Result::Cancelled:
         ui::Messages::information(QStringLiteral("The Receipt Has Been Canceled. !!!"));
         app::clearControls(this);
-        txtRcptNo->setFocus();
+        m_txtRcptNo->setFocus();
         return;
     }
 }

@@ -20,11 +20,11 @@ private:
     void lookup();
     void cancel();
 
-    QLineEdit *txtRcptNo;
-    QLineEdit *txtDLNo;
-    QLineEdit *txtRemark;
-    QPushButton *cmdCancel;
-    QPushButton *cmdExit;
+    QLineEdit *m_txtRcptNo;
+    QLineEdit *m_txtDLNo;
+    QLineEdit *m_txtRemark;
+    QPushButton *m_cmdCancel;
+    QPushButton *m_cmdExit;
 };
 
 } // namespace qeb::dlcard

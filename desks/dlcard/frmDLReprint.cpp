@@ -43,18 +43,18 @@ frmDLReprint::frmDLReprint(QWidget *parent)
 
     m_c = buildLicenceSearch(this, false);
     auto *frame6 = m_c.Frame6;
-    DLN = ui::named(new QLineEdit(frame6), QStringLiteral("DLN"));
-    DLN->setText(QStringLiteral("DLN"));
-    APN = ui::named(new QLineEdit(frame6), QStringLiteral("APN"));
-    APN->setText(QStringLiteral("APPNO"));
-    dlnmm = ui::named(new QLineEdit(frame6), QStringLiteral("dlnmm"));
-    dlnmm->setText(QStringLiteral("dlname"));
-    Reprint = ui::addButton(frame6, QStringLiteral("Reprint"), QStringLiteral("REPRINT"));
+    m_DLN = ui::named(new QLineEdit(frame6), QStringLiteral("DLN"));
+    m_DLN->setText(QStringLiteral("DLN"));
+    m_APN = ui::named(new QLineEdit(frame6), QStringLiteral("APN"));
+    m_APN->setText(QStringLiteral("APPNO"));
+    m_dlnmm = ui::named(new QLineEdit(frame6), QStringLiteral("dlnmm"));
+    m_dlnmm->setText(QStringLiteral("dlname"));
+    m_Reprint = ui::addButton(frame6, QStringLiteral("Reprint"), QStringLiteral("REPRINT"));
     auto *picked = new QHBoxLayout;
-    picked->addWidget(DLN);
-    picked->addWidget(APN);
-    picked->addWidget(dlnmm);
-    picked->addWidget(Reprint);
+    picked->addWidget(m_DLN);
+    picked->addWidget(m_APN);
+    picked->addWidget(m_dlnmm);
+    picked->addWidget(m_Reprint);
     auto *layout = new QVBoxLayout(frame6);
     layout->addWidget(ui::addCaption(frame6, QString(), QStringLiteral("lblLabels(29)")));
     layout->addWidget(m_c.Frame1);
@@ -65,14 +65,14 @@ frmDLReprint::frmDLReprint(QWidget *parent)
 
     setTabOrder(m_c.DLNO, m_c.DLNM);
     setTabOrder(m_c.DLNM, m_c.Command1);
-    setTabOrder(m_c.Command1, DLN);
-    setTabOrder(DLN, APN);
-    setTabOrder(APN, dlnmm);
-    setTabOrder(dlnmm, Reprint);
-    setTabOrder(Reprint, m_c.MSHFlexGrid1);
+    setTabOrder(m_c.Command1, m_DLN);
+    setTabOrder(m_DLN, m_APN);
+    setTabOrder(m_APN, m_dlnmm);
+    setTabOrder(m_dlnmm, m_Reprint);
+    setTabOrder(m_Reprint, m_c.MSHFlexGrid1);
     setTabOrder(m_c.MSHFlexGrid1, m_c.MSHFlexGrid3);
     connect(this, &ui::Form::enterPressed, this, [this](QWidget *control) {
-        const QList<QWidget *> boxes{m_c.DLNO, m_c.DLNM, DLN, APN, dlnmm};
+        const QList<QWidget *> boxes{m_c.DLNO, m_c.DLNM, m_DLN, m_APN, m_dlnmm};
         if (boxes.contains(control))
             tabFrom(control);
     });
@@ -80,7 +80,7 @@ frmDLReprint::frmDLReprint(QWidget *parent)
             [this] { app::guarded([this] { search(); }); });
     connect(m_c.MSHFlexGrid3, &QTableWidget::cellClicked, this,
             [this] { app::guarded([this] { pick(); }); });
-    connect(Reprint, &QPushButton::clicked, this, [this] { app::guarded([this] { mark(); }); });
+    connect(m_Reprint, &QPushButton::clicked, this, [this] { app::guarded([this] { mark(); }); });
 }
 
 void frmDLReprint::search()
@@ -98,9 +98,9 @@ void frmDLReprint::search()
     }
     const db::Recordset found = DlReprintMarkGateway(db::cnnMain(), app::licenceSchema())
                                     .search(m_c.DLNO->text(), m_c.DLNM->text());
-    DLN->clear();
-    APN->clear();
-    dlnmm->clear();
+    m_DLN->clear();
+    m_APN->clear();
+    m_dlnmm->clear();
     clearFlexCells(m_c.MSHFlexGrid1);
     if (found.isEmpty()) {
         setFlexFormat(m_c.MSHFlexGrid3, kResultFormat, 2);
@@ -114,16 +114,16 @@ void frmDLReprint::search()
 void frmDLReprint::pick()
 {
     const int row = m_c.MSHFlexGrid3->currentRow() + 1;
-    APN->setText(flexText(m_c.MSHFlexGrid3, row, 0));
-    DLN->setText(flexText(m_c.MSHFlexGrid3, row, 1));
-    dlnmm->setText(flexText(m_c.MSHFlexGrid3, row, 2));
+    m_APN->setText(flexText(m_c.MSHFlexGrid3, row, 0));
+    m_DLN->setText(flexText(m_c.MSHFlexGrid3, row, 1));
+    m_dlnmm->setText(flexText(m_c.MSHFlexGrid3, row, 2));
     showLicenceClasses(m_c.MSHFlexGrid1, flexText(m_c.MSHFlexGrid3, row, 1).trimmed());
 }
 
 void frmDLReprint::mark()
 {
     const DlReprintMarkGateway::Result result =
-        DlReprintMarkGateway(db::cnnMain(), app::licenceSchema()).mark(APN->text());
+        DlReprintMarkGateway(db::cnnMain(), app::licenceSchema()).mark(m_APN->text());
     if (result == DlReprintMarkGateway::Result::NotHandedOver) {
         ui::Messages::information(QStringLiteral("License is not handover from the Vendor."),
                                   ui::kMainWindowTitle);

@@ -31,10 +31,10 @@ private:
     void mark();
 
     LicenceSearchControls m_c;
-    QLineEdit *DLN;
-    QLineEdit *APN;
-    QLineEdit *dlnmm;
-    QPushButton *Reprint;
+    QLineEdit *m_DLN;
+    QLineEdit *m_APN;
+    QLineEdit *m_dlnmm;
+    QPushButton *m_Reprint;
 };
 
 } // namespace qeb::dlcard

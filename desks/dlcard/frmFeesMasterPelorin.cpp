@@ -26,50 +26,50 @@ frmFeesMasterPelorin::frmFeesMasterPelorin(QWidget *parent)
     setWindowTitle(QStringLiteral("Fees Master :"));
 
     auto *frame1 = ui::named(new QGroupBox(this), QStringLiteral("Frame1"));
-    txtCode = ui::named(new QLineEdit(frame1), QStringLiteral("txtCode"));
-    ui::makeDigitsOnly(txtCode, 3);
-    txtFeeType = ui::named(new QLineEdit(frame1), QStringLiteral("txtFeeType"));
-    txtAmount = ui::named(new QLineEdit(frame1), QStringLiteral("txtAmount"));
-    ui::makeDigitsOnly(txtAmount);
-    txtamtword = ui::named(new QLineEdit(frame1), QStringLiteral("txtamtword"));
-    cmbStatus = ui::named(new QComboBox(frame1), QStringLiteral("cmbStatus"));
-    cmbStatus->addItems({QStringLiteral("ACTIVE"), QStringLiteral("PASSIVE")});
-    cmbStatus->setCurrentIndex(-1);
+    m_txtCode = ui::named(new QLineEdit(frame1), QStringLiteral("txtCode"));
+    ui::makeDigitsOnly(m_txtCode, 3);
+    m_txtFeeType = ui::named(new QLineEdit(frame1), QStringLiteral("txtFeeType"));
+    m_txtAmount = ui::named(new QLineEdit(frame1), QStringLiteral("txtAmount"));
+    ui::makeDigitsOnly(m_txtAmount);
+    m_txtamtword = ui::named(new QLineEdit(frame1), QStringLiteral("txtamtword"));
+    m_cmbStatus = ui::named(new QComboBox(frame1), QStringLiteral("cmbStatus"));
+    m_cmbStatus->addItems({QStringLiteral("ACTIVE"), QStringLiteral("PASSIVE")});
+    m_cmbStatus->setCurrentIndex(-1);
     auto *grid = new QGridLayout(frame1);
-    const QList<QPair<QString, QWidget *>> rows{{QStringLiteral("Code :"), txtCode},
-                                                {QStringLiteral("Fee Type :"), txtFeeType},
-                                                {QStringLiteral("Amount :"), txtAmount},
-                                                {QStringLiteral("Amount-In-Word :"), txtamtword},
-                                                {QStringLiteral("Status  :"), cmbStatus}};
+    const QList<QPair<QString, QWidget *>> rows{{QStringLiteral("Code :"), m_txtCode},
+                                                {QStringLiteral("Fee Type :"), m_txtFeeType},
+                                                {QStringLiteral("Amount :"), m_txtAmount},
+                                                {QStringLiteral("Amount-In-Word :"), m_txtamtword},
+                                                {QStringLiteral("Status  :"), m_cmbStatus}};
     const char *const labels[] = {"Label1", "Label2", "Label3", "Label5", "Label4"};
     for (int r = 0; r < rows.size(); ++r) {
         grid->addWidget(ui::addCaption(frame1, rows.at(r).first, QString::fromLatin1(labels[r])), r,
                         0);
         grid->addWidget(rows.at(r).second, r, 1);
     }
-    cmdSave = ui::addButton(this, QStringLiteral("cmdSave"), QStringLiteral("&Save"));
-    cmbExit = ui::addButton(this, QStringLiteral("cmbExit"), QStringLiteral("E&xit"));
+    m_cmdSave = ui::addButton(this, QStringLiteral("cmdSave"), QStringLiteral("&Save"));
+    m_cmbExit = ui::addButton(this, QStringLiteral("cmbExit"), QStringLiteral("E&xit"));
     auto *layout = new QVBoxLayout(this);
     layout->addWidget(frame1);
-    layout->addWidget(ui::buttonFrame(this, {cmdSave, cmbExit}));
-    setTabOrder(txtCode, txtFeeType);
-    setTabOrder(txtFeeType, txtAmount);
-    setTabOrder(txtAmount, txtamtword);
-    setTabOrder(txtamtword, cmbStatus);
-    setTabOrder(cmbStatus, cmdSave);
-    setTabOrder(cmdSave, cmbExit);
+    layout->addWidget(ui::buttonFrame(this, {m_cmdSave, m_cmbExit}));
+    setTabOrder(m_txtCode, m_txtFeeType);
+    setTabOrder(m_txtFeeType, m_txtAmount);
+    setTabOrder(m_txtAmount, m_txtamtword);
+    setTabOrder(m_txtamtword, m_cmbStatus);
+    setTabOrder(m_cmbStatus, m_cmdSave);
+    setTabOrder(m_cmdSave, m_cmbExit);
 
-    txtCode->installEventFilter(this);
-    txtAmount->installEventFilter(this);
-    connect(cmdSave, &QPushButton::clicked, this, [this] { app::guarded([this] { save(); }); });
-    connect(cmbExit, &QPushButton::clicked, this, &QWidget::close);
+    m_txtCode->installEventFilter(this);
+    m_txtAmount->installEventFilter(this);
+    connect(m_cmdSave, &QPushButton::clicked, this, [this] { app::guarded([this] { save(); }); });
+    connect(m_cmbExit, &QPushButton::clicked, this, &QWidget::close);
 }
 
 bool frmFeesMasterPelorin::eventFilter(QObject *watched, QEvent *event)
 {
-    if (event->type() == QEvent::KeyPress && (watched == txtCode || watched == txtAmount)) {
+    if (event->type() == QEvent::KeyPress && (watched == m_txtCode || watched == m_txtAmount)) {
         const int key = static_cast<QKeyEvent *>(event)->key();
-        if (watched == txtCode && key == Qt::Key_F2) {
+        if (watched == m_txtCode && key == Qt::Key_F2) {
             app::guarded([this] { openList(); });
             return true;
         }
@@ -92,8 +92,8 @@ void frmFeesMasterPelorin::openList()
 
 DlFeeMasterGateway::Fee frmFeesMasterPelorin::typed() const
 {
-    return {txtCode->text(), txtFeeType->text(), txtAmount->text(), txtamtword->text(),
-            cmbStatus->currentText()};
+    return {m_txtCode->text(), m_txtFeeType->text(), m_txtAmount->text(), m_txtamtword->text(),
+            m_cmbStatus->currentText()};
 }
 
 void frmFeesMasterPelorin::save()
@@ -105,12 +105,12 @@ void frmFeesMasterPelorin::save()
         box->setFocus();
         return true;
     };
-    const bool updating = cmdSave->text() == QLatin1String("&Update");
-    if (!updating && blank(txtCode, "The Fee Code Can't Be Blank!"))
+    const bool updating = m_cmdSave->text() == QLatin1String("&Update");
+    if (!updating && blank(m_txtCode, "The Fee Code Can't Be Blank!"))
         return;
-    if (blank(txtFeeType, "The Fee Type Can't Be Blank!")
-        || blank(txtAmount, "The Fee Amount Can't Be Blank!")
-        || blank(txtamtword, "Please Write The Fees In Word!")) {
+    if (blank(m_txtFeeType, "The Fee Type Can't Be Blank!")
+        || blank(m_txtAmount, "The Fee Amount Can't Be Blank!")
+        || blank(m_txtamtword, "Please Write The Fees In Word!")) {
         return;
     }
     if (updating)
@@ -122,9 +122,9 @@ void frmFeesMasterPelorin::save()
 void frmFeesMasterPelorin::saveNew()
 {
     DlFeeMasterGateway fees(db::cnnMain(), app::licenceSchema());
-    if (fees.codeExists(txtCode->text())) {
+    if (fees.codeExists(m_txtCode->text())) {
         ui::Messages::information(QStringLiteral("The Fee(Define.) Code Is Duplicate"));
-        txtCode->setFocus();
+        m_txtCode->setFocus();
         return;
     }
     fees.insert(typed(), app::globals().strCurrentUser);
@@ -141,32 +141,32 @@ void frmFeesMasterPelorin::update()
         ui::Messages::information(DlFeeMasterGateway::nothingUpdatedMessage());
     }
     afterWrite();
-    txtCode->setEnabled(true);
-    cmdSave->setText(QStringLiteral("&Save"));
+    m_txtCode->setEnabled(true);
+    m_cmdSave->setText(QStringLiteral("&Save"));
 }
 
 void frmFeesMasterPelorin::afterWrite()
 {
     app::clearControls(this);
-    txtCode->setFocus();
+    m_txtCode->setFocus();
 }
 
 bool frmFeesMasterPelorin::loadForUpdate(const DlFeeMasterGateway::Fee &fee)
 {
-    txtCode->setText(fee.code);
-    txtFeeType->setText(fee.type);
-    txtAmount->setText(fee.amount);
-    txtamtword->setText(fee.words);
-    const int status = cmbStatus->findText(fee.status);
+    m_txtCode->setText(fee.code);
+    m_txtFeeType->setText(fee.type);
+    m_txtAmount->setText(fee.amount);
+    m_txtamtword->setText(fee.words);
+    const int status = m_cmbStatus->findText(fee.status);
     if (status < 0) {
         ui::Messages::critical(QStringLiteral("Invalid property value: the status \"%1\" is not in"
                                               " the list.")
                                    .arg(fee.status));
         return false;
     }
-    cmbStatus->setCurrentIndex(status);
-    cmdSave->setText(QStringLiteral("&Update"));
-    txtCode->setEnabled(false);
+    m_cmbStatus->setCurrentIndex(status);
+    m_cmdSave->setText(QStringLiteral("&Update"));
+    m_txtCode->setEnabled(false);
     return true;
 }
 

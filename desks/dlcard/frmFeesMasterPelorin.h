@@ -34,13 +34,13 @@ private:
     void afterWrite();
     DlFeeMasterGateway::Fee typed() const;
 
-    QLineEdit *txtCode;
-    QLineEdit *txtFeeType;
-    QLineEdit *txtAmount;
-    QLineEdit *txtamtword;
-    QComboBox *cmbStatus;
-    QPushButton *cmdSave;
-    QPushButton *cmbExit;
+    QLineEdit *m_txtCode;
+    QLineEdit *m_txtFeeType;
+    QLineEdit *m_txtAmount;
+    QLineEdit *m_txtamtword;
+    QComboBox *m_cmbStatus;
+    QPushButton *m_cmdSave;
+    QPushButton *m_cmbExit;
 };
 
 } // namespace qeb::dlcard

@@ -23,22 +23,22 @@ frmFeeslistPelorin::frmFeeslistPelorin(frmFeesMasterPelorin *master)
     setObjectName(QStringLiteral("frmFeeslistPelorin"));
     setWindowTitle(QStringLiteral("Fees List : "));
     auto *frame1 = ui::named(new QGroupBox(this), QStringLiteral("Frame1"));
-    LIST_VIEW_GRID = ui::named(new ui::ReportListView(frame1), QStringLiteral("LIST_VIEW_GRID"));
-    (new QVBoxLayout(frame1))->addWidget(LIST_VIEW_GRID);
-    cmdSelect = ui::addButton(this, QStringLiteral("cmdSelect"), QStringLiteral("&Select"));
-    cmdCancel = ui::addButton(this, QStringLiteral("cmdCancel"), QStringLiteral("E&xit"));
+    m_LIST_VIEW_GRID = ui::named(new ui::ReportListView(frame1), QStringLiteral("LIST_VIEW_GRID"));
+    (new QVBoxLayout(frame1))->addWidget(m_LIST_VIEW_GRID);
+    m_cmdSelect = ui::addButton(this, QStringLiteral("cmdSelect"), QStringLiteral("&Select"));
+    m_cmdCancel = ui::addButton(this, QStringLiteral("cmdCancel"), QStringLiteral("E&xit"));
     auto *layout = new QVBoxLayout(this);
     layout->addWidget(frame1);
-    layout->addWidget(ui::buttonFrame(this, {cmdSelect, cmdCancel}));
+    layout->addWidget(ui::buttonFrame(this, {m_cmdSelect, m_cmdCancel}));
 
     // A click or the arrow keys choose a row.
-    connect(LIST_VIEW_GRID, &ui::ReportListView::rowChosen, this,
+    connect(m_LIST_VIEW_GRID, &ui::ReportListView::rowChosen, this,
             [this](QTreeWidgetItem *item) { m_code = item->text(0).trimmed(); });
-    connect(LIST_VIEW_GRID, &QTreeWidget::itemDoubleClicked, this,
+    connect(m_LIST_VIEW_GRID, &QTreeWidget::itemDoubleClicked, this,
             [this] { app::guarded([this] { listselection(); }); });
-    connect(cmdSelect, &QPushButton::clicked, this,
+    connect(m_cmdSelect, &QPushButton::clicked, this,
             [this] { app::guarded([this] { listselection(); }); });
-    connect(cmdCancel, &QPushButton::clicked, this, &QWidget::close);
+    connect(m_cmdCancel, &QPushButton::clicked, this, &QWidget::close);
     app::guarded([this] { load(); });
 }
 
@@ -47,13 +47,13 @@ void frmFeeslistPelorin::load()
     const QVector<DlFeeMasterGateway::Fee> fees =
         DlFeeMasterGateway(db::cnnMain(), app::licenceSchema()).list();
     if (!fees.isEmpty()) {
-        LIST_VIEW_GRID->setHeaders({QStringLiteral("CODE"), QStringLiteral("FEETYPE"),
+        m_LIST_VIEW_GRID->setHeaders({QStringLiteral("CODE"), QStringLiteral("FEETYPE"),
                                     QStringLiteral("FEEAMT"), QStringLiteral("STATUS")});
     }
     // Each row goes in at the top, so the list reads in the reverse order.
     for (auto it = fees.crbegin(); it != fees.crend(); ++it)
-        LIST_VIEW_GRID->addRow({it->code + QLatin1Char(' '), it->type, it->amount, it->status});
-    LIST_VIEW_GRID->autoSizeColumns();
+        m_LIST_VIEW_GRID->addRow({it->code + QLatin1Char(' '), it->type, it->amount, it->status});
+    m_LIST_VIEW_GRID->autoSizeColumns();
 }
 
 void frmFeeslistPelorin::listselection()

@@ -29,9 +29,9 @@ private:
     void load();
 
     frmFeesMasterPelorin *m_master;
-    ui::ReportListView *LIST_VIEW_GRID;
-    QPushButton *cmdSelect;
-    QPushButton *cmdCancel;
+    ui::ReportListView *m_LIST_VIEW_GRID;
+    QPushButton *m_cmdSelect;
+    QPushButton *m_cmdCancel;
     QString m_code;
 };
 

@@ -38,17 +38,17 @@ private:
     void generate();
     void resetGrid();
 
-    QLineEdit *txtVen_nm;
-    QLineEdit *TxtAppNo;
-    QLineEdit *TxtName;
-    QLineEdit *TxtDLNo;
-    QPushButton *CmdSubmit;
-    QPushButton *cmdGen;
-    QPushButton *Command3;
-    QPushButton *cmdExit;
-    QTableWidget *MSHFlexGrid1;
-    QLabel *Label7;
-    QLabel *Label9;
+    QLineEdit *m_txtVen_nm;
+    QLineEdit *m_TxtAppNo;
+    QLineEdit *m_TxtName;
+    QLineEdit *m_TxtDLNo;
+    QPushButton *m_CmdSubmit;
+    QPushButton *m_cmdGen;
+    QPushButton *m_Command3;
+    QPushButton *m_cmdExit;
+    QTableWidget *m_MSHFlexGrid1;
+    QLabel *m_Label7;
+    QLabel *m_Label9;
     double m_cardFee = 0;
 };
 

@@ -4,9 +4,11 @@
 
 #include "app/Globals.h"
 #include "desks/dlcard/DlCardOnlyGateway.h"
+#include "desks/dlcard/DlCardOnlyPrinter.h"
 #include "desks/dlcard/frmCardcashPelorin.h"
 #include "platform/db/Connection.h"
 #include "platform/db/Connections.h"
+#include "platform/report/Report.h"
 
 #include <QLineEdit>
 #include <QPushButton>
@@ -156,6 +158,30 @@ TEST_F(CardOnlyDesk, WindowTakesTheFeeShowsTheReceiptAndClosesWithTheBook)
     EXPECT_EQ(m_messages.last().text,
               QStringLiteral("Please Contact The Authority,For New Receipt Number !!!"));
     EXPECT_FALSE(window.isVisible());
+}
+
+TEST(CardOnlyPrinter, EveryValueLandsInItsLabel)
+{
+    DlCardOnlyGateway::Fee fee;
+    fee.receiptNo = QStringLiteral("A120042");
+    fee.appNo = QStringLiteral("5005");
+    fee.dlNo = QStringLiteral("KL01 20240000123");
+    fee.amount = QStringLiteral("60");
+    fee.user = QStringLiteral("CASHIER1");
+    fee.day = QDate(2026, 3, 5);
+    const report::RenderedDocument doc =
+        DlCardOnlyPrinter::fill(fee, QStringLiteral(" 5005 "), QStringLiteral("RTO, KELMORE"))
+            .render();
+    const std::pair<const char *, const char *> expected[] = {
+        {"lblRcptNo", "A120042"}, {"lblapp", "5005"},      {"lblDLNO", "KL01 20240000123"},
+        {"lblFees", "60"},        {"lbluser", "CASHIER1"}, {"lblDatedon", "05-Mar-2026"},
+        {"lblRTOName", "RTO, KELMORE"},
+    };
+    for (const auto &[label, text] : expected) {
+        const auto item = doc.find(QLatin1String(label));
+        ASSERT_TRUE(item.has_value()) << label;
+        EXPECT_EQ(item->text, QLatin1String(text)) << label;
+    }
 }
 
 } // namespace
