@@ -81,12 +81,6 @@ std::optional<DlCardOnlyGateway::Fee> DlCardOnlyGateway::takeFee(const QString &
                                                                  const QString &amount,
                                                                  const QString &user)
 {
-    app::ReceiptBookRules rules;
-    rules.schema = m_schema;
-    rules.table = QStringLiteral("TPX_CARDUSERRECEIPT_PELORIN");
-    rules.padding = app::ReceiptBookRules::Padding::ToEndNoWidth;
-    rules.closing = app::ReceiptBookRules::Closing::AfterLastNumber;
-
     Fee fee;
     fee.appNo = applicationNumber(appNo);
     db::Transaction tx(m_cnn);
@@ -106,7 +100,8 @@ std::optional<DlCardOnlyGateway::Fee> DlCardOnlyGateway::takeFee(const QString &
             return fee;
         }
     }
-    app::ReceiptBookService books(m_cnn, rules);
+    app::ReceiptBookService books(
+        m_cnn, licenceBookRules(app::ReceiptBookRules::Padding::ToEndNoWidth));
     const std::optional<app::IssuedReceipt> issued = books.take(user.trimmed());
     if (!issued)
         return std::nullopt;

@@ -99,12 +99,7 @@ std::optional<double> DlFeeDeskGateway::cardPrintFee()
 
 app::ReceiptBookRules DlFeeDeskGateway::bookRules() const
 {
-    app::ReceiptBookRules rules;
-    rules.schema = m_schema;
-    rules.table = QStringLiteral("TPX_CARDUSERRECEIPT_PELORIN");
-    rules.padding = app::ReceiptBookRules::Padding::None;
-    rules.closing = app::ReceiptBookRules::Closing::AfterLastNumber;
-    return rules;
+    return licenceBookRules(app::ReceiptBookRules::Padding::None);
 }
 
 QString DlFeeDeskGateway::nextReceiptText(const QString &user)

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: LicenseRef-QEB
 #pragma once
 
+#include "app/ReceiptBookService.h"
+
 #include <QString>
 
 namespace qeb::db {
@@ -18,6 +20,10 @@ public:
     LicenceGateway(db::Connection &connection, const QString &schema);
 
 protected:
+    /// The licence cashiers' receipt book (one table for every licence desk), with the
+    /// desk's own @p padding of the running number.
+    app::ReceiptBookRules licenceBookRules(app::ReceiptBookRules::Padding padding) const;
+
     db::Connection &m_cnn;
     QString m_schema;
 };

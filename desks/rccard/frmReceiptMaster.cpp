@@ -4,6 +4,7 @@
 #include "app/FormHelpers.h"
 #include "app/Globals.h"
 #include "app/Guarded.h"
+#include "app/ReceiptBookAllotmentBoxes.h"
 #include "desks/rccard/RcReceiptBookGateway.h"
 #include "platform/db/Connections.h"
 #include "platform/ui/Controls.h"
@@ -215,17 +216,8 @@ void frmReceiptMaster::allot()
             return;
         }
         ui::Messages::information(RcReceiptBookGateway::message(result));
-        using Field = app::ReceiptBookAllotmentService::Field;
-        QWidget *focus = nullptr;
-        switch (app::ReceiptBookAllotmentService::fieldOf(result)) {
-        case Field::User: focus = m_txtUsr; break;
-        case Field::Book: focus = m_txtBookNo; break;
-        case Field::Start: focus = m_txtstartNo; break;
-        case Field::End: focus = m_txtEndNo; break;
-        // The current box follows the start box once that was left.
-        case Field::Current: focus = m_txtCurNo->isEnabled() ? m_txtCurNo : m_txtstartNo; break;
-        case Field::None: break;
-        }
+        QWidget *focus = app::allotmentBoxFor(
+            result, {m_txtUsr, m_txtBookNo, m_txtstartNo, m_txtEndNo, m_txtCurNo});
         if (focus)
             focus->setFocus();
     });
