@@ -5,6 +5,7 @@
 #include "app/Globals.h"
 #include "app/RecordsetHelpers.h"
 #include "platform/db/Connection.h"
+#include "platform/db/Connections.h"
 #include "platform/db/Recordset.h"
 #include "platform/report/ReportPreview.h"
 #include "platform/ui/Messages.h"
@@ -52,16 +53,13 @@ std::optional<report::Report> FormsDayReports::dailySales(const QString &user, c
                        "AND a.deal_cd = ? AND a.status = 'A' "
                        "AND a.receipt_dt >= ? AND a.receipt_dt < ?"),
         {user, day, day.addDays(1)});
-    if (rows.eof()) {
-        ui::Messages::information(QStringLiteral("Data Not found."), ui::kMainWindowTitle);
+    if (rows.eof())
         return std::nullopt;
-    }
-    // The total of the lines printed: the user's active sales of the day.
-    const QVariant total = m_connection.scalar(
-        QStringLiteral("SELECT coalesce(sum(amnt), 0) AS grandtotal FROM tpx_sale_form "
-                       "WHERE deal_cd = ? AND status = 'A' "
-                       "AND receipt_dt >= ? AND receipt_dt < ?"),
-        {user, day, day.addDays(1)});
+    // The grand total is the sum of the lines printed, in whole paise.
+    qint64 paise = 0;
+    const int amount = rows.fieldIndex(QStringLiteral("totalamunt"));
+    for (const db::Recordset::Row &row : rows.rows())
+        paise += qRound64(row.value(amount).toDouble() * 100);
 
     report::Report r = report::Report::fromResource(kArea, QStringLiteral("SalesOfForms"));
     r.setCaption(QStringLiteral("lblRTO"), heading);
@@ -69,7 +67,7 @@ std::optional<report::Report> FormsDayReports::dailySales(const QString &user, c
                  rows.text(QStringLiteral("deal_cd")) + QStringLiteral("/")
                      + rows.text(QStringLiteral("comments")));
     r.setCaption(QStringLiteral("lblgrandtotal"),
-                 QLocale::c().toString(total.toDouble(), 'f', 2));
+                 QLocale::c().toString(double(paise) / 100, 'f', 2));
     r.setData(rows);
     return r;
 }
@@ -83,14 +81,11 @@ std::optional<report::Report> FormsDayReports::allUserSales(const QDate &day)
                        "WHERE a.form_no = b.form_no AND a.status = 'A' "
                        "AND a.receipt_dt >= ? AND a.receipt_dt < ?"),
         {day, day.addDays(1)});
-    if (rows.eof()) {
-        ui::Messages::information(QStringLiteral("No Sales Today!"), ui::kApplicationTitle);
+    if (rows.eof())
         return std::nullopt;
-    }
     report::Report r = report::Report::fromResource(kArea, QStringLiteral("UserWiseSales"));
     r.setCaption(QStringLiteral("lblRTO"), heading);
-    r.setCaption(QStringLiteral("lblRepDate"),
-                 app::getServerDateText());
+    r.setCaption(QStringLiteral("lblRepDate"), app::toDayText(m_connection.serverToday()));
     r.setData(rows);
     return r;
 }
@@ -99,32 +94,43 @@ std::optional<report::Report> FormsDayReports::userWiseStock()
 {
     const db::Recordset rows = m_connection.query(QStringLiteral(
         "SELECT deal_cd, form_no, cnt FROM tpx_user_form_stock ORDER BY deal_cd, form_no"));
-    if (rows.eof()) {
-        ui::Messages::plain(QStringLiteral("Data Not found"), ui::kApplicationTitle);
+    if (rows.eof())
         return std::nullopt;
-    }
     report::Report r = report::Report::fromResource(kArea, QStringLiteral("UserWiseStock"));
     r.setData(rows);
     return r;
 }
 
-void FormsDayReports::showDailySales(QWidget *parent)
+void showDailySalesReport(QWidget *parent)
 {
-    if (auto r = dailySales(app::globals().strCurrentUser, QDate::currentDate()))
-        showOnce(*r, QStringLiteral("SalesOfForms"), report::PreviewMode::Modeless, parent);
+    auto r = FormsDayReports(db::cnnMain())
+                 .dailySales(app::globals().strCurrentUser, QDate::currentDate());
+    if (!r) {
+        ui::Messages::information(QStringLiteral("Data Not found."), ui::kMainWindowTitle);
+        return;
+    }
+    showOnce(*r, QStringLiteral("SalesOfForms"), report::PreviewMode::Modeless, parent);
 }
 
-void FormsDayReports::showAllUserSales(QWidget *parent)
+void showAllUserSalesReport(QWidget *parent)
 {
-    if (auto r = allUserSales(QDate::currentDate()))
-        showOnce(*r, QStringLiteral("UserWiseSales"), report::PreviewMode::Modal, parent);
+    auto r = FormsDayReports(db::cnnMain()).allUserSales(QDate::currentDate());
+    if (!r) {
+        ui::Messages::information(QStringLiteral("No Sales Today!"), ui::kApplicationTitle);
+        return;
+    }
+    showOnce(*r, QStringLiteral("UserWiseSales"), report::PreviewMode::Modal, parent);
 }
 
-void FormsDayReports::showUserWiseStock(QWidget *parent)
+void showUserWiseStockReport(QWidget *parent)
 {
     const ui::BusyCursor busy;
-    if (auto r = userWiseStock())
-        showOnce(*r, QStringLiteral("UserWiseStock"), report::PreviewMode::Modeless, parent);
+    auto r = FormsDayReports(db::cnnMain()).userWiseStock();
+    if (!r) {
+        ui::Messages::plain(QStringLiteral("Data Not found"), ui::kApplicationTitle);
+        return;
+    }
+    showOnce(*r, QStringLiteral("UserWiseStock"), report::PreviewMode::Modeless, parent);
 }
 
 } // namespace qeb::shell

@@ -70,7 +70,6 @@ void MenuDispatcher::run(const MenuEntry &entry, const QString &caption)
         if (!gates.pass(step))
             return;
     }
-    FormsDayReports reports(db::cnnMain());
     switch (entry.action) {
     case Action::None:
         return;
@@ -78,13 +77,13 @@ void MenuDispatcher::run(const MenuEntry &entry, const QString &caption)
         openWindow(entry, caption);
         return;
     case Action::DailySalesReport:
-        reports.showDailySales(&m_mainMenu);
+        showDailySalesReport(&m_mainMenu);
         return;
     case Action::AllUserSalesReport:
-        reports.showAllUserSales(&m_mainMenu);
+        showAllUserSalesReport(&m_mainMenu);
         return;
     case Action::UserWiseStockReport:
-        reports.showUserWiseStock(&m_mainMenu);
+        showUserWiseStockReport(&m_mainMenu);
         return;
     case Action::Exit:
         m_mainMenu.close();

@@ -1,7 +1,9 @@
 // SPDX-License-Identifier: LicenseRef-QEB
 #include "tests/shell/ShellFixture.h"
 
+#include "platform/db/Connection.h"
 #include "platform/db/Connections.h"
+#include "platform/db/Recordset.h"
 #include "platform/report/RenderedDocument.h"
 #include "shell/FormsDayReports.h"
 #include "shell/frmMainMenu.h"
@@ -9,6 +11,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QDate>
+#include <QLocale>
 
 using qeb::ui::MessageKind;
 using qeb::ui::MessageRecorder;
@@ -56,13 +59,44 @@ TEST_F(FormsReports, DailySalesListsTheUsersActiveSalesWithTheirTotal)
     EXPECT_EQ(doc.find(QStringLiteral("lblgrandtotal"))->text, QStringLiteral("35.00"));
 }
 
-TEST_F(FormsReports, DailySalesWithoutActiveSaleSaysDataNotFound)
+TEST_F(FormsReports, DailySalesWithoutActiveSaleGivesNothing)
 {
     exec(QStringLiteral("UPDATE tpx_sale_form SET status = 'C' WHERE deal_cd = 'CASHIER2'"));
     EXPECT_FALSE(reports.dailySales(QStringLiteral("CASHIER2"), QDate::currentDate()));
-    EXPECT_EQ(messages.take(), (QList<MessageRecorder::Message>{
-                                   {MessageKind::Information, QStringLiteral("QEB"),
-                                    QStringLiteral("Data Not found.")}}));
+    EXPECT_TRUE(messages.messages().isEmpty());
+}
+
+TEST_F(FormsReports, DailySalesTotalsOnlyTheLinesItLists)
+{
+    // A line of a form that left the master is not listed, so it is not in the total either.
+    exec(QStringLiteral("INSERT INTO tpx_sale_form (deal_cd, form_no, cnt, amnt, status, receipt_dt)"
+                        " VALUES ('CASHIER1', 'GONE', 1, 1000, 'A', current_date)"));
+    auto r = reports.dailySales(QStringLiteral("CASHIER1"), QDate::currentDate());
+    ASSERT_TRUE(r.has_value());
+    const report::RenderedDocument doc = r->render();
+    double listed = 0;
+    for (const QString &amount : column(doc, "Text4"))
+        listed += amount.toDouble();
+    EXPECT_EQ(doc.find(QStringLiteral("lblgrandtotal"))->text,
+              QLocale::c().toString(listed, 'f', 2));
+    EXPECT_FALSE(column(doc, "Text1").contains(QStringLiteral("GONE")));
+}
+
+TEST_F(FormsReports, HandlersSayWhenThereIsNothingToShow)
+{
+    exec(QStringLiteral("UPDATE tpx_sale_form SET status = 'C'"));
+    exec(QStringLiteral("DELETE FROM tpx_user_form_stock"));
+    shell::showDailySalesReport(nullptr);
+    shell::showAllUserSalesReport(nullptr);
+    shell::showUserWiseStockReport(nullptr);
+    EXPECT_EQ(messages.take(),
+              (QList<MessageRecorder::Message>{
+                  {MessageKind::Information, QStringLiteral("QEB"), QStringLiteral("Data Not found.")},
+                  {MessageKind::Information, QStringLiteral("Regional Dorum Pelorin"),
+                   QStringLiteral("No Sales Today!")},
+                  {MessageKind::Plain, QStringLiteral("Regional Dorum Pelorin"),
+                   QStringLiteral("Data Not found")}}));
+    EXPECT_EQ(QApplication::overrideCursor(), nullptr);
 }
 
 TEST_F(FormsReports, AllUserSalesListsEveryActiveSaleOfTheDay)
@@ -76,7 +110,6 @@ TEST_F(FormsReports, AllUserSalesListsEveryActiveSaleOfTheDay)
                                   QStringLiteral("CASHIER2")}));
     EXPECT_FALSE(doc.find(QStringLiteral("lblRepDate"))->text.isEmpty());
     EXPECT_FALSE(reports.allUserSales(QDate::currentDate().addDays(-400)));
-    EXPECT_EQ(messages.last().text, QStringLiteral("No Sales Today!"));
 }
 
 TEST_F(FormsReports, UserWiseStockListsEveryRowInOrder)
@@ -84,17 +117,23 @@ TEST_F(FormsReports, UserWiseStockListsEveryRowInOrder)
     auto r = reports.userWiseStock();
     ASSERT_TRUE(r.has_value());
     const report::RenderedDocument doc = r->render();
-    EXPECT_EQ(column(doc, "Text1"), (QStringList{QStringLiteral("CASHIER1"),
-                                                 QStringLiteral("CASHIER1"),
-                                                 QStringLiteral("CASHIER2")}));
-    EXPECT_EQ(column(doc, "Text3"),
-              (QStringList{QStringLiteral("95"), QStringLiteral("0"), QStringLiteral("50")}));
+    // Every row, counts of 0 included, by user and then form number.
+    QStringList expected;
+    db::Recordset rows = db::cnnMain().query(QStringLiteral(
+        "SELECT deal_cd || ' ' || form_no || ' ' || cnt FROM tpx_user_form_stock"
+        " ORDER BY deal_cd, form_no"));
+    for (const db::Recordset::Row &row : rows.rows())
+        expected << row.value(0).toString();
+    QStringList printed;
+    const QStringList users = column(doc, "Text1");
+    const QStringList forms = column(doc, "Text2");
+    const QStringList counts = column(doc, "Text3");
+    for (int i = 0; i < users.size(); ++i)
+        printed << users[i] + QLatin1Char(' ') + forms.value(i) + QLatin1Char(' ') + counts.value(i);
+    EXPECT_EQ(printed, expected);
+    EXPECT_TRUE(printed.contains(QStringLiteral("CASHIER1 F29 0")));
     exec(QStringLiteral("DELETE FROM tpx_user_form_stock"));
     EXPECT_FALSE(reports.userWiseStock());
-    EXPECT_EQ(messages.last(), (MessageRecorder::Message{MessageKind::Plain,
-                                                         QStringLiteral("Regional Dorum Pelorin"),
-                                                         QStringLiteral("Data Not found")}));
-    EXPECT_EQ(QApplication::overrideCursor(), nullptr);
 }
 
 TEST_F(FormsReports, StockItemOpensAPreviewForAUserWithoutRights)
