@@ -71,22 +71,6 @@ void showDate(ui::MaskedDateBox *box, const QDate &date)
     box->setDate(date);
 }
 
-ReloadingComboBox::ReloadingComboBox(QWidget *parent, std::function<void()> reload)
-    : QComboBox(parent)
-    , m_reload(std::move(reload))
-{
-    setEditable(true);
-    setInsertPolicy(QComboBox::NoInsert);
-    setCompleter(nullptr);
-}
-
-void ReloadingComboBox::showPopup()
-{
-    if (m_reload)
-        m_reload();
-    QComboBox::showPopup();
-}
-
 KeyHook::KeyHook(QWidget *widget, int key, std::function<void()> action)
     : QObject(widget)
     , m_key(key)

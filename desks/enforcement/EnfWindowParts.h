@@ -44,21 +44,6 @@ ui::MaskedDateBox *makeDateBox(QWidget *parent, const QString &name);
 /// Shows @p date in @p box (dd/mm/yyyy), or the blank mask for a null date.
 void showDate(ui::MaskedDateBox *box, const QDate &date);
 
-/// An editable combo box whose list is filled afresh (typed text dropped) each time it drops
-/// down.
-class ReloadingComboBox : public QComboBox
-{
-    Q_OBJECT
-
-public:
-    ReloadingComboBox(QWidget *parent, std::function<void()> reload);
-
-    void showPopup() override;
-
-private:
-    std::function<void()> m_reload;
-};
-
 /// Runs @p action when @p key is pressed in @p widget (the key goes no further).
 class KeyHook : public QObject
 {

@@ -15,6 +15,7 @@
 #include "platform/ui/Controls.h"
 #include "platform/ui/MaskedDateBox.h"
 #include "platform/ui/Messages.h"
+#include "platform/ui/ReloadingComboBox.h"
 #include "platform/ui/TextBoxes.h"
 
 #include <QCheckBox>
@@ -141,7 +142,7 @@ QWidget *frmEnforcementAct::buildOtherOffice()
     m_frameOtherRTO = ui::named(new QGroupBox(this), QStringLiteral("frameOtherRTO"));
     auto *layout = new QVBoxLayout(m_frameOtherRTO);
     auto *head = new QGridLayout;
-    m_cboRtoName = new ReloadingComboBox(m_frameOtherRTO, [this] { loadOfficeList(); });
+    m_cboRtoName = new ui::ReloadingComboBox(m_frameOtherRTO, [this] { loadOfficeList(); });
     m_cboRtoName->setObjectName(QStringLiteral("cboRtoName"));
     ui::makeUpperCase(m_cboRtoName->lineEdit());
     m_txtTokenNo = ui::named(new QLineEdit(m_frameOtherRTO), QStringLiteral("txtTokenNo"));

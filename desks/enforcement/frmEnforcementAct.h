@@ -15,11 +15,11 @@ class QPushButton;
 
 namespace qeb::ui {
 class MaskedDateBox;
+class ReloadingComboBox;
 }
 
 namespace qeb::enforcement {
 
-class ReloadingComboBox;
 
 /// The case entry: a clerk books a seizure case against a vehicle, with the
 /// officer, the dues and any tax the owner paid at another office.
@@ -84,7 +84,7 @@ private:
     ui::MaskedDateBox *m_DTPSeizureDt = nullptr;
 
     QGroupBox *m_frameOtherRTO = nullptr;
-    ReloadingComboBox *m_cboRtoName = nullptr;
+    ui::ReloadingComboBox *m_cboRtoName = nullptr;
     QLineEdit *m_txtTokenNo = nullptr;
     ui::MaskedDateBox *m_mskTokenDT = nullptr;
     ui::MaskedDateBox *m_mskTaxFrom = nullptr;
