@@ -5,6 +5,7 @@
 #include "desks/rccard/RcCardWindows.h"
 #include "desks/dlcard/DlCardWindows.h"
 #include "desks/enforcement/EnforcementWindows.h"
+#include "desks/forms/FormsWindows.h"
 #include "reports/cash/CashWindows.h"
 #include "reports/tax/TaxReportWindows.h"
 #include "reports/enforcement/EnfReportWindows.h"
@@ -36,6 +37,7 @@ void registerWindows()
     qeb::enquiry::registerStatusEnquiryWindows();
     qeb::enquiry::registerOwnerEnquiryWindows();
     qeb::vehicle::registerVehicleReportWindows();
+    qeb::forms::registerFormsWindows();
 }
 
 } // namespace

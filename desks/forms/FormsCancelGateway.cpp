@@ -1,0 +1,93 @@
+// SPDX-License-Identifier: LicenseRef-QEB
+#include "desks/forms/FormsCancelGateway.h"
+
+#include "platform/db/Connection.h"
+#include "platform/db/Transaction.h"
+
+namespace qeb::forms {
+
+FormsCancelGateway::FormsCancelGateway(db::Connection &connection)
+    : m_cnn(connection)
+{
+}
+
+QList<IssueRow> FormsCancelGateway::todaysIssues(const QString &user)
+{
+    const db::Recordset rows = m_cnn.query(
+        QStringLiteral("SELECT issue_id, issued_by, issued_to, form_no, issue_no"
+                       " FROM tpx_form_stock WHERE status = 'A' AND issued_by = ?"
+                       " AND issued_on >= current_date AND issued_on < current_date + 1"
+                       " ORDER BY issue_id"),
+        {user.trimmed()});
+    QList<IssueRow> list;
+    for (const db::Recordset::Row &row : rows.rows()) {
+        list << IssueRow{row.value(0).toLongLong(), row.value(1).toString().trimmed(),
+                         row.value(2).toString().trimmed(), row.value(3).toString().trimmed(),
+                         row.value(4).toLongLong()};
+    }
+    return list;
+}
+
+QList<SaleRow> FormsCancelGateway::todaysSales(const QString &user)
+{
+    const db::Recordset rows = m_cnn.query(
+        QStringLiteral("SELECT receipt_no, receipt_dt, form_no, cnt, amnt FROM tpx_sale_form"
+                       " WHERE receipt_dt >= current_date AND receipt_dt < current_date + 1"
+                       " AND deal_cd = ? AND status = 'A' ORDER BY receipt_no, form_no"),
+        {user.trimmed()});
+    QList<SaleRow> list;
+    for (const db::Recordset::Row &row : rows.rows()) {
+        list << SaleRow{row.value(0).toString().trimmed(), row.value(1).toDate(),
+                        row.value(2).toString().trimmed(), row.value(3).toLongLong(),
+                        row.value(4).toDouble()};
+    }
+    return list;
+}
+
+QList<qint64> FormsCancelGateway::cancelIssues(const QString &user, const QList<qint64> &ids)
+{
+    QList<qint64> cancelled;
+    db::Transaction tx(m_cnn);
+    for (const qint64 id : ids) {
+        const db::Recordset issue = m_cnn.query(
+            QStringLiteral("UPDATE tpx_form_stock SET status = 'C'"
+                           " WHERE issue_id = ? AND issued_by = ? AND status = 'A'"
+                           " AND issued_on >= current_date AND issued_on < current_date + 1"
+                           " RETURNING issued_to, form_no, issue_no"),
+            {id, user.trimmed()});
+        if (issue.isEmpty())
+            continue;
+        m_cnn.exec(QStringLiteral("UPDATE tpx_user_form_stock SET cnt = cnt - ?"
+                                  " WHERE deal_cd = ? AND form_no = ?"),
+                   {issue.integer(QStringLiteral("issue_no")), issue.text(QStringLiteral("issued_to")),
+                    issue.text(QStringLiteral("form_no"))});
+        cancelled << id;
+    }
+    tx.commit();
+    return cancelled;
+}
+
+int FormsCancelGateway::cancelSales(const QString &user, const QList<SaleRow> &rows)
+{
+    int cancelled = 0;
+    db::Transaction tx(m_cnn);
+    for (const SaleRow &row : rows) {
+        const db::Recordset lines = m_cnn.query(
+            QStringLiteral("UPDATE tpx_sale_form SET status = 'C'"
+                           " WHERE receipt_no = ? AND form_no = ? AND deal_cd = ? AND status = 'A'"
+                           " AND receipt_dt >= ? AND receipt_dt < ?"
+                           " RETURNING cnt"),
+            {row.receiptNo, row.formNo, user.trimmed(), row.receiptDate,
+             row.receiptDate.addDays(1)});
+        for (const db::Recordset::Row &line : lines.rows()) {
+            m_cnn.exec(QStringLiteral("UPDATE tpx_user_form_stock SET cnt = cnt + ?"
+                                      " WHERE deal_cd = ? AND form_no = ?"),
+                       {line.value(0).toLongLong(), user.trimmed(), row.formNo});
+            ++cancelled;
+        }
+    }
+    tx.commit();
+    return cancelled;
+}
+
+} // namespace qeb::forms

@@ -1,0 +1,79 @@
+// SPDX-License-Identifier: LicenseRef-QEB
+#pragma once
+
+#include "platform/ui/Form.h"
+
+#include <QList>
+
+class QCheckBox;
+class QPushButton;
+class QTreeWidgetItem;
+
+namespace qeb::ui {
+class ReportListView;
+}
+
+namespace qeb::forms {
+
+/**
+ * @brief The shape of the two same-day cancellation windows: the user's own rows of today with
+ * a tick each, "All", OK (the default button) and Exit (the cancel button).
+ */
+class FormsCancelWindow : public ui::Form
+{
+    Q_OBJECT
+
+protected:
+    FormsCancelWindow(const QString &name, const QString &title, const QStringList &headers,
+                      QWidget *parent);
+
+    /// Fills the list; called once the window is built.
+    void load();
+    /// The ticked rows, first to last.
+    QList<QTreeWidgetItem *> tickedRows() const;
+    ui::ReportListView *list() const { return m_list; }
+
+    /// Reads the rows into the list; errors are thrown.
+    virtual void fill() = 0;
+    /// Cancels the ticked rows; errors are thrown after the rollback.
+    virtual void cancelTicked() = 0;
+
+    /// Adds a row with its tick.
+    QTreeWidgetItem *addRow(const QStringList &texts);
+
+private:
+    void tickAll(bool ticked);
+    void ok();
+
+    ui::ReportListView *m_list;
+    QCheckBox *m_chkAll;
+    QPushButton *m_cmdOK;
+};
+
+/// Cancels the user's own issues of forms made today.
+class frmIssueCancel : public FormsCancelWindow
+{
+    Q_OBJECT
+
+public:
+    explicit frmIssueCancel(QWidget *parent = nullptr);
+
+private:
+    void fill() override;
+    void cancelTicked() override;
+};
+
+/// Cancels the user's own sale lines of today.
+class frmSaleFormCancel : public FormsCancelWindow
+{
+    Q_OBJECT
+
+public:
+    explicit frmSaleFormCancel(QWidget *parent = nullptr);
+
+private:
+    void fill() override;
+    void cancelTicked() override;
+};
+
+} // namespace qeb::forms

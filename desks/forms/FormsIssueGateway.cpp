@@ -1,0 +1,154 @@
+// SPDX-License-Identifier: LicenseRef-QEB
+#include "desks/forms/FormsIssueGateway.h"
+
+#include "platform/db/Connection.h"
+#include "platform/db/DbError.h"
+#include "platform/db/KeyLock.h"
+#include "platform/db/Transaction.h"
+
+#include <QLocale>
+
+namespace qeb::forms {
+
+namespace {
+
+bool listed(const QStringList &list, const QString &text)
+{
+    const QString wanted = text.trimmed();
+    for (const QString &entry : list) {
+        if (entry.trimmed() == wanted)
+            return true;
+    }
+    return false;
+}
+
+QStringList firstColumn(const db::Recordset &rows)
+{
+    QStringList list;
+    for (const db::Recordset::Row &row : rows.rows())
+        list << row.value(0).toString();
+    return list;
+}
+
+} // namespace
+
+FormsIssueGateway::FormsIssueGateway(db::Connection &connection)
+    : m_cnn(connection)
+{
+}
+
+QString FormsIssueGateway::message(Refusal refusal)
+{
+    switch (refusal) {
+    case Refusal::None: return {};
+    case Refusal::NoForm: return QStringLiteral("Form No. can't be empty.");
+    case Refusal::NoDate: return QStringLiteral("Issue Date can't be empty.");
+    case Refusal::InvalidDate: return QStringLiteral("Invalid Issue Date.");
+    case Refusal::FutureDate: return QStringLiteral("Issue date can not be future date.");
+    case Refusal::NoSeller: return QStringLiteral("Select User.");
+    case Refusal::ZeroCount: return QStringLiteral("Issue no. can't be zero.");
+    case Refusal::UnknownSeller: return QStringLiteral("User does not exist.");
+    case Refusal::UnknownForm: return QStringLiteral("Form no. does not exist.");
+    }
+    return {};
+}
+
+QString FormsIssueGateway::holdsEnoughMessage()
+{
+    return QStringLiteral("Already more than 500 forms available.\r\nSo, Can't Issue forms");
+}
+
+QDate FormsIssueGateway::readIssueDate(const QString &text)
+{
+    const QString typed = text.trimmed();
+    // The month abbreviation in any letter case: 05-MAR-2024 is 05-Mar-2024.
+    QString normal = typed.toLower();
+    const qsizetype dash = normal.indexOf(QLatin1Char('-'));
+    if (dash >= 0 && dash + 1 < normal.size())
+        normal[dash + 1] = normal[dash + 1].toUpper();
+    const QLocale c = QLocale::c();
+    for (const char *format : {"dd-MMM-yyyy", "d-MMM-yyyy", "dd/MM/yyyy", "d/M/yyyy"}) {
+        const QDate date = c.toDate(normal, QString::fromLatin1(format));
+        if (date.isValid())
+            return date;
+    }
+    return {};
+}
+
+qint64 FormsIssueGateway::countOf(const QString &text)
+{
+    return text.trimmed().toLongLong();
+}
+
+FormsIssueGateway::Refusal FormsIssueGateway::check(const IssueEntry &entry, const QDate &today,
+                                                    const QStringList &sellers,
+                                                    const QStringList &forms)
+{
+    if (entry.formNo.trimmed().isEmpty())
+        return Refusal::NoForm;
+    if (entry.issueDate.trimmed().isEmpty())
+        return Refusal::NoDate;
+    const QDate date = readIssueDate(entry.issueDate);
+    if (!date.isValid())
+        return Refusal::InvalidDate;
+    if (today < date)
+        return Refusal::FutureDate;
+    if (entry.seller.trimmed().isEmpty())
+        return Refusal::NoSeller;
+    if (countOf(entry.count) <= 0)
+        return Refusal::ZeroCount;
+    if (!listed(sellers, entry.seller))
+        return Refusal::UnknownSeller;
+    if (!listed(forms, entry.formNo))
+        return Refusal::UnknownForm;
+    return Refusal::None;
+}
+
+QStringList FormsIssueGateway::formNumbers()
+{
+    return firstColumn(m_cnn.query(QStringLiteral("SELECT form_no FROM tpx_form_cd")));
+}
+
+QStringList FormsIssueGateway::sellers()
+{
+    return firstColumn(m_cnn.query(QStringLiteral("SELECT user_id FROM users")));
+}
+
+std::optional<qint64> FormsIssueGateway::inHand(const QString &seller, const QString &formNo)
+{
+    const db::Recordset rows = m_cnn.query(
+        QStringLiteral("SELECT cnt FROM tpx_user_form_stock WHERE deal_cd = ? AND form_no = ?"
+                       " LIMIT 1"),
+        {seller.trimmed(), formNo.trimmed()});
+    if (rows.isEmpty())
+        return std::nullopt;
+    return rows.integer(QStringLiteral("cnt"));
+}
+
+void FormsIssueGateway::issue(const IssueEntry &entry, const QString &issuer)
+{
+    const QString formNo = entry.formNo.trimmed();
+    const QString seller = entry.seller.trimmed();
+    const QDate date = readIssueDate(entry.issueDate);
+    const qint64 count = countOf(entry.count);
+    if (!date.isValid() || count <= 0)
+        throw db::DbError(QStringLiteral("The issue was not checked before it was saved."));
+
+    db::Transaction tx(m_cnn);
+    // One stock row per seller and form, also when two workstations issue at once.
+    db::lockKey(m_cnn, QStringLiteral("forms-stock:") + seller + QLatin1Char('\n') + formNo);
+    m_cnn.exec(QStringLiteral("INSERT INTO tpx_form_stock (form_no, issue_no, issued_to, issued_on,"
+                              " issued_by, status) VALUES (?, ?, ?, ?, ?, 'A')"),
+               {formNo, count, seller, date, issuer});
+    const int added = m_cnn.exec(
+        QStringLiteral("UPDATE tpx_user_form_stock SET cnt = cnt + ?"
+                       " WHERE deal_cd = ? AND form_no = ?"),
+        {count, seller, formNo});
+    if (added == 0) {
+        m_cnn.exec(QStringLiteral("INSERT INTO tpx_user_form_stock VALUES (?, ?, ?)"),
+                   {seller, formNo, count});
+    }
+    tx.commit();
+}
+
+} // namespace qeb::forms

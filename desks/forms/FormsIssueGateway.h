@@ -1,0 +1,75 @@
+// SPDX-License-Identifier: LicenseRef-QEB
+#pragma once
+
+#include <QDate>
+#include <QString>
+#include <QStringList>
+
+#include <optional>
+
+namespace qeb::db {
+class Connection;
+}
+
+namespace qeb::forms {
+
+/// One issue of forms as the window holds it: the texts of its boxes.
+struct IssueEntry
+{
+    QString formNo;
+    QString issueDate;
+    QString seller;
+    QString count;
+};
+
+/// The issue of form stock to a seller: the issue row TPX_FORM_STOCK and the seller's count in
+/// hand TPX_USER_FORM_STOCK, written together.
+class FormsIssueGateway
+{
+public:
+    enum class Refusal {
+        None,
+        NoForm,
+        NoDate,
+        InvalidDate,
+        FutureDate,
+        NoSeller,
+        ZeroCount,
+        UnknownSeller,
+        UnknownForm,
+    };
+
+    explicit FormsIssueGateway(db::Connection &connection);
+
+    /// Every form number of the master, in the order the table gives them.
+    QStringList formNumbers();
+    /// Every user of the vehicle system, each a possible seller.
+    QStringList sellers();
+    /// The count @p seller holds of @p formNo; nothing when there is no stock row.
+    std::optional<qint64> inHand(const QString &seller, const QString &formNo);
+
+    /// Records the issue of @p entry (checked with check()) by @p issuer and adds its count to
+    /// the seller's count in hand, in one transaction.
+    void issue(const IssueEntry &entry, const QString &issuer);
+
+    /**
+     * @brief The checks of an issue in the desk's order. @p sellers and @p forms are the lists
+     * the window offers: a seller or form typed that is not one of them is refused.
+     */
+    static Refusal check(const IssueEntry &entry, const QDate &today, const QStringList &sellers,
+                         const QStringList &forms);
+    static QString message(Refusal refusal);
+
+    /// A date typed as 05-Mar-2024 or 05/03/2024; a null date for anything else.
+    static QDate readIssueDate(const QString &text);
+    /// The whole number of a count box; 0 when it is empty.
+    static qint64 countOf(const QString &text);
+    /// Whether @p held forms in hand are enough to warn before another issue.
+    static bool holdsEnough(qint64 held) { return held >= 500; }
+    static QString holdsEnoughMessage();
+
+private:
+    db::Connection &m_cnn;
+};
+
+} // namespace qeb::forms

@@ -1,0 +1,259 @@
+// SPDX-License-Identifier: LicenseRef-QEB
+#include "desks/forms/frmSaleOfForms.h"
+
+#include "app/Globals.h"
+#include "app/Guarded.h"
+#include "platform/db/Connections.h"
+#include "platform/ui/Controls.h"
+#include "platform/ui/Messages.h"
+#include "platform/ui/ReloadingComboBox.h"
+#include "platform/ui/ReportListView.h"
+#include "platform/ui/TextBoxes.h"
+
+#include <QGridLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+namespace qeb::forms {
+
+namespace {
+
+enum Column { FormNo, Description, Quantity, UnitPrice, Amount };
+
+const QString kAdd = QStringLiteral("&Add To List");
+const QString kOk = QStringLiteral("&OK");
+
+} // namespace
+
+frmSaleOfForms::frmSaleOfForms(QWidget *parent)
+    : ui::Form(parent)
+{
+    setObjectName(QStringLiteral("frmSaleOfForms"));
+    setWindowTitle(QStringLiteral("Form Sale"));
+    // Enter and Esc have no action of their own here.
+    setEnterMovesFocus(false);
+    setEscapeCloses(false);
+
+    auto *grid = new QGridLayout;
+    m_cboFormNo = ui::named(new ui::ReloadingComboBox(this, [this] { fillSaleFormList(); }),
+                            QStringLiteral("cboFormNo"));
+    m_cboFormNo->setEditable(false);
+    grid->addWidget(ui::addCaption(this, QStringLiteral("Select a Form"), QStringLiteral("Label1")),
+                    0, 0);
+    grid->addWidget(m_cboFormNo, 1, 0);
+    m_txtFormDescription = ui::addBox(grid, 0, 1, QStringLiteral("txtFormDescription"),
+                                      QStringLiteral("Description"), false, 1,
+                                      QStringLiteral("Label2"));
+    ui::makeReadOnly(m_txtFormDescription);
+    m_txtFormDescription->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+    m_txtQuantity = ui::addBox(grid, 0, 2, QStringLiteral("txtQuantity"),
+                               QStringLiteral("Enter Quantity"), false, 1, QStringLiteral("Label3"));
+    ui::makeDigitsOnly(m_txtQuantity, 9);
+    m_txtQuantity->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    m_txtUnitPrice = ui::addBox(grid, 0, 3, QStringLiteral("txtUnitPrice"),
+                                QStringLiteral("Unit Price (Rs.)"), false, 1,
+                                QStringLiteral("Label4"));
+    ui::makeReadOnly(m_txtUnitPrice);
+    m_txtUnitPrice->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+
+    m_cmdAddToList = ui::addButton(this, QStringLiteral("cmdAddToList"), kAdd);
+    m_cmdRemoveFromList =
+        ui::addButton(this, QStringLiteral("cmdRemoveFromList"), QStringLiteral("&Remove From List"));
+    m_cmdRemoveFromList->setEnabled(false);
+    m_lvwForms = ui::named(new ui::ReportListView(this), QStringLiteral("lvwForms"));
+    m_lvwForms->setHeaders({QStringLiteral("Form No."), QStringLiteral("Description"),
+                            QStringLiteral("Quantity"), QStringLiteral("Unit Price"),
+                            QStringLiteral("Amount")});
+    m_cmdSave = ui::addButton(this, QStringLiteral("cmdSave"), QStringLiteral("&Save"));
+    auto *cmdClose = ui::addButton(this, QStringLiteral("cmdClose"), QStringLiteral("&Close"));
+
+    auto *layout = new QVBoxLayout(this);
+    layout->addLayout(grid);
+    layout->addLayout(ui::buttonRow({m_cmdAddToList, m_cmdRemoveFromList}));
+    layout->addWidget(m_lvwForms);
+    layout->addWidget(ui::buttonFrame(this, {m_cmdSave, cmdClose}));
+    ui::chainTabOrder({m_cboFormNo, m_txtFormDescription, m_txtQuantity, m_cmdAddToList,
+                       m_cmdRemoveFromList, m_cmdSave, cmdClose});
+
+    connect(m_cboFormNo, &QComboBox::activated, this, &frmSaleOfForms::formChosen);
+    connect(m_cmdAddToList, &QPushButton::clicked, this, &frmSaleOfForms::addToList);
+    connect(m_lvwForms, &ui::ReportListView::rowChosen, this, &frmSaleOfForms::rowClicked);
+    connect(m_cmdRemoveFromList, &QPushButton::clicked, this, &frmSaleOfForms::removeFromList);
+    connect(m_cmdSave, &QPushButton::clicked, this, &frmSaleOfForms::save);
+    connect(cmdClose, &QPushButton::clicked, this, &QWidget::close);
+
+    loadSellerStock();
+    listChanged();
+    m_cboFormNo->setFocus();
+}
+
+void frmSaleOfForms::loadSellerStock()
+{
+    app::guarded(
+        [this] {
+            m_stock = FormsSaleGateway(db::cnnMain()).sellerStock(app::globals().strCurrentUser);
+        },
+        ui::MessageKind::Critical, ui::kMainWindowTitle);
+}
+
+void frmSaleOfForms::fillSaleFormList()
+{
+    m_cboFormNo->clear();
+    for (const StockRow &row : m_stock)
+        m_cboFormNo->addItem(row.formNo);
+    m_cboFormNo->setCurrentIndex(-1);
+}
+
+void frmSaleOfForms::formChosen()
+{
+    const QString chosen = m_cboFormNo->currentText();
+    for (const StockRow &row : m_stock) {
+        if (row.formNo == chosen) {
+            m_txtFormDescription->setText(row.description);
+            m_txtUnitPrice->setText(QString::number(row.rate));
+            m_inHand = row.inHand;
+            return;
+        }
+    }
+}
+
+bool frmSaleOfForms::isDuplicateForm()
+{
+    const QString chosen = m_cboFormNo->currentText().trimmed();
+    QTreeWidgetItem *selected = m_editing ? m_lvwForms->currentItem() : nullptr;
+    for (int i = 0; i < m_lvwForms->topLevelItemCount(); ++i) {
+        QTreeWidgetItem *item = m_lvwForms->topLevelItem(i);
+        if (item == selected)
+            continue;
+        if (item->text(FormNo).trimmed() == chosen) {
+            ui::Messages::information(QStringLiteral("Duplicate form selected."),
+                                      ui::kMainWindowTitle);
+            return true;
+        }
+    }
+    return false;
+}
+
+void frmSaleOfForms::addToList()
+{
+    const auto refuse = [](const QString &text, QWidget *focus) {
+        ui::Messages::information(text, ui::kMainWindowTitle);
+        if (focus)
+            focus->setFocus();
+    };
+    if (m_cboFormNo->currentText().trimmed().isEmpty())
+        return refuse(QStringLiteral("Select a form no."), m_cboFormNo);
+    if (m_txtQuantity->text().trimmed().isEmpty())
+        return refuse(QStringLiteral("Enter quantity."), m_txtQuantity);
+    const qint64 quantity = m_txtQuantity->text().trimmed().toLongLong();
+    if (quantity == 0)
+        return refuse(QStringLiteral("Invalid quantity."), m_txtQuantity);
+    if (m_inHand < quantity)
+        return refuse(FormsSaleGateway::message(FormsSaleGateway::Outcome::NotEnoughStock), nullptr);
+    if (isDuplicateForm())
+        return;
+
+    const qint64 rate = m_txtUnitPrice->text().trimmed().toLongLong();
+    const QStringList texts{m_cboFormNo->currentText().trimmed(),
+                            m_txtFormDescription->text().trimmed(), QString::number(quantity),
+                            QString::number(rate), QString::number(quantity * rate)};
+    QTreeWidgetItem *item = m_editing ? m_lvwForms->currentItem() : nullptr;
+    if (item) {
+        for (int column = 0; column < texts.size(); ++column)
+            item->setText(column, texts[column]);
+    } else {
+        m_lvwForms->addRow(texts);
+    }
+    m_lvwForms->autoSizeColumns();
+    setEditing(false);
+    clearSaleEntry();
+    listChanged();
+}
+
+void frmSaleOfForms::rowClicked(QTreeWidgetItem *item)
+{
+    if (!item)
+        return;
+    m_cmdRemoveFromList->setEnabled(item->isSelected());
+    fillSaleFormList();
+    m_cboFormNo->setCurrentIndex(m_cboFormNo->findText(item->text(FormNo).trimmed()));
+    formChosen();
+    m_txtFormDescription->setText(item->text(Description).trimmed());
+    m_txtQuantity->setText(item->text(Quantity).trimmed());
+    m_txtUnitPrice->setText(item->text(UnitPrice).trimmed());
+    setEditing(true);
+}
+
+void frmSaleOfForms::removeFromList()
+{
+    QTreeWidgetItem *item = m_lvwForms->currentItem();
+    if (!item || !item->isSelected())
+        return;
+    delete item;
+    m_lvwForms->clearSelection();
+    m_lvwForms->setCurrentItem(nullptr);
+    m_cmdRemoveFromList->setEnabled(false);
+    setEditing(false);
+    clearSaleEntry();
+    listChanged();
+}
+
+void frmSaleOfForms::setEditing(bool editing)
+{
+    m_editing = editing;
+    m_cmdAddToList->setText(editing ? kOk : kAdd);
+}
+
+void frmSaleOfForms::clearSaleEntry()
+{
+    m_cboFormNo->clear();
+    m_txtFormDescription->clear();
+    m_txtUnitPrice->clear();
+    m_txtQuantity->clear();
+    m_inHand = 0;
+}
+
+void frmSaleOfForms::listChanged()
+{
+    // A sale without lines takes no number.
+    m_cmdSave->setEnabled(m_lvwForms->topLevelItemCount() > 0);
+}
+
+QList<SaleLine> frmSaleOfForms::saleLines() const
+{
+    QList<SaleLine> lines;
+    for (int i = 0; i < m_lvwForms->topLevelItemCount(); ++i) {
+        const QTreeWidgetItem *item = m_lvwForms->topLevelItem(i);
+        lines << SaleLine{item->text(FormNo).trimmed(), item->text(Description).trimmed(),
+                          item->text(Quantity).toLongLong(), item->text(UnitPrice).toLongLong()};
+    }
+    return lines;
+}
+
+void frmSaleOfForms::save()
+{
+    using Outcome = FormsSaleGateway::Outcome;
+    FormsSaleGateway::Sale sale;
+    if (!app::guarded(
+            [&] {
+                sale = FormsSaleGateway(db::cnnMain())
+                           .save(app::globals().strCurrentUser, saleLines());
+            },
+            ui::MessageKind::Critical, ui::kMainWindowTitle))
+        return;
+    ui::Messages::information(FormsSaleGateway::message(sale.outcome), ui::kMainWindowTitle);
+    if (sale.outcome == Outcome::Saved) {
+        clearSaleEntry();
+        m_lvwForms->clearRows();
+        m_cmdRemoveFromList->setEnabled(false);
+        setEditing(false);
+        listChanged();
+    }
+    // What the seller holds now limits the next sale.
+    if (sale.outcome == Outcome::Saved || sale.outcome == Outcome::NotEnoughStock)
+        loadSellerStock();
+}
+
+} // namespace qeb::forms

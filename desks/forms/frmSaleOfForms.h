@@ -1,0 +1,59 @@
+// SPDX-License-Identifier: LicenseRef-QEB
+#pragma once
+
+#include "desks/forms/FormsSaleGateway.h"
+#include "platform/ui/Form.h"
+
+#include <QList>
+
+class QLineEdit;
+class QPushButton;
+class QTreeWidgetItem;
+
+namespace qeb::ui {
+class ReloadingComboBox;
+class ReportListView;
+}
+
+namespace qeb::forms {
+
+/// The sale desk of printed forms: the seller's forms in hand, the lines of one sale, and the
+/// sale saved under one number of the seller's receipt book.
+class frmSaleOfForms : public ui::Form
+{
+    Q_OBJECT
+
+public:
+    explicit frmSaleOfForms(QWidget *parent = nullptr);
+
+    /// The lines of the list as they will be sold.
+    QList<SaleLine> saleLines() const;
+
+private:
+    void loadSellerStock();
+    void fillSaleFormList();
+    void formChosen();
+    void addToList();
+    void rowClicked(QTreeWidgetItem *item);
+    void removeFromList();
+    void save();
+    void clearSaleEntry();
+    bool isDuplicateForm();
+    void setEditing(bool editing);
+    void listChanged();
+
+    QList<StockRow> m_stock;
+    qint64 m_inHand = 0;
+    bool m_editing = false;
+
+    ui::ReloadingComboBox *m_cboFormNo;
+    QLineEdit *m_txtFormDescription;
+    QLineEdit *m_txtQuantity;
+    QLineEdit *m_txtUnitPrice;
+    QPushButton *m_cmdAddToList;
+    QPushButton *m_cmdRemoveFromList;
+    ui::ReportListView *m_lvwForms;
+    QPushButton *m_cmdSave;
+};
+
+} // namespace qeb::forms
