@@ -1,0 +1,210 @@
+// SPDX-License-Identifier: LicenseRef-QEB
+// The forms master and the issue of forms to sellers.
+#include "tests/desks/forms/FormsFixture.h"
+
+#include "app/RecordsetHelpers.h"
+#include "desks/forms/FormsIssueGateway.h"
+#include "desks/forms/FormsMasterGateway.h"
+#include "desks/forms/frmFormCd.h"
+#include "desks/forms/frmFormIssue.h"
+#include "platform/db/Connection.h"
+#include "platform/db/Connections.h"
+
+#include <QLineEdit>
+#include <QTest>
+
+namespace qeb::forms::test {
+namespace {
+
+using ui::MessageKind;
+using ui::MessageRecorder;
+
+using FormMaster = FormsFixture;
+
+TEST_F(FormMaster, SavesATypedFormAndRefusesItTwice)
+{
+    open(new frmFormCd);
+    EXPECT_EQ(m_window->windowTitle(), QStringLiteral("Forms Description & Rate"));
+    type("txtFORM_NO", QStringLiteral("f47"));
+    EXPECT_EQ(child("txtFORM_NO")->text(), QStringLiteral("F47"));
+    EXPECT_EQ(focused(), child("txtFORM_DESC"));
+    type("txtFORM_DESC", QStringLiteral("new form"));
+    EXPECT_EQ(focused(), child("txtRATE"));
+    // Letters and a decimal point never reach the rate.
+    type("txtRATE", QStringLiteral("0a0.15"), Qt::Key_Tab);
+    EXPECT_EQ(child("txtRATE")->text(), QStringLiteral("0015"));
+    button("cmdSave")->click();
+    EXPECT_EQ(m_messages.take(), (QList<MessageRecorder::Message>{
+                                     {MessageKind::Information, QStringLiteral("Regional Dorum Pelorin"),
+                                      QStringLiteral("Form detail successfully saved.")}}));
+    EXPECT_EQ(scalarText(QStringLiteral("SELECT form_desc || '/' || rate::int FROM tpx_form_cd"
+                                        " WHERE form_no = 'F47'")),
+              QStringLiteral("NEW FORM/15"));
+    // The boxes keep their values: a second Save is refused and writes nothing.
+    EXPECT_EQ(child("txtFORM_NO")->text(), QStringLiteral("F47"));
+    button("cmdSave")->click();
+    EXPECT_EQ(m_messages.last().text, QStringLiteral("Already Exits."));
+    EXPECT_EQ(count(QStringLiteral("SELECT count(*) FROM tpx_form_cd WHERE form_no = 'F47'")), 1);
+    // Esc does nothing; Cancel empties the entry.
+    QTest::keyClick(focused(), Qt::Key_Escape);
+    EXPECT_TRUE(m_window->isVisible());
+    button("cmdCancel")->click();
+    EXPECT_TRUE(child("txtFORM_NO")->text().isEmpty());
+    EXPECT_TRUE(child("txtRATE")->text().isEmpty());
+    EXPECT_EQ(focused(), child("txtFORM_NO"));
+}
+
+TEST_F(FormMaster, RefusesEachBlankValueInTurnAndTakesARateOfZero)
+{
+    using Refusal = FormsMasterGateway::Refusal;
+    const struct
+    {
+        const char *formNo, *description, *rate;
+        Refusal refusal;
+        const char *message;
+    } cases[] = {
+        {" ", "", "", Refusal::NoFormNo, "Form No. can't be empty."},
+        {"F50", " ", "", Refusal::NoDescription, "Form Desc. can't be empty."},
+        {"F50", "FIFTY", " ", Refusal::NoRate, "Form Rate can't be empty."},
+        {"F20", "AGAIN", "5", Refusal::Duplicate, "Already Exits."},
+        {" F50 ", " FIFTY ", "0", Refusal::None, ""},
+    };
+    FormsMasterGateway master(db::cnnMain());
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.formNo);
+        EXPECT_EQ(master.save(QString::fromLatin1(c.formNo), QString::fromLatin1(c.description),
+                              QString::fromLatin1(c.rate)),
+                  c.refusal);
+        EXPECT_EQ(FormsMasterGateway::message(c.refusal), QString::fromLatin1(c.message));
+    }
+    EXPECT_EQ(scalarText(QStringLiteral("SELECT form_desc || '/' || rate::int FROM tpx_form_cd"
+                                        " WHERE form_no = 'F50'")),
+              QStringLiteral("FIFTY/0"));
+    EXPECT_EQ(scalarText(QStringLiteral("SELECT form_desc FROM tpx_form_cd WHERE form_no = 'F20'")),
+              QStringLiteral("FORM 20 APPLICATION FOR REGISTRATION"));
+}
+
+TEST(IssueChecks, RefuseInTheDesksOrderWithTheirMessages)
+{
+    using Refusal = FormsIssueGateway::Refusal;
+    const QDate today(2024, 3, 5);
+    const QStringList sellers{QStringLiteral("CASHIER1"), QStringLiteral("CASHIER2")};
+    const QStringList forms{QStringLiteral("F20"), QStringLiteral("F30")};
+    const struct
+    {
+        IssueEntry entry;
+        Refusal refusal;
+        const char *message;
+    } cases[] = {
+        {{"", "05-Mar-2024", "CASHIER1", "10"}, Refusal::NoForm, "Form No. can't be empty."},
+        {{"F20", " ", "CASHIER1", "10"}, Refusal::NoDate, "Issue Date can't be empty."},
+        {{"F20", "31-Feb-2024", "CASHIER1", "10"}, Refusal::InvalidDate, "Invalid Issue Date."},
+        {{"F20", "32/01/2024", "CASHIER1", "10"}, Refusal::InvalidDate, "Invalid Issue Date."},
+        {{"F20", "yesterday", "CASHIER1", "10"}, Refusal::InvalidDate, "Invalid Issue Date."},
+        {{"F20", "06-Mar-2024", "CASHIER1", "10"}, Refusal::FutureDate,
+         "Issue date can not be future date."},
+        {{"F20", "05/03/2024", " ", "10"}, Refusal::NoSeller, "Select User."},
+        {{"F20", "05/03/2024", "CASHIER1", ""}, Refusal::ZeroCount, "Issue no. can't be zero."},
+        {{"F20", "05/03/2024", "CASHIER1", "000"}, Refusal::ZeroCount, "Issue no. can't be zero."},
+        // The seller is checked before the form, and letter case counts.
+        {{"NOFORM", "05/03/2024", "cashier1", "10"}, Refusal::UnknownSeller,
+         "User does not exist."},
+        {{"NOFORM", "05/03/2024", "CASHIER1", "10"}, Refusal::UnknownForm,
+         "Form no. does not exist."},
+        {{" F20 ", "05-MAR-2024", " CASHIER2 ", "10"}, Refusal::None, ""},
+        {{"F30", "01/01/2000", "CASHIER1", "1"}, Refusal::None, ""},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.entry.issueDate.toStdString() + " " + c.entry.formNo.toStdString());
+        const Refusal refusal = FormsIssueGateway::check(c.entry, today, sellers, forms);
+        EXPECT_EQ(refusal, c.refusal);
+        EXPECT_EQ(FormsIssueGateway::message(refusal), QString::fromLatin1(c.message));
+    }
+    EXPECT_EQ(FormsIssueGateway::readIssueDate(QStringLiteral("05-Mar-2024")), today);
+    EXPECT_EQ(FormsIssueGateway::readIssueDate(QStringLiteral("5/3/2024")), today);
+}
+
+using FormIssue = FormsFixture;
+
+TEST_F(FormIssue, AFirstIssueMakesTheSellersStockAndALaterOneAddsToIt)
+{
+    open(new frmFormIssue);
+    const QDate today = db::cnnMain().serverToday();
+    EXPECT_EQ(child("txtISSUED_ON")->text(), app::toDayText(today));
+    EXPECT_EQ(child("txtISSUED_BY")->text(), QStringLiteral("CASHIER1"));
+    ASSERT_EQ(inHand("ADMIN", "F46"), -1);
+
+    pick("cmbFORM_NO", QStringLiteral("F46"));
+    pick("cmbISSUED_TO", QStringLiteral("ADMIN"));
+    type("txtISSUE_NO", QStringLiteral("30"), Qt::Key_Tab);
+    button("cmdSave")->click();
+    EXPECT_EQ(m_messages.take(), (QList<MessageRecorder::Message>{
+                                     {MessageKind::Information, QStringLiteral("Regional Dorum Pelorin"),
+                                      QStringLiteral("Successfully Issued.")}}));
+    EXPECT_EQ(inHand("ADMIN", "F46"), 30);
+    // The entry is ready for the next issue, its lists emptied.
+    EXPECT_TRUE(child<QComboBox>("cmbFORM_NO")->currentText().isEmpty());
+    EXPECT_EQ(child<QComboBox>("cmbISSUED_TO")->count(), 0);
+    EXPECT_TRUE(child("txtISSUE_NO")->text().isEmpty());
+    EXPECT_EQ(focused(), child<QComboBox>("cmbFORM_NO"));
+
+    // A later issue, dated earlier and typed with slashes.
+    const QDate earlier = today.addDays(-3);
+    pick("cmbFORM_NO", QStringLiteral("F46"));
+    type("txtISSUED_ON", earlier.toString(QStringLiteral("dd/MM/yyyy")), Qt::Key_Tab);
+    pick("cmbISSUED_TO", QStringLiteral("ADMIN"));
+    type("txtISSUE_NO", QStringLiteral("12"), Qt::Key_Tab);
+    button("cmdSave")->click();
+    EXPECT_EQ(m_messages.last().text, QStringLiteral("Successfully Issued."));
+    EXPECT_EQ(inHand("ADMIN", "F46"), 42);
+    EXPECT_EQ(count(QStringLiteral("SELECT count(*) FROM tpx_user_form_stock"
+                                   " WHERE deal_cd = 'ADMIN'")),
+              1);
+    EXPECT_EQ(scalarText(QStringLiteral(
+                  "SELECT string_agg(issue_no || ' ' || to_char(issued_on, 'YYYY-MM-DD') || ' '"
+                  " || issued_by || ' ' || status, ',' ORDER BY issue_id) FROM tpx_form_stock"
+                  " WHERE issued_to = 'ADMIN'")),
+              QStringLiteral("30 %1 CASHIER1 A,12 %2 CASHIER1 A")
+                  .arg(today.toString(Qt::ISODate), earlier.toString(Qt::ISODate)));
+
+    // A refusal writes nothing and puts the focus in its box.
+    pick("cmbFORM_NO", QStringLiteral("F46"));
+    type("txtISSUED_ON", app::toDayText(today.addDays(1)), Qt::Key_Tab);
+    button("cmdSave")->click();
+    EXPECT_EQ(m_messages.last().text, QStringLiteral("Issue date can not be future date."));
+    EXPECT_EQ(focused(), child("txtISSUED_ON"));
+    EXPECT_EQ(count(QStringLiteral("SELECT count(*) FROM tpx_form_stock WHERE issued_to = 'ADMIN'")),
+              2);
+}
+
+TEST_F(FormIssue, ChoosingASellerWarnsAtFiveHundredInHand)
+{
+    open(new frmFormIssue);
+    const struct
+    {
+        int held;
+        bool warns;
+    } cases[] = {{499, false}, {500, true}, {1200, true}};
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.held);
+        exec(QStringLiteral("UPDATE tpx_user_form_stock SET cnt = ?"
+                            " WHERE deal_cd = 'CASHIER2' AND form_no = 'F30'"),
+             {c.held});
+        m_messages.clear();
+        pick("cmbFORM_NO", QStringLiteral("F30"));
+        pick("cmbISSUED_TO", QStringLiteral("CASHIER2"));
+        if (c.warns) {
+            EXPECT_EQ(m_messages.take(),
+                      (QList<MessageRecorder::Message>{
+                          {MessageKind::Critical, QStringLiteral("Validation"),
+                           QStringLiteral("Already more than 500 forms available.\r\n"
+                                          "So, Can't Issue forms")}}));
+            EXPECT_EQ(focused(), child<QComboBox>("cmbISSUED_TO"));
+        } else {
+            EXPECT_EQ(m_messages.count(), 0);
+        }
+    }
+}
+
+} // namespace
+} // namespace qeb::forms::test

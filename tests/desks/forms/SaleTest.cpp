@@ -1,0 +1,238 @@
+// SPDX-License-Identifier: LicenseRef-QEB
+// The sale desk: the lines of a sale, the receipt number from the seller's book and the
+// counts in hand.
+#include "tests/desks/forms/FormsFixture.h"
+
+#include "desks/forms/FormsSaleGateway.h"
+#include "desks/forms/frmSaleOfForms.h"
+#include "platform/db/Connection.h"
+#include "platform/db/Connections.h"
+#include "platform/ui/ReportListView.h"
+
+#include <QLineEdit>
+#include <QTest>
+
+#include <mutex>
+
+namespace qeb::forms::test {
+namespace {
+
+using ui::MessageKind;
+using ui::MessageRecorder;
+using Outcome = FormsSaleGateway::Outcome;
+
+class FormSale : public FormsFixture
+{
+protected:
+    ui::ReportListView *lines() const { return child<ui::ReportListView>("lvwForms"); }
+
+    /// Picks @p form, types @p quantity and presses Add.
+    void add(const char *form, const QString &quantity)
+    {
+        if (*form)
+            pick("cboFormNo", QString::fromLatin1(form));
+        type("txtQuantity", quantity, Qt::Key_Tab);
+        button("cmdAddToList")->click();
+    }
+
+    QString bookCurrentNo()
+    {
+        return scalarText(QStringLiteral("SELECT current_no FROM tpx_carduserreceipt"
+                                         " WHERE book_no = 'CB02'"));
+    }
+
+    static SaleLine line(const char *form, qint64 quantity, qint64 rate)
+    {
+        return {QString::fromLatin1(form), QStringLiteral("A FORM"), quantity, rate};
+    }
+};
+
+TEST_F(FormSale, AThreeFormSaleIsOneReceiptThatAdvancesTheBookOnce)
+{
+    open(new frmSaleOfForms);
+    EXPECT_FALSE(button("cmdSave")->isEnabled());
+    // Only the forms the seller holds are offered.
+    auto *forms = child<QComboBox>("cboFormNo");
+    forms->showPopup();
+    forms->hidePopup();
+    EXPECT_EQ(forms->findText(QStringLiteral("F29")), -1);
+    EXPECT_EQ(forms->count(), 3);
+
+    pick("cboFormNo", QStringLiteral("F20"));
+    EXPECT_EQ(child("txtFormDescription")->text(),
+              QStringLiteral("FORM 20 APPLICATION FOR REGISTRATION"));
+    EXPECT_EQ(child("txtUnitPrice")->text(), QStringLiteral("5"));
+    add("", QStringLiteral("3"));
+    add("F30", QStringLiteral("2"));
+    add("F35", QStringLiteral("1"));
+    ASSERT_EQ(m_messages.count(), 0) << m_messages.last().text.toStdString();
+    ASSERT_EQ(lines()->topLevelItemCount(), 3);
+    EXPECT_EQ(lines()->topLevelItem(1)->text(4), QStringLiteral("20"));
+    EXPECT_TRUE(button("cmdSave")->isEnabled());
+
+    button("cmdSave")->click();
+    EXPECT_EQ(m_messages.take(),
+              (QList<MessageRecorder::Message>{{MessageKind::Information, QStringLiteral("QEB"),
+                                                QStringLiteral("Form sale information saved successfully.")}}));
+    EXPECT_EQ(scalarText(QStringLiteral(
+                  "SELECT string_agg(form_no || ' ' || cnt || ' ' || rate::int || ' ' || amnt::int"
+                  " || ' ' || status, ',' ORDER BY form_no) FROM tpx_sale_form"
+                  " WHERE receipt_no = 'CB020042' AND deal_cd = 'CASHIER1'"
+                  " AND receipt_dt = current_date")),
+              QStringLiteral("F20 3 5 15 A,F30 2 10 20 A,F35 1 10 10 A"));
+    EXPECT_EQ(bookCurrentNo(), QStringLiteral("0043"));
+    EXPECT_EQ(inHand("CASHIER1", "F20"), 92);
+    EXPECT_EQ(inHand("CASHIER1", "F30"), 38);
+    EXPECT_EQ(inHand("CASHIER1", "F35"), 24);
+    EXPECT_EQ(lines()->topLevelItemCount(), 0);
+    EXPECT_FALSE(button("cmdSave")->isEnabled());
+}
+
+TEST_F(FormSale, AddToListRefusesWhatCannotBeSold)
+{
+    open(new frmSaleOfForms);
+    const struct
+    {
+        const char *form;
+        const char *quantity;
+        const char *message; ///< empty: the line is taken
+    } steps[] = {
+        {"", "1", "Select a form no."},
+        {"F35", "", "Enter quantity."},
+        {"F35", "0", "Invalid quantity."},
+        {"F35", "26", "Quantity is greater than issued amount."},
+        {"F35", "25", ""}, // all the seller holds
+        {"F35", "1", "Duplicate form selected."},
+        {"F30", "4", ""},
+    };
+    for (const auto &s : steps) {
+        SCOPED_TRACE(std::string(s.form) + " " + s.quantity);
+        m_messages.clear();
+        add(s.form, QString::fromLatin1(s.quantity));
+        if (*s.message) {
+            ASSERT_EQ(m_messages.count(), 1);
+            EXPECT_EQ(m_messages.last(), (MessageRecorder::Message{MessageKind::Information,
+                                                                   QStringLiteral("QEB"),
+                                                                   QString::fromLatin1(s.message)}));
+        } else {
+            EXPECT_EQ(m_messages.count(), 0);
+        }
+    }
+    ASSERT_EQ(lines()->topLevelItemCount(), 2);
+
+    // A row clicked is changed in place and keeps its own form.
+    QTreeWidgetItem *first = lines()->topLevelItem(0);
+    lines()->setCurrentItem(first);
+    emit lines()->rowChosen(first);
+    EXPECT_EQ(button("cmdAddToList")->text(), QStringLiteral("&OK"));
+    EXPECT_TRUE(button("cmdRemoveFromList")->isEnabled());
+    EXPECT_EQ(child<QComboBox>("cboFormNo")->currentText(), QStringLiteral("F35"));
+    m_messages.clear();
+    add("", QStringLiteral("20"));
+    EXPECT_EQ(m_messages.count(), 0);
+    EXPECT_EQ(first->text(2), QStringLiteral("20"));
+    EXPECT_EQ(first->text(4), QStringLiteral("200"));
+    EXPECT_EQ(button("cmdAddToList")->text(), QStringLiteral("&Add To List"));
+
+    // Remove takes the selected row away.
+    lines()->setCurrentItem(first);
+    emit lines()->rowChosen(first);
+    button("cmdRemoveFromList")->click();
+    ASSERT_EQ(lines()->topLevelItemCount(), 1);
+    EXPECT_EQ(lines()->topLevelItem(0)->text(0), QStringLiteral("F30"));
+    EXPECT_FALSE(button("cmdRemoveFromList")->isEnabled());
+}
+
+TEST_F(FormSale, StockSoldElsewhereMeanwhileRefusesTheSaleAtSave)
+{
+    open(new frmSaleOfForms);
+    add("F20", QStringLiteral("2"));
+    add("F35", QStringLiteral("5"));
+    // Another workstation sold most of the seller's F35 since the window opened.
+    exec(QStringLiteral("UPDATE tpx_user_form_stock SET cnt = 3"
+                        " WHERE deal_cd = 'CASHIER1' AND form_no = 'F35'"));
+    button("cmdSave")->click();
+    EXPECT_EQ(m_messages.last().text, QStringLiteral("Quantity is greater than issued amount."));
+    EXPECT_EQ(count(QStringLiteral("SELECT count(*) FROM tpx_sale_form WHERE receipt_no = 'CB020042'")),
+              0);
+    EXPECT_EQ(inHand("CASHIER1", "F20"), 95);
+    EXPECT_EQ(bookCurrentNo(), QStringLiteral("0042"));
+    EXPECT_EQ(lines()->topLevelItemCount(), 2);
+    // The stock was read again: the window now limits F35 to the 3 in hand.
+    m_messages.clear();
+    lines()->clearRows();
+    add("F35", QStringLiteral("4"));
+    EXPECT_EQ(m_messages.last().text, QStringLiteral("Quantity is greater than issued amount."));
+}
+
+TEST_F(FormSale, TheBookIsRefusedAtItsEndNumberAndWithoutABook)
+{
+    FormsSaleGateway desk(db::cnnMain());
+    exec(QStringLiteral("UPDATE tpx_carduserreceipt SET current_no = '000099', end_no = '000100'"
+                        " WHERE book_no = 'CB02'"));
+    const FormsSaleGateway::Sale first = desk.save(QStringLiteral("CASHIER1"), {line("F20", 1, 5)});
+    EXPECT_EQ(first.outcome, Outcome::Saved);
+    EXPECT_EQ(first.receiptNo, QStringLiteral("CB02000099"));
+    EXPECT_EQ(bookCurrentNo(), QStringLiteral("000100"));
+    EXPECT_EQ(scalarText(QStringLiteral("SELECT status FROM tpx_carduserreceipt WHERE book_no = 'CB02'")),
+              QStringLiteral("R"));
+
+    const qint64 rows = count(QStringLiteral("SELECT count(*) FROM tpx_sale_form"));
+    const struct
+    {
+        const char *seller;
+        Outcome outcome;
+        const char *message;
+    } refusals[] = {
+        {"CASHIER1", Outcome::EndOfBook,
+         "You have reached to the end of the receipt. Ask for new receipt book."},
+        {"CLERK1", Outcome::NoBook, "No receipt available. Ask for new receipt book."},
+    };
+    exec(QStringLiteral("INSERT INTO tpx_user_form_stock VALUES ('CLERK1', 'F20', 10)"));
+    for (const auto &r : refusals) {
+        SCOPED_TRACE(r.seller);
+        const FormsSaleGateway::Sale sale =
+            desk.save(QString::fromLatin1(r.seller), {line("F20", 1, 5)});
+        EXPECT_EQ(sale.outcome, r.outcome);
+        EXPECT_TRUE(sale.receiptNo.isEmpty());
+        EXPECT_EQ(FormsSaleGateway::message(r.outcome), QString::fromLatin1(r.message));
+    }
+    EXPECT_EQ(count(QStringLiteral("SELECT count(*) FROM tpx_sale_form")), rows);
+    EXPECT_EQ(bookCurrentNo(), QStringLiteral("000100"));
+    EXPECT_EQ(inHand("CASHIER1", "F20"), 94);
+    EXPECT_EQ(inHand("CLERK1", "F20"), 10);
+    // An empty sale takes no number.
+    EXPECT_EQ(desk.save(QStringLiteral("CASHIER1"), {}).outcome, Outcome::NoLines);
+}
+
+TEST_F(FormSale, SalesAtOnceNeverShareANumberNorSellWhatIsNotHeld)
+{
+    // CASHIER1 holds 25 of F35: 16 sales of 2 at once, only 12 of them can be made.
+    std::mutex guard;
+    QStringList receipts;
+    int refused = 0;
+    atOnce(8, [&](db::Connection &cnn, int) {
+        FormsSaleGateway desk(cnn);
+        for (int i = 0; i < 2; ++i) {
+            const FormsSaleGateway::Sale sale =
+                desk.save(QStringLiteral("CASHIER1"), {line("F35", 2, 10)});
+            const std::lock_guard<std::mutex> lock(guard);
+            if (sale.outcome == Outcome::Saved)
+                receipts << sale.receiptNo;
+            else if (sale.outcome == Outcome::NotEnoughStock)
+                ++refused;
+        }
+    });
+    EXPECT_EQ(receipts.size(), 12);
+    EXPECT_EQ(refused, 4);
+    receipts.removeDuplicates();
+    EXPECT_EQ(receipts.size(), 12);
+    EXPECT_EQ(bookCurrentNo(), QStringLiteral("0054"));
+    EXPECT_EQ(inHand("CASHIER1", "F35"), 1);
+    EXPECT_EQ(count(QStringLiteral("SELECT count(DISTINCT receipt_no) FROM tpx_sale_form"
+                                   " WHERE form_no = 'F35' AND deal_cd = 'CASHIER1'")),
+              12);
+}
+
+} // namespace
+} // namespace qeb::forms::test
