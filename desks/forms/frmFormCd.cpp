@@ -3,6 +3,7 @@
 
 #include "app/Guarded.h"
 #include "desks/forms/FormsMasterGateway.h"
+#include "desks/forms/FormsWindowParts.h"
 #include "platform/db/Connections.h"
 #include "platform/ui/Controls.h"
 #include "platform/ui/Messages.h"
@@ -11,7 +12,6 @@
 #include <QGridLayout>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QVBoxLayout>
 
 namespace qeb::forms {
 
@@ -33,23 +33,14 @@ frmFormCd::frmFormCd(QWidget *parent)
                                    QStringLiteral("Label2"));
     ui::makeUpperCase(m_txtFORM_DESC);
     m_txtFORM_DESC->setMaxLength(100);
-    m_txtRATE = ui::addRowBox(grid, 2, QStringLiteral("txtRATE"),
-                              QStringLiteral("Form Rate(Rs.) : "), false, 0,
-                              QStringLiteral("Label3"));
-    ui::makeDigitsOnly(m_txtRATE, 8);
-    m_txtRATE->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    m_txtRATE = addNumberBox(grid, 2, QStringLiteral("txtRATE"),
+                             QStringLiteral("Form Rate(Rs.) : "), QStringLiteral("Label3"), 8);
 
-    auto *cmdSave = ui::addButton(this, QStringLiteral("cmdSave"), QStringLiteral("&Save"));
-    auto *cmdCancel = ui::addButton(this, QStringLiteral("cmdCancel"), QStringLiteral("&Cancel"));
-    auto *cmdExit = ui::addButton(this, QStringLiteral("cmdExit"), QStringLiteral("&Exit"));
-    auto *layout = new QVBoxLayout(this);
-    layout->addLayout(grid);
-    layout->addWidget(ui::buttonFrame(this, {cmdSave, cmdCancel, cmdExit}));
-    ui::chainTabOrder({m_txtFORM_NO, m_txtFORM_DESC, m_txtRATE, cmdSave, cmdCancel, cmdExit});
-
-    connect(cmdSave, &QPushButton::clicked, this, &frmFormCd::save);
-    connect(cmdCancel, &QPushButton::clicked, this, &frmFormCd::clearMasterEntry);
-    connect(cmdExit, &QPushButton::clicked, this, &QWidget::close);
+    const EntryButtons buttons = layOutEntry(this, grid);
+    ui::chainTabOrder({m_txtFORM_NO, m_txtFORM_DESC, m_txtRATE, buttons.save, buttons.cancel,
+                       buttons.exit});
+    connect(buttons.save, &QPushButton::clicked, this, &frmFormCd::save);
+    connect(buttons.cancel, &QPushButton::clicked, this, &frmFormCd::clearMasterEntry);
     m_txtFORM_NO->setFocus();
 }
 

@@ -5,6 +5,7 @@
 #include "app/Guarded.h"
 #include "app/RecordsetHelpers.h"
 #include "desks/forms/FormsIssueGateway.h"
+#include "desks/forms/FormsWindowParts.h"
 #include "platform/db/Connection.h"
 #include "platform/db/Connections.h"
 #include "platform/ui/Controls.h"
@@ -16,7 +17,6 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QVBoxLayout>
 
 namespace qeb::forms {
 
@@ -59,24 +59,14 @@ frmFormIssue::frmFormIssue(QWidget *parent)
                                    QStringLiteral("Issued By : "), false, 0,
                                    QStringLiteral("Label4"));
     ui::makeDisplayOnly(m_txtISSUED_BY);
-    m_txtISSUE_NO = ui::addRowBox(grid, 4, QStringLiteral("txtISSUE_NO"),
-                                  QStringLiteral("No. of Issue : "), false, 0,
-                                  QStringLiteral("Label5"));
-    ui::makeDigitsOnly(m_txtISSUE_NO, 9);
-    m_txtISSUE_NO->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    m_txtISSUE_NO = addNumberBox(grid, 4, QStringLiteral("txtISSUE_NO"),
+                                 QStringLiteral("No. of Issue : "), QStringLiteral("Label5"), 9);
 
-    auto *cmdSave = ui::addButton(this, QStringLiteral("cmdSave"), QStringLiteral("&Save"));
-    auto *cmdCancel = ui::addButton(this, QStringLiteral("cmdCancel"), QStringLiteral("&Cancel"));
-    auto *cmdExit = ui::addButton(this, QStringLiteral("cmdExit"), QStringLiteral("&Exit"));
-    auto *layout = new QVBoxLayout(this);
-    layout->addLayout(grid);
-    layout->addWidget(ui::buttonFrame(this, {cmdSave, cmdCancel, cmdExit}));
+    const EntryButtons buttons = layOutEntry(this, grid);
     ui::chainTabOrder({m_cmbFORM_NO, m_txtISSUED_ON, m_cmbISSUED_TO, m_txtISSUED_BY, m_txtISSUE_NO,
-                       cmdSave, cmdCancel, cmdExit});
-
+                       buttons.save, buttons.cancel, buttons.exit});
     connect(m_cmbISSUED_TO, &QComboBox::activated, this, &frmFormIssue::checkInHand);
-    connect(cmdSave, &QPushButton::clicked, this, &frmFormIssue::save);
-    connect(cmdExit, &QPushButton::clicked, this, &QWidget::close);
+    connect(buttons.save, &QPushButton::clicked, this, &frmFormIssue::save);
 
     app::guarded([this] {
         fillIssueFormList();
