@@ -4,6 +4,8 @@
 #include "platform/db/Connection.h"
 #include "platform/db/Transaction.h"
 
+#include <algorithm>
+
 namespace qeb::forms {
 
 FormsCancelGateway::FormsCancelGateway(db::Connection &connection)
@@ -70,8 +72,13 @@ QList<qint64> FormsCancelGateway::cancelIssues(const QString &user, const QList<
 int FormsCancelGateway::cancelSales(const QString &user, const QList<SaleRow> &rows)
 {
     int cancelled = 0;
+    // In form order, as a sale lowers the counts.
+    QList<SaleRow> byForm = rows;
+    std::stable_sort(byForm.begin(), byForm.end(), [](const SaleRow &a, const SaleRow &b) {
+        return a.formNo < b.formNo;
+    });
     db::Transaction tx(m_cnn);
-    for (const SaleRow &row : rows) {
+    for (const SaleRow &row : byForm) {
         const db::Recordset lines = m_cnn.query(
             QStringLiteral("UPDATE tpx_sale_form SET status = 'C'"
                            " WHERE receipt_no = ? AND form_no = ? AND deal_cd = ? AND status = 'A'"

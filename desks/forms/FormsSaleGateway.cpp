@@ -5,6 +5,7 @@
 #include "platform/db/Connection.h"
 #include "platform/db/Transaction.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace qeb::forms {
@@ -81,8 +82,14 @@ FormsSaleGateway::Sale FormsSaleGateway::save(const QString &seller, const QList
         sale.outcome = Outcome::EndOfBook;
         return sale;
     }
-    // Each count is lowered only while the seller still holds that many.
-    for (const SaleLine &line : lines) {
+    // Each count is lowered only while the seller still holds that many; the stock rows are
+    // taken in form order, as the sale cancellation takes them, so the two never wait on
+    // each other in a circle.
+    QList<SaleLine> byForm = lines;
+    std::sort(byForm.begin(), byForm.end(), [](const SaleLine &a, const SaleLine &b) {
+        return a.formNo.trimmed() < b.formNo.trimmed();
+    });
+    for (const SaleLine &line : byForm) {
         const int lowered = m_cnn.exec(
             QStringLiteral("UPDATE tpx_user_form_stock SET cnt = cnt - ?"
                            " WHERE deal_cd = ? AND form_no = ? AND cnt >= ?"),
