@@ -1,10 +1,10 @@
 // SPDX-License-Identifier: LicenseRef-QEB
 // The date-wise form sales report at scale: a year of every seller's sales (the sellers grow
-// with QEB_BENCH_VEHICLES, one million vehicles unless set, giving 20 sellers and about 87,000
-// sale lines). The report is one statement whatever the range ("statements" counter); beside
-// it the same statement fetched bare, and the server's own time for it (counted there, nothing
-// fetched), so the program's share is the difference. Starts its own server in a temporary
-// folder. Run by hand, e.g.
+// with QEB_BENCH_VEHICLES, one million vehicles unless set: 20 sellers and about 88,000 of
+// their sale lines, beside the cash reports' own). The report is one statement whatever the
+// range ("statements" counter); beside it the same statement fetched bare, and the server's
+// own time for it (counted there, nothing fetched), so the program's share is the difference.
+// Starts its own server in a temporary folder. Run by hand, e.g.
 //   QEB_BENCH_VEHICLES=1000000 build/bench/bench_forms
 #include "bench/BenchServer.h"
 #include "desks/forms/FormSalesReport.h"
@@ -22,7 +22,7 @@ bench::BenchServer *g_server = nullptr;
 int g_vehicles = 1000000;
 
 const QString kLines = QStringLiteral(
-    "SELECT receipt_dt, form_no, cnt, rate, amnt, receipt_no, deal_cd FROM tpx_sale_form"
+    "SELECT receipt_dt, form_no, cnt, rate, amnt FROM tpx_sale_form"
     " WHERE status = 'A' AND receipt_dt >= ? AND receipt_dt < ?");
 
 // The program's path: the lines read and bound to drptFormSales.

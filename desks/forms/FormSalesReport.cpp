@@ -10,7 +10,7 @@ db::Recordset FormSalesReport::lines(db::Connection &connection, const QDate &fr
                                      const QDate &to)
 {
     return connection.query(
-        QStringLiteral("SELECT receipt_dt, form_no, cnt, rate, amnt, receipt_no, deal_cd"
+        QStringLiteral("SELECT receipt_dt, form_no, cnt, rate, amnt"
                        " FROM tpx_sale_form WHERE status = 'A'"
                        " AND receipt_dt >= ? AND receipt_dt < ?"),
         {from, to.addDays(1)});
