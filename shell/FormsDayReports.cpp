@@ -9,7 +9,7 @@
 #include "platform/db/Recordset.h"
 #include "platform/report/ReportPreview.h"
 #include "platform/ui/Messages.h"
-#include "shell/OfficeHeading.h"
+#include "app/OfficeHeading.h"
 
 #include <QApplication>
 #include <QHash>
@@ -43,7 +43,7 @@ FormsDayReports::FormsDayReports(db::Connection &connection)
 
 std::optional<report::Report> FormsDayReports::dailySales(const QString &user, const QDate &day)
 {
-    const QString heading = readOfficeHeading(m_connection);
+    const QString heading = app::readOfficeHeading(m_connection);
     // The whole day, whatever time of day a sale carries.
     const db::Recordset rows = m_connection.query(
         QStringLiteral("SELECT a.deal_cd, a.form_no AS formno, a.cnt AS unit, "
@@ -74,7 +74,7 @@ std::optional<report::Report> FormsDayReports::dailySales(const QString &user, c
 
 std::optional<report::Report> FormsDayReports::allUserSales(const QDate &day)
 {
-    const QString heading = readOfficeHeading(m_connection);
+    const QString heading = app::readOfficeHeading(m_connection);
     const db::Recordset rows = m_connection.query(
         QStringLiteral("SELECT a.deal_cd, a.form_no, a.cnt, a.amnt, b.rate "
                        "FROM tpx_sale_form a, tpx_form_cd b "

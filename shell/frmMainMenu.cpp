@@ -13,7 +13,7 @@
 #include "shell/MainMenuProcedures.h"
 #include "shell/MenuCatalogue.h"
 #include "shell/MenuDispatcher.h"
-#include "shell/OfficeHeading.h"
+#include "app/OfficeHeading.h"
 #include "shell/ProgramVersion.h"
 #include "shell/SmokeHook.h"
 
@@ -179,7 +179,7 @@ void frmMainMenu::load()
         const db::Recordset rs = db::cnnMain().query(
             QStringLiteral("select * from print_head where pnt_case = 'RCP'"));
         if (!rs.eof()) {
-            g.strOfficeHead = officeHeadingOf(rs);
+            g.strOfficeHead = app::officeHeadingOf(rs);
             g.strStateCode = rs.text(QStringLiteral("state_cd"));
             g.intRtoCode = int(rs.integer(QStringLiteral("rto_cd")));
         }

@@ -29,4 +29,9 @@ QString likeStartsWith(const QString &text)
     return escaped(text) + QLatin1Char('%');
 }
 
+QString likeEndsWith(const QString &text)
+{
+    return QLatin1Char('%') + escaped(text);
+}
+
 } // namespace qeb::db

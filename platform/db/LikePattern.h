@@ -12,4 +12,7 @@ QString likeContains(const QString &text);
 /// A LIKE pattern matching texts that begin with @p text, escaped as likeContains() does.
 QString likeStartsWith(const QString &text);
 
+/// A LIKE pattern matching texts that end with @p text, escaped as likeContains() does.
+QString likeEndsWith(const QString &text);
+
 } // namespace qeb::db

@@ -1,10 +1,10 @@
 // SPDX-License-Identifier: LicenseRef-QEB
-#include "shell/OfficeHeading.h"
+#include "app/OfficeHeading.h"
 
 #include "platform/db/Connection.h"
 #include "platform/db/Recordset.h"
 
-namespace qeb::shell {
+namespace qeb::app {
 
 QString officeHeadingOf(const db::Recordset &printHead)
 {
@@ -26,4 +26,4 @@ QString readOfficeHeading(db::Connection &connection)
     return rs.eof() ? QString() : officeHeadingOf(rs);
 }
 
-} // namespace qeb::shell
+} // namespace qeb::app

@@ -1,0 +1,107 @@
+// SPDX-License-Identifier: LicenseRef-QEB
+#include "reports/licence/LicNoticePrinter.h"
+
+#include "platform/db/Recordset.h"
+#include "reports/licence/LicNoticeGateway.h"
+#include "reports/licence/LicenceReports.h"
+
+namespace qeb::licence {
+
+namespace {
+
+const QString kHeader = QStringLiteral("Section4");
+const QString kDetail = QStringLiteral("Section1");
+
+/// The first row alone, so that the order prints once.
+db::Recordset firstRow(const db::Recordset &rows)
+{
+    QStringList fields = rows.fieldNames();
+    return db::Recordset(fields, {rows.rows().first()});
+}
+
+} // namespace
+
+LicNoticePrinter::LicNoticePrinter(db::Connection &connection, const QString &schema)
+    : m_cnn(connection)
+    , m_schema(schema)
+{
+}
+
+QString LicNoticePrinter::classLine(const QStringList &classes)
+{
+    QString line;
+    for (const QString &c : classes)
+        line += QStringLiteral(", ") + c;
+    return line.mid(1);
+}
+
+NoticeFill LicNoticePrinter::verificationNotice(const QString &dlNo,
+                                                const QString &serverDateText)
+{
+    LicNoticeGateway gateway(m_cnn, m_schema);
+    const db::Recordset rows = gateway.classRows(dlNo);
+    if (rows.isEmpty())
+        return {NoticeFill::Refusal::CriteriaMismatch, std::nullopt};
+    const std::optional<LetterHead> head = gateway.letterHead(6);
+    if (!head)
+        return {NoticeFill::Refusal::NoLetterHead, std::nullopt};
+    const bool transport = !rows.isNull(QStringLiteral("dltvldfrdt"));
+    report::Report printout = licenceLayout(transport ? "rptDLNoticeTR" : "rptDLNoticeNT");
+    const QString dated = QStringLiteral("Dated : ") + serverDateText;
+    printout.setCaption(kDetail, QStringLiteral("vclass"),
+                        classLine(gateway.classAbbreviations(dlNo)));
+    printout.setCaption(kHeader, QStringLiteral("lblHead1"),
+                        head->head1 + QStringLiteral(", ") + head->head2);
+    printout.setCaption(kHeader, QStringLiteral("lblHead3"), head->printDesc);
+    printout.setCaption(kDetail, QStringLiteral("lblHead"), head->head2);
+    printout.setCaption(kDetail, QStringLiteral("lblHead5"), head->printDesc);
+    printout.setCaption(kDetail, QStringLiteral("lblDate"), dated);
+    printout.setCaption(kDetail, QStringLiteral("lblDate1"), dated);
+    printout.setCaption(kDetail, QStringLiteral("Label3"), head->head2);
+    printout.setData(firstRow(rows));
+    return {NoticeFill::Refusal::None, std::move(printout)};
+}
+
+NoticeFill LicNoticePrinter::verificationLetter(const QString &dlNo,
+                                                const QString &serverDateText)
+{
+    LicNoticeGateway gateway(m_cnn, m_schema);
+    const db::Recordset rows = gateway.holder(dlNo);
+    if (rows.isEmpty())
+        return {NoticeFill::Refusal::CriteriaMismatch, std::nullopt};
+    const std::optional<LetterHead> head = gateway.letterHead(6);
+    if (!head)
+        return {NoticeFill::Refusal::NoLetterHead, std::nullopt};
+    report::Report printout = licenceLayout("drDLNoWiseVerLetter");
+    printout.setCaption(kHeader, QStringLiteral("lblhead1"), head->head1);
+    printout.setCaption(kHeader, QStringLiteral("lblhead2"), head->head2);
+    printout.setCaption(kHeader, QStringLiteral("Label4"), head->printDesc);
+    printout.setCaption(kDetail, QStringLiteral("lblHead"), head->head2);
+    printout.setCaption(kDetail, QStringLiteral("lblHead5"), head->printDesc);
+    printout.setCaption(kDetail, QStringLiteral("lblDate"),
+                        QStringLiteral("Dated : ") + serverDateText);
+    printout.setData(rows);
+    return {NoticeFill::Refusal::None, std::move(printout)};
+}
+
+NoticeFill LicNoticePrinter::nonTransportOrder(const QString &dlNo,
+                                               const QString &serverDateText)
+{
+    LicNoticeGateway gateway(m_cnn, m_schema);
+    const db::Recordset rows = gateway.nonTransportRows(dlNo);
+    if (rows.isEmpty())
+        return {NoticeFill::Refusal::CriteriaMismatch, std::nullopt};
+    const std::optional<LetterHead> head = gateway.letterHead(6);
+    if (!head)
+        return {NoticeFill::Refusal::NoLetterHead, std::nullopt};
+    report::Report printout = licenceLayout("drLetter3");
+    printout.setCaption(kDetail, QStringLiteral("vclass"), classLine(gateway.classNames(dlNo)));
+    printout.setCaption(kHeader, QStringLiteral("lblHead1"),
+                        head->head1 + QStringLiteral(", ") + head->head2);
+    printout.setCaption(kHeader, QStringLiteral("lblHead3"), head->printDesc);
+    printout.setCaption(kDetail, QStringLiteral("Label26"), serverDateText);
+    printout.setData(rows);
+    return {NoticeFill::Refusal::None, std::move(printout)};
+}
+
+} // namespace qeb::licence
