@@ -14,6 +14,7 @@
 #include "enquiry/StatusEnquiryWindows.h"
 #include "enquiry/OwnerEnquiryWindows.h"
 #include "reports/vehicle/MisWindows.h"
+#include "reports/licence/LicenceWindows.h"
 
 #include <QApplication>
 
@@ -38,6 +39,7 @@ void registerWindows()
     qeb::enquiry::registerOwnerEnquiryWindows();
     qeb::vehicle::registerVehicleReportWindows();
     qeb::forms::registerFormsWindows();
+    qeb::licence::registerLicenceWindows();
 }
 
 } // namespace

@@ -2,11 +2,32 @@
 #include "reports/licence/LicenceWindows.h"
 
 #include "platform/ui/WindowRegistry.h"
+#include "reports/licence/LicApprovalWindows.h"
+#include "reports/licence/LicCountWindows.h"
+#include "reports/licence/LicNoticeWindows.h"
+#include "reports/licence/LicSchoolWindow.h"
+#include "reports/licence/LicStatusWindows.h"
 
 namespace qeb::licence {
 
 void registerLicenceWindows()
 {
+    ui::WindowRegistry &registry = ui::WindowRegistry::instance();
+    registry.add(QStringLiteral("frmPL_NPL"), [] { return new frmPL_NPL; });
+    registry.add(QStringLiteral("frmRepPendingDLRDL"), [] { return new frmRepPendingDLRDL; });
+    registry.add(QStringLiteral("frmDLPeriodicalApprove"), [] { return new frmDLPeriodicalApprove; });
+    registry.add(QStringLiteral("frmDLApprovalReport"), [] { return new frmDLApprovalReport; });
+    registry.add(QStringLiteral("frmDrivingSchoolReport"), [] { return new frmDrivingSchoolReport; });
+    registry.add(QStringLiteral("frmCardReceiptStatus"), [] { return new frmCardReceiptStatus; });
+    registry.add(QStringLiteral("frmDLActivationLog"), [] { return new frmDLActivationLog; });
+    registry.add(QStringLiteral("frmDLStatus"), [] { return new frmDLStatus; });
+    registry.add(QStringLiteral("frmOldDLSearch"), [] { return new frmOldDLSearch; });
+    registry.add(QStringLiteral("frmDLNoticeTNT"), [] { return new frmDLNoticeTNT; });
+    registry.add(QStringLiteral("frmDLNoWiseVerLetter"), [] { return new frmDLNoWiseVerLetter; });
+    registry.add(QStringLiteral("frmLetter1"), [] { return new frmLetter1; });
+    app::registerReportWindow(feesConsolidatedDeclaration());
+    app::registerReportWindow(learnerApplicationsDeclaration());
+    app::registerReportWindow(learnerApprovalsDeclaration());
 }
 
 } // namespace qeb::licence

@@ -1,0 +1,312 @@
+// SPDX-License-Identifier: LicenseRef-QEB
+#include "reports/licence/LicApprovalWindows.h"
+
+#include "app/Globals.h"
+#include "app/Guarded.h"
+#include "app/LicenceSchema.h"
+#include "app/PageOrient.h"
+#include "app/RecordsetHelpers.h"
+#include "platform/db/Connection.h"
+#include "platform/db/Connections.h"
+#include "platform/ui/Controls.h"
+#include "platform/ui/ReportListView.h"
+#include "reports/licence/LicApprovalGateway.h"
+#include "reports/licence/LicWindowParts.h"
+#include "reports/licence/LicenceReports.h"
+
+#include <QComboBox>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QPushButton>
+#include <QRadioButton>
+
+#include <stdexcept>
+
+namespace qeb::licence {
+
+namespace {
+
+const QString kAction = QStringLiteral("cmbAc");
+const QString kFrom = QStringLiteral("mskFromDate");
+const QString kTo = QStringLiteral("mskToDate");
+const QString kTransactionWise = QStringLiteral("cmdViewTransactionWiseApproval");
+
+/// A date typed only in part cannot be read; the database would refuse it too.
+QDate readDate(const app::ReportForm &form, const QString &box)
+{
+    if (!typedDate(form, box)) {
+        throw std::runtime_error(
+            QStringLiteral("\"%1\" is not a valid date.").arg(form.text(box)).toStdString());
+    }
+    return form.date(box);
+}
+
+/// The checks of the windows that print a period typed in two boxes: blank, then invalid
+/// (the To box first), then the order (the focus stays).
+std::vector<app::ReportCheck> periodChecks(const QString &from, const QString &to)
+{
+    return {refusal([from](const app::ReportForm &f) { return f.text(from) == kBlankMask; },
+                    QStringLiteral("Please give a valid from date"), from),
+            refusal([to](const app::ReportForm &f) { return f.text(to) == kBlankMask; },
+                    QStringLiteral("Please give a valid to date"), to),
+            refusal([to](const app::ReportForm &f) { return !typedDate(f, to); },
+                    QStringLiteral("Invalid to date"), to),
+            refusal([from](const app::ReportForm &f) { return !typedDate(f, from); },
+                    QStringLiteral("Invalid from date"), from)};
+}
+
+app::ReportCheck orderCheck(const QString &from, const QString &to)
+{
+    return refusal([from, to](const app::ReportForm &f) { return f.date(from) > f.date(to); },
+                   QStringLiteral("From Date is greater than to date."));
+}
+
+} // namespace
+
+// ---- Periodical approvals, service-wise ----
+
+frmDLPeriodicalApprove::frmDLPeriodicalApprove(QWidget *parent)
+    : app::ReportForm(declaration(), parent)
+{
+    setFocusHighlight(false);
+    m_list = listView("lvwShowReport", {});
+    addContent(m_list);
+    auto *actions = control<QComboBox>(kAction);
+    app::guarded([actions] {
+        for (const QString &name :
+             LicApprovalGateway(db::cnnMain(), app::licenceSchema()).actions())
+            actions->addItem(name);
+    });
+    actions->setCurrentIndex(-1);
+    control<QComboBox>(kAction)->setFocus();
+}
+
+app::ReportDeclaration frmDLPeriodicalApprove::declaration()
+{
+    app::ReportAction show{QStringLiteral("cmdReport"), QStringLiteral("SHOW Summery")};
+    show.step = [](app::ReportForm &form) -> std::optional<report::Report> {
+        static_cast<frmDLPeriodicalApprove &>(form).showSummary();
+        return std::nullopt;
+    };
+    app::ReportAction print{QStringLiteral("cmdPrint"), QStringLiteral("PRINT Summery")};
+    print.step = [](app::ReportForm &form) {
+        return static_cast<frmDLPeriodicalApprove &>(form).printSummary();
+    };
+    print.noRows = QStringLiteral("No Record Found.");
+    app::ReportAction details{QStringLiteral("cmdViewDtls"), QStringLiteral("View Dtls")};
+    details.step = [](app::ReportForm &form) {
+        return static_cast<frmDLPeriodicalApprove &>(form).printUser(false);
+    };
+    details.noRows = QStringLiteral("No Record Found.");
+    app::ReportAction perTransaction{kTransactionWise,
+                                     QStringLiteral("View/PrintTransactionWiseApprovalCount")};
+    perTransaction.step = [](app::ReportForm &form) {
+        return static_cast<frmDLPeriodicalApprove &>(form).printUser(true);
+    };
+    perTransaction.noRows = QStringLiteral("No Record Found.");
+    app::ReportDeclaration d;
+    d.name = QStringLiteral("frmDLPeriodicalApprove");
+    d.caption = QStringLiteral("Periodical Approval (Service Wise)");
+    d.criteria = {app::ReportCriterion::choice(kAction, QStringLiteral("ACTION NAME :"))
+                      .labelled(QStringLiteral("Label1")),
+                  app::ReportCriterion::maskedDate(kFrom, QStringLiteral("From Date :"))
+                      .labelled(QStringLiteral("Label3"))
+                      .uncheckedDate(),
+                  app::ReportCriterion::maskedDate(kTo, QStringLiteral("To Date :"))
+                      .labelled(QStringLiteral("Label4"))
+                      .uncheckedDate()
+                      .beside()};
+    d.actions = {show, print, details, perTransaction};
+    d.exitCaption = QStringLiteral("E&XIT");
+    d.escape = app::ReportEscape::FocusesExit;
+    d.tabOrder = {kAction, kFrom, kTo, QStringLiteral("cmdReport"), QStringLiteral("cmdPrint"),
+                  QStringLiteral("lvwShowReport"), QStringLiteral("cmdExit"),
+                  QStringLiteral("cmdViewDtls"), kTransactionWise};
+    return d;
+}
+
+void frmDLPeriodicalApprove::checkCriteria() const
+{
+    if (text(kAction).trimmed().isEmpty())
+        stopWith(QStringLiteral("Select a Action."), kAction);
+    if (untyped(*this, kFrom))
+        stopWith(QStringLiteral("Select a FromDate"), kFrom);
+    if (untyped(*this, kTo))
+        stopWith(QStringLiteral("Select a ToDate"), kTo);
+    if (typedDate(*this, kFrom) && typedDate(*this, kTo) && date(kFrom) > date(kTo))
+        stopWith(QStringLiteral("From date cannot greater then To date"));
+}
+
+ApprovalPeriod frmDLPeriodicalApprove::period() const
+{
+    return {text(kAction), readDate(*this, kFrom), readDate(*this, kTo),
+            app::globals().strOfficeHead};
+}
+
+void frmDLPeriodicalApprove::showSummary()
+{
+    checkCriteria();
+    m_list->setHeaders({QStringLiteral("USER NAME"), QStringLiteral("USER ID"),
+                        QStringLiteral("Count of ") + text(kAction)});
+    m_list->clearRows();
+    const ApprovalPeriod p = period();
+    const db::Recordset rows = LicApprovalGateway(db::cnnMain(), app::licenceSchema())
+                                   .stepsPerUser(p.action.trimmed(), p.from, p.to);
+    const bool found = !rows.isEmpty();
+    button(QStringLiteral("cmdViewDtls"))->setEnabled(found);
+    button(kTransactionWise)->setEnabled(found);
+    if (!found)
+        stopWith(QStringLiteral("No records found."));
+    button(kTransactionWise)
+        ->setText(QStringLiteral("View/PrintTransactionWise") + text(kAction) + QStringLiteral("Count"));
+    for (const db::Recordset::Row &row : rows.rows())
+        m_list->addRow({row.value(0).toString().trimmed(), row.value(1).toString(),
+                        row.value(2).toString()});
+    m_list->autoSizeColumns();
+}
+
+std::optional<report::Report> frmDLPeriodicalApprove::printSummary()
+{
+    checkCriteria();
+    return stepsSummaryReport(db::cnnMain(), app::licenceSchema(), period());
+}
+
+std::optional<report::Report> frmDLPeriodicalApprove::printUser(bool perTransaction)
+{
+    QTreeWidgetItem *row = m_list->currentItem();
+    if (!row || !row->isSelected())
+        throw std::runtime_error("No user is selected in the list.");
+    const ApprovalPeriod p = period();
+    const QString name = row->text(0);
+    const QString id = row->text(1);
+    const QString count = row->text(2);
+    return perTransaction
+               ? userTransactionsReport(db::cnnMain(), app::licenceSchema(), p, name, id, count)
+               : userStepsReport(db::cnnMain(), app::licenceSchema(), p, name, id, count);
+}
+
+// ---- Approvals per user ----
+
+frmDLApprovalReport::frmDLApprovalReport(QWidget *parent)
+    : app::ReportForm(declaration(), parent)
+{
+    setFocusHighlight(false);
+    auto *frame = new QGroupBox;
+    new QHBoxLayout(frame);
+    option(frame, "OptAppNewDL", "Approvals done for Issue of  New DL")->setChecked(true);
+    m_renewals = option(frame, "OptAppRenewalDL", "Approvals done for Renewal of  DL");
+    addContent(frame);
+    control<QWidget>(QStringLiteral("mskFromdt"))->setFocus();
+}
+
+app::ReportDeclaration frmDLApprovalReport::declaration()
+{
+    const QString from = QStringLiteral("mskFromdt");
+    const QString to = QStringLiteral("mskTodt");
+    app::ReportAction print{QStringLiteral("cmdPrint"), QStringLiteral("Print")};
+    print.checks = periodChecks(from, to);
+    print.checks.push_back(orderCheck(from, to));
+    print.step = [from, to](app::ReportForm &form) {
+        const bool renewals = static_cast<frmDLApprovalReport &>(form).m_renewals->isChecked();
+        return approvalsReport(db::cnnMain(), app::licenceSchema(), renewals, form.date(from),
+                               form.date(to), app::globals().strOfficeHead,
+                               app::getServerDateText(), app::getServerTimeText());
+    };
+    print.noRows = QStringLiteral("No Data found.");
+    app::ReportDeclaration d;
+    d.name = QStringLiteral("frmDLApprovalReport");
+    d.caption = QStringLiteral("DL Approval Report");
+    d.criteriaCaption = QStringLiteral("Enter The Date");
+    d.criteria = {app::ReportCriterion::maskedDate(from, QStringLiteral("From Date:"))
+                      .labelled(QStringLiteral("Label1"))
+                      .uncheckedDate(),
+                  app::ReportCriterion::maskedDate(to, QStringLiteral("To Date:"))
+                      .labelled(QStringLiteral("Label2"))
+                      .uncheckedDate()
+                      .beside()};
+    d.actions = {print};
+    d.exitCaption = QStringLiteral("Exit");
+    d.escape = app::ReportEscape::Ignored;
+    d.tabOrder = {from, to, QStringLiteral("cmdPrint"), QStringLiteral("cmdExit"),
+                  QStringLiteral("OptAppNewDL"), QStringLiteral("OptAppRenewalDL")};
+    return d;
+}
+
+// ---- Consolidated fees ----
+
+app::ReportDeclaration feesConsolidatedDeclaration()
+{
+    const QString from = QStringLiteral("mskFromdt");
+    const QString to = QStringLiteral("mskTodt");
+    app::ReportAction print{QStringLiteral("cmdPrint"), QStringLiteral("Print")};
+    print.checks = periodChecks(from, to);
+    print.step = [from, to](app::ReportForm &form) {
+        // Portrait again whatever becomes of the click; landscape only for the preview.
+        app::setPageOrientation(&form, 1);
+        if (form.date(from) > form.date(to))
+            stopWith(QStringLiteral("From Date is greater than to date."));
+        return feesReport(db::cnnMain(), app::licenceSchema(), form.date(from), form.date(to),
+                          form.windowTitle(), app::globals().strOfficeHead,
+                          app::getServerDateText(), app::getServerTimeText());
+    };
+    print.noRows = QStringLiteral("No Data found.");
+    print.landscape = true;
+    app::ReportDeclaration d;
+    d.name = QStringLiteral("frmDLFeesConsReport");
+    d.caption = QStringLiteral("Fees Report");
+    d.criteriaCaption = QStringLiteral("Enter The Date");
+    d.criteria = {app::ReportCriterion::maskedDate(from, QStringLiteral("From Date:"))
+                      .labelled(QStringLiteral("Label1"))
+                      .uncheckedDate(),
+                  app::ReportCriterion::maskedDate(to, QStringLiteral("To Date:"))
+                      .labelled(QStringLiteral("Label2"))
+                      .uncheckedDate()
+                      .beside()};
+    d.actions = {print};
+    d.exitCaption = QStringLiteral("Exit");
+    d.escape = app::ReportEscape::Ignored;
+    return d;
+}
+
+// ---- Learner licences ----
+
+static app::ReportDeclaration learnerDeclaration(bool applications)
+{
+    app::ReportAction print{applications ? QStringLiteral("cmdPrintNRcpt")
+                                         : QStringLiteral("cmdPrintNRcptLr"),
+                            QStringLiteral("&Print New Lerner License Application Receipt")};
+    print.step = [applications](app::ReportForm &form) {
+        // The application report turns the printer to landscape first and leaves it so.
+        if (applications)
+            app::setPageOrientation(&form, 2);
+        return learnerReport(db::cnnMain(), app::licenceSchema(), applications,
+                             form.date(QStringLiteral("MaskEdBox1")),
+                             form.date(QStringLiteral("MaskEdBox2")), app::globals().strOfficeHead,
+                             app::getServerDateText());
+    };
+    print.errorKind = applications ? ui::MessageKind::Plain : ui::MessageKind::Critical;
+    app::ReportDeclaration d;
+    d.name = applications ? QStringLiteral("frmLernerLcApp") : QStringLiteral("frmAppvfLL");
+    d.caption = applications ? QStringLiteral("Day Wise Application For Lerner License")
+                             : QStringLiteral("Day Wise Approval For Lerner license");
+    d.criteriaCaption = QStringLiteral("Enter Date of Registration :");
+    d.criteria = {app::ReportCriterion::datePicker(QStringLiteral("MaskEdBox1")),
+                  app::ReportCriterion::datePicker(QStringLiteral("MaskEdBox2")).beside()};
+    d.actions = {print};
+    d.exitCaption = QStringLiteral("&Exit");
+    d.escape = app::ReportEscape::Ignored;
+    d.enterMovesFocus = false;
+    return d;
+}
+
+app::ReportDeclaration learnerApplicationsDeclaration()
+{
+    return learnerDeclaration(true);
+}
+
+app::ReportDeclaration learnerApprovalsDeclaration()
+{
+    return learnerDeclaration(false);
+}
+
+} // namespace qeb::licence

@@ -1,0 +1,57 @@
+// SPDX-License-Identifier: LicenseRef-QEB
+#pragma once
+
+#include "app/ReportWindow.h"
+
+class QPushButton;
+class QRadioButton;
+
+namespace qeb::ui {
+class ReportListView;
+}
+
+namespace qeb::licence {
+
+struct ApprovalPeriod;
+
+/// Workflow steps of one action per licence-system user over a period, and the printouts
+/// of the summary, of one user's applications and of one user's counts per transaction.
+class frmDLPeriodicalApprove : public app::ReportForm
+{
+    Q_OBJECT
+
+public:
+    explicit frmDLPeriodicalApprove(QWidget *parent = nullptr);
+
+private:
+    static app::ReportDeclaration declaration();
+    /// The shared checks of the two summaries (throws their refusal).
+    void checkCriteria() const;
+    ApprovalPeriod period() const;
+    void showSummary();
+    std::optional<report::Report> printSummary();
+    std::optional<report::Report> printUser(bool perTransaction);
+
+    ui::ReportListView *m_list = nullptr;
+};
+
+/// Approvals per user of new licences or of renewals over a period.
+class frmDLApprovalReport : public app::ReportForm
+{
+    Q_OBJECT
+
+public:
+    explicit frmDLApprovalReport(QWidget *parent = nullptr);
+
+private:
+    static app::ReportDeclaration declaration();
+
+    QRadioButton *m_renewals = nullptr;
+};
+
+/// The windows without code of their own.
+app::ReportDeclaration feesConsolidatedDeclaration();
+app::ReportDeclaration learnerApplicationsDeclaration();
+app::ReportDeclaration learnerApprovalsDeclaration();
+
+} // namespace qeb::licence

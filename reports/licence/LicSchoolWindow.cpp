@@ -1,0 +1,175 @@
+// SPDX-License-Identifier: LicenseRef-QEB
+#include "reports/licence/LicSchoolWindow.h"
+
+#include "app/Guarded.h"
+#include "app/LicenceSchema.h"
+#include "app/OfficeHeading.h"
+#include "app/RecordsetHelpers.h"
+#include "platform/db/Connection.h"
+#include "platform/db/Connections.h"
+#include "platform/ui/Controls.h"
+#include "platform/ui/MaskedDateBox.h"
+#include "platform/ui/ReportListView.h"
+#include "reports/licence/LicWindowParts.h"
+#include "reports/licence/LicenceReports.h"
+
+#include <QComboBox>
+#include <QLabel>
+#include <QLocale>
+
+namespace qeb::licence {
+
+namespace {
+
+const QString kSchool = QStringLiteral("cboDrivingSchool");
+const QString kFrom = QStringLiteral("mskFromDate");
+const QString kTo = QStringLiteral("mskToDate");
+const QString kAction = QStringLiteral("cboActionType");
+const QString kAllSchools = QStringLiteral("ALL SCHOOL");
+const QString kByActivation = QStringLiteral("ACTIVATION DATE WISE");
+const QString kNothing = QStringLiteral("No Records Found.Select Other School And Check Again");
+
+} // namespace
+
+frmDrivingSchoolReport::frmDrivingSchoolReport(QWidget *parent)
+    : app::ReportForm(declaration(), parent)
+{
+    setFocusHighlight(false);
+    m_list = listView("lstDchoolReport", {QStringLiteral("DATE"), QStringLiteral("DL SCHOOL NAME"),
+                                          QStringLiteral("DL HOLDER's NAME"),
+                                          QStringLiteral("DL NUMBER")});
+    const QFontMetrics metrics(font());
+    const int widths[] = {15, 47, 34, 22};
+    for (int i = 0; i < 4; ++i)
+        m_list->setColumnWidth(i, metrics.horizontalAdvance(QString(widths[i], QLatin1Char('Z'))));
+    addContent(m_list);
+    m_message = ui::named(new QLabel, QStringLiteral("lblMessge"));
+    addContent(m_message);
+    load(false);
+}
+
+app::ReportDeclaration frmDrivingSchoolReport::declaration()
+{
+    app::ReportAction show{QStringLiteral("cmdShow"), QStringLiteral("Show")};
+    show.checks = {
+        refusal([](const app::ReportForm &f) { return untyped(f, kFrom); },
+                QStringLiteral("From Date can not be blank."), kFrom),
+        refusal([](const app::ReportForm &f) { return untyped(f, kTo); },
+                QStringLiteral("To Date can not be blank."), kTo),
+        refusal([](const app::ReportForm &f) { return !typedDate(f, kFrom); },
+                QStringLiteral("Invalid from Date."), kFrom),
+        refusal([](const app::ReportForm &f) { return !typedDate(f, kTo); },
+                QStringLiteral("Invalid to Date."), kTo),
+        refusal([](const app::ReportForm &f) { return f.date(kFrom) > f.date(kTo); },
+                QStringLiteral("To date can not be less than from date."), kTo),
+        refusal([](const app::ReportForm &f) { return f.date(kTo) > db::cnnMain().serverToday(); },
+                QStringLiteral("To date can not be greater than current date."), kTo),
+    };
+    show.step = [](app::ReportForm &form) -> std::optional<report::Report> {
+        static_cast<frmDrivingSchoolReport &>(form).listLicences();
+        return std::nullopt;
+    };
+    app::ReportAction print{QStringLiteral("cmdPrint"), QStringLiteral("Print")};
+    print.step = [](app::ReportForm &form) {
+        return static_cast<frmDrivingSchoolReport &>(form).print();
+    };
+    app::ReportAction reset{QStringLiteral("Command3"), QStringLiteral("Reset And  Clear")};
+    reset.step = [](app::ReportForm &form) -> std::optional<report::Report> {
+        static_cast<frmDrivingSchoolReport &>(form).load(true);
+        return std::nullopt;
+    };
+    app::ReportDeclaration d;
+    d.name = QStringLiteral("frmDrivingSchoolReport");
+    d.caption = QStringLiteral("Report on Driving School Details");
+    d.criteriaFrame = QStringLiteral("Frame1");
+    d.criteria = {app::ReportCriterion::choice(kSchool, QStringLiteral("Driving School:"))
+                      .labelled(QStringLiteral("Label1"))
+                      .typed(),
+                  app::ReportCriterion::maskedDate(kFrom, QStringLiteral("From Date:"))
+                      .labelled(QStringLiteral("Label2"))
+                      .uncheckedDate(),
+                  app::ReportCriterion::maskedDate(kTo, QStringLiteral("To Date:"))
+                      .labelled(QStringLiteral("Label3"))
+                      .uncheckedDate()
+                      .beside(),
+                  app::ReportCriterion::choice(kAction, QStringLiteral("Select Action Type:"))
+                      .labelled(QStringLiteral("Label4"))
+                      .typed()};
+    d.actions = {show, print, reset};
+    d.exitName.clear();
+    d.escape = app::ReportEscape::Ignored;
+    d.enterMovesFocus = false;
+    return d;
+}
+
+void frmDrivingSchoolReport::load(bool reset)
+{
+    auto *schools = control<QComboBox>(kSchool);
+    auto *actions = control<QComboBox>(kAction);
+    app::guarded(
+        [&] {
+            schools->clear();
+            m_message->clear();
+            schools->addItem(kAllSchools);
+            schools->addItems(
+                LicSchoolGateway(db::cnnMain(), app::licenceSchema()).schoolNames());
+        },
+        ui::MessageKind::Plain);
+    schools->setCurrentIndex(0);
+    schools->setEditText(kAllSchools);
+    actions->clear();
+    actions->addItems({kByActivation, QStringLiteral("PUSH DATE WISE")});
+    actions->setCurrentIndex(0);
+    if (reset)
+        m_list->clearRows();
+    control<ui::MaskedDateBox>(kFrom)->clear();
+    control<ui::MaskedDateBox>(kTo)->clear();
+}
+
+void frmDrivingSchoolReport::listLicences()
+{
+    m_message->clear();
+    try {
+        LicSchoolGateway gateway(db::cnnMain(), app::licenceSchema());
+        SchoolListing listing{QString(), text(kAction) == kByActivation, date(kFrom), date(kTo)};
+        m_kept.reset();
+        m_list->clearRows();
+        if (text(kSchool) != kAllSchools) {
+            // A school text that names no school lists nothing, not an earlier school.
+            const std::optional<QString> code = gateway.schoolCode(text(kSchool).trimmed());
+            if (!code) {
+                m_message->setText(kNothing);
+                return;
+            }
+            listing.schoolCode = *code;
+        }
+        m_kept = listing;
+        const db::Recordset rows = gateway.licences(listing);
+        if (rows.isEmpty()) {
+            m_message->setText(kNothing);
+            return;
+        }
+        for (const db::Recordset::Row &row : rows.rows()) {
+            m_list->addRow({QLocale::c().toString(row.value(3).toDate(), QStringLiteral("dd-MMM-yyyy")),
+                            row.value(1).toString(), row.value(2).toString(),
+                            row.value(0).toString()});
+        }
+    } catch (const std::exception &e) {
+        m_message->setText(app::errorText(e));
+    }
+}
+
+std::optional<report::Report> frmDrivingSchoolReport::print()
+{
+    if (m_list->topLevelItemCount() == 0 || !m_kept)
+        return std::nullopt;
+    const QString heading = app::readOfficeHeading(db::cnnMain());
+    const db::Recordset rows =
+        LicSchoolGateway(db::cnnMain(), app::licenceSchema()).licences(*m_kept);
+    if (rows.isEmpty())
+        return std::nullopt;
+    return schoolReport(rows, heading, m_kept->from, m_kept->to, app::getServerDateText(),
+                        app::getServerTimeText(), m_list->topLevelItemCount());
+}
+
+} // namespace qeb::licence
