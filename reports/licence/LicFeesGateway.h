@@ -20,7 +20,7 @@ public:
 
     /// patype, pamode, trabbrv, feesamt, fineamt, totamt of the payments made on the days
     /// from @p from to @p to: each payment mode's lines, then its "SUB TOTAL" line (blank
-    /// mode), and the "GRAND TOTAL" line last.
+    /// mode), and the "GRAND TOTAL" line last (also when there is no payment).
     db::Recordset consolidated(const QDate &from, const QDate &to);
 
 private:

@@ -162,7 +162,8 @@ std::optional<report::Report> feesReport(db::Connection &cnn, const QString &sch
                                          const QString &dateText, const QString &timeText)
 {
     const db::Recordset rows = LicFeesGateway(cnn, schema).consolidated(from, to);
-    if (rows.isEmpty())
+    // The grand total line comes even without a payment: only it means there is none.
+    if (rows.recordCount() <= 1)
         return std::nullopt;
     report::Report printout = licenceLayout("rptDLFeesConsReport");
     printout.setCaption(kHeader, QStringLiteral("lblRptHdr"), caption);

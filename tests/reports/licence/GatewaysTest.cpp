@@ -35,7 +35,6 @@ protected:
         }
         return out;
     }
-    static QString dl(int n) { return QStringLiteral("DV16 2016%1").arg(n, 7, 10, QLatin1Char('0')); }
 };
 
 TEST_F(LicenceGateways, IssuedCountsOfEveryKindAndStatusEqualDirectCounts)

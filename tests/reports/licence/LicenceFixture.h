@@ -6,7 +6,12 @@
 #include "reports/licence/LicenceWindows.h"
 #include "tests/support/WindowFixture.h"
 
+#include "platform/ui/MaskedDateBox.h"
+#include "platform/ui/ReportListView.h"
+#include "platform/ui/WindowRegistry.h"
+
 #include <QPushButton>
+#include <QTest>
 
 /// Readable failures of text and text-list comparisons.
 inline void PrintTo(const QString &text, std::ostream *os)
@@ -39,6 +44,52 @@ protected:
     static QString digits(const QDate &day) { return day.toString(QStringLiteral("ddMMyyyy")); }
 
     QPushButton *button(const char *name) const { return child<QPushButton>(name); }
+
+    /// Opens the window registered as @p name, shown and active.
+    void openWindow(const char *name)
+    {
+        // A modeless window is shown once per name: close the previous one first.
+        m_window.reset();
+        m_window.reset(ui::WindowRegistry::instance().showModeless(QString::fromLatin1(name)));
+        ASSERT_NE(m_window, nullptr);
+        ASSERT_TRUE(activate(m_window.get()));
+    }
+    /// Types @p text (digits of a date, or "" to leave it untouched) into a masked box.
+    void typeDate(const char *box, const QString &text)
+    {
+        auto *date = child<ui::MaskedDateBox>(box);
+        date->clear();
+        date->setFocus();
+        QTest::keyClicks(date, text);
+    }
+    /// Clicks @p name and expects exactly one message @p text, the focus on @p focus
+    /// (nullptr: not checked) and no preview.
+    void expectRefusal(const char *name, const QString &text, const char *focus,
+                       ui::MessageKind kind = ui::MessageKind::Information)
+    {
+        m_messages.clear();
+        const size_t previews = m_previews.size();
+        button(name)->click();
+        ASSERT_EQ(m_messages.count(), 1) << text.toStdString();
+        EXPECT_EQ(m_messages.last().text, text);
+        EXPECT_EQ(m_messages.last().kind, kind);
+        EXPECT_EQ(m_messages.last().title, QStringLiteral("Regional Dorum Pelorin"));
+        if (focus) {
+            EXPECT_EQ(focused(), child<QWidget>(focus)) << text.toStdString();
+        }
+        EXPECT_EQ(m_previews.size(), previews);
+    }
+    ui::ReportListView *list(const char *name) const { return child<ui::ReportListView>(name); }
+    /// Row @p row of a list as "a|b|c".
+    QString row(const char *name, int row) const
+    {
+        QStringList cells;
+        ui::ReportListView *l = list(name);
+        for (int c = 0; c < l->columnCount(); ++c)
+            cells << l->text(row, c);
+        return cells.join(QLatin1Char('|'));
+    }
+    static QString dl(int n) { return QStringLiteral("DV16 2016%1").arg(n, 7, 10, QLatin1Char('0')); }
 
     /// The document of the last preview.
     const report::RenderedDocument &shown() const { return m_previews.back().document; }

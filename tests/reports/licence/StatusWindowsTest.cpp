@@ -1,0 +1,275 @@
+// SPDX-License-Identifier: LicenseRef-QEB
+// The licence look-ups, the status log, the backlog search and the printed notices and
+// letters, driven as their operator does over the demo licences.
+#include "tests/reports/licence/LicenceFixture.h"
+
+#include "app/Globals.h"
+#include "app/PageOrient.h"
+#include "app/RecordsetHelpers.h"
+#include "app/ValueText.h"
+
+#include <QComboBox>
+#include <QLabel>
+#include <QRadioButton>
+
+namespace qeb::licence::test {
+namespace {
+
+class LicenceLookups : public LicenceFixture
+{
+protected:
+    QString mon(const QDate &day) const
+    {
+        return QLocale::c().toString(day, QStringLiteral("dd-MMM-yyyy")).toUpper();
+    }
+};
+
+TEST_F(LicenceLookups, CardReceiptsOfANumberOrItsBeginning)
+{
+    exec(QStringLiteral(
+             "INSERT INTO pelorin.tpx_40 (acc_no, user_dt, app_no, dl_name, dl_number) VALUES"
+             " ('CB020001', current_date - 3, '16001', 'ANIL*KUMAR*DAS', ?),"
+             " ('CB020002', current_date - 2, '16001', 'ANIL*KUMAR*DAS', ?),"
+             " ('CB020003', current_date - 1, '16003', 'CHANDAN*BORA', ?),"
+             " ('CB020004', current_date - 1, '99', 'PERCENT', 'DV16%ODD')"),
+         {dl(1), dl(1), dl(3)});
+    openWindow("frmCardReceiptStatus");
+    type("txtDlno", QStringLiteral("   "), Qt::Key_Tab);
+    expectRefusal("cmdShow", QStringLiteral("Select a DLNumber."), "txtDlno");
+    // Typed in small letters, searched in capitals: every number beginning with it.
+    type("txtDlno", QStringLiteral("dv16 2016"), Qt::Key_Tab);
+    EXPECT_EQ(child<QLineEdit>("txtDlno")->text(), QStringLiteral("DV16 2016"));
+    m_messages.clear();
+    button("cmdShow")->click();
+    EXPECT_EQ(m_messages.count(), 0);
+    ASSERT_EQ(list("lvwShowReport")->topLevelItemCount(), 3);
+    EXPECT_EQ(row("lvwShowReport", 0),
+              QStringLiteral("CB020001|%1|16001|ANIL KUMAR DAS")
+                  .arg(app::valueText(today().addDays(-3))));
+    // "%" and "_" match only themselves.
+    for (const char *text : {"DV16%", "DV16_"}) {
+        SCOPED_TRACE(text);
+        type("txtDlno", QString::fromLatin1(text), Qt::Key_Tab);
+        m_messages.clear();
+        button("cmdShow")->click();
+        EXPECT_EQ(list("lvwShowReport")->topLevelItemCount(), text[4] == '%' ? 1 : 0);
+    }
+    EXPECT_EQ(m_messages.last().text, QStringLiteral("No Record found."));
+    type("txtDlno", QStringLiteral("O'BRIEN"), Qt::Key_Tab);
+    expectRefusal("cmdShow", QStringLiteral("No Record found."), nullptr);
+    button("Command1")->click();
+    EXPECT_TRUE(child<QLineEdit>("txtDlno")->text().isEmpty());
+    EXPECT_EQ(focused(), child<QWidget>("txtDlno"));
+}
+
+TEST_F(LicenceLookups, StatusLogChecksSearchesAndPrintsInLandscape)
+{
+    openWindow("frmDLActivationLog");
+    auto *byNumber = child<QRadioButton>("optCriteria(0)");
+    auto *byDates = child<QRadioButton>("optCriteria(1)");
+    EXPECT_TRUE(byNumber->isChecked());
+    EXPECT_FALSE(child<QWidget>("frameDate")->isEnabled());
+    expectRefusal("cmdSearch", QStringLiteral("Enter DL Number."), "txtDLNo");
+    type("txtDLNo", dl(4).toLower(), Qt::Key_Tab);
+    m_messages.clear();
+    button("cmdSearch")->click();
+    EXPECT_EQ(m_messages.count(), 0);
+    ASSERT_EQ(list("lvwResult")->topLevelItemCount(), 2);
+    EXPECT_EQ(row("lvwResult", 0),
+              QStringLiteral("1|%1| | |%2|%3|%4|16004|Service Not completed yet 204 Day/s")
+                  .arg(dl(4), mon(anchor().addDays(-3)), mon(anchor().addDays(-4)),
+                       mon(anchor().addDays(-4))));
+    EXPECT_TRUE(row("lvwResult", 1).endsWith(QStringLiteral("|16014|Activated after 5 Day/s")));
+    // The date range: its checks, then every approved application of the days.
+    byDates->click();
+    EXPECT_EQ(list("lvwResult")->topLevelItemCount(), 0);
+    EXPECT_FALSE(child<QWidget>("frameDL")->isEnabled());
+    struct Case
+    {
+        QString from;
+        QString to;
+        const char *text;
+        const char *focus;
+    };
+    const QString a = digits(anchor());
+    const Case cases[] = {
+        {"", "", "Enter Date (from).", "mskEdFromDt"},
+        {a, "", "Enter Date (to).", "mskEdToDt"},
+        {"3102" + a.right(4), a, "Invalid Date (from).", "mskEdFromDt"},
+        {a, "31", "Invalid Date (to).", "mskEdToDt"},
+        {a, digits(anchor().addDays(-1)), "Invalid Date range.", "mskEdToDt"},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.text);
+        typeDate("mskEdFromDt", c.from);
+        typeDate("mskEdToDt", c.to);
+        expectRefusal("cmdSearch", QString::fromLatin1(c.text), c.focus);
+        expectRefusal("cmdPrint", QString::fromLatin1(c.text), c.focus);
+    }
+    typeDate("mskEdFromDt", digits(anchor().addDays(-3)));
+    typeDate("mskEdToDt", digits(anchor().addDays(-3)));
+    m_messages.clear();
+    button("cmdSearch")->click();
+    ASSERT_EQ(list("lvwResult")->topLevelItemCount(), 1);
+    EXPECT_EQ(list("lvwResult")->text(0, 1), QStringLiteral("Not Generated"));
+    typeDate("mskEdFromDt", digits(anchor().addDays(-10)));
+    typeDate("mskEdToDt", a);
+    app::setPageOrientation(nullptr, 1);
+    button("cmdPrint")->click();
+    ASSERT_EQ(m_previews.size(), 1u);
+    EXPECT_EQ(list("lvwResult")->topLevelItemCount(), 1);
+    EXPECT_TRUE(shown().landscape);
+    EXPECT_EQ(app::intPageOrientation(), 2);
+    EXPECT_EQ(column("rownumber"), QStringList({"1", "2", "3", "4", "5", "6", "7", "8", "9"}));
+    EXPECT_EQ(printed("lblReportCriteria"),
+              QStringLiteral("For Applition Date Range : %1 TO %2")
+                  .arg(anchor().addDays(-10).toString(QStringLiteral("dd/MM/yyyy")),
+                       anchor().toString(QStringLiteral("dd/MM/yyyy"))));
+    EXPECT_TRUE(printed("lblOfficeName").endsWith(QStringLiteral("Report Name : DL Activation Log")));
+    typeDate("mskEdFromDt", digits(anchor().addDays(-150)));
+    typeDate("mskEdToDt", digits(anchor().addDays(-150)));
+    expectRefusal("cmdPrint", QStringLiteral("No record found."), nullptr);
+}
+
+TEST_F(LicenceLookups, StatusLookUpFillsThreeListsOnLeavingTheBox)
+{
+    openWindow("frmDLStatus");
+    type("txtDLNo", dl(3), Qt::Key_Tab);
+    EXPECT_EQ(m_messages.count(), 0);
+    ASSERT_EQ(list("lsActivationDtls")->topLevelItemCount(), 2);
+    EXPECT_TRUE(list("lsActivationDtls")->text(0, 1).startsWith(app::valueText(anchor().addDays(-1))));
+    // 16003's two identical steps, and 16015's open step with empty cells.
+    ASSERT_EQ(list("lstApprovalDetails")->topLevelItemCount(), 3);
+    EXPECT_EQ(row("lstApprovalDetails", 2), dl(3) + QStringLiteral("||"));
+    // 16018 has no workflow step but is an application.
+    EXPECT_EQ(list("lstFeesDetails")->topLevelItemCount(), 3);
+    EXPECT_EQ(list("lstFeesDetails")->text(0, 1), QStringLiteral("16018"));
+    // Used exactly as typed: small letters find nothing.
+    type("txtDLNo", dl(3).toLower(), Qt::Key_Tab);
+    EXPECT_EQ(list("lsActivationDtls")->topLevelItemCount(), 0);
+    EXPECT_EQ(list("lstFeesDetails")->topLevelItemCount(), 0);
+    EXPECT_EQ(m_messages.count(), 0);
+}
+
+TEST_F(LicenceLookups, BacklogSearchListsCountsAndPrints)
+{
+    openWindow("frmOldDLSearch");
+    EXPECT_EQ(child<QComboBox>("cmbDLNoType")->currentText(), QStringLiteral("OLD DL NUMBER"));
+    EXPECT_EQ(child<QComboBox>("cmbOperator")->currentText(), QStringLiteral("="));
+    EXPECT_FALSE(button("cmdPrint")->isVisible());
+    expectRefusal("cmdSearch", QStringLiteral("Enter DL Number."), nullptr);
+    type("txtDLNo", QStringLiteral("km/16/0002"), Qt::Key_Tab);
+    m_messages.clear();
+    button("cmdSearch")->click();
+    EXPECT_EQ(m_messages.count(), 0);
+    ASSERT_EQ(list("lvwResult")->topLevelItemCount(), 1);
+    // No approver, but an approval date.
+    EXPECT_EQ(row("lvwResult", 0),
+              QStringLiteral("1|KM/16/0002|%1|BINA DEVI|PL16C1|%2||%3")
+                  .arg(dl(2), app::valueText(anchor().addDays(-50)),
+                       app::valueText(anchor().addDays(-49))));
+    EXPECT_EQ(child<QLabel>("lblCount")->text(), QStringLiteral("TOTAL Record : 1"));
+    EXPECT_TRUE(button("cmdPrint")->isVisible());
+    child<QComboBox>("cmbDLNoType")->setCurrentIndex(1);
+    child<QComboBox>("cmbOperator")->setCurrentIndex(1);
+    type("txtDLNo", QStringLiteral("DV16 2016"), Qt::Key_Tab);
+    button("cmdSearch")->click();
+    ASSERT_EQ(list("lvwResult")->topLevelItemCount(), 4);
+    for (int i = 0; i < 4; ++i)
+        EXPECT_EQ(list("lvwResult")->text(i, 2), dl(i + 1));
+    button("cmdPrint")->click();
+    ASSERT_EQ(m_previews.size(), 1u);
+    EXPECT_EQ(printed("lblRecord"), QString::number(column("slno").size()));
+    EXPECT_EQ(column("slno"), QStringList({"1", "2", "3", "4"}));
+    EXPECT_EQ(printed("lblCriteria"),
+              QStringLiteral("Report Criteria : NEW DL NUMBER STARTS WITH DV16 2016"));
+    // "_" matches only itself; nothing found hides the print button again.
+    child<QComboBox>("cmbDLNoType")->setCurrentIndex(0);
+    type("txtDLNo", QStringLiteral("KM_16"), Qt::Key_Tab);
+    button("cmdSearch")->click();
+    EXPECT_EQ(list("lvwResult")->topLevelItemCount(), 1);
+    child<QComboBox>("cmbOperator")->setCurrentIndex(0);
+    type("txtDLNo", QStringLiteral("   "), Qt::Key_Tab);
+    expectRefusal("cmdSearch", QStringLiteral("No Record Found."), nullptr);
+    EXPECT_EQ(child<QLabel>("lblCount")->text(), QStringLiteral("TOTAL Record : 0"));
+    EXPECT_FALSE(button("cmdPrint")->isVisible());
+}
+
+TEST_F(LicenceLookups, NoticesAndLettersPrintToAFileWithTheirLabels)
+{
+    struct Case
+    {
+        const char *window;
+        int licence;
+        const char *layout;
+        const char *nameLabel;
+        const char *name;
+        const char *classLabel;
+        const char *classLine;
+        int details;
+    };
+    const Case cases[] = {
+        {"frmDLNoticeTNT", 1, "rptDLNoticeTR", "Text1", "ANIL KUMAR DAS", "vclass", " LMV, TRANS", 1},
+        {"frmDLNoticeTNT", 3, "rptDLNoticeNT", "Text1", "CHANDAN BORA", "vclass", " MCWG, LMV, MCWOG", 1},
+        {"frmDLNoWiseVerLetter", 6, "drDLNoWiseVerLetter", "txtDLName", "FAKRUL ISLAM", "txtFName", "C/O-", 1},
+        {"frmLetter1", 3, "drLetter3", "dlname", "CHANDAN BORA", "vclass",
+         " MOTOR CYCLE WITH GEAR, LIGHT MOTOR VEHICLE, MOTOR CYCLE WITHOUT GEAR", 3},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.layout);
+        openWindow(c.window);
+        m_messages.clear();
+        m_printed.clear();
+        type("txtDLNo", QStringLiteral("  ") + dl(c.licence).toLower() + QStringLiteral(" "), Qt::Key_Tab);
+        button("cmdPrint")->click();
+        ASSERT_EQ(m_printed.size(), 1u);
+        EXPECT_TRUE(m_previews.empty());
+        const report::RenderedDocument &doc = m_printed.back();
+        EXPECT_EQ(columnOf(doc, c.nameLabel).size(), c.details);
+        EXPECT_EQ(textOf(doc, c.nameLabel), QString::fromLatin1(c.name));
+        EXPECT_EQ(textOf(doc, c.classLabel), QString::fromLatin1(c.classLine));
+        EXPECT_EQ(doc.pageCount, c.details);
+        // No printer here: the file's path is told.
+        ASSERT_EQ(m_messages.count(), 1);
+        EXPECT_TRUE(m_messages.last().text.contains(QStringLiteral(".pdf"))) << m_messages.last().text.toStdString();
+    }
+    EXPECT_EQ(printedFiles().size(), 4);
+    // Transport wording and the letter head.
+    openWindow("frmDLNoticeTNT");
+    m_printed.clear();
+    type("txtDLNo", dl(1), Qt::Key_Tab);
+    button("cmdPrint")->click();
+    ASSERT_EQ(m_printed.size(), 1u);
+    EXPECT_EQ(textOf(m_printed.back(), "Label18"), QStringLiteral("Learner Licence "));
+    EXPECT_EQ(textOf(m_printed.back(), "Text2"), dl(1));
+    EXPECT_EQ(textOf(m_printed.back(), "lblHead1"),
+              QStringLiteral("OFFICE OF THE LICENSING AUTHORITY, KELMORE"));
+    EXPECT_EQ(textOf(m_printed.back(), "lblDate"),
+              QStringLiteral("Dated : ") + app::getServerDateText());
+    // An unknown number, a transport licence for the compact order: "Criteria Mismatch".
+    for (const auto &[window, number] : {std::pair{"frmDLNoticeTNT", QStringLiteral("NO SUCH")},
+                                         std::pair{"frmDLNoWiseVerLetter", QStringLiteral("NO SUCH")},
+                                         std::pair{"frmLetter1", dl(1)}}) {
+        SCOPED_TRACE(window);
+        openWindow(window);
+        m_printed.clear();
+        type("txtDLNo", number, Qt::Key_Tab);
+        expectRefusal("cmdPrint", QStringLiteral("Criteria Mismatch"), nullptr);
+        EXPECT_TRUE(m_printed.empty());
+    }
+    // Without letter head row 6: nothing printed, nothing shown.
+    exec(QStringLiteral("DELETE FROM print_head WHERE sno = 6"));
+    for (const char *window : {"frmDLNoticeTNT", "frmDLNoWiseVerLetter", "frmLetter1"}) {
+        SCOPED_TRACE(window);
+        openWindow(window);
+        m_printed.clear();
+        m_messages.clear();
+        type("txtDLNo", dl(3), Qt::Key_Tab);
+        button("cmdPrint")->click();
+        EXPECT_TRUE(m_printed.empty());
+        EXPECT_EQ(m_messages.count(), 0);
+    }
+}
+
+} // namespace
+} // namespace qeb::licence::test
