@@ -25,12 +25,12 @@ db::Recordset LicStatusGateway::cardReceipts(const QString &prefix)
 
 db::Recordset LicStatusGateway::statusLogOfLicence(const QString &dlNo)
 {
-    return statusLog(QStringLiteral(" AND a.dl_no = ?"), {dlNo});
+    return statusLog(QStringLiteral(" AND p.inchassisno = ?"), {dlNo});
 }
 
 db::Recordset LicStatusGateway::statusLogOfPeriod(const QDate &from, const QDate &to)
 {
-    return statusLog(QStringLiteral(" AND a.indt >= ? AND a.indt < ?"), {from, to.addDays(1)});
+    return statusLog(QStringLiteral(" AND p.indt >= ? AND p.indt < ?"), {from, to.addDays(1)});
 }
 
 db::Recordset LicStatusGateway::statusLog(const QString &criterion, const QVariantList &params)
@@ -38,7 +38,9 @@ db::Recordset LicStatusGateway::statusLog(const QString &criterion, const QVaria
     const auto t = [this](const char *name) {
         return app::licenceTable(m_schema, QString::fromLatin1(name));
     };
-    // Days are counted between the dates cut to the day; "today" is the server's.
+    // The criterion picks the applications first; their approvals, pushes, licence records
+    // and letters are then looked up by application number. Days are counted between the
+    // dates cut to the day; "today" is the server's.
     const QString sql = QStringLiteral(
         "SELECT row_number() OVER (ORDER BY q.indt DESC, q.applicationno DESC, q.approved,"
         " q.print_date, q.dlvaldate) AS rownumber, q.dl_no, q.letter_printed_on, q.activatondate,"
@@ -63,24 +65,24 @@ db::Recordset LicStatusGateway::statusLog(const QString &criterion, const QVaria
         " END AS remarks"
         " FROM (SELECT DISTINCT p.inwardno, p.indt, q.trabbrv, p.inchassisno AS dl_no, r.wfdt,"
         " s.apushtime FROM %1 p JOIN %2 q ON p.intrcd = q.trcd"
-        " JOIN (SELECT DISTINCT wfinwardno, wfdt FROM %3 WHERE wfrejection IS NULL"
-        " AND wfaccd = 103) r ON r.wfinwardno = p.inwardno"
+        " JOIN %3 r ON r.wfinwardno = p.inwardno AND r.wfrejection IS NULL AND r.wfaccd = 103"
         " JOIN %4 s ON p.inwardno = s.ainwardno"
-        " WHERE p.intrcd NOT IN (1, 30, 32, 41, 42, 43, 44, 22, 23) AND p.instatus IS NULL) a"
-        " LEFT JOIN (SELECT h.dhdlno, h.dhinwardno, h.dhindt, h.dhlseqno, i.seqno, i.dlvaldate"
-        " FROM (SELECT DISTINCT x.dhdlno, x.dhinwardno, x.dhindt, x.dhlseqno FROM %5 x"
-        " JOIN %6 y ON x.dhdlno = y.dlno WHERE x.dhinwardno <> y.dlinwardno"
-        " AND x.dhinwardno IS NOT NULL AND x.dhindt IS NOT NULL"
-        " UNION SELECT dlno, dlinwardno, dlindt, dlseqno FROM %6"
-        " WHERE dlinwardno IS NOT NULL AND dlindt IS NOT NULL) h"
-        " LEFT JOIN %7 i ON h.dhlseqno = i.seqno) b ON a.inwardno = b.dhinwardno"
-        " LEFT JOIN (SELECT * FROM tpx_postal_letter WHERE type = 'DL') c"
-        " ON a.inwardno::text = c.memo_no"
+        " WHERE p.intrcd NOT IN (1, 30, 32, 41, 42, 43, 44, 22, 23) AND p.instatus IS NULL"
+        " AND p.indt IS NOT NULL%8) a"
+        // The licence record kept for the application: an earlier one from the history, the
+        // current one from the licence, with the card activated for it.
+        " LEFT JOIN LATERAL (SELECT h.dhlseqno, i.dlvaldate FROM"
+        " (SELECT x.dhlseqno FROM %5 x JOIN %6 y ON x.dhdlno = y.dlno"
+        " WHERE x.dhinwardno = a.inwardno AND x.dhinwardno <> y.dlinwardno"
+        " AND x.dhindt IS NOT NULL"
+        " UNION SELECT dlseqno FROM %6 WHERE dlinwardno = a.inwardno AND dlindt IS NOT NULL) h"
+        " LEFT JOIN %7 i ON h.dhlseqno = i.seqno) b ON true"
+        " LEFT JOIN tpx_postal_letter c ON c.type = 'DL' AND c.memo_no = a.inwardno::text"
         " CROSS JOIN (SELECT min(print_date) AS minprintdate FROM tpx_postal_letter"
-        " WHERE type = 'DL') d WHERE a.indt IS NOT NULL")
+        " WHERE type = 'DL') d")
         .arg(t("inward"), t("trans"), t("wflow"), t("apprdl_back"), t("ddhistory"),
-             t("ddlicense"), t("dl_ia_to_be"));
-    return m_cnn.query(sql + criterion + QStringLiteral(") q ORDER BY rownumber"), params);
+             t("ddlicense"), t("dl_ia_to_be"), criterion);
+    return m_cnn.query(sql + QStringLiteral(") q ORDER BY rownumber"), params);
 }
 
 db::Recordset LicStatusGateway::activations(const QString &dlNo)

@@ -89,3 +89,5 @@ CREATE TABLE IF NOT EXISTS tpx_postal_letter (
     flag       varchar(1)
 );
 CREATE INDEX IF NOT EXISTS tpx_postal_letter_memo_idx ON tpx_postal_letter (memo_no, type);
+CREATE INDEX IF NOT EXISTS tpx_postal_letter_type_date_idx ON tpx_postal_letter (type, print_date);
+CREATE INDEX IF NOT EXISTS ddhistory_inward_idx ON pelorin.ddhistory (dhinwardno);
