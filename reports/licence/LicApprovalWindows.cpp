@@ -217,13 +217,7 @@ app::ReportDeclaration frmDLApprovalReport::declaration()
     d.name = QStringLiteral("frmDLApprovalReport");
     d.caption = QStringLiteral("DL Approval Report");
     d.criteriaCaption = QStringLiteral("Enter The Date");
-    d.criteria = {app::ReportCriterion::maskedDate(from, QStringLiteral("From Date:"))
-                      .labelled(QStringLiteral("Label1"))
-                      .uncheckedDate(),
-                  app::ReportCriterion::maskedDate(to, QStringLiteral("To Date:"))
-                      .labelled(QStringLiteral("Label2"))
-                      .uncheckedDate()
-                      .beside()};
+    d.criteria = periodBoxes(from, QStringLiteral("Label1"), to, QStringLiteral("Label2"));
     d.actions = {print};
     d.exitCaption = QStringLiteral("Exit");
     d.escape = app::ReportEscape::Ignored;
@@ -255,13 +249,7 @@ app::ReportDeclaration feesConsolidatedDeclaration()
     d.name = QStringLiteral("frmDLFeesConsReport");
     d.caption = QStringLiteral("Fees Report");
     d.criteriaCaption = QStringLiteral("Enter The Date");
-    d.criteria = {app::ReportCriterion::maskedDate(from, QStringLiteral("From Date:"))
-                      .labelled(QStringLiteral("Label1"))
-                      .uncheckedDate(),
-                  app::ReportCriterion::maskedDate(to, QStringLiteral("To Date:"))
-                      .labelled(QStringLiteral("Label2"))
-                      .uncheckedDate()
-                      .beside()};
+    d.criteria = periodBoxes(from, QStringLiteral("Label1"), to, QStringLiteral("Label2"));
     d.actions = {print};
     d.exitCaption = QStringLiteral("Exit");
     d.escape = app::ReportEscape::Ignored;

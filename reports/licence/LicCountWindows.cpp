@@ -41,6 +41,15 @@ auto withErrorPrefix(Body body) -> decltype(body())
     }
 }
 
+/// The kind list, then the From and To boxes.
+std::vector<app::ReportCriterion> kindAndPeriod(const app::ReportCriterion &kind)
+{
+    std::vector<app::ReportCriterion> criteria =
+        periodBoxes(kFrom, QStringLiteral("lblFromDate"), kTo, QStringLiteral("lblToDate"));
+    criteria.insert(criteria.begin(), kind);
+    return criteria;
+}
+
 } // namespace
 
 // ---- Professional and non-professional licences ----
@@ -76,19 +85,12 @@ app::ReportDeclaration frmPL_NPL::declaration()
     app::ReportDeclaration d;
     d.name = QStringLiteral("frmPL_NPL");
     d.caption = QStringLiteral("Report on Non Professional and Professional DL");
-    d.criteria = {app::ReportCriterion::choice(kKind, QStringLiteral("Select DL Type:"))
-                      .labelled(QStringLiteral("lblDlOPt"))
-                      .offering({QStringLiteral("PL"), QStringLiteral("NPL"),
-                                 QStringLiteral("PL & NPL"),
-                                 QStringLiteral("Public Service Vehicle"),
-                                 QStringLiteral("PL Others")}),
-                  app::ReportCriterion::maskedDate(kFrom, QStringLiteral("From Date:"))
-                      .labelled(QStringLiteral("lblFromDate"))
-                      .uncheckedDate(),
-                  app::ReportCriterion::maskedDate(kTo, QStringLiteral("To Date:"))
-                      .labelled(QStringLiteral("lblToDate"))
-                      .uncheckedDate()
-                      .beside()};
+    d.criteria = kindAndPeriod(app::ReportCriterion::choice(kKind, QStringLiteral("Select DL Type:"))
+                                   .labelled(QStringLiteral("lblDlOPt"))
+                                   .offering({QStringLiteral("PL"), QStringLiteral("NPL"),
+                                              QStringLiteral("PL & NPL"),
+                                              QStringLiteral("Public Service Vehicle"),
+                                              QStringLiteral("PL Others")}));
     d.actions = {show, print};
     d.exitCaption = QStringLiteral("Exit");
     d.escape = app::ReportEscape::Ignored;
@@ -208,16 +210,9 @@ app::ReportDeclaration frmRepPendingDLRDL::declaration()
     app::ReportDeclaration d;
     d.name = QStringLiteral("frmRepPendingDLRDL");
     d.caption = QStringLiteral("DL RDL Report");
-    d.criteria = {app::ReportCriterion::choice(kKind, QStringLiteral("Select DL Type:"))
-                      .labelled(QStringLiteral("lblDlOPt"))
-                      .offering({QStringLiteral("DL"), QStringLiteral("RDL")}),
-                  app::ReportCriterion::maskedDate(kFrom, QStringLiteral("From Date:"))
-                      .labelled(QStringLiteral("lblFromDate"))
-                      .uncheckedDate(),
-                  app::ReportCriterion::maskedDate(kTo, QStringLiteral("To Date:"))
-                      .labelled(QStringLiteral("lblToDate"))
-                      .uncheckedDate()
-                      .beside()};
+    d.criteria = kindAndPeriod(app::ReportCriterion::choice(kKind, QStringLiteral("Select DL Type:"))
+                                   .labelled(QStringLiteral("lblDlOPt"))
+                                   .offering({QStringLiteral("DL"), QStringLiteral("RDL")}));
     d.actions = {show};
     d.exitCaption = QStringLiteral("Exit");
     d.escape = app::ReportEscape::Ignored;

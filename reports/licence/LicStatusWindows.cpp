@@ -52,6 +52,17 @@ QString cell(const QVariant &value)
     return app::valueText(value, app::TimeOfDay::ShownWhenSet);
 }
 
+/// One list row per result row; texts as they stand (a single blank is a value here).
+void addRows(ui::ReportListView *list, const db::Recordset &rows)
+{
+    for (const db::Recordset::Row &row : rows.rows()) {
+        QStringList texts;
+        for (const QVariant &value : row)
+            texts << (value.typeId() == QMetaType::QString ? value.toString() : cell(value));
+        list->addRow(texts);
+    }
+}
+
 } // namespace
 
 // ---- Card receipt status ----
@@ -216,12 +227,7 @@ std::optional<db::Recordset> frmDLActivationLog::query()
 
 void frmDLActivationLog::fillLogList(const db::Recordset &rows)
 {
-    for (const db::Recordset::Row &row : rows.rows()) {
-        QStringList texts;
-        for (const QVariant &value : row)
-            texts << (value.typeId() == QMetaType::QString ? value.toString() : cell(value));
-        m_list->addRow(texts);
-    }
+    addRows(m_list, rows);
 }
 
 void frmDLActivationLog::search()
@@ -325,17 +331,9 @@ void frmDLStatus::lookUp()
     app::guarded(
         [&] {
             LicStatusGateway gateway(db::cnnMain(), app::licenceSchema());
-            const auto fill = [](ui::ReportListView *list, const db::Recordset &rows) {
-                for (const db::Recordset::Row &row : rows.rows()) {
-                    QStringList texts;
-                    for (const QVariant &value : row)
-                        texts << cell(value);
-                    list->addRow(texts);
-                }
-            };
-            fill(m_activations, gateway.activations(number));
-            fill(m_approvals, gateway.approvals(number));
-            fill(m_fees, gateway.applications(number));
+            addRows(m_activations, gateway.activations(number));
+            addRows(m_approvals, gateway.approvals(number));
+            addRows(m_fees, gateway.applications(number));
         },
         ui::MessageKind::Plain);
 }
@@ -409,12 +407,7 @@ std::optional<db::Recordset> frmOldDLSearch::query()
 void frmOldDLSearch::fillBacklogList(const db::Recordset &rows)
 {
     m_list->clearRows();
-    for (const db::Recordset::Row &row : rows.rows()) {
-        QStringList texts;
-        for (const QVariant &value : row)
-            texts << cell(value);
-        m_list->addRow(texts);
-    }
+    addRows(m_list, rows);
 }
 
 void frmOldDLSearch::search()

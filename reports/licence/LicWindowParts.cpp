@@ -22,6 +22,18 @@ bool typedDate(const app::ReportForm &form, const QString &name)
     return form.control<ui::MaskedDateBox>(name)->isValidDate();
 }
 
+std::vector<app::ReportCriterion> periodBoxes(const QString &from, const QString &fromLabel,
+                                              const QString &to, const QString &toLabel)
+{
+    return {app::ReportCriterion::maskedDate(from, QStringLiteral("From Date:"))
+                .labelled(fromLabel)
+                .uncheckedDate(),
+            app::ReportCriterion::maskedDate(to, QStringLiteral("To Date:"))
+                .labelled(toLabel)
+                .uncheckedDate()
+                .beside()};
+}
+
 app::ReportCheck refusal(std::function<bool(const app::ReportForm &)> refused,
                          const QString &text, const QString &focus)
 {
