@@ -3,10 +3,8 @@
 -- fee payments 16901-16903 and the postal letters of licences. The anchor day
 -- A is 200 days back, so no other area's recent rows meet these periods.
 
-INSERT INTO pelorin.usr (usid, usname, usaname, uslevel) VALUES
-    ('PL16A1', 'ANIMA BORA', 'ANIMA BORA', 1),
-    ('PL16A2', 'JITEN SAIKIA', 'JITEN SAIKIA', 1),
-    ('PL16C1', 'MOUSUMI DAS', 'MOUSUMI DAS', 4);
+-- The licence users of the licence demo: PLOFF1 and PLSUP1 approve, PLCSH1 takes the
+-- cash-window payments.
 
 INSERT INTO pelorin.action (accd, acname) VALUES (103, 'APPROVAL OF DL');
 INSERT INTO pelorin.trans (trcd, trarcd, trname, trabbrv) VALUES
@@ -55,7 +53,7 @@ SELECT 16000 + n, dlno,
        CASE WHEN NOT transport OR n = 1 THEN issued END,
        CASE WHEN renewed THEN 'KM/OLD/' || n END,
        1600 + n, (current_date - 200) - 10 + n,
-       CASE WHEN n = 2 THEN NULL ELSE 'PL16A1' END,
+       CASE WHEN n = 2 THEN NULL ELSE 'PLOFF1' END,
        (current_date - 249) + interval '16 hours'
 FROM demo_l16;
 
@@ -101,41 +99,41 @@ FROM (VALUES
     (16025, 'OMEN*RAHMAN', NULL, 1, (current_date - 239) + time '11:00', NULL))
     AS a (i, nm, dl, tr, dt, st);
 
--- Workflow: approvals (103) by PL16A1 and PL16A2. 16003 has two identical
+-- Workflow: approvals (103) by PLOFF1 and PLSUP1. 16003 has two identical
 -- steps, 16005 two approvals on two days, 16013 a rejection, 16015/16016 and
 -- 16022 open steps, 16023 one done and one open, 16025 none.
 INSERT INTO pelorin.wflow (wfinwardno, wfaccd, wfusid, wfdt, wfrejection)
-VALUES (16001, 103, 'PL16A1', (current_date - 206) + time '14:00', NULL),
-       (16002, 103, 'PL16A1', (current_date - 206) + time '15:00', NULL),
-       (16003, 103, 'PL16A2', (current_date - 205) + time '14:00', NULL),
-       (16003, 103, 'PL16A2', (current_date - 205) + time '14:00', NULL),
-       (16004, 103, 'PL16A2', (current_date - 204) + time '14:00', NULL),
-       (16005, 103, 'PL16A1', (current_date - 204) + time '15:00', NULL),
-       (16005, 103, 'PL16A1', (current_date - 203) + time '10:00', NULL),
-       (16006, 103, 'PL16A2', (current_date - 203) + time '14:00', NULL),
-       (16007, 103, 'PL16A1', (current_date - 202) + time '23:30', NULL),
-       (16008, 103, 'PL16A1', (current_date - 214) + time '14:00', NULL),
-       (16010, 103, 'PL16A1', (current_date - 209) + time '14:00', NULL),
-       (16011, 103, 'PL16A1', (current_date - 205) + time '14:00', NULL),
-       (16012, 103, 'PL16A1', (current_date - 205) + time '15:00', NULL),
-       (16013, 103, 'PL16A2', (current_date - 203) + time '11:00', 'REJECTED'),
-       (16014, 103, 'PL16A1', (current_date - 299) + time '14:00', NULL),
+VALUES (16001, 103, 'PLOFF1', (current_date - 206) + time '14:00', NULL),
+       (16002, 103, 'PLOFF1', (current_date - 206) + time '15:00', NULL),
+       (16003, 103, 'PLSUP1', (current_date - 205) + time '14:00', NULL),
+       (16003, 103, 'PLSUP1', (current_date - 205) + time '14:00', NULL),
+       (16004, 103, 'PLSUP1', (current_date - 204) + time '14:00', NULL),
+       (16005, 103, 'PLOFF1', (current_date - 204) + time '15:00', NULL),
+       (16005, 103, 'PLOFF1', (current_date - 203) + time '10:00', NULL),
+       (16006, 103, 'PLSUP1', (current_date - 203) + time '14:00', NULL),
+       (16007, 103, 'PLOFF1', (current_date - 202) + time '23:30', NULL),
+       (16008, 103, 'PLOFF1', (current_date - 214) + time '14:00', NULL),
+       (16010, 103, 'PLOFF1', (current_date - 209) + time '14:00', NULL),
+       (16011, 103, 'PLOFF1', (current_date - 205) + time '14:00', NULL),
+       (16012, 103, 'PLOFF1', (current_date - 205) + time '15:00', NULL),
+       (16013, 103, 'PLSUP1', (current_date - 203) + time '11:00', 'REJECTED'),
+       (16014, 103, 'PLOFF1', (current_date - 299) + time '14:00', NULL),
        (16015, 103, NULL, NULL, NULL),
        (16016, 103, NULL, NULL, NULL),
        (16017, 103, NULL, NULL, NULL),
-       (16021, 103, 'PL16A1', (current_date - 238) + time '12:00', NULL),
+       (16021, 103, 'PLOFF1', (current_date - 238) + time '12:00', NULL),
        (16022, 103, NULL, NULL, NULL),
-       (16023, 103, 'PL16A2', (current_date - 238) + time '13:00', NULL),
+       (16023, 103, 'PLSUP1', (current_date - 238) + time '13:00', NULL),
        (16023, 103, NULL, NULL, NULL),
-       (16024, 103, 'PL16A2', (current_date - 238) + time '14:00', NULL);
+       (16024, 103, 'PLSUP1', (current_date - 238) + time '14:00', NULL);
 
 -- Cash-window payments: 16006 paid to its own approver, 16007 to the cashier,
 -- learner 16024 paid; one payment row without a scrutiny number.
 INSERT INTO pelorin.paychw (scrutinyno, wdate, wusrid) VALUES
-    (160006, (current_date - 205) + time '10:00', 'PL16A2'),
-    (160007, (current_date - 203) + time '10:00', 'PL16C1'),
-    (160024, (current_date - 239) + time '12:00', 'PL16C1'),
-    (NULL, (current_date - 204) + time '10:00', 'PL16C1');
+    (160006, (current_date - 205) + time '10:00', 'PLSUP1'),
+    (160007, (current_date - 203) + time '10:00', 'PLCSH1'),
+    (160024, (current_date - 239) + time '12:00', 'PLCSH1'),
+    (NULL, (current_date - 204) + time '10:00', 'PLCSH1');
 
 -- Approved licences pushed to the card vendor.
 INSERT INTO pelorin.apprdl_back (adlno, ainwardno, apushtime) VALUES
@@ -177,16 +175,16 @@ VALUES ('DL/16/1', 'DL', '16099', 'DV16 20160000099', current_date - 206, 'CASHI
 
 -- Backlog entries: the old number from the seventh character.
 INSERT INTO pelorin.security (selino, seusid, sedt) VALUES
-    ('BKLOG-KM/16/0001', 'PL16C1', (current_date - 250) + time '10:00'),
-    ('BKLOG-KM/16/0002', 'PL16C1', (current_date - 250) + time '11:00'),
-    ('BKLOG-KM_16_0003', 'PL16A2', (current_date - 251) + time '10:00'),
-    ('BKLOG-KMX16X0004', 'PL16A2', (current_date - 251) + time '11:00');
+    ('BKLOG-KM/16/0001', 'PLCSH1', (current_date - 250) + time '10:00'),
+    ('BKLOG-KM/16/0002', 'PLCSH1', (current_date - 250) + time '11:00'),
+    ('BKLOG-KM_16_0003', 'PLSUP1', (current_date - 251) + time '10:00'),
+    ('BKLOG-KMX16X0004', 'PLSUP1', (current_date - 251) + time '11:00');
 
 -- Licence fee payments of A - 3 .. A - 1: two at the counter in cash, one by draft.
 INSERT INTO pelorin.paymast (scrutinyno, padate, pauserid, patype, pamode) VALUES
-    (16901, (current_date - 203) + time '10:00', 'PL16C1', 'COUNTER', 'CASH'),
-    (16902, (current_date - 202) + time '23:00', 'PL16C1', 'COUNTER', 'CASH'),
-    (16903, (current_date - 201) + time '10:00', 'PL16C1', 'COUNTER', 'DD');
+    (16901, (current_date - 203) + time '10:00', 'PLCSH1', 'COUNTER', 'CASH'),
+    (16902, (current_date - 202) + time '23:00', 'PLCSH1', 'COUNTER', 'CASH'),
+    (16903, (current_date - 201) + time '10:00', 'PLCSH1', 'COUNTER', 'DD');
 INSERT INTO pelorin.payfees (scrutinyno, scrutinyslno, fetrcd, fearcd, fefeeamt, fecfamt, feothamt)
 VALUES (16901, 1, 11, 1, 300, 20, 5), (16901, 1, 99, 1, 40, NULL, NULL),
        (16902, 1, 14, 1, 250, NULL, 10), (16903, 1, 11, 1, 300, 0, 0);

@@ -220,7 +220,7 @@ TEST_F(LicenceReportWindows, PeriodicalApprovalsListPrintAndShowOneUser)
     ui::ReportListView *users = list("lvwShowReport");
     EXPECT_EQ(users->headerItem()->text(2), QStringLiteral("Count of APPROVAL OF DL"));
     ASSERT_EQ(users->topLevelItemCount(), 2);
-    EXPECT_EQ(row("lvwShowReport", 0), QStringLiteral("ANIMA BORA|PL16A1|6"));
+    EXPECT_EQ(row("lvwShowReport", 0), QStringLiteral("DIPEN DUTTA|PLOFF1|6"));
     EXPECT_EQ(button("cmdViewTransactionWiseApproval")->text(),
               QStringLiteral("View/PrintTransactionWiseAPPROVAL OF DLCount"));
     // The printed summary counts every step row; its total is the sum of its lines.
@@ -237,7 +237,7 @@ TEST_F(LicenceReportWindows, PeriodicalApprovalsListPrintAndShowOneUser)
     ASSERT_EQ(m_previews.size(), 2u);
     EXPECT_EQ(column("inwardno").size(), 7);
     EXPECT_EQ(printed("lbltot"), QStringLiteral("6"));
-    EXPECT_EQ(printed("lblusrname"), QStringLiteral("ANIMA BORA"));
+    EXPECT_EQ(printed("lblusrname"), QStringLiteral("DIPEN DUTTA"));
     button("cmdViewTransactionWiseApproval")->click();
     ASSERT_EQ(m_previews.size(), 3u);
     EXPECT_EQ(column("trtotal"), QStringList({QStringLiteral("4"), QStringLiteral("1"),
@@ -283,7 +283,7 @@ TEST_F(LicenceReportWindows, UserWiseApprovalsLeaveOutTheApproversOwnPayments)
     button("cmdPrint")->click();
     ASSERT_EQ(m_previews.size(), 1u);
     EXPECT_EQ(printed("lblRptHdr"), QStringLiteral("Approvals(User Wise) for Issue of  New DL"));
-    EXPECT_EQ(column("usname"), QStringList({QStringLiteral("ANIMA BORA"), QStringLiteral("JITEN SAIKIA")}));
+    EXPECT_EQ(column("usname"), QStringList({QStringLiteral("DIPEN DUTTA"), QStringLiteral("RUPA DEKA")}));
     EXPECT_EQ(column("totCnt"), QStringList({QStringLiteral("4"), QStringLiteral("1")}));
     EXPECT_EQ(printed("Function1").toDouble(), columnSum("totCnt"));
     EXPECT_EQ(printed("lblFrmDt"), app::toDayText(anchor().addDays(-8)));

@@ -120,24 +120,24 @@ TEST_F(LicenceGateways, StepsPerUserLeaveOutPaidApplicationsAndSurviveANullScrut
     // 16006 and 16007 were paid at the cash window in the period; a payment row without a
     // scrutiny number is there too. 16003's two identical steps count once on screen.
     EXPECT_EQ(lines(gateway.stepsPerUser(action, from, to), fields),
-              QStringList({QStringLiteral("ANIMA BORA|PL16A1|6"),
-                           QStringLiteral("JITEN SAIKIA|PL16A2|3")}));
+              QStringList({QStringLiteral("DIPEN DUTTA|PLOFF1|6"),
+                           QStringLiteral("RUPA DEKA|PLSUP1|3")}));
     EXPECT_EQ(lines(gateway.printedStepsPerUser(action, from, to), fields),
-              QStringList({QStringLiteral("JITEN SAIKIA|PL16A2|4"),
-                           QStringLiteral("ANIMA BORA|PL16A1|6")}));
+              QStringList({QStringLiteral("RUPA DEKA|PLSUP1|4"),
+                           QStringLiteral("DIPEN DUTTA|PLOFF1|6")}));
     // The user's own steps keep the paid application.
-    const db::Recordset steps = gateway.userSteps(action, QStringLiteral("PL16A1"), from, to);
+    const db::Recordset steps = gateway.userSteps(action, QStringLiteral("PLOFF1"), from, to);
     EXPECT_EQ(steps.recordCount(), 7);
-    EXPECT_EQ(lines(gateway.userStepsPerTransaction(action, QStringLiteral("PL16A1"), from, to),
+    EXPECT_EQ(lines(gateway.userStepsPerTransaction(action, QStringLiteral("PLOFF1"), from, to),
                     {QStringLiteral("trname"), QStringLiteral("trtotal")}),
               QStringList({QStringLiteral("ISSUE OF NEW DL|4"), QStringLiteral("LEARNER LICENCE|1"),
                            QStringLiteral("RENEWAL OF DL|2")}));
     // Approvals per user: only the approver's own payment leaves 16006 out.
     const QStringList approvalFields{QStringLiteral("usname"), QStringLiteral("totcnt")};
     EXPECT_EQ(lines(gateway.approvalsPerUser(11, from, to), approvalFields),
-              QStringList({QStringLiteral("ANIMA BORA|4"), QStringLiteral("JITEN SAIKIA|1")}));
+              QStringList({QStringLiteral("DIPEN DUTTA|4"), QStringLiteral("RUPA DEKA|1")}));
     EXPECT_EQ(lines(gateway.approvalsPerUser(14, from, to), approvalFields),
-              QStringList({QStringLiteral("ANIMA BORA|1"), QStringLiteral("JITEN SAIKIA|1")}));
+              QStringList({QStringLiteral("DIPEN DUTTA|1"), QStringLiteral("RUPA DEKA|1")}));
 }
 
 TEST_F(LicenceGateways, LearnerApplicationsOncePerStepAndApprovalsOfThePeriod)

@@ -165,7 +165,7 @@ TEST_F(LicenceLookups, BacklogSearchListsCountsAndPrints)
     ASSERT_EQ(list("lvwResult")->topLevelItemCount(), 1);
     // No approver, but an approval date.
     EXPECT_EQ(row("lvwResult", 0),
-              QStringLiteral("1|KM/16/0002|%1|BINA DEVI|PL16C1|%2||%3")
+              QStringLiteral("1|KM/16/0002|%1|BINA DEVI|PLCSH1|%2||%3")
                   .arg(dl(2), app::valueText(anchor().addDays(-50)),
                        app::valueText(anchor().addDays(-49))));
     EXPECT_EQ(child<QLabel>("lblCount")->text(), QStringLiteral("TOTAL Record : 1"));
