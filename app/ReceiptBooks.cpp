@@ -12,20 +12,6 @@ namespace qeb::app {
 
 namespace {
 
-/// The row of one tax parameter; a closed recordset when it cannot be read.
-db::Recordset taxParameter(int code)
-{
-    return openRecordset(QStringLiteral("SELECT * FROM tax_parameter WHERE param_cd = ?"), {code});
-}
-
-void readSwitch(int code, bool &flag)
-{
-    const db::Recordset rs = taxParameter(code);
-    if (!rs.eof() && !rs.bof())
-        flag = !rs.isNull(QStringLiteral("amt_type"))
-               && rs.text(QStringLiteral("amt_type")) == QLatin1String("Y");
-}
-
 void findReceiptBook(const ReceiptBookRules &rules, const QString &separator)
 {
     Globals &g = globals();
@@ -43,13 +29,6 @@ void findReceiptBook(const ReceiptBookRules &rules, const QString &separator)
 }
 
 } // namespace
-
-void refreshCounterFlags()
-{
-    Globals &g = globals();
-    readSwitch(8888, g.blnFeeCounterOpen);
-    readSwitch(7777, g.blnTaxCounterOpen);
-}
 
 void getRcReceiptNo()
 {

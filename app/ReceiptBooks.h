@@ -4,14 +4,6 @@
 namespace qeb::app {
 
 /**
- * @brief Reads the fee (8888) and tax (7777) counter switches of tax_parameter into
- * blnFeeCounterOpen and blnTaxCounterOpen: open only for exactly "Y"; a missing row keeps the
- * flag as it was. Throws DbError when a switch cannot be read (flags read before keep their
- * new value).
- */
-void refreshCounterFlags();
-
-/**
  * @brief Finds the logged-on user's running receipt book (status R, not used up) and puts
  * its next receipt number (book number and current number) in strCurrentRcptNo.
  *

@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: LicenseRef-QEB
 #include "app/RecordsetHelpers.h"
+#include "app/SequenceCounter.h"
 
 #include "app/Globals.h"
 #include "platform/db/Connections.h"
@@ -101,6 +102,11 @@ QString toSqlDate(const QString &dateText)
 
 qint32 getNextSequence(const QString &kind)
 {
+    return getNextSequence(kind, db::cnnMain());
+}
+
+qint32 getNextSequence(const QString &kind, db::Connection &connection)
+{
     QString column;
     if (kind == QLatin1String("OWNER"))
         column = QStringLiteral("owner_id");
@@ -110,7 +116,7 @@ qint32 getNextSequence(const QString &kind)
         column = QStringLiteral("draft_cd");
     else
         return 0;
-    const QVariant next = db::cnnMain().scalar(
+    const QVariant next = connection.scalar(
         QStringLiteral("UPDATE tpt_sequence SET %1 = %1 + 1 RETURNING %1").arg(column));
     if (next.isNull())
         throw db::DbError(QStringLiteral("The counter table tpt_sequence has no row."));

@@ -63,29 +63,6 @@ TEST_F(Helpers, NextSequenceIsTakenAtomically)
     EXPECT_THROW(getNextSequence(QStringLiteral("DRAFT")), db::DbError);
 }
 
-TEST_F(Helpers, CounterFlags)
-{
-    refreshCounterFlags();
-    EXPECT_TRUE(globals().blnFeeCounterOpen);
-    EXPECT_TRUE(globals().blnTaxCounterOpen);
-
-    cnn().exec(QStringLiteral("UPDATE tax_parameter SET amt_type = 'y' WHERE param_cd = 8888"));
-    cnn().exec(QStringLiteral("DELETE FROM tax_parameter WHERE param_cd = 7777"));
-    refreshCounterFlags();
-    EXPECT_FALSE(globals().blnFeeCounterOpen);
-    EXPECT_TRUE(globals().blnTaxCounterOpen); // a missing row keeps the last value
-
-    cnn().exec(QStringLiteral("UPDATE tax_parameter SET amt_type = NULL WHERE param_cd = 8888"));
-    globals().blnFeeCounterOpen = true;
-    globals().blnTaxCounterOpen = false;
-    refreshCounterFlags();
-    EXPECT_FALSE(globals().blnFeeCounterOpen);
-    EXPECT_FALSE(globals().blnTaxCounterOpen);
-
-    cnn().exec(QStringLiteral("ALTER TABLE tax_parameter RENAME TO tax_parameter_old"));
-    EXPECT_THROW(refreshCounterFlags(), db::DbError);
-}
-
 TEST_F(Helpers, ReceiptBookOfTheUser)
 {
     globals().strCurrentUser = QStringLiteral("CASHIER1 ");
