@@ -163,8 +163,7 @@ int ClsTaxSlab::UpdateTaxClear(const QString &vehNo, const QString &clearFm,
                                const QString &remarks, const QString &user,
                                const QString &opDate)
 {
-    try {
-        db::Transaction tx(m_cnn);
+    return inOwnTransaction(m_cnn, [&] {
         const qint64 due = balTax + balFine;
         if (excessAmt + refundAmt > 0 || due > 0)
             m_cnn.exec(QStringLiteral("INSERT INTO tax_balance (regn_no, pur_cd, tax_from, tax_upto,"
@@ -178,11 +177,9 @@ int ClsTaxSlab::UpdateTaxClear(const QString &vehNo, const QString &clearFm,
                                       " VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, 58, NULL)"),
                        {vehNo, dateOrNull(clearFm), dateOrNull(clearTo), orderBy, orderNo,
                         dateOrEmpty(orderDt), remarks, user, dateOrNull(opDate)});
-        tx.commit();
-        return 1;
-    } catch (const std::exception &) {
-        return -1;
-    }
+           })
+               ? 1
+               : -1;
 }
 
 qint64 ClsTaxSlab::GetTotOtherThanCashAmt(const QString &userName, const QString &rcvdFromDt,

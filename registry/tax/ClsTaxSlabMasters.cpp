@@ -56,22 +56,6 @@ int nextNumber(db::Connection &cnn, const QString &sql, const db::Params &params
     return int(rs.integer(QStringLiteral("maxno"))) + 1;
 }
 
-/// Runs @p work in a transaction of its own: true when it committed.
-template<typename Work>
-bool inTransaction(db::Connection &cnn, Work work, QString *reason = nullptr)
-{
-    try {
-        db::Transaction tx(cnn);
-        work();
-        tx.commit();
-        return true;
-    } catch (const std::exception &e) {
-        if (reason)
-            *reason = app::errorText(e);
-        return false;
-    }
-}
-
 db::Params slabValues(const TaxSlabRow &s)
 {
     return {s.taxType, s.routeClass, s.permitType, s.serviceType, s.domain, s.taxMode,
@@ -154,7 +138,7 @@ db::Recordset ClsTaxSlab::GetVchTaxSlab(qint64 vchCode, int taxType)
 
 int ClsTaxSlab::InsertTaxSlab(const TaxSlabRow &slab)
 {
-    return inTransaction(m_cnn, [&] {
+    return inOwnTransaction(m_cnn, [&] {
                db::lockKey(m_cnn, slabLock(slab.vchType));
                db::Params params{slab.vchType, slab.slabCode};
                params += slabValues(slab);
@@ -169,7 +153,7 @@ int ClsTaxSlab::InsertTaxSlab(const TaxSlabRow &slab)
 
 int ClsTaxSlab::UpdateTaxSlab(const TaxSlabRow &slab)
 {
-    return inTransaction(m_cnn, [&] {
+    return inOwnTransaction(m_cnn, [&] {
                QStringList sets;
                for (const QString &column : slabColumns())
                    sets << column + QStringLiteral(" = ?");
@@ -185,7 +169,7 @@ int ClsTaxSlab::UpdateTaxSlab(const TaxSlabRow &slab)
 
 int ClsTaxSlab::DeleteTaxSlab(const QString &vchType, int slabCode)
 {
-    return inTransaction(m_cnn, [&] {
+    return inOwnTransaction(m_cnn, [&] {
                db::lockKey(m_cnn, slabLock(vchType));
                const db::Params key{vchType, slabCode};
                for (const char *table : {"tax_slab", "tax_slab_add", "tax_slab_age"})
@@ -225,7 +209,7 @@ db::Recordset ClsTaxSlab::getAddTaxSlab(const QString &vchType, int slabNo, int 
 QString ClsTaxSlab::InsertAddTaxSlab(const TaxSlabAddRow &r)
 {
     QString reason;
-    const bool done = inTransaction(
+    const bool done = inOwnTransaction(
         m_cnn,
         [&] {
             db::lockKey(m_cnn, slabLock(r.vchType));
@@ -243,7 +227,7 @@ QString ClsTaxSlab::InsertAddTaxSlab(const TaxSlabAddRow &r)
 QString ClsTaxSlab::UpdateAddTaxSlab(const TaxSlabAddRow &r)
 {
     QString reason;
-    const bool done = inTransaction(
+    const bool done = inOwnTransaction(
         m_cnn,
         [&] {
             m_cnn.exec(QStringLiteral("UPDATE tax_slab_add SET tax_on = ?, l_range = ?, u_range = ?,"
@@ -260,7 +244,7 @@ QString ClsTaxSlab::UpdateAddTaxSlab(const TaxSlabAddRow &r)
 QString ClsTaxSlab::DeleteAddTaxSlab(const QString &vchType, int slabCode, int addCode)
 {
     QString reason;
-    const bool done = inTransaction(
+    const bool done = inOwnTransaction(
         m_cnn,
         [&] {
             db::lockKey(m_cnn, slabLock(vchType));
@@ -414,7 +398,7 @@ QString ClsTaxSlab::UpdateTaxParameter(qint64 paramCd, const QString &amtType, q
 {
     QString reason;
     int touched = 0;
-    const bool done = inTransaction(
+    const bool done = inOwnTransaction(
         m_cnn,
         [&] {
             touched = m_cnn.exec(QStringLiteral("UPDATE tax_parameter SET amt_type = ?, amount = ?"
@@ -478,7 +462,7 @@ QString ClsTaxSlab::writeParameters(const QString &effFmDt, const QString &effTo
                                     bool insert)
 {
     QString reason;
-    const bool done = inTransaction(
+    const bool done = inOwnTransaction(
         m_cnn,
         [&] {
             const QStringList names = checkedColumns(m_cnn, fields);
@@ -536,7 +520,7 @@ int ClsTaxSlab::GetNewParmSlabNo()
 
 int ClsTaxSlab::UpdateSlabLock()
 {
-    return inTransaction(m_cnn, [&] {
+    return inOwnTransaction(m_cnn, [&] {
                m_cnn.exec(QStringLiteral("UPDATE tax_slab_parm SET slablocked = 'Y'"
                                          " WHERE localtimestamp >= eff_fm AND slablocked = 'N'"));
            })

@@ -221,30 +221,24 @@ int ClsTaxSlab::UpdateTmpRoadTax(double srNo, const QString &tax, const QString 
                                  const QString &draft2, const QString &draft3,
                                  const QString &user)
 {
-    try {
-        db::Transaction tx(m_cnn);
+    return inOwnTransaction(m_cnn, [&] {
         m_cnn.exec(QStringLiteral("INSERT INTO rd_tax_tmp (srno, tax_string, draft1_string,"
                                   " draft2_string, draft3_string, deal_cd) VALUES (?, ?, ?, ?, ?, ?)"),
                    {srNo, tax, draft1, draft2, draft3, user});
-        tx.commit();
-        return 1;
-    } catch (const std::exception &) {
-        return -1;
-    }
+           })
+               ? 1
+               : -1;
 }
 
 int ClsTaxSlab::DeleteTmpRoadTax(double srNo, const QString &user)
 {
-    try {
-        db::Transaction tx(m_cnn);
+    return inOwnTransaction(m_cnn, [&] {
         m_cnn.exec(QStringLiteral("DELETE FROM rd_tax_tmp WHERE srno = ? AND deal_cd = ?"), {srNo, user});
         m_cnn.exec(QStringLiteral("UPDATE rd_tax_tmp SET srno = srno - 1 WHERE srno > ? AND deal_cd = ?"),
                    {srNo, user});
-        tx.commit();
-        return 1;
-    } catch (const std::exception &) {
-        return -1;
-    }
+           })
+               ? 1
+               : -1;
 }
 
 // ---- Cancellation and correction ------------------------------------------------------------
@@ -430,34 +424,28 @@ int ClsTaxSlab::insertTaxExemp(const QString &regNo, const QString &exemFr,
                                const QString &remark, const QString &user,
                                const QString &exemOn)
 {
-    try {
-        db::Transaction tx(m_cnn);
+    return inOwnTransaction(m_cnn, [&] {
         m_cnn.exec(QStringLiteral("INSERT INTO tax_exem (regn_no, exem_fr, exem_to, exem_by, perm_no,"
                                   " perm_dt, remark, deal_cd, op_dt) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?)"),
                    {regNo, dateOrEmpty(exemFr), dateOrEmpty(exemTo), exemBy, permNo,
                     dateOrEmpty(permDt), remark, user, dateOrEmpty(exemOn)});
-        tx.commit();
-        return 1;
-    } catch (const std::exception &) {
-        return -1;
-    }
+           })
+               ? 1
+               : -1;
 }
 
 int ClsTaxSlab::updateTaxExemp(const QString &regNo, const QString &exemTo,
                                const QString &clearPermDate, const QString &clearBy,
                                const QString &clearDate, const QString &cUser)
 {
-    try {
-        db::Transaction tx(m_cnn);
+    return inOwnTransaction(m_cnn, [&] {
         m_cnn.exec(QStringLiteral("UPDATE tax_exem SET exem_to = ?, cl_perm_dt = ?, clear_by = ?,"
                                   " clear_dt = ?, c_deal_cd = ? WHERE regn_no = ? AND clear_dt IS NULL"),
                    {dateOrEmpty(exemTo), dateOrEmpty(clearPermDate), clearBy,
                     dateOrEmpty(clearDate), cUser, regNo});
-        tx.commit();
-        return 1;
-    } catch (const std::exception &) {
-        return -1;
-    }
+           })
+               ? 1
+               : -1;
 }
 
 db::Recordset ClsTaxSlab::GetExemNotClrd(const QString &regNo)
@@ -503,8 +491,7 @@ QString ClsTaxSlab::UpdateWelfareTax(const QString &regnNo, qint64 welfareAmt,
 
 int ClsTaxSlab::writeOwner(const QString &table, const OwnerParticulars &p, bool insert)
 {
-    try {
-        db::Transaction tx(m_cnn);
+    return inOwnTransaction(m_cnn, [&] {
         const db::Params particulars{p.vhClass, p.pvtComm, p.hp, p.cc, p.seatCap, p.standCap,
                                      p.unladenWt, p.ladenWt, p.saleAmt, p.floorArea, p.ownerCd,
                                      p.fuel, p.taxMode};
@@ -522,11 +509,9 @@ int ClsTaxSlab::writeOwner(const QString &table, const OwnerParticulars &p, bool
                                       " WHERE regn_no = ?")
                            .arg(table),
                        db::Params{p.oName.trimmed()} + particulars + db::Params{p.vehNo});
-        tx.commit();
-        return 1;
-    } catch (const std::exception &) {
-        return -1;
-    }
+           })
+               ? 1
+               : -1;
 }
 
 int ClsTaxSlab::InsertOwnerDetail(const OwnerParticulars &p)

@@ -2,7 +2,9 @@
 #include "registry/tax/TaxSql.h"
 
 #include "registry/tax/TaxArithmetic.h"
+#include "app/Guarded.h"
 #include "platform/db/DbError.h"
+#include "platform/db/Transaction.h"
 
 #include <stdexcept>
 
@@ -67,6 +69,20 @@ void requireOpen(const db::Recordset &rs)
 {
     if (!rs.isOpen())
         throw db::DbError(rs.error());
+}
+
+bool inOwnTransaction(db::Connection &cnn, const std::function<void()> &work, QString *reason)
+{
+    try {
+        db::Transaction tx(cnn);
+        work();
+        tx.commit();
+        return true;
+    } catch (const std::exception &e) {
+        if (reason)
+            *reason = app::errorText(e);
+        return false;
+    }
 }
 
 } // namespace qeb::registry::taxsql

@@ -10,7 +10,12 @@
 #include <QStringList>
 #include <QVariant>
 
+#include <functional>
 #include <optional>
+
+namespace qeb::db {
+class Connection;
+}
 
 namespace qeb::registry::taxsql {
 
@@ -31,6 +36,11 @@ double number(const db::Recordset &rs, const QString &field);
 QString text(const db::Recordset &rs, const QString &field);
 /// Throws the reason of a closed recordset.
 void requireOpen(const db::Recordset &rs);
+
+/// Runs @p work in a transaction of its own on @p cnn: true when it committed; after a failure
+/// (rolled back) false, with its reason in @p reason when given.
+bool inOwnTransaction(db::Connection &cnn, const std::function<void()> &work,
+                      QString *reason = nullptr);
 
 /// A class code of vhclass_cd (a text) as a number; NULL when it is not one.
 inline constexpr const char *kClassNumber =

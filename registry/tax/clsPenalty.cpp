@@ -29,19 +29,6 @@ clsPenalty::clsPenalty(db::Connection &connection)
 
 namespace {
 
-template<typename Work>
-bool inTransaction(db::Connection &cnn, Work work)
-{
-    try {
-        db::Transaction tx(cnn);
-        work();
-        tx.commit();
-        return true;
-    } catch (const std::exception &) {
-        return false;
-    }
-}
-
 /// Day and month of @p pattern in @p year; a 29 February of another year is 1 March.
 QDate inYear(const QDate &pattern, int year)
 {
@@ -56,7 +43,7 @@ bool clsPenalty::InsertPenaltySlab(int penaltyCode, int periodFrom, int periodTo
                                    double percentRate, double flatRate, double percentCeil,
                                    double flatCeil, int unitValue)
 {
-    return inTransaction(m_cnn, [&] {
+    return inOwnTransaction(m_cnn, [&] {
         db::lockKey(m_cnn, QStringLiteral("penalty_slab:%1").arg(penaltyCode));
         const QVariant last = m_cnn.scalar(
             QStringLiteral("SELECT max(penalty_sub_code) FROM penalty_slab WHERE penalty_code = ?"),
@@ -74,7 +61,7 @@ bool clsPenalty::UpdatePenaltySlab(int penaltyCode, int penaltySubCode, int peri
                                    int periodTo, double percentRate, double flatRate,
                                    double percentCeil, double flatCeil, int unitValue)
 {
-    return inTransaction(m_cnn, [&] {
+    return inOwnTransaction(m_cnn, [&] {
         m_cnn.exec(QStringLiteral("UPDATE penalty_slab SET period_from = ?, period_to = ?,"
                                   " percent_rate = ?, flat_rate = ?, percent_ceil = ?, flat_ceil = ?,"
                                   " unit_value = ? WHERE penalty_code = ? AND penalty_sub_code = ?"),
@@ -90,7 +77,7 @@ bool clsPenalty::InsertPenaltyParam(const QString &rateMode, int monthLimit, int
                                     const QString &penaltyFrom, const QString &vhClass,
                                     const QString &permitType, const QString &taxMode)
 {
-    return inTransaction(m_cnn, [&] {
+    return inOwnTransaction(m_cnn, [&] {
         const QDate from = taxmath::requireDay(slabFromDate);
         db::lockKey(m_cnn, QStringLiteral("penalty_slab_param"));
         const QVariant last =
@@ -115,7 +102,7 @@ bool clsPenalty::UpdatePenaltyParam(int penaltyCode, const QString &rateMode, in
                                     const QString &penaltyFrom, const QString &vhClass,
                                     const QString &permitType)
 {
-    return inTransaction(m_cnn, [&] {
+    return inOwnTransaction(m_cnn, [&] {
         m_cnn.exec(QStringLiteral("UPDATE penalty_slab_param SET rate_mode = ?, month_limit_pay = ?,"
                                   " quarter_limit_pay = ?, halfyr_limit_pay = ?, year_limit_pay = ?,"
                                   " exemption_from = ?, exemption_to = ?, penalty_from = ?,"

@@ -19,8 +19,7 @@ VALUES
     ('TWO', 2, 58, 'Y', 'P', 0, 0, 0, 0, 125.01, 99999, 0, 0, 600, 0, 0, 0, 0, 0, 'Rs.', 0, 'Rs.',
      0, ',1,2,119,', 'ADMIN', DATE '2000-04-01', DATE '2099-03-31'),
     ('CAB', 1, 58, 'Q', 'C', 0, 1, 99, 1, 0, 0, 0, 0, 150, 0, 1, 450, 0, 0, 'Rs.', 0, 'Rs.', 0,
-     ',9,', 'ADMIN', DATE '2000-04-01', DATE '2099-03-31')
-ON CONFLICT DO NOTHING;
+     ',9,', 'ADMIN', DATE '2000-04-01', DATE '2099-03-31');
 
 INSERT INTO tax_exem (regn_no, exem_fr, exem_to, exem_by, perm_no, remark, deal_cd, op_dt)
 SELECT rpad(:'keyprefix' || 'K' || lpad(((g.i - 1) / 9999)::text, 3, '0'), 6)
