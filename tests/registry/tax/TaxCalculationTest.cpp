@@ -405,3 +405,35 @@ TEST_F(TaxCalculation, ReadsThatCannotChangeAreMadeOncePerCall)
     // look-ups of its penalty (no rule applies to a payment in 2000).
     EXPECT_EQ(sent, 1 + 8 + 1 + 1 + 1 + 8 * 2 + 1);
 }
+
+TEST_F(TaxCalculation, EveryMeasureCountsItsFigure)
+{
+    // One unit of 1 a unit: the tax is the figure, every started unit counted whole (floor
+    // area pro rata).
+    TaxVehicle v;
+    v.vchClass = 31;
+    v.seat = 12;
+    v.unladenWt = 2500;
+    v.ladenWt = 16000;
+    v.hp = 120.4;
+    v.cc = 1498;
+    v.saleAmt = 300000;
+    v.noOfTrips = 4;
+    v.routeOneWay = 35;
+    v.standing = 20;
+    v.regDate = QStringLiteral("01-Oct-2015"); // 5.5 years at the start
+    v.floorArea = 12.34;
+    const std::pair<int, double> measures[] = {{0, 12},      {1, 2500}, {2, 16000}, {3, 121},
+                                               {4, 1498},    {5, 300000}, {6, 140}, {7, 35},
+                                               {8, 20},      {9, 6},    {10, 12.4}};
+    for (const auto &[code, figure] : measures) {
+        SCOPED_TRACE(code);
+        v.slabFamily = QStringLiteral("M%1").arg(code);
+        slab(v.slabFamily, 1, {{"flat_rate", 1}, {"unit_no", 1}, {"unit_on", code}});
+        EXPECT_EQ(engine()
+                      .GetTaxSlabAmt(v, QStringLiteral("Y"), QStringLiteral("01-Apr-2021"),
+                                     QStringLiteral("31-Mar-2022"))
+                      .text(),
+                  slabText(figure));
+    }
+}
