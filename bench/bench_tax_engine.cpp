@@ -105,9 +105,10 @@ void BM_PostTwoVehiclesWithADraft(benchmark::State &state)
     for (auto _ : state) {
         QStringList lines;
         for (int v = 0; v < 2; ++v)
-            lines << QStringLiteral("SB%1  %2=>58=>Q=>01-Apr-2024=>30-Jun-2024=>0=>300=>0=>0=>0=>0=>False=>0=>0=>0")
-                         .arg(i % 1000, 3, 10, QLatin1Char('0'))
-                         .arg(v, 4, 10, QLatin1Char('0'));
+            lines << QStringLiteral("SB%1").arg(i % 1000, 3, 10, QLatin1Char('0')).leftJustified(6)
+                         + QStringLiteral("%1=>58=>Q=>01-Apr-2024=>30-Jun-2024=>0=>300=>0=>0=>0=>0"
+                                          "=>False=>0=>0=>0")
+                               .arg(v, 4, 10, QLatin1Char('0'));
         ++i;
         QString date = QStringLiteral("10-Jun-2024");
         const qint64 before = cnn.statementCount();

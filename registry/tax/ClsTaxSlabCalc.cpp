@@ -97,6 +97,8 @@ struct ClsTaxSlab::Call
     bool exemptionsRead = false;
     QVector<std::pair<QDate, QDate>> exemptions; ///< null dates are open ends
     std::optional<int> grace;
+    std::optional<db::Recordset> penaltyRule;
+    QHash<QString, db::Recordset> ageBands;
     bool levyRead = false;
     std::optional<std::pair<QString, double>> levy;
     QHash<QString, db::Recordset> components;
@@ -322,11 +324,22 @@ double ClsTaxSlab::computeSlabAmount(Call &call, const db::Recordset &slab,
 
     // Age rule.
     if (age > 0) {
-        const db::Recordset band = m_cnn.query(
-            QStringLiteral("SELECT * FROM tax_slab_age WHERE vch_type = ? AND slab_code = ?"
-                           " AND ? BETWEEN age_from AND age_to ORDER BY age_from"),
-            {family, slabCode, age});
-        if (!band.eof()) {
+        if (!call.ageBands.contains(key))
+            call.ageBands.insert(
+                key, m_cnn.query(QStringLiteral("SELECT * FROM tax_slab_age WHERE vch_type = ?"
+                                                " AND slab_code = ? ORDER BY age_from, age_to"),
+                                 {family, slabCode}));
+        db::Recordset band = call.ageBands.value(key);
+        int found = -1;
+        for (int b = 0; b < band.recordCount() && found < 0; ++b) {
+            band.move(b);
+            const std::optional<double> from = optNumber(band, QStringLiteral("age_from"));
+            const std::optional<double> to = optNumber(band, QStringLiteral("age_to"));
+            if (from && to && *from <= age && age <= *to)
+                found = b;
+        }
+        if (found >= 0) {
+            band.move(found);
             const double amount = number(band, QStringLiteral("amount"));
             double value = band.text(QStringLiteral("amt_type")).trimmed() != QLatin1String("%")
                                ? amount
@@ -572,9 +585,11 @@ TaxAmountResult ClsTaxSlab::GetTaxAmt(const TaxVehicle &vehicle, const QString &
         if (net > 0) {
             if (!call.grace)
                 call.grace = penalty().graceDays();
+            if (!call.penaltyRule)
+                call.penaltyRule = penalty().penaltyRule(taxMode, payment);
             result.penalty += penalty().CalculatePenalty(
                 pieceMode, piece.penaltyBase != 0 ? piece.penaltyBase : net, payment, start,
-                taxMode, *call.grace);
+                *call.penaltyRule, *call.grace);
         }
         result.tax += piece.tax;
         result.exemption += piece.exemption;

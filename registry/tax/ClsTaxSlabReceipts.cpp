@@ -388,9 +388,8 @@ QString ClsTaxSlab::CorrectTaxReceipt(const QString &recptNo, const QString &new
                + QStringLiteral("Because this is with new registration fee.") + kCrLf
                + QStringLiteral("So please select cancel registration fee.");
     db::Transaction tx(m_cnn);
-    db::Recordset lines = m_cnn.query(
+    db::Recordset rs = m_cnn.query(
         QStringLiteral("SELECT * FROM rd_tax WHERE recp_no = ? ORDER BY tax_from"), {recptNo});
-    db::Recordset rs = lines;
     for (int i = 0; i < rs.recordCount(); ++i) {
         rs.move(i);
         m_cnn.exec(QStringLiteral("INSERT INTO rd_tax_cancel (r_reg_no, tax_mode, draft_cash, tax_amt,"

@@ -238,13 +238,13 @@ double clsPenalty::CalculatePenalty(const QString &payMode, double amount,
                                     const QString &paymentDate, const QString &dueDate,
                                     int /*vhClass*/, int /*permitType*/, const QString &taxMode)
 {
-    return CalculatePenalty(payMode, amount, taxmath::requireDay(paymentDate),
-                            taxmath::requireDay(dueDate), taxMode, graceDays());
+    const QDate payment = taxmath::requireDay(paymentDate);
+    const QDate due = taxmath::requireDay(dueDate);
+    const int grace = graceDays();
+    return CalculatePenalty(payMode, amount, payment, due, penaltyRule(taxMode, payment), grace);
 }
 
-double clsPenalty::CalculatePenalty(const QString &payMode, double amount,
-                                    const QDate &paymentDate, const QDate &dueDate,
-                                    const QString &taxMode, int graceDays)
+db::Recordset clsPenalty::penaltyRule(const QString &taxMode, const QDate &paymentDate)
 {
     const QString ruleSql = QStringLiteral("SELECT * FROM penalty_slab_param WHERE tax_mode = ?"
                                            " AND ? BETWEEN slab_from_date AND slab_to_date"
@@ -252,6 +252,13 @@ double clsPenalty::CalculatePenalty(const QString &payMode, double amount,
     db::Recordset rule = m_cnn.query(ruleSql, {taxMode, paymentDate});
     if (rule.eof())
         rule = m_cnn.query(ruleSql, {QStringLiteral("R"), paymentDate});
+    return rule;
+}
+
+double clsPenalty::CalculatePenalty(const QString &payMode, double amount,
+                                    const QDate &paymentDate, const QDate &dueDate,
+                                    const db::Recordset &rule, int graceDays)
+{
     if (rule.eof())
         return 0;
 

@@ -83,9 +83,13 @@ public:
     double CalculatePenalty(const QString &payMode, double amount, const QString &paymentDate,
                             const QString &dueDate, int vhClass, int permitType,
                             const QString &taxMode);
-    /// As above with the grace days of tax parameter 9999 already read.
+    /// As above with the rule (penaltyRule()) and the grace days of tax parameter 9999 already
+    /// read, for a caller that figures several periods paid on one day.
     double CalculatePenalty(const QString &payMode, double amount, const QDate &paymentDate,
-                            const QDate &dueDate, const QString &taxMode, int graceDays);
+                            const QDate &dueDate, const db::Recordset &rule, int graceDays);
+    /// The rule of a tax mode for a payment day, else the "R" rule; no row when neither
+    /// applies. Throws on a failed read.
+    db::Recordset penaltyRule(const QString &taxMode, const QDate &paymentDate);
     /// The grace days of tax parameter 9999 (0 without the row or amount).
     int graceDays();
     static QString find_DateOfInterval(const QDate &date, const QString &interval,

@@ -401,9 +401,9 @@ TEST_F(TaxCalculation, ReadsThatCannotChangeAreMadeOncePerCall)
                        QStringLiteral("01-Apr-2020"), QStringLiteral("31-Mar-2022"));
     const qint64 sent = cnn().statementCount() - before;
     // Eight quarters: the class parameters, the slab's components, the exemptions, the grace
-    // days and the levy are read once; each quarter sends its slab query and the two rule
-    // look-ups of its penalty (no rule applies to a payment in 2000).
-    EXPECT_EQ(sent, 1 + 8 + 1 + 1 + 1 + 8 * 2 + 1);
+    // days, the penalty rule (two look-ups: none applies to a payment in 2000) and the levy are
+    // read once; each quarter sends its slab query.
+    EXPECT_EQ(sent, 1 + 1 + 1 + 1 + 2 + 1 + 8);
 }
 
 TEST_F(TaxCalculation, EveryMeasureCountsItsFigure)
