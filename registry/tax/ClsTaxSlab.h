@@ -158,7 +158,9 @@ public:
     // ---- Payment history ----------------------------------------------------------------
     /// Last `CLEAR_TO` of the purpose, "dd-Mmm-yyyy", or 11 blanks. Throws when unreadable.
     QString GetLastClearFromDate(int taxType, const QString &regNo);
-    /// "upto,mode,from" of the last periodic receipt; see the class notes. Throws when unreadable.
+    /// "31-Mar-2010,Y,01-Apr-2009": end, mode and start of the last periodic or one-time
+    /// receipt of the purpose; 11 blanks, ",Q," and 11 blanks without one. Throws when
+    /// unreadable.
     QString GetLastClearPaidDate(int taxType, const QString &regNo);
     db::Recordset GetPaymentAfter(const QString &regNo, int taxType = 0,
                                   const QString &fromDate = {});
