@@ -12,6 +12,7 @@
 #include <functional>
 #include <optional>
 #include <stdexcept>
+#include <utility>
 #include <vector>
 
 class QGridLayout;
@@ -141,6 +142,14 @@ struct ReportCheck
 /// A button of the window and what it does: its checks, then its step, then the preview.
 struct ReportAction
 {
+    ReportAction() = default;
+    /// The button @p name with @p caption; the rest is set field by field.
+    ReportAction(QString name, QString caption)
+        : name(std::move(name))
+        , caption(std::move(caption))
+    {
+    }
+
     QString name;
     QString caption;
     std::vector<ReportCheck> checks;
