@@ -15,6 +15,7 @@
 #include "enquiry/OwnerEnquiryWindows.h"
 #include "reports/vehicle/MisWindows.h"
 #include "reports/licence/LicenceWindows.h"
+#include "reports/vehicle/VehicleQueryWindows.h"
 
 #include <QApplication>
 
@@ -40,6 +41,7 @@ void registerWindows()
     qeb::vehicle::registerVehicleReportWindows();
     qeb::forms::registerFormsWindows();
     qeb::licence::registerLicenceWindows();
+    qeb::vehicle::registerVehicleQueryWindows();
 }
 
 } // namespace

@@ -1,0 +1,461 @@
+// SPDX-License-Identifier: LicenseRef-QEB
+#include "reports/vehicle/frmDynamicRep.h"
+
+#include "app/Globals.h"
+#include "app/Guarded.h"
+#include "app/PageOrient.h"
+#include "app/RecordsetHelpers.h"
+#include "platform/db/Connections.h"
+#include "platform/ui/BusyCursor.h"
+#include "platform/ui/Controls.h"
+#include "reports/vehicle/DynamicQueryReport.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QRegularExpressionValidator>
+#include <QVBoxLayout>
+
+namespace qeb::vehicle {
+
+namespace {
+
+const QString kQeb = QStringLiteral("QEB");
+
+/// A drop-down list that refills itself each time the operator opens it.
+class RefillingList : public QComboBox
+{
+public:
+    explicit RefillingList(QWidget *parent)
+        : QComboBox(parent)
+    {
+    }
+    std::function<void()> refill;
+
+    void showPopup() override
+    {
+        if (refill)
+            refill();
+        QComboBox::showPopup();
+    }
+};
+
+QLineEdit *measureBox(QWidget *parent, const char *name, bool decimals)
+{
+    auto *box = ui::named(new QLineEdit(parent), QString::fromLatin1(name));
+    // Digits only; the cubic capacity and horse power take one decimal point too.
+    const QRegularExpression pattern(decimals ? QStringLiteral("[0-9]*\\.?[0-9]*")
+                                              : QStringLiteral("[0-9]*"));
+    box->setValidator(new QRegularExpressionValidator(pattern, box));
+    return box;
+}
+
+QLineEdit *dateBox(QWidget *parent, const char *name)
+{
+    auto *box = ui::named(new QLineEdit(parent), QString::fromLatin1(name));
+    box->setMaxLength(10);
+    return box;
+}
+
+QLabel *caption(QWidget *parent, const char *text, QWidget *buddy)
+{
+    auto *label = new QLabel(QString::fromLatin1(text), parent);
+    label->setBuddy(buddy);
+    return label;
+}
+
+} // namespace
+
+frmDynamicRep::frmDynamicRep(QWidget *parent)
+    : app::ReportForm(declaration(), parent)
+{
+    setFocusHighlight(false);
+    addContent(buildCriteria());
+    // The declaration's tab order names controls made above; apply it now they exist.
+    QList<QWidget *> order;
+    for (const QString &name : ReportForm::declaration().tabOrder)
+        order << findChild<QWidget *>(name);
+    order.removeAll(nullptr);
+    ui::chainTabOrder(order);
+    findChild<QWidget *>(QStringLiteral("cboFuel"))->setFocus();
+}
+
+app::ReportDeclaration frmDynamicRep::declaration()
+{
+    app::ReportDeclaration d;
+    d.name = QStringLiteral("frmDynamicRep");
+    d.caption = QStringLiteral("Dynamic Query");
+    d.actions = {run(true), run(false)};
+    d.escape = app::ReportEscape::Ignored;
+    d.tabOrder = {
+        QStringLiteral("cboFuel"),        QStringLiteral("txtLadenWt"),
+        QStringLiteral("cboVehicleClass"), QStringLiteral("cboNorms"),
+        QStringLiteral("mskFromDate"),    QStringLiteral("mskToDate"),
+        QStringLiteral("cboTaxMode"),     QStringLiteral("cboOperator1"),
+        QStringLiteral("cboRegnType"),    QStringLiteral("cboBodyType"),
+        QStringLiteral("txtUnladenWt"),   QStringLiteral("txtStandCap"),
+        QStringLiteral("txtSeatCap"),     QStringLiteral("txtWheelBase"),
+        QStringLiteral("txtCC"),          QStringLiteral("txtHP"),
+        QStringLiteral("txtCyn"),         QStringLiteral("cboOShipCode"),
+        QStringLiteral("cboDealer"),      QStringLiteral("cboManufac"),
+        QStringLiteral("mskTaxvalidupto"), QStringLiteral("mskFitnessvalidupto"),
+        QStringLiteral("ChkRcCancel"),    QStringLiteral("ChkNoc"),
+        QStringLiteral("ChkReplacement"), QStringLiteral("chkVideo"),
+        QStringLiteral("chkAC"),          QStringLiteral("chkAudio"),
+        QStringLiteral("cmdClasswise"),   QStringLiteral("cmdExit"),
+        QStringLiteral("cmdOK"),
+    };
+    d.firstFocus = QStringLiteral("cboFuel");
+    return d;
+}
+
+app::ReportAction frmDynamicRep::run(bool detail)
+{
+    app::ReportAction a;
+    if (detail) {
+        a.name = QStringLiteral("cmdOK");
+        a.caption = QStringLiteral("&View Detail Report");
+        a.noRows = QStringLiteral("No Record Found.");
+        // Landscape while the preview is open; portrait again after every run.
+        a.landscape = true;
+        a.after = [](app::ReportForm &form) { app::setPageOrientation(&form, 1); };
+    } else {
+        a.name = QStringLiteral("cmdClasswise");
+        a.caption = QStringLiteral("&Class Wise");
+        a.noRows = QStringLiteral("No record found.");
+        a.noRowsTitle = kQeb;
+        a.errorTitle = kQeb;
+    }
+    a.step = [detail](app::ReportForm &form) -> std::optional<report::Report> {
+        auto &window = static_cast<frmDynamicRep &>(form);
+        if (const auto refused = window.refusal(detail))
+            throw app::ReportRefused(*refused);
+        try {
+            db::Connection &cnn = db::cnnMain();
+            const QDate today = cnn.serverToday();
+            const VehicleQueryCriteria c = window.criteria();
+            if (detail) {
+                ui::BusyCursor busy;
+                return DynamicQueryReport::detail(cnn, composeDetailQuery(c, today),
+                                                  window.m_criteriaText,
+                                                  app::globals().strOfficeHead,
+                                                  app::getServerDateText(),
+                                                  app::getServerTimeText());
+            }
+            return DynamicQueryReport::classWise(cnn, composeClassWiseQuery(c, today),
+                                                 window.m_criteriaText,
+                                                 app::globals().strOfficeHead);
+        } catch (const std::exception &error) {
+            const QString prefix = detail ? QStringLiteral("ERROR: ") : QStringLiteral("ERROR : ");
+            throw std::runtime_error((prefix + app::errorText(error)).toStdString());
+        }
+    };
+    return a;
+}
+
+std::optional<app::ReportRefusal> frmDynamicRep::refusal(bool detail)
+{
+    auto refuse = [](const QString &text, const char *focus, const QString &title) {
+        return app::ReportRefusal{text, QString::fromLatin1(focus), ui::MessageKind::Information,
+                                  title};
+    };
+    const VehicleQueryCriteria c = criteria();
+    const QDate today = db::cnnMain().serverToday();
+    m_criteriaText = buildCriteriaText(c, today);
+    if (m_criteriaText.isEmpty())
+        return refuse(QStringLiteral("Enter at list one criteria."), nullptr, kQeb);
+    const QDate from = app::parseDateText(c.fromDate);
+    if (!c.fromDate.trimmed().isEmpty() && (!from.isValid() || from > today))
+        return refuse(QStringLiteral("Invalid from date."), "mskFromDate", kQeb);
+    if (!c.toDate.trimmed().isEmpty()) {
+        const QDate to = app::parseDateText(c.toDate);
+        if (!to.isValid())
+            return refuse(QStringLiteral("Invalid To date."), "mskToDate", kQeb);
+        if (to > today)
+            return refuse(detail ? QStringLiteral("To date is greater than current date.")
+                          : QStringLiteral("Invalid To date."),
+                   "mskToDate", kQeb);
+        // A To date without a From date takes no part in the statements.
+        if (from.isValid() && to < from)
+            return refuse(QStringLiteral("Invalid From date."), "mskFromDate", kQeb);
+    }
+    // The defaulter dates are bound as dates: a kept text that is no date is refused.
+    if (!c.taxDefaulter.trimmed().isEmpty() && !app::parseDateText(c.taxDefaulter).isValid())
+        return refuse(QStringLiteral("Invalid Date."), "mskTaxvalidupto", kQeb);
+    if (!c.fitnessDefaulter.trimmed().isEmpty()
+        && !app::parseDateText(c.fitnessDefaulter).isValid())
+        return refuse(QStringLiteral("Invalid Date."), "mskFitnessvalidupto", kQeb);
+    if (!c.taxMode.trimmed().isEmpty() && c.operatorText.trimmed().isEmpty())
+        return refuse(QStringLiteral("Please select a value from dropdown list(except blank)."),
+               "cboOperator1", QString(ui::kApplicationTitle));
+    return std::nullopt;
+}
+
+VehicleQueryCriteria frmDynamicRep::criteria() const
+{
+    auto box = [this](const char *name) {
+        return findChild<QLineEdit *>(QString::fromLatin1(name))->text();
+    };
+    auto list = [this](const char *name) {
+        return findChild<QComboBox *>(QString::fromLatin1(name))->currentText();
+    };
+    auto tick = [this](const char *name) {
+        return findChild<QCheckBox *>(QString::fromLatin1(name))->isChecked();
+    };
+    VehicleQueryCriteria c;
+    c.fromDate = box("mskFromDate");
+    c.toDate = box("mskToDate");
+    c.taxDefaulter = box("mskTaxvalidupto");
+    c.fitnessDefaulter = box("mskFitnessvalidupto");
+    c.ac = tick("chkAC");
+    c.audio = tick("chkAudio");
+    c.video = tick("chkVideo");
+    c.noc = tick("ChkNoc");
+    c.rcCancel = tick("ChkRcCancel");
+    c.replacement = tick("ChkReplacement");
+    c.ladenWt = box("txtLadenWt");
+    c.unladenWt = box("txtUnladenWt");
+    c.seatCap = box("txtSeatCap");
+    c.standCap = box("txtStandCap");
+    c.cubicCap = box("txtCC");
+    c.wheelBase = box("txtWheelBase");
+    c.cylinders = box("txtCyn");
+    c.horsePower = box("txtHP");
+    c.vehicleClass = list("cboVehicleClass");
+    c.bodyType = list("cboBodyType");
+    c.fuel = list("cboFuel");
+    c.norms = list("cboNorms");
+    c.ownership = list("cboOShipCode");
+    c.dealer = list("cboDealer");
+    c.manufacturer = list("cboManufac");
+    c.regnType = list("cboRegnType");
+    c.taxMode = list("cboTaxMode");
+    c.operatorText = list("cboOperator1");
+    c.operatorSql = m_operatorTag;
+    return c;
+}
+
+QComboBox *frmDynamicRep::refilledList(const QString &name, std::function<void(QComboBox *)> fill)
+{
+    auto *list = ui::named(new RefillingList(this), name);
+    list->refill = [list, fill = std::move(fill)] { fill(list); };
+    return list;
+}
+
+void frmDynamicRep::fillFromQuery(QComboBox *list, const QString &sql, const db::Params &params,
+                                  bool emptyFirst, ui::MessageKind kind, const QString &prefix)
+{
+    if (emptyFirst) {
+        list->clear();
+        list->addItem(QString());
+    }
+    app::guarded(
+        [&] {
+            const db::Recordset rows = db::cnnMain().query(sql, params);
+            if (!emptyFirst) {
+                list->clear();
+                list->addItem(QStringLiteral(" "));
+            }
+            for (const db::Recordset::Row &row : rows.rows()) {
+                QString item = row.value(0).toString();
+                if (row.size() > 1)
+                    item = item.trimmed() + QLatin1Char(':') + row.value(1).toString().trimmed();
+                list->addItem(item);
+            }
+        },
+        kind, QString(ui::kApplicationTitle), prefix);
+    list->setCurrentIndex(-1);
+}
+
+void frmDynamicRep::fillBodyTypes()
+{
+    const QString cls = m_class->currentText().trimmed();
+    if (cls.isEmpty()) {
+        fillFromQuery(m_bodyType, QStringLiteral("SELECT code, bdesc FROM bd_type"), {}, true,
+                      ui::MessageKind::Critical, {});
+    } else {
+        fillFromQuery(m_bodyType,
+                      QStringLiteral("SELECT a.code, a.bdesc FROM bd_type a"
+                                     " JOIN bd_type_map b ON a.code = b.bd_code"
+                                     " JOIN vhclass_cd c ON b.vh_class = c.class_cd"
+                                     " WHERE c.cl_desc = ?"),
+                      {cls}, true, ui::MessageKind::Critical, {});
+    }
+}
+
+void frmDynamicRep::classPicked(int index)
+{
+    fillBodyTypes();
+    // The class-wise run counts every class: it is offered only while no class is picked.
+    button(QStringLiteral("cmdClasswise"))
+        ->setEnabled(m_class->itemText(index).trimmed().isEmpty());
+}
+
+bool frmDynamicRep::dateBoxLeft(QLineEdit *box, bool keepsFocus)
+{
+    const QString text = box->text().trimmed();
+    if (text.isEmpty())
+        return true;
+    if (text.size() == 8) {
+        // Eight characters are read as ddmmyyyy; an impossible date stays as typed.
+        const QString slashed = text.left(2) + QLatin1Char('/') + text.mid(2, 2)
+                                + QLatin1Char('/') + text.right(4);
+        if (app::parseDateText(slashed).isValid())
+            box->setText(slashed);
+        return true;
+    }
+    const QDate date = app::parseDateText(text);
+    if (date.isValid()) {
+        box->setText(QLocale::c().toString(date, QStringLiteral("dd/MM/yyyy")));
+        return true;
+    }
+    ui::Messages::information(QStringLiteral("Invalid Date."), kQeb);
+    box->clear();
+    return !keepsFocus;
+}
+
+QWidget *frmDynamicRep::buildCriteria()
+{
+    auto *outer = ui::named(new QGroupBox(QStringLiteral("Enter Proper Input And Take Report")),
+                            QStringLiteral("Frame1"));
+    auto *column = new QVBoxLayout(outer);
+
+    auto *regn = ui::named(new QGroupBox(QStringLiteral("Registration Date"), outer),
+                           QStringLiteral("Frame2"));
+    auto *regnRow = new QHBoxLayout(regn);
+    auto *from = dateBox(regn, "mskFromDate");
+    auto *to = dateBox(regn, "mskToDate");
+    regnRow->addWidget(caption(regn, "&From:", from));
+    regnRow->addWidget(from);
+    regnRow->addWidget(caption(regn, "&To:", to));
+    regnRow->addWidget(to);
+    column->addWidget(regn);
+
+    auto *addOn = ui::named(
+        new QGroupBox(QStringLiteral("Add On Criteria (if You Select these Criteria result will"
+                                     "   include vehicles within these criteria)"),
+                      outer),
+        QStringLiteral("Frame3"));
+    auto *addOnGrid = new QGridLayout(addOn);
+    auto *tax = dateBox(addOn, "mskTaxvalidupto");
+    auto *fitness = dateBox(addOn, "mskFitnessvalidupto");
+    addOnGrid->addWidget(caption(addOn, "T&ax defaulter on:", tax), 0, 0);
+    addOnGrid->addWidget(tax, 0, 1);
+    addOnGrid->addWidget(caption(addOn, "F&itness defaulter on:", fitness), 0, 2);
+    addOnGrid->addWidget(fitness, 0, 3);
+    auto *fittings = ui::named(new QGroupBox(addOn), QStringLiteral("Frame4"));
+    auto *fittingsRow = new QHBoxLayout(fittings);
+    for (const auto &[name, text] : {std::pair{"chkAudio", "A&udio"}, std::pair{"chkAC", "A&C"},
+                                     std::pair{"chkVideo", "&Video"}})
+        fittingsRow->addWidget(ui::named(new QCheckBox(QString::fromLatin1(text), fittings),
+                                         QString::fromLatin1(name)));
+    auto *history = ui::named(new QGroupBox(addOn), QStringLiteral("Frame5"));
+    auto *historyRow = new QHBoxLayout(history);
+    QList<QCheckBox *> historyTicks;
+    for (const auto &[name, text] :
+         {std::pair{"ChkNoc", "NOC"}, std::pair{"ChkRcCancel", "RC Cancel"},
+          std::pair{"ChkReplacement", "Replacement of Vehicle"}}) {
+        auto *tick = ui::named(new QCheckBox(QString::fromLatin1(text), history),
+                               QString::fromLatin1(name));
+        historyRow->addWidget(tick);
+        historyTicks << tick;
+    }
+    // The history ticks exclude each other.
+    for (QCheckBox *tick : historyTicks) {
+        connect(tick, &QCheckBox::toggled, this, [tick, historyTicks](bool on) {
+            if (!on)
+                return;
+            for (QCheckBox *other : historyTicks) {
+                if (other != tick)
+                    other->setChecked(false);
+            }
+        });
+    }
+    addOnGrid->addWidget(fittings, 1, 0, 1, 2);
+    addOnGrid->addWidget(history, 1, 2, 1, 2);
+    column->addWidget(addOn);
+
+    auto plainList = [this](const char *name, const char *sql, const char *prefix) {
+        return refilledList(QString::fromLatin1(name), [this, sql, prefix](QComboBox *list) {
+            fillFromQuery(list, QString::fromLatin1(sql), {}, false, ui::MessageKind::Plain,
+                          QString::fromLatin1(prefix));
+        });
+    };
+    auto codeList = [this](const char *name, const char *sql) {
+        return refilledList(QString::fromLatin1(name), [this, sql](QComboBox *list) {
+            fillFromQuery(list, QString::fromLatin1(sql), {}, true, ui::MessageKind::Critical, {});
+        });
+    };
+    auto fixedList = [this](const char *name, QStringList items) {
+        return refilledList(QString::fromLatin1(name), [items](QComboBox *list) {
+            list->clear();
+            list->addItems(items);
+            list->setCurrentIndex(-1);
+        });
+    };
+    m_class = plainList("cboVehicleClass", "SELECT cl_desc FROM vhclass_cd ORDER BY cl_desc",
+                        "ERROR: ");
+    m_bodyType = refilledList(QStringLiteral("cboBodyType"), [this](QComboBox *) { fillBodyTypes(); });
+    auto *fuel = plainList("cboFuel", "SELECT descp FROM fuel ORDER BY descp", "ERROR : ");
+    auto *norms = plainList("cboNorms", "SELECT description FROM veh_norms ORDER BY description",
+                            "ERROR: ");
+    auto *taxMode = fixedList("cboTaxMode", {QString(), QStringLiteral("Life Time"),
+                                             QStringLiteral("One Time"), QStringLiteral("Yearly"),
+                                             QStringLiteral("Quaterly"), QStringLiteral("Monthly"),
+                                             QStringLiteral("Exempted")});
+    m_operator = fixedList("cboOperator1", {QString(), QStringLiteral("IS"), QStringLiteral("IS NOT")});
+    auto *regnType = codeList("cboRegnType", "SELECT code, regdesc FROM regn_type");
+    auto *ownership = codeList("cboOShipCode", "SELECT odesc FROM owcode ORDER BY odesc");
+    auto *dealer = codeList("cboDealer", "SELECT dealer FROM dealer ORDER BY dealer");
+    auto *maker = codeList("cboManufac", "SELECT m_name FROM maker ORDER BY m_name");
+    connect(m_class, &QComboBox::activated, this, &frmDynamicRep::classPicked);
+    connect(m_operator, &QComboBox::activated, this, [this](int index) {
+        m_operatorTag = index == 1 ? QStringLiteral("=")
+                        : index == 2 ? QStringLiteral("!=")
+                                     : QString();
+    });
+
+    auto *grid = new QGridLayout;
+    auto put = [grid, outer](int row, int col, const char *text, QWidget *control, int span = 1) {
+        control->setParent(outer);
+        grid->addWidget(caption(outer, text, control), row, col);
+        grid->addWidget(control, row, col + 1, 1, span);
+    };
+    put(0, 0, "Ve&hicle Class", m_class);
+    put(0, 2, "&Body Type", m_bodyType);
+    put(1, 0, "Fu&el", fuel);
+    put(1, 2, "&Norms", norms);
+    put(2, 0, "&Unladen wt.(Kg.)>=", measureBox(outer, "txtUnladenWt", false));
+    put(2, 2, "&Laden wt.(Kg.)>=", measureBox(outer, "txtLadenWt", false));
+    put(3, 0, "Seating Capacity>=", measureBox(outer, "txtSeatCap", false));
+    put(3, 2, "Standing Capacity>=", measureBox(outer, "txtStandCap", false));
+    put(4, 0, "&Cubic Capacity>=", measureBox(outer, "txtCC", true));
+    put(4, 2, "Wheelbase>=", measureBox(outer, "txtWheelBase", false));
+    put(5, 0, "No. of Cylinders>=", measureBox(outer, "txtCyn", false));
+    put(5, 2, "Horse Power>=", measureBox(outer, "txtHP", true));
+    auto *taxRow = new QWidget(outer);
+    auto *taxLayout = new QHBoxLayout(taxRow);
+    taxLayout->setContentsMargins(0, 0, 0, 0);
+    m_operator->setParent(taxRow);
+    taxMode->setParent(taxRow);
+    taxLayout->addWidget(m_operator);
+    taxLayout->addWidget(taxMode);
+    grid->addWidget(caption(outer, "&Tax Mode", m_operator), 6, 0);
+    grid->addWidget(taxRow, 6, 1);
+    put(6, 2, "&Regn. Type", regnType);
+    put(7, 0, "&Ownership Code", ownership, 3);
+    put(8, 0, "Dealer", dealer, 3);
+    put(9, 0, "Manufacturer", maker, 3);
+    column->addLayout(grid);
+
+    addLeaveCheck(from, [this, from] { return dateBoxLeft(from, true); });
+    for (QLineEdit *box : {to, tax, fitness})
+        addLeaveCheck(box, [this, box] { return dateBoxLeft(box, false); });
+    return outer;
+}
+
+} // namespace qeb::vehicle

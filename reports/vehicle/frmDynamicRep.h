@@ -1,0 +1,46 @@
+// SPDX-License-Identifier: LicenseRef-QEB
+#pragma once
+
+#include "app/ReportWindow.h"
+#include "reports/vehicle/VehicleQueryCriteria.h"
+
+class QCheckBox;
+class QComboBox;
+class QLineEdit;
+
+namespace qeb::vehicle {
+
+/// The criteria of the dynamic vehicle query and its two reports: every vehicle selected, or
+/// the number selected per class.
+class frmDynamicRep : public app::ReportForm
+{
+    Q_OBJECT
+
+public:
+    explicit frmDynamicRep(QWidget *parent = nullptr);
+
+    /// The criteria as the controls hold them now.
+    VehicleQueryCriteria criteria() const;
+    /// The criteria text the last run built.
+    QString criteriaText() const { return m_criteriaText; }
+
+private:
+    static app::ReportDeclaration declaration();
+    static app::ReportAction run(bool detail);
+    QWidget *buildCriteria();
+    QComboBox *refilledList(const QString &name, std::function<void(QComboBox *)> fill);
+    void fillFromQuery(QComboBox *list, const QString &sql, const db::Params &params,
+                       bool emptyFirst, ui::MessageKind kind, const QString &prefix);
+    void fillBodyTypes();
+    void classPicked(int index);
+    bool dateBoxLeft(QLineEdit *box, bool keepsFocus);
+    std::optional<app::ReportRefusal> refusal(bool detail);
+
+    QString m_criteriaText;
+    QString m_operatorTag;
+    QComboBox *m_class = nullptr;
+    QComboBox *m_bodyType = nullptr;
+    QComboBox *m_operator = nullptr;
+};
+
+} // namespace qeb::vehicle
