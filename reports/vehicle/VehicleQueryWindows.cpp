@@ -3,6 +3,7 @@
 
 #include "platform/ui/WindowRegistry.h"
 #include "reports/vehicle/frmDynamicRep.h"
+#include "reports/vehicle/frmSeriesWiseRep.h"
 
 namespace qeb::vehicle {
 
@@ -10,6 +11,7 @@ void registerVehicleQueryWindows()
 {
     auto &registry = ui::WindowRegistry::instance();
     registry.add(QStringLiteral("frmDynamicRep"), [] { return new frmDynamicRep; });
+    registry.add(QStringLiteral("frmSeriesWiseRep"), [] { return new frmSeriesWiseRep; });
 }
 
 } // namespace qeb::vehicle

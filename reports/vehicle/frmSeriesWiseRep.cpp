@@ -1,0 +1,205 @@
+// SPDX-License-Identifier: LicenseRef-QEB
+#include "reports/vehicle/frmSeriesWiseRep.h"
+
+#include "app/Globals.h"
+#include "app/Guarded.h"
+#include "app/RecordsetHelpers.h"
+#include "platform/db/Connections.h"
+#include "platform/ui/BusyCursor.h"
+#include "platform/ui/Controls.h"
+#include "platform/ui/MaskedDateBox.h"
+#include "platform/ui/ReportListView.h"
+#include "reports/vehicle/SeriesWiseGateway.h"
+
+#include <QComboBox>
+#include <QPushButton>
+
+namespace qeb::vehicle {
+
+namespace {
+
+const QString kQeb = QStringLiteral("QEB");
+const QString kFrom = QStringLiteral("mskStDt");
+const QString kTo = QStringLiteral("mskEndDt");
+const QString kField = QStringLiteral("cboRepField");
+const QString kReassignment = QStringLiteral("No. of Re-assignment of Regn. Mark");
+
+app::ReportRefused refusal(const QString &text, const QString &focus = {})
+{
+    return app::ReportRefused({text, focus, ui::MessageKind::Information, kQeb});
+}
+
+} // namespace
+
+frmSeriesWiseRep::frmSeriesWiseRep(QWidget *parent)
+    : app::ReportForm(declaration(), parent)
+{
+    setFocusHighlight(false);
+    m_list = ui::named(new ui::ReportListView, QStringLiteral("lvwReport"));
+    m_list->setHeaders({QStringLiteral("Series Name"), QString()});
+    addContent(m_list);
+    button(QStringLiteral("cmdPrintDetail"))->setEnabled(false);
+    auto *field = control<QComboBox>(kField);
+    field->setCurrentIndex(-1);
+    connect(field, &QComboBox::activated, this, [this](int index) {
+        emptyList();
+        setViewState(true);
+        m_field = index;
+    });
+    for (const QString &name : {kFrom, kTo}) {
+        connect(control<ui::MaskedDateBox>(name), &QLineEdit::textChanged, this, [this] {
+            if (m_list->topLevelItemCount() > 0) {
+                emptyList();
+                setViewState(true);
+            }
+        });
+    }
+    connect(m_list, &QTreeWidget::itemClicked, this, [this](QTreeWidgetItem *item) {
+        button(QStringLiteral("cmdPrintDetail"))->setEnabled(item && item->isSelected());
+    });
+    control<QWidget>(kFrom)->setFocus();
+}
+
+app::ReportDeclaration frmSeriesWiseRep::declaration()
+{
+    using app::ReportCriterion;
+    auto self = [](app::ReportForm &form) -> frmSeriesWiseRep & {
+        return static_cast<frmSeriesWiseRep &>(form);
+    };
+    app::ReportAction refresh{QStringLiteral("cmdRefresh"), QStringLiteral("&Refresh")};
+    refresh.step = [self](app::ReportForm &form) -> std::optional<report::Report> {
+        self(form).setViewState(true);
+        form.run(QStringLiteral("cmdViewReport"));
+        return std::nullopt;
+    };
+    app::ReportAction view{QStringLiteral("cmdViewReport"), QStringLiteral("&View Report")};
+    view.step = [self](app::ReportForm &form) { return self(form).viewReport(); };
+    view.errorTitle = kQeb;
+    view.after = [self](app::ReportForm &form) {
+        auto &w = self(form);
+        if (w.m_list->topLevelItemCount() > 0)
+            w.setViewState(false);
+    };
+    app::ReportAction detail{QStringLiteral("cmdPrintDetail"), QStringLiteral("&Print Detail")};
+    detail.step = [self](app::ReportForm &form) { return self(form).printDetail(); };
+    detail.landscape = true;
+    detail.errorTitle = kQeb;
+    app::ReportAction clear{QStringLiteral("cmdClearAll"), QStringLiteral("&Clear All")};
+    clear.step = [self](app::ReportForm &form) -> std::optional<report::Report> {
+        self(form).clearAll();
+        return std::nullopt;
+    };
+
+    app::ReportDeclaration d;
+    d.name = QStringLiteral("frmSeriesWiseRep");
+    d.caption = QStringLiteral("Series Wise Approved");
+    d.criteria = {
+        ReportCriterion::maskedDate(kFrom, QStringLiteral("Enter Starting Date :")).uncheckedDate(),
+        ReportCriterion::maskedDate(kTo, QStringLiteral("Enter End Date :")).uncheckedDate().beside(),
+        ReportCriterion::choice(kField, QStringLiteral("Select field name"))
+            .offering(SeriesWiseGateway::fieldTexts()),
+    };
+    d.actions = {refresh, view, detail, clear};
+    d.escape = app::ReportEscape::Ignored;
+    d.tabOrder = {kFrom, kTo, kField, QStringLiteral("cmdRefresh"), QStringLiteral("lvwReport"),
+                  QStringLiteral("cmdViewReport"), QStringLiteral("cmdPrintDetail"),
+                  QStringLiteral("cmdClearAll"), QStringLiteral("cmdExit")};
+    d.firstFocus = kFrom;
+    return d;
+}
+
+void frmSeriesWiseRep::setViewState(bool view)
+{
+    m_state = view ? QStringLiteral("V") : QStringLiteral("P");
+    button(QStringLiteral("cmdViewReport"))
+        ->setText(view ? QStringLiteral("&View Report") : QStringLiteral("&Print Report"));
+    if (view)
+        button(QStringLiteral("cmdPrintDetail"))->setEnabled(false);
+}
+
+void frmSeriesWiseRep::emptyList()
+{
+    m_list->clearRows();
+    button(QStringLiteral("cmdPrintDetail"))->setEnabled(false);
+}
+
+SeriesWiseReport::Heading frmSeriesWiseRep::heading() const
+{
+    SeriesWiseReport::Heading h;
+    h.fieldText = text(kField).trimmed();
+    h.fromText = app::toDayText(date(kFrom));
+    h.toText = app::toDayText(date(kTo));
+    return h;
+}
+
+std::optional<report::Report> frmSeriesWiseRep::viewReport()
+{
+    auto *from = control<ui::MaskedDateBox>(kFrom);
+    auto *to = control<ui::MaskedDateBox>(kTo);
+    if (from->isEmpty())
+        throw refusal(QStringLiteral("Enter from Date."), kFrom);
+    if (to->isEmpty())
+        throw refusal(QStringLiteral("Enter to Date."), kTo);
+    if (!from->isValidDate())
+        throw refusal(QStringLiteral("Invalid from Date."), kFrom);
+    if (!to->isValidDate())
+        throw refusal(QStringLiteral("Invalid to Date."), kTo);
+    db::Connection &cnn = db::cnnMain();
+    if (from->date() > cnn.serverToday())
+        throw refusal(QStringLiteral("From date can not be future date."), kFrom);
+    if (to->date() < from->date())
+        throw refusal(QStringLiteral("From date can not be greater than to date."));
+    if (m_field == -1)
+        throw refusal(QStringLiteral("Select a report field."), kField);
+    if (m_field < 0 || m_field > 9)
+        throw refusal(QStringLiteral("Invalid report parameter."));
+    try {
+        emptyList();
+        const db::Recordset rows = SeriesWiseGateway::perSeries(cnn, m_field, from->date(), to->date());
+        if (rows.isEmpty())
+            return std::nullopt;
+        if (m_state == QLatin1String("V")) {
+            m_list->setHeaders({QStringLiteral("Series Name"), text(kField).trimmed()});
+            for (const db::Recordset::Row &row : rows.rows())
+                m_list->addRow({row.value(0).toString(), row.value(1).toString()});
+            m_list->autoSizeColumns();
+            return std::nullopt;
+        }
+        SeriesWiseReport::Heading h = heading();
+        h.dateText = app::getServerDateText();
+        h.timeText = app::getServerTimeText();
+        return SeriesWiseReport::totals(
+            rows, SeriesWiseGateway::total(cnn, m_field, from->date(), to->date()), h);
+    } catch (const std::exception &error) {
+        m_field = -1;
+        throw std::runtime_error(
+            (QStringLiteral("ERROR :  ") + app::errorText(error) + QLatin1Char('.')).toStdString());
+    }
+}
+
+std::optional<report::Report> frmSeriesWiseRep::printDetail()
+{
+    QTreeWidgetItem *row = m_list->currentItem();
+    if (!row || !row->isSelected())
+        throw refusal(QStringLiteral("Select a series from list."));
+    ui::BusyCursor busy;
+    SeriesWiseReport::Heading h = heading();
+    h.dateText = app::getServerDateText();
+    h.timeText = app::getServerTimeText();
+    const db::Recordset rows = SeriesWiseGateway::vehicles(
+        db::cnnMain(), m_field, date(kFrom), date(kTo), row->text(0).trimmed());
+    return SeriesWiseReport::vehicles(rows, h.fieldText == kReassignment, h,
+                                      app::globals().strOfficeHead);
+}
+
+void frmSeriesWiseRep::clearAll()
+{
+    control<ui::MaskedDateBox>(kFrom)->clear();
+    control<ui::MaskedDateBox>(kTo)->clear();
+    emptyList();
+    m_field = -2;
+    setViewState(true);
+    control<QWidget>(kFrom)->setFocus();
+}
+
+} // namespace qeb::vehicle

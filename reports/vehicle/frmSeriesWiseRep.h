@@ -1,0 +1,41 @@
+// SPDX-License-Identifier: LicenseRef-QEB
+#pragma once
+
+#include "app/ReportWindow.h"
+#include "reports/vehicle/SeriesWiseReport.h"
+
+namespace qeb::ui {
+class ReportListView;
+}
+
+namespace qeb::vehicle {
+
+/// The approved transactions of one kind per registration series, their totals printed, and
+/// the vehicles of one series.
+class frmSeriesWiseRep : public app::ReportForm
+{
+    Q_OBJECT
+
+public:
+    explicit frmSeriesWiseRep(QWidget *parent = nullptr);
+
+    /// The chosen field: 0 to 9, -1 none, -2 cleared.
+    int reportField() const { return m_field; }
+    /// "V" (view) or "P" (print).
+    QString viewState() const { return m_state; }
+
+private:
+    static app::ReportDeclaration declaration();
+    std::optional<report::Report> viewReport();
+    std::optional<report::Report> printDetail();
+    void clearAll();
+    void setViewState(bool view);
+    void emptyList();
+    SeriesWiseReport::Heading heading() const;
+
+    ui::ReportListView *m_list = nullptr;
+    int m_field = -1;
+    QString m_state = QStringLiteral("V");
+};
+
+} // namespace qeb::vehicle

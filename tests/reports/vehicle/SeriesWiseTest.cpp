@@ -1,0 +1,141 @@
+// SPDX-License-Identifier: LicenseRef-QEB
+// The series-wise approvals: the list and its two states, the totals printout, Clear All and
+// one series' vehicles.
+#include "tests/reports/vehicle/VehicleQueryFixture.h"
+
+#include "app/PageOrient.h"
+#include "platform/ui/MaskedDateBox.h"
+#include "platform/ui/ReportListView.h"
+
+namespace qeb::vehicle::test {
+namespace {
+
+class SeriesWise : public VehicleQueryFixture
+{
+protected:
+    void SetUp() override
+    {
+        VehicleQueryFixture::SetUp();
+        openWindow("frmSeriesWiseRep");
+    }
+    void setDates(const char *from, const char *to)
+    {
+        child<ui::MaskedDateBox>("mskStDt")->setDate(QDate::fromString(QLatin1String(from), QStringLiteral("dd/MM/yyyy")));
+        child<ui::MaskedDateBox>("mskEndDt")->setDate(QDate::fromString(QLatin1String(to), QStringLiteral("dd/MM/yyyy")));
+    }
+    void chooseField(int index)
+    {
+        auto *field = child<QComboBox>("cboRepField");
+        field->setCurrentIndex(index);
+        emit field->activated(index);
+    }
+    ui::ReportListView *list() { return child<ui::ReportListView>("lvwReport"); }
+    QStringList rows()
+    {
+        QStringList texts;
+        for (int i = 0; i < list()->topLevelItemCount(); ++i)
+            texts << list()->text(i, 0) + QLatin1Char('=') + list()->text(i, 1);
+        return texts;
+    }
+    void selectSeries(const QString &series)
+    {
+        for (int i = 0; i < list()->topLevelItemCount(); ++i) {
+            QTreeWidgetItem *item = list()->topLevelItem(i);
+            if (item->text(0) == series) {
+                list()->setCurrentItem(item);
+                emit list()->itemClicked(item, 0);
+            }
+        }
+    }
+};
+
+TEST_F(SeriesWise, RefusalsInOrder)
+{
+    expectRefusal("cmdViewReport", QStringLiteral("Enter from Date."), "mskStDt");
+    QTest::keyClicks(child("mskStDt"), QStringLiteral("01081994"));
+    expectRefusal("cmdViewReport", QStringLiteral("Enter to Date."), "mskEndDt");
+    QTest::keyClicks(child("mskEndDt"), QStringLiteral("3108"));
+    expectRefusal("cmdViewReport", QStringLiteral("Invalid to Date."), "mskEndDt");
+    child<ui::MaskedDateBox>("mskStDt")->setDate(today().addDays(1));
+    child<ui::MaskedDateBox>("mskEndDt")->setDate(today().addDays(5));
+    expectRefusal("cmdViewReport", QStringLiteral("From date can not be future date."), "mskStDt");
+    setDates("03/08/1994", "01/08/1994");
+    expectRefusal("cmdViewReport", QStringLiteral("From date can not be greater than to date."), nullptr);
+    setDates("01/08/1994", "01/08/1994");
+    expectRefusal("cmdViewReport", QStringLiteral("Select a report field."), "cboRepField");
+}
+
+TEST_F(SeriesWise, ViewAndPrintStatesAndClearAll)
+{
+    setDates("01/08/1994", "03/08/1994");
+    chooseField(0);
+    button("cmdViewReport")->click();
+    // The approval at 15:30 on the last day counts; the refused one and other purposes do not.
+    EXPECT_EQ(rows(), (QStringList{QStringLiteral("DV15=4"), QStringLiteral("DV15B=1")}));
+    EXPECT_EQ(list()->headerItem()->text(1), QStringLiteral("No. of TO"));
+    EXPECT_EQ(button("cmdViewReport")->text(), QStringLiteral("&Print Report"));
+
+    button("cmdViewReport")->click();
+    ASSERT_EQ(m_previews.size(), 1u);
+    EXPECT_EQ(printed("lblHeader"), QStringLiteral("Series Wise Total Approval of No. of TO"));
+    EXPECT_EQ(printed("lblDateRange"), QStringLiteral("From 01-Aug-1994 To 03-Aug-1994"));
+    EXPECT_EQ(printed("lblTotApproved"), QStringLiteral("5"));
+    EXPECT_EQ(columnSum("tot"), 5);
+    EXPECT_TRUE(rows().isEmpty());
+    EXPECT_EQ(button("cmdViewReport")->text(), QStringLiteral("&Print Report"));
+
+    button("cmdRefresh")->click();
+    EXPECT_EQ(rows().size(), 2);
+    EXPECT_EQ(button("cmdViewReport")->text(), QStringLiteral("&Print Report"));
+    // A date typed while the list holds rows empties it.
+    child<ui::MaskedDateBox>("mskEndDt")->setDate(QDate(1994, 8, 2));
+    EXPECT_TRUE(rows().isEmpty());
+    EXPECT_EQ(button("cmdViewReport")->text(), QStringLiteral("&View Report"));
+
+    button("cmdClearAll")->click();
+    EXPECT_TRUE(child<ui::MaskedDateBox>("mskStDt")->isEmpty());
+    EXPECT_EQ(focused(), child<QWidget>("mskStDt"));
+    setDates("01/08/1994", "03/08/1994");
+    EXPECT_EQ(child<QComboBox>("cboRepField")->currentText(), QStringLiteral("No. of TO"));
+    expectRefusal("cmdViewReport", QStringLiteral("Invalid report parameter."), nullptr);
+    setDates("01/08/1994", "31/08/1994");
+    chooseField(8);
+    button("cmdViewReport")->click();
+    EXPECT_EQ(rows(), (QStringList{QStringLiteral("DV15=2")}));
+}
+
+TEST_F(SeriesWise, SeriesDetailInLandscape)
+{
+    setDates("01/08/1994", "03/08/1994");
+    chooseField(0);
+    button("cmdViewReport")->click();
+    EXPECT_FALSE(button("cmdPrintDetail")->isEnabled());
+    selectSeries(QStringLiteral("DV15"));
+    ASSERT_TRUE(button("cmdPrintDetail")->isEnabled());
+    button("cmdPrintDetail")->click();
+    ASSERT_EQ(m_previews.size(), 1u) << messageTexts().join(QLatin1Char('|')).toStdString();
+    EXPECT_TRUE(shown().landscape);
+    EXPECT_EQ(app::intPageOrientation(), 1);
+    // The approval by a user unknown to users is left out.
+    EXPECT_EQ(column("regn_no"),
+              (QStringList{QStringLiteral("DV15  0001"), QStringLiteral("DV15  0002"),
+                           QStringLiteral("DV15  0005  (NOC Issued on  05/07/1994   )")}));
+    EXPECT_EQ(printed("lblTotalVehicle"), QStringLiteral("3"));
+    EXPECT_EQ(printed("lblOldRegNo"), QString());
+    EXPECT_EQ(column("comments").value(0), QStringLiteral("MOHAN SAIKIA"));
+    EXPECT_EQ(printed("lblRepHdr"), QStringLiteral("Series wise approval of No. of TO"));
+
+    // Re-assignments print the number each one replaced.
+    setDates("01/08/1994", "31/08/1994");
+    chooseField(9);
+    button("cmdViewReport")->click();
+    selectSeries(QStringLiteral("DV15"));
+    button("cmdPrintDetail")->click();
+    ASSERT_EQ(m_previews.size(), 2u);
+    EXPECT_EQ(printed("lblOldRegNo"), QStringLiteral("Old Regn No."));
+    EXPECT_EQ(column("Old_regn_no"),
+              (QStringList{QStringLiteral("DV13  0001"), QStringLiteral("DV13  0009")}));
+}
+
+} // namespace
+} // namespace qeb::vehicle::test
