@@ -3,6 +3,7 @@
 
 #include "platform/ui/WindowRegistry.h"
 #include "reports/vehicle/frmDynamicRep.h"
+#include "reports/vehicle/frmRepCanReplce.h"
 #include "reports/vehicle/frmSeriesWiseRep.h"
 
 namespace qeb::vehicle {
@@ -12,6 +13,7 @@ void registerVehicleQueryWindows()
     auto &registry = ui::WindowRegistry::instance();
     registry.add(QStringLiteral("frmDynamicRep"), [] { return new frmDynamicRep; });
     registry.add(QStringLiteral("frmSeriesWiseRep"), [] { return new frmSeriesWiseRep; });
+    registry.add(QStringLiteral("frmRepCanReplce"), [] { return new frmRepCanReplce; });
 }
 
 } // namespace qeb::vehicle

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: LicenseRef-QEB
 #pragma once
 
+#include "app/Globals.h"
 #include "platform/db/Connections.h"
 #include "platform/ui/WindowRegistry.h"
 #include "reports/vehicle/VehicleQueryWindows.h"
@@ -20,6 +21,8 @@ protected:
     void SetUp() override
     {
         WindowFixture::SetUp();
+        // The main window takes the state from the office heading.
+        app::globals().strStateCode = QStringLiteral("DV");
         registerVehicleQueryWindows();
     }
 

@@ -1,0 +1,168 @@
+// SPDX-License-Identifier: LicenseRef-QEB
+#include "reports/vehicle/frmRepCanReplce.h"
+
+#include "app/Globals.h"
+#include "app/Guarded.h"
+#include "app/RecordsetHelpers.h"
+#include "platform/db/Connections.h"
+#include "platform/ui/Controls.h"
+#include "platform/ui/MaskedDateBox.h"
+#include "reports/vehicle/CancelRegisterReport.h"
+
+#include <QComboBox>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QRadioButton>
+
+namespace qeb::vehicle {
+
+namespace {
+
+const QString kQeb = QStringLiteral("QEB");
+const QString kFrom = QStringLiteral("mskEdbxFromdate");
+const QString kTo = QStringLiteral("mskEdbxTodate");
+const QString kTypes = QStringLiteral("cboRegnType");
+const QString kClasses = QStringLiteral("cboVehClass");
+
+app::ReportCheck check(std::function<bool(const app::ReportForm &)> refused, const char *text,
+                       const QString &focus)
+{
+    app::ReportCheck c;
+    c.test = [refused = std::move(refused), text](const app::ReportForm &form) {
+        return refused(form) ? QString::fromLatin1(text) : QString();
+    };
+    c.focus = focus;
+    c.title = kQeb;
+    return c;
+}
+
+bool blank(const app::ReportForm &form, const QString &box)
+{
+    return form.control<ui::MaskedDateBox>(box)->isEmpty();
+}
+
+bool notDate(const app::ReportForm &form, const QString &box)
+{
+    return !form.control<ui::MaskedDateBox>(box)->isValidDate();
+}
+
+} // namespace
+
+frmRepCanReplce::frmRepCanReplce(QWidget *parent)
+    : app::ReportForm(declaration(), parent)
+{
+    setFocusHighlight(false);
+    auto *frame = ui::named(new QGroupBox, QStringLiteral("Frame1"));
+    auto *row = new QHBoxLayout(frame);
+    auto *cancellation = ui::named(new QRadioButton(QStringLiteral("CANCELLATION"), frame),
+                                   QStringLiteral("optCanRep_0"));
+    auto *registration = ui::named(new QRadioButton(QStringLiteral("REGISTRATION"), frame),
+                                   QStringLiteral("optCanRep_1"));
+    row->addWidget(cancellation);
+    row->addWidget(registration);
+    cancellation->setChecked(true);
+    addContent(frame);
+    QList<QWidget *> order;
+    for (const QString &name : ReportForm::declaration().tabOrder)
+        order << findChild<QWidget *>(name);
+    order.removeAll(nullptr);
+    ui::chainTabOrder(order);
+    fillLists();
+    cancellation->setFocus();
+}
+
+app::ReportDeclaration frmRepCanReplce::declaration()
+{
+    using app::ReportCriterion;
+    const std::vector<app::ReportCheck> checks = {
+        check([](const app::ReportForm &f) { return blank(f, kFrom); }, "Enter from date.", kFrom),
+        check([](const app::ReportForm &f) { return notDate(f, kFrom); }, "Invalid from date.", kFrom),
+        check([](const app::ReportForm &f) { return blank(f, kTo); }, "Enter to date.", kTo),
+        check([](const app::ReportForm &f) { return notDate(f, kTo); }, "Invalid to date.", kTo),
+        check([](const app::ReportForm &f) { return f.date(kTo) < f.date(kFrom); },
+              "To date must be greater than or equals to from date.", kTo),
+    };
+    auto heading = [] {
+        return CancelRegisterReport::Heading{app::globals().strOfficeHead, app::getServerDateText(),
+                                             app::getServerTimeText()};
+    };
+    app::ReportAction summary{QStringLiteral("cmdShowSum"), QStringLiteral("Show &Summary")};
+    summary.checks = checks;
+    summary.step = [heading](app::ReportForm &form) {
+        return CancelRegisterReport::summary(db::cnnMain(),
+                                             static_cast<frmRepCanReplce &>(form).criteria(),
+                                             heading());
+    };
+    app::ReportAction detail{QStringLiteral("cmdShowDtl"), QStringLiteral("Show &Detail")};
+    detail.checks = checks;
+    detail.step = [heading](app::ReportForm &form) {
+        return CancelRegisterReport::detail(db::cnnMain(),
+                                            static_cast<frmRepCanReplce &>(form).criteria(),
+                                            heading());
+    };
+    for (app::ReportAction *a : {&summary, &detail}) {
+        a->noRows = QStringLiteral("No data found.");
+        a->noRowsTitle = kQeb;
+        a->errorTitle = kQeb;
+    }
+    app::ReportAction clear{QStringLiteral("cmdClear"), QStringLiteral("&Clear")};
+    clear.step = [](app::ReportForm &form) -> std::optional<report::Report> {
+        static_cast<frmRepCanReplce &>(form).fillLists();
+        form.control<ui::MaskedDateBox>(kFrom)->clear();
+        form.control<ui::MaskedDateBox>(kTo)->clear();
+        return std::nullopt;
+    };
+    clear.errorTitle = kQeb;
+
+    app::ReportDeclaration d;
+    d.name = QStringLiteral("frmRepCanReplce");
+    d.criteria = {
+        ReportCriterion::choice(kTypes, QStringLiteral("Regn. Type")),
+        ReportCriterion::choice(kClasses, QStringLiteral("Veh. Class")).beside(),
+        ReportCriterion::maskedDate(kFrom, QStringLiteral("From date")).uncheckedDate(),
+        ReportCriterion::maskedDate(kTo, QStringLiteral("To date")).uncheckedDate().beside(),
+    };
+    d.actions = {summary, detail, clear};
+    d.exitName = QStringLiteral("cmdClose");
+    d.exitCaption = QStringLiteral("C&lose");
+    d.escape = app::ReportEscape::Ignored;
+    d.tabOrder = {QStringLiteral("optCanRep_0"), QStringLiteral("optCanRep_1"), kTypes, kClasses,
+                  kFrom, kTo, QStringLiteral("cmdShowSum"), QStringLiteral("cmdShowDtl"),
+                  QStringLiteral("cmdClear"), QStringLiteral("cmdClose")};
+    return d;
+}
+
+void frmRepCanReplce::fillLists()
+{
+    const struct
+    {
+        const QString &name;
+        QStringList (*read)(db::Connection &);
+    } lists[] = {{kTypes, &CancelRegisterGateway::regnTypes},
+                 {kClasses, &CancelRegisterGateway::vehicleClasses}};
+    for (const auto &l : lists) {
+        auto *box = control<QComboBox>(l.name);
+        app::guarded(
+            [&] {
+                const QStringList items = l.read(db::cnnMain());
+                box->clear();
+                box->addItems(items);
+                box->setCurrentIndex(0);
+            },
+            ui::MessageKind::Critical, kQeb);
+    }
+}
+
+CancelRegisterGateway::Criteria frmRepCanReplce::criteria() const
+{
+    CancelRegisterGateway::Criteria c;
+    c.registrations = control<QRadioButton>(QStringLiteral("optCanRep_1"))->isChecked();
+    c.from = date(kFrom);
+    c.to = date(kTo);
+    c.typeText = text(kTypes);
+    c.classText = text(kClasses);
+    c.stateCode = app::globals().strStateCode;
+    return c;
+}
+
+} // namespace qeb::vehicle

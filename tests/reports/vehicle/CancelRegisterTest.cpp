@@ -1,0 +1,112 @@
+// SPDX-License-Identifier: LicenseRef-QEB
+// Cancelled and registered vehicles: the checks, the detail and the summary with their totals.
+#include "tests/reports/vehicle/VehicleQueryFixture.h"
+
+#include "platform/ui/MaskedDateBox.h"
+
+#include <QRadioButton>
+
+namespace qeb::vehicle::test {
+namespace {
+
+class CancelRegister : public VehicleQueryFixture
+{
+protected:
+    void SetUp() override
+    {
+        VehicleQueryFixture::SetUp();
+        openWindow("frmRepCanReplce");
+    }
+    void setDates(const QDate &from, const QDate &to)
+    {
+        child<ui::MaskedDateBox>("mskEdbxFromdate")->setDate(from);
+        child<ui::MaskedDateBox>("mskEdbxTodate")->setDate(to);
+    }
+    void choose(const char *list, const QString &text)
+    {
+        auto *box = child<QComboBox>(list);
+        box->setCurrentIndex(box->findText(text));
+    }
+    QString criteriaLine(int line) { return printed("lblRepCriteria").split(QStringLiteral("\r\n")).value(line); }
+};
+
+TEST_F(CancelRegister, ChecksInOrder)
+{
+    EXPECT_EQ(focused(), child<QWidget>("optCanRep_0"));
+    EXPECT_EQ(child<QComboBox>("cboRegnType")->currentText(), QStringLiteral("ALL TYPE"));
+    EXPECT_EQ(child<QComboBox>("cboVehClass")->currentText(), QStringLiteral("ALL CLASS"));
+    expectRefusal("cmdShowDtl", QStringLiteral("Enter from date."), "mskEdbxFromdate");
+    QTest::keyClicks(child("mskEdbxFromdate"), QStringLiteral("3102"));
+    expectRefusal("cmdShowSum", QStringLiteral("Invalid from date."), "mskEdbxFromdate");
+    child<ui::MaskedDateBox>("mskEdbxFromdate")->setDate(QDate(1994, 6, 1));
+    expectRefusal("cmdShowSum", QStringLiteral("Enter to date."), "mskEdbxTodate");
+    setDates(QDate(1994, 6, 2), QDate(1994, 6, 1));
+    expectRefusal("cmdShowDtl", QStringLiteral("To date must be greater than or equals to from date."),
+                  "mskEdbxTodate");
+    setDates(QDate(1990, 1, 1), QDate(1990, 1, 1));
+    expectRefusal("cmdShowDtl", QStringLiteral("No data found."), nullptr);
+}
+
+TEST_F(CancelRegister, RegistrationsDetailAndSummaryTotals)
+{
+    child<QRadioButton>("optCanRep_1")->click();
+    setDates(QDate(1994, 3, 1), QDate(1994, 5, 31));
+    button("cmdShowDtl")->click();
+    ASSERT_EQ(m_previews.size(), 1u) << messageTexts().join(QLatin1Char('|')).toStdString();
+    // DZ15 0001 is another state's; DV15 0008 replaces two numbers and prints twice.
+    const QStringList numbers = column("Regn_no");
+    EXPECT_EQ(numbers.size(), 9);
+    EXPECT_FALSE(numbers.contains(QStringLiteral("DZ15  0001")));
+    EXPECT_EQ(numbers.count(QStringLiteral("DV15  0008")), 2);
+    EXPECT_EQ(printed("lblRepName"), QStringLiteral("REGISTRATION of Vehicle"));
+    EXPECT_EQ(printed("lblCanRegDate"), QStringLiteral("Regn. Date"));
+    EXPECT_EQ(printed("lblOldRegno"), QString());
+    EXPECT_EQ(criteriaLine(0), QStringLiteral("Report Criteria(s) :"));
+    EXPECT_EQ(criteriaLine(1), QStringLiteral("From : 01-Mar-1994 To : 31-May-1994"));
+    EXPECT_EQ(criteriaLine(2), QStringLiteral("Regn. Type : ALL TYPE"));
+    EXPECT_EQ(criteriaLine(3), QStringLiteral("Veh. Class : ALL CLASS"));
+    EXPECT_TRUE(criteriaLine(5).startsWith(QStringLiteral("Report Date : ")));
+    EXPECT_EQ(criteriaLine(6), QStringLiteral("Total vehicle found=9"));
+
+    button("cmdShowSum")->click();
+    ASSERT_EQ(m_previews.size(), 2u);
+    EXPECT_EQ(printed("lblRepName"), QStringLiteral("REGISTRATION of Vehicle(Row wise sub total)"));
+    EXPECT_EQ(criteriaLine(1), QStringLiteral("From :01-Mar-1994 To :31-May-1994"));
+    EXPECT_EQ(columnSum("subTot"), 8);
+    EXPECT_EQ(criteriaLine(6), QStringLiteral("Total vehicle found=8"));
+    EXPECT_EQ(column("RegnType").value(0), QStringLiteral("NEW"));
+
+    choose("cboRegnType", QStringLiteral("REPLACEMENT VEHICLE"));
+    button("cmdShowDtl")->click();
+    ASSERT_EQ(m_previews.size(), 3u);
+    EXPECT_EQ(printed("lblOldRegno"), QStringLiteral("Old Reg. No."));
+    EXPECT_EQ(column("Old_Regn_no"), (QStringList{QStringLiteral("DV14  0001"),
+                                                  QStringLiteral("DV14  0002"),
+                                                  QStringLiteral("DV14  0003")}));
+}
+
+TEST_F(CancelRegister, CancellationsWithAndWithoutAVehicleRecord)
+{
+    setDates(QDate(1994, 6, 1), QDate(1994, 6, 3));
+    button("cmdShowDtl")->click();
+    ASSERT_EQ(m_previews.size(), 1u);
+    EXPECT_EQ(printed("lblCanRegDate"), QStringLiteral("Cancel Date"));
+    EXPECT_EQ(column("Regn_no"), (QStringList{QStringLiteral("DV15  0007"), QStringLiteral("DV15  0004"),
+                                              QStringLiteral("DV15  0099")}));
+    EXPECT_EQ(column("RegnType").value(2), QStringLiteral("Unknown"));
+    EXPECT_EQ(column("vhClassName").value(2), QStringLiteral("Unknown"));
+    EXPECT_EQ(criteriaLine(1), QStringLiteral("From :01-Jun-1994 To :03-Jun-1994"));
+
+    choose("cboVehClass", QStringLiteral("QC FIFTEEN VAN"));
+    button("cmdShowSum")->click();
+    ASSERT_EQ(m_previews.size(), 2u);
+    EXPECT_EQ(column("vhClassName"), QStringList{QStringLiteral("QC FIFTEEN VAN")});
+    EXPECT_EQ(criteriaLine(6), QStringLiteral("Total vehicle found=1"));
+
+    button("cmdClear")->click();
+    EXPECT_EQ(child<QComboBox>("cboVehClass")->currentText(), QStringLiteral("ALL CLASS"));
+    EXPECT_TRUE(child<ui::MaskedDateBox>("mskEdbxFromdate")->isEmpty());
+}
+
+} // namespace
+} // namespace qeb::vehicle::test
