@@ -2,6 +2,7 @@
 #include "reports/vehicle/VehicleQueryWindows.h"
 
 #include "platform/ui/WindowRegistry.h"
+#include "reports/vehicle/frm15Completed.h"
 #include "reports/vehicle/frmDynamicRep.h"
 #include "reports/vehicle/frmRepCanReplce.h"
 #include "reports/vehicle/frmSeriesWiseRep.h"
@@ -14,6 +15,7 @@ void registerVehicleQueryWindows()
     registry.add(QStringLiteral("frmDynamicRep"), [] { return new frmDynamicRep; });
     registry.add(QStringLiteral("frmSeriesWiseRep"), [] { return new frmSeriesWiseRep; });
     registry.add(QStringLiteral("frmRepCanReplce"), [] { return new frmRepCanReplce; });
+    registry.add(QStringLiteral("frm15Completed"), [] { return new frm15Completed; });
 }
 
 } // namespace qeb::vehicle

@@ -1,0 +1,25 @@
+// SPDX-License-Identifier: LicenseRef-QEB
+#include "reports/vehicle/FifteenYearGateway.h"
+
+namespace qeb::vehicle {
+
+QString FifteenYearGateway::key(const QString &series, const QString &number)
+{
+    return series.trimmed().leftJustified(6, QLatin1Char(' ')) + number.trimmed();
+}
+
+std::optional<QDate> FifteenYearGateway::registrationDate(db::Connection &cnn, const QString &key)
+{
+    const db::Recordset rows =
+        cnn.query(QStringLiteral("SELECT regn_dt FROM owner WHERE regn_no = ?"), {key});
+    if (rows.isEmpty())
+        return std::nullopt;
+    return rows.date(QStringLiteral("regn_dt"));
+}
+
+QDate FifteenYearGateway::fifteenYearDate(const QDate &registered)
+{
+    return registered.addYears(15).addDays(-1);
+}
+
+} // namespace qeb::vehicle
