@@ -1,7 +1,9 @@
 // SPDX-License-Identifier: LicenseRef-QEB
 #include "reports/vehicle/VehicleQueryWindows.h"
 
+#include "app/ReportWindow.h"
 #include "platform/ui/WindowRegistry.h"
+#include "reports/vehicle/TempRegistrationWindows.h"
 #include "reports/vehicle/frm15Completed.h"
 #include "reports/vehicle/frmDynamicRep.h"
 #include "reports/vehicle/frmRepCanReplce.h"
@@ -16,6 +18,10 @@ void registerVehicleQueryWindows()
     registry.add(QStringLiteral("frmSeriesWiseRep"), [] { return new frmSeriesWiseRep; });
     registry.add(QStringLiteral("frmRepCanReplce"), [] { return new frmRepCanReplce; });
     registry.add(QStringLiteral("frm15Completed"), [] { return new frm15Completed; });
+    // No menu item opens the temporary-registration windows.
+    app::registerReportWindow(tempDtRptDeclaration());
+    registry.add(QStringLiteral("frmTempRegCertificate"), [] { return new frmTempRegCertificate; });
+    registry.add(QStringLiteral("frmUserWiseReport"), [] { return new frmUserWiseReport; });
 }
 
 } // namespace qeb::vehicle

@@ -1,0 +1,41 @@
+// SPDX-License-Identifier: LicenseRef-QEB
+#pragma once
+
+#include "app/ReportWindow.h"
+
+namespace qeb::vehicle {
+
+/// The temporary registrations receipted in a period (no class of its own).
+app::ReportDeclaration tempDtRptDeclaration();
+
+/// The temporary certificate of registration of one mark, picked from a receipt date's marks
+/// or typed.
+class frmTempRegCertificate : public app::ReportForm
+{
+    Q_OBJECT
+
+public:
+    explicit frmTempRegCertificate(QWidget *parent = nullptr);
+
+private:
+    static app::ReportDeclaration declaration();
+    void fillMarks();
+};
+
+/// One user's temporary-registration fee or tax receipts of a day.
+class frmUserWiseReport : public app::ReportForm
+{
+    Q_OBJECT
+
+public:
+    explicit frmUserWiseReport(QWidget *parent = nullptr);
+
+    /// Set by the opener before the window is shown: "UserWiseFeeColl" or "UserWiseTaxColl".
+    QString StrRepo;
+
+private:
+    static app::ReportDeclaration declaration();
+    std::optional<report::Report> report();
+};
+
+} // namespace qeb::vehicle
