@@ -1,0 +1,113 @@
+// SPDX-License-Identifier: LicenseRef-QEB
+// The dynamic vehicle query at scale, on a database of QEB_BENCH_VEHICLES vehicles (one
+// million unless set) on its own server in a temporary folder: the detail and class-wise
+// statements for a broad and a narrow set of criteria, each as the window runs it (compose,
+// query, fill the printout) and as the bare statement, beside the floor of one trivial round
+// trip. Run by hand, e.g.
+//   QEB_BENCH_VEHICLES=1000000 build/bench/bench_vehicle_query
+#include "bench/BenchServer.h"
+#include "platform/db/Connection.h"
+#include "reports/vehicle/DynamicQueryReport.h"
+#include "reports/vehicle/VehicleQueryCriteria.h"
+
+#include <QGuiApplication>
+
+#include <benchmark/benchmark.h>
+
+using namespace qeb;
+
+namespace {
+
+bench::BenchServer *g_server = nullptr;
+int g_vehicles = 1000000;
+
+/// Broad: every vehicle registered in the last year, or (class-wise) every vehicle whose tax
+/// mode is not "Exempted". Narrow: cars on petrol with AC registered in the last 30 days.
+vehicle::VehicleQueryCriteria criteria(bool broad, bool classWise, const QDate &today)
+{
+    vehicle::VehicleQueryCriteria c;
+    const auto day = [](const QDate &d) { return d.toString(QStringLiteral("dd/MM/yyyy")); };
+    if (broad && classWise) {
+        c.taxMode = QStringLiteral("Exempted");
+        c.operatorText = QStringLiteral("IS NOT");
+        c.operatorSql = QStringLiteral("!=");
+    } else if (broad) {
+        c.fromDate = day(today.addYears(-1));
+    } else {
+        c.fromDate = day(today.addDays(-30));
+        c.fuel = QStringLiteral("PETROL");
+        c.ac = true;
+        if (!classWise)
+            c.vehicleClass = QStringLiteral("MOTOR CAR");
+    }
+    return c;
+}
+
+void run(benchmark::State &state, bool broad, bool classWise, bool bare)
+{
+    db::Connection cnn(QStringLiteral("bench_query"));
+    g_server->connect(cnn);
+    const QDate today = cnn.serverToday();
+    const vehicle::VehicleQueryCriteria c = criteria(broad, classWise, today);
+    int rows = 0;
+    for (auto _ : state) {
+        const vehicle::VehicleQueryStatement s = classWise
+                                                     ? vehicle::composeClassWiseQuery(c, today)
+                                                     : vehicle::composeDetailQuery(c, today);
+        if (bare) {
+            rows = cnn.query(s.sql, s.params).recordCount();
+            continue;
+        }
+        const QString text = vehicle::buildCriteriaText(c, today);
+        const auto printout =
+            classWise ? vehicle::DynamicQueryReport::classWise(cnn, s, text, QStringLiteral("OFFICE"))
+                      : vehicle::DynamicQueryReport::detail(cnn, s, text, QStringLiteral("OFFICE"),
+                                                            QStringLiteral("today"),
+                                                            QStringLiteral("now"));
+        rows = printout ? printout->data().rowCount() : 0;
+    }
+    state.counters["rows"] = rows;
+}
+
+void BM_DetailBroad(benchmark::State &s) { run(s, true, false, false); }
+void BM_DetailBroadBare(benchmark::State &s) { run(s, true, false, true); }
+void BM_DetailNarrow(benchmark::State &s) { run(s, false, false, false); }
+void BM_DetailNarrowBare(benchmark::State &s) { run(s, false, false, true); }
+void BM_ClassWiseBroad(benchmark::State &s) { run(s, true, true, false); }
+void BM_ClassWiseBroadBare(benchmark::State &s) { run(s, true, true, true); }
+void BM_ClassWiseNarrow(benchmark::State &s) { run(s, false, true, false); }
+void BM_ClassWiseNarrowBare(benchmark::State &s) { run(s, false, true, true); }
+
+void BM_BareRoundTrips(benchmark::State &state)
+{
+    bench::bareRoundTrips(state, *g_server);
+}
+
+#define QEB_QUERY_BENCH(name)                                                                      \
+    BENCHMARK(name)->Unit(benchmark::kMillisecond)->Iterations(1)->Repetitions(3)                  \
+        ->ReportAggregatesOnly(true)
+QEB_QUERY_BENCH(BM_DetailBroad);
+QEB_QUERY_BENCH(BM_DetailBroadBare);
+QEB_QUERY_BENCH(BM_DetailNarrow);
+QEB_QUERY_BENCH(BM_DetailNarrowBare);
+QEB_QUERY_BENCH(BM_ClassWiseBroad);
+QEB_QUERY_BENCH(BM_ClassWiseBroadBare);
+QEB_QUERY_BENCH(BM_ClassWiseNarrow);
+QEB_QUERY_BENCH(BM_ClassWiseNarrowBare);
+BENCHMARK(BM_BareRoundTrips)->Arg(1)->Unit(benchmark::kMillisecond)->Iterations(100)
+    ->Repetitions(3)->ReportAggregatesOnly(true);
+
+} // namespace
+
+int main(int argc, char **argv)
+{
+    // Filling a printout loads its layout's fonts.
+    QGuiApplication app(argc, argv);
+    if (qEnvironmentVariableIsSet("QEB_BENCH_VEHICLES"))
+        g_vehicles = qEnvironmentVariableIntValue("QEB_BENCH_VEHICLES");
+    return bench::runWithServer(argc, argv, QStringLiteral("qeb_bench_vehicle_query"),
+                                [](bench::BenchServer &server) {
+                                    g_server = &server;
+                                    return server.loadScaleData(g_vehicles);
+                                });
+}
