@@ -7,6 +7,7 @@
 #include "app/PageOrient.h"
 #include "app/RecordsetHelpers.h"
 #include "platform/ui/Messages.h"
+#include "shell/ShellWindows.h"
 
 #include <QCheckBox>
 #include <QLineEdit>
@@ -181,6 +182,27 @@ TEST_F(DynamicRep, PreviewsCountTheirVehiclesAndPortraitAfter)
     EXPECT_EQ(m_messages.last().text, QStringLiteral("No record found."));
     EXPECT_EQ(m_messages.last().title, QStringLiteral("QEB"));
     EXPECT_EQ(m_previews.size(), 2u);
+}
+
+} // namespace
+} // namespace qeb::vehicle::test
+
+namespace qeb::vehicle::test {
+namespace {
+
+TEST(VehicleQueryWindows, MenuItemsOpenRegisteredWindows)
+{
+    registerVehicleQueryWindows();
+    const QStringList menu = shell::menuWindowNames();
+    for (const char *name : {"frmDynamicRep", "frmSeriesWiseRep", "frmRepCanReplce", "frm15Completed"}) {
+        EXPECT_TRUE(menu.contains(QString::fromLatin1(name))) << name;
+        EXPECT_TRUE(ui::WindowRegistry::instance().isRegistered(QString::fromLatin1(name))) << name;
+    }
+    // Opened by no menu item, registered by name.
+    for (const char *name : {"frmTempDtRpt", "frmTempRegCertificate", "frmUserWiseReport"}) {
+        EXPECT_FALSE(menu.contains(QString::fromLatin1(name))) << name;
+        EXPECT_TRUE(ui::WindowRegistry::instance().isRegistered(QString::fromLatin1(name))) << name;
+    }
 }
 
 } // namespace

@@ -181,11 +181,13 @@ TEST_F(VehicleQueryComposition, CriteriaTextAndSelectedVehicles)
         text.replace(QStringLiteral("<today>"), todayText);
         EXPECT_EQ(buildCriteriaText(c, today()), text);
         EXPECT_EQ(detail(c), k.vehicles);
-        if (!k.perClass.isEmpty())
+        if (!k.perClass.isEmpty()) {
             EXPECT_EQ(classWise(c), k.perClass);
+        }
         // Each selected vehicle counts once in the class-wise statement.
-        if (c.vehicleClass.isEmpty())
+        if (c.vehicleClass.isEmpty()) {
             EXPECT_EQ(classWise(c), detailPerClass(c));
+        }
     }
 }
 

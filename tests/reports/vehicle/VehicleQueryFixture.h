@@ -75,8 +75,9 @@ protected:
         ASSERT_EQ(m_messages.count(), 1) << messageTexts().join(QLatin1Char('|')).toStdString();
         EXPECT_EQ(m_messages.last().text, text);
         EXPECT_EQ(m_messages.last().title, title);
-        if (focus)
+        if (focus) {
             EXPECT_EQ(focused(), child<QWidget>(focus)) << focus;
+        }
         EXPECT_EQ(m_previews.size(), previews);
     }
 };
