@@ -45,7 +45,6 @@ protected:
             texts << box->itemText(i);
         return texts;
     }
-    QString slashed(const QDate &day) { return day.toString(QStringLiteral("dd/MM/yyyy")); }
 };
 
 TEST_F(DynamicRep, ListsFillWhenOpenedAndBodyTypesFollowTheClass)

@@ -2,25 +2,21 @@
 #pragma once
 
 #include "app/Globals.h"
-#include "platform/db/Connections.h"
 #include "platform/ui/WindowRegistry.h"
 #include "reports/vehicle/VehicleQueryWindows.h"
-#include "tests/support/WindowFixture.h"
+#include "tests/reports/vehicle/VehicleFixture.h"
 
 #include <QComboBox>
-#include <QPushButton>
-#include <QTest>
 
 namespace qeb::vehicle::test {
 
-/// The demo database with the DV15 vehicles, the query windows registered, and readers of the
-/// last preview.
-class VehicleQueryFixture : public qeb::test::WindowFixture
+/// The vehicle fixture with the query windows registered and the office's state set.
+class VehicleQueryFixture : public VehicleFixture
 {
 protected:
     void SetUp() override
     {
-        WindowFixture::SetUp();
+        VehicleFixture::SetUp();
         // The main window takes the state from the office heading.
         app::globals().strStateCode = QStringLiteral("DV");
         registerVehicleQueryWindows();
@@ -41,29 +37,6 @@ protected:
         ASSERT_TRUE(activate(m_window.get()));
     }
 
-    QPushButton *button(const char *name) const { return child<QPushButton>(name); }
-    QDate today() { return db::cnnMain().serverToday(); }
-
-    const report::RenderedDocument &shown() const { return m_previews.back().document; }
-    QString printed(const char *name) const
-    {
-        const auto item = shown().find(QString::fromLatin1(name));
-        return item ? item->text : QStringLiteral("<missing>");
-    }
-    QStringList column(const char *name) const
-    {
-        QStringList texts;
-        for (const auto &item : shown().findAll(QString::fromLatin1(name)))
-            texts << item.text;
-        return texts;
-    }
-    double columnSum(const char *name) const
-    {
-        double sum = 0;
-        for (const QString &text : column(name))
-            sum += text.toDouble();
-        return sum;
-    }
     /// Clicks @p name and expects exactly one message with @p text (and @p title), the focus
     /// on @p focus when given, and no preview.
     void expectRefusal(const char *name, const QString &text, const char *focus,
