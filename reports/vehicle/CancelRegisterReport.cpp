@@ -9,6 +9,13 @@ namespace qeb::vehicle {
 
 namespace {
 
+QString grouped(qint64 count)
+{
+    QLocale c = QLocale::c();
+    c.setNumberOptions(QLocale::DefaultNumberOptions);
+    return c.toString(count);
+}
+
 QString optionCaption(const CancelRegisterGateway::Criteria &c)
 {
     return c.registrations ? QStringLiteral("REGISTRATION") : QStringLiteral("CANCELLATION");
@@ -28,7 +35,7 @@ QString CancelRegisterReport::criteriaText(const CancelRegisterGateway::Criteria
            + QStringLiteral("Veh. Class ") + colon + c.classText + crlf + crlf
            + QStringLiteral("Report Date : ") + h.dateText + QStringLiteral("Report Time : ")
            + h.timeText + crlf + QStringLiteral("Total vehicle found=")
-           + QLocale::c().toString(count);
+           + grouped(count);
 }
 
 std::optional<report::Report> CancelRegisterReport::detail(db::Connection &cnn,

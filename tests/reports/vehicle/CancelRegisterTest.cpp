@@ -3,6 +3,7 @@
 #include "tests/reports/vehicle/VehicleQueryFixture.h"
 
 #include "platform/ui/MaskedDateBox.h"
+#include "reports/vehicle/CancelRegisterReport.h"
 
 #include <QRadioButton>
 
@@ -106,6 +107,25 @@ TEST_F(CancelRegister, CancellationsWithAndWithoutAVehicleRecord)
     button("cmdClear")->click();
     EXPECT_EQ(child<QComboBox>("cboVehClass")->currentText(), QStringLiteral("ALL CLASS"));
     EXPECT_TRUE(child<ui::MaskedDateBox>("mskEdbxFromdate")->isEmpty());
+}
+
+} // namespace
+} // namespace qeb::vehicle::test
+
+namespace qeb::vehicle::test {
+namespace {
+
+TEST(CancelRegisterCriteria, CountInGroupsOfThree)
+{
+    CancelRegisterGateway::Criteria c;
+    c.from = QDate(1994, 3, 1);
+    c.to = QDate(1994, 3, 2);
+    c.typeText = QStringLiteral("ALL TYPE");
+    c.classText = QStringLiteral("ALL CLASS");
+    const QString text = CancelRegisterReport::criteriaText(c, {{}, QStringLiteral("D"), QStringLiteral("T")},
+                                                            1234567, false);
+    EXPECT_TRUE(text.endsWith(QStringLiteral("\r\n\r\nReport Date : DReport Time : T\r\nTotal vehicle found=1,234,567")))
+        << text.toStdString();
 }
 
 } // namespace
