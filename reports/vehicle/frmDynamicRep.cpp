@@ -266,9 +266,9 @@ void frmDynamicRep::fillFromQuery(QComboBox *list, const QString &sql, const db:
                     item = item.trimmed() + QLatin1Char(':') + row.value(1).toString().trimmed();
                 list->addItem(item);
             }
+            list->setCurrentIndex(-1);
         },
         kind, QString(ui::kApplicationTitle), prefix);
-    list->setCurrentIndex(-1);
 }
 
 void frmDynamicRep::fillBodyTypes()
