@@ -82,6 +82,9 @@ Form::Form(QWidget *parent)
 
 Form::~Form()
 {
+    // Hiding the dialog below moves the application's focus; a window's handler of that
+    // signal must not run once the window's own part is destroyed.
+    QObject::disconnect(qApp, nullptr, this, nullptr);
     Internal::FormEventFilter::detach(this);
 }
 

@@ -6,6 +6,7 @@
 #include "platform/ui/Messages.h"
 #include "platform/ui/TextBoxes.h"
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLineEdit>
@@ -490,6 +491,32 @@ TEST_F(FormTest, MenuCaptionReplacesTheTitle)
     window.setMenuCaption(QStringLiteral("RC Card Cash Receipt"));
     EXPECT_EQ(window.windowTitle(), QStringLiteral("RC Card Cash Receipt"));
     EXPECT_EQ(window.menuCaption(), QStringLiteral("RC Card Cash Receipt"));
+}
+
+// A window that watches the application's focus must not hear it while it is taken apart:
+// the focus leaves it during the destruction, when its own members are already gone.
+TEST(FormDestruction, ApplicationFocusSignalsStopBeforeTheWindowIsTakenApart)
+{
+    struct Watching : TestWindow
+    {
+        Watching(bool *destroying, int *heard) : m_destroying(destroying)
+        {
+            connect(qApp, &QApplication::focusChanged, this, [destroying, heard] {
+                if (*destroying)
+                    ++*heard;
+            });
+        }
+        ~Watching() override { *m_destroying = true; }
+        bool *m_destroying;
+    };
+    bool destroying = false;
+    int heard = 0;
+    auto *window = new Watching(&destroying, &heard);
+    ASSERT_TRUE(showActive(window));
+    window->txtFirst->setFocus();
+    delete window;
+    EXPECT_TRUE(destroying);
+    EXPECT_EQ(heard, 0);
 }
 
 } // namespace
