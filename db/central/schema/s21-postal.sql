@@ -1,0 +1,52 @@
+-- Postal dispatch: the letter and sticker log, its history and the sticker
+-- runs' staging table. Other code copies rows between them by position, so
+-- each is created whole, in this column order.
+CREATE TABLE IF NOT EXISTS tpx_postal_letter (
+    slno       varchar(30),
+    type       varchar(5),
+    memo_no    varchar(20),
+    ref_no     varchar(20),
+    print_date date,
+    print_by   varchar(20),
+    o_name     varchar(60),
+    add1       varchar(60),
+    add2       varchar(60),
+    add3       varchar(60),
+    pincd      varchar(10),
+    flag       varchar(2)
+);
+CREATE INDEX IF NOT EXISTS tpx_postal_letter_type_date_idx
+    ON tpx_postal_letter (type, print_date);
+CREATE INDEX IF NOT EXISTS tpx_postal_letter_memo_idx ON tpx_postal_letter (memo_no);
+
+CREATE TABLE IF NOT EXISTS tpx_postal_letter_hist (LIKE tpx_postal_letter);
+CREATE INDEX IF NOT EXISTS tpx_postal_letter_hist_memo_idx ON tpx_postal_letter_hist (memo_no);
+
+CREATE TABLE IF NOT EXISTS tpx_postal_lettertemp (LIKE tpx_postal_letter);
+ALTER TABLE tpx_postal_lettertemp ADD COLUMN IF NOT EXISTS no_rec numeric(10);
+CREATE INDEX IF NOT EXISTS tpx_postal_lettertemp_type_date_idx
+    ON tpx_postal_lettertemp (type, print_date);
+
+-- What the letters read of the vehicle and licence systems.
+ALTER TABLE rc_ia_to_be ADD COLUMN IF NOT EXISTS status numeric(1);
+ALTER TABLE pelorin.dl_ia_to_be ADD COLUMN IF NOT EXISTS dlnumber varchar(20);
+ALTER TABLE pelorin.dl_info ADD COLUMN IF NOT EXISTS dlimgseqno numeric(10);
+ALTER TABLE pelorin.dl_info ADD COLUMN IF NOT EXISTS datepushed timestamp(0);
+ALTER TABLE pelorin.inward ADD COLUMN IF NOT EXISTS inscno numeric(10);
+ALTER TABLE pelorin.inward ADD COLUMN IF NOT EXISTS indt timestamp(0);
+ALTER TABLE tpx_arrear_tax_collection ADD COLUMN IF NOT EXISTS headno numeric(3);
+ALTER TABLE tpx_arrear_tax_collection ADD COLUMN IF NOT EXISTS remarks varchar(100);
+CREATE INDEX IF NOT EXISTS pelorin_payfees_scrutiny_idx ON pelorin.payfees (scrutinyno);
+CREATE INDEX IF NOT EXISTS pmtfee_recp_idx ON pmtfee (recp_no);
+
+-- The licences of manually issued licences, kept apart from the licence
+-- system's own schema.
+CREATE SCHEMA IF NOT EXISTS pelorinkms;
+CREATE TABLE IF NOT EXISTS pelorinkms.ddlicense (
+    dlno     varchar(20) PRIMARY KEY,
+    dlname   varchar(50),
+    dlpadd1  varchar(50),
+    dlpadd2  varchar(50),
+    dlpadd3  varchar(50),
+    dlppincd varchar(6)
+);
