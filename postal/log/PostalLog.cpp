@@ -1,0 +1,185 @@
+// SPDX-License-Identifier: LicenseRef-QEB
+#include "postal/log/PostalLog.h"
+
+#include "platform/db/Connection.h"
+#include "platform/db/DbError.h"
+#include "platform/db/KeyLock.h"
+#include "platform/db/Recordset.h"
+
+namespace qeb::postal {
+namespace {
+
+const QString kLog = QStringLiteral("tpx_postal_letter");
+const QString kStaging = QStringLiteral("tpx_postal_lettertemp");
+
+void requireType(const QString &type)
+{
+    if (type != kTypeRc && type != kTypeDl && type != kTypePmt)
+        throw db::DbError(QStringLiteral("Unknown postal letter type \"%1\".").arg(type));
+}
+
+// Serials of one form only: a reprint serial never counts as a first print, nor
+// the other way round, whatever flag its row carries.
+QString ordinaryPattern(const QString &type)
+{
+    return QStringLiteral("^%1/[0-9]{2}/[0-9]{1,12}$").arg(type);
+}
+
+QString reprintPattern(const QString &type)
+{
+    return QStringLiteral("^%1/[0-9]{2}/R1/[0-9]{1,12}$").arg(type);
+}
+
+const QString kNumberOf =
+    QStringLiteral("CASE WHEN slno ~ ? THEN substring(slno FROM '[0-9]+$')::numeric END");
+
+} // namespace
+
+int PostalSerialService::numberPosition(const QString &type)
+{
+    return type.size() + 5;
+}
+
+QString PostalSerialService::serialText(const QString &type, const QDate &day, qint64 number)
+{
+    return QStringLiteral("%1/%2/%3")
+        .arg(type, QString::number(day.year() % 100).rightJustified(2, QLatin1Char('0')),
+             QString::number(number));
+}
+
+void PostalSerialService::lock(const QString &type)
+{
+    requireType(type);
+    if (!m_cnn.inTransaction())
+        throw db::DbError(QStringLiteral("A postal serial is drawn inside the transaction that"
+                                         " writes its row."));
+    db::lockKey(m_cnn, QStringLiteral("postal-serial:") + type);
+}
+
+std::optional<PostalSerialService::Reference>
+PostalSerialService::latestDay(const QString &table, const QString &type, const QString &pattern)
+{
+    const db::Recordset rs = m_cnn.query(
+        QStringLiteral("SELECT print_date, max(%2) AS n FROM %1"
+                       " WHERE type = ? AND print_date = (SELECT max(print_date) FROM %1"
+                       " WHERE type = ? AND slno ~ ?) GROUP BY print_date")
+            .arg(table, kNumberOf),
+        {pattern, type, type, pattern});
+    if (rs.isEmpty() || rs.isNull(QStringLiteral("n")))
+        return std::nullopt;
+    return Reference{rs.date(QStringLiteral("print_date")),
+                     rs.value(QStringLiteral("n")).toLongLong()};
+}
+
+std::optional<PostalSerialService::Reference>
+PostalSerialService::largestEver(const QString &type, const QString &pattern)
+{
+    const db::Recordset rs = m_cnn.query(
+        QStringLiteral("SELECT print_date, n FROM (SELECT print_date, %1 AS n FROM %2"
+                       " WHERE type = ?) AS s WHERE n IS NOT NULL"
+                       " ORDER BY n DESC, print_date DESC NULLS LAST LIMIT 1")
+            .arg(kNumberOf, kLog),
+        {pattern, type});
+    if (rs.isEmpty())
+        return std::nullopt;
+    return Reference{rs.date(QStringLiteral("print_date")),
+                     rs.value(QStringLiteral("n")).toLongLong()};
+}
+
+qint64 PostalSerialService::following(const std::optional<Reference> &ref, const QDate &today)
+{
+    if (!ref || ref->number < 1)
+        return 1;
+    // The first number of a new year is 1; after a whole year without letters the
+    // count goes on.
+    if (ref->day.isValid() && today.year() - ref->day.year() == 1)
+        return 1;
+    return ref->number + 1;
+}
+
+QString PostalSerialService::next(const QString &type, StagingFallback fallback)
+{
+    lock(type);
+    const QDate today = m_cnn.serverToday();
+    const QString pattern = ordinaryPattern(type);
+    std::optional<Reference> ref = latestDay(kLog, type, pattern);
+    if (!ref && fallback == StagingFallback::Yes)
+        ref = latestDay(kStaging, type, pattern);
+    return serialText(type, today, following(ref, today));
+}
+
+QString PostalSerialService::nextReprint(const QString &type)
+{
+    lock(type);
+    const QDate today = m_cnn.serverToday();
+    std::optional<Reference> ref =
+        latestDay(kLog, type, reprintPattern(type));
+    if (!ref)
+        ref = largestEver(type, ordinaryPattern(type));
+    const QString serial = serialText(type, today, following(ref, today));
+    return serial.left(type.size() + 4) + QStringLiteral("R1/") + serial.mid(type.size() + 4);
+}
+
+void PostalLog::write(const LogRow &row)
+{
+    requireType(row.type);
+    if (!m_cnn.inTransaction())
+        throw db::DbError(QStringLiteral("A postal log row is written inside a transaction."));
+    m_cnn.exec(QStringLiteral("DELETE FROM tpx_postal_letter WHERE memo_no = ? AND type = ?"),
+               {row.memoNo, row.type});
+    m_cnn.exec(QStringLiteral("INSERT INTO tpx_postal_letter (slno, type, memo_no, ref_no,"
+                              " print_date, print_by, o_name, add1, add2, add3, pincd, flag)"
+                              " VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"),
+               {row.slno, row.type, row.memoNo, row.refNo, row.printDate, row.printBy,
+                row.oName, row.add1, row.add2, row.add3, row.pincd, row.flag});
+}
+
+std::optional<QString> PostalLog::serialOn(const QString &memoNo, const QString &type,
+                                           const QDate &day)
+{
+    const db::Recordset rs = m_cnn.query(
+        QStringLiteral("SELECT slno FROM tpx_postal_letter WHERE memo_no = ? AND type = ?"
+                       " AND print_date = ? AND slno ~ ? LIMIT 1"),
+        {memoNo, type, day, ordinaryPattern(type)});
+    if (rs.isEmpty())
+        return std::nullopt;
+    return rs.text(QStringLiteral("slno"));
+}
+
+bool PostalLog::printedBefore(const QString &memoNo, const QDate &today)
+{
+    if (!today.isValid())
+        return !m_cnn.query(QStringLiteral("SELECT 1 FROM tpx_postal_letter WHERE memo_no = ?"
+                                           " LIMIT 1"),
+                            {memoNo})
+                    .isEmpty();
+    return !m_cnn.query(QStringLiteral("SELECT 1 FROM tpx_postal_letter WHERE memo_no = ?"
+                                       " AND print_date IS DISTINCT FROM ? LIMIT 1"),
+                        {memoNo, today})
+                .isEmpty();
+}
+
+std::optional<LetterHeading> readLetterHeading(db::Connection &cnn, int sno)
+{
+    const db::Recordset rs = cnn.query(
+        QStringLiteral("SELECT head1, head2, print_desc FROM print_head WHERE sno = ? LIMIT 1"),
+        {sno});
+    if (rs.isEmpty())
+        return std::nullopt;
+    return LetterHeading{rs.text(QStringLiteral("head1")), rs.text(QStringLiteral("head2")),
+                         rs.text(QStringLiteral("print_desc"))};
+}
+
+QString inwardNumberText(const QString &typed)
+{
+    const QString text = typed.trimmed();
+    qsizetype end = 0;
+    while (end < text.size() && text.at(end).isDigit())
+        ++end;
+    QString digits = text.left(end);
+    while (digits.size() > 1 && digits.startsWith(QLatin1Char('0')))
+        digits.remove(0, 1);
+    return digits.isEmpty() ? QStringLiteral("0") : digits;
+}
+
+} // namespace qeb::postal

@@ -1,0 +1,115 @@
+// SPDX-License-Identifier: LicenseRef-QEB
+#pragma once
+
+#include <QDate>
+#include <QString>
+
+#include <optional>
+
+namespace qeb::db {
+class Connection;
+}
+
+namespace qeb::postal {
+
+/// Letter and sticker types of the dispatch log, as stored in its TYPE column.
+inline const QString kTypeRc = QStringLiteral("RC");
+inline const QString kTypeDl = QStringLiteral("DL");
+inline const QString kTypePmt = QStringLiteral("PMT");
+
+/// One row of the dispatch log, every column of it.
+struct LogRow
+{
+    QString slno;
+    QString type;
+    QString memoNo;
+    QString refNo;
+    QDate printDate;
+    QString printBy;
+    QString oName;
+    QString add1;
+    QString add2;
+    QString add3;
+    QString pincd;
+    QString flag;
+};
+
+/// Whether a type's serial may be taken from the sticker runs' staging table
+/// when the log holds no serial of that type yet.
+enum class StagingFallback { No, Yes };
+
+/**
+ * @brief Serial numbers of the dispatch log: type/YY/n for first prints, and the
+ * returned-card reprint form type/YY/R1/n.
+ *
+ * Every draw takes the type's lock for the rest of the caller's transaction, so the
+ * caller draws inside the transaction that writes the row and two workstations never
+ * get one serial. Only serials of the form being drawn count, whatever their flag.
+ */
+class PostalSerialService
+{
+public:
+    explicit PostalSerialService(db::Connection &cnn) : m_cnn(cnn) {}
+
+    /// Next first-print serial of @p type: the largest number of the latest print
+    /// day plus one, restarting at 1 when the server's year is exactly one later.
+    QString next(const QString &type, StagingFallback fallback);
+    /// Next returned-card reprint serial (type/YY/R1/n) of @p type. The first one of a
+    /// type continues after the largest first-print number of every year.
+    QString nextReprint(const QString &type);
+
+    /// Where the running number of a first-print serial starts (1-based).
+    static int numberPosition(const QString &type);
+    /// The serial text of @p number drawn on @p day.
+    static QString serialText(const QString &type, const QDate &day, qint64 number);
+
+private:
+    struct Reference
+    {
+        QDate day;
+        qint64 number = 0;
+    };
+    void lock(const QString &type);
+    std::optional<Reference> latestDay(const QString &table, const QString &type,
+                                       const QString &pattern);
+    std::optional<Reference> largestEver(const QString &type, const QString &pattern);
+    static qint64 following(const std::optional<Reference> &ref, const QDate &today);
+
+    db::Connection &m_cnn;
+};
+
+/// Writing and reading the dispatch log; writers call these inside their transaction.
+class PostalLog
+{
+public:
+    explicit PostalLog(db::Connection &cnn) : m_cnn(cnn) {}
+
+    /// Replaces the memo number's rows of the row's type by @p row.
+    void write(const LogRow &row);
+    /// The serial of the memo number's first-print row of @p type dated @p day, if any.
+    std::optional<QString> serialOn(const QString &memoNo, const QString &type,
+                                    const QDate &day);
+    /// Whether the memo number has a row, of any type, printed on another day than
+    /// @p today (any day when @p today is null).
+    bool printedBefore(const QString &memoNo, const QDate &today = {});
+
+private:
+    db::Connection &m_cnn;
+};
+
+/// A letter heading row of PRINT_HEAD.
+struct LetterHeading
+{
+    QString head1;
+    QString head2;
+    QString printDesc;
+};
+
+/// The first PRINT_HEAD row with @p sno (6 for the letters, 1 for manual licences).
+std::optional<LetterHeading> readLetterHeading(db::Connection &cnn, int sno);
+
+/// An inward number as the licence letters key it: its leading digits without
+/// leading zeros ("00123" gives "123"; text that does not begin with a digit gives "0").
+QString inwardNumberText(const QString &typed);
+
+} // namespace qeb::postal
