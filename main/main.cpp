@@ -13,6 +13,7 @@
 #include "counter/CounterWindows.h"
 #include "enquiry/StatusEnquiryWindows.h"
 #include "enquiry/OwnerEnquiryWindows.h"
+#include "postal/PostalWindows.h"
 #include "reports/vehicle/MisWindows.h"
 #include "reports/licence/LicenceWindows.h"
 #include "reports/vehicle/VehicleQueryWindows.h"
@@ -42,6 +43,7 @@ void registerWindows()
     qeb::forms::registerFormsWindows();
     qeb::licence::registerLicenceWindows();
     qeb::vehicle::registerVehicleQueryWindows();
+    qeb::postal::registerPostalWindows();
 }
 
 } // namespace

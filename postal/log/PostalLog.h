@@ -62,6 +62,8 @@ public:
     static int numberPosition(const QString &type);
     /// The serial text of @p number drawn on @p day.
     static QString serialText(const QString &type, const QDate &day, qint64 number);
+    /// Takes the type's lock until the transaction ends, for a writer that keeps a serial.
+    void lock(const QString &type);
 
 private:
     struct Reference
@@ -69,7 +71,6 @@ private:
         QDate day;
         qint64 number = 0;
     };
-    void lock(const QString &type);
     std::optional<Reference> latestDay(const QString &table, const QString &type,
                                        const QString &pattern);
     std::optional<Reference> largestEver(const QString &type, const QString &pattern);

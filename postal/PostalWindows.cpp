@@ -1,0 +1,26 @@
+// SPDX-License-Identifier: LicenseRef-QEB
+#include "postal/PostalWindows.h"
+
+#include "platform/ui/WindowRegistry.h"
+#include "postal/letters/frmRcForwardingLtr.h"
+
+namespace qeb::postal {
+
+namespace {
+
+template <typename Window>
+QWidget *make()
+{
+    return new Window;
+}
+
+} // namespace
+
+void registerPostalWindows()
+{
+    auto &registry = ui::WindowRegistry::instance();
+    registry.add(QStringLiteral("frmRcForwardingLtr"), make<frmRcForwardingLtr>);
+    registry.add(QStringLiteral("frmRcForwardingLtrReprint"), make<frmRcForwardingLtrReprint>);
+}
+
+} // namespace qeb::postal

@@ -1,0 +1,43 @@
+// SPDX-License-Identifier: LicenseRef-QEB
+#include "postal/letters/RcLetterPrinter.h"
+
+#include "app/RecordsetHelpers.h"
+#include "platform/report/Report.h"
+#include "platform/report/ReportData.h"
+
+namespace qeb::postal {
+
+report::Report fillRcLetter(const RcLetterGateway::Letter &letter)
+{
+    report::Report rpt = report::Report::fromResource(QStringLiteral("postal"),
+                                                      QStringLiteral("drpRcForwardingLtr"));
+    const LetterHeading &h = letter.heading;
+    rpt.setCaption(QStringLiteral("lblslno"), QStringLiteral("SL No : ") + letter.serial);
+    rpt.setCaption(QStringLiteral("lblhead1"), h.head1);
+    rpt.setCaption(QStringLiteral("lblhead2"), h.head2);
+    rpt.setCaption(QStringLiteral("lblhead3"), h.printDesc);
+    rpt.setCaption(QStringLiteral("lblHead"), h.head2);
+    rpt.setCaption(QStringLiteral("lblHead5"), h.printDesc);
+    rpt.setCaption(QStringLiteral("lblDate"),
+                   QStringLiteral("Dated : ") + app::toDayText(letter.day));
+    const QString regnNo = letter.rows.isEmpty() ? QString() : letter.rows.constFirst().regnNo;
+    rpt.setCaption(QStringLiteral("lblVechno"),
+                   QStringLiteral("The %1 takes pleasure in sending you the Registration"
+                                  " Certificate of your vehicle No. %2 enclosed herewith.")
+                       .arg(h.head2, regnNo));
+    rpt.setCaption(QStringLiteral("Label24"),
+                   QStringLiteral("%1, %2, %3 within seven days from receive of the Card.")
+                       .arg(h.head1, h.head2, h.printDesc));
+    QVector<report::ReportData::Row> rows;
+    for (const RcLetterGateway::Row &r : letter.rows)
+        rows.push_back({r.recpNo, r.regnNo, r.oName, r.add1, r.add2, r.city, r.pincode,
+                        r.city + QLatin1Char(' ') + r.pincode});
+    rpt.setData(report::ReportData({QStringLiteral("RECP_NO"), QStringLiteral("REGN_NO"),
+                                    QStringLiteral("O_NAME"), QStringLiteral("ADD1"),
+                                    QStringLiteral("ADD2"), QStringLiteral("CITY"),
+                                    QStringLiteral("PINCODE"), QStringLiteral("ADD3")},
+                                   rows));
+    return rpt;
+}
+
+} // namespace qeb::postal

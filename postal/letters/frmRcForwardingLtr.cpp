@@ -1,0 +1,121 @@
+// SPDX-License-Identifier: LicenseRef-QEB
+#include "postal/letters/frmRcForwardingLtr.h"
+
+#include "app/Globals.h"
+#include "app/Guarded.h"
+#include "app/MainStatus.h"
+#include "app/PrintOutcome.h"
+#include "platform/db/Connections.h"
+#include "platform/report/Report.h"
+#include "platform/ui/Controls.h"
+#include "platform/ui/Messages.h"
+#include "platform/ui/TextBoxes.h"
+#include "postal/letters/RcLetterPrinter.h"
+#include "postal/log/PostalReleaseGateway.h"
+
+#include <QCloseEvent>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+namespace qeb::postal {
+
+RcForwardingLetterWindow::RcForwardingLetterWindow(RcLetterGateway::Mode mode, QWidget *parent)
+    : ui::Form(parent), m_mode(mode)
+{
+    const bool reprint = mode == RcLetterGateway::Mode::Reprint;
+    setObjectName(reprint ? QStringLiteral("frmRcForwardingLtrReprint")
+                          : QStringLiteral("frmRcForwardingLtr"));
+    setWindowTitle(reprint ? QStringLiteral("Re Print Forwarding Letter of RC")
+                           : QStringLiteral("Print Forwarding Letter of RC"));
+    // Enter moves on from the box (a second Enter prints); Esc does nothing.
+    setEscapeCloses(false);
+    setFocusHighlight(false);
+
+    auto *layout = new QVBoxLayout(this);
+    auto *frame = ui::named(new QGroupBox(QStringLiteral("Enter Receipt Number :"), this),
+                            QStringLiteral("Frame1"));
+    auto *grid = new QGridLayout(frame);
+    m_txtRcptNo = ui::addRowBox(grid, 0, QStringLiteral("txtRcptNo"),
+                                QStringLiteral("Receipt Number :"), false, 0,
+                                QStringLiteral("Label1"));
+    m_txtRcptNo->setMaxLength(10);
+    ui::makeUpperCase(m_txtRcptNo);
+    layout->addWidget(frame);
+
+    auto *cmdGen = ui::addButton(this, QStringLiteral("cmdGen"), QStringLiteral("&Print..."));
+    auto *cmdExit = ui::addButton(this, QStringLiteral("cmdExit"), QStringLiteral("&Exit"));
+    QList<QPushButton *> buttons{cmdGen, cmdExit};
+    QList<QWidget *> order{m_txtRcptNo, cmdGen, cmdExit};
+    if (reprint) {
+        auto *cmdReprint =
+            ui::addButton(this, QStringLiteral("cmdReprint"), QStringLiteral("&Allow Reprint"));
+        buttons.insert(1, cmdReprint);
+        order << cmdReprint;
+        connect(cmdReprint, &QPushButton::clicked, this, [this] { allowReprint(); });
+    }
+    layout->addLayout(ui::buttonRow(buttons));
+    ui::chainTabOrder(order);
+
+    connect(cmdGen, &QPushButton::clicked, this, [this] { printLetter(); });
+    connect(cmdExit, &QPushButton::clicked, this, &QWidget::close);
+    m_txtRcptNo->setFocus();
+}
+
+void RcForwardingLetterWindow::closeEvent(QCloseEvent *event)
+{
+    app::setMainStatusText(QString::fromLatin1(app::kMainMenuStatusText));
+    ui::Form::closeEvent(event);
+}
+
+void RcForwardingLetterWindow::refuse(const QString &text)
+{
+    ui::Messages::information(text);
+    m_txtRcptNo->setFocus();
+}
+
+void RcForwardingLetterWindow::printLetter()
+{
+    RcLetterGateway::Letter letter;
+    const bool logged = app::guarded([&] {
+        letter = RcLetterGateway(db::cnnMain())
+                     .log(m_txtRcptNo->text(), m_mode, app::globals().strCurrentUser);
+    });
+    if (!logged)
+        return;
+    using Refusal = RcLetterGateway::Refusal;
+    if (letter.refusal == Refusal::NoLetterData)
+        return;
+    if (letter.refusal != Refusal::None) {
+        refuse(RcLetterGateway::message(letter.refusal));
+        return;
+    }
+    // The letter is logged: a failed print is printed again today from the reprint window.
+    app::guarded(
+        [&] { app::showPrintResult(fillRcLetter(letter).print()); }, ui::MessageKind::Critical,
+        ui::kApplicationTitle,
+        QStringLiteral("The letter %1 is logged but was not printed; print it again today"
+                       " from \"Re Print Forwarding Letter of RC\".\n")
+            .arg(letter.serial));
+    m_txtRcptNo->clear();
+}
+
+void RcForwardingLetterWindow::allowReprint()
+{
+    app::guarded([&] {
+        PostalReleaseGateway release(db::cnnMain(), app::globals().strDlSchema);
+        if (!release.mayRelease(app::globals().strCurrentUser)) {
+            refuse(QStringLiteral("Only a supervisor may allow a reprint."));
+            return;
+        }
+        const PostalReleaseGateway::Outcome outcome =
+            release.release(PostalReleaseGateway::Kind::Rc, m_txtRcptNo->text());
+        refuse(PostalReleaseGateway::message(outcome.refusal));
+        if (outcome.refusal == PostalReleaseGateway::Refusal::None)
+            m_txtRcptNo->clear();
+    });
+}
+
+} // namespace qeb::postal
