@@ -3,6 +3,7 @@
 
 #include "platform/ui/WindowRegistry.h"
 #include "postal/letters/frmRcForwardingLtr.h"
+#include "postal/log/frmFltrReprint.h"
 
 namespace qeb::postal {
 
@@ -21,6 +22,7 @@ void registerPostalWindows()
     auto &registry = ui::WindowRegistry::instance();
     registry.add(QStringLiteral("frmRcForwardingLtr"), make<frmRcForwardingLtr>);
     registry.add(QStringLiteral("frmRcForwardingLtrReprint"), make<frmRcForwardingLtrReprint>);
+    registry.add(QStringLiteral("frmFltrReprint"), make<frmFltrReprint>);
 }
 
 } // namespace qeb::postal

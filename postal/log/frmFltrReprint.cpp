@@ -1,0 +1,103 @@
+// SPDX-License-Identifier: LicenseRef-QEB
+#include "postal/log/frmFltrReprint.h"
+
+#include "app/Globals.h"
+#include "app/Guarded.h"
+#include "app/MainStatus.h"
+#include "platform/db/Connections.h"
+#include "platform/ui/Controls.h"
+#include "platform/ui/Messages.h"
+#include "platform/ui/TextBoxes.h"
+#include "postal/log/PostalReleaseGateway.h"
+
+#include <QCloseEvent>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QVBoxLayout>
+
+namespace qeb::postal {
+
+frmFltrReprint::frmFltrReprint(QWidget *parent)
+    : ui::Form(parent)
+{
+    setObjectName(QStringLiteral("frmFltrReprint"));
+    setWindowTitle(QStringLiteral("Forwarding Letter Reprint"));
+    setEscapeCloses(false);
+    setFocusHighlight(false);
+
+    auto *layout = new QVBoxLayout(this);
+    auto *frame = ui::named(new QGroupBox(QStringLiteral("SELECT DL/RC/PERMIT"), this),
+                            QStringLiteral("Frame1"));
+    auto *grid = new QGridLayout(frame);
+    m_optDl = ui::named(new QRadioButton(QStringLiteral("For DL"), frame), QStringLiteral("optDl"));
+    m_optRc = ui::named(new QRadioButton(QStringLiteral("For RC"), frame), QStringLiteral("optRc"));
+    m_optPer = ui::named(new QRadioButton(QStringLiteral("For Permit"), frame),
+                         QStringLiteral("optPer"));
+    grid->addWidget(m_optDl, 0, 0);
+    grid->addWidget(m_optRc, 0, 1);
+    grid->addWidget(m_optPer, 0, 2);
+    m_label1 = ui::named(new QLabel(frame), QStringLiteral("Label1"));
+    m_label1->hide();
+    m_txtRcptNo = ui::named(new QLineEdit(frame), QStringLiteral("txtRcptNo"));
+    m_txtRcptNo->setMaxLength(10);
+    ui::makeUpperCase(m_txtRcptNo);
+    grid->addWidget(m_label1, 1, 0);
+    grid->addWidget(m_txtRcptNo, 1, 1, 1, 2);
+    layout->addWidget(frame);
+
+    auto *cmdRprint =
+        ui::addButton(this, QStringLiteral("cmdRprint"), QStringLiteral("&Allow Reprint"));
+    auto *cmdExit = ui::addButton(this, QStringLiteral("cmdExit"), QStringLiteral("&Exit"));
+    layout->addLayout(ui::buttonRow({cmdRprint, cmdExit}));
+    ui::chainTabOrder({m_txtRcptNo, cmdExit, m_optDl, m_optRc, m_optPer, cmdRprint});
+
+    const auto choose = [this](QRadioButton *option, const QString &caption) {
+        connect(option, &QRadioButton::toggled, this, [this, caption](bool on) {
+            if (!on)
+                return;
+            m_label1->setText(caption);
+            m_label1->show();
+        });
+    };
+    choose(m_optDl, QStringLiteral("Inward Number :"));
+    choose(m_optRc, QStringLiteral("Receipt Number:"));
+    choose(m_optPer, QStringLiteral("Receipt Number :"));
+    m_optDl->setChecked(true);
+
+    connect(cmdRprint, &QPushButton::clicked, this, [this] { release(); });
+    connect(cmdExit, &QPushButton::clicked, this, &QWidget::close);
+    m_txtRcptNo->setFocus();
+}
+
+void frmFltrReprint::closeEvent(QCloseEvent *event)
+{
+    app::setMainStatusText(QString::fromLatin1(app::kMainMenuStatusText));
+    ui::Form::closeEvent(event);
+}
+
+void frmFltrReprint::release()
+{
+    app::guarded([&] {
+        PostalReleaseGateway gateway(db::cnnMain(), app::globals().strDlSchema);
+        if (!gateway.mayRelease(app::globals().strCurrentUser)) {
+            ui::Messages::information(QStringLiteral("Only a supervisor may allow a reprint."));
+            return;
+        }
+        using Kind = PostalReleaseGateway::Kind;
+        const Kind kind = m_optRc->isChecked()    ? Kind::Rc
+                          : m_optPer->isChecked() ? Kind::Permit
+                                                  : Kind::Dl;
+        const PostalReleaseGateway::Outcome outcome = gateway.release(kind, m_txtRcptNo->text());
+        if (kind == Kind::Dl && outcome.refusal != PostalReleaseGateway::Refusal::Empty)
+            m_txtRcptNo->setText(outcome.memoNo);
+        ui::Messages::information(PostalReleaseGateway::message(outcome.refusal));
+        if (outcome.refusal == PostalReleaseGateway::Refusal::None)
+            m_txtRcptNo->clear();
+    });
+}
+
+} // namespace qeb::postal
