@@ -2,6 +2,7 @@
 #include "postal/PostalWindows.h"
 
 #include "platform/ui/WindowRegistry.h"
+#include "postal/letters/frmPostalOfferLetter.h"
 #include "postal/letters/frmRcForwardingLtr.h"
 #include "postal/log/frmFltrReprint.h"
 
@@ -23,6 +24,8 @@ void registerPostalWindows()
     registry.add(QStringLiteral("frmRcForwardingLtr"), make<frmRcForwardingLtr>);
     registry.add(QStringLiteral("frmRcForwardingLtrReprint"), make<frmRcForwardingLtrReprint>);
     registry.add(QStringLiteral("frmFltrReprint"), make<frmFltrReprint>);
+    registry.add(QStringLiteral("frmPostalOfferLetter"), make<frmPostalOfferLetter>);
+    registry.add(QStringLiteral("frmPostalOfferLetterReprint"), make<frmPostalOfferLetterReprint>);
 }
 
 } // namespace qeb::postal

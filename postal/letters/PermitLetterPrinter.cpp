@@ -1,0 +1,43 @@
+// SPDX-License-Identifier: LicenseRef-QEB
+#include "postal/letters/PermitLetterPrinter.h"
+
+#include "app/RecordsetHelpers.h"
+#include "platform/report/Report.h"
+#include "platform/report/ReportData.h"
+
+namespace qeb::postal {
+
+report::Report fillPermitLetter(const PermitLetterGateway::Letter &letter)
+{
+    report::Report rpt = report::Report::fromResource(QStringLiteral("postal"),
+                                                      QStringLiteral("drForwardLetter"));
+    QVector<report::ReportData::Row> rows;
+    for (const PermitLetterGateway::Row &r : letter.rows)
+        rows.push_back({r.pmtNo, r.head1, r.head2, r.printDesc, r.regnNo, r.rcptNo, r.oName,
+                        r.add1, r.add2, r.city, r.pincode,
+                        r.city + QStringLiteral("  ") + r.pincode});
+    rpt.setData(report::ReportData(
+        {QStringLiteral("pmt_no"), QStringLiteral("head1"), QStringLiteral("head2"),
+         QStringLiteral("PRINT_DESC"), QStringLiteral("regn_no"), QStringLiteral("rcpt_no"),
+         QStringLiteral("o_name"), QStringLiteral("add1"), QStringLiteral("add2"),
+         QStringLiteral("city"), QStringLiteral("pincode"), QStringLiteral("cpin")},
+        rows));
+    const PermitLetterGateway::Row first =
+        letter.rows.isEmpty() ? PermitLetterGateway::Row{} : letter.rows.constFirst();
+    rpt.setCaption(QStringLiteral("lblslno"), QStringLiteral("SL NO : ") + letter.serial);
+    rpt.setCaption(QStringLiteral("lblRptDate"), app::toDayText(letter.day));
+    rpt.setCaption(QStringLiteral("lblMemoNo"), first.rcptNo);
+    rpt.setCaption(QStringLiteral("lblHead1"), first.head1);
+    rpt.setCaption(QStringLiteral("lblHead2"), first.head2);
+    rpt.setCaption(QStringLiteral("lblHead3"), first.printDesc);
+    rpt.setCaption(QStringLiteral("lblSec1Head1"),
+                   QStringLiteral("The %1 takes pleasure in sending you the Permit of you,"
+                                  " Permit No. %2 enclosed herewith.")
+                       .arg(first.head2, first.pmtNo));
+    rpt.setCaption(QStringLiteral("lblBHead1"),
+                   QStringLiteral("%1 ,%2 ,%3 within seven days from receive of the Permit.")
+                       .arg(first.head1, first.head2, first.printDesc));
+    return rpt;
+}
+
+} // namespace qeb::postal

@@ -1,0 +1,113 @@
+// SPDX-License-Identifier: LicenseRef-QEB
+#include "postal/letters/frmPostalOfferLetter.h"
+
+#include "app/Globals.h"
+#include "app/Guarded.h"
+#include "app/PrintOutcome.h"
+#include "platform/db/Connections.h"
+#include "platform/report/Report.h"
+#include "platform/ui/Controls.h"
+#include "platform/ui/Messages.h"
+#include "platform/ui/TextBoxes.h"
+#include "postal/letters/PermitLetterGateway.h"
+#include "postal/letters/PermitLetterPrinter.h"
+#include "postal/log/PostalReleaseGateway.h"
+
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+namespace qeb::postal {
+
+namespace {
+const QString kQeb = QStringLiteral("QEB");
+}
+
+PermitLetterWindow::PermitLetterWindow(bool reprint, QWidget *parent)
+    : ui::Form(parent)
+{
+    setObjectName(reprint ? QStringLiteral("frmPostalOfferLetterReprint")
+                          : QStringLiteral("frmPostalOfferLetter"));
+    setWindowTitle(reprint ? QStringLiteral("Forwarding Letter Reprint")
+                           : QStringLiteral("Forwarding Letter"));
+    setEscapeCloses(false);
+    setFocusHighlight(false);
+
+    auto *layout = new QVBoxLayout(this);
+    auto *frame = ui::named(new QGroupBox(QStringLiteral("Enter ReceiptNo And Take Print "), this),
+                            QStringLiteral("Frame1"));
+    auto *grid = new QGridLayout(frame);
+    m_txtReceiptNo = ui::addRowBox(grid, 0, QStringLiteral("txtReceiptNo"),
+                                   QStringLiteral("Receipt Number :"), false, 0,
+                                   QStringLiteral("Label1"));
+    ui::makeUpperCase(m_txtReceiptNo);
+    layout->addWidget(frame);
+
+    auto *cmdPrint = ui::addButton(this, QStringLiteral("cmdPrint"), QStringLiteral("&Print..."));
+    auto *cmdExit = ui::addButton(this, QStringLiteral("cmdExit"), QStringLiteral("&Exit"));
+    QList<QPushButton *> buttons{cmdPrint, cmdExit};
+    if (reprint) {
+        auto *cmdReprint =
+            ui::addButton(this, QStringLiteral("cmdReprint"), QStringLiteral("&Allow Reprint"));
+        buttons.prepend(cmdReprint);
+        connect(cmdReprint, &QPushButton::clicked, this, [this] { allowReprint(); });
+    }
+    layout->addWidget(ui::buttonFrame(this, buttons));
+    QList<QWidget *> order{m_txtReceiptNo};
+    for (QPushButton *b : buttons)
+        order << b;
+    ui::chainTabOrder(order);
+
+    connect(cmdPrint, &QPushButton::clicked, this, [this] { printLetter(); });
+    connect(cmdExit, &QPushButton::clicked, this, &QWidget::close);
+    m_txtReceiptNo->setFocus();
+}
+
+void PermitLetterWindow::printLetter()
+{
+    PermitLetterGateway::Letter letter;
+    // A failed print rolls the log row back: the letter counts as not printed.
+    const bool done = app::guarded(
+        [&] {
+            letter = PermitLetterGateway(db::cnnMain())
+                         .print(m_txtReceiptNo->text(), app::globals().strCurrentUser,
+                                [](const PermitLetterGateway::Letter &l) {
+                                    return fillPermitLetter(l).print();
+                                });
+        },
+        ui::MessageKind::Critical, kQeb);
+    if (!done)
+        return;
+    using Refusal = PermitLetterGateway::Refusal;
+    switch (letter.refusal) {
+    case Refusal::None: app::showPrintResult(letter.printed); return;
+    case Refusal::CriteriaMismatch:
+        ui::Messages::information(PermitLetterGateway::message(letter.refusal));
+        break;
+    case Refusal::WrongReceipt:
+    case Refusal::AlreadyGenerated:
+        ui::Messages::show(ui::MessageKind::Critical,
+                           PermitLetterGateway::message(letter.refusal), ui::kApplicationTitle);
+        break;
+    }
+    if (letter.refusal != Refusal::AlreadyGenerated)
+        m_txtReceiptNo->setFocus();
+}
+
+void PermitLetterWindow::allowReprint()
+{
+    app::guarded([&] {
+        PostalReleaseGateway release(db::cnnMain(), app::globals().strDlSchema);
+        if (!release.mayRelease(app::globals().strCurrentUser)) {
+            ui::Messages::information(QStringLiteral("Only a supervisor may allow a reprint."));
+            return;
+        }
+        const PostalReleaseGateway::Outcome outcome =
+            release.release(PostalReleaseGateway::Kind::Permit, m_txtReceiptNo->text());
+        ui::Messages::information(PostalReleaseGateway::message(outcome.refusal));
+    });
+}
+
+} // namespace qeb::postal

@@ -1,0 +1,114 @@
+// SPDX-License-Identifier: LicenseRef-QEB
+// The permit forwarding letter windows.
+#include "app/Globals.h"
+#include "postal/letters/frmPostalOfferLetter.h"
+#include "tests/support/WidgetHelpers.h"
+#include "tests/support/WindowFixture.h"
+
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTest>
+
+namespace qeb::postal::test {
+namespace {
+
+class PermitLetter : public qeb::test::WindowFixture
+{
+protected:
+    void SetUp() override
+    {
+        WindowFixture::SetUp();
+        exec(QStringLiteral("DELETE FROM tpx_postal_letter"));
+        m_yy = scalarText("SELECT to_char(current_date, 'YY')");
+    }
+    void print(QWidget &window, const QString &typed)
+    {
+        auto *box = child<QLineEdit>(&window, "txtReceiptNo");
+        box->clear();
+        box->setFocus();
+        QTest::keyClicks(box, typed);
+        child<QPushButton>(&window, "cmdPrint")->click();
+    }
+    QString pmtRows()
+    {
+        return scalarText("SELECT string_agg(slno || ',' || memo_no || ',' || ref_no || ','"
+                          " || print_by || ',' || add3 || ',' || pincd, ';') FROM tpx_postal_letter"
+                          " WHERE type = 'PMT'");
+    }
+    QString m_yy;
+};
+
+TEST_F(PermitLetter, RefusesWithItsMessages)
+{
+    exec(QStringLiteral("INSERT INTO pmtfee (recp_no, veh_no, fee_pur) VALUES"
+                        " ('PP000009', 'DK000 0006', 200)"));
+    exec(QStringLiteral("INSERT INTO tpx_postal_letter (slno, type, memo_no, print_date)"
+                        " VALUES ('RC/26/3', 'RC', 'PP000009', current_date - 1)"));
+    struct Case
+    {
+        const char *typed;
+        const char *message;
+    };
+    const Case cases[] = {{"", "Wrong Receipt No"},
+                          {"PL000001", "Wrong Receipt No"},
+                          {"PP000002", "Criteria Mismatch"},
+                          {"PP000009", "This Forwarding Lettter Already Generated"}};
+    frmPostalOfferLetter window;
+    ASSERT_TRUE(qeb::test::showActive(&window));
+    for (const Case &c : cases) {
+        print(window, QString::fromLatin1(c.typed));
+        ASSERT_GT(m_messages.count(), 0) << c.typed;
+        EXPECT_EQ(m_messages.last().text, QString::fromLatin1(c.message)) << c.typed;
+    }
+    EXPECT_TRUE(m_printed.empty());
+    EXPECT_EQ(pmtRows(), QString());
+}
+
+TEST_F(PermitLetter, PrintsEveryPermitBodyAndKeepsTheSerialOnTheSameDay)
+{
+    // Another letter type under the same number neither refuses nor lends its serial.
+    exec(QStringLiteral("INSERT INTO tpx_postal_letter (slno, type, memo_no, print_date) VALUES"
+                        " ('RC/' || to_char(current_date, 'YY') || '/8', 'RC', 'PP000001',"
+                        " current_date), ('PMT/' || to_char(current_date, 'YY') || '/4', 'PMT',"
+                        " 'OTHER', current_date)"));
+    const auto pmtRowsOfPP1 = [this] {
+        return scalarText("SELECT string_agg(slno || ',' || memo_no || ',' || ref_no || ','"
+                          " || print_by || ',' || add3 || ',' || pincd, ';')"
+                          " FROM tpx_postal_letter WHERE type = 'PMT' AND memo_no = 'PP000001'");
+    };
+    frmPostalOfferLetterReprint window;
+    ASSERT_TRUE(qeb::test::showActive(&window));
+    print(window, QStringLiteral("pp000001"));
+    ASSERT_EQ(m_printed.size(), 1u);
+    const report::RenderedDocument &doc = m_printed.back();
+    const QString serial = QStringLiteral("PMT/%1/5").arg(m_yy);
+    EXPECT_EQ(doc.find(QStringLiteral("lblslno"))->text, QStringLiteral("SL NO : ") + serial);
+    EXPECT_EQ(doc.find(QStringLiteral("lblMemoNo"))->text, QStringLiteral("PP000001"));
+    EXPECT_EQ(doc.findAll(QStringLiteral("Text3")).size(), 2u);
+    EXPECT_EQ(doc.find(QStringLiteral("lblSec1Head1"))->text,
+              QStringLiteral("The Motor Vehicles Department takes pleasure in sending you the"
+                             " Permit of you, Permit No. PMT/DK/0601 enclosed herewith."));
+    const QString owner = scalarText("SELECT city || '|' || pincode FROM owner"
+                                     " WHERE regn_no = 'DK000 0006'");
+    EXPECT_EQ(doc.find(QStringLiteral("Text6"))->text, owner.section('|', 0, 0)
+                                                          + QStringLiteral("  ")
+                                                          + owner.section('|', 1));
+    // One log row, for the first permit, the city and PIN code kept apart.
+    EXPECT_EQ(pmtRowsOfPP1(), serial + QStringLiteral(",PP000001,PMT/DK/0601,CASHIER1,")
+                             + owner.section('|', 0, 0) + QLatin1Char(',')
+                             + owner.section('|', 1));
+    EXPECT_EQ(child<QLineEdit>(&window, "txtReceiptNo")->text(), QStringLiteral("PP000001"));
+
+    app::globals().strCurrentUser = QStringLiteral("ADMIN");
+    print(window, QStringLiteral("PP000001"));
+    ASSERT_EQ(m_printed.size(), 2u);
+    EXPECT_EQ(m_printed.back().find(QStringLiteral("lblslno"))->text,
+              QStringLiteral("SL NO : ") + serial);
+    EXPECT_EQ(count("SELECT count(*) FROM tpx_postal_letter WHERE memo_no = 'PP000001'"
+                    " AND type = 'PMT' AND print_by = 'ADMIN'"),
+              1);
+    EXPECT_EQ(count("SELECT count(*) FROM tpx_postal_letter WHERE memo_no = 'PP000001'"), 2);
+}
+
+} // namespace
+} // namespace qeb::postal::test
