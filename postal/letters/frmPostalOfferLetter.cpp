@@ -11,7 +11,7 @@
 #include "platform/ui/TextBoxes.h"
 #include "postal/letters/PermitLetterGateway.h"
 #include "postal/letters/PermitLetterPrinter.h"
-#include "postal/log/PostalReleaseGateway.h"
+#include "postal/log/ReleaseAction.h"
 
 #include <QGridLayout>
 #include <QGroupBox>
@@ -98,16 +98,7 @@ void PermitLetterWindow::printLetter()
 
 void PermitLetterWindow::allowReprint()
 {
-    app::guarded([&] {
-        PostalReleaseGateway release(db::cnnMain(), app::globals().strDlSchema);
-        if (!release.mayRelease(app::globals().strCurrentUser)) {
-            ui::Messages::information(QStringLiteral("Only a supervisor may allow a reprint."));
-            return;
-        }
-        const PostalReleaseGateway::Outcome outcome =
-            release.release(PostalReleaseGateway::Kind::Permit, m_txtReceiptNo->text());
-        ui::Messages::information(PostalReleaseGateway::message(outcome.refusal));
-    });
+    postal::allowReprint(PostalReleaseGateway::Kind::Permit, m_txtReceiptNo);
 }
 
 } // namespace qeb::postal

@@ -11,7 +11,7 @@
 #include "platform/ui/Messages.h"
 #include "platform/ui/TextBoxes.h"
 #include "postal/letters/RcLetterPrinter.h"
-#include "postal/log/PostalReleaseGateway.h"
+#include "postal/log/ReleaseAction.h"
 
 #include <QCloseEvent>
 #include <QGridLayout>
@@ -104,18 +104,7 @@ void RcForwardingLetterWindow::printLetter()
 
 void RcForwardingLetterWindow::allowReprint()
 {
-    app::guarded([&] {
-        PostalReleaseGateway release(db::cnnMain(), app::globals().strDlSchema);
-        if (!release.mayRelease(app::globals().strCurrentUser)) {
-            refuse(QStringLiteral("Only a supervisor may allow a reprint."));
-            return;
-        }
-        const PostalReleaseGateway::Outcome outcome =
-            release.release(PostalReleaseGateway::Kind::Rc, m_txtRcptNo->text());
-        refuse(PostalReleaseGateway::message(outcome.refusal));
-        if (outcome.refusal == PostalReleaseGateway::Refusal::None)
-            m_txtRcptNo->clear();
-    });
+    postal::allowReprint(PostalReleaseGateway::Kind::Rc, m_txtRcptNo);
 }
 
 } // namespace qeb::postal

@@ -1,14 +1,10 @@
 // SPDX-License-Identifier: LicenseRef-QEB
 #include "postal/log/frmFltrReprint.h"
 
-#include "app/Globals.h"
-#include "app/Guarded.h"
 #include "app/MainStatus.h"
-#include "platform/db/Connections.h"
 #include "platform/ui/Controls.h"
-#include "platform/ui/Messages.h"
 #include "platform/ui/TextBoxes.h"
-#include "postal/log/PostalReleaseGateway.h"
+#include "postal/log/ReleaseAction.h"
 
 #include <QCloseEvent>
 #include <QGridLayout>
@@ -81,23 +77,11 @@ void frmFltrReprint::closeEvent(QCloseEvent *event)
 
 void frmFltrReprint::release()
 {
-    app::guarded([&] {
-        PostalReleaseGateway gateway(db::cnnMain(), app::globals().strDlSchema);
-        if (!gateway.mayRelease(app::globals().strCurrentUser)) {
-            ui::Messages::information(QStringLiteral("Only a supervisor may allow a reprint."));
-            return;
-        }
-        using Kind = PostalReleaseGateway::Kind;
-        const Kind kind = m_optRc->isChecked()    ? Kind::Rc
-                          : m_optPer->isChecked() ? Kind::Permit
-                                                  : Kind::Dl;
-        const PostalReleaseGateway::Outcome outcome = gateway.release(kind, m_txtRcptNo->text());
-        if (kind == Kind::Dl && outcome.refusal != PostalReleaseGateway::Refusal::Empty)
-            m_txtRcptNo->setText(outcome.memoNo);
-        ui::Messages::information(PostalReleaseGateway::message(outcome.refusal));
-        if (outcome.refusal == PostalReleaseGateway::Refusal::None)
-            m_txtRcptNo->clear();
-    });
+    using Kind = PostalReleaseGateway::Kind;
+    allowReprint(m_optRc->isChecked()    ? Kind::Rc
+                 : m_optPer->isChecked() ? Kind::Permit
+                                         : Kind::Dl,
+                 m_txtRcptNo);
 }
 
 } // namespace qeb::postal
