@@ -1,0 +1,128 @@
+// SPDX-License-Identifier: LicenseRef-QEB
+// The DL forwarding letter: checks and the log row, by inward number and by manual receipt.
+#include "platform/db/Connections.h"
+#include "postal/letters/DlLetterGateway.h"
+#include "tests/support/TestDatabase.h"
+#include "tests/support/WindowFixture.h"
+
+namespace qeb::postal::test {
+namespace {
+
+using Mode = DlLetterGateway::Mode;
+using Source = DlLetterGateway::Source;
+using Refusal = DlLetterGateway::Refusal;
+
+struct DlCase
+{
+    const char *name;
+    Mode mode;
+    Source source;
+    const char *typed;
+    Refusal refusal;
+    const char *memo;
+    /// The log row written: "ref_no|o_name|add1|add3|pincd|flag", empty for none.
+    const char *row;
+};
+
+void PrintTo(const DlCase &c, std::ostream *os)
+{
+    *os << c.name;
+}
+
+class DlLetter : public qeb::test::WindowFixture, public ::testing::WithParamInterface<DlCase>
+{
+protected:
+    DlLetterGateway gateway()
+    {
+        return DlLetterGateway(db::cnnMain(), qeb::test::TestDatabase::dlSchema(),
+                               QStringLiteral("pelorinkms"));
+    }
+};
+
+TEST_P(DlLetter, ChecksAndLogs)
+{
+    const DlCase &c = GetParam();
+    int printed = 0;
+    const DlLetterGateway::Letter letter =
+        gateway().log(QString::fromLatin1(c.typed), c.mode, c.source, QStringLiteral("CASHIER1"),
+                      [&printed](const DlLetterGateway::Letter &) {
+                          ++printed;
+                          return print::PrintResult::printed();
+                      });
+    EXPECT_EQ(letter.refusal, c.refusal);
+    EXPECT_EQ(letter.memoNo, QString::fromLatin1(c.memo));
+    EXPECT_EQ(printed, c.refusal == Refusal::None && c.mode == Mode::First ? 1 : 0);
+    EXPECT_EQ(scalarText("SELECT ref_no || '|' || o_name || '|' || add1 || '|' || add3 || '|'"
+                         " || pincd || '|' || coalesce(flag, '') FROM tpx_postal_letter"
+                         " WHERE memo_no = ? AND type = 'DL'",
+                         {letter.memoNo}),
+              QString::fromLatin1(c.row));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Letters, DlLetter,
+    ::testing::Values(
+        DlCase{"Blank", Mode::First, Source::Inward, "  ", Refusal::Empty, "", ""},
+        DlCase{"LeadingZeros", Mode::First, Source::Inward, "005101", Refusal::None, "5101",
+               "DV07 20215105101|MIRA DEKA|HOUSE 4|KELMORE|781001|N"},
+        DlCase{"FlowPending", Mode::First, Source::Inward, "5102", Refusal::FlowPending, "5102",
+               ""},
+        DlCase{"FeeNotPaid", Mode::Reprint, Source::Inward, "5103", Refusal::WrongNumber, "5103",
+               ""},
+        DlCase{"NotANumber", Mode::First, Source::Inward, "X5101", Refusal::WrongNumber, "0", ""},
+        DlCase{"FirstLetterDropsCommasAndStars", Mode::First, Source::Inward, "5104",
+               Refusal::None, "5104",
+               "DV07 20245105104|ANIL O'NEIL|FLAT 2  BLOCK C|KELMORE|781003|N"},
+        DlCase{"ReprintKeepsCommas", Mode::Reprint, Source::Inward, "5104", Refusal::None, "5104",
+               "DV07 20245105104|ANIL O'NEIL|FLAT 2, BLOCK C|KELMORE|781003|"},
+        DlCase{"ManualLicence", Mode::Reprint, Source::ManualReceipt, " PX000001 ",
+               Refusal::None, "PX000001", "DV07 M0001|RITA KALITA|HOUSE 9|KELMORE|781004|"},
+        DlCase{"ManualReceiptUnknown", Mode::Reprint, Source::ManualReceipt, "PX9'",
+               Refusal::WrongNumber, "PX9'", ""}),
+    [](const auto &info) { return std::string(info.param.name); });
+
+TEST_F(DlLetter, ReprintKeepsTheSameDaySerialAndTheFirstWindowRefusesIt)
+{
+    const DlLetterGateway::Letter first =
+        gateway().log(QStringLiteral("5101"), Mode::First, Source::Inward,
+                      QStringLiteral("CASHIER1"),
+                      [](const DlLetterGateway::Letter &) { return print::PrintResult::printed(); });
+    ASSERT_EQ(first.refusal, Refusal::None);
+    EXPECT_EQ(gateway()
+                  .log(QStringLiteral("5101"), Mode::First, Source::Inward,
+                       QStringLiteral("CASHIER1"))
+                  .refusal,
+              Refusal::AlreadyPrinted);
+    const DlLetterGateway::Letter again = gateway().log(
+        QStringLiteral("5101"), Mode::Reprint, Source::Inward, QStringLiteral("ADMIN"));
+    EXPECT_EQ(again.refusal, Refusal::None);
+    EXPECT_EQ(again.serial, first.serial);
+    EXPECT_EQ(count("SELECT count(*) FROM tpx_postal_letter WHERE memo_no = '5101'"), 1);
+
+    // A manual-licence letter always draws a new serial.
+    const DlLetterGateway::Letter manual = gateway().log(
+        QStringLiteral("PX000001"), Mode::Reprint, Source::ManualReceipt, QStringLiteral("ADMIN"));
+    EXPECT_NE(manual.serial, first.serial);
+
+    exec(QStringLiteral("UPDATE tpx_postal_letter SET print_date = current_date - 1"));
+    EXPECT_EQ(gateway()
+                  .log(QStringLiteral("5101"), Mode::Reprint, Source::Inward,
+                       QStringLiteral("ADMIN"))
+                  .refusal,
+              Refusal::AlreadyPrinted);
+}
+
+TEST_F(DlLetter, AFailedFirstPrintLogsNothing)
+{
+    EXPECT_ANY_THROW(gateway().log(QStringLiteral("5101"), Mode::First, Source::Inward,
+                                   QStringLiteral("CASHIER1"),
+                                   [](const DlLetterGateway::Letter &) {
+                                       print::PrintResult failed;
+                                       failed.error = QStringLiteral("paper jam");
+                                       return failed;
+                                   }));
+    EXPECT_EQ(count("SELECT count(*) FROM tpx_postal_letter WHERE memo_no = '5101'"), 0);
+}
+
+} // namespace
+} // namespace qeb::postal::test
