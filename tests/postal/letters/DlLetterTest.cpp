@@ -1,7 +1,9 @@
 // SPDX-License-Identifier: LicenseRef-QEB
 // The DL forwarding letter: checks and the log row, by inward number and by manual receipt.
 #include "platform/db/Connections.h"
+#include "platform/report/Report.h"
 #include "postal/letters/DlLetterGateway.h"
+#include "postal/letters/DlLetterPrinter.h"
 #include "tests/support/TestDatabase.h"
 #include "tests/support/WindowFixture.h"
 
@@ -122,6 +124,29 @@ TEST_F(DlLetter, AFailedFirstPrintLogsNothing)
                                        return failed;
                                    }));
     EXPECT_EQ(count("SELECT count(*) FROM tpx_postal_letter WHERE memo_no = '5101'"), 0);
+}
+
+} // namespace
+} // namespace qeb::postal::test
+
+namespace qeb::postal::test {
+namespace {
+
+TEST_F(DlLetter, ManualLicenceLetterShowsItsOwnSerialAndTheStoredClosingLines)
+{
+    const DlLetterGateway::Letter letter = gateway().log(
+        QStringLiteral("PX000001"), Mode::Reprint, Source::ManualReceipt, QStringLiteral("ADMIN"));
+    ASSERT_EQ(letter.refusal, Refusal::None);
+    const report::RenderedDocument doc =
+        fillDlLetter(letter, Source::ManualReceipt).render();
+    EXPECT_EQ(doc.find(QStringLiteral("lblslno"))->text, QStringLiteral("SL NO : ") + letter.serial);
+    EXPECT_EQ(doc.find(QStringLiteral("Label4"))->text, QStringLiteral("Motor Vehicles Department"));
+    EXPECT_EQ(doc.find(QStringLiteral("lblHead5"))->text, QStringLiteral("Registering Authority"));
+    EXPECT_EQ(doc.find(QStringLiteral("lblVechno"))->text,
+              QStringLiteral("The Motor Vehicles Department takes pleasure in sending you the"
+                             " Driving License of you, License No. DV07 M0001 enclosed"));
+    EXPECT_EQ(doc.find(QStringLiteral("Text1"))->text, QStringLiteral("PX000001"));
+    EXPECT_EQ(doc.find(QStringLiteral("Text4"))->text, QStringLiteral("KELMORE 781004"));
 }
 
 } // namespace

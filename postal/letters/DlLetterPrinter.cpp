@@ -1,0 +1,53 @@
+// SPDX-License-Identifier: LicenseRef-QEB
+#include "postal/letters/DlLetterPrinter.h"
+
+#include "app/RecordsetHelpers.h"
+#include "platform/report/Report.h"
+#include "platform/report/ReportData.h"
+
+namespace qeb::postal {
+
+report::Report fillDlLetter(const DlLetterGateway::Letter &letter, DlLetterGateway::Source source)
+{
+    report::Report rpt = report::Report::fromResource(QStringLiteral("postal"),
+                                                      QStringLiteral("drpDLForwardingLtr"));
+    QVector<report::ReportData::Row> rows;
+    for (const DlLetterGateway::Row &r : letter.rows)
+        rows.push_back({r.inwardNo, r.dlNo, r.dlName, r.add1, r.add2, r.add3, r.pincd, r.pin});
+    rpt.setData(report::ReportData({QStringLiteral("INWARDNO"), QStringLiteral("DLNO"),
+                                    QStringLiteral("DLNAME"), QStringLiteral("DLPADD1"),
+                                    QStringLiteral("DLPADD2"), QStringLiteral("DLPADD3"),
+                                    QStringLiteral("DLPPINCD"), QStringLiteral("PIN")},
+                                   rows));
+    const LetterHeading &h = letter.heading;
+    const QString dlNo = letter.rows.isEmpty() ? QString() : letter.rows.constFirst().dlNo;
+    rpt.setCaption(QStringLiteral("lblslno"), QStringLiteral("SL NO : ") + letter.serial);
+    rpt.setCaption(QStringLiteral("lblhead1"), h.head1);
+    rpt.setCaption(QStringLiteral("lblhead2"), h.head2);
+    rpt.setCaption(QStringLiteral("lblHead"), h.head2);
+    rpt.setCaption(QStringLiteral("lblDate"),
+                   QStringLiteral("Dated : ") + app::toDayText(letter.day));
+    if (source == DlLetterGateway::Source::Inward) {
+        rpt.setCaption(QStringLiteral("Label4"), h.printDesc);
+        rpt.setCaption(QStringLiteral("lblHead5"), h.printDesc);
+        rpt.setCaption(QStringLiteral("lblVechno"),
+                       QStringLiteral("The %1 takes pleasure in sending you the Driving License"
+                                      " of you, License No. %2 enclosed herewith.")
+                           .arg(h.head2, dlNo));
+        rpt.setCaption(QStringLiteral("Label24"),
+                       QStringLiteral("%1, %2, %3 within seven days from receive of the Card.")
+                           .arg(h.head1, h.head2, h.printDesc));
+    } else {
+        rpt.setCaption(QStringLiteral("lblVechno"),
+                       QStringLiteral("The Motor Vehicles Department takes pleasure in sending"
+                                      " you the Driving License of you, License No. %1 enclosed")
+                           .arg(dlNo));
+        rpt.setCaption(QStringLiteral("Label24"),
+                       QStringLiteral("Department, %1, %2 within seven days from receive of the"
+                                      " Card.")
+                           .arg(h.head1, h.head2));
+    }
+    return rpt;
+}
+
+} // namespace qeb::postal
