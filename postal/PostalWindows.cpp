@@ -2,6 +2,7 @@
 #include "postal/PostalWindows.h"
 
 #include "platform/ui/WindowRegistry.h"
+#include "postal/letters/frmDLForwardingLtr.h"
 #include "postal/letters/frmPostalOfferLetter.h"
 #include "postal/letters/frmRcForwardingLtr.h"
 #include "postal/log/frmFltrReprint.h"
@@ -24,6 +25,8 @@ void registerPostalWindows()
     registry.add(QStringLiteral("frmRcForwardingLtr"), make<frmRcForwardingLtr>);
     registry.add(QStringLiteral("frmRcForwardingLtrReprint"), make<frmRcForwardingLtrReprint>);
     registry.add(QStringLiteral("frmFltrReprint"), make<frmFltrReprint>);
+    registry.add(QStringLiteral("frmDLForwardingLtr"), make<frmDLForwardingLtr>);
+    registry.add(QStringLiteral("frmDLForwardingLtrRe"), make<frmDLForwardingLtrRe>);
     registry.add(QStringLiteral("frmPostalOfferLetter"), make<frmPostalOfferLetter>);
     registry.add(QStringLiteral("frmPostalOfferLetterReprint"), make<frmPostalOfferLetterReprint>);
 }
