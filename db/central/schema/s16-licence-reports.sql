@@ -79,15 +79,13 @@ CREATE TABLE IF NOT EXISTS tpx_postal_letter (
     type       varchar(5),
     memo_no    varchar(20),
     ref_no     varchar(20),
-    print_date timestamp(0),
-    print_by   varchar(30),
-    o_name     varchar(100),
-    add1       varchar(100),
-    add2       varchar(100),
-    add3       varchar(100),
+    print_date date,
+    print_by   varchar(20),
+    o_name     varchar(60),
+    add1       varchar(60),
+    add2       varchar(60),
+    add3       varchar(60),
     pincd      varchar(10),
-    flag       varchar(1)
+    flag       varchar(2)
 );
-CREATE INDEX IF NOT EXISTS tpx_postal_letter_memo_idx ON tpx_postal_letter (memo_no, type);
-CREATE INDEX IF NOT EXISTS tpx_postal_letter_type_date_idx ON tpx_postal_letter (type, print_date);
 CREATE INDEX IF NOT EXISTS ddhistory_inward_idx ON pelorin.ddhistory (dhinwardno);

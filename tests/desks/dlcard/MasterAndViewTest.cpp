@@ -157,7 +157,11 @@ TEST_F(LicenceView, SearchMatchesTextsLiterallyAndNamesAloneAsStored)
     const int all = view.searchLicences({}, {}).recordCount();
     EXPECT_GT(all, 0);
     EXPECT_EQ(view.searchLicences(QStringLiteral("%"), {}).recordCount(), 0);
-    EXPECT_EQ(view.searchLicences(QStringLiteral("  "), {}).recordCount(), all);
+    // A blank number matches every licence that has a printed number.
+    EXPECT_EQ(view.searchLicences(QStringLiteral("  "), {}).recordCount(),
+              scalar(QStringLiteral("SELECT count(*) FROM pelorin.ddlicense"
+                                    " WHERE dlprno IS NOT NULL"))
+                  .toInt());
     exec(QStringLiteral("UPDATE pelorin.ddlicense SET dlname = lower(dlname)"
                         " WHERE dlinwardno = 5001"));
     const QString name = scalar(QStringLiteral("SELECT upper(dlname) FROM pelorin.ddlicense"

@@ -19,6 +19,10 @@ protected:
     {
         WindowFixture::SetUp();
         exec(QStringLiteral("DELETE FROM tpx_postal_letter"));
+        // The letter heading this test reads, whichever area's demo row holds number 6.
+        exec(QStringLiteral("UPDATE print_head SET head1 = 'District Transport Office, Kelmore',"
+                            " head2 = 'Motor Vehicles Department',"
+                            " print_desc = 'Drovania Transport Department' WHERE sno = 6"));
         m_yy = scalarText("SELECT to_char(current_date, 'YY')");
     }
     void print(QWidget &window, const QString &typed)

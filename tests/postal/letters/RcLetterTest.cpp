@@ -22,6 +22,10 @@ protected:
     {
         WindowFixture::SetUp();
         m_yy = scalarText("SELECT to_char(current_date, 'YY')");
+        // The letter heading this test reads, whichever area's demo row holds number 6.
+        exec(QStringLiteral("UPDATE print_head SET head1 = 'District Transport Office, Kelmore',"
+                            " head2 = 'Motor Vehicles Department',"
+                            " print_desc = 'Drovania Transport Department' WHERE sno = 6"));
         // Today's letters elsewhere stand at 5, so this test's letters count on from there.
         exec(QStringLiteral("DELETE FROM tpx_postal_letter"));
         exec(QStringLiteral("INSERT INTO tpx_postal_letter (slno, type, memo_no, print_date)"

@@ -224,7 +224,8 @@ TEST_F(CashFixture, TwentyCountsWithAndWithoutTheLicenceSchema)
 {
     // The counts are those of this area's demo receipts (Q...); other areas' are taken out.
     db::cnnMain().exec(QStringLiteral(
-        "DELETE FROM tpx_arrear_tax_collection WHERE arrear_rcpt_no NOT LIKE 'Q%'"));
+        "DELETE FROM tpx_arrear_tax_collection WHERE arrear_rcpt_no NOT LIKE 'Q%';"
+        "DELETE FROM pmtfee WHERE recp_no NOT LIKE 'Q%'"));
     for (const bool licence : {true, false}) {
         SCOPED_TRACE(licence ? "licence schema" : "no licence schema");
         app::globals().strDlSchema =
