@@ -1,0 +1,165 @@
+-- SPDX-License-Identifier: LicenseRef-QEB
+-- The registration record class: code masters, the satellite tables of a vehicle record, fee
+-- receipts with their drafts and cancel copies, receipt books, number series and day totals.
+
+-- Code masters and the columns the class reads of the shared ones.
+ALTER TABLE vhclass_cd ADD COLUMN IF NOT EXISTS cl_small_desc varchar(20);
+ALTER TABLE fuel ADD COLUMN IF NOT EXISTS fuel_small_desc varchar(20);
+CREATE TABLE IF NOT EXISTS bd_type (code varchar(10), bdesc varchar(60));
+ALTER TABLE bd_type ADD COLUMN IF NOT EXISTS body_small_desc varchar(20);
+ALTER TABLE print_head ADD COLUMN IF NOT EXISTS head3 varchar(100);
+CREATE TABLE IF NOT EXISTS domain (code numeric(5));
+ALTER TABLE domain ADD COLUMN IF NOT EXISTS domain varchar(60);
+ALTER TABLE action ADD COLUMN IF NOT EXISTS a_vhcd numeric(4);
+ALTER TABLE action ADD COLUMN IF NOT EXISTS a_fees numeric(10, 2);
+ALTER TABLE action ADD COLUMN IF NOT EXISTS show_in varchar(100);
+CREATE TABLE IF NOT EXISTS models (code varchar(10), model_name varchar(60));
+CREATE TABLE IF NOT EXISTS action_vch_catg (
+    pur_cd numeric(5), vch_catg varchar(10), pay_mode varchar(2), fees numeric(10, 2));
+CREATE TABLE IF NOT EXISTS penalty (
+    pur_cd numeric(5), day_from numeric(6), day_upto numeric(6), vch_class varchar(200),
+    flat_percent varchar(3), fine_amt numeric(10, 2));
+CREATE TABLE IF NOT EXISTS p1_tax (vh_class numeric(4), tamt numeric(10, 2));
+CREATE TABLE IF NOT EXISTS ps_tax (lseat numeric(4), useat numeric(4), tamt numeric(10, 2));
+CREATE TABLE IF NOT EXISTS gd_tax (l_wt numeric(8), u_wt numeric(8), tamt numeric(10, 2));
+CREATE TABLE IF NOT EXISTS qual_mast (code numeric(3), qdesc varchar(60));
+CREATE TABLE IF NOT EXISTS pincode_master (pincode varchar(6), pdesc varchar(60));
+CREATE TABLE IF NOT EXISTS country (code varchar(5), country varchar(60));
+CREATE TABLE IF NOT EXISTS state_cd (code varchar(5), descr varchar(60));
+CREATE TABLE IF NOT EXISTS instyp (code varchar(5), tdesc varchar(60));
+CREATE TABLE IF NOT EXISTS gd_pmt_region (code numeric(4), rdesc varchar(60));
+CREATE TABLE IF NOT EXISTS pmt_category (code numeric(4), cdesc varchar(60));
+CREATE TABLE IF NOT EXISTS service_type (code numeric(4), sdesc varchar(60));
+CREATE TABLE IF NOT EXISTS route_master (code varchar(10), rdesc varchar(100));
+CREATE TABLE IF NOT EXISTS via_master (code varchar(10), vdesc varchar(100));
+
+-- Satellite tables of a vehicle record, as the code words read them.
+CREATE TABLE IF NOT EXISTS tmp_regn_dtl (
+    regn_no varchar(10), tmp_regn_no varchar(20), tmp_regn_dt timestamp(0), dealer varchar(60));
+CREATE TABLE IF NOT EXISTS import_veh (
+    regn_no varchar(10), dealer varchar(60), country varchar(5), bill_no varchar(20));
+CREATE TABLE IF NOT EXISTS add_hist (
+    regn_no varchar(10), add1 varchar(60), add2 varchar(60), city varchar(40),
+    pincode varchar(6), from_dt timestamp(0), to_dt timestamp(0));
+CREATE TABLE IF NOT EXISTS p_owner (
+    regn_no varchar(10), rcpt_no varchar(20), o_name varchar(60), f_name varchar(60),
+    from_dt timestamp(0), to_dt timestamp(0));
+CREATE TABLE IF NOT EXISTS other_stat_veh (
+    new_regn_no varchar(10), old_regn_no varchar(20), entry_dt timestamp(0),
+    old_rgst_auth varchar(60), old_state varchar(5), noc_no varchar(20), noc_dt timestamp(0),
+    ncrb_ref varchar(30), confirm_ref varchar(30));
+CREATE TABLE IF NOT EXISTS rc_surr (
+    regn_no varchar(10), surr_dt timestamp(0), reason varchar(100), deal_cd varchar(20));
+CREATE TABLE IF NOT EXISTS trade_cert (
+    cert_no varchar(20), dealer_cd varchar(10), valid_from timestamp(0), valid_upto timestamp(0));
+CREATE TABLE IF NOT EXISTS pvt_re_regn (
+    regn_no varchar(10), rcpt_no varchar(20), valid_from timestamp(0), valid_upto timestamp(0));
+CREATE TABLE IF NOT EXISTS pucc_veh (
+    regn_no varchar(10), pucc_no varchar(20), valid_upto timestamp(0));
+CREATE TABLE IF NOT EXISTS comveh (regn_no varchar(10), remark varchar(100));
+CREATE TABLE IF NOT EXISTS ex_army_veh (regn_no varchar(10), army_no varchar(20));
+CREATE TABLE IF NOT EXISTS vehins_hist (LIKE vehins);
+ALTER TABLE vehins ADD COLUMN IF NOT EXISTS ins_ty varchar(5);
+ALTER TABLE vehins ADD COLUMN IF NOT EXISTS cn_no varchar(30);
+ALTER TABLE vehins_hist ADD COLUMN IF NOT EXISTS ins_ty varchar(5);
+ALTER TABLE vehins_hist ADD COLUMN IF NOT EXISTS cn_no varchar(30);
+
+-- Temporary registrations and the applicants of a fee receipt.
+CREATE TABLE IF NOT EXISTS temp_owner (
+    tmp_regn_no varchar(10), chasi_no varchar(30), o_name varchar(60), vh_class varchar(4),
+    maker varchar(10), state_cd varchar(5), op_dt timestamp(0));
+CREATE INDEX IF NOT EXISTS temp_owner_regn_idx ON temp_owner (tmp_regn_no);
+CREATE TABLE IF NOT EXISTS temp_owner_fee (
+    rcpt_no varchar(20), regn_no varchar(10), regn_dt timestamp(0), vh_class numeric(4),
+    vch_catg varchar(10), appl_name varchar(60), hypothecated varchar(2),
+    other_state_vch varchar(2), fit_val timestamp(0), chasi_no varchar(30));
+
+-- Fee receipts: remarks, drafts, and the columns of the fee tables the postings write.
+CREATE TABLE IF NOT EXISTS crr_remarks (recp_no varchar(20), crr_remark varchar(100));
+CREATE TABLE IF NOT EXISTS reg_draft (
+    veh_no varchar(10), rcpt_no varchar(20), payment_mode varchar(2), draft_cd varchar(200),
+    cash_amt numeric(12, 2));
+CREATE INDEX IF NOT EXISTS reg_draft_rcpt_idx ON reg_draft (rcpt_no);
+ALTER TABLE account ADD COLUMN IF NOT EXISTS zncd varchar(5);
+ALTER TABLE account_cancel ADD COLUMN IF NOT EXISTS zncd varchar(5);
+ALTER TABLE fitness_fee ADD COLUMN IF NOT EXISTS fee_valid_upto timestamp(0);
+ALTER TABLE fitness_fee ADD COLUMN IF NOT EXISTS appl_name varchar(60);
+ALTER TABLE pmtfee ADD COLUMN IF NOT EXISTS pcode numeric(5);
+ALTER TABLE pmtfee ADD COLUMN IF NOT EXISTS used varchar(2);
+CREATE INDEX IF NOT EXISTS fitness_fee_recp_idx ON fitness_fee (recp_no);
+CREATE TABLE IF NOT EXISTS oth_off_payment (veh_no varchar(10));
+ALTER TABLE oth_off_payment ADD COLUMN IF NOT EXISTS off_rcpt_no varchar(20);
+CREATE INDEX IF NOT EXISTS oth_off_payment_rcpt_idx ON oth_off_payment (off_rcpt_no);
+CREATE INDEX IF NOT EXISTS account_fee_period_recp_idx ON account_fee_period (recp_no);
+
+-- Cancel copies: the source's columns, then the reason and the cancel date (copied by name).
+CREATE TABLE IF NOT EXISTS fitness_fee_cancel (LIKE fitness_fee);
+ALTER TABLE fitness_fee_cancel ADD COLUMN IF NOT EXISTS reason varchar(100);
+ALTER TABLE fitness_fee_cancel ADD COLUMN IF NOT EXISTS can_dt timestamp(0);
+ALTER TABLE pmtfee_cancel ADD COLUMN IF NOT EXISTS recp_dt timestamp(0);
+ALTER TABLE pmtfee_cancel ADD COLUMN IF NOT EXISTS veh_no varchar(10);
+ALTER TABLE pmtfee_cancel ADD COLUMN IF NOT EXISTS fee_pur numeric(5);
+ALTER TABLE pmtfee_cancel ADD COLUMN IF NOT EXISTS amount numeric(12, 2);
+ALTER TABLE pmtfee_cancel ADD COLUMN IF NOT EXISTS fine numeric(12, 2);
+ALTER TABLE pmtfee_cancel ADD COLUMN IF NOT EXISTS dl_cd varchar(20);
+ALTER TABLE pmtfee_cancel ADD COLUMN IF NOT EXISTS pcode numeric(5);
+ALTER TABLE pmtfee_cancel ADD COLUMN IF NOT EXISTS used varchar(2);
+ALTER TABLE pmtfee_cancel ADD COLUMN IF NOT EXISTS reason varchar(100);
+
+-- Number series, blocked and choice numbers.
+ALTER TABLE up_mast ADD COLUMN IF NOT EXISTS cat varchar(10);
+CREATE UNIQUE INDEX IF NOT EXISTS up_mast_cat_idx ON up_mast (cat);
+ALTER TABLE block_veh ADD COLUMN IF NOT EXISTS block_by varchar(20);
+ALTER TABLE block_veh ADD COLUMN IF NOT EXISTS block_dt timestamp(0);
+CREATE INDEX IF NOT EXISTS block_veh_regn_idx ON block_veh (regn_no);
+ALTER TABLE fancy_register ADD COLUMN IF NOT EXISTS app_auth varchar(60);
+ALTER TABLE fancy_register ADD COLUMN IF NOT EXISTS dt_of_app timestamp(0);
+ALTER TABLE fancy_register ADD COLUMN IF NOT EXISTS file_no varchar(30);
+ALTER TABLE fancy_register ADD COLUMN IF NOT EXISTS name varchar(60);
+ALTER TABLE fancy_register ADD COLUMN IF NOT EXISTS op_dt timestamp(0);
+CREATE INDEX IF NOT EXISTS fancy_register_recp_idx ON fancy_register (recp_no);
+
+-- Day totals.
+CREATE TABLE IF NOT EXISTS dl_fee_data (
+    deal_cd varchar(20), recp_dt timestamp(0), amount numeric(12, 2), fine numeric(12, 2));
+CREATE TABLE IF NOT EXISTS goods_pmtfee (
+    recp_no varchar(20), recp_dt timestamp(0), veh_no varchar(10), amount numeric(12, 2),
+    fine numeric(12, 2), dl_cd varchar(20));
+CREATE INDEX IF NOT EXISTS goods_pmtfee_recp_dt_idx ON goods_pmtfee (recp_dt);
+CREATE TABLE IF NOT EXISTS camp_coll (
+    camp_date timestamp(0), place varchar(60), amount numeric(12, 2), deal_cd varchar(20));
+ALTER TABLE account_cancel ADD COLUMN IF NOT EXISTS recp_dt timestamp(0);
+CREATE INDEX IF NOT EXISTS account_cancel_recp_dt_idx ON account_cancel (recp_dt);
+CREATE TABLE IF NOT EXISTS tax_draft (draft_cd numeric(10));
+ALTER TABLE tax_draft ADD COLUMN IF NOT EXISTS received_dt timestamp(0);
+CREATE INDEX IF NOT EXISTS tax_draft_received_idx ON tax_draft (received_dt);
+
+-- Smart-card staging: the 56 values of a certificate, kept as the texts the caller gives.
+ALTER TABLE rc_be_to_bo
+    ADD COLUMN IF NOT EXISTS regdate varchar(30), ADD COLUMN IF NOT EXISTS ownername varchar(100),
+    ADD COLUMN IF NOT EXISTS fname varchar(100), ADD COLUMN IF NOT EXISTS caddress varchar(250),
+    ADD COLUMN IF NOT EXISTS manufacturer varchar(100), ADD COLUMN IF NOT EXISTS modelno varchar(60),
+    ADD COLUMN IF NOT EXISTS colour varchar(30), ADD COLUMN IF NOT EXISTS fuel varchar(30),
+    ADD COLUMN IF NOT EXISTS vehclass varchar(60), ADD COLUMN IF NOT EXISTS bodytype varchar(60),
+    ADD COLUMN IF NOT EXISTS seatcap varchar(10), ADD COLUMN IF NOT EXISTS standcap varchar(10),
+    ADD COLUMN IF NOT EXISTS manufdate varchar(30), ADD COLUMN IF NOT EXISTS unladenwt varchar(10),
+    ADD COLUMN IF NOT EXISTS cubiccap varchar(10), ADD COLUMN IF NOT EXISTS wheelbase varchar(10),
+    ADD COLUMN IF NOT EXISTS noofcylin varchar(10), ADD COLUMN IF NOT EXISTS ownerserial varchar(10),
+    ADD COLUMN IF NOT EXISTS chasisno varchar(30), ADD COLUMN IF NOT EXISTS engineno varchar(30),
+    ADD COLUMN IF NOT EXISTS taxpaidupto varchar(30), ADD COLUMN IF NOT EXISTS regnvalidity varchar(30),
+    ADD COLUMN IF NOT EXISTS approvingauth varchar(60), ADD COLUMN IF NOT EXISTS finname varchar(100),
+    ADD COLUMN IF NOT EXISTS finaddress varchar(250), ADD COLUMN IF NOT EXISTS hypofrom varchar(30),
+    ADD COLUMN IF NOT EXISTS hypoto varchar(30), ADD COLUMN IF NOT EXISTS nocno varchar(30),
+    ADD COLUMN IF NOT EXISTS stateto varchar(10), ADD COLUMN IF NOT EXISTS rtoto varchar(10),
+    ADD COLUMN IF NOT EXISTS ncrbclearno varchar(30), ADD COLUMN IF NOT EXISTS nocissuedt varchar(30),
+    ADD COLUMN IF NOT EXISTS inscompname varchar(100), ADD COLUMN IF NOT EXISTS coverpolicyno varchar(30),
+    ADD COLUMN IF NOT EXISTS instype varchar(30), ADD COLUMN IF NOT EXISTS insvalidupto varchar(30),
+    ADD COLUMN IF NOT EXISTS puccentercode varchar(30), ADD COLUMN IF NOT EXISTS pucvalidupto varchar(30),
+    ADD COLUMN IF NOT EXISTS taxamount varchar(15), ADD COLUMN IF NOT EXISTS fine varchar(15),
+    ADD COLUMN IF NOT EXISTS exemptrecptno varchar(20), ADD COLUMN IF NOT EXISTS paymentdt varchar(30),
+    ADD COLUMN IF NOT EXISTS taxvalidfrom varchar(30), ADD COLUMN IF NOT EXISTS taxvalidto varchar(30),
+    ADD COLUMN IF NOT EXISTS exemption varchar(30), ADD COLUMN IF NOT EXISTS drtocode varchar(10),
+    ADD COLUMN IF NOT EXISTS buflag varchar(5), ADD COLUMN IF NOT EXISTS fitvalidupto varchar(30),
+    ADD COLUMN IF NOT EXISTS fitinsofficer varchar(60), ADD COLUMN IF NOT EXISTS fitlocation varchar(60),
+    ADD COLUMN IF NOT EXISTS grossvehwt varchar(10), ADD COLUMN IF NOT EXISTS semitrailers varchar(100),
+    ADD COLUMN IF NOT EXISTS tyreinfo varchar(200), ADD COLUMN IF NOT EXISTS axleinfo varchar(200);

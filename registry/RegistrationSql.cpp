@@ -1,0 +1,75 @@
+// SPDX-License-Identifier: LicenseRef-QEB
+#include "registry/RegistrationSql.h"
+
+#include "app/RecordsetHelpers.h"
+#include "app/ValueText.h"
+
+#include <QRegularExpression>
+
+namespace qeb::registry::regsql {
+
+QString codeValue(const QString &column)
+{
+    return QStringLiteral("(CASE WHEN btrim(%1) ~ '^-?[0-9]+$' THEN btrim(%1)::numeric END)")
+        .arg(column);
+}
+
+QString zeroFilled(qint64 value, int width)
+{
+    const QString digits = QString::number(value < 0 ? -value : value)
+                               .rightJustified(width - (value < 0 ? 1 : 0), QLatin1Char('0'));
+    return value < 0 ? QLatin1Char('-') + digits : digits;
+}
+
+QString zeroFilledField(const db::Recordset &rs, const QString &field)
+{
+    const QString text = rs.text(field).trimmed();
+    bool ok = false;
+    const qint64 value = text.toLongLong(&ok);
+    return ok ? zeroFilled(value) : text;
+}
+
+QDate day(const QString &text)
+{
+    return app::parseDateText(text);
+}
+
+QVariant dayOrNull(const QString &text)
+{
+    const QDate d = day(text);
+    return d.isValid() ? QVariant(d) : QVariant();
+}
+
+QString dayText(const QDate &date)
+{
+    return app::toDayText(date);
+}
+
+QStringList quotedList(const QString &list)
+{
+    QStringList out;
+    for (QString item : list.split(QLatin1Char(','), Qt::SkipEmptyParts)) {
+        item = item.trimmed();
+        if (item.size() >= 2 && item.startsWith(QLatin1Char('\'')) && item.endsWith(QLatin1Char('\'')))
+            item = item.mid(1, item.size() - 2);
+        out << item;
+    }
+    return out;
+}
+
+QString textArray(const QStringList &values)
+{
+    QStringList quoted;
+    for (QString v : values) {
+        v.replace(QLatin1Char('\\'), QLatin1String("\\\\")).replace(QLatin1Char('"'), QLatin1String("\\\""));
+        quoted << QLatin1Char('"') + v + QLatin1Char('"');
+    }
+    return QLatin1Char('{') + quoted.join(QLatin1Char(',')) + QLatin1Char('}');
+}
+
+QString plain(double value)
+{
+    return app::plainNumber(value);
+}
+
+} // namespace qeb::registry::regsql

@@ -1,0 +1,35 @@
+// SPDX-License-Identifier: LicenseRef-QEB
+#pragma once
+
+// Private to clsRegistration: how its texts become bound values.
+
+#include "platform/db/Recordset.h"
+
+#include <QDate>
+#include <QString>
+#include <QVariant>
+
+namespace qeb::registry::regsql {
+
+/// The numeric value of a code column kept as text ('7', '007'); NULL when it is not a number,
+/// so a code compares by its value whatever zeros it was stored with.
+QString codeValue(const QString &column);
+/// A whole number written with at least @p width digits, zero-filled on the left (7 -> "007").
+QString zeroFilled(qint64 value, int width = 3);
+/// The number of a field written with at least three digits; the text as stored when it is no
+/// number.
+QString zeroFilledField(const db::Recordset &rs, const QString &field);
+/// The day a text names (dd/mm/yyyy, dd-Mmm-yyyy, ...), or a null date.
+QDate day(const QString &text);
+/// A day as a bound value: NULL when the text is no date.
+QVariant dayOrNull(const QString &text);
+/// "dd-Mmm-yyyy" with English months.
+QString dayText(const QDate &date);
+/// A list of quoted values ("'A', 'B'") as its values, quotes removed.
+QStringList quotedList(const QString &list);
+/// A PostgreSQL text array literal of @p values, to bind as one value (`= ANY(?::text[])`).
+QString textArray(const QStringList &values);
+/// A numeric value as plain decimals for messages and numbers (150, 150.5).
+QString plain(double value);
+
+} // namespace qeb::registry::regsql

@@ -1,0 +1,281 @@
+// SPDX-License-Identifier: LicenseRef-QEB
+#pragma once
+
+#include "platform/db/Recordset.h"
+
+#include <QList>
+#include <QString>
+#include <QStringList>
+
+namespace qeb::db {
+class Connection;
+}
+
+namespace qeb::registry {
+
+/**
+ * @brief The registration counter's one class over the vehicle system's records: code and
+ * master look-ups, record reads, fee receipts and their books, number allotment, day totals and
+ * the smart-card staging row.
+ *
+ * Every method works on the connection given at construction (cnnMain by default) and binds
+ * its values: no argument becomes part of a statement's text. Each method hands back rows,
+ * a text or a number of its own, so no result is overwritten by a later call. A recordset read
+ * never throws: a failing read gives a closed recordset whose first use tells why. The text and
+ * number look-ups throw db::DbError when their read fails.
+ *
+ * Writes answer with a result text ("success", a receipt number, the reason of a failure) and
+ * run in one transaction of their own, begun and ended inside the call. The receipt draw
+ * (getNewMloRcpt()) and the number allotment (getVehicleNumber()) run inside the caller's
+ * transaction instead and open none.
+ */
+class clsRegistration
+{
+public:
+    clsRegistration();
+    explicit clsRegistration(db::Connection &connection);
+
+    db::Connection &connection() const { return m_cnn; }
+
+    /// The no-number results of a receipt draw: the empty text, "Error: NoNumber",
+    /// "Error: NoBook" and "Error: NoBookForUser".
+    static bool isNoNumber(const QString &result);
+
+    // ---- Particulars of a trailer about to be registered (set by the caller) -----------------
+    QString OstrTrlONewRegNo;
+    QString OstrTrlOOldRegNo;
+    QString OstrTrlOVehEntryDt;
+    QString OstrTrlOOldRegnAuth;
+    QString OstrTrlOOldStateCode;
+    QString OstrTrlONOCNo;
+    QString OstrTrlONOCIssDt;
+    QString OstrTrlONCRBNo;
+    QString OstrTrlONCRBNoConfirm;
+    QString OstrTrlHypthFncrName;
+    QString OstrTrlHypthAdd1;
+    QString OstrTrlHypthAdd2;
+    QString OstrTrlHypthAdd3;
+    QString OstrTrlHypthDt;
+
+    // ---- Code look-ups and masters ------------------------------------------------------------
+    /// Records a program version starting on a day given as dd/mm/yyyy.
+    QString UpdateCommonParameters(const QString &version, const QString &srvDate);
+    /// One master list, 1 to 26 (13: models of the maker @p manuCode; 20: permit types of the
+    /// class @p manuCode, all for 0). Any other number: an empty result.
+    db::Recordset SelectFromMasters(int masType, int manuCode = 0);
+    /// One keyed read chosen by its code word (exact case). An unknown word: an empty result.
+    db::Recordset getSingleDetails(const QString &strCase, qint64 param1 = 0,
+                                   const QString &textParam1 = {}, const QString &textParam2 = {});
+    /// "007: ABC"; "Wrong Code" for a code without a row.
+    QString getMaker(qint64 maker);
+    /// The fee codes of the class, or of every class, that the screen offers, by description.
+    db::Recordset getAllFeeCodes(int vhClass, const QString &feeScreen);
+    /// The fee of the class's code, else of the all-class code; 0 without either.
+    double getOneFee(int vhClass, int code);
+    /// "Q,150": the pay mode and fee of a purpose for a category (else for "OTH"); " ,0" none.
+    QString getVchCatgFee(int purCode, const QString &vchCatg);
+    /// The end of the last fee period of the purpose as dd.MM.yyyy; empty when none.
+    QString getFeePaidUpto(const QString &regnNo, int purCd);
+    /// "MOTOR CAR: 007"; "XXXXXX" for a class without a row.
+    QString getVhClass(qint64 vhClass);
+    QString getShortDescVhClass(qint64 vhClass);
+    db::Recordset getVhClassDesc(qint64 vhClass);
+    /// The code as stored, ": ", its description; "Wrong Code".
+    QString getOwnerCode(qint64 code);
+    QString getRegnType(const QString &regCode);
+    db::Recordset getHeadAcct(int purCd);
+    double calcP1Tax(qint64 vhClass);
+    db::Recordset calcPStax(int seat);
+    db::Recordset calcGDtax();
+    db::Recordset getBodyTypeRecord(qint64 vhClass);
+    QString getBdType(const QString &bdType);
+    QString getShortDescBdType(const QString &bdType);
+    QString getFuel(qint64 fuel);
+    QString getShortDescFuel(qint64 fuel);
+    /// "005: FITNESS" of a fee code (kind "R", of the class when above 0) or of a purpose
+    /// ("P"); " " when there is none or the kind is another.
+    QString getFeeDesp(int feeCode, const QString &kind, int vhClass = 0);
+    db::Recordset getPrintHeads(const QString &printType);
+    QString UpdatePrintHeads(const QString &printType, const QString &head1, const QString &head2,
+                             const QString &head3);
+    db::Recordset getModelDetails(qint64 model, const QString &modelName);
+    db::Recordset getQualifications();
+    db::Recordset getOwnerCatgegories();
+    /// Replaces the class's categories and body types; the fees are not kept here.
+    QString UpdateVchAllRegFee(int vchClass, const QStringList &vchCatg,
+                               const QStringList &bodyTypes, int regFee, int dupRcFee,
+                               int transferFee, int renewalFee, int showroomFee);
+    /// The fine of a late fee: a rule of the class, else the "ALL" rule; 0 without one.
+    double getPenaltyAmt(int purCd, int vhClass, int delayDays, int feeAmt);
+    db::Recordset getComplainTypes();
+
+    // ---- Record reads -------------------------------------------------------------------------
+    db::Recordset getOneDealerDetail(qint64 dealerCode);
+    db::Recordset getOsDealerDetail(const QString &regnNo);
+    db::Recordset getImDealerDetail(const QString &regnNo);
+    db::Recordset getAllPrevAddress(const QString &regnNo);
+    db::Recordset getAllPrevOwnerDetails(const QString &regnNo, const QString &rcptNo = {});
+    /// The registration numbers one user entered on one day.
+    db::Recordset getAllVehicle(const QString &dealCd = {}, const QString &date = {});
+    /// The particulars of a vehicle whose owner address is still to be filled, codes joined to
+    /// their descriptions.
+    db::Recordset getOwnerDetail(const QString &regNo);
+    /// The owner row by chassis number when one is given, else by registration number.
+    db::Recordset getAllOwnerDetails(const QString &regNo = {}, const QString &chasiNo = {});
+    /// Owner rows of a list of quoted numbers ("'A', 'B'").
+    db::Recordset getOwnerMoreThanOne(const QString &regNos);
+    db::Recordset CheckDuplicateChassis(const QString &regNo, const QString &chasiNo);
+    db::Recordset getTempOwnerDetails(const QString &regNo = {}, const QString &chasiNo = {},
+                                      bool rc = false);
+    db::Recordset getTempOwnerFeeDetails(const QString &regNo = {}, const QString &chasiNo = {});
+    /// regn_no, ins_fr, ins_to, co_cd, ins_ty, cn_no, InsCmpny ("code: name"), Instyp.
+    db::Recordset getInsuranceDetails(const QString &regNo);
+    db::Recordset getPastInsuranceDetails(const QString &regNo);
+    db::Recordset getOldStatVehNo(const QString &newVehNo);
+    db::Recordset getVehReplDtl(const QString &newVehNo);
+    db::Recordset getTaxDetails(const QString &vehNo);
+    db::Recordset getNocDetails(const QString &regNo);
+    db::Recordset getTrAxle(const QString &regnNo);
+    db::Recordset getVehAxle(const QString &regnNo);
+    db::Recordset getCancelledRcpt(const QString &canDate);
+    /// The vehicle's fee lines by purpose (@p purCd 0), or the lines of one purpose.
+    db::Recordset getFeeDetail(const QString &regNo, int purCd = 0);
+    /// The receipt's lines of this office ('N') and of other offices ('Y' in OtherOffice).
+    db::Recordset getReceiptDetail(const QString &rcptNo, int purCd = 0);
+    db::Recordset getPendingReceipts(int purCd = 0);
+    db::Recordset getAllFeeDetail(const QString &regNo);
+    db::Recordset getFeeDraft(const QString &rcptNo);
+    /// The new-registration steps (purpose 19) of a receipt, a vehicle, or both.
+    db::Recordset getNewOwnerVeriFyDtls(const QString &rcptNo = {}, const QString &vehNo = {});
+
+    // ---- Fee receipts -------------------------------------------------------------------------
+    /**
+     * @brief Draws the next number of the user's or a common receipt book and advances that
+     * book, inside the caller's transaction (so a rollback gives it back). "Error: NoBook"
+     * when no book is open.
+     */
+    QString getNewMloRcpt(const QString &user = {});
+    bool ChkRcptBook(const QString &user);
+    /// The book the next number would come from: PREFIX, NUMBER_NO, CURRENT_NO, U_NO, USER_ID.
+    db::Recordset getRcptBook(const QString &user);
+    /**
+     * @brief Posts a fee receipt: fee lines of positions 0 to 5 (code 0: the fitness fee),
+     * the applicant's particulars when @p vhClass is above 0, a remark and one draft.
+     * @return the receipt number, a no-number result, or "Error: " and the reason.
+     */
+    QString updateAccount(const QString &vehNo, const QString &rcptDt, const QString &regnDt,
+                          const QString &userName, const QList<double> &fees,
+                          const QList<int> &feeCodes, const QList<double> &fines,
+                          const QStringList &draftDtls, const QString &payMode, double cashAmt,
+                          const QString &fitCatg = {}, const QString &fitValidity = {},
+                          const QString &oName = {}, int vhClass = 0,
+                          const QString &hypoCode = {}, const QString &othStateVch = {},
+                          const QString &crrNo = {});
+    /// The fee receipt of a temporary registration; an empty @p vehNo receives the next
+    /// temporary number.
+    QString UpdateTempRegFee(QString &vehNo, const QString &rcptDt, const QString &userName,
+                             const QList<double> &fees, const QList<int> &feeCodes,
+                             const QList<double> &fines, const QStringList &draftDtls,
+                             const QString &payMode, double cashAmt,
+                             const QString &chassisNo = {}, const QString &oName = {});
+    /// Fees paid at another office, positions 0 to 4; no receipt number is drawn.
+    QString updateManualAccount(const QString &vehNo, const QString &regnDt,
+                                const QString &othOffRcptNo, const QString &othOffRcptDt,
+                                const QString &othOffname, const QString &userName,
+                                const QString &opDate, const QList<double> &fees,
+                                const QList<int> &feeCodes, const QList<double> &fines,
+                                const QString &fitCatg = {}, const QString &fitValidity = {},
+                                const QString &oName = {}, int vhClass = 0,
+                                const QString &hypoCode = {}, const QString &othStateVch = {});
+    /// Marks the receipt's fee lines of the purpose (of the vehicle when given) as used.
+    QString useAFee(const QString &recpNo, int purCd, const QString &vehNo = {});
+
+    // ---- Receipt cancellation -----------------------------------------------------------------
+    /**
+     * @brief Cancels a fee receipt in one transaction: unused fee, fitness and permit lines to
+     * their cancel tables, its fee periods, its road and additional tax through the road-tax
+     * engine, its drafts; with @p newRegnRcpt the new vehicle record, with @p fancyRegnNo the
+     * choice-number booking. "success", or the reason with nothing changed.
+     */
+    QString cancelReceipt(const QString &recptNo, const QString &regnNo, const QString &reason,
+                          bool newRegnRcpt, bool fancyRegnNo, const QString &date,
+                          const QString &user);
+
+    // ---- Receipt book master ------------------------------------------------------------------
+    /// Expires the listed books (prefix and user, position by position) or issues a book; a
+    /// common book ("-All-") expires every other book first.
+    QString updateReceiptMaster(const QStringList &booksExp, const QStringList &usersExp,
+                                const QString &bookNo, double number = 0,
+                                const QString &user = {}, double endNo = 0,
+                                bool toExpire = false, double currNo = 0);
+    /// "DELETE", "EXPIRE", "RESTORE", "UPDATE" (last number) or "RESET" (current number) of one
+    /// book, any case; another type changes nothing.
+    QString updateBook(const QString &transType, const QString &bookNo, double fromBook,
+                       double toBook, const QString &user, double newToBook = 0);
+    /// Finished and expired books (@p expired), or the running ones, by user, prefix, number.
+    db::Recordset getBookNo(bool expired);
+    /// True when a book of the prefix overlaps the range.
+    bool getDuplicateBookNo(const QString &bookNo, double fromBook, double toBook);
+
+    // ---- Registration numbers -----------------------------------------------------------------
+    /**
+     * @brief The next free number of the category's series, inside the caller's transaction:
+     * the series row stays locked until it ends. Empty when there is none.
+     */
+    QString getVehicleNumber(const QString &category);
+    bool getVchNo();
+    /// The next number of the series the class's tax parameters name for the workstation's day.
+    QString getLastRunningNo(int vhClass);
+
+    // ---- Number series, blocked and choice numbers --------------------------------------------
+    db::Recordset getSeriesDetails(const QString &series);
+    /// All blocked numbers, one number, or (with @p vehSeries) a list of quoted numbers.
+    db::Recordset getBlockVehDetl(const QString &regnNo = {}, bool vehSeries = false);
+    db::Recordset getAllBlockVeh();
+    /// Blocks @p regNo, or with @p noToBlock above 0 the list's numbers 0 to @p noToBlock.
+    QString updateBlockVeh(const QString &regNo, const QString &blockBy, const QString &blockDt,
+                           int noToBlock, const QStringList &regnSeries);
+    /// "success" when the number is not booked, else the booked number.
+    QString chkFancy(const QString &regnNo);
+    /// The bookings of a receipt, or of a number when @p recpNo is empty.
+    db::Recordset findFancy(const QString &recpNo, const QString &regnNo = {});
+    /// Books a choice number; with an empty @p recpNo draws a receipt and writes its fee line,
+    /// handing the number and date back. "success" + the receipt number, a no-number result,
+    /// or the reason.
+    QString UpdateAdvNoFee(const QString &regNo, const QString &appAuth, const QString &dtOfApp,
+                           const QString &fileNo, QString &recpNo, QString &recpDt,
+                           const QString &name, double amount, const QString &userName,
+                           const QString &opDt);
+
+    // ---- Day totals and statements ------------------------------------------------------------
+    /// The cashier's collection of a day as cash, draft, cheque and cancelled, as text.
+    QString getDayTotal(const QString &rcptDt, const QString &userName);
+    /// The revenue of a day by head, of one cashier or (empty) of all, as text.
+    QString getTotalAccount(const QString &rcptDt, const QString &userName);
+    /// The sums of one head ("R", "F", "P", "T", "CS", "DL") or the camp collections ("CMP").
+    db::Recordset getTotalComp(const QString &opt, int purCd = 0, const QString &user = {},
+                               const QString &dt = {});
+    db::Recordset PrintAccStmt1(const QString &dealCd, const QString &recpDt);
+    db::Recordset PrintAccStmt2(const QString &dealCd = {}, const QString &recpDt = {});
+    db::Recordset PrintAccStmtTax(const QString &dealCd = {}, const QString &recpDt = {});
+    /// Vehicles registered in a period with optional filters; an empty @p fromDt becomes
+    /// "01-01-1930" (handed back).
+    db::Recordset PrintVehReg(QString &fromDt, const QString &toDt = {},
+                              const QString &vhClass = {}, const QString &regnType = {},
+                              const QString &bodyType = {}, const QString &fuel = {},
+                              const QString &ownCd = {}, const QString &maker = {});
+
+    // ---- Smart-card staging -------------------------------------------------------------------
+    /// Approved new registrations not yet staged nor issued.
+    db::Recordset getRecordForSmartCard();
+    /// Writes one staging row from elements 1 to 56.
+    QString UpdateSmartCard_RC_BE_TO_BO(const QStringList &regnDtls);
+
+private:
+    db::Recordset read(const QString &sql, const QList<QVariant> &params = {});
+    db::Recordset empty() const;
+
+    db::Connection &m_cnn;
+};
+
+} // namespace qeb::registry
