@@ -125,6 +125,8 @@ CREATE TABLE IF NOT EXISTS dl_fee_data (
 CREATE TABLE IF NOT EXISTS goods_pmtfee (
     recp_no varchar(20), recp_dt timestamp(0), veh_no varchar(10), amount numeric(12, 2),
     fine numeric(12, 2), dl_cd varchar(20));
+ALTER TABLE rd_taxpaid ADD COLUMN IF NOT EXISTS tax_total numeric(12, 2);
+ALTER TABLE rd_taxpaid ADD COLUMN IF NOT EXISTS fine numeric(12, 2);
 CREATE INDEX IF NOT EXISTS goods_pmtfee_recp_dt_idx ON goods_pmtfee (recp_dt);
 CREATE TABLE IF NOT EXISTS camp_coll (
     camp_date timestamp(0), place varchar(60), amount numeric(12, 2), deal_cd varchar(20));

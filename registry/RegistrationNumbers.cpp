@@ -1,0 +1,209 @@
+// SPDX-License-Identifier: LicenseRef-QEB
+// Registration number allotment from the series, and the blocked and choice numbers.
+#include "registry/clsRegistration.h"
+
+#include "registry/RegistrationSql.h"
+#include "registry/tax/ClsTaxSlab.h"
+#include "app/Guarded.h"
+#include "platform/db/Connection.h"
+#include "platform/db/Transaction.h"
+
+#include <stdexcept>
+
+namespace qeb::registry {
+
+using namespace regsql;
+
+namespace {
+
+constexpr int kLastRunning = 9999;
+
+/// A number of the used-up series taken from a blocked row: a bare running number (its
+/// leading digits, 1 to 9999) in the series, or a whole number of this series; empty when the
+/// row serves another series.
+QString blockedCandidate(const QString &blocked, const QString &seriesKey)
+{
+    qsizetype digits = 0;
+    while (digits < blocked.size() && blocked.at(digits).isDigit())
+        ++digits;
+    const int running = blocked.left(digits).toInt();
+    if (digits > 0 && running >= 1 && running <= kLastRunning)
+        return seriesKey + zeroFilled(running, 4);
+    if (blocked.left(6).trimmed() == seriesKey.trimmed() && blocked.size() == 10)
+        return blocked;
+    return {};
+}
+
+} // namespace
+
+QString clsRegistration::getVehicleNumber(const QString &category)
+{
+    const bool temporary = category == QLatin1String("TM");
+    try {
+        // The series row stays locked until the caller's transaction ends, so a second
+        // workstation allots only once the first one's record is written (or rolled back).
+        const db::Recordset series = m_cnn.query(
+            QStringLiteral("SELECT seri, alpha, num FROM up_mast WHERE cat = ? LIMIT 1 FOR UPDATE"), {category});
+        if (series.eof())
+            return {};
+        const QString seri = series.text(QStringLiteral("seri"));
+        const QString alpha = series.text(QStringLiteral("alpha"));
+        const qint64 num = series.integer(QStringLiteral("num"));
+
+        if (num <= kLastRunning) {
+            if (alpha.size() > 2)
+                return {};
+            const QString letters = alpha.size() == 2 ? alpha : alpha.leftJustified(2, QLatin1Char(' '));
+            const QString prefix = seri + letters;
+            // The first free number from NUM on, in one statement: not held by a vehicle (a
+            // temporary registration for "TM"), nor booked, nor blocked whole or by its last
+            // four digits.
+            const QString taken = temporary
+                ? QStringLiteral("EXISTS (SELECT 1 FROM temp_owner t WHERE t.tmp_regn_no = c.no)")
+                : QStringLiteral("EXISTS (SELECT 1 FROM owner o WHERE o.regn_no = c.no)"
+                                 " OR EXISTS (SELECT 1 FROM fancy_register f WHERE f.regn_no = c.no)"
+                                 " OR EXISTS (SELECT 1 FROM block_veh b WHERE b.regn_no = c.no)"
+                                 " OR EXISTS (SELECT 1 FROM block_veh b WHERE b.regn_no = right(c.no, 4))");
+            const db::Recordset free = m_cnn.query(
+                QStringLiteral("SELECT c.k, c.no FROM (SELECT k, ?::text || lpad(k::text, 4, '0') AS no"
+                               " FROM generate_series(?::int, %1) AS k) c"
+                               " WHERE NOT (%2) ORDER BY c.k LIMIT 1")
+                    .arg(kLastRunning)
+                    .arg(taken),
+                {prefix, num});
+            // NUM ends where the walk past the taken numbers would: at the free one, or past
+            // 9999 when there is none.
+            const qint64 next = free.eof() ? kLastRunning + 1 : free.integer(QStringLiteral("k"));
+            if (next != num)
+                m_cnn.exec(QStringLiteral("UPDATE up_mast SET num = ? WHERE cat = ?"), {next, category});
+            if (!free.eof())
+                return free.text(QStringLiteral("no"));
+        }
+
+        // A used-up series offers the blocked numbers, in the order the table gives them.
+        const QString seriesKey = (seri + alpha.trimmed()).trimmed().leftJustified(6, QLatin1Char(' '));
+        const db::Recordset blocked = m_cnn.query(QStringLiteral("SELECT regn_no FROM block_veh"));
+        for (const db::Recordset::Row &row : blocked.rows()) {
+            const QString candidate = blockedCandidate(row.value(0).toString(), seriesKey);
+            if (candidate.isEmpty())
+                continue;
+            const QString heldSql = temporary
+                ? QStringLiteral("SELECT EXISTS (SELECT 1 FROM temp_owner WHERE tmp_regn_no = ?)")
+                : QStringLiteral("SELECT EXISTS (SELECT 1 FROM owner WHERE regn_no = ?)"
+                                 " OR EXISTS (SELECT 1 FROM fancy_register WHERE regn_no = ?)");
+            const db::Params held = temporary ? db::Params{candidate} : db::Params{candidate, candidate};
+            if (!m_cnn.scalar(heldSql, held).toBool())
+                return candidate;
+            // A taken blocked number passes the turn to the next row.
+        }
+        return {};
+    } catch (const std::exception &) {
+        // No number whose look-ups did not all succeed.
+        return {};
+    }
+}
+
+bool clsRegistration::getVchNo()
+{
+    return !getVehicleNumber(QStringLiteral("AL")).isEmpty();
+}
+
+QString clsRegistration::getLastRunningNo(int vhClass)
+{
+    ClsTaxSlab engine(m_cnn);
+    const db::Recordset rs = engine.GetVchTaxParameter(vhClass, dayText(QDate::currentDate()), QStringLiteral("B"));
+    if (!rs.isOpen() || rs.eof())
+        return {};
+    const QString series = rs.text(QStringLiteral("vch_series"));
+    return series.isEmpty() ? QString() : getVehicleNumber(series);
+}
+
+// ---- Series, blocked and choice numbers ------------------------------------------------------
+
+db::Recordset clsRegistration::getSeriesDetails(const QString &series)
+{
+    return read(QStringLiteral("SELECT * FROM up_mast WHERE seri = ?"), {series});
+}
+
+db::Recordset clsRegistration::getBlockVehDetl(const QString &regnNo, bool vehSeries)
+{
+    if (regnNo.isEmpty())
+        return read(QStringLiteral("SELECT * FROM block_veh"));
+    if (vehSeries)
+        return read(QStringLiteral("SELECT * FROM block_veh WHERE regn_no = ANY (?::text[])"),
+                    {textArray(quotedList(regnNo))});
+    return read(QStringLiteral("SELECT * FROM block_veh WHERE regn_no = ?"), {regnNo});
+}
+
+db::Recordset clsRegistration::getAllBlockVeh()
+{
+    return read(QStringLiteral("SELECT * FROM block_veh"));
+}
+
+QString clsRegistration::updateBlockVeh(const QString &regNo, const QString &blockBy,
+                                        const QString &blockDt, int noToBlock,
+                                        const QStringList &regnSeries)
+{
+    try {
+        const QString sql = QStringLiteral("INSERT INTO block_veh (regn_no, block_by, block_dt) VALUES (?, ?, ?)");
+        db::Transaction tx(m_cnn);
+        if (noToBlock <= 0) {
+            m_cnn.exec(sql, {regNo, blockBy, dayOrNull(blockDt)});
+        } else {
+            // The list's numbers 0 to noToBlock, both included.
+            for (int i = 0; i <= noToBlock; ++i) {
+                if (i >= regnSeries.size())
+                    throw std::runtime_error("Subscript out of range");
+                m_cnn.exec(sql, {regnSeries.at(i), blockBy, dayOrNull(blockDt)});
+            }
+        }
+        tx.commit();
+        return QStringLiteral("success");
+    } catch (const std::exception &e) {
+        return app::errorText(e);
+    }
+}
+
+QString clsRegistration::chkFancy(const QString &regnNo)
+{
+    const db::Recordset rs =
+        m_cnn.query(QStringLiteral("SELECT regn_no FROM fancy_register WHERE regn_no = ? LIMIT 1"), {regnNo});
+    return rs.eof() ? QStringLiteral("success") : rs.text(QStringLiteral("regn_no"));
+}
+
+QString clsRegistration::UpdateAdvNoFee(const QString &regNo, const QString &appAuth,
+                                        const QString &dtOfApp, const QString &fileNo,
+                                        QString &recpNo, QString &recpDt, const QString &name,
+                                        double amount, const QString &userName, const QString &opDt)
+{
+    try {
+        db::Transaction tx(m_cnn);
+        QString receipt = recpNo;
+        QString receiptDt = recpDt;
+        const bool newReceipt = receipt.isEmpty();
+        if (newReceipt) {
+            receipt = getNewMloRcpt(userName);
+            if (isNoNumber(receipt)) {
+                recpNo = receipt;
+                return receipt;
+            }
+            receiptDt = opDt;
+        }
+        m_cnn.exec(QStringLiteral("INSERT INTO fancy_register (regn_no, app_auth, dt_of_app, file_no, recp_no,"
+                                  " recp_dt, name, amount, deal_cd, op_dt) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"),
+                   {regNo, appAuth, dayOrNull(dtOfApp), fileNo, receipt, dayOrNull(receiptDt), name, amount,
+                    userName, dayOrNull(opDt)});
+        if (newReceipt)
+            m_cnn.exec(QStringLiteral("INSERT INTO account (a_reg_no, recp_no, recp_dt, deal_cd, flag, fees, fine, pur_cd)"
+                                      " VALUES (?, ?, ?, ?, NULL, ?, 0, 60)"),
+                       {regNo, receipt, dayOrNull(opDt), userName, amount});
+        tx.commit();
+        recpNo = receipt;
+        recpDt = receiptDt;
+        return QStringLiteral("success") + receipt;
+    } catch (const std::exception &e) {
+        return app::errorText(e);
+    }
+}
+
+} // namespace qeb::registry
