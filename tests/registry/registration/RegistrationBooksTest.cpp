@@ -1,0 +1,151 @@
+// SPDX-License-Identifier: LicenseRef-QEB
+// The registration counter's receipt-book master.
+#include "RegistrationFixture.h"
+
+using namespace qeb;
+
+namespace {
+
+class RegistrationBooks : public test::RegistrationFixture
+{
+protected:
+    void SetUp() override
+    {
+        RegistrationFixture::SetUp();
+        cnn().exec(QStringLiteral("DELETE FROM rcptno_mast"));
+    }
+
+    void book(const QString &prefix, int first, int current, int last, const QString &user,
+              const QString &expired = {})
+    {
+        cnn().exec(QStringLiteral("INSERT INTO rcptno_mast (prefix, number_no, current_no, u_no, user_id, issue_dt,"
+                                  " expired) VALUES (?, ?, ?, ?, ?, DATE '2024-03-01', ?)"),
+                   {prefix, first, current, last, user, expired});
+    }
+
+    /// Every book as "prefix first-last current user expired".
+    QStringList books()
+    {
+        return rows(QStringLiteral("SELECT concat_ws(' ', coalesce(prefix, '-'), number_no || '-' || u_no, current_no,"
+                                   " user_id, coalesce(expired, '.')) FROM rcptno_mast"
+                                   " ORDER BY user_id, prefix NULLS FIRST, number_no"));
+    }
+
+    QStringList skipped()
+    {
+        return rows(QStringLiteral("SELECT concat_ws('|', a_reg_no, recp_no, fees, fine, pur_cd, deal_cd, reason,"
+                                   " recp_dt = current_date, can_dt = current_date) FROM account_cancel"
+                                   " WHERE a_reg_no = 'SKIPPED' ORDER BY recp_no"));
+    }
+};
+
+TEST_F(RegistrationBooks, IssueAndExpiry)
+{
+    book(QStringLiteral("AB"), 1, 1, 100, QStringLiteral("U1"));
+    book(QStringLiteral("AB"), 101, 101, 200, QStringLiteral("U1"));
+    book(QStringLiteral("AB"), 1, 1, 100, QStringLiteral("U2"));
+    book(QStringLiteral("CD"), 1, 1, 100, QStringLiteral("U2"));
+
+    // A user's book leaves the others as they were; it is dated with today.
+    EXPECT_EQ(reg().updateReceiptMaster({}, {}, QStringLiteral("EF"), 1, QStringLiteral("U3"), 50, false, 7),
+              QStringLiteral("success"));
+    EXPECT_EQ(books(), (QStringList{"AB 1-100 1 U1 .", "AB 101-200 101 U1 .", "AB 1-100 1 U2 .", "CD 1-100 1 U2 .",
+                                    "EF 1-50 7 U3 ."}));
+    EXPECT_EQ(count(QStringLiteral("SELECT count(*) FROM rcptno_mast WHERE prefix = 'EF' AND issue_dt = current_date")), 1);
+
+    // The expiry list pairs prefixes and users position by position.
+    EXPECT_EQ(reg().updateReceiptMaster({"AB", "CD"}, {"U1", "U2"}, {}, 0, {}, 0, true), QStringLiteral("success"));
+    EXPECT_EQ(books(), (QStringList{"AB 1-100 1 U1 Y", "AB 101-200 101 U1 Y", "AB 1-100 1 U2 .", "CD 1-100 1 U2 Y",
+                                    "EF 1-50 7 U3 ."}));
+    // A list without its users changes nothing.
+    const QStringList before = books();
+    EXPECT_NE(reg().updateReceiptMaster({"EF", "AB"}, {"U3"}, {}, 0, {}, 0, true), QStringLiteral("success"));
+    EXPECT_EQ(books(), before);
+
+    // A common book expires every other book first.
+    EXPECT_EQ(reg().updateReceiptMaster({}, {}, QStringLiteral("ALL"), 1, QStringLiteral("-All-"), 999, false, 1),
+              QStringLiteral("success"));
+    EXPECT_EQ(books(), (QStringList{"ALL 1-999 1 -All- .", "AB 1-100 1 U1 Y", "AB 101-200 101 U1 Y", "AB 1-100 1 U2 Y",
+                                    "CD 1-100 1 U2 Y", "EF 1-50 7 U3 Y"}));
+    EXPECT_EQ(reg().getNewMloRcpt(QStringLiteral("U1")), QStringLiteral("ALL1"));
+}
+
+TEST_F(RegistrationBooks, MaintenanceOfOneBook)
+{
+    struct Case
+    {
+        const char *name;
+        const char *type;
+        const char *prefix;
+        double from, to;
+        double value;
+        QStringList after; ///< the book (AB 101-200 of U1, or the one without prefix 101-200 of U1)
+        QStringList skippedRows;
+    };
+    const Case cases[] = {
+        {"expire in any case", "expire", "AB", 101, 200, 0, {"AB 101-200 201 U1 Y"}, {}},
+        {"restore", "RESTORE", "AB ", 101, 200, 0, {"AB 101-200 201 U1 ."}, {}},
+        {"last number below the first", "UPDATE", "AB", 101, 200, 100, {"AB 101-200 201 U1 ."}, {}},
+        {"a finished book runs again", "UPDATE", "AB", 101, 200, 300, {"AB 101-300 201 U1 ."}, {}},
+        {"reset", "RESET", "AB", 101, 300, 151, {"AB 101-300 151 U1 ."},
+         {"SKIPPED|AB150|0.00|0.00|0|U1|SKIPPED|t|t"}},
+        {"another book's numbers match nothing", "RESET", "AB", 101, 200, 120, {"AB 101-300 151 U1 ."},
+         {"SKIPPED|AB150|0.00|0.00|0|U1|SKIPPED|t|t"}},
+        {"another type", "RENAME", "AB", 101, 300, 0, {"AB 101-300 151 U1 ."}, {"SKIPPED|AB150|0.00|0.00|0|U1|SKIPPED|t|t"}},
+        {"reset without prefix", "RESET", "", 101, 200, 151, {"- 101-200 151 U1 ."},
+         {"SKIPPED|150|0.00|0.00|0|U1|SKIPPED|t|t", "SKIPPED|AB150|0.00|0.00|0|U1|SKIPPED|t|t"}},
+        {"delete", "DELETE", "AB", 101, 300, 0, {}, {"SKIPPED|150|0.00|0.00|0|U1|SKIPPED|t|t", "SKIPPED|AB150|0.00|0.00|0|U1|SKIPPED|t|t"}},
+    };
+    book(QStringLiteral("AB"), 101, 201, 200, QStringLiteral("U1"));
+    book(QString(), 101, 101, 200, QStringLiteral("U1"));
+    book(QStringLiteral("AB"), 101, 101, 200, QStringLiteral("U2"));
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(reg().updateBook(QString::fromLatin1(c.type), QString::fromLatin1(c.prefix), c.from, c.to,
+                                   QStringLiteral("U1"), c.value),
+                  QStringLiteral("success"));
+        const QString prefix = QString::fromLatin1(c.prefix).trimmed();
+        const QStringList mine = books().filter(QRegularExpression(
+            QStringLiteral("^%1 .* U1 ").arg(prefix.isEmpty() ? QStringLiteral("-") : prefix)));
+        EXPECT_EQ(mine, c.after);
+        EXPECT_EQ(skipped(), c.skippedRows);
+        // The other user's book of the same prefix and numbers is never touched.
+        EXPECT_TRUE(books().contains(QStringLiteral("AB 101-200 101 U2 .")));
+    }
+}
+
+TEST_F(RegistrationBooks, ListsAndOverlaps)
+{
+    book(QStringLiteral("AB"), 101, 150, 200, QStringLiteral("U2"));
+    book(QStringLiteral("AB"), 1, 101, 100, QStringLiteral("U1"));
+    book(QStringLiteral("CD"), 1, 5, 100, QStringLiteral("U1"), QStringLiteral("Y"));
+    book(QStringLiteral("AA"), 1, 5, 100, QStringLiteral("U1"));
+    book(QString(), 301, 301, 400, QStringLiteral("U1"));
+    const auto list = [](const db::Recordset &rs) {
+        QStringList out;
+        for (const db::Recordset::Row &row : rs.rows())
+            out << row.value(rs.fieldIndex(QStringLiteral("prefix"))).toString() + QLatin1Char('/')
+                       + row.value(rs.fieldIndex(QStringLiteral("user_id"))).toString();
+        return out;
+    };
+    EXPECT_EQ(list(reg().getBookNo(true)), (QStringList{"AB/U1", "CD/U1"}));
+    EXPECT_EQ(list(reg().getBookNo(false)), (QStringList{"AA/U1", "/U1", "AB/U2"}));
+
+    struct Range
+    {
+        const char *prefix;
+        double from, to;
+        bool overlaps;
+    };
+    const Range ranges[] = {
+        {"AB", 150, 400, true},  {"AB", 50, 120, true},   {"AB", 50, 400, true},   {"AB", 120, 130, true},
+        {"AB ", 200, 200, true}, {"AB", 201, 300, false}, {"CD", 150, 160, false}, {"CD", 100, 100, true},
+        {"", 350, 500, true},    {"", 401, 500, false},   {"ZZ", 1, 9999, false},
+    };
+    for (const Range &r : ranges) {
+        SCOPED_TRACE(std::string(r.prefix) + " " + std::to_string(r.from) + "-" + std::to_string(r.to));
+        EXPECT_EQ(reg().getDuplicateBookNo(QString::fromLatin1(r.prefix), r.from, r.to), r.overlaps);
+    }
+}
+
+} // namespace
