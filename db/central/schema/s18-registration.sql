@@ -108,6 +108,8 @@ ALTER TABLE pmtfee_cancel ADD COLUMN IF NOT EXISTS reason varchar(100);
 
 -- Number series, blocked and choice numbers.
 ALTER TABLE up_mast ADD COLUMN IF NOT EXISTS cat varchar(10);
+-- A used-up series runs past 9999.
+ALTER TABLE up_mast ALTER COLUMN num TYPE numeric(6);
 CREATE UNIQUE INDEX IF NOT EXISTS up_mast_cat_idx ON up_mast (cat);
 ALTER TABLE block_veh ADD COLUMN IF NOT EXISTS block_by varchar(20);
 ALTER TABLE block_veh ADD COLUMN IF NOT EXISTS block_dt timestamp(0);

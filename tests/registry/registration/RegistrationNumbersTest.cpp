@@ -1,0 +1,182 @@
+// SPDX-License-Identifier: LicenseRef-QEB
+// Registration number allotment, blocked and choice numbers.
+#include "RegistrationFixture.h"
+
+#include "platform/db/Transaction.h"
+
+using namespace qeb;
+
+namespace {
+
+class RegistrationNumbers : public test::RegistrationFixture
+{
+protected:
+    /// Removes what a case wrote: series N*, numbers NX*, bare blocked numbers.
+    void clean()
+    {
+        cnn().exec(QStringLiteral("DELETE FROM up_mast WHERE cat LIKE 'N%'"));
+        cnn().exec(QStringLiteral("DELETE FROM owner WHERE regn_no LIKE 'NX%'"));
+        cnn().exec(QStringLiteral("DELETE FROM temp_owner WHERE tmp_regn_no LIKE 'NX%'"));
+        cnn().exec(QStringLiteral("DELETE FROM fancy_register WHERE regn_no LIKE 'NX%'"));
+        cnn().exec(QStringLiteral("DELETE FROM block_veh WHERE regn_no LIKE 'NX%' OR regn_no ~ '^[0-9]'"));
+    }
+    void series(const QString &cat, const QString &alpha, int num)
+    {
+        cnn().exec(QStringLiteral("INSERT INTO up_mast (cat, seri, alpha, num) VALUES (?, 'NX18', ?, ?)"),
+                   {cat, alpha, num});
+    }
+    void take(const char *table, const QString &number)
+    {
+        const QString column = QLatin1String(table) == QLatin1String("temp_owner") ? QStringLiteral("tmp_regn_no")
+                                                                                  : QStringLiteral("regn_no");
+        cnn().exec(QStringLiteral("INSERT INTO %1 (%2) VALUES (?)").arg(QLatin1String(table), column), {number});
+    }
+};
+
+TEST_F(RegistrationNumbers, AllotmentWalksPastTakenNumbers)
+{
+    struct Taken
+    {
+        const char *table;
+        const char *number;
+    };
+    struct Case
+    {
+        const char *name;
+        const char *category;
+        const char *alpha;
+        int num;
+        std::vector<Taken> taken;
+        const char *expected;
+        int numAfter; ///< -1: the category has no row
+    };
+    const Case cases[] = {
+        {"no series", "NONE", "", 0, {}, "", -1},
+        {"nothing taken", "N1", "", 7, {}, "NX18  0007", 7},
+        {"owned, booked, free", "N1", "", 7, {{"owner", "NX18  0007"}, {"fancy_register", "NX18  0008"}}, "NX18  0009", 9},
+        {"booked and blocked counts once", "N1", "K", 7,
+         {{"fancy_register", "NX18K 0007"}, {"block_veh", "NX18K 0007"}}, "NX18K 0008", 8},
+        {"a bare blocked number in every series", "N1", "KA", 786, {{"block_veh", "0786"}}, "NX18KA0787", 787},
+        {"temporary numbers count only temporary registrations", "TM", "", 3,
+         {{"owner", "NX18  0003"}, {"fancy_register", "NX18  0003"}, {"block_veh", "NX18  0003"}}, "NX18  0003", 3},
+        {"temporary registration holds it", "TM", "", 3, {{"temp_owner", "NX18  0003"}}, "NX18  0004", 4},
+        {"used up at 9999: a bare blocked number", "N1", "K", 9999, {{"owner", "NX18K 9999"}, {"block_veh", "0001"}},
+         "NX18K 0001", 10000},
+        {"used up: blocked numbers of other series only", "N1", "K", 10000, {{"block_veh", "NX19K 0001"}}, "", 10000},
+        {"used up: a taken blocked number passes the turn", "N1", "K", 10000,
+         {{"block_veh", "NX18K 0005"}, {"block_veh", "NX18K 05"}, {"owner", "NX18K 0005"}, {"block_veh", "0007"}},
+         "NX18K 0007", 10000},
+        {"used up: every blocked number taken", "N1", "K", 10000,
+         {{"block_veh", "NX18K 0005"}, {"fancy_register", "NX18K 0005"}}, "", 10000},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        clean();
+        const bool temporary = QLatin1String(c.category) == QLatin1String("TM");
+        if (temporary)
+            cnn().exec(QStringLiteral("UPDATE up_mast SET cat = 'TM-' WHERE cat = 'TM'"));
+        if (c.numAfter >= 0)
+            series(QString::fromLatin1(c.category), QString::fromLatin1(c.alpha), c.num);
+        for (const Taken &t : c.taken)
+            take(t.table, QString::fromLatin1(t.number));
+        EXPECT_EQ(reg().getVehicleNumber(QString::fromLatin1(c.category)), QString::fromLatin1(c.expected));
+        if (c.numAfter >= 0) {
+            EXPECT_EQ(count(QStringLiteral("SELECT num FROM up_mast WHERE cat = ?"), {QString::fromLatin1(c.category)}),
+                      c.numAfter);
+            // Offered, not consumed: asked again before a record holds it, the same number.
+            EXPECT_EQ(reg().getVehicleNumber(QString::fromLatin1(c.category)), QString::fromLatin1(c.expected));
+        }
+        if (temporary)
+        {
+            cnn().exec(QStringLiteral("DELETE FROM up_mast WHERE cat = 'TM'"));
+            cnn().exec(QStringLiteral("UPDATE up_mast SET cat = 'TM' WHERE cat = 'TM-'"));
+        }
+    }
+    clean();
+
+    // The general series of the demo: 0001 owned, 0002 booked, 0003 blocked.
+    EXPECT_TRUE(reg().getVchNo());
+    EXPECT_EQ(count(QStringLiteral("SELECT num FROM up_mast WHERE cat = 'AL'")), 4);
+    EXPECT_EQ(reg().getVehicleNumber(QStringLiteral("AL")), QStringLiteral("DR18A 0004"));
+
+    // The series the class's tax parameters name for today.
+    cnn().exec(QStringLiteral("INSERT INTO tax_slab_vch_parm (vch_class, eff_fm, eff_upto, vch_series) VALUES"
+                              " (61, current_date - 10, current_date + 10, 'PV18'),"
+                              " (62, current_date - 10, current_date + 10, NULL),"
+                              " (63, current_date - 30, current_date - 1, 'PV18')"));
+    EXPECT_EQ(reg().getLastRunningNo(61), QStringLiteral("DR18P 0001"));
+    EXPECT_EQ(reg().getLastRunningNo(62), QString());
+    EXPECT_EQ(reg().getLastRunningNo(63), QString());
+    EXPECT_EQ(reg().getLastRunningNo(64), QString());
+}
+
+TEST_F(RegistrationNumbers, BlockedAndChoiceNumbers)
+{
+    auto &r = reg();
+    EXPECT_EQ(r.getSeriesDetails(QStringLiteral("DR18")).recordCount(), 3);
+    const qint64 blocked = count(QStringLiteral("SELECT count(*) FROM block_veh"));
+    EXPECT_EQ(r.getAllBlockVeh().recordCount(), blocked);
+    EXPECT_EQ(r.getBlockVehDetl().recordCount(), blocked);
+    EXPECT_EQ(r.getBlockVehDetl({}, true).recordCount(), blocked);
+    EXPECT_EQ(r.getBlockVehDetl(QStringLiteral("'DR18A 0003', 'DV01  0786'"), true).recordCount(), 2);
+    EXPECT_EQ(r.getBlockVehDetl(QStringLiteral("DR18A 0003")).recordCount(), 1);
+
+    // One number, the list ignored; or the list's numbers 0 to the count, both included.
+    EXPECT_EQ(r.updateBlockVeh(QStringLiteral("NX18  0001"), QStringLiteral("CLERK1"), QStringLiteral("05/06/2024"), 0,
+                               {"NX18  0009"}),
+              QStringLiteral("success"));
+    EXPECT_EQ(r.updateBlockVeh({}, QStringLiteral("CLERK1"), QStringLiteral("05/06/2024"), 2,
+                               {"NX18  0002", "NX18  0003", "NX18  0004"}),
+              QStringLiteral("success"));
+    EXPECT_NE(r.updateBlockVeh({}, QStringLiteral("CLERK1"), QStringLiteral("05/06/2024"), 2, {"NX18  0005", "NX18  0006"}),
+              QStringLiteral("success"));
+    EXPECT_EQ(rows(QStringLiteral("SELECT concat_ws('|', regn_no, block_by, to_char(block_dt, 'DD-MM-YYYY'))"
+                                  " FROM block_veh WHERE regn_no LIKE 'NX%' ORDER BY 1")),
+              (QStringList{"NX18  0001|CLERK1|05-06-2024", "NX18  0002|CLERK1|05-06-2024",
+                           "NX18  0003|CLERK1|05-06-2024", "NX18  0004|CLERK1|05-06-2024"}));
+
+    // Choice numbers.
+    cnn().exec(QStringLiteral("INSERT INTO fancy_register (regn_no, recp_no) VALUES ('DR18A 0002', 'RG189999')"));
+    EXPECT_EQ(r.chkFancy(QStringLiteral("DR18A 0002")), QStringLiteral("DR18A 0002"));
+    EXPECT_EQ(r.chkFancy(QStringLiteral("DR18A 0009")), QStringLiteral("success"));
+
+    const auto booking = [&](const QString &number) {
+        return rows(QStringLiteral("SELECT concat_ws('|', regn_no, app_auth, to_char(dt_of_app, 'DD-MM-YYYY'), file_no,"
+                                   " recp_no, to_char(recp_dt, 'DD-MM-YYYY'), name, amount, deal_cd,"
+                                   " to_char(op_dt, 'DD-MM-YYYY')) FROM fancy_register WHERE regn_no = ?"
+                                   " UNION ALL SELECT concat_ws('|', 'fee', recp_no, to_char(recp_dt, 'DD-MM-YYYY'),"
+                                   " deal_cd, fees, fine, pur_cd) FROM account WHERE a_reg_no = ?"),
+                    {number, number});
+    };
+    // With a receipt of its own: the booking alone.
+    QString receipt = QStringLiteral("RG180500");
+    QString receiptDay = QStringLiteral("01/06/2024");
+    EXPECT_EQ(r.UpdateAdvNoFee(QStringLiteral("NX18  0777"), QStringLiteral("RTO"), QStringLiteral("02/06/2024"),
+                               QStringLiteral("F-1"), receipt, receiptDay, QStringLiteral("NX OWNER"), 5000,
+                               QStringLiteral("REGCASH1"), QStringLiteral("03/06/2024")),
+              QStringLiteral("successRG180500"));
+    EXPECT_EQ(booking(QStringLiteral("NX18  0777")),
+              QStringList{"NX18  0777|RTO|02-06-2024|F-1|RG180500|01-06-2024|NX OWNER|5000.00|REGCASH1|03-06-2024"});
+    // Without: a receipt drawn, its fee line, both handed back.
+    receipt.clear();
+    receiptDay.clear();
+    EXPECT_EQ(r.UpdateAdvNoFee(QStringLiteral("NX18  0778"), QStringLiteral("RTO"), QStringLiteral("02/06/2024"),
+                               QStringLiteral("F-2"), receipt, receiptDay, QStringLiteral("NX OWNER"), 3000,
+                               QStringLiteral("REGCASH1"), QStringLiteral("03/06/2024")),
+              QStringLiteral("successDRB1001"));
+    EXPECT_EQ(receipt, QStringLiteral("DRB1001"));
+    EXPECT_EQ(receiptDay, QStringLiteral("03/06/2024"));
+    EXPECT_EQ(booking(QStringLiteral("NX18  0778")),
+              (QStringList{"NX18  0778|RTO|02-06-2024|F-2|DRB1001|03-06-2024|NX OWNER|3000.00|REGCASH1|03-06-2024",
+                           "fee|DRB1001|03-06-2024|REGCASH1|3000.00|0.00|60"}));
+    // No book for the operator and no common book: the failure text, nothing written.
+    cnn().exec(QStringLiteral("UPDATE rcptno_mast SET expired = 'Y' WHERE user_id = '-All-'"));
+    receipt.clear();
+    EXPECT_EQ(r.UpdateAdvNoFee(QStringLiteral("NX18  0780"), {}, {}, {}, receipt, receiptDay, {}, 100,
+                               QStringLiteral("NOBODY9"), QStringLiteral("03/06/2024")),
+              QStringLiteral("Error: NoBook"));
+    EXPECT_EQ(receipt, QStringLiteral("Error: NoBook"));
+    EXPECT_TRUE(booking(QStringLiteral("NX18  0780")).isEmpty());
+}
+
+} // namespace
