@@ -96,17 +96,13 @@ INSERT INTO rd_tax (recp_no, recp_dt, pur_cd, tax_amt, fine, deal_cd, r_reg_no, 
     ('RG180061', DATE '1997-11-18' - 30, 58, 1200, 0, 'REGCASH1', 'DR18A 0005', 'Y'),
     ('RG180060', DATE '1997-11-18' - 395, 58, 1100, 0, 'REGCASH1', 'DR18A 0005', 'Y');
 
--- Fee receipts. RG180001: a new registration's lines, one used; RG180001 is also another
--- office's receipt of purpose 99. RG180002: paid partly by draft 18012. RG180003: fitness.
+-- Fee receipts. RG180001: a new registration's lines, one used. RG180002: paid partly by
+-- draft 18012. RG180003: fitness.
 INSERT INTO account (recp_no, recp_dt, a_reg_no, pur_cd, deal_cd, fees, fine, flag) VALUES
     ('RG180001', DATE '1997-11-18' - 40, 'DR18A 0001', 19, 'REGCASH1', 300, 0, '1'),
     ('RG180001', DATE '1997-11-18' - 40, 'DR18A 0001', 100, 'REGCASH1', 20, 0, NULL),
     ('RG180002', DATE '1997-11-18' - 40, 'DR18A 0001', 20, 'REGCASH1', 200, 10, NULL),
     ('RG180004', DATE '1997-11-18' - 20, 'DR18A 0002', 60, 'REGCASH1', 5000, 0, NULL);
-INSERT INTO oth_off_payment (veh_no, off_name, off_rcpt_no, off_rcpt_dt, off_rcpt_amt,
-                             off_rcpt_fine, pur_cd, deal_cd, op_dt, flag) VALUES
-    ('DR18A 0001', 'DTO NORTH GATE', 'RG180001', DATE '1997-11-18' - 41, 40, 0, 99, 'REGCASH1',
-     DATE '1997-11-18' - 40, NULL);
 INSERT INTO fitness_fee (recp_no, recp_dt, f_reg_no, fees, fine, deal_cd, chasi_no, vh_class, flag)
 VALUES ('RG180003', DATE '1997-11-18' - 40, 'DR18A 0001', 400, 0, 'REGCASH1', 'DR18CH01', '3', NULL);
 INSERT INTO pmtfee (recp_no, recp_dt, veh_no, fee_pur, amount, fine, dl_cd, pcode) VALUES
@@ -115,9 +111,9 @@ INSERT INTO fancy_register (regn_no, recp_no, recp_dt, amount, deal_cd, name) VA
     ('DR18A 0002', 'RG180004', DATE '1997-11-18' - 20, 5000, 'REGCASH1', 'JOY DR');
 INSERT INTO tax_draft (draft_cd, flag, draft_num, dated, amount, bank_code, branch_name,
                        received_dt, status, deal_cd) VALUES
-    (18012, 'D', 'DD18012', DATE '1997-11-18' - 41, 150, 'B1', 'MAIN', DATE '1997-11-18' - 40, 'N', 'REGCASH1'),
-    (180112, 'D', 'DD180112', DATE '1997-11-18' - 41, 100, 'B1', 'MAIN', DATE '1997-11-18' - 40, 'N', 'REGCASH1'),
-    (180120, 'Q', 'CQ180120', DATE '1997-11-18' - 41, 100, 'B1', 'MAIN', DATE '1997-11-18' - 40, 'N', 'REGCASH1');
+    (18012, 'D', 'RG-D18012', DATE '1997-11-18' - 41, 150, 'B1', 'MAIN', DATE '1997-11-18' - 40, 'N', 'REGCASH1'),
+    (180112, 'D', 'RG-D180112', DATE '1997-11-18' - 41, 100, 'B1', 'MAIN', DATE '1997-11-18' - 40, 'N', 'REGCASH1'),
+    (180120, 'Q', 'RG-Q180120', DATE '1997-11-18' - 41, 100, 'B1', 'MAIN', DATE '1997-11-18' - 40, 'N', 'REGCASH1');
 INSERT INTO reg_draft (veh_no, rcpt_no, payment_mode, draft_cd, cash_amt) VALUES
     ('DR18A 0001', 'RG180002', 'D', ',18012,', 60);
 INSERT INTO account_fee_period (recp_no, pur_cd, from_date, to_date, regn_no) VALUES
@@ -154,8 +150,8 @@ INSERT INTO rd_tax (recp_no, recp_dt, pur_cd, tax_amt, fine, deal_cd, r_reg_no, 
     ('RG180104', DATE '1997-11-18', 58, 4800, 200, 'REGCASH1', 'DR18A 0006', 'Q');
 INSERT INTO tax_draft (draft_cd, flag, draft_num, dated, amount, bank_code, branch_name,
                        received_dt, status, deal_cd) VALUES
-    (180201, 'D', 'DD180201', DATE '1997-11-18', 3000, 'B1', 'MAIN', DATE '1997-11-18', 'N', 'REGCASH1'),
-    (180202, 'Q', 'CQ180202', DATE '1997-11-18', 500, 'B1', 'MAIN', DATE '1997-11-18', 'N', 'REGCASH1');
+    (180201, 'D', 'RG-D180201', DATE '1997-11-18', 3000, 'B1', 'MAIN', DATE '1997-11-18', 'N', 'REGCASH1'),
+    (180202, 'Q', 'RG-Q180202', DATE '1997-11-18', 500, 'B1', 'MAIN', DATE '1997-11-18', 'N', 'REGCASH1');
 INSERT INTO fitness_fee (recp_no, recp_dt, f_reg_no, fees, fine, deal_cd, vh_class) VALUES
     ('RG180105', DATE '1997-11-18', 'DR18A 0006', 600, 100, 'REGCASH1', '7');
 INSERT INTO pmtfee (recp_no, recp_dt, veh_no, fee_pur, amount, fine, dl_cd, pcode) VALUES

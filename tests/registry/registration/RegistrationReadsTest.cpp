@@ -118,6 +118,10 @@ TEST_F(RegistrationReads, RecordReadsFindTheirRows)
 TEST_F(RegistrationReads, FeeLinesOfReceiptsAndVehicles)
 {
     auto &r = reg();
+    // Another office's receipt under the same number.
+    cnn().exec(QStringLiteral("INSERT INTO oth_off_payment (veh_no, off_name, off_rcpt_no, off_rcpt_dt, off_rcpt_amt,"
+                              " off_rcpt_fine, pur_cd, deal_cd) VALUES ('DR18A 0001', 'DTO NORTH GATE', 'RG180001',"
+                              " DATE '1997-10-08', 40, 0, 99, 'REGCASH1')"));
     // Lines of this office and of another office under one receipt number.
     const db::Recordset receipt = r.getReceiptDetail(QStringLiteral("RG180001"));
     EXPECT_EQ(receipt.fieldNames().last(), QStringLiteral("OtherOffice"));
