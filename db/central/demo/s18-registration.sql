@@ -5,12 +5,10 @@
 -- relative to today.
 
 -- Codes with numbers, as the class looks them up.
-INSERT INTO maker (m_code, m_name) VALUES ('7', 'ABC'), ('12', 'ZEBRA WORKS'), ('13', NULL);
+INSERT INTO maker (m_code, m_name) VALUES ('7', 'ABC'), ('12', 'ZEBRA WORKS');
 UPDATE vhclass_cd SET cl_small_desc = 'CAR' WHERE class_cd = '3';
 UPDATE fuel SET fuel_small_desc = 'PET' WHERE code = '1';
-INSERT INTO fuel (code, descp) VALUES ('18', NULL);
-INSERT INTO bd_type (code, bdesc, body_small_desc) VALUES ('DRB', 'DR18 BOX BODY', 'BOX'),
-    ('DRN', NULL, NULL);
+INSERT INTO bd_type (code, bdesc, body_small_desc) VALUES ('DRB', 'DR18 BOX BODY', 'BOX');
 INSERT INTO bd_type_map (vh_class, bd_code) VALUES ('3', 'DRB'), ('3', 'SAL');
 INSERT INTO dealer (dealer_cd, dealer) VALUES ('18', 'DR18 MOTORS');
 INSERT INTO models (code, model_name) VALUES ('7', 'ABC TWO'), ('7', 'ABC ONE'), ('12', 'STRIPE');

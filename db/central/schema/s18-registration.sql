@@ -138,8 +138,37 @@ CREATE TABLE IF NOT EXISTS tax_draft (draft_cd numeric(10));
 ALTER TABLE tax_draft ADD COLUMN IF NOT EXISTS received_dt timestamp(0);
 CREATE INDEX IF NOT EXISTS tax_draft_received_idx ON tax_draft (received_dt);
 
--- Smart-card staging: the 56 values of a certificate, kept as the texts the caller gives.
+-- Smart-card staging: the 56 values of a certificate, kept as the texts the caller gives; the
+-- repush copy keeps the staging table's columns in the same order.
 ALTER TABLE rc_be_to_bo
+    ADD COLUMN IF NOT EXISTS regdate varchar(30), ADD COLUMN IF NOT EXISTS ownername varchar(100),
+    ADD COLUMN IF NOT EXISTS fname varchar(100), ADD COLUMN IF NOT EXISTS caddress varchar(250),
+    ADD COLUMN IF NOT EXISTS manufacturer varchar(100), ADD COLUMN IF NOT EXISTS modelno varchar(60),
+    ADD COLUMN IF NOT EXISTS colour varchar(30), ADD COLUMN IF NOT EXISTS fuel varchar(30),
+    ADD COLUMN IF NOT EXISTS vehclass varchar(60), ADD COLUMN IF NOT EXISTS bodytype varchar(60),
+    ADD COLUMN IF NOT EXISTS seatcap varchar(10), ADD COLUMN IF NOT EXISTS standcap varchar(10),
+    ADD COLUMN IF NOT EXISTS manufdate varchar(30), ADD COLUMN IF NOT EXISTS unladenwt varchar(10),
+    ADD COLUMN IF NOT EXISTS cubiccap varchar(10), ADD COLUMN IF NOT EXISTS wheelbase varchar(10),
+    ADD COLUMN IF NOT EXISTS noofcylin varchar(10), ADD COLUMN IF NOT EXISTS ownerserial varchar(10),
+    ADD COLUMN IF NOT EXISTS chasisno varchar(30), ADD COLUMN IF NOT EXISTS engineno varchar(30),
+    ADD COLUMN IF NOT EXISTS taxpaidupto varchar(30), ADD COLUMN IF NOT EXISTS regnvalidity varchar(30),
+    ADD COLUMN IF NOT EXISTS approvingauth varchar(60), ADD COLUMN IF NOT EXISTS finname varchar(100),
+    ADD COLUMN IF NOT EXISTS finaddress varchar(250), ADD COLUMN IF NOT EXISTS hypofrom varchar(30),
+    ADD COLUMN IF NOT EXISTS hypoto varchar(30), ADD COLUMN IF NOT EXISTS nocno varchar(30),
+    ADD COLUMN IF NOT EXISTS stateto varchar(10), ADD COLUMN IF NOT EXISTS rtoto varchar(10),
+    ADD COLUMN IF NOT EXISTS ncrbclearno varchar(30), ADD COLUMN IF NOT EXISTS nocissuedt varchar(30),
+    ADD COLUMN IF NOT EXISTS inscompname varchar(100), ADD COLUMN IF NOT EXISTS coverpolicyno varchar(30),
+    ADD COLUMN IF NOT EXISTS instype varchar(30), ADD COLUMN IF NOT EXISTS insvalidupto varchar(30),
+    ADD COLUMN IF NOT EXISTS puccentercode varchar(30), ADD COLUMN IF NOT EXISTS pucvalidupto varchar(30),
+    ADD COLUMN IF NOT EXISTS taxamount varchar(15), ADD COLUMN IF NOT EXISTS fine varchar(15),
+    ADD COLUMN IF NOT EXISTS exemptrecptno varchar(20), ADD COLUMN IF NOT EXISTS paymentdt varchar(30),
+    ADD COLUMN IF NOT EXISTS taxvalidfrom varchar(30), ADD COLUMN IF NOT EXISTS taxvalidto varchar(30),
+    ADD COLUMN IF NOT EXISTS exemption varchar(30), ADD COLUMN IF NOT EXISTS drtocode varchar(10),
+    ADD COLUMN IF NOT EXISTS buflag varchar(5), ADD COLUMN IF NOT EXISTS fitvalidupto varchar(30),
+    ADD COLUMN IF NOT EXISTS fitinsofficer varchar(60), ADD COLUMN IF NOT EXISTS fitlocation varchar(60),
+    ADD COLUMN IF NOT EXISTS grossvehwt varchar(10), ADD COLUMN IF NOT EXISTS semitrailers varchar(100),
+    ADD COLUMN IF NOT EXISTS tyreinfo varchar(200), ADD COLUMN IF NOT EXISTS axleinfo varchar(200);
+ALTER TABLE tpx_rc_be_to_bo_repush
     ADD COLUMN IF NOT EXISTS regdate varchar(30), ADD COLUMN IF NOT EXISTS ownername varchar(100),
     ADD COLUMN IF NOT EXISTS fname varchar(100), ADD COLUMN IF NOT EXISTS caddress varchar(250),
     ADD COLUMN IF NOT EXISTS manufacturer varchar(100), ADD COLUMN IF NOT EXISTS modelno varchar(60),

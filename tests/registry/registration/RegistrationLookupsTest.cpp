@@ -118,6 +118,10 @@ TEST_F(RegistrationLookups, MasterListsGiveTheirTables)
 
 TEST_F(RegistrationLookups, DescriptionsFeesAndPenalties)
 {
+    // Codes whose description is missing.
+    cnn().exec(QStringLiteral("INSERT INTO maker (m_code, m_name) VALUES ('13', NULL)"));
+    cnn().exec(QStringLiteral("INSERT INTO fuel (code, descp) VALUES ('18', NULL)"));
+    cnn().exec(QStringLiteral("INSERT INTO bd_type (code, bdesc) VALUES ('DRN', NULL)"));
     struct Case
     {
         const char *name;
