@@ -12,7 +12,9 @@ function(qeb_add_library target)
 endfunction()
 
 # qeb_add_test(<target> SOURCES ... [DEPS ...] [DB])
-#   One GoogleTest executable for one folder, each case a CTest test.
+#   One GoogleTest executable for one folder, run by CTest as one test: a
+#   process per case cost more than most cases themselves. Narrow a run with
+#   GTEST_FILTER, e.g. GTEST_FILTER='FeeDesk*' ctest -R test_desks_dlcard.
 #   DB marks tests that need the throwaway PostgreSQL server.
 function(qeb_add_test target)
     cmake_parse_arguments(ARG "DB" "" "SOURCES;DEPS" ${ARGN})
@@ -21,10 +23,9 @@ function(qeb_add_test target)
     target_precompile_headers(${target} REUSE_FROM qeb_pch)
     # The environment (offscreen platform, test server, source root) is set
     # by the shared test main().
+    add_test(NAME ${target} COMMAND ${target})
+    set_tests_properties(${target} PROPERTIES TIMEOUT 900)
     if(ARG_DB)
-        gtest_discover_tests(${target} DISCOVERY_MODE PRE_TEST
-                             PROPERTIES FIXTURES_REQUIRED qeb_db TIMEOUT 300)
-    else()
-        gtest_discover_tests(${target} DISCOVERY_MODE PRE_TEST PROPERTIES TIMEOUT 300)
+        set_tests_properties(${target} PROPERTIES FIXTURES_REQUIRED qeb_db)
     endif()
 endfunction()

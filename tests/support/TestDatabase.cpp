@@ -49,8 +49,10 @@ QString testServerHost()
 TestDatabase::TestDatabase(bool withDemo)
 {
     m_name = QStringLiteral("t_") + QUuid::createUuid().toString(QUuid::Id128).left(16);
+    // Copying the template's files costs the server a third of logging every
+    // page of it, and every test case makes one.
     runAsAdmin(QStringLiteral("postgres"),
-               QStringLiteral("CREATE DATABASE %1 TEMPLATE qeb_template OWNER %2")
+               QStringLiteral("CREATE DATABASE %1 TEMPLATE qeb_template OWNER %2 STRATEGY FILE_COPY")
                    .arg(m_name, appUser()));
     if (!withDemo) {
         // Empty every table of the template, keeping the structure.

@@ -3,6 +3,7 @@
 
 #include "app/Globals.h"
 #include "platform/db/Connections.h"
+#include "platform/print/PageOrientation.h"
 #include "tests/support/WidgetHelpers.h"
 
 #include <QApplication>
@@ -20,6 +21,9 @@ void WindowFixture::SetUp()
     qputenv("QEB_PRINT_DIR", m_printDir.path().toLocal8Bit());
     m_db.connect(db::cnnMain());
     app::resetGlobals();
+    // Every case starts as a fresh program does: an earlier case's landscape
+    // window would otherwise turn this one's pages.
+    print::PageOrientation::set(print::PageOrientation::Portrait);
     app::globals().strCurrentUser = QStringLiteral("CASHIER1");
     app::globals().strDlSchema = TestDatabase::dlSchema();
     app::globals().strOfficeHead = QStringLiteral("REGIONAL TRANSPORT OFFICE, KELMORE");
