@@ -243,31 +243,32 @@ db::Recordset clsRegistration::PrintVehReg(QString &fromDt, const QString &toDt,
         sql += QStringLiteral(" WHERE regn_dt > ?");
         params << from;
     }
-    // The code filters compare numbers with the stored codes' values.
-    const std::pair<const QString &, const char *> numbers[] = {
-        {vhClass, "vh_class"}, {fuel, "fuel"}, {ownCd, "owner_cd"}, {maker, "maker"}};
-    QStringList codeFilters;
-    for (const auto &[value, column] : numbers) {
-        if (value.isEmpty())
+    // The code filters compare numbers with the stored codes' values; in the order class,
+    // registration type, body, fuel, owner code, maker.
+    struct Filter
+    {
+        const QString &value;
+        const char *column;
+        bool number;
+    };
+    const Filter filters[] = {{vhClass, "vh_class", true},  {regnType, "regn_type", false},
+                              {bodyType, "body_tp", false}, {fuel, "fuel", true},
+                              {ownCd, "owner_cd", true},    {maker, "maker", true}};
+    for (const Filter &f : filters) {
+        if (f.value.isEmpty())
             continue;
+        if (!f.number) {
+            sql += QStringLiteral(" AND %1 = ?").arg(QLatin1String(f.column));
+            params << f.value;
+            continue;
+        }
         bool ok = false;
-        const qint64 code = value.trimmed().toLongLong(&ok);
+        const qint64 code = f.value.trimmed().toLongLong(&ok);
         if (!ok)
-            return db::Recordset::closed(QStringLiteral("%1 is not a number.").arg(value));
-        codeFilters << QStringLiteral(" AND %1 = %2").arg(codeValue(QLatin1String(column)), QString::number(code));
+            return db::Recordset::closed(QStringLiteral("%1 is not a number.").arg(f.value));
+        sql += QStringLiteral(" AND %1 = ?").arg(codeValue(QLatin1String(f.column)));
+        params << code;
     }
-    // In the Part's order: class, registration type, body, fuel, owner code, maker.
-    if (!vhClass.isEmpty())
-        sql += codeFilters.takeFirst();
-    if (!regnType.isEmpty()) {
-        sql += QStringLiteral(" AND regn_type = ?");
-        params << regnType;
-    }
-    if (!bodyType.isEmpty()) {
-        sql += QStringLiteral(" AND body_tp = ?");
-        params << bodyType;
-    }
-    sql += codeFilters.join(QString());
     return read(sql + QStringLiteral(" ORDER BY vh_class, body_tp"), params);
 }
 

@@ -265,6 +265,39 @@ public:
                               const QString &bodyType = {}, const QString &fuel = {},
                               const QString &ownCd = {}, const QString &maker = {});
 
+    // ---- Trade certificates and insurance -----------------------------------------------------
+    /// The next certificate number (series and running number, advanced and read in one
+    /// statement), or "No Number".
+    QString getNewTradeCertNo();
+    QString updateTradeCert(const QString &certFor, const QString &issueDate,
+                            const QString &certValidity, const QString &certNo, int vhClass,
+                            const QString &dealerName, const QString &user, const QString &opDate,
+                            const QString &add1, const QString &add2, const QString &city,
+                            int numOfVeh, const QString &pinCode, double fee = 0, double fine = 0,
+                            const QString &rcptNo = {});
+    /// Renews a certificate, its earlier state kept; an unknown certificate is refused.
+    QString updateTradeCertRenewal(const QString &newIssueDt, const QString &newValidUpto,
+                                   const QString &certNo, const QString &userName,
+                                   const QString &opDate, const QString &rcptNo,
+                                   const QString &fee, const QString &fine);
+    db::Recordset getTradeDetail(const QString &trdNo);
+    /// Replaces the vehicle's policy, the old one kept in the history.
+    QString updateInsurance(const QString &regNo, const QString &cmpnyCode, int insType,
+                            const QString &insFromDt, const QString &insUptoDt,
+                            const QString &coverNoteNo);
+    bool chkInsurance(const QString &coverNoteNo, const QString &cmpnyCode);
+    /// True when another vehicle (any, for an empty @p regnNo) holds the cover note.
+    bool CheckDuplicateInsurance(const QString &regnNo, const QString &coverNoteNo,
+                                 const QString &cmpnyCode);
+
+    // ---- Black list -----------------------------------------------------------------------------
+    /// Pending complaints, or those acted upon, of every vehicle or of one, with their kind.
+    db::Recordset getBlackListedVch(bool pending, const QString &regnNo = {});
+    /// Enters a complaint, or with an action date records the action on the matching ones.
+    QString updateComplain(const QString &regnNo, int complainType, const QString &complain,
+                           const QString &complainDt, const QString &dealCd,
+                           const QString &actionTaken = {}, const QString &actionDt = {});
+
     // ---- Smart-card staging -------------------------------------------------------------------
     /// Approved new registrations not yet staged nor issued.
     db::Recordset getRecordForSmartCard();

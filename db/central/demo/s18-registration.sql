@@ -84,7 +84,11 @@ INSERT INTO trailer (regn_no, bd_type, ul_wt, atyre_faxle) VALUES ('DR18A 0006',
 INSERT INTO noc (regn_no, noc_no, noc_dat, stat_to) VALUES ('DR18A 0005', 'N18', DATE '1997-11-18' - 10, 'KL');
 INSERT INTO rc_surr (regn_no, surr_dt, reason) VALUES ('DR18A 0005', DATE '1997-11-18' - 5, 'DAMAGED');
 INSERT INTO rc_cancel (regn_no, cancel_dt, reason) VALUES ('DR18A 0006', DATE '1997-11-18' - 5, 'SCRAPPED');
-INSERT INTO trade_cert (cert_no, dealer_cd, valid_from) VALUES ('TC18', '18', DATE '1997-11-18' - 30);
+INSERT INTO trade_cert (trade_cert_for, issue_dt, cert_valid_to, cert_no, vh_class, dealer_name,
+                        dealer_add1, dealer_city, num_of_veh, op_dt, deal_cd)
+VALUES ('NEW VEHICLES', DATE '1997-11-18' - 30, DATE '1998-11-17', 'TC18', 3, 'DR18 MOTORS',
+        'MILL ROAD', 'KELMORE', 5, DATE '1997-11-18' - 30, 'REGCASH1');
+INSERT INTO trade_cert_mast (series, run_no) VALUES ('TC/DV/', 41);
 INSERT INTO pvt_re_regn (regn_no, rcpt_no) VALUES ('DR18A 0005', 'RG180053');
 INSERT INTO pucc_veh (regn_no, pucc_no) VALUES ('DR18A 0005', 'PUC18');
 INSERT INTO comveh (regn_no, remark) VALUES ('DR18A 0005', 'COMMERCIAL');

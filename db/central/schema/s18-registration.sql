@@ -50,8 +50,17 @@ CREATE TABLE IF NOT EXISTS other_stat_veh (
     ncrb_ref varchar(30), confirm_ref varchar(30));
 CREATE TABLE IF NOT EXISTS rc_surr (
     regn_no varchar(10), surr_dt timestamp(0), reason varchar(100), deal_cd varchar(20));
+-- A trade certificate; its history is a whole-row copy, so the two keep one column order.
 CREATE TABLE IF NOT EXISTS trade_cert (
-    cert_no varchar(20), dealer_cd varchar(10), valid_from timestamp(0), valid_upto timestamp(0));
+    trade_cert_for varchar(60), issue_dt timestamp(0), cert_valid_to timestamp(0),
+    cert_no varchar(20), vh_class numeric(4), dealer_name varchar(60), dealer_add1 varchar(60),
+    dealer_add2 varchar(60), dealer_city varchar(40), dealer_pin varchar(6),
+    num_of_veh numeric(4), op_dt timestamp(0), deal_cd varchar(20));
+CREATE TABLE IF NOT EXISTS trade_cert_hist (LIKE trade_cert);
+CREATE TABLE IF NOT EXISTS trade_cert_fee (
+    cert_no varchar(20), rcpt_no varchar(20), fee_amt numeric(10, 2), fine_amt numeric(10, 2),
+    deal_cd varchar(20), op_dt timestamp(0));
+CREATE TABLE IF NOT EXISTS trade_cert_mast (series varchar(20), run_no numeric(8));
 CREATE TABLE IF NOT EXISTS pvt_re_regn (
     regn_no varchar(10), rcpt_no varchar(20), valid_from timestamp(0), valid_upto timestamp(0));
 CREATE TABLE IF NOT EXISTS pucc_veh (
@@ -139,60 +148,29 @@ ALTER TABLE tax_draft ADD COLUMN IF NOT EXISTS received_dt timestamp(0);
 CREATE INDEX IF NOT EXISTS tax_draft_received_idx ON tax_draft (received_dt);
 
 -- Smart-card staging: the 56 values of a certificate, kept as the texts the caller gives; the
--- repush copy keeps the staging table's columns in the same order.
-ALTER TABLE rc_be_to_bo
-    ADD COLUMN IF NOT EXISTS regdate varchar(30), ADD COLUMN IF NOT EXISTS ownername varchar(100),
-    ADD COLUMN IF NOT EXISTS fname varchar(100), ADD COLUMN IF NOT EXISTS caddress varchar(250),
-    ADD COLUMN IF NOT EXISTS manufacturer varchar(100), ADD COLUMN IF NOT EXISTS modelno varchar(60),
-    ADD COLUMN IF NOT EXISTS colour varchar(30), ADD COLUMN IF NOT EXISTS fuel varchar(30),
-    ADD COLUMN IF NOT EXISTS vehclass varchar(60), ADD COLUMN IF NOT EXISTS bodytype varchar(60),
-    ADD COLUMN IF NOT EXISTS seatcap varchar(10), ADD COLUMN IF NOT EXISTS standcap varchar(10),
-    ADD COLUMN IF NOT EXISTS manufdate varchar(30), ADD COLUMN IF NOT EXISTS unladenwt varchar(10),
-    ADD COLUMN IF NOT EXISTS cubiccap varchar(10), ADD COLUMN IF NOT EXISTS wheelbase varchar(10),
-    ADD COLUMN IF NOT EXISTS noofcylin varchar(10), ADD COLUMN IF NOT EXISTS ownerserial varchar(10),
-    ADD COLUMN IF NOT EXISTS chasisno varchar(30), ADD COLUMN IF NOT EXISTS engineno varchar(30),
-    ADD COLUMN IF NOT EXISTS taxpaidupto varchar(30), ADD COLUMN IF NOT EXISTS regnvalidity varchar(30),
-    ADD COLUMN IF NOT EXISTS approvingauth varchar(60), ADD COLUMN IF NOT EXISTS finname varchar(100),
-    ADD COLUMN IF NOT EXISTS finaddress varchar(250), ADD COLUMN IF NOT EXISTS hypofrom varchar(30),
-    ADD COLUMN IF NOT EXISTS hypoto varchar(30), ADD COLUMN IF NOT EXISTS nocno varchar(30),
-    ADD COLUMN IF NOT EXISTS stateto varchar(10), ADD COLUMN IF NOT EXISTS rtoto varchar(10),
-    ADD COLUMN IF NOT EXISTS ncrbclearno varchar(30), ADD COLUMN IF NOT EXISTS nocissuedt varchar(30),
-    ADD COLUMN IF NOT EXISTS inscompname varchar(100), ADD COLUMN IF NOT EXISTS coverpolicyno varchar(30),
-    ADD COLUMN IF NOT EXISTS instype varchar(30), ADD COLUMN IF NOT EXISTS insvalidupto varchar(30),
-    ADD COLUMN IF NOT EXISTS puccentercode varchar(30), ADD COLUMN IF NOT EXISTS pucvalidupto varchar(30),
-    ADD COLUMN IF NOT EXISTS taxamount varchar(15), ADD COLUMN IF NOT EXISTS fine varchar(15),
-    ADD COLUMN IF NOT EXISTS exemptrecptno varchar(20), ADD COLUMN IF NOT EXISTS paymentdt varchar(30),
-    ADD COLUMN IF NOT EXISTS taxvalidfrom varchar(30), ADD COLUMN IF NOT EXISTS taxvalidto varchar(30),
-    ADD COLUMN IF NOT EXISTS exemption varchar(30), ADD COLUMN IF NOT EXISTS drtocode varchar(10),
-    ADD COLUMN IF NOT EXISTS buflag varchar(5), ADD COLUMN IF NOT EXISTS fitvalidupto varchar(30),
-    ADD COLUMN IF NOT EXISTS fitinsofficer varchar(60), ADD COLUMN IF NOT EXISTS fitlocation varchar(60),
-    ADD COLUMN IF NOT EXISTS grossvehwt varchar(10), ADD COLUMN IF NOT EXISTS semitrailers varchar(100),
-    ADD COLUMN IF NOT EXISTS tyreinfo varchar(200), ADD COLUMN IF NOT EXISTS axleinfo varchar(200);
-ALTER TABLE tpx_rc_be_to_bo_repush
-    ADD COLUMN IF NOT EXISTS regdate varchar(30), ADD COLUMN IF NOT EXISTS ownername varchar(100),
-    ADD COLUMN IF NOT EXISTS fname varchar(100), ADD COLUMN IF NOT EXISTS caddress varchar(250),
-    ADD COLUMN IF NOT EXISTS manufacturer varchar(100), ADD COLUMN IF NOT EXISTS modelno varchar(60),
-    ADD COLUMN IF NOT EXISTS colour varchar(30), ADD COLUMN IF NOT EXISTS fuel varchar(30),
-    ADD COLUMN IF NOT EXISTS vehclass varchar(60), ADD COLUMN IF NOT EXISTS bodytype varchar(60),
-    ADD COLUMN IF NOT EXISTS seatcap varchar(10), ADD COLUMN IF NOT EXISTS standcap varchar(10),
-    ADD COLUMN IF NOT EXISTS manufdate varchar(30), ADD COLUMN IF NOT EXISTS unladenwt varchar(10),
-    ADD COLUMN IF NOT EXISTS cubiccap varchar(10), ADD COLUMN IF NOT EXISTS wheelbase varchar(10),
-    ADD COLUMN IF NOT EXISTS noofcylin varchar(10), ADD COLUMN IF NOT EXISTS ownerserial varchar(10),
-    ADD COLUMN IF NOT EXISTS chasisno varchar(30), ADD COLUMN IF NOT EXISTS engineno varchar(30),
-    ADD COLUMN IF NOT EXISTS taxpaidupto varchar(30), ADD COLUMN IF NOT EXISTS regnvalidity varchar(30),
-    ADD COLUMN IF NOT EXISTS approvingauth varchar(60), ADD COLUMN IF NOT EXISTS finname varchar(100),
-    ADD COLUMN IF NOT EXISTS finaddress varchar(250), ADD COLUMN IF NOT EXISTS hypofrom varchar(30),
-    ADD COLUMN IF NOT EXISTS hypoto varchar(30), ADD COLUMN IF NOT EXISTS nocno varchar(30),
-    ADD COLUMN IF NOT EXISTS stateto varchar(10), ADD COLUMN IF NOT EXISTS rtoto varchar(10),
-    ADD COLUMN IF NOT EXISTS ncrbclearno varchar(30), ADD COLUMN IF NOT EXISTS nocissuedt varchar(30),
-    ADD COLUMN IF NOT EXISTS inscompname varchar(100), ADD COLUMN IF NOT EXISTS coverpolicyno varchar(30),
-    ADD COLUMN IF NOT EXISTS instype varchar(30), ADD COLUMN IF NOT EXISTS insvalidupto varchar(30),
-    ADD COLUMN IF NOT EXISTS puccentercode varchar(30), ADD COLUMN IF NOT EXISTS pucvalidupto varchar(30),
-    ADD COLUMN IF NOT EXISTS taxamount varchar(15), ADD COLUMN IF NOT EXISTS fine varchar(15),
-    ADD COLUMN IF NOT EXISTS exemptrecptno varchar(20), ADD COLUMN IF NOT EXISTS paymentdt varchar(30),
-    ADD COLUMN IF NOT EXISTS taxvalidfrom varchar(30), ADD COLUMN IF NOT EXISTS taxvalidto varchar(30),
-    ADD COLUMN IF NOT EXISTS exemption varchar(30), ADD COLUMN IF NOT EXISTS drtocode varchar(10),
-    ADD COLUMN IF NOT EXISTS buflag varchar(5), ADD COLUMN IF NOT EXISTS fitvalidupto varchar(30),
-    ADD COLUMN IF NOT EXISTS fitinsofficer varchar(60), ADD COLUMN IF NOT EXISTS fitlocation varchar(60),
-    ADD COLUMN IF NOT EXISTS grossvehwt varchar(10), ADD COLUMN IF NOT EXISTS semitrailers varchar(100),
-    ADD COLUMN IF NOT EXISTS tyreinfo varchar(200), ADD COLUMN IF NOT EXISTS axleinfo varchar(200);
+-- repush copy gets the same columns in the same order, so whole-row copies work both ways.
+DO $$
+DECLARE
+    t text;
+    c text;
+BEGIN
+    FOREACH t IN ARRAY ARRAY['rc_be_to_bo', 'tpx_rc_be_to_bo_repush'] LOOP
+        FOREACH c IN ARRAY ARRAY[
+        'regdate varchar(30)', 'ownername varchar(100)', 'fname varchar(100)', 'caddress varchar(250)',
+        'manufacturer varchar(100)', 'modelno varchar(60)', 'colour varchar(30)', 'fuel varchar(30)',
+        'vehclass varchar(60)', 'bodytype varchar(60)', 'seatcap varchar(10)', 'standcap varchar(10)',
+        'manufdate varchar(30)', 'unladenwt varchar(10)', 'cubiccap varchar(10)', 'wheelbase varchar(10)',
+        'noofcylin varchar(10)', 'ownerserial varchar(10)', 'chasisno varchar(30)', 'engineno varchar(30)',
+        'taxpaidupto varchar(30)', 'regnvalidity varchar(30)', 'approvingauth varchar(60)', 'finname varchar(100)',
+        'finaddress varchar(250)', 'hypofrom varchar(30)', 'hypoto varchar(30)', 'nocno varchar(30)',
+        'stateto varchar(10)', 'rtoto varchar(10)', 'ncrbclearno varchar(30)', 'nocissuedt varchar(30)',
+        'inscompname varchar(100)', 'coverpolicyno varchar(30)', 'instype varchar(30)', 'insvalidupto varchar(30)',
+        'puccentercode varchar(30)', 'pucvalidupto varchar(30)', 'taxamount varchar(15)', 'fine varchar(15)',
+        'exemptrecptno varchar(20)', 'paymentdt varchar(30)', 'taxvalidfrom varchar(30)', 'taxvalidto varchar(30)',
+        'exemption varchar(30)', 'drtocode varchar(10)', 'buflag varchar(5)', 'fitvalidupto varchar(30)',
+        'fitinsofficer varchar(60)', 'fitlocation varchar(60)', 'grossvehwt varchar(10)', 'semitrailers varchar(100)',
+        'tyreinfo varchar(200)', 'axleinfo varchar(200)'] LOOP
+            EXECUTE format('ALTER TABLE %I ADD COLUMN IF NOT EXISTS %s', t, c);
+        END LOOP;
+    END LOOP;
+END $$;

@@ -22,7 +22,7 @@ constexpr int kEach = 6;
 
 } // namespace
 
-TEST_F(RegistrationAtOnce, DrawsFromOneBookAndAllotmentsFromOneSeriesAreUnique)
+TEST_F(RegistrationAtOnce, DrawsAllotmentsAndCertificateNumbersAreUnique)
 {
     // One common book, and a series whose first numbers are taken here and there.
     exec(QStringLiteral("UPDATE rcptno_mast SET expired = 'Y'"));
@@ -35,11 +35,13 @@ TEST_F(RegistrationAtOnce, DrawsFromOneBookAndAllotmentsFromOneSeriesAreUnique)
     std::mutex guard;
     QStringList receipts;
     QStringList numbers;
+    QStringList certificates;
     QStringList failures;
     atOnce(kDesks, [&](db::Connection &cnn, int desk) {
         clsRegistration reg(cnn);
         for (int i = 0; i < kEach; ++i) {
             try {
+                const QString certificate = reg.getNewTradeCertNo();
                 // A fee receipt: the number drawn and its line written in one transaction.
                 db::Transaction receipt(cnn);
                 const QString number = reg.getNewMloRcpt(QStringLiteral("DESK%1").arg(desk));
@@ -55,6 +57,7 @@ TEST_F(RegistrationAtOnce, DrawsFromOneBookAndAllotmentsFromOneSeriesAreUnique)
                 std::lock_guard<std::mutex> lock(guard);
                 receipts << number;
                 numbers << vehicle;
+                certificates << certificate;
             } catch (const db::DbError &e) {
                 std::lock_guard<std::mutex> lock(guard);
                 failures << e.message() + QStringLiteral(" in ") + e.statement();
@@ -72,6 +75,8 @@ TEST_F(RegistrationAtOnce, DrawsFromOneBookAndAllotmentsFromOneSeriesAreUnique)
     EXPECT_EQ(QSet<QString>(numbers.cbegin(), numbers.cend()).size(), kDesks * kEach);
     EXPECT_FALSE(numbers.contains(QStringLiteral("CX18Q 0002")));
     EXPECT_FALSE(numbers.contains(QStringLiteral("CX18Q 0003")));
+    EXPECT_EQ(QSet<QString>(certificates.cbegin(), certificates.cend()).size(), kDesks * kEach);
+    EXPECT_EQ(count(QStringLiteral("SELECT run_no FROM trade_cert_mast")), 41 + kDesks * kEach);
     // The numbers are the first free ones, without a gap: 1, 4, 6, 7, ...
     EXPECT_EQ(count(QStringLiteral("SELECT max(substr(regn_no, 7)::int) FROM owner WHERE regn_no LIKE 'CX18Q%'")),
               kDesks * kEach + 3);

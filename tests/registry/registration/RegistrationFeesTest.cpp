@@ -101,8 +101,9 @@ TEST_F(RegistrationFees, DrawsTakeTheOldestOpenBookAndAdvanceOnlyIt)
             got << reg().getNewMloRcpt(QString::fromLatin1(c.user));
         EXPECT_EQ(got, c.draws);
         EXPECT_EQ(available, c.draws.first() != QLatin1String("Error: NoBook"));
-        if (available)
+        if (available) {
             EXPECT_TRUE(c.draws.first().startsWith(next.trimmed()));
+        }
         EXPECT_EQ(rows(QStringLiteral("SELECT string_agg(coalesce(prefix, '') || '=' || current_no, ' '"
                                       " ORDER BY coalesce(prefix, '')) FROM rcptno_mast")),
                   QStringList{QString::fromLatin1(c.advanced)});
@@ -185,10 +186,11 @@ TEST_F(RegistrationFees, FailedPostingsWriteNothing)
         const QString result = reg().updateAccount(QStringLiteral("RF01  0002"), QStringLiteral("01/08/2024"), {},
                                                    QString::fromLatin1(c.user), c.fees, {19, 99, 0, 0, 0, 0},
                                                    fees6(0), c.draft, {}, 0, {}, {}, QStringLiteral("RF X"), 3);
-        if (*c.expected)
+        if (*c.expected) {
             EXPECT_EQ(result, QString::fromLatin1(c.expected));
-        else
+        } else {
             EXPECT_TRUE(result.startsWith(QLatin1String("Error: "))) << result.toStdString();
+        }
         EXPECT_EQ(written(), before);
     }
     // Cash alone writes no draft rows.

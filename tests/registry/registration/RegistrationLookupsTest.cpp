@@ -42,7 +42,7 @@ TEST_F(RegistrationLookups, CodeWordsReadTheirTableByTheirKey)
         {"GTCANRCPT", 0, "18-Nov-1997", "", 1, "recp_no", "RG180100"},
         {"GTRCSURR", 0, "DR18A 0005", "", 1, "reason", "DAMAGED"},
         {"GTRCCANC", 0, "DR18A 0006", "", 1, "reason", "SCRAPPED"},
-        {"GTTRDCERT", 0, "TC18", "", 1, "dealer_cd", "18"},
+        {"GTTRDCERT", 0, "TC18", "", 1, "dealer_name", "DR18 MOTORS"},
         {"GTSERIDTL", 0, "DR18", "", 3, "", ""},
         {"GTREREG", 0, "DR18A 0005", "", 1, "rcpt_no", "RG180053"},
         {"GTVIADTLS", 0, "V1", "", 1, "vdesc", "BELTOLA"},
@@ -63,8 +63,9 @@ TEST_F(RegistrationLookups, CodeWordsReadTheirTableByTheirKey)
                                                   QString::fromLatin1(c.text1), QString::fromLatin1(c.text2));
         ASSERT_TRUE(rs.isOpen()) << rs.error().toStdString();
         EXPECT_EQ(rs.recordCount(), c.rows);
-        if (*c.field)
+        if (*c.field) {
             EXPECT_EQ(rs.text(QString::fromLatin1(c.field)), QString::fromLatin1(c.first));
+        }
     }
     EXPECT_EQ(reg().getSingleDetails(QStringLiteral("GTBLKVEH")).recordCount(),
               count(QStringLiteral("SELECT count(*) FROM block_veh")));

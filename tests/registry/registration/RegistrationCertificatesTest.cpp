@@ -1,0 +1,172 @@
+// SPDX-License-Identifier: LicenseRef-QEB
+// Trade certificates, insurance and the black list.
+#include "RegistrationFixture.h"
+
+using namespace qeb;
+
+namespace {
+
+class RegistrationCertificates : public test::RegistrationFixture
+{
+protected:
+    QStringList certificate(const QString &table, const QString &number)
+    {
+        return rows(QStringLiteral("SELECT concat_ws('|', trade_cert_for, to_char(issue_dt, 'DD-MM-YYYY'),"
+                                   " to_char(cert_valid_to, 'DD-MM-YYYY'), cert_no, vh_class, dealer_name, dealer_add1,"
+                                   " coalesce(dealer_add2, '<null>'), dealer_city, dealer_pin, num_of_veh,"
+                                   " to_char(op_dt, 'DD-MM-YYYY'), deal_cd) FROM %1 WHERE cert_no = ?")
+                        .arg(table),
+                    {number});
+    }
+    QStringList fees(const QString &number)
+    {
+        return rows(QStringLiteral("SELECT concat_ws('|', rcpt_no, fee_amt, fine_amt, deal_cd, to_char(op_dt, 'DD-MM-YYYY'))"
+                                   " FROM trade_cert_fee WHERE cert_no = ? ORDER BY rcpt_no"),
+                    {number});
+    }
+    QStringList policies(const QString &table, const QString &vehicle)
+    {
+        return rows(QStringLiteral("SELECT concat_ws('|', co_cd, ins_ty, cn_no, to_char(ins_fr, 'DD-MM-YYYY'),"
+                                   " to_char(ins_to, 'DD-MM-YYYY')) FROM %1 WHERE regn_no = ? ORDER BY ins_fr")
+                        .arg(table),
+                    {vehicle});
+    }
+};
+
+TEST_F(RegistrationCertificates, TradeCertificatesAndInsurance)
+{
+    auto &r = reg();
+    EXPECT_EQ(r.getNewTradeCertNo(), QStringLiteral("TC/DV/42"));
+    EXPECT_EQ(count(QStringLiteral("SELECT run_no FROM trade_cert_mast")), 42);
+
+    // Without a fee: the certificate alone, an empty second address line stored as NULL.
+    EXPECT_EQ(r.updateTradeCert(QStringLiteral("NEW CARS"), QStringLiteral("01/06/2024"), QStringLiteral("31/05/2025"),
+                                QStringLiteral("TC/DV/42"), 3, QStringLiteral("TC DEALER"), QStringLiteral("REGCASH1"),
+                                QStringLiteral("01/06/2024"), QStringLiteral("MAIN ROAD"), {}, QStringLiteral("KELMORE"),
+                                10, QStringLiteral("781001")),
+              QStringLiteral("success"));
+    EXPECT_EQ(certificate(QStringLiteral("trade_cert"), QStringLiteral("TC/DV/42")),
+              QStringList{"NEW CARS|01-06-2024|31-05-2025|TC/DV/42|3|TC DEALER|MAIN ROAD|<null>|KELMORE|781001|10|01-06-2024|REGCASH1"});
+    EXPECT_TRUE(fees(QStringLiteral("TC/DV/42")).isEmpty());
+    // With one: the fee row beside it.
+    EXPECT_EQ(r.updateTradeCert(QStringLiteral("NEW CARS"), QStringLiteral("01/06/2024"), QStringLiteral("31/05/2025"),
+                                QStringLiteral("TC/DV/43"), 3, QStringLiteral("TC DEALER"), QStringLiteral("REGCASH1"),
+                                QStringLiteral("01/06/2024"), QStringLiteral("MAIN ROAD"), QStringLiteral("WARD 2"),
+                                QStringLiteral("KELMORE"), 10, QStringLiteral("781001"), 500, 25, QStringLiteral("RG180300")),
+              QStringLiteral("success"));
+    EXPECT_EQ(fees(QStringLiteral("TC/DV/43")), QStringList{"RG180300|500.00|25.00|REGCASH1|01-06-2024"});
+
+    // A renewal keeps the earlier state and takes its fee; an unknown certificate is refused
+    // and nothing is written.
+    EXPECT_EQ(r.updateTradeCertRenewal(QStringLiteral("01/06/2025"), QStringLiteral("31/05/2026"), QStringLiteral("TC/DV/42"),
+                                       QStringLiteral("CLERK1"), QStringLiteral("02/06/2025"), QStringLiteral("RG180301"),
+                                       QStringLiteral("500"), QStringLiteral("0")),
+              QStringLiteral("success"));
+    EXPECT_EQ(certificate(QStringLiteral("trade_cert_hist"), QStringLiteral("TC/DV/42")),
+              QStringList{"NEW CARS|01-06-2024|31-05-2025|TC/DV/42|3|TC DEALER|MAIN ROAD|<null>|KELMORE|781001|10|01-06-2024|REGCASH1"});
+    EXPECT_EQ(certificate(QStringLiteral("trade_cert"), QStringLiteral("TC/DV/42")),
+              QStringList{"NEW CARS|01-06-2025|31-05-2026|TC/DV/42|3|TC DEALER|MAIN ROAD|<null>|KELMORE|781001|10|02-06-2025|CLERK1"});
+    EXPECT_EQ(fees(QStringLiteral("TC/DV/42")), QStringList{"RG180301|500.00|0.00|CLERK1|02-06-2025"});
+    EXPECT_EQ(r.updateTradeCertRenewal(QStringLiteral("01/06/2025"), QStringLiteral("31/05/2026"), QStringLiteral("TC/DV/99"),
+                                       QStringLiteral("CLERK1"), QStringLiteral("02/06/2025"), QStringLiteral("RG180302"),
+                                       QStringLiteral("500"), QStringLiteral("0")),
+              QStringLiteral("Error: No trade certificate TC/DV/99."));
+    EXPECT_TRUE(fees(QStringLiteral("TC/DV/99")).isEmpty());
+    EXPECT_EQ(r.getTradeDetail(QStringLiteral("TC/DV/43")).recordCount(), 1);
+
+    // An empty series table gives no number.
+    cnn().exec(QStringLiteral("DELETE FROM trade_cert_mast"));
+    EXPECT_EQ(r.getNewTradeCertNo(), QStringLiteral("No Number"));
+
+    // A new policy replaces the current one, which is kept; a vehicle without one just gets it.
+    EXPECT_EQ(r.updateInsurance(QStringLiteral("DR18A 0001"), QStringLiteral("77"), 2, QStringLiteral("01/01/2025"),
+                                QStringLiteral("31/12/2025"), QStringLiteral("CN-NEW")),
+              QStringLiteral("success"));
+    EXPECT_EQ(policies(QStringLiteral("vehins"), QStringLiteral("DR18A 0001")), QStringList{"77|2|CN-NEW|01-01-2025|31-12-2025"});
+    EXPECT_EQ(policies(QStringLiteral("vehins_hist"), QStringLiteral("DR18A 0001")), QStringList{"77|DR1|CN1801|09-10-1997|09-10-1998"});
+    EXPECT_EQ(r.updateInsurance(QStringLiteral("DR18A 0006"), QStringLiteral("77"), 1, QStringLiteral("01/01/2025"),
+                                QStringLiteral("31/12/2025"), QStringLiteral("CN-06")),
+              QStringLiteral("success"));
+    EXPECT_TRUE(policies(QStringLiteral("vehins_hist"), QStringLiteral("DR18A 0006")).isEmpty());
+
+    struct Cover
+    {
+        const char *vehicle;
+        const char *note;
+        const char *company;
+        bool used;
+    };
+    const Cover covers[] = {
+        {"", "CN-NEW", "77", true},          {"DR18A 0001", "CN-NEW", "77", false},
+        {"DR18A 0005", "CN-NEW", "77", true}, {"", "CN-NEW", "IC1", false},
+        {"", "CN1801", "77", false},
+    };
+    for (const Cover &c : covers) {
+        SCOPED_TRACE(std::string(c.vehicle) + "/" + c.note + "/" + c.company);
+        EXPECT_EQ(r.CheckDuplicateInsurance(QString::fromLatin1(c.vehicle), QString::fromLatin1(c.note),
+                                            QString::fromLatin1(c.company)),
+                  c.used);
+    }
+    EXPECT_TRUE(r.chkInsurance(QStringLiteral("CN-06"), QStringLiteral("77")));
+}
+
+TEST_F(RegistrationCertificates, ComplaintsAndTheirActions)
+{
+    auto &r = reg();
+    const QString car = QStringLiteral("DR18A 0005");
+    const auto complaints = [&] {
+        return rows(QStringLiteral("SELECT concat_ws('|', complain_type, complain, to_char(complain_dt, 'DD-MM-YYYY'),"
+                                   " deal_cd, action_taken, to_char(action_dt, 'DD-MM-YYYY'), action_deal_cd)"
+                                   " FROM veh_black_list WHERE regn_no = ? ORDER BY 1"),
+                    {car});
+    };
+    EXPECT_EQ(r.updateComplain(car, 1, QStringLiteral("STOLEN"), QStringLiteral("01/03/2024"), QStringLiteral("CLERK1")),
+              QStringLiteral("success"));
+    EXPECT_EQ(r.updateComplain(car, 3, QStringLiteral("TAX DUE"), QStringLiteral("02/03/2024"), QStringLiteral("CLERK1")),
+              QStringLiteral("success"));
+    EXPECT_EQ(r.updateComplain(car, 3, QStringLiteral("TAX DUE"), QStringLiteral("02/03/2024"), QStringLiteral("CLERK1")),
+              QStringLiteral("success"));
+    // An action text without an action date is a new complaint.
+    EXPECT_EQ(r.updateComplain(car, 2, QStringLiteral("DENTED"), QStringLiteral("03/03/2024"), QStringLiteral("CLERK1"),
+                               QStringLiteral("REPAIRED")),
+              QStringLiteral("success"));
+    EXPECT_EQ(column(r.getBlackListedVch(true, car), QStringLiteral("complain_desc")).size(), 4);
+
+    const QStringList before = complaints();
+    struct Refusal
+    {
+        const char *name;
+        int type;
+        const char *complain;
+        const char *day;
+        const char *actionDay;
+        const char *result;
+    };
+    const Refusal refusals[] = {
+        {"other text", 1, "STOLEN!", "01/03/2024", "05/03/2024", "Error: No such complaint against DR18A 0005."},
+        {"other day", 1, "STOLEN", "02/03/2024", "05/03/2024", "Error: No such complaint against DR18A 0005."},
+        {"action day no date", 1, "STOLEN", "01/03/2024", "35/03/2024", "Error: 35/03/2024 is not a date."},
+    };
+    for (const Refusal &c : refusals) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(r.updateComplain(car, c.type, QString::fromLatin1(c.complain), QString::fromLatin1(c.day),
+                                   QStringLiteral("MVI1"), QStringLiteral("FOUND"), QString::fromLatin1(c.actionDay)),
+                  QString::fromLatin1(c.result));
+        EXPECT_EQ(complaints(), before);
+    }
+    // The two like complaints are cleared together.
+    EXPECT_EQ(r.updateComplain(car, 3, QStringLiteral("TAX DUE"), QStringLiteral("02/03/2024"), QStringLiteral("MVI1"),
+                               QStringLiteral("PAID"), QStringLiteral("10/03/2024")),
+              QStringLiteral("success"));
+    EXPECT_EQ(complaints(), (QStringList{"1|STOLEN|01-03-2024|CLERK1", "2|DENTED|03-03-2024|CLERK1",
+                                         "3|TAX DUE|02-03-2024|CLERK1|PAID|10-03-2024|MVI1",
+                                         "3|TAX DUE|02-03-2024|CLERK1|PAID|10-03-2024|MVI1"}));
+    EXPECT_EQ(column(r.getBlackListedVch(true, car), QStringLiteral("complain")).size(), 2);
+    EXPECT_EQ(column(r.getBlackListedVch(false, car), QStringLiteral("complain_desc")),
+              (QStringList{"TAX DEFAULT", "TAX DEFAULT"}));
+    EXPECT_EQ(r.getBlackListedVch(false).recordCount(),
+              count(QStringLiteral("SELECT count(*) FROM veh_black_list b JOIN black_list_cd c"
+                                   " ON b.complain_type = c.complain_type WHERE b.action_dt IS NOT NULL")));
+}
+
+} // namespace
