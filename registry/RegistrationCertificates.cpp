@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: LicenseRef-QEB
-// Trade certificates, the insurance of a vehicle, and the black list of complaints.
+// The after-life of a registration certificate (surrender, cancellation, release, NOC
+// cancellation, prints), trade certificates, the insurance of a vehicle, and the black list.
 #include "registry/clsRegistration.h"
 
 #include "registry/RegistrationSql.h"
@@ -12,6 +13,148 @@
 namespace qeb::registry {
 
 using namespace regsql;
+
+namespace {
+
+/// Marks the service's fee lines of a receipt as used, here and at other offices.
+void useServiceFee(db::Connection &cnn, const QString &receipt, int purpose)
+{
+    cnn.exec(QStringLiteral("UPDATE account SET flag = '1' WHERE recp_no = ? AND pur_cd = ? AND flag IS NULL"),
+             {receipt, purpose});
+    cnn.exec(QStringLiteral("UPDATE oth_off_payment SET flag = '1' WHERE off_rcpt_no = ? AND pur_cd = ? AND flag IS NULL"),
+             {receipt, purpose});
+}
+
+/// A date written as the caller's text: one that is no date is refused, not stored as NULL.
+QVariant requiredDay(const QString &text)
+{
+    const QDate d = day(text);
+    if (!d.isValid())
+        throw std::runtime_error(QStringLiteral("%1 is not a date.").arg(text).toStdString());
+    return d;
+}
+
+} // namespace
+
+QString clsRegistration::UpdateRCSurr(const QString &regNo, const QString &surrDt, const QString &fileRefNo,
+                                      const QString &appBy, const QString &reason, const QString &rc,
+                                      const QString &rcSNo, const QString &permit, const QString &permitSNo,
+                                      const QString &fc, const QString &fcSNo, const QString &taxExem,
+                                      const QString &usrName, const QString &opDt, const QString &rcptNo)
+{
+    try {
+        // The surrender and the use of its fee stand or fall together.
+        db::Transaction tx(m_cnn);
+        m_cnn.exec(QStringLiteral("INSERT INTO rc_surr (regn_no, surr_dt, file_ref_no, approved_by, reason, rc, rc_sno,"
+                                  " permit, permit_sno, fc, fc_sno, taxexem, deal_cd, op_dt, rcpt_no)"
+                                  " VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"),
+                   {regNo, dayOrNull(surrDt), fileRefNo, appBy, reason, rc, rcSNo, permit, permitSNo, fc, fcSNo,
+                    taxExem, usrName, dayOrNull(opDt), rcptNo});
+        useServiceFee(m_cnn, rcptNo, 65);
+        tx.commit();
+        return QStringLiteral("success");
+    } catch (const std::exception &e) {
+        return app::errorText(e);
+    }
+}
+
+QString clsRegistration::UpdateRCCancel(const QString &regNo, const QString &cancelDt, const QString &fileRefNo,
+                                        const QString &appBy, const QString &reason, const QString &cancelAuth,
+                                        const QString &usrName, const QString &opDt)
+{
+    try {
+        db::Transaction tx(m_cnn);
+        m_cnn.exec(QStringLiteral("INSERT INTO rc_cancel (regn_no, cancel_dt, file_ref_no, approved_by, reason,"
+                                  " cancel_authority, deal_cd, op_dt) VALUES (?, ?, ?, ?, ?, ?, ?, ?)"),
+                   {regNo, requiredDay(cancelDt), fileRefNo, appBy, reason, cancelAuth, usrName, requiredDay(opDt)});
+        tx.commit();
+        return QStringLiteral("success");
+    } catch (const std::exception &e) {
+        return app::errorText(e);
+    }
+}
+
+db::Recordset clsRegistration::getRCSurrDetails(const QString &regNo)
+{
+    return read(QStringLiteral("SELECT * FROM rc_surr WHERE regn_no = ?"), {regNo});
+}
+
+db::Recordset clsRegistration::getRCCancelDetails(const QString &regNo)
+{
+    return read(QStringLiteral("SELECT * FROM rc_cancel WHERE regn_no = ?"), {regNo});
+}
+
+QString clsRegistration::UpdateReleaseRC(const QString &regNo, const QString &releaseDt, const QString &fileRefNo,
+                                         const QString &appBy, const QString &usrName, const QString &opDt,
+                                         const QString &relRcptNo)
+{
+    try {
+        db::Transaction tx(m_cnn);
+        const db::Recordset surrender =
+            m_cnn.query(QStringLiteral("SELECT * FROM rc_surr WHERE regn_no = ? FOR UPDATE"), {regNo});
+        if (surrender.eof())
+            return QStringLiteral("Error: No surrender of %1 to release.").arg(regNo);
+        if (surrender.isNull(QStringLiteral("surr_dt")) || surrender.isNull(QStringLiteral("op_dt")))
+            throw std::runtime_error("Invalid use of Null");
+        const auto text = [&](const char *field) { return surrender.text(QLatin1String(field)); };
+        m_cnn.exec(QStringLiteral("INSERT INTO rc_surr_hist (regn_no, surr_dt, surr_file_ref_no, surr_approved_by,"
+                                  " surr_reason, rc, rc_sno, permit, permit_sno, fc, fc_sno, taxexem, surr_deal_cd,"
+                                  " surr_op_dt, release_dt, rel_file_ref_no, rel_approved_by, deal_cd, op_dt,"
+                                  " surr_rcpt_no, rel_rcpt_no)"
+                                  " VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"),
+                   {text("regn_no"), surrender.date(QStringLiteral("surr_dt")), text("file_ref_no"),
+                    text("approved_by"), text("reason"), text("rc"), text("rc_sno"), text("permit"),
+                    text("permit_sno"), text("fc"), text("fc_sno"), text("taxexem"), text("deal_cd"),
+                    surrender.date(QStringLiteral("op_dt")), dayOrNull(releaseDt), fileRefNo, appBy, usrName,
+                    dayOrNull(opDt), text("rcpt_no"), relRcptNo});
+        m_cnn.exec(QStringLiteral("DELETE FROM rc_surr WHERE regn_no = ?"), {regNo});
+        useServiceFee(m_cnn, relRcptNo, 66);
+        tx.commit();
+        return QStringLiteral("success");
+    } catch (const std::exception &e) {
+        return app::errorText(e);
+    }
+}
+
+QString clsRegistration::UpdateNOCCancel(const QString &regNo, const QString &nocNo, const QString &nocIssueDt,
+                                         const QString &cancelDt, const QString &fileRefNo, const QString &appBy,
+                                         const QString &reason, const QString &cancelAuth,
+                                         const QString &usrName, const QString &opDt)
+{
+    try {
+        db::Transaction tx(m_cnn);
+        m_cnn.exec(QStringLiteral("INSERT INTO noc_cancel (regn_no, noc_no, noc_date, cancel_dt, file_ref_no,"
+                                  " approved_by, reason, cancel_authority, deal_cd, op_dt)"
+                                  " VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"),
+                   {regNo, nocNo, dayOrNull(nocIssueDt), dayOrNull(cancelDt), fileRefNo, appBy, reason, cancelAuth,
+                    usrName, dayOrNull(opDt)});
+        m_cnn.exec(QStringLiteral("DELETE FROM noc WHERE regn_no = ?"), {regNo});
+        tx.commit();
+        return QStringLiteral("success");
+    } catch (const std::exception &e) {
+        return app::errorText(e);
+    }
+}
+
+db::Recordset clsRegistration::getRCPrntDtls(const QString &vehNo, const QString &recpNo, int purCd,
+                                             const QString & /*date*/)
+{
+    // The receipt number only chooses the purpose compared.
+    return read(QStringLiteral("SELECT * FROM rc_print WHERE pur_cd = ? AND regn_no = ?"),
+                {recpNo.isEmpty() ? 19 : purCd, vehNo});
+}
+
+QString clsRegistration::updtRCPrntDtls(const QString &vehNo, int purCd, const QString &date,
+                                        const QString &user, const QString &recpNo)
+{
+    try {
+        m_cnn.exec(QStringLiteral("INSERT INTO rc_print (regn_no, deal_cd, prn_date, recp_no, pur_cd) VALUES (?, ?, ?, ?, ?)"),
+                   {vehNo, user, requiredDay(date), recpNo, purCd});
+        return QStringLiteral("success");
+    } catch (const std::exception &e) {
+        return app::errorText(e);
+    }
+}
 
 QString clsRegistration::getNewTradeCertNo()
 {

@@ -265,6 +265,34 @@ public:
                               const QString &bodyType = {}, const QString &fuel = {},
                               const QString &ownCd = {}, const QString &maker = {});
 
+    // ---- Surrender, cancellation and release of a registration certificate --------------------
+    /// Records the surrender of the vehicle's documents and uses its fee (purpose 65).
+    QString UpdateRCSurr(const QString &regNo, const QString &surrDt, const QString &fileRefNo,
+                         const QString &appBy, const QString &reason, const QString &rc,
+                         const QString &rcSNo, const QString &permit, const QString &permitSNo,
+                         const QString &fc, const QString &fcSNo, const QString &taxExem,
+                         const QString &usrName, const QString &opDt, const QString &rcptNo);
+    QString UpdateRCCancel(const QString &regNo, const QString &cancelDt, const QString &fileRefNo,
+                           const QString &appBy, const QString &reason, const QString &cancelAuth,
+                           const QString &usrName, const QString &opDt);
+    db::Recordset getRCSurrDetails(const QString &regNo);
+    db::Recordset getRCCancelDetails(const QString &regNo);
+    /// Releases a surrendered certificate: the surrender moves to its history and the release
+    /// fee (purpose 66) is used. A vehicle without a surrender is refused.
+    QString UpdateReleaseRC(const QString &regNo, const QString &releaseDt, const QString &fileRefNo,
+                            const QString &appBy, const QString &usrName, const QString &opDt,
+                            const QString &relRcptNo);
+    /// Records the cancellation of a no-objection certificate and deletes the vehicle's ones.
+    QString UpdateNOCCancel(const QString &regNo, const QString &nocNo, const QString &nocIssueDt,
+                            const QString &cancelDt, const QString &fileRefNo, const QString &appBy,
+                            const QString &reason, const QString &cancelAuth,
+                            const QString &usrName, const QString &opDt);
+    /// RC prints of a vehicle: of purpose 19, or with a receipt number of @p purCd.
+    db::Recordset getRCPrntDtls(const QString &vehNo = {}, const QString &recpNo = {},
+                                int purCd = 0, const QString &date = {});
+    QString updtRCPrntDtls(const QString &vehNo, int purCd, const QString &date,
+                           const QString &user, const QString &recpNo);
+
     // ---- Trade certificates and insurance -----------------------------------------------------
     /// The next certificate number (series and running number, advanced and read in one
     /// statement), or "No Number".

@@ -49,7 +49,25 @@ CREATE TABLE IF NOT EXISTS other_stat_veh (
     old_rgst_auth varchar(60), old_state varchar(5), noc_no varchar(20), noc_dt timestamp(0),
     ncrb_ref varchar(30), confirm_ref varchar(30));
 CREATE TABLE IF NOT EXISTS rc_surr (
-    regn_no varchar(10), surr_dt timestamp(0), reason varchar(100), deal_cd varchar(20));
+    regn_no varchar(10), surr_dt timestamp(0), file_ref_no varchar(30), approved_by varchar(60),
+    reason varchar(100), rc varchar(10), rc_sno varchar(30), permit varchar(10),
+    permit_sno varchar(30), fc varchar(10), fc_sno varchar(30), taxexem varchar(10),
+    deal_cd varchar(20), op_dt timestamp(0), rcpt_no varchar(20));
+CREATE TABLE IF NOT EXISTS rc_surr_hist (
+    regn_no varchar(10), surr_dt timestamp(0), surr_file_ref_no varchar(30),
+    surr_approved_by varchar(60), surr_reason varchar(100), rc varchar(10), rc_sno varchar(30),
+    permit varchar(10), permit_sno varchar(30), fc varchar(10), fc_sno varchar(30),
+    taxexem varchar(10), surr_deal_cd varchar(20), surr_op_dt timestamp(0),
+    release_dt timestamp(0), rel_file_ref_no varchar(30), rel_approved_by varchar(60),
+    deal_cd varchar(20), op_dt timestamp(0), surr_rcpt_no varchar(20), rel_rcpt_no varchar(20));
+ALTER TABLE rc_cancel ADD COLUMN IF NOT EXISTS op_dt timestamp(0);
+ALTER TABLE noc_cancel ADD COLUMN IF NOT EXISTS noc_no varchar(20);
+ALTER TABLE noc_cancel ADD COLUMN IF NOT EXISTS noc_date timestamp(0);
+ALTER TABLE noc_cancel ADD COLUMN IF NOT EXISTS file_ref_no varchar(30);
+ALTER TABLE noc_cancel ADD COLUMN IF NOT EXISTS approved_by varchar(60);
+ALTER TABLE noc_cancel ADD COLUMN IF NOT EXISTS reason varchar(100);
+ALTER TABLE noc_cancel ADD COLUMN IF NOT EXISTS cancel_authority varchar(60);
+ALTER TABLE noc_cancel ADD COLUMN IF NOT EXISTS op_dt timestamp(0);
 -- A trade certificate; its history is a whole-row copy, so the two keep one column order.
 CREATE TABLE IF NOT EXISTS trade_cert (
     trade_cert_for varchar(60), issue_dt timestamp(0), cert_valid_to timestamp(0),

@@ -170,3 +170,87 @@ TEST_F(RegistrationCertificates, ComplaintsAndTheirActions)
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(RegistrationCertificates, SurrenderCancellationReleaseAndPrints)
+{
+    auto &r = reg();
+    const QString car = QStringLiteral("DR18A 0006");
+    // The surrender fee of this office and of another one, a line already used, another purpose.
+    cnn().exec(QStringLiteral("INSERT INTO account (recp_no, a_reg_no, pur_cd, fees, flag) VALUES"
+                              " ('RG180401', 'DR18A 0006', 65, 100, NULL), ('RG180401', 'DR18A 0006', 99, 40, NULL),"
+                              " ('RG180402', 'DR18A 0006', 66, 100, NULL)"));
+    cnn().exec(QStringLiteral("INSERT INTO oth_off_payment (veh_no, off_rcpt_no, pur_cd, off_rcpt_amt) VALUES"
+                              " ('DR18A 0006', 'RG180401', 65, 50)"));
+    const auto flags = [&] {
+        return rows(QStringLiteral("SELECT recp_no || '/' || pur_cd || '/' || coalesce(flag, '-') FROM account"
+                                   " WHERE recp_no LIKE 'RG1804%' UNION ALL SELECT 'other ' || off_rcpt_no || '/'"
+                                   " || pur_cd || '/' || coalesce(flag, '-') FROM oth_off_payment"
+                                   " WHERE off_rcpt_no LIKE 'RG1804%' ORDER BY 1"));
+    };
+    EXPECT_EQ(r.UpdateRCSurr(car, QStringLiteral("01/06/2024"), QStringLiteral("F/1"), QStringLiteral("DTO"),
+                             QStringLiteral("OFF ROAD"), QStringLiteral("Y"), QStringLiteral("RC9"), QStringLiteral("N"), {},
+                             QStringLiteral("Y"), QStringLiteral("FC9"), QStringLiteral("N"), QStringLiteral("CLERK1"),
+                             QStringLiteral("01/06/2024"), QStringLiteral("RG180401")),
+              QStringLiteral("success"));
+    EXPECT_EQ(flags(), (QStringList{"RG180401/65/1", "RG180401/99/-", "RG180402/66/-", "other RG180401/65/1"}));
+    EXPECT_EQ(column(r.getRCSurrDetails(car), QStringLiteral("rc_sno")), QStringList{"RC9"});
+
+    // A release moves the surrender to its history and uses the release fee.
+    EXPECT_EQ(r.UpdateReleaseRC(car, QStringLiteral("01/07/2024"), QStringLiteral("F/2"), QStringLiteral("RTO"),
+                                QStringLiteral("CLERK2"), QStringLiteral("02/07/2024"), QStringLiteral("RG180402")),
+              QStringLiteral("success"));
+    EXPECT_EQ(rows(QStringLiteral("SELECT concat_ws('|', regn_no, to_char(surr_dt, 'DD-MM-YYYY'), surr_file_ref_no,"
+                                  " surr_reason, rc_sno, fc_sno, surr_deal_cd, to_char(release_dt, 'DD-MM-YYYY'),"
+                                  " rel_file_ref_no, rel_approved_by, deal_cd, surr_rcpt_no, rel_rcpt_no)"
+                                  " FROM rc_surr_hist WHERE regn_no = ?"),
+                   {car}),
+              QStringList{"DR18A 0006|01-06-2024|F/1|OFF ROAD|RC9|FC9|CLERK1|01-07-2024|F/2|RTO|CLERK2|RG180401|RG180402"});
+    EXPECT_EQ(r.getRCSurrDetails(car).recordCount(), 0);
+    EXPECT_EQ(flags(), (QStringList{"RG180401/65/1", "RG180401/99/-", "RG180402/66/1", "other RG180401/65/1"}));
+
+    // Nothing surrendered: refused, nothing written; a surrender without its day cannot be kept.
+    const QStringList before = flags();
+    EXPECT_EQ(r.UpdateReleaseRC(car, QStringLiteral("01/07/2024"), {}, {}, QStringLiteral("CLERK2"),
+                                QStringLiteral("02/07/2024"), QStringLiteral("RG180402")),
+              QStringLiteral("Error: No surrender of DR18A 0006 to release."));
+    cnn().exec(QStringLiteral("INSERT INTO rc_surr (regn_no, surr_dt) VALUES ('DR18A 0005', NULL)"));
+    EXPECT_EQ(r.UpdateReleaseRC(QStringLiteral("DR18A 0005"), QStringLiteral("01/07/2024"), {}, {}, QStringLiteral("CLERK2"),
+                                QStringLiteral("02/07/2024"), QStringLiteral("RG180401")),
+              QStringLiteral("Invalid use of Null"));
+    EXPECT_EQ(flags(), before);
+    EXPECT_EQ(count(QStringLiteral("SELECT count(*) FROM rc_surr WHERE regn_no LIKE 'DR18%'")), 2);
+
+    // Cancellation of the registration; of a no-objection certificate, taking every one of the
+    // vehicle's certificates.
+    EXPECT_EQ(r.UpdateRCCancel(car, QStringLiteral("03-Jul-2024"), QStringLiteral("F/3"), QStringLiteral("RTO"),
+                               QStringLiteral("SCRAP"), QStringLiteral("DTO"), QStringLiteral("CLERK1"),
+                               QStringLiteral("03-Jul-2024")),
+              QStringLiteral("success"));
+    EXPECT_EQ(column(r.getRCCancelDetails(car), QStringLiteral("file_ref_no")).contains(QStringLiteral("F/3")), true);
+    EXPECT_NE(r.UpdateRCCancel(car, QStringLiteral("someday"), {}, {}, {}, {}, QStringLiteral("CLERK1"),
+                               QStringLiteral("03-Jul-2024")),
+              QStringLiteral("success"));
+    cnn().exec(QStringLiteral("INSERT INTO noc (regn_no, noc_no) VALUES ('DR18A 0005', 'N19')"));
+    EXPECT_EQ(r.UpdateNOCCancel(QStringLiteral("DR18A 0005"), QStringLiteral("N18"), QStringLiteral("08/11/1997"),
+                                QStringLiteral("04/07/2024"), QStringLiteral("F/4"), QStringLiteral("RTO"),
+                                QStringLiteral("WRONG"), QStringLiteral("DTO"), QStringLiteral("CLERK1"),
+                                QStringLiteral("04/07/2024")),
+              QStringLiteral("success"));
+    EXPECT_EQ(r.getNocDetails(QStringLiteral("DR18A 0005")).recordCount(), 0);
+    EXPECT_EQ(rows(QStringLiteral("SELECT concat_ws('|', noc_no, to_char(noc_date, 'DD-MM-YYYY'), to_char(cancel_dt,"
+                                  " 'DD-MM-YYYY'), reason, deal_cd) FROM noc_cancel WHERE regn_no = 'DR18A 0005'")),
+              QStringList{"N18|08-11-1997|04-07-2024|WRONG|CLERK1"});
+
+    // The print log: purpose 19 without a receipt, the given purpose with one.
+    EXPECT_EQ(r.updtRCPrntDtls(car, 19, QStringLiteral("05-Jul-2024"), QStringLiteral("CLERK1"), QStringLiteral("RG180403")),
+              QStringLiteral("success"));
+    EXPECT_EQ(r.updtRCPrntDtls(car, 29, QStringLiteral("05-Jul-2024"), QStringLiteral("CLERK1"), QStringLiteral("RG180404")),
+              QStringLiteral("success"));
+    EXPECT_EQ(column(r.getRCPrntDtls(car), QStringLiteral("recp_no")), QStringList{"RG180403"});
+    EXPECT_EQ(column(r.getRCPrntDtls(car, QStringLiteral("ANY"), 29), QStringLiteral("recp_no")), QStringList{"RG180404"});
+    EXPECT_EQ(r.getRCPrntDtls(car, QStringLiteral("ANY")).recordCount(), 0);
+}
+
+} // namespace
