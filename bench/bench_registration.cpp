@@ -24,15 +24,19 @@ void BM_VehicleNumberPastFiveThousandTaken(benchmark::State &state)
     db::Connection cnn(QStringLiteral("bench_vehicle_number"));
     g_server->connect(cnn);
     // The series BX18Q: 1 to 5000 owned, booked or blocked (every 7th booked, every 11th
-    // blocked instead of owned).
-    cnn.exec(QStringLiteral("INSERT INTO up_mast (cat, seri, alpha, num) VALUES ('BX', 'BX18', 'Q', 1)"));
-    cnn.exec(QStringLiteral("INSERT INTO owner (regn_no) SELECT 'BX18Q ' || lpad(g::text, 4, '0')"
-                            " FROM generate_series(1, 5000) g WHERE g % 7 <> 0 AND g % 11 <> 0"));
-    cnn.exec(QStringLiteral("INSERT INTO fancy_register (regn_no) SELECT 'BX18Q ' || lpad(g::text, 4, '0')"
-                            " FROM generate_series(7, 5000, 7) g"));
-    cnn.exec(QStringLiteral("INSERT INTO block_veh (regn_no) SELECT 'BX18Q ' || lpad(g::text, 4, '0')"
-                            " FROM generate_series(11, 5000, 11) g WHERE g % 7 <> 0"));
-    cnn.exec(QStringLiteral("ANALYZE owner"));
+    // blocked instead of owned); written by the first repetition.
+    static bool prepared = false;
+    if (!prepared) {
+        prepared = true;
+        cnn.exec(QStringLiteral("INSERT INTO up_mast (cat, seri, alpha, num) VALUES ('BX', 'BX18', 'Q', 1)"));
+        cnn.exec(QStringLiteral("INSERT INTO owner (regn_no) SELECT 'BX18Q ' || lpad(g::text, 4, '0')"
+                                " FROM generate_series(1, 5000) g WHERE g % 7 <> 0 AND g % 11 <> 0"));
+        cnn.exec(QStringLiteral("INSERT INTO fancy_register (regn_no) SELECT 'BX18Q ' || lpad(g::text, 4, '0')"
+                                " FROM generate_series(7, 5000, 7) g"));
+        cnn.exec(QStringLiteral("INSERT INTO block_veh (regn_no) SELECT 'BX18Q ' || lpad(g::text, 4, '0')"
+                                " FROM generate_series(11, 5000, 11) g WHERE g % 7 <> 0"));
+        cnn.exec(QStringLiteral("ANALYZE owner"));
+    }
     clsRegistration reg(cnn);
     qint64 statements = 0;
     QString number;

@@ -293,6 +293,27 @@ public:
     QString updtRCPrntDtls(const QString &vehNo, int purCd, const QString &date,
                            const QString &user, const QString &recpNo);
 
+    // ---- Temporary registration ----------------------------------------------------------------
+    db::Recordset chkTmpRegn(const QString &chasiNo);
+    /**
+     * @brief Completes a temporary registration and its financiers (items of seven "><"
+     * fields), opening its verification step on the first entry; or, with @p forVerification,
+     * records the verifier's decision on that step, which must exist and may not be the entering
+     * user's. "success", "VerifySuccess", or "Error : " and the reason with nothing written.
+     */
+    QString updateTempRegn(const QString &tmpVehNo, const QString &rcptNo, const QString &oName,
+                           int vhClass, const QString &add1, const QString &add2,
+                           const QString &add3, int maker, const QString &model, int dealCd,
+                           const QString &chasiNo, const QString &engNo, const QString &stateCd,
+                           const QString &rtoTo, const QString &purpose, int manuYr, int manuMon,
+                           const QString &purDt, const QString &validUpto,
+                           const QStringList &hypothecation, const QString &userName,
+                           const QString &opDate, bool forVerification,
+                           const QString &verifyFlag = {}, const QString &verifyComments = {});
+    /// The next temporary number of the office counter, or (@p rrq) of the requisition
+    /// counter; advanced and read in one statement. "Error: NoNum" without a counter row.
+    QString getTempVehNo(bool rrq = false);
+
     // ---- Trade certificates and insurance -----------------------------------------------------
     /// The next certificate number (series and running number, advanced and read in one
     /// statement), or "No Number".

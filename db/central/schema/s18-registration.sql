@@ -95,7 +95,25 @@ ALTER TABLE vehins_hist ADD COLUMN IF NOT EXISTS cn_no varchar(30);
 CREATE TABLE IF NOT EXISTS temp_owner (
     tmp_regn_no varchar(10), chasi_no varchar(30), o_name varchar(60), vh_class varchar(4),
     maker varchar(10), state_cd varchar(5), op_dt timestamp(0));
+ALTER TABLE temp_owner
+    ADD COLUMN IF NOT EXISTS add1 varchar(60), ADD COLUMN IF NOT EXISTS add2 varchar(60),
+    ADD COLUMN IF NOT EXISTS add3 varchar(60), ADD COLUMN IF NOT EXISTS maker_model varchar(60),
+    ADD COLUMN IF NOT EXISTS dealer_cd varchar(10), ADD COLUMN IF NOT EXISTS eng_no varchar(30),
+    ADD COLUMN IF NOT EXISTS rto_to varchar(10), ADD COLUMN IF NOT EXISTS purpose varchar(60),
+    ADD COLUMN IF NOT EXISTS manu_yr numeric(4), ADD COLUMN IF NOT EXISTS manu_mon numeric(2),
+    ADD COLUMN IF NOT EXISTS pur_dt timestamp(0), ADD COLUMN IF NOT EXISTS val_upto timestamp(0),
+    ADD COLUMN IF NOT EXISTS deal_cd varchar(20), ADD COLUMN IF NOT EXISTS rcpt_no varchar(20);
 CREATE INDEX IF NOT EXISTS temp_owner_regn_idx ON temp_owner (tmp_regn_no);
+ALTER TABLE hypth
+    ADD COLUMN IF NOT EXISTS hp_type varchar(5), ADD COLUMN IF NOT EXISTS deal_cd varchar(20),
+    ADD COLUMN IF NOT EXISTS op_dt timestamp(0), ADD COLUMN IF NOT EXISTS rcpt_no varchar(20);
+ALTER TABLE verify_dtls ADD COLUMN IF NOT EXISTS reason_verify varchar(200);
+-- The counters of temporary numbers: the office's, and the requisitions' (category T).
+CREATE TABLE IF NOT EXISTS temp_mast (
+    num numeric(8), state_cd varchar(5), tempalpha varchar(5), rto_cd varchar(5),
+    combination varchar(5));
+CREATE TABLE IF NOT EXISTS running_no_mast (
+    catg varchar(5), running_num numeric(10), prefix_alpha varchar(10), year_alpha varchar(5));
 CREATE TABLE IF NOT EXISTS temp_owner_fee (
     rcpt_no varchar(20), regn_no varchar(10), regn_dt timestamp(0), vh_class numeric(4),
     vch_catg varchar(10), appl_name varchar(60), hypothecated varchar(2),

@@ -22,7 +22,7 @@ constexpr int kEach = 6;
 
 } // namespace
 
-TEST_F(RegistrationAtOnce, DrawsAllotmentsAndCertificateNumbersAreUnique)
+TEST_F(RegistrationAtOnce, DrawsAllotmentsCertificateAndTemporaryNumbersAreUnique)
 {
     // One common book, and a series whose first numbers are taken here and there.
     exec(QStringLiteral("UPDATE rcptno_mast SET expired = 'Y'"));
@@ -36,12 +36,14 @@ TEST_F(RegistrationAtOnce, DrawsAllotmentsAndCertificateNumbersAreUnique)
     QStringList receipts;
     QStringList numbers;
     QStringList certificates;
+    QStringList temporaries;
     QStringList failures;
     atOnce(kDesks, [&](db::Connection &cnn, int desk) {
         clsRegistration reg(cnn);
         for (int i = 0; i < kEach; ++i) {
             try {
                 const QString certificate = reg.getNewTradeCertNo();
+                const QString temporary = reg.getTempVehNo(desk % 2 == 0);
                 // A fee receipt: the number drawn and its line written in one transaction.
                 db::Transaction receipt(cnn);
                 const QString number = reg.getNewMloRcpt(QStringLiteral("DESK%1").arg(desk));
@@ -58,6 +60,7 @@ TEST_F(RegistrationAtOnce, DrawsAllotmentsAndCertificateNumbersAreUnique)
                 receipts << number;
                 numbers << vehicle;
                 certificates << certificate;
+                temporaries << temporary;
             } catch (const db::DbError &e) {
                 std::lock_guard<std::mutex> lock(guard);
                 failures << e.message() + QStringLiteral(" in ") + e.statement();
@@ -77,6 +80,7 @@ TEST_F(RegistrationAtOnce, DrawsAllotmentsAndCertificateNumbersAreUnique)
     EXPECT_FALSE(numbers.contains(QStringLiteral("CX18Q 0003")));
     EXPECT_EQ(QSet<QString>(certificates.cbegin(), certificates.cend()).size(), kDesks * kEach);
     EXPECT_EQ(count(QStringLiteral("SELECT run_no FROM trade_cert_mast")), 41 + kDesks * kEach);
+    EXPECT_EQ(QSet<QString>(temporaries.cbegin(), temporaries.cend()).size(), kDesks * kEach);
     // The numbers are the first free ones, without a gap: 1, 4, 6, 7, ...
     EXPECT_EQ(count(QStringLiteral("SELECT max(substr(regn_no, 7)::int) FROM owner WHERE regn_no LIKE 'CX18Q%'")),
               kDesks * kEach + 3);

@@ -1,0 +1,119 @@
+// SPDX-License-Identifier: LicenseRef-QEB
+// Temporary registration: the record, its financiers, its verification and its numbers.
+#include "registry/clsRegistration.h"
+
+#include "registry/RegistrationSql.h"
+#include "app/Guarded.h"
+#include "platform/db/Connection.h"
+#include "platform/db/Transaction.h"
+
+#include <stdexcept>
+
+namespace qeb::registry {
+
+using namespace regsql;
+
+namespace {
+
+constexpr int kTemporaryPurpose = 15;
+
+/// A refusal the caller reads as its result, after the transaction is rolled back.
+struct Refused
+{
+    QString text;
+};
+
+} // namespace
+
+db::Recordset clsRegistration::chkTmpRegn(const QString &chasiNo)
+{
+    return read(QStringLiteral("SELECT * FROM temp_owner WHERE chasi_no = ?"), {chasiNo});
+}
+
+QString clsRegistration::updateTempRegn(const QString &tmpVehNo, const QString &rcptNo, const QString &oName,
+                                        int vhClass, const QString &add1, const QString &add2,
+                                        const QString &add3, int maker, const QString &model, int dealCd,
+                                        const QString &chasiNo, const QString &engNo, const QString &stateCd,
+                                        const QString &rtoTo, const QString &purpose, int manuYr, int manuMon,
+                                        const QString &purDt, const QString &validUpto,
+                                        const QStringList &hypothecation, const QString &userName,
+                                        const QString &opDate, bool forVerification,
+                                        const QString &verifyFlag, const QString &verifyComments)
+{
+    try {
+        db::Transaction tx(m_cnn);
+        // The step is read under a lock, so two decisions or an entry and a decision wait for
+        // each other.
+        const db::Recordset step = m_cnn.query(
+            QStringLiteral("SELECT verified_flag FROM verify_dtls WHERE regn_no = ? AND rcpt_no = ? AND pur_cd = ?"
+                           " FOR UPDATE"),
+            {tmpVehNo, rcptNo, kTemporaryPurpose});
+        if (forVerification) {
+            if (step.eof())
+                throw Refused{QStringLiteral("No verification step of temporary registration %1, receipt %2.")
+                                  .arg(tmpVehNo, rcptNo)};
+            const QVariant enteredBy =
+                m_cnn.scalar(QStringLiteral("SELECT deal_cd FROM temp_owner WHERE tmp_regn_no = ?"), {tmpVehNo});
+            if (!userName.isEmpty() && enteredBy.toString().trimmed() == userName.trimmed())
+                throw Refused{QStringLiteral("%1 entered this registration and cannot verify it.").arg(userName)};
+            m_cnn.exec(QStringLiteral("UPDATE verify_dtls SET verified_flag = ?, reason_verify = ?, verified_by = ?,"
+                                      " verified_on = ? WHERE rcpt_no = ? AND regn_no = ? AND pur_cd = ?"),
+                       {verifyFlag, verifyComments, userName, dayOrNull(opDate), rcptNo, tmpVehNo, kTemporaryPurpose});
+            tx.commit();
+            return QStringLiteral("VerifySuccess");
+        }
+        if (step.eof()) {
+            // The first entry uses the receipt's fees and opens the step.
+            m_cnn.exec(QStringLiteral("UPDATE account SET flag = '1' WHERE recp_no = ?"), {rcptNo});
+            m_cnn.exec(QStringLiteral("UPDATE oth_off_payment SET flag = '1' WHERE pur_cd = ? AND veh_no = ?"),
+                       {kTemporaryPurpose, tmpVehNo});
+            m_cnn.exec(QStringLiteral("INSERT INTO verify_dtls (pur_cd, regn_no, rcpt_no) VALUES (?, ?, ?)"),
+                       {kTemporaryPurpose, tmpVehNo, rcptNo});
+        }
+        m_cnn.exec(QStringLiteral("UPDATE temp_owner SET o_name = ?, add1 = ?, add2 = ?, add3 = ?, vh_class = ?,"
+                                  " maker = ?, maker_model = ?, dealer_cd = ?, chasi_no = ?, eng_no = ?, state_cd = ?,"
+                                  " rto_to = ?, purpose = ?, manu_yr = ?, manu_mon = ?, pur_dt = ?, val_upto = ?,"
+                                  " deal_cd = ?, op_dt = ? WHERE tmp_regn_no = ?"),
+                   {oName, add1, add2, add3, QString::number(vhClass), QString::number(maker), model,
+                    QString::number(dealCd), chasiNo, engNo, stateCd, rtoTo, purpose, manuYr, manuMon,
+                    dayOrNull(purDt), dayOrNull(validUpto), userName, dayOrNull(opDate), tmpVehNo});
+        m_cnn.exec(QStringLiteral("DELETE FROM hypth WHERE h_reg_no = ?"), {tmpVehNo});
+        for (const QString &line : hypothecation) {
+            const QStringList f = line.split(QStringLiteral("><"));
+            if (f.size() < 7)
+                throw std::runtime_error("Subscript out of range");
+            m_cnn.exec(QStringLiteral("INSERT INTO hypth (h_reg_no, hp_type, fncr_nm, fn_ad1, fn_ad2, fn_ad3, h_frdt,"
+                                      " deal_cd, op_dt, rcpt_no) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"),
+                       {tmpVehNo, f.at(0), f.at(1), f.at(2), f.at(3), f.at(4), dayOrNull(f.at(5)), userName,
+                        dayOrNull(opDate), f.at(6)});
+        }
+        tx.commit();
+        return QStringLiteral("success");
+    } catch (const Refused &refusal) {
+        return QStringLiteral("Error : ") + refusal.text;
+    } catch (const std::exception &e) {
+        return QStringLiteral("Error : ") + app::errorText(e);
+    }
+}
+
+QString clsRegistration::getTempVehNo(bool rrq)
+{
+    // Advanced and read in one statement, so two workstations never read one value.
+    if (rrq) {
+        const db::Recordset rs = m_cnn.query(QStringLiteral(
+            "UPDATE running_no_mast SET running_num = running_num + 1 WHERE catg = 'T'"
+            " RETURNING prefix_alpha, year_alpha, running_num::bigint AS running_num"));
+        if (rs.eof())
+            return QStringLiteral("Error: NoNum");
+        return rs.text(QStringLiteral("prefix_alpha")) + rs.text(QStringLiteral("year_alpha"))
+               + zeroFilled(rs.integer(QStringLiteral("running_num")), 6);
+    }
+    const db::Recordset rs = m_cnn.query(QStringLiteral(
+        "UPDATE temp_mast SET num = num + 1 RETURNING state_cd, tempalpha, rto_cd, combination, num::bigint AS num"));
+    if (rs.eof())
+        return QStringLiteral("Error: NoNum");
+    return rs.text(QStringLiteral("state_cd")) + rs.text(QStringLiteral("tempalpha")) + rs.text(QStringLiteral("rto_cd"))
+           + rs.text(QStringLiteral("combination")) + zeroFilled(rs.integer(QStringLiteral("num")), 4);
+}
+
+} // namespace qeb::registry
