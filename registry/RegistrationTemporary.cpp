@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: LicenseRef-QEB
-// Temporary registration: the record, its financiers, its verification and its numbers.
+// Temporary registration (the record, its financiers, its verification and its numbers) and the
+// record requisition of a vehicle to be registered.
 #include "registry/clsRegistration.h"
 
 #include "registry/RegistrationSql.h"
@@ -114,6 +115,57 @@ QString clsRegistration::getTempVehNo(bool rrq)
         return QStringLiteral("Error: NoNum");
     return rs.text(QStringLiteral("state_cd")) + rs.text(QStringLiteral("tempalpha")) + rs.text(QStringLiteral("rto_cd"))
            + rs.text(QStringLiteral("combination")) + zeroFilled(rs.integer(QStringLiteral("num")), 4);
+}
+
+// ---- Record requisition ----------------------------------------------------------------------
+
+QString clsRegistration::getNewApplNo(const QString &catg)
+{
+    const db::Recordset rs = m_cnn.query(QStringLiteral(
+        "UPDATE running_no_mast SET running_num = running_num + 1 WHERE catg = ?"
+        " RETURNING prefix_alpha, year_alpha, running_num::bigint AS running_num"),
+        {catg});
+    if (rs.eof())
+        return {};
+    return rs.text(QStringLiteral("prefix_alpha")) + rs.text(QStringLiteral("year_alpha"))
+           + QString::number(rs.integer(QStringLiteral("running_num")));
+}
+
+QString clsRegistration::updateRecReqNewRegn(const QString &vehNo, int manuYr, int manuMon, const QString &bdTyp,
+                                             const QString &hp, const QString & /*rcptDt*/, const QString &chasiNo,
+                                             const QString &regnType, const QString &regDate,
+                                             const QString &fitnessValid, double saleAmt, int owCode, int vhClass,
+                                             const QString &oName, int seatCap, int standCap, double ldWt,
+                                             double unLdWt, const QString &hypoCd, const QString & /*taxOpt*/,
+                                             const QString & /*userName*/, const QString &pvtCom,
+                                             const QString &purchaseDt, int maker, const QString &model, int fuel,
+                                             const QString &taxMode, const QString &appCatg)
+{
+    try {
+        db::Transaction tx(m_cnn);
+        const QString application = getNewApplNo(appCatg);
+        if (application.isEmpty())
+            return {};
+        m_cnn.exec(QStringLiteral("INSERT INTO rec_req_owner (regn_no, regn_dt, o_name, owner_cd, regn_type, vh_class, hp,"
+                                  " seat_cap, stand_cap, unld_wt, ld_wt, chasi_no, body_tp, manu_mon, manu_yr, fit_dt,"
+                                  " hypo_cd, tax_opt, pvt_com, purchase_dt, sale_amt, maker, maker_model, wheelbase,"
+                                  " cubic_cap, fuel) VALUES (?, ?, ?, ?, ?, ?, CAST(? AS numeric), ?, ?, ?, ?, ?, ?, ?,"
+                                  " ?, ?, ?, ?, ?, ?, ?, ?, ?, NULL, NULL, ?)"),
+                   {vehNo, dayOrNull(regDate), oName, QString::number(owCode), regnType, QString::number(vhClass),
+                    hp.trimmed(), seatCap, standCap, unLdWt, ldWt, chasiNo, bdTyp, manuMon, manuYr,
+                    dayOrNull(fitnessValid), hypoCd, taxMode, pvtCom, dayOrNull(purchaseDt), saleAmt,
+                    QString::number(maker), model, QString::number(fuel)});
+        tx.commit();
+        return application;
+    } catch (const std::exception &e) {
+        return QStringLiteral("Error:") + app::errorText(e);
+    }
+}
+
+bool clsRegistration::chkFilledOwnerDetails(const QString &regNo)
+{
+    const db::Recordset rs = m_cnn.query(QStringLiteral("SELECT f_name FROM owner WHERE regn_no = ?"), {regNo});
+    return !rs.eof() && !rs.text(QStringLiteral("f_name")).isEmpty();
 }
 
 } // namespace qeb::registry

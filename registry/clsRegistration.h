@@ -314,6 +314,25 @@ public:
     /// counter; advanced and read in one statement. "Error: NoNum" without a counter row.
     QString getTempVehNo(bool rrq = false);
 
+    // ---- Record requisition ----------------------------------------------------------------------
+    /// The next application number of a category (advanced and read in one statement), or
+    /// empty when the category has no counter.
+    QString getNewApplNo(const QString &catg);
+    /// Files a record requisition under a new application number of @p appCatg: the number,
+    /// empty when none could be taken, or "Error:" and the reason with nothing written.
+    QString updateRecReqNewRegn(const QString &vehNo, int manuYr, int manuMon, const QString &bdTyp,
+                                const QString &hp, const QString &rcptDt, const QString &chasiNo,
+                                const QString &regnType, const QString &regDate,
+                                const QString &fitnessValid, double saleAmt, int owCode,
+                                int vhClass, const QString &oName, int seatCap, int standCap,
+                                double ldWt, double unLdWt, const QString &hypoCd,
+                                const QString &taxOpt, const QString &userName,
+                                const QString &pvtCom, const QString &purchaseDt, int maker,
+                                const QString &model, int fuel, const QString &taxMode = {},
+                                const QString &appCatg = {});
+    /// True when the vehicle's owner row has its father's or husband's name.
+    bool chkFilledOwnerDetails(const QString &regNo);
+
     // ---- Trade certificates and insurance -----------------------------------------------------
     /// The next certificate number (series and running number, advanced and read in one
     /// statement), or "No Number".

@@ -90,7 +90,8 @@ VALUES ('NEW VEHICLES', DATE '1997-11-18' - 30, DATE '1998-11-17', 'TC18', 3, 'D
         'MILL ROAD', 'KELMORE', 5, DATE '1997-11-18' - 30, 'REGCASH1');
 INSERT INTO trade_cert_mast (series, run_no) VALUES ('TC/DV/', 41);
 INSERT INTO temp_mast (num, state_cd, tempalpha, rto_cd, combination) VALUES (7, 'DV', 'T', '01', 'A');
-INSERT INTO running_no_mast (catg, running_num, prefix_alpha, year_alpha) VALUES ('T', 41, 'RR', '10');
+INSERT INTO running_no_mast (catg, running_num, prefix_alpha, year_alpha) VALUES ('T', 41, 'RR', '10'),
+    ('A', 41, 'AR', '10');
 INSERT INTO pvt_re_regn (regn_no, rcpt_no) VALUES ('DR18A 0005', 'RG180053');
 INSERT INTO pucc_veh (regn_no, pucc_no) VALUES ('DR18A 0005', 'PUC18');
 INSERT INTO comveh (regn_no, remark) VALUES ('DR18A 0005', 'COMMERCIAL');

@@ -108,7 +108,17 @@ ALTER TABLE hypth
     ADD COLUMN IF NOT EXISTS hp_type varchar(5), ADD COLUMN IF NOT EXISTS deal_cd varchar(20),
     ADD COLUMN IF NOT EXISTS op_dt timestamp(0), ADD COLUMN IF NOT EXISTS rcpt_no varchar(20);
 ALTER TABLE verify_dtls ADD COLUMN IF NOT EXISTS reason_verify varchar(200);
--- The counters of temporary numbers: the office's, and the requisitions' (category T).
+-- A record requisition: the owner columns of a vehicle to be registered.
+CREATE TABLE IF NOT EXISTS rec_req_owner (
+    regn_no varchar(10), regn_dt timestamp(0), o_name varchar(60), owner_cd varchar(2),
+    regn_type varchar(2), vh_class varchar(4), hp numeric(8, 2), seat_cap numeric(4),
+    stand_cap numeric(4), unld_wt numeric(8), ld_wt numeric(8), chasi_no varchar(30),
+    body_tp varchar(10), manu_mon numeric(2), manu_yr numeric(4), fit_dt timestamp(0),
+    hypo_cd varchar(2), tax_opt varchar(2), pvt_com varchar(2), purchase_dt timestamp(0),
+    sale_amt numeric(12, 2), maker varchar(10), maker_model varchar(60), wheelbase numeric(8),
+    cubic_cap numeric(8), fuel varchar(2));
+-- The counters of temporary numbers (the office's, and the requisitions' of category T) and of
+-- application numbers (one category each).
 CREATE TABLE IF NOT EXISTS temp_mast (
     num numeric(8), state_cd varchar(5), tempalpha varchar(5), rto_cd varchar(5),
     combination varchar(5));

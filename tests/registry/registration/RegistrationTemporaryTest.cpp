@@ -124,4 +124,38 @@ TEST_F(RegistrationTemporary, NumbersFromBothCounters)
     EXPECT_EQ(reg().getTempVehNo(true), QStringLiteral("Error: NoNum"));
 }
 
+TEST_F(RegistrationTemporary, RecordRequisitions)
+{
+    auto &r = reg();
+    const auto file = [&](const QString &vehicle, const QString &category, const QString &hp = QStringLiteral("74.5")) {
+        return r.updateRecReqNewRegn(vehicle, 2024, 5, QStringLiteral("SAL"), hp, QStringLiteral("01/05/2024"),
+                                     QStringLiteral("RQCH1"), QStringLiteral("N"), QStringLiteral("02/05/2024"),
+                                     QStringLiteral("01/05/2039"), 650000, 1, 3, QStringLiteral("REQ OWNER"), 5, 0, 1500,
+                                     1100, QStringLiteral("N"), QStringLiteral("L"), QStringLiteral("CLERK1"),
+                                     QStringLiteral("P"), QStringLiteral("20/04/2024"), 7, QStringLiteral("ABC ONE"), 1,
+                                     {}, category);
+    };
+    const auto filed = [&] {
+        return rows(QStringLiteral("SELECT concat_ws('|', coalesce(regn_no, '<null>'), to_char(regn_dt, 'DD-MM-YYYY'), o_name,"
+                                   " owner_cd, vh_class, hp, sale_amt, coalesce(tax_opt, '<null>'), maker, fuel)"
+                                   " FROM rec_req_owner WHERE chasi_no = 'RQCH1' ORDER BY 1"));
+    };
+    EXPECT_EQ(file({}, QStringLiteral("A")), QStringLiteral("AR1042"));
+    EXPECT_EQ(file(QStringLiteral("DR18R 0001"), QStringLiteral("A")), QStringLiteral("AR1043"));
+    EXPECT_EQ(filed(), (QStringList{"<null>|02-05-2024|REQ OWNER|1|3|74.50|650000.00|<null>|7|1",
+                                    "DR18R 0001|02-05-2024|REQ OWNER|1|3|74.50|650000.00|<null>|7|1"}));
+    // No category, or a failing row: nothing written, the counter as it was.
+    EXPECT_EQ(file({}, {}), QString());
+    EXPECT_TRUE(file({}, QStringLiteral("A"), QStringLiteral("fast")).startsWith(QLatin1String("Error:")));
+    EXPECT_EQ(filed().size(), 2);
+    EXPECT_EQ(count(QStringLiteral("SELECT running_num FROM running_no_mast WHERE catg = 'A'")), 43);
+    EXPECT_EQ(r.getNewApplNo(QStringLiteral("Z")), QString());
+
+    // The owner record is filled once it has the father's or husband's name.
+    cnn().exec(QStringLiteral("INSERT INTO owner (regn_no, f_name, add1) VALUES ('DR18R 0002', NULL, 'ROAD')"));
+    EXPECT_TRUE(r.chkFilledOwnerDetails(QStringLiteral("DR18A 0005")));
+    EXPECT_FALSE(r.chkFilledOwnerDetails(QStringLiteral("DR18R 0002")));
+    EXPECT_FALSE(r.chkFilledOwnerDetails(QStringLiteral("DR18R 0009")));
+}
+
 } // namespace
