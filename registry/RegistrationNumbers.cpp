@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: LicenseRef-QEB
-// Registration number allotment from the series, and the blocked and choice numbers.
+// Registration number allotment from the series, the blocked and choice numbers, and the
+// reassignment of a vehicle to a new number.
 #include "registry/clsRegistration.h"
 
 #include "registry/RegistrationSql.h"
@@ -201,6 +202,88 @@ QString clsRegistration::UpdateAdvNoFee(const QString &regNo, const QString &app
         recpNo = receipt;
         recpDt = receiptDt;
         return QStringLiteral("success") + receipt;
+    } catch (const std::exception &e) {
+        return app::errorText(e);
+    }
+}
+
+// ---- Reassignment -------------------------------------------------------------------------------
+
+namespace {
+
+/// The tables that follow a vehicle to its new number, after OWNER, in their order; each column
+/// is indexed, so each move is one indexed update.
+const std::pair<const char *, const char *> kNumberedTables[] = {
+    {"account", "a_reg_no"},
+    {"account_fee_period", "regn_no"},
+    {"hypth", "h_reg_no"},
+    {"hypth_past", "h_reg_no"},
+    {"hypth_cont", "h_reg_no"},
+    {"fitness_info", "f_reg_no"},
+    {"fitness_past", "f_reg_no"},
+    {"comveh", "regn_no"},
+    {"ex_army_veh", "regn_no"},
+    {"audit_recovery", "regn_no"},
+    {"axle", "regn_no"},
+    {"trailer", "regn_no"},
+    {"side_trailer", "regn_no"},
+    {"other_stat_veh", "new_regn_no"},
+    {"vehins", "regn_no"},
+    {"vehins_hist", "regn_no"},
+    {"pucc_veh", "regn_no"},
+    {"pvt_re_regn", "regn_no"},
+    {"p_owner", "regn_no"},
+    {"owner_admin", "regn_no"},
+    {"noc_cancel", "regn_no"},
+    {"import_veh", "regn_no"},
+    {"rd_tax", "r_reg_no"},
+    {"ard_tax", "r_reg_no"},
+    {"tax_clear", "regn_no"},
+    {"atax_clear", "regn_no"},
+    {"tmp_regn_dtl", "regn_no"},
+    {"tax_exem", "regn_no"},
+    {"fitness_fee", "f_reg_no"},
+    {"pmtfee", "veh_no"},
+    {"veh_conversion", "new_regn_no"},
+    {"verify_owner", "regn_no"},
+    {"verify_dtls", "regn_no"},
+    {"verify_fitness_info", "f_reg_no"},
+    {"reg_draft", "veh_no"},
+    {"oth_off_payment", "veh_no"},
+    {"pvt_mvi_chk", "regn_no"}};
+
+} // namespace
+
+void clsRegistration::ChangeRegNo(const QString &newRegNo, const QString &oldRegNo, const QString &regnDt)
+{
+    const QDate registered = day(regnDt);
+    if (registered.isValid())
+        m_cnn.exec(QStringLiteral("UPDATE owner SET regn_no = ?, regn_dt = ? WHERE regn_no = ?"),
+                   {newRegNo, registered, oldRegNo});
+    else
+        m_cnn.exec(QStringLiteral("UPDATE owner SET regn_no = ? WHERE regn_no = ?"), {newRegNo, oldRegNo});
+    for (const auto &[table, column] : kNumberedTables)
+        m_cnn.exec(QStringLiteral("UPDATE %1 SET %2 = ? WHERE %2 = ?").arg(QLatin1String(table), QLatin1String(column)),
+                   {newRegNo, oldRegNo});
+}
+
+QString clsRegistration::reAssignNumber(const QString &oldVehNo, const QString &vehNoGenString,
+                                        const QString &rcptNo, const QString &user, const QString &opDate,
+                                        const QString &reason)
+{
+    try {
+        db::Transaction tx(m_cnn);
+        if (m_cnn.query(QStringLiteral("SELECT 1 FROM owner WHERE regn_no = ? FOR UPDATE"), {oldVehNo}).eof())
+            return QStringLiteral("Error: No vehicle %1 to reassign.").arg(oldVehNo);
+        const QString number = getVehicleNumber(vehNoGenString.toUpper());
+        if (number.isEmpty())
+            return QStringLiteral("Error: Not able to get Vehicle No");
+        m_cnn.exec(QStringLiteral("INSERT INTO re_assign (old_regn_no, new_regn_no, deal_cd, op_dt, reason, rcpt_no)"
+                                  " VALUES (?, ?, ?, ?, ?, ?)"),
+                   {oldVehNo, number, user, dayOrNull(opDate), reason, rcptNo});
+        ChangeRegNo(number, oldVehNo);
+        tx.commit();
+        return QStringLiteral("success-") + number;
     } catch (const std::exception &e) {
         return app::errorText(e);
     }

@@ -227,6 +227,17 @@ public:
     /// The next number of the series the class's tax parameters name for the workstation's day.
     QString getLastRunningNo(int vhClass);
 
+    // ---- Reassignment -------------------------------------------------------------------------------
+    /// Gives a registered vehicle the next free number of a category and moves every row of it
+    /// there. "success-" + the number, "Error: Not able to get Vehicle No", or the reason.
+    QString reAssignNumber(const QString &oldVehNo, const QString &vehNoGenString,
+                           const QString &rcptNo, const QString &user, const QString &opDate,
+                           const QString &reason);
+    /// Moves a vehicle from @p oldRegNo to @p newRegNo in every table that keys it by number
+    /// (and sets its registration date when @p regnDt is a date), inside the caller's
+    /// transaction; throws db::DbError on the first failure.
+    void ChangeRegNo(const QString &newRegNo, const QString &oldRegNo, const QString &regnDt = {});
+
     // ---- Number series, blocked and choice numbers --------------------------------------------
     db::Recordset getSeriesDetails(const QString &series);
     /// All blocked numbers, one number, or (with @p vehSeries) a list of quoted numbers.
