@@ -56,22 +56,34 @@ QString clsRegistration::getVehicleNumber(const QString &category)
                 return {};
             const QString letters = alpha.size() == 2 ? alpha : alpha.leftJustified(2, QLatin1Char(' '));
             const QString prefix = seri + letters;
-            // The first free number from NUM on, in one statement: not held by a vehicle (a
-            // temporary registration for "TM"), nor booked, nor blocked whole or by its last
-            // four digits.
+            // The first free number from NUM on, in one statement: the series' taken numbers
+            // are read by ranges of their indexes (held by a vehicle, or a temporary
+            // registration for "TM"; booked; blocked whole or by its last four digits), and
+            // the candidates are matched against them at once.
+            QString pattern = prefix;
+            pattern.replace(QLatin1Char('\\'), QLatin1String("\\\\"))
+                .replace(QLatin1Char('%'), QLatin1String("\\%"))
+                .replace(QLatin1Char('_'), QLatin1String("\\_"));
+            pattern += QLatin1Char('%');
             const QString taken = temporary
-                ? QStringLiteral("EXISTS (SELECT 1 FROM temp_owner t WHERE t.tmp_regn_no = c.no)")
-                : QStringLiteral("EXISTS (SELECT 1 FROM owner o WHERE o.regn_no = c.no)"
-                                 " OR EXISTS (SELECT 1 FROM fancy_register f WHERE f.regn_no = c.no)"
-                                 " OR EXISTS (SELECT 1 FROM block_veh b WHERE b.regn_no = c.no)"
-                                 " OR EXISTS (SELECT 1 FROM block_veh b WHERE b.regn_no = right(c.no, 4))");
+                ? QStringLiteral("SELECT tmp_regn_no AS no FROM temp_owner WHERE tmp_regn_no >= ?::text || '0000'"
+                                 " AND tmp_regn_no <= ?::text || '9999'")
+                : QStringLiteral("SELECT regn_no AS no FROM owner WHERE regn_no >= ?::text || '0000'"
+                                 " AND regn_no <= ?::text || '9999'"
+                                 " UNION ALL SELECT regn_no FROM fancy_register WHERE regn_no LIKE ? ESCAPE '\\'"
+                                 " UNION ALL SELECT regn_no FROM block_veh WHERE regn_no LIKE ? ESCAPE '\\'"
+                                 " UNION ALL SELECT ?::text || regn_no FROM block_veh WHERE length(regn_no) = 4");
+            db::Params params = temporary ? db::Params{prefix, prefix}
+                                          : db::Params{prefix, prefix, pattern, pattern, prefix};
+            params << prefix << num;
             const db::Recordset free = m_cnn.query(
-                QStringLiteral("SELECT c.k, c.no FROM (SELECT k, ?::text || lpad(k::text, 4, '0') AS no"
-                               " FROM generate_series(?::int, %1) AS k) c"
-                               " WHERE NOT (%2) ORDER BY c.k LIMIT 1")
-                    .arg(kLastRunning)
-                    .arg(taken),
-                {prefix, num});
+                QStringLiteral("WITH taken AS (%1)"
+                               " SELECT c.k, c.no FROM (SELECT k, ?::text || lpad(k::text, 4, '0') AS no"
+                               " FROM generate_series(?::int, %2) AS k) c"
+                               " WHERE NOT EXISTS (SELECT 1 FROM taken t WHERE t.no = c.no) ORDER BY c.k LIMIT 1")
+                    .arg(taken)
+                    .arg(kLastRunning),
+                params);
             // NUM ends where the walk past the taken numbers would: at the free one, or past
             // 9999 when there is none.
             const qint64 next = free.eof() ? kLastRunning + 1 : free.integer(QStringLiteral("k"));
