@@ -117,6 +117,73 @@ QString clsRegistration::getTempVehNo(bool rrq)
            + rs.text(QStringLiteral("combination")) + zeroFilled(rs.integer(QStringLiteral("num")), 4);
 }
 
+// ---- Trailers --------------------------------------------------------------------------------
+
+db::Recordset clsRegistration::getAllTrailerDetails(const QString &chasiNo, const QString &regnNo)
+{
+    if (!regnNo.isEmpty())
+        return read(QStringLiteral("SELECT * FROM side_trailer WHERE regn_no = ?"), {regnNo});
+    if (!chasiNo.isEmpty())
+        return read(QStringLiteral("SELECT * FROM side_trailer WHERE chasi_no = ?"), {chasiNo});
+    return empty();
+}
+
+QString clsRegistration::updateNewTrailer(bool otherState, bool ownHypth, const QString &vehNo,
+                                          const QString &linkRegNo, int manuYr, int manuMon, const QString &rcptDt,
+                                          const QString &chasiNo, const QString &regnType,
+                                          const QString &fitnessValid, int vhClass, int /*seatCap*/, double ldWt,
+                                          double unLdWt, const QString &hypoCd, const QString &userName, int fee1,
+                                          int feeCode1, const QString &pvtCommercial, int fine1,
+                                          const QString &bodyTp, int fee2, const QString & /*oldVehNo*/,
+                                          int feeCode2, int fine2, int fee3, int feeCode3, int fine3, int fee4,
+                                          int feeCode4, int fine4, int fee5, int feeCode5, int fine5, int makerCode)
+{
+    // An address line counts when it has two characters at least.
+    const auto present = [](const QString &line) { return line.size() >= 2; };
+    if (ownHypth && !present(OstrTrlHypthAdd1))
+        return QStringLiteral("Error:The financier's first address line is missing.");
+    try {
+        db::Transaction tx(m_cnn);
+        const QString receipt = getNewMloRcpt(userName);
+        if (isNoNumber(receipt))
+            return receipt;
+        m_cnn.exec(QStringLiteral("INSERT INTO side_trailer (regn_no, regn_dt, link_regn_no, chasi_no, manu_mon, manu_yr,"
+                                  " vh_class, unld_wt, ld_wt, fit_dt, maker, body_tp, hypo_cd, pvt_com, regn_type, deal_cd,"
+                                  " op_date) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"),
+                   {vehNo, dayOrNull(rcptDt), linkRegNo, chasiNo, manuMon, manuYr, QString::number(vhClass), unLdWt,
+                    ldWt, dayOrNull(fitnessValid), QString::number(makerCode), bodyTp, hypoCd, pvtCommercial,
+                    regnType, userName, dayOrNull(rcptDt)});
+        if (otherState)
+            m_cnn.exec(QStringLiteral("INSERT INTO other_stat_veh (new_regn_no, old_regn_no, entry_dt, noc_no, noc_dt,"
+                                      " old_rgst_auth, old_state, ncrb_ref, confirm_ref, deal_cd, op_dt)"
+                                      " VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"),
+                       {vehNo, OstrTrlOOldRegNo, dayOrNull(OstrTrlOVehEntryDt), OstrTrlONOCNo,
+                        dayOrNull(OstrTrlONOCIssDt), OstrTrlOOldRegnAuth, OstrTrlOOldStateCode, OstrTrlONCRBNo,
+                        OstrTrlONCRBNoConfirm, userName, dayOrNull(rcptDt)});
+        if (ownHypth) {
+            // A missing second line drops the third as well.
+            const bool second = present(OstrTrlHypthAdd2);
+            const bool third = second && present(OstrTrlHypthAdd3);
+            m_cnn.exec(QStringLiteral("INSERT INTO hypth (h_reg_no, fncr_nm, fn_ad1, fn_ad2, fn_ad3, h_frdt, deal_cd, op_dt)"
+                                      " VALUES (?, ?, ?, ?, ?, ?, ?, ?)"),
+                       {vehNo, OstrTrlHypthFncrName, OstrTrlHypthAdd1, second ? OstrTrlHypthAdd2 : QString(),
+                        third ? OstrTrlHypthAdd3 : QString(), dayOrNull(OstrTrlHypthDt), userName,
+                        dayOrNull(rcptDt)});
+        }
+        const int fees[][3] = {{fee1, feeCode1, fine1}, {fee2, feeCode2, fine2}, {fee3, feeCode3, fine3},
+                               {fee4, feeCode4, fine4}, {fee5, feeCode5, fine5}};
+        for (const auto &[fee, code, fine] : fees)
+            if (code > 0)
+                m_cnn.exec(QStringLiteral("INSERT INTO account (a_reg_no, recp_no, recp_dt, deal_cd, flag, zncd, fees, fine,"
+                                          " pur_cd) VALUES (?, ?, ?, ?, NULL, NULL, ?, ?, ?)"),
+                           {vehNo, receipt, dayOrNull(rcptDt), userName, fee, fine, code});
+        tx.commit();
+        return QStringLiteral("success");
+    } catch (const std::exception &e) {
+        return QStringLiteral("Error:") + app::errorText(e);
+    }
+}
+
 // ---- Record requisition ----------------------------------------------------------------------
 
 QString clsRegistration::getNewApplNo(const QString &catg)

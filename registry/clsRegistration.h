@@ -325,6 +325,27 @@ public:
     /// counter; advanced and read in one statement. "Error: NoNum" without a counter row.
     QString getTempVehNo(bool rrq = false);
 
+    // ---- Trailers --------------------------------------------------------------------------------
+    /// Trailers by registration number (when given), else by chassis number; none without either.
+    db::Recordset getAllTrailerDetails(const QString &chasiNo = {}, const QString &regnNo = {});
+    /**
+     * @brief Registers a trailer under a new receipt: the trailer row, with @p otherState its
+     * other-state row and with @p ownHypth its financier (both from the public fields), and the
+     * fee lines of the codes above 0. "success", a no-number result, or "Error:" and the reason
+     * with nothing written (a financier without a first address line is refused).
+     */
+    QString updateNewTrailer(bool otherState, bool ownHypth, const QString &vehNo,
+                             const QString &linkRegNo, int manuYr, int manuMon,
+                             const QString &rcptDt, const QString &chasiNo,
+                             const QString &regnType, const QString &fitnessValid, int vhClass,
+                             int seatCap, double ldWt, double unLdWt, const QString &hypoCd,
+                             const QString &userName, int fee1, int feeCode1,
+                             const QString &pvtCommercial, int fine1, const QString &bodyTp,
+                             int fee2 = 0, const QString &oldVehNo = {}, int feeCode2 = 0,
+                             int fine2 = 0, int fee3 = 0, int feeCode3 = 0, int fine3 = 0,
+                             int fee4 = 0, int feeCode4 = 0, int fine4 = 0, int fee5 = 0,
+                             int feeCode5 = 0, int fine5 = 0, int makerCode = 0);
+
     // ---- Record requisition ----------------------------------------------------------------------
     /// The next application number of a category (advanced and read in one statement), or
     /// empty when the category has no counter.

@@ -236,6 +236,18 @@ ALTER TABLE ard_tax ADD COLUMN IF NOT EXISTS r_reg_no varchar(10);
 CREATE TABLE IF NOT EXISTS trailer (regn_no varchar(10));
 CREATE TABLE IF NOT EXISTS side_trailer (link_regn_no varchar(10));
 ALTER TABLE side_trailer ADD COLUMN IF NOT EXISTS regn_no varchar(10);
+-- A registered trailer's particulars.
+ALTER TABLE side_trailer
+    ADD COLUMN IF NOT EXISTS regn_dt timestamp(0), ADD COLUMN IF NOT EXISTS chasi_no varchar(30),
+    ADD COLUMN IF NOT EXISTS manu_mon numeric(2), ADD COLUMN IF NOT EXISTS manu_yr numeric(4),
+    ADD COLUMN IF NOT EXISTS vh_class varchar(4), ADD COLUMN IF NOT EXISTS unld_wt numeric(8),
+    ADD COLUMN IF NOT EXISTS ld_wt numeric(8), ADD COLUMN IF NOT EXISTS fit_dt timestamp(0),
+    ADD COLUMN IF NOT EXISTS maker varchar(10), ADD COLUMN IF NOT EXISTS body_tp varchar(10),
+    ADD COLUMN IF NOT EXISTS hypo_cd varchar(2), ADD COLUMN IF NOT EXISTS pvt_com varchar(2),
+    ADD COLUMN IF NOT EXISTS regn_type varchar(2), ADD COLUMN IF NOT EXISTS deal_cd varchar(20),
+    ADD COLUMN IF NOT EXISTS op_date timestamp(0);
+ALTER TABLE other_stat_veh ADD COLUMN IF NOT EXISTS deal_cd varchar(20);
+ALTER TABLE other_stat_veh ADD COLUMN IF NOT EXISTS op_dt timestamp(0);
 CREATE TABLE IF NOT EXISTS fitness_info (f_reg_no varchar(10));
 CREATE TABLE IF NOT EXISTS fitness_past (f_reg_no varchar(10));
 CREATE TABLE IF NOT EXISTS pvt_mvi_chk (regn_no varchar(10));

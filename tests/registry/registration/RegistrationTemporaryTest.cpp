@@ -158,4 +158,68 @@ TEST_F(RegistrationTemporary, RecordRequisitions)
     EXPECT_FALSE(r.chkFilledOwnerDetails(QStringLiteral("DR18R 0009")));
 }
 
+TEST_F(RegistrationTemporary, TrailerRegistration)
+{
+    registry::clsRegistration &r = reg();
+    const auto trailer = [&](const QString &number, bool otherState, bool ownHypth, int feeCode1, int feeCode3,
+                             const QString &user = QStringLiteral("REGCASH1")) {
+        return r.updateNewTrailer(otherState, ownHypth, number, QStringLiteral("DR18A 0006"), 2024, 4,
+                                  QStringLiteral("10/06/2024"), QStringLiteral("TRCH-") + number.right(1), QStringLiteral("N"),
+                                  QStringLiteral("09/06/2025"), 104, 0, 9000, 3000, QStringLiteral("Y"), user, 500,
+                                  feeCode1, QStringLiteral("C"), 10, QStringLiteral("DRB"), 0, {}, 0, 0, 300, feeCode3,
+                                  5, 0, 0, 0, 0, 0, 0, 7);
+    };
+    const auto written = [&](const QString &number) {
+        QStringList all;
+        all << rows(QStringLiteral("SELECT concat_ws('|', regn_no, to_char(regn_dt, 'DD-MM-YYYY'), link_regn_no, chasi_no,"
+                                   " vh_class, unld_wt, ld_wt, maker, body_tp, hypo_cd, pvt_com, deal_cd)"
+                                   " FROM side_trailer WHERE regn_no = ?"),
+                    {number})
+            << rows(QStringLiteral("SELECT concat_ws('|', 'other state', old_regn_no, noc_no, old_state, deal_cd)"
+                                   " FROM other_stat_veh WHERE new_regn_no = ?"),
+                    {number})
+            << rows(QStringLiteral("SELECT concat_ws('|', 'financier', fncr_nm, fn_ad1, coalesce(fn_ad2, '<null>'),"
+                                   " coalesce(fn_ad3, '<null>'), to_char(h_frdt, 'DD-MM-YYYY')) FROM hypth WHERE h_reg_no = ?"),
+                    {number})
+            << rows(QStringLiteral("SELECT concat_ws('|', 'fee', recp_no, pur_cd, fees, fine) FROM account WHERE a_reg_no = ?"
+                                   " ORDER BY pur_cd"),
+                    {number});
+        return all;
+    };
+    r.OstrTrlOOldRegNo = QStringLiteral("KL07 1234");
+    r.OstrTrlONOCNo = QStringLiteral("NOC-T");
+    r.OstrTrlOOldStateCode = QStringLiteral("KL");
+    r.OstrTrlHypthFncrName = QStringLiteral("NORTH BANK");
+    r.OstrTrlHypthAdd1 = QStringLiteral("MAIN ROAD");
+    r.OstrTrlHypthAdd2 = QStringLiteral("X");
+    r.OstrTrlHypthAdd3 = QStringLiteral("KELMORE");
+    r.OstrTrlHypthDt = QStringLiteral("01/06/2024");
+    // Only fee code 3 counts; a second address line of one character drops the third line too.
+    EXPECT_EQ(trailer(QStringLiteral("DR18L 0001"), true, true, 0, 95), QStringLiteral("success"));
+    EXPECT_EQ(written(QStringLiteral("DR18L 0001")),
+              (QStringList{"DR18L 0001|10-06-2024|DR18A 0006|TRCH-1|104|3000|9000|7|DRB|Y|C|REGCASH1",
+                           "other state|KL07 1234|NOC-T|KL|REGCASH1",
+                           "financier|NORTH BANK|MAIN ROAD|<null>|<null>|01-06-2024",
+                           "fee|DRB1001|95|300.00|5.00"}));
+    // The fields stay set for the next call; without the flags they are not written. Every fee
+    // code 0: no fee line, yet the receipt number is taken.
+    EXPECT_EQ(trailer(QStringLiteral("DR18L 0002"), false, false, 0, 0), QStringLiteral("success"));
+    EXPECT_EQ(written(QStringLiteral("DR18L 0002")).size(), 1);
+    EXPECT_EQ(count(QStringLiteral("SELECT current_no FROM rcptno_mast WHERE prefix = 'DRB'")), 1003);
+    EXPECT_EQ(column(r.getAllTrailerDetails(QStringLiteral("TRCH-1"), QStringLiteral("DR18L 0002")), QStringLiteral("regn_no")),
+              QStringList{"DR18L 0002"});
+    EXPECT_EQ(column(r.getAllTrailerDetails(QStringLiteral("TRCH-1")), QStringLiteral("regn_no")), QStringList{"DR18L 0001"});
+    EXPECT_EQ(r.getAllTrailerDetails().recordCount(), 0);
+
+    // Refusals that write nothing: a financier without a first address line, no receipt book.
+    r.OstrTrlHypthAdd1 = QStringLiteral("M");
+    EXPECT_EQ(trailer(QStringLiteral("DR18L 0003"), false, true, 95, 0),
+              QStringLiteral("Error:The financier's first address line is missing."));
+    cnn().exec(QStringLiteral("UPDATE rcptno_mast SET expired = 'Y' WHERE user_id = '-All-'"));
+    EXPECT_EQ(trailer(QStringLiteral("DR18L 0003"), false, false, 95, 0, QStringLiteral("NOBODY")),
+              QStringLiteral("Error: NoBook"));
+    EXPECT_TRUE(written(QStringLiteral("DR18L 0003")).isEmpty());
+    EXPECT_EQ(count(QStringLiteral("SELECT current_no FROM rcptno_mast WHERE prefix = 'DRB'")), 1003);
+}
+
 } // namespace
