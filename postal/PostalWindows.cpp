@@ -2,6 +2,7 @@
 #include "postal/PostalWindows.h"
 
 #include "platform/ui/WindowRegistry.h"
+#include "postal/batch/frmBatchLetters.h"
 #include "postal/letters/frmDLForwardingLtr.h"
 #include "postal/letters/frmPostalOfferLetter.h"
 #include "postal/letters/frmRcForwardingLtr.h"
@@ -29,6 +30,8 @@ void registerPostalWindows()
     registry.add(QStringLiteral("frmDLForwardingLtrRe"), make<frmDLForwardingLtrRe>);
     registry.add(QStringLiteral("frmPostalOfferLetter"), make<frmPostalOfferLetter>);
     registry.add(QStringLiteral("frmPostalOfferLetterReprint"), make<frmPostalOfferLetterReprint>);
+    for (const BatchWindowSpec &spec : batchWindows())
+        registry.add(QString::fromLatin1(spec.name), [spec] { return new PostalBatchWindow(spec); });
 }
 
 } // namespace qeb::postal

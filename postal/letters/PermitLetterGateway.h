@@ -22,7 +22,7 @@ namespace qeb::postal {
 class PermitLetterGateway
 {
 public:
-    enum class Refusal { None, WrongReceipt, AlreadyGenerated, CriteriaMismatch };
+    enum class Refusal { None, WrongReceipt, AlreadyGenerated, CriteriaMismatch, NoHeading };
 
     struct Row
     {
@@ -56,6 +56,10 @@ public:
     /// Checks @p typed, numbers and logs the letter for @p user and prints it with
     /// @p print before the commit; a failed print throws and leaves the log as it was.
     Letter print(const QString &typed, const QString &user, const Printer &print);
+
+    /// The batch letter of @p receipt, as its list gives it: numbered (keeping the serial
+    /// the receipt has) and logged for @p user, committed before the caller prints it.
+    Letter logBatch(const QString &receipt, const QString &user);
 
 private:
     bool printedBefore(const QString &memo, const QDate &today);

@@ -192,10 +192,13 @@ void PostalLog::write(const LogRow &row)
 std::optional<QString> PostalLog::serialOn(const QString &memoNo, const QString &type,
                                            const QDate &day)
 {
-    const db::Recordset rs = m_cnn.query(
-        QStringLiteral("SELECT slno FROM tpx_postal_letter WHERE memo_no = ? AND type = ?"
-                       " AND print_date = ? AND slno ~ ? LIMIT 1"),
-        {memoNo, type, day, ordinaryPattern(type)});
+    const db::Recordset rs = day.isValid()
+        ? m_cnn.query(QStringLiteral("SELECT slno FROM tpx_postal_letter WHERE memo_no = ?"
+                                     " AND type = ? AND print_date = ? AND slno ~ ? LIMIT 1"),
+                      {memoNo, type, day, ordinaryPattern(type)})
+        : m_cnn.query(QStringLiteral("SELECT slno FROM tpx_postal_letter WHERE memo_no = ?"
+                                     " AND type = ? AND slno ~ ? ORDER BY print_date DESC LIMIT 1"),
+                      {memoNo, type, ordinaryPattern(type)});
     if (rs.isEmpty())
         return std::nullopt;
     return rs.text(QStringLiteral("slno"));

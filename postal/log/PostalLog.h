@@ -95,7 +95,8 @@ public:
 
     /// Replaces the memo number's rows of the row's type by @p row.
     void write(const LogRow &row);
-    /// The serial of the memo number's first-print row of @p type dated @p day, if any.
+    /// The serial of the memo number's first-print row of @p type dated @p day (of any day
+    /// when @p day is null), if any.
     std::optional<QString> serialOn(const QString &memoNo, const QString &type,
                                     const QDate &day);
     /// Whether the memo number has a row, of any type, printed on another day than
