@@ -60,7 +60,7 @@ INSERT INTO pelorin.wflow (wfinwardno, wfaccd, wfusid, wfdt) VALUES
     (5102, 103, NULL, NULL),
     (5104, 103, 'LUSER1', current_date + time '16:00');
 
--- Licence cards activated and handed over (5101 today, 5104 yesterday), with
+-- Licence cards activated (5101 today, 5104 yesterday), with
 -- their pushes to the card system.
 INSERT INTO pelorin.dl_ia_to_be (dlno, dlnumber, dlvaldate) VALUES
     ('DV07 20215105101', 'DV07 20215105101', current_date + time '10:00'),
@@ -68,9 +68,6 @@ INSERT INTO pelorin.dl_ia_to_be (dlno, dlnumber, dlvaldate) VALUES
 INSERT INTO pelorin.dl_info (dlnumber, name, dlimgseqno, datepushed) VALUES
     ('DV07 20215105101', 'MIRA DEKA', 1, current_date + time '09:00'),
     ('DV07 20245105104', 'ANIL O''NEIL', 1, current_date - 1 + time '09:00');
-INSERT INTO pelorin.tpx_dl_handover (app_no, dl_no, lot_dt) VALUES
-    ('00005101HX1', 'DV07 20215105101', current_date + time '11:00'),
-    ('00005104HX1', 'DV07 20245105104', current_date + time '11:30');
 
 -- A manually issued licence and its arrear receipt.
 INSERT INTO pelorinkms.ddlicense (dlno, dlname, dlpadd1, dlpadd2, dlpadd3, dlppincd) VALUES

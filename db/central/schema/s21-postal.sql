@@ -69,14 +69,6 @@ ALTER TABLE tpx_arrear_tax_collection ADD COLUMN IF NOT EXISTS remarks varchar(1
 CREATE INDEX IF NOT EXISTS pelorin_payfees_scrutiny_idx ON pelorin.payfees (scrutinyno);
 CREATE INDEX IF NOT EXISTS pmtfee_recp_idx ON pmtfee (recp_no);
 
--- Licence cards handed over, kept by the program in the licence schema; the
--- application number leads APP_NO.
-CREATE TABLE IF NOT EXISTS pelorin.tpx_dl_handover (
-    app_no varchar(20),
-    dl_no  varchar(20),
-    lot_dt timestamp(0)
-);
-CREATE INDEX IF NOT EXISTS tpx_dl_handover_lot_idx ON pelorin.tpx_dl_handover (lot_dt);
 CREATE INDEX IF NOT EXISTS verify_dtls_verified_on_idx ON verify_dtls (verified_on);
 CREATE INDEX IF NOT EXISTS tpx_cumm_print_print_dt_idx ON tpx_cumm_print (print_dt);
 

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: LicenseRef-QEB
 // The date-wise batch lists, their letters and the batch windows from the keyboard.
 #include "app/Globals.h"
+#include "app/OwnTablesUpkeep.h"
 #include "platform/db/Connections.h"
 #include "platform/ui/MaskedDateBox.h"
 #include "platform/ui/WindowRegistry.h"
@@ -40,6 +41,13 @@ protected:
         exec(QStringLiteral("DELETE FROM pelorin.dl_ia_to_be WHERE dlnumber IS NULL"
                             " OR dlnumber NOT LIKE 'DV07 202_5105%'"));
         exec(QStringLiteral("DELETE FROM tpx_postal_letter WHERE memo_no <> 'PL000005'"));
+        // The program's own tables, as at every logon; two licence cards handed over today.
+        const app::UpkeepResult upkeep = app::checkDbObjects(db::cnnMain(), m_db.dlSchema());
+        ASSERT_TRUE(upkeep.ok) << upkeep.error.toStdString();
+        exec(QStringLiteral("INSERT INTO pelorin.tpx_dl_handover (lot_no, app_no, dl_no, lot_dt)"
+                            " VALUES ('L9', '00005104HX1', 'DV07 20245105104',"
+                            " current_date + time '11:30'), ('L9', '00005101HX1',"
+                            " 'DV07 20215105101', current_date + time '11:00')"));
     }
     QStringList keys(BatchKind kind, int daysBack = 0)
     {
