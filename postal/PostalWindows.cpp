@@ -7,6 +7,7 @@
 #include "postal/letters/frmPostalOfferLetter.h"
 #include "postal/letters/frmRcForwardingLtr.h"
 #include "postal/log/frmFltrReprint.h"
+#include "postal/reports/frmPrintStatus.h"
 
 namespace qeb::postal {
 
@@ -32,6 +33,8 @@ void registerPostalWindows()
     registry.add(QStringLiteral("frmPostalOfferLetterReprint"), make<frmPostalOfferLetterReprint>);
     for (const BatchWindowSpec &spec : batchWindows())
         registry.add(QString::fromLatin1(spec.name), [spec] { return new PostalBatchWindow(spec); });
+    for (const PrintStatusSpec *spec : {&rcPrintStatus(), &dlPrintStatus(), &permitPrintStatus()})
+        registry.add(QString::fromLatin1(spec->name), [spec] { return new PrintStatusWindow(*spec); });
 }
 
 } // namespace qeb::postal

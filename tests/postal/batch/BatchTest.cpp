@@ -76,6 +76,7 @@ protected:
     QWidget *openBatch(const char *name)
     {
         registerPostalWindows();
+        m_window.reset();   // one window at a time, a fresh one per name
         QWidget *window =
             ui::WindowRegistry::instance().showModeless(QString::fromLatin1(name));
         return window ? open(window) : nullptr;
