@@ -12,6 +12,7 @@
 #include "platform/ui/TextBoxes.h"
 
 #include <QCloseEvent>
+#include <QKeyEvent>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -74,6 +75,8 @@ PrintStatusWindow::PrintStatusWindow(const PrintStatusSpec &spec, QWidget *paren
         m_txtno->setMaxLength(4);
         m_txtno->setValidator(new QRegularExpressionValidator(
             QRegularExpression(QStringLiteral("[0-9]*")), m_txtno));
+        // A key typed into a full series box takes the focus on to the number.
+        m_txtregs->installEventFilter(this);
         number->addWidget(m_txtregs);
         number->addWidget(m_txtno);
         order << m_txtregs << m_txtno;
@@ -105,6 +108,19 @@ PrintStatusWindow::PrintStatusWindow(const PrintStatusSpec &spec, QWidget *paren
     });
     connect(cmdGenr, &QPushButton::clicked, this, [this] { app::guarded([this] { print(); }); });
     connect(cmdExit, &QPushButton::clicked, this, &QWidget::close);
+}
+
+bool PrintStatusWindow::eventFilter(QObject *watched, QEvent *event)
+{
+    if (watched == m_txtregs && event->type() == QEvent::KeyPress) {
+        const auto *key = static_cast<QKeyEvent *>(event);
+        if (!key->text().isEmpty() && key->text().at(0).isPrint()
+            && m_txtregs->text().size() >= 6 && !m_txtregs->hasSelectedText()) {
+            m_txtno->setFocus(Qt::TabFocusReason);
+            return true;
+        }
+    }
+    return ui::Form::eventFilter(watched, event);
 }
 
 bool PrintStatusWindow::rc() const

@@ -3,6 +3,7 @@
 #include "app/PrintOutcome.h"
 #include "platform/db/Connection.h"
 #include "platform/db/Connections.h"
+#include "platform/db/Transaction.h"
 #include "postal/log/StickerRun.h"
 #include "tests/support/WindowFixture.h"
 
@@ -148,11 +149,27 @@ TEST_F(StickerRunTest, RunsOfTwoWorkstationsLeaveEachOtherAlone)
     two.discard();
     EXPECT_EQ(one.pendingStickers(), 14);
 
-    // Sheets printed at once on two connections get distinct serials.
+    // Sheets printed on two connections while a third logs letters of the type: every
+    // serial distinct.
     exec(QStringLiteral("DELETE FROM tpx_postal_sticker_pending"));
     std::mutex mutex;
     QStringList serials;
-    atOnce(2, [&](db::Connection &cnn, int worker) {
+    atOnce(3, [&](db::Connection &cnn, int worker) {
+        if (worker == 2) {
+            for (int i = 0; i < 20; ++i) {
+                db::Transaction tx(cnn);
+                LogRow row;
+                row.slno = PostalSerialService(cnn).next(kTypeRc, StagingFallback::No);
+                row.type = kTypeRc;
+                row.memoNo = QStringLiteral("L%1").arg(i);
+                row.printDate = cnn.serverToday();
+                PostalLog(cnn).write(row);
+                tx.commit();
+                const std::lock_guard<std::mutex> guard(mutex);
+                serials << row.slno;
+            }
+            return;
+        }
         StickerRun run(cnn, kind(), QStringLiteral("CASHIER1"),
                        QStringLiteral("WS%1").arg(worker));
         run.start(stickers(30, QStringLiteral("C%1-").arg(worker)));
@@ -162,8 +179,8 @@ TEST_F(StickerRunTest, RunsOfTwoWorkstationsLeaveEachOtherAlone)
             serials << sheet->serials;
         }
     });
-    ASSERT_EQ(serials.size(), 60);
-    EXPECT_EQ(QSet<QString>(serials.begin(), serials.end()).size(), 60);
+    ASSERT_EQ(serials.size(), 80);
+    EXPECT_EQ(QSet<QString>(serials.begin(), serials.end()).size(), 80);
 }
 
 TEST_F(StickerRunTest, ReturnedCardReprintsGoToTheReprintLog)

@@ -102,7 +102,13 @@ TEST_F(PrintStatus, NumberWiseListsEveryLetterOfTheNumber)
     ASSERT_NE(openStatus("frmRcPrintStatus"), nullptr);
     child<QRadioButton>("optregno")->click();
     EXPECT_EQ(qeb::test::focused(), child("txtregs"));
-    QTest::keyClicks(child("txtregs"), QStringLiteral("dk000"));
+    // A seventh key in the series box goes on to the number box.
+    QTest::keyClicks(child("txtregs"), QStringLiteral("dk0000"));
+    QTest::keyClick(child("txtregs"), Qt::Key_7);
+    EXPECT_EQ(child("txtregs")->text(), QStringLiteral("DK0000"));
+    EXPECT_EQ(qeb::test::focused(), child("txtno"));
+    child("txtregs")->setFocus();
+    child("txtregs")->setText(QStringLiteral("DK000"));
     EXPECT_EQ(child("txtregs")->text(), QStringLiteral("DK000"));
     QTest::keyClick(child("txtregs"), Qt::Key_Return);
     QTest::keyClicks(child("txtno"), QStringLiteral("1"));
