@@ -55,11 +55,12 @@ void BM_RcApprovalListThirtyDaysServerOnly(benchmark::State &state)
     for (auto _ : state) {
         benchmark::DoNotOptimize(cnn.scalar(
             QStringLiteral(
-                "SELECT count(*) FROM (SELECT DISTINCT a.regn_no, a.rcpt_no, b.o_name, b.add1,"
-                " b.add2, b.city, b.pincode FROM verify_dtls a JOIN owner b ON a.regn_no ="
-                " b.regn_no JOIN account c ON a.rcpt_no = c.recp_no WHERE a.verified_flag = 'Y'"
-                " AND a.verified_on >= ? AND a.verified_on < ? AND c.pur_cd = 200"
+                "SELECT count(*) FROM (SELECT DISTINCT a.regn_no, a.rcpt_no FROM verify_dtls a"
+                " JOIN owner b ON a.regn_no = b.regn_no WHERE a.verified_flag = 'Y'"
+                " AND a.verified_on >= ? AND a.verified_on < ?"
                 " AND a.pur_cd IN (50, 55, 51, 54, 49, 29, 60, 19, 53, 20, 39)"
+                " AND EXISTS (SELECT 1 FROM account c WHERE c.recp_no = a.rcpt_no"
+                " AND c.pur_cd = 200)"
                 " AND NOT EXISTS (SELECT 1 FROM tpx_postal_letter p WHERE p.memo_no = a.rcpt_no"
                 " AND p.print_date <> ?)) s"),
             {to.addDays(-29), to.addDays(1), to}));

@@ -58,12 +58,15 @@ QString PostalBatchGateway::statement(BatchKind kind) const
     };
     switch (kind) {
     case BatchKind::RcApproval:
+        // One row per vehicle and receipt: the owner's columns follow from its key, and
+        // several postal-fee lines of one receipt make one row.
         return QStringLiteral(
-                   "SELECT DISTINCT a.regn_no, a.rcpt_no AS key, b.o_name, b.add1, b.add2, b.city,"
-                   " b.pincode FROM verify_dtls a JOIN owner b ON a.regn_no = b.regn_no"
-                   " JOIN account c ON a.rcpt_no = c.recp_no"
+                   "SELECT DISTINCT a.regn_no, a.rcpt_no AS key FROM verify_dtls a"
+                   " JOIN owner b ON a.regn_no = b.regn_no"
                    " WHERE a.verified_flag = 'Y' AND a.verified_on >= ?1 AND a.verified_on < ?2"
-                   " AND c.pur_cd = 200 AND a.pur_cd IN (50, 55, 51, 54, 49, 29, 60, 19, 53, 20, 39)")
+                   " AND a.pur_cd IN (50, 55, 51, 54, 49, 29, 60, 19, 53, 20, 39)"
+                   " AND EXISTS (SELECT 1 FROM account c WHERE c.recp_no = a.rcpt_no"
+                   " AND c.pur_cd = 200)")
             + notLoggedBefore(QStringLiteral("a.rcpt_no"))
             + QStringLiteral(" ORDER BY a.regn_no, key");
     case BatchKind::RcPrintDate:
@@ -82,9 +85,10 @@ QString PostalBatchGateway::statement(BatchKind kind) const
             + notLoggedBefore(QStringLiteral("c.recp_no"))
             + QStringLiteral(" ORDER BY a.vehregno, key");
     case BatchKind::DlApproval:
+        // The licence's columns follow from its number.
         return QStringLiteral(
-                   "SELECT DISTINCT b.dlno, a.wfinwardno::text AS key, b.dlname, b.dlpadd1,"
-                   " b.dlpadd2, b.dlpadd3, b.dlppincd FROM %1 a JOIN %2 b ON b.dlinwardno ="
+                   "SELECT DISTINCT b.dlno, a.wfinwardno::text AS key FROM %1 a"
+                   " JOIN %2 b ON b.dlinwardno ="
                    " a.wfinwardno JOIN %3 v ON v.inwardno = b.dlinwardno JOIN %4 w ON v.inscno ="
                    " w.scrutinyno WHERE a.wfdt >= ?1 AND a.wfdt < ?2 AND a.wfaccd = 103"
                    " AND w.fetrcd = 110")
@@ -93,8 +97,7 @@ QString PostalBatchGateway::statement(BatchKind kind) const
             + QStringLiteral(" ORDER BY b.dlno, key");
     case BatchKind::DlActivation:
         return QStringLiteral(
-                   "SELECT DISTINCT a.dlnumber, v.inwardno::text AS key, b.dlname, b.dlpadd1,"
-                   " b.dlpadd2, b.dlpadd3, b.dlppincd FROM %1 b"
+                   "SELECT DISTINCT a.dlnumber, v.inwardno::text AS key FROM %1 b"
                    " JOIN (SELECT DISTINCT dlnumber FROM %2 WHERE dlvaldate >= ?1"
                    " AND dlvaldate < ?2) a ON a.dlnumber = b.dlno"
                    " JOIN %3 v ON v.inwardno = b.dlinwardno"
