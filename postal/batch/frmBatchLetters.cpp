@@ -180,6 +180,12 @@ void PostalBatchWindow::generate()
         refuse(QStringLiteral("There Is No Such Record On This Date"), m_from);
         return;
     }
+    // The rows arrive in one read, so the listing's bar runs to the count at once.
+    m_listBar->setRange(0, int(m_keys.size()));
+    m_listBar->setValue(0);
+    m_listBar->show();
+    m_listBar->setValue(int(m_keys.size()));
+    m_listBar->hide();
     m_tbRec->setText(QString::number(m_keys.size()));
     m_frame2->show();
 }

@@ -81,7 +81,12 @@ PrintStatusWindow::PrintStatusWindow(const PrintStatusSpec &spec, QWidget *paren
         number->addWidget(m_txtno);
         order << m_txtregs << m_txtno;
         addLeaveCheck(m_txtno, [this] {
-            composeKey();
+            try {
+                composeKey();
+            } catch (const std::exception &) {
+                // The number boxes tell no error of their own, only this.
+                ui::Messages::critical(QStringLiteral(" Just Click To Overcome System Message  !!!"));
+            }
             return true;
         });
     } else {
