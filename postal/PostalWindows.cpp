@@ -2,10 +2,12 @@
 #include "postal/PostalWindows.h"
 
 #include "platform/ui/WindowRegistry.h"
+#include "postal/batch/frmBatchLetters.h"
 #include "postal/letters/frmDLForwardingLtr.h"
 #include "postal/letters/frmPostalOfferLetter.h"
 #include "postal/letters/frmRcForwardingLtr.h"
 #include "postal/log/frmFltrReprint.h"
+#include "postal/reports/frmPrintStatus.h"
 
 namespace qeb::postal {
 
@@ -29,6 +31,10 @@ void registerPostalWindows()
     registry.add(QStringLiteral("frmDLForwardingLtrRe"), make<frmDLForwardingLtrRe>);
     registry.add(QStringLiteral("frmPostalOfferLetter"), make<frmPostalOfferLetter>);
     registry.add(QStringLiteral("frmPostalOfferLetterReprint"), make<frmPostalOfferLetterReprint>);
+    for (const BatchWindowSpec &spec : batchWindows())
+        registry.add(QString::fromLatin1(spec.name), [spec] { return new PostalBatchWindow(spec); });
+    for (const PrintStatusSpec *spec : {&rcPrintStatus(), &dlPrintStatus(), &permitPrintStatus()})
+        registry.add(QString::fromLatin1(spec->name), [spec] { return new PrintStatusWindow(*spec); });
 }
 
 } // namespace qeb::postal

@@ -91,8 +91,9 @@ bool DlLetterGateway::flowPending(const QString &inward)
 DlLetterGateway::Refusal DlLetterGateway::check(const Letter &letter, Mode mode, Source source)
 {
     PostalLog log(m_cnn);
-    if (mode == Mode::First ? log.printedBefore(letter.memoNo)
-                            : log.printedBefore(letter.memoNo, letter.day))
+    if (mode != Mode::Batch
+        && (mode == Mode::First ? log.printedBefore(letter.memoNo)
+                                : log.printedBefore(letter.memoNo, letter.day)))
         return Refusal::AlreadyPrinted;
     if (source == Source::Inward && flowPending(letter.memoNo))
         return Refusal::FlowPending;
@@ -137,6 +138,8 @@ DlLetterGateway::Letter DlLetterGateway::log(const QString &typed, Mode mode, So
     std::optional<QString> kept;
     if (mode == Mode::Reprint && byInward)
         kept = log.serialOn(letter.memoNo, kTypeDl, letter.day);
+    else if (mode == Mode::Batch)
+        kept = log.serialOn(letter.memoNo, kTypeDl, QDate());
     letter.serial = kept ? *kept
                          : serials.next(kTypeDl, mode == Mode::First ? StagingFallback::Yes
                                                                      : StagingFallback::No);

@@ -24,7 +24,9 @@ namespace qeb::postal {
 class DlLetterGateway
 {
 public:
-    enum class Mode { First, Reprint };
+    /// A batch letter (by inward number) passes over a wrong number or a pending workflow,
+    /// keeps the serial the inward number has and is committed before it prints.
+    enum class Mode { First, Reprint, Batch };
     enum class Source { Inward, ManualReceipt };
     enum class Refusal { None, Empty, WrongNumber, AlreadyPrinted, FlowPending, NoHeading };
 

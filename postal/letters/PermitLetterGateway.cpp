@@ -16,6 +16,8 @@ QString PermitLetterGateway::message(Refusal refusal)
     case Refusal::AlreadyGenerated:
         return QStringLiteral("This Forwarding Lettter Already Generated");
     case Refusal::CriteriaMismatch: return QStringLiteral("Criteria Mismatch");
+    case Refusal::NoHeading:
+        return QStringLiteral("The letter heading is missing: nothing was printed or logged.");
     case Refusal::None: break;
     }
     return {};
@@ -75,22 +77,48 @@ PermitLetterGateway::Letter PermitLetterGateway::print(const QString &typed, con
     }
 
     db::Transaction tx(m_cnn);
-    PostalSerialService serials(m_cnn);
-    PostalLog log(m_cnn);
-    serials.lock(kTypePmt);
+    PostalSerialService(m_cnn).lock(kTypePmt);
     // Under the type's lock: a letter another workstation logged meanwhile counts.
     if (printedBefore(memo, letter.day)) {
         letter.refusal = Refusal::AlreadyGenerated;
         return letter;
     }
-    const std::optional<QString> kept = log.serialOn(memo, kTypePmt, letter.day);
-    letter.serial = kept ? *kept : serials.next(kTypePmt, StagingFallback::No);
-    const Row &first = letter.rows.constFirst();
-    log.write(LogRow{letter.serial, kTypePmt, memo, first.pmtNo, letter.day, user, first.oName,
-                     first.add1, first.add2, first.city, first.pincode, QString()});
+    numberAndLog(letter, memo, letter.day, user);
     letter.printed = print(letter);
     if (!letter.printed.ok)
         throw app::PrintFailed(letter.printed.error);
+    tx.commit();
+    return letter;
+}
+
+void PermitLetterGateway::numberAndLog(Letter &letter, const QString &memo, const QDate &keptOn,
+                                       const QString &user)
+{
+    PostalLog log(m_cnn);
+    const std::optional<QString> kept = log.serialOn(memo, kTypePmt, keptOn);
+    letter.serial = kept ? *kept : PostalSerialService(m_cnn).next(kTypePmt, StagingFallback::No);
+    const Row &first = letter.rows.constFirst();
+    log.write(LogRow{letter.serial, kTypePmt, memo, first.pmtNo, letter.day, user, first.oName,
+                     first.add1, first.add2, first.city, first.pincode, QString()});
+}
+
+PermitLetterGateway::Letter PermitLetterGateway::logBatch(const QString &receipt,
+                                                          const QString &user)
+{
+    Letter letter;
+    letter.day = m_cnn.serverToday();
+    if (!readLetterHeading(m_cnn, 6)) {
+        letter.refusal = Refusal::NoHeading;
+        return letter;
+    }
+    letter.rows = letterRows(receipt);
+    if (letter.rows.isEmpty()) {
+        letter.refusal = Refusal::CriteriaMismatch;
+        return letter;
+    }
+    db::Transaction tx(m_cnn);
+    PostalSerialService(m_cnn).lock(kTypePmt);
+    numberAndLog(letter, receipt, QDate(), user);
     tx.commit();
     return letter;
 }

@@ -22,7 +22,7 @@ namespace qeb::postal {
 class PermitLetterGateway
 {
 public:
-    enum class Refusal { None, WrongReceipt, AlreadyGenerated, CriteriaMismatch };
+    enum class Refusal { None, WrongReceipt, AlreadyGenerated, CriteriaMismatch, NoHeading };
 
     struct Row
     {
@@ -57,7 +57,15 @@ public:
     /// @p print before the commit; a failed print throws and leaves the log as it was.
     Letter print(const QString &typed, const QString &user, const Printer &print);
 
+    /// The batch letter of @p receipt, as its list gives it: numbered (keeping the serial
+    /// the receipt has) and logged for @p user, committed before the caller prints it.
+    Letter logBatch(const QString &receipt, const QString &user);
+
 private:
+    /// Keeps the memo number's serial of @p keptOn (of any day when null) or draws the next,
+    /// and logs the letter; inside the transaction, under the type's lock.
+    void numberAndLog(Letter &letter, const QString &memo, const QDate &keptOn,
+                      const QString &user);
     bool printedBefore(const QString &memo, const QDate &today);
     QVector<Row> letterRows(const QString &memo);
 

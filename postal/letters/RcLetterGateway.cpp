@@ -58,13 +58,14 @@ RcLetterGateway::Letter RcLetterGateway::log(const QString &typed, Mode mode,
                                             const QString &user)
 {
     Letter letter;
-    const QString memo = typed.trimmed();
-    if (memo.isEmpty()) {
+    const bool batch = mode == Mode::Batch;
+    const QString memo = batch ? typed : typed.trimmed();
+    if (memo.trimmed().isEmpty()) {
         letter.refusal = Refusal::Empty;
         return letter;
     }
     letter.day = m_cnn.serverToday();
-    letter.refusal = check(memo, mode, letter.day);
+    letter.refusal = batch ? Refusal::None : check(memo, mode, letter.day);
     if (letter.refusal != Refusal::None)
         return letter;
     letter.rows = letterRows(memo);
@@ -83,16 +84,16 @@ RcLetterGateway::Letter RcLetterGateway::log(const QString &typed, Mode mode,
     PostalSerialService serials(m_cnn);
     PostalLog log(m_cnn);
     std::optional<QString> kept;
-    if (mode == Mode::Reprint) {
+    if (mode != Mode::First) {
         serials.lock(kTypeRc);
-        kept = log.serialOn(memo, kTypeRc, letter.day);
+        kept = log.serialOn(memo, kTypeRc, batch ? QDate() : letter.day);
     }
     letter.serial = kept ? *kept
                          : serials.next(kTypeRc, mode == Mode::First ? StagingFallback::Yes
                                                                      : StagingFallback::No);
     // Under the type's lock no other workstation logs an RC letter now: the check
     // made before holds, or this letter is refused.
-    letter.refusal = check(memo, mode, letter.day);
+    letter.refusal = batch ? Refusal::None : check(memo, mode, letter.day);
     if (letter.refusal != Refusal::None)
         return letter;
     const Row &first = letter.rows.constFirst();

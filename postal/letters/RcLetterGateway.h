@@ -22,8 +22,9 @@ class RcLetterGateway
 public:
     enum class Refusal { None, Empty, WrongReceipt, AlreadyPrinted, NoLetterData, NoHeading };
     /// The first print refuses a receipt logged on any day; the reprint only one logged
-    /// on another day, and keeps a same-day serial.
-    enum class Mode { First, Reprint };
+    /// on another day, and keeps a same-day serial. A batch letter checks nothing (its list
+    /// did) and keeps the serial the receipt has.
+    enum class Mode { First, Reprint, Batch };
 
     struct Row
     {

@@ -6,11 +6,15 @@
 #include "platform/db/KeyLock.h"
 #include "platform/db/Recordset.h"
 
+#include <algorithm>
+
 namespace qeb::postal {
 namespace {
 
 const QString kLog = QStringLiteral("tpx_postal_letter");
+const QString kHistory = QStringLiteral("tpx_postal_letter_hist");
 const QString kStaging = QStringLiteral("tpx_postal_lettertemp");
+const QString kReprintLog = QStringLiteral("tpx_postal_letter_reprint");
 
 void requireType(const QString &type)
 {
@@ -30,6 +34,16 @@ QString reprintPattern(const QString &type)
     return QStringLiteral("^%1/[0-9]{2}/R1/[0-9]{1,12}$").arg(type);
 }
 
+QString rcReprintPattern()
+{
+    return QStringLiteral("^RC/REP/[0-9]{2}/[0-9]{1,12}$");
+}
+
+QString yearDigits(const QDate &day)
+{
+    return QString::number(day.year() % 100).rightJustified(2, QLatin1Char('0'));
+}
+
 const QString kNumberOf =
     QStringLiteral("CASE WHEN slno ~ ? THEN substring(slno FROM '[0-9]+$')::numeric END");
 
@@ -42,9 +56,36 @@ int PostalSerialService::numberPosition(const QString &type)
 
 QString PostalSerialService::serialText(const QString &type, const QDate &day, qint64 number)
 {
-    return QStringLiteral("%1/%2/%3")
-        .arg(type, QString::number(day.year() % 100).rightJustified(2, QLatin1Char('0')),
-             QString::number(number));
+    return QStringLiteral("%1/%2/%3").arg(type, yearDigits(day), QString::number(number));
+}
+
+qint64 PostalSerialService::unused(const QStringList &tables, const QString &type,
+                                   const QString &head, qint64 number)
+{
+    // The rule reads the latest day only: a serial released to the history, or the only
+    // row of its day, would come round again. Past the largest of its year instead.
+    QStringList given;
+    db::Params params;
+    for (const QString &table : tables) {
+        given << QStringLiteral("SELECT 1 FROM %1 WHERE slno = ? AND type = ?").arg(table);
+        params << head + QString::number(number) << type;
+    }
+    if (m_cnn.query(given.join(QStringLiteral(" UNION ALL ")) + QStringLiteral(" LIMIT 1"), params)
+            .isEmpty())
+        return number;
+    QStringList numbers;
+    params.clear();
+    for (const QString &table : tables) {
+        numbers << QStringLiteral("SELECT substring(slno FROM '[0-9]+$')::numeric AS n FROM %1"
+                                  " WHERE type = ? AND slno LIKE ? AND slno ~ ?")
+                       .arg(table);
+        params << type << head + QLatin1Char('%')
+               << QLatin1Char('^') + head + QStringLiteral("[0-9]{1,12}$");
+    }
+    const QVariant largest = m_cnn.scalar(
+        QStringLiteral("SELECT max(n) FROM (%1) AS g").arg(numbers.join(QStringLiteral(" UNION ALL "))),
+        params);
+    return std::max(number, largest.toLongLong() + 1);
 }
 
 void PostalSerialService::lock(const QString &type)
@@ -105,7 +146,8 @@ QString PostalSerialService::next(const QString &type, StagingFallback fallback)
     std::optional<Reference> ref = latestDay(kLog, type, pattern);
     if (!ref && fallback == StagingFallback::Yes)
         ref = latestDay(kStaging, type, pattern);
-    return serialText(type, today, following(ref, today));
+    const QString head = type + QLatin1Char('/') + yearDigits(today) + QLatin1Char('/');
+    return head + QString::number(unused({kLog, kHistory}, type, head, following(ref, today)));
 }
 
 QString PostalSerialService::nextReprint(const QString &type)
@@ -116,8 +158,21 @@ QString PostalSerialService::nextReprint(const QString &type)
         latestDay(kLog, type, reprintPattern(type));
     if (!ref)
         ref = largestEver(type, ordinaryPattern(type));
-    const QString serial = serialText(type, today, following(ref, today));
-    return serial.left(type.size() + 4) + QStringLiteral("R1/") + serial.mid(type.size() + 4);
+    const QString head = type + QLatin1Char('/') + yearDigits(today) + QStringLiteral("/R1/");
+    return head + QString::number(unused({kLog, kHistory}, type, head, following(ref, today)));
+}
+
+QString PostalSerialService::nextRcReprint()
+{
+    lock(kTypeRc);
+    const QDate today = m_cnn.serverToday();
+    // Its own sequence in the reprint log; the first one continues after the largest RC
+    // letter or sticker number of every year.
+    std::optional<Reference> ref = latestDay(kReprintLog, kTypeRc, rcReprintPattern());
+    if (!ref)
+        ref = largestEver(kTypeRc, ordinaryPattern(kTypeRc));
+    const QString head = QStringLiteral("RC/REP/") + yearDigits(today) + QLatin1Char('/');
+    return head + QString::number(unused({kReprintLog}, kTypeRc, head, following(ref, today)));
 }
 
 void PostalLog::write(const LogRow &row)
@@ -137,10 +192,13 @@ void PostalLog::write(const LogRow &row)
 std::optional<QString> PostalLog::serialOn(const QString &memoNo, const QString &type,
                                            const QDate &day)
 {
-    const db::Recordset rs = m_cnn.query(
-        QStringLiteral("SELECT slno FROM tpx_postal_letter WHERE memo_no = ? AND type = ?"
-                       " AND print_date = ? AND slno ~ ? LIMIT 1"),
-        {memoNo, type, day, ordinaryPattern(type)});
+    const db::Recordset rs = day.isValid()
+        ? m_cnn.query(QStringLiteral("SELECT slno FROM tpx_postal_letter WHERE memo_no = ?"
+                                     " AND type = ? AND print_date = ? AND slno ~ ? LIMIT 1"),
+                      {memoNo, type, day, ordinaryPattern(type)})
+        : m_cnn.query(QStringLiteral("SELECT slno FROM tpx_postal_letter WHERE memo_no = ?"
+                                     " AND type = ? AND slno ~ ? ORDER BY print_date DESC LIMIT 1"),
+                      {memoNo, type, ordinaryPattern(type)});
     if (rs.isEmpty())
         return std::nullopt;
     return rs.text(QStringLiteral("slno"));

@@ -3,6 +3,7 @@
 
 #include <QDate>
 #include <QString>
+#include <QStringList>
 
 #include <optional>
 
@@ -42,6 +43,7 @@ enum class StagingFallback { No, Yes };
  * @brief Serial numbers of the dispatch log: type/YY/n for first prints, and the
  * returned-card reprint form type/YY/R1/n.
  *
+ * A serial once given (in the log, its history or the reprint log) is never given again.
  * Every draw takes the type's lock for the rest of the caller's transaction, so the
  * caller draws inside the transaction that writes the row and two workstations never
  * get one serial. Only serials of the form being drawn count, whatever their flag.
@@ -57,6 +59,9 @@ public:
     /// Next returned-card reprint serial (type/YY/R1/n) of @p type. The first one of a
     /// type continues after the largest first-print number of every year.
     QString nextReprint(const QString &type);
+    /// Next reprint-sticker serial of returned RC cards (RC/REP/YY/n), a sequence of the
+    /// reprint log; its first one continues after the largest RC number of every year.
+    QString nextRcReprint();
 
     /// Where the running number of a first-print serial starts (1-based).
     static int numberPosition(const QString &type);
@@ -75,6 +80,9 @@ private:
                                        const QString &pattern);
     std::optional<Reference> largestEver(const QString &type, const QString &pattern);
     static qint64 following(const std::optional<Reference> &ref, const QDate &today);
+    /// @p number, or past the largest number of @p head when head + number was given before.
+    qint64 unused(const QStringList &tables, const QString &type, const QString &head,
+                  qint64 number);
 
     db::Connection &m_cnn;
 };
@@ -87,7 +95,8 @@ public:
 
     /// Replaces the memo number's rows of the row's type by @p row.
     void write(const LogRow &row);
-    /// The serial of the memo number's first-print row of @p type dated @p day, if any.
+    /// The serial of the memo number's first-print row of @p type dated @p day (of any day
+    /// when @p day is null), if any.
     std::optional<QString> serialOn(const QString &memoNo, const QString &type,
                                     const QDate &day);
     /// Whether the memo number has a row, of any type, printed on another day than

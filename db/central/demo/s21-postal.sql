@@ -26,6 +26,11 @@ INSERT INTO verify_dtls (regn_no, rcpt_no, pur_cd, verified_on, verified_flag, v
 INSERT INTO rc_ia_to_be (rcpt_no, vehregno, rcissuedate, status) VALUES
     ('PL000001', 'DK000 0001', current_date + time '14:00', 0);
 
+-- Cards printed for the postal-fee receipts today.
+INSERT INTO tpx_cumm_print (regn_no, rcpt_no, print_dt) VALUES
+    ('DK000 0001', 'PL000001', current_date + time '08:00'),
+    ('DK000 0002', 'PL000002', current_date + time '08:10');
+
 -- A permit postal fee for a vehicle with two permits, and one for a vehicle
 -- with no permit.
 INSERT INTO pmtfee (recp_no, recp_dt, veh_no, fee_pur, amount, fine, dl_cd) VALUES
@@ -54,6 +59,15 @@ INSERT INTO pelorin.wflow (wfinwardno, wfaccd, wfusid, wfdt) VALUES
     (5101, 103, 'LUSER1', current_date - 1 + time '15:00'),
     (5102, 103, NULL, NULL),
     (5104, 103, 'LUSER1', current_date + time '16:00');
+
+-- Licence cards activated (5101 today, 5104 yesterday), with
+-- their pushes to the card system.
+INSERT INTO pelorin.dl_ia_to_be (dlno, dlnumber, dlvaldate) VALUES
+    ('DV07 20215105101', 'DV07 20215105101', current_date + time '10:00'),
+    ('DV07 20245105104', 'DV07 20245105104', current_date - 1 + time '10:00');
+INSERT INTO pelorin.dl_info (dlnumber, name, dlimgseqno, datepushed) VALUES
+    ('DV07 20215105101', 'MIRA DEKA', 1, current_date + time '09:00'),
+    ('DV07 20245105104', 'ANIL O''NEIL', 1, current_date - 1 + time '09:00');
 
 -- A manually issued licence and its arrear receipt.
 INSERT INTO pelorinkms.ddlicense (dlno, dlname, dlpadd1, dlpadd2, dlpadd3, dlppincd) VALUES

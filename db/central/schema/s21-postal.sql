@@ -19,8 +19,38 @@ CREATE INDEX IF NOT EXISTS tpx_postal_letter_type_date_idx
     ON tpx_postal_letter (type, print_date);
 CREATE INDEX IF NOT EXISTS tpx_postal_letter_memo_idx ON tpx_postal_letter (memo_no);
 
+CREATE INDEX IF NOT EXISTS tpx_postal_letter_slno_idx ON tpx_postal_letter (slno);
+
 CREATE TABLE IF NOT EXISTS tpx_postal_letter_hist (LIKE tpx_postal_letter);
 CREATE INDEX IF NOT EXISTS tpx_postal_letter_hist_memo_idx ON tpx_postal_letter_hist (memo_no);
+CREATE INDEX IF NOT EXISTS tpx_postal_letter_hist_slno_idx ON tpx_postal_letter_hist (slno);
+
+-- The log of reprinted stickers of returned RC cards (RC/REP/YY/n), in the
+-- log's column order.
+CREATE TABLE IF NOT EXISTS tpx_postal_letter_reprint (LIKE tpx_postal_letter);
+CREATE INDEX IF NOT EXISTS tpx_postal_letter_reprint_type_date_idx
+    ON tpx_postal_letter_reprint (type, print_date);
+CREATE INDEX IF NOT EXISTS tpx_postal_letter_reprint_slno_idx
+    ON tpx_postal_letter_reprint (slno);
+
+-- Stickers of a sticker run not yet printed, kept per user and workstation so
+-- that two workstations never wipe or print each other's run. A sheet draws
+-- its serials when it prints.
+CREATE TABLE IF NOT EXISTS tpx_postal_sticker_pending (
+    run_kind    varchar(20) NOT NULL,
+    usr         varchar(20) NOT NULL,
+    workstation varchar(64) NOT NULL,
+    no_rec      integer NOT NULL,
+    memo_no     varchar(20),
+    ref_no      varchar(20),
+    o_name      varchar(60),
+    add1        varchar(60),
+    add2        varchar(60),
+    add3        varchar(60),
+    pincd       varchar(10),
+    address     varchar(400),
+    PRIMARY KEY (run_kind, usr, workstation, no_rec)
+);
 
 CREATE TABLE IF NOT EXISTS tpx_postal_lettertemp (LIKE tpx_postal_letter);
 ALTER TABLE tpx_postal_lettertemp ADD COLUMN IF NOT EXISTS no_rec numeric(10);
@@ -38,6 +68,9 @@ ALTER TABLE tpx_arrear_tax_collection ADD COLUMN IF NOT EXISTS headno numeric(3)
 ALTER TABLE tpx_arrear_tax_collection ADD COLUMN IF NOT EXISTS remarks varchar(100);
 CREATE INDEX IF NOT EXISTS pelorin_payfees_scrutiny_idx ON pelorin.payfees (scrutinyno);
 CREATE INDEX IF NOT EXISTS pmtfee_recp_idx ON pmtfee (recp_no);
+
+CREATE INDEX IF NOT EXISTS verify_dtls_verified_on_idx ON verify_dtls (verified_on);
+CREATE INDEX IF NOT EXISTS tpx_cumm_print_print_dt_idx ON tpx_cumm_print (print_dt);
 
 -- The licences of manually issued licences, kept apart from the licence
 -- system's own schema.

@@ -32,7 +32,7 @@ void PrintTo(const SerialCase &c, std::ostream *os)
     *os << c.name;
 }
 
-class SerialRule : public qeb::test::WindowFixture, public ::testing::WithParamInterface<SerialCase>
+class SerialFixture : public qeb::test::WindowFixture
 {
 protected:
     QString expand(const char *text) const
@@ -62,8 +62,14 @@ protected:
         WindowFixture::SetUp();
         m_today = db::cnnMain().serverToday();
         exec(QStringLiteral("DELETE FROM tpx_postal_letter"));
+        exec(QStringLiteral("DELETE FROM tpx_postal_letter_hist"));
+        exec(QStringLiteral("DELETE FROM tpx_postal_letter_reprint"));
     }
     QDate m_today;
+};
+
+class SerialRule : public SerialFixture, public ::testing::WithParamInterface<SerialCase>
+{
 };
 
 TEST_P(SerialRule, GivesTheNextSerialOfItsForm)
@@ -122,6 +128,73 @@ INSTANTIATE_TEST_SUITE_P(
         SerialCase{"ReprintOfANewYear", {"PMT/{YY-1}/R1/77|{Y-1}-12-30|R"}, {}, "PMT", F::No,
                    true, "PMT/{YY}/R1/1"},
         SerialCase{"FirstReprintOfAnEmptyLog", {}, {}, "RC", F::No, true, "RC/{YY}/R1/1"}),
+    [](const auto &info) { return std::string(info.param.name); });
+
+/// A serial once given, in the log, its history or the reprint log, never comes again.
+struct GivenCase
+{
+    const char *name;
+    std::vector<const char *> log;
+    std::vector<const char *> history;
+    std::vector<const char *> reprintLog;
+    enum { FirstPrint, Returned, RcRep } form;
+    const char *type;
+    const char *expected;
+};
+
+void PrintTo(const GivenCase &c, std::ostream *os)
+{
+    *os << c.name;
+}
+
+class GivenSerials : public SerialFixture, public ::testing::WithParamInterface<GivenCase>
+{
+};
+
+TEST_P(GivenSerials, AreNotGivenAgain)
+{
+    const GivenCase &c = GetParam();
+    for (const char *row : c.log)
+        insert(QStringLiteral("tpx_postal_letter"), row);
+    for (const char *row : c.history)
+        insert(QStringLiteral("tpx_postal_letter_hist"), row);
+    for (const char *row : c.reprintLog)
+        insert(QStringLiteral("tpx_postal_letter_reprint"), row);
+    db::Transaction tx(db::cnnMain());
+    PostalSerialService serials(db::cnnMain());
+    const QString type = QString::fromLatin1(c.type);
+    const QString serial = c.form == GivenCase::RcRep      ? serials.nextRcReprint()
+                           : c.form == GivenCase::Returned ? serials.nextReprint(type)
+                                                           : serials.next(type, StagingFallback::No);
+    EXPECT_EQ(serial, expand(c.expected));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Log, GivenSerials,
+    ::testing::Values(
+        GivenCase{"ReleasedLargestOfTheLatestDay", {"RC/{YY}/4|{Y}-01-02|"},
+                  {"RC/{YY}/5|{Y}-01-02|"}, {}, GivenCase::FirstPrint, "RC", "RC/{YY}/6"},
+        GivenCase{"ReleasedOnlyRowOfItsDay", {"RC/{YY}/10|{Y}-01-02|"},
+                  {"RC/{YY}/11|{Y}-01-03|"}, {}, GivenCase::FirstPrint, "RC", "RC/{YY}/12"},
+        GivenCase{"KeptSerialRedatedToALaterDay",
+                  {"DL/{YY}/4|{Y}-01-02|", "DL/{YY}/5|{Y}-01-02|", "DL/{YY}/3|{Y}-01-03|"}, {},
+                  {}, GivenCase::FirstPrint, "DL", "DL/{YY}/6"},
+        GivenCase{"ReleasedLastYearStillRestarts", {"RC/{YY-1}/9|{Y-1}-12-31|"},
+                  {"RC/{YY-1}/10|{Y-1}-12-31|"}, {}, GivenCase::FirstPrint, "RC", "RC/{YY}/1"},
+        GivenCase{"ReleasedReturnedReprint", {"DL/{YY}/R1/3|{Y}-01-02|R"},
+                  {"DL/{YY}/R1/4|{Y}-01-02|R"}, {}, GivenCase::Returned, "DL",
+                  "DL/{YY}/R1/5"},
+        GivenCase{"FirstRcRepContinuesTheLetters",
+                  {"RC/{YY}/57|{Y}-01-02|", "RC/{YY}/R1/90|{Y}-01-03|R"}, {}, {},
+                  GivenCase::RcRep, "RC", "RC/REP/{YY}/58"},
+        GivenCase{"RcRepIsItsOwnSequence", {"RC/{YY}/57|{Y}-01-02|"}, {},
+                  {"RC/REP/{YY}/58|{Y}-01-02|", "RC/REP/{YY}/59|{Y}-01-02|"},
+                  GivenCase::RcRep, "RC", "RC/REP/{YY}/60"},
+        GivenCase{"RcRepOfANewYear", {"RC/{YY}/57|{Y}-01-02|"}, {},
+                  {"RC/REP/{YY-1}/30|{Y-1}-12-30|"}, GivenCase::RcRep, "RC", "RC/REP/{YY}/1"},
+        GivenCase{"RcRepNeverRepeatsItsLog", {}, {},
+                  {"RC/REP/{YY}/2|{Y}-01-02|", "RC/REP/{YY}/1|{Y}-01-03|"}, GivenCase::RcRep,
+                  "RC", "RC/REP/{YY}/3"}),
     [](const auto &info) { return std::string(info.param.name); });
 
 class PostalLogTest : public qeb::test::WindowFixture

@@ -1,0 +1,148 @@
+// SPDX-License-Identifier: LicenseRef-QEB
+#include "postal/log/StickerRun.h"
+
+#include "app/PrintOutcome.h"
+#include "platform/db/Connection.h"
+#include "platform/db/DbError.h"
+#include "platform/db/JsonRows.h"
+#include "platform/db/KeyLock.h"
+#include "platform/db/Recordset.h"
+#include "platform/db/Transaction.h"
+
+namespace qeb::postal {
+
+StickerRun::StickerRun(db::Connection &cnn, StickerRunKind kind, QString user,
+                       QString workstation)
+    : m_cnn(cnn), m_kind(std::move(kind)), m_user(std::move(user)),
+      m_workstation(std::move(workstation))
+{
+    if (m_kind.perSheet < 1 || m_kind.name.isEmpty())
+        throw db::DbError(QStringLiteral("A sticker run needs a name and a sheet size."));
+}
+
+int StickerRun::sheetCount(int stickers, int perSheet)
+{
+    return stickers <= 0 ? 0 : (stickers + perSheet - 1) / perSheet;
+}
+
+QString StickerRun::stickerText(const QString &serial, const QString &address)
+{
+    return QStringLiteral("No: ") + serial + QStringLiteral("  ") + address;
+}
+
+int StickerRun::start(const QVector<Sticker> &stickers)
+{
+    QVector<QVariantList> rows;
+    rows.reserve(stickers.size());
+    int no = 0;
+    for (const Sticker &s : stickers)
+        rows.push_back({++no, s.memoNo, s.refNo, s.oName, s.add1, s.add2, s.add3, s.pincd,
+                        s.address});
+    db::Transaction tx(m_cnn);
+    discard();
+    if (!rows.isEmpty())
+        m_cnn.exec(
+            QStringLiteral(
+                "INSERT INTO tpx_postal_sticker_pending (run_kind, usr, workstation, no_rec,"
+                " memo_no, ref_no, o_name, add1, add2, add3, pincd, address)"
+                " SELECT ?, ?, ?, r.no_rec, r.memo_no, r.ref_no, r.o_name, r.add1, r.add2,"
+                " r.add3, r.pincd, r.address FROM json_to_recordset(?::json) AS r (no_rec int,"
+                " memo_no text, ref_no text, o_name text, add1 text, add2 text, add3 text,"
+                " pincd text, address text)"),
+            {m_kind.name, m_user, m_workstation,
+             db::jsonRows({QStringLiteral("no_rec"), QStringLiteral("memo_no"),
+                           QStringLiteral("ref_no"), QStringLiteral("o_name"),
+                           QStringLiteral("add1"), QStringLiteral("add2"),
+                           QStringLiteral("add3"), QStringLiteral("pincd"),
+                           QStringLiteral("address")},
+                          rows)});
+    tx.commit();
+    return sheetCount(int(stickers.size()), m_kind.perSheet);
+}
+
+int StickerRun::pendingStickers()
+{
+    return m_cnn
+        .scalar(QStringLiteral("SELECT count(*) FROM tpx_postal_sticker_pending"
+                               " WHERE run_kind = ? AND usr = ? AND workstation = ?"),
+                {m_kind.name, m_user, m_workstation})
+        .toInt();
+}
+
+int StickerRun::pendingSheets()
+{
+    return sheetCount(pendingStickers(), m_kind.perSheet);
+}
+
+void StickerRun::discard()
+{
+    m_cnn.exec(QStringLiteral("DELETE FROM tpx_postal_sticker_pending"
+                              " WHERE run_kind = ? AND usr = ? AND workstation = ?"),
+               {m_kind.name, m_user, m_workstation});
+}
+
+QString StickerRun::drawSerial(PostalSerialService &serials)
+{
+    switch (m_kind.serial) {
+    case StickerRunKind::Serial::FirstPrint: return serials.next(m_kind.type, m_kind.fallback);
+    case StickerRunKind::Serial::ReturnedReprint: return serials.nextReprint(m_kind.type);
+    case StickerRunKind::Serial::RcReprint: return serials.nextRcReprint();
+    }
+    return {};
+}
+
+std::optional<StickerSheet> StickerRun::printNext(const Printer &print)
+{
+    db::Transaction tx(m_cnn);
+    // One workstation's run is printed by one window at a time.
+    db::lockKey(m_cnn, QStringLiteral("postal-stickers:%1:%2:%3")
+                           .arg(m_kind.name, m_user, m_workstation));
+    db::Recordset rs = m_cnn.query(
+        QStringLiteral("SELECT no_rec, memo_no, ref_no, o_name, add1, add2, add3, pincd, address"
+                       " FROM tpx_postal_sticker_pending"
+                       " WHERE run_kind = ? AND usr = ? AND workstation = ?"
+                       " ORDER BY no_rec LIMIT ?"),
+        {m_kind.name, m_user, m_workstation, m_kind.perSheet});
+    if (rs.isEmpty())
+        return std::nullopt;
+    PostalSerialService serials(m_cnn);
+    const QDate today = m_cnn.serverToday();
+    const QString logTable = m_kind.serial == StickerRunKind::Serial::RcReprint
+        ? QStringLiteral("tpx_postal_letter_reprint")
+        : QStringLiteral("tpx_postal_letter");
+    StickerSheet sheet;
+    int lastNo = 0;
+    for (rs.moveFirst(); !rs.eof(); rs.moveNext()) {
+        const auto t = [&rs](const char *name) { return rs.text(QString::fromLatin1(name)); };
+        lastNo = rs.value(QStringLiteral("no_rec")).toInt();
+        if (sheet.firstNo == 0)
+            sheet.firstNo = lastNo;
+        // Each row is in the log before the next draw, which therefore counts on from it.
+        const QString serial = drawSerial(serials);
+        m_cnn.exec(QStringLiteral("INSERT INTO %1 (slno, type, memo_no, ref_no, print_date,"
+                                  " print_by, o_name, add1, add2, add3, pincd, flag)"
+                                  " VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)")
+                       .arg(logTable),
+                   {serial, m_kind.type, t("memo_no"), t("ref_no"), today, m_user,
+                    t("o_name"), t("add1"), t("add2"), t("add3"), t("pincd"), m_kind.flag});
+        sheet.serials << serial;
+        sheet.texts << stickerText(serial, t("address"));
+    }
+    m_cnn.exec(QStringLiteral("DELETE FROM tpx_postal_sticker_pending WHERE run_kind = ?"
+                              " AND usr = ? AND workstation = ? AND no_rec <= ?"),
+               {m_kind.name, m_user, m_workstation, lastNo});
+    const print::PrintResult printed = print(sheet);
+    if (!printed.ok)
+        throw app::PrintFailed(printed.error);
+    tx.commit();
+    return sheet;
+}
+
+void StickerRun::printAgain(const StickerSheet &sheet, const Printer &print)
+{
+    const print::PrintResult printed = print(sheet);
+    if (!printed.ok)
+        throw app::PrintFailed(printed.error);
+}
+
+} // namespace qeb::postal

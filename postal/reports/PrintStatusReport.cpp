@@ -1,0 +1,93 @@
+// SPDX-License-Identifier: LicenseRef-QEB
+#include "postal/reports/PrintStatusReport.h"
+
+#include "app/RecordsetHelpers.h"
+#include "app/ValueText.h"
+#include "platform/db/Connection.h"
+#include "platform/db/Recordset.h"
+
+namespace qeb::postal {
+
+const PrintStatusSpec &rcPrintStatus()
+{
+    static const PrintStatusSpec spec{"frmRcPrintStatus", "RC", "Receipt No.", "Registration No.",
+                                      "Consolidated Statement of RC Forwarding Letter"};
+    return spec;
+}
+
+const PrintStatusSpec &dlPrintStatus()
+{
+    static const PrintStatusSpec spec{"frmDLFLetterPrintStatus", "DL", "Rcpt/Inward No.",
+                                      "DL No.", "Consolidated Statement of DL Forwarding Letter"};
+    return spec;
+}
+
+const PrintStatusSpec &permitPrintStatus()
+{
+    static const PrintStatusSpec spec{"frmPermitFLetterStatus", "PMT", "Receipt No.",
+                                      "Permit No.",
+                                      "Consolidated Statement of Permit Forwarding Letter"};
+    return spec;
+}
+
+namespace {
+
+const QString kColumns = QStringLiteral(
+    "slno, type, memo_no, ref_no, print_date, print_by, o_name, add1, add2, add3, pincd, flag");
+
+} // namespace
+
+report::Report PrintStatusReport::fill(const db::Recordset &rows, const QString &officeHead)
+{
+    // A fresh layout each time: every print starts from the stored captions.
+    report::Report rpt = report::Report::fromResource(QStringLiteral("postal"),
+                                                      QStringLiteral("rptRCFLetterPrntStatus"));
+    rpt.setCaption(QStringLiteral("lblRTOName"), officeHead);
+    rpt.setCaption(QStringLiteral("Label4"), QString::fromLatin1(m_spec.receiptCaption));
+    rpt.setCaption(QStringLiteral("Label5"), QString::fromLatin1(m_spec.numberCaption));
+    rpt.setCaption(QStringLiteral("Label1"), QString::fromLatin1(m_spec.title));
+    rpt.setCaption(QStringLiteral("lblRptDate"), app::getServerDateText());
+    rpt.setCaption(QStringLiteral("lblRptTime"), app::getServerTimeText());
+    rpt.setData(rows);
+    return rpt;
+}
+
+std::optional<report::Report> PrintStatusReport::byDates(const QDate &from, const QDate &to,
+                                                          const QString &officeHead)
+{
+    // By the running number of the serial alone, a reprint serial by its own number.
+    const db::Recordset rows = m_cnn.query(
+        QStringLiteral("SELECT %1 FROM tpx_postal_letter WHERE type = ? AND print_date >= ?"
+                       " AND print_date < ? ORDER BY substring(slno FROM '[0-9]{1,12}$')::numeric"
+                       " NULLS LAST, slno")
+            .arg(kColumns),
+        {QString::fromLatin1(m_spec.type), from, to.addDays(1)});
+    if (rows.isEmpty())
+        return std::nullopt;
+    report::Report rpt = fill(rows, officeHead);
+    rpt.setCaption(QStringLiteral("lblfrdate"), app::toDayText(from));
+    rpt.setCaption(QStringLiteral("lbltodate"), app::toDayText(to));
+    return rpt;
+}
+
+std::optional<report::Report> PrintStatusReport::byNumber(const QString &refNo,
+                                                           const QString &officeHead)
+{
+    // Every letter of any type that carries the number.
+    const db::Recordset rows = m_cnn.query(
+        QStringLiteral("SELECT %1 FROM tpx_postal_letter WHERE ref_no = ?"
+                       " ORDER BY print_date, slno")
+            .arg(kColumns),
+        {refNo});
+    if (rows.isEmpty())
+        return std::nullopt;
+    report::Report rpt = fill(rows, officeHead);
+    rpt.setCaption(QStringLiteral("lblfrdate"),
+                   app::valueText(rows.value(QStringLiteral("print_date"))));
+    rpt.setVisible(QStringLiteral("Section2"), QStringLiteral("Label3"), false);
+    rpt.setCaption(QStringLiteral("Label2"), QStringLiteral("Print Date :"));
+    rpt.setCaption(QStringLiteral("lbltodate"), QString());
+    return rpt;
+}
+
+} // namespace qeb::postal

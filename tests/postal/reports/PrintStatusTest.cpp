@@ -1,0 +1,184 @@
+// SPDX-License-Identifier: LicenseRef-QEB
+// The forwarding-letter print-status windows and their report.
+#include "platform/db/Connections.h"
+#include "platform/ui/MaskedDateBox.h"
+#include "platform/ui/WindowRegistry.h"
+#include "postal/PostalWindows.h"
+#include "tests/support/WidgetHelpers.h"
+#include "tests/support/WindowFixture.h"
+
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTest>
+
+namespace qeb::postal::test {
+namespace {
+
+class PrintStatus : public qeb::test::WindowFixture
+{
+protected:
+    void SetUp() override
+    {
+        WindowFixture::SetUp();
+        m_today = db::cnnMain().serverToday();
+        const QString yy = scalarText("SELECT to_char(current_date, 'YY')");
+        const QString lastYy = scalarText("SELECT to_char(current_date - 365, 'YY')");
+        exec(QStringLiteral("DELETE FROM tpx_postal_letter"));
+        // Letter 3 of this year, letter 15 of last year (printed yesterday), a reprint
+        // sticker, a DL letter of the same vehicle number and an RC letter of last week.
+        const QStringList rows = {
+            "RC/" + yy + "/3|RC|PL1|DK000 0001|0|", "RC/" + lastYy + "/15|RC|PL2|DK000 0002|1|",
+            "RC/" + yy + "/R1/2|RC|PL1|DK000 0001|0|R", "DL/" + yy + "/1|DL|5101|DK000 0001|0|",
+            "RC/" + yy + "/1|RC|PL3|DK000 0003|7|", "PMT/" + yy + "/4|PMT|PP1|PMT/DK/0601|0|"};
+        for (const QString &row : rows) {
+            const QStringList v = row.split(QLatin1Char('|'));
+            exec(QStringLiteral("INSERT INTO tpx_postal_letter (slno, type, memo_no, ref_no,"
+                                " print_date, print_by, o_name, add1, add2, add3, pincd, flag)"
+                                " VALUES (?, ?, ?, ?, current_date - CAST(? AS integer),"
+                                " 'CASHIER1', 'OWNER', 'HOUSE', 'WARD', 'KELMORE', '781001', ?)"),
+                 {v[0], v[1], v[2], v[3], v[4], v[5]});
+        }
+        m_yy = yy;
+        m_lastYy = lastYy;
+    }
+    QWidget *openStatus(const char *name)
+    {
+        registerPostalWindows();
+        m_window.reset();   // one window at a time, a fresh one per name
+        QWidget *window = ui::WindowRegistry::instance().showModeless(QString::fromLatin1(name));
+        return window ? open(window) : nullptr;
+    }
+    void dates(int fromBack, int toBack)
+    {
+        child<ui::MaskedDateBox>("mskedFormDt")->setDate(m_today.addDays(-fromBack));
+        child<ui::MaskedDateBox>("mskedToDt")->setDate(m_today.addDays(-toBack));
+    }
+    QStringList column(const char *name) const
+    {
+        QStringList texts;
+        for (const report::PlacedItem &item :
+             m_previews.back().document.findAll(QString::fromLatin1(name)))
+            texts << item.text;
+        return texts;
+    }
+    QString caption(const char *name) const
+    {
+        const auto item = m_previews.back().document.find(QString::fromLatin1(name));
+        return item ? item->text : QStringLiteral("<hidden>");
+    }
+    QDate m_today;
+    QString m_yy;
+    QString m_lastYy;
+};
+
+TEST_F(PrintStatus, DateWiseListsTheTypesLettersByRunningNumber)
+{
+    ASSERT_NE(openStatus("frmRcPrintStatus"), nullptr);
+    dates(1, 0);
+    child<QPushButton>("cmdGenr")->click();
+    ASSERT_EQ(m_previews.size(), 1u);
+    EXPECT_EQ(m_previews.back().mode, report::PreviewMode::ModalMaximized);
+    EXPECT_EQ(column("Text8"), (QStringList{"RC/" + m_yy + "/R1/2", "RC/" + m_yy + "/3",
+                                            "RC/" + m_lastYy + "/15"}));
+    EXPECT_EQ(column("DRTOBATCHNO"), (QStringList{"PL1", "PL1", "PL2"}));
+    EXPECT_EQ(caption("Label1"), QStringLiteral("Consolidated Statement of RC Forwarding Letter"));
+    EXPECT_EQ(caption("Label5"), QStringLiteral("Registration No."));
+    EXPECT_EQ(caption("lblfrdate"), m_today.addDays(-1).toString(QStringLiteral("dd-MMM-yyyy")));
+    EXPECT_EQ(caption("Label3"), QStringLiteral("To Date :"));
+
+    // One day; the permit window reads its own type only.
+    auto *permit = openStatus("frmPermitFLetterStatus");
+    ASSERT_NE(permit, nullptr);
+    dates(0, 0);
+    child<QPushButton>("cmdGenr")->click();
+    EXPECT_EQ(column("Text8"), QStringList{"PMT/" + m_yy + "/4"});
+    EXPECT_EQ(caption("Label4"), QStringLiteral("Receipt No."));
+    EXPECT_EQ(caption("Label5"), QStringLiteral("Permit No."));
+}
+
+TEST_F(PrintStatus, NumberWiseListsEveryLetterOfTheNumber)
+{
+    ASSERT_NE(openStatus("frmRcPrintStatus"), nullptr);
+    child<QRadioButton>("optregno")->click();
+    EXPECT_EQ(qeb::test::focused(), child("txtregs"));
+    // A seventh key in the series box goes on to the number box.
+    QTest::keyClicks(child("txtregs"), QStringLiteral("dk0000"));
+    QTest::keyClick(child("txtregs"), Qt::Key_7);
+    EXPECT_EQ(child("txtregs")->text(), QStringLiteral("DK0000"));
+    EXPECT_EQ(qeb::test::focused(), child("txtno"));
+    child("txtregs")->setFocus();
+    child("txtregs")->setText(QStringLiteral("DK000"));
+    EXPECT_EQ(child("txtregs")->text(), QStringLiteral("DK000"));
+    QTest::keyClick(child("txtregs"), Qt::Key_Return);
+    QTest::keyClicks(child("txtno"), QStringLiteral("1"));
+    QTest::keyClick(child("txtno"), Qt::Key_Return);
+    EXPECT_EQ(child("txtno")->text(), QStringLiteral("0001"));
+    child<QPushButton>("cmdGenr")->click();
+    ASSERT_EQ(m_previews.size(), 1u) << messageTexts().join('|').toStdString();
+    QStringList serials = column("Text8");
+    serials.sort();
+    EXPECT_EQ(serials, (QStringList{"DL/" + m_yy + "/1", "RC/" + m_yy + "/3",
+                                    "RC/" + m_yy + "/R1/2"}));
+    EXPECT_EQ(caption("Label2"), QStringLiteral("Print Date :"));
+    EXPECT_EQ(caption("lblfrdate"), m_today.toString(QStringLiteral("dd.MM.yyyy")));
+    EXPECT_EQ(caption("Label3"), QStringLiteral("<hidden>"));
+    EXPECT_EQ(caption("lbltodate"), QString());
+
+    // A date selection afterwards shows both dates again.
+    child<QRadioButton>("optdate")->click();
+    dates(0, 0);
+    child<QPushButton>("cmdGenr")->click();
+    EXPECT_EQ(caption("Label2"), QStringLiteral("From Date :"));
+    EXPECT_EQ(caption("Label3"), QStringLiteral("To Date :"));
+}
+
+TEST_F(PrintStatus, RefusesWhatItCannotReport)
+{
+    struct Case
+    {
+        const char *window;
+        int fromBack;
+        int toBack;
+        bool byNumber;
+        const char *number;
+        const char *message;
+        const char *focus;
+    };
+    const std::vector<Case> cases = {
+        {"frmRcPrintStatus", -1, -1, false, "", "Please Check the Date.", "mskedFormDt"},
+        {"frmRcPrintStatus", 0, 1, false, "", "To date can not be less than from date.",
+         "mskedFormDt"},
+        {"frmRcPrintStatus", 30, 20, false, "", "There Is No Such Record On This Date Or User",
+         "mskedFormDt"},
+        {"frmRcPrintStatus", -1, -1, true, "", "Please Check the Registration No.", "txtregs"},
+        {"frmDLFLetterPrintStatus", -1, -1, true, "  ", "Please Enter Dl No.", "txtRcptNo"},
+        {"frmPermitFLetterStatus", -1, -1, true, "", "Please Insert Permit No.", "txtRcptNo"},
+        {"frmDLFLetterPrintStatus", -1, -1, true, " zz9 ",
+         "There Is No Such Record On This Date Or User", "mskedFormDt"}};
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.message);
+        ASSERT_NE(openStatus(c.window), nullptr);
+        m_messages.clear();
+        if (c.fromBack >= 0)
+            dates(c.fromBack, c.toBack);
+        if (c.byNumber) {
+            child<QRadioButton>(c.window == std::string("frmDLFLetterPrintStatus") ? "optDl"
+                                : c.window == std::string("frmRcPrintStatus") ? "optregno"
+                                                                               : "optpmtno")
+                ->click();
+            if (*c.number)
+                QTest::keyClicks(qeb::test::focused(), QString::fromLatin1(c.number));
+        }
+        child<QPushButton>("cmdGenr")->click();
+        EXPECT_EQ(messageTexts(), QStringList{QString::fromLatin1(c.message)});
+        EXPECT_EQ(qeb::test::focused(), child(c.focus));
+    }
+    EXPECT_TRUE(m_previews.empty());
+    // Esc closes.
+    QTest::keyClick(qeb::test::focused(), Qt::Key_Escape);
+    EXPECT_FALSE(m_window->isVisible());
+}
+
+} // namespace
+} // namespace qeb::postal::test
