@@ -2,6 +2,7 @@
 // The record checks and the look-ups that describe a receipt line.
 #include "registry/checks/clsCheck.h"
 
+#include "registry/clsRegistration.h"
 #include "app/RecordsetHelpers.h"
 #include "platform/db/Connection.h"
 #include "platform/db/Connections.h"
@@ -337,11 +338,8 @@ db::Recordset clsCheck::getTaxOpDate(const QString &vehNo)
 
 QString clsCheck::getRegnOrChassisNo(const QString &regnNo)
 {
-    const db::Recordset rs = m_cnn.query(
-        QStringLiteral("SELECT verified_flag FROM verify_dtls WHERE pur_cd = 19 AND regn_no = ?"
-                       " LIMIT 1"),
-        {regnNo});
-    if (!rs.eof() && rs.text(QStringLiteral("verified_flag")) == QLatin1String("Y"))
+    const db::Recordset rs = clsRegistration(m_cnn).getNewOwnerVeriFyDtls({}, regnNo);
+    if (!rs.bof() && !rs.eof() && rs.text(QStringLiteral("verified_flag")) == QLatin1String("Y"))
         return regnNo;
     return getOName(regnNo, QStringLiteral("C"));
 }

@@ -58,7 +58,7 @@ VALUES
      0, 'N', 'N', 'N', 380000, 'Y', 'CLERK1', DATE '2015-02-02');
 
 INSERT INTO other_stat_veh (new_regn_no, old_state, old_regn_no, old_rgst_auth) VALUES
-    ('DP20  0002', 'VELMORA', 'VL09 4411', 'RTO NORTH VELMORA');
+    ('DP20  0002', 'VL', 'VL09 4411', 'RTO NORTH VELMORA');
 
 INSERT INTO axle (regn_no, atyre_faxle, atyre_raxle, atyre_oaxle, atyre_taxle,
                   weight_faxle, weight_raxle, weight_oaxle, weight_taxle) VALUES
