@@ -73,9 +73,9 @@ QString nameChain(const QString &regn, const QString &alias)
                " LEFT JOIN LATERAL (SELECT v.o_name, v.chasi_no, v.vh_class FROM ("
                "SELECT 1 AS p, o_name::varchar AS o_name, chasi_no::varchar AS chasi_no,"
                " vh_class::varchar AS vh_class FROM owner WHERE regn_no = %1"
-               " UNION ALL SELECT 2, appl_name, chasi_no, vh_class FROM temp_owner_fee"
-               " WHERE regn_no = %1"
-               " UNION ALL SELECT 3, o_name, chasi_no, vh_class FROM temp_owner"
+               " UNION ALL SELECT 2, appl_name::varchar, chasi_no::varchar, vh_class::varchar"
+               " FROM temp_owner_fee WHERE regn_no = %1"
+               " UNION ALL SELECT 3, o_name::varchar, chasi_no::varchar, vh_class::varchar FROM temp_owner"
                " WHERE tmp_regn_no = %1) v ORDER BY v.p LIMIT 1) %2 ON true")
         .arg(regn, alias);
 }

@@ -5,7 +5,7 @@
 -- Codes of their own (descriptions beginning with P20 or plain numbers, as the printout
 -- looks codes up by number).
 INSERT INTO vhclass_cd (class_cd, cl_desc) VALUES
-    ('50', 'P20 LIGHT MOTOR VEHICLE'), ('51', 'P20 GOODS CARRIER');
+    ('50', 'P20 LIGHT MOTOR VEHICLE'), ('150', 'P20 GOODS CARRIER');
 INSERT INTO maker (m_code, m_name) VALUES ('21', 'P20 ZEPHYRA MOTORS');
 INSERT INTO dealer (dealer_cd, dealer, add1, add2) VALUES
     ('21', 'P20 KELMORE AUTOMOBILES', 'STATION ROAD', 'KELMORE 781001');
@@ -22,7 +22,7 @@ WHERE NOT EXISTS (SELECT 1 FROM print_head WHERE sno = 1);
 UPDATE print_head SET print_desc = 'DROVANIA TRANSPORT DEPARTMENT'
 WHERE sno = 1 AND print_desc IS NULL;
 
--- DP20 0001: a car of class 50 with every particular; DP20 0002: a goods carrier of class 51
+-- DP20 0001: a car of class 50 with every particular; DP20 0002: a goods carrier of class 150
 -- registered in another state before, no tax payment but a clearance; DP20 0003: no class,
 -- maker, dealer or fuel code, no fee, no tax; DP20 0004: the lien desk's vehicle.
 INSERT INTO owner (regn_no, regn_dt, o_name, f_name, add1, add2, city, pincode, padd1, padd2,
@@ -41,7 +41,7 @@ VALUES
     ('DP20  0002', DATE '2010-08-01', 'P20 NORTHERN CARRIERS', 'P20 HIMEN DAS',
      'DEPOT ROAD', NULL, 'BELTOLA', '781028', 'DEPOT ROAD', NULL,
      'BELTOLA', '781028', NULL, 'Y', 2, 5200, 12000, 'ENP2000002',
-     'OPN', 'BLUE', 180, 6, 'O', 2009, NULL, '51', '2',
+     'OPN', 'BLUE', 180, 6, 'O', 2009, NULL, '150', '2',
      'CHP2000002', DATE '2030-07-31', '21', '21', 'ZEPHYRA HAULER', 4200, 5900,
      18.5, 'N', 'N', 'N', 1800000, 'Y', 'CLERK1', DATE '2010-08-01'),
     ('DP20  0003', NULL, 'P20 CODELESS OWNER', NULL,
@@ -86,14 +86,9 @@ INSERT INTO hypth (h_reg_no, hp_type, fncr_nm, fn_ad1, fn_ad2, fn_ad3, h_frdt, d
      DATE '2015-02-02', 'CLERK1', DATE '2015-02-02', 'DPH00001'),
     ('DP20  0004', 'HP', 'P20 SECOND FINANCE', 'B1', 'B2', 'B3',
      DATE '2015-02-02', 'CLERK1', DATE '2015-02-02', 'DPH00001');
--- Fee lines for a further lien (DPH00003, paid here) and a termination (DPH00004, paid at
--- another office) of DP20 0004, not used yet.
+-- Fee line for a further lien of DP20 0004 (DPH00003), not used yet.
 INSERT INTO account (recp_no, a_reg_no, pur_cd, recp_dt, deal_cd, fees, fine, flag) VALUES
     ('DPH00003', 'DP20  0004', 50, DATE '2015-03-01', 'CASHIER1', 100, 0, NULL);
-INSERT INTO oth_off_payment (veh_no, recp_no, off_name, off_rcpt_no, off_rcpt_dt, off_rcpt_amt,
-                             off_rcpt_fine, pur_cd, deal_cd, op_dt, flag) VALUES
-    ('DP20  0004', NULL, 'ARTO BELTOLA', 'DPH00004', DATE '2015-04-01', 100, 0, 51, 'CASHIER1',
-     DATE '2015-04-01', NULL);
 
 -- Fees: registration (purpose 19 before the service fee 99) and the choice number.
 INSERT INTO account (recp_no, a_reg_no, pur_cd, recp_dt, deal_cd, fees, fine, flag) VALUES
@@ -129,10 +124,10 @@ INSERT INTO account (recp_no, a_reg_no, pur_cd, recp_dt, deal_cd, fees, fine) VA
     ('PA00000003', 'DP20  0005', 77, TIMESTAMP '1998-02-02 10:10', 'P20CASH', 300, 0),
     ('PA00000004', 'DP20  0001', 20, TIMESTAMP '1998-02-02 11:00', 'P20CASH2', 200, 0);
 INSERT INTO temp_owner_fee (regn_no, appl_name, chasi_no, vh_class) VALUES
-    ('DP20  0005', 'P20 FEE APPLICANT', 'CHP2000005', '51');
+    ('DP20  0005', 'P20 FEE APPLICANT', 'CHP2000005', 150);
 INSERT INTO fitness_fee (recp_no, recp_dt, f_reg_no, fees, fine, deal_cd, chasi_no, vh_class,
                          appl_name) VALUES
-    ('PF00000001', DATE '1998-02-02', 'DP20  0002', 250, 20, 'P20CASH', 'CHP2000002', '51',
+    ('PF00000001', DATE '1998-02-02', 'DP20  0002', 250, 20, 'P20CASH', 'CHP2000002', '150',
      'P20 NORTHERN CARRIERS');
 INSERT INTO pmtfee (recp_no, recp_dt, veh_no, fee_pur, amount, fine, dl_cd) VALUES
     ('PP00000001', DATE '1998-02-02', 'DP20  0002', 70, 1000, 0, 'P20CASH'),
@@ -157,9 +152,9 @@ INSERT INTO tax_owner (regn_no, chasi_no, o_name, vh_class) VALUES
     ('DP20  0006', 'CHP2000006', 'P20 TAX OWNER ONLY', '50');
 INSERT INTO tax_draft (draft_cd, flag, draft_num, dated, amount, bank_code, branch_name,
                        received_dt, deal_cd) VALUES
-    (920001, 'D', 'DD100', DATE '1998-01-30', 3000, 'SB01', 'KELMORE', DATE '1998-02-02', 'P20CASH'),
-    (920002, 'Q', 'CQ200', DATE '1998-01-31', 2000, 'CB02', 'PANBAZAR', DATE '1998-02-02', 'P20CASH'),
-    (920003, 'D', 'DD300', DATE '1998-02-01', 1100, 'SB01', 'DARANG', DATE '1998-02-02', 'P20CASH');
+    (920001, 'D', 'PD100', DATE '1998-01-30', 3000, 'SB01', 'KELMORE', DATE '1998-02-02', 'P20CASH'),
+    (920002, 'Q', 'PQ200', DATE '1998-01-31', 2000, 'CB02', 'PANBAZAR', DATE '1998-02-02', 'P20CASH'),
+    (920003, 'D', 'PD300', DATE '1998-02-01', 1100, 'SB01', 'DARANG', DATE '1998-02-02', 'P20CASH');
 INSERT INTO rd_taxpaid (recp_no, cash_amt, tax, surcharge, penalty, draft_cd, pur_cd) VALUES
     ('PT00000001', 1500, 1500, 0, 0, NULL, '58'),
     ('PT00000002', 0, 6000, 0, 100, ',920001,920002,920003,', '58'),

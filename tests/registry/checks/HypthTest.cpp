@@ -13,6 +13,15 @@ const QString kVehicle = QStringLiteral("DP20  0004");
 class HypthTest : public ChecksFixture
 {
 protected:
+    void SetUp() override
+    {
+        ChecksFixture::SetUp();
+        // The termination fee of DPH00004 was paid at another office.
+        insert("oth_off_payment", {{"veh_no", kVehicle}, {"off_name", "ARTO BELTOLA"},
+                                   {"off_rcpt_no", "DPH00004"}, {"off_rcpt_dt", QDate(2015, 4, 1)},
+                                   {"off_rcpt_amt", 100}, {"pur_cd", 51}, {"deal_cd", "CASHIER1"}});
+    }
+
     QString liens(const QString &regn)
     {
         return scalar("SELECT string_agg(hp_type || ':' || fncr_nm, ',' ORDER BY fncr_nm)"
