@@ -40,7 +40,7 @@ void BM_AccountStatementOneMonth(benchmark::State &state)
         const qint64 before = cnn.statementCount();
         const QString result = check.setAcctStmt({}, from, upto, true, true, true, true, false);
         if (result != QLatin1String("success"))
-            state.SkipWithError(result.toStdString());
+            state.SkipWithError(result.toStdString().c_str());
         statements = cnn.statementCount() - before;
     }
     state.counters["statements"] = double(statements);
