@@ -82,9 +82,9 @@ void BM_SourceQueriesAlone(benchmark::State &state)
     state.counters["rows"] = double(rows);
 }
 
-BENCHMARK(BM_AccountStatementOneMonth)->Unit(benchmark::kMillisecond)->Iterations(3)
+BENCHMARK(BM_AccountStatementOneMonth)->Unit(benchmark::kMillisecond)->Iterations(1)
     ->Repetitions(3)->ReportAggregatesOnly(true);
-BENCHMARK(BM_SourceQueriesAlone)->Unit(benchmark::kMillisecond)->Iterations(3)
+BENCHMARK(BM_SourceQueriesAlone)->Unit(benchmark::kMillisecond)->Iterations(1)
     ->Repetitions(3)->ReportAggregatesOnly(true);
 
 } // namespace

@@ -33,36 +33,38 @@ QString fullNumber(const QString &receipt)
         .arg(t);
 }
 
-/// The purpose text of a purpose code: its code in three digits, ": " and the description of
-/// its first ACTION row, or one blank.
-QString purposeText(const QString &purCd)
+/// The purpose texts, as a table joined once (`pt.code`, `pt.t`): the code in three digits,
+/// ": " and the description of the code's first ACTION row.
+QString purposeJoin(const QString &purCd)
 {
-    return QStringLiteral("coalesce((SELECT %1 || ': ' || coalesce(a.a_desc, '') FROM action a"
-                          " WHERE a.a_code = %2 ORDER BY a.vh_class NULLS FIRST LIMIT 1), ' ')")
+    return QStringLiteral(" LEFT JOIN (SELECT DISTINCT ON (a.a_code) a.a_code AS code,"
+                          " %1 || ': ' || coalesce(a.a_desc, '') AS t FROM action a"
+                          " ORDER BY a.a_code, a.vh_class NULLS FIRST) pt ON pt.code = %2")
         .arg(threeDigits(QStringLiteral("a.a_code::text")), purCd);
 }
 
-/// The class look-up's answer for a class code: the description, ": " and the code in three
-/// digits, or "XXXXXX" for a code without a row.
-QString classLookup(const QString &code)
+/// The class texts, as a table joined once (`cls.g`): the description, ": " and the code in
+/// three digits.
+QString classJoin(const QString &code)
 {
-    return QStringLiteral(
-               "coalesce((SELECT coalesce(c.cl_desc, '') || ': ' || CASE WHEN btrim(c.class_cd)"
-               " ~ '^[0-9]+$' THEN %1 ELSE btrim(c.class_cd) END FROM vhclass_cd c"
-               " WHERE btrim(c.class_cd) = btrim(%2) LIMIT 1), 'XXXXXX')")
+    return QStringLiteral(" LEFT JOIN (SELECT DISTINCT ON (btrim(c.class_cd)) btrim(c.class_cd) AS code,"
+                          " coalesce(c.cl_desc, '') || ': ' || CASE WHEN btrim(c.class_cd) ~ '^[0-9]+$'"
+                          " THEN %1 ELSE btrim(c.class_cd) END AS g FROM vhclass_cd c"
+                          " ORDER BY btrim(c.class_cd)) cls ON cls.code = btrim(%2)")
         .arg(threeDigits(QStringLiteral("btrim(c.class_cd)")), code);
 }
 
-/// The class text of a statement row: nothing without a class code; else the look-up's
-/// answer without a leading code (permit and tax rows) and without a trailing ": 000".
+/// The class text of a row with classJoin() in its FROM: nothing without a class code; else
+/// the look-up's answer ("XXXXXX" for a code without a row) without a leading code (permit
+/// and tax rows) and without a trailing ": 000".
 QString classText(const QString &code, bool dropsLeadingCode)
 {
-    QString text = classLookup(code);
+    QString g = QStringLiteral("coalesce(cls.g, 'XXXXXX')");
     if (dropsLeadingCode)
-        text = QStringLiteral("(CASE WHEN %1 ~ '^[0-9]' THEN substr(%1, 5) ELSE %1 END)").arg(text);
+        g = QStringLiteral("(CASE WHEN %1 ~ '^[0-9]' THEN substr(%1, 5) ELSE %1 END)").arg(g);
     return QStringLiteral("(CASE WHEN nullif(btrim(%1), '') IS NULL THEN NULL"
                           " WHEN %2 ~ '[0-9]$' THEN left(%2, length(%2) - 5) ELSE %2 END)")
-        .arg(code, text);
+        .arg(code, g);
 }
 
 /// Name, chassis and class of a registration number from the owner, fee-applicant or
@@ -120,11 +122,12 @@ Pass feePass()
     p.select = QStringLiteral(
                    "SELECT coalesce(?, ''), ?, src.n::text, src.recp_no, left(src.a_reg_no, 10),"
                    " left(nm.chasi_no, 34), src.fees, src.fine, 0, nm.o_name, src.pur_cd,"
-                   " substr(%1, 6), %2, NULL, %3, src.deal_cd FROM src%4")
-                   .arg(purposeText(QStringLiteral("src.pur_cd")),
-                        classText(QStringLiteral("nm.vh_class"), false),
+                   " substr(coalesce(pt.t, ' '), 6), %1, NULL, %2, src.deal_cd FROM src%3%4%5")
+                   .arg(classText(QStringLiteral("nm.vh_class"), false),
                         fullNumber(QStringLiteral("src.recp_no")),
-                        nameChain(QStringLiteral("src.a_reg_no"), QStringLiteral("nm")));
+                        nameChain(QStringLiteral("src.a_reg_no"), QStringLiteral("nm")),
+                        classJoin(QStringLiteral("nm.vh_class")),
+                        purposeJoin(QStringLiteral("src.pur_cd")));
     return p;
 }
 
@@ -136,9 +139,10 @@ Pass fitnessPass()
     p.order = QStringLiteral("s.recp_no, s.f_reg_no");
     p.select = QStringLiteral("SELECT coalesce(?, ''), ?, src.n::text, src.recp_no, left(src.f_reg_no, 10),"
                               " src.chasi_no, src.fees, src.fine, 0, src.appl_name, 0,"
-                              " 'Fitness Fee', %1, NULL, %2, src.deal_cd FROM src")
+                              " 'Fitness Fee', %1, NULL, %2, src.deal_cd FROM src%3")
                    .arg(classText(QStringLiteral("src.vh_class"), false),
-                        fullNumber(QStringLiteral("src.recp_no")));
+                        fullNumber(QStringLiteral("src.recp_no")),
+                        classJoin(QStringLiteral("src.vh_class")));
     return p;
 }
 
@@ -162,11 +166,12 @@ Pass permitPass(bool applicant)
     p.select = QStringLiteral(
                    "SELECT coalesce(?, ''), ?, src.n::text, src.recp_no, src.veh_no, NULL, src.amount, src.fine,"
                    " 0, %1, round(src.fee_pur), (SELECT left(pa.pdesc, 70) FROM paction pa"
-                   " WHERE pa.pur_cd = src.fee_pur LIMIT 1), %2, NULL, %3, src.dl_cd FROM src%4")
+                   " WHERE pa.pur_cd = src.fee_pur LIMIT 1), %2, NULL, %3, src.dl_cd FROM src%4%5")
                    .arg(name, classText(QStringLiteral("src.vh_class"), true),
                         fullNumber(QStringLiteral("src.recp_no")),
                         applicant ? QString()
-                                  : nameChain(QStringLiteral("src.veh_no"), QStringLiteral("nm")));
+                                  : nameChain(QStringLiteral("src.veh_no"), QStringLiteral("nm")),
+                        classJoin(QStringLiteral("src.vh_class")));
     return p;
 }
 
@@ -190,10 +195,9 @@ Pass taxPass()
     const QString classCode = QStringLiteral(
         "CASE WHEN coalesce(nm.o_name, '') = '' THEN tw.vh_class ELSE nm.vh_class END");
     const QString period = QStringLiteral(
-                               "substr(upper(btrim(%1)), 6) || ' ' || coalesce(to_char(src.tax_from,"
+                               "substr(upper(btrim(coalesce(pt.t, ' '))), 6) || ' ' || coalesce(to_char(src.tax_from,"
                                " 'DD-MM-YY'), '') || ' To ' || coalesce(to_char(src.tax_upto,"
-                               " 'DD-MM-YY'), '')")
-                               .arg(purposeText(QStringLiteral("src.pur_cd")));
+                               " 'DD-MM-YY'), '')");
     const QString dated = QStringLiteral(
         "CASE WHEN d.dated::time = time '00:00' THEN to_char(d.dated, 'DD.MM.YYYY')"
         " ELSE to_char(d.dated, 'DD.MM.YYYY HH24:MI:SS') END");
@@ -217,7 +221,7 @@ Pass taxPass()
             " CASE WHEN r.k = 1 THEN %2 END, CASE WHEN r.k = 1 THEN %3 END, r.dd_det, %4,"
             " src.deal_cd FROM src%5"
             " LEFT JOIN LATERAL (SELECT o_name::varchar AS o_name, vh_class::varchar AS vh_class"
-            " FROM tax_owner WHERE regn_no = src.r_reg_no LIMIT 1) tw ON true"
+            " FROM tax_owner WHERE regn_no = src.r_reg_no LIMIT 1) tw ON true%7%8"
             " JOIN LATERAL (SELECT 1::bigint AS k, true AS cash, NULL::varchar AS dd_det"
             " WHERE src.draft_cash = 'C'"
             " UNION ALL SELECT row_number() OVER (ORDER BY d.draft_cd), false, %6 FROM tax_draft d"
@@ -225,7 +229,8 @@ Pass taxPass()
             " AND src.draft_cd LIKE '%,' || d.draft_cd::text || ',%') r ON true")
             .arg(name, period, classText(classCode, true),
                  fullNumber(QStringLiteral("src.recp_no")),
-                 nameChain(QStringLiteral("src.r_reg_no"), QStringLiteral("nm")), instrument);
+                 nameChain(QStringLiteral("src.r_reg_no"), QStringLiteral("nm")), instrument,
+                 classJoin(classCode), purposeJoin(QStringLiteral("src.pur_cd")));
     return p;
 }
 
@@ -303,6 +308,9 @@ QString clsCheck::setAcctStmt(const QString &user, const QString &fromDate, cons
             replace.commit();
         }
         db::Transaction rows(m_cnn);
+        // A pass is one large statement run once: compiling it to machine code costs more
+        // than it saves.
+        m_cnn.exec(QStringLiteral("SET LOCAL jit = off"));
         qint64 serial = 0;
         for (const Pass &pass : passes) {
             db::Params params{serial};
