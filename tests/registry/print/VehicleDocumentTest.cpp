@@ -7,6 +7,7 @@
 #include "platform/db/Connections.h"
 #include "platform/db/Transaction.h"
 #include "platform/report/ReportLayout.h"
+#include "app/Globals.h"
 
 #include <functional>
 
@@ -181,6 +182,27 @@ TEST_F(VehicleDocumentTest, CertificateAndRegisterFillEveryValueLabel)
         }
         EXPECT_EQ(values, QString::fromLatin1(p.layout) == QLatin1String("rptRCPrint") ? 57 : 54);
     }
+
+    // The car's certificate: axles, lien, fees and choice number, the office heading.
+    m_previews.clear();
+    ASSERT_EQ(registry::printVehicleDocument(kCar, "RC", "TO"), VehicleDocumentResult::Shown);
+    const report::RenderedDocument &doc = m_previews.at(0).document;
+    auto text = [&doc](const char *label) { return doc.find(QString::fromLatin1(label))->text; };
+    EXPECT_EQ(doc.title, QStringLiteral("Registration Certificate"));
+    EXPECT_EQ(text("lblPurpose"), QStringLiteral("(TO)"));
+    EXPECT_EQ(text("lblRTOName"), app::globals().strOfficeHead);
+    EXPECT_EQ(text("lblVhFrontAxle"), QStringLiteral("2x165/80R14"));
+    EXPECT_EQ(text("lblVhRearWt"), QStringLiteral("850 kgs"));
+    EXPECT_EQ(text("lblVhOtherWt"), QStringLiteral("  kgs"));
+    EXPECT_EQ(text("lblHypth"), QStringLiteral("HYPOTHECATION WITH P20 KELMORE CO-OP BANK, MAIN ROAD,"
+                                               " PANBAZAR, KELMORE."));
+    EXPECT_TRUE(text("lblTaxAdvFee").contains(
+        QLatin1String("Quarterly TAX PAID Rs. 1500/-  VIDE CH.No. DPT00002 DATED 02-Apr-2018.")));
+    EXPECT_TRUE(text("lblTaxAdvFee").contains(
+        QLatin1String("Registration Fee Rs. 600/-  VIDE CH.No. DPF00001 DATED 09-May-2004.")));
+    EXPECT_TRUE(text("lblTaxAdvFee").endsWith(
+        QLatin1String("Adv.Regn.Fee Rs. 5000/-  VIDE CH.No. DPC00001 DATED 01-May-2004.")));
+    EXPECT_EQ(text("lblMonthYear"), QStringLiteral("03/2004"));
 }
 
 } // namespace
