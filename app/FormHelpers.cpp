@@ -30,6 +30,16 @@ bool isPartOfAnotherControl(const QLineEdit *box)
 
 } // namespace
 
+void padRegistrationBoxes(QLineEdit *series, QLineEdit *number)
+{
+    const QString digits = number->text();
+    if (!digits.isEmpty() && digits.size() < 4)
+        number->setText(digits.rightJustified(4, QLatin1Char('0')));
+    const QString letters = series->text();
+    if (!letters.isEmpty() && letters.size() < 6)
+        series->setText(letters.leftJustified(6, QLatin1Char(' ')));
+}
+
 void clearControls(QWidget *window)
 {
     if (!window)

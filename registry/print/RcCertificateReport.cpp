@@ -166,10 +166,7 @@ report::Report RcCertificateReport::register24(const VehicleRecord &v)
     for (const char *empty : {"lblTrlrBodyType2", "lblTrlrUnldWt2", "lblTrlrAxle2", "lblTrlrAxleWt2",
                               "lblTrlrBodyType3", "lblTrlrUnldWt3", "lblTrlrAxle3", "lblTrlrAxleWt3"})
         r.setCaption(QString::fromLatin1(empty), QString());
-    r.setCaption(QStringLiteral("lblInsurance"),
-                 QStringLiteral("Insurance certificate/Cover Note No. ") + v.coverNoteNo + kCrlf
-                     + QStringLiteral("Valid from ") + v.insFrom + QStringLiteral(" to ") + v.insTo
-                     + kCrlf + QStringLiteral("Issued by ") + v.insCompany + QLatin1Char('.'));
+    r.setCaption(QStringLiteral("lblInsurance"), insuranceText(v));
     r.setCaption(QStringLiteral("lblRcValid"), QStringLiteral("Validity of registration from ")
                                                    + v.regnDate + QStringLiteral(" to ") + v.fitDate
                                                    + QLatin1Char('.'));

@@ -32,6 +32,14 @@ QString monthYear(const QString &month, const QString &year)
     return monthPart + QLatin1Char('/') + yearPart;
 }
 
+QString insuranceText(const VehicleRecord &v)
+{
+    const QString crlf = QStringLiteral("\r\n");
+    return QStringLiteral("Insurance certificate/Cover Note No. ") + v.coverNoteNo + crlf
+           + QStringLiteral("Valid from ") + v.insFrom + QStringLiteral(" to ") + v.insTo + crlf
+           + QStringLiteral("Issued by ") + v.insCompany + QLatin1Char('.');
+}
+
 } // namespace vehicletext
 
 using namespace vehicletext;
@@ -82,10 +90,7 @@ report::Report VehicleParticularReport::fill(const VehicleRecord &v, const QStri
     }
     r.setCaption(QStringLiteral("lblHypth"), hypth);
     r.setCaption(QStringLiteral("lblTaxPaidUpto"), v.taxUpto);
-    r.setCaption(QStringLiteral("lblInsurance"),
-                 QStringLiteral("Insurance certificate/Cover Note No. ") + v.coverNoteNo + crlf
-                     + QStringLiteral("Valid from ") + v.insFrom + QStringLiteral(" to ") + v.insTo
-                     + crlf + QStringLiteral("Issued by ") + v.insCompany + QLatin1Char('.'));
+    r.setCaption(QStringLiteral("lblInsurance"), insuranceText(v));
     r.setCaption(QStringLiteral("lblToken"), v.taxRcptNo);
     r.setCaption(QStringLiteral("lblFee"), QString());
     r.bindPrintStub(QStringLiteral("RC"), QStringLiteral("Print RC"));

@@ -26,6 +26,9 @@ QString withKgs(const QString &value);
 /// numbers of the two texts.
 QString monthYear(const QString &month, const QString &year);
 
+/// The three insurance lines: cover note, validity, insurer.
+QString insuranceText(const VehicleRecord &v);
+
 } // namespace vehicletext
 
 } // namespace qeb::registry

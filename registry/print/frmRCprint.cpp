@@ -2,6 +2,7 @@
 #include "registry/print/frmRCprint.h"
 
 #include "registry/print/printModule.h"
+#include "app/FormHelpers.h"
 #include "app/MainStatus.h"
 #include "platform/ui/Controls.h"
 #include "platform/ui/Messages.h"
@@ -120,12 +121,7 @@ bool frmRCprint::eventFilter(QObject *watched, QEvent *event)
 
 void frmRCprint::normalise()
 {
-    const QString number = m_txtno->text();
-    if (!number.isEmpty() && number.size() < 4)
-        m_txtno->setText(number.rightJustified(4, QLatin1Char('0')));
-    const QString series = m_txtregs->text();
-    if (!series.isEmpty() && series.size() < 6)
-        m_txtregs->setText(series.leftJustified(6, QLatin1Char(' ')));
+    app::padRegistrationBoxes(m_txtregs, m_txtno);
 }
 
 void frmRCprint::updateGenerate()
