@@ -83,6 +83,7 @@ frmRCprint::frmRCprint(QWidget *parent)
     layout->addWidget(frame1);
     layout->addWidget(ui::named(ui::separator(this), QStringLiteral("Frame2")));
     layout->addLayout(ui::buttonRow({m_cmdGenr, m_cmdExit}));
+    layout->setSizeConstraint(QLayout::SetFixedSize); // a fixed dialog border
     ui::chainTabOrder({m_txtregs, m_txtno, m_cmdGenr, m_cmdExit});
 
     // Enter moves on; Esc takes the focus to Exit; no focus colour, but a box that takes the
