@@ -30,7 +30,7 @@ bool isPartOfAnotherControl(const QLineEdit *box)
 
 } // namespace
 
-void padRegistrationBoxes(QLineEdit *series, QLineEdit *number)
+QString padRegistrationBoxes(QLineEdit *series, QLineEdit *number)
 {
     const QString digits = number->text();
     if (!digits.isEmpty() && digits.size() < 4)
@@ -38,6 +38,7 @@ void padRegistrationBoxes(QLineEdit *series, QLineEdit *number)
     const QString letters = series->text();
     if (!letters.isEmpty() && letters.size() < 6)
         series->setText(letters.leftJustified(6, QLatin1Char(' ')));
+    return series->text() + number->text();
 }
 
 void clearControls(QWidget *window)

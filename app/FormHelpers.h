@@ -2,6 +2,7 @@
 #pragma once
 
 #include <QList>
+#include <QString>
 
 class QLineEdit;
 class QWidget;
@@ -24,7 +25,8 @@ void selectAllText(QWidget *control);
 
 /// Completes a registration number typed in two boxes: a number of one to three digits gets
 /// zeros in front up to four, a series of one to five characters blanks behind up to six.
-void padRegistrationBoxes(QLineEdit *series, QLineEdit *number);
+/// @return the two boxes' texts joined: the registration key once both are filled.
+QString padRegistrationBoxes(QLineEdit *series, QLineEdit *number);
 
 /// Sets each of @p pickers to the server's date (a picker starts at the workstation's, which
 /// may be wrong); call it when the window loads. Throws DbError.
