@@ -2,7 +2,9 @@
 #pragma once
 
 #include <QList>
+#include <QString>
 
+class QLineEdit;
 class QWidget;
 
 namespace qeb::ui {
@@ -20,6 +22,11 @@ void clearControls(QWidget *window);
 /// Selects the text of a text, combo or masked box from its start over the length of its
 /// trimmed text (so typing replaces it); other controls are left alone.
 void selectAllText(QWidget *control);
+
+/// Completes a registration number typed in two boxes: a number of one to three digits gets
+/// zeros in front up to four, a series of one to five characters blanks behind up to six.
+/// @return the two boxes' texts joined: the registration key once both are filled.
+QString padRegistrationBoxes(QLineEdit *series, QLineEdit *number);
 
 /// Sets each of @p pickers to the server's date (a picker starts at the workstation's, which
 /// may be wrong); call it when the window loads. Throws DbError.

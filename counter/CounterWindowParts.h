@@ -37,14 +37,6 @@ void statusTextOnClose(QDialog *window, const QString &text);
 /// Letters typed into @p box show as capitals and a typed blank is refused.
 void makeUpperCaseWithoutBlanks(QLineEdit *box);
 
-/**
- * @brief Pads the registration boxes the way the counter windows key a vehicle: a number of
- * 1 to 3 digits gets zeros in front up to 4, a series of 1 to 5 characters blanks behind up
- * to 6; an empty box stays empty. The boxes keep the padded texts.
- * @return the key: the series box's text followed by the number box's.
- */
-QString padRegistrationBoxes(QLineEdit *series, QLineEdit *number);
-
 /// Chooses a file to open (the file dialog, or a test's stand-in); empty when cancelled.
 QString chooseFileToOpen(QWidget *parent, const QString &title, const QString &filter);
 /// Answers every later chooseFileToOpen() with @p chooser (none: the file dialog again).

@@ -6,6 +6,7 @@
 #include "app/RecordsetHelpers.h"
 #include "counter/CounterHsrpGateway.h"
 #include "counter/CounterWindowParts.h"
+#include "app/FormHelpers.h"
 #include "counter/frmHSRPExemptConf.h"
 #include "platform/db/Connections.h"
 #include "platform/ui/Controls.h"
@@ -89,7 +90,7 @@ frmHSRPExempt::frmHSRPExempt(QWidget *parent)
 void frmHSRPExempt::leaveNumber()
 {
     const bool checked = app::guarded([this] {
-        m_regnKey = padRegistrationBoxes(m_txtReg, m_txtNo);
+        m_regnKey = app::padRegistrationBoxes(m_txtReg, m_txtNo);
         CheckHsrpExport();
     });
     // A check that did not finish lets no exemption follow.

@@ -160,7 +160,7 @@ void frmUpdBody::clearChassisEngine()
 
 QString frmUpdBody::formKey()
 {
-    m_strRegnKey = padRegistrationBoxes(m_txtregs, m_txtno);
+    m_strRegnKey = app::padRegistrationBoxes(m_txtregs, m_txtno);
     return m_strRegnKey;
 }
 

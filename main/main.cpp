@@ -17,6 +17,7 @@
 #include "reports/vehicle/MisWindows.h"
 #include "reports/licence/LicenceWindows.h"
 #include "reports/vehicle/VehicleQueryWindows.h"
+#include "registry/print/RegistryWindows.h"
 
 #include <QApplication>
 
@@ -44,6 +45,7 @@ void registerWindows()
     qeb::licence::registerLicenceWindows();
     qeb::vehicle::registerVehicleQueryWindows();
     qeb::postal::registerPostalWindows();
+    qeb::registry::registerRegistryWindows();
 }
 
 } // namespace

@@ -92,12 +92,7 @@ frmStatus_Delivery::frmStatus_Delivery(QWidget *parent)
 
 void frmStatus_Delivery::completeNumber()
 {
-    const QString number = m_txtno->text();
-    if (!number.isEmpty() && number.size() < 4)
-        m_txtno->setText(number.rightJustified(4, QLatin1Char('0')));
-    const QString series = m_txtregs->text();
-    if (!series.isEmpty() && series.size() < 6)
-        m_txtregs->setText(series.leftJustified(6, QLatin1Char(' ')));
+    app::padRegistrationBoxes(m_txtregs, m_txtno);
     registration = m_txtregs->text() + m_txtno->text();
 }
 

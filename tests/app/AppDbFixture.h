@@ -7,6 +7,8 @@
 #include "platform/ui/MessageRecorder.h"
 #include "tests/support/TestDatabase.h"
 
+#include <QVariantMap>
+
 #include <gtest/gtest.h>
 
 namespace qeb::test {
@@ -42,6 +44,20 @@ protected:
     qint64 count(const QString &sql, const db::Params &params = {})
     {
         return scalar(sql, params).toLongLong();
+    }
+    /// Writes one row of @p table with the named values.
+    void insert(const QString &table, const QVariantMap &values)
+    {
+        QStringList marks;
+        db::Params params;
+        for (auto it = values.cbegin(); it != values.cend(); ++it) {
+            marks << QStringLiteral("?");
+            params << it.value();
+        }
+        cnn().exec(QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)")
+                       .arg(table, values.keys().join(QStringLiteral(", ")),
+                            marks.join(QStringLiteral(", "))),
+                   params);
     }
 
     TestDatabase m_db;

@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: LicenseRef-QEB
+#include "app/FormHelpers.h"
 #include "counter/CounterWindowParts.h"
 #include "counter/frmMviCheckform.h"
 #include "counter/frmUpdBody.h"
@@ -38,7 +39,7 @@ TEST(RegistrationBoxes, ArePaddedIntoTheKey)
     for (const PaddingCase &c : cases) {
         QLineEdit series(QString::fromLatin1(c.series));
         QLineEdit number(QString::fromLatin1(c.number));
-        const QString key = padRegistrationBoxes(&series, &number);
+        const QString key = app::padRegistrationBoxes(&series, &number);
         EXPECT_EQ(series.text(), QString::fromLatin1(c.paddedSeries)) << c.series;
         EXPECT_EQ(number.text(), QString::fromLatin1(c.paddedNumber)) << c.number;
         EXPECT_EQ(key, series.text() + number.text());

@@ -27,20 +27,6 @@ protected:
 
     registry::ClsTaxSlab &engine() { return *m_engine; }
 
-    void insert(const QString &table, const QVariantMap &values)
-    {
-        QStringList marks;
-        db::Params params;
-        for (auto it = values.cbegin(); it != values.cend(); ++it) {
-            marks << QStringLiteral("?");
-            params << it.value();
-        }
-        cnn().exec(QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)")
-                       .arg(table, values.keys().join(QStringLiteral(", ")),
-                            marks.join(QStringLiteral(", "))),
-                   params);
-    }
-
     /// A slab of @p family for classes 31 to 33 over 2000-2099, tax type 58, every number 0 and
     /// both surcharge types "Rs." unless @p values says otherwise.
     void slab(const QString &family, int code, const QVariantMap &values)
