@@ -88,6 +88,7 @@ void PermitLetterWindow::printLetter()
         break;
     case Refusal::WrongReceipt:
     case Refusal::AlreadyGenerated:
+    case Refusal::NoHeading:
         ui::Messages::show(ui::MessageKind::Critical,
                            PermitLetterGateway::message(letter.refusal), ui::kApplicationTitle);
         break;
