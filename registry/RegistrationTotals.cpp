@@ -3,6 +3,7 @@
 #include "registry/clsRegistration.h"
 
 #include "registry/RegistrationSql.h"
+#include "registry/checks/clsCheck.h"
 #include "registry/tax/ClsTaxSlab.h"
 #include "app/Guarded.h"
 #include "app/NumberText.h"
@@ -67,8 +68,8 @@ QString clsRegistration::getDayTotal(const QString &rcptDt, const QString &userN
 {
     const QDate paid = day(rcptDt);
     // The licence-fee rows of the cashier's day are prepared (cleared) before they are summed.
-    m_cnn.exec(QStringLiteral("DELETE FROM dl_fee_data WHERE deal_cd = ? AND recp_dt >= ? AND recp_dt < ?"),
-               db::Params{userName} + requireWholeDay(rcptDt));
+    requireWholeDay(rcptDt);
+    clsCheck(m_cnn).PrepareDL(userName, rcptDt, rcptDt);
     // Always the one cashier's rows: an empty name finds none (the engine's sums would take an
     // empty name for the whole office).
     const HeadSums sums = headSums(m_cnn, rcptDt, userName, true);
