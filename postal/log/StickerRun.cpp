@@ -138,6 +138,44 @@ std::optional<StickerSheet> StickerRun::printNext(const Printer &print)
     return sheet;
 }
 
+QVector<StickerSheet> StickerRun::printDirect(const QVector<Sticker> &stickers,
+                                              const JobPrinter &print)
+{
+    QVector<StickerSheet> sheets;
+    if (stickers.isEmpty())
+        return sheets;
+    db::Transaction tx(m_cnn);
+    PostalSerialService serials(m_cnn);
+    const QDate today = m_cnn.serverToday();
+    const QString logTable = m_kind.serial == StickerRunKind::Serial::RcReprint
+        ? QStringLiteral("tpx_postal_letter_reprint")
+        : QStringLiteral("tpx_postal_letter");
+    int no = 0;
+    for (const Sticker &s : stickers) {
+        if (no % m_kind.perSheet == 0)
+            sheets.push_back(StickerSheet{no + 1, {}, {}});
+        ++no;
+        const QString serial = drawSerial(serials);
+        m_cnn.exec(QStringLiteral("DELETE FROM %1 WHERE type = ? AND memo_no = ? AND ref_no = ?"
+                                  " AND print_date = ?")
+                       .arg(logTable),
+                   {m_kind.type, s.memoNo, s.refNo, today});
+        m_cnn.exec(QStringLiteral("INSERT INTO %1 (slno, type, memo_no, ref_no, print_date,"
+                                  " print_by, o_name, add1, add2, add3, pincd, flag)"
+                                  " VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)")
+                       .arg(logTable),
+                   {serial, m_kind.type, s.memoNo, s.refNo, today, m_user, s.oName, s.add1,
+                    s.add2, s.add3, s.pincd, m_kind.flag});
+        sheets.back().serials << serial;
+        sheets.back().texts << stickerText(serial, s.address);
+    }
+    const print::PrintResult printed = print(sheets);
+    if (!printed.ok)
+        throw app::PrintFailed(printed.error);
+    tx.commit();
+    return sheets;
+}
+
 void StickerRun::printAgain(const StickerSheet &sheet, const Printer &print)
 {
     const print::PrintResult printed = print(sheet);

@@ -71,6 +71,7 @@ class StickerRun
 {
 public:
     using Printer = std::function<print::PrintResult(const StickerSheet &)>;
+    using JobPrinter = std::function<print::PrintResult(const QVector<StickerSheet> &)>;
 
     StickerRun(db::Connection &cnn, StickerRunKind kind, QString user, QString workstation);
 
@@ -95,6 +96,14 @@ public:
     static void printAgain(const StickerSheet &sheet, const Printer &print);
     /// Drops this workstation's pending stickers of the run.
     void discard();
+    /**
+     * @brief A direct run: every sticker of @p stickers numbered and logged, and all sheets
+     * printed with @p print as one job, inside one transaction committed after the print.
+     * A row logged today for the same type, memo and reference (an earlier run of the day)
+     * is replaced. A failure throws and leaves the log as it was. Uses no pending rows.
+     * @return the printed sheets (none when @p stickers is empty).
+     */
+    QVector<StickerSheet> printDirect(const QVector<Sticker> &stickers, const JobPrinter &print);
 
 private:
     QString drawSerial(PostalSerialService &serials);

@@ -1,0 +1,49 @@
+// SPDX-License-Identifier: LicenseRef-QEB
+#pragma once
+
+#include "postal/log/StickerRun.h"
+
+#include <QDate>
+#include <QString>
+#include <QStringList>
+#include <QVector>
+
+namespace qeb::db {
+class Connection;
+}
+
+namespace qeb::postal {
+
+/**
+ * @brief The candidates of the four sticker windows, in sticker order, each with its
+ * address block. Date ranges cover whole days, the to-day included; exclusions by the
+ * dispatch log use NOT EXISTS, so an empty memo or reference in the log excludes nothing.
+ */
+class StickerCandidateGateway
+{
+public:
+    explicit StickerCandidateGateway(db::Connection &cnn) : m_cnn(cnn) {}
+
+    /// Goods permits approved from @p from to @p to with the permit postal fee on the
+    /// approval's receipt, one per permit, not yet in the log as PMT by receipt or vehicle.
+    QVector<Sticker> permitApprovals(const QDate &from, const QDate &to);
+    /// Cards activated (status 0) or updated (status 1) with the postal fee paid, less
+    /// those in the log as RC under the receipt, the vehicle and the owner's present name.
+    QVector<Sticker> rcActivations();
+    /// Registrations approved from @p from to @p to with the postal fee on the approval's
+    /// receipt, not in the log as RC on another day than @p today by vehicle or receipt.
+    QVector<Sticker> rcApprovals(const QDate &from, const QDate &to, const QDate &today);
+    /// Licences approved (action 103) from @p from to @p to whose application has a fee
+    /// line of code 110, not in the log as DL on another day than @p today by licence or
+    /// inward number. @p schema is the licence schema; an unusable one throws.
+    QVector<Sticker> dlApprovals(const QString &schema, const QDate &from, const QDate &to,
+                                 const QDate &today);
+
+    /// One blank, then every line after a line feed; a missing line stays an empty line.
+    static QString addressBlock(const QStringList &lines);
+
+private:
+    db::Connection &m_cnn;
+};
+
+} // namespace qeb::postal
