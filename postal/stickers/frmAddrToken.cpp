@@ -1,0 +1,338 @@
+// SPDX-License-Identifier: LicenseRef-QEB
+#include "postal/stickers/frmAddrToken.h"
+
+#include "app/Globals.h"
+#include "app/Guarded.h"
+#include "app/LicenceSchema.h"
+#include "app/MainStatus.h"
+#include "app/PrintOutcome.h"
+#include "platform/db/Connection.h"
+#include "platform/db/Connections.h"
+#include "platform/report/Report.h"
+#include "platform/ui/Controls.h"
+#include "platform/ui/MaskedDateBox.h"
+#include "platform/ui/Messages.h"
+#include "postal/stickers/StickerCandidateGateway.h"
+#include "postal/stickers/StickerSheetPrinter.h"
+
+#include <QCloseEvent>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QLabel>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QSysInfo>
+#include <QVBoxLayout>
+
+#include <optional>
+
+namespace qeb::postal {
+
+namespace {
+
+StickerRunKind kindOf(const char *name, const QString &type, int perSheet, const QString &flag)
+{
+    return StickerRunKind{QString::fromLatin1(name), type, perSheet,
+                          StickerRunKind::Serial::FirstPrint, StagingFallback::No, flag};
+}
+
+const QString kFrameDates = QStringLiteral("Enter From Date And To Date.Take Print");
+
+} // namespace
+
+const std::vector<AddrTokenSpec> &addrTokenWindows()
+{
+    using Spec = AddrTokenSpec;
+    static const std::vector<AddrTokenSpec> specs = {
+        {"frmPMTApprovalAddrToken", QStringLiteral("    Approval Date Wise Permit Address Print"),
+         kFrameDates, QStringLiteral("Print Approval Date Wise Permit Postal  Address"),
+         Spec::Run::Staged, Spec::DateChecks::Ordered,
+         kindOf("PMT-APPROVAL", kTypePmt, 12, QStringLiteral("N")),
+         [](StickerCandidateGateway &g, const QDate &from, const QDate &to, const QDate &) {
+             return g.permitApprovals(from, to);
+         },
+         false, false, ui::MessageKind::Plain},
+        {"frmRCActivationAddrToken",
+         QStringLiteral("      Activation Date Wise RC Address Sticker Print"),
+         QStringLiteral("Take Print As On Date"),
+         QStringLiteral("Print Activation/Updation  Date  Wise RC Postal  Address"),
+         Spec::Run::Staged, Spec::DateChecks::None,
+         kindOf("RC-ACTIVATION", kTypeRc, 12, QStringLiteral("N")),
+         [](StickerCandidateGateway &g, const QDate &, const QDate &, const QDate &) {
+             return g.rcActivations();
+         },
+         true, true, ui::MessageKind::Critical},
+        {"frmRCApprovalAddrToken", QStringLiteral("    Approval Date  Wise RC Address Token"),
+         kFrameDates, QStringLiteral("Print Approval Date Wise RC  Address"), Spec::Run::Direct,
+         Spec::DateChecks::Ordered, kindOf("RC-APPROVAL", kTypeRc, 8, QString()),
+         [](StickerCandidateGateway &g, const QDate &from, const QDate &to, const QDate &today) {
+             return g.rcApprovals(from, to, today);
+         },
+         true, false, ui::MessageKind::Critical},
+        {"frmDLApprovalAddrToken",
+         QStringLiteral("      Approval Date Wise DL Address Sticker Print"), kFrameDates,
+         QStringLiteral("Print Approval Date Wise DL  Address"), Spec::Run::Direct,
+         Spec::DateChecks::Typed, kindOf("DL-APPROVAL", kTypeDl, 8, QString()),
+         [](StickerCandidateGateway &g, const QDate &from, const QDate &to, const QDate &today) {
+             return g.dlApprovals(app::licenceSchema(), from, to, today);
+         },
+         false, false, ui::MessageKind::Plain},
+    };
+    return specs;
+}
+
+AddrTokenWindow::AddrTokenWindow(AddrTokenSpec spec, QWidget *parent)
+    : ui::Form(parent), m_spec(std::move(spec))
+{
+    setObjectName(QString::fromLatin1(m_spec.name));
+    setWindowTitle(m_spec.caption);
+    // Enter moves on from a date box; Esc does nothing.
+    setEscapeCloses(false);
+    setFocusHighlight(false);
+
+    auto *layout = new QVBoxLayout(this);
+    auto *frame = ui::named(new QGroupBox(m_spec.frameCaption, this), QStringLiteral("Frame1"));
+    auto *grid = new QGridLayout(frame);
+    m_from = ui::named(new ui::MaskedDateBox(frame), QStringLiteral("mskFromDate"));
+    m_to = ui::named(new ui::MaskedDateBox(frame), QStringLiteral("mskToDate"));
+    grid->addWidget(ui::addCaption(frame, QStringLiteral("From Date: "), QStringLiteral("Label2")),
+                    0, 0);
+    grid->addWidget(m_from, 0, 1);
+    grid->addWidget(ui::addCaption(frame, QStringLiteral("To Date: "), QStringLiteral("Label3")),
+                    0, 2);
+    grid->addWidget(m_to, 0, 3);
+    m_bar = ui::named(new QProgressBar(frame), QStringLiteral("PBarGl"));
+    m_bar->setValue(0);
+    grid->addWidget(m_bar, 1, 0, 1, 4);
+    if (m_spec.run == AddrTokenSpec::Run::Staged) {
+        grid->addWidget(ui::addCaption(frame, QStringLiteral("No of Pages To Be Printed:"),
+                                       QStringLiteral("Label1")),
+                        2, 0, 1, 2);
+        m_pages = ui::named(new QLabel(frame), QStringLiteral("lblNoOfPages"));
+        grid->addWidget(m_pages, 2, 2);
+    }
+    layout->addWidget(frame);
+
+    m_cmdPrint = ui::addButton(this, QStringLiteral("cmdPrint"), m_spec.printCaption);
+    auto *cmdExit = ui::addButton(this, QStringLiteral("cmdExit"), QStringLiteral("Exit"));
+    QList<QPushButton *> buttons{m_cmdPrint};
+    QList<QWidget *> order{m_from, m_to, m_cmdPrint};
+    if (m_spec.hasReset) {
+        auto *cmdReset = ui::addButton(this, QStringLiteral("cmdReset"), QStringLiteral("Reset"));
+        buttons << cmdReset;
+        order << cmdReset;
+        connect(cmdReset, &QPushButton::clicked, this, [this] { reset(); });
+    }
+    buttons << cmdExit;
+    order << cmdExit;
+    layout->addWidget(ui::buttonFrame(this, buttons));
+    ui::chainTabOrder(order);
+
+    connect(m_cmdPrint, &QPushButton::clicked, this, [this] { print(); });
+    connect(cmdExit, &QPushButton::clicked, this, &QWidget::close);
+    m_cmdPrint->setEnabled(true);
+    m_from->setFocus();
+}
+
+AddrTokenWindow::~AddrTokenWindow() = default;
+
+StickerRun &AddrTokenWindow::run()
+{
+    if (!m_run)
+        m_run = std::make_unique<StickerRun>(db::cnnMain(), m_spec.kind,
+                                             app::globals().strCurrentUser,
+                                             QSysInfo::machineHostName());
+    return *m_run;
+}
+
+void AddrTokenWindow::closeEvent(QCloseEvent *event)
+{
+    // The card-activation window drops its unprinted run on Exit; an error is told and the
+    // window closes all the same.
+    if (m_spec.guardedRun)
+        app::guarded([this] { run().discard(); });
+    app::setMainStatusText(QString::fromLatin1(app::kMainMenuStatusText));
+    ui::Form::closeEvent(event);
+}
+
+bool AddrTokenWindow::refuse(const QString &text, QWidget *focus)
+{
+    ui::Messages::information(text);
+    focus->setFocus();
+    return false;
+}
+
+bool AddrTokenWindow::datesPass(QDate &from, QDate &to)
+{
+    if (m_spec.dates == AddrTokenSpec::DateChecks::None)
+        return true;
+    if (m_from->isEmpty())
+        return refuse(QStringLiteral("From Date can not be blank."), m_from);
+    if (m_to->isEmpty())
+        return refuse(QStringLiteral("To Date can not be blank."), m_to);
+    if (!m_from->isValidDate())
+        return refuse(QStringLiteral("Invalid from Date."), m_from);
+    if (!m_to->isValidDate())
+        return refuse(QStringLiteral("Invalid to Date."), m_to);
+    from = m_from->date();
+    to = m_to->date();
+    if (m_spec.dates == AddrTokenSpec::DateChecks::Ordered) {
+        if (from > to)
+            return refuse(QStringLiteral("To date can not be less than from date."), m_to);
+        if (to > db::cnnMain().serverToday())
+            return refuse(QStringLiteral("To date can not be greater than current date."), m_to);
+    }
+    return true;
+}
+
+QString AddrTokenWindow::pageQuestion(int sheets) const
+{
+    const QString head = QStringLiteral("\r\n\r\nIt Is Going To Print ") + QString::number(sheets);
+    if (m_spec.guardedRun && sheets == 1)
+        return head + QStringLiteral(" Page/s.But Page May Not Contain 12 Records.Do You Want To Proceed?");
+    return head + QStringLiteral(" Page/s.Do You Want To Proceed?");
+}
+
+void AddrTokenWindow::setPagesLeft(int pages)
+{
+    if (m_pages)
+        m_pages->setText(QString::number(pages));
+}
+
+void AddrTokenWindow::hold()
+{
+    if (m_spec.guardedRun)
+        m_cmdPrint->setEnabled(false);
+}
+
+void AddrTokenWindow::print()
+{
+    if (m_spec.guardedRun)
+        m_cmdPrint->setEnabled(false);
+    const bool building = m_newRun;
+    const bool ok = app::guarded(
+        [this] {
+            if (m_newRun)
+                buildRun();
+            else
+                printSheet(false);
+        },
+        m_spec.failureKind);
+    if (ok)
+        return;
+    m_bar->setValue(0);
+    if (building && m_spec.run == AddrTokenSpec::Run::Staged) {
+        // The run's first sheet failed: nothing of it is logged, so it starts afresh.
+        app::guarded([this] { run().discard(); }, m_spec.failureKind);
+        m_newRun = true;
+        m_cmdPrint->setText(m_spec.printCaption);
+        setPagesLeft(0);
+    }
+    if (!m_spec.guardedRun)
+        m_cmdPrint->setEnabled(true);
+}
+
+void AddrTokenWindow::buildRun()
+{
+    QDate from;
+    QDate to;
+    if (!datesPass(from, to)) {
+        m_cmdPrint->setEnabled(true);
+        return;
+    }
+    db::Connection &cnn = db::cnnMain();
+    StickerCandidateGateway gateway(cnn);
+    const QVector<Sticker> stickers = m_spec.candidates(gateway, from, to, cnn.serverToday());
+    if (stickers.isEmpty()) {
+        ui::Messages::critical(QStringLiteral("No Data Found."));
+        m_cmdPrint->setEnabled(true);
+        return;
+    }
+    if (m_spec.run == AddrTokenSpec::Run::Direct) {
+        printDirectRun(stickers);
+        return;
+    }
+    const int sheets = StickerRun::sheetCount(int(stickers.size()), m_spec.kind.perSheet);
+    if (!ui::Messages::question(pageQuestion(sheets))) {
+        hold();
+        if (!m_spec.guardedRun)
+            m_cmdPrint->setEnabled(true);
+        return;
+    }
+    setPagesLeft(sheets);
+    m_cmdPrint->setEnabled(false);
+    m_bar->setMaximum(int(stickers.size()));
+    run().start(stickers);
+    m_bar->setValue(int(stickers.size()));
+    m_newRun = false;
+    printSheet(true);
+}
+
+void AddrTokenWindow::printSheet(bool first)
+{
+    StickerRun &r = run();
+    const int left = r.pendingSheets();
+    if (left == 0) {
+        ui::Messages::information(QStringLiteral("Criteria Mismatch"));
+        m_newRun = true;
+        m_cmdPrint->setText(m_spec.printCaption);
+        m_cmdPrint->setEnabled(true);
+        return;
+    }
+    if (m_spec.guardedRun && left == 1 && !ui::Messages::question(pageQuestion(1))) {
+        // Declined on the building click: the run is undone; later, the sheet stays pending.
+        if (first) {
+            r.discard();
+            m_newRun = true;
+            setPagesLeft(0);
+        }
+        hold();
+        return;
+    }
+    m_bar->setValue(0);
+    print::PrintResult result = print::PrintResult::printed();
+    const StickerRun::Printer printer = [&result](const StickerSheet &sheet) {
+        result = fillStickerSheets({sheet}).print();
+        return result;
+    };
+    std::optional<StickerSheet> sheet = r.printNext(printer);
+    if (sheet && m_spec.guardedRun
+        && !ui::Messages::question(QStringLiteral("\r\n\r\nPrinted Successfully?")))
+        StickerRun::printAgain(*sheet, printer);
+    app::showPrintResult(result);
+    m_cmdPrint->setText(QStringLiteral("Print Next"));
+    m_cmdPrint->setEnabled(true);
+    const int pagesLeft = r.pendingSheets();
+    setPagesLeft(pagesLeft);
+    if (pagesLeft == 0) {
+        m_cmdPrint->setText(QStringLiteral("Print"));
+        m_newRun = true;
+        if (m_spec.guardedRun)
+            m_cmdPrint->setEnabled(false);
+    }
+}
+
+void AddrTokenWindow::printDirectRun(const QVector<Sticker> &stickers)
+{
+    m_bar->setMaximum(int(stickers.size()));
+    m_bar->setValue(int(stickers.size()));
+    print::PrintResult result = print::PrintResult::printed();
+    run().printDirect(stickers, [this, &result](const QVector<StickerSheet> &sheets) {
+        m_bar->setValue(0);
+        result = fillStickerSheets(sheets).print();
+        return result;
+    });
+    app::showPrintResult(result);
+    m_cmdPrint->setEnabled(true);
+}
+
+void AddrTokenWindow::reset()
+{
+    if (m_spec.guardedRun)
+        app::guarded([this] { run().discard(); });
+    m_newRun = true;
+    m_cmdPrint->setText(m_spec.printCaption);
+    m_cmdPrint->setEnabled(true);
+}
+
+} // namespace qeb::postal

@@ -1,0 +1,99 @@
+// SPDX-License-Identifier: LicenseRef-QEB
+#pragma once
+
+#include "platform/ui/Form.h"
+#include "platform/ui/MessageSink.h"
+#include "postal/log/StickerRun.h"
+
+#include <QDate>
+#include <QString>
+#include <QVector>
+
+#include <functional>
+#include <memory>
+#include <vector>
+
+class QCloseEvent;
+class QLabel;
+class QProgressBar;
+class QPushButton;
+
+namespace qeb::ui {
+class MaskedDateBox;
+}
+
+namespace qeb::postal {
+
+class StickerCandidateGateway;
+
+/// How a sticker window configures the one sticker run.
+struct AddrTokenSpec
+{
+    enum class Run {
+        Staged, ///< one sheet per click, the stickers waiting per workstation
+        Direct  ///< every sheet in one job, one transaction per run
+    };
+    enum class DateChecks {
+        None,    ///< the dates are not read
+        Typed,   ///< blank and not a date
+        Ordered  ///< also the order of the two dates and no to-date after today
+    };
+    using Candidates = std::function<QVector<Sticker>(StickerCandidateGateway &, const QDate &from,
+                                                      const QDate &to, const QDate &today)>;
+
+    const char *name;
+    QString caption;
+    QString frameCaption;
+    QString printCaption;
+    Run run;
+    DateChecks dates;
+    StickerRunKind kind;
+    Candidates candidates;
+    bool hasReset = false;
+    /// The card-activation window's manner: its own one-page question (also before the
+    /// last sheet), "Printed Successfully?", Exit and Reset discarding the run, and Print
+    /// held after a refusal, an error or the last sheet until Reset.
+    bool guardedRun = false;
+    /// Icon of the box that shows a failure.
+    ui::MessageKind failureKind = ui::MessageKind::Critical;
+};
+
+/// The four sticker windows.
+const std::vector<AddrTokenSpec> &addrTokenWindows();
+
+/// A sticker window: date boxes, the Print button that builds and prints a run, and the
+/// count of sheets still to print.
+class AddrTokenWindow : public ui::Form
+{
+public:
+    explicit AddrTokenWindow(AddrTokenSpec spec, QWidget *parent = nullptr);
+    ~AddrTokenWindow() override;
+
+protected:
+    void closeEvent(QCloseEvent *event) override;
+
+private:
+    void print();
+    void reset();
+    bool datesPass(QDate &from, QDate &to);
+    bool refuse(const QString &text, QWidget *focus);
+    void buildRun();
+    void printSheet(bool first);
+    void printDirectRun(const QVector<Sticker> &stickers);
+    void setPagesLeft(int pages);
+    void hold();
+    StickerRun &run();
+    QString pageQuestion(int sheets) const;
+
+    AddrTokenSpec m_spec;
+    ui::MaskedDateBox *m_from = nullptr;
+    ui::MaskedDateBox *m_to = nullptr;
+    QProgressBar *m_bar = nullptr;
+    QPushButton *m_cmdPrint = nullptr;
+    QLabel *m_pages = nullptr;
+    std::unique_ptr<StickerRun> m_run;
+    bool m_newRun = true;
+    bool m_closing = false;
+};
+
+} // namespace qeb::postal

@@ -1,0 +1,392 @@
+// SPDX-License-Identifier: LicenseRef-QEB
+// The sticker windows from the keyboard: date refusals, staged and direct runs, the
+// card-activation window's questions and Reset, and serials drawn at once.
+#include "app/Globals.h"
+#include "platform/db/Connection.h"
+#include "platform/db/Connections.h"
+#include "platform/db/Transaction.h"
+#include "platform/ui/MaskedDateBox.h"
+#include "platform/ui/WindowRegistry.h"
+#include "postal/PostalWindows.h"
+#include "postal/log/PostalLog.h"
+#include "postal/log/StickerRun.h"
+#include "tests/support/WindowFixture.h"
+
+#include <QDate>
+#include <QLabel>
+#include <QPushButton>
+#include <QSet>
+#include <QString>
+#include <QStringList>
+
+#include <mutex>
+#include <vector>
+
+namespace qeb::postal::test {
+namespace {
+
+const QDate kDay(2001, 3, 1);
+
+class AddrTokenWindowTest : public qeb::test::WindowFixture
+{
+protected:
+    void SetUp() override
+    {
+        WindowFixture::SetUp();
+        m_today = db::cnnMain().serverToday();
+        m_yy = QString::number(m_today.year() % 100).rightJustified(2, QLatin1Char('0'));
+        exec(QStringLiteral("DELETE FROM tpx_postal_letter WHERE ref_no NOT LIKE 'DK022%'"));
+    }
+    QWidget *openWindow(const char *name)
+    {
+        registerPostalWindows();
+        m_window.reset();
+        QWidget *window = ui::WindowRegistry::instance().showModeless(QString::fromLatin1(name));
+        return window ? open(window) : nullptr;
+    }
+    void dates(const QString &from, const QString &to)
+    {
+        child<ui::MaskedDateBox>("mskFromDate")->setText(from);
+        child<ui::MaskedDateBox>("mskToDate")->setText(to);
+    }
+    void dates(const QDate &from, const QDate &to)
+    {
+        child<ui::MaskedDateBox>("mskFromDate")->setDate(from);
+        child<ui::MaskedDateBox>("mskToDate")->setDate(to);
+    }
+    QPushButton *printButton() { return child<QPushButton>("cmdPrint"); }
+    void clickPrint() { printButton()->click(); }
+    /// @p n permit approvals with the permit postal fee on @p day, vehicles DK022 1nnn.
+    void addPermits(int n, const QDate &day = kDay)
+    {
+        exec(QStringLiteral(
+                 "WITH s AS (SELECT g, 'DK022 1' || lpad(g::text, 3, '0') AS regn,"
+                 " 'PQ221' || lpad(g::text, 3, '0') AS rcpt FROM generate_series(1, ?) g),"
+                 " o AS (INSERT INTO owner (regn_no, o_name, add1, add2, city, pincode)"
+                 "  SELECT regn, 'OWNER ' || g, 'HOUSE ' || g, 'WARD 1', 'KELMORE', '781001' FROM s),"
+                 " v AS (INSERT INTO verify_dtls (regn_no, rcpt_no, pur_cd, verified_on,"
+                 "  verified_flag) SELECT regn, rcpt, 901, ?::date + time '10:00', 'Y' FROM s),"
+                 " f AS (INSERT INTO pmtfee (recp_no, veh_no, fee_pur) SELECT rcpt, regn, 200 FROM s)"
+                 " INSERT INTO goods_permit (p_reg_no, pmt_no) SELECT regn, 'PMT/T/' || g FROM s"),
+             {n, day});
+    }
+    /// @p n registration approvals with the postal fee on @p day, vehicles DK022 2nnn.
+    void addApprovals(int n, const QDate &day = kDay)
+    {
+        exec(QStringLiteral(
+                 "WITH s AS (SELECT g, 'DK022 2' || lpad(g::text, 3, '0') AS regn,"
+                 " 'PS222' || lpad(g::text, 3, '0') AS rcpt FROM generate_series(1, ?) g),"
+                 " o AS (INSERT INTO owner (regn_no, o_name, f_name, add1, add2, city, pincode)"
+                 "  SELECT regn, 'OWNER ' || g, 'FATHER', 'HOUSE ' || g, NULL, 'KELMORE', '781001' FROM s),"
+                 " v AS (INSERT INTO verify_dtls (regn_no, rcpt_no, pur_cd, verified_on,"
+                 "  verified_flag) SELECT regn, rcpt, 50, ?::date + time '23:59', 'Y' FROM s)"
+                 " INSERT INTO account (recp_no, a_reg_no, pur_cd) SELECT rcpt, regn, 200 FROM s"),
+             {n, day});
+    }
+    QStringList serials(const QString &where) const
+    {
+        QStringList list;
+        db::Recordset rs = db::cnnMain().query(
+            QStringLiteral("SELECT slno FROM tpx_postal_letter WHERE %1"
+                           " ORDER BY substring(slno from '[0-9]+$')::int")
+                .arg(where));
+        for (rs.moveFirst(); !rs.eof(); rs.moveNext())
+            list << rs.text(QStringLiteral("slno"));
+        return list;
+    }
+    QString serial(const QString &type, int n) const
+    {
+        return QStringLiteral("%1/%2/%3").arg(type, m_yy).arg(n);
+    }
+    QString box(std::size_t job, int page, const char *name) const
+    {
+        const auto item = m_printed.at(job).find(QString::fromLatin1(name), page);
+        return item ? item->text : QString();
+    }
+    QString question(int pages) const
+    {
+        return QStringLiteral("\r\n\r\nIt Is Going To Print %1 Page/s.Do You Want To Proceed?")
+            .arg(pages);
+    }
+    QDate m_today;
+    QString m_yy;
+};
+
+TEST_F(AddrTokenWindowTest, DateRefusalsWithTheirMessagesAndFocus)
+{
+    const QString today = m_today.toString(QStringLiteral("dd/MM/yyyy"));
+    const QString tomorrow = m_today.addDays(1).toString(QStringLiteral("dd/MM/yyyy"));
+    struct Case
+    {
+        const char *window;
+        QString from;
+        QString to;
+        QString message;
+        const char *focus;
+    };
+    const std::vector<Case> cases = {
+        {"frmPMTApprovalAddrToken", {}, {}, QStringLiteral("From Date can not be blank."), "mskFromDate"},
+        {"frmPMTApprovalAddrToken", today, {}, QStringLiteral("To Date can not be blank."), "mskToDate"},
+        {"frmPMTApprovalAddrToken", QStringLiteral("31/02/2024"), today,
+         QStringLiteral("Invalid from Date."), "mskFromDate"},
+        {"frmPMTApprovalAddrToken", today, QStringLiteral("12/1"),
+         QStringLiteral("Invalid to Date."), "mskToDate"},
+        {"frmPMTApprovalAddrToken", QStringLiteral("10/05/2024"), QStringLiteral("09/05/2024"),
+         QStringLiteral("To date can not be less than from date."), "mskToDate"},
+        {"frmPMTApprovalAddrToken", today, tomorrow,
+         QStringLiteral("To date can not be greater than current date."), "mskToDate"},
+        {"frmRCApprovalAddrToken", {}, today, QStringLiteral("From Date can not be blank."), "mskFromDate"},
+        {"frmRCApprovalAddrToken", today, tomorrow,
+         QStringLiteral("To date can not be greater than current date."), "mskToDate"},
+        {"frmDLApprovalAddrToken", QStringLiteral("31/02/2024"), today,
+         QStringLiteral("Invalid from Date."), "mskFromDate"},
+        {"frmDLApprovalAddrToken", today, {}, QStringLiteral("To Date can not be blank."), "mskToDate"},
+        // The licence window checks neither the order nor today: it finds nothing.
+        {"frmDLApprovalAddrToken", today, QStringLiteral("01/01/2001"),
+         QStringLiteral("No Data Found."), "cmdPrint"},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(std::string(c.window) + " " + c.message.toStdString());
+        ASSERT_NE(openWindow(c.window), nullptr);
+        dates(c.from, c.to);
+        printButton()->setFocus();
+        clickPrint();
+        ASSERT_FALSE(m_messages.messages().isEmpty());
+        EXPECT_EQ(m_messages.last().text, c.message);
+        if (std::string(c.focus) != "cmdPrint") {
+            EXPECT_EQ(focused(), child<QWidget>(c.focus));
+        }
+        EXPECT_TRUE(printButton()->isEnabled());
+        m_messages.clear();
+    }
+    EXPECT_TRUE(m_printed.empty());
+    EXPECT_EQ(count(QStringLiteral("SELECT count(*) FROM tpx_postal_letter WHERE ref_no NOT LIKE 'DK022%'")), 0);
+}
+
+TEST_F(AddrTokenWindowTest, PermitRunsPrintASheetPerClickAndLogEachPrintedSticker)
+{
+    struct Case
+    {
+        int candidates;
+        std::vector<int> sheetSizes;
+    };
+    const std::vector<Case> cases = {{1, {1}}, {12, {12}}, {13, {12, 1}}};
+    int logged = 0;
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.candidates);
+        exec(QStringLiteral("DELETE FROM goods_permit WHERE p_reg_no LIKE 'DK022 1%'"));
+        exec(QStringLiteral("DELETE FROM verify_dtls WHERE regn_no LIKE 'DK022 1%'"));
+        exec(QStringLiteral("DELETE FROM owner WHERE regn_no LIKE 'DK022 1%'"));
+        exec(QStringLiteral("DELETE FROM pmtfee WHERE recp_no LIKE 'PQ221%'"));
+        exec(QStringLiteral("DELETE FROM tpx_postal_letter WHERE type = 'PMT'"));
+        logged = 0;
+        addPermits(c.candidates);
+        ASSERT_NE(openWindow("frmPMTApprovalAddrToken"), nullptr);
+        EXPECT_EQ(printButton()->text(), QStringLiteral("Print Approval Date Wise Permit Postal  Address"));
+        dates(kDay, kDay);
+        m_printed.clear();
+        m_messages.clear();
+        m_messages.answer(true);
+        for (std::size_t sheet = 0; sheet < c.sheetSizes.size(); ++sheet) {
+            clickPrint();
+            ASSERT_EQ(m_printed.size(), sheet + 1);
+            const int size = c.sheetSizes[sheet];
+            // Sticker k of a sheet stands in the box bound to dtl<k>: Text1 is dtl1, Text2 dtl2.
+            const int first = int(sheet) * 12 + 1;
+            EXPECT_EQ(box(sheet, 1, "Text1"),
+                      QStringLiteral("No: %1   \nPMT/T/%2\nOWNER %2\nHOUSE %2\nWARD 1\nKELMORE-781001")
+                          .arg(serial(QStringLiteral("PMT"), first))
+                          .arg(first));
+            EXPECT_EQ(box(sheet, 1, "Text2").isEmpty(), size < 2);
+            EXPECT_EQ(box(sheet, 1, "Text12").isEmpty(), size < 12);
+            logged += size;
+            EXPECT_EQ(count(QStringLiteral("SELECT count(*) FROM tpx_postal_letter WHERE type = 'PMT'"
+                                           " AND flag = 'N' AND print_by = 'CASHIER1'")),
+                      logged);
+            const bool last = sheet + 1 == c.sheetSizes.size();
+            EXPECT_EQ(printButton()->text(),
+                      last ? QStringLiteral("Print") : QStringLiteral("Print Next"));
+            EXPECT_EQ(child<QLabel>("lblNoOfPages")->text(),
+                      QString::number(int(c.sheetSizes.size() - sheet - 1)));
+        }
+        EXPECT_EQ(m_messages.messages().first().text, question(int(c.sheetSizes.size())));
+        QStringList expected;
+        for (int i = 1; i <= c.candidates; ++i)
+            expected << serial(QStringLiteral("PMT"), i);
+        EXPECT_EQ(serials(QStringLiteral("type = 'PMT'")), expected);
+        // Everything is printed: the next run finds nothing.
+        clickPrint();
+        EXPECT_EQ(m_messages.last().text, QStringLiteral("No Data Found."));
+        EXPECT_EQ(m_messages.last().kind, ui::MessageKind::Critical);
+    }
+}
+
+TEST_F(AddrTokenWindowTest, PermitRunDeclinedWritesNothing)
+{
+    addPermits(3);
+    ASSERT_NE(openWindow("frmPMTApprovalAddrToken"), nullptr);
+    dates(kDay, kDay);
+    m_messages.answer(false);
+    clickPrint();
+    EXPECT_EQ(m_messages.last().text, question(1));
+    EXPECT_TRUE(m_printed.empty());
+    EXPECT_EQ(count(QStringLiteral("SELECT count(*) FROM tpx_postal_letter WHERE type = 'PMT'")), 0);
+    EXPECT_EQ(count(QStringLiteral("SELECT count(*) FROM tpx_postal_sticker_pending")), 0);
+    EXPECT_TRUE(printButton()->isEnabled());
+}
+
+class ActivationWindowTest : public AddrTokenWindowTest
+{
+protected:
+    void SetUp() override
+    {
+        AddrTokenWindowTest::SetUp();
+        // Only this area's cards are candidates.
+        exec(QStringLiteral("UPDATE rc_ia_to_be SET status = NULL WHERE vehregno NOT LIKE 'DK022%'"));
+        exec(QStringLiteral("UPDATE smart_card_update SET status = NULL WHERE regn_no NOT LIKE 'DK022%'"));
+        exec(QStringLiteral("DELETE FROM tpx_postal_letter WHERE type = 'RC' AND ref_no <> 'DK022 0203'"));
+    }
+};
+
+TEST_F(ActivationWindowTest, OneSheetAsksTwicePrintsAgainOnNoAndLogsOnce)
+{
+    ASSERT_NE(openWindow("frmRCActivationAddrToken"), nullptr);
+    const QString onePage = QStringLiteral(
+        "\r\n\r\nIt Is Going To Print 1 Page/s.But Page May Not Contain 12 Records.Do You Want To Proceed?");
+    m_messages.answer(true);   // the run
+    m_messages.answer(true);   // its last sheet
+    m_messages.answer(false);  // printed successfully? No: once more
+    clickPrint();
+    const QList<ui::MessageRecorder::Message> shown = m_messages.messages();
+    ASSERT_GE(shown.size(), 3);
+    EXPECT_EQ(shown[0].text, onePage);
+    EXPECT_EQ(shown[1].text, onePage);
+    EXPECT_EQ(shown[2].text, QStringLiteral("\r\n\r\nPrinted Successfully?"));
+    ASSERT_EQ(m_printed.size(), 2u);
+    EXPECT_EQ(box(0, 1, "Text1"), box(1, 1, "Text1"));
+    // Serials continue the log (its demo RC/00/901); the renamed owner is stickered again;
+    // father's name on the fourth line; missing lines empty. The third sticker is dtl3, Text7.
+    EXPECT_EQ(box(0, 1, "Text1"),
+              QStringLiteral("No: %1   \nDK022 0201\nMAINA O'BRIEN\nJOHN O'BRIEN\n\n\nDURAPUR-781010")
+                  .arg(serial(QStringLiteral("RC"), 902)));
+    EXPECT_TRUE(box(0, 1, "Text7").startsWith(QStringLiteral("No: %1   \nDK022 0203\nNEW NAME SAIKIA")
+                                                  .arg(serial(QStringLiteral("RC"), 904))));
+    EXPECT_EQ(count(QStringLiteral("SELECT count(*) FROM tpx_postal_letter WHERE type = 'RC'"
+                                   " AND flag = 'N' AND print_date = ?"),
+                    {m_today}),
+              3);
+    EXPECT_EQ(printButton()->text(), QStringLiteral("Print"));
+    EXPECT_FALSE(printButton()->isEnabled());
+    EXPECT_EQ(child<QLabel>("lblNoOfPages")->text(), QStringLiteral("0"));
+    child<QPushButton>("cmdReset")->click();
+    EXPECT_TRUE(printButton()->isEnabled());
+    clickPrint();
+    EXPECT_EQ(m_messages.last().text, QStringLiteral("No Data Found."));
+}
+
+TEST_F(ActivationWindowTest, ResetAndExitDiscardOnlyThisWorkstationsRun)
+{
+    exec(QStringLiteral("INSERT INTO tpx_postal_sticker_pending (run_kind, usr, workstation, no_rec,"
+                        " memo_no, address) VALUES ('RC-ACTIVATION', 'CASHIER2', 'OTHER',"
+                        " 1, 'X1', ' ')"));
+    ASSERT_NE(openWindow("frmRCActivationAddrToken"), nullptr);
+    m_messages.answer(false);
+    clickPrint();
+    EXPECT_FALSE(printButton()->isEnabled());  // held until Reset
+    child<QPushButton>("cmdReset")->click();
+    EXPECT_TRUE(printButton()->isEnabled());
+    EXPECT_EQ(count(QStringLiteral("SELECT count(*) FROM tpx_postal_sticker_pending")), 1);
+    child<QPushButton>("cmdExit")->click();
+    EXPECT_EQ(count(QStringLiteral("SELECT count(*) FROM tpx_postal_sticker_pending"
+                                   " WHERE workstation = 'OTHER'")),
+              1);
+    EXPECT_EQ(count(QStringLiteral("SELECT count(*) FROM tpx_postal_letter WHERE type = 'RC'"
+                                   " AND print_date = ?"),
+                    {m_today}),
+              0);
+}
+
+TEST_F(AddrTokenWindowTest, RegistrationApprovalsPrintEverySheetInOneJob)
+{
+    addApprovals(9);
+    exec(QStringLiteral("INSERT INTO tpx_postal_letter (slno, type, memo_no, ref_no, print_date)"
+                        " VALUES (?, 'RC', 'X', 'Y', ?)"),
+         {serial(QStringLiteral("RC"), 7), m_today});
+    ASSERT_NE(openWindow("frmRCApprovalAddrToken"), nullptr);
+    dates(kDay, kDay);
+    clickPrint();
+    ASSERT_EQ(m_printed.size(), 1u);
+    EXPECT_EQ(m_printed[0].pageCount, 2);
+    // Approved at 23:59 on the to-day, so inside the range; a missing line stays empty.
+    EXPECT_EQ(box(0, 1, "Text1"),
+              QStringLiteral("No: %1   \nDK022 2001\nOWNER 1\nFATHER\nHOUSE 1\n\nKELMORE-781001")
+                  .arg(serial(QStringLiteral("RC"), 8)));
+    EXPECT_FALSE(box(0, 1, "Text4").isEmpty());  // dtl8, the eighth sticker
+    EXPECT_TRUE(box(0, 1, "Text5").isEmpty());   // dtl9: no column in a direct run
+    EXPECT_FALSE(box(0, 2, "Text1").isEmpty());
+    EXPECT_TRUE(box(0, 2, "Text2").isEmpty());
+    EXPECT_EQ(count(QStringLiteral("SELECT count(*) FROM tpx_postal_letter WHERE type = 'RC'"
+                                   " AND memo_no LIKE 'PS222%' AND coalesce(flag, '') = ''")),
+              9);
+    EXPECT_EQ(serials(QStringLiteral("memo_no LIKE 'PS222%'")).last(), serial(QStringLiteral("RC"), 16));
+    EXPECT_TRUE(printButton()->isEnabled());
+    EXPECT_EQ(count(QStringLiteral("SELECT count(*) FROM tpx_postal_sticker_pending")), 0);
+}
+
+TEST_F(AddrTokenWindowTest, LicenceApprovalsAndAMissingLicenceSchema)
+{
+    exec(QStringLiteral("UPDATE pelorin.wflow SET wfaccd = 0 WHERE wfinwardno NOT IN (52201, 52202)"));
+    ASSERT_NE(openWindow("frmDLApprovalAddrToken"), nullptr);
+    dates(m_today, m_today);
+    clickPrint();
+    ASSERT_EQ(m_printed.size(), 1u);
+    EXPECT_EQ(box(0, 1, "Text1"),
+              QStringLiteral("No: %1   \nDV07 20225220101\nRAHUL D'COSTA\nFLAT 9\n\nKELMORE-781004\nPhone: ")
+                  .arg(serial(QStringLiteral("DL"), 1)));
+    EXPECT_EQ(scalarText(QStringLiteral("SELECT o_name FROM tpx_postal_letter WHERE memo_no = '52201'")),
+              QStringLiteral("RAHUL D'COSTA"));
+
+    app::globals().strDlSchema.clear();
+    m_messages.clear();
+    clickPrint();
+    EXPECT_EQ(m_messages.last().text,
+              QStringLiteral("There is no oracle user for DL. Contact system administrator."));
+    EXPECT_EQ(m_printed.size(), 1u);
+}
+
+TEST_F(AddrTokenWindowTest, TwoRunsAndALetterAtOnceShareNoSerial)
+{
+    exec(QStringLiteral("DELETE FROM tpx_postal_letter"));
+    std::mutex mutex;
+    QStringList all;
+    atOnce(3, [&](db::Connection &cnn, int worker) {
+        if (worker == 2) {
+            for (int i = 0; i < 10; ++i) {
+                db::Transaction tx(cnn);
+                LogRow row;
+                row.slno = PostalSerialService(cnn).next(kTypeRc, StagingFallback::No);
+                row.type = kTypeRc;
+                row.memoNo = QStringLiteral("L%1").arg(i);
+                row.printDate = cnn.serverToday();
+                PostalLog(cnn).write(row);
+                tx.commit();
+            }
+            return;
+        }
+        StickerRun run(cnn,
+                       StickerRunKind{QStringLiteral("RC-APPROVAL"), kTypeRc, 8,
+                                      StickerRunKind::Serial::FirstPrint, StagingFallback::No, {}},
+                       QStringLiteral("CASHIER1"), QStringLiteral("WS%1").arg(worker));
+        QVector<Sticker> stickers;
+        for (int i = 0; i < 10; ++i)
+            stickers.push_back({QStringLiteral("W%1M%2").arg(worker).arg(i), QStringLiteral("R"),
+                                {}, {}, {}, {}, {}, QStringLiteral(" ")});
+        run.printDirect(stickers, [](const auto &) { return print::PrintResult::printed(); });
+    });
+    const QStringList list = serials(QStringLiteral("type = 'RC'"));
+    EXPECT_EQ(list.size(), 30);
+    EXPECT_EQ(QSet<QString>(list.begin(), list.end()).size(), 30);
+}
+
+} // namespace
+} // namespace qeb::postal::test
