@@ -59,3 +59,12 @@ INSERT INTO pelorin.ddlicense (dlinwardno, dlno, dlname, dlpadd1, dlpadd2, dlpad
 INSERT INTO pelorin.wflow (wfinwardno, wfaccd, wfusid, wfdt) VALUES
     (52201, 103, 'LUSER1', current_date + time '23:55'),
     (52202, 103, 'LUSER1', current_date - 1 + time '11:00');
+
+-- Forwarding letters of this area's cards, for the returned-card entry, and one
+-- card already recorded as returned.
+INSERT INTO tpx_postal_letter (slno, type, memo_no, ref_no, print_date, print_by, o_name, add1, add2, add3, pincd, flag) VALUES
+    ('RC/00/931', 'RC', 'PS220301', 'DK022 0301', DATE '2000-06-02', 'ADMIN', 'ARUP KALITA', 'ROAD 5', NULL, 'KELMORE', '781003', 'N'),
+    ('PMT/00/932', 'PMT', 'PQ220102', 'PMT/DK/2202', DATE '2000-06-02', 'ADMIN', 'BINU GOGOI', 'HOUSE 2', 'WARD 7', 'KELMORE', '781002', 'N'),
+    ('DL/00/933', 'DL', '52202', 'DV07 20225220201', DATE '2000-06-02', 'ADMIN', 'MINU HAZARIKA', 'HOUSE 12', 'WARD 6', 'KELMORE', '781005', 'N');
+INSERT INTO tpx_card_return (ref_no, reason, type, deal_cd, edate, return_date) VALUES
+    ('DK022 0102', 'Addresse Left', 'RC', 'CASHIER1', current_date - 5, current_date - 6);

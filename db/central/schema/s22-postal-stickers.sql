@@ -8,3 +8,17 @@ CREATE INDEX IF NOT EXISTS tpx_postal_letter_ref_idx ON tpx_postal_letter (ref_n
 CREATE INDEX IF NOT EXISTS smart_card_update_rcpt_idx ON smart_card_update (rcpt_no);
 CREATE INDEX IF NOT EXISTS goods_permit_regn_pmt_idx ON goods_permit (p_reg_no, pmt_no);
 CREATE INDEX IF NOT EXISTS pelorin_ddlicense_inward_idx ON pelorin.ddlicense (dlinwardno);
+
+-- Cards the post brought back undelivered. One row per card and return day,
+-- whichever workstation records it.
+CREATE TABLE IF NOT EXISTS tpx_card_return (
+    ref_no      varchar(20),
+    reason      varchar(200),
+    type        varchar(5),
+    deal_cd     varchar(20),
+    edate       date,
+    return_date date
+);
+CREATE UNIQUE INDEX IF NOT EXISTS tpx_card_return_ref_date_key
+    ON tpx_card_return (ref_no, return_date);
+CREATE INDEX IF NOT EXISTS tpx_card_return_type_date_idx ON tpx_card_return (type, return_date);

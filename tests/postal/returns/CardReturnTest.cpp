@@ -1,0 +1,125 @@
+// SPDX-License-Identifier: LicenseRef-QEB
+// Returned cards: look-ups by letter and by card, the registration key, and one save
+// per card and return day.
+#include "app/LicenceSchema.h"
+#include "platform/db/Connection.h"
+#include "platform/db/Connections.h"
+#include "platform/db/DbError.h"
+#include "postal/returns/CardReturnGateway.h"
+#include "tests/support/WindowFixture.h"
+
+#include <QDate>
+#include <QString>
+
+#include <atomic>
+#include <vector>
+
+namespace qeb::postal::test {
+namespace {
+
+using Kind = CardReturnGateway::Kind;
+
+class CardReturnTest : public qeb::test::WindowFixture
+{
+protected:
+    CardReturnGateway gateway() { return CardReturnGateway(db::cnnMain(), app::licenceSchema()); }
+};
+
+TEST_F(CardReturnTest, RegistrationKeysArePaddedAsTyped)
+{
+    struct Case
+    {
+        QString series, number, key;
+    };
+    const std::vector<Case> cases = {
+        {QStringLiteral("D"), QStringLiteral("7"), QStringLiteral("D     0007")},
+        {QStringLiteral("DK022"), QStringLiteral("301"), QStringLiteral("DK022 0301")},
+        {QStringLiteral("DK022 "), QStringLiteral("0301"), QStringLiteral("DK022 0301")},
+        {QStringLiteral("DK0220X"), QStringLiteral("12345"), QStringLiteral("DK0220X12345")},
+        {QString(), QString(), QString()},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.key.toStdString());
+        const QString key = CardReturnGateway::paddedSeries(c.series)
+            + CardReturnGateway::paddedNumber(c.number);
+        EXPECT_EQ(key, c.key);
+        // Padding twice changes nothing.
+        EXPECT_EQ(CardReturnGateway::paddedSeries(CardReturnGateway::paddedSeries(c.series))
+                      + CardReturnGateway::paddedNumber(CardReturnGateway::paddedNumber(c.number)),
+                  c.key);
+    }
+}
+
+TEST_F(CardReturnTest, LooksUpByLetterAndByCard)
+{
+    CardReturnGateway g = gateway();
+    EXPECT_TRUE(g.serialExists(QStringLiteral(" RC/00/931 ")));
+    EXPECT_FALSE(g.serialExists(QStringLiteral("RC/00/999")));
+    EXPECT_TRUE(g.matches(QStringLiteral("RC/00/931"), QStringLiteral("DK022 0301")));
+    EXPECT_FALSE(g.matches(QStringLiteral("RC/00/931"), QStringLiteral("DK022 0302")));
+    EXPECT_FALSE(g.matches(QStringLiteral("PMT/00/932"), QString()));
+
+    const auto letter = g.letterAddress(QStringLiteral("RC/00/931"), QStringLiteral("DK022 0301"));
+    ASSERT_TRUE(letter);
+    EXPECT_EQ(letter->name, QStringLiteral("ARUP KALITA"));
+    EXPECT_EQ(letter->add2, QString());  // NULL shows empty
+    EXPECT_EQ(letter->city, QStringLiteral("KELMORE"));
+
+    struct Case
+    {
+        Kind kind;
+        QString ref;
+        QString name;
+    };
+    const std::vector<Case> cases = {
+        {Kind::Rc, QStringLiteral("DK022 0101"), QStringLiteral("ROSE D'SOUZA")},
+        {Kind::Permit, QStringLiteral(" PMT/DK/2203 "), QStringLiteral("BINU GOGOI")},
+        {Kind::Dl, QStringLiteral("DV07 20225220101"), QStringLiteral("RAHUL D'COSTA")},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.ref.toStdString());
+        const auto found = g.ownerAddress(c.kind, c.ref);
+        ASSERT_TRUE(found);
+        EXPECT_EQ(found->name, c.name);
+        EXPECT_FALSE(g.ownerAddress(c.kind, c.ref + QStringLiteral("X")));
+    }
+    EXPECT_THROW(CardReturnGateway(db::cnnMain(), QString()).ownerAddress(Kind::Dl, cases[2].ref),
+                 db::DbError);
+}
+
+TEST_F(CardReturnTest, OneCardAndReturnDayIsStoredOnceEvenFromTwoConnections)
+{
+    const QDate day(2026, 1, 5);
+    CardReturnGateway g = gateway();
+    EXPECT_EQ(g.save(Kind::Rc, QStringLiteral("DK022 0301"), QStringLiteral("Addresse Left"),
+                     QStringLiteral("CASHIER1"), day),
+              CardReturnGateway::Refusal::None);
+    EXPECT_TRUE(g.isDuplicate(QStringLiteral("DK022 0301"), day));
+    // Whatever the kind, the card and day are taken.
+    EXPECT_EQ(g.save(Kind::Dl, QStringLiteral("DK022 0301"), QStringLiteral("x"),
+                     QStringLiteral("CASHIER1"), day),
+              CardReturnGateway::Refusal::Duplicate);
+    EXPECT_EQ(g.save(Kind::Rc, QStringLiteral("DK022 0301"), QStringLiteral("Addresse Left"),
+                     QStringLiteral("CASHIER1"), day.addDays(1)),
+              CardReturnGateway::Refusal::None);
+    EXPECT_EQ(scalarText(QStringLiteral("SELECT type || '|' || deal_cd || '|' || edate FROM"
+                                        " tpx_card_return WHERE return_date = ?"),
+                         {day}),
+              QStringLiteral("RC|CASHIER1|") + db::cnnMain().serverToday().toString(Qt::ISODate));
+
+    std::atomic<int> stored{0};
+    atOnce(2, [&](db::Connection &cnn, int) {
+        if (CardReturnGateway(cnn, QString())
+                .save(Kind::Permit, QStringLiteral("PMT/DK/2201"), QStringLiteral("Addresse Left"),
+                      QStringLiteral("CASHIER1"), day)
+            == CardReturnGateway::Refusal::None)
+            ++stored;
+    });
+    EXPECT_EQ(stored.load(), 1);
+    EXPECT_EQ(count(QStringLiteral("SELECT count(*) FROM tpx_card_return WHERE ref_no = 'PMT/DK/2201'")), 1);
+    EXPECT_EQ(CardReturnGateway::message(CardReturnGateway::Refusal::Duplicate),
+              QStringLiteral("Duplicate Entry ..."));
+}
+
+} // namespace
+} // namespace qeb::postal::test
