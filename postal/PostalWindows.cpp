@@ -8,6 +8,7 @@
 #include "postal/letters/frmRcForwardingLtr.h"
 #include "postal/log/frmFltrReprint.h"
 #include "postal/reports/frmPrintStatus.h"
+#include "postal/returns/frmCardReturn.h"
 #include "postal/stickers/frmAddrToken.h"
 
 namespace qeb::postal {
@@ -36,6 +37,7 @@ void registerPostalWindows()
         registry.add(QString::fromLatin1(spec.name), [spec] { return new PostalBatchWindow(spec); });
     for (const PrintStatusSpec *spec : {&rcPrintStatus(), &dlPrintStatus(), &permitPrintStatus()})
         registry.add(QString::fromLatin1(spec->name), [spec] { return new PrintStatusWindow(*spec); });
+    registry.add(QStringLiteral("frmCardReturn"), make<frmCardReturn>);
     for (const AddrTokenSpec &spec : addrTokenWindows())
         registry.add(QString::fromLatin1(spec.name), [&spec] { return new AddrTokenWindow(spec); });
 }

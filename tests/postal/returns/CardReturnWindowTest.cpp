@@ -1,0 +1,191 @@
+// SPDX-License-Identifier: LicenseRef-QEB
+// The returned-card entry from the keyboard.
+#include "app/Globals.h"
+#include "platform/ui/MaskedDateBox.h"
+#include "platform/ui/WindowRegistry.h"
+#include "postal/PostalWindows.h"
+#include "tests/support/WindowFixture.h"
+
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QString>
+#include <QTest>
+
+#include <vector>
+
+namespace qeb::postal::test {
+namespace {
+
+class CardReturnWindowTest : public qeb::test::WindowFixture
+{
+protected:
+    void SetUp() override
+    {
+        WindowFixture::SetUp();
+        registerPostalWindows();
+        m_window.reset();
+        QWidget *window = ui::WindowRegistry::instance().showModeless(QStringLiteral("frmCardReturn"));
+        ASSERT_NE(window, nullptr);
+        open(window);
+    }
+    void choose(const char *name) { child<QRadioButton>(name)->click(); }
+    /// Types into @p name and leaves it with Tab, as the operator does.
+    void typeAndLeave(const char *name, const QString &text)
+    {
+        QLineEdit *box = child<QLineEdit>(name);
+        box->setFocus();
+        box->selectAll();
+        if (text.isEmpty())
+            QTest::keyClick(box, Qt::Key_Delete);
+        else
+            QTest::keyClicks(box, text);
+        QTest::keyClick(box, Qt::Key_Tab);
+    }
+    void returnDate(const QString &text) { child<ui::MaskedDateBox>("mskRtdate")->setText(text); }
+    void save() { child<QPushButton>("cmdSave")->click(); }
+    QString last() const { return m_messages.messages().isEmpty() ? QString() : m_messages.last().text; }
+    QString name() const { return child<QLineEdit>("tb1")->text(); }
+    qint64 stored() { return count(QStringLiteral("SELECT count(*) FROM tpx_card_return")); }
+};
+
+TEST_F(CardReturnWindowTest, ComputerisedRcByLetterIsSavedOnceForItsReturnDay)
+{
+    const qint64 before = stored();
+    typeAndLeave("txtslno", QStringLiteral("rc/00/999"));
+    EXPECT_EQ(last(), QStringLiteral("Serial NO. does not exist."));
+    EXPECT_EQ(focused(), child<QWidget>("txtslno"));
+    typeAndLeave("txtslno", QStringLiteral("rc/00/931"));
+    typeAndLeave("txtregs", QStringLiteral("dk022"));
+    typeAndLeave("txtNo", QStringLiteral("301"));
+    // The key: the series padded to six, the number to four.
+    EXPECT_EQ(child<QLineEdit>("txtregs")->text(), QStringLiteral("DK022 "));
+    EXPECT_EQ(child<QLineEdit>("txtNo")->text(), QStringLiteral("0301"));
+    EXPECT_EQ(name(), QStringLiteral("ARUP KALITA"));
+    EXPECT_EQ(child<QLineEdit>("tbAdd2")->text(), QString());
+
+    save();
+    EXPECT_EQ(last(), QStringLiteral("Enter Valid Date."));
+    EXPECT_EQ(focused(), child<QWidget>("mskRtdate"));
+    returnDate(QStringLiteral("05/01/2026"));
+    choose("Opt4");
+    save();
+    EXPECT_EQ(last(), QStringLiteral("Reason can not be blank."));
+    EXPECT_EQ(focused(), child<QWidget>("tbOther"));
+    QTest::keyClicks(child<QLineEdit>("tbOther"), QStringLiteral("  Door locked  "));
+    save();
+    EXPECT_EQ(last(), QStringLiteral("Successfully Saved"));
+    EXPECT_EQ(stored(), before + 1);
+    EXPECT_EQ(scalarText(QStringLiteral("SELECT ref_no || '|' || reason || '|' || type || '|' || deal_cd"
+                                        " FROM tpx_card_return WHERE return_date = DATE '2026-01-05'")),
+              QStringLiteral("DK022 0301|Door locked|RC|CASHIER1"));
+    // Cleared, kind and letter type kept, reason back on the first.
+    EXPECT_TRUE(child<QRadioButton>("optReg")->isChecked());
+    EXPECT_TRUE(child<QRadioButton>("OptC")->isChecked());
+    EXPECT_TRUE(child<QRadioButton>("opt1")->isChecked());
+    EXPECT_EQ(name(), QString());
+    EXPECT_TRUE(child<ui::MaskedDateBox>("mskRtdate")->isEmpty());
+
+    // The same card and return day again: refused before the look-up is asked for.
+    typeAndLeave("txtslno", QStringLiteral("RC/00/931"));
+    typeAndLeave("txtregs", QStringLiteral("DK022"));
+    typeAndLeave("txtNo", QStringLiteral("0301"));
+    returnDate(QStringLiteral("05/01/2026"));
+    save();
+    EXPECT_EQ(last(), QStringLiteral("Duplicate Entry ..."));
+    EXPECT_EQ(stored(), before + 1);
+}
+
+TEST_F(CardReturnWindowTest, AMismatchClearsTheCardFoundBefore)
+{
+    typeAndLeave("txtslno", QStringLiteral("RC/00/931"));
+    typeAndLeave("txtregs", QStringLiteral("DK022"));
+    typeAndLeave("txtNo", QStringLiteral("301"));
+    EXPECT_EQ(name(), QStringLiteral("ARUP KALITA"));
+    typeAndLeave("txtNo", QStringLiteral("302"));
+    EXPECT_EQ(last(), QStringLiteral("Serial NO. and Registration NO. Mismatch ..."));
+    EXPECT_EQ(focused(), child<QWidget>("txtregs"));
+    EXPECT_EQ(name(), QString());
+    returnDate(QStringLiteral("06/01/2026"));
+    save();
+    EXPECT_EQ(last(), QStringLiteral("Invalid Operation."));
+    EXPECT_EQ(count(QStringLiteral("SELECT count(*) FROM tpx_card_return WHERE ref_no = 'DK022 0302'")), 0);
+}
+
+TEST_F(CardReturnWindowTest, ManualLookUpsOfEachKindAndTheirRefusals)
+{
+    choose("OptM");
+    EXPECT_FALSE(child<QLineEdit>("txtslno")->isEnabled());
+    struct Case
+    {
+        const char *kind;
+        const char *box;
+        QString number;
+        QString name;
+        QString missing;
+    };
+    const std::vector<Case> cases = {
+        {"optReg", "txtNo", QStringLiteral("101"), QStringLiteral("ROSE D'SOUZA"),
+         QStringLiteral("REGN.NO. does not exist ...")},
+        {"optRecpt", "txtRecptNo", QStringLiteral("pmt/dk/2203"), QStringLiteral("BINU GOGOI"),
+         QStringLiteral("PERMIT NO. does not exist ...")},
+        {"optdl", "tbDlno", QStringLiteral("dv07 20225220101"), QStringLiteral("RAHUL D'COSTA"),
+         QStringLiteral("DL NO. does not exist ...")},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.kind);
+        choose(c.kind);
+        if (std::string(c.kind) == "optReg")
+            typeAndLeave("txtregs", QStringLiteral("DK022"));
+        typeAndLeave(c.box, c.number);
+        EXPECT_EQ(name(), c.name);
+        returnDate(QStringLiteral("07/01/2026"));
+        m_messages.clear();
+        save();
+        EXPECT_EQ(last(), QStringLiteral("Successfully Saved"));  // no serial asked for
+        typeAndLeave(c.box, c.number + QStringLiteral("9"));
+        EXPECT_EQ(last(), c.missing);
+        EXPECT_EQ(name(), QString());
+    }
+    EXPECT_EQ(count(QStringLiteral("SELECT count(*) FROM tpx_card_return WHERE return_date = DATE '2026-01-07'"
+                                   " AND type IN ('RC', 'PMT', 'DL')")),
+              3);
+}
+
+TEST_F(CardReturnWindowTest, ComputerisedPermitAndLicenceMatchTheirLetters)
+{
+    choose("optRecpt");
+    typeAndLeave("txtslno", QStringLiteral("PMT/00/932"));
+    typeAndLeave("txtRecptNo", QStringLiteral("PMT/DK/2203"));
+    EXPECT_EQ(last(), QStringLiteral("Serial NO. and Permit NO. Mismatch ..."));
+    EXPECT_EQ(focused(), child<QWidget>("txtslno"));
+    typeAndLeave("txtRecptNo", QStringLiteral("PMT/DK/2202"));
+    EXPECT_EQ(name(), QStringLiteral("BINU GOGOI"));
+
+    returnDate(QStringLiteral("08/01/2026"));
+    choose("optRecpt");  // the permit choice keeps the date
+    EXPECT_FALSE(child<ui::MaskedDateBox>("mskRtdate")->isEmpty());
+    choose("optdl");     // the others clear it
+    EXPECT_TRUE(child<ui::MaskedDateBox>("mskRtdate")->isEmpty());
+    typeAndLeave("txtslno", QStringLiteral("DL/00/933"));
+    typeAndLeave("tbDlno", QStringLiteral("DV07 20225220101"));
+    EXPECT_EQ(last(), QStringLiteral("Serial NO. and DL NO. Mismatch."));
+    EXPECT_EQ(focused(), child<QWidget>("tbDlno"));
+    typeAndLeave("tbDlno", QStringLiteral("DV07 20225220201"));
+    EXPECT_EQ(name(), QStringLiteral("MINU HAZARIKA"));
+}
+
+TEST_F(CardReturnWindowTest, LicenceKindNeedsALicenceSchema)
+{
+    app::globals().strDlSchema.clear();
+    typeAndLeave("txtslno", QStringLiteral("RC/00/931"));
+    choose("optdl");
+    EXPECT_EQ(last(), QStringLiteral("There is no oracle user for DL. Contact system administrator."));
+    EXPECT_TRUE(child<QRadioButton>("optReg")->isChecked());
+    EXPECT_TRUE(child<QWidget>("frameRegNo")->isVisible());
+    EXPECT_FALSE(child<QWidget>("frameDL")->isVisible());
+    EXPECT_EQ(child<QLineEdit>("txtslno")->text(), QString());
+}
+
+} // namespace
+} // namespace qeb::postal::test
