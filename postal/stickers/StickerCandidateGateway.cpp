@@ -116,6 +116,26 @@ QVector<Sticker> StickerCandidateGateway::rcApprovals(const QDate &from, const Q
     });
 }
 
+QVector<Sticker> StickerCandidateGateway::returnedRcCards(const QDate &from, const QDate &to)
+{
+    db::Recordset rs = m_cnn.query(
+        QStringLiteral(
+            "SELECT c.*, ''::text AS memo_no,"
+            " row_number() OVER (ORDER BY c.ref_no, c.o_name, c.add1, c.add2) AS rn"
+            " FROM (SELECT DISTINCT a.ref_no, b.o_name, b.f_name, b.add1, b.add2,"
+            " b.city AS add3, b.pincode AS pincd"
+            " FROM tpx_card_return a JOIN owner b ON b.regn_no = a.ref_no"
+            " WHERE a.edate >= ? AND a.edate < ?"
+            " AND NOT EXISTS (SELECT 1 FROM tpx_postal_letter_reprint r"
+            " WHERE r.ref_no = a.ref_no AND r.flag = '1')) c"
+            " ORDER BY rn"),
+        {from, to.addDays(1)});
+    return stickersOf(rs, [](const auto &t) {
+        return QStringList{t("ref_no"), t("o_name"), t("f_name"), t("add1"), t("add2"),
+                           t("add3") + QLatin1Char('-') + t("pincd")};
+    });
+}
+
 QVector<Sticker> StickerCandidateGateway::dlApprovals(const QString &schema, const QDate &from,
                                                       const QDate &to, const QDate &today)
 {

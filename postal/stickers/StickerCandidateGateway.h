@@ -39,6 +39,10 @@ public:
     QVector<Sticker> dlApprovals(const QString &schema, const QDate &from, const QDate &to,
                                  const QDate &today);
 
+    /// Returned cards entered from @p from to @p to whose number is a registration, one per
+    /// card and owner, less those reprinted already (a reprint-log row with FLAG 1).
+    QVector<Sticker> returnedRcCards(const QDate &from, const QDate &to);
+
     /// One blank, then every line after a line feed; a missing line stays an empty line.
     static QString addressBlock(const QStringList &lines);
 

@@ -30,10 +30,11 @@ namespace qeb::postal {
 
 namespace {
 
-StickerRunKind kindOf(const char *name, const QString &type, int perSheet, const QString &flag)
+StickerRunKind kindOf(const char *name, const QString &type, int perSheet, const QString &flag,
+                      StickerRunKind::Serial serial = StickerRunKind::Serial::FirstPrint)
 {
-    return StickerRunKind{QString::fromLatin1(name), type, perSheet,
-                          StickerRunKind::Serial::FirstPrint, StagingFallback::No, flag};
+    return StickerRunKind{QString::fromLatin1(name), type, perSheet, serial, StagingFallback::No,
+                          flag};
 }
 
 const QString kFrameDates = QStringLiteral("Enter From Date And To Date.Take Print");
@@ -77,6 +78,15 @@ const std::vector<AddrTokenSpec> &addrTokenWindows()
              return g.dlApprovals(app::licenceSchema(), from, to, today);
          },
          false, false, ui::MessageKind::Plain},
+        // Reprinted stickers are logged with FLAG 1, so a reprinted card is not offered again.
+        {"frmRcActivationAddrTokenRep", QStringLiteral("RC Postal Address Reprint"), kFrameDates,
+         QStringLiteral("Re-Print RC Postal Sticker"), Spec::Run::Staged, Spec::DateChecks::Ordered,
+         kindOf("RC-REPRINT", kTypeRc, 12, QStringLiteral("1"),
+                StickerRunKind::Serial::RcReprint),
+         [](StickerCandidateGateway &g, const QDate &from, const QDate &to, const QDate &) {
+             return g.returnedRcCards(from, to);
+         },
+         true, false, ui::MessageKind::Critical, false, true},
     };
     return specs;
 }
@@ -104,7 +114,7 @@ AddrTokenWindow::AddrTokenWindow(AddrTokenSpec spec, QWidget *parent)
     m_bar = ui::named(new QProgressBar(frame), QStringLiteral("PBarGl"));
     m_bar->setValue(0);
     grid->addWidget(m_bar, 1, 0, 1, 4);
-    if (m_spec.run == AddrTokenSpec::Run::Staged) {
+    if (m_spec.run == AddrTokenSpec::Run::Staged && m_spec.pageLabel) {
         grid->addWidget(ui::addCaption(frame, QStringLiteral("No of Pages To Be Printed:"),
                                        QStringLiteral("Label1")),
                         2, 0, 1, 2);
@@ -201,13 +211,14 @@ void AddrTokenWindow::setPagesLeft(int pages)
 
 void AddrTokenWindow::hold()
 {
-    if (m_spec.guardedRun)
+    if (m_spec.guardedRun || m_spec.heldUntilReset)
         m_cmdPrint->setEnabled(false);
 }
 
 void AddrTokenWindow::print()
 {
-    if (m_spec.guardedRun)
+    const bool held = m_spec.guardedRun || m_spec.heldUntilReset;
+    if (held)
         m_cmdPrint->setEnabled(false);
     const bool building = m_newRun;
     const bool ok = app::guarded(
@@ -228,7 +239,7 @@ void AddrTokenWindow::print()
         m_cmdPrint->setText(m_spec.printCaption);
         setPagesLeft(0);
     }
-    if (!m_spec.guardedRun)
+    if (!held)
         m_cmdPrint->setEnabled(true);
 }
 
@@ -237,7 +248,8 @@ void AddrTokenWindow::buildRun()
     QDate from;
     QDate to;
     if (!datesPass(from, to)) {
-        m_cmdPrint->setEnabled(true);
+        if (!m_spec.heldUntilReset)
+            m_cmdPrint->setEnabled(true);
         return;
     }
     db::Connection &cnn = db::cnnMain();
@@ -255,8 +267,6 @@ void AddrTokenWindow::buildRun()
     const int sheets = StickerRun::sheetCount(int(stickers.size()), m_spec.kind.perSheet);
     if (!ui::Messages::question(pageQuestion(sheets))) {
         hold();
-        if (!m_spec.guardedRun)
-            m_cmdPrint->setEnabled(true);
         return;
     }
     setPagesLeft(sheets);
@@ -328,11 +338,13 @@ void AddrTokenWindow::printDirectRun(const QVector<Sticker> &stickers)
 
 void AddrTokenWindow::reset()
 {
-    if (m_spec.guardedRun)
-        app::guarded([this] { run().discard(); });
+    m_cmdPrint->setEnabled(true);
+    if (!m_spec.guardedRun)
+        return;
+    // The card-activation window drops its unprinted run and readies a new one.
+    app::guarded([this] { run().discard(); });
     m_newRun = true;
     m_cmdPrint->setText(m_spec.printCaption);
-    m_cmdPrint->setEnabled(true);
 }
 
 } // namespace qeb::postal

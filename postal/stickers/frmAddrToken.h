@@ -56,6 +56,11 @@ struct AddrTokenSpec
     bool guardedRun = false;
     /// Icon of the box that shows a failure.
     ui::MessageKind failureKind = ui::MessageKind::Critical;
+    /// The count of sheets still to print is shown.
+    bool pageLabel = true;
+    /// Print stays disabled after a refusal, No or an error until Reset, which only
+    /// enables it again.
+    bool heldUntilReset = false;
 };
 
 /// The four sticker windows.

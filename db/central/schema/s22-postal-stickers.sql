@@ -22,3 +22,6 @@ CREATE TABLE IF NOT EXISTS tpx_card_return (
 CREATE UNIQUE INDEX IF NOT EXISTS tpx_card_return_ref_date_key
     ON tpx_card_return (ref_no, return_date);
 CREATE INDEX IF NOT EXISTS tpx_card_return_type_date_idx ON tpx_card_return (type, return_date);
+
+-- A reprinted returned card is logged with FLAG 1 and not offered again.
+ALTER TABLE tpx_postal_letter_reprint ALTER COLUMN flag SET DEFAULT '1';

@@ -390,3 +390,63 @@ TEST_F(AddrTokenWindowTest, TwoRunsAndALetterAtOnceShareNoSerial)
 
 } // namespace
 } // namespace qeb::postal::test
+
+namespace qeb::postal::test {
+namespace {
+
+TEST_F(AddrTokenWindowTest, ReturnedCardReprintsGoToTheReprintLogOnce)
+{
+    addApprovals(13);
+    exec(QStringLiteral("INSERT INTO tpx_card_return (ref_no, reason, type, deal_cd, edate, return_date)"
+                        " SELECT 'DK022 2' || lpad(g::text, 3, '0'), 'Addresse Left', 'RC', 'CASHIER1', ?,"
+                        " ?::date - 1 FROM generate_series(1, 13) g"),
+         {kDay, kDay});
+    // The same card entered twice in the range gives one sticker; a licence number none.
+    exec(QStringLiteral("INSERT INTO tpx_card_return (ref_no, type, edate, return_date) VALUES"
+                        " ('DK022 2001', 'RC', ?, ?), ('DV07 20225220101', 'DL', ?, ?)"),
+         {kDay, kDay, kDay, kDay.addDays(-3)});
+    exec(QStringLiteral("DELETE FROM tpx_postal_letter WHERE type = 'RC'"));
+    exec(QStringLiteral("INSERT INTO tpx_postal_letter (slno, type, memo_no, ref_no, print_date)"
+                        " VALUES (?, 'RC', 'X', 'Y', ?)"),
+         {serial(QStringLiteral("RC"), 57), m_today});
+    const qint64 letters = count(QStringLiteral("SELECT count(*) FROM tpx_postal_letter"));
+    ASSERT_NE(openWindow("frmRcActivationAddrTokenRep"), nullptr);
+    EXPECT_EQ(printButton()->text(), QStringLiteral("Re-Print RC Postal Sticker"));
+    dates(kDay, kDay);
+    m_messages.answer(true);
+    clickPrint();
+    EXPECT_EQ(m_messages.messages().first().text, question(2));
+    EXPECT_EQ(printButton()->text(), QStringLiteral("Print Next"));
+    EXPECT_EQ(box(0, 1, "Text1"),
+              QStringLiteral("No: RC/REP/%1/58   \nDK022 2001\nOWNER 1\nFATHER\nHOUSE 1\n\nKELMORE-781001")
+                  .arg(m_yy));
+    EXPECT_FALSE(box(0, 1, "Text12").isEmpty());
+    clickPrint();
+    ASSERT_EQ(m_printed.size(), 2u);
+    EXPECT_FALSE(box(1, 1, "Text1").isEmpty());
+    EXPECT_TRUE(box(1, 1, "Text2").isEmpty());
+    EXPECT_EQ(printButton()->text(), QStringLiteral("Print"));
+    EXPECT_EQ(count(QStringLiteral("SELECT count(*) FROM tpx_postal_letter_reprint WHERE type = 'RC'"
+                                   " AND flag = '1' AND coalesce(memo_no, '') = ''"
+                                   " AND slno LIKE 'RC/REP/%'")),
+              13);
+    EXPECT_EQ(count(QStringLiteral("SELECT count(*) FROM tpx_postal_letter")), letters);
+    // Reprinted once, a card is left out of the next run.
+    clickPrint();
+    EXPECT_EQ(m_messages.last().text, QStringLiteral("No Data Found."));
+    EXPECT_TRUE(printButton()->isEnabled());
+}
+
+TEST_F(AddrTokenWindowTest, ReprintHeldAfterARefusalUntilReset)
+{
+    ASSERT_NE(openWindow("frmRcActivationAddrTokenRep"), nullptr);
+    dates(QString(), QString());
+    clickPrint();
+    EXPECT_EQ(m_messages.last().text, QStringLiteral("From Date can not be blank."));
+    EXPECT_FALSE(printButton()->isEnabled());
+    child<QPushButton>("cmdReset")->click();
+    EXPECT_TRUE(printButton()->isEnabled());
+}
+
+} // namespace
+} // namespace qeb::postal::test

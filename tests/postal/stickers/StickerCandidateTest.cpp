@@ -28,6 +28,9 @@ protected:
     {
         WindowFixture::SetUp();
         m_today = db::cnnMain().serverToday();
+        // The demo letters of returned cards would keep their cards out.
+        exec(QStringLiteral("DELETE FROM tpx_postal_letter"
+                            " WHERE slno IN ('RC/00/931', 'PMT/00/932', 'DL/00/933')"));
     }
     StickerCandidateGateway gateway() { return StickerCandidateGateway(db::cnnMain()); }
     /// This area's demo candidates only (vehicles DK022, inward numbers 522xx).
