@@ -9,6 +9,7 @@
 #include "postal/log/frmFltrReprint.h"
 #include "postal/reports/frmPrintStatus.h"
 #include "postal/returns/frmCardReturn.h"
+#include "postal/returns/frmRptCardReturn.h"
 #include "postal/stickers/frmAddrToken.h"
 
 namespace qeb::postal {
@@ -38,6 +39,7 @@ void registerPostalWindows()
     for (const PrintStatusSpec *spec : {&rcPrintStatus(), &dlPrintStatus(), &permitPrintStatus()})
         registry.add(QString::fromLatin1(spec->name), [spec] { return new PrintStatusWindow(*spec); });
     registry.add(QStringLiteral("frmCardReturn"), make<frmCardReturn>);
+    registry.add(QStringLiteral("frmRptCardReturn"), make<frmRptCardReturn>);
     for (const AddrTokenSpec &spec : addrTokenWindows())
         registry.add(QString::fromLatin1(spec.name), [&spec] { return new AddrTokenWindow(spec); });
 }
