@@ -8,6 +8,7 @@
 #include "postal/letters/frmRcForwardingLtr.h"
 #include "postal/log/frmFltrReprint.h"
 #include "postal/reports/frmPrintStatus.h"
+#include "postal/lists/frmAddressList.h"
 #include "postal/returns/frmCardReturn.h"
 #include "postal/returns/frmRptCardReturn.h"
 #include "postal/stickers/frmAddrToken.h"
@@ -40,6 +41,8 @@ void registerPostalWindows()
         registry.add(QString::fromLatin1(spec->name), [spec] { return new PrintStatusWindow(*spec); });
     registry.add(QStringLiteral("frmCardReturn"), make<frmCardReturn>);
     registry.add(QStringLiteral("frmRptCardReturn"), make<frmRptCardReturn>);
+    for (const AddressListSpec &spec : addressLists())
+        registry.add(QString::fromLatin1(spec.name), [&spec] { return new AddressListWindow(spec); });
     for (const AddrTokenSpec &spec : addrTokenWindows())
         registry.add(QString::fromLatin1(spec.name), [&spec] { return new AddrTokenWindow(spec); });
 }

@@ -1,0 +1,155 @@
+// SPDX-License-Identifier: LicenseRef-QEB
+// The date-wise postal address lists: each list's rows on the demo data, numbered from 1,
+// and the date refusals of both kinds of window.
+#include "platform/db/Connections.h"
+#include "platform/ui/MaskedDateBox.h"
+#include "platform/ui/WindowRegistry.h"
+#include "postal/PostalWindows.h"
+#include "tests/support/WindowFixture.h"
+
+#include <QDate>
+#include <QLocale>
+#include <QPushButton>
+#include <QString>
+#include <QStringList>
+
+#include <vector>
+
+namespace qeb::postal::test {
+namespace {
+
+class AddressListTest : public qeb::test::WindowFixture
+{
+protected:
+    void SetUp() override
+    {
+        WindowFixture::SetUp();
+        m_today = db::cnnMain().serverToday();
+        // Only this area's documents are listed.
+        exec(QStringLiteral("UPDATE pelorin.wflow SET wfaccd = 0 WHERE wfinwardno NOT IN (52201, 52202)"));
+        exec(QStringLiteral("UPDATE verify_dtls SET verified_flag = 'N' WHERE regn_no NOT LIKE 'DK022%'"));
+        exec(QStringLiteral("UPDATE rc_ia_to_be SET status = NULL WHERE vehregno NOT LIKE 'DK022%'"));
+        exec(QStringLiteral("DELETE FROM pelorin.dl_ia_to_be"));
+        exec(QStringLiteral("INSERT INTO pelorin.dl_ia_to_be (dlnumber, dlvaldate) VALUES"
+                            " ('DV07 20225220201', ?::date + time '18:00')"),
+             {m_today});
+        exec(QStringLiteral("INSERT INTO pelorin.dl_info (dlnumber, datepushed) VALUES"
+                            " ('DV07 20225220201', ?)"),
+             {m_today});
+        registerPostalWindows();
+    }
+    void openList(const char *name)
+    {
+        m_window.reset();
+        QWidget *window = ui::WindowRegistry::instance().showModeless(QString::fromLatin1(name));
+        ASSERT_NE(window, nullptr);
+        open(window);
+    }
+    void dates(const char *fromBox, const QString &from, const char *toBox, const QString &to)
+    {
+        child<ui::MaskedDateBox>(fromBox)->setText(from);
+        child<ui::MaskedDateBox>(toBox)->setText(to);
+    }
+    QStringList column(const char *name) const
+    {
+        QStringList texts;
+        for (const report::PlacedItem &item :
+             m_previews.back().document.findAll(QString::fromLatin1(name)))
+            texts << item.text;
+        return texts;
+    }
+    QString caption(const char *name) const
+    {
+        const auto item = m_previews.back().document.find(QString::fromLatin1(name));
+        return item ? item->text : QString();
+    }
+    QString day(int back) const { return m_today.addDays(-back).toString(QStringLiteral("dd/MM/yyyy")); }
+    QDate m_today;
+};
+
+TEST_F(AddressListTest, EachListShowsExactlyItsRowsNumberedFromOne)
+{
+    struct Case
+    {
+        const char *window;
+        int fromBack;
+        QStringList numbers;
+        QString name;
+        QString heading;
+        QString numberCaption;
+    };
+    const std::vector<Case> cases = {
+        // Approved at 23:55 on the to-day: listed.
+        {"frmDlApprovalRpt", 0, {QStringLiteral("DV07 20225220101")}, QStringLiteral("RAHUL D'COSTA"),
+         QStringLiteral("Approval Date Wise Address Report of Driving License."),
+         QStringLiteral("DL Number.")},
+        {"frmDlApprovalRpt", 1,
+         {QStringLiteral("DV07 20225220101"), QStringLiteral("DV07 20225220201")},
+         QStringLiteral("RAHUL D'COSTA"),
+         QStringLiteral("Approval Date Wise Address Report of Driving License."),
+         QStringLiteral("DL Number.")},
+        {"frmDlActivationRpt", 0, {QStringLiteral("DV07 20225220201")}, QStringLiteral("MINU HAZARIKA"),
+         QStringLiteral("Activation Date Wise Address Report of Driving License."),
+         QStringLiteral("DL Number.")},
+        {"frmRcApprovalRpt", 0, {QStringLiteral("DK022 0301")}, QStringLiteral("ARUP KALITA"),
+         QStringLiteral("Approval Date Wise Address Report of Registration Certificate."),
+         QStringLiteral("Regn No.")},
+        {"frmRcActivationRpt", 1, {QStringLiteral("DK022 0201")}, QStringLiteral("MAINA O'BRIEN"),
+         QStringLiteral("Activation Date Wise Address Report of Registration Certificate."),
+         QStringLiteral("Regn No.")},
+        {"frmPermitPrint", 0, {QStringLiteral("DK022 0101")}, QStringLiteral("ROSE D'SOUZA"),
+         QStringLiteral("Approval Date Wise Address Report of Permit."), QStringLiteral("Regn No.")},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(std::string(c.window) + " " + std::to_string(c.fromBack));
+        openList(c.window);
+        const bool permit = std::string(c.window) == "frmPermitPrint";
+        dates(permit ? "mskFromDate" : "mskedrptdt", day(c.fromBack),
+              permit ? "mskToDate" : "mskedrptdtto", day(0));
+        const std::size_t before = m_previews.size();
+        child<QPushButton>(permit ? "cmdPrint" : "cmdGen")->click();
+        ASSERT_EQ(m_previews.size(), before + 1);
+        EXPECT_EQ(column("REG_NO"), c.numbers);
+        QStringList numbered;
+        for (int i = 1; i <= c.numbers.size(); ++i)
+            numbered << QString::number(i);
+        EXPECT_EQ(column("Text5"), numbered);
+        EXPECT_EQ(column("Text1").value(0), c.name);
+        EXPECT_EQ(caption("Label1"), c.heading);
+        EXPECT_EQ(caption("Label4"), c.numberCaption);
+        EXPECT_EQ(caption("lblDatedTo"), QLocale(QLocale::English).toString(m_today, QStringLiteral("dd-MMM-yyyy")));
+    }
+}
+
+TEST_F(AddressListTest, DateRefusals)
+{
+    struct Case
+    {
+        const char *window;
+        QString from, to, message;
+    };
+    const std::vector<Case> cases = {
+        {"frmRcApprovalRpt", {}, {}, QStringLiteral("Please Check The Date !!!")},
+        {"frmRcApprovalRpt", QStringLiteral("10/05/2010"), {}, QStringLiteral("Please Check The Date !!!")},
+        {"frmRcApprovalRpt", QStringLiteral("10/05/2010"), QStringLiteral("01/05/2010"),
+         QStringLiteral("To date can not be less than from date.")},
+        {"frmRcApprovalRpt", QStringLiteral("01/05/2010"), QStringLiteral("10/05/2010"),
+         QStringLiteral("There Is No Such Record On This Date")},
+        {"frmPermitPrint", {}, {}, QStringLiteral("Invalid From Date.")},
+        {"frmPermitPrint", QStringLiteral("01/05/2010"), {}, QStringLiteral("Invalid To Date.")},
+        {"frmPermitPrint", QStringLiteral("10/05/2010"), QStringLiteral("01/05/2010"),
+         QStringLiteral("To date can not be less than from date.")},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.message.toStdString());
+        openList(c.window);
+        const bool permit = std::string(c.window) == "frmPermitPrint";
+        dates(permit ? "mskFromDate" : "mskedrptdt", c.from, permit ? "mskToDate" : "mskedrptdtto", c.to);
+        child<QPushButton>(permit ? "cmdPrint" : "cmdGen")->click();
+        EXPECT_EQ(m_messages.last().text, c.message);
+    }
+    EXPECT_TRUE(m_previews.empty());
+}
+
+} // namespace
+} // namespace qeb::postal::test
