@@ -5,6 +5,7 @@
 #include "platform/ui/MaskedDateBox.h"
 #include "platform/ui/WindowRegistry.h"
 #include "postal/PostalWindows.h"
+#include "tests/postal/PreviewTexts.h"
 #include "tests/support/WindowFixture.h"
 
 #include <QDate>
@@ -52,16 +53,11 @@ protected:
     }
     QStringList column(const char *name) const
     {
-        QStringList texts;
-        for (const report::PlacedItem &item :
-             m_previews.back().document.findAll(QString::fromLatin1(name)))
-            texts << item.text;
-        return texts;
+        return previewColumn(m_previews.back().document, name);
     }
     QString caption(const char *name) const
     {
-        const auto item = m_previews.back().document.find(QString::fromLatin1(name));
-        return item ? item->text : QString();
+        return previewCaption(m_previews.back().document, name);
     }
     QString day(int back) const { return m_today.addDays(-back).toString(QStringLiteral("dd/MM/yyyy")); }
     QDate m_today;

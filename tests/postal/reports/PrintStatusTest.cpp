@@ -5,6 +5,7 @@
 #include "platform/ui/WindowRegistry.h"
 #include "postal/PostalWindows.h"
 #include "tests/support/WidgetHelpers.h"
+#include "tests/postal/PreviewTexts.h"
 #include "tests/support/WindowFixture.h"
 
 #include <QLineEdit>
@@ -56,16 +57,11 @@ protected:
     }
     QStringList column(const char *name) const
     {
-        QStringList texts;
-        for (const report::PlacedItem &item :
-             m_previews.back().document.findAll(QString::fromLatin1(name)))
-            texts << item.text;
-        return texts;
+        return previewColumn(m_previews.back().document, name);
     }
     QString caption(const char *name) const
     {
-        const auto item = m_previews.back().document.find(QString::fromLatin1(name));
-        return item ? item->text : QStringLiteral("<hidden>");
+        return previewCaption(m_previews.back().document, name);
     }
     QDate m_today;
     QString m_yy;
