@@ -1,0 +1,98 @@
+// SPDX-License-Identifier: LicenseRef-QEB
+// Postal stickers and address lists at scale: one million vehicles (QEB_BENCH_VEHICLES),
+// a postal fee on every second receipt and a dispatch log of 200,000 RC letters. The RC
+// approval sticker candidates of one day, and each of the five date-wise address lists over
+// one day (their "rows" counters). Starts its own server in a temporary folder. Run by hand:
+//   QEB_BENCH_VEHICLES=1000000 build/bench/bench_postal_stickers
+#include "bench/BenchServer.h"
+#include "platform/db/Connection.h"
+#include "platform/db/Recordset.h"
+#include "postal/lists/AddressListGateway.h"
+#include "postal/stickers/StickerCandidateGateway.h"
+
+#include <QDate>
+#include <QGuiApplication>
+#include <QString>
+
+#include <benchmark/benchmark.h>
+
+using namespace qeb;
+
+namespace {
+
+bench::BenchServer *g_server = nullptr;
+int g_vehicles = 1000000;
+
+void BM_RcApprovalStickerCandidatesOneDay(benchmark::State &state)
+{
+    db::Connection cnn(QStringLiteral("bench_stickers_rc"));
+    g_server->connect(cnn);
+    const QDate today = cnn.serverToday();
+    qsizetype rows = 0;
+    for (auto _ : state)
+        rows = postal::StickerCandidateGateway(cnn).rcApprovals(today, today, today).size();
+    state.counters["rows"] = double(rows);
+}
+
+void addressList(benchmark::State &state, postal::AddressListGateway::List list)
+{
+    db::Connection cnn(QStringLiteral("bench_stickers_list"));
+    g_server->connect(cnn);
+    const QDate today = cnn.serverToday();
+    int rows = 0;
+    for (auto _ : state)
+        rows = postal::AddressListGateway(cnn, QStringLiteral("pelorin"))
+                   .rows(list, today, today)
+                   .recordCount();
+    state.counters["rows"] = double(rows);
+}
+
+void BM_DlApprovalList(benchmark::State &state)
+{
+    addressList(state, postal::AddressListGateway::List::DlApproval);
+}
+void BM_DlActivationList(benchmark::State &state)
+{
+    addressList(state, postal::AddressListGateway::List::DlActivation);
+}
+void BM_RcApprovalList(benchmark::State &state)
+{
+    addressList(state, postal::AddressListGateway::List::RcApproval);
+}
+void BM_RcActivationList(benchmark::State &state)
+{
+    addressList(state, postal::AddressListGateway::List::RcActivation);
+}
+void BM_PermitList(benchmark::State &state)
+{
+    addressList(state, postal::AddressListGateway::List::Permit);
+}
+
+BENCHMARK(BM_RcApprovalStickerCandidatesOneDay)->Unit(benchmark::kMillisecond)->Iterations(5)
+    ->Repetitions(3)->ReportAggregatesOnly(true);
+BENCHMARK(BM_DlApprovalList)->Unit(benchmark::kMillisecond)->Iterations(5)->Repetitions(3)
+    ->ReportAggregatesOnly(true);
+BENCHMARK(BM_DlActivationList)->Unit(benchmark::kMillisecond)->Iterations(5)->Repetitions(3)
+    ->ReportAggregatesOnly(true);
+BENCHMARK(BM_RcApprovalList)->Unit(benchmark::kMillisecond)->Iterations(5)->Repetitions(3)
+    ->ReportAggregatesOnly(true);
+BENCHMARK(BM_RcActivationList)->Unit(benchmark::kMillisecond)->Iterations(5)->Repetitions(3)
+    ->ReportAggregatesOnly(true);
+BENCHMARK(BM_PermitList)->Unit(benchmark::kMillisecond)->Iterations(5)->Repetitions(3)
+    ->ReportAggregatesOnly(true);
+
+} // namespace
+
+int main(int argc, char **argv)
+{
+    if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QGuiApplication app(argc, argv);
+    if (qEnvironmentVariableIsSet("QEB_BENCH_VEHICLES"))
+        g_vehicles = qEnvironmentVariableIntValue("QEB_BENCH_VEHICLES");
+    return bench::runWithServer(argc, argv, QStringLiteral("qeb_bench_postal_stickers"),
+                                [](bench::BenchServer &server) {
+                                    g_server = &server;
+                                    return server.loadScaleData(g_vehicles);
+                                });
+}
