@@ -90,7 +90,7 @@ TEST_F(AddressListTest, EachListShowsExactlyItsRowsNumberedFromOne)
         {"frmRcApprovalRpt", 0, {QStringLiteral("DK022 0301")}, QStringLiteral("ARUP KALITA"),
          QStringLiteral("Approval Date Wise Address Report of Registration Certificate."),
          QStringLiteral("Regn No.")},
-        {"frmRcActivationRpt", 1, {QStringLiteral("DK022 0201")}, QStringLiteral("MAINA O'BRIEN"),
+        {"frmRcActivationRpt", 1, {QStringLiteral("DK022 0201")}, QStringLiteral("MAINA O'HARA"),
          QStringLiteral("Activation Date Wise Address Report of Registration Certificate."),
          QStringLiteral("Regn No.")},
         {"frmPermitPrint", 0, {QStringLiteral("DK022 0101")}, QStringLiteral("ROSE D'SOUZA"),

@@ -267,7 +267,7 @@ TEST_F(ActivationWindowTest, OneSheetAsksTwicePrintsAgainOnNoAndLogsOnce)
     // Serials continue the log (its demo RC/00/901); the renamed owner is stickered again;
     // father's name on the fourth line; missing lines empty. The third sticker is dtl3, Text7.
     EXPECT_EQ(box(0, 1, "Text1"),
-              QStringLiteral("No: %1   \nDK022 0201\nMAINA O'BRIEN\nJOHN O'BRIEN\n\n\nDURAPUR-781010")
+              QStringLiteral("No: %1   \nDK022 0201\nMAINA O'HARA\nJOHN O'HARA\n\n\nDURAPUR-781010")
                   .arg(serial(QStringLiteral("RC"), 902)));
     EXPECT_TRUE(box(0, 1, "Text7").startsWith(QStringLiteral("No: %1   \nDK022 0203\nNEW NAME SAIKIA")
                                                   .arg(serial(QStringLiteral("RC"), 904))));

@@ -90,7 +90,7 @@ TEST_F(StickerCandidateTest, EachWindowFindsItsDemoCandidatesWithTheirAddressBlo
          {QStringLiteral("DK022 0201"), QStringLiteral("DK022 0202"),
           QStringLiteral("DK022 0203")},
          QStringLiteral("DK022 0201"),
-         QStringLiteral(" \nDK022 0201\nMAINA O'BRIEN\nJOHN O'BRIEN\n\n\nDURAPUR-781010")},
+         QStringLiteral(" \nDK022 0201\nMAINA O'HARA\nJOHN O'HARA\n\n\nDURAPUR-781010")},
         {"approvals today", [&](auto &g) { return g.rcApprovals(m_today, m_today, m_today); },
          {QStringLiteral("DK022 0301")}, QStringLiteral("DK022 0301"),
          QStringLiteral(" \nDK022 0301\nARUP KALITA\nBIREN KALITA\nROAD 5\nWARD 9\nKELMORE-781003")},
