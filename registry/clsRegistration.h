@@ -6,12 +6,41 @@
 #include <QList>
 #include <QString>
 #include <QStringList>
+#include <QVariant>
 
 namespace qeb::db {
 class Connection;
 }
 
 namespace qeb::registry {
+
+/// The satellite particulars of one vehicle record, as the record entry receives them. The
+/// presence markers in @c found ("|blnFoundIns|", ...) say which tables the record had rows in;
+/// each marked table loses the vehicle's rows before the new ones are written.
+struct OwnerSatellites
+{
+    QString regnNo;
+    QString regnDt;
+    QString dealCd;
+    QString opDt;
+    QString found;
+    QString fromForm;
+    int vhClass = 0;
+    QString taxOpt;
+    QString hypoCd;
+    QStringList insData;          ///< insurer, type, from, to, cover note
+    QStringList exArmyData;       ///< voucher number, its date, place
+    QStringList impVehData;       ///< country code, dealer, place, foreign number, year made
+    QStringList tmpRgnData;       ///< 12 particulars of the temporary registration
+    QStringList otherStateData;   ///< 8 particulars; 16 for a backlog record
+    QStringList axleTyre;         ///< front, rear, other, tandem
+    QStringList axleWt;           ///< same order
+    QStringList retrofittingDtl;  ///< 10 particulars of the fitted kit
+    QStringList trailers;         ///< items of 12 "><" fields
+    QStringList comVehOtherData;  ///< 5 commercial particulars, then the side-trailer link
+    QStringList hypothecations;   ///< items of 7 "><" fields
+    QStringList rplData;          ///< the vehicle replaced: number, date, permission ref, date, by
+};
 
 /**
  * @brief The registration counter's one class over the vehicle system's records: code and
@@ -237,6 +266,15 @@ public:
     /// (and sets its registration date when @p regnDt is a date), inside the caller's
     /// transaction; throws db::DbError on the first failure.
     void ChangeRegNo(const QString &newRegNo, const QString &oldRegNo, const QString &regnDt = {});
+
+    // ---- Vehicle record satellites ------------------------------------------------------------
+    /**
+     * @brief Writes the twelve satellite tables of a vehicle record, inside the caller's
+     * transaction: each marked table loses the vehicle's rows, then the filled particulars are
+     * inserted (a backlog record also writes its certificate, clearance and surrender rows).
+     * Throws on a missing element, a short item or a number element that is no number.
+     */
+    void updateOwnerSatellites(const OwnerSatellites &sat);
 
     // ---- Number series, blocked and choice numbers --------------------------------------------
     db::Recordset getSeriesDetails(const QString &series);

@@ -291,3 +291,58 @@ CREATE INDEX IF NOT EXISTS verify_fitness_info_f_reg_no_idx ON verify_fitness_in
 CREATE INDEX IF NOT EXISTS reg_draft_veh_no_idx ON reg_draft (veh_no);
 CREATE INDEX IF NOT EXISTS oth_off_payment_veh_no_idx ON oth_off_payment (veh_no);
 CREATE INDEX IF NOT EXISTS pvt_mvi_chk_regn_no_idx ON pvt_mvi_chk (regn_no);
+
+-- The satellite tables of a vehicle record, with every column the record entry writes.
+ALTER TABLE vehins ADD COLUMN IF NOT EXISTS co_cd varchar(10), ADD COLUMN IF NOT EXISTS ins_ty varchar(5),
+    ADD COLUMN IF NOT EXISTS cn_no varchar(30);
+ALTER TABLE ex_army_veh ADD COLUMN IF NOT EXISTS voucher_no varchar(20),
+    ADD COLUMN IF NOT EXISTS vouch_dt timestamp(0), ADD COLUMN IF NOT EXISTS place varchar(60);
+ALTER TABLE import_veh ADD COLUMN IF NOT EXISTS contry_code numeric(5), ADD COLUMN IF NOT EXISTS place varchar(60),
+    ADD COLUMN IF NOT EXISTS foreign_regno varchar(20), ADD COLUMN IF NOT EXISTS manu_year numeric(4);
+ALTER TABLE tmp_regn_dtl ADD COLUMN IF NOT EXISTS regn_auth varchar(60), ADD COLUMN IF NOT EXISTS add1 varchar(60),
+    ADD COLUMN IF NOT EXISTS add2 varchar(60), ADD COLUMN IF NOT EXISTS add3 varchar(60),
+    ADD COLUMN IF NOT EXISTS stcode varchar(5), ADD COLUMN IF NOT EXISTS dadd1 varchar(60),
+    ADD COLUMN IF NOT EXISTS dadd2 varchar(60), ADD COLUMN IF NOT EXISTS dadd3 varchar(60),
+    ADD COLUMN IF NOT EXISTS tmp_regn_valid timestamp(0);
+ALTER TABLE other_stat_veh ADD COLUMN IF NOT EXISTS deal_cd varchar(20), ADD COLUMN IF NOT EXISTS op_dt timestamp(0);
+ALTER TABLE noc ADD COLUMN IF NOT EXISTS noc_no varchar(20), ADD COLUMN IF NOT EXISTS noc_dat timestamp(0),
+    ADD COLUMN IF NOT EXISTS rto_to varchar(60), ADD COLUMN IF NOT EXISTS stat_to varchar(5),
+    ADD COLUMN IF NOT EXISTS deal_cd varchar(20);
+ALTER TABLE tax_clear ADD COLUMN IF NOT EXISTS pur_cd numeric(3);
+ALTER TABLE axle ADD COLUMN IF NOT EXISTS atyre_faxle varchar(20), ADD COLUMN IF NOT EXISTS atyre_raxle varchar(20),
+    ADD COLUMN IF NOT EXISTS atyre_oaxle varchar(20), ADD COLUMN IF NOT EXISTS atyre_taxle varchar(20),
+    ADD COLUMN IF NOT EXISTS weight_faxle numeric(7), ADD COLUMN IF NOT EXISTS weight_raxle numeric(7),
+    ADD COLUMN IF NOT EXISTS weight_oaxle numeric(7), ADD COLUMN IF NOT EXISTS weight_taxle numeric(7);
+CREATE TABLE IF NOT EXISTS retrofitting_dtl (
+    regn_no varchar(10),
+    kit_srno varchar(30),
+    kit_type varchar(20),
+    kit_manuf varchar(60),
+    workshop varchar(60),
+    lic_no varchar(30),
+    cyl_srno varchar(30),
+    install_dt timestamp(0),
+    pucc_norms varchar(20),
+    approval_no varchar(30),
+    approval_dt timestamp(0),
+    deal_cd varchar(20),
+    op_dt timestamp(0));
+CREATE INDEX IF NOT EXISTS retrofitting_dtl_regn_no_idx ON retrofitting_dtl (regn_no);
+ALTER TABLE trailer ADD COLUMN IF NOT EXISTS ul_wt numeric(7), ADD COLUMN IF NOT EXISTS ld_wt numeric(7),
+    ADD COLUMN IF NOT EXISTS bd_type varchar(20), ADD COLUMN IF NOT EXISTS chasi_no varchar(30),
+    ADD COLUMN IF NOT EXISTS atyre_faxle varchar(20), ADD COLUMN IF NOT EXISTS atyre_raxle varchar(20),
+    ADD COLUMN IF NOT EXISTS atyre_oaxle varchar(20), ADD COLUMN IF NOT EXISTS atyre_taxle varchar(20),
+    ADD COLUMN IF NOT EXISTS weight_faxle numeric(7), ADD COLUMN IF NOT EXISTS weight_raxle numeric(7),
+    ADD COLUMN IF NOT EXISTS weight_oaxle numeric(7), ADD COLUMN IF NOT EXISTS weight_taxle numeric(7);
+ALTER TABLE side_trailer ADD COLUMN IF NOT EXISTS regn_no varchar(10), ADD COLUMN IF NOT EXISTS deal_cd varchar(20),
+    ADD COLUMN IF NOT EXISTS op_date timestamp(0);
+ALTER TABLE comveh ADD COLUMN IF NOT EXISTS owner_ctg varchar(10), ADD COLUMN IF NOT EXISTS income numeric(12),
+    ADD COLUMN IF NOT EXISTS tele_no varchar(20), ADD COLUMN IF NOT EXISTS qualf numeric(3),
+    ADD COLUMN IF NOT EXISTS axle varchar(20), ADD COLUMN IF NOT EXISTS trail varchar(20);
+ALTER TABLE hypth ADD COLUMN IF NOT EXISTS hp_type varchar(5), ADD COLUMN IF NOT EXISTS h_frdt timestamp(0),
+    ADD COLUMN IF NOT EXISTS deal_cd varchar(20), ADD COLUMN IF NOT EXISTS op_dt timestamp(0),
+    ADD COLUMN IF NOT EXISTS rcpt_no varchar(20);
+ALTER TABLE veh_conversion ADD COLUMN IF NOT EXISTS old_regn_no varchar(10), ADD COLUMN IF NOT EXISTS conv_dt timestamp(0),
+    ADD COLUMN IF NOT EXISTS perm_ref_no varchar(30), ADD COLUMN IF NOT EXISTS perm_dt timestamp(0),
+    ADD COLUMN IF NOT EXISTS perm_by varchar(60), ADD COLUMN IF NOT EXISTS deal_cd varchar(20),
+    ADD COLUMN IF NOT EXISTS op_dt timestamp(0);
