@@ -7,7 +7,14 @@
 #include "app/Guarded.h"
 #include "app/SequenceCounter.h"
 #include "platform/db/Connection.h"
+#include "platform/db/DbError.h"
 #include "platform/db/Transaction.h"
+
+#include <QDate>
+#include <QList>
+#include <QString>
+#include <QStringList>
+#include <QVariant>
 
 #include <stdexcept>
 
@@ -71,15 +78,22 @@ void insertApplicant(db::Connection &cnn, const QString &receipt, const QString 
 
 /// The draft row, under a code from the counter (never the largest code of the table, which
 /// another desk may have written meanwhile), and how the receipt was paid.
-void insertDraft(db::Connection &cnn, const QString &vehNo, const QString &receipt,
-                 const QString &rcptDt, const QString &user, const QStringList &draft, double cashAmt)
+qint32 insertTaxDraft(db::Connection &cnn, const QVariant &receivedDt, const QString &user,
+                      const QStringList &draft)
 {
     const qint32 code = app::getNextSequence(QStringLiteral("DRAFT"), cnn);
     cnn.exec(QStringLiteral("INSERT INTO tax_draft (draft_cd, flag, draft_num, dated, amount, bank_code,"
                             " branch_name, received_dt, status, deal_cd)"
                             " VALUES (?, ?, ?, ?, CAST(? AS numeric), ?, ?, ?, 'N', ?)"),
              {code, draft.at(5), draft.at(1), dayOrNull(draft.at(3)), draft.at(0).trimmed(), draft.at(2),
-              draft.at(4), dayOrNull(rcptDt), user});
+              draft.at(4), receivedDt, user});
+    return code;
+}
+
+void insertDraft(db::Connection &cnn, const QString &vehNo, const QString &receipt,
+                 const QString &rcptDt, const QString &user, const QStringList &draft, double cashAmt)
+{
+    const qint32 code = insertTaxDraft(cnn, dayOrNull(rcptDt), user, draft);
     cnn.exec(QStringLiteral("INSERT INTO reg_draft (veh_no, rcpt_no, payment_mode, draft_cd, cash_amt)"
                             " VALUES (?, ?, ?, ?, ?)"),
              {vehNo, receipt, draft.at(5), QLatin1Char(',') + QString::number(code) + QLatin1Char(','), cashAmt});
@@ -244,6 +258,142 @@ QString clsRegistration::useAFee(const QString &recpNo, int purCd, const QString
         return QStringLiteral("success");
     } catch (const std::exception &e) {
         return app::errorText(e);
+    }
+}
+
+NewVehicleReceipt clsRegistration::postNewVehicleCharges(const NewVehicleMoney &m)
+{
+    NewVehicleReceipt out;
+    if (m.otherOffDtls.size() < 2 || m.draftDtls.isEmpty() || m.roadTaxVals.size() < 5)
+        subscriptOutOfRange();
+    const QString &office = m.otherOffDtls.at(0);
+    const QString &paidThere = m.otherOffDtls.at(1);
+
+    // The receipt: another office's, or one of ours when a fee of a receipt head is paid.
+    if (!paidThere.isEmpty() || !office.isEmpty() || m.veryOldVeh) {
+        if (m.otherOffDtls.size() < 4)
+            subscriptOutOfRange();
+        out.rcptNo = m.otherOffDtls.at(3);
+    } else {
+        const qsizetype lines = m.feeCodes.size();
+        if (m.fees.size() < lines)
+            subscriptOutOfRange();
+        bool receiptDue = false;
+        for (qsizetype k = 0; k < lines; ++k) {
+            if (m.fees.at(k) <= 0)
+                continue;
+            const db::Recordset heads = getHeadAcct(m.feeCodes.at(k));
+            if (!heads.isOpen())
+                throw db::DbError(heads.error());
+            if (heads.eof())
+                continue;
+            const QString type = heads.text(QStringLiteral("ACCT_TYPE")).trimmed();
+            if (type == QLatin1String("R"))
+                receiptDue = true;
+            else if (type == QLatin1String("F"))
+                out.fitnessDue = true;
+        }
+        if (receiptDue) {
+            const QString receipt = getNewMloRcpt(m.userName);
+            if (isNoNumber(receipt)) {
+                out.refusal = receipt.isEmpty() ? QStringLiteral("Error: NoNumber") : receipt;
+                return out;
+            }
+            out.rcptNo = receipt;
+        }
+    }
+
+    // A draft: its row only; the tax rows carry its code.
+    QString draftCodes;
+    if (hasDraft(m.draftDtls)) {
+        const qint32 code = insertTaxDraft(m_cnn, QDate::currentDate(), m.userName, m.draftDtls);
+        draftCodes = QLatin1Char(',') + QString::number(code) + QLatin1Char(',');
+    }
+
+    // Road tax paid with the registration, under the registration's receipt or one of its own.
+    if (m.roadTaxVals.at(4) > 0) {
+        if (m.roadTaxVals.size() < 11)
+            subscriptOutOfRange();
+        const QList<double> &t = m.roadTaxVals;
+        QString taxReceipt = out.rcptNo;
+        if (taxReceipt.isEmpty()) {
+            taxReceipt = getNewMloRcpt(m.userName);
+            if (isNoNumber(taxReceipt)) {
+                out.refusal = taxReceipt.isEmpty() ? QStringLiteral("Error: NoNumber") : taxReceipt;
+                return out;
+            }
+        }
+        m_cnn.exec(QStringLiteral("INSERT INTO rd_tax (r_reg_no, zncd, tax_mode, draft_cash, tax_amt, fine, recp_no,"
+                                  " recp_dt, tax_from, tax_upto, deal_cd, pur_cd, used)"
+                                  " VALUES (?, NULL, ?, ?, ?, ?, ?, ?, ?, ?, ?, 58, NULL)"),
+                   {m.vehNo, m.taxMode, m.payMode, t.at(4) - t.at(3) - t.at(10), t.at(3), taxReceipt,
+                    dayOrNull(m.rcptDt), dayOrNull(m.rdTaxFrom), dayOrNull(m.rdTaxUpto), m.userName});
+        m_cnn.exec(QStringLiteral("INSERT INTO rd_taxpaid (regn_no, pur_cd, recp_no, tax_arrear, tax_current,"
+                                  " exmt_arrear, exmt_current, fine, rebate, surcharge, prv_adjustment, excess_amt,"
+                                  " tax_total, draft_cd, cash_amt, other_criteria, permit_type, domain_code,"
+                                  " route_length, no_of_trips, route_class)"
+                                  " VALUES (?, 58, ?, ?, ?, 0, 0, ?, ?, ?, 0, ?, ?, ?, ?, 0, ?, ?, 0, 0, 0)"),
+                   {m.vehNo, taxReceipt, t.at(7), t.at(0), t.at(3), t.at(2), t.at(1), t.at(6), t.at(4) - t.at(10),
+                    draftCodes, t.at(5), t.at(8), t.at(9)});
+        m_cnn.exec(QStringLiteral("INSERT INTO tax_clear (regn_no, clear_fr, clear_to, tax_opt, op_dt, deal_cd, pur_cd,"
+                                  " used) VALUES (?, ?, ?, ?, ?, ?, 58, NULL)"),
+                   {m.vehNo, dayOrNull(m.rdTaxFrom), dayOrNull(m.rdTaxUpto), m.taxMode, dayOrNull(m.rcptDt),
+                    m.userName});
+    }
+
+    // Fees paid at another office, with the office's name.
+    if (!paidThere.isEmpty() && !office.isEmpty()) {
+        bool ok = false;
+        const double amount = paidThere.trimmed().toDouble(&ok);
+        if (!ok)
+            throw std::invalid_argument(
+                QStringLiteral("The amount paid at %1, \"%2\", is not a number.").arg(office, paidThere).toStdString());
+        m_cnn.exec(QStringLiteral("INSERT INTO oth_off_payment (veh_no, off_name, off_rcpt_no, off_rcpt_dt,"
+                                  " off_rcpt_amt, off_rcpt_fine, pur_cd, deal_cd, op_dt)"
+                                  " VALUES (?, ?, ?, ?, ?, 0, 19, ?, ?)"),
+                   {m.vehNo, office, m.otherOffDtls.at(3), dayOrNull(m.otherOffDtls.at(2)), amount, m.userName,
+                    dayOrNull(m.rcptDt)});
+    }
+    return out;
+}
+
+void clsRegistration::postNewVehicleFeeLines(const NewVehicleMoney &m, const QString &rcptNo)
+{
+    const qsizetype lines = m.feeCodes.size();
+    if (m.fees.size() < lines || m.fines.size() < lines || m.feeUptoDt.size() < lines || m.feeFromDt.size() < lines)
+        subscriptOutOfRange();
+    const QDate today = QDate::currentDate();
+    for (qsizetype k = 0; k < lines; ++k) {
+        const int code = m.feeCodes.at(k);
+        const double fee = m.fees.at(k);
+        const double fine = m.fines.at(k);
+        bool posted = false;
+        if (code == 0 && fee > 0) {
+            m_cnn.exec(QStringLiteral("INSERT INTO fitness_fee (f_reg_no, chasi_no, vh_class, fees, fine, recp_no,"
+                                      " recp_dt, deal_cd, flag, fee_valid_upto, eng_no, appl_name, catg)"
+                                      " VALUES (?, ?, ?, ?, ?, ?, ?, ?, NULL, NULL, NULL, ?, ?)"),
+                       {m.vehNo, m.chasiNo, m.vhClass, fee, fine, rcptNo, today, m.userName, m.oName, m.fitCatg});
+            posted = true;
+        }
+        if (m.pmtType != 0 && fee > 0 && !posted) {
+            const bool middle = m.vhClass >= 51 && m.vhClass <= 100 && code == 901;
+            const bool upper = m.vhClass >= 101 && (code == 901 || code == 912);
+            if (middle || upper) {
+                m_cnn.exec(QStringLiteral("INSERT INTO pmtfee (veh_no, recp_dt, recp_no, dl_cd, pcode, rcode, amount,"
+                                          " fine, fee_pur, pmt_val) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"),
+                           {m.vehNo, today, rcptNo, m.userName, m.pmtType, middle ? QVariant(m.pmtCatg) : QVariant(),
+                            fee, fine, code, (upper && code == 912) ? 12 : 60});
+                posted = true;
+            }
+        }
+        if (code > 0 && !posted) {
+            insertFeeLine(m_cnn, m.vehNo, rcptNo, m.rcptDt, m.userName, fee, fine, code);
+            const QDate upto = day(m.feeUptoDt.at(k));
+            if (upto.isValid())
+                m_cnn.exec(QStringLiteral("INSERT INTO account_fee_period (recp_no, pur_cd, from_date, to_date, regn_no)"
+                                          " VALUES (?, ?, ?, ?, ?)"),
+                           {rcptNo, code, dayOrNull(m.feeFromDt.at(k)), upto, m.vehNo});
+        }
     }
 }
 

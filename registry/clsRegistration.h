@@ -14,6 +14,43 @@ class Connection;
 
 namespace qeb::registry {
 
+/// The money of a new registration: fees paid here or at another office, a draft, road tax
+/// and the fee lines.
+struct NewVehicleMoney
+{
+    QString vehNo;
+    QString rcptDt;
+    QString userName;
+    QString payMode;
+    QString taxMode;
+    QString rdTaxFrom;
+    QString rdTaxUpto;
+    QString chasiNo;
+    QString oName;
+    QString fitCatg;
+    int vhClass = 0;
+    int pmtType = 0;
+    int pmtCatg = 0;
+    bool veryOldVeh = false;
+    QStringList otherOffDtls;  ///< office, amount paid there, its receipt date, its receipt number
+    QStringList draftDtls;     ///< amount, number, bank, date, branch, mode; amount empty: none
+    QList<double> roadTaxVals; ///< current, surcharge, rebate, fine, total, cash, excess, arrear,
+                               ///< permit type, domain, an amount neither tax row counts
+    QList<double> fees;
+    QList<int> feeCodes;
+    QList<double> fines;
+    QStringList feeFromDt;
+    QStringList feeUptoDt;
+};
+
+/// What the charges of a new registration settled.
+struct NewVehicleReceipt
+{
+    QString rcptNo;     ///< the registration's receipt; empty when none is due
+    QString refusal;    ///< a no-number result: nothing may be written then
+    bool fitnessDue = false;
+};
+
 /// The satellite particulars of one vehicle record, as the record entry receives them. The
 /// presence markers in @c found ("|blnFoundIns|", ...) say which tables the record had rows in;
 /// each marked table loses the vehicle's rows before the new ones are written.
@@ -266,6 +303,17 @@ public:
     /// (and sets its registration date when @p regnDt is a date), inside the caller's
     /// transaction; throws db::DbError on the first failure.
     void ChangeRegNo(const QString &newRegNo, const QString &oldRegNo, const QString &regnDt = {});
+
+    // ---- New registration money --------------------------------------------------------------
+    /**
+     * @brief The receipt, draft, road tax and other-office payment of a new registration,
+     * inside the caller's transaction. A refusal (no receipt number) must end the caller's
+     * transaction with a rollback; other faults throw.
+     */
+    NewVehicleReceipt postNewVehicleCharges(const NewVehicleMoney &money);
+    /// The fee lines of a new registration under @p rcptNo (fitness, permit or account lines
+    /// with their periods), inside the caller's transaction.
+    void postNewVehicleFeeLines(const NewVehicleMoney &money, const QString &rcptNo);
 
     // ---- Vehicle record satellites ------------------------------------------------------------
     /**

@@ -346,3 +346,35 @@ ALTER TABLE veh_conversion ADD COLUMN IF NOT EXISTS old_regn_no varchar(10), ADD
     ADD COLUMN IF NOT EXISTS perm_ref_no varchar(30), ADD COLUMN IF NOT EXISTS perm_dt timestamp(0),
     ADD COLUMN IF NOT EXISTS perm_by varchar(60), ADD COLUMN IF NOT EXISTS deal_cd varchar(20),
     ADD COLUMN IF NOT EXISTS op_dt timestamp(0);
+
+-- The money rows of a new registration, with every column it writes.
+ALTER TABLE rd_tax ADD COLUMN IF NOT EXISTS r_reg_no varchar(10), ADD COLUMN IF NOT EXISTS zncd varchar(5),
+    ADD COLUMN IF NOT EXISTS tax_mode varchar(1), ADD COLUMN IF NOT EXISTS draft_cash varchar(1),
+    ADD COLUMN IF NOT EXISTS tax_amt numeric(10,2), ADD COLUMN IF NOT EXISTS fine numeric(10,2),
+    ADD COLUMN IF NOT EXISTS recp_dt timestamp(0), ADD COLUMN IF NOT EXISTS tax_from timestamp(0),
+    ADD COLUMN IF NOT EXISTS tax_upto timestamp(0), ADD COLUMN IF NOT EXISTS deal_cd varchar(10),
+    ADD COLUMN IF NOT EXISTS pur_cd numeric(3), ADD COLUMN IF NOT EXISTS used varchar(1);
+CREATE TABLE IF NOT EXISTS rd_taxpaid (regn_no varchar(10));
+ALTER TABLE rd_taxpaid ADD COLUMN IF NOT EXISTS regn_no varchar(10), ADD COLUMN IF NOT EXISTS pur_cd numeric(3),
+    ADD COLUMN IF NOT EXISTS recp_no varchar(20), ADD COLUMN IF NOT EXISTS tax_arrear numeric(10,2),
+    ADD COLUMN IF NOT EXISTS tax_current numeric(10,2), ADD COLUMN IF NOT EXISTS exmt_arrear numeric(10,2),
+    ADD COLUMN IF NOT EXISTS exmt_current numeric(10,2), ADD COLUMN IF NOT EXISTS fine numeric(10,2),
+    ADD COLUMN IF NOT EXISTS rebate numeric(10,2), ADD COLUMN IF NOT EXISTS surcharge numeric(10,2),
+    ADD COLUMN IF NOT EXISTS prv_adjustment numeric(10,2), ADD COLUMN IF NOT EXISTS excess_amt numeric(10,2),
+    ADD COLUMN IF NOT EXISTS tax_total numeric(10,2), ADD COLUMN IF NOT EXISTS draft_cd varchar(100),
+    ADD COLUMN IF NOT EXISTS cash_amt numeric(10,2), ADD COLUMN IF NOT EXISTS other_criteria numeric(3),
+    ADD COLUMN IF NOT EXISTS permit_type numeric(3), ADD COLUMN IF NOT EXISTS domain_code numeric(3),
+    ADD COLUMN IF NOT EXISTS route_length numeric(6), ADD COLUMN IF NOT EXISTS no_of_trips numeric(4),
+    ADD COLUMN IF NOT EXISTS route_class numeric(3);
+ALTER TABLE tax_clear ADD COLUMN IF NOT EXISTS used varchar(1);
+ALTER TABLE oth_off_payment ADD COLUMN IF NOT EXISTS off_name varchar(60), ADD COLUMN IF NOT EXISTS off_rcpt_dt timestamp(0),
+    ADD COLUMN IF NOT EXISTS off_rcpt_fine numeric(10,2), ADD COLUMN IF NOT EXISTS deal_cd varchar(20),
+    ADD COLUMN IF NOT EXISTS op_dt timestamp(0);
+ALTER TABLE fitness_fee ADD COLUMN IF NOT EXISTS chasi_no varchar(30), ADD COLUMN IF NOT EXISTS vh_class varchar(4),
+    ADD COLUMN IF NOT EXISTS fee_valid_upto timestamp(0), ADD COLUMN IF NOT EXISTS eng_no varchar(30),
+    ADD COLUMN IF NOT EXISTS appl_name varchar(60), ADD COLUMN IF NOT EXISTS catg varchar(10);
+ALTER TABLE pmtfee ADD COLUMN IF NOT EXISTS recp_no varchar(20), ADD COLUMN IF NOT EXISTS pcode numeric(3),
+    ADD COLUMN IF NOT EXISTS rcode numeric(3), ADD COLUMN IF NOT EXISTS pmt_val numeric(3);
+CREATE TABLE IF NOT EXISTS account_fee_period (recp_no varchar(20));
+ALTER TABLE account_fee_period ADD COLUMN IF NOT EXISTS pur_cd numeric(3), ADD COLUMN IF NOT EXISTS from_date timestamp(0),
+    ADD COLUMN IF NOT EXISTS to_date timestamp(0), ADD COLUMN IF NOT EXISTS regn_no varchar(10);
