@@ -354,15 +354,27 @@ ALTER TABLE rd_tax ADD COLUMN IF NOT EXISTS r_reg_no varchar(10), ADD COLUMN IF 
     ADD COLUMN IF NOT EXISTS recp_dt timestamp(0), ADD COLUMN IF NOT EXISTS tax_from timestamp(0),
     ADD COLUMN IF NOT EXISTS tax_upto timestamp(0), ADD COLUMN IF NOT EXISTS deal_cd varchar(10),
     ADD COLUMN IF NOT EXISTS pur_cd numeric(3), ADD COLUMN IF NOT EXISTS used varchar(1);
-CREATE TABLE IF NOT EXISTS rd_taxpaid (regn_no varchar(10));
-ALTER TABLE rd_taxpaid ADD COLUMN IF NOT EXISTS regn_no varchar(10), ADD COLUMN IF NOT EXISTS pur_cd numeric(3),
-    ADD COLUMN IF NOT EXISTS recp_no varchar(20), ADD COLUMN IF NOT EXISTS tax_arrear numeric(10,2),
+-- The road-tax engine owns rd_taxpaid: its columns first, in its order and types, whichever
+-- file loads first; then the new-registration posting's own.
+CREATE TABLE IF NOT EXISTS rd_taxpaid (recp_no varchar(15));
+ALTER TABLE rd_taxpaid
+    ADD COLUMN IF NOT EXISTS recp_no        varchar(15),
+    ADD COLUMN IF NOT EXISTS cash_amt       numeric(12,2),
+    ADD COLUMN IF NOT EXISTS prv_adjustment numeric(12,2),
+    ADD COLUMN IF NOT EXISTS tax            numeric(12,2),
+    ADD COLUMN IF NOT EXISTS exempted       numeric(12,2),
+    ADD COLUMN IF NOT EXISTS rebate         numeric(12,2),
+    ADD COLUMN IF NOT EXISTS surcharge      numeric(12,2),
+    ADD COLUMN IF NOT EXISTS penalty        numeric(12,2),
+    ADD COLUMN IF NOT EXISTS excess_amt     numeric(12,2),
+    ADD COLUMN IF NOT EXISTS draft_cd       varchar(200),
+    ADD COLUMN IF NOT EXISTS other_criteria varchar(10),
+    ADD COLUMN IF NOT EXISTS pur_cd         varchar(5),
+    ADD COLUMN IF NOT EXISTS regn_no        varchar(10);
+ALTER TABLE rd_taxpaid ADD COLUMN IF NOT EXISTS tax_arrear numeric(10,2),
     ADD COLUMN IF NOT EXISTS tax_current numeric(10,2), ADD COLUMN IF NOT EXISTS exmt_arrear numeric(10,2),
     ADD COLUMN IF NOT EXISTS exmt_current numeric(10,2), ADD COLUMN IF NOT EXISTS fine numeric(10,2),
-    ADD COLUMN IF NOT EXISTS rebate numeric(10,2), ADD COLUMN IF NOT EXISTS surcharge numeric(10,2),
-    ADD COLUMN IF NOT EXISTS prv_adjustment numeric(10,2), ADD COLUMN IF NOT EXISTS excess_amt numeric(10,2),
-    ADD COLUMN IF NOT EXISTS tax_total numeric(10,2), ADD COLUMN IF NOT EXISTS draft_cd varchar(100),
-    ADD COLUMN IF NOT EXISTS cash_amt numeric(10,2), ADD COLUMN IF NOT EXISTS other_criteria numeric(3),
+    ADD COLUMN IF NOT EXISTS tax_total numeric(10,2),
     ADD COLUMN IF NOT EXISTS permit_type numeric(3), ADD COLUMN IF NOT EXISTS domain_code numeric(3),
     ADD COLUMN IF NOT EXISTS route_length numeric(6), ADD COLUMN IF NOT EXISTS no_of_trips numeric(4),
     ADD COLUMN IF NOT EXISTS route_class numeric(3);
