@@ -4,6 +4,8 @@
 #include "app/Scramble.h"
 #include "platform/io/SettingsStore.h"
 
+#include <QStringList>
+
 namespace qeb::app {
 
 namespace {

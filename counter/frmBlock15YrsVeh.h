@@ -3,6 +3,8 @@
 
 #include "platform/ui/Form.h"
 
+#include <QDate>
+
 class QLabel;
 class QLineEdit;
 class QProgressBar;

@@ -8,6 +8,7 @@
 #include "platform/ui/ReportListView.h"
 
 #include <QHBoxLayout>
+#include <QPushButton>
 #include <QRadioButton>
 
 namespace qeb::enquiry {

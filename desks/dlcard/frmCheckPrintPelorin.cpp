@@ -16,6 +16,8 @@
 
 #include <QGridLayout>
 #include <QGroupBox>
+#include <QLabel>
+#include <QPushButton>
 
 namespace qeb::dlcard {
 

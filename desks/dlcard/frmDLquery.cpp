@@ -16,7 +16,10 @@
 #include <QDateTime>
 #include <QGridLayout>
 #include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
 #include <QLocale>
+#include <QPushButton>
 #include <QTableWidget>
 
 namespace qeb::dlcard {

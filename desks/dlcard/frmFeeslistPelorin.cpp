@@ -12,6 +12,7 @@
 #include "platform/ui/ReportListView.h"
 
 #include <QGroupBox>
+#include <QPushButton>
 #include <QVBoxLayout>
 
 namespace qeb::dlcard {

@@ -9,6 +9,7 @@
 
 #include <QBoxLayout>
 #include <QGridLayout>
+#include <QLabel>
 #include <QLineEdit>
 
 namespace qeb::enforcement {

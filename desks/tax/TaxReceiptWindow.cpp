@@ -6,6 +6,7 @@
 #include "desks/tax/TaxWindowKeys.h"
 #include "platform/ui/Controls.h"
 
+#include <QGroupBox>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QVBoxLayout>

@@ -12,6 +12,7 @@
 #include "platform/ui/Messages.h"
 #include "platform/ui/ReportListView.h"
 
+#include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>

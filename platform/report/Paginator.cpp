@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: LicenseRef-QEB
 #include "platform/report/Paginator.h"
 
+#include <cstddef>
+
 namespace qeb::report {
 
 Paginator::Paginator(int bodyTop, int bodyBottom, int pageHeaderHeight)

@@ -4,6 +4,7 @@
 #include "platform/report/RenderedDocument.h"
 #include "platform/report/ReportPainter.h"
 
+#include <QPaintEvent>
 #include <QPainter>
 #include <cmath>
 

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: LicenseRef-QEB
 #pragma once
 
+#include <QDateTime>
 #include <QString>
 #include <QVariant>
 

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: LicenseRef-QEB
 #pragma once
 
+#include <QAbstractButton>
 #include <QColor>
 #include <QDialog>
 #include <QList>
@@ -9,7 +10,6 @@
 #include <functional>
 #include <vector>
 
-class QAbstractButton;
 class QLineEdit;
 
 namespace qeb::ui {

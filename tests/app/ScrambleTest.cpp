@@ -3,6 +3,9 @@
 
 #include <gtest/gtest.h>
 
+#include <QSet>
+#include <QStringList>
+
 using namespace qeb::app;
 
 namespace {

@@ -4,6 +4,7 @@
 #include "platform/report/ReportPreview.h"
 
 #include <QAction>
+#include <QLabel>
 #include <QSignalSpy>
 #include <gtest/gtest.h>
 

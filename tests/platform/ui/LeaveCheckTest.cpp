@@ -5,6 +5,7 @@
 #include "platform/ui/MessageRecorder.h"
 #include "platform/ui/Messages.h"
 
+#include <QCheckBox>
 #include <QComboBox>
 #include <QLineEdit>
 #include <QPushButton>
