@@ -7,8 +7,7 @@ function(qeb_add_library target)
     cmake_parse_arguments(ARG "" "" "SOURCES;RESOURCES;DEPS" ${ARGN})
     add_library(${target} STATIC ${ARG_SOURCES} ${ARG_RESOURCES})
     target_include_directories(${target} PUBLIC ${PROJECT_SOURCE_DIR})
-    target_link_libraries(${target} PUBLIC ${ARG_DEPS} qeb_pch)
-    target_precompile_headers(${target} REUSE_FROM qeb_pch)
+    target_link_libraries(${target} PUBLIC ${ARG_DEPS} Qt6::Widgets Qt6::Sql Qt6::PrintSupport)
 endfunction()
 
 # qeb_add_test(<target> SOURCES ... [DEPS ...] [DB])
@@ -19,8 +18,8 @@ endfunction()
 function(qeb_add_test target)
     cmake_parse_arguments(ARG "DB" "" "SOURCES;DEPS" ${ARGN})
     add_executable(${target} ${ARG_SOURCES})
-    target_link_libraries(${target} PRIVATE ${ARG_DEPS} qeb_testsupport qeb_pch GTest::gtest GTest::gmock)
-    target_precompile_headers(${target} REUSE_FROM qeb_pch)
+    target_link_libraries(${target} PRIVATE ${ARG_DEPS} qeb_testsupport Qt6::Widgets Qt6::Sql
+                          Qt6::PrintSupport GTest::gtest GTest::gmock)
     # The environment (offscreen platform, test server, source root) is set
     # by the shared test main().
     add_test(NAME ${target} COMMAND ${target})
