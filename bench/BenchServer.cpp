@@ -4,7 +4,9 @@
 #include "platform/db/Connection.h"
 #include "tests/support/BuildPaths.h"
 
+#include <QApplication>
 #include <QCoreApplication>
+#include <QGuiApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -133,11 +135,18 @@ void bareRoundTrips(benchmark::State &state, const BenchServer &server)
 }
 
 int runWithServer(int argc, char **argv, const QString &database,
-                  const std::function<bool(BenchServer &)> &prepare)
+                  const std::function<bool(BenchServer &)> &prepare, App app)
 {
-    std::optional<QCoreApplication> application;
-    if (!QCoreApplication::instance())
-        application.emplace(argc, argv);
+    if (app != App::Core && qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    std::optional<QCoreApplication> core;
+    std::optional<QGuiApplication> gui;
+    std::optional<QApplication> widgets;
+    switch (app) {
+    case App::Core: core.emplace(argc, argv); break;
+    case App::Gui: gui.emplace(argc, argv); break;
+    case App::Widgets: widgets.emplace(argc, argv); break;
+    }
     BenchServer server(database);
     if (!server.ok() || !prepare(server)) {
         std::fprintf(stderr, "could not start the benchmark's database server\n");
@@ -147,6 +156,26 @@ int runWithServer(int argc, char **argv, const QString &database,
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
     return 0;
+}
+
+int scaleVehicles()
+{
+    static const int vehicles = qEnvironmentVariableIsSet("QEB_BENCH_VEHICLES")
+                                    ? qEnvironmentVariableIntValue("QEB_BENCH_VEHICLES")
+                                    : 1000000;
+    return vehicles;
+}
+
+int runAtScale(int argc, char **argv, const QString &database, BenchServer *&server, App app,
+               const std::function<bool(BenchServer &)> &more)
+{
+    return runWithServer(
+        argc, argv, database,
+        [&](BenchServer &started) {
+            server = &started;
+            return started.loadScaleData(scaleVehicles()) && (!more || more(started));
+        },
+        app);
 }
 
 } // namespace qeb::bench

@@ -57,12 +57,25 @@ private:
 /// desk's own cost reads as a ratio on a noisy machine.
 void bareRoundTrips(benchmark::State &state, const BenchServer &server);
 
+/// The application object a benchmark needs: the core one, one with fonts for
+/// printouts laid out on pages, or one with widgets. Either of the last two runs on
+/// the offscreen platform unless QT_QPA_PLATFORM says otherwise.
+enum class App { Core, Gui, Widgets };
+
 /// The main() of a benchmark on its own server: starts the server with
 /// @p database, hands it to @p prepare (which keeps it and may load more;
 /// false gives up), runs the benchmarks the command line asks for and stops
-/// the server. Returns main's exit code. A program that made its own application object
-/// (one that lays out printouts needs a QGuiApplication) keeps it.
+/// the server. Returns main's exit code.
 int runWithServer(int argc, char **argv, const QString &database,
-                  const std::function<bool(BenchServer &)> &prepare);
+                  const std::function<bool(BenchServer &)> &prepare, App app = App::Core);
+
+/// The vehicles of the scale data set: QEB_BENCH_VEHICLES, one million unless set.
+int scaleVehicles();
+
+/// The main() of a benchmark on the scale data set of scaleVehicles() vehicles: as
+/// runWithServer, the server kept in @p server for the benchmarks, then @p more, when
+/// given, for what the benchmark adds.
+int runAtScale(int argc, char **argv, const QString &database, BenchServer *&server,
+               App app = App::Core, const std::function<bool(BenchServer &)> &more = {});
 
 } // namespace qeb::bench

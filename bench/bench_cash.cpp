@@ -22,7 +22,6 @@ using namespace qeb;
 namespace {
 
 bench::BenchServer *g_server = nullptr;
-int g_vehicles = 1000000;
 
 void openBench(db::Connection &cnn)
 {
@@ -115,18 +114,12 @@ BENCHMARK(BM_BareRoundTrips)->Arg(30)->Unit(benchmark::kMillisecond)->Iterations
 
 int main(int argc, char **argv)
 {
-    if (qEnvironmentVariableIsSet("QEB_BENCH_VEHICLES"))
-        g_vehicles = qEnvironmentVariableIntValue("QEB_BENCH_VEHICLES");
-    return bench::runWithServer(argc, argv, QStringLiteral("qeb_bench_cash"),
-                                [](bench::BenchServer &server) {
-                                    g_server = &server;
-                                    if (!server.loadScaleData(g_vehicles))
-                                        return false;
-                                    // The program's columns as its connect leaves them.
-                                    db::Connection cnn(QStringLiteral("bench_upkeep"));
-                                    openBench(cnn);
-                                    return app::updateMasterData(cnn).ok
-                                           && app::checkDbObjects(cnn, QStringLiteral("pelorin"))
-                                                  .ok;
-                                });
+    return bench::runAtScale(argc, argv, QStringLiteral("qeb_bench_cash"), g_server,
+                             bench::App::Core, [](bench::BenchServer &) {
+                                 // The program's columns as its connect leaves them.
+                                 db::Connection cnn(QStringLiteral("bench_upkeep"));
+                                 openBench(cnn);
+                                 return app::updateMasterData(cnn).ok
+                                        && app::checkDbObjects(cnn, QStringLiteral("pelorin")).ok;
+                             });
 }

@@ -13,8 +13,6 @@
 #include "desks/tax/TaxCollectionReceipts.h"
 #include "platform/db/Connection.h"
 
-#include <QGuiApplication>
-
 #include <benchmark/benchmark.h>
 
 using namespace qeb;
@@ -22,7 +20,7 @@ using namespace qeb;
 namespace {
 
 bench::BenchServer *g_server = nullptr;
-int g_vehicles = 1000000;
+const int g_vehicles = bench::scaleVehicles();
 
 QString scaleVehicle(int i)
 {
@@ -149,14 +147,6 @@ BENCHMARK(BM_BareRoundTrips)->Arg(2)->Unit(benchmark::kMillisecond)->Iterations(
 int main(int argc, char **argv)
 {
     // The receipts and statements are laid out with the printer's fonts.
-    if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    QGuiApplication app(argc, argv);
-    if (qEnvironmentVariableIsSet("QEB_BENCH_VEHICLES"))
-        g_vehicles = qEnvironmentVariableIntValue("QEB_BENCH_VEHICLES");
-    return bench::runWithServer(argc, argv, QStringLiteral("qeb_bench_collections"),
-                                [](bench::BenchServer &server) {
-                                    g_server = &server;
-                                    return server.loadScaleData(g_vehicles);
-                                });
+    return bench::runAtScale(argc, argv, QStringLiteral("qeb_bench_collections"), g_server,
+                             bench::App::Gui);
 }

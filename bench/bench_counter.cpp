@@ -29,7 +29,7 @@ using namespace qeb;
 namespace {
 
 bench::BenchServer *g_server = nullptr;
-int g_vehicles = 1000000;
+const int g_vehicles = bench::scaleVehicles();
 constexpr int kListRows = 10000;
 
 void openBench(db::Connection &cnn, const QString &name)
@@ -225,11 +225,5 @@ BENCHMARK(BM_BareRoundTrip)->Unit(benchmark::kMillisecond)->Iterations(100)
 
 int main(int argc, char **argv)
 {
-    if (qEnvironmentVariableIsSet("QEB_BENCH_VEHICLES"))
-        g_vehicles = qEnvironmentVariableIntValue("QEB_BENCH_VEHICLES");
-    return bench::runWithServer(argc, argv, QStringLiteral("qeb_bench_counter"),
-                                [](bench::BenchServer &server) {
-                                    g_server = &server;
-                                    return server.loadScaleData(g_vehicles);
-                                });
+    return bench::runAtScale(argc, argv, QStringLiteral("qeb_bench_counter"), g_server);
 }

@@ -14,7 +14,6 @@
 #include "platform/db/Connection.h"
 #include "platform/report/Report.h"
 
-#include <QApplication>
 #include <benchmark/benchmark.h>
 
 #include <stdexcept>
@@ -24,7 +23,6 @@ using namespace qeb;
 namespace {
 
 bench::BenchServer *g_server = nullptr;
-int g_vehicles = 1000000;
 const QString kBusyCashier = QStringLiteral("SBUSY");
 
 void openBench(db::Connection &cnn)
@@ -136,14 +134,6 @@ BENCHMARK(BM_StatementRawSql)->Unit(benchmark::kMillisecond)->Iterations(20)
 int main(int argc, char **argv)
 {
     // Laying pages out needs fonts, so a (window-less) application.
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    if (qEnvironmentVariableIsSet("QEB_BENCH_VEHICLES"))
-        g_vehicles = qEnvironmentVariableIntValue("QEB_BENCH_VEHICLES");
-    return bench::runWithServer(argc, argv, QStringLiteral("qeb_bench_enforcement"),
-                                [](bench::BenchServer &server) {
-                                    g_server = &server;
-                                    return server.loadScaleData(g_vehicles);
-                                });
+    return bench::runAtScale(argc, argv, QStringLiteral("qeb_bench_enforcement"), g_server,
+                             bench::App::Widgets);
 }

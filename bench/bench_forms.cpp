@@ -10,8 +10,6 @@
 #include "desks/forms/FormSalesReport.h"
 #include "platform/db/Connection.h"
 
-#include <QGuiApplication>
-
 #include <benchmark/benchmark.h>
 
 using namespace qeb;
@@ -19,7 +17,6 @@ using namespace qeb;
 namespace {
 
 bench::BenchServer *g_server = nullptr;
-int g_vehicles = 1000000;
 
 const QString kLines = QStringLiteral(
     "SELECT receipt_dt, form_no, cnt, rate, amnt FROM tpx_sale_form"
@@ -79,14 +76,6 @@ BENCHMARK(BM_FormSalesYearServerOnly)->Unit(benchmark::kMillisecond)->Iterations
 
 int main(int argc, char **argv)
 {
-    if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    QGuiApplication app(argc, argv);
-    if (qEnvironmentVariableIsSet("QEB_BENCH_VEHICLES"))
-        g_vehicles = qEnvironmentVariableIntValue("QEB_BENCH_VEHICLES");
-    return bench::runWithServer(argc, argv, QStringLiteral("qeb_bench_forms"),
-                                [](bench::BenchServer &server) {
-                                    g_server = &server;
-                                    return server.loadScaleData(g_vehicles);
-                                });
+    return bench::runAtScale(argc, argv, QStringLiteral("qeb_bench_forms"), g_server,
+                             bench::App::Gui);
 }

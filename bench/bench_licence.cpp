@@ -19,7 +19,7 @@ using namespace qeb;
 namespace {
 
 bench::BenchServer *g_server = nullptr;
-int g_vehicles = 1000000;
+const int g_vehicles = bench::scaleVehicles();
 const QString kSchema = QStringLiteral("pelorin");
 const QString kAction = QStringLiteral("APPROVAL OF DL");
 
@@ -125,11 +125,5 @@ BENCHMARK(BM_BareRoundTrips)->Arg(1)->Unit(benchmark::kMillisecond)->Iterations(
 
 int main(int argc, char **argv)
 {
-    if (qEnvironmentVariableIsSet("QEB_BENCH_VEHICLES"))
-        g_vehicles = qEnvironmentVariableIntValue("QEB_BENCH_VEHICLES");
-    return bench::runWithServer(argc, argv, QStringLiteral("qeb_bench_licence"),
-                                [](bench::BenchServer &server) {
-                                    g_server = &server;
-                                    return server.loadScaleData(g_vehicles);
-                                });
+    return bench::runAtScale(argc, argv, QStringLiteral("qeb_bench_licence"), g_server);
 }

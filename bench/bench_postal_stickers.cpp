@@ -11,7 +11,6 @@
 #include "postal/stickers/StickerCandidateGateway.h"
 
 #include <QDate>
-#include <QGuiApplication>
 #include <QString>
 
 #include <benchmark/benchmark.h>
@@ -21,7 +20,6 @@ using namespace qeb;
 namespace {
 
 bench::BenchServer *g_server = nullptr;
-int g_vehicles = 1000000;
 
 void BM_RcApprovalStickerCandidatesOneDay(benchmark::State &state)
 {
@@ -85,14 +83,6 @@ BENCHMARK(BM_PermitList)->Unit(benchmark::kMillisecond)->Iterations(5)->Repetiti
 
 int main(int argc, char **argv)
 {
-    if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    QGuiApplication app(argc, argv);
-    if (qEnvironmentVariableIsSet("QEB_BENCH_VEHICLES"))
-        g_vehicles = qEnvironmentVariableIntValue("QEB_BENCH_VEHICLES");
-    return bench::runWithServer(argc, argv, QStringLiteral("qeb_bench_postal_stickers"),
-                                [](bench::BenchServer &server) {
-                                    g_server = &server;
-                                    return server.loadScaleData(g_vehicles);
-                                });
+    return bench::runAtScale(argc, argv, QStringLiteral("qeb_bench_postal_stickers"), g_server,
+                             bench::App::Gui);
 }

@@ -46,7 +46,7 @@ QString cashier(int index)
 }
 
 bench::BenchServer *g_server = nullptr;
-int g_vehicles = 1000000;
+const int g_vehicles = bench::scaleVehicles();
 QTemporaryDir *g_scripts = nullptr;
 QStringList g_pgbenchVariables;
 std::atomic<int> g_run{0};
@@ -388,13 +388,10 @@ BENCHMARK(BM_ServerLogTrips)->Iterations(1)->Unit(benchmark::kMillisecond);
 
 int main(int argc, char **argv)
 {
-    if (qEnvironmentVariableIsSet("QEB_BENCH_VEHICLES"))
-        g_vehicles = qEnvironmentVariableIntValue("QEB_BENCH_VEHICLES");
-    return bench::runWithServer(argc, argv, QStringLiteral("qeb_bench_rccard"),
-                                [](bench::BenchServer &server) {
-                                    g_server = &server;
-                                    static QTemporaryDir scripts;
-                                    g_scripts = &scripts;
-                                    return server.loadScaleData(g_vehicles) && recordReplay();
-                                });
+    return bench::runAtScale(argc, argv, QStringLiteral("qeb_bench_rccard"), g_server,
+                             bench::App::Core, [](bench::BenchServer &) {
+                                 static QTemporaryDir scripts;
+                                 g_scripts = &scripts;
+                                 return recordReplay();
+                             });
 }

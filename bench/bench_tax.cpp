@@ -14,8 +14,6 @@
 #include "app/NumberText.h"
 #include "platform/db/Connection.h"
 
-#include <QGuiApplication>
-
 #include <benchmark/benchmark.h>
 
 #include <stdexcept>
@@ -25,7 +23,7 @@ using namespace qeb;
 namespace {
 
 bench::BenchServer *g_server = nullptr;
-int g_vehicles = 1000000;
+const int g_vehicles = bench::scaleVehicles();
 
 /// The scale data's unpaid arrear cases, one after another (vehicles 10, 30, 50, ...).
 class UnpaidCases
@@ -131,14 +129,6 @@ BENCHMARK(BM_BareRoundTrips)->Arg(15)->Unit(benchmark::kMillisecond)->Iterations
 int main(int argc, char **argv)
 {
     // The receipt and the statement are laid out with the printer's fonts.
-    if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    QGuiApplication app(argc, argv);
-    if (qEnvironmentVariableIsSet("QEB_BENCH_VEHICLES"))
-        g_vehicles = qEnvironmentVariableIntValue("QEB_BENCH_VEHICLES");
-    return bench::runWithServer(argc, argv, QStringLiteral("qeb_bench_tax"),
-                                [](bench::BenchServer &server) {
-                                    g_server = &server;
-                                    return server.loadScaleData(g_vehicles);
-                                });
+    return bench::runAtScale(argc, argv, QStringLiteral("qeb_bench_tax"), g_server,
+                             bench::App::Gui);
 }

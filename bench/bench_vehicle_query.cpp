@@ -10,8 +10,6 @@
 #include "reports/vehicle/DynamicQueryReport.h"
 #include "reports/vehicle/VehicleQueryCriteria.h"
 
-#include <QGuiApplication>
-
 #include <benchmark/benchmark.h>
 
 using namespace qeb;
@@ -19,7 +17,6 @@ using namespace qeb;
 namespace {
 
 bench::BenchServer *g_server = nullptr;
-int g_vehicles = 1000000;
 
 /// Broad: every vehicle registered in the last year, or (class-wise) every vehicle whose tax
 /// mode is not "Exempted". Narrow: cars on petrol with AC registered in the last 30 days.
@@ -102,12 +99,6 @@ BENCHMARK(BM_BareRoundTrips)->Arg(1)->Unit(benchmark::kMillisecond)->Iterations(
 int main(int argc, char **argv)
 {
     // Filling a printout loads its layout's fonts.
-    QGuiApplication app(argc, argv);
-    if (qEnvironmentVariableIsSet("QEB_BENCH_VEHICLES"))
-        g_vehicles = qEnvironmentVariableIntValue("QEB_BENCH_VEHICLES");
-    return bench::runWithServer(argc, argv, QStringLiteral("qeb_bench_vehicle_query"),
-                                [](bench::BenchServer &server) {
-                                    g_server = &server;
-                                    return server.loadScaleData(g_vehicles);
-                                });
+    return bench::runAtScale(argc, argv, QStringLiteral("qeb_bench_vehicle_query"), g_server,
+                             bench::App::Gui);
 }
