@@ -11,25 +11,16 @@
 
 #include <benchmark/benchmark.h>
 
-#include <stdexcept>
-
 using namespace qeb;
 
 namespace {
 
 bench::BenchServer *g_server = nullptr;
 
-void openBench(db::Connection &cnn)
-{
-    if (cnn.open(g_server->params(), QStringLiteral("qeb"), QStringLiteral("qeb"))
-        != db::OpenStatus::Opened)
-        throw std::runtime_error(cnn.openError().toStdString());
-}
-
 void BM_AccountStatementOneMonth(benchmark::State &state)
 {
     db::Connection cnn(QStringLiteral("bench_statement"));
-    openBench(cnn);
+    g_server->connect(cnn);
     registry::clsCheck check(cnn, QStringLiteral("BENCHWS"));
     const QDate to = cnn.serverToday();
     const QString from = app::toDayText(to.addDays(-30));
@@ -52,7 +43,7 @@ void BM_AccountStatementOneMonth(benchmark::State &state)
 void BM_SourceQueriesAlone(benchmark::State &state)
 {
     db::Connection cnn(QStringLiteral("bench_sources"));
-    openBench(cnn);
+    g_server->connect(cnn);
     const QDate to = cnn.serverToday();
     const db::Params range{to.addDays(-30), to.addDays(1)};
     const QStringList sources = {

@@ -15,20 +15,11 @@
 
 #include <benchmark/benchmark.h>
 
-#include <stdexcept>
-
 using namespace qeb;
 
 namespace {
 
 bench::BenchServer *g_server = nullptr;
-
-void openBench(db::Connection &cnn)
-{
-    if (cnn.open(g_server->params(), QStringLiteral("qeb"), QStringLiteral("qeb"))
-        != db::OpenStatus::Opened)
-        throw std::runtime_error(cnn.openError().toStdString());
-}
 
 QDate today(db::Connection &cnn)
 {
@@ -38,7 +29,7 @@ QDate today(db::Connection &cnn)
 void BM_CashPreparationOneMonth(benchmark::State &state)
 {
     db::Connection cnn(QStringLiteral("bench_cash"));
-    openBench(cnn);
+    g_server->connect(cnn);
     cash::CashReportGateway gateway(cnn, QStringLiteral("BENCH"), QStringLiteral("WS"),
                                     QStringLiteral("pelorin"));
     const QDate to = today(cnn);
@@ -57,7 +48,7 @@ void BM_CashPreparationOneMonth(benchmark::State &state)
 void BM_HeadWiseStatements(benchmark::State &state)
 {
     db::Connection cnn(QStringLiteral("bench_heads"));
-    openBench(cnn);
+    g_server->connect(cnn);
     const auto source = cash::HeadWiseStatements::Source(state.range(0));
     const QDate to = today(cnn);
     const cash::HeadWiseStatements statements(source, to.addDays(-30), to,
@@ -77,7 +68,7 @@ void BM_HeadWiseStatements(benchmark::State &state)
 void BM_TwentyCounts(benchmark::State &state)
 {
     db::Connection cnn(QStringLiteral("bench_counts"));
-    openBench(cnn);
+    g_server->connect(cnn);
     const QDate to = today(cnn);
     qint64 statements = 0;
     for (auto _ : state) {
@@ -92,7 +83,7 @@ void BM_TwentyCounts(benchmark::State &state)
 void BM_BareRoundTrips(benchmark::State &state)
 {
     db::Connection cnn(QStringLiteral("bench_raw"));
-    openBench(cnn);
+    g_server->connect(cnn);
     const int trips = int(state.range(0));
     for (auto _ : state) {
         for (int i = 0; i < trips; ++i)
@@ -118,7 +109,7 @@ int main(int argc, char **argv)
                              bench::App::Core, [](bench::BenchServer &) {
                                  // The program's columns as its connect leaves them.
                                  db::Connection cnn(QStringLiteral("bench_upkeep"));
-                                 openBench(cnn);
+                                 g_server->connect(cnn);
                                  return app::updateMasterData(cnn).ok
                                         && app::checkDbObjects(cnn, QStringLiteral("pelorin")).ok;
                              });

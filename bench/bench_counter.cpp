@@ -32,13 +32,6 @@ bench::BenchServer *g_server = nullptr;
 const int g_vehicles = bench::scaleVehicles();
 constexpr int kListRows = 10000;
 
-void openBench(db::Connection &cnn, const QString &name)
-{
-    if (cnn.open(g_server->params(), QStringLiteral("qeb"), QStringLiteral("qeb"))
-        != db::OpenStatus::Opened)
-        throw std::runtime_error((name + QStringLiteral(": ") + cnn.openError()).toStdString());
-}
-
 /// The generator's registration number of vehicle @p i.
 QString scaleRegn(int i)
 {
@@ -81,7 +74,7 @@ void removeComplaints(db::Connection &cnn)
 void BM_PollutionListUpload(benchmark::State &state)
 {
     db::Connection cnn(QStringLiteral("bench_pollution"));
-    openBench(cnn, cnn.name());
+    g_server->connect(cnn);
     QTemporaryDir dir;
     const QString path = writeList(dir);
     counter::CounterPollutionGateway gateway(cnn);
@@ -106,7 +99,7 @@ void BM_PollutionListUpload(benchmark::State &state)
 void BM_PollutionUploadStatementOnly(benchmark::State &state)
 {
     db::Connection cnn(QStringLiteral("bench_pollution_raw"));
-    openBench(cnn, cnn.name());
+    g_server->connect(cnn);
     QTemporaryDir dir;
     const auto rows = counter::CounterPollutionGateway::readFile(writeList(dir)).rows;
     QString json = QStringLiteral("[");
@@ -138,7 +131,7 @@ void BM_PollutionUploadStatementOnly(benchmark::State &state)
 void BM_OldVehicleCount(benchmark::State &state)
 {
     db::Connection cnn(QStringLiteral("bench_old"));
-    openBench(cnn, cnn.name());
+    g_server->connect(cnn);
     counter::CounterOldVehicleGateway gateway(cnn);
     const QDate today = cnn.serverToday();
     qint64 vehicles = 0;
@@ -169,7 +162,7 @@ int middle()
 void BM_RegistrationStatusCount(benchmark::State &state)
 {
     db::Connection cnn(QStringLiteral("bench_status"));
-    openBench(cnn, cnn.name());
+    g_server->connect(cnn);
     counter::RegistrationStatusGateway gateway(cnn);
     const QDate today = cnn.serverToday();
     qint64 applied = 0;
@@ -186,7 +179,7 @@ void BM_RegistrationStatusCount(benchmark::State &state)
 void BM_PlateStatusSearch(benchmark::State &state)
 {
     db::Connection cnn(QStringLiteral("bench_plate"));
-    openBench(cnn, cnn.name());
+    g_server->connect(cnn);
     counter::HsrpStatusGateway gateway(cnn);
     const QDate today = cnn.serverToday();
     const int mode = int(state.range(0));
@@ -203,7 +196,7 @@ void BM_PlateStatusSearch(benchmark::State &state)
 void BM_BareRoundTrip(benchmark::State &state)
 {
     db::Connection cnn(QStringLiteral("bench_raw"));
-    openBench(cnn, cnn.name());
+    g_server->connect(cnn);
     for (auto _ : state)
         cnn.scalar(QStringLiteral("SELECT ?"), {1});
 }
