@@ -60,8 +60,10 @@ double ValueFormat::toNumber(const QVariant &value, bool *ok)
 
 QDateTime ValueFormat::toDateTime(const QVariant &value)
 {
+    // A bare date is formatted, never moved between zones: midnight UTC spares the
+    // time-zone look-up that local midnight costs on every value.
     if (value.typeId() == QMetaType::QDate)
-        return value.toDate().startOfDay();
+        return value.toDate().startOfDay(Qt::UTC);
     if (value.typeId() == QMetaType::QDateTime)
         return value.toDateTime();
     if (value.typeId() != QMetaType::QString)
@@ -71,7 +73,7 @@ QDateTime ValueFormat::toDateTime(const QVariant &value)
     for (const char *f : {"yyyy-MM-dd", "dd.MM.yyyy", "dd/MM/yyyy", "dd-MMM-yyyy"}) {
         const QDate d = c.toDate(text, QLatin1String(f));
         if (d.isValid())
-            return d.startOfDay();
+            return d.startOfDay(Qt::UTC);
     }
     return QDateTime::fromString(text, Qt::ISODate);
 }
