@@ -11,6 +11,12 @@
 
 namespace qeb::registry::regsql {
 
+/// A refusal a write answers as its result text, after its transaction is rolled back.
+struct Refused
+{
+    QString text;
+};
+
 /// The numeric value of a code column kept as text ('7', '007'); NULL when it is not a number,
 /// so a code compares by its value whatever zeros it was stored with.
 QString codeValue(const QString &column);

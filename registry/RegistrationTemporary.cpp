@@ -18,12 +18,6 @@ namespace {
 
 constexpr int kTemporaryPurpose = 15;
 
-/// A refusal the caller reads as its result, after the transaction is rolled back.
-struct Refused
-{
-    QString text;
-};
-
 } // namespace
 
 db::Recordset clsRegistration::chkTmpRegn(const QString &chasiNo)
@@ -43,26 +37,25 @@ QString clsRegistration::updateTempRegn(const QString &tmpVehNo, const QString &
 {
     try {
         db::Transaction tx(m_cnn);
-        // The step is read under a lock, so two decisions or an entry and a decision wait for
-        // each other.
+        if (forVerification) {
+            // The common decision step: refused on a missing or approved step and to the user
+            // who entered the registration.
+            const ServiceStep verifyStep{rcptNo, tmpVehNo, kTemporaryPurpose};
+            const QString refusal = lockStepForDecision(verifyStep, userName, [&] {
+                return m_cnn.scalar(QStringLiteral("SELECT deal_cd FROM temp_owner WHERE tmp_regn_no = ?"), {tmpVehNo})
+                    .toString();
+            });
+            if (!refusal.isEmpty())
+                throw Refused{refusal};
+            recordStepDecision(verifyStep, verifyFlag, verifyComments, userName, opDate);
+            tx.commit();
+            return QStringLiteral("VerifySuccess");
+        }
+        // The step is read under a lock, so an entry and a decision wait for each other.
         const db::Recordset step = m_cnn.query(
             QStringLiteral("SELECT verified_flag FROM verify_dtls WHERE regn_no = ? AND rcpt_no = ? AND pur_cd = ?"
                            " FOR UPDATE"),
             {tmpVehNo, rcptNo, kTemporaryPurpose});
-        if (forVerification) {
-            if (step.eof())
-                throw Refused{QStringLiteral("No verification step of temporary registration %1, receipt %2.")
-                                  .arg(tmpVehNo, rcptNo)};
-            const QVariant enteredBy =
-                m_cnn.scalar(QStringLiteral("SELECT deal_cd FROM temp_owner WHERE tmp_regn_no = ?"), {tmpVehNo});
-            if (!userName.isEmpty() && enteredBy.toString().trimmed() == userName.trimmed())
-                throw Refused{QStringLiteral("%1 entered this registration and cannot verify it.").arg(userName)};
-            m_cnn.exec(QStringLiteral("UPDATE verify_dtls SET verified_flag = ?, reason_verify = ?, verified_by = ?,"
-                                      " verified_on = ? WHERE rcpt_no = ? AND regn_no = ? AND pur_cd = ?"),
-                       {verifyFlag, verifyComments, userName, dayOrNull(opDate), rcptNo, tmpVehNo, kTemporaryPurpose});
-            tx.commit();
-            return QStringLiteral("VerifySuccess");
-        }
         if (step.eof()) {
             // The first entry uses the receipt's fees and opens the step.
             m_cnn.exec(QStringLiteral("UPDATE account SET flag = '1' WHERE recp_no = ?"), {rcptNo});

@@ -8,6 +8,8 @@
 #include <QStringList>
 #include <QVariant>
 
+#include <functional>
+
 namespace qeb::db {
 class Connection;
 }
@@ -77,6 +79,29 @@ struct OwnerSatellites
     QStringList comVehOtherData;  ///< 5 commercial particulars, then the side-trailer link
     QStringList hypothecations;   ///< items of 7 "><" fields
     QStringList rplData;          ///< the vehicle replaced: number, date, permission ref, date, by
+};
+
+/// One approval step of VERIFY_DTLS: a receipt's purpose for a vehicle. A step of "any
+/// receipt" or "any vehicle" matches on the other keys alone.
+struct ServiceStep
+{
+    QString rcptNo;
+    QString regnNo;
+    int purCd = 0;
+    bool anyReceipt = false;
+    bool anyVehicle = false;
+};
+
+/// The common arguments of a counter service write: who enters or decides it, on which day,
+/// and (for a decision) the flag, exactly "Y" approving, and the comments.
+struct ServiceCall
+{
+    QString user;
+    QString opDt;
+    bool forVerification = false;
+    QString verifyFlag;
+    QString verifyComments;
+    bool firstEntry = false;
 };
 
 /**
@@ -490,7 +515,120 @@ public:
     /// Writes one staging row from elements 1 to 56.
     QString UpdateSmartCard_RC_BE_TO_BO(const QStringList &regnDtls);
 
+    // ---- Two-step verification and pending transactions ------------------------------------------
+    /// A service's particulars as its pending row keeps them: the elements joined by "#@#",
+    /// empty elements before the first filled one leaving no trace.
+    static QString joinServiceRecord(const QStringList &record);
+    /// Makes the receipt's purpose pending again under @p desp, its step restarted with the
+    /// receipt number as vehicle; no fee line is marked.
+    QString updateTempAprove(const QString &recpNo, int purCd, const QString &desp,
+                             const QString &usrName, const QString &opDt);
+    db::Recordset getTempAproveDtl(const QString &rcptNo, int purCd);
+    /// Records a decision on an existing step, applying nothing. "success" or the reason.
+    QString updtTransVerifyDet(const QString &rcptNo, const QString &regnNo, const QString &purCd,
+                               const QString &verifiedBy, const QString &verifiedOn,
+                               const QString &verifyFlag, const QString &verifyComments);
+    /// The steps of a receipt's purpose, whatever their flag.
+    db::Recordset getPendingTransaction(const QString &rcptNo, int purCd);
+    /// The steps not approved of a vehicle, or (no vehicle) of a purpose.
+    db::Recordset PendingTransaction(const QString &regnNo = {}, int purCd = 0);
+    /// The steps waiting ("N" or empty) of new registrations, permits, fitness certificates,
+    /// or of one purpose (all of @p subType with @p allRegn) with the purpose's description.
+    db::Recordset ListTransactions(bool newRegn, bool newPermit, bool newFc, int purCd = 0,
+                                   int subType = 0, bool allRegn = false);
+    /**
+     * @brief Approves the steps at positions 1 to @p noOfRecpts of the parallel lists (position
+     * 0 is not read) in one transaction: new registrations get their booked or the next
+     * allotted number, fitness steps and (@p oldCaseFlg "R") old cases their flag.
+     * @return empty when done; "Error: Not able to get Vehicle No", or "Error:" and the reason,
+     * with nothing written.
+     */
+    QString ApproveManyTrans(bool newRegn, bool newPermit, bool newFc, const QStringList &recpNos,
+                             const QStringList &regnNos, const QList<int> &purCds,
+                             const QString &userName, const QString &oldCaseFlg, int purCd = 0,
+                             int subType = 0, int noOfRecpts = 0);
+    db::Recordset getPrevAlterDet(const QString &regnNo, const QString &rcptNo = {});
+    /// A vehicle's certificates with their steps, or (no vehicle) the receipt's refused step.
+    db::Recordset chkNOCVerify(const QString &recpNo, const QString &regnNo, int purCd);
+    /// A renewal with its step, or (no vehicle) the receipt's waiting renewal step.
+    db::Recordset chkReRegnVerify(const QString &recpNo, const QString &regnNo, int purCd);
+
+    // ---- Transfer of ownership, change of address, no-objection certificate --------------------
+    // Each service is entered (pending until approved) or, with forVerification, decided:
+    // "success", "VerifySuccess", or "Error:" and the reason with nothing written.
+    /// Fields: name, F_NAME, address 1, 2, city, pin, permanent 1, 2, city, pin, PAN, new owner
+    /// serial, transfer date, sale date, sale amount, reason, previous owner from, garage, code.
+    QString UpdateTransfer(const QString &recpNo, const QString &regNo, int purCd,
+                           const QStringList &transferDtl, const QString &usrName,
+                           const QString &opDt, bool forVerification, const QString &verifyFlag,
+                           const QString &verifyComments, bool firstEntry);
+    /// Fields: address 1, 2, city, pin, date of the change, old address from, garage.
+    QString UpdateChangeOfAddress(const QString &recpNo, const QString &regNo,
+                                  const QStringList &chgAddDtl, const QString &usrName,
+                                  const QString &opDt, bool forVerification,
+                                  const QString &verifyFlag, const QString &verifyComments,
+                                  bool firstEntry);
+    /// Fields: office to, tax paid up to, certificate number, NCBR reference, dispatch number,
+    /// certificate date, state to.
+    QString updateNOC(const QString &recpNo, const QString &regNo, const QStringList &nocDtl,
+                      const QString &usrName, const QString &opDt, bool forVerification,
+                      const QString &verifyFlag, const QString &verifyComments, bool firstEntry);
+    /// The end of the latest earlier ownership as dd.MM.yyyy, "no date", or empty.
+    QString getFromDatePrevOwner(const QString &vehNo);
+    /// The latest end of an earlier address as dd.MM.yyyy, or "No Hist".
+    QString chkAddHist(const QString &regNo);
+    /// The earlier addresses of a vehicle, or (no vehicle) of a receipt.
+    db::Recordset getChangeAddress(const QString &rcptNo, const QString &regnNo = {});
+
+    // ---- Renewal of registration, conversion, duplicate certificate ----------------------------
+    /// Fields: new fitness date, inspector, inspection date.
+    QString UpdateRenewalOfRegistration(const QString &recpNo, const QString &regNo,
+                                        const QStringList &renewalDtl,
+                                        const QString &oldFitnessValidity,
+                                        const QString &usrName, const QString &opDt,
+                                        bool forVerification, const QString &verifyFlag,
+                                        const QString &verifyComments, bool firstEntry);
+    /// Renewals of a vehicle by old fitness date, or (no vehicle) of a receipt.
+    db::Recordset getReRegnDtls(const QString &regnNo = {}, const QString &rcptNo = {});
+    QString UpdateConversion(const QString &recpNo, const QString &regNo, const QString &usrName,
+                             const QString &opDt, int newVhClass, const QString &newVhCatg,
+                             const QString &newFitDt, const QString &newTaxMode,
+                             bool forVerification, const QString &verifyFlag,
+                             const QString &verifyComments, bool firstEntry);
+    /// Conversions of a receipt, or (no receipt) of a vehicle.
+    db::Recordset getPrevConvDet(const QString &oldRegnNo = {}, const QString &rcptNo = {});
+    /// Enters (or edits) the application of a duplicate certificate, or with
+    /// @p forVerification records its decision ("Y" when @p verified).
+    QString updtDuplRC(const QString &vehNo, const QString &rcptNo, const QString &reason,
+                       const QString &firNo, const QString &firDt, const QString &policeStn,
+                       const QString &userName, const QString &opDate, bool verified = false,
+                       bool forVerification = false, const QString &verifyReason = {});
+    db::Recordset getDuplicateCertificateDtl(const QString &rcptNo);
+
 private:
+    // ---- Shared steps of the two-step verification (inside the caller's transaction) -----------
+    /// The common entry of a service: its pending row replaced by @p desp; on the first entry
+    /// the receipt's unused fee lines of the purpose marked used and the step opened.
+    void enterService(const ServiceStep &step, const QString &desp, const QString &user,
+                      const QString &opDt, bool firstEntry);
+    /**
+     * @brief Locks a step for a decision by @p user: the refusal text when it is missing,
+     * already approved, or was entered by @p user; empty when it may be decided. @p enteredBy
+     * reads who entered it once the step is locked (by default the pending row's user).
+     */
+    QString lockStepForDecision(const ServiceStep &step, const QString &user,
+                                const std::function<QString()> &enteredBy = {});
+    /// Writes the decision on a locked step; with @p newRegnNo the step moves to that number.
+    void recordStepDecision(const ServiceStep &step, const QString &flag, const QString &comments,
+                            const QString &user, const QString &date,
+                            const QString &newRegnNo = {});
+    /// Deletes the pending particulars of an approved service.
+    void removePendingService(const ServiceStep &step);
+    /// A service write in one transaction: the entry, or the decision with @p apply run when it
+    /// approves. "success", "VerifySuccess", or "Error:" and the reason.
+    QString runServiceWrite(const ServiceStep &step, const ServiceCall &call, const QString &desp,
+                            const std::function<void()> &apply);
+
     db::Recordset read(const QString &sql, const QList<QVariant> &params = {});
     db::Recordset empty() const;
 

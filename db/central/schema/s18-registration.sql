@@ -390,3 +390,57 @@ ALTER TABLE pmtfee ADD COLUMN IF NOT EXISTS recp_no varchar(20), ADD COLUMN IF N
 CREATE TABLE IF NOT EXISTS account_fee_period (recp_no varchar(20));
 ALTER TABLE account_fee_period ADD COLUMN IF NOT EXISTS pur_cd numeric(3), ADD COLUMN IF NOT EXISTS from_date timestamp(0),
     ADD COLUMN IF NOT EXISTS to_date timestamp(0), ADD COLUMN IF NOT EXISTS regn_no varchar(10);
+
+-- ==== Two-step verification and the counter services (transfer, address, certificates,
+-- renewal, conversion, duplicate certificate) ====
+-- The particulars of a pending service, joined by "#@#".
+ALTER TABLE temp_aprove ADD COLUMN IF NOT EXISTS desp varchar(2000);
+CREATE INDEX IF NOT EXISTS verify_dtls_rcpt_pur_idx ON verify_dtls (rcpt_no, pur_cd);
+CREATE INDEX IF NOT EXISTS verify_dtls_pur_regn_idx ON verify_dtls (pur_cd, regn_no);
+CREATE INDEX IF NOT EXISTS account_recp_pur_idx ON account (recp_no, pur_cd);
+CREATE INDEX IF NOT EXISTS fancy_register_regn_idx ON fancy_register (regn_no);
+ALTER TABLE transaction_mast ADD COLUMN IF NOT EXISTS sub_code numeric(3);
+CREATE TABLE IF NOT EXISTS veh_alter_hist (
+    regn_no varchar(10), rcpt_no varchar(20), alter_dt timestamp(0), alter_desc varchar(200),
+    deal_cd varchar(20), op_dt timestamp(0));
+CREATE INDEX IF NOT EXISTS veh_alter_hist_regn_idx ON veh_alter_hist (regn_no);
+-- Earlier owners and addresses as a transfer or a change of address leaves them.
+ALTER TABLE p_owner
+    ADD COLUMN IF NOT EXISTS add1 varchar(60), ADD COLUMN IF NOT EXISTS add2 varchar(60),
+    ADD COLUMN IF NOT EXISTS city varchar(40), ADD COLUMN IF NOT EXISTS pincode varchar(6),
+    ADD COLUMN IF NOT EXISTS padd1 varchar(60), ADD COLUMN IF NOT EXISTS padd2 varchar(60),
+    ADD COLUMN IF NOT EXISTS pcity varchar(40), ADD COLUMN IF NOT EXISTS ppincode varchar(6),
+    ADD COLUMN IF NOT EXISTS owner_cd varchar(2), ADD COLUMN IF NOT EXISTS owner_ctg varchar(10),
+    ADD COLUMN IF NOT EXISTS owner_sr numeric(2), ADD COLUMN IF NOT EXISTS own_from timestamp(0),
+    ADD COLUMN IF NOT EXISTS own_upto timestamp(0), ADD COLUMN IF NOT EXISTS sale_dt timestamp(0),
+    ADD COLUMN IF NOT EXISTS trnsf_dt timestamp(0), ADD COLUMN IF NOT EXISTS pan_no varchar(20),
+    ADD COLUMN IF NOT EXISTS sale_amt numeric(12, 2), ADD COLUMN IF NOT EXISTS reason varchar(100),
+    ADD COLUMN IF NOT EXISTS deal_cd varchar(20), ADD COLUMN IF NOT EXISTS op_dt timestamp(0),
+    ADD COLUMN IF NOT EXISTS garage_add varchar(100);
+ALTER TABLE add_hist
+    ADD COLUMN IF NOT EXISTS garage_add varchar(100), ADD COLUMN IF NOT EXISTS o_name varchar(60),
+    ADD COLUMN IF NOT EXISTS deal_cd varchar(20), ADD COLUMN IF NOT EXISTS op_dt timestamp(0),
+    ADD COLUMN IF NOT EXISTS rcpt_no varchar(20);
+CREATE INDEX IF NOT EXISTS add_hist_regn_no_idx ON add_hist (regn_no);
+ALTER TABLE noc
+    ADD COLUMN IF NOT EXISTS appl_no varchar(20), ADD COLUMN IF NOT EXISTS tax_paid_upto timestamp(0),
+    ADD COLUMN IF NOT EXISTS noc_type numeric(2);
+CREATE INDEX IF NOT EXISTS noc_regn_no_idx ON noc (regn_no);
+-- A renewal of registration after a fresh inspection.
+ALTER TABLE pvt_re_regn
+    ADD COLUMN IF NOT EXISTS old_fit_dt timestamp(0), ADD COLUMN IF NOT EXISTS new_fit_dt timestamp(0),
+    ADD COLUMN IF NOT EXISTS inspected_by varchar(60), ADD COLUMN IF NOT EXISTS inspected_dt timestamp(0),
+    ADD COLUMN IF NOT EXISTS recp_no varchar(20), ADD COLUMN IF NOT EXISTS deal_cd varchar(20),
+    ADD COLUMN IF NOT EXISTS op_dt timestamp(0);
+-- A conversion: the vehicle as it was, copied by position, so the column order is fixed.
+CREATE TABLE IF NOT EXISTS veh_conv (
+    old_regn_no varchar(10), regn_no varchar(10), regn_type varchar(2), vh_class varchar(4),
+    vch_catg varchar(10), fit_dt timestamp(0), deal_cd varchar(20), op_dt timestamp(0),
+    rcpt_no varchar(20));
+CREATE INDEX IF NOT EXISTS veh_conv_old_regn_no_idx ON veh_conv (old_regn_no);
+CREATE INDEX IF NOT EXISTS veh_conv_rcpt_no_idx ON veh_conv (rcpt_no);
+-- The application of a duplicate certificate, one per receipt.
+CREATE TABLE IF NOT EXISTS dup_certificate (
+    rcpt_no varchar(20), regn_no varchar(10), reason varchar(100), fir_no varchar(30),
+    fir_dt timestamp(0), police_station varchar(60), deal_cd varchar(20), deal_dt timestamp(0));
+CREATE INDEX IF NOT EXISTS dup_certificate_rcpt_no_idx ON dup_certificate (rcpt_no);

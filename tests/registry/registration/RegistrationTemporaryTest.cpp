@@ -97,8 +97,8 @@ TEST_F(RegistrationTemporary, EntryAndVerification)
         const char *result;
     };
     const Case refusals[] = {
-        {"CLERK1", "RG180501", "Error : CLERK1 entered this registration and cannot verify it."},
-        {"CLERK2", "RG180599", "Error : No verification step of temporary registration DR18T 0009, receipt RG180599."},
+        {"CLERK1", "RG180501", "Error : CLERK1 entered this service and cannot verify it."},
+        {"CLERK2", "RG180599", "Error : No verification step for receipt RG180599, vehicle DR18T 0009, purpose 15."},
     };
     for (const Case &c : refusals) {
         SCOPED_TRACE(c.result);
@@ -107,6 +107,10 @@ TEST_F(RegistrationTemporary, EntryAndVerification)
         EXPECT_EQ(state(), before);
     }
     EXPECT_EQ(decision(QStringLiteral("CLERK2"), QStringLiteral("Y")), QStringLiteral("VerifySuccess"));
+    EXPECT_EQ(state().filter(QStringLiteral("step")), QStringList{"step|RG180501|Y|CLERK2|CHECKED"});
+    // An approved step is not decided again.
+    EXPECT_EQ(decision(QStringLiteral("CLERK3"), QStringLiteral("N")),
+              QStringLiteral("Error : The step for receipt RG180501, vehicle DR18T 0009, purpose 15 is already approved."));
     EXPECT_EQ(state().filter(QStringLiteral("step")), QStringList{"step|RG180501|Y|CLERK2|CHECKED"});
     EXPECT_EQ(reg().chkTmpRegn(QStringLiteral("TCH9")).recordCount(), 1);
 }
