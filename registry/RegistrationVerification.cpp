@@ -244,12 +244,13 @@ db::Recordset clsRegistration::ListTransactions(bool newRegn, bool newPermit, bo
                 {subType, allRegn ? 1 : 0, purCd});
 }
 
-QString clsRegistration::ApproveManyTrans(bool newRegn, bool /*newPermit*/, bool newFc, const QStringList &recpNos,
+QString clsRegistration::ApproveManyTrans(bool newRegn, bool newPermit, bool newFc, const QStringList &recpNos,
                                           const QStringList &regnNos, const QList<int> &purCds,
                                           const QString &userName, const QString &oldCaseFlg, int purCd,
                                           int /*subType*/, int noOfRecpts)
 {
-    const bool oldCases = !newRegn && !newFc && oldCaseFlg == QLatin1String("R");
+    // Permits have no batch approval of their own, yet they stop the old cases too.
+    const bool oldCases = !newRegn && !newPermit && !newFc && oldCaseFlg == QLatin1String("R");
     try {
         db::Transaction tx(m_cnn);
         if (newRegn) {

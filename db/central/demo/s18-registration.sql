@@ -168,3 +168,65 @@ INSERT INTO account_cancel (recp_no, can_dt, a_reg_no, pur_cd, recp_dt, deal_cd,
 VALUES ('RG180100', DATE '1997-11-18', 'DR18A 0005', 20, DATE '1997-11-18', 'REGCASH1', 300, 0, 'WRONG');
 INSERT INTO camp_coll (camp_date, place, amount, deal_cd) VALUES
     (DATE '1997-11-18' - 3, 'BELTOLA', 1200, 'REGCASH1'), (DATE '1997-11-18' - 9, 'DARANG', 800, 'REGCASH1');
+
+-- ==== Counter services at each stage of their verification (vehicles DR18S, receipts RG1831nn,
+-- entered by CLERK1) ====
+INSERT INTO owner (regn_no, regn_dt, o_name, f_name, add1, add2, city, pincode, padd1, padd2, pcity,
+                   ppincode, owner_cd, owner_sr, regn_type, vh_class, vch_catg, fit_dt, tax_opt,
+                   chasi_no, garage_add, deal_cd, op_dt) VALUES
+    ('DR18S 0001', DATE '1997-01-10', 'SELLER ONE', 'F ONE', 'OLD ROAD', 'WARD 1', 'KELMORE', '781001',
+     'HOME ROAD', 'WARD 9', 'DARANG', '781002', '1', 1, 'N', '3', 'PV', DATE '2012-01-09', 'L',
+     'SCH1', 'SHED 1', 'CLERK1', DATE '1997-01-10'),
+    ('DR18S 0002', DATE '1997-01-10', 'MOVER TWO', 'F TWO', 'FIRST ROAD', NULL, 'KELMORE', '781001',
+     'HOME ROAD', NULL, 'DARANG', '781002', '1', 1, 'N', '3', 'PV', DATE '2012-01-09', 'L',
+     'SCH2', 'SHED 2', 'CLERK1', DATE '1997-01-10'),
+    ('DR18S 0003', DATE '1997-01-10', 'LEAVER THREE', 'F THREE', 'HILL ROAD', NULL, 'KELMORE', '781001',
+     NULL, NULL, NULL, NULL, '1', 1, 'N', '3', 'PV', DATE '2012-01-09', 'L',
+     'SCH3', NULL, 'CLERK1', DATE '1997-01-10'),
+    ('DR18S 0004', DATE '1982-01-10', 'RENEWER FOUR', 'F FOUR', 'MILL ROAD', NULL, 'KELMORE', '781001',
+     NULL, NULL, NULL, NULL, '1', 1, 'N', '3', 'PV', DATE '1997-01-09', 'L',
+     'SCH4', NULL, 'CLERK1', DATE '1982-01-10'),
+    ('DR18S 0005', DATE '1997-01-10', 'CONVERTER FIVE', 'F FIVE', 'LAKE ROAD', NULL, 'KELMORE', '781001',
+     NULL, NULL, NULL, NULL, '1', 1, 'N', '3', 'PV', DATE '2012-01-09', 'L',
+     'SCH5', NULL, 'CLERK1', DATE '1997-01-10'),
+    ('DR18S 0006', DATE '1997-01-10', 'LOSER SIX', 'F SIX', 'PARK ROAD', NULL, 'KELMORE', '781001',
+     NULL, NULL, NULL, NULL, '1', 1, 'N', '3', 'PV', DATE '2012-01-09', 'L',
+     'SCH6', NULL, 'CLERK1', DATE '1997-01-10'),
+    -- New registrations waiting for approval under provisional numbers.
+    ('1197101010', NULL, 'NEW OWNER A', 'F A', 'NEW ROAD', NULL, 'KELMORE', '781001',
+     NULL, NULL, NULL, NULL, '1', 1, 'N', '3', 'PV', DATE '2012-11-17', 'L',
+     'SCHN1', NULL, 'CLERK1', DATE '1997-11-18'),
+    ('1197101011', NULL, 'NEW OWNER B', 'F B', 'NEW ROAD', NULL, 'KELMORE', '781001',
+     NULL, NULL, NULL, NULL, '1', 1, 'N', '3', 'PV', DATE '2012-11-17', 'L',
+     'SCHN2', NULL, 'CLERK1', DATE '1997-11-18');
+INSERT INTO account (recp_no, recp_dt, a_reg_no, pur_cd, deal_cd, fees, fine, flag) VALUES
+    ('RG183101', DATE '1997-11-18', 'DR18S 0001', 39, 'REGCASH1', 300, 0, '1'),
+    ('RG183102', DATE '1997-11-18', 'DR18S 0002', 54, 'REGCASH1', 100, 0, '1'),
+    ('RG183103', DATE '1997-11-18', 'DR18S 0003', 1, 'REGCASH1', 100, 0, '1'),
+    ('RG183104', DATE '1997-11-18', 'DR18S 0004', 20, 'REGCASH1', 600, 0, '1'),
+    ('RG183105', DATE '1997-11-18', 'DR18S 0005', 49, 'REGCASH1', 400, 0, '1'),
+    ('RG183106', DATE '1997-11-18', 'DR18S 0006', 29, 'REGCASH1', 150, 0, '1'),
+    ('RG183107', DATE '1997-11-18', 'DR18S 0001', 54, 'REGCASH1', 100, 0, NULL),
+    ('RG183110', DATE '1997-11-18', '1197101010', 19, 'REGCASH1', 600, 0, '1'),
+    ('RG183111', DATE '1997-11-18', '1197101011', 19, 'REGCASH1', 600, 0, '1');
+INSERT INTO temp_aprove (recp_no, pur_cd, desp, deal_cd, op_dt) VALUES
+    ('RG183101', 39, 'BUYER ONE#@#F BUYER#@#NEW ROAD#@##@#KELMORE#@#781001#@#NEW ROAD#@##@#KELMORE#@#781001'
+     || '#@#PAN1#@#2#@#01/11/1997#@#30/10/1997#@#12,500#@#SALE#@#10/01/1997#@#SHED 9#@#1',
+     'CLERK1', DATE '1997-11-18'),
+    ('RG183102', 54, 'SECOND ROAD#@##@#KELMORE#@#781001#@#01/11/1997#@#10/01/1997#@#SHED 3', 'CLERK1', DATE '1997-11-18'),
+    ('RG183104', 20, '09/01/2002#@#INSPECTOR K#@#15/11/1997', 'CLERK1', DATE '1997-11-18'),
+    ('RG183105', 49, ' 7#@#GD#@#12/05/2002#@#Q', 'CLERK1', DATE '1997-11-18');
+INSERT INTO verify_dtls (regn_no, rcpt_no, pur_cd, verified_flag, verified_by, verified_on, reason_verify) VALUES
+    ('DR18S 0001', 'RG183101', 39, NULL, NULL, NULL, NULL),
+    ('DR18S 0002', 'RG183102', 54, 'N', 'CLERK2', DATE '1997-11-18', 'PROOF MISSING'),
+    ('DR18S 0003', 'RG183103', 1, 'Y', 'CLERK2', DATE '1997-11-18', 'CHECKED'),
+    ('DR18S 0004', 'RG183104', 20, NULL, NULL, NULL, NULL),
+    ('DR18S 0005', 'RG183105', 49, NULL, NULL, NULL, NULL),
+    ('DR18S 0006', 'RG183106', 29, NULL, NULL, NULL, NULL),
+    ('1197101010', 'RG183110', 19, NULL, NULL, NULL, NULL),
+    ('1197101011', 'RG183111', 19, 'N', 'CLERK2', DATE '1997-11-18', 'CHASSIS UNREADABLE');
+INSERT INTO noc (regn_no, appl_no, rto_to, tax_paid_upto, noc_no, ncbr_ref, dsp_no, noc_dat, stat_to,
+                 noc_type, deal_cd) VALUES
+    ('DR18S 0003', 'RG183103', 'KL-01', DATE '1998-03-31', 'N1831', 'NC1', 'D1', DATE '1997-11-18', 'KL', 0, 'CLERK2');
+INSERT INTO dup_certificate (rcpt_no, regn_no, reason, fir_no, fir_dt, police_station, deal_cd, deal_dt) VALUES
+    ('RG183106', 'DR18S 0006', 'LOST', 'FIR18', DATE '1997-11-10', 'KELMORE PS', 'CLERK1', DATE '1997-11-18');
