@@ -85,3 +85,90 @@ TEST_F(RegistrationAtOnce, DrawsAllotmentsCertificateAndTemporaryNumbersAreUniqu
     EXPECT_EQ(count(QStringLiteral("SELECT max(substr(regn_no, 7)::int) FROM owner WHERE regn_no LIKE 'CX18Q%'")),
               kDesks * kEach + 3);
 }
+
+TEST_F(RegistrationAtOnce, OneStepDecidedFromSeveralDesksIsAppliedOnce)
+{
+    // Pending changes of address of one vehicle, entered by CLERK1.
+    constexpr int kSteps = 6;
+    for (int i = 0; i < kSteps; ++i) {
+        const QString receipt = QStringLiteral("RG1832%1").arg(i, 2, 10, QLatin1Char('0'));
+        exec(QStringLiteral("INSERT INTO temp_aprove (recp_no, pur_cd, deal_cd) VALUES (?, 54, 'CLERK1')"), {receipt});
+        exec(QStringLiteral("INSERT INTO verify_dtls (rcpt_no, regn_no, pur_cd) VALUES (?, 'DR18S 0002', 54)"), {receipt});
+    }
+    const QStringList address{"SECOND ROAD", "WARD 2", "DARANG", "781005", "01/11/2010", "10/01/1997", "SHED 3"};
+    std::mutex guard;
+    QStringList results;
+    atOnce(kDesks, [&](db::Connection &cnn, int desk) {
+        clsRegistration reg(cnn);
+        for (int i = 0; i < kSteps; ++i) {
+            const QString result = reg.UpdateChangeOfAddress(QStringLiteral("RG1832%1").arg(i, 2, 10, QLatin1Char('0')),
+                                                             QStringLiteral("DR18S 0002"), address,
+                                                             QStringLiteral("DESK%1").arg(desk), QStringLiteral("19/11/2010"),
+                                                             true, QStringLiteral("Y"), {}, false);
+            std::lock_guard<std::mutex> lock(guard);
+            results << result;
+        }
+    });
+    EXPECT_EQ(results.count(QStringLiteral("VerifySuccess")), kSteps);
+    EXPECT_EQ(results.filter(QStringLiteral("is already approved.")).size(), (kDesks - 1) * kSteps) << results.join(QLatin1Char('\n')).toStdString();
+    EXPECT_EQ(count(QStringLiteral("SELECT count(*) FROM add_hist WHERE rcpt_no LIKE 'RG1832%'")), kSteps);
+    EXPECT_EQ(count(QStringLiteral("SELECT count(*) FROM verify_dtls WHERE rcpt_no LIKE 'RG1832%' AND verified_flag = 'Y'")),
+              kSteps);
+}
+
+TEST_F(RegistrationAtOnce, BatchApprovalsAllotUniqueNumbers)
+{
+    // Each desk approves its own batches of new registrations, plus one vehicle all of them list.
+    constexpr int kBatches = 3;
+    constexpr int kPerBatch = 4;
+    const auto provisional = [](int desk, int batch, int i) {
+        return QStringLiteral("P%1%2%3").arg(desk).arg(batch).arg(i, 2, 10, QLatin1Char('0'));
+    };
+    const QString shared = QStringLiteral("PSHARED");
+    QStringList all{shared};
+    for (int desk = 0; desk < kDesks; ++desk)
+        for (int batch = 0; batch < kBatches; ++batch)
+            for (int i = 0; i < kPerBatch; ++i)
+                all << provisional(desk, batch, i);
+    for (const QString &number : all) {
+        exec(QStringLiteral("INSERT INTO owner (regn_no, o_name, deal_cd) VALUES (?, 'NEW', 'CLERK1')"), {number});
+        const QString receipt = QStringLiteral("Z31") + number;
+        exec(QStringLiteral("INSERT INTO verify_dtls (rcpt_no, regn_no, pur_cd) VALUES (?, ?, 19)"), {receipt, number});
+        exec(QStringLiteral("INSERT INTO account (recp_no, a_reg_no, pur_cd, fees) VALUES (?, ?, 19, 600)"), {receipt, number});
+    }
+    std::mutex guard;
+    QStringList results;
+    atOnce(kDesks, [&](db::Connection &cnn, int desk) {
+        clsRegistration reg(cnn);
+        for (int batch = 0; batch < kBatches; ++batch) {
+            QStringList numbers{QString(), shared};
+            for (int i = 0; i < kPerBatch; ++i)
+                numbers << provisional(desk, batch, i);
+            const QString result = reg.ApproveManyTrans(true, false, false, numbers, numbers, {},
+                                                        QStringLiteral("DESK%1").arg(desk), {}, 0, 0,
+                                                        int(numbers.size() - 1));
+            std::lock_guard<std::mutex> lock(guard);
+            results << result;
+        }
+    });
+    // The shared vehicle is approved by the first batch to reach it; later ones no longer find
+    // it under its provisional number.
+    EXPECT_EQ(results, QStringList(kDesks * kBatches, QString())) << results.join(QLatin1Char('\n')).toStdString();
+    const QStringList numbers = [&] {
+        QStringList out;
+        const db::Recordset rs = query(QStringLiteral("SELECT regn_no FROM verify_dtls WHERE pur_cd = 19 AND verified_flag = 'Y'"
+                                                      " AND rcpt_no LIKE 'Z31%'"));
+        for (const db::Recordset::Row &row : rs.rows())
+            out << row.value(0).toString();
+        return out;
+    }();
+    ASSERT_EQ(numbers.size(), all.size());
+    EXPECT_EQ(QSet<QString>(numbers.cbegin(), numbers.cend()).size(), all.size());
+    for (const QString &number : numbers)
+        EXPECT_TRUE(number.startsWith(QLatin1String("DR18A "))) << number.toStdString();
+    // Each vehicle moved with its fee line, and none is left under a provisional number.
+    EXPECT_EQ(count(QStringLiteral("SELECT count(*) FROM owner WHERE regn_no LIKE 'P%' AND o_name = 'NEW'")), 0);
+    EXPECT_EQ(count(QStringLiteral("SELECT count(*) FROM account a JOIN owner o ON o.regn_no = a.a_reg_no"
+                                   " WHERE a.recp_no LIKE 'Z31%'")),
+              all.size());
+}
