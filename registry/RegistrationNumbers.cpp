@@ -274,9 +274,18 @@ void clsRegistration::ChangeRegNo(const QString &newRegNo, const QString &oldReg
                    {newRegNo, registered, oldRegNo});
     else
         m_cnn.exec(QStringLiteral("UPDATE owner SET regn_no = ? WHERE regn_no = ?"), {newRegNo, oldRegNo});
+    moveNumberedRows({newRegNo}, {oldRegNo});
+}
+
+void clsRegistration::moveNumberedRows(const QStringList &newRegNos, const QStringList &oldRegNos)
+{
+    // One indexed update per table for the whole list, each old number paired with its new one.
+    const QString olds = textArray(oldRegNos);
+    const QString news = textArray(newRegNos);
     for (const auto &[table, column] : kNumberedTables)
-        m_cnn.exec(QStringLiteral("UPDATE %1 SET %2 = ? WHERE %2 = ?").arg(QLatin1String(table), QLatin1String(column)),
-                   {newRegNo, oldRegNo});
+        m_cnn.exec(QStringLiteral("UPDATE %1 t SET %2 = m.n FROM unnest(?::text[], ?::text[]) AS m (o, n) WHERE t.%2 = m.o")
+                       .arg(QLatin1String(table), QLatin1String(column)),
+                   {olds, news});
 }
 
 QString clsRegistration::reAssignNumber(const QString &oldVehNo, const QString &vehNoGenString,

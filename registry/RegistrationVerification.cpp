@@ -272,6 +272,8 @@ QString clsRegistration::ApproveManyTrans(bool newRegn, bool newPermit, bool new
             for (const db::Recordset::Row &row : booked.rows())
                 choiceNumbers << row.value(0).toString();
             const QDate today = QDate::currentDate();
+            QStringList movedFrom;
+            QStringList movedTo;
             for (const db::Recordset::Row &row : owners.rows()) {
                 const QString old = row.value(0).toString();
                 const QString enteredBy = row.value(1).toString();
@@ -286,11 +288,17 @@ QString clsRegistration::ApproveManyTrans(bool newRegn, bool newPermit, bool new
                 m_cnn.exec(QStringLiteral("UPDATE verify_dtls SET regn_no = ?, verified_flag = 'Y', verified_by = ?,"
                                           " verified_on = ? WHERE pur_cd = 19 AND regn_no = ?"),
                            {number, userName, today, old});
-                if (number == old)
-                    m_cnn.exec(QStringLiteral("UPDATE owner SET regn_dt = ? WHERE regn_no = ?"), {today, old});
-                else
-                    ChangeRegNo(number, old, dayText(today));
+                // The record moves now, so the next allotment sees the number taken; the other
+                // tables follow for the whole batch at once.
+                m_cnn.exec(QStringLiteral("UPDATE owner SET regn_no = ?, regn_dt = ? WHERE regn_no = ?"),
+                           {number, today, old});
+                if (number != old) {
+                    movedFrom << old;
+                    movedTo << number;
+                }
             }
+            if (!movedFrom.isEmpty())
+                moveNumberedRows(movedTo, movedFrom);
         }
         if (newFc) {
             for (int i = 1; i <= noOfRecpts; ++i) {

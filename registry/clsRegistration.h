@@ -622,6 +622,10 @@ private:
     void recordStepDecision(const ServiceStep &step, const QString &flag, const QString &comments,
                             const QString &user, const QString &date,
                             const QString &newRegnNo = {});
+    /// Moves the rows of each vehicle of @p oldRegNos to the number at the same position of
+    /// @p newRegNos in every table that keys a vehicle by number, after OWNER (which the caller
+    /// moves), inside the caller's transaction.
+    void moveNumberedRows(const QStringList &newRegNos, const QStringList &oldRegNos);
     /// Deletes the pending particulars of an approved service.
     void removePendingService(const ServiceStep &step);
     /// A service write in one transaction: the entry, or the decision with @p apply run when it

@@ -170,7 +170,7 @@ INSERT INTO camp_coll (camp_date, place, amount, deal_cd) VALUES
     (DATE '1997-11-18' - 3, 'BELTOLA', 1200, 'REGCASH1'), (DATE '1997-11-18' - 9, 'DARANG', 800, 'REGCASH1');
 
 -- ==== Counter services at each stage of their verification (vehicles DR18S, receipts RG1831nn,
--- entered by CLERK1) ====
+-- entered by CLERK1, paid at the cashier REGCASH3 on 17 Nov 1997) ====
 INSERT INTO owner (regn_no, regn_dt, o_name, f_name, add1, add2, city, pincode, padd1, padd2, pcity,
                    ppincode, owner_cd, owner_sr, regn_type, vh_class, vch_catg, fit_dt, tax_opt,
                    chasi_no, garage_add, deal_cd, op_dt) VALUES
@@ -200,15 +200,15 @@ INSERT INTO owner (regn_no, regn_dt, o_name, f_name, add1, add2, city, pincode, 
      NULL, NULL, NULL, NULL, '1', 1, 'N', '3', 'PV', DATE '2012-11-17', 'L',
      'SCHN2', NULL, 'CLERK1', DATE '1997-11-18');
 INSERT INTO account (recp_no, recp_dt, a_reg_no, pur_cd, deal_cd, fees, fine, flag) VALUES
-    ('RG183101', DATE '1997-11-18', 'DR18S 0001', 39, 'REGCASH1', 300, 0, '1'),
-    ('RG183102', DATE '1997-11-18', 'DR18S 0002', 54, 'REGCASH1', 100, 0, '1'),
-    ('RG183103', DATE '1997-11-18', 'DR18S 0003', 1, 'REGCASH1', 100, 0, '1'),
-    ('RG183104', DATE '1997-11-18', 'DR18S 0004', 20, 'REGCASH1', 600, 0, '1'),
-    ('RG183105', DATE '1997-11-18', 'DR18S 0005', 49, 'REGCASH1', 400, 0, '1'),
-    ('RG183106', DATE '1997-11-18', 'DR18S 0006', 29, 'REGCASH1', 150, 0, '1'),
-    ('RG183107', DATE '1997-11-18', 'DR18S 0001', 54, 'REGCASH1', 100, 0, NULL),
-    ('RG183110', DATE '1997-11-18', '1197101010', 19, 'REGCASH1', 600, 0, '1'),
-    ('RG183111', DATE '1997-11-18', '1197101011', 19, 'REGCASH1', 600, 0, '1');
+    ('RG183101', DATE '1997-11-17', 'DR18S 0001', 39, 'REGCASH3', 300, 0, '1'),
+    ('RG183102', DATE '1997-11-17', 'DR18S 0002', 54, 'REGCASH3', 100, 0, '1'),
+    ('RG183103', DATE '1997-11-17', 'DR18S 0003', 1, 'REGCASH3', 100, 0, '1'),
+    ('RG183104', DATE '1997-11-17', 'DR18S 0004', 20, 'REGCASH3', 600, 0, '1'),
+    ('RG183105', DATE '1997-11-17', 'DR18S 0005', 49, 'REGCASH3', 400, 0, '1'),
+    ('RG183106', DATE '1997-11-17', 'DR18S 0006', 29, 'REGCASH3', 150, 0, '1'),
+    ('RG183107', DATE '1997-11-17', 'DR18S 0001', 54, 'REGCASH3', 100, 0, NULL),
+    ('RG183110', DATE '1997-11-17', '1197101010', 19, 'REGCASH3', 600, 0, '1'),
+    ('RG183111', DATE '1997-11-17', '1197101011', 19, 'REGCASH3', 600, 0, '1');
 INSERT INTO temp_aprove (recp_no, pur_cd, desp, deal_cd, op_dt) VALUES
     ('RG183101', 39, 'BUYER ONE#@#F BUYER#@#NEW ROAD#@##@#KELMORE#@#781001#@#NEW ROAD#@##@#KELMORE#@#781001'
      || '#@#PAN1#@#2#@#01/11/1997#@#30/10/1997#@#12,500#@#SALE#@#10/01/1997#@#SHED 9#@#1',
