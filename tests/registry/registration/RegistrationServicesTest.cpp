@@ -346,6 +346,12 @@ TEST_F(RegistrationServices, HistoryReads)
     EXPECT_EQ(column(r.getPrevConvDet(QStringLiteral("DR18S 0005"), QStringLiteral("RG183936")), "rcpt_no"),
               QStringList{"RG183936"});
     EXPECT_EQ(column(r.getDuplicateCertificateDtl(QStringLiteral("RG183106")), "fir_no"), QStringList{"FIR18"});
+    // Alterations of a vehicle, of one receipt when given.
+    cnn().exec(QStringLiteral("INSERT INTO veh_alter_hist (regn_no, rcpt_no, alter_desc) VALUES ('DR18S 0005', 'RG183937', 'BODY'),"
+                              " ('DR18S 0005', 'RG183938', 'COLOUR')"));
+    EXPECT_EQ(column(r.getPrevAlterDet(QStringLiteral("DR18S 0005")), "alter_desc").size(), 2);
+    EXPECT_EQ(column(r.getPrevAlterDet(QStringLiteral("DR18S 0005"), QStringLiteral("RG183938")), "alter_desc"),
+              QStringList{"COLOUR"});
 }
 
 } // namespace
