@@ -219,6 +219,9 @@ TEST_F(RegistrationServices, EachServiceFromEntryToApproval)
         EXPECT_EQ(rows(w.pendingSql, {w.receipt}), w.pending);
         EXPECT_EQ(rows(w.appliedSql, {w.vehicle, w.vehicle}), before);
         EXPECT_TRUE(step(w.receipt).first().startsWith(w.vehicle + QStringLiteral("|%1|N|CLERK2|").arg(w.purpose)));
+        // Saved again after the refusal: the particulars replaced, the decision kept.
+        EXPECT_EQ(w.enter(reg(), false), QStringLiteral("success"));
+        EXPECT_TRUE(step(w.receipt).first().startsWith(w.vehicle + QStringLiteral("|%1|N|CLERK2|").arg(w.purpose)));
 
         // Approval: the service applied once, the particulars gone, the step approved.
         EXPECT_EQ(w.decide(reg(), QStringLiteral("CLERK2"), QStringLiteral("Y")), QStringLiteral("VerifySuccess"));
