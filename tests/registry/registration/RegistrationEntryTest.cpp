@@ -200,6 +200,20 @@ TEST_F(RegistrationEntry, SatellitesTakeTheOwnerRowsClassAndHypothecationInTheSa
     EXPECT_EQ(rows(QStringLiteral("SELECT cn_no FROM vehins WHERE regn_no = ?"), {kVeh}), QStringList{"CN9"});
 }
 
+TEST_F(RegistrationEntry, ArchivesBeginWithTheOwnerColumnsInTheirOrder)
+{
+    const auto columns = [&](const QString &table) {
+        return rows(QStringLiteral("SELECT column_name FROM information_schema.columns WHERE table_schema = current_schema()"
+                                   " AND table_name = ? ORDER BY ordinal_position"),
+                    {table});
+    };
+    const QStringList owner = columns(QStringLiteral("owner"));
+    ASSERT_GT(owner.size(), 56);
+    EXPECT_EQ(columns(QStringLiteral("owner_admin")), owner);
+    EXPECT_EQ(columns(QStringLiteral("verify_owner")),
+              owner + QStringList({"pur_cd", "verified_by", "verified_on", "reason_verify"}));
+}
+
 // ---- Verification of the entered record ---------------------------------------------------------
 
 const QString kProvisional = QStringLiteral("0124101010");
