@@ -343,6 +343,17 @@ TEST_F(RegistrationNewVehicle, RefusalOrErrorLeavesNothing)
                   0);
         EXPECT_EQ(rows(QStringLiteral("SELECT o_name FROM owner WHERE regn_no = 'DR18N 0599'")), QStringList{"HOLDER"});
     }
+
+    // Under a provisional or a choice number the refusal leaves no vehicle either.
+    cnn().exec(QStringLiteral("UPDATE rcptno_mast SET expired = 'Y' WHERE user_id IN ('REGCASH1', '-All-')"));
+    registry::NewVehicle v = vehicle();
+    EXPECT_EQ(reg().updateNewVehicle(v).result, QStringLiteral("Error: NoBook"));
+    v.fancyNo = QStringLiteral("DR18N 0597");
+    v.approvAuth = QStringLiteral("RTO");
+    v.appDt = QStringLiteral("01/04/2024");
+    EXPECT_EQ(reg().updateNewVehicle(v).result, QStringLiteral("Error: NoBook"));
+    EXPECT_EQ(count(QStringLiteral("SELECT count(*) FROM owner WHERE chasi_no = ?"), {kChassis}), 0);
+    EXPECT_EQ(count(QStringLiteral("SELECT count(*) FROM fancy_register WHERE regn_no = 'DR18N 0597'")), 0);
 }
 
 TEST_F(RegistrationNewVehicle, ProvisionalNumberTakesTheNextFreeSecond)
