@@ -16,25 +16,6 @@ using namespace regsql;
 
 namespace {
 
-/// The columns @p source and @p target share, in the source's order, quoted as identifiers,
-/// leaving out @p except: cancel tables are copied by name, whatever order another area's
-/// columns were added in.
-QString sharedColumns(db::Connection &cnn, const QString &source, const QString &target,
-                      const QStringList &except)
-{
-    const QVariant list = cnn.scalar(
-        QStringLiteral("SELECT string_agg(quote_ident(s.column_name), ', ' ORDER BY s.ordinal_position)"
-                       " FROM information_schema.columns s"
-                       " JOIN information_schema.columns t ON t.table_schema = s.table_schema"
-                       "  AND t.table_name = ? AND t.column_name = s.column_name"
-                       " WHERE s.table_schema = current_schema() AND s.table_name = ?"
-                       "  AND NOT (s.column_name = ANY (?::text[]))"),
-        {target, source, textArray(except)});
-    if (list.toString().isEmpty())
-        throw std::runtime_error(QStringLiteral("Table %1 has no columns of %2.").arg(target, source).toStdString());
-    return list.toString();
-}
-
 /// Copies the unused lines of a receipt to the cancel table with the reason and day, then
 /// deletes them.
 void moveUnused(db::Connection &cnn, const QString &source, const QString &target,

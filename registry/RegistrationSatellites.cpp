@@ -22,32 +22,9 @@ namespace {
 
 const QString kItemSeparator = QStringLiteral("><");
 
-/// Element @p k of one group of particulars; a shorter group fails the whole record.
-QString element(const QStringList &values, int k, const char *group)
-{
-    if (k < 0 || k >= values.size())
-        throw std::out_of_range(QStringLiteral("The %1 particulars have no element %2.")
-                                    .arg(QLatin1String(group))
-                                    .arg(k)
-                                    .toStdString());
-    return values.at(k);
-}
-
 bool filled(const QString &text)
 {
     return !text.isEmpty();
-}
-
-/// A number element as the database receives it; an empty or non-numeric one is refused here
-/// rather than by the database.
-QVariant number(const QString &text, const char *what)
-{
-    bool ok = false;
-    text.trimmed().toDouble(&ok);
-    if (!ok)
-        throw std::invalid_argument(
-            QStringLiteral("%1 \"%2\" is not a number.").arg(QLatin1String(what), text).toStdString());
-    return text.trimmed();
 }
 
 /// The number a weight element begins with: digits and one point, blanks between them
@@ -132,7 +109,7 @@ void clsRegistration::updateOwnerSatellites(const OwnerSatellites &sat)
         const QStringList &d = sat.insData;
         m_cnn.exec(QStringLiteral("INSERT INTO vehins (regn_no, co_cd, ins_ty, ins_fr, ins_to, cn_no)"
                                   " VALUES (?, ?, ?, ?, ?, ?)"),
-                   {regnNo, ins0, number(element(d, 1, "insurance"), "The insurance type"),
+                   {regnNo, ins0, numberElement(element(d, 1, "insurance"), "The insurance type"),
                     dayOrNull(element(d, 2, "insurance")), dayOrNull(element(d, 3, "insurance")),
                     element(d, 4, "insurance")});
     }
@@ -151,8 +128,8 @@ void clsRegistration::updateOwnerSatellites(const OwnerSatellites &sat)
         const QStringList &d = sat.impVehData;
         m_cnn.exec(QStringLiteral("INSERT INTO import_veh (regn_no, contry_code, dealer, place, foreign_regno,"
                                   " manu_year) VALUES (?, ?, ?, ?, ?, ?)"),
-                   {regnNo, number(imp0, "The country code"), imp1, element(d, 2, "import"),
-                    element(d, 3, "import"), number(element(d, 4, "import"), "The year of manufacture")});
+                   {regnNo, numberElement(imp0, "The country code"), imp1, element(d, 2, "import"),
+                    element(d, 3, "import"), numberElement(element(d, 4, "import"), "The year of manufacture")});
     }
 
     // Temporary registration.
@@ -250,7 +227,7 @@ void clsRegistration::updateOwnerSatellites(const OwnerSatellites &sat)
         const auto e = [&d](int k) { return element(d, k, "commercial vehicle"); };
         m_cnn.exec(QStringLiteral("INSERT INTO comveh (regn_no, owner_ctg, income, tele_no, qualf, axle, trail)"
                                   " VALUES (?, ?, ?, ?, ?, ?, NULL)"),
-                   {regnNo, com0, number(e(1), "The income"), e(2), number(e(3), "The qualification"), e(4)});
+                   {regnNo, com0, numberElement(e(1), "The income"), e(2), numberElement(e(3), "The qualification"), e(4)});
     }
 
     // Hypothecation, only for a record that declares one.

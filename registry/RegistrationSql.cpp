@@ -3,8 +3,11 @@
 
 #include "app/RecordsetHelpers.h"
 #include "app/ValueText.h"
+#include "platform/db/Connection.h"
 
 #include <QRegularExpression>
+
+#include <stdexcept>
 
 namespace qeb::registry::regsql {
 
@@ -65,6 +68,42 @@ QString textArray(const QStringList &values)
         quoted << QLatin1Char('"') + v + QLatin1Char('"');
     }
     return QLatin1Char('{') + quoted.join(QLatin1Char(',')) + QLatin1Char('}');
+}
+
+QString element(const QStringList &values, qsizetype k, const char *group)
+{
+    if (k < 0 || k >= values.size())
+        throw std::out_of_range(QStringLiteral("The %1 particulars have no element %2.")
+                                    .arg(QLatin1String(group))
+                                    .arg(k)
+                                    .toStdString());
+    return values.at(k);
+}
+
+QVariant numberElement(const QString &text, const char *what)
+{
+    bool ok = false;
+    text.trimmed().toDouble(&ok);
+    if (!ok)
+        throw std::invalid_argument(
+            QStringLiteral("%1 \"%2\" is not a number.").arg(QLatin1String(what), text).toStdString());
+    return text.trimmed();
+}
+
+QString sharedColumns(db::Connection &cnn, const QString &source, const QString &target,
+                      const QStringList &except)
+{
+    const QVariant list = cnn.scalar(
+        QStringLiteral("SELECT string_agg(quote_ident(s.column_name), ', ' ORDER BY s.ordinal_position)"
+                       " FROM information_schema.columns s"
+                       " JOIN information_schema.columns t ON t.table_schema = s.table_schema"
+                       "  AND t.table_name = ? AND t.column_name = s.column_name"
+                       " WHERE s.table_schema = current_schema() AND s.table_name = ?"
+                       "  AND NOT (s.column_name = ANY (?::text[]))"),
+        {target, source, textArray(except)});
+    if (list.toString().isEmpty())
+        throw std::runtime_error(QStringLiteral("Table %1 has no columns of %2.").arg(target, source).toStdString());
+    return list.toString();
 }
 
 QString plain(double value)

@@ -7,7 +7,12 @@
 
 #include <QDate>
 #include <QString>
+#include <QStringList>
 #include <QVariant>
+
+namespace qeb::db {
+class Connection;
+}
 
 namespace qeb::registry::regsql {
 
@@ -35,6 +40,18 @@ QString dayText(const QDate &date);
 QStringList quotedList(const QString &list);
 /// A PostgreSQL text array literal of @p values, to bind as one value (`= ANY(?::text[])`).
 QString textArray(const QStringList &values);
+/// Element @p k of one group of particulars; a shorter group throws (naming @p group), so the
+/// whole record fails.
+QString element(const QStringList &values, qsizetype k, const char *group);
+/// A number element as the database receives it, trimmed; an empty or non-numeric one throws
+/// here (naming @p what) rather than at the database.
+QVariant numberElement(const QString &text, const char *what);
+/// The columns @p source and @p target share, in the source's order, quoted as identifiers,
+/// leaving out @p except: whole-row copies go by name, whatever order another area's columns
+/// were added in.
+QString sharedColumns(db::Connection &cnn, const QString &source, const QString &target,
+                      const QStringList &except = {});
+
 /// A numeric value as plain decimals for messages and numbers (150, 150.5).
 QString plain(double value);
 

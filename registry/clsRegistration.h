@@ -81,6 +81,49 @@ struct OwnerSatellites
     QStringList rplData;          ///< the vehicle replaced: number, date, permission ref, date, by
 };
 
+/// A new vehicle to register: the money of its registration (whose chassis, owner's name,
+/// category, class, tax mode and "very old" mark also fill its owner row) and the rest of its
+/// record.
+struct NewVehicle : NewVehicleMoney
+{
+    // vehNo (inherited): the number given; blank: the choice number, else a provisional one.
+    QString regDate;
+    int owCode = 0;
+    QString regnType;       ///< "T": purchaseDt is the temporary registration's validity,
+                            ///< "O": the day the vehicle entered the state
+    QString hp;
+    int seatCap = 0;
+    int standCap = 0;
+    double unLdWt = 0;
+    double ldWt = 0;
+    QString fitnessValid;
+    QString hypoCd;
+    QString pvtCommercial;
+    QString purchaseDt;
+    double saleAmt = 0;
+    double cubicCap = 0;
+    double floorArea = 0;
+    bool otherState = false;  ///< brought in from another state: its other-state row
+    bool replacement = false; ///< replaces an old vehicle: its replacement row
+    QString oldVehNo;         ///< the other-state or replaced vehicle's number
+    QStringList trailers;     ///< one item per trailer: laden weight ">?<" unladen weight
+    QString fancyNo;          ///< the booked choice number; when given, the vehicle's number
+    QString approvAuth;
+    QString appDt;
+    QString fileNo;
+};
+
+/// How a new registration ended, with what it hands back.
+struct NewVehicleOutcome
+{
+    /// The registration's receipt number (empty when none was due), a no-number result, or
+    /// "Error:" and the reason; nothing is written unless it is a receipt number.
+    QString result;
+    QString vehNo;      ///< on success the number used, between single quotes
+    QString fileNo;     ///< after a booking its file number between single quotes, or "NULL"
+    QString purchaseDt; ///< emptied for registration types "T" and "O"
+};
+
 /// One approval step of VERIFY_DTLS: a receipt's purpose for a vehicle. A step of "any
 /// receipt" or "any vehicle" matches on the other keys alone.
 struct ServiceStep
@@ -348,6 +391,53 @@ public:
      * Throws on a missing element, a short item or a number element that is no number.
      */
     void updateOwnerSatellites(const OwnerSatellites &sat);
+
+    // ---- New registration and vehicle record entry --------------------------------------------
+    /**
+     * @brief Registers a new vehicle in one transaction: its number (given, its choice number,
+     * or a provisional "mmyyhhmmss" of the workstation's clock, the next free second when a
+     * vehicle holds it), its receipt, draft, road tax and other-office payment, its trailers
+     * and choice-number booking, its owner row with its temporary, other-state and replacement
+     * rows, and its fee lines.
+     */
+    NewVehicleOutcome updateNewVehicle(const NewVehicle &vehicle);
+    /// True when a vehicle has the chassis, or (unless @p newVehicle) a fitness fee was paid
+    /// for it; a read that fails answers true.
+    bool chkOwnerFitness(const QString &chasisNo, bool newVehicle = false);
+    /// The fitness inspection of a new commercial vehicle's chassis: of another office
+    /// (@p otherOff), approved with its fee (@p chkVerify), its fee alone (@p chkOnlyFitFee),
+    /// or the inspection with its applicant.
+    db::Recordset getNewComVehRec(const QString &chasisNo, bool chkVerify = false, bool otherOff = false,
+                                  bool chkOnlyFitFee = false);
+    /**
+     * @brief Writes a vehicle record in one transaction: its owner row from the 51 particulars
+     * of @p ownerDtl (inserted under the receipt "BACKLOG" unless @p record's markers hold
+     * "|blnFoundOwner|", else updated), the entry mode's steps and the twelve satellite tables.
+     * Mode "New Owner" opens the new registration's step of @p rcptNo on the first save (the
+     * vehicle's fee lines used) and keeps the record as verified once a day after a verifier
+     * signed; "Owner Admin" archives the row with @p adminReason and sets the fitness validity;
+     * "Owner Backlog" closes the backlog request.
+     * @return "success", or the reason with nothing written (a number element that is no
+     * number, a missing particular, a marked owner row that does not exist).
+     */
+    QString updateOwnerDet(const QString &rcptNo, const QStringList &ownerDtl, const OwnerSatellites &record,
+                           const QString &adminReason = {});
+    /**
+     * @brief Decides the new registration's step of a record entry in one transaction. An
+     * approval settles the final number (the booked choice number; the vehicle's own for type
+     * "O" or a class without a series in force today; else the next of the class's series),
+     * moves the step and, when the number changed, the whole vehicle there with today as its
+     * registration date.
+     * @return "VerifySuccess-" and the final number ("VerifySuccess-" alone for a refusal),
+     * "Error: Not able to get Vehicle No", or the reason with nothing written (no such step,
+     * already approved, entered by @p userName).
+     */
+    QString updateOwnerDetVerify(const QString &regNo, const QString &rcptNo, bool pass,
+                                 const QString &verifyReason, const QString &userName, const QString &date);
+    /// True when the other-state number was already brought in.
+    bool chkOtherState(const QString &vehNo);
+    /// True when the old number was already replaced.
+    bool ChkReplacement(const QString &vehNo);
 
     // ---- Number series, blocked and choice numbers --------------------------------------------
     db::Recordset getSeriesDetails(const QString &series);

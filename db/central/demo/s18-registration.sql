@@ -230,3 +230,38 @@ INSERT INTO noc (regn_no, appl_no, rto_to, tax_paid_upto, noc_no, ncbr_ref, dsp_
     ('DR18S 0003', 'RG183103', 'KL-01', DATE '1998-03-31', 'N1831', 'NC1', 'D1', DATE '1997-11-18', 'KL', 0, 'CLERK2');
 INSERT INTO dup_certificate (rcpt_no, regn_no, reason, fir_no, fir_dt, police_station, deal_cd, deal_dt) VALUES
     ('RG183106', 'DR18S 0006', 'LOST', 'FIR18', DATE '1997-11-10', 'KELMORE PS', 'CLERK1', DATE '1997-11-18');
+
+-- ---- New registrations at each stage (receipts RG1807nn, chassis DR18CH7n, June 1997) ---------------------
+-- 0197101500: registered under a provisional number, its record not yet entered;
+-- 0197101501: record entered, its verification step pending; 0197101502: refused, then saved
+-- again (the record as it was at the refusal archived); DR18V 0001: approved under its allotted
+-- number, its card already issued.
+INSERT INTO owner (regn_no, regn_dt, o_name, f_name, add1, owner_cd, regn_type, vh_class, hp,
+                   seat_cap, unld_wt, ld_wt, chasi_no, eng_no, fit_dt, hypo_cd, tax_opt, pvt_com,
+                   sale_amt, cubic_cap, rcpt_no, vch_catg, deal_cd, op_dt)
+VALUES
+    ('0197101500', DATE '1997-06-02' - 3, 'JON DR', NULL, NULL, '1', 'N', '3', 80, 5, 900, 1300,
+     'DR18CH70', NULL, DATE '2012-11-17', 'N', 'L', 'P', 400000, 1197, 'RG180701', 'LMV', 'REGCASH2',
+     DATE '1997-06-02' - 3),
+    ('0197101501', DATE '1997-06-02' - 3, 'KAY DR', 'LEO DR', 'PARK ROAD', '1', 'N', '3', 80, 5, 900,
+     1300, 'DR18CH71', 'DR18EN71', DATE '2012-11-17', 'N', 'L', 'P', 400000, 1197, 'RG180702', 'LMV',
+     'REGCLERK', DATE '1997-06-02' - 2),
+    ('0197101502', DATE '1997-06-02' - 3, 'MAE DR', 'NED DR', 'LAKE ROAD', '1', 'N', '3', 80, 5, 900,
+     1300, 'DR18CH72', 'DR18EN72', DATE '2012-11-17', 'N', 'L', 'P', 400000, 1197, 'RG180703', 'LMV',
+     'REGCLERK', DATE '1997-06-02' - 2),
+    ('DR18V 0001', DATE '1997-06-02', 'OLA DR', 'PIM DR', 'FORT ROAD', '1', 'N', '3', 80, 5, 900,
+     1300, 'DR18CH73', 'DR18EN73', DATE '2012-11-17', 'N', 'L', 'P', 400000, 1197, 'RG180704', 'LMV',
+     'REGCLERK', DATE '1997-06-02' - 2);
+INSERT INTO account (recp_no, recp_dt, a_reg_no, pur_cd, deal_cd, fees, fine, flag) VALUES
+    ('RG180701', DATE '1997-06-02' - 3, '0197101500', 19, 'REGCASH2', 300, 0, NULL),
+    ('RG180702', DATE '1997-06-02' - 3, '0197101501', 19, 'REGCASH2', 300, 0, '1'),
+    ('RG180703', DATE '1997-06-02' - 3, '0197101502', 19, 'REGCASH2', 300, 0, '1'),
+    ('RG180704', DATE '1997-06-02' - 3, 'DR18V 0001', 19, 'REGCASH2', 300, 0, '1');
+INSERT INTO verify_dtls (regn_no, rcpt_no, pur_cd, verified_flag, verified_by, verified_on, reason_verify)
+VALUES
+    ('0197101501', 'RG180702', 19, NULL, NULL, NULL, NULL),
+    ('0197101502', 'RG180703', 19, 'N', 'CLERK1', DATE '1997-06-02' - 1, 'CHASSIS MISMATCH'),
+    ('DR18V 0001', 'RG180704', 19, 'Y', 'CLERK1', DATE '1997-06-02', NULL);
+INSERT INTO verify_owner (regn_no, o_name, f_name, chasi_no, rcpt_no, pur_cd, verified_by, verified_on)
+VALUES ('0197101502', 'MAE DR', 'NED DR', 'DR18CH72', 'RG180703', 19, 'CLERK1', DATE '1997-06-02' - 1);
+INSERT INTO rc_ia_to_be (vehregno, status) VALUES ('DR18V 0001', 1);

@@ -444,3 +444,33 @@ CREATE TABLE IF NOT EXISTS dup_certificate (
     rcpt_no varchar(20), regn_no varchar(10), reason varchar(100), fir_no varchar(30),
     fir_dt timestamp(0), police_station varchar(60), deal_cd varchar(20), deal_dt timestamp(0));
 CREATE INDEX IF NOT EXISTS dup_certificate_rcpt_no_idx ON dup_certificate (rcpt_no);
+
+-- ---- New registration and the entry of a vehicle record ---------------------------------------
+-- A choice number booked with the registration is marked used.
+ALTER TABLE fancy_register ADD COLUMN IF NOT EXISTS used numeric(1);
+-- The archives of an owner row are whole-row copies: owner's columns in owner's order, then
+-- their own (owner_admin: the reason, already one of owner's; verify_owner: the purpose, the
+-- verifier, the day of the verification and the verifier's comments).
+DO $$
+DECLARE
+    t text;
+    c record;
+BEGIN
+    FOREACH t IN ARRAY ARRAY['owner_admin', 'verify_owner'] LOOP
+        FOR c IN SELECT column_name, format_type(a.atttypid, a.atttypmod) AS type
+                   FROM information_schema.columns i
+                   JOIN pg_attribute a ON a.attrelid = 'owner'::regclass AND a.attname = i.column_name
+                  WHERE i.table_schema = current_schema() AND i.table_name = 'owner'
+                  ORDER BY i.ordinal_position LOOP
+            EXECUTE format('ALTER TABLE %I ADD COLUMN IF NOT EXISTS %I %s', t, c.column_name, c.type);
+        END LOOP;
+    END LOOP;
+END $$;
+ALTER TABLE verify_owner ADD COLUMN IF NOT EXISTS pur_cd numeric(3),
+    ADD COLUMN IF NOT EXISTS verified_by varchar(10), ADD COLUMN IF NOT EXISTS verified_on timestamp(0),
+    ADD COLUMN IF NOT EXISTS reason_verify varchar(200);
+CREATE INDEX IF NOT EXISTS verify_owner_regn_on_idx ON verify_owner (regn_no, verified_on);
+-- The new-registration checks look a chassis up in the fitness fees and an old number up in
+-- the other-state rows.
+CREATE INDEX IF NOT EXISTS fitness_fee_chasi_no_idx ON fitness_fee (chasi_no);
+CREATE INDEX IF NOT EXISTS other_stat_veh_old_regn_no_idx ON other_stat_veh (old_regn_no);

@@ -6,6 +6,7 @@
 #include "platform/db/DbError.h"
 #include "platform/db/Transaction.h"
 
+#include <QList>
 #include <QSet>
 
 #include <mutex>
@@ -22,7 +23,7 @@ constexpr int kEach = 6;
 
 } // namespace
 
-TEST_F(RegistrationAtOnce, DrawsAllotmentsCertificateAndTemporaryNumbersAreUnique)
+TEST_F(RegistrationAtOnce, DrawsAllotmentsCertificateTemporaryAndApplicationNumbersAreUnique)
 {
     // One common book, and a series whose first numbers are taken here and there.
     exec(QStringLiteral("UPDATE rcptno_mast SET expired = 'Y'"));
@@ -37,6 +38,7 @@ TEST_F(RegistrationAtOnce, DrawsAllotmentsCertificateAndTemporaryNumbersAreUniqu
     QStringList numbers;
     QStringList certificates;
     QStringList temporaries;
+    QStringList applications;
     QStringList failures;
     atOnce(kDesks, [&](db::Connection &cnn, int desk) {
         clsRegistration reg(cnn);
@@ -44,6 +46,7 @@ TEST_F(RegistrationAtOnce, DrawsAllotmentsCertificateAndTemporaryNumbersAreUniqu
             try {
                 const QString certificate = reg.getNewTradeCertNo();
                 const QString temporary = reg.getTempVehNo(desk % 2 == 0);
+                const QString application = reg.getNewApplNo(QStringLiteral("A"));
                 // A fee receipt: the number drawn and its line written in one transaction.
                 db::Transaction receipt(cnn);
                 const QString number = reg.getNewMloRcpt(QStringLiteral("DESK%1").arg(desk));
@@ -61,6 +64,7 @@ TEST_F(RegistrationAtOnce, DrawsAllotmentsCertificateAndTemporaryNumbersAreUniqu
                 numbers << vehicle;
                 certificates << certificate;
                 temporaries << temporary;
+                applications << application;
             } catch (const db::DbError &e) {
                 std::lock_guard<std::mutex> lock(guard);
                 failures << e.message() + QStringLiteral(" in ") + e.statement();
@@ -81,6 +85,8 @@ TEST_F(RegistrationAtOnce, DrawsAllotmentsCertificateAndTemporaryNumbersAreUniqu
     EXPECT_EQ(QSet<QString>(certificates.cbegin(), certificates.cend()).size(), kDesks * kEach);
     EXPECT_EQ(count(QStringLiteral("SELECT run_no FROM trade_cert_mast")), 41 + kDesks * kEach);
     EXPECT_EQ(QSet<QString>(temporaries.cbegin(), temporaries.cend()).size(), kDesks * kEach);
+    EXPECT_EQ(QSet<QString>(applications.cbegin(), applications.cend()).size(), kDesks * kEach);
+    EXPECT_EQ(count(QStringLiteral("SELECT running_num FROM running_no_mast WHERE catg = 'A'")), 41 + kDesks * kEach);
     // The numbers are the first free ones, without a gap: 1, 4, 6, 7, ...
     EXPECT_EQ(count(QStringLiteral("SELECT max(substr(regn_no, 7)::int) FROM owner WHERE regn_no LIKE 'CX18Q%'")),
               kDesks * kEach + 3);
@@ -171,4 +177,59 @@ TEST_F(RegistrationAtOnce, BatchApprovalsAllotUniqueNumbers)
     EXPECT_EQ(count(QStringLiteral("SELECT count(*) FROM account a JOIN owner o ON o.regn_no = a.a_reg_no"
                                    " WHERE a.recp_no LIKE 'Z31%'")),
               all.size());
+}
+
+TEST_F(RegistrationAtOnce, NewRegistrationsWithoutANumberGetDistinctProvisionalNumbers)
+{
+    // No fee is due, so the desks only wait for each other over the provisional number.
+    std::mutex guard;
+    QStringList numbers;
+    QStringList failures;
+    atOnce(kDesks, [&](db::Connection &cnn, int desk) {
+        clsRegistration reg(cnn);
+        for (int i = 0; i < 2; ++i) {
+            NewVehicle v;
+            v.userName = QStringLiteral("DESK%1").arg(desk);
+            v.oName = v.userName;
+            v.chasiNo = QStringLiteral("PCH%1%2").arg(desk).arg(i);
+            v.otherOffDtls = {QString(), QString(), QString(), QString()};
+            v.draftDtls = {QString()};
+            v.roadTaxVals = QList<double>(11, 0.0);
+            const NewVehicleOutcome out = reg.updateNewVehicle(v);
+            std::lock_guard<std::mutex> lock(guard);
+            if (out.result.isEmpty())
+                numbers << out.vehNo;
+            else
+                failures << out.result;
+        }
+    });
+    EXPECT_TRUE(failures.isEmpty()) << failures.join(QLatin1Char('\n')).toStdString();
+    EXPECT_EQ(QSet<QString>(numbers.cbegin(), numbers.cend()).size(), kDesks * 2);
+    EXPECT_EQ(count(QStringLiteral("SELECT count(*) FROM owner WHERE chasi_no LIKE 'PCH%' AND regn_no ~ '^[0-9]{10}$'")),
+              kDesks * 2);
+}
+
+TEST_F(RegistrationAtOnce, OneRecordApprovedFromTwoDesksIsNumberedOnce)
+{
+    exec(QStringLiteral("INSERT INTO tax_slab_vch_parm (vch_class, eff_fm, eff_upto, vch_series) VALUES"
+                        " (61, DATE '2000-04-01', DATE '2099-03-31', 'VC18')"));
+    exec(QStringLiteral("INSERT INTO up_mast (cat, seri, alpha, num) VALUES ('VC18', 'VC18', 'Q', 1)"));
+    exec(QStringLiteral("INSERT INTO owner (regn_no, vh_class, regn_type, deal_cd) VALUES ('0124101099', '61', 'N', 'REGCLERK')"));
+    exec(QStringLiteral("INSERT INTO verify_dtls (regn_no, rcpt_no, pur_cd) VALUES ('0124101099', 'RG180999', 19)"));
+
+    std::mutex guard;
+    QStringList results;
+    atOnce(2, [&](db::Connection &cnn, int desk) {
+        clsRegistration reg(cnn);
+        const QString result = reg.updateOwnerDetVerify(QStringLiteral("0124101099"), QStringLiteral("RG180999"), true,
+                                                        {}, QStringLiteral("CLERK%1").arg(desk), QStringLiteral("05/02/2024"));
+        std::lock_guard<std::mutex> lock(guard);
+        results << result;
+    });
+    results.sort();
+    // The second decision waits for the first, then finds no step under the old number.
+    EXPECT_EQ(results, (QStringList{"Error: No verification step for receipt RG180999, vehicle 0124101099, purpose 19.",
+                                    "VerifySuccess-VC18Q 0001"}));
+    EXPECT_EQ(count(QStringLiteral("SELECT count(*) FROM owner WHERE regn_no IN ('0124101099', 'VC18Q 0001', 'VC18Q 0002')")), 1);
+    EXPECT_EQ(count(QStringLiteral("SELECT count(*) FROM verify_dtls WHERE rcpt_no = 'RG180999' AND verified_flag = 'Y'")), 1);
 }

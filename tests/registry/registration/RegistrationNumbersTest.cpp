@@ -183,62 +183,16 @@ TEST_F(RegistrationNumbers, ReassignmentMovesTheVehicleEverywhere)
 {
     // One row of the vehicle DR18A 0007 in each table that follows it, and in two that keep the
     // old number.
-    const std::pair<const char *, const char *> moved[] = {
-        {"owner", "regn_no"},
-        {"account", "a_reg_no"},
-        {"account_fee_period", "regn_no"},
-        {"hypth", "h_reg_no"},
-        {"hypth_past", "h_reg_no"},
-        {"hypth_cont", "h_reg_no"},
-        {"fitness_info", "f_reg_no"},
-        {"fitness_past", "f_reg_no"},
-        {"comveh", "regn_no"},
-        {"ex_army_veh", "regn_no"},
-        {"audit_recovery", "regn_no"},
-        {"axle", "regn_no"},
-        {"trailer", "regn_no"},
-        {"side_trailer", "regn_no"},
-        {"other_stat_veh", "new_regn_no"},
-        {"vehins", "regn_no"},
-        {"vehins_hist", "regn_no"},
-        {"pucc_veh", "regn_no"},
-        {"pvt_re_regn", "regn_no"},
-        {"p_owner", "regn_no"},
-        {"owner_admin", "regn_no"},
-        {"noc_cancel", "regn_no"},
-        {"import_veh", "regn_no"},
-        {"rd_tax", "r_reg_no"},
-        {"ard_tax", "r_reg_no"},
-        {"tax_clear", "regn_no"},
-        {"atax_clear", "regn_no"},
-        {"tmp_regn_dtl", "regn_no"},
-        {"tax_exem", "regn_no"},
-        {"fitness_fee", "f_reg_no"},
-        {"pmtfee", "veh_no"},
-        {"veh_conversion", "new_regn_no"},
-        {"verify_owner", "regn_no"},
-        {"verify_dtls", "regn_no"},
-        {"verify_fitness_info", "f_reg_no"},
-        {"reg_draft", "veh_no"},
-        {"oth_off_payment", "veh_no"},
-        {"pvt_mvi_chk", "regn_no"}};
-    for (const auto &[table, column] : moved)
-        cnn().exec(QStringLiteral("INSERT INTO %1 (%2) VALUES ('DR18A 0007')").arg(QLatin1String(table), QLatin1String(column)));
+    const auto &moved = numberedTables();
+    placeEverywhere(QStringLiteral("DR18A 0007"));
     cnn().exec(QStringLiteral("INSERT INTO noc (regn_no) VALUES ('DR18A 0007')"));
     cnn().exec(QStringLiteral("INSERT INTO fancy_register (regn_no) VALUES ('DR18A 0007')"));
     cnn().exec(QStringLiteral("UPDATE owner SET regn_dt = DATE '2001-01-01' WHERE regn_no = 'DR18A 0007'"));
     series(QStringLiteral("N1"), QStringLiteral("R"), 1);
     take("owner", QStringLiteral("NX18R 0001"));
-    const auto where = [&](const QString &number) {
-        QStringList found;
-        for (const auto &[table, column] : moved)
-            if (count(QStringLiteral("SELECT count(*) FROM %1 WHERE %2 = ?").arg(QLatin1String(table), QLatin1String(column)),
-                      {number}) > 0)
-                found << QLatin1String(table);
-        return found;
-    };
+    const auto where = [&](const QString &number) { return tablesHolding(number); };
     const QStringList everywhere = where(QStringLiteral("DR18A 0007"));
-    ASSERT_EQ(everywhere.size(), int(std::size(moved)));
+    ASSERT_EQ(everywhere.size(), qsizetype(moved.size()));
 
     // A failure in the middle (the earlier owners' table refuses the new number) undoes it all.
     cnn().exec(QStringLiteral("ALTER TABLE p_owner ADD CONSTRAINT t_fail CHECK (regn_no <> 'NX18R 0002')"));

@@ -24,7 +24,7 @@ protected:
     /// A record with every group present and empty: it writes nothing but clears the kit.
     static registry::OwnerSatellites blank()
     {
-        registry::OwnerSatellites s;
+        registry::OwnerSatellites s = emptySatellites();
         s.regnNo = kVeh;
         s.regnDt = QStringLiteral("01/04/2024");
         s.dealCd = QStringLiteral("CLERK1");
@@ -32,17 +32,6 @@ protected:
         s.vhClass = 7;
         s.taxOpt = QStringLiteral("Q");
         s.hypoCd = QStringLiteral("N");
-        const auto empties = [](int n) { return QStringList(n, QString()); };
-        s.insData = empties(5);
-        s.exArmyData = empties(3);
-        s.impVehData = empties(5);
-        s.tmpRgnData = empties(12);
-        s.otherStateData = empties(8);
-        s.axleTyre = empties(4);
-        s.axleWt = empties(4);
-        s.retrofittingDtl = empties(10);
-        s.comVehOtherData = empties(6);
-        s.rplData = empties(5);
         return s;
     }
 
