@@ -12,6 +12,7 @@
 #include "postal/returns/frmCardReturn.h"
 #include "postal/returns/frmRptCardReturn.h"
 #include "postal/stickers/frmAddrToken.h"
+#include "postal/trail/frmRcptChk.h"
 
 namespace qeb::postal {
 
@@ -45,6 +46,7 @@ void registerPostalWindows()
         registry.add(QString::fromLatin1(spec.name), [&spec] { return new AddressListWindow(spec); });
     for (const AddrTokenSpec &spec : addrTokenWindows())
         registry.add(QString::fromLatin1(spec.name), [&spec] { return new AddrTokenWindow(spec); });
+    registry.add(QStringLiteral("frmRcptChk"), make<frmRcptChk>);
 }
 
 } // namespace qeb::postal
