@@ -10,6 +10,7 @@
 #include "postal/reports/frmPrintStatus.h"
 #include "postal/lists/frmAddressList.h"
 #include "postal/returns/frmCardReturn.h"
+#include "postal/reprint/frmPostalReprint.h"
 #include "postal/returns/frmRptCardReturn.h"
 #include "postal/stickers/frmAddrToken.h"
 #include "postal/trail/frmRcptChk.h"
@@ -47,6 +48,7 @@ void registerPostalWindows()
     for (const AddrTokenSpec &spec : addrTokenWindows())
         registry.add(QString::fromLatin1(spec.name), [&spec] { return new AddrTokenWindow(spec); });
     registry.add(QStringLiteral("frmRcptChk"), make<frmRcptChk>);
+    registry.add(QStringLiteral("frmPostalReprint"), make<frmPostalReprint>);
 }
 
 } // namespace qeb::postal
