@@ -12,7 +12,6 @@
 #include "platform/ui/WindowRegistry.h"
 #include "postal/log/PostalLog.h"
 
-#include <QButtonGroup>
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QLineEdit>
@@ -46,15 +45,7 @@ frmRcptChk::frmRcptChk(QWidget *parent) : ui::Form(parent)
 
     auto *layout = new QVBoxLayout(this);
     auto *kinds = new QHBoxLayout;
-    m_optReg = ui::named(new QRadioButton(QStringLiteral("RC"), this), QStringLiteral("optReg"));
-    m_optPermit =
-        ui::named(new QRadioButton(QStringLiteral("Permit"), this), QStringLiteral("optPermit"));
-    m_optDl = ui::named(new QRadioButton(QStringLiteral("DL"), this), QStringLiteral("optDl"));
-    auto *group = new QButtonGroup(this);
-    for (QRadioButton *o : {m_optReg, m_optPermit, m_optDl}) {
-        group->addButton(o);
-        kinds->addWidget(o);
-    }
+    m_kinds = addCardKindOptions(this, kinds, QStringLiteral("optPermit"), QStringLiteral("optDl"));
     kinds->addStretch();
     layout->addLayout(kinds);
 
@@ -74,14 +65,13 @@ frmRcptChk::frmRcptChk(QWidget *parent) : ui::Form(parent)
 
     m_list = ui::named(new ui::ReportListView(this), QStringLiteral("ListView1"));
     layout->addWidget(m_list, 1);
-    ui::chainTabOrder({m_cmdShow, cmdExit, m_list, m_optReg, m_optPermit, m_txtRecptNo, m_optDl});
+    ui::chainTabOrder({m_cmdShow, cmdExit, m_list, m_kinds.rc, m_kinds.permit, m_txtRecptNo, m_kinds.dl});
 
-    m_optReg->setChecked(true);
     setColumns(Mode::Rc);
 
-    connect(m_optReg, &QRadioButton::clicked, this, [this] { chooseMode(Mode::Rc); });
-    connect(m_optPermit, &QRadioButton::clicked, this, [this] { chooseMode(Mode::Permit); });
-    connect(m_optDl, &QRadioButton::clicked, this, [this] { chooseLicence(); });
+    connect(m_kinds.rc, &QRadioButton::clicked, this, [this] { chooseMode(Mode::Rc); });
+    connect(m_kinds.permit, &QRadioButton::clicked, this, [this] { chooseMode(Mode::Permit); });
+    connect(m_kinds.dl, &QRadioButton::clicked, this, [this] { chooseLicence(); });
     connect(m_cmdShow, &QPushButton::clicked, this,
             [this] { app::guarded([this] { showTrail(); }); });
     connect(cmdExit, &QPushButton::clicked, this, &QWidget::close);
@@ -90,7 +80,7 @@ frmRcptChk::frmRcptChk(QWidget *parent) : ui::Form(parent)
 
 Mode frmRcptChk::mode() const
 {
-    return m_optPermit->isChecked() ? Mode::Permit : m_optDl->isChecked() ? Mode::Dl : Mode::Rc;
+    return m_kinds.permit->isChecked() ? Mode::Permit : m_kinds.dl->isChecked() ? Mode::Dl : Mode::Rc;
 }
 
 void frmRcptChk::setColumns(Mode mode)
@@ -123,14 +113,7 @@ void frmRcptChk::chooseMode(Mode mode)
 
 void frmRcptChk::chooseLicence()
 {
-    if (!app::isUsableSchema(app::licenceSchema())) {
-        ui::Messages::information(
-            QStringLiteral("There is no oracle user for DL. Contact system administrator."));
-        m_optReg->setChecked(true);
-        chooseMode(Mode::Rc);
-        return;
-    }
-    chooseMode(Mode::Dl);
+    chooseMode(licenceKindAllowed(m_kinds) ? Mode::Dl : Mode::Rc);
 }
 
 void frmRcptChk::showTrail()

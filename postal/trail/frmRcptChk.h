@@ -2,12 +2,12 @@
 #pragma once
 
 #include "platform/ui/Form.h"
+#include "postal/CardKindOptions.h"
 #include "postal/trail/PostalTrailGateway.h"
 
 class QGroupBox;
 class QLineEdit;
 class QPushButton;
-class QRadioButton;
 
 namespace qeb::ui {
 class ReportListView;
@@ -29,9 +29,7 @@ private:
     void setColumns(PostalTrailGateway::Mode mode);
     void showTrail();
 
-    QRadioButton *m_optReg = nullptr;
-    QRadioButton *m_optPermit = nullptr;
-    QRadioButton *m_optDl = nullptr;
+    CardKindOptions m_kinds;
     QGroupBox *m_frameRcpt = nullptr;
     QLineEdit *m_txtRecptNo = nullptr;
     QPushButton *m_cmdShow = nullptr;
