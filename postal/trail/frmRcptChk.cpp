@@ -64,6 +64,8 @@ frmRcptChk::frmRcptChk(QWidget *parent) : ui::Form(parent)
     layout->addLayout(row);
 
     m_list = ui::named(new ui::ReportListView(this), QStringLiteral("ListView1"));
+    m_list->setMinimumSize(ui::WindowRegistry::twipsToPixels(9795, logicalDpiX()),
+                           ui::WindowRegistry::twipsToPixels(1815, logicalDpiY()));
     layout->addWidget(m_list, 1);
     ui::chainTabOrder({m_cmdShow, cmdExit, m_list, m_kinds.rc, m_kinds.permit, m_txtRecptNo, m_kinds.dl});
 

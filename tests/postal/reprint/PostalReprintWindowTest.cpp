@@ -5,7 +5,9 @@
 #include "platform/db/Connections.h"
 #include "platform/ui/Messages.h"
 #include "platform/ui/WindowRegistry.h"
+#include "platform/print/PrintResult.h"
 #include "postal/PostalWindows.h"
+#include "postal/reprint/PostalReprintGateway.h"
 #include "tests/support/MainWindowStandIn.h"
 #include "tests/support/WindowFixture.h"
 
@@ -288,6 +290,29 @@ TEST_F(PostalReprintWindowTest, ClosingPutsBackTheMainMenuStatus)
     qeb::test::MainWindowStandIn mainWindow;
     child<QPushButton>("cmdExit")->click();
     EXPECT_EQ(mainWindow.statusText(), QStringLiteral("Main Menu Of Regional Dorum"));
+}
+
+TEST_F(PostalReprintWindowTest, ReprintsAtOnceOnSeveralConnectionsGetUniqueSerials)
+{
+    const QStringList numbers = {QStringLiteral("DR023 0001"), QStringLiteral("DR023 0001"),
+                                 QStringLiteral("PMT/DR/2301"), QStringLiteral("DR023 0001"),
+                                 QStringLiteral("PMT/DR/2301"), QStringLiteral("DR023 0001")};
+    atOnce(int(numbers.size()), [&numbers](db::Connection &cnn, int i) {
+        const PostalReprintGateway::Reprint r = PostalReprintGateway(cnn).reprint(
+            numbers.at(i), QStringLiteral("USER%1").arg(i),
+            [](const PostalReprintGateway::Reprint &) { return print::PrintResult::printed(); });
+        EXPECT_EQ(r.refusal, PostalReprintGateway::Refusal::None);
+    });
+    QStringList expected{serial("PMT", 953), serial("PMT", 954)};
+    for (int n = 952; n <= 955; ++n)
+        expected << serial("RC", n);
+    expected.sort();
+    QStringList stored;
+    db::Recordset rs = query(QStringLiteral("SELECT slno FROM tpx_postal_letter WHERE flag = 'R'"
+                                            " ORDER BY slno"));
+    for (rs.moveFirst(); !rs.eof(); rs.moveNext())
+        stored << rs.text(QStringLiteral("slno"));
+    EXPECT_EQ(stored.join(QLatin1Char(' ')).toStdString(), expected.join(QLatin1Char(' ')).toStdString());
 }
 
 } // namespace
