@@ -67,7 +67,8 @@ frmRcptChk::frmRcptChk(QWidget *parent) : ui::Form(parent)
     m_list->setMinimumSize(ui::WindowRegistry::twipsToPixels(9795, logicalDpiX()),
                            ui::WindowRegistry::twipsToPixels(1815, logicalDpiY()));
     layout->addWidget(m_list, 1);
-    ui::chainTabOrder({m_cmdShow, cmdExit, m_list, m_kinds.rc, m_kinds.permit, m_txtRecptNo, m_kinds.dl});
+    ui::chainTabOrder(
+        {m_cmdShow, cmdExit, m_list, m_kinds.rc, m_kinds.permit, m_txtRecptNo, m_kinds.dl});
 
     setColumns(Mode::Rc);
 
@@ -82,7 +83,9 @@ frmRcptChk::frmRcptChk(QWidget *parent) : ui::Form(parent)
 
 Mode frmRcptChk::mode() const
 {
-    return m_kinds.permit->isChecked() ? Mode::Permit : m_kinds.dl->isChecked() ? Mode::Dl : Mode::Rc;
+    return m_kinds.permit->isChecked() ? Mode::Permit
+           : m_kinds.dl->isChecked()   ? Mode::Dl
+                                       : Mode::Rc;
 }
 
 void frmRcptChk::setColumns(Mode mode)

@@ -97,7 +97,8 @@ TEST_F(PostalReprintWindowTest, RefusalsTellTheOperatorAndChangeNothing)
         QString message;
     };
     const std::vector<Case> cases = {
-        {QStringLiteral("   "), QStringLiteral("   "), QStringLiteral("Enter RC or DL or Permit No")},
+        {QStringLiteral("   "), QStringLiteral("   "),
+         QStringLiteral("Enter RC or DL or Permit No")},
         {QStringLiteral("dr023 9999"), QStringLiteral("DR023 9999"),
          QStringLiteral("Wrong RC/DL/Permit No")},
         // The look-up compares the trimmed text exactly.
@@ -155,8 +156,8 @@ TEST_F(PostalReprintWindowTest, EachTypePrintsItsLetterWithTheSerialAndLogsItsRo
           {"Text1", QStringLiteral("PR230001")}, {"Text5", QStringLiteral("ANIL SARMA")},
           {"Text2", QStringLiteral("HOUSE 5, LANE 2")}, {"Text3", QStringLiteral("NA")},
           {"Text4", QStringLiteral("KELMORE")}},
-         QStringLiteral("%1|RC|PR230001|DR023 0001|%2|CASHIER1|ANIL SARMA|HOUSE 5  LANE 2|NA|KELMORE"
-                        "|<null>|R")},
+         QStringLiteral("%1|RC|PR230001|DR023 0001|%2|CASHIER1|ANIL SARMA|HOUSE 5  LANE 2|NA"
+                        "|KELMORE|<null>|R")},
         {QStringLiteral("DV07 20225230101"), serial("DL", 954),
          {{"lblslno", QStringLiteral("SL NO : %1/R").arg(serial("DL", 954))},
           {"lblDate", QStringLiteral("Dated : ") + day},
@@ -166,8 +167,8 @@ TEST_F(PostalReprintWindowTest, EachTypePrintsItsLetterWithTheSerialAndLogsItsRo
           {"Text1", QStringLiteral("52301")}, {"Text5", QStringLiteral("SIMA D'SOUZA")},
           {"Text2", QStringLiteral("FLAT 2, BLOCK C")}, {"Text3", QStringLiteral("WARD 9")},
           {"Text4", QStringLiteral("781009")}},
-         QStringLiteral("%1|DL|52301|DV07 20225230101|%2|CASHIER1|SIMA D'SOUZA|FLAT 2  BLOCK C|WARD 9"
-                        "|NA|781009|R")},
+         QStringLiteral("%1|DL|52301|DV07 20225230101|%2|CASHIER1|SIMA D'SOUZA|FLAT 2  BLOCK C"
+                        "|WARD 9|NA|781009|R")},
         {QStringLiteral("PMT/DR/2301"), serial("PMT", 953),
          {{"lblslno", QStringLiteral("SL NO : %1/R").arg(serial("PMT", 953))},
           {"lblRptDate", day},
@@ -182,8 +183,8 @@ TEST_F(PostalReprintWindowTest, EachTypePrintsItsLetterWithTheSerialAndLogsItsRo
                             .arg(m_head1, m_head2, m_desc)},
           {"Text3", QStringLiteral("KAMAL BORA")}, {"Text5", QStringLiteral("MARKET ROAD, EAST")},
           {"Text6", QStringLiteral("NA")}},
-         QStringLiteral("%1|PMT|PR230002|PMT/DR/2301|%2|CASHIER1|KAMAL BORA|SHOP 3|MARKET ROAD  EAST"
-                        "|KELMORE|NA|R")},
+         QStringLiteral("%1|PMT|PR230002|PMT/DR/2301|%2|CASHIER1|KAMAL BORA|SHOP 3"
+                        "|MARKET ROAD  EAST|KELMORE|NA|R")},
     };
     QStringList rows;
     for (const Case &c : cases) {
@@ -203,7 +204,8 @@ TEST_F(PostalReprintWindowTest, EachTypePrintsItsLetterWithTheSerialAndLogsItsRo
         EXPECT_EQ(child("txtRcptNo")->text(), QString());
         // Only what became of the job: the file it was written to.
         for (const auto &m : m_messages.messages())
-            EXPECT_TRUE(m.text.startsWith(QStringLiteral("The printout was saved as"))) << m.text.toStdString();
+            EXPECT_TRUE(m.text.startsWith(QStringLiteral("The printout was saved as")))
+                << m.text.toStdString();
     }
 }
 
@@ -218,8 +220,9 @@ TEST_F(PostalReprintWindowTest, ASecondReprintOfTheDayReadsTheReprintRow)
               QStringLiteral("SL NO : %1/R").arg(serial("RC", 953)).toStdString());
     EXPECT_EQ(label("Text2").toStdString(), "HOUSE 5  LANE 2");
     EXPECT_EQ(label("Text3").toStdString(), "NA");
-    EXPECT_EQ(count(QStringLiteral("SELECT count(*) FROM tpx_postal_letter WHERE ref_no = 'DR023 0001'"
-                                   " AND flag = 'R' AND memo_no = 'PR230001' AND print_date = ?"),
+    EXPECT_EQ(count(QStringLiteral("SELECT count(*) FROM tpx_postal_letter"
+                                   " WHERE ref_no = 'DR023 0001' AND flag = 'R'"
+                                   " AND memo_no = 'PR230001' AND print_date = ?"),
                     {m_today}),
               2);
     // Two permit rows of the latest day print two letter bodies; the new row copies the first.
@@ -229,8 +232,9 @@ TEST_F(PostalReprintWindowTest, ASecondReprintOfTheDayReadsTheReprintRow)
          {m_today});
     print(QStringLiteral("PMT/DR/2301"));
     EXPECT_EQ(m_printed.back().pageCount, 2);
-    EXPECT_EQ(count(QStringLiteral("SELECT count(*) FROM tpx_postal_letter WHERE ref_no = 'PMT/DR/2301'"
-                                   " AND slno = ? AND o_name = 'KAMAL BORA'"),
+    EXPECT_EQ(count(QStringLiteral("SELECT count(*) FROM tpx_postal_letter"
+                                   " WHERE ref_no = 'PMT/DR/2301' AND slno = ?"
+                                   " AND o_name = 'KAMAL BORA'"),
                     {serial("PMT", 954)}),
               1);
 }
@@ -312,7 +316,8 @@ TEST_F(PostalReprintWindowTest, ReprintsAtOnceOnSeveralConnectionsGetUniqueSeria
                                             " ORDER BY slno"));
     for (rs.moveFirst(); !rs.eof(); rs.moveNext())
         stored << rs.text(QStringLiteral("slno"));
-    EXPECT_EQ(stored.join(QLatin1Char(' ')).toStdString(), expected.join(QLatin1Char(' ')).toStdString());
+    EXPECT_EQ(stored.join(QLatin1Char(' ')).toStdString(),
+              expected.join(QLatin1Char(' ')).toStdString());
 }
 
 } // namespace
