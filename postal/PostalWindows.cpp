@@ -10,8 +10,10 @@
 #include "postal/reports/frmPrintStatus.h"
 #include "postal/lists/frmAddressList.h"
 #include "postal/returns/frmCardReturn.h"
+#include "postal/reprint/frmPostalReprint.h"
 #include "postal/returns/frmRptCardReturn.h"
 #include "postal/stickers/frmAddrToken.h"
+#include "postal/trail/frmRcptChk.h"
 
 namespace qeb::postal {
 
@@ -45,6 +47,8 @@ void registerPostalWindows()
         registry.add(QString::fromLatin1(spec.name), [&spec] { return new AddressListWindow(spec); });
     for (const AddrTokenSpec &spec : addrTokenWindows())
         registry.add(QString::fromLatin1(spec.name), [&spec] { return new AddrTokenWindow(spec); });
+    registry.add(QStringLiteral("frmRcptChk"), make<frmRcptChk>);
+    registry.add(QStringLiteral("frmPostalReprint"), make<frmPostalReprint>);
 }
 
 } // namespace qeb::postal

@@ -7,8 +7,10 @@
 
 namespace qeb::postal {
 
-report::Report fillDlLetter(const DlLetterGateway::Letter &letter, DlLetterGateway::Source source)
+report::Report fillDlLetter(const DlLetterGateway::Letter &letter, DlLetterGateway::Source source,
+                            LetterCopy copy)
 {
+    const bool returned = copy == LetterCopy::Returned;
     report::Report rpt = report::Report::fromResource(QStringLiteral("postal"),
                                                       QStringLiteral("drpDLForwardingLtr"));
     QVector<report::ReportData::Row> rows;
@@ -21,14 +23,16 @@ report::Report fillDlLetter(const DlLetterGateway::Letter &letter, DlLetterGatew
                                    rows));
     const LetterHeading &h = letter.heading;
     const QString dlNo = letter.rows.isEmpty() ? QString() : letter.rows.constFirst().dlNo;
-    rpt.setCaption(QStringLiteral("lblslno"), QStringLiteral("SL NO : ") + letter.serial);
+    rpt.setCaption(QStringLiteral("lblslno"), QStringLiteral("SL NO : ") + letter.serial
+                                                  + (returned ? QStringLiteral("/R") : QString()));
     rpt.setCaption(QStringLiteral("lblhead1"), h.head1);
     rpt.setCaption(QStringLiteral("lblhead2"), h.head2);
     rpt.setCaption(QStringLiteral("lblHead"), h.head2);
     rpt.setCaption(QStringLiteral("lblDate"),
                    QStringLiteral("Dated : ") + app::toDayText(letter.day));
     if (source == DlLetterGateway::Source::Inward) {
-        rpt.setCaption(QStringLiteral("Label4"), h.printDesc);
+        if (!returned)
+            rpt.setCaption(QStringLiteral("Label4"), h.printDesc);
         rpt.setCaption(QStringLiteral("lblHead5"), h.printDesc);
         rpt.setCaption(QStringLiteral("lblVechno"),
                        QStringLiteral("The %1 takes pleasure in sending you the Driving License"

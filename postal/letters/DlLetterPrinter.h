@@ -2,6 +2,7 @@
 #pragma once
 
 #include "postal/letters/DlLetterGateway.h"
+#include "postal/letters/LetterCopy.h"
 
 namespace qeb::report {
 class Report;
@@ -10,8 +11,10 @@ class Report;
 namespace qeb::postal {
 
 /// Fills the DL forwarding letter from a fresh layout: one page per licence row. A manual
-/// licence's letter carries its own serial and the layout's stored closing lines.
+/// licence's letter carries its own serial and the layout's stored closing lines. A returned
+/// copy leaves the heading's third line as the layout has it.
 report::Report fillDlLetter(const DlLetterGateway::Letter &letter,
-                            DlLetterGateway::Source source);
+                            DlLetterGateway::Source source,
+                            LetterCopy copy = LetterCopy::Original);
 
 } // namespace qeb::postal

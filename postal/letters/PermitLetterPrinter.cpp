@@ -7,15 +7,16 @@
 
 namespace qeb::postal {
 
-report::Report fillPermitLetter(const PermitLetterGateway::Letter &letter)
+report::Report fillPermitLetter(const PermitLetterGateway::Letter &letter, LetterCopy copy)
 {
+    const bool returned = copy == LetterCopy::Returned;
     report::Report rpt = report::Report::fromResource(QStringLiteral("postal"),
                                                       QStringLiteral("drForwardLetter"));
     QVector<report::ReportData::Row> rows;
     for (const PermitLetterGateway::Row &r : letter.rows)
         rows.push_back({r.pmtNo, r.head1, r.head2, r.printDesc, r.regnNo, r.rcptNo, r.oName,
                         r.add1, r.add2, r.city, r.pincode,
-                        r.city + QStringLiteral("  ") + r.pincode});
+                        returned ? r.pincode : r.city + QStringLiteral("  ") + r.pincode});
     rpt.setData(report::ReportData(
         {QStringLiteral("pmt_no"), QStringLiteral("head1"), QStringLiteral("head2"),
          QStringLiteral("PRINT_DESC"), QStringLiteral("regn_no"), QStringLiteral("rcpt_no"),
@@ -24,7 +25,8 @@ report::Report fillPermitLetter(const PermitLetterGateway::Letter &letter)
         rows));
     const PermitLetterGateway::Row first =
         letter.rows.isEmpty() ? PermitLetterGateway::Row{} : letter.rows.constFirst();
-    rpt.setCaption(QStringLiteral("lblslno"), QStringLiteral("SL NO : ") + letter.serial);
+    rpt.setCaption(QStringLiteral("lblslno"), QStringLiteral("SL NO : ") + letter.serial
+                                                  + (returned ? QStringLiteral("/R") : QString()));
     rpt.setCaption(QStringLiteral("lblRptDate"), app::toDayText(letter.day));
     rpt.setCaption(QStringLiteral("lblMemoNo"), first.rcptNo);
     rpt.setCaption(QStringLiteral("lblHead1"), first.head1);

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: LicenseRef-QEB
 #pragma once
 
+#include "postal/letters/LetterCopy.h"
 #include "postal/letters/PermitLetterGateway.h"
 
 namespace qeb::report {
@@ -9,7 +10,9 @@ class Report;
 
 namespace qeb::postal {
 
-/// Fills the permit forwarding letter: one letter body per permit row.
-report::Report fillPermitLetter(const PermitLetterGateway::Letter &letter);
+/// Fills the permit forwarding letter: one letter body per permit row. A returned copy
+/// prints the row's pin code alone under the address.
+report::Report fillPermitLetter(const PermitLetterGateway::Letter &letter,
+                                LetterCopy copy = LetterCopy::Original);
 
 } // namespace qeb::postal

@@ -7,15 +7,19 @@
 
 namespace qeb::postal {
 
-report::Report fillRcLetter(const RcLetterGateway::Letter &letter)
+report::Report fillRcLetter(const RcLetterGateway::Letter &letter, LetterCopy copy)
 {
+    const bool returned = copy == LetterCopy::Returned;
     report::Report rpt = report::Report::fromResource(QStringLiteral("postal"),
                                                       QStringLiteral("drpRcForwardingLtr"));
     const LetterHeading &h = letter.heading;
-    rpt.setCaption(QStringLiteral("lblslno"), QStringLiteral("SL No : ") + letter.serial);
+    rpt.setCaption(QStringLiteral("lblslno"),
+                   returned ? QStringLiteral("SL NO : ") + letter.serial + QStringLiteral("/R")
+                            : QStringLiteral("SL No : ") + letter.serial);
     rpt.setCaption(QStringLiteral("lblhead1"), h.head1);
     rpt.setCaption(QStringLiteral("lblhead2"), h.head2);
-    rpt.setCaption(QStringLiteral("lblhead3"), h.printDesc);
+    if (!returned)
+        rpt.setCaption(QStringLiteral("lblhead3"), h.printDesc);
     rpt.setCaption(QStringLiteral("lblHead"), h.head2);
     rpt.setCaption(QStringLiteral("lblHead5"), h.printDesc);
     rpt.setCaption(QStringLiteral("lblDate"),
@@ -31,7 +35,7 @@ report::Report fillRcLetter(const RcLetterGateway::Letter &letter)
     QVector<report::ReportData::Row> rows;
     for (const RcLetterGateway::Row &r : letter.rows)
         rows.push_back({r.recpNo, r.regnNo, r.oName, r.add1, r.add2, r.city, r.pincode,
-                        r.city + QLatin1Char(' ') + r.pincode});
+                        returned ? r.city : r.city + QLatin1Char(' ') + r.pincode});
     rpt.setData(report::ReportData({QStringLiteral("RECP_NO"), QStringLiteral("REGN_NO"),
                                     QStringLiteral("O_NAME"), QStringLiteral("ADD1"),
                                     QStringLiteral("ADD2"), QStringLiteral("CITY"),

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: LicenseRef-QEB
 #pragma once
 
+#include "postal/letters/LetterCopy.h"
 #include "postal/letters/RcLetterGateway.h"
 
 namespace qeb::report {
@@ -10,7 +11,9 @@ class Report;
 namespace qeb::postal {
 
 /// Fills the RC forwarding letter: one page per letter row, the serial, date, heading
-/// and sentences set afresh on every print.
-report::Report fillRcLetter(const RcLetterGateway::Letter &letter);
+/// and sentences set afresh on every print. A returned copy prints the row's city (its
+/// third line) alone and leaves the heading's third line as the layout has it.
+report::Report fillRcLetter(const RcLetterGateway::Letter &letter,
+                            LetterCopy copy = LetterCopy::Original);
 
 } // namespace qeb::postal

@@ -11,7 +11,6 @@
 #include "platform/ui/Messages.h"
 #include "platform/ui/TextBoxes.h"
 
-#include <QButtonGroup>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QLabel>
@@ -65,14 +64,7 @@ frmCardReturn::frmCardReturn(QWidget *parent) : ui::Form(parent)
     layout->addWidget(frame4);
 
     auto *kinds = new QHBoxLayout;
-    m_optReg = option(this, QStringLiteral("optReg"), QStringLiteral("RC"));
-    m_optRecpt = option(this, QStringLiteral("optRecpt"), QStringLiteral("Permit"));
-    m_optdl = option(this, QStringLiteral("optdl"), QStringLiteral("DL"));
-    auto *kindGroup = new QButtonGroup(this);
-    for (QRadioButton *o : {m_optReg, m_optRecpt, m_optdl}) {
-        kindGroup->addButton(o);
-        kinds->addWidget(o);
-    }
+    m_kinds = addCardKindOptions(this, kinds, QStringLiteral("optRecpt"), QStringLiteral("optdl"));
     layout->addLayout(kinds);
 
     auto *numbers = new QHBoxLayout;
@@ -128,20 +120,20 @@ frmCardReturn::frmCardReturn(QWidget *parent) : ui::Form(parent)
     auto *cmdClear = ui::addButton(this, QStringLiteral("cmdclear"), QStringLiteral("&Clear"));
     auto *cmdExit = ui::addButton(this, QStringLiteral("cmdExit"), QStringLiteral("E&XIT"));
     layout->addLayout(ui::buttonRow({cmdSave, cmdClear, cmdExit}));
-    ui::chainTabOrder({m_optReg, m_optRecpt, m_optdl, m_txtslno, m_txtRecptNo, m_tbDlno,
+    ui::chainTabOrder({m_kinds.rc, m_kinds.permit, m_kinds.dl, m_txtslno, m_txtRecptNo, m_tbDlno,
                        m_txtregs, m_txtNo, m_date, m_opt1, m_opt2, m_opt4, m_tbOther, cmdSave,
                        cmdClear, cmdExit});
 
     m_optC->setChecked(true);
-    m_optReg->setChecked(true);
+    m_kinds.rc->setChecked(true);
     m_opt1->setChecked(true);
     m_tbOther->hide();
     m_frameRcpt->hide();
     m_frameDL->hide();
 
-    connect(m_optReg, &QRadioButton::clicked, this, [this] { chooseRc(); });
-    connect(m_optdl, &QRadioButton::clicked, this, [this] { chooseDl(); });
-    connect(m_optRecpt, &QRadioButton::clicked, this, [this] { choosePermit(); });
+    connect(m_kinds.rc, &QRadioButton::clicked, this, [this] { chooseRc(); });
+    connect(m_kinds.dl, &QRadioButton::clicked, this, [this] { chooseDl(); });
+    connect(m_kinds.permit, &QRadioButton::clicked, this, [this] { choosePermit(); });
     connect(m_optC, &QRadioButton::clicked, this, [this] { m_fSlno->setEnabled(true); });
     connect(m_optM, &QRadioButton::clicked, this, [this] { m_fSlno->setEnabled(false); });
     connect(m_opt1, &QRadioButton::clicked, m_tbOther, &QWidget::hide);
@@ -166,7 +158,7 @@ frmCardReturn::frmCardReturn(QWidget *parent) : ui::Form(parent)
     connect(cmdClear, &QPushButton::clicked, this, [this] { clear(); });
     connect(cmdExit, &QPushButton::clicked, this, &QWidget::close);
     setSkipsLeaveChecks(cmdExit);
-    m_optReg->setFocus();
+    m_kinds.rc->setFocus();
 }
 
 CardReturnGateway frmCardReturn::gateway() const
@@ -176,9 +168,9 @@ CardReturnGateway frmCardReturn::gateway() const
 
 CardReturnGateway::Kind frmCardReturn::kind() const
 {
-    if (m_optRecpt->isChecked())
+    if (m_kinds.permit->isChecked())
         return CardReturnGateway::Kind::Permit;
-    if (m_optdl->isChecked())
+    if (m_kinds.dl->isChecked())
         return CardReturnGateway::Kind::Dl;
     return CardReturnGateway::Kind::Rc;
 }
@@ -228,11 +220,8 @@ void frmCardReturn::chooseRc()
 
 void frmCardReturn::chooseDl()
 {
-    if (!app::isUsableSchema(app::licenceSchema())) {
-        ui::Messages::information(
-            QStringLiteral("There is no oracle user for DL. Contact system administrator."));
+    if (!licenceKindAllowed(m_kinds)) {
         m_regnKey.clear();
-        m_optReg->setChecked(true);
         chooseRc();
         return;
     }

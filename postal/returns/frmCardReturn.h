@@ -2,6 +2,7 @@
 #pragma once
 
 #include "platform/ui/Form.h"
+#include "postal/CardKindOptions.h"
 #include "postal/returns/CardReturnGateway.h"
 
 #include <QString>
@@ -43,9 +44,7 @@ private:
     void showAddress(const std::optional<CardReturnGateway::Address> &address);
     void save();
 
-    QRadioButton *m_optReg = nullptr;
-    QRadioButton *m_optRecpt = nullptr;
-    QRadioButton *m_optdl = nullptr;
+    CardKindOptions m_kinds;
     QRadioButton *m_optM = nullptr;
     QRadioButton *m_optC = nullptr;
     QRadioButton *m_opt1 = nullptr;

@@ -2,7 +2,6 @@
 #include "postal/returns/frmRptCardReturn.h"
 
 #include "app/Guarded.h"
-#include "app/LicenceSchema.h"
 #include "platform/db/Connections.h"
 #include "platform/report/Report.h"
 #include "platform/ui/Controls.h"
@@ -11,7 +10,6 @@
 #include "platform/ui/TextBoxes.h"
 #include "postal/returns/CardReturnReport.h"
 
-#include <QButtonGroup>
 #include <QCheckBox>
 #include <QGridLayout>
 #include <QGroupBox>
@@ -35,15 +33,7 @@ frmRptCardReturn::frmRptCardReturn(QWidget *parent) : ui::Form(parent)
 
     auto *layout = new QVBoxLayout(this);
     auto *kinds = new QHBoxLayout;
-    m_optReg = ui::named(new QRadioButton(QStringLiteral("RC"), this), QStringLiteral("optReg"));
-    m_optPermit =
-        ui::named(new QRadioButton(QStringLiteral("Permit"), this), QStringLiteral("optPermit"));
-    m_optDl = ui::named(new QRadioButton(QStringLiteral("DL"), this), QStringLiteral("optDl"));
-    auto *group = new QButtonGroup(this);
-    for (QRadioButton *o : {m_optReg, m_optPermit, m_optDl}) {
-        group->addButton(o);
-        kinds->addWidget(o);
-    }
+    m_kinds = addCardKindOptions(this, kinds, QStringLiteral("optPermit"), QStringLiteral("optDl"));
     layout->addLayout(kinds);
 
     auto *frame1 = ui::named(new QGroupBox(this), QStringLiteral("Frame1"));
@@ -75,17 +65,16 @@ frmRptCardReturn::frmRptCardReturn(QWidget *parent) : ui::Form(parent)
     auto *cmdPrint = ui::addButton(this, QStringLiteral("cmdPrint"), QStringLiteral("&PRINT"));
     auto *cmdExit = ui::addButton(this, QStringLiteral("cmdExit"), QStringLiteral("E&XIT"));
     layout->addLayout(ui::buttonRow({cmdPrint, cmdExit}));
-    ui::chainTabOrder({m_from, m_to, m_txtRecptNo, cmdPrint, cmdExit, m_optReg, m_optPermit,
-                       m_optDl, m_chkDate, m_chkRefno});
+    ui::chainTabOrder({m_from, m_to, m_txtRecptNo, cmdPrint, cmdExit, m_kinds.rc, m_kinds.permit,
+                       m_kinds.dl, m_chkDate, m_chkRefno});
 
-    m_optReg->setChecked(true);
     m_chkDate->setChecked(true);
     m_txtRecptNo->setEnabled(false);
     m_frameRcpt->setEnabled(false);
 
     connect(m_chkDate, &QCheckBox::clicked, this, [this] { byDate(); });
     connect(m_chkRefno, &QCheckBox::clicked, this, [this] { byNumber(); });
-    for (QRadioButton *o : {m_optReg, m_optPermit, m_optDl})
+    for (QRadioButton *o : {m_kinds.rc, m_kinds.permit, m_kinds.dl})
         connect(o, &QRadioButton::clicked, this, [this] { chooseKind(); });
     connect(this, &ui::Form::enterPressed, this, [this](QWidget *control) {
         if (control == m_from || control == m_to)
@@ -122,13 +111,10 @@ void frmRptCardReturn::byNumber()
 
 void frmRptCardReturn::chooseKind()
 {
-    if (m_optDl->isChecked() && !app::isUsableSchema(app::licenceSchema())) {
-        ui::Messages::information(
-            QStringLiteral("There is no oracle user for DL. Contact system administrator."));
-        m_optReg->setChecked(true);
-    }
-    m_frameRcpt->setTitle(m_optPermit->isChecked() ? QStringLiteral("Enter Permit No.")
-                          : m_optDl->isChecked()   ? QStringLiteral("Enter DL No.")
+    if (m_kinds.dl->isChecked())
+        licenceKindAllowed(m_kinds);
+    m_frameRcpt->setTitle(m_kinds.permit->isChecked() ? QStringLiteral("Enter Permit No.")
+                          : m_kinds.dl->isChecked()   ? QStringLiteral("Enter DL No.")
                                                    : QStringLiteral("Enter Registration No."));
     m_txtRecptNo->clear();
 }
@@ -143,8 +129,8 @@ bool frmRptCardReturn::refuse(const QString &text, QWidget *focus)
 void frmRptCardReturn::print()
 {
     CardReturnCriteria criteria;
-    criteria.kind = m_optReg->isChecked()      ? CardReturnGateway::Kind::Rc
-                    : m_optPermit->isChecked() ? CardReturnGateway::Kind::Permit
+    criteria.kind = m_kinds.rc->isChecked()      ? CardReturnGateway::Kind::Rc
+                    : m_kinds.permit->isChecked() ? CardReturnGateway::Kind::Permit
                                                : CardReturnGateway::Kind::Dl;
     criteria.byDate = m_chkDate->isChecked();
     if (criteria.byDate) {

@@ -2,11 +2,11 @@
 #pragma once
 
 #include "platform/ui/Form.h"
+#include "postal/CardKindOptions.h"
 
 class QCheckBox;
 class QGroupBox;
 class QLineEdit;
-class QRadioButton;
 
 namespace qeb::ui {
 class MaskedDateBox;
@@ -27,9 +27,7 @@ private:
     void print();
     bool refuse(const QString &text, QWidget *focus);
 
-    QRadioButton *m_optReg = nullptr;
-    QRadioButton *m_optPermit = nullptr;
-    QRadioButton *m_optDl = nullptr;
+    CardKindOptions m_kinds;
     QCheckBox *m_chkDate = nullptr;
     QCheckBox *m_chkRefno = nullptr;
     ui::MaskedDateBox *m_from = nullptr;

@@ -68,3 +68,54 @@ INSERT INTO tpx_postal_letter (slno, type, memo_no, ref_no, print_date, print_by
     ('DL/00/933', 'DL', '52202', 'DV07 20225220201', DATE '2000-06-02', 'ADMIN', 'MINU HAZARIKA', 'HOUSE 12', 'WARD 6', 'KELMORE', '781005', 'N');
 INSERT INTO tpx_card_return (ref_no, reason, type, deal_cd, edate, return_date) VALUES
     ('DK022 0102', 'Addresse Left', 'RC', 'CASHIER1', current_date - 5, current_date - 6);
+
+-- Dispatch trails (vehicles DT022 0001-0002, receipts PT22xxxx and PU22xxxx,
+-- inward numbers 52211-52213). Their letters are dated in 2000 so that they
+-- never decide a serial of today.
+-- PT220001: approved for two purposes by two verifiers, a third approval the
+-- same as the first in every column shown, one not approved and one of a
+-- purpose that is no registration; activated, and a letter whose printer is
+-- unknown.
+INSERT INTO verify_dtls (regn_no, rcpt_no, pur_cd, verified_on, verified_flag, verified_by) VALUES
+    ('DT022 0001', 'PT220001', 50, current_date - 3 + time '10:00', 'Y', 'CLERK1'),
+    ('DT022 0001', 'PT220001', 55, current_date - 3 + time '10:00', 'Y', 'CLERK1'),
+    ('DT022 0001', 'PT220001', 20, current_date - 3 + time '11:30', 'Y', 'MVI1'),
+    ('DT022 0001', 'PT220001', 39, current_date - 3 + time '12:00', 'N', 'CLERK1'),
+    ('DT022 0001', 'PT220001', 81, current_date - 3 + time '12:30', 'Y', 'CLERK1');
+INSERT INTO rc_ia_to_be (rcpt_no, vehregno, rcissuedate, status, deal_cd) VALUES
+    ('PT220001', 'DT022 0001', current_date - 2 + time '15:20', 0, 'CARDOP1'),
+    ('PT220001', 'DT022 0001', current_date - 1 + time '09:00', 1, 'CARDOP2');
+-- PU220001: a permit approval with its postal fee and its letter; PU220002 an
+-- approval whose fee is not the postal fee.
+INSERT INTO pmtfee (recp_no, veh_no, fee_pur) VALUES
+    ('PU220001', 'DT022 0002', 200), ('PU220002', 'DT022 0002', 99);
+INSERT INTO verify_dtls (regn_no, rcpt_no, pur_cd, verified_on, verified_flag, verified_by) VALUES
+    ('DT022 0002', 'PU220001', 901, current_date - 4 + time '09:00', 'Y', 'CLERK1'),
+    ('DT022 0002', 'PU220002', 902, current_date - 4 + time '09:30', 'Y', 'CLERK1');
+INSERT INTO goods_permit (p_reg_no, pmt_no) VALUES ('DT022 0002', 'PMT/DT/2201');
+-- 52211: approved, pushed, activated and its letter printed; 52212 refused in
+-- the workflow; 52213 paid at the cash window (no approval shown), pushed
+-- without a user and its letter printed.
+INSERT INTO pelorin.inward (inwardno, inname, inchassisno, inscno, indt) VALUES
+    (52211, 'JOY BARUAH', 'DV07 20225221101', 952211, current_date - 10),
+    (52212, 'RINA DAS', 'DV07 20225221201', 952212, current_date - 10),
+    (52213, 'TAPAN NATH', 'DV07 20225221301', 952213, current_date - 10);
+INSERT INTO pelorin.wflow (wfinwardno, wfaccd, wfusid, wfdt, wfrejection) VALUES
+    (52211, 103, 'LUSER1', current_date - 9 + time '14:00', NULL),
+    (52212, 103, 'LUSER2', current_date - 9 + time '15:00', 'PHOTO NOT CLEAR'),
+    (52213, 103, 'LUSER1', current_date - 9 + time '16:00', NULL);
+INSERT INTO pelorin.paychw (scrutinyno) VALUES (952213);
+INSERT INTO pelorin.apprdl_back (adlno, ainwardno, apushtime, ausid) VALUES
+    ('DV07 20225221101', 52211, current_date - 8 + time '10:00', 'PUSHER1'),
+    ('DV07 20225221301', 52213, current_date - 8 + time '11:00', NULL);
+INSERT INTO pelorin.ddlicense (dlinwardno, dlno, dlname, dlseqno) VALUES
+    (52211, 'DV07 20225221101', 'JOY BARUAH', 7);
+INSERT INTO pelorin.dl_info (dlnumber, name, seqno, datepushed) VALUES
+    ('DV07 20225221101', 'JOY BARUAH', 7, current_date - 8);
+INSERT INTO pelorin.dl_ia_to_be (dlnumber, seqno, dlvaldate, drto1name) VALUES
+    ('DV07 20225221101', 7, current_date - 7 + time '12:00', 'OFFICER A');
+INSERT INTO tpx_postal_letter (slno, type, memo_no, ref_no, print_date, print_by, o_name, add1, add2, add3, pincd, flag) VALUES
+    ('RC/00/941', 'RC', 'PT220001', 'DT022 0001', DATE '2000-05-10', NULL, 'PABAN DEKA', 'ROAD 1', 'WARD 1', 'KELMORE', '781001', 'N'),
+    ('PMT/00/942', 'PMT', 'PU220001', 'PMT/DT/2201', DATE '2000-05-10', 'ADMIN', 'PABAN DEKA', 'ROAD 1', 'WARD 1', 'KELMORE', '781001', 'N'),
+    ('DL/00/943', 'DL', '52211', 'DV07 20225221101', DATE '2000-05-10', 'ADMIN', 'JOY BARUAH', 'LANE 3', 'WARD 2', 'KELMORE', '781002', 'N'),
+    ('DL/00/944', 'DL', '52213', 'DV07 20225221301', DATE '2000-05-10', 'ADMIN', 'TAPAN NATH', 'LANE 4', 'WARD 2', 'KELMORE', '781002', 'N');

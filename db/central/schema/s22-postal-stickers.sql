@@ -25,3 +25,12 @@ CREATE INDEX IF NOT EXISTS tpx_card_return_type_date_idx ON tpx_card_return (typ
 
 -- A reprinted returned card is logged with FLAG 1 and not offered again.
 ALTER TABLE tpx_postal_letter_reprint ALTER COLUMN flag SET DEFAULT '1';
+
+-- The dispatch trail of a receipt: the operator who activated a card, the user
+-- who pushed an approved licence, and the record sequence of a pushed licence.
+-- The repush copy of rc_ia_to_be keeps its column order.
+ALTER TABLE rc_ia_to_be ADD COLUMN IF NOT EXISTS deal_cd varchar(20);
+ALTER TABLE tpx_rc_ia_to_be_repush ADD COLUMN IF NOT EXISTS deal_cd varchar(20);
+ALTER TABLE pelorin.apprdl_back ADD COLUMN IF NOT EXISTS ausid varchar(40);
+ALTER TABLE pelorin.dl_info ADD COLUMN IF NOT EXISTS seqno numeric(10);
+CREATE INDEX IF NOT EXISTS pelorin_wflow_inward_idx ON pelorin.wflow (wfinwardno);

@@ -448,5 +448,72 @@ TEST_F(AddrTokenWindowTest, ReprintHeldAfterARefusalUntilReset)
     EXPECT_TRUE(printButton()->isEnabled());
 }
 
+TEST_F(ActivationWindowTest, AFailedFirstSheetLeavesTheWindowReadyForANewRun)
+{
+    addPermits(13);
+    struct Case
+    {
+        const char *window;
+        QString caption;
+        /// Answers up to the failed print: the run's page question, and the card-activation
+        /// window's question before its last sheet.
+        int questions;
+        /// The card-activation window holds Print after a failure until Reset.
+        bool held;
+        QString type;
+        QString runKind;
+        int firstNumber;
+        int pages;
+    };
+    const std::vector<Case> cases = {
+        {"frmPMTApprovalAddrToken", QStringLiteral("Print Approval Date Wise Permit Postal  Address"),
+         1, false, QStringLiteral("PMT"), QStringLiteral("PMT-APPROVAL"), 1, 2},
+        {"frmRCActivationAddrToken",
+         QStringLiteral("Print Activation/Updation  Date  Wise RC Postal  Address"), 2, true,
+         QStringLiteral("RC"), QStringLiteral("RC-ACTIVATION"), 902, 1},
+    };
+    const QByteArray printDir = qgetenv("QEB_PRINT_DIR");
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.window);
+        ASSERT_NE(openWindow(c.window), nullptr);
+        dates(kDay, kDay);
+        m_messages.clear();
+        for (int i = 0; i < c.questions; ++i)
+            m_messages.answer(true);
+        qputenv("QEB_PRINT_DIR", "/proc/qeb-no-print-folder");
+        clickPrint();
+        qputenv("QEB_PRINT_DIR", printDir);
+        ASSERT_FALSE(m_messages.messages().isEmpty());
+        EXPECT_NE(m_messages.last().kind, ui::MessageKind::Question);
+        // Nothing of the run is logged or left pending, and the window starts a new run.
+        EXPECT_EQ(count(QStringLiteral("SELECT count(*) FROM tpx_postal_letter WHERE type = ?"
+                                       " AND print_date = ?"),
+                        {c.type, m_today}),
+                  0);
+        EXPECT_EQ(count(QStringLiteral("SELECT count(*) FROM tpx_postal_sticker_pending"
+                                       " WHERE run_kind = ?"),
+                        {c.runKind}),
+                  0);
+        EXPECT_EQ(printButton()->text(), c.caption);
+        EXPECT_EQ(child<QLabel>("lblNoOfPages")->text(), QStringLiteral("0"));
+        EXPECT_EQ(printButton()->isEnabled(), !c.held);
+        if (c.held)
+            child<QPushButton>("cmdReset")->click();
+
+        m_messages.clear();
+        for (int i = 0; i < c.questions + 1; ++i)
+            m_messages.answer(true);
+        m_printed.clear();
+        clickPrint();
+        ASSERT_FALSE(m_messages.messages().isEmpty());
+        EXPECT_TRUE(m_messages.messages().first().text.startsWith(
+            QStringLiteral("\r\n\r\nIt Is Going To Print %1 Page/s.").arg(c.pages)));
+        ASSERT_EQ(m_printed.size(), 1u);
+        // The failed sheet consumed no serial.
+        EXPECT_TRUE(box(0, 1, "Text1").startsWith(
+            QStringLiteral("No: %1   \n").arg(serial(c.type, c.firstNumber))));
+    }
+}
+
 } // namespace
 } // namespace qeb::postal::test
