@@ -9,6 +9,7 @@
 #include "platform/db/Connection.h"
 #include "platform/db/Transaction.h"
 
+#include <algorithm>
 #include <stdexcept>
 
 namespace qeb::registry {
@@ -65,16 +66,20 @@ QString clsRegistration::getVehicleNumber(const QString &category)
                 .replace(QLatin1Char('%'), QLatin1String("\\%"))
                 .replace(QLatin1Char('_'), QLatin1String("\\_"));
             pattern += QLatin1Char('%');
+            // Only numbers from NUM on can be the free one, so the held ones are read from
+            // there: a series nearly used up costs as little as a fresh one.
+            const QString from =
+                prefix + QStringLiteral("%1").arg(std::max<qint64>(num, 0), 4, 10, QLatin1Char('0'));
             const QString taken = temporary
-                ? QStringLiteral("SELECT tmp_regn_no AS no FROM temp_owner WHERE tmp_regn_no >= ?::text || '0000'"
+                ? QStringLiteral("SELECT tmp_regn_no AS no FROM temp_owner WHERE tmp_regn_no >= ?"
                                  " AND tmp_regn_no <= ?::text || '9999'")
-                : QStringLiteral("SELECT regn_no AS no FROM owner WHERE regn_no >= ?::text || '0000'"
+                : QStringLiteral("SELECT regn_no AS no FROM owner WHERE regn_no >= ?"
                                  " AND regn_no <= ?::text || '9999'"
                                  " UNION ALL SELECT regn_no FROM fancy_register WHERE regn_no LIKE ? ESCAPE '\\'"
                                  " UNION ALL SELECT regn_no FROM block_veh WHERE regn_no LIKE ? ESCAPE '\\'"
                                  " UNION ALL SELECT ?::text || regn_no FROM block_veh WHERE length(regn_no) = 4");
-            db::Params params = temporary ? db::Params{prefix, prefix}
-                                          : db::Params{prefix, prefix, pattern, pattern, prefix};
+            db::Params params = temporary ? db::Params{from, prefix}
+                                          : db::Params{from, prefix, pattern, pattern, prefix};
             params << prefix << num;
             const db::Recordset free = m_cnn.query(
                 QStringLiteral("WITH taken AS (%1)"
