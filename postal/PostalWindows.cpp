@@ -9,6 +9,8 @@
 #include "postal/log/frmFltrReprint.h"
 #include "postal/reports/frmPrintStatus.h"
 #include "postal/lists/frmAddressList.h"
+#include "postal/reprint/frmDLActivationAddrToken.h"
+#include "postal/reprint/frmDLActivationAddrTokenRep.h"
 #include "postal/returns/frmCardReturn.h"
 #include "postal/returns/frmRptCardReturn.h"
 #include "postal/stickers/frmAddrToken.h"
@@ -45,6 +47,8 @@ void registerPostalWindows()
         registry.add(QString::fromLatin1(spec.name), [&spec] { return new AddressListWindow(spec); });
     for (const AddrTokenSpec &spec : addrTokenWindows())
         registry.add(QString::fromLatin1(spec.name), [&spec] { return new AddrTokenWindow(spec); });
+    for (const AddrTokenSpec *spec : {&dlActivationAddrToken(), &dlActivationAddrTokenRep()})
+        registry.add(QString::fromLatin1(spec->name), [spec] { return new AddrTokenWindow(*spec); });
 }
 
 } // namespace qeb::postal
