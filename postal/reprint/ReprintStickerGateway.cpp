@@ -97,16 +97,18 @@ QVector<Sticker> ReprintStickerGateway::dlActivations(const QString &schema, con
     const auto table = [&schema](const char *name) {
         return app::licenceTable(schema, QString::fromLatin1(name));
     };
-    // The log's memo number counts only when it is an application of the licence.
+    // The log's memo number counts only when it is an application of the licence; only the
+    // log rows of the range's licences can take a candidate out.
     db::Recordset rs = m_cnn.query(
         QStringLiteral(
-            "SELECT c.*, c.rcptno::text AS memo_no,"
+            "WITH a AS (SELECT DISTINCT dlnumber FROM %1 WHERE dlvaldate >= ? AND dlvaldate < ?)"
+            " SELECT c.*, c.rcptno::text AS memo_no,"
             " row_number() OVER (ORDER BY c.ref_no, c.rcptno) AS rn"
             " FROM (SELECT DISTINCT a.dlnumber AS ref_no, i.inwardno AS rcptno,"
             " replace(l.dlname, '*', ' ') AS o_name, replace(l.dlswdof, '*', ' ') AS f_name,"
             " l.dlpadd1 AS add1, l.dlpadd2 AS add2, l.dlpadd3 AS add3, l.dlppincd AS pincd,"
             " l.dltele AS tele"
-            " FROM (SELECT DISTINCT dlnumber FROM %1 WHERE dlvaldate >= ? AND dlvaldate < ?) a"
+            " FROM a"
             " JOIN %2 l ON l.dlno = a.dlnumber"
             " JOIN %3 f ON f.dlnumber = a.dlnumber"
             "  AND f.datepushed = (SELECT max(datepushed) FROM %3 WHERE dlnumber = a.dlnumber)"
@@ -117,6 +119,7 @@ QVector<Sticker> ReprintStickerGateway::dlActivations(const QString &schema, con
             " SELECT g.ref_no, w.inwardno, replace(g.o_name, '*', ' '),"
             " replace(l.dlswdof, '*', ' '), g.add1, g.add2, g.add3, l.dlppincd, l.dltele"
             " FROM tpx_postal_letter g"
+            " JOIN a ON a.dlnumber = g.ref_no"
             " JOIN %4 w ON w.inwardno = CASE WHEN g.memo_no ~ '^\\s*[0-9]{1,8}\\s*$'"
             "  THEN btrim(g.memo_no)::numeric END AND w.inchassisno = g.ref_no"
             " JOIN %2 l ON l.dlno = g.ref_no"

@@ -71,10 +71,31 @@ TEST_F(ReturnedStickerTest, TakesCardsReturnedOnceWithALetterLessThoseReprintedA
     EXPECT_EQ(taken(kTypeDl), QStringList{"DV07 M2301|52391"});
     EXPECT_EQ(taken(kTypePmt), QStringList{"PMT/DK/2301|PQ230107"});
 
-    // A card returned once as a licence but also recorded under another kind is returned twice.
-    exec(QStringLiteral("INSERT INTO tpx_card_return (ref_no, type, return_date)"
-                        " VALUES ('DV07 M2301', 'RC', current_date)"));
-    EXPECT_TRUE(taken(kTypeDl).isEmpty());
+    // Of each kind: a second return, of whatever kind, or no letter leaves the card out.
+    struct Case
+    {
+        QString type;
+        QString number;
+        const char *secondKind;
+    };
+    const std::vector<Case> cases = {{kTypeRc, QStringLiteral("DK023 0101"), "RC"},
+                                     {kTypeDl, QStringLiteral("DV07 M2301"), "RC"},
+                                     {kTypePmt, QStringLiteral("PMT/DK/2301"), "PMT"}};
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.number.toStdString());
+        const auto has = [&] { return !taken(c.type).filter(c.number + QLatin1Char('|')).isEmpty(); };
+        ASSERT_TRUE(has());
+        exec(QStringLiteral("INSERT INTO tpx_card_return (ref_no, type, return_date)"
+                            " VALUES (?, ?, current_date)"),
+             {c.number, QString::fromLatin1(c.secondKind)});
+        EXPECT_FALSE(has());
+        exec(QStringLiteral("DELETE FROM tpx_card_return WHERE ref_no = ? AND return_date = current_date"),
+             {c.number});
+        ASSERT_TRUE(has());
+        exec(QStringLiteral("UPDATE tpx_postal_letter SET ref_no = 'GONE' WHERE ref_no = ?"), {c.number});
+        EXPECT_FALSE(has());
+        exec(QStringLiteral("UPDATE tpx_postal_letter SET ref_no = ? WHERE ref_no = 'GONE'"), {c.number});
+    }
 
     // The address blocks: licences carry the father's name and the phone, the others end in a
     // line feed; a missing line stays empty.
@@ -84,7 +105,6 @@ TEST_F(ReturnedStickerTest, TakesCardsReturnedOnceWithALetterLessThoseReprintedA
     };
     for (const auto &[type, block] : blocks)
         EXPECT_EQ(candidates(type).front().address, block) << type.toStdString();
-    exec(QStringLiteral("DELETE FROM tpx_card_return WHERE type = 'RC' AND ref_no = 'DV07 M2301'"));
     const Sticker licence = candidates(kTypeDl).front();
     EXPECT_EQ(licence.address, QStringLiteral(" \nDV07 M2301\nLATA MISRA\nRAM MISRA\nFLAT 21\n\n"
                                               "KELMORE-781031\nPhone: 9864000231"));
