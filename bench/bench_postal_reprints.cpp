@@ -11,7 +11,6 @@
 #include "postal/reprint/ReprintStickerGateway.h"
 
 #include <QDate>
-#include <QGuiApplication>
 #include <QString>
 
 #include <benchmark/benchmark.h>
@@ -21,7 +20,6 @@ using namespace qeb;
 namespace {
 
 bench::BenchServer *g_server = nullptr;
-int g_vehicles = 1000000;
 
 void returnedCards(benchmark::State &state, const QString &type)
 {
@@ -75,14 +73,5 @@ BENCHMARK(BM_DlActivations)->Arg(1)->Arg(30)->Unit(benchmark::kMillisecond)->Ite
 
 int main(int argc, char **argv)
 {
-    if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    QGuiApplication app(argc, argv);
-    if (qEnvironmentVariableIsSet("QEB_BENCH_VEHICLES"))
-        g_vehicles = qEnvironmentVariableIntValue("QEB_BENCH_VEHICLES");
-    return bench::runWithServer(argc, argv, QStringLiteral("qeb_bench_postal_reprints"),
-                                [](bench::BenchServer &server) {
-                                    g_server = &server;
-                                    return server.loadScaleData(g_vehicles);
-                                });
+    return bench::runAtScale(argc, argv, QStringLiteral("qeb_bench_postal_reprints"), g_server);
 }

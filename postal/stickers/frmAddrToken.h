@@ -97,8 +97,8 @@ struct AddrTokenSpec
 /// The four sticker windows.
 const std::vector<AddrTokenSpec> &addrTokenWindows();
 
-/// A sticker window: date boxes, the Print button that builds and prints a run, and the
-/// count of sheets still to print.
+/// A sticker window: date boxes or a list of card kinds, the Print button that builds and
+/// prints a run, and the count of sheets still to print.
 class AddrTokenWindow : public ui::Form
 {
 public:
