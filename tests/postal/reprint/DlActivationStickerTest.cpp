@@ -4,9 +4,10 @@
 #include "platform/db/Connections.h"
 #include "platform/ui/MaskedDateBox.h"
 #include "postal/reprint/ReprintStickerGateway.h"
-#include "tests/postal/reprint/ReprintFixture.h"
+#include "tests/postal/StickerWindowFixture.h"
 
 #include <QFile>
+#include <QLabel>
 
 #include <vector>
 
@@ -18,12 +19,12 @@ const QString kOnePage = QStringLiteral(
 const QString kPrint = QStringLiteral("\r\n\r\nPrint Successfully? ");
 const QString kPrinted = QStringLiteral("\r\n\r\nPrinted Successfully?");
 
-class DlActivationStickerTest : public ReprintFixture
+class DlActivationStickerTest : public StickerWindowFixture
 {
 protected:
     void SetUp() override
     {
-        ReprintFixture::SetUp();
+        StickerWindowFixture::SetUp();
         // Only this area's activations, and a log whose latest licence day is today, at 41.
         exec(QStringLiteral("DELETE FROM pelorin.dl_ia_to_be WHERE dlnumber IS NULL"
                             " OR dlnumber NOT LIKE 'DV07 2023%'"));

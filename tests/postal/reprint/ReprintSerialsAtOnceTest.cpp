@@ -7,7 +7,7 @@
 #include "postal/log/StickerRun.h"
 #include "postal/reprint/frmDLActivationAddrToken.h"
 #include "postal/reprint/frmDLActivationAddrTokenRep.h"
-#include "tests/postal/reprint/ReprintFixture.h"
+#include "tests/postal/StickerWindowFixture.h"
 
 #include <QRegularExpression>
 #include <QSet>
@@ -17,7 +17,7 @@
 namespace qeb::postal::test {
 namespace {
 
-using ReprintSerialsAtOnce = ReprintFixture;
+using ReprintSerialsAtOnce = StickerWindowFixture;
 
 TEST_F(ReprintSerialsAtOnce, RunsAndLetterReprintsOnSeveralConnectionsShareNoSerial)
 {

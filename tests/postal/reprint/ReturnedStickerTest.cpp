@@ -7,8 +7,10 @@
 #include "postal/log/StickerRun.h"
 #include "postal/reprint/ReprintStickerGateway.h"
 #include "postal/reprint/frmDLActivationAddrTokenRep.h"
-#include "tests/postal/reprint/ReprintFixture.h"
+#include "tests/postal/StickerWindowFixture.h"
 
+#include <QComboBox>
+#include <QLabel>
 #include <QSysInfo>
 
 #include <vector>
@@ -19,12 +21,12 @@ namespace {
 const char *const kOwnSeries =
     "(ref_no LIKE 'DK023%' OR ref_no LIKE 'PMT/DK/23%' OR ref_no LIKE 'DV07 M23%')";
 
-class ReturnedStickerTest : public ReprintFixture
+class ReturnedStickerTest : public StickerWindowFixture
 {
 protected:
     void SetUp() override
     {
-        ReprintFixture::SetUp();
+        StickerWindowFixture::SetUp();
         // Only this area's returned cards and reprint rows count.
         exec(QStringLiteral("DELETE FROM tpx_card_return WHERE NOT %1").arg(kOwnSeries));
         exec(QStringLiteral("DELETE FROM tpx_postal_letter WHERE flag = 'R' AND NOT %1")

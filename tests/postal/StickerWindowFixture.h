@@ -6,18 +6,16 @@
 #include "postal/PostalWindows.h"
 #include "tests/support/WindowFixture.h"
 
-#include <QComboBox>
 #include <QDate>
-#include <QLabel>
 #include <QPushButton>
 #include <QString>
 #include <QStringList>
 
 namespace qeb::postal::test {
 
-/// The sticker windows of returned cards and activation days on the demo's DK023, DV07 M23
-/// and DV07 2023 rows.
-class ReprintFixture : public qeb::test::WindowFixture
+/// The sticker windows from the keyboard: opened by name, their sheets as printed, the
+/// questions asked and the serials logged.
+class StickerWindowFixture : public qeb::test::WindowFixture
 {
 protected:
     void SetUp() override
@@ -38,8 +36,11 @@ protected:
         return window ? open(window) : nullptr;
     }
     QPushButton *button(const char *name) { return child<QPushButton>(name); }
-    void clickPrint() { button("cmdPrint")->click(); }
-    /// The text of the box @p name on page @p page of print job @p job.
+    QPushButton *printButton() { return button("cmdPrint"); }
+    void clickPrint() { printButton()->click(); }
+    /// The text of the box @p name on page @p page of print job @p job. Sticker k of a sheet
+    /// stands in the box bound to dtl<k>: Text1, Text2, Text7, Text8, Text9, Text10, Text3,
+    /// Text4, Text5, Text6, Text11, Text12.
     QString box(std::size_t job, int page, const char *name) const
     {
         const auto item = m_printed.at(job).find(QString::fromLatin1(name), page);
