@@ -97,8 +97,10 @@ QVector<Sticker> ReprintStickerGateway::dlActivations(const QString &schema, con
     const auto table = [&schema](const char *name) {
         return app::licenceTable(schema, QString::fromLatin1(name));
     };
-    // The log's memo number counts only when it is an application of the licence; only the
-    // log rows of the range's licences can take a candidate out.
+    // Pushed card data is a push with a date (the latest push has one then); the application
+    // is the inward number's latest row. The log's memo number counts only when it is an
+    // application of the licence; only the log rows of the range's licences can take a
+    // candidate out.
     db::Recordset rs = m_cnn.query(
         QStringLiteral(
             "WITH a AS (SELECT DISTINCT dlnumber FROM %1 WHERE dlvaldate >= ? AND dlvaldate < ?)"
@@ -110,11 +112,12 @@ QVector<Sticker> ReprintStickerGateway::dlActivations(const QString &schema, con
             " l.dltele AS tele"
             " FROM a"
             " JOIN %2 l ON l.dlno = a.dlnumber"
-            " JOIN %3 f ON f.dlnumber = a.dlnumber"
-            "  AND f.datepushed = (SELECT max(datepushed) FROM %3 WHERE dlnumber = a.dlnumber)"
-            " JOIN %4 i ON i.inwardno = l.dlinwardno"
-            "  AND i.indt = (SELECT max(indt) FROM %4 WHERE inwardno = l.dlinwardno)"
-            " JOIN %5 p ON p.scrutinyno = i.inscno AND p.fetrcd = 110"
+            " JOIN %4 i ON i.inwardno = l.dlinwardno AND i.indt IS NOT NULL"
+            "  AND NOT EXISTS (SELECT 1 FROM %4 j WHERE j.inwardno = i.inwardno"
+            "  AND j.indt > i.indt)"
+            " WHERE EXISTS (SELECT 1 FROM %3 f WHERE f.dlnumber = a.dlnumber"
+            "  AND f.datepushed IS NOT NULL)"
+            " AND EXISTS (SELECT 1 FROM %5 p WHERE p.scrutinyno = i.inscno AND p.fetrcd = 110)"
             " EXCEPT"
             " SELECT g.ref_no, w.inwardno, replace(g.o_name, '*', ' '),"
             " replace(l.dlswdof, '*', ' '), g.add1, g.add2, g.add3, l.dlppincd, l.dltele"
