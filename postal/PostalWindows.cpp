@@ -9,6 +9,8 @@
 #include "postal/log/frmFltrReprint.h"
 #include "postal/reports/frmPrintStatus.h"
 #include "postal/lists/frmAddressList.h"
+#include "postal/reprint/frmDLActivationAddrToken.h"
+#include "postal/reprint/frmDLActivationAddrTokenRep.h"
 #include "postal/returns/frmCardReturn.h"
 #include "postal/reprint/frmPostalReprint.h"
 #include "postal/returns/frmRptCardReturn.h"
@@ -49,6 +51,8 @@ void registerPostalWindows()
         registry.add(QString::fromLatin1(spec.name), [&spec] { return new AddrTokenWindow(spec); });
     registry.add(QStringLiteral("frmRcptChk"), make<frmRcptChk>);
     registry.add(QStringLiteral("frmPostalReprint"), make<frmPostalReprint>);
+    for (const AddrTokenSpec *spec : {&dlActivationAddrToken(), &dlActivationAddrTokenRep()})
+        registry.add(QString::fromLatin1(spec->name), [spec] { return new AddrTokenWindow(*spec); });
 }
 
 } // namespace qeb::postal

@@ -15,6 +15,7 @@ const QString kLog = QStringLiteral("tpx_postal_letter");
 const QString kHistory = QStringLiteral("tpx_postal_letter_hist");
 const QString kStaging = QStringLiteral("tpx_postal_lettertemp");
 const QString kReprintLog = QStringLiteral("tpx_postal_letter_reprint");
+const QString kReprintStaging = QStringLiteral("tpx_postal_lettertemprepdl");
 
 void requireType(const QString &type)
 {
@@ -150,14 +151,27 @@ QString PostalSerialService::next(const QString &type, StagingFallback fallback)
     return head + QString::number(unused({kLog, kHistory}, type, head, following(ref, today)));
 }
 
+bool PostalSerialService::hasReprintRows(const QString &type)
+{
+    return !m_cnn.query(QStringLiteral("SELECT 1 FROM tpx_postal_letter WHERE type = ? AND flag = 'R'"
+                                       " LIMIT 1"),
+                        {type})
+                .isEmpty();
+}
+
 QString PostalSerialService::nextReprint(const QString &type)
 {
     lock(type);
     const QDate today = m_cnn.serverToday();
-    std::optional<Reference> ref =
-        latestDay(kLog, type, reprintPattern(type));
+    const QString pattern = reprintPattern(type);
+    // Until the log holds a reprint row of the type the sequence starts after the type's
+    // largest first-print number of every year; from then on it goes on from the reprint
+    // numbers of their latest print day, so a new year restarts it once, not every run.
+    std::optional<Reference> ref = hasReprintRows(type)
+        ? latestDay(kLog, type, pattern)
+        : largestEver(type, ordinaryPattern(type));
     if (!ref)
-        ref = largestEver(type, ordinaryPattern(type));
+        ref = latestDay(kReprintStaging, type, pattern);
     const QString head = type + QLatin1Char('/') + yearDigits(today) + QStringLiteral("/R1/");
     return head + QString::number(unused({kLog, kHistory}, type, head, following(ref, today)));
 }

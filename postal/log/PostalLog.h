@@ -56,8 +56,10 @@ public:
     /// Next first-print serial of @p type: the largest number of the latest print
     /// day plus one, restarting at 1 when the server's year is exactly one later.
     QString next(const QString &type, StagingFallback fallback);
-    /// Next returned-card reprint serial (type/YY/R1/n) of @p type. The first one of a
-    /// type continues after the largest first-print number of every year.
+    /// Next returned-card reprint serial (type/YY/R1/n) of @p type. While the log holds no
+    /// reprint row (FLAG R) of the type it continues after the largest first-print number of
+    /// every year; after that from the reprint numbers of their latest print day. The reprint
+    /// staging table is read when the log gives no number.
     QString nextReprint(const QString &type);
     /// Next reprint-sticker serial of returned RC cards (RC/REP/YY/n), a sequence of the
     /// reprint log; its first one continues after the largest RC number of every year.
@@ -79,6 +81,7 @@ private:
     std::optional<Reference> latestDay(const QString &table, const QString &type,
                                        const QString &pattern);
     std::optional<Reference> largestEver(const QString &type, const QString &pattern);
+    bool hasReprintRows(const QString &type);
     static qint64 following(const std::optional<Reference> &ref, const QDate &today);
     /// @p number, or past the largest number of @p head when head + number was given before.
     qint64 unused(const QStringList &tables, const QString &type, const QString &head,

@@ -10,13 +10,7 @@
 #include <functional>
 
 namespace qeb::postal {
-namespace {
-
-using AddressOf = std::function<QStringList(const std::function<QString(const char *)> &)>;
-
-/// Reads the candidate rows: memo_no, ref_no, o_name, add1, add2, add3 and pincd are the
-/// values the log keeps; @p address gives the lines of the sticker's address block.
-QVector<Sticker> stickersOf(db::Recordset &rs, const AddressOf &address)
+QVector<Sticker> StickerCandidateGateway::readStickers(db::Recordset &rs, const AddressOf &address)
 {
     QVector<Sticker> list;
     for (rs.moveFirst(); !rs.eof(); rs.moveNext()) {
@@ -24,13 +18,10 @@ QVector<Sticker> stickersOf(db::Recordset &rs, const AddressOf &address)
             return rs.text(QString::fromLatin1(name));
         };
         list.push_back({t("memo_no"), t("ref_no"), t("o_name"), t("add1"), t("add2"),
-                        t("add3"), t("pincd"),
-                        StickerCandidateGateway::addressBlock(address(t))});
+                        t("add3"), t("pincd"), addressBlock(address(t))});
     }
     return list;
 }
-
-} // namespace
 
 QString StickerCandidateGateway::addressBlock(const QStringList &lines)
 {
@@ -60,7 +51,7 @@ QVector<Sticker> StickerCandidateGateway::permitApprovals(const QDate &from, con
             " AND l.memo_no = a.rcpt_no)"
             " ORDER BY rn"),
         {from.startOfDay(), to.addDays(1).startOfDay()});
-    return stickersOf(rs, [](const auto &t) {
+    return readStickers(rs, [](const auto &t) {
         return QStringList{t("ref_no"), t("o_name"), t("add1"), t("add2"),
                            t("add3") + QLatin1Char('-') + t("pincd")};
     });
@@ -85,7 +76,7 @@ QVector<Sticker> StickerCandidateGateway::rcActivations()
         "   WHERE l.type = 'RC' AND l.ref_no = c.regn_no AND l.memo_no = c.rcpt_no"
         "   AND l.o_name IS NOT DISTINCT FROM b.o_name)"
         " ORDER BY rn"));
-    return stickersOf(rs, [](const auto &t) {
+    return readStickers(rs, [](const auto &t) {
         return QStringList{t("ref_no"), t("o_name"), t("f_name"), t("add1"), t("add2"),
                            t("add3") + QLatin1Char('-') + t("pincd")};
     });
@@ -110,7 +101,7 @@ QVector<Sticker> StickerCandidateGateway::rcApprovals(const QDate &from, const Q
             " AND l.memo_no = a.rcpt_no AND l.print_date IS DISTINCT FROM ?)) c"
             " ORDER BY rn"),
         {from.startOfDay(), to.addDays(1).startOfDay(), today, today});
-    return stickersOf(rs, [](const auto &t) {
+    return readStickers(rs, [](const auto &t) {
         return QStringList{t("ref_no"), t("o_name"), t("f_name"), t("add1"), t("add2"),
                            t("add3") + QLatin1Char('-') + t("pincd")};
     });
@@ -130,7 +121,7 @@ QVector<Sticker> StickerCandidateGateway::returnedRcCards(const QDate &from, con
             " WHERE r.ref_no = a.ref_no AND r.flag = '1')) c"
             " ORDER BY rn"),
         {from, to.addDays(1)});
-    return stickersOf(rs, [](const auto &t) {
+    return readStickers(rs, [](const auto &t) {
         return QStringList{t("ref_no"), t("o_name"), t("f_name"), t("add1"), t("add2"),
                            t("add3") + QLatin1Char('-') + t("pincd")};
     });
@@ -160,7 +151,7 @@ QVector<Sticker> StickerCandidateGateway::dlApprovals(const QString &schema, con
                  app::licenceTable(schema, QStringLiteral("inward")),
                  app::licenceTable(schema, QStringLiteral("payfees"))),
         {from.startOfDay(), to.addDays(1).startOfDay(), today, today});
-    return stickersOf(rs, [](const auto &t) {
+    return readStickers(rs, [](const auto &t) {
         return QStringList{t("ref_no"), t("o_name"), t("add1"), t("add2"),
                            t("add3") + QLatin1Char('-') + t("pincd"),
                            QStringLiteral("Phone: ") + t("tele")};

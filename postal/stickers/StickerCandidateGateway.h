@@ -8,8 +8,11 @@
 #include <QStringList>
 #include <QVector>
 
+#include <functional>
+
 namespace qeb::db {
 class Connection;
+class Recordset;
 }
 
 namespace qeb::postal {
@@ -45,6 +48,12 @@ public:
 
     /// One blank, then every line after a line feed; a missing line stays an empty line.
     static QString addressBlock(const QStringList &lines);
+
+    /// The lines of a candidate's address block from its columns, read by name.
+    using AddressOf = std::function<QStringList(const std::function<QString(const char *)> &)>;
+    /// Reads candidate rows: memo_no, ref_no, o_name, add1, add2, add3 and pincd are the values
+    /// the log keeps; @p address gives the lines of the sticker's address block.
+    static QVector<Sticker> readStickers(db::Recordset &rs, const AddressOf &address);
 
 private:
     db::Connection &m_cnn;

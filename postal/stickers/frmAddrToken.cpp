@@ -10,12 +10,14 @@
 #include "platform/db/Connections.h"
 #include "platform/report/Report.h"
 #include "platform/ui/Controls.h"
+#include "platform/ui/DateChecks.h"
 #include "platform/ui/MaskedDateBox.h"
 #include "platform/ui/Messages.h"
 #include "postal/stickers/StickerCandidateGateway.h"
 #include "postal/stickers/StickerSheetPrinter.h"
 
 #include <QCloseEvent>
+#include <QComboBox>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QLabel>
@@ -49,8 +51,8 @@ const std::vector<AddrTokenSpec> &addrTokenWindows()
          kFrameDates, QStringLiteral("Print Approval Date Wise Permit Postal  Address"),
          Spec::Run::Staged, Spec::DateChecks::Ordered,
          kindOf("PMT-APPROVAL", kTypePmt, 12, QStringLiteral("N")),
-         [](StickerCandidateGateway &g, const QDate &from, const QDate &to, const QDate &) {
-             return g.permitApprovals(from, to);
+         [](db::Connection &cnn, const StickerCriteria &c) {
+             return StickerCandidateGateway(cnn).permitApprovals(c.from, c.to);
          },
          false, false, ui::MessageKind::Plain},
         {"frmRCActivationAddrToken",
@@ -59,23 +61,24 @@ const std::vector<AddrTokenSpec> &addrTokenWindows()
          QStringLiteral("Print Activation/Updation  Date  Wise RC Postal  Address"),
          Spec::Run::Staged, Spec::DateChecks::None,
          kindOf("RC-ACTIVATION", kTypeRc, 12, QStringLiteral("N")),
-         [](StickerCandidateGateway &g, const QDate &, const QDate &, const QDate &) {
-             return g.rcActivations();
+         [](db::Connection &cnn, const StickerCriteria &) {
+             return StickerCandidateGateway(cnn).rcActivations();
          },
          true, true, ui::MessageKind::Critical},
         {"frmRCApprovalAddrToken", QStringLiteral("    Approval Date  Wise RC Address Token"),
          kFrameDates, QStringLiteral("Print Approval Date Wise RC  Address"), Spec::Run::Direct,
          Spec::DateChecks::Ordered, kindOf("RC-APPROVAL", kTypeRc, 8, QString()),
-         [](StickerCandidateGateway &g, const QDate &from, const QDate &to, const QDate &today) {
-             return g.rcApprovals(from, to, today);
+         [](db::Connection &cnn, const StickerCriteria &c) {
+             return StickerCandidateGateway(cnn).rcApprovals(c.from, c.to, c.today);
          },
          true, false, ui::MessageKind::Critical},
         {"frmDLApprovalAddrToken",
          QStringLiteral("      Approval Date Wise DL Address Sticker Print"), kFrameDates,
          QStringLiteral("Print Approval Date Wise DL  Address"), Spec::Run::Direct,
          Spec::DateChecks::Typed, kindOf("DL-APPROVAL", kTypeDl, 8, QString()),
-         [](StickerCandidateGateway &g, const QDate &from, const QDate &to, const QDate &today) {
-             return g.dlApprovals(app::licenceSchema(), from, to, today);
+         [](db::Connection &cnn, const StickerCriteria &c) {
+             return StickerCandidateGateway(cnn).dlApprovals(app::licenceSchema(), c.from, c.to,
+                                                             c.today);
          },
          false, false, ui::MessageKind::Plain},
         // Reprinted stickers are logged with FLAG 1, so a reprinted card is not offered again.
@@ -83,8 +86,8 @@ const std::vector<AddrTokenSpec> &addrTokenWindows()
          QStringLiteral("Re-Print RC Postal Sticker"), Spec::Run::Staged, Spec::DateChecks::Ordered,
          kindOf("RC-REPRINT", kTypeRc, 12, QStringLiteral("1"),
                 StickerRunKind::Serial::RcReprint),
-         [](StickerCandidateGateway &g, const QDate &from, const QDate &to, const QDate &) {
-             return g.returnedRcCards(from, to);
+         [](db::Connection &cnn, const StickerCriteria &c) {
+             return StickerCandidateGateway(cnn).returnedRcCards(c.from, c.to);
          },
          true, false, ui::MessageKind::Critical, false, true},
     };
@@ -103,20 +106,35 @@ AddrTokenWindow::AddrTokenWindow(AddrTokenSpec spec, QWidget *parent)
     auto *layout = new QVBoxLayout(this);
     auto *frame = ui::named(new QGroupBox(m_spec.frameCaption, this), QStringLiteral("Frame1"));
     auto *grid = new QGridLayout(frame);
-    m_from = ui::named(new ui::MaskedDateBox(frame), QStringLiteral("mskFromDate"));
-    m_to = ui::named(new ui::MaskedDateBox(frame), QStringLiteral("mskToDate"));
-    grid->addWidget(ui::addCaption(frame, QStringLiteral("From Date: "), QStringLiteral("Label2")),
-                    0, 0);
-    grid->addWidget(m_from, 0, 1);
-    grid->addWidget(ui::addCaption(frame, QStringLiteral("To Date: "), QStringLiteral("Label3")),
-                    0, 2);
-    grid->addWidget(m_to, 0, 3);
+    QList<QWidget *> order;
+    if (m_spec.kinds.empty()) {
+        m_from = ui::named(new ui::MaskedDateBox(frame), QStringLiteral("mskFromDate"));
+        m_to = ui::named(new ui::MaskedDateBox(frame), QStringLiteral("mskToDate"));
+        grid->addWidget(
+            ui::addCaption(frame, QStringLiteral("From Date: "), QStringLiteral("Label2")), 0, 0);
+        grid->addWidget(m_from, 0, 1);
+        grid->addWidget(
+            ui::addCaption(frame, QStringLiteral("To Date: "), QStringLiteral("Label3")), 0, 2);
+        grid->addWidget(m_to, 0, 3);
+        order << m_from << m_to;
+    } else {
+        // A drop-down list: the operator picks a kind, nothing is chosen at first.
+        m_kinds = ui::named(new QComboBox(frame), QStringLiteral("cboReturnType"));
+        for (const KindChoice &kind : m_spec.kinds)
+            m_kinds->addItem(kind.text, kind.type);
+        m_kinds->setCurrentIndex(-1);
+        grid->addWidget(
+            ui::addCaption(frame, QStringLiteral("Select Return Type"), QStringLiteral("Label1")),
+            0, 0);
+        grid->addWidget(m_kinds, 0, 1);
+        order << m_kinds;
+    }
     m_bar = ui::named(new QProgressBar(frame), QStringLiteral("PBarGl"));
     m_bar->setValue(0);
     grid->addWidget(m_bar, 1, 0, 1, 4);
     if (m_spec.run == AddrTokenSpec::Run::Staged && m_spec.pageLabel) {
         grid->addWidget(ui::addCaption(frame, QStringLiteral("No of Pages To Be Printed:"),
-                                       QStringLiteral("Label1")),
+                                       m_spec.pageCaptionName),
                         2, 0, 1, 2);
         m_pages = ui::named(new QLabel(frame), QStringLiteral("lblNoOfPages"));
         grid->addWidget(m_pages, 2, 2);
@@ -126,12 +144,12 @@ AddrTokenWindow::AddrTokenWindow(AddrTokenSpec spec, QWidget *parent)
     m_cmdPrint = ui::addButton(this, QStringLiteral("cmdPrint"), m_spec.printCaption);
     auto *cmdExit = ui::addButton(this, QStringLiteral("cmdExit"), QStringLiteral("Exit"));
     QList<QPushButton *> buttons{m_cmdPrint};
-    QList<QWidget *> order{m_from, m_to, m_cmdPrint};
+    order << m_cmdPrint;
     if (m_spec.hasReset) {
-        auto *cmdReset = ui::addButton(this, QStringLiteral("cmdReset"), QStringLiteral("Reset"));
-        buttons << cmdReset;
-        order << cmdReset;
-        connect(cmdReset, &QPushButton::clicked, this, [this] { reset(); });
+        m_cmdReset = ui::addButton(this, QStringLiteral("cmdReset"), QStringLiteral("Reset"));
+        buttons << m_cmdReset;
+        order << m_cmdReset;
+        connect(m_cmdReset, &QPushButton::clicked, this, [this] { reset(); });
     }
     buttons << cmdExit;
     order << cmdExit;
@@ -141,18 +159,36 @@ AddrTokenWindow::AddrTokenWindow(AddrTokenSpec spec, QWidget *parent)
     connect(m_cmdPrint, &QPushButton::clicked, this, [this] { print(); });
     connect(cmdExit, &QPushButton::clicked, this, &QWidget::close);
     m_cmdPrint->setEnabled(true);
-    m_from->setFocus();
+    order.front()->setFocus();
 }
 
 AddrTokenWindow::~AddrTokenWindow() = default;
 
+StickerRunKind AddrTokenWindow::runKind() const
+{
+    StickerRunKind kind = m_spec.kind;
+    if (m_kinds) {
+        kind.type = m_kinds->currentData().toString();
+        kind.name += QLatin1Char('-') + kind.type;
+    }
+    return kind;
+}
+
 StickerRun &AddrTokenWindow::run()
 {
-    if (!m_run)
-        m_run = std::make_unique<StickerRun>(db::cnnMain(), m_spec.kind,
+    if (!m_run || m_runName != runKind().name) {
+        m_run = std::make_unique<StickerRun>(db::cnnMain(), runKind(),
                                              app::globals().strCurrentUser,
                                              QSysInfo::machineHostName());
+        m_runName = runKind().name;
+    }
     return *m_run;
+}
+
+void AddrTokenWindow::setReset(bool enabled)
+{
+    if (m_cmdReset)
+        m_cmdReset->setEnabled(enabled);
 }
 
 void AddrTokenWindow::closeEvent(QCloseEvent *event)
@@ -176,6 +212,13 @@ bool AddrTokenWindow::datesPass(QDate &from, QDate &to)
 {
     if (m_spec.dates == AddrTokenSpec::DateChecks::None)
         return true;
+    if (m_spec.dates == AddrTokenSpec::DateChecks::Valid) {
+        if (!ui::requireDate(m_from) || !ui::requireDate(m_to))
+            return false;
+        from = m_from->date();
+        to = m_to->date();
+        return true;
+    }
     if (m_from->isEmpty())
         return refuse(QStringLiteral("From Date can not be blank."), m_from);
     if (m_to->isEmpty())
@@ -220,6 +263,10 @@ void AddrTokenWindow::print()
     const bool held = m_spec.guardedRun || m_spec.heldUntilReset;
     if (held)
         m_cmdPrint->setEnabled(false);
+    if (m_spec.sheetRun)
+        setReset(false);
+    if (m_kinds)
+        m_kinds->setEnabled(false);
     const bool building = m_newRun;
     const bool ok = app::guarded(
         [this] {
@@ -229,18 +276,25 @@ void AddrTokenWindow::print()
                 printSheet(false);
         },
         m_spec.failureKind);
-    if (ok)
-        return;
-    m_bar->setValue(0);
-    if (building && m_spec.run == AddrTokenSpec::Run::Staged) {
-        // The run's first sheet failed: nothing of it is logged, so it starts afresh.
-        app::guarded([this] { run().discard(); }, m_spec.failureKind);
-        m_newRun = true;
-        m_cmdPrint->setText(m_spec.printCaption);
-        setPagesLeft(0);
+    if (!ok) {
+        m_bar->setValue(0);
+        if (building && m_spec.run == AddrTokenSpec::Run::Staged) {
+            // The run's first sheet failed: nothing of it is logged, so it starts afresh.
+            app::guarded([this] { run().discard(); }, m_spec.failureKind);
+            m_newRun = true;
+            m_cmdPrint->setText(m_spec.printCaption);
+            setPagesLeft(0);
+        }
+        if (m_spec.stopsOnError || m_spec.sheetRun) {
+            m_stopped = true;
+            m_cmdPrint->setEnabled(false);
+        } else if (!held) {
+            m_cmdPrint->setEnabled(true);
+        }
     }
-    if (!held)
-        m_cmdPrint->setEnabled(true);
+    // The kind of a run under way cannot change.
+    if (m_kinds)
+        m_kinds->setEnabled(m_newRun && !m_stopped);
 }
 
 void AddrTokenWindow::buildRun()
@@ -250,11 +304,19 @@ void AddrTokenWindow::buildRun()
     if (!datesPass(from, to)) {
         if (!m_spec.heldUntilReset)
             m_cmdPrint->setEnabled(true);
+        if (m_spec.sheetRun)
+            setReset(true);
+        return;
+    }
+    if (m_kinds && m_kinds->currentIndex() < 0) {
+        m_cmdPrint->setEnabled(true);
+        m_kinds->setEnabled(true);
+        refuse(QStringLiteral("Please Select Return Type."), m_kinds);
         return;
     }
     db::Connection &cnn = db::cnnMain();
-    StickerCandidateGateway gateway(cnn);
-    const QVector<Sticker> stickers = m_spec.candidates(gateway, from, to, cnn.serverToday());
+    const StickerCriteria criteria{from, to, cnn.serverToday(), runKind().type};
+    const QVector<Sticker> stickers = m_spec.candidates(cnn, criteria);
     if (stickers.isEmpty()) {
         ui::Messages::critical(QStringLiteral("No Data Found."));
         m_cmdPrint->setEnabled(true);
@@ -265,8 +327,13 @@ void AddrTokenWindow::buildRun()
         return;
     }
     const int sheets = StickerRun::sheetCount(int(stickers.size()), m_spec.kind.perSheet);
+    if (m_kinds)
+        setPagesLeft(sheets);
     if (!ui::Messages::question(pageQuestion(sheets))) {
-        hold();
+        if (m_spec.sheetRun)
+            m_cmdPrint->setEnabled(true);
+        else
+            hold();
         return;
     }
     setPagesLeft(sheets);
@@ -297,6 +364,8 @@ void AddrTokenWindow::printSheet(bool first)
             setPagesLeft(0);
         }
         hold();
+        // The sheet run stops here: only Exit is left.
+        m_stopped = m_spec.sheetRun;
         return;
     }
     m_bar->setValue(0);
@@ -306,9 +375,8 @@ void AddrTokenWindow::printSheet(bool first)
         return result;
     };
     std::optional<StickerSheet> sheet = r.printNext(printer);
-    if (sheet && m_spec.guardedRun
-        && !ui::Messages::question(QStringLiteral("\r\n\r\nPrinted Successfully?")))
-        StickerRun::printAgain(*sheet, printer);
+    if (sheet && m_spec.guardedRun)
+        confirmPrinted(*sheet, printer);
     app::showPrintResult(result);
     m_cmdPrint->setText(QStringLiteral("Print Next"));
     m_cmdPrint->setEnabled(true);
@@ -319,7 +387,24 @@ void AddrTokenWindow::printSheet(bool first)
         m_newRun = true;
         if (m_spec.guardedRun)
             m_cmdPrint->setEnabled(false);
+        if (m_spec.sheetRun)
+            setReset(true);
     }
+}
+
+void AddrTokenWindow::confirmPrinted(const StickerSheet &sheet, const StickerRun::Printer &printer)
+{
+    // The sheet is committed already; a No prints it again with the same serials.
+    if (!m_spec.sheetRun) {
+        if (!ui::Messages::question(QStringLiteral("\r\n\r\nPrinted Successfully?")))
+            StickerRun::printAgain(sheet, printer);
+        return;
+    }
+    if (ui::Messages::question(QStringLiteral("\r\n\r\nPrint Successfully? ")))
+        return;
+    do
+        StickerRun::printAgain(sheet, printer);
+    while (!ui::Messages::question(QStringLiteral("\r\n\r\nPrinted Successfully?")));
 }
 
 void AddrTokenWindow::printDirectRun(const QVector<Sticker> &stickers)
@@ -344,7 +429,9 @@ void AddrTokenWindow::reset()
     // The card-activation window drops its unprinted run and readies a new one.
     app::guarded([this] { run().discard(); });
     m_newRun = true;
-    m_cmdPrint->setText(m_spec.printCaption);
+    // The sheet run keeps the caption of its last run.
+    if (!m_spec.sheetRun)
+        m_cmdPrint->setText(m_spec.printCaption);
 }
 
 } // namespace qeb::postal

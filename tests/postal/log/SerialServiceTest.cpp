@@ -77,8 +77,11 @@ TEST_P(SerialRule, GivesTheNextSerialOfItsForm)
     const SerialCase &c = GetParam();
     for (const char *row : c.log)
         insert(QStringLiteral("tpx_postal_letter"), row);
+    // First prints stage in the sticker runs' table, returned-card reprints in their own.
     for (const char *row : c.staging)
-        insert(QStringLiteral("tpx_postal_lettertemp"), row);
+        insert(c.reprint ? QStringLiteral("tpx_postal_lettertemprepdl")
+                         : QStringLiteral("tpx_postal_lettertemp"),
+               row);
     db::Transaction tx(db::cnnMain());
     PostalSerialService serials(db::cnnMain());
     const QString type = QString::fromLatin1(c.type);
@@ -127,7 +130,43 @@ INSTANTIATE_TEST_SUITE_P(
                    "DL/{YY}/R1/4"},
         SerialCase{"ReprintOfANewYear", {"PMT/{YY-1}/R1/77|{Y-1}-12-30|R"}, {}, "PMT", F::No,
                    true, "PMT/{YY}/R1/1"},
-        SerialCase{"FirstReprintOfAnEmptyLog", {}, {}, "RC", F::No, true, "RC/{YY}/R1/1"}),
+        SerialCase{"FirstReprintOfAnEmptyLog", {}, {}, "RC", F::No, true, "RC/{YY}/R1/1"},
+        SerialCase{"LongFirstPrintNumber", {"DL/{YY}/1234567|{Y}-01-02|N"}, {}, "DL", F::No,
+                   false, "DL/{YY}/1234568"},
+        // A letter reprint is a reprint row: the reprint count starts from the R1 numbers.
+        SerialCase{"LetterReprintStartsTheReprintCount",
+                   {"DL/{YY}/523|{Y}-01-02|", "DL/{YY}/524|{Y}-01-03|R"}, {}, "DL", F::No, true,
+                   "DL/{YY}/R1/1"},
+        SerialCase{"ReprintsGoOnFromTheirLatestDay",
+                   {"DL/{YY}/R1/900|{Y}-01-02|R", "DL/{YY}/R1/5|{Y}-01-03|R"}, {}, "DL", F::No,
+                   true, "DL/{YY}/R1/6"},
+        SerialCase{"ReprintLatestDayIgnoresFirstPrints",
+                   {"RC/{YY}/R1/8|{Y}-01-02|R", "RC/{YY}/60|{Y}-01-03|N"}, {}, "RC", F::No, true,
+                   "RC/{YY}/R1/9"},
+        SerialCase{"SecondReprintOfANewYear",
+                   {"PMT/{YY-1}/R1/77|{Y-1}-12-30|R", "PMT/{YY}/R1/1|{Y}-01-02|R"}, {}, "PMT",
+                   F::No, true, "PMT/{YY}/R1/2"},
+        SerialCase{"ReprintAfterAWholeYearWithout", {"RC/{YY-2}/R1/40|{Y-2}-05-01|R"}, {}, "RC",
+                   F::No, true, "RC/{YY}/R1/41"},
+        SerialCase{"LongFirstPrintNotReadAsAReprintNumber", {"DL/{YY}/1234|{Y}-01-02|N"}, {},
+                   "DL", F::No, true, "DL/{YY}/R1/1235"},
+        SerialCase{"LongFirstPrintBesideReprints",
+                   {"DL/{YY}/R1/3|{Y}-01-02|R", "DL/{YY}/123456|{Y}-01-02|R"}, {}, "DL", F::No,
+                   true, "DL/{YY}/R1/4"},
+        SerialCase{"PermitReprint", {"PMT/{YY}/R1/12|{Y}-01-02|R", "PMT/{YY}/99|{Y}-01-02|"}, {},
+                   "PMT", F::No, true, "PMT/{YY}/R1/13"},
+        SerialCase{"ReprintsOfOtherTypesApart", {"RC/{YY}/R1/5|{Y}-01-02|R"}, {}, "DL", F::No,
+                   true, "DL/{YY}/R1/1"},
+        SerialCase{"ReprintStagingWhenTheLogHasNoNumber", {"DL/{YY}/9|{Y}-01-02|R"},
+                   {"DL/{YY}/R1/8|{Y}-01-02|R"}, "DL", F::No, true, "DL/{YY}/R1/9"},
+        SerialCase{"ReprintStagingOfAnEmptyLog", {}, {"RC/{YY}/R1/8|{Y}-01-02|R"}, "RC", F::No,
+                   true, "RC/{YY}/R1/9"},
+        SerialCase{"ReprintStagingOnlyWhenTheLogHasNone", {"RC/{YY}/R1/3|{Y}-01-02|R"},
+                   {"RC/{YY}/R1/8|{Y}-01-02|R"}, "RC", F::No, true, "RC/{YY}/R1/4"},
+        // Of two rows with the largest number the later day decides the year rule.
+        SerialCase{"LargestFirstPrintOnTwoDays",
+                   {"DL/{YY-2}/800|{Y-2}-01-05|", "DL/{YY-1}/800|{Y-1}-12-31|"}, {}, "DL", F::No,
+                   true, "DL/{YY}/R1/1"}),
     [](const auto &info) { return std::string(info.param.name); });
 
 /// A serial once given, in the log, its history or the reprint log, never comes again.

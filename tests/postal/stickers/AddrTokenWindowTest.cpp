@@ -6,11 +6,9 @@
 #include "platform/db/Connections.h"
 #include "platform/db/Transaction.h"
 #include "platform/ui/MaskedDateBox.h"
-#include "platform/ui/WindowRegistry.h"
-#include "postal/PostalWindows.h"
 #include "postal/log/PostalLog.h"
 #include "postal/log/StickerRun.h"
-#include "tests/support/WindowFixture.h"
+#include "tests/postal/StickerWindowFixture.h"
 
 #include <QDate>
 #include <QLabel>
@@ -27,22 +25,13 @@ namespace {
 
 const QDate kDay(2001, 3, 1);
 
-class AddrTokenWindowTest : public qeb::test::WindowFixture
+class AddrTokenWindowTest : public StickerWindowFixture
 {
 protected:
     void SetUp() override
     {
-        WindowFixture::SetUp();
-        m_today = db::cnnMain().serverToday();
-        m_yy = QString::number(m_today.year() % 100).rightJustified(2, QLatin1Char('0'));
+        StickerWindowFixture::SetUp();
         exec(QStringLiteral("DELETE FROM tpx_postal_letter WHERE ref_no NOT LIKE 'DK022%'"));
-    }
-    QWidget *openWindow(const char *name)
-    {
-        registerPostalWindows();
-        m_window.reset();
-        QWidget *window = ui::WindowRegistry::instance().showModeless(QString::fromLatin1(name));
-        return window ? open(window) : nullptr;
     }
     void dates(const QString &from, const QString &to)
     {
@@ -54,8 +43,6 @@ protected:
         child<ui::MaskedDateBox>("mskFromDate")->setDate(from);
         child<ui::MaskedDateBox>("mskToDate")->setDate(to);
     }
-    QPushButton *printButton() { return child<QPushButton>("cmdPrint"); }
-    void clickPrint() { printButton()->click(); }
     /// @p n permit approvals with the permit postal fee on @p day, vehicles DK022 1nnn.
     void addPermits(int n, const QDate &day = kDay)
     {
@@ -83,33 +70,10 @@ protected:
                  " INSERT INTO account (recp_no, a_reg_no, pur_cd) SELECT rcpt, regn, 200 FROM s"),
              {n, day});
     }
-    QStringList serials(const QString &where) const
-    {
-        QStringList list;
-        db::Recordset rs = db::cnnMain().query(
-            QStringLiteral("SELECT slno FROM tpx_postal_letter WHERE %1"
-                           " ORDER BY substring(slno from '[0-9]+$')::int")
-                .arg(where));
-        for (rs.moveFirst(); !rs.eof(); rs.moveNext())
-            list << rs.text(QStringLiteral("slno"));
-        return list;
-    }
     QString serial(const QString &type, int n) const
     {
         return QStringLiteral("%1/%2/%3").arg(type, m_yy).arg(n);
     }
-    QString box(std::size_t job, int page, const char *name) const
-    {
-        const auto item = m_printed.at(job).find(QString::fromLatin1(name), page);
-        return item ? item->text : QString();
-    }
-    QString question(int pages) const
-    {
-        return QStringLiteral("\r\n\r\nIt Is Going To Print %1 Page/s.Do You Want To Proceed?")
-            .arg(pages);
-    }
-    QDate m_today;
-    QString m_yy;
 };
 
 TEST_F(AddrTokenWindowTest, DateRefusalsWithTheirMessagesAndFocus)

@@ -1,0 +1,79 @@
+// SPDX-License-Identifier: LicenseRef-QEB
+#pragma once
+
+#include "platform/db/Connections.h"
+#include "platform/ui/WindowRegistry.h"
+#include "postal/PostalWindows.h"
+#include "tests/support/WindowFixture.h"
+
+#include <QDate>
+#include <QPushButton>
+#include <QString>
+#include <QStringList>
+
+namespace qeb::postal::test {
+
+/// The sticker windows from the keyboard: opened by name, their sheets as printed, the
+/// questions asked and the serials logged.
+class StickerWindowFixture : public qeb::test::WindowFixture
+{
+protected:
+    void SetUp() override
+    {
+        WindowFixture::SetUp();
+        m_today = db::cnnMain().serverToday();
+        m_yy = yy(m_today);
+    }
+    static QString yy(const QDate &day)
+    {
+        return QString::number(day.year() % 100).rightJustified(2, QLatin1Char('0'));
+    }
+    QWidget *openWindow(const char *name)
+    {
+        registerPostalWindows();
+        m_window.reset();
+        QWidget *window = ui::WindowRegistry::instance().showModeless(QString::fromLatin1(name));
+        return window ? open(window) : nullptr;
+    }
+    QPushButton *button(const char *name) { return child<QPushButton>(name); }
+    QPushButton *printButton() { return button("cmdPrint"); }
+    void clickPrint() { printButton()->click(); }
+    /// The text of the box @p name on page @p page of print job @p job. Sticker k of a sheet
+    /// stands in the box bound to dtl<k>: Text1, Text2, Text7, Text8, Text9, Text10, Text3,
+    /// Text4, Text5, Text6, Text11, Text12.
+    QString box(std::size_t job, int page, const char *name) const
+    {
+        const auto item = m_printed.at(job).find(QString::fromLatin1(name), page);
+        return item ? item->text : QString();
+    }
+    /// The log's serials matching @p where, by their running number.
+    QStringList serials(const QString &where, const db::Params &params = {})
+    {
+        QStringList list;
+        db::Recordset rs = query(QStringLiteral("SELECT slno FROM tpx_postal_letter WHERE %1"
+                                                " ORDER BY substring(slno from '[0-9]+$')::int")
+                                     .arg(where),
+                                 params);
+        for (rs.moveFirst(); !rs.eof(); rs.moveNext())
+            list << rs.text(QStringLiteral("slno"));
+        return list;
+    }
+    /// The texts of the questions asked, oldest first.
+    QStringList questions() const
+    {
+        QStringList list;
+        for (const ui::MessageRecorder::Message &m : m_messages.messages())
+            if (m.kind == ui::MessageKind::Question)
+                list << m.text;
+        return list;
+    }
+    static QString question(int pages)
+    {
+        return QStringLiteral("\r\n\r\nIt Is Going To Print %1 Page/s.Do You Want To Proceed?")
+            .arg(pages);
+    }
+    QDate m_today;
+    QString m_yy;
+};
+
+} // namespace qeb::postal::test
