@@ -41,7 +41,7 @@ INSERT INTO tpx_card_return (ref_no, reason, type, deal_cd, edate, return_date) 
 -- Their letters (in 2000, apart from this year's numbering) and the
 -- reprints: RC and DL reprint serials of last year, a permit's of this year.
 INSERT INTO tpx_postal_letter (slno, type, memo_no, ref_no, print_date, print_by, o_name, add1, add2, add3, pincd, flag) VALUES
-    ('RC/00/941', 'RC', 'PS230101', 'DK023 0101', DATE '2000-06-05', 'ADMIN', 'ANJALI BORA', 'HOUSE 11', 'WARD 3', 'KELMORE', '781021', 'N'),
+    ('RC/00/961', 'RC', 'PS230101', 'DK023 0101', DATE '2000-06-05', 'ADMIN', 'ANJALI BORA', 'HOUSE 11', 'WARD 3', 'KELMORE', '781021', 'N'),
     ('RC/00/942', 'RC', 'PS230102', 'DK023 0102', DATE '2000-06-05', 'ADMIN', 'DEEPAK DAS', 'HOUSE 12', NULL, 'KELMORE', '781022', 'N'),
     ('RC/00/943', 'RC', 'PS230104', 'DK023 0104', DATE '2000-06-05', 'ADMIN', 'HARI SEN', 'HOUSE 14', 'WARD 5', 'DURAPUR', '781024', 'N'),
     ('RC/00/944', 'RC', 'PS230114', 'DK023 0104', DATE '2000-06-06', 'ADMIN', 'HARI SEN', 'HOUSE 14', 'WARD 5', 'DURAPUR', '781024', 'N'),

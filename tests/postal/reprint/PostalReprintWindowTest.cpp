@@ -164,10 +164,10 @@ TEST_F(PostalReprintWindowTest, EachTypePrintsItsLetterWithTheSerialAndLogsItsRo
           {"lblVechno", QStringLiteral("The %1 takes pleasure in sending you the Driving License"
                                        " of you, License No. DV07 20225230101 enclosed herewith.")
                             .arg(m_head2)},
-          {"Text1", QStringLiteral("52301")}, {"Text5", QStringLiteral("SIMA D'SOUZA")},
+          {"Text1", QStringLiteral("52381")}, {"Text5", QStringLiteral("SIMA D'SOUZA")},
           {"Text2", QStringLiteral("FLAT 2, BLOCK C")}, {"Text3", QStringLiteral("WARD 9")},
           {"Text4", QStringLiteral("781009")}},
-         QStringLiteral("%1|DL|52301|DV07 20225230101|%2|CASHIER1|SIMA D'SOUZA|FLAT 2  BLOCK C"
+         QStringLiteral("%1|DL|52381|DV07 20225230101|%2|CASHIER1|SIMA D'SOUZA|FLAT 2  BLOCK C"
                         "|WARD 9|NA|781009|R")},
         {QStringLiteral("PMT/DR/2301"), serial("PMT", 953),
          {{"lblslno", QStringLiteral("SL NO : %1/R").arg(serial("PMT", 953))},
