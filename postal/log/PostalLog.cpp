@@ -196,6 +196,14 @@ void PostalLog::write(const LogRow &row)
         throw db::DbError(QStringLiteral("A postal log row is written inside a transaction."));
     m_cnn.exec(QStringLiteral("DELETE FROM tpx_postal_letter WHERE memo_no = ? AND type = ?"),
                {row.memoNo, row.type});
+    append(row);
+}
+
+void PostalLog::append(const LogRow &row)
+{
+    requireType(row.type);
+    if (!m_cnn.inTransaction())
+        throw db::DbError(QStringLiteral("A postal log row is written inside a transaction."));
     m_cnn.exec(QStringLiteral("INSERT INTO tpx_postal_letter (slno, type, memo_no, ref_no,"
                               " print_date, print_by, o_name, add1, add2, add3, pincd, flag)"
                               " VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"),

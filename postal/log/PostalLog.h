@@ -98,6 +98,8 @@ public:
 
     /// Replaces the memo number's rows of the row's type by @p row.
     void write(const LogRow &row);
+    /// Adds @p row beside the memo number's other rows (a reprint keeps the letter it repeats).
+    void append(const LogRow &row);
     /// The serial of the memo number's first-print row of @p type dated @p day (of any day
     /// when @p day is null), if any.
     std::optional<QString> serialOn(const QString &memoNo, const QString &type,

@@ -62,14 +62,10 @@ QVector<LogRow> PostalReprintGateway::letterRows(const Reprint &r, const QDate &
 
 void PostalReprintGateway::logReprint(const Reprint &r, const QString &user)
 {
-    // Only inserted: the card's letter and sticker rows stay beside the reprint row.
     const LogRow &first = r.rows.constFirst();
-    m_cnn.exec(QStringLiteral("INSERT INTO tpx_postal_letter (slno, type, memo_no, ref_no,"
-                              " print_date, print_by, o_name, add1, add2, add3, pincd, flag)"
-                              " VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, 'R')"),
-               {r.serial, r.type, first.memoNo, r.number, r.day, user, first.oName,
-                storedLine(first.add1), storedLine(first.add2), storedLine(first.add3),
-                first.pincd});
+    PostalLog(m_cnn).append(LogRow{r.serial, r.type, first.memoNo, r.number, r.day, user,
+                                   first.oName, storedLine(first.add1), storedLine(first.add2),
+                                   storedLine(first.add3), first.pincd, QStringLiteral("R")});
 }
 
 PostalReprintGateway::Reprint PostalReprintGateway::reprint(const QString &typed,
