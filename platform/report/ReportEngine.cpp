@@ -8,6 +8,7 @@
 #include "platform/report/ValueFormat.h"
 
 #include <QLocale>
+#include <algorithm>
 #include <cmath>
 
 namespace qeb::report {
@@ -66,6 +67,12 @@ int ReportEngine::fontIndex(const ElementFont &font)
     const QFont qfont = ReportFonts::font(font);
     m_doc.fonts.push_back(qfont);
     m_metrics.emplace_back(qfont);
+    // The widest Latin-1 glyph, so that short texts are known to fit without shaping them.
+    qreal widest = 0;
+    for (char16_t c = 0x20; c < 0x100; ++c)
+        widest = std::max(widest, m_metrics.back().horizontalAdvance(QChar(c)));
+    m_maxCharWidth.push_back(widest);
+    m_lineHeight.push_back(-1);
     const int index = int(m_doc.fonts.size() - 1);
     m_fontKeys.insert(key, index);
     return index;
@@ -119,6 +126,18 @@ void ReportEngine::prepare()
     }
 }
 
+namespace {
+
+/// Printable Latin-1 only: drawn in the font itself, with no fallback font and no line break.
+bool plainLatin1(const QString &text)
+{
+    return std::all_of(text.cbegin(), text.cend(), [](QChar c) {
+        return c.unicode() >= 0x20 && c.unicode() < 0x100;
+    });
+}
+
+} // namespace
+
 int ReportEngine::measure(int font, int width, const LayoutElement &element, const QString &text)
 {
     if (text.isEmpty())
@@ -126,8 +145,28 @@ int ReportEngine::measure(int font, int width, const LayoutElement &element, con
     int flags = int(element.alignment) | Qt::AlignTop;
     if (element.wordWrap)
         flags |= Qt::TextWordWrap;
-    const QRectF r = m_metrics[size_t(font)].boundingRect(QRectF(0, 0, width, 1e7), flags, text);
+    const QFontMetricsF &metrics = m_metrics[size_t(font)];
+    // A Latin-1 text on one line that fits is as high as any other such line of its font,
+    // which spares laying it out.
+    if (plainLatin1(text) && fitsOnOneLine(font, width, text)) {
+        qreal &line = m_lineHeight[size_t(font)];
+        if (line < 0)
+            line = metrics.boundingRect(QRectF(0, 0, 1e7, 1e7), flags, QStringLiteral("X"))
+                       .height();
+        return int(std::ceil(line));
+    }
+    const QRectF r = metrics.boundingRect(QRectF(0, 0, width, 1e7), flags, text);
     return int(std::ceil(r.height()));
+}
+
+bool ReportEngine::fitsOnOneLine(int font, int width, const QString &text) const
+{
+    if (text.contains(QLatin1Char('\n')))
+        return false;
+    // Even its widest glyphs would fit: no need to shape it.
+    if (text.size() * m_maxCharWidth[size_t(font)] <= width && plainLatin1(text))
+        return true;
+    return m_metrics[size_t(font)].horizontalAdvance(text) <= width;
 }
 
 bool ReportEngine::overflows(int font, const LayoutElement &element, const QString &text)
@@ -138,7 +177,7 @@ bool ReportEngine::overflows(int font, const LayoutElement &element, const QStri
     // The painter lets a box lower than one line show its first line whole.
     const double height = std::max(double(element.height), metrics.height());
     // Most texts are one line that fits; only the others need a full layout.
-    if (!text.contains(QLatin1Char('\n')) && metrics.horizontalAdvance(text) <= element.width)
+    if (fitsOnOneLine(font, element.width, text))
         return false;
     int flags = int(element.alignment) | Qt::AlignTop;
     if (element.wordWrap)

@@ -61,6 +61,8 @@ private:
     int measure(int font, int width, const LayoutElement &element, const QString &text);
     /// True when @p text would cross the box of a text element that does not grow.
     bool overflows(int font, const LayoutElement &element, const QString &text);
+    /// Whether @p text is one line no wider than @p width in @p font.
+    bool fitsOnOneLine(int font, int width, const QString &text) const;
     std::vector<Band> buildFlow();
     void place(Band &band, int page, int top, bool consume);
 
@@ -73,6 +75,8 @@ private:
     QHash<QString, int> m_fontKeys;
     QHash<QString, int> m_imageKeys;
     std::vector<QFontMetricsF> m_metrics;
+    std::vector<qreal> m_maxCharWidth; ///< widest Latin-1 glyph of each font in m_metrics
+    std::vector<qreal> m_lineHeight; ///< one line's height of each font, -1 until measured
 };
 
 } // namespace qeb::report

@@ -4,8 +4,11 @@
 #include "platform/report/ReportError.h"
 #include "platform/report/ReportPainter.h"
 
+#include <QFontMetricsF>
 #include <QPainter>
 #include <gtest/gtest.h>
+
+#include <cmath>
 
 using namespace qeb::report;
 using namespace qeb::report::test;
@@ -126,6 +129,41 @@ TEST_F(PaintTest, OnlyATextThatWouldCrossItsBoxIsClipped)
     EXPECT_TRUE(inkInRow(67, 0, 72));
     EXPECT_FALSE(inkInRow(67, 74, 400));
     EXPECT_TRUE(inkInRow(7, 0, 60)) << "the short text";
+}
+
+TEST_F(PaintTest, AGrowingTextIsAsHighAsItsLaidOutLines)
+{
+    // Short texts are measured without a layout; each must come out as high as Qt lays it out.
+    Report report = reportFromJson(R"({
+      "name": "rptGrows", "margins": 0, "sections": [
+        {"kind": "detail", "name": "Section1", "height": 3000, "elements": [
+          {"kind": "label", "name": "lblShort", "width": 2880, "height": 10, "grows": true,
+           "caption": "Short"},
+          {"kind": "label", "name": "lblAccents", "top": 400, "width": 2880, "height": 10,
+           "grows": true, "caption": "j\u00c4g \u00e9t\u00e9 ", "size": 14},
+          {"kind": "label", "name": "lblNearlyFull", "top": 800, "width": 720, "height": 10,
+           "grows": true, "caption": "WWWWW"},
+          {"kind": "label", "name": "lblOtherScript", "top": 1200, "width": 2880,
+           "height": 10, "grows": true, "caption": "\u0928\u092e\u0938\u094d\u0924\u0947"},
+          {"kind": "label", "name": "lblWraps", "top": 1600, "width": 720, "height": 10,
+           "grows": true, "caption": "many short words that wrap onto lines"}]}
+      ]})");
+    report.bindPrintStub(QStringLiteral("X"), QStringLiteral("x"));
+    const RenderedDocument doc = report.render(a4(report), fixedNow());
+    for (const char *name : {"lblShort", "lblAccents", "lblNearlyFull", "lblOtherScript",
+                             "lblWraps"}) {
+        const auto item = doc.find(QString::fromLatin1(name));
+        ASSERT_TRUE(item.has_value()) << name;
+        const QFontMetricsF metrics(doc.fonts[item->font]);
+        const double laidOut =
+            metrics
+                .boundingRect(QRectF(0, 0, item->rect.width(), 1e7),
+                              int(item->alignment) | Qt::AlignTop | Qt::TextWordWrap, item->text)
+                .height();
+        EXPECT_EQ(item->rect.height(), int(std::ceil(laidOut))) << name;
+    }
+    EXPECT_GT(doc.find(QStringLiteral("lblWraps"))->rect.height(),
+              doc.find(QStringLiteral("lblShort"))->rect.height());
 }
 
 TEST_F(PaintTest, MissingImageIsAnError)
