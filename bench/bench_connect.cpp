@@ -3,7 +3,10 @@
 // upkeep, the version check, the password check, the user's menu grants and the office
 // heading, as the logon and the main window send them. Beside it a bare client that opens
 // the same connection and sends as many trivial statements, so the logon's own cost reads
-// as a ratio. Starts its own server in a temporary folder. Run by hand, e.g.
+// as a ratio; and a raw client library connection that sends the logon's very statements
+// with their values (recorded from a logon), which shows what of the gap is the server's
+// first reads in a fresh session. Starts its own server in a temporary folder. Run by hand,
+// e.g.
 //   build/bench/bench_connect --benchmark_enable_random_interleaving=true
 // Counters: "statements" is what one logon sends after opening; "ddl" and "rows_written"
 // are what the server saw of schema changes and row writes during the measured logons
@@ -15,11 +18,13 @@
 #include "bench/BenchServer.h"
 #include "platform/db/Connection.h"
 #include "platform/db/Connections.h"
+#include "platform/db/PgValues.h"
 #include "shell/LogonService.h"
 
 #include <QThread>
 #include <QVersionNumber>
 #include <benchmark/benchmark.h>
+#include <libpq-fe.h>
 
 using namespace qeb;
 
@@ -27,6 +32,13 @@ namespace {
 
 bench::BenchServer *g_server = nullptr;
 qint64 g_logonStatements = 0;
+
+/// One statement of a recorded logon, as the client library takes it.
+struct Recorded
+{
+    QByteArray sql;
+    db::Params params;
+};
 
 app::clsDBConnect connection()
 {
@@ -131,7 +143,53 @@ void BM_UpkeepOnOpenConnection(benchmark::State &state)
     state.counters["statements"] = double(statements);
 }
 
+/// The statements one logon sends after opening, with their values.
+QList<Recorded> recordLogon()
+{
+    QList<Recorded> statements;
+    db::cnnMain().setTracer([&statements](const QString &sql, const db::Params &params) {
+        statements.append({db::pg::numberedPlaceholders(sql), params});
+    });
+    logOn();
+    db::cnnMain().setTracer({});
+    db::cnnMain().close();
+    return statements;
+}
+
+/// A raw client library connection, opened anew each time, that sends the logon's statements.
+void BM_SameStatementsRaw(benchmark::State &state)
+{
+    app::globals().strDlSchema = QStringLiteral("pelorin");
+    const QList<Recorded> statements = recordLogon();
+    const QByteArray conninfo =
+        (g_server->connectionString() + QStringLiteral(" user=qeb password=qeb")).toUtf8();
+    for (auto _ : state) {
+        PGconn *conn = PQconnectdb(conninfo.constData());
+        if (PQstatus(conn) != CONNECTION_OK) {
+            state.SkipWithError(PQerrorMessage(conn));
+            PQfinish(conn);
+            break;
+        }
+        for (const Recorded &st : statements) {
+            const db::pg::BoundValues values(st.params);
+            PGresult *result = PQexecParams(conn, st.sql.constData(), values.count(), nullptr,
+                                            values.values(), values.lengths(), values.formats(),
+                                            0);
+            const ExecStatusType status = PQresultStatus(result);
+            PQclear(result);
+            if (status != PGRES_COMMAND_OK && status != PGRES_TUPLES_OK) {
+                state.SkipWithError(PQerrorMessage(conn));
+                break;
+            }
+        }
+        PQfinish(conn);
+    }
+    state.counters["statements"] = double(statements.size());
+}
+
 BENCHMARK(BM_Logon)->Unit(benchmark::kMillisecond)->Iterations(50)->Repetitions(9)
+    ->ReportAggregatesOnly(true);
+BENCHMARK(BM_SameStatementsRaw)->Unit(benchmark::kMillisecond)->Iterations(50)->Repetitions(9)
     ->ReportAggregatesOnly(true);
 BENCHMARK(BM_BareClient)->Unit(benchmark::kMillisecond)->Iterations(50)->Repetitions(9)
     ->ReportAggregatesOnly(true);
