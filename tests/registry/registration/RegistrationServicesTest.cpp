@@ -3,6 +3,8 @@
 // the refusals of a decision, and the fee lines a service used.
 #include "RegistrationFixture.h"
 
+#include <QDate>
+
 #include <functional>
 
 using namespace qeb;
@@ -294,6 +296,17 @@ TEST_F(RegistrationServices, RefusalsWriteNothing)
         EXPECT_EQ(c.call(), c.result);
         EXPECT_EQ(everything(), before);
     }
+}
+
+/// The duplicate certificate's decision is dated by the workstation's clock, whatever date the
+/// caller passes.
+TEST_F(RegistrationServices, DuplicateCertificateDecisionTakesTheWorkstationDate)
+{
+    EXPECT_EQ(reg().updtDuplRC("DR18S 0006", "RG183106", {}, {}, {}, {}, "CLERK3", "01/01/1990", false, true, "UNCLEAR"),
+              QStringLiteral("VerifySuccess"));
+    EXPECT_EQ(step(QStringLiteral("RG183106")),
+              QStringList{QStringLiteral("DR18S 0006|29|N|CLERK3|%1|UNCLEAR")
+                              .arg(QDate::currentDate().toString(QStringLiteral("dd-MM-yyyy")))});
 }
 
 /// A fee line a service used stays when its receipt is cancelled; the unused one goes.

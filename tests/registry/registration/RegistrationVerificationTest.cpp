@@ -3,6 +3,8 @@
 // and the batch approvals.
 #include "RegistrationFixture.h"
 
+#include <QDate>
+
 using namespace qeb;
 
 namespace {
@@ -154,6 +156,11 @@ TEST_F(RegistrationBatch, NewRegistrationsTakeTheirNumbersTogetherOrNotAtAll)
     EXPECT_EQ(approvals(), (QStringList{"RG183110|DR18A 0004|Y|CLERK2|NEW OWNER A|t|1",
                                         "RG183111|1197101011|Y|CLERK2|NEW OWNER B|t|1"}));
     EXPECT_EQ(count(QStringLiteral("SELECT count(*) FROM owner WHERE regn_no = '1197101010'")), 0);
+    // The decision is dated by the workstation's clock.
+    EXPECT_EQ(count(QStringLiteral("SELECT count(*) FROM verify_dtls WHERE rcpt_no IN ('RG183110', 'RG183111')"
+                                   " AND verified_on::date = ?"),
+                    {QDate::currentDate()}),
+              2);
     // Approving again finds nothing to approve under the old number, and one approved step refuses.
     EXPECT_EQ(approveNew(both), QStringLiteral("Error: The step for vehicle 1197101011, purpose 19 is already approved."));
     EXPECT_EQ(approveNew({QStringLiteral("1197101010")}), QString());
