@@ -9,8 +9,11 @@
 #include <QAbstractSpinBox>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QEvent>
+#include <QFocusEvent>
 #include <QHeaderView>
 #include <QLineEdit>
+#include <QObject>
 #include <QPlainTextEdit>
 #include <QTableView>
 #include <QTextEdit>
@@ -27,6 +30,23 @@ bool isPartOfAnotherControl(const QLineEdit *box)
     return qobject_cast<const QComboBox *>(parent)
         || qobject_cast<const QAbstractSpinBox *>(parent);
 }
+
+class SelectOnFocus : public QObject
+{
+public:
+    explicit SelectOnFocus(QLineEdit *box) : QObject(box) {}
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (event->type() == QEvent::FocusIn) {
+            const Qt::FocusReason reason = static_cast<QFocusEvent *>(event)->reason();
+            if (reason != Qt::ActiveWindowFocusReason && reason != Qt::PopupFocusReason)
+                selectAllText(static_cast<QWidget *>(watched));
+        }
+        return false;
+    }
+};
 
 } // namespace
 
@@ -66,6 +86,11 @@ void selectAllText(QWidget *control)
     if (!box)
         return;
     box->setSelection(0, int(box->text().trimmed().size()));
+}
+
+void selectTextOnFocus(QLineEdit *box)
+{
+    box->installEventFilter(new SelectOnFocus(box));
 }
 
 void startAtServerToday(const QList<ui::DatePicker *> &pickers)

@@ -23,6 +23,11 @@ void clearControls(QWidget *window);
 /// trimmed text (so typing replaces it); other controls are left alone.
 void selectAllText(QWidget *control);
 
+/// Gives @p box selectAllText() whenever it takes the focus, from a key or from code (a window
+/// that puts the focus back in the box after a refusal shows its text selected). A click
+/// places the cursor as usual; the focus coming back with its window leaves the selection.
+void selectTextOnFocus(QLineEdit *box);
+
 /// Completes a registration number typed in two boxes: a number of one to three digits gets
 /// zeros in front up to four, a series of one to five characters blanks behind up to six.
 /// @return the two boxes' texts joined: the registration key once both are filled.

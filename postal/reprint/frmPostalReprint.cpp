@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: LicenseRef-QEB
 #include "postal/reprint/frmPostalReprint.h"
 
+#include "app/FormHelpers.h"
 #include "app/Globals.h"
 #include "app/Guarded.h"
 #include "app/MainStatus.h"
@@ -40,6 +41,8 @@ frmPostalReprint::frmPostalReprint(QWidget *parent) : ui::Form(parent)
                                 QStringLiteral("Label1"));
     m_txtRcptNo->setMaxLength(20);
     ui::makeUpperCase(m_txtRcptNo);
+    // The number shows selected whenever the box takes the focus, after a refusal too.
+    app::selectTextOnFocus(m_txtRcptNo);
     layout->addWidget(frame);
 
     auto *cmdGen = ui::addButton(this, QStringLiteral("cmdGen"), QStringLiteral("&Print..."));

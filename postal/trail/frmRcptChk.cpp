@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: LicenseRef-QEB
 #include "postal/trail/frmRcptChk.h"
 
+#include "app/FormHelpers.h"
 #include "app/Guarded.h"
 #include "app/LicenceSchema.h"
 #include "app/ValueText.h"
@@ -54,6 +55,7 @@ frmRcptChk::frmRcptChk(QWidget *parent) : ui::Form(parent)
                             QStringLiteral("frameRcpt"));
     m_txtRecptNo = ui::named(new QLineEdit(m_frameRcpt), QStringLiteral("txtRecptNo"));
     ui::makeUpperCase(m_txtRecptNo);
+    app::selectTextOnFocus(m_txtRecptNo);
     (new QHBoxLayout(m_frameRcpt))->addWidget(m_txtRecptNo);
     m_cmdShow = ui::addButton(this, QStringLiteral("cmdShow"), QStringLiteral("&SHOW"));
     auto *cmdExit = ui::addButton(this, QStringLiteral("cmdExit"), QStringLiteral("E&XIT"));

@@ -123,6 +123,10 @@ TEST_F(PostalReprintWindowTest, RefusalsTellTheOperatorAndChangeNothing)
         EXPECT_EQ(m_messages.last().kind, ui::MessageKind::Information);
         EXPECT_EQ(m_messages.last().title, QString(ui::kApplicationTitle));
         EXPECT_EQ(box->text(), c.shown);
+        // The focus is back in the box with the number selected from its start over its
+        // trimmed length, so typing replaces it.
+        EXPECT_EQ(focused(), box);
+        EXPECT_EQ(box->selectedText(), c.shown.left(c.shown.trimmed().size()));
     }
     EXPECT_TRUE(m_printed.empty());
     EXPECT_EQ(reprintRows(), QStringList());

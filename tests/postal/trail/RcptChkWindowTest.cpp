@@ -197,6 +197,24 @@ TEST_F(RcptChkWindowTest, ABlankNumberLooksNothingUpAndKeepsTheTrail)
     EXPECT_EQ(list()->topLevelItemCount(), 4);
 }
 
+TEST_F(RcptChkWindowTest, TheBoxTakesTheFocusWithItsNumberSelected)
+{
+    // Selected from the start over the trimmed length, whatever gave the focus.
+    QLineEdit *box = child("txtRecptNo");
+    box->setText(QStringLiteral(" PT220001  "));
+    child<QWidget>("cmdShow")->setFocus();
+    box->setFocus();
+    EXPECT_EQ(box->selectionStart(), 0);
+    EXPECT_EQ(box->selectedText(), QStringLiteral(" PT22000"));
+    child<QWidget>("cmdShow")->setFocus();
+    box->setText(QStringLiteral("PT220001  "));
+    // Tab from the option before it in the tab order.
+    child<QRadioButton>("optPermit")->setFocus();
+    QTest::keyClick(child<QWidget>("optPermit"), Qt::Key_Tab);
+    ASSERT_EQ(focused(), box);
+    EXPECT_EQ(box->selectedText(), QStringLiteral("PT220001"));
+}
+
 TEST_F(RcptChkWindowTest, LicenceModeNeedsALicenceSchemaAndReportsAFailingLookUp)
 {
     app::globals().strDlSchema.clear();
