@@ -99,7 +99,8 @@ AddrTokenWindow::AddrTokenWindow(AddrTokenSpec spec, QWidget *parent)
 {
     setObjectName(QString::fromLatin1(m_spec.name));
     setWindowTitle(m_spec.caption);
-    // Enter moves on from a date box; Esc does nothing.
+    // Enter moves on from a date box; Enter in the kind list and Esc do nothing.
+    setEnterMovesFocus(m_spec.kinds.empty());
     setEscapeCloses(false);
     setFocusHighlight(false);
 
@@ -260,13 +261,16 @@ void AddrTokenWindow::hold()
 
 void AddrTokenWindow::print()
 {
-    const bool held = m_spec.guardedRun || m_spec.heldUntilReset;
+    const bool printFocused = m_cmdPrint->hasFocus();
+    // The kind window locks Print and its list while the click runs.
+    const bool held = m_spec.guardedRun || m_spec.heldUntilReset || m_kinds;
     if (held)
         m_cmdPrint->setEnabled(false);
     if (m_spec.sheetRun)
         setReset(false);
     if (m_kinds)
         m_kinds->setEnabled(false);
+    QWidget *displaced = focusWidget();
     const bool building = m_newRun;
     const bool ok = app::guarded(
         [this] {
@@ -295,6 +299,10 @@ void AddrTokenWindow::print()
     // The kind of a run under way cannot change.
     if (m_kinds)
         m_kinds->setEnabled(m_newRun && !m_stopped);
+    // Disabling Print moved the focus on (to Exit, as a rule); Print takes it back once it is
+    // enabled again, so Enter goes on with the next sheet instead of closing the window.
+    if (printFocused && m_cmdPrint->isEnabled() && focusWidget() == displaced)
+        m_cmdPrint->setFocus();
 }
 
 void AddrTokenWindow::buildRun()
@@ -330,7 +338,7 @@ void AddrTokenWindow::buildRun()
     if (m_kinds)
         setPagesLeft(sheets);
     if (!ui::Messages::question(pageQuestion(sheets))) {
-        if (m_spec.sheetRun)
+        if (m_spec.sheetRun || m_kinds)
             m_cmdPrint->setEnabled(true);
         else
             hold();

@@ -10,6 +10,7 @@
 #include <QPushButton>
 #include <QString>
 #include <QStringList>
+#include <QTest>
 
 namespace qeb::postal::test {
 
@@ -38,6 +39,12 @@ protected:
     QPushButton *button(const char *name) { return child<QPushButton>(name); }
     QPushButton *printButton() { return button("cmdPrint"); }
     void clickPrint() { printButton()->click(); }
+    /// Presses Enter on the focused Print button, as the operator goes from sheet to sheet.
+    void enterOnPrint()
+    {
+        printButton()->setFocus();
+        QTest::keyClick(printButton(), Qt::Key_Return);
+    }
     /// The text of the box @p name on page @p page of print job @p job. Sticker k of a sheet
     /// stands in the box bound to dtl<k>: Text1, Text2, Text7, Text8, Text9, Text10, Text3,
     /// Text4, Text5, Text6, Text11, Text12.

@@ -154,10 +154,12 @@ TEST_F(DlActivationStickerTest, ExitAfterTheFirstOfThreeSheetsLogsThatSheetOnly)
     range(12, 5);
     m_messages.answer(true);
     m_messages.answer(true);
-    clickPrint();
+    enterOnPrint();
     EXPECT_EQ(questions(), (QStringList{question(3), kPrint}));
     EXPECT_EQ(button("cmdPrint")->text(), QStringLiteral("Print Next"));
     EXPECT_TRUE(button("cmdPrint")->isEnabled());
+    // Print keeps the focus, so the next Enter prints the next sheet and does not exit.
+    EXPECT_EQ(focused(), printButton());
     EXPECT_FALSE(button("cmdReset")->isEnabled());
     EXPECT_EQ(child<QLabel>("lblNoOfPages")->text(), QStringLiteral("2"));
     EXPECT_EQ(logged(), 12);

@@ -7,11 +7,14 @@
 #include "postal/log/StickerRun.h"
 #include "postal/reprint/ReprintStickerGateway.h"
 #include "postal/reprint/frmDLActivationAddrTokenRep.h"
+#include "platform/ui/MessageSink.h"
+#include "platform/ui/Messages.h"
 #include "tests/postal/StickerWindowFixture.h"
 
 #include <QComboBox>
 #include <QLabel>
 #include <QSysInfo>
+#include <QTest>
 
 #include <vector>
 
@@ -20,6 +23,36 @@ namespace {
 
 const char *const kOwnSeries =
     "(ref_no LIKE 'DK023%' OR ref_no LIKE 'PMT/DK/23%' OR ref_no LIKE 'DV07 M23%')";
+
+/// Stands in for the boxes while it lives: answers every question @p yes and notes whether
+/// Print and the kind list could be used while each box was up.
+class StateAtEachBox : public ui::MessageSink
+{
+public:
+    StateAtEachBox(QWidget *print, QWidget *list, bool yes)
+        : m_print(print), m_list(list), m_yes(yes), m_previous(ui::Messages::setSink(this))
+    {
+    }
+    ~StateAtEachBox() override { ui::Messages::setSink(m_previous); }
+    StateAtEachBox(const StateAtEachBox &) = delete;
+    StateAtEachBox &operator=(const StateAtEachBox &) = delete;
+
+    bool show(ui::MessageKind, const QString &, const QString &text) override
+    {
+        states << QStringLiteral("%1: print %2, list %3")
+                      .arg(text.trimmed(), m_print->isEnabled() ? QStringLiteral("on")
+                                                                : QStringLiteral("off"),
+                           m_list->isEnabled() ? QStringLiteral("on") : QStringLiteral("off"));
+        return m_yes;
+    }
+    QStringList states;
+
+private:
+    QWidget *m_print;
+    QWidget *m_list;
+    bool m_yes;
+    ui::MessageSink *m_previous;
+};
 
 class ReturnedStickerTest : public StickerWindowFixture
 {
@@ -214,9 +247,14 @@ TEST_F(ReturnedStickerTest, EachKindPrintsItsCardsAsReprintRows)
         EXPECT_TRUE(child<QComboBox>("cboReturnType")->isEnabled());
         EXPECT_EQ(child<QLabel>("lblNoOfPages")->text(), QStringLiteral("0"));
         // Reprinted as they stand: the next run of the kind finds nothing.
-        clickPrint();
-        EXPECT_EQ(m_messages.last().text, QStringLiteral("No Data Found."));
+        {
+            StateAtEachBox boxes(printButton(), child<QComboBox>("cboReturnType"), true);
+            clickPrint();
+            EXPECT_EQ(boxes.states,
+                      QStringList{QStringLiteral("No Data Found.: print off, list off")});
+        }
         EXPECT_TRUE(button("cmdPrint")->isEnabled());
+        EXPECT_TRUE(child<QComboBox>("cboReturnType")->isEnabled());
     }
 }
 
@@ -237,13 +275,16 @@ TEST_F(ReturnedStickerTest, TheFirstRunOfANewYearNumbersOnAcrossPagesAndRuns)
     ASSERT_NE(openWindow("frmDLActivationAddrTokenRep"), nullptr);
     choose("DL");
     m_messages.answer(true);
-    clickPrint();
+    // From the keyboard: Enter on Print for each sheet, the focus staying on Print.
+    enterOnPrint();
     EXPECT_EQ(questions(), QStringList{question(2)});
     EXPECT_EQ(child<QLabel>("lblNoOfPages")->text(), QStringLiteral("1"));
     EXPECT_EQ(button("cmdPrint")->text(), QStringLiteral("Print Next"));
+    EXPECT_EQ(focused(), printButton());
     // The kind of a run with sheets left is locked.
     EXPECT_FALSE(child<QComboBox>("cboReturnType")->isEnabled());
-    clickPrint();
+    QTest::keyClick(printButton(), Qt::Key_Return);
+    EXPECT_EQ(focused(), printButton());
     ASSERT_EQ(m_printed.size(), 2u);
     EXPECT_FALSE(box(1, 1, "Text1").isEmpty());
     EXPECT_TRUE(box(1, 1, "Text2").isEmpty());
@@ -271,11 +312,19 @@ TEST_F(ReturnedStickerTest, PrintIsRefusedUntilAKindIsChosen)
     EXPECT_TRUE(m_printed.empty());
     EXPECT_EQ(count(QStringLiteral("SELECT count(*) FROM tpx_postal_sticker_pending")), 0);
 
-    // A declined run writes nothing and leaves the window ready.
+    // Enter in the list does nothing.
+    QTest::keyClick(child<QComboBox>("cboReturnType"), Qt::Key_Return);
+    EXPECT_EQ(focused(), child<QComboBox>("cboReturnType"));
+
+    // A declined run writes nothing and leaves the window ready; Print and the list are
+    // locked while the click asks.
     choose("RC");
-    m_messages.answer(false);
-    clickPrint();
-    EXPECT_EQ(m_messages.last().text, question(1));
+    {
+        StateAtEachBox boxes(printButton(), child<QComboBox>("cboReturnType"), false);
+        enterOnPrint();
+        EXPECT_EQ(boxes.states, QStringList{question(1).trimmed() + QStringLiteral(": print off, list off")});
+    }
+    EXPECT_EQ(focused(), printButton());
     EXPECT_TRUE(m_printed.empty());
     EXPECT_EQ(count(QStringLiteral("SELECT count(*) FROM tpx_postal_letter WHERE flag = 'R'"
                                    " AND print_date = ?"),
