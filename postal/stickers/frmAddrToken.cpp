@@ -20,6 +20,7 @@
 #include <QComboBox>
 #include <QGridLayout>
 #include <QGroupBox>
+#include <QHBoxLayout>
 #include <QLabel>
 #include <QProgressBar>
 #include <QPushButton>
@@ -133,14 +134,24 @@ AddrTokenWindow::AddrTokenWindow(AddrTokenSpec spec, QWidget *parent)
     m_bar = ui::named(new QProgressBar(frame), QStringLiteral("PBarGl"));
     m_bar->setValue(0);
     grid->addWidget(m_bar, 1, 0, 1, 4);
-    if (m_spec.run == AddrTokenSpec::Run::Staged && m_spec.pageLabel) {
-        grid->addWidget(ui::addCaption(frame, QStringLiteral("No of Pages To Be Printed:"),
-                                       m_spec.pageCaptionName),
-                        2, 0, 1, 2);
-        m_pages = ui::named(new QLabel(frame), QStringLiteral("lblNoOfPages"));
-        grid->addWidget(m_pages, 2, 2);
-    }
     layout->addWidget(frame);
+    if (m_spec.run == AddrTokenSpec::Run::Staged && m_spec.pageLabel) {
+        // The kind window shows the page count below its frame, the date windows inside it.
+        QWidget *holder = m_kinds ? static_cast<QWidget *>(this) : frame;
+        auto *caption = ui::addCaption(holder, QStringLiteral("No of Pages To Be Printed:"),
+                                       m_spec.pageCaptionName);
+        m_pages = ui::named(new QLabel(holder), QStringLiteral("lblNoOfPages"));
+        if (m_kinds) {
+            auto *row = new QHBoxLayout;
+            row->addWidget(caption);
+            row->addWidget(m_pages);
+            row->addStretch();
+            layout->addLayout(row);
+        } else {
+            grid->addWidget(caption, 2, 0, 1, 2);
+            grid->addWidget(m_pages, 2, 2);
+        }
+    }
 
     m_cmdPrint = ui::addButton(this, QStringLiteral("cmdPrint"), m_spec.printCaption);
     auto *cmdExit = ui::addButton(this, QStringLiteral("cmdExit"), QStringLiteral("Exit"));

@@ -11,7 +11,9 @@
 #include "platform/ui/Messages.h"
 #include "tests/postal/StickerWindowFixture.h"
 
+#include <QAbstractButton>
 #include <QComboBox>
+#include <QGroupBox>
 #include <QLabel>
 #include <QSysInfo>
 #include <QTest>
@@ -332,6 +334,73 @@ TEST_F(ReturnedStickerTest, PrintIsRefusedUntilAKindIsChosen)
               0);
     EXPECT_TRUE(button("cmdPrint")->isEnabled());
     EXPECT_TRUE(child<QComboBox>("cboReturnType")->isEnabled());
+}
+
+TEST_F(ReturnedStickerTest, BothStickerWindowsShowTheirCaptionsInTheirFrames)
+{
+    struct Control
+    {
+        const char *name;
+        QString caption;
+        const char *holder;
+    };
+    struct Case
+    {
+        const char *window;
+        QString title;
+        std::vector<Control> controls;
+    };
+    const std::vector<Case> cases = {
+        {"frmDLActivationAddrTokenRep",
+         QStringLiteral("Activation(RC,DL)/Approval(Permit) Date Wise DL Reprint"),
+         {{"Frame1", QStringLiteral("Select Return Type And Take Re-Print"), nullptr},
+          {"Label1", QStringLiteral("Select Return Type"), "Frame1"},
+          {"cboReturnType", QString(), "Frame1"},
+          {"PBarGl", QString(), "Frame1"},
+          // The page count stands outside the frame.
+          {"Label2", QStringLiteral("No of Pages To Be Printed:"), nullptr},
+          {"lblNoOfPages", QString(), nullptr},
+          {"cmdPrint", QStringLiteral("Re-Print Postal Address Sticker As On Date"), "Frame2"},
+          {"cmdExit", QStringLiteral("Exit"), "Frame2"}}},
+        {"frmDLActivationAddrToken",
+         QStringLiteral("     Activation Date Wise DL Address Sticker Print"),
+         {{"Frame1", QStringLiteral("Take Print As On Date"), nullptr},
+          {"Label2", QStringLiteral("From Date: "), "Frame1"},
+          {"Label3", QStringLiteral("To Date: "), "Frame1"},
+          {"Label1", QStringLiteral("No of Pages To Be Printed:"), "Frame1"},
+          {"lblNoOfPages", QString(), "Frame1"},
+          {"cmdPrint", QStringLiteral("Print Activation Date Wise DL Postal Address"), "Frame2"},
+          {"cmdReset", QStringLiteral("Reset"), "Frame2"},
+          {"cmdExit", QStringLiteral("Exit"), "Frame2"}}},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.window);
+        QWidget *window = openWindow(c.window);
+        ASSERT_NE(window, nullptr);
+        EXPECT_EQ(window->windowTitle(), c.title);
+        EXPECT_EQ(window->findChild<QWidget *>(QStringLiteral("cmdReset")) != nullptr,
+                  QString::fromLatin1(c.window) == QStringLiteral("frmDLActivationAddrToken"));
+        for (const Control &k : c.controls) {
+            SCOPED_TRACE(k.name);
+            auto *control = window->findChild<QWidget *>(QString::fromLatin1(k.name));
+            ASSERT_NE(control, nullptr);
+            QString caption;
+            if (auto *label = qobject_cast<QLabel *>(control))
+                caption = label->text();
+            else if (auto *button = qobject_cast<QAbstractButton *>(control))
+                caption = button->text();
+            else if (auto *frame = qobject_cast<QGroupBox *>(control))
+                caption = frame->title();
+            EXPECT_EQ(caption, k.caption);
+            // The frame that holds it, if any.
+            QString holder;
+            for (QWidget *w = control->parentWidget(); w && w != window; w = w->parentWidget())
+                if (w->objectName().startsWith(QStringLiteral("Frame")))
+                    holder = w->objectName();
+            EXPECT_EQ(holder, QString::fromLatin1(k.holder ? k.holder : ""));
+            EXPECT_TRUE(control->isEnabled());
+        }
+    }
 }
 
 } // namespace
