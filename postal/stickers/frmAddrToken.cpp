@@ -4,7 +4,6 @@
 #include "app/Globals.h"
 #include "app/Guarded.h"
 #include "app/LicenceSchema.h"
-#include "app/MainStatus.h"
 #include "app/PrintOutcome.h"
 #include "platform/db/Connection.h"
 #include "platform/db/Connections.h"
@@ -209,7 +208,7 @@ void AddrTokenWindow::closeEvent(QCloseEvent *event)
     // window closes all the same.
     if (m_spec.guardedRun)
         app::guarded([this] { run().discard(); });
-    app::setMainStatusText(QString::fromLatin1(app::kMainMenuStatusText));
+    // The main window's status text is not the sticker windows' to put back.
     ui::Form::closeEvent(event);
 }
 

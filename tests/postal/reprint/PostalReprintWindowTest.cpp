@@ -295,9 +295,29 @@ TEST_F(PostalReprintWindowTest, AFailureLeavesNoRowAndKeepsTheNumber)
 
 TEST_F(PostalReprintWindowTest, ClosingPutsBackTheMainMenuStatus)
 {
+    // The letter reprint puts the main menu's text back; the sticker windows leave it.
+    struct Case
+    {
+        const char *window;
+        QString status;
+    };
+    const std::vector<Case> cases = {
+        {"frmPostalReprint", QStringLiteral("Main Menu Of Regional Dorum")},
+        {"frmDLActivationAddrTokenRep", QStringLiteral("Main Menu")},
+        {"frmDLActivationAddrToken", QStringLiteral("Main Menu")},
+    };
     qeb::test::MainWindowStandIn mainWindow;
-    child<QPushButton>("cmdExit")->click();
-    EXPECT_EQ(mainWindow.statusText(), QStringLiteral("Main Menu Of Regional Dorum"));
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.window);
+        mainWindow.setStatusText(QStringLiteral("Main Menu"));
+        m_window.reset();
+        QWidget *window =
+            ui::WindowRegistry::instance().showModeless(QString::fromLatin1(c.window));
+        ASSERT_NE(window, nullptr);
+        open(window);
+        child<QPushButton>("cmdExit")->click();
+        EXPECT_EQ(mainWindow.statusText(), c.status);
+    }
 }
 
 TEST_F(PostalReprintWindowTest, ReprintsAtOnceOnSeveralConnectionsGetUniqueSerials)
