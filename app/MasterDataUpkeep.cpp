@@ -3,7 +3,7 @@
 
 #include "app/FeeHeads.h"
 #include "app/Guarded.h"
-#include "app/MenuCatalogue.h"
+#include "app/MenuMasterRows.h"
 #include "app/SchemaCatalogue.h"
 #include "platform/db/Connection.h"
 #include "platform/db/DbError.h"

@@ -5,7 +5,7 @@
 // QEB_BENCH_VEHICLES vehicles (one million unless set). Run by hand, e.g.
 //   QEB_BENCH_VEHICLES=1000000 build/bench/bench_account_statement
 #include "bench/BenchServer.h"
-#include "registry/checks/clsCheck.h"
+#include "vehiclerecord/checks/clsCheck.h"
 #include "app/RecordsetHelpers.h"
 #include "platform/db/Connection.h"
 
@@ -21,7 +21,7 @@ void BM_AccountStatementOneMonth(benchmark::State &state)
 {
     db::Connection cnn(QStringLiteral("bench_statement"));
     g_server->connect(cnn);
-    registry::clsCheck check(cnn, QStringLiteral("BENCHWS"));
+    vehiclerecord::clsCheck check(cnn, QStringLiteral("BENCHWS"));
     const QDate to = cnn.serverToday();
     const QString from = app::toDayText(to.addDays(-30));
     const QString upto = app::toDayText(to);

@@ -5,14 +5,14 @@
 // database of QEB_BENCH_VEHICLES vehicles (one million unless set). Run by hand, e.g.
 //   QEB_BENCH_VEHICLES=1000000 build/bench/bench_registration
 #include "bench/BenchServer.h"
-#include "registry/clsRegistration.h"
+#include "vehiclerecord/clsRegistration.h"
 #include "platform/db/Connection.h"
 #include "platform/db/Transaction.h"
 
 #include <benchmark/benchmark.h>
 
 using namespace qeb;
-using namespace qeb::registry;
+using namespace qeb::vehiclerecord;
 
 namespace {
 

@@ -6,7 +6,7 @@
 // trips, so the engine's own cost reads as a ratio. Run by hand, e.g.
 //   QEB_BENCH_VEHICLES=1000000 build/bench/bench_tax_engine
 #include "bench/BenchServer.h"
-#include "registry/tax/ClsTaxSlab.h"
+#include "vehiclerecord/tax/ClsTaxSlab.h"
 #include "platform/db/Connection.h"
 
 #include <benchmark/benchmark.h>
@@ -14,7 +14,7 @@
 #include <vector>
 
 using namespace qeb;
-using namespace qeb::registry;
+using namespace qeb::vehiclerecord;
 
 namespace {
 

@@ -2,7 +2,7 @@
 #include "enquiry/frmRcCancelInfo.h"
 
 #include "app/Guarded.h"
-#include "enquiry/RcCancelGateway.h"
+#include "enquiry/EnquiryRcCancelGateway.h"
 #include "platform/db/Connections.h"
 #include "platform/ui/Controls.h"
 #include "platform/ui/Messages.h"
@@ -96,7 +96,7 @@ void frmRcCancelInfo::search()
         return;
     }
     // The number as typed: a trailing blank is part of it.
-    const auto found = RcCancelGateway(db::cnnMain()).find(m_txtReg->text());
+    const auto found = EnquiryRcCancelGateway(db::cnnMain()).find(m_txtReg->text());
     if (!found) {
         ui::Messages::critical(QStringLiteral("RC of This Vehicle Was Not Cancelled!!!!!"),
                                QStringLiteral("Data Not Found"));

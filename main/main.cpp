@@ -17,7 +17,7 @@
 #include "reports/vehicle/MisWindows.h"
 #include "reports/licence/LicenceWindows.h"
 #include "reports/vehicle/VehicleQueryWindows.h"
-#include "registry/print/RegistryWindows.h"
+#include "vehiclerecord/print/RegistryWindows.h"
 
 #include <QApplication>
 
@@ -35,7 +35,7 @@ void registerWindows()
     qeb::enforcement::registerEnforcementWindows();
     qeb::cash::registerCashReportWindows();
     qeb::taxreports::registerTaxReportWindows();
-    qeb::enforcement::registerEnforcementReportWindows();
+    qeb::enforcementreports::registerEnforcementReportWindows();
     qeb::tax::registerTaxWindows();
     qeb::counter::registerCounterWindows();
     qeb::enquiry::registerStatusEnquiryWindows();
@@ -45,7 +45,7 @@ void registerWindows()
     qeb::licence::registerLicenceWindows();
     qeb::vehicle::registerVehicleQueryWindows();
     qeb::postal::registerPostalWindows();
-    qeb::registry::registerRegistryWindows();
+    qeb::vehiclerecord::registerRegistryWindows();
 }
 
 } // namespace

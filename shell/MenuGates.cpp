@@ -3,7 +3,7 @@
 
 #include "app/Globals.h"
 #include "app/ReceiptBooks.h"
-#include "registry/tax/CounterFlags.h"
+#include "vehiclerecord/tax/CounterFlags.h"
 #include "app/RecordsetHelpers.h"
 #include "platform/db/Connection.h"
 #include "platform/db/Recordset.h"
@@ -59,7 +59,7 @@ bool MenuGates::pass(const GateStep &step)
                                                      "Authority !!!"),
                                 step.title);
     case Gate::TaxCounterFlag:
-        registry::refreshCounterFlags();
+        vehiclerecord::refreshCounterFlags();
         if (!g.blnTaxCounterOpen) {
             ui::Messages::information(QStringLiteral("Tax Counter is Not Opened."),
                                       titleText(step.title));

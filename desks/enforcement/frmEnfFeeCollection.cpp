@@ -4,7 +4,7 @@
 #include "app/Globals.h"
 #include "app/Guarded.h"
 #include "app/PrintOutcome.h"
-#include "registry/tax/CounterFlags.h"
+#include "vehiclerecord/tax/CounterFlags.h"
 #include "app/RecordsetHelpers.h"
 #include "desks/enforcement/EnfCaseGateway.h"
 #include "desks/enforcement/EnfCollectionGateway.h"
@@ -155,7 +155,7 @@ void frmEnfFeeCollection::generate()
     bool hasBook = false;
     if (!app::guarded(
             [&] {
-                registry::refreshCounterFlags();
+                vehiclerecord::refreshCounterFlags();
                 open = app::globals().blnFeeCounterOpen;
                 if (open)
                     hasBook = EnfCollectionGateway(db::cnnMain()).hasRunningBook(user);

@@ -6,7 +6,7 @@
 #include "app/Guarded.h"
 #include "app/NumberText.h"
 #include "app/PrintOutcome.h"
-#include "registry/tax/CounterFlags.h"
+#include "vehiclerecord/tax/CounterFlags.h"
 #include "app/RecordsetHelpers.h"
 #include "desks/tax/RegistrationKey.h"
 #include "desks/tax/TaxCollectionReceipts.h"
@@ -155,7 +155,7 @@ void frmLifetimeTax2Wheelers::lookUp()
 
 void frmLifetimeTax2Wheelers::save()
 {
-    registry::refreshCounterFlags();
+    vehiclerecord::refreshCounterFlags();
     if (!app::globals().blnTaxCounterOpen) {
         ui::Messages::information(LifetimeTaxGateway::message(Refusal::CounterNotOpened));
         return;

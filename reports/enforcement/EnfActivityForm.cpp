@@ -9,7 +9,7 @@
 #include "platform/ui/ReportListView.h"
 #include "reports/enforcement/EnfListCheck.h"
 
-namespace qeb::enforcement {
+namespace qeb::enforcementreports {
 
 namespace {
 
@@ -126,4 +126,4 @@ void EnfActivityForm::show(const QDate &from, const QDate &to)
     m_list->autoSizeColumns();
 }
 
-} // namespace qeb::enforcement
+} // namespace qeb::enforcementreports

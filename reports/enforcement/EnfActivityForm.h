@@ -8,7 +8,7 @@ namespace qeb::ui {
 class ReportListView;
 }
 
-namespace qeb::enforcement {
+namespace qeb::enforcementreports {
 
 /**
  * @brief The activity windows of the paid cases of a period: frmEnfGrRpt by enforcement
@@ -31,4 +31,4 @@ private:
     ui::ReportListView *m_list = nullptr;
 };
 
-} // namespace qeb::enforcement
+} // namespace qeb::enforcementreports

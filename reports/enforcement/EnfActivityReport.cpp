@@ -5,7 +5,7 @@
 #include "platform/db/Connection.h"
 #include "reports/enforcement/EnfReportSql.h"
 
-namespace qeb::enforcement {
+namespace qeb::enforcementreports {
 
 namespace {
 
@@ -103,4 +103,4 @@ std::optional<report::Report> EnfActivityReport::fill(db::Connection &connection
     return printout;
 }
 
-} // namespace qeb::enforcement
+} // namespace qeb::enforcementreports

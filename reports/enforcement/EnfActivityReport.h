@@ -12,7 +12,7 @@ namespace qeb::db {
 class Connection;
 }
 
-namespace qeb::enforcement {
+namespace qeb::enforcementreports {
 
 /**
  * @brief The activity of the paid cases of a period, by enforcement group (seizure-list and
@@ -45,4 +45,4 @@ public:
                                               const Heading &heading);
 };
 
-} // namespace qeb::enforcement
+} // namespace qeb::enforcementreports

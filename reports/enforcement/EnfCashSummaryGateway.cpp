@@ -5,7 +5,7 @@
 #include "platform/db/Connection.h"
 #include "platform/db/Transaction.h"
 
-namespace qeb::enforcement {
+namespace qeb::enforcementreports {
 
 namespace {
 
@@ -148,4 +148,4 @@ int EnfCashSummaryGateway::run(const QDate &from, const QDate &to, const QString
     return rows;
 }
 
-} // namespace qeb::enforcement
+} // namespace qeb::enforcementreports

@@ -8,7 +8,7 @@ namespace qeb::db {
 class Connection;
 }
 
-namespace qeb::enforcement {
+namespace qeb::enforcementreports {
 
 /**
  * @brief The daily cash summary: the collections of a range of days over fourteen heads of
@@ -29,4 +29,4 @@ private:
     db::Connection &m_cnn;
 };
 
-} // namespace qeb::enforcement
+} // namespace qeb::enforcementreports

@@ -6,7 +6,7 @@
 #include "reports/enforcement/EnfReportSql.h"
 #include "reports/enforcement/EnfStatementParts.h"
 
-namespace qeb::enforcement {
+namespace qeb::enforcementreports {
 
 db::Recordset EnfCashierStatement::rows(db::Connection &connection, const QDate &from,
                                         const QDate &to, const QString &cashier)
@@ -46,4 +46,4 @@ report::Report EnfCashierStatement::fill(const db::Recordset &rows, const QDate 
     return printout;
 }
 
-} // namespace qeb::enforcement
+} // namespace qeb::enforcementreports

@@ -11,7 +11,7 @@ namespace qeb::db {
 class Connection;
 }
 
-namespace qeb::enforcement {
+namespace qeb::enforcementreports {
 
 /// The detailed account statement of enforcement fees by every cashier or one: the paid cases
 /// of the period numbered in the order of receipt date, case and cashier, their total, and the
@@ -31,4 +31,4 @@ public:
                                const QString &cancelledLine);
 };
 
-} // namespace qeb::enforcement
+} // namespace qeb::enforcementreports

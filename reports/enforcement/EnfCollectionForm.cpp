@@ -22,7 +22,7 @@
 #include <QScopeGuard>
 #include <QVBoxLayout>
 
-namespace qeb::enforcement {
+namespace qeb::enforcementreports {
 
 namespace {
 
@@ -308,4 +308,4 @@ void frmEnfRepGrpDate::printConsolidated(const EnfCollectionCriteria &criteria)
         .showPreview(report::PreviewMode::Modal, this);
 }
 
-} // namespace qeb::enforcement
+} // namespace qeb::enforcementreports

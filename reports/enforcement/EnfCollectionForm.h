@@ -15,7 +15,7 @@ namespace qeb::ui {
 class MaskedDateBox;
 }
 
-namespace qeb::enforcement {
+namespace qeb::enforcementreports {
 
 /**
  * @brief The criteria window the performance report and the collection by date and group
@@ -97,4 +97,4 @@ protected:
     void printConsolidated(const EnfCollectionCriteria &criteria) override;
 };
 
-} // namespace qeb::enforcement
+} // namespace qeb::enforcementreports

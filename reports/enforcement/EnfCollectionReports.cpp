@@ -6,7 +6,7 @@
 #include "platform/db/Connection.h"
 #include "reports/enforcement/EnfReportSql.h"
 
-namespace qeb::enforcement {
+namespace qeb::enforcementreports {
 
 namespace {
 
@@ -299,4 +299,4 @@ report::Report EnfCollectionReports::fillConsolidated(const db::Recordset &lines
     return printout;
 }
 
-} // namespace qeb::enforcement
+} // namespace qeb::enforcementreports

@@ -13,7 +13,7 @@ namespace qeb::db {
 class Connection;
 }
 
-namespace qeb::enforcement {
+namespace qeb::enforcementreports {
 
 /// What the performance report and the collection by date and group are asked for.
 struct EnfCollectionCriteria
@@ -93,4 +93,4 @@ public:
                                            const db::Recordset &gross);
 };
 
-} // namespace qeb::enforcement
+} // namespace qeb::enforcementreports

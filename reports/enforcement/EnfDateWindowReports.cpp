@@ -11,7 +11,7 @@
 
 #include <cmath>
 
-namespace qeb::enforcement {
+namespace qeb::enforcementreports {
 
 std::optional<report::Report> EnfDateWindowReports::categoryWise(db::Connection &connection,
                                                                  const QDate &from,
@@ -78,4 +78,4 @@ std::optional<report::Report> EnfDateWindowReports::groupWise(db::Connection &co
     return printout;
 }
 
-} // namespace qeb::enforcement
+} // namespace qeb::enforcementreports

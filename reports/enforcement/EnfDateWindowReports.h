@@ -11,7 +11,7 @@ namespace qeb::db {
 class Connection;
 }
 
-namespace qeb::enforcement {
+namespace qeb::enforcementreports {
 
 /// The two printouts of the enforcement date window.
 class EnfDateWindowReports
@@ -36,4 +36,4 @@ public:
                                                    const QDate &to, const QString &user);
 };
 
-} // namespace qeb::enforcement
+} // namespace qeb::enforcementreports

@@ -4,7 +4,7 @@
 #include "app/ReportWindow.h"
 #include "platform/ui/ReportListView.h"
 
-namespace qeb::enforcement {
+namespace qeb::enforcementreports {
 
 /// A first "check" that never refuses: it empties the window's list, so a refused period
 /// leaves the list empty as the windows' SHOW does.
@@ -18,4 +18,4 @@ inline app::ReportCheck emptiesList(const QString &listName)
     return check;
 }
 
-} // namespace qeb::enforcement
+} // namespace qeb::enforcementreports

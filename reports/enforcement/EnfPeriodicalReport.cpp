@@ -5,7 +5,7 @@
 #include "platform/db/Connection.h"
 #include "reports/enforcement/EnfReportSql.h"
 
-namespace qeb::enforcement {
+namespace qeb::enforcementreports {
 
 db::Recordset EnfPeriodicalReport::lines(db::Connection &connection, const QDate &from,
                                          const QDate &to)
@@ -57,4 +57,4 @@ report::Report EnfPeriodicalReport::fill(const db::Recordset &lines, const QDate
     return printout;
 }
 
-} // namespace qeb::enforcement
+} // namespace qeb::enforcementreports

@@ -12,7 +12,7 @@ namespace qeb::db {
 class Connection;
 }
 
-namespace qeb::enforcement {
+namespace qeb::enforcementreports {
 
 /// The periodical collection: one line per collection date, officer and cashier with the
 /// number of cases, the five sums and their total (a missing amount counting 0 in the total),
@@ -29,4 +29,4 @@ public:
                                const QString &serverTime);
 };
 
-} // namespace qeb::enforcement
+} // namespace qeb::enforcementreports

@@ -3,7 +3,7 @@
 
 #include <QString>
 
-namespace qeb::enforcement::sql {
+namespace qeb::enforcementreports::sql {
 
 /// The group a report shows for a case: its category, with none and 'NA' reading 'NG'.
 inline QString groupOf(const char *alias = "a")
@@ -38,4 +38,4 @@ inline QString userName(const char *usersAlias, const char *idColumn)
         .arg(QLatin1String(usersAlias), QLatin1String(idColumn));
 }
 
-} // namespace qeb::enforcement::sql
+} // namespace qeb::enforcementreports::sql

@@ -8,7 +8,7 @@
 #include "reports/enforcement/frmRptDate.h"
 #include "reports/enforcement/frmReportEnforcementAllUsr.h"
 
-namespace qeb::enforcement {
+namespace qeb::enforcementreports {
 
 void registerEnforcementReportWindows()
 {
@@ -27,4 +27,4 @@ void registerEnforcementReportWindows()
     registry.add(QStringLiteral("frmRpt"), [] { return new frmRpt; });
 }
 
-} // namespace qeb::enforcement
+} // namespace qeb::enforcementreports

@@ -4,7 +4,7 @@
 #include "app/AmountToWords.h"
 #include "platform/db/Connection.h"
 
-namespace qeb::enforcement {
+namespace qeb::enforcementreports {
 
 QString EnfStatementParts::cancelledLine(db::Connection &connection, const QDate &from,
                                          const QDate &to, const QString &cashier)
@@ -35,4 +35,4 @@ QString EnfStatementParts::inWords(const QString &opening, double amount)
     return opening + app::amountToWords(amount, QStringLiteral("Paisa")) + QLatin1Char(')');
 }
 
-} // namespace qeb::enforcement
+} // namespace qeb::enforcementreports

@@ -10,7 +10,7 @@ namespace qeb::db {
 class Connection;
 }
 
-namespace qeb::enforcement {
+namespace qeb::enforcementreports {
 
 /// What the detailed collection statements share: the line of receipts cancelled in the
 /// period and the totals of the cases they list.
@@ -32,4 +32,4 @@ public:
     static QString inWords(const QString &opening, double amount);
 };
 
-} // namespace qeb::enforcement
+} // namespace qeb::enforcementreports

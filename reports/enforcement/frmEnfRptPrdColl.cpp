@@ -10,7 +10,7 @@
 #include "reports/enforcement/EnfListCheck.h"
 #include "reports/enforcement/EnfPeriodicalReport.h"
 
-namespace qeb::enforcement {
+namespace qeb::enforcementreports {
 
 namespace {
 
@@ -100,4 +100,4 @@ void frmEnfRptPrdColl::show(const QDate &from, const QDate &to)
     m_list->autoSizeColumns();
 }
 
-} // namespace qeb::enforcement
+} // namespace qeb::enforcementreports

@@ -7,7 +7,7 @@ namespace qeb::ui {
 class ReportListView;
 }
 
-namespace qeb::enforcement {
+namespace qeb::enforcementreports {
 
 /// The periodical enforcement collection: SHOW lists the lines of the period, PRINT previews
 /// them with their totals.
@@ -26,4 +26,4 @@ private:
     ui::ReportListView *m_list = nullptr;
 };
 
-} // namespace qeb::enforcement
+} // namespace qeb::enforcementreports

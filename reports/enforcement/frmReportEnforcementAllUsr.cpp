@@ -16,7 +16,7 @@
 #include <QLabel>
 #include <QVBoxLayout>
 
-namespace qeb::enforcement {
+namespace qeb::enforcementreports {
 
 namespace {
 
@@ -147,4 +147,4 @@ std::optional<report::Report> frmReportEnforcementAllUsr::print()
                                                                       cashier()));
 }
 
-} // namespace qeb::enforcement
+} // namespace qeb::enforcementreports

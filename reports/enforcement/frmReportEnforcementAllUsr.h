@@ -9,7 +9,7 @@ namespace qeb::ui {
 class ReportListView;
 }
 
-namespace qeb::enforcement {
+namespace qeb::enforcementreports {
 
 /// The detailed account statement of enforcement fees by every cashier or one: Show Report
 /// lists the paid cases with the total and the cancelled receipts, Print Report previews it.
@@ -32,4 +32,4 @@ private:
     QLabel *m_lblTotalAmt = nullptr;
 };
 
-} // namespace qeb::enforcement
+} // namespace qeb::enforcementreports

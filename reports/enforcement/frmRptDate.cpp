@@ -15,7 +15,7 @@
 #include <QLabel>
 #include <QVBoxLayout>
 
-namespace qeb::enforcement {
+namespace qeb::enforcementreports {
 
 namespace {
 
@@ -111,4 +111,4 @@ frmRpt::frmRpt(QWidget *parent)
     layout->addWidget(picture);
 }
 
-} // namespace qeb::enforcement
+} // namespace qeb::enforcementreports

@@ -3,7 +3,7 @@
 
 #include "app/ReportWindow.h"
 
-namespace qeb::enforcement {
+namespace qeb::enforcementreports {
 
 /**
  * @brief The enforcement date window: OK runs the output the main window's RptInd names at
@@ -35,4 +35,4 @@ public:
     explicit frmRpt(QWidget *parent = nullptr);
 };
 
-} // namespace qeb::enforcement
+} // namespace qeb::enforcementreports

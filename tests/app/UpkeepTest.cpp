@@ -2,7 +2,7 @@
 #include "UpkeepFixture.h"
 
 #include "app/FeeHeads.h"
-#include "app/MenuCatalogue.h"
+#include "app/MenuMasterRows.h"
 
 using namespace qeb;
 using namespace qeb::app;

@@ -8,7 +8,7 @@
 #include "enquiry/FitnessStatusGateway.h"
 #include "enquiry/NewRegnReceiptGateway.h"
 #include "enquiry/PendingAppGateway.h"
-#include "enquiry/RcCancelGateway.h"
+#include "enquiry/EnquiryRcCancelGateway.h"
 #include "enquiry/RegnStatusGateway.h"
 #include "enquiry/ServiceStatusGateway.h"
 #include "enquiry/SmartCardStatusGateway.h"
@@ -134,7 +134,7 @@ TEST_F(StatusGateways, PendingApplicationsCountEachLineOnce)
 
 TEST_F(StatusGateways, CancellationShowsItsValuesOrNothing)
 {
-    RcCancelGateway gateway(cnn());
+    EnquiryRcCancelGateway gateway(cnn());
     const auto found = gateway.find(ds(6));
     ASSERT_TRUE(found.has_value());
     EXPECT_EQ(found->date, shown(1200));

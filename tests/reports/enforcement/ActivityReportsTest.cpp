@@ -14,7 +14,7 @@
 #include <QPushButton>
 #include <QTest>
 
-namespace qeb::enforcement::test {
+namespace qeb::enforcementreports::test {
 namespace {
 
 class ActivityReports : public EnfReportFixture
@@ -177,4 +177,4 @@ TEST_F(ActivityReports, WindowsOpenByTheirNamesWithTheMenuCaption)
 }
 
 } // namespace
-} // namespace qeb::enforcement::test
+} // namespace qeb::enforcementreports::test

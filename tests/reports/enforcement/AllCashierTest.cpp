@@ -12,7 +12,7 @@
 #include <QPushButton>
 #include <QTest>
 
-namespace qeb::enforcement::test {
+namespace qeb::enforcementreports::test {
 namespace {
 
 class AllCashier : public EnfReportFixture
@@ -100,4 +100,4 @@ TEST_F(AllCashier, PrintNumbersTheRowsDownThePageAndTotalsThem)
 }
 
 } // namespace
-} // namespace qeb::enforcement::test
+} // namespace qeb::enforcementreports::test

@@ -13,7 +13,7 @@
 #include <QRadioButton>
 #include <QTest>
 
-namespace qeb::enforcement::test {
+namespace qeb::enforcementreports::test {
 namespace {
 
 class CollectionReports : public EnfReportFixture
@@ -191,4 +191,4 @@ TEST_F(CollectionReports, PrintChecksTheCriteriaInOrder)
 }
 
 } // namespace
-} // namespace qeb::enforcement::test
+} // namespace qeb::enforcementreports::test

@@ -15,7 +15,7 @@
 #include <QPushButton>
 #include <QTest>
 
-namespace qeb::enforcement::test {
+namespace qeb::enforcementreports::test {
 namespace {
 
 class DateWindow : public EnfReportFixture
@@ -207,4 +207,4 @@ TEST_F(CashSummary, CashRptFillsTheTableShowsTheCashReportAndCloses)
 }
 
 } // namespace
-} // namespace qeb::enforcement::test
+} // namespace qeb::enforcementreports::test

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: LicenseRef-QEB
 #include "tests/reports/enforcement/EnfReportFixture.h"
 
-namespace qeb::enforcement::test {
+namespace qeb::enforcementreports::test {
 
 void EnfReportFixture::SetUp()
 {
@@ -54,4 +54,4 @@ QString EnfReportFixture::printed(const report::RenderedDocument &doc, const QSt
     return item ? item->text : QString();
 }
 
-} // namespace qeb::enforcement::test
+} // namespace qeb::enforcementreports::test

@@ -7,7 +7,7 @@
 
 #include <QDate>
 
-namespace qeb::enforcement::test {
+namespace qeb::enforcementreports::test {
 
 /**
  * @brief The enforcement reports' fixture: the demo database with a small month of paid cases
@@ -39,4 +39,4 @@ protected:
     static QString printed(const report::RenderedDocument &doc, const QString &name);
 };
 
-} // namespace qeb::enforcement::test
+} // namespace qeb::enforcementreports::test

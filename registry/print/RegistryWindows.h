@@ -1,9 +1,0 @@
-// SPDX-License-Identifier: LicenseRef-QEB
-#pragma once
-
-namespace qeb::registry {
-
-/// Registers the windows of the registration area with the window registry.
-void registerRegistryWindows();
-
-} // namespace qeb::registry

@@ -1,0 +1,160 @@
+// SPDX-License-Identifier: LicenseRef-QEB
+// The vehicle-particulars window driven from the keyboard.
+#include "tests/support/MainWindowStandIn.h"
+#include "tests/support/WindowFixture.h"
+
+#include "vehiclerecord/print/RegistryWindows.h"
+#include "vehiclerecord/print/frmRCprint.h"
+#include "shell/MenuCatalogue.h"
+#include "platform/ui/WindowRegistry.h"
+
+#include <QPushButton>
+#include <QTest>
+
+namespace qeb::test {
+namespace {
+
+using vehiclerecord::frmRCprint;
+
+class FrmRCprintTest : public WindowFixture
+{
+protected:
+    /// Opens the window as its menu item does, with the item's caption.
+    frmRCprint *openFromMenu()
+    {
+        m_window.reset(); // the registry keeps one window open; a fresh one each time
+        vehiclerecord::registerRegistryWindows();
+        EXPECT_TRUE(shell::MenuCatalogue::instance().windowNames().contains("frmRCprint"));
+        QWidget *window = ui::WindowRegistry::instance().showModeless(
+            QStringLiteral("frmRCprint"), {QStringLiteral("Vehicle Particulars (Regional Dorum)"), {}, {}});
+        auto *form = qobject_cast<frmRCprint *>(window);
+        EXPECT_NE(form, nullptr);
+        return open(form);
+    }
+    QLineEdit *series() { return child("txtregs"); }
+    QLineEdit *number() { return child("txtno"); }
+    QPushButton *generate() { return child<QPushButton>("cmdGenr"); }
+    QPushButton *exitButton() { return child<QPushButton>("cmdExit"); }
+    /// Types @p keys where the focus is, one key a character; "\r" is Enter, "\b" Backspace,
+    /// "\x1b" Esc, "\t" Tab, "^" Shift+Tab, "\x7f" Delete, "<" Home.
+    void keys(const QString &sequence)
+    {
+        for (const QChar c : sequence) {
+            QWidget *target = focused();
+            switch (c.unicode()) {
+            case '\r': QTest::keyClick(target, Qt::Key_Return); break;
+            case '\b': QTest::keyClick(target, Qt::Key_Backspace); break;
+            case 0x1b: QTest::keyClick(target, Qt::Key_Escape); break;
+            case '\t': QTest::keyClick(target, Qt::Key_Tab); break;
+            case 0x7f: QTest::keyClick(target, Qt::Key_Delete); break;
+            case '<': QTest::keyClick(target, Qt::Key_Home); break;
+            case '^': QTest::keyClick(target, Qt::Key_Backtab, Qt::ShiftModifier); break;
+            default: QTest::keyClick(target, c.toLatin1()); break;
+            }
+        }
+    }
+};
+
+TEST_F(FrmRCprintTest, GenerateShowsTheParticularsOfTheTypedNumber)
+{
+    MainWindowStandIn mainWindow;
+    frmRCprint *window = openFromMenu();
+    EXPECT_EQ(window->windowTitle(), QStringLiteral("Vehicle Particulars (Regional Dorum)"));
+    EXPECT_FALSE(window->focusHighlight());
+    EXPECT_FALSE(generate()->isEnabled());
+    EXPECT_EQ(focused(), series());
+
+    // Series "dp20", Enter, number "1", Enter: normalised, and Enter lands on Generate.
+    keys("dp20\r1\r");
+    EXPECT_EQ(series()->text(), QStringLiteral("DP20  "));
+    EXPECT_EQ(number()->text(), QStringLiteral("0001"));
+    EXPECT_EQ(focused(), generate());
+    keys("\r");
+    ASSERT_EQ(m_previews.size(), 1u);
+    EXPECT_EQ(m_previews[0].mode, report::PreviewMode::ModalMaximized);
+    const report::RenderedDocument &doc = m_previews[0].document;
+    EXPECT_EQ(doc.title, QStringLiteral("Vehicle Particular"));
+    auto text = [&doc](const char *label) { return doc.find(QString::fromLatin1(label))->text; };
+    EXPECT_EQ(text("lblRegnNo"), QStringLiteral("DP20  0001"));
+    EXPECT_EQ(text("lblOwnerName"), QStringLiteral("P20 ANIMA RAJKHOWA"));
+    EXPECT_EQ(text("lblVhClass"), QStringLiteral("P20 LIGHT MOTOR VEHICLE"));
+    EXPECT_EQ(text("lblMaker"), QStringLiteral("P20 ZEPHYRA MOTORS"));
+    EXPECT_EQ(text("lblMonthYear"), QStringLiteral("03/2004"));
+    EXPECT_EQ(text("lblUnldWt"), QStringLiteral("1200 kgs"));
+    EXPECT_EQ(text("lblTaxPaidUpto"), QStringLiteral("30-Jun-2018"));
+    EXPECT_EQ(text("lblToken"), QStringLiteral("DPT00002"));
+    EXPECT_EQ(text("lblHead1"), QStringLiteral("REGIONAL TRANSPORT OFFICE"));
+    EXPECT_EQ(text("lblHead2"), QStringLiteral("KELMORE , DROVANIA TRANSPORT DEPARTMENT"));
+    EXPECT_TRUE(text("lblInsurance").contains(QLatin1String("Issued by UNITED.")));
+    EXPECT_TRUE(text("lblHypth").endsWith(
+        QLatin1String("HYPOTHECATION WITH P20 KELMORE CO-OP BANK, MAIN ROAD, PANBAZAR, KELMORE.")));
+    EXPECT_EQ(text("lblFee"), QString());
+    EXPECT_EQ(m_messages.count(), 0);
+    // The window stays as it was, ready for the next number.
+    EXPECT_EQ(series()->text(), QStringLiteral("DP20  "));
+    EXPECT_TRUE(generate()->isEnabled());
+
+    // An unknown number: the message, and the focus back in the series box.
+    number()->setFocus();
+    number()->selectAll();
+    keys("99\r\r");
+    EXPECT_EQ(m_messages.last().text, QStringLiteral("There Is No Such Registration Number"));
+    EXPECT_EQ(focused(), series());
+    EXPECT_EQ(m_previews.size(), 1u);
+
+    // Closing puts the main menu's status text back.
+    keys("\x1b");
+    EXPECT_EQ(focused(), exitButton());
+    EXPECT_TRUE(window->isVisible());
+    exitButton()->click();
+    EXPECT_EQ(mainWindow.statusText(), QStringLiteral("Main Menu Of Regional Dorum"));
+}
+
+TEST_F(FrmRCprintTest, KeySequences)
+{
+    // Each case: keys typed from the series box of a fresh window, then the two boxes, whether
+    // Generate is enabled and the focused control.
+    const struct
+    {
+        const char *what, *keys, *series, *number;
+        bool generate;
+        const char *focus;
+    } cases[] = {
+        {"short series and number normalised", "a\r7\t", "A     ", "0007", true, "cmdGenr"},
+        {"six characters pass unchanged", "XY12ZW\r1234\t", "XY12ZW", "1234", true, "cmdGenr"},
+        {"a full series sends the key on, swallowed", "ABCDEFG", "ABCDEF", "", false, "txtno"},
+        {"Backspace in a series padded full moves on", "AB\r1\t^^\b", "AB    ", "0001", true, "txtno"},
+        {"letters, blanks and signs are discarded", "A\rx 5-\b", "A", "", false, "txtno"},
+        {"a digit enables at once, Backspace disables", "A\r5", "A", "5", true, "txtno"},
+        {"Enter skips a disabled Generate", "\r\r", "", "", false, "cmdExit"},
+        {"Esc moves to Exit", "A\x1b", "A", "", false, "cmdExit"},
+        {"number first, series after: used as typed", "\t12\t\tAB", "AB", "0012", false, "txtregs"},
+    };
+    for (const auto &c : cases) {
+        openFromMenu();
+        keys(QString::fromLatin1(c.keys));
+        EXPECT_EQ(series()->text(), QString::fromLatin1(c.series)) << c.what;
+        EXPECT_EQ(number()->text(), QString::fromLatin1(c.number)) << c.what;
+        EXPECT_EQ(generate()->isEnabled(), c.generate) << c.what;
+        ASSERT_NE(focused(), nullptr) << c.what;
+        EXPECT_EQ(focused()->objectName(), QString::fromLatin1(c.focus)) << c.what;
+    }
+    // The full series that moved on with Delete instead: Delete still edits.
+    openFromMenu();
+    keys("ABCDEF<\x7f");
+    EXPECT_EQ(series()->text(), QStringLiteral("BCDEF"));
+    EXPECT_EQ(focused(), series());
+
+    // Emptying the series after Generate was enabled leaves it enabled; Generate then looks up
+    // the number alone and finds nothing.
+    openFromMenu();
+    keys("DP20\r1");
+    series()->clear();
+    EXPECT_TRUE(generate()->isEnabled());
+    generate()->click();
+    EXPECT_EQ(m_messages.last().text, QStringLiteral("There Is No Such Registration Number"));
+    EXPECT_EQ(focused(), series());
+}
+
+} // namespace
+} // namespace qeb::test

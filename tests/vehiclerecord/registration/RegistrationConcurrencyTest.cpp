@@ -1,0 +1,235 @@
+// SPDX-License-Identifier: LicenseRef-QEB
+// Several workstations drawing receipt numbers and allotting registration numbers at once.
+#include "tests/support/WindowFixture.h"
+
+#include "vehiclerecord/clsRegistration.h"
+#include "platform/db/DbError.h"
+#include "platform/db/Transaction.h"
+
+#include <QList>
+#include <QSet>
+
+#include <mutex>
+
+using namespace qeb;
+using namespace qeb::vehiclerecord;
+
+namespace {
+
+using RegistrationAtOnce = test::WindowFixture;
+
+constexpr int kDesks = 4;
+constexpr int kEach = 6;
+
+} // namespace
+
+TEST_F(RegistrationAtOnce, DrawsAllotmentsCertificateTemporaryAndApplicationNumbersAreUnique)
+{
+    // One common book, and a series whose first numbers are taken here and there.
+    exec(QStringLiteral("UPDATE rcptno_mast SET expired = 'Y'"));
+    exec(QStringLiteral("INSERT INTO rcptno_mast (prefix, number_no, current_no, u_no, user_id, issue_dt)"
+                        " VALUES ('CC', 1, 101, 999, '-All-', current_date)"));
+    exec(QStringLiteral("INSERT INTO up_mast (cat, seri, alpha, num) VALUES ('CX', 'CX18', 'Q', 1)"));
+    exec(QStringLiteral("INSERT INTO owner (regn_no) VALUES ('CX18Q 0002'), ('CX18Q 0005')"));
+    exec(QStringLiteral("INSERT INTO fancy_register (regn_no) VALUES ('CX18Q 0003')"));
+
+    std::mutex guard;
+    QStringList receipts;
+    QStringList numbers;
+    QStringList certificates;
+    QStringList temporaries;
+    QStringList applications;
+    QStringList failures;
+    atOnce(kDesks, [&](db::Connection &cnn, int desk) {
+        clsRegistration reg(cnn);
+        for (int i = 0; i < kEach; ++i) {
+            try {
+                const QString certificate = reg.getNewTradeCertNo();
+                const QString temporary = reg.getTempVehNo(desk % 2 == 0);
+                const QString application = reg.getNewApplNo(QStringLiteral("A"));
+                // A fee receipt: the number drawn and its line written in one transaction.
+                db::Transaction receipt(cnn);
+                const QString number = reg.getNewMloRcpt(QStringLiteral("DESK%1").arg(desk));
+                cnn.exec(QStringLiteral("INSERT INTO account (recp_no, a_reg_no, pur_cd, fees) VALUES (?, 'CX', 99, 40)"),
+                         {number});
+                receipt.commit();
+                // An approval: the number allotted and the vehicle written under it.
+                db::Transaction approval(cnn);
+                const QString vehicle = reg.getVehicleNumber(QStringLiteral("CX"));
+                cnn.exec(QStringLiteral("INSERT INTO owner (regn_no, o_name) VALUES (?, ?)"),
+                         {vehicle, QStringLiteral("DESK%1").arg(desk)});
+                approval.commit();
+                std::lock_guard<std::mutex> lock(guard);
+                receipts << number;
+                numbers << vehicle;
+                certificates << certificate;
+                temporaries << temporary;
+                applications << application;
+            } catch (const db::DbError &e) {
+                std::lock_guard<std::mutex> lock(guard);
+                failures << e.message() + QStringLiteral(" in ") + e.statement();
+            } catch (const std::exception &e) {
+                std::lock_guard<std::mutex> lock(guard);
+                failures << QString::fromUtf8(e.what());
+            }
+        }
+    });
+    EXPECT_TRUE(failures.isEmpty()) << failures.join(QLatin1Char('\n')).toStdString();
+    ASSERT_EQ(receipts.size(), kDesks * kEach);
+    EXPECT_EQ(QSet<QString>(receipts.cbegin(), receipts.cend()).size(), kDesks * kEach);
+    EXPECT_EQ(count(QStringLiteral("SELECT current_no FROM rcptno_mast WHERE prefix = 'CC'")), 101 + kDesks * kEach);
+    ASSERT_EQ(numbers.size(), kDesks * kEach);
+    EXPECT_EQ(QSet<QString>(numbers.cbegin(), numbers.cend()).size(), kDesks * kEach);
+    EXPECT_FALSE(numbers.contains(QStringLiteral("CX18Q 0002")));
+    EXPECT_FALSE(numbers.contains(QStringLiteral("CX18Q 0003")));
+    EXPECT_EQ(QSet<QString>(certificates.cbegin(), certificates.cend()).size(), kDesks * kEach);
+    EXPECT_EQ(count(QStringLiteral("SELECT run_no FROM trade_cert_mast")), 41 + kDesks * kEach);
+    EXPECT_EQ(QSet<QString>(temporaries.cbegin(), temporaries.cend()).size(), kDesks * kEach);
+    EXPECT_EQ(QSet<QString>(applications.cbegin(), applications.cend()).size(), kDesks * kEach);
+    EXPECT_EQ(count(QStringLiteral("SELECT running_num FROM running_no_mast WHERE catg = 'A'")), 41 + kDesks * kEach);
+    // The numbers are the first free ones, without a gap: 1, 4, 6, 7, ...
+    EXPECT_EQ(count(QStringLiteral("SELECT max(substr(regn_no, 7)::int) FROM owner WHERE regn_no LIKE 'CX18Q%'")),
+              kDesks * kEach + 3);
+}
+
+TEST_F(RegistrationAtOnce, OneStepDecidedFromSeveralDesksIsAppliedOnce)
+{
+    // Pending changes of address of one vehicle, entered by CLERK1.
+    constexpr int kSteps = 6;
+    for (int i = 0; i < kSteps; ++i) {
+        const QString receipt = QStringLiteral("RG1832%1").arg(i, 2, 10, QLatin1Char('0'));
+        exec(QStringLiteral("INSERT INTO temp_aprove (recp_no, pur_cd, deal_cd) VALUES (?, 54, 'CLERK1')"), {receipt});
+        exec(QStringLiteral("INSERT INTO verify_dtls (rcpt_no, regn_no, pur_cd) VALUES (?, 'DR18S 0002', 54)"), {receipt});
+    }
+    const QStringList address{"SECOND ROAD", "WARD 2", "DARANG", "781005", "01/11/2010", "10/01/1997", "SHED 3"};
+    std::mutex guard;
+    QStringList results;
+    atOnce(kDesks, [&](db::Connection &cnn, int desk) {
+        clsRegistration reg(cnn);
+        for (int i = 0; i < kSteps; ++i) {
+            const QString result = reg.UpdateChangeOfAddress(QStringLiteral("RG1832%1").arg(i, 2, 10, QLatin1Char('0')),
+                                                             QStringLiteral("DR18S 0002"), address,
+                                                             QStringLiteral("DESK%1").arg(desk), QStringLiteral("19/11/2010"),
+                                                             true, QStringLiteral("Y"), {}, false);
+            std::lock_guard<std::mutex> lock(guard);
+            results << result;
+        }
+    });
+    EXPECT_EQ(results.count(QStringLiteral("VerifySuccess")), kSteps);
+    EXPECT_EQ(results.filter(QStringLiteral("is already approved.")).size(), (kDesks - 1) * kSteps) << results.join(QLatin1Char('\n')).toStdString();
+    EXPECT_EQ(count(QStringLiteral("SELECT count(*) FROM add_hist WHERE rcpt_no LIKE 'RG1832%'")), kSteps);
+    EXPECT_EQ(count(QStringLiteral("SELECT count(*) FROM verify_dtls WHERE rcpt_no LIKE 'RG1832%' AND verified_flag = 'Y'")),
+              kSteps);
+}
+
+TEST_F(RegistrationAtOnce, BatchApprovalsAllotUniqueNumbers)
+{
+    // Each desk approves its own batches of new registrations, plus one vehicle all of them list.
+    constexpr int kBatches = 3;
+    constexpr int kPerBatch = 4;
+    const auto provisional = [](int desk, int batch, int i) {
+        return QStringLiteral("P%1%2%3").arg(desk).arg(batch).arg(i, 2, 10, QLatin1Char('0'));
+    };
+    const QString shared = QStringLiteral("PSHARED");
+    QStringList all{shared};
+    for (int desk = 0; desk < kDesks; ++desk)
+        for (int batch = 0; batch < kBatches; ++batch)
+            for (int i = 0; i < kPerBatch; ++i)
+                all << provisional(desk, batch, i);
+    for (const QString &number : all) {
+        exec(QStringLiteral("INSERT INTO owner (regn_no, o_name, deal_cd) VALUES (?, 'NEW', 'CLERK1')"), {number});
+        const QString receipt = QStringLiteral("Z31") + number;
+        exec(QStringLiteral("INSERT INTO verify_dtls (rcpt_no, regn_no, pur_cd) VALUES (?, ?, 19)"), {receipt, number});
+        exec(QStringLiteral("INSERT INTO account (recp_no, a_reg_no, pur_cd, fees) VALUES (?, ?, 19, 600)"), {receipt, number});
+    }
+    std::mutex guard;
+    QStringList results;
+    atOnce(kDesks, [&](db::Connection &cnn, int desk) {
+        clsRegistration reg(cnn);
+        for (int batch = 0; batch < kBatches; ++batch) {
+            QStringList numbers{QString(), shared};
+            for (int i = 0; i < kPerBatch; ++i)
+                numbers << provisional(desk, batch, i);
+            const QString result = reg.ApproveManyTrans(true, false, false, numbers, numbers, {},
+                                                        QStringLiteral("DESK%1").arg(desk), {}, 0, 0,
+                                                        int(numbers.size() - 1));
+            std::lock_guard<std::mutex> lock(guard);
+            results << result;
+        }
+    });
+    // The shared vehicle is approved by the first batch to reach it; later ones no longer find
+    // it under its provisional number.
+    EXPECT_EQ(results, QStringList(kDesks * kBatches, QString())) << results.join(QLatin1Char('\n')).toStdString();
+    const QStringList numbers = [&] {
+        QStringList out;
+        const db::Recordset rs = query(QStringLiteral("SELECT regn_no FROM verify_dtls WHERE pur_cd = 19 AND verified_flag = 'Y'"
+                                                      " AND rcpt_no LIKE 'Z31%'"));
+        for (const db::Recordset::Row &row : rs.rows())
+            out << row.value(0).toString();
+        return out;
+    }();
+    ASSERT_EQ(numbers.size(), all.size());
+    EXPECT_EQ(QSet<QString>(numbers.cbegin(), numbers.cend()).size(), all.size());
+    for (const QString &number : numbers)
+        EXPECT_TRUE(number.startsWith(QLatin1String("DR18A "))) << number.toStdString();
+    // Each vehicle moved with its fee line, and none is left under a provisional number.
+    EXPECT_EQ(count(QStringLiteral("SELECT count(*) FROM owner WHERE regn_no LIKE 'P%' AND o_name = 'NEW'")), 0);
+    EXPECT_EQ(count(QStringLiteral("SELECT count(*) FROM account a JOIN owner o ON o.regn_no = a.a_reg_no"
+                                   " WHERE a.recp_no LIKE 'Z31%'")),
+              all.size());
+}
+
+TEST_F(RegistrationAtOnce, NewRegistrationsWithoutANumberGetDistinctProvisionalNumbers)
+{
+    // No fee is due, so the desks only wait for each other over the provisional number.
+    std::mutex guard;
+    QStringList numbers;
+    QStringList failures;
+    atOnce(kDesks, [&](db::Connection &cnn, int desk) {
+        clsRegistration reg(cnn);
+        for (int i = 0; i < 2; ++i) {
+            NewVehicle v;
+            v.userName = QStringLiteral("DESK%1").arg(desk);
+            v.oName = v.userName;
+            v.chasiNo = QStringLiteral("PCH%1%2").arg(desk).arg(i);
+            v.otherOffDtls = {QString(), QString(), QString(), QString()};
+            v.draftDtls = {QString()};
+            v.roadTaxVals = QList<double>(11, 0.0);
+            const NewVehicleOutcome out = reg.updateNewVehicle(v);
+            std::lock_guard<std::mutex> lock(guard);
+            if (out.result.isEmpty())
+                numbers << out.vehNo;
+            else
+                failures << out.result;
+        }
+    });
+    EXPECT_TRUE(failures.isEmpty()) << failures.join(QLatin1Char('\n')).toStdString();
+    EXPECT_EQ(QSet<QString>(numbers.cbegin(), numbers.cend()).size(), kDesks * 2);
+    EXPECT_EQ(count(QStringLiteral("SELECT count(*) FROM owner WHERE chasi_no LIKE 'PCH%' AND regn_no ~ '^[0-9]{10}$'")),
+              kDesks * 2);
+}
+
+TEST_F(RegistrationAtOnce, OneRecordApprovedFromTwoDesksIsNumberedOnce)
+{
+    exec(QStringLiteral("INSERT INTO tax_slab_vch_parm (vch_class, eff_fm, eff_upto, vch_series) VALUES"
+                        " (61, DATE '2000-04-01', DATE '2099-03-31', 'VC18')"));
+    exec(QStringLiteral("INSERT INTO up_mast (cat, seri, alpha, num) VALUES ('VC18', 'VC18', 'Q', 1)"));
+    exec(QStringLiteral("INSERT INTO owner (regn_no, vh_class, regn_type, deal_cd) VALUES ('0124101099', '61', 'N', 'REGCLERK')"));
+    exec(QStringLiteral("INSERT INTO verify_dtls (regn_no, rcpt_no, pur_cd) VALUES ('0124101099', 'RG180999', 19)"));
+
+    std::mutex guard;
+    QStringList results;
+    atOnce(2, [&](db::Connection &cnn, int desk) {
+        clsRegistration reg(cnn);
+        const QString result = reg.updateOwnerDetVerify(QStringLiteral("0124101099"), QStringLiteral("RG180999"), true,
+                                                        {}, QStringLiteral("CLERK%1").arg(desk), QStringLiteral("05/02/2024"));
+        std::lock_guard<std::mutex> lock(guard);
+        results << result;
+    });
+    results.sort();
+    // The second decision waits for the first, then finds no step under the old number.
+    EXPECT_EQ(results, (QStringList{"Error: No verification step for receipt RG180999, vehicle 0124101099, purpose 19.",
+                                    "VerifySuccess-VC18Q 0001"}));
+    EXPECT_EQ(count(QStringLiteral("SELECT count(*) FROM owner WHERE regn_no IN ('0124101099', 'VC18Q 0001', 'VC18Q 0002')")), 1);
+    EXPECT_EQ(count(QStringLiteral("SELECT count(*) FROM verify_dtls WHERE rcpt_no = 'RG180999' AND verified_flag = 'Y'")), 1);
+}

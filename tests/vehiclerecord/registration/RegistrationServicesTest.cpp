@@ -1,0 +1,373 @@
+// SPDX-License-Identifier: LicenseRef-QEB
+// Counter services under two-step verification: entry, refusal and approval of each service,
+// the refusals of a decision, and the fee lines a service used.
+#include "RegistrationFixture.h"
+
+#include <QDate>
+
+#include <functional>
+
+using namespace qeb;
+
+namespace {
+
+const QString kEntered = QStringLiteral("18/11/2010");
+const QString kDecided = QStringLiteral("19/11/2010");
+
+class RegistrationServices : public test::RegistrationFixture
+{
+protected:
+    /// A paid fee line of the receipt's purpose, one of another purpose, and a line paid at
+    /// another office under the same receipt.
+    void payFor(const QString &receipt, const QString &vehicle, int purpose)
+    {
+        cnn().exec(QStringLiteral("INSERT INTO account (recp_no, a_reg_no, pur_cd, fees) VALUES (?, ?, ?, 100), (?, ?, 99, 40)"),
+                   {receipt, vehicle, purpose, receipt, vehicle});
+        cnn().exec(QStringLiteral("INSERT INTO oth_off_payment (veh_no, off_rcpt_no, pur_cd, off_rcpt_amt) VALUES (?, ?, ?, 50)"),
+                   {vehicle, receipt, purpose});
+    }
+
+    /// The receipt's fee lines as purpose/flag.
+    QStringList marks(const QString &receipt)
+    {
+        return rows(QStringLiteral("SELECT 'fee ' || pur_cd || '/' || coalesce(flag, '-') FROM account WHERE recp_no = ?"
+                                   " UNION ALL SELECT 'other ' || pur_cd || '/' || coalesce(flag, '-') FROM oth_off_payment"
+                                   " WHERE off_rcpt_no = ? ORDER BY 1"),
+                    {receipt, receipt});
+    }
+
+    QStringList step(const QString &receipt)
+    {
+        return rows(QStringLiteral("SELECT concat_ws('|', regn_no, pur_cd, coalesce(verified_flag, '-'), verified_by,"
+                                   " to_char(verified_on, 'DD-MM-YYYY'), reason_verify) FROM verify_dtls WHERE rcpt_no = ?"),
+                    {receipt});
+    }
+
+    /// Every table a service or its decision writes, as one fingerprint.
+    QString everything()
+    {
+        QStringList all;
+        for (const char *table : {"temp_aprove", "verify_dtls", "account", "oth_off_payment", "owner", "p_owner",
+                                  "add_hist", "noc", "pvt_re_regn", "veh_conv", "dup_certificate"})
+            all << cnn()
+                       .scalar(QStringLiteral("SELECT md5(coalesce(string_agg(t::text, ',' ORDER BY t::text), '')) FROM %1 t")
+                                   .arg(QLatin1String(table)))
+                       .toString();
+        return all.join(QLatin1Char(' '));
+    }
+};
+
+const QStringList kTransfer{"BUYER ONE", "F BUYER", "NEW ROAD", "WARD 5", "KELMORE", "781003", "PERM ROAD", "",
+                            "DARANG", "781004", "PAN1", "2", "01/04/2010", "30/03/2010", "12,500", "SALE",
+                            "15/03/2008", "SHED 9", "3"};
+
+struct Walk
+{
+    const char *name;
+    QString receipt;
+    QString vehicle;
+    int purpose;
+    /// Enters (first or later entry) or decides the service.
+    std::function<QString(vehiclerecord::clsRegistration &, bool first)> enter;
+    std::function<QString(vehiclerecord::clsRegistration &, const QString &user, const QString &flag)> decide;
+    QString pendingSql;      ///< the pending particulars, by receipt
+    QStringList pending;
+    bool pendingKept;        ///< the particulars outlive the approval
+    QString appliedSql;      ///< what approval writes, by vehicle
+    QStringList applied;     ///< empty: as before the entry
+};
+
+/// One walk per service: entry, a second save, refusal to the entering user, a decision "N",
+/// the approval, and a second approval refused.
+TEST_F(RegistrationServices, EachServiceFromEntryToApproval)
+{
+    using R = vehiclerecord::clsRegistration;
+    const QString pendingRow = QStringLiteral("SELECT concat_ws('|', desp, deal_cd, to_char(op_dt, 'DD-MM-YYYY'))"
+                                              " FROM temp_aprove WHERE recp_no = ?");
+    QStringList heldSince = kTransfer;
+    heldSince[16] = QStringLiteral("10/04/2010");
+    const Walk walks[] = {
+        {"transfer", "RG183901", "DR18S 0001", 39,
+         [](R &r, bool first) {
+             return r.UpdateTransfer("RG183901", "DR18S 0001", 39, kTransfer, "CLERK1", kEntered, false, {}, {}, first);
+         },
+         [](R &r, const QString &user, const QString &flag) {
+             return r.UpdateTransfer("RG183901", "DR18S 0001", 39, kTransfer, user, kDecided, true, flag, "SEEN", false);
+         },
+         pendingRow,
+         {"BUYER ONE#@#F BUYER#@#NEW ROAD#@#WARD 5#@#KELMORE#@#781003#@#PERM ROAD#@##@#DARANG#@#781004#@#PAN1#@#2"
+          "#@#01/04/2010#@#30/03/2010#@#12,500#@#SALE#@#15/03/2008#@#SHED 9#@#3|CLERK1|18-11-2010"},
+         false,
+         "SELECT concat_ws('|', 'before', o_name, f_name, add1, add2, city, pincode, padd1, padd2, pcity, ppincode,"
+         " owner_cd, owner_ctg, owner_sr, to_char(own_from, 'DD-MM-YYYY'), to_char(own_upto, 'DD-MM-YYYY'),"
+         " to_char(sale_dt, 'DD-MM-YYYY'), to_char(trnsf_dt, 'DD-MM-YYYY'), pan_no, sale_amt, reason, deal_cd,"
+         " to_char(op_dt, 'DD-MM-YYYY'), rcpt_no, garage_add) FROM p_owner WHERE regn_no = ? AND rcpt_no LIKE 'RG18%'"
+         " UNION ALL SELECT concat_ws('|', 'now', o_name, f_name, add1, add2, city, pincode, padd1, coalesce(padd2, '<null>'),"
+         " pcity, ppincode, owner_cd, owner_sr, pan_no, rcpt_no, garage_add) FROM owner WHERE regn_no = ? ORDER BY 1",
+         {"before|SELLER ONE|F ONE|OLD ROAD|WARD 1|KELMORE|781001|HOME ROAD|WARD 9|DARANG|781002|1|1|15-03-2008"
+          "|31-03-2010|30-03-2010|01-04-2010|PAN1|12500.00|SALE|CLERK2|19-11-2010|RG183901|SHED 1",
+          "now|BUYER ONE|F BUYER|NEW ROAD|WARD 5|KELMORE|781003|PERM ROAD|<null>|DARANG|781004|3|2|PAN1|RG183901|SHED 9"}},
+        // Held from after the day before the transfer: the earlier ownership ends on its start.
+        {"transfer held briefly", "RG183902", "DR18S 0004", 39,
+         [heldSince](R &r, bool first) {
+             return r.UpdateTransfer("RG183902", "DR18S 0004", 39, heldSince, "CLERK1", kEntered, false, {}, {}, first);
+         },
+         [heldSince](R &r, const QString &user, const QString &flag) {
+             return r.UpdateTransfer("RG183902", "DR18S 0004", 39, heldSince, user, kDecided, true, flag, {}, false);
+         },
+         "SELECT deal_cd FROM temp_aprove WHERE recp_no = ?", {"CLERK1"}, false,
+         "SELECT concat_ws('|', to_char(own_from, 'DD-MM-YYYY'), to_char(own_upto, 'DD-MM-YYYY')) FROM p_owner"
+         " WHERE regn_no = ? AND ? <> ''",
+         {"10-04-2010|10-04-2010"}},
+        {"change of address", "RG183903", "DR18S 0002", 54,
+         [](R &r, bool first) {
+             return r.UpdateChangeOfAddress("RG183903", "DR18S 0002",
+                                            {"SECOND ROAD", "WARD 2", "DARANG", "781005", "01/11/2010", "10/01/1997", "SHED 3"},
+                                            "CLERK1", kEntered, false, {}, {}, first);
+         },
+         [](R &r, const QString &user, const QString &flag) {
+             return r.UpdateChangeOfAddress("RG183903", "DR18S 0002",
+                                            {"SECOND ROAD", "WARD 2", "DARANG", "781005", "01/11/2010", "10/01/1997", "SHED 3"},
+                                            user, kDecided, true, flag, "SEEN", false);
+         },
+         pendingRow, {"SECOND ROAD#@#WARD 2#@#DARANG#@#781005#@#01/11/2010#@#10/01/1997#@#SHED 3|CLERK1|18-11-2010"},
+         false,
+         "SELECT concat_ws('|', 'before', add1, coalesce(add2, '<null>'), city, pincode, garage_add, o_name,"
+         " to_char(from_dt, 'DD-MM-YYYY'), to_char(to_dt, 'DD-MM-YYYY'), deal_cd, rcpt_no) FROM add_hist"
+         " WHERE regn_no = ? UNION ALL SELECT concat_ws('|', 'now', add1, add2, city, pincode, garage_add, padd1, pcity,"
+         " ppincode) FROM owner WHERE regn_no = ? ORDER BY 1",
+         {"before|FIRST ROAD|<null>|KELMORE|781001|SHED 2|MOVER TWO|10-01-1997|31-10-2010|CLERK2|RG183903",
+          "now|SECOND ROAD|WARD 2|DARANG|781005|SHED 3|HOME ROAD|DARANG|781002"}},
+        {"no-objection certificate", "RG183904", "DR18S 0003", 1,
+         [](R &r, bool first) {
+             return r.updateNOC("RG183904", "DR18S 0003", {"KL-01", "31/03/2011", "N77", "NC7", "D7", "someday", "KL"},
+                                "CLERK1", kEntered, false, {}, {}, first);
+         },
+         [](R &r, const QString &user, const QString &flag) {
+             return r.updateNOC("RG183904", "DR18S 0003", {"KL-01", "31/03/2011", "N77", "NC7", "D7", "someday", "KL"},
+                                user, kDecided, true, flag, {}, false);
+         },
+         pendingRow, {"KL-01#@#31/03/2011#@#N77#@#NC7#@#D7#@#someday#@#KL|CLERK1|18-11-2010"}, false,
+         "SELECT concat_ws('|', appl_no, rto_to, to_char(tax_paid_upto, 'DD-MM-YYYY'), noc_no, ncbr_ref, dsp_no,"
+         " coalesce(to_char(noc_dat, 'DD-MM-YYYY'), '<null>'), stat_to, noc_type, deal_cd) FROM noc"
+         " WHERE regn_no = ? AND appl_no <> 'RG183103' AND ? <> ''",
+         {"RG183904|KL-01|31-03-2011|N77|NC7|D7|<null>|KL|0|CLERK2"}},
+        {"renewal", "RG183905", "DR18S 0004", 20,
+         [](R &r, bool first) {
+             return r.UpdateRenewalOfRegistration("RG183905", "DR18S 0004", {"09/01/2015", "INSPECTOR K", "15/11/2010"},
+                                                  "09/01/1997", "CLERK1", kEntered, false, {}, {}, first);
+         },
+         [](R &r, const QString &user, const QString &flag) {
+             return r.UpdateRenewalOfRegistration("RG183905", "DR18S 0004", {"09/01/2015", "INSPECTOR K", "15/11/2010"},
+                                                  "09/01/1997", user, kDecided, true, flag, {}, false);
+         },
+         pendingRow, {"09/01/2015#@#INSPECTOR K#@#15/11/2010|CLERK1|18-11-2010"}, false,
+         "SELECT concat_ws('|', 'renewal', to_char(old_fit_dt, 'DD-MM-YYYY'), to_char(new_fit_dt, 'DD-MM-YYYY'),"
+         " inspected_by, to_char(inspected_dt, 'DD-MM-YYYY'), recp_no, deal_cd, to_char(op_dt, 'DD-MM-YYYY'))"
+         " FROM pvt_re_regn WHERE regn_no = ? UNION ALL SELECT 'fitness ' || to_char(fit_dt, 'DD-MM-YYYY') FROM owner"
+         " WHERE regn_no = ? ORDER BY 1",
+         {"fitness 09-01-2015", "renewal|09-01-1997|09-01-2015|INSPECTOR K|15-11-2010|RG183905|CLERK2|19-11-2010"}},
+        {"conversion", "RG183906", "DR18S 0005", 49,
+         [](R &r, bool first) {
+             return r.UpdateConversion("RG183906", "DR18S 0005", "CLERK1", kEntered, 7, "C", "12/05/2015", "Q", false, {},
+                                       {}, first);
+         },
+         [](R &r, const QString &user, const QString &flag) {
+             return r.UpdateConversion("RG183906", "DR18S 0005", user, kDecided, 7, "C", "12/05/2015", "Q", true, flag,
+                                       {}, false);
+         },
+         pendingRow, {" 7#@#C#@#12/05/2015#@#Q|CLERK1|18-11-2010"}, false,
+         "SELECT concat_ws('|', 'before', old_regn_no, regn_no, regn_type, vh_class, vch_catg,"
+         " to_char(fit_dt, 'DD-MM-YYYY'), deal_cd, to_char(op_dt, 'DD-MM-YYYY'), rcpt_no) FROM veh_conv WHERE old_regn_no = ?"
+         " UNION ALL SELECT concat_ws('|', 'now', vh_class, vch_catg, to_char(fit_dt, 'DD-MM-YYYY'), tax_opt) FROM owner"
+         " WHERE regn_no = ? ORDER BY 1",
+         {"before|DR18S 0005|DR18S 0005|N|3|PV|09-01-2012|CLERK2|19-11-2010|RG183906",
+          "now|7|C|12-05-2015|Q"}},
+        {"duplicate certificate", "RG183907", "DR18S 0006", 29,
+         [](R &r, bool first) {
+             // A later save changes the application, never the vehicle it was made for.
+             return r.updtDuplRC(first ? "DR18S 0006" : "DR18S 0001", "RG183907", "LOST", first ? "FIR9" : "FIR10",
+                                 "10/11/2010", "KELMORE PS", "CLERK1", kEntered);
+         },
+         [](R &r, const QString &user, const QString &flag) {
+             return r.updtDuplRC("DR18S 0006", "RG183907", {}, {}, {}, {}, user, {}, flag == QLatin1String("Y"), true,
+                                 "SEEN");
+         },
+         "SELECT concat_ws('|', regn_no, reason, fir_no, to_char(fir_dt, 'DD-MM-YYYY'), police_station, deal_cd,"
+         " to_char(deal_dt, 'DD-MM-YYYY')) FROM dup_certificate WHERE rcpt_no = ?",
+         {"DR18S 0006|LOST|FIR10|10-11-2010|KELMORE PS|CLERK1|18-11-2010"}, true,
+         // Neither decision changes the vehicle.
+         "SELECT md5(o::text) FROM owner o WHERE regn_no = ? AND ? <> ''", {}},
+    };
+    for (const Walk &w : walks) {
+        SCOPED_TRACE(w.name);
+        payFor(w.receipt, w.vehicle, w.purpose);
+        const QStringList before = rows(w.appliedSql, {w.vehicle, w.vehicle});
+
+        // Entry: pending particulars, the step open, the service's own fee lines used.
+        EXPECT_EQ(w.enter(reg(), true), QStringLiteral("success"));
+        EXPECT_EQ(w.enter(reg(), false), QStringLiteral("success"));
+        EXPECT_EQ(rows(w.pendingSql, {w.receipt}), w.pending);
+        EXPECT_EQ(step(w.receipt), QStringList{w.vehicle + QStringLiteral("|%1|-").arg(w.purpose)});
+        EXPECT_EQ(marks(w.receipt), (QStringList{QStringLiteral("fee %1/1").arg(w.purpose), "fee 99/-",
+                                                 QStringLiteral("other %1/1").arg(w.purpose)}));
+
+        // Refusals leave everything as it was; a decision "N" (or "y") applies nothing.
+        const QString entered = everything();
+        EXPECT_EQ(w.decide(reg(), QStringLiteral("CLERK1"), QStringLiteral("Y")),
+                  QStringLiteral("Error: CLERK1 entered this service and cannot verify it."));
+        EXPECT_EQ(everything(), entered);
+        EXPECT_EQ(w.decide(reg(), QStringLiteral("CLERK2"), QStringLiteral("N")), QStringLiteral("VerifySuccess"));
+        EXPECT_EQ(rows(w.pendingSql, {w.receipt}), w.pending);
+        EXPECT_EQ(rows(w.appliedSql, {w.vehicle, w.vehicle}), before);
+        EXPECT_TRUE(step(w.receipt).first().startsWith(w.vehicle + QStringLiteral("|%1|N|CLERK2|").arg(w.purpose)));
+        // Saved again after the refusal: the particulars replaced, the decision kept.
+        EXPECT_EQ(w.enter(reg(), false), QStringLiteral("success"));
+        EXPECT_TRUE(step(w.receipt).first().startsWith(w.vehicle + QStringLiteral("|%1|N|CLERK2|").arg(w.purpose)));
+
+        // Approval: the service applied once, the particulars gone, the step approved.
+        EXPECT_EQ(w.decide(reg(), QStringLiteral("CLERK2"), QStringLiteral("Y")), QStringLiteral("VerifySuccess"));
+        EXPECT_EQ(rows(w.appliedSql, {w.vehicle, w.vehicle}), w.applied.isEmpty() ? before : w.applied);
+        EXPECT_EQ(rows(w.pendingSql, {w.receipt}), w.pendingKept ? w.pending : QStringList{});
+        EXPECT_TRUE(step(w.receipt).first().startsWith(w.vehicle + QStringLiteral("|%1|Y|CLERK2|").arg(w.purpose)));
+        const QString approved = everything();
+        EXPECT_TRUE(w.decide(reg(), QStringLiteral("CLERK3"), QStringLiteral("Y")).endsWith(QLatin1String("is already approved.")));
+        EXPECT_EQ(everything(), approved);
+    }
+}
+
+/// Each refusal answers its text and writes nothing.
+TEST_F(RegistrationServices, RefusalsWriteNothing)
+{
+    auto &r = reg();
+    payFor(QStringLiteral("RG183911"), QStringLiteral("DR18S 0002"), 54);
+    // A pending change of address for a vehicle that has no record.
+    cnn().exec(QStringLiteral("INSERT INTO temp_aprove (recp_no, pur_cd, deal_cd) VALUES ('RG183912', 54, 'CLERK1')"));
+    cnn().exec(QStringLiteral("INSERT INTO verify_dtls (rcpt_no, regn_no, pur_cd) VALUES ('RG183912', 'DR18S 0099', 54)"));
+    const QStringList address{"SECOND ROAD", "", "DARANG", "781005", "01/11/2010", "10/01/1997", "SHED 3"};
+    EXPECT_EQ(r.UpdateChangeOfAddress("RG183911", "DR18S 0002", address, "CLERK1", kEntered, false, {}, {}, true),
+              QStringLiteral("success"));
+    QStringList undated = kTransfer;
+    undated[12] = QStringLiteral("soon");
+    EXPECT_EQ(r.UpdateTransfer("RG183913", "DR18S 0001", 39, undated, "CLERK1", kEntered, false, {}, {}, true),
+              QStringLiteral("success"));
+
+    struct Case
+    {
+        const char *what;
+        std::function<QString()> call;
+        QString result;
+    };
+    const Case cases[] = {
+        {"missing step",
+         [&] { return r.UpdateChangeOfAddress("RG183999", "DR18S 0002", address, "CLERK2", kDecided, true, "Y", {}, false); },
+         "Error: No verification step for receipt RG183999, vehicle DR18S 0002, purpose 54."},
+        {"step of another vehicle",
+         [&] { return r.UpdateChangeOfAddress("RG183911", "DR18S 0001", address, "CLERK2", kDecided, true, "Y", {}, false); },
+         "Error: No verification step for receipt RG183911, vehicle DR18S 0001, purpose 54."},
+        {"missing owner",
+         [&] { return r.UpdateChangeOfAddress("RG183912", "DR18S 0099", address, "CLERK2", kDecided, true, "Y", {}, false); },
+         "Error: No vehicle DR18S 0099."},
+        {"step already approved",
+         [&] { return r.updateNOC("RG183103", "DR18S 0003", {"A", "", "B", "", "", "", "KL"}, "CLERK3", kDecided, true, "Y", {}, false); },
+         "Error: The step for receipt RG183103, vehicle DR18S 0003, purpose 1 is already approved."},
+        {"self-verification",
+         [&] { return r.UpdateChangeOfAddress("RG183911", "DR18S 0002", address, " CLERK1", kDecided, true, "Y", {}, false); },
+         "Error: CLERK1 entered this service and cannot verify it."},
+        {"self-verification of a duplicate certificate",
+         [&] { return r.updtDuplRC("DR18S 0006", "RG183106", {}, {}, {}, {}, "CLERK1", {}, true, true); },
+         "Error: CLERK1 entered this service and cannot verify it."},
+        {"decision recorded on an approved step",
+         [&] { return r.updtTransVerifyDet("RG183103", "DR18S 0003", "1", "CLERK3", kDecided, "N", {}); },
+         "Error: The step for receipt RG183103, vehicle DR18S 0003, purpose 1 is already approved."},
+        {"purpose that is not a number",
+         [&] { return r.updtTransVerifyDet("RG183911", "DR18S 0002", "54 OR 1=1", "CLERK2", kDecided, "Y", {}); },
+         "Error: The purpose \"54 OR 1=1\" is not a number."},
+        {"record too short",
+         [&] { return r.UpdateChangeOfAddress("RG183911", "DR18S 0002", address.mid(0, 6), "CLERK2", kDecided, true, "Y", {}, false); },
+         "Subscript out of range"},
+        {"transfer date that is no date",
+         [&] { return r.UpdateTransfer("RG183913", "DR18S 0001", 39, undated, "CLERK2", kDecided, true, "Y", {}, false); },
+         "Error: The transfer date and the date the earlier one held from must be dates."},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.what);
+        const QString before = everything();
+        EXPECT_EQ(c.call(), c.result);
+        EXPECT_EQ(everything(), before);
+    }
+}
+
+/// The duplicate certificate's decision is dated by the workstation's clock, whatever date the
+/// caller passes.
+TEST_F(RegistrationServices, DuplicateCertificateDecisionTakesTheWorkstationDate)
+{
+    EXPECT_EQ(reg().updtDuplRC("DR18S 0006", "RG183106", {}, {}, {}, {}, "CLERK3", "01/01/1990", false, true, "UNCLEAR"),
+              QStringLiteral("VerifySuccess"));
+    EXPECT_EQ(step(QStringLiteral("RG183106")),
+              QStringList{QStringLiteral("DR18S 0006|29|N|CLERK3|%1|UNCLEAR")
+                              .arg(QDate::currentDate().toString(QStringLiteral("dd-MM-yyyy")))});
+}
+
+/// A fee line a service used stays when its receipt is cancelled; the unused one goes.
+TEST_F(RegistrationServices, UsedFeeLinesOutliveTheirReceipt)
+{
+    payFor(QStringLiteral("RG183921"), QStringLiteral("DR18S 0004"), 20);
+    EXPECT_EQ(reg().UpdateRenewalOfRegistration("RG183921", "DR18S 0004", {"09/01/2015", "K", "15/11/2010"}, {}, "CLERK1",
+                                                kEntered, false, {}, {}, true),
+              QStringLiteral("success"));
+    // A later save marks nothing more: the line of purpose 99 was paid after the first entry.
+    cnn().exec(QStringLiteral("UPDATE account SET flag = NULL WHERE recp_no = 'RG183921' AND pur_cd = 20"));
+    EXPECT_EQ(reg().UpdateRenewalOfRegistration("RG183921", "DR18S 0004", {"09/01/2015", "K", "15/11/2010"}, {}, "CLERK1",
+                                                kEntered, false, {}, {}, false),
+              QStringLiteral("success"));
+    EXPECT_EQ(marks(QStringLiteral("RG183921")), (QStringList{"fee 20/-", "fee 99/-", "other 20/1"}));
+    EXPECT_EQ(step(QStringLiteral("RG183921")).size(), 1);
+
+    cnn().exec(QStringLiteral("UPDATE account SET flag = '1' WHERE recp_no = 'RG183921' AND pur_cd = 20"));
+    EXPECT_EQ(reg().cancelReceipt(QStringLiteral("RG183921"), QStringLiteral("DR18S 0004"), QStringLiteral("WRONG"), false,
+                                  false, QStringLiteral("20/11/2010"), QStringLiteral("REGCASH1")),
+              QStringLiteral("success"));
+    EXPECT_EQ(marks(QStringLiteral("RG183921")), (QStringList{"fee 20/1", "other 20/1"}));
+    EXPECT_EQ(rows(QStringLiteral("SELECT pur_cd || ' ' || reason FROM account_cancel WHERE recp_no = 'RG183921'")),
+              QStringList{"99 WRONG"});
+}
+
+/// The reads the service screens fill from.
+TEST_F(RegistrationServices, HistoryReads)
+{
+    auto &r = reg();
+    // Earlier owners: the latest serial's end; none at all is "no date"; a missing end is empty.
+    cnn().exec(QStringLiteral("INSERT INTO p_owner (regn_no, owner_sr, own_upto) VALUES ('DR18S 0001', 1, '2001-05-04'),"
+                              " ('DR18S 0001', 2, '2005-06-07'), ('DR18S 0002', 1, NULL)"));
+    EXPECT_EQ(r.getFromDatePrevOwner(QStringLiteral("DR18S 0001")), QStringLiteral("07.06.2005"));
+    EXPECT_EQ(r.getFromDatePrevOwner(QStringLiteral("DR18S 0002")), QString());
+    EXPECT_EQ(r.getFromDatePrevOwner(QStringLiteral("DR18S 0006")), QStringLiteral("no date"));
+    // Earlier addresses: the latest end, an open one passed over.
+    cnn().exec(QStringLiteral("INSERT INTO add_hist (regn_no, add1, to_dt, rcpt_no) VALUES ('DR18S 0001', 'A', '2001-05-04', 'RG183931'),"
+                              " ('DR18S 0001', 'B', NULL, 'RG183931'), ('DR18S 0001', 'C', '1999-01-01', 'RG183932')"));
+    EXPECT_EQ(r.chkAddHist(QStringLiteral("DR18S 0001")), QStringLiteral("04.05.2001"));
+    EXPECT_EQ(r.chkAddHist(QStringLiteral("DR18S 0006")), QStringLiteral("No Hist"));
+    EXPECT_EQ(column(r.getChangeAddress(QStringLiteral("RG183932"), QStringLiteral("DR18S 0001")), "add1").size(), 3);
+    EXPECT_EQ(column(r.getChangeAddress(QStringLiteral("RG183932")), "add1"), QStringList{"C"});
+    // Renewals by vehicle, else by receipt; conversions by receipt, else by vehicle.
+    cnn().exec(QStringLiteral("INSERT INTO pvt_re_regn (regn_no, recp_no, old_fit_dt) VALUES ('DR18S 0004', 'RG183933', '2001-01-01'),"
+                              " ('DR18S 0004', 'RG183934', '1999-01-01')"));
+    EXPECT_EQ(column(r.getReRegnDtls(QStringLiteral("DR18S 0004"), QStringLiteral("RG183933")), "recp_no"),
+              (QStringList{"RG183934", "RG183933"}));
+    EXPECT_EQ(column(r.getReRegnDtls({}, QStringLiteral("RG183933")), "recp_no"), QStringList{"RG183933"});
+    cnn().exec(QStringLiteral("INSERT INTO veh_conv (old_regn_no, regn_no, rcpt_no) VALUES ('DR18S 0005', 'DR18S 0005', 'RG183935'),"
+                              " ('DR18S 0005', 'DR18S 0005', 'RG183936')"));
+    EXPECT_EQ(column(r.getPrevConvDet(QStringLiteral("DR18S 0005")), "rcpt_no").size(), 2);
+    EXPECT_EQ(column(r.getPrevConvDet(QStringLiteral("DR18S 0005"), QStringLiteral("RG183936")), "rcpt_no"),
+              QStringList{"RG183936"});
+    EXPECT_EQ(column(r.getDuplicateCertificateDtl(QStringLiteral("RG183106")), "fir_no"), QStringList{"FIR18"});
+    // Alterations of a vehicle, of one receipt when given.
+    cnn().exec(QStringLiteral("INSERT INTO veh_alter_hist (regn_no, rcpt_no, alter_desc) VALUES ('DR18S 0005', 'RG183937', 'BODY'),"
+                              " ('DR18S 0005', 'RG183938', 'COLOUR')"));
+    EXPECT_EQ(column(r.getPrevAlterDet(QStringLiteral("DR18S 0005")), "alter_desc").size(), 2);
+    EXPECT_EQ(column(r.getPrevAlterDet(QStringLiteral("DR18S 0005"), QStringLiteral("RG183938")), "alter_desc"),
+              QStringList{"COLOUR"});
+}
+
+} // namespace

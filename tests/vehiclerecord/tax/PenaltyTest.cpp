@@ -1,0 +1,147 @@
+// SPDX-License-Identifier: LicenseRef-QEB
+// The late-payment penalty: rule choice, window, free limit with grace, delay, units, caps.
+#include "TaxEngineFixture.h"
+
+#include "vehiclerecord/tax/clsPenalty.h"
+
+using namespace qeb;
+using namespace qeb::vehiclerecord;
+
+namespace {
+
+struct Rule
+{
+    const char *taxMode = "Q";
+    const char *rateMode = "M";
+    const char *penaltyFrom = "D";
+    QDate windowFrom;
+    QDate windowTo;
+};
+
+struct Rate
+{
+    int periodFrom = 0;
+    int periodTo = 999;
+    double percentRate = 2;
+    double flatRate = 0;
+    double percentCeil = 0;
+    double flatCeil = 0;
+    int unitValue = 1;
+};
+
+struct Case
+{
+    const char *name;
+    Rule rule;
+    Rate rate;
+    int grace;
+    const char *payMode;
+    const char *taxMode;
+    const char *due;
+    const char *payment;
+    double expected;
+};
+
+class Penalty : public test::TaxEngineFixture
+{
+protected:
+    void use(const Rule &rule, const Rate &rate, int grace)
+    {
+        cnn().exec(QStringLiteral("DELETE FROM penalty_slab"));
+        cnn().exec(QStringLiteral("DELETE FROM penalty_slab_param"));
+        cnn().exec(QStringLiteral("UPDATE tax_parameter SET amount = ? WHERE param_cd = 9999"), {grace});
+        insert(QStringLiteral("penalty_slab_param"),
+               {{"penalty_code", 1}, {"tax_mode", rule.taxMode}, {"rate_mode", rule.rateMode},
+                {"month_limit_pay", 10}, {"quarter_limit_pay", 30}, {"halfyr_limit_pay", 45},
+                {"year_limit_pay", 60}, {"exemption_from", rule.windowFrom},
+                {"exemption_to", rule.windowTo}, {"slab_from_date", QDate(2000, 4, 1)},
+                {"slab_to_date", QDate(2099, 3, 31)}, {"penalty_from", rule.penaltyFrom}});
+        insert(QStringLiteral("penalty_slab"),
+               {{"penalty_code", 1}, {"penalty_sub_code", 1}, {"period_from", rate.periodFrom},
+                {"period_to", rate.periodTo}, {"percent_rate", rate.percentRate},
+                {"flat_rate", rate.flatRate}, {"percent_ceil", rate.percentCeil},
+                {"flat_ceil", rate.flatCeil}, {"unit_value", rate.unitValue}});
+    }
+};
+
+} // namespace
+
+TEST_F(Penalty, OfALatePayment)
+{
+    const Rule q;
+    const Rate r;
+    Rule days = q;
+    days.rateMode = "D";
+    days.penaltyFrom = "X";
+    Rate flat = r;
+    flat.percentRate = 0;
+    flat.flatRate = 3;
+    Rate once = r;
+    once.unitValue = 0;
+    Rate perThree = r;
+    perThree.unitValue = 3;
+    Rate percentCap = r;
+    percentCap.percentCeil = 3;
+    Rate flatCap = r;
+    flatCap.flatCeil = 25;
+    Rule window = q;
+    window.windowFrom = QDate(1999, 12, 1);
+    window.windowTo = QDate(2000, 1, 31);
+    Rule fallback = q;
+    fallback.taxMode = "R";
+    Rule otherRateMode = q;
+    otherRateMode.rateMode = "X";
+    Rate shortDelays = r;
+    shortDelays.periodTo = 1;
+    Rule lowerCase = q;
+    lowerCase.rateMode = "m";
+    lowerCase.penaltyFrom = "d";
+
+    const Case cases[] = {
+        {"on the last free day", q, r, 0, "Q", "Q", "01-Apr-2020", "30-Apr-2020", 0},
+        {"a day late counts both months", q, r, 0, "Q", "Q", "01-Apr-2020", "01-May-2020", 40},
+        {"grace days move the last free day", q, r, 5, "Q", "Q", "01-Apr-2020", "05-May-2020", 0},
+        {"late after the grace", q, r, 5, "Q", "Q", "01-Apr-2020", "06-May-2020", 40},
+        {"days from the day after the free limit", days, flat, 0, "Q", "Q", "01-Apr-2020",
+         "10-May-2020", 30},
+        {"a unit value of 0 charges once", q, once, 0, "Q", "Q", "01-Apr-2020", "15-Jul-2020", 20},
+        {"started units of three months", q, perThree, 0, "Q", "Q", "01-Apr-2020", "15-Jul-2020",
+         40},
+        {"a percentage ceiling", q, percentCap, 0, "Q", "Q", "01-Apr-2020", "01-May-2020", 30},
+        {"a flat ceiling", q, flatCap, 0, "Q", "Q", "01-Apr-2020", "01-May-2020", 25},
+        {"inside the yearly window", window, r, 0, "Q", "Q", "01-Dec-2020", "15-Jan-2021", 0},
+        {"after the yearly window", window, r, 0, "Q", "Q", "01-Dec-2020", "01-Feb-2021", 60},
+        {"the R rule stands in", fallback, r, 0, "Q", "Y", "01-Apr-2020", "01-May-2020", 40},
+        {"no rule for the mode", q, r, 0, "Q", "Y", "01-Apr-2020", "01-May-2020", 0},
+        {"a rate mode that counts nothing", otherRateMode, r, 0, "Q", "Q", "01-Apr-2020",
+         "01-May-2020", 0},
+        {"no rate for the delay", q, shortDelays, 0, "Q", "Q", "01-Apr-2020", "01-May-2020", 0},
+        {"a mode without a free limit has only the grace", q, r, 0, "O", "Q", "01-Apr-2020",
+         "02-May-2020", 40},
+        {"codes in lower case", lowerCase, r, 0, "Q", "Q", "01-Apr-2020", "01-May-2020", 40},
+        {"monthly limit", q, r, 0, "M", "Q", "01-Apr-2020", "10-Apr-2020", 0},
+        {"monthly limit passed", q, r, 0, "M", "Q", "01-Apr-2020", "11-Apr-2020", 20},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        use(c.rule, c.rate, c.grace);
+        clsPenalty penalty(cnn());
+        EXPECT_DOUBLE_EQ(penalty.CalculatePenalty(QLatin1String(c.payMode), 1000,
+                                                  QLatin1String(c.payment), QLatin1String(c.due), 7,
+                                                  0, QLatin1String(c.taxMode)),
+                         c.expected);
+    }
+}
+
+TEST_F(Penalty, FailuresReachTheCaller)
+{
+    use(Rule{}, Rate{}, 0);
+    clsPenalty penalty(cnn());
+    EXPECT_THROW(penalty.CalculatePenalty(QStringLiteral("Q"), 1000, QStringLiteral("31-Feb-2020"),
+                                          QStringLiteral("01-Apr-2020"), 7, 0, QStringLiteral("Q")),
+                 std::exception);
+    cnn().exec(QStringLiteral("UPDATE penalty_slab_param SET quarter_limit_pay = NULL"));
+    EXPECT_THROW(penalty.CalculatePenalty(QStringLiteral("Q"), 1000, QStringLiteral("01-May-2020"),
+                                          QStringLiteral("01-Apr-2020"), 7, 0, QStringLiteral("Q")),
+                 std::exception);
+}

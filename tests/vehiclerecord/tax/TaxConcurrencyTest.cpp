@@ -1,0 +1,56 @@
+// SPDX-License-Identifier: LicenseRef-QEB
+// Postings of several workstations from one receipt book.
+#include "tests/support/WindowFixture.h"
+
+#include "vehiclerecord/tax/ClsTaxSlab.h"
+
+#include <QSet>
+
+#include <mutex>
+
+using namespace qeb;
+using namespace qeb::vehiclerecord;
+
+namespace {
+
+using TaxPostingsAtOnce = test::WindowFixture;
+
+} // namespace
+
+TEST_F(TaxPostingsAtOnce, TakeUniqueReceiptAndInstrumentNumbers)
+{
+    // One common book that every cashier draws from.
+    exec(QStringLiteral("UPDATE rcptno_mast SET expired = 'Y'"));
+    exec(QStringLiteral("INSERT INTO rcptno_mast (prefix, number_no, current_no, u_no, user_id, issue_dt)"
+                        " VALUES ('TC', 1, 1, 999, '-All-', current_date)"));
+    constexpr int desks = 4;
+    constexpr int postings = 5;
+    std::mutex guard;
+    QStringList results;
+    atOnce(desks, [&](db::Connection &cnn, int desk) {
+        ClsTaxSlab engine(cnn);
+        for (int p = 0; p < postings; ++p) {
+            const QString vehicle = QStringLiteral("TQ%1  %2").arg(desk).arg(p, 4, 10, QLatin1Char('0'));
+            QString date = QStringLiteral("10-Jun-2024");
+            const QString result = engine.UpdateRoadTax(
+                {vehicle + QStringLiteral("=>58=>Q=>01-Apr-2024=>30-Jun-2024=>0=>300=>0=>0=>0=>0=>False=>0=>0=>0")},
+                date, QStringLiteral("CASHIER%1").arg(desk), QStringLiteral("D"),
+                {QStringLiteral("D>?<DD%1%2>?<05/06/2024>?<300>?<SB01>?<MAIN").arg(desk).arg(p)}, QString());
+            std::lock_guard<std::mutex> lock(guard);
+            results << result.trimmed();
+        }
+    });
+    ASSERT_EQ(results.size(), desks * postings);
+    EXPECT_EQ(QSet<QString>(results.cbegin(), results.cend()).size(), desks * postings);
+    EXPECT_FALSE(results.contains(QStringLiteral("Error")));
+    EXPECT_EQ(count(QStringLiteral("SELECT current_no FROM rcptno_mast WHERE prefix = 'TC'")),
+              1 + desks * postings);
+    EXPECT_EQ(count(QStringLiteral("SELECT count(DISTINCT draft_cd) FROM tax_draft WHERE draft_num LIKE 'DD%'")),
+              desks * postings);
+    // Each receipt's breakdown names its own instrument.
+    EXPECT_EQ(count(QStringLiteral("SELECT count(*) FROM rd_taxpaid p JOIN tax_draft d"
+                                   " ON p.draft_cd = ',' || d.draft_cd || ',' JOIN rd_tax t ON t.recp_no = p.recp_no"
+                                   " WHERE d.draft_num = 'DD' || substr(t.r_reg_no, 3, 1)"
+                                   " || (substr(t.r_reg_no, 6, 4)::int)::text")),
+              desks * postings);
+}

@@ -1,0 +1,148 @@
+// SPDX-License-Identifier: LicenseRef-QEB
+#include "vehiclerecord/print/frmRCprint.h"
+
+#include "vehiclerecord/print/printModule.h"
+#include "app/FormHelpers.h"
+#include "app/MainStatus.h"
+#include "platform/ui/Controls.h"
+#include "platform/ui/Messages.h"
+#include "platform/ui/TextBoxes.h"
+
+#include <QCloseEvent>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+namespace qeb::vehiclerecord {
+
+namespace {
+
+/// A key that types a character into a box (Backspace too); Enter, Esc and Tab belong to the
+/// window, Delete types nothing.
+bool typesCharacter(const QKeyEvent *key)
+{
+    switch (key->key()) {
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+    case Qt::Key_Escape:
+    case Qt::Key_Tab:
+    case Qt::Key_Backtab:
+    case Qt::Key_Delete:
+        return false;
+    case Qt::Key_Backspace:
+        return true;
+    default:
+        return !key->text().isEmpty() && key->text().at(0).isPrint();
+    }
+}
+
+/// Every handler shows this one text on a failure, as the window always has.
+template <typename F>
+void trapped(F &&handler)
+{
+    try {
+        handler();
+    } catch (...) {
+        ui::Messages::critical(QStringLiteral(" Just Click To Overcome System Message  !!!"));
+    }
+}
+
+} // namespace
+
+frmRCprint::frmRCprint(QWidget *parent)
+    : ui::Form(parent)
+{
+    setObjectName(QStringLiteral("frmRCprint"));
+    setWindowTitle(QStringLiteral("Registration Certificate : "));
+    ui::fillBackground(this, QColor(0x6A, 0xA6, 0x9A));
+    QFont bold = font();
+    bold.setBold(true);
+    setFont(bold);
+
+    auto *frame1 = ui::named(new QGroupBox(QStringLiteral("Enter The Registration No. :"), this),
+                             QStringLiteral("Frame1"));
+    frame1->setStyleSheet(QStringLiteral("QGroupBox { color: #C0FFC0; }"));
+    m_txtregs = ui::named(new QLineEdit(frame1), QStringLiteral("txtregs"));
+    m_txtregs->setMaxLength(6);
+    ui::makeUpperCase(m_txtregs);
+    m_txtno = ui::named(new QLineEdit(frame1), QStringLiteral("txtno"));
+    ui::makeDigitsOnly(m_txtno, 4);
+    auto *entry = new QHBoxLayout(frame1);
+    entry->addStretch();
+    entry->addWidget(m_txtregs, 3);
+    entry->addWidget(m_txtno, 2);
+    entry->addStretch();
+
+    m_cmdGenr = ui::addButton(this, QStringLiteral("cmdGenr"), QStringLiteral("&Generate..."));
+    m_cmdGenr->setEnabled(false);
+    m_cmdExit = ui::addButton(this, QStringLiteral("cmdExit"), QStringLiteral("&Exit"));
+    auto *layout = new QVBoxLayout(this);
+    layout->addWidget(frame1);
+    layout->addWidget(ui::named(ui::separator(this), QStringLiteral("Frame2")));
+    layout->addLayout(ui::buttonRow({m_cmdGenr, m_cmdExit}));
+    layout->setSizeConstraint(QLayout::SetFixedSize); // a fixed dialog border
+    ui::chainTabOrder({m_txtregs, m_txtno, m_cmdGenr, m_cmdExit});
+
+    // Enter moves on; Esc takes the focus to Exit; no focus colour, but a box that takes the
+    // focus has its text selected.
+    setEscapeFocuses(m_cmdExit);
+    setFocusHighlight(false);
+    m_txtregs->installEventFilter(this);
+    m_txtno->installEventFilter(this);
+    connect(m_cmdGenr, &QPushButton::clicked, this, [this] { trapped([this] { generate(); }); });
+    connect(m_cmdExit, &QPushButton::clicked, this, [this] { trapped([this] { close(); }); });
+    m_txtregs->setFocus();
+}
+
+bool frmRCprint::eventFilter(QObject *watched, QEvent *event)
+{
+    auto *box = qobject_cast<QLineEdit *>(watched);
+    if (box && event->type() == QEvent::FocusIn) {
+        box->selectAll();
+    } else if (watched == m_txtno && event->type() == QEvent::FocusOut) {
+        trapped([this] { normalise(); });
+    } else if (event->type() == QEvent::KeyPress && typesCharacter(static_cast<QKeyEvent *>(event))) {
+        if (watched == m_txtregs && m_txtregs->text().size() >= 6) {
+            // A full series: the key moves on to the number and goes no further.
+            m_txtno->setFocus(Qt::TabFocusReason);
+            return true;
+        }
+        if (watched == m_txtno) {
+            // The box takes the key (or discards it), then Generate is judged anew.
+            static_cast<QObject *>(m_txtno)->event(event);
+            trapped([this] { updateGenerate(); });
+            return true;
+        }
+    }
+    return ui::Form::eventFilter(watched, event);
+}
+
+void frmRCprint::normalise()
+{
+    app::padRegistrationBoxes(m_txtregs, m_txtno);
+}
+
+void frmRCprint::updateGenerate()
+{
+    m_cmdGenr->setEnabled(!m_txtregs->text().trimmed().isEmpty()
+                          && !m_txtno->text().trimmed().isEmpty());
+}
+
+void frmRCprint::generate()
+{
+    const QString key = m_txtregs->text() + m_txtno->text().trimmed();
+    if (printVehicleDocument(key, QStringLiteral("Particular"), QString(), this)
+        == VehicleDocumentResult::NoSuchNumber)
+        m_txtregs->setFocus();
+}
+
+void frmRCprint::closeEvent(QCloseEvent *event)
+{
+    app::setMainStatusText(QString::fromLatin1(app::kMainMenuStatusText));
+    ui::Form::closeEvent(event);
+}
+
+} // namespace qeb::vehiclerecord

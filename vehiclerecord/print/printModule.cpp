@@ -1,0 +1,49 @@
+// SPDX-License-Identifier: LicenseRef-QEB
+#include "vehiclerecord/print/printModule.h"
+
+#include "vehiclerecord/print/RcCertificateReport.h"
+#include "vehiclerecord/print/VehicleParticularReport.h"
+#include "vehiclerecord/print/VehicleRecordGateway.h"
+#include "app/Globals.h"
+#include "app/Guarded.h"
+#include "app/RecordsetHelpers.h"
+#include "platform/db/Connections.h"
+#include "platform/ui/Messages.h"
+
+namespace qeb::vehiclerecord {
+
+VehicleDocumentResult printVehicleDocument(const QString &regNo, const QString &printType,
+                                           const QString &purpose, QWidget *parent)
+{
+    try {
+        VehicleRecord record;
+        switch (VehicleRecordGateway(db::cnnMain()).gather(regNo, printType, record)) {
+        case VehicleRecordGateway::Found::NoSuchNumber:
+            ui::Messages::information(QStringLiteral("There Is No Such Registration Number"));
+            return VehicleDocumentResult::NoSuchNumber;
+        case VehicleRecordGateway::Found::TaxCardRefused:
+            ui::Messages::information(QStringLiteral("Tax Card is only for Transport Vehicle."));
+            return VehicleDocumentResult::TaxCardRefused;
+        case VehicleRecordGateway::Found::Record:
+            break;
+        }
+        std::optional<report::Report> page;
+        if (printType == QLatin1String("Particular"))
+            page = VehicleParticularReport::fill(record, app::getServerDateText());
+        else if (printType == QLatin1String("RC") || printType == QLatin1String("Duplicate RC"))
+            page = RcCertificateReport::certificate(record, printType, purpose,
+                                                    app::globals().strOfficeHead);
+        else if (printType == QLatin1String("Form-24"))
+            page = RcCertificateReport::register24(record);
+        if (!page)
+            return VehicleDocumentResult::NotPrinted;
+        page->showPreview(report::PreviewMode::ModalMaximized, parent);
+        return VehicleDocumentResult::Shown;
+    } catch (const std::exception &e) {
+        // Nothing was written and no job was started: the reason is all there is to tell.
+        ui::Messages::exclamation(app::errorText(e));
+        return VehicleDocumentResult::Failed;
+    }
+}
+
+} // namespace qeb::vehiclerecord

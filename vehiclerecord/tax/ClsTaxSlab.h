@@ -1,0 +1,345 @@
+// SPDX-License-Identifier: LicenseRef-QEB
+#pragma once
+
+#include "vehiclerecord/tax/TaxResults.h"
+#include "vehiclerecord/tax/clsPenalty.h"
+#include "platform/db/Connection.h"
+#include "platform/db/Recordset.h"
+
+#include <QDate>
+#include <QList>
+#include <QPair>
+#include <QString>
+#include <QStringList>
+#include <QVariant>
+
+#include <memory>
+#include <optional>
+
+
+namespace qeb::vehiclerecord {
+
+/// One rate slab of `TAX_SLAB`, the 52 values its insert and update write.
+struct TaxSlabRow
+{
+    QString vchType;
+    int slabCode = 0;
+    int taxType = 58;
+    QString routeClass, permitType, serviceType, domain; ///< code lists (",3,7,", "ANY", empty)
+    QString taxMode;
+    QString ownership, ownerCategory, body, fuel;
+    QString pvtComm;
+    int otherCriteria = 0;
+    int lSeat = 0, uSeat = 0, seatDeduct = 0;
+    double lHp = 0, uHp = 0, lCc = 0, uCc = 0;
+    qint64 lUnladenWt = 0, uUnladenWt = 0, lLadenWt = 0, uLadenWt = 0;
+    qint64 lSaleAmt = 0, uSaleAmt = 0;
+    qint64 lRoute = 0, uRoute = 0;               ///< distance per day
+    qint64 lRouteOneWay = 0, uRouteOneWay = 0;
+    double lVchAge = 0, uVchAge = 0, lFloorArea = 0, uFloorArea = 0;
+    double salePercent = 0;
+    qint64 percentUpto = 0;
+    double flatRate = 0;
+    int unitBasis = 0, unitNo = 0;
+    qint64 minTax = 0, maxTax = 0;
+    double surcharge1 = 0;
+    QString surType1;
+    double surcharge2 = 0;
+    QString surType2;
+    double rebate = 0;
+    QString taxOnVch; ///< ",3,4,": the classes the slab applies to
+    QString itemNo;
+    QString dealCd;
+    QString dateFrom, dateTo; ///< date texts
+};
+
+/// One additional component of a slab in `TAX_SLAB_ADD`.
+struct TaxSlabAddRow
+{
+    QString vchType;
+    int slabCode = 0;
+    int addCode = 0;
+    int taxOn = 0;
+    double lRange = 0, uRange = 0;
+    int noOfUnit = 0;
+    double salePercent = 0, flatRate = 0;
+    int unitOn = 0, unitNo = 0;
+    qint64 minTax = 0, maxTax = 0;
+};
+
+/// Column-value pairs of a parameter row; names are checked against the table's columns.
+using ColumnValues = QList<QPair<QString, QVariant>>;
+
+/**
+ * @brief The road-tax engine: rate masters, the tax calculation with exemption and penalty,
+ * and the tax receipt records of the vehicle system.
+ *
+ * Every method works on the connection given at construction (the program's cnnMain by
+ * default) and binds its values: no argument ever becomes part of a statement's text.
+ * Lookups return a recordset of their own (closed when the read failed; its first use then
+ * reports why), so no result is overwritten by a later call. Dates are taken as texts
+ * ("dd-Mmm-yyyy", "dd/mm/yyyy" ...) and written as dates.
+ *
+ * Transactions: the writing methods run in a transaction of their own, except
+ * DeleteTaxReceipt() with @c needBeginTrans false, which works inside the caller's and
+ * leaves its commit or rollback to the caller. Receipt numbers come from the cashier's book in
+ * `RCPTNO_MAST` inside the posting's transaction, so a rolled-back posting gives them back.
+ */
+class ClsTaxSlab
+{
+public:
+    ClsTaxSlab();
+    explicit ClsTaxSlab(db::Connection &connection);
+    ~ClsTaxSlab();
+    ClsTaxSlab(const ClsTaxSlab &) = delete;
+    ClsTaxSlab &operator=(const ClsTaxSlab &) = delete;
+
+    db::Connection &connection() const { return m_cnn; }
+
+    // ---- Slab masters -------------------------------------------------------------------
+    /// Next free slab number of a family (1 for a family without slabs).
+    int GetSlabNo(const QString &vchType);
+    db::Recordset GetAllSlabNo(const QString &vchType);
+    db::Recordset getTaxSlab(const QString &vchType, int slabNo);
+    /// The slabs whose class list holds the class, in slab order; of one tax type when above 0.
+    db::Recordset GetVchTaxSlab(qint64 vchCode, int taxType = 0);
+    /// 1 when inserted, -1 when refused (the number is taken meanwhile, a value is refused).
+    int InsertTaxSlab(const TaxSlabRow &slab);
+    int UpdateTaxSlab(const TaxSlabRow &slab);
+    /// Deletes a slab with its components and age rows and moves the higher slabs down.
+    int DeleteTaxSlab(const QString &vchType, int slabCode);
+    int GetAddSlabNo(const QString &vchType, int slabNo);
+    /// One component, or all of the slab in order when @p addCode is 0.
+    db::Recordset getAddTaxSlab(const QString &vchType, int slabNo, int addCode);
+    /// "success" or the reason of the failure.
+    QString InsertAddTaxSlab(const TaxSlabAddRow &row);
+    QString UpdateAddTaxSlab(const TaxSlabAddRow &row);
+    QString DeleteAddTaxSlab(const QString &vchType, int slabCode, int addCode);
+    /// The class's parameter rows in force on a day (any @p betweenExact) or starting on it ("E").
+    db::Recordset GetVchTaxParameter(int vchClass, const QString &effFromDate,
+                                     const QString &betweenExact = QStringLiteral("B"));
+    db::Recordset GetAllParameter(int vchClass, const QString &effFromDate,
+                                  const QString &betweenExact = QStringLiteral("B"));
+    /// Every parameter period of a class, oldest first.
+    db::Recordset GetSlabDate(int vchClass);
+    /// Classes as "description: code" of a category ("PV" ... "SP"), or all for a blank text.
+    db::Recordset GetVchNames(const QString &category);
+    db::Recordset GetVchNames(const QList<int> &classes);
+    /// Classes as "code: description" of a category, all for a blank text, or of class type 1
+    /// or 2 (a text beginning with that number) that have parameter rows.
+    db::Recordset GetVchCodes(const QString &category);
+    db::Recordset GetVchCodes(const QList<int> &classes);
+    db::Recordset GetDomain();
+    db::Recordset getOwnerCatgegories();
+
+    // ---- Parameters and minor masters ---------------------------------------------------
+    /// The `TAX_PARAMETER` row of a code: no row for a missing code; closed when unreadable.
+    db::Recordset GetTaxParameter(qint64 paramCd);
+    /// "success", the reason of a failure, or that the code has no row.
+    QString UpdateTaxParameter(qint64 paramCd, const QString &amtType, qint64 amount);
+    /// First day of the class's earliest parameter period, "dd-Mmm-yyyy"; empty when none.
+    QString GetLowestTaxSlabDate(qint64 vchCode);
+    /// Inserts a parameter period (EFF_FM, EFF_UPTO and @p fields) and, when @p lastEffDt is a
+    /// date, ends the class's period that began then on the day before @p newEffDt.
+    QString InsertParameters(const QString &effFmDt, const QString &effToDt,
+                             const ColumnValues &fields, int vchClass, const QString &newEffDt,
+                             const QString &lastEffDt);
+    QString UpdateParameters(const QString &effFmDt, int vchClass, const ColumnValues &fields);
+    int GetNewParmSlabNo();
+    /// Locks every open parameter set whose start has come: 1, or -1 on failure.
+    int UpdateSlabLock();
+    /// The one-time rule of a class: the row whose class list holds it, else the "other" row.
+    db::Recordset GetOTT(qint64 vchClass);
+    db::Recordset GetMinMode(qint64 vchClass);
+    db::Recordset GetOtherCriteria(const QString &vchClass);
+    db::Recordset GetTaxSlabAge(const QString &vchClass, int slabCode);
+    db::Recordset GetBankName();
+
+    // ---- Payment history ----------------------------------------------------------------
+    /// Last `CLEAR_TO` of the purpose, "dd-Mmm-yyyy", or 11 blanks. Throws when unreadable.
+    QString GetLastClearFromDate(int taxType, const QString &regNo);
+    /// "31-Mar-2010,Y,01-Apr-2009": end, mode and start of the last periodic or one-time
+    /// receipt of the purpose; 11 blanks, ",Q," and 11 blanks without one. Throws when
+    /// unreadable.
+    QString GetLastClearPaidDate(int taxType, const QString &regNo);
+    db::Recordset GetPaymentAfter(const QString &regNo, int taxType = 0,
+                                  const QString &fromDate = {});
+    db::Recordset GetLastFromRD_Tax(const QString &regNo, int taxType, const QString &fromDate);
+    db::Recordset GetLastFromRD_TaxPaid(const QString &rcptNo, int taxType);
+    db::Recordset GetTaxPaidDtl(const QString &regNo, int taxType);
+    db::Recordset GetTaxRcptDtl(const QString &rcptNo);
+    db::Recordset GetMaxFromRD_TaxPaid(const QString &regNo, int taxType);
+
+    // ---- Calculation --------------------------------------------------------------------
+    /// Periods and rounding; see taxmath for the rules.
+    static QString find_DateOfInterval(const QDate &date, const QString &interval,
+                                       const QString &firstOrLast);
+    static int CheckLeapYear(const QDate &date);
+    static QString find_Vch_Category(qint64 vchClass);
+    static double GetRateAsOfMode(double amount, const QString &wantMode,
+                                  const QString &foundMode);
+    static qint64 Ceiling(double amount);
+    static qint64 Floor(double amount);
+
+    /// The exempted share of a priced piece: whole months of the vehicle's exemptions inside
+    /// it at the piece's monthly rate, rounded up. 0 when nothing is exempted or on failure.
+    double GetExmpTaxAmt(const QString &regNo, const QString &effDate, const QString &uptoDate,
+                         double calcTaxAmt, const QString &taxMode);
+    /// Prices a stretch in mode @p taxMode from the slabs in force. A failure gives zero
+    /// figures with the reason in TaxSlabResult::error.
+    TaxSlabResult GetTaxSlabAmt(const TaxVehicle &vehicle, const QString &taxMode,
+                                const QString &fromDate, const QString &toDate);
+    /// What the vehicle owes for a span paid on @p paymentDate: the stretch cut into periods,
+    /// each priced with its penalty, plus the levy of tax parameter 1. Throws on a failure of
+    /// the penalty or a date that is no date.
+    TaxAmountResult GetTaxAmt(const TaxVehicle &vehicle, const QString &taxMode,
+                              const QString &paymentDate, const QString &fromDate,
+                              const QString &toDate);
+
+    // ---- Receipt posting ----------------------------------------------------------------
+    db::Recordset GetTmpTaxDetail(const QString &user);
+    /**
+     * @brief Posts a collection in one transaction.
+     *
+     * @p taxInfo: lines of 15 "=>"-separated fields (vehicle, purpose, mode, from, to,
+     * previous adjustment, tax, exempted, rebate, surcharge, penalty, excess switch, other
+     * criteria, cash, excess amount; fee lines of purposes 99 and 83 need the first seven).
+     * @p draftInfo: instruments of 6 ">?<"-separated fields (kind, number, date, amount,
+     * bank, branch), posted for payment modes "Q", "D" and "L". @p othOffInfo: the other
+     * office's name, receipt number, date and amount, used in mode "O" (which then replaces
+     * @p rcptDt with the other office's date).
+     * @return The receipt numbers, each padded to 17, joined by ","; "Error: NoBook" when the
+     * cashier has no book; "Error" when anything else failed. Nothing is left behind then.
+     */
+    QString UpdateRoadTax(const QStringList &taxInfo, QString &rcptDt, const QString &user,
+                          const QString &draftCash, const QStringList &draftInfo,
+                          const QString &othOffInfo);
+    db::Recordset GetActionFee(const QString &rcptNo, int purCd);
+    int UpdateTmpRoadTax(double srNo, const QString &tax, const QString &draft1,
+                         const QString &draft2, const QString &draft3, const QString &user);
+    /// Removes a position of the cashier's working list and closes the gap: 1, or -1.
+    int DeleteTmpRoadTax(double srNo, const QString &user);
+
+    // ---- Clearances and collection lookups -----------------------------------------------
+    /// A clearance granted by order: a balance row when something stays due or was paid in
+    /// excess, a clearance row when nothing stays due. 1, or -1 on failure.
+    int UpdateTaxClear(const QString &vehNo, const QString &clearFm, const QString &clearTo,
+                       qint64 balTax, qint64 balFine, qint64 excessAmt, qint64 refundAmt,
+                       const QString &orderBy, const QString &orderDt, const QString &orderNo,
+                       const QString &remarks, const QString &user, const QString &opDate);
+    /// Sum of one instrument kind ("D", "Q", "L"), or of other offices ("O"), received from one
+    /// day to another (both whole days), of a cashier or of all. Throws when unreadable.
+    qint64 GetTotOtherThanCashAmt(const QString &userName, const QString &rcvdFromDt,
+                                  const QString &rcvdUptoDt, const QString &type);
+    db::Recordset GetTaxReceipt(const QString &rcptNo);
+    db::Recordset GetAllPrintedTaxRcptNo(const QString &userName, const QString &rcptDt);
+    db::Recordset GetTaxDiffAmt(const QString &regNo, const QString &vchClass);
+    db::Recordset GetTaxBalance(const QString &regNo, int taxType);
+    db::Recordset GetTaxExcess(const QString &regNo, int taxType);
+    db::Recordset GetTaxRefund(const QString &regNo, int taxType);
+    db::Recordset GetOthOffDetails(const QString &rcptNo, int purCd);
+    /// The instruments of a code list (",12,13,").
+    db::Recordset GetDraftDetails(const QString &draftCodes);
+    db::Recordset getAllDrafts(const QString &type, const QString &fromDate,
+                               const QString &toDate, const QString &userName);
+    db::Recordset GetAuditPara(const QString &vchNo);
+
+    // ---- Cancellation and correction ----------------------------------------------------
+    /**
+     * @brief Which receipts must be cancelled with a road-tax receipt of a day:
+     * "S*'no'*codes**success" alone, "M*'a', 'b'*codes*message*success" when instruments are
+     * shared, "****reason" when not found or unreadable. Reads only.
+     */
+    QString CancelTaxReceipt(const QString &recptNo, const QString &reason, const QString &date,
+                             const QString &user);
+    /// The same over the additional-tax receipts.
+    QString CancelARDTaxReceipt(const QString &recptNo, const QString &reason,
+                                const QString &date, const QString &user);
+    /// The receipt numbers of a check's second field ("'a', 'b'").
+    static QStringList receiptsOfCheck(const QString &quotedList);
+    /**
+     * @brief Copies the receipts' lines, fee lines and instruments to the cancel tables and
+     * deletes them with their breakdowns and clearances.
+     *
+     * With @p needBeginTrans true it refuses receipts carrying a new-registration fee (returns
+     * the refusal text) and runs in its own transaction; with false it runs inside the
+     * caller's, which it neither commits nor rolls back. "success"; a failure throws.
+     */
+    QString DeleteTaxReceipt(const QStringList &receipts, const QString &draftCodes,
+                             const QString &reason, const QString &date, const QString &user,
+                             bool needBeginTrans);
+    /// Moves a road-tax receipt to another registration number, keeping cancel copies of its
+    /// lines. "success" or the refusal text; a failure throws.
+    QString CorrectTaxReceipt(const QString &recptNo, const QString &newRegNo,
+                              const QString &reason, const QString &date, const QString &user);
+
+    // ---- Exemptions and welfare tax -----------------------------------------------------
+    int insertTaxExemp(const QString &regNo, const QString &exemFr, const QString &exemTo,
+                       const QString &exemBy, const QString &permNo, const QString &permDt,
+                       const QString &remark, const QString &user, const QString &exemOn);
+    /// Clears every open exemption of the vehicle: 1, or -1.
+    int updateTaxExemp(const QString &regNo, const QString &exemTo,
+                       const QString &clearPermDate, const QString &clearBy,
+                       const QString &clearDate, const QString &cUser);
+    db::Recordset GetExemNotClrd(const QString &regNo);
+    /// The receipt number, "Error: NoBook" or "Error". Dated with the workstation's day.
+    QString UpdateWelfareTax(const QString &regnNo, qint64 welfareAmt, const QString &draftCash,
+                             const QString &user, const QString &draftNo,
+                             const QString &draftDate, const QString &bank,
+                             const QString &branch);
+
+    // ---- Owner, tax owner and permit records --------------------------------------------
+    db::Recordset getOwnerDetail(const QString &regNo);
+    db::Recordset getTaxOwnerDetail(const QString &regNo);
+    db::Recordset GetAttachedTrailerDetail(const QString &regNo);
+    db::Recordset GetRegisteredTrailerDetail(const QString &regNo);
+    /// Permit types serving the whole class range of a category (exact code), else all.
+    db::Recordset getPermit(const QString &category);
+    db::Recordset GetPermitDetails(const QString &regNo);
+    /// The registration number holding a chassis number, or empty. Throws when unreadable.
+    QString CheckDupChassisNo(const QString &chasiNo);
+    struct OwnerParticulars
+    {
+        QString vehNo, chasiNo, regDate, oName;
+        qint64 vhClass = 0;
+        QString pvtComm, hp, cc;
+        int seatCap = 0, standCap = 0;
+        qint64 unladenWt = 0, ladenWt = 0, saleAmt = 0;
+        double floorArea = 0;
+        int ownerCd = 0, fuel = 0;
+        QString taxMode;
+    };
+    int InsertOwnerDetail(const OwnerParticulars &p);
+    int InsertTaxOwnerDetail(const OwnerParticulars &p);
+    /// Updates all but the chassis number and registration date; the name is trimmed.
+    int UpdateOwnerDetail(const OwnerParticulars &p);
+    int UpdateTaxOwnerDetail(const OwnerParticulars &p);
+    /// Kept for its callers: writes nothing and answers 1.
+    int InsertPermitDetail(const OwnerParticulars &p);
+    db::Recordset getTaxFee(const QString &rcptNo);
+    db::Recordset getTaxDate(const QString &rcptNo);
+
+    /// The penalty calculator this object uses (created on first use).
+    clsPenalty &penalty();
+
+private:
+    struct Call;
+    db::Recordset read(const QString &sql, const db::Params &params = {});
+    TaxSlabResult priceStretch(Call &call, const TaxVehicle &vehicle, const QString &taxMode,
+                               const QString &fromDate, const QString &toDate);
+    double computeSlabAmount(Call &call, const db::Recordset &slab, const TaxVehicle &vehicle,
+                             double age, double &rebatePercent);
+    double exemptedAmount(Call &call, const QString &regNo, const QDate &from, const QDate &upto,
+                          double taxAmount, const QString &taxMode);
+    QString cancelCheck(const QString &lines, const QString &breakdowns, const QString &recptNo,
+                        const QString &date, const QString &user);
+    int writeOwner(const QString &table, const OwnerParticulars &p, bool insert);
+    QString writeParameters(const QString &effFmDt, const QString &effToDt,
+                            const ColumnValues &fields, int vchClass, const QString &newEffDt,
+                            const QString &lastEffDt, bool insert);
+
+    db::Connection &m_cnn;
+    std::unique_ptr<clsPenalty> m_penalty;
+};
+
+} // namespace qeb::vehiclerecord
