@@ -15,17 +15,6 @@
 namespace qeb::counter::test {
 namespace {
 
-/// The demo key of look-up vehicle @p n ("DR    0001").
-QString dr(int n)
-{
-    return QStringLiteral("DR    %1").arg(n, 4, 10, QLatin1Char('0'));
-}
-
-QDate daysBack(int days)
-{
-    return QDate::currentDate().addDays(-days);
-}
-
 /// The texts of every placement of @p name, in print order.
 QStringList printed(const report::RenderedDocument &doc, const QString &name)
 {

@@ -25,19 +25,9 @@
 namespace qeb::counter::test {
 namespace {
 
-QString dr(int n)
-{
-    return QStringLiteral("DR    %1").arg(n, 4, 10, QLatin1Char('0'));
-}
-
 QString digits(const QDate &day)
 {
     return day.toString(QStringLiteral("ddMMyyyy"));
-}
-
-QDate daysBack(int days)
-{
-    return QDate::currentDate().addDays(-days);
 }
 
 class LookupWindows : public CounterFixture

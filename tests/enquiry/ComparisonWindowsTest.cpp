@@ -23,8 +23,6 @@ using Side = ComparisonPanel::Side;
 constexpr int kName = 1, kAdd1 = 3, kCity = 5, kClass = 7, kModel = 9, kChassis = 14,
               kDeal = 23, kOpDate = 24;
 
-const QString kApp = QStringLiteral("Regional Dorum Pelorin");
-
 class ComparisonWindows : public OwnerEnquiryFixture
 {
 protected:

@@ -21,7 +21,6 @@ namespace qeb::enquiry::test {
 namespace {
 
 using Kind = ui::MessageKind;
-const QString kApp = QStringLiteral("Regional Dorum Pelorin");
 
 class VehicleWindows : public OwnerEnquiryFixture
 {

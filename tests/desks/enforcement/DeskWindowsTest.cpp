@@ -18,7 +18,6 @@ namespace qeb::enforcement::test {
 namespace {
 
 using ui::MessageKind;
-const QString kApp = ui::kApplicationTitle;
 
 QString slash(int fromToday)
 {

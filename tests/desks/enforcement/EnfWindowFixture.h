@@ -9,6 +9,9 @@
 
 namespace qeb::enforcement::test {
 
+/// The title of the program's own message boxes.
+inline const QString kApp = ui::kApplicationTitle;
+
 /// The window tests' fixture: the demo data's cases, CASHIER1 at the desk.
 class EnfWindowFixture : public EnfFixture
 {

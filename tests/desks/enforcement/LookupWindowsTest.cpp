@@ -29,7 +29,6 @@ namespace qeb::enforcement::test {
 namespace {
 
 using ui::MessageKind;
-const QString kApp = ui::kApplicationTitle;
 
 class LookupWindows : public EnfWindowFixture
 {

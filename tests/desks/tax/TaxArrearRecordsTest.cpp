@@ -22,13 +22,6 @@ class ArrearRecords : public TaxFixture
 {
 };
 
-QString placed(const report::RenderedDocument &doc, const char *name)
-{
-    const auto item = doc.find(QString::fromLatin1(name));
-    EXPECT_TRUE(item.has_value()) << name;
-    return item ? item->text : QString();
-}
-
 TEST(ArrearReceipt, EveryValueIsInItsLabel)
 {
     const QString ten(10, QLatin1Char(' '));

@@ -17,22 +17,6 @@ namespace {
 using Lifetime = LifetimeTaxGateway;
 using Cancel = MiscCancelGateway;
 
-QStringList column(const report::RenderedDocument &doc, const char *name)
-{
-    QStringList texts;
-    for (const report::PlacedItem &item : doc.findAll(QString::fromLatin1(name)))
-        texts << item.text;
-    return texts;
-}
-
-double sum(const QStringList &texts)
-{
-    double s = 0;
-    for (const QString &t : texts)
-        s += t.toDouble();
-    return s;
-}
-
 QString printed(const report::RenderedDocument &doc, const char *name)
 {
     const auto item = doc.find(QString::fromLatin1(name));

@@ -20,30 +20,6 @@ QString dayText(const QDate &day)
     return QLocale::c().toString(day, QStringLiteral("dd-MMM-yyyy"));
 }
 
-/// The texts of one column of the detail band, top to bottom.
-QStringList column(const report::RenderedDocument &doc, const char *name)
-{
-    QStringList texts;
-    for (const report::PlacedItem &item : doc.findAll(QString::fromLatin1(name)))
-        texts << item.text;
-    return texts;
-}
-
-QString placed(const report::RenderedDocument &doc, const char *name)
-{
-    const auto item = doc.find(QString::fromLatin1(name));
-    EXPECT_TRUE(item.has_value()) << name;
-    return item ? item->text : QString();
-}
-
-double sum(const QStringList &texts)
-{
-    double total = 0;
-    for (const QString &t : texts)
-        total += t.toDouble();
-    return total;
-}
-
 TEST_F(ArrearReports, DayReportListsTheCashiersOwnReceiptsAndTheCancelledOnes)
 {
     const QDate today = cnn().serverToday();

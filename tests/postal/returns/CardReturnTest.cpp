@@ -14,7 +14,7 @@
 #include <atomic>
 #include <vector>
 
-namespace qeb::postal::test {
+namespace qeb::postal::test::cardreturn {
 namespace {
 
 using Kind = CardReturnGateway::Kind;
@@ -122,4 +122,4 @@ TEST_F(CardReturnTest, OneCardAndReturnDayIsStoredOnceEvenFromTwoConnections)
 }
 
 } // namespace
-} // namespace qeb::postal::test
+} // namespace qeb::postal::test::cardreturn

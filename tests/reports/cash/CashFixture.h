@@ -14,6 +14,7 @@
 
 #include <QApplication>
 #include <QComboBox>
+#include <QDate>
 #include <QDateEdit>
 #include <QLineEdit>
 #include <QPushButton>
@@ -25,6 +26,9 @@
 #include <vector>
 
 namespace qeb::cash::test {
+
+/// The past day of the report tests' collections.
+inline const QDate kDay(2020, 3, 10);
 
 /// A fresh demo database on cnnMain as the program's connect leaves it, a logged-on cashier,
 /// a message recorder and a preview recorder.

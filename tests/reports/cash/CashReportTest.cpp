@@ -12,8 +12,6 @@
 namespace qeb::cash::test {
 namespace {
 
-const QDate kDay(2020, 3, 10);
-
 /// One cashier's collections of one past day in every kind of money the report splits.
 class CashMoney : public CashFixture
 {

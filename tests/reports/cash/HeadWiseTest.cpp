@@ -11,7 +11,6 @@ namespace qeb::cash::test {
 namespace {
 
 using Source = HeadWiseStatements::Source;
-const QDate kDay(2020, 3, 10);
 
 class HeadMapping : public CashFixture
 {

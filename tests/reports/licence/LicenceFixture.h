@@ -4,6 +4,7 @@
 #include "app/OwnTablesUpkeep.h"
 #include "platform/db/Connections.h"
 #include "reports/licence/LicenceWindows.h"
+#include "tests/support/QStringPrinter.h"
 #include "tests/support/WindowFixture.h"
 
 #include "platform/ui/MaskedDateBox.h"
@@ -12,12 +13,6 @@
 
 #include <QPushButton>
 #include <QTest>
-
-/// Readable failures of text and text-list comparisons.
-inline void PrintTo(const QString &text, std::ostream *os)
-{
-    *os << '"' << text.toStdString() << '"';
-}
 
 namespace qeb::licence::test {
 

@@ -4,6 +4,7 @@
 
 using namespace qeb;
 
+namespace cancel {
 namespace {
 
 const QString kDay = QStringLiteral("10-Jun-2024");
@@ -190,3 +191,4 @@ TEST_F(RegistrationCancel, AnErrorAtAnyStepLeavesEverythingAsItWas)
 }
 
 } // namespace
+} // namespace cancel

@@ -12,6 +12,7 @@
 
 using namespace qeb;
 
+namespace entry {
 namespace {
 
 const QString kVeh = QStringLiteral("DR18E 0001");
@@ -389,3 +390,4 @@ TEST_F(RegistrationEntryVerify, RefusalsWriteNothing)
 }
 
 } // namespace
+} // namespace entry

@@ -4,6 +4,7 @@
 
 using namespace qeb;
 
+namespace fees {
 namespace {
 
 const QString kUser = QStringLiteral("REGCASH1");
@@ -249,3 +250,4 @@ TEST_F(RegistrationFees, TemporaryAndOtherOfficeFeesAndTheirUse)
 }
 
 } // namespace
+} // namespace fees

@@ -13,6 +13,7 @@
 
 using namespace qeb;
 
+namespace newvehiclemoney {
 namespace {
 
 const QString kVeh = QStringLiteral("DR18N 0001");
@@ -201,3 +202,4 @@ TEST_F(RegistrationNewVehicleMoney, NoBookRefusesAndLeavesNothing)
 }
 
 } // namespace
+} // namespace newvehiclemoney

@@ -14,6 +14,7 @@
 
 using namespace qeb;
 
+namespace newvehicle {
 namespace {
 
 const QString kUser = QStringLiteral("REGCASH1");
@@ -413,3 +414,4 @@ TEST_F(RegistrationNewVehicle, ChecksBeforeARegistration)
 }
 
 } // namespace
+} // namespace newvehicle

@@ -14,6 +14,7 @@
 
 using namespace qeb;
 
+namespace satellites {
 namespace {
 
 const QString kVeh = QStringLiteral("DR18S 0001");
@@ -260,3 +261,4 @@ TEST_F(RegistrationSatellites, AFaultyRecordWritesNothing)
 }
 
 } // namespace
+} // namespace satellites

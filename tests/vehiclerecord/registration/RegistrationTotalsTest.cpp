@@ -4,6 +4,7 @@
 
 using namespace qeb;
 
+namespace totals {
 namespace {
 
 const QString kDay = QStringLiteral("18-Nov-1997");
@@ -199,3 +200,4 @@ TEST_F(RegistrationTotals, SmartCardStaging)
 }
 
 } // namespace
+} // namespace totals
