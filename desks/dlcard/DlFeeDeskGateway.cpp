@@ -99,14 +99,14 @@ std::optional<double> DlFeeDeskGateway::cardPrintFee()
 
 app::ReceiptBookRules DlFeeDeskGateway::bookRules() const
 {
-    return licenceBookRules(app::ReceiptBookRules::Padding::None);
+    return licenceBookRules();
 }
 
 QString DlFeeDeskGateway::nextReceiptText(const QString &user)
 {
     const std::optional<app::ReceiptBook> book =
         app::ReceiptBookService(m_cnn, bookRules()).runningBook(user.trimmed());
-    return book ? book->bookNo + QString::number(book->currentValue()) : QString();
+    return book ? book->nextReceiptNo() : QString();
 }
 
 DlFeeDeskGateway::Receipt DlFeeDeskGateway::generate(const QString &payer,
@@ -149,7 +149,7 @@ DlFeeDeskGateway::Receipt DlFeeDeskGateway::generate(const QString &payer,
         receipt.outcome = Outcome::NoBook;
         return receipt;
     }
-    receipt.receiptNo = issued->plainReceiptNo().remove(QLatin1Char(' '));
+    receipt.receiptNo = issued->receiptNo().remove(QLatin1Char(' '));
 
     for (const Application &application : applications) {
         m_cnn.exec(QStringLiteral("INSERT INTO %1 (acc_no, fromwhom, totalcard, totalfees,"

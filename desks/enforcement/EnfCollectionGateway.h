@@ -26,13 +26,10 @@ public:
     struct Payment
     {
         Outcome outcome = Outcome::NotCollectable;
-        QString receiptNo;  ///< the book number and the plain number, when paid
+        QString receiptNo;  ///< the book number and the number in the book's width, when paid
         bool bookClosed = false;
         EnfCase paidCase;   ///< the case as stored by the payment
     };
-
-    /// The desk's numbering: plain numbers, the book closed after its last number.
-    static app::ReceiptBookRules bookRules();
 
     explicit EnfCollectionGateway(db::Connection &connection) : m_cnn(connection) {}
 

@@ -100,10 +100,7 @@ AdditionalArrearGateway::Receipt AdditionalArrearGateway::collect(const Collecti
         receipt.refusal = Refusal::AlreadyPaid;
         return receipt;
     }
-    app::ReceiptBookRules rules;
-    rules.padding = app::ReceiptBookRules::Padding::None;
-    const std::optional<app::IssuedReceipt> issued =
-        app::ReceiptBookService(m_cnn, rules).take(user);
+    const std::optional<app::IssuedReceipt> issued = app::ReceiptBookService(m_cnn).take(user);
     if (!issued) {
         receipt.refusal = Refusal::NoBook;
         return receipt;

@@ -12,14 +12,6 @@ namespace qeb::tax {
 
 namespace {
 
-app::ReceiptBookRules bookRules()
-{
-    app::ReceiptBookRules rules;
-    rules.padding = app::ReceiptBookRules::Padding::None;
-    rules.closing = app::ReceiptBookRules::Closing::AfterLastNumber;
-    return rules;
-}
-
 bool lastOfMonth(const QDate &day)
 {
     return day.day() == day.daysInMonth();
@@ -186,7 +178,7 @@ LifetimeTaxGateway::Receipt LifetimeTaxGateway::collect(const Collection &c)
         return receipt;
     }
     const std::optional<app::IssuedReceipt> issued =
-        app::ReceiptBookService(m_cnn, bookRules()).take(user);
+        app::ReceiptBookService(m_cnn).take(user);
     if (!issued) {
         receipt.refusal = Refusal::NoBook;
         return receipt;
@@ -260,8 +252,8 @@ LifetimeTaxGateway::Refusal LifetimeTaxGateway::cancel(const QString &receiptNo,
 QString LifetimeTaxGateway::nextReceiptNumber(const QString &user)
 {
     const std::optional<app::ReceiptBook> book =
-        app::ReceiptBookService(m_cnn, bookRules()).runningBook(user.trimmed());
-    return book ? book->currentNo : QStringLiteral("0");
+        app::ReceiptBookService(m_cnn).runningBook(user.trimmed());
+    return book ? book->currentNumber() : QStringLiteral("0");
 }
 
 } // namespace qeb::tax

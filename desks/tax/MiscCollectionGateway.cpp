@@ -9,13 +9,6 @@ namespace qeb::tax {
 
 namespace {
 
-app::ReceiptBookRules bookRules()
-{
-    app::ReceiptBookRules rules;
-    rules.padding = app::ReceiptBookRules::Padding::None;
-    return rules;
-}
-
 const QString kPostalFee = QStringLiteral("Postal Fee");
 
 } // namespace
@@ -154,8 +147,8 @@ QString MiscCollectionGateway::ownerName(const QString &key)
 QString MiscCollectionGateway::currentNumber(const QString &user)
 {
     const std::optional<app::ReceiptBook> book =
-        app::ReceiptBookService(m_cnn, bookRules()).runningBook(user.trimmed());
-    return book ? book->currentNo : QString();
+        app::ReceiptBookService(m_cnn).runningBook(user.trimmed());
+    return book ? book->currentNumber() : QString();
 }
 
 MiscCollectionGateway::Receipt MiscCollectionGateway::generate(const Collection &c)
@@ -164,13 +157,12 @@ MiscCollectionGateway::Receipt MiscCollectionGateway::generate(const Collection 
     const QString user = c.user.trimmed();
     db::Transaction tx(m_cnn);
     const std::optional<app::IssuedReceipt> issued =
-        app::ReceiptBookService(m_cnn, bookRules()).take(user);
+        app::ReceiptBookService(m_cnn).take(user);
     if (!issued) {
         receipt.refusal = Refusal::NoBook;
         return receipt;
     }
-    // Stored data relies on the number without its leading zeros.
-    receipt.receiptNo = issued->plainReceiptNo();
+    receipt.receiptNo = issued->receiptNo();
     receipt.bookClosed = issued->bookClosed;
     const QString headNo = c.headNo.trimmed();
     m_cnn.exec(QStringLiteral("INSERT INTO tpx_arrear_tax_collection (arrear_rcpt_no,"

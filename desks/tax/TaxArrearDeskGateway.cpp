@@ -15,14 +15,6 @@ namespace qeb::tax {
 
 namespace {
 
-app::ReceiptBookRules bookRules()
-{
-    app::ReceiptBookRules rules;
-    rules.padding = app::ReceiptBookRules::Padding::None;
-    rules.closing = app::ReceiptBookRules::Closing::AfterLastNumber;
-    return rules;
-}
-
 /// The owner's column a basis letter names; empty for any other letter.
 QString attributeColumn(const QString &basis)
 {
@@ -202,7 +194,7 @@ TaxArrearDeskGateway::Receipt TaxArrearDeskGateway::collect(const Collection &co
     }
 
     const std::optional<app::IssuedReceipt> issued =
-        app::ReceiptBookService(m_cnn, bookRules()).take(user);
+        app::ReceiptBookService(m_cnn).take(user);
     if (!issued) {
         receipt.refusal = Refusal::NoBook;
         return receipt;
@@ -231,8 +223,8 @@ TaxArrearDeskGateway::Receipt TaxArrearDeskGateway::collect(const Collection &co
 QString TaxArrearDeskGateway::nextReceiptNumber(const QString &user)
 {
     const std::optional<app::ReceiptBook> book =
-        app::ReceiptBookService(m_cnn, bookRules()).runningBook(user.trimmed());
-    return book ? book->currentNo : QStringLiteral("0");
+        app::ReceiptBookService(m_cnn).runningBook(user.trimmed());
+    return book ? book->currentNumber() : QStringLiteral("0");
 }
 
 } // namespace qeb::tax

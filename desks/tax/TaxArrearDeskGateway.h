@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: LicenseRef-QEB
 #pragma once
 
+#include "app/ArrearReceiptNo.h"
+
 #include <QDate>
 #include <QString>
 
@@ -71,12 +73,13 @@ public:
     struct Receipt
     {
         Refusal refusal = Refusal::None;
-        QString receiptNo; ///< BOOK_NO and the number as stored, on the case row
-        QString number;    ///< the book's number as stored (0457)
+        QString receiptNo; ///< BOOK_NO and the number in the book's width, on the case row
+        QString number;    ///< the book's number in its width (0457)
         bool bookClosed = false;
 
-        /// The number the paper shows.
-        QString printedNo() const { return QStringLiteral("GA") + number; }
+        /// The number the paper shows: the stored text behind the printed mark, so a
+        /// clerk can type it into the receipt check.
+        QString printedNo() const { return app::arrearPrintedNo(receiptNo); }
     };
 
     explicit TaxArrearDeskGateway(db::Connection &connection);

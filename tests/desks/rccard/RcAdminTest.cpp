@@ -102,7 +102,14 @@ INSTANTIATE_TEST_SUITE_P(
                   "Already Issued."},
         // CB02 0000-9999 over the running 0001-0500 would repeat its numbers.
         AllotCase{"encloses", {"OLDUSER", "CB02", "0000", "9999", "0000"}, Result::RangeIssued,
-                  "Already Issued"}),
+                  "Already Issued"},
+        // CB020 001-099 and CB0 20001-20999 would give CB020042, a receipt of CB02.
+        AllotCase{"longer_book_repeats_texts", {"OLDUSER", "CB020", "001", "099", "001"},
+                  Result::ReceiptTextsCollide,
+                  "The Receipt Numbers Of This Book Could Repeat Those Of Another Book."},
+        AllotCase{"shorter_book_repeats_texts", {"OLDUSER", "CB0", "20001", "20999", "20001"},
+                  Result::ReceiptTextsCollide,
+                  "The Receipt Numbers Of This Book Could Repeat Those Of Another Book."}),
     [](const auto &info) { return std::string(info.param.name); });
 
 TEST_F(BookMaster, RangesBesideAnotherPassAndSurrenderCloses)
