@@ -50,6 +50,9 @@ QString LifetimeTaxGateway::message(Refusal refusal)
         return QStringLiteral("Number not found......... ");
     case Refusal::NotLifetime:
         return QStringLiteral("This vehicle has not paid lifetime Tax.....");
+    case Refusal::SharedNumber:
+        return QStringLiteral("More than one receipt carries this number: it cannot be"
+                              " cancelled here.");
     }
     return {};
 }
@@ -201,10 +204,14 @@ LifetimeTaxGateway::Found LifetimeTaxGateway::find(const QString &typed)
     const db::Recordset rs = m_cnn.query(
         QStringLiteral("SELECT receipt_no, reg_no, name, receipt_dt, prd_fr, prd_to, amnt,"
                        " pnlty, service_fee, usr_cd, tax_mode FROM tpx_misc_account"
-                       " WHERE receipt_no = ? ORDER BY tax_mode = 'L' DESC LIMIT 1"),
+                       " WHERE receipt_no = ? LIMIT 2"),
         {typed.trimmed()});
     if (rs.isEmpty())
         return f;
+    if (rs.recordCount() > 1) {
+        f.refusal = Refusal::SharedNumber;
+        return f;
+    }
     if (rs.text(QStringLiteral("tax_mode")).trimmed() != QLatin1String("L")) {
         f.refusal = Refusal::NotLifetime;
         return f;
@@ -227,11 +234,15 @@ LifetimeTaxGateway::Refusal LifetimeTaxGateway::cancel(const QString &receiptNo,
                                                        const QString &user)
 {
     db::Transaction tx(m_cnn);
+    // Every receipt of the number is locked: a number that two receipts carry names
+    // neither of them.
     const db::Recordset row = m_cnn.query(
-        QStringLiteral("SELECT ctid::text AS row_id FROM tpx_misc_account"
-                       " WHERE receipt_no = ? AND tax_mode = 'L' LIMIT 1 FOR UPDATE"),
+        QStringLiteral("SELECT ctid::text AS row_id, tax_mode = 'L' AS lifetime"
+                       " FROM tpx_misc_account WHERE receipt_no = ? FOR UPDATE"),
         {receiptNo.trimmed()});
-    if (row.isEmpty())
+    if (row.recordCount() > 1)
+        return Refusal::SharedNumber;
+    if (row.isEmpty() || !row.value(QStringLiteral("lifetime")).toBool())
         return Refusal::NotFound;
     const QString rowId = row.text(QStringLiteral("row_id"));
     m_cnn.exec(QStringLiteral("INSERT INTO tpx_can_tax_arrear (reg_no, receipt_no, receipt_dt,"

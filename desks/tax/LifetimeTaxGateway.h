@@ -31,6 +31,7 @@ public:
         NoBook,
         NotFound,       ///< cancellation: no such receipt
         NotLifetime,    ///< cancellation: an additional-tax receipt
+        SharedNumber,   ///< cancellation: more than one receipt carries the number
     };
 
     static QString message(Refusal refusal);
