@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: LicenseRef-QEB
 #include "desks/enforcement/EnfCollectionGateway.h"
 
+#include "app/CounterSwitches.h"
 #include "platform/db/Connection.h"
 #include "platform/db/Transaction.h"
 
@@ -23,6 +24,11 @@ EnfCollectionGateway::Payment EnfCollectionGateway::collect(const QString &enfNo
 {
     Payment payment;
     db::Transaction tx(m_cnn);
+    // The fee counter may have been closed since the window checked it.
+    if (!app::CounterSwitches(m_cnn).isOpen(app::CounterSwitch::Fee, app::OpenWhen::ExactlyY)) {
+        payment.outcome = Outcome::CounterClosed;
+        return payment;
+    }
     app::ReceiptBookService books(m_cnn);
     const std::optional<app::IssuedReceipt> issued = books.take(user.trimmed());
     if (!issued) {

@@ -21,6 +21,7 @@ public:
         Paid,
         NotCollectable, ///< not found, not approved, or paid meanwhile
         NoBook,         ///< the cashier has no running receipt book
+        CounterClosed,  ///< the fee counter is not open
     };
 
     struct Payment

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: LicenseRef-QEB
 #include "desks/tax/LifetimeTaxGateway.h"
 
+#include "app/CounterSwitches.h"
 #include "app/NumberText.h"
 #include "app/ReceiptBookService.h"
 #include "platform/db/Connection.h"
@@ -103,11 +104,14 @@ LifetimeTaxGateway::Vehicle LifetimeTaxGateway::lookUp(const QString &key)
 {
     Vehicle v;
     v.key = key;
+    if (!app::CounterSwitches(m_cnn).isOpen(app::CounterSwitch::Tax, app::OpenWhen::ExactlyY)) {
+        v.refusal = Refusal::CounterClosed;
+        return v;
+    }
     // Every check of the vehicle in one trip; the rate follows from its answers.
     const db::Recordset rs = m_cnn.query(
         QStringLiteral(
-            "SELECT (SELECT btrim(amt_type) FROM tax_parameter WHERE param_cd = 7777) AS counter,"
-            " o.regn_no IS NOT NULL AS found, o.regn_dt, o.cubic_cap, btrim(o.vh_class) AS"
+            "SELECT o.regn_no IS NOT NULL AS found, o.regn_dt, o.cubic_cap, btrim(o.vh_class) AS"
             " vh_class, o.o_name, localtimestamp AS now,"
             " EXISTS (SELECT 1 FROM tpx_misc_account m WHERE m.reg_no = ?) AS receipted,"
             " c.clearances, c.clear_to, c.lifetime"
@@ -116,10 +120,6 @@ LifetimeTaxGateway::Vehicle LifetimeTaxGateway::lookUp(const QString &key)
             "   coalesce(bool_or(btrim(remark) = 'LTT'), false) AS lifetime"
             "   FROM tax_clear WHERE regn_no = ?) c"),
         {key, key, key});
-    if (rs.text(QStringLiteral("counter")) != QLatin1String("Y")) {
-        v.refusal = Refusal::CounterClosed;
-        return v;
-    }
     if (!rs.value(QStringLiteral("found")).toBool()) {
         v.refusal = Refusal::NoVehicle;
         return v;
@@ -170,6 +170,11 @@ LifetimeTaxGateway::Receipt LifetimeTaxGateway::collect(const Collection &c)
     Receipt receipt;
     const QString user = c.user.trimmed();
     db::Transaction tx(m_cnn);
+    // The counter may have been closed since the window checked it.
+    if (!app::CounterSwitches(m_cnn).isOpen(app::CounterSwitch::Tax, app::OpenWhen::ExactlyY)) {
+        receipt.refusal = Refusal::CounterNotOpened;
+        return receipt;
+    }
     db::lockKey(m_cnn, vehicleLock(c.key));
     const db::Recordset again = m_cnn.query(
         QStringLiteral("SELECT EXISTS (SELECT 1 FROM tpx_misc_account WHERE reg_no = ?)"
@@ -188,10 +193,11 @@ LifetimeTaxGateway::Receipt LifetimeTaxGateway::collect(const Collection &c)
     }
     receipt.receiptNo = issued->receiptNo();
     receipt.bookClosed = issued->bookClosed;
+    receipt.day = m_cnn.serverToday();
     m_cnn.exec(QStringLiteral("INSERT INTO tpx_misc_account (reg_no, name, receipt_no,"
                               " receipt_dt, prd_fr, prd_to, amnt, pnlty, service_fee, usr_cd,"
                               " tax_mode) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, 'L')"),
-               {c.key, c.ownerName, receipt.receiptNo, c.receiptDay, c.registered, c.receiptDay,
+               {c.key, c.ownerName, receipt.receiptNo, receipt.day, c.registered, receipt.day,
                 c.amount, c.penalty, c.serviceFee, user});
     m_cnn.exec(QStringLiteral("UPDATE owner SET tax_opt = 'L' WHERE regn_no = ?"), {c.key});
     tx.commit();

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: LicenseRef-QEB
 #include "desks/tax/MiscCollectionGateway.h"
 
+#include "app/CounterSwitches.h"
 #include "app/ReceiptBookService.h"
 #include "platform/db/Connection.h"
 #include "platform/db/Transaction.h"
@@ -156,6 +157,16 @@ MiscCollectionGateway::Receipt MiscCollectionGateway::generate(const Collection 
     Receipt receipt;
     const QString user = c.user.trimmed();
     db::Transaction tx(m_cnn);
+    // Both counters may have been closed since the window checked them.
+    app::CounterSwitches switches(m_cnn);
+    if (!switches.isOpen(app::CounterSwitch::Fee, app::OpenWhen::ExactlyY)) {
+        receipt.refusal = Refusal::FeeCounterClosed;
+        return receipt;
+    }
+    if (!switches.isOpen(app::CounterSwitch::Tax, app::OpenWhen::ExactlyY)) {
+        receipt.refusal = Refusal::TaxCounterClosed;
+        return receipt;
+    }
     const std::optional<app::IssuedReceipt> issued =
         app::ReceiptBookService(m_cnn).take(user);
     if (!issued) {

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: LicenseRef-QEB
 #include "desks/tax/TaxArrearDeskGateway.h"
 
+#include "app/CounterSwitches.h"
 #include "app/NumberText.h"
 #include "app/RecordsetHelpers.h"
 #include "app/ReceiptBookService.h"
@@ -178,6 +179,11 @@ TaxArrearDeskGateway::Receipt TaxArrearDeskGateway::collect(const Collection &co
     const QString user = collection.user.trimmed();
 
     db::Transaction tx(m_cnn);
+    // The counter may have been closed since the window checked it.
+    if (!app::CounterSwitches(m_cnn).isOpen(app::CounterSwitch::Tax, app::OpenWhen::ExactlyY)) {
+        receipt.refusal = Refusal::CounterClosed;
+        return receipt;
+    }
     // The case is locked first: a second desk collecting it waits here and
     // then finds it paid.
     const db::Recordset arrear = m_cnn.query(

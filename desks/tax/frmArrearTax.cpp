@@ -6,7 +6,7 @@
 #include "app/Guarded.h"
 #include "app/NumberText.h"
 #include "app/PrintOutcome.h"
-#include "vehiclerecord/tax/CounterFlags.h"
+#include "app/CounterSwitches.h"
 #include "app/RecordsetHelpers.h"
 #include "desks/tax/TaxArrearReceiptPrinter.h"
 #include "desks/tax/TaxWindowKeys.h"
@@ -174,7 +174,7 @@ bool frmArrearTax::lookUp()
 
 void frmArrearTax::print()
 {
-    vehiclerecord::refreshCounterFlags();
+    app::refreshCounterFlags();
     if (!app::globals().blnTaxCounterOpen) {
         ui::Messages::information(TaxArrearDeskGateway::message(Refusal::CounterClosed));
         return;

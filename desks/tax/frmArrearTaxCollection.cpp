@@ -5,7 +5,7 @@
 #include "app/Guarded.h"
 #include "app/NumberText.h"
 #include "app/PrintOutcome.h"
-#include "vehiclerecord/tax/CounterFlags.h"
+#include "app/CounterSwitches.h"
 #include "app/RecordsetHelpers.h"
 #include "desks/tax/MiscCollectionGateway.h"
 #include "desks/tax/RegistrationKey.h"
@@ -312,7 +312,7 @@ void frmArrearTaxCollection::generate()
         }
         return;
     }
-    vehiclerecord::refreshCounterFlags();
+    app::refreshCounterFlags();
     if (!app::globals().blnFeeCounterOpen || !app::globals().blnTaxCounterOpen) {
         ui::Messages::information(MiscCollectionGateway::message(
             !app::globals().blnFeeCounterOpen ? Refusal::FeeCounterClosed

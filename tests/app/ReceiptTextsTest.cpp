@@ -44,11 +44,13 @@ TEST_P(ReceiptTexts, CollideOnlyWhenOneBookCanGiveAnotherBooksText)
 INSTANTIATE_TEST_SUITE_P(
     Books, ReceiptTexts,
     ::testing::Values(
-        // CB02 0001..0100 gives CB020042; CB020 01..99 gives it too, and CB0 200001..209999.
-        TextsCase{"longer_book_meets", "CB02", 1, 100, 4, "CB020", 1, 99, 2, true},
-        TextsCase{"shorter_book_meets", "CB02", 1, 100, 4, "CB0", 200001, 209999, 6, true},
-        TextsCase{"shorter_book_one_number", "CB02", 42, 42, 4, "CB0", 200042, 200042, 6, true},
-        TextsCase{"shorter_book_below", "CB02", 1, 100, 4, "CB0", 200101, 209999, 6, false},
+        // CB02 0001..0100 gives CB020042; so do CB020 001..099 and CB0 20001..20999.
+        TextsCase{"longer_book_meets", "CB02", 1, 100, 4, "CB020", 1, 99, 3, true},
+        TextsCase{"shorter_book_meets", "CB02", 1, 100, 4, "CB0", 20001, 20999, 5, true},
+        TextsCase{"shorter_book_one_number", "CB02", 42, 42, 4, "CB0", 20042, 20042, 5, true},
+        TextsCase{"shorter_book_below", "CB02", 1, 100, 4, "CB0", 20101, 29999, 5, false},
+        // CB020 01..99 gives 7-character texts, CB02 8-character ones.
+        TextsCase{"longer_book_other_width", "CB02", 1, 100, 4, "CB020", 1, 99, 2, false},
         // Same prefix, other lengths of text: CB0201..CB0299 never equal an 8-character text.
         TextsCase{"texts_of_other_lengths", "CB02", 1, 100, 4, "CB0", 201, 299, 3, false},
         // A zero after the shorter number is a digit of its numbers too: A + 0012 = A0 + 012.

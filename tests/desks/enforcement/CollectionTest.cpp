@@ -62,6 +62,19 @@ TEST_F(Collection, PaysTheCaseUnderTheNextNumberAndAdvancesTheBook)
     EXPECT_EQ(book(QStringLiteral("CB02"), "current_no"), QStringLiteral("0043"));
 }
 
+// The window checks the fee counter before paying; one closed after that check is refused
+// inside the payment, with the case unpaid and no number taken.
+TEST_F(Collection, AFeeCounterClosedAfterTheWindowsCheckIsRefused)
+{
+    exec(QStringLiteral("UPDATE tax_parameter SET amt_type = 'N' WHERE param_cd = 8888"));
+    EXPECT_EQ(collect(QStringLiteral("SL102"), QStringLiteral("DK000 0032")).outcome,
+              Outcome::CounterClosed);
+    EXPECT_EQ(book(QStringLiteral("CB02"), "current_no"), QStringLiteral("0042"));
+    EXPECT_EQ(count(QStringLiteral("SELECT count(*) FROM tpx_enforcement_trans"
+                                   " WHERE enf_no = 'SL102' AND receipt_no IS NULL")),
+              1);
+}
+
 TEST_F(Collection, ReceiptNumberKeepsTheBooksWidthAndTheLastNumberClosesTheBook)
 {
     exec(QStringLiteral("UPDATE tpx_carduserreceipt SET status = 'C' WHERE usr = 'CASHIER1'"));

@@ -13,6 +13,7 @@
 #include <QSet>
 
 #include <atomic>
+#include <functional>
 #include <mutex>
 
 namespace qeb::tax::test {
@@ -159,8 +160,7 @@ TEST_F(LifetimeDesk, CollectionWritesTheReceiptTheOptionAndTheBookTogether)
                         " WHERE book_no = 'CB02'"));
     Lifetime desk(cnn());
     const Lifetime::Collection c{QStringLiteral("DW01  0001"), QStringLiteral("LIFETIME ONE"),
-                                 QDate(2023, 1, 5), today(), 1250, 312.5, 40,
-                                 QStringLiteral("CASHIER1")};
+                                 QDate(2023, 1, 5), 1250, 312.5, 40, QStringLiteral("CASHIER1")};
     const Lifetime::Receipt r = desk.collect(c);
     ASSERT_EQ(r.refusal, Lifetime::Refusal::None);
     EXPECT_EQ(r.receiptNo, QStringLiteral("CB02000123"));
@@ -408,6 +408,67 @@ TEST_F(MiscDesk, GenerateStoresOneRowInTheBooksWidth)
               QStringLiteral("All Receipt has used. Please Issue Receipt."));
 }
 
+// The windows check the counters before paying; a counter closed after that check is
+// refused inside the paying transaction, with no receipt and no number taken.
+TEST_F(MiscDesk, ACounterClosedAfterTheWindowsCheckIsRefusedInsideThePayment)
+{
+    const QString user = QStringLiteral("CASHIER1");
+    const auto misc = [&] {
+        Misc::Collection c;
+        c.counter = QStringLiteral("FEES");
+        c.user = user;
+        c.amount = c.total = 10;
+        return Misc(cnn()).generate(c).refusal;
+    };
+    const struct
+    {
+        const char *desk;
+        int counter;
+        std::function<bool()> refused;
+    } desks[] = {
+        {"arrear", 7777,
+         [&] {
+             return TaxArrearDeskGateway(cnn())
+                        .collect({QStringLiteral("DT01  0002"), 10, 0, 40, user})
+                        .refusal
+                    == TaxArrearDeskGateway::Refusal::CounterClosed;
+         }},
+        {"lifetime", 7777,
+         [&] {
+             return Lifetime(cnn())
+                        .collect({QStringLiteral("DW01  0001"), QStringLiteral("X"),
+                                  QDate(2020, 1, 1), 1250, 0, 40, user})
+                        .refusal
+                    == Lifetime::Refusal::CounterNotOpened;
+         }},
+        {"additional", 7777,
+         [&] {
+             return Additional(cnn()).collect({QStringLiteral("DX01  0001"), 765, 0, 40, user})
+                        .refusal
+                    == Additional::Refusal::CounterClosed;
+         }},
+        {"misc_tax", 7777, [&] { return misc() == Misc::Refusal::TaxCounterClosed; }},
+        {"misc_fee", 8888, [&] { return misc() == Misc::Refusal::FeeCounterClosed; }},
+    };
+    const qint64 receipts = count(QStringLiteral(
+        "SELECT (SELECT count(*) FROM tpx_misc_account)"
+        " + (SELECT count(*) FROM tpx_arrear_tax_collection)"
+        " + (SELECT count(*) FROM tpx_tax_arrear WHERE switch = 'P')"));
+    for (const auto &d : desks) {
+        SCOPED_TRACE(d.desk);
+        exec(QStringLiteral("UPDATE tax_parameter SET amt_type = 'N' WHERE param_cd = ?"),
+             {d.counter});
+        EXPECT_TRUE(d.refused());
+        exec(QStringLiteral("UPDATE tax_parameter SET amt_type = 'Y' WHERE param_cd = ?"),
+             {d.counter});
+    }
+    EXPECT_EQ(bookNumber(), QStringLiteral("0042"));
+    EXPECT_EQ(count(QStringLiteral("SELECT (SELECT count(*) FROM tpx_misc_account)"
+                                   " + (SELECT count(*) FROM tpx_arrear_tax_collection)"
+                                   " + (SELECT count(*) FROM tpx_tax_arrear WHERE switch = 'P')")),
+              receipts);
+}
+
 TEST_F(MiscDesk, TheFourTaxDesksNumberFromOneBookAtOnce)
 {
     // Twelve receipts of one cashier on twelve connections: three on each desk.
@@ -430,7 +491,7 @@ TEST_F(MiscDesk, TheFourTaxDesksNumberFromOneBookAtOnce)
                                             QStringLiteral("DW01  0007")}
                                     .at(n - 1);
             const auto r = Lifetime(connection).collect(
-                {key, QStringLiteral("X"), QDate(2020, 1, 1), QDate::currentDate(), 1250, 0, 40, user});
+                {key, QStringLiteral("X"), QDate(2020, 1, 1), 1250, 0, 40, user});
             EXPECT_EQ(r.refusal, Lifetime::Refusal::None);
             taken = r.receiptNo.mid(4);
             break;

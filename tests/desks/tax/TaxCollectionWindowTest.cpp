@@ -151,6 +151,32 @@ TEST_F(CollectionWindows, LifetimeDeskCollectsAndPrints)
     EXPECT_EQ(bookNumber(), QStringLiteral("0043"));
 }
 
+// A look-up before midnight and a save after it: the receipt carries the server's day of the
+// save. The session's time zone puts the look-up on another day than the save.
+TEST_F(CollectionWindows, LifetimeReceiptIsDatedByTheServerWhenItIsSaved)
+{
+    open(new frmLifetimeTax2Wheelers);
+    const int utcHour =
+        scalar(QStringLiteral("SELECT extract(hour FROM now() AT TIME ZONE 'UTC')")).toInt();
+    exec(utcHour < 12 ? QStringLiteral("SET TIME ZONE -12") : QStringLiteral("SET TIME ZONE 14"));
+    const QDate lookUpDay = today();
+    lifetimeNumber(QStringLiteral("DW01"), QStringLiteral("1"));
+    ASSERT_TRUE(button("cmdPrint")->isEnabled());
+    EXPECT_EQ(box("txtCurrDT"), app::toDayText(lookUpDay));
+
+    exec(QStringLiteral("SET TIME ZONE 'UTC'"));
+    const QDate saveDay = today();
+    ASSERT_NE(lookUpDay, saveDay);
+    button("cmdPrint")->click();
+    EXPECT_FALSE(hasError());
+    const db::Recordset row = query(QStringLiteral(
+        "SELECT receipt_dt, prd_to FROM tpx_misc_account WHERE receipt_no = 'CB020042'"));
+    ASSERT_EQ(row.recordCount(), 1);
+    EXPECT_EQ(row.date(QStringLiteral("receipt_dt")), saveDay);
+    EXPECT_EQ(row.date(QStringLiteral("prd_to")), saveDay);
+    EXPECT_EQ(box("txtCurrDT"), app::toDayText(saveDay));
+}
+
 TEST_F(CollectionWindows, LifetimeCancellationActsOnTheReceiptFound)
 {
     open(new frmCancelDiffOneTime2Lifetime);
