@@ -16,6 +16,10 @@ namespace qeb::tax {
 
 namespace {
 
+/// Of a vehicle's several cases, the unpaid ones first, the earliest period first.
+constexpr char kCaseOrder[] = "coalesce(btrim(switch), '') = 'P', tax_fr NULLS LAST,"
+                              " tax_to NULLS LAST, ctid";
+
 /// The owner's column a basis letter names; empty for any other letter.
 QString attributeColumn(const QString &basis)
 {
@@ -87,10 +91,11 @@ TaxArrearDeskGateway::Arrear TaxArrearDeskGateway::lookUp(const QString &typed)
 {
     Arrear a;
     a.regNo = typed.trimmed();
-    const db::Recordset arrear =
-        m_cnn.query(QStringLiteral("SELECT switch, tax_fr, tax_to, veh_cd FROM tpx_tax_arrear"
-                                   " WHERE reg_no = ? LIMIT 1"),
-                    {a.regNo});
+    const db::Recordset arrear = m_cnn.query(
+        QStringLiteral("SELECT switch, tax_fr, tax_to, veh_cd FROM tpx_tax_arrear"
+                       " WHERE reg_no = ? ORDER BY %1 LIMIT 1")
+            .arg(QLatin1String(kCaseOrder)),
+        {a.regNo});
     if (arrear.isEmpty()) {
         a.refusal = Refusal::NotDue;
         return a;
@@ -185,11 +190,19 @@ TaxArrearDeskGateway::Receipt TaxArrearDeskGateway::collect(const Collection &co
         return receipt;
     }
     // The case is locked first: a second desk collecting it waits here and
-    // then finds it paid.
-    const db::Recordset arrear = m_cnn.query(
-        QStringLiteral("SELECT ctid::text AS row_id, switch FROM tpx_tax_arrear"
-                       " WHERE reg_no = ? LIMIT 1 FOR UPDATE"),
-        {regNo});
+    // then finds it paid. The case shown is paid, never another of the vehicle.
+    QString sql = QStringLiteral("SELECT ctid::text AS row_id, switch FROM tpx_tax_arrear"
+                                 " WHERE reg_no = ?");
+    db::Params params{regNo};
+    if (collection.shown) {
+        sql += QStringLiteral(" AND CAST(tax_fr AS date) IS NOT DISTINCT FROM CAST(? AS date)"
+                              " AND CAST(tax_to AS date) IS NOT DISTINCT FROM CAST(? AS date)"
+                              " AND nullif(btrim(veh_cd), '') IS NOT DISTINCT FROM ?");
+        params << collection.shown->taxFrom << collection.shown->taxTo
+               << (collection.shown->vehCd.isEmpty() ? QVariant() : collection.shown->vehCd);
+    }
+    sql += QStringLiteral(" ORDER BY %1 LIMIT 1 FOR UPDATE").arg(QLatin1String(kCaseOrder));
+    const db::Recordset arrear = m_cnn.query(sql, params);
     if (arrear.isEmpty()) {
         receipt.refusal = Refusal::NotDue;
         return receipt;

@@ -184,7 +184,7 @@ void frmArrearTax::print()
     const QString serviceCharge = QString::number(app::globals().intServiceCharge);
     const TaxArrearDeskGateway::Receipt receipt = TaxArrearDeskGateway(cnn).collect(
         {regNo, app::leadingNumber(m_text3->text()), app::leadingNumber(m_text11->text()),
-         app::leadingNumber(serviceCharge), app::globals().strCurrentUser});
+         app::leadingNumber(serviceCharge), app::globals().strCurrentUser, m_arrear.key()});
     if (receipt.refusal != Refusal::None) {
         ui::Messages::information(TaxArrearDeskGateway::message(receipt.refusal));
         // Collected elsewhere meanwhile, or gone: the shown case no longer stands.

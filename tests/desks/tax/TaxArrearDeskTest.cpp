@@ -177,6 +177,48 @@ TEST_F(ArrearDesk, CollectionMarksTheCaseClearsTheFirstComplaintAndAdvancesTheBo
     EXPECT_EQ(bookNumber(), QStringLiteral("0044"));
 }
 
+// A vehicle listed for several periods: the desk shows its unpaid case of the earliest
+// period and pays exactly the case it showed.
+TEST_F(ArrearDesk, OfSeveralCasesTheOneShownIsTheOnePaid)
+{
+    // The listed case (to 22-Sep-2003, one week) stands first in the table; an earlier
+    // period (to 06-Oct-2003, three weeks) and a paid one are listed after it.
+    exec(QStringLiteral(
+        "INSERT INTO tpx_tax_arrear (reg_no, veh_cd, tax_fr, tax_to, receipt_no, switch)"
+        " VALUES ('DT01  0002', 'GV', DATE '2002-04-01', DATE '2003-10-06', NULL, NULL),"
+        " ('DT01  0002', 'GV', DATE '2001-04-01', DATE '2002-03-31', 'CB020001', 'P')"));
+    TaxArrearDeskGateway desk(cnn());
+    const TaxArrearDeskGateway::Arrear shown = desk.lookUp(QStringLiteral("DT01  0002"));
+    ASSERT_EQ(shown.refusal, Refusal::None);
+    EXPECT_EQ(shown.taxFrom, QDate(2002, 4, 1));
+    EXPECT_EQ(shown.weeks, 3);
+
+    // Meanwhile the case shown is corrected by hand: the collection refuses rather than pay
+    // another case, and takes no number.
+    exec(QStringLiteral("UPDATE tpx_tax_arrear SET tax_to = DATE '2003-10-13'"
+                        " WHERE reg_no = 'DT01  0002' AND tax_fr = DATE '2002-04-01'"));
+    EXPECT_EQ(desk.collect({QStringLiteral("DT01  0002"), 36, 0, 40, QStringLiteral("CASHIER1"),
+                            shown.key()})
+                  .refusal,
+              Refusal::NotDue);
+    EXPECT_EQ(bookNumber(), QStringLiteral("0042"));
+
+    const TaxArrearDeskGateway::Arrear again = desk.lookUp(QStringLiteral("DT01  0002"));
+    ASSERT_EQ(again.refusal, Refusal::None);
+    EXPECT_EQ(again.weeks, 4);
+    ASSERT_EQ(desk.collect({QStringLiteral("DT01  0002"), 48, 0, 40, QStringLiteral("CASHIER1"),
+                            again.key()})
+                  .refusal,
+              Refusal::None);
+    EXPECT_EQ(text(QStringLiteral("SELECT string_agg(to_char(tax_fr, 'YYYY') || ':'"
+                                  " || coalesce(switch, '-') || ':' || coalesce(amount::text, '-'),"
+                                  " ' ' ORDER BY tax_fr) FROM tpx_tax_arrear"
+                                  " WHERE reg_no = 'DT01  0002'")),
+              QStringLiteral("2001:P:- 2002:P:48.00 2003:-:-"));
+    // The listed period is the one shown next.
+    EXPECT_EQ(desk.lookUp(QStringLiteral("DT01  0002")).weeks, 1);
+}
+
 TEST_F(ArrearDesk, TheBooksLastNumberClosesItAndTheNextCollectionFindsNoBook)
 {
     exec(QStringLiteral("UPDATE tpx_carduserreceipt SET current_no = '0500' WHERE book_no = 'CB02'"));
