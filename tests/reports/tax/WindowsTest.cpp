@@ -159,6 +159,23 @@ TEST_F(Windows, RefundEntryRefusesAnEmptyPeriodAtTheDatabase)
     EXPECT_EQ(count(QStringLiteral("SELECT count(*) FROM tpx_tax_refund WHERE order_no = 'X1'")), 0);
 }
 
+TEST_F(Windows, RefundEntryRefusesANegativeAmountAtItsBox)
+{
+    open(new FrmTaxrefund);
+    EXPECT_EQ(child<QLineEdit>("txtAmt")->maxLength(), 13);
+    type("txtReg", QStringLiteral("DQ12"));
+    type("txtNo", QStringLiteral("1"));
+    type("txtOrderNo", QStringLiteral("X2"));
+    typeDate("txtOrderDt", digits(today()));
+    type("txtOrderBy", QStringLiteral("DTO"));
+    type("txtAmt", QStringLiteral("-500"));
+    click("cmdSave");
+    EXPECT_EQ(m_messages.last().text,
+              QStringLiteral("Enter The Refund Amount As A Number Above 0 Please ."));
+    EXPECT_EQ(focused(), child("txtAmt"));
+    EXPECT_EQ(count(QStringLiteral("SELECT count(*) FROM tpx_tax_refund WHERE order_no = 'X2'")), 0);
+}
+
 TEST_F(Windows, RefundReportByNumberAndModes)
 {
     open(new frmTaxRefundReport);
