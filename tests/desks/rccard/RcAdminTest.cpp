@@ -10,6 +10,12 @@
 #include "platform/db/DbError.h"
 #include "tests/desks/rccard/RcDeskFixture.h"
 
+#include <QThread>
+
+#include <atomic>
+#include <thread>
+#include <vector>
+
 using namespace qeb::rccard;
 using namespace qeb::rccard::test;
 
@@ -254,6 +260,56 @@ TEST_F(Fees, SaveRefusesBlanksAndDuplicatesAndUpdateChangesTheDesksFee)
     fees.update({"9", "GONE", "1", "ONE", "ACTIVE"}, "ADMIN", &found);
     EXPECT_FALSE(found);
     EXPECT_EQ(fees.fees().size(), 4);
+}
+
+// An amount the table cannot hold (20 digits) was read as 0 and stored; it is refused, on
+// save and on update, and the box takes no more digits than the column has.
+TEST_F(Fees, AnAmountTheTableCannotHoldIsRefusedNeverStoredAsZero)
+{
+    RcFeeMasterGateway fees(m_cnn);
+    const QString huge = QStringLiteral("12345678901234567890");
+    EXPECT_EQ(fees.save({"4", "X", huge, "HUGE", "ACTIVE"}, "ADMIN"), FeeRefusal::BadAmount);
+    EXPECT_EQ(fees.save({"4", "X", "12345678901", "HUGE", "ACTIVE"}, "ADMIN"),
+              FeeRefusal::BadAmount);
+    EXPECT_EQ(fees.save({"A", "X", "1", "ONE", "ACTIVE"}, "ADMIN"), FeeRefusal::BadCode);
+    EXPECT_EQ(count("SELECT count(*) FROM tpx_cardfeesmaster WHERE slno IN (0, 4)"), 0);
+    EXPECT_EQ(RcFeeMasterGateway::message(FeeRefusal::BadAmount),
+              "The Fee Amount Must Be A Number The Fees Master Can Hold!");
+    const QString before = fees.fee("1")->amount;
+    EXPECT_EQ(fees.update({"1", "X", huge, "HUGE", "ACTIVE"}, "ADMIN"), FeeRefusal::BadAmount);
+    EXPECT_EQ(fees.fee("1")->amount, before);
+    EXPECT_EQ(fees.save({"4", "X", "9999999999", "MOST", "ACTIVE"}, "ADMIN"), FeeRefusal::None);
+    EXPECT_EQ(fees.amountLength(), 10);
+}
+
+// Two administrators save one new code at once. The table is held so that both have
+// checked the code before either can insert: one row is stored, the other is refused.
+TEST_F(Fees, TwoAdministratorsSavingOneNewCodeStoreOneRow)
+{
+    qeb::db::Connection holder(QStringLiteral("holder"));
+    m_db.connect(holder);
+    holder.begin();
+    holder.exec("LOCK TABLE tpx_cardfeesmaster IN SHARE ROW EXCLUSIVE MODE");
+    std::atomic<int> saved = 0;
+    std::atomic<int> duplicate = 0;
+    std::vector<std::thread> admins;
+    for (int i = 0; i < 2; ++i) {
+        admins.emplace_back([&, i] {
+            qeb::db::Connection cnn(QStringLiteral("admin%1").arg(i));
+            m_db.connect(cnn);
+            const FeeRefusal r =
+                RcFeeMasterGateway(cnn).save({"4", "SMART FEE", "75", "SEVENTY FIVE", ""}, "ADMIN");
+            (r == FeeRefusal::None ? saved : duplicate) += 1;
+            EXPECT_TRUE(r == FeeRefusal::None || r == FeeRefusal::Duplicate);
+        });
+    }
+    QThread::msleep(500);
+    holder.rollback();
+    for (std::thread &t : admins)
+        t.join();
+    EXPECT_EQ(saved, 1);
+    EXPECT_EQ(duplicate, 1);
+    EXPECT_EQ(count("SELECT count(*) FROM tpx_cardfeesmaster WHERE slno = 4"), 1);
 }
 
 TEST_F(Fees, NoActiveRowOneMeansNoFeeLine)
