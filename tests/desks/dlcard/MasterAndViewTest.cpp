@@ -11,6 +11,7 @@
 #include "platform/db/Connection.h"
 #include "platform/db/Connections.h"
 #include "platform/ui/ReportListView.h"
+#include "tests/support/HeldTable.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -18,11 +19,8 @@
 #include <QPushButton>
 #include <QTableWidget>
 #include <QTest>
-#include <QThread>
 
 #include <atomic>
-#include <thread>
-#include <vector>
 
 namespace qeb::dlcard::test {
 namespace {
@@ -159,29 +157,17 @@ TEST_F(FeeMaster, AnAmountTheTableCannotHoldIsRefusedAtItsBox)
 // checked the code before either can insert: one row is stored, the other is refused.
 TEST_F(FeeMaster, TwoAdministratorsSavingOneNewCodeStoreOneRow)
 {
-    db::Connection holder(QStringLiteral("holder"));
-    m_db.connect(holder);
-    holder.begin();
-    holder.exec(QStringLiteral(
-        "LOCK TABLE pelorin.tpx_cardfeesmaster_pelorin IN SHARE ROW EXCLUSIVE MODE"));
     std::atomic<int> saved = 0;
     std::atomic<int> duplicate = 0;
-    std::vector<std::thread> admins;
-    for (int i = 0; i < 2; ++i) {
-        admins.emplace_back([&, i] {
-            db::Connection cnn(QStringLiteral("admin%1").arg(i));
-            m_db.connect(cnn);
+    qeb::test::whileTableHeld(
+        m_db, QStringLiteral("pelorin.tpx_cardfeesmaster_pelorin"), 2,
+        [&](db::Connection &cnn, int) {
             const auto outcome = DlFeeMasterGateway(cnn, QStringLiteral("pelorin"))
                                      .insert({"4", "DL", "65", "SIXTY FIVE", "ACTIVE"}, "ADMIN");
             (outcome == DlFeeMasterGateway::Outcome::Stored ? saved : duplicate) += 1;
             EXPECT_TRUE(outcome == DlFeeMasterGateway::Outcome::Stored
                         || outcome == DlFeeMasterGateway::Outcome::Duplicate);
         });
-    }
-    QThread::msleep(500);
-    holder.rollback();
-    for (std::thread &t : admins)
-        t.join();
     EXPECT_EQ(saved, 1);
     EXPECT_EQ(duplicate, 1);
     EXPECT_EQ(scalar(QStringLiteral("SELECT count(*) FROM pelorin.tpx_cardfeesmaster_pelorin"

@@ -9,12 +9,9 @@
 #include "desks/rccard/RcReceiptCheckGateway.h"
 #include "platform/db/DbError.h"
 #include "tests/desks/rccard/RcDeskFixture.h"
-
-#include <QThread>
+#include "tests/support/HeldTable.h"
 
 #include <atomic>
-#include <thread>
-#include <vector>
 
 using namespace qeb::rccard;
 using namespace qeb::rccard::test;
@@ -286,27 +283,14 @@ TEST_F(Fees, AnAmountTheTableCannotHoldIsRefusedNeverStoredAsZero)
 // checked the code before either can insert: one row is stored, the other is refused.
 TEST_F(Fees, TwoAdministratorsSavingOneNewCodeStoreOneRow)
 {
-    qeb::db::Connection holder(QStringLiteral("holder"));
-    m_db.connect(holder);
-    holder.begin();
-    holder.exec("LOCK TABLE tpx_cardfeesmaster IN SHARE ROW EXCLUSIVE MODE");
     std::atomic<int> saved = 0;
     std::atomic<int> duplicate = 0;
-    std::vector<std::thread> admins;
-    for (int i = 0; i < 2; ++i) {
-        admins.emplace_back([&, i] {
-            qeb::db::Connection cnn(QStringLiteral("admin%1").arg(i));
-            m_db.connect(cnn);
-            const FeeRefusal r =
-                RcFeeMasterGateway(cnn).save({"4", "SMART FEE", "75", "SEVENTY FIVE", ""}, "ADMIN");
-            (r == FeeRefusal::None ? saved : duplicate) += 1;
-            EXPECT_TRUE(r == FeeRefusal::None || r == FeeRefusal::Duplicate);
-        });
-    }
-    QThread::msleep(500);
-    holder.rollback();
-    for (std::thread &t : admins)
-        t.join();
+    qeb::test::whileTableHeld(m_db, "tpx_cardfeesmaster", 2, [&](qeb::db::Connection &cnn, int) {
+        const FeeRefusal r =
+            RcFeeMasterGateway(cnn).save({"4", "SMART FEE", "75", "SEVENTY FIVE", ""}, "ADMIN");
+        (r == FeeRefusal::None ? saved : duplicate) += 1;
+        EXPECT_TRUE(r == FeeRefusal::None || r == FeeRefusal::Duplicate);
+    });
     EXPECT_EQ(saved, 1);
     EXPECT_EQ(duplicate, 1);
     EXPECT_EQ(count("SELECT count(*) FROM tpx_cardfeesmaster WHERE slno = 4"), 1);
