@@ -121,10 +121,12 @@ DlFeeDeskGateway::Receipt DlFeeDeskGateway::generate(const QString &payer,
 
     db::Transaction tx(m_cnn);
     // Two desks charging one application wait for each other here, so the
-    // second one sees the first one's fee row.
+    // second one sees the first one's fee row; the keys go in one order, so two
+    // desks typing the same applications in other orders never deadlock.
+    QStringList keys;
     for (const Application &application : applications)
-        db::lockKey(m_cnn,
-                    QStringLiteral("dlcard-application:") + digitsValue(application.appNo));
+        keys << QStringLiteral("dlcard-application:") + digitsValue(application.appNo);
+    db::lockKeys(m_cnn, keys);
     for (const Application &application : applications) {
         if (hasFeeRow(application.appNo)) {
             receipt.outcome = Outcome::AlreadyEntered;

@@ -10,6 +10,7 @@
 #include "platform/db/Connection.h"
 #include "platform/db/Connections.h"
 #include "platform/db/DbError.h"
+#include "platform/db/KeyLock.h"
 
 #include <QApplication>
 #include <QClipboard>
@@ -23,8 +24,11 @@
 #include <QScrollBar>
 #include <QTableWidget>
 #include <QTest>
+#include <QThread>
 
 #include <atomic>
+#include <thread>
+#include <vector>
 
 namespace qeb::dlcard::test {
 namespace {
@@ -243,6 +247,46 @@ TEST_F(FeeDeskGateway, OneApplicationChargedFromTwoDesksAtOnceIsChargedOnce)
     });
     EXPECT_EQ(stored.load(), 1);
     EXPECT_EQ(scalar(QStringLiteral("SELECT count(*) FROM pelorin.tpx_40")).toInt(), 1);
+}
+
+// Two desks take the same two applications typed in opposite orders. The second
+// application is held elsewhere until both desks wait: the second desk then gets it first
+// and needs the first application, which the first desk may not hold meanwhile.
+TEST_F(FeeDeskGateway, ApplicationsTypedInOppositeOrdersNeverDeadlock)
+{
+    db::Connection holder(QStringLiteral("holder"));
+    m_db.connect(holder);
+    holder.begin();
+    db::lockKey(holder, QStringLiteral("dlcard-application:5002"));
+    std::atomic<int> stored{0};
+    std::atomic<int> refused{0};
+    const QStringList orders[] = {{QStringLiteral("5002"), QStringLiteral("5001")},
+                                  {QStringLiteral("5001"), QStringLiteral("5002")}};
+    std::vector<std::thread> desks;
+    for (int d = 0; d < 2; ++d) {
+        desks.emplace_back([&, d] {
+            try {
+                db::Connection cnn(QStringLiteral("desk%1").arg(d));
+                m_db.connect(cnn);
+                QVector<DlFeeDeskGateway::Application> applications;
+                for (const QString &appNo : orders[d])
+                    applications << application(appNo);
+                const auto receipt = DlFeeDeskGateway(cnn, QStringLiteral("pelorin"))
+                                         .generate({}, applications, 50,
+                                                   QStringLiteral("CASHIER1"));
+                (receipt.outcome == DlFeeDeskGateway::Outcome::Stored ? stored : refused) += 1;
+            } catch (const std::exception &e) {
+                ADD_FAILURE() << "desk " << d << ": " << e.what();
+            }
+        });
+        QThread::msleep(300); // the first desk waits before the second starts
+    }
+    holder.rollback();
+    for (std::thread &t : desks)
+        t.join();
+    EXPECT_EQ(stored, 1);
+    EXPECT_EQ(refused, 1);
+    EXPECT_EQ(scalar(QStringLiteral("SELECT count(*) FROM pelorin.tpx_40")).toInt(), 2);
 }
 
 // The window, driven as the cashier drives it.
