@@ -29,6 +29,8 @@ public:
     int scale() const { return m_scale; }
     /// The characters a box of this column takes: its digits and, with decimals, the point.
     int maxLength() const { return m_precision + (m_scale > 0 ? 1 : 0); }
+    /// The digits before the point: what a box that takes digits only may hold.
+    int wholeDigits() const { return m_precision - m_scale; }
 
     /// @p typed (blanks around it ignored) as an amount of the column: nothing for a text
     /// that is not digits with at most one point (a leading minus allowed), and for a

@@ -1,10 +1,13 @@
 // SPDX-License-Identifier: LicenseRef-QEB
 #include "desks/tax/MiscCollectionGateway.h"
 
+#include "app/AmountColumn.h"
 #include "app/CounterSwitches.h"
 #include "app/ReceiptBookService.h"
 #include "platform/db/Connection.h"
 #include "platform/db/Transaction.h"
+
+#include <algorithm>
 
 namespace qeb::tax {
 
@@ -105,6 +108,16 @@ bool MiscCollectionGateway::printsPostalFee(const QString &head)
 MiscCollectionGateway::MiscCollectionGateway(db::Connection &connection)
     : m_cnn(connection)
 {
+}
+
+int MiscCollectionGateway::amountDigits()
+{
+    return std::min(app::AmountColumn::of(m_cnn, QStringLiteral("tpx_arrear_tax_collection"),
+                                          QStringLiteral("feeamount"))
+                        .wholeDigits(),
+                    app::AmountColumn::of(m_cnn, QStringLiteral("tpx_arrear_tax_collection"),
+                                          QStringLiteral("fineamount"))
+                        .wholeDigits());
 }
 
 QStringList MiscCollectionGateway::departments()

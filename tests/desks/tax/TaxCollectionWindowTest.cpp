@@ -278,6 +278,9 @@ TEST_F(CollectionWindows, MiscDeskHeadRulesAndAReceiptForAVehicle)
     open(new frmArrearTaxCollection);
     EXPECT_EQ(label("lblCurRcpt"), QStringLiteral("0042"));
     EXPECT_FALSE(button("cmdSave")->isEnabled());
+    // The amount and fine boxes take no more digits than numeric(12,2) holds before its point.
+    EXPECT_EQ(child("txtAmount")->maxLength(), 10);
+    EXPECT_EQ(child("FINE")->maxLength(), 10);
     pick("cmbCNTR", QStringLiteral("FEES"));
     EXPECT_FALSE(child<QComboBox>("cmbCNTR")->isEnabled());
     EXPECT_TRUE(child<QComboBox>("Combo1")->findText(QStringLiteral("Lamination Fees")) >= 0);
