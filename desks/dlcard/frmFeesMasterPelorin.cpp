@@ -35,8 +35,9 @@ frmFeesMasterPelorin::frmFeesMasterPelorin(QWidget *parent)
     m_txtFeeType = ui::named(new QLineEdit(frame1), QStringLiteral("txtFeeType"));
     m_txtAmount = ui::named(new QLineEdit(frame1), QStringLiteral("txtAmount"));
     ui::makeDigitsOnly(m_txtAmount);
-    // No longer than the amount the table can hold (read once the program is connected).
-    if (db::cnnMain().isOpen()) {
+    // No longer than the amount the table can hold (read once the program is connected to a
+    // usable licence schema; without one the save says why).
+    if (db::cnnMain().isOpen() && app::isUsableSchema(app::licenceSchema())) {
         app::guarded([this] {
             m_txtAmount->setMaxLength(
                 DlFeeMasterGateway(db::cnnMain(), app::licenceSchema()).amountLength());

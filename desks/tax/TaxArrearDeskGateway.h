@@ -82,7 +82,7 @@ public:
         double serviceFee = 40;
         QString user;
         /// The case the desk showed; without it, the case the look-up shows.
-        std::optional<CaseKey> shown;
+        std::optional<CaseKey> shown = std::nullopt;
     };
 
     /// How a collection ended; nothing is written unless refusal is None.
