@@ -407,6 +407,21 @@ TEST_F(MainMenu, StatusTextIsReachableByName)
     EXPECT_EQ(mainMenu->statusText(), QStringLiteral("Main Menu Of Regional Dorum"));
 }
 
+// A status text read from the database is shown as it stands, a tag included.
+TEST_F(MainMenu, StatusPanelsNeverDrawMarkup)
+{
+    const QString tagged = QStringLiteral("Vehicle <b>DV01 0001</b> & owner");
+    mainMenu->setStatusText(tagged);
+    EXPECT_EQ(mainMenu->statusText(), tagged);
+    auto *bar = mainMenu->findChild<QStatusBar *>(QStringLiteral("MainStatusBar"));
+    ASSERT_NE(bar, nullptr);
+    for (int i = 1; i <= 7; ++i) {
+        auto *panel = bar->findChild<QLabel *>(QStringLiteral("MainStatusBarPanel%1").arg(i));
+        ASSERT_NE(panel, nullptr) << i;
+        EXPECT_EQ(panel->textFormat(), Qt::PlainText) << i;
+    }
+}
+
 } // namespace
 } // namespace qeb::test
 
