@@ -100,30 +100,11 @@ bool changesNothing(const QString &sql)
 Recordset toRecordset(const PGresult *r)
 {
     const int columns = PQnfields(r);
-    const int count = PQntuples(r);
     QStringList fields;
     fields.reserve(columns);
-    std::vector<Oid> types(static_cast<size_t>(columns));
-    std::vector<QMetaType> metaTypes(static_cast<size_t>(columns));
-    for (int c = 0; c < columns; ++c) {
+    for (int c = 0; c < columns; ++c)
         fields << QString::fromUtf8(PQfname(r, c));
-        types[size_t(c)] = PQftype(r, c);
-        metaTypes[size_t(c)] = pg::metaTypeOf(types[size_t(c)]);
-    }
-    QVector<Recordset::Row> rows;
-    rows.reserve(count);
-    for (int i = 0; i < count; ++i) {
-        Recordset::Row row(columns);
-        for (int c = 0; c < columns; ++c) {
-            if (PQgetisnull(r, i, c))
-                row[c] = QVariant(metaTypes[size_t(c)], nullptr);
-            else
-                row[c] = pg::fromText(PQgetvalue(r, i, c), PQgetlength(r, i, c),
-                                      types[size_t(c)]);
-        }
-        rows.push_back(std::move(row));
-    }
-    return Recordset(std::move(fields), std::move(rows));
+    return Recordset(std::move(fields), pg::readRows(r));
 }
 
 } // namespace
