@@ -1,0 +1,117 @@
+// SPDX-License-Identifier: LicenseRef-QEB
+#include "bench/Paired.h"
+
+#include "bench/BenchServer.h"
+#include "platform/db/DbError.h"
+
+#include <algorithm>
+#include <chrono>
+
+namespace qeb::bench {
+
+namespace {
+
+using Clock = std::chrono::steady_clock;
+
+double seconds(Clock::time_point from, Clock::time_point to)
+{
+    return std::chrono::duration<double>(to - from).count();
+}
+
+double median(std::vector<double> values)
+{
+    std::sort(values.begin(), values.end());
+    const size_t mid = values.size() / 2;
+    return values.size() % 2 ? values[mid] : (values[mid - 1] + values[mid]) / 2;
+}
+
+} // namespace
+
+Paired::Paired(benchmark::State &state, const BenchServer &server, Target target,
+               Session session)
+    : m_state(state)
+    , m_raw(target == Target::Twin ? server.twinParams() : server.params(), BenchServer::user(),
+            BenchServer::password())
+    , m_session(session)
+{
+    if (m_session == Session::Kept && !m_raw.open())
+        fail(m_raw.error());
+}
+
+Paired::~Paired()
+{
+    if (m_failed || m_program.empty())
+        return;
+    const double program = median(m_program);
+    const double raw = median(m_rawTimes);
+    m_state.counters["program_ms"] = program * 1e3;
+    m_state.counters["raw_ms"] = raw * 1e3;
+    m_state.counters["vs_raw"] = raw > 0 ? program / raw : 0.0;
+}
+
+bool Paired::fail(const QString &reason)
+{
+    m_failed = true;
+    m_state.SkipWithError(reason.toUtf8().constData());
+    return false;
+}
+
+bool Paired::catchUp()
+{
+    if (m_log.isEmpty())
+        return true;
+    const RawClient::Script setup = m_raw.compile(m_log.take());
+    return m_raw.run(setup) || fail(m_raw.error());
+}
+
+bool Paired::roundOf(const std::function<QString()> &path)
+{
+    if (m_failed)
+        return false;
+    if (!m_log.isEmpty()) {
+        m_state.PauseTiming();
+        const bool caughtUp = catchUp();
+        if (!caughtUp)
+            return false;
+        m_state.ResumeTiming();
+    }
+    const Clock::time_point started = Clock::now();
+    QString error;
+    try {
+        error = path();
+    } catch (const db::DbError &e) {
+        error = e.message();
+    } catch (const std::exception &e) {
+        error = QString::fromUtf8(e.what());
+    }
+    const Clock::time_point ended = Clock::now();
+    if (!error.isEmpty())
+        return fail(error);
+
+    m_state.PauseTiming();
+    const RawClient::Script script = m_raw.compile(m_log.take());
+    const Clock::time_point rawStarted = Clock::now();
+    const bool sent = (m_session == Session::Kept || m_raw.open()) && m_raw.run(script);
+    const Clock::time_point rawEnded = Clock::now();
+    if (!sent)
+        return fail(m_raw.error());
+    m_state.ResumeTiming();
+    m_program.push_back(seconds(started, ended));
+    m_rawTimes.push_back(seconds(rawStarted, rawEnded));
+    m_statements = script.size();
+    return true;
+}
+
+bool Paired::untimed(const std::function<void()> &action)
+{
+    if (m_failed)
+        return false;
+    m_state.PauseTiming();
+    action();
+    if (!catchUp())
+        return false;
+    m_state.ResumeTiming();
+    return true;
+}
+
+} // namespace qeb::bench
