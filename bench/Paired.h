@@ -63,12 +63,15 @@ public:
     /// @p action outside both halves' time, sent to the raw client as well (a clean-up after a
     /// round). False as round().
     bool untimed(const std::function<void()> &action);
+    /// Sends to the raw client, untimed, what this thread sent since the last round: set-up its
+    /// database needs as well. round() does it first by itself; this is for set-up before the
+    /// benchmark's loop that a later set-up in the loop depends on. False as round().
+    bool catchUp();
     /// The statements of the last round.
     int statements() const { return m_statements; }
 
 private:
     bool roundOf(const std::function<QString()> &path);
-    bool catchUp();
     bool fail(const QString &reason);
 
     benchmark::State &m_state;
