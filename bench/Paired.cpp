@@ -7,6 +7,8 @@
 #include <algorithm>
 #include <chrono>
 
+#include <time.h>
+
 namespace qeb::bench {
 
 namespace {
@@ -16,6 +18,14 @@ using Clock = std::chrono::steady_clock;
 double seconds(Clock::time_point from, Clock::time_point to)
 {
     return std::chrono::duration<double>(to - from).count();
+}
+
+/// The calling thread's processor time so far, in seconds.
+double threadCpu()
+{
+    timespec t{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+    return double(t.tv_sec) + double(t.tv_nsec) / 1e9;
 }
 
 double median(std::vector<double> values)
@@ -47,6 +57,8 @@ Paired::~Paired()
     m_state.counters["program_ms"] = program * 1e3;
     m_state.counters["raw_ms"] = raw * 1e3;
     m_state.counters["vs_raw"] = raw > 0 ? program / raw : 0.0;
+    m_state.counters["program_cpu_ms"] = median(m_programCpu) * 1e3;
+    m_state.counters["raw_cpu_ms"] = median(m_rawCpu) * 1e3;
 }
 
 bool Paired::fail(const QString &reason)
@@ -75,6 +87,7 @@ bool Paired::roundOf(const std::function<QString()> &path)
             return false;
         m_state.ResumeTiming();
     }
+    const double cpuStarted = threadCpu();
     const Clock::time_point started = Clock::now();
     QString error;
     try {
@@ -85,19 +98,24 @@ bool Paired::roundOf(const std::function<QString()> &path)
         error = QString::fromUtf8(e.what());
     }
     const Clock::time_point ended = Clock::now();
+    const double cpuEnded = threadCpu();
     if (!error.isEmpty())
         return fail(error);
 
     m_state.PauseTiming();
     const RawClient::Script script = m_raw.compile(m_log.take());
+    const double rawCpuStarted = threadCpu();
     const Clock::time_point rawStarted = Clock::now();
     const bool sent = (m_session == Session::Kept || m_raw.open()) && m_raw.run(script);
     const Clock::time_point rawEnded = Clock::now();
+    const double rawCpuEnded = threadCpu();
     if (!sent)
         return fail(m_raw.error());
     m_state.ResumeTiming();
     m_program.push_back(seconds(started, ended));
     m_rawTimes.push_back(seconds(rawStarted, rawEnded));
+    m_programCpu.push_back(cpuEnded - cpuStarted);
+    m_rawCpu.push_back(rawCpuEnded - rawCpuStarted);
     m_statements = script.size();
     return true;
 }

@@ -19,8 +19,9 @@ class BenchServer;
 /// as it runs (its time is the iteration's), then the very statements it sent, with the same
 /// values, sent again by a RawClient (timed apart). Setup the thread sent since the last round
 /// goes to the raw client first, untimed, so its database keeps step with the program's.
-/// When the object goes it sets the counters program_ms, raw_ms (medians of the rounds) and
-/// vs_raw (their ratio), which the RatioReporter lists at the end.
+/// When the object goes it sets the counters program_ms, raw_ms (medians of the rounds),
+/// vs_raw (their ratio), which the RatioReporter lists at the end, and program_cpu_ms and
+/// raw_cpu_ms, the processor time each client itself spent in a round (median).
 ///
 ///   bench::Paired paired(state, *g_server);
 ///   for (auto _ : state) {
@@ -80,6 +81,8 @@ private:
     Session m_session;
     std::vector<double> m_program;
     std::vector<double> m_rawTimes;
+    std::vector<double> m_programCpu; ///< of this thread: the client's own share
+    std::vector<double> m_rawCpu;
     int m_statements = 0;
     bool m_failed = false;
 };

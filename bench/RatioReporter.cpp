@@ -72,8 +72,9 @@ void RatioReporter::Finalize()
         width = std::max(width, name.size());
     std::ostream &out = GetOutputStream();
     char line[512];
-    out << "\nThe program against a raw client library client sending the same statements"
-           " (medians of interleaved rounds):\n";
+    out << "\nThe program against a raw client library client sending the same statements,"
+           " each round both in turn (the median of the repetitions' medians; ratio: the median"
+           " of their ratios):\n";
     std::snprintf(line, sizeof line, "%-*s %12s %12s %8s\n", int(width), "benchmark",
                   "program ms", "raw ms", "ratio");
     out << line;

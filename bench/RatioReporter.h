@@ -10,8 +10,8 @@
 namespace qeb::bench {
 
 /// The console table, and after it one line per paired benchmark (see Paired): the program's
-/// time, the raw client's on the same statements and their ratio, each the median of the
-/// benchmark's rounds.
+/// time and the raw client's on the same statements, each the median over the repetitions of
+/// the median round, and the median of the repetitions' ratios.
 class RatioReporter : public benchmark::ConsoleReporter
 {
 public:
