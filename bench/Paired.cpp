@@ -28,6 +28,18 @@ double threadCpu()
     return double(t.tv_sec) + double(t.tv_nsec) / 1e9;
 }
 
+/// What @p step returned, or the text of what it threw.
+QString errorOf(const std::function<QString()> &step)
+{
+    try {
+        return step();
+    } catch (const db::DbError &e) {
+        return e.message();
+    } catch (const std::exception &e) {
+        return QString::fromUtf8(e.what());
+    }
+}
+
 double median(std::vector<double> values)
 {
     std::sort(values.begin(), values.end());
@@ -89,14 +101,7 @@ bool Paired::roundOf(const std::function<QString()> &path)
     }
     const double cpuStarted = threadCpu();
     const Clock::time_point started = Clock::now();
-    QString error;
-    try {
-        error = path();
-    } catch (const db::DbError &e) {
-        error = e.message();
-    } catch (const std::exception &e) {
-        error = QString::fromUtf8(e.what());
-    }
+    const QString error = errorOf(path);
     const Clock::time_point ended = Clock::now();
     const double cpuEnded = threadCpu();
     if (!error.isEmpty())
@@ -125,7 +130,12 @@ bool Paired::untimed(const std::function<void()> &action)
     if (m_failed)
         return false;
     m_state.PauseTiming();
-    action();
+    const QString error = errorOf([&action] {
+        action();
+        return QString();
+    });
+    if (!error.isEmpty())
+        return fail(error);
     if (!catchUp())
         return false;
     m_state.ResumeTiming();

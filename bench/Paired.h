@@ -65,8 +65,8 @@ public:
     /// round). False as round().
     bool untimed(const std::function<void()> &action);
     /// Sends to the raw client, untimed, what this thread sent since the last round: set-up its
-    /// database needs as well. round() does it first by itself; this is for set-up before the
-    /// benchmark's loop that a later set-up in the loop depends on. False as round().
+    /// database needs as well. round() does it first by itself; this is for set-up that other
+    /// raw clients need before this one's first round. False as round().
     bool catchUp();
     /// The statements of the last round.
     int statements() const { return m_statements; }
