@@ -3,6 +3,7 @@
 
 #include "platform/db/DbError.h"
 #include "platform/db/PgValues.h"
+#include "platform/db/StatementLog.h"
 
 #include <QHash>
 
@@ -535,6 +536,9 @@ Recordset Connection::run(const QString &sql, const Params &params, bool wantRow
         throw DbError(QStringLiteral("The connection is not open."), sql);
     if (m_tracer)
         m_tracer(sql, params);
+    StatementLog *const log = StatementLog::current();
+    if (log)
+        log->sent(sql, params);
     ++m_statements;
     if (m_lostInTransaction)
         failLost(sql, false);
@@ -563,6 +567,8 @@ Recordset Connection::run(const QString &sql, const Params &params, bool wantRow
     }
     if (!out.error.isEmpty())
         throw DbError(out.error, sql);
+    if (log)
+        log->answered(out.rows.get());
 
     if (affected)
         *affected = out.affected;
