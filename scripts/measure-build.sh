@@ -14,6 +14,8 @@ root=$(cd "$(dirname "$0")/.." && pwd)
 commit=$(git -C "$root" rev-parse --verify "${1:-HEAD}^{commit}")
 cpus=${2:-0,1}
 work=$(mktemp -d "${TMPDIR:-/tmp}/qeb-measure.XXXXXX")
+# Under root the test server runs as the postgres account, which must reach its folder.
+chmod 755 "$work"
 src=$work/src
 build=$src/build
 testdb=$build/testdb
@@ -27,6 +29,7 @@ cleanup() {
 trap cleanup EXIT
 
 export CCACHE_DISABLE=1
+unset QEB_BUILD_DIR QEB_SANITIZE
 jobs=$(taskset -c "$cpus" nproc)
 ticks=$(getconf CLK_TCK)
 TIMEFORMAT='%R %U %S'
