@@ -50,17 +50,6 @@ protected:
 
 } // namespace
 
-QString padRegistrationBoxes(QLineEdit *series, QLineEdit *number)
-{
-    const QString digits = number->text();
-    if (!digits.isEmpty() && digits.size() < 4)
-        number->setText(digits.rightJustified(4, QLatin1Char('0')));
-    const QString letters = series->text();
-    if (!letters.isEmpty() && letters.size() < 6)
-        series->setText(letters.leftJustified(6, QLatin1Char(' ')));
-    return series->text() + number->text();
-}
-
 void clearControls(QWidget *window)
 {
     if (!window)

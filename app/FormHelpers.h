@@ -28,11 +28,6 @@ void selectAllText(QWidget *control);
 /// places the cursor as usual; the focus coming back with its window leaves the selection.
 void selectTextOnFocus(QLineEdit *box);
 
-/// Completes a registration number typed in two boxes: a number of one to three digits gets
-/// zeros in front up to four, a series of one to five characters blanks behind up to six.
-/// @return the two boxes' texts joined: the registration key once both are filled.
-QString padRegistrationBoxes(QLineEdit *series, QLineEdit *number);
-
 /// Sets each of @p pickers to the server's date (a picker starts at the workstation's, which
 /// may be wrong); call it when the window loads. Throws DbError.
 void startAtServerToday(const QList<ui::DatePicker *> &pickers);

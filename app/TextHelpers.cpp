@@ -41,14 +41,6 @@ QString reversed(QString text)
 
 } // namespace
 
-QString makeRegnNoKey(const QString &series, const QString &number)
-{
-    QString key = series;
-    if (!series.isEmpty() && series.size() < 6)
-        key += QString(6 - series.size(), QLatin1Char(' '));
-    return key + leadingDigits(number).rightJustified(4, QLatin1Char('0'));
-}
-
 QString padLeft(int length, const QString &text, const QString &fill)
 {
     QString result = text;

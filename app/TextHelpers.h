@@ -7,13 +7,6 @@
 
 namespace qeb::app {
 
-/**
- * @brief The 10-character registration key: the series padded with blanks to 6 characters
- * (when it has 1 to 5), then the number with leading zeros to at least 4 digits.
- * "AB1" and "57" give "AB1   0057"; an empty series and "5" give "0005".
- */
-QString makeRegnNoKey(const QString &series, const QString &number);
-
 /// Leading blanks removed, then @p fill put in front (whole, repeatedly) until the text has
 /// @p length characters; a longer text is returned as it is, never cut.
 QString padLeft(int length, const QString &text, const QString &fill);

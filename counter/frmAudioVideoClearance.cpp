@@ -3,6 +3,7 @@
 
 #include "app/Globals.h"
 #include "app/Guarded.h"
+#include "app/RegnNoKey.h"
 #include "counter/CounterClearanceGateway.h"
 #include "counter/CounterWindowParts.h"
 #include "platform/db/Connections.h"
@@ -85,7 +86,7 @@ frmAudioVideoClearance::frmAudioVideoClearance(QWidget *parent)
 void frmAudioVideoClearance::save()
 {
     CounterClearanceGateway::Request r;
-    r.regnNo = m_txtRegNo->text();
+    r.regnNo = app::regnNoKeyOf(m_txtRegNo->text());
     r.receipt = m_txtReceiptNo->text();
     r.purpose = m_optAudioVideo[0]->isChecked() || m_optAudioVideo[1]->isChecked()
                     ? m_purpose.trimmed().toInt()

@@ -4,6 +4,7 @@
 #include "app/Globals.h"
 #include "app/Guarded.h"
 #include "app/RecordsetHelpers.h"
+#include "app/RegnNoKey.h"
 #include "counter/CounterHsrpGateway.h"
 #include "counter/CounterWindowParts.h"
 #include "app/FormHelpers.h"

@@ -2,6 +2,7 @@
 #include "desks/enforcement/frmEnfDTLS.h"
 
 #include "app/Guarded.h"
+#include "app/RegnNoKey.h"
 #include "app/ValueText.h"
 #include "desks/enforcement/EnfDetailsGateway.h"
 #include "desks/enforcement/EnfWindowParts.h"
@@ -149,7 +150,7 @@ void frmEnfDTLS::search()
                 m_txtReg->setFocus();
                 return;
             }
-            rows = details.search(EnfDetailsGateway::Key::RegnNo, m_txtReg->text());
+            rows = details.search(EnfDetailsGateway::Key::RegnNo, app::regnNoKeyOf(m_txtReg->text()));
         } else if (m_FrameDT->isVisible()) {
             m_txtReg->clear();
             m_txtSez->clear();

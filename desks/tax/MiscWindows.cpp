@@ -6,10 +6,10 @@
 #include "app/Guarded.h"
 #include "app/MainStatus.h"
 #include "app/RecordsetHelpers.h"
+#include "app/RegnNoKey.h"
 #include "app/ValueText.h"
 #include "desks/tax/MiscCancelGateway.h"
 #include "desks/tax/MiscDayReport.h"
-#include "desks/tax/RegistrationKey.h"
 #include "desks/tax/TaxWindowKeys.h"
 #include "platform/db/Connection.h"
 #include "platform/db/Connections.h"
@@ -297,10 +297,7 @@ void frmMISCRcptChk::chooseReceipt()
 
 void frmMISCRcptChk::buildKey()
 {
-    const RegistrationKey typed = RegistrationKey::pad(m_txtregs->text(), m_txtNo->text());
-    m_txtNo->setText(typed.number);
-    m_txtregs->setText(typed.series);
-    m_regnKey = typed.key();
+    m_regnKey = app::padRegistrationBoxes(m_txtregs, m_txtNo);
 }
 
 void frmMISCRcptChk::search()

@@ -6,6 +6,7 @@
 #include "app/Guarded.h"
 #include "app/NumberText.h"
 #include "app/PrintOutcome.h"
+#include "app/RegnNoKey.h"
 #include "vehiclerecord/tax/CounterFlags.h"
 #include "app/RecordsetHelpers.h"
 #include "desks/tax/AdditionalArrearGateway.h"
@@ -120,7 +121,8 @@ bool frmArrearAddTax::check()
     app::guarded([this, &passed] {
         m_lblBlkLst->clear();
         m_lblBlkLst->hide();
-        const QString regNo = m_txtRegNo->text().trimmed();
+        // The box shows the key it looks up.
+        const QString regNo = app::regnNoKeyOf(m_txtRegNo->text());
         if (regNo != m_txtRegNo->text())
             m_txtRegNo->setText(regNo);
         const AdditionalArrearGateway::Vehicle v = AdditionalArrearGateway(db::cnnMain())
@@ -158,7 +160,7 @@ void frmArrearAddTax::print()
         return;
     }
     db::Connection &cnn = db::cnnMain();
-    const QString regNo = m_txtRegNo->text().trimmed();
+    const QString regNo = app::regnNoKeyOf(m_txtRegNo->text());
     const AdditionalArrearGateway::Receipt receipt = AdditionalArrearGateway(cnn).collect(
         {regNo, app::leadingNumber(m_txtAmnt->text()), app::leadingNumber(m_txtPenalty->text()),
          app::leadingNumber(m_txtServiceFee->text()), app::globals().strCurrentUser});

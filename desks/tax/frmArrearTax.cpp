@@ -6,6 +6,7 @@
 #include "app/Guarded.h"
 #include "app/NumberText.h"
 #include "app/PrintOutcome.h"
+#include "app/RegnNoKey.h"
 #include "vehiclerecord/tax/CounterFlags.h"
 #include "app/RecordsetHelpers.h"
 #include "desks/tax/TaxArrearReceiptPrinter.h"
@@ -140,7 +141,7 @@ bool frmArrearTax::lookUp()
     app::guarded(
         [this, &passed] {
             const TaxArrearDeskGateway::Arrear arrear =
-                TaxArrearDeskGateway(db::cnnMain()).lookUp(m_text1->text());
+                TaxArrearDeskGateway(db::cnnMain()).lookUp(app::regnNoKeyOf(m_text1->text()));
             if (arrear.refusal != Refusal::None) {
                 ui::Messages::information(
                     TaxArrearDeskGateway::message(arrear.refusal, arrear.description));
@@ -180,7 +181,7 @@ void frmArrearTax::print()
         return;
     }
     db::Connection &cnn = db::cnnMain();
-    const QString regNo = m_text1->text().trimmed();
+    const QString regNo = app::regnNoKeyOf(m_text1->text());
     const QString serviceCharge = QString::number(app::globals().intServiceCharge);
     const TaxArrearDeskGateway::Receipt receipt = TaxArrearDeskGateway(cnn).collect(
         {regNo, app::leadingNumber(m_text3->text()), app::leadingNumber(m_text11->text()),

@@ -6,9 +6,9 @@
 #include "app/Guarded.h"
 #include "app/NumberText.h"
 #include "app/PrintOutcome.h"
+#include "app/RegnNoKey.h"
 #include "vehiclerecord/tax/CounterFlags.h"
 #include "app/RecordsetHelpers.h"
-#include "desks/tax/RegistrationKey.h"
 #include "desks/tax/TaxCollectionReceipts.h"
 #include "desks/tax/TaxWindowKeys.h"
 #include "platform/db/Connections.h"
@@ -117,10 +117,7 @@ void frmLifetimeTax2Wheelers::lookUp()
 {
     // A receipt is only ever for the vehicle that passed this look-up.
     clearFigures();
-    const RegistrationKey typed = RegistrationKey::pad(m_txtregs->text(), m_txtno->text());
-    m_txtno->setText(typed.number);
-    m_txtregs->setText(typed.series);
-    const QString key = typed.key().toUpper().trimmed();
+    const QString key = app::padRegistrationBoxes(m_txtregs, m_txtno).trimmed();
     try {
         const LifetimeTaxGateway::Vehicle v = LifetimeTaxGateway(db::cnnMain()).lookUp(key);
         if (v.refusal == Refusal::NoRate) {

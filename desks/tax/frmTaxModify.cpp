@@ -5,6 +5,7 @@
 #include "app/Globals.h"
 #include "app/Guarded.h"
 #include "app/NumberText.h"
+#include "app/RegnNoKey.h"
 #include "desks/tax/TaxArrearCaseGateway.h"
 #include "desks/tax/TaxArrearModifyGateway.h"
 #include "desks/tax/TaxWindowKeys.h"
@@ -144,7 +145,7 @@ bool frmTaxModify::lookUp()
     app::guarded(
         [this, &passed] {
             const std::optional<TaxArrearCase> found =
-                TaxArrearCaseGateway(db::cnnMain()).find(m_txtRegNo->text());
+                TaxArrearCaseGateway(db::cnnMain()).find(app::regnNoKeyOf(m_txtRegNo->text()));
             if (!found) {
                 ui::Messages::information(TaxArrearModifyGateway::message(Refusal::NoRecord));
                 m_txtRegNo->setFocus();
@@ -188,7 +189,7 @@ void frmTaxModify::save()
         }
     }
     TaxArrearModifyGateway::Correction c;
-    c.regNo = m_txtRegNo->text();
+    c.regNo = app::regnNoKeyOf(m_txtRegNo->text());
     c.vehCd = m_combo1->currentIndex() < 0 ? QString() : m_combo1->currentText();
     c.taxToTyped = !m_txtto->isEmpty();
     c.taxTo = m_txtto->date();

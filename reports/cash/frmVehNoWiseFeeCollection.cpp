@@ -4,6 +4,7 @@
 #include "app/Globals.h"
 #include "app/PageOrient.h"
 #include "app/RecordsetHelpers.h"
+#include "app/RegnNoKey.h"
 #include "app/ValueText.h"
 #include "platform/db/Connections.h"
 #include "platform/ui/Messages.h"
@@ -93,7 +94,7 @@ void frmVehNoWiseFeeCollection::search()
     db::Recordset rows;
     try {
         rows = RegnFeeGateway(db::cnnMain())
-                   .collections(RegnFeeGateway::keyOf(m_txtregs->text(), m_txtNo->text()),
+                   .collections(app::makeRegnNoKey(m_txtregs->text(), m_txtNo->text()),
                                 RegnFeeGateway::Purpose::List);
     } catch (const std::exception &) {
         return; // the search reports no error
@@ -138,7 +139,7 @@ void frmVehNoWiseFeeCollection::print()
     // Landscape from here on; the printer is not switched back.
     app::setPageOrientation(this, 2);
     try {
-        const auto printout = fill(RegnFeeGateway::keyOf(m_txtregs->text(), m_txtNo->text()),
+        const auto printout = fill(app::makeRegnNoKey(m_txtregs->text(), m_txtNo->text()),
                                    app::globals().strOfficeHead);
         restoreCursor.dismiss();
         QApplication::restoreOverrideCursor();

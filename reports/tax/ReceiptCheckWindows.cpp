@@ -3,6 +3,7 @@
 
 #include "app/Guarded.h"
 #include "app/RecordsetHelpers.h"
+#include "app/RegnNoKey.h"
 #include "app/ValueText.h"
 #include "platform/db/Connection.h"
 #include "platform/db/Connections.h"
@@ -31,13 +32,6 @@ namespace {
 
 using Desk = ReceiptLookups::Desk;
 using By = ReceiptLookups::By;
-
-/// The registration number typed in two boxes: the series blank-padded to six characters,
-/// then the number as typed.
-QString typedRegnNo(const QLineEdit *series, const QLineEdit *number)
-{
-    return series->text().trimmed().leftJustified(6, QLatin1Char(' ')) + number->text().trimmed();
-}
 
 QString dayText(const QVariant &value)
 {
@@ -132,7 +126,7 @@ void frmTaxStatus::setExtent(Extent extent)
 
 void frmTaxStatus::showStatus()
 {
-    const QString key = m_txtRegNo->text().trimmed();
+    const QString key = app::regnNoKeyOf(m_txtRegNo->text());
     if (key.isEmpty()) {
         ui::Messages::information(QStringLiteral("Enter Registration Number"));
         return;
@@ -310,7 +304,7 @@ void ReceiptCheckWindow::check()
             m_txtRegNum->setFocus();
             return;
         }
-        value = typedRegnNo(m_txtRegSrs, m_txtRegNum);
+        value = app::makeRegnNoKey(m_txtRegSrs->text(), m_txtRegNum->text());
         by = By::RegnNo;
     }
     const Desk desk = m_desk == Desk::Lifetime ? Desk::AnyMiscAccount : m_desk;
@@ -463,7 +457,7 @@ void frmQryOnLTT::chooseMode()
 void frmQryOnLTT::search()
 {
     const bool byRegn = m_frameRegn->isVisible();
-    const QString value = byRegn ? typedRegnNo(m_txtRegnSr, m_txtRegnNo) : m_txtRcptNo->text().trimmed();
+    const QString value = byRegn ? app::makeRegnNoKey(m_txtRegnSr->text(), m_txtRegnNo->text()) : m_txtRcptNo->text().trimmed();
     if (value.trimmed().isEmpty()) {
         ui::Messages::information(QStringLiteral("Either input Regn. No. or Receipt No."));
         m_byRegn->setFocus();

@@ -3,6 +3,7 @@
 
 #include "app/Globals.h"
 #include "app/Guarded.h"
+#include "app/RegnNoKey.h"
 #include "app/ReportChecks.h"
 #include "platform/db/Connection.h"
 #include "platform/db/Connections.h"
@@ -100,7 +101,7 @@ app::ReportDeclaration frmTaxRefundReport::declaration()
                            ? gateway.reportByDate(form.date(QStringLiteral("DTPicker1")),
                                                   form.date(QStringLiteral("DTPicker2")),
                                                   app::globals().strOfficeHead)
-                           : gateway.reportByNumber(self.m_txtRegnNo->text(),
+                           : gateway.reportByNumber(app::regnNoKeyOf(self.m_txtRegnNo->text()),
                                                     app::globals().strOfficeHead);
         } catch (...) {
             QApplication::restoreOverrideCursor();
@@ -251,7 +252,7 @@ app::ReportDeclaration frmRDTax::declaration()
             if (number.isEmpty())
                 refuse("Input registration no.", "txtRegNo");
             criteria.byNumber = true;
-            criteria.regnNo = series.leftJustified(6, QLatin1Char(' ')) + number;
+            criteria.regnNo = app::makeRegnNoKey(series, number);
             criteria.text = QStringLiteral("\r\nRegn. No.:-") + criteria.regnNo.trimmed();
         }
         auto printout = RoadTaxReport::fill(db::cnnMain(), criteria, app::globals().strOfficeHead);

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: LicenseRef-QEB
 #include "vehiclerecord/print/frmRCprint.h"
 
+#include "app/RegnNoKey.h"
 #include "vehiclerecord/print/printModule.h"
 #include "app/FormHelpers.h"
 #include "app/MainStatus.h"
