@@ -290,6 +290,21 @@ TEST_F(LookupGateways, DuplicateTokenPrintsItsLabels)
     EXPECT_TRUE(life.find(QStringLiteral("lblTotAmt"))->text.contains(QStringLiteral("52.5/-")));
 }
 
+TEST(DuplicateTaxTotal, IsTheFeeReadAsItsNumberAndTheServiceCharge)
+{
+    const struct
+    {
+        const char *fee, *total;
+    } cases[] = {{"20", "60"}, {"12.5 rupees", "52.5"}, {" 1 200", "1240"}, {"- 5", "35"},
+                 {"", "40"}};
+    for (const auto &c : cases) {
+        DuplicateTaxPrinter::Token token;
+        token.fee = QString::fromLatin1(c.fee);
+        token.serviceCharge = 40;
+        EXPECT_EQ(DuplicateTaxPrinter::totalText(token), QString::fromLatin1(c.total)) << c.fee;
+    }
+}
+
 // ---- plate status
 
 TEST_F(LookupGateways, PlateStatusRemarkOfEachState)
