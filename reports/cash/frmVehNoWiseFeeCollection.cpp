@@ -2,11 +2,11 @@
 #include "reports/cash/frmVehNoWiseFeeCollection.h"
 
 #include "app/Globals.h"
-#include "app/PageOrient.h"
 #include "app/RecordsetHelpers.h"
 #include "app/RegnNoKey.h"
 #include "app/ValueText.h"
 #include "platform/db/Connections.h"
+#include "platform/print/PageOrientation.h"
 #include "platform/ui/Messages.h"
 #include "platform/ui/ReportListView.h"
 #include "platform/ui/TextBoxes.h"
@@ -137,7 +137,7 @@ void frmVehNoWiseFeeCollection::print()
     QApplication::setOverrideCursor(Qt::WaitCursor);
     auto restoreCursor = qScopeGuard([] { QApplication::restoreOverrideCursor(); });
     // Landscape from here on; the printer is not switched back.
-    app::setPageOrientation(this, 2);
+    print::PageOrientation::set(print::PageOrientation::Landscape);
     try {
         const auto printout = fill(app::makeRegnNoKey(m_txtregs->text(), m_txtNo->text()),
                                    app::globals().strOfficeHead);

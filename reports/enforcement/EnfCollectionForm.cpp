@@ -3,10 +3,10 @@
 
 #include "app/Globals.h"
 #include "app/Guarded.h"
-#include "app/PageOrient.h"
 #include "app/RecordsetHelpers.h"
 #include "platform/db/Connection.h"
 #include "platform/db/Connections.h"
+#include "platform/print/PageOrientation.h"
 #include "platform/ui/Controls.h"
 #include "platform/ui/MaskedDateBox.h"
 #include "platform/ui/Messages.h"
@@ -205,8 +205,8 @@ void EnfCollectionForm::print()
 
 void EnfCollectionForm::showLandscape(const report::Report &printout)
 {
-    app::setPageOrientation(this, 2);
-    const auto portrait = qScopeGuard([this] { app::setPageOrientation(this, 1); });
+    print::PageOrientation::set(print::PageOrientation::Landscape);
+    const auto portrait = qScopeGuard([this] { print::PageOrientation::set(print::PageOrientation::Portrait); });
     printout.showPreview(report::PreviewMode::ModalMaximized, this);
 }
 

@@ -3,9 +3,9 @@
 
 #include "app/Globals.h"
 #include "app/Guarded.h"
-#include "app/PageOrient.h"
 #include "app/RecordsetHelpers.h"
 #include "platform/db/Connections.h"
+#include "platform/print/PageOrientation.h"
 #include "platform/ui/BusyCursor.h"
 #include "platform/ui/Controls.h"
 #include "reports/vehicle/DynamicQueryReport.h"
@@ -123,7 +123,7 @@ app::ReportAction frmDynamicRep::run(bool detail)
         a.noRows = QStringLiteral("No Record Found.");
         // Landscape while the preview is open; portrait again after every run.
         a.landscape = true;
-        a.after = [](app::ReportForm &form) { app::setPageOrientation(&form, 1); };
+        a.after = [](app::ReportForm &form) { print::PageOrientation::set(print::PageOrientation::Portrait); };
     } else {
         a.name = QStringLiteral("cmdClasswise");
         a.caption = QStringLiteral("&Class Wise");

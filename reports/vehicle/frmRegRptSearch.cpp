@@ -4,10 +4,10 @@
 #include "app/Globals.h"
 #include "app/Guarded.h"
 #include "app/NumberText.h"
-#include "app/PageOrient.h"
 #include "app/RecordsetHelpers.h"
 #include "app/ValueText.h"
 #include "platform/db/Connections.h"
+#include "platform/print/PageOrientation.h"
 #include "platform/ui/Controls.h"
 #include "platform/ui/Messages.h"
 #include "platform/ui/ReportListView.h"
@@ -652,7 +652,7 @@ void frmRegRptSearch::exportWorkbook()
         count->setText(QStringLiteral("No Of Records To Be Exported:  %1").arg(rows));
         progress->setMaximum(int(std::min<qint64>(rows, INT_MAX)));
     }
-    app::setPageOrientation(this, 2);
+    print::PageOrientation::set(print::PageOrientation::Landscape);
     if (rows == 0) {
         failed = false;
         ui::Messages::exclamation(QStringLiteral(
