@@ -1,9 +1,9 @@
 // SPDX-License-Identifier: LicenseRef-QEB
 #include "counter/DuplicateTaxPrinter.h"
 
+#include "app/AmountInWords.h"
 #include "app/NumberText.h"
 #include "app/RecordsetHelpers.h"
-#include "app/TaxInWords.h"
 #include "app/ValueText.h"
 
 namespace qeb::counter {

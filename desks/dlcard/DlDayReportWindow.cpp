@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: LicenseRef-QEB
 #include "desks/dlcard/DlDayReportWindow.h"
 
-#include "app/AmountToWords.h"
+#include "app/AmountInWords.h"
 #include "app/Globals.h"
 #include "app/LicenceSchema.h"
 #include "app/RecordsetHelpers.h"

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: LicenseRef-QEB
 #include "desks/tax/MiscAccountDayReport.h"
 
-#include "app/AmountToWords.h"
+#include "app/AmountInWords.h"
 #include "app/RecordsetHelpers.h"
 #include "app/ValueText.h"
 #include "desks/tax/TaxDayReport.h"

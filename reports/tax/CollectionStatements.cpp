@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: LicenseRef-QEB
 #include "reports/tax/CollectionStatements.h"
 
-#include "app/AmountToWords.h"
+#include "app/AmountInWords.h"
 #include "app/RecordsetHelpers.h"
 #include "app/ValueText.h"
 #include "platform/db/Connection.h"
