@@ -1,9 +1,6 @@
 // SPDX-License-Identifier: LicenseRef-QEB
 #include "app/FormHelpers.h"
 
-#include "platform/db/Connection.h"
-#include "platform/db/Connections.h"
-#include "platform/ui/DatePicker.h"
 #include "platform/ui/MaskedDateBox.h"
 
 #include <QAbstractSpinBox>
@@ -80,13 +77,6 @@ void selectAllText(QWidget *control)
 void selectTextOnFocus(QLineEdit *box)
 {
     box->installEventFilter(new SelectOnFocus(box));
-}
-
-void startAtServerToday(const QList<ui::DatePicker *> &pickers)
-{
-    const QDate today = db::cnnMain().serverToday();
-    for (ui::DatePicker *picker : pickers)
-        picker->setDate(today);
 }
 
 } // namespace qeb::app

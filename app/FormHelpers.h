@@ -1,15 +1,10 @@
 // SPDX-License-Identifier: LicenseRef-QEB
 #pragma once
 
-#include <QList>
 #include <QString>
 
 class QLineEdit;
 class QWidget;
-
-namespace qeb::ui {
-class DatePicker;
-}
 
 namespace qeb::app {
 
@@ -27,9 +22,5 @@ void selectAllText(QWidget *control);
 /// that puts the focus back in the box after a refusal shows its text selected). A click
 /// places the cursor as usual; the focus coming back with its window leaves the selection.
 void selectTextOnFocus(QLineEdit *box);
-
-/// Sets each of @p pickers to the server's date (a picker starts at the workstation's, which
-/// may be wrong); call it when the window loads. Throws DbError.
-void startAtServerToday(const QList<ui::DatePicker *> &pickers);
 
 } // namespace qeb::app

@@ -4,9 +4,9 @@
 // the same month's source rows read alone, as the statement's floor. On a database of
 // QEB_BENCH_VEHICLES vehicles (one million unless set). Run by hand, e.g.
 //   QEB_BENCH_VEHICLES=1000000 build/bench/bench_account_statement
+#include "app/DayText.h"
 #include "bench/BenchServer.h"
 #include "vehiclerecord/checks/clsCheck.h"
-#include "app/RecordsetHelpers.h"
 #include "platform/db/Connection.h"
 
 #include <benchmark/benchmark.h>

@@ -2,8 +2,8 @@
 #include "counter/DuplicateTaxPrinter.h"
 
 #include "app/AmountInWords.h"
+#include "app/DayText.h"
 #include "app/NumberText.h"
-#include "app/RecordsetHelpers.h"
 #include "app/ValueText.h"
 
 namespace qeb::counter {

@@ -4,6 +4,7 @@
 #include "app/Globals.h"
 #include "app/Guarded.h"
 #include "app/RegnNoKey.h"
+#include "app/Today.h"
 #include "counter/CounterClearanceGateway.h"
 #include "counter/CounterWindowParts.h"
 #include "platform/db/Connections.h"
@@ -74,7 +75,7 @@ frmAudioVideoClearance::frmAudioVideoClearance(QWidget *parent)
 
     Keys::none(this);
     // The period is judged by the workstation's calendar, as the clerk sees it.
-    const QDate today = QDate::currentDate();
+    const QDate today = app::workstationToday();
     m_dtpFromDate->setDate(today);
     m_dtpToDate->setDate(today.addDays(1));
 
@@ -93,7 +94,7 @@ void frmAudioVideoClearance::save()
                     : 0;
     r.from = m_dtpFromDate->date();
     r.to = m_dtpToDate->date();
-    r.today = QDate::currentDate();
+    r.today = app::workstationToday();
     r.stateCode = app::globals().strStateCode;
     r.rtoCode = app::globals().intRtoCode;
     const CounterClearanceGateway::Outcome outcome =

@@ -1,10 +1,10 @@
 // SPDX-License-Identifier: LicenseRef-QEB
 #include "counter/frmSaleIntimationEntr.h"
 
-#include "app/FormHelpers.h"
 #include "app/Globals.h"
 #include "app/Guarded.h"
 #include "app/RegnNoKey.h"
+#include "app/Today.h"
 #include "counter/CounterSaleGateway.h"
 #include "counter/CounterWindowParts.h"
 #include "platform/db/Connections.h"

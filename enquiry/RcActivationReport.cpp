@@ -2,7 +2,7 @@
 #include "enquiry/RcActivationReport.h"
 
 #include "app/AmountInWords.h"
-#include "app/RecordsetHelpers.h"
+#include "app/DayText.h"
 #include "platform/db/Connection.h"
 
 namespace qeb::enquiry {

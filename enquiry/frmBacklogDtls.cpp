@@ -1,9 +1,9 @@
 // SPDX-License-Identifier: LicenseRef-QEB
 #include "enquiry/frmBacklogDtls.h"
 
-#include "app/FormHelpers.h"
 #include "app/Guarded.h"
 #include "app/RegnNoKey.h"
+#include "app/Today.h"
 #include "enquiry/BacklogGateway.h"
 #include "enquiry/EnquiryLists.h"
 #include "platform/db/Connections.h"

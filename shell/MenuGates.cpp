@@ -1,8 +1,10 @@
 // SPDX-License-Identifier: LicenseRef-QEB
 #include "shell/MenuGates.h"
 
+#include "app/DayText.h"
 #include "app/Globals.h"
 #include "app/ReceiptBooks.h"
+#include "app/Today.h"
 #include "vehiclerecord/tax/CounterFlags.h"
 #include "app/RecordsetHelpers.h"
 #include "platform/db/Connection.h"
@@ -75,7 +77,7 @@ bool MenuGates::pass(const GateStep &step)
         // The workstation's date, as the day-begin process compares it.
         return markPresent(QStringLiteral("SELECT amt_type FROM tax_parameter "
                                           "WHERE param_cd = 6666 AND amt_type = ?"),
-                           dayText(QDate::currentDate()),
+                           dayText(app::workstationToday()),
                            QStringLiteral("Day begin process not stated..."), step.title);
     case Gate::DlSchema:
         if (g.strDlSchema.trimmed().isEmpty()) {

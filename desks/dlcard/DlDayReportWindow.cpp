@@ -2,9 +2,9 @@
 #include "desks/dlcard/DlDayReportWindow.h"
 
 #include "app/AmountInWords.h"
+#include "app/DayText.h"
 #include "app/Globals.h"
 #include "app/LicenceSchema.h"
-#include "app/RecordsetHelpers.h"
 #include "app/ReportChecks.h"
 #include "platform/db/Connections.h"
 #include "platform/db/DbError.h"

@@ -3,8 +3,8 @@
 
 #include "app/Globals.h"
 #include "app/Guarded.h"
-#include "app/RecordsetHelpers.h"
 #include "app/RegnNoKey.h"
+#include "app/Today.h"
 #include "app/ValueText.h"
 #include "desks/enforcement/EnfCertificateGateway.h"
 #include "desks/enforcement/EnfCertificatePrinter.h"

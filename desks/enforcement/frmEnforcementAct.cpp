@@ -4,7 +4,6 @@
 #include "app/Globals.h"
 #include "app/Guarded.h"
 #include "app/RegnNoKey.h"
-#include "app/TextHelpers.h"
 #include "desks/enforcement/EnfBookingGateway.h"
 #include "desks/enforcement/EnfCaseGateway.h"
 #include "desks/enforcement/EnfLookupGateway.h"

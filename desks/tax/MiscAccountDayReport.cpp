@@ -2,7 +2,7 @@
 #include "desks/tax/MiscAccountDayReport.h"
 
 #include "app/AmountInWords.h"
-#include "app/RecordsetHelpers.h"
+#include "app/DayText.h"
 #include "app/ValueText.h"
 #include "desks/tax/TaxDayReport.h"
 #include "platform/db/Connection.h"

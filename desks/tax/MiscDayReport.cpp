@@ -2,7 +2,7 @@
 #include "desks/tax/MiscDayReport.h"
 
 #include "app/AmountInWords.h"
-#include "app/RecordsetHelpers.h"
+#include "app/DayText.h"
 #include "app/ValueText.h"
 #include "platform/db/Connection.h"
 

@@ -5,8 +5,8 @@
 #include "app/Globals.h"
 #include "app/Guarded.h"
 #include "app/MainStatus.h"
-#include "app/RecordsetHelpers.h"
 #include "app/RegnNoKey.h"
+#include "app/Today.h"
 #include "app/ValueText.h"
 #include "desks/tax/MiscCancelGateway.h"
 #include "desks/tax/MiscDayReport.h"
@@ -150,7 +150,7 @@ frmReportTAXARREAR::frmReportTAXARREAR(QWidget *parent)
     connect(m_cmdGen, &QPushButton::clicked, this, [this] { guardedQeb([this] { printDetail(); }); });
     connect(m_cmdCounterWise, &QPushButton::clicked, this, [this] { guardedQeb([this] { headWise(); }); });
     connect(m_cmdExit, &QPushButton::clicked, this, &QWidget::close);
-    guardedQeb([this] { m_mskedrptdt->setDate(db::cnnMain().serverToday()); });
+    guardedQeb([this] { app::startAtServerToday({m_mskedrptdt}); });
     m_mskedrptdt->setFocus();
 }
 

@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: LicenseRef-QEB
 #include "desks/tax/TaxArrearDeskGateway.h"
 
+#include "app/DayText.h"
 #include "app/NumberText.h"
-#include "app/RecordsetHelpers.h"
 #include "app/ReceiptBookService.h"
 #include "desks/tax/TaxComplaintGateway.h"
 #include "platform/db/Connection.h"

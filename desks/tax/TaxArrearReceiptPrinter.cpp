@@ -2,8 +2,8 @@
 #include "desks/tax/TaxArrearReceiptPrinter.h"
 
 #include "app/AmountInWords.h"
+#include "app/DayText.h"
 #include "app/NumberText.h"
-#include "app/RecordsetHelpers.h"
 
 namespace qeb::tax {
 

@@ -2,8 +2,8 @@
 #include "desks/tax/TaxCollectionReceipts.h"
 
 #include "app/AmountInWords.h"
+#include "app/DayText.h"
 #include "app/NumberText.h"
-#include "app/RecordsetHelpers.h"
 #include "desks/tax/MiscCollectionGateway.h"
 
 namespace qeb::tax::receipts {

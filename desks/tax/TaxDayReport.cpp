@@ -2,8 +2,8 @@
 #include "desks/tax/TaxDayReport.h"
 
 #include "app/AmountInWords.h"
+#include "app/DayText.h"
 #include "app/NumberText.h"
-#include "app/RecordsetHelpers.h"
 #include "platform/db/Connection.h"
 
 #include <cmath>

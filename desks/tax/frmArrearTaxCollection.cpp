@@ -1,13 +1,13 @@
 // SPDX-License-Identifier: LicenseRef-QEB
 #include "desks/tax/frmArrearTaxCollection.h"
 
+#include "app/DayText.h"
 #include "app/Globals.h"
 #include "app/Guarded.h"
 #include "app/NumberText.h"
 #include "app/PrintOutcome.h"
 #include "app/RegnNoKey.h"
 #include "vehiclerecord/tax/CounterFlags.h"
-#include "app/RecordsetHelpers.h"
 #include "desks/tax/MiscCollectionGateway.h"
 #include "desks/tax/TaxCollectionReceipts.h"
 #include "platform/db/Connection.h"

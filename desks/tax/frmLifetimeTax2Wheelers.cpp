@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: LicenseRef-QEB
 #include "desks/tax/frmLifetimeTax2Wheelers.h"
 
+#include "app/DayText.h"
 #include "app/FormHelpers.h"
 #include "app/Globals.h"
 #include "app/Guarded.h"
@@ -8,7 +9,6 @@
 #include "app/PrintOutcome.h"
 #include "app/RegnNoKey.h"
 #include "vehiclerecord/tax/CounterFlags.h"
-#include "app/RecordsetHelpers.h"
 #include "desks/tax/TaxCollectionReceipts.h"
 #include "desks/tax/TaxWindowKeys.h"
 #include "platform/db/Connections.h"

@@ -6,6 +6,7 @@
 #include "app/Guarded.h"
 #include "app/NumberText.h"
 #include "app/RegnNoKey.h"
+#include "app/Today.h"
 #include "desks/tax/TaxArrearCaseGateway.h"
 #include "desks/tax/TaxArrearModifyGateway.h"
 #include "desks/tax/TaxWindowKeys.h"
@@ -198,7 +199,7 @@ void frmTaxModify::save()
     c.receiptDate = m_txtrecdate->date();
     c.amount = m_txtAmount->text();
     c.user = app::globals().strCurrentUser;
-    c.workstationDay = QDate::currentDate();
+    c.workstationDay = app::workstationToday();
 
     const Refusal refused = TaxArrearModifyGateway(db::cnnMain()).save(c);
     ui::Messages::information(TaxArrearModifyGateway::message(refused));

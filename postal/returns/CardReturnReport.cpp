@@ -2,7 +2,7 @@
 #include "postal/returns/CardReturnReport.h"
 
 #include "app/Globals.h"
-#include "app/RecordsetHelpers.h"
+#include "app/Today.h"
 #include "app/ValueText.h"
 #include "platform/db/Connection.h"
 #include "platform/db/Recordset.h"

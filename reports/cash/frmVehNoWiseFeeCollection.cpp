@@ -2,8 +2,8 @@
 #include "reports/cash/frmVehNoWiseFeeCollection.h"
 
 #include "app/Globals.h"
-#include "app/RecordsetHelpers.h"
 #include "app/RegnNoKey.h"
+#include "app/Today.h"
 #include "app/ValueText.h"
 #include "platform/db/Connections.h"
 #include "platform/print/PageOrientation.h"

@@ -3,7 +3,7 @@
 
 #include "app/Globals.h"
 #include "app/Guarded.h"
-#include "app/RecordsetHelpers.h"
+#include "app/Today.h"
 #include "platform/db/Connection.h"
 #include "platform/db/Connections.h"
 #include "platform/print/PageOrientation.h"
@@ -105,11 +105,7 @@ EnfCollectionForm::EnfCollectionForm(const Options &options, QWidget *parent)
     connect(cmdExit, &QPushButton::clicked, this, &QWidget::close);
 
     fillGroupList();
-    app::guarded([this] {
-        const QDate today = db::cnnMain().serverToday();
-        m_from->setDate(today);
-        m_to->setDate(today);
-    });
+    app::guarded([this] { app::startAtServerToday({m_from, m_to}); });
     m_kind->button(0)->setFocus();
 }
 

@@ -4,7 +4,7 @@
 #include "app/Globals.h"
 #include "app/Guarded.h"
 #include "app/LicenceSchema.h"
-#include "app/RecordsetHelpers.h"
+#include "app/Today.h"
 #include "platform/db/Connection.h"
 #include "platform/db/Connections.h"
 #include "platform/print/PageOrientation.h"

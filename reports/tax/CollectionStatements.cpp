@@ -2,7 +2,8 @@
 #include "reports/tax/CollectionStatements.h"
 
 #include "app/AmountInWords.h"
-#include "app/RecordsetHelpers.h"
+#include "app/DayText.h"
+#include "app/Today.h"
 #include "app/ValueText.h"
 #include "platform/db/Connection.h"
 #include "reports/tax/StatementFamily.h"

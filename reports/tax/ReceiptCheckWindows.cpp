@@ -1,9 +1,10 @@
 // SPDX-License-Identifier: LicenseRef-QEB
 #include "reports/tax/ReceiptCheckWindows.h"
 
+#include "app/DayText.h"
 #include "app/Guarded.h"
-#include "app/RecordsetHelpers.h"
 #include "app/RegnNoKey.h"
+#include "app/Today.h"
 #include "app/ValueText.h"
 #include "platform/db/Connection.h"
 #include "platform/db/Connections.h"
@@ -532,8 +533,8 @@ frmCanlRcpt::frmCanlRcpt(QWidget *parent)
     layout->addLayout(total);
 
     // The workstation's date, as the window always opened.
-    m_from->setDate(QDate::currentDate());
-    m_to->setDate(QDate::currentDate());
+    m_from->setDate(app::workstationToday());
+    m_to->setDate(app::workstationToday());
     // A column click sorts ascending by the column's text.
     connect(m_list->header(), &QHeaderView::sectionClicked, this,
             [this](int column) { m_list->sortItems(column, Qt::AscendingOrder); });
@@ -588,11 +589,7 @@ frmMonitorTaxCancel::frmMonitorTaxCancel(QWidget *parent)
                         QStringLiteral("CANCEL_BY"), QStringLiteral("TAX_PAID_ON")});
     layout->addWidget(m_list, 1);
 
-    app::guarded([this] {
-        const QDate today = db::cnnMain().serverToday();
-        m_from->setDate(today);
-        m_to->setDate(today);
-    });
+    app::guarded([this] { app::startAtServerToday({m_from, m_to}); });
     connect(cmdShow, &QPushButton::clicked, this, [this] { app::guarded([this] { showLines(); }); });
     connect(cmdExit, &QPushButton::clicked, this, &QWidget::close);
 }

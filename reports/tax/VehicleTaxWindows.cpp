@@ -5,6 +5,7 @@
 #include "app/Guarded.h"
 #include "app/RegnNoKey.h"
 #include "app/ReportChecks.h"
+#include "app/Today.h"
 #include "platform/db/Connection.h"
 #include "platform/db/Connections.h"
 #include "platform/ui/Controls.h"
@@ -188,7 +189,7 @@ frmRDTax::frmRDTax(QWidget *parent)
     layout->addWidget(m_frameDate);
     addContent(content);
 
-    ReportDateBox::startAtServerToday({from, to});
+    app::startAtServerToday({from, to});
     user->addItem(QString());
     app::guarded([user] {
         const db::Recordset users = db::cnnMain().query(
@@ -355,11 +356,7 @@ frmTaxClear::frmTaxClear(QWidget *parent)
     m_clearTo->setReadOnly(true);
 
     m_cmdPrint->setEnabled(false);
-    app::guarded([this] {
-        const QDate today = db::cnnMain().serverToday();
-        m_from->setDate(today);
-        m_to->setDate(today);
-    });
+    app::guarded([this] { app::startAtServerToday({m_from, m_to}); });
     // Leaving the end date builds the list of remarked numbers for the range.
     addLeaveCheck(m_to, [this] {
         app::guarded([this] { rebuildList(); });

@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: LicenseRef-QEB
+#include "app/DayText.h"
 #include "reports/vehicle/VehicleQueryCriteria.h"
 
 #include "app/NumberText.h"
-#include "app/RecordsetHelpers.h"
 
 #include <QStringList>
 

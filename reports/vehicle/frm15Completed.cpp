@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: LicenseRef-QEB
 #include "reports/vehicle/frm15Completed.h"
 
+#include "app/DayText.h"
 #include "app/Guarded.h"
-#include "app/RecordsetHelpers.h"
 #include "app/RegnNoKey.h"
 #include "platform/db/Connections.h"
 #include "platform/ui/Controls.h"

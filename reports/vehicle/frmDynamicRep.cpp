@@ -1,9 +1,10 @@
 // SPDX-License-Identifier: LicenseRef-QEB
 #include "reports/vehicle/frmDynamicRep.h"
 
+#include "app/DayText.h"
 #include "app/Globals.h"
 #include "app/Guarded.h"
-#include "app/RecordsetHelpers.h"
+#include "app/Today.h"
 #include "platform/db/Connections.h"
 #include "platform/print/PageOrientation.h"
 #include "platform/ui/BusyCursor.h"

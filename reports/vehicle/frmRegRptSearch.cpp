@@ -1,11 +1,13 @@
 // SPDX-License-Identifier: LicenseRef-QEB
 #include "reports/vehicle/frmRegRptSearch.h"
 
+#include "app/DayText.h"
 #include "app/Globals.h"
 #include "app/Guarded.h"
 #include "app/NumberText.h"
-#include "app/RecordsetHelpers.h"
+#include "app/Today.h"
 #include "app/ValueText.h"
+#include "platform/db/Connection.h"
 #include "platform/db/Connections.h"
 #include "platform/print/PageOrientation.h"
 #include "platform/ui/Controls.h"

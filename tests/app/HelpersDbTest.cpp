@@ -4,7 +4,9 @@
 #include "app/OwnTablesUpkeep.h"
 #include "app/ReceiptBooks.h"
 #include "app/RecordsetHelpers.h"
-#include "app/TextHelpers.h"
+#include "app/SequenceCounter.h"
+#include "app/Today.h"
+#include "app/VersionRecord.h"
 #include "platform/db/DbError.h"
 
 #include <QLocale>

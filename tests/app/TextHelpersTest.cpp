@@ -1,7 +1,8 @@
 // SPDX-License-Identifier: LicenseRef-QEB
+#include "app/DayText.h"
 #include "app/Globals.h"
-#include "app/RecordsetHelpers.h"
 #include "app/TextHelpers.h"
+#include "app/VersionRecord.h"
 
 #include <gtest/gtest.h>
 

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: LicenseRef-QEB
-#include "app/RecordsetHelpers.h"
+#include "app/DayText.h"
 #include "counter/frmAudioVideoClearance.h"
 #include "counter/frmHSRPExempt.h"
 #include "counter/frmRCReprint.h"

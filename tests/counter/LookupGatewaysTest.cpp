@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: LicenseRef-QEB
+#include "app/DayText.h"
 #include "counter/ApprovalReport.h"
 #include "counter/DuplicateTaxGateway.h"
 #include "counter/DuplicateTaxPrinter.h"
@@ -6,7 +7,6 @@
 #include "counter/HsrpStatusGateway.h"
 #include "counter/ReceiptStatusGateway.h"
 #include "counter/RegistrationStatusGateway.h"
-#include "app/RecordsetHelpers.h"
 #include "platform/report/RenderedDocument.h"
 #include "tests/counter/CounterFixture.h"
 

@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: LicenseRef-QEB
 // The counter's look-ups and reports walked as a clerk would.
-#include "app/RecordsetHelpers.h"
+#include "app/DayText.h"
 #include "app/ReportWindow.h"
 #include "counter/CounterReportWindows.h"
 #include "counter/CounterWindows.h"

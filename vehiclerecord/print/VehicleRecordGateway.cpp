@@ -1,12 +1,12 @@
 // SPDX-License-Identifier: LicenseRef-QEB
 #include "vehiclerecord/print/VehicleRecordGateway.h"
 
+#include "app/DayText.h"
 #include "app/NumberText.h"
 #include "vehiclerecord/checks/clsHypth.h"
 #include "vehiclerecord/clsRegistration.h"
 #include "vehiclerecord/print/VehicleParticularReport.h"
 #include "vehiclerecord/tax/ClsTaxSlab.h"
-#include "app/RecordsetHelpers.h"
 #include "app/ValueText.h"
 #include "platform/db/Connection.h"
 

@@ -3,7 +3,6 @@
 
 #include "app/RegnNoKey.h"
 #include "vehiclerecord/print/printModule.h"
-#include "app/FormHelpers.h"
 #include "app/MainStatus.h"
 #include "platform/ui/Controls.h"
 #include "platform/ui/Messages.h"

@@ -1,11 +1,11 @@
 // SPDX-License-Identifier: LicenseRef-QEB
 // The licence counts, approval, school, fee and learner report windows, driven as their
 // operator does over the demo licences (anchor day A = 200 days back).
+#include "app/DayText.h"
 #include "platform/print/PageOrientation.h"
 #include "tests/reports/licence/LicenceFixture.h"
 
 #include "app/Globals.h"
-#include "app/RecordsetHelpers.h"
 #include "shell/MenuCatalogue.h"
 #include "shell/MenuGates.h"
 

@@ -1,11 +1,11 @@
 // SPDX-License-Identifier: LicenseRef-QEB
 // The licence look-ups, the status log, the backlog search and the printed notices and
 // letters, driven as their operator does over the demo licences.
+#include "app/Today.h"
 #include "platform/print/PageOrientation.h"
 #include "tests/reports/licence/LicenceFixture.h"
 
 #include "app/Globals.h"
-#include "app/RecordsetHelpers.h"
 #include "app/ValueText.h"
 
 #include <QComboBox>

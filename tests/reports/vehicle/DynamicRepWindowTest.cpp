@@ -1,11 +1,11 @@
 // SPDX-License-Identifier: LicenseRef-QEB
 // The dynamic query's criteria window walked from the keyboard, its refusals and its two
 // previews.
+#include "app/Today.h"
 #include "platform/print/PageOrientation.h"
 #include "tests/reports/vehicle/VehicleQueryFixture.h"
 
 #include "app/Globals.h"
-#include "app/RecordsetHelpers.h"
 #include "platform/ui/Messages.h"
 #include "shell/ShellWindows.h"
 

@@ -1,9 +1,9 @@
 // SPDX-License-Identifier: LicenseRef-QEB
 // The dynamic query's criteria text and the vehicles each of its two statements selects,
 // over the DV15 vehicles alone.
+#include "app/DayText.h"
 #include "tests/reports/vehicle/VehicleQueryFixture.h"
 
-#include "app/RecordsetHelpers.h"
 #include "reports/vehicle/VehicleQueryCriteria.h"
 
 #include <QSet>
