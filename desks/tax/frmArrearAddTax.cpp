@@ -7,8 +7,9 @@
 #include "app/Guarded.h"
 #include "app/NumberText.h"
 #include "app/PrintOutcome.h"
+#include "app/CounterSwitches.h"
+#include "app/RecordsetHelpers.h"
 #include "app/RegnNoKey.h"
-#include "vehiclerecord/tax/CounterFlags.h"
 #include "desks/tax/AdditionalArrearGateway.h"
 #include "desks/tax/LifetimeTaxGateway.h"
 #include "desks/tax/TaxCollectionReceipts.h"
@@ -154,7 +155,7 @@ bool frmArrearAddTax::check()
 
 void frmArrearAddTax::print()
 {
-    vehiclerecord::refreshCounterFlags();
+    app::refreshCounterFlags();
     if (!app::globals().blnTaxCounterOpen) {
         refuse(Refusal::CounterClosed);
         return;
