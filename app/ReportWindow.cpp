@@ -3,9 +3,9 @@
 
 #include "app/Guarded.h"
 #include "app/MainStatus.h"
-#include "app/PageOrient.h"
 #include "platform/db/Connection.h"
 #include "platform/db/Connections.h"
+#include "platform/print/PageOrientation.h"
 #include "platform/ui/DateChecks.h"
 #include "platform/ui/DatePicker.h"
 #include "platform/ui/MaskedDateBox.h"
@@ -372,10 +372,10 @@ void ReportForm::runAction(const ReportAction &action)
             printout = action.step(*this);
         if (printout) {
             if (action.landscape)
-                setPageOrientation(this, 2);
+                print::PageOrientation::set(print::PageOrientation::Landscape);
             const auto portrait = qScopeGuard([&] {
                 if (action.landscape)
-                    setPageOrientation(this, 1);
+                    print::PageOrientation::set(print::PageOrientation::Portrait);
             });
             printout->showPreview(action.preview, this);
         } else if (!action.noRows.isEmpty()) {

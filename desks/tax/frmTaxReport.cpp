@@ -5,6 +5,7 @@
 #include "app/Guarded.h"
 #include "app/MainStatus.h"
 #include "app/PrintOutcome.h"
+#include "app/Today.h"
 #include "desks/tax/TaxDayReport.h"
 #include "desks/tax/TaxWindowKeys.h"
 #include "platform/db/Connection.h"
@@ -57,7 +58,7 @@ frmTaxReport::frmTaxReport(QWidget *parent)
     connect(m_cmdGen, &QPushButton::clicked, this, [this] { app::guarded([this] { generate(); }); });
     connect(m_cmdExit, &QPushButton::clicked, this, &QWidget::close);
 
-    app::guarded([this] { m_mskedrptdt->setDate(db::cnnMain().serverToday()); });
+    app::guarded([this] { app::startAtServerToday({m_mskedrptdt}); });
     m_mskedrptdt->setFocus();
 }
 

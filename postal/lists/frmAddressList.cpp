@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: LicenseRef-QEB
 #include "postal/lists/frmAddressList.h"
 
+#include "app/DayText.h"
 #include "app/Guarded.h"
 #include "app/LicenceSchema.h"
 #include "app/MainStatus.h"
@@ -131,9 +132,8 @@ void AddressListWindow::print()
         rpt.setCaption(QStringLiteral("Label4"), QStringLiteral("DL Number."));
         rpt.setCaption(QStringLiteral("Label8"), QStringLiteral("Inward No."));
     }
-    const QLocale english(QLocale::English);
-    rpt.setCaption(QStringLiteral("lblDatedFrom"), english.toString(from, QStringLiteral("dd-MMM-yyyy")));
-    rpt.setCaption(QStringLiteral("lblDatedTo"), english.toString(to, QStringLiteral("dd-MMM-yyyy")));
+    rpt.setCaption(QStringLiteral("lblDatedFrom"), app::toDayText(from));
+    rpt.setCaption(QStringLiteral("lblDatedTo"), app::toDayText(to));
     rpt.setData(report::ReportData::fromRecordset(rs));
     rpt.showPreview(report::PreviewMode::ModalMaximized, this);
 }

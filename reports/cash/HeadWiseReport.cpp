@@ -1,9 +1,9 @@
 // SPDX-License-Identifier: LicenseRef-QEB
 #include "reports/cash/HeadWiseReport.h"
 
+#include "app/DayText.h"
 #include "platform/db/Transaction.h"
 
-#include "app/RecordsetHelpers.h"
 
 namespace qeb::cash {
 

@@ -1,8 +1,9 @@
 // SPDX-License-Identifier: LicenseRef-QEB
 #include "reports/cash/frmUsrTransWise.h"
 
-#include "app/RecordsetHelpers.h"
 #include "app/ReportChecks.h"
+#include "app/Today.h"
+#include "platform/db/Connection.h"
 #include "platform/db/Connections.h"
 #include "platform/ui/MaskedDateBox.h"
 #include "platform/ui/ReportListView.h"

@@ -2,10 +2,11 @@
 #include "reports/cash/frmVehNoWiseFeeCollection.h"
 
 #include "app/Globals.h"
-#include "app/PageOrient.h"
-#include "app/RecordsetHelpers.h"
+#include "app/RegnNoKey.h"
+#include "app/Today.h"
 #include "app/ValueText.h"
 #include "platform/db/Connections.h"
+#include "platform/print/PageOrientation.h"
 #include "platform/ui/Messages.h"
 #include "platform/ui/ReportListView.h"
 #include "platform/ui/TextBoxes.h"
@@ -93,7 +94,7 @@ void frmVehNoWiseFeeCollection::search()
     db::Recordset rows;
     try {
         rows = RegnFeeGateway(db::cnnMain())
-                   .collections(RegnFeeGateway::keyOf(m_txtregs->text(), m_txtNo->text()),
+                   .collections(app::makeRegnNoKey(m_txtregs->text(), m_txtNo->text()),
                                 RegnFeeGateway::Purpose::List);
     } catch (const std::exception &) {
         return; // the search reports no error
@@ -136,9 +137,9 @@ void frmVehNoWiseFeeCollection::print()
     QApplication::setOverrideCursor(Qt::WaitCursor);
     auto restoreCursor = qScopeGuard([] { QApplication::restoreOverrideCursor(); });
     // Landscape from here on; the printer is not switched back.
-    app::setPageOrientation(this, 2);
+    print::PageOrientation::set(print::PageOrientation::Landscape);
     try {
-        const auto printout = fill(RegnFeeGateway::keyOf(m_txtregs->text(), m_txtNo->text()),
+        const auto printout = fill(app::makeRegnNoKey(m_txtregs->text(), m_txtNo->text()),
                                    app::globals().strOfficeHead);
         restoreCursor.dismiss();
         QApplication::restoreOverrideCursor();

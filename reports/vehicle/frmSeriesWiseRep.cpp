@@ -1,9 +1,10 @@
 // SPDX-License-Identifier: LicenseRef-QEB
 #include "reports/vehicle/frmSeriesWiseRep.h"
 
+#include "app/DayText.h"
 #include "app/Globals.h"
 #include "app/Guarded.h"
-#include "app/RecordsetHelpers.h"
+#include "app/Today.h"
 #include "platform/db/Connections.h"
 #include "platform/ui/BusyCursor.h"
 #include "platform/ui/Controls.h"

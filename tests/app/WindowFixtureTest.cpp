@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: LicenseRef-QEB
 // The one window-test fixture, walked with a small window; and what it carries for desks:
 // desks at once on their own connections, serialised by a key lock.
-#include "app/FormHelpers.h"
 #include "app/Globals.h"
+#include "app/Today.h"
 #include "platform/db/Connections.h"
 #include "platform/db/KeyLock.h"
 #include "platform/db/Transaction.h"

@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: LicenseRef-QEB
+#include "app/DayText.h"
 #include "counter/ApprovalReport.h"
 #include "counter/DuplicateTaxGateway.h"
 #include "counter/DuplicateTaxPrinter.h"
@@ -6,7 +7,6 @@
 #include "counter/HsrpStatusGateway.h"
 #include "counter/ReceiptStatusGateway.h"
 #include "counter/RegistrationStatusGateway.h"
-#include "app/RecordsetHelpers.h"
 #include "platform/report/RenderedDocument.h"
 #include "tests/counter/CounterFixture.h"
 
@@ -277,6 +277,21 @@ TEST_F(LookupGateways, DuplicateTokenPrintsItsLabels)
     EXPECT_EQ(life.find(QStringLiteral("lblExpire"))->text.trimmed(),
               QStringLiteral("Valid upto :Life Time"));
     EXPECT_TRUE(life.find(QStringLiteral("lblTotAmt"))->text.contains(QStringLiteral("52.5/-")));
+}
+
+TEST(DuplicateTaxTotal, IsTheFeeReadAsItsNumberAndTheServiceCharge)
+{
+    const struct
+    {
+        const char *fee, *total;
+    } cases[] = {{"20", "60"}, {"12.5 rupees", "52.5"}, {" 1 200", "1240"}, {"- 5", "35"},
+                 {"", "40"}};
+    for (const auto &c : cases) {
+        DuplicateTaxPrinter::Token token;
+        token.fee = QString::fromLatin1(c.fee);
+        token.serviceCharge = 40;
+        EXPECT_EQ(DuplicateTaxPrinter::totalText(token), QString::fromLatin1(c.total)) << c.fee;
+    }
 }
 
 // ---- plate status

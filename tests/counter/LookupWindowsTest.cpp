@@ -1,7 +1,6 @@
 // SPDX-License-Identifier: LicenseRef-QEB
 // The counter's look-ups and reports walked as a clerk would.
-#include "app/PageOrient.h"
-#include "app/RecordsetHelpers.h"
+#include "app/DayText.h"
 #include "app/ReportWindow.h"
 #include "counter/CounterReportWindows.h"
 #include "counter/CounterWindows.h"
@@ -9,6 +8,7 @@
 #include "counter/frmHSRPStatus.h"
 #include "counter/frmRCview.h"
 #include "counter/frmRecpStatus.h"
+#include "platform/print/PageOrientation.h"
 #include "platform/ui/MaskedDateBox.h"
 #include "platform/ui/ReportListView.h"
 #include "platform/ui/WindowRegistry.h"
@@ -133,7 +133,7 @@ TEST_F(LookupWindows, ReceiptStatusRefusals)
 TEST_F(LookupWindows, ApprovalReportsAndTheirRefusals)
 {
     open(new app::ReportForm(frmNewVehRpt()));
-    app::setPageOrientation(nullptr, 1);
+    print::PageOrientation::set(print::PageOrientation::Portrait);
     click("cmdGen");
     EXPECT_EQ(lastMessage(), QStringLiteral("Enter Date"));
     click("Command1");
@@ -149,28 +149,28 @@ TEST_F(LookupWindows, ApprovalReportsAndTheirRefusals)
     ASSERT_EQ(m_previews.size(), 1u) << lastMessage().toStdString();
     EXPECT_TRUE(shown().landscape);
     EXPECT_EQ(printed("Text1").filter(QStringLiteral("DR0")), QStringList{QStringLiteral("DR000004")});
-    EXPECT_EQ(app::intPageOrientation(), 1) << "portrait again after the preview";
+    EXPECT_EQ(print::PageOrientation::current(), 1) << "portrait again after the preview";
 
     // All Vehicle leaves the orientation as it finds it.
-    app::setPageOrientation(nullptr, 2);
+    print::PageOrientation::set(print::PageOrientation::Landscape);
     click("Command1");
     ASSERT_EQ(m_previews.size(), 2u);
     EXPECT_EQ(printed("Text1").filter(QStringLiteral("DR0")).size(), 4);
-    EXPECT_EQ(app::intPageOrientation(), 2);
-    app::setPageOrientation(nullptr, 1);
+    EXPECT_EQ(print::PageOrientation::current(), 2);
+    print::PageOrientation::set(print::PageOrientation::Portrait);
 
     typeDate("mskedrptdt", QStringLiteral("01012001"));
     click("cmdGen");
     EXPECT_EQ(lastMessage(), QStringLiteral("There Is No Such Record On This Date"));
     EXPECT_EQ(focused(), child("mskedrptdt"));
-    EXPECT_EQ(app::intPageOrientation(), 1);
+    EXPECT_EQ(print::PageOrientation::current(), 1);
 
     // An error is shown and the printer stays in portrait.
     m_db.adminExec(QStringLiteral("ALTER TABLE dealer RENAME TO dealer_gone"));
     typeDate("mskedrptdt", digits(daysBack(40)));
     click("cmdGen");
     EXPECT_EQ(m_messages.last().kind, ui::MessageKind::Critical);
-    EXPECT_EQ(app::intPageOrientation(), 1);
+    EXPECT_EQ(print::PageOrientation::current(), 1);
     EXPECT_EQ(m_previews.size(), 2u);
 
     // Esc moves to Exit and never closes.

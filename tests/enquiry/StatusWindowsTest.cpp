@@ -104,7 +104,8 @@ TEST_F(StatusWindows, ServiceStatusListsPaidApprovedAndPending)
     const ServiceWindowCase cases[] = {
         {"ds    0001 ", "DS    0001", 4, 1, 3},
         {"DS    0005", "DS    0005", 1, 0, 1},
-        {"DS   0001", "DS   0001", 0, 0, 0},
+        {"DS 1", "DS    0001", 4, 1, 3},
+        {"DS 99999", "DS 99999", 0, 0, 0},
         {"", "", 0, 0, 0},
     };
     for (const ServiceWindowCase &c : cases) {

@@ -2,6 +2,7 @@
 // The record checks and the look-ups that describe a receipt line.
 #include "vehiclerecord/checks/clsCheck.h"
 
+#include "app/DayText.h"
 #include "vehiclerecord/clsRegistration.h"
 #include "app/RecordsetHelpers.h"
 #include "platform/db/Connection.h"

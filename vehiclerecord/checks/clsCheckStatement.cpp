@@ -4,6 +4,7 @@
 // Every source pass is one INSERT ... SELECT whose look-ups (owner name, chassis, class and
 // purpose texts, the sortable receipt number, the instrument texts) are joins, so a month of
 // receipts costs a statement per pass and not a query per row.
+#include "app/DayText.h"
 #include "vehiclerecord/checks/clsCheck.h"
 
 #include "app/Guarded.h"

@@ -1,11 +1,12 @@
 // SPDX-License-Identifier: LicenseRef-QEB
 #include "vehiclerecord/print/VehicleRecordGateway.h"
 
+#include "app/DayText.h"
+#include "app/NumberText.h"
 #include "vehiclerecord/checks/clsHypth.h"
 #include "vehiclerecord/clsRegistration.h"
 #include "vehiclerecord/print/VehicleParticularReport.h"
 #include "vehiclerecord/tax/ClsTaxSlab.h"
-#include "app/RecordsetHelpers.h"
 #include "app/ValueText.h"
 #include "platform/db/Connection.h"
 
@@ -77,7 +78,7 @@ std::optional<qint64> codeOf(const QString &text)
 {
     if (text == kBlank)
         return std::nullopt;
-    return qint64(vehicletext::leadingNumber(text));
+    return qint64(app::leadingNumber(text));
 }
 
 } // namespace

@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: LicenseRef-QEB
 #include "vehiclerecord/print/frmRCprint.h"
 
+#include "app/RegnNoKey.h"
 #include "vehiclerecord/print/printModule.h"
-#include "app/FormHelpers.h"
 #include "app/MainStatus.h"
 #include "platform/ui/Controls.h"
 #include "platform/ui/Messages.h"

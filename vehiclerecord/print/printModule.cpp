@@ -1,12 +1,12 @@
 // SPDX-License-Identifier: LicenseRef-QEB
 #include "vehiclerecord/print/printModule.h"
 
+#include "app/Today.h"
 #include "vehiclerecord/print/RcCertificateReport.h"
 #include "vehiclerecord/print/VehicleParticularReport.h"
 #include "vehiclerecord/print/VehicleRecordGateway.h"
 #include "app/Globals.h"
 #include "app/Guarded.h"
-#include "app/RecordsetHelpers.h"
 #include "platform/db/Connections.h"
 #include "platform/ui/Messages.h"
 

@@ -1,9 +1,9 @@
 // SPDX-License-Identifier: LicenseRef-QEB
 // The cashier's desk and the clerk's disposal from the keyboard: the collection with its
 // printed receipt, the receipt cancel and the collection again, the disposal.
+#include "app/Today.h"
 #include "tests/desks/enforcement/EnfWindowFixture.h"
 
-#include "app/RecordsetHelpers.h"
 #include "desks/enforcement/frmEnfDispose.h"
 #include "desks/enforcement/frmEnfFeeCollection.h"
 #include "desks/enforcement/frmEnfRcptCancel.h"

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: LicenseRef-QEB
 // The cancellations, day reports, head-wise statement and receipt check of the
 // lifetime-difference, additional-arrear and miscellaneous desks, and their receipts.
+#include "app/DayText.h"
 #include "tests/desks/tax/CollectionFixture.h"
 
 #include "desks/tax/LifetimeTaxGateway.h"

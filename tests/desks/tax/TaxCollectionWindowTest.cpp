@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: LicenseRef-QEB
 // The lifetime-difference, additional-arrear and miscellaneous desks walked as a cashier,
 // with their cancellations, day reports and receipt check.
+#include "app/DayText.h"
 #include "tests/desks/tax/CollectionFixture.h"
 
 #include "desks/tax/MiscAccountReportWindows.h"

@@ -94,6 +94,25 @@ TEST_F(ArrearDeskWindow, WeeksRunFromTheFifteenthOfSeptember2003)
     EXPECT_EQ(m_messages.count(), 0);
 }
 
+TEST_F(ArrearDeskWindow, ANumberTypedAsAClerkTypesItFindsTheVehicle)
+{
+    openDesk();
+    // With one blank, none, or blanks around it, the vehicle owes three weeks.
+    for (const char *typed : {"dt01 0006", "DT010006", " DT01 6 "}) {
+        type("Text1", QString::fromLatin1(typed));
+        EXPECT_EQ(box("Text2"), QStringLiteral("CAB SIX")) << typed;
+        EXPECT_EQ(box("Text7"), QStringLiteral("3")) << typed;
+        EXPECT_EQ(box("Text3"), QStringLiteral("37.5")) << typed;
+        EXPECT_TRUE(button("cmdPrint")->isEnabled()) << typed;
+    }
+    EXPECT_EQ(m_messages.count(), 0);
+    // A number that is none is refused, never taken for another vehicle.
+    type("Text1", QStringLiteral("DT01 00006"));
+    ASSERT_EQ(m_messages.count(), 1);
+    EXPECT_EQ(m_messages.last().text, QStringLiteral("Arrear Of Tax Not Due."));
+    EXPECT_FALSE(button("cmdPrint")->isEnabled());
+}
+
 TEST_F(ArrearDeskWindow, PrintCollectsTheCaseAndPrintsItsReceipt)
 {
     openDesk();

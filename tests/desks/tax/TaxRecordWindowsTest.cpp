@@ -1,9 +1,9 @@
 // SPDX-License-Identifier: LicenseRef-QEB
 // The reprint, the cancellation, the hand correction with its history link and the
 // history, walked from the keyboard.
+#include "app/DayText.h"
 #include "tests/desks/tax/TaxFixture.h"
 
-#include "app/RecordsetHelpers.h"
 #include "desks/tax/TaxWindowParts.h"
 #include "desks/tax/frmTaxCancel.h"
 #include "desks/tax/frmTaxHistory.h"

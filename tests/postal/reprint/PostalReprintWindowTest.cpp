@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: LicenseRef-QEB
 // The forwarding-letter reprint from the keyboard: refusals, each type's letter and row, a
 // second reprint of the day, and what a failure leaves.
-#include "app/RecordsetHelpers.h"
+#include "app/DayText.h"
 #include "platform/db/Connections.h"
 #include "platform/ui/Messages.h"
 #include "platform/ui/WindowRegistry.h"

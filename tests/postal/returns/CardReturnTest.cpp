@@ -25,31 +25,6 @@ protected:
     CardReturnGateway gateway() { return CardReturnGateway(db::cnnMain(), app::licenceSchema()); }
 };
 
-TEST_F(CardReturnTest, RegistrationKeysArePaddedAsTyped)
-{
-    struct Case
-    {
-        QString series, number, key;
-    };
-    const std::vector<Case> cases = {
-        {QStringLiteral("D"), QStringLiteral("7"), QStringLiteral("D     0007")},
-        {QStringLiteral("DK022"), QStringLiteral("301"), QStringLiteral("DK022 0301")},
-        {QStringLiteral("DK022 "), QStringLiteral("0301"), QStringLiteral("DK022 0301")},
-        {QStringLiteral("DK0220X"), QStringLiteral("12345"), QStringLiteral("DK0220X12345")},
-        {QString(), QString(), QString()},
-    };
-    for (const Case &c : cases) {
-        SCOPED_TRACE(c.key.toStdString());
-        const QString key = CardReturnGateway::paddedSeries(c.series)
-            + CardReturnGateway::paddedNumber(c.number);
-        EXPECT_EQ(key, c.key);
-        // Padding twice changes nothing.
-        EXPECT_EQ(CardReturnGateway::paddedSeries(CardReturnGateway::paddedSeries(c.series))
-                      + CardReturnGateway::paddedNumber(CardReturnGateway::paddedNumber(c.number)),
-                  c.key);
-    }
-}
-
 TEST_F(CardReturnTest, LooksUpByLetterAndByCard)
 {
     CardReturnGateway g = gateway();

@@ -1,9 +1,9 @@
 // SPDX-License-Identifier: LicenseRef-QEB
 // The collection statements and receipt look-ups: transaction-wise, own receipt status,
 // registration-number-wise, the twenty counts and the MVI fees.
+#include "platform/print/PageOrientation.h"
 #include "tests/reports/cash/CashFixture.h"
 
-#include "app/PageOrient.h"
 #include "platform/ui/MaskedDateBox.h"
 #include "platform/ui/ReportListView.h"
 #include "platform/ui/WindowRegistry.h"
@@ -214,15 +214,15 @@ TEST_F(CashFixture, RegistrationWiseListsAndPrintsTheVehiclesCollections)
     for (const auto &item : shown().findAll(QStringLiteral("Text3")))
         printedDescriptions << item.text;
     EXPECT_TRUE(printedDescriptions.contains(QStringLiteral("Miscellaneous Collection|TOKEN FEE")));
-    EXPECT_EQ(app::intPageOrientation(), 2) << "the printer stays in landscape";
-    app::setPageOrientation(nullptr, 1);
+    EXPECT_EQ(print::PageOrientation::current(), 2) << "the printer stays in landscape";
+    print::PageOrientation::set(print::PageOrientation::Portrait);
 
     // The printout reads the boxes as they are now.
     child<QLineEdit>("txtNo")->setText(QStringLiteral("9999"));
     button("cmdPrint")->click();
     EXPECT_EQ(m_messages.last().text, QStringLiteral("Criteria Mismatch"));
     EXPECT_EQ(list->topLevelItemCount(), 3);
-    app::setPageOrientation(nullptr, 1);
+    print::PageOrientation::set(print::PageOrientation::Portrait);
 }
 
 TEST_F(CashFixture, TwentyCountsWithAndWithoutTheLicenceSchema)

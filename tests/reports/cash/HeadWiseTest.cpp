@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: LicenseRef-QEB
 // The head-wise account report: the statements' head mapping and the window's runs.
+#include "platform/print/PageOrientation.h"
 #include "tests/reports/cash/CashFixture.h"
 
-#include "app/PageOrient.h"
 #include "platform/ui/WindowRegistry.h"
 #include "reports/cash/HeadWiseStatements.h"
 #include "reports/cash/frmAccountHead.h"
@@ -139,7 +139,7 @@ TEST_F(AccountHeadWindow, EverySourcePrintsItsHeadsInLandscape)
         EXPECT_DOUBLE_EQ(printed("lblFine").toDouble(), columnSum("Text3"));
         EXPECT_DOUBLE_EQ(printed("lblTotal").toDouble(), columnSum("txtHeadTotal"));
         EXPECT_GT(printed("lblTotal").toDouble(), 0);
-        EXPECT_EQ(app::intPageOrientation(), 1) << "portrait again after the preview";
+        EXPECT_EQ(print::PageOrientation::current(), 1) << "portrait again after the preview";
         EXPECT_EQ(button("cmdReport")->text(), QStringLiteral("Generate Report"));
     }
 }
@@ -183,7 +183,7 @@ TEST_F(AccountHeadWindow, WithoutTheTemporarySchemaTheErrorIsShownAndTheButtonRe
     EXPECT_EQ(m_messages.last().kind, ui::MessageKind::Plain);
     EXPECT_EQ(button("cmdReport")->text(), QStringLiteral("Generate Report"));
     EXPECT_TRUE(button("cmdReport")->isEnabled());
-    EXPECT_EQ(app::intPageOrientation(), 1);
+    EXPECT_EQ(print::PageOrientation::current(), 1);
 }
 
 TEST_F(AccountHeadWindow, HeadsOfTheWrongLengthRefuseTheWindow)

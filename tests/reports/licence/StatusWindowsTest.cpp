@@ -1,11 +1,11 @@
 // SPDX-License-Identifier: LicenseRef-QEB
 // The licence look-ups, the status log, the backlog search and the printed notices and
 // letters, driven as their operator does over the demo licences.
+#include "app/Today.h"
+#include "platform/print/PageOrientation.h"
 #include "tests/reports/licence/LicenceFixture.h"
 
 #include "app/Globals.h"
-#include "app/PageOrient.h"
-#include "app/RecordsetHelpers.h"
 #include "app/ValueText.h"
 
 #include <QComboBox>
@@ -114,12 +114,12 @@ TEST_F(LicenceLookups, StatusLogChecksSearchesAndPrintsInLandscape)
     EXPECT_EQ(list("lvwResult")->text(0, 1), QStringLiteral("Not Generated"));
     typeDate("mskEdFromDt", digits(anchor().addDays(-10)));
     typeDate("mskEdToDt", a);
-    app::setPageOrientation(nullptr, 1);
+    print::PageOrientation::set(print::PageOrientation::Portrait);
     button("cmdPrint")->click();
     ASSERT_EQ(m_previews.size(), 1u);
     EXPECT_EQ(list("lvwResult")->topLevelItemCount(), 1);
     EXPECT_TRUE(shown().landscape);
-    EXPECT_EQ(app::intPageOrientation(), 2);
+    EXPECT_EQ(print::PageOrientation::current(), 2);
     EXPECT_EQ(column("rownumber"), QStringList({"1", "2", "3", "4", "5", "6", "7", "8", "9"}));
     EXPECT_EQ(printed("lblReportCriteria"),
               QStringLiteral("For Applition Date Range : %1 TO %2")

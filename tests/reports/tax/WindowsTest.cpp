@@ -184,11 +184,12 @@ TEST_F(Windows, RefundReportByNumberAndModes)
     child<QRadioButton>("optDate_REGN(1)")->click();
     EXPECT_TRUE(number->isEnabled());
     EXPECT_FALSE(child<QWidget>("DTPicker1")->isEnabled());
-    QTest::keyClicks(number, QStringLiteral("dq120001"));
+    QTest::keyClicks(number, QStringLiteral("dq12 9999"));
     click("cmdReport");
     EXPECT_EQ(m_messages.last().text, QStringLiteral("No Record Found"));
     EXPECT_EQ(m_messages.last().title, QStringLiteral("Report on Tax Refund"));
-    number->setText(QStringLiteral("DQ12  0001"));
+    // Typed without its blanks the number is still the vehicle's.
+    number->setText(QStringLiteral("dq120001"));
     click("cmdReport");
     ASSERT_EQ(m_previews.size(), 1u);
     child<QRadioButton>("optDate_REGN(0)")->click();
@@ -268,7 +269,9 @@ TEST_F(Windows, ReceiptChecksByReceiptAndByNumber)
         {"frmArTaxRcptChk", true, "gatq120001", "", {{"txtrecno", "TQ120001"}}},
         {"frmArTaxRcptChk", true, "GACB0200000042", "", {{"txtrecno", "CB0200000042"}}},
         // The cancelled receipt: blank receipt and cashier, 0 amounts, the period kept.
-        {"frmArTaxRcptChk", false, "dq12|4", "There Is No Such Record.", {}},
+        // A short number is the vehicle's number, filled with zeros.
+        {"frmArTaxRcptChk", false, "dq12|4", "", {{"txtRegnNo", "DQ12  0004"}}},
+        {"frmArTaxRcptChk", false, "dq12|9", "There Is No Such Record.", {}},
         {"frmArTaxRcptChk", false, "dq12|0004", "",
          {{"txtrecno", ""}, {"txtCashierCD", ""}, {"txtamount", "0"}, {"txtpenalty", "0"},
           {"txtservicefee", "0"}, {"txtto", "31-Dec-1998"}, {"txtRegnNo", "DQ12  0004"}}},

@@ -1,10 +1,11 @@
 // SPDX-License-Identifier: LicenseRef-QEB
 // The day-wise approvals, BOT report, approval pending, goods permits, fee report per user
 // and bulk temporary certificates.
+#include "app/DayText.h"
+#include "app/Today.h"
 #include "tests/reports/vehicle/VehicleFixture.h"
 
 #include "app/Globals.h"
-#include "app/RecordsetHelpers.h"
 #include "platform/report/ReportPainter.h"
 #include "platform/ui/MaskedDateBox.h"
 #include "platform/ui/WindowRegistry.h"
