@@ -57,7 +57,7 @@ void BM_ApproveManyTrans100(benchmark::State &state)
     cnn.exec(QStringLiteral("INSERT INTO up_mast (cat, seri, alpha, num) VALUES ('AL', 'BN18', 'Y', 1)"));
     static int round = 0;
     qint64 statements = 0;
-    QString result;
+    Outcome result;
     for (auto _ : state) {
         state.PauseTiming();
         // 100 records entered under provisional numbers, each with its step and fee line.
@@ -79,11 +79,11 @@ void BM_ApproveManyTrans100(benchmark::State &state)
         result = reg.ApproveManyTrans(true, false, false, numbers, numbers, {}, QStringLiteral("CLERK2"), {}, 0, 0,
                                       kBatch);
         statements = cnn.statementCount() - before;
-        if (!result.isEmpty())
+        if (!result.done())
             break;
     }
-    if (!result.isEmpty())
-        state.SkipWithError(result.toStdString().c_str());
+    if (!result.done())
+        state.SkipWithError(result.detail.toStdString().c_str());
     state.counters["statements"] = double(statements);
 }
 

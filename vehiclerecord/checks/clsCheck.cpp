@@ -2,7 +2,7 @@
 // The record checks and the look-ups that describe a receipt line.
 #include "vehiclerecord/checks/clsCheck.h"
 
-#include "vehiclerecord/clsRegistration.h"
+#include "vehiclerecord/records/RegistrationRecordGateway.h"
 #include "app/RecordsetHelpers.h"
 #include "platform/db/Connection.h"
 #include "platform/db/Connections.h"
@@ -338,7 +338,7 @@ db::Recordset clsCheck::getTaxOpDate(const QString &vehNo)
 
 QString clsCheck::getRegnOrChassisNo(const QString &regnNo)
 {
-    const db::Recordset rs = clsRegistration(m_cnn).getNewOwnerVeriFyDtls({}, regnNo);
+    const db::Recordset rs = RegistrationRecordGateway(m_cnn).getNewOwnerVeriFyDtls({}, regnNo);
     if (!rs.bof() && !rs.eof() && rs.text(QStringLiteral("verified_flag")) == QLatin1String("Y"))
         return regnNo;
     return getOName(regnNo, QStringLiteral("C"));

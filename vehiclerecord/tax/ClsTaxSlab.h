@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: LicenseRef-QEB
 #pragma once
 
+#include "vehiclerecord/tax/TaxReceiptGateway.h"
 #include "vehiclerecord/tax/TaxResults.h"
 #include "vehiclerecord/tax/clsPenalty.h"
 #include "platform/db/Connection.h"
@@ -208,10 +209,13 @@ public:
      * bank, branch), posted for payment modes "Q", "D" and "L". @p othOffInfo: the other
      * office's name, receipt number, date and amount, used in mode "O" (which then replaces
      * @p rcptDt with the other office's date).
-     * @return The receipt numbers, each padded to 17, joined by ","; "Error: NoBook" when the
-     * cashier has no book; "Error" when anything else failed. Nothing is left behind then.
+     * Every vehicle is locked for the posting, and a period a line clears that was paid for the
+     * vehicle and purpose meanwhile refuses the whole collection (PeriodPaid).
+     * @return The receipt numbers taken (TaxPosting::text() gives them each padded to 17,
+     * joined by ","); NoReceiptNumber ("Error: NoBook") when the cashier has no book; Failed
+     * ("Error") when anything else failed. Nothing is left behind then.
      */
-    QString UpdateRoadTax(const QStringList &taxInfo, QString &rcptDt, const QString &user,
+    TaxPosting UpdateRoadTax(const QStringList &taxInfo, QString &rcptDt, const QString &user,
                           const QString &draftCash, const QStringList &draftInfo,
                           const QString &othOffInfo);
     db::Recordset GetActionFee(const QString &rcptNo, int purCd);
@@ -246,31 +250,30 @@ public:
 
     // ---- Cancellation and correction ----------------------------------------------------
     /**
-     * @brief Which receipts must be cancelled with a road-tax receipt of a day:
-     * "S*'no'*codes**success" alone, "M*'a', 'b'*codes*message*success" when instruments are
-     * shared, "****reason" when not found or unreadable. Reads only.
+     * @brief Which receipts must be cancelled with a road-tax receipt of a day: itself, or
+     * (shared) every receipt its instruments paid, as values; NotFound or Failed with the
+     * reason. TaxCancelCheck::text() gives the check's five-field text. Reads only.
      */
-    QString CancelTaxReceipt(const QString &recptNo, const QString &reason, const QString &date,
-                             const QString &user);
+    TaxCancelCheck CancelTaxReceipt(const QString &recptNo, const QString &reason,
+                                    const QString &date, const QString &user);
     /// The same over the additional-tax receipts.
-    QString CancelARDTaxReceipt(const QString &recptNo, const QString &reason,
-                                const QString &date, const QString &user);
-    /// The receipt numbers of a check's second field ("'a', 'b'").
-    static QStringList receiptsOfCheck(const QString &quotedList);
+    TaxCancelCheck CancelARDTaxReceipt(const QString &recptNo, const QString &reason,
+                                       const QString &date, const QString &user);
     /**
      * @brief Copies the receipts' lines, fee lines and instruments to the cancel tables and
      * deletes them with their breakdowns and clearances.
      *
-     * With @p needBeginTrans true it refuses receipts carrying a new-registration fee (returns
-     * the refusal text) and runs in its own transaction; with false it runs inside the
-     * caller's, which it neither commits nor rolls back. "success"; a failure throws.
+     * With @p needBeginTrans true it runs in its own transaction under the receipts' locks and
+     * refuses receipts carrying a new-registration fee (WithRegistrationFee) and receipts with
+     * nothing left to cancel (AlreadyCancelled, NotFound); with false it runs inside the
+     * caller's, which holds the locks and commits or rolls back (a failure throws then).
      */
-    QString DeleteTaxReceipt(const QStringList &receipts, const QString &draftCodes,
+    Outcome DeleteTaxReceipt(const QStringList &receipts, const QString &draftCodes,
                              const QString &reason, const QString &date, const QString &user,
                              bool needBeginTrans);
     /// Moves a road-tax receipt to another registration number, keeping cancel copies of its
-    /// lines. "success" or the refusal text; a failure throws.
-    QString CorrectTaxReceipt(const QString &recptNo, const QString &newRegNo,
+    /// lines; refused WithRegistrationFee for a receipt with fee lines.
+    Outcome CorrectTaxReceipt(const QString &recptNo, const QString &newRegNo,
                               const QString &reason, const QString &date, const QString &user);
 
     // ---- Exemptions and welfare tax -----------------------------------------------------
@@ -282,8 +285,9 @@ public:
                        const QString &clearPermDate, const QString &clearBy,
                        const QString &clearDate, const QString &cUser);
     db::Recordset GetExemNotClrd(const QString &regNo);
-    /// The receipt number, "Error: NoBook" or "Error". Dated with the workstation's day.
-    QString UpdateWelfareTax(const QString &regnNo, qint64 welfareAmt, const QString &draftCash,
+    /// Done with the receipt number, NoReceiptNumber or Failed. Dated with the workstation's
+    /// day.
+    Outcome UpdateWelfareTax(const QString &regnNo, qint64 welfareAmt, const QString &draftCash,
                              const QString &user, const QString &draftNo,
                              const QString &draftDate, const QString &bank,
                              const QString &branch);
@@ -298,17 +302,7 @@ public:
     db::Recordset GetPermitDetails(const QString &regNo);
     /// The registration number holding a chassis number, or empty. Throws when unreadable.
     QString CheckDupChassisNo(const QString &chasiNo);
-    struct OwnerParticulars
-    {
-        QString vehNo, chasiNo, regDate, oName;
-        qint64 vhClass = 0;
-        QString pvtComm, hp, cc;
-        int seatCap = 0, standCap = 0;
-        qint64 unladenWt = 0, ladenWt = 0, saleAmt = 0;
-        double floorArea = 0;
-        int ownerCd = 0, fuel = 0;
-        QString taxMode;
-    };
+    using OwnerParticulars = TaxOwnerParticulars;
     int InsertOwnerDetail(const OwnerParticulars &p);
     int InsertTaxOwnerDetail(const OwnerParticulars &p);
     /// Updates all but the chassis number and registration date; the name is trimmed.
@@ -331,9 +325,6 @@ private:
                              double age, double &rebatePercent);
     double exemptedAmount(Call &call, const QString &regNo, const QDate &from, const QDate &upto,
                           double taxAmount, const QString &taxMode);
-    QString cancelCheck(const QString &lines, const QString &breakdowns, const QString &recptNo,
-                        const QString &date, const QString &user);
-    int writeOwner(const QString &table, const OwnerParticulars &p, bool insert);
     QString writeParameters(const QString &effFmDt, const QString &effToDt,
                             const ColumnValues &fields, int vchClass, const QString &newEffDt,
                             const QString &lastEffDt, bool insert);

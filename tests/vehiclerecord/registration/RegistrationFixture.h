@@ -2,6 +2,7 @@
 #pragma once
 
 #include "tests/app/AppDbFixture.h"
+#include "tests/vehiclerecord/OutcomeAssertions.h"
 
 #include "vehiclerecord/clsRegistration.h"
 #include "app/ValueText.h"
@@ -17,6 +18,7 @@ inline void PrintTo(const QString &text, std::ostream *os)
 {
     *os << '"' << text.toStdString() << '"';
 }
+
 
 namespace qeb::test {
 

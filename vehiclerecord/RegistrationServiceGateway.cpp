@@ -2,10 +2,10 @@
 // Counter services taking effect on a verifier's approval: transfer of ownership, change of
 // address, no-objection certificate, renewal of registration, conversion, and the duplicate
 // certificate, with the reads their screens fill from.
-#include "vehiclerecord/clsRegistration.h"
+#include "vehiclerecord/RegistrationServiceGateway.h"
 
-#include "vehiclerecord/RegistrationSql.h"
-#include "app/Guarded.h"
+#include "vehiclerecord/RegistrationVerificationGateway.h"
+#include "vehiclerecord/common/RegistrationSql.h"
 #include "app/NumberText.h"
 #include "app/ValueText.h"
 #include "platform/db/Connection.h"
@@ -53,7 +53,8 @@ QDate periodEnd(const QString &changeText, const QString &startText, const QStri
     const QDate change = day(changeText);
     const QDate start = day(startText);
     if (!change.isValid() || !start.isValid())
-        throw Refused{QStringLiteral("The %1 and the date the earlier one held from must be dates.").arg(what)};
+        throw Refused{Refusal::Invalid,
+                      QStringLiteral("The %1 and the date the earlier one held from must be dates.").arg(what)};
     const QDate end = change.addDays(-1);
     return start > end ? start : end;
 }
@@ -68,14 +69,24 @@ ServiceCall serviceCall(const QString &user, const QString &opDt, bool forVerifi
 void lockOwner(db::Connection &cnn, const QString &regNo)
 {
     if (cnn.query(QStringLiteral("SELECT 1 FROM owner WHERE regn_no = ? FOR UPDATE"), {regNo}).eof())
-        throw Refused{QStringLiteral("No vehicle %1.").arg(regNo)};
+        throw Refused{Refusal::NotFound, QStringLiteral("No vehicle %1.").arg(regNo)};
 }
 
 } // namespace
 
+RegistrationServiceGateway::RegistrationServiceGateway(db::Connection &connection)
+    : m_cnn(connection)
+{
+}
+
+db::Recordset RegistrationServiceGateway::read(const QString &sql, const db::Params &params)
+{
+    return m_cnn.openRecordset(sql, params);
+}
+
 // ---- Transfer of ownership, change of address, no-objection certificate -------------------------
 
-QString clsRegistration::UpdateTransfer(const QString &recpNo, const QString &regNo, int purCd,
+Outcome RegistrationServiceGateway::UpdateTransfer(const QString &recpNo, const QString &regNo, int purCd,
                                         const QStringList &transferDtl, const QString &usrName, const QString &opDt,
                                         bool forVerification, const QString &verifyFlag,
                                         const QString &verifyComments, bool firstEntry)
@@ -99,12 +110,12 @@ QString clsRegistration::UpdateTransfer(const QString &recpNo, const QString &re
                     field(f, 3), field(f, 4), field(f, 5), field(f, 6), field(f, 7), field(f, 8), field(f, 9), recpNo,
                     field(f, 17), regNo});
     };
-    return runServiceWrite(ServiceStep{recpNo, regNo, purCd}, serviceCall(usrName, opDt, forVerification, verifyFlag,
+    return RegistrationVerificationGateway(m_cnn).runServiceWrite(ServiceStep{recpNo, regNo, purCd}, serviceCall(usrName, opDt, forVerification, verifyFlag,
                                                                           verifyComments, firstEntry),
-                           joinServiceRecord(transferDtl), apply);
+                           RegistrationVerificationGateway::joinServiceRecord(transferDtl), apply);
 }
 
-QString clsRegistration::UpdateChangeOfAddress(const QString &recpNo, const QString &regNo,
+Outcome RegistrationServiceGateway::UpdateChangeOfAddress(const QString &recpNo, const QString &regNo,
                                                const QStringList &chgAddDtl, const QString &usrName,
                                                const QString &opDt, bool forVerification, const QString &verifyFlag,
                                                const QString &verifyComments, bool firstEntry)
@@ -121,12 +132,12 @@ QString clsRegistration::UpdateChangeOfAddress(const QString &recpNo, const QStr
                                   " WHERE regn_no = ?"),
                    {field(f, 0), field(f, 1), field(f, 2), field(f, 3), field(f, 6), regNo});
     };
-    return runServiceWrite(ServiceStep{recpNo, regNo, kChangeOfAddress},
+    return RegistrationVerificationGateway(m_cnn).runServiceWrite(ServiceStep{recpNo, regNo, kChangeOfAddress},
                            serviceCall(usrName, opDt, forVerification, verifyFlag, verifyComments, firstEntry),
-                           joinServiceRecord(chgAddDtl), apply);
+                           RegistrationVerificationGateway::joinServiceRecord(chgAddDtl), apply);
 }
 
-QString clsRegistration::updateNOC(const QString &recpNo, const QString &regNo, const QStringList &nocDtl,
+Outcome RegistrationServiceGateway::updateNOC(const QString &recpNo, const QString &regNo, const QStringList &nocDtl,
                                    const QString &usrName, const QString &opDt, bool forVerification,
                                    const QString &verifyFlag, const QString &verifyComments, bool firstEntry)
 {
@@ -138,12 +149,12 @@ QString clsRegistration::updateNOC(const QString &recpNo, const QString &regNo, 
                    {regNo, recpNo, field(f, 0), dayOrNull(field(f, 1)), field(f, 2), field(f, 3), field(f, 4),
                     dayOrNull(field(f, 5)), field(f, 6), usrName});
     };
-    return runServiceWrite(ServiceStep{recpNo, regNo, kNoc},
+    return RegistrationVerificationGateway(m_cnn).runServiceWrite(ServiceStep{recpNo, regNo, kNoc},
                            serviceCall(usrName, opDt, forVerification, verifyFlag, verifyComments, firstEntry),
-                           joinServiceRecord(nocDtl), apply);
+                           RegistrationVerificationGateway::joinServiceRecord(nocDtl), apply);
 }
 
-QString clsRegistration::getFromDatePrevOwner(const QString &vehNo)
+QString RegistrationServiceGateway::getFromDatePrevOwner(const QString &vehNo)
 {
     try {
         const QVariant serial =
@@ -160,14 +171,14 @@ QString clsRegistration::getFromDatePrevOwner(const QString &vehNo)
     }
 }
 
-QString clsRegistration::chkAddHist(const QString &regNo)
+QString RegistrationServiceGateway::chkAddHist(const QString &regNo)
 {
     // An address without an end date is passed over.
     const QVariant latest = m_cnn.scalar(QStringLiteral("SELECT max(to_dt) FROM add_hist WHERE regn_no = ?"), {regNo});
     return latest.isNull() ? QStringLiteral("No Hist") : app::valueText(latest);
 }
 
-db::Recordset clsRegistration::getChangeAddress(const QString &rcptNo, const QString &regnNo)
+db::Recordset RegistrationServiceGateway::getChangeAddress(const QString &rcptNo, const QString &regnNo)
 {
     if (!regnNo.isEmpty())
         return read(QStringLiteral("SELECT add_hist.* FROM add_hist WHERE regn_no = ?"), {regnNo});
@@ -176,7 +187,7 @@ db::Recordset clsRegistration::getChangeAddress(const QString &rcptNo, const QSt
 
 // ---- Renewal of registration, conversion, duplicate certificate --------------------------------
 
-QString clsRegistration::UpdateRenewalOfRegistration(const QString &recpNo, const QString &regNo,
+Outcome RegistrationServiceGateway::UpdateRenewalOfRegistration(const QString &recpNo, const QString &regNo,
                                                      const QStringList &renewalDtl, const QString &oldFitnessValidity,
                                                      const QString &usrName, const QString &opDt, bool forVerification,
                                                      const QString &verifyFlag, const QString &verifyComments,
@@ -191,19 +202,19 @@ QString clsRegistration::UpdateRenewalOfRegistration(const QString &recpNo, cons
                     recpNo, usrName, dayOrNull(opDt)});
         m_cnn.exec(QStringLiteral("UPDATE owner SET fit_dt = ? WHERE regn_no = ?"), {dayOrNull(field(f, 0)), regNo});
     };
-    return runServiceWrite(ServiceStep{recpNo, regNo, kRenewal},
+    return RegistrationVerificationGateway(m_cnn).runServiceWrite(ServiceStep{recpNo, regNo, kRenewal},
                            serviceCall(usrName, opDt, forVerification, verifyFlag, verifyComments, firstEntry),
-                           joinServiceRecord(renewalDtl), apply);
+                           RegistrationVerificationGateway::joinServiceRecord(renewalDtl), apply);
 }
 
-db::Recordset clsRegistration::getReRegnDtls(const QString &regnNo, const QString &rcptNo)
+db::Recordset RegistrationServiceGateway::getReRegnDtls(const QString &regnNo, const QString &rcptNo)
 {
     if (!regnNo.isEmpty())
         return read(QStringLiteral("SELECT * FROM pvt_re_regn WHERE regn_no = ? ORDER BY old_fit_dt"), {regnNo});
     return read(QStringLiteral("SELECT * FROM pvt_re_regn WHERE recp_no = ?"), {rcptNo});
 }
 
-QString clsRegistration::UpdateConversion(const QString &recpNo, const QString &regNo, const QString &usrName,
+Outcome RegistrationServiceGateway::UpdateConversion(const QString &recpNo, const QString &regNo, const QString &usrName,
                                           const QString &opDt, int newVhClass, const QString &newVhCatg,
                                           const QString &newFitDt, const QString &newTaxMode, bool forVerification,
                                           const QString &verifyFlag, const QString &verifyComments, bool firstEntry)
@@ -221,41 +232,43 @@ QString clsRegistration::UpdateConversion(const QString &recpNo, const QString &
         m_cnn.exec(QStringLiteral("UPDATE owner SET vh_class = ?, vch_catg = ?, fit_dt = ?, tax_opt = ? WHERE regn_no = ?"),
                    {QString::number(newVhClass), newVhCatg, dayOrNull(newFitDt), newTaxMode, regNo});
     };
-    return runServiceWrite(ServiceStep{recpNo, regNo, kConversion},
+    return RegistrationVerificationGateway(m_cnn).runServiceWrite(ServiceStep{recpNo, regNo, kConversion},
                            serviceCall(usrName, opDt, forVerification, verifyFlag, verifyComments, firstEntry), desp,
                            apply);
 }
 
-db::Recordset clsRegistration::getPrevConvDet(const QString &oldRegnNo, const QString &rcptNo)
+db::Recordset RegistrationServiceGateway::getPrevConvDet(const QString &oldRegnNo, const QString &rcptNo)
 {
     if (rcptNo.isEmpty())
         return read(QStringLiteral("SELECT * FROM veh_conv WHERE old_regn_no = ?"), {oldRegnNo});
     return read(QStringLiteral("SELECT * FROM veh_conv WHERE rcpt_no = ?"), {rcptNo});
 }
 
-QString clsRegistration::updtDuplRC(const QString &vehNo, const QString &rcptNo, const QString &reason,
+Outcome RegistrationServiceGateway::updtDuplRC(const QString &vehNo, const QString &rcptNo, const QString &reason,
                                     const QString &firNo, const QString &firDt, const QString &policeStn,
                                     const QString &userName, const QString &opDate, bool verified,
                                     bool forVerification, const QString &verifyReason)
 {
     try {
         db::Transaction tx(m_cnn);
+        RegistrationVerificationGateway steps(m_cnn);
         if (forVerification) {
             const ServiceStep step{rcptNo, {}, kDuplicate, false, true};
-            const QString refusal = lockStepForDecision(step, userName, [&] {
+            const Outcome refusal = steps.lockStepForDecision(step, userName, [&] {
                 return m_cnn.scalar(QStringLiteral("SELECT deal_cd FROM dup_certificate WHERE rcpt_no = ? LIMIT 1"),
                                     {rcptNo})
                     .toString();
             });
-            if (!refusal.isEmpty())
-                return QStringLiteral("Error: ") + refusal;
-            recordStepDecision(step, verified ? QStringLiteral("Y") : QStringLiteral("N"), verifyReason, userName,
-                               dayText(QDate::currentDate()));
+            if (!refusal.done())
+                return prefixed(refusal);
+            // The decision is dated with the workstation's day.
+            steps.recordStepDecision(step, verified ? QStringLiteral("Y") : QStringLiteral("N"), verifyReason,
+                                     userName, dayText(QDate::currentDate()));
             tx.commit();
-            return QStringLiteral("VerifySuccess");
+            return Outcome::doneWith();
         }
         // Two first entries of one receipt at once would both find no application.
-        db::lockKey(m_cnn, QStringLiteral("dup_certificate:") + rcptNo);
+        db::lockKey(m_cnn, RegistrationVerificationGateway::serviceKey(rcptNo, kDuplicate));
         if (m_cnn.query(QStringLiteral("SELECT 1 FROM dup_certificate WHERE rcpt_no = ?"), {rcptNo}).eof()) {
             m_cnn.exec(QStringLiteral("INSERT INTO dup_certificate (rcpt_no, regn_no, reason, fir_no, fir_dt, police_station,"
                                       " deal_cd, deal_dt) VALUES (?, ?, ?, ?, ?, ?, ?, ?)"),
@@ -272,13 +285,13 @@ QString clsRegistration::updtDuplRC(const QString &vehNo, const QString &rcptNo,
                        {firNo, dayOrNull(firDt), policeStn, reason, userName, dayOrNull(opDate), rcptNo});
         }
         tx.commit();
-        return QStringLiteral("success");
+        return Outcome::doneWith();
     } catch (const std::exception &e) {
-        return app::errorText(e);
+        return failure(e);
     }
 }
 
-db::Recordset clsRegistration::getDuplicateCertificateDtl(const QString &rcptNo)
+db::Recordset RegistrationServiceGateway::getDuplicateCertificateDtl(const QString &rcptNo)
 {
     return read(QStringLiteral("SELECT * FROM dup_certificate WHERE rcpt_no = ?"), {rcptNo});
 }

@@ -1,10 +1,9 @@
 // SPDX-License-Identifier: LicenseRef-QEB
 // The after-life of a registration certificate (surrender, cancellation, release, NOC
 // cancellation, prints), trade certificates, the insurance of a vehicle, and the black list.
-#include "vehiclerecord/clsRegistration.h"
+#include "vehiclerecord/RegistrationCertificateGateway.h"
 
-#include "vehiclerecord/RegistrationSql.h"
-#include "app/Guarded.h"
+#include "vehiclerecord/common/RegistrationSql.h"
 #include "platform/db/Connection.h"
 #include "platform/db/Transaction.h"
 
@@ -36,7 +35,17 @@ QVariant requiredDay(const QString &text)
 
 } // namespace
 
-QString clsRegistration::UpdateRCSurr(const QString &regNo, const QString &surrDt, const QString &fileRefNo,
+RegistrationCertificateGateway::RegistrationCertificateGateway(db::Connection &connection)
+    : m_cnn(connection)
+{
+}
+
+db::Recordset RegistrationCertificateGateway::read(const QString &sql, const db::Params &params)
+{
+    return m_cnn.openRecordset(sql, params);
+}
+
+Outcome RegistrationCertificateGateway::UpdateRCSurr(const QString &regNo, const QString &surrDt, const QString &fileRefNo,
                                       const QString &appBy, const QString &reason, const QString &rc,
                                       const QString &rcSNo, const QString &permit, const QString &permitSNo,
                                       const QString &fc, const QString &fcSNo, const QString &taxExem,
@@ -52,13 +61,13 @@ QString clsRegistration::UpdateRCSurr(const QString &regNo, const QString &surrD
                     taxExem, usrName, dayOrNull(opDt), rcptNo});
         useServiceFee(m_cnn, rcptNo, 65);
         tx.commit();
-        return QStringLiteral("success");
+        return Outcome::doneWith();
     } catch (const std::exception &e) {
-        return app::errorText(e);
+        return failure(e);
     }
 }
 
-QString clsRegistration::UpdateRCCancel(const QString &regNo, const QString &cancelDt, const QString &fileRefNo,
+Outcome RegistrationCertificateGateway::UpdateRCCancel(const QString &regNo, const QString &cancelDt, const QString &fileRefNo,
                                         const QString &appBy, const QString &reason, const QString &cancelAuth,
                                         const QString &usrName, const QString &opDt)
 {
@@ -68,23 +77,23 @@ QString clsRegistration::UpdateRCCancel(const QString &regNo, const QString &can
                                   " cancel_authority, deal_cd, op_dt) VALUES (?, ?, ?, ?, ?, ?, ?, ?)"),
                    {regNo, requiredDay(cancelDt), fileRefNo, appBy, reason, cancelAuth, usrName, requiredDay(opDt)});
         tx.commit();
-        return QStringLiteral("success");
+        return Outcome::doneWith();
     } catch (const std::exception &e) {
-        return app::errorText(e);
+        return failure(e);
     }
 }
 
-db::Recordset clsRegistration::getRCSurrDetails(const QString &regNo)
+db::Recordset RegistrationCertificateGateway::getRCSurrDetails(const QString &regNo)
 {
     return read(QStringLiteral("SELECT * FROM rc_surr WHERE regn_no = ?"), {regNo});
 }
 
-db::Recordset clsRegistration::getRCCancelDetails(const QString &regNo)
+db::Recordset RegistrationCertificateGateway::getRCCancelDetails(const QString &regNo)
 {
     return read(QStringLiteral("SELECT * FROM rc_cancel WHERE regn_no = ?"), {regNo});
 }
 
-QString clsRegistration::UpdateReleaseRC(const QString &regNo, const QString &releaseDt, const QString &fileRefNo,
+Outcome RegistrationCertificateGateway::UpdateReleaseRC(const QString &regNo, const QString &releaseDt, const QString &fileRefNo,
                                          const QString &appBy, const QString &usrName, const QString &opDt,
                                          const QString &relRcptNo)
 {
@@ -93,7 +102,7 @@ QString clsRegistration::UpdateReleaseRC(const QString &regNo, const QString &re
         const db::Recordset surrender =
             m_cnn.query(QStringLiteral("SELECT * FROM rc_surr WHERE regn_no = ? FOR UPDATE"), {regNo});
         if (surrender.eof())
-            return QStringLiteral("Error: No surrender of %1 to release.").arg(regNo);
+            return Outcome::refused(Refusal::NotFound, QStringLiteral("Error: No surrender of %1 to release.").arg(regNo));
         if (surrender.isNull(QStringLiteral("surr_dt")) || surrender.isNull(QStringLiteral("op_dt")))
             throw std::runtime_error("Invalid use of Null");
         const auto text = [&](const char *field) { return surrender.text(QLatin1String(field)); };
@@ -110,13 +119,13 @@ QString clsRegistration::UpdateReleaseRC(const QString &regNo, const QString &re
         m_cnn.exec(QStringLiteral("DELETE FROM rc_surr WHERE regn_no = ?"), {regNo});
         useServiceFee(m_cnn, relRcptNo, 66);
         tx.commit();
-        return QStringLiteral("success");
+        return Outcome::doneWith();
     } catch (const std::exception &e) {
-        return app::errorText(e);
+        return failure(e);
     }
 }
 
-QString clsRegistration::UpdateNOCCancel(const QString &regNo, const QString &nocNo, const QString &nocIssueDt,
+Outcome RegistrationCertificateGateway::UpdateNOCCancel(const QString &regNo, const QString &nocNo, const QString &nocIssueDt,
                                          const QString &cancelDt, const QString &fileRefNo, const QString &appBy,
                                          const QString &reason, const QString &cancelAuth,
                                          const QString &usrName, const QString &opDt)
@@ -130,13 +139,13 @@ QString clsRegistration::UpdateNOCCancel(const QString &regNo, const QString &no
                     usrName, dayOrNull(opDt)});
         m_cnn.exec(QStringLiteral("DELETE FROM noc WHERE regn_no = ?"), {regNo});
         tx.commit();
-        return QStringLiteral("success");
+        return Outcome::doneWith();
     } catch (const std::exception &e) {
-        return app::errorText(e);
+        return failure(e);
     }
 }
 
-db::Recordset clsRegistration::getRCPrntDtls(const QString &vehNo, const QString &recpNo, int purCd,
+db::Recordset RegistrationCertificateGateway::getRCPrntDtls(const QString &vehNo, const QString &recpNo, int purCd,
                                              const QString & /*date*/)
 {
     // The receipt number only chooses the purpose compared.
@@ -144,19 +153,19 @@ db::Recordset clsRegistration::getRCPrntDtls(const QString &vehNo, const QString
                 {recpNo.isEmpty() ? 19 : purCd, vehNo});
 }
 
-QString clsRegistration::updtRCPrntDtls(const QString &vehNo, int purCd, const QString &date,
+Outcome RegistrationCertificateGateway::updtRCPrntDtls(const QString &vehNo, int purCd, const QString &date,
                                         const QString &user, const QString &recpNo)
 {
     try {
         m_cnn.exec(QStringLiteral("INSERT INTO rc_print (regn_no, deal_cd, prn_date, recp_no, pur_cd) VALUES (?, ?, ?, ?, ?)"),
                    {vehNo, user, requiredDay(date), recpNo, purCd});
-        return QStringLiteral("success");
+        return Outcome::doneWith();
     } catch (const std::exception &e) {
-        return app::errorText(e);
+        return failure(e);
     }
 }
 
-QString clsRegistration::getNewTradeCertNo()
+QString RegistrationCertificateGateway::getNewTradeCertNo()
 {
     // Advanced and read in one statement, so two workstations never get one number.
     const db::Recordset rs = m_cnn.query(QStringLiteral(
@@ -166,7 +175,7 @@ QString clsRegistration::getNewTradeCertNo()
     return rs.text(QStringLiteral("series")) + QString::number(rs.integer(QStringLiteral("run_no")));
 }
 
-QString clsRegistration::updateTradeCert(const QString &certFor, const QString &issueDate,
+Outcome RegistrationCertificateGateway::updateTradeCert(const QString &certFor, const QString &issueDate,
                                          const QString &certValidity, const QString &certNo,
                                          int vhClass, const QString &dealerName, const QString &user,
                                          const QString &opDate, const QString &add1,
@@ -186,13 +195,13 @@ QString clsRegistration::updateTradeCert(const QString &certFor, const QString &
                                       " VALUES (?, ?, ?, ?, ?, ?)"),
                        {certNo, rcptNo, fee, fine, user, dayOrNull(opDate)});
         tx.commit();
-        return QStringLiteral("success");
+        return Outcome::doneWith();
     } catch (const std::exception &e) {
-        return app::errorText(e);
+        return failure(e);
     }
 }
 
-QString clsRegistration::updateTradeCertRenewal(const QString &newIssueDt, const QString &newValidUpto,
+Outcome RegistrationCertificateGateway::updateTradeCertRenewal(const QString &newIssueDt, const QString &newValidUpto,
                                                 const QString &certNo, const QString &userName,
                                                 const QString &opDate, const QString &rcptNo,
                                                 const QString &fee, const QString &fine)
@@ -201,7 +210,7 @@ QString clsRegistration::updateTradeCertRenewal(const QString &newIssueDt, const
         db::Transaction tx(m_cnn);
         // The certificate is locked while its earlier state is kept and it is renewed.
         if (m_cnn.query(QStringLiteral("SELECT 1 FROM trade_cert WHERE cert_no = ? FOR UPDATE"), {certNo}).eof())
-            return QStringLiteral("Error: No trade certificate %1.").arg(certNo);
+            return Outcome::refused(Refusal::NotFound, QStringLiteral("Error: No trade certificate %1.").arg(certNo));
         m_cnn.exec(QStringLiteral("INSERT INTO trade_cert_fee (cert_no, rcpt_no, fee_amt, fine_amt, deal_cd, op_dt)"
                                   " VALUES (?, ?, CAST(? AS numeric), CAST(? AS numeric), ?, ?)"),
                    {certNo, rcptNo, fee.trimmed(), fine.trimmed(), userName, dayOrNull(opDate)});
@@ -211,18 +220,18 @@ QString clsRegistration::updateTradeCertRenewal(const QString &newIssueDt, const
                                   " WHERE cert_no = ?"),
                    {dayOrNull(newIssueDt), dayOrNull(newValidUpto), userName, dayOrNull(opDate), certNo});
         tx.commit();
-        return QStringLiteral("success");
+        return Outcome::doneWith();
     } catch (const std::exception &e) {
-        return app::errorText(e);
+        return failure(e);
     }
 }
 
-db::Recordset clsRegistration::getTradeDetail(const QString &trdNo)
+db::Recordset RegistrationCertificateGateway::getTradeDetail(const QString &trdNo)
 {
     return read(QStringLiteral("SELECT * FROM trade_cert WHERE cert_no = ?"), {trdNo});
 }
 
-QString clsRegistration::updateInsurance(const QString &regNo, const QString &cmpnyCode, int insType,
+Outcome RegistrationCertificateGateway::updateInsurance(const QString &regNo, const QString &cmpnyCode, int insType,
                                          const QString &insFromDt, const QString &insUptoDt,
                                          const QString &coverNoteNo)
 {
@@ -235,20 +244,20 @@ QString clsRegistration::updateInsurance(const QString &regNo, const QString &cm
                    {regNo, cmpnyCode, QString::number(insType), coverNoteNo, dayOrNull(insFromDt),
                     dayOrNull(insUptoDt)});
         tx.commit();
-        return QStringLiteral("success");
+        return Outcome::doneWith();
     } catch (const std::exception &e) {
-        return app::errorText(e);
+        return failure(e);
     }
 }
 
-bool clsRegistration::chkInsurance(const QString &coverNoteNo, const QString &cmpnyCode)
+bool RegistrationCertificateGateway::chkInsurance(const QString &coverNoteNo, const QString &cmpnyCode)
 {
     return !m_cnn.query(QStringLiteral("SELECT 1 FROM vehins WHERE co_cd = ? AND cn_no = ? LIMIT 1"),
                         {cmpnyCode, coverNoteNo})
                 .eof();
 }
 
-bool clsRegistration::CheckDuplicateInsurance(const QString &regnNo, const QString &coverNoteNo,
+bool RegistrationCertificateGateway::CheckDuplicateInsurance(const QString &regnNo, const QString &coverNoteNo,
                                               const QString &cmpnyCode)
 {
     if (regnNo.isEmpty())
@@ -260,7 +269,7 @@ bool clsRegistration::CheckDuplicateInsurance(const QString &regnNo, const QStri
 
 // ---- Black list -------------------------------------------------------------------------------
 
-db::Recordset clsRegistration::getBlackListedVch(bool pending, const QString &regnNo)
+db::Recordset RegistrationCertificateGateway::getBlackListedVch(bool pending, const QString &regnNo)
 {
     QString sql = QStringLiteral("SELECT b.*, c.complain_desc FROM veh_black_list b"
                                  " JOIN black_list_cd c ON b.complain_type = c.complain_type"
@@ -271,7 +280,7 @@ db::Recordset clsRegistration::getBlackListedVch(bool pending, const QString &re
     return read(sql + QStringLiteral(" AND b.regn_no = ?"), {regnNo});
 }
 
-QString clsRegistration::updateComplain(const QString &regnNo, int complainType, const QString &complain,
+Outcome RegistrationCertificateGateway::updateComplain(const QString &regnNo, int complainType, const QString &complain,
                                         const QString &complainDt, const QString &dealCd,
                                         const QString &actionTaken, const QString &actionDt)
 {
@@ -285,18 +294,19 @@ QString clsRegistration::updateComplain(const QString &regnNo, int complainType,
             // An action with no date would leave the complaint pending with its action filled.
             const QDate acted = day(actionDt);
             if (!acted.isValid())
-                return QStringLiteral("Error: %1 is not a date.").arg(actionDt);
+                return Outcome::refused(Refusal::Invalid, QStringLiteral("Error: %1 is not a date.").arg(actionDt));
             const int cleared = m_cnn.exec(
                 QStringLiteral("UPDATE veh_black_list SET action_taken = ?, action_dt = ?, action_deal_cd = ?"
                                " WHERE regn_no = ? AND complain_type = ? AND complain = ? AND complain_dt = ?"),
                 {actionTaken, acted, dealCd, regnNo, complainType, complain, dayOrNull(complainDt)});
             if (cleared == 0)
-                return QStringLiteral("Error: No such complaint against %1.").arg(regnNo);
+                return Outcome::refused(Refusal::NotFound,
+                                        QStringLiteral("Error: No such complaint against %1.").arg(regnNo));
         }
         tx.commit();
-        return QStringLiteral("success");
+        return Outcome::doneWith();
     } catch (const std::exception &e) {
-        return app::errorText(e);
+        return failure(e);
     }
 }
 

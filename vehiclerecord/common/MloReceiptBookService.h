@@ -3,6 +3,8 @@
 
 #include <QString>
 
+#include <optional>
+
 namespace qeb::db {
 class Connection;
 }
@@ -23,17 +25,14 @@ class MloReceiptBookService
 public:
     explicit MloReceiptBookService(db::Connection &connection);
 
-    /// The no-number results a caller must test for.
-    static bool isNoNumber(const QString &result);
-
     /**
      * @brief Draws the next number: the book's trimmed prefix followed by its current number,
      * and advances that one book, under a lock on its row inside the caller's transaction
      * (so a rollback gives the number back and two workstations never draw the same one).
-     * @return the number, or "Error: NoBook" when no book is open for @p user (an empty user
-     * draws from common books only). Throws DbError when the books cannot be read.
+     * @return the number, or nothing when no book is open for @p user (an empty user draws
+     * from common books only). Throws DbError when the books cannot be read.
      */
-    QString getNewMloRcpt(const QString &user);
+    std::optional<QString> getNewMloRcpt(const QString &user);
 
 private:
     db::Connection &m_cnn;

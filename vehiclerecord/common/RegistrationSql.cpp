@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: LicenseRef-QEB
-#include "vehiclerecord/RegistrationSql.h"
+#include "vehiclerecord/common/RegistrationSql.h"
 
+#include "app/Guarded.h"
 #include "app/RecordsetHelpers.h"
 #include "app/ValueText.h"
 #include "platform/db/Connection.h"
@@ -43,21 +44,14 @@ QVariant dayOrNull(const QString &text)
     return d.isValid() ? QVariant(d) : QVariant();
 }
 
+QVariant dayValue(const QDate &date)
+{
+    return date.isValid() ? QVariant(date) : QVariant();
+}
+
 QString dayText(const QDate &date)
 {
     return app::toDayText(date);
-}
-
-QStringList quotedList(const QString &list)
-{
-    QStringList out;
-    for (QString item : list.split(QLatin1Char(','), Qt::SkipEmptyParts)) {
-        item = item.trimmed();
-        if (item.size() >= 2 && item.startsWith(QLatin1Char('\'')) && item.endsWith(QLatin1Char('\'')))
-            item = item.mid(1, item.size() - 2);
-        out << item;
-    }
-    return out;
 }
 
 QString textArray(const QStringList &values)
@@ -104,6 +98,21 @@ QString sharedColumns(db::Connection &cnn, const QString &source, const QString 
     if (list.toString().isEmpty())
         throw std::runtime_error(QStringLiteral("Table %1 has no columns of %2.").arg(target, source).toStdString());
     return list.toString();
+}
+
+db::Recordset noRows()
+{
+    return db::Recordset(QStringList{}, {});
+}
+
+Outcome outcomeOf(const Refused &refused, const QString &prefix)
+{
+    return Outcome::refused(refused.refusal, prefix + refused.text);
+}
+
+Outcome failure(const std::exception &error, const QString &prefix)
+{
+    return Outcome::refused(Refusal::Failed, prefix + app::errorText(error));
 }
 
 QString plain(double value)

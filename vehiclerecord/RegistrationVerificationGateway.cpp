@@ -1,11 +1,12 @@
 // SPDX-License-Identifier: LicenseRef-QEB
 // Two-step verification: the pending particulars of a counter service, its approval step, the
 // steps shared by every service write, and the listings and batch approvals of pending steps.
-#include "vehiclerecord/clsRegistration.h"
+#include "vehiclerecord/RegistrationVerificationGateway.h"
 
-#include "vehiclerecord/RegistrationSql.h"
-#include "app/Guarded.h"
+#include "vehiclerecord/RegistrationNumberGateway.h"
+#include "vehiclerecord/common/RegistrationSql.h"
 #include "platform/db/Connection.h"
+#include "platform/db/KeyLock.h"
 #include "platform/db/Transaction.h"
 
 #include <QDate>
@@ -60,11 +61,34 @@ auto at(const List &list, int i)
 
 } // namespace
 
+Outcome prefixed(const Outcome &refusal, const QString &prefix)
+{
+    return Outcome::refused(refusal.refusal, prefix + refusal.detail);
+}
+
+RegistrationVerificationGateway::RegistrationVerificationGateway(db::Connection &connection)
+    : m_cnn(connection)
+{
+}
+
+db::Recordset RegistrationVerificationGateway::read(const QString &sql, const db::Params &params)
+{
+    return m_cnn.openRecordset(sql, params);
+}
+
+QString RegistrationVerificationGateway::serviceKey(const QString &rcptNo, int purCd)
+{
+    return QStringLiteral("service:%1:%2").arg(rcptNo.trimmed()).arg(purCd);
+}
+
 // ---- Shared steps ------------------------------------------------------------------------------
 
-void clsRegistration::enterService(const ServiceStep &step, const QString &desp, const QString &user,
+void RegistrationVerificationGateway::enterService(const ServiceStep &step, const QString &desp, const QString &user,
                                    const QString &opDt, bool firstEntry)
 {
+    // Two entries of one receipt's service at once would each find no pending row and no step:
+    // the second waits here, then replaces the first one's row and finds its step.
+    db::lockKey(m_cnn, serviceKey(step.rcptNo, step.purCd));
     m_cnn.exec(QStringLiteral("DELETE FROM temp_aprove WHERE recp_no = ? AND pur_cd = ?"), {step.rcptNo, step.purCd});
     m_cnn.exec(QStringLiteral("INSERT INTO temp_aprove (recp_no, pur_cd, desp, deal_cd, op_dt) VALUES (?, ?, ?, ?, ?)"),
                {step.rcptNo, step.purCd, desp, user, dayOrNull(opDt)});
@@ -74,13 +98,15 @@ void clsRegistration::enterService(const ServiceStep &step, const QString &desp,
                {step.rcptNo, step.purCd});
     m_cnn.exec(QStringLiteral("UPDATE oth_off_payment SET flag = '1' WHERE off_rcpt_no = ? AND pur_cd = ? AND flag IS NULL"),
                {step.rcptNo, step.purCd});
-    // A first entry saved twice opens one step, not two.
-    m_cnn.exec(QStringLiteral("INSERT INTO verify_dtls (rcpt_no, regn_no, pur_cd) SELECT ?, ?, ?"
-                              " WHERE NOT EXISTS (SELECT 1 FROM verify_dtls WHERE rcpt_no = ? AND regn_no = ? AND pur_cd = ?)"),
-               {step.rcptNo, step.regnNo, step.purCd, step.rcptNo, step.regnNo, step.purCd});
+    // A first entry saved twice opens one step, not two (looked for under the lock above).
+    if (m_cnn.query(QStringLiteral("SELECT 1 FROM verify_dtls WHERE rcpt_no = ? AND regn_no = ? AND pur_cd = ? LIMIT 1"),
+                    {step.rcptNo, step.regnNo, step.purCd})
+            .eof())
+        m_cnn.exec(QStringLiteral("INSERT INTO verify_dtls (rcpt_no, regn_no, pur_cd) VALUES (?, ?, ?)"),
+                   {step.rcptNo, step.regnNo, step.purCd});
 }
 
-QString clsRegistration::lockStepForDecision(const ServiceStep &step, const QString &user,
+Outcome RegistrationVerificationGateway::lockStepForDecision(const ServiceStep &step, const QString &user,
                                              const std::function<QString()> &enteredBy)
 {
     // Locked until the caller's transaction ends: a second decision waits, then sees this one.
@@ -89,21 +115,23 @@ QString clsRegistration::lockStepForDecision(const ServiceStep &step, const QStr
     const db::Recordset rs =
         m_cnn.query(QStringLiteral("SELECT verified_flag FROM verify_dtls WHERE %1 FOR UPDATE").arg(where), params);
     if (rs.eof())
-        return QStringLiteral("No verification step for %1.").arg(stepName(step));
+        return Outcome::refused(Refusal::NotFound, QStringLiteral("No verification step for %1.").arg(stepName(step)));
     for (const db::Recordset::Row &row : rs.rows())
         if (row.value(0).toString() == QLatin1String("Y"))
-            return QStringLiteral("The step for %1 is already approved.").arg(stepName(step));
+            return Outcome::refused(Refusal::AlreadyApproved,
+                                    QStringLiteral("The step for %1 is already approved.").arg(stepName(step)));
     const QString entered = enteredBy
         ? enteredBy()
         : m_cnn.scalar(QStringLiteral("SELECT deal_cd FROM temp_aprove WHERE recp_no = ? AND pur_cd = ? LIMIT 1"),
                        {step.rcptNo, step.purCd})
               .toString();
     if (!user.trimmed().isEmpty() && entered.trimmed() == user.trimmed())
-        return QStringLiteral("%1 entered this service and cannot verify it.").arg(user.trimmed());
-    return {};
+        return Outcome::refused(Refusal::OwnEntry,
+                                QStringLiteral("%1 entered this service and cannot verify it.").arg(user.trimmed()));
+    return Outcome::doneWith();
 }
 
-void clsRegistration::recordStepDecision(const ServiceStep &step, const QString &flag, const QString &comments,
+void RegistrationVerificationGateway::recordStepDecision(const ServiceStep &step, const QString &flag, const QString &comments,
                                          const QString &user, const QString &date, const QString &newRegnNo)
 {
     db::Params params{flag, comments, user, dayOrNull(date)};
@@ -116,12 +144,12 @@ void clsRegistration::recordStepDecision(const ServiceStep &step, const QString 
     m_cnn.exec(QStringLiteral("UPDATE verify_dtls SET %1 WHERE %2").arg(set, where), params);
 }
 
-void clsRegistration::removePendingService(const ServiceStep &step)
+void RegistrationVerificationGateway::removePendingService(const ServiceStep &step)
 {
     m_cnn.exec(QStringLiteral("DELETE FROM temp_aprove WHERE recp_no = ? AND pur_cd = ?"), {step.rcptNo, step.purCd});
 }
 
-QString clsRegistration::runServiceWrite(const ServiceStep &step, const ServiceCall &call, const QString &desp,
+Outcome RegistrationVerificationGateway::runServiceWrite(const ServiceStep &step, const ServiceCall &call, const QString &desp,
                                          const std::function<void()> &apply)
 {
     try {
@@ -129,28 +157,28 @@ QString clsRegistration::runServiceWrite(const ServiceStep &step, const ServiceC
         if (!call.forVerification) {
             enterService(step, desp, call.user, call.opDt, call.firstEntry);
             tx.commit();
-            return QStringLiteral("success");
+            return Outcome::doneWith();
         }
-        const QString refusal = lockStepForDecision(step, call.user);
-        if (!refusal.isEmpty())
-            return QStringLiteral("Error: ") + refusal;
+        const Outcome refusal = lockStepForDecision(step, call.user);
+        if (!refusal.done())
+            return prefixed(refusal);
         if (call.verifyFlag == QLatin1String("Y")) {
             removePendingService(step);
             apply();
         }
         recordStepDecision(step, call.verifyFlag, call.verifyComments, call.user, call.opDt);
         tx.commit();
-        return QStringLiteral("VerifySuccess");
+        return Outcome::doneWith();
     } catch (const Refused &refusal) {
-        return QStringLiteral("Error: ") + refusal.text;
+        return outcomeOf(refusal);
     } catch (const std::exception &e) {
-        return app::errorText(e);
+        return failure(e);
     }
 }
 
 // ---- Pending particulars and steps ---------------------------------------------------------------
 
-QString clsRegistration::joinServiceRecord(const QStringList &record)
+QString RegistrationVerificationGateway::joinServiceRecord(const QStringList &record)
 {
     QString out;
     for (const QString &element : record) {
@@ -161,7 +189,7 @@ QString clsRegistration::joinServiceRecord(const QStringList &record)
     return out;
 }
 
-QString clsRegistration::updateTempAprove(const QString &recpNo, int purCd, const QString &desp,
+Outcome RegistrationVerificationGateway::updateTempAprove(const QString &recpNo, int purCd, const QString &desp,
                                           const QString &usrName, const QString &opDt)
 {
     try {
@@ -173,18 +201,18 @@ QString clsRegistration::updateTempAprove(const QString &recpNo, int purCd, cons
         m_cnn.exec(QStringLiteral("INSERT INTO verify_dtls (rcpt_no, regn_no, pur_cd) VALUES (?, ?, ?)"),
                    {recpNo, recpNo, purCd});
         tx.commit();
-        return QStringLiteral("success");
+        return Outcome::doneWith();
     } catch (const std::exception &e) {
-        return app::errorText(e);
+        return failure(e);
     }
 }
 
-db::Recordset clsRegistration::getTempAproveDtl(const QString &rcptNo, int purCd)
+db::Recordset RegistrationVerificationGateway::getTempAproveDtl(const QString &rcptNo, int purCd)
 {
     return read(QStringLiteral("SELECT * FROM temp_aprove WHERE recp_no = ? AND pur_cd = ?"), {rcptNo, purCd});
 }
 
-QString clsRegistration::updtTransVerifyDet(const QString &rcptNo, const QString &regnNo, const QString &purCd,
+Outcome RegistrationVerificationGateway::updtTransVerifyDet(const QString &rcptNo, const QString &regnNo, const QString &purCd,
                                             const QString &verifiedBy, const QString &verifiedOn,
                                             const QString &verifyFlag, const QString &verifyComments)
 {
@@ -192,27 +220,27 @@ QString clsRegistration::updtTransVerifyDet(const QString &rcptNo, const QString
     bool numeric = false;
     const int purpose = purCd.trimmed().toInt(&numeric);
     if (!numeric)
-        return QStringLiteral("Error: The purpose \"%1\" is not a number.").arg(purCd);
+        return Outcome::refused(Refusal::Invalid, QStringLiteral("Error: The purpose \"%1\" is not a number.").arg(purCd));
     try {
         db::Transaction tx(m_cnn);
         const ServiceStep step{rcptNo, regnNo, purpose};
-        const QString refusal = lockStepForDecision(step, verifiedBy);
-        if (!refusal.isEmpty())
-            return QStringLiteral("Error: ") + refusal;
+        const Outcome refusal = lockStepForDecision(step, verifiedBy);
+        if (!refusal.done())
+            return prefixed(refusal);
         recordStepDecision(step, verifyFlag, verifyComments, verifiedBy, verifiedOn);
         tx.commit();
-        return QStringLiteral("success");
+        return Outcome::doneWith();
     } catch (const std::exception &e) {
-        return app::errorText(e);
+        return failure(e);
     }
 }
 
-db::Recordset clsRegistration::getPendingTransaction(const QString &rcptNo, int purCd)
+db::Recordset RegistrationVerificationGateway::getPendingTransaction(const QString &rcptNo, int purCd)
 {
     return read(QStringLiteral("SELECT * FROM verify_dtls WHERE rcpt_no = ? AND pur_cd = ?"), {rcptNo, purCd});
 }
 
-db::Recordset clsRegistration::PendingTransaction(const QString &regnNo, int purCd)
+db::Recordset RegistrationVerificationGateway::PendingTransaction(const QString &regnNo, int purCd)
 {
     const QString notApproved = QStringLiteral("(verified_flag <> 'Y' OR verified_flag IS NULL)");
     if (!regnNo.isEmpty())
@@ -220,7 +248,7 @@ db::Recordset clsRegistration::PendingTransaction(const QString &regnNo, int pur
     return read(QStringLiteral("SELECT * FROM verify_dtls WHERE %1 AND pur_cd = ?").arg(notApproved), {purCd});
 }
 
-db::Recordset clsRegistration::ListTransactions(bool newRegn, bool newPermit, bool newFc, int purCd, int subType,
+db::Recordset RegistrationVerificationGateway::ListTransactions(bool newRegn, bool newPermit, bool newFc, int purCd, int subType,
                                                 bool allRegn)
 {
     const QString waiting = QStringLiteral("(verify_dtls.verified_flag = 'N' OR verify_dtls.verified_flag IS NULL)");
@@ -244,7 +272,7 @@ db::Recordset clsRegistration::ListTransactions(bool newRegn, bool newPermit, bo
                 {subType, allRegn ? 1 : 0, purCd});
 }
 
-QString clsRegistration::ApproveManyTrans(bool newRegn, bool newPermit, bool newFc, const QStringList &recpNos,
+Outcome RegistrationVerificationGateway::ApproveManyTrans(bool newRegn, bool newPermit, bool newFc, const QStringList &recpNos,
                                           const QStringList &regnNos, const QList<int> &purCds,
                                           const QString &userName, const QString &oldCaseFlg, int purCd,
                                           int /*subType*/, int noOfRecpts)
@@ -255,7 +283,7 @@ QString clsRegistration::ApproveManyTrans(bool newRegn, bool newPermit, bool new
         db::Transaction tx(m_cnn);
         if (newRegn) {
             if (noOfRecpts < 1)
-                throw Refused{QStringLiteral("No registration to approve.")};
+                throw Refused{Refusal::Invalid, QStringLiteral("No registration to approve.")};
             QStringList numbers;
             for (int i = 1; i <= noOfRecpts; ++i)
                 numbers << at(regnNos, i);
@@ -271,20 +299,23 @@ QString clsRegistration::ApproveManyTrans(bool newRegn, bool newPermit, bool new
             QStringList choiceNumbers;
             for (const db::Recordset::Row &row : booked.rows())
                 choiceNumbers << row.value(0).toString();
+            // The batch approval is dated with the workstation's day.
             const QDate today = QDate::currentDate();
+            RegistrationNumberGateway numbering(m_cnn);
             QStringList movedFrom;
             QStringList movedTo;
             for (const db::Recordset::Row &row : owners.rows()) {
                 const QString old = row.value(0).toString();
                 const QString enteredBy = row.value(1).toString();
                 const ServiceStep step{{}, old, kNewRegistration, true, false};
-                const QString refusal = lockStepForDecision(step, userName, [&] { return enteredBy; });
-                if (!refusal.isEmpty())
-                    return QStringLiteral("Error: ") + refusal;
+                const Outcome refusal = lockStepForDecision(step, userName, [&] { return enteredBy; });
+                if (!refusal.done())
+                    return prefixed(refusal);
                 // A booked choice number is kept; any other vehicle gets the next allotted one.
-                const QString number = choiceNumbers.contains(old) ? old : getVehicleNumber(QStringLiteral("AL"));
+                const QString number =
+                    choiceNumbers.contains(old) ? old : numbering.getVehicleNumber(QStringLiteral("AL"));
                 if (number.isEmpty())
-                    return QStringLiteral("Error: Not able to get Vehicle No");
+                    return Outcome::refused(Refusal::NoVehicleNumber);
                 m_cnn.exec(QStringLiteral("UPDATE verify_dtls SET regn_no = ?, verified_flag = 'Y', verified_by = ?,"
                                           " verified_on = ? WHERE pur_cd = 19 AND regn_no = ?"),
                            {number, userName, today, old});
@@ -298,14 +329,14 @@ QString clsRegistration::ApproveManyTrans(bool newRegn, bool newPermit, bool new
                 }
             }
             if (!movedFrom.isEmpty())
-                moveNumberedRows(movedTo, movedFrom);
+                numbering.moveNumberedRows(movedTo, movedFrom);
         }
         if (newFc) {
             for (int i = 1; i <= noOfRecpts; ++i) {
                 const ServiceStep step{at(recpNos, i), {}, purCd, false, true};
-                const QString refusal = lockStepForDecision(step, userName);
-                if (!refusal.isEmpty())
-                    return QStringLiteral("Error: ") + refusal;
+                const Outcome refusal = lockStepForDecision(step, userName);
+                if (!refusal.done())
+                    return prefixed(refusal);
                 m_cnn.exec(QStringLiteral("UPDATE verify_dtls SET verified_flag = 'Y' WHERE pur_cd = ? AND rcpt_no = ?"),
                            {purCd, step.rcptNo});
             }
@@ -313,31 +344,31 @@ QString clsRegistration::ApproveManyTrans(bool newRegn, bool newPermit, bool new
         if (oldCases) {
             for (int i = 1; i <= noOfRecpts; ++i) {
                 const ServiceStep step{at(recpNos, i), at(regnNos, i), purCd != 0 ? purCd : at(purCds, i)};
-                const QString refusal = lockStepForDecision(step, userName);
-                if (!refusal.isEmpty())
-                    return QStringLiteral("Error: ") + refusal;
+                const Outcome refusal = lockStepForDecision(step, userName);
+                if (!refusal.done())
+                    return prefixed(refusal);
                 m_cnn.exec(QStringLiteral("UPDATE verify_dtls SET verified_flag = 'Y' WHERE regn_no = ? AND pur_cd = ?"
                                           " AND rcpt_no = ?"),
                            {step.regnNo, step.purCd, step.rcptNo});
             }
         }
         tx.commit();
-        return {};
+        return Outcome::doneWith();
     } catch (const Refused &refusal) {
-        return QStringLiteral("Error: ") + refusal.text;
+        return outcomeOf(refusal);
     } catch (const std::exception &e) {
-        return QStringLiteral("Error: ") + app::errorText(e);
+        return failure(e, QStringLiteral("Error: "));
     }
 }
 
-db::Recordset clsRegistration::getPrevAlterDet(const QString &regnNo, const QString &rcptNo)
+db::Recordset RegistrationVerificationGateway::getPrevAlterDet(const QString &regnNo, const QString &rcptNo)
 {
     if (rcptNo.isEmpty())
         return read(QStringLiteral("SELECT * FROM veh_alter_hist WHERE regn_no = ?"), {regnNo});
     return read(QStringLiteral("SELECT * FROM veh_alter_hist WHERE regn_no = ? AND rcpt_no = ?"), {regnNo, rcptNo});
 }
 
-db::Recordset clsRegistration::chkNOCVerify(const QString &recpNo, const QString &regnNo, int purCd)
+db::Recordset RegistrationVerificationGateway::chkNOCVerify(const QString &recpNo, const QString &regnNo, int purCd)
 {
     if (!regnNo.isEmpty())
         return read(QStringLiteral("SELECT noc.*, verify_dtls.* FROM noc, verify_dtls WHERE noc.appl_no = verify_dtls.rcpt_no"
@@ -348,7 +379,7 @@ db::Recordset clsRegistration::chkNOCVerify(const QString &recpNo, const QString
                 {recpNo, purCd});
 }
 
-db::Recordset clsRegistration::chkReRegnVerify(const QString &recpNo, const QString &regnNo, int purCd)
+db::Recordset RegistrationVerificationGateway::chkReRegnVerify(const QString &recpNo, const QString &regnNo, int purCd)
 {
     if (!regnNo.isEmpty())
         return read(QStringLiteral("SELECT pvt_re_regn.*, verify_dtls.* FROM pvt_re_regn LEFT OUTER JOIN verify_dtls"

@@ -1,9 +1,8 @@
 // SPDX-License-Identifier: LicenseRef-QEB
 // The registration of a new vehicle in one transaction, and the checks made before it.
-#include "vehiclerecord/clsRegistration.h"
+#include "vehiclerecord/RegistrationNewVehicleGateway.h"
 
-#include "vehiclerecord/RegistrationSql.h"
-#include "app/Guarded.h"
+#include "vehiclerecord/common/RegistrationSql.h"
 #include "platform/db/Connection.h"
 #include "platform/db/KeyLock.h"
 #include "platform/db/Transaction.h"
@@ -37,7 +36,8 @@ QVariant amountOrNull(double value)
     return value == 0 ? QVariant() : QVariant(plain(value));
 }
 
-/// The workstation's clock as "mmyyhhmmss", from the current second on, the first that no
+/// The workstation's clock as "mmyyhhmmss" (the provisional number is taken from the
+/// workstation's clock, not the server's), from the current second on, the first that no
 /// vehicle holds. Registrations made at once wait for each other here until the first one's
 /// transaction ends, so the second sees the first one's number taken.
 QString provisionalNumber(db::Connection &cnn)
@@ -72,7 +72,17 @@ int choiceNumberFee(const NewVehicle &v)
 
 } // namespace
 
-NewVehicleOutcome clsRegistration::updateNewVehicle(const NewVehicle &v)
+RegistrationNewVehicleGateway::RegistrationNewVehicleGateway(db::Connection &connection)
+    : m_cnn(connection)
+{
+}
+
+db::Recordset RegistrationNewVehicleGateway::read(const QString &sql, const db::Params &params)
+{
+    return m_cnn.openRecordset(sql, params);
+}
+
+NewVehicleOutcome RegistrationNewVehicleGateway::updateNewVehicle(const NewVehicle &v)
 {
     NewVehicleOutcome out;
     out.vehNo = v.vehNo;
@@ -81,9 +91,9 @@ NewVehicleOutcome clsRegistration::updateNewVehicle(const NewVehicle &v)
     // Types "T" and "O" carry another date in the purchase date.
     const bool temporary = v.regnType == QLatin1String("T");
     const bool enteredState = v.regnType == QLatin1String("O");
-    const QString carriedDate = temporary || enteredState ? v.purchaseDt : QString();
+    const QDate carriedDate = temporary || enteredState ? v.purchaseDt : QDate();
     if (temporary || enteredState)
-        out.purchaseDt.clear();
+        out.purchaseDt = QDate();
 
     try {
         db::Transaction tx(m_cnn);
@@ -94,9 +104,10 @@ NewVehicleOutcome clsRegistration::updateNewVehicle(const NewVehicle &v)
             money.vehNo = provisionalNumber(m_cnn);
         const QString &number = money.vehNo;
 
-        const NewVehicleReceipt receipt = postNewVehicleCharges(money);
-        if (!receipt.refusal.isEmpty()) {
-            out.result = receipt.refusal;
+        RegistrationFeeGateway fees(m_cnn);
+        const NewVehicleReceipt receipt = fees.postNewVehicleCharges(money);
+        if (receipt.refusal != Refusal::None) {
+            out.result = Outcome::refused(receipt.refusal);
             return out; // rolled back on leaving
         }
 
@@ -111,13 +122,13 @@ NewVehicleOutcome clsRegistration::updateNewVehicle(const NewVehicle &v)
         }
 
         QString fileNo = v.fileNo;
-        const bool booking = v.appDt.size() >= 2 && v.fancyNo.size() >= 2 && v.approvAuth.size() >= 2;
+        const bool booking = v.appDt.isValid() && v.fancyNo.size() >= 2 && v.approvAuth.size() >= 2;
         if (booking) {
             fileNo = v.fileNo.isEmpty() ? QStringLiteral("NULL") : QLatin1Char('\'') + v.fileNo + QLatin1Char('\'');
             m_cnn.exec(QStringLiteral("INSERT INTO fancy_register (regn_no, app_auth, dt_of_app, file_no, recp_no, recp_dt,"
                                       " name, amount, used, deal_cd, op_dt) VALUES (?, ?, ?, ?, ?, ?, ?, ?, 1, ?, ?)"),
-                       {v.fancyNo, v.approvAuth, dayOrNull(v.appDt), v.fileNo, receipt.rcptNo, dayOrNull(v.rcptDt),
-                        v.oName, choiceNumberFee(v), v.userName, dayOrNull(v.rcptDt)});
+                       {v.fancyNo, v.approvAuth, dayValue(v.appDt), v.fileNo, receipt.rcptNo, dayValue(v.rcptDt),
+                        v.oName, choiceNumberFee(v), v.userName, dayValue(v.rcptDt)});
         }
 
         if (!v.veryOldVeh) {
@@ -125,10 +136,10 @@ NewVehicleOutcome clsRegistration::updateNewVehicle(const NewVehicle &v)
                                       " seat_cap, stand_cap, unld_wt, ld_wt, chasi_no, fit_dt, hypo_cd, tax_opt, pvt_com,"
                                       " purchase_dt, sale_amt, cubic_cap, rcpt_no, floor_area, vch_catg)"
                                       " VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"),
-                       {number, dayOrNull(v.regDate), v.oName, wholeOrNull(v.owCode), v.regnType,
+                       {number, dayValue(v.regDate), v.oName, wholeOrNull(v.owCode), v.regnType,
                         wholeOrNull(v.vhClass), v.hp, wholeOrNull(v.seatCap), wholeOrNull(v.standCap),
-                        amountOrNull(v.unLdWt), amountOrNull(v.ldWt), v.chasiNo, dayOrNull(v.fitnessValid), v.hypoCd,
-                        v.taxMode, v.pvtCommercial, temporary || enteredState ? QVariant() : dayOrNull(v.purchaseDt),
+                        amountOrNull(v.unLdWt), amountOrNull(v.ldWt), v.chasiNo, dayValue(v.fitnessValid), v.hypoCd,
+                        v.taxMode, v.pvtCommercial, temporary || enteredState ? QVariant() : dayValue(v.purchaseDt),
                         amountOrNull(v.saleAmt), plain(v.cubicCap), receipt.rcptNo, amountOrNull(v.floorArea),
                         v.fitCatg});
             // A fitness fee paid with the registration: the chassis's inspection gets the number.
@@ -137,10 +148,10 @@ NewVehicleOutcome clsRegistration::updateNewVehicle(const NewVehicle &v)
                            {number, v.chasiNo});
             if (temporary)
                 m_cnn.exec(QStringLiteral("INSERT INTO tmp_regn_dtl (regn_no, tmp_regn_valid) VALUES (?, ?)"),
-                           {number, dayOrNull(carriedDate)});
+                           {number, dayValue(carriedDate)});
             if (v.otherState)
                 m_cnn.exec(QStringLiteral("INSERT INTO other_stat_veh (new_regn_no, old_regn_no, entry_dt) VALUES (?, ?, ?)"),
-                           {number, v.oldVehNo, enteredState ? dayOrNull(carriedDate) : QVariant()});
+                           {number, v.oldVehNo, enteredState ? dayValue(carriedDate) : QVariant()});
             if (v.replacement)
                 m_cnn.exec(QStringLiteral("INSERT INTO veh_conversion (new_regn_no, old_regn_no) VALUES (?, ?)"),
                            {number, v.oldVehNo});
@@ -150,20 +161,20 @@ NewVehicleOutcome clsRegistration::updateNewVehicle(const NewVehicle &v)
         const bool paidElsewhere = !element(v.otherOffDtls, 0, "other office").isEmpty()
                                    || !element(v.otherOffDtls, 2, "other office").isEmpty();
         if (!paidElsewhere && !v.veryOldVeh)
-            postNewVehicleFeeLines(money, receipt.rcptNo);
+            fees.postNewVehicleFeeLines(money, receipt.rcptNo);
 
         tx.commit();
-        out.result = receipt.rcptNo;
+        out.result = Outcome::doneWith(receipt.rcptNo);
         out.vehNo = QLatin1Char('\'') + number + QLatin1Char('\'');
         out.fileNo = fileNo;
         return out;
     } catch (const std::exception &e) {
-        out.result = QStringLiteral("Error:") + app::errorText(e);
+        out.result = failure(e, QStringLiteral("Error:"));
         return out;
     }
 }
 
-bool clsRegistration::chkOwnerFitness(const QString &chasisNo, bool newVehicle)
+bool RegistrationNewVehicleGateway::chkOwnerFitness(const QString &chasisNo, bool newVehicle)
 {
     // A read that fails counts as a row: the chassis is not taken as free on a guess.
     const db::Recordset owner = read(QStringLiteral("SELECT 1 FROM owner WHERE chasi_no = ? LIMIT 1"), {chasisNo});
@@ -175,7 +186,7 @@ bool clsRegistration::chkOwnerFitness(const QString &chasisNo, bool newVehicle)
     return !fee.isOpen() || !fee.eof();
 }
 
-db::Recordset clsRegistration::getNewComVehRec(const QString &chasisNo, bool chkVerify, bool otherOff,
+db::Recordset RegistrationNewVehicleGateway::getNewComVehRec(const QString &chasisNo, bool chkVerify, bool otherOff,
                                                bool chkOnlyFitFee)
 {
     if (otherOff)
@@ -193,12 +204,12 @@ db::Recordset clsRegistration::getNewComVehRec(const QString &chasisNo, bool chk
                 {chasisNo});
 }
 
-bool clsRegistration::chkOtherState(const QString &vehNo)
+bool RegistrationNewVehicleGateway::chkOtherState(const QString &vehNo)
 {
     return !m_cnn.query(QStringLiteral("SELECT 1 FROM other_stat_veh WHERE old_regn_no = ? LIMIT 1"), {vehNo}).eof();
 }
 
-bool clsRegistration::ChkReplacement(const QString &vehNo)
+bool RegistrationNewVehicleGateway::ChkReplacement(const QString &vehNo)
 {
     return !m_cnn.query(QStringLiteral("SELECT 1 FROM veh_conversion WHERE old_regn_no = ? LIMIT 1"), {vehNo}).eof();
 }

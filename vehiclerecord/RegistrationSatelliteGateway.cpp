@@ -2,9 +2,9 @@
 // The satellite tables of a vehicle record: insurance, ex-army, import, temporary registration,
 // other state, axles, retro-fitting, trailers, side trailer, commercial particulars,
 // hypothecation and replacement, written in that order inside the record entry's transaction.
-#include "vehiclerecord/clsRegistration.h"
+#include "vehiclerecord/RegistrationSatelliteGateway.h"
 
-#include "vehiclerecord/RegistrationSql.h"
+#include "vehiclerecord/common/RegistrationSql.h"
 #include "platform/db/Connection.h"
 
 #include <QChar>
@@ -69,11 +69,16 @@ QStringList fields(const QString &item, int count, const char *group)
 
 } // namespace
 
-void clsRegistration::updateOwnerSatellites(const OwnerSatellites &sat)
+RegistrationSatelliteGateway::RegistrationSatelliteGateway(db::Connection &connection)
+    : m_cnn(connection)
+{
+}
+
+void RegistrationSatelliteGateway::updateOwnerSatellites(const OwnerSatellites &sat)
 {
     const QString &regnNo = sat.regnNo;
     const QString &dealCd = sat.dealCd;
-    const QVariant opDt = dayOrNull(sat.opDt);
+    const QVariant opDt = dayValue(sat.opDt);
     const auto marked = [&sat](const char *marker) { return sat.found.contains(QLatin1String(marker)); };
     const bool backlog = sat.fromForm == QLatin1String("Owner Backlog");
 
@@ -164,7 +169,7 @@ void clsRegistration::updateOwnerSatellites(const OwnerSatellites &sat)
         if (filled(o(12)))
             m_cnn.exec(QStringLiteral("INSERT INTO tax_clear (regn_no, clear_fr, clear_to, tcr_no, iss_dt, tax_opt,"
                                       " op_dt, deal_cd, pur_cd) VALUES (?, ?, ?, ?, ?, ?, ?, ?, 58)"),
-                       {regnNo, dayOrNull(sat.regnDt), dayOrNull(o(12)), o(13), dayOrNull(o(14)), sat.taxOpt, opDt,
+                       {regnNo, dayValue(sat.regnDt), dayOrNull(o(12)), o(13), dayOrNull(o(14)), sat.taxOpt, opDt,
                         dealCd});
         if (filled(o(15)))
             m_cnn.exec(QStringLiteral("INSERT INTO rc_surr (regn_no, surr_dt, rc, deal_cd, op_dt) VALUES (?, ?, '1', ?, ?)"),

@@ -1,14 +1,12 @@
 // SPDX-License-Identifier: LicenseRef-QEB
 // Code words, master lists, descriptions, fees and penalties, small tax tables and the three
 // small maintenance writes.
-#include "vehiclerecord/clsRegistration.h"
+#include "vehiclerecord/records/RegistrationLookupGateway.h"
 
-#include "vehiclerecord/MloReceiptBookService.h"
-#include "vehiclerecord/RegistrationSql.h"
-#include "app/Guarded.h"
+#include "vehiclerecord/common/RegistrationSql.h"
+#include "vehiclerecord/records/RegistrationRecordGateway.h"
 #include "app/ValueText.h"
 #include "platform/db/Connection.h"
-#include "platform/db/Connections.h"
 #include "platform/db/DbError.h"
 #include "platform/db/Transaction.h"
 
@@ -78,32 +76,17 @@ const QHash<QString, CodeWord> &codeWords()
 
 } // namespace
 
-clsRegistration::clsRegistration()
-    : clsRegistration(db::cnnMain())
-{
-}
-
-clsRegistration::clsRegistration(db::Connection &connection)
+RegistrationLookupGateway::RegistrationLookupGateway(db::Connection &connection)
     : m_cnn(connection)
 {
 }
 
-bool clsRegistration::isNoNumber(const QString &result)
-{
-    return MloReceiptBookService::isNoNumber(result);
-}
-
-db::Recordset clsRegistration::read(const QString &sql, const QList<QVariant> &params)
+db::Recordset RegistrationLookupGateway::read(const QString &sql, const db::Params &params)
 {
     return m_cnn.openRecordset(sql, params);
 }
 
-db::Recordset clsRegistration::empty() const
-{
-    return db::Recordset(QStringList{}, {});
-}
-
-QString clsRegistration::UpdateCommonParameters(const QString &version, const QString &srvDate)
+Outcome RegistrationLookupGateway::UpdateCommonParameters(const QString &version, const QString &srvDate)
 {
     try {
         db::Transaction tx(m_cnn);
@@ -111,13 +94,13 @@ QString clsRegistration::UpdateCommonParameters(const QString &version, const QS
                                   " VALUES (CAST(? AS numeric), to_date(?, 'dd/mm/yyyy'))"),
                    {version, srvDate});
         tx.commit();
-        return QStringLiteral("success");
+        return Outcome::doneWith();
     } catch (const std::exception &e) {
-        return app::errorText(e);
+        return failure(e);
     }
 }
 
-db::Recordset clsRegistration::SelectFromMasters(int masType, int manuCode)
+db::Recordset RegistrationLookupGateway::SelectFromMasters(int masType, int manuCode)
 {
     switch (masType) {
     case 1: return read(QStringLiteral("SELECT * FROM regn_type"));
@@ -154,21 +137,21 @@ db::Recordset clsRegistration::SelectFromMasters(int masType, int manuCode)
     case 24: return read(QStringLiteral("SELECT * FROM service_type ORDER BY sdesc"));
     case 25: return read(QStringLiteral("SELECT * FROM route_master"));
     case 26: return read(QStringLiteral("SELECT * FROM up_mast ORDER BY cat"));
-    default: return empty();
+    default: return noRows();
     }
 }
 
-db::Recordset clsRegistration::getSingleDetails(const QString &strCase, qint64 param1,
+db::Recordset RegistrationLookupGateway::getSingleDetails(const QString &strCase, qint64 param1,
                                                 const QString &textParam1,
                                                 const QString &textParam2)
 {
     if (strCase == QLatin1String("ALLVEH"))
-        return getAllVehicle(textParam1, textParam2);
+        return RegistrationRecordGateway(m_cnn).getAllVehicle(textParam1, textParam2);
     if (strCase == QLatin1String("GTCANRCPT"))
-        return getCancelledRcpt(textParam1);
+        return RegistrationRecordGateway(m_cnn).getCancelledRcpt(textParam1);
     const auto it = codeWords().constFind(strCase);
     if (it == codeWords().cend())
-        return empty();
+        return noRows();
     const CodeWord &w = it.value();
     QString sql = QStringLiteral("SELECT * FROM %1").arg(QLatin1String(w.table));
     db::Params params;
@@ -187,7 +170,7 @@ db::Recordset clsRegistration::getSingleDetails(const QString &strCase, qint64 p
     return read(sql, params);
 }
 
-QString clsRegistration::getMaker(qint64 maker)
+QString RegistrationLookupGateway::getMaker(qint64 maker)
 {
     const db::Recordset rs = m_cnn.query(
         QStringLiteral("SELECT m_code, m_name FROM maker WHERE %1 = ?").arg(codeValue(QStringLiteral("m_code"))),
@@ -198,7 +181,7 @@ QString clsRegistration::getMaker(qint64 maker)
            + rs.text(QStringLiteral("m_name"));
 }
 
-db::Recordset clsRegistration::getAllFeeCodes(int vhClass, const QString &feeScreen)
+db::Recordset RegistrationLookupGateway::getAllFeeCodes(int vhClass, const QString &feeScreen)
 {
     return read(QStringLiteral("SELECT * FROM action WHERE (a_vhcd IS NULL OR a_vhcd = ?)"
                                " AND show_in LIKE ? ESCAPE '\\' ORDER BY a_desc"),
@@ -208,7 +191,7 @@ db::Recordset clsRegistration::getAllFeeCodes(int vhClass, const QString &feeScr
                               + QStringLiteral(",%")});
 }
 
-double clsRegistration::getOneFee(int vhClass, int code)
+double RegistrationLookupGateway::getOneFee(int vhClass, int code)
 {
     db::Recordset rs = m_cnn.query(
         QStringLiteral("SELECT a_fees FROM action WHERE a_vhcd = ? AND a_code = ?"), {vhClass, code});
@@ -220,7 +203,7 @@ double clsRegistration::getOneFee(int vhClass, int code)
     return requireNumber(rs, QStringLiteral("a_fees"));
 }
 
-QString clsRegistration::getVchCatgFee(int purCode, const QString &vchCatg)
+QString RegistrationLookupGateway::getVchCatgFee(int purCode, const QString &vchCatg)
 {
     const QString sql = QStringLiteral("SELECT * FROM action_vch_catg WHERE pur_cd = ? AND vch_catg = ?");
     db::Recordset rs = m_cnn.query(sql, {purCode, vchCatg});
@@ -235,7 +218,7 @@ QString clsRegistration::getVchCatgFee(int purCode, const QString &vchCatg)
     return modePart + app::valueText(rs.value(QStringLiteral("fees")));
 }
 
-QString clsRegistration::getFeePaidUpto(const QString &regnNo, int purCd)
+QString RegistrationLookupGateway::getFeePaidUpto(const QString &regnNo, int purCd)
 {
     const QVariant upto = m_cnn.scalar(
         QStringLiteral("SELECT max(to_date) FROM account_fee_period WHERE regn_no = ? AND pur_cd = ?"),
@@ -243,7 +226,7 @@ QString clsRegistration::getFeePaidUpto(const QString &regnNo, int purCd)
     return upto.isNull() ? QString() : app::valueText(upto);
 }
 
-QString clsRegistration::getVhClass(qint64 vhClass)
+QString RegistrationLookupGateway::getVhClass(qint64 vhClass)
 {
     const db::Recordset rs = m_cnn.query(
         QStringLiteral("SELECT class_cd, cl_desc FROM vhclass_cd WHERE %1 = ?")
@@ -255,7 +238,7 @@ QString clsRegistration::getVhClass(qint64 vhClass)
            + zeroFilledField(rs, QStringLiteral("class_cd"));
 }
 
-QString clsRegistration::getShortDescVhClass(qint64 vhClass)
+QString RegistrationLookupGateway::getShortDescVhClass(qint64 vhClass)
 {
     const db::Recordset rs = m_cnn.query(
         QStringLiteral("SELECT cl_small_desc FROM vhclass_cd WHERE %1 = ?")
@@ -264,13 +247,13 @@ QString clsRegistration::getShortDescVhClass(qint64 vhClass)
     return rs.eof() ? QStringLiteral("XXXXXX") : requireText(rs, QStringLiteral("cl_small_desc"));
 }
 
-db::Recordset clsRegistration::getVhClassDesc(qint64 vhClass)
+db::Recordset RegistrationLookupGateway::getVhClassDesc(qint64 vhClass)
 {
     return read(QStringLiteral("SELECT * FROM vhclass_cd WHERE %1 = ?").arg(codeValue(QStringLiteral("class_cd"))),
                 {vhClass});
 }
 
-QString clsRegistration::getOwnerCode(qint64 code)
+QString RegistrationLookupGateway::getOwnerCode(qint64 code)
 {
     const db::Recordset rs = m_cnn.query(
         QStringLiteral("SELECT code, odesc FROM owcode WHERE %1 = ?").arg(codeValue(QStringLiteral("code"))),
@@ -280,7 +263,7 @@ QString clsRegistration::getOwnerCode(qint64 code)
     return rs.text(QStringLiteral("code")) + QStringLiteral(": ") + rs.text(QStringLiteral("odesc"));
 }
 
-QString clsRegistration::getRegnType(const QString &regCode)
+QString RegistrationLookupGateway::getRegnType(const QString &regCode)
 {
     const db::Recordset rs =
         m_cnn.query(QStringLiteral("SELECT code, regdesc FROM regn_type WHERE code = ?"), {regCode});
@@ -289,30 +272,30 @@ QString clsRegistration::getRegnType(const QString &regCode)
     return rs.text(QStringLiteral("code")) + QStringLiteral(": ") + rs.text(QStringLiteral("regdesc"));
 }
 
-db::Recordset clsRegistration::getHeadAcct(int purCd)
+db::Recordset RegistrationLookupGateway::getHeadAcct(int purCd)
 {
     // The account heads keep their purpose as text.
     return read(QStringLiteral("SELECT * FROM action_head WHERE %1 = ?").arg(codeValue(QStringLiteral("pur_cd"))),
                 {purCd});
 }
 
-double clsRegistration::calcP1Tax(qint64 vhClass)
+double RegistrationLookupGateway::calcP1Tax(qint64 vhClass)
 {
     const db::Recordset rs = m_cnn.query(QStringLiteral("SELECT tamt FROM p1_tax WHERE vh_class = ?"), {vhClass});
     return rs.eof() ? 0 : requireNumber(rs, QStringLiteral("tamt"));
 }
 
-db::Recordset clsRegistration::calcPStax(int seat)
+db::Recordset RegistrationLookupGateway::calcPStax(int seat)
 {
     return read(QStringLiteral("SELECT * FROM ps_tax WHERE lseat <= ? AND useat >= ?"), {seat, seat});
 }
 
-db::Recordset clsRegistration::calcGDtax()
+db::Recordset RegistrationLookupGateway::calcGDtax()
 {
     return read(QStringLiteral("SELECT * FROM gd_tax"));
 }
 
-db::Recordset clsRegistration::getBodyTypeRecord(qint64 vhClass)
+db::Recordset RegistrationLookupGateway::getBodyTypeRecord(qint64 vhClass)
 {
     return read(QStringLiteral("SELECT bd_type.* FROM bd_type, bd_type_map WHERE %1 = ?"
                                " AND bd_type_map.bd_code = bd_type.code ORDER BY bd_type.bdesc")
@@ -320,27 +303,27 @@ db::Recordset clsRegistration::getBodyTypeRecord(qint64 vhClass)
                 {vhClass});
 }
 
-QString clsRegistration::getBdType(const QString &bdType)
+QString RegistrationLookupGateway::getBdType(const QString &bdType)
 {
     const db::Recordset rs = m_cnn.query(QStringLiteral("SELECT bdesc FROM bd_type WHERE code = ?"), {bdType});
     return rs.eof() ? QStringLiteral("Wrong Code") : requireText(rs, QStringLiteral("bdesc"));
 }
 
-QString clsRegistration::getShortDescBdType(const QString &bdType)
+QString RegistrationLookupGateway::getShortDescBdType(const QString &bdType)
 {
     const db::Recordset rs =
         m_cnn.query(QStringLiteral("SELECT body_small_desc FROM bd_type WHERE code = ?"), {bdType});
     return rs.eof() ? QStringLiteral("XXXXXX") : requireText(rs, QStringLiteral("body_small_desc"));
 }
 
-QString clsRegistration::getFuel(qint64 fuel)
+QString RegistrationLookupGateway::getFuel(qint64 fuel)
 {
     const db::Recordset rs = m_cnn.query(
         QStringLiteral("SELECT descp FROM fuel WHERE %1 = ?").arg(codeValue(QStringLiteral("code"))), {fuel});
     return rs.eof() ? QStringLiteral("Wrong Code") : requireText(rs, QStringLiteral("descp"));
 }
 
-QString clsRegistration::getShortDescFuel(qint64 fuel)
+QString RegistrationLookupGateway::getShortDescFuel(qint64 fuel)
 {
     const db::Recordset rs = m_cnn.query(
         QStringLiteral("SELECT fuel_small_desc FROM fuel WHERE %1 = ?").arg(codeValue(QStringLiteral("code"))),
@@ -348,7 +331,7 @@ QString clsRegistration::getShortDescFuel(qint64 fuel)
     return rs.eof() ? QStringLiteral("Wrong Code") : requireText(rs, QStringLiteral("fuel_small_desc"));
 }
 
-QString clsRegistration::getFeeDesp(int feeCode, const QString &kind, int vhClass)
+QString RegistrationLookupGateway::getFeeDesp(int feeCode, const QString &kind, int vhClass)
 {
     if (kind == QLatin1String("R")) {
         const db::Recordset rs =
@@ -371,12 +354,12 @@ QString clsRegistration::getFeeDesp(int feeCode, const QString &kind, int vhClas
     return QStringLiteral(" ");
 }
 
-db::Recordset clsRegistration::getPrintHeads(const QString &printType)
+db::Recordset RegistrationLookupGateway::getPrintHeads(const QString &printType)
 {
     return read(QStringLiteral("SELECT * FROM print_head WHERE pnt_case = ?"), {printType});
 }
 
-QString clsRegistration::UpdatePrintHeads(const QString &printType, const QString &head1,
+Outcome RegistrationLookupGateway::UpdatePrintHeads(const QString &printType, const QString &head1,
                                           const QString &head2, const QString &head3)
 {
     try {
@@ -384,31 +367,31 @@ QString clsRegistration::UpdatePrintHeads(const QString &printType, const QStrin
         m_cnn.exec(QStringLiteral("UPDATE print_head SET head1 = ?, head2 = ?, head3 = ? WHERE pnt_case = ?"),
                    {head1 + QLatin1Char(' '), head2, head3, printType});
         tx.commit();
-        return QStringLiteral("success");
+        return Outcome::doneWith();
     } catch (const std::exception &e) {
-        return app::errorText(e);
+        return failure(e);
     }
 }
 
-db::Recordset clsRegistration::getModelDetails(qint64 model, const QString &modelName)
+db::Recordset RegistrationLookupGateway::getModelDetails(qint64 model, const QString &modelName)
 {
     return read(QStringLiteral("SELECT * FROM models WHERE model_name = ? AND %1 = ?")
                     .arg(codeValue(QStringLiteral("code"))),
                 {modelName, model});
 }
 
-db::Recordset clsRegistration::getQualifications()
+db::Recordset RegistrationLookupGateway::getQualifications()
 {
     return SelectFromMasters(9);
 }
 
-db::Recordset clsRegistration::getOwnerCatgegories()
+db::Recordset RegistrationLookupGateway::getOwnerCatgegories()
 {
     return SelectFromMasters(6);
 }
 
-QString clsRegistration::UpdateVchAllRegFee(int vchClass, const QStringList &vchCatg,
-                                            const QStringList &bodyTypes, int, int, int, int, int)
+Outcome RegistrationLookupGateway::UpdateVchAllRegFee(int vchClass, const QStringList &vchCatg,
+                                                      const QStringList &bodyTypes)
 {
     try {
         db::Transaction tx(m_cnn);
@@ -422,13 +405,13 @@ QString clsRegistration::UpdateVchAllRegFee(int vchClass, const QStringList &vch
             m_cnn.exec(QStringLiteral("INSERT INTO bd_type_map (vh_class, bd_code) VALUES (?, ?)"),
                        {QString::number(vchClass), body});
         tx.commit();
-        return QStringLiteral("success");
+        return Outcome::doneWith();
     } catch (const std::exception &e) {
-        return app::errorText(e);
+        return failure(e);
     }
 }
 
-double clsRegistration::getPenaltyAmt(int purCd, int vhClass, int delayDays, int feeAmt)
+double RegistrationLookupGateway::getPenaltyAmt(int purCd, int vhClass, int delayDays, int feeAmt)
 {
     const QString sql = QStringLiteral(
         "SELECT flat_percent, fine_amt FROM penalty WHERE pur_cd = ? AND ? BETWEEN day_from AND day_upto"
@@ -445,7 +428,7 @@ double clsRegistration::getPenaltyAmt(int purCd, int vhClass, int delayDays, int
     return fine;
 }
 
-db::Recordset clsRegistration::getComplainTypes()
+db::Recordset RegistrationLookupGateway::getComplainTypes()
 {
     return read(QStringLiteral("SELECT * FROM black_list_cd ORDER BY complain_desc"));
 }

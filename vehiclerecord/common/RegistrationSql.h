@@ -1,8 +1,9 @@
 // SPDX-License-Identifier: LicenseRef-QEB
 #pragma once
 
-// Private to clsRegistration: how its texts become bound values.
+// Private to the registration record class's gateways: how their texts become bound values.
 
+#include "vehiclerecord/common/Outcome.h"
 #include "platform/db/Recordset.h"
 
 #include <QDate>
@@ -10,17 +11,26 @@
 #include <QStringList>
 #include <QVariant>
 
+#include <exception>
+
 namespace qeb::db {
 class Connection;
 }
 
 namespace qeb::vehiclerecord::regsql {
 
-/// A refusal a write answers as its result text, after its transaction is rolled back.
+/// A refusal a write answers with, after its transaction is rolled back: thrown from deep
+/// inside a write, caught where the write builds its outcome.
 struct Refused
 {
+    Refusal refusal;
     QString text;
 };
+
+/// The outcome of a write that met @p refused: its refusal, its text after @p prefix.
+Outcome outcomeOf(const Refused &refused, const QString &prefix = QStringLiteral("Error: "));
+/// The outcome of a write that failed with @p error: Failed, its description after @p prefix.
+Outcome failure(const std::exception &error, const QString &prefix = {});
 
 /// The numeric value of a code column kept as text ('7', '007'); NULL when it is not a number,
 /// so a code compares by its value whatever zeros it was stored with.
@@ -34,10 +44,10 @@ QString zeroFilledField(const db::Recordset &rs, const QString &field);
 QDate day(const QString &text);
 /// A day as a bound value: NULL when the text is no date.
 QVariant dayOrNull(const QString &text);
+/// A day as a bound value: NULL when it is no date.
+QVariant dayValue(const QDate &date);
 /// "dd-Mmm-yyyy" with English months.
 QString dayText(const QDate &date);
-/// A list of quoted values ("'A', 'B'") as its values, quotes removed.
-QStringList quotedList(const QString &list);
 /// A PostgreSQL text array literal of @p values, to bind as one value (`= ANY(?::text[])`).
 QString textArray(const QStringList &values);
 /// Element @p k of one group of particulars; a shorter group throws (naming @p group), so the
@@ -51,6 +61,9 @@ QVariant numberElement(const QString &text, const char *what);
 /// were added in.
 QString sharedColumns(db::Connection &cnn, const QString &source, const QString &target,
                       const QStringList &except = {});
+
+/// A recordset of no columns and no rows: the answer of a read that builds no statement.
+db::Recordset noRows();
 
 /// A numeric value as plain decimals for messages and numbers (150, 150.5).
 QString plain(double value);

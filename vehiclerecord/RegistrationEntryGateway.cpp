@@ -2,9 +2,11 @@
 // The entry of a whole vehicle record (its owner row, the entry mode's own steps and its
 // satellite tables) and the verification of a new registration's record, which settles the
 // vehicle's final number.
-#include "vehiclerecord/clsRegistration.h"
+#include "vehiclerecord/RegistrationEntryGateway.h"
 
-#include "vehiclerecord/RegistrationSql.h"
+#include "vehiclerecord/RegistrationNumberGateway.h"
+#include "vehiclerecord/RegistrationVerificationGateway.h"
+#include "vehiclerecord/common/RegistrationSql.h"
 #include "vehiclerecord/tax/ClsTaxSlab.h"
 #include "app/Guarded.h"
 #include "platform/db/Connection.h"
@@ -102,11 +104,11 @@ QVariantList ownerValues(const QStringList &owner, const OwnerSatellites &record
             if (name == QLatin1String("regn_no"))
                 values << record.regnNo;
             else if (name == QLatin1String("regn_dt"))
-                values << dayOrNull(record.regnDt);
+                values << dayValue(record.regnDt);
             else if (name == QLatin1String("deal_cd"))
                 values << record.dealCd;
             else if (name == QLatin1String("op_dt"))
-                values << dayOrNull(record.opDt);
+                values << dayValue(record.opDt);
             else
                 values << receipt;
             continue;
@@ -142,7 +144,12 @@ QVariantList ownerValues(const QStringList &owner, const OwnerSatellites &record
 
 } // namespace
 
-QString clsRegistration::updateOwnerDet(const QString &rcptNo, const QStringList &ownerDtl,
+RegistrationEntryGateway::RegistrationEntryGateway(db::Connection &connection)
+    : m_cnn(connection)
+{
+}
+
+Outcome RegistrationEntryGateway::updateOwnerDet(const QString &rcptNo, const QStringList &ownerDtl,
                                         const OwnerSatellites &record, const QString &adminReason)
 {
     const QString &regnNo = record.regnNo;
@@ -157,7 +164,7 @@ QString clsRegistration::updateOwnerDet(const QString &rcptNo, const QStringList
         sat.hypoCd = ownerDtl.at(kHypothecationElement);
         sat.taxOpt = ownerDtl.at(kTaxOptionElement);
     } catch (const std::exception &e) {
-        return app::errorText(e);
+        return Outcome::refused(Refusal::Invalid, app::errorText(e));
     }
 
     try {
@@ -174,7 +181,7 @@ QString clsRegistration::updateOwnerDet(const QString &rcptNo, const QStringList
         } else {
             // The row is held until the record is written, so two saves follow each other.
             if (m_cnn.query(QStringLiteral("SELECT 1 FROM owner WHERE regn_no = ? FOR UPDATE"), {regnNo}).eof())
-                throw Refused{QStringLiteral("No vehicle %1 to update.").arg(regnNo)};
+                throw Refused{Refusal::NotFound, QStringLiteral("No vehicle %1 to update.").arg(regnNo)};
 
             if (mode == QLatin1String("New Owner")) {
                 const db::Recordset step = m_cnn.query(
@@ -235,7 +242,7 @@ QString clsRegistration::updateOwnerDet(const QString &rcptNo, const QStringList
                        params);
         }
 
-        updateOwnerSatellites(sat);
+        RegistrationSatelliteGateway(m_cnn).updateOwnerSatellites(sat);
 
         if (mode == QLatin1String("Owner Backlog")) {
             // The backlog request's receipt number is the registration number itself.
@@ -243,35 +250,36 @@ QString clsRegistration::updateOwnerDet(const QString &rcptNo, const QStringList
                        {regnNo, kBacklogRequest});
             m_cnn.exec(QStringLiteral("UPDATE verify_dtls SET verified_flag = 'Y', verified_by = ?, verified_on = ?"
                                       " WHERE rcpt_no = ? AND regn_no = ? AND pur_cd = ?"),
-                       {record.dealCd, dayOrNull(record.opDt), regnNo, regnNo, kBacklogRequest});
+                       {record.dealCd, dayValue(record.opDt), regnNo, regnNo, kBacklogRequest});
         }
         tx.commit();
-        return QStringLiteral("success");
+        return Outcome::doneWith();
     } catch (const Refused &refusal) {
-        return QStringLiteral("Error: ") + refusal.text;
+        return outcomeOf(refusal);
     } catch (const std::exception &e) {
-        return app::errorText(e);
+        return failure(e);
     }
 }
 
-QString clsRegistration::updateOwnerDetVerify(const QString &regNo, const QString &rcptNo, bool pass,
+Outcome RegistrationEntryGateway::updateOwnerDetVerify(const QString &regNo, const QString &rcptNo, bool pass,
                                               const QString &verifyReason, const QString &userName,
                                               const QString &date)
 {
     try {
         db::Transaction tx(m_cnn);
         const ServiceStep step{rcptNo, regNo, kNewRegistration};
+        RegistrationVerificationGateway steps(m_cnn);
         // The record was entered by whoever saved it last.
-        const QString refusal = lockStepForDecision(step, userName, [&] {
+        const Outcome refusal = steps.lockStepForDecision(step, userName, [&] {
             return m_cnn.scalar(QStringLiteral("SELECT deal_cd FROM owner WHERE regn_no = ?"), {regNo}).toString();
         });
-        if (!refusal.isEmpty())
-            return QStringLiteral("Error: ") + refusal;
+        if (!refusal.done())
+            return prefixed(refusal);
 
         if (!pass) {
-            recordStepDecision(step, QStringLiteral("N"), verifyReason, userName, date);
+            steps.recordStepDecision(step, QStringLiteral("N"), verifyReason, userName, date);
             tx.commit();
-            return QStringLiteral("VerifySuccess-");
+            return Outcome::doneWith();
         }
 
         // The final number: a booked choice number, the number of a vehicle registered
@@ -291,7 +299,9 @@ QString clsRegistration::updateOwnerDetVerify(const QString &regNo, const QStrin
                     bool ok = false;
                     const int vhClass = cls.toShort(&ok);
                     if (!ok)
-                        throw Refused{QStringLiteral("The vehicle %1 has no class to take its number from.").arg(regNo)};
+                        throw Refused{Refusal::Invalid,
+                                      QStringLiteral("The vehicle %1 has no class to take its number from.").arg(regNo)};
+                    // The series of the parameters in force on the workstation's day.
                     ClsTaxSlab engine(m_cnn);
                     const db::Recordset parameters = engine.GetVchTaxParameter(
                         vhClass, dayText(QDate::currentDate()), QStringLiteral("B"));
@@ -300,22 +310,23 @@ QString clsRegistration::updateOwnerDetVerify(const QString &regNo, const QStrin
                     const QString series =
                         parameters.eof() ? QString() : parameters.text(QStringLiteral("vch_series"));
                     if (!series.isEmpty())
-                        number = getVehicleNumber(series);
+                        number = RegistrationNumberGateway(m_cnn).getVehicleNumber(series);
                 }
             }
         }
         if (number.isEmpty())
-            return QStringLiteral("Error: Not able to get Vehicle No"); // rolled back on leaving
+            return Outcome::refused(Refusal::NoVehicleNumber); // rolled back on leaving
 
-        recordStepDecision(step, QStringLiteral("Y"), verifyReason, userName, date, number);
+        steps.recordStepDecision(step, QStringLiteral("Y"), verifyReason, userName, date, number);
+        // A vehicle renumbered at approval is registered on the workstation's day.
         if (number != regNo)
-            ChangeRegNo(number, regNo, dayText(QDate::currentDate()));
+            RegistrationNumberGateway(m_cnn).ChangeRegNo(number, regNo, QDate::currentDate());
         tx.commit();
-        return QStringLiteral("VerifySuccess-") + number;
+        return Outcome::doneWith(number);
     } catch (const Refused &refusal) {
-        return QStringLiteral("Error: ") + refusal.text;
+        return outcomeOf(refusal);
     } catch (const std::exception &e) {
-        return app::errorText(e);
+        return failure(e);
     }
 }
 

@@ -1,11 +1,11 @@
 // SPDX-License-Identifier: LicenseRef-QEB
 // Registration number allotment from the series, the blocked and choice numbers, and the
 // reassignment of a vehicle to a new number.
-#include "vehiclerecord/clsRegistration.h"
+#include "vehiclerecord/RegistrationNumberGateway.h"
 
-#include "vehiclerecord/RegistrationSql.h"
+#include "vehiclerecord/common/MloReceiptBookService.h"
+#include "vehiclerecord/common/RegistrationSql.h"
 #include "vehiclerecord/tax/ClsTaxSlab.h"
-#include "app/Guarded.h"
 #include "platform/db/Connection.h"
 #include "platform/db/Transaction.h"
 
@@ -38,7 +38,17 @@ QString blockedCandidate(const QString &blocked, const QString &seriesKey)
 
 } // namespace
 
-QString clsRegistration::getVehicleNumber(const QString &category)
+RegistrationNumberGateway::RegistrationNumberGateway(db::Connection &connection)
+    : m_cnn(connection)
+{
+}
+
+db::Recordset RegistrationNumberGateway::read(const QString &sql, const db::Params &params)
+{
+    return m_cnn.openRecordset(sql, params);
+}
+
+QString RegistrationNumberGateway::getVehicleNumber(const QString &category)
 {
     const bool temporary = category == QLatin1String("TM");
     try {
@@ -121,13 +131,14 @@ QString clsRegistration::getVehicleNumber(const QString &category)
     }
 }
 
-bool clsRegistration::getVchNo()
+bool RegistrationNumberGateway::getVchNo()
 {
     return !getVehicleNumber(QStringLiteral("AL")).isEmpty();
 }
 
-QString clsRegistration::getLastRunningNo(int vhClass)
+QString RegistrationNumberGateway::getLastRunningNo(int vhClass)
 {
+    // The parameters in force on the workstation's day name the series.
     ClsTaxSlab engine(m_cnn);
     const db::Recordset rs = engine.GetVchTaxParameter(vhClass, dayText(QDate::currentDate()), QStringLiteral("B"));
     if (!rs.isOpen() || rs.eof())
@@ -138,27 +149,24 @@ QString clsRegistration::getLastRunningNo(int vhClass)
 
 // ---- Series, blocked and choice numbers ------------------------------------------------------
 
-db::Recordset clsRegistration::getSeriesDetails(const QString &series)
+db::Recordset RegistrationNumberGateway::getSeriesDetails(const QString &series)
 {
     return read(QStringLiteral("SELECT * FROM up_mast WHERE seri = ?"), {series});
 }
 
-db::Recordset clsRegistration::getBlockVehDetl(const QString &regnNo, bool vehSeries)
+db::Recordset RegistrationNumberGateway::getBlockVehDetl(const QStringList &regnNos)
 {
-    if (regnNo.isEmpty())
+    if (regnNos.isEmpty())
         return read(QStringLiteral("SELECT * FROM block_veh"));
-    if (vehSeries)
-        return read(QStringLiteral("SELECT * FROM block_veh WHERE regn_no = ANY (?::text[])"),
-                    {textArray(quotedList(regnNo))});
-    return read(QStringLiteral("SELECT * FROM block_veh WHERE regn_no = ?"), {regnNo});
+    return read(QStringLiteral("SELECT * FROM block_veh WHERE regn_no = ANY (?::text[])"), {textArray(regnNos)});
 }
 
-db::Recordset clsRegistration::getAllBlockVeh()
+db::Recordset RegistrationNumberGateway::getAllBlockVeh()
 {
     return read(QStringLiteral("SELECT * FROM block_veh"));
 }
 
-QString clsRegistration::updateBlockVeh(const QString &regNo, const QString &blockBy,
+Outcome RegistrationNumberGateway::updateBlockVeh(const QString &regNo, const QString &blockBy,
                                         const QString &blockDt, int noToBlock,
                                         const QStringList &regnSeries)
 {
@@ -176,20 +184,22 @@ QString clsRegistration::updateBlockVeh(const QString &regNo, const QString &blo
             }
         }
         tx.commit();
-        return QStringLiteral("success");
+        return Outcome::doneWith();
     } catch (const std::exception &e) {
-        return app::errorText(e);
+        return failure(e);
     }
 }
 
-QString clsRegistration::chkFancy(const QString &regnNo)
+std::optional<QString> RegistrationNumberGateway::chkFancy(const QString &regnNo)
 {
     const db::Recordset rs =
         m_cnn.query(QStringLiteral("SELECT regn_no FROM fancy_register WHERE regn_no = ? LIMIT 1"), {regnNo});
-    return rs.eof() ? QStringLiteral("success") : rs.text(QStringLiteral("regn_no"));
+    if (rs.eof())
+        return std::nullopt;
+    return rs.text(QStringLiteral("regn_no"));
 }
 
-QString clsRegistration::UpdateAdvNoFee(const QString &regNo, const QString &appAuth,
+Outcome RegistrationNumberGateway::UpdateAdvNoFee(const QString &regNo, const QString &appAuth,
                                         const QString &dtOfApp, const QString &fileNo,
                                         QString &recpNo, QString &recpDt, const QString &name,
                                         double amount, const QString &userName, const QString &opDt)
@@ -200,11 +210,13 @@ QString clsRegistration::UpdateAdvNoFee(const QString &regNo, const QString &app
         QString receiptDt = recpDt;
         const bool newReceipt = receipt.isEmpty();
         if (newReceipt) {
-            receipt = getNewMloRcpt(userName);
-            if (isNoNumber(receipt)) {
-                recpNo = receipt;
-                return receipt;
+            const std::optional<QString> drawn = MloReceiptBookService(m_cnn).getNewMloRcpt(userName);
+            if (!drawn) {
+                const Outcome refusal = Outcome::refused(Refusal::NoReceiptNumber);
+                recpNo = refusal.detail;
+                return refusal;
             }
+            receipt = *drawn;
             receiptDt = opDt;
         }
         m_cnn.exec(QStringLiteral("INSERT INTO fancy_register (regn_no, app_auth, dt_of_app, file_no, recp_no,"
@@ -218,9 +230,9 @@ QString clsRegistration::UpdateAdvNoFee(const QString &regNo, const QString &app
         tx.commit();
         recpNo = receipt;
         recpDt = receiptDt;
-        return QStringLiteral("success") + receipt;
+        return Outcome::doneWith(receipt);
     } catch (const std::exception &e) {
-        return app::errorText(e);
+        return failure(e);
     }
 }
 
@@ -271,9 +283,8 @@ const std::pair<const char *, const char *> kNumberedTables[] = {
 
 } // namespace
 
-void clsRegistration::ChangeRegNo(const QString &newRegNo, const QString &oldRegNo, const QString &regnDt)
+void RegistrationNumberGateway::ChangeRegNo(const QString &newRegNo, const QString &oldRegNo, const QDate &registered)
 {
-    const QDate registered = day(regnDt);
     if (registered.isValid())
         m_cnn.exec(QStringLiteral("UPDATE owner SET regn_no = ?, regn_dt = ? WHERE regn_no = ?"),
                    {newRegNo, registered, oldRegNo});
@@ -282,7 +293,7 @@ void clsRegistration::ChangeRegNo(const QString &newRegNo, const QString &oldReg
     moveNumberedRows({newRegNo}, {oldRegNo});
 }
 
-void clsRegistration::moveNumberedRows(const QStringList &newRegNos, const QStringList &oldRegNos)
+void RegistrationNumberGateway::moveNumberedRows(const QStringList &newRegNos, const QStringList &oldRegNos)
 {
     // One indexed update per table for the whole list, each old number paired with its new one.
     const QString olds = textArray(oldRegNos);
@@ -293,25 +304,25 @@ void clsRegistration::moveNumberedRows(const QStringList &newRegNos, const QStri
                    {olds, news});
 }
 
-QString clsRegistration::reAssignNumber(const QString &oldVehNo, const QString &vehNoGenString,
+Outcome RegistrationNumberGateway::reAssignNumber(const QString &oldVehNo, const QString &vehNoGenString,
                                         const QString &rcptNo, const QString &user, const QString &opDate,
                                         const QString &reason)
 {
     try {
         db::Transaction tx(m_cnn);
         if (m_cnn.query(QStringLiteral("SELECT 1 FROM owner WHERE regn_no = ? FOR UPDATE"), {oldVehNo}).eof())
-            return QStringLiteral("Error: No vehicle %1 to reassign.").arg(oldVehNo);
+            return Outcome::refused(Refusal::NotFound, QStringLiteral("Error: No vehicle %1 to reassign.").arg(oldVehNo));
         const QString number = getVehicleNumber(vehNoGenString.toUpper());
         if (number.isEmpty())
-            return QStringLiteral("Error: Not able to get Vehicle No");
+            return Outcome::refused(Refusal::NoVehicleNumber);
         m_cnn.exec(QStringLiteral("INSERT INTO re_assign (old_regn_no, new_regn_no, deal_cd, op_dt, reason, rcpt_no)"
                                   " VALUES (?, ?, ?, ?, ?, ?)"),
                    {oldVehNo, number, user, dayOrNull(opDate), reason, rcptNo});
         ChangeRegNo(number, oldVehNo);
         tx.commit();
-        return QStringLiteral("success-") + number;
+        return Outcome::doneWith(number);
     } catch (const std::exception &e) {
-        return app::errorText(e);
+        return failure(e);
     }
 }
 

@@ -1,10 +1,11 @@
 // SPDX-License-Identifier: LicenseRef-QEB
 // Fee receipt numbers from the registration counter's books, and the fee postings.
-#include "vehiclerecord/clsRegistration.h"
+#include "vehiclerecord/RegistrationFeeGateway.h"
 
-#include "vehiclerecord/MloReceiptBookService.h"
-#include "vehiclerecord/RegistrationSql.h"
-#include "app/Guarded.h"
+#include "vehiclerecord/RegistrationNumberGateway.h"
+#include "vehiclerecord/common/MloReceiptBookService.h"
+#include "vehiclerecord/common/RegistrationSql.h"
+#include "vehiclerecord/records/RegistrationLookupGateway.h"
 #include "app/SequenceCounter.h"
 #include "platform/db/Connection.h"
 #include "platform/db/DbError.h"
@@ -58,11 +59,11 @@ bool hasDraft(const QStringList &draft)
 }
 
 void insertFeeLine(db::Connection &cnn, const QString &vehNo, const QString &receipt,
-                   const QString &rcptDt, const QString &user, double fee, double fine, int code)
+                   const QVariant &rcptDt, const QString &user, double fee, double fine, int code)
 {
     cnn.exec(QStringLiteral("INSERT INTO account (a_reg_no, recp_no, recp_dt, deal_cd, flag, fees, fine, pur_cd)"
                             " VALUES (?, ?, ?, ?, NULL, ?, ?, ?)"),
-             {vehNo, receipt, dayOrNull(rcptDt), user, fee, fine, code});
+             {vehNo, receipt, rcptDt, user, fee, fine, code});
 }
 
 void insertApplicant(db::Connection &cnn, const QString &receipt, const QString &vehNo,
@@ -101,35 +102,46 @@ void insertDraft(db::Connection &cnn, const QString &vehNo, const QString &recei
 
 } // namespace
 
-QString clsRegistration::getNewMloRcpt(const QString &user)
+RegistrationFeeGateway::RegistrationFeeGateway(db::Connection &connection)
+    : m_cnn(connection)
+{
+}
+
+db::Recordset RegistrationFeeGateway::read(const QString &sql, const db::Params &params)
+{
+    return m_cnn.openRecordset(sql, params);
+}
+
+std::optional<QString> RegistrationFeeGateway::getNewMloRcpt(const QString &user)
 {
     return MloReceiptBookService(m_cnn).getNewMloRcpt(user);
 }
 
-bool clsRegistration::ChkRcptBook(const QString &user)
+bool RegistrationFeeGateway::ChkRcptBook(const QString &user)
 {
     return !m_cnn.query(QLatin1String(kNextBook), {user.trimmed()}).eof();
 }
 
-db::Recordset clsRegistration::getRcptBook(const QString &user)
+db::Recordset RegistrationFeeGateway::getRcptBook(const QString &user)
 {
     return read(QLatin1String(kNextBook), {user.trimmed()});
 }
 
-QString clsRegistration::updateAccount(const QString &vehNo, const QString &rcptDt,
-                                       const QString &regnDt, const QString &userName,
-                                       const QList<double> &fees, const QList<int> &feeCodes,
-                                       const QList<double> &fines, const QStringList &draftDtls,
-                                       const QString & /*payMode*/, double cashAmt,
-                                       const QString &fitCatg, const QString &fitValidity,
-                                       const QString &oName, int vhClass, const QString &hypoCode,
-                                       const QString &othStateVch, const QString &crrNo)
+Outcome RegistrationFeeGateway::updateAccount(const QString &vehNo, const QString &rcptDt,
+                                              const QString &regnDt, const QString &userName,
+                                              const QList<double> &fees, const QList<int> &feeCodes,
+                                              const QList<double> &fines, const QStringList &draftDtls,
+                                              double cashAmt, const QString &fitCatg,
+                                              const QString &fitValidity, const QString &oName, int vhClass,
+                                              const QString &hypoCode, const QString &othStateVch,
+                                              const QString &crrNo)
 {
     try {
         db::Transaction tx(m_cnn);
-        const QString receipt = getNewMloRcpt(userName);
-        if (isNoNumber(receipt))
-            return receipt; // rolled back on leaving
+        const std::optional<QString> drawn = getNewMloRcpt(userName);
+        if (!drawn)
+            return Outcome::refused(Refusal::NoReceiptNumber); // rolled back on leaving
+        const QString &receipt = *drawn;
         requirePositions(fees, feeCodes, fines, 6);
         const bool draft = hasDraft(draftDtls);
         if (vhClass > 0)
@@ -144,7 +156,8 @@ QString clsRegistration::updateAccount(const QString &vehNo, const QString &rcpt
             if (fees.at(i) <= 0 && fines.at(i) <= 0)
                 continue;
             if (feeCodes.at(i) != 0) {
-                insertFeeLine(m_cnn, vehNo, receipt, rcptDt, userName, fees.at(i), fines.at(i), feeCodes.at(i));
+                insertFeeLine(m_cnn, vehNo, receipt, dayOrNull(rcptDt), userName, fees.at(i), fines.at(i),
+                              feeCodes.at(i));
                 continue;
             }
             // The fitness fee, valid six calendar months from the receipt's day.
@@ -175,31 +188,31 @@ QString clsRegistration::updateAccount(const QString &vehNo, const QString &rcpt
                         paid.addMonths(6), name, fitCatg});
         }
         tx.commit();
-        return receipt;
+        return Outcome::doneWith(receipt);
     } catch (const std::exception &e) {
-        return QStringLiteral("Error: ") + app::errorText(e);
+        return failure(e, QStringLiteral("Error: "));
     }
 }
 
-QString clsRegistration::UpdateTempRegFee(QString &vehNo, const QString &rcptDt,
-                                          const QString &userName, const QList<double> &fees,
-                                          const QList<int> &feeCodes, const QList<double> &fines,
-                                          const QStringList &draftDtls, const QString & /*payMode*/,
-                                          double cashAmt, const QString &chassisNo,
-                                          const QString &oName)
+Outcome RegistrationFeeGateway::UpdateTempRegFee(QString &vehNo, const QString &rcptDt,
+                                                 const QString &userName, const QList<double> &fees,
+                                                 const QList<int> &feeCodes, const QList<double> &fines,
+                                                 const QStringList &draftDtls, double cashAmt,
+                                                 const QString &chassisNo, const QString &oName)
 {
     try {
         db::Transaction tx(m_cnn);
-        const QString receipt = getNewMloRcpt(userName);
-        if (isNoNumber(receipt))
-            return receipt;
+        const std::optional<QString> drawn = getNewMloRcpt(userName);
+        if (!drawn)
+            return Outcome::refused(Refusal::NoReceiptNumber);
+        const QString &receipt = *drawn;
         requirePositions(fees, feeCodes, fines, feeCodes.size());
         const bool draft = hasDraft(draftDtls);
         QString number = vehNo;
         if (number.isEmpty()) {
-            number = getVehicleNumber(QStringLiteral("TM"));
+            number = RegistrationNumberGateway(m_cnn).getVehicleNumber(QStringLiteral("TM"));
             if (number.isEmpty())
-                return QStringLiteral("Error: NoNumber");
+                return Outcome::refused(Refusal::NoTemporaryNumber);
             m_cnn.exec(QStringLiteral("INSERT INTO temp_owner (tmp_regn_no, chasi_no, o_name) VALUES (?, ?, ?)"),
                        {number, chassisNo, oName});
         }
@@ -207,23 +220,24 @@ QString clsRegistration::UpdateTempRegFee(QString &vehNo, const QString &rcptDt,
             insertDraft(m_cnn, number, receipt, rcptDt, userName, draftDtls, cashAmt);
         for (qsizetype i = 0; i < feeCodes.size(); ++i)
             if (feeCodes.at(i) != 0 && (fees.at(i) > 0 || fines.at(i) > 0))
-                insertFeeLine(m_cnn, number, receipt, rcptDt, userName, fees.at(i), fines.at(i), feeCodes.at(i));
+                insertFeeLine(m_cnn, number, receipt, dayOrNull(rcptDt), userName, fees.at(i), fines.at(i),
+                              feeCodes.at(i));
         tx.commit();
         vehNo = number; // handed back only once it is the vehicle's
-        return receipt;
+        return Outcome::doneWith(receipt);
     } catch (const std::exception &e) {
-        return QStringLiteral("Error: ") + app::errorText(e);
+        return failure(e, QStringLiteral("Error: "));
     }
 }
 
-QString clsRegistration::updateManualAccount(const QString &vehNo, const QString &regnDt,
-                                             const QString &othOffRcptNo, const QString &othOffRcptDt,
-                                             const QString &othOffname, const QString &userName,
-                                             const QString &opDate, const QList<double> &fees,
-                                             const QList<int> &feeCodes, const QList<double> &fines,
-                                             const QString &fitCatg, const QString &fitValidity,
-                                             const QString &oName, int vhClass,
-                                             const QString &hypoCode, const QString &othStateVch)
+Outcome RegistrationFeeGateway::updateManualAccount(const QString &vehNo, const QString &regnDt,
+                                                    const QString &othOffRcptNo, const QString &othOffRcptDt,
+                                                    const QString &othOffname, const QString &userName,
+                                                    const QString &opDate, const QList<double> &fees,
+                                                    const QList<int> &feeCodes, const QList<double> &fines,
+                                                    const QString &fitCatg, const QString &fitValidity,
+                                                    const QString &oName, int vhClass,
+                                                    const QString &hypoCode, const QString &othStateVch)
 {
     try {
         db::Transaction tx(m_cnn);
@@ -240,13 +254,13 @@ QString clsRegistration::updateManualAccount(const QString &vehNo, const QString
                            {vehNo, othOffname, othOffRcptNo, dayOrNull(othOffRcptDt), userName,
                             dayOrNull(opDate), fees.at(i), fines.at(i), feeCodes.at(i)});
         tx.commit();
-        return QStringLiteral("success");
+        return Outcome::doneWith();
     } catch (const std::exception &e) {
-        return QStringLiteral("Error: ") + app::errorText(e);
+        return failure(e, QStringLiteral("Error: "));
     }
 }
 
-QString clsRegistration::useAFee(const QString &recpNo, int purCd, const QString &vehNo)
+Outcome RegistrationFeeGateway::useAFee(const QString &recpNo, int purCd, const QString &vehNo)
 {
     try {
         if (vehNo.isEmpty())
@@ -255,13 +269,13 @@ QString clsRegistration::useAFee(const QString &recpNo, int purCd, const QString
         else
             m_cnn.exec(QStringLiteral("UPDATE account SET flag = '1' WHERE pur_cd = ? AND recp_no = ? AND a_reg_no = ?"),
                        {purCd, recpNo, vehNo});
-        return QStringLiteral("success");
+        return Outcome::doneWith();
     } catch (const std::exception &e) {
-        return app::errorText(e);
+        return failure(e);
     }
 }
 
-NewVehicleReceipt clsRegistration::postNewVehicleCharges(const NewVehicleMoney &m)
+NewVehicleReceipt RegistrationFeeGateway::postNewVehicleCharges(const NewVehicleMoney &m)
 {
     NewVehicleReceipt out;
     if (m.otherOffDtls.size() < 2 || m.draftDtls.isEmpty() || m.roadTaxVals.size() < 5)
@@ -282,7 +296,7 @@ NewVehicleReceipt clsRegistration::postNewVehicleCharges(const NewVehicleMoney &
         for (qsizetype k = 0; k < lines; ++k) {
             if (m.fees.at(k) <= 0)
                 continue;
-            const db::Recordset heads = getHeadAcct(m.feeCodes.at(k));
+            const db::Recordset heads = RegistrationLookupGateway(m_cnn).getHeadAcct(m.feeCodes.at(k));
             if (!heads.isOpen())
                 throw db::DbError(heads.error());
             if (heads.eof())
@@ -294,18 +308,19 @@ NewVehicleReceipt clsRegistration::postNewVehicleCharges(const NewVehicleMoney &
                 out.fitnessDue = true;
         }
         if (receiptDue) {
-            const QString receipt = getNewMloRcpt(m.userName);
-            if (isNoNumber(receipt)) {
-                out.refusal = receipt.isEmpty() ? QStringLiteral("Error: NoNumber") : receipt;
+            const std::optional<QString> receipt = getNewMloRcpt(m.userName);
+            if (!receipt) {
+                out.refusal = Refusal::NoReceiptNumber;
                 return out;
             }
-            out.rcptNo = receipt;
+            out.rcptNo = *receipt;
         }
     }
 
     // A draft: its row only; the tax rows carry its code.
     QString draftCodes;
     if (hasDraft(m.draftDtls)) {
+        // Received on the workstation's day, as a new registration dates its draft.
         const qint32 code = insertTaxDraft(m_cnn, QDate::currentDate(), m.userName, m.draftDtls);
         draftCodes = QLatin1Char(',') + QString::number(code) + QLatin1Char(',');
     }
@@ -317,17 +332,18 @@ NewVehicleReceipt clsRegistration::postNewVehicleCharges(const NewVehicleMoney &
         const QList<double> &t = m.roadTaxVals;
         QString taxReceipt = out.rcptNo;
         if (taxReceipt.isEmpty()) {
-            taxReceipt = getNewMloRcpt(m.userName);
-            if (isNoNumber(taxReceipt)) {
-                out.refusal = taxReceipt.isEmpty() ? QStringLiteral("Error: NoNumber") : taxReceipt;
+            const std::optional<QString> receipt = getNewMloRcpt(m.userName);
+            if (!receipt) {
+                out.refusal = Refusal::NoReceiptNumber;
                 return out;
             }
+            taxReceipt = *receipt;
         }
         m_cnn.exec(QStringLiteral("INSERT INTO rd_tax (r_reg_no, zncd, tax_mode, draft_cash, tax_amt, fine, recp_no,"
                                   " recp_dt, tax_from, tax_upto, deal_cd, pur_cd, used)"
                                   " VALUES (?, NULL, ?, ?, ?, ?, ?, ?, ?, ?, ?, 58, NULL)"),
                    {m.vehNo, m.taxMode, m.payMode, t.at(4) - t.at(3) - t.at(10), t.at(3), taxReceipt,
-                    dayOrNull(m.rcptDt), dayOrNull(m.rdTaxFrom), dayOrNull(m.rdTaxUpto), m.userName});
+                    dayValue(m.rcptDt), dayValue(m.rdTaxFrom), dayValue(m.rdTaxUpto), m.userName});
         m_cnn.exec(QStringLiteral("INSERT INTO rd_taxpaid (regn_no, pur_cd, recp_no, tax_arrear, tax_current,"
                                   " exmt_arrear, exmt_current, fine, rebate, surcharge, prv_adjustment, excess_amt,"
                                   " tax_total, draft_cd, cash_amt, other_criteria, permit_type, domain_code,"
@@ -337,7 +353,7 @@ NewVehicleReceipt clsRegistration::postNewVehicleCharges(const NewVehicleMoney &
                     draftCodes, t.at(5), t.at(8), t.at(9)});
         m_cnn.exec(QStringLiteral("INSERT INTO tax_clear (regn_no, clear_fr, clear_to, tax_opt, op_dt, deal_cd, pur_cd,"
                                   " used) VALUES (?, ?, ?, ?, ?, ?, 58, NULL)"),
-                   {m.vehNo, dayOrNull(m.rdTaxFrom), dayOrNull(m.rdTaxUpto), m.taxMode, dayOrNull(m.rcptDt),
+                   {m.vehNo, dayValue(m.rdTaxFrom), dayValue(m.rdTaxUpto), m.taxMode, dayValue(m.rcptDt),
                     m.userName});
     }
 
@@ -352,16 +368,17 @@ NewVehicleReceipt clsRegistration::postNewVehicleCharges(const NewVehicleMoney &
                                   " off_rcpt_amt, off_rcpt_fine, pur_cd, deal_cd, op_dt)"
                                   " VALUES (?, ?, ?, ?, ?, 0, 19, ?, ?)"),
                    {m.vehNo, office, m.otherOffDtls.at(3), dayOrNull(m.otherOffDtls.at(2)), amount, m.userName,
-                    dayOrNull(m.rcptDt)});
+                    dayValue(m.rcptDt)});
     }
     return out;
 }
 
-void clsRegistration::postNewVehicleFeeLines(const NewVehicleMoney &m, const QString &rcptNo)
+void RegistrationFeeGateway::postNewVehicleFeeLines(const NewVehicleMoney &m, const QString &rcptNo)
 {
     const qsizetype lines = m.feeCodes.size();
     if (m.fees.size() < lines || m.fines.size() < lines || m.feeUptoDt.size() < lines || m.feeFromDt.size() < lines)
         subscriptOutOfRange();
+    // The fitness and permit fees of a new registration take the workstation's day.
     const QDate today = QDate::currentDate();
     for (qsizetype k = 0; k < lines; ++k) {
         const int code = m.feeCodes.at(k);
@@ -387,12 +404,12 @@ void clsRegistration::postNewVehicleFeeLines(const NewVehicleMoney &m, const QSt
             }
         }
         if (code > 0 && !posted) {
-            insertFeeLine(m_cnn, m.vehNo, rcptNo, m.rcptDt, m.userName, fee, fine, code);
-            const QDate upto = day(m.feeUptoDt.at(k));
+            insertFeeLine(m_cnn, m.vehNo, rcptNo, dayValue(m.rcptDt), m.userName, fee, fine, code);
+            const QDate &upto = m.feeUptoDt.at(k);
             if (upto.isValid())
                 m_cnn.exec(QStringLiteral("INSERT INTO account_fee_period (recp_no, pur_cd, from_date, to_date, regn_no)"
                                           " VALUES (?, ?, ?, ?, ?)"),
-                           {rcptNo, code, dayOrNull(m.feeFromDt.at(k)), upto, m.vehNo});
+                           {rcptNo, code, dayValue(m.feeFromDt.at(k)), upto, m.vehNo});
         }
     }
 }

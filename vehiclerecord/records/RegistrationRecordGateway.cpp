@@ -1,8 +1,9 @@
 // SPDX-License-Identifier: LicenseRef-QEB
 // Reads of the vehicle, owner, insurance and fee records, and of the new-registration steps.
-#include "vehiclerecord/clsRegistration.h"
+#include "vehiclerecord/records/RegistrationRecordGateway.h"
 
-#include "vehiclerecord/RegistrationSql.h"
+#include "vehiclerecord/common/RegistrationSql.h"
+#include "vehiclerecord/records/RegistrationLookupGateway.h"
 #include "platform/db/Connection.h"
 
 namespace qeb::vehiclerecord {
@@ -22,40 +23,50 @@ db::Params wholeDay(const QString &text)
 
 } // namespace
 
-db::Recordset clsRegistration::getOneDealerDetail(qint64 dealerCode)
+RegistrationRecordGateway::RegistrationRecordGateway(db::Connection &connection)
+    : m_cnn(connection)
 {
-    return getSingleDetails(QStringLiteral("DLR"), dealerCode);
 }
 
-db::Recordset clsRegistration::getOsDealerDetail(const QString &regnNo)
+db::Recordset RegistrationRecordGateway::read(const QString &sql, const db::Params &params)
+{
+    return m_cnn.openRecordset(sql, params);
+}
+
+db::Recordset RegistrationRecordGateway::getOneDealerDetail(qint64 dealerCode)
+{
+    return RegistrationLookupGateway(m_cnn).getSingleDetails(QStringLiteral("DLR"), dealerCode);
+}
+
+db::Recordset RegistrationRecordGateway::getOsDealerDetail(const QString &regnNo)
 {
     return read(QStringLiteral("SELECT * FROM tmp_regn_dtl WHERE regn_no = ?"), {regnNo});
 }
 
-db::Recordset clsRegistration::getImDealerDetail(const QString &regnNo)
+db::Recordset RegistrationRecordGateway::getImDealerDetail(const QString &regnNo)
 {
     return read(QStringLiteral("SELECT * FROM import_veh WHERE regn_no = ?"), {regnNo});
 }
 
-db::Recordset clsRegistration::getAllPrevAddress(const QString &regnNo)
+db::Recordset RegistrationRecordGateway::getAllPrevAddress(const QString &regnNo)
 {
     return read(QStringLiteral("SELECT * FROM add_hist WHERE regn_no = ?"), {regnNo});
 }
 
-db::Recordset clsRegistration::getAllPrevOwnerDetails(const QString &regnNo, const QString &rcptNo)
+db::Recordset RegistrationRecordGateway::getAllPrevOwnerDetails(const QString &regnNo, const QString &rcptNo)
 {
     if (rcptNo.isEmpty())
         return read(QStringLiteral("SELECT * FROM p_owner WHERE regn_no = ?"), {regnNo});
     return read(QStringLiteral("SELECT * FROM p_owner WHERE regn_no = ? AND rcpt_no = ?"), {regnNo, rcptNo});
 }
 
-db::Recordset clsRegistration::getAllVehicle(const QString &dealCd, const QString &date)
+db::Recordset RegistrationRecordGateway::getAllVehicle(const QString &dealCd, const QString &date)
 {
     return read(QStringLiteral("SELECT regn_no FROM owner WHERE deal_cd = ? AND op_dt >= ? AND op_dt < ?"),
                 db::Params{dealCd} + wholeDay(date));
 }
 
-db::Recordset clsRegistration::getOwnerDetail(const QString &regNo)
+db::Recordset RegistrationRecordGateway::getOwnerDetail(const QString &regNo)
 {
     return read(QStringLiteral(
                     "SELECT o.o_name, o.regn_no, o.regn_dt, o.sale_amt, o.seat_cap, o.stand_cap, o.unld_wt,"
@@ -76,27 +87,26 @@ db::Recordset clsRegistration::getOwnerDetail(const QString &regNo)
                 {regNo});
 }
 
-db::Recordset clsRegistration::getAllOwnerDetails(const QString &regNo, const QString &chasiNo)
+db::Recordset RegistrationRecordGateway::getAllOwnerDetails(const QString &regNo, const QString &chasiNo)
 {
     if (!chasiNo.isEmpty())
         return read(QStringLiteral("SELECT * FROM owner WHERE chasi_no = ?"), {chasiNo});
     return read(QStringLiteral("SELECT * FROM owner WHERE regn_no = ?"), {regNo});
 }
 
-db::Recordset clsRegistration::getOwnerMoreThanOne(const QString &regNos)
+db::Recordset RegistrationRecordGateway::getOwnerMoreThanOne(const QStringList &regNos)
 {
-    return read(QStringLiteral("SELECT * FROM owner WHERE regn_no = ANY (?::text[])"),
-                {textArray(quotedList(regNos))});
+    return read(QStringLiteral("SELECT * FROM owner WHERE regn_no = ANY (?::text[])"), {textArray(regNos)});
 }
 
-db::Recordset clsRegistration::CheckDuplicateChassis(const QString &regNo, const QString &chasiNo)
+db::Recordset RegistrationRecordGateway::CheckDuplicateChassis(const QString &regNo, const QString &chasiNo)
 {
     if (regNo.isEmpty())
         return read(QStringLiteral("SELECT * FROM owner WHERE chasi_no = ?"), {chasiNo});
     return read(QStringLiteral("SELECT * FROM owner WHERE chasi_no = ? AND regn_no <> ?"), {chasiNo, regNo});
 }
 
-db::Recordset clsRegistration::getTempOwnerDetails(const QString &regNo, const QString &chasiNo, bool rc)
+db::Recordset RegistrationRecordGateway::getTempOwnerDetails(const QString &regNo, const QString &chasiNo, bool rc)
 {
     if (rc)
         return read(QStringLiteral(
@@ -111,7 +121,7 @@ db::Recordset clsRegistration::getTempOwnerDetails(const QString &regNo, const Q
     return read(QStringLiteral("SELECT * FROM temp_owner WHERE tmp_regn_no = ?"), {regNo});
 }
 
-db::Recordset clsRegistration::getTempOwnerFeeDetails(const QString &regNo, const QString &chasiNo)
+db::Recordset RegistrationRecordGateway::getTempOwnerFeeDetails(const QString &regNo, const QString &chasiNo)
 {
     if (!chasiNo.isEmpty())
         return read(QStringLiteral("SELECT * FROM temp_owner_fee WHERE chasi_no = ?"), {chasiNo});
@@ -132,60 +142,60 @@ QString insuranceRead(const char *table)
 
 } // namespace
 
-db::Recordset clsRegistration::getInsuranceDetails(const QString &regNo)
+db::Recordset RegistrationRecordGateway::getInsuranceDetails(const QString &regNo)
 {
     return read(insuranceRead("vehins"), {regNo});
 }
 
-db::Recordset clsRegistration::getPastInsuranceDetails(const QString &regNo)
+db::Recordset RegistrationRecordGateway::getPastInsuranceDetails(const QString &regNo)
 {
     return read(insuranceRead("vehins_hist"), {regNo});
 }
 
-db::Recordset clsRegistration::getOldStatVehNo(const QString &newVehNo)
+db::Recordset RegistrationRecordGateway::getOldStatVehNo(const QString &newVehNo)
 {
     return read(QStringLiteral("SELECT * FROM other_stat_veh WHERE new_regn_no = ?"), {newVehNo});
 }
 
-db::Recordset clsRegistration::getVehReplDtl(const QString &newVehNo)
+db::Recordset RegistrationRecordGateway::getVehReplDtl(const QString &newVehNo)
 {
     return read(QStringLiteral("SELECT * FROM veh_conversion WHERE new_regn_no = ?"), {newVehNo});
 }
 
-db::Recordset clsRegistration::getTaxDetails(const QString &vehNo)
+db::Recordset RegistrationRecordGateway::getTaxDetails(const QString &vehNo)
 {
     return read(QStringLiteral("SELECT * FROM rd_tax WHERE r_reg_no = ?"), {vehNo});
 }
 
-db::Recordset clsRegistration::getNocDetails(const QString &regNo)
+db::Recordset RegistrationRecordGateway::getNocDetails(const QString &regNo)
 {
     return read(QStringLiteral("SELECT * FROM noc WHERE regn_no = ?"), {regNo});
 }
 
-db::Recordset clsRegistration::getTrAxle(const QString &regnNo)
+db::Recordset RegistrationRecordGateway::getTrAxle(const QString &regnNo)
 {
     return read(QStringLiteral("SELECT * FROM trailer WHERE regn_no = ?"), {regnNo});
 }
 
-db::Recordset clsRegistration::getVehAxle(const QString &regnNo)
+db::Recordset RegistrationRecordGateway::getVehAxle(const QString &regnNo)
 {
     return read(QStringLiteral("SELECT * FROM axle WHERE regn_no = ?"), {regnNo});
 }
 
-db::Recordset clsRegistration::getCancelledRcpt(const QString &canDate)
+db::Recordset RegistrationRecordGateway::getCancelledRcpt(const QString &canDate)
 {
     return read(QStringLiteral("SELECT * FROM account_cancel WHERE can_dt >= ? AND can_dt < ?"),
                 wholeDay(canDate));
 }
 
-db::Recordset clsRegistration::getFeeDetail(const QString &regNo, int purCd)
+db::Recordset RegistrationRecordGateway::getFeeDetail(const QString &regNo, int purCd)
 {
     if (purCd == 0)
         return read(QStringLiteral("SELECT * FROM account WHERE a_reg_no = ? ORDER BY pur_cd"), {regNo});
     return read(QStringLiteral("SELECT * FROM account WHERE a_reg_no = ? AND pur_cd = ?"), {regNo, purCd});
 }
 
-db::Recordset clsRegistration::getReceiptDetail(const QString &rcptNo, int purCd)
+db::Recordset RegistrationRecordGateway::getReceiptDetail(const QString &rcptNo, int purCd)
 {
     const QString purpose = purCd != 0 ? QStringLiteral(" AND a.pur_cd = ?") : QString();
     const QString otherPurpose = purCd != 0 ? QStringLiteral(" AND o.pur_cd = ?") : QString();
@@ -207,7 +217,7 @@ db::Recordset clsRegistration::getReceiptDetail(const QString &rcptNo, int purCd
                 params);
 }
 
-db::Recordset clsRegistration::getPendingReceipts(int purCd)
+db::Recordset RegistrationRecordGateway::getPendingReceipts(int purCd)
 {
     const QString purpose = purCd != 0 ? QStringLiteral(" AND a.pur_cd = ?") : QString();
     const QString otherPurpose = purCd != 0 ? QStringLiteral(" AND o.pur_cd = ?") : QString();
@@ -225,7 +235,7 @@ db::Recordset clsRegistration::getPendingReceipts(int purCd)
                 params);
 }
 
-db::Recordset clsRegistration::getAllFeeDetail(const QString &regNo)
+db::Recordset RegistrationRecordGateway::getAllFeeDetail(const QString &regNo)
 {
     return read(QStringLiteral(
                     "SELECT fees, fine, pur_cd, recp_no, recp_dt, 0 AS paction FROM account WHERE a_reg_no = ?"
@@ -236,12 +246,12 @@ db::Recordset clsRegistration::getAllFeeDetail(const QString &regNo)
                 {regNo, regNo, regNo, regNo});
 }
 
-db::Recordset clsRegistration::getFeeDraft(const QString &rcptNo)
+db::Recordset RegistrationRecordGateway::getFeeDraft(const QString &rcptNo)
 {
     return read(QStringLiteral("SELECT * FROM reg_draft WHERE rcpt_no = ?"), {rcptNo});
 }
 
-db::Recordset clsRegistration::getNewOwnerVeriFyDtls(const QString &rcptNo, const QString &vehNo)
+db::Recordset RegistrationRecordGateway::getNewOwnerVeriFyDtls(const QString &rcptNo, const QString &vehNo)
 {
     if (rcptNo.isEmpty() && !vehNo.isEmpty())
         return read(QStringLiteral("SELECT * FROM verify_dtls WHERE pur_cd = 19 AND regn_no = ?"), {vehNo});
@@ -254,7 +264,7 @@ db::Recordset clsRegistration::getNewOwnerVeriFyDtls(const QString &rcptNo, cons
 
 // ---- Choice numbers -------------------------------------------------------------------------
 
-db::Recordset clsRegistration::findFancy(const QString &recpNo, const QString &regnNo)
+db::Recordset RegistrationRecordGateway::findFancy(const QString &recpNo, const QString &regnNo)
 {
     if (!recpNo.isEmpty())
         return read(QStringLiteral("SELECT * FROM fancy_register WHERE recp_no = ?"), {recpNo});

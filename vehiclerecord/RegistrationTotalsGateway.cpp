@@ -1,11 +1,10 @@
 // SPDX-License-Identifier: LicenseRef-QEB
 // Day totals, account statements, the register of vehicles and the smart-card staging row.
-#include "vehiclerecord/clsRegistration.h"
+#include "vehiclerecord/RegistrationTotalsGateway.h"
 
-#include "vehiclerecord/RegistrationSql.h"
 #include "vehiclerecord/checks/clsCheck.h"
+#include "vehiclerecord/common/RegistrationSql.h"
 #include "vehiclerecord/tax/ClsTaxSlab.h"
-#include "app/Guarded.h"
 #include "app/NumberText.h"
 #include "platform/db/Connection.h"
 #include "platform/db/Transaction.h"
@@ -64,7 +63,17 @@ HeadSums headSums(db::Connection &cnn, const QString &rcptDt, const QString &use
 
 } // namespace
 
-QString clsRegistration::getDayTotal(const QString &rcptDt, const QString &userName)
+RegistrationTotalsGateway::RegistrationTotalsGateway(db::Connection &connection)
+    : m_cnn(connection)
+{
+}
+
+db::Recordset RegistrationTotalsGateway::read(const QString &sql, const db::Params &params)
+{
+    return m_cnn.openRecordset(sql, params);
+}
+
+QString RegistrationTotalsGateway::getDayTotal(const QString &rcptDt, const QString &userName)
 {
     const QDate paid = day(rcptDt);
     // The licence-fee rows of the cashier's day are prepared (cleared) before they are summed.
@@ -97,7 +106,7 @@ QString clsRegistration::getDayTotal(const QString &rcptDt, const QString &userN
            + QString::number(sums.cancelled) + QStringLiteral("/-") + kCrLf + kCrLf;
 }
 
-QString clsRegistration::getTotalAccount(const QString &rcptDt, const QString &userName)
+QString RegistrationTotalsGateway::getTotalAccount(const QString &rcptDt, const QString &userName)
 {
     const HeadSums s = headSums(m_cnn, rcptDt, userName, false);
     ClsTaxSlab engine(m_cnn);
@@ -121,7 +130,7 @@ QString clsRegistration::getTotalAccount(const QString &rcptDt, const QString &u
            + kCrLf + kCrLf + QStringLiteral("Total revenue collected:   Rs. ") + QString::number(total);
 }
 
-db::Recordset clsRegistration::getTotalComp(const QString &opt, int purCd, const QString &user,
+db::Recordset RegistrationTotalsGateway::getTotalComp(const QString &opt, int purCd, const QString &user,
                                             const QString &dt)
 {
     const bool byUser = !user.isEmpty();
@@ -179,7 +188,7 @@ db::Recordset clsRegistration::getTotalComp(const QString &opt, int purCd, const
         return read(QStringLiteral("SELECT * FROM camp_coll WHERE camp_date >= ? AND camp_date < ?"), range);
     }
     if (!byUser && !byDay)
-        return empty(); // the tax and licence heads are summed only for a cashier or a day
+        return noRows(); // the tax and licence heads are summed only for a cashier or a day
     if (opt == QLatin1String("T"))
         return filtered(QStringLiteral("SELECT sum(p.tax_total) - sum(p.fine) - sum(p.surcharge) AS tatot,"
                                        " sum(p.fine) AS tftot FROM rd_tax t JOIN rd_taxpaid p ON t.recp_no = p.recp_no"),
@@ -191,10 +200,10 @@ db::Recordset clsRegistration::getTotalComp(const QString &opt, int purCd, const
     if (opt == QLatin1String("DL"))
         return filtered(QStringLiteral("SELECT sum(amount) AS dlatot, sum(fine) AS dlftot FROM dl_fee_data"),
                         QStringLiteral("deal_cd"), QStringLiteral(" WHERE "));
-    return empty();
+    return noRows();
 }
 
-db::Recordset clsRegistration::PrintAccStmt1(const QString &dealCd, const QString &recpDt)
+db::Recordset RegistrationTotalsGateway::PrintAccStmt1(const QString &dealCd, const QString &recpDt)
 {
     const QDate d = day(recpDt);
     return read(QStringLiteral("SELECT DISTINCT a_reg_no, recp_no FROM account"
@@ -202,7 +211,7 @@ db::Recordset clsRegistration::PrintAccStmt1(const QString &dealCd, const QStrin
                 {dealCd, dayOrNull(recpDt), d.isValid() ? QVariant(d.addDays(1)) : QVariant()});
 }
 
-db::Recordset clsRegistration::PrintAccStmt2(const QString &dealCd, const QString &recpDt)
+db::Recordset RegistrationTotalsGateway::PrintAccStmt2(const QString &dealCd, const QString &recpDt)
 {
     const QDate d = day(recpDt);
     const db::Params range{dayOrNull(recpDt), d.isValid() ? QVariant(d.addDays(1)) : QVariant()};
@@ -213,7 +222,7 @@ db::Recordset clsRegistration::PrintAccStmt2(const QString &dealCd, const QStrin
                 db::Params{dealCd} + range);
 }
 
-db::Recordset clsRegistration::PrintAccStmtTax(const QString &dealCd, const QString &recpDt)
+db::Recordset RegistrationTotalsGateway::PrintAccStmtTax(const QString &dealCd, const QString &recpDt)
 {
     const QDate d = day(recpDt);
     const db::Params range{dayOrNull(recpDt), d.isValid() ? QVariant(d.addDays(1)) : QVariant()};
@@ -223,7 +232,7 @@ db::Recordset clsRegistration::PrintAccStmtTax(const QString &dealCd, const QStr
                 db::Params{dealCd} + range);
 }
 
-db::Recordset clsRegistration::PrintVehReg(QString &fromDt, const QString &toDt, const QString &vhClass,
+db::Recordset RegistrationTotalsGateway::PrintVehReg(QString &fromDt, const QString &toDt, const QString &vhClass,
                                            const QString &regnType, const QString &bodyType,
                                            const QString &fuel, const QString &ownCd, const QString &maker)
 {
@@ -275,7 +284,7 @@ db::Recordset clsRegistration::PrintVehReg(QString &fromDt, const QString &toDt,
 
 // ---- Smart-card staging -----------------------------------------------------------------------
 
-db::Recordset clsRegistration::getRecordForSmartCard()
+db::Recordset RegistrationTotalsGateway::getRecordForSmartCard()
 {
     return read(QStringLiteral("SELECT v.* FROM verify_dtls v WHERE v.pur_cd = 19 AND v.verified_flag = 'Y'"
                                " AND NOT EXISTS (SELECT 1 FROM rc_be_to_bo b WHERE b.vehregno = v.regn_no)"
@@ -283,7 +292,7 @@ db::Recordset clsRegistration::getRecordForSmartCard()
                                "  AND i.status IN (0, 1))"));
 }
 
-QString clsRegistration::UpdateSmartCard_RC_BE_TO_BO(const QStringList &regnDtls)
+Outcome RegistrationTotalsGateway::UpdateSmartCard_RC_BE_TO_BO(const QStringList &regnDtls)
 {
     static const char *const columns[] = {
         "VehRegNo",     "RegDate",       "OwnerName",   "Fname",         "CAddress",    "Manufacturer",
@@ -312,9 +321,9 @@ QString clsRegistration::UpdateSmartCard_RC_BE_TO_BO(const QStringList &regnDtls
                        .arg(names.join(QStringLiteral(", ")), marks.join(QStringLiteral(", "))),
                    values);
         tx.commit();
-        return QStringLiteral("success");
+        return Outcome::doneWith();
     } catch (const std::exception &e) {
-        return app::errorText(e);
+        return failure(e);
     }
 }
 

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: LicenseRef-QEB
-#include "vehiclerecord/MloReceiptBookService.h"
+#include "vehiclerecord/common/MloReceiptBookService.h"
 
 #include "app/ValueText.h"
 #include "platform/db/Connection.h"
@@ -14,14 +14,7 @@ MloReceiptBookService::MloReceiptBookService(db::Connection &connection)
 {
 }
 
-bool MloReceiptBookService::isNoNumber(const QString &result)
-{
-    return result.isEmpty() || result == QLatin1String("Error: NoNumber")
-           || result == QLatin1String("Error: NoBook")
-           || result == QLatin1String("Error: NoBookForUser");
-}
-
-QString MloReceiptBookService::getNewMloRcpt(const QString &user)
+std::optional<QString> MloReceiptBookService::getNewMloRcpt(const QString &user)
 {
     // The chosen book's row is locked first and advanced by a second statement. One statement
     // that locks in a sub-select and updates in the outer one is not enough: when it waited for
@@ -40,13 +33,13 @@ QString MloReceiptBookService::getNewMloRcpt(const QString &user)
     if (book.eof())
         book = m_cnn.query(choose, {user.trimmed()});
     if (book.eof())
-        return QStringLiteral("Error: NoBook");
+        return std::nullopt;
     const db::Recordset rs = m_cnn.query(
         QStringLiteral("UPDATE rcptno_mast SET current_no = current_no + 1 WHERE ctid = ?::tid"
                        " RETURNING prefix, current_no - 1 AS issued"),
         {book.text(QStringLiteral("row_id"))});
     if (rs.eof())
-        return QStringLiteral("Error: NoBook");
+        return std::nullopt;
     const QString number = rs.text(QStringLiteral("prefix")).trimmed()
                            + app::plainNumber(rs.number(QStringLiteral("issued")));
     if (own)

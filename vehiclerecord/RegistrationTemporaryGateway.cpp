@@ -1,10 +1,11 @@
 // SPDX-License-Identifier: LicenseRef-QEB
 // Temporary registration (the record, its financiers, its verification and its numbers) and the
 // record requisition of a vehicle to be registered.
-#include "vehiclerecord/clsRegistration.h"
+#include "vehiclerecord/RegistrationTemporaryGateway.h"
 
-#include "vehiclerecord/RegistrationSql.h"
-#include "app/Guarded.h"
+#include "vehiclerecord/RegistrationVerificationGateway.h"
+#include "vehiclerecord/common/MloReceiptBookService.h"
+#include "vehiclerecord/common/RegistrationSql.h"
 #include "platform/db/Connection.h"
 #include "platform/db/Transaction.h"
 
@@ -20,12 +21,22 @@ constexpr int kTemporaryPurpose = 15;
 
 } // namespace
 
-db::Recordset clsRegistration::chkTmpRegn(const QString &chasiNo)
+RegistrationTemporaryGateway::RegistrationTemporaryGateway(db::Connection &connection)
+    : m_cnn(connection)
+{
+}
+
+db::Recordset RegistrationTemporaryGateway::read(const QString &sql, const db::Params &params)
+{
+    return m_cnn.openRecordset(sql, params);
+}
+
+db::Recordset RegistrationTemporaryGateway::chkTmpRegn(const QString &chasiNo)
 {
     return read(QStringLiteral("SELECT * FROM temp_owner WHERE chasi_no = ?"), {chasiNo});
 }
 
-QString clsRegistration::updateTempRegn(const QString &tmpVehNo, const QString &rcptNo, const QString &oName,
+Outcome RegistrationTemporaryGateway::updateTempRegn(const QString &tmpVehNo, const QString &rcptNo, const QString &oName,
                                         int vhClass, const QString &add1, const QString &add2,
                                         const QString &add3, int maker, const QString &model, int dealCd,
                                         const QString &chasiNo, const QString &engNo, const QString &stateCd,
@@ -41,15 +52,16 @@ QString clsRegistration::updateTempRegn(const QString &tmpVehNo, const QString &
             // The common decision step: refused on a missing or approved step and to the user
             // who entered the registration.
             const ServiceStep verifyStep{rcptNo, tmpVehNo, kTemporaryPurpose};
-            const QString refusal = lockStepForDecision(verifyStep, userName, [&] {
+            RegistrationVerificationGateway steps(m_cnn);
+            const Outcome refusal = steps.lockStepForDecision(verifyStep, userName, [&] {
                 return m_cnn.scalar(QStringLiteral("SELECT deal_cd FROM temp_owner WHERE tmp_regn_no = ?"), {tmpVehNo})
                     .toString();
             });
-            if (!refusal.isEmpty())
-                throw Refused{refusal};
-            recordStepDecision(verifyStep, verifyFlag, verifyComments, userName, opDate);
+            if (!refusal.done())
+                return prefixed(refusal, QStringLiteral("Error : "));
+            steps.recordStepDecision(verifyStep, verifyFlag, verifyComments, userName, opDate);
             tx.commit();
-            return QStringLiteral("VerifySuccess");
+            return Outcome::doneWith();
         }
         // The step is read under a lock, so an entry and a decision wait for each other.
         const db::Recordset step = m_cnn.query(
@@ -82,15 +94,13 @@ QString clsRegistration::updateTempRegn(const QString &tmpVehNo, const QString &
                         dayOrNull(opDate), f.at(6)});
         }
         tx.commit();
-        return QStringLiteral("success");
-    } catch (const Refused &refusal) {
-        return QStringLiteral("Error : ") + refusal.text;
+        return Outcome::doneWith();
     } catch (const std::exception &e) {
-        return QStringLiteral("Error : ") + app::errorText(e);
+        return failure(e, QStringLiteral("Error : "));
     }
 }
 
-QString clsRegistration::getTempVehNo(bool rrq)
+QString RegistrationTemporaryGateway::getTempVehNo(bool rrq)
 {
     // Advanced and read in one statement, so two workstations never read one value.
     if (rrq) {
@@ -112,34 +122,34 @@ QString clsRegistration::getTempVehNo(bool rrq)
 
 // ---- Trailers --------------------------------------------------------------------------------
 
-db::Recordset clsRegistration::getAllTrailerDetails(const QString &chasiNo, const QString &regnNo)
+db::Recordset RegistrationTemporaryGateway::getAllTrailerDetails(const QString &chasiNo, const QString &regnNo)
 {
     if (!regnNo.isEmpty())
         return read(QStringLiteral("SELECT * FROM side_trailer WHERE regn_no = ?"), {regnNo});
     if (!chasiNo.isEmpty())
         return read(QStringLiteral("SELECT * FROM side_trailer WHERE chasi_no = ?"), {chasiNo});
-    return empty();
+    return noRows();
 }
 
-QString clsRegistration::updateNewTrailer(bool otherState, bool ownHypth, const QString &vehNo,
-                                          const QString &linkRegNo, int manuYr, int manuMon, const QString &rcptDt,
-                                          const QString &chasiNo, const QString &regnType,
-                                          const QString &fitnessValid, int vhClass, int /*seatCap*/, double ldWt,
-                                          double unLdWt, const QString &hypoCd, const QString &userName, int fee1,
-                                          int feeCode1, const QString &pvtCommercial, int fine1,
-                                          const QString &bodyTp, int fee2, const QString & /*oldVehNo*/,
-                                          int feeCode2, int fine2, int fee3, int feeCode3, int fine3, int fee4,
-                                          int feeCode4, int fine4, int fee5, int feeCode5, int fine5, int makerCode)
+Outcome RegistrationTemporaryGateway::updateNewTrailer(const TrailerParticulars &t, bool otherState, bool ownHypth,
+                                                       const QString &vehNo, const QString &linkRegNo, int manuYr,
+                                                       int manuMon, const QString &rcptDt, const QString &chasiNo,
+                                                       const QString &regnType, const QString &fitnessValid,
+                                                       int vhClass, double ldWt, double unLdWt,
+                                                       const QString &hypoCd, const QString &userName,
+                                                       const QString &pvtCommercial, const QString &bodyTp,
+                                                       const int (&fees)[5][3], int makerCode)
 {
     // An address line counts when it has two characters at least.
     const auto present = [](const QString &line) { return line.size() >= 2; };
-    if (ownHypth && !present(OstrTrlHypthAdd1))
-        return QStringLiteral("Error:The financier's first address line is missing.");
+    if (ownHypth && !present(t.hypthAdd1))
+        return Outcome::refused(Refusal::Invalid, QStringLiteral("Error:The financier's first address line is missing."));
     try {
         db::Transaction tx(m_cnn);
-        const QString receipt = getNewMloRcpt(userName);
-        if (isNoNumber(receipt))
-            return receipt;
+        const std::optional<QString> drawn = MloReceiptBookService(m_cnn).getNewMloRcpt(userName);
+        if (!drawn)
+            return Outcome::refused(Refusal::NoReceiptNumber);
+        const QString &receipt = *drawn;
         m_cnn.exec(QStringLiteral("INSERT INTO side_trailer (regn_no, regn_dt, link_regn_no, chasi_no, manu_mon, manu_yr,"
                                   " vh_class, unld_wt, ld_wt, fit_dt, maker, body_tp, hypo_cd, pvt_com, regn_type, deal_cd,"
                                   " op_date) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"),
@@ -150,36 +160,32 @@ QString clsRegistration::updateNewTrailer(bool otherState, bool ownHypth, const 
             m_cnn.exec(QStringLiteral("INSERT INTO other_stat_veh (new_regn_no, old_regn_no, entry_dt, noc_no, noc_dt,"
                                       " old_rgst_auth, old_state, ncrb_ref, confirm_ref, deal_cd, op_dt)"
                                       " VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"),
-                       {vehNo, OstrTrlOOldRegNo, dayOrNull(OstrTrlOVehEntryDt), OstrTrlONOCNo,
-                        dayOrNull(OstrTrlONOCIssDt), OstrTrlOOldRegnAuth, OstrTrlOOldStateCode, OstrTrlONCRBNo,
-                        OstrTrlONCRBNoConfirm, userName, dayOrNull(rcptDt)});
+                       {vehNo, t.oldRegNo, dayOrNull(t.vehEntryDt), t.nocNo, dayOrNull(t.nocIssDt), t.oldRegnAuth,
+                        t.oldStateCode, t.ncrbNo, t.ncrbNoConfirm, userName, dayOrNull(rcptDt)});
         if (ownHypth) {
             // A missing second line drops the third as well.
-            const bool second = present(OstrTrlHypthAdd2);
-            const bool third = second && present(OstrTrlHypthAdd3);
+            const bool second = present(t.hypthAdd2);
+            const bool third = second && present(t.hypthAdd3);
             m_cnn.exec(QStringLiteral("INSERT INTO hypth (h_reg_no, fncr_nm, fn_ad1, fn_ad2, fn_ad3, h_frdt, deal_cd, op_dt)"
                                       " VALUES (?, ?, ?, ?, ?, ?, ?, ?)"),
-                       {vehNo, OstrTrlHypthFncrName, OstrTrlHypthAdd1, second ? OstrTrlHypthAdd2 : QString(),
-                        third ? OstrTrlHypthAdd3 : QString(), dayOrNull(OstrTrlHypthDt), userName,
-                        dayOrNull(rcptDt)});
+                       {vehNo, t.hypthFncrName, t.hypthAdd1, second ? t.hypthAdd2 : QString(),
+                        third ? t.hypthAdd3 : QString(), dayOrNull(t.hypthDt), userName, dayOrNull(rcptDt)});
         }
-        const int fees[][3] = {{fee1, feeCode1, fine1}, {fee2, feeCode2, fine2}, {fee3, feeCode3, fine3},
-                               {fee4, feeCode4, fine4}, {fee5, feeCode5, fine5}};
         for (const auto &[fee, code, fine] : fees)
             if (code > 0)
                 m_cnn.exec(QStringLiteral("INSERT INTO account (a_reg_no, recp_no, recp_dt, deal_cd, flag, zncd, fees, fine,"
                                           " pur_cd) VALUES (?, ?, ?, ?, NULL, NULL, ?, ?, ?)"),
                            {vehNo, receipt, dayOrNull(rcptDt), userName, fee, fine, code});
         tx.commit();
-        return QStringLiteral("success");
+        return Outcome::doneWith();
     } catch (const std::exception &e) {
-        return QStringLiteral("Error:") + app::errorText(e);
+        return failure(e, QStringLiteral("Error:"));
     }
 }
 
 // ---- Record requisition ----------------------------------------------------------------------
 
-QString clsRegistration::getNewApplNo(const QString &catg)
+QString RegistrationTemporaryGateway::getNewApplNo(const QString &catg)
 {
     const db::Recordset rs = m_cnn.query(QStringLiteral(
         "UPDATE running_no_mast SET running_num = running_num + 1 WHERE catg = ?"
@@ -191,21 +197,20 @@ QString clsRegistration::getNewApplNo(const QString &catg)
            + QString::number(rs.integer(QStringLiteral("running_num")));
 }
 
-QString clsRegistration::updateRecReqNewRegn(const QString &vehNo, int manuYr, int manuMon, const QString &bdTyp,
-                                             const QString &hp, const QString & /*rcptDt*/, const QString &chasiNo,
-                                             const QString &regnType, const QString &regDate,
-                                             const QString &fitnessValid, double saleAmt, int owCode, int vhClass,
-                                             const QString &oName, int seatCap, int standCap, double ldWt,
-                                             double unLdWt, const QString &hypoCd, const QString & /*taxOpt*/,
-                                             const QString & /*userName*/, const QString &pvtCom,
-                                             const QString &purchaseDt, int maker, const QString &model, int fuel,
-                                             const QString &taxMode, const QString &appCatg)
+Outcome RegistrationTemporaryGateway::updateRecReqNewRegn(const QString &vehNo, int manuYr, int manuMon, const QString &bdTyp,
+                                             const QString &hp, const QString &chasiNo, const QString &regnType,
+                                             const QString &regDate, const QString &fitnessValid, double saleAmt,
+                                             int owCode, int vhClass, const QString &oName, int seatCap,
+                                             int standCap, double ldWt, double unLdWt, const QString &hypoCd,
+                                             const QString &pvtCom, const QString &purchaseDt, int maker,
+                                             const QString &model, int fuel, const QString &taxMode,
+                                             const QString &appCatg)
 {
     try {
         db::Transaction tx(m_cnn);
         const QString application = getNewApplNo(appCatg);
         if (application.isEmpty())
-            return {};
+            return Outcome::refused(Refusal::NoApplicationNumber);
         m_cnn.exec(QStringLiteral("INSERT INTO rec_req_owner (regn_no, regn_dt, o_name, owner_cd, regn_type, vh_class, hp,"
                                   " seat_cap, stand_cap, unld_wt, ld_wt, chasi_no, body_tp, manu_mon, manu_yr, fit_dt,"
                                   " hypo_cd, tax_opt, pvt_com, purchase_dt, sale_amt, maker, maker_model, wheelbase,"
@@ -216,13 +221,13 @@ QString clsRegistration::updateRecReqNewRegn(const QString &vehNo, int manuYr, i
                     dayOrNull(fitnessValid), hypoCd, taxMode, pvtCom, dayOrNull(purchaseDt), saleAmt,
                     QString::number(maker), model, QString::number(fuel)});
         tx.commit();
-        return application;
+        return Outcome::doneWith(application);
     } catch (const std::exception &e) {
-        return QStringLiteral("Error:") + app::errorText(e);
+        return failure(e, QStringLiteral("Error:"));
     }
 }
 
-bool clsRegistration::chkFilledOwnerDetails(const QString &regNo)
+bool RegistrationTemporaryGateway::chkFilledOwnerDetails(const QString &regNo)
 {
     const db::Recordset rs = m_cnn.query(QStringLiteral("SELECT f_name FROM owner WHERE regn_no = ?"), {regNo});
     return !rs.eof() && !rs.text(QStringLiteral("f_name")).isEmpty();
