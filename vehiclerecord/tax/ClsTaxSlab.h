@@ -2,6 +2,7 @@
 #pragma once
 
 #include "vehiclerecord/tax/TaxReceiptGateway.h"
+#include "vehiclerecord/tax/TaxSlabMasterGateway.h"
 #include "vehiclerecord/tax/TaxResults.h"
 #include "vehiclerecord/tax/clsPenalty.h"
 #include "platform/db/Connection.h"
@@ -19,57 +20,6 @@
 
 
 namespace qeb::vehiclerecord {
-
-/// One rate slab of `TAX_SLAB`, the 52 values its insert and update write.
-struct TaxSlabRow
-{
-    QString vchType;
-    int slabCode = 0;
-    int taxType = 58;
-    QString routeClass, permitType, serviceType, domain; ///< code lists (",3,7,", "ANY", empty)
-    QString taxMode;
-    QString ownership, ownerCategory, body, fuel;
-    QString pvtComm;
-    int otherCriteria = 0;
-    int lSeat = 0, uSeat = 0, seatDeduct = 0;
-    double lHp = 0, uHp = 0, lCc = 0, uCc = 0;
-    qint64 lUnladenWt = 0, uUnladenWt = 0, lLadenWt = 0, uLadenWt = 0;
-    qint64 lSaleAmt = 0, uSaleAmt = 0;
-    qint64 lRoute = 0, uRoute = 0;               ///< distance per day
-    qint64 lRouteOneWay = 0, uRouteOneWay = 0;
-    double lVchAge = 0, uVchAge = 0, lFloorArea = 0, uFloorArea = 0;
-    double salePercent = 0;
-    qint64 percentUpto = 0;
-    double flatRate = 0;
-    int unitBasis = 0, unitNo = 0;
-    qint64 minTax = 0, maxTax = 0;
-    double surcharge1 = 0;
-    QString surType1;
-    double surcharge2 = 0;
-    QString surType2;
-    double rebate = 0;
-    QString taxOnVch; ///< ",3,4,": the classes the slab applies to
-    QString itemNo;
-    QString dealCd;
-    QString dateFrom, dateTo; ///< date texts
-};
-
-/// One additional component of a slab in `TAX_SLAB_ADD`.
-struct TaxSlabAddRow
-{
-    QString vchType;
-    int slabCode = 0;
-    int addCode = 0;
-    int taxOn = 0;
-    double lRange = 0, uRange = 0;
-    int noOfUnit = 0;
-    double salePercent = 0, flatRate = 0;
-    int unitOn = 0, unitNo = 0;
-    qint64 minTax = 0, maxTax = 0;
-};
-
-/// Column-value pairs of a parameter row; names are checked against the table's columns.
-using ColumnValues = QList<QPair<QString, QVariant>>;
 
 /**
  * @brief The road-tax engine: rate masters, the tax calculation with exemption and penalty,
@@ -112,10 +62,10 @@ public:
     int GetAddSlabNo(const QString &vchType, int slabNo);
     /// One component, or all of the slab in order when @p addCode is 0.
     db::Recordset getAddTaxSlab(const QString &vchType, int slabNo, int addCode);
-    /// "success" or the reason of the failure.
-    QString InsertAddTaxSlab(const TaxSlabAddRow &row);
-    QString UpdateAddTaxSlab(const TaxSlabAddRow &row);
-    QString DeleteAddTaxSlab(const QString &vchType, int slabCode, int addCode);
+    /// Done, or Failed with the reason.
+    Outcome InsertAddTaxSlab(const TaxSlabAddRow &row);
+    Outcome UpdateAddTaxSlab(const TaxSlabAddRow &row);
+    Outcome DeleteAddTaxSlab(const QString &vchType, int slabCode, int addCode);
     /// The class's parameter rows in force on a day (any @p betweenExact) or starting on it ("E").
     db::Recordset GetVchTaxParameter(int vchClass, const QString &effFromDate,
                                      const QString &betweenExact = QStringLiteral("B"));
@@ -136,16 +86,16 @@ public:
     // ---- Parameters and minor masters ---------------------------------------------------
     /// The `TAX_PARAMETER` row of a code: no row for a missing code; closed when unreadable.
     db::Recordset GetTaxParameter(qint64 paramCd);
-    /// "success", the reason of a failure, or that the code has no row.
-    QString UpdateTaxParameter(qint64 paramCd, const QString &amtType, qint64 amount);
+    /// Done; NotFound when the code has no row; Failed with the reason.
+    Outcome UpdateTaxParameter(qint64 paramCd, const QString &amtType, qint64 amount);
     /// First day of the class's earliest parameter period, "dd-Mmm-yyyy"; empty when none.
     QString GetLowestTaxSlabDate(qint64 vchCode);
     /// Inserts a parameter period (EFF_FM, EFF_UPTO and @p fields) and, when @p lastEffDt is a
     /// date, ends the class's period that began then on the day before @p newEffDt.
-    QString InsertParameters(const QString &effFmDt, const QString &effToDt,
+    Outcome InsertParameters(const QString &effFmDt, const QString &effToDt,
                              const ColumnValues &fields, int vchClass, const QString &newEffDt,
                              const QString &lastEffDt);
-    QString UpdateParameters(const QString &effFmDt, int vchClass, const ColumnValues &fields);
+    Outcome UpdateParameters(const QString &effFmDt, int vchClass, const ColumnValues &fields);
     int GetNewParmSlabNo();
     /// Locks every open parameter set whose start has come: 1, or -1 on failure.
     int UpdateSlabLock();
@@ -325,9 +275,6 @@ private:
                              double age, double &rebatePercent);
     double exemptedAmount(Call &call, const QString &regNo, const QDate &from, const QDate &upto,
                           double taxAmount, const QString &taxMode);
-    QString writeParameters(const QString &effFmDt, const QString &effToDt,
-                            const ColumnValues &fields, int vchClass, const QString &newEffDt,
-                            const QString &lastEffDt, bool insert);
 
     db::Connection &m_cnn;
     std::unique_ptr<clsPenalty> m_penalty;
