@@ -6,6 +6,7 @@
 #include "vehiclerecord/common/MloReceiptBookService.h"
 #include "vehiclerecord/common/RegistrationSql.h"
 #include "vehiclerecord/records/RegistrationLookupGateway.h"
+#include "vehiclerecord/tax/TaxReceiptGateway.h"
 #include "app/SequenceCounter.h"
 #include "platform/db/Connection.h"
 #include "platform/db/DbError.h"
@@ -311,6 +312,7 @@ NewVehicleReceipt RegistrationFeeGateway::postNewVehicleCharges(const NewVehicle
             const std::optional<QString> receipt = getNewMloRcpt(m.userName);
             if (!receipt) {
                 out.refusal = Refusal::NoReceiptNumber;
+                out.detail = message(Refusal::NoReceiptNumber);
                 return out;
             }
             out.rcptNo = *receipt;
@@ -325,16 +327,24 @@ NewVehicleReceipt RegistrationFeeGateway::postNewVehicleCharges(const NewVehicle
         draftCodes = QLatin1Char(',') + QString::number(code) + QLatin1Char(',');
     }
 
-    // Road tax paid with the registration, under the registration's receipt or one of its own.
+    // Road tax paid with the registration, under the registration's receipt or one of its own;
+    // its period is paid once, whichever desk comes first.
     if (m.roadTaxVals.at(4) > 0) {
         if (m.roadTaxVals.size() < 11)
             subscriptOutOfRange();
+        TaxReceiptGateway::lockVehicles(m_cnn, {m.vehNo});
+        if (const auto paid = TaxReceiptGateway::periodPaid(m_cnn, m.vehNo, 58, m.rdTaxFrom, m.rdTaxUpto)) {
+            out.refusal = Refusal::PeriodPaid;
+            out.detail = *paid;
+            return out;
+        }
         const QList<double> &t = m.roadTaxVals;
         QString taxReceipt = out.rcptNo;
         if (taxReceipt.isEmpty()) {
             const std::optional<QString> receipt = getNewMloRcpt(m.userName);
             if (!receipt) {
                 out.refusal = Refusal::NoReceiptNumber;
+                out.detail = message(Refusal::NoReceiptNumber);
                 return out;
             }
             taxReceipt = *receipt;

@@ -50,9 +50,10 @@ struct NewVehicleMoney
 struct NewVehicleReceipt
 {
     QString rcptNo; ///< the registration's receipt; empty when none is due
-    /// NoReceiptNumber when a receipt was due and no book could give one: nothing may be
-    /// written then.
+    /// NoReceiptNumber when a receipt was due and no book could give one, PeriodPaid when the
+    /// road tax's period was paid meanwhile: nothing may be written then.
     Refusal refusal = Refusal::None;
+    QString detail; ///< the refusal's text
     bool fitnessDue = false;
 };
 

@@ -107,7 +107,7 @@ NewVehicleOutcome RegistrationNewVehicleGateway::updateNewVehicle(const NewVehic
         RegistrationFeeGateway fees(m_cnn);
         const NewVehicleReceipt receipt = fees.postNewVehicleCharges(money);
         if (receipt.refusal != Refusal::None) {
-            out.result = Outcome::refused(receipt.refusal);
+            out.result = Outcome::refused(receipt.refusal, receipt.detail);
             return out; // rolled back on leaving
         }
 

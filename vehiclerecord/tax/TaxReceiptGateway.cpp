@@ -126,13 +126,9 @@ TaxPosting TaxReceiptGateway::UpdateRoadTax(const QStringList &taxInfo, QString 
     TaxPosting out;
     try {
         db::Transaction tx(m_cnn);
-        // Every vehicle of the collection is locked first, in one order: a second desk posting
-        // for one of them waits, then finds the periods this one cleared.
-        QStringList vehicles = vehiclesOf(taxInfo);
-        vehicles.sort();
-        vehicles.erase(std::unique(vehicles.begin(), vehicles.end()), vehicles.end());
-        for (const QString &v : vehicles)
-            db::lockKey(m_cnn, QStringLiteral("road-tax:") + v);
+        // Every vehicle of the collection is locked first: a second desk posting for one of
+        // them waits, then finds the periods this one cleared.
+        lockVehicles(m_cnn, vehiclesOf(taxInfo));
         QString codes;
         if (draftCash == QLatin1String("Q") || draftCash == QLatin1String("D")
             || draftCash == QLatin1String("L")) {
@@ -207,16 +203,10 @@ TaxPosting TaxReceiptGateway::UpdateRoadTax(const QStringList &taxInfo, QString 
             const QVariant upto = dateOrNull(f[4].trimmed());
             // A period is paid once: cleared meanwhile by another desk (or by an earlier line of
             // this collection), the whole collection is refused.
-            if (kClearingModes.contains(mode) && !from.isNull() && !upto.isNull()
-                && !m_cnn.query(QStringLiteral("SELECT 1 FROM %1 WHERE regn_no = ? AND pur_cd = ?"
-                                               " AND clear_fr <= ? AND clear_to >= ? LIMIT 1")
-                                    .arg(road ? QStringLiteral("tax_clear") : QStringLiteral("atax_clear")),
-                                {vehicle, purpose, upto, from})
-                        .eof())
-                throw PostingRefused{Refusal::PeriodPaid,
-                                     QStringLiteral("The tax of %1 from %2 to %3 is paid already.")
-                                         .arg(vehicle, taxmath::dayText(from.toDate()),
-                                              taxmath::dayText(upto.toDate()))};
+            if (kClearingModes.contains(mode)) {
+                if (const auto paid = periodPaid(m_cnn, vehicle, purpose, from.toDate(), upto.toDate()))
+                    throw PostingRefused{Refusal::PeriodPaid, *paid};
+            }
             const QVariant purposeValue =
                 road ? QVariant(purpose) : QVariant(QString::number(purpose));
             m_cnn.exec(QStringLiteral("INSERT INTO %1 (r_reg_no, zncd, tax_mode, draft_cash, tax_amt,"
@@ -296,6 +286,34 @@ int TaxReceiptGateway::DeleteTmpRoadTax(double srNo, const QString &user)
            })
                ? 1
                : -1;
+}
+
+void TaxReceiptGateway::lockVehicles(db::Connection &connection, const QStringList &vehicles)
+{
+    QStringList keys;
+    for (const QString &vehicle : vehicles)
+        keys << vehicle.trimmed();
+    keys.sort();
+    keys.erase(std::unique(keys.begin(), keys.end()), keys.end());
+    for (const QString &key : keys)
+        db::lockKey(connection, QStringLiteral("road-tax:") + key);
+}
+
+std::optional<QString> TaxReceiptGateway::periodPaid(db::Connection &connection, const QString &vehicle,
+                                                     qint64 purpose, const QDate &from, const QDate &upto)
+{
+    if (!from.isValid() || !upto.isValid())
+        return std::nullopt;
+    const bool paid = !connection
+                           .query(QStringLiteral("SELECT 1 FROM %1 WHERE regn_no = ? AND pur_cd = ?"
+                                                 " AND clear_fr <= ? AND clear_to >= ? LIMIT 1")
+                                      .arg(purpose == 58 ? QStringLiteral("tax_clear") : QStringLiteral("atax_clear")),
+                                  {vehicle.trimmed(), purpose, upto, from})
+                           .eof();
+    if (!paid)
+        return std::nullopt;
+    return QStringLiteral("The tax of %1 from %2 to %3 is paid already.")
+        .arg(vehicle.trimmed(), taxmath::dayText(from), taxmath::dayText(upto));
 }
 
 // ---- Cancellation and correction ------------------------------------------------------------

@@ -5,8 +5,11 @@
 #include "vehiclerecord/tax/TaxResults.h"
 #include "platform/db/Recordset.h"
 
+#include <QDate>
 #include <QString>
 #include <QStringList>
+
+#include <optional>
 
 namespace qeb::db {
 class Connection;
@@ -92,6 +95,14 @@ public:
                              const QString &user, const QString &draftNo,
                              const QString &draftDate, const QString &bank,
                              const QString &branch);
+
+    /// Serialises the road-tax postings of @p vehicles until the caller's transaction ends; the
+    /// keys are taken in one order, each once.
+    static void lockVehicles(db::Connection &connection, const QStringList &vehicles);
+    /// Whether a clearance of the vehicle for @p purpose (58 road tax, else additional tax)
+    /// covers any day from @p from to @p upto; the refusal's text when one does.
+    static std::optional<QString> periodPaid(db::Connection &connection, const QString &vehicle, qint64 purpose,
+                                             const QDate &from, const QDate &upto);
 
     /// Writes the owner (@p table "owner") or tax-owner ("tax_owner") row: 1, or -1.
     int writeOwner(const QString &table, const TaxOwnerParticulars &p, bool insert);

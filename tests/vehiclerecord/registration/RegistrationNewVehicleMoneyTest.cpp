@@ -192,6 +192,24 @@ TEST_F(RegistrationNewVehicleMoney, OtherOfficeAndRoadTax)
                                       "clear|L|-|58", "book 1002"}));
 }
 
+TEST_F(RegistrationNewVehicleMoney, RoadTaxOfAPeriodPaidMeanwhileIsRefused)
+{
+    // Another desk cleared the vehicle's first year while this registration was being entered.
+    cnn().exec(QStringLiteral("INSERT INTO tax_clear (regn_no, clear_fr, clear_to, tcr_no, tax_opt, pur_cd)"
+                              " VALUES (?, DATE '2024-04-01', DATE '2025-03-31', 'OTHER1', 'Y', 58)"),
+               {kVeh});
+    vehiclerecord::NewVehicleMoney t = money();
+    lines(t, {19}, {300});
+    t.roadTaxVals = {1000, 0, 0, 0, 1000, 1000, 0, 0, 0, 0, 0};
+    t.rdTaxFrom = QDate(2024, 4, 10);
+    t.rdTaxUpto = QDate(2025, 4, 9);
+    const QStringList before = written();
+    const vehiclerecord::NewVehicleReceipt r = post(t);
+    EXPECT_EQ(r.refusal, vehiclerecord::Refusal::PeriodPaid);
+    EXPECT_EQ(r.detail, QStringLiteral("The tax of %1 from 10-Apr-2024 to 09-Apr-2025 is paid already.").arg(kVeh));
+    EXPECT_EQ(written(), before);
+}
+
 TEST_F(RegistrationNewVehicleMoney, NoBookRefusesAndLeavesNothing)
 {
     cnn().exec(QStringLiteral("UPDATE rcptno_mast SET expired = 'Y'"));
