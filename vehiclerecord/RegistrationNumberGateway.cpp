@@ -125,8 +125,9 @@ QString RegistrationNumberGateway::getVehicleNumber(const QString &category)
             // A taken blocked number passes the turn to the next row.
         }
         return {};
-    } catch (const std::exception &) {
+    } catch (const std::exception &e) {
         // No number whose look-ups did not all succeed.
+        reportFallback("getVehicleNumber", e);
         return {};
     }
 }

@@ -165,8 +165,9 @@ QString RegistrationServiceGateway::getFromDatePrevOwner(const QString &vehNo)
             return QStringLiteral("no date");
         const QVariant upto = rs.rows().first().value(0);
         return upto.isNull() ? QString() : app::valueText(upto);
-    } catch (const std::exception &) {
+    } catch (const std::exception &e) {
         // The screen takes any failure as "no earlier owner".
+        reportFallback("getFromDatePrevOwner", e);
         return QStringLiteral("no date");
     }
 }

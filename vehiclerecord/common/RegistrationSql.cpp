@@ -6,6 +6,7 @@
 #include "app/ValueText.h"
 #include "platform/db/Connection.h"
 
+#include <QDebug>
 #include <QRegularExpression>
 
 #include <stdexcept>
@@ -103,6 +104,11 @@ QString sharedColumns(db::Connection &cnn, const QString &source, const QString 
 db::Recordset noRows()
 {
     return db::Recordset(QStringList{}, {});
+}
+
+void reportFallback(const char *what, const std::exception &error)
+{
+    qWarning().noquote() << QLatin1String(what) << QStringLiteral("failed:") << app::errorText(error);
 }
 
 Outcome outcomeOf(const Refused &refused, const QString &prefix)

@@ -27,6 +27,9 @@ struct Refused
     QString text;
 };
 
+/// Writes to standard error why @p what gave its fallback answer: a failure an operation answers
+/// as the system always has (no date, no number, "Error") is never silent.
+void reportFallback(const char *what, const std::exception &error);
 /// The outcome of a write that met @p refused: its refusal, its text after @p prefix.
 Outcome outcomeOf(const Refused &refused, const QString &prefix = QStringLiteral("Error: "));
 /// The outcome of a write that failed with @p error: Failed, its description after @p prefix.

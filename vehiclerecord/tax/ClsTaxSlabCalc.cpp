@@ -2,6 +2,8 @@
 // The tax calculation: exemption, slab amount with its components, and tax for a period.
 #include "vehiclerecord/tax/ClsTaxSlab.h"
 
+#include "vehiclerecord/common/RegistrationSql.h"
+
 #include "vehiclerecord/tax/TaxArithmetic.h"
 #include "vehiclerecord/tax/TaxSql.h"
 #include "app/Guarded.h"
@@ -178,7 +180,8 @@ double ClsTaxSlab::GetExmpTaxAmt(const QString &regNo, const QString &effDate,
         Call call;
         return exemptedAmount(call, regNo, taxmath::requireDay(effDate),
                               taxmath::requireDay(uptoDate), calcTaxAmt, taxMode);
-    } catch (const std::exception &) {
+    } catch (const std::exception &e) {
+        regsql::reportFallback("GetExmpTaxAmt", e);
         return 0;
     }
 }

@@ -249,7 +249,9 @@ TaxPosting TaxReceiptGateway::UpdateRoadTax(const QStringList &taxInfo, QString 
         out.refusal = refusal.refusal;
         out.detail = refusal.text;
         return out;
-    } catch (const std::exception &) {
+    } catch (const std::exception &e) {
+        // The posting answers "Error"; the reason goes to standard error.
+        regsql::reportFallback("UpdateRoadTax", e);
         out.refusal = Refusal::Failed;
         out.detail = message(Refusal::Failed);
         return out;
@@ -570,7 +572,8 @@ Outcome TaxReceiptGateway::UpdateWelfareTax(const QString &regnNo, qint64 welfar
                    {regnNo, receipt, today, welfareAmt, draftCode, user, today});
         tx.commit();
         return Outcome::doneWith(receipt);
-    } catch (const std::exception &) {
+    } catch (const std::exception &e) {
+        regsql::reportFallback("UpdateWelfareTax", e);
         return Outcome::refused(Refusal::Failed);
     }
 }
