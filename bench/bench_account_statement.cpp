@@ -28,9 +28,9 @@ void BM_AccountStatementOneMonth(benchmark::State &state)
     qint64 statements = 0;
     for (auto _ : state) {
         const qint64 before = cnn.statementCount();
-        const QString result = check.setAcctStmt({}, from, upto, true, true, true, true, false);
-        if (result != QLatin1String("success"))
-            state.SkipWithError(result.toStdString().c_str());
+        const vehiclerecord::Outcome result = check.setAcctStmt({}, from, upto, true, true, true, true, false);
+        if (!result.done())
+            state.SkipWithError(result.detail.toStdString().c_str());
         statements = cnn.statementCount() - before;
     }
     state.counters["statements"] = double(statements);

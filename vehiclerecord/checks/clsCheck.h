@@ -1,9 +1,12 @@
 // SPDX-License-Identifier: LicenseRef-QEB
 #pragma once
 
+#include "vehiclerecord/common/Outcome.h"
 #include "platform/db/Recordset.h"
 
 #include <QString>
+
+#include <optional>
 
 namespace qeb::db {
 class Connection;
@@ -48,8 +51,9 @@ public:
     /// Every fee line of a receipt across the fee, fitness, permit and tax tables: RECP_NO,
     /// REGN_NO, RECP_DT, PUR_CD, FEES, FINE, AC_TYPE ('P' for permits, else 'R'), FLAG.
     db::Recordset checkAllFee(const QString &rcptNo);
-    /// "success" while the receipt's fee is unused, else the name of the service that used it.
-    QString reCheckAccount(const QString &recptNo);
+    /// The description of the purpose of a used fee line of the receipt; nothing when no line
+    /// is used or its purpose has no description.
+    std::optional<QString> reCheckAccount(const QString &recptNo);
     /// Permit fee lines of a vehicle for code "P" (actions "DUP", "REN", "NEW") or "G" (goods,
     /// "DUP", "REN"); any other pair gives an empty recordset.
     db::Recordset checkPermitFee(const QString &vehNo, const QString &action, const QString &code);
@@ -93,9 +97,9 @@ public:
     /**
      * @brief Builds the statement of @p user (empty: all cashiers) for the receipt days from
      * @p fromDate to @p toDate (both whole days) from the chosen sources.
-     * @return "success", or "Error : " and the reason (then no row of the build remains).
+     * @return done, or Failed with "Error : " and the reason (then no row of the build remains).
      */
-    QString setAcctStmt(const QString &user, const QString &fromDate, const QString &toDate,
+    Outcome setAcctStmt(const QString &user, const QString &fromDate, const QString &toDate,
                         bool reg, bool tax, bool permit, bool fitness, bool licence);
     /// "Cash", "Draft", "Bank Challan", "Cheque", "Other Office" for C, D, B, Q, O; else "".
     static QString getInstrumentType(const QString &instrumentCode);

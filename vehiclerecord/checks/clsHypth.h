@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: LicenseRef-QEB
 #pragma once
 
+#include "vehiclerecord/common/Outcome.h"
 #include "platform/db/Recordset.h"
 
 #include <QString>
@@ -17,9 +18,8 @@ namespace qeb::vehiclerecord {
  * "LA"): entered against a fee receipt of purpose 50, terminated against one of purpose 51,
  * each first written as pending and then decided by a verifying call.
  *
- * Every value is bound. The four writers run in a transaction of their own and answer
- * "success" (or "VerifySuccess") or the reason of the failure, after which nothing of the
- * call remains. Look-ups give a closed recordset when their query fails.
+ * Every value is bound. The four writers run in a transaction of their own and answer with an
+ * Outcome: done, or failed with the reason, after which nothing of the call remains. Look-ups give a closed recordset when their query fails.
  */
 class clsHypth
 {
@@ -38,12 +38,13 @@ public:
      * receipt wrote. @p liens: "type><financier><address 1><address 2><address 3><start date"
      * (further parts ignored). The first time also marks the receipt's fee lines used, marks
      * the vehicle as carrying a lien and opens its verification.
-     * @return "success", the reason of a failure, or "" for no liens (nothing is written).
+     * @return done; Failed with the reason; Invalid with no detail for no liens (nothing is
+     * written then).
      */
-    QString AddMultipleHypth(const QString &rcptNo, const QString &regNo, const QStringList &liens,
+    Outcome AddMultipleHypth(const QString &rcptNo, const QString &regNo, const QStringList &liens,
                              const QString &usrName, const QString &opDt, bool firstTime);
     /// Records the decision on an entry; the liens stay as entered.
-    QString AddMultipleHypthVerify(const QString &rcptNo, const QString &regNo,
+    Outcome AddMultipleHypthVerify(const QString &rcptNo, const QString &regNo,
                                    const QString &usrName, const QString &opDt,
                                    const QString &verifyFlag, const QString &verifyReason = {});
     db::Recordset chkHypthVerify(const QString &recpNo, const QString &regnNo, int purCd);
@@ -53,12 +54,12 @@ public:
      * (type, financier, three address lines, start date, -, end date, termination date, user
      * and date of the lien's entry). @p existing is not read.
      */
-    QString RemoveMultipleHypth(const QString &rcptNo, const QString &regNo,
+    Outcome RemoveMultipleHypth(const QString &rcptNo, const QString &regNo,
                                 const QStringList &liens, const QStringList &existing,
                                 const QString &usrName, const QString &opDt, bool firstTime);
     /// Records the decision on a termination; approved ("Y") it removes the terminated liens
     /// and, when none is left, marks the vehicle free of liens.
-    QString RemoveMultipleHypthVerify(const QString &rcptNo, const QString &regNo,
+    Outcome RemoveMultipleHypthVerify(const QString &rcptNo, const QString &regNo,
                                       const QString &usrName, const QString &opDt,
                                       const QString &verifyFlag, const QString &verifyReason = {});
     /// Terminations by receipt when one is given, else by vehicle.
@@ -69,7 +70,7 @@ public:
                              bool otherOff = false);
 
 private:
-    QString verify(int purCd, const QString &rcptNo, const QString &regNo, const QString &usrName,
+    Outcome verify(int purCd, const QString &rcptNo, const QString &regNo, const QString &usrName,
                    const QString &opDt, const QString &verifyFlag, const QString &verifyReason);
 
     db::Connection &m_cnn;

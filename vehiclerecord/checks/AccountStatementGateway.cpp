@@ -4,7 +4,8 @@
 // Every source pass is one INSERT ... SELECT whose look-ups (owner name, chassis, class and
 // purpose texts, the sortable receipt number, the instrument texts) are joins, so a month of
 // receipts costs a statement per pass and not a query per row.
-#include "vehiclerecord/checks/clsCheck.h"
+#include "vehiclerecord/checks/AccountStatementGateway.h"
+
 
 #include "app/Guarded.h"
 #include "app/RecordsetHelpers.h"
@@ -12,6 +13,12 @@
 #include "platform/db/Transaction.h"
 
 namespace qeb::vehiclerecord {
+
+AccountStatementGateway::AccountStatementGateway(db::Connection &connection, QString workstation)
+    : m_cnn(connection)
+    , m_workstation(std::move(workstation))
+{
+}
 
 namespace {
 
@@ -250,22 +257,8 @@ Pass cancelPass(const QString &table, const QString &cashier)
 
 } // namespace
 
-QString clsCheck::getInstrumentType(const QString &instrumentCode)
-{
-    if (instrumentCode == QLatin1String("C"))
-        return QStringLiteral("Cash");
-    if (instrumentCode == QLatin1String("D"))
-        return QStringLiteral("Draft");
-    if (instrumentCode == QLatin1String("B"))
-        return QStringLiteral("Bank Challan");
-    if (instrumentCode == QLatin1String("Q"))
-        return QStringLiteral("Cheque");
-    if (instrumentCode == QLatin1String("O"))
-        return QStringLiteral("Other Office");
-    return {};
-}
 
-QString clsCheck::setAcctStmt(const QString &user, const QString &fromDate, const QString &toDate,
+Outcome AccountStatementGateway::setAcctStmt(const QString &user, const QString &fromDate, const QString &toDate,
                               bool reg, bool tax, bool permit, bool fitness, bool licence)
 {
     Q_UNUSED(licence) // accepted, chooses no source
@@ -322,12 +315,12 @@ QString clsCheck::setAcctStmt(const QString &user, const QString &fromDate, cons
         }
         rows.commit();
     } catch (const std::exception &e) {
-        return QStringLiteral("Error : ") + app::errorText(e);
+        return Outcome::refused(Refusal::Failed, QStringLiteral("Error : ") + app::errorText(e));
     }
-    return QStringLiteral("success");
+    return Outcome::doneWith();
 }
 
-db::Recordset clsCheck::getAcctStmt(const QString &user, const QString &date)
+db::Recordset AccountStatementGateway::getAcctStmt(const QString &user, const QString &date)
 {
     Q_UNUSED(date) // the statement is the one built; the day changes nothing
     return m_cnn.openRecordset(
@@ -338,7 +331,7 @@ db::Recordset clsCheck::getAcctStmt(const QString &user, const QString &date)
         {user, m_workstation});
 }
 
-db::Recordset clsCheck::getCashiers(const QString &user)
+db::Recordset AccountStatementGateway::getCashiers(const QString &user)
 {
     return m_cnn.openRecordset(
         QStringLiteral("SELECT DISTINCT deal_cd FROM prnacct"
@@ -346,7 +339,7 @@ db::Recordset clsCheck::getCashiers(const QString &user)
         {user, m_workstation});
 }
 
-double clsCheck::getHeadTotalAmt(const QString &tableSuffix, const QString &user,
+double AccountStatementGateway::getHeadTotalAmt(const QString &tableSuffix, const QString &user,
                                  const QString &acHead)
 {
     const QString head = acHead.toUpper();
@@ -380,7 +373,7 @@ double clsCheck::getHeadTotalAmt(const QString &tableSuffix, const QString &user
     return rs.number(QStringLiteral("amount"));
 }
 
-db::Recordset clsCheck::getHeadAcctStmtDesc()
+db::Recordset AccountStatementGateway::getHeadAcctStmtDesc()
 {
     return m_cnn.openRecordset(
         QStringLiteral("SELECT * FROM action_head_desc ORDER BY head_code"));
