@@ -27,6 +27,9 @@ namespace qeb::vehiclerecord {
  * The account statement is kept in one table, `prnacct`, whose rows belong to the user the
  * statement is for (upper-cased, empty for all cashiers) and the workstation that built it,
  * so two builds, by two users or by one user at two workstations, never meet.
+ *
+ * The SQL lives in RecordCheckGateway and AccountStatementGateway, where the methods this class hands on are
+ * documented.
  */
 class clsCheck
 {
@@ -38,18 +41,11 @@ public:
     explicit clsCheck(db::Connection &connection, QString workstation = {});
 
     // ---- Checks ------------------------------------------------------------------------
-    /// A no-objection certificate is on record.
     bool ChkNoc(const QString &vehNo);
-    /// A challan without a transfer and a compounding fee of the vehicle without a receipt.
     bool chkChallan(const QString &vehNo);
-    /// Some road-tax clearance of any purpose reaches @p date or beyond.
     bool chkTaxClear(const QString &vehNo, const QString &date);
-    /// Some additional-tax clearance ends strictly after @p date.
     bool chkAddTaxClear(const QString &vehNo, const QString &date);
-    /// The fitness ended before @p date.
     bool chkFitnessValidity(const QString &vehNo, const QString &date);
-    /// Every fee line of a receipt across the fee, fitness, permit and tax tables: RECP_NO,
-    /// REGN_NO, RECP_DT, PUR_CD, FEES, FINE, AC_TYPE ('P' for permits, else 'R'), FLAG.
     db::Recordset checkAllFee(const QString &rcptNo);
     /// The description of the purpose of a used fee line of the receipt; nothing when no line
     /// is used or its purpose has no description.
@@ -58,17 +54,13 @@ public:
     /// "DUP", "REN"); any other pair gives an empty recordset.
     db::Recordset checkPermitFee(const QString &vehNo, const QString &action, const QString &code);
     bool chkRCSurrendered(const QString &vehNo);
-    /// The latest cover of the vehicle ended before now (false without any cover).
     bool chkVehicleInsurance(const QString &vehNo);
-    /// The open complaints, each a blank and its text, joined by CR LF and a tab.
     QString chkBlackList(const QString &vehNo);
     bool chkRCCancelled(const QString &vehNo);
-    /// Verifications of a receipt and purpose not approved or not yet decided.
     db::Recordset chkRcptDet(const QString &rcptNo, int purCd);
     /// An approved verification of the purpose, by receipt when one is given, else by
     /// registration; false when neither is given.
     bool chkApRegNo(const QString &regnNo = {}, const QString &rcptNo = {}, int purCd = 0);
-    /// The number came from a re-assignment (of that receipt when one is given).
     bool chkReAssignNo(const QString &regnNo, const QString &rcptNo = {});
 
     // ---- Look-ups ----------------------------------------------------------------------
@@ -94,16 +86,10 @@ public:
     QString getRegnOrChassisNo(const QString &regnNo);
 
     // ---- Account statement -------------------------------------------------------------
-    /**
-     * @brief Builds the statement of @p user (empty: all cashiers) for the receipt days from
-     * @p fromDate to @p toDate (both whole days) from the chosen sources.
-     * @return done, or Failed with "Error : " and the reason (then no row of the build remains).
-     */
     Outcome setAcctStmt(const QString &user, const QString &fromDate, const QString &toDate,
                         bool reg, bool tax, bool permit, bool fitness, bool licence);
     /// "Cash", "Draft", "Bank Challan", "Cheque", "Other Office" for C, D, B, Q, O; else "".
     static QString getInstrumentType(const QString &instrumentCode);
-    /// The statement's rows in receipt order.
     db::Recordset getAcctStmt(const QString &user, const QString &date = {});
     db::Recordset getCashiers(const QString &user);
     /// A cashier's total of one account head, or of the fine heads R_FINE, L_FINE, T_FINE and

@@ -20,6 +20,9 @@ namespace qeb::vehiclerecord {
  *
  * Every value is bound. The four writers run in a transaction of their own and answer with an
  * Outcome: done, or failed with the reason, after which nothing of the call remains. Look-ups give a closed recordset when their query fails.
+ *
+ * The SQL lives in HypothecationGateway, where the methods this class hands on are
+ * documented.
  */
 class clsHypth
 {
@@ -30,7 +33,6 @@ public:
     db::Recordset getOwner(const QString &regNo);
     /// True when the vehicle carries a lien; throws DbError when that cannot be read.
     bool chkHypth(const QString &regNo);
-    /// The liens of a vehicle, or (without a registration number) of an entry receipt.
     db::Recordset getFinancer(const QString &regNo = {}, const QString &rcptNo = {});
     db::Recordset getHypthContDtls(const QString &regNo = {}, const QString &rcptNo = {});
     /**
@@ -62,10 +64,7 @@ public:
     Outcome RemoveMultipleHypthVerify(const QString &rcptNo, const QString &regNo,
                                       const QString &usrName, const QString &opDt,
                                       const QString &verifyFlag, const QString &verifyReason = {});
-    /// Terminations by receipt when one is given, else by vehicle.
     db::Recordset getHypthDelDtls(const QString &regNo = {}, const QString &rcptNo = {});
-    /// Fee lines of a receipt and purpose (unused ones unless @p pntRcpt), here or, when none
-    /// is here or @p otherOff, at another office.
     db::Recordset getAccount(const QString &recpNo, int purCd, bool pntRcpt = false,
                              bool otherOff = false);
 

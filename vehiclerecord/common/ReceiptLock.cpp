@@ -7,15 +7,20 @@
 
 namespace qeb::vehiclerecord {
 
-void lockReceipts(db::Connection &connection, const QStringList &receipts)
+void lockEach(db::Connection &connection, const QString &kind, const QStringList &values)
 {
     QStringList keys;
-    for (const QString &receipt : receipts)
-        keys << receipt.trimmed();
+    for (const QString &value : values)
+        keys << value.trimmed();
     keys.sort();
     keys.erase(std::unique(keys.begin(), keys.end()), keys.end());
     for (const QString &key : keys)
-        db::lockKey(connection, QStringLiteral("receipt:") + key);
+        db::lockKey(connection, kind + key);
+}
+
+void lockReceipts(db::Connection &connection, const QStringList &receipts)
+{
+    lockEach(connection, QStringLiteral("receipt:"), receipts);
 }
 
 } // namespace qeb::vehiclerecord

@@ -17,4 +17,8 @@ namespace qeb::vehiclerecord {
  */
 void lockReceipts(db::Connection &connection, const QStringList &receipts);
 
+/// Locks the key @p kind + value of each of @p values (trimmed) until the caller's transaction
+/// ends, in one order (sorted, each once).
+void lockEach(db::Connection &connection, const QString &kind, const QStringList &values);
+
 } // namespace qeb::vehiclerecord

@@ -25,6 +25,9 @@ namespace qeb::vehiclerecord {
  * @brief The road-tax engine: rate masters, the tax calculation with exemption and penalty,
  * and the tax receipt records of the vehicle system.
  *
+ * The calculation is done here; the rest is a face over TaxSlabMasterGateway,
+ * TaxLookupGateway, TaxReceiptGateway and TaxRateGateway, where those methods are documented.
+ *
  * Every method works on the connection given at construction (the program's cnnMain by
  * default) and binds its values: no argument ever becomes part of a statement's text.
  * Lookups return a recordset of their own (closed when the read failed; its first use then
@@ -48,36 +51,26 @@ public:
     db::Connection &connection() const { return m_cnn; }
 
     // ---- Slab masters -------------------------------------------------------------------
-    /// Next free slab number of a family (1 for a family without slabs).
     int GetSlabNo(const QString &vchType);
     db::Recordset GetAllSlabNo(const QString &vchType);
     db::Recordset getTaxSlab(const QString &vchType, int slabNo);
     /// The slabs whose class list holds the class, in slab order; of one tax type when above 0.
     db::Recordset GetVchTaxSlab(qint64 vchCode, int taxType = 0);
-    /// 1 when inserted, -1 when refused (the number is taken meanwhile, a value is refused).
     int InsertTaxSlab(const TaxSlabRow &slab);
     int UpdateTaxSlab(const TaxSlabRow &slab);
-    /// Deletes a slab with its components and age rows and moves the higher slabs down.
     int DeleteTaxSlab(const QString &vchType, int slabCode);
     int GetAddSlabNo(const QString &vchType, int slabNo);
-    /// One component, or all of the slab in order when @p addCode is 0.
     db::Recordset getAddTaxSlab(const QString &vchType, int slabNo, int addCode);
-    /// Done, or Failed with the reason.
     Outcome InsertAddTaxSlab(const TaxSlabAddRow &row);
     Outcome UpdateAddTaxSlab(const TaxSlabAddRow &row);
     Outcome DeleteAddTaxSlab(const QString &vchType, int slabCode, int addCode);
-    /// The class's parameter rows in force on a day (any @p betweenExact) or starting on it ("E").
     db::Recordset GetVchTaxParameter(int vchClass, const QString &effFromDate,
                                      const QString &betweenExact = QStringLiteral("B"));
     db::Recordset GetAllParameter(int vchClass, const QString &effFromDate,
                                   const QString &betweenExact = QStringLiteral("B"));
-    /// Every parameter period of a class, oldest first.
     db::Recordset GetSlabDate(int vchClass);
-    /// Classes as "description: code" of a category ("PV" ... "SP"), or all for a blank text.
     db::Recordset GetVchNames(const QString &category);
     db::Recordset GetVchNames(const QList<int> &classes);
-    /// Classes as "code: description" of a category, all for a blank text, or of class type 1
-    /// or 2 (a text beginning with that number) that have parameter rows.
     db::Recordset GetVchCodes(const QString &category);
     db::Recordset GetVchCodes(const QList<int> &classes);
     db::Recordset GetDomain();
@@ -90,16 +83,12 @@ public:
     Outcome UpdateTaxParameter(qint64 paramCd, const QString &amtType, qint64 amount);
     /// First day of the class's earliest parameter period, "dd-Mmm-yyyy"; empty when none.
     QString GetLowestTaxSlabDate(qint64 vchCode);
-    /// Inserts a parameter period (EFF_FM, EFF_UPTO and @p fields) and, when @p lastEffDt is a
-    /// date, ends the class's period that began then on the day before @p newEffDt.
     Outcome InsertParameters(const QString &effFmDt, const QString &effToDt,
                              const ColumnValues &fields, int vchClass, const QString &newEffDt,
                              const QString &lastEffDt);
     Outcome UpdateParameters(const QString &effFmDt, int vchClass, const ColumnValues &fields);
     int GetNewParmSlabNo();
-    /// Locks every open parameter set whose start has come: 1, or -1 on failure.
     int UpdateSlabLock();
-    /// The one-time rule of a class: the row whose class list holds it, else the "other" row.
     db::Recordset GetOTT(qint64 vchClass);
     db::Recordset GetMinMode(qint64 vchClass);
     db::Recordset GetOtherCriteria(const QString &vchClass);
@@ -107,7 +96,6 @@ public:
     db::Recordset GetBankName();
 
     // ---- Payment history ----------------------------------------------------------------
-    /// Last `CLEAR_TO` of the purpose, "dd-Mmm-yyyy", or 11 blanks. Throws when unreadable.
     QString GetLastClearFromDate(int taxType, const QString &regNo);
     /// "31-Mar-2010,Y,01-Apr-2009": end, mode and start of the last periodic or one-time
     /// receipt of the purpose; 11 blanks, ",Q," and 11 blanks without one. Throws when
@@ -171,18 +159,13 @@ public:
     db::Recordset GetActionFee(const QString &rcptNo, int purCd);
     int UpdateTmpRoadTax(double srNo, const QString &tax, const QString &draft1,
                          const QString &draft2, const QString &draft3, const QString &user);
-    /// Removes a position of the cashier's working list and closes the gap: 1, or -1.
     int DeleteTmpRoadTax(double srNo, const QString &user);
 
     // ---- Clearances and collection lookups -----------------------------------------------
-    /// A clearance granted by order: a balance row when something stays due or was paid in
-    /// excess, a clearance row when nothing stays due. 1, or -1 on failure.
     int UpdateTaxClear(const QString &vehNo, const QString &clearFm, const QString &clearTo,
                        qint64 balTax, qint64 balFine, qint64 excessAmt, qint64 refundAmt,
                        const QString &orderBy, const QString &orderDt, const QString &orderNo,
                        const QString &remarks, const QString &user, const QString &opDate);
-    /// Sum of one instrument kind ("D", "Q", "L"), or of other offices ("O"), received from one
-    /// day to another (both whole days), of a cashier or of all. Throws when unreadable.
     qint64 GetTotOtherThanCashAmt(const QString &userName, const QString &rcvdFromDt,
                                   const QString &rcvdUptoDt, const QString &type);
     db::Recordset GetTaxReceipt(const QString &rcptNo);
@@ -192,7 +175,6 @@ public:
     db::Recordset GetTaxExcess(const QString &regNo, int taxType);
     db::Recordset GetTaxRefund(const QString &regNo, int taxType);
     db::Recordset GetOthOffDetails(const QString &rcptNo, int purCd);
-    /// The instruments of a code list (",12,13,").
     db::Recordset GetDraftDetails(const QString &draftCodes);
     db::Recordset getAllDrafts(const QString &type, const QString &fromDate,
                                const QString &toDate, const QString &userName);
@@ -206,7 +188,6 @@ public:
      */
     TaxCancelCheck CancelTaxReceipt(const QString &recptNo, const QString &reason,
                                     const QString &date, const QString &user);
-    /// The same over the additional-tax receipts.
     TaxCancelCheck CancelARDTaxReceipt(const QString &recptNo, const QString &reason,
                                        const QString &date, const QString &user);
     /**
@@ -230,13 +211,10 @@ public:
     int insertTaxExemp(const QString &regNo, const QString &exemFr, const QString &exemTo,
                        const QString &exemBy, const QString &permNo, const QString &permDt,
                        const QString &remark, const QString &user, const QString &exemOn);
-    /// Clears every open exemption of the vehicle: 1, or -1.
     int updateTaxExemp(const QString &regNo, const QString &exemTo,
                        const QString &clearPermDate, const QString &clearBy,
                        const QString &clearDate, const QString &cUser);
     db::Recordset GetExemNotClrd(const QString &regNo);
-    /// Done with the receipt number, NoReceiptNumber or Failed. Dated with the workstation's
-    /// day.
     Outcome UpdateWelfareTax(const QString &regnNo, qint64 welfareAmt, const QString &draftCash,
                              const QString &user, const QString &draftNo,
                              const QString &draftDate, const QString &bank,
@@ -247,10 +225,8 @@ public:
     db::Recordset getTaxOwnerDetail(const QString &regNo);
     db::Recordset GetAttachedTrailerDetail(const QString &regNo);
     db::Recordset GetRegisteredTrailerDetail(const QString &regNo);
-    /// Permit types serving the whole class range of a category (exact code), else all.
     db::Recordset getPermit(const QString &category);
     db::Recordset GetPermitDetails(const QString &regNo);
-    /// The registration number holding a chassis number, or empty. Throws when unreadable.
     QString CheckDupChassisNo(const QString &chasiNo);
     using OwnerParticulars = TaxOwnerParticulars;
     int InsertOwnerDetail(const OwnerParticulars &p);

@@ -292,13 +292,7 @@ int TaxReceiptGateway::DeleteTmpRoadTax(double srNo, const QString &user)
 
 void TaxReceiptGateway::lockVehicles(db::Connection &connection, const QStringList &vehicles)
 {
-    QStringList keys;
-    for (const QString &vehicle : vehicles)
-        keys << vehicle.trimmed();
-    keys.sort();
-    keys.erase(std::unique(keys.begin(), keys.end()), keys.end());
-    for (const QString &key : keys)
-        db::lockKey(connection, QStringLiteral("road-tax:") + key);
+    lockEach(connection, QStringLiteral("road-tax:"), vehicles);
 }
 
 std::optional<QString> TaxReceiptGateway::periodPaid(db::Connection &connection, const QString &vehicle,

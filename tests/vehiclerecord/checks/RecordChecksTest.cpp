@@ -102,8 +102,9 @@ TEST_F(RecordChecksTest, BlackListAndUsedFeesAreTexts)
     for (const auto &f : fees) {
         const std::optional<QString> used = check.reCheckAccount(f.receipt);
         EXPECT_EQ(used.has_value(), f.expected != nullptr) << f.receipt;
-        if (f.expected)
+        if (f.expected) {
             EXPECT_EQ(used.value_or(QString()), QString::fromLatin1(f.expected)) << f.receipt;
+        }
     }
 }
 
