@@ -98,9 +98,9 @@ public:
                                 const QString &othOffname, const QString &userName,
                                 const QString &opDate, const QList<double> &fees,
                                 const QList<int> &feeCodes, const QList<double> &fines,
-                                const QString &fitCatg, const QString &fitValidity,
-                                const QString &oName, int vhClass, const QString &hypoCode,
-                                const QString &othStateVch);
+                                const QString &fitCatg = {}, const QString &fitValidity = {},
+                                const QString &oName = {}, int vhClass = 0,
+                                const QString &hypoCode = {}, const QString &othStateVch = {});
     /// Marks the receipt's fee lines of the purpose (of the vehicle when given) as used.
     Outcome useAFee(const QString &recpNo, int purCd, const QString &vehNo = {});
 

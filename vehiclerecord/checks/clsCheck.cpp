@@ -19,121 +19,34 @@ clsCheck::clsCheck()
 {
 }
 
-clsCheck::clsCheck(db::Connection &connection, QString workstation)
-    : m_cnn(connection)
-    , m_workstation(workstation.isEmpty() ? QSysInfo::machineHostName() : std::move(workstation))
+clsCheck::clsCheck(db::Connection &connection, const QString &workstation)
+    : RecordCheckGateway(connection)
+    , AccountStatementGateway(connection, workstation.isEmpty() ? QSysInfo::machineHostName() : workstation)
+    , m_cnn(connection)
 {
 }
 
-bool clsCheck::ChkNoc(const QString &vehNo)
-{
-    return RecordCheckGateway(m_cnn).ChkNoc(vehNo);
-}
 
-bool clsCheck::chkChallan(const QString &vehNo)
-{
-    return RecordCheckGateway(m_cnn).chkChallan(vehNo);
-}
 
-bool clsCheck::chkTaxClear(const QString &vehNo, const QString &date)
-{
-    return RecordCheckGateway(m_cnn).chkTaxClear(vehNo, date);
-}
 
-bool clsCheck::chkAddTaxClear(const QString &vehNo, const QString &date)
-{
-    return RecordCheckGateway(m_cnn).chkAddTaxClear(vehNo, date);
-}
 
-bool clsCheck::chkFitnessValidity(const QString &vehNo, const QString &date)
-{
-    return RecordCheckGateway(m_cnn).chkFitnessValidity(vehNo, date);
-}
 
-db::Recordset clsCheck::checkAllFee(const QString &rcptNo)
-{
-    return RecordCheckGateway(m_cnn).checkAllFee(rcptNo);
-}
 
-std::optional<QString> clsCheck::reCheckAccount(const QString &recptNo)
-{
-    return RecordCheckGateway(m_cnn).reCheckAccount(recptNo);
-}
 
-db::Recordset clsCheck::checkPermitFee(const QString &vehNo, const QString &action, const QString &code)
-{
-    return RecordCheckGateway(m_cnn).checkPermitFee(vehNo, action, code);
-}
 
-bool clsCheck::chkRCSurrendered(const QString &vehNo)
-{
-    return RecordCheckGateway(m_cnn).chkRCSurrendered(vehNo);
-}
 
-bool clsCheck::chkVehicleInsurance(const QString &vehNo)
-{
-    return RecordCheckGateway(m_cnn).chkVehicleInsurance(vehNo);
-}
 
-QString clsCheck::chkBlackList(const QString &vehNo)
-{
-    return RecordCheckGateway(m_cnn).chkBlackList(vehNo);
-}
 
-bool clsCheck::chkRCCancelled(const QString &vehNo)
-{
-    return RecordCheckGateway(m_cnn).chkRCCancelled(vehNo);
-}
 
-db::Recordset clsCheck::chkRcptDet(const QString &rcptNo, int purCd)
-{
-    return RecordCheckGateway(m_cnn).chkRcptDet(rcptNo, purCd);
-}
 
-bool clsCheck::chkApRegNo(const QString &regnNo, const QString &rcptNo, int purCd)
-{
-    return RecordCheckGateway(m_cnn).chkApRegNo(regnNo, rcptNo, purCd);
-}
 
-bool clsCheck::chkReAssignNo(const QString &regnNo, const QString &rcptNo)
-{
-    return RecordCheckGateway(m_cnn).chkReAssignNo(regnNo, rcptNo);
-}
 
-void clsCheck::PrepareDL(const QString &dlUser, const QString &dlDateFr, const QString &dlDateTo)
-{
-    return RecordCheckGateway(m_cnn).PrepareDL(dlUser, dlDateFr, dlDateTo);
-}
 
-QString clsCheck::getOName(const QString &regnNo, const QString &opt, const QString &rcptNo)
-{
-    return RecordCheckGateway(m_cnn).getOName(regnNo, opt, rcptNo);
-}
 
-QString clsCheck::getTaxOName(const QString &regnNo, const QString &opt)
-{
-    return RecordCheckGateway(m_cnn).getTaxOName(regnNo, opt);
-}
 
-QString clsCheck::getDlFeeDesc(int trCd)
-{
-    return RecordCheckGateway(m_cnn).getDlFeeDesc(trCd);
-}
 
-QString clsCheck::getDlVhClDesc(int clCd)
-{
-    return RecordCheckGateway(m_cnn).getDlVhClDesc(clCd);
-}
 
-double clsCheck::getTaxSurcharge(const QString &recpNo)
-{
-    return RecordCheckGateway(m_cnn).getTaxSurcharge(recpNo);
-}
 
-db::Recordset clsCheck::getTaxOpDate(const QString &vehNo)
-{
-    return RecordCheckGateway(m_cnn).getTaxOpDate(vehNo);
-}
 
 QString clsCheck::fullRcptNo(const QString &rcptNo)
 {
@@ -164,30 +77,10 @@ QString clsCheck::getRegnOrChassisNo(const QString &regnNo)
     return getOName(regnNo, QStringLiteral("C"));
 }
 
-Outcome clsCheck::setAcctStmt(const QString &user, const QString &fromDate, const QString &toDate, bool reg, bool tax, bool permit, bool fitness, bool licence)
-{
-    return AccountStatementGateway(m_cnn, m_workstation).setAcctStmt(user, fromDate, toDate, reg, tax, permit, fitness, licence);
-}
 
-db::Recordset clsCheck::getAcctStmt(const QString &user, const QString &date)
-{
-    return AccountStatementGateway(m_cnn, m_workstation).getAcctStmt(user, date);
-}
 
-db::Recordset clsCheck::getCashiers(const QString &user)
-{
-    return AccountStatementGateway(m_cnn, m_workstation).getCashiers(user);
-}
 
-double clsCheck::getHeadTotalAmt(const QString &tableSuffix, const QString &user, const QString &acHead)
-{
-    return AccountStatementGateway(m_cnn, m_workstation).getHeadTotalAmt(tableSuffix, user, acHead);
-}
 
-db::Recordset clsCheck::getHeadAcctStmtDesc()
-{
-    return AccountStatementGateway(m_cnn, m_workstation).getHeadAcctStmtDesc();
-}
 
 QString clsCheck::getInstrumentType(const QString &instrumentCode)
 {

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: LicenseRef-QEB
 #pragma once
 
+#include "vehiclerecord/checks/RecordCheckGateway.h"
+#include "vehiclerecord/checks/AccountStatementGateway.h"
 #include "vehiclerecord/common/Outcome.h"
 #include "platform/db/Recordset.h"
 
@@ -32,41 +34,43 @@ namespace qeb::vehiclerecord {
  * documented.
  */
 class clsCheck
+    : private RecordCheckGateway,
+      private AccountStatementGateway
 {
 public:
     /// On the program's connection, as the workstation this program runs on.
     clsCheck();
     /// @p workstation names the building workstation of the account statement (its host name
     /// by default).
-    explicit clsCheck(db::Connection &connection, QString workstation = {});
+    explicit clsCheck(db::Connection &connection, const QString &workstation = {});
 
     // ---- Checks ------------------------------------------------------------------------
-    bool ChkNoc(const QString &vehNo);
-    bool chkChallan(const QString &vehNo);
-    bool chkTaxClear(const QString &vehNo, const QString &date);
-    bool chkAddTaxClear(const QString &vehNo, const QString &date);
-    bool chkFitnessValidity(const QString &vehNo, const QString &date);
-    db::Recordset checkAllFee(const QString &rcptNo);
+    using RecordCheckGateway::ChkNoc;
+    using RecordCheckGateway::chkChallan;
+    using RecordCheckGateway::chkTaxClear;
+    using RecordCheckGateway::chkAddTaxClear;
+    using RecordCheckGateway::chkFitnessValidity;
+    using RecordCheckGateway::checkAllFee;
     /// The description of the purpose of a used fee line of the receipt; nothing when no line
     /// is used or its purpose has no description.
-    std::optional<QString> reCheckAccount(const QString &recptNo);
+    using RecordCheckGateway::reCheckAccount;
     /// Permit fee lines of a vehicle for code "P" (actions "DUP", "REN", "NEW") or "G" (goods,
     /// "DUP", "REN"); any other pair gives an empty recordset.
-    db::Recordset checkPermitFee(const QString &vehNo, const QString &action, const QString &code);
-    bool chkRCSurrendered(const QString &vehNo);
-    bool chkVehicleInsurance(const QString &vehNo);
-    QString chkBlackList(const QString &vehNo);
-    bool chkRCCancelled(const QString &vehNo);
-    db::Recordset chkRcptDet(const QString &rcptNo, int purCd);
+    using RecordCheckGateway::checkPermitFee;
+    using RecordCheckGateway::chkRCSurrendered;
+    using RecordCheckGateway::chkVehicleInsurance;
+    using RecordCheckGateway::chkBlackList;
+    using RecordCheckGateway::chkRCCancelled;
+    using RecordCheckGateway::chkRcptDet;
     /// An approved verification of the purpose, by receipt when one is given, else by
     /// registration; false when neither is given.
-    bool chkApRegNo(const QString &regnNo = {}, const QString &rcptNo = {}, int purCd = 0);
-    bool chkReAssignNo(const QString &regnNo, const QString &rcptNo = {});
+    using RecordCheckGateway::chkApRegNo;
+    using RecordCheckGateway::chkReAssignNo;
 
     // ---- Look-ups ----------------------------------------------------------------------
     /// Deletes a cashier's licence-fee rows of a period, both days included; no transaction
     /// of its own.
-    void PrepareDL(const QString &dlUser, const QString &dlDateFr, const QString &dlDateTo);
+    using RecordCheckGateway::PrepareDL;
     /// The sortable form of a receipt number: its prefix before the first digit, then the rest
     /// with zeros in front up to 20 digits. @p tmpRcptNo is trimmed in place.
     QString getFullRcptNo(QString &tmpRcptNo);
@@ -75,31 +79,28 @@ public:
     /// Name ("" option), chassis ("C") or class ("V") of a registration number from the owner,
     /// fee-applicant or temporary register; with a receipt number the licence applicant's name
     /// (no option) or the temporary chassis ("T").
-    QString getOName(const QString &regnNo = {}, const QString &opt = {},
-                     const QString &rcptNo = {});
-    QString getTaxOName(const QString &regnNo, const QString &opt = {});
-    QString getDlFeeDesc(int trCd);
-    QString getDlVhClDesc(int clCd);
-    double getTaxSurcharge(const QString &recpNo);
-    db::Recordset getTaxOpDate(const QString &vehNo);
+    using RecordCheckGateway::getOName;
+    using RecordCheckGateway::getTaxOName;
+    using RecordCheckGateway::getDlFeeDesc;
+    using RecordCheckGateway::getDlVhClDesc;
+    using RecordCheckGateway::getTaxSurcharge;
+    using RecordCheckGateway::getTaxOpDate;
     /// The registration number when its new registration is approved ("Y"), else its chassis.
     QString getRegnOrChassisNo(const QString &regnNo);
 
     // ---- Account statement -------------------------------------------------------------
-    Outcome setAcctStmt(const QString &user, const QString &fromDate, const QString &toDate,
-                        bool reg, bool tax, bool permit, bool fitness, bool licence);
+    using AccountStatementGateway::setAcctStmt;
     /// "Cash", "Draft", "Bank Challan", "Cheque", "Other Office" for C, D, B, Q, O; else "".
     static QString getInstrumentType(const QString &instrumentCode);
-    db::Recordset getAcctStmt(const QString &user, const QString &date = {});
-    db::Recordset getCashiers(const QString &user);
+    using AccountStatementGateway::getAcctStmt;
+    using AccountStatementGateway::getCashiers;
     /// A cashier's total of one account head, or of the fine heads R_FINE, L_FINE, T_FINE and
     /// the cess T_CESS, in the statement of @p tableSuffix; 0 when nothing matches.
-    double getHeadTotalAmt(const QString &tableSuffix, const QString &user, const QString &acHead);
-    db::Recordset getHeadAcctStmtDesc();
+    using AccountStatementGateway::getHeadTotalAmt;
+    using AccountStatementGateway::getHeadAcctStmtDesc;
 
 private:
     db::Connection &m_cnn;
-    QString m_workstation;
 };
 
 } // namespace qeb::vehiclerecord

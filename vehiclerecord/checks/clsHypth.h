@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: LicenseRef-QEB
 #pragma once
 
+#include "vehiclerecord/checks/HypothecationGateway.h"
 #include "vehiclerecord/common/Outcome.h"
 #include "platform/db/Recordset.h"
 
@@ -24,17 +25,17 @@ namespace qeb::vehiclerecord {
  * The SQL lives in HypothecationGateway, where the methods this class hands on are
  * documented.
  */
-class clsHypth
+class clsHypth : private HypothecationGateway
 {
 public:
     clsHypth();
     explicit clsHypth(db::Connection &connection);
 
-    db::Recordset getOwner(const QString &regNo);
+    using HypothecationGateway::getOwner;
     /// True when the vehicle carries a lien; throws DbError when that cannot be read.
-    bool chkHypth(const QString &regNo);
-    db::Recordset getFinancer(const QString &regNo = {}, const QString &rcptNo = {});
-    db::Recordset getHypthContDtls(const QString &regNo = {}, const QString &rcptNo = {});
+    using HypothecationGateway::chkHypth;
+    using HypothecationGateway::getFinancer;
+    using HypothecationGateway::getHypthContDtls;
     /**
      * @brief Enters the liens of an entry receipt, replacing what an earlier entry of that
      * receipt wrote. @p liens: "type><financier><address 1><address 2><address 3><start date"
@@ -43,30 +44,22 @@ public:
      * @return done; Failed with the reason; Invalid with no detail for no liens (nothing is
      * written then).
      */
-    Outcome AddMultipleHypth(const QString &rcptNo, const QString &regNo, const QStringList &liens,
-                             const QString &usrName, const QString &opDt, bool firstTime);
+    using HypothecationGateway::AddMultipleHypth;
     /// Records the decision on an entry; the liens stay as entered.
-    Outcome AddMultipleHypthVerify(const QString &rcptNo, const QString &regNo,
-                                   const QString &usrName, const QString &opDt,
-                                   const QString &verifyFlag, const QString &verifyReason = {});
-    db::Recordset chkHypthVerify(const QString &recpNo, const QString &regnNo, int purCd);
+    using HypothecationGateway::AddMultipleHypthVerify;
+    using HypothecationGateway::chkHypthVerify;
     /**
      * @brief Enters the terminations of a termination receipt, replacing an earlier entry of
      * that receipt; the liens stay until the termination is approved. @p liens: eleven parts
      * (type, financier, three address lines, start date, -, end date, termination date, user
      * and date of the lien's entry). @p existing is not read.
      */
-    Outcome RemoveMultipleHypth(const QString &rcptNo, const QString &regNo,
-                                const QStringList &liens, const QStringList &existing,
-                                const QString &usrName, const QString &opDt, bool firstTime);
+    using HypothecationGateway::RemoveMultipleHypth;
     /// Records the decision on a termination; approved ("Y") it removes the terminated liens
     /// and, when none is left, marks the vehicle free of liens.
-    Outcome RemoveMultipleHypthVerify(const QString &rcptNo, const QString &regNo,
-                                      const QString &usrName, const QString &opDt,
-                                      const QString &verifyFlag, const QString &verifyReason = {});
-    db::Recordset getHypthDelDtls(const QString &regNo = {}, const QString &rcptNo = {});
-    db::Recordset getAccount(const QString &recpNo, int purCd, bool pntRcpt = false,
-                             bool otherOff = false);
+    using HypothecationGateway::RemoveMultipleHypthVerify;
+    using HypothecationGateway::getHypthDelDtls;
+    using HypothecationGateway::getAccount;
 
 private:
     Outcome verify(int purCd, const QString &rcptNo, const QString &regNo, const QString &usrName,

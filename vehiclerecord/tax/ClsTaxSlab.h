@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: LicenseRef-QEB
 #pragma once
 
+#include "vehiclerecord/tax/TaxLookupGateway.h"
 #include "vehiclerecord/tax/TaxReceiptGateway.h"
 #include "vehiclerecord/tax/TaxSlabMasterGateway.h"
 #include "vehiclerecord/tax/TaxResults.h"
@@ -40,6 +41,9 @@ namespace qeb::vehiclerecord {
  * `RCPTNO_MAST` inside the posting's transaction, so a rolled-back posting gives them back.
  */
 class ClsTaxSlab
+    : private TaxSlabMasterGateway,
+      private TaxLookupGateway,
+      private TaxReceiptGateway
 {
 public:
     ClsTaxSlab();
@@ -51,63 +55,56 @@ public:
     db::Connection &connection() const { return m_cnn; }
 
     // ---- Slab masters -------------------------------------------------------------------
-    int GetSlabNo(const QString &vchType);
-    db::Recordset GetAllSlabNo(const QString &vchType);
-    db::Recordset getTaxSlab(const QString &vchType, int slabNo);
+    using TaxSlabMasterGateway::GetSlabNo;
+    using TaxSlabMasterGateway::GetAllSlabNo;
+    using TaxSlabMasterGateway::getTaxSlab;
     /// The slabs whose class list holds the class, in slab order; of one tax type when above 0.
-    db::Recordset GetVchTaxSlab(qint64 vchCode, int taxType = 0);
-    int InsertTaxSlab(const TaxSlabRow &slab);
-    int UpdateTaxSlab(const TaxSlabRow &slab);
-    int DeleteTaxSlab(const QString &vchType, int slabCode);
-    int GetAddSlabNo(const QString &vchType, int slabNo);
-    db::Recordset getAddTaxSlab(const QString &vchType, int slabNo, int addCode);
-    Outcome InsertAddTaxSlab(const TaxSlabAddRow &row);
-    Outcome UpdateAddTaxSlab(const TaxSlabAddRow &row);
-    Outcome DeleteAddTaxSlab(const QString &vchType, int slabCode, int addCode);
-    db::Recordset GetVchTaxParameter(int vchClass, const QString &effFromDate,
-                                     const QString &betweenExact = QStringLiteral("B"));
-    db::Recordset GetAllParameter(int vchClass, const QString &effFromDate,
-                                  const QString &betweenExact = QStringLiteral("B"));
-    db::Recordset GetSlabDate(int vchClass);
-    db::Recordset GetVchNames(const QString &category);
-    db::Recordset GetVchNames(const QList<int> &classes);
-    db::Recordset GetVchCodes(const QString &category);
-    db::Recordset GetVchCodes(const QList<int> &classes);
-    db::Recordset GetDomain();
-    db::Recordset getOwnerCatgegories();
+    using TaxSlabMasterGateway::GetVchTaxSlab;
+    using TaxSlabMasterGateway::InsertTaxSlab;
+    using TaxSlabMasterGateway::UpdateTaxSlab;
+    using TaxSlabMasterGateway::DeleteTaxSlab;
+    using TaxSlabMasterGateway::GetAddSlabNo;
+    using TaxSlabMasterGateway::getAddTaxSlab;
+    using TaxSlabMasterGateway::InsertAddTaxSlab;
+    using TaxSlabMasterGateway::UpdateAddTaxSlab;
+    using TaxSlabMasterGateway::DeleteAddTaxSlab;
+    using TaxSlabMasterGateway::GetVchTaxParameter;
+    using TaxSlabMasterGateway::GetAllParameter;
+    using TaxSlabMasterGateway::GetSlabDate;
+    using TaxSlabMasterGateway::GetVchNames;
+    using TaxSlabMasterGateway::GetVchCodes;
+    using TaxSlabMasterGateway::GetDomain;
+    using TaxSlabMasterGateway::getOwnerCatgegories;
 
     // ---- Parameters and minor masters ---------------------------------------------------
     /// The `TAX_PARAMETER` row of a code: no row for a missing code; closed when unreadable.
-    db::Recordset GetTaxParameter(qint64 paramCd);
+    using TaxSlabMasterGateway::GetTaxParameter;
     /// Done; NotFound when the code has no row; Failed with the reason.
-    Outcome UpdateTaxParameter(qint64 paramCd, const QString &amtType, qint64 amount);
+    using TaxSlabMasterGateway::UpdateTaxParameter;
     /// First day of the class's earliest parameter period, "dd-Mmm-yyyy"; empty when none.
-    QString GetLowestTaxSlabDate(qint64 vchCode);
-    Outcome InsertParameters(const QString &effFmDt, const QString &effToDt,
-                             const ColumnValues &fields, int vchClass, const QString &newEffDt,
-                             const QString &lastEffDt);
-    Outcome UpdateParameters(const QString &effFmDt, int vchClass, const ColumnValues &fields);
-    int GetNewParmSlabNo();
-    int UpdateSlabLock();
-    db::Recordset GetOTT(qint64 vchClass);
-    db::Recordset GetMinMode(qint64 vchClass);
-    db::Recordset GetOtherCriteria(const QString &vchClass);
-    db::Recordset GetTaxSlabAge(const QString &vchClass, int slabCode);
-    db::Recordset GetBankName();
+    using TaxSlabMasterGateway::GetLowestTaxSlabDate;
+    using TaxSlabMasterGateway::InsertParameters;
+    using TaxSlabMasterGateway::UpdateParameters;
+    using TaxSlabMasterGateway::GetNewParmSlabNo;
+    using TaxSlabMasterGateway::UpdateSlabLock;
+    using TaxSlabMasterGateway::GetOTT;
+    using TaxSlabMasterGateway::GetMinMode;
+    using TaxSlabMasterGateway::GetOtherCriteria;
+    using TaxSlabMasterGateway::GetTaxSlabAge;
+    using TaxSlabMasterGateway::GetBankName;
 
     // ---- Payment history ----------------------------------------------------------------
-    QString GetLastClearFromDate(int taxType, const QString &regNo);
+    using TaxLookupGateway::GetLastClearFromDate;
     /// "31-Mar-2010,Y,01-Apr-2009": end, mode and start of the last periodic or one-time
     /// receipt of the purpose; 11 blanks, ",Q," and 11 blanks without one. Throws when
     /// unreadable.
-    QString GetLastClearPaidDate(int taxType, const QString &regNo);
-    db::Recordset GetPaymentAfter(const QString &regNo, int taxType = 0,
-                                  const QString &fromDate = {});
-    db::Recordset GetLastFromRD_Tax(const QString &regNo, int taxType, const QString &fromDate);
-    db::Recordset GetLastFromRD_TaxPaid(const QString &rcptNo, int taxType);
-    db::Recordset GetTaxPaidDtl(const QString &regNo, int taxType);
-    db::Recordset GetTaxRcptDtl(const QString &rcptNo);
-    db::Recordset GetMaxFromRD_TaxPaid(const QString &regNo, int taxType);
+    using TaxLookupGateway::GetLastClearPaidDate;
+    using TaxLookupGateway::GetPaymentAfter;
+    using TaxLookupGateway::GetLastFromRD_Tax;
+    using TaxLookupGateway::GetLastFromRD_TaxPaid;
+    using TaxLookupGateway::GetTaxPaidDtl;
+    using TaxLookupGateway::GetTaxRcptDtl;
+    using TaxLookupGateway::GetMaxFromRD_TaxPaid;
 
     // ---- Calculation --------------------------------------------------------------------
     /// Periods and rounding; see taxmath for the rules.
@@ -136,7 +133,7 @@ public:
                               const QString &toDate);
 
     // ---- Receipt posting ----------------------------------------------------------------
-    db::Recordset GetTmpTaxDetail(const QString &user);
+    using TaxReceiptGateway::GetTmpTaxDetail;
     /**
      * @brief Posts a collection in one transaction.
      *
@@ -153,32 +150,24 @@ public:
      * joined by ","); NoReceiptNumber ("Error: NoBook") when the cashier has no book; Failed
      * ("Error") when anything else failed. Nothing is left behind then.
      */
-    TaxPosting UpdateRoadTax(const QStringList &taxInfo, QString &rcptDt, const QString &user,
-                          const QString &draftCash, const QStringList &draftInfo,
-                          const QString &othOffInfo);
-    db::Recordset GetActionFee(const QString &rcptNo, int purCd);
-    int UpdateTmpRoadTax(double srNo, const QString &tax, const QString &draft1,
-                         const QString &draft2, const QString &draft3, const QString &user);
-    int DeleteTmpRoadTax(double srNo, const QString &user);
+    using TaxReceiptGateway::UpdateRoadTax;
+    using TaxReceiptGateway::GetActionFee;
+    using TaxReceiptGateway::UpdateTmpRoadTax;
+    using TaxReceiptGateway::DeleteTmpRoadTax;
 
     // ---- Clearances and collection lookups -----------------------------------------------
-    int UpdateTaxClear(const QString &vehNo, const QString &clearFm, const QString &clearTo,
-                       qint64 balTax, qint64 balFine, qint64 excessAmt, qint64 refundAmt,
-                       const QString &orderBy, const QString &orderDt, const QString &orderNo,
-                       const QString &remarks, const QString &user, const QString &opDate);
-    qint64 GetTotOtherThanCashAmt(const QString &userName, const QString &rcvdFromDt,
-                                  const QString &rcvdUptoDt, const QString &type);
-    db::Recordset GetTaxReceipt(const QString &rcptNo);
-    db::Recordset GetAllPrintedTaxRcptNo(const QString &userName, const QString &rcptDt);
-    db::Recordset GetTaxDiffAmt(const QString &regNo, const QString &vchClass);
-    db::Recordset GetTaxBalance(const QString &regNo, int taxType);
-    db::Recordset GetTaxExcess(const QString &regNo, int taxType);
-    db::Recordset GetTaxRefund(const QString &regNo, int taxType);
-    db::Recordset GetOthOffDetails(const QString &rcptNo, int purCd);
-    db::Recordset GetDraftDetails(const QString &draftCodes);
-    db::Recordset getAllDrafts(const QString &type, const QString &fromDate,
-                               const QString &toDate, const QString &userName);
-    db::Recordset GetAuditPara(const QString &vchNo);
+    using TaxLookupGateway::UpdateTaxClear;
+    using TaxLookupGateway::GetTotOtherThanCashAmt;
+    using TaxLookupGateway::GetTaxReceipt;
+    using TaxLookupGateway::GetAllPrintedTaxRcptNo;
+    using TaxLookupGateway::GetTaxDiffAmt;
+    using TaxLookupGateway::GetTaxBalance;
+    using TaxLookupGateway::GetTaxExcess;
+    using TaxLookupGateway::GetTaxRefund;
+    using TaxLookupGateway::GetOthOffDetails;
+    using TaxLookupGateway::GetDraftDetails;
+    using TaxLookupGateway::getAllDrafts;
+    using TaxLookupGateway::GetAuditPara;
 
     // ---- Cancellation and correction ----------------------------------------------------
     /**
@@ -204,30 +193,22 @@ public:
                              bool needBeginTrans);
     /// Moves a road-tax receipt to another registration number, keeping cancel copies of its
     /// lines; refused WithRegistrationFee for a receipt with fee lines.
-    Outcome CorrectTaxReceipt(const QString &recptNo, const QString &newRegNo,
-                              const QString &reason, const QString &date, const QString &user);
+    using TaxReceiptGateway::CorrectTaxReceipt;
 
     // ---- Exemptions and welfare tax -----------------------------------------------------
-    int insertTaxExemp(const QString &regNo, const QString &exemFr, const QString &exemTo,
-                       const QString &exemBy, const QString &permNo, const QString &permDt,
-                       const QString &remark, const QString &user, const QString &exemOn);
-    int updateTaxExemp(const QString &regNo, const QString &exemTo,
-                       const QString &clearPermDate, const QString &clearBy,
-                       const QString &clearDate, const QString &cUser);
-    db::Recordset GetExemNotClrd(const QString &regNo);
-    Outcome UpdateWelfareTax(const QString &regnNo, qint64 welfareAmt, const QString &draftCash,
-                             const QString &user, const QString &draftNo,
-                             const QString &draftDate, const QString &bank,
-                             const QString &branch);
+    using TaxReceiptGateway::insertTaxExemp;
+    using TaxReceiptGateway::updateTaxExemp;
+    using TaxReceiptGateway::GetExemNotClrd;
+    using TaxReceiptGateway::UpdateWelfareTax;
 
     // ---- Owner, tax owner and permit records --------------------------------------------
-    db::Recordset getOwnerDetail(const QString &regNo);
-    db::Recordset getTaxOwnerDetail(const QString &regNo);
-    db::Recordset GetAttachedTrailerDetail(const QString &regNo);
-    db::Recordset GetRegisteredTrailerDetail(const QString &regNo);
-    db::Recordset getPermit(const QString &category);
-    db::Recordset GetPermitDetails(const QString &regNo);
-    QString CheckDupChassisNo(const QString &chasiNo);
+    using TaxLookupGateway::getOwnerDetail;
+    using TaxLookupGateway::getTaxOwnerDetail;
+    using TaxLookupGateway::GetAttachedTrailerDetail;
+    using TaxLookupGateway::GetRegisteredTrailerDetail;
+    using TaxLookupGateway::getPermit;
+    using TaxLookupGateway::GetPermitDetails;
+    using TaxLookupGateway::CheckDupChassisNo;
     using OwnerParticulars = TaxOwnerParticulars;
     int InsertOwnerDetail(const OwnerParticulars &p);
     int InsertTaxOwnerDetail(const OwnerParticulars &p);
@@ -236,8 +217,8 @@ public:
     int UpdateTaxOwnerDetail(const OwnerParticulars &p);
     /// Kept for its callers: writes nothing and answers 1.
     int InsertPermitDetail(const OwnerParticulars &p);
-    db::Recordset getTaxFee(const QString &rcptNo);
-    db::Recordset getTaxDate(const QString &rcptNo);
+    using TaxLookupGateway::getTaxFee;
+    using TaxLookupGateway::getTaxDate;
 
     /// The penalty calculator this object uses (created on first use).
     clsPenalty &penalty();

@@ -15,7 +15,10 @@ ClsTaxSlab::ClsTaxSlab()
 }
 
 ClsTaxSlab::ClsTaxSlab(db::Connection &connection)
-    : m_cnn(connection)
+    : TaxSlabMasterGateway(connection)
+    , TaxLookupGateway(connection)
+    , TaxReceiptGateway(connection)
+    , m_cnn(connection)
 {
 }
 
@@ -33,170 +36,38 @@ db::Recordset ClsTaxSlab::read(const QString &sql, const db::Params &params)
     return m_cnn.openRecordset(sql, params);
 }
 
-int ClsTaxSlab::GetSlabNo(const QString &vchType)
-{
-    return TaxSlabMasterGateway(m_cnn).GetSlabNo(vchType);
-}
 
-db::Recordset ClsTaxSlab::GetAllSlabNo(const QString &vchType)
-{
-    return TaxSlabMasterGateway(m_cnn).GetAllSlabNo(vchType);
-}
 
-db::Recordset ClsTaxSlab::getTaxSlab(const QString &vchType, int slabNo)
-{
-    return TaxSlabMasterGateway(m_cnn).getTaxSlab(vchType, slabNo);
-}
 
-db::Recordset ClsTaxSlab::GetVchTaxSlab(qint64 vchCode, int taxType)
-{
-    return TaxSlabMasterGateway(m_cnn).GetVchTaxSlab(vchCode, taxType);
-}
 
-int ClsTaxSlab::InsertTaxSlab(const TaxSlabRow &slab)
-{
-    return TaxSlabMasterGateway(m_cnn).InsertTaxSlab(slab);
-}
 
-int ClsTaxSlab::UpdateTaxSlab(const TaxSlabRow &slab)
-{
-    return TaxSlabMasterGateway(m_cnn).UpdateTaxSlab(slab);
-}
 
-int ClsTaxSlab::DeleteTaxSlab(const QString &vchType, int slabCode)
-{
-    return TaxSlabMasterGateway(m_cnn).DeleteTaxSlab(vchType, slabCode);
-}
 
-int ClsTaxSlab::GetAddSlabNo(const QString &vchType, int slabNo)
-{
-    return TaxSlabMasterGateway(m_cnn).GetAddSlabNo(vchType, slabNo);
-}
 
-db::Recordset ClsTaxSlab::getAddTaxSlab(const QString &vchType, int slabNo, int addCode)
-{
-    return TaxSlabMasterGateway(m_cnn).getAddTaxSlab(vchType, slabNo, addCode);
-}
 
-Outcome ClsTaxSlab::InsertAddTaxSlab(const TaxSlabAddRow &r)
-{
-    return TaxSlabMasterGateway(m_cnn).InsertAddTaxSlab(r);
-}
 
-Outcome ClsTaxSlab::UpdateAddTaxSlab(const TaxSlabAddRow &r)
-{
-    return TaxSlabMasterGateway(m_cnn).UpdateAddTaxSlab(r);
-}
 
-Outcome ClsTaxSlab::DeleteAddTaxSlab(const QString &vchType, int slabCode, int addCode)
-{
-    return TaxSlabMasterGateway(m_cnn).DeleteAddTaxSlab(vchType, slabCode, addCode);
-}
 
-db::Recordset ClsTaxSlab::GetVchTaxParameter(int vchClass, const QString &effFromDate, const QString &betweenExact)
-{
-    return TaxSlabMasterGateway(m_cnn).GetVchTaxParameter(vchClass, effFromDate, betweenExact);
-}
 
-db::Recordset ClsTaxSlab::GetAllParameter(int vchClass, const QString &effFromDate, const QString &betweenExact)
-{
-    return TaxSlabMasterGateway(m_cnn).GetAllParameter(vchClass, effFromDate, betweenExact);
-}
 
-db::Recordset ClsTaxSlab::GetSlabDate(int vchClass)
-{
-    return TaxSlabMasterGateway(m_cnn).GetSlabDate(vchClass);
-}
 
-db::Recordset ClsTaxSlab::GetVchNames(const QString &category)
-{
-    return TaxSlabMasterGateway(m_cnn).GetVchNames(category);
-}
 
-db::Recordset ClsTaxSlab::GetVchNames(const QList<int> &classes)
-{
-    return TaxSlabMasterGateway(m_cnn).GetVchNames(classes);
-}
 
-db::Recordset ClsTaxSlab::GetVchCodes(const QString &category)
-{
-    return TaxSlabMasterGateway(m_cnn).GetVchCodes(category);
-}
 
-db::Recordset ClsTaxSlab::GetVchCodes(const QList<int> &classes)
-{
-    return TaxSlabMasterGateway(m_cnn).GetVchCodes(classes);
-}
 
-db::Recordset ClsTaxSlab::GetDomain()
-{
-    return TaxSlabMasterGateway(m_cnn).GetDomain();
-}
 
-db::Recordset ClsTaxSlab::getOwnerCatgegories()
-{
-    return TaxSlabMasterGateway(m_cnn).getOwnerCatgegories();
-}
 
-db::Recordset ClsTaxSlab::GetTaxParameter(qint64 paramCd)
-{
-    return TaxSlabMasterGateway(m_cnn).GetTaxParameter(paramCd);
-}
 
-Outcome ClsTaxSlab::UpdateTaxParameter(qint64 paramCd, const QString &amtType, qint64 amount)
-{
-    return TaxSlabMasterGateway(m_cnn).UpdateTaxParameter(paramCd, amtType, amount);
-}
 
-QString ClsTaxSlab::GetLowestTaxSlabDate(qint64 vchCode)
-{
-    return TaxSlabMasterGateway(m_cnn).GetLowestTaxSlabDate(vchCode);
-}
 
-Outcome ClsTaxSlab::InsertParameters(const QString &effFmDt, const QString &effToDt, const ColumnValues &fields, int vchClass, const QString &newEffDt, const QString &lastEffDt)
-{
-    return TaxSlabMasterGateway(m_cnn).InsertParameters(effFmDt, effToDt, fields, vchClass, newEffDt, lastEffDt);
-}
 
-Outcome ClsTaxSlab::UpdateParameters(const QString &effFmDt, int vchClass, const ColumnValues &fields)
-{
-    return TaxSlabMasterGateway(m_cnn).UpdateParameters(effFmDt, vchClass, fields);
-}
 
-int ClsTaxSlab::GetNewParmSlabNo()
-{
-    return TaxSlabMasterGateway(m_cnn).GetNewParmSlabNo();
-}
 
-int ClsTaxSlab::UpdateSlabLock()
-{
-    return TaxSlabMasterGateway(m_cnn).UpdateSlabLock();
-}
 
-db::Recordset ClsTaxSlab::GetOTT(qint64 vchClass)
-{
-    return TaxSlabMasterGateway(m_cnn).GetOTT(vchClass);
-}
 
-db::Recordset ClsTaxSlab::GetMinMode(qint64 vchClass)
-{
-    return TaxSlabMasterGateway(m_cnn).GetMinMode(vchClass);
-}
 
-db::Recordset ClsTaxSlab::GetOtherCriteria(const QString &vchClass)
-{
-    return TaxSlabMasterGateway(m_cnn).GetOtherCriteria(vchClass);
-}
 
-db::Recordset ClsTaxSlab::GetTaxSlabAge(const QString &vchClass, int slabCode)
-{
-    return TaxSlabMasterGateway(m_cnn).GetTaxSlabAge(vchClass, slabCode);
-}
 
-db::Recordset ClsTaxSlab::GetBankName()
-{
-    return TaxSlabMasterGateway(m_cnn).GetBankName();
-}
 
 // ---- Periods and rounding ----------------------------------------------------------------
 

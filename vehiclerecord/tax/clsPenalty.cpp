@@ -20,7 +20,8 @@ clsPenalty::clsPenalty()
 }
 
 clsPenalty::clsPenalty(db::Connection &connection)
-    : m_cnn(connection)
+    : PenaltyGateway(connection)
+    , m_cnn(connection)
 {
 }
 
@@ -34,60 +35,16 @@ QDate inYear(const QDate &pattern, int year)
 
 } // namespace
 
-bool clsPenalty::InsertPenaltySlab(int penaltyCode, int periodFrom, int periodTo, double percentRate, double flatRate, double percentCeil, double flatCeil, int unitValue)
-{
-    return PenaltyGateway(m_cnn).InsertPenaltySlab(penaltyCode, periodFrom, periodTo, percentRate, flatRate, percentCeil, flatCeil, unitValue);
-}
 
-bool clsPenalty::UpdatePenaltySlab(int penaltyCode, int penaltySubCode, int periodFrom, int periodTo, double percentRate, double flatRate, double percentCeil, double flatCeil, int unitValue)
-{
-    return PenaltyGateway(m_cnn).UpdatePenaltySlab(penaltyCode, penaltySubCode, periodFrom, periodTo, percentRate, flatRate, percentCeil, flatCeil, unitValue);
-}
 
-bool clsPenalty::InsertPenaltyParam(const QString &rateMode, int monthLimit, int quarterLimit, int halfYearLimit, int yearLimit, const QString &exemptionFrom, const QString &exemptionTo, const QString &slabFromDate, const QString &slabToDate, const QString &penaltyFrom, const QString &vhClass, const QString &permitType, const QString &taxMode)
-{
-    return PenaltyGateway(m_cnn).InsertPenaltyParam(rateMode, monthLimit, quarterLimit, halfYearLimit, yearLimit, exemptionFrom, exemptionTo, slabFromDate, slabToDate, penaltyFrom, vhClass, permitType, taxMode);
-}
 
-bool clsPenalty::UpdatePenaltyParam(int penaltyCode, const QString &rateMode, int monthLimit, int quarterLimit, int halfYearLimit, int yearLimit, const QString &exemptionFrom, const QString &exemptionTo, const QString &penaltyFrom, const QString &vhClass, const QString &permitType)
-{
-    return PenaltyGateway(m_cnn).UpdatePenaltyParam(penaltyCode, rateMode, monthLimit, quarterLimit, halfYearLimit, yearLimit, exemptionFrom, exemptionTo, penaltyFrom, vhClass, permitType);
-}
 
-db::Recordset clsPenalty::GetPenaltySlab(int penaltyCode, int subCode)
-{
-    return PenaltyGateway(m_cnn).GetPenaltySlab(penaltyCode, subCode);
-}
 
-db::Recordset clsPenalty::GetPenaltyParam(int penaltyCode)
-{
-    return PenaltyGateway(m_cnn).GetPenaltyParam(penaltyCode);
-}
 
-QString clsPenalty::getVhClassEffDate(const QString &category, int lowerClass, int upperClass, const QString &effDate)
-{
-    return PenaltyGateway(m_cnn).getVhClassEffDate(category, lowerClass, upperClass, effDate);
-}
 
-db::Recordset clsPenalty::getVehicleClasses(QString &category, bool codeFirst)
-{
-    return PenaltyGateway(m_cnn).getVehicleClasses(category, codeFirst);
-}
 
-QStringList clsPenalty::getPermit(const QString &category)
-{
-    return PenaltyGateway(m_cnn).getPermit(category);
-}
 
-QStringList clsPenalty::GetVehicleClass()
-{
-    return PenaltyGateway(m_cnn).GetVehicleClass();
-}
 
-db::Recordset clsPenalty::penaltyRule(const QString &taxMode, const QDate &paymentDate)
-{
-    return PenaltyGateway(m_cnn).penaltyRule(taxMode, paymentDate);
-}
 
 // ---- Calculation ---------------------------------------------------------------------------
 
