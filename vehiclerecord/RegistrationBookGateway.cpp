@@ -37,6 +37,37 @@ db::Params bookValues(const QString &prefix, double fromBook, double toBook, con
     return values;
 }
 
+using BookRange = app::ReceiptBookAllotmentService::BookRange;
+
+/// The numbers @p from to @p to of a book whose receipts carry them without leading zeros,
+/// cut where their count of digits changes: within a part every text has one width.
+QList<BookRange> plainTextParts(const QString &prefix, qint64 from, qint64 to)
+{
+    QList<BookRange> parts;
+    qint64 low = 0;
+    qint64 high = 9;
+    for (int width = 1; width <= 18 && low <= to; ++width) {
+        if (from <= high)
+            parts.append({prefix, std::max(from, low), std::min(to, high), width});
+        low = high + 1;
+        high = high * 10 + 9;
+    }
+    return parts;
+}
+
+/// Whether a receipt text "book number + number without leading zeros" of one book can
+/// equal one of another ("A1" at 42 and "A" at 142 both give A142).
+bool plainTextsCanCollide(const QString &a, qint64 aFrom, qint64 aTo, const QString &b, qint64 bFrom, qint64 bTo)
+{
+    const QList<BookRange> aParts = plainTextParts(a, aFrom, aTo);
+    const QList<BookRange> bParts = plainTextParts(b, bFrom, bTo);
+    return std::any_of(aParts.begin(), aParts.end(), [&](const BookRange &aPart) {
+        return std::any_of(bParts.begin(), bParts.end(), [&](const BookRange &bPart) {
+            return app::ReceiptBookAllotmentService::receiptTextsCanCollide(aPart, bPart);
+        });
+    });
+}
+
 } // namespace
 
 BookAction bookActionOf(const QString &transType)
@@ -91,7 +122,7 @@ Outcome RegistrationBookGateway::rangeRefusal(const QString &prefix, qint64 from
                                             .arg(key)
                                             .arg(otherFrom)
                                             .arg(otherTo));
-        } else if (app::ReceiptBookAllotmentService::plainTextsCanCollide(key, from, to, other, otherFrom, otherTo)) {
+        } else if (plainTextsCanCollide(key, from, to, other, otherFrom, otherTo)) {
             return Outcome::refused(Refusal::ReceiptTextsCollide,
                                     QStringLiteral("The receipt numbers of book %1 can read like those of book %2.")
                                         .arg(key, other));

@@ -62,6 +62,7 @@ frmQEBReceiptStatus::frmQEBReceiptStatus(QWidget *parent)
     for (const auto &r : rows) {
         grid->addWidget(named(new QLabel(QString::fromLatin1(r.caption)), r.captionName), row, 0);
         *r.value = named(new QLabel, r.valueName);
+        (*r.value)->setTextFormat(Qt::PlainText); // stored values, shown as they stand
         (*r.value)->setMinimumWidth(fontMetrics().horizontalAdvance(QString(40, QLatin1Char('W'))));
         grid->addWidget(*r.value, row, 1);
         ++row;

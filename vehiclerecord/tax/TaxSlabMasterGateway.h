@@ -113,7 +113,7 @@ public:
     db::Recordset getOwnerCatgegories();
     /// The `TAX_PARAMETER` row of a code: no row for a missing code; closed when unreadable.
     db::Recordset GetTaxParameter(qint64 paramCd);
-    /// "success", the reason of a failure, or that the code has no row.
+    /// Done; NotFound when the code has no row; Failed with the reason.
     Outcome UpdateTaxParameter(qint64 paramCd, const QString &amtType, qint64 amount);
     /// First day of the class's earliest parameter period, "dd-Mmm-yyyy"; empty when none.
     QString GetLowestTaxSlabDate(qint64 vchCode);
