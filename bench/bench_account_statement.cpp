@@ -30,8 +30,9 @@ void BM_AccountStatementOneMonth(benchmark::State &state)
     bench::Paired paired(state, *g_server);
     for (auto _ : state) {
         const bool done = paired.round([&] {
-            const QString result = check.setAcctStmt({}, from, upto, true, true, true, true, false);
-            return result == QLatin1String("success") ? QString() : result;
+            const vehiclerecord::Outcome result =
+                check.setAcctStmt({}, from, upto, true, true, true, true, false);
+            return result.done() ? QString() : result.detail;
         });
         if (!done)
             break;

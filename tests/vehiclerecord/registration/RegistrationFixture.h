@@ -2,6 +2,7 @@
 #pragma once
 
 #include "tests/app/AppDbFixture.h"
+#include "tests/vehiclerecord/OutcomeAssertions.h"
 
 #include "tests/support/QStringPrinter.h"
 #include "vehiclerecord/clsRegistration.h"

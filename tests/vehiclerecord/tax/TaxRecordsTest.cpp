@@ -2,6 +2,7 @@
 // Payment history, clearances by order, collection totals, exemptions, welfare tax and the
 // owner records.
 #include "TaxEngineFixture.h"
+#include "tests/vehiclerecord/OutcomeAssertions.h"
 
 #include "platform/db/DbError.h"
 
@@ -186,13 +187,13 @@ TEST_F(TaxRecords, ExemptionsAndWelfareTax)
 
     // Cash: no instrument; cheque: one of the welfare amount, numbered from the counter.
     cnn().exec(QStringLiteral("UPDATE tpt_sequence SET draft_cd = 40"));
-    EXPECT_EQ(engine().UpdateWelfareTax(kA, 40000, QStringLiteral("C"), QStringLiteral("CASHIER1"), QString(),
-                                        QString(), QString(), QString()),
-              QStringLiteral("TX190001"));
-    EXPECT_EQ(engine().UpdateWelfareTax(kA, 250, QStringLiteral("Q"), QStringLiteral("CASHIER1"),
-                                        QStringLiteral("CH9"), QStringLiteral("01/06/2024"), QStringLiteral("SB01"),
-                                        QStringLiteral("MAIN")),
-              QStringLiteral("TX190002"));
+    EXPECT_TRUE(test::doneWith(engine().UpdateWelfareTax(kA, 40000, QStringLiteral("C"), QStringLiteral("CASHIER1"), QString(),
+                                                         QString(), QString(), QString()),
+                               QStringLiteral("TX190001")));
+    EXPECT_TRUE(test::doneWith(engine().UpdateWelfareTax(kA, 250, QStringLiteral("Q"), QStringLiteral("CASHIER1"),
+                                                         QStringLiteral("CH9"), QStringLiteral("01/06/2024"),
+                                                         QStringLiteral("SB01"), QStringLiteral("MAIN")),
+                               QStringLiteral("TX190002")));
     const QString today = QDate::currentDate().toString(Qt::ISODate);
     QStringList rows;
     const db::Recordset welfare = cnn().query(
@@ -205,14 +206,15 @@ TEST_F(TaxRecords, ExemptionsAndWelfareTax)
 
     // Without a book nothing stays, not even the instrument.
     cnn().exec(QStringLiteral("UPDATE rcptno_mast SET expired = 'Y'"));
-    EXPECT_EQ(engine().UpdateWelfareTax(kA, 250, QStringLiteral("Q"), QStringLiteral("CASHIER1"),
-                                        QStringLiteral("CH10"), QStringLiteral("01/06/2024"), QStringLiteral("SB01"),
-                                        QStringLiteral("MAIN")),
-              QStringLiteral("Error: NoBook"));
+    EXPECT_TRUE(test::refusedAs(engine().UpdateWelfareTax(kA, 250, QStringLiteral("Q"), QStringLiteral("CASHIER1"),
+                                                          QStringLiteral("CH10"), QStringLiteral("01/06/2024"),
+                                                          QStringLiteral("SB01"), QStringLiteral("MAIN")),
+                                vehiclerecord::Refusal::NoReceiptNumber, QStringLiteral("Error: NoBook")));
     EXPECT_EQ(count(QStringLiteral("SELECT count(*) FROM tax_draft WHERE draft_num = 'CH10'")), 0);
-    EXPECT_EQ(engine().UpdateWelfareTax(kA, 250, QStringLiteral("Q"), QStringLiteral("CASHIER1"),
-                                        QStringLiteral("CH11"), QStringLiteral("99/99/2024"), QString(), QString()),
-              QStringLiteral("Error"));
+    EXPECT_TRUE(test::refusedAs(engine().UpdateWelfareTax(kA, 250, QStringLiteral("Q"), QStringLiteral("CASHIER1"),
+                                                          QStringLiteral("CH11"), QStringLiteral("99/99/2024"), QString(),
+                                                          QString()),
+                                vehiclerecord::Refusal::Failed, QStringLiteral("Error")));
 }
 
 TEST_F(TaxRecords, OwnerAndTaxOwnerRecords)
