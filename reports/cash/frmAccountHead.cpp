@@ -111,7 +111,7 @@ app::ReportDeclaration frmAccountHead::declaration()
             throw app::ReportRefused({QStringLiteral(" No record found for such date")});
         return printout;
     };
-    run.landscape = true;
+    run.orientation = QPageLayout::Landscape;
     run.busyCaption = QStringLiteral("Please Wait......");
     run.doneCaption = QStringLiteral("Generate Report");
     run.errorKind = ui::MessageKind::Plain;

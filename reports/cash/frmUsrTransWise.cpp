@@ -1,15 +1,16 @@
 // SPDX-License-Identifier: LicenseRef-QEB
 #include "reports/cash/frmUsrTransWise.h"
 
-#include "app/RecordsetHelpers.h"
+#include "app/Guarded.h"
 #include "app/ReportChecks.h"
 #include "platform/db/Connections.h"
 #include "platform/ui/MaskedDateBox.h"
 #include "platform/ui/ReportListView.h"
+#include "reports/cash/TransWiseReport.h"
 
 #include <QComboBox>
 #include <QLabel>
-#include <QLocale>
+#include <QDebug>
 #include <QPushButton>
 #include <QVBoxLayout>
 
@@ -21,11 +22,6 @@ const QString kFrom = QStringLiteral("mskFromdt");
 const QString kTo = QStringLiteral("mskTodt");
 const QString kUser = QStringLiteral("cmbUser");
 const QString kClass = QStringLiteral("cmbVehClass");
-
-QString dateText(const QDate &day)
-{
-    return QLocale::c().toString(day, QStringLiteral("dd/MM/yyyy"));
-}
 
 } // namespace
 
@@ -109,10 +105,10 @@ app::ReportDeclaration frmUsrTransWise::declaration()
         ReportCriterion::maskedDate(kFrom, QStringLiteral("FROM :")).uncheckedDate(),
         ReportCriterion::maskedDate(kTo, QStringLiteral("TO :")).uncheckedDate().beside(),
         ReportCriterion::choice(kUser, QStringLiteral("Select User :"))
-            .offeringRowsOf(QStringLiteral("SELECT DISTINCT user_id FROM users ORDER BY user_id")),
+            .offeringRowsFrom([](db::Connection &cnn) { return TransWiseGateway(cnn).users(); }),
         ReportCriterion::choice(kClass, QStringLiteral("Vehicle Class:"))
-            .offeringRowsOf(QStringLiteral("SELECT cl_desc AS vhclass FROM vhclass_cd"
-                                           " ORDER BY cl_desc"))
+            .offeringRowsFrom(
+                [](db::Connection &cnn) { return TransWiseGateway(cnn).vehicleClasses(); })
             .beside(),
     };
     d.actions = {show, print};
@@ -126,12 +122,11 @@ void frmUsrTransWise::showUserName()
 {
     m_lblUserName->clear();
     try {
-        const QVariant comments =
-            db::cnnMain().scalar(QStringLiteral("SELECT comments FROM users WHERE user_id = ?"),
-                                 {text(kUser)});
-        m_lblUserName->setText(comments.toString());
-    } catch (const std::exception &) {
-        // the name stays empty
+        m_lblUserName->setText(TransWiseGateway(db::cnnMain()).userName(text(kUser)));
+    } catch (const std::exception &error) {
+        // The window goes on without the name, as its description says; the reason is kept.
+        qWarning().noquote() << "frmUsrTransWise: the user's name was not read:"
+                             << app::errorText(error);
     }
 }
 
@@ -159,28 +154,8 @@ std::optional<report::Report> frmUsrTransWise::printDetail()
     QTreeWidgetItem *item = m_lvwRegNo->currentItem();
     if (!item || !item->isSelected())
         throw std::runtime_error("No transaction is selected in the list.");
-    const QString transaction = item->text(0);
-    if (transaction.isEmpty())
-        return std::nullopt;
     TransWiseGateway gateway(db::cnnMain());
-    const db::Recordset receipts = gateway.details(m_shown, transaction);
-    if (receipts.isEmpty())
-        throw app::ReportRefused({QStringLiteral("No Records ")});
-    const auto [head1, head2] = gateway.headings();
-    report::Report printout =
-        report::Report::fromResource(QStringLiteral("cash"), QStringLiteral("drptTrnsWiseDtl"));
-    printout.setCaption(QStringLiteral("lblFrDt"), dateText(m_shown.from));
-    printout.setCaption(QStringLiteral("lblToDt"), dateText(m_shown.to));
-    printout.setCaption(QStringLiteral("lblhead1"), head1);
-    printout.setCaption(QStringLiteral("lblhead2"), head2);
-    printout.setCaption(QStringLiteral("lblUserId"), m_shown.user);
-    printout.setCaption(QStringLiteral("lblReportDate"),
-                        app::getServerDateText() + QLatin1Char(' ') + app::getServerTimeText());
-    printout.setCaption(QStringLiteral("lblTransName"), transaction);
-    printout.setCaption(QStringLiteral("lblRcptCount"), item->text(2));
-    printout.setCaption(QStringLiteral("lblTotal"), item->text(1));
-    printout.setData(receipts);
-    return printout;
+    return TransWiseReport::fill(gateway, m_shown, {item->text(0), item->text(1), item->text(2)});
 }
 
 } // namespace qeb::cash

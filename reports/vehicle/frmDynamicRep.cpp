@@ -122,7 +122,7 @@ app::ReportAction frmDynamicRep::run(bool detail)
         a.caption = QStringLiteral("&View Detail Report");
         a.noRows = QStringLiteral("No Record Found.");
         // Landscape while the preview is open; portrait again after every run.
-        a.landscape = true;
+        a.orientation = QPageLayout::Landscape;
         a.after = [](app::ReportForm &form) { app::setPageOrientation(&form, 1); };
     } else {
         a.name = QStringLiteral("cmdClasswise");

@@ -4,10 +4,13 @@
 #include "app/Globals.h"
 #include "platform/db/Connections.h"
 #include "platform/print/PageOrientation.h"
+#include "tests/support/PreviewInspection.h"
 #include "tests/support/WidgetHelpers.h"
 
 #include <QApplication>
 #include <QDir>
+#include <QLabel>
+#include <QPushButton>
 #include <QTest>
 #include <QTimer>
 
@@ -52,6 +55,79 @@ void WindowFixture::type(const char *name, const QString &text, Qt::Key key)
     box->clear();
     QTest::keyClicks(box, text);
     QTest::keyClick(box, key);
+}
+
+void WindowFixture::typeDate(const char *name, const QString &text, Qt::Key key)
+{
+    QLineEdit *box = child(name);
+    if (!box)
+        return;
+    box->setFocus();
+    box->clear();
+    QTest::keyClicks(box, text);
+    if (key != Qt::Key_unknown)
+        QTest::keyClick(box, key);
+}
+
+void WindowFixture::click(const char *name)
+{
+    auto *button = child<QPushButton>(name);
+    ASSERT_NE(button, nullptr);
+    ASSERT_TRUE(button->isEnabled()) << name << " is disabled";
+    QTest::mouseClick(button, Qt::LeftButton);
+}
+
+QString WindowFixture::label(const char *name) const
+{
+    const auto *found = child<QLabel>(name);
+    return found ? found->text() : QStringLiteral("<missing>");
+}
+
+const report::RenderedDocument &WindowFixture::shown() const
+{
+    static const report::RenderedDocument nothing;
+    if (m_previews.empty()) {
+        ADD_FAILURE() << "nothing was previewed";
+        return nothing;
+    }
+    return m_previews.back().document;
+}
+
+QString WindowFixture::printed(const QString &name) const
+{
+    return printed(shown(), name);
+}
+
+QStringList WindowFixture::column(const QString &name) const
+{
+    return column(shown(), name);
+}
+
+double WindowFixture::columnSum(const QString &name) const
+{
+    return columnSum(shown(), name);
+}
+
+QString WindowFixture::printed(const report::RenderedDocument &doc, const QString &name)
+{
+    return qeb::test::printed(doc, name);
+}
+
+QStringList WindowFixture::column(const report::RenderedDocument &doc, const QString &name)
+{
+    return qeb::test::column(doc, name);
+}
+
+double WindowFixture::columnSum(const report::RenderedDocument &doc, const QString &name)
+{
+    return qeb::test::columnSum(doc, name);
+}
+
+::testing::AssertionResult WindowFixture::totalIsColumnSum(const report::RenderedDocument &doc,
+                                                           const QString &total,
+                                                           const QString &detail)
+{
+    return qeb::test::totalIsColumnSum(doc, total, detail);
 }
 
 bool WindowFixture::activate(QWidget *window)
