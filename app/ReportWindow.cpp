@@ -477,9 +477,9 @@ void ReportForm::fillChoice(const ReportCriterion &criterion)
                      criterion.rowsErrorKind, criterion.rowsErrorTitle,
                      criterion.rowsErrorPrefix);
     }
-    // Filling picks nothing: the operator chooses.
-    choice->setCurrentIndex(-1);
-    if (criterion.editable)
+    // Filling picks nothing unless the declaration says so: the operator chooses.
+    choice->setCurrentIndex(criterion.startIndex < choice->count() ? criterion.startIndex : -1);
+    if (criterion.editable && choice->currentIndex() < 0)
         choice->setEditText(QString());
 }
 
@@ -492,12 +492,17 @@ void ReportForm::chooseOption(const ReportCriterion &option)
             && other.exclusiveGroup == option.exclusiveGroup && other.name != option.name)
             disabled += other.enabledControls;
     }
+    // Runs from a click: a name the window lacks is skipped, never thrown out of the slot.
+    const auto enable = [this](const QString &name, bool on) {
+        if (auto *w = findChild<QWidget *>(name))
+            w->setEnabled(on);
+    };
     for (const QString &name : std::as_const(disabled)) {
         if (!enabled.contains(name))
-            control(name)->setEnabled(false);
+            enable(name, false);
     }
     for (const QString &name : std::as_const(enabled))
-        control(name)->setEnabled(true);
+        enable(name, true);
 }
 
 void ReportForm::addContent(QWidget *content)

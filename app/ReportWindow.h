@@ -54,6 +54,8 @@ struct ReportCriterion
     QStringList items;
     Rows rows;
     bool reloads = false;
+    /// The item chosen when the list is filled; -1: none.
+    int startIndex = -1;
     /// How an error while reading rows is shown.
     ui::MessageKind rowsErrorKind = ui::MessageKind::Critical;
     QString rowsErrorTitle = QString(ui::kApplicationTitle);
@@ -115,6 +117,12 @@ struct ReportCriterion
     ReportCriterion &reloadedOnDropDown()
     {
         reloads = true;
+        return *this;
+    }
+    /// The list starts on item @p index (0: the first) instead of no choice.
+    ReportCriterion &startingAt(int index)
+    {
+        startIndex = index;
         return *this;
     }
     ReportCriterion &rowsErrorsShownAs(ui::MessageKind kind, const QString &title,
