@@ -33,8 +33,8 @@ app::ReportDeclaration frmPelorinMenu::declaration()
         AccessPelorinUsersGateway users(db::cnnMain(), app::globals().strDlSchema);
         const auto user = users.find(choice);
         if (!user) {
-            throw app::ReportRefused(
-                {QStringLiteral("No record found."), QString(), ui::MessageKind::Information, kQeb});
+            throw app::ReportRefused({QStringLiteral("No record found."), QString(),
+                                      ui::MessageKind::Information, kQeb});
         }
         return AccessPelorinMenuReport::fill(*user, choice, form.windowTitle(),
                                              app::globals().strOfficeHead);

@@ -56,7 +56,8 @@ app::ReportDeclaration frmQEBReceiptStatus::declaration()
             .captionNamed(QStringLiteral("lblAmount1")),
         ReportDisplay::label(QStringLiteral("lblStatus"), QStringLiteral("Status:"))
             .captionNamed(QStringLiteral("lblStatus1")),
-        ReportDisplay::label(QStringLiteral("lblReceiptDate"), QStringLiteral("Receipt/Cancel Date:"))
+        ReportDisplay::label(QStringLiteral("lblReceiptDate"),
+                             QStringLiteral("Receipt/Cancel Date:"))
             .captionNamed(QStringLiteral("lblReceiptDate1")),
         ReportDisplay::label(QStringLiteral("lblCashier"), QStringLiteral("Cashier:"))
             .captionNamed(QStringLiteral("lblCashier1")),

@@ -4,7 +4,7 @@
 #include "app/Guarded.h"
 #include "app/ReportChecks.h"
 #include "platform/db/Connections.h"
-#include "platform/ui/MaskedDateBox.h"
+#include "platform/ui/Controls.h"
 #include "platform/ui/ReportListView.h"
 #include "reports/cash/TransWiseReport.h"
 
@@ -23,6 +23,11 @@ const QString kTo = QStringLiteral("mskTodt");
 const QString kUser = QStringLiteral("cmbUser");
 const QString kClass = QStringLiteral("cmbVehClass");
 
+bool always(const app::ReportForm &)
+{
+    return true;
+}
+
 } // namespace
 
 frmUsrTransWise::frmUsrTransWise(QWidget *parent)
@@ -31,10 +36,8 @@ frmUsrTransWise::frmUsrTransWise(QWidget *parent)
     auto *content = new QWidget;
     auto *layout = new QVBoxLayout(content);
     layout->setContentsMargins(0, 0, 0, 0);
-    m_lblUserName = new QLabel;
-    m_lblUserName->setObjectName(QStringLiteral("lblUserName"));
-    m_lvwRegNo = new ui::ReportListView;
-    m_lvwRegNo->setObjectName(QStringLiteral("lvwRegNo"));
+    m_lblUserName = ui::named(new QLabel(content), QStringLiteral("lblUserName"));
+    m_lvwRegNo = ui::named(new ui::ReportListView(content), QStringLiteral("lvwRegNo"));
     m_lvwRegNo->setHeaders({QStringLiteral("Transaction"), QStringLiteral("Amount"),
                             QStringLiteral("No Of Receipt/s")});
     const QFontMetrics metrics(font());
@@ -45,27 +48,19 @@ frmUsrTransWise::frmUsrTransWise(QWidget *parent)
     layout->addWidget(m_lblUserName);
     layout->addWidget(m_lvwRegNo);
     addContent(content);
-    button(QStringLiteral("cmdPrintDetail"))->setEnabled(false);
 
-    // Enter in a date box sends a Tab, so its leave step runs as for Tab.
-    connect(this, &ui::Form::enterPressed, this, [this](QWidget *box) {
-        if (box == control<QWidget>(kFrom) || box == control<QWidget>(kTo))
-            tabFrom(box);
-    });
     connect(control<QComboBox>(kUser), &QComboBox::activated, this,
             &frmUsrTransWise::showUserName);
     // Print Detail follows the clicked item only.
     connect(m_lvwRegNo, &QTreeWidget::itemClicked, this, [this](QTreeWidgetItem *item) {
         button(QStringLiteral("cmdPrintDetail"))->setEnabled(item && item->isSelected());
     });
-    setTabOrder(control<QWidget>(kFrom), control<QWidget>(kTo));
-    setTabOrder(control<QWidget>(kTo), control<QWidget>(kUser));
-    setTabOrder(control<QWidget>(kUser), button(QStringLiteral("cmdShowrpt")));
-    setTabOrder(button(QStringLiteral("cmdShowrpt")), m_lvwRegNo);
-    setTabOrder(m_lvwRegNo, button(QStringLiteral("cmdPrintDetail")));
-    setTabOrder(button(QStringLiteral("cmdPrintDetail")), button(QStringLiteral("cmdExit")));
-    setTabOrder(button(QStringLiteral("cmdExit")), control<QWidget>(kClass));
-    control<QWidget>(kFrom)->setFocus();
+    // The class box comes last, after Exit, as the window was designed.
+    ui::chainTabOrder({control(kFrom), control(kTo), control(kUser),
+                       button(QStringLiteral("cmdShowrpt")), m_lvwRegNo,
+                       button(QStringLiteral("cmdPrintDetail")), button(QStringLiteral("cmdExit")),
+                       control(kClass)});
+    control(kFrom)->setFocus();
 }
 
 app::ReportDeclaration frmUsrTransWise::declaration()
@@ -91,6 +86,7 @@ app::ReportDeclaration frmUsrTransWise::declaration()
     show.errorTitle = QString(ui::kMainWindowTitle);
 
     app::ReportAction print{QStringLiteral("cmdPrintDetail"), QStringLiteral("&Print Detail")};
+    print.startsDisabled = true;
     print.step = [](app::ReportForm &form) {
         return static_cast<frmUsrTransWise &>(form).printDetail();
     };
@@ -102,8 +98,14 @@ app::ReportDeclaration frmUsrTransWise::declaration()
     d.criteriaFrame = QStringLiteral("Frame1");
     d.criteriaCaption = QStringLiteral("Enter Date Range :");
     d.criteria = {
-        ReportCriterion::maskedDate(kFrom, QStringLiteral("FROM :")).uncheckedDate(),
-        ReportCriterion::maskedDate(kTo, QStringLiteral("TO :")).uncheckedDate().beside(),
+        // Enter in a date box sends a Tab, so its leave step runs as for Tab.
+        ReportCriterion::maskedDate(kFrom, QStringLiteral("FROM :"))
+            .uncheckedDate()
+            .enterMovesOnWhen(always),
+        ReportCriterion::maskedDate(kTo, QStringLiteral("TO :"))
+            .uncheckedDate()
+            .enterMovesOnWhen(always)
+            .beside(),
         ReportCriterion::choice(kUser, QStringLiteral("Select User :"))
             .offeringRowsFrom([](db::Connection &cnn) { return TransWiseGateway(cnn).users(); }),
         ReportCriterion::choice(kClass, QStringLiteral("Vehicle Class:"))
