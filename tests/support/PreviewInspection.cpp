@@ -8,7 +8,11 @@ namespace qeb::test {
 QString printed(const report::RenderedDocument &doc, const QString &name)
 {
     const auto item = doc.find(name);
-    return item ? item->text : QStringLiteral("<missing>");
+    if (!item) {
+        ADD_FAILURE() << "the printout has no " << name.toStdString();
+        return QStringLiteral("<missing>");
+    }
+    return item->text;
 }
 
 QStringList column(const report::RenderedDocument &doc, const QString &name)

@@ -13,8 +13,9 @@ namespace qeb::test {
 /// The one spelling of reading a rendered printout; WindowFixture reads its last preview
 /// with the members of the same names.
 
-/// The text printed for the element @p name (its first placement), "<missing>" when the
-/// printout holds no element of that name.
+/// The text printed for the element @p name (its first placement). A printout without such
+/// an element fails the test (and gives "<missing>"); ask doc.find() to check that something
+/// is not printed.
 QString printed(const report::RenderedDocument &doc, const QString &name);
 
 /// The texts printed for @p name, one per placement in page order (a detail box: one per row).

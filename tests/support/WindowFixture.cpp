@@ -2,6 +2,8 @@
 #include "tests/support/WindowFixture.h"
 
 #include "app/Globals.h"
+#include "app/MasterDataUpkeep.h"
+#include "app/OwnTablesUpkeep.h"
 #include "platform/db/Connections.h"
 #include "platform/print/PageOrientation.h"
 #include "tests/support/PreviewInspection.h"
@@ -54,19 +56,21 @@ void WindowFixture::type(const char *name, const QString &text, Qt::Key key)
     box->setFocus();
     box->clear();
     QTest::keyClicks(box, text);
-    QTest::keyClick(box, key);
+    if (key != Qt::Key_unknown)
+        QTest::keyClick(box, key);
 }
 
 void WindowFixture::typeDate(const char *name, const QString &text, Qt::Key key)
 {
-    QLineEdit *box = child(name);
-    if (!box)
-        return;
-    box->setFocus();
-    box->clear();
-    QTest::keyClicks(box, text);
-    if (key != Qt::Key_unknown)
-        QTest::keyClick(box, key);
+    type(name, text, key);
+}
+
+void WindowFixture::runConnectUpkeep()
+{
+    const app::UpkeepResult master = app::updateMasterData(db::cnnMain());
+    ASSERT_TRUE(master.ok) << master.error.toStdString();
+    const app::UpkeepResult own = app::checkDbObjects(db::cnnMain(), TestDatabase::dlSchema());
+    ASSERT_TRUE(own.ok) << own.error.toStdString();
 }
 
 void WindowFixture::click(const char *name)

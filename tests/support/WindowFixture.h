@@ -62,7 +62,7 @@ protected:
     }
 
     /// Types @p text into the box @p name of the open window (after emptying it) and presses
-    /// @p key.
+    /// @p key (Qt::Key_unknown: none).
     void type(const char *name, const QString &text, Qt::Key key = Qt::Key_Return);
     /// Types @p text into the masked date box @p name (after emptying it: "" leaves it
     /// blank), then presses @p key unless it is Qt::Key_unknown.
@@ -76,7 +76,8 @@ protected:
     /// The document of the last preview; fails the test (and gives an empty document) when
     /// nothing was previewed.
     const report::RenderedDocument &shown() const;
-    /// What the last preview printed for @p name, "<missing>" when it printed no such element.
+    /// What the last preview printed for @p name; fails the test when it printed no such
+    /// element.
     QString printed(const QString &name) const;
     /// The texts the last preview printed for @p name, line by line.
     QStringList column(const QString &name) const;
@@ -105,6 +106,10 @@ protected:
     /// Runs @p body on @p count threads at once, each on its own connection to the test
     /// database and told its index; an error out of a thread fails the test.
     void atOnce(int count, const std::function<void(db::Connection &, int)> &body);
+
+    /// The program's upkeep at connect (master data rows, the program's own tables), for
+    /// windows that read what it leaves.
+    void runConnectUpkeep();
 
     /// Statements on the program's connection, for the test's own rows and checks.
     void exec(const QString &sql, const db::Params &params = {});

@@ -2,8 +2,6 @@
 #pragma once
 
 #include "app/Globals.h"
-#include "app/MasterDataUpkeep.h"
-#include "app/OwnTablesUpkeep.h"
 #include "platform/db/Connection.h"
 #include "platform/db/Connections.h"
 #include "reports/cash/CashWindows.h"
@@ -27,8 +25,7 @@ protected:
     void SetUp() override
     {
         WindowFixture::SetUp();
-        ASSERT_TRUE(app::updateMasterData(db::cnnMain()).ok);
-        ASSERT_TRUE(app::checkDbObjects(db::cnnMain(), qeb::test::TestDatabase::dlSchema()).ok);
+        runConnectUpkeep();
         app::globals().strDlSchema = qeb::test::TestDatabase::dlSchema().toUpper();
         registerCashReportWindows();
     }
