@@ -194,7 +194,7 @@ TEST_F(PostalReprintWindowTest, EachTypePrintsItsLetterWithTheSerialAndLogsItsRo
         ASSERT_EQ(m_printed.size(), 1u);
         EXPECT_EQ(m_printed.back().pageCount, 1);
         for (const auto &[name, text] : c.labels)
-            EXPECT_EQ(label(name).toStdString(), text.toStdString()) << name;
+            EXPECT_EQ(printed(lastPrinted(), name).toStdString(), text.toStdString()) << name;
         // The stored serial carries no "/R".
         rows << c.row.arg(c.serial, today());
         rows.sort();
