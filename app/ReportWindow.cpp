@@ -382,8 +382,12 @@ QWidget *ReportForm::makeCriterion(const ReportCriterion &criterion, QWidget *pa
 QWidget *ReportForm::makeDisplay(const ReportDisplay &display, QWidget *parent)
 {
     switch (display.kind) {
-    case ReportDisplay::Kind::Label:
-        return ui::named(new QLabel(parent), display.name);
+    case ReportDisplay::Kind::Label: {
+        // A look-up shows stored values: as they stand, never as markup.
+        auto *label = ui::named(new QLabel(parent), display.name);
+        label->setTextFormat(Qt::PlainText);
+        return label;
+    }
     case ReportDisplay::Kind::Box: {
         auto *box = ui::named(new QLineEdit(parent), display.name);
         if (!display.editable)

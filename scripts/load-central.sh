@@ -16,13 +16,25 @@ pass=${QEB_DB_PASSWORD:-qeb}
 dl_user=${QEB_DL_USER:-pelorin}
 dl_pass=${QEB_DL_PASSWORD:-pelorin}
 psql_admin() { psql -X -q -v ON_ERROR_STOP=1 -d postgres "$@"; }
+# A psql variable set from standard input: an argument would show in ps.
+set_var() {
+    local value=${2//\\/\\\\}
+    printf "\\set %s '%s'\n" "$1" "${value//\'/\'\'}"
+}
 
-psql_admin -v u="$user" -v p="$pass" -v du="$dl_user" -v dp="$dl_pass" <<'SQL'
-SELECT format('CREATE ROLE %I LOGIN CREATEROLE PASSWORD %L', :'u', :'p')
+# The everyday role administers no roles: on this server version a role that may
+# create roles can grant itself the server's own roles and run commands there.
+{
+    set_var p "$pass"
+    set_var dp "$dl_pass"
+    cat <<'SQL'
+SELECT format('CREATE ROLE %I LOGIN PASSWORD %L', :'u', :'p')
 WHERE NOT EXISTS (SELECT 1 FROM pg_roles WHERE rolname = :'u') \gexec
+SELECT format('ALTER ROLE %I NOCREATEROLE', :'u') \gexec
 SELECT format('CREATE ROLE %I LOGIN PASSWORD %L', :'du', :'dp')
 WHERE NOT EXISTS (SELECT 1 FROM pg_roles WHERE rolname = :'du') \gexec
 SQL
+} | psql_admin -v u="$user" -v du="$dl_user"
 psql_admin -v db="$db" -v u="$user" <<'SQL'
 SELECT format('DROP DATABASE IF EXISTS %I WITH (FORCE)', :'db') \gexec
 SELECT format('CREATE DATABASE %I OWNER %I', :'db', :'u') \gexec

@@ -269,17 +269,20 @@ QString clsCheckUser::upDateUserSQL(const QString &, const QString &, const QStr
     return notSupported();
 }
 
-QString clsCheckUser::deleteDbUser(const QString &strUserName)
+QString clsCheckUser::deleteDbUser(const QString &strUserName, const QString &strAdminName,
+                                   const QString &strAdminPassword, const QString &strCnnStr)
 {
     if (app::globals().intDbType == 1)
         return notSupported();
+    if (!reconnectTest(strAdminName, strAdminPassword, strCnnStr))
+        return QStringLiteral("Connection Error");
     try {
         // The grants this class gives go with the role; a role that still owns objects is
         // refused by the server, which names them.
-        db::Transaction tx(m_main);
+        db::Transaction tx(m_test);
         for (const char *pattern : {"REVOKE ALL ON DATABASE %2$I FROM %1$I",
                                     "REVOKE ALL ON SCHEMA public FROM %1$I", "DROP ROLE %1$I"}) {
-            m_main.exec(m_main.scalar(QStringLiteral("SELECT format(?::text, ?::text, "
+            m_test.exec(m_test.scalar(QStringLiteral("SELECT format(?::text, ?::text, "
                                                      "current_database())"),
                                       {QString::fromLatin1(pattern), strUserName})
                             .toString());

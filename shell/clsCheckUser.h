@@ -89,7 +89,11 @@ public:
                           int intEnbld = 0, int intReports = 0, int intStmts = 0,
                           int intCerts = 0);
     QString deleteAppUser(const QString &strUserID);
-    QString deleteDbUser(const QString &strUserName);
+    /// Drops the database role @p strUserName on the test connection, opened afresh with
+    /// the administrator's typed log-in: the program's own role may not administer roles.
+    /// "success", "Connection Error" or the server's reason.
+    QString deleteDbUser(const QString &strUserName, const QString &strAdminName,
+                         const QString &strAdminPassword, const QString &strCnnStr);
     db::Recordset getTableSpaceNames();
     QString changePassword(const QString &strUserName, const QString &strNewPassword);
     db::Recordset getAllRoles();

@@ -18,14 +18,20 @@ namespace qeb::shell {
 
 namespace {
 
-/// A stored log-in value, or its default when none is stored.
-QString storedOr(const QString &valueName, const QString &defaultText)
+/// A stored log-in value, unscrambled; empty when none is stored.
+QString stored(const QString &valueName)
 {
-    const QString stored = app::getRegString(app::kDlSettingsKey, valueName);
-    return stored.isEmpty() ? defaultText : app::unscrambleSetting(stored);
+    return app::unscrambleSetting(app::getRegString(app::kDlSettingsKey, valueName));
 }
 
 } // namespace
+
+QString frmLogonPelorin::notConfiguredMessage()
+{
+    return QStringLiteral("The licence-only log-in is not set up. Store the settings %1 and %2 "
+                          "in the %3 group first.")
+        .arg(userSetting(), passwordSetting(), app::kDlSettingsKey);
+}
 
 frmLogonPelorin::frmLogonPelorin(QWidget *parent)
     : LogonForm(QStringLiteral("frmLogonPelorin"), QStringLiteral("M-D E S K : "), 1, parent)
@@ -73,10 +79,14 @@ void frmLogonPelorin::checkLogin()
     try {
         if (blankBoxRefused())
             return;
+        const QString expectedUser = stored(userSetting());
+        const QString expectedPassword = stored(passwordSetting());
+        if (expectedUser.isEmpty() || expectedPassword.isEmpty()) {
+            ui::Messages::exclamation(notConfiguredMessage());
+            return;
+        }
         const QString user = txtUser()->text().trimmed();
-        if (user != storedOr(userSetting(), QStringLiteral("quvo"))
-            || txtPassword()->text().trimmed()
-                   != storedOr(passwordSetting(), QStringLiteral("zex"))) {
+        if (user != expectedUser || txtPassword()->text().trimmed() != expectedPassword) {
             ui::Messages::information(QStringLiteral("Please Check User-ID And Password"));
             return;
         }

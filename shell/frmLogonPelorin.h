@@ -8,7 +8,8 @@ namespace qeb::shell {
 /**
  * @brief The logon of the licence-only mode: one running copy, the licence-only settings
  * and the connection, then one configured user id and password (Enter in the password box
- * logs in). It grants no menu items and leaves the licence schema empty.
+ * logs in). It grants no menu items and leaves the licence schema empty. Until both values
+ * are stored, every login is refused: there is no built-in log-in to fall back on.
  */
 class frmLogonPelorin : public LogonForm
 {
@@ -18,6 +19,8 @@ public:
     /// Where the log-in of this window is kept, in the licence-only settings (scrambled).
     static QString userSetting() { return QStringLiteral("DLLogonUser"); }
     static QString passwordSetting() { return QStringLiteral("DLLogonPassword"); }
+    /// The refusal while either value is not stored; it names both and their group.
+    static QString notConfiguredMessage();
 
     explicit frmLogonPelorin(QWidget *parent = nullptr);
 

@@ -104,6 +104,8 @@ void frmMainMenu::buildWindow()
                               {}};
     for (int i = 0; i < 7; ++i) {
         m_panels[i] = new QLabel(texts[i], bar);
+        // Windows put texts read from the database here: shown as they stand, never as markup.
+        m_panels[i]->setTextFormat(Qt::PlainText);
         m_panels[i]->setObjectName(QStringLiteral("MainStatusBarPanel%1").arg(i + 1));
         if (i == 0)
             bar->addWidget(m_panels[i], 1);

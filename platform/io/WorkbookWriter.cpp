@@ -1,16 +1,32 @@
 // SPDX-License-Identifier: LicenseRef-QEB
 #include "platform/io/WorkbookWriter.h"
 
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
+#include <QUuid>
 
 #include <xlsxwriter.h>
+
+#include <filesystem>
+#include <system_error>
 
 namespace qeb::io {
 
 WorkbookWriter::~WorkbookWriter()
 {
-    if (m_workbook)
-        close();
+    discard();
+}
+
+void WorkbookWriter::discard()
+{
+    if (!m_workbook)
+        return;
+    lxw_workbook_free(m_workbook);
+    m_workbook = nullptr;
+    m_sheet = nullptr;
+    m_bold = nullptr;
+    m_styles.clear();
 }
 
 bool WorkbookWriter::check(int result, const char *what)
@@ -31,9 +47,14 @@ bool WorkbookWriter::open(const QString &path, bool constantMemory)
     m_error.clear();
     m_sheet = nullptr;
     m_path = path;
+    // Beside the target, so that the rename into place stays on one file system.
+    const QFileInfo target(path);
+    m_partPath = target.dir().filePath(
+        QStringLiteral(".%1.%2.part")
+            .arg(target.fileName(), QUuid::createUuid().toString(QUuid::Id128).left(12)));
     lxw_workbook_options options{};
     options.constant_memory = constantMemory ? LXW_TRUE : LXW_FALSE;
-    m_workbook = workbook_new_opt(QFile::encodeName(path).constData(), &options);
+    m_workbook = workbook_new_opt(QFile::encodeName(m_partPath).constData(), &options);
     if (!m_workbook) {
         m_error = QStringLiteral("Cannot start the workbook %1").arg(path);
         return false;
@@ -137,14 +158,38 @@ bool WorkbookWriter::close()
         return check(LXW_ERROR_NULL_PARAMETER_IGNORED, "No workbook is open");
     // The library writes no file for a workbook without a sheet.
     ensureSheet();
+    if (!m_error.isEmpty()) {
+        discard();
+        return false;
+    }
     const lxw_error result = workbook_close(m_workbook);
     m_workbook = nullptr;
     m_sheet = nullptr;
     m_bold = nullptr;
     m_styles.clear();
     const QByteArray what = QStringLiteral("Cannot save %1").arg(m_path).toUtf8();
-    check(result, what.constData());
-    return m_error.isEmpty();
+    if (!check(result, what.constData())) {
+        QFile::remove(m_partPath);
+        return false;
+    }
+    return replaceTarget();
+}
+
+bool WorkbookWriter::replaceTarget()
+{
+    // An existing file keeps its permissions; the rename replaces it in one step.
+    if (QFileInfo::exists(m_path))
+        QFile::setPermissions(m_partPath, QFile::permissions(m_path));
+    std::error_code error;
+    std::filesystem::rename(QFileInfo(m_partPath).filesystemFilePath(),
+                            QFileInfo(m_path).filesystemFilePath(), error);
+    if (error) {
+        QFile::remove(m_partPath);
+        m_error = QStringLiteral("Cannot save %1: %2")
+                      .arg(m_path, QString::fromStdString(error.message()));
+        return false;
+    }
+    return true;
 }
 
 } // namespace qeb::io

@@ -16,7 +16,10 @@ namespace qeb::io {
  * open(), then addSheet() and the write calls (rows and columns count from 0), then close(),
  * which saves the file. Writes go to the sheet added last (a first write without a sheet adds
  * "Sheet1"). The first failure is kept: close() then returns false and errorText() says why.
- * Destroying an open writer closes it.
+ *
+ * The workbook is written under a name of its own in the same folder and put in place of
+ * the file at the path only when it is whole, so a failed export leaves an earlier file as
+ * it was. Destroying an open writer discards its workbook without writing anything.
  */
 /// How a cell looks: bold, in a named font (empty: the default), framed by thin borders.
 struct CellStyle
@@ -35,7 +38,7 @@ public:
     WorkbookWriter(const WorkbookWriter &) = delete;
     WorkbookWriter &operator=(const WorkbookWriter &) = delete;
 
-    /// Starts a new workbook to be saved at @p path (replacing any file there).
+    /// Starts a new workbook to be saved at @p path (replacing any file there once saved).
     /// With @p constantMemory every row is flushed once a later row is written, so memory
     /// stays flat however many rows follow; rows must then be written in ascending order.
     bool open(const QString &path, bool constantMemory = false);
@@ -50,7 +53,8 @@ public:
     /// Sets the width, in characters, of the columns @p firstColumn to @p lastColumn.
     bool setColumnWidth(int firstColumn, int lastColumn, double width);
 
-    /// Saves and closes the workbook; false (see errorText()) when anything failed.
+    /// Saves and closes the workbook; false (see errorText()) when anything failed since
+    /// open(), and then the file at the path is left as it was.
     bool close();
     bool isOpen() const { return m_workbook != nullptr; }
     /// The first failure since open(), empty when none.
@@ -58,6 +62,10 @@ public:
 
 private:
     bool check(int result, const char *what);
+    /// Frees the workbook without writing it.
+    void discard();
+    /// Puts the written part file in place of the file at the path.
+    bool replaceTarget();
     bool ensureSheet();
     lxw_format *format(bool bold) const { return bold ? m_bold : nullptr; }
     lxw_format *format(const CellStyle &style);
@@ -67,6 +75,7 @@ private:
     lxw_format *m_bold = nullptr;
     QHash<QString, lxw_format *> m_styles;
     QString m_path;
+    QString m_partPath;
     QString m_error;
 };
 

@@ -38,15 +38,22 @@ bool showBox(MessageKind kind, const QString &title, const QString &text)
     QWidget *parent = QApplication::activeModalWidget();
     if (!parent)
         parent = QApplication::activeWindow();
-    const bool isQuestion = kind == MessageKind::Question;
-    QMessageBox box(iconOf(kind), title, text,
-                    isQuestion ? QMessageBox::Yes | QMessageBox::No : QMessageBox::Ok,
-                    parent);
-    box.setDefaultButton(isQuestion ? QMessageBox::Yes : QMessageBox::Ok);
-    return box.exec() == QMessageBox::Yes;
+    return Messages::makeBox(kind, text, title, parent)->exec() == QMessageBox::Yes;
 }
 
 } // namespace
+
+std::unique_ptr<QMessageBox> Messages::makeBox(MessageKind kind, const QString &text,
+                                               const QString &title, QWidget *parent)
+{
+    const bool isQuestion = kind == MessageKind::Question;
+    auto box = std::make_unique<QMessageBox>(
+        iconOf(kind), title, text,
+        isQuestion ? QMessageBox::Yes | QMessageBox::No : QMessageBox::Ok, parent);
+    box->setTextFormat(Qt::PlainText);
+    box->setDefaultButton(isQuestion ? QMessageBox::Yes : QMessageBox::Ok);
+    return box;
+}
 
 bool Messages::show(MessageKind kind, const QString &text, const QString &title)
 {

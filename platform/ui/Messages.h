@@ -6,6 +6,11 @@
 #include <QLatin1String>
 #include <QString>
 
+#include <memory>
+
+class QMessageBox;
+class QWidget;
+
 namespace qeb::ui {
 
 /// The application title: the default title of every message box.
@@ -46,6 +51,15 @@ public:
 
     /// How many boxes have been shown (or recorded) so far in this process.
     static int shownCount();
+
+    /**
+     * @brief The box show() puts up when no sink is set, not yet shown. Its text is plain
+     * text: a value from outside (a plate from an uploaded list, a schema name, a server's
+     * error) shows as it stands even when it holds a tag.
+     */
+    static std::unique_ptr<QMessageBox> makeBox(MessageKind kind, const QString &text,
+                                                const QString &title,
+                                                QWidget *parent = nullptr);
 };
 
 } // namespace qeb::ui

@@ -10,6 +10,7 @@
 #include "platform/ui/Controls.h"
 #include "platform/ui/Messages.h"
 #include "platform/ui/ReportListView.h"
+#include "platform/ui/SaveFileDialog.h"
 #include "reports/vehicle/ApprovedWorkbook.h"
 #include "reports/vehicle/VehicleCountGateway.h"
 
@@ -17,7 +18,6 @@
 #include <QButtonGroup>
 #include <QCheckBox>
 #include <QDesktopServices>
-#include <QFileDialog>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -662,15 +662,15 @@ void frmRegRptSearch::exportWorkbook()
             "No Data Found Within This Criteria.Please Change Criteria And Export Again"));
         return;
     }
-    QString path = pathChooser() ? pathChooser()()
-                                 : QFileDialog::getSaveFileName(this, QString(), QString(),
-                                                                QStringLiteral("Workbook (*.xlsx)"));
+    const QString suffix = QStringLiteral("xlsx");
+    const QString path = ui::savePathWithSuffix(
+        pathChooser() ? pathChooser()()
+                      : ui::askSavePath(this, QStringLiteral("Workbook (*.xlsx)"), suffix),
+        suffix);
     if (path.isEmpty()) {
         failed = false;
         return;
     }
-    if (!path.endsWith(QLatin1String(".xlsx"), Qt::CaseInsensitive))
-        path += QStringLiteral(".xlsx");
     QApplication::setOverrideCursor(Qt::WaitCursor);
     const ApprovedWorkbook::Heading heading{app::globals().strOfficeHead, startBox->text(),
                                             endBox->text(), app::getServerDateText(),

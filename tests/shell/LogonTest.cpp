@@ -413,10 +413,19 @@ protected:
         app::writeDlSettings({db.params().toString(), QStringLiteral("PostgreSQL"),
                               TestDatabase::appUser(), TestDatabase::appPassword(), {}});
     }
+
+    void storeLogIn(const QString &user, const QString &password)
+    {
+        app::setRegString(app::kDlSettingsKey, shell::frmLogonPelorin::userSetting(),
+                          app::scrambleSetting(user));
+        app::setRegString(app::kDlSettingsKey, shell::frmLogonPelorin::passwordSetting(),
+                          app::scrambleSetting(password));
+    }
 };
 
 TEST_F(LicenceLogon, ConfiguredLogInIsTrimmedButCaseCounts)
 {
+    storeLogIn(QStringLiteral("quvo"), QStringLiteral("zex"));
     std::unique_ptr<shell::frmLogonPelorin> logon(new shell::frmLogonPelorin);
     ASSERT_TRUE(logon->load());
     EXPECT_TRUE(db::cnnMain().isOpen());
@@ -437,16 +446,57 @@ TEST_F(LicenceLogon, ConfiguredLogInIsTrimmedButCaseCounts)
 
 TEST_F(LicenceLogon, LogInComesFromTheLicenceSettings)
 {
-    app::setRegString(app::kDlSettingsKey, shell::frmLogonPelorin::userSetting(),
-                      app::scrambleSetting(QStringLiteral("desk1")));
-    app::setRegString(app::kDlSettingsKey, shell::frmLogonPelorin::passwordSetting(),
-                      app::scrambleSetting(QStringLiteral("Secret9")));
+    storeLogIn(QStringLiteral("desk1"), QStringLiteral("Secret9"));
     std::unique_ptr<shell::frmLogonPelorin> logon(new shell::frmLogonPelorin);
     ASSERT_TRUE(logon->load());
     typeLogin(logon.get(), QStringLiteral("quvo"), QStringLiteral("zex"));
     EXPECT_FALSE(logon->loggedIn());
     typeLogin(logon.get(), QStringLiteral("desk1"), QStringLiteral("Secret9"));
     EXPECT_TRUE(logon->loggedIn());
+}
+
+// No built-in log-in stands in for a missing setting: the former fixed pair, or any
+// other, is refused with a message naming the settings until both are stored.
+TEST_F(LicenceLogon, RefusedUntilBothSettingsAreStored)
+{
+    const struct
+    {
+        const char *what;
+        const char *user;     // nullptr: not stored
+        const char *password; // nullptr: not stored
+    } cases[] = {
+        {"neither", nullptr, nullptr},
+        {"only the user id", "quvo", nullptr},
+        {"only the password", nullptr, "zex"},
+        {"an empty user id", "", "zex"},
+    };
+    const QString expected = QStringLiteral(
+        "The licence-only log-in is not set up. Store the settings DLLogonUser and "
+        "DLLogonPassword in the TPXDLPrint group first.");
+    EXPECT_EQ(shell::frmLogonPelorin::notConfiguredMessage(), expected);
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.what);
+        for (const QString &name : {shell::frmLogonPelorin::userSetting(),
+                                    shell::frmLogonPelorin::passwordSetting()}) {
+            app::setRegString(app::kDlSettingsKey, name, {});
+        }
+        if (c.user) {
+            app::setRegString(app::kDlSettingsKey, shell::frmLogonPelorin::userSetting(),
+                              app::scrambleSetting(QString::fromLatin1(c.user)));
+        }
+        if (c.password) {
+            app::setRegString(app::kDlSettingsKey, shell::frmLogonPelorin::passwordSetting(),
+                              app::scrambleSetting(QString::fromLatin1(c.password)));
+        }
+        std::unique_ptr<shell::frmLogonPelorin> logon(new shell::frmLogonPelorin);
+        ASSERT_TRUE(logon->load());
+        typeLogin(logon.get(), QStringLiteral("quvo"), QStringLiteral("zex"));
+        EXPECT_FALSE(logon->loggedIn());
+        EXPECT_EQ(messages.take(),
+                  (QList<MessageRecorder::Message>{
+                      {MessageKind::Exclamation, kAppTitle, expected}}));
+        EXPECT_TRUE(app::globals().strCurrentUser.isEmpty());
+    }
 }
 
 TEST_F(LicenceLogon, RefusedConnectionEnds)

@@ -297,7 +297,8 @@ TEST_F(MainMenu, LicenceReceiptBookGate)
                         "VALUES (1, 'ADMIN', 'D01', 'R', '7', '1', '50')"));
     EXPECT_EQ(click(QStringLiteral("dlccr"), 90).value(0).title,
               QStringLiteral("DL Card Cash Receipt"));
-    EXPECT_EQ(app::globals().strCurrentRcptNo, QStringLiteral("D01 7"));
+    // The next receipt's number, in the book's width (that of END_NO 50).
+    EXPECT_EQ(app::globals().strCurrentRcptNo, QStringLiteral("D01 07"));
 }
 
 TEST_F(MainMenu, ModelessWindowIsOneAndGetsItsCaptionAgain)
@@ -404,6 +405,21 @@ TEST_F(MainMenu, StatusTextIsReachableByName)
     QMetaObject::invokeMethod(mainMenu, "setStatusText",
                               Q_ARG(QString, QStringLiteral("Main Menu Of Regional Dorum")));
     EXPECT_EQ(mainMenu->statusText(), QStringLiteral("Main Menu Of Regional Dorum"));
+}
+
+// A status text read from the database is shown as it stands, a tag included.
+TEST_F(MainMenu, StatusPanelsNeverDrawMarkup)
+{
+    const QString tagged = QStringLiteral("Vehicle <b>DV01 0001</b> & owner");
+    mainMenu->setStatusText(tagged);
+    EXPECT_EQ(mainMenu->statusText(), tagged);
+    auto *bar = mainMenu->findChild<QStatusBar *>(QStringLiteral("MainStatusBar"));
+    ASSERT_NE(bar, nullptr);
+    for (int i = 1; i <= 7; ++i) {
+        auto *panel = bar->findChild<QLabel *>(QStringLiteral("MainStatusBarPanel%1").arg(i));
+        ASSERT_NE(panel, nullptr) << i;
+        EXPECT_EQ(panel->textFormat(), Qt::PlainText) << i;
+    }
 }
 
 } // namespace

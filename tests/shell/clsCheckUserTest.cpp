@@ -18,7 +18,27 @@ class CheckUser : public testing::Test
 protected:
     void SetUp() override { db.connect(main); }
 
+    void TearDown() override
+    {
+        test.close();
+        if (!admin.isEmpty()) {
+            db.adminExec(QStringLiteral("DROP OWNED BY %1").arg(admin));
+            db.adminExec(QStringLiteral("DROP ROLE %1").arg(admin));
+        }
+    }
+
+    /// The log-in a database administrator types: a role that may create roles and acts
+    /// for the program's role, which itself may not. Dropped after the test.
+    void makeAdministrator()
+    {
+        admin = QStringLiteral("adm") + QUuid::createUuid().toString(QUuid::Id128).left(12);
+        db.adminExec(QStringLiteral("CREATE ROLE %1 LOGIN CREATEROLE PASSWORD '%2' IN ROLE %3")
+                         .arg(admin, adminPassword, qeb::test::TestDatabase::appUser()));
+    }
+
     qeb::test::TestDatabase db;
+    QString admin;
+    const QString adminPassword = QStringLiteral("Adm1n-typed");
     qeb::db::Connection main{QStringLiteral("checkuser_main")};
     qeb::db::Connection test{QStringLiteral("checkuser_test")};
     clsCheckUser users{main, test};
@@ -217,8 +237,8 @@ TEST_F(CheckUser, ListsRolesMenusAndRoleOneUsers)
 TEST_F(CheckUser, DatabaseRolesAreCreatedChangedAndDroppedWithQuotedNames)
 {
     const QString cnn = db.params().toString();
-    const QString admin = qeb::test::TestDatabase::appUser();
-    const QString pwd = qeb::test::TestDatabase::appPassword();
+    makeAdministrator();
+    const QString &pwd = adminPassword;
     // A name and a password that would break a statement joined as typed.
     const QString role = QStringLiteral("t%1 x\"; drop")
                              .arg(QUuid::createUuid().toString(QUuid::Id128).left(8));
@@ -230,7 +250,7 @@ TEST_F(CheckUser, DatabaseRolesAreCreatedChangedAndDroppedWithQuotedNames)
     std::optional<qeb::db::Recordset> roles = users.getUserDetailsOracle(role, admin, pwd, cnn);
     ASSERT_TRUE(roles.has_value());
     ASSERT_EQ(roles->recordCount(), 1);
-    EXPECT_EQ(roles->text(QStringLiteral("granted_role")), admin);
+    EXPECT_EQ(roles->text(QStringLiteral("granted_role")), qeb::test::TestDatabase::appUser());
     qeb::db::Connection as(QStringLiteral("checkuser_newrole"));
     EXPECT_EQ(as.open(db.params(), role, QStringLiteral("pa'ss")), qeb::db::OpenStatus::Opened);
     as.close();
@@ -252,9 +272,61 @@ TEST_F(CheckUser, DatabaseRolesAreCreatedChangedAndDroppedWithQuotedNames)
               QStringLiteral("success"));
     EXPECT_EQ(as.open(db.params(), role, accented), qeb::db::OpenStatus::Opened);
     as.close();
-    EXPECT_EQ(users.deleteDbUser(role), QStringLiteral("success"));
-    EXPECT_NE(users.deleteDbUser(role), QStringLiteral("success"));
-    test.close();
+    EXPECT_EQ(users.deleteDbUser(role, admin, pwd, cnn), QStringLiteral("success"));
+    EXPECT_NE(users.deleteDbUser(role, admin, pwd, cnn), QStringLiteral("success"));
+}
+
+// Role administration runs only on the log-in the administrator types: the program's
+// own role, whose password every workstation keeps, is refused by the server, and
+// dropping a role takes the typed log-in like adding and changing one.
+TEST_F(CheckUser, RolesAreAdministeredOnlyWithTheTypedLogIn)
+{
+    const QString cnn = db.params().toString();
+    makeAdministrator();
+    const QString everyday = qeb::test::TestDatabase::appUser();
+    const QString everydayPassword = qeb::test::TestDatabase::appPassword();
+    const QString role = QStringLiteral("victim") + QUuid::createUuid().toString(QUuid::Id128).left(8);
+    auto exists = [&] {
+        return scalar(QStringLiteral("SELECT count(*) FROM pg_roles WHERE rolname = ?"), {role})
+               == QStringLiteral("1");
+    };
+
+    const QString added = users.addUserOracle(everyday, everydayPassword, cnn, role,
+                                              QStringLiteral("pw"), {}, {}, false, true, false);
+    EXPECT_TRUE(added.startsWith(QStringLiteral("Cannot Add: "))) << added.toStdString();
+    EXPECT_FALSE(exists());
+    ASSERT_EQ(users.addUserOracle(admin, adminPassword, cnn, role, QStringLiteral("pw"), {}, {},
+                                  false, true, false),
+              QStringLiteral("success"));
+
+    const QString updated = users.upDateUserOracle(everyday, cnn, everydayPassword, role,
+                                                   QStringLiteral("other"));
+    EXPECT_TRUE(updated.startsWith(QStringLiteral("Update Error: "))) << updated.toStdString();
+
+    struct
+    {
+        const char *what;
+        QString name;
+        QString password;
+        bool refusedAtConnect;
+    } refused[] = {
+        {"a wrong typed password", admin, QStringLiteral("wrong"), true},
+        {"the program's own log-in", everyday, everydayPassword, false},
+    };
+    for (const auto &r : refused) {
+        SCOPED_TRACE(r.what);
+        const QString answer = users.deleteDbUser(role, r.name, r.password, cnn);
+        if (r.refusedAtConnect)
+            EXPECT_EQ(answer, QStringLiteral("Connection Error"));
+        else
+            EXPECT_TRUE(answer.contains(QStringLiteral("permission denied"))) << answer.toStdString();
+        EXPECT_TRUE(exists());
+    }
+    EXPECT_EQ(users.deleteDbUser(role, admin, adminPassword, cnn), QStringLiteral("success"));
+    EXPECT_FALSE(exists());
+    // The drop ran as the administrator; the program's connection is still its own role.
+    EXPECT_EQ(test.scalar(QStringLiteral("SELECT current_user")).toString(), admin);
+    EXPECT_EQ(scalar(QStringLiteral("SELECT current_user")), everyday);
 }
 
 // With every statement logged, the server's log never holds a typed role
@@ -262,8 +334,8 @@ TEST_F(CheckUser, DatabaseRolesAreCreatedChangedAndDroppedWithQuotedNames)
 TEST_F(CheckUser, RolePasswordsNeverReachTheServerInClear)
 {
     const QString cnn = db.params().toString();
-    const QString admin = qeb::test::TestDatabase::appUser();
-    const QString pwd = qeb::test::TestDatabase::appPassword();
+    makeAdministrator();
+    const QString &pwd = adminPassword;
     const QString tag = QUuid::createUuid().toString(QUuid::Id128).left(8);
     const QString role = QStringLiteral("logged") + tag;
     const QString first = QStringLiteral("Clear1-") + tag;
@@ -282,7 +354,7 @@ TEST_F(CheckUser, RolePasswordsNeverReachTheServerInClear)
     as.close();
     // A grant the server refuses (a circle of memberships) takes the password
     // change back with it.
-    db.adminExec(QStringLiteral("GRANT %1 TO %2").arg(role, admin));
+    db.adminExec(QStringLiteral("GRANT %1 TO %2").arg(role, qeb::test::TestDatabase::appUser()));
     const QString refused =
         users.upDateUserOracle(admin, cnn, pwd, role, first, false, false, true);
     EXPECT_TRUE(refused.startsWith(QStringLiteral("Update Error: "))) << refused.toStdString();

@@ -9,6 +9,8 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+
 namespace qeb::io {
 namespace {
 
@@ -174,6 +176,66 @@ TEST_F(WorkbookWriterTest, BadSheetNameIsReported)
     EXPECT_FALSE(writer.addSheet(QStringLiteral("a/b")));
     EXPECT_TRUE(writer.errorText().contains(QStringLiteral("a/b")));
     EXPECT_FALSE(writer.close());
+}
+
+// A workbook takes the place of an earlier file only when it is whole: a failed or
+// abandoned export leaves the earlier file as it was, and no part file stays behind.
+TEST_F(WorkbookWriterTest, EarlierFileIsReplacedOnlyByAWholeWorkbook)
+{
+    const QString target = path(QStringLiteral("report.xlsx"));
+    ASSERT_TRUE(writer.open(target));
+    writer.writeText(0, 0, QStringLiteral("earlier"));
+    ASSERT_TRUE(writer.close());
+    QFile::setPermissions(target, QFileDevice::ReadOwner | QFileDevice::WriteOwner
+                                      | QFileDevice::ReadGroup);
+
+    const struct
+    {
+        const char *what;
+        std::function<bool(WorkbookWriter &)> run; // after open(); the answer of close()
+        const char *left;                          // A1 of the file afterwards
+    } cases[] = {
+        {"a cell the sheet cannot hold",
+         [](WorkbookWriter &w) {
+             w.writeText(0, 0, QStringLiteral("partial"));
+             w.writeText(1048576, 0, QStringLiteral("beyond"));
+             return w.close();
+         },
+         "earlier"},
+        {"a sheet name refused",
+         [](WorkbookWriter &w) {
+             w.writeText(0, 0, QStringLiteral("partial"));
+             w.addSheet(QStringLiteral("a/b"));
+             return w.close();
+         },
+         "earlier"},
+        {"abandoned without close, as when a read fails mid-way",
+         [](WorkbookWriter &w) {
+             w.writeText(0, 0, QStringLiteral("partial"));
+             return false;
+         },
+         "earlier"},
+        {"whole", [](WorkbookWriter &w) {
+             w.writeText(0, 0, QStringLiteral("later"));
+             return w.close();
+         },
+         "later"},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.what);
+        {
+            WorkbookWriter export_;
+            ASSERT_TRUE(export_.open(target));
+            EXPECT_EQ(c.run(export_), QLatin1String(c.left) == QLatin1String("later"));
+        }
+        EXPECT_EQ(SavedWorkbook(target).cells[QStringLiteral("A1")].value,
+                  QString::fromLatin1(c.left));
+        EXPECT_EQ(QDir(folder.path()).entryList(QDir::Files | QDir::Hidden),
+                  QStringList{QStringLiteral("report.xlsx")});
+    }
+    // The replaced file keeps the permissions it had.
+    EXPECT_EQ(QFile::permissions(target) & ~(QFileDevice::ReadUser | QFileDevice::WriteUser),
+              QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ReadGroup);
 }
 
 TEST_F(WorkbookWriterTest, WritingWithoutOpeningFails)

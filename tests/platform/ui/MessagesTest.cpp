@@ -2,6 +2,9 @@
 #include "platform/ui/MessageRecorder.h"
 #include "platform/ui/Messages.h"
 
+#include <QLabel>
+#include <QMessageBox>
+
 #include <gtest/gtest.h>
 
 namespace qeb::ui {
@@ -62,6 +65,37 @@ TEST(MessagesTest, CountsEveryBox)
     Messages::information(QStringLiteral("one"));
     Messages::critical(QStringLiteral("two"));
     EXPECT_EQ(Messages::shownCount(), before + 2);
+}
+
+// Outside text with a tag in it (a plate from an uploaded list, a schema name) is shown
+// as it stands, never drawn as markup, in every kind of box.
+TEST(MessagesTest, BoxesShowTheirTextAsPlainText)
+{
+    const QString outside = QStringLiteral("<b>DL01 0001</b> <a href=\"x\">schema</a> & co");
+    ASSERT_TRUE(Qt::mightBeRichText(outside));
+    const struct
+    {
+        MessageKind kind;
+        QMessageBox::StandardButtons buttons;
+    } kinds[] = {
+        {MessageKind::Plain, QMessageBox::Ok},
+        {MessageKind::Information, QMessageBox::Ok},
+        {MessageKind::Exclamation, QMessageBox::Ok},
+        {MessageKind::Critical, QMessageBox::Ok},
+        {MessageKind::Question, QMessageBox::Yes | QMessageBox::No},
+    };
+    for (const auto &k : kinds) {
+        SCOPED_TRACE(int(k.kind));
+        const std::unique_ptr<QMessageBox> box =
+            Messages::makeBox(k.kind, outside, QStringLiteral("<i>title</i>"));
+        EXPECT_EQ(box->textFormat(), Qt::PlainText);
+        auto *label = box->findChild<QLabel *>(QStringLiteral("qt_msgbox_label"));
+        ASSERT_NE(label, nullptr);
+        EXPECT_EQ(label->textFormat(), Qt::PlainText);
+        EXPECT_EQ(label->text(), outside);
+        EXPECT_EQ(box->windowTitle(), QStringLiteral("<i>title</i>"));
+        EXPECT_EQ(box->standardButtons(), k.buttons);
+    }
 }
 
 using MessagesDeathTest = ::testing::Test;

@@ -8,6 +8,8 @@
 #include "reports/vehicle/frmRegRptSearch.h"
 
 #include <QCheckBox>
+#include <QDir>
+#include <QFile>
 #include <QLabel>
 #include <QProcess>
 #include <QXmlStreamReader>
@@ -541,6 +543,66 @@ TEST_F(TotalVehicle, ExportWritesHeadingCaptionsAndOneRowPerApprovedVehicleRow)
     EXPECT_EQ(cells.at(QStringLiteral("G%1").arg(10 + dv3)), QStringLiteral(" "));
     for (const char *name : {"cmdRptGen", "cmdExportToExcel", "cmdRefresh", "cmdClearAll", "cmdExit"})
         EXPECT_TRUE(button(name)->isEnabled()) << name;
+}
+
+// An earlier workbook is replaced only when the operator agreed and the new one is whole.
+TEST_F(TotalVehicle, ExportKeepsAnEarlierFileUnlessReplacedByAWholeWorkbook)
+{
+    const QString target = m_printDir.filePath(QStringLiteral("approved.xlsx"));
+    auto earlier = [&] {
+        QFile file(target);
+        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("missing");
+    };
+    {
+        QFile file(target);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write("earlier workbook");
+    }
+    QString opened;
+    frmRegRptSearch::setWorkbookOpener([&opened](const QString &p) { opened = p; });
+    demoPeriod();
+    price("1", "99999999");
+    const QString question =
+        QStringLiteral("approved.xlsx already exists.\nDo you want to replace it?");
+
+    // A name typed without the suffix names the earlier file: asked first, No keeps it.
+    frmRegRptSearch::setWorkbookPathChooser(
+        [this] { return m_printDir.filePath(QStringLiteral("approved")); });
+    m_messages.clear();
+    m_messages.answer(false);
+    button("cmdExportToExcel")->click();
+    ASSERT_EQ(m_messages.count(), 1) << messageTexts().join(QLatin1Char('|')).toStdString();
+    EXPECT_EQ(m_messages.last().text, question);
+    EXPECT_EQ(earlier(), QByteArray("earlier workbook"));
+    EXPECT_TRUE(opened.isEmpty());
+    EXPECT_TRUE(button("cmdExportToExcel")->isEnabled());
+
+    // Yes to the question: the whole new workbook takes the earlier one's place.
+    m_messages.clear();
+    m_messages.answer(true);
+    button("cmdExportToExcel")->click();
+    ASSERT_EQ(opened, target) << messageTexts().join(QLatin1Char('|')).toStdString();
+    EXPECT_EQ(readCells(target).at(QStringLiteral("A8")),
+              QStringLiteral("Status Of The Transacting Party"));
+    const QByteArray whole = earlier();
+    opened.clear();
+
+    // A read that fails half-way leaves the earlier file, and no part file beside it.
+    frmRegRptSearch::setWorkbookPathChooser([this, target] {
+        exec(QStringLiteral("ALTER TABLE maker RENAME COLUMN m_name TO m_name_gone"));
+        return target;
+    });
+    m_messages.clear();
+    button("cmdExportToExcel")->click();
+    ASSERT_GE(m_messages.count(), 1);
+    EXPECT_EQ(m_messages.last().kind, ui::MessageKind::Critical);
+    EXPECT_TRUE(m_messages.last().text.contains(QStringLiteral("m_name")))
+        << m_messages.last().text.toStdString();
+    EXPECT_EQ(earlier(), whole);
+    EXPECT_EQ(QDir(m_printDir.path()).entryList({QStringLiteral("*approved*")},
+                                                QDir::Files | QDir::Hidden),
+              QStringList{QStringLiteral("approved.xlsx")});
+    EXPECT_TRUE(opened.isEmpty());
 }
 
 TEST_F(TotalVehicle, ExportRefusesWithItsTitles)

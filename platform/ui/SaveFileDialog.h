@@ -1,0 +1,29 @@
+// SPDX-License-Identifier: LicenseRef-QEB
+#pragma once
+
+#include <QString>
+
+class QFileDialog;
+class QWidget;
+
+namespace qeb::ui {
+
+/**
+ * @brief Sets @p dialog up to ask where to save a file of one kind: save mode, the kind's
+ * @p nameFilter, and @p suffix (without the dot) added to a typed name that has none, so
+ * that the dialog's question before replacing a file is about the file really written.
+ */
+void prepareSaveDialog(QFileDialog &dialog, const QString &nameFilter, const QString &suffix);
+
+/// Asks where to save with such a dialog; empty when the operator cancels.
+QString askSavePath(QWidget *parent, const QString &nameFilter, const QString &suffix);
+
+/**
+ * @brief @p path as it stands when it ends in ".suffix", else with it added. A typed name
+ * with a dot of its own ("list 01.04.2024") gets the suffix only here, after the dialog
+ * asked about the name without it: when that adds the name of an existing file, the
+ * operator is asked whether to replace it, and a No gives an empty path.
+ */
+QString savePathWithSuffix(const QString &path, const QString &suffix);
+
+} // namespace qeb::ui
