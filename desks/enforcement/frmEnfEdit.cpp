@@ -282,7 +282,7 @@ void frmEnfEdit::save()
 {
     const EditFields f = fields();
     if (const auto refusal = checkUnpaidEdit(f)) {
-        showRefusal(this, *refusal);
+        app::showRefusal(this, *refusal);
         return;
     }
     app::guarded([&] {

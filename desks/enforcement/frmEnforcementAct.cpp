@@ -516,7 +516,7 @@ void frmEnforcementAct::save()
     if (!app::guarded([&] { today = db::cnnMain().serverToday(); }))
         return;
     if (const auto refusal = checkEntry(f, today)) {
-        showRefusal(this, *refusal);
+        app::showRefusal(this, *refusal);
         return;
     }
     if (!ui::Messages::question(buildEntrySummary() + QStringLiteral("\r\nDo you want to save it?")))

@@ -244,7 +244,7 @@ app::ReportDeclaration feesConsolidatedDeclaration()
                           app::getServerDateText(), app::getServerTimeText());
     };
     print.noRows = QStringLiteral("No Data found.");
-    print.landscape = true;
+    print.orientation = QPageLayout::Landscape;
     app::ReportDeclaration d;
     d.name = QStringLiteral("frmDLFeesConsReport");
     d.caption = QStringLiteral("Fees Report");

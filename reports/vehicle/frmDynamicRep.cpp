@@ -123,8 +123,8 @@ app::ReportAction frmDynamicRep::run(bool detail)
         a.caption = QStringLiteral("&View Detail Report");
         a.noRows = QStringLiteral("No Record Found.");
         // Landscape while the preview is open; portrait again after every run.
-        a.landscape = true;
-        a.after = [](app::ReportForm &form) { print::PageOrientation::set(print::PageOrientation::Portrait); };
+        a.orientation = QPageLayout::Landscape;
+        a.after = [](app::ReportForm &) { print::PageOrientation::set(print::PageOrientation::Portrait); };
     } else {
         a.name = QStringLiteral("cmdClasswise");
         a.caption = QStringLiteral("&Class Wise");

@@ -256,7 +256,7 @@ app::ReportDeclaration frmRegRptSearch::declaration()
 
     app::ReportAction detail{QStringLiteral("cmdPrintDetail"), QStringLiteral("Print &Detail Report")};
     detail.step = [self](app::ReportForm &form) { return self(form).detail(); };
-    detail.landscape = true;
+    detail.orientation = QPageLayout::Landscape;
     detail.errorTitle = kQeb;
 
     app::ReportAction refresh{QStringLiteral("cmdRefresh"), QStringLiteral("Refresh")};

@@ -83,7 +83,7 @@ app::ReportDeclaration frmSeriesWiseRep::declaration()
     };
     app::ReportAction detail{QStringLiteral("cmdPrintDetail"), QStringLiteral("&Print Detail")};
     detail.step = [self](app::ReportForm &form) { return self(form).printDetail(); };
-    detail.landscape = true;
+    detail.orientation = QPageLayout::Landscape;
     detail.errorTitle = kQeb;
     app::ReportAction clear{QStringLiteral("cmdClearAll"), QStringLiteral("&Clear All")};
     clear.step = [self](app::ReportForm &form) -> std::optional<report::Report> {

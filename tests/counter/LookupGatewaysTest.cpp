@@ -15,15 +15,6 @@
 namespace qeb::counter::test {
 namespace {
 
-/// The texts of every placement of @p name, in print order.
-QStringList printed(const report::RenderedDocument &doc, const QString &name)
-{
-    QStringList texts;
-    for (const auto &item : doc.findAll(name))
-        texts << item.text;
-    return texts;
-}
-
 class LookupGateways : public CounterFixture
 {
 };
@@ -118,7 +109,7 @@ TEST_F(LookupGateways, ApprovalReportsOfOneWholeDay)
     const auto newOnes = ApprovalReport::newVehicles(cnn(), day, QStringLiteral("OFFICE"));
     ASSERT_TRUE(newOnes);
     const report::RenderedDocument fresh = newOnes->render();
-    QStringList receipts = printed(fresh, QStringLiteral("Text1")).filter(QStringLiteral("DR0"));
+    QStringList receipts = column(fresh, QStringLiteral("Text1")).filter(QStringLiteral("DR0"));
     // 'H' and 'Y' of purpose 19 with a clearance (DR 0003 has two: listed once); DR 0004 has
     // none, DR 0006 was rejected.
     EXPECT_EQ(receipts, QStringList{QStringLiteral("DR000004")});
@@ -128,8 +119,8 @@ TEST_F(LookupGateways, ApprovalReportsOfOneWholeDay)
     const auto allOnes = ApprovalReport::allVehicles(cnn(), day, QStringLiteral("OFFICE"));
     ASSERT_TRUE(allOnes);
     const report::RenderedDocument all = allOnes->render();
-    const QStringList allReceipts = printed(all, QStringLiteral("Text1"));
-    const QStringList purposes = printed(all, QStringLiteral("A_DESC"));
+    const QStringList allReceipts = column(all, QStringLiteral("Text1"));
+    const QStringList purposes = column(all, QStringLiteral("A_DESC"));
     QStringList ours;
     for (int i = 0; i < allReceipts.size(); ++i) {
         if (allReceipts.at(i).startsWith(QStringLiteral("DR0")))
@@ -187,7 +178,7 @@ TEST_F(LookupGateways, FitnessReportForAllInspectorsAndForOne)
                                          FitnessReport::allOfficers(), QStringLiteral("OFFICE"));
     ASSERT_TRUE(all);
     const report::RenderedDocument doc = all->render();
-    const QStringList receipts = printed(doc, QStringLiteral("Regn_No"));
+    const QStringList receipts = column(doc, QStringLiteral("Regn_No"));
     // The late inspection of the To day is in; an unknown inspector or vehicle is not.
     EXPECT_EQ(receipts.filter(QStringLiteral("FR")),
               (QStringList{QStringLiteral("FR000001"), QStringLiteral("FR000002"),
@@ -197,14 +188,14 @@ TEST_F(LookupGateways, FitnessReportForAllInspectorsAndForOne)
     EXPECT_EQ(doc.find(QStringLiteral("lblDatedon"))->text,
               QStringLiteral("From :") + app::toDayText(daysBack(50)) + QStringLiteral("  To :")
                   + app::toDayText(daysBack(48)) + QStringLiteral(" (All MVI Officer)"));
-    EXPECT_TRUE(printed(doc, QStringLiteral("Us_Name")).contains(QStringLiteral("B BORA")));
+    EXPECT_TRUE(column(doc, QStringLiteral("Us_Name")).contains(QStringLiteral("B BORA")));
 
     // Two codes share "A K DAS": both are listed, the inspector column blank.
     const auto one = FitnessReport::fill(cnn(), daysBack(50), daysBack(48),
                                          QStringLiteral("A K DAS"), QStringLiteral("OFFICE"));
     ASSERT_TRUE(one);
     const report::RenderedDocument single = one->render();
-    EXPECT_EQ(printed(single, QStringLiteral("Regn_No")).filter(QStringLiteral("FR")),
+    EXPECT_EQ(column(single, QStringLiteral("Regn_No")).filter(QStringLiteral("FR")),
               (QStringList{QStringLiteral("FR000001"), QStringLiteral("FR000003")}));
     EXPECT_EQ(single.find(QStringLiteral("lblOfficer"))->text, QString());
     EXPECT_TRUE(single.find(QStringLiteral("lblDatedon"))->text.endsWith(

@@ -38,13 +38,6 @@ protected:
     }
     QString owner(int row) const { return m_panel->box(Side::Owner, row)->text(); }
     QString admin(int row) const { return m_panel->box(Side::Admin, row)->text(); }
-    /// Clicks @p button as the mouse does: the focus goes to it first.
-    void click(const char *button)
-    {
-        auto *pressed = child<QPushButton>(button);
-        pressed->setFocus();
-        pressed->click();
-    }
     void expectMessage(const QString &text, const QString &title)
     {
         ASSERT_GT(m_messages.count(), 0);

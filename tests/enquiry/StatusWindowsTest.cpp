@@ -42,8 +42,6 @@ protected:
     {
         return child<ui::ReportListView>(list)->text(row, column);
     }
-    QString label(const char *name) const { return child<QLabel>(name)->text(); }
-    void click(const char *name) { child<QPushButton>(name)->click(); }
     void setDate(const char *name, const QDate &day) { child<QDateEdit>(name)->setDate(day); }
     /// The last message as kind, title and text.
     void expectMessage(Kind kind, const QString &title, const QString &text)

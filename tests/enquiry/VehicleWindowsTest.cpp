@@ -33,7 +33,6 @@ protected:
             texts << view->text(row, column);
         return texts;
     }
-    QString label(const char *name) { return child<QLabel>(name)->text(); }
     QString day(int offset)
     {
         return app::valueText(cnn().serverToday().addDays(offset));

@@ -18,8 +18,6 @@ class EnfWindowFixture : public EnfFixture
 protected:
     /// Picks @p text from the list of combo box @p name as the operator does.
     void pick(const char *name, const QString &text);
-    /// Clicks the button @p name of the open window.
-    void click(const char *name);
     /// The name of the control that has the focus (a combo box for its edit box).
     QString focusName() const;
     /// The last message box as kind, title and text.

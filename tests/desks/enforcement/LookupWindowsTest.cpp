@@ -37,7 +37,6 @@ protected:
     {
         return child<ui::ReportListView>(name);
     }
-    QString label(const char *name) { return child<QLabel>(name)->text(); }
 };
 
 TEST_F(LookupWindows, StatementOnScreenAndOnPaperAgree)

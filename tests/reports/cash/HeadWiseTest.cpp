@@ -19,7 +19,7 @@ protected:
     {
         CashFixture::SetUp();
         const QString day = QStringLiteral("timestamp '2020-03-10 16:45'");
-        exec(QStringLiteral(
+        execScript(QStringLiteral(
                  "INSERT INTO action_head (pur_cd, a_head) VALUES ('101', 'LICENCE REPRINT FEES');"
                  "INSERT INTO pelorin.trans (trcd, trarcd) VALUES (101, 1);"
                  "INSERT INTO pelorin.paymast (scrutinyno, padate, pauserid)"
@@ -160,7 +160,7 @@ TEST_F(AccountHeadWindow, RefusalsOfARun)
     EXPECT_EQ(m_messages.last().text, QStringLiteral("DATE_TO is less than DATE_FROM........ "));
     EXPECT_EQ(m_messages.last().title, QStringLiteral("Wrong Entry"));
     EXPECT_EQ(m_messages.last().kind, ui::MessageKind::Critical);
-    EXPECT_EQ(QApplication::focusWidget(), child("dtpFromDate"));
+    EXPECT_EQ(QApplication::focusWidget(), child<QWidget>("dtpFromDate"));
     // The licence source checks neither: reversed dates simply find nothing.
     const int messages = m_messages.count();
     run("PELORIN", today(), today().addDays(-1));

@@ -225,9 +225,9 @@ TEST_F(LicenceLookups, NoticesAndLettersPrintToAFileWithTheirLabels)
         ASSERT_EQ(m_printed.size(), 1u);
         EXPECT_TRUE(m_previews.empty());
         const report::RenderedDocument &doc = m_printed.back();
-        EXPECT_EQ(columnOf(doc, c.nameLabel).size(), c.details);
-        EXPECT_EQ(textOf(doc, c.nameLabel), QString::fromLatin1(c.name));
-        EXPECT_EQ(textOf(doc, c.classLabel), QString::fromLatin1(c.classLine));
+        EXPECT_EQ(column(doc, c.nameLabel).size(), c.details);
+        EXPECT_EQ(printed(doc, c.nameLabel), QString::fromLatin1(c.name));
+        EXPECT_EQ(printed(doc, c.classLabel), QString::fromLatin1(c.classLine));
         EXPECT_EQ(doc.pageCount, c.details);
         // No printer here: the file's path is told.
         ASSERT_EQ(m_messages.count(), 1);
@@ -240,11 +240,11 @@ TEST_F(LicenceLookups, NoticesAndLettersPrintToAFileWithTheirLabels)
     type("txtDLNo", dl(1), Qt::Key_Tab);
     button("cmdPrint")->click();
     ASSERT_EQ(m_printed.size(), 1u);
-    EXPECT_EQ(textOf(m_printed.back(), "Label18"), QStringLiteral("Learner Licence "));
-    EXPECT_EQ(textOf(m_printed.back(), "Text2"), dl(1));
-    EXPECT_EQ(textOf(m_printed.back(), "lblHead1"),
+    EXPECT_EQ(printed(m_printed.back(), "Label18"), QStringLiteral("Learner Licence "));
+    EXPECT_EQ(printed(m_printed.back(), "Text2"), dl(1));
+    EXPECT_EQ(printed(m_printed.back(), "lblHead1"),
               QStringLiteral("OFFICE OF THE LICENSING AUTHORITY, KELMORE"));
-    EXPECT_EQ(textOf(m_printed.back(), "lblDate"),
+    EXPECT_EQ(printed(m_printed.back(), "lblDate"),
               QStringLiteral("Dated : ") + app::getServerDateText());
     // An unknown number, a transport licence for the compact order: "Criteria Mismatch".
     for (const auto &[window, number] : {std::pair{"frmDLNoticeTNT", QStringLiteral("NO SUCH")},

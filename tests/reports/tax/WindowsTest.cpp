@@ -28,15 +28,7 @@ namespace {
 class Windows : public TaxReportsFixture
 {
 protected:
-    void click(const char *button) { child<QPushButton>(button)->click(); }
-    void typeDate(const char *box, const QString &digits)
-    {
-        auto *date = child<ui::MaskedDateBox>(box);
-        date->clear();
-        QTest::keyClicks(date, digits);
-    }
     QString text(const char *box) { return child(box)->text(); }
-    QString label(const char *name) { return child<QLabel>(name)->text(); }
     static QString digits(const QDate &day) { return day.toString(QStringLiteral("ddMMyyyy")); }
 };
 

@@ -26,13 +26,6 @@ protected:
         ASSERT_NE(m_window, nullptr);
         ASSERT_TRUE(activate(m_window.get()));
     }
-    void typeDate(const char *box, const QString &digits)
-    {
-        auto *date = child<ui::MaskedDateBox>(box);
-        date->clear();
-        date->setFocus();
-        QTest::keyClicks(date, digits);
-    }
     static QString digits(const QDate &day) { return day.toString(QStringLiteral("ddMMyyyy")); }
     void setPickers(const QDate &from, const QDate &to)
     {
