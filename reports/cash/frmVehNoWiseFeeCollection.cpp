@@ -23,7 +23,7 @@ const QString kPrint = QStringLiteral("cmdPrint");
 
 QString keyOf(const app::ReportForm &form)
 {
-    return RegnFeeGateway::keyOf(form.text(kSeries), form.text(kNumber));
+    return app::makeRegnNoKey(form.text(kSeries), form.text(kNumber));
 }
 
 } // namespace

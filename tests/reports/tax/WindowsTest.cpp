@@ -480,21 +480,29 @@ protected:
     {
         for (const Refusal &r : refusals) {
             SCOPED_TRACE(r.message);
-            typeDate(fromBox, r.from);
-            typeDate("mskToDate", r.to);
+            // Typed and clicked without moving the focus, so the button's own checks answer,
+            // not a date box's leave check.
+            enterDate(fromBox, r.from);
+            enterDate("mskToDate", r.to);
             auto *cashier = child<QComboBox>("cboCashier");
             if (r.cashier)
                 cashier->setCurrentText(QString::fromLatin1(r.cashier));
             else
                 cashier->setCurrentIndex(-1);
             const int before = m_messages.count();
-            click(button);
+            child<QPushButton>(button)->click();
             ASSERT_EQ(m_messages.count(), before + 1);
             EXPECT_EQ(m_messages.last().text, QLatin1String(r.message));
             EXPECT_EQ(m_messages.last().title, QLatin1String(r.title));
             EXPECT_EQ(focused(), child<QWidget>(r.focus));
         }
         EXPECT_TRUE(m_previews.empty());
+    }
+    void enterDate(const char *box, const QString &digits)
+    {
+        auto *date = child<ui::MaskedDateBox>(box);
+        date->clear();
+        QTest::keyClicks(date, digits);
     }
     QString today_() { return digits(today()); }
     QString tomorrow() { return digits(today().addDays(1)); }
