@@ -64,6 +64,15 @@ void OwnerMatchModel::start(const QString &text)
     endResetModel();
 }
 
+void OwnerMatchModel::clear()
+{
+    beginResetModel();
+    m_rows.clear();
+    m_text.clear();
+    m_complete = true;
+    endResetModel();
+}
+
 int OwnerMatchModel::rowCount(const QModelIndex &parent) const
 {
     return parent.isValid() ? 0 : int(m_rows.size());
@@ -187,7 +196,13 @@ OwnerPatternSearchForm::OwnerPatternSearchForm(Design design, QWidget *parent)
     }
     addLeaveCheck(m_box, [this] {
         bool nothingFound = false;
-        app::guarded([&] { nothingFound = searchOwners(); });
+        if (!app::guarded([&] { nothingFound = searchOwners(); })) {
+            // A search that failed (a lost connection, say) shows no list of an earlier one
+            // under the new text.
+            m_model->clear();
+            if (m_txtTot)
+                m_txtTot->clear();
+        }
         return !nothingFound;
     });
     if (cmdupdate)
