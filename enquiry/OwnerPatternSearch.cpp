@@ -18,6 +18,8 @@
 #include <QTreeView>
 #include <QVBoxLayout>
 
+#include <algorithm>
+
 namespace qeb::enquiry {
 
 using Search = OwnerSearchGateway::Search;
@@ -175,9 +177,10 @@ OwnerPatternSearchForm::OwnerPatternSearchForm(Design design, QWidget *parent)
     layout->addWidget(listFrame, 1);
     if (cmdupdate)
         layout->addWidget(cmdupdate);
-    resize(ui::WindowRegistry::twipsToPixels(m_design.counts || m_design.headers.size() > 2
-                                                 ? 12000 : 6000,
-                                             dpi),
+    // No wider than the main window, whatever the screen's resolution.
+    resize(std::min(ui::WindowRegistry::twipsToPixels(
+                        m_design.counts || m_design.headers.size() > 2 ? 12000 : 6000, dpi),
+                    980),
            ui::WindowRegistry::twipsToPixels(6000, dpi));
 
     QList<QWidget *> order;
