@@ -77,8 +77,9 @@ void addKnownServers(QComboBox *list)
 
 } // namespace
 
-frmSettings::frmSettings(QWidget *parent)
+frmSettings::frmSettings(QWidget *parent, Opening opening)
     : ui::Form(parent)
+    , m_opening(opening)
 {
     setObjectName(QStringLiteral("frmSettings"));
     setWindowTitle(

@@ -25,7 +25,11 @@ class frmSettings : public ui::Form
     Q_OBJECT
 
 public:
-    explicit frmSettings(QWidget *parent = nullptr);
+    /// Where the window is opened from: the start of the program (no settings stored yet), or
+    /// the main window's "Miscellaneous Settings", to change the stored settings.
+    enum class Opening { AtStart, FromMainWindow };
+
+    explicit frmSettings(QWidget *parent = nullptr, Opening opening = Opening::AtStart);
     ~frmSettings() override;
 
     /// Offers the known servers in the vehicle-side list.
@@ -77,6 +81,7 @@ private:
     int intRcSaved = 0;
     int intDlSaved = 0;
     std::unique_ptr<clsDBConnect> objDbConnect;
+    Opening m_opening = Opening::AtStart;
 
     QFrame *Frame1 = nullptr;
     Fields m_rc;

@@ -41,6 +41,13 @@ public:
         QString user;
     };
 
+    /// What writing an exemption came to.
+    struct Written
+    {
+        Check check = Check::Exportable; ///< Exportable: written; otherwise the refusal
+        int turned = 0;                  ///< approvals turned from awaiting plates to approved
+    };
+
     explicit CounterHsrpGateway(db::Connection &cnn) : m_cnn(cnn) {}
 
     static QString message(Check check);
@@ -55,9 +62,11 @@ public:
     /**
      * @brief Records the exemption and turns the vehicle's approvals awaiting plates (with who
      * and when) into approved, in one transaction; throws DbError (nothing written) on failure.
-     * @return how many approvals were turned.
+     * The vehicle is checked again inside the transaction, under a lock on it and its plate
+     * orders: plates fitted or an exemption written since the officer's check refuse it
+     * (AlreadyFitted, AlreadyExempted, NotExported), and nothing is written.
      */
-    int exempt(const Exemption &exemption);
+    Written exempt(const Exemption &exemption);
 
 private:
     db::Connection &m_cnn;

@@ -2,6 +2,7 @@
 #include "counter/CounterOldVehicleGateway.h"
 
 #include "platform/db/Connection.h"
+#include "platform/db/KeyLock.h"
 #include "platform/db/Transaction.h"
 
 namespace qeb::counter {
@@ -50,14 +51,22 @@ CounterOldVehicleGateway::select(const QDate &asOn, const QDate &blockDate)
     return vehicles;
 }
 
-void CounterOldVehicleGateway::block(const Vehicle &vehicle, const QString &user)
+bool CounterOldVehicleGateway::block(const Vehicle &vehicle, const QString &user)
 {
     db::Transaction tx(m_cnn);
-    m_cnn.exec(QStringLiteral("INSERT INTO veh_black_list (state_cd, rto_cd, regn_no,"
-                              " complain_type, complain, complain_dt, deal_cd)"
-                              " VALUES ('DV', ?, ?, 8, ?, date_trunc('day', localtimestamp), ?)"),
-               {vehicle.rtoCode, vehicle.regnNo, complaint(), user});
+    // Two workstations blocking at once selected the same vehicles: the second waits here and
+    // then finds the first one's complaint of the day.
+    db::lockKey(m_cnn, QStringLiteral("counter-old-vehicle-block:") + vehicle.regnNo);
+    const int written = m_cnn.exec(
+        QStringLiteral("INSERT INTO veh_black_list (state_cd, rto_cd, regn_no,"
+                       " complain_type, complain, complain_dt, deal_cd)"
+                       " SELECT 'DV', ?, ?, 8, ?, date_trunc('day', localtimestamp), ?"
+                       " WHERE NOT EXISTS (SELECT 1 FROM veh_black_list WHERE regn_no = ?"
+                       " AND complain_type = 8"
+                       " AND complain_dt = date_trunc('day', localtimestamp))"),
+        {vehicle.rtoCode, vehicle.regnNo, complaint(), user, vehicle.regnNo});
     tx.commit();
+    return written > 0;
 }
 
 } // namespace qeb::counter

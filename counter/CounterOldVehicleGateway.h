@@ -39,8 +39,9 @@ public:
     /// Those vehicles.
     QVector<Vehicle> select(const QDate &asOn, const QDate &blockDate);
     /// Blocks @p vehicle by @p user, dated the server's day, in a transaction of its own;
-    /// throws DbError (nothing written) on failure.
-    void block(const Vehicle &vehicle, const QString &user);
+    /// throws DbError (nothing written) on failure. False, with nothing written, when the
+    /// vehicle was blocked that day meanwhile (by another workstation).
+    bool block(const Vehicle &vehicle, const QString &user);
 
 private:
     db::Connection &m_cnn;

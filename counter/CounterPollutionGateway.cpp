@@ -3,6 +3,7 @@
 
 #include "app/DayText.h"
 #include "platform/db/Connection.h"
+#include "platform/db/KeyLock.h"
 #include "platform/db/Transaction.h"
 #include "platform/io/CsvReader.h"
 
@@ -110,6 +111,9 @@ CounterPollutionGateway::upload(const QVector<Row> &rows, int rtoCode, const QSt
     UploadResult result;
     db::Transaction tx(m_cnn);
     if (!rows.isEmpty()) {
+        // Two overlapping lists uploaded at once: the second waits here, and its statement
+        // below then sees the first one's complaints and leaves them out.
+        db::lockKey(m_cnn, QStringLiteral("counter-pollution-upload"));
         const QString json = asJson(rows);
         const QString decided = QLatin1String(kFileRows) + QLatin1String(kToUpload);
         if (dealCodeRequired && dealCode.isEmpty()) {

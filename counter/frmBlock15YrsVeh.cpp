@@ -90,11 +90,14 @@ void frmBlock15YrsVeh::block()
     } else {
         m_PBarGl->setMaximum(int(vehicles.size()));
         m_PBarGl->setValue(0);
+        int blocked = 0;
         for (const auto &vehicle : vehicles) {
-            gateway.block(vehicle, app::globals().strCurrentUser);
+            // A vehicle another workstation blocked meanwhile is passed over, not counted.
+            if (gateway.block(vehicle, app::globals().strCurrentUser))
+                ++blocked;
             m_cmdCount->setEnabled(false);
             m_PBarGl->setValue(m_PBarGl->value() + 1);
-            m_lblCount->setText(QString::number(m_PBarGl->value()));
+            m_lblCount->setText(QString::number(blocked));
             // One thread does the work: paint the progress now and then.
             if (m_PBarGl->value() % 100 == 0) {
                 m_PBarGl->repaint();

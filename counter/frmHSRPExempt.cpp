@@ -144,8 +144,11 @@ void frmHSRPExempt::proceed()
     exemption.remarks = m_txtRemarks->text().trimmed();
     exemption.user = app::globals().strCurrentUser;
     frmHSRPExemptConf confirmation(exemption, this);
-    if (confirmation.exec() != QDialog::Accepted)
+    if (confirmation.exec() != QDialog::Accepted) {
+        if (confirmation.refused())
+            m_cmdProceed->setEnabled(false);
         return;
+    }
     ui::Messages::information(QStringLiteral("Hsrp Exemption Completed."));
     ClearHsrpDetails();
 }

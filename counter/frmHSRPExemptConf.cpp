@@ -50,10 +50,21 @@ frmHSRPExemptConf::frmHSRPExemptConf(const CounterHsrpGateway::Exemption &exempt
 
 void frmHSRPExemptConf::yes()
 {
-    // A refusal is told with the information icon; the window stays for another try.
-    if (app::guarded([this] { CounterHsrpGateway(db::cnnMain()).exempt(m_exemption); },
-                     ui::MessageKind::Information))
-        accept();
+    // A failure is told with the information icon; the window stays for another try.
+    CounterHsrpGateway::Written written;
+    const bool done = app::guarded(
+        [this, &written] { written = CounterHsrpGateway(db::cnnMain()).exempt(m_exemption); },
+        ui::MessageKind::Information);
+    if (!done)
+        return;
+    if (written.check != CounterHsrpGateway::Check::Exportable) {
+        // Fitted or exempted since the check: told as the check tells it, and nothing to retry.
+        m_refused = true;
+        reject();
+        ui::Messages::information(CounterHsrpGateway::message(written.check));
+        return;
+    }
+    accept();
 }
 
 } // namespace qeb::counter

@@ -18,12 +18,16 @@ public:
     explicit frmHSRPExemptConf(const CounterHsrpGateway::Exemption &exemption,
                                QWidget *parent = nullptr);
 
+    /// Whether Yes found the vehicle refused on checking it again (nothing was written).
+    bool refused() const { return m_refused; }
+
 private:
     void yes();
 
     CounterHsrpGateway::Exemption m_exemption;
     QPushButton *m_cmdNo = nullptr;
     QPushButton *m_cmdYes = nullptr;
+    bool m_refused = false;
 };
 
 } // namespace qeb::counter

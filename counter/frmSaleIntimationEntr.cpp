@@ -35,6 +35,7 @@ frmSaleIntimationEntr::frmSaleIntimationEntr(QWidget *parent)
                              QStringLiteral("Frame1"));
     m_txtRegn = ui::named(new QLineEdit(frame1), QStringLiteral("txtRegn"));
     ui::makeUpperCase(m_txtRegn);
+    m_txtRegn->setMaxLength(10);
     (new QVBoxLayout(frame1))->addWidget(m_txtRegn);
 
     auto *frame2 = ui::named(new QGroupBox(this), QStringLiteral("Frame2"));
@@ -73,6 +74,11 @@ frmSaleIntimationEntr::frmSaleIntimationEntr(QWidget *parent)
     ui::chainTabOrder({m_txtRegn, m_txtSaleTo, m_DTPicker1, m_DTPicker2, m_cmdSave, m_CmdExit});
 
     Keys::none(this);
+    // Enter in the number box leaves it as Tab does: the look-up and its checks run.
+    connect(this, &ui::Form::enterPressed, this, [this](QWidget *control) {
+        if (control == m_txtRegn)
+            tabFrom(m_txtRegn);
+    });
     connect(m_txtRegn, &QLineEdit::textChanged, m_lblOname, &QLabel::clear);
     addLeaveCheck(m_txtRegn, [this] { return leaveRegistration(); });
     setSkipsLeaveChecks(m_CmdExit);

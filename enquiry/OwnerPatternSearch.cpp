@@ -18,6 +18,8 @@
 #include <QTreeView>
 #include <QVBoxLayout>
 
+#include <algorithm>
+
 namespace qeb::enquiry {
 
 using Search = OwnerSearchGateway::Search;
@@ -61,6 +63,15 @@ void OwnerMatchModel::start(const QString &text)
         endResetModel();
         throw;
     }
+    endResetModel();
+}
+
+void OwnerMatchModel::clear()
+{
+    beginResetModel();
+    m_rows.clear();
+    m_text.clear();
+    m_complete = true;
     endResetModel();
 }
 
@@ -166,9 +177,10 @@ OwnerPatternSearchForm::OwnerPatternSearchForm(Design design, QWidget *parent)
     layout->addWidget(listFrame, 1);
     if (cmdupdate)
         layout->addWidget(cmdupdate);
-    resize(ui::WindowRegistry::twipsToPixels(m_design.counts || m_design.headers.size() > 2
-                                                 ? 12000 : 6000,
-                                             dpi),
+    // No wider than the main window, whatever the screen's resolution.
+    resize(std::min(ui::WindowRegistry::twipsToPixels(
+                        m_design.counts || m_design.headers.size() > 2 ? 12000 : 6000, dpi),
+                    980),
            ui::WindowRegistry::twipsToPixels(6000, dpi));
 
     QList<QWidget *> order;
@@ -187,7 +199,13 @@ OwnerPatternSearchForm::OwnerPatternSearchForm(Design design, QWidget *parent)
     }
     addLeaveCheck(m_box, [this] {
         bool nothingFound = false;
-        app::guarded([&] { nothingFound = searchOwners(); });
+        if (!app::guarded([&] { nothingFound = searchOwners(); })) {
+            // A search that failed (a lost connection, say) shows no list of an earlier one
+            // under the new text.
+            m_model->clear();
+            if (m_txtTot)
+                m_txtTot->clear();
+        }
         return !nothingFound;
     });
     if (cmdupdate)

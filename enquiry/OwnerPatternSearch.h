@@ -29,6 +29,8 @@ public:
 
     /// Starts a new list for @p text: its first page. Throws db::DbError when it fails.
     void start(const QString &text);
+    /// Empties the list.
+    void clear();
 
     int rowCount(const QModelIndex &parent = {}) const override;
     int columnCount(const QModelIndex &parent = {}) const override;

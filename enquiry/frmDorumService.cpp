@@ -109,7 +109,7 @@ frmDorumService::frmDorumService(QWidget *parent)
     layout->addLayout(top);
     layout->addLayout(grid, 1);
     layout->addLayout(bottom);
-    resize(1000, 560);
+    resize(980, 560); // no wider than the main window
 
     clearResults();
     onFocusIn(m_txtReceiptNo, [this] { clearResults(); });

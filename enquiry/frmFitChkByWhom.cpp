@@ -21,9 +21,10 @@ frmFitChkByWhom::frmFitChkByWhom(QWidget *parent)
     setObjectName(QStringLiteral("frmFitChkByWhom"));
     setWindowTitle(QStringLiteral("  Fitness  Checked  By  Whom  ?"));
     // Enter in the box moves on, which looks the receipt up; Esc does nothing; the focused
-    // box is yellow.
+    // box is yellow, its text not selected.
     setEscapeCloses(false);
     setFocusColour(QColor(0xFF, 0xFF, 0x00));
+    setFocusSelectsText(false);
 
     m_txtRcptNo = ui::named(new QLineEdit(this), QStringLiteral("txtRcptNo"));
     ui::makeUpperCase(m_txtRcptNo);

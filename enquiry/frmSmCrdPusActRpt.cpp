@@ -61,7 +61,7 @@ frmSmCrdPusActRpt::frmSmCrdPusActRpt(QWidget *parent)
          {QStringLiteral("Day Activated"), 1500}},
         1, 1, 1);
     addContent(lists);
-    resize(1100, 620);
+    resize(980, 620); // no wider than the main window
 }
 
 app::ReportDeclaration frmSmCrdPusActRpt::declaration()

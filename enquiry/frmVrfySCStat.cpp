@@ -133,7 +133,7 @@ frmVrfySCStat::frmVrfySCStat(QWidget *parent)
     layout->addLayout(top);
     layout->addWidget(outer, 1);
     layout->addLayout(bottom);
-    resize(1100, 720);
+    resize(980, 720); // no wider than the main window
 
     ui::chainTabOrder({m_txtRctNo, m_txtPurCD, exit});
     connect(m_txtRctNo, &QLineEdit::textChanged, this, [this] { clearResults(); });

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: LicenseRef-QEB
 #include "shell/MenuDispatcher.h"
 
+#include "app/StartUp.h"
+
 #include "app/Guarded.h"
 #include "platform/db/Connections.h"
 #include "platform/ui/Messages.h"
@@ -84,6 +86,9 @@ void MenuDispatcher::run(const MenuEntry &entry, const QString &caption)
         return;
     case Action::UserWiseStockReport:
         showUserWiseStockReport(&m_mainMenu);
+        return;
+    case Action::Settings:
+        app::showSettingsFromMainWindow(&m_mainMenu);
         return;
     case Action::Exit:
         m_mainMenu.close();

@@ -44,6 +44,7 @@ enum class Action {
     DailySalesReport,  ///< the user's sales of the day, built in the main window
     AllUserSalesReport,
     UserWiseStockReport,
+    Settings,          ///< the connection settings window, to change the stored settings
     Exit,
 };
 

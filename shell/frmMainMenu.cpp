@@ -122,7 +122,7 @@ void frmMainMenu::buildWindow()
     auto *clock = new QTimer(this);
     connect(clock, &QTimer::timeout, this, &frmMainMenu::refreshClock);
     clock->start(1000);
-    resize(1000, 700);
+    resize(openingSize());
 }
 
 void frmMainMenu::showLockKeys(const ui::LockKeyState &state)

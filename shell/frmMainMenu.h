@@ -3,6 +3,7 @@
 
 #include <QHash>
 #include <QMainWindow>
+#include <QSize>
 #include <QString>
 
 #include <memory>
@@ -36,6 +37,8 @@ class frmMainMenu : public QMainWindow
 
 public:
     static QString designCaption();
+    /// The size the main window opens at; no window of the program opens wider.
+    static QSize openingSize() { return {1000, 700}; }
 
     /// The main window, created and loaded on first use.
     static frmMainMenu *instance();

@@ -66,6 +66,8 @@ frmSaleOfForms::frmSaleOfForms(QWidget *parent)
     m_lvwForms->setHeaders({QStringLiteral("Form No."), QStringLiteral("Description"),
                             QStringLiteral("Quantity"), QStringLiteral("Unit Price"),
                             QStringLiteral("Amount")});
+    // A long description wraps, so the quantity, price and amount always show beside it.
+    m_lvwForms->setYieldingColumn(Description);
     m_cmdSave = ui::addButton(this, QStringLiteral("cmdSave"), QStringLiteral("&Save"));
     auto *cmdClose = ui::addButton(this, QStringLiteral("cmdClose"), QStringLiteral("&Close"));
 

@@ -208,6 +208,9 @@ ReportPreview *Report::showPreview(PreviewMode mode, QWidget *parent) const
         preview->showMaximized();
     else
         preview->show();
+    // The keys go to the preview at once, so Esc closes it as it closes a modal one.
+    preview->raise();
+    preview->activateWindow();
     return preview;
 }
 

@@ -415,11 +415,22 @@ void Form::syncHighlight()
 void Form::handleFocusIn(QWidget *receiver, QFocusEvent *event)
 {
     syncHighlight();
-    if (!m_focusHighlight || isFocusReturning(event->reason()))
+    if (isFocusReturning(event->reason()))
         return;
     QLineEdit *edit = textBoxOf(receiver);
     if (!edit)
         return;
+    if (!focusSelectsText()) {
+        // A line edit selects its text itself when Tab brings the focus: undo that where the
+        // window asks for the text not to be selected.
+        if (m_focusSelects.has_value()) {
+            QTimer::singleShot(0, edit, [edit] {
+                if (edit->hasFocus() || (frameOf(edit) && frameOf(edit)->hasFocus()))
+                    edit->deselect();
+            });
+        }
+        return;
+    }
     edit->selectAll();
     if (event->reason() == Qt::MouseFocusReason) {
         // The click that gave the focus places the cursor after this; select once it is done.

@@ -8,6 +8,7 @@
 #include <QPointer>
 
 #include <functional>
+#include <optional>
 #include <vector>
 
 class QLineEdit;
@@ -31,6 +32,7 @@ namespace Internal { class FormEventFilter; }
  * | setEscapeClicks(button)          | none        | Esc clicks @p button (a cancel button) instead |
  * | setFocusHighlight()              | on          | the focused text box is coloured, text selected|
  * | setFocusColour(colour)           | #C0FFC0     | the colour of the focused text box             |
+ * | setFocusSelectsText()            | as highlight| a text box taking the focus has its text selected|
  *
  * Enter (also keypad Enter), in this order:
  * - on a focused push button it clicks the button (when enabled) while
@@ -133,6 +135,14 @@ public:
     void setFocusHighlight(bool on);
     bool focusHighlight() const { return m_focusHighlight; }
 
+    /**
+     * @brief Whether a text box taking the focus has its text selected, apart from its
+     * colour: true selects it also where the highlight is off, false leaves the caret where
+     * the box puts it also where the highlight is on. Until called it follows
+     * focusHighlight().
+     */
+    void setFocusSelectsText(bool on) { m_focusSelects = on; }
+    bool focusSelectsText() const { return m_focusSelects.value_or(m_focusHighlight); }
     /// The colour of the focused text box in this window (default defaultFocusColour()).
     void setFocusColour(const QColor &colour);
     QColor focusColour() const { return m_focusColour; }
@@ -208,6 +218,7 @@ private:
     QPointer<QWidget> m_escapeFocus;
     QPointer<QAbstractButton> m_escapeClick;
     bool m_focusHighlight = true;
+    std::optional<bool> m_focusSelects;
     QColor m_focusColour;
     bool m_checkRunning = false;
     quint64 m_lastPressTimestamp = 0;

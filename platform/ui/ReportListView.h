@@ -30,9 +30,25 @@ public:
     /// With WidenOnly a column set wider than that (in twips by its window) keeps its width.
     void autoSizeColumns(ColumnFit fit = ColumnFit::Fit);
 
+    /**
+     * @brief Lets @p column give way when the columns are wider than the list: it narrows so
+     * that every other column shows whole within the list's width, and its own texts wrap
+     * onto more lines instead of being cut. -1 (the default) switches it off.
+     */
+    void setYieldingColumn(int column);
+
+protected:
+    bool viewportEvent(QEvent *event) override;
+
 signals:
     /// A row was chosen: clicked, or selected with the arrow keys.
     void rowChosen(QTreeWidgetItem *item);
+
+private:
+    void fitYieldingColumn();
+
+    int m_yielding = -1;
+    int m_yieldingNatural = 0; ///< the yielding column's width before it gave way
 };
 
 } // namespace qeb::ui

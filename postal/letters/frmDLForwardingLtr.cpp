@@ -41,6 +41,8 @@ DlForwardingLetterWindow::DlForwardingLetterWindow(DlLetterGateway::Mode mode, Q
                            : QStringLiteral("Print Forwarding Letter of DL"));
     setEscapeCloses(false);
     setFocusHighlight(false);
+    // The receipt box has its text selected when it takes the focus, with no colour of its own.
+    setFocusSelectsText(true);
 
     auto *layout = new QVBoxLayout(this);
     auto *frame = ui::named(new QGroupBox(reprint ? QStringLiteral("Inward Number")

@@ -23,7 +23,28 @@ namespace qeb::postal {
 
 namespace {
 const QString kQeb = QStringLiteral("QEB");
+const QColor kBack(0x6A, 0xA6, 0x9A);
+// The system's application-workspace grey, the reprint window's own back colour.
+const QColor kWorkspace(0xAB, 0xAB, 0xAB);
+const QColor kYellow(0xFF, 0xFF, 0x00);
+const QColor kLightGreen(0xC0, 0xFF, 0xC0);
+const QColor kGrey(0x80, 0x80, 0x80);
+
+QFont boldFont(const QString &family, qreal points)
+{
+    QFont font(family);
+    font.setPointSizeF(points);
+    font.setBold(true);
+    return font;
 }
+
+void paint(QWidget *widget, QPalette::ColorRole role, const QColor &colour)
+{
+    QPalette palette = widget->palette();
+    palette.setColor(role, colour);
+    widget->setPalette(palette);
+}
+} // namespace
 
 PermitLetterWindow::PermitLetterWindow(bool reprint, QWidget *parent)
     : ui::Form(parent)
@@ -45,6 +66,18 @@ PermitLetterWindow::PermitLetterWindow(bool reprint, QWidget *parent)
     ui::makeUpperCase(m_txtReceiptNo);
     layout->addWidget(frame);
 
+    // The window's colours and fonts: the letter window and its frame on the one back colour,
+    // the frame's caption light green in bold Verdana, the label yellow.
+    ui::fillBackground(this, reprint ? kWorkspace : kBack);
+    ui::fillBackground(frame, kBack);
+    paint(frame, QPalette::WindowText, kLightGreen);
+    frame->setFont(boldFont(QStringLiteral("Verdana"), frame->font().pointSizeF()));
+    if (auto *label = frame->findChild<QWidget *>(QStringLiteral("Label1"))) {
+        label->setFont(font());
+        paint(label, QPalette::WindowText, kYellow);
+    }
+    m_txtReceiptNo->setFont(boldFont(QStringLiteral("Sans Serif"), 12));
+
     auto *cmdPrint = ui::addButton(this, QStringLiteral("cmdPrint"), QStringLiteral("&Print..."));
     auto *cmdExit = ui::addButton(this, QStringLiteral("cmdExit"), QStringLiteral("&Exit"));
     QList<QPushButton *> buttons{cmdPrint, cmdExit};
@@ -54,7 +87,14 @@ PermitLetterWindow::PermitLetterWindow(bool reprint, QWidget *parent)
         buttons.prepend(cmdReprint);
         connect(cmdReprint, &QPushButton::clicked, this, [this] { allowReprint(); });
     }
-    layout->addWidget(ui::buttonFrame(this, buttons));
+    for (QPushButton *b : buttons) {
+        b->setFont(boldFont(QStringLiteral("Sans Serif"), 8.25));
+        paint(b, QPalette::Button, kGrey);
+        b->setAutoFillBackground(true);
+    }
+    QWidget *frame2 = ui::buttonFrame(this, buttons);
+    ui::fillBackground(frame2, kBack);
+    layout->addWidget(frame2);
     QList<QWidget *> order{m_txtReceiptNo};
     for (QPushButton *b : buttons)
         order << b;

@@ -33,6 +33,8 @@ RcForwardingLetterWindow::RcForwardingLetterWindow(RcLetterGateway::Mode mode, Q
     // Enter moves on from the box (a second Enter prints); Esc does nothing.
     setEscapeCloses(false);
     setFocusHighlight(false);
+    // The receipt box has its text selected when it takes the focus, with no colour of its own.
+    setFocusSelectsText(true);
 
     auto *layout = new QVBoxLayout(this);
     auto *frame = ui::named(new QGroupBox(QStringLiteral("Enter Receipt Number :"), this),

@@ -72,16 +72,17 @@ PostalReleaseGateway::Outcome PostalReleaseGateway::release(Kind kind, const QSt
         return outcome;
 
     db::Transaction tx(m_cnn);
-    // Every row of the memo number moves, of every type and flag.
-    m_cnn.exec(QStringLiteral("INSERT INTO tpx_postal_letter_hist (slno, type, memo_no, ref_no,"
-                              " print_date, print_by, o_name, add1, add2, add3, pincd, flag)"
-                              " SELECT slno, type, memo_no, ref_no, print_date, print_by, o_name,"
-                              " add1, add2, add3, pincd, flag FROM tpx_postal_letter"
-                              " WHERE memo_no = ?"),
-               {outcome.memoNo});
-    outcome.moved =
-        m_cnn.exec(QStringLiteral("DELETE FROM tpx_postal_letter WHERE memo_no = ?"),
-                   {outcome.memoNo});
+    // Every row of the memo number moves, of every type and flag. One statement: a row
+    // written meanwhile by another workstation is either moved with its copy or left alone.
+    outcome.moved = m_cnn.exec(
+        QStringLiteral("WITH moved AS (DELETE FROM tpx_postal_letter WHERE memo_no = ?"
+                       " RETURNING slno, type, memo_no, ref_no, print_date, print_by, o_name,"
+                       " add1, add2, add3, pincd, flag)"
+                       " INSERT INTO tpx_postal_letter_hist (slno, type, memo_no, ref_no,"
+                       " print_date, print_by, o_name, add1, add2, add3, pincd, flag)"
+                       " SELECT slno, type, memo_no, ref_no, print_date, print_by, o_name,"
+                       " add1, add2, add3, pincd, flag FROM moved"),
+        {outcome.memoNo});
     tx.commit();
     return outcome;
 }

@@ -31,6 +31,8 @@ frmPostalReprint::frmPostalReprint(QWidget *parent) : ui::Form(parent)
     setEnterMovesFocus(false);
     setEscapeCloses(false);
     setFocusHighlight(false);
+    // The number box has its text selected when it takes the focus, with no colour of its own.
+    setFocusSelectsText(true);
 
     auto *layout = new QVBoxLayout(this);
     auto *frame = ui::named(new QGroupBox(QStringLiteral("Enter Inward Number :"), this),

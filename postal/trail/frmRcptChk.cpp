@@ -43,6 +43,8 @@ frmRcptChk::frmRcptChk(QWidget *parent) : ui::Form(parent)
     setEnterMovesFocus(false);
     setEscapeCloses(false);
     setFocusHighlight(false);
+    // The number box has its text selected when it takes the focus, with no colour of its own.
+    setFocusSelectsText(true);
 
     auto *layout = new QVBoxLayout(this);
     auto *kinds = new QHBoxLayout;

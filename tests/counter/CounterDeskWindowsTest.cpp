@@ -2,8 +2,10 @@
 #include "app/DayText.h"
 #include "counter/frmAudioVideoClearance.h"
 #include "counter/frmHSRPExempt.h"
+#include "counter/frmMviCheckform.h"
 #include "counter/frmRCReprint.h"
 #include "counter/frmSaleIntimationEntr.h"
+#include "counter/frmUpdBody.h"
 #include "platform/ui/DatePicker.h"
 #include "platform/ui/Messages.h"
 #include "tests/counter/CounterFixture.h"
@@ -14,10 +16,52 @@
 #include <QRadioButton>
 #include <QTest>
 
+#include <functional>
+#include <map>
+#include <memory>
+
 namespace qeb::counter::test {
 namespace {
 
 using Kind = ui::MessageKind;
+
+// Every box whose text the counter windows store takes no more than its column holds, so a
+// long entry never reaches the server as a raw "value too long" error.
+TEST_F(CounterFixture, EveryStoredBoxIsLimitedToItsColumn)
+{
+    struct Box
+    {
+        const char *window;
+        const char *box;
+        const char *table;
+        const char *column;
+    };
+    const Box boxes[] = {
+        {"frmSaleIntimationEntr", "txtRegn", "tpx_sale_intimation", "regn_no"},
+        {"frmSaleIntimationEntr", "txtSaleTo", "tpx_sale_intimation", "sale_to_name"},
+        {"frmHSRPExempt", "txtRemarks", "hsrp_ex", "remarks"},
+        {"frmMviCheckform", "txtName", "owner", "o_name"},
+        {"frmMviCheckform", "txtChasisNo", "owner", "chasi_no"},
+        {"frmUpdBody", "txtchassis", "owner", "chasi_no"},
+        {"frmUpdBody", "txtengin", "owner", "eng_no"},
+    };
+    const std::map<std::string, std::function<QWidget *()>> windows = {
+        {"frmSaleIntimationEntr", [] { return new frmSaleIntimationEntr; }},
+        {"frmHSRPExempt", [] { return new frmHSRPExempt; }},
+        {"frmMviCheckform", [] { return new frmMviCheckform; }},
+        {"frmUpdBody", [] { return new frmUpdBody; }},
+    };
+    for (const Box &b : boxes) {
+        SCOPED_TRACE(std::string(b.window) + "." + b.box);
+        std::unique_ptr<QWidget> window(windows.at(b.window)());
+        const qint64 length =
+            columnLength(QString::fromLatin1(b.table), QString::fromLatin1(b.column));
+        ASSERT_GT(length, 0);
+        auto *box = child<QLineEdit>(window.get(), b.box);
+        ASSERT_NE(box, nullptr);
+        EXPECT_LE(box->maxLength(), length);
+    }
+}
 
 class SaleIntimationWindow : public CounterFixture
 {
@@ -70,6 +114,27 @@ TEST_F(SaleIntimationWindow, RecordsASecondIntimationAfterTheQuestion)
     EXPECT_TRUE(child<QLabel>("lblOname")->text().isEmpty());
     EXPECT_EQ(child<ui::DatePicker>("DTPicker1")->date(), today);
     EXPECT_EQ(focused(), child("txtRegn"));
+}
+
+// Enter in the number box does what Tab does: the owner is looked up, a wrong number refused.
+TEST_F(SaleIntimationWindow, EnterInTheNumberBoxLooksUpTheOwnerAsTabDoes)
+{
+    const QString owner =
+        scalarText(QStringLiteral("SELECT o_name FROM owner WHERE regn_no = 'DK000 0003'"));
+    for (const Qt::Key key : {Qt::Key_Tab, Qt::Key_Return, Qt::Key_Enter}) {
+        SCOPED_TRACE(int(key));
+        child("txtRegn")->setFocus();
+        type("txtRegn", QStringLiteral("dk000 0003"), key);
+        EXPECT_EQ(child<QLabel>("lblOname")->text(), owner);
+        EXPECT_EQ(focused(), child("txtSaleTo"));
+
+        child("txtRegn")->setFocus();
+        const int shown = m_messages.count();
+        type("txtRegn", QStringLiteral("DK000 03"), key);
+        EXPECT_EQ(m_messages.count(), shown + 1);
+        EXPECT_EQ(m_messages.last().text, QStringLiteral("Enter Correct Regn. No.   "));
+        EXPECT_EQ(focused(), child("txtRegn"));
+    }
 }
 
 TEST_F(SaleIntimationWindow, RefusesNumbersItCannotFind)
@@ -237,6 +302,25 @@ TEST_F(HsrpExemptWindow, ExemptsAVehicleAfterBothConfirmations)
     enterVehicle(QStringLiteral("DC"), QStringLiteral("15"));
     EXPECT_EQ(m_messages.last().text, QStringLiteral("HSRP Already Exempted."));
     EXPECT_FALSE(child<QPushButton>("cmdProceed")->isEnabled());
+}
+
+TEST_F(HsrpExemptWindow, PlatesFittedAfterTheCheckRefuseTheExemptionAtYes)
+{
+    enterVehicle(QStringLiteral("DC"), QStringLiteral("15"));
+    type("txtRemarks", QStringLiteral("Plates delayed"));
+    exec(QStringLiteral("UPDATE vt_owner_hsrp SET hsrp_no_front = 'F1', hsrp_no_back = 'B1',"
+                        " hsrp_fix_dt = current_date, hsrp_op_dt = current_date"
+                        " WHERE regn_no = ?"),
+         {dc(15)});
+    m_messages.answer(true);
+    onNextModal([](QWidget *confirmation) {
+        QTest::mouseClick(child<QPushButton>(confirmation, "cmdYes"), Qt::LeftButton);
+    });
+    QTest::mouseClick(child<QPushButton>("cmdProceed"), Qt::LeftButton);
+    EXPECT_EQ(m_messages.last().text, QStringLiteral("HSRP Already Fitted."));
+    EXPECT_EQ(m_messages.last().kind, Kind::Information);
+    EXPECT_FALSE(child<QPushButton>("cmdProceed")->isEnabled());
+    EXPECT_EQ(count(QStringLiteral("SELECT count(*) FROM hsrp_ex")), 0);
 }
 
 TEST_F(HsrpExemptWindow, RefusesVehiclesWithoutAnAwaitedOrder)

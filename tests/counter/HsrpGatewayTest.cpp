@@ -2,6 +2,9 @@
 #include "counter/CounterHsrpGateway.h"
 #include "platform/db/DbError.h"
 #include "tests/counter/CounterFixture.h"
+#include "tests/support/HeldTable.h"
+
+#include <atomic>
 
 namespace qeb::counter::test::hsrp {
 namespace {
@@ -48,7 +51,9 @@ TEST_F(HsrpGateway, ChecksThePlateOrdersInOrder)
 TEST_F(HsrpGateway, ExemptionTurnsTheApprovalsAndIsNotGivenTwice)
 {
     const Gateway::Exemption e = exemptionOf(dc(15));
-    EXPECT_EQ(m_gateway.exempt(e), 2);
+    const Gateway::Written written = m_gateway.exempt(e);
+    EXPECT_EQ(written.check, Check::Exportable);
+    EXPECT_EQ(written.turned, 2);
     EXPECT_EQ(scalarText(QStringLiteral("SELECT concat_ws('|', dt_export = current_date - 20,"
                                   " exp_file_no, exp_by, remarks, deal_cd,"
                                   " op_dt = current_date) FROM hsrp_ex WHERE regn_no = ?"),
@@ -74,6 +79,39 @@ TEST_F(HsrpGateway, NothingIsWrittenWhenTheExemptionFails)
     EXPECT_THROW(m_gateway.exempt(exemptionOf(dc(15))), db::DbError);
     EXPECT_EQ(count(QStringLiteral("SELECT count(*) FROM hsrp_ex")), 0);
     EXPECT_EQ(snapshot(QStringLiteral("verify_dtls")), approvals);
+}
+
+// The officer checked the vehicle, then its plates were fitted (or another officer exempted it)
+// before Yes: the exemption is refused inside its transaction and writes nothing.
+TEST_F(HsrpGateway, AVehicleFittedOrExemptedSinceTheCheckIsRefusedAtTheWrite)
+{
+    const Gateway::Exemption e = exemptionOf(dc(15));
+    const QStringList approvals = snapshot(QStringLiteral("verify_dtls"));
+    exec(QStringLiteral("UPDATE vt_owner_hsrp SET hsrp_no_front = 'F1', hsrp_no_back = 'B1',"
+                        " hsrp_fix_dt = current_date, hsrp_op_dt = current_date"
+                        " WHERE regn_no = ?"),
+         {dc(15)});
+    EXPECT_EQ(m_gateway.exempt(e).check, Check::AlreadyFitted);
+    EXPECT_EQ(count(QStringLiteral("SELECT count(*) FROM hsrp_ex")), 0);
+    EXPECT_EQ(snapshot(QStringLiteral("verify_dtls")), approvals);
+}
+
+TEST_F(HsrpGateway, TwoOfficersExemptingOneVehicleAtOnceWriteItOnce)
+{
+    const Gateway::Exemption e = exemptionOf(dc(15));
+    std::atomic<int> written = 0;
+    std::atomic<int> refused = 0;
+    qeb::test::whileTableHeld(m_db, QStringLiteral("hsrp_ex"), 2, [&](db::Connection &c, int) {
+        const Gateway::Written w = Gateway(c).exempt(e);
+        (w.check == Check::Exportable ? written : refused) += 1;
+        if (w.check != Check::Exportable) {
+            EXPECT_EQ(w.check, Check::AlreadyExempted);
+        }
+    });
+    EXPECT_EQ(written, 1);
+    EXPECT_EQ(refused, 1);
+    EXPECT_EQ(count(QStringLiteral("SELECT count(*) FROM hsrp_ex WHERE regn_no = ?"), {dc(15)}),
+              1);
 }
 
 } // namespace

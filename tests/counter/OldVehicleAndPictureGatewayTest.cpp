@@ -2,6 +2,9 @@
 #include "counter/CounterOldVehicleGateway.h"
 #include "counter/CounterPictureGateway.h"
 #include "tests/counter/CounterFixture.h"
+#include "tests/support/HeldTable.h"
+
+#include <atomic>
 
 #include <QFile>
 #include <QRandomGenerator>
@@ -56,8 +59,10 @@ TEST_F(OldVehicleGateway, CountsAndBlocksTheOldTransportVehiclesOnce)
     EXPECT_EQ(selected, (QStringList{dc(20), dc(23)}));
 
     for (const auto &v : vehicles)
-        m_gateway.block(v, QStringLiteral("CLERK1"));
+        EXPECT_TRUE(m_gateway.block(v, QStringLiteral("CLERK1")));
     EXPECT_EQ(m_gateway.count(today, today), 0);
+    // Blocked again the same day (a selection made before): nothing more is written.
+    EXPECT_FALSE(m_gateway.block(vehicles.front(), QStringLiteral("CLERK1")));
     EXPECT_EQ(scalarText(QStringLiteral("SELECT concat_ws('|', state_cd, rto_cd, complain, deal_cd,"
                                   " complain_dt = current_date) FROM veh_black_list"
                                   " WHERE regn_no = ? AND complain_type = 8"),
@@ -65,6 +70,28 @@ TEST_F(OldVehicleGateway, CountsAndBlocksTheOldTransportVehiclesOnce)
               QStringLiteral("DV|7|BARRED FROM PLY IN TMA AS PER  ORDER OF TRANSPORT DEPT|CLERK1|t"));
     // On a later day the vehicles blocked before come back.
     EXPECT_EQ(m_gateway.count(today.addDays(1), today.addDays(1)), 4);
+}
+
+// Two workstations select the same vehicles and block them at once: each vehicle gets one
+// complaint of the day.
+TEST_F(OldVehicleGateway, TwoWorkstationsBlockingAtOnceBlockEachVehicleOnce)
+{
+    onlyCounterVehiclesOld();
+    const QDate today = cnn().serverToday();
+    const auto vehicles = m_gateway.select(today, today);
+    ASSERT_EQ(vehicles.size(), 2);
+    std::atomic<int> blocked = 0;
+    qeb::test::whileTableHeld(m_db, QStringLiteral("veh_black_list"), 2,
+                              [&](db::Connection &c, int) {
+                                  CounterOldVehicleGateway gateway(c);
+                                  for (const auto &v : vehicles)
+                                      blocked += gateway.block(v, QStringLiteral("CLERK1"));
+                              });
+    EXPECT_EQ(blocked, 2);
+    EXPECT_EQ(count(QStringLiteral("SELECT count(*) FROM veh_black_list WHERE complain_type = 8"
+                                   " AND complain_dt = current_date AND regn_no IN (?, ?)"),
+                    {dc(20), dc(23)}),
+              2);
 }
 
 TEST(PictureChunks, FollowTheLengthModuloTheChunkFirst)

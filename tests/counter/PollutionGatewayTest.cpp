@@ -2,9 +2,12 @@
 #include "counter/CounterPollutionGateway.h"
 #include "platform/db/DbError.h"
 #include "tests/counter/CounterFixture.h"
+#include "tests/support/HeldTable.h"
 
 #include <QFile>
 #include <QTemporaryDir>
+
+#include <atomic>
 
 namespace qeb::counter::test::pollution {
 namespace {
@@ -175,6 +178,28 @@ TEST_F(PollutionGateway, AFailedUploadWritesNothing)
                                              QStringLiteral("DK000 0003,01/03/2026")});
     EXPECT_THROW(m_gateway.upload(list, 7, QStringLiteral("CLERK1"), false), db::DbError);
     EXPECT_EQ(snapshot(QStringLiteral("veh_black_list")), before);
+}
+
+// Two workstations upload lists that share a vehicle: both have decided what to insert before
+// either inserts, yet the vehicle's complaint is stored once.
+TEST_F(PollutionGateway, TwoOverlappingListsUploadedAtOnceStoreEachComplaintOnce)
+{
+    const QVector<Gateway::Row> first = rows({QStringLiteral("DK000 0002,01/03/2026"),
+                                              QStringLiteral("DK000 0003,01/03/2026")});
+    const QVector<Gateway::Row> second = rows({QStringLiteral("DK000 0003,01/03/2026"),
+                                               QStringLiteral("DK000 0002,01/03/2026")});
+    const qint64 before = complaints();
+    std::atomic<int> inserted = 0;
+    qeb::test::whileTableHeld(m_db, QStringLiteral("veh_black_list"), 2, [&](db::Connection &cnn, int desk) {
+        inserted += Gateway(cnn)
+                        .upload(desk == 0 ? first : second, 7, QStringLiteral("CLERK1"), false)
+                        .inserted;
+    });
+    EXPECT_EQ(inserted, 2);
+    EXPECT_EQ(complaints(), before + 2);
+    EXPECT_EQ(count(QStringLiteral("SELECT count(*) FROM veh_black_list WHERE complain_type = 9"
+                                   " AND regn_no IN ('DK000 0002', 'DK000 0003')")),
+              2);
 }
 
 } // namespace

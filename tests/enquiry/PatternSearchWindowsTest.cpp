@@ -6,6 +6,7 @@
 #include "enquiry/frmSr_Ch_Eng.h"
 #include "platform/ui/WindowRegistry.h"
 #include "shell/MenuCatalogue.h"
+#include "shell/frmMainMenu.h"
 #include "tests/enquiry/OwnerEnquiryFixture.h"
 
 #include <QApplication>
@@ -15,6 +16,8 @@
 #include <QRadioButton>
 #include <QTest>
 #include <QTreeView>
+
+#include <memory>
 
 namespace qeb::enquiry::test {
 namespace {
@@ -32,6 +35,27 @@ TEST(OwnerEnquiryWindows, AreRegisteredAndAllButTheComparisonAreOnTheMenu)
         const QString window = QString::fromLatin1(name);
         EXPECT_TRUE(ui::WindowRegistry::instance().isRegistered(window)) << name;
         EXPECT_EQ(menu.contains(window), window != QLatin1String("frmQueryOwner")) << name;
+    }
+}
+
+class OwnerWindowWidths : public OwnerEnquiryFixture
+{
+};
+
+// No window opens wider than the main window.
+TEST_F(OwnerWindowWidths, EveryOwnerEnquiryOpensWithinTheMainWindowsWidth)
+{
+    registerOwnerEnquiryWindows();
+    for (const char *name : {"frmindate", "frmEngineInfo", "frmNameInfo", "frmAddressInfo",
+                             "frmSr_Ch_Eng", "frmOwnerOld", "frmOwner", "frmQueryOwner",
+                             "frmVehTrackDtls", "frmRegNoTracker", "frmReAssingDtls",
+                             "frmReplaceDtls", "frmOwnDtls", "frmNOCinf", "frmTaxDtls"}) {
+        SCOPED_TRACE(name);
+        std::unique_ptr<QWidget> window(
+            ui::WindowRegistry::instance().showModeless(QString::fromLatin1(name)));
+        ASSERT_NE(window, nullptr);
+        EXPECT_LE(window->frameGeometry().width(), shell::frmMainMenu::openingSize().width());
+        window->close();
     }
 }
 
@@ -91,6 +115,24 @@ TEST_F(PatternSearch, NameBeginsForTheTestAndListsEveryNameContainingIt)
     type("txtName", QStringLiteral("QXOLA 100%"));
     EXPECT_EQ(listed(), QStringList{dv("DV01A", 7)});
     EXPECT_EQ(m_messages.count(), 2);
+}
+
+// A search that fails (the register out of reach) shows its error and no list of the search
+// before it under the new text.
+TEST_F(PatternSearch, AFailedSearchLeavesNoEarlierListUnderTheNewText)
+{
+    open(new frmNameInfo);
+    type("txtName", QStringLiteral("qxola"));
+    ASSERT_EQ(listed().size(), 6);
+    ASSERT_FALSE(child("txtTot")->text().isEmpty());
+
+    m_db.adminExec(QStringLiteral("ALTER TABLE owner RENAME TO owner_away"));
+    type("txtName", QStringLiteral("RINCHI"));
+    m_db.adminExec(QStringLiteral("ALTER TABLE owner_away RENAME TO owner"));
+    ASSERT_EQ(m_messages.count(), 1);
+    EXPECT_EQ(m_messages.last().kind, Kind::Critical);
+    EXPECT_EQ(model()->rowCount(), 0);
+    EXPECT_TRUE(child("txtTot")->text().isEmpty());
 }
 
 TEST_F(PatternSearch, TheEmptyBoxListsTheRegisterAPageAtATime)

@@ -21,6 +21,7 @@
 #include "platform/ui/ReportListView.h"
 #include "platform/ui/WindowRegistry.h"
 #include "shell/MenuCatalogue.h"
+#include "shell/frmMainMenu.h"
 #include "tests/enquiry/StatusFixture.h"
 
 #include <QDateEdit>
@@ -67,6 +68,8 @@ TEST_F(StatusWindows, EveryWindowIsRegisteredAndTheMenuOpensItsOwn)
         ASSERT_NE(window, nullptr);
         EXPECT_EQ(window->objectName(), name);
         EXPECT_NE(qobject_cast<ui::Form *>(window), nullptr);
+        // No window opens wider than the main window.
+        EXPECT_LE(window->frameGeometry().width(), shell::frmMainMenu::openingSize().width());
         window->close();
         delete window;
     }
@@ -292,8 +295,12 @@ TEST_F(StatusWindows, FitnessCheckedByShowsTheUserInAYellowBox)
 {
     open(new frmFitChkByWhom);
     QLineEdit *box = child("txtRcptNo");
+    box->setText(QStringLiteral("DS000093"));
     box->setFocus();
+    QTest::qWait(0);
     EXPECT_EQ(box->palette().color(QPalette::Base), QColor(255, 255, 0));
+    // Its text is not selected.
+    EXPECT_FALSE(box->hasSelectedText());
     type("txtRcptNo", QStringLiteral("ds000093"));
     EXPECT_EQ(label("lblFitChkBy"), QStringLiteral("PRATIM GOGOI"));
     EXPECT_EQ(label("lblFitDt"), shown(1197, QTime(11, 20)));

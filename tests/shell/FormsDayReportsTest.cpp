@@ -12,6 +12,7 @@
 #include <QApplication>
 #include <QDate>
 #include <QLocale>
+#include <QTest>
 
 using qeb::ui::MessageKind;
 using qeb::ui::MessageRecorder;
@@ -150,6 +151,26 @@ TEST_F(FormsReports, StockItemOpensAPreviewForAUserWithoutRights)
     stock->trigger();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     EXPECT_EQ(openPreviews(mainMenu), 1);
+}
+
+// The stock preview holds no entry of the clerk's: Esc closes it, as it does a modal preview.
+TEST_F(FormsReports, EscClosesTheStockPreview)
+{
+    shell::frmMainMenu *mainMenu = logOn(QStringLiteral("CLERK1"), QStringLiteral("clerk123"));
+    ASSERT_NE(mainMenu, nullptr);
+    mainMenu->item(QStringLiteral("mnuUserWiseStock"), 86)->trigger();
+    QWidget *preview = nullptr;
+    for (QWidget *w : QApplication::topLevelWidgets()) {
+        if (w->isVisible() && w->parent() == mainMenu)
+            preview = w;
+    }
+    ASSERT_NE(preview, nullptr);
+    // The preview takes the keys as it opens: the clerk need not click it first.
+    ASSERT_TRUE(QTest::qWaitForWindowActive(preview, 2000));
+    QWidget *focus = QApplication::focusWidget() ? QApplication::focusWidget() : preview;
+    QTest::keyClick(focus, Qt::Key_Escape);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_EQ(openPreviews(mainMenu), 0);
 }
 
 } // namespace

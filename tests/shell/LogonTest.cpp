@@ -45,6 +45,8 @@ const QStringList kAlwaysShown = {
     QStringLiteral("mnuUserWiseStock(86)=User Wise Stock"),
     QStringLiteral("rpdl(229)=Day Wise Application For Lerner License"),
     QStringLiteral("rpdl(230)=Day  Wise Approval for Lerner License"),
+    // The way the settings window's saved message names, for every user.
+    QStringLiteral("mnuMiscSettings=Miscellaneous Settings"),
     QStringLiteral("exit=Exit"),
 };
 

@@ -13,6 +13,7 @@
 #include "shell/frmMainMenu.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QDate>
 #include <QLabel>
 #include <QLocale>
@@ -21,6 +22,7 @@
 #include <QScreen>
 #include <QStatusBar>
 #include <QTest>
+#include <QTimer>
 
 using qeb::ui::MessageKind;
 using qeb::ui::MessageRecorder;
@@ -96,7 +98,9 @@ TEST_F(MainMenu, DesignPictureStatusPanelsAndMenuBar)
                                   QStringLiteral("Regional Dorum"), QStringLiteral("&Query"),
                                   QStringLiteral("ReportMisc"), QStringLiteral("Enforcement"),
                                   QStringLiteral("Tax Refund"), QStringLiteral("Forms"),
-                                  QStringLiteral("DL Card"), QStringLiteral("Exit")}));
+                                  QStringLiteral("DL Card"),
+                                  QStringLiteral("Miscellaneous Settings"),
+                                  QStringLiteral("Exit")}));
 }
 
 TEST_F(MainMenu, NumAndCapsPanelsFollowTheLockKeys)
@@ -391,6 +395,39 @@ TEST_F(MainMenu, FailureWhileOpeningUsesTheItemsErrorBox)
               (QList<MessageRecorder::Message>{{MessageKind::Critical, kQeb, text},
                                                {MessageKind::Critical, kApp, text},
                                                {MessageKind::Plain, kApp, text}}));
+}
+
+// "Choose Miscellaneous Settings If You Want To Change These Settings Again": the item opens
+// the settings window, and leaving it there keeps the program and the stored settings.
+TEST_F(MainMenu, MiscellaneousSettingsOpensTheSettingsWindowAndLeavesTheProgramRunning)
+{
+    QAction *settings = mainMenu->item(QStringLiteral("mnuMiscSettings"));
+    ASSERT_NE(settings, nullptr);
+    EXPECT_TRUE(settings->isVisible());
+    const auto storedConnection = [this] {
+        return store->read(QStringLiteral("TPXRCPrint"), QStringLiteral("RCCard"), QString());
+    };
+    const QString stored = storedConnection();
+    ASSERT_FALSE(stored.isEmpty());
+    for (const char *leave : {"cmdCancel", "Command1"}) {
+        SCOPED_TRACE(leave);
+        QString opened;
+        QTimer::singleShot(0, [&opened, leave] {
+            QWidget *window = QApplication::activeModalWidget();
+            ASSERT_NE(window, nullptr);
+            opened = window->objectName();
+            auto *button = window->findChild<QPushButton *>(QString::fromLatin1(leave));
+            ASSERT_NE(button, nullptr);
+            button->click();
+        });
+        settings->trigger();
+        EXPECT_EQ(opened, QStringLiteral("frmSettings"));
+        EXPECT_EQ(endCalls, 0);
+        EXPECT_TRUE(mainMenu->isVisible());
+        EXPECT_TRUE(db::cnnMain().isOpen());
+        EXPECT_EQ(storedConnection(), stored);
+    }
+    EXPECT_TRUE(messages.messages().isEmpty());
 }
 
 TEST_F(MainMenu, ExitClosesTheConnectionAndEndsTheProgram)

@@ -166,6 +166,14 @@ void WindowFixture::exec(const QString &sql, const db::Params &params)
     db::cnnMain().exec(sql, params);
 }
 
+qint64 WindowFixture::columnLength(const QString &table, const QString &column)
+{
+    return count(QStringLiteral("SELECT coalesce(max(character_maximum_length), 0)"
+                                " FROM information_schema.columns WHERE table_schema ="
+                                " current_schema() AND table_name = ? AND column_name = ?"),
+                 {table, column});
+}
+
 db::Recordset WindowFixture::query(const QString &sql, const db::Params &params)
 {
     return db::cnnMain().query(sql, params);

@@ -117,6 +117,8 @@ protected:
     QVariant scalar(const QString &sql, const db::Params &params = {});
     qint64 count(const QString &sql, const db::Params &params = {});
     QString scalarText(const QString &sql, const db::Params &params = {});
+    /// The declared character length of @p column of @p table (current schema), 0 when none.
+    qint64 columnLength(const QString &table, const QString &column);
 
     /// The texts of the recorded messages, oldest first.
     QStringList messageTexts() const;

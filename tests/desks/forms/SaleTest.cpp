@@ -9,6 +9,7 @@
 #include "platform/db/Connections.h"
 #include "platform/ui/ReportListView.h"
 
+#include <QHeaderView>
 #include <QLineEdit>
 #include <QTest>
 
@@ -86,6 +87,44 @@ TEST_F(FormSale, AThreeFormSaleIsOneReceiptThatAdvancesTheBookOnce)
     EXPECT_EQ(inHand("CASHIER1", "F35"), 24);
     EXPECT_EQ(lines()->topLevelItemCount(), 0);
     EXPECT_FALSE(button("cmdSave")->isEnabled());
+}
+
+// A description as long as the master holds wraps in its column: the quantity, the price and
+// the amount stay in sight and no text is cut.
+TEST_F(FormSale, ALongDescriptionLeavesThePriceAndAmountInSight)
+{
+    const QString longDescription =
+        QStringLiteral("FORM 20 APPLICATION FOR REGISTRATION OF A MOTOR VEHICLE WITH THE "
+                       "PARTICULARS OF ITS OWNER AND MAKER");
+    ASSERT_LE(longDescription.size(), 100);
+    exec(QStringLiteral("UPDATE tpx_form_cd SET form_desc = ? WHERE form_no = 'F20'"),
+         {longDescription});
+    auto *window = open(new frmSaleOfForms);
+    add("F20", QStringLiteral("3"));
+    add("F30", QStringLiteral("2"));
+    ASSERT_EQ(lines()->topLevelItemCount(), 2);
+    QTest::qWait(0);
+
+    ui::ReportListView *list = lines();
+    const int right = list->viewport()->width();
+    for (int column = 0; column < list->columnCount(); ++column) {
+        SCOPED_TRACE(column);
+        EXPECT_LE(list->header()->sectionViewportPosition(column) + list->columnWidth(column),
+                  right);
+        if (column == 1)
+            continue;
+        // Every other column shows its texts whole.
+        for (int row = 0; row < list->topLevelItemCount(); ++row) {
+            const QString text = list->topLevelItem(row)->text(column);
+            EXPECT_LE(list->fontMetrics().horizontalAdvance(text), list->columnWidth(column))
+                << text.toStdString();
+        }
+    }
+    // The long description takes more than one line; the short one keeps to one.
+    const QRect longRow = list->visualItemRect(list->topLevelItem(0));
+    const QRect shortRow = list->visualItemRect(list->topLevelItem(1));
+    EXPECT_GT(longRow.height(), shortRow.height());
+    EXPECT_LE(window->width(), 1000);
 }
 
 TEST_F(FormSale, AddToListRefusesWhatCannotBeSold)

@@ -17,6 +17,8 @@
 
 #include <gtest/gtest.h>
 
+#include <optional>
+
 namespace qeb::ui::test {
 namespace {
 
@@ -432,6 +434,49 @@ TEST_F(FormTest, HighlightSwitchedOffOnAFocusedBoxTakesTheColourAway)
     EXPECT_EQ(baseOf(window.txtSecond), kWhite);
     window.setFocusHighlight(true);
     EXPECT_EQ(baseOf(window.txtSecond), window.focusColour());
+}
+
+// Selecting the text on taking the focus is a switch of its own beside the colour.
+TEST_F(FormTest, TextSelectionOnFocusIsChosenApartFromTheColour)
+{
+    struct Case
+    {
+        const char *name;
+        bool highlight;
+        std::optional<bool> selects;
+        bool selected;
+    } const cases[] = {
+        {"highlight_selects", true, std::nullopt, true},
+        {"no_highlight_no_selection", false, std::nullopt, false},
+        {"selected_without_colour", false, true, true},
+        {"coloured_without_selection", true, false, false},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        TestWindow w;
+        ASSERT_TRUE(showActive(&w));
+        w.setFocusHighlight(c.highlight);
+        if (c.selects)
+            w.setFocusSelectsText(*c.selects);
+        w.txtSecond->setText(QStringLiteral("abc"));
+        w.txtFirst->setFocus();
+        for (const bool byTab : {false, true}) {
+            SCOPED_TRACE(byTab ? "tab" : "code");
+            w.txtFirst->setFocus();
+            w.txtSecond->deselect();
+            if (byTab)
+                QTest::keyClick(w.txtFirst, Qt::Key_Tab);
+            else
+                w.txtSecond->setFocus();
+            QTest::qWait(0);
+            QCoreApplication::processEvents();
+            ASSERT_EQ(focused(), w.txtSecond);
+            // Qt itself selects on Tab; only an explicit no takes that away.
+            const bool expected = c.selected || (byTab && !c.selects.has_value());
+            EXPECT_EQ(w.txtSecond->selectedText(), expected ? QStringLiteral("abc") : QString());
+            EXPECT_EQ(baseOf(w.txtSecond), c.highlight ? w.focusColour() : kWhite);
+        }
+    }
 }
 
 TEST_F(FormTest, EditableComboIsHighlightedAsATextBox)

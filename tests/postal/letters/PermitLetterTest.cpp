@@ -5,6 +5,8 @@
 #include "tests/support/WidgetHelpers.h"
 #include "tests/support/WindowFixture.h"
 
+#include <QGroupBox>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTest>
@@ -41,6 +43,35 @@ protected:
     }
     QString m_yy;
 };
+
+// The colours and fonts the letter windows are drawn in.
+TEST_F(PermitLetter, BothWindowsWearTheirColoursAndFonts)
+{
+    const QColor back(0x6A, 0xA6, 0x9A);
+    frmPostalOfferLetter letter;
+    frmPostalOfferLetterReprint reprint;
+    for (QWidget *window : std::initializer_list<QWidget *>{&letter, &reprint}) {
+        SCOPED_TRACE(window->objectName().toStdString());
+        EXPECT_EQ(window->palette().color(QPalette::Window),
+                  window == &letter ? back : QColor(0xAB, 0xAB, 0xAB));
+        auto *frame = child<QGroupBox>(window, "Frame1");
+        EXPECT_EQ(frame->palette().color(QPalette::Window), back);
+        EXPECT_EQ(frame->palette().color(QPalette::WindowText), QColor(0xC0, 0xFF, 0xC0));
+        EXPECT_TRUE(frame->font().bold());
+        EXPECT_EQ(frame->font().family(), QStringLiteral("Verdana"));
+        auto *label = child<QLabel>(window, "Label1");
+        EXPECT_EQ(label->palette().color(QPalette::WindowText), QColor(0xFF, 0xFF, 0x00));
+        auto *box = child<QLineEdit>(window, "txtReceiptNo");
+        EXPECT_TRUE(box->font().bold());
+        EXPECT_EQ(box->font().pointSizeF(), 12);
+        for (const char *name : {"cmdPrint", "cmdExit"}) {
+            auto *button = child<QPushButton>(window, name);
+            EXPECT_EQ(button->palette().color(QPalette::Button), QColor(0x80, 0x80, 0x80));
+            EXPECT_TRUE(button->font().bold());
+            EXPECT_EQ(button->font().pointSizeF(), 8.25);
+        }
+    }
+}
 
 TEST_F(PermitLetter, RefusesWithItsMessages)
 {

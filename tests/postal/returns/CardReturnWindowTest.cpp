@@ -49,6 +49,33 @@ protected:
     qint64 stored() { return count(QStringLiteral("SELECT count(*) FROM tpx_card_return")); }
 };
 
+// Each box takes no more than the column its text is matched with or stored in, so a long
+// reason never reaches the server as a raw "value too long" error.
+TEST_F(CardReturnWindowTest, EveryBoxIsLimitedToItsColumn)
+{
+    const struct
+    {
+        const char *box;
+        const char *table;
+        const char *column;
+    } boxes[] = {
+        {"txtslno", "tpx_postal_letter", "slno"},  {"txtRecptNo", "tpx_card_return", "ref_no"},
+        {"tbDlno", "tpx_card_return", "ref_no"},   {"tbOther", "tpx_card_return", "reason"},
+    };
+    for (const auto &b : boxes) {
+        SCOPED_TRACE(b.box);
+        const qint64 length =
+            columnLength(QString::fromLatin1(b.table), QString::fromLatin1(b.column));
+        ASSERT_GT(length, 0);
+        const int limit = child<QLineEdit>(b.box)->maxLength();
+        EXPECT_LE(limit, length);
+        EXPECT_GT(limit, 0);
+    }
+    // The registration key is built from the six-character series and the four-digit number.
+    EXPECT_EQ(child<QLineEdit>("txtregs")->maxLength(), 6);
+    EXPECT_EQ(child<QLineEdit>("txtNo")->maxLength(), 4);
+}
+
 TEST_F(CardReturnWindowTest, ComputerisedRcByLetterIsSavedOnceForItsReturnDay)
 {
     const qint64 before = stored();
