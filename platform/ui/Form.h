@@ -31,6 +31,7 @@ namespace Internal { class FormEventFilter; }
  * | setEscapeClicks(button)          | none        | Esc clicks @p button (a cancel button) instead |
  * | setFocusHighlight()              | on          | the focused text box is coloured, text selected|
  * | setFocusColour(colour)           | #C0FFC0     | the colour of the focused text box             |
+ * | setFocusSelectsText()            | on          | a highlighted box has its text selected        |
  *
  * Enter (also keypad Enter), in this order:
  * - on a focused push button it clicks the button (when enabled) while
@@ -67,6 +68,8 @@ namespace Internal { class FormEventFilter; }
  * Other common settings:
  * @code
  * setFocusColour(QColor(0xFF, 0xFF, 0xC0));    // the light yellow of the enforcement windows
+ * setFocusSelectsText(false);                  // coloured, the text left as it is
+ * setFocusStyle(txtAmount, FocusStyle::Selected); // one box that differs from the window
  * setEscapeFocuses(cmdExit);                   // Esc moves the focus to Exit, after the check
  * setEscapeCloses(false);                      // Esc unbound
  * connect(this, &Form::enterPressed, this, [this](QWidget *control) { ... }); // Enter in a box
@@ -137,6 +140,22 @@ public:
     void setFocusColour(const QColor &colour);
     QColor focusColour() const { return m_focusColour; }
 
+    /// A highlighted box has its text selected when it takes the focus (default true). When
+    /// false the box is coloured and its text is left unselected, also after Tab.
+    void setFocusSelectsText(bool on) { m_focusSelectsText = on; }
+    bool focusSelectsText() const { return m_focusSelectsText; }
+
+    /// How one box looks when it takes the focus, where it differs from the window's switches.
+    enum class FocusStyle {
+        Plain,              ///< neither coloured nor selected
+        Highlighted,        ///< coloured, its text not selected
+        Selected,           ///< its text selected, not coloured
+        HighlightedSelected ///< coloured and its text selected
+    };
+    /// @p box (a text box or combo box) takes the focus as @p style says, whatever the
+    /// window's switches; a refusal still selects its text.
+    void setFocusStyle(QWidget *box, FocusStyle style);
+
     /**
      * @brief Runs @p check whenever the focus tries to leave @p box.
      *
@@ -186,7 +205,10 @@ private:
     bool handleWindowMousePress(QMouseEvent *event);
     bool handleWidgetMousePress(QWidget *receiver, QMouseEvent *event);
     bool handleClick(QWidget *hit);
-    void handleFocusIn(QWidget *receiver, QFocusEvent *event);
+    bool handleFocusIn(QWidget *receiver, QFocusEvent *event);
+    bool highlights(QWidget *focus) const;
+    bool selectsOnFocus(QWidget *focus) const;
+    bool hasOwnStyle(QWidget *focus) const;
     void handleFocusOut(QWidget *receiver, QFocusEvent *event);
     void handleActivation();
     bool handleEnter(QWidget *focus);
@@ -208,7 +230,14 @@ private:
     QPointer<QWidget> m_escapeFocus;
     QPointer<QAbstractButton> m_escapeClick;
     bool m_focusHighlight = true;
+    bool m_focusSelectsText = true;
     QColor m_focusColour;
+    struct BoxStyle
+    {
+        QPointer<QWidget> box;
+        FocusStyle style;
+    };
+    std::vector<BoxStyle> m_boxStyles;
     bool m_checkRunning = false;
     quint64 m_lastPressTimestamp = 0;
     bool m_lastPressSwallowed = false;
