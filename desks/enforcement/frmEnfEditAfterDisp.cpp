@@ -53,6 +53,9 @@ frmEnfEditAfterDisp::frmEnfEditAfterDisp(QWidget *parent)
     // Enter moves on only from the boxes that say so (see enterPressedIn()).
     setEnterMovesFocus(false);
     buildControls();
+    m_boxes.limitToColumns(db::cnnMain());
+    for (QWidget *box : m_boxes.dates())
+        setFocusStyle(box, ui::Form::FocusStyle::Plain);
     m_boxes.clearDates();
     m_boxes.cmbSeizBy->addItems(EnfLookupGateway(db::cnnMain()).officerNames(false));
     m_boxes.cmbSeizBy->setCurrentIndex(-1);
@@ -296,6 +299,10 @@ void frmEnfEditAfterDisp::save()
     app::guarded([&] {
         if (const auto refusal = checkDisposedEdit(f, db::cnnMain().serverToday())) {
             showRefusal(this, *refusal);
+            return;
+        }
+        if (const auto tooLarge = m_boxes.amountBeyondColumns(db::cnnMain())) {
+            showRefusal(this, *tooLarge);
             return;
         }
         EnfCaseGateway::DisposedEdit edit;
