@@ -176,6 +176,23 @@ TEST_F(DeskWindows, ClearExitAndEscLeaveARefusedNumberWithoutLookingItUpAgain)
     EXPECT_FALSE(window->isVisible());
 }
 
+TEST_F(DeskWindows, AFailedReceiptPrintShowsItsErrorAlone)
+{
+    open(new frmEnfFeeCollection);
+    type("txtSezNo", QStringLiteral("SL102"), Qt::Key_Tab);
+    ASSERT_TRUE(button("cmdSave")->isEnabled());
+    qputenv("QEB_PRINT_DIR", "/proc/qeb-no-print-folder");
+    m_messages.clear();
+    click("cmdSave");
+    ASSERT_EQ(m_messages.count(), 1);
+    EXPECT_EQ(lastMessage().kind, MessageKind::Critical);
+    EXPECT_EQ(lastMessage().title, QStringLiteral("QEB"));
+    EXPECT_FALSE(lastMessage().text.contains(QStringLiteral("CB020042")))
+        << lastMessage().text.toStdString();
+    EXPECT_EQ(caseColumn(QStringLiteral("SL102"), "receipt_no"), QStringLiteral("CB020042"));
+    EXPECT_EQ(label("lblCurRcptNo"), QStringLiteral("0043"));
+}
+
 TEST_F(DeskWindows, TheFocusedNumberIsLightYellowWithItsTextNotSelected)
 {
     open(new frmEnfFeeCollection);
