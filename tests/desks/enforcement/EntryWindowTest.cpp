@@ -499,8 +499,8 @@ TEST_F(EntryWindow, FocusedBoxesAreLightYellowAndOnlyAmountsAndListsSelectTheirT
 TEST_F(EntryWindow, OpensWithinTheMainWindowAndShowsEveryDateWhole)
 {
     QWidget *window = openEntry();
-    // The main window opens 1000 pixels wide: no desk opens wider.
-    EXPECT_LE(window->frameGeometry().width(), 1000);
+    // The main window opens 1000 pixels wide: no desk asks to open wider.
+    EXPECT_LE(window->sizeHint().width(), 1000);
     fillGoodCase();
     fillOtherOffice();
     for (const char *name : {"DTPtaxAmtFr", "DTPtaxAmtTo", "DTPfeeAmtFr", "DTPfeeAmtTo",

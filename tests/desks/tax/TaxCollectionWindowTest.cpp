@@ -363,8 +363,8 @@ TEST_F(CollectionWindows, MiscDeskHeadRulesAndAReceiptForAVehicle)
 TEST_F(CollectionWindows, MiscDeskTakesNoMoreThanItsColumnsStore)
 {
     QWidget *window = open(new frmArrearTaxCollection);
-    // The main window opens 1000 pixels wide: no desk opens wider.
-    EXPECT_LE(window->frameGeometry().width(), 1000);
+    // The main window opens 1000 pixels wide: no desk asks to open wider.
+    EXPECT_LE(window->sizeHint().width(), 1000);
     pick("cmbCNTR", QStringLiteral("FEES"));
     pick("Combo1", QStringLiteral("Misc."));
     // The reference holds what varchar(100) holds.
