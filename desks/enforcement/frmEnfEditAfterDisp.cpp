@@ -19,6 +19,7 @@
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QPalette>
 #include <QLineEdit>
 #include <QLocale>
 #include <QPushButton>
@@ -92,7 +93,11 @@ void frmEnfEditAfterDisp::buildControls()
     m_lblGroup = ui::named(new QLabel(frame), QStringLiteral("lblGroup"));
     m_boxes.txtServFee->setText(QStringLiteral("20"));
     m_boxes.txtReg->setReadOnly(true);
-    m_boxes.txtReg->setStyleSheet(QStringLiteral("QLineEdit { color: blue; background: white; }"));
+    // Blue on white through the palette, so the focus colour still shows on it.
+    QPalette regn = m_boxes.txtReg->palette();
+    regn.setColor(QPalette::Text, Qt::blue);
+    regn.setColor(QPalette::Base, Qt::white);
+    m_boxes.txtReg->setPalette(regn);
 
     grid->addWidget(caption("Seized By :"), 0, 0);
     grid->addWidget(m_boxes.cmbSeizBy, 0, 1, 1, 3);
