@@ -49,6 +49,8 @@ StatementRange rangeOf(const app::ReportForm &form, const QString &from, const Q
 frmRepArTaxAllCashier::frmRepArTaxAllCashier(QWidget *parent)
     : app::ReportForm(declaration(), parent)
 {
+    // The descriptions colour or select no box on focus.
+    setFocusHighlight(false);
     loadStatementWindow(this, kQeb, QStringLiteral("mskedrptdt"),
                         QStringLiteral("Please Insert A Valid Date. ! "),
                         QStringLiteral("mskToDate"), QString());
@@ -196,6 +198,8 @@ void frmRepArTaxAllCashier::showStatement()
 frmAddArrTaxRptUserWise::frmAddArrTaxRptUserWise(QWidget *parent)
     : app::ReportForm(declaration(), parent)
 {
+    // The descriptions colour or select no box on focus.
+    setFocusHighlight(false);
     loadStatementWindow(this, QString(ui::kApplicationTitle), QStringLiteral("mskFromDate"),
                         QStringLiteral("Please Insert A Valid Date."),
                         QStringLiteral("mskToDate"), QStringLiteral("Please Insert A Valid Date."));
@@ -252,6 +256,8 @@ app::ReportDeclaration frmAddArrTaxRptUserWise::declaration()
 frmConDiffLifetimeReport::frmConDiffLifetimeReport(QWidget *parent)
     : app::ReportForm(declaration(), parent)
 {
+    // The descriptions colour or select no box on focus.
+    setFocusHighlight(false);
     loadStatementWindow(this, kQeb, QStringLiteral("mskedrptdt"),
                         QStringLiteral("Please Insert A Valid Date. ! "),
                         QStringLiteral("mskToDate"), QStringLiteral("Please Insert A Valid Date."));

@@ -509,6 +509,11 @@ TEST_F(StatementChecks, MiscCollectionStatement)
 {
     qeb::test::MainWindowStandIn mainWindow;
     open(new frmRepArTaxAllCashier);
+    // No box of the statement is coloured or selected on focus.
+    auto *fromBox = child<ui::MaskedDateBox>("mskedrptdt");
+    fromBox->setFocus(Qt::TabFocusReason);
+    EXPECT_NE(fromBox->palette().color(QPalette::Base), ui::Form::defaultFocusColour());
+    EXPECT_FALSE(fromBox->hasSelectedText());
     auto *cashier = child<QComboBox>("cboCashier");
     EXPECT_EQ(cashier->currentIndex(), -1);
     EXPECT_EQ(cashier->itemText(0), QStringLiteral("All Cashier"));
