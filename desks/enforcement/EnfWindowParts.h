@@ -2,7 +2,7 @@
 #pragma once
 
 #include "app/AmountColumn.h"
-#include "desks/enforcement/EnfRefusal.h"
+#include "app/ReportRefusal.h"
 
 #include <QComboBox>
 #include <QString>
@@ -31,7 +31,7 @@ void selectOnFocus(ui::Form *form, std::initializer_list<QWidget *> boxes, bool 
 
 /// A refusal naming @p box, captioned @p caption, when its amount is more than @p column
 /// holds; nothing when it fits.
-std::optional<Refusal> amountTooLarge(const app::AmountColumn &column, const QLineEdit *box,
+std::optional<app::ReportRefusal> amountTooLarge(const app::AmountColumn &column, const QLineEdit *box,
                                       const QString &caption);
 
 /// Enables or disables every one of @p widgets.
@@ -43,9 +43,6 @@ void enableAll(std::initializer_list<QWidget *> widgets, bool enabled);
  * a box without an icon.
  */
 void showOfficerCategory(const QString &name, const std::function<void(const QString &)> &show);
-
-/// Shows @p refusal's box, then puts the focus on its control (when it names one).
-void showRefusal(QWidget *window, const Refusal &refusal);
 
 /// Gives the focus to the control of @p window named @p name; with @p selectAll its whole
 /// text is selected (as Home, Shift+End would).

@@ -303,7 +303,7 @@ void frmEnfEditAfterDisp::save()
     const EditFields f = fields();
     app::guarded([&] {
         if (const auto refusal = checkDisposedEdit(f, db::cnnMain().serverToday())) {
-            showRefusal(this, *refusal);
+            app::showRefusal(this, *refusal);
             return;
         }
         if (const auto tooLarge = m_boxes.amountBeyondColumns(db::cnnMain())) {

@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: LicenseRef-QEB
 #include "reports/vehicle/MisReports.h"
 
+#include "app/DayText.h"
 #include "app/LicenceSchema.h"
-#include "app/RecordsetHelpers.h"
 #include "app/ValueText.h"
 #include "platform/db/Connection.h"
 
