@@ -50,7 +50,7 @@ void EnfCaseBoxes::limitToColumns(db::Connection &connection) const
     cmbOnAcc->lineEdit()->setMaxLength(columns.caseTextLength(QStringLiteral("fees_head")));
 }
 
-std::optional<Refusal> EnfCaseBoxes::amountBeyondColumns(db::Connection &connection) const
+std::optional<app::ReportRefusal> EnfCaseBoxes::amountBeyondColumns(db::Connection &connection) const
 {
     const app::AmountColumn column = EnfLookupGateway(connection).caseAmount();
     const std::pair<QLineEdit *, const char *> boxes[] = {{txtTaxAmt, "Tax Amount"},

@@ -2,7 +2,7 @@
 #pragma once
 
 #include "desks/enforcement/EnfEditChecks.h"
-#include "desks/enforcement/EnfRefusal.h"
+#include "app/ReportRefusal.h"
 
 #include <QList>
 
@@ -48,7 +48,7 @@ struct EnfCaseBoxes
     /// a loaded amount with its decimals whole. Throws DbError.
     void limitToColumns(db::Connection &connection) const;
     /// A refusal naming the first amount box whose amount the case table cannot hold.
-    std::optional<Refusal> amountBeyondColumns(db::Connection &connection) const;
+    std::optional<app::ReportRefusal> amountBeyondColumns(db::Connection &connection) const;
     QList<ui::MaskedDateBox *> dates() const;
     /// The four amount boxes the operator types.
     QList<QLineEdit *> amounts() const;

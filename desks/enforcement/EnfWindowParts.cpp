@@ -29,15 +29,16 @@ void selectOnFocus(ui::Form *form, std::initializer_list<QWidget *> boxes, bool 
                                              : ui::Form::FocusStyle::Selected);
 }
 
-std::optional<Refusal> amountTooLarge(const app::AmountColumn &column, const QLineEdit *box,
+std::optional<app::ReportRefusal> amountTooLarge(const app::AmountColumn &column, const QLineEdit *box,
                                       const QString &caption)
 {
     if (column.holds(readsAs(box->text().trimmed())))
         return std::nullopt;
-    return Refusal{QStringLiteral("%1 is too large: at most %2 digits before the point.")
-                       .arg(caption)
-                       .arg(column.wholeDigits()),
-                   QStringLiteral("Wrong Entry"), ui::MessageKind::Information, box->objectName()};
+    return app::ReportRefusal{QStringLiteral("%1 is too large: at most %2 digits before the point.")
+                                  .arg(caption)
+                                  .arg(column.wholeDigits()),
+                              box->objectName(), ui::MessageKind::Information,
+                              QStringLiteral("Wrong Entry")};
 }
 
 void enableAll(std::initializer_list<QWidget *> widgets, bool enabled)

@@ -294,7 +294,7 @@ void frmEnfEdit::save()
     }
     app::guarded([&] {
         if (const auto tooLarge = m_boxes.amountBeyondColumns(db::cnnMain())) {
-            showRefusal(this, *tooLarge);
+            app::showRefusal(this, *tooLarge);
             return;
         }
         EnfCaseGateway cases(db::cnnMain());

@@ -307,7 +307,7 @@ void frmEnfEditAfterDisp::save()
             return;
         }
         if (const auto tooLarge = m_boxes.amountBeyondColumns(db::cnnMain())) {
-            showRefusal(this, *tooLarge);
+            app::showRefusal(this, *tooLarge);
             return;
         }
         EnfCaseGateway::DisposedEdit edit;

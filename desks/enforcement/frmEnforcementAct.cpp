@@ -311,7 +311,7 @@ void frmEnforcementAct::limitToColumns()
     m_cboRtoName->lineEdit()->setMaxLength(columns.otherOfficeTextLength(QStringLiteral("rtoname")));
 }
 
-std::optional<Refusal> frmEnforcementAct::otherOfficeBeyondColumns()
+std::optional<app::ReportRefusal> frmEnforcementAct::otherOfficeBeyondColumns()
 {
     EnfLookupGateway columns(db::cnnMain());
     static const char *const kRows[] = {"Road Tax", "Addl. Tax", "Special Tax",
@@ -331,11 +331,11 @@ std::optional<Refusal> frmEnforcementAct::otherOfficeBeyondColumns()
     // The rows repeat the case's number in a narrower column.
     const int width = columns.otherOfficeTextLength(QStringLiteral("sizr_lst_no"));
     if (anyRow && m_txtSeizureListNo->text().trimmed().size() > width)
-        return Refusal{QStringLiteral("Seizure List No. of a case with tax paid at another office"
-                                      " has at most %1 characters.")
-                           .arg(width),
-                       QStringLiteral("Wrong Entry"), ui::MessageKind::Information,
-                       m_txtSeizureListNo->objectName()};
+        return app::ReportRefusal{QStringLiteral("Seizure List No. of a case with tax paid at"
+                                                 " another office has at most %1 characters.")
+                                      .arg(width),
+                                  m_txtSeizureListNo->objectName(), ui::MessageKind::Information,
+                                  QStringLiteral("Wrong Entry")};
     return std::nullopt;
 }
 
@@ -577,14 +577,14 @@ void frmEnforcementAct::save()
         app::showRefusal(this, *refusal);
         return;
     }
-    std::optional<Refusal> tooLarge;
+    std::optional<app::ReportRefusal> tooLarge;
     if (!app::guarded([&] {
             if (f.otherOffice)
                 tooLarge = otherOfficeBeyondColumns();
         }))
         return;
     if (tooLarge) {
-        showRefusal(this, *tooLarge);
+        app::showRefusal(this, *tooLarge);
         return;
     }
     if (!ui::Messages::question(buildEntrySummary() + QStringLiteral("\r\nDo you want to save it?")))

@@ -2,7 +2,7 @@
 #pragma once
 
 #include "desks/enforcement/EnfEntryChecks.h"
-#include "desks/enforcement/EnfRefusal.h"
+#include "app/ReportRefusal.h"
 #include "platform/ui/Form.h"
 
 #include <array>
@@ -66,7 +66,7 @@ private:
     void setCaseBoxesEnabled(bool enabled);
     void limitToColumns();
     /// The first other-office value its table cannot hold, as a refusal naming its box.
-    std::optional<Refusal> otherOfficeBeyondColumns();
+    std::optional<app::ReportRefusal> otherOfficeBeyondColumns();
 
     QLineEdit *m_txtReg = nullptr;
     QLineEdit *m_txtNo = nullptr;
