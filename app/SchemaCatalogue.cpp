@@ -2,6 +2,7 @@
 #include "app/SchemaCatalogue.h"
 
 #include "platform/db/Connection.h"
+#include "platform/db/DbError.h"
 
 namespace qeb::app {
 
@@ -79,6 +80,18 @@ std::optional<ColumnType> SchemaCatalogue::column(const QString &schema, const Q
 QString SchemaCatalogue::key(const QString &schema, const QString &table, const QString &column)
 {
     return schema + QLatin1Char('.') + table.toLower() + QLatin1Char('.') + column.toLower();
+}
+
+int textColumnLength(db::Connection &connection, const QString &table, const QString &column,
+                     const QString &schema)
+{
+    const std::optional<ColumnType> type =
+        SchemaCatalogue::read(connection, {table}, schema).column(schema, table.toLower(),
+                                                                  column.toLower());
+    if (!type || type->length <= 0)
+        throw db::DbError(QStringLiteral("%1.%2 is not a text column with a length.")
+                              .arg(table, column));
+    return type->length;
 }
 
 } // namespace qeb::app

@@ -53,4 +53,10 @@ private:
     QHash<QString, bool> m_tables;
 };
 
+/// The characters text column @p table.@p column holds, as the catalogue declares it; @p schema
+/// empty for the current one. What a box of that column is limited to. Throws DbError when the
+/// column has no length.
+int textColumnLength(db::Connection &connection, const QString &table, const QString &column,
+                     const QString &schema = {});
+
 } // namespace qeb::app

@@ -4,6 +4,7 @@
 #include "desks/enforcement/EnfEntryChecks.h"
 #include "desks/enforcement/EnfWindowParts.h"
 #include "platform/ui/Controls.h"
+#include "desks/enforcement/EnfLookupGateway.h"
 #include "platform/ui/MaskedDateBox.h"
 #include "platform/ui/TextBoxes.h"
 
@@ -36,6 +37,31 @@ EnfCaseBoxes EnfCaseBoxes::make(QWidget *parent)
         amount->setAlignment(Qt::AlignRight);
     }
     return b;
+}
+
+void EnfCaseBoxes::limitToColumns(db::Connection &connection) const
+{
+    EnfLookupGateway columns(connection);
+    const app::AmountColumn amount = columns.caseAmount();
+    for (QLineEdit *box : amounts())
+        box->setMaxLength(amount.maxLength());
+    txtReg->setMaxLength(columns.caseTextLength(QStringLiteral("regn_no")));
+    cmbSeizBy->lineEdit()->setMaxLength(columns.caseTextLength(QStringLiteral("enf_officer")));
+    cmbOnAcc->lineEdit()->setMaxLength(columns.caseTextLength(QStringLiteral("fees_head")));
+}
+
+std::optional<app::ReportRefusal> EnfCaseBoxes::amountBeyondColumns(db::Connection &connection) const
+{
+    const app::AmountColumn column = EnfLookupGateway(connection).caseAmount();
+    const std::pair<QLineEdit *, const char *> boxes[] = {{txtTaxAmt, "Tax Amount"},
+                                                          {txtPenAmt, "Penalty Amount"},
+                                                          {txtFeeAmt, "Fees Amount"},
+                                                          {txtFine, "Fine"}};
+    for (const auto &[box, caption] : boxes) {
+        if (auto refusal = amountTooLarge(column, box, QString::fromLatin1(caption)))
+            return refusal;
+    }
+    return std::nullopt;
 }
 
 QList<ui::MaskedDateBox *> EnfCaseBoxes::dates() const

@@ -2,8 +2,11 @@
 #pragma once
 
 #include "desks/enforcement/EnfEditChecks.h"
+#include "app/ReportRefusal.h"
 
 #include <QList>
+
+#include <optional>
 
 class QComboBox;
 class QLineEdit;
@@ -11,6 +14,10 @@ class QWidget;
 
 namespace qeb::ui {
 class MaskedDateBox;
+}
+
+namespace qeb::db {
+class Connection;
 }
 
 namespace qeb::enforcement {
@@ -37,6 +44,11 @@ struct EnfCaseBoxes
     static EnfCaseBoxes make(QWidget *parent);
 
     /// The five date boxes.
+    /// Limits every typed box to what its column of the case table holds; an amount box takes
+    /// a loaded amount with its decimals whole. Throws DbError.
+    void limitToColumns(db::Connection &connection) const;
+    /// A refusal naming the first amount box whose amount the case table cannot hold.
+    std::optional<app::ReportRefusal> amountBeyondColumns(db::Connection &connection) const;
     QList<ui::MaskedDateBox *> dates() const;
     /// The four amount boxes the operator types.
     QList<QLineEdit *> amounts() const;

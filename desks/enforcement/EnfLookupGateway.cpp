@@ -1,7 +1,9 @@
 // SPDX-License-Identifier: LicenseRef-QEB
 #include "desks/enforcement/EnfLookupGateway.h"
 
+#include "app/SchemaCatalogue.h"
 #include "platform/db/Connection.h"
+
 
 namespace qeb::enforcement {
 
@@ -52,6 +54,35 @@ bool EnfLookupGateway::isRegistered(const QString &regnKey)
 {
     return !m_cnn.query(QStringLiteral("SELECT 1 FROM owner WHERE regn_no = ?"), {regnKey})
                 .isEmpty();
+}
+
+app::AmountColumn EnfLookupGateway::caseAmount()
+{
+    std::optional<app::AmountColumn> narrowest;
+    for (const char *name : {"tax_amnt", "penalty", "fee_amnt", "fine"}) {
+        const app::AmountColumn column =
+            app::AmountColumn::of(m_cnn, QStringLiteral("tpx_enforcement_trans"),
+                                  QString::fromLatin1(name));
+        if (!narrowest || column.wholeDigits() < narrowest->wholeDigits())
+            narrowest = column;
+    }
+    return *narrowest;
+}
+
+int EnfLookupGateway::caseTextLength(const QString &column)
+{
+    return app::textColumnLength(m_cnn, QStringLiteral("tpx_enforcement_trans"), column);
+}
+
+app::AmountColumn EnfLookupGateway::otherOfficeAmount()
+{
+    return app::AmountColumn::of(m_cnn, QStringLiteral("tpx_enf_oth_rto_tax"),
+                                 QStringLiteral("amnt"));
+}
+
+int EnfLookupGateway::otherOfficeTextLength(const QString &column)
+{
+    return app::textColumnLength(m_cnn, QStringLiteral("tpx_enf_oth_rto_tax"), column);
 }
 
 } // namespace qeb::enforcement

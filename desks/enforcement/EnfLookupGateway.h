@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: LicenseRef-QEB
 #pragma once
 
+#include "app/AmountColumn.h"
+
 #include <QString>
 #include <QStringList>
 
@@ -35,6 +37,16 @@ public:
     QString ownerName(const QString &regnKey);
     /// True when the vehicle register holds @p regnKey.
     bool isRegistered(const QString &regnKey);
+
+    /// The narrowest amount column of a case (tax, penalty, fee, fine): what every typed
+    /// amount must fit.
+    app::AmountColumn caseAmount();
+    /// The characters column @p column of the case table holds.
+    int caseTextLength(const QString &column);
+    /// The other-office tax row's amount column: what the grid's amounts must fit.
+    app::AmountColumn otherOfficeAmount();
+    /// The characters column @p column of the other-office tax rows holds.
+    int otherOfficeTextLength(const QString &column);
 
 private:
     db::Connection &m_cnn;

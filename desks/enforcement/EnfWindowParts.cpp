@@ -8,6 +8,7 @@
 #include "platform/ui/Form.h"
 #include "platform/ui/MaskedDateBox.h"
 #include "platform/ui/Messages.h"
+#include "platform/ui/TextBoxes.h"
 
 #include <QKeyEvent>
 #include <QLineEdit>
@@ -17,6 +18,27 @@ namespace qeb::enforcement {
 void useEnforcementKeys(ui::Form *form)
 {
     form->setEscapeCloses(false);
+    form->setFocusColour(QColor(0xFF, 0xFF, 0xC0));
+    form->setFocusSelectsText(false);
+}
+
+void selectOnFocus(ui::Form *form, std::initializer_list<QWidget *> boxes, bool highlighted)
+{
+    for (QWidget *box : boxes)
+        form->setFocusStyle(box, highlighted ? ui::Form::FocusStyle::HighlightedSelected
+                                             : ui::Form::FocusStyle::Selected);
+}
+
+std::optional<app::ReportRefusal> amountTooLarge(const app::AmountColumn &column, const QLineEdit *box,
+                                      const QString &caption)
+{
+    if (column.holds(readsAs(box->text().trimmed())))
+        return std::nullopt;
+    return app::ReportRefusal{QStringLiteral("%1 is too large: at most %2 digits before the point.")
+                                  .arg(caption)
+                                  .arg(column.wholeDigits()),
+                              box->objectName(), ui::MessageKind::Information,
+                              QStringLiteral("Wrong Entry")};
 }
 
 void enableAll(std::initializer_list<QWidget *> widgets, bool enabled)
@@ -57,6 +79,7 @@ ui::MaskedDateBox *makeDateBox(QWidget *parent, const QString &name)
     box->setObjectName(name);
     box->setMaxLength(10);
     box->clear();
+    ui::keepWideEnoughFor(box, QStringLiteral("00/00/0000"));
     return box;
 }
 

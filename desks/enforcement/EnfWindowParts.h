@@ -1,12 +1,15 @@
 // SPDX-License-Identifier: LicenseRef-QEB
 #pragma once
 
+#include "app/AmountColumn.h"
+#include "app/ReportRefusal.h"
 
 #include <QComboBox>
 #include <QString>
 
 #include <functional>
 #include <initializer_list>
+#include <optional>
 
 class QLineEdit;
 class QWidget;
@@ -18,8 +21,18 @@ class MaskedDateBox;
 
 namespace qeb::enforcement {
 
-/// The keys of the enforcement windows: Esc does nothing.
+/// The keys and focus of the enforcement windows: Esc does nothing; a focused box turns light
+/// yellow and keeps its text unselected, unless the window marks a box otherwise.
 void useEnforcementKeys(ui::Form *form);
+
+/// The enforcement boxes that select their text on focus: light yellow and selected
+/// (@p highlighted), or selected only.
+void selectOnFocus(ui::Form *form, std::initializer_list<QWidget *> boxes, bool highlighted);
+
+/// A refusal naming @p box, captioned @p caption, when its amount is more than @p column
+/// holds; nothing when it fits.
+std::optional<app::ReportRefusal> amountTooLarge(const app::AmountColumn &column, const QLineEdit *box,
+                                      const QString &caption);
 
 /// Enables or disables every one of @p widgets.
 void enableAll(std::initializer_list<QWidget *> widgets, bool enabled);

@@ -41,6 +41,7 @@ frmEnfEdit::frmEnfEdit(QWidget *parent)
     // Enter moves on only from the boxes that say so (see enterPressedIn()).
     setEnterMovesFocus(false);
     buildControls();
+    m_boxes.limitToColumns(db::cnnMain());
 
     m_boxes.clearDates();
     // An error here ends the opening; the menu item reports it.
@@ -131,6 +132,12 @@ void frmEnfEdit::buildControls()
                        m_boxes.DTPfeeAmtTo, m_boxes.txtFine, m_boxes.txtServFee, m_cmdSave, m_cmdClear, m_cmdExit,
                        m_cmdShowOpt1});
 
+    selectOnFocus(this, {m_txtSeizureListNo, m_boxes.cmbSeizBy, m_boxes.cmbOnAcc, m_boxes.txtTaxAmt,
+                         m_boxes.txtPenAmt, m_boxes.txtFeeAmt, m_boxes.txtFine},
+                  true);
+    selectOnFocus(this, {m_txtRegNo, m_txtSzNo, m_boxes.DTPtaxAmtFr, m_boxes.DTPtaxAmtTo,
+                         m_boxes.DTPfeeAmtFr, m_boxes.DTPfeeAmtTo, m_boxes.DTPSeizureDt},
+                  false);
     for (QWidget *box : {static_cast<QWidget *>(m_boxes.txtTaxAmt), static_cast<QWidget *>(m_boxes.txtPenAmt),
                          static_cast<QWidget *>(m_boxes.txtFeeAmt), static_cast<QWidget *>(m_boxes.txtFine)})
         addLeaveCheck(box, [this, box] {
@@ -286,6 +293,10 @@ void frmEnfEdit::save()
         return;
     }
     app::guarded([&] {
+        if (const auto tooLarge = m_boxes.amountBeyondColumns(db::cnnMain())) {
+            app::showRefusal(this, *tooLarge);
+            return;
+        }
         EnfCaseGateway cases(db::cnnMain());
         // Read again just before asking: a case paid or disposed of meanwhile is not asked about.
         const std::optional<EnfCase> current =

@@ -19,6 +19,7 @@
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QPalette>
 #include <QLineEdit>
 #include <QLocale>
 #include <QPushButton>
@@ -53,6 +54,9 @@ frmEnfEditAfterDisp::frmEnfEditAfterDisp(QWidget *parent)
     // Enter moves on only from the boxes that say so (see enterPressedIn()).
     setEnterMovesFocus(false);
     buildControls();
+    m_boxes.limitToColumns(db::cnnMain());
+    for (QWidget *box : m_boxes.dates())
+        setFocusStyle(box, ui::Form::FocusStyle::Plain);
     m_boxes.clearDates();
     m_boxes.cmbSeizBy->addItems(EnfLookupGateway(db::cnnMain()).officerNames(false));
     m_boxes.cmbSeizBy->setCurrentIndex(-1);
@@ -89,7 +93,11 @@ void frmEnfEditAfterDisp::buildControls()
     m_lblGroup = ui::named(new QLabel(frame), QStringLiteral("lblGroup"));
     m_boxes.txtServFee->setText(QStringLiteral("20"));
     m_boxes.txtReg->setReadOnly(true);
-    m_boxes.txtReg->setStyleSheet(QStringLiteral("QLineEdit { color: blue; background: white; }"));
+    // Blue on white through the palette, so the focus colour still shows on it.
+    QPalette regn = m_boxes.txtReg->palette();
+    regn.setColor(QPalette::Text, Qt::blue);
+    regn.setColor(QPalette::Base, Qt::white);
+    m_boxes.txtReg->setPalette(regn);
 
     grid->addWidget(caption("Seized By :"), 0, 0);
     grid->addWidget(m_boxes.cmbSeizBy, 0, 1, 1, 3);
@@ -296,6 +304,10 @@ void frmEnfEditAfterDisp::save()
     app::guarded([&] {
         if (const auto refusal = checkDisposedEdit(f, db::cnnMain().serverToday())) {
             app::showRefusal(this, *refusal);
+            return;
+        }
+        if (const auto tooLarge = m_boxes.amountBeyondColumns(db::cnnMain())) {
+            app::showRefusal(this, *tooLarge);
             return;
         }
         EnfCaseGateway::DisposedEdit edit;

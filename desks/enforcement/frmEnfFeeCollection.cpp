@@ -100,6 +100,9 @@ void frmEnfFeeCollection::buildControls()
     ui::chainTabOrder({m_txtSezNo, m_cmdSave, m_cmdClear, m_cmdExit});
 
     addLeaveCheck(m_txtSezNo, [this] { return lookUp(); });
+    // Clear and Exit leave whatever is typed without looking it up.
+    setSkipsLeaveChecks(m_cmdClear);
+    setSkipsLeaveChecks(m_cmdExit);
     connect(m_cmdSave, &QPushButton::clicked, this, &frmEnfFeeCollection::generate);
     connect(m_cmdClear, &QPushButton::clicked, this, &frmEnfFeeCollection::clear);
     connect(m_cmdExit, &QPushButton::clicked, this, &QWidget::close);
@@ -227,13 +230,8 @@ void frmEnfFeeCollection::printReceipt(const QString &receiptNo)
         c.cashier = g.strCurrentUser;
         app::showPrintResult(EnfReceiptPrinter::fill(c).print(), QStringLiteral("QEB"));
     } catch (const std::exception &error) {
-        // The money is taken and the case is paid: say so, whatever the printer did.
-        ui::Messages::critical(app::errorText(error)
-                                   + QStringLiteral("\n\nThe receipt %1 is saved and the case is"
-                                                    " paid; its details show in Enforcement"
-                                                    " Details.")
-                                         .arg(receiptNo),
-                               QStringLiteral("QEB"));
+        // The payment and the book's advance stay stored; the box tells what failed.
+        ui::Messages::critical(app::errorText(error), QStringLiteral("QEB"));
     }
 }
 

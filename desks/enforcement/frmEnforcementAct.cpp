@@ -38,6 +38,9 @@ QLineEdit *gridBox(QWidget *parent, const QString &name)
     auto *box = ui::named(new QLineEdit(parent), name);
     box->setMaxLength(12);
     box->setAlignment(Qt::AlignRight);
+    // As wide as its twelve digits, no wider.
+    ui::keepWideEnoughFor(box, QString(12, QLatin1Char('8')));
+    box->setMaximumWidth(box->minimumWidth());
     return box;
 }
 
@@ -140,7 +143,9 @@ QWidget *frmEnforcementAct::buildCase()
 QWidget *frmEnforcementAct::buildOtherOffice()
 {
     m_frameOtherRTO = ui::named(new QGroupBox(this), QStringLiteral("frameOtherRTO"));
-    auto *layout = new QVBoxLayout(m_frameOtherRTO);
+    // The office and token beside the grid, so the window stays within the main window.
+    auto *layout = new QHBoxLayout(m_frameOtherRTO);
+    auto *gridColumn = new QVBoxLayout;
     auto *head = new QGridLayout;
     m_cboRtoName = new ui::ReloadingComboBox(m_frameOtherRTO, [this] { loadOfficeList(); });
     m_cboRtoName->setObjectName(QStringLiteral("cboRtoName"));
@@ -160,6 +165,7 @@ QWidget *frmEnforcementAct::buildOtherOffice()
     head->addWidget(m_mskTaxFrom, 2, 1);
     head->addWidget(ui::addCaption(m_frameOtherRTO, QStringLiteral("Tax To:")), 2, 2);
     head->addWidget(m_mskTaxTo, 2, 3);
+    head->setRowStretch(3, 1);
     layout->addLayout(head);
 
     static const char *const kRows[] = {"Road Tax", "Addl. Tax", "Special Tax",
@@ -206,8 +212,9 @@ QWidget *frmEnforcementAct::buildOtherOffice()
     m_txtGsTotal->setStyleSheet(QStringLiteral("QLineEdit { color: #800000; }"));
     grid->addWidget(ui::addCaption(m_frameOtherRTO, QStringLiteral("Total:")), 7, 2);
     grid->addWidget(m_txtGsTotal, 7, 3);
-    layout->addLayout(grid);
-    layout->addWidget(adjustments);
+    gridColumn->addLayout(grid);
+    gridColumn->addWidget(adjustments);
+    layout->addLayout(gridColumn);
     m_frameOtherRTO->setEnabled(false);
     return m_frameOtherRTO;
 }
@@ -223,10 +230,8 @@ void frmEnforcementAct::buildControls()
     m_lblRRRR = ui::named(new QLabel(this), QStringLiteral("lblRRRR"));
     m_lblRRRR->hide();
     layout->addLayout(owner);
-    auto *body = new QHBoxLayout;
-    body->addWidget(buildCase());
-    body->addWidget(buildOtherOffice());
-    layout->addLayout(body);
+    layout->addWidget(buildCase());
+    layout->addWidget(buildOtherOffice());
 
     m_cmdSave = ui::addButton(this, QStringLiteral("cmdSave"), QStringLiteral("&Save"));
     m_cmdClear = ui::addButton(this, QStringLiteral("cmdClear"), QStringLiteral("&Clear"));
@@ -245,6 +250,17 @@ void frmEnforcementAct::buildControls()
     order << m_cmdSave << m_cmdClear << m_cmdExit << m_txtTotal[1] << m_txtTotal[0]
           << m_txtTotal[2] << m_txtTotal[3] << m_txtTotal[4] << m_txtTotal[5] << m_txtGsTotal;
     ui::chainTabOrder(order);
+
+    selectOnFocus(this, {m_cmbSeizBy, m_cmbOnAcc, m_txtTaxAmt, m_txtPenAmt, m_txtFeeAmt, m_txtFine},
+                  true);
+    selectOnFocus(this, {m_DTPtaxAmtFr, m_DTPtaxAmtTo, m_DTPfeeAmtFr, m_DTPfeeAmtTo, m_DTPSeizureDt},
+                  false);
+    // The other-office boxes take the focus as they are.
+    QList<QWidget *> plain{m_cboRtoName, m_txtTokenNo, m_mskTokenDT, m_mskTaxFrom, m_mskTaxTo};
+    for (int i = 0; i < 6; ++i)
+        plain << m_txtAmt[i] << m_txtPenalty[i];
+    for (QWidget *box : plain)
+        setFocusStyle(box, ui::Form::FocusStyle::Plain);
 
     addLeaveCheck(m_txtNo, [this] { return lookUp(); });
     addLeaveCheck(m_txtTaxAmt, [this] { return taxAmountLeft(); });
@@ -277,8 +293,50 @@ void frmEnforcementAct::formLoad()
     setCaseBoxesEnabled(false);
     m_cmdSave->setEnabled(false);
     // An error here ends the opening; the menu item reports it.
+    limitToColumns();
     loadOfficers(false);
     m_txtReg->setFocus();
+}
+
+void frmEnforcementAct::limitToColumns()
+{
+    // A box never takes more than its column stores, so the server never refuses a value.
+    EnfLookupGateway columns(db::cnnMain());
+    const int digits = columns.caseAmount().wholeDigits();
+    for (QLineEdit *amount : {m_txtTaxAmt, m_txtPenAmt, m_txtFeeAmt, m_txtFine})
+        amount->setMaxLength(digits);
+    m_txtSeizureListNo->setMaxLength(columns.caseTextLength(QStringLiteral("enf_no")));
+    m_cmbSeizBy->lineEdit()->setMaxLength(columns.caseTextLength(QStringLiteral("enf_officer")));
+    m_cmbOnAcc->lineEdit()->setMaxLength(columns.caseTextLength(QStringLiteral("fees_head")));
+    m_cboRtoName->lineEdit()->setMaxLength(columns.otherOfficeTextLength(QStringLiteral("rtoname")));
+}
+
+std::optional<app::ReportRefusal> frmEnforcementAct::otherOfficeBeyondColumns()
+{
+    EnfLookupGateway columns(db::cnnMain());
+    static const char *const kRows[] = {"Road Tax", "Addl. Tax", "Special Tax",
+                                        "Dealer Tax", "Special Fees", "Service Fees"};
+    const app::AmountColumn amount = columns.otherOfficeAmount();
+    bool anyRow = false;
+    for (int i = 0; i < 6; ++i) {
+        if (readsAs(m_txtTotal[i]->text().trimmed()) <= 0)
+            continue;
+        anyRow = true;
+        const QString row = QString::fromLatin1(kRows[i]);
+        if (auto refusal = amountTooLarge(amount, m_txtAmt[i], row + QStringLiteral(" +Amount")))
+            return refusal;
+        if (auto refusal = amountTooLarge(amount, m_txtPenalty[i], row + QStringLiteral(" +Penalty")))
+            return refusal;
+    }
+    // The rows repeat the case's number in a narrower column.
+    const int width = columns.otherOfficeTextLength(QStringLiteral("sizr_lst_no"));
+    if (anyRow && m_txtSeizureListNo->text().trimmed().size() > width)
+        return app::ReportRefusal{QStringLiteral("Seizure List No. of a case with tax paid at"
+                                                 " another office has at most %1 characters.")
+                                      .arg(width),
+                                  m_txtSeizureListNo->objectName(), ui::MessageKind::Information,
+                                  QStringLiteral("Wrong Entry")};
+    return std::nullopt;
 }
 
 void frmEnforcementAct::setCaseBoxesEnabled(bool enabled)
@@ -517,6 +575,16 @@ void frmEnforcementAct::save()
         return;
     if (const auto refusal = checkEntry(f, today)) {
         app::showRefusal(this, *refusal);
+        return;
+    }
+    std::optional<app::ReportRefusal> tooLarge;
+    if (!app::guarded([&] {
+            if (f.otherOffice)
+                tooLarge = otherOfficeBeyondColumns();
+        }))
+        return;
+    if (tooLarge) {
+        app::showRefusal(this, *tooLarge);
         return;
     }
     if (!ui::Messages::question(buildEntrySummary() + QStringLiteral("\r\nDo you want to save it?")))

@@ -2,9 +2,11 @@
 #pragma once
 
 #include "desks/enforcement/EnfEntryChecks.h"
+#include "app/ReportRefusal.h"
 #include "platform/ui/Form.h"
 
 #include <array>
+#include <optional>
 
 class QCheckBox;
 class QComboBox;
@@ -62,6 +64,9 @@ private:
     void save();
     void clear();
     void setCaseBoxesEnabled(bool enabled);
+    void limitToColumns();
+    /// The first other-office value its table cannot hold, as a refusal naming its box.
+    std::optional<app::ReportRefusal> otherOfficeBeyondColumns();
 
     QLineEdit *m_txtReg = nullptr;
     QLineEdit *m_txtNo = nullptr;

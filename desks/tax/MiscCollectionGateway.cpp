@@ -2,6 +2,7 @@
 #include "desks/tax/MiscCollectionGateway.h"
 
 #include "app/AmountColumn.h"
+#include "app/SchemaCatalogue.h"
 #include "app/CounterSwitches.h"
 #include "app/ReceiptBookService.h"
 #include "platform/db/Connection.h"
@@ -118,6 +119,18 @@ int MiscCollectionGateway::amountDigits()
                     app::AmountColumn::of(m_cnn, QStringLiteral("tpx_arrear_tax_collection"),
                                           QStringLiteral("fineamount"))
                         .wholeDigits());
+}
+
+app::AmountColumn MiscCollectionGateway::totalColumn()
+{
+    return app::AmountColumn::of(m_cnn, QStringLiteral("tpx_arrear_tax_collection"),
+                                 QStringLiteral("arrear_amount"));
+}
+
+int MiscCollectionGateway::referenceLength()
+{
+    return app::textColumnLength(m_cnn, QStringLiteral("tpx_arrear_tax_collection"),
+                                 QStringLiteral("remarks"));
 }
 
 QStringList MiscCollectionGateway::departments()

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: LicenseRef-QEB
 #pragma once
 
+#include "app/AmountColumn.h"
+
 #include <QDate>
 #include <QString>
 #include <QStringList>
@@ -93,6 +95,10 @@ public:
 
     /// The digits the amount and fine boxes take: those before the point of their columns.
     int amountDigits();
+    /// The column of the receipt's total: what the amount, fine and fees add up to must fit.
+    app::AmountColumn totalColumn();
+    /// The characters the receipt's reference holds.
+    int referenceLength();
 
     QStringList departments();
     QStringList heads(const QString &department);

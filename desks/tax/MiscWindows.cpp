@@ -23,6 +23,7 @@
 #include <QCloseEvent>
 #include <QGridLayout>
 #include <QGroupBox>
+#include <QKeySequence>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -143,6 +144,9 @@ frmReportTAXARREAR::frmReportTAXARREAR(QWidget *parent)
     layout->addWidget(m_lblCashColl);
     layout->addWidget(m_lblCancel);
     ui::chainTabOrder({m_mskedrptdt, m_cmdShow, m_cmdGen, m_cmdCounterWise, m_cmdExit, m_list});
+    // "S&HOW..." and "&Head Wise" both mark H: Alt+H lists, as a click on SHOW does, instead
+    // of only moving the focus between the two.
+    m_cmdCounterWise->setShortcut(QKeySequence());
 
     ui::addDateCheck(this, m_mskedrptdt, QStringLiteral("Please enter valid Date."));
     setSkipsLeaveChecks(m_cmdExit);

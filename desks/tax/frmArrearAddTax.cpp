@@ -178,16 +178,17 @@ void frmArrearAddTax::print()
                                             m_txtAmnt->text(),
                                             QString::number(app::globals().intServiceCharge)};
     // Two identical copies.
-    app::printSavedReceipt(
+    // A failed print shows its own text only; the receipt stays saved.
+    app::guarded(
         [&] {
             const report::Report filled =
                 receipts::additional(values, app::globals().strOfficeHead, today);
             const print::PrintResult first = filled.print();
             if (!first.ok)
-                return first;
-            return filled.print();
+                app::showPrintResult(first);
+            app::showPrintResult(filled.print());
         },
-        receipt.receiptNo);
+        ui::MessageKind::Exclamation);
     showNextReceiptNo();
     m_cmdPrint->setEnabled(false);
     m_command2->setFocus();

@@ -198,13 +198,14 @@ void frmArrearTax::print()
     const TaxArrearReceiptValues values{receipt.printedNo(), cnn.serverToday(), regNo,
                                         TaxArrearDeskGateway::chargedFrom(), m_arrear.taxTo,
                                         m_text3->text().trimmed(), serviceCharge};
-    app::printSavedReceipt(
+    // A failed print shows its own text only; the receipt stays saved and is reprinted there.
+    app::guarded(
         [&] {
-            return TaxArrearReceiptPrinter::fill(values, app::globals().strOfficeHead,
-                                                 cnn.serverToday(), false)
-                .print();
+            app::showPrintResult(TaxArrearReceiptPrinter::fill(values, app::globals().strOfficeHead,
+                                                               cnn.serverToday(), false)
+                                     .print());
         },
-        receipt.printedNo());
+        ui::MessageKind::Exclamation);
     clearWindow();
     showNextReceiptNo();
 }

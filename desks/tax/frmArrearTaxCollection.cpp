@@ -100,6 +100,7 @@ frmArrearTaxCollection::frmArrearTaxCollection(QWidget *parent)
         const int digits = MiscCollectionGateway(db::cnnMain()).amountDigits();
         m_txtAmount->setMaxLength(digits);
         m_fine->setMaxLength(digits);
+        m_txtDCR->setMaxLength(MiscCollectionGateway(db::cnnMain()).referenceLength());
     });
     m_sfee = ui::named(new QLineEdit(m_frame1), QStringLiteral("sfee"));
     m_pFee = ui::named(new QLineEdit(m_frame1), QStringLiteral("pFee"));
@@ -187,7 +188,7 @@ void frmArrearTaxCollection::resetWindow()
     m_txtTaxto->setEnabled(false);
     m_txtDCR->setEnabled(true);
     for (QLineEdit *box : {m_txtAmount, m_fine, m_txtDCR, m_txtNo, m_txtregs, m_txtName, m_gt,
-                           m_sfee, m_pFee})
+                           m_sfee, m_pFee, m_slno})
         box->clear();
     m_txttaxfrom->clear();
     m_txtTaxto->clear();
@@ -206,7 +207,9 @@ void frmArrearTaxCollection::leaveCounter()
     // Disabled once the focus has left it, until Clear or the next receipt.
     QTimer::singleShot(0, this, [this] {
         m_cmbCNTR->setEnabled(false);
-        m_combo1->setFocus();
+        // Esc left the box for Exit: the focus stays there.
+        if (focusWidget() != m_cmdExit)
+            m_combo1->setFocus();
     });
 }
 
@@ -314,6 +317,15 @@ void frmArrearTaxCollection::generate()
             m_txtTaxto->setFocus();
             break;
         }
+        return;
+    }
+    // Amount and fine each fit their columns; what they add up to must fit the total's.
+    const app::AmountColumn totalColumn = MiscCollectionGateway(cnn).totalColumn();
+    if (!totalColumn.holds(app::leadingNumber(m_gt->text()))) {
+        ui::Messages::information(QStringLiteral("TOTAL is too large: at most %1 digits before"
+                                                 " the point.")
+                                      .arg(totalColumn.wholeDigits()));
+        m_txtAmount->setFocus();
         return;
     }
     app::refreshCounterFlags();

@@ -180,9 +180,12 @@ void frmLifetimeTax2Wheelers::save()
                                           QStringLiteral("LIFETIME TAX ARREAR"),
                                           QString::number(app::globals().intServiceCharge),
                                           m_txtPenaulty->text()};
-    app::printSavedReceipt(
-        [&] { return receipts::lifetime(values, app::globals().strOfficeHead).print(); },
-        receipt.receiptNo);
+    // A failed print shows its own text only; the receipt stays saved.
+    app::guarded(
+        [&] {
+            app::showPrintResult(receipts::lifetime(values, app::globals().strOfficeHead).print());
+        },
+        ui::MessageKind::Exclamation);
     showNextReceiptNo();
     m_cmdPrint->setEnabled(false);
     m_vehicle = {};

@@ -18,6 +18,10 @@ protected:
     /// Tab leaves the picker as it leaves any other control, instead of
     /// walking through the day, month and year sections first.
     bool focusNextPrevChild(bool next) override;
+    /// A typed digit always goes into a section from its start: the day when the whole date
+    /// is selected, else the section at the cursor when it is already full (after a click into
+    /// it), where it would otherwise be refused.
+    void keyPressEvent(QKeyEvent *event) override;
 };
 
 } // namespace qeb::ui

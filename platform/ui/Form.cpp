@@ -112,6 +112,48 @@ void Form::setFocusColour(const QColor &colour)
     syncHighlight();
 }
 
+void Form::setFocusStyle(QWidget *box, FocusStyle style)
+{
+    for (BoxStyle &entry : m_boxStyles) {
+        if (entry.box == box) {
+            entry.style = style;
+            syncHighlight();
+            return;
+        }
+    }
+    m_boxStyles.push_back({box, style});
+    syncHighlight();
+}
+
+bool Form::highlights(QWidget *focus) const
+{
+    for (const BoxStyle &entry : m_boxStyles) {
+        if (entry.box && (entry.box == focus || entry.box->isAncestorOf(focus)))
+            return entry.style == FocusStyle::Highlighted
+                   || entry.style == FocusStyle::HighlightedSelected;
+    }
+    return m_focusHighlight;
+}
+
+bool Form::hasOwnStyle(QWidget *focus) const
+{
+    for (const BoxStyle &entry : m_boxStyles) {
+        if (entry.box && (entry.box == focus || entry.box->isAncestorOf(focus)))
+            return true;
+    }
+    return false;
+}
+
+bool Form::selectsOnFocus(QWidget *focus) const
+{
+    for (const BoxStyle &entry : m_boxStyles) {
+        if (entry.box && (entry.box == focus || entry.box->isAncestorOf(focus)))
+            return entry.style == FocusStyle::Selected
+                   || entry.style == FocusStyle::HighlightedSelected;
+    }
+    return focusSelectsText();
+}
+
 void Form::setMenuCaption(const QString &caption)
 {
     m_menuCaption = caption;
@@ -396,7 +438,8 @@ bool Form::handleClick(QWidget *hit)
 
 void Form::syncHighlight()
 {
-    QLineEdit *wanted = m_focusHighlight ? textBoxOf(currentFocus()) : nullptr;
+    QWidget *focus = currentFocus();
+    QLineEdit *wanted = focus && highlights(focus) ? textBoxOf(focus) : nullptr;
     if (wanted == m_paintedBox)
         return;
     if (QLineEdit *painted = m_paintedBox) {
@@ -412,24 +455,26 @@ void Form::syncHighlight()
     }
 }
 
-void Form::handleFocusIn(QWidget *receiver, QFocusEvent *event)
+bool Form::handleFocusIn(QWidget *receiver, QFocusEvent *event)
 {
     syncHighlight();
     if (isFocusReturning(event->reason()))
-        return;
+        return false;
     QLineEdit *edit = textBoxOf(receiver);
     if (!edit)
-        return;
-    if (!focusSelectsText()) {
-        // A line edit selects its text itself when Tab brings the focus: undo that where the
-        // window asks for the text not to be selected.
-        if (m_focusSelects.has_value()) {
-            QTimer::singleShot(0, edit, [edit] {
-                if (edit->hasFocus() || (frameOf(edit) && frameOf(edit)->hasFocus()))
-                    edit->deselect();
-            });
-        }
-        return;
+        return false;
+    const bool selects = selectsOnFocus(receiver);
+    if (!selects && (!highlights(receiver) || event->reason() == Qt::MouseFocusReason))
+        return false;
+    if (!selects || (hasOwnStyle(receiver) && event->reason() != Qt::MouseFocusReason)) {
+        // A text box decides its selection itself on Tab (all of it, or none in a masked
+        // box): let it take the focus first, then select as this box is meant to.
+        static_cast<QObject *>(receiver)->event(event);
+        if (selects)
+            edit->selectAll();
+        else
+            edit->deselect();
+        return true;
     }
     edit->selectAll();
     if (event->reason() == Qt::MouseFocusReason) {
@@ -439,6 +484,7 @@ void Form::handleFocusIn(QWidget *receiver, QFocusEvent *event)
                 edit->selectAll();
         });
     }
+    return false;
 }
 
 void Form::handleFocusOut(QWidget *receiver, QFocusEvent *event)

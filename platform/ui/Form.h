@@ -69,6 +69,8 @@ namespace Internal { class FormEventFilter; }
  * Other common settings:
  * @code
  * setFocusColour(QColor(0xFF, 0xFF, 0xC0));    // the light yellow of the enforcement windows
+ * setFocusSelectsText(false);                  // coloured, the text left as it is
+ * setFocusStyle(txtAmount, FocusStyle::Selected); // one box that differs from the window
  * setEscapeFocuses(cmdExit);                   // Esc moves the focus to Exit, after the check
  * setEscapeCloses(false);                      // Esc unbound
  * connect(this, &Form::enterPressed, this, [this](QWidget *control) { ... }); // Enter in a box
@@ -135,17 +137,26 @@ public:
     void setFocusHighlight(bool on);
     bool focusHighlight() const { return m_focusHighlight; }
 
-    /**
-     * @brief Whether a text box taking the focus has its text selected, apart from its
-     * colour: true selects it also where the highlight is off, false leaves the caret where
-     * the box puts it also where the highlight is on. Until called it follows
-     * focusHighlight().
-     */
-    void setFocusSelectsText(bool on) { m_focusSelects = on; }
-    bool focusSelectsText() const { return m_focusSelects.value_or(m_focusHighlight); }
     /// The colour of the focused text box in this window (default defaultFocusColour()).
     void setFocusColour(const QColor &colour);
     QColor focusColour() const { return m_focusColour; }
+
+    /// Whether a text box taking the focus has its text selected, apart from its colour: true
+    /// selects it also where the highlight is off, false leaves the text unselected (also after
+    /// Tab) where the highlight is on. Until called it follows focusHighlight().
+    void setFocusSelectsText(bool on) { m_focusSelects = on; }
+    bool focusSelectsText() const { return m_focusSelects.value_or(m_focusHighlight); }
+
+    /// How one box looks when it takes the focus, where it differs from the window's switches.
+    enum class FocusStyle {
+        Plain,              ///< neither coloured nor selected
+        Highlighted,        ///< coloured, its text not selected
+        Selected,           ///< its text selected, not coloured
+        HighlightedSelected ///< coloured and its text selected
+    };
+    /// @p box (a text box or combo box) takes the focus as @p style says, whatever the
+    /// window's switches; a refusal still selects its text.
+    void setFocusStyle(QWidget *box, FocusStyle style);
 
     /**
      * @brief Runs @p check whenever the focus tries to leave @p box.
@@ -196,7 +207,10 @@ private:
     bool handleWindowMousePress(QMouseEvent *event);
     bool handleWidgetMousePress(QWidget *receiver, QMouseEvent *event);
     bool handleClick(QWidget *hit);
-    void handleFocusIn(QWidget *receiver, QFocusEvent *event);
+    bool handleFocusIn(QWidget *receiver, QFocusEvent *event);
+    bool highlights(QWidget *focus) const;
+    bool selectsOnFocus(QWidget *focus) const;
+    bool hasOwnStyle(QWidget *focus) const;
     void handleFocusOut(QWidget *receiver, QFocusEvent *event);
     void handleActivation();
     bool handleEnter(QWidget *focus);
@@ -220,6 +234,12 @@ private:
     bool m_focusHighlight = true;
     std::optional<bool> m_focusSelects;
     QColor m_focusColour;
+    struct BoxStyle
+    {
+        QPointer<QWidget> box;
+        FocusStyle style;
+    };
+    std::vector<BoxStyle> m_boxStyles;
     bool m_checkRunning = false;
     quint64 m_lastPressTimestamp = 0;
     bool m_lastPressSwallowed = false;

@@ -79,8 +79,8 @@ bool FormEventFilter::eventFilter(QObject *watched, QEvent *event)
         break;
     case QEvent::FocusIn:
         if (Form *form = formOfWidget(watched))
-            form->handleFocusIn(static_cast<QWidget *>(watched),
-                                static_cast<QFocusEvent *>(event));
+            return form->handleFocusIn(static_cast<QWidget *>(watched),
+                                       static_cast<QFocusEvent *>(event));
         break;
     case QEvent::WindowActivate:
         // Focus moved by code while the window was inactive sent no focus events.

@@ -2,6 +2,8 @@
 #include "platform/ui/TextBoxes.h"
 
 #include <QLineEdit>
+#include <QStyle>
+#include <QStyleOptionFrame>
 #include <QValidator>
 
 namespace qeb::ui {
@@ -59,6 +61,20 @@ void makeDigitsOnly(QLineEdit *box, int maxLength)
     replaceValidator(box, new DigitsValidator(box));
     if (maxLength > 0)
         box->setMaxLength(maxLength);
+}
+
+void keepWideEnoughFor(QLineEdit *box, const QString &widest)
+{
+    // As QLineEdit sizes itself: the text, two pixels either side, its text margins, its frame.
+    QStyleOptionFrame option;
+    option.initFrom(box);
+    option.lineWidth = box->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, &option, box);
+    const QMargins margins = box->textMargins();
+    const int text = box->fontMetrics().horizontalAdvance(widest) + 4 + margins.left()
+                     + margins.right() + 2;
+    const QSize size = box->style()->sizeFromContents(
+        QStyle::CT_LineEdit, &option, QSize(text, box->fontMetrics().height()), box);
+    box->setMinimumWidth(size.width());
 }
 
 } // namespace qeb::ui

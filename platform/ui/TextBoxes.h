@@ -2,6 +2,7 @@
 #pragma once
 
 class QLineEdit;
+class QString;
 
 namespace qeb::ui {
 
@@ -17,5 +18,11 @@ void makeUpperCase(QLineEdit *box);
  * Replaces any validator of the box.
  */
 void makeDigitsOnly(QLineEdit *box, int maxLength = 0);
+
+/**
+ * @brief @p box is never laid out narrower than @p widest needs to show whole: a value a
+ * clerk types or reads is not clipped when the window is squeezed.
+ */
+void keepWideEnoughFor(QLineEdit *box, const QString &widest);
 
 } // namespace qeb::ui

@@ -31,6 +31,8 @@ EnfActivityForm::EnfActivityForm(By by, QWidget *parent)
     : app::ReportForm(declaration(by), parent)
     , m_by(by)
 {
+    // The descriptions colour or select no box on focus.
+    setFocusHighlight(false);
     m_list = new ui::ReportListView;
     m_list->setObjectName(QStringLiteral("ListView1"));
     if (by == By::Group)

@@ -27,6 +27,8 @@ QString money(double value)
 frmEnfRptPrdColl::frmEnfRptPrdColl(QWidget *parent)
     : app::ReportForm(declaration(), parent)
 {
+    // The descriptions colour or select no box on focus.
+    setFocusHighlight(false);
     m_list = new ui::ReportListView;
     m_list->setObjectName(QStringLiteral("ListView1"));
     m_list->setHeaders({QStringLiteral("DATE"), QStringLiteral("ENF. OFFICER"),

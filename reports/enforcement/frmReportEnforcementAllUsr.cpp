@@ -33,6 +33,8 @@ const QString kReversed = QStringLiteral("End date can not be less than Start da
 frmReportEnforcementAllUsr::frmReportEnforcementAllUsr(QWidget *parent)
     : app::ReportForm(declaration(), parent)
 {
+    // The descriptions colour or select no box on focus.
+    setFocusHighlight(false);
     for (const QString &name : {kFrom, kTo})
         control<ui::DatePicker>(name)->setDisplayFormat(QStringLiteral("dd-MMM-yyyy"));
     auto *box = control<QComboBox>(kCashier);

@@ -27,6 +27,8 @@ const QString kTo = QStringLiteral("DTPicker2");
 frmRptDate::frmRptDate(QWidget *parent)
     : app::ReportForm(declaration(), parent)
 {
+    // The descriptions colour or select no box on focus.
+    setFocusHighlight(false);
     for (const QString &name : {kFrom, kTo})
         control<ui::DatePicker>(name)->setDisplayFormat(QStringLiteral("dd-MMM-yyyy"));
     // A second frame holds one label that nothing fills.

@@ -15,7 +15,9 @@
 
 #include <QComboBox>
 #include <QGridLayout>
+#include <QKeySequence>
 #include <QLabel>
+#include <QPushButton>
 
 namespace qeb::taxreports {
 
@@ -47,6 +49,8 @@ StatementRange rangeOf(const app::ReportForm &form, const QString &from, const Q
 frmRepArTaxAllCashier::frmRepArTaxAllCashier(QWidget *parent)
     : app::ReportForm(declaration(), parent)
 {
+    // The descriptions colour or select no box on focus.
+    setFocusHighlight(false);
     loadStatementWindow(this, kQeb, QStringLiteral("mskedrptdt"),
                         QStringLiteral("Please Insert A Valid Date. ! "),
                         QStringLiteral("mskToDate"), QString());
@@ -74,6 +78,9 @@ frmRepArTaxAllCashier::frmRepArTaxAllCashier(QWidget *parent)
     grid->addWidget(m_cancelled, 2, 0);
     grid->addWidget(m_cancelledList, 2, 1);
     addContent(content);
+    // "S&HOW..." and "&Head Wise" both mark H: Alt+H lists, as a click on SHOW does, instead
+    // of only moving the focus between the two.
+    control<QPushButton>(QStringLiteral("cmdCounterWise"))->setShortcut(QKeySequence());
 }
 
 app::ReportDeclaration frmRepArTaxAllCashier::declaration()
@@ -191,6 +198,8 @@ void frmRepArTaxAllCashier::showStatement()
 frmAddArrTaxRptUserWise::frmAddArrTaxRptUserWise(QWidget *parent)
     : app::ReportForm(declaration(), parent)
 {
+    // The descriptions colour or select no box on focus.
+    setFocusHighlight(false);
     loadStatementWindow(this, QString(ui::kApplicationTitle), QStringLiteral("mskFromDate"),
                         QStringLiteral("Please Insert A Valid Date."),
                         QStringLiteral("mskToDate"), QStringLiteral("Please Insert A Valid Date."));
@@ -247,6 +256,8 @@ app::ReportDeclaration frmAddArrTaxRptUserWise::declaration()
 frmConDiffLifetimeReport::frmConDiffLifetimeReport(QWidget *parent)
     : app::ReportForm(declaration(), parent)
 {
+    // The descriptions colour or select no box on focus.
+    setFocusHighlight(false);
     loadStatementWindow(this, kQeb, QStringLiteral("mskedrptdt"),
                         QStringLiteral("Please Insert A Valid Date. ! "),
                         QStringLiteral("mskToDate"), QStringLiteral("Please Insert A Valid Date."));

@@ -34,6 +34,8 @@ namespace qeb::taxreports {
 frmTaxPending::frmTaxPending(QWidget *parent)
     : app::ReportForm(declaration(), parent)
 {
+    // The descriptions colour or select no box on focus.
+    setFocusHighlight(false);
 }
 
 app::ReportDeclaration frmTaxPending::declaration()
@@ -67,6 +69,8 @@ app::ReportDeclaration frmTaxPending::declaration()
 frmTaxRefundReport::frmTaxRefundReport(QWidget *parent)
     : app::ReportForm(declaration(), parent)
 {
+    // The descriptions colour or select no box on focus.
+    setFocusHighlight(false);
     auto *content = new QWidget(this);
     auto *grid = new QGridLayout(content);
     grid->setContentsMargins(0, 0, 0, 0);
@@ -149,6 +153,8 @@ void frmTaxRefundReport::chooseMode()
 frmRDTax::frmRDTax(QWidget *parent)
     : app::ReportForm(declaration(), parent)
 {
+    // The descriptions colour or select no box on focus.
+    setFocusHighlight(false);
     auto *content = new QWidget(this);
     auto *layout = new QVBoxLayout(content);
     layout->setContentsMargins(0, 0, 0, 0);

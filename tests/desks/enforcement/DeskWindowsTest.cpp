@@ -134,6 +134,69 @@ TEST_F(DeskWindows, CollectionRefusesWhatCannotBeCollected)
               QStringLiteral("0042"));
 }
 
+TEST_F(DeskWindows, ClearExitAndEscLeaveARefusedNumberWithoutLookingItUpAgain)
+{
+    QWidget *window = open(new frmEnfFeeCollection);
+    // A paid case is refused with its owner's name beside it.
+    type("txtSezNo", QStringLiteral("SL104"), Qt::Key_Tab);
+    ASSERT_EQ(m_messages.count(), 1);
+    ASSERT_FALSE(label("lblName").isEmpty());
+    ASSERT_EQ(focusName(), QStringLiteral("txtSezNo"));
+
+    click("cmdClear");
+    EXPECT_EQ(m_messages.count(), 1) << messageTexts().join(QLatin1Char('|')).toStdString();
+    EXPECT_TRUE(child("txtSezNo")->text().isEmpty());
+    EXPECT_TRUE(label("lblName").isEmpty());
+    EXPECT_TRUE(label("lblRegnNo").isEmpty());
+    EXPECT_EQ(focusName(), QStringLiteral("txtSezNo"));
+
+    // Alt+C as the click; Esc has no binding here and checks nothing either.
+    type("txtSezNo", QStringLiteral("NOSUCH"), Qt::Key_Tab);
+    ASSERT_EQ(m_messages.count(), 2);
+    QTest::keyClick(focused(), Qt::Key_C, Qt::AltModifier);
+    QTest::qWait(300); // a mnemonic clicks after its short animation
+    EXPECT_EQ(m_messages.count(), 2);
+    EXPECT_TRUE(child("txtSezNo")->text().isEmpty());
+    type("txtSezNo", QStringLiteral("NOSUCH"), Qt::Key_Tab);
+    ASSERT_EQ(m_messages.count(), 3);
+    QTest::keyClick(focused(), Qt::Key_Escape);
+    EXPECT_EQ(m_messages.count(), 3);
+    EXPECT_TRUE(window->isVisible());
+
+    click("cmdExit");
+    EXPECT_EQ(m_messages.count(), 3);
+    EXPECT_FALSE(window->isVisible());
+}
+
+TEST_F(DeskWindows, AFailedReceiptPrintShowsItsErrorAlone)
+{
+    open(new frmEnfFeeCollection);
+    type("txtSezNo", QStringLiteral("SL102"), Qt::Key_Tab);
+    ASSERT_TRUE(button("cmdSave")->isEnabled());
+    qputenv("QEB_PRINT_DIR", "/proc/qeb-no-print-folder");
+    m_messages.clear();
+    click("cmdSave");
+    ASSERT_EQ(m_messages.count(), 1);
+    EXPECT_EQ(lastMessage().kind, MessageKind::Critical);
+    EXPECT_EQ(lastMessage().title, QStringLiteral("QEB"));
+    EXPECT_FALSE(lastMessage().text.contains(QStringLiteral("CB020042")))
+        << lastMessage().text.toStdString();
+    EXPECT_EQ(caseColumn(QStringLiteral("SL102"), "receipt_no"), QStringLiteral("CB020042"));
+    EXPECT_EQ(label("lblCurRcptNo"), QStringLiteral("0043"));
+}
+
+TEST_F(DeskWindows, TheFocusedNumberIsLightYellowWithItsTextNotSelected)
+{
+    open(new frmEnfFeeCollection);
+    auto *box = child("txtSezNo");
+    box->setText(QStringLiteral("SL102"));
+    QTest::keyClick(focused(), Qt::Key_Tab);
+    QTest::keyClick(focused(), Qt::Key_Backtab);
+    ASSERT_EQ(focused(), box);
+    EXPECT_EQ(box->palette().color(QPalette::Base), QColor(0xFF, 0xFF, 0xC0));
+    EXPECT_FALSE(box->hasSelectedText());
+}
+
 TEST_F(DeskWindows, GenerateNeedsTheFeeCounterAndABook)
 {
     open(new frmEnfFeeCollection);

@@ -8,6 +8,7 @@
 #include "platform/ui/MaskedDateBox.h"
 
 #include <QLabel>
+#include <QPalette>
 #include <QLocale>
 #include <QRadioButton>
 #include <QTest>
@@ -204,6 +205,34 @@ TEST_F(EditWindows, DisposedCaseKeepsItsReceiptAndDisposal)
     EXPECT_TRUE(caseColumn(QStringLiteral("SL106"), "fees_head").isEmpty());
     EXPECT_TRUE(child("txtSeizureListNo")->text().isEmpty());
     EXPECT_FALSE(button("cmdSave")->isEnabled());
+}
+
+TEST_F(EditWindows, DisposedEditShowsLightYellowFocusAndRefusesAnAmountBeyondItsColumn)
+{
+    open(new frmEnfEditAfterDisp);
+    type("txtSeizureListNo", QStringLiteral("SL106"), Qt::Key_Tab);
+    ASSERT_EQ(child("txtPenAmt")->text(), QStringLiteral("400"));
+    // Highlighted, the text not selected: also the blue registration number.
+    for (const char *name : {"txtReg", "txtPenAmt"}) {
+        QLineEdit *box = child(name);
+        box->setFocus(Qt::TabFocusReason);
+        EXPECT_EQ(box->palette().color(QPalette::Base), QColor(0xFF, 0xFF, 0xC0)) << name;
+        EXPECT_FALSE(box->hasSelectedText()) << name;
+    }
+    EXPECT_EQ(child("txtReg")->palette().color(QPalette::Text), QColor(Qt::blue));
+
+    // A loaded amount keeps its decimals whole; typed digits beyond numeric(10,2) are refused.
+    EXPECT_EQ(child("txtPenAmt")->maxLength(), 11);
+    child("txtPenAmt")->setText(QStringLiteral("12345678901"));
+    m_messages.clear();
+    click("cmdSave");
+    ASSERT_EQ(m_messages.count(), 1) << messageTexts().join(QLatin1Char('|')).toStdString();
+    EXPECT_EQ(lastMessage(),
+              (ui::MessageRecorder::Message{
+                  MessageKind::Information, QStringLiteral("Wrong Entry"),
+                  QStringLiteral("Penalty Amount is too large: at most 8 digits before the point.")}));
+    EXPECT_EQ(focusName(), QStringLiteral("txtPenAmt"));
+    EXPECT_EQ(caseColumn(QStringLiteral("SL106"), "penalty"), QStringLiteral("400.00"));
 }
 
 } // namespace

@@ -7,6 +7,7 @@
 #include "platform/db/Connection.h"
 #include "platform/db/Connections.h"
 #include "platform/ui/MaskedDateBox.h"
+#include "tests/support/WidgetHelpers.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -419,6 +420,95 @@ TEST_F(EntryWindow, TypedCaseIsSavedWithItsOtherOfficeTaxAndTheWindowEmptied)
     // The vehicle now has a case waiting.
     lookUp(QStringLiteral("AS02"), QStringLiteral("77"));
     EXPECT_EQ(lastMessage().text, QStringLiteral("Collection is pending for the same Vehicle."));
+}
+
+TEST_F(EntryWindow, TypedBoxesHoldWhatTheirColumnsStoreAndTheRestIsRefusedByName)
+{
+    openEntry();
+    fillGoodCase();
+    const qint64 before = cases();
+    // numeric(10,2) holds 8 digits before the point; the texts their varchar lengths.
+    type("txtPenAmt", QStringLiteral("9999999999999999"), Qt::Key_Tab);
+    EXPECT_EQ(child("txtPenAmt")->text(), QStringLiteral("99999999"));
+    const struct
+    {
+        const char *name;
+        int length;
+    } limits[] = {{"txtTaxAmt", 8}, {"txtPenAmt", 8}, {"txtFeeAmt", 8}, {"txtFine", 8},
+                  {"txtSeizureListNo", 15}, {"txtTokenNo", 11}};
+    for (const auto &l : limits)
+        EXPECT_EQ(child(l.name)->maxLength(), l.length) << l.name;
+    for (const auto &[combo, length] : {std::pair{"cmbSeizBy", 50}, std::pair{"cmbOnAcc", 20},
+                                        std::pair{"cboRtoName", 50}})
+        EXPECT_EQ(child<QComboBox>(combo)->lineEdit()->maxLength(), length) << combo;
+
+    // The grid takes its 12 characters; an amount its table cannot hold is refused by its box.
+    fillOtherOffice();
+    type("txtAmt0", QStringLiteral("1200"), Qt::Key_Tab);
+    type("txtPenalty2", QStringLiteral("123456789012"), Qt::Key_Tab);
+    m_messages.clear();
+    click("cmdSave");
+    ASSERT_EQ(m_messages.count(), 1) << messageTexts().join(QLatin1Char('|')).toStdString();
+    EXPECT_EQ(lastMessage(),
+              (ui::MessageRecorder::Message{
+                  MessageKind::Information, QStringLiteral("Wrong Entry"),
+                  QStringLiteral("Special Tax +Penalty is too large: at most 8 digits before"
+                                 " the point.")}));
+    EXPECT_EQ(focusName(), QStringLiteral("txtPenalty2"));
+    EXPECT_EQ(cases(), before) << "nothing written";
+
+    // The other-office rows repeat the case number in 10 characters.
+    child("txtPenalty2")->setText(QStringLiteral("12"));
+    child("txtSeizureListNo")->setText(QStringLiteral("SL123456789"));
+    m_messages.clear();
+    click("cmdSave");
+    ASSERT_EQ(m_messages.count(), 1) << messageTexts().join(QLatin1Char('|')).toStdString();
+    EXPECT_EQ(lastMessage().text, QStringLiteral("Seizure List No. of a case with tax paid at"
+                                                 " another office has at most 10 characters."));
+    EXPECT_EQ(focusName(), QStringLiteral("txtSeizureListNo"));
+    EXPECT_EQ(count(QStringLiteral("SELECT count(*) FROM tpx_enforcement_trans"
+                                   " WHERE enf_no = 'SL123456789'")),
+              0);
+}
+
+TEST_F(EntryWindow, FocusedBoxesAreLightYellowAndOnlyAmountsAndListsSelectTheirText)
+{
+    openEntry();
+    fillGoodCase();
+    const QColor yellow(0xFF, 0xFF, 0xC0);
+    const struct
+    {
+        const char *name;
+        bool yellow, selected;
+    } boxes[] = {{"txtReg", true, false},      {"txtTaxAmt", true, true},
+                 {"txtPenAmt", true, true},    {"txtSeizureListNo", true, false},
+                 {"DTPSeizureDt", false, true}};
+    for (const auto &b : boxes) {
+        QLineEdit *box = child(b.name);
+        ASSERT_TRUE(box->isEnabled()) << b.name;
+        const QColor plain = box->palette().color(QPalette::Base);
+        box->setFocus(Qt::TabFocusReason);
+        EXPECT_EQ(box->palette().color(QPalette::Base) == yellow, b.yellow) << b.name;
+        if (!b.yellow)
+            EXPECT_EQ(box->palette().color(QPalette::Base), plain) << b.name;
+        EXPECT_EQ(box->hasSelectedText(), b.selected) << b.name;
+    }
+}
+
+TEST_F(EntryWindow, OpensWithinTheMainWindowAndShowsEveryDateWhole)
+{
+    QWidget *window = openEntry();
+    // The main window opens 1000 pixels wide: no desk asks to open wider.
+    EXPECT_LE(window->sizeHint().width(), 1000);
+    fillGoodCase();
+    fillOtherOffice();
+    for (const char *name : {"DTPtaxAmtFr", "DTPtaxAmtTo", "DTPfeeAmtFr", "DTPfeeAmtTo",
+                             "DTPSeizureDt", "mskTokenDT", "mskTaxFrom", "mskTaxTo"}) {
+        EXPECT_TRUE(qeb::test::showsWhole(date(name), QStringLiteral("28/08/2024"))) << name;
+        EXPECT_TRUE(qeb::test::showsWhole(date(name), QStringLiteral("__/__/____"))) << name;
+    }
+    type("txtPenAmt", QStringLiteral("88888888"), Qt::Key_Tab);
+    EXPECT_TRUE(qeb::test::showsWhole(child("txtPenAmt"), QStringLiteral("88888888")));
 }
 
 TEST_F(EntryWindow, SuoMotoCaseTakesTheNextNumberOnlyWhenConfirmed)

@@ -12,6 +12,7 @@
 #include "desks/tax/TaxHistoryGateway.h"
 #include "platform/db/DbError.h"
 
+#include <QFontMetrics>
 #include <QLocale>
 
 #include <atomic>
@@ -66,6 +67,45 @@ TEST(ArrearReceipt, EveryValueIsInItsLabel)
     EXPECT_EQ(qeb::test::printed(reprint, "lblReprintDt"), QStringLiteral("07-Mar-2006"));
     EXPECT_EQ(qeb::test::printed(reprint, "lblTotAmt"),
               QString(29, ' ') + QStringLiteral("76/-\n(in words) Seventy Six Only"));
+}
+
+/// Every line of @p name's text fits the width of its box: nothing is clipped or wrapped.
+void expectFitsItsLines(const report::RenderedDocument &doc, const char *name)
+{
+    const auto item = doc.find(QString::fromLatin1(name));
+    ASSERT_TRUE(item.has_value()) << name;
+    const QFontMetrics metrics(doc.fonts.at(item->font));
+    for (const QString &line : item->text.split(QLatin1Char('\n')))
+        EXPECT_LE(metrics.horizontalAdvance(line), item->width())
+            << name << ": " << line.toStdString();
+}
+
+TEST(ArrearReceipt, EveryValueFitsOnItsLineAndTheAmountLeadsIntoItsCaption)
+{
+    for (const char *amount : {"37.5", "12345.75", "99999999.99"}) {
+        const TaxArrearReceiptValues values{
+            QStringLiteral("GACB020042"), QDate(2024, 12, 31), QStringLiteral("DT01  0006"),
+            QDate(2003, 9, 15), QDate(2024, 11, 30), QString::fromLatin1(amount),
+            QStringLiteral("40")};
+        const report::RenderedDocument doc =
+            TaxArrearReceiptPrinter::fill(values, QStringLiteral("RTO KELMORE"),
+                                          QDate(2024, 12, 31), false)
+                .render();
+        for (const char *name : {"lblChallanNo", "lblChallanDt", "lblRegnNo", "lblVehNo",
+                                 "lblExpire", "lblTokenNo", "lblTaxPeriod", "lblTaxAmt",
+                                 "lblServiceCharge", "lblSpecialFee", "lblReprintDt"})
+            expectFitsItsLines(doc, name);
+        // The period's two dates on the token part stand on one line.
+        EXPECT_EQ(placed(doc, "lblExpire"), QStringLiteral("From :15-Sep-2003") + QString(20, ' ')
+                                                + QStringLiteral("To:30-Nov-2024\n"));
+        // "37.5./- as Arrear of Tax": the amount ends where its caption begins.
+        const auto taxAmt = doc.find(QStringLiteral("lblTaxAmt"));
+        const auto caption = doc.find(QStringLiteral("lblSpecialFee"));
+        EXPECT_EQ(taxAmt->text, QString::fromLatin1(amount));
+        EXPECT_TRUE(taxAmt->alignment & Qt::AlignRight);
+        EXPECT_EQ(taxAmt->left() + taxAmt->width(), caption->left());
+        EXPECT_EQ(taxAmt->top(), caption->top());
+    }
 }
 
 TEST_F(ArrearRecords, CancellationRestoresTheCaseAndKeepsACopyOfTheReceipt)

@@ -356,6 +356,67 @@ TEST_F(CollectionWindows, MiscDeskHeadRulesAndAReceiptForAVehicle)
     EXPECT_EQ(child<QComboBox>("cmbCNTR")->currentIndex(), -1);
     EXPECT_FALSE(button("cmdSave")->isEnabled());
     EXPECT_EQ(box("txtName"), QString());
+    EXPECT_EQ(box("slno"), QString()) << "no head number of the last receipt";
+}
+
+TEST_F(CollectionWindows, MiscDeskTakesNoMoreThanItsColumnsStore)
+{
+    QWidget *window = open(new frmArrearTaxCollection);
+    // The main window opens 1000 pixels wide: no desk asks to open wider.
+    EXPECT_LE(window->sizeHint().width(), 1000);
+    pick("cmbCNTR", QStringLiteral("FEES"));
+    pick("Combo1", QStringLiteral("Misc."));
+    // The reference holds what varchar(100) holds.
+    type("txtDCR", QString(300, QLatin1Char('R')), Qt::Key_Return);
+    EXPECT_EQ(box("txtDCR").size(), 100);
+    // Amount and fine each fit; their total does not.
+    type("txtAmount", QStringLiteral("9999999999"), Qt::Key_Return);
+    type("FINE", QStringLiteral("9999999999"), Qt::Key_Return);
+    m_messages.clear();
+    ASSERT_TRUE(button("cmdSave")->isEnabled());
+    button("cmdSave")->click();
+    ASSERT_EQ(m_messages.count(), 1);
+    EXPECT_EQ(m_messages.last().kind, ui::MessageKind::Information);
+    EXPECT_EQ(m_messages.last().text,
+              QStringLiteral("TOTAL is too large: at most 10 digits before the point."));
+    EXPECT_EQ(focused(), child("txtAmount"));
+    EXPECT_TRUE(m_printed.empty());
+    EXPECT_EQ(count(QStringLiteral("SELECT count(*) FROM tpx_arrear_tax_collection"
+                                   " WHERE arrear_rcpt_no = 'CB020042'")),
+              0);
+    EXPECT_EQ(bookNumber(), QStringLiteral("0042"));
+
+    // Within the column the same reference is stored whole.
+    type("txtAmount", QStringLiteral("9999999000"), Qt::Key_Return);
+    type("FINE", QStringLiteral("1"), Qt::Key_Return);
+    EXPECT_EQ(box("gt"), QStringLiteral("9999999041"));
+    m_messages.clear();
+    button("cmdSave")->click();
+    EXPECT_FALSE(hasError()) << messageTexts().join(QLatin1Char('|')).toStdString();
+    EXPECT_EQ(scalarText(QStringLiteral("SELECT remarks FROM tpx_arrear_tax_collection"
+                                        " WHERE arrear_rcpt_no = 'CB020042'")),
+              QString(100, QLatin1Char('R')));
+}
+
+TEST_F(CollectionWindows, MiscDeskEscTakesTheFocusToExitFromEveryBox)
+{
+    QWidget *window = open(new frmArrearTaxCollection);
+    // Esc from the counter box, whose leaving also moves the focus to the head box.
+    ASSERT_EQ(focused(), child<QComboBox>("cmbCNTR"));
+    child<QComboBox>("cmbCNTR")->setCurrentIndex(0);
+    QTest::keyClick(focused(), Qt::Key_Escape);
+    QTest::qWait(0);
+    EXPECT_EQ(focused(), button("cmdExit"));
+    EXPECT_TRUE(window->isVisible());
+    pick("Combo1", QStringLiteral("Misc."));
+    for (const char *name : {"Combo1", "txtregs", "txtAmount"}) {
+        child<QWidget>(name)->setFocus();
+        QTest::keyClick(focused(), Qt::Key_Escape);
+        QTest::qWait(0);
+        EXPECT_EQ(focused(), button("cmdExit")) << name;
+    }
+    QTest::keyClick(focused(), Qt::Key_Return);
+    EXPECT_FALSE(window->isVisible());
 }
 
 TEST_F(CollectionWindows, MiscDeskAtTheLicenceCounterAndAfterClear)
@@ -467,8 +528,14 @@ TEST_F(CollectionWindows, DayReportsOfTheThreeDesks)
 
     open(new frmReportTAXARREAR);
     EXPECT_EQ(child<ui::MaskedDateBox>("mskedrptdt")->date(), today());
-    button("cmdShow")->click();
+    const size_t previews = m_previews.size();
+    // Alt+H lists as the click on S&HOW... does, though "&Head Wise" marks H too.
+    QTest::keyClick(focused(), Qt::Key_H, Qt::AltModifier);
+    QTest::qWait(300); // a mnemonic clicks after its short animation
     auto *list = child<ui::ReportListView>("ListView1");
+    EXPECT_EQ(list->topLevelItemCount(), 4);
+    EXPECT_EQ(m_previews.size(), previews) << "no head-wise statement";
+    button("cmdShow")->click();
     ASSERT_EQ(list->topLevelItemCount(), 4);
     EXPECT_EQ(list->text(1, 1), QStringLiteral("MX000002"));
     EXPECT_EQ(list->text(1, 2), QStringLiteral(" "));

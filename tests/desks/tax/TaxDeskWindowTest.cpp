@@ -162,6 +162,26 @@ TEST_F(ArrearDeskWindow, PrintCollectsTheCaseAndPrintsItsReceipt)
     EXPECT_TRUE(m_messages.last().text.contains(QStringLiteral("saved")));
 }
 
+TEST_F(ArrearDeskWindow, AFailedPrintShowsItsErrorAloneAndTheNextNumber)
+{
+    openDesk();
+    type("Text1", QStringLiteral("DT01  0006"));
+    ASSERT_TRUE(button("cmdPrint")->isEnabled());
+    qputenv("QEB_PRINT_DIR", "/proc/qeb-no-print-folder");
+    m_messages.clear();
+    button("cmdPrint")->click();
+    // The error's text under the exclamation icon, nothing added; the receipt stays saved.
+    ASSERT_EQ(m_messages.count(), 1);
+    EXPECT_EQ(m_messages.last().kind, ui::MessageKind::Exclamation);
+    EXPECT_EQ(m_messages.last().title, QStringLiteral("Regional Dorum Pelorin"));
+    EXPECT_FALSE(m_messages.last().text.contains(QStringLiteral("CB020042")))
+        << m_messages.last().text.toStdString();
+    EXPECT_EQ(count(QStringLiteral("SELECT count(*) FROM tpx_tax_arrear WHERE"
+                                   " receipt_no = 'CB020042'")),
+              1);
+    EXPECT_EQ(receiptLabel(), QStringLiteral("Receipt No : 0043"));
+}
+
 TEST_F(ArrearDeskWindow, TheBooksLastNumberClosesItAndTheNextPrintIsRefused)
 {
     exec(QStringLiteral("UPDATE tpx_carduserreceipt SET current_no = '0500'"

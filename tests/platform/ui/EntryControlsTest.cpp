@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: LicenseRef-QEB
 #include "platform/ui/DatePicker.h"
+#include "platform/ui/Form.h"
 #include "platform/ui/MaskedDateBox.h"
 #include "platform/ui/ReportListView.h"
 
@@ -11,6 +12,8 @@
 #include <QTest>
 
 #include <gtest/gtest.h>
+
+#include <memory>
 
 namespace qeb::ui {
 namespace {
@@ -89,6 +92,54 @@ TEST(DatePicker, OneTabLeavesThePicker)
     EXPECT_EQ(test::focused(), after);
     QTest::keyClick(after, Qt::Key_Backtab);
     EXPECT_EQ(test::focused(), picker);
+}
+
+TEST(DatePicker, TypedDigitsMakeTheDateSectionBySection)
+{
+    const struct
+    {
+        const char *typed;
+        QDate date;
+    } cases[] = {{"17062024", QDate(2024, 6, 17)},
+                 {"01012000", QDate(2000, 1, 1)},
+                 {"29022024", QDate(2024, 2, 29)},
+                 {"31", QDate(2024, 3, 31)}};
+    // In a plain widget and in a window with the house's keys and focus.
+    for (const auto &c : cases) for (const bool form : {false, true}) {
+        std::unique_ptr<QWidget> owner(form ? new Form : new QWidget);
+        QWidget &window = *owner;
+        auto *layout = new QVBoxLayout(&window);
+        auto *before = new QLineEdit;
+        auto *picker = new DatePicker;
+        layout->addWidget(before);
+        layout->addWidget(picker);
+        picker->setDate(QDate(2024, 3, 5));
+        ASSERT_TRUE(test::showActive(&window));
+        before->setFocus();
+        QTest::keyClick(before, Qt::Key_Tab);
+        ASSERT_EQ(test::focused(), picker);
+        QTest::keyClicks(picker, QString::fromLatin1(c.typed));
+        EXPECT_EQ(picker->date(), c.date) << c.typed << (form ? " in a form" : "") << " by Tab";
+        // The focus put there by the window, as a report window does when it opens.
+        picker->setDate(QDate(2024, 3, 5));
+        before->setFocus();
+        picker->setFocus();
+        QTest::keyClicks(picker, QString::fromLatin1(c.typed));
+        EXPECT_EQ(picker->date(), c.date) << c.typed << (form ? " in a form" : "") << " by code";
+        // Clicked into, or with its whole text selected as after a refusal.
+        picker->setDate(QDate(2024, 3, 5));
+        before->setFocus();
+        // On the day, between its two digits: the section is full there.
+        auto *text = picker->findChild<QLineEdit *>();
+        const int digit = QFontMetrics(text->font()).horizontalAdvance(QLatin1Char('0'));
+        QTest::mouseClick(text, Qt::LeftButton, {}, QPoint(3 + digit, text->height() / 2));
+        QTest::keyClicks(picker, QString::fromLatin1(c.typed));
+        EXPECT_EQ(picker->date(), c.date) << c.typed << (form ? " in a form" : "") << " by a click";
+        picker->setDate(QDate(2024, 3, 5));
+        picker->selectAll();
+        QTest::keyClicks(picker, QString::fromLatin1(c.typed));
+        EXPECT_EQ(picker->date(), c.date) << c.typed << (form ? " in a form" : "");
+    }
 }
 
 TEST(ReportListView, FillsRowsAndFitsColumns)

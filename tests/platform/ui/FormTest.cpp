@@ -287,6 +287,48 @@ TEST_F(FormTest, FocusedTextBoxIsGreenAndSelectedThenWhiteAgain)
     EXPECT_EQ(baseOf(window.cboKind->lineEdit()), window.focusColour());
 }
 
+TEST_F(FormTest, ABoxCanBeColouredWithoutSelectingItsText)
+{
+    const QColor yellow(0xFF, 0xFF, 0xC0);
+    window.setFocusColour(yellow);
+    window.setFocusSelectsText(false);
+    // The combo box's editor selects as the window; the first box selects as its own style.
+    window.setFocusStyle(window.txtFirst, Form::FocusStyle::HighlightedSelected);
+    window.txtFirst->setText(QStringLiteral("first"));
+    window.txtSecond->setText(QStringLiteral("abc"));
+    window.cboKind->setEditText(QStringLiteral("kind"));
+
+    struct Step
+    {
+        QWidget *reach;
+        Qt::Key key;
+        QLineEdit *box;
+        bool selected;
+    };
+    window.txtFirst->setFocus();
+    const Step steps[] = {{window.txtSecond, Qt::Key_Tab, window.txtSecond, false},
+                          {window.cboKind, Qt::Key_Tab, window.cboKind->lineEdit(), false},
+                          {window.txtSecond, Qt::Key_Backtab, window.txtSecond, false},
+                          {window.txtFirst, Qt::Key_Backtab, window.txtFirst, true}};
+    for (const Step &step : steps) {
+        QTest::keyClick(focused(), step.key);
+        ASSERT_TRUE(focused() == step.reach || focused() == step.box);
+        EXPECT_EQ(baseOf(step.box), yellow) << step.box->text().toStdString();
+        EXPECT_EQ(step.box->hasSelectedText(), step.selected) << step.box->text().toStdString();
+        // What is typed goes after the text, not over it.
+        if (&step == &steps[0]) {
+            QTest::keyClick(focused(), Qt::Key_Z);
+            EXPECT_EQ(step.box->text(), QStringLiteral("abcz"));
+        }
+    }
+
+    // A plain box in the same window takes neither.
+    window.setFocusStyle(window.txtSecond, Form::FocusStyle::Plain);
+    QTest::keyClick(focused(), Qt::Key_Tab);
+    EXPECT_EQ(focused(), window.txtSecond);
+    EXPECT_EQ(baseOf(window.txtSecond), kWhite);
+}
+
 TEST_F(FormTest, ClickedTextBoxEndsWithItsTextSelected)
 {
     window.txtSecond->setText(QStringLiteral("abc"));

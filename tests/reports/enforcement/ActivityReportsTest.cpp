@@ -11,8 +11,12 @@
 #include "platform/ui/WindowRegistry.h"
 #include "shell/MenuCatalogue.h"
 
+#include <QFontMetrics>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QTest>
+
+#include <tuple>
 
 namespace qeb::enforcementreports::test {
 namespace {
@@ -150,6 +154,23 @@ TEST_F(ActivityReports, PeriodicalLinesPerDateOfficerAndCashierWithTheirTotals)
     EXPECT_EQ(listRows(), 0);
     EXPECT_EQ(m_messages.last().text, QStringLiteral("FROM Date should be less than TO Date. "));
     EXPECT_EQ(focused(), child<QWidget>("DTPicker1"));
+}
+
+TEST_F(ActivityReports, PeriodicalDatePickersTakeTypedDigits)
+{
+    open(new frmEnfRptPrdColl);
+    period(day(1), day(1));
+    // The clerk clicks into each date's day and types the date whole.
+    for (const auto &[name, typed, date] :
+         {std::tuple{"DTPicker1", "05032001", day(5)}, std::tuple{"DTPicker2", "06032001", day(6)}}) {
+        auto *text = child<ui::DatePicker>(name)->findChild<QLineEdit *>();
+        const int digit = QFontMetrics(text->font()).horizontalAdvance(QLatin1Char('0'));
+        QTest::mouseClick(text, Qt::LeftButton, {}, QPoint(3 + digit, text->height() / 2));
+        QTest::keyClicks(focused(), QString::fromLatin1(typed));
+        EXPECT_EQ(child<ui::DatePicker>(name)->date(), date) << name;
+    }
+    click("cmdShow");
+    EXPECT_EQ(listRows(), 3);
 }
 
 TEST_F(ActivityReports, WindowsOpenByTheirNamesWithTheMenuCaption)

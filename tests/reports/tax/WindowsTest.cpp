@@ -512,6 +512,11 @@ TEST_F(StatementChecks, MiscCollectionStatement)
 {
     qeb::test::MainWindowStandIn mainWindow;
     open(new frmRepArTaxAllCashier);
+    // No box of the statement is coloured or selected on focus.
+    auto *fromBox = child<ui::MaskedDateBox>("mskedrptdt");
+    fromBox->setFocus(Qt::TabFocusReason);
+    EXPECT_NE(fromBox->palette().color(QPalette::Base), ui::Form::defaultFocusColour());
+    EXPECT_FALSE(fromBox->hasSelectedText());
     auto *cashier = child<QComboBox>("cboCashier");
     EXPECT_EQ(cashier->currentIndex(), -1);
     EXPECT_EQ(cashier->itemText(0), QStringLiteral("All Cashier"));
@@ -531,8 +536,14 @@ TEST_F(StatementChecks, MiscCollectionStatement)
     typeDate("mskedrptdt", QStringLiteral("05071999"));
     typeDate("mskToDate", QStringLiteral("07071999"));
     cashier->setCurrentText(QStringLiteral("CASHIER1"));
-    click("cmdShow");
+    // Alt+H lists as the click on S&HOW... does, though "&Head Wise" marks H too.
+    QTest::keyClick(focused(), Qt::Key_H, Qt::AltModifier);
+    QTest::qWait(300); // a mnemonic clicks after its short animation
     auto *list = child<ui::ReportListView>("ListView1");
+    ASSERT_EQ(list->topLevelItemCount(), 3);
+    EXPECT_TRUE(m_previews.empty());
+    list->clear();
+    click("cmdShow");
     ASSERT_EQ(list->topLevelItemCount(), 3);
     EXPECT_EQ(list->text(2, 4), QStringLiteral(" ")); // MQ120003 has no number
     EXPECT_EQ(label("lblRecpCNT"), QStringLiteral("Total Receipt : 3"));
