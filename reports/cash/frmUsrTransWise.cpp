@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: LicenseRef-QEB
 #include "reports/cash/frmUsrTransWise.h"
 
+#include "app/NumberText.h"
 #include "app/RecordsetHelpers.h"
 #include "app/ReportChecks.h"
 #include "platform/db/Connections.h"
@@ -162,6 +163,7 @@ std::optional<report::Report> frmUsrTransWise::printDetail()
     const QString transaction = item->text(0);
     if (transaction.isEmpty())
         return std::nullopt;
+    const qint32 total = app::wholeNumber(item->text(1));
     TransWiseGateway gateway(db::cnnMain());
     const db::Recordset receipts = gateway.details(m_shown, transaction);
     if (receipts.isEmpty())
@@ -178,7 +180,7 @@ std::optional<report::Report> frmUsrTransWise::printDetail()
                         app::getServerDateText() + QLatin1Char(' ') + app::getServerTimeText());
     printout.setCaption(QStringLiteral("lblTransName"), transaction);
     printout.setCaption(QStringLiteral("lblRcptCount"), item->text(2));
-    printout.setCaption(QStringLiteral("lblTotal"), item->text(1));
+    printout.setCaption(QStringLiteral("lblTotal"), QString::number(total));
     printout.setData(receipts);
     return printout;
 }
