@@ -7,7 +7,6 @@
 #include "platform/db/Transaction.h"
 
 #include <algorithm>
-#include <array>
 
 namespace qeb::app {
 
@@ -16,23 +15,12 @@ namespace {
 // Receipt numbers are at most 18 digits here, so every value fits a qint64.
 constexpr int kMaxDigits = 18;
 
-constexpr std::array<qint64, kMaxDigits + 1> powersOfTen()
+qint64 powerOfTen(int digits)
 {
-    std::array<qint64, kMaxDigits + 1> p{};
-    p[0] = 1;
-    for (int i = 1; i <= kMaxDigits; ++i)
-        p[i] = p[i - 1] * 10;
+    qint64 p = 1;
+    for (int i = 0; i < digits; ++i)
+        p *= 10;
     return p;
-}
-constexpr auto kTen = powersOfTen();
-
-// The numbers of [from, to] whose decimal text (no leading zeros) has
-// exactly @p digits digits; empty (lo > hi) when there are none.
-std::pair<qint64, qint64> withDigits(qint64 from, qint64 to, int digits)
-{
-    const qint64 low = digits == 1 ? 0 : kTen[digits - 1];
-    const qint64 high = kTen[digits] - 1;
-    return {std::max(from, low), std::min(to, high)};
 }
 
 bool allDigits(const QString &text)
@@ -81,39 +69,27 @@ QString ReceiptBookAllotmentService::table(const QString &name) const
     return db::qualifiedName(m_rules.book.schema.trimmed(), name);
 }
 
-bool ReceiptBookAllotmentService::plainTextsCanCollide(const QString &a, qint64 aStart,
-                                                       qint64 aEnd, const QString &b,
-                                                       qint64 bStart, qint64 bEnd)
+bool ReceiptBookAllotmentService::receiptTextsCanCollide(const BookRange &a,
+                                                         const BookRange &b)
 {
-    // Only a book number that extends the other by digits can give equal
-    // texts: "A" + "142" = "A1" + "42".
-    const bool aShorter = a.size() < b.size();
-    const QString &shortBook = aShorter ? a : b;
-    const QString &longBook = aShorter ? b : a;
-    if (shortBook.size() == longBook.size() || !longBook.startsWith(shortBook))
+    // Equal texts have equal lengths, and the shorter book number must be the start of the
+    // longer one, followed by digits only: "A" + "1042" = "A1" + "042".
+    if (a.bookNo.size() + a.width != b.bookNo.size() + b.width)
         return false;
-    const QString extra = longBook.mid(shortBook.size());
-    if (!allDigits(extra) || extra.size() >= kMaxDigits)
+    const bool aShorter = a.bookNo.size() < b.bookNo.size();
+    const BookRange &shortBook = aShorter ? a : b;
+    const BookRange &longBook = aShorter ? b : a;
+    if (shortBook.bookNo.size() == longBook.bookNo.size()
+        || !longBook.bookNo.startsWith(shortBook.bookNo) || shortBook.width > kMaxDigits)
         return false;
-    const qint64 shortFrom = aShorter ? aStart : bStart;
-    const qint64 shortTo = aShorter ? aEnd : bEnd;
-    const qint64 longFrom = aShorter ? bStart : aStart;
-    const qint64 longTo = aShorter ? bEnd : aEnd;
-    const qint64 prefix = extra.toLongLong();
+    const QString extra = longBook.bookNo.mid(shortBook.bookNo.size());
+    if (!allDigits(extra))
+        return false;
 
-    // A long-book number n of d digits reads as the short-book number
-    // extra * 10^d + n, of extra.size() + d digits.
-    for (int digits = 1; digits + extra.size() <= kMaxDigits; ++digits) {
-        const auto [from, to] = withDigits(longFrom, longTo, digits);
-        if (from > to)
-            continue;
-        const qint64 base = prefix * kTen[digits];
-        const auto [shortLow, shortHigh] =
-            withDigits(shortFrom, shortTo, int(digits + extra.size()));
-        if (std::max(base + from, shortLow) <= std::min(base + to, shortHigh))
-            return true;
-    }
-    return false;
+    // The long book's number n reads as the short book's number extra * 10^width + n.
+    const qint64 base = extra.toLongLong() * powerOfTen(longBook.width);
+    return std::max(base + longBook.start, shortBook.start)
+           <= std::min(base + longBook.end, shortBook.end);
 }
 
 ReceiptBookAllotmentService::Result
@@ -162,13 +138,17 @@ ReceiptBookAllotmentService::allot(const Allotment &allotment, const QString &ad
     // Every book of any cashier and status: a number given once is never
     // given again.
     const QString key = bookKey(bookNo);
+    const bool asValues = m_rules.numbers == ReceiptBookMasterRules::Numbers::Value;
+    const QString storedEnd = asValues ? QString::number(to) : end;
+    const BookRange range{key, from, to, int(storedEnd.size())};
     const db::Recordset ranges =
         m_cnn.query(QStringLiteral("SELECT book_no, start_no, end_no FROM %1 ORDER BY slno")
                         .arg(books));
     for (const db::Recordset::Row &row : ranges.rows()) {
         const QString otherKey = bookKey(row.at(0).toString().trimmed());
         const qint64 otherFrom = row.at(1).toString().trimmed().toLongLong();
-        const qint64 otherTo = row.at(2).toString().trimmed().toLongLong();
+        const QString otherEnd = row.at(2).toString().trimmed();
+        const qint64 otherTo = otherEnd.toLongLong();
         if (otherKey == key) {
             if (from >= otherFrom && from <= otherTo)
                 return Result::StartIssued;
@@ -176,8 +156,8 @@ ReceiptBookAllotmentService::allot(const Allotment &allotment, const QString &ad
                 return Result::EndIssued;
             if (from <= otherTo && otherFrom <= to)
                 return Result::RangeIssued;
-        } else if (m_rules.plainReceiptTexts
-                   && plainTextsCanCollide(key, from, to, otherKey, otherFrom, otherTo)) {
+        } else if (receiptTextsCanCollide(range,
+                                          {otherKey, otherFrom, otherTo, int(otherEnd.size())})) {
             return Result::ReceiptTextsCollide;
         }
     }
@@ -185,13 +165,12 @@ ReceiptBookAllotmentService::allot(const Allotment &allotment, const QString &ad
     const QVariant maxSlno = m_cnn.scalar(QStringLiteral("SELECT max(slno) FROM %1").arg(books));
     const bool first = maxSlno.isNull();
     const qint64 slno = first ? 1 : maxSlno.toLongLong() + 1;
-    const bool asValues = m_rules.numbers == ReceiptBookMasterRules::Numbers::Value;
     m_cnn.exec(QStringLiteral("INSERT INTO %1 (slno, usr, book_no, start_no, end_no, current_no,"
                               " status, issue_dt, %2) VALUES (?, ?, ?, ?, ?, ?, 'R',"
                               " date_trunc('day', localtimestamp), ?)")
                    .arg(books, m_rules.issuedByColumn),
-               {slno, user, bookNo, asValues ? QString::number(from) : start,
-                asValues ? QString::number(to) : end, current, administrator.trimmed()});
+               {slno, user, bookNo, asValues ? QString::number(from) : start, storedEnd, current,
+                administrator.trimmed()});
     tx.commit();
     return first ? Result::AllottedFirst : Result::Allotted;
 }

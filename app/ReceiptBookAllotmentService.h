@@ -29,17 +29,15 @@ struct ReceiptBookMasterRules
     /// empty when any user may get a book.
     QString cashierTable;
     Numbers numbers = Numbers::AsTyped;
-    /// The desks print a receipt as the book number followed by the number
-    /// without leading zeros, so "A1" at 42 and "A" at 142 read alike: such
-    /// books are refused.
-    bool plainReceiptTexts = false;
     Surrender surrender = Surrender::CloseAtCurrentNumber;
 };
 
 /// The one allotment and surrender of the cashiers' receipt books. A book
 /// is refused when any number of its range was given before under its book
-/// number, when its end is below its start or its current number lies
-/// outside the range; the checks and the serial number run under one lock,
+/// number, when one of its receipt texts (the book number followed by the
+/// number in the book's width) could equal one of another book's, when its
+/// end is below its start or its current number lies outside the range; the
+/// checks and the serial number run under one lock,
 /// so two administrators never create equal serials, two running books of
 /// one cashier or two overlapping ranges.
 class ReceiptBookAllotmentService
@@ -88,11 +86,19 @@ public:
     /// Closes the book of serial @p slno; false when there is none.
     bool surrender(qint64 slno);
 
-    /// Whether a receipt text "book number + number without leading zeros"
-    /// of book @p a from @p aStart to @p aEnd can equal one of book @p b
-    /// from @p bStart to @p bEnd, the book numbers being different.
-    static bool plainTextsCanCollide(const QString &a, qint64 aStart, qint64 aEnd,
-                                     const QString &b, qint64 bStart, qint64 bEnd);
+    /// The numbers of one book as its receipt texts are formed.
+    struct BookRange
+    {
+        QString bookNo; ///< as the desks put it in front of the number
+        qint64 start = 0;
+        qint64 end = 0;
+        int width = 0; ///< digits of every number (the width of the trimmed END_NO)
+    };
+
+    /// Whether a receipt text "book number + number in the book's width" of
+    /// book @p a can equal one of book @p b, the book numbers being different
+    /// ("A1" of width 3 and "A10" of width 2 both give A1001).
+    static bool receiptTextsCanCollide(const BookRange &a, const BookRange &b);
 
 private:
     QString table(const QString &name) const;

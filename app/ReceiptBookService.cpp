@@ -7,6 +7,12 @@
 
 namespace qeb::app {
 
+QString ReceiptBook::numberText(qint64 value) const
+{
+    const QString digits = QString::number(value);
+    return width() > digits.size() ? digits.rightJustified(width(), QLatin1Char('0')) : digits;
+}
+
 bool ReceiptBook::isUsable() const
 {
     return status == QLatin1String("R") && endValue() >= currentValue();
@@ -72,12 +78,9 @@ QString ReceiptBookService::nextNumber(const QString &current, int width)
     return width > next.size() ? next.rightJustified(width, QLatin1Char('0')) : next;
 }
 
-QString ReceiptBookService::nextNumberOf(const ReceiptBook &book, const ReceiptBookRules &rules)
+QString ReceiptBookService::nextNumberOf(const ReceiptBook &book)
 {
-    const int width = rules.padding == ReceiptBookRules::Padding::ToEndNoWidth
-                          ? int(book.endNo.trimmed().size())
-                          : 0;
-    return nextNumber(book.currentNo, width);
+    return nextNumber(book.currentNo, book.width());
 }
 
 IssuedReceipt ReceiptBookService::issue(const ReceiptBook &lockedBook)
@@ -88,8 +91,8 @@ IssuedReceipt ReceiptBookService::issue(const ReceiptBook &lockedBook)
     IssuedReceipt issued;
     issued.slno = lockedBook.slno;
     issued.bookNo = lockedBook.bookNo;
-    issued.number = lockedBook.currentNo;
-    issued.nextNumber = nextNumberOf(lockedBook, m_rules);
+    issued.number = lockedBook.currentNumber();
+    issued.nextNumber = nextNumberOf(lockedBook);
     issued.bookClosed = m_rules.closing == ReceiptBookRules::Closing::AfterLastNumber
                         && issued.nextNumber.toLongLong() > lockedBook.endValue();
 

@@ -26,17 +26,28 @@ struct ReceiptBook
 
     qint64 currentValue() const { return currentNo.toLongLong(); }
     qint64 endValue() const { return endNo.toLongLong(); }
+    /// The digit width of every number of the book: that of its trimmed END_NO.
+    int width() const { return int(endNo.trimmed().size()); }
+    /// @p value written as a number of this book, "0" in front up to width().
+    QString numberText(qint64 value) const;
+    /// The current number as the next receipt carries it, whatever zeros it was stored with.
+    QString currentNumber() const { return numberText(currentValue()); }
+    /// BOOK_NO, @p separator and currentNumber(): the text the next receipt gets.
+    QString nextReceiptNo(const QString &separator = {}) const
+    {
+        return bookNo + separator + currentNumber();
+    }
     /// Running, and the end number is not below the current one.
     bool isUsable() const;
 };
 
-/// How a desk numbers from a book. The defaults are those of the RC card desk.
+/// How a desk numbers from a book. The defaults are those of the RC card desk. Every desk
+/// writes a book's numbers in one width, that of the book's trimmed END_NO, in what it
+/// writes back and in the receipt text it stores: one book used in turn by several desks
+/// gives receipt texts of one form, and the book masters can refuse books whose texts
+/// could meet.
 struct ReceiptBookRules
 {
-    enum class Padding {
-        ToEndNoWidth, ///< "0" in front up to the width of the trimmed END_NO
-        None,         ///< plain decimal digits
-    };
     enum class Closing {
         AfterLastNumber, ///< STATUS 'C' once the next number passes END_NO
         Never,           ///< STATUS is left alone (surrendered at the master)
@@ -44,7 +55,6 @@ struct ReceiptBookRules
 
     QString schema; ///< empty for the vehicle side, the licence schema for the twin
     QString table = QStringLiteral("TPX_CARDUSERRECEIPT");
-    Padding padding = Padding::ToEndNoWidth;
     Closing closing = Closing::AfterLastNumber;
     /// Only a book whose END_NO is not below CURRENT_NO qualifies.
     bool usableOnly = true;
@@ -55,15 +65,13 @@ struct IssuedReceipt
 {
     qint64 slno = 0;
     QString bookNo;     ///< trimmed
-    QString number;     ///< CURRENT_NO as it stood, trimmed
-    QString nextNumber; ///< CURRENT_NO written back
+    QString number;     ///< CURRENT_NO as it stood, in the book's width
+    QString nextNumber; ///< CURRENT_NO written back, in the book's width
     bool bookClosed = false;
 
     qint64 value() const { return number.toLongLong(); }
-    /// BOOK_NO, @p separator and the number as stored.
+    /// BOOK_NO, @p separator and the number in the book's width.
     QString receiptNo(const QString &separator = {}) const { return bookNo + separator + number; }
-    /// BOOK_NO followed by the number without leading zeros.
-    QString plainReceiptNo() const { return bookNo + QString::number(value()); }
 };
 
 /// The one numbering service of every desk that takes money against a
@@ -96,8 +104,8 @@ public:
     /// left to @p width; a longer number is not shortened (999 -> 1000).
     static QString nextNumber(const QString &current, int width);
 
-    /// The next number of @p book by @p rules.
-    static QString nextNumberOf(const ReceiptBook &book, const ReceiptBookRules &rules);
+    /// The number after the current one of @p book, in the book's width.
+    static QString nextNumberOf(const ReceiptBook &book);
 
 private:
     std::optional<ReceiptBook> readRunningBook(const QString &user, bool lock);

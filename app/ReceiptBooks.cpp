@@ -24,7 +24,7 @@ void findReceiptBook(const ReceiptBookRules &rules, const QString &separator)
         g.intNoReceipt = 1;
         return;
     }
-    g.strCurrentRcptNo = book->bookNo + separator + book->currentNo;
+    g.strCurrentRcptNo = book->nextReceiptNo(separator);
     g.intNoReceipt = 0;
 }
 

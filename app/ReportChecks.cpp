@@ -1,9 +1,9 @@
 // SPDX-License-Identifier: LicenseRef-QEB
 #include "app/ReportChecks.h"
 
+#include "app/CounterSwitches.h"
 #include "platform/db/Connection.h"
 #include "platform/db/Connections.h"
-#include "platform/db/SchemaName.h"
 #include "platform/ui/MaskedDateBox.h"
 
 #include <QComboBox>
@@ -76,13 +76,10 @@ QString openCounterRefusal(db::Connection &connection, const QDate &from, const 
     const QDate today = connection.serverToday();
     if (from > today || to < today)
         return {};
-    const QString table = db::qualifiedName(schema, QStringLiteral("tax_parameter"));
-    const QString open =
-        QStringLiteral("SELECT amt_type FROM %1 WHERE param_cd = ? AND amt_type = 'Y' LIMIT 1")
-            .arg(table);
-    if (!connection.query(open, {7777}).isEmpty())
+    CounterSwitches switches(connection, schema);
+    if (switches.isOpen(CounterSwitch::Tax, OpenWhen::ExactlyY))
         return QStringLiteral("Tax counter is open...");
-    if (!connection.query(open, {8888}).isEmpty())
+    if (switches.isOpen(CounterSwitch::Fee, OpenWhen::ExactlyY))
         return QStringLiteral("Fee Counter is open...");
     return {};
 }

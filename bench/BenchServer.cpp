@@ -1,25 +1,35 @@
 // SPDX-License-Identifier: LicenseRef-QEB
 #include "bench/BenchServer.h"
 
+#include "bench/RatioReporter.h"
 #include "platform/db/Connection.h"
 #include "tests/support/BuildPaths.h"
 
 #include <QApplication>
 #include <QCoreApplication>
-#include <QGuiApplication>
+#include <QCryptographicHash>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QGuiApplication>
 #include <QProcess>
+#include <QRegularExpression>
 #include <benchmark/benchmark.h>
 
 #include <cstdio>
+#include <cstring>
 #include <optional>
+#include <utility>
 #include <stdexcept>
+
+#include <fcntl.h>
+#include <sys/file.h>
+#include <unistd.h>
 
 namespace qeb::bench {
 
 namespace {
+
 QString sourceFile(const QString &relative)
 {
     return QDir(test::buildPath(QStringLiteral("source"))).absoluteFilePath(relative);
@@ -29,56 +39,294 @@ bool finished(QProcess &p)
 {
     return p.waitForFinished(-1) && p.exitStatus() == QProcess::NormalExit && p.exitCode() == 0;
 }
+
+/// The folder the server and its templates are kept in.
+QString dataFolder()
+{
+    const QString set = qEnvironmentVariable("QEB_BENCH_DATA");
+    if (!set.isEmpty())
+        return QDir(set).absolutePath();
+    // Beside the test server's folder, in the build folder.
+    const QString testdb = test::buildPath(QStringLiteral("testdb"));
+    return QDir::cleanPath(QFileInfo(testdb).absolutePath() + QStringLiteral("/benchdb"));
+}
+
+/// A lock on a file of the folder: shared by every benchmark that uses the server, taken
+/// alone by whoever makes templates or stops the server.
+class FileLock
+{
+public:
+    explicit FileLock(const QString &path)
+        : m_fd(::open(QFile::encodeName(path).constData(), O_RDWR | O_CREAT | O_CLOEXEC, 0644))
+    {
+    }
+    ~FileLock() { release(); }
+    FileLock(const FileLock &) = delete;
+    FileLock &operator=(const FileLock &) = delete;
+
+    bool valid() const { return m_fd >= 0; }
+    bool lock(int how) { return m_fd >= 0 && ::flock(m_fd, how) == 0; }
+    /// Hands the descriptor, and the lock on it, over to the caller.
+    int release() { return std::exchange(m_fd, -1); }
+    static void close(int fd)
+    {
+        if (fd >= 0)
+            ::close(fd);
+    }
+
+private:
+    int m_fd = -1;
+};
+
+/// What a template of @p data is made of, as a short hash: the files that load it, the
+/// number of vehicles and @p today.
+QString inputsHash(Data data, const QString &today)
+{
+    QCryptographicHash hash(QCryptographicHash::Sha1);
+    QStringList folders{QStringLiteral("db/central/schema"), QStringLiteral("db/central/demo")};
+    if (data == Data::Scale)
+        folders << QStringLiteral("db/central/scale");
+    QStringList files{QStringLiteral("scripts/load-central.sh")};
+    for (const QString &folder : folders) {
+        const QDir dir(sourceFile(folder));
+        for (const QString &name : dir.entryList({QStringLiteral("*.sql")}, QDir::Files, QDir::Name))
+            files << folder + QLatin1Char('/') + name;
+    }
+    for (const QString &file : files) {
+        QFile f(sourceFile(file));
+        hash.addData(file.toUtf8());
+        if (f.open(QIODevice::ReadOnly))
+            hash.addData(f.readAll());
+    }
+    if (data == Data::Scale)
+        hash.addData(QByteArray::number(scaleVehicles()));
+    hash.addData(today.toUtf8());
+    return QString::fromLatin1(hash.result().toHex().left(12));
+}
+
+/// The server's build and settings file: a cluster made by another one is made again.
+QByteArray clusterStamp()
+{
+    QCryptographicHash hash(QCryptographicHash::Sha1);
+    QFile script(sourceFile(QStringLiteral("scripts/pg.sh")));
+    if (script.open(QIODevice::ReadOnly))
+        hash.addData(script.readAll());
+    hash.addData(QDir(QStringLiteral("/usr/lib/postgresql")).entryList(QDir::Dirs | QDir::NoDotAndDotDot)
+                     .join(QLatin1Char(','))
+                     .toUtf8());
+    return hash.result().toHex();
+}
+
+/// The name of every template of @p data, before the hash of its inputs.
+QString templatePrefix(Data data)
+{
+    return data == Data::Scale ? QStringLiteral("qeb_scale_%1_").arg(scaleVehicles())
+                               : QStringLiteral("qeb_demo_");
+}
+
+bool processAlive(qint64 pid)
+{
+    return QFileInfo::exists(QStringLiteral("/proc/%1").arg(pid));
+}
+
+QString quoted(const QString &name)
+{
+    return QLatin1Char('"') + name + QLatin1Char('"');
+}
+
 } // namespace
 
-BenchServer::BenchServer(const QString &database)
-    : m_database(database)
+BenchServer::BenchServer(const QString &database, Data data)
+    : m_folder(dataFolder())
 {
-    m_ok = m_dir.isValid()
-           && run(QStringLiteral("scripts/pg.sh"), {QStringLiteral("start"), m_dir.path()})
-           && run(QStringLiteral("scripts/load-central.sh"), {m_dir.path(), m_database});
+    const qint64 pid = QCoreApplication::applicationPid();
+    m_database = QStringLiteral("%1_%2").arg(database).arg(pid);
+    m_twin = m_database + QStringLiteral("_raw");
+    m_ok = start(data);
 }
 
 BenchServer::~BenchServer()
 {
-    run(QStringLiteral("scripts/pg.sh"), {QStringLiteral("stop"), m_dir.path()});
-}
-
-bool BenchServer::loadScaleData(int vehicles)
-{
-    // generate.sql first (the vehicles), then each area's own file in name order.
-    QStringList args{QStringLiteral("-v"), QStringLiteral("vehicles=%1").arg(vehicles),
-                     QStringLiteral("-v"), QStringLiteral("keyprefix=S"), QStringLiteral("-f"),
-                     sourceFile(QStringLiteral("db/central/scale/generate.sql"))};
-    const QDir scale(sourceFile(QStringLiteral("db/central/scale")));
-    for (const QString &file : scale.entryList({QStringLiteral("*.sql")}, QDir::Files, QDir::Name)) {
-        if (file != QLatin1String("generate.sql"))
-            args << QStringLiteral("-f") << scale.absoluteFilePath(file);
+    if (m_usersLock < 0)
+        return;
+    if (m_ok) {
+        sql(QStringLiteral("postgres"),
+            QStringLiteral("DROP DATABASE IF EXISTS %1 WITH (FORCE)").arg(quoted(m_twin)));
+        sql(QStringLiteral("postgres"),
+            QStringLiteral("DROP DATABASE IF EXISTS %1 WITH (FORCE)").arg(quoted(m_database)));
     }
-    return psql(args);
+    // The last one out stops the server; one coming meanwhile waits for the stop, then
+    // starts it again.
+    if (::flock(m_usersLock, LOCK_EX | LOCK_NB) == 0)
+        run(QStringLiteral("scripts/pg.sh"), {QStringLiteral("stop"), m_folder});
+    FileLock::close(m_usersLock);
 }
 
-bool BenchServer::admin(const QString &sql)
+bool BenchServer::start(Data data)
 {
-    QProcess p;
-    p.setProcessChannelMode(QProcess::ForwardedErrorChannel);
-    p.setStandardOutputFile(QProcess::nullDevice());
-    p.start(QStringLiteral("psql"),
-            {QStringLiteral("-X"), QStringLiteral("-q"), QStringLiteral("-v"),
-             QStringLiteral("ON_ERROR_STOP=1"), QStringLiteral("-h"), params().host,
-             QStringLiteral("-U"), QStringLiteral("postgres"), QStringLiteral("-d"), m_database,
-             QStringLiteral("-c"), sql});
-    return finished(p);
+    if (!QDir().mkpath(m_folder)) {
+        std::fprintf(stderr, "cannot make the folder %s\n", qPrintable(m_folder));
+        return false;
+    }
+    // The folder belongs to the server's account; the locks sit beside it.
+    FileLock preparing(m_folder + QStringLiteral(".prepare.lock"));
+    FileLock users(m_folder + QStringLiteral(".users.lock"));
+    if (!preparing.lock(LOCK_EX))
+        return false;
+    const QString stampFile = m_folder + QStringLiteral(".cluster");
+    QFile stamp(stampFile);
+    const bool sameCluster = stamp.open(QIODevice::ReadOnly) && stamp.readAll() == clusterStamp();
+    stamp.close();
+    if (users.lock(LOCK_EX | LOCK_NB)) {
+        // Nobody else uses the server: a cluster of another make is removed, the log begun anew.
+        if (!sameCluster) {
+            run(QStringLiteral("scripts/pg.sh"), {QStringLiteral("stop"), m_folder});
+            QFile socket(m_folder + QStringLiteral("/socket-dir"));
+            if (socket.open(QIODevice::ReadOnly)) {
+                const QString dir = QString::fromUtf8(socket.readAll()).trimmed();
+                if (dir.startsWith(QLatin1String("/tmp/qeb-pg.")))
+                    QDir(dir).removeRecursively();
+            }
+            QDir(m_folder).removeRecursively();
+            QDir().mkpath(m_folder);
+        } else {
+            QFile log(m_folder + QStringLiteral("/log"));
+            if (log.exists())
+                log.resize(0);
+        }
+        if (!users.lock(LOCK_SH))
+            return false;
+    } else {
+        if (!users.lock(LOCK_SH))
+            return false;
+        if (!sameCluster && QFileInfo::exists(m_folder + QStringLiteral("/data/PG_VERSION"))) {
+            std::fprintf(stderr,
+                         "the benchmark server in %s was made by another PostgreSQL or another"
+                         " scripts/pg.sh and is in use; run again when it is not\n",
+                         qPrintable(m_folder));
+            return false;
+        }
+    }
+    m_usersLock = users.release();
+    if (!run(QStringLiteral("scripts/pg.sh"), {QStringLiteral("start"), m_folder}))
+        return false;
+    QFile stampOut(stampFile);
+    if (stampOut.open(QIODevice::WriteOnly))
+        stampOut.write(clusterStamp());
+    QFile socket(m_folder + QStringLiteral("/socket-dir"));
+    if (!socket.open(QIODevice::ReadOnly))
+        return false;
+    m_socket = QString::fromUtf8(socket.readAll()).trimmed();
+
+    dropStaleDatabases();
+    const QString name = templateName(data);
+    if (name.isEmpty() || !ensureTemplate(name, data))
+        return false;
+    return sql(QStringLiteral("postgres"),
+               QStringLiteral("CREATE DATABASE %1 OWNER %2 TEMPLATE %3 STRATEGY FILE_COPY")
+                   .arg(quoted(m_database), quoted(user()), quoted(name)));
+}
+
+QString BenchServer::templateName(Data data)
+{
+    QString today;
+    if (!sql(QStringLiteral("postgres"), QStringLiteral("SELECT current_date"), &today))
+        return {};
+    return templatePrefix(data) + inputsHash(data, today.trimmed());
+}
+
+bool BenchServer::ensureTemplate(const QString &name, Data data)
+{
+    QString found;
+    if (!sql(QStringLiteral("postgres"),
+             QStringLiteral("SELECT datname FROM pg_database WHERE datname = '%1'").arg(name),
+             &found))
+        return false;
+    if (found.trimmed() == name)
+        return true;
+
+    // Templates of the same kind made of other inputs are not used again.
+    QString old;
+    sql(QStringLiteral("postgres"),
+        QStringLiteral("SELECT datname FROM pg_database WHERE starts_with(datname, '%1')")
+            .arg(templatePrefix(data)),
+        &old);
+    for (const QString &stale : old.split(QLatin1Char('\n'), Qt::SkipEmptyParts)) {
+        sql(QStringLiteral("postgres"),
+            QStringLiteral("ALTER DATABASE %1 IS_TEMPLATE false").arg(quoted(stale)));
+        sql(QStringLiteral("postgres"),
+            QStringLiteral("DROP DATABASE IF EXISTS %1 WITH (FORCE)").arg(quoted(stale)));
+    }
+
+    std::fprintf(stderr, "making the benchmark database %s in %s (once for its inputs)\n",
+                 qPrintable(name), qPrintable(m_folder));
+    const QString making = name + QStringLiteral("_making");
+    if (!run(QStringLiteral("scripts/load-central.sh"), {m_folder, making}))
+        return false;
+    if (data == Data::Scale) {
+        // generate.sql first (the vehicles), then each area's own file in name order, written
+        // as the application role.
+        QStringList args{QStringLiteral("-c"), QStringLiteral("SET ROLE %1").arg(quoted(user())),
+                         QStringLiteral("-v"), QStringLiteral("vehicles=%1").arg(scaleVehicles()),
+                         QStringLiteral("-v"), QStringLiteral("keyprefix=S"), QStringLiteral("-f"),
+                         sourceFile(QStringLiteral("db/central/scale/generate.sql"))};
+        const QDir scale(sourceFile(QStringLiteral("db/central/scale")));
+        for (const QString &file :
+             scale.entryList({QStringLiteral("*.sql")}, QDir::Files, QDir::Name)) {
+            if (file != QLatin1String("generate.sql"))
+                args << QStringLiteral("-f") << scale.absoluteFilePath(file);
+        }
+        if (!psql(making, args))
+            return false;
+    }
+    // As a working database is: vacuumed and analysed, so no copy's first reader pays for
+    // setting hint bits.
+    return sql(making, QStringLiteral("VACUUM (ANALYZE)"))
+           && sql(QStringLiteral("postgres"),
+                  QStringLiteral("ALTER DATABASE %1 RENAME TO %2").arg(quoted(making), quoted(name)))
+           && sql(QStringLiteral("postgres"),
+                  QStringLiteral("ALTER DATABASE %1 WITH ALLOW_CONNECTIONS false IS_TEMPLATE true")
+                      .arg(quoted(name)));
+}
+
+void BenchServer::dropStaleDatabases()
+{
+    // Copies of benchmarks that ended without dropping them (killed, crashed).
+    QString names;
+    if (!sql(QStringLiteral("postgres"),
+             QStringLiteral("SELECT datname FROM pg_database WHERE datname LIKE 'qeb\\_bench%'"),
+             &names))
+        return;
+    static const QRegularExpression owned(QStringLiteral("_(\\d+)(_raw)?$"));
+    for (const QString &name : names.split(QLatin1Char('\n'), Qt::SkipEmptyParts)) {
+        const auto match = owned.match(name);
+        if (match.hasMatch() && !processAlive(match.captured(1).toLongLong()))
+            sql(QStringLiteral("postgres"),
+                QStringLiteral("DROP DATABASE IF EXISTS %1 WITH (FORCE)").arg(quoted(name)));
+    }
+}
+
+bool BenchServer::makeTwin()
+{
+    return m_ok
+           && sql(QStringLiteral("postgres"),
+                  QStringLiteral("CREATE DATABASE %1 OWNER %2 TEMPLATE %3 STRATEGY FILE_COPY")
+                      .arg(quoted(m_twin), quoted(user()), quoted(m_database)));
+}
+
+bool BenchServer::admin(const QString &statement)
+{
+    return sql(m_database, statement);
 }
 
 qint64 BenchServer::logSize() const
 {
-    return QFileInfo(m_dir.filePath(QStringLiteral("log"))).size();
+    return QFileInfo(m_folder + QStringLiteral("/log")).size();
 }
 
 QString BenchServer::logSince(qint64 offset) const
 {
-    QFile log(m_dir.filePath(QStringLiteral("log")));
+    QFile log(m_folder + QStringLiteral("/log"));
     if (!log.open(QIODevice::ReadOnly) || !log.seek(offset))
         return {};
     return QString::fromUtf8(log.readAll());
@@ -87,8 +335,15 @@ QString BenchServer::logSince(qint64 offset) const
 db::ConnectionParams BenchServer::params() const
 {
     db::ConnectionParams p;
-    p.host = m_dir.path() + QStringLiteral("/sock");
+    p.host = m_socket;
     p.database = m_database;
+    return p;
+}
+
+db::ConnectionParams BenchServer::twinParams() const
+{
+    db::ConnectionParams p = params();
+    p.database = m_twin;
     return p;
 }
 
@@ -96,45 +351,43 @@ bool BenchServer::run(const QString &script, const QStringList &args)
 {
     QProcess p;
     p.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+    p.setStandardOutputFile(QProcess::nullDevice());
     p.start(sourceFile(script), args);
     return finished(p);
 }
 
-bool BenchServer::psql(const QStringList &args)
+bool BenchServer::psql(const QString &database, const QStringList &args, QString *out)
 {
-    // As the superuser over the socket, but writing as the application role.
-    const QStringList common{QStringLiteral("-X"), QStringLiteral("-q"), QStringLiteral("-v"),
-                             QStringLiteral("ON_ERROR_STOP=1"), QStringLiteral("-h"),
-                             params().host, QStringLiteral("-U"), QStringLiteral("postgres"),
-                             QStringLiteral("-d"), m_database, QStringLiteral("-c"),
-                             QStringLiteral("SET ROLE qeb")};
     QProcess p;
     p.setProcessChannelMode(QProcess::ForwardedErrorChannel);
-    p.setStandardOutputFile(QProcess::nullDevice());
-    p.start(QStringLiteral("psql"), common + args);
-    return finished(p);
+    if (!out)
+        p.setStandardOutputFile(QProcess::nullDevice());
+    p.start(QStringLiteral("psql"),
+            QStringList{QStringLiteral("-X"), QStringLiteral("-q"), QStringLiteral("-A"),
+                        QStringLiteral("-t"), QStringLiteral("-v"), QStringLiteral("ON_ERROR_STOP=1"),
+                        QStringLiteral("-h"), m_socket, QStringLiteral("-U"),
+                        QStringLiteral("postgres"), QStringLiteral("-d"), database}
+                + args);
+    const bool ok = finished(p);
+    if (out)
+        *out = QString::fromUtf8(p.readAllStandardOutput());
+    return ok;
+}
+
+bool BenchServer::sql(const QString &database, const QString &statement, QString *out)
+{
+    return psql(database, {QStringLiteral("-c"), statement}, out);
 }
 
 void BenchServer::connect(db::Connection &connection) const
 {
-    if (connection.open(params(), QStringLiteral("qeb"), QStringLiteral("qeb"))
-        != db::OpenStatus::Opened)
+    if (connection.open(params(), user(), password()) != db::OpenStatus::Opened)
         throw std::runtime_error(connection.openError().toStdString());
 }
 
-void bareRoundTrips(benchmark::State &state, const BenchServer &server)
-{
-    db::Connection cnn(QStringLiteral("bench_raw"));
-    server.connect(cnn);
-    const int trips = int(state.range(0));
-    for (auto _ : state) {
-        for (int i = 0; i < trips; ++i)
-            cnn.scalar(QStringLiteral("SELECT ?"), {i});
-    }
-    state.counters["statements"] = double(trips);
-}
+namespace {
 
-int runWithServer(int argc, char **argv, const QString &database,
+int runBenchmarks(int argc, char **argv, const QString &database, Data data,
                   const std::function<bool(BenchServer &)> &prepare, App app)
 {
     if (app != App::Core && qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
@@ -147,15 +400,36 @@ int runWithServer(int argc, char **argv, const QString &database,
     case App::Gui: gui.emplace(argc, argv); break;
     case App::Widgets: widgets.emplace(argc, argv); break;
     }
-    BenchServer server(database);
-    if (!server.ok() || !prepare(server)) {
+    // The console table unless another format was asked for.
+    bool console = true;
+    for (int i = 1; i < argc; ++i) {
+        const QByteArray arg(argv[i]);
+        if (arg.startsWith("--benchmark_format=") && arg != "--benchmark_format=console")
+            console = false;
+    }
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv))
+        return 1;
+    BenchServer server(database, data);
+    if (!server.ok() || !prepare(server) || !server.makeTwin()) {
         std::fprintf(stderr, "could not start the benchmark's database server\n");
         return 1;
     }
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
+    RatioReporter ratios;
+    if (console)
+        benchmark::RunSpecifiedBenchmarks(&ratios);
+    else
+        benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
     return 0;
+}
+
+} // namespace
+
+int runWithServer(int argc, char **argv, const QString &database,
+                  const std::function<bool(BenchServer &)> &prepare, App app)
+{
+    return runBenchmarks(argc, argv, database, Data::Demo, prepare, app);
 }
 
 int scaleVehicles()
@@ -169,11 +443,11 @@ int scaleVehicles()
 int runAtScale(int argc, char **argv, const QString &database, BenchServer *&server, App app,
                const std::function<bool(BenchServer &)> &more)
 {
-    return runWithServer(
-        argc, argv, database,
+    return runBenchmarks(
+        argc, argv, database, Data::Scale,
         [&](BenchServer &started) {
             server = &started;
-            return started.loadScaleData(scaleVehicles()) && (!more || more(started));
+            return !more || more(started);
         },
         app);
 }

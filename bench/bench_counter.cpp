@@ -1,16 +1,17 @@
 // SPDX-License-Identifier: LicenseRef-QEB
 // The counter services at scale, on a database of QEB_BENCH_VEHICLES vehicles (one million
-// unless set), on its own server in a temporary folder:
+// unless set):
 // - the pollution list: a 10,000-row CSV file read, listed (rows not yet recorded) and
-//   uploaded as complaints, then the complaints removed again outside the timing; beside it
-//   the upload's statement alone with the rows already made into its parameter;
+//   uploaded as complaints, then the complaints removed again outside the timing;
 // - the count of transport vehicles older than 15 years not yet barred today;
 // - the new registration status: the five figures of every class registered today;
 // - the plate status search by registration number, by receipt number and by a week of
 //   receipt dates, over a year of new registrations.
-// Run by hand, e.g.
+// Each round's statements are sent again by a raw client, so the program's cost reads as a
+// ratio (see bench/Paired.h). Run by hand, e.g.
 //   QEB_BENCH_VEHICLES=1000000 build/bench/bench_counter
 #include "bench/BenchServer.h"
+#include "bench/Paired.h"
 #include "counter/CounterOldVehicleGateway.h"
 #include "counter/CounterPollutionGateway.h"
 #include "counter/HsrpStatusGateway.h"
@@ -78,54 +79,23 @@ void BM_PollutionListUpload(benchmark::State &state)
     QTemporaryDir dir;
     const QString path = writeList(dir);
     counter::CounterPollutionGateway gateway(cnn);
+    bench::Paired paired(state, *g_server);
     int listed = 0;
     int inserted = 0;
     for (auto _ : state) {
-        const counter::CounterPollutionGateway::List list =
-            counter::CounterPollutionGateway::readFile(path);
-        listed = int(gateway.unrecorded(list.rows).size());
-        const counter::CounterPollutionGateway::List again =
-            counter::CounterPollutionGateway::readFile(path);
-        inserted = gateway.upload(again.rows, 7, QStringLiteral("BENCH"), false).inserted;
-        state.PauseTiming();
-        removeComplaints(cnn);
-        state.ResumeTiming();
+        const bool done = paired.round([&] {
+            const counter::CounterPollutionGateway::List list =
+                counter::CounterPollutionGateway::readFile(path);
+            listed = int(gateway.unrecorded(list.rows).size());
+            const counter::CounterPollutionGateway::List again =
+                counter::CounterPollutionGateway::readFile(path);
+            inserted = gateway.upload(again.rows, 7, QStringLiteral("BENCH"), false).inserted;
+        });
+        if (!done || !paired.untimed([&] { removeComplaints(cnn); }))
+            break;
     }
     state.counters["listed"] = listed;
     state.counters["inserted"] = inserted;
-}
-
-// The upload's one statement, its rows already made into the parameter.
-void BM_PollutionUploadStatementOnly(benchmark::State &state)
-{
-    db::Connection cnn(QStringLiteral("bench_pollution_raw"));
-    g_server->connect(cnn);
-    QTemporaryDir dir;
-    const auto rows = counter::CounterPollutionGateway::readFile(writeList(dir)).rows;
-    QString json = QStringLiteral("[");
-    for (int i = 0; i < rows.size(); ++i) {
-        json += QStringLiteral("%1{\"n\":%2,\"p\":\"%3\",\"d\":\"%4\"}")
-                    .arg(i ? QStringLiteral(",") : QString())
-                    .arg(i)
-                    .arg(rows[i].plate, rows[i].testDate.toString(Qt::ISODate));
-    }
-    json += QLatin1Char(']');
-    for (auto _ : state) {
-        cnn.begin();
-        cnn.exec(QStringLiteral(
-                     "INSERT INTO veh_black_list (state_cd, rto_cd, regn_no, complain_type,"
-                     " complain, complain_dt, deal_cd) SELECT DISTINCT ON (btrim(f.p), f.d) 'DV', 7,"
-                     " f.p, 9, 'EMITTED EXCESSIVE PL', f.d, 'BENCH' FROM json_to_recordset(CAST(? AS"
-                     " json)) AS f (n int, p text, d date) JOIN owner o ON o.regn_no = f.p"
-                     " WHERE NOT EXISTS (SELECT 1 FROM veh_black_list b WHERE b.regn_no = btrim(f.p)"
-                     " AND b.complain_type = 9 AND b.complain_dt = f.d)"
-                     " ORDER BY btrim(f.p), f.d, f.n"),
-                 {json});
-        cnn.commit();
-        state.PauseTiming();
-        removeComplaints(cnn);
-        state.ResumeTiming();
-    }
 }
 
 void BM_OldVehicleCount(benchmark::State &state)
@@ -134,9 +104,12 @@ void BM_OldVehicleCount(benchmark::State &state)
     g_server->connect(cnn);
     counter::CounterOldVehicleGateway gateway(cnn);
     const QDate today = cnn.serverToday();
+    bench::Paired paired(state, *g_server);
     qint64 vehicles = 0;
-    for (auto _ : state)
-        vehicles = gateway.count(today, today);
+    for (auto _ : state) {
+        if (!paired.round([&] { vehicles = gateway.count(today, today); }))
+            break;
+    }
     state.counters["vehicles"] = double(vehicles);
 }
 
@@ -165,11 +138,16 @@ void BM_RegistrationStatusCount(benchmark::State &state)
     g_server->connect(cnn);
     counter::RegistrationStatusGateway gateway(cnn);
     const QDate today = cnn.serverToday();
+    bench::Paired paired(state, *g_server);
     qint64 applied = 0;
     for (auto _ : state) {
-        applied = 0;
-        for (const auto &row : gateway.count(today))
-            applied += row.applied;
+        const bool done = paired.round([&] {
+            applied = 0;
+            for (const auto &row : gateway.count(today))
+                applied += row.applied;
+        });
+        if (!done)
+            break;
     }
     state.counters["vehicles"] = double(applied);
 }
@@ -183,27 +161,21 @@ void BM_PlateStatusSearch(benchmark::State &state)
     counter::HsrpStatusGateway gateway(cnn);
     const QDate today = cnn.serverToday();
     const int mode = int(state.range(0));
+    bench::Paired paired(state, *g_server);
     qsizetype rows = 0;
     for (auto _ : state) {
-        rows = mode == 0   ? gateway.byRegistration(newRegn(middle())).size()
-               : mode == 1 ? gateway.byReceipt(newReceipt(middle())).size()
-                           : gateway.byReceiptDates(today.addDays(-6), today).size();
+        const bool done = paired.round([&] {
+            rows = mode == 0   ? gateway.byRegistration(newRegn(middle())).size()
+                   : mode == 1 ? gateway.byReceipt(newReceipt(middle())).size()
+                               : gateway.byReceiptDates(today.addDays(-6), today).size();
+        });
+        if (!done)
+            break;
     }
     state.counters["rows"] = double(rows);
 }
 
-// The floor under the count: one trivial round trip.
-void BM_BareRoundTrip(benchmark::State &state)
-{
-    db::Connection cnn(QStringLiteral("bench_raw"));
-    g_server->connect(cnn);
-    for (auto _ : state)
-        cnn.scalar(QStringLiteral("SELECT ?"), {1});
-}
-
 BENCHMARK(BM_PollutionListUpload)->Unit(benchmark::kMillisecond)->Iterations(5)
-    ->Repetitions(5)->ReportAggregatesOnly(true);
-BENCHMARK(BM_PollutionUploadStatementOnly)->Unit(benchmark::kMillisecond)->Iterations(5)
     ->Repetitions(5)->ReportAggregatesOnly(true);
 BENCHMARK(BM_OldVehicleCount)->Unit(benchmark::kMillisecond)->Iterations(10)
     ->Repetitions(5)->ReportAggregatesOnly(true);
@@ -211,8 +183,6 @@ BENCHMARK(BM_RegistrationStatusCount)->Unit(benchmark::kMillisecond)->Iterations
     ->Repetitions(5)->ReportAggregatesOnly(true);
 BENCHMARK(BM_PlateStatusSearch)->ArgName("mode")->Arg(0)->Arg(1)->Arg(2)
     ->Unit(benchmark::kMillisecond)->Iterations(10)->Repetitions(5)->ReportAggregatesOnly(true);
-BENCHMARK(BM_BareRoundTrip)->Unit(benchmark::kMillisecond)->Iterations(100)
-    ->Repetitions(5)->ReportAggregatesOnly(true);
 
 } // namespace
 

@@ -1,13 +1,15 @@
 // SPDX-License-Identifier: LicenseRef-QEB
 // The status enquiries at scale, on a database of QEB_BENCH_VEHICLES vehicles (one million
-// unless set) with a year of smart-card staging rows, on its own server in a temporary
-// folder. Each enquiry counts its statements, which must not grow with the rows:
+// unless set) with a year of smart-card staging rows. Each enquiry counts its statements,
+// which must not grow with the rows:
 // - pending applications, cards pushed and activated, and the activation report (RC) over
 //   the last year;
 // - the service status of a vehicle and the smart-card status of a vehicle.
-// Beside them the floor: one trivial round trip. Run by hand, e.g.
+// Each round's statements are sent again by a raw client, so the program's cost reads as a
+// ratio (see bench/Paired.h). Run by hand, e.g.
 //   QEB_BENCH_VEHICLES=1000000 build/bench/bench_enquiry
 #include "bench/BenchServer.h"
+#include "bench/Paired.h"
 #include "enquiry/CardPushGateway.h"
 #include "enquiry/PendingAppGateway.h"
 #include "enquiry/ServiceStatusGateway.h"
@@ -34,17 +36,16 @@ QString scaleRegn(int i)
            + QStringLiteral("%1").arg((i - 1) % 9999 + 1, 4, 10, QLatin1Char('0'));
 }
 
-/// Runs @p body per iteration and reports the statements one run sends.
+/// Runs @p body per round beside the raw client and reports the statements one run sends.
 template <typename Body>
-void measure(benchmark::State &state, db::Connection &cnn, Body body)
+void measure(benchmark::State &state, Body body)
 {
-    qint64 statements = 0;
+    bench::Paired paired(state, *g_server);
     for (auto _ : state) {
-        const qint64 before = cnn.statementCount();
-        body();
-        statements = cnn.statementCount() - before;
+        if (!paired.round(body))
+            break;
     }
-    state.counters["statements"] = double(statements);
+    state.counters["statements"] = double(paired.statements());
 }
 
 void BM_PendingApplicationsYear(benchmark::State &state)
@@ -54,7 +55,7 @@ void BM_PendingApplicationsYear(benchmark::State &state)
     const QDate today = cnn.serverToday();
     enquiry::PendingAppGateway gateway(cnn);
     qsizetype rows = 0;
-    measure(state, cnn, [&] { rows = gateway.pending(today.addYears(-1), today).size(); });
+    measure(state, [&] { rows = gateway.pending(today.addYears(-1), today).size(); });
     state.counters["rows"] = double(rows);
 }
 
@@ -65,7 +66,7 @@ void BM_CardsPushedAndActivatedYear(benchmark::State &state)
     const QDate today = cnn.serverToday();
     enquiry::CardPushGateway gateway(cnn);
     qsizetype rows = 0;
-    measure(state, cnn, [&] {
+    measure(state, [&] {
         const auto counts = gateway.count(today.addYears(-1), today);
         rows = counts.pushed.size() + counts.activated.size();
     });
@@ -78,7 +79,7 @@ void BM_ActivationReportYear(benchmark::State &state)
     g_server->connect(cnn);
     const QDate today = cnn.serverToday();
     int rows = 0;
-    measure(state, cnn, [&] {
+    measure(state, [&] {
         rows = enquiry::SmartCardActivationReport::rows(
                    cnn, enquiry::SmartCardActivationReport::Cards::Registration,
                    today.addYears(-1), today, QString())
@@ -93,7 +94,7 @@ void BM_ServiceStatusOfAVehicle(benchmark::State &state)
     g_server->connect(cnn);
     enquiry::ServiceStatusGateway gateway(cnn);
     int i = 1;
-    measure(state, cnn, [&] {
+    measure(state, [&] {
         const QString regn = scaleRegn(i);
         i = (i - 1 + 7919) % g_vehicles + 1;
         benchmark::DoNotOptimize(gateway.received(regn));
@@ -108,17 +109,11 @@ void BM_SmartCardStatusOfAVehicle(benchmark::State &state)
     g_server->connect(cnn);
     enquiry::SmartCardStatusGateway gateway(cnn);
     int i = 4;
-    measure(state, cnn, [&] {
+    measure(state, [&] {
         benchmark::DoNotOptimize(gateway.status(scaleRegn(i)));
         // Every fourth vehicle has staging rows.
         i = ((i / 4 + 7919) % std::max(1, g_vehicles / 4)) * 4 + 4;
     });
-}
-
-// The floor under the look-ups: one trivial round trip an iteration.
-void BM_BareRoundTrips(benchmark::State &state)
-{
-    bench::bareRoundTrips(state, *g_server);
 }
 
 BENCHMARK(BM_PendingApplicationsYear)->Unit(benchmark::kMillisecond)->Iterations(3)
@@ -130,8 +125,6 @@ BENCHMARK(BM_ActivationReportYear)->Unit(benchmark::kMillisecond)->Iterations(3)
 BENCHMARK(BM_ServiceStatusOfAVehicle)->Unit(benchmark::kMillisecond)->Iterations(50)
     ->Repetitions(5)->ReportAggregatesOnly(true);
 BENCHMARK(BM_SmartCardStatusOfAVehicle)->Unit(benchmark::kMillisecond)->Iterations(50)
-    ->Repetitions(5)->ReportAggregatesOnly(true);
-BENCHMARK(BM_BareRoundTrips)->Arg(1)->Unit(benchmark::kMillisecond)->Iterations(100)
     ->Repetitions(5)->ReportAggregatesOnly(true);
 
 } // namespace

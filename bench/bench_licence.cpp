@@ -1,13 +1,15 @@
 // SPDX-License-Identifier: LicenseRef-QEB
 // The licence reports at scale, on a database of QEB_BENCH_VEHICLES vehicles (one million
 // unless set) and one licence application for every four of them, each with its workflow
-// steps, on its own server in a temporary folder:
+// steps:
 // - the periodical service-wise approvals of a month: the list per user, the printed
 //   summary, one user's applications;
 // - the status log of one licence and of a month of applications.
-// Beside them the floor: one trivial round trip. Run by hand, e.g.
+// Each round's statements are sent again by a raw client, so the program's cost reads as a
+// ratio (see bench/Paired.h). Run by hand, e.g.
 //   QEB_BENCH_VEHICLES=1000000 build/bench/bench_licence
 #include "bench/BenchServer.h"
+#include "bench/Paired.h"
 #include "platform/db/Connection.h"
 #include "reports/licence/LicApprovalGateway.h"
 #include "reports/licence/LicStatusGateway.h"
@@ -23,18 +25,18 @@ const int g_vehicles = bench::scaleVehicles();
 const QString kSchema = QStringLiteral("pelorin");
 const QString kAction = QStringLiteral("APPROVAL OF DL");
 
-/// Runs @p body per iteration and reports the statements one run sends and the rows.
+/// Runs @p body per round beside the raw client and reports the statements one run sends and
+/// the rows.
 template <typename Body>
-void measure(benchmark::State &state, db::Connection &cnn, Body body)
+void measure(benchmark::State &state, Body body)
 {
-    qint64 statements = 0;
+    bench::Paired paired(state, *g_server);
     int rows = 0;
     for (auto _ : state) {
-        const qint64 before = cnn.statementCount();
-        rows = body();
-        statements = cnn.statementCount() - before;
+        if (!paired.round([&] { rows = body(); }))
+            break;
     }
-    state.counters["statements"] = double(statements);
+    state.counters["statements"] = double(paired.statements());
     state.counters["rows"] = double(rows);
 }
 
@@ -44,7 +46,7 @@ void BM_ApprovalsPerUserMonth(benchmark::State &state)
     g_server->connect(cnn);
     const QDate today = cnn.serverToday();
     licence::LicApprovalGateway gateway(cnn, kSchema);
-    measure(state, cnn, [&] {
+    measure(state, [&] {
         return gateway.stepsPerUser(kAction, today.addDays(-30), today.addDays(-1)).recordCount();
     });
 }
@@ -55,7 +57,7 @@ void BM_ApprovalsPrintedSummaryMonth(benchmark::State &state)
     g_server->connect(cnn);
     const QDate today = cnn.serverToday();
     licence::LicApprovalGateway gateway(cnn, kSchema);
-    measure(state, cnn, [&] {
+    measure(state, [&] {
         return gateway.printedStepsPerUser(kAction, today.addDays(-30), today.addDays(-1))
             .recordCount();
     });
@@ -67,7 +69,7 @@ void BM_ApprovalsOfOneUserMonth(benchmark::State &state)
     g_server->connect(cnn);
     const QDate today = cnn.serverToday();
     licence::LicApprovalGateway gateway(cnn, kSchema);
-    measure(state, cnn, [&] {
+    measure(state, [&] {
         return gateway.userSteps(kAction, QStringLiteral("S16U07"), today.addDays(-30),
                                  today.addDays(-1))
             .recordCount();
@@ -81,7 +83,7 @@ void BM_StatusLogOfALicence(benchmark::State &state)
     licence::LicStatusGateway gateway(cnn, kSchema);
     const int applications = std::max(1000, g_vehicles / 4);
     int a = 1;
-    measure(state, cnn, [&] {
+    measure(state, [&] {
         // Approved applications only: every tenth has none.
         if (a % 10 == 0)
             ++a;
@@ -97,15 +99,9 @@ void BM_StatusLogOfAMonth(benchmark::State &state)
     g_server->connect(cnn);
     const QDate today = cnn.serverToday();
     licence::LicStatusGateway gateway(cnn, kSchema);
-    measure(state, cnn, [&] {
+    measure(state, [&] {
         return gateway.statusLogOfPeriod(today.addDays(-30), today.addDays(-1)).recordCount();
     });
-}
-
-// The floor under the reports: one trivial round trip an iteration.
-void BM_BareRoundTrips(benchmark::State &state)
-{
-    bench::bareRoundTrips(state, *g_server);
 }
 
 BENCHMARK(BM_ApprovalsPerUserMonth)->Unit(benchmark::kMillisecond)->Iterations(3)
@@ -117,8 +113,6 @@ BENCHMARK(BM_ApprovalsOfOneUserMonth)->Unit(benchmark::kMillisecond)->Iterations
 BENCHMARK(BM_StatusLogOfALicence)->Unit(benchmark::kMillisecond)->Iterations(20)
     ->Repetitions(5)->ReportAggregatesOnly(true);
 BENCHMARK(BM_StatusLogOfAMonth)->Unit(benchmark::kMillisecond)->Iterations(3)
-    ->Repetitions(5)->ReportAggregatesOnly(true);
-BENCHMARK(BM_BareRoundTrips)->Arg(1)->Unit(benchmark::kMillisecond)->Iterations(100)
     ->Repetitions(5)->ReportAggregatesOnly(true);
 
 } // namespace

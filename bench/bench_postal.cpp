@@ -1,11 +1,13 @@
 // SPDX-License-Identifier: LicenseRef-QEB
 // Postal letters at scale: one million vehicles (QEB_BENCH_VEHICLES), a postal fee on every
 // second receipt and a dispatch log of 200,000 RC letters. The RC approval batch list over a
-// day and over a month (its "rows" counter), beside the server's own time for the month; and
-// one RC serial drawn on that log, as every letter and sticker draws it (rolled back, so every
-// iteration draws on the same log). Starts its own server in a temporary folder. Run by hand:
+// day and over a month (its "rows" counter); and one RC serial drawn on that log, as every
+// letter and sticker draws it (rolled back, so every iteration draws on the same log). Each
+// round's statements are sent again by a raw client, so the program's cost reads as a ratio
+// (see bench/Paired.h). Run by hand:
 //   QEB_BENCH_VEHICLES=1000000 build/bench/bench_postal
 #include "bench/BenchServer.h"
+#include "bench/Paired.h"
 #include "platform/db/Connection.h"
 #include "platform/db/Transaction.h"
 #include "postal/batch/PostalBatchGateway.h"
@@ -24,11 +26,15 @@ void approvalList(benchmark::State &state, int days)
     db::Connection cnn(QStringLiteral("bench_postal_list"));
     g_server->connect(cnn);
     const QDate to = cnn.serverToday();
+    bench::Paired paired(state, *g_server);
     qsizetype rows = 0;
     for (auto _ : state) {
-        rows = postal::PostalBatchGateway(cnn, QStringLiteral("pelorin"))
-                   .keys(postal::BatchKind::RcApproval, to.addDays(1 - days), to)
-                   .size();
+        if (!paired.round([&] {
+                rows = postal::PostalBatchGateway(cnn, QStringLiteral("pelorin"))
+                           .keys(postal::BatchKind::RcApproval, to.addDays(1 - days), to)
+                           .size();
+            }))
+            break;
     }
     state.counters["rows"] = double(rows);
 }
@@ -43,36 +49,19 @@ void BM_RcApprovalListThirtyDays(benchmark::State &state)
     approvalList(state, 30);
 }
 
-// The server's time for the month's list: the same rows counted where they are.
-void BM_RcApprovalListThirtyDaysServerOnly(benchmark::State &state)
-{
-    db::Connection cnn(QStringLiteral("bench_postal_server"));
-    g_server->connect(cnn);
-    const QDate to = cnn.serverToday();
-    for (auto _ : state) {
-        benchmark::DoNotOptimize(cnn.scalar(
-            QStringLiteral(
-                "SELECT count(*) FROM (SELECT DISTINCT a.regn_no, a.rcpt_no FROM verify_dtls a"
-                " JOIN owner b ON a.regn_no = b.regn_no WHERE a.verified_flag = 'Y'"
-                " AND a.verified_on >= ? AND a.verified_on < ?"
-                " AND a.pur_cd IN (50, 55, 51, 54, 49, 29, 60, 19, 53, 20, 39)"
-                " AND EXISTS (SELECT 1 FROM account c WHERE c.recp_no = a.rcpt_no"
-                " AND c.pur_cd = 200)"
-                " AND NOT EXISTS (SELECT 1 FROM tpx_postal_letter p WHERE p.memo_no = a.rcpt_no"
-                " AND p.print_date <> ?)) s"),
-            {to.addDays(-29), to.addDays(1), to}));
-    }
-}
-
 void BM_RcSerialDraw(benchmark::State &state)
 {
     db::Connection cnn(QStringLiteral("bench_postal_serial"));
     g_server->connect(cnn);
+    bench::Paired paired(state, *g_server);
     QString serial;
     for (auto _ : state) {
-        db::Transaction tx(cnn);
-        serial = postal::PostalSerialService(cnn).next(postal::kTypeRc,
-                                                       postal::StagingFallback::Yes);
+        if (!paired.round([&] {
+                db::Transaction tx(cnn);
+                serial = postal::PostalSerialService(cnn).next(postal::kTypeRc,
+                                                               postal::StagingFallback::Yes);
+            }))
+            break;
     }
     state.SetLabel(serial.toStdString());
 }
@@ -80,8 +69,6 @@ void BM_RcSerialDraw(benchmark::State &state)
 BENCHMARK(BM_RcApprovalListOneDay)->Unit(benchmark::kMillisecond)->Iterations(10)
     ->Repetitions(3)->ReportAggregatesOnly(true);
 BENCHMARK(BM_RcApprovalListThirtyDays)->Unit(benchmark::kMillisecond)->Iterations(5)
-    ->Repetitions(3)->ReportAggregatesOnly(true);
-BENCHMARK(BM_RcApprovalListThirtyDaysServerOnly)->Unit(benchmark::kMillisecond)->Iterations(5)
     ->Repetitions(3)->ReportAggregatesOnly(true);
 BENCHMARK(BM_RcSerialDraw)->Unit(benchmark::kMillisecond)->Iterations(50)
     ->Repetitions(3)->ReportAggregatesOnly(true);

@@ -2,10 +2,12 @@
 // Postal reprints at scale: one million vehicles (QEB_BENCH_VEHICLES), a dispatch log of
 // 200,000 RC letters and the licences' letters, with returned cards and reprints among them.
 // The returned-card reprint selection of each kind, and the activation-date licence
-// selection over one day and over thirty days (their "rows" counters). Starts its own
-// server in a temporary folder. Run by hand:
+// selection over one day and over thirty days (their "rows" counters). Each round's
+// statements are sent again by a raw client, so the program's cost reads as a ratio (see
+// bench/Paired.h). Run by hand:
 //   QEB_BENCH_VEHICLES=1000000 build/bench/bench_postal_reprints
 #include "bench/BenchServer.h"
+#include "bench/Paired.h"
 #include "platform/db/Connection.h"
 #include "postal/log/PostalLog.h"
 #include "postal/reprint/ReprintStickerGateway.h"
@@ -25,11 +27,16 @@ void returnedCards(benchmark::State &state, const QString &type)
 {
     db::Connection cnn(QStringLiteral("bench_reprints_returned"));
     g_server->connect(cnn);
+    bench::Paired paired(state, *g_server);
     qsizetype rows = 0;
-    for (auto _ : state)
-        rows = postal::ReprintStickerGateway(cnn)
-                   .returnedCards(type, QStringLiteral("pelorinkms"))
-                   .size();
+    for (auto _ : state) {
+        if (!paired.round([&] {
+                rows = postal::ReprintStickerGateway(cnn)
+                           .returnedCards(type, QStringLiteral("pelorinkms"))
+                           .size();
+            }))
+            break;
+    }
     state.counters["rows"] = double(rows);
 }
 
@@ -52,11 +59,16 @@ void BM_DlActivations(benchmark::State &state)
     g_server->connect(cnn);
     const QDate to = cnn.serverToday().addDays(-10);
     const QDate from = to.addDays(1 - int(state.range(0)));
+    bench::Paired paired(state, *g_server);
     qsizetype rows = 0;
-    for (auto _ : state)
-        rows = postal::ReprintStickerGateway(cnn)
-                   .dlActivations(QStringLiteral("pelorin"), from, to)
-                   .size();
+    for (auto _ : state) {
+        if (!paired.round([&] {
+                rows = postal::ReprintStickerGateway(cnn)
+                           .dlActivations(QStringLiteral("pelorin"), from, to)
+                           .size();
+            }))
+            break;
+    }
     state.counters["rows"] = double(rows);
 }
 

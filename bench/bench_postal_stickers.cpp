@@ -2,9 +2,11 @@
 // Postal stickers and address lists at scale: one million vehicles (QEB_BENCH_VEHICLES),
 // a postal fee on every second receipt and a dispatch log of 200,000 RC letters. The RC
 // approval sticker candidates of one day, and each of the five date-wise address lists over
-// one day (their "rows" counters). Starts its own server in a temporary folder. Run by hand:
+// one day (their "rows" counters). Each round's statements are sent again by a raw client, so
+// the program's cost reads as a ratio (see bench/Paired.h). Run by hand:
 //   QEB_BENCH_VEHICLES=1000000 build/bench/bench_postal_stickers
 #include "bench/BenchServer.h"
+#include "bench/Paired.h"
 #include "platform/db/Connection.h"
 #include "platform/db/Recordset.h"
 #include "postal/lists/AddressListGateway.h"
@@ -26,9 +28,14 @@ void BM_RcApprovalStickerCandidatesOneDay(benchmark::State &state)
     db::Connection cnn(QStringLiteral("bench_stickers_rc"));
     g_server->connect(cnn);
     const QDate today = cnn.serverToday();
+    bench::Paired paired(state, *g_server);
     qsizetype rows = 0;
-    for (auto _ : state)
-        rows = postal::StickerCandidateGateway(cnn).rcApprovals(today, today, today).size();
+    for (auto _ : state) {
+        if (!paired.round([&] {
+                rows = postal::StickerCandidateGateway(cnn).rcApprovals(today, today, today).size();
+            }))
+            break;
+    }
     state.counters["rows"] = double(rows);
 }
 
@@ -37,11 +44,16 @@ void addressList(benchmark::State &state, postal::AddressListGateway::List list)
     db::Connection cnn(QStringLiteral("bench_stickers_list"));
     g_server->connect(cnn);
     const QDate today = cnn.serverToday();
+    bench::Paired paired(state, *g_server);
     int rows = 0;
-    for (auto _ : state)
-        rows = postal::AddressListGateway(cnn, QStringLiteral("pelorin"))
-                   .rows(list, today, today)
-                   .recordCount();
+    for (auto _ : state) {
+        if (!paired.round([&] {
+                rows = postal::AddressListGateway(cnn, QStringLiteral("pelorin"))
+                           .rows(list, today, today)
+                           .recordCount();
+            }))
+            break;
+    }
     state.counters["rows"] = double(rows);
 }
 

@@ -1,42 +1,47 @@
 // SPDX-License-Identifier: LicenseRef-QEB
 // The RC card desk's money-taking path at scale: the fee line, the receipt check and the fee
 // generation (queue row, locked book, fee row in one transaction) for one government receipt
-// after another, on a database of QEB_BENCH_VEHICLES vehicles (one million unless set).
-// Starts its own server in a temporary folder. Run by hand, e.g.
-//   QEB_BENCH_VEHICLES=1000000 build/bench/bench_rccard --benchmark_enable_random_interleaving=true
+// after another, on a database of QEB_BENCH_VEHICLES vehicles (one million unless set). Run by
+// hand, e.g.
+//   QEB_BENCH_VEHICLES=1000000 build/bench/bench_rccard
 //
-// Beside the program's path, pgbench replays the very statements one receipt sends (recorded
-// from the program, each value a pgbench variable, the cashier a variable per client), in
-// prepared and in simple mode, so the program's cost reads as a ratio:
-//   BM_Receipt               one cashier, time per receipt
-//   BM_Cashiers/own|one      8 desks in threads, each on an own book or all on one book
-//   BM_Pgbench/...           the same receipts replayed by pgbench
+// Beside the program's path, a raw client library client sends the very statements the path
+// sent, with the same values, on a twin database (see bench/Paired.h), so the program's cost
+// reads as a ratio:
+//   BM_Receipt               one cashier, time per receipt, each receipt then its replay
+//   BM_Cashiers/own|one      8 desks in threads, each on an own book or all on one book: a
+//                            round of receipts by all eight, then the same by eight raw
+//                            clients; time per round
 //   BM_ServerLogTrips        what the server's statement log shows per receipt
 // Counters: statements and trips per receipt, receipts per second, duplicate numbers (0).
 #include "bench/BenchServer.h"
+#include "bench/Paired.h"
+#include "bench/RawClient.h"
 #include "desks/rccard/RcCardGenerationGateway.h"
 #include "desks/rccard/RcFeeLineGateway.h"
 #include "desks/rccard/RcReceiptCheckGateway.h"
 #include "platform/db/Connection.h"
-#include "platform/db/PgValues.h"
+#include "platform/db/StatementLog.h"
 
-#include <QDir>
-#include <QFile>
-#include <QProcess>
 #include <QRegularExpression>
-#include <QTemporaryDir>
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <atomic>
-#include <mutex>
-#include <stdexcept>
+#include <barrier>
+#include <chrono>
+#include <memory>
+#include <thread>
+
+#include <time.h>
+#include <vector>
 
 using namespace qeb;
 
 namespace {
 
 constexpr int kCashiers = 8;
-constexpr int kRecorded = 20; ///< receipts recorded for the replay, one script each
+constexpr int kReceiptsPerRound = 25; ///< by each cashier in a round of BM_Cashiers
 constexpr int kFirstCashier = 9001;
 
 /// The user id of cashier @p index (0 is the one-cashier runs' and the shared book's).
@@ -47,8 +52,6 @@ QString cashier(int index)
 
 bench::BenchServer *g_server = nullptr;
 const int g_vehicles = bench::scaleVehicles();
-QTemporaryDir *g_scripts = nullptr;
-QStringList g_pgbenchVariables;
 std::atomic<int> g_run{0};
 
 /// The scale data's government receipts that pass the check, one after another, shared by
@@ -129,19 +132,21 @@ void BM_Receipt(benchmark::State &state)
 {
     db::Connection cnn(QStringLiteral("bench_desk"));
     g_server->connect(cnn);
+    bench::Paired paired(state, *g_server);
     const QString prefix = freshBooks(cnn, {cashier(0)});
     qint64 statements = 0;
     qint64 trips = 0;
     for (auto _ : state) {
-        const qint64 before = cnn.statementCount();
-        const qint64 tripsBefore = cnn.roundTripCount();
-        const QString error = takeReceipt(cnn, cashier(0));
-        if (!error.isEmpty()) {
-            state.SkipWithError(qPrintable(error));
+        const bool done = paired.round([&] {
+            const qint64 before = cnn.statementCount();
+            const qint64 tripsBefore = cnn.roundTripCount();
+            const QString error = takeReceipt(cnn, cashier(0));
+            statements = cnn.statementCount() - before;
+            trips = cnn.roundTripCount() - tripsBefore;
+            return error;
+        });
+        if (!done)
             break;
-        }
-        statements = cnn.statementCount() - before;
-        trips = cnn.roundTripCount() - tripsBefore;
     }
     state.counters["statements"] = double(statements);
     state.counters["trips"] = double(trips);
@@ -149,202 +154,189 @@ void BM_Receipt(benchmark::State &state)
     state.SetItemsProcessed(state.iterations());
 }
 
-/// Range 0: own books; 1: all desks on one book.
-void BM_Cashiers(benchmark::State &state)
+/// Eight desks in threads. Each round every desk takes its receipts on the program's database
+/// (recording what it sends); when all are done, eight raw clients send each desk's
+/// statements again on the twin; the next round starts when they are done.
+class Crew
 {
-    static std::mutex setup;
-    static QString prefix;
-    const bool oneBook = state.range(0) == 1;
-    const QString user = cashier(oneBook ? 0 : state.thread_index());
-    db::Connection cnn(QStringLiteral("bench_cashier_%1").arg(state.thread_index()));
+public:
+    Crew(int desks, bool oneBook)
+        : m_oneBook(oneBook)
+        , m_sync(desks + 1)
     {
-        std::lock_guard<std::mutex> lock(setup);
-        g_server->connect(cnn);
-        if (state.thread_index() == 0) {
-            QStringList users;
-            for (int i = 0; i < (oneBook ? 1 : state.threads()); ++i)
-                users << cashier(i);
-            prefix = freshBooks(cnn, users);
-        }
+        for (int i = 0; i < desks; ++i)
+            m_desks.push_back(std::make_unique<Desk>(i));
+        for (auto &desk : m_desks)
+            m_threads.emplace_back([this, d = desk.get()] { work(*d); });
+        m_sync.arrive_and_wait(); // connected
     }
-    for (auto _ : state) {
-        const QString error = takeReceipt(cnn, user);
-        if (!error.isEmpty()) {
-            state.SkipWithError(qPrintable(error));
-            break;
-        }
-    }
-    state.SetItemsProcessed(state.iterations());
-    if (state.thread_index() == 0)
-        state.counters["duplicates"] = double(duplicates(cnn, prefix));
-}
-
-// --- the replay -------------------------------------------------------------------------
-
-QString valueText(const QVariant &v)
-{
-    switch (v.typeId()) {
-    case QMetaType::QDate:
-        return v.toDate().toString(Qt::ISODate);
-    case QMetaType::QDateTime:
-        return v.toDateTime().toString(QStringLiteral("yyyy-MM-dd HH:mm:ss"));
-    case QMetaType::Bool:
-        return v.toBool() ? QStringLiteral("true") : QStringLiteral("false");
-    default:
-        return v.toString();
-    }
-}
-
-/// Records the statements of kRecorded receipts taken by the first cashier and writes one pgbench
-/// script per receipt: every bound value a variable given with -D, the cashier :u, and the
-/// locked book's row id taken from the locking read with \gset.
-bool recordReplay()
-{
-    db::Connection cnn(QStringLiteral("bench_record"));
-    g_server->connect(cnn);
-    freshBooks(cnn, {cashier(0)});
-    struct Statement
+    ~Crew()
     {
-        QString sql;
-        db::Params params;
+        m_stop = true;
+        m_sync.arrive_and_wait();
+        for (std::thread &t : m_threads)
+            t.join();
+    }
+
+    /// One round of both halves; false, with error(), when a desk or a raw client failed.
+    bool round(double *programSeconds, double *rawSeconds)
+    {
+        using Clock = std::chrono::steady_clock;
+        const auto started = Clock::now();
+        m_sync.arrive_and_wait(); // the desks take their receipts
+        m_sync.arrive_and_wait();
+        const auto taken = Clock::now();
+        m_sync.arrive_and_wait(); // the raw clients' scripts are made, outside the time
+        const auto rawStarted = Clock::now();
+        m_sync.arrive_and_wait(); // the raw clients send them
+        m_sync.arrive_and_wait();
+        const auto ended = Clock::now();
+        *programSeconds = std::chrono::duration<double>(taken - started).count();
+        *rawSeconds = std::chrono::duration<double>(ended - rawStarted).count();
+        return error().isEmpty();
+    }
+
+    QString error() const
+    {
+        for (const auto &desk : m_desks) {
+            if (!desk->error.isEmpty())
+                return desk->error;
+        }
+        return {};
+    }
+
+private:
+    struct Desk
+    {
+        explicit Desk(int index)
+            : cnn(QStringLiteral("bench_cashier_%1").arg(index))
+            , raw(g_server->twinParams(), bench::BenchServer::user(),
+                  bench::BenchServer::password())
+            , index(index)
+        {
+        }
+        db::Connection cnn;
+        bench::RawClient raw;
+        int index;
+        QString error;
     };
-    QList<Statement> statements;
-    cnn.setTracer([&](const QString &sql, const db::Params &params) {
-        statements.append({sql, params});
-    });
-    for (int r = 0; r < kRecorded; ++r) {
-        statements.clear();
-        const QString error = takeReceipt(cnn, cashier(0));
-        if (!error.isEmpty()) {
-            std::fprintf(stderr, "recording failed: %s\n", qPrintable(error));
-            return false;
-        }
-        QString script;
-        int variable = 0;
-        static const QRegularExpression tid(QStringLiteral("^\\(\\d+,\\d+\\)$"));
-        for (const Statement &st : statements) {
-            QStringList names;
-            for (const QVariant &value : st.params) {
-                const QString text = valueText(value);
-                if (value.isNull() || text.isEmpty()) {
-                    names << QStringLiteral("NULL");
-                } else if (text == cashier(0)) {
-                    names << QStringLiteral(":u");
-                } else if (tid.match(text).hasMatch()) {
-                    // The locked book's row, as the locking read gave it.
-                    names << QStringLiteral(":b_row_id");
-                } else {
-                    const QString name = QStringLiteral("r%1v%2").arg(r).arg(++variable);
-                    g_pgbenchVariables << QStringLiteral("-D") << name + QLatin1Char('=') + text;
-                    names << QLatin1Char(':') + name;
-                }
-            }
-            const QString sql =
-                db::pg::replacePlaceholders(st.sql, [&names](int i) { return names.value(i); });
-            if (st.sql.contains(QLatin1String("FOR UPDATE"))
-                && st.sql.contains(QLatin1String("row_id")))
-                script += sql + QStringLiteral(" \\gset b_\n");
-            else
-                script += sql + QStringLiteral(";\n");
-        }
-        QFile file(g_scripts->filePath(QStringLiteral("receipt%1.sql").arg(r)));
-        if (!file.open(QIODevice::WriteOnly))
-            return false;
-        file.write(script.toUtf8());
-    }
-    return true;
-}
 
-struct PgbenchFigures
-{
-    double tps = 0;
-    double latencyMs = 0;
-    QString error;
+    void work(Desk &desk)
+    {
+        db::StatementLog log;
+        try {
+            g_server->connect(desk.cnn);
+        } catch (const std::exception &e) {
+            desk.error = QString::fromUtf8(e.what());
+        }
+        if (desk.error.isEmpty() && !desk.raw.open())
+            desk.error = desk.raw.error();
+        m_sync.arrive_and_wait();
+        const QString user = cashier(m_oneBook ? 0 : desk.index);
+        for (;;) {
+            m_sync.arrive_and_wait();
+            if (m_stop)
+                return;
+            for (int r = 0; r < kReceiptsPerRound && desk.error.isEmpty(); ++r)
+                desk.error = takeReceipt(desk.cnn, user);
+            m_sync.arrive_and_wait();
+            const bench::RawClient::Script script = desk.raw.compile(log.take());
+            m_sync.arrive_and_wait();
+            m_sync.arrive_and_wait();
+            if (desk.error.isEmpty() && !desk.raw.run(script))
+                desk.error = desk.raw.error();
+            m_sync.arrive_and_wait();
+        }
+    }
+
+    bool m_oneBook;
+    std::barrier<> m_sync;
+    std::atomic<bool> m_stop{false};
+    std::vector<std::unique_ptr<Desk>> m_desks;
+    std::vector<std::thread> m_threads;
 };
 
-PgbenchFigures pgbench(const QString &mode, int clients, bool oneBook, int transactions)
+/// Eight workstations are eight processes. As threads of one process the desks would also
+/// queue on the C library's time-zone lock, which every local date and time read from the
+/// server takes, and under which the zone file's state is read again each time while TZ is
+/// not set. With TZ naming the zone the lock is held only for a moment, as between processes.
+class ZoneNamed
 {
-    QStringList args{QStringLiteral("-n"), QStringLiteral("-M"), mode, QStringLiteral("-c"),
-                     QString::number(clients), QStringLiteral("-j"), QString::number(clients),
-                     QStringLiteral("-t"), QString::number(transactions), QStringLiteral("-h"),
-                     g_server->params().host, QStringLiteral("-U"), QStringLiteral("qeb"),
-                     QStringLiteral("-D"), QStringLiteral("u=") + cashier(0)};
-    // Own books: each client is its own cashier.
-    const QString head =
-        oneBook ? QString() : QStringLiteral("\\set u :client_id + %1\n").arg(kFirstCashier);
-    for (int r = 0; r < kRecorded; ++r) {
-        const QString path = g_scripts->filePath(QStringLiteral("receipt%1.sql").arg(r));
-        const QString variant = g_scripts->filePath(
-            QStringLiteral("receipt%1-%2.sql").arg(r).arg(oneBook ? "one" : "own"));
-        QFile in(path);
-        QFile out(variant);
-        if (!in.open(QIODevice::ReadOnly) || !out.open(QIODevice::WriteOnly))
-            return {0, 0, QStringLiteral("cannot write the replay scripts")};
-        QString body = QString::fromUtf8(in.readAll());
-        // The simple protocol puts a variable's text into the statement as it stands: quote it.
-        if (mode == QLatin1String("simple")) {
-            static const QRegularExpression variable(QStringLiteral(":(r\\d+v\\d+|u|b_row_id)\\b"));
-            body.replace(variable, QStringLiteral("':\\1'"));
-        }
-        out.write(head.toUtf8() + body.toUtf8());
-        args << QStringLiteral("-f") << variant;
-    }
-    args << g_pgbenchVariables << g_server->params().database;
-    QProcess p;
-    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-    env.insert(QStringLiteral("PGPASSWORD"), QStringLiteral("qeb"));
-    p.setProcessEnvironment(env);
-    p.start(QStringLiteral("pgbench"), args);
-    p.waitForFinished(-1);
-    const QString output = QString::fromUtf8(p.readAllStandardOutput());
-    PgbenchFigures figures;
-    const auto tps = QRegularExpression(QStringLiteral("tps = ([0-9.]+) \\(without"))
-                         .match(output);
-    const auto latency =
-        QRegularExpression(QStringLiteral("latency average = ([0-9.]+) ms")).match(output);
-    if (p.exitCode() != 0 || !tps.hasMatch()) {
-        figures.error = QString::fromUtf8(p.readAllStandardError()).left(400);
-        return figures;
-    }
-    figures.tps = tps.captured(1).toDouble();
-    figures.latencyMs = latency.captured(1).toDouble();
-    return figures;
-}
-
-/// Range 0: 0 prepared, 1 simple protocol; range 1: clients; range 2: 1 all on one book.
-void BM_Pgbench(benchmark::State &state)
-{
-    const QString mode
-        = state.range(0) == 0 ? QStringLiteral("prepared") : QStringLiteral("simple");
-    const int clients = int(state.range(1));
-    const bool oneBook = state.range(2) == 1;
-    const int transactions = clients == 1 ? 400 : 200;
+public:
+    ZoneNamed()
+        : m_set(!qEnvironmentVariableIsSet("TZ"))
     {
-        db::Connection cnn(QStringLiteral("bench_pgbench_books"));
-        g_server->connect(cnn);
-        QStringList users;
-        for (int i = 0; i < (oneBook ? 1 : clients); ++i)
-            users << cashier(i);
-        freshBooks(cnn, users);
+        if (m_set)
+            qputenv("TZ", ":/etc/localtime");
+        tzset();
     }
+    ~ZoneNamed()
+    {
+        if (m_set)
+            qunsetenv("TZ");
+        tzset();
+    }
+    ZoneNamed(const ZoneNamed &) = delete;
+    ZoneNamed &operator=(const ZoneNamed &) = delete;
+
+private:
+    bool m_set;
+};
+
+/// Range 0: own books; 1: all desks on one book. Time per round of kReceiptsPerRound receipts
+/// at each desk.
+void BM_Cashiers(benchmark::State &state)
+{
+    const ZoneNamed zone;
+    const bool oneBook = state.range(0) == 1;
+    // The books, on both databases.
+    db::Connection cnn(QStringLiteral("bench_cashier_books"));
+    g_server->connect(cnn);
+    bench::Paired books(state, *g_server);
+    QStringList users;
+    for (int i = 0; i < (oneBook ? 1 : kCashiers); ++i)
+        users << cashier(i);
+    const QString prefix = freshBooks(cnn, users);
+    if (!books.catchUp())
+        return;
+
+    Crew crew(kCashiers, oneBook);
+    std::vector<double> program;
+    std::vector<double> raw;
     for (auto _ : state) {
-        const PgbenchFigures f = pgbench(mode, clients, oneBook, transactions);
-        if (!f.error.isEmpty()) {
-            state.SkipWithError(qPrintable(f.error));
+        double programSeconds = 0;
+        double rawSeconds = 0;
+        if (!crew.round(&programSeconds, &rawSeconds)) {
+            state.SkipWithError(crew.error().toUtf8().constData());
             break;
         }
-        // Time per receipt for one client, wall time of the run otherwise.
-        state.SetIterationTime(clients == 1 ? f.latencyMs / 1000.0
-                                            : double(transactions) * clients / f.tps);
-        state.counters["receipts_per_s"] = f.tps;
+        state.SetIterationTime(programSeconds);
+        program.push_back(programSeconds);
+        raw.push_back(rawSeconds);
     }
+    if (program.empty())
+        return;
+    std::sort(program.begin(), program.end());
+    std::sort(raw.begin(), raw.end());
+    const double p = program[program.size() / 2];
+    const double r = raw[raw.size() / 2];
+    const double receipts = double(kCashiers) * kReceiptsPerRound;
+    state.counters["program_ms"] = p * 1e3;
+    state.counters["raw_ms"] = r * 1e3;
+    state.counters["vs_raw"] = p / r;
+    state.counters["receipts_per_s"] = receipts / p;
+    state.counters["raw_receipts_per_s"] = receipts / r;
+    state.counters["duplicates"] = double(duplicates(cnn, prefix));
 }
 
 /// What the server's statement log shows for receipts taken on one connection.
 void BM_ServerLogTrips(benchmark::State &state)
 {
     constexpr int kReceipts = 20;
-    g_server->admin(QStringLiteral("ALTER ROLE qeb SET log_statement = 'all'"));
+    // Only this benchmark's database: the server is shared.
+    const QString logged = QStringLiteral("ALTER ROLE %1 IN DATABASE \"%2\" %3")
+                               .arg(bench::BenchServer::user(), g_server->params().database);
+    g_server->admin(logged.arg(QStringLiteral("SET log_statement = 'all'")));
     db::Connection cnn(QStringLiteral("bench_logged"));
     g_server->connect(cnn);
     freshBooks(cnn, {cashier(0)});
@@ -369,29 +361,20 @@ void BM_ServerLogTrips(benchmark::State &state)
         trips = double(int(log.count(sent))) / kReceipts;
         statements = double(cnn.statementCount() - before) / kReceipts;
     }
-    g_server->admin(QStringLiteral("ALTER ROLE qeb RESET log_statement"));
+    g_server->admin(logged.arg(QStringLiteral("RESET log_statement")));
     state.counters["server_trips_per_receipt"] = trips;
     state.counters["statements_per_receipt"] = statements;
 }
 
 BENCHMARK(BM_Receipt)->Unit(benchmark::kMillisecond)->Iterations(400)->Repetitions(5)
     ->ReportAggregatesOnly(true);
-BENCHMARK(BM_Cashiers)->Arg(0)->Arg(1)->Threads(kCashiers)->UseRealTime()
-    ->Unit(benchmark::kMillisecond)->Iterations(200)->Repetitions(5)->ReportAggregatesOnly(true);
-BENCHMARK(BM_Pgbench)
-    ->Args({0, 1, 0})->Args({1, 1, 0})->Args({0, kCashiers, 0})->Args({0, kCashiers, 1})
-    ->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(1)->Repetitions(5)
-    ->ReportAggregatesOnly(true);
+BENCHMARK(BM_Cashiers)->ArgName("one_book")->Arg(0)->Arg(1)->UseManualTime()
+    ->Unit(benchmark::kMillisecond)->Iterations(8)->Repetitions(5)->ReportAggregatesOnly(true);
 BENCHMARK(BM_ServerLogTrips)->Iterations(1)->Unit(benchmark::kMillisecond);
 
 } // namespace
 
 int main(int argc, char **argv)
 {
-    return bench::runAtScale(argc, argv, QStringLiteral("qeb_bench_rccard"), g_server,
-                             bench::App::Core, [](bench::BenchServer &) {
-                                 static QTemporaryDir scripts;
-                                 g_scripts = &scripts;
-                                 return recordReplay();
-                             });
+    return bench::runAtScale(argc, argv, QStringLiteral("qeb_bench_rccard"), g_server);
 }

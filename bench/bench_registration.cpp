@@ -2,9 +2,12 @@
 // The registration record class at scale: the allotment of a registration number in a series
 // whose first 5,000 numbers are taken (each iteration walks the series again from 1 and rolls
 // back), the register of vehicles of one year, and the office's revenue of a busy day. On a
-// database of QEB_BENCH_VEHICLES vehicles (one million unless set). Run by hand, e.g.
+// database of QEB_BENCH_VEHICLES vehicles (one million unless set). Each round's statements
+// are sent again by a raw client, so the program's cost reads as a ratio (see
+// bench/Paired.h). Run by hand, e.g.
 //   QEB_BENCH_VEHICLES=1000000 build/bench/bench_registration
 #include "bench/BenchServer.h"
+#include "bench/Paired.h"
 #include "vehiclerecord/clsRegistration.h"
 #include "platform/db/Connection.h"
 #include "platform/db/Transaction.h"
@@ -22,6 +25,7 @@ void BM_VehicleNumberPastFiveThousandTaken(benchmark::State &state)
 {
     db::Connection cnn(QStringLiteral("bench_vehicle_number"));
     g_server->connect(cnn);
+    bench::Paired paired(state, *g_server);
     // The series BX18Q: 1 to 5000 owned, booked or blocked (every 7th booked, every 11th
     // blocked instead of owned); written by the first repetition.
     static bool prepared = false;
@@ -40,15 +44,19 @@ void BM_VehicleNumberPastFiveThousandTaken(benchmark::State &state)
     qint64 statements = 0;
     QString number;
     for (auto _ : state) {
-        db::Transaction tx(cnn);
-        cnn.exec(QStringLiteral("UPDATE up_mast SET num = 1 WHERE cat = 'BX'"));
-        const qint64 before = cnn.statementCount();
-        number = reg.getVehicleNumber(QStringLiteral("BX"));
-        statements = cnn.statementCount() - before;
-        tx.rollback();
+        const bool done = paired.round([&] {
+            db::Transaction tx(cnn);
+            cnn.exec(QStringLiteral("UPDATE up_mast SET num = 1 WHERE cat = 'BX'"));
+            const qint64 before = cnn.statementCount();
+            number = reg.getVehicleNumber(QStringLiteral("BX"));
+            statements = cnn.statementCount() - before;
+            tx.rollback();
+            return number == QLatin1String("BX18Q 5001") ? QString()
+                                                          : QStringLiteral("unexpected number ") + number;
+        });
+        if (!done)
+            break;
     }
-    if (number != QLatin1String("BX18Q 5001"))
-        state.SkipWithError(("unexpected number " + number).toStdString().c_str());
     state.counters["statements"] = double(statements);
 }
 
@@ -58,16 +66,17 @@ void BM_RegisterOfOneYear(benchmark::State &state)
     g_server->connect(cnn);
     clsRegistration reg(cnn);
     const QDate today = cnn.serverToday();
-    qint64 statements = 0;
+    bench::Paired paired(state, *g_server);
     int rows = 0;
     for (auto _ : state) {
-        QString from = today.addYears(-1).toString(QStringLiteral("dd/MM/yyyy"));
-        const qint64 before = cnn.statementCount();
-        const db::Recordset rs = reg.PrintVehReg(from, today.toString(QStringLiteral("dd/MM/yyyy")));
-        statements = cnn.statementCount() - before;
-        rows = rs.recordCount();
+        const bool done = paired.round([&] {
+            QString from = today.addYears(-1).toString(QStringLiteral("dd/MM/yyyy"));
+            rows = reg.PrintVehReg(from, today.toString(QStringLiteral("dd/MM/yyyy"))).recordCount();
+        });
+        if (!done)
+            break;
     }
-    state.counters["statements"] = double(statements);
+    state.counters["statements"] = double(paired.statements());
     state.counters["vehicles"] = rows;
 }
 
@@ -77,20 +86,17 @@ void BM_TotalAccountOfADay(benchmark::State &state)
     g_server->connect(cnn);
     clsRegistration reg(cnn);
     const QString day = cnn.serverToday().addDays(-3).toString(QStringLiteral("dd-MMM-yyyy"));
-    qint64 statements = 0;
+    bench::Paired paired(state, *g_server);
     QString text;
     for (auto _ : state) {
-        const qint64 before = cnn.statementCount();
-        text = reg.getTotalAccount(day, QString());
-        statements = cnn.statementCount() - before;
-        benchmark::DoNotOptimize(text);
+        const bool done = paired.round([&] {
+            text = reg.getTotalAccount(day, QString());
+            benchmark::DoNotOptimize(text);
+        });
+        if (!done)
+            break;
     }
-    state.counters["statements"] = double(statements);
-}
-
-void BM_BareRoundTrips(benchmark::State &state)
-{
-    bench::bareRoundTrips(state, *g_server);
+    state.counters["statements"] = double(paired.statements());
 }
 
 BENCHMARK(BM_VehicleNumberPastFiveThousandTaken)->Unit(benchmark::kMillisecond)->Iterations(50)
@@ -98,8 +104,6 @@ BENCHMARK(BM_VehicleNumberPastFiveThousandTaken)->Unit(benchmark::kMillisecond)-
 BENCHMARK(BM_RegisterOfOneYear)->Unit(benchmark::kMillisecond)->Iterations(5)
     ->Repetitions(5)->ReportAggregatesOnly(true);
 BENCHMARK(BM_TotalAccountOfADay)->Unit(benchmark::kMillisecond)->Iterations(50)
-    ->Repetitions(5)->ReportAggregatesOnly(true);
-BENCHMARK(BM_BareRoundTrips)->Arg(2)->Unit(benchmark::kMillisecond)->Iterations(200)
     ->Repetitions(5)->ReportAggregatesOnly(true);
 
 } // namespace

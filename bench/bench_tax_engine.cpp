@@ -2,10 +2,12 @@
 // The road-tax engine at scale: the tax of a vehicle over ten years of quarters (forty
 // priced pieces with their penalties), one vehicle an iteration taken in turn from 1,000
 // generated vehicles of every class; and one posting of two vehicles paid by a draft. On a
-// database of QEB_BENCH_VEHICLES vehicles (one million unless set). Beside them, bare round
-// trips, so the engine's own cost reads as a ratio. Run by hand, e.g.
+// database of QEB_BENCH_VEHICLES vehicles (one million unless set). Each round's statements
+// are sent again by a raw client, so the engine's own cost reads as a ratio (see
+// bench/Paired.h). Run by hand, e.g.
 //   QEB_BENCH_VEHICLES=1000000 build/bench/bench_tax_engine
 #include "bench/BenchServer.h"
+#include "bench/Paired.h"
 #include "vehiclerecord/tax/ClsTaxSlab.h"
 #include "platform/db/Connection.h"
 
@@ -78,18 +80,20 @@ void BM_TaxForTenYearsOfQuarters(benchmark::State &state)
     const QString payment = today.toString(QStringLiteral("dd/MM/yyyy"));
     const QString from = QDate(today.year() - 10, 4, 1).toString(QStringLiteral("dd/MM/yyyy"));
     const QString to = QDate(today.year(), 3, 31).toString(QStringLiteral("dd/MM/yyyy"));
+    bench::Paired paired(state, *g_server);
     size_t i = 0;
-    qint64 statements = 0;
     double owed = 0;
     for (auto _ : state) {
-        const TaxVehicle &v = vehicles[i++ % vehicles.size()];
-        const qint64 before = cnn.statementCount();
-        const TaxAmountResult r = engine.GetTaxAmt(v, QStringLiteral("Q"), payment, from, to);
-        statements = cnn.statementCount() - before;
-        owed += r.tax;
-        benchmark::DoNotOptimize(r.text());
+        const bool done = paired.round([&] {
+            const TaxVehicle &v = vehicles[i++ % vehicles.size()];
+            const TaxAmountResult r = engine.GetTaxAmt(v, QStringLiteral("Q"), payment, from, to);
+            owed += r.tax;
+            benchmark::DoNotOptimize(r.text());
+        });
+        if (!done)
+            break;
     }
-    state.counters["statements"] = double(statements);
+    state.counters["statements"] = double(paired.statements());
     state.counters["priced"] = owed > 0 ? 1 : 0;
 }
 
@@ -97,11 +101,12 @@ void BM_PostTwoVehiclesWithADraft(benchmark::State &state)
 {
     db::Connection cnn(QStringLiteral("bench_tax_posting"));
     g_server->connect(cnn);
+    // The cashier's book goes to the raw client's database as well.
+    bench::Paired paired(state, *g_server);
     cnn.exec(QStringLiteral("INSERT INTO rcptno_mast (prefix, number_no, current_no, u_no, user_id, issue_dt)"
                             " VALUES ('BT', 1, 1, 9999999, 'BENCHT', current_date - 1)"));
     ClsTaxSlab engine(cnn);
     int i = 0;
-    qint64 statements = 0;
     for (auto _ : state) {
         QStringList lines;
         for (int v = 0; v < 2; ++v)
@@ -110,30 +115,22 @@ void BM_PostTwoVehiclesWithADraft(benchmark::State &state)
                                           "=>False=>0=>0=>0")
                                .arg(v, 4, 10, QLatin1Char('0'));
         ++i;
-        QString date = QStringLiteral("10-Jun-2024");
-        const qint64 before = cnn.statementCount();
-        const QString receipts = engine.UpdateRoadTax(
-            lines, date, QStringLiteral("BENCHT"), QStringLiteral("D"),
-            {QStringLiteral("D>?<DD%1>?<05/06/2024>?<600>?<SB01>?<MAIN").arg(i)}, QString());
-        statements = cnn.statementCount() - before;
-        if (receipts.startsWith(QLatin1String("Error"))) {
-            state.SkipWithError("the posting failed");
+        const bool done = paired.round([&] {
+            QString date = QStringLiteral("10-Jun-2024");
+            const QString receipts = engine.UpdateRoadTax(
+                lines, date, QStringLiteral("BENCHT"), QStringLiteral("D"),
+                {QStringLiteral("D>?<DD%1>?<05/06/2024>?<600>?<SB01>?<MAIN").arg(i)}, QString());
+            return receipts.startsWith(QLatin1String("Error")) ? receipts : QString();
+        });
+        if (!done)
             break;
-        }
     }
-    state.counters["statements"] = double(statements);
-}
-
-void BM_BareRoundTrips(benchmark::State &state)
-{
-    bench::bareRoundTrips(state, *g_server);
+    state.counters["statements"] = double(paired.statements());
 }
 
 BENCHMARK(BM_TaxForTenYearsOfQuarters)->Unit(benchmark::kMillisecond)->Iterations(kSample)
     ->Repetitions(5)->ReportAggregatesOnly(true);
 BENCHMARK(BM_PostTwoVehiclesWithADraft)->Unit(benchmark::kMillisecond)->Iterations(200)
-    ->Repetitions(5)->ReportAggregatesOnly(true);
-BENCHMARK(BM_BareRoundTrips)->Arg(2)->Unit(benchmark::kMillisecond)->Iterations(200)
     ->Repetitions(5)->ReportAggregatesOnly(true);
 
 } // namespace

@@ -2,16 +2,16 @@
 // The tax reports at scale, on a database of QEB_BENCH_VEHICLES vehicles (one million unless
 // set) with their clearances, road-tax lines and cancelled lines: the vehicles per class that
 // fell out of tax over two months, and the monitor of a month of cancelled lines with their
-// re-payments. Each sends one statement whatever the data ("statements" counter). Starts its
-// own server in a temporary folder. Run by hand, e.g.
+// re-payments. Each sends one statement whatever the data ("statements" counter), which a raw
+// client sends again each round, so the program's cost reads as a ratio (see bench/Paired.h).
+// Run by hand, e.g.
 //   QEB_BENCH_VEHICLES=1000000 build/bench/bench_tax_reports
 #include "bench/BenchServer.h"
+#include "bench/Paired.h"
 #include "platform/db/Connection.h"
 #include "reports/tax/RoadTaxReports.h"
 
 #include <benchmark/benchmark.h>
-
-#include <stdexcept>
 
 using namespace qeb;
 
@@ -24,18 +24,20 @@ void BM_TaxPendingTwoMonths(benchmark::State &state)
     db::Connection cnn(QStringLiteral("bench_pending"));
     g_server->connect(cnn);
     const QDate today = cnn.serverToday();
-    qint64 statements = 0;
+    bench::Paired paired(state, *g_server);
     qint64 vehicles = 0;
     for (auto _ : state) {
-        const qint64 before = cnn.statementCount();
-        const db::Recordset rows =
-            taxreports::TaxPendingReport::counts(cnn, today.addDays(-60), today.addDays(-1));
-        statements = cnn.statementCount() - before;
-        vehicles = 0;
-        for (const db::Recordset::Row &row : rows.rows())
-            vehicles += row.value(1).toLongLong();
+        const bool done = paired.round([&] {
+            const db::Recordset rows =
+                taxreports::TaxPendingReport::counts(cnn, today.addDays(-60), today.addDays(-1));
+            vehicles = 0;
+            for (const db::Recordset::Row &row : rows.rows())
+                vehicles += row.value(1).toLongLong();
+        });
+        if (!done)
+            break;
     }
-    state.counters["statements"] = double(statements);
+    state.counters["statements"] = double(paired.statements());
     state.counters["vehicles"] = double(vehicles);
 }
 
@@ -44,15 +46,17 @@ void BM_MonitorTaxCancelOneMonth(benchmark::State &state)
     db::Connection cnn(QStringLiteral("bench_monitor"));
     g_server->connect(cnn);
     const QDate today = cnn.serverToday();
-    qint64 statements = 0;
+    bench::Paired paired(state, *g_server);
     int lines = 0;
     for (auto _ : state) {
-        const qint64 before = cnn.statementCount();
-        lines = taxreports::CancelledTaxTokens::monitor(cnn, today.addDays(-30), today)
-                    .recordCount();
-        statements = cnn.statementCount() - before;
+        const bool done = paired.round([&] {
+            lines = taxreports::CancelledTaxTokens::monitor(cnn, today.addDays(-30), today)
+                        .recordCount();
+        });
+        if (!done)
+            break;
     }
-    state.counters["statements"] = double(statements);
+    state.counters["statements"] = double(paired.statements());
     state.counters["lines"] = lines;
 }
 

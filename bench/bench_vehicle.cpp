@@ -1,14 +1,16 @@
 // SPDX-License-Identifier: LicenseRef-QEB
 // The vehicle statistics at scale, on a database of QEB_BENCH_VEHICLES vehicles (one million
-// unless set) on its own server in a temporary folder:
+// unless set):
 // - the grouped counts by class, manufacturer and insurance company over the last year and
 //   over every vehicle;
 // - the vehicles behind the largest class row of every vehicle;
 // - the workbook of the last year's approved vehicles (time, and the process's peak resident
 //   memory: run it alone, --benchmark_filter=Export, for a figure of its own).
-// Beside them the floor: one trivial round trip. Run by hand, e.g.
+// Each round's statements are sent again by a raw client, so the program's cost reads as a
+// ratio (see bench/Paired.h). Run by hand, e.g.
 //   QEB_BENCH_VEHICLES=1000000 build/bench/bench_vehicle
 #include "bench/BenchServer.h"
+#include "bench/Paired.h"
 #include "platform/db/Connection.h"
 #include "reports/vehicle/ApprovedWorkbook.h"
 #include "reports/vehicle/VehicleCountGateway.h"
@@ -44,9 +46,12 @@ void countBy(benchmark::State &state, vehicle::Grouping grouping, bool lastYear)
         c.from = c.to.addYears(-1);
     }
     vehicle::VehicleCountGateway gateway(cnn);
+    bench::Paired paired(state, *g_server);
     int rows = 0;
-    for (auto _ : state)
-        rows = gateway.counts(c).recordCount();
+    for (auto _ : state) {
+        if (!paired.round([&] { rows = gateway.counts(c).recordCount(); }))
+            break;
+    }
     state.counters["rows"] = rows;
 }
 
@@ -73,9 +78,12 @@ void BM_DetailOfLargestClassRow(benchmark::State &state)
             largest = row.value(0).toString();
         }
     }
+    bench::Paired paired(state, *g_server);
     int rows = 0;
-    for (auto _ : state)
-        rows = gateway.detail(c, largest).recordCount();
+    for (auto _ : state) {
+        if (!paired.round([&] { rows = gateway.detail(c, largest).recordCount(); }))
+            break;
+    }
     state.counters["rows"] = rows;
     state.counters["counted"] = double(most);
 }
@@ -91,22 +99,23 @@ void BM_ExportApprovedYear(benchmark::State &state)
     const auto statement =
         vehicle::VehicleCountGateway::approvedExport(from, to, 0, 9999999999LL);
     const double before = peakResidentMegabytes();
+    bench::Paired paired(state, *g_server);
     qint64 rows = 0;
     for (auto _ : state) {
-        rows = vehicle::VehicleCountGateway(cnn).approvedExportCount(from, to, 0, 9999999999LL);
-        rows = vehicle::ApprovedWorkbook::write(
-            cnn, path, statement, {QStringLiteral("OFFICE"), from.toString(), to.toString(),
-                                   QStringLiteral("today"), QStringLiteral("now")});
+        if (!paired.round([&] {
+                rows = vehicle::VehicleCountGateway(cnn).approvedExportCount(from, to, 0,
+                                                                              9999999999LL);
+                rows = vehicle::ApprovedWorkbook::write(
+                    cnn, path, statement,
+                    {QStringLiteral("OFFICE"), from.toString(), to.toString(),
+                     QStringLiteral("today"), QStringLiteral("now")});
+            }))
+            break;
     }
     state.counters["rows"] = double(rows);
     state.counters["peak_rss_MB"] = peakResidentMegabytes();
     state.counters["rss_growth_MB"] = peakResidentMegabytes() - before;
     state.counters["file_MB"] = double(QFileInfo(path).size()) / 1048576.0;
-}
-
-void BM_BareRoundTrips(benchmark::State &state)
-{
-    bench::bareRoundTrips(state, *g_server);
 }
 
 #define QEB_COUNT_BENCH(name)                                                                      \
@@ -120,8 +129,6 @@ QEB_COUNT_BENCH(BM_CountByInsuranceYear);
 QEB_COUNT_BENCH(BM_CountByInsuranceAll);
 QEB_COUNT_BENCH(BM_DetailOfLargestClassRow);
 QEB_COUNT_BENCH(BM_ExportApprovedYear);
-BENCHMARK(BM_BareRoundTrips)->Arg(1)->Unit(benchmark::kMillisecond)->Iterations(100)
-    ->Repetitions(3)->ReportAggregatesOnly(true);
 
 } // namespace
 

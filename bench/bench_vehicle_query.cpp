@@ -1,11 +1,12 @@
 // SPDX-License-Identifier: LicenseRef-QEB
 // The dynamic vehicle query at scale, on a database of QEB_BENCH_VEHICLES vehicles (one
-// million unless set) on its own server in a temporary folder: the detail and class-wise
-// statements for a broad and a narrow set of criteria, each as the window runs it (compose,
-// query, fill the printout) and as the bare statement, beside the floor of one trivial round
-// trip. Run by hand, e.g.
+// million unless set): the detail and class-wise statements for a broad and a narrow set of
+// criteria, each as the window runs it (compose, query, fill the printout). Each round's
+// statement is sent again by a raw client, so the program's cost reads as a ratio (see
+// bench/Paired.h). Run by hand, e.g.
 //   QEB_BENCH_VEHICLES=1000000 build/bench/bench_vehicle_query
 #include "bench/BenchServer.h"
+#include "bench/Paired.h"
 #include "platform/db/Connection.h"
 #include "reports/vehicle/DynamicQueryReport.h"
 #include "reports/vehicle/VehicleQueryCriteria.h"
@@ -40,59 +41,45 @@ vehicle::VehicleQueryCriteria criteria(bool broad, bool classWise, const QDate &
     return c;
 }
 
-void run(benchmark::State &state, bool broad, bool classWise, bool bare)
+void run(benchmark::State &state, bool broad, bool classWise)
 {
     db::Connection cnn(QStringLiteral("bench_query"));
     g_server->connect(cnn);
     const QDate today = cnn.serverToday();
     const vehicle::VehicleQueryCriteria c = criteria(broad, classWise, today);
+    bench::Paired paired(state, *g_server);
     int rows = 0;
     for (auto _ : state) {
-        const vehicle::VehicleQueryStatement s = classWise
-                                                     ? vehicle::composeClassWiseQuery(c, today)
-                                                     : vehicle::composeDetailQuery(c, today);
-        if (bare) {
-            rows = cnn.query(s.sql, s.params).recordCount();
-            continue;
-        }
-        const QString text = vehicle::buildCriteriaText(c, today);
-        const auto printout =
-            classWise ? vehicle::DynamicQueryReport::classWise(cnn, s, text, QStringLiteral("OFFICE"))
-                      : vehicle::DynamicQueryReport::detail(cnn, s, text, QStringLiteral("OFFICE"),
-                                                            QStringLiteral("today"),
-                                                            QStringLiteral("now"));
-        rows = printout ? printout->data().rowCount() : 0;
+        if (!paired.round([&] {
+                const vehicle::VehicleQueryStatement s =
+                    classWise ? vehicle::composeClassWiseQuery(c, today)
+                              : vehicle::composeDetailQuery(c, today);
+                const QString text = vehicle::buildCriteriaText(c, today);
+                const auto printout =
+                    classWise ? vehicle::DynamicQueryReport::classWise(cnn, s, text,
+                                                                        QStringLiteral("OFFICE"))
+                              : vehicle::DynamicQueryReport::detail(
+                                    cnn, s, text, QStringLiteral("OFFICE"),
+                                    QStringLiteral("today"), QStringLiteral("now"));
+                rows = printout ? printout->data().rowCount() : 0;
+            }))
+            break;
     }
     state.counters["rows"] = rows;
 }
 
-void BM_DetailBroad(benchmark::State &s) { run(s, true, false, false); }
-void BM_DetailBroadBare(benchmark::State &s) { run(s, true, false, true); }
-void BM_DetailNarrow(benchmark::State &s) { run(s, false, false, false); }
-void BM_DetailNarrowBare(benchmark::State &s) { run(s, false, false, true); }
-void BM_ClassWiseBroad(benchmark::State &s) { run(s, true, true, false); }
-void BM_ClassWiseBroadBare(benchmark::State &s) { run(s, true, true, true); }
-void BM_ClassWiseNarrow(benchmark::State &s) { run(s, false, true, false); }
-void BM_ClassWiseNarrowBare(benchmark::State &s) { run(s, false, true, true); }
-
-void BM_BareRoundTrips(benchmark::State &state)
-{
-    bench::bareRoundTrips(state, *g_server);
-}
+void BM_DetailBroad(benchmark::State &s) { run(s, true, false); }
+void BM_DetailNarrow(benchmark::State &s) { run(s, false, false); }
+void BM_ClassWiseBroad(benchmark::State &s) { run(s, true, true); }
+void BM_ClassWiseNarrow(benchmark::State &s) { run(s, false, true); }
 
 #define QEB_QUERY_BENCH(name)                                                                      \
     BENCHMARK(name)->Unit(benchmark::kMillisecond)->Iterations(1)->Repetitions(3)                  \
         ->ReportAggregatesOnly(true)
 QEB_QUERY_BENCH(BM_DetailBroad);
-QEB_QUERY_BENCH(BM_DetailBroadBare);
 QEB_QUERY_BENCH(BM_DetailNarrow);
-QEB_QUERY_BENCH(BM_DetailNarrowBare);
 QEB_QUERY_BENCH(BM_ClassWiseBroad);
-QEB_QUERY_BENCH(BM_ClassWiseBroadBare);
 QEB_QUERY_BENCH(BM_ClassWiseNarrow);
-QEB_QUERY_BENCH(BM_ClassWiseNarrowBare);
-BENCHMARK(BM_BareRoundTrips)->Arg(1)->Unit(benchmark::kMillisecond)->Iterations(100)
-    ->Repetitions(3)->ReportAggregatesOnly(true);
 
 } // namespace
 

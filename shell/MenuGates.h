@@ -27,9 +27,8 @@ public:
     static QString dayText(const QDate &date);
 
 private:
-    bool counterNotClosed(int paramCd, const QString &message, Title title);
-    bool markPresent(const QString &sql, const QString &mark, const QString &message,
-                     Title title);
+    /// Refuses with @p message unless @p passes; answers whether it passed.
+    static bool refuseUnless(bool passes, const QString &message, Title title);
 
     db::Connection &m_connection;
 };

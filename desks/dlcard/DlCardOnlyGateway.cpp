@@ -100,13 +100,12 @@ std::optional<DlCardOnlyGateway::Fee> DlCardOnlyGateway::takeFee(const QString &
             return fee;
         }
     }
-    app::ReceiptBookService books(
-        m_cnn, licenceBookRules(app::ReceiptBookRules::Padding::ToEndNoWidth));
+    app::ReceiptBookService books(m_cnn, licenceBookRules());
     const std::optional<app::IssuedReceipt> issued = books.take(user.trimmed());
     if (!issued)
         return std::nullopt;
 
-    fee.receiptNo = issued->receiptNo(QStringLiteral(" ")).remove(QLatin1Char(' '));
+    fee.receiptNo = issued->receiptNo().remove(QLatin1Char(' '));
     fee.dlNo = dlNo.trimmed();
     fee.amount = amount.trimmed();
     fee.user = user.trimmed();

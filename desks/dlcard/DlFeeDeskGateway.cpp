@@ -99,14 +99,14 @@ std::optional<double> DlFeeDeskGateway::cardPrintFee()
 
 app::ReceiptBookRules DlFeeDeskGateway::bookRules() const
 {
-    return licenceBookRules(app::ReceiptBookRules::Padding::None);
+    return licenceBookRules();
 }
 
 QString DlFeeDeskGateway::nextReceiptText(const QString &user)
 {
     const std::optional<app::ReceiptBook> book =
         app::ReceiptBookService(m_cnn, bookRules()).runningBook(user.trimmed());
-    return book ? book->bookNo + QString::number(book->currentValue()) : QString();
+    return book ? book->nextReceiptNo() : QString();
 }
 
 DlFeeDeskGateway::Receipt DlFeeDeskGateway::generate(const QString &payer,
@@ -121,10 +121,12 @@ DlFeeDeskGateway::Receipt DlFeeDeskGateway::generate(const QString &payer,
 
     db::Transaction tx(m_cnn);
     // Two desks charging one application wait for each other here, so the
-    // second one sees the first one's fee row.
+    // second one sees the first one's fee row; the keys go in one order, so two
+    // desks typing the same applications in other orders never deadlock.
+    QStringList keys;
     for (const Application &application : applications)
-        db::lockKey(m_cnn,
-                    QStringLiteral("dlcard-application:") + digitsValue(application.appNo));
+        keys << QStringLiteral("dlcard-application:") + digitsValue(application.appNo);
+    db::lockKeys(m_cnn, keys);
     for (const Application &application : applications) {
         if (hasFeeRow(application.appNo)) {
             receipt.outcome = Outcome::AlreadyEntered;
@@ -149,7 +151,7 @@ DlFeeDeskGateway::Receipt DlFeeDeskGateway::generate(const QString &payer,
         receipt.outcome = Outcome::NoBook;
         return receipt;
     }
-    receipt.receiptNo = issued->plainReceiptNo().remove(QLatin1Char(' '));
+    receipt.receiptNo = issued->receiptNo().remove(QLatin1Char(' '));
 
     for (const Application &application : applications) {
         m_cnn.exec(QStringLiteral("INSERT INTO %1 (acc_no, fromwhom, totalcard, totalfees,"

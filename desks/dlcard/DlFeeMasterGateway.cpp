@@ -3,6 +3,8 @@
 
 #include "app/LicenceSchema.h"
 #include "platform/db/Connection.h"
+#include "platform/db/KeyLock.h"
+#include "platform/db/Transaction.h"
 
 namespace qeb::dlcard {
 
@@ -12,7 +14,7 @@ QString codeParam(const QString &code)
 {
     const QString trimmed = code.trimmed();
     for (const QChar c : trimmed) {
-        if (!c.isDigit())
+        if (c < QLatin1Char('0') || c > QLatin1Char('9'))
             return {};
     }
     return trimmed;
@@ -34,6 +36,30 @@ DlFeeMasterGateway::Fee feeOf(const QVariantList &row)
 QString DlFeeMasterGateway::table() const
 {
     return app::licenceTable(m_schema, QStringLiteral("tpx_cardfeesmaster_pelorin"));
+}
+
+QString DlFeeMasterGateway::message(Outcome outcome)
+{
+    switch (outcome) {
+    case Outcome::Stored: return {};
+    case Outcome::Duplicate: return QStringLiteral("The Fee(Define.) Code Is Duplicate");
+    case Outcome::BadCode: return QStringLiteral("The Fee Code Must Be A Number Of Three Digits!");
+    case Outcome::BadAmount:
+        return QStringLiteral("The Fee Amount Must Be A Number The Fees Master Can Hold!");
+    case Outcome::NotFound: return nothingUpdatedMessage();
+    }
+    return {};
+}
+
+app::AmountColumn DlFeeMasterGateway::amountColumn()
+{
+    return app::AmountColumn::of(m_cnn, QStringLiteral("tpx_cardfeesmaster_pelorin"),
+                                 QStringLiteral("fees_amt"), m_schema);
+}
+
+int DlFeeMasterGateway::amountLength()
+{
+    return amountColumn().maxLength();
 }
 
 bool DlFeeMasterGateway::isEmpty()
@@ -71,14 +97,27 @@ std::optional<DlFeeMasterGateway::Fee> DlFeeMasterGateway::find(const QString &c
     return feeOf(rs.rows().first());
 }
 
-void DlFeeMasterGateway::insert(const Fee &fee, const QString &user)
+DlFeeMasterGateway::Outcome DlFeeMasterGateway::insert(const Fee &fee, const QString &user)
 {
+    const QString code = codeParam(fee.code);
+    if (code.isEmpty() || code.size() > 3)
+        return Outcome::BadCode;
+    const std::optional<double> amount = amountColumn().read(fee.amount);
+    if (!amount)
+        return Outcome::BadAmount;
+    db::Transaction tx(m_cnn);
+    // Two administrators saving one new code wait for each other; the second finds it.
+    db::lockKey(m_cnn, QStringLiteral("dlcard-fee-code:%1").arg(code.toLongLong()));
+    if (codeExists(code))
+        return Outcome::Duplicate;
     m_cnn.exec(QStringLiteral("INSERT INTO %1 (slno, fees_desc, fees_amt, amt_word, status,"
-                              " user_id, user_dt) VALUES (CAST(? AS numeric), ?,"
-                              " CAST(? AS numeric), ?, ?, ?, date_trunc('day', localtimestamp))")
+                              " user_id, user_dt) VALUES (CAST(? AS numeric), ?, ?, ?, ?, ?,"
+                              " date_trunc('day', localtimestamp))")
                    .arg(table()),
-               {codeParam(fee.code), fee.type.trimmed(), fee.amount.trimmed(),
-                fee.words.trimmed(), fee.status.trimmed(), user.trimmed()});
+               {code, fee.type.trimmed(), *amount, fee.words.trimmed(), fee.status.trimmed(),
+                user.trimmed()});
+    tx.commit();
+    return Outcome::Stored;
 }
 
 QString DlFeeMasterGateway::nothingUpdatedMessage()
@@ -86,18 +125,23 @@ QString DlFeeMasterGateway::nothingUpdatedMessage()
     return QStringLiteral("There Is No Fee With This Code: Nothing Was Updated!");
 }
 
-bool DlFeeMasterGateway::update(const Fee &fee, const QString &user)
+DlFeeMasterGateway::Outcome DlFeeMasterGateway::update(const Fee &fee, const QString &user)
 {
+    const std::optional<double> amount = amountColumn().read(fee.amount);
+    if (!amount)
+        return Outcome::BadAmount;
     // Only the first row of a code, as the pick list shows it.
-    return m_cnn.exec(QStringLiteral("UPDATE %1 SET fees_desc = ?, fees_amt = CAST(? AS numeric),"
+    return m_cnn.exec(QStringLiteral("UPDATE %1 SET fees_desc = ?, fees_amt = ?,"
                                      " amt_word = ?, status = ?, user_id = ?,"
                                      " user_dt = date_trunc('day', localtimestamp)"
                                      " WHERE ctid = (SELECT ctid FROM %1"
                                      " WHERE slno = CAST(? AS numeric) LIMIT 1)")
                           .arg(table()),
-                      {fee.type.trimmed(), fee.amount.trimmed(), fee.words.trimmed(),
-                       fee.status.trimmed(), user.trimmed(), codeParam(fee.code)})
-           > 0;
+                      {fee.type.trimmed(), *amount, fee.words.trimmed(), fee.status.trimmed(),
+                       user.trimmed(), codeParam(fee.code)})
+                   > 0
+               ? Outcome::Stored
+               : Outcome::NotFound;
 }
 
 } // namespace qeb::dlcard

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: LicenseRef-QEB
 #pragma once
 
+#include "app/AmountColumn.h"
 #include "desks/dlcard/LicenceGateway.h"
 
 #include <QString>
@@ -23,21 +24,38 @@ public:
         QString status;
     };
 
+    /// How a save or an update ended.
+    enum class Outcome {
+        Stored,
+        Duplicate, ///< a new code that the table holds already
+        BadCode,   ///< a code that is not a number
+        BadAmount, ///< an amount that is not a number FEES_AMT can hold
+        NotFound,  ///< an update whose code is gone
+    };
+    /// The message of @p outcome (empty for Stored).
+    static QString message(Outcome outcome);
+
     using LicenceGateway::LicenceGateway;
 
     bool isEmpty();
     bool codeExists(const QString &code);
+    /// The characters the amount box takes: the digits of FEES_AMT.
+    int amountLength();
     /// Every row in the table's order.
     QVector<Fee> list();
     std::optional<Fee> find(const QString &code);
-    void insert(const Fee &fee, const QString &user);
-    /// Rewrites the row of fee.code; false when it is gone.
-    bool update(const Fee &fee, const QString &user);
+    /// Adds the fee unless its code or amount is no number the table takes or its code is
+    /// stored already; the duplicate check and the insert run in one transaction under a
+    /// lock on the code, so two administrators saving one new code store one row.
+    Outcome insert(const Fee &fee, const QString &user);
+    /// Rewrites the row of fee.code: NotFound when it is gone, BadAmount as for insert().
+    Outcome update(const Fee &fee, const QString &user);
     /// Said when an update found no row of its code.
     static QString nothingUpdatedMessage();
 
 private:
     QString table() const;
+    app::AmountColumn amountColumn();
 };
 
 } // namespace qeb::dlcard

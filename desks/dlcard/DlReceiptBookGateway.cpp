@@ -64,7 +64,6 @@ app::ReceiptBookMasterRules DlReceiptBookGateway::rules() const
         rules.cashierTable = QStringLiteral("tpx_cardusrmaster_pelorin");
     rules.numbers = desk ? app::ReceiptBookMasterRules::Numbers::Value
                          : app::ReceiptBookMasterRules::Numbers::AsTyped;
-    rules.plainReceiptTexts = true;
     rules.surrender = desk ? app::ReceiptBookMasterRules::Surrender::CloseAtCurrentNumber
                            : app::ReceiptBookMasterRules::Surrender::StatusOnly;
     return rules;

@@ -12,12 +12,11 @@ LicenceGateway::LicenceGateway(db::Connection &connection, const QString &schema
     app::requireLicenceSchema(m_schema);
 }
 
-app::ReceiptBookRules LicenceGateway::licenceBookRules(app::ReceiptBookRules::Padding padding) const
+app::ReceiptBookRules LicenceGateway::licenceBookRules() const
 {
     app::ReceiptBookRules rules;
     rules.schema = m_schema;
     rules.table = QStringLiteral("TPX_CARDUSERRECEIPT_PELORIN");
-    rules.padding = padding;
     rules.closing = app::ReceiptBookRules::Closing::AfterLastNumber;
     return rules;
 }

@@ -20,9 +20,8 @@ public:
     LicenceGateway(db::Connection &connection, const QString &schema);
 
 protected:
-    /// The licence cashiers' receipt book (one table for every licence desk), with the
-    /// desk's own @p padding of the running number.
-    app::ReceiptBookRules licenceBookRules(app::ReceiptBookRules::Padding padding) const;
+    /// The licence cashiers' receipt book (one table for every licence desk).
+    app::ReceiptBookRules licenceBookRules() const;
 
     db::Connection &m_cnn;
     QString m_schema;

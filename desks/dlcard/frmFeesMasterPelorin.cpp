@@ -7,6 +7,7 @@
 #include "app/LicenceSchema.h"
 #include "desks/dlcard/DlWindowParts.h"
 #include "desks/dlcard/frmFeeslistPelorin.h"
+#include "platform/db/Connection.h"
 #include "platform/db/Connections.h"
 #include "platform/ui/Controls.h"
 #include "platform/ui/Messages.h"
@@ -34,6 +35,14 @@ frmFeesMasterPelorin::frmFeesMasterPelorin(QWidget *parent)
     m_txtFeeType = ui::named(new QLineEdit(frame1), QStringLiteral("txtFeeType"));
     m_txtAmount = ui::named(new QLineEdit(frame1), QStringLiteral("txtAmount"));
     ui::makeDigitsOnly(m_txtAmount);
+    // No longer than the amount the table can hold (read once the program is connected to a
+    // usable licence schema; without one the save says why).
+    if (db::cnnMain().isOpen() && app::isUsableSchema(app::licenceSchema())) {
+        app::guarded([this] {
+            m_txtAmount->setMaxLength(
+                DlFeeMasterGateway(db::cnnMain(), app::licenceSchema()).amountLength());
+        });
+    }
     m_txtamtword = ui::named(new QLineEdit(frame1), QStringLiteral("txtamtword"));
     m_cmbStatus = ui::named(new QComboBox(frame1), QStringLiteral("cmbStatus"));
     m_cmbStatus->addItems({QStringLiteral("ACTIVE"), QStringLiteral("PASSIVE")});
@@ -124,28 +133,38 @@ void frmFeesMasterPelorin::save()
 
 void frmFeesMasterPelorin::saveNew()
 {
-    DlFeeMasterGateway fees(db::cnnMain(), app::licenceSchema());
-    if (fees.codeExists(m_txtCode->text())) {
-        ui::Messages::information(QStringLiteral("The Fee(Define.) Code Is Duplicate"));
-        m_txtCode->setFocus();
+    const DlFeeMasterGateway::Outcome outcome =
+        DlFeeMasterGateway(db::cnnMain(), app::licenceSchema())
+            .insert(typed(), app::globals().strCurrentUser);
+    if (outcome != DlFeeMasterGateway::Outcome::Stored) {
+        refuse(outcome);
         return;
     }
-    fees.insert(typed(), app::globals().strCurrentUser);
     ui::Messages::information(QStringLiteral("The Record Has Been Saved"));
     afterWrite();
 }
 
 void frmFeesMasterPelorin::update()
 {
-    if (DlFeeMasterGateway(db::cnnMain(), app::licenceSchema())
-            .update(typed(), app::globals().strCurrentUser)) {
-        ui::Messages::information(QStringLiteral("The Record Has Been Updated"));
-    } else {
-        ui::Messages::information(DlFeeMasterGateway::nothingUpdatedMessage());
+    const DlFeeMasterGateway::Outcome outcome =
+        DlFeeMasterGateway(db::cnnMain(), app::licenceSchema())
+            .update(typed(), app::globals().strCurrentUser);
+    if (outcome == DlFeeMasterGateway::Outcome::BadAmount) {
+        refuse(outcome);
+        return;
     }
+    ui::Messages::information(outcome == DlFeeMasterGateway::Outcome::Stored
+                                  ? QStringLiteral("The Record Has Been Updated")
+                                  : DlFeeMasterGateway::nothingUpdatedMessage());
     afterWrite();
     m_txtCode->setEnabled(true);
     m_cmdSave->setText(QStringLiteral("&Save"));
+}
+
+void frmFeesMasterPelorin::refuse(DlFeeMasterGateway::Outcome outcome)
+{
+    ui::Messages::information(DlFeeMasterGateway::message(outcome));
+    (outcome == DlFeeMasterGateway::Outcome::BadAmount ? m_txtAmount : m_txtCode)->setFocus();
 }
 
 void frmFeesMasterPelorin::afterWrite()

@@ -28,6 +28,8 @@ protected:
 
 private:
     void openList();
+    /// Shows why a save or update was refused and puts the focus in its box.
+    void refuse(DlFeeMasterGateway::Outcome outcome);
     void save();
     void saveNew();
     void update();

@@ -1,28 +1,21 @@
 // SPDX-License-Identifier: LicenseRef-QEB
 #include "desks/enforcement/EnfCollectionGateway.h"
 
+#include "app/CounterSwitches.h"
 #include "platform/db/Connection.h"
 #include "platform/db/Transaction.h"
 
 namespace qeb::enforcement {
 
-app::ReceiptBookRules EnfCollectionGateway::bookRules()
-{
-    app::ReceiptBookRules rules;
-    rules.padding = app::ReceiptBookRules::Padding::None;
-    rules.closing = app::ReceiptBookRules::Closing::AfterLastNumber;
-    return rules;
-}
-
 QString EnfCollectionGateway::currentNumber(const QString &user)
 {
-    const auto book = app::ReceiptBookService(m_cnn, bookRules()).runningBook(user.trimmed());
-    return book ? book->currentNo : QString();
+    const auto book = app::ReceiptBookService(m_cnn).runningBook(user.trimmed());
+    return book ? book->currentNumber() : QString();
 }
 
 bool EnfCollectionGateway::hasRunningBook(const QString &user)
 {
-    return app::ReceiptBookService(m_cnn, bookRules()).runningBook(user.trimmed()).has_value();
+    return app::ReceiptBookService(m_cnn).runningBook(user.trimmed()).has_value();
 }
 
 EnfCollectionGateway::Payment EnfCollectionGateway::collect(const QString &enfNo,
@@ -31,7 +24,12 @@ EnfCollectionGateway::Payment EnfCollectionGateway::collect(const QString &enfNo
 {
     Payment payment;
     db::Transaction tx(m_cnn);
-    app::ReceiptBookService books(m_cnn, bookRules());
+    // The fee counter may have been closed since the window checked it.
+    if (!app::CounterSwitches(m_cnn).isOpen(app::CounterSwitch::Fee, app::OpenWhen::ExactlyY)) {
+        payment.outcome = Outcome::CounterClosed;
+        return payment;
+    }
+    app::ReceiptBookService books(m_cnn);
     const std::optional<app::IssuedReceipt> issued = books.take(user.trimmed());
     if (!issued) {
         payment.outcome = Outcome::NoBook;
@@ -44,14 +42,14 @@ EnfCollectionGateway::Payment EnfCollectionGateway::collect(const QString &enfNo
                        " receipt_dt = date_trunc('day', localtimestamp), cashier_cd = ?"
                        " WHERE enf_no = ? AND regn_no = ? AND receipt_no IS NULL"
                        " AND payment_stat = 'N' AND approved = 'Y' RETURNING *"),
-        {issued->plainReceiptNo(), user.trimmed(), enfNo, regnNo});
+        {issued->receiptNo(), user.trimmed(), enfNo, regnNo});
     if (paid.isEmpty()) {
         payment.outcome = Outcome::NotCollectable;
         return payment;
     }
     tx.commit();
     payment.outcome = Outcome::Paid;
-    payment.receiptNo = issued->plainReceiptNo();
+    payment.receiptNo = issued->receiptNo();
     payment.bookClosed = issued->bookClosed;
     payment.paidCase = EnfCase::fromRow(paid);
     return payment;

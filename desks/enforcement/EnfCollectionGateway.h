@@ -21,18 +21,16 @@ public:
         Paid,
         NotCollectable, ///< not found, not approved, or paid meanwhile
         NoBook,         ///< the cashier has no running receipt book
+        CounterClosed,  ///< the fee counter is not open
     };
 
     struct Payment
     {
         Outcome outcome = Outcome::NotCollectable;
-        QString receiptNo;  ///< the book number and the plain number, when paid
+        QString receiptNo;  ///< the book number and the number in the book's width, when paid
         bool bookClosed = false;
         EnfCase paidCase;   ///< the case as stored by the payment
     };
-
-    /// The desk's numbering: plain numbers, the book closed after its last number.
-    static app::ReceiptBookRules bookRules();
 
     explicit EnfCollectionGateway(db::Connection &connection) : m_cnn(connection) {}
 

@@ -4,7 +4,7 @@
 #include "app/Globals.h"
 #include "app/Guarded.h"
 #include "app/PrintOutcome.h"
-#include "vehiclerecord/tax/CounterFlags.h"
+#include "app/CounterSwitches.h"
 #include "app/RecordsetHelpers.h"
 #include "desks/enforcement/EnfCaseGateway.h"
 #include "desks/enforcement/EnfCollectionGateway.h"
@@ -155,7 +155,7 @@ void frmEnfFeeCollection::generate()
     bool hasBook = false;
     if (!app::guarded(
             [&] {
-                vehiclerecord::refreshCounterFlags();
+                app::refreshCounterFlags();
                 open = app::globals().blnFeeCounterOpen;
                 if (open)
                     hasBook = EnfCollectionGateway(db::cnnMain()).hasRunningBook(user);
@@ -182,6 +182,9 @@ void frmEnfFeeCollection::generate()
             ui::MessageKind::Critical, QStringLiteral("QEB")))
         return;
     switch (payment.outcome) {
+    case EnfCollectionGateway::Outcome::CounterClosed:
+        ui::Messages::information(QStringLiteral("Fee Counter is Not Opened."));
+        return;
     case EnfCollectionGateway::Outcome::NoBook:
         ui::Messages::information(QStringLiteral("All Receipt has used.  Please Issue Receipt."));
         return;

@@ -12,12 +12,11 @@ namespace qeb::forms {
 
 namespace {
 
-/// The desk numbers from the seller's running book, keeps the book's digit width, never
-/// takes its last number and never closes it: the refusal at the end is its own.
+/// The desk numbers from the seller's running book, never takes its last number and never
+/// closes it: the refusal at the end is its own.
 app::ReceiptBookRules saleBookRules()
 {
     app::ReceiptBookRules rules;
-    rules.padding = app::ReceiptBookRules::Padding::ToEndNoWidth;
     rules.closing = app::ReceiptBookRules::Closing::Never;
     rules.usableOnly = false;
     return rules;

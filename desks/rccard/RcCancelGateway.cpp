@@ -11,6 +11,12 @@ RcCancelGateway::RcCancelGateway(db::Connection &connection)
 {
 }
 
+QString RcCancelGateway::sharedNumberMessage()
+{
+    return QStringLiteral("More than one receipt carries this number: it cannot be cancelled"
+                          " here.");
+}
+
 std::optional<QString> RcCancelGateway::lookup(const QString &receiptNo)
 {
     const db::Recordset rs = m_cnn.query(
@@ -29,15 +35,18 @@ RcCancelGateway::Result RcCancelGateway::cancel(const QString &receiptNo, const 
         return Result::NoRemark;
 
     db::Transaction tx(m_cnn);
-    // The fee row is locked so that two cancels of one receipt follow each other.
+    // The fee rows are locked so that two cancels of one receipt follow each other; a
+    // number that two rows carry names neither of them.
     const db::Recordset today = m_cnn.query(
         QStringLiteral("SELECT ctid::text AS row_id FROM tpx_cardowner WHERE card_rcpt_no = ?"
                        " AND card_fees_dt >= date_trunc('day', localtimestamp)"
                        " AND card_fees_dt < date_trunc('day', localtimestamp) + interval '1 day'"
-                       " LIMIT 1 FOR UPDATE"),
+                       " FOR UPDATE"),
         {number});
     if (today.isEmpty())
         return Result::NotToday;
+    if (today.recordCount() > 1)
+        return Result::SharedNumber;
     m_cnn.exec(QStringLiteral("DELETE FROM tpx_cardprint WHERE btrim(card_recpt_no) = ?"),
                {number});
     m_cnn.exec(QStringLiteral("UPDATE tpx_cardowner SET cancel = 'C', remarks = ?"

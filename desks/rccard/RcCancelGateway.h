@@ -15,7 +15,14 @@ namespace qeb::rccard {
 class RcCancelGateway
 {
 public:
-    enum class Result { NoRemark, NotToday, Cancelled };
+    enum class Result {
+        NoRemark,
+        NotToday,
+        SharedNumber, ///< more than one fee row of the day carries the number
+        Cancelled,
+    };
+    /// Said when two receipts carry one number.
+    static QString sharedNumberMessage();
 
     explicit RcCancelGateway(db::Connection &connection);
 

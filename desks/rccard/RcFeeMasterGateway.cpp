@@ -1,12 +1,32 @@
 // SPDX-License-Identifier: LicenseRef-QEB
 #include "desks/rccard/RcFeeMasterGateway.h"
 
+#include "app/AmountColumn.h"
 #include "app/ValueText.h"
 #include "platform/db/Connection.h"
+#include "platform/db/KeyLock.h"
+#include "platform/db/Transaction.h"
 
 namespace qeb::rccard {
 
 namespace {
+
+app::AmountColumn feeAmount(db::Connection &connection)
+{
+    return app::AmountColumn::of(connection, QStringLiteral("tpx_cardfeesmaster"),
+                                 QStringLiteral("fees_amt"));
+}
+
+/// The code as the three-digit number the table keys by; nothing for any other text.
+std::optional<int> codeNumber(const QString &code)
+{
+    const QString trimmed = code.trimmed();
+    bool ok = false;
+    const int number = trimmed.toInt(&ok);
+    if (!ok || number < 0 || trimmed.size() > 3)
+        return std::nullopt;
+    return number;
+}
 
 RcFeeMasterGateway::Fee feeOf(const QVector<QVariant> &row)
 {
@@ -39,6 +59,9 @@ QString RcFeeMasterGateway::message(Refusal refusal)
     case Refusal::NoAmount: return QStringLiteral("The Fee Amount Can't Be Blank!");
     case Refusal::NoWords: return QStringLiteral("Please Write The Fees In Word!");
     case Refusal::Duplicate: return QStringLiteral("The Fee(Define.) Code Is Duplicate");
+    case Refusal::BadCode: return QStringLiteral("The Fee Code Must Be A Number Of Three Digits!");
+    case Refusal::BadAmount:
+        return QStringLiteral("The Fee Amount Must Be A Number The Fees Master Can Hold!");
     }
     return {};
 }
@@ -46,6 +69,11 @@ QString RcFeeMasterGateway::message(Refusal refusal)
 QString RcFeeMasterGateway::nothingUpdatedMessage()
 {
     return QStringLiteral("There Is No Fee With This Code: Nothing Was Updated!");
+}
+
+int RcFeeMasterGateway::amountLength()
+{
+    return feeAmount(m_cnn).maxLength();
 }
 
 QList<RcFeeMasterGateway::Fee> RcFeeMasterGateway::fees()
@@ -90,13 +118,23 @@ RcFeeMasterGateway::Refusal RcFeeMasterGateway::save(const Fee &fee, const QStri
         return Refusal::NoCode;
     if (const Refusal blank = blankField(fee); blank != Refusal::None)
         return blank;
+    const std::optional<int> code = codeNumber(fee.code);
+    if (!code)
+        return Refusal::BadCode;
+    const std::optional<double> amount = feeAmount(m_cnn).read(fee.amount);
+    if (!amount)
+        return Refusal::BadAmount;
+    db::Transaction tx(m_cnn);
+    // Two administrators saving one new code wait for each other; the second finds it.
+    db::lockKey(m_cnn, QStringLiteral("rccard-fee-code:%1").arg(*code));
     if (this->fee(fee.code))
         return Refusal::Duplicate;
     m_cnn.exec(QStringLiteral("INSERT INTO tpx_cardfeesmaster (slno, fees_desc, fees_amt,"
                               " amt_word, status, usr_id, usr_dt)"
                               " VALUES (?, ?, ?, ?, ?, ?, current_date)"),
-               {fee.code.trimmed().toInt(), fee.type.trimmed(), fee.amount.trimmed().toLongLong(),
-                fee.words.trimmed(), fee.status.trimmed(), user});
+               {*code, fee.type.trimmed(), *amount, fee.words.trimmed(), fee.status.trimmed(),
+                user});
+    tx.commit();
     return Refusal::None;
 }
 
@@ -105,13 +143,16 @@ RcFeeMasterGateway::Refusal RcFeeMasterGateway::update(const Fee &fee, const QSt
 {
     if (const Refusal blank = blankField(fee); blank != Refusal::None)
         return blank;
+    const std::optional<double> amount = feeAmount(m_cnn).read(fee.amount);
+    if (!amount)
+        return Refusal::BadAmount;
     const int touched = m_cnn.exec(
         QStringLiteral("UPDATE tpx_cardfeesmaster SET fees_desc = ?, fees_amt = ?, amt_word = ?,"
                        " status = ?, usr_id = ?, usr_dt = current_date"
                        " WHERE ctid = (SELECT ctid FROM tpx_cardfeesmaster WHERE slno = ?"
                        " LIMIT 1)"),
-        {fee.type.trimmed(), fee.amount.trimmed().toLongLong(), fee.words.trimmed(),
-         fee.status.trimmed(), user, fee.code.trimmed().toInt()});
+        {fee.type.trimmed(), *amount, fee.words.trimmed(), fee.status.trimmed(), user,
+         fee.code.trimmed().toInt()});
     if (found)
         *found = touched > 0;
     return Refusal::None;

@@ -23,18 +23,33 @@ public:
         /// table (0 code to 4 status); -1 when none is.
         int firstNull = -1;
     };
-    enum class Refusal { None, NoCode, NoType, NoAmount, NoWords, Duplicate };
+    enum class Refusal {
+        None,
+        NoCode,
+        NoType,
+        NoAmount,
+        NoWords,
+        Duplicate,
+        BadCode,   ///< the code is not a number of at most three digits
+        BadAmount, ///< the amount is not a number FEES_AMT can hold
+    };
 
     explicit RcFeeMasterGateway(db::Connection &connection);
 
     /// Every row, in the order the table gives them.
     QList<Fee> fees();
     std::optional<Fee> fee(const QString &code);
-    /// Adds a fee row; refused when a field is blank or the code exists.
+    /// Adds a fee row; refused when a field is blank, the code or the amount is no number
+    /// the table takes, or the code exists. The duplicate check and the insert run in one
+    /// transaction under a lock on the code, so two administrators saving one new code
+    /// store one row.
     Refusal save(const Fee &fee, const QString &user);
     /// Rewrites the row of the fee's code; false when it is gone. A blank
-    /// field is refused as for save() (the code is not checked).
+    /// field or an amount the table cannot hold is refused as for save() (the code is not
+    /// checked).
     Refusal update(const Fee &fee, const QString &user, bool *found = nullptr);
+    /// The characters the amount box takes: the digits of FEES_AMT.
+    int amountLength();
 
     static QString message(Refusal refusal);
     /// Said when an update found no row of its code.

@@ -42,6 +42,9 @@ frmFeesMaster::frmFeesMaster(QWidget *parent)
     m_txtAmount = ui::addRowBox(grid, 2, QStringLiteral("txtAmount"), QStringLiteral("Amount :"),
                                 false, 0, QStringLiteral("Label3"));
     ui::makeDigitsOnly(m_txtAmount);
+    // No longer than the amount the table can hold.
+    app::guarded(
+        [this] { m_txtAmount->setMaxLength(RcFeeMasterGateway(db::cnnMain()).amountLength()); });
     m_txtamtword = ui::addRowBox(grid, 3, QStringLiteral("txtamtword"),
                                  QStringLiteral("Amount-In-Word :"), false, 0,
                                  QStringLiteral("Label5"));
@@ -135,10 +138,13 @@ void frmFeesMaster::save()
         return;
     if (refusal != Refusal::None) {
         ui::Messages::information(RcFeeMasterGateway::message(refusal));
-        QLineEdit *focus = refusal == Refusal::NoType     ? m_txtFeeType
-                           : refusal == Refusal::NoAmount ? m_txtAmount
-                           : refusal == Refusal::NoWords  ? m_txtamtword
-                                                          : m_txtCode;
+        QLineEdit *focus = m_txtCode;
+        if (refusal == Refusal::NoType)
+            focus = m_txtFeeType;
+        else if (refusal == Refusal::NoAmount || refusal == Refusal::BadAmount)
+            focus = m_txtAmount;
+        else if (refusal == Refusal::NoWords)
+            focus = m_txtamtword;
         focus->setFocus();
         return;
     }

@@ -78,6 +78,10 @@ void frmRCCancel::cancel()
                 QStringLiteral("Receipt No. Can't Be Canceled (Not Today's Receipt) !!!"));
             m_txtRcptNo->setFocus();
             return;
+        case RcCancelGateway::Result::SharedNumber:
+            ui::Messages::information(RcCancelGateway::sharedNumberMessage());
+            m_txtRcptNo->setFocus();
+            return;
         case RcCancelGateway::Result::Cancelled:
             ui::Messages::information(QStringLiteral("The Receipt Has Been Canceled. !!!"));
             app::clearControls(this);

@@ -69,7 +69,7 @@ void frmReceiptSkip::showBook()
         if (book) {
             m_txtBook->setText(book->bookNo);
             m_txtStart->setText(book->startNo);
-            m_txtCurrent->setText(book->currentNo);
+            m_txtCurrent->setText(book->currentNumber());
             m_txtEnd->setText(book->endNo);
         }
     });

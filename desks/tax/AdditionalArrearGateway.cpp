@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: LicenseRef-QEB
 #include "desks/tax/AdditionalArrearGateway.h"
 
+#include "app/CounterSwitches.h"
 #include "app/ReceiptBookService.h"
 #include "platform/db/Connection.h"
 #include "platform/db/DbError.h"
@@ -90,6 +91,11 @@ AdditionalArrearGateway::Receipt AdditionalArrearGateway::collect(const Collecti
     const QString regNo = c.regNo.trimmed();
     const QString user = c.user.trimmed();
     db::Transaction tx(m_cnn);
+    // The counter may have been closed since the window checked it.
+    if (!app::CounterSwitches(m_cnn).isOpen(app::CounterSwitch::Tax, app::OpenWhen::ExactlyY)) {
+        receipt.refusal = Refusal::CounterClosed;
+        return receipt;
+    }
     // The same lock as the lifetime desk: both record the vehicle in the misc account.
     db::lockKey(m_cnn, QStringLiteral("misc-account:") + regNo);
     const db::Recordset unpaid = m_cnn.query(
@@ -100,10 +106,7 @@ AdditionalArrearGateway::Receipt AdditionalArrearGateway::collect(const Collecti
         receipt.refusal = Refusal::AlreadyPaid;
         return receipt;
     }
-    app::ReceiptBookRules rules;
-    rules.padding = app::ReceiptBookRules::Padding::None;
-    const std::optional<app::IssuedReceipt> issued =
-        app::ReceiptBookService(m_cnn, rules).take(user);
+    const std::optional<app::IssuedReceipt> issued = app::ReceiptBookService(m_cnn).take(user);
     if (!issued) {
         receipt.refusal = Refusal::NoBook;
         return receipt;

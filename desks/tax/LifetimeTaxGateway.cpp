@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: LicenseRef-QEB
 #include "desks/tax/LifetimeTaxGateway.h"
 
+#include "app/CounterSwitches.h"
 #include "app/NumberText.h"
 #include "app/ReceiptBookService.h"
 #include "platform/db/Connection.h"
@@ -11,14 +12,6 @@
 namespace qeb::tax {
 
 namespace {
-
-app::ReceiptBookRules bookRules()
-{
-    app::ReceiptBookRules rules;
-    rules.padding = app::ReceiptBookRules::Padding::None;
-    rules.closing = app::ReceiptBookRules::Closing::AfterLastNumber;
-    return rules;
-}
 
 bool lastOfMonth(const QDate &day)
 {
@@ -58,6 +51,9 @@ QString LifetimeTaxGateway::message(Refusal refusal)
         return QStringLiteral("Number not found......... ");
     case Refusal::NotLifetime:
         return QStringLiteral("This vehicle has not paid lifetime Tax.....");
+    case Refusal::SharedNumber:
+        return QStringLiteral("More than one receipt carries this number: it cannot be"
+                              " cancelled here.");
     }
     return {};
 }
@@ -108,11 +104,14 @@ LifetimeTaxGateway::Vehicle LifetimeTaxGateway::lookUp(const QString &key)
 {
     Vehicle v;
     v.key = key;
+    if (!app::CounterSwitches(m_cnn).isOpen(app::CounterSwitch::Tax, app::OpenWhen::ExactlyY)) {
+        v.refusal = Refusal::CounterClosed;
+        return v;
+    }
     // Every check of the vehicle in one trip; the rate follows from its answers.
     const db::Recordset rs = m_cnn.query(
         QStringLiteral(
-            "SELECT (SELECT btrim(amt_type) FROM tax_parameter WHERE param_cd = 7777) AS counter,"
-            " o.regn_no IS NOT NULL AS found, o.regn_dt, o.cubic_cap, btrim(o.vh_class) AS"
+            "SELECT o.regn_no IS NOT NULL AS found, o.regn_dt, o.cubic_cap, btrim(o.vh_class) AS"
             " vh_class, o.o_name, localtimestamp AS now,"
             " EXISTS (SELECT 1 FROM tpx_misc_account m WHERE m.reg_no = ?) AS receipted,"
             " c.clearances, c.clear_to, c.lifetime"
@@ -121,10 +120,6 @@ LifetimeTaxGateway::Vehicle LifetimeTaxGateway::lookUp(const QString &key)
             "   coalesce(bool_or(btrim(remark) = 'LTT'), false) AS lifetime"
             "   FROM tax_clear WHERE regn_no = ?) c"),
         {key, key, key});
-    if (rs.text(QStringLiteral("counter")) != QLatin1String("Y")) {
-        v.refusal = Refusal::CounterClosed;
-        return v;
-    }
     if (!rs.value(QStringLiteral("found")).toBool()) {
         v.refusal = Refusal::NoVehicle;
         return v;
@@ -175,6 +170,11 @@ LifetimeTaxGateway::Receipt LifetimeTaxGateway::collect(const Collection &c)
     Receipt receipt;
     const QString user = c.user.trimmed();
     db::Transaction tx(m_cnn);
+    // The counter may have been closed since the window checked it.
+    if (!app::CounterSwitches(m_cnn).isOpen(app::CounterSwitch::Tax, app::OpenWhen::ExactlyY)) {
+        receipt.refusal = Refusal::CounterNotOpened;
+        return receipt;
+    }
     db::lockKey(m_cnn, vehicleLock(c.key));
     const db::Recordset again = m_cnn.query(
         QStringLiteral("SELECT EXISTS (SELECT 1 FROM tpx_misc_account WHERE reg_no = ?)"
@@ -186,17 +186,18 @@ LifetimeTaxGateway::Receipt LifetimeTaxGateway::collect(const Collection &c)
         return receipt;
     }
     const std::optional<app::IssuedReceipt> issued =
-        app::ReceiptBookService(m_cnn, bookRules()).take(user);
+        app::ReceiptBookService(m_cnn).take(user);
     if (!issued) {
         receipt.refusal = Refusal::NoBook;
         return receipt;
     }
     receipt.receiptNo = issued->receiptNo();
     receipt.bookClosed = issued->bookClosed;
+    receipt.day = m_cnn.serverToday();
     m_cnn.exec(QStringLiteral("INSERT INTO tpx_misc_account (reg_no, name, receipt_no,"
                               " receipt_dt, prd_fr, prd_to, amnt, pnlty, service_fee, usr_cd,"
                               " tax_mode) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, 'L')"),
-               {c.key, c.ownerName, receipt.receiptNo, c.receiptDay, c.registered, c.receiptDay,
+               {c.key, c.ownerName, receipt.receiptNo, receipt.day, c.registered, receipt.day,
                 c.amount, c.penalty, c.serviceFee, user});
     m_cnn.exec(QStringLiteral("UPDATE owner SET tax_opt = 'L' WHERE regn_no = ?"), {c.key});
     tx.commit();
@@ -209,10 +210,14 @@ LifetimeTaxGateway::Found LifetimeTaxGateway::find(const QString &typed)
     const db::Recordset rs = m_cnn.query(
         QStringLiteral("SELECT receipt_no, reg_no, name, receipt_dt, prd_fr, prd_to, amnt,"
                        " pnlty, service_fee, usr_cd, tax_mode FROM tpx_misc_account"
-                       " WHERE receipt_no = ? ORDER BY tax_mode = 'L' DESC LIMIT 1"),
+                       " WHERE receipt_no = ? LIMIT 2"),
         {typed.trimmed()});
     if (rs.isEmpty())
         return f;
+    if (rs.recordCount() > 1) {
+        f.refusal = Refusal::SharedNumber;
+        return f;
+    }
     if (rs.text(QStringLiteral("tax_mode")).trimmed() != QLatin1String("L")) {
         f.refusal = Refusal::NotLifetime;
         return f;
@@ -235,11 +240,15 @@ LifetimeTaxGateway::Refusal LifetimeTaxGateway::cancel(const QString &receiptNo,
                                                        const QString &user)
 {
     db::Transaction tx(m_cnn);
+    // Every receipt of the number is locked: a number that two receipts carry names
+    // neither of them.
     const db::Recordset row = m_cnn.query(
-        QStringLiteral("SELECT ctid::text AS row_id FROM tpx_misc_account"
-                       " WHERE receipt_no = ? AND tax_mode = 'L' LIMIT 1 FOR UPDATE"),
+        QStringLiteral("SELECT ctid::text AS row_id, tax_mode = 'L' AS lifetime"
+                       " FROM tpx_misc_account WHERE receipt_no = ? FOR UPDATE"),
         {receiptNo.trimmed()});
-    if (row.isEmpty())
+    if (row.recordCount() > 1)
+        return Refusal::SharedNumber;
+    if (row.isEmpty() || !row.value(QStringLiteral("lifetime")).toBool())
         return Refusal::NotFound;
     const QString rowId = row.text(QStringLiteral("row_id"));
     m_cnn.exec(QStringLiteral("INSERT INTO tpx_can_tax_arrear (reg_no, receipt_no, receipt_dt,"
@@ -260,8 +269,8 @@ LifetimeTaxGateway::Refusal LifetimeTaxGateway::cancel(const QString &receiptNo,
 QString LifetimeTaxGateway::nextReceiptNumber(const QString &user)
 {
     const std::optional<app::ReceiptBook> book =
-        app::ReceiptBookService(m_cnn, bookRules()).runningBook(user.trimmed());
-    return book ? book->currentNo : QStringLiteral("0");
+        app::ReceiptBookService(m_cnn).runningBook(user.trimmed());
+    return book ? book->currentNumber() : QStringLiteral("0");
 }
 
 } // namespace qeb::tax

@@ -31,6 +31,7 @@ public:
         NoBook,
         NotFound,       ///< cancellation: no such receipt
         NotLifetime,    ///< cancellation: an additional-tax receipt
+        SharedNumber,   ///< cancellation: more than one receipt carries the number
     };
 
     static QString message(Refusal refusal);
@@ -69,7 +70,6 @@ public:
         QString key;
         QString ownerName;
         QDate registered;
-        QDate receiptDay; ///< the server's day of the look-up
         double amount = 0;
         double penalty = 0;
         double serviceFee = 40;
@@ -79,7 +79,8 @@ public:
     struct Receipt
     {
         Refusal refusal = Refusal::None;
-        QString receiptNo; ///< BOOK_NO and the number as stored
+        QString receiptNo; ///< BOOK_NO and the number in the book's width
+        QDate day;         ///< the server's day inside the transaction, which the row carries
         bool bookClosed = false;
     };
 
@@ -104,8 +105,9 @@ public:
     /// The look-up of the vehicle @p key (already padded and trimmed).
     Vehicle lookUp(const QString &key);
     /// Records the receipt, sets the vehicle's tax option to lifetime and takes the next
-    /// number of the cashier's book, in one transaction; the vehicle must still have no
-    /// receipt inside it.
+    /// number of the cashier's book, in one transaction dated by the server's day inside it
+    /// (a look-up before midnight and a save after it give today's receipt); the tax counter
+    /// must still be open and the vehicle must still have no receipt inside it.
     Receipt collect(const Collection &collection);
 
     /// The receipt @p typed (trimmed), accepted when it is a lifetime one.

@@ -19,6 +19,9 @@ QString MiscCancelGateway::message(Refusal refusal)
         return QStringLiteral("Please Insert The Remark !!!");
     case Refusal::NotToday:
         return QStringLiteral("Receipt No. Can't Be Canceled (Not Today's Receipt) !!!");
+    case Refusal::SharedNumber:
+        return QStringLiteral("More than one receipt carries this number: it cannot be"
+                              " cancelled here.");
     }
     return {};
 }
@@ -36,12 +39,15 @@ MiscCancelGateway::Found MiscCancelGateway::lookUp(const QString &typed)
         QStringLiteral("SELECT EXISTS (SELECT 1 FROM tpx_rcpt_block WHERE btrim(rcpt_no) = ?)"
                        " AS blocked, (SELECT arrear_amount FROM tpx_arrear_tax_collection"
                        " WHERE btrim(arrear_rcpt_no) = ? AND cancel IS NULL LIMIT 1) AS total,"
-                       " EXISTS (SELECT 1 FROM tpx_arrear_tax_collection"
+                       " (SELECT count(*) FROM tpx_arrear_tax_collection"
                        " WHERE btrim(arrear_rcpt_no) = ? AND cancel IS NULL) AS live"),
         {number, number, number});
+    const qint64 live = rs.integer(QStringLiteral("live"));
     if (rs.value(QStringLiteral("blocked")).toBool())
         f.refusal = Refusal::Blocked;
-    else if (rs.value(QStringLiteral("live")).toBool()) {
+    else if (live > 1)
+        f.refusal = Refusal::SharedNumber;
+    else if (live == 1) {
         f.refusal = Refusal::None;
         f.total = rs.value(QStringLiteral("total"));
     }
@@ -54,32 +60,35 @@ MiscCancelGateway::Refusal MiscCancelGateway::cancel(const QString &typed, const
     if (remark.trimmed().isEmpty())
         return Refusal::NoRemark;
     db::Transaction tx(m_cnn);
-    const db::Recordset row = m_cnn.query(
-        QStringLiteral("SELECT ctid::text AS row_id FROM tpx_arrear_tax_collection"
-                       " WHERE btrim(arrear_rcpt_no) = ? AND cancel IS NULL"
-                       " AND arrear_dt >= date_trunc('day', localtimestamp)"
+    // Every live receipt of the number is locked: a number that two receipts carry names
+    // neither of them.
+    const db::Recordset live = m_cnn.query(
+        QStringLiteral("SELECT ctid::text AS row_id,"
+                       " arrear_dt >= date_trunc('day', localtimestamp)"
                        " AND arrear_dt < date_trunc('day', localtimestamp) + interval '1 day'"
-                       " AND NOT EXISTS (SELECT 1 FROM tpx_rcpt_block WHERE btrim(rcpt_no) = ?)"
-                       " ORDER BY arrear_rcpt_no LIMIT 1 FOR UPDATE"),
+                       " AS today FROM tpx_arrear_tax_collection"
+                       " WHERE btrim(arrear_rcpt_no) = ? AND cancel IS NULL FOR UPDATE"),
+        {number});
+    const db::Recordset why = m_cnn.query(
+        QStringLiteral("SELECT EXISTS (SELECT 1 FROM tpx_rcpt_block WHERE btrim(rcpt_no) = ?)"
+                       " AS blocked, EXISTS (SELECT 1 FROM tpx_arrear_tax_collection"
+                       " WHERE btrim(arrear_rcpt_no) = ?"
+                       " AND arrear_dt >= date_trunc('day', localtimestamp)"
+                       " AND arrear_dt < date_trunc('day', localtimestamp)"
+                       " + interval '1 day') AS today"),
         {number, number});
-    if (row.isEmpty()) {
-        tx.rollback();
-        const db::Recordset why = m_cnn.query(
-            QStringLiteral("SELECT EXISTS (SELECT 1 FROM tpx_rcpt_block WHERE btrim(rcpt_no) = ?)"
-                           " AS blocked, EXISTS (SELECT 1 FROM tpx_arrear_tax_collection"
-                           " WHERE btrim(arrear_rcpt_no) = ?"
-                           " AND arrear_dt >= date_trunc('day', localtimestamp)"
-                           " AND arrear_dt < date_trunc('day', localtimestamp)"
-                           " + interval '1 day') AS today"),
-            {number, number});
-        if (why.value(QStringLiteral("blocked")).toBool())
-            return Refusal::Blocked;
-        return why.value(QStringLiteral("today")).toBool() ? Refusal::NotFound
-                                                           : Refusal::NotToday;
-    }
-    m_cnn.exec(QStringLiteral("UPDATE tpx_arrear_tax_collection SET cancel = 'C', remarks = ?"
-                              " WHERE ctid = ?::tid AND cancel IS NULL"),
-               {remark.trimmed(), row.text(QStringLiteral("row_id"))});
+    if (why.value(QStringLiteral("blocked")).toBool())
+        return Refusal::Blocked;
+    if (live.recordCount() > 1)
+        return Refusal::SharedNumber;
+    if (live.isEmpty() || !live.value(QStringLiteral("today")).toBool())
+        return why.value(QStringLiteral("today")).toBool() ? Refusal::NotFound : Refusal::NotToday;
+    const int touched = m_cnn.exec(
+        QStringLiteral("UPDATE tpx_arrear_tax_collection SET cancel = 'C', remarks = ?"
+                       " WHERE ctid = ?::tid AND cancel IS NULL"),
+        {remark.trimmed(), live.text(QStringLiteral("row_id"))});
+    if (touched != 1)
+        return Refusal::NotFound;
     tx.commit();
     return Refusal::None;
 }

@@ -21,6 +21,7 @@ public:
         NotFound, ///< no such live receipt (or cancelled already)
         NoRemark,
         NotToday,
+        SharedNumber, ///< more than one live receipt carries the number
     };
     static QString message(Refusal refusal);
 

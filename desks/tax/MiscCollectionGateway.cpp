@@ -1,20 +1,17 @@
 // SPDX-License-Identifier: LicenseRef-QEB
 #include "desks/tax/MiscCollectionGateway.h"
 
+#include "app/AmountColumn.h"
+#include "app/CounterSwitches.h"
 #include "app/ReceiptBookService.h"
 #include "platform/db/Connection.h"
 #include "platform/db/Transaction.h"
 
+#include <algorithm>
+
 namespace qeb::tax {
 
 namespace {
-
-app::ReceiptBookRules bookRules()
-{
-    app::ReceiptBookRules rules;
-    rules.padding = app::ReceiptBookRules::Padding::None;
-    return rules;
-}
 
 const QString kPostalFee = QStringLiteral("Postal Fee");
 
@@ -113,6 +110,16 @@ MiscCollectionGateway::MiscCollectionGateway(db::Connection &connection)
 {
 }
 
+int MiscCollectionGateway::amountDigits()
+{
+    return std::min(app::AmountColumn::of(m_cnn, QStringLiteral("tpx_arrear_tax_collection"),
+                                          QStringLiteral("feeamount"))
+                        .wholeDigits(),
+                    app::AmountColumn::of(m_cnn, QStringLiteral("tpx_arrear_tax_collection"),
+                                          QStringLiteral("fineamount"))
+                        .wholeDigits());
+}
+
 QStringList MiscCollectionGateway::departments()
 {
     QStringList list;
@@ -154,8 +161,8 @@ QString MiscCollectionGateway::ownerName(const QString &key)
 QString MiscCollectionGateway::currentNumber(const QString &user)
 {
     const std::optional<app::ReceiptBook> book =
-        app::ReceiptBookService(m_cnn, bookRules()).runningBook(user.trimmed());
-    return book ? book->currentNo : QString();
+        app::ReceiptBookService(m_cnn).runningBook(user.trimmed());
+    return book ? book->currentNumber() : QString();
 }
 
 MiscCollectionGateway::Receipt MiscCollectionGateway::generate(const Collection &c)
@@ -163,14 +170,23 @@ MiscCollectionGateway::Receipt MiscCollectionGateway::generate(const Collection 
     Receipt receipt;
     const QString user = c.user.trimmed();
     db::Transaction tx(m_cnn);
+    // Both counters may have been closed since the window checked them.
+    app::CounterSwitches switches(m_cnn);
+    if (!switches.isOpen(app::CounterSwitch::Fee, app::OpenWhen::ExactlyY)) {
+        receipt.refusal = Refusal::FeeCounterClosed;
+        return receipt;
+    }
+    if (!switches.isOpen(app::CounterSwitch::Tax, app::OpenWhen::ExactlyY)) {
+        receipt.refusal = Refusal::TaxCounterClosed;
+        return receipt;
+    }
     const std::optional<app::IssuedReceipt> issued =
-        app::ReceiptBookService(m_cnn, bookRules()).take(user);
+        app::ReceiptBookService(m_cnn).take(user);
     if (!issued) {
         receipt.refusal = Refusal::NoBook;
         return receipt;
     }
-    // Stored data relies on the number without its leading zeros.
-    receipt.receiptNo = issued->plainReceiptNo();
+    receipt.receiptNo = issued->receiptNo();
     receipt.bookClosed = issued->bookClosed;
     const QString headNo = c.headNo.trimmed();
     m_cnn.exec(QStringLiteral("INSERT INTO tpx_arrear_tax_collection (arrear_rcpt_no,"

@@ -91,6 +91,9 @@ public:
 
     explicit MiscCollectionGateway(db::Connection &connection);
 
+    /// The digits the amount and fine boxes take: those before the point of their columns.
+    int amountDigits();
+
     QStringList departments();
     QStringList heads(const QString &department);
     /// The head's number, empty when the head is unknown.

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: LicenseRef-QEB
 #include "desks/tax/TaxArrearDeskGateway.h"
 
+#include "app/CounterSwitches.h"
 #include "app/NumberText.h"
 #include "app/RecordsetHelpers.h"
 #include "app/ReceiptBookService.h"
@@ -15,13 +16,9 @@ namespace qeb::tax {
 
 namespace {
 
-app::ReceiptBookRules bookRules()
-{
-    app::ReceiptBookRules rules;
-    rules.padding = app::ReceiptBookRules::Padding::None;
-    rules.closing = app::ReceiptBookRules::Closing::AfterLastNumber;
-    return rules;
-}
+/// Of a vehicle's several cases, the unpaid ones first, the earliest period first.
+constexpr char kCaseOrder[] = "coalesce(btrim(switch), '') = 'P', tax_fr NULLS LAST,"
+                              " tax_to NULLS LAST, ctid";
 
 /// The owner's column a basis letter names; empty for any other letter.
 QString attributeColumn(const QString &basis)
@@ -94,10 +91,11 @@ TaxArrearDeskGateway::Arrear TaxArrearDeskGateway::lookUp(const QString &typed)
 {
     Arrear a;
     a.regNo = typed.trimmed();
-    const db::Recordset arrear =
-        m_cnn.query(QStringLiteral("SELECT switch, tax_fr, tax_to, veh_cd FROM tpx_tax_arrear"
-                                   " WHERE reg_no = ? LIMIT 1"),
-                    {a.regNo});
+    const db::Recordset arrear = m_cnn.query(
+        QStringLiteral("SELECT switch, tax_fr, tax_to, veh_cd FROM tpx_tax_arrear"
+                       " WHERE reg_no = ? ORDER BY %1 LIMIT 1")
+            .arg(QLatin1String(kCaseOrder)),
+        {a.regNo});
     if (arrear.isEmpty()) {
         a.refusal = Refusal::NotDue;
         return a;
@@ -186,12 +184,25 @@ TaxArrearDeskGateway::Receipt TaxArrearDeskGateway::collect(const Collection &co
     const QString user = collection.user.trimmed();
 
     db::Transaction tx(m_cnn);
+    // The counter may have been closed since the window checked it.
+    if (!app::CounterSwitches(m_cnn).isOpen(app::CounterSwitch::Tax, app::OpenWhen::ExactlyY)) {
+        receipt.refusal = Refusal::CounterClosed;
+        return receipt;
+    }
     // The case is locked first: a second desk collecting it waits here and
-    // then finds it paid.
-    const db::Recordset arrear = m_cnn.query(
-        QStringLiteral("SELECT ctid::text AS row_id, switch FROM tpx_tax_arrear"
-                       " WHERE reg_no = ? LIMIT 1 FOR UPDATE"),
-        {regNo});
+    // then finds it paid. The case shown is paid, never another of the vehicle.
+    QString sql = QStringLiteral("SELECT ctid::text AS row_id, switch FROM tpx_tax_arrear"
+                                 " WHERE reg_no = ?");
+    db::Params params{regNo};
+    if (collection.shown) {
+        sql += QStringLiteral(" AND CAST(tax_fr AS date) IS NOT DISTINCT FROM CAST(? AS date)"
+                              " AND CAST(tax_to AS date) IS NOT DISTINCT FROM CAST(? AS date)"
+                              " AND nullif(btrim(veh_cd), '') IS NOT DISTINCT FROM ?");
+        params << collection.shown->taxFrom << collection.shown->taxTo
+               << (collection.shown->vehCd.isEmpty() ? QVariant() : collection.shown->vehCd);
+    }
+    sql += QStringLiteral(" ORDER BY %1 LIMIT 1 FOR UPDATE").arg(QLatin1String(kCaseOrder));
+    const db::Recordset arrear = m_cnn.query(sql, params);
     if (arrear.isEmpty()) {
         receipt.refusal = Refusal::NotDue;
         return receipt;
@@ -202,7 +213,7 @@ TaxArrearDeskGateway::Receipt TaxArrearDeskGateway::collect(const Collection &co
     }
 
     const std::optional<app::IssuedReceipt> issued =
-        app::ReceiptBookService(m_cnn, bookRules()).take(user);
+        app::ReceiptBookService(m_cnn).take(user);
     if (!issued) {
         receipt.refusal = Refusal::NoBook;
         return receipt;
@@ -231,8 +242,8 @@ TaxArrearDeskGateway::Receipt TaxArrearDeskGateway::collect(const Collection &co
 QString TaxArrearDeskGateway::nextReceiptNumber(const QString &user)
 {
     const std::optional<app::ReceiptBook> book =
-        app::ReceiptBookService(m_cnn, bookRules()).runningBook(user.trimmed());
-    return book ? book->currentNo : QStringLiteral("0");
+        app::ReceiptBookService(m_cnn).runningBook(user.trimmed());
+    return book ? book->currentNumber() : QStringLiteral("0");
 }
 
 } // namespace qeb::tax

@@ -1,8 +1,12 @@
 // SPDX-License-Identifier: LicenseRef-QEB
 #pragma once
 
+#include "app/ArrearReceiptNo.h"
+
 #include <QDate>
 #include <QString>
+
+#include <optional>
 
 namespace qeb::db {
 class Connection;
@@ -39,6 +43,15 @@ public:
     /// before the start counts none.
     static int weeksCharged(const QDate &taxTo);
 
+    /// Which of a vehicle's listed cases: a vehicle may be listed for several periods.
+    struct CaseKey
+    {
+        QString regNo;
+        QDate taxFrom;
+        QDate taxTo;
+        QString vehCd;
+    };
+
     /// A listed case as the desk shows it.
     struct Arrear
     {
@@ -55,6 +68,9 @@ public:
         double rate = 0;
         int weeks = 0;
         double amount = 0;
+
+        /// The case shown, for the collection to pay exactly it.
+        CaseKey key() const { return {regNo, taxFrom, taxTo, vehCd}; }
     };
 
     /// What the cashier collects.
@@ -65,28 +81,33 @@ public:
         double penalty = 0;
         double serviceFee = 40;
         QString user;
+        /// The case the desk showed; without it, the case the look-up shows.
+        std::optional<CaseKey> shown = std::nullopt;
     };
 
     /// How a collection ended; nothing is written unless refusal is None.
     struct Receipt
     {
         Refusal refusal = Refusal::None;
-        QString receiptNo; ///< BOOK_NO and the number as stored, on the case row
-        QString number;    ///< the book's number as stored (0457)
+        QString receiptNo; ///< BOOK_NO and the number in the book's width, on the case row
+        QString number;    ///< the book's number in its width (0457)
         bool bookClosed = false;
 
-        /// The number the paper shows.
-        QString printedNo() const { return QStringLiteral("GA") + number; }
+        /// The number the paper shows: the stored text behind the printed mark, so a
+        /// clerk can type it into the receipt check.
+        QString printedNo() const { return app::arrearPrintedNo(receiptNo); }
     };
 
     explicit TaxArrearDeskGateway(db::Connection &connection);
 
-    /// The case of a typed registration number with everything the desk shows.
+    /// The case of a typed registration number with everything the desk shows: of several
+    /// cases of the vehicle, the unpaid one of the earliest period.
     Arrear lookUp(const QString &typed);
 
     /// Marks the case paid, clears its first arrear complaint and takes the next
     /// number of the cashier's book, in one transaction. The case must still be
-    /// unpaid inside it (another desk may have collected it meanwhile).
+    /// unpaid inside it (another desk may have collected it meanwhile), and the tax
+    /// counter still open.
     Receipt collect(const Collection &collection);
 
     /// The next number of @p user's running book as stored, "0" without one.

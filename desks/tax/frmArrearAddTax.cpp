@@ -6,7 +6,7 @@
 #include "app/Guarded.h"
 #include "app/NumberText.h"
 #include "app/PrintOutcome.h"
-#include "vehiclerecord/tax/CounterFlags.h"
+#include "app/CounterSwitches.h"
 #include "app/RecordsetHelpers.h"
 #include "desks/tax/AdditionalArrearGateway.h"
 #include "desks/tax/LifetimeTaxGateway.h"
@@ -152,7 +152,7 @@ bool frmArrearAddTax::check()
 
 void frmArrearAddTax::print()
 {
-    vehiclerecord::refreshCounterFlags();
+    app::refreshCounterFlags();
     if (!app::globals().blnTaxCounterOpen) {
         refuse(Refusal::CounterClosed);
         return;

@@ -6,7 +6,7 @@
 #include "app/Guarded.h"
 #include "app/NumberText.h"
 #include "app/PrintOutcome.h"
-#include "vehiclerecord/tax/CounterFlags.h"
+#include "app/CounterSwitches.h"
 #include "app/RecordsetHelpers.h"
 #include "desks/tax/TaxArrearReceiptPrinter.h"
 #include "desks/tax/TaxWindowKeys.h"
@@ -174,7 +174,7 @@ bool frmArrearTax::lookUp()
 
 void frmArrearTax::print()
 {
-    vehiclerecord::refreshCounterFlags();
+    app::refreshCounterFlags();
     if (!app::globals().blnTaxCounterOpen) {
         ui::Messages::information(TaxArrearDeskGateway::message(Refusal::CounterClosed));
         return;
@@ -184,7 +184,7 @@ void frmArrearTax::print()
     const QString serviceCharge = QString::number(app::globals().intServiceCharge);
     const TaxArrearDeskGateway::Receipt receipt = TaxArrearDeskGateway(cnn).collect(
         {regNo, app::leadingNumber(m_text3->text()), app::leadingNumber(m_text11->text()),
-         app::leadingNumber(serviceCharge), app::globals().strCurrentUser});
+         app::leadingNumber(serviceCharge), app::globals().strCurrentUser, m_arrear.key()});
     if (receipt.refusal != Refusal::None) {
         ui::Messages::information(TaxArrearDeskGateway::message(receipt.refusal));
         // Collected elsewhere meanwhile, or gone: the shown case no longer stands.

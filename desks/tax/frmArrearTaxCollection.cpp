@@ -5,7 +5,7 @@
 #include "app/Guarded.h"
 #include "app/NumberText.h"
 #include "app/PrintOutcome.h"
-#include "vehiclerecord/tax/CounterFlags.h"
+#include "app/CounterSwitches.h"
 #include "app/RecordsetHelpers.h"
 #include "desks/tax/MiscCollectionGateway.h"
 #include "desks/tax/RegistrationKey.h"
@@ -94,6 +94,12 @@ frmArrearTaxCollection::frmArrearTaxCollection(QWidget *parent)
     ui::makeDigitsOnly(m_txtAmount);
     m_fine = ui::named(new QLineEdit(m_frame1), QStringLiteral("FINE"));
     ui::makeDigitsOnly(m_fine);
+    // No more digits than the amounts the table holds.
+    app::guarded([this] {
+        const int digits = MiscCollectionGateway(db::cnnMain()).amountDigits();
+        m_txtAmount->setMaxLength(digits);
+        m_fine->setMaxLength(digits);
+    });
     m_sfee = ui::named(new QLineEdit(m_frame1), QStringLiteral("sfee"));
     m_pFee = ui::named(new QLineEdit(m_frame1), QStringLiteral("pFee"));
     m_gt = ui::named(new QLineEdit(m_frame1), QStringLiteral("gt"));
@@ -312,7 +318,7 @@ void frmArrearTaxCollection::generate()
         }
         return;
     }
-    vehiclerecord::refreshCounterFlags();
+    app::refreshCounterFlags();
     if (!app::globals().blnFeeCounterOpen || !app::globals().blnTaxCounterOpen) {
         ui::Messages::information(MiscCollectionGateway::message(
             !app::globals().blnFeeCounterOpen ? Refusal::FeeCounterClosed

@@ -6,7 +6,7 @@
 #include "app/Guarded.h"
 #include "app/NumberText.h"
 #include "app/PrintOutcome.h"
-#include "vehiclerecord/tax/CounterFlags.h"
+#include "app/CounterSwitches.h"
 #include "app/RecordsetHelpers.h"
 #include "desks/tax/RegistrationKey.h"
 #include "desks/tax/TaxCollectionReceipts.h"
@@ -155,7 +155,7 @@ void frmLifetimeTax2Wheelers::lookUp()
 
 void frmLifetimeTax2Wheelers::save()
 {
-    vehiclerecord::refreshCounterFlags();
+    app::refreshCounterFlags();
     if (!app::globals().blnTaxCounterOpen) {
         ui::Messages::information(LifetimeTaxGateway::message(Refusal::CounterNotOpened));
         return;
@@ -165,8 +165,8 @@ void frmLifetimeTax2Wheelers::save()
     const LifetimeTaxGateway::Vehicle v = m_vehicle;
     const QString serviceFee = m_txtServiceFee->text();
     const LifetimeTaxGateway::Receipt receipt = LifetimeTaxGateway(db::cnnMain()).collect(
-        {v.key, v.ownerName, v.registered, v.now.date(), v.amount, v.penalty,
-         app::leadingNumber(serviceFee), m_txtUser->text()});
+        {v.key, v.ownerName, v.registered, v.amount, v.penalty, app::leadingNumber(serviceFee),
+         m_txtUser->text()});
     if (receipt.refusal != Refusal::None) {
         ui::Messages::information(LifetimeTaxGateway::message(receipt.refusal));
         if (receipt.refusal == Refusal::AlreadyPaid)
@@ -174,9 +174,10 @@ void frmLifetimeTax2Wheelers::save()
         return;
     }
     m_txtSeq->setText(receipt.receiptNo);
+    m_txtCurrDT->setText(app::toDayText(receipt.day));
     ui::Messages::information(QStringLiteral("Regn. No ") + v.key + QStringLiteral(" Successfully Updated"),
                               QStringLiteral("Success"));
-    const receipts::LifetimeValues values{receipt.receiptNo, v.now.date(), v.key,
+    const receipts::LifetimeValues values{receipt.receiptNo, receipt.day, v.key,
                                           m_txtAmount->text(),
                                           QStringLiteral("LIFETIME TAX ARREAR"),
                                           QString::number(app::globals().intServiceCharge),

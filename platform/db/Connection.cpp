@@ -3,6 +3,7 @@
 
 #include "platform/db/DbError.h"
 #include "platform/db/PgValues.h"
+#include "platform/db/StatementLog.h"
 
 #include <QHash>
 
@@ -63,6 +64,19 @@ bool looksUnreachable(const QString &text)
     return false;
 }
 
+/// An error by which the server ends the session: it is shutting down, restarting or was
+/// told to end it, or the connection itself failed. The client library hands this error
+/// over before it notices that the connection is gone.
+bool endsSession(const PGresult *r)
+{
+    const char *state = PQresultErrorField(r, PG_DIAG_SQLSTATE);
+    const QByteArray code = state ? QByteArray(state) : QByteArray();
+    if (code == "57P01" || code == "57P02" || code == "57P03" || code.startsWith("08"))
+        return true;
+    const char *severity = PQresultErrorField(r, PG_DIAG_SEVERITY_NONLOCALIZED);
+    return severity && (qstrcmp(severity, "FATAL") == 0 || qstrcmp(severity, "PANIC") == 0);
+}
+
 bool isDataStatement(const QString &keyword)
 {
     return keyword == QLatin1String("SELECT") || keyword == QLatin1String("INSERT")
@@ -87,30 +101,11 @@ bool changesNothing(const QString &sql)
 Recordset toRecordset(const PGresult *r)
 {
     const int columns = PQnfields(r);
-    const int count = PQntuples(r);
     QStringList fields;
     fields.reserve(columns);
-    std::vector<Oid> types(static_cast<size_t>(columns));
-    std::vector<QMetaType> metaTypes(static_cast<size_t>(columns));
-    for (int c = 0; c < columns; ++c) {
+    for (int c = 0; c < columns; ++c)
         fields << QString::fromUtf8(PQfname(r, c));
-        types[size_t(c)] = PQftype(r, c);
-        metaTypes[size_t(c)] = pg::metaTypeOf(types[size_t(c)]);
-    }
-    QVector<Recordset::Row> rows;
-    rows.reserve(count);
-    for (int i = 0; i < count; ++i) {
-        Recordset::Row row(columns);
-        for (int c = 0; c < columns; ++c) {
-            if (PQgetisnull(r, i, c))
-                row[c] = QVariant(metaTypes[size_t(c)], nullptr);
-            else
-                row[c] = pg::fromText(PQgetvalue(r, i, c), PQgetlength(r, i, c),
-                                      types[size_t(c)]);
-        }
-        rows.push_back(std::move(row));
-    }
-    return Recordset(std::move(fields), std::move(rows));
+    return Recordset(std::move(fields), pg::readRows(r));
 }
 
 } // namespace
@@ -176,6 +171,7 @@ public:
         m_pg = nullptr;
         m_statements.clear();
         m_prepared = 0;
+        m_ended = false;
     }
 
     /// Forgets the password once nothing may open the connection again.
@@ -193,7 +189,7 @@ public:
                     : QStringLiteral("The connection could not be created.");
     }
 
-    bool isBroken() const { return !m_pg || PQstatus(m_pg) != CONNECTION_OK; }
+    bool isBroken() const { return !m_pg || m_ended || PQstatus(m_pg) != CONNECTION_OK; }
 
     /// Reads what the server sent while the connection was idle, so a connection it ended
     /// (idle kill, restart) is known to be broken before a statement is sent on it.
@@ -325,6 +321,11 @@ private:
         if (!out.sqlState.isEmpty())
             text += QLatin1Char('(') + QString::fromLatin1(out.sqlState) + QLatin1Char(')');
         out.error = text.trimmed();
+        if (r && endsSession(r)) {
+            // The status may still read OK: nothing more may be sent on this session.
+            m_ended = true;
+            out.lost = true;
+        }
     }
 
     /// A statement without values in the simple protocol, which also allows several
@@ -445,6 +446,7 @@ private:
     }
 
     PGconn *m_pg = nullptr;
+    bool m_ended = false; ///< the server said it ends the session
     std::vector<QByteArray> m_keys;
     std::vector<QByteArray> m_values;
     QHash<QString, Statement> m_statements;
@@ -534,6 +536,9 @@ Recordset Connection::run(const QString &sql, const Params &params, bool wantRow
         throw DbError(QStringLiteral("The connection is not open."), sql);
     if (m_tracer)
         m_tracer(sql, params);
+    StatementLog *const log = StatementLog::current();
+    if (log)
+        log->sent(sql, params);
     ++m_statements;
     if (m_lostInTransaction)
         failLost(sql, false);
@@ -562,6 +567,8 @@ Recordset Connection::run(const QString &sql, const Params &params, bool wantRow
     }
     if (!out.error.isEmpty())
         throw DbError(out.error, sql);
+    if (log)
+        log->answered(out.rows.get());
 
     if (affected)
         *affected = out.affected;

@@ -36,8 +36,9 @@ enum class OpenStatus {
 /// contract instead: it never throws and gives a closed recordset whose first
 /// use reports the failure.
 ///
-/// A connection the server dropped (restart, network fault, idle kill) is opened again
-/// with the same settings by the next statement outside a transaction. Inside a
+/// A connection the server dropped (restart, network fault, idle kill, also a session it
+/// ends while a statement runs) is opened again with the same settings by the next
+/// statement outside a transaction; a read cut short that way is sent again. Inside a
 /// transaction the loss fails that statement and every later one until the transaction
 /// is rolled back: the server has already undone the work.
 class Connection

@@ -17,4 +17,12 @@ void lockKey(Connection &connection, const QString &key)
         {key});
 }
 
+void lockKeys(Connection &connection, QStringList keys)
+{
+    keys.sort();
+    keys.removeDuplicates();
+    for (const QString &key : keys)
+        lockKey(connection, key);
+}
+
 } // namespace qeb::db

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
 
 namespace qeb::db {
 
@@ -14,5 +15,12 @@ class Connection;
  * what the key guards.
  */
 void lockKey(Connection &connection, const QString &key);
+
+/**
+ * @brief lockKey() for each of @p keys, in one order whatever the order given (sorted, each
+ * once): two transactions locking the same keys typed in opposite orders wait for each other
+ * instead of deadlocking.
+ */
+void lockKeys(Connection &connection, QStringList keys);
 
 } // namespace qeb::db

@@ -3,11 +3,15 @@
 
 #include <QDate>
 #include <QDateTime>
+#include <QHash>
 #include <QLocale>
 #include <QTime>
 
+#include <charconv>
 #include <cmath>
+#include <cstring>
 #include <libpq-fe.h>
+#include <vector>
 
 namespace qeb::db::pg {
 
@@ -210,6 +214,218 @@ QVariant fromText(const char *text, int length, unsigned int oid)
     default:
         return QVariant(QString::fromUtf8(text, length));
     }
+}
+
+namespace {
+
+/// The number of @p count digits at @p text, or -1 when one is not a digit.
+int digitsAt(const char *text, int count)
+{
+    int value = 0;
+    for (int i = 0; i < count; ++i) {
+        const unsigned digit = unsigned(text[i]) - unsigned('0');
+        if (digit > 9)
+            return -1;
+        value = value * 10 + int(digit);
+    }
+    return value;
+}
+
+/// "yyyy-MM-dd" as the server writes a day in ISO style; an invalid date for anything else.
+QDate isoDay(const char *t)
+{
+    if (t[4] != '-' || t[7] != '-')
+        return {};
+    const int year = digitsAt(t, 4);
+    const int month = digitsAt(t + 5, 2);
+    const int day = digitsAt(t + 8, 2);
+    if (year <= 0 || month < 0 || day < 0)
+        return {};
+    return QDate(year, month, day);
+}
+
+/// "yyyy-MM-dd HH:mm:ss" with up to three digits of a second's fraction; an invalid time
+/// for anything else (zones, finer fractions, BC), which the general parser reads.
+QDateTime isoStamp(const char *t, int length)
+{
+    if (length < 19 || length == 20 || length > 23 || t[10] != ' ' || t[13] != ':'
+        || t[16] != ':' || (length > 19 && t[19] != '.'))
+        return {};
+    const QDate day = isoDay(t);
+    const int hour = digitsAt(t + 11, 2);
+    const int minute = digitsAt(t + 14, 2);
+    const int second = digitsAt(t + 17, 2);
+    int msec = 0;
+    if (length > 20) {
+        const int fraction = digitsAt(t + 20, length - 20);
+        if (fraction < 0)
+            return {};
+        msec = fraction * (length == 21 ? 100 : length == 22 ? 10 : 1);
+    }
+    if (!day.isValid() || hour < 0 || minute < 0 || second < 0
+        || !QTime::isValid(hour, minute, second, msec))
+        return {};
+    return QDateTime(day, QTime(hour, minute, second, msec));
+}
+
+template <typename T>
+bool wholeNumber(const char *text, int length, T *value)
+{
+    const auto [end, error] = std::from_chars(text, text + length, *value);
+    return error == std::errc() && end == text + length;
+}
+
+/// Reads the fields of one result column as fromText() does, the way to read them chosen once
+/// from the column's type. The forms the server writes (digits, ISO days and times) are read
+/// straight from the text; anything else goes the general way.
+class ColumnReader
+{
+public:
+    explicit ColumnReader(Oid oid)
+        : m_oid(oid)
+        , m_null(metaTypeOf(oid), nullptr)
+    {
+        switch (oid) {
+        case kBool: m_kind = Kind::Bool; break;
+        case kInt2:
+        case kInt4: m_kind = Kind::Int; break;
+        case kInt8: m_kind = Kind::LongLong; break;
+        case kNumeric:
+        case kFloat4:
+        case kFloat8: m_kind = Kind::Double; break;
+        case kDate: m_kind = Kind::Date; break;
+        case kTimestamp:
+            m_kind = Kind::DateTime;
+            m_remembered.resize(kRemembered);
+            break;
+        default:
+            m_kind = metaTypeOf(oid).id() == QMetaType::QString ? Kind::Text : Kind::Other;
+            break;
+        }
+    }
+
+    /// The column's NULL: a null value of its type.
+    const QVariant &null() const { return m_null; }
+
+    /// Whether a field equal to the one above it is better shared than read again.
+    bool sharesEqualFields() const
+    {
+        return m_kind == Kind::Text || m_kind == Kind::Date || m_kind == Kind::DateTime;
+    }
+
+    QVariant read(const char *text, int length)
+    {
+        if (m_kind != Kind::DateTime || length > kRememberedLength)
+            return decode(text, length);
+        // Making a local time asks the C library for the zone's offset, which costs far
+        // more than the lookup; periods, days and midnights recur down a column.
+        Remembered &slot = m_remembered[qHash(QByteArrayView(text, length)) % kRemembered];
+        if (slot.length != length || std::memcmp(slot.text, text, size_t(length)) != 0) {
+            slot.value = decode(text, length);
+            std::memcpy(slot.text, text, size_t(length));
+            slot.length = length;
+        }
+        return slot.value;
+    }
+
+private:
+    enum class Kind { Bool, Int, LongLong, Double, Date, DateTime, Text, Other };
+
+    static constexpr size_t kRemembered = 64;
+    static constexpr int kRememberedLength = 32;
+
+    struct Remembered
+    {
+        char text[kRememberedLength];
+        int length = -1;
+        QVariant value;
+    };
+
+    QVariant decode(const char *text, int length) const
+    {
+        switch (m_kind) {
+        case Kind::Bool:
+            return QVariant(length > 0 && text[0] == 't');
+        case Kind::Int: {
+            int value = 0;
+            if (wholeNumber(text, length, &value))
+                return QVariant(value);
+            break;
+        }
+        case Kind::LongLong: {
+            qint64 value = 0;
+            if (wholeNumber(text, length, &value))
+                return QVariant(value);
+            break;
+        }
+        case Kind::Double: {
+            double value = 0;
+            if (wholeNumber(text, length, &value))
+                return QVariant(value);
+            break;
+        }
+        case Kind::Date:
+            if (length == 10) {
+                const QDate day = isoDay(text);
+                if (day.isValid())
+                    return QVariant(day);
+            }
+            break;
+        case Kind::DateTime: {
+            const QDateTime stamp = isoStamp(text, length);
+            if (stamp.isValid())
+                return QVariant(stamp);
+            break;
+        }
+        case Kind::Text:
+            return QVariant(QString::fromUtf8(text, length));
+        case Kind::Other:
+            break;
+        }
+        return fromText(text, length, m_oid);
+    }
+
+    Oid m_oid;
+    Kind m_kind;
+    QVariant m_null;
+    std::vector<Remembered> m_remembered;
+};
+
+} // namespace
+
+QVector<QVector<QVariant>> readRows(const pg_result *result)
+{
+    const int columns = PQnfields(result);
+    const int count = PQntuples(result);
+    std::vector<ColumnReader> readers;
+    readers.reserve(size_t(columns));
+    for (int c = 0; c < columns; ++c)
+        readers.emplace_back(PQftype(result, c));
+    QVector<QVector<QVariant>> rows;
+    rows.reserve(count);
+    for (int i = 0; i < count; ++i) {
+        QVector<QVariant> row;
+        row.reserve(columns);
+        for (int c = 0; c < columns; ++c) {
+            ColumnReader &reader = readers[size_t(c)];
+            if (PQgetisnull(result, i, c)) {
+                row.append(reader.null());
+                continue;
+            }
+            const char *text = PQgetvalue(result, i, c);
+            const int length = PQgetlength(result, i, c);
+            // A field equal to the one above shares its value: a run of one code costs no
+            // text of its own per row.
+            if (i > 0 && reader.sharesEqualFields() && !PQgetisnull(result, i - 1, c)
+                && PQgetlength(result, i - 1, c) == length
+                && std::memcmp(PQgetvalue(result, i - 1, c), text, size_t(length)) == 0)
+                row.append(rows.constLast().at(c));
+            else
+                row.append(reader.read(text, length));
+        }
+        rows.push_back(std::move(row));
+    }
+    return rows;
 }
 
 QString replacePlaceholders(const QString &sql, const std::function<QString(int)> &replacement)

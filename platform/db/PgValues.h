@@ -9,9 +9,12 @@
 #include <QString>
 #include <QVariant>
 #include <QVariantList>
+#include <QVector>
 
 #include <functional>
 #include <vector>
+
+struct pg_result;
 
 namespace qeb::db::pg {
 
@@ -40,6 +43,11 @@ QMetaType metaTypeOf(unsigned int oid);
 
 /// A non-null field in the server's text form as a value of metaTypeOf(@p oid).
 QVariant fromText(const char *text, int length, unsigned int oid);
+
+/// Every row of a result in the server's text form as values, each field as fromText() reads
+/// it and a NULL as a null value of its column's type. The way to read a column is chosen once
+/// for the column, and equal fields down a column share one value.
+QVector<QVector<QVariant>> readRows(const pg_result *result);
 
 /// @p sql with each ? outside quotes replaced by @p replacement of its index (from 0).
 QString replacePlaceholders(const QString &sql, const std::function<QString(int)> &replacement);

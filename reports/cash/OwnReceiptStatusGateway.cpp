@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: LicenseRef-QEB
 #include "reports/cash/OwnReceiptStatusGateway.h"
 
+#include "app/ArrearReceiptNo.h"
 #include "app/ValueText.h"
 #include "platform/db/Connection.h"
 
@@ -13,6 +14,9 @@ namespace {
 struct Table
 {
     const char *select; ///< regn, purpose, amount, status, stamp, cashier; one ? for the number
+    /// The arrear tax receipt prints its text behind a mark: the select takes the typed
+    /// text, the text behind the mark and the typed text again.
+    bool printedForm = false;
 };
 
 const Table kTables[] = {
@@ -50,7 +54,8 @@ const Table kTables[] = {
     {"SELECT reg_no AS regn, 'Tax Arrear' AS purpose,"
      " trim_scale(coalesce(amount, 0) + coalesce(penelty, 0))::text AS amount,"
      " '' AS status, receipt_dt AS stamp, '' AS cashier"
-     " FROM tpx_tax_arrear WHERE receipt_no = ? LIMIT 1"},
+     " FROM tpx_tax_arrear WHERE receipt_no IN (?, ?) ORDER BY receipt_no = ? DESC LIMIT 1",
+     true},
 };
 
 } // namespace
@@ -64,7 +69,11 @@ std::optional<OwnReceiptStatus> OwnReceiptStatusGateway::find(const QString &rec
 {
     const QString number = receiptNo.trimmed();
     for (const Table &table : kTables) {
-        const db::Recordset row = m_cnn.query(QString::fromLatin1(table.select), {number});
+        const QStringList forms = app::arrearReceiptForms(number);
+        const db::Params params = table.printedForm
+                                      ? db::Params{forms.first(), forms.last(), forms.first()}
+                                      : db::Params{number};
+        const db::Recordset row = m_cnn.query(QString::fromLatin1(table.select), params);
         if (row.isEmpty())
             continue;
         OwnReceiptStatus s;

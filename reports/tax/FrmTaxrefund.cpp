@@ -71,6 +71,8 @@ FrmTaxrefund::FrmTaxrefund(QWidget *parent)
     m_txtOrderBy = ui::addRowBox(order, 2, QStringLiteral("txtOrderBy"), QStringLiteral("ORDER BY :"));
     ui::makeUpperCase(m_txtOrderBy);
     m_txtAmt = ui::addRowBox(order, 3, QStringLiteral("txtAmt"), QStringLiteral("REFUND AMOUNT :"));
+    // No longer than the amount the table can hold.
+    app::guarded([this] { m_txtAmt->setMaxLength(TaxRefundGateway(db::cnnMain()).amountLength()); });
     layout->addWidget(orderFrame);
 
     auto *cmdSave = ui::addButton(this, QStringLiteral("cmdSave"), QStringLiteral("&SAVE"));
@@ -169,12 +171,19 @@ void FrmTaxrefund::save()
     order.stateCode = app::globals().strStateCode;
     order.rtoCode = app::globals().intRtoCode;
     bool saved = false;
+    TaxRefundGateway::Refusal refusal = TaxRefundGateway::Refusal::None;
     app::guarded([&] {
-        TaxRefundGateway(db::cnnMain()).save(order);
+        refusal = TaxRefundGateway(db::cnnMain()).save(order);
         saved = true;
     });
     if (!saved)
         return;
+    if (refusal != TaxRefundGateway::Refusal::None) {
+        QWidget *focus = refusal == TaxRefundGateway::Refusal::BadAmount     ? m_txtAmt
+                         : refusal == TaxRefundGateway::Refusal::FutureOrder ? m_txtOrderDt
+                                                                              : m_txtOrderNo;
+        return refuse(TaxRefundGateway::message(refusal), focus);
+    }
     ui::Messages::information(QStringLiteral("Record saved successfully...... "));
     clearWindow();
 }

@@ -214,7 +214,9 @@ ReceiptCheckWindow::ReceiptCheckWindow(const QString &name, Desk desk, QWidget *
     m_txtRegNum = ui::named(new QLineEdit(entry), QStringLiteral("txtRegNum"));
     ui::makeDigitsOnly(m_txtRegNum, 4);
     m_txtRcptNo = ui::named(new QLineEdit(entry), QStringLiteral("txtRcptNo"));
-    m_txtRcptNo->setMaxLength(10);
+    // The arrear receipt prints its stored text (up to 15 characters) behind a two-letter
+    // mark, and what the paper shows must fit the box.
+    m_txtRcptNo->setMaxLength(desk == Desk::ArrearTax ? 17 : 10);
     ui::makeUpperCase(m_txtRcptNo);
     for (QWidget *w : {static_cast<QWidget *>(m_byReceipt), static_cast<QWidget *>(m_byRegn),
                        static_cast<QWidget *>(m_txtRegSrs), static_cast<QWidget *>(m_txtRegNum),

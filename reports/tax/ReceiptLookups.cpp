@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: LicenseRef-QEB
 #include "reports/tax/ReceiptLookups.h"
 
+#include "app/ArrearReceiptNo.h"
 #include "platform/db/Connection.h"
 
 namespace qeb::taxreports {
@@ -17,12 +18,17 @@ QString ReceiptLookups::clearedTill(const QString &regnNo)
 db::Recordset ReceiptLookups::receipt(Desk desk, By by, const QString &value)
 {
     if (desk == Desk::ArrearTax) {
-        if (by == By::ReceiptNo)
+        if (by == By::ReceiptNo) {
+            // The paper shows the stored text behind a mark; either form finds the receipt,
+            // the text exactly as typed first.
+            const QStringList forms = app::arrearReceiptForms(value);
             return m_cnn.query(
                 QStringLiteral("SELECT usr_cd, receipt_no, service_fee, tax_fr, tax_to, reg_no,"
                                " receipt_dt, amount, penelty FROM tpx_tax_arrear"
-                               " WHERE receipt_no = ? ORDER BY receipt_dt DESC NULLS LAST LIMIT 1"),
-                {value});
+                               " WHERE receipt_no IN (?, ?)"
+                               " ORDER BY receipt_no = ? DESC, receipt_dt DESC NULLS LAST LIMIT 1"),
+                {forms.first(), forms.last(), forms.first()});
+        }
         return m_cnn.query(
             QStringLiteral("SELECT coalesce(usr_cd, ' ') AS usr_cd,"
                            " coalesce(receipt_no, ' ') AS receipt_no,"

@@ -1,10 +1,41 @@
 // SPDX-License-Identifier: LicenseRef-QEB
 #include "reports/tax/TaxRefundGateway.h"
 
+#include "app/AmountColumn.h"
 #include "platform/db/Connection.h"
+#include "platform/db/KeyLock.h"
 #include "platform/db/Transaction.h"
 
 namespace qeb::taxreports {
+
+namespace {
+
+app::AmountColumn refundAmount(db::Connection &connection)
+{
+    return app::AmountColumn::of(connection, QStringLiteral("tpx_tax_refund"),
+                                 QStringLiteral("refund_amt"));
+}
+
+} // namespace
+
+QString TaxRefundGateway::message(Refusal refusal)
+{
+    switch (refusal) {
+    case Refusal::None: return {};
+    case Refusal::BadAmount:
+        return QStringLiteral("Enter The Refund Amount As A Number Above 0 Please .");
+    case Refusal::FutureOrder:
+        return QStringLiteral("Order Date Must Not Be Greater Than Current  Date");
+    case Refusal::AlreadySaved:
+        return QStringLiteral("This Refund Order Is Already Saved For This Vehicle .");
+    }
+    return {};
+}
+
+int TaxRefundGateway::amountLength()
+{
+    return refundAmount(m_cnn).maxLength();
+}
 
 std::optional<RefundVehicle> TaxRefundGateway::lookUp(const QString &regnKey)
 {
@@ -19,20 +50,34 @@ std::optional<RefundVehicle> TaxRefundGateway::lookUp(const QString &regnKey)
                          row.text(QStringLiteral("o_name"))};
 }
 
-void TaxRefundGateway::save(const RefundOrder &order)
+TaxRefundGateway::Refusal TaxRefundGateway::save(const RefundOrder &order)
 {
+    const std::optional<double> amount = refundAmount(m_cnn).read(order.amount);
+    if (!amount || *amount <= 0)
+        return Refusal::BadAmount;
     db::Transaction transaction(m_cnn);
     const QDate today = m_cnn.serverToday();
+    if (order.orderDate > today)
+        return Refusal::FutureOrder;
+    // Two workstations saving one order wait for each other here; the second finds it.
+    db::lockKey(m_cnn, QStringLiteral("tax-refund:") + order.regnKey);
+    if (!m_cnn
+             .query(QStringLiteral("SELECT 1 FROM tpx_tax_refund WHERE regn_no = ?"
+                                   " AND btrim(order_no) = btrim(?) LIMIT 1"),
+                    {order.regnKey, order.orderNo})
+             .isEmpty())
+        return Refusal::AlreadySaved;
     m_cnn.exec(QStringLiteral("INSERT INTO tpx_tax_refund (regn_no, tax_fr, tax_to, order_no,"
                               " order_dt, order_by, refund_amt, user_cd, log_dt)"
                               " VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?)"),
                {order.regnKey, order.taxFrom, order.taxTo, order.orderNo, order.orderDate,
-                order.orderBy, order.amount, order.user, today});
+                order.orderBy, *amount, order.user, today});
     m_cnn.exec(QStringLiteral("INSERT INTO veh_black_list (regn_no, complain_type, complain,"
                               " complain_dt, deal_cd, state_cd, rto_cd)"
                               " VALUES (?, 2, 'Tax Refunded', ?, ?, ?, ?)"),
                {order.regnKey, today, order.user, order.stateCode, order.rtoCode});
     transaction.commit();
+    return Refusal::None;
 }
 
 std::optional<report::Report> TaxRefundGateway::reportByDate(const QDate &from, const QDate &to,

@@ -31,7 +31,7 @@ struct RefundOrder
     QString orderNo;
     QDate orderDate;
     QString orderBy;
-    QString amount; ///< as typed; the table refuses what is not an amount
+    QString amount; ///< as typed; refused unless it is an amount above 0 the table can hold
     QString user;
     QString stateCode;
     int rtoCode = 0;
@@ -41,14 +41,28 @@ struct RefundOrder
 class TaxRefundGateway
 {
 public:
+    /// Why a refund is not stored.
+    enum class Refusal {
+        None,
+        BadAmount,    ///< not a number above 0 that REFUND_AMT can hold
+        FutureOrder,  ///< an order dated after the server's today
+        AlreadySaved, ///< this order is stored for the vehicle already
+    };
+    static QString message(Refusal refusal);
+
     explicit TaxRefundGateway(db::Connection &connection) : m_cnn(connection) {}
+
+    /// The characters the amount box takes: the digits of REFUND_AMT and its point.
+    int amountLength();
 
     /// The owner and the clearance with the latest end of @p regnKey; nothing when the
     /// vehicle has no owner row or no clearance.
     std::optional<RefundVehicle> lookUp(const QString &regnKey);
     /// Stores the refund and the vehicle's "Tax Refunded" complaint in one transaction, both
-    /// dated the server's today; any error leaves neither and is thrown.
-    void save(const RefundOrder &order);
+    /// dated the server's today, unless it is refused; any error leaves neither and is
+    /// thrown. The checks run inside the transaction, under a lock on the vehicle, so one
+    /// order saved from two workstations is stored once.
+    Refusal save(const RefundOrder &order);
 
     /// The report of the refunds entered from @p from to @p to (whole days); nothing when
     /// there is none.

@@ -78,7 +78,8 @@ TEST_F(Helpers, ReceiptBookOfTheUser)
         " (9, 'CASHIER1 ', 'B09', '1', '100', '99', 'R')"));
     cnn().exec(QStringLiteral("UPDATE tpx_carduserreceipt SET status = 'C' WHERE slno = 2"));
     getRcReceiptNo();
-    EXPECT_EQ(globals().strCurrentRcptNo, QStringLiteral("B0999"));
+    // The next receipt's text: the number in the book's width (that of END_NO 100).
+    EXPECT_EQ(globals().strCurrentRcptNo, QStringLiteral("B09099"));
 
     globals().strCurrentUser = QStringLiteral("CLERK1");
     getRcReceiptNo();

@@ -104,7 +104,6 @@ TEST_F(ReceiptBooks, HandsOutTheCurrentNumberAndAdvancesTheBook)
     ASSERT_TRUE(issued);
     EXPECT_EQ(issued->receiptNo(), "A10041");
     EXPECT_EQ(issued->receiptNo(" "), "A1 0041");
-    EXPECT_EQ(issued->plainReceiptNo(), "A141");
     EXPECT_FALSE(issued->bookClosed);
     EXPECT_EQ(bookRow(1), (QStringList{"0042", "R"}));
 }
@@ -140,18 +139,32 @@ TEST_F(ReceiptBooks, TakesTheLowestSerialOfSeveralRunningBooksAndSkipsOthersUser
     EXPECT_EQ(bookRow(1), (QStringList{"1", "R"}));
 }
 
-TEST_F(ReceiptBooks, NeverClosingUnpaddedRulesRunPastTheEnd)
+TEST_F(ReceiptBooks, NeverClosingRulesRunPastTheEndInTheBooksWidth)
 {
     addBook(1, "CASH1", "A1", "0001", "0043", "0042");
     ReceiptBookRules rules;
-    rules.padding = ReceiptBookRules::Padding::None;
     rules.closing = ReceiptBookRules::Closing::Never;
     rules.usableOnly = false;
     ReceiptBookService service(m_cnn, rules);
-    EXPECT_EQ(takeCommitted(service, "CASH1")->plainReceiptNo(), "A142");
-    EXPECT_EQ(takeCommitted(service, "CASH1")->plainReceiptNo(), "A143");
-    EXPECT_EQ(takeCommitted(service, "CASH1")->plainReceiptNo(), "A144");
-    EXPECT_EQ(bookRow(1), (QStringList{"45", "R"}));
+    EXPECT_EQ(takeCommitted(service, "CASH1")->receiptNo(), "A10042");
+    EXPECT_EQ(takeCommitted(service, "CASH1")->receiptNo(), "A10043");
+    EXPECT_EQ(takeCommitted(service, "CASH1")->receiptNo(), "A10044");
+    EXPECT_EQ(bookRow(1), (QStringList{"0045", "R"}));
+}
+
+// A book whose current number was stored without its zeros (an older desk wrote it so)
+// still gives texts of the book's width, and is written back in that width.
+TEST_F(ReceiptBooks, CurrentNumberStoredWithoutZerosIsIssuedInTheBooksWidth)
+{
+    addBook(1, "CASH1", "CB02", "0001", "0500", "43");
+    ReceiptBookService service(m_cnn);
+    ASSERT_TRUE(service.runningBook("CASH1"));
+    EXPECT_EQ(service.runningBook("CASH1")->nextReceiptNo(), "CB020043");
+    auto issued = takeCommitted(service, "CASH1");
+    ASSERT_TRUE(issued);
+    EXPECT_EQ(issued->number, "0043");
+    EXPECT_EQ(issued->receiptNo(), "CB020043");
+    EXPECT_EQ(bookRow(1), (QStringList{"0044", "R"}));
 }
 
 TEST_F(ReceiptBooks, NoQualifyingBookGivesNothingAndWritesNothing)
@@ -171,9 +184,9 @@ TEST_F(ReceiptBooks, RollbackGivesTheNumberBack)
     ReceiptBookService service(m_cnn);
     {
         Transaction tx(m_cnn);
-        EXPECT_EQ(service.take("CASH1")->number, "4");
+        EXPECT_EQ(service.take("CASH1")->number, "04");
     }
-    EXPECT_EQ(takeCommitted(service, "CASH1")->number, "4");
+    EXPECT_EQ(takeCommitted(service, "CASH1")->number, "04");
 }
 
 TEST_F(ReceiptBooks, LockingNeedsATransactionAndALockedBook)

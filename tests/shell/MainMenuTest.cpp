@@ -297,7 +297,8 @@ TEST_F(MainMenu, LicenceReceiptBookGate)
                         "VALUES (1, 'ADMIN', 'D01', 'R', '7', '1', '50')"));
     EXPECT_EQ(click(QStringLiteral("dlccr"), 90).value(0).title,
               QStringLiteral("DL Card Cash Receipt"));
-    EXPECT_EQ(app::globals().strCurrentRcptNo, QStringLiteral("D01 7"));
+    // The next receipt's number, in the book's width (that of END_NO 50).
+    EXPECT_EQ(app::globals().strCurrentRcptNo, QStringLiteral("D01 07"));
 }
 
 TEST_F(MainMenu, ModelessWindowIsOneAndGetsItsCaptionAgain)

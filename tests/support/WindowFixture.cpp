@@ -4,6 +4,7 @@
 #include "app/Globals.h"
 #include "platform/db/Connections.h"
 #include "platform/print/PageOrientation.h"
+#include "tests/support/HeldTable.h"
 #include "tests/support/WidgetHelpers.h"
 
 #include <QApplication>
@@ -75,19 +76,7 @@ void WindowFixture::onNextModal(std::function<void(QWidget *)> step)
 
 void WindowFixture::atOnce(int count, const std::function<void(db::Connection &, int)> &body)
 {
-    std::vector<std::thread> threads;
-    for (int i = 0; i < count; ++i) {
-        threads.emplace_back([this, &body, i] {
-            try {
-                db::Connection cnn(QStringLiteral("at-once-%1").arg(i));
-                m_db.connect(cnn);
-                body(cnn, i);
-                cnn.close();
-            } catch (const std::exception &e) {
-                ADD_FAILURE() << "thread " << i << ": " << e.what();
-            }
-        });
-    }
+    std::vector<std::thread> threads = startOnConnections(m_db, count, body);
     for (std::thread &t : threads)
         t.join();
 }

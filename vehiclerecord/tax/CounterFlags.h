@@ -4,10 +4,10 @@
 namespace qeb::vehiclerecord {
 
 /**
- * @brief Reads the fee (8888) and tax (7777) counter switches through the road-tax engine's
- * tax parameters into blnFeeCounterOpen and blnTaxCounterOpen: open only for exactly "Y"; a
- * missing row keeps the flag as it was. Throws DbError when a switch cannot be read (a flag
- * read before keeps its new value).
+ * @brief Reads the fee (8888) and tax (7777) counter switches into blnFeeCounterOpen and
+ * blnTaxCounterOpen through the one reader of app/CounterSwitches.h: open only for exactly
+ * "Y"; a missing row keeps the flag as it was. Throws DbError when a switch cannot be read
+ * (a flag read before keeps its new value).
  */
 void refreshCounterFlags();
 

@@ -10,6 +10,7 @@
 #include "platform/db/Connection.h"
 #include "platform/db/Connections.h"
 #include "platform/db/DbError.h"
+#include "platform/db/KeyLock.h"
 
 #include <QApplication>
 #include <QClipboard>
@@ -23,8 +24,11 @@
 #include <QScrollBar>
 #include <QTableWidget>
 #include <QTest>
+#include <QThread>
 
 #include <atomic>
+#include <thread>
+#include <vector>
 
 namespace qeb::dlcard::test {
 namespace {
@@ -124,11 +128,11 @@ TEST_F(FeeDeskGateway, ReceiptRowsAndBookAdvanceAreWrittenTogether)
         QStringLiteral("MANJU TRAVELS"), {application(QStringLiteral("5001"))}, 50,
         QStringLiteral("CASHIER1"));
     ASSERT_EQ(receipt.outcome, DlFeeDeskGateway::Outcome::Stored);
-    EXPECT_EQ(receipt.receiptNo, QStringLiteral("A142"));
+    EXPECT_EQ(receipt.receiptNo, QStringLiteral("A1042"));
 
     db::Recordset fee = query(QStringLiteral("SELECT * FROM pelorin.tpx_40"));
     ASSERT_EQ(fee.recordCount(), 1);
-    EXPECT_EQ(fee.text(QStringLiteral("acc_no")), QStringLiteral("A142"));
+    EXPECT_EQ(fee.text(QStringLiteral("acc_no")), QStringLiteral("A1042"));
     EXPECT_EQ(fee.text(QStringLiteral("app_no")), QStringLiteral("5001"));
     EXPECT_EQ(fee.text(QStringLiteral("fromwhom")), QStringLiteral("MANJU TRAVELS"));
     EXPECT_EQ(fee.integer(QStringLiteral("totalcard")), 1);
@@ -138,13 +142,14 @@ TEST_F(FeeDeskGateway, ReceiptRowsAndBookAdvanceAreWrittenTogether)
 
     db::Recordset acc = query(QStringLiteral("SELECT * FROM pelorin.tpx_pelorin_acc"));
     ASSERT_EQ(acc.recordCount(), 1);
-    EXPECT_EQ(acc.text(QStringLiteral("acc_no")), QStringLiteral("A142"));
+    EXPECT_EQ(acc.text(QStringLiteral("acc_no")), QStringLiteral("A1042"));
     EXPECT_EQ(acc.text(QStringLiteral("card_desc")), QStringLiteral("5001    "));
     EXPECT_EQ(acc.number(QStringLiteral("totalfees")), 50);
     EXPECT_TRUE(acc.isNull(QStringLiteral("cancel")));
+    // The book's number keeps the width of its END_NO (100), as the receipt text does.
     EXPECT_EQ(scalar(QStringLiteral("SELECT current_no FROM pelorin.tpx_carduserreceipt_pelorin"))
                   .toString(),
-              QStringLiteral("43"));
+              QStringLiteral("043"));
 }
 
 TEST_F(FeeDeskGateway, LastNumberClosesTheBookAndTheNextReceiptIsRefused)
@@ -224,7 +229,7 @@ TEST_F(FeeDeskGateway, ConcurrentDesksOfOneCashierNeverShareANumber)
               kTotal);
     EXPECT_EQ(scalar(QStringLiteral("SELECT current_no FROM pelorin.tpx_carduserreceipt_pelorin"))
                   .toString(),
-              QString::number(42 + kTotal));
+              QStringLiteral("%1").arg(42 + kTotal, 3, 10, QLatin1Char('0')));
 }
 
 TEST_F(FeeDeskGateway, OneApplicationChargedFromTwoDesksAtOnceIsChargedOnce)
@@ -242,6 +247,46 @@ TEST_F(FeeDeskGateway, OneApplicationChargedFromTwoDesksAtOnceIsChargedOnce)
     });
     EXPECT_EQ(stored.load(), 1);
     EXPECT_EQ(scalar(QStringLiteral("SELECT count(*) FROM pelorin.tpx_40")).toInt(), 1);
+}
+
+// Two desks take the same two applications typed in opposite orders. The second
+// application is held elsewhere until both desks wait: the second desk then gets it first
+// and needs the first application, which the first desk may not hold meanwhile.
+TEST_F(FeeDeskGateway, ApplicationsTypedInOppositeOrdersNeverDeadlock)
+{
+    db::Connection holder(QStringLiteral("holder"));
+    m_db.connect(holder);
+    holder.begin();
+    db::lockKey(holder, QStringLiteral("dlcard-application:5002"));
+    std::atomic<int> stored{0};
+    std::atomic<int> refused{0};
+    const QStringList orders[] = {{QStringLiteral("5002"), QStringLiteral("5001")},
+                                  {QStringLiteral("5001"), QStringLiteral("5002")}};
+    std::vector<std::thread> desks;
+    for (int d = 0; d < 2; ++d) {
+        desks.emplace_back([&, d] {
+            try {
+                db::Connection cnn(QStringLiteral("desk%1").arg(d));
+                m_db.connect(cnn);
+                QVector<DlFeeDeskGateway::Application> applications;
+                for (const QString &appNo : orders[d])
+                    applications << application(appNo);
+                const auto receipt = DlFeeDeskGateway(cnn, QStringLiteral("pelorin"))
+                                         .generate({}, applications, 50,
+                                                   QStringLiteral("CASHIER1"));
+                (receipt.outcome == DlFeeDeskGateway::Outcome::Stored ? stored : refused) += 1;
+            } catch (const std::exception &e) {
+                ADD_FAILURE() << "desk " << d << ": " << e.what();
+            }
+        });
+        QThread::msleep(300); // the first desk waits before the second starts
+    }
+    holder.rollback();
+    for (std::thread &t : desks)
+        t.join();
+    EXPECT_EQ(stored, 1);
+    EXPECT_EQ(refused, 1);
+    EXPECT_EQ(scalar(QStringLiteral("SELECT count(*) FROM pelorin.tpx_40")).toInt(), 2);
 }
 
 // The window, driven as the cashier drives it.
@@ -317,7 +362,7 @@ TEST_F(FeeDeskWindow, ChargesAndPrintsOneApplication)
     EXPECT_TRUE(text("lblFName").startsWith(QStringLiteral("S/O ")));
     EXPECT_FALSE(text("lblDOB").isEmpty());
     EXPECT_TRUE(text("lblPadd").contains(QStringLiteral("P.O. KELMORE")));
-    EXPECT_EQ(text("lblRcptNo"), QStringLiteral("A142"));
+    EXPECT_EQ(text("lblRcptNo"), QStringLiteral("A1042"));
     EXPECT_EQ(text("lblRcptDate"), today);
     EXPECT_EQ(text("lblApNo"), QStringLiteral("5001"));
     EXPECT_EQ(text("lblFeesAMT"), QStringLiteral("Rs.50/- only"));
@@ -440,7 +485,7 @@ TEST_F(FeeDeskWindow, FailedGenerateKeepsTheApplicationAndShowsTheReceiptNumber)
     EXPECT_TRUE(m_messages.last().text.startsWith(QStringLiteral("ERROR :")));
     EXPECT_EQ(m_messages.last().title, QStringLiteral("QEB"));
     EXPECT_EQ(flexText(grid, 1, 0), QStringLiteral("5001"));
-    EXPECT_EQ(flexText(grid, 1, 3), QStringLiteral("A142"));
+    EXPECT_EQ(flexText(grid, 1, 3), QStringLiteral("A1042"));
     EXPECT_TRUE(generate->isEnabled());
     EXPECT_EQ(scalar(QStringLiteral("SELECT count(*) FROM pelorin.tpx_40")).toInt(), 0);
     EXPECT_EQ(scalar(QStringLiteral("SELECT current_no FROM pelorin.tpx_carduserreceipt_pelorin"))
@@ -460,7 +505,7 @@ TEST_F(FeeDeskWindow, ReceiptPrintsWhenTheLicenceHasNoClassesOrTheCashierNoUserR
     ASSERT_EQ(printedFiles().size(), 1);
     ASSERT_EQ(m_printed.size(), 1u);
     const report::RenderedDocument &doc = m_printed.back();
-    EXPECT_EQ(doc.find(QStringLiteral("lblRcptNo"))->text, QStringLiteral("A142"));
+    EXPECT_EQ(doc.find(QStringLiteral("lblRcptNo"))->text, QStringLiteral("A1042"));
     EXPECT_TRUE(doc.findAll(QStringLiteral("Text1")).empty());
 }
 

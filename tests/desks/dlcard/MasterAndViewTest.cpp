@@ -2,6 +2,7 @@
 // The licence card fee master with its pick list, and the old licence view.
 #include "tests/desks/dlcard/DlCardFixture.h"
 
+#include "desks/dlcard/DlFeeMasterGateway.h"
 #include "desks/dlcard/DlLicenceQueryGateway.h"
 #include "desks/dlcard/FlexGrid.h"
 #include "desks/dlcard/frmDLquery.h"
@@ -10,12 +11,16 @@
 #include "platform/db/Connection.h"
 #include "platform/db/Connections.h"
 #include "platform/ui/ReportListView.h"
+#include "tests/support/HeldTable.h"
 
+#include <QApplication>
 #include <QComboBox>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTableWidget>
 #include <QTest>
+
+#include <atomic>
 
 namespace qeb::dlcard::test {
 namespace {
@@ -116,6 +121,59 @@ TEST_F(FeeMaster, SaveUpdateAndPickList)
                                     " WHERE slno = 1"))
                   .toInt(),
               75);
+}
+
+// An amount the table cannot hold (20 digits) is refused at its box, on save and on
+// update; nothing is stored, never a 0.
+TEST_F(FeeMaster, AnAmountTheTableCannotHoldIsRefusedAtItsBox)
+{
+    const char *huge = "12345678901234567890";
+    fill("1", "DL", huge, "HUGE");
+    save->click();
+    EXPECT_EQ(m_messages.last().text,
+              QStringLiteral("The Fee Amount Must Be A Number The Fees Master Can Hold!"));
+    EXPECT_EQ(QApplication::focusWidget(), amount);
+    EXPECT_EQ(amount->text(), QString::fromLatin1(huge));
+    EXPECT_EQ(scalar(QStringLiteral("SELECT count(*) FROM pelorin.tpx_cardfeesmaster_pelorin"))
+                  .toInt(),
+              0);
+    DlFeeMasterGateway fees(db::cnnMain(), QStringLiteral("pelorin"));
+    ASSERT_EQ(fees.insert({"1", "DL", "65", "SIXTY FIVE", "ACTIVE"}, "ADMIN"),
+              DlFeeMasterGateway::Outcome::Stored);
+    EXPECT_EQ(fees.update({"1", "DL", QString::fromLatin1(huge), "HUGE", "ACTIVE"}, "ADMIN"),
+              DlFeeMasterGateway::Outcome::BadAmount);
+    EXPECT_EQ(fees.insert({"1A", "DL", "65", "X", "ACTIVE"}, "ADMIN"),
+              DlFeeMasterGateway::Outcome::BadCode);
+    EXPECT_EQ(scalar(QStringLiteral("SELECT fees_amt FROM pelorin.tpx_cardfeesmaster_pelorin"))
+                  .toInt(),
+              65);
+
+    // Opened once the program is connected, the box takes the column's digits.
+    frmFeesMasterPelorin connected;
+    EXPECT_EQ(child<QLineEdit>(&connected, "txtAmount")->maxLength(), 10);
+}
+
+// Two administrators save one new code at once. The table is held so that both have
+// checked the code before either can insert: one row is stored, the other is refused.
+TEST_F(FeeMaster, TwoAdministratorsSavingOneNewCodeStoreOneRow)
+{
+    std::atomic<int> saved = 0;
+    std::atomic<int> duplicate = 0;
+    qeb::test::whileTableHeld(
+        m_db, QStringLiteral("pelorin.tpx_cardfeesmaster_pelorin"), 2,
+        [&](db::Connection &cnn, int) {
+            const auto outcome = DlFeeMasterGateway(cnn, QStringLiteral("pelorin"))
+                                     .insert({"4", "DL", "65", "SIXTY FIVE", "ACTIVE"}, "ADMIN");
+            (outcome == DlFeeMasterGateway::Outcome::Stored ? saved : duplicate) += 1;
+            EXPECT_TRUE(outcome == DlFeeMasterGateway::Outcome::Stored
+                        || outcome == DlFeeMasterGateway::Outcome::Duplicate);
+        });
+    EXPECT_EQ(saved, 1);
+    EXPECT_EQ(duplicate, 1);
+    EXPECT_EQ(scalar(QStringLiteral("SELECT count(*) FROM pelorin.tpx_cardfeesmaster_pelorin"
+                                    " WHERE slno = 4"))
+                  .toInt(),
+              1);
 }
 
 TEST_F(FeeMaster, PickListChoosesWithTheArrowKeys)

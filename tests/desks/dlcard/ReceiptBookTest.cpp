@@ -111,10 +111,11 @@ INSTANTIATE_TEST_SUITE_P(
                       RangeCase{"Beyond", "CASHIER2", "A2", "201", "300", Result::Allotted},
                       RangeCase{"OtherBook", "CASHIER2", "A3", "101", "200", Result::Allotted},
                       RangeCase{"OneReceipt", "CASHIER2", "A3", "7", "7", Result::Allotted},
-                      // A1 gives A11..A1100: "A" 100..200 would print A142 a second time.
-                      RangeCase{"ShorterBookCollides", "CASHIER2", "A", "100", "200",
+                      // A1 gives A1001..A1100: "A" 1000..2000 would give A1042 a second
+                      // time, and so would "A10" 01..50.
+                      RangeCase{"ShorterBookCollides", "CASHIER2", "A", "1000", "2000",
                                 Result::ReceiptTextsCollide},
-                      RangeCase{"LongerBookCollides", "CASHIER2", "A11", "1", "5",
+                      RangeCase{"LongerBookCollides", "CASHIER2", "A10", "01", "50",
                                 Result::ReceiptTextsCollide},
                       RangeCase{"ShorterBookApart", "CASHIER2", "A", "1", "9", Result::Allotted},
                       RangeCase{"LongerBookApart", "CASHIER2", "A10", "1", "9",
@@ -143,7 +144,7 @@ TEST_F(ReceiptBooks, LicenceOnlyModeKeepsTypedNumbersAndNeedsARegisteredCashier)
                                  QStringLiteral("200")},
                                 QStringLiteral("ADMIN")),
               Result::CurrentOutsideRange);
-    EXPECT_EQ(allot("MANJU NATH", "A", "100", "200", mode), Result::ReceiptTextsCollide);
+    EXPECT_EQ(allot("MANJU NATH", "A", "1000", "2000", mode), Result::ReceiptTextsCollide);
     EXPECT_EQ(allot("MANJU NATH", "L1", "050", "101", mode), Result::Allotted);
     db::Recordset row = query(QStringLiteral("SELECT * FROM pelorin.tpx_carduserreceipt_pelorin"
                                              " WHERE usr = 'MANJU NATH'"));

@@ -22,7 +22,7 @@ namespace {
 
 const QString kDlNo = QStringLiteral("DV07 20010005001");
 
-/// Takes the fee of application 5001 at the desk: receipt A142.
+/// Takes the fee of application 5001 at the desk: receipt A1042.
 class Reprints : public DlCardFixture
 {
 protected:
@@ -34,7 +34,7 @@ protected:
                 .generate(QStringLiteral("PAYER"),
                           {{QStringLiteral("5001"), QStringLiteral("ARUP"), kDlNo}}, 50,
                           QStringLiteral("CASHIER1"));
-        ASSERT_EQ(receipt.receiptNo, QStringLiteral("A142"));
+        ASSERT_EQ(receipt.receiptNo, QStringLiteral("A1042"));
     }
     void handOver(const QString &appNo)
     {
@@ -65,7 +65,7 @@ TEST_F(Reprints, ReprintPrintsTheStoredReceiptMarkedAsReprinted)
     ASSERT_EQ(printedFiles().size(), 1);
     ASSERT_EQ(m_printed.size(), 1u);
     const report::RenderedDocument &doc = m_printed.back();
-    EXPECT_EQ(doc.find(QStringLiteral("lblRcptNo"))->text, QStringLiteral("A142 (Reprinted)"));
+    EXPECT_EQ(doc.find(QStringLiteral("lblRcptNo"))->text, QStringLiteral("A1042 (Reprinted)"));
     EXPECT_EQ(doc.find(QStringLiteral("lblApNo"))->text, QStringLiteral("5001"));
     EXPECT_EQ(doc.find(QStringLiteral("lblFeesAMT"))->text, QStringLiteral("Rs.50/- only"));
     EXPECT_EQ(doc.findAll(QStringLiteral("Text1")).size(), 2u);

@@ -45,36 +45,49 @@ TEST_F(Collection, PaysTheCaseUnderTheNextNumberAndAdvancesTheBook)
               QStringLiteral("0042"));
     const auto paid = collect(QStringLiteral("SL102"), QStringLiteral("DK000 0032"));
     ASSERT_EQ(paid.outcome, Outcome::Paid);
-    EXPECT_EQ(paid.receiptNo, QStringLiteral("CB0242"));
+    EXPECT_EQ(paid.receiptNo, QStringLiteral("CB020042"));
     EXPECT_FALSE(paid.bookClosed);
-    EXPECT_EQ(paid.paidCase.receiptNo, QStringLiteral("CB0242"));
+    EXPECT_EQ(paid.paidCase.receiptNo, QStringLiteral("CB020042"));
     EXPECT_EQ(paid.paidCase.amount(), 440);
 
     const db::Recordset row =
         query(QStringLiteral("SELECT * FROM tpx_enforcement_trans WHERE enf_no = 'SL102'"));
     EXPECT_EQ(row.text(QStringLiteral("payment_stat")), QStringLiteral("Y"));
-    EXPECT_EQ(row.text(QStringLiteral("receipt_no")), QStringLiteral("CB0242"));
+    EXPECT_EQ(row.text(QStringLiteral("receipt_no")), QStringLiteral("CB020042"));
     EXPECT_EQ(row.text(QStringLiteral("cashier_cd")), QStringLiteral("CASHIER1"));
     EXPECT_EQ(row.dateTime(QStringLiteral("receipt_dt")),
               QDateTime(cnn().serverToday(), QTime(0, 0)));
     EXPECT_EQ(row.text(QStringLiteral("approved")), QStringLiteral("Y"));
     EXPECT_TRUE(row.isNull(QStringLiteral("used")));
-    EXPECT_EQ(book(QStringLiteral("CB02"), "current_no"), QStringLiteral("43"));
+    EXPECT_EQ(book(QStringLiteral("CB02"), "current_no"), QStringLiteral("0043"));
 }
 
-TEST_F(Collection, ReceiptNumberDropsTheLeadingZerosAndTheLastNumberClosesTheBook)
+// The window checks the fee counter before paying; one closed after that check is refused
+// inside the payment, with the case unpaid and no number taken.
+TEST_F(Collection, AFeeCounterClosedAfterTheWindowsCheckIsRefused)
+{
+    exec(QStringLiteral("UPDATE tax_parameter SET amt_type = 'N' WHERE param_cd = 8888"));
+    EXPECT_EQ(collect(QStringLiteral("SL102"), QStringLiteral("DK000 0032")).outcome,
+              Outcome::CounterClosed);
+    EXPECT_EQ(book(QStringLiteral("CB02"), "current_no"), QStringLiteral("0042"));
+    EXPECT_EQ(count(QStringLiteral("SELECT count(*) FROM tpx_enforcement_trans"
+                                   " WHERE enf_no = 'SL102' AND receipt_no IS NULL")),
+              1);
+}
+
+TEST_F(Collection, ReceiptNumberKeepsTheBooksWidthAndTheLastNumberClosesTheBook)
 {
     exec(QStringLiteral("UPDATE tpx_carduserreceipt SET status = 'C' WHERE usr = 'CASHIER1'"));
     addBook(QStringLiteral("CASHIER1"), QStringLiteral("000123"), QStringLiteral("000124"));
     auto first = collect(QStringLiteral("SL102"), QStringLiteral("DK000 0032"));
     ASSERT_EQ(first.outcome, Outcome::Paid);
-    EXPECT_EQ(first.receiptNo, QStringLiteral("12123"));
-    EXPECT_EQ(book(QStringLiteral("12"), "current_no"), QStringLiteral("124"));
+    EXPECT_EQ(first.receiptNo, QStringLiteral("12000123"));
+    EXPECT_EQ(book(QStringLiteral("12"), "current_no"), QStringLiteral("000124"));
     EXPECT_EQ(book(QStringLiteral("12"), "status"), QStringLiteral("R"));
 
     auto last = collect(QStringLiteral("E1"), QStringLiteral("DK000 0033"));
     ASSERT_EQ(last.outcome, Outcome::Paid);
-    EXPECT_EQ(last.receiptNo, QStringLiteral("12124"));
+    EXPECT_EQ(last.receiptNo, QStringLiteral("12000124"));
     EXPECT_TRUE(last.bookClosed);
     EXPECT_EQ(book(QStringLiteral("12"), "status"), QStringLiteral("C"));
 
@@ -145,7 +158,8 @@ TEST_F(Collection, DesksOfOneCashierAtOnceNeverShareANumber)
     EXPECT_EQ(count(QStringLiteral("SELECT count(DISTINCT receipt_no) FROM tpx_enforcement_trans"
                                    " WHERE enf_no LIKE 'C%'")),
               kCases);
-    EXPECT_EQ(book(QStringLiteral("CB02"), "current_no"), QString::number(42 + kCases));
+    EXPECT_EQ(book(QStringLiteral("CB02"), "current_no"),
+              QStringLiteral("%1").arg(42 + kCases, 4, 10, QLatin1Char('0')));
 }
 
 TEST_F(Collection, TwoDesksCollectingOneCaseTakeOnePayment)

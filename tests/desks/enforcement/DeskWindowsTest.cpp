@@ -66,8 +66,8 @@ TEST_F(DeskWindows, CollectionPrintsTheReceiptFromTheCaseShown)
     // No box confirms the payment; with no printer here the receipt went to a PDF file.
     ASSERT_EQ(m_messages.count(), 1) << messageTexts().join(QLatin1Char('|')).toStdString();
     EXPECT_TRUE(lastMessage().text.startsWith(QStringLiteral("The printout was saved as")));
-    EXPECT_EQ(caseColumn(QStringLiteral("SL102"), "receipt_no"), QStringLiteral("CB0242"));
-    EXPECT_EQ(printed("lblRcptNo"), QStringLiteral("CB0242"));
+    EXPECT_EQ(caseColumn(QStringLiteral("SL102"), "receipt_no"), QStringLiteral("CB020042"));
+    EXPECT_EQ(printed("lblRcptNo"), QStringLiteral("CB020042"));
     EXPECT_EQ(printed("lblNm"), owner);
     EXPECT_EQ(printed("Label3"), QStringLiteral("Tax Amount ::0"));
     EXPECT_EQ(printed("lblAmount"), QStringLiteral(" Penalty :: Rs. 0"));
@@ -88,12 +88,12 @@ TEST_F(DeskWindows, CollectionPrintsTheReceiptFromTheCaseShown)
     EXPECT_TRUE(child("txtSezNo")->text().isEmpty());
     EXPECT_TRUE(label("lblTotal").isEmpty());
     EXPECT_FALSE(button("cmdSave")->isEnabled());
-    EXPECT_EQ(label("lblCurRcptNo"), QStringLiteral("43"));
+    EXPECT_EQ(label("lblCurRcptNo"), QStringLiteral("0043"));
     EXPECT_EQ(focusName(), QStringLiteral("txtSezNo"));
 
     // A suo-moto case prints its reference; a tax with its period.
     collect(QStringLiteral("E1"));
-    EXPECT_EQ(printed("lblRcptNo"), QStringLiteral("CB0243"));
+    EXPECT_EQ(printed("lblRcptNo"), QStringLiteral("CB020043"));
     EXPECT_EQ(printed("lblSizLstNo"), QStringLiteral(" Ref. No :: E1"));
     EXPECT_EQ(printed("lblSizDt"), QStringLiteral(" Ref Date :: ") + slash(-1));
     collect(QStringLiteral("SL103"));
@@ -165,7 +165,7 @@ TEST_F(DeskWindows, ACancelledReceiptsCaseIsCollectedAgainAndThenDisposedOf)
 {
     open(new frmEnfFeeCollection);
     collect(QStringLiteral("SL102"));
-    ASSERT_EQ(caseColumn(QStringLiteral("SL102"), "receipt_no"), QStringLiteral("CB0242"));
+    ASSERT_EQ(caseColumn(QStringLiteral("SL102"), "receipt_no"), QStringLiteral("CB020042"));
 
     open(new frmEnfRcptCancel);
     EXPECT_FALSE(button("cmdCancel")->isEnabled());
@@ -175,8 +175,8 @@ TEST_F(DeskWindows, ACancelledReceiptsCaseIsCollectedAgainAndThenDisposedOf)
         << "the receipt of a disposed case";
     EXPECT_FALSE(button("cmdCancel")->isEnabled());
 
-    type("txtRcptNo", QStringLiteral("cb0242"), Qt::Key_Return);
-    EXPECT_EQ(child("txtRcptNo")->text(), QStringLiteral("CB0242"));
+    type("txtRcptNo", QStringLiteral("cb020042"), Qt::Key_Return);
+    EXPECT_EQ(child("txtRcptNo")->text(), QStringLiteral("CB020042"));
     EXPECT_EQ(focusName(), QStringLiteral("txtRcptNo")) << "Enter looks up and stays";
     EXPECT_EQ(label("lblEnfNo"), QStringLiteral("SL102"));
     EXPECT_EQ(label("lblREGNO"), QStringLiteral("DK000 0032"));
@@ -191,7 +191,7 @@ TEST_F(DeskWindows, ACancelledReceiptsCaseIsCollectedAgainAndThenDisposedOf)
     EXPECT_EQ(lastMessage().text, QStringLiteral("Please Insert The Remark !!!"));
     EXPECT_EQ(focusName(), QStringLiteral("txtremark"));
     EXPECT_EQ(count(QStringLiteral("SELECT count(*) FROM tpx_enforcement_receipt_cancel"
-                                   " WHERE receipt_no = 'CB0242'")),
+                                   " WHERE receipt_no = 'CB020042'")),
               0);
 
     type("txtremark", QStringLiteral("wrong vehicle's"), Qt::Key_Tab);
@@ -199,23 +199,23 @@ TEST_F(DeskWindows, ACancelledReceiptsCaseIsCollectedAgainAndThenDisposedOf)
     click("cmdCancel");
     EXPECT_EQ(lastMessage(), (ui::MessageRecorder::Message{
                                  MessageKind::Information, kApp,
-                                 QStringLiteral("Receipt No : CB0242 successfully cancelled....")}));
+                                 QStringLiteral("Receipt No : CB020042 successfully cancelled....")}));
     EXPECT_FALSE(button("cmdCancel")->isEnabled());
     EXPECT_TRUE(child("txtRcptNo")->text().isEmpty());
     EXPECT_EQ(scalarText(QStringLiteral("SELECT reason FROM tpx_enforcement_receipt_cancel"
-                                        " WHERE receipt_no = 'CB0242'")),
+                                        " WHERE receipt_no = 'CB020042'")),
               QStringLiteral("wrong vehicle's"));
     EXPECT_EQ(caseColumn(QStringLiteral("SL102"), "payment_stat"), QStringLiteral("N"));
 
     // Collected again under a new number, then disposed of.
     open(new frmEnfFeeCollection);
     collect(QStringLiteral("SL102"));
-    EXPECT_EQ(caseColumn(QStringLiteral("SL102"), "receipt_no"), QStringLiteral("CB0243"));
+    EXPECT_EQ(caseColumn(QStringLiteral("SL102"), "receipt_no"), QStringLiteral("CB020043"));
 
     open(new frmEnfDispose);
     EXPECT_FALSE(button("cmdDispose")->isEnabled());
     type("txtEnfNo", QStringLiteral(" sl102 "), Qt::Key_Return);
-    EXPECT_EQ(label("lblRcptNo"), QStringLiteral("CB0243"));
+    EXPECT_EQ(label("lblRcptNo"), QStringLiteral("CB020043"));
     EXPECT_EQ(label("lblTotal"), QStringLiteral("440"));
     EXPECT_EQ(focusName(), QStringLiteral("cmdDispose"));
     ASSERT_TRUE(button("cmdDispose")->isEnabled());

@@ -9,6 +9,9 @@
 #include "desks/rccard/RcReceiptCheckGateway.h"
 #include "platform/db/DbError.h"
 #include "tests/desks/rccard/RcDeskFixture.h"
+#include "tests/support/HeldTable.h"
+
+#include <atomic>
 
 using namespace qeb::rccard;
 using namespace qeb::rccard::test;
@@ -102,7 +105,14 @@ INSTANTIATE_TEST_SUITE_P(
                   "Already Issued."},
         // CB02 0000-9999 over the running 0001-0500 would repeat its numbers.
         AllotCase{"encloses", {"OLDUSER", "CB02", "0000", "9999", "0000"}, Result::RangeIssued,
-                  "Already Issued"}),
+                  "Already Issued"},
+        // CB020 001-099 and CB0 20001-20999 would give CB020042, a receipt of CB02.
+        AllotCase{"longer_book_repeats_texts", {"OLDUSER", "CB020", "001", "099", "001"},
+                  Result::ReceiptTextsCollide,
+                  "The Receipt Numbers Of This Book Could Repeat Those Of Another Book."},
+        AllotCase{"shorter_book_repeats_texts", {"OLDUSER", "CB0", "20001", "20999", "20001"},
+                  Result::ReceiptTextsCollide,
+                  "The Receipt Numbers Of This Book Could Repeat Those Of Another Book."}),
     [](const auto &info) { return std::string(info.param.name); });
 
 TEST_F(BookMaster, RangesBesideAnotherPassAndSurrenderCloses)
@@ -247,6 +257,43 @@ TEST_F(Fees, SaveRefusesBlanksAndDuplicatesAndUpdateChangesTheDesksFee)
     fees.update({"9", "GONE", "1", "ONE", "ACTIVE"}, "ADMIN", &found);
     EXPECT_FALSE(found);
     EXPECT_EQ(fees.fees().size(), 4);
+}
+
+// An amount the table cannot hold (20 digits) was read as 0 and stored; it is refused, on
+// save and on update, and the box takes no more digits than the column has.
+TEST_F(Fees, AnAmountTheTableCannotHoldIsRefusedNeverStoredAsZero)
+{
+    RcFeeMasterGateway fees(m_cnn);
+    const QString huge = QStringLiteral("12345678901234567890");
+    EXPECT_EQ(fees.save({"4", "X", huge, "HUGE", "ACTIVE"}, "ADMIN"), FeeRefusal::BadAmount);
+    EXPECT_EQ(fees.save({"4", "X", "12345678901", "HUGE", "ACTIVE"}, "ADMIN"),
+              FeeRefusal::BadAmount);
+    EXPECT_EQ(fees.save({"A", "X", "1", "ONE", "ACTIVE"}, "ADMIN"), FeeRefusal::BadCode);
+    EXPECT_EQ(count("SELECT count(*) FROM tpx_cardfeesmaster WHERE slno IN (0, 4)"), 0);
+    EXPECT_EQ(RcFeeMasterGateway::message(FeeRefusal::BadAmount),
+              "The Fee Amount Must Be A Number The Fees Master Can Hold!");
+    const QString before = fees.fee("1")->amount;
+    EXPECT_EQ(fees.update({"1", "X", huge, "HUGE", "ACTIVE"}, "ADMIN"), FeeRefusal::BadAmount);
+    EXPECT_EQ(fees.fee("1")->amount, before);
+    EXPECT_EQ(fees.save({"4", "X", "9999999999", "MOST", "ACTIVE"}, "ADMIN"), FeeRefusal::None);
+    EXPECT_EQ(fees.amountLength(), 10);
+}
+
+// Two administrators save one new code at once. The table is held so that both have
+// checked the code before either can insert: one row is stored, the other is refused.
+TEST_F(Fees, TwoAdministratorsSavingOneNewCodeStoreOneRow)
+{
+    std::atomic<int> saved = 0;
+    std::atomic<int> duplicate = 0;
+    qeb::test::whileTableHeld(m_db, "tpx_cardfeesmaster", 2, [&](qeb::db::Connection &cnn, int) {
+        const FeeRefusal r =
+            RcFeeMasterGateway(cnn).save({"4", "SMART FEE", "75", "SEVENTY FIVE", ""}, "ADMIN");
+        (r == FeeRefusal::None ? saved : duplicate) += 1;
+        EXPECT_TRUE(r == FeeRefusal::None || r == FeeRefusal::Duplicate);
+    });
+    EXPECT_EQ(saved, 1);
+    EXPECT_EQ(duplicate, 1);
+    EXPECT_EQ(count("SELECT count(*) FROM tpx_cardfeesmaster WHERE slno = 4"), 1);
 }
 
 TEST_F(Fees, NoActiveRowOneMeansNoFeeLine)

@@ -80,6 +80,21 @@ TEST_F(ReceiptCancelling, TodaysReceiptLosesItsCardAndIsMarked)
     EXPECT_FALSE(cancel.lookup(card));
 }
 
+TEST_F(ReceiptCancelling, ANumberThatTwoFeeRowsCarryIsNotCancelled)
+{
+    const QString card = demoCard(4); // queued today
+    m_cnn.exec("INSERT INTO tpx_cardowner (card_rcpt_no, regn_no, usr, cat, amt, card_fees_dt)"
+               " SELECT card_rcpt_no, 'OTHER', 'CASHIER2', cat, amt, card_fees_dt"
+               " FROM tpx_cardowner WHERE card_rcpt_no = ?",
+               {card});
+    EXPECT_EQ(RcCancelGateway(m_cnn).cancel(card, "WRONG VEHICLE"),
+              RcCancelGateway::Result::SharedNumber);
+    EXPECT_EQ(count("SELECT count(*) FROM tpx_cardprint WHERE card_recpt_no = ?", {card}), 1);
+    EXPECT_EQ(count("SELECT count(*) FROM tpx_cardowner WHERE card_rcpt_no = ? AND cancel IS NULL",
+                    {card}),
+              2);
+}
+
 TEST_F(ReceiptCancelling, RefusesWithoutRemarkAndForEarlierDays)
 {
     RcCancelGateway cancel(m_cnn);

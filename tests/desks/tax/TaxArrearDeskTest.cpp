@@ -131,9 +131,10 @@ TEST_F(ArrearDesk, CollectionMarksTheCaseClearsTheFirstComplaintAndAdvancesTheBo
         {QStringLiteral("DT01  0002"), 50, 0, 40, QStringLiteral("CASHIER1")});
     ASSERT_EQ(receipt.refusal, Refusal::None);
     EXPECT_EQ(receipt.receiptNo, QStringLiteral("CB020042"));
-    EXPECT_EQ(receipt.printedNo(), QStringLiteral("GA0042"));
+    // The paper shows the stored text behind its mark, so the receipt check finds it.
+    EXPECT_EQ(receipt.printedNo(), QStringLiteral("GACB020042"));
     EXPECT_FALSE(receipt.bookClosed);
-    EXPECT_EQ(bookNumber(), QStringLiteral("43"));
+    EXPECT_EQ(bookNumber(), QStringLiteral("0043"));
 
     const db::Recordset row = cnn().query(QStringLiteral(
         "SELECT receipt_no, receipt_dt = current_date AS today, amount, penelty, service_fee,"
@@ -164,7 +165,7 @@ TEST_F(ArrearDesk, CollectionMarksTheCaseClearsTheFirstComplaintAndAdvancesTheBo
     const TaxArrearDeskGateway::Receipt again = desk.collect(
         {QStringLiteral("DT01  0002"), 50, 0, 40, QStringLiteral("CASHIER1")});
     EXPECT_EQ(again.refusal, Refusal::AlreadyPaid);
-    EXPECT_EQ(bookNumber(), QStringLiteral("43"));
+    EXPECT_EQ(bookNumber(), QStringLiteral("0043"));
     // A vehicle without a complaint is collected all the same.
     EXPECT_EQ(desk.collect({QStringLiteral("DT01  0003"), 100, 0, 40, QStringLiteral("CASHIER1")})
                   .refusal,
@@ -173,7 +174,49 @@ TEST_F(ArrearDesk, CollectionMarksTheCaseClearsTheFirstComplaintAndAdvancesTheBo
     EXPECT_EQ(desk.collect({QStringLiteral("DT01  0099"), 1, 0, 40, QStringLiteral("CASHIER1")})
                   .refusal,
               Refusal::NotDue);
-    EXPECT_EQ(bookNumber(), QStringLiteral("44"));
+    EXPECT_EQ(bookNumber(), QStringLiteral("0044"));
+}
+
+// A vehicle listed for several periods: the desk shows its unpaid case of the earliest
+// period and pays exactly the case it showed.
+TEST_F(ArrearDesk, OfSeveralCasesTheOneShownIsTheOnePaid)
+{
+    // The listed case (to 22-Sep-2003, one week) stands first in the table; an earlier
+    // period (to 06-Oct-2003, three weeks) and a paid one are listed after it.
+    exec(QStringLiteral(
+        "INSERT INTO tpx_tax_arrear (reg_no, veh_cd, tax_fr, tax_to, receipt_no, switch)"
+        " VALUES ('DT01  0002', 'GV', DATE '2002-04-01', DATE '2003-10-06', NULL, NULL),"
+        " ('DT01  0002', 'GV', DATE '2001-04-01', DATE '2002-03-31', 'CB020001', 'P')"));
+    TaxArrearDeskGateway desk(cnn());
+    const TaxArrearDeskGateway::Arrear shown = desk.lookUp(QStringLiteral("DT01  0002"));
+    ASSERT_EQ(shown.refusal, Refusal::None);
+    EXPECT_EQ(shown.taxFrom, QDate(2002, 4, 1));
+    EXPECT_EQ(shown.weeks, 3);
+
+    // Meanwhile the case shown is corrected by hand: the collection refuses rather than pay
+    // another case, and takes no number.
+    exec(QStringLiteral("UPDATE tpx_tax_arrear SET tax_to = DATE '2003-10-13'"
+                        " WHERE reg_no = 'DT01  0002' AND tax_fr = DATE '2002-04-01'"));
+    EXPECT_EQ(desk.collect({QStringLiteral("DT01  0002"), 36, 0, 40, QStringLiteral("CASHIER1"),
+                            shown.key()})
+                  .refusal,
+              Refusal::NotDue);
+    EXPECT_EQ(bookNumber(), QStringLiteral("0042"));
+
+    const TaxArrearDeskGateway::Arrear again = desk.lookUp(QStringLiteral("DT01  0002"));
+    ASSERT_EQ(again.refusal, Refusal::None);
+    EXPECT_EQ(again.weeks, 4);
+    ASSERT_EQ(desk.collect({QStringLiteral("DT01  0002"), 48, 0, 40, QStringLiteral("CASHIER1"),
+                            again.key()})
+                  .refusal,
+              Refusal::None);
+    EXPECT_EQ(text(QStringLiteral("SELECT string_agg(to_char(tax_fr, 'YYYY') || ':'"
+                                  " || coalesce(switch, '-') || ':' || coalesce(amount::text, '-'),"
+                                  " ' ' ORDER BY tax_fr) FROM tpx_tax_arrear"
+                                  " WHERE reg_no = 'DT01  0002'")),
+              QStringLiteral("2001:P:- 2002:P:48.00 2003:-:-"));
+    // The listed period is the one shown next.
+    EXPECT_EQ(desk.lookUp(QStringLiteral("DT01  0002")).weeks, 1);
 }
 
 TEST_F(ArrearDesk, TheBooksLastNumberClosesItAndTheNextCollectionFindsNoBook)
@@ -185,11 +228,11 @@ TEST_F(ArrearDesk, TheBooksLastNumberClosesItAndTheNextCollectionFindsNoBook)
         desk.collect({QStringLiteral("DT01  0001"), 0, 0, 40, QStringLiteral("CASHIER1")});
     ASSERT_EQ(last.refusal, Refusal::None);
     EXPECT_EQ(last.receiptNo, QStringLiteral("CB020500"));
-    EXPECT_EQ(last.printedNo(), QStringLiteral("GA0500"));
+    EXPECT_EQ(last.printedNo(), QStringLiteral("GACB020500"));
     EXPECT_TRUE(last.bookClosed);
     EXPECT_EQ(text(QStringLiteral("SELECT current_no || status FROM tpx_carduserreceipt"
                                   " WHERE book_no = 'CB02'")),
-              QStringLiteral("501C"));
+              QStringLiteral("0501C"));
     EXPECT_EQ(desk.nextReceiptNumber(QStringLiteral("CASHIER1")), QStringLiteral("0"));
 
     const TaxArrearDeskGateway::Receipt none =
@@ -219,10 +262,10 @@ TEST_F(ArrearDesk, DesksCollectingAtOnceNeverShareANumber)
         numbers << r.receiptNo;
     });
     EXPECT_EQ(QSet<QString>(numbers.begin(), numbers.end()).size(), cases.size());
-    EXPECT_EQ(bookNumber(), QStringLiteral("47"));
-    // The first takes 0042 as stored, the book then counts on without zeros.
+    EXPECT_EQ(bookNumber(), QStringLiteral("0047"));
+    // Every number keeps the book's width.
     EXPECT_TRUE(numbers.contains(QStringLiteral("CB020042")));
-    EXPECT_TRUE(numbers.contains(QStringLiteral("CB0246")));
+    EXPECT_TRUE(numbers.contains(QStringLiteral("CB020046")));
     EXPECT_EQ(count(QStringLiteral("SELECT count(DISTINCT receipt_no) FROM tpx_tax_arrear"
                                    " WHERE reg_no BETWEEN 'DT01  0001' AND 'DT01  0005'")),
               5);
@@ -238,7 +281,7 @@ TEST_F(ArrearDesk, DesksCollectingAtOnceNeverShareANumber)
             EXPECT_EQ(r.refusal, Refusal::AlreadyPaid);
     });
     EXPECT_EQ(stored, 1);
-    EXPECT_EQ(bookNumber(), QStringLiteral("48"));
+    EXPECT_EQ(bookNumber(), QStringLiteral("0048"));
 }
 
 } // namespace

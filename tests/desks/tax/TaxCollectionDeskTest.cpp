@@ -13,6 +13,7 @@
 #include <QSet>
 
 #include <atomic>
+#include <functional>
 #include <mutex>
 
 namespace qeb::tax::test {
@@ -159,13 +160,12 @@ TEST_F(LifetimeDesk, CollectionWritesTheReceiptTheOptionAndTheBookTogether)
                         " WHERE book_no = 'CB02'"));
     Lifetime desk(cnn());
     const Lifetime::Collection c{QStringLiteral("DW01  0001"), QStringLiteral("LIFETIME ONE"),
-                                 QDate(2023, 1, 5), today(), 1250, 312.5, 40,
-                                 QStringLiteral("CASHIER1")};
+                                 QDate(2023, 1, 5), 1250, 312.5, 40, QStringLiteral("CASHIER1")};
     const Lifetime::Receipt r = desk.collect(c);
     ASSERT_EQ(r.refusal, Lifetime::Refusal::None);
     EXPECT_EQ(r.receiptNo, QStringLiteral("CB02000123"));
     EXPECT_FALSE(r.bookClosed);
-    EXPECT_EQ(bookNumber(), QStringLiteral("124"));
+    EXPECT_EQ(bookNumber(), QStringLiteral("000124"));
     const db::Recordset row = query(QStringLiteral(
         "SELECT reg_no, name, receipt_dt, prd_fr, prd_to, amnt, pnlty, service_fee, usr_cd,"
         " tax_mode FROM tpx_misc_account WHERE receipt_no = 'CB02000123'"));
@@ -182,7 +182,7 @@ TEST_F(LifetimeDesk, CollectionWritesTheReceiptTheOptionAndTheBookTogether)
 
     // Collected already: refused inside the transaction, the book untouched.
     EXPECT_EQ(desk.collect(c).refusal, Lifetime::Refusal::AlreadyPaid);
-    EXPECT_EQ(bookNumber(), QStringLiteral("124"));
+    EXPECT_EQ(bookNumber(), QStringLiteral("000124"));
     // The last number closes the book; then there is none.
     Lifetime::Collection next = c;
     next.key = QStringLiteral("DW01  0006");
@@ -238,22 +238,23 @@ TEST_F(AdditionalDesk, CheckRefusalsAndFigures)
 
 TEST_F(AdditionalDesk, CollectionMarksEveryListedRowOfTheVehicle)
 {
+    // A number stored wider than the book's END_NO is issued in the book's width.
     exec(QStringLiteral("UPDATE tpx_carduserreceipt SET current_no = '000057' WHERE book_no = 'CB02'"));
     Additional desk(cnn());
     const Additional::Collection c{QStringLiteral("DX01  0001"), 765, 0, 40,
                                    QStringLiteral("CASHIER1")};
     const Additional::Receipt r = desk.collect(c);
     ASSERT_EQ(r.refusal, Additional::Refusal::None);
-    EXPECT_EQ(r.receiptNo, QStringLiteral("CB02000057"));
-    EXPECT_EQ(bookNumber(), QStringLiteral("58"));
+    EXPECT_EQ(r.receiptNo, QStringLiteral("CB020057"));
+    EXPECT_EQ(bookNumber(), QStringLiteral("0058"));
     EXPECT_EQ(count(QStringLiteral("SELECT count(*) FROM tpx_atax_difference WHERE reg_no ="
-                                   " 'DX01  0001' AND receipt_no = 'CB02000057'"
+                                   " 'DX01  0001' AND receipt_no = 'CB020057'"
                                    " AND arrear_paid = 805 AND usr_cd = 'CASHIER1'"
                                    " AND receipt_dt = current_date AND log_dt = current_date")),
               2);
     const db::Recordset row = query(QStringLiteral(
         "SELECT name, prd_fr, prd_to, amnt, pnlty, service_fee, tax_mode, receipt_dt"
-        " FROM tpx_misc_account WHERE receipt_no = 'CB02000057'"));
+        " FROM tpx_misc_account WHERE receipt_no = 'CB020057'"));
     ASSERT_EQ(row.recordCount(), 1);
     EXPECT_TRUE(row.isNull(QStringLiteral("name")));
     EXPECT_EQ(row.date(QStringLiteral("prd_fr")), QDate(2003, 1, 1));
@@ -264,7 +265,7 @@ TEST_F(AdditionalDesk, CollectionMarksEveryListedRowOfTheVehicle)
     // Paid now: a second collection is refused and takes no number.
     const Additional::Receipt again = desk.collect(c);
     EXPECT_EQ(again.refusal, Additional::Refusal::AlreadyPaid);
-    EXPECT_EQ(bookNumber(), QStringLiteral("58"));
+    EXPECT_EQ(bookNumber(), QStringLiteral("0058"));
 }
 
 TEST(MiscRules, FeesAndChecksByHeadAndCounter)
@@ -340,7 +341,7 @@ class MiscDesk : public CollectionFixture
 {
 };
 
-TEST_F(MiscDesk, GenerateStoresOneRowAndDropsTheNumbersZeros)
+TEST_F(MiscDesk, GenerateStoresOneRowInTheBooksWidth)
 {
     exec(QStringLiteral("UPDATE tpx_carduserreceipt SET book_no = 'MC7', current_no = '0012',"
                         " end_no = '0013' WHERE book_no = 'CB02'"));
@@ -368,12 +369,12 @@ TEST_F(MiscDesk, GenerateStoresOneRowAndDropsTheNumbersZeros)
     c.reference = QStringLiteral("DCR/9");
     const Misc::Receipt r = desk.generate(c);
     ASSERT_EQ(r.refusal, Misc::Refusal::None);
-    EXPECT_EQ(r.receiptNo, QStringLiteral("MC712"));
+    EXPECT_EQ(r.receiptNo, QStringLiteral("MC70012"));
     EXPECT_EQ(scalarText(QStringLiteral("SELECT current_no FROM tpx_carduserreceipt"
                                         " WHERE book_no = 'MC7'")),
-              QStringLiteral("13"));
+              QStringLiteral("0013"));
     const db::Recordset row = query(QStringLiteral(
-        "SELECT * FROM tpx_arrear_tax_collection WHERE arrear_rcpt_no = 'MC712'"));
+        "SELECT * FROM tpx_arrear_tax_collection WHERE arrear_rcpt_no = 'MC70012'"));
     ASSERT_EQ(row.recordCount(), 1);
     EXPECT_EQ(row.text(QStringLiteral("arrear_regn_no")), QStringLiteral("DW01  0001"));
     EXPECT_EQ(row.integer(QStringLiteral("headno")), 1);
@@ -394,10 +395,10 @@ TEST_F(MiscDesk, GenerateStoresOneRowAndDropsTheNumbersZeros)
     lic.amount = 200;
     lic.total = 200;
     const Misc::Receipt last = desk.generate(lic);
-    EXPECT_EQ(last.receiptNo, QStringLiteral("MC713"));
+    EXPECT_EQ(last.receiptNo, QStringLiteral("MC70013"));
     EXPECT_TRUE(last.bookClosed);
     EXPECT_EQ(count(QStringLiteral(
-                  "SELECT count(*) FROM tpx_arrear_tax_collection WHERE arrear_rcpt_no = 'MC713'"
+                  "SELECT count(*) FROM tpx_arrear_tax_collection WHERE arrear_rcpt_no = 'MC70013'"
                   " AND arrear_regn_no IS NULL AND headno IS NULL AND frd IS NULL"
                   " AND tod IS NULL")),
               1);
@@ -405,6 +406,67 @@ TEST_F(MiscDesk, GenerateStoresOneRowAndDropsTheNumbersZeros)
     EXPECT_EQ(none.refusal, Misc::Refusal::NoBook);
     EXPECT_EQ(Misc::message(none.refusal),
               QStringLiteral("All Receipt has used. Please Issue Receipt."));
+}
+
+// The windows check the counters before paying; a counter closed after that check is
+// refused inside the paying transaction, with no receipt and no number taken.
+TEST_F(MiscDesk, ACounterClosedAfterTheWindowsCheckIsRefusedInsideThePayment)
+{
+    const QString user = QStringLiteral("CASHIER1");
+    const auto misc = [&] {
+        Misc::Collection c;
+        c.counter = QStringLiteral("FEES");
+        c.user = user;
+        c.amount = c.total = 10;
+        return Misc(cnn()).generate(c).refusal;
+    };
+    const struct
+    {
+        const char *desk;
+        int counter;
+        std::function<bool()> refused;
+    } desks[] = {
+        {"arrear", 7777,
+         [&] {
+             return TaxArrearDeskGateway(cnn())
+                        .collect({QStringLiteral("DT01  0002"), 10, 0, 40, user})
+                        .refusal
+                    == TaxArrearDeskGateway::Refusal::CounterClosed;
+         }},
+        {"lifetime", 7777,
+         [&] {
+             return Lifetime(cnn())
+                        .collect({QStringLiteral("DW01  0001"), QStringLiteral("X"),
+                                  QDate(2020, 1, 1), 1250, 0, 40, user})
+                        .refusal
+                    == Lifetime::Refusal::CounterNotOpened;
+         }},
+        {"additional", 7777,
+         [&] {
+             return Additional(cnn()).collect({QStringLiteral("DX01  0001"), 765, 0, 40, user})
+                        .refusal
+                    == Additional::Refusal::CounterClosed;
+         }},
+        {"misc_tax", 7777, [&] { return misc() == Misc::Refusal::TaxCounterClosed; }},
+        {"misc_fee", 8888, [&] { return misc() == Misc::Refusal::FeeCounterClosed; }},
+    };
+    const qint64 receipts = count(QStringLiteral(
+        "SELECT (SELECT count(*) FROM tpx_misc_account)"
+        " + (SELECT count(*) FROM tpx_arrear_tax_collection)"
+        " + (SELECT count(*) FROM tpx_tax_arrear WHERE switch = 'P')"));
+    for (const auto &d : desks) {
+        SCOPED_TRACE(d.desk);
+        exec(QStringLiteral("UPDATE tax_parameter SET amt_type = 'N' WHERE param_cd = ?"),
+             {d.counter});
+        EXPECT_TRUE(d.refused());
+        exec(QStringLiteral("UPDATE tax_parameter SET amt_type = 'Y' WHERE param_cd = ?"),
+             {d.counter});
+    }
+    EXPECT_EQ(bookNumber(), QStringLiteral("0042"));
+    EXPECT_EQ(count(QStringLiteral("SELECT (SELECT count(*) FROM tpx_misc_account)"
+                                   " + (SELECT count(*) FROM tpx_arrear_tax_collection)"
+                                   " + (SELECT count(*) FROM tpx_tax_arrear WHERE switch = 'P')")),
+              receipts);
 }
 
 TEST_F(MiscDesk, TheFourTaxDesksNumberFromOneBookAtOnce)
@@ -429,7 +491,7 @@ TEST_F(MiscDesk, TheFourTaxDesksNumberFromOneBookAtOnce)
                                             QStringLiteral("DW01  0007")}
                                     .at(n - 1);
             const auto r = Lifetime(connection).collect(
-                {key, QStringLiteral("X"), QDate(2020, 1, 1), QDate::currentDate(), 1250, 0, 40, user});
+                {key, QStringLiteral("X"), QDate(2020, 1, 1), 1250, 0, 40, user});
             EXPECT_EQ(r.refusal, Lifetime::Refusal::None);
             taken = r.receiptNo.mid(4);
             break;
@@ -457,7 +519,7 @@ TEST_F(MiscDesk, TheFourTaxDesksNumberFromOneBookAtOnce)
         numbers << QString::number(taken.toLongLong());
     });
     EXPECT_EQ(QSet<QString>(numbers.begin(), numbers.end()).size(), 12);
-    EXPECT_EQ(bookNumber(), QStringLiteral("54"));
+    EXPECT_EQ(bookNumber(), QStringLiteral("0054"));
 
     // Two workstations collecting one additional-tax vehicle: one receipt.
     std::atomic<int> stored = 0;
@@ -470,7 +532,7 @@ TEST_F(MiscDesk, TheFourTaxDesksNumberFromOneBookAtOnce)
             EXPECT_EQ(r.refusal, Additional::Refusal::AlreadyPaid);
     });
     EXPECT_EQ(stored, 1);
-    EXPECT_EQ(bookNumber(), QStringLiteral("55"));
+    EXPECT_EQ(bookNumber(), QStringLiteral("0055"));
     EXPECT_EQ(count(QStringLiteral("SELECT count(*) FROM tpx_misc_account WHERE reg_no ="
                                    " 'DX01  0010'")),
               1);

@@ -158,6 +158,40 @@ TEST_F(CollectionRecords, MiscCancellationOnItsOwnDayOnly)
                     .startsWith(QStringLiteral("BY ")));
 }
 
+// Two receipts that carry one number (from books whose texts met before the masters
+// refused such books): a cancel that finds a receipt by its number touches neither.
+TEST_F(CollectionRecords, ANumberThatTwoReceiptsCarryIsNeitherCancelled)
+{
+    exec(QStringLiteral("INSERT INTO tpx_arrear_tax_collection (arrear_rcpt_no, arrear_regn_no,"
+                        " arrear_user_cd, arrear_amount, arrear_dt) SELECT arrear_rcpt_no,"
+                        " 'DW01  0008', 'CASHIER2', 99, arrear_dt FROM tpx_arrear_tax_collection"
+                        " WHERE arrear_rcpt_no = 'MX000001'"));
+    Cancel misc(cnn());
+    EXPECT_EQ(misc.lookUp(QStringLiteral("MX000001")).refusal, Cancel::Refusal::SharedNumber);
+    EXPECT_EQ(misc.cancel(QStringLiteral("MX000001"), QStringLiteral("WRONG")),
+              Cancel::Refusal::SharedNumber);
+    EXPECT_EQ(Cancel::message(Cancel::Refusal::SharedNumber),
+              QStringLiteral("More than one receipt carries this number: it cannot be"
+                             " cancelled here."));
+    EXPECT_EQ(count(QStringLiteral("SELECT count(*) FROM tpx_arrear_tax_collection"
+                                   " WHERE arrear_rcpt_no = 'MX000001' AND cancel IS NULL")),
+              2);
+
+    exec(QStringLiteral("INSERT INTO tpx_misc_account (reg_no, receipt_no, receipt_dt,"
+                        " tax_mode, usr_cd) VALUES ('DW01  0008', 'LT000001', current_date, 'L',"
+                        " 'CASHIER2')"));
+    Lifetime lifetime(cnn());
+    EXPECT_EQ(lifetime.find(QStringLiteral("LT000001")).refusal, Lifetime::Refusal::SharedNumber);
+    EXPECT_EQ(lifetime.cancel(QStringLiteral("LT000001"), QStringLiteral("ADMIN")),
+              Lifetime::Refusal::SharedNumber);
+    EXPECT_EQ(count(QStringLiteral("SELECT count(*) FROM tpx_misc_account"
+                                   " WHERE receipt_no = 'LT000001'")),
+              2);
+    EXPECT_EQ(count(QStringLiteral("SELECT count(*) FROM tpx_can_tax_arrear"
+                                   " WHERE receipt_no = 'LT000001'")),
+              0);
+}
+
 TEST_F(CollectionRecords, LifetimeDayReportListsOwnModeLRowsAndBothDesksCancellations)
 {
     const QDateTime now(today(), QTime(15, 45));

@@ -131,7 +131,7 @@ TEST_F(CollectionWindows, LifetimeDeskCollectsAndPrints)
     EXPECT_EQ(printed("lblChallanNo"), QStringLiteral("CB020042"));
     EXPECT_TRUE(printed("lblTotAmt").contains(QStringLiteral("2540/-")));
     EXPECT_EQ(printed("lblExpire"), QStringLiteral("LIFETIME TAX ARREAR"));
-    EXPECT_EQ(label("lblRcptNo"), QStringLiteral("Receipt No : 43"));
+    EXPECT_EQ(label("lblRcptNo"), QStringLiteral("Receipt No : 0043"));
     EXPECT_FALSE(button("cmdPrint")->isEnabled());
     EXPECT_EQ(focused(), button("Command1"));
     EXPECT_EQ(count(QStringLiteral("SELECT count(*) FROM tpx_misc_account WHERE receipt_no ="
@@ -148,7 +148,33 @@ TEST_F(CollectionWindows, LifetimeDeskCollectsAndPrints)
     exec(QStringLiteral("UPDATE tax_parameter SET amt_type = 'N' WHERE param_cd = 7777"));
     button("cmdPrint")->click();
     EXPECT_EQ(m_messages.last().text, QStringLiteral("Tax Counter is Not Opened."));
-    EXPECT_EQ(bookNumber(), QStringLiteral("43"));
+    EXPECT_EQ(bookNumber(), QStringLiteral("0043"));
+}
+
+// A look-up before midnight and a save after it: the receipt carries the server's day of the
+// save. The session's time zone puts the look-up on another day than the save.
+TEST_F(CollectionWindows, LifetimeReceiptIsDatedByTheServerWhenItIsSaved)
+{
+    open(new frmLifetimeTax2Wheelers);
+    const int utcHour =
+        scalar(QStringLiteral("SELECT extract(hour FROM now() AT TIME ZONE 'UTC')")).toInt();
+    exec(utcHour < 12 ? QStringLiteral("SET TIME ZONE -12") : QStringLiteral("SET TIME ZONE 14"));
+    const QDate lookUpDay = today();
+    lifetimeNumber(QStringLiteral("DW01"), QStringLiteral("1"));
+    ASSERT_TRUE(button("cmdPrint")->isEnabled());
+    EXPECT_EQ(box("txtCurrDT"), app::toDayText(lookUpDay));
+
+    exec(QStringLiteral("SET TIME ZONE 'UTC'"));
+    const QDate saveDay = today();
+    ASSERT_NE(lookUpDay, saveDay);
+    button("cmdPrint")->click();
+    EXPECT_FALSE(hasError());
+    const db::Recordset row = query(QStringLiteral(
+        "SELECT receipt_dt, prd_to FROM tpx_misc_account WHERE receipt_no = 'CB020042'"));
+    ASSERT_EQ(row.recordCount(), 1);
+    EXPECT_EQ(row.date(QStringLiteral("receipt_dt")), saveDay);
+    EXPECT_EQ(row.date(QStringLiteral("prd_to")), saveDay);
+    EXPECT_EQ(box("txtCurrDT"), app::toDayText(saveDay));
 }
 
 TEST_F(CollectionWindows, LifetimeCancellationActsOnTheReceiptFound)
@@ -227,7 +253,7 @@ TEST_F(CollectionWindows, AdditionalDeskRefusesThenCollectsAndPrintsTwice)
     }
     EXPECT_EQ(box("txtRcptNo"), QStringLiteral("CB020042"));
     EXPECT_EQ(box("txtRcptDt"), app::toDayText(today()).toUpper());
-    EXPECT_EQ(label("lblRcptNo"), QStringLiteral("Receipt No : 43"));
+    EXPECT_EQ(label("lblRcptNo"), QStringLiteral("Receipt No : 0043"));
     EXPECT_FALSE(button("cmdPrint")->isEnabled());
     EXPECT_EQ(focused(), button("Command2"));
     EXPECT_EQ(count(QStringLiteral("SELECT count(*) FROM tpx_atax_difference WHERE reg_no ="
@@ -242,7 +268,7 @@ TEST_F(CollectionWindows, AdditionalDeskRefusesThenCollectsAndPrintsTwice)
     exec(QStringLiteral("UPDATE tax_parameter SET amt_type = 'N' WHERE param_cd = 7777"));
     button("cmdPrint")->click();
     EXPECT_EQ(m_messages.last().text, QStringLiteral("Tax Counter is Not Opened."));
-    EXPECT_EQ(bookNumber(), QStringLiteral("43"));
+    EXPECT_EQ(bookNumber(), QStringLiteral("0043"));
 }
 
 TEST_F(CollectionWindows, MiscDeskHeadRulesAndAReceiptForAVehicle)
@@ -252,6 +278,9 @@ TEST_F(CollectionWindows, MiscDeskHeadRulesAndAReceiptForAVehicle)
     open(new frmArrearTaxCollection);
     EXPECT_EQ(label("lblCurRcpt"), QStringLiteral("0042"));
     EXPECT_FALSE(button("cmdSave")->isEnabled());
+    // The amount and fine boxes take no more digits than numeric(12,2) holds before its point.
+    EXPECT_EQ(child("txtAmount")->maxLength(), 10);
+    EXPECT_EQ(child("FINE")->maxLength(), 10);
     pick("cmbCNTR", QStringLiteral("FEES"));
     EXPECT_FALSE(child<QComboBox>("cmbCNTR")->isEnabled());
     EXPECT_TRUE(child<QComboBox>("Combo1")->findText(QStringLiteral("Lamination Fees")) >= 0);
@@ -306,7 +335,7 @@ TEST_F(CollectionWindows, MiscDeskHeadRulesAndAReceiptForAVehicle)
     button("cmdSave")->click();
     EXPECT_FALSE(hasError());
     ASSERT_EQ(m_printed.size(), 1u);
-    EXPECT_EQ(printed("lblRcptNo"), QStringLiteral("CB0242"));
+    EXPECT_EQ(printed("lblRcptNo"), QStringLiteral("CB020042"));
     EXPECT_EQ(printed("lblRegNo"), QStringLiteral("DW01  0001"));
     EXPECT_EQ(printed("lblNm"), QStringLiteral("LIFETIME ONE"));
     EXPECT_EQ(printed("Label7"), QStringLiteral("DCR/11"));
@@ -315,15 +344,15 @@ TEST_F(CollectionWindows, MiscDeskHeadRulesAndAReceiptForAVehicle)
     EXPECT_EQ(printed("Label6"), QStringLiteral(" Service Fees:: Rs. 40"));
     EXPECT_EQ(printed("Label5"), QStringLiteral(" Total :: Rs. 360"));
     const db::Recordset row = query(QStringLiteral(
-        "SELECT * FROM tpx_arrear_tax_collection WHERE arrear_rcpt_no = 'CB0242'"));
+        "SELECT * FROM tpx_arrear_tax_collection WHERE arrear_rcpt_no = 'CB020042'"));
     ASSERT_EQ(row.recordCount(), 1);
     EXPECT_EQ(row.text(QStringLiteral("arrear_regn_no")), QStringLiteral("DW01  0001"));
     EXPECT_EQ(row.number(QStringLiteral("arrear_amount")), 360);
     EXPECT_EQ(row.integer(QStringLiteral("headno")), 84);
     EXPECT_EQ(row.text(QStringLiteral("dept_cd")), QStringLiteral("FEES"));
-    EXPECT_EQ(bookNumber(), QStringLiteral("43"));
+    EXPECT_EQ(bookNumber(), QStringLiteral("0043"));
     // Back to the opening state.
-    EXPECT_EQ(label("lblCurRcpt"), QStringLiteral("43"));
+    EXPECT_EQ(label("lblCurRcpt"), QStringLiteral("0043"));
     EXPECT_TRUE(child<QComboBox>("cmbCNTR")->isEnabled());
     EXPECT_EQ(child<QComboBox>("cmbCNTR")->currentIndex(), -1);
     EXPECT_FALSE(button("cmdSave")->isEnabled());
@@ -348,7 +377,7 @@ TEST_F(CollectionWindows, MiscDeskAtTheLicenceCounterAndAfterClear)
     ASSERT_EQ(m_printed.size(), 1u);
     EXPECT_EQ(printed("lblRegNo"), QString());
     EXPECT_EQ(count(QStringLiteral("SELECT count(*) FROM tpx_arrear_tax_collection WHERE"
-                                   " arrear_rcpt_no = 'CB0242' AND arrear_regn_no IS NULL"
+                                   " arrear_rcpt_no = 'CB020042' AND arrear_regn_no IS NULL"
                                    " AND arrear_amount = 100")),
               1);
 
@@ -364,13 +393,13 @@ TEST_F(CollectionWindows, MiscDeskAtTheLicenceCounterAndAfterClear)
     ASSERT_TRUE(button("cmdSave")->isEnabled());
     button("cmdSave")->click();
     ASSERT_EQ(m_printed.size(), 2u);
-    EXPECT_EQ(printed("lblRcptNo", 1), QStringLiteral("CB0243"));
+    EXPECT_EQ(printed("lblRcptNo", 1), QStringLiteral("CB020043"));
     EXPECT_EQ(printed("lblRegNo", 1), QString());
     EXPECT_EQ(printed("lblNm", 1), QString());
     EXPECT_EQ(printed("Label6", 1), QStringLiteral(" Service Fees:: Rs. 40  Postal Fees:: Rs. 0"));
     EXPECT_EQ(printed("Label3", 1), QStringLiteral("IDP  From :  __/__/____   To : __/__/____"));
     EXPECT_EQ(count(QStringLiteral("SELECT count(*) FROM tpx_arrear_tax_collection WHERE"
-                                   " arrear_rcpt_no = 'CB0243' AND arrear_regn_no IS NULL"
+                                   " arrear_rcpt_no = 'CB020043' AND arrear_regn_no IS NULL"
                                    " AND dept_cd = 'LIC' AND headno = 15")),
               1);
 
@@ -383,7 +412,7 @@ TEST_F(CollectionWindows, MiscDeskAtTheLicenceCounterAndAfterClear)
     type("FINE", QString(), Qt::Key_Return);
     button("cmdSave")->click();
     EXPECT_EQ(m_messages.last().text, QStringLiteral("Fee Counter is Not Opened."));
-    EXPECT_EQ(bookNumber(), QStringLiteral("44"));
+    EXPECT_EQ(bookNumber(), QStringLiteral("0044"));
 }
 
 TEST_F(CollectionWindows, MiscCancellationWindow)

@@ -119,8 +119,8 @@ TEST_F(ArrearDeskWindow, PrintCollectsTheCaseAndPrintsItsReceipt)
 
     ASSERT_EQ(m_printed.size(), 1u);
     const QString ten(10, QLatin1Char(' '));
-    EXPECT_EQ(printed("lblChallanNo"), QStringLiteral("GA0042"));
-    EXPECT_EQ(printed("lblTokenNo").left(16), ten + QStringLiteral("GA0042"));
+    EXPECT_EQ(printed("lblChallanNo"), QStringLiteral("GACB020042"));
+    EXPECT_EQ(printed("lblTokenNo").left(20), ten + QStringLiteral("GACB020042"));
     EXPECT_EQ(printed("lblRegnNo"), ten + QStringLiteral("DT01  0006"));
     EXPECT_EQ(printed("lblVehNo"), ten + QStringLiteral("DT01  0006"));
     EXPECT_EQ(printed("lblTaxAmt"), QStringLiteral("37.5"));
@@ -136,12 +136,12 @@ TEST_F(ArrearDeskWindow, PrintCollectsTheCaseAndPrintsItsReceipt)
                                    " AND amount = 37.5 AND penelty = 0 AND service_fee = 40"
                                    " AND usr_cd = 'CASHIER1'")),
               1);
-    EXPECT_EQ(bookNumber(), QStringLiteral("43"));
+    EXPECT_EQ(bookNumber(), QStringLiteral("0043"));
     // The window is ready for the next vehicle.
     EXPECT_EQ(box("Text1"), QString());
     EXPECT_EQ(box("Text3"), QString());
     EXPECT_FALSE(button("cmdPrint")->isEnabled());
-    EXPECT_EQ(receiptLabel(), QStringLiteral("Receipt No : 43"));
+    EXPECT_EQ(receiptLabel(), QStringLiteral("Receipt No : 0043"));
     EXPECT_EQ(focused(), child("Text1"));
     // Only the print folder's notice was shown.
     ASSERT_EQ(m_messages.count(), 1);
@@ -156,7 +156,7 @@ TEST_F(ArrearDeskWindow, TheBooksLastNumberClosesItAndTheNextPrintIsRefused)
     type("Text1", QStringLiteral("DT01  0002"));
     button("cmdPrint")->click();
     EXPECT_EQ(m_printed.size(), 1u);
-    EXPECT_EQ(printed("lblChallanNo"), QStringLiteral("GA0500"));
+    EXPECT_EQ(printed("lblChallanNo"), QStringLiteral("GACB020500"));
     EXPECT_EQ(receiptLabel(), QStringLiteral("Receipt No : 0"));
 
     m_messages.clear();

@@ -223,6 +223,11 @@ TEST_F(CashFixture, OwnReceiptStatusFindsEachTableCancellationsFirst)
         EXPECT_EQ(child<QLabel>("lblStatus")->text(), QLatin1String(f.status));
         EXPECT_EQ(child<QLabel>("lblCashier")->text(), QLatin1String(f.cashier));
     }
+    // An arrear tax receipt is found by what its paper shows too.
+    box->clear();
+    QTest::keyClicks(box, QStringLiteral("gaqt000002"));
+    QTest::keyClick(box, Qt::Key_Return);
+    EXPECT_EQ(child<QLabel>("lblPurpose")->text(), QStringLiteral("Tax Arrear"));
     EXPECT_EQ(m_messages.count(), 0);
     box->clear();
     QTest::keyClicks(box, QStringLiteral("NOSUCH"));

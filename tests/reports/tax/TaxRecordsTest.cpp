@@ -9,6 +9,8 @@
 #include "reports/tax/TaxClearDetails.h"
 #include "reports/tax/TaxRefundGateway.h"
 
+#include <atomic>
+
 namespace qeb::taxreports::test {
 namespace {
 
@@ -56,7 +58,7 @@ TEST_F(TaxRecords, RefundAndComplaintAreSavedTogetherOrNotAtAll)
         return count(QStringLiteral("SELECT count(*) FROM veh_black_list WHERE regn_no = 'DQ12  0001'"
                                     " AND complain_type = 2 AND complain = 'Tax Refunded'"));
     };
-    gateway.save(order(today()));
+    EXPECT_EQ(gateway.save(order(today())), TaxRefundGateway::Refusal::None);
     EXPECT_EQ(refunds(), 2);
     EXPECT_EQ(complaints(), 1);
     EXPECT_EQ(scalarText(QStringLiteral("SELECT refund_amt::text || ' ' || to_char(log_dt, 'YYYY-MM-DD')"
@@ -66,8 +68,10 @@ TEST_F(TaxRecords, RefundAndComplaintAreSavedTogetherOrNotAtAll)
                                         " FROM veh_black_list WHERE regn_no = 'DQ12  0001'")),
               QStringLiteral("DV7CASHIER1") + today().toString(Qt::ISODate));
 
-    // A second save stores a second pair.
-    gateway.save(order(today()));
+    // Another order for the same vehicle stores a second pair.
+    RefundOrder second = order(today());
+    second.orderNo = QStringLiteral("ORD/10");
+    EXPECT_EQ(gateway.save(second), TaxRefundGateway::Refusal::None);
     EXPECT_EQ(refunds(), 3);
     EXPECT_EQ(complaints(), 2);
 
@@ -78,7 +82,6 @@ TEST_F(TaxRecords, RefundAndComplaintAreSavedTogetherOrNotAtAll)
     };
     const Fault faults[] = {
         {"empty period", [](RefundOrder &o) { o.taxFrom = QDate(); }},
-        {"amount not a number", [](RefundOrder &o) { o.amount = QStringLiteral("12A"); }},
         {"quote in the order", [](RefundOrder &o) { o.orderNo = QStringLiteral("O'BRIEN/1"); }},
         // The complaint fails after the refund went in: neither stays.
         {"complaint refused", [](RefundOrder &o) { o.stateCode = QStringLiteral("TOOLONG"); }},
@@ -86,6 +89,7 @@ TEST_F(TaxRecords, RefundAndComplaintAreSavedTogetherOrNotAtAll)
     for (const Fault &fault : faults) {
         SCOPED_TRACE(fault.what);
         RefundOrder spoilt = order(today());
+        spoilt.orderNo = QStringLiteral("ORD/F");
         fault.spoil(spoilt);
         bool failed = false;
         try {
@@ -105,6 +109,64 @@ TEST_F(TaxRecords, RefundAndComplaintAreSavedTogetherOrNotAtAll)
     EXPECT_EQ(refunds(), 4);
     EXPECT_EQ(complaints(), 3);
     EXPECT_FALSE(cnn().inTransaction());
+}
+
+// What a refund order may be is checked inside the saving transaction: an amount above 0
+// that the table holds, an order not dated after the server's today, and one refund per
+// order of a vehicle.
+TEST_F(TaxRecords, RefundRefusesABadAmountAFutureOrderAndAnOrderSavedBefore)
+{
+    using Refusal = TaxRefundGateway::Refusal;
+    TaxRefundGateway gateway(cnn());
+    const auto refunds = [this] { return count(QStringLiteral("SELECT count(*) FROM tpx_tax_refund")); };
+    const qint64 before = refunds();
+    const struct
+    {
+        const char *amount;
+        Refusal refusal;
+    } amounts[] = {{"0", Refusal::BadAmount},          {"-500", Refusal::BadAmount},
+                   {"nan", Refusal::BadAmount},        {"inf", Refusal::BadAmount},
+                   {"1e3", Refusal::BadAmount},        {"12A", Refusal::BadAmount},
+                   {"1,000", Refusal::BadAmount},      {"10000000000", Refusal::BadAmount},
+                   {"9999999999.999", Refusal::BadAmount}, {"", Refusal::BadAmount}};
+    for (const auto &a : amounts) {
+        RefundOrder o = order(today());
+        o.amount = QString::fromLatin1(a.amount);
+        EXPECT_EQ(gateway.save(o), a.refusal) << a.amount;
+    }
+    EXPECT_EQ(TaxRefundGateway::message(Refusal::BadAmount),
+              QStringLiteral("Enter The Refund Amount As A Number Above 0 Please ."));
+    EXPECT_EQ(gateway.amountLength(), 13);
+
+    RefundOrder future = order(today().addDays(1));
+    EXPECT_EQ(gateway.save(future), Refusal::FutureOrder);
+    EXPECT_EQ(TaxRefundGateway::message(Refusal::FutureOrder),
+              QStringLiteral("Order Date Must Not Be Greater Than Current  Date"));
+    EXPECT_EQ(refunds(), before);
+
+    // The column's largest amount is taken.
+    RefundOrder largest = order(today());
+    largest.amount = QStringLiteral(" 9999999999.99 ");
+    EXPECT_EQ(gateway.save(largest), Refusal::None);
+    EXPECT_EQ(refunds(), before + 1);
+
+    // One order saved from two workstations at once is stored once.
+    std::atomic<int> stored = 0;
+    RefundOrder again = order(today());
+    again.orderNo = QStringLiteral("ORD/11");
+    atOnce(2, [&](db::Connection &connection, int) {
+        const Refusal r = TaxRefundGateway(connection).save(again);
+        if (r == Refusal::None)
+            ++stored;
+        else
+            EXPECT_EQ(r, Refusal::AlreadySaved);
+    });
+    EXPECT_EQ(stored, 1);
+    EXPECT_EQ(count(QStringLiteral("SELECT count(*) FROM tpx_tax_refund WHERE order_no = 'ORD/11'")),
+              1);
+    EXPECT_EQ(count(QStringLiteral("SELECT count(*) FROM veh_black_list WHERE regn_no ="
+                                   " 'DQ12  0001' AND complain = 'Tax Refunded'")),
+              2);
 }
 
 TEST_F(TaxRecords, RefundReportByDaysAndByStoredNumber)

@@ -159,6 +159,23 @@ TEST_F(Windows, RefundEntryRefusesAnEmptyPeriodAtTheDatabase)
     EXPECT_EQ(count(QStringLiteral("SELECT count(*) FROM tpx_tax_refund WHERE order_no = 'X1'")), 0);
 }
 
+TEST_F(Windows, RefundEntryRefusesANegativeAmountAtItsBox)
+{
+    open(new FrmTaxrefund);
+    EXPECT_EQ(child<QLineEdit>("txtAmt")->maxLength(), 13);
+    type("txtReg", QStringLiteral("DQ12"));
+    type("txtNo", QStringLiteral("1"));
+    type("txtOrderNo", QStringLiteral("X2"));
+    typeDate("txtOrderDt", digits(today()));
+    type("txtOrderBy", QStringLiteral("DTO"));
+    type("txtAmt", QStringLiteral("-500"));
+    click("cmdSave");
+    EXPECT_EQ(m_messages.last().text,
+              QStringLiteral("Enter The Refund Amount As A Number Above 0 Please ."));
+    EXPECT_EQ(focused(), child("txtAmt"));
+    EXPECT_EQ(count(QStringLiteral("SELECT count(*) FROM tpx_tax_refund WHERE order_no = 'X2'")), 0);
+}
+
 TEST_F(Windows, RefundReportByNumberAndModes)
 {
     open(new frmTaxRefundReport);
@@ -247,6 +264,9 @@ TEST_F(Windows, ReceiptChecksByReceiptAndByNumber)
          {{"txtrecno", "TQ120001"}, {"txtrecdate", "05-Oct-1999"}, {"txtamount", "1200"},
           {"txtpenalty", "120"}, {"txtfr", "01-Jan-1998"}, {"txtCashierCD", "CASHIER1"}}},
         {"frmArTaxRcptChk", true, "TQ120004", "There Is No Such Record.", {}},
+        // What the paper shows: the stored text behind the printed mark.
+        {"frmArTaxRcptChk", true, "gatq120001", "", {{"txtrecno", "TQ120001"}}},
+        {"frmArTaxRcptChk", true, "GACB0200000042", "", {{"txtrecno", "CB0200000042"}}},
         // The cancelled receipt: blank receipt and cashier, 0 amounts, the period kept.
         {"frmArTaxRcptChk", false, "dq12|4", "There Is No Such Record.", {}},
         {"frmArTaxRcptChk", false, "dq12|0004", "",
@@ -268,6 +288,9 @@ TEST_F(Windows, ReceiptChecksByReceiptAndByNumber)
          {{"txtno", "AQ120002"}, {"txtName", ""}, {"txtPenalty", ""}, {"txtRegDt", "01.01.1997"}}},
         {"frmRcptChkArATAX", false, "DQ12|0001", "", {{"txtno", "AQ120001"}, {"txtUser", "CASHIER1"}}},
     };
+    // A receipt of a long book number, whose printed form is longer than ten characters.
+    exec(QStringLiteral("INSERT INTO tpx_tax_arrear (reg_no, receipt_no, receipt_dt, amount,"
+                        " switch) VALUES ('DQ12  0099', 'CB0200000042', current_date, 10, 'P')"));
     for (const CheckCase &c : cases) {
         SCOPED_TRACE(std::string(c.window) + " " + c.value);
         const QString name = QString::fromLatin1(c.window);

@@ -1,0 +1,145 @@
+// SPDX-License-Identifier: LicenseRef-QEB
+#include "bench/Paired.h"
+
+#include "bench/BenchServer.h"
+#include "platform/db/DbError.h"
+
+#include <algorithm>
+#include <chrono>
+
+#include <time.h>
+
+namespace qeb::bench {
+
+namespace {
+
+using Clock = std::chrono::steady_clock;
+
+double seconds(Clock::time_point from, Clock::time_point to)
+{
+    return std::chrono::duration<double>(to - from).count();
+}
+
+/// The calling thread's processor time so far, in seconds.
+double threadCpu()
+{
+    timespec t{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+    return double(t.tv_sec) + double(t.tv_nsec) / 1e9;
+}
+
+/// What @p step returned, or the text of what it threw.
+QString errorOf(const std::function<QString()> &step)
+{
+    try {
+        return step();
+    } catch (const db::DbError &e) {
+        return e.message();
+    } catch (const std::exception &e) {
+        return QString::fromUtf8(e.what());
+    }
+}
+
+double median(std::vector<double> values)
+{
+    std::sort(values.begin(), values.end());
+    const size_t mid = values.size() / 2;
+    return values.size() % 2 ? values[mid] : (values[mid - 1] + values[mid]) / 2;
+}
+
+} // namespace
+
+Paired::Paired(benchmark::State &state, const BenchServer &server, Target target,
+               Session session)
+    : m_state(state)
+    , m_raw(target == Target::Twin ? server.twinParams() : server.params(), BenchServer::user(),
+            BenchServer::password())
+    , m_session(session)
+{
+    if (m_session == Session::Kept && !m_raw.open())
+        fail(m_raw.error());
+}
+
+Paired::~Paired()
+{
+    if (m_failed || m_program.empty())
+        return;
+    const double program = median(m_program);
+    const double raw = median(m_rawTimes);
+    m_state.counters["program_ms"] = program * 1e3;
+    m_state.counters["raw_ms"] = raw * 1e3;
+    m_state.counters["vs_raw"] = raw > 0 ? program / raw : 0.0;
+    m_state.counters["program_cpu_ms"] = median(m_programCpu) * 1e3;
+    m_state.counters["raw_cpu_ms"] = median(m_rawCpu) * 1e3;
+}
+
+bool Paired::fail(const QString &reason)
+{
+    m_failed = true;
+    m_state.SkipWithError(reason.toUtf8().constData());
+    return false;
+}
+
+bool Paired::catchUp()
+{
+    if (m_log.isEmpty())
+        return true;
+    const RawClient::Script setup = m_raw.compile(m_log.take());
+    return m_raw.run(setup) || fail(m_raw.error());
+}
+
+bool Paired::roundOf(const std::function<QString()> &path)
+{
+    if (m_failed)
+        return false;
+    if (!m_log.isEmpty()) {
+        m_state.PauseTiming();
+        const bool caughtUp = catchUp();
+        if (!caughtUp)
+            return false;
+        m_state.ResumeTiming();
+    }
+    const double cpuStarted = threadCpu();
+    const Clock::time_point started = Clock::now();
+    const QString error = errorOf(path);
+    const Clock::time_point ended = Clock::now();
+    const double cpuEnded = threadCpu();
+    if (!error.isEmpty())
+        return fail(error);
+
+    m_state.PauseTiming();
+    const RawClient::Script script = m_raw.compile(m_log.take());
+    const double rawCpuStarted = threadCpu();
+    const Clock::time_point rawStarted = Clock::now();
+    const bool sent = (m_session == Session::Kept || m_raw.open()) && m_raw.run(script);
+    const Clock::time_point rawEnded = Clock::now();
+    const double rawCpuEnded = threadCpu();
+    if (!sent)
+        return fail(m_raw.error());
+    m_state.ResumeTiming();
+    m_program.push_back(seconds(started, ended));
+    m_rawTimes.push_back(seconds(rawStarted, rawEnded));
+    m_programCpu.push_back(cpuEnded - cpuStarted);
+    m_rawCpu.push_back(rawCpuEnded - rawCpuStarted);
+    m_statements = script.size();
+    return true;
+}
+
+bool Paired::untimed(const std::function<void()> &action)
+{
+    if (m_failed)
+        return false;
+    m_state.PauseTiming();
+    const QString error = errorOf([&action] {
+        action();
+        return QString();
+    });
+    if (!error.isEmpty())
+        return fail(error);
+    if (!catchUp())
+        return false;
+    m_state.ResumeTiming();
+    return true;
+}
+
+} // namespace qeb::bench
