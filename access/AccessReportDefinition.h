@@ -1,14 +1,18 @@
 // SPDX-License-Identifier: LicenseRef-QEB
 #pragma once
 
+#include "access/AccessReportGateway.h"
+
 #include <QString>
+
+#include <vector>
 
 namespace qeb::access {
 
 /**
- * @brief The declaration of one access report window: what its list offers, which rows
- * its report prints and how its window reads. Each window is one such value; the window
- * and the queries behind it are shared.
+ * @brief One access report window of the family: which rights it reads, what its window
+ * shows and which layout it prints. Each window is one such value; the window class
+ * (AccessReportForm), the filling (AccessReport) and the reads (AccessReportGateway) are shared.
  */
 struct AccessReportDefinition
 {
@@ -18,17 +22,11 @@ struct AccessReportDefinition
     QString heading;
     /// The caption left of the choice box ("User :" or "Menu :").
     QString choiceLabel;
+    AccessReportGateway::Rights rights = AccessReportGateway::Rights::UserMenus;
     /// The window shows the chosen user's full name in txtName and prints it.
     bool showsName = false;
-    /// The report query compares the choice without its surrounding blanks.
-    bool trimsChoice = false;
     /// The focus starts on Exit rather than on the choice box.
     bool focusStartsOnExit = false;
-    /// The list query and the column it offers.
-    QString listSql;
-    QString listColumn;
-    /// The report query, with one placeholder for the choice.
-    QString reportSql;
     /// The layout in the access area's layouts.
     QString layout;
     /// Shown when Show Report is pressed with nothing chosen.
@@ -41,6 +39,8 @@ struct AccessReportDefinition
     static const AccessReportDefinition &menuWiseAccess();
     static const AccessReportDefinition &qebUserWiseAccess();
     static const AccessReportDefinition &menuWiseUserQeb();
+    /// The four, in menu order.
+    static const std::vector<const AccessReportDefinition *> &all();
 };
 
 } // namespace qeb::access

@@ -1,44 +1,37 @@
 // SPDX-License-Identifier: LicenseRef-QEB
 #include "access/AccessReportForm.h"
 
-#include "access/ReportStamp.h"
+#include "access/AccessReport.h"
+#include "access/AccessReportGateway.h"
 #include "app/Globals.h"
 #include "app/Guarded.h"
 #include "app/ReportChecks.h"
 #include "platform/db/Connections.h"
 #include "platform/ui/Controls.h"
 
-#include <QColor>
 #include <QComboBox>
 #include <QGridLayout>
-#include <QLabel>
 #include <QLineEdit>
 
 namespace qeb::access {
 
 namespace {
 const QString kChoice = QStringLiteral("cmbUser");
+const QString kName = QStringLiteral("txtName");
 } // namespace
 
 AccessReportForm::AccessReportForm(const AccessReportDefinition &definition, QWidget *parent)
     : app::ReportForm(declaration(definition), parent)
-    , m_definition(definition)
-    , m_queries(db::cnnMain(), definition)
 {
-    ui::fillBackground(this, QColor(0x6A, 0xA6, 0x9A));
     auto *choice = control<QComboBox>(kChoice);
     choice->setMinimumContentsLength(30);
     if (!definition.showsName)
         return;
     auto *row = new QWidget;
     auto *grid = new QGridLayout(row);
-    auto *nameLabel = new QLabel(QStringLiteral("Name :"));
-    nameLabel->setObjectName(QStringLiteral("Label3"));
-    m_txtName = new QLineEdit;
-    m_txtName->setObjectName(QStringLiteral("txtName"));
+    m_txtName = ui::addRowBox(grid, 0, kName, QStringLiteral("Name :"), false, 0,
+                              QStringLiteral("Label3"));
     m_txtName->setEnabled(false);
-    grid->addWidget(nameLabel, 0, 0);
-    grid->addWidget(m_txtName, 0, 1);
     addContent(row);
     connect(choice, &QComboBox::activated, this, [this] {
         app::guarded([this] { lookUpName(true); }, ui::MessageKind::Plain);
@@ -63,11 +56,22 @@ AccessReportForm::~AccessReportForm()
 app::ReportDeclaration AccessReportForm::declaration(const AccessReportDefinition &definition)
 {
     using app::ReportCriterion;
+    const AccessReportGateway::Rights rights = definition.rights;
     app::ReportAction show{QStringLiteral("cmdReport"), QStringLiteral("Show Report")};
     show.checks = {app::reportChecks::given(kChoice, definition.emptyChoiceMessage)
                        .shownAs(ui::MessageKind::Information, QString(ui::kMainWindowTitle))};
-    show.step = [](app::ReportForm &form) {
-        return static_cast<AccessReportForm &>(form).showReport();
+    show.step = [definition](app::ReportForm &form) {
+        const QString choice = form.text(kChoice);
+        AccessReportGateway gateway(db::cnnMain());
+        const QString name = definition.showsName ? form.text(kName) : QString();
+        auto printout = AccessReport::fill(gateway, definition, choice, name,
+                                           app::globals().strOfficeHead);
+        if (!printout) {
+            throw app::ReportRefused(
+                {definition.noRecordPrefix + choice + definition.noRecordSuffix, QString(),
+                 ui::MessageKind::Information, form.windowTitle()});
+        }
+        return printout;
     };
     show.errorKind = ui::MessageKind::Plain;
 
@@ -77,12 +81,16 @@ app::ReportDeclaration AccessReportForm::declaration(const AccessReportDefinitio
     d.heading = definition.heading;
     d.criteria = {ReportCriterion::choice(kChoice, definition.choiceLabel)
                       .labelled(QStringLiteral("Label2"))
-                      .offeringRowsOf(definition.listSql)
+                      .offeringRowsFrom([rights](db::Connection &cnn) {
+                          return AccessReportGateway(cnn).choices(rights);
+                      })
+                      .rowsErrorsShownAs(ui::MessageKind::Plain, QString(ui::kApplicationTitle))
                       .typed()};
     d.actions = {show};
     d.exitCaption = QStringLiteral("Exit");
     d.escape = app::ReportEscape::ClicksExit;
     d.enterMovesFocus = false;
+    d.background = QColor(0x6A, 0xA6, 0x9A);
     if (definition.focusStartsOnExit) {
         d.tabOrder = {QStringLiteral("cmdExit"), QStringLiteral("cmdReport"), kChoice};
         d.firstFocus = QStringLiteral("cmdExit");
@@ -92,31 +100,11 @@ app::ReportDeclaration AccessReportForm::declaration(const AccessReportDefinitio
 
 void AccessReportForm::lookUpName(bool picked)
 {
-    const auto name = m_queries.fullName(text(kChoice));
+    const auto name = AccessReportGateway(db::cnnMain()).fullName(text(kChoice));
     if (name)
         m_txtName->setText(*name);
     else if (!picked)
         m_txtName->clear(); // a typed id that is no user must not print the last user's name
-}
-
-std::optional<report::Report> AccessReportForm::showReport()
-{
-    const QString choice = text(kChoice);
-    const db::Recordset rows = m_queries.reportRows(choice);
-    if (rows.isEmpty()) {
-        throw app::ReportRefused(
-            {m_definition.noRecordPrefix + choice + m_definition.noRecordSuffix, QString(),
-             ui::MessageKind::Information, windowTitle()});
-    }
-    report::Report printout =
-        report::Report::fromResource(QString::fromLatin1(kLayoutArea), m_definition.layout);
-    printout.setCaption(QStringLiteral("lblRTOName"), app::globals().strOfficeHead);
-    printout.setCaption(QStringLiteral("lblUserID"), choice);
-    if (m_txtName)
-        printout.setCaption(QStringLiteral("lblUserName"), m_txtName->text());
-    stampServerDateAndTime(printout);
-    printout.setData(rows);
-    return printout;
 }
 
 } // namespace qeb::access

@@ -2,7 +2,6 @@
 #pragma once
 
 #include "access/AccessReportDefinition.h"
-#include "access/AccessReportGateway.h"
 #include "app/ReportWindow.h"
 
 class QLineEdit;
@@ -12,24 +11,23 @@ namespace qeb::access {
 /**
  * @brief The window every access report shares: a choice of user or menu, Show Report
  * (a modal preview of the report for that choice) and Exit. What differs between the
- * reports is their AccessReportDefinition.
+ * reports is their AccessReportDefinition; the user reports also look the chosen user's
+ * name up into txtName.
  */
 class AccessReportForm : public app::ReportForm
 {
     Q_OBJECT
 
 public:
-    AccessReportForm(const AccessReportDefinition &definition, QWidget *parent);
+    explicit AccessReportForm(const AccessReportDefinition &definition,
+                              QWidget *parent = nullptr);
     ~AccessReportForm() override;
 
     static app::ReportDeclaration declaration(const AccessReportDefinition &definition);
 
 private:
     void lookUpName(bool picked);
-    std::optional<report::Report> showReport();
 
-    const AccessReportDefinition &m_definition;
-    AccessReportGateway m_queries;
     QLineEdit *m_txtName = nullptr;
 };
 

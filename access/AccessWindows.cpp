@@ -15,12 +15,9 @@ void registerAccessWindows()
     registry.add(QStringLiteral("frmAuthentication"), [] { return new frmAuthentication; });
     registry.add(QStringLiteral("frmQuery"), [] { return new frmQuery; });
     registry.add(QStringLiteral("frmPelorinMenu"), [] { return new frmPelorinMenu; });
-    using Definition = AccessReportDefinition;
-    for (const Definition *definition :
-         {&Definition::userAccess(), &Definition::menuWiseAccess(),
-          &Definition::qebUserWiseAccess(), &Definition::menuWiseUserQeb()}) {
+    for (const AccessReportDefinition *definition : AccessReportDefinition::all()) {
         registry.add(definition->windowName,
-                     [definition] { return new AccessReportForm(*definition, nullptr); });
+                     [definition] { return new AccessReportForm(*definition); });
     }
 }
 

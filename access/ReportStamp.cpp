@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: LicenseRef-QEB
 #include "access/ReportStamp.h"
 
-#include "app/RecordsetHelpers.h"
+#include "app/Today.h"
 #include "platform/report/Report.h"
 
 namespace qeb::access {

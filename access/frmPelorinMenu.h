@@ -1,32 +1,23 @@
 // SPDX-License-Identifier: LicenseRef-QEB
 #pragma once
 
-#include "platform/ui/Form.h"
-
-class QComboBox;
-class QPushButton;
+#include "app/ReportWindow.h"
 
 namespace qeb::access {
 
 /**
  * @brief The licence-system menu access report: for one user of the licence system, the
  * login id and designation, and the menu access that goes with it.
- * The user list is read afresh each time it is opened.
+ * The user list is read afresh each time it drops down.
  */
-class frmPelorinMenu : public ui::Form
+class frmPelorinMenu : public app::ReportForm
 {
     Q_OBJECT
 
 public:
     explicit frmPelorinMenu(QWidget *parent = nullptr);
 
-private:
-    void fillList();
-    void showReport();
-
-    QComboBox *m_cboUser = nullptr;
-    QPushButton *m_cmdShow = nullptr;
-    QPushButton *m_cmdClose = nullptr;
+    static app::ReportDeclaration declaration();
 };
 
 } // namespace qeb::access

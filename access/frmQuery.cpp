@@ -1,11 +1,14 @@
 // SPDX-License-Identifier: LicenseRef-QEB
 #include "access/frmQuery.h"
+#include "app/Today.h"
 
 #include "access/GridLineDelegate.h"
+#include "app/FormHelpers.h"
 #include "app/Guarded.h"
 #include "app/ValueText.h"
 #include "platform/db/Connection.h"
 #include "platform/db/Connections.h"
+#include "platform/ui/Controls.h"
 #include "platform/ui/DatePicker.h"
 #include "platform/ui/Messages.h"
 #include "platform/ui/ReportListView.h"
@@ -62,10 +65,9 @@ const QVector<PaneDefinition> &paneDefinitions()
     return definitions;
 }
 
-ui::DatePicker *makePicker(const QString &name)
+ui::DatePicker *makePicker(QWidget *parent, const QString &name)
 {
-    auto *picker = new ui::DatePicker;
-    picker->setObjectName(name);
+    auto *picker = ui::named(new ui::DatePicker(parent), name);
     picker->setLocale(QLocale::c());
     picker->setDisplayFormat(QStringLiteral("dd-MMM-yyyy"));
     return picker;
@@ -77,7 +79,7 @@ frmQuery::frmQuery(QWidget *parent)
     : Form(parent)
     , m_activity(db::cnnMain())
 {
-    setObjectName(QStringLiteral("frmQuery"));
+    ui::named(this, QStringLiteral("frmQuery"));
     setWindowTitle(QStringLiteral("        Q U E R Y "));
     setSizeGripEnabled(true);
     // Enter presses a focused button and nothing else; Esc does nothing.
@@ -89,56 +91,50 @@ frmQuery::frmQuery(QWidget *parent)
 
 void frmQuery::buildControls()
 {
-    auto *frame1 = new QGroupBox(QStringLiteral("From  Date  :") + QString(82, QLatin1Char(' '))
-                                 + QStringLiteral("To  Date  :") + QString(31, QLatin1Char(' ')));
-    frame1->setObjectName(QStringLiteral("Frame1"));
-    m_dtPicker1 = makePicker(QStringLiteral("DTPicker1"));
-    m_dtPicker2 = makePicker(QStringLiteral("DTPicker2"));
+    auto *frame1 = ui::named(
+        new QGroupBox(QStringLiteral("From  Date  :") + QString(82, QLatin1Char(' '))
+                          + QStringLiteral("To  Date  :") + QString(31, QLatin1Char(' ')),
+                      this),
+        QStringLiteral("Frame1"));
+    m_dtPicker1 = makePicker(frame1, QStringLiteral("DTPicker1"));
+    m_dtPicker2 = makePicker(frame1, QStringLiteral("DTPicker2"));
     auto *dates = new QHBoxLayout(frame1);
     dates->addWidget(m_dtPicker1);
     dates->addStretch();
     dates->addWidget(m_dtPicker2);
 
-    auto *frame2 = new QGroupBox;
-    frame2->setObjectName(QStringLiteral("Frame2"));
-    auto *label1 = new QLabel(QStringLiteral("User"));
-    label1->setObjectName(QStringLiteral("Label1"));
-    m_txtUserCD = new QLineEdit;
-    m_txtUserCD->setObjectName(QStringLiteral("txtUserCD"));
+    auto *frame2 = ui::named(new QGroupBox(this), QStringLiteral("Frame2"));
+    m_txtUserCD = ui::named(new QLineEdit(frame2), QStringLiteral("txtUserCD"));
     m_txtUserCD->setEnabled(false);
     m_txtUserCD->setAlignment(Qt::AlignCenter);
-    m_cmbUser = new QComboBox;
-    m_cmbUser->setObjectName(QStringLiteral("cmbUser"));
+    m_cmbUser = ui::named(new QComboBox(frame2), QStringLiteral("cmbUser"));
     m_cmbUser->setEditable(true);
     m_cmbUser->setInsertPolicy(QComboBox::NoInsert);
     m_cmbUser->setEditText(QStringLiteral("Combo1"));
     auto *userRow = new QHBoxLayout(frame2);
-    userRow->addWidget(label1);
+    userRow->addWidget(ui::addCaption(frame2, QStringLiteral("User"), QStringLiteral("Label1")));
     userRow->addWidget(m_txtUserCD);
     userRow->addWidget(m_cmbUser, 1);
 
-    auto *frame3 = new QGroupBox;
-    frame3->setObjectName(QStringLiteral("Frame3"));
+    auto *frame3 = ui::named(new QGroupBox(this), QStringLiteral("Frame3"));
     auto *buttonRow = new QHBoxLayout(frame3);
     // The five frames lie one over the other in the same place.
     auto *stack = new QGridLayout;
+    const qreal dpi = logicalDpiX();
     for (const PaneDefinition &definition : paneDefinitions()) {
         Pane pane{definition.kind};
-        pane.button = new QPushButton(QString::fromLatin1(definition.caption));
-        pane.button->setObjectName(QString::fromLatin1(definition.button));
-        pane.button->setAutoDefault(false);
+        pane.button = ui::addButton(frame3, QString::fromLatin1(definition.button),
+                                    QString::fromLatin1(definition.caption));
         buttonRow->addWidget(pane.button);
-        pane.frame = new QGroupBox;
-        pane.frame->setObjectName(QString::fromLatin1(definition.frame));
-        pane.list = new ui::ReportListView;
-        pane.list->setObjectName(QString::fromLatin1(definition.list));
+        pane.frame = ui::named(new QGroupBox(this), QString::fromLatin1(definition.frame));
+        pane.list = ui::named(new ui::ReportListView(pane.frame),
+                              QString::fromLatin1(definition.list));
         pane.list->setRootIsDecorated(false);
         pane.list->setItemDelegate(new GridLineDelegate(pane.list));
         QStringList headers;
         for (const Column &column : definition.columns)
             headers.append(QString::fromLatin1(column.header));
         pane.list->setHeaders(headers);
-        const qreal dpi = logicalDpiX();
         for (int i = 0; i < definition.columns.size(); ++i) {
             pane.list->setColumnWidth(
                 i, ui::WindowRegistry::twipsToPixels(definition.columns[i].twips, dpi));
@@ -156,20 +152,12 @@ void frmQuery::buildControls()
     layout->addWidget(frame3);
     layout->addLayout(stack, 1);
 
-    const Pane &approval = m_panes[0];
-    const Pane &inspection = m_panes[1];
-    setTabOrder(m_dtPicker1, m_dtPicker2);
-    setTabOrder(m_dtPicker2, m_cmbUser);
-    setTabOrder(m_cmbUser, approval.button);
-    setTabOrder(approval.button, approval.list);
-    setTabOrder(approval.list, inspection.button);
-    setTabOrder(inspection.button, m_panes[2].button);
-    setTabOrder(m_panes[2].button, m_panes[3].button);
-    setTabOrder(m_panes[3].button, inspection.list);
-    setTabOrder(inspection.list, m_panes[2].list);
-    setTabOrder(m_panes[2].list, m_panes[3].list);
-    setTabOrder(m_panes[3].list, m_panes[4].button);
-    setTabOrder(m_panes[4].button, m_panes[4].list);
+    // The designed order: each search button before its list, save that the inspection,
+    // fee and tax buttons come before their lists.
+    const auto button = [this](int i) -> QWidget * { return m_panes[i].button; };
+    const auto list = [this](int i) -> QWidget * { return m_panes[i].list; };
+    ui::chainTabOrder({m_dtPicker1, m_dtPicker2, m_cmbUser, button(0), list(0), button(1),
+                       button(2), button(3), list(1), list(2), list(3), button(4), list(4)});
 
     for (const Pane &pane : std::as_const(m_panes)) {
         connect(pane.button, &QPushButton::clicked, this, [this, pane] {
@@ -194,8 +182,7 @@ void frmQuery::formLoad()
 {
     app::guarded(
         [this] {
-            m_dtPicker1->setDate(db::cnnMain().serverToday());
-            m_dtPicker2->setDate(db::cnnMain().serverToday());
+            app::startAtServerToday({m_dtPicker1, m_dtPicker2});
             m_cmbUser->clear();
             m_cmbUser->setEditText(QString());
             for (const AccessUserActivityGateway::User &user : m_activity.users())

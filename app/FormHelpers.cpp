@@ -1,9 +1,6 @@
 // SPDX-License-Identifier: LicenseRef-QEB
 #include "app/FormHelpers.h"
 
-#include "platform/db/Connection.h"
-#include "platform/db/Connections.h"
-#include "platform/ui/DatePicker.h"
 #include "platform/ui/MaskedDateBox.h"
 
 #include <QAbstractSpinBox>
@@ -50,17 +47,6 @@ protected:
 
 } // namespace
 
-QString padRegistrationBoxes(QLineEdit *series, QLineEdit *number)
-{
-    const QString digits = number->text();
-    if (!digits.isEmpty() && digits.size() < 4)
-        number->setText(digits.rightJustified(4, QLatin1Char('0')));
-    const QString letters = series->text();
-    if (!letters.isEmpty() && letters.size() < 6)
-        series->setText(letters.leftJustified(6, QLatin1Char(' ')));
-    return series->text() + number->text();
-}
-
 void clearControls(QWidget *window)
 {
     if (!window)
@@ -91,13 +77,6 @@ void selectAllText(QWidget *control)
 void selectTextOnFocus(QLineEdit *box)
 {
     box->installEventFilter(new SelectOnFocus(box));
-}
-
-void startAtServerToday(const QList<ui::DatePicker *> &pickers)
-{
-    const QDate today = db::cnnMain().serverToday();
-    for (ui::DatePicker *picker : pickers)
-        picker->setDate(today);
 }
 
 } // namespace qeb::app

@@ -1,15 +1,10 @@
 // SPDX-License-Identifier: LicenseRef-QEB
 #pragma once
 
-#include <QList>
 #include <QString>
 
 class QLineEdit;
 class QWidget;
-
-namespace qeb::ui {
-class DatePicker;
-}
 
 namespace qeb::app {
 
@@ -27,14 +22,5 @@ void selectAllText(QWidget *control);
 /// that puts the focus back in the box after a refusal shows its text selected). A click
 /// places the cursor as usual; the focus coming back with its window leaves the selection.
 void selectTextOnFocus(QLineEdit *box);
-
-/// Completes a registration number typed in two boxes: a number of one to three digits gets
-/// zeros in front up to four, a series of one to five characters blanks behind up to six.
-/// @return the two boxes' texts joined: the registration key once both are filled.
-QString padRegistrationBoxes(QLineEdit *series, QLineEdit *number);
-
-/// Sets each of @p pickers to the server's date (a picker starts at the workstation's, which
-/// may be wrong); call it when the window loads. Throws DbError.
-void startAtServerToday(const QList<ui::DatePicker *> &pickers);
 
 } // namespace qeb::app

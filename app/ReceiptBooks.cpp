@@ -3,7 +3,6 @@
 
 #include "app/Globals.h"
 #include "app/ReceiptBookService.h"
-#include "app/RecordsetHelpers.h"
 #include "platform/db/Connection.h"
 #include "platform/db/Connections.h"
 #include "platform/ui/Messages.h"

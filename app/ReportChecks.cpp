@@ -43,7 +43,12 @@ ReportCheck validDate(const QString &control, const QString &message)
 ReportCheck inOrder(const QString &from, const QString &to, const QString &message)
 {
     return check(from, [from, to, message](const ReportForm &form) {
-        return form.date(from) > form.date(to) ? message : QString();
+        const QDate first = form.date(from);
+        const QDate last = form.date(to);
+        // A box that holds no date is the business of a check of its own.
+        if (!first.isValid() || !last.isValid())
+            return QString();
+        return first > last ? message : QString();
     });
 }
 

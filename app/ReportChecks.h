@@ -20,7 +20,8 @@ namespace reportChecks {
 ReportCheck given(const QString &control, const QString &message);
 /// A masked date box holds a whole, real date (an empty one is refused too).
 ReportCheck validDate(const QString &control, const QString &message);
-/// The day of @p from is not after the day of @p to; the focus goes to @p from.
+/// The day of @p from is not after the day of @p to; the focus goes to @p from. It passes
+/// while either box holds no date (validDate refuses that).
 ReportCheck inOrder(const QString &from, const QString &to, const QString &message);
 /// The day of @p control is not after the server's today.
 ReportCheck notAfterToday(const QString &control, const QString &message);

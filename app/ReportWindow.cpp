@@ -3,23 +3,32 @@
 
 #include "app/Guarded.h"
 #include "app/MainStatus.h"
-#include "app/PageOrient.h"
+#include "app/Today.h"
+#include "app/PrintOutcome.h"
 #include "platform/db/Connection.h"
 #include "platform/db/Connections.h"
+#include "platform/print/PageOrientation.h"
+#include "platform/ui/BusyCursor.h"
+#include "platform/ui/Controls.h"
 #include "platform/ui/DateChecks.h"
 #include "platform/ui/DatePicker.h"
 #include "platform/ui/MaskedDateBox.h"
+#include "platform/ui/ReloadingComboBox.h"
+#include "platform/ui/ReportListView.h"
+#include "platform/ui/TextBoxes.h"
 #include "platform/ui/WindowRegistry.h"
 
-#include <QApplication>
+#include <QButtonGroup>
 #include <QCheckBox>
 #include <QCloseEvent>
 #include <QComboBox>
 #include <QGridLayout>
 #include <QGroupBox>
-#include <QHBoxLayout>
+#include <QHeaderView>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QScopeGuard>
 #include <QVBoxLayout>
 
@@ -36,6 +45,73 @@ ReportCriterion make(ReportCriterion::Kind kind, const QString &name, const QStr
     return c;
 }
 
+ReportDisplay makeDisplay(ReportDisplay::Kind kind, const QString &name, const QString &caption)
+{
+    ReportDisplay d;
+    d.kind = kind;
+    d.name = name;
+    d.caption = caption;
+    return d;
+}
+
+/// The orientation every later print job uses.
+void setOrientation(QPageLayout::Orientation orientation)
+{
+    print::PageOrientation::set(orientation == QPageLayout::Landscape
+                                    ? print::PageOrientation::Landscape
+                                    : print::PageOrientation::Portrait);
+}
+
+/// A frame of criteria or displays: a captioned group box when it has a name or caption,
+/// otherwise a plain panel.
+QWidget *makeFrame(QWidget *parent, const QString &name, const QString &caption)
+{
+    if (name.isEmpty() && caption.isEmpty())
+        return new QWidget(parent);
+    auto *frame = new QGroupBox(caption, parent);
+    frame->setObjectName(name);
+    return frame;
+}
+
+/// Lays controls out on a grid, a caption left of its control, a "beside" one on the same
+/// line to the right of the previous.
+class GridPlacer
+{
+public:
+    explicit GridPlacer(QGridLayout *grid)
+        : m_grid(grid)
+    {
+    }
+    void next(bool beside)
+    {
+        if (beside && m_row >= 0) {
+            m_column += 2;
+        } else {
+            ++m_row;
+            m_column = 0;
+        }
+    }
+    void placeWhole(QWidget *control) { m_grid->addWidget(control, m_row, m_column, 1, 2); }
+    void placeCaptioned(QLabel *caption, QWidget *control)
+    {
+        if (caption)
+            m_grid->addWidget(caption, m_row, m_column);
+        m_grid->addWidget(control, m_row, m_column + 1);
+    }
+    /// A full-width line below everything placed so far.
+    void placeLine(QWidget *control)
+    {
+        ++m_row;
+        m_column = 0;
+        m_grid->addWidget(control, m_row, 0, 1, -1);
+    }
+
+private:
+    QGridLayout *m_grid;
+    int m_row = -1;
+    int m_column = 0;
+};
+
 } // namespace
 
 ReportCriterion ReportCriterion::datePicker(const QString &name, const QString &label)
@@ -45,7 +121,9 @@ ReportCriterion ReportCriterion::datePicker(const QString &name, const QString &
 
 ReportCriterion ReportCriterion::maskedDate(const QString &name, const QString &label)
 {
-    return make(Kind::MaskedDate, name, label);
+    ReportCriterion c = make(Kind::MaskedDate, name, label);
+    c.start = Start::Blank;
+    return c;
 }
 
 ReportCriterion ReportCriterion::choice(const QString &name, const QString &label)
@@ -58,10 +136,34 @@ ReportCriterion ReportCriterion::tick(const QString &name, const QString &text)
     return make(Kind::Tick, name, text);
 }
 
-ReportRefused::ReportRefused(ReportRefusal refusal)
-    : std::runtime_error(refusal.message.toStdString())
-    , m_refusal(std::move(refusal))
+ReportCriterion ReportCriterion::text(const QString &name, const QString &label)
 {
+    return make(Kind::Text, name, label);
+}
+
+ReportCriterion ReportCriterion::option(const QString &name, const QString &text,
+                                        const QString &group)
+{
+    ReportCriterion c = make(Kind::Option, name, text);
+    c.exclusiveGroup = group;
+    return c;
+}
+
+ReportDisplay ReportDisplay::label(const QString &name, const QString &caption)
+{
+    return makeDisplay(Kind::Label, name, caption);
+}
+
+ReportDisplay ReportDisplay::box(const QString &name, const QString &caption)
+{
+    return makeDisplay(Kind::Box, name, caption);
+}
+
+ReportDisplay ReportDisplay::list(const QString &name, const QStringList &headers)
+{
+    ReportDisplay d = makeDisplay(Kind::List, name, QString());
+    d.headers = headers;
+    return d;
 }
 
 ReportForm::ReportForm(ReportDeclaration declaration, QWidget *parent)
@@ -71,20 +173,25 @@ ReportForm::ReportForm(ReportDeclaration declaration, QWidget *parent)
     setObjectName(m_declaration.name);
     setWindowTitle(m_declaration.caption);
     setEnterMovesFocus(m_declaration.enterMovesFocus);
+    setFocusHighlight(m_declaration.focusHighlight);
+    if (m_declaration.background)
+        ui::fillBackground(this, *m_declaration.background);
     build();
     setEscapeCloses(m_declaration.escape == ReportEscape::Closes);
     if (m_declaration.escape == ReportEscape::FocusesExit)
         setEscapeFocuses(m_exit);
     else if (m_declaration.escape == ReportEscape::ClicksExit)
         setEscapeClicks(m_exit);
+    if (m_exit && m_declaration.exitSkipsChecks)
+        setSkipsLeaveChecks(m_exit);
 }
 
 void ReportForm::build()
 {
     m_layout = new QVBoxLayout(this);
     if (!m_declaration.heading.isEmpty()) {
-        auto *heading = new QLabel(m_declaration.heading, this);
-        heading->setObjectName(m_declaration.headingName);
+        QLabel *heading =
+            ui::addCaption(this, m_declaration.heading, m_declaration.headingName);
         heading->setAlignment(Qt::AlignCenter);
         QFont font = heading->font();
         font.setBold(true);
@@ -92,83 +199,85 @@ void ReportForm::build()
         heading->setFont(font);
         m_layout->addWidget(heading);
     }
-
-    if (!m_declaration.criteria.empty()) {
-        QWidget *box = nullptr;
-        if (m_declaration.criteriaFrame.isEmpty() && m_declaration.criteriaCaption.isEmpty()) {
-            box = new QWidget(this);
-        } else {
-            box = new QGroupBox(m_declaration.criteriaCaption, this);
-            box->setObjectName(m_declaration.criteriaFrame);
-        }
-        auto *grid = new QGridLayout(box);
-        int row = -1;
-        int column = 0;
-        for (const ReportCriterion &criterion : m_declaration.criteria) {
-            if (criterion.besidePrevious && row >= 0) {
-                column += 2;
-            } else {
-                ++row;
-                column = 0;
-            }
-            QWidget *control = makeCriterion(criterion, box);
-            if (criterion.kind == ReportCriterion::Kind::Tick) {
-                grid->addWidget(control, row, column, 1, 2);
-                continue;
-            }
-            if (!criterion.label.isEmpty()) {
-                auto *label = new QLabel(criterion.label, box);
-                label->setObjectName(criterion.labelName);
-                label->setBuddy(control);
-                grid->addWidget(label, row, column);
-            }
-            grid->addWidget(control, row, column + 1);
-        }
-        m_layout->addWidget(box);
-    }
+    buildCriteria();
+    m_displayFrame = buildDisplays();
     m_contentIndex = m_layout->count();
-
-    QList<QPushButton *> buttons;
-    for (const ReportAction &action : m_declaration.actions) {
-        auto *button = new QPushButton(action.caption, this);
-        button->setObjectName(action.name);
-        button->setAutoDefault(false);
-        const QString name = action.name;
-        connect(button, &QPushButton::clicked, this, [this, name] { run(name); });
-        buttons.append(button);
-    }
-    if (!m_declaration.exitName.isEmpty()) {
-        m_exit = new QPushButton(m_declaration.exitCaption, this);
-        m_exit->setObjectName(m_declaration.exitName);
-        m_exit->setAutoDefault(false);
-        connect(m_exit, &QPushButton::clicked, this, &QWidget::close);
-        buttons.append(m_exit);
-    }
-    if (!buttons.isEmpty()) {
-        QWidget *frame = this;
-        if (!m_declaration.buttonFrame.isEmpty()) {
-            frame = new QGroupBox(this);
-            frame->setObjectName(m_declaration.buttonFrame);
-        }
-        auto *row = new QHBoxLayout;
-        row->addStretch();
-        for (QPushButton *button : buttons) {
-            button->setParent(frame);
-            row->addWidget(button);
-        }
-        if (frame == this) {
-            m_layout->addLayout(row);
-        } else {
-            frame->setLayout(row);
-            m_layout->addWidget(frame);
-        }
-    }
+    placeButtons(makeButtons());
+    connectTriggers();
 
     applyTabOrder();
     for (const ReportCriterion &criterion : m_declaration.criteria) {
-        if (criterion.kind == ReportCriterion::Kind::Choice)
+        if (criterion.kind == ReportCriterion::Kind::Choice && !criterion.reloads)
             fillChoice(criterion);
     }
+    for (const ReportCriterion &criterion : m_declaration.criteria) {
+        if (criterion.kind == ReportCriterion::Kind::Option && criterion.chosenAtStart)
+            control<QRadioButton>(criterion.name)->setChecked(true);
+    }
+    if (m_displayFrame && m_declaration.displaysHiddenUntilFound)
+        m_displayFrame->hide();
+}
+
+QWidget *ReportForm::buildCriteria()
+{
+    if (m_declaration.criteria.empty())
+        return nullptr;
+    QWidget *frame = nullptr;
+    std::optional<GridPlacer> placer;
+    const auto openFrame = [&](const QString &name, const QString &caption) {
+        frame = makeFrame(this, name, caption);
+        if (!name.isEmpty())
+            m_frames.insert(name, frame);
+        placer.emplace(new QGridLayout(frame));
+        m_layout->addWidget(frame);
+    };
+    QWidget *first = nullptr;
+    for (const ReportCriterion &criterion : m_declaration.criteria) {
+        if (!frame || criterion.opensFrame) {
+            if (criterion.opensFrame)
+                openFrame(criterion.frameName, criterion.frameCaption);
+            else
+                openFrame(m_declaration.criteriaFrame, m_declaration.criteriaCaption);
+        }
+        if (!first)
+            first = frame;
+        placer->next(criterion.besidePrevious);
+        QWidget *control = makeCriterion(criterion, frame);
+        if (criterion.kind == ReportCriterion::Kind::Tick
+            || criterion.kind == ReportCriterion::Kind::Option) {
+            placer->placeWhole(control);
+            continue;
+        }
+        QLabel *label = nullptr;
+        if (!criterion.label.isEmpty()) {
+            label = ui::addCaption(frame, criterion.label, criterion.labelName);
+            label->setBuddy(control);
+        }
+        placer->placeCaptioned(label, control);
+    }
+    return first;
+}
+
+QWidget *ReportForm::buildDisplays()
+{
+    if (m_declaration.displays.empty())
+        return nullptr;
+    QWidget *frame = makeFrame(this, m_declaration.displayFrame, m_declaration.displayCaption);
+    GridPlacer placer(new QGridLayout(frame));
+    for (const ReportDisplay &display : m_declaration.displays) {
+        QWidget *control = makeDisplay(display, frame);
+        if (display.kind == ReportDisplay::Kind::List) {
+            placer.placeLine(control);
+            continue;
+        }
+        placer.next(display.besidePrevious);
+        QLabel *caption = display.caption.isEmpty()
+                              ? nullptr
+                              : ui::addCaption(frame, display.caption, display.captionName);
+        placer.placeCaptioned(caption, control);
+    }
+    m_layout->addWidget(frame);
+    return frame;
 }
 
 QWidget *ReportForm::makeCriterion(const ReportCriterion &criterion, QWidget *parent)
@@ -178,19 +287,34 @@ QWidget *ReportForm::makeCriterion(const ReportCriterion &criterion, QWidget *pa
     case ReportCriterion::Kind::DatePicker: {
         auto *picker = new ui::DatePicker(parent);
         if (criterion.start == ReportCriterion::Start::ServerToday)
-            app::guarded([picker] { picker->setDate(db::cnnMain().serverToday()); });
+            app::guarded([picker] { app::startAtServerToday({picker}); });
         control = picker;
         break;
     }
     case ReportCriterion::Kind::MaskedDate: {
         auto *box = new ui::MaskedDateBox(parent);
+        if (criterion.start == ReportCriterion::Start::ServerToday)
+            app::guarded([box] { app::startAtServerToday({box}); });
+        else if (criterion.start == ReportCriterion::Start::WorkstationToday)
+            box->setDate(app::workstationToday()); // the declaration asks for this clock
         if (criterion.checksTypedDate)
             ui::addDateCheck(this, box);
         control = box;
         break;
     }
     case ReportCriterion::Kind::Choice: {
-        auto *choice = new QComboBox(parent);
+        QComboBox *choice = nullptr;
+        if (criterion.reloads) {
+            const QString name = criterion.name;
+            choice = new ui::ReloadingComboBox(parent, [this, name] {
+                for (const ReportCriterion &c : m_declaration.criteria) {
+                    if (c.name == name)
+                        fillChoice(c);
+                }
+            });
+        } else {
+            choice = new QComboBox(parent);
+        }
         choice->setEditable(criterion.editable);
         if (criterion.editable)
             choice->setInsertPolicy(QComboBox::NoInsert);
@@ -215,25 +339,175 @@ QWidget *ReportForm::makeCriterion(const ReportCriterion &criterion, QWidget *pa
         control = tick;
         break;
     }
+    case ReportCriterion::Kind::Text: {
+        auto *box = new QLineEdit(parent);
+        if (criterion.maxLength > 0)
+            box->setMaxLength(criterion.maxLength);
+        if (criterion.upperCase)
+            ui::makeUpperCase(box);
+        if (criterion.digitsOnly)
+            ui::makeDigitsOnly(box, criterion.maxLength);
+        control = box;
+        break;
+    }
+    case ReportCriterion::Kind::Option: {
+        auto *option = new QRadioButton(criterion.label, parent);
+        // One group of options is one choice, whichever frames its buttons stand in.
+        const QString groupName = QStringLiteral("options:") + criterion.exclusiveGroup;
+        auto *group = findChild<QButtonGroup *>(groupName, Qt::FindDirectChildrenOnly);
+        if (!group) {
+            group = new QButtonGroup(this);
+            group->setObjectName(groupName);
+        }
+        group->addButton(option);
+        const ReportCriterion copy = criterion;
+        connect(option, &QRadioButton::toggled, this, [this, copy](bool on) {
+            if (on)
+                chooseOption(copy);
+        });
+        control = option;
+        break;
+    }
     }
     control->setObjectName(criterion.name);
+    if (criterion.enterMovesOn) {
+        const auto test = criterion.enterMovesOn;
+        connect(this, &ui::Form::enterPressed, this, [this, box = control, test](QWidget *at) {
+            if (at == box && test(*this))
+                tabFrom(at);
+        });
+    }
     return control;
+}
+
+QWidget *ReportForm::makeDisplay(const ReportDisplay &display, QWidget *parent)
+{
+    switch (display.kind) {
+    case ReportDisplay::Kind::Label: {
+        // A look-up shows stored values: as they stand, never as markup.
+        auto *label = ui::named(new QLabel(parent), display.name);
+        label->setTextFormat(Qt::PlainText);
+        return label;
+    }
+    case ReportDisplay::Kind::Box: {
+        auto *box = ui::named(new QLineEdit(parent), display.name);
+        if (!display.editable)
+            ui::makeReadOnly(box);
+        return box;
+    }
+    case ReportDisplay::Kind::List: {
+        auto *list = ui::named(new ui::ReportListView(parent), display.name);
+        list->setHeaders(display.headers);
+        const QFontMetrics metrics(list->font());
+        for (int i = 0; i < display.widths.size(); ++i) {
+            const int width = display.widthsInLetters
+                                  ? metrics.horizontalAdvance(
+                                        QString(display.widths.at(i), QLatin1Char('Z')))
+                                  : ui::WindowRegistry::twipsToPixels(display.widths.at(i),
+                                                                      list->logicalDpiX());
+            list->setColumnWidth(i, width);
+        }
+        if (!display.widths.isEmpty())
+            list->setMinimumWidth(list->header()->length() + 24);
+        return list;
+    }
+    }
+    return nullptr;
+}
+
+QList<QPushButton *> ReportForm::makeButtons()
+{
+    QList<QPushButton *> buttons;
+    for (const ReportAction &action : m_declaration.actions) {
+        if (action.caption.isEmpty())
+            continue;
+        QPushButton *button = ui::addButton(this, action.name, action.caption);
+        button->setEnabled(!action.startsDisabled);
+        const QString name = action.name;
+        connect(button, &QPushButton::clicked, this, [this, name] { run(name); });
+        buttons.append(button);
+    }
+    if (!m_declaration.exitName.isEmpty()) {
+        m_exit = ui::addButton(this, m_declaration.exitName, m_declaration.exitCaption);
+        connect(m_exit, &QPushButton::clicked, this, &QWidget::close);
+        buttons.append(m_exit);
+    }
+    return buttons;
+}
+
+void ReportForm::placeButtons(const QList<QPushButton *> &buttons)
+{
+    if (buttons.isEmpty())
+        return;
+    const QString &frameName = m_declaration.buttonFrame;
+    if (QWidget *criteriaFrame = m_frames.value(frameName)) {
+        auto *grid = static_cast<QGridLayout *>(criteriaFrame->layout());
+        grid->addLayout(ui::buttonRow(buttons), grid->rowCount(), 0, 1, -1);
+        return;
+    }
+    if (!frameName.isEmpty()) {
+        m_layout->addWidget(ui::buttonFrame(this, buttons, frameName));
+        return;
+    }
+    m_layout->addLayout(ui::buttonRow(buttons));
+}
+
+void ReportForm::connectTriggers()
+{
+    for (const ReportAction &action : m_declaration.actions) {
+        const QString name = action.name;
+        if (!action.runsOnEnter.isEmpty()) {
+            QWidget *box = control(action.runsOnEnter);
+            connect(this, &ui::Form::enterPressed, this, [this, box, name](QWidget *control) {
+                if (control == box)
+                    run(name);
+            });
+        }
+        if (!action.runsOnLeaving.isEmpty()) {
+            addLeaveCheck(control(action.runsOnLeaving), [this, name] {
+                run(name);
+                return true;
+            });
+        }
+    }
 }
 
 void ReportForm::fillChoice(const ReportCriterion &criterion)
 {
     auto *choice = control<QComboBox>(criterion.name);
+    choice->clear();
     choice->addItems(criterion.items);
-    if (!criterion.itemsSql.isEmpty()) {
-        app::guarded([&] {
-            const db::Recordset rows = db::cnnMain().query(criterion.itemsSql);
-            for (const db::Recordset::Row &row : rows.rows())
-                choice->addItem(row.value(0).toString());
-        });
+    if (criterion.rows) {
+        app::guarded([&] { choice->addItems(criterion.rows(db::cnnMain())); },
+                     criterion.rowsErrorKind, criterion.rowsErrorTitle,
+                     criterion.rowsErrorPrefix);
     }
-    choice->setCurrentIndex(-1);
-    if (criterion.editable)
+    // Filling picks nothing unless the declaration says so: the operator chooses.
+    choice->setCurrentIndex(criterion.startIndex < choice->count() ? criterion.startIndex : -1);
+    if (criterion.editable && choice->currentIndex() < 0)
         choice->setEditText(QString());
+}
+
+void ReportForm::chooseOption(const ReportCriterion &option)
+{
+    QStringList enabled = option.enabledControls;
+    QStringList disabled;
+    for (const ReportCriterion &other : m_declaration.criteria) {
+        if (other.kind == ReportCriterion::Kind::Option
+            && other.exclusiveGroup == option.exclusiveGroup && other.name != option.name)
+            disabled += other.enabledControls;
+    }
+    // Runs from a click: a name the window lacks is skipped, never thrown out of the slot.
+    const auto enable = [this](const QString &name, bool on) {
+        if (auto *w = findChild<QWidget *>(name))
+            w->setEnabled(on);
+    };
+    for (const QString &name : std::as_const(disabled)) {
+        if (!enabled.contains(name))
+            enable(name, false);
+    }
+    for (const QString &name : std::as_const(enabled))
+        enable(name, true);
 }
 
 void ReportForm::addContent(QWidget *content)
@@ -255,7 +529,11 @@ void ReportForm::applyTabOrder()
     } else {
         for (const ReportCriterion &criterion : m_declaration.criteria)
             order.append(findChild<QWidget *>(criterion.name));
-        for (QWidget *content : m_contents) {
+        for (const ReportDisplay &display : m_declaration.displays) {
+            if (display.kind != ReportDisplay::Kind::Label)
+                order.append(findChild<QWidget *>(display.name));
+        }
+        for (QWidget *content : std::as_const(m_contents)) {
             if (content->focusPolicy() != Qt::NoFocus)
                 order.append(content);
             for (QWidget *w : content->findChildren<QWidget *>()) {
@@ -264,14 +542,15 @@ void ReportForm::applyTabOrder()
                     order.append(w);
             }
         }
-        for (const ReportAction &action : m_declaration.actions)
-            order.append(findChild<QWidget *>(action.name));
+        for (const ReportAction &action : m_declaration.actions) {
+            if (!action.caption.isEmpty())
+                order.append(findChild<QWidget *>(action.name));
+        }
         if (m_exit)
             order.append(m_exit);
     }
     order.removeAll(nullptr);
-    for (qsizetype i = 1; i < order.size(); ++i)
-        setTabOrder(order.at(i - 1), order.at(i));
+    ui::chainTabOrder(order);
     QWidget *first = m_declaration.firstFocus.isEmpty()
                          ? order.value(0)
                          : findChild<QWidget *>(m_declaration.firstFocus);
@@ -296,12 +575,14 @@ QString ReportForm::text(const QString &name) const
         return box->maskedText();
     if (auto *line = findChild<QLineEdit *>(name))
         return line->text();
+    if (auto *label = findChild<QLabel *>(name))
+        return label->text();
     missingControl(name);
 }
 
 bool ReportForm::ticked(const QString &name) const
 {
-    return control<QCheckBox>(name)->isChecked();
+    return control<QAbstractButton>(name)->isChecked();
 }
 
 QPushButton *ReportForm::button(const QString &name) const
@@ -317,11 +598,7 @@ void ReportForm::missingControl(const QString &name) const
 
 void ReportForm::refuse(const ReportRefusal &refusal)
 {
-    ui::Messages::show(refusal.kind, refusal.message, refusal.title);
-    if (!refusal.focus.isEmpty()) {
-        if (auto *w = findChild<QWidget *>(refusal.focus))
-            w->setFocus();
-    }
+    showRefusal(this, refusal);
 }
 
 void ReportForm::run(const QString &name)
@@ -337,8 +614,17 @@ void ReportForm::run(const QString &name)
 
 void ReportForm::runAction(const ReportAction &action)
 {
-    QPushButton *button = this->button(action.name);
     // Checks first: a refusal changes nothing.
+    if (!passesChecks(action))
+        return;
+    if (action.lookUp)
+        runLookUp(action);
+    else
+        runStep(action);
+}
+
+bool ReportForm::passesChecks(const ReportAction &action)
+{
     bool passed = false;
     app::guarded(
         [&] {
@@ -351,33 +637,45 @@ void ReportForm::runAction(const ReportAction &action)
             }
             passed = true;
         },
-        action.errorKind, action.errorTitle);
-    if (!passed)
-        return;
+        action.errorKind, action.errorTitle, action.errorPrefix);
+    return passed;
+}
 
-    const QString caption = button->text();
-    if (!action.busyCaption.isEmpty()) {
+void ReportForm::runStep(const ReportAction &action)
+{
+    QPushButton *button = action.caption.isEmpty() ? nullptr : this->button(action.name);
+    const QString caption = button ? button->text() : QString();
+    if (button && !action.busyCaption.isEmpty()) {
         button->setText(action.busyCaption);
         button->setEnabled(false);
     }
     const auto restore = qScopeGuard([&] {
-        if (!action.busyCaption.isEmpty() || !action.doneCaption.isEmpty()) {
+        if (button && (!action.busyCaption.isEmpty() || !action.doneCaption.isEmpty())) {
             button->setText(action.doneCaption.isEmpty() ? caption : action.doneCaption);
             button->setEnabled(true);
         }
     });
     try {
         std::optional<report::Report> printout;
-        if (action.step)
+        if (action.step) {
+            const ui::BusyCursor busy;
             printout = action.step(*this);
+        }
         if (printout) {
-            if (action.landscape)
-                setPageOrientation(this, 2);
-            const auto portrait = qScopeGuard([&] {
-                if (action.landscape)
-                    setPageOrientation(this, 1);
+            const bool direct =
+                !action.printsWhenTicked.isEmpty() && ticked(action.printsWhenTicked);
+            const bool turned = action.orientation == QPageLayout::Landscape;
+            if (turned)
+                setOrientation(QPageLayout::Landscape);
+            // The next window prints upright again, whatever became of this printout.
+            const auto upright = qScopeGuard([turned] {
+                if (turned)
+                    setOrientation(QPageLayout::Portrait);
             });
-            printout->showPreview(action.preview, this);
+            if (direct)
+                showPrintResult(printout->print());
+            else
+                printout->showPreview(action.preview, this);
         } else if (!action.noRows.isEmpty()) {
             ui::Messages::information(action.noRows, action.noRowsTitle);
         }
@@ -386,8 +684,71 @@ void ReportForm::runAction(const ReportAction &action)
     } catch (const ReportRefused &refused) {
         refuse(refused.refusal());
     } catch (const std::exception &error) {
-        ui::Messages::show(action.errorKind, errorText(error), action.errorTitle);
+        ui::Messages::show(action.errorKind, action.errorPrefix + errorText(error),
+                           action.errorTitle);
     }
+}
+
+void ReportForm::runLookUp(const ReportAction &action)
+{
+    if (action.emptiesDisplaysFirst)
+        emptyDisplays();
+    std::optional<ReportFound> found;
+    try {
+        const ui::BusyCursor busy;
+        found = action.lookUp(*this);
+    } catch (const ReportRefused &refused) {
+        refuse(refused.refusal());
+        return;
+    } catch (const std::exception &error) {
+        ui::Messages::show(action.errorKind, action.errorPrefix + errorText(error),
+                           action.errorTitle);
+        return;
+    }
+    showFound(found ? &*found : nullptr);
+    for (const QString &name : action.enables)
+        button(name)->setEnabled(found.has_value());
+    if (!found && !action.noRows.isEmpty())
+        ui::Messages::information(action.noRows, action.noRowsTitle);
+    if (action.after)
+        app::guarded([&] { action.after(*this); }, action.errorKind, action.errorTitle);
+}
+
+void ReportForm::emptyDisplays()
+{
+    for (const ReportDisplay &display : m_declaration.displays) {
+        if (display.kind == ReportDisplay::Kind::List)
+            control<ui::ReportListView>(display.name)->clearRows();
+        else if (display.kind == ReportDisplay::Kind::Label)
+            control<QLabel>(display.name)->clear();
+        else
+            control<QLineEdit>(display.name)->clear();
+    }
+}
+
+void ReportForm::showFound(const ReportFound *found)
+{
+    for (const ReportDisplay &display : m_declaration.displays) {
+        if (display.kind == ReportDisplay::Kind::List) {
+            auto *list = control<ui::ReportListView>(display.name);
+            list->clearRows();
+            if (!found)
+                continue;
+            for (const QStringList &row : found->lists.value(display.name))
+                list->addRow(row);
+            // The first row is the current one, as after a fresh fill.
+            if (list->topLevelItemCount() > 0)
+                list->setCurrentItem(list->topLevelItem(0));
+            continue;
+        }
+        const QString value = found ? found->texts.value(display.name) : QString();
+        if (display.kind == ReportDisplay::Kind::Label)
+            control<QLabel>(display.name)->setText(value);
+        else
+            control<QLineEdit>(display.name)->setText(value);
+    }
+    if (m_displayFrame && m_declaration.displaysHiddenUntilFound)
+        m_displayFrame->setVisible(found != nullptr);
 }
 
 void ReportForm::closeEvent(QCloseEvent *event)

@@ -1,23 +1,29 @@
 // SPDX-License-Identifier: LicenseRef-QEB
 #pragma once
 
+#include "app/ReportRefusal.h"
 #include "platform/report/Report.h"
 #include "platform/ui/Form.h"
 #include "platform/ui/Messages.h"
 
+#include <QColor>
 #include <QDate>
 #include <QHash>
+#include <QList>
+#include <QPageLayout>
 #include <QStringList>
 
 #include <functional>
 #include <optional>
-#include <stdexcept>
 #include <utility>
 #include <vector>
 
-class QGridLayout;
 class QPushButton;
 class QVBoxLayout;
+
+namespace qeb::db {
+class Connection;
+}
 
 namespace qeb::app {
 
@@ -27,32 +33,64 @@ class ReportForm;
 /// chained setters, so a declaration stays one line per control.
 struct ReportCriterion
 {
-    enum class Kind { DatePicker, MaskedDate, Choice, Tick };
-    /// Where a date picker starts.
-    enum class Start { ServerToday, WorkstationToday };
+    enum class Kind { DatePicker, MaskedDate, Choice, Tick, Text, Option };
+    /// What a date shows when the window opens.
+    enum class Start { ServerToday, WorkstationToday, Blank };
+    /// The rows a choice offers, read on the program's connection.
+    using Rows = std::function<QStringList(db::Connection &)>;
 
     Kind kind = Kind::DatePicker;
     QString name;
-    /// The caption beside the control (a tick's own text); empty: none.
+    /// The caption beside the control (a tick's or an option's own text); empty: none.
     QString label;
     /// The objectName of that caption label; empty: unnamed.
     QString labelName;
+    /// A picker starts at the server's today, a masked date box blank.
     Start start = Start::ServerToday;
     /// A masked date box refuses to be left with a half-typed or impossible date.
     bool checksTypedDate = true;
-    /// A choice offers these, then the first column of itemsSql's rows, read at opening.
+    /// A choice offers these, then the rows of rows(), read at opening (or at every drop-down
+    /// when reloads is set).
     QStringList items;
-    QString itemsSql;
+    Rows rows;
+    bool reloads = false;
+    /// The item chosen when the list is filled; -1: none.
+    int startIndex = -1;
+    /// How an error while reading rows is shown.
+    ui::MessageKind rowsErrorKind = ui::MessageKind::Critical;
+    QString rowsErrorTitle = QString(ui::kApplicationTitle);
+    QString rowsErrorPrefix;
     bool editable = false;
-    /// Ticks of one group exclude each other (at most one is ticked).
+    /// Ticks of one group exclude each other (at most one is ticked); options of one group
+    /// are radio buttons of which exactly one is chosen.
     QString exclusiveGroup;
+    /// An option chosen when the window opens.
+    bool chosenAtStart = false;
+    /// While an option is chosen these controls (or frames) are enabled; the ones its group's
+    /// other options name are disabled.
+    QStringList enabledControls;
+    /// A text box: at most this many characters (0: no limit), letters in capitals, digits only.
+    int maxLength = 0;
+    bool upperCase = false;
+    bool digitsOnly = false;
     /// Stands beside the previous criterion instead of on a line of its own.
     bool besidePrevious = false;
+    /// This criterion opens a frame of its own (named frameName, captioned frameCaption) that
+    /// holds it and the criteria after it, until the next one that opens a frame.
+    QString frameName;
+    QString frameCaption;
+    bool opensFrame = false;
+    /// Where Enter moves no focus in the window (enterMovesFocus false), Enter in this box
+    /// still moves on as Tab does while the test holds.
+    std::function<bool(const ReportForm &)> enterMovesOn;
 
     static ReportCriterion datePicker(const QString &name, const QString &label = {});
     static ReportCriterion maskedDate(const QString &name, const QString &label = {});
     static ReportCriterion choice(const QString &name, const QString &label = {});
     static ReportCriterion tick(const QString &name, const QString &text);
+    static ReportCriterion text(const QString &name, const QString &label = {});
+    static ReportCriterion option(const QString &name, const QString &text,
+                                  const QString &group);
 
     ReportCriterion &labelled(const QString &objectName)
     {
@@ -69,9 +107,30 @@ struct ReportCriterion
         items = values;
         return *this;
     }
-    ReportCriterion &offeringRowsOf(const QString &sql)
+    /// The rows a gateway gives, read when the window opens.
+    ReportCriterion &offeringRowsFrom(Rows provider)
     {
-        itemsSql = sql;
+        rows = std::move(provider);
+        return *this;
+    }
+    /// The list is read afresh at every drop-down (emptied, with no choice, before).
+    ReportCriterion &reloadedOnDropDown()
+    {
+        reloads = true;
+        return *this;
+    }
+    /// The list starts on item @p index (0: the first) instead of no choice.
+    ReportCriterion &startingAt(int index)
+    {
+        startIndex = index;
+        return *this;
+    }
+    ReportCriterion &rowsErrorsShownAs(ui::MessageKind kind, const QString &title,
+                                       const QString &prefix = {})
+    {
+        rowsErrorKind = kind;
+        rowsErrorTitle = title;
+        rowsErrorPrefix = prefix;
         return *this;
     }
     ReportCriterion &typed()
@@ -84,9 +143,41 @@ struct ReportCriterion
         exclusiveGroup = group;
         return *this;
     }
+    ReportCriterion &chosen()
+    {
+        chosenAtStart = true;
+        return *this;
+    }
+    ReportCriterion &enabling(const QStringList &controls)
+    {
+        enabledControls = controls;
+        return *this;
+    }
+    ReportCriterion &limitedTo(int characters)
+    {
+        maxLength = characters;
+        return *this;
+    }
+    ReportCriterion &capitals()
+    {
+        upperCase = true;
+        return *this;
+    }
+    ReportCriterion &digits()
+    {
+        digitsOnly = true;
+        return *this;
+    }
     ReportCriterion &beside()
     {
         besidePrevious = true;
+        return *this;
+    }
+    ReportCriterion &inFrame(const QString &name, const QString &caption = {})
+    {
+        opensFrame = true;
+        frameName = name;
+        frameCaption = caption;
         return *this;
     }
     ReportCriterion &uncheckedDate()
@@ -94,27 +185,82 @@ struct ReportCriterion
         checksTypedDate = false;
         return *this;
     }
+    ReportCriterion &enterMovesOnWhen(std::function<bool(const ReportForm &)> test)
+    {
+        enterMovesOn = std::move(test);
+        return *this;
+    }
 };
 
-/// How a refusal is shown: its text, icon and title, and where the focus goes after it.
-struct ReportRefusal
+/// One control that shows what a look-up found: a value label, a box or a list.
+struct ReportDisplay
 {
-    QString message;
-    /// The control that gets the focus after the message; empty: the focus stays.
-    QString focus;
-    ui::MessageKind kind = ui::MessageKind::Information;
-    QString title = QString(ui::kApplicationTitle);
+    enum class Kind { Label, Box, List };
+
+    Kind kind = Kind::Label;
+    QString name;
+    /// The caption left of a label or box (unnamed unless captionName is given).
+    QString caption;
+    QString captionName;
+    /// A box the operator may type over (its text is what a step reads); otherwise read-only.
+    bool editable = false;
+    /// A list's column headers and widths: in twips, or in capital Z letters of the list's font.
+    QStringList headers;
+    QList<int> widths;
+    bool widthsInLetters = false;
+    /// Stands beside the previous display instead of on a line of its own.
+    bool besidePrevious = false;
+
+    static ReportDisplay label(const QString &name, const QString &caption = {});
+    static ReportDisplay box(const QString &name, const QString &caption = {});
+    static ReportDisplay list(const QString &name, const QStringList &headers);
+
+    ReportDisplay &captionNamed(const QString &objectName)
+    {
+        captionName = objectName;
+        return *this;
+    }
+    ReportDisplay &typedOver()
+    {
+        editable = true;
+        return *this;
+    }
+    ReportDisplay &widthsInTwips(const QList<int> &twips)
+    {
+        widths = twips;
+        widthsInLetters = false;
+        return *this;
+    }
+    ReportDisplay &widthsInZLetters(const QList<int> &letters)
+    {
+        widths = letters;
+        widthsInLetters = true;
+        return *this;
+    }
+    ReportDisplay &beside()
+    {
+        besidePrevious = true;
+        return *this;
+    }
 };
 
-/// A refusal raised inside a report step; the window shows it as a check's refusal.
-class ReportRefused : public std::runtime_error
+/// What a look-up found, by the names of the displays: the text of a label or box, the rows of
+/// a list. A display it does not name is emptied.
+struct ReportFound
 {
-public:
-    explicit ReportRefused(ReportRefusal refusal);
-    const ReportRefusal &refusal() const { return m_refusal; }
+    QHash<QString, QString> texts;
+    QHash<QString, QList<QStringList>> lists;
 
-private:
-    ReportRefusal m_refusal;
+    ReportFound &text(const QString &display, const QString &value)
+    {
+        texts.insert(display, value);
+        return *this;
+    }
+    ReportFound &rows(const QString &list, QList<QStringList> values)
+    {
+        lists.insert(list, std::move(values));
+        return *this;
+    }
 };
 
 /// One check of an action, run in declaration order before its step.
@@ -139,7 +285,10 @@ struct ReportCheck
     }
 };
 
-/// A button of the window and what it does: its checks, then its step, then the preview.
+/**
+ * @brief What one button (or one box's Enter or leaving) does: its checks, then its step (a
+ * printout to preview or print) or its look-up (the displays to fill).
+ */
 struct ReportAction
 {
     ReportAction() = default;
@@ -150,26 +299,50 @@ struct ReportAction
     {
     }
 
+    /// The button's objectName and caption; an empty caption: the action has no button (it
+    /// runs from runsOnEnter or runsOnLeaving, or from ReportForm::run()).
     QString name;
     QString caption;
+    /// The button is disabled when the window opens (a look-up that finds enables it).
+    bool startsDisabled = false;
     std::vector<ReportCheck> checks;
     /// Fills the printout from the window's criteria. Nothing: there is nothing to show
     /// (noRows is shown when set). It may throw ReportRefused, or any error (shown as
     /// errorKind under errorTitle).
     std::function<std::optional<report::Report>(ReportForm &)> step;
+    /**
+     * @brief A look-up instead of a printout: what it found fills the displays (the display
+     * frame shows), the buttons of @p enables are enabled. Nothing: the displays are emptied
+     * (the display frame hides where the window hides it until a find), those buttons are
+     * disabled and noRows is shown. An error leaves everything as it was.
+     */
+    std::function<std::optional<ReportFound>(ReportForm &)> lookUp;
+    QStringList enables;
+    /// The displays are emptied before the look-up runs, so an error leaves them empty.
+    bool emptiesDisplaysFirst = false;
     QString noRows;
     QString noRowsTitle = QString(ui::kApplicationTitle);
     report::PreviewMode preview = report::PreviewMode::Modal;
-    /// Landscape while the preview is open, portrait again after it (also after a failure).
-    bool landscape = false;
+    /// When this tick is ticked the printout goes straight to the printer (the result told
+    /// by app::showPrintResult) instead of a preview.
+    QString printsWhenTicked;
+    /// The page orientation while the printout is shown or printed; portrait again after it,
+    /// also after a failure.
+    QPageLayout::Orientation orientation = QPageLayout::Portrait;
     /// The button's caption while the step runs (it is disabled then); empty: unchanged.
     QString busyCaption;
     /// The button's caption after every run that passed the checks; empty: its caption.
     QString doneCaption;
     ui::MessageKind errorKind = ui::MessageKind::Critical;
     QString errorTitle = QString(ui::kApplicationTitle);
+    /// Put before the error's text in its box.
+    QString errorPrefix;
     /// Runs after the preview closed (or after the step when it showed nothing).
     std::function<void(ReportForm &)> after;
+    /// The action runs on Enter in this box, and when the focus leaves that box (the box
+    /// never keeps the focus); empty: neither.
+    QString runsOnEnter;
+    QString runsOnLeaving;
 };
 
 /// What Esc does in a report window.
@@ -181,9 +354,9 @@ enum class ReportEscape {
 };
 
 /**
- * @brief The declaration of one report window: its criteria in tab order, its buttons with
- * their checks and steps, and how it reads. ReportForm builds the window from it; a window
- * whose behaviour differs adds code in a subclass.
+ * @brief The declaration of one report window: its criteria in tab order, what its look-ups
+ * show, its buttons with their checks and steps, and how it reads. ReportForm builds the
+ * window from it; a window whose behaviour differs adds code in a subclass.
  */
 struct ReportDeclaration
 {
@@ -196,28 +369,43 @@ struct ReportDeclaration
     QString criteriaFrame;
     QString criteriaCaption;
     std::vector<ReportCriterion> criteria;
+    /// What the look-ups fill, below the criteria, in a frame when displayFrame or
+    /// displayCaption is set; displaysHiddenUntilFound hides that frame until a look-up finds.
+    std::vector<ReportDisplay> displays;
+    QString displayFrame;
+    QString displayCaption;
+    bool displaysHiddenUntilFound = false;
     std::vector<ReportAction> actions;
     /// The exit button; an empty name: the window has none.
     QString exitName = QStringLiteral("cmdExit");
     QString exitCaption = QStringLiteral("E&xit");
-    /// The frame around the buttons; empty: the buttons stand in a plain row.
+    /// A click on Exit leaves a box without running its leave check.
+    bool exitSkipsChecks = false;
+    /// The panel around the buttons (ui::buttonFrame under this name); empty: the buttons
+    /// stand in a plain row. The name of a criteria frame puts them at the foot of that frame.
     QString buttonFrame;
     ReportEscape escape = ReportEscape::Closes;
     /// Enter moves to the next control (and presses a focused button); false: Enter only
     /// presses a focused button.
     bool enterMovesFocus = true;
+    /// The focused text box is coloured and its text selected.
+    bool focusHighlight = true;
+    /// The window's back colour; none: the platform's.
+    std::optional<QColor> background;
     /// Set as the main window's status text when the window closes; empty: left alone.
     QString statusOnClose;
-    /// The tab order by control names when it is not criteria, content, buttons, exit.
+    /// The tab order by control names when it is not criteria, displays, content, buttons,
+    /// exit.
     QStringList tabOrder;
     /// The control focused at opening; empty: the first in tab order.
     QString firstFocus;
 };
 
 /**
- * @brief The one report window: built from a ReportDeclaration, it lays out the criteria and
- * buttons, runs each button's checks in order with their messages, then its step, and shows
- * the printout the step filled. Errors of a step are shown, never thrown out of a handler.
+ * @brief The one report window: built from a ReportDeclaration, it lays out the criteria,
+ * displays and buttons, runs each action's checks in order with their messages, then its step
+ * or look-up, and shows the printout the step filled. Errors of a step are shown, never thrown
+ * out of a handler.
  */
 class ReportForm : public ui::Form
 {
@@ -230,9 +418,10 @@ public:
 
     /// The day of a date picker or masked date box (null when the box holds no date).
     QDate date(const QString &name) const;
-    /// The text of a criterion: a choice's text, a masked box's text as shown, a picker's
-    /// date as dd/MM/yyyy.
+    /// The text of a criterion or display: a choice's text, a masked box's text as shown, a
+    /// picker's date as dd/MM/yyyy, a box's or label's text.
     QString text(const QString &name) const;
+    /// Whether a tick is ticked or an option chosen.
     bool ticked(const QString &name) const;
     /// Any named control of the window; throws when there is none of that type.
     template<typename T = QWidget> T *control(const QString &name) const
@@ -246,20 +435,32 @@ public:
 
     /// Runs the action of @p name as a click of its button does.
     void run(const QString &name);
-
-protected:
-    /// Adds a window's own controls below the criteria (above the buttons).
-    void addContent(QWidget *content);
     /// Shows @p refusal and moves the focus where it says.
     void refuse(const ReportRefusal &refusal);
+
+protected:
+    /// Adds a window's own controls below the criteria and displays (above the buttons).
+    void addContent(QWidget *content);
 
     void closeEvent(QCloseEvent *event) override;
 
 private:
     void build();
+    QWidget *buildCriteria();
+    QWidget *buildDisplays();
     QWidget *makeCriterion(const ReportCriterion &criterion, QWidget *parent);
+    QWidget *makeDisplay(const ReportDisplay &display, QWidget *parent);
+    QList<QPushButton *> makeButtons();
+    void placeButtons(const QList<QPushButton *> &buttons);
+    void connectTriggers();
     void fillChoice(const ReportCriterion &criterion);
+    void chooseOption(const ReportCriterion &option);
     void runAction(const ReportAction &action);
+    bool passesChecks(const ReportAction &action);
+    void runStep(const ReportAction &action);
+    void runLookUp(const ReportAction &action);
+    void emptyDisplays();
+    void showFound(const ReportFound *found);
     void applyTabOrder();
     [[noreturn]] void missingControl(const QString &name) const;
 
@@ -267,10 +468,16 @@ private:
     QVBoxLayout *m_layout = nullptr;
     int m_contentIndex = 0;
     QList<QWidget *> m_contents;
+    QHash<QString, QWidget *> m_frames;
+    QWidget *m_displayFrame = nullptr;
     QPushButton *m_exit = nullptr;
 };
 
-/// Registers the window of @p declaration with the window registry under its name.
+/**
+ * @brief Registers the window of @p declaration with the window registry under its name: the
+ * one spelling for a declared window without a class of its own (a family registers each
+ * member in one loop over its specs).
+ */
 void registerReportWindow(const ReportDeclaration &declaration);
 
 } // namespace qeb::app

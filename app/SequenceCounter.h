@@ -1,19 +1,19 @@
 // SPDX-License-Identifier: LicenseRef-QEB
 #pragma once
 
+#include "platform/db/Connections.h"
+
 #include <QString>
 
-namespace qeb::db {
-class Connection;
-}
 
 namespace qeb::app {
 
 /**
- * @brief getNextSequence() (RecordsetHelpers.h) on @p connection instead of cnnMain: for
- * classes that work on a connection of their own. Inside a transaction the counter row stays
- * locked until that ends.
+ * @brief The next number of a counter of tpt_sequence: "OWNER", "FITNESS" or "DRAFT"
+ * (exactly); 0 for any other kind. Taken by one atomic update on @p connection, so two
+ * workstations never get the same number; inside a transaction the counter row stays locked
+ * until that ends. Throws DbError.
  */
-qint32 getNextSequence(const QString &kind, db::Connection &connection);
+qint32 getNextSequence(const QString &kind, db::Connection &connection = db::cnnMain());
 
 } // namespace qeb::app

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: LicenseRef-QEB
 #include "app/clsDBConnect.h"
 
+#include "app/DayText.h"
 #include "app/Guarded.h"
 #include "app/RecordsetHelpers.h"
 

@@ -5,10 +5,10 @@
 // again by a raw client, so the program's cost reads as a ratio (see bench/Paired.h). Run by
 // hand, e.g.
 //   QEB_BENCH_VEHICLES=1000000 build/bench/bench_account_statement
+#include "app/DayText.h"
 #include "bench/BenchServer.h"
 #include "bench/Paired.h"
 #include "vehiclerecord/checks/clsCheck.h"
-#include "app/RecordsetHelpers.h"
 #include "platform/db/Connection.h"
 
 #include <benchmark/benchmark.h>
@@ -30,8 +30,9 @@ void BM_AccountStatementOneMonth(benchmark::State &state)
     bench::Paired paired(state, *g_server);
     for (auto _ : state) {
         const bool done = paired.round([&] {
-            const QString result = check.setAcctStmt({}, from, upto, true, true, true, true, false);
-            return result == QLatin1String("success") ? QString() : result;
+            const vehiclerecord::Outcome result =
+                check.setAcctStmt({}, from, upto, true, true, true, true, false);
+            return result.done() ? QString() : result.detail;
         });
         if (!done)
             break;

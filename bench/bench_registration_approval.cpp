@@ -90,7 +90,7 @@ void BM_ApproveManyTrans100(benchmark::State &state)
     cnn.exec(QStringLiteral("INSERT INTO up_mast (cat, seri, alpha, num) VALUES ('AL', 'BN18', 'Y', 1)"));
     static int batch = 0;
     qint64 statements = 0;
-    QString result;
+    Outcome result;
     for (auto _ : state) {
         // 100 new registrations, entered outside the timing.
         ++batch;
@@ -103,7 +103,7 @@ void BM_ApproveManyTrans100(benchmark::State &state)
             result = reg.ApproveManyTrans(true, false, false, numbers, numbers, {},
                                           QStringLiteral("CLERK2"), {}, 0, 0, kBatch);
             statements = cnn.statementCount() - before;
-            return result;
+            return result.done() ? QString() : result.detail;
         });
         if (!done)
             break;

@@ -110,17 +110,19 @@ void BM_PostTwoVehiclesWithADraft(benchmark::State &state)
     for (auto _ : state) {
         QStringList lines;
         for (int v = 0; v < 2; ++v)
+            // A quarter is paid once: a vehicle comes back a year later.
             lines << QStringLiteral("SB%1").arg(i % 1000, 3, 10, QLatin1Char('0')).leftJustified(6)
-                         + QStringLiteral("%1=>58=>Q=>01-Apr-2024=>30-Jun-2024=>0=>300=>0=>0=>0=>0"
+                         + QStringLiteral("%1=>58=>Q=>01-Apr-%2=>30-Jun-%2=>0=>300=>0=>0=>0=>0"
                                           "=>False=>0=>0=>0")
-                               .arg(v, 4, 10, QLatin1Char('0'));
+                               .arg(v, 4, 10, QLatin1Char('0'))
+                               .arg(2024 + i / 1000);
         ++i;
         const bool done = paired.round([&] {
             QString date = QStringLiteral("10-Jun-2024");
-            const QString receipts = engine.UpdateRoadTax(
+            const TaxPosting posted = engine.UpdateRoadTax(
                 lines, date, QStringLiteral("BENCHT"), QStringLiteral("D"),
                 {QStringLiteral("D>?<DD%1>?<05/06/2024>?<600>?<SB01>?<MAIN").arg(i)}, QString());
-            return receipts.startsWith(QLatin1String("Error")) ? receipts : QString();
+            return posted.done() ? QString() : posted.text();
         });
         if (!done)
             break;

@@ -1,4 +1,58 @@
 # SPDX-License-Identifier: LicenseRef-QEB
+# The cost of a compile here is mostly the Qt and standard headers, parsed again by every
+# source. Two things share that work:
+#  - precompiled headers: one for the libraries and programs, one for the tests (which add the
+#    test libraries), each built once and reused by every target (REUSE_FROM);
+#  - unity builds of the test programs: their sources are compiled in batches, so a batch
+#    loads the headers once. Two test sources of one program must therefore not define the
+#    same name at file scope (anonymous namespace or static): shared helpers belong in
+#    tests/support or in the program's own fixture.
+# -DCMAKE_DISABLE_PRECOMPILE_HEADERS=ON and -DQEB_UNITY_BUILD=OFF switch them off, e.g. to
+# check that a source includes what it uses.
+option(QEB_UNITY_BUILD "Compile the sources of each test program in batches" ON)
+set(QEB_UNITY_BATCH_SIZE 8 CACHE STRING "Sources per batch of a test program's unity build")
+option(QEB_LIBRARY_UNITY_BUILD "Compile the sources of each library in batches" OFF)
+
+# Kept small on purpose: gcc loads the whole image for every compile, so a header that few
+# sources use costs more than it saves.
+set(QEB_PCH_HEADERS
+    <functional> <memory> <optional> <stdexcept> <vector>
+    <QDate> <QDateTime> <QList> <QLocale> <QSet> <QString> <QStringList> <QVariant>
+    <QApplication> <QCheckBox> <QComboBox> <QGridLayout> <QGroupBox> <QHBoxLayout> <QLabel>
+    <QLineEdit> <QPushButton> <QRadioButton> <QVBoxLayout> <QWidget>)
+set(QEB_TEST_PCH_HEADERS ${QEB_PCH_HEADERS} <QTest> <gtest/gtest.h>)
+
+# qeb_add_pch_donor(<target> HEADERS ... LIBS ...)
+#   A target that only builds a precompiled header for others to reuse. It links what its
+#   users link, so it is compiled with their definitions and options, as gcc requires.
+function(qeb_add_pch_donor target)
+    cmake_parse_arguments(ARG "" "" "HEADERS;LIBS" ${ARGN})
+    set(source ${CMAKE_BINARY_DIR}/${target}.cpp)
+    file(CONFIGURE OUTPUT ${source} CONTENT "// Only the precompiled header is built here.\n")
+    add_library(${target} OBJECT ${source})
+    set_target_properties(${target} PROPERTIES AUTOMOC OFF)
+    target_link_libraries(${target} PRIVATE ${ARG_LIBS})
+    target_precompile_headers(${target} PRIVATE ${ARG_HEADERS})
+endfunction()
+
+# qeb_use_pch(<target>... [TEST])
+#   Compiles the targets with the shared precompiled header, the test one with TEST. The
+#   file that gathers a target's moc output goes without: in most targets it is empty, and
+#   loading the image would cost more than the rest of its compile.
+function(qeb_use_pch)
+    cmake_parse_arguments(ARG "TEST" "" "" ${ARGN})
+    set(donor qeb_pch)
+    if(ARG_TEST)
+        set(donor qeb_test_pch)
+    endif()
+    foreach(target IN LISTS ARG_UNPARSED_ARGUMENTS)
+        target_precompile_headers(${target} REUSE_FROM ${donor})
+        get_target_property(binary_dir ${target} BINARY_DIR)
+        set_source_files_properties(${binary_dir}/${target}_autogen/mocs_compilation.cpp
+            TARGET_DIRECTORY ${target} PROPERTIES SKIP_PRECOMPILE_HEADERS ON)
+    endforeach()
+endfunction()
+
 # qeb_add_library(<target> SOURCES ... [RESOURCES ...] [DEPS ...])
 #   A static library for one folder; DEPS are linked PUBLIC. The folder's
 #   parent of the source root is the include root, so code includes
@@ -8,6 +62,11 @@ function(qeb_add_library target)
     add_library(${target} STATIC ${ARG_SOURCES} ${ARG_RESOURCES})
     target_include_directories(${target} PUBLIC ${PROJECT_SOURCE_DIR})
     target_link_libraries(${target} PUBLIC ${ARG_DEPS} Qt6::Widgets Qt6::Sql Qt6::PrintSupport)
+    qeb_use_pch(${target})
+    if(QEB_LIBRARY_UNITY_BUILD)
+        set_target_properties(${target} PROPERTIES UNITY_BUILD ON
+                              UNITY_BUILD_BATCH_SIZE ${QEB_UNITY_BATCH_SIZE})
+    endif()
 endfunction()
 
 # qeb_add_test(<target> SOURCES ... [DEPS ...] [DB])
@@ -20,6 +79,14 @@ function(qeb_add_test target)
     add_executable(${target} ${ARG_SOURCES})
     target_link_libraries(${target} PRIVATE ${ARG_DEPS} qeb_testsupport Qt6::Widgets Qt6::Sql
                           Qt6::PrintSupport GTest::gtest GTest::gmock)
+    qeb_use_pch(${target} TEST)
+    set_target_properties(${target} PROPERTIES UNITY_BUILD ${QEB_UNITY_BUILD}
+                          UNITY_BUILD_BATCH_SIZE ${QEB_UNITY_BATCH_SIZE})
+    if(QEB_UNITY_BUILD AND CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
+        # Included by the batch file, a test source counts as a header to gcc, which then
+        # warns about every test of a fixture in an anonymous namespace.
+        target_compile_options(${target} PRIVATE -Wno-subobject-linkage)
+    endif()
     # The environment (offscreen platform, test server, source root) is set
     # by the shared test main().
     add_test(NAME ${target} COMMAND ${target})

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: LicenseRef-QEB
 #include "counter/CounterPollutionGateway.h"
 
-#include "app/RecordsetHelpers.h"
+#include "app/DayText.h"
 #include "platform/db/Connection.h"
 #include "platform/db/Transaction.h"
 #include "platform/io/CsvReader.h"

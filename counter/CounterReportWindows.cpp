@@ -5,6 +5,7 @@
 #include "app/MainStatus.h"
 #include "app/ReportChecks.h"
 #include "counter/ApprovalReport.h"
+#include "counter/CounterFitnessGateway.h"
 #include "counter/FitnessReport.h"
 #include "platform/db/Connections.h"
 #include "platform/ui/MaskedDateBox.h"
@@ -52,7 +53,7 @@ app::ReportDeclaration frmNewVehRpt()
                                                     app::globals().strOfficeHead));
     };
     newVehicles.preview = report::PreviewMode::ModalMaximized;
-    newVehicles.landscape = true;
+    newVehicles.orientation = QPageLayout::Landscape;
 
     app::ReportAction allVehicles{QStringLiteral("Command1"), QStringLiteral("&AllVehicle")};
     allVehicles.checks = newVehicles.checks;
@@ -99,7 +100,8 @@ app::ReportDeclaration frmFitnessInfo()
         ReportCriterion::choice(QStringLiteral("cboMVIOfficer"), QStringLiteral("MVI Officer :"))
             .labelled(QStringLiteral("Label1"))
             .offering({FitnessReport::allOfficers()})
-            .offeringRowsOf(FitnessReport::officersSql()),
+            .offeringRowsFrom(
+                [](db::Connection &cnn) { return CounterFitnessGateway(cnn).officers(); }),
         ReportCriterion::maskedDate(from, QStringLiteral("From :"))
             .labelled(QStringLiteral("Label2"))
             .uncheckedDate(),

@@ -1,23 +1,14 @@
 // SPDX-License-Identifier: LicenseRef-QEB
 #include "counter/DuplicateTaxPrinter.h"
 
-#include "app/RecordsetHelpers.h"
-#include "app/TaxInWords.h"
+#include "app/AmountInWords.h"
+#include "app/DayText.h"
+#include "app/NumberText.h"
 #include "app/ValueText.h"
-
-#include <QRegularExpression>
 
 namespace qeb::counter {
 
 namespace {
-
-/// The number at the start of @p text (a point as decimal separator); 0 when there is none.
-double leadingNumber(const QString &text)
-{
-    static const QRegularExpression number(QStringLiteral("^\\s*[-+]?(\\d+\\.?\\d*|\\.\\d+)"));
-    const QRegularExpressionMatch match = number.match(text);
-    return match.hasMatch() ? match.captured(0).trimmed().toDouble() : 0.0;
-}
 
 QString dayOrText(const QVariant &value)
 {
@@ -32,7 +23,7 @@ QString dayOrText(const QVariant &value)
 
 QString DuplicateTaxPrinter::totalText(const Token &token)
 {
-    return app::plainNumber(leadingNumber(token.fee) + token.serviceCharge);
+    return app::plainNumber(app::leadingNumber(token.fee) + token.serviceCharge);
 }
 
 report::Report DuplicateTaxPrinter::fill(const Token &token)
@@ -56,7 +47,7 @@ report::Report DuplicateTaxPrinter::fill(const Token &token)
                         QString::number(token.serviceCharge));
     printout.setCaption(QStringLiteral("lblTotAmt"),
                         QString(29, QLatin1Char(' ')) + total + QStringLiteral("/-\n(in words) ")
-                            + app::taxInWords(leadingNumber(token.fee) + token.serviceCharge)
+                            + app::taxInWords(app::leadingNumber(token.fee) + token.serviceCharge)
                                   .trimmed()
                             + QStringLiteral(" Only"));
     printout.bindPrintStub(QStringLiteral("Receipt"), QStringLiteral("Print Tax Receipt"));

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: LicenseRef-QEB
 #include "counter/FitnessReport.h"
 
-#include "app/RecordsetHelpers.h"
+#include "app/DayText.h"
 #include "platform/db/Connection.h"
 
 namespace qeb::counter {

@@ -20,8 +20,6 @@ class FitnessReport
 public:
     /// The first item of the inspector list: every inspector.
     static QString allOfficers() { return QStringLiteral("ALL MVI Officer"); }
-    /// The inspector descriptions, in order, after allOfficers().
-    static QString officersSql() { return QStringLiteral("SELECT DISTINCT odesc FROM fit_officer ORDER BY odesc"); }
 
     /// The filled printout; nothing when no inspection was entered from @p from to the end of
     /// @p to (for @p officer, or every inspector when it is allOfficers()).

@@ -3,6 +3,8 @@
 
 #include "app/Globals.h"
 #include "app/Guarded.h"
+#include "app/RegnNoKey.h"
+#include "app/Today.h"
 #include "counter/CounterClearanceGateway.h"
 #include "counter/CounterWindowParts.h"
 #include "platform/db/Connections.h"
@@ -73,7 +75,7 @@ frmAudioVideoClearance::frmAudioVideoClearance(QWidget *parent)
 
     Keys::none(this);
     // The period is judged by the workstation's calendar, as the clerk sees it.
-    const QDate today = QDate::currentDate();
+    const QDate today = app::workstationToday();
     m_dtpFromDate->setDate(today);
     m_dtpToDate->setDate(today.addDays(1));
 
@@ -85,14 +87,14 @@ frmAudioVideoClearance::frmAudioVideoClearance(QWidget *parent)
 void frmAudioVideoClearance::save()
 {
     CounterClearanceGateway::Request r;
-    r.regnNo = m_txtRegNo->text();
+    r.regnNo = app::regnNoKeyOf(m_txtRegNo->text());
     r.receipt = m_txtReceiptNo->text();
     r.purpose = m_optAudioVideo[0]->isChecked() || m_optAudioVideo[1]->isChecked()
                     ? m_purpose.trimmed().toInt()
                     : 0;
     r.from = m_dtpFromDate->date();
     r.to = m_dtpToDate->date();
-    r.today = QDate::currentDate();
+    r.today = app::workstationToday();
     r.stateCode = app::globals().strStateCode;
     r.rtoCode = app::globals().intRtoCode;
     const CounterClearanceGateway::Outcome outcome =

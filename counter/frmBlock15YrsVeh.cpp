@@ -3,7 +3,7 @@
 
 #include "app/Globals.h"
 #include "app/Guarded.h"
-#include "app/RecordsetHelpers.h"
+#include "app/Today.h"
 #include "counter/CounterOldVehicleGateway.h"
 #include "counter/CounterWindowParts.h"
 #include "platform/db/Connection.h"

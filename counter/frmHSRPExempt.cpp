@@ -1,12 +1,12 @@
 // SPDX-License-Identifier: LicenseRef-QEB
 #include "counter/frmHSRPExempt.h"
 
+#include "app/DayText.h"
 #include "app/Globals.h"
 #include "app/Guarded.h"
-#include "app/RecordsetHelpers.h"
+#include "app/RegnNoKey.h"
 #include "counter/CounterHsrpGateway.h"
 #include "counter/CounterWindowParts.h"
-#include "app/FormHelpers.h"
 #include "counter/frmHSRPExemptConf.h"
 #include "platform/db/Connections.h"
 #include "platform/ui/Controls.h"

@@ -2,6 +2,7 @@
 #include "counter/frmHSRPStatus.h"
 
 #include "app/Guarded.h"
+#include "app/RegnNoKey.h"
 #include "app/TextHelpers.h"
 #include "counter/CounterWindowParts.h"
 #include "counter/HsrpStatusGateway.h"
@@ -150,8 +151,7 @@ void frmHSRPStatus::search()
     const QString qeb(ui::kMainWindowTitle);
     std::function<QVector<HsrpStatusGateway::Line>()> run;
     if (m_frameRegNo->isEnabled()) {
-        const QString key = m_txtRegNoSeries->text().trimmed().leftJustified(6, QLatin1Char(' '))
-                            + m_txtRegNoDigit->text().trimmed();
+        const QString key = app::makeRegnNoKey(m_txtRegNoSeries->text(), m_txtRegNoDigit->text());
         if (key.size() != 10)
             return refuse(Refusal::NoRegistration, m_txtRegNoSeries, qeb);
         run = [&gateway, key] { return gateway.byRegistration(key); };

@@ -3,6 +3,7 @@
 
 #include "app/Globals.h"
 #include "app/Guarded.h"
+#include "app/RegnNoKey.h"
 #include "counter/CounterReprintGateway.h"
 #include "counter/CounterWindowParts.h"
 #include "platform/db/Connections.h"
@@ -60,7 +61,7 @@ frmRCReprint::frmRCReprint(QWidget *parent)
 
 void frmRCReprint::lookup()
 {
-    m_txtRecptNo->setText(CounterReprintGateway(db::cnnMain()).lastPrintReceipt(m_txtRegnNo->text()));
+    m_txtRecptNo->setText(CounterReprintGateway(db::cnnMain()).lastPrintReceipt(app::regnNoKeyOf(m_txtRegnNo->text())));
     if (!m_txtRecptNo->text().trimmed().isEmpty())
         m_cmdAllowReprint->setFocus();
     else

@@ -1,9 +1,10 @@
 // SPDX-License-Identifier: LicenseRef-QEB
 #include "counter/frmRCview.h"
 
+#include "app/DayText.h"
 #include "app/Guarded.h"
 #include "app/MainStatus.h"
-#include "app/RecordsetHelpers.h"
+#include "app/Today.h"
 #include "counter/CounterWindowParts.h"
 #include "counter/RegistrationStatusGateway.h"
 #include "platform/db/Connection.h"
@@ -78,7 +79,7 @@ frmRCview::frmRCview(QWidget *parent)
 
 void frmRCview::start()
 {
-    const QDateTime now = QDateTime::currentDateTime();
+    const QDateTime now = app::workstationNow();
     m_reportTime->setText(app::toDayText(now.date()) + QLatin1Char(' ')
                           + QLocale::system().toString(now.time(), QLocale::ShortFormat));
     m_listviewRc->clearRows();

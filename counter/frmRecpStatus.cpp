@@ -1,9 +1,9 @@
 // SPDX-License-Identifier: LicenseRef-QEB
 #include "counter/frmRecpStatus.h"
 
+#include "app/DayText.h"
 #include "app/Guarded.h"
 #include "app/MainStatus.h"
-#include "app/RecordsetHelpers.h"
 #include "app/ValueText.h"
 #include "counter/CounterWindowParts.h"
 #include "counter/ReceiptStatusGateway.h"

@@ -1,9 +1,10 @@
 // SPDX-License-Identifier: LicenseRef-QEB
 #include "counter/frmSaleIntimationEntr.h"
 
-#include "app/FormHelpers.h"
 #include "app/Globals.h"
 #include "app/Guarded.h"
+#include "app/RegnNoKey.h"
+#include "app/Today.h"
 #include "counter/CounterSaleGateway.h"
 #include "counter/CounterWindowParts.h"
 #include "platform/db/Connections.h"
@@ -90,7 +91,7 @@ void frmSaleIntimationEntr::resetDates()
 
 bool frmSaleIntimationEntr::leaveRegistration()
 {
-    const QString typed = m_txtRegn->text();
+    const QString typed = app::regnNoKeyOf(m_txtRegn->text());
     CounterSaleGateway gateway(db::cnnMain());
     if (const auto name = gateway.ownerName(typed))
         m_lblOname->setText(*name);
@@ -111,7 +112,7 @@ bool frmSaleIntimationEntr::leaveRegistration()
 
 void frmSaleIntimationEntr::save()
 {
-    const QString typed = m_txtRegn->text();
+    const QString typed = app::regnNoKeyOf(m_txtRegn->text());
     if (typed.isEmpty()) {
         ui::Messages::information(QStringLiteral("Enter Regn No."), windowTitle());
         m_txtRegn->setFocus();

@@ -4,6 +4,7 @@
 #include "app/FormHelpers.h"
 #include "app/Guarded.h"
 #include "app/MainStatus.h"
+#include "app/RegnNoKey.h"
 #include "counter/CounterParticularsGateway.h"
 #include "counter/CounterWindowParts.h"
 #include "platform/db/Connections.h"

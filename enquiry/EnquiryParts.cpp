@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: LicenseRef-QEB
 #include "enquiry/EnquiryParts.h"
 
+#include "app/Today.h"
 #include "enquiry/ComparisonGateway.h"
 #include "platform/db/Connections.h"
 #include "platform/ui/DatePicker.h"
@@ -33,7 +34,7 @@ ui::DatePicker *workstationDatePicker(QWidget *parent, const QString &name)
     picker->setObjectName(name);
     picker->setLocale(QLocale::c());
     picker->setDisplayFormat(QStringLiteral("dd-MMM-yyyy"));
-    picker->setDate(QDate::currentDate());
+    picker->setDate(app::workstationToday());
     return picker;
 }
 

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: LicenseRef-QEB
 #include "enquiry/NewRegnReceiptGateway.h"
 
-#include "app/RecordsetHelpers.h"
+#include "app/DayText.h"
 #include "app/ValueText.h"
 #include "platform/db/Connection.h"
 

@@ -2,6 +2,7 @@
 #include "enquiry/NumberChangeDetails.h"
 
 #include "app/Guarded.h"
+#include "app/RegnNoKey.h"
 #include "app/ValueText.h"
 #include "enquiry/VehicleHistoryGateway.h"
 #include "platform/db/Connections.h"
@@ -132,8 +133,9 @@ void NumberChangeForm::search()
     const bool byNew = m_option1->isChecked();
     VehicleHistoryGateway gateway(db::cnnMain());
     const bool reassign = m_kind == Kind::Reassignment;
-    db::Recordset rs = reassign ? gateway.reassignment(byNew, m_txtRegAssign->text())
-                                : gateway.replacement(byNew, m_txtRegAssign->text().trimmed());
+    const QString number = app::regnNoKeyOf(m_txtRegAssign->text());
+    db::Recordset rs = reassign ? gateway.reassignment(byNew, number)
+                                : gateway.replacement(byNew, number);
     if (rs.isEmpty()) {
         if (reassign)
             ui::Messages::information(

@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: LicenseRef-QEB
 #include "enquiry/SmartCardActivationReport.h"
 
+#include "app/DayText.h"
 #include "app/LicenceSchema.h"
-#include "app/RecordsetHelpers.h"
 #include "enquiry/PurposeTexts.h"
 #include "platform/db/Connection.h"
 

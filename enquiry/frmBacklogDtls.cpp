@@ -1,8 +1,9 @@
 // SPDX-License-Identifier: LicenseRef-QEB
 #include "enquiry/frmBacklogDtls.h"
 
-#include "app/FormHelpers.h"
 #include "app/Guarded.h"
+#include "app/RegnNoKey.h"
+#include "app/Today.h"
 #include "enquiry/BacklogGateway.h"
 #include "enquiry/EnquiryLists.h"
 #include "platform/db/Connections.h"
@@ -129,7 +130,7 @@ void frmBacklogDtls::searchNumber()
                        static_cast<QWidget *>(m_lblNtDataVerBy),
                        static_cast<QWidget *>(m_lvwNTech)})
         w->show();
-    const QString regnNo = m_txtRegn->text().trimmed();
+    const QString regnNo = app::regnNoKeyOf(m_txtRegn->text());
     const BacklogGateway::Record record = BacklogGateway(db::cnnMain()).record(regnNo);
     if (record.rows.isEmpty()) {
         ui::Messages::information(BacklogGateway::nothingFoundText(), ui::kMainWindowTitle);
@@ -179,7 +180,7 @@ void frmBacklogDtls::searchEntered()
 
 void frmBacklogDtls::TechData()
 {
-    const QString regnNo = m_txtRegn->text().trimmed();
+    const QString regnNo = app::regnNoKeyOf(m_txtRegn->text());
     const QStringList checkers = BacklogGateway(db::cnnMain()).technicalCheckers(regnNo);
     if (checkers.isEmpty())
         return;

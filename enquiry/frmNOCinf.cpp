@@ -2,6 +2,7 @@
 #include "enquiry/frmNOCinf.h"
 
 #include "app/Guarded.h"
+#include "app/RegnNoKey.h"
 #include "app/ValueText.h"
 #include "enquiry/VehicleHistoryGateway.h"
 #include "platform/db/Connections.h"
@@ -138,8 +139,8 @@ void frmNOCinf::clearValues()
 
 void frmNOCinf::search()
 {
-    const QString number = m_txtReg->text();
-    if (number.trimmed().isEmpty()) {
+    const QString number = app::regnNoKeyOf(m_txtReg->text());
+    if (number.isEmpty()) {
         ui::Messages::critical(QStringLiteral("Plz Enter REGN_NO.........!!!!!"),
                                QStringLiteral("Blank Entry"));
         m_txtReg->setFocus();

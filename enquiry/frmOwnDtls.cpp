@@ -2,6 +2,7 @@
 #include "enquiry/frmOwnDtls.h"
 
 #include "app/Guarded.h"
+#include "app/RegnNoKey.h"
 #include "app/ValueText.h"
 #include "enquiry/VehicleHistoryGateway.h"
 #include "platform/db/Connections.h"
@@ -65,7 +66,7 @@ frmOwnDtls::frmOwnDtls(QWidget *parent)
 void frmOwnDtls::search()
 {
     m_list->clearRows();
-    const QString number = m_txtRegn->text();
+    const QString number = app::regnNoKeyOf(m_txtRegn->text());
     if (number.size() != 10) {
         ui::Messages::information(QStringLiteral("You have enter invalid REGN.NO......"));
         m_txtRegn->setFocus();

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: LicenseRef-QEB
 #include "enquiry/frmOwner.h"
 
+#include "app/DayText.h"
 #include "app/Guarded.h"
 #include "enquiry/ComparisonGateway.h"
 #include "enquiry/EnquiryLists.h"
@@ -41,7 +42,7 @@ QString frmOwner::changeText(const QString &changedBy, const QVariant &changedOn
         return {};
     const QString on = changedOn.isNull()
                            ? QStringLiteral("Unknown")
-                           : QLocale::c().toString(changedOn.toDate(), QStringLiteral("dd-MMM-yyyy"));
+                           : app::toDayText(changedOn.toDate());
     return QStringLiteral("Changed By :") + changedBy + kCrLf + QStringLiteral("Changed On :") + on
            + kCrLf + QString(50, QLatin1Char('*')) + kCrLf + body;
 }

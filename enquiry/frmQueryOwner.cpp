@@ -2,6 +2,7 @@
 #include "enquiry/frmQueryOwner.h"
 
 #include "app/Guarded.h"
+#include "app/RegnNoKey.h"
 #include "enquiry/ComparisonGateway.h"
 #include "enquiry/EnquiryParts.h"
 #include "platform/db/Connections.h"
@@ -109,7 +110,7 @@ void frmQueryOwner::search()
     m_panel->clear();
     m_history = db::Recordset();
     m_cmdNext->setEnabled(true);
-    const QString number = m_txtRegnNo->text();
+    const QString number = app::regnNoKeyOf(m_txtRegnNo->text());
     ComparisonGateway gateway(db::cnnMain());
     const db::Recordset owner = gateway.owner(number);
     m_history = gateway.history(number);
@@ -124,7 +125,7 @@ void frmQueryOwner::search()
 void frmQueryOwner::stepBack()
 {
     m_panel->initial();
-    if (ComparisonGateway(db::cnnMain()).historyCount(m_txtRegnNo->text()) > 1)
+    if (ComparisonGateway(db::cnnMain()).historyCount(app::regnNoKeyOf(m_txtRegnNo->text())) > 1)
         m_panel->shift();
     m_panel->txtMatch();
     if (m_history.bof())

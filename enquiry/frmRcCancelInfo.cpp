@@ -2,6 +2,7 @@
 #include "enquiry/frmRcCancelInfo.h"
 
 #include "app/Guarded.h"
+#include "app/RegnNoKey.h"
 #include "enquiry/EnquiryRcCancelGateway.h"
 #include "platform/db/Connections.h"
 #include "platform/ui/Controls.h"
@@ -95,8 +96,8 @@ void frmRcCancelInfo::search()
         m_txtReg->setFocus();
         return;
     }
-    // The number as typed: a trailing blank is part of it.
-    const auto found = EnquiryRcCancelGateway(db::cnnMain()).find(m_txtReg->text());
+    const auto found =
+        EnquiryRcCancelGateway(db::cnnMain()).find(app::regnNoKeyOf(m_txtReg->text()));
     if (!found) {
         ui::Messages::critical(QStringLiteral("RC of This Vehicle Was Not Cancelled!!!!!"),
                                QStringLiteral("Data Not Found"));

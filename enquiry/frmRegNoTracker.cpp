@@ -1,9 +1,9 @@
 // SPDX-License-Identifier: LicenseRef-QEB
 #include "enquiry/frmRegNoTracker.h"
 
+#include "app/RegnNoKey.h"
 #include "platform/ui/BusyCursor.h"
 #include "app/Guarded.h"
-#include "app/TextHelpers.h"
 #include "app/ValueText.h"
 #include "enquiry/SeriesGateway.h"
 #include "platform/db/Connections.h"
@@ -25,11 +25,6 @@
 #include <QVBoxLayout>
 
 namespace qeb::enquiry {
-
-QString frmRegNoTracker::numberKey(const QString &series, const QString &number)
-{
-    return app::makeRegnNoKey(series, number);
-}
 
 frmRegNoTracker::frmRegNoTracker(QWidget *parent)
     : ui::Form(parent)
@@ -130,7 +125,7 @@ void frmRegNoTracker::showBookings()
         ui::BusyCursor busy;
         SeriesGateway gateway(db::cnnMain());
         rs = m_optNumberWise->isChecked()
-                 ? gateway.fancyNumber(numberKey(m_txtRegSeries->text(), m_txtRegNum->text()))
+                 ? gateway.fancyNumber(app::makeRegnNoKey(m_txtRegSeries->text(), m_txtRegNum->text()))
                  : gateway.fancyNumbersFrom(m_cboSeries->currentText());
         m_lvwRegNo->clearRows();
     }

@@ -24,9 +24,6 @@ class frmRegNoTracker : public ui::Form
 public:
     explicit frmRegNoTracker(QWidget *parent = nullptr);
 
-    /// The key the number mode looks up for what the two boxes hold.
-    static QString numberKey(const QString &series, const QString &number);
-
 private:
     void loadSeries();
     void showBookings();

@@ -2,6 +2,7 @@
 #include "enquiry/frmServiceStatus.h"
 
 #include "app/Guarded.h"
+#include "app/RegnNoKey.h"
 #include "enquiry/EnquiryLists.h"
 #include "enquiry/ServiceStatusGateway.h"
 #include "platform/db/Connections.h"
@@ -96,7 +97,7 @@ void frmServiceStatus::clearLists()
 
 void frmServiceStatus::lookUp()
 {
-    const QString regnNo = m_txtVehno->text().toUpper().trimmed();
+    const QString regnNo = app::regnNoKeyOf(m_txtVehno->text());
     m_txtVehno->setText(regnNo);
     clearLists();
     ServiceStatusGateway gateway(db::cnnMain());

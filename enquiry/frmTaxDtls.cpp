@@ -2,6 +2,7 @@
 #include "enquiry/frmTaxDtls.h"
 
 #include "app/Guarded.h"
+#include "app/RegnNoKey.h"
 #include "app/ValueText.h"
 #include "enquiry/VehicleHistoryGateway.h"
 #include "platform/db/Connections.h"
@@ -73,7 +74,7 @@ frmTaxDtls::frmTaxDtls(QWidget *parent)
 bool frmTaxDtls::search()
 {
     m_list->clearRows();
-    db::Recordset rs = VehicleHistoryGateway(db::cnnMain()).taxClearances(m_txtRegNo->text());
+    db::Recordset rs = VehicleHistoryGateway(db::cnnMain()).taxClearances(app::regnNoKeyOf(m_txtRegNo->text()));
     if (rs.isEmpty()) {
         ui::Messages::information(QStringLiteral("There is no such Regn. No."));
         m_txtRegNo->setFocus();

@@ -2,6 +2,7 @@
 #include "enquiry/frmVehTrackDtls.h"
 
 #include "app/Guarded.h"
+#include "app/RegnNoKey.h"
 #include "enquiry/SeriesGateway.h"
 #include "platform/db/Connections.h"
 #include "platform/ui/Controls.h"
@@ -159,7 +160,7 @@ void frmVehTrackDtls::showTrack()
 bool frmVehTrackDtls::testNumber()
 {
     m_lblAvailable->clear();
-    const QString number = m_txtReg->text().trimmed();
+    const QString number = app::regnNoKeyOf(m_txtReg->text());
     if (number.isEmpty())
         return true;
     if (number.size() != 10) {

@@ -19,40 +19,35 @@
 
 namespace qeb::postal {
 
-namespace {
-
-template <typename Window>
-QWidget *make()
-{
-    return new Window;
-}
-
-} // namespace
-
 void registerPostalWindows()
 {
     auto &registry = ui::WindowRegistry::instance();
-    registry.add(QStringLiteral("frmRcForwardingLtr"), make<frmRcForwardingLtr>);
-    registry.add(QStringLiteral("frmRcForwardingLtrReprint"), make<frmRcForwardingLtrReprint>);
-    registry.add(QStringLiteral("frmFltrReprint"), make<frmFltrReprint>);
-    registry.add(QStringLiteral("frmDLForwardingLtr"), make<frmDLForwardingLtr>);
-    registry.add(QStringLiteral("frmDLForwardingLtrRe"), make<frmDLForwardingLtrRe>);
-    registry.add(QStringLiteral("frmPostalOfferLetter"), make<frmPostalOfferLetter>);
-    registry.add(QStringLiteral("frmPostalOfferLetterReprint"), make<frmPostalOfferLetterReprint>);
+    registry.add(QStringLiteral("frmRcForwardingLtr"), [] { return new frmRcForwardingLtr; });
+    registry.add(QStringLiteral("frmRcForwardingLtrReprint"),
+                 [] { return new frmRcForwardingLtrReprint; });
+    registry.add(QStringLiteral("frmFltrReprint"), [] { return new frmFltrReprint; });
+    registry.add(QStringLiteral("frmDLForwardingLtr"), [] { return new frmDLForwardingLtr; });
+    registry.add(QStringLiteral("frmDLForwardingLtrRe"), [] { return new frmDLForwardingLtrRe; });
+    registry.add(QStringLiteral("frmPostalOfferLetter"), [] { return new frmPostalOfferLetter; });
+    registry.add(QStringLiteral("frmPostalOfferLetterReprint"),
+                 [] { return new frmPostalOfferLetterReprint; });
     for (const BatchWindowSpec &spec : batchWindows())
-        registry.add(QString::fromLatin1(spec.name), [spec] { return new PostalBatchWindow(spec); });
+        registry.add(QString::fromLatin1(spec.name),
+                     [spec] { return new PostalBatchWindow(spec); });
     for (const PrintStatusSpec *spec : {&rcPrintStatus(), &dlPrintStatus(), &permitPrintStatus()})
-        registry.add(QString::fromLatin1(spec->name), [spec] { return new PrintStatusWindow(*spec); });
-    registry.add(QStringLiteral("frmCardReturn"), make<frmCardReturn>);
-    registry.add(QStringLiteral("frmRptCardReturn"), make<frmRptCardReturn>);
+        registry.add(QString::fromLatin1(spec->name),
+                     [spec] { return new PrintStatusWindow(*spec); });
+    registry.add(QStringLiteral("frmCardReturn"), [] { return new frmCardReturn; });
+    registry.add(QStringLiteral("frmRptCardReturn"), [] { return new frmRptCardReturn; });
     for (const AddressListSpec &spec : addressLists())
-        registry.add(QString::fromLatin1(spec.name), [&spec] { return new AddressListWindow(spec); });
+        app::registerReportWindow(addressListDeclaration(spec));
     for (const AddrTokenSpec &spec : addrTokenWindows())
         registry.add(QString::fromLatin1(spec.name), [&spec] { return new AddrTokenWindow(spec); });
-    registry.add(QStringLiteral("frmRcptChk"), make<frmRcptChk>);
-    registry.add(QStringLiteral("frmPostalReprint"), make<frmPostalReprint>);
+    registry.add(QStringLiteral("frmRcptChk"), [] { return new frmRcptChk; });
+    registry.add(QStringLiteral("frmPostalReprint"), [] { return new frmPostalReprint; });
     for (const AddrTokenSpec *spec : {&dlActivationAddrToken(), &dlActivationAddrTokenRep()})
-        registry.add(QString::fromLatin1(spec->name), [spec] { return new AddrTokenWindow(*spec); });
+        registry.add(QString::fromLatin1(spec->name),
+                     [spec] { return new AddrTokenWindow(*spec); });
 }
 
 } // namespace qeb::postal

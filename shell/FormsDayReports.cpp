@@ -1,9 +1,10 @@
 // SPDX-License-Identifier: LicenseRef-QEB
 #include "shell/FormsDayReports.h"
 
+#include "app/DayText.h"
+#include "app/Today.h"
 #include "platform/ui/BusyCursor.h"
 #include "app/Globals.h"
-#include "app/RecordsetHelpers.h"
 #include "platform/db/Connection.h"
 #include "platform/db/Connections.h"
 #include "platform/db/Recordset.h"
@@ -104,7 +105,7 @@ std::optional<report::Report> FormsDayReports::userWiseStock()
 void showDailySalesReport(QWidget *parent)
 {
     auto r = FormsDayReports(db::cnnMain())
-                 .dailySales(app::globals().strCurrentUser, QDate::currentDate());
+                 .dailySales(app::globals().strCurrentUser, app::workstationToday());
     if (!r) {
         ui::Messages::information(QStringLiteral("Data Not found."), ui::kMainWindowTitle);
         return;
@@ -114,7 +115,7 @@ void showDailySalesReport(QWidget *parent)
 
 void showAllUserSalesReport(QWidget *parent)
 {
-    auto r = FormsDayReports(db::cnnMain()).allUserSales(QDate::currentDate());
+    auto r = FormsDayReports(db::cnnMain()).allUserSales(app::workstationToday());
     if (!r) {
         ui::Messages::information(QStringLiteral("No Sales Today!"), ui::kApplicationTitle);
         return;

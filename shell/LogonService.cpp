@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: LicenseRef-QEB
 #include "shell/LogonService.h"
 
-#include "app/TextHelpers.h"
+#include "app/VersionRecord.h"
 #include "platform/db/Connection.h"
 #include "platform/db/Recordset.h"
 #include "shell/clsCheckUser.h"

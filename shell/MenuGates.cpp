@@ -2,8 +2,10 @@
 #include "shell/MenuGates.h"
 
 #include "app/CounterSwitches.h"
+#include "app/DayText.h"
 #include "app/Globals.h"
 #include "app/ReceiptBooks.h"
+#include "app/Today.h"
 #include "app/RecordsetHelpers.h"
 #include "platform/db/Connection.h"
 #include "platform/db/Recordset.h"
@@ -54,7 +56,7 @@ bool MenuGates::pass(const GateStep &step)
     case Gate::DayBegun:
         // The workstation's date, as the day-begin process compares it.
         return refuseUnless(switches.mark(app::CounterSwitch::DayBegun)
-                                == dayText(QDate::currentDate()),
+                                == dayText(app::workstationToday()),
                             QStringLiteral("Day begin process not stated..."), step.title);
     case Gate::DlSchema:
         if (g.strDlSchema.trimmed().isEmpty()) {

@@ -1,9 +1,11 @@
 // SPDX-License-Identifier: LicenseRef-QEB
 #include "shell/clsCheckUser.h"
 
+#include "app/DayText.h"
 #include "app/Globals.h"
 #include "app/Guarded.h"
 #include "app/RecordsetHelpers.h"
+#include "app/Today.h"
 #include "platform/db/Connection.h"
 #include "platform/db/ConnectionParams.h"
 #include "platform/db/Connections.h"
@@ -309,7 +311,7 @@ QString clsCheckUser::addAppUser(const QString &strUserName, const QString &strP
 {
     const QString approve = blnApprove ? QStringLiteral("Y") : QStringLiteral("N");
     // An empty comment is bound as NULL by the database layer.
-    const QDate today = QDate::currentDate();
+    const QDate today = app::workstationToday();
     try {
         db::Transaction tx(m_main);
         if (blnNewUsr) {
@@ -465,7 +467,7 @@ QString clsCheckUser::UpdateCashClose(const QString &strUserID, const QString &s
         if (!strReason.isEmpty()) {
             m_main.exec(QStringLiteral("INSERT INTO USER_REOPEN (USER_ID, REOPEN_DT, REASON, "
                                        "REOPEN_BY) VALUES (?, ?, ?, ?)"),
-                        {strUserID, QDate::currentDate(), strReason, strReopenUser});
+                        {strUserID, app::workstationToday(), strReason, strReopenUser});
         }
         tx.commit();
         return kSuccess;

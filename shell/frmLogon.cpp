@@ -4,7 +4,7 @@
 #include "app/Globals.h"
 #include "app/Guarded.h"
 #include "app/StoredSettings.h"
-#include "app/TextHelpers.h"
+#include "app/VersionRecord.h"
 #include "platform/db/Connections.h"
 #include "platform/db/DbError.h"
 #include "platform/ui/Messages.h"

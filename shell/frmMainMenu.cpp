@@ -1,10 +1,11 @@
 // SPDX-License-Identifier: LicenseRef-QEB
 #include "shell/frmMainMenu.h"
 
+#include "app/DayText.h"
 #include "app/Globals.h"
 #include "app/Guarded.h"
-#include "app/RecordsetHelpers.h"
 #include "app/StartUp.h"
+#include "app/Today.h"
 #include "platform/db/Connection.h"
 #include "platform/db/Connections.h"
 #include "platform/db/Recordset.h"
@@ -132,7 +133,7 @@ void frmMainMenu::showLockKeys(const ui::LockKeyState &state)
 
 void frmMainMenu::refreshClock()
 {
-    const QDateTime now = QDateTime::currentDateTime();
+    const QDateTime now = app::workstationNow();
     // The short date form the program writes everywhere.
     m_panels[4]->setText(QLocale::c().toString(now.date(), QStringLiteral("dd.MM.yyyy")));
     m_panels[5]->setText(app::toClockText(now.time()));

@@ -1,10 +1,10 @@
 // SPDX-License-Identifier: LicenseRef-QEB
 #include "desks/dlcard/DlDayReportWindow.h"
 
-#include "app/AmountToWords.h"
+#include "app/AmountInWords.h"
+#include "app/DayText.h"
 #include "app/Globals.h"
 #include "app/LicenceSchema.h"
-#include "app/RecordsetHelpers.h"
 #include "app/ReportChecks.h"
 #include "platform/db/Connections.h"
 #include "platform/db/DbError.h"

@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: LicenseRef-QEB
 #include "desks/dlcard/DlReceiptPrinter.h"
 
+#include "app/DayText.h"
 #include "app/Globals.h"
-#include "app/RecordsetHelpers.h"
 #include "app/ValueText.h"
 #include "desks/dlcard/DlReceiptQueryGateway.h"
 #include "platform/db/Connection.h"

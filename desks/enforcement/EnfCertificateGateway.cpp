@@ -5,11 +5,6 @@
 
 namespace qeb::enforcement {
 
-QString EnfCertificateGateway::searchKey(const QString &series, const QString &number)
-{
-    return (series.trimmed().leftJustified(6, QLatin1Char(' ')) + number.trimmed()).trimmed();
-}
-
 db::Recordset EnfCertificateGateway::receipts(const QString &regnKey)
 {
     return m_cnn.query(

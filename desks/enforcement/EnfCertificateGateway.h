@@ -20,12 +20,6 @@ class EnfCertificateGateway
 public:
     explicit EnfCertificateGateway(db::Connection &connection) : m_cnn(connection) {}
 
-    /**
-     * @brief The registration key the window searches for: the trimmed series padded with
-     * blanks to 6 characters, then the trimmed number as typed (not zero-filled), trimmed.
-     */
-    static QString searchKey(const QString &series, const QString &number);
-
     /// The paid receipts of vehicle @p regnKey, newest first: receipt_no, receipt_dt, enf_no,
     /// sl_date, recptamt (the five amounts, an empty one 0), enfdspd (USED, 'N' when empty).
     db::Recordset receipts(const QString &regnKey);

@@ -12,13 +12,14 @@ namespace {
 
 using ui::MessageKind;
 
-Refusal refuse(const char *message, const char *title, MessageKind kind, const char *focus)
+app::ReportRefusal refuse(const char *message, const char *title, MessageKind kind,
+                          const char *focus)
 {
-    return {QString::fromLatin1(message), QString::fromLatin1(title), kind,
-            QString::fromLatin1(focus)};
+    return {QString::fromLatin1(message), QString::fromLatin1(focus), kind,
+            QString::fromLatin1(title)};
 }
 
-Refusal blank(const char *message, const char *focus)
+app::ReportRefusal blank(const char *message, const char *focus)
 {
     return refuse(message, "Blank Entry", MessageKind::Critical, focus);
 }
@@ -41,7 +42,7 @@ QDate savedDate(const QString &boxText)
     return date.date();
 }
 
-std::optional<Refusal> checkUnpaidEdit(const EditFields &f)
+std::optional<app::ReportRefusal> checkUnpaidEdit(const EditFields &f)
 {
     const char *const noOfficer =
         "Select a name by whom the vehicle become seized or data become entered.";
@@ -91,7 +92,8 @@ std::optional<Refusal> checkUnpaidEdit(const EditFields &f)
     return std::nullopt;
 }
 
-std::optional<Refusal> checkDisposedEdit(const EditFields &f, const QDate &today)
+std::optional<app::ReportRefusal> checkDisposedEdit(const EditFields &f,
+                                                    const QDate &today)
 {
     const double fee = readsAs(f.feeAmt);
     const double tax = readsAs(f.taxAmt);

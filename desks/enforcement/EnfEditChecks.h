@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: LicenseRef-QEB
 #pragma once
 
-#include "desks/enforcement/EnfRefusal.h"
+#include "app/ReportRefusal.h"
 
 #include <QDate>
 #include <QString>
@@ -26,14 +26,15 @@ struct EditFields
 };
 
 /// The checks of the unpaid-case edit's SAVE, in their order.
-std::optional<Refusal> checkUnpaidEdit(const EditFields &fields);
+std::optional<app::ReportRefusal> checkUnpaidEdit(const EditFields &fields);
 
 /**
  * @brief The checks of the disposed-case edit's SAVE, in their order, with
  * @p today the server's date. A date that is given but is no date fails the
  * save: DateError is thrown for it.
  */
-std::optional<Refusal> checkDisposedEdit(const EditFields &fields, const QDate &today);
+std::optional<app::ReportRefusal> checkDisposedEdit(const EditFields &fields,
+                                                    const QDate &today);
 
 /// A date box that is given but holds no valid date.
 class DateError : public std::runtime_error

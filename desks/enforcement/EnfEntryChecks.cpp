@@ -13,14 +13,14 @@ namespace {
 const QString kQeb = QStringLiteral("QEB");
 const QString kApp = ui::kApplicationTitle;
 
-Refusal refuse(const char *message, const QString &title, const char *focus)
+app::ReportRefusal refuse(const char *message, const QString &title, const char *focus)
 {
-    return {QString::fromLatin1(message), title, ui::MessageKind::Information,
-            QString::fromLatin1(focus)};
+    return {QString::fromLatin1(message), QString::fromLatin1(focus),
+            ui::MessageKind::Information, title};
 }
 
 /// A filled box that is no calendar date, or whose year is not 19xx or 20xx.
-std::optional<Refusal> dateBoxRefusal(const QString &text, const char *box)
+std::optional<app::ReportRefusal> dateBoxRefusal(const QString &text, const char *box)
 {
     const DateText date(text);
     if (date.isEmpty())
@@ -41,7 +41,7 @@ const QStringList &onAccountHeads()
     return heads;
 }
 
-std::optional<Refusal> checkEntry(const EntryFields &f, const QDate &today)
+std::optional<app::ReportRefusal> checkEntry(const EntryFields &f, const QDate &today)
 {
     if (auto r = dateBoxRefusal(f.seizureDate, "DTPSeizureDt"))
         return r;

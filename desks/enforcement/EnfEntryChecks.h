@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: LicenseRef-QEB
 #pragma once
 
-#include "desks/enforcement/EnfRefusal.h"
+#include "app/ReportRefusal.h"
 
 #include <QDate>
 #include <QString>
@@ -36,7 +36,7 @@ struct EntryFields
 };
 
 /// The checks of the case entry's Save, in their order: the first that fails.
-std::optional<Refusal> checkEntry(const EntryFields &fields, const QDate &today);
+std::optional<app::ReportRefusal> checkEntry(const EntryFields &fields, const QDate &today);
 
 /// What a confirmation summary lists, line by line, in its order.
 struct SummaryItems

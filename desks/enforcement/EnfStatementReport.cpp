@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: LicenseRef-QEB
 #include "desks/enforcement/EnfStatementReport.h"
 
-#include "app/AmountToWords.h"
+#include "app/AmountInWords.h"
 #include "desks/enforcement/EnfValues.h"
 #include "platform/db/Connection.h"
 #include "platform/report/Report.h"

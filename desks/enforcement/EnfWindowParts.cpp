@@ -51,12 +51,6 @@ void focusControl(QWidget *window, const QString &name, bool selectAll)
     }
 }
 
-void showRefusal(QWidget *window, const Refusal &refusal)
-{
-    ui::Messages::show(refusal.kind, refusal.message, refusal.title);
-    focusControl(window, refusal.focus);
-}
-
 ui::MaskedDateBox *makeDateBox(QWidget *parent, const QString &name)
 {
     auto *box = new ui::MaskedDateBox(parent);

@@ -1,7 +1,6 @@
 // SPDX-License-Identifier: LicenseRef-QEB
 #pragma once
 
-#include "desks/enforcement/EnfRefusal.h"
 
 #include <QComboBox>
 #include <QString>
@@ -31,9 +30,6 @@ void enableAll(std::initializer_list<QWidget *> widgets, bool enabled);
  * a box without an icon.
  */
 void showOfficerCategory(const QString &name, const std::function<void(const QString &)> &show);
-
-/// Shows @p refusal's box, then puts the focus on its control (when it names one).
-void showRefusal(QWidget *window, const Refusal &refusal);
 
 /// Gives the focus to the control of @p window named @p name; with @p selectAll its whole
 /// text is selected (as Home, Shift+End would).

@@ -2,6 +2,8 @@
 #include "desks/enforcement/frmEnfDTLS.h"
 
 #include "app/Guarded.h"
+#include "app/RegnNoKey.h"
+#include "app/Today.h"
 #include "app/ValueText.h"
 #include "desks/enforcement/EnfDetailsGateway.h"
 #include "desks/enforcement/EnfWindowParts.h"
@@ -108,9 +110,7 @@ frmEnfDTLS::frmEnfDTLS(QWidget *parent)
     connect(m_cmdSearch, &QPushButton::clicked, this, &frmEnfDTLS::search);
 
     // An error here ends the opening; the menu item reports it.
-    const QDate today = db::cnnMain().serverToday();
-    m_DTPicker1->setDate(today);
-    m_DTPicker2->setDate(today);
+    app::startAtServerToday({m_DTPicker1, m_DTPicker2});
     m_Option1->setChecked(true);
     showFrame(m_FrameSEZ);
     m_Option1->setFocus();
@@ -130,9 +130,7 @@ void frmEnfDTLS::search()
         db::Recordset rows;
         if (m_FrameSEZ->isVisible()) {
             m_txtReg->clear();
-            const QDate today = db::cnnMain().serverToday();
-            m_DTPicker1->setDate(today);
-            m_DTPicker2->setDate(today);
+            app::startAtServerToday({m_DTPicker1, m_DTPicker2});
             if (m_txtSez->text().trimmed().isEmpty()) {
                 ui::Messages::information(QStringLiteral("Input SEIZURE LIST NO."));
                 m_txtSez->setFocus();
@@ -141,15 +139,13 @@ void frmEnfDTLS::search()
             rows = details.search(EnfDetailsGateway::Key::SeizureListNo, m_txtSez->text());
         } else if (m_FrameREG->isVisible()) {
             m_txtSez->clear();
-            const QDate today = db::cnnMain().serverToday();
-            m_DTPicker1->setDate(today);
-            m_DTPicker2->setDate(today);
+            app::startAtServerToday({m_DTPicker1, m_DTPicker2});
             if (m_txtReg->text().trimmed().isEmpty()) {
                 ui::Messages::information(QStringLiteral("Input Regn. No."));
                 m_txtReg->setFocus();
                 return;
             }
-            rows = details.search(EnfDetailsGateway::Key::RegnNo, m_txtReg->text());
+            rows = details.search(EnfDetailsGateway::Key::RegnNo, app::regnNoKeyOf(m_txtReg->text()));
         } else if (m_FrameDT->isVisible()) {
             m_txtReg->clear();
             m_txtSez->clear();

@@ -2,6 +2,7 @@
 #include "desks/enforcement/frmEnfEdit.h"
 
 #include "app/Guarded.h"
+#include "app/RegnNoKey.h"
 #include "desks/enforcement/EnfCaseGateway.h"
 #include "desks/enforcement/EnfEntryChecks.h"
 #include "desks/enforcement/EnfLookupGateway.h"
@@ -217,7 +218,7 @@ void frmEnfEdit::search(Mode mode)
 {
     m_lastMode = mode;
     const QString typed = mode == Mode::SeizureListNo ? m_txtSeizureListNo->text()
-                                                      : m_txtRegNo->text();
+                                                      : app::regnNoKeyOf(m_txtRegNo->text());
     app::guarded([&] {
         EnfCaseGateway cases(db::cnnMain());
         const QString owner = mode == Mode::SeizureListNo ? cases.ownerNameOfCase(typed)
@@ -281,7 +282,7 @@ void frmEnfEdit::save()
 {
     const EditFields f = fields();
     if (const auto refusal = checkUnpaidEdit(f)) {
-        showRefusal(this, *refusal);
+        app::showRefusal(this, *refusal);
         return;
     }
     app::guarded([&] {

@@ -295,7 +295,7 @@ void frmEnfEditAfterDisp::save()
     const EditFields f = fields();
     app::guarded([&] {
         if (const auto refusal = checkDisposedEdit(f, db::cnnMain().serverToday())) {
-            showRefusal(this, *refusal);
+            app::showRefusal(this, *refusal);
             return;
         }
         EnfCaseGateway::DisposedEdit edit;

@@ -6,6 +6,7 @@
 #include "app/PrintOutcome.h"
 #include "app/CounterSwitches.h"
 #include "app/RecordsetHelpers.h"
+#include "app/Today.h"
 #include "desks/enforcement/EnfCaseGateway.h"
 #include "desks/enforcement/EnfCollectionGateway.h"
 #include "desks/enforcement/EnfReceiptPrinter.h"

@@ -3,7 +3,8 @@
 
 #include "app/Globals.h"
 #include "app/Guarded.h"
-#include "app/RecordsetHelpers.h"
+#include "app/RegnNoKey.h"
+#include "app/Today.h"
 #include "app/ValueText.h"
 #include "desks/enforcement/EnfCertificateGateway.h"
 #include "desks/enforcement/EnfCertificatePrinter.h"
@@ -83,7 +84,7 @@ void frmEnfPrintRcptCert::search()
     m_lvwReceipts->clearRows();
     app::guarded(
         [this] {
-            const QString key = EnfCertificateGateway::searchKey(m_txtRegSr->text(), m_txtRegNo->text());
+            const QString key = app::makeRegnNoKey(m_txtRegSr->text(), m_txtRegNo->text());
             const db::Recordset rows = EnfCertificateGateway(db::cnnMain()).receipts(key);
             if (rows.isEmpty()) {
                 ui::Messages::information(

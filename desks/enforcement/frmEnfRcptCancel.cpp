@@ -3,6 +3,7 @@
 
 #include "app/Globals.h"
 #include "app/Guarded.h"
+#include "app/Today.h"
 #include "desks/enforcement/EnfCaseGateway.h"
 #include "desks/enforcement/EnfValues.h"
 #include "desks/enforcement/EnfWindowParts.h"
@@ -134,7 +135,7 @@ void frmEnfRcptCancel::cancelReceipt()
     const bool done = app::guarded([&] {
         EnfCaseGateway cases(db::cnnMain());
         if (cases.cancelledOn(receipt, m_lblEnfNo->text(), m_lblREGNO->text(),
-                              QDate::currentDate())) {
+                              app::workstationToday())) {
             ui::Messages::critical(QStringLiteral("This Receipt number already cancelled...."));
             m_txtRcptNo->setFocus();
             return;

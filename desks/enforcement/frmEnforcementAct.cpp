@@ -3,7 +3,7 @@
 
 #include "app/Globals.h"
 #include "app/Guarded.h"
-#include "app/TextHelpers.h"
+#include "app/RegnNoKey.h"
 #include "desks/enforcement/EnfBookingGateway.h"
 #include "desks/enforcement/EnfCaseGateway.h"
 #include "desks/enforcement/EnfLookupGateway.h"
@@ -320,20 +320,15 @@ bool frmEnforcementAct::isOfficeListed() const
 
 bool frmEnforcementAct::lookUp()
 {
-    QString series = m_txtReg->text();
-    QString number = m_txtNo->text();
-    if (!number.isEmpty() && number.size() < 4)
-        number = number.rightJustified(4, QLatin1Char('0'));
-    if (!series.isEmpty() && series.size() < 6)
-        series = series.leftJustified(6, QLatin1Char(' '));
-    m_strRegnKey = series + number;
+    const app::RegnNoParts typed = app::regnNoParts(m_txtReg->text(), m_txtNo->text());
+    m_strRegnKey = typed.key();
     m_lblRRRR->setText(m_strRegnKey);
     m_lblOName->clear();
-    if (series.isEmpty()) {
+    if (typed.series.isEmpty()) {
         m_txtReg->setFocus();
         return true;
     }
-    if (number.isEmpty()) {
+    if (typed.number.isEmpty()) {
         m_txtNo->setFocus();
         return false;
     }
@@ -521,7 +516,7 @@ void frmEnforcementAct::save()
     if (!app::guarded([&] { today = db::cnnMain().serverToday(); }))
         return;
     if (const auto refusal = checkEntry(f, today)) {
-        showRefusal(this, *refusal);
+        app::showRefusal(this, *refusal);
         return;
     }
     if (!ui::Messages::question(buildEntrySummary() + QStringLiteral("\r\nDo you want to save it?")))

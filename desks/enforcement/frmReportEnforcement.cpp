@@ -3,6 +3,7 @@
 
 #include "app/Globals.h"
 #include "app/Guarded.h"
+#include "app/Today.h"
 #include "desks/enforcement/EnfStatementReport.h"
 #include "desks/enforcement/EnfWindowParts.h"
 #include "platform/db/Connection.h"
@@ -63,7 +64,7 @@ frmReportEnforcement::frmReportEnforcement(QWidget *parent)
     connect(m_cmdExit, &QPushButton::clicked, this, &QWidget::close);
 
     // An error here ends the opening; the menu item reports it.
-    m_DTPicker1->setDate(db::cnnMain().serverToday());
+    app::startAtServerToday({m_DTPicker1});
 }
 
 void frmReportEnforcement::show_()

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: LicenseRef-QEB
 #include "desks/forms/FormSalesReport.h"
 
-#include "app/RecordsetHelpers.h"
+#include "app/DayText.h"
 #include "platform/db/Connection.h"
 
 namespace qeb::forms {

@@ -1,9 +1,9 @@
 // SPDX-License-Identifier: LicenseRef-QEB
 #include "desks/forms/FormsCancelWindow.h"
 
+#include "app/DayText.h"
 #include "app/Globals.h"
 #include "app/Guarded.h"
-#include "app/RecordsetHelpers.h"
 #include "desks/forms/FormsCancelGateway.h"
 #include "platform/db/Connections.h"
 #include "platform/ui/Controls.h"

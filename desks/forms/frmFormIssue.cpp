@@ -1,9 +1,9 @@
 // SPDX-License-Identifier: LicenseRef-QEB
 #include "desks/forms/frmFormIssue.h"
 
+#include "app/DayText.h"
 #include "app/Globals.h"
 #include "app/Guarded.h"
-#include "app/RecordsetHelpers.h"
 #include "desks/forms/FormsIssueGateway.h"
 #include "desks/forms/FormsWindowParts.h"
 #include "platform/db/Connection.h"

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: LicenseRef-QEB
 #include "desks/rccard/RcReceiptPrinter.h"
 
-#include "app/RecordsetHelpers.h"
+#include "app/DayText.h"
 #include "app/ValueText.h"
 #include "desks/rccard/RcCardValues.h"
 #include "platform/report/Report.h"

@@ -4,6 +4,7 @@
 #include "app/FormHelpers.h"
 #include "app/Globals.h"
 #include "app/Guarded.h"
+#include "app/Today.h"
 #include "platform/db/Connections.h"
 #include "platform/ui/Controls.h"
 #include "platform/ui/Messages.h"
@@ -83,7 +84,7 @@ void frmDataRepush::repush()
             cleared = RcDataRepushGateway(db::cnnMain())
                           .clear(receipt, m_staged,
                                  {m_txtregno->text(), m_TXTREASON->text(),
-                                  app::globals().strCurrentUser, QDate::currentDate()});
+                                  app::globals().strCurrentUser, app::workstationToday()});
         }))
         return;
     if (cleared == 0) {

@@ -1,7 +1,6 @@
 // SPDX-License-Identifier: LicenseRef-QEB
 #include "desks/rccard/frmFeeslist.h"
 
-#include "app/FormHelpers.h"
 #include "app/Guarded.h"
 #include "desks/rccard/RcFeeMasterGateway.h"
 #include "desks/rccard/frmFeesMaster.h"

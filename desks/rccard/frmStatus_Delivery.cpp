@@ -4,6 +4,7 @@
 #include "app/FormHelpers.h"
 #include "app/Globals.h"
 #include "app/Guarded.h"
+#include "app/RegnNoKey.h"
 #include "desks/rccard/RcCardStatusGateway.h"
 #include "desks/rccard/frmCardDelivery.h"
 #include "platform/db/Connections.h"

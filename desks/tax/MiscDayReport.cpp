@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: LicenseRef-QEB
 #include "desks/tax/MiscDayReport.h"
 
-#include "app/AmountToWords.h"
-#include "app/RecordsetHelpers.h"
+#include "app/AmountInWords.h"
+#include "app/DayText.h"
 #include "app/ValueText.h"
 #include "platform/db/Connection.h"
 

@@ -5,11 +5,11 @@
 #include "app/Globals.h"
 #include "app/Guarded.h"
 #include "app/MainStatus.h"
-#include "app/RecordsetHelpers.h"
+#include "app/RegnNoKey.h"
+#include "app/Today.h"
 #include "app/ValueText.h"
 #include "desks/tax/MiscCancelGateway.h"
 #include "desks/tax/MiscDayReport.h"
-#include "desks/tax/RegistrationKey.h"
 #include "desks/tax/TaxWindowKeys.h"
 #include "platform/db/Connection.h"
 #include "platform/db/Connections.h"
@@ -150,7 +150,7 @@ frmReportTAXARREAR::frmReportTAXARREAR(QWidget *parent)
     connect(m_cmdGen, &QPushButton::clicked, this, [this] { guardedQeb([this] { printDetail(); }); });
     connect(m_cmdCounterWise, &QPushButton::clicked, this, [this] { guardedQeb([this] { headWise(); }); });
     connect(m_cmdExit, &QPushButton::clicked, this, &QWidget::close);
-    guardedQeb([this] { m_mskedrptdt->setDate(db::cnnMain().serverToday()); });
+    guardedQeb([this] { app::startAtServerToday({m_mskedrptdt}); });
     m_mskedrptdt->setFocus();
 }
 
@@ -297,10 +297,7 @@ void frmMISCRcptChk::chooseReceipt()
 
 void frmMISCRcptChk::buildKey()
 {
-    const RegistrationKey typed = RegistrationKey::pad(m_txtregs->text(), m_txtNo->text());
-    m_txtNo->setText(typed.number);
-    m_txtregs->setText(typed.series);
-    m_regnKey = typed.key();
+    m_regnKey = app::padRegistrationBoxes(m_txtregs, m_txtNo);
 }
 
 void frmMISCRcptChk::search()

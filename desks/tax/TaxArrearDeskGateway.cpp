@@ -2,8 +2,8 @@
 #include "desks/tax/TaxArrearDeskGateway.h"
 
 #include "app/CounterSwitches.h"
+#include "app/DayText.h"
 #include "app/NumberText.h"
-#include "app/RecordsetHelpers.h"
 #include "app/ReceiptBookService.h"
 #include "desks/tax/TaxComplaintGateway.h"
 #include "platform/db/Connection.h"

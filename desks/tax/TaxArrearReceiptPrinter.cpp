@@ -1,9 +1,9 @@
 // SPDX-License-Identifier: LicenseRef-QEB
 #include "desks/tax/TaxArrearReceiptPrinter.h"
 
+#include "app/AmountInWords.h"
+#include "app/DayText.h"
 #include "app/NumberText.h"
-#include "app/RecordsetHelpers.h"
-#include "app/TaxInWords.h"
 
 namespace qeb::tax {
 

@@ -1,9 +1,9 @@
 // SPDX-License-Identifier: LicenseRef-QEB
 #include "desks/tax/TaxDayReport.h"
 
-#include "app/AmountToWords.h"
+#include "app/AmountInWords.h"
+#include "app/DayText.h"
 #include "app/NumberText.h"
-#include "app/RecordsetHelpers.h"
 #include "platform/db/Connection.h"
 
 #include <cmath>

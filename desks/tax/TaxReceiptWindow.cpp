@@ -3,6 +3,7 @@
 
 #include "app/FormHelpers.h"
 #include "app/Guarded.h"
+#include "app/RegnNoKey.h"
 #include "desks/tax/TaxWindowKeys.h"
 #include "platform/ui/Controls.h"
 
@@ -68,7 +69,7 @@ bool TaxReceiptWindow::lookUp()
     app::guarded(
         [this, &passed] {
             clearRow();
-            const std::optional<TaxArrearCase> found = findCase(m_txtRegNo->text());
+            const std::optional<TaxArrearCase> found = findCase(app::regnNoKeyOf(m_txtRegNo->text()));
             if (!found) {
                 m_txtRegNo->setFocus();
                 return;

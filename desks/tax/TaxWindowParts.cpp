@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: LicenseRef-QEB
 #include "desks/tax/TaxWindowParts.h"
 
-#include "app/RecordsetHelpers.h"
+#include "app/DayText.h"
 #include "desks/tax/TaxArrearCaseGateway.h"
 #include "platform/ui/Controls.h"
 #include "platform/ui/TextBoxes.h"

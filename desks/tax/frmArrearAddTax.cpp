@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: LicenseRef-QEB
 #include "desks/tax/frmArrearAddTax.h"
 
+#include "app/DayText.h"
 #include "app/FormHelpers.h"
 #include "app/Globals.h"
 #include "app/Guarded.h"
@@ -8,6 +9,7 @@
 #include "app/PrintOutcome.h"
 #include "app/CounterSwitches.h"
 #include "app/RecordsetHelpers.h"
+#include "app/RegnNoKey.h"
 #include "desks/tax/AdditionalArrearGateway.h"
 #include "desks/tax/LifetimeTaxGateway.h"
 #include "desks/tax/TaxCollectionReceipts.h"
@@ -120,7 +122,8 @@ bool frmArrearAddTax::check()
     app::guarded([this, &passed] {
         m_lblBlkLst->clear();
         m_lblBlkLst->hide();
-        const QString regNo = m_txtRegNo->text().trimmed();
+        // The box shows the key it looks up.
+        const QString regNo = app::regnNoKeyOf(m_txtRegNo->text());
         if (regNo != m_txtRegNo->text())
             m_txtRegNo->setText(regNo);
         const AdditionalArrearGateway::Vehicle v = AdditionalArrearGateway(db::cnnMain())
@@ -158,7 +161,7 @@ void frmArrearAddTax::print()
         return;
     }
     db::Connection &cnn = db::cnnMain();
-    const QString regNo = m_txtRegNo->text().trimmed();
+    const QString regNo = app::regnNoKeyOf(m_txtRegNo->text());
     const AdditionalArrearGateway::Receipt receipt = AdditionalArrearGateway(cnn).collect(
         {regNo, app::leadingNumber(m_txtAmnt->text()), app::leadingNumber(m_txtPenalty->text()),
          app::leadingNumber(m_txtServiceFee->text()), app::globals().strCurrentUser});

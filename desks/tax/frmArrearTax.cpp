@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: LicenseRef-QEB
 #include "desks/tax/frmArrearTax.h"
 
+#include "app/DayText.h"
 #include "app/FormHelpers.h"
 #include "app/Globals.h"
 #include "app/Guarded.h"
@@ -8,6 +9,7 @@
 #include "app/PrintOutcome.h"
 #include "app/CounterSwitches.h"
 #include "app/RecordsetHelpers.h"
+#include "app/RegnNoKey.h"
 #include "desks/tax/TaxArrearReceiptPrinter.h"
 #include "desks/tax/TaxWindowKeys.h"
 #include "platform/db/Connection.h"
@@ -140,7 +142,7 @@ bool frmArrearTax::lookUp()
     app::guarded(
         [this, &passed] {
             const TaxArrearDeskGateway::Arrear arrear =
-                TaxArrearDeskGateway(db::cnnMain()).lookUp(m_text1->text());
+                TaxArrearDeskGateway(db::cnnMain()).lookUp(app::regnNoKeyOf(m_text1->text()));
             if (arrear.refusal != Refusal::None) {
                 ui::Messages::information(
                     TaxArrearDeskGateway::message(arrear.refusal, arrear.description));
@@ -180,7 +182,7 @@ void frmArrearTax::print()
         return;
     }
     db::Connection &cnn = db::cnnMain();
-    const QString regNo = m_text1->text().trimmed();
+    const QString regNo = app::regnNoKeyOf(m_text1->text());
     const QString serviceCharge = QString::number(app::globals().intServiceCharge);
     const TaxArrearDeskGateway::Receipt receipt = TaxArrearDeskGateway(cnn).collect(
         {regNo, app::leadingNumber(m_text3->text()), app::leadingNumber(m_text11->text()),

@@ -1,14 +1,15 @@
 // SPDX-License-Identifier: LicenseRef-QEB
 #include "desks/tax/frmArrearTaxCollection.h"
 
+#include "app/DayText.h"
 #include "app/Globals.h"
 #include "app/Guarded.h"
 #include "app/NumberText.h"
 #include "app/PrintOutcome.h"
 #include "app/CounterSwitches.h"
 #include "app/RecordsetHelpers.h"
+#include "app/RegnNoKey.h"
 #include "desks/tax/MiscCollectionGateway.h"
-#include "desks/tax/RegistrationKey.h"
 #include "desks/tax/TaxCollectionReceipts.h"
 #include "platform/db/Connection.h"
 #include "platform/db/Connections.h"
@@ -236,10 +237,7 @@ void frmArrearTaxCollection::leaveHead()
 
 void frmArrearTaxCollection::leaveNumber()
 {
-    const RegistrationKey typed = RegistrationKey::pad(m_txtregs->text(), m_txtNo->text());
-    m_txtNo->setText(typed.number);
-    m_txtregs->setText(typed.series);
-    m_regnKey = typed.key();
+    m_regnKey = app::padRegistrationBoxes(m_txtregs, m_txtNo);
     const QString name = MiscCollectionGateway(db::cnnMain()).ownerName(m_regnKey);
     if (!name.trimmed().isEmpty()) {
         m_txtName->setText(name);

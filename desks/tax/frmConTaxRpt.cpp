@@ -4,7 +4,7 @@
 #include "app/Globals.h"
 #include "app/Guarded.h"
 #include "app/MainStatus.h"
-#include "app/RecordsetHelpers.h"
+#include "app/Today.h"
 #include "desks/tax/TaxConsolidatedReport.h"
 #include "desks/tax/TaxWindowKeys.h"
 #include "platform/db/Connection.h"
@@ -69,11 +69,7 @@ frmConTaxRpt::frmConTaxRpt(QWidget *parent)
     connect(m_cmdExit, &QPushButton::clicked, this, &QWidget::close);
 
     app::guarded([this] { fillCashierList(); }, ui::MessageKind::Critical, ui::kMainWindowTitle);
-    app::guarded([this] {
-        const QDate today = db::cnnMain().serverToday();
-        m_mskedrptdt->setDate(today);
-        m_mskToDate->setDate(today);
-    });
+    app::guarded([this] { app::startAtServerToday({m_mskedrptdt, m_mskToDate}); });
     m_cboCashier->setFocus();
 }
 

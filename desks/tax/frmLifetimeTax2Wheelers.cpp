@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: LicenseRef-QEB
 #include "desks/tax/frmLifetimeTax2Wheelers.h"
 
+#include "app/DayText.h"
 #include "app/FormHelpers.h"
 #include "app/Globals.h"
 #include "app/Guarded.h"
@@ -8,7 +9,7 @@
 #include "app/PrintOutcome.h"
 #include "app/CounterSwitches.h"
 #include "app/RecordsetHelpers.h"
-#include "desks/tax/RegistrationKey.h"
+#include "app/RegnNoKey.h"
 #include "desks/tax/TaxCollectionReceipts.h"
 #include "desks/tax/TaxWindowKeys.h"
 #include "platform/db/Connections.h"
@@ -117,10 +118,7 @@ void frmLifetimeTax2Wheelers::lookUp()
 {
     // A receipt is only ever for the vehicle that passed this look-up.
     clearFigures();
-    const RegistrationKey typed = RegistrationKey::pad(m_txtregs->text(), m_txtno->text());
-    m_txtno->setText(typed.number);
-    m_txtregs->setText(typed.series);
-    const QString key = typed.key().toUpper().trimmed();
+    const QString key = app::padRegistrationBoxes(m_txtregs, m_txtno).trimmed();
     try {
         const LifetimeTaxGateway::Vehicle v = LifetimeTaxGateway(db::cnnMain()).lookUp(key);
         if (v.refusal == Refusal::NoRate) {

@@ -3,6 +3,7 @@
 
 #include "app/FormHelpers.h"
 #include "app/Globals.h"
+#include "app/RegnNoKey.h"
 #include "desks/tax/TaxArrearCancelGateway.h"
 #include "platform/db/Connections.h"
 #include "platform/ui/Messages.h"
@@ -30,7 +31,7 @@ std::optional<TaxArrearCase> frmTaxCancel::findCase(const QString &typed)
 void frmTaxCancel::act()
 {
     const TaxArrearCancelGateway::Outcome outcome = TaxArrearCancelGateway(db::cnnMain())
-        .cancel(m_txtRegNo->text(), m_row.txtrecno->text(), app::globals().strCurrentUser);
+        .cancel(app::regnNoKeyOf(m_txtRegNo->text()), m_row.txtrecno->text(), app::globals().strCurrentUser);
     if (outcome == TaxArrearCancelGateway::Outcome::Cancelled)
         app::clearControls(this);
     ui::Messages::information(TaxArrearCancelGateway::message(outcome));

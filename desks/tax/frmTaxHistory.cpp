@@ -3,6 +3,7 @@
 
 #include "app/FormHelpers.h"
 #include "app/Guarded.h"
+#include "app/RegnNoKey.h"
 #include "app/ValueText.h"
 #include "desks/tax/TaxHistoryGateway.h"
 #include "desks/tax/TaxWindowKeys.h"
@@ -63,7 +64,7 @@ void frmTaxHistory::showHistory()
         m_txtRegNo->setFocus();
         return;
     }
-    const db::Recordset rows = TaxHistoryGateway(db::cnnMain()).history(m_txtRegNo->text());
+    const db::Recordset rows = TaxHistoryGateway(db::cnnMain()).history(app::regnNoKeyOf(m_txtRegNo->text()));
     // A search that finds nothing leaves no earlier vehicle's payments on show.
     m_dataGrid1->clearRows();
     if (rows.isEmpty()) {

@@ -5,6 +5,8 @@
 #include "app/Globals.h"
 #include "app/Guarded.h"
 #include "app/NumberText.h"
+#include "app/RegnNoKey.h"
+#include "app/Today.h"
 #include "desks/tax/TaxArrearCaseGateway.h"
 #include "desks/tax/TaxArrearModifyGateway.h"
 #include "desks/tax/TaxWindowKeys.h"
@@ -144,7 +146,7 @@ bool frmTaxModify::lookUp()
     app::guarded(
         [this, &passed] {
             const std::optional<TaxArrearCase> found =
-                TaxArrearCaseGateway(db::cnnMain()).find(m_txtRegNo->text());
+                TaxArrearCaseGateway(db::cnnMain()).find(app::regnNoKeyOf(m_txtRegNo->text()));
             if (!found) {
                 ui::Messages::information(TaxArrearModifyGateway::message(Refusal::NoRecord));
                 m_txtRegNo->setFocus();
@@ -188,7 +190,7 @@ void frmTaxModify::save()
         }
     }
     TaxArrearModifyGateway::Correction c;
-    c.regNo = m_txtRegNo->text();
+    c.regNo = app::regnNoKeyOf(m_txtRegNo->text());
     c.vehCd = m_combo1->currentIndex() < 0 ? QString() : m_combo1->currentText();
     c.taxToTyped = !m_txtto->isEmpty();
     c.taxTo = m_txtto->date();
@@ -197,7 +199,7 @@ void frmTaxModify::save()
     c.receiptDate = m_txtrecdate->date();
     c.amount = m_txtAmount->text();
     c.user = app::globals().strCurrentUser;
-    c.workstationDay = QDate::currentDate();
+    c.workstationDay = app::workstationToday();
 
     const Refusal refused = TaxArrearModifyGateway(db::cnnMain()).save(c);
     ui::Messages::information(TaxArrearModifyGateway::message(refused));

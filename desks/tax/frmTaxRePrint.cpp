@@ -4,6 +4,7 @@
 #include "app/FormHelpers.h"
 #include "app/Globals.h"
 #include "app/PrintOutcome.h"
+#include "app/RegnNoKey.h"
 #include "desks/tax/TaxArrearDeskGateway.h"
 #include "desks/tax/TaxArrearReceiptPrinter.h"
 #include "platform/db/Connection.h"
@@ -40,7 +41,7 @@ void frmTaxRePrint::act()
     // The receipt shows what was taken: the service fee stored with it.
     const TaxArrearReceiptValues values{m_row.txtrecno->text(),
                                         m_found.receiptDate,
-                                        m_txtRegNo->text().trimmed(),
+                                        app::regnNoKeyOf(m_txtRegNo->text()),
                                         TaxArrearDeskGateway::chargedFrom(),
                                         m_found.taxTo,
                                         m_row.txtAmount->text().trimmed(),

@@ -6,15 +6,15 @@
 namespace qeb::print {
 
 namespace {
-std::atomic<int> g_orientation{PageOrientation::Portrait};
+std::atomic<PageOrientation::Orientation> g_orientation{PageOrientation::Portrait};
 }
 
-void PageOrientation::set(int orientation)
+void PageOrientation::set(Orientation orientation)
 {
     g_orientation = orientation == Landscape ? Landscape : Portrait;
 }
 
-int PageOrientation::current()
+PageOrientation::Orientation PageOrientation::current()
 {
     return g_orientation;
 }
@@ -22,11 +22,6 @@ int PageOrientation::current()
 QPageLayout::Orientation PageOrientation::currentLayout()
 {
     return current() == Landscape ? QPageLayout::Landscape : QPageLayout::Portrait;
-}
-
-void setPageOrientation(int orientation)
-{
-    PageOrientation::set(orientation);
 }
 
 } // namespace qeb::print

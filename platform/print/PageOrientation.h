@@ -12,17 +12,14 @@ namespace qeb::print {
 class PageOrientation
 {
 public:
-    static constexpr int Portrait = 1;
-    static constexpr int Landscape = 2;
+    /// The two orientations; their values are the old 1 and 2 of the printer helper.
+    enum Orientation : int { Portrait = 1, Landscape = 2 };
 
-    /// 2 selects landscape; any other value portrait.
-    static void set(int orientation);
-    /// The orientation last set (1 portrait, 2 landscape); portrait at start.
-    static int current();
+    /// Every later job and preview prints in @p orientation.
+    static void set(Orientation orientation);
+    /// The orientation last set; portrait at start.
+    static Orientation current();
     static QPageLayout::Orientation currentLayout();
 };
-
-/// The helper of the same name that windows call: 1 portrait, 2 landscape.
-void setPageOrientation(int orientation);
 
 } // namespace qeb::print

@@ -15,7 +15,7 @@ struct ReportLayout;
 /// The paper is the layout's when it names one, else the target's (the
 /// default printer's, A4 for PDF files). The orientation is the layout's
 /// when it says so explicitly, else the program's current orientation
-/// (setPageOrientation), so a window that switches to landscape before a
+/// (print::PageOrientation::set), so a window that switches to landscape before a
 /// wide report gets it in the preview and on paper.
 struct PageSetup
 {

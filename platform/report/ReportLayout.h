@@ -23,7 +23,7 @@ struct ReportLayout
     /// The paper when the layout fixes it; otherwise the printer's.
     std::optional<QPageSize> paper;
     /// The orientation when the layout fixes it; otherwise the program's
-    /// current one (setPageOrientation).
+    /// current one (print::PageOrientation::set).
     std::optional<QPageLayout::Orientation> orientation;
     /// Page margins in twips.
     QMargins margins{1440, 1440, 1440, 1440};

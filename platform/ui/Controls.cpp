@@ -88,9 +88,9 @@ QHBoxLayout *buttonRow(const QList<QPushButton *> &buttons)
     return row;
 }
 
-QFrame *buttonFrame(QWidget *parent, const QList<QPushButton *> &buttons)
+QFrame *buttonFrame(QWidget *parent, const QList<QPushButton *> &buttons, const QString &name)
 {
-    auto *frame = named(new QFrame(parent), QStringLiteral("Frame2"));
+    auto *frame = named(new QFrame(parent), name);
     frame->setFrameShape(QFrame::StyledPanel);
     frame->setLayout(buttonRow(buttons));
     return frame;

@@ -60,8 +60,10 @@ QFrame *separator(QWidget *parent);
 /// A row holding @p buttons side by side at its right.
 QHBoxLayout *buttonRow(const QList<QPushButton *> &buttons);
 
-/// The window's button frame: a plain panel named Frame2 holding buttonRow(@p buttons).
-QFrame *buttonFrame(QWidget *parent, const QList<QPushButton *> &buttons);
+/// The window's button frame: a plain panel named @p name (Frame2 unless the window's
+/// description names it otherwise) holding buttonRow(@p buttons).
+QFrame *buttonFrame(QWidget *parent, const QList<QPushButton *> &buttons,
+                    const QString &name = QStringLiteral("Frame2"));
 
 /// Fills @p window's background with @p colour (a window whose description gives it one).
 void fillBackground(QWidget *window, const QColor &colour);

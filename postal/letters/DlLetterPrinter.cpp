@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: LicenseRef-QEB
 #include "postal/letters/DlLetterPrinter.h"
 
-#include "app/RecordsetHelpers.h"
+#include "app/DayText.h"
 #include "platform/report/Report.h"
 #include "platform/report/ReportData.h"
 

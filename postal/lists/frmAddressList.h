@@ -1,53 +1,33 @@
 // SPDX-License-Identifier: LicenseRef-QEB
 #pragma once
 
-#include "platform/ui/Form.h"
+#include "app/ReportWindow.h"
 #include "postal/lists/AddressListGateway.h"
+#include "postal/lists/AddressListReport.h"
 
 #include <QString>
 
 #include <vector>
 
-class QCloseEvent;
-
-namespace qeb::ui {
-class MaskedDateBox;
-}
-
 namespace qeb::postal {
 
-/// One of the date-wise postal address lists.
+/// One window of the date-wise postal address lists.
 struct AddressListSpec
 {
     const char *name;
     AddressListGateway::List list;
     QString caption;
     QString frameCaption;
-    /// Empty: the layout's own heading shows.
-    QString heading;
-    bool licenceCaptions = false;
+    AddressListReport::Captions captions;
     /// The permit list's manner: its own boxes, buttons and messages, no check on leaving a
     /// date box and no key handling of its own.
     bool permitStyle = false;
 };
 
+/// The five lists, in menu order.
 const std::vector<AddressListSpec> &addressLists();
 
-class AddressListWindow : public ui::Form
-{
-public:
-    explicit AddressListWindow(AddressListSpec spec, QWidget *parent = nullptr);
-
-protected:
-    void closeEvent(QCloseEvent *event) override;
-
-private:
-    void print();
-    void refuse(const QString &text);
-
-    AddressListSpec m_spec;
-    ui::MaskedDateBox *m_from = nullptr;
-    ui::MaskedDateBox *m_to = nullptr;
-};
+/// The declaration of the list window of @p spec; the family registers one per spec.
+app::ReportDeclaration addressListDeclaration(const AddressListSpec &spec);
 
 } // namespace qeb::postal

@@ -1,7 +1,8 @@
 // SPDX-License-Identifier: LicenseRef-QEB
 #include "postal/reports/PrintStatusReport.h"
 
-#include "app/RecordsetHelpers.h"
+#include "app/DayText.h"
+#include "app/Today.h"
 #include "app/ValueText.h"
 #include "platform/db/Connection.h"
 #include "platform/db/Recordset.h"

@@ -4,6 +4,7 @@
 #include "app/Globals.h"
 #include "app/Guarded.h"
 #include "app/MainStatus.h"
+#include "app/RegnNoKey.h"
 #include "platform/db/Connections.h"
 #include "platform/ui/Controls.h"
 #include "platform/ui/DateChecks.h"
@@ -141,16 +142,7 @@ void PrintStatusWindow::closeEvent(QCloseEvent *event)
 
 void PrintStatusWindow::composeKey()
 {
-    // Zeros before a short number and blanks after a short series; nothing is trimmed.
-    QString no = m_txtno->text();
-    if (no.size() >= 1 && no.size() <= 3)
-        no = no.rightJustified(4, QLatin1Char('0'));
-    m_txtno->setText(no);
-    QString series = m_txtregs->text();
-    if (series.size() >= 1 && series.size() <= 5)
-        series = series.leftJustified(6, QLatin1Char(' '));
-    m_txtregs->setText(series);
-    m_key = series + no;
+    m_key = app::padRegistrationBoxes(m_txtregs, m_txtno);
 }
 
 void PrintStatusWindow::refuse(const QString &text, QWidget *focus)

@@ -44,19 +44,6 @@ QString CardReturnGateway::typeCode(Kind kind)
     return {};
 }
 
-QString CardReturnGateway::paddedNumber(const QString &number)
-{
-    return number.size() >= 1 && number.size() <= 3
-        ? number.rightJustified(4, QLatin1Char('0'))
-        : number;
-}
-
-QString CardReturnGateway::paddedSeries(const QString &series)
-{
-    return series.size() >= 1 && series.size() <= 5 ? series.leftJustified(6, QLatin1Char(' '))
-                                                    : series;
-}
-
 bool CardReturnGateway::serialExists(const QString &slno)
 {
     return !m_cnn

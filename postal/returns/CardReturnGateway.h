@@ -37,11 +37,6 @@ public:
     static QString message(Refusal refusal);
     /// The log's TYPE of a kind: "RC", "PMT" or "DL".
     static QString typeCode(Kind kind);
-    /// Pads a registration number as typed: the number to four digits with leading zeros
-    /// (one to three characters), the series with blanks to six (one to five characters).
-    static QString paddedNumber(const QString &number);
-    static QString paddedSeries(const QString &series);
-
     /// Whether the dispatch log has a letter with serial @p slno.
     bool serialExists(const QString &slno);
     /// Whether the letter @p slno was sent for the card @p ref (both compared trimmed).

@@ -1,8 +1,9 @@
 // SPDX-License-Identifier: LicenseRef-QEB
 #include "postal/returns/CardReturnReport.h"
 
+#include "app/DayText.h"
 #include "app/Globals.h"
-#include "app/RecordsetHelpers.h"
+#include "app/Today.h"
 #include "app/ValueText.h"
 #include "platform/db/Connection.h"
 #include "platform/db/Recordset.h"
@@ -31,12 +32,11 @@ std::optional<report::Report> fillCardReturnReport(db::Connection &cnn,
         return std::nullopt;
     report::Report rpt =
         report::Report::fromResource(QStringLiteral("postal"), QStringLiteral("rptCardReturn"));
-    const QLocale english(QLocale::English);
     if (criteria.byDate) {
         rpt.setCaption(QStringLiteral("lblfrdate"),
-                       english.toString(criteria.from, QStringLiteral("dd-MMM-yyyy")));
+                       app::toDayText(criteria.from));
         rpt.setCaption(QStringLiteral("lbltodate"),
-                       english.toString(criteria.to, QStringLiteral("dd-MMM-yyyy")));
+                       app::toDayText(criteria.to));
     } else {
         rs.moveFirst();
         rpt.setCaption(QStringLiteral("lblfrdate"),

@@ -4,6 +4,7 @@
 #include "app/Globals.h"
 #include "app/Guarded.h"
 #include "app/LicenceSchema.h"
+#include "app/RegnNoKey.h"
 #include "platform/db/Connections.h"
 #include "platform/ui/Controls.h"
 #include "platform/ui/DateChecks.h"
@@ -318,9 +319,7 @@ bool frmCardReturn::matchThenShow(const QString &mismatch, QWidget *focus)
 bool frmCardReturn::leaveRcNumber()
 {
     try {
-        m_txtNo->setText(CardReturnGateway::paddedNumber(m_txtNo->text()));
-        m_txtregs->setText(CardReturnGateway::paddedSeries(m_txtregs->text()));
-        m_regnKey = m_txtregs->text() + m_txtNo->text();
+        m_regnKey = app::padRegistrationBoxes(m_txtregs, m_txtNo);
         matchThenShow(QStringLiteral("Serial NO. and Registration NO. Mismatch ..."), m_txtregs);
     } catch (const std::exception &) {
         ui::Messages::critical(QStringLiteral(" Just Click To Overcome System Message  !!!"));

@@ -2,6 +2,7 @@
 #include "postal/returns/frmRptCardReturn.h"
 
 #include "app/Guarded.h"
+#include "app/RegnNoKey.h"
 #include "platform/db/Connections.h"
 #include "platform/report/Report.h"
 #include "platform/ui/Controls.h"
@@ -147,7 +148,10 @@ void frmRptCardReturn::print()
         if (criteria.from > criteria.to)
             return (void)refuse(QStringLiteral("To date can not be less than from date."), m_to);
     } else {
-        criteria.number = m_txtRecptNo->text().trimmed();
+        // A registration number is looked up in its stored form, however it was typed.
+        criteria.number = criteria.kind == CardReturnGateway::Kind::Rc
+                              ? app::regnNoKeyOf(m_txtRecptNo->text())
+                              : m_txtRecptNo->text().trimmed();
         if (criteria.number.isEmpty())
             return (void)refuse(QStringLiteral("Please Inser Valid No."), m_txtRecptNo);
     }

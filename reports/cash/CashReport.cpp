@@ -1,7 +1,8 @@
 // SPDX-License-Identifier: LicenseRef-QEB
 #include "reports/cash/CashReport.h"
 
-#include "app/RecordsetHelpers.h"
+#include "app/DayText.h"
+#include "app/Today.h"
 
 
 namespace qeb::cash {

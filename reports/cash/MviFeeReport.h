@@ -2,14 +2,11 @@
 #pragma once
 
 #include "platform/report/Report.h"
+#include "reports/cash/CashMviFeeGateway.h"
 
 #include <QDate>
 
 #include <optional>
-
-namespace qeb::db {
-class Connection;
-}
 
 namespace qeb::cash {
 
@@ -19,7 +16,7 @@ class MviFeeReport
 {
 public:
     /// The filled printout, nothing when no fee line of a described purpose lies in the range.
-    static std::optional<report::Report> fill(db::Connection &connection, const QDate &from,
+    static std::optional<report::Report> fill(CashMviFeeGateway &gateway, const QDate &from,
                                               const QDate &to, const QString &officeHead);
 };
 

@@ -10,11 +10,6 @@ RegnFeeGateway::RegnFeeGateway(db::Connection &connection)
 {
 }
 
-QString RegnFeeGateway::keyOf(const QString &series, const QString &number)
-{
-    return series.trimmed().leftJustified(6, QLatin1Char(' ')) + number.trimmed();
-}
-
 db::Recordset RegnFeeGateway::collections(const QString &key, Purpose purpose)
 {
     const QString bar = purpose == Purpose::List ? QStringLiteral("Miscellaneous Collection | ")

@@ -19,10 +19,6 @@ public:
 
     explicit RegnFeeGateway(db::Connection &connection);
 
-    /// The registration key of the two boxes: the series trimmed and padded with blanks to 6
-    /// characters, then the number trimmed, as typed.
-    static QString keyOf(const QString &series, const QString &number);
-
     /**
      * @brief One row per collection: rownum, rd (date), rn (receipt), am (fee), pn (fine)
      * and md (description: with a blank around the bar in the list, without one in the

@@ -83,4 +83,34 @@ std::pair<QString, QString> TransWiseGateway::headings()
     return {row.text(QStringLiteral("head1")), row.text(QStringLiteral("head2"))};
 }
 
+namespace {
+
+QStringList firstColumn(const db::Recordset &rows)
+{
+    QStringList values;
+    for (const db::Recordset::Row &row : rows.rows())
+        values << row.value(0).toString();
+    return values;
+}
+
+} // namespace
+
+QStringList TransWiseGateway::users()
+{
+    return firstColumn(
+        m_cnn.query(QStringLiteral("SELECT DISTINCT user_id FROM users ORDER BY user_id")));
+}
+
+QStringList TransWiseGateway::vehicleClasses()
+{
+    return firstColumn(
+        m_cnn.query(QStringLiteral("SELECT cl_desc FROM vhclass_cd ORDER BY cl_desc")));
+}
+
+QString TransWiseGateway::userName(const QString &userId)
+{
+    return m_cnn.scalar(QStringLiteral("SELECT comments FROM users WHERE user_id = ?"), {userId})
+        .toString();
+}
+
 } // namespace qeb::cash

@@ -5,6 +5,7 @@
 
 #include <QDate>
 #include <QString>
+#include <QStringList>
 
 namespace qeb::db {
 class Connection;
@@ -39,6 +40,12 @@ public:
     db::Recordset details(const Criteria &criteria, const QString &transaction);
     /// The two heading lines of the printout (row 1 of print_head); empty when missing.
     std::pair<QString, QString> headings();
+    /// Every user id of the vehicle system once, in order. Throws DbError.
+    QStringList users();
+    /// Every vehicle class description, in order. Throws DbError.
+    QStringList vehicleClasses();
+    /// The description (comments) of the user @p userId; empty when none. Throws DbError.
+    QString userName(const QString &userId);
 
 private:
     db::Connection &m_cnn;

@@ -2,9 +2,10 @@
 #include "reports/cash/frmAccountHead.h"
 
 #include "app/Globals.h"
+#include "app/Guarded.h"
 #include "app/ReportChecks.h"
 #include "platform/db/Connections.h"
-#include "platform/db/DbError.h"
+#include "platform/ui/Controls.h"
 #include "reports/cash/HeadWiseReport.h"
 
 #include <QComboBox>
@@ -38,22 +39,24 @@ bool isChecked(const app::ReportForm &form)
 
 frmAccountHead *frmAccountHead::load(QWidget *parent)
 {
-    HeadWiseReport heads(db::cnnMain());
-    bool offersSources = true;
-    try {
-        heads.deleteObsoleteHeads();
-        const std::optional<int> shortest = heads.shortestHeadLength();
-        if (!shortest)
-            ui::Messages::information(QStringLiteral("Blank Head"));
-        if (shortest.value_or(0) != 14) {
-            ui::Messages::information(
-                QStringLiteral("Account Head Is Not Modified.Please Ask Administrator"));
-            return nullptr;
-        }
-    } catch (const db::DbError &error) {
-        ui::Messages::information(error.message());
-        offersSources = false;
-    }
+    CashHeadWiseGateway heads(db::cnnMain());
+    bool refused = false;
+    // A failing read is told, and the window opens without sources to choose.
+    const bool offersSources = app::guarded(
+        [&] {
+            heads.deleteObsoleteHeads();
+            const std::optional<int> shortest = heads.shortestHeadLength();
+            if (!shortest)
+                ui::Messages::information(QStringLiteral("Blank Head"));
+            if (shortest.value_or(0) != 14) {
+                ui::Messages::information(
+                    QStringLiteral("Account Head Is Not Modified.Please Ask Administrator"));
+                refused = true;
+            }
+        },
+        ui::MessageKind::Information);
+    if (refused)
+        return nullptr;
     auto *window = new frmAccountHead(parent);
     if (offersSources)
         window->m_cmbReportType->addItems(HeadWiseStatements::sourceTexts());
@@ -65,10 +68,9 @@ frmAccountHead *frmAccountHead::load(QWidget *parent)
 frmAccountHead::frmAccountHead(QWidget *parent)
     : app::ReportForm(declaration(), parent)
 {
-    auto *frame = new QGroupBox(QStringLiteral("Select  Report  Type  ::"));
-    frame->setObjectName(QStringLiteral("frmApplications"));
-    m_cmbReportType = new QComboBox;
-    m_cmbReportType->setObjectName(kType);
+    auto *frame = ui::named(new QGroupBox(QStringLiteral("Select  Report  Type  ::")),
+                            QStringLiteral("frmApplications"));
+    m_cmbReportType = ui::named(new QComboBox(frame), kType);
     m_cmbReportType->setEditable(true);
     m_cmbReportType->setInsertPolicy(QComboBox::NoInsert);
     m_cmbReportType->setMinimumContentsLength(12);
@@ -104,14 +106,15 @@ app::ReportDeclaration frmAccountHead::declaration()
         const auto source = chosenSource(form);
         if (!source)
             return std::nullopt;
-        auto printout = HeadWiseReport(db::cnnMain())
-                            .fill(*source, form.date(kFrom), form.date(kTo),
-                                  app::globals().strDlSchema, app::globals().strOfficeHead);
+        CashHeadWiseGateway heads(db::cnnMain());
+        auto printout =
+            HeadWiseReport::fill(heads, *source, form.date(kFrom), form.date(kTo),
+                                 app::globals().strDlSchema, app::globals().strOfficeHead);
         if (!printout)
             throw app::ReportRefused({QStringLiteral(" No record found for such date")});
         return printout;
     };
-    run.landscape = true;
+    run.orientation = QPageLayout::Landscape;
     run.busyCaption = QStringLiteral("Please Wait......");
     run.doneCaption = QStringLiteral("Generate Report");
     run.errorKind = ui::MessageKind::Plain;

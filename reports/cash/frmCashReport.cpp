@@ -2,10 +2,12 @@
 #include "reports/cash/frmCashReport.h"
 
 #include "app/Globals.h"
+#include "app/Guarded.h"
 #include "app/ReportChecks.h"
 #include "platform/db/Connection.h"
 #include "platform/db/Connections.h"
 #include "platform/db/DbError.h"
+#include "platform/ui/Controls.h"
 #include "reports/cash/CashReport.h"
 #include "reports/cash/CashReportGateway.h"
 
@@ -27,18 +29,16 @@ const QString kTo = QStringLiteral("DTPicker2");
 frmCashReport::frmCashReport(QWidget *parent)
     : app::ReportForm(declaration(), parent)
 {
-    auto *frame2 = new QGroupBox;
-    frame2->setObjectName(QStringLiteral("Frame2"));
-    auto *label1 = new QLabel(QStringLiteral("Click  on  the  button  to prepare  Report  ::"));
-    label1->setObjectName(QStringLiteral("Label1"));
+    auto *frame2 = ui::named(new QGroupBox, QStringLiteral("Frame2"));
     auto *row2 = new QHBoxLayout(frame2);
-    row2->addWidget(label1);
+    row2->addWidget(ui::addCaption(
+        frame2, QStringLiteral("Click  on  the  button  to prepare  Report  ::"),
+        QStringLiteral("Label1")));
     row2->addWidget(button(QStringLiteral("cmdGenerate")));
 
-    m_frame3 = new QGroupBox(QStringLiteral("Select  Report  Type  ::"));
-    m_frame3->setObjectName(QStringLiteral("Frame3"));
-    m_combo1 = new QComboBox;
-    m_combo1->setObjectName(QStringLiteral("Combo1"));
+    m_frame3 = ui::named(new QGroupBox(QStringLiteral("Select  Report  Type  ::")),
+                         QStringLiteral("Frame3"));
+    m_combo1 = ui::named(new QComboBox(m_frame3), QStringLiteral("Combo1"));
     m_combo1->setEditable(true);
     m_combo1->setInsertPolicy(QComboBox::NoInsert);
     m_combo1->addItems(CashReport::typeTexts());
@@ -50,16 +50,15 @@ frmCashReport::frmCashReport(QWidget *parent)
     row3->addWidget(button(QStringLiteral("cmdReport")));
     m_frame3->hide();
 
-    m_label2 = new QLabel(QStringLiteral("Please Wait..............."));
-    m_label2->setObjectName(QStringLiteral("Label2"));
+    m_label2 = ui::named(new QLabel(QStringLiteral("Please Wait...............")),
+                         QStringLiteral("Label2"));
     m_label2->hide();
 
     addContent(frame2);
     addContent(m_frame3);
     addContent(m_label2);
-    setTabOrder(button(QStringLiteral("cmdGenerate")), m_combo1);
-    setTabOrder(m_combo1, button(QStringLiteral("cmdReport")));
-    setTabOrder(button(QStringLiteral("cmdReport")), button(QStringLiteral("cmdExit")));
+    ui::chainTabOrder({button(QStringLiteral("cmdGenerate")), m_combo1,
+                       button(QStringLiteral("cmdReport")), button(QStringLiteral("cmdExit"))});
 
     // Exit ends this window's preparation before it closes.
     QPushButton *exitButton = button(QStringLiteral("cmdExit"));
@@ -141,13 +140,11 @@ std::optional<report::Report> frmCashReport::generateReport()
 
 void frmCashReport::exit()
 {
-    try {
+    // The window stays open when its preparation could not be ended.
+    app::guarded([this] {
         gateway().discard();
-    } catch (const db::DbError &error) {
-        ui::Messages::critical(error.message());
-        return;
-    }
-    close();
+        close();
+    });
 }
 
 } // namespace qeb::cash

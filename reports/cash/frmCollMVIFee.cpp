@@ -17,7 +17,8 @@ app::ReportDeclaration frmCollMVIFee::declaration()
     using app::ReportCriterion;
     app::ReportAction print{QStringLiteral("cmdPrint"), QStringLiteral("Print  &Report")};
     print.step = [](app::ReportForm &form) {
-        return MviFeeReport::fill(db::cnnMain(), form.date(QStringLiteral("DTPicker1")),
+        CashMviFeeGateway fees(db::cnnMain());
+        return MviFeeReport::fill(fees, form.date(QStringLiteral("DTPicker1")),
                                   form.date(QStringLiteral("DTPicker2")),
                                   app::globals().strOfficeHead);
     };

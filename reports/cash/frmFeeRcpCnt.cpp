@@ -2,9 +2,10 @@
 #include "reports/cash/frmFeeRcpCnt.h"
 
 #include "app/Globals.h"
-#include "app/ValueText.h"
 #include "platform/db/Connections.h"
+#include "platform/ui/Controls.h"
 #include "reports/cash/FeeCountGateway.h"
+#include "reports/cash/FeeCountReport.h"
 
 #include <QGridLayout>
 #include <QGroupBox>
@@ -26,16 +27,14 @@ frmFeeRcpCnt::frmFeeRcpCnt(QWidget *parent)
     auto *grid = new QGridLayout(counts);
     int row = 0;
     for (const FeeCountGateway::Line &line : FeeCountGateway::lines()) {
-        grid->addWidget(new QLabel(QStringLiteral("%1.").arg(row + 1)), row, 0);
-        grid->addWidget(new QLabel(QString::fromLatin1(line.caption)), row, 1);
-        auto *box = new QLineEdit;
-        box->setObjectName(QString::fromLatin1(line.box));
+        grid->addWidget(ui::addCaption(counts, QStringLiteral("%1.").arg(row + 1)), row, 0);
+        grid->addWidget(ui::addCaption(counts, QString::fromLatin1(line.caption)), row, 1);
+        auto *box = ui::named(new QLineEdit(counts), QString::fromLatin1(line.box));
         box->setMaximumWidth(box->fontMetrics().horizontalAdvance(QStringLiteral("9999999999")));
         grid->addWidget(box, row, 2);
         ++row;
     }
     addContent(counts);
-    button(QStringLiteral("cmdPrint"))->setEnabled(false);
 }
 
 app::ReportDeclaration frmFeeRcpCnt::declaration()
@@ -54,8 +53,16 @@ app::ReportDeclaration frmFeeRcpCnt::declaration()
     };
 
     app::ReportAction print{QStringLiteral("cmdPrint"), QStringLiteral("&PRINT")};
+    print.startsDisabled = true;
+    // The printout carries what the boxes hold now, typed over or not.
     print.step = [](app::ReportForm &form) -> std::optional<report::Report> {
-        return fill(form, app::globals().strOfficeHead);
+        QHash<QString, QString> counts;
+        for (const FeeCountGateway::Line &line : FeeCountGateway::lines()) {
+            const QString box = QString::fromLatin1(line.box);
+            counts.insert(box, form.text(box));
+        }
+        return FeeCountReport::fill(counts, form.date(kFrom), form.date(kTo),
+                                    app::globals().strOfficeHead);
     };
     // One Show allows one Print.
     print.after = [](app::ReportForm &form) {
@@ -73,23 +80,6 @@ app::ReportDeclaration frmFeeRcpCnt::declaration()
     d.escape = app::ReportEscape::Ignored;
     d.enterMovesFocus = false;
     return d;
-}
-
-report::Report frmFeeRcpCnt::fill(const app::ReportForm &form, const QString &officeHead)
-{
-    report::Report printout =
-        report::Report::fromResource(QStringLiteral("cash"), QStringLiteral("rptFeeRcpCnt"));
-    printout.setCaption(QStringLiteral("lblFrDt"), app::valueText(form.date(kFrom)));
-    printout.setCaption(QStringLiteral("lblToDt"), app::valueText(form.date(kTo)));
-    printout.setCaption(QStringLiteral("lblRTOName"), officeHead);
-    for (const FeeCountGateway::Line &line : FeeCountGateway::lines()) {
-        const QString box = QString::fromLatin1(line.box);
-        printout.setCaption(box,
-                            form.control<QLineEdit>(box)->text());
-    }
-    // The detail band prints once.
-    printout.bindPrintStub(QStringLiteral("COUNT"), QStringLiteral("Fee Receipt Count"));
-    return printout;
 }
 
 } // namespace qeb::cash

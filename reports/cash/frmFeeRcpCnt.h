@@ -14,10 +14,6 @@ class frmFeeRcpCnt : public app::ReportForm
 public:
     explicit frmFeeRcpCnt(QWidget *parent = nullptr);
 
-    /// The printout of the counts the boxes hold.
-    static report::Report fill(const app::ReportForm &form, const QString &officeHead);
-
-private:
     static app::ReportDeclaration declaration();
 };
 

@@ -1,16 +1,18 @@
 // SPDX-License-Identifier: LicenseRef-QEB
 #include "reports/cash/frmUsrTransWise.h"
 
-#include "app/NumberText.h"
-#include "app/RecordsetHelpers.h"
+#include "app/Guarded.h"
 #include "app/ReportChecks.h"
+#include "app/Today.h"
+#include "platform/db/Connection.h"
 #include "platform/db/Connections.h"
-#include "platform/ui/MaskedDateBox.h"
+#include "platform/ui/Controls.h"
 #include "platform/ui/ReportListView.h"
+#include "reports/cash/TransWiseReport.h"
 
 #include <QComboBox>
 #include <QLabel>
-#include <QLocale>
+#include <QDebug>
 #include <QPushButton>
 #include <QVBoxLayout>
 
@@ -23,9 +25,9 @@ const QString kTo = QStringLiteral("mskTodt");
 const QString kUser = QStringLiteral("cmbUser");
 const QString kClass = QStringLiteral("cmbVehClass");
 
-QString dateText(const QDate &day)
+bool always(const app::ReportForm &)
 {
-    return QLocale::c().toString(day, QStringLiteral("dd/MM/yyyy"));
+    return true;
 }
 
 } // namespace
@@ -36,10 +38,8 @@ frmUsrTransWise::frmUsrTransWise(QWidget *parent)
     auto *content = new QWidget;
     auto *layout = new QVBoxLayout(content);
     layout->setContentsMargins(0, 0, 0, 0);
-    m_lblUserName = new QLabel;
-    m_lblUserName->setObjectName(QStringLiteral("lblUserName"));
-    m_lvwRegNo = new ui::ReportListView;
-    m_lvwRegNo->setObjectName(QStringLiteral("lvwRegNo"));
+    m_lblUserName = ui::named(new QLabel(content), QStringLiteral("lblUserName"));
+    m_lvwRegNo = ui::named(new ui::ReportListView(content), QStringLiteral("lvwRegNo"));
     m_lvwRegNo->setHeaders({QStringLiteral("Transaction"), QStringLiteral("Amount"),
                             QStringLiteral("No Of Receipt/s")});
     const QFontMetrics metrics(font());
@@ -50,27 +50,19 @@ frmUsrTransWise::frmUsrTransWise(QWidget *parent)
     layout->addWidget(m_lblUserName);
     layout->addWidget(m_lvwRegNo);
     addContent(content);
-    button(QStringLiteral("cmdPrintDetail"))->setEnabled(false);
 
-    // Enter in a date box sends a Tab, so its leave step runs as for Tab.
-    connect(this, &ui::Form::enterPressed, this, [this](QWidget *box) {
-        if (box == control<QWidget>(kFrom) || box == control<QWidget>(kTo))
-            tabFrom(box);
-    });
     connect(control<QComboBox>(kUser), &QComboBox::activated, this,
             &frmUsrTransWise::showUserName);
     // Print Detail follows the clicked item only.
     connect(m_lvwRegNo, &QTreeWidget::itemClicked, this, [this](QTreeWidgetItem *item) {
         button(QStringLiteral("cmdPrintDetail"))->setEnabled(item && item->isSelected());
     });
-    setTabOrder(control<QWidget>(kFrom), control<QWidget>(kTo));
-    setTabOrder(control<QWidget>(kTo), control<QWidget>(kUser));
-    setTabOrder(control<QWidget>(kUser), button(QStringLiteral("cmdShowrpt")));
-    setTabOrder(button(QStringLiteral("cmdShowrpt")), m_lvwRegNo);
-    setTabOrder(m_lvwRegNo, button(QStringLiteral("cmdPrintDetail")));
-    setTabOrder(button(QStringLiteral("cmdPrintDetail")), button(QStringLiteral("cmdExit")));
-    setTabOrder(button(QStringLiteral("cmdExit")), control<QWidget>(kClass));
-    control<QWidget>(kFrom)->setFocus();
+    // The class box comes last, after Exit, as the window was designed.
+    ui::chainTabOrder({control(kFrom), control(kTo), control(kUser),
+                       button(QStringLiteral("cmdShowrpt")), m_lvwRegNo,
+                       button(QStringLiteral("cmdPrintDetail")), button(QStringLiteral("cmdExit")),
+                       control(kClass)});
+    control(kFrom)->setFocus();
 }
 
 app::ReportDeclaration frmUsrTransWise::declaration()
@@ -96,6 +88,7 @@ app::ReportDeclaration frmUsrTransWise::declaration()
     show.errorTitle = QString(ui::kMainWindowTitle);
 
     app::ReportAction print{QStringLiteral("cmdPrintDetail"), QStringLiteral("&Print Detail")};
+    print.startsDisabled = true;
     print.step = [](app::ReportForm &form) {
         return static_cast<frmUsrTransWise &>(form).printDetail();
     };
@@ -107,13 +100,19 @@ app::ReportDeclaration frmUsrTransWise::declaration()
     d.criteriaFrame = QStringLiteral("Frame1");
     d.criteriaCaption = QStringLiteral("Enter Date Range :");
     d.criteria = {
-        ReportCriterion::maskedDate(kFrom, QStringLiteral("FROM :")).uncheckedDate(),
-        ReportCriterion::maskedDate(kTo, QStringLiteral("TO :")).uncheckedDate().beside(),
+        // Enter in a date box sends a Tab, so its leave step runs as for Tab.
+        ReportCriterion::maskedDate(kFrom, QStringLiteral("FROM :"))
+            .uncheckedDate()
+            .enterMovesOnWhen(always),
+        ReportCriterion::maskedDate(kTo, QStringLiteral("TO :"))
+            .uncheckedDate()
+            .enterMovesOnWhen(always)
+            .beside(),
         ReportCriterion::choice(kUser, QStringLiteral("Select User :"))
-            .offeringRowsOf(QStringLiteral("SELECT DISTINCT user_id FROM users ORDER BY user_id")),
+            .offeringRowsFrom([](db::Connection &cnn) { return TransWiseGateway(cnn).users(); }),
         ReportCriterion::choice(kClass, QStringLiteral("Vehicle Class:"))
-            .offeringRowsOf(QStringLiteral("SELECT cl_desc AS vhclass FROM vhclass_cd"
-                                           " ORDER BY cl_desc"))
+            .offeringRowsFrom(
+                [](db::Connection &cnn) { return TransWiseGateway(cnn).vehicleClasses(); })
             .beside(),
     };
     d.actions = {show, print};
@@ -127,12 +126,11 @@ void frmUsrTransWise::showUserName()
 {
     m_lblUserName->clear();
     try {
-        const QVariant comments =
-            db::cnnMain().scalar(QStringLiteral("SELECT comments FROM users WHERE user_id = ?"),
-                                 {text(kUser)});
-        m_lblUserName->setText(comments.toString());
-    } catch (const std::exception &) {
-        // the name stays empty
+        m_lblUserName->setText(TransWiseGateway(db::cnnMain()).userName(text(kUser)));
+    } catch (const std::exception &error) {
+        // The window goes on without the name, as its description says; the reason is kept.
+        qWarning().noquote() << "frmUsrTransWise: the user's name was not read:"
+                             << app::errorText(error);
     }
 }
 
@@ -160,29 +158,8 @@ std::optional<report::Report> frmUsrTransWise::printDetail()
     QTreeWidgetItem *item = m_lvwRegNo->currentItem();
     if (!item || !item->isSelected())
         throw std::runtime_error("No transaction is selected in the list.");
-    const QString transaction = item->text(0);
-    if (transaction.isEmpty())
-        return std::nullopt;
-    const qint32 total = app::wholeNumber(item->text(1));
     TransWiseGateway gateway(db::cnnMain());
-    const db::Recordset receipts = gateway.details(m_shown, transaction);
-    if (receipts.isEmpty())
-        throw app::ReportRefused({QStringLiteral("No Records ")});
-    const auto [head1, head2] = gateway.headings();
-    report::Report printout =
-        report::Report::fromResource(QStringLiteral("cash"), QStringLiteral("drptTrnsWiseDtl"));
-    printout.setCaption(QStringLiteral("lblFrDt"), dateText(m_shown.from));
-    printout.setCaption(QStringLiteral("lblToDt"), dateText(m_shown.to));
-    printout.setCaption(QStringLiteral("lblhead1"), head1);
-    printout.setCaption(QStringLiteral("lblhead2"), head2);
-    printout.setCaption(QStringLiteral("lblUserId"), m_shown.user);
-    printout.setCaption(QStringLiteral("lblReportDate"),
-                        app::getServerDateText() + QLatin1Char(' ') + app::getServerTimeText());
-    printout.setCaption(QStringLiteral("lblTransName"), transaction);
-    printout.setCaption(QStringLiteral("lblRcptCount"), item->text(2));
-    printout.setCaption(QStringLiteral("lblTotal"), QString::number(total));
-    printout.setData(receipts);
-    return printout;
+    return TransWiseReport::fill(gateway, m_shown, {item->text(0), item->text(1), item->text(2)});
 }
 
 } // namespace qeb::cash

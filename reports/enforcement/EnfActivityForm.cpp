@@ -2,8 +2,8 @@
 #include "reports/enforcement/EnfActivityForm.h"
 
 #include "app/Globals.h"
-#include "app/RecordsetHelpers.h"
 #include "app/ReportChecks.h"
+#include "app/Today.h"
 #include "app/ValueText.h"
 #include "platform/db/Connections.h"
 #include "platform/ui/ReportListView.h"

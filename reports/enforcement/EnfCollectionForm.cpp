@@ -3,10 +3,10 @@
 
 #include "app/Globals.h"
 #include "app/Guarded.h"
-#include "app/PageOrient.h"
-#include "app/RecordsetHelpers.h"
+#include "app/Today.h"
 #include "platform/db/Connection.h"
 #include "platform/db/Connections.h"
+#include "platform/print/PageOrientation.h"
 #include "platform/ui/Controls.h"
 #include "platform/ui/MaskedDateBox.h"
 #include "platform/ui/Messages.h"
@@ -105,11 +105,7 @@ EnfCollectionForm::EnfCollectionForm(const Options &options, QWidget *parent)
     connect(cmdExit, &QPushButton::clicked, this, &QWidget::close);
 
     fillGroupList();
-    app::guarded([this] {
-        const QDate today = db::cnnMain().serverToday();
-        m_from->setDate(today);
-        m_to->setDate(today);
-    });
+    app::guarded([this] { app::startAtServerToday({m_from, m_to}); });
     m_kind->button(0)->setFocus();
 }
 
@@ -205,8 +201,8 @@ void EnfCollectionForm::print()
 
 void EnfCollectionForm::showLandscape(const report::Report &printout)
 {
-    app::setPageOrientation(this, 2);
-    const auto portrait = qScopeGuard([this] { app::setPageOrientation(this, 1); });
+    print::PageOrientation::set(print::PageOrientation::Landscape);
+    const auto portrait = qScopeGuard([this] { print::PageOrientation::set(print::PageOrientation::Portrait); });
     printout.showPreview(report::PreviewMode::ModalMaximized, this);
 }
 

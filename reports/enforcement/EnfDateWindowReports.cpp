@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: LicenseRef-QEB
 #include "reports/enforcement/EnfDateWindowReports.h"
 
-#include "app/AmountToWords.h"
+#include "app/AmountInWords.h"
 #include "app/ValueText.h"
 #include "platform/db/Connection.h"
 #include "reports/enforcement/EnfReportSql.h"

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: LicenseRef-QEB
 #include "reports/enforcement/EnfPeriodicalReport.h"
 
-#include "app/RecordsetHelpers.h"
+#include "app/DayText.h"
 #include "platform/db/Connection.h"
 #include "reports/enforcement/EnfReportSql.h"
 

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: LicenseRef-QEB
 #include "reports/enforcement/EnfStatementParts.h"
 
-#include "app/AmountToWords.h"
+#include "app/AmountInWords.h"
 #include "platform/db/Connection.h"
 
 namespace qeb::enforcementreports {

@@ -4,10 +4,10 @@
 #include "app/Globals.h"
 #include "app/Guarded.h"
 #include "app/LicenceSchema.h"
-#include "app/PageOrient.h"
-#include "app/RecordsetHelpers.h"
+#include "app/Today.h"
 #include "platform/db/Connection.h"
 #include "platform/db/Connections.h"
+#include "platform/print/PageOrientation.h"
 #include "platform/ui/Controls.h"
 #include "platform/ui/ReportListView.h"
 #include "reports/licence/LicApprovalGateway.h"
@@ -254,7 +254,7 @@ app::ReportDeclaration feesConsolidatedDeclaration()
     print.checks = periodChecks(from, to);
     print.step = [from, to](app::ReportForm &form) {
         // Portrait again whatever becomes of the click; landscape only for the preview.
-        app::setPageOrientation(&form, 1);
+        print::PageOrientation::set(print::PageOrientation::Portrait);
         if (form.date(from) > form.date(to))
             stopWith(QStringLiteral("From Date is greater than to date."));
         return feesReport(db::cnnMain(), app::licenceSchema(), form.date(from), form.date(to),
@@ -262,7 +262,7 @@ app::ReportDeclaration feesConsolidatedDeclaration()
                           app::getServerDateText(), app::getServerTimeText());
     };
     print.noRows = QStringLiteral("No Data found.");
-    print.landscape = true;
+    print.orientation = QPageLayout::Landscape;
     app::ReportDeclaration d;
     d.name = QStringLiteral("frmDLFeesConsReport");
     d.caption = QStringLiteral("Fees Report");
@@ -284,7 +284,7 @@ static app::ReportDeclaration learnerDeclaration(bool applications)
     print.step = [applications](app::ReportForm &form) {
         // The application report turns the printer to landscape first and leaves it so.
         if (applications)
-            app::setPageOrientation(&form, 2);
+            print::PageOrientation::set(print::PageOrientation::Landscape);
         return learnerReport(db::cnnMain(), app::licenceSchema(), applications,
                              form.date(QStringLiteral("MaskEdBox1")),
                              form.date(QStringLiteral("MaskEdBox2")), app::globals().strOfficeHead,

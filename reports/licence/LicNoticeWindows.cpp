@@ -4,7 +4,7 @@
 #include "app/Guarded.h"
 #include "app/LicenceSchema.h"
 #include "app/PrintOutcome.h"
-#include "app/RecordsetHelpers.h"
+#include "app/Today.h"
 #include "platform/db/Connections.h"
 #include "platform/print/PrintResult.h"
 #include "platform/ui/Controls.h"

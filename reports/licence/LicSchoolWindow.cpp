@@ -1,10 +1,11 @@
 // SPDX-License-Identifier: LicenseRef-QEB
 #include "reports/licence/LicSchoolWindow.h"
 
+#include "app/DayText.h"
 #include "app/Guarded.h"
 #include "app/LicenceSchema.h"
 #include "app/OfficeHeading.h"
-#include "app/RecordsetHelpers.h"
+#include "app/Today.h"
 #include "platform/db/Connection.h"
 #include "platform/db/Connections.h"
 #include "platform/ui/Controls.h"
@@ -151,7 +152,7 @@ void frmDrivingSchoolReport::listLicences()
             return;
         }
         for (const db::Recordset::Row &row : rows.rows()) {
-            m_list->addRow({QLocale::c().toString(row.value(3).toDate(), QStringLiteral("dd-MMM-yyyy")),
+            m_list->addRow({app::toDayText(row.value(3).toDate()),
                             row.value(1).toString(), row.value(2).toString(),
                             row.value(0).toString()});
         }

@@ -4,10 +4,10 @@
 #include "app/Globals.h"
 #include "app/Guarded.h"
 #include "app/LicenceSchema.h"
-#include "app/PageOrient.h"
-#include "app/RecordsetHelpers.h"
+#include "app/Today.h"
 #include "app/ValueText.h"
 #include "platform/db/Connections.h"
+#include "platform/print/PageOrientation.h"
 #include "platform/ui/BusyCursor.h"
 #include "platform/ui/Controls.h"
 #include "platform/ui/MaskedDateBox.h"
@@ -267,7 +267,7 @@ void frmDLActivationLog::print()
                 statusLogReport(*rows, app::globals().strOfficeHead, windowTitle(), criteria,
                                 app::getServerDateText(), app::getServerTimeText());
             // The printer stays in landscape after this report.
-            app::setPageOrientation(this, 2);
+            print::PageOrientation::set(print::PageOrientation::Landscape);
             printout.showPreview(report::PreviewMode::Modal, this);
         },
         ui::MessageKind::Critical, QStringLiteral("SYSTEM ERROR"));

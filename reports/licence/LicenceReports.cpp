@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: LicenseRef-QEB
 #include "reports/licence/LicenceReports.h"
 
-#include "app/RecordsetHelpers.h"
+#include "app/DayText.h"
 #include "app/ValueText.h"
 #include "platform/db/Recordset.h"
 #include "reports/licence/LicApprovalGateway.h"

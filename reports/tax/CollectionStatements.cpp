@@ -1,8 +1,9 @@
 // SPDX-License-Identifier: LicenseRef-QEB
 #include "reports/tax/CollectionStatements.h"
 
-#include "app/AmountToWords.h"
-#include "app/RecordsetHelpers.h"
+#include "app/AmountInWords.h"
+#include "app/DayText.h"
+#include "app/Today.h"
 #include "app/ValueText.h"
 #include "platform/db/Connection.h"
 #include "reports/tax/StatementFamily.h"

@@ -3,7 +3,7 @@
 
 #include "app/Globals.h"
 #include "app/Guarded.h"
-#include "desks/tax/RegistrationKey.h"
+#include "app/RegnNoKey.h"
 #include "platform/db/Connection.h"
 #include "platform/db/Connections.h"
 #include "platform/ui/Controls.h"
@@ -100,13 +100,8 @@ FrmTaxrefund::FrmTaxrefund(QWidget *parent)
 
 bool FrmTaxrefund::lookUp()
 {
-    const tax::RegistrationKey key = tax::RegistrationKey::pad(m_txtReg->text(), m_txtNo->text());
     // Rewriting a box empties the shown results through its change handler.
-    if (m_txtNo->text() != key.number)
-        m_txtNo->setText(key.number);
-    if (m_txtReg->text() != key.series)
-        m_txtReg->setText(key.series);
-    m_regnKey = key.key();
+    m_regnKey = app::padRegistrationBoxes(m_txtReg, m_txtNo);
     std::optional<RefundVehicle> vehicle;
     try {
         vehicle = TaxRefundGateway(db::cnnMain()).lookUp(m_regnKey);

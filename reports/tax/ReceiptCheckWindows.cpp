@@ -1,8 +1,10 @@
 // SPDX-License-Identifier: LicenseRef-QEB
 #include "reports/tax/ReceiptCheckWindows.h"
 
+#include "app/DayText.h"
 #include "app/Guarded.h"
-#include "app/RecordsetHelpers.h"
+#include "app/RegnNoKey.h"
+#include "app/Today.h"
 #include "app/ValueText.h"
 #include "platform/db/Connection.h"
 #include "platform/db/Connections.h"
@@ -31,13 +33,6 @@ namespace {
 
 using Desk = ReceiptLookups::Desk;
 using By = ReceiptLookups::By;
-
-/// The registration number typed in two boxes: the series blank-padded to six characters,
-/// then the number as typed.
-QString typedRegnNo(const QLineEdit *series, const QLineEdit *number)
-{
-    return series->text().trimmed().leftJustified(6, QLatin1Char(' ')) + number->text().trimmed();
-}
 
 QString dayText(const QVariant &value)
 {
@@ -132,7 +127,7 @@ void frmTaxStatus::setExtent(Extent extent)
 
 void frmTaxStatus::showStatus()
 {
-    const QString key = m_txtRegNo->text().trimmed();
+    const QString key = app::regnNoKeyOf(m_txtRegNo->text());
     if (key.isEmpty()) {
         ui::Messages::information(QStringLiteral("Enter Registration Number"));
         return;
@@ -312,7 +307,7 @@ void ReceiptCheckWindow::check()
             m_txtRegNum->setFocus();
             return;
         }
-        value = typedRegnNo(m_txtRegSrs, m_txtRegNum);
+        value = app::makeRegnNoKey(m_txtRegSrs->text(), m_txtRegNum->text());
         by = By::RegnNo;
     }
     const Desk desk = m_desk == Desk::Lifetime ? Desk::AnyMiscAccount : m_desk;
@@ -465,7 +460,7 @@ void frmQryOnLTT::chooseMode()
 void frmQryOnLTT::search()
 {
     const bool byRegn = m_frameRegn->isVisible();
-    const QString value = byRegn ? typedRegnNo(m_txtRegnSr, m_txtRegnNo) : m_txtRcptNo->text().trimmed();
+    const QString value = byRegn ? app::makeRegnNoKey(m_txtRegnSr->text(), m_txtRegnNo->text()) : m_txtRcptNo->text().trimmed();
     if (value.trimmed().isEmpty()) {
         ui::Messages::information(QStringLiteral("Either input Regn. No. or Receipt No."));
         m_byRegn->setFocus();
@@ -540,8 +535,8 @@ frmCanlRcpt::frmCanlRcpt(QWidget *parent)
     layout->addLayout(total);
 
     // The workstation's date, as the window always opened.
-    m_from->setDate(QDate::currentDate());
-    m_to->setDate(QDate::currentDate());
+    m_from->setDate(app::workstationToday());
+    m_to->setDate(app::workstationToday());
     // A column click sorts ascending by the column's text.
     connect(m_list->header(), &QHeaderView::sectionClicked, this,
             [this](int column) { m_list->sortItems(column, Qt::AscendingOrder); });
@@ -596,11 +591,7 @@ frmMonitorTaxCancel::frmMonitorTaxCancel(QWidget *parent)
                         QStringLiteral("CANCEL_BY"), QStringLiteral("TAX_PAID_ON")});
     layout->addWidget(m_list, 1);
 
-    app::guarded([this] {
-        const QDate today = db::cnnMain().serverToday();
-        m_from->setDate(today);
-        m_to->setDate(today);
-    });
+    app::guarded([this] { app::startAtServerToday({m_from, m_to}); });
     connect(cmdShow, &QPushButton::clicked, this, [this] { app::guarded([this] { showLines(); }); });
     connect(cmdExit, &QPushButton::clicked, this, &QWidget::close);
 }

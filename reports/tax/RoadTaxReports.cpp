@@ -1,7 +1,8 @@
 // SPDX-License-Identifier: LicenseRef-QEB
 #include "reports/tax/RoadTaxReports.h"
 
-#include "app/RecordsetHelpers.h"
+#include "app/DayText.h"
+#include "app/Today.h"
 #include "app/ValueText.h"
 #include "platform/db/Connection.h"
 

@@ -2,6 +2,7 @@
 #include "reports/tax/StatementFamily.h"
 
 #include "app/Guarded.h"
+#include "app/Today.h"
 #include "platform/db/Connection.h"
 #include "platform/db/Connections.h"
 #include "platform/ui/DateChecks.h"
@@ -44,18 +45,6 @@ app::ReportCriterion ReportDateBox::criterion(const QString &name, const QString
     return app::ReportCriterion::maskedDate(name, label).labelled(labelName).uncheckedDate();
 }
 
-void ReportDateBox::guard(ui::Form *form, ui::MaskedDateBox *box, const QString &message)
-{
-    ui::addDateCheck(form, box, message);
-}
-
-void ReportDateBox::startAtServerToday(const QList<ui::MaskedDateBox *> &boxes)
-{
-    const QDate today = db::cnnMain().serverToday();
-    for (ui::MaskedDateBox *box : boxes)
-        box->setDate(today);
-}
-
 void loadStatementWindow(app::ReportForm *form, const QString &fillTitle, const QString &from,
                          const QString &fromMessage, const QString &to,
                          const QString &toMessage)
@@ -63,11 +52,11 @@ void loadStatementWindow(app::ReportForm *form, const QString &fillTitle, const 
     CashierList::fill(form->control<QComboBox>(QStringLiteral("cboCashier")), fillTitle);
     auto *fromBox = form->control<ui::MaskedDateBox>(from);
     auto *toBox = form->control<ui::MaskedDateBox>(to);
-    ReportDateBox::startAtServerToday({fromBox, toBox});
+    app::startAtServerToday({fromBox, toBox});
     if (!fromMessage.isEmpty())
-        ReportDateBox::guard(form, fromBox, fromMessage);
+        ui::addDateCheck(form, fromBox, fromMessage);
     if (!toMessage.isEmpty())
-        ReportDateBox::guard(form, toBox, toMessage);
+        ui::addDateCheck(form, toBox, toMessage);
 }
 
 } // namespace qeb::taxreports

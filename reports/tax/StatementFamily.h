@@ -48,8 +48,9 @@ public:
 
 /**
  * @brief A typed report date: a masked box "__/__/____" for dd/mm/yyyy, at the server's today
- * when the window opens. Where its window says so, leaving it with a text that is neither the
- * blank mask nor a date is refused with the window's message and the focus stays.
+ * when the window opens (app::startAtServerToday). Where its window says so, leaving it with a
+ * text that is neither the blank mask nor a date is refused with the window's message
+ * (ui::addDateCheck) and the focus stays.
  */
 class ReportDateBox
 {
@@ -57,11 +58,6 @@ public:
     /// The criterion of a ReportForm; the box checks nothing on leaving until guard().
     static app::ReportCriterion criterion(const QString &name, const QString &label,
                                           const QString &labelName = {});
-    /// Leaving @p box with a text that is neither the blank mask nor a date shows @p message
-    /// (information icon, application title) and keeps the focus in the box.
-    static void guard(ui::Form *form, ui::MaskedDateBox *box, const QString &message);
-    /// Puts the server's today into @p boxes (the window's load).
-    static void startAtServerToday(const QList<ui::MaskedDateBox *> &boxes);
 };
 
 /**

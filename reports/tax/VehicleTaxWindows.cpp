@@ -3,7 +3,9 @@
 
 #include "app/Globals.h"
 #include "app/Guarded.h"
+#include "app/RegnNoKey.h"
 #include "app/ReportChecks.h"
+#include "app/Today.h"
 #include "platform/db/Connection.h"
 #include "platform/db/Connections.h"
 #include "platform/ui/Controls.h"
@@ -100,7 +102,7 @@ app::ReportDeclaration frmTaxRefundReport::declaration()
                            ? gateway.reportByDate(form.date(QStringLiteral("DTPicker1")),
                                                   form.date(QStringLiteral("DTPicker2")),
                                                   app::globals().strOfficeHead)
-                           : gateway.reportByNumber(self.m_txtRegnNo->text(),
+                           : gateway.reportByNumber(app::regnNoKeyOf(self.m_txtRegnNo->text()),
                                                     app::globals().strOfficeHead);
         } catch (...) {
             QApplication::restoreOverrideCursor();
@@ -187,7 +189,7 @@ frmRDTax::frmRDTax(QWidget *parent)
     layout->addWidget(m_frameDate);
     addContent(content);
 
-    ReportDateBox::startAtServerToday({from, to});
+    app::startAtServerToday({from, to});
     user->addItem(QString());
     app::guarded([user] {
         const db::Recordset users = db::cnnMain().query(
@@ -251,7 +253,7 @@ app::ReportDeclaration frmRDTax::declaration()
             if (number.isEmpty())
                 refuse("Input registration no.", "txtRegNo");
             criteria.byNumber = true;
-            criteria.regnNo = series.leftJustified(6, QLatin1Char(' ')) + number;
+            criteria.regnNo = app::makeRegnNoKey(series, number);
             criteria.text = QStringLiteral("\r\nRegn. No.:-") + criteria.regnNo.trimmed();
         }
         auto printout = RoadTaxReport::fill(db::cnnMain(), criteria, app::globals().strOfficeHead);
@@ -354,11 +356,7 @@ frmTaxClear::frmTaxClear(QWidget *parent)
     m_clearTo->setReadOnly(true);
 
     m_cmdPrint->setEnabled(false);
-    app::guarded([this] {
-        const QDate today = db::cnnMain().serverToday();
-        m_from->setDate(today);
-        m_to->setDate(today);
-    });
+    app::guarded([this] { app::startAtServerToday({m_from, m_to}); });
     // Leaving the end date builds the list of remarked numbers for the range.
     addLeaveCheck(m_to, [this] {
         app::guarded([this] { rebuildList(); });

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: LicenseRef-QEB
 #include "reports/vehicle/CancelRegisterReport.h"
 
-#include "app/RecordsetHelpers.h"
+#include "app/DayText.h"
 
 #include <QLocale>
 

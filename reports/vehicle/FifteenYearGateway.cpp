@@ -3,11 +3,6 @@
 
 namespace qeb::vehicle {
 
-QString FifteenYearGateway::key(const QString &series, const QString &number)
-{
-    return series.trimmed().leftJustified(6, QLatin1Char(' ')) + number.trimmed();
-}
-
 std::optional<QDate> FifteenYearGateway::registrationDate(db::Connection &cnn, const QString &key)
 {
     const db::Recordset rows =

@@ -13,9 +13,6 @@ namespace qeb::vehicle {
 class FifteenYearGateway
 {
 public:
-    /// The key of a typed series and number: the series trimmed and padded to six characters,
-    /// then the number as typed (trimmed, not filled with zeros).
-    static QString key(const QString &series, const QString &number);
     /// The registration date of @p key; nothing when no vehicle has that key.
     static std::optional<QDate> registrationDate(db::Connection &cnn, const QString &key);
     /// The day before the fifteenth anniversary (29 February goes to 28 February first).

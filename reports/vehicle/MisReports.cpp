@@ -1,9 +1,9 @@
 // SPDX-License-Identifier: LicenseRef-QEB
 #include "reports/vehicle/MisReports.h"
 
+#include "app/DayText.h"
 #include "app/LicenceSchema.h"
 #include "app/NumberText.h"
-#include "app/RecordsetHelpers.h"
 #include "app/ValueText.h"
 #include "platform/db/Connection.h"
 

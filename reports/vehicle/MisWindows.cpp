@@ -3,8 +3,8 @@
 
 #include "app/Globals.h"
 #include "app/LicenceSchema.h"
-#include "app/RecordsetHelpers.h"
 #include "app/ReportChecks.h"
+#include "app/Today.h"
 #include "platform/db/Connections.h"
 #include "platform/ui/Controls.h"
 #include "platform/ui/MaskedDateBox.h"

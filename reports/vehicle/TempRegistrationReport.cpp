@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: LicenseRef-QEB
 #include "reports/vehicle/TempRegistrationReport.h"
 
-#include "app/RecordsetHelpers.h"
+#include "app/DayText.h"
 #include "app/ValueText.h"
 
 #include <QLocale>

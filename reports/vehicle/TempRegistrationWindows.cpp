@@ -3,8 +3,9 @@
 
 #include "app/Globals.h"
 #include "app/Guarded.h"
-#include "app/RecordsetHelpers.h"
+#include "app/Today.h"
 #include "platform/db/Connections.h"
+#include "platform/ui/DatePicker.h"
 #include "platform/ui/MaskedDateBox.h"
 #include "platform/ui/TextBoxes.h"
 #include "reports/vehicle/TempRegistrationReport.h"
@@ -163,8 +164,8 @@ app::ReportDeclaration frmUserWiseReport::declaration()
     print.preview = report::PreviewMode::Modeless;
     app::ReportAction clear{QStringLiteral("cmdClear"), QStringLiteral("Clear")};
     clear.step = [](app::ReportForm &form) -> std::optional<report::Report> {
-        auto *day = form.control<QDateEdit>(QStringLiteral("DTReportDt"));
-        day->setDate(db::cnnMain().serverToday());
+        auto *day = form.control<ui::DatePicker>(QStringLiteral("DTReportDt"));
+        app::startAtServerToday({day});
         form.control<QComboBox>(QStringLiteral("cmbUser"))->setEditText(QString());
         day->setFocus();
         return std::nullopt;

@@ -1,7 +1,8 @@
 // SPDX-License-Identifier: LicenseRef-QEB
+#include "app/DayText.h"
 #include "reports/vehicle/VehicleQueryCriteria.h"
 
-#include "app/RecordsetHelpers.h"
+#include "app/NumberText.h"
 
 #include <QStringList>
 
@@ -18,7 +19,7 @@ bool given(const QString &text)
 
 bool measureGiven(const QString &text)
 {
-    return leadingNumber(text) > 0;
+    return app::leadingNumber(text) > 0;
 }
 
 /// A typed date as the criteria text shows it (dd-Mmm-yyyy); a text that is no date as typed.
@@ -89,7 +90,7 @@ Filters rowFilters(const VehicleQueryCriteria &c, const QDate &serverToday, Stat
     for (const auto &m : measures) {
         if (measureGiven(*m.text))
             f.add(QStringLiteral("a.%1 >= ?").arg(QLatin1String(m.column)),
-                  leadingNumber(*m.text));
+                  app::leadingNumber(*m.text));
     }
     if (given(c.taxMode)) {
         const QString op = c.operatorSql == QLatin1String("!=") ? QStringLiteral("<>")
@@ -160,27 +161,6 @@ QString where(const Filters &f)
 }
 
 } // namespace
-
-double leadingNumber(const QString &text)
-{
-    QString number;
-    bool point = false;
-    int i = 0;
-    while (i < text.size() && text.at(i).isSpace())
-        ++i;
-    for (; i < text.size(); ++i) {
-        const QChar ch = text.at(i);
-        if (ch.isDigit() && ch.unicode() < 128) {
-            number += ch;
-        } else if (ch == QLatin1Char('.') && !point) {
-            point = true;
-            number += ch;
-        } else {
-            break;
-        }
-    }
-    return number.toDouble();
-}
 
 QString buildCriteriaText(const VehicleQueryCriteria &c, const QDate &serverToday)
 {

@@ -50,10 +50,6 @@ struct VehicleQueryStatement
     db::Params params;
 };
 
-/// The number a measure box's text begins with (digits and at most one decimal point after
-/// any leading blanks); 0 when it begins with none.
-double leadingNumber(const QString &text);
-
 /**
  * @brief The criteria text printed at the head of both reports; empty when no criterion is
  * given (wheelbase, cylinders and the history ticks alone are none). @p serverToday stands for

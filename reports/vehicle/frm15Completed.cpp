@@ -1,8 +1,9 @@
 // SPDX-License-Identifier: LicenseRef-QEB
 #include "reports/vehicle/frm15Completed.h"
 
+#include "app/DayText.h"
 #include "app/Guarded.h"
-#include "app/RecordsetHelpers.h"
+#include "app/RegnNoKey.h"
 #include "platform/db/Connections.h"
 #include "platform/ui/Controls.h"
 #include "platform/ui/TextBoxes.h"
@@ -68,7 +69,7 @@ void frm15Completed::lookUp()
     app::guarded(
         [this] {
             const auto registered = FifteenYearGateway::registrationDate(
-                db::cnnMain(), FifteenYearGateway::key(m_series->text(), m_number->text()));
+                db::cnnMain(), app::makeRegnNoKey(m_series->text(), m_number->text()));
             if (!registered) {
                 ui::Messages::information(QStringLiteral("Reg. no. does not exist."));
                 return;

@@ -1,11 +1,12 @@
 // SPDX-License-Identifier: LicenseRef-QEB
 #include "reports/vehicle/frmDynamicRep.h"
 
+#include "app/DayText.h"
 #include "app/Globals.h"
 #include "app/Guarded.h"
-#include "app/PageOrient.h"
-#include "app/RecordsetHelpers.h"
+#include "app/Today.h"
 #include "platform/db/Connections.h"
+#include "platform/print/PageOrientation.h"
 #include "platform/ui/BusyCursor.h"
 #include "platform/ui/Controls.h"
 #include "reports/vehicle/DynamicQueryReport.h"
@@ -122,8 +123,8 @@ app::ReportAction frmDynamicRep::run(bool detail)
         a.caption = QStringLiteral("&View Detail Report");
         a.noRows = QStringLiteral("No Record Found.");
         // Landscape while the preview is open; portrait again after every run.
-        a.landscape = true;
-        a.after = [](app::ReportForm &form) { app::setPageOrientation(&form, 1); };
+        a.orientation = QPageLayout::Landscape;
+        a.after = [](app::ReportForm &) { print::PageOrientation::set(print::PageOrientation::Portrait); };
     } else {
         a.name = QStringLiteral("cmdClasswise");
         a.caption = QStringLiteral("&Class Wise");

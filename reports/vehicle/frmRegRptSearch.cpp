@@ -1,12 +1,15 @@
 // SPDX-License-Identifier: LicenseRef-QEB
 #include "reports/vehicle/frmRegRptSearch.h"
 
+#include "app/DayText.h"
 #include "app/Globals.h"
 #include "app/Guarded.h"
-#include "app/PageOrient.h"
-#include "app/RecordsetHelpers.h"
+#include "app/NumberText.h"
+#include "app/Today.h"
 #include "app/ValueText.h"
+#include "platform/db/Connection.h"
 #include "platform/db/Connections.h"
+#include "platform/print/PageOrientation.h"
 #include "platform/ui/Controls.h"
 #include "platform/ui/Messages.h"
 #include "platform/ui/ReportListView.h"
@@ -75,16 +78,6 @@ std::function<void(const QString &)> &opener()
 {
     static std::function<void(const QString &)> open;
     return open;
-}
-
-/// The number a text begins with (blanks ignored), 0 when none.
-qint64 leadingNumber(const QString &text)
-{
-    const QString t = text.trimmed();
-    qsizetype n = 0;
-    while (n < t.size() && t.at(n).isDigit())
-        ++n;
-    return n == 0 ? 0 : t.left(n).toLongLong();
 }
 
 /// Leaves no option of the group of @p option chosen when it was the chosen one.
@@ -263,7 +256,7 @@ app::ReportDeclaration frmRegRptSearch::declaration()
 
     app::ReportAction detail{QStringLiteral("cmdPrintDetail"), QStringLiteral("Print &Detail Report")};
     detail.step = [self](app::ReportForm &form) { return self(form).detail(); };
-    detail.landscape = true;
+    detail.orientation = QPageLayout::Landscape;
     detail.errorTitle = kQeb;
 
     app::ReportAction refresh{QStringLiteral("cmdRefresh"), QStringLiteral("Refresh")};
@@ -347,8 +340,11 @@ QString frmRegRptSearch::criteriaRefusal(QString *focus, QString *title)
 {
     *title = kAppTitle;
     if (control<QCheckBox>(QStringLiteral("chkPrice"))->isChecked()) {
-        const qint64 from = leadingNumber(control<QLineEdit>(QStringLiteral("txtfrm"))->text());
-        const qint64 to = leadingNumber(control<QLineEdit>(QStringLiteral("txtto"))->text());
+        const auto valueOf = [this](const char *name) {
+            return qint64(app::leadingNumber(control<QLineEdit>(QString::fromLatin1(name))->text()));
+        };
+        const qint64 from = valueOf("txtfrm");
+        const qint64 to = valueOf("txtto");
         if (from < 1) {
             *focus = QStringLiteral("txtfrm");
             return QStringLiteral("Starting range of price also required.");
@@ -428,8 +424,11 @@ VehicleCriteria frmRegRptSearch::criteria() const
     else if (findChild<QRadioButton *>(QStringLiteral("optTrOrNTR(2)"))->isChecked())
         c.category = Category::NonTransport;
     c.priceRange = findChild<QCheckBox *>(QStringLiteral("chkPrice"))->isChecked();
-    c.priceFrom = leadingNumber(findChild<QLineEdit *>(QStringLiteral("txtfrm"))->text());
-    c.priceTo = leadingNumber(findChild<QLineEdit *>(QStringLiteral("txtto"))->text());
+    const auto valueOf = [this](const char *name) {
+        return qint64(app::leadingNumber(findChild<QLineEdit *>(QString::fromLatin1(name))->text()));
+    };
+    c.priceFrom = valueOf("txtfrm");
+    c.priceTo = valueOf("txtto");
     return c;
 }
 
@@ -620,8 +619,8 @@ void frmRegRptSearch::exportWorkbook()
         refuse(QStringLiteral("Enter  Price Range From Please"), {}, kAppTitle);
     if (highText.isEmpty())
         refuse(QStringLiteral("Enter  Price Range To Please"), {}, kAppTitle);
-    const qint64 low = leadingNumber(lowText);
-    const qint64 high = leadingNumber(highText);
+    const qint64 low = qint64(app::leadingNumber(lowText));
+    const qint64 high = qint64(app::leadingNumber(highText));
     if (control<QCheckBox>(QStringLiteral("chkPrice"))->isChecked()) {
         if (low < 1)
             refuse(QStringLiteral("Starting range of price also required."), {}, kAppTitle);
@@ -655,7 +654,7 @@ void frmRegRptSearch::exportWorkbook()
         count->setText(QStringLiteral("No Of Records To Be Exported:  %1").arg(rows));
         progress->setMaximum(int(std::min<qint64>(rows, INT_MAX)));
     }
-    app::setPageOrientation(this, 2);
+    print::PageOrientation::set(print::PageOrientation::Landscape);
     if (rows == 0) {
         failed = false;
         ui::Messages::exclamation(QStringLiteral(

@@ -1,9 +1,10 @@
 // SPDX-License-Identifier: LicenseRef-QEB
 #include "reports/vehicle/frmSeriesWiseRep.h"
 
+#include "app/DayText.h"
 #include "app/Globals.h"
 #include "app/Guarded.h"
-#include "app/RecordsetHelpers.h"
+#include "app/Today.h"
 #include "platform/db/Connections.h"
 #include "platform/ui/BusyCursor.h"
 #include "platform/ui/Controls.h"
@@ -82,7 +83,7 @@ app::ReportDeclaration frmSeriesWiseRep::declaration()
     };
     app::ReportAction detail{QStringLiteral("cmdPrintDetail"), QStringLiteral("&Print Detail")};
     detail.step = [self](app::ReportForm &form) { return self(form).printDetail(); };
-    detail.landscape = true;
+    detail.orientation = QPageLayout::Landscape;
     detail.errorTitle = kQeb;
     app::ReportAction clear{QStringLiteral("cmdClearAll"), QStringLiteral("&Clear All")};
     clear.step = [self](app::ReportForm &form) -> std::optional<report::Report> {

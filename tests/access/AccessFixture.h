@@ -17,6 +17,10 @@ namespace qeb::access::test {
 inline const QString kLongOfficeHead =
     QStringLiteral("REGIONAL TRANSPORT OFFICE, KELMORE, DROVANIA TRANSPORT DEPARTMENT");
 
+/// Two menu captions the role tests grant and take back.
+inline const QString kMonitor = QStringLiteral("Monitor User Activity");
+inline const QString kCashReceipt = QStringLiteral("RC Card Cash Receipt");
+
 using qeb::test::showActive;
 
 /// The report documents a test previewed, read as the access reports are checked.

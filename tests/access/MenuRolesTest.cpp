@@ -11,9 +11,6 @@ namespace qeb::access::test {
 
 namespace {
 
-const QString kCashReceipt = QStringLiteral("RC Card Cash Receipt");
-const QString kMonitor = QStringLiteral("Monitor User Activity");
-
 class MenuRolesTest : public AccessFixture
 {
 protected:

@@ -21,9 +21,6 @@ namespace {
 using ui::MessageKind;
 using Message = ui::MessageRecorder::Message;
 
-const QString kMonitor = QStringLiteral("Monitor User Activity");
-const QString kCashReceipt = QStringLiteral("RC Card Cash Receipt");
-
 class frmAuthenticationTest : public AccessFixture
 {
 protected:

@@ -2,10 +2,11 @@
 #include "AppDbFixture.h"
 
 #include "app/OwnTablesUpkeep.h"
-#include "app/clsPermit.h"
 #include "app/ReceiptBooks.h"
 #include "app/RecordsetHelpers.h"
-#include "app/TextHelpers.h"
+#include "app/SequenceCounter.h"
+#include "app/Today.h"
+#include "app/VersionRecord.h"
 #include "platform/db/DbError.h"
 
 #include <QLocale>
@@ -171,38 +172,4 @@ TEST_F(Helpers, RegisterVersion)
     EXPECT_EQ(m_messages.last().kind, ui::MessageKind::Critical);
     EXPECT_FALSE(cnn().inTransaction());
     EXPECT_EQ(count(QStringLiteral("SELECT max(ver) FROM tpx_kord_version")), 100040000);
-}
-
-namespace {
-
-/// Reaches the permit class's own record checks.
-class PermitProbe : public clsPermit
-{
-public:
-    using clsPermit::groupToWords;
-    using clsPermit::hasRecords;
-    using clsPermit::isNotNumeric;
-    using clsPermit::recordExists;
-    const db::Recordset &recordset() const { return m_recordset; }
-};
-
-} // namespace
-
-TEST_F(Helpers, PermitRecordChecks)
-{
-    PermitProbe permit;
-    EXPECT_TRUE(permit.recordExists(QStringLiteral("SELECT * FROM users WHERE user_id = ?"), cnn(),
-                                    {QStringLiteral("ADMIN")}));
-    EXPECT_FALSE(permit.hasRecords(QStringLiteral("SELECT * FROM users WHERE user_id = ?"), cnn(),
-                                   {QStringLiteral("NOBODY")}));
-    EXPECT_TRUE(permit.recordset().isOpen());
-    EXPECT_EQ(m_messages.count(), 0);
-    EXPECT_FALSE(permit.recordExists(QStringLiteral("SELEC broken"), cnn()));
-    ASSERT_EQ(m_messages.count(), 1);
-    EXPECT_EQ(m_messages.last().kind, ui::MessageKind::Plain);
-    EXPECT_TRUE(m_messages.last().text.contains(QStringLiteral("syntax")));
-    EXPECT_TRUE(permit.isNotNumeric(QStringLiteral("12a")));
-    EXPECT_FALSE(permit.isNotNumeric(QStringLiteral(" 12.5 ")));
-    EXPECT_EQ(permit.groupToWords(125), QStringLiteral(" ONE HUNDRED TWENTY FIVE"));
-    EXPECT_EQ(permit.groupToWords(960), QStringLiteral(" NINE HUNDRED SIXTY"));
 }

@@ -1,11 +1,11 @@
 // SPDX-License-Identifier: LicenseRef-QEB
 // The shared helpers every window uses: error text and guard, print results, the main
 // window's status text, day and value texts, the licence schema guard.
+#include "app/DayText.h"
 #include "app/Guarded.h"
 #include "app/LicenceSchema.h"
 #include "app/MainStatus.h"
 #include "app/PrintOutcome.h"
-#include "app/RecordsetHelpers.h"
 #include "app/ValueText.h"
 #include "platform/db/DbError.h"
 #include "platform/print/PrintResult.h"

@@ -1,7 +1,8 @@
 // SPDX-License-Identifier: LicenseRef-QEB
+#include "app/DayText.h"
 #include "app/Globals.h"
-#include "app/RecordsetHelpers.h"
 #include "app/TextHelpers.h"
+#include "app/VersionRecord.h"
 
 #include <gtest/gtest.h>
 
@@ -23,9 +24,6 @@ void PrintTo(const Pair &p, std::ostream *os)
     *os << '"' << p.in1 << "\" \"" << p.in2 << '"';
 }
 
-class RegnNoKey : public ::testing::TestWithParam<Pair>
-{
-};
 class SlashDate : public ::testing::TestWithParam<Pair>
 {
 };
@@ -42,19 +40,6 @@ QString s(const char *text)
 }
 
 } // namespace
-
-TEST_P(RegnNoKey, IsSeriesPaddedToSixThenFourDigits)
-{
-    EXPECT_EQ(makeRegnNoKey(s(GetParam().in1), s(GetParam().in2)), s(GetParam().out));
-}
-
-INSTANTIATE_TEST_SUITE_P(
-    Keys, RegnNoKey,
-    ::testing::Values(Pair{"AB1", "57", "AB1   0057"}, Pair{"", "5", "0005"},
-                      Pair{"PQRSTU", "12", "PQRSTU0012"}, Pair{"A", "0057", "A     0057"},
-                      Pair{"ABCDE", "12345", "ABCDE 12345"}, Pair{"ABCDEFG", "1", "ABCDEFG0001"},
-                      Pair{"AS01", "12abc", "AS01  0012"}, Pair{"AS01", "x9", "AS01  0000"},
-                      Pair{"AS01", "", "AS01  0000"}));
 
 TEST(PadLeft, FillsToLengthAndNeverCuts)
 {

@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: LicenseRef-QEB
 // The one window-test fixture, walked with a small window; and what it carries for desks:
 // desks at once on their own connections, serialised by a key lock.
-#include "app/FormHelpers.h"
 #include "app/Globals.h"
+#include "app/Today.h"
 #include "platform/db/Connections.h"
 #include "platform/db/KeyLock.h"
 #include "platform/db/Transaction.h"
@@ -11,9 +11,12 @@
 #include "platform/ui/DatePicker.h"
 #include "platform/ui/Form.h"
 #include "platform/ui/Messages.h"
+#include "tests/support/PreviewInspection.h"
 #include "tests/support/WindowFixture.h"
 
 #include <QPushButton>
+
+#include <gtest/gtest-spi.h>
 #include <QVBoxLayout>
 
 namespace qeb::test {
@@ -94,6 +97,32 @@ TEST_F(WindowFixtureTest, DesksAtOnceAreSerialisedByTheirKeyLock)
         }
     });
     EXPECT_EQ(count(QStringLiteral("SELECT n FROM counter")), kDesks * kRounds);
+}
+
+report::PlacedItem placed(const char *name, const char *text)
+{
+    report::PlacedItem item;
+    item.name = QString::fromLatin1(name);
+    item.text = QString::fromLatin1(text);
+    return item;
+}
+
+TEST(PreviewInspection, TotalsAreCheckedAgainstTheirPrintedLines)
+{
+    report::RenderedDocument doc;
+    doc.items = {placed("lblTotal", "1250.5"), placed("Text2", "1000"), placed("Text2", ""),
+                 placed("Text2", "250.50"), placed("lblWrong", "1250"), placed("lblWords", "Rs")};
+    EXPECT_EQ(printed(doc, QStringLiteral("lbltotal")), QStringLiteral("1250.5"));
+    EXPECT_EQ(column(doc, QStringLiteral("Text2")), (QStringList{"1000", "", "250.50"}));
+    EXPECT_DOUBLE_EQ(columnSum(doc, QStringLiteral("Text2")), 1250.5);
+    EXPECT_TRUE(totalIsColumnSum(doc, QStringLiteral("lblTotal"), QStringLiteral("Text2")));
+    EXPECT_FALSE(totalIsColumnSum(doc, QStringLiteral("lblWrong"), QStringLiteral("Text2")));
+    EXPECT_FALSE(totalIsColumnSum(doc, QStringLiteral("lblWords"), QStringLiteral("Text2")));
+    // An element the printout lacks is a failure, not an empty text.
+    EXPECT_NONFATAL_FAILURE(
+        EXPECT_EQ(printed(doc, QStringLiteral("lblGone")), QStringLiteral("<missing>")),
+        "the printout has no lblGone");
+    EXPECT_TRUE(column(doc, QStringLiteral("lblGone")).isEmpty());
 }
 
 } // namespace

@@ -1,7 +1,5 @@
 // SPDX-License-Identifier: LicenseRef-QEB
-#include "app/AmountToWords.h"
-#include "app/TaxInWords.h"
-#include "app/clsPermit.h"
+#include "app/AmountInWords.h"
 
 #include <gtest/gtest.h>
 
@@ -27,21 +25,6 @@ class AmountWords : public ::testing::TestWithParam<AmountCase>
 {
 };
 
-struct PermitCase
-{
-    qint16 number;
-    const char *words;
-};
-
-void PrintTo(const PermitCase &c, std::ostream *os)
-{
-    *os << c.number;
-}
-
-class PermitWords : public ::testing::TestWithParam<PermitCase>
-{
-};
-
 } // namespace
 
 TEST_P(AmountWords, WithPaisa)
@@ -56,7 +39,16 @@ INSTANTIATE_TEST_SUITE_P(
         AmountCase{0, " Only"},
         AmountCase{1, "One Only"},
         AmountCase{12, "Twelve Only"},
+        AmountCase{10, "Ten Only"},
+        AmountCase{19, "Nineteen Only"},
+        AmountCase{20, "Twenty Only"},
+        AmountCase{40, "Forty Only"},
         AmountCase{100, "One Hundred Only"},
+        AmountCase{999, "Nine Hundred Ninety Nine Only"},
+        AmountCase{1000, "One Thousand Only"},
+        AmountCase{1005, "One Thousand Five Only"},
+        AmountCase{32767, "Thirty Two Thousand Seven Hundred Sixty Seven Only"},
+        AmountCase{32768, "Thirty Two Thousand Seven Hundred Sixty Eight Only"},
         AmountCase{150, "One Hundred Fifty Only"},
         AmountCase{112, "One Hundred Twelve Only"},
         AmountCase{0.75, "And Paisa Seventy Five Only"},
@@ -94,6 +86,7 @@ TEST(AmountWordsOther, EmptySubUnitAndCounts)
 TEST(AmountWordsOther, AmountsThatCannotBeSpeltAreRefused)
 {
     EXPECT_THROW(amountToWords(-1, QStringLiteral("Paisa")), std::out_of_range);
+    EXPECT_THROW(amountToWords(-1000, QStringLiteral("Paisa")), std::out_of_range);
     EXPECT_THROW(amountToWords(2147483648.0, QStringLiteral("Paisa")), std::out_of_range);
     EXPECT_THROW(amountToWords(1.125, QStringLiteral("Paisa")), std::out_of_range);
     EXPECT_THROW(amountToWords(1e300, QStringLiteral("Paisa")), std::out_of_range);
@@ -109,24 +102,6 @@ TEST(AmountWordsOther, WordTables)
     EXPECT_EQ(getTwoDigitWords(99), QStringLiteral("Ninety Nine"));
     EXPECT_THROW(getTwoDigitWords(100), std::out_of_range);
 }
-
-TEST_P(PermitWords, Convert)
-{
-    clsPermit permit;
-    EXPECT_EQ(permit.convert(GetParam().number), QString::fromLatin1(GetParam().words));
-}
-
-INSTANTIATE_TEST_SUITE_P(
-    Numbers, PermitWords,
-    ::testing::Values(PermitCase{0, "zero"}, PermitCase{1, " ONE"}, PermitCase{10, " TEN"},
-                      PermitCase{19, " NINETEEN"}, PermitCase{20, " TWENTY"},
-                      PermitCase{40, " FORTY"}, PermitCase{150, " ONE HUNDRED FIFTY"},
-                      PermitCase{999, " NINE HUNDRED NINETY NINE"},
-                      PermitCase{1000, " ONE THOUSAND"}, PermitCase{1005, " ONE THOUSAND FIVE"},
-                      PermitCase{32767, " THIRTY TWO THOUSAND SEVEN HUNDRED SIXTY SEVEN"},
-                      PermitCase{-5, "negative FIVE"}, PermitCase{-1000, "negative ONE THOUSAND"},
-                      PermitCase{-32768, "negative THIRTY TWO THOUSAND SEVEN HUNDRED SIXTY"
-                                         " EIGHT"}));
 
 namespace {
 

@@ -4,7 +4,7 @@
 
 #include <atomic>
 
-namespace qeb::counter::test {
+namespace qeb::counter::test::clearance {
 namespace {
 
 using Gateway = CounterClearanceGateway;
@@ -116,4 +116,4 @@ TEST_F(ClearanceGateway, WritesThePeriodAndTwoWorkstationsGiveOneClearance)
 }
 
 } // namespace
-} // namespace qeb::counter::test
+} // namespace qeb::counter::test::clearance

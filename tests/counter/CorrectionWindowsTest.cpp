@@ -1,5 +1,4 @@
 // SPDX-License-Identifier: LicenseRef-QEB
-#include "app/FormHelpers.h"
 #include "counter/CounterWindowParts.h"
 #include "counter/frmMviCheckform.h"
 #include "counter/frmUpdBody.h"
@@ -17,34 +16,6 @@ namespace qeb::counter::test {
 namespace {
 
 using Kind = ui::MessageKind;
-
-struct PaddingCase
-{
-    const char *series;
-    const char *number;
-    const char *paddedSeries;
-    const char *paddedNumber;
-};
-
-TEST(RegistrationBoxes, ArePaddedIntoTheKey)
-{
-    const PaddingCase cases[] = {
-        {"A", "7", "A     ", "0007"},
-        {"DC", "15", "DC    ", "0015"},
-        {"ABCDE", "123", "ABCDE ", "0123"},
-        {"ABCDEF", "1234", "ABCDEF", "1234"},
-        {"", "7", "", "0007"},
-        {"DC", "", "DC    ", ""},
-    };
-    for (const PaddingCase &c : cases) {
-        QLineEdit series(QString::fromLatin1(c.series));
-        QLineEdit number(QString::fromLatin1(c.number));
-        const QString key = app::padRegistrationBoxes(&series, &number);
-        EXPECT_EQ(series.text(), QString::fromLatin1(c.paddedSeries)) << c.series;
-        EXPECT_EQ(number.text(), QString::fromLatin1(c.paddedNumber)) << c.number;
-        EXPECT_EQ(key, series.text() + number.text());
-    }
-}
 
 class UpdBodyWindow : public CounterFixture
 {

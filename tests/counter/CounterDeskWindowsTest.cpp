@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: LicenseRef-QEB
-#include "app/RecordsetHelpers.h"
+#include "app/DayText.h"
 #include "counter/frmAudioVideoClearance.h"
 #include "counter/frmHSRPExempt.h"
 #include "counter/frmRCReprint.h"
@@ -74,7 +74,12 @@ TEST_F(SaleIntimationWindow, RecordsASecondIntimationAfterTheQuestion)
 
 TEST_F(SaleIntimationWindow, RefusesNumbersItCannotFind)
 {
+    // A short number is the vehicle's number; a text that is no number stays short.
     type("txtRegn", QStringLiteral("DK000 03"), Qt::Key_Tab);
+    EXPECT_EQ(m_messages.count(), 0);
+    EXPECT_FALSE(child<QLabel>("lblOname")->text().isEmpty());
+    type("txtRegn", QStringLiteral("DK03"), Qt::Key_Tab);
+    ASSERT_EQ(m_messages.count(), 1);
     EXPECT_EQ(m_messages.last().text, QStringLiteral("Enter Correct Regn. No.   "));
     EXPECT_EQ(m_messages.last().title, QStringLiteral("Wrong Entry"));
     EXPECT_EQ(focused(), child("txtRegn"));
@@ -151,6 +156,19 @@ TEST_F(ClearanceWindow, GivesAClearanceForTheReceiptsOption)
     QTest::mouseClick(child<QPushButton>("cmdSave"), Qt::LeftButton);
     EXPECT_EQ(m_messages.last().text, QStringLiteral("Duplicate receipt no / Clearence Has Been "
                                                      "Given By This Receipt No"));
+}
+
+TEST_F(ClearanceWindow, ANumberTypedWithOneBlankIsTheVehiclesNumber)
+{
+    open(new frmAudioVideoClearance);
+    type("txtRegNo", QStringLiteral("dc 0011"), Qt::Key_Tab);
+    type("txtReceiptNo", QStringLiteral("a0000011"), Qt::Key_Tab);
+    QTest::mouseClick(child<QRadioButton>("optAudioVideo(0)"), Qt::LeftButton);
+    QTest::mouseClick(child<QPushButton>("cmdSave"), Qt::LeftButton);
+    EXPECT_EQ(m_messages.last().text, QStringLiteral("Clearance successfully given."));
+    EXPECT_EQ(scalarText(QStringLiteral("SELECT regn_no FROM account_fee_period"
+                                        " WHERE recp_no = 'A0000011'")),
+              QStringLiteral("DC    0011"));
 }
 
 class HsrpExemptWindow : public CounterFixture

@@ -2,21 +2,15 @@
 #pragma once
 
 #include "platform/db/Connection.h"
+#include "tests/support/QStringPrinter.h"
 #include "tests/support/WindowFixture.h"
 
 #include <gtest/gtest.h>
 
+#include <QDate>
 #include <QString>
 
 #include <ostream>
-
-QT_BEGIN_NAMESPACE
-/// Texts print as text in failure messages.
-inline void PrintTo(const QString &text, std::ostream *out)
-{
-    *out << '"' << text.toStdString() << '"';
-}
-QT_END_NAMESPACE
 
 namespace qeb::counter::test {
 
@@ -24,6 +18,18 @@ namespace qeb::counter::test {
 inline QString dc(int n)
 {
     return QStringLiteral("DC    %1").arg(n, 4, 10, QLatin1Char('0'));
+}
+
+/// The demo key of look-up vehicle @p n ("DR    0001").
+inline QString dr(int n)
+{
+    return QStringLiteral("DR    %1").arg(n, 4, 10, QLatin1Char('0'));
+}
+
+/// The workstation's date @p days ago.
+inline QDate daysBack(int days)
+{
+    return QDate::currentDate().addDays(-days);
 }
 
 /// The window fixture with the program's own tables made and CLERK1 logged on at office

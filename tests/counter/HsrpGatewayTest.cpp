@@ -3,7 +3,7 @@
 #include "platform/db/DbError.h"
 #include "tests/counter/CounterFixture.h"
 
-namespace qeb::counter::test {
+namespace qeb::counter::test::hsrp {
 namespace {
 
 using Gateway = CounterHsrpGateway;
@@ -77,4 +77,4 @@ TEST_F(HsrpGateway, NothingIsWrittenWhenTheExemptionFails)
 }
 
 } // namespace
-} // namespace qeb::counter::test
+} // namespace qeb::counter::test::hsrp

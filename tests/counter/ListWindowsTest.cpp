@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: LicenseRef-QEB
 #include "app/Globals.h"
-#include "app/RecordsetHelpers.h"
 #include "app/StoredSettings.h"
+#include "app/Today.h"
 #include "counter/CounterWindowParts.h"
 #include "counter/CounterWindows.h"
 #include "counter/Form1.h"

@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: LicenseRef-QEB
+#include "app/DayText.h"
 #include "counter/ApprovalReport.h"
 #include "counter/DuplicateTaxGateway.h"
 #include "counter/DuplicateTaxPrinter.h"
@@ -6,7 +7,6 @@
 #include "counter/HsrpStatusGateway.h"
 #include "counter/ReceiptStatusGateway.h"
 #include "counter/RegistrationStatusGateway.h"
-#include "app/RecordsetHelpers.h"
 #include "platform/report/RenderedDocument.h"
 #include "tests/counter/CounterFixture.h"
 
@@ -14,26 +14,6 @@
 
 namespace qeb::counter::test {
 namespace {
-
-/// The demo key of look-up vehicle @p n ("DR    0001").
-QString dr(int n)
-{
-    return QStringLiteral("DR    %1").arg(n, 4, 10, QLatin1Char('0'));
-}
-
-QDate daysBack(int days)
-{
-    return QDate::currentDate().addDays(-days);
-}
-
-/// The texts of every placement of @p name, in print order.
-QStringList printed(const report::RenderedDocument &doc, const QString &name)
-{
-    QStringList texts;
-    for (const auto &item : doc.findAll(name))
-        texts << item.text;
-    return texts;
-}
 
 class LookupGateways : public CounterFixture
 {
@@ -129,7 +109,7 @@ TEST_F(LookupGateways, ApprovalReportsOfOneWholeDay)
     const auto newOnes = ApprovalReport::newVehicles(cnn(), day, QStringLiteral("OFFICE"));
     ASSERT_TRUE(newOnes);
     const report::RenderedDocument fresh = newOnes->render();
-    QStringList receipts = printed(fresh, QStringLiteral("Text1")).filter(QStringLiteral("DR0"));
+    QStringList receipts = column(fresh, QStringLiteral("Text1")).filter(QStringLiteral("DR0"));
     // 'H' and 'Y' of purpose 19 with a clearance (DR 0003 has two: listed once); DR 0004 has
     // none, DR 0006 was rejected.
     EXPECT_EQ(receipts, QStringList{QStringLiteral("DR000004")});
@@ -139,8 +119,8 @@ TEST_F(LookupGateways, ApprovalReportsOfOneWholeDay)
     const auto allOnes = ApprovalReport::allVehicles(cnn(), day, QStringLiteral("OFFICE"));
     ASSERT_TRUE(allOnes);
     const report::RenderedDocument all = allOnes->render();
-    const QStringList allReceipts = printed(all, QStringLiteral("Text1"));
-    const QStringList purposes = printed(all, QStringLiteral("A_DESC"));
+    const QStringList allReceipts = column(all, QStringLiteral("Text1"));
+    const QStringList purposes = column(all, QStringLiteral("A_DESC"));
     QStringList ours;
     for (int i = 0; i < allReceipts.size(); ++i) {
         if (allReceipts.at(i).startsWith(QStringLiteral("DR0")))
@@ -198,7 +178,7 @@ TEST_F(LookupGateways, FitnessReportForAllInspectorsAndForOne)
                                          FitnessReport::allOfficers(), QStringLiteral("OFFICE"));
     ASSERT_TRUE(all);
     const report::RenderedDocument doc = all->render();
-    const QStringList receipts = printed(doc, QStringLiteral("Regn_No"));
+    const QStringList receipts = column(doc, QStringLiteral("Regn_No"));
     // The late inspection of the To day is in; an unknown inspector or vehicle is not.
     EXPECT_EQ(receipts.filter(QStringLiteral("FR")),
               (QStringList{QStringLiteral("FR000001"), QStringLiteral("FR000002"),
@@ -208,14 +188,14 @@ TEST_F(LookupGateways, FitnessReportForAllInspectorsAndForOne)
     EXPECT_EQ(doc.find(QStringLiteral("lblDatedon"))->text,
               QStringLiteral("From :") + app::toDayText(daysBack(50)) + QStringLiteral("  To :")
                   + app::toDayText(daysBack(48)) + QStringLiteral(" (All MVI Officer)"));
-    EXPECT_TRUE(printed(doc, QStringLiteral("Us_Name")).contains(QStringLiteral("B BORA")));
+    EXPECT_TRUE(column(doc, QStringLiteral("Us_Name")).contains(QStringLiteral("B BORA")));
 
     // Two codes share "A K DAS": both are listed, the inspector column blank.
     const auto one = FitnessReport::fill(cnn(), daysBack(50), daysBack(48),
                                          QStringLiteral("A K DAS"), QStringLiteral("OFFICE"));
     ASSERT_TRUE(one);
     const report::RenderedDocument single = one->render();
-    EXPECT_EQ(printed(single, QStringLiteral("Regn_No")).filter(QStringLiteral("FR")),
+    EXPECT_EQ(column(single, QStringLiteral("Regn_No")).filter(QStringLiteral("FR")),
               (QStringList{QStringLiteral("FR000001"), QStringLiteral("FR000003")}));
     EXPECT_EQ(single.find(QStringLiteral("lblOfficer"))->text, QString());
     EXPECT_TRUE(single.find(QStringLiteral("lblDatedon"))->text.endsWith(
@@ -288,6 +268,21 @@ TEST_F(LookupGateways, DuplicateTokenPrintsItsLabels)
     EXPECT_EQ(life.find(QStringLiteral("lblExpire"))->text.trimmed(),
               QStringLiteral("Valid upto :Life Time"));
     EXPECT_TRUE(life.find(QStringLiteral("lblTotAmt"))->text.contains(QStringLiteral("52.5/-")));
+}
+
+TEST(DuplicateTaxTotal, IsTheFeeReadAsItsNumberAndTheServiceCharge)
+{
+    const struct
+    {
+        const char *fee, *total;
+    } cases[] = {{"20", "60"}, {"12.5 rupees", "52.5"}, {" 1 200", "1240"}, {"- 5", "35"},
+                 {"", "40"}};
+    for (const auto &c : cases) {
+        DuplicateTaxPrinter::Token token;
+        token.fee = QString::fromLatin1(c.fee);
+        token.serviceCharge = 40;
+        EXPECT_EQ(DuplicateTaxPrinter::totalText(token), QString::fromLatin1(c.total)) << c.fee;
+    }
 }
 
 // ---- plate status

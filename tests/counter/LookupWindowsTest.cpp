@@ -1,7 +1,6 @@
 // SPDX-License-Identifier: LicenseRef-QEB
 // The counter's look-ups and reports walked as a clerk would.
-#include "app/PageOrient.h"
-#include "app/RecordsetHelpers.h"
+#include "app/DayText.h"
 #include "app/ReportWindow.h"
 #include "counter/CounterReportWindows.h"
 #include "counter/CounterWindows.h"
@@ -9,6 +8,7 @@
 #include "counter/frmHSRPStatus.h"
 #include "counter/frmRCview.h"
 #include "counter/frmRecpStatus.h"
+#include "platform/print/PageOrientation.h"
 #include "platform/ui/MaskedDateBox.h"
 #include "platform/ui/ReportListView.h"
 #include "platform/ui/WindowRegistry.h"
@@ -25,35 +25,15 @@
 namespace qeb::counter::test {
 namespace {
 
-QString dr(int n)
-{
-    return QStringLiteral("DR    %1").arg(n, 4, 10, QLatin1Char('0'));
-}
-
 QString digits(const QDate &day)
 {
     return day.toString(QStringLiteral("ddMMyyyy"));
 }
 
-QDate daysBack(int days)
-{
-    return QDate::currentDate().addDays(-days);
-}
-
 class LookupWindows : public CounterFixture
 {
 protected:
-    void typeDate(const char *name, const QString &text, Qt::Key key = Qt::Key_Tab)
-    {
-        auto *box = child<ui::MaskedDateBox>(name);
-        box->setFocus();
-        box->clear();
-        QTest::keyClicks(box, text);
-        if (key != Qt::Key_unknown)
-            QTest::keyClick(box, key);
-    }
-    void click(const char *name) { child<QPushButton>(name)->click(); }
-    QStringList column(const char *list, int column)
+    QStringList listColumn(const char *list, int column)
     {
         auto *view = child<ui::ReportListView>(list);
         QStringList texts;
@@ -62,14 +42,6 @@ protected:
         return texts;
     }
     QString lastMessage() const { return m_messages.count() ? m_messages.last().text : QString(); }
-    const report::RenderedDocument &shown() const { return m_previews.back().document; }
-    QStringList printed(const char *name) const
-    {
-        QStringList texts;
-        for (const auto &item : shown().findAll(QString::fromLatin1(name)))
-            texts << item.text;
-        return texts;
-    }
 };
 
 TEST_F(LookupWindows, EveryWindowOpensByItsName)
@@ -97,20 +69,20 @@ TEST_F(LookupWindows, ReceiptStatusOfANewRegistrationAndOfAnotherReceipt)
     EXPECT_EQ(m_messages.count(), 0) << lastMessage().toStdString();
     EXPECT_EQ(child("txtvehReno")->text(), dr(1));
     EXPECT_EQ(child("txtFeedt")->text(), app::toDayText(daysBack(61)));
-    QStringList fees = column("listFees", 0);
+    QStringList fees = listColumn("listFees", 0);
     ASSERT_EQ(fees.size(), 7);
     EXPECT_EQ(fees.at(3), QStringLiteral("NEW FITNESS FEE"));
     EXPECT_EQ(fees.mid(4), (QStringList{QString(), QString(31, QLatin1Char('-')),
                                         QStringLiteral("TOTAL FEES TAKEN")}));
-    EXPECT_EQ(column("listFees", 1).last(), QStringLiteral("560.00"));
-    EXPECT_EQ(column("lvwVerify", 1).size(), 2);
+    EXPECT_EQ(listColumn("listFees", 1).last(), QStringLiteral("560.00"));
+    EXPECT_EQ(listColumn("lvwVerify", 1).size(), 2);
 
     // Another receipt: its vehicle by the number it names; rows never pile up.
     type("txtRcptno", QStringLiteral("DR000002"));
     EXPECT_EQ(child("txtvehReno")->text(), dr(2));
-    EXPECT_EQ(column("listFees", 1).last(), QStringLiteral("190.00"));
-    EXPECT_EQ(column("listFees", 0).size(), 5);
-    EXPECT_EQ(column("lvwVerify", 0), QStringList{QStringLiteral("RENEWAL OF RC")});
+    EXPECT_EQ(listColumn("listFees", 1).last(), QStringLiteral("190.00"));
+    EXPECT_EQ(listColumn("listFees", 0).size(), 5);
+    EXPECT_EQ(listColumn("lvwVerify", 0), QStringList{QStringLiteral("RENEWAL OF RC")});
 }
 
 TEST_F(LookupWindows, ReceiptStatusRefusals)
@@ -119,19 +91,19 @@ TEST_F(LookupWindows, ReceiptStatusRefusals)
     type("txtRcptno", QStringLiteral("DR999999"));
     EXPECT_EQ(lastMessage(), QStringLiteral("This Is Not A Valid Receipt No.,Please Check !!!"));
     EXPECT_EQ(focused(), child("txtRcptno"));
-    EXPECT_TRUE(column("listFees", 0).isEmpty());
+    EXPECT_TRUE(listColumn("listFees", 0).isEmpty());
 
     type("txtRcptno", QStringLiteral("DR000003"));
     EXPECT_EQ(lastMessage(), QStringLiteral("There Is No Such Receipt No. !!!"));
     EXPECT_EQ(child("txtvehReno")->text(), QStringLiteral("DR    0098"));
-    EXPECT_TRUE(column("listFees", 0).isEmpty());
+    EXPECT_TRUE(listColumn("listFees", 0).isEmpty());
     EXPECT_EQ(focused(), child("txtRcptno"));
 
     // Any key empties the display again; Esc moves to Exit and leaves the window open.
     type("txtRcptno", QStringLiteral("DR000001"));
     QTest::keyClick(child("txtRcptno"), Qt::Key_Backspace);
     EXPECT_TRUE(child("txtvehReno")->text().isEmpty());
-    EXPECT_TRUE(column("listFees", 0).isEmpty());
+    EXPECT_TRUE(listColumn("listFees", 0).isEmpty());
     QTest::keyClick(child("txtRcptno"), Qt::Key_Escape);
     EXPECT_EQ(focused(), child<QWidget>("cmdExit"));
     QTest::keyClick(focused(), Qt::Key_Escape);
@@ -143,44 +115,44 @@ TEST_F(LookupWindows, ReceiptStatusRefusals)
 TEST_F(LookupWindows, ApprovalReportsAndTheirRefusals)
 {
     open(new app::ReportForm(frmNewVehRpt()));
-    app::setPageOrientation(nullptr, 1);
+    print::PageOrientation::set(print::PageOrientation::Portrait);
     click("cmdGen");
     EXPECT_EQ(lastMessage(), QStringLiteral("Enter Date"));
     click("Command1");
     EXPECT_EQ(lastMessage(), QStringLiteral("Enter Date"));
     EXPECT_TRUE(m_previews.empty());
 
-    typeDate("mskedrptdt", QStringLiteral("12"));
+    typeDate("mskedrptdt", QStringLiteral("12"), Qt::Key_Tab);
     EXPECT_EQ(lastMessage(), QStringLiteral("Please Insert A Valid Date. ! "));
     EXPECT_EQ(focused(), child("mskedrptdt"));
 
-    typeDate("mskedrptdt", digits(daysBack(40)));
+    typeDate("mskedrptdt", digits(daysBack(40)), Qt::Key_Tab);
     click("cmdGen");
     ASSERT_EQ(m_previews.size(), 1u) << lastMessage().toStdString();
     EXPECT_TRUE(shown().landscape);
-    EXPECT_EQ(printed("Text1").filter(QStringLiteral("DR0")), QStringList{QStringLiteral("DR000004")});
-    EXPECT_EQ(app::intPageOrientation(), 1) << "portrait again after the preview";
+    EXPECT_EQ(column("Text1").filter(QStringLiteral("DR0")), QStringList{QStringLiteral("DR000004")});
+    EXPECT_EQ(print::PageOrientation::current(), 1) << "portrait again after the preview";
 
     // All Vehicle leaves the orientation as it finds it.
-    app::setPageOrientation(nullptr, 2);
+    print::PageOrientation::set(print::PageOrientation::Landscape);
     click("Command1");
     ASSERT_EQ(m_previews.size(), 2u);
-    EXPECT_EQ(printed("Text1").filter(QStringLiteral("DR0")).size(), 4);
-    EXPECT_EQ(app::intPageOrientation(), 2);
-    app::setPageOrientation(nullptr, 1);
+    EXPECT_EQ(column("Text1").filter(QStringLiteral("DR0")).size(), 4);
+    EXPECT_EQ(print::PageOrientation::current(), 2);
+    print::PageOrientation::set(print::PageOrientation::Portrait);
 
-    typeDate("mskedrptdt", QStringLiteral("01012001"));
+    typeDate("mskedrptdt", QStringLiteral("01012001"), Qt::Key_Tab);
     click("cmdGen");
     EXPECT_EQ(lastMessage(), QStringLiteral("There Is No Such Record On This Date"));
     EXPECT_EQ(focused(), child("mskedrptdt"));
-    EXPECT_EQ(app::intPageOrientation(), 1);
+    EXPECT_EQ(print::PageOrientation::current(), 1);
 
     // An error is shown and the printer stays in portrait.
     m_db.adminExec(QStringLiteral("ALTER TABLE dealer RENAME TO dealer_gone"));
-    typeDate("mskedrptdt", digits(daysBack(40)));
+    typeDate("mskedrptdt", digits(daysBack(40)), Qt::Key_Tab);
     click("cmdGen");
     EXPECT_EQ(m_messages.last().kind, ui::MessageKind::Critical);
-    EXPECT_EQ(app::intPageOrientation(), 1);
+    EXPECT_EQ(print::PageOrientation::current(), 1);
     EXPECT_EQ(m_previews.size(), 2u);
 
     // Esc moves to Exit and never closes.
@@ -201,14 +173,14 @@ TEST_F(LookupWindows, RegistrationStatusCountsAtTheSixthTick)
     window->findChild<QTimer *>(QStringLiteral("timerPgbr"))->stop(); // the test ticks
     for (int i = 0; i < 5; ++i)
         window->tick();
-    EXPECT_TRUE(column("listviewRc", 0).isEmpty());
+    EXPECT_TRUE(listColumn("listviewRc", 0).isEmpty());
     EXPECT_TRUE(child<QFrame>("frmPgbr")->isVisible());
     window->tick();
-    EXPECT_EQ(column("listviewRc", 0),
+    EXPECT_EQ(listColumn("listviewRc", 0),
               (QStringList{QString(), QStringLiteral("MOTOR CAR"), QString(),
                            QStringLiteral("GOODS CARRIER"), QString(), QStringLiteral("BUS")}));
-    EXPECT_EQ(column("listviewRc", 2).at(1), QStringLiteral("3")); // the inspector's check twice
-    EXPECT_EQ(column("listviewRc", 3).at(1), QStringLiteral("2"));
+    EXPECT_EQ(listColumn("listviewRc", 2).at(1), QStringLiteral("3")); // the inspector's check twice
+    EXPECT_EQ(listColumn("listviewRc", 3).at(1), QStringLiteral("2"));
     EXPECT_FALSE(child<QFrame>("frmPgbr")->isVisible());
     EXPECT_EQ(m_messages.count(), 0);
 
@@ -218,10 +190,10 @@ TEST_F(LookupWindows, RegistrationStatusCountsAtTheSixthTick)
     window->setWindowTitle(QStringLiteral("Registration Status (New Vehicle)"));
     click("cmdRefr");
     EXPECT_EQ(window->windowTitle(), frmRCview::designCaption());
-    EXPECT_TRUE(column("listviewRc", 0).isEmpty());
+    EXPECT_TRUE(listColumn("listviewRc", 0).isEmpty());
     for (int i = 0; i < 6; ++i)
         window->tick();
-    EXPECT_TRUE(column("listviewRc", 0).isEmpty());
+    EXPECT_TRUE(listColumn("listviewRc", 0).isEmpty());
     EXPECT_FALSE(child<QFrame>("frmPgbr")->isVisible());
     EXPECT_EQ(m_messages.count(), 0);
 }
@@ -234,25 +206,25 @@ TEST_F(LookupWindows, FitnessReportForAllInspectorsAndForOne)
     auto *officers = child<QComboBox>("cboMVIOfficer");
     EXPECT_EQ(officers->currentText(), QStringLiteral("ALL MVI Officer"));
     EXPECT_EQ(officers->findText(QStringLiteral("A K DAS")), 1); // one item for both codes
-    typeDate("mskFromDate", digits(daysBack(50)));
-    typeDate("mskToDate", digits(daysBack(48)));
+    typeDate("mskFromDate", digits(daysBack(50)), Qt::Key_Tab);
+    typeDate("mskToDate", digits(daysBack(48)), Qt::Key_Tab);
     click("cmdGen");
     ASSERT_EQ(m_previews.size(), 1u) << lastMessage().toStdString();
-    EXPECT_EQ(printed("Regn_No").filter(QStringLiteral("FR")).size(), 3);
+    EXPECT_EQ(column("Regn_No").filter(QStringLiteral("FR")).size(), 3);
     EXPECT_EQ(shown().find(QStringLiteral("lblTotApvd"))->text,
-              QString::number(printed("Regn_No").size()));
+              QString::number(column("Regn_No").size()));
 
     officers->setCurrentIndex(officers->findText(QStringLiteral("B BORA")));
     click("cmdGen");
     ASSERT_EQ(m_previews.size(), 2u);
-    EXPECT_EQ(printed("Regn_No").filter(QStringLiteral("FR")), QStringList{QStringLiteral("FR000002")});
+    EXPECT_EQ(column("Regn_No").filter(QStringLiteral("FR")), QStringList{QStringLiteral("FR000002")});
 
-    typeDate("mskFromDate", digits(daysBack(48)));
-    typeDate("mskToDate", digits(daysBack(50)));
+    typeDate("mskFromDate", digits(daysBack(48)), Qt::Key_Tab);
+    typeDate("mskToDate", digits(daysBack(50)), Qt::Key_Tab);
     click("cmdGen");
     EXPECT_EQ(lastMessage(), QStringLiteral("No Transaction found with selected MVI(Tech.)."));
 
-    typeDate("mskToDate", QStringLiteral("12"));
+    typeDate("mskToDate", QStringLiteral("12"), Qt::Key_Tab);
     click("cmdGen");
     EXPECT_EQ(m_messages.last().kind, ui::MessageKind::Critical);
     EXPECT_EQ(m_previews.size(), 2u);
@@ -314,14 +286,14 @@ TEST_F(LookupWindows, PlateStatusInEachMode)
     type("txtRegNoDigit", QStringLiteral("18"), Qt::Key_Tab);
     EXPECT_EQ(child("txtRegNoDigit")->text(), QStringLiteral("0018"));
     click("cmdSearch");
-    EXPECT_EQ(column("lvwResult", 9), QStringList{QStringLiteral("HSRP File Generated (Old System)")});
-    EXPECT_EQ(column("lvwResult", 0), QStringList{QStringLiteral("1")});
+    EXPECT_EQ(listColumn("lvwResult", 9), QStringList{QStringLiteral("HSRP File Generated (Old System)")});
+    EXPECT_EQ(listColumn("lvwResult", 0), QStringList{QStringLiteral("1")});
 
     child("txtRegNoDigit")->clear();
     click("cmdSearch");
     EXPECT_EQ(lastMessage(), QStringLiteral("Please input a Registration No."));
     EXPECT_EQ(focused(), child("txtRegNoSeries"));
-    EXPECT_TRUE(column("lvwResult", 0).isEmpty());
+    EXPECT_TRUE(listColumn("lvwResult", 0).isEmpty());
 
     child<QRadioButton>("optSearch(1)")->click();
     EXPECT_TRUE(child<QGroupBox>("frameRecptNo")->isEnabled());
@@ -330,14 +302,14 @@ TEST_F(LookupWindows, PlateStatusInEachMode)
     EXPECT_EQ(lastMessage(), QStringLiteral("Please input a Recpt. No."));
     type("txtRecptNo", QStringLiteral("dr000025"), Qt::Key_Tab);
     click("cmdSearch");
-    EXPECT_EQ(column("lvwResult", 9),
+    EXPECT_EQ(listColumn("lvwResult", 9),
               QStringList{QStringLiteral("HSRP File Generated AND Imported (New System)")});
     child("txtRecptNo")->setText(QStringLiteral("DR999999"));
     click("cmdSearch");
     EXPECT_EQ(lastMessage(), QStringLiteral("No result found."));
 
     child<QRadioButton>("optSearch(2)")->click();
-    EXPECT_TRUE(column("lvwResult", 0).isEmpty());
+    EXPECT_TRUE(listColumn("lvwResult", 0).isEmpty());
     struct Refusal
     {
         QString from, to;
@@ -362,7 +334,7 @@ TEST_F(LookupWindows, PlateStatusInEachMode)
     typeDate("mskFrom", day, Qt::Key_unknown);
     typeDate("mskTo", digits(daysBack(29)), Qt::Key_unknown);
     click("cmdSearch");
-    EXPECT_EQ(column("lvwResult", 2).filter(QStringLiteral("DR0")),
+    EXPECT_EQ(listColumn("lvwResult", 2).filter(QStringLiteral("DR0")),
               (QStringList{QStringLiteral("DR000020"), QStringLiteral("DR000021")}));
 }
 

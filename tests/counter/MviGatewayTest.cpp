@@ -3,7 +3,7 @@
 #include "platform/db/DbError.h"
 #include "tests/counter/CounterFixture.h"
 
-namespace qeb::counter::test {
+namespace qeb::counter::test::mvi {
 namespace {
 
 using Gateway = CounterMviGateway;
@@ -85,4 +85,4 @@ TEST_F(MviGateway, AFailedWriteLeavesEveryTableAsItWas)
 }
 
 } // namespace
-} // namespace qeb::counter::test
+} // namespace qeb::counter::test::mvi

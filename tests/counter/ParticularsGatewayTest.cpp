@@ -3,7 +3,7 @@
 #include "platform/db/DbError.h"
 #include "tests/counter/CounterFixture.h"
 
-namespace qeb::counter::test {
+namespace qeb::counter::test::particulars {
 namespace {
 
 using Gateway = CounterParticularsGateway;
@@ -132,4 +132,4 @@ TEST_F(ParticularsGateway, AFailedWriteLeavesEveryTableAsItWas)
 }
 
 } // namespace
-} // namespace qeb::counter::test
+} // namespace qeb::counter::test::particulars

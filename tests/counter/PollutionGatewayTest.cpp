@@ -6,7 +6,7 @@
 #include <QFile>
 #include <QTemporaryDir>
 
-namespace qeb::counter::test {
+namespace qeb::counter::test::pollution {
 namespace {
 
 using Gateway = CounterPollutionGateway;
@@ -178,4 +178,4 @@ TEST_F(PollutionGateway, AFailedUploadWritesNothing)
 }
 
 } // namespace
-} // namespace qeb::counter::test
+} // namespace qeb::counter::test::pollution

@@ -9,7 +9,7 @@
 
 #include <gtest/gtest.h>
 
-namespace qeb::enquiry::test {
+namespace qeb::enquiry::test::panel {
 namespace {
 
 using Side = ComparisonPanel::Side;
@@ -172,4 +172,4 @@ TEST(ChangeText, HeadAndOneLinePerPieceCutAtTheBracket)
 }
 
 } // namespace
-} // namespace qeb::enquiry::test
+} // namespace qeb::enquiry::test::panel

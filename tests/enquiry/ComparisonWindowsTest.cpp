@@ -23,8 +23,6 @@ using Side = ComparisonPanel::Side;
 constexpr int kName = 1, kAdd1 = 3, kCity = 5, kClass = 7, kModel = 9, kChassis = 14,
               kDeal = 23, kOpDate = 24;
 
-const QString kApp = QStringLiteral("Regional Dorum Pelorin");
-
 class ComparisonWindows : public OwnerEnquiryFixture
 {
 protected:
@@ -40,13 +38,6 @@ protected:
     }
     QString owner(int row) const { return m_panel->box(Side::Owner, row)->text(); }
     QString admin(int row) const { return m_panel->box(Side::Admin, row)->text(); }
-    /// Clicks @p button as the mouse does: the focus goes to it first.
-    void click(const char *button)
-    {
-        auto *pressed = child<QPushButton>(button);
-        pressed->setFocus();
-        pressed->click();
-    }
     void expectMessage(const QString &text, const QString &title)
     {
         ASSERT_GT(m_messages.count(), 0);

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "platform/db/Connection.h"
+#include "tests/support/QStringPrinter.h"
 #include "tests/support/WindowFixture.h"
 
 #include <QString>
@@ -9,15 +10,10 @@
 
 #include <ostream>
 
-QT_BEGIN_NAMESPACE
-/// Texts print as text in failure messages.
-inline void PrintTo(const QString &text, std::ostream *out)
-{
-    *out << '"' << text.toStdString() << '"';
-}
-QT_END_NAMESPACE
-
 namespace qeb::enquiry::test {
+
+/// The title of the program's own message boxes.
+inline const QString kApp = QStringLiteral("Regional Dorum Pelorin");
 
 /// The demo key of series @p series (up to six characters) and number @p n.
 inline QString dv(const QString &series, int n)

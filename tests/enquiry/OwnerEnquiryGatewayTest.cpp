@@ -9,7 +9,7 @@
 namespace qeb::enquiry::test {
 namespace {
 
-QStringList column(db::Recordset rs, const QString &name)
+QStringList recordColumn(db::Recordset rs, const QString &name)
 {
     QStringList values;
     for (rs.moveFirst(); !rs.eof(); rs.moveNext())
@@ -30,7 +30,7 @@ protected:
         QString after;
         for (;;) {
             const QStringList page =
-                column(m_gateway.page(search, text, after, pageSize), QStringLiteral("regn_no"));
+                recordColumn(m_gateway.page(search, text, after, pageSize), QStringLiteral("regn_no"));
             rows << page;
             if (page.size() < pageSize)
                 return rows;
@@ -124,13 +124,13 @@ TEST_F(Comparison, VersionsKeepRowsOfUnknownUsersAndTheClassOfEachVersion)
     EXPECT_EQ(m_gateway.history(dv("DV01A", 7)).recordCount(), m_gateway.historyCount(dv("DV01A", 7)));
 
     db::Recordset history = m_gateway.history(dv("DV01", 1));
-    EXPECT_EQ(column(history, QStringLiteral("reason")),
+    EXPECT_EQ(recordColumn(history, QStringLiteral("reason")),
               (QStringList{QStringLiteral("FIRST ENTRY"), QStringLiteral("ADDRESS CHANGE"),
                            QStringLiteral("MODEL CORRECTED")}));
-    EXPECT_EQ(column(history, QStringLiteral("cl_desc")),
+    EXPECT_EQ(recordColumn(history, QStringLiteral("cl_desc")),
               (QStringList{QStringLiteral("MOTOR CYCLE"), QStringLiteral("JEEP"),
                            QStringLiteral("MOTOR CAR")}));
-    EXPECT_EQ(column(history, QStringLiteral("comments")),
+    EXPECT_EQ(recordColumn(history, QStringLiteral("comments")),
               (QStringList{QStringLiteral("MOHAN SAIKIA"), QStringLiteral("ANIL KUMAR DAS"),
                            QStringLiteral("MOHAN SAIKIA")}));
     EXPECT_EQ(m_gateway.historyCount(dv("DV01", 1)), 3);
@@ -142,7 +142,7 @@ TEST_F(Comparison, VersionsKeepRowsOfUnknownUsersAndTheClassOfEachVersion)
 TEST_F(Comparison, ChangesOldestFirstWithUnknownAuthorsAndNumbersOfWholeDays)
 {
     db::Recordset changes = m_gateway.changes(dv("DV01", 1));
-    EXPECT_EQ(column(changes, QStringLiteral("changedby")),
+    EXPECT_EQ(recordColumn(changes, QStringLiteral("changedby")),
               (QStringList{QStringLiteral("CLERK1"), QStringLiteral("CLERK1"),
                            QStringLiteral("Unknown")}));
     changes.moveLast();
@@ -217,7 +217,7 @@ TEST_F(Series, RunningSeriesAndFancyNumbersByKeyOrPrefix)
     EXPECT_TRUE(running.contains(QStringLiteral("DV01AB")));
     EXPECT_FALSE(running.contains(QStringLiteral("DV01T")));
 
-    EXPECT_EQ(column(m_gateway.fancyNumbersFrom(QStringLiteral("DV01A")), QStringLiteral("regn_no")),
+    EXPECT_EQ(recordColumn(m_gateway.fancyNumbersFrom(QStringLiteral("DV01A")), QStringLiteral("regn_no")),
               (QStringList{dv("DV01A", 7), dv("DV01A", 777), dv("DV01AA", 9), dv("DV01AB", 1)}));
     EXPECT_TRUE(m_gateway.fancyNumbersFrom(QStringLiteral("DV0_")).isEmpty());
     db::Recordset one = m_gateway.fancyNumber(dv("DV01A", 777));
@@ -255,7 +255,7 @@ TEST_F(History, ReassignmentAndReplacementFromEitherNumber)
 TEST_F(History, BlackListNocAndClearances)
 {
     db::Recordset entries = m_gateway.blackList(dv("DV01", 1));
-    EXPECT_EQ(column(entries, QStringLiteral("complain_desc")),
+    EXPECT_EQ(recordColumn(entries, QStringLiteral("complain_desc")),
               (QStringList{QStringLiteral("THEFT"), QStringLiteral("TAX DEFAULT")}));
     EXPECT_TRUE(m_gateway.blackList(dv("DV01", 2)).isEmpty());
 
@@ -273,7 +273,7 @@ TEST_F(History, BlackListNocAndClearances)
     EXPECT_EQ(certificate.text(QStringLiteral("noc_no")), QStringLiteral("NOC/11/001"));
     EXPECT_TRUE(certificate.isNull(QStringLiteral("stat_to")));
 
-    EXPECT_EQ(column(m_gateway.taxClearances(QStringLiteral("  ") + dv("DV01", 1) + QStringLiteral(" ")),
+    EXPECT_EQ(recordColumn(m_gateway.taxClearances(QStringLiteral("  ") + dv("DV01", 1) + QStringLiteral(" ")),
                      QStringLiteral("tcr_no")),
               (QStringList{QStringLiteral("TCR/11/3"), QStringLiteral("TCR/11/2"),
                            QStringLiteral("TCR/11/1")}));

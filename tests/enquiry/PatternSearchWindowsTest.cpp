@@ -157,7 +157,6 @@ TEST_F(PatternSearch, ChassisEngineAndAddressSearches)
 class Particulars : public OwnerEnquiryFixture
 {
 protected:
-    QString label(const char *name) { return child<QLabel>(name)->text(); }
 };
 
 TEST_F(Particulars, ByChassisAndByEngineWithTheirMessages)

@@ -3,6 +3,7 @@
 
 #include "enquiry/EnquiryLists.h"
 #include "platform/db/Connection.h"
+#include "tests/support/QStringPrinter.h"
 #include "tests/support/WindowFixture.h"
 
 #include <QDate>
@@ -12,14 +13,6 @@
 #include <gtest/gtest.h>
 
 #include <ostream>
-
-QT_BEGIN_NAMESPACE
-/// Texts print as text in failure messages.
-inline void PrintTo(const QString &text, std::ostream *out)
-{
-    *out << '"' << text.toStdString() << '"';
-}
-QT_END_NAMESPACE
 
 namespace qeb::enquiry::test {
 

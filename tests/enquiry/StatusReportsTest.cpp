@@ -28,12 +28,6 @@ TextRows printedRows(const report::RenderedDocument &doc, const QStringList &nam
     return rows;
 }
 
-QString caption(const report::RenderedDocument &doc, const QString &name)
-{
-    const auto item = doc.find(name);
-    return item ? item->text : QStringLiteral("<missing>");
-}
-
 TEST_F(StatusReports, RegistrationCardActivationsTotalPerPairAndBatch)
 {
     onlyOwnRows(QStringLiteral("rc_ia_to_be"), QStringLiteral("rcpt_no"));
@@ -81,10 +75,10 @@ TEST_F(StatusReports, RegistrationCardActivationsTotalPerPairAndBatch)
             pairSum += n;
         }
     }
-    EXPECT_EQ(caption(doc, "lblRC_DL"), QStringLiteral("For RC"));
-    EXPECT_EQ(caption(doc, "lblRTOName"), QStringLiteral("THE OFFICE"));
-    EXPECT_EQ(caption(doc, "lblPurpose"), QStringLiteral("Purpose"));
-    EXPECT_TRUE(caption(doc, "lblDateRange").startsWith(QStringLiteral("From ")));
+    EXPECT_EQ(printed(doc, "lblRC_DL"), QStringLiteral("For RC"));
+    EXPECT_EQ(printed(doc, "lblRTOName"), QStringLiteral("THE OFFICE"));
+    EXPECT_EQ(printed(doc, "lblPurpose"), QStringLiteral("Purpose"));
+    EXPECT_TRUE(printed(doc, "lblDateRange").startsWith(QStringLiteral("From ")));
 }
 
 TEST_F(StatusReports, LicenceCardActivationsHaveNoPurposeNorTotals)
@@ -101,7 +95,7 @@ TEST_F(StatusReports, LicenceCardActivationsHaveNoPurposeNorTotals)
     }
     EXPECT_EQ(rows, (TextRows{{"DLB01", "Q1", " ", "2"}, {"DLB01", "Q2", " ", "1"}}));
     EXPECT_FALSE(doc.find(QStringLiteral("lblPurpose")).has_value());
-    EXPECT_EQ(caption(doc, "lblRC_DL"), QStringLiteral("For DL"));
+    EXPECT_EQ(printed(doc, "lblRC_DL"), QStringLiteral("For DL"));
     EXPECT_FALSE(SmartCardActivationReport::fill(cnn(), SmartCardActivationReport::Cards::Licence,
                                                  daysAgo(1399), daysAgo(1400), m_db.dlSchema(),
                                                  QString())
@@ -124,8 +118,8 @@ TEST_F(StatusReports, ActivationByBatchTotalsItsLinesInFiguresAndWords)
     int sum = 0;
     for (const QStringList &row : rows)
         sum += row.at(2).toInt();
-    EXPECT_EQ(caption(doc, "lblTotalCount"), QStringLiteral(" %1").arg(sum));
-    EXPECT_EQ(caption(doc, "lblInWord"), QStringLiteral("(Eight Only )"));
+    EXPECT_EQ(printed(doc, "lblTotalCount"), QStringLiteral(" %1").arg(sum));
+    EXPECT_EQ(printed(doc, "lblInWord"), QStringLiteral("(Eight Only )"));
     EXPECT_EQ(RcActivationReport::totalText(57), QStringLiteral(" 57"));
     EXPECT_EQ(RcActivationReport::totalWords(57), QStringLiteral("(Fifty Seven Only )"));
     EXPECT_FALSE(RcActivationReport::fill(cnn(), daysAgo(1399), daysAgo(1400), QString())
@@ -180,8 +174,8 @@ TEST_F(StatusReports, NewApplicationsPrintTheirApprovalState)
     const auto numbers = doc.findAll(QStringLiteral("Text1"));
     for (size_t i = 0; i < numbers.size(); ++i)
         EXPECT_EQ(numbers.at(i).text, QString::number(i + 1));
-    EXPECT_EQ(caption(doc, "lblFromDate"), shown(1300));
-    EXPECT_EQ(caption(doc, "lblRTOName"), QStringLiteral("OFFICE"));
+    EXPECT_EQ(printed(doc, "lblFromDate"), shown(1300));
+    EXPECT_EQ(printed(doc, "lblRTOName"), QStringLiteral("OFFICE"));
     EXPECT_FALSE(NewRegnReceiptGateway(cnn())
                      .applications(daysAgo(1299), daysAgo(1299), QString())
                      .has_value());

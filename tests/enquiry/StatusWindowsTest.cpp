@@ -42,8 +42,6 @@ protected:
     {
         return child<ui::ReportListView>(list)->text(row, column);
     }
-    QString label(const char *name) const { return child<QLabel>(name)->text(); }
-    void click(const char *name) { child<QPushButton>(name)->click(); }
     void setDate(const char *name, const QDate &day) { child<QDateEdit>(name)->setDate(day); }
     /// The last message as kind, title and text.
     void expectMessage(Kind kind, const QString &title, const QString &text)
@@ -87,7 +85,7 @@ TEST_F(StatusWindows, AModelessWindowComesForwardWithItsContent)
     EXPECT_EQ(child("txtRctNo")->text(), ds(1));
 }
 
-struct ServiceCase
+struct ServiceWindowCase
 {
     const char *typed;
     const char *shown;
@@ -101,13 +99,14 @@ TEST_F(StatusWindows, ServiceStatusListsPaidApprovedAndPending)
     open(new frmServiceStatus);
     // Vehicle 1: 99 and 100 are no services; 'H' is no approval; two receipts of purpose 20,
     // one approved.
-    const ServiceCase cases[] = {
+    const ServiceWindowCase cases[] = {
         {"ds    0001 ", "DS    0001", 4, 1, 3},
         {"DS    0005", "DS    0005", 1, 0, 1},
-        {"DS   0001", "DS   0001", 0, 0, 0},
+        {"DS 1", "DS    0001", 4, 1, 3},
+        {"DS 99999", "DS 99999", 0, 0, 0},
         {"", "", 0, 0, 0},
     };
-    for (const ServiceCase &c : cases) {
+    for (const ServiceWindowCase &c : cases) {
         SCOPED_TRACE(c.typed);
         type("txtVehno", QString::fromLatin1(c.typed));
         EXPECT_EQ(child("txtVehno")->text(), QString::fromLatin1(c.shown));

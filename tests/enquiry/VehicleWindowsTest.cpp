@@ -21,7 +21,6 @@ namespace qeb::enquiry::test {
 namespace {
 
 using Kind = ui::MessageKind;
-const QString kApp = QStringLiteral("Regional Dorum Pelorin");
 
 class VehicleWindows : public OwnerEnquiryFixture
 {
@@ -34,7 +33,6 @@ protected:
             texts << view->text(row, column);
         return texts;
     }
-    QString label(const char *name) { return child<QLabel>(name)->text(); }
     QString day(int offset)
     {
         return app::valueText(cnn().serverToday().addDays(offset));
@@ -86,7 +84,10 @@ TEST_F(VehicleWindows, SeriesTrackListsTheSeriesAndTheNextOne)
     const QVector<Case> cases = {
         {dv("DV01", 1), QStringLiteral("Not Available"), false},
         {QStringLiteral(" ") + dv("DV01", 555), QStringLiteral("Available"), false},
-        {QStringLiteral("DV01A1234"), QString(), true},
+        // Typed without its blank it is still the vehicle's number; a number of five
+        // digits is none.
+        {QStringLiteral("dv01a1234"), QStringLiteral("Available"), false},
+        {QStringLiteral("DV01A 12345"), QString(), true},
         {QString(), QString(), false},
     };
     for (const Case &c : cases) {
@@ -99,19 +100,6 @@ TEST_F(VehicleWindows, SeriesTrackListsTheSeriesAndTheNextOne)
             EXPECT_EQ(focused()->objectName(), QStringLiteral("txtReg"));
         }
     }
-}
-
-TEST(RegNoTrackerKey, PadsTheSeriesAndTakesTheNumbersValue)
-{
-    const QVector<std::tuple<QString, QString, QString>> cases = {
-        {QStringLiteral("DV01A"), QStringLiteral("7"), QStringLiteral("DV01A 0007")},
-        {QStringLiteral("DV01A"), QStringLiteral("12AB"), QStringLiteral("DV01A 0012")},
-        {QString(), QString(), QStringLiteral("0000")},
-        {QStringLiteral("DV01AB"), QStringLiteral("1"), QStringLiteral("DV01AB0001")},
-        {QStringLiteral("DV01"), QStringLiteral("777"), QStringLiteral("DV01  0777")},
-    };
-    for (const auto &[series, number, key] : cases)
-        EXPECT_EQ(frmRegNoTracker::numberKey(series, number), key) << series.toStdString();
 }
 
 TEST_F(VehicleWindows, FancyNumberTrackerBySeriesAndByNumber)
@@ -210,16 +198,17 @@ TEST_F(VehicleWindows, ReassignmentAndReplacementByEitherNumber)
 TEST_F(VehicleWindows, BlackListEntriesNumberedWithTheirActions)
 {
     open(new frmOwnDtls);
-    type("txtRegn", QStringLiteral("DV01 0001"));
+    type("txtRegn", QStringLiteral("DV01 000001"));
     EXPECT_EQ(focused()->objectName(), QStringLiteral("cmdGO"));
     QTest::keyClick(focused(), Qt::Key_Return);
     ASSERT_EQ(m_messages.count(), 1);
     EXPECT_EQ(m_messages.last().text, QStringLiteral("You have enter invalid REGN.NO......"));
     EXPECT_EQ(m_messages.last().kind, Kind::Information);
     EXPECT_EQ(focused()->objectName(), QStringLiteral("txtRegn"));
-    EXPECT_EQ(child("txtRegn")->selectedText(), QStringLiteral("DV01 0001"));
+    EXPECT_EQ(child("txtRegn")->selectedText(), QStringLiteral("DV01 000001"));
 
-    type("txtRegn", dv("DV01", 1));
+    // Typed with one blank, in small letters, the number is the vehicle's.
+    type("txtRegn", QStringLiteral("dv01 0001"));
     QTest::keyClick(focused(), Qt::Key_Return);
     EXPECT_EQ(column("ListView1"), (QStringList{QStringLiteral("1"), QStringLiteral("2")}));
     EXPECT_EQ(column("ListView1", 2), (QStringList{QStringLiteral("THEFT"), QStringLiteral("TAX DEFAULT")}));

@@ -1,12 +1,5 @@
 // SPDX-License-Identifier: LicenseRef-QEB
 #pragma once
 
-#include <QString>
-
-#include <ostream>
-
-/// Readable QString values in test failures.
-inline void PrintTo(const QString &text, std::ostream *out)
-{
-    *out << '"' << text.toStdString() << '"';
-}
+// The shell tests print texts in failures as every test program does.
+#include "tests/support/QStringPrinter.h"

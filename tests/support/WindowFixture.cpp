@@ -2,13 +2,18 @@
 #include "tests/support/WindowFixture.h"
 
 #include "app/Globals.h"
+#include "app/MasterDataUpkeep.h"
+#include "app/OwnTablesUpkeep.h"
 #include "platform/db/Connections.h"
 #include "platform/print/PageOrientation.h"
 #include "tests/support/HeldTable.h"
+#include "tests/support/PreviewInspection.h"
 #include "tests/support/WidgetHelpers.h"
 
 #include <QApplication>
 #include <QDir>
+#include <QLabel>
+#include <QPushButton>
 #include <QTest>
 #include <QTimer>
 
@@ -52,7 +57,82 @@ void WindowFixture::type(const char *name, const QString &text, Qt::Key key)
     box->setFocus();
     box->clear();
     QTest::keyClicks(box, text);
-    QTest::keyClick(box, key);
+    if (key != Qt::Key_unknown)
+        QTest::keyClick(box, key);
+}
+
+void WindowFixture::typeDate(const char *name, const QString &text, Qt::Key key)
+{
+    type(name, text, key);
+}
+
+void WindowFixture::runConnectUpkeep()
+{
+    const app::UpkeepResult master = app::updateMasterData(db::cnnMain());
+    ASSERT_TRUE(master.ok) << master.error.toStdString();
+    const app::UpkeepResult own = app::checkDbObjects(db::cnnMain(), TestDatabase::dlSchema());
+    ASSERT_TRUE(own.ok) << own.error.toStdString();
+}
+
+void WindowFixture::click(const char *name)
+{
+    auto *button = child<QPushButton>(name);
+    ASSERT_NE(button, nullptr);
+    ASSERT_TRUE(button->isEnabled()) << name << " is disabled";
+    QTest::mouseClick(button, Qt::LeftButton);
+}
+
+QString WindowFixture::label(const char *name) const
+{
+    const auto *found = child<QLabel>(name);
+    return found ? found->text() : QStringLiteral("<missing>");
+}
+
+const report::RenderedDocument &WindowFixture::shown() const
+{
+    static const report::RenderedDocument nothing;
+    if (m_previews.empty()) {
+        ADD_FAILURE() << "nothing was previewed";
+        return nothing;
+    }
+    return m_previews.back().document;
+}
+
+QString WindowFixture::printed(const QString &name) const
+{
+    return printed(shown(), name);
+}
+
+QStringList WindowFixture::column(const QString &name) const
+{
+    return column(shown(), name);
+}
+
+double WindowFixture::columnSum(const QString &name) const
+{
+    return columnSum(shown(), name);
+}
+
+QString WindowFixture::printed(const report::RenderedDocument &doc, const QString &name)
+{
+    return qeb::test::printed(doc, name);
+}
+
+QStringList WindowFixture::column(const report::RenderedDocument &doc, const QString &name)
+{
+    return qeb::test::column(doc, name);
+}
+
+double WindowFixture::columnSum(const report::RenderedDocument &doc, const QString &name)
+{
+    return qeb::test::columnSum(doc, name);
+}
+
+::testing::AssertionResult WindowFixture::totalIsColumnSum(const report::RenderedDocument &doc,
+                                                           const QString &total,
+                                                           const QString &detail)
+{
+    return qeb::test::totalIsColumnSum(doc, total, detail);
 }
 
 bool WindowFixture::activate(QWidget *window)

@@ -62,8 +62,36 @@ protected:
     }
 
     /// Types @p text into the box @p name of the open window (after emptying it) and presses
-    /// @p key.
+    /// @p key (Qt::Key_unknown: none).
     void type(const char *name, const QString &text, Qt::Key key = Qt::Key_Return);
+    /// Types @p text into the masked date box @p name (after emptying it: "" leaves it
+    /// blank), then presses @p key unless it is Qt::Key_unknown.
+    void typeDate(const char *name, const QString &text, Qt::Key key = Qt::Key_unknown);
+    /// Clicks the button @p name of the open window as the mouse does: the focus goes to it
+    /// first, so the box it leaves is checked. Fails the test when the button is disabled.
+    void click(const char *name);
+    /// The text of the label @p name of the open window.
+    QString label(const char *name) const;
+
+    /// The document of the last preview; fails the test (and gives an empty document) when
+    /// nothing was previewed.
+    const report::RenderedDocument &shown() const;
+    /// What the last preview printed for @p name; fails the test when it printed no such
+    /// element.
+    QString printed(const QString &name) const;
+    /// The texts the last preview printed for @p name, line by line.
+    QStringList column(const QString &name) const;
+    /// The sum of the numbers the last preview printed for @p name.
+    double columnSum(const QString &name) const;
+    /// The same of any rendered document (a print job, one of several previews); see
+    /// tests/support/PreviewInspection.h.
+    static QString printed(const report::RenderedDocument &doc, const QString &name);
+    static QStringList column(const report::RenderedDocument &doc, const QString &name);
+    static double columnSum(const report::RenderedDocument &doc, const QString &name);
+    /// Whether the total printed in @p total is the sum of the lines of @p detail.
+    static ::testing::AssertionResult totalIsColumnSum(const report::RenderedDocument &doc,
+                                                       const QString &total,
+                                                       const QString &detail);
 
     /// Shows @p window and makes it the active one; call it again after a nested modal window
     /// closed. False when it did not become active in time.
@@ -78,6 +106,10 @@ protected:
     /// Runs @p body on @p count threads at once, each on its own connection to the test
     /// database and told its index; an error out of a thread fails the test.
     void atOnce(int count, const std::function<void(db::Connection &, int)> &body);
+
+    /// The program's upkeep at connect (master data rows, the program's own tables), for
+    /// windows that read what it leaves.
+    void runConnectUpkeep();
 
     /// Statements on the program's connection, for the test's own rows and checks.
     void exec(const QString &sql, const db::Params &params = {});

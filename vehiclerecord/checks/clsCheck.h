@@ -1,9 +1,14 @@
 // SPDX-License-Identifier: LicenseRef-QEB
 #pragma once
 
+#include "vehiclerecord/checks/RecordCheckGateway.h"
+#include "vehiclerecord/checks/AccountStatementGateway.h"
+#include "vehiclerecord/common/Outcome.h"
 #include "platform/db/Recordset.h"
 
 #include <QString>
+
+#include <optional>
 
 namespace qeb::db {
 class Connection;
@@ -24,53 +29,48 @@ namespace qeb::vehiclerecord {
  * The account statement is kept in one table, `prnacct`, whose rows belong to the user the
  * statement is for (upper-cased, empty for all cashiers) and the workstation that built it,
  * so two builds, by two users or by one user at two workstations, never meet.
+ *
+ * The SQL lives in RecordCheckGateway and AccountStatementGateway, where the methods this class hands on are
+ * documented.
  */
 class clsCheck
+    : private RecordCheckGateway,
+      private AccountStatementGateway
 {
 public:
     /// On the program's connection, as the workstation this program runs on.
     clsCheck();
     /// @p workstation names the building workstation of the account statement (its host name
     /// by default).
-    explicit clsCheck(db::Connection &connection, QString workstation = {});
+    explicit clsCheck(db::Connection &connection, const QString &workstation = {});
 
     // ---- Checks ------------------------------------------------------------------------
-    /// A no-objection certificate is on record.
-    bool ChkNoc(const QString &vehNo);
-    /// A challan without a transfer and a compounding fee of the vehicle without a receipt.
-    bool chkChallan(const QString &vehNo);
-    /// Some road-tax clearance of any purpose reaches @p date or beyond.
-    bool chkTaxClear(const QString &vehNo, const QString &date);
-    /// Some additional-tax clearance ends strictly after @p date.
-    bool chkAddTaxClear(const QString &vehNo, const QString &date);
-    /// The fitness ended before @p date.
-    bool chkFitnessValidity(const QString &vehNo, const QString &date);
-    /// Every fee line of a receipt across the fee, fitness, permit and tax tables: RECP_NO,
-    /// REGN_NO, RECP_DT, PUR_CD, FEES, FINE, AC_TYPE ('P' for permits, else 'R'), FLAG.
-    db::Recordset checkAllFee(const QString &rcptNo);
-    /// "success" while the receipt's fee is unused, else the name of the service that used it.
-    QString reCheckAccount(const QString &recptNo);
+    using RecordCheckGateway::ChkNoc;
+    using RecordCheckGateway::chkChallan;
+    using RecordCheckGateway::chkTaxClear;
+    using RecordCheckGateway::chkAddTaxClear;
+    using RecordCheckGateway::chkFitnessValidity;
+    using RecordCheckGateway::checkAllFee;
+    /// The description of the purpose of a used fee line of the receipt; nothing when no line
+    /// is used or its purpose has no description.
+    using RecordCheckGateway::reCheckAccount;
     /// Permit fee lines of a vehicle for code "P" (actions "DUP", "REN", "NEW") or "G" (goods,
     /// "DUP", "REN"); any other pair gives an empty recordset.
-    db::Recordset checkPermitFee(const QString &vehNo, const QString &action, const QString &code);
-    bool chkRCSurrendered(const QString &vehNo);
-    /// The latest cover of the vehicle ended before now (false without any cover).
-    bool chkVehicleInsurance(const QString &vehNo);
-    /// The open complaints, each a blank and its text, joined by CR LF and a tab.
-    QString chkBlackList(const QString &vehNo);
-    bool chkRCCancelled(const QString &vehNo);
-    /// Verifications of a receipt and purpose not approved or not yet decided.
-    db::Recordset chkRcptDet(const QString &rcptNo, int purCd);
+    using RecordCheckGateway::checkPermitFee;
+    using RecordCheckGateway::chkRCSurrendered;
+    using RecordCheckGateway::chkVehicleInsurance;
+    using RecordCheckGateway::chkBlackList;
+    using RecordCheckGateway::chkRCCancelled;
+    using RecordCheckGateway::chkRcptDet;
     /// An approved verification of the purpose, by receipt when one is given, else by
     /// registration; false when neither is given.
-    bool chkApRegNo(const QString &regnNo = {}, const QString &rcptNo = {}, int purCd = 0);
-    /// The number came from a re-assignment (of that receipt when one is given).
-    bool chkReAssignNo(const QString &regnNo, const QString &rcptNo = {});
+    using RecordCheckGateway::chkApRegNo;
+    using RecordCheckGateway::chkReAssignNo;
 
     // ---- Look-ups ----------------------------------------------------------------------
     /// Deletes a cashier's licence-fee rows of a period, both days included; no transaction
     /// of its own.
-    void PrepareDL(const QString &dlUser, const QString &dlDateFr, const QString &dlDateTo);
+    using RecordCheckGateway::PrepareDL;
     /// The sortable form of a receipt number: its prefix before the first digit, then the rest
     /// with zeros in front up to 20 digits. @p tmpRcptNo is trimmed in place.
     QString getFullRcptNo(QString &tmpRcptNo);
@@ -79,37 +79,28 @@ public:
     /// Name ("" option), chassis ("C") or class ("V") of a registration number from the owner,
     /// fee-applicant or temporary register; with a receipt number the licence applicant's name
     /// (no option) or the temporary chassis ("T").
-    QString getOName(const QString &regnNo = {}, const QString &opt = {},
-                     const QString &rcptNo = {});
-    QString getTaxOName(const QString &regnNo, const QString &opt = {});
-    QString getDlFeeDesc(int trCd);
-    QString getDlVhClDesc(int clCd);
-    double getTaxSurcharge(const QString &recpNo);
-    db::Recordset getTaxOpDate(const QString &vehNo);
+    using RecordCheckGateway::getOName;
+    using RecordCheckGateway::getTaxOName;
+    using RecordCheckGateway::getDlFeeDesc;
+    using RecordCheckGateway::getDlVhClDesc;
+    using RecordCheckGateway::getTaxSurcharge;
+    using RecordCheckGateway::getTaxOpDate;
     /// The registration number when its new registration is approved ("Y"), else its chassis.
     QString getRegnOrChassisNo(const QString &regnNo);
 
     // ---- Account statement -------------------------------------------------------------
-    /**
-     * @brief Builds the statement of @p user (empty: all cashiers) for the receipt days from
-     * @p fromDate to @p toDate (both whole days) from the chosen sources.
-     * @return "success", or "Error : " and the reason (then no row of the build remains).
-     */
-    QString setAcctStmt(const QString &user, const QString &fromDate, const QString &toDate,
-                        bool reg, bool tax, bool permit, bool fitness, bool licence);
+    using AccountStatementGateway::setAcctStmt;
     /// "Cash", "Draft", "Bank Challan", "Cheque", "Other Office" for C, D, B, Q, O; else "".
     static QString getInstrumentType(const QString &instrumentCode);
-    /// The statement's rows in receipt order.
-    db::Recordset getAcctStmt(const QString &user, const QString &date = {});
-    db::Recordset getCashiers(const QString &user);
+    using AccountStatementGateway::getAcctStmt;
+    using AccountStatementGateway::getCashiers;
     /// A cashier's total of one account head, or of the fine heads R_FINE, L_FINE, T_FINE and
     /// the cess T_CESS, in the statement of @p tableSuffix; 0 when nothing matches.
-    double getHeadTotalAmt(const QString &tableSuffix, const QString &user, const QString &acHead);
-    db::Recordset getHeadAcctStmtDesc();
+    using AccountStatementGateway::getHeadTotalAmt;
+    using AccountStatementGateway::getHeadAcctStmtDesc;
 
 private:
     db::Connection &m_cnn;
-    QString m_workstation;
 };
 
 } // namespace qeb::vehiclerecord

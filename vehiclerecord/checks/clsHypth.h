@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: LicenseRef-QEB
 #pragma once
 
+#include "vehiclerecord/checks/HypothecationGateway.h"
+#include "vehiclerecord/common/Outcome.h"
 #include "platform/db/Recordset.h"
 
 #include <QString>
@@ -17,59 +19,50 @@ namespace qeb::vehiclerecord {
  * "LA"): entered against a fee receipt of purpose 50, terminated against one of purpose 51,
  * each first written as pending and then decided by a verifying call.
  *
- * Every value is bound. The four writers run in a transaction of their own and answer
- * "success" (or "VerifySuccess") or the reason of the failure, after which nothing of the
- * call remains. Look-ups give a closed recordset when their query fails.
+ * Every value is bound. The four writers run in a transaction of their own and answer with an
+ * Outcome: done, or failed with the reason, after which nothing of the call remains. Look-ups give a closed recordset when their query fails.
+ *
+ * The SQL lives in HypothecationGateway, where the methods this class hands on are
+ * documented.
  */
-class clsHypth
+class clsHypth : private HypothecationGateway
 {
 public:
     clsHypth();
     explicit clsHypth(db::Connection &connection);
 
-    db::Recordset getOwner(const QString &regNo);
+    using HypothecationGateway::getOwner;
     /// True when the vehicle carries a lien; throws DbError when that cannot be read.
-    bool chkHypth(const QString &regNo);
-    /// The liens of a vehicle, or (without a registration number) of an entry receipt.
-    db::Recordset getFinancer(const QString &regNo = {}, const QString &rcptNo = {});
-    db::Recordset getHypthContDtls(const QString &regNo = {}, const QString &rcptNo = {});
+    using HypothecationGateway::chkHypth;
+    using HypothecationGateway::getFinancer;
+    using HypothecationGateway::getHypthContDtls;
     /**
      * @brief Enters the liens of an entry receipt, replacing what an earlier entry of that
      * receipt wrote. @p liens: "type><financier><address 1><address 2><address 3><start date"
      * (further parts ignored). The first time also marks the receipt's fee lines used, marks
      * the vehicle as carrying a lien and opens its verification.
-     * @return "success", the reason of a failure, or "" for no liens (nothing is written).
+     * @return done; Failed with the reason; Invalid with no detail for no liens (nothing is
+     * written then).
      */
-    QString AddMultipleHypth(const QString &rcptNo, const QString &regNo, const QStringList &liens,
-                             const QString &usrName, const QString &opDt, bool firstTime);
+    using HypothecationGateway::AddMultipleHypth;
     /// Records the decision on an entry; the liens stay as entered.
-    QString AddMultipleHypthVerify(const QString &rcptNo, const QString &regNo,
-                                   const QString &usrName, const QString &opDt,
-                                   const QString &verifyFlag, const QString &verifyReason = {});
-    db::Recordset chkHypthVerify(const QString &recpNo, const QString &regnNo, int purCd);
+    using HypothecationGateway::AddMultipleHypthVerify;
+    using HypothecationGateway::chkHypthVerify;
     /**
      * @brief Enters the terminations of a termination receipt, replacing an earlier entry of
      * that receipt; the liens stay until the termination is approved. @p liens: eleven parts
      * (type, financier, three address lines, start date, -, end date, termination date, user
      * and date of the lien's entry). @p existing is not read.
      */
-    QString RemoveMultipleHypth(const QString &rcptNo, const QString &regNo,
-                                const QStringList &liens, const QStringList &existing,
-                                const QString &usrName, const QString &opDt, bool firstTime);
+    using HypothecationGateway::RemoveMultipleHypth;
     /// Records the decision on a termination; approved ("Y") it removes the terminated liens
     /// and, when none is left, marks the vehicle free of liens.
-    QString RemoveMultipleHypthVerify(const QString &rcptNo, const QString &regNo,
-                                      const QString &usrName, const QString &opDt,
-                                      const QString &verifyFlag, const QString &verifyReason = {});
-    /// Terminations by receipt when one is given, else by vehicle.
-    db::Recordset getHypthDelDtls(const QString &regNo = {}, const QString &rcptNo = {});
-    /// Fee lines of a receipt and purpose (unused ones unless @p pntRcpt), here or, when none
-    /// is here or @p otherOff, at another office.
-    db::Recordset getAccount(const QString &recpNo, int purCd, bool pntRcpt = false,
-                             bool otherOff = false);
+    using HypothecationGateway::RemoveMultipleHypthVerify;
+    using HypothecationGateway::getHypthDelDtls;
+    using HypothecationGateway::getAccount;
 
 private:
-    QString verify(int purCd, const QString &rcptNo, const QString &regNo, const QString &usrName,
+    Outcome verify(int purCd, const QString &rcptNo, const QString &regNo, const QString &usrName,
                    const QString &opDt, const QString &verifyFlag, const QString &verifyReason);
 
     db::Connection &m_cnn;

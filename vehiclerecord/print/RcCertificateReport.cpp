@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: LicenseRef-QEB
 #include "vehiclerecord/print/RcCertificateReport.h"
 
+#include "app/NumberText.h"
 #include "vehiclerecord/print/VehicleParticularReport.h"
 
 namespace qeb::vehiclerecord {
@@ -193,7 +194,7 @@ report::Report RcCertificateReport::register24(const VehicleRecord &v)
     r.setCaption(QStringLiteral("lblRegnFee"), fees);
     r.setCaption(QStringLiteral("lblFcValid"), v.vhClass <= 50 ? QString() : v.fitDate);
     r.setCaption(QStringLiteral("lblFloorArea"),
-                 leadingNumber(v.floorArea) > 0 ? v.floorArea : QString());
+                 app::leadingNumber(v.floorArea) > 0 ? v.floorArea : QString());
     r.bindPrintStub(QStringLiteral("RC"), QStringLiteral("Print RC"));
     return r;
 }

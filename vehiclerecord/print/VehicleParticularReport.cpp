@@ -1,20 +1,13 @@
 // SPDX-License-Identifier: LicenseRef-QEB
 #include "vehiclerecord/print/VehicleParticularReport.h"
 
-#include <QRegularExpression>
+#include "app/NumberText.h"
 
 #include <stdexcept>
 
 namespace qeb::vehiclerecord {
 
 namespace vehicletext {
-
-double leadingNumber(const QString &text)
-{
-    static const QRegularExpression number(QStringLiteral("^\\s*([+-]?[0-9]*\\.?[0-9]+)"));
-    const QRegularExpressionMatch m = number.match(text);
-    return m.hasMatch() ? m.captured(1).toDouble() : 0;
-}
 
 QString withKgs(const QString &value)
 {
@@ -23,8 +16,8 @@ QString withKgs(const QString &value)
 
 QString monthYear(const QString &month, const QString &year)
 {
-    const double m = leadingNumber(month);
-    const double y = leadingNumber(year);
+    const double m = app::leadingNumber(month);
+    const double y = app::leadingNumber(year);
     const QString monthPart =
         m > 0 ? QStringLiteral("%1").arg(qRound64(m), 2, 10, QLatin1Char('0')) : QStringLiteral("  ");
     const QString yearPart =

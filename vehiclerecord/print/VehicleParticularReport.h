@@ -18,8 +18,6 @@ public:
 /// Texts both the particulars and the certificate build from a record.
 namespace vehicletext {
 
-/// The number a text begins with (0 when it begins with none), as the old Val() reads it.
-double leadingNumber(const QString &text);
 /// The value and " kgs" when the value is not empty.
 QString withKgs(const QString &value);
 /// Month "00" (two blanks when none), "/", year "0000" (nothing when none), from the leading

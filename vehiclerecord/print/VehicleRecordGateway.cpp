@@ -1,11 +1,13 @@
 // SPDX-License-Identifier: LicenseRef-QEB
 #include "vehiclerecord/print/VehicleRecordGateway.h"
 
+#include "app/DayText.h"
+#include "app/NumberText.h"
 #include "vehiclerecord/checks/clsHypth.h"
-#include "vehiclerecord/clsRegistration.h"
 #include "vehiclerecord/print/VehicleParticularReport.h"
+#include "vehiclerecord/records/RegistrationLookupGateway.h"
+#include "vehiclerecord/records/RegistrationRecordGateway.h"
 #include "vehiclerecord/tax/ClsTaxSlab.h"
-#include "app/RecordsetHelpers.h"
 #include "app/ValueText.h"
 #include "platform/db/Connection.h"
 
@@ -77,7 +79,7 @@ std::optional<qint64> codeOf(const QString &text)
 {
     if (text == kBlank)
         return std::nullopt;
-    return qint64(vehicletext::leadingNumber(text));
+    return qint64(app::leadingNumber(text));
 }
 
 } // namespace
@@ -93,8 +95,9 @@ VehicleRecordGateway::Found VehicleRecordGateway::gather(const QString &regNo,
 {
     v = VehicleRecord{};
     v.regNo = regNo;
-    clsRegistration registration(m_cnn);
-    const db::Recordset owner = registration.getAllOwnerDetails(regNo, {});
+    RegistrationLookupGateway lookups(m_cnn);
+    RegistrationRecordGateway records(m_cnn);
+    const db::Recordset owner = records.getAllOwnerDetails(regNo, {});
     if (!hasRow(owner))
         return Found::NoSuchNumber;
 
@@ -152,19 +155,19 @@ VehicleRecordGateway::Found VehicleRecordGateway::gather(const QString &regNo,
 
     // Code descriptions; a code that is NULL stays blank and is not looked up.
     if (vhClass)
-        v.vhClassText = registration.getVhClass(*vhClass).chopped(5);
+        v.vhClassText = lookups.getVhClass(*vhClass).chopped(5);
     if (!v.bodyType.isEmpty())
-        v.bodyType = registration.getBdType(v.bodyType);
+        v.bodyType = lookups.getBdType(v.bodyType);
     if (const std::optional<qint64> fuel = codeOf(v.fuel))
-        v.fuel = registration.getFuel(*fuel);
+        v.fuel = lookups.getFuel(*fuel);
     if (const std::optional<qint64> maker = codeOf(v.maker))
-        v.maker = registration.getMaker(*maker).mid(5);
+        v.maker = lookups.getMaker(*maker).mid(5);
     if (!v.regnType.isEmpty())
-        v.regnType = registration.getRegnType(v.regnType);
+        v.regnType = lookups.getRegnType(v.regnType);
 
     if (v.regnType.startsWith(QLatin1Char('O'))) {
         const db::Recordset old =
-            registration.getSingleDetails(QStringLiteral("OLDSTNO"), 0, regNo);
+            lookups.getSingleDetails(QStringLiteral("OLDSTNO"), 0, regNo);
         if (hasRow(old)) {
             v.oldState = required(old, QStringLiteral("old_state"));
             v.oldRegnNo = required(old, QStringLiteral("old_regn_no"));
@@ -172,14 +175,14 @@ VehicleRecordGateway::Found VehicleRecordGateway::gather(const QString &regNo,
         }
     }
     if (v.dealerCd > 0) {
-        const db::Recordset d = registration.getSingleDetails(QStringLiteral("DLR"), v.dealerCd);
+        const db::Recordset d = lookups.getSingleDetails(QStringLiteral("DLR"), v.dealerCd);
         if (hasRow(d)) {
             v.dealerName = valueOf(d, QStringLiteral("dealer"));
             v.dealerAdd1 = valueOf(d, QStringLiteral("add1"));
             v.dealerAdd2 = valueOf(d, QStringLiteral("add2"));
         }
     }
-    const db::Recordset axle = registration.getSingleDetails(QStringLiteral("GTVEHAXL"), 0, regNo);
+    const db::Recordset axle = lookups.getSingleDetails(QStringLiteral("GTVEHAXL"), 0, regNo);
     if (hasRow(axle)) {
         v.tyreFront = valueOf(axle, QStringLiteral("atyre_faxle"));
         v.tyreRear = valueOf(axle, QStringLiteral("atyre_raxle"));
@@ -190,11 +193,11 @@ VehicleRecordGateway::Found VehicleRecordGateway::gather(const QString &regNo,
         v.axleWtOther = valueOf(axle, QStringLiteral("weight_oaxle"));
         v.axleWtTandem = valueOf(axle, QStringLiteral("weight_taxle"));
     }
-    const db::Recordset trailer = registration.getSingleDetails(QStringLiteral("GTTRLAXL"), 0, regNo);
+    const db::Recordset trailer = lookups.getSingleDetails(QStringLiteral("GTTRLAXL"), 0, regNo);
     if (hasRow(trailer)) {
         v.trlrBodyType = valueOf(trailer, QStringLiteral("bd_type"));
         if (!v.trlrBodyType.isEmpty())
-            v.trlrBodyType = registration.getBdType(v.trlrBodyType);
+            v.trlrBodyType = lookups.getBdType(v.trlrBodyType);
         v.trlrUnldWt = valueOf(trailer, QStringLiteral("ul_wt"));
         v.trlrTyreFront = valueOf(trailer, QStringLiteral("atyre_faxle"));
         v.trlrTyreRear = valueOf(trailer, QStringLiteral("atyre_raxle"));
@@ -205,7 +208,7 @@ VehicleRecordGateway::Found VehicleRecordGateway::gather(const QString &regNo,
         v.trlrWtOther = valueOf(trailer, QStringLiteral("weight_oaxle"));
         v.trlrWtTandem = valueOf(trailer, QStringLiteral("weight_taxle"));
     }
-    const db::Recordset ins = registration.getInsuranceDetails(regNo);
+    const db::Recordset ins = records.getInsuranceDetails(regNo);
     if (hasRow(ins)) {
         v.insFrom = valueOf(ins, QStringLiteral("ins_fr"));
         v.insTo = valueOf(ins, QStringLiteral("ins_to"));
@@ -227,19 +230,19 @@ VehicleRecordGateway::Found VehicleRecordGateway::gather(const QString &regNo,
         v.finAdd2 = valueOf(financer, QStringLiteral("fn_ad2"));
         v.finAdd3 = valueOf(financer, QStringLiteral("fn_ad3"));
     }
-    const db::Recordset fee = registration.getFeeDetail(regNo, 0);
+    const db::Recordset fee = records.getFeeDetail(regNo, 0);
     if (hasRow(fee)) {
         v.regnFee = amountOf(fee, QStringLiteral("fees"));
         v.regnFeeRcptNo = valueOf(fee, QStringLiteral("recp_no"));
         v.regnFeeRcptDate = valueOf(fee, QStringLiteral("recp_dt"));
     }
-    const db::Recordset fancy = registration.findFancy({}, regNo);
+    const db::Recordset fancy = records.findFancy({}, regNo);
     if (hasRow(fancy)) {
         v.choiceFee = amountOf(fancy, QStringLiteral("amount"));
         v.choiceRcptNo = valueOf(fancy, QStringLiteral("recp_no"));
         v.choiceRcptDate = valueOf(fancy, QStringLiteral("recp_dt"));
     }
-    db::Recordset tax = registration.getSingleDetails(QStringLiteral("GTTAXDTL"), 0, regNo);
+    db::Recordset tax = lookups.getSingleDetails(QStringLiteral("GTTAXDTL"), 0, regNo);
     if (hasRow(tax)) {
         tax.moveLast();
         v.taxUpto = valueOf(tax, QStringLiteral("tax_upto"));

@@ -1,8 +1,10 @@
 // SPDX-License-Identifier: LicenseRef-QEB
 #include "vehiclerecord/print/frmRCprint.h"
 
+#include "app/RegnNoKey.h"
 #include "vehiclerecord/print/printModule.h"
 #include "app/FormHelpers.h"
+#include "app/Guarded.h"
 #include "app/MainStatus.h"
 #include "platform/ui/Controls.h"
 #include "platform/ui/Messages.h"
@@ -39,15 +41,14 @@ bool typesCharacter(const QKeyEvent *key)
     }
 }
 
-/// Every handler shows this one text on a failure, as the window always has.
+/// What every handler of the window shows first on a failure.
+const QString kTrapText = QStringLiteral(" Just Click To Overcome System Message  !!!");
+
+/// Runs one handler of the window.
 template <typename F>
-void trapped(F &&handler)
+void handle(F &&handler)
 {
-    try {
-        handler();
-    } catch (...) {
-        ui::Messages::critical(QStringLiteral(" Just Click To Overcome System Message  !!!"));
-    }
+    app::guarded(std::forward<F>(handler), ui::MessageKind::Critical, ui::kApplicationTitle, kTrapText);
 }
 
 } // namespace
@@ -58,13 +59,19 @@ frmRCprint::frmRCprint(QWidget *parent)
     setObjectName(QStringLiteral("frmRCprint"));
     setWindowTitle(QStringLiteral("Registration Certificate : "));
     ui::fillBackground(this, QColor(0x6A, 0xA6, 0x9A));
+    // Bold 8.25 points in every control that shows text.
     QFont bold = font();
     bold.setBold(true);
+    bold.setPointSizeF(8.25);
     setFont(bold);
 
     auto *frame1 = ui::named(new QGroupBox(QStringLiteral("Enter The Registration No. :"), this),
                              QStringLiteral("Frame1"));
-    frame1->setStyleSheet(QStringLiteral("QGroupBox { color: #C0FFC0; }"));
+    // The caption's colour by the palette: a style sheet would keep the window's font from
+    // the boxes inside the frame.
+    QPalette caption = frame1->palette();
+    caption.setColor(QPalette::WindowText, QColor(0xC0, 0xFF, 0xC0));
+    frame1->setPalette(caption);
     m_txtregs = ui::named(new QLineEdit(frame1), QStringLiteral("txtregs"));
     m_txtregs->setMaxLength(6);
     ui::makeUpperCase(m_txtregs);
@@ -79,6 +86,12 @@ frmRCprint::frmRCprint(QWidget *parent)
     m_cmdGenr = ui::addButton(this, QStringLiteral("cmdGenr"), QStringLiteral("&Generate..."));
     m_cmdGenr->setEnabled(false);
     m_cmdExit = ui::addButton(this, QStringLiteral("cmdExit"), QStringLiteral("&Exit"));
+    // Both buttons have a grey face.
+    for (QPushButton *button : {m_cmdGenr, m_cmdExit}) {
+        QPalette face = button->palette();
+        face.setColor(QPalette::Button, QColor(0x80, 0x80, 0x80));
+        button->setPalette(face);
+    }
     auto *layout = new QVBoxLayout(this);
     layout->addWidget(frame1);
     layout->addWidget(ui::named(ui::separator(this), QStringLiteral("Frame2")));
@@ -92,8 +105,8 @@ frmRCprint::frmRCprint(QWidget *parent)
     setFocusHighlight(false);
     m_txtregs->installEventFilter(this);
     m_txtno->installEventFilter(this);
-    connect(m_cmdGenr, &QPushButton::clicked, this, [this] { trapped([this] { generate(); }); });
-    connect(m_cmdExit, &QPushButton::clicked, this, [this] { trapped([this] { close(); }); });
+    connect(m_cmdGenr, &QPushButton::clicked, this, [this] { handle([this] { generate(); }); });
+    connect(m_cmdExit, &QPushButton::clicked, this, [this] { handle([this] { close(); }); });
     m_txtregs->setFocus();
 }
 
@@ -103,7 +116,7 @@ bool frmRCprint::eventFilter(QObject *watched, QEvent *event)
     if (box && event->type() == QEvent::FocusIn) {
         box->selectAll();
     } else if (watched == m_txtno && event->type() == QEvent::FocusOut) {
-        trapped([this] { normalise(); });
+        handle([this] { normalise(); });
     } else if (event->type() == QEvent::KeyPress && typesCharacter(static_cast<QKeyEvent *>(event))) {
         if (watched == m_txtregs && m_txtregs->text().size() >= 6) {
             // A full series: the key moves on to the number and goes no further.
@@ -113,7 +126,7 @@ bool frmRCprint::eventFilter(QObject *watched, QEvent *event)
         if (watched == m_txtno) {
             // The box takes the key (or discards it), then Generate is judged anew.
             static_cast<QObject *>(m_txtno)->event(event);
-            trapped([this] { updateGenerate(); });
+            handle([this] { updateGenerate(); });
             return true;
         }
     }

@@ -1,12 +1,12 @@
 // SPDX-License-Identifier: LicenseRef-QEB
 #include "vehiclerecord/print/printModule.h"
 
+#include "app/Today.h"
 #include "vehiclerecord/print/RcCertificateReport.h"
 #include "vehiclerecord/print/VehicleParticularReport.h"
 #include "vehiclerecord/print/VehicleRecordGateway.h"
 #include "app/Globals.h"
 #include "app/Guarded.h"
-#include "app/RecordsetHelpers.h"
 #include "platform/db/Connections.h"
 #include "platform/ui/Messages.h"
 
@@ -15,35 +15,40 @@ namespace qeb::vehiclerecord {
 VehicleDocumentResult printVehicleDocument(const QString &regNo, const QString &printType,
                                            const QString &purpose, QWidget *parent)
 {
-    try {
-        VehicleRecord record;
-        switch (VehicleRecordGateway(db::cnnMain()).gather(regNo, printType, record)) {
-        case VehicleRecordGateway::Found::NoSuchNumber:
-            ui::Messages::information(QStringLiteral("There Is No Such Registration Number"));
-            return VehicleDocumentResult::NoSuchNumber;
-        case VehicleRecordGateway::Found::TaxCardRefused:
-            ui::Messages::information(QStringLiteral("Tax Card is only for Transport Vehicle."));
-            return VehicleDocumentResult::TaxCardRefused;
-        case VehicleRecordGateway::Found::Record:
-            break;
-        }
-        std::optional<report::Report> page;
-        if (printType == QLatin1String("Particular"))
-            page = VehicleParticularReport::fill(record, app::getServerDateText());
-        else if (printType == QLatin1String("RC") || printType == QLatin1String("Duplicate RC"))
-            page = RcCertificateReport::certificate(record, printType, purpose,
-                                                    app::globals().strOfficeHead);
-        else if (printType == QLatin1String("Form-24"))
-            page = RcCertificateReport::register24(record);
-        if (!page)
-            return VehicleDocumentResult::NotPrinted;
-        page->showPreview(report::PreviewMode::ModalMaximized, parent);
-        return VehicleDocumentResult::Shown;
-    } catch (const std::exception &e) {
-        // Nothing was written and no job was started: the reason is all there is to tell.
-        ui::Messages::exclamation(app::errorText(e));
-        return VehicleDocumentResult::Failed;
-    }
+    // Nothing is written and no job is started before the preview: on a failure the reason is
+    // all there is to tell.
+    VehicleDocumentResult result = VehicleDocumentResult::Failed;
+    app::guarded(
+        [&] {
+            VehicleRecord record;
+            switch (VehicleRecordGateway(db::cnnMain()).gather(regNo, printType, record)) {
+            case VehicleRecordGateway::Found::NoSuchNumber:
+                ui::Messages::information(QStringLiteral("There Is No Such Registration Number"));
+                result = VehicleDocumentResult::NoSuchNumber;
+                return;
+            case VehicleRecordGateway::Found::TaxCardRefused:
+                ui::Messages::information(QStringLiteral("Tax Card is only for Transport Vehicle."));
+                result = VehicleDocumentResult::TaxCardRefused;
+                return;
+            case VehicleRecordGateway::Found::Record:
+                break;
+            }
+            std::optional<report::Report> page;
+            if (printType == QLatin1String("Particular"))
+                page = VehicleParticularReport::fill(record, app::getServerDateText());
+            else if (printType == QLatin1String("RC") || printType == QLatin1String("Duplicate RC"))
+                page = RcCertificateReport::certificate(record, printType, purpose, app::globals().strOfficeHead);
+            else if (printType == QLatin1String("Form-24"))
+                page = RcCertificateReport::register24(record);
+            if (!page) {
+                result = VehicleDocumentResult::NotPrinted;
+                return;
+            }
+            page->showPreview(report::PreviewMode::ModalMaximized, parent);
+            result = VehicleDocumentResult::Shown;
+        },
+        ui::MessageKind::Exclamation);
+    return result;
 }
 
 } // namespace qeb::vehiclerecord

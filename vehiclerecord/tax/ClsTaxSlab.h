@@ -1,6 +1,9 @@
 // SPDX-License-Identifier: LicenseRef-QEB
 #pragma once
 
+#include "vehiclerecord/tax/TaxLookupGateway.h"
+#include "vehiclerecord/tax/TaxReceiptGateway.h"
+#include "vehiclerecord/tax/TaxSlabMasterGateway.h"
 #include "vehiclerecord/tax/TaxResults.h"
 #include "vehiclerecord/tax/clsPenalty.h"
 #include "platform/db/Connection.h"
@@ -19,60 +22,12 @@
 
 namespace qeb::vehiclerecord {
 
-/// One rate slab of `TAX_SLAB`, the 52 values its insert and update write.
-struct TaxSlabRow
-{
-    QString vchType;
-    int slabCode = 0;
-    int taxType = 58;
-    QString routeClass, permitType, serviceType, domain; ///< code lists (",3,7,", "ANY", empty)
-    QString taxMode;
-    QString ownership, ownerCategory, body, fuel;
-    QString pvtComm;
-    int otherCriteria = 0;
-    int lSeat = 0, uSeat = 0, seatDeduct = 0;
-    double lHp = 0, uHp = 0, lCc = 0, uCc = 0;
-    qint64 lUnladenWt = 0, uUnladenWt = 0, lLadenWt = 0, uLadenWt = 0;
-    qint64 lSaleAmt = 0, uSaleAmt = 0;
-    qint64 lRoute = 0, uRoute = 0;               ///< distance per day
-    qint64 lRouteOneWay = 0, uRouteOneWay = 0;
-    double lVchAge = 0, uVchAge = 0, lFloorArea = 0, uFloorArea = 0;
-    double salePercent = 0;
-    qint64 percentUpto = 0;
-    double flatRate = 0;
-    int unitBasis = 0, unitNo = 0;
-    qint64 minTax = 0, maxTax = 0;
-    double surcharge1 = 0;
-    QString surType1;
-    double surcharge2 = 0;
-    QString surType2;
-    double rebate = 0;
-    QString taxOnVch; ///< ",3,4,": the classes the slab applies to
-    QString itemNo;
-    QString dealCd;
-    QString dateFrom, dateTo; ///< date texts
-};
-
-/// One additional component of a slab in `TAX_SLAB_ADD`.
-struct TaxSlabAddRow
-{
-    QString vchType;
-    int slabCode = 0;
-    int addCode = 0;
-    int taxOn = 0;
-    double lRange = 0, uRange = 0;
-    int noOfUnit = 0;
-    double salePercent = 0, flatRate = 0;
-    int unitOn = 0, unitNo = 0;
-    qint64 minTax = 0, maxTax = 0;
-};
-
-/// Column-value pairs of a parameter row; names are checked against the table's columns.
-using ColumnValues = QList<QPair<QString, QVariant>>;
-
 /**
  * @brief The road-tax engine: rate masters, the tax calculation with exemption and penalty,
  * and the tax receipt records of the vehicle system.
+ *
+ * The calculation is done here; the rest is a face over TaxSlabMasterGateway,
+ * TaxLookupGateway, TaxReceiptGateway and TaxRateGateway, where those methods are documented.
  *
  * Every method works on the connection given at construction (the program's cnnMain by
  * default) and binds its values: no argument ever becomes part of a statement's text.
@@ -86,6 +41,9 @@ using ColumnValues = QList<QPair<QString, QVariant>>;
  * `RCPTNO_MAST` inside the posting's transaction, so a rolled-back posting gives them back.
  */
 class ClsTaxSlab
+    : private TaxSlabMasterGateway,
+      private TaxLookupGateway,
+      private TaxReceiptGateway
 {
 public:
     ClsTaxSlab();
@@ -97,78 +55,56 @@ public:
     db::Connection &connection() const { return m_cnn; }
 
     // ---- Slab masters -------------------------------------------------------------------
-    /// Next free slab number of a family (1 for a family without slabs).
-    int GetSlabNo(const QString &vchType);
-    db::Recordset GetAllSlabNo(const QString &vchType);
-    db::Recordset getTaxSlab(const QString &vchType, int slabNo);
+    using TaxSlabMasterGateway::GetSlabNo;
+    using TaxSlabMasterGateway::GetAllSlabNo;
+    using TaxSlabMasterGateway::getTaxSlab;
     /// The slabs whose class list holds the class, in slab order; of one tax type when above 0.
-    db::Recordset GetVchTaxSlab(qint64 vchCode, int taxType = 0);
-    /// 1 when inserted, -1 when refused (the number is taken meanwhile, a value is refused).
-    int InsertTaxSlab(const TaxSlabRow &slab);
-    int UpdateTaxSlab(const TaxSlabRow &slab);
-    /// Deletes a slab with its components and age rows and moves the higher slabs down.
-    int DeleteTaxSlab(const QString &vchType, int slabCode);
-    int GetAddSlabNo(const QString &vchType, int slabNo);
-    /// One component, or all of the slab in order when @p addCode is 0.
-    db::Recordset getAddTaxSlab(const QString &vchType, int slabNo, int addCode);
-    /// "success" or the reason of the failure.
-    QString InsertAddTaxSlab(const TaxSlabAddRow &row);
-    QString UpdateAddTaxSlab(const TaxSlabAddRow &row);
-    QString DeleteAddTaxSlab(const QString &vchType, int slabCode, int addCode);
-    /// The class's parameter rows in force on a day (any @p betweenExact) or starting on it ("E").
-    db::Recordset GetVchTaxParameter(int vchClass, const QString &effFromDate,
-                                     const QString &betweenExact = QStringLiteral("B"));
-    db::Recordset GetAllParameter(int vchClass, const QString &effFromDate,
-                                  const QString &betweenExact = QStringLiteral("B"));
-    /// Every parameter period of a class, oldest first.
-    db::Recordset GetSlabDate(int vchClass);
-    /// Classes as "description: code" of a category ("PV" ... "SP"), or all for a blank text.
-    db::Recordset GetVchNames(const QString &category);
-    db::Recordset GetVchNames(const QList<int> &classes);
-    /// Classes as "code: description" of a category, all for a blank text, or of class type 1
-    /// or 2 (a text beginning with that number) that have parameter rows.
-    db::Recordset GetVchCodes(const QString &category);
-    db::Recordset GetVchCodes(const QList<int> &classes);
-    db::Recordset GetDomain();
-    db::Recordset getOwnerCatgegories();
+    using TaxSlabMasterGateway::GetVchTaxSlab;
+    using TaxSlabMasterGateway::InsertTaxSlab;
+    using TaxSlabMasterGateway::UpdateTaxSlab;
+    using TaxSlabMasterGateway::DeleteTaxSlab;
+    using TaxSlabMasterGateway::GetAddSlabNo;
+    using TaxSlabMasterGateway::getAddTaxSlab;
+    using TaxSlabMasterGateway::InsertAddTaxSlab;
+    using TaxSlabMasterGateway::UpdateAddTaxSlab;
+    using TaxSlabMasterGateway::DeleteAddTaxSlab;
+    using TaxSlabMasterGateway::GetVchTaxParameter;
+    using TaxSlabMasterGateway::GetAllParameter;
+    using TaxSlabMasterGateway::GetSlabDate;
+    using TaxSlabMasterGateway::GetVchNames;
+    using TaxSlabMasterGateway::GetVchCodes;
+    using TaxSlabMasterGateway::GetDomain;
+    using TaxSlabMasterGateway::getOwnerCatgegories;
 
     // ---- Parameters and minor masters ---------------------------------------------------
     /// The `TAX_PARAMETER` row of a code: no row for a missing code; closed when unreadable.
-    db::Recordset GetTaxParameter(qint64 paramCd);
-    /// "success", the reason of a failure, or that the code has no row.
-    QString UpdateTaxParameter(qint64 paramCd, const QString &amtType, qint64 amount);
+    using TaxSlabMasterGateway::GetTaxParameter;
+    /// Done; NotFound when the code has no row; Failed with the reason.
+    using TaxSlabMasterGateway::UpdateTaxParameter;
     /// First day of the class's earliest parameter period, "dd-Mmm-yyyy"; empty when none.
-    QString GetLowestTaxSlabDate(qint64 vchCode);
-    /// Inserts a parameter period (EFF_FM, EFF_UPTO and @p fields) and, when @p lastEffDt is a
-    /// date, ends the class's period that began then on the day before @p newEffDt.
-    QString InsertParameters(const QString &effFmDt, const QString &effToDt,
-                             const ColumnValues &fields, int vchClass, const QString &newEffDt,
-                             const QString &lastEffDt);
-    QString UpdateParameters(const QString &effFmDt, int vchClass, const ColumnValues &fields);
-    int GetNewParmSlabNo();
-    /// Locks every open parameter set whose start has come: 1, or -1 on failure.
-    int UpdateSlabLock();
-    /// The one-time rule of a class: the row whose class list holds it, else the "other" row.
-    db::Recordset GetOTT(qint64 vchClass);
-    db::Recordset GetMinMode(qint64 vchClass);
-    db::Recordset GetOtherCriteria(const QString &vchClass);
-    db::Recordset GetTaxSlabAge(const QString &vchClass, int slabCode);
-    db::Recordset GetBankName();
+    using TaxSlabMasterGateway::GetLowestTaxSlabDate;
+    using TaxSlabMasterGateway::InsertParameters;
+    using TaxSlabMasterGateway::UpdateParameters;
+    using TaxSlabMasterGateway::GetNewParmSlabNo;
+    using TaxSlabMasterGateway::UpdateSlabLock;
+    using TaxSlabMasterGateway::GetOTT;
+    using TaxSlabMasterGateway::GetMinMode;
+    using TaxSlabMasterGateway::GetOtherCriteria;
+    using TaxSlabMasterGateway::GetTaxSlabAge;
+    using TaxSlabMasterGateway::GetBankName;
 
     // ---- Payment history ----------------------------------------------------------------
-    /// Last `CLEAR_TO` of the purpose, "dd-Mmm-yyyy", or 11 blanks. Throws when unreadable.
-    QString GetLastClearFromDate(int taxType, const QString &regNo);
+    using TaxLookupGateway::GetLastClearFromDate;
     /// "31-Mar-2010,Y,01-Apr-2009": end, mode and start of the last periodic or one-time
     /// receipt of the purpose; 11 blanks, ",Q," and 11 blanks without one. Throws when
     /// unreadable.
-    QString GetLastClearPaidDate(int taxType, const QString &regNo);
-    db::Recordset GetPaymentAfter(const QString &regNo, int taxType = 0,
-                                  const QString &fromDate = {});
-    db::Recordset GetLastFromRD_Tax(const QString &regNo, int taxType, const QString &fromDate);
-    db::Recordset GetLastFromRD_TaxPaid(const QString &rcptNo, int taxType);
-    db::Recordset GetTaxPaidDtl(const QString &regNo, int taxType);
-    db::Recordset GetTaxRcptDtl(const QString &rcptNo);
-    db::Recordset GetMaxFromRD_TaxPaid(const QString &regNo, int taxType);
+    using TaxLookupGateway::GetLastClearPaidDate;
+    using TaxLookupGateway::GetPaymentAfter;
+    using TaxLookupGateway::GetLastFromRD_Tax;
+    using TaxLookupGateway::GetLastFromRD_TaxPaid;
+    using TaxLookupGateway::GetTaxPaidDtl;
+    using TaxLookupGateway::GetTaxRcptDtl;
+    using TaxLookupGateway::GetMaxFromRD_TaxPaid;
 
     // ---- Calculation --------------------------------------------------------------------
     /// Periods and rounding; see taxmath for the rules.
@@ -197,7 +133,7 @@ public:
                               const QString &toDate);
 
     // ---- Receipt posting ----------------------------------------------------------------
-    db::Recordset GetTmpTaxDetail(const QString &user);
+    using TaxReceiptGateway::GetTmpTaxDetail;
     /**
      * @brief Posts a collection in one transaction.
      *
@@ -208,107 +144,72 @@ public:
      * bank, branch), posted for payment modes "Q", "D" and "L". @p othOffInfo: the other
      * office's name, receipt number, date and amount, used in mode "O" (which then replaces
      * @p rcptDt with the other office's date).
-     * @return The receipt numbers, each padded to 17, joined by ","; "Error: NoBook" when the
-     * cashier has no book; "Error" when anything else failed. Nothing is left behind then.
+     * Every vehicle is locked for the posting, and a period a line clears that was paid for the
+     * vehicle and purpose meanwhile refuses the whole collection (PeriodPaid).
+     * @return The receipt numbers taken (TaxPosting::text() gives them each padded to 17,
+     * joined by ","); NoReceiptNumber ("Error: NoBook") when the cashier has no book; Failed
+     * ("Error") when anything else failed. Nothing is left behind then.
      */
-    QString UpdateRoadTax(const QStringList &taxInfo, QString &rcptDt, const QString &user,
-                          const QString &draftCash, const QStringList &draftInfo,
-                          const QString &othOffInfo);
-    db::Recordset GetActionFee(const QString &rcptNo, int purCd);
-    int UpdateTmpRoadTax(double srNo, const QString &tax, const QString &draft1,
-                         const QString &draft2, const QString &draft3, const QString &user);
-    /// Removes a position of the cashier's working list and closes the gap: 1, or -1.
-    int DeleteTmpRoadTax(double srNo, const QString &user);
+    using TaxReceiptGateway::UpdateRoadTax;
+    using TaxReceiptGateway::GetActionFee;
+    using TaxReceiptGateway::UpdateTmpRoadTax;
+    using TaxReceiptGateway::DeleteTmpRoadTax;
 
     // ---- Clearances and collection lookups -----------------------------------------------
-    /// A clearance granted by order: a balance row when something stays due or was paid in
-    /// excess, a clearance row when nothing stays due. 1, or -1 on failure.
-    int UpdateTaxClear(const QString &vehNo, const QString &clearFm, const QString &clearTo,
-                       qint64 balTax, qint64 balFine, qint64 excessAmt, qint64 refundAmt,
-                       const QString &orderBy, const QString &orderDt, const QString &orderNo,
-                       const QString &remarks, const QString &user, const QString &opDate);
-    /// Sum of one instrument kind ("D", "Q", "L"), or of other offices ("O"), received from one
-    /// day to another (both whole days), of a cashier or of all. Throws when unreadable.
-    qint64 GetTotOtherThanCashAmt(const QString &userName, const QString &rcvdFromDt,
-                                  const QString &rcvdUptoDt, const QString &type);
-    db::Recordset GetTaxReceipt(const QString &rcptNo);
-    db::Recordset GetAllPrintedTaxRcptNo(const QString &userName, const QString &rcptDt);
-    db::Recordset GetTaxDiffAmt(const QString &regNo, const QString &vchClass);
-    db::Recordset GetTaxBalance(const QString &regNo, int taxType);
-    db::Recordset GetTaxExcess(const QString &regNo, int taxType);
-    db::Recordset GetTaxRefund(const QString &regNo, int taxType);
-    db::Recordset GetOthOffDetails(const QString &rcptNo, int purCd);
-    /// The instruments of a code list (",12,13,").
-    db::Recordset GetDraftDetails(const QString &draftCodes);
-    db::Recordset getAllDrafts(const QString &type, const QString &fromDate,
-                               const QString &toDate, const QString &userName);
-    db::Recordset GetAuditPara(const QString &vchNo);
+    using TaxLookupGateway::UpdateTaxClear;
+    using TaxLookupGateway::GetTotOtherThanCashAmt;
+    using TaxLookupGateway::GetTaxReceipt;
+    using TaxLookupGateway::GetAllPrintedTaxRcptNo;
+    using TaxLookupGateway::GetTaxDiffAmt;
+    using TaxLookupGateway::GetTaxBalance;
+    using TaxLookupGateway::GetTaxExcess;
+    using TaxLookupGateway::GetTaxRefund;
+    using TaxLookupGateway::GetOthOffDetails;
+    using TaxLookupGateway::GetDraftDetails;
+    using TaxLookupGateway::getAllDrafts;
+    using TaxLookupGateway::GetAuditPara;
 
     // ---- Cancellation and correction ----------------------------------------------------
     /**
-     * @brief Which receipts must be cancelled with a road-tax receipt of a day:
-     * "S*'no'*codes**success" alone, "M*'a', 'b'*codes*message*success" when instruments are
-     * shared, "****reason" when not found or unreadable. Reads only.
+     * @brief Which receipts must be cancelled with a road-tax receipt of a day: itself, or
+     * (shared) every receipt its instruments paid, as values; NotFound or Failed with the
+     * reason. TaxCancelCheck::text() gives the check's five-field text. Reads only.
      */
-    QString CancelTaxReceipt(const QString &recptNo, const QString &reason, const QString &date,
-                             const QString &user);
-    /// The same over the additional-tax receipts.
-    QString CancelARDTaxReceipt(const QString &recptNo, const QString &reason,
-                                const QString &date, const QString &user);
-    /// The receipt numbers of a check's second field ("'a', 'b'").
-    static QStringList receiptsOfCheck(const QString &quotedList);
+    TaxCancelCheck CancelTaxReceipt(const QString &recptNo, const QString &reason,
+                                    const QString &date, const QString &user);
+    TaxCancelCheck CancelARDTaxReceipt(const QString &recptNo, const QString &reason,
+                                       const QString &date, const QString &user);
     /**
      * @brief Copies the receipts' lines, fee lines and instruments to the cancel tables and
      * deletes them with their breakdowns and clearances.
      *
-     * With @p needBeginTrans true it refuses receipts carrying a new-registration fee (returns
-     * the refusal text) and runs in its own transaction; with false it runs inside the
-     * caller's, which it neither commits nor rolls back. "success"; a failure throws.
+     * With @p needBeginTrans true it runs in its own transaction under the receipts' locks and
+     * refuses receipts carrying a new-registration fee (WithRegistrationFee) and receipts with
+     * nothing left to cancel (AlreadyCancelled, NotFound); with false it runs inside the
+     * caller's, which holds the locks and commits or rolls back (a failure throws then).
      */
-    QString DeleteTaxReceipt(const QStringList &receipts, const QString &draftCodes,
+    Outcome DeleteTaxReceipt(const QStringList &receipts, const QString &draftCodes,
                              const QString &reason, const QString &date, const QString &user,
                              bool needBeginTrans);
     /// Moves a road-tax receipt to another registration number, keeping cancel copies of its
-    /// lines. "success" or the refusal text; a failure throws.
-    QString CorrectTaxReceipt(const QString &recptNo, const QString &newRegNo,
-                              const QString &reason, const QString &date, const QString &user);
+    /// lines; refused WithRegistrationFee for a receipt with fee lines.
+    using TaxReceiptGateway::CorrectTaxReceipt;
 
     // ---- Exemptions and welfare tax -----------------------------------------------------
-    int insertTaxExemp(const QString &regNo, const QString &exemFr, const QString &exemTo,
-                       const QString &exemBy, const QString &permNo, const QString &permDt,
-                       const QString &remark, const QString &user, const QString &exemOn);
-    /// Clears every open exemption of the vehicle: 1, or -1.
-    int updateTaxExemp(const QString &regNo, const QString &exemTo,
-                       const QString &clearPermDate, const QString &clearBy,
-                       const QString &clearDate, const QString &cUser);
-    db::Recordset GetExemNotClrd(const QString &regNo);
-    /// The receipt number, "Error: NoBook" or "Error". Dated with the workstation's day.
-    QString UpdateWelfareTax(const QString &regnNo, qint64 welfareAmt, const QString &draftCash,
-                             const QString &user, const QString &draftNo,
-                             const QString &draftDate, const QString &bank,
-                             const QString &branch);
+    using TaxReceiptGateway::insertTaxExemp;
+    using TaxReceiptGateway::updateTaxExemp;
+    using TaxReceiptGateway::GetExemNotClrd;
+    using TaxReceiptGateway::UpdateWelfareTax;
 
     // ---- Owner, tax owner and permit records --------------------------------------------
-    db::Recordset getOwnerDetail(const QString &regNo);
-    db::Recordset getTaxOwnerDetail(const QString &regNo);
-    db::Recordset GetAttachedTrailerDetail(const QString &regNo);
-    db::Recordset GetRegisteredTrailerDetail(const QString &regNo);
-    /// Permit types serving the whole class range of a category (exact code), else all.
-    db::Recordset getPermit(const QString &category);
-    db::Recordset GetPermitDetails(const QString &regNo);
-    /// The registration number holding a chassis number, or empty. Throws when unreadable.
-    QString CheckDupChassisNo(const QString &chasiNo);
-    struct OwnerParticulars
-    {
-        QString vehNo, chasiNo, regDate, oName;
-        qint64 vhClass = 0;
-        QString pvtComm, hp, cc;
-        int seatCap = 0, standCap = 0;
-        qint64 unladenWt = 0, ladenWt = 0, saleAmt = 0;
-        double floorArea = 0;
-        int ownerCd = 0, fuel = 0;
-        QString taxMode;
-    };
+    using TaxLookupGateway::getOwnerDetail;
+    using TaxLookupGateway::getTaxOwnerDetail;
+    using TaxLookupGateway::GetAttachedTrailerDetail;
+    using TaxLookupGateway::GetRegisteredTrailerDetail;
+    using TaxLookupGateway::getPermit;
+    using TaxLookupGateway::GetPermitDetails;
+    using TaxLookupGateway::CheckDupChassisNo;
+    using OwnerParticulars = TaxOwnerParticulars;
     int InsertOwnerDetail(const OwnerParticulars &p);
     int InsertTaxOwnerDetail(const OwnerParticulars &p);
     /// Updates all but the chassis number and registration date; the name is trimmed.
@@ -316,8 +217,8 @@ public:
     int UpdateTaxOwnerDetail(const OwnerParticulars &p);
     /// Kept for its callers: writes nothing and answers 1.
     int InsertPermitDetail(const OwnerParticulars &p);
-    db::Recordset getTaxFee(const QString &rcptNo);
-    db::Recordset getTaxDate(const QString &rcptNo);
+    using TaxLookupGateway::getTaxFee;
+    using TaxLookupGateway::getTaxDate;
 
     /// The penalty calculator this object uses (created on first use).
     clsPenalty &penalty();
@@ -331,12 +232,6 @@ private:
                              double age, double &rebatePercent);
     double exemptedAmount(Call &call, const QString &regNo, const QDate &from, const QDate &upto,
                           double taxAmount, const QString &taxMode);
-    QString cancelCheck(const QString &lines, const QString &breakdowns, const QString &recptNo,
-                        const QString &date, const QString &user);
-    int writeOwner(const QString &table, const OwnerParticulars &p, bool insert);
-    QString writeParameters(const QString &effFmDt, const QString &effToDt,
-                            const ColumnValues &fields, int vchClass, const QString &newEffDt,
-                            const QString &lastEffDt, bool insert);
 
     db::Connection &m_cnn;
     std::unique_ptr<clsPenalty> m_penalty;

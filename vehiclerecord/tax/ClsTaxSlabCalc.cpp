@@ -2,7 +2,10 @@
 // The tax calculation: exemption, slab amount with its components, and tax for a period.
 #include "vehiclerecord/tax/ClsTaxSlab.h"
 
+#include "vehiclerecord/common/RegistrationSql.h"
+
 #include "vehiclerecord/tax/TaxArithmetic.h"
+#include "vehiclerecord/tax/TaxRateGateway.h"
 #include "vehiclerecord/tax/TaxSql.h"
 #include "app/Guarded.h"
 #include "app/NumberText.h"
@@ -69,22 +72,6 @@ Trailer trailerOf(const QString &item)
     return t;
 }
 
-/// A code-list criterion: the vehicle's code between commas, "ANY" or NULL; any list when the
-/// vehicle gives no code.
-void addCodeList(QString &sql, db::Params &params, const QString &column, bool given,
-                 const QString &value)
-{
-    sql += QStringLiteral(" AND (%1 LIKE ? ESCAPE '\\' OR %1 = 'ANY' OR %1 IS NULL)").arg(column);
-    params << (given ? listPattern(value) : QStringLiteral("%"));
-}
-
-void addRange(QString &sql, db::Params &params, const QString &lower, const QString &upper,
-              const QVariant &value)
-{
-    sql += QStringLiteral(" AND ? BETWEEN %1 AND %2").arg(lower, upper);
-    params << value;
-}
-
 } // namespace
 
 /// What one calculation reads once: the class's parameter periods, the vehicle's exemptions,
@@ -108,9 +95,7 @@ struct ClsTaxSlab::Call
     bool paramsOn(db::Connection &cnn, int vchClass, const QDate &day)
     {
         if (!paramsRead) {
-            params = cnn.query(QStringLiteral("SELECT * FROM tax_slab_vch_parm WHERE vch_class = ?"
-                                              " ORDER BY eff_fm"),
-                               {vchClass});
+            params = TaxRateGateway(cnn).parameterPeriods(vchClass);
             paramsRead = true;
         }
         for (int i = 0; i < params.recordCount(); ++i) {
@@ -135,9 +120,7 @@ double ClsTaxSlab::exemptedAmount(Call &call, const QString &regNo, const QDate 
                                   const QDate &upto, double taxAmount, const QString &taxMode)
 {
     if (!call.exemptionsRead || call.exemptionsOf != regNo) {
-        const db::Recordset rs = m_cnn.query(
-            QStringLiteral("SELECT exem_fr, exem_to FROM tax_exem WHERE regn_no = ? ORDER BY exem_fr"),
-            {regNo});
+        const db::Recordset rs = TaxRateGateway(m_cnn).exemptions(regNo);
         call.exemptions.clear();
         for (const db::Recordset::Row &row : rs.rows())
             call.exemptions.append({row.value(0).toDate(), row.value(1).toDate()});
@@ -178,7 +161,8 @@ double ClsTaxSlab::GetExmpTaxAmt(const QString &regNo, const QString &effDate,
         Call call;
         return exemptedAmount(call, regNo, taxmath::requireDay(effDate),
                               taxmath::requireDay(uptoDate), calcTaxAmt, taxMode);
-    } catch (const std::exception &) {
+    } catch (const std::exception &e) {
+        regsql::reportFallback("GetExmpTaxAmt", e);
         return 0;
     }
 }
@@ -255,9 +239,7 @@ double ClsTaxSlab::computeSlabAmount(Call &call, const db::Recordset &slab,
     const QString key = family + QLatin1Char('\n') + QString::number(slabCode);
     if (!call.components.contains(key))
         call.components.insert(
-            key, m_cnn.query(QStringLiteral("SELECT * FROM tax_slab_add WHERE vch_type = ?"
-                                            " AND slab_code = ? ORDER BY add_code"),
-                             {family, slabCode}));
+            key, TaxRateGateway(m_cnn).components(family, slabCode));
     db::Recordset rows = call.components.value(key);
     double additional = 0;
     for (int r = 0; r < rows.recordCount(); ++r) {
@@ -326,9 +308,7 @@ double ClsTaxSlab::computeSlabAmount(Call &call, const db::Recordset &slab,
     if (age > 0) {
         if (!call.ageBands.contains(key))
             call.ageBands.insert(
-                key, m_cnn.query(QStringLiteral("SELECT * FROM tax_slab_age WHERE vch_type = ?"
-                                                " AND slab_code = ? ORDER BY age_from, age_to"),
-                                 {family, slabCode}));
+                key, TaxRateGateway(m_cnn).ageBands(family, slabCode));
         db::Recordset band = call.ageBands.value(key);
         int found = -1;
         for (int b = 0; b < band.recordCount() && found < 0; ++b) {
@@ -383,63 +363,9 @@ TaxSlabResult ClsTaxSlab::priceStretch(Call &call, const TaxVehicle &v, const QS
             if (!call.paramsOn(m_cnn, v.vchClass, start))
                 break;
 
-            QString sql = QStringLiteral("SELECT * FROM tax_slab WHERE vch_type = ?"
-                                         " AND ? BETWEEN date_from AND date_to AND tax_type = ?");
-            db::Params params{v.slabFamily, start, v.taxType};
-            if (v.otherCriteria > 0) {
-                sql += QStringLiteral(" AND other_criteria = ?");
-                params << v.otherCriteria;
-            }
-            sql += QStringLiteral(" AND tax_on_vch LIKE ? ESCAPE '\\'");
-            params << listPattern(QString::number(v.vchClass));
-            if (call.switchOn(QStringLiteral("chkownership")))
-                addCodeList(sql, params, QStringLiteral("ownership"), v.owner > 0,
-                            QString::number(v.owner));
-            if (call.switchOn(QStringLiteral("chkbodychassis")))
-                addCodeList(sql, params, QStringLiteral("body"), !v.body.trimmed().isEmpty(),
-                            v.body.trimmed());
-            if (call.switchOn(QStringLiteral("chkpermittype"))) {
-                addCodeList(sql, params, QStringLiteral("permit_type"), v.permitType > 0,
-                            QString::number(v.permitType));
-                if (v.permitType == 101 && v.serviceType > 0)
-                    addCodeList(sql, params, QStringLiteral("service_type"), true,
-                                QString::number(v.serviceType));
-                if (call.switchOn(QStringLiteral("chkrouteclass")))
-                    addCodeList(sql, params, QStringLiteral("route_class"), v.routeClass > 0,
-                                QString::number(v.routeClass));
-                if (call.switchOn(QStringLiteral("chkdomain")))
-                    addCodeList(sql, params, QStringLiteral("domain"), v.domain > 0,
-                                QString::number(v.domain));
-                if (call.switchOn(QStringLiteral("chkdistanceday")))
-                    addRange(sql, params, QStringLiteral("l_distance_day"),
-                             QStringLiteral("u_distance_day"), v.noOfTrips * v.routeOneWay);
-                if (call.switchOn(QStringLiteral("chkrouteoneway")))
-                    addRange(sql, params, QStringLiteral("l_route_oneway"),
-                             QStringLiteral("u_route_oneway"), v.routeOneWay);
-            }
-            if (call.switchOn(QStringLiteral("chkseat")))
-                addRange(sql, params, QStringLiteral("l_seat"), QStringLiteral("u_seat"), v.seat);
-            if (call.switchOn(QStringLiteral("chkunladenwt")))
-                addRange(sql, params, QStringLiteral("l_wt"), QStringLiteral("u_wt"), v.unladenWt);
-            if (call.switchOn(QStringLiteral("chkladenwt")))
-                addRange(sql, params, QStringLiteral("l_ldn_wt"), QStringLiteral("u_ldn_wt"), v.ladenWt);
-            if (call.switchOn(QStringLiteral("chkhp")))
-                addRange(sql, params, QStringLiteral("l_hp"), QStringLiteral("u_hp"), v.hp);
-            if (call.switchOn(QStringLiteral("chkcc")))
-                addRange(sql, params, QStringLiteral("l_cc"), QStringLiteral("u_cc"), v.cc);
-            if (call.switchOn(QStringLiteral("chksaleamt")))
-                addRange(sql, params, QStringLiteral("l_sale_amt"), QStringLiteral("u_sale_amt"),
-                         v.saleAmt);
-            if (call.switchOn(QStringLiteral("chkfloorarea")))
-                addRange(sql, params, QStringLiteral("l_floor_area"), QStringLiteral("u_floor_area"),
-                         v.floorArea);
-            if (call.switchOn(QStringLiteral("chkfuel")))
-                addCodeList(sql, params, QStringLiteral("fuel"), v.fuel > 0, QString::number(v.fuel));
-            if (call.switchOn(QStringLiteral("chkownercategory")))
-                addCodeList(sql, params, QStringLiteral("ownercategory"), v.owCatg > 0,
-                            QString::number(v.owCatg));
             // Ordered by the key, so a vehicle always prices the same.
-            db::Recordset slab = m_cnn.query(sql + QStringLiteral(" ORDER BY slab_code"), params);
+            db::Recordset slab = TaxRateGateway(m_cnn).slabsInForce(
+                v, start, [&call](const QString &name) { return call.switchOn(name); });
             if (slab.eof())
                 break;
             int chosen = -1;
@@ -602,8 +528,7 @@ TaxAmountResult ClsTaxSlab::GetTaxAmt(const TaxVehicle &vehicle, const QString &
     }
 
     if (result.tax - result.exemption > 0) {
-        const db::Recordset levy = m_cnn.query(
-            QStringLiteral("SELECT amt_type, amount FROM tax_parameter WHERE param_cd = 1"));
+        const db::Recordset levy = TaxRateGateway(m_cnn).levy();
         if (!levy.eof()) {
             const double amount = levy.number(QStringLiteral("amount"));
             result.surcharge += levy.text(QStringLiteral("amt_type")).trimmed() == QLatin1String("%")

@@ -1,9 +1,9 @@
 // SPDX-License-Identifier: LicenseRef-QEB
 #include "vehiclerecord/tax/TaxArithmetic.h"
+#include "app/DayText.h"
 #include "vehiclerecord/tax/TaxResults.h"
 
 #include "app/NumberText.h"
-#include "app/RecordsetHelpers.h"
 
 #include <QLocale>
 #include <QRegularExpression>

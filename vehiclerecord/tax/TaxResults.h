@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: LicenseRef-QEB
 #pragma once
 
+#include "vehiclerecord/common/Outcome.h"
+
 #include <QString>
 #include <QStringList>
 
@@ -79,6 +81,47 @@ struct TaxAmountResult
     /// Eight fields joined by ", ": 0, 0, the tax and exemption rounded up, the penalty,
     /// rebate and surcharge rounded to the nearest whole number (halves to even), each with
     /// ten digits, then the last day (95 characters; 84 when no piece was priced).
+    QString text() const;
+};
+
+/**
+ * @brief How a road-tax collection was posted: the receipt numbers it took, or why it wrote
+ * nothing.
+ */
+struct TaxPosting
+{
+    Refusal refusal = Refusal::None;
+    /// The receipt numbers, trimmed, in the order taken (in the other-office mode the other
+    /// office's number once per tax line); empty when none was taken.
+    QStringList receipts;
+    /// Refused or failed: "Error: NoBook", "Error", or what else the operator is told.
+    QString detail;
+
+    bool done() const { return refusal == Refusal::None; }
+    /// The result text of the posting: each receipt number padded with blanks to 17
+    /// characters, joined by ","; the detail when it wrote nothing.
+    QString text() const;
+};
+
+/**
+ * @brief Which tax receipts go with one receipt of a day when it is cancelled: itself, or all
+ * the receipts paid by the same instruments.
+ */
+struct TaxCancelCheck
+{
+    /// None when the receipt was found; NotFound when it is not a receipt of that day; Failed
+    /// when the check could not read.
+    Refusal refusal = Refusal::None;
+    bool shared = false;  ///< the instruments paid several receipts: all of them go
+    QStringList receipts; ///< the receipts to cancel, trimmed, as values (never a quoted text)
+    QString draftCodes;   ///< the instruments' code list (",12,13,"); empty for none
+    /// Shared: the message naming every receipt; NotFound or Failed: the reason.
+    QString detail;
+
+    bool found() const { return refusal == Refusal::None; }
+    /// The check's five fields joined by "*": kind, the receipts each in single quotes joined
+    /// by ", ", the code list, the message, "success" (or, not found or failed, four empty
+    /// fields and the reason).
     QString text() const;
 };
 

@@ -35,14 +35,14 @@ protected:
     DlCardOnlyGateway desk() { return DlCardOnlyGateway(db::cnnMain(), QStringLiteral("pelorin")); }
 };
 
-struct CheckCase
+struct CardOnlyCase
 {
     const char *name;
     const char *typed;
     DlCardOnlyGateway::Check expected;
 };
 
-class CardOnlyCheck : public CardOnlyDesk, public ::testing::WithParamInterface<CheckCase>
+class CardOnlyCheck : public CardOnlyDesk, public ::testing::WithParamInterface<CardOnlyCase>
 {
 };
 
@@ -53,12 +53,12 @@ TEST_P(CardOnlyCheck, RefusesQueuedPrintedAndUnknownApplications)
 
 INSTANTIATE_TEST_SUITE_P(
     Checks, CardOnlyCheck,
-    ::testing::Values(CheckCase{"Queued", "5001", DlCardOnlyGateway::Check::Waiting},
-                      CheckCase{"Printed", "5006", DlCardOnlyGateway::Check::Printed},
-                      CheckCase{"NoLicence", "5004", DlCardOnlyGateway::Check::NoRecord},
-                      CheckCase{"Letters", "AB'1", DlCardOnlyGateway::Check::NoRecord},
-                      CheckCase{"Blank", "", DlCardOnlyGateway::Check::NoRecord},
-                      CheckCase{"Issued", "5005", DlCardOnlyGateway::Check::Found}),
+    ::testing::Values(CardOnlyCase{"Queued", "5001", DlCardOnlyGateway::Check::Waiting},
+                      CardOnlyCase{"Printed", "5006", DlCardOnlyGateway::Check::Printed},
+                      CardOnlyCase{"NoLicence", "5004", DlCardOnlyGateway::Check::NoRecord},
+                      CardOnlyCase{"Letters", "AB'1", DlCardOnlyGateway::Check::NoRecord},
+                      CardOnlyCase{"Blank", "", DlCardOnlyGateway::Check::NoRecord},
+                      CardOnlyCase{"Issued", "5005", DlCardOnlyGateway::Check::Found}),
     [](const auto &info) { return std::string(info.param.name); });
 
 TEST_F(CardOnlyDesk, FeeRowsAreNumberedFromThePaddedBookUntilItEnds)

@@ -45,11 +45,6 @@ protected:
             child<QCheckBox>(&window, tick)->click();
         child<QPushButton>(&window, "cmdGen")->click();
     }
-    QString text(const char *name) const
-    {
-        const auto item = m_documents.back().find(QString::fromLatin1(name));
-        return item ? item->text : QStringLiteral("<missing>");
-    }
     QDate today;
 };
 
@@ -75,16 +70,16 @@ TEST_F(DayReports, ConsolidatedStatementOfTheBatchDesk)
     generate(window, today, "chkCon");
     ASSERT_EQ(m_documents.size(), 1u) << messageTexts().join(QLatin1Char('\n')).toStdString();
     EXPECT_EQ(m_documentTitles.last(), QStringLiteral("rptConsolidated"));
-    EXPECT_EQ(text("lblCashCollection"), QStringLiteral("40100"));
-    EXPECT_EQ(text("lblreceiptCount"), QStringLiteral("3"));
-    EXPECT_EQ(text("lbluser"), QStringLiteral("CASHIER1"));
-    EXPECT_EQ(text("lblDatedon"), QLocale::c().toString(today, QStringLiteral("dd-MMM-yyyy")));
-    EXPECT_EQ(text("lblCaption"), QStringLiteral("Receipt of Fees for Driving License Card"));
-    EXPECT_EQ(text("Label4"), QStringLiteral("No. of Cards"));
-    EXPECT_EQ(text("lblInWords"), QStringLiteral("(Rs. Forty Thousand One Hundred Only)"));
-    EXPECT_TRUE(text("can").startsWith(QStringLiteral("CANCELLED :   A14")));
-    EXPECT_TRUE(text("can").contains(QStringLiteral(" A145,")));
-    EXPECT_EQ(text("lblRTOName"), QStringLiteral("REGIONAL TRANSPORT OFFICE, KELMORE"));
+    EXPECT_EQ(printed(m_documents.back(), "lblCashCollection"), QStringLiteral("40100"));
+    EXPECT_EQ(printed(m_documents.back(), "lblreceiptCount"), QStringLiteral("3"));
+    EXPECT_EQ(printed(m_documents.back(), "lbluser"), QStringLiteral("CASHIER1"));
+    EXPECT_EQ(printed(m_documents.back(), "lblDatedon"), QLocale::c().toString(today, QStringLiteral("dd-MMM-yyyy")));
+    EXPECT_EQ(printed(m_documents.back(), "lblCaption"), QStringLiteral("Receipt of Fees for Driving License Card"));
+    EXPECT_EQ(printed(m_documents.back(), "Label4"), QStringLiteral("No. of Cards"));
+    EXPECT_EQ(printed(m_documents.back(), "lblInWords"), QStringLiteral("(Rs. Forty Thousand One Hundred Only)"));
+    EXPECT_TRUE(printed(m_documents.back(), "can").startsWith(QStringLiteral("CANCELLED :   A14")));
+    EXPECT_TRUE(printed(m_documents.back(), "can").contains(QStringLiteral(" A145,")));
+    EXPECT_EQ(printed(m_documents.back(), "lblRTOName"), QStringLiteral("REGIONAL TRANSPORT OFFICE, KELMORE"));
 }
 
 TEST_F(DayReports, DetailListOfTheBatchDeskInReceiptOrder)
@@ -98,9 +93,9 @@ TEST_F(DayReports, DetailListOfTheBatchDeskInReceiptOrder)
     ASSERT_EQ(numbers.size(), 2u);
     EXPECT_EQ(numbers.at(0).text, QStringLiteral("A142"));
     EXPECT_EQ(numbers.at(1).text, QStringLiteral("A150"));
-    EXPECT_EQ(text("lblcount"), QStringLiteral("3"));
-    EXPECT_EQ(text("Lblcashcollection"), QStringLiteral("40100"));
-    EXPECT_EQ(text("Label18"), QStringLiteral("1"));
+    EXPECT_EQ(printed(m_documents.back(), "lblcount"), QStringLiteral("3"));
+    EXPECT_EQ(printed(m_documents.back(), "Lblcashcollection"), QStringLiteral("40100"));
+    EXPECT_EQ(printed(m_documents.back(), "Label18"), QStringLiteral("1"));
 }
 
 TEST_F(DayReports, BatchDeskRefusalsAndTickBoxes)
@@ -149,16 +144,16 @@ TEST_F(DayReports, LicenceOnlyDeskReportsItsValidFees)
     const auto numbers = m_documents.back().findAll(QStringLiteral("CW_RCPT_NO"));
     ASSERT_EQ(numbers.size(), 1u);
     EXPECT_EQ(numbers.front().text, QStringLiteral("LB010001"));
-    EXPECT_EQ(text("lblreceiptCount"), QStringLiteral("1"));
-    EXPECT_EQ(text("lblCashCollection"), QStringLiteral("50"));
-    EXPECT_EQ(text("lblRTOName"), QStringLiteral("REGIONAL TRANSPORT OFFICE, KELMORE"));
+    EXPECT_EQ(printed(m_documents.back(), "lblreceiptCount"), QStringLiteral("1"));
+    EXPECT_EQ(printed(m_documents.back(), "lblCashCollection"), QStringLiteral("50"));
+    EXPECT_EQ(printed(m_documents.back(), "lblRTOName"), QStringLiteral("REGIONAL TRANSPORT OFFICE, KELMORE"));
 
     child<QCheckBox>(&window, "chkCon")->click();
     child<QPushButton>(&window, "cmdGen")->click();
     ASSERT_EQ(m_documents.size(), 2u);
     EXPECT_EQ(m_documentTitles.last(),
               QStringLiteral("Consolidated Cash Collection Report (DL) :"));
-    EXPECT_EQ(text("lblreceiptCount"), QStringLiteral("1"));
+    EXPECT_EQ(printed(m_documents.back(), "lblreceiptCount"), QStringLiteral("1"));
 
     generate(window, today.addDays(-30), nullptr);
     EXPECT_EQ(m_messages.last().text, QStringLiteral("Please Check Your User ID !!!"));

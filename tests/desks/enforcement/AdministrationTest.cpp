@@ -253,13 +253,8 @@ TEST_F(Administration, CertificateTextNamesOnlyTheAmountsPaid)
     }
 }
 
-TEST_F(Administration, SearchKeyPadsTheSeriesNotTheNumber)
+TEST_F(Administration, ReceiptsOfAVehicleAreFoundByItsKey)
 {
-    EXPECT_EQ(EnfCertificateGateway::searchKey(QStringLiteral(" DK000"), QStringLiteral("0035")),
-              QStringLiteral("DK000 0035"));
-    EXPECT_EQ(EnfCertificateGateway::searchKey(QStringLiteral("AS1"), QStringLiteral("12")),
-              QStringLiteral("AS1   12"));
-    EXPECT_EQ(EnfCertificateGateway::searchKey(QString(), QStringLiteral("12")), QStringLiteral("12"));
     const db::Recordset found = EnfCertificateGateway(cnn()).receipts(QStringLiteral("DK000 0035"));
     ASSERT_EQ(found.recordCount(), 1);
     EXPECT_EQ(found.text(QStringLiteral("receipt_no")), QStringLiteral("CB0236"));

@@ -198,12 +198,13 @@ TEST_F(AdministrationWindows, CertificateOfADisposedReceiptOnly)
     open(new frmEnfPrintRcptCert);
     type("txtRegSr", QStringLiteral("dk000"), Qt::Key_Return);
     EXPECT_EQ(box("txtRegSr"), QStringLiteral("DK000"));
-    type("txtRegNo", QStringLiteral("35x"), Qt::Key_Return);
-    EXPECT_EQ(box("txtRegNo"), QStringLiteral("35"));
+    type("txtRegNo", QStringLiteral("99x"), Qt::Key_Return);
+    EXPECT_EQ(box("txtRegNo"), QStringLiteral("99"));
     click("cmdSearch");
     EXPECT_EQ(lastMessage().text, QStringLiteral("No receipt found for this registration no."));
 
-    type("txtRegNo", QStringLiteral("0035"), Qt::Key_Return);
+    // A short number is filled with zeros, as the vehicle's number is stored.
+    type("txtRegNo", QStringLiteral("35"), Qt::Key_Return);
     click("cmdSearch");
     auto *list = child<ui::ReportListView>("lvwReceipts");
     ASSERT_EQ(list->topLevelItemCount(), 1);

@@ -1,9 +1,9 @@
 // SPDX-License-Identifier: LicenseRef-QEB
 // The cashier's desk and the clerk's disposal from the keyboard: the collection with its
 // printed receipt, the receipt cancel and the collection again, the disposal.
+#include "app/Today.h"
 #include "tests/desks/enforcement/EnfWindowFixture.h"
 
-#include "app/RecordsetHelpers.h"
 #include "desks/enforcement/frmEnfDispose.h"
 #include "desks/enforcement/frmEnfFeeCollection.h"
 #include "desks/enforcement/frmEnfRcptCancel.h"
@@ -18,7 +18,6 @@ namespace qeb::enforcement::test {
 namespace {
 
 using ui::MessageKind;
-const QString kApp = ui::kApplicationTitle;
 
 QString slash(int fromToday)
 {
@@ -29,13 +28,6 @@ QString slash(int fromToday)
 class DeskWindows : public EnfWindowFixture
 {
 protected:
-    QString label(const char *name) { return child<QLabel>(name)->text(); }
-    QString printed(const char *name)
-    {
-        const auto item = lastPrinted().find(QString::fromLatin1(name));
-        EXPECT_TRUE(item.has_value()) << name;
-        return item ? item->text : QString();
-    }
     QPushButton *button(const char *name) { return child<QPushButton>(name); }
     void collect(const QString &enfNo)
     {
@@ -67,22 +59,22 @@ TEST_F(DeskWindows, CollectionPrintsTheReceiptFromTheCaseShown)
     ASSERT_EQ(m_messages.count(), 1) << messageTexts().join(QLatin1Char('|')).toStdString();
     EXPECT_TRUE(lastMessage().text.startsWith(QStringLiteral("The printout was saved as")));
     EXPECT_EQ(caseColumn(QStringLiteral("SL102"), "receipt_no"), QStringLiteral("CB020042"));
-    EXPECT_EQ(printed("lblRcptNo"), QStringLiteral("CB020042"));
-    EXPECT_EQ(printed("lblNm"), owner);
-    EXPECT_EQ(printed("Label3"), QStringLiteral("Tax Amount ::0"));
-    EXPECT_EQ(printed("lblAmount"), QStringLiteral(" Penalty :: Rs. 0"));
-    EXPECT_EQ(printed("Label4"), QStringLiteral("Fee Amount :: Rs.300 As Special Fees From : ")
+    EXPECT_EQ(printed(lastPrinted(), "lblRcptNo"), QStringLiteral("CB020042"));
+    EXPECT_EQ(printed(lastPrinted(), "lblNm"), owner);
+    EXPECT_EQ(printed(lastPrinted(), "Label3"), QStringLiteral("Tax Amount ::0"));
+    EXPECT_EQ(printed(lastPrinted(), "lblAmount"), QStringLiteral(" Penalty :: Rs. 0"));
+    EXPECT_EQ(printed(lastPrinted(), "Label4"), QStringLiteral("Fee Amount :: Rs.300 As Special Fees From : ")
                                      + slash(-90) + QStringLiteral(" To : ") + slash(-1));
-    EXPECT_EQ(printed("Label6"), QStringLiteral(" Fine :: Rs. 100"));
-    EXPECT_EQ(printed("Label1"), QStringLiteral(" Service Fee :: Rs. 40"));
-    EXPECT_EQ(printed("Label5"), QStringLiteral(" Total :: Rs. 440"));
-    EXPECT_EQ(printed("lblSizLstNo"), QStringLiteral(" Seizure List No :: SL102"));
-    EXPECT_EQ(printed("lblSizDt"), QStringLiteral(" Seizure Date :: ") + slash(-2));
-    EXPECT_EQ(printed("lblRegNo"), QStringLiteral("DK000 0032"));
-    EXPECT_EQ(printed("lblRTOName"), QStringLiteral("REGIONAL TRANSPORT OFFICE, KELMORE"));
-    EXPECT_EQ(printed("lblRepDate"), app::getServerDateText());
-    EXPECT_FALSE(printed("lblRepTime").isEmpty());
-    EXPECT_EQ(printed("lblCashier"), QStringLiteral("CASHIER1"));
+    EXPECT_EQ(printed(lastPrinted(), "Label6"), QStringLiteral(" Fine :: Rs. 100"));
+    EXPECT_EQ(printed(lastPrinted(), "Label1"), QStringLiteral(" Service Fee :: Rs. 40"));
+    EXPECT_EQ(printed(lastPrinted(), "Label5"), QStringLiteral(" Total :: Rs. 440"));
+    EXPECT_EQ(printed(lastPrinted(), "lblSizLstNo"), QStringLiteral(" Seizure List No :: SL102"));
+    EXPECT_EQ(printed(lastPrinted(), "lblSizDt"), QStringLiteral(" Seizure Date :: ") + slash(-2));
+    EXPECT_EQ(printed(lastPrinted(), "lblRegNo"), QStringLiteral("DK000 0032"));
+    EXPECT_EQ(printed(lastPrinted(), "lblRTOName"), QStringLiteral("REGIONAL TRANSPORT OFFICE, KELMORE"));
+    EXPECT_EQ(printed(lastPrinted(), "lblRepDate"), app::getServerDateText());
+    EXPECT_FALSE(printed(lastPrinted(), "lblRepTime").isEmpty());
+    EXPECT_EQ(printed(lastPrinted(), "lblCashier"), QStringLiteral("CASHIER1"));
 
     // The window is blank for the next case.
     EXPECT_TRUE(child("txtSezNo")->text().isEmpty());
@@ -93,14 +85,14 @@ TEST_F(DeskWindows, CollectionPrintsTheReceiptFromTheCaseShown)
 
     // A suo-moto case prints its reference; a tax with its period.
     collect(QStringLiteral("E1"));
-    EXPECT_EQ(printed("lblRcptNo"), QStringLiteral("CB020043"));
-    EXPECT_EQ(printed("lblSizLstNo"), QStringLiteral(" Ref. No :: E1"));
-    EXPECT_EQ(printed("lblSizDt"), QStringLiteral(" Ref Date :: ") + slash(-1));
+    EXPECT_EQ(printed(lastPrinted(), "lblRcptNo"), QStringLiteral("CB020043"));
+    EXPECT_EQ(printed(lastPrinted(), "lblSizLstNo"), QStringLiteral(" Ref. No :: E1"));
+    EXPECT_EQ(printed(lastPrinted(), "lblSizDt"), QStringLiteral(" Ref Date :: ") + slash(-1));
     collect(QStringLiteral("SL103"));
-    EXPECT_EQ(printed("Label3"), QStringLiteral("Tax Amount :: Rs. 1200  From :  ") + slash(-365)
+    EXPECT_EQ(printed(lastPrinted(), "Label3"), QStringLiteral("Tax Amount :: Rs. 1200  From :  ") + slash(-365)
                                      + QStringLiteral("   To : ") + slash(-1));
-    EXPECT_EQ(printed("Label4"), QStringLiteral("Fee Amount ::0"));
-    EXPECT_TRUE(printed("lblNm").isEmpty()) << "not on the register";
+    EXPECT_EQ(printed(lastPrinted(), "Label4"), QStringLiteral("Fee Amount ::0"));
+    EXPECT_TRUE(printed(lastPrinted(), "lblNm").isEmpty()) << "not on the register";
 }
 
 TEST_F(DeskWindows, CollectionRefusesWhatCannotBeCollected)

@@ -16,7 +16,6 @@ namespace qeb::enforcement::test {
 namespace {
 
 using ui::MessageKind;
-const QString kApp = ui::kApplicationTitle;
 
 class EditWindows : public EnfWindowFixture
 {

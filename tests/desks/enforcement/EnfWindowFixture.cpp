@@ -16,14 +16,6 @@ void EnfWindowFixture::pick(const char *name, const QString &text)
     Q_EMIT combo->activated(index);
 }
 
-void EnfWindowFixture::click(const char *name)
-{
-    auto *button = child<QPushButton>(name);
-    ASSERT_NE(button, nullptr);
-    ASSERT_TRUE(button->isEnabled()) << name;
-    QTest::mouseClick(button, Qt::LeftButton);
-}
-
 QString EnfWindowFixture::focusName() const
 {
     QWidget *w = focused();

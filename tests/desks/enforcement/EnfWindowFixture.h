@@ -9,14 +9,15 @@
 
 namespace qeb::enforcement::test {
 
+/// The title of the program's own message boxes.
+inline const QString kApp = ui::kApplicationTitle;
+
 /// The window tests' fixture: the demo data's cases, CASHIER1 at the desk.
 class EnfWindowFixture : public EnfFixture
 {
 protected:
     /// Picks @p text from the list of combo box @p name as the operator does.
     void pick(const char *name, const QString &text);
-    /// Clicks the button @p name of the open window.
-    void click(const char *name);
     /// The name of the control that has the focus (a combo box for its edit box).
     QString focusName() const;
     /// The last message box as kind, title and text.

@@ -23,7 +23,6 @@ namespace {
 
 using ui::MessageKind;
 const QString kQeb = QStringLiteral("QEB");
-const QString kApp = ui::kApplicationTitle;
 
 QString day(int fromToday)
 {

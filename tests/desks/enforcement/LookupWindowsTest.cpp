@@ -29,7 +29,6 @@ namespace qeb::enforcement::test {
 namespace {
 
 using ui::MessageKind;
-const QString kApp = ui::kApplicationTitle;
 
 class LookupWindows : public EnfWindowFixture
 {
@@ -38,7 +37,6 @@ protected:
     {
         return child<ui::ReportListView>(name);
     }
-    QString label(const char *name) { return child<QLabel>(name)->text(); }
 };
 
 TEST_F(LookupWindows, StatementOnScreenAndOnPaperAgree)

@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: LicenseRef-QEB
 // The same-day cancellation of the user's own issues and sale lines.
+#include "app/DayText.h"
 #include "tests/desks/forms/FormsFixture.h"
 
-#include "app/RecordsetHelpers.h"
 #include "desks/forms/FormsCancelGateway.h"
 #include "desks/forms/FormsCancelWindow.h"
 #include "desks/forms/FormsSaleGateway.h"

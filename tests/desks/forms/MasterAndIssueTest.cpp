@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: LicenseRef-QEB
 // The forms master and the issue of forms to sellers.
+#include "app/DayText.h"
 #include "tests/desks/forms/FormsFixture.h"
 
-#include "app/RecordsetHelpers.h"
 #include "desks/forms/FormsIssueGateway.h"
 #include "desks/forms/FormsMasterGateway.h"
 #include "desks/forms/frmFormCd.h"

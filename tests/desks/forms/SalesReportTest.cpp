@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: LicenseRef-QEB
 // The date-wise form sales and the layouts of the forms area.
+#include "app/DayText.h"
 #include "tests/desks/forms/FormsFixture.h"
 
-#include "app/RecordsetHelpers.h"
 #include "desks/forms/FormSalesReport.h"
 #include "desks/forms/frmReportDate.h"
 #include "platform/db/Connection.h"

@@ -25,12 +25,6 @@ class CardcashWindow : public qeb::test::WindowFixture
 protected:
     frmCardcash *openDesk() { return open(new frmCardcash); }
     QPushButton *generateButton() { return child<QPushButton>("cmdGenerate"); }
-    QString printed(const char *label)
-    {
-        const auto item = lastPrinted().find(QString::fromLatin1(label));
-        EXPECT_TRUE(item.has_value()) << label;
-        return item ? item->text : QString();
-    }
 };
 
 TEST_F(CardcashWindow, OpensWithTheFeeLineAndGenerateDisabled)
@@ -166,42 +160,42 @@ TEST_F(CardcashWindow, GenerateStoresPrintsAndClearsForTheNextReceipt)
     // The receipt: every label carries its value.
     auto owner = qeb::db::cnnMain().query("SELECT * FROM owner WHERE regn_no = ?",
                                           {demoRegn(2)});
-    EXPECT_EQ(printed("lblGRNo"), demoReceipt(2));
-    EXPECT_EQ(printed("lblGRNoCP"), demoReceipt(2));
-    EXPECT_EQ(printed("lblRegNo"), demoRegn(2));
-    EXPECT_EQ(printed("lblRegNoCP"), demoRegn(2));
-    EXPECT_EQ(printed("lblRcptNo"), "CB020042");
-    EXPECT_EQ(printed("lblRcptNoCP"), "CB020042");
-    EXPECT_EQ(printed("lblchesisNo"), owner.text("chasi_no"));
-    EXPECT_EQ(printed("lblEngNo"), owner.text("eng_no"));
-    EXPECT_EQ(printed("lblVehCl"), vehClass);
-    EXPECT_EQ(printed("lblMaker"), maker);
+    EXPECT_EQ(printed(lastPrinted(), "lblGRNo"), demoReceipt(2));
+    EXPECT_EQ(printed(lastPrinted(), "lblGRNoCP"), demoReceipt(2));
+    EXPECT_EQ(printed(lastPrinted(), "lblRegNo"), demoRegn(2));
+    EXPECT_EQ(printed(lastPrinted(), "lblRegNoCP"), demoRegn(2));
+    EXPECT_EQ(printed(lastPrinted(), "lblRcptNo"), "CB020042");
+    EXPECT_EQ(printed(lastPrinted(), "lblRcptNoCP"), "CB020042");
+    EXPECT_EQ(printed(lastPrinted(), "lblchesisNo"), owner.text("chasi_no"));
+    EXPECT_EQ(printed(lastPrinted(), "lblEngNo"), owner.text("eng_no"));
+    EXPECT_EQ(printed(lastPrinted(), "lblVehCl"), vehClass);
+    EXPECT_EQ(printed(lastPrinted(), "lblMaker"), maker);
     EXPECT_FALSE(maker.isEmpty());
-    EXPECT_EQ(printed("lblCuCap").toDouble(), owner.number("cubic_cap"));
-    EXPECT_EQ(printed("lblAdd"), QStringList({owner.text("padd1"), owner.text("padd2"),
+    EXPECT_EQ(printed(lastPrinted(), "lblCuCap").toDouble(), owner.number("cubic_cap"));
+    EXPECT_EQ(printed(lastPrinted(), "lblAdd"), QStringList({owner.text("padd1"), owner.text("padd2"),
                                               owner.text("pcity"), owner.text("ppincode")})
                                      .join(' '));
-    EXPECT_EQ(printed("lblFnCr"), financier);
-    EXPECT_EQ(printed("lblModel"), owner.text("maker_model"));
-    EXPECT_EQ(printed("lblNm"), owner.text("o_name"));
-    EXPECT_EQ(printed("lblNmr"), owner.text("o_name"));
-    EXPECT_EQ(printed("lblFNm"), owner.text("f_name"));
-    EXPECT_EQ(printed("lblYrofMfc"), owner.text("manu_yr"));
-    EXPECT_EQ(printed("lblDtReg"), owner.date("regn_dt").toString("dd.MM.yyyy"));
-    EXPECT_EQ(printed("lblRegVUpto"), owner.date("fit_dt").toString("dd.MM.yyyy"));
-    EXPECT_EQ(printed("lblSeatCap"), owner.text("seat_cap"));
-    EXPECT_EQ(printed("lblLdWt"), owner.text("ld_wt"));
-    EXPECT_EQ(printed("lblUnLdWt"), owner.text("unld_wt"));
-    EXPECT_EQ(printed("lblcolour"), owner.text("color"));
-    EXPECT_EQ(printed("lblAc"), owner.text("ac_fitted"));
-    EXPECT_EQ(printed("lblAudio"), owner.text("audio_fitted"));
-    EXPECT_EQ(printed("lblVedio"), owner.text("video_fitted"));
-    EXPECT_EQ(printed("lblPurpose"), "RC CARD PRINT FEES  :  50  (  Rs. Fifty Only /-)");
-    EXPECT_EQ(printed("lblRTOName"), "REGIONAL TRANSPORT OFFICE, KELMORE");
-    EXPECT_FALSE(printed("lblfuel").isEmpty());
-    EXPECT_EQ(printed("lblSlipDate"), qeb::db::cnnMain().serverToday().toString("dd-MMM-yyyy"));
-    EXPECT_EQ(printed("Label1"), printed("lblSlipDate"));
-    EXPECT_EQ(printed("Label2"), printed("lblSlipTime"));
+    EXPECT_EQ(printed(lastPrinted(), "lblFnCr"), financier);
+    EXPECT_EQ(printed(lastPrinted(), "lblModel"), owner.text("maker_model"));
+    EXPECT_EQ(printed(lastPrinted(), "lblNm"), owner.text("o_name"));
+    EXPECT_EQ(printed(lastPrinted(), "lblNmr"), owner.text("o_name"));
+    EXPECT_EQ(printed(lastPrinted(), "lblFNm"), owner.text("f_name"));
+    EXPECT_EQ(printed(lastPrinted(), "lblYrofMfc"), owner.text("manu_yr"));
+    EXPECT_EQ(printed(lastPrinted(), "lblDtReg"), owner.date("regn_dt").toString("dd.MM.yyyy"));
+    EXPECT_EQ(printed(lastPrinted(), "lblRegVUpto"), owner.date("fit_dt").toString("dd.MM.yyyy"));
+    EXPECT_EQ(printed(lastPrinted(), "lblSeatCap"), owner.text("seat_cap"));
+    EXPECT_EQ(printed(lastPrinted(), "lblLdWt"), owner.text("ld_wt"));
+    EXPECT_EQ(printed(lastPrinted(), "lblUnLdWt"), owner.text("unld_wt"));
+    EXPECT_EQ(printed(lastPrinted(), "lblcolour"), owner.text("color"));
+    EXPECT_EQ(printed(lastPrinted(), "lblAc"), owner.text("ac_fitted"));
+    EXPECT_EQ(printed(lastPrinted(), "lblAudio"), owner.text("audio_fitted"));
+    EXPECT_EQ(printed(lastPrinted(), "lblVedio"), owner.text("video_fitted"));
+    EXPECT_EQ(printed(lastPrinted(), "lblPurpose"), "RC CARD PRINT FEES  :  50  (  Rs. Fifty Only /-)");
+    EXPECT_EQ(printed(lastPrinted(), "lblRTOName"), "REGIONAL TRANSPORT OFFICE, KELMORE");
+    EXPECT_FALSE(printed(lastPrinted(), "lblfuel").isEmpty());
+    EXPECT_EQ(printed(lastPrinted(), "lblSlipDate"), qeb::db::cnnMain().serverToday().toString("dd-MMM-yyyy"));
+    EXPECT_EQ(printed(lastPrinted(), "Label1"), printed(lastPrinted(), "lblSlipDate"));
+    EXPECT_EQ(printed(lastPrinted(), "Label2"), printed(lastPrinted(), "lblSlipTime"));
     EXPECT_EQ(lastPrinted().pageCount, 1);
     EXPECT_EQ(QDir(m_printDir.path()).entryList(QDir::Files).size(), 1);
 

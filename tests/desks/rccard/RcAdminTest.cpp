@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: LicenseRef-QEB
 #include "desks/rccard/RcCardGenerationGateway.h"
+#include "tests/support/PreviewInspection.h"
 #include "desks/rccard/RcCardStatusGateway.h"
 #include "desks/rccard/RcDataRepushGateway.h"
 #include "desks/rccard/RcDayReport.h"
@@ -323,11 +324,6 @@ protected:
                    " VALUES ('X1', 'CASHIER2', 50, localtimestamp, 'C'),"
                    " ('X 2', 'CASHIER2', NULL, current_date, 'S')");
     }
-    QString text(const qeb::report::Report &report, const char *name)
-    {
-        const auto item = report.render().find(QString::fromLatin1(name));
-        return item ? item->text : QStringLiteral("<none>");
-    }
 };
 
 TEST_F(DayReport, ConsolidatedStatementCountsValidReceiptsOnly)
@@ -335,13 +331,13 @@ TEST_F(DayReport, ConsolidatedStatementCountsValidReceiptsOnly)
     RcDayReport day(m_cnn, "CASHIER2", m_cnn.serverToday());
     ASSERT_TRUE(day.userHasReceipts());
     const auto report = day.consolidated("REGIONAL TRANSPORT OFFICE KELMORE");
-    EXPECT_EQ(text(report, "lblreceiptCount"), "1");
-    EXPECT_EQ(text(report, "lblCashCollection"), "1500");
-    EXPECT_EQ(text(report, "lblInWords"), "(RS. One Thousand Five Hundred Only)");
-    EXPECT_EQ(text(report, "lblDatedon"), m_cnn.serverToday().toString("dd-MMM-yyyy"));
-    EXPECT_EQ(text(report, "lbluser"), "CASHIER2");
-    EXPECT_EQ(text(report, "lblRTOName"), "REGIONAL TRANSPORT OFFICE KELMORE");
-    EXPECT_EQ(text(report, "can"), "Cancellist");
+    EXPECT_EQ(qeb::test::printed(report.render(), "lblreceiptCount"), "1");
+    EXPECT_EQ(qeb::test::printed(report.render(), "lblCashCollection"), "1500");
+    EXPECT_EQ(qeb::test::printed(report.render(), "lblInWords"), "(RS. One Thousand Five Hundred Only)");
+    EXPECT_EQ(qeb::test::printed(report.render(), "lblDatedon"), m_cnn.serverToday().toString("dd-MMM-yyyy"));
+    EXPECT_EQ(qeb::test::printed(report.render(), "lbluser"), "CASHIER2");
+    EXPECT_EQ(qeb::test::printed(report.render(), "lblRTOName"), "REGIONAL TRANSPORT OFFICE KELMORE");
+    EXPECT_EQ(qeb::test::printed(report.render(), "can"), "Cancellist");
     EXPECT_EQ(report.render().pageCount, 1);
 }
 
@@ -416,8 +412,8 @@ TEST_F(DayReport, DetailListNumbersTheRowsWithTheOwner)
     EXPECT_EQ(doc.find("SLNO")->text, "1");
     EXPECT_EQ(doc.find("O_NAME")->text,
               scalarText("SELECT o_name FROM owner WHERE regn_no = ?", {demoRegn(0)}));
-    EXPECT_EQ(text(*report, "lblInWords"), "(Rs. One Thousand Five Hundred Only)");
-    EXPECT_EQ(text(*report, "lblreceiptCount"), "1");
+    EXPECT_EQ(qeb::test::printed(report->render(), "lblInWords"), "(Rs. One Thousand Five Hundred Only)");
+    EXPECT_EQ(qeb::test::printed(report->render(), "lblreceiptCount"), "1");
 }
 
 TEST_F(DayReport, DetailListPlacesEveryElementInItsBand)

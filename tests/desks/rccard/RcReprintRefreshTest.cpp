@@ -22,11 +22,6 @@ namespace {
 class ReprintWindow : public qeb::test::WindowFixture
 {
 protected:
-    QString printed(const char *label)
-    {
-        const auto item = lastPrinted().find(QString::fromLatin1(label));
-        return item ? item->text : QStringLiteral("<none>");
-    }
     qint64 snapshot()
     {
         return count("SELECT (SELECT count(*) FROM tpx_cardowner) * 1000000"
@@ -51,18 +46,18 @@ TEST_F(ReprintWindow, PrintsTheQueuedRowAsReprintedAndWritesNothing)
 
     generate->click();
     auto card = qeb::db::cnnMain().query("SELECT * FROM tpx_cardprint WHERE rcpt_no = ?", {rcpt});
-    EXPECT_EQ(printed("lblRcptNo"), card.text("card_recpt_no") + " (Reprinted)");
-    EXPECT_EQ(printed("lblRcptNoCP"), printed("lblRcptNo"));
-    EXPECT_EQ(printed("lblGRNo"), rcpt);
-    EXPECT_EQ(printed("lblRegNo"), demoRegn(3));
-    EXPECT_EQ(printed("lblRegVUpto"), card.date("fit_dt").toString("dd-MMM-yyyy"));
-    EXPECT_EQ(printed("lblDtReg"), card.date("regn_dt").toString("dd.MM.yyyy"));
-    EXPECT_EQ(printed("lblcolour"), "NA");
-    EXPECT_EQ(printed("lblAc"), "N");
-    EXPECT_EQ(printed("lblAdd"),
+    EXPECT_EQ(printed(lastPrinted(), "lblRcptNo"), card.text("card_recpt_no") + " (Reprinted)");
+    EXPECT_EQ(printed(lastPrinted(), "lblRcptNoCP"), printed(lastPrinted(), "lblRcptNo"));
+    EXPECT_EQ(printed(lastPrinted(), "lblGRNo"), rcpt);
+    EXPECT_EQ(printed(lastPrinted(), "lblRegNo"), demoRegn(3));
+    EXPECT_EQ(printed(lastPrinted(), "lblRegVUpto"), card.date("fit_dt").toString("dd-MMM-yyyy"));
+    EXPECT_EQ(printed(lastPrinted(), "lblDtReg"), card.date("regn_dt").toString("dd.MM.yyyy"));
+    EXPECT_EQ(printed(lastPrinted(), "lblcolour"), "NA");
+    EXPECT_EQ(printed(lastPrinted(), "lblAc"), "N");
+    EXPECT_EQ(printed(lastPrinted(), "lblAdd"),
               card.text("add1") + " " + card.text("city") + " " + card.text("pincode"));
-    EXPECT_EQ(printed("lblPurpose"), child("txtFees")->text());
-    EXPECT_EQ(printed("lblRTOName"), "REGIONAL TRANSPORT OFFICE, KELMORE");
+    EXPECT_EQ(printed(lastPrinted(), "lblPurpose"), child("txtFees")->text());
+    EXPECT_EQ(printed(lastPrinted(), "lblRTOName"), "REGIONAL TRANSPORT OFFICE, KELMORE");
     EXPECT_TRUE(child("txtRegnNo")->text().isEmpty());
     EXPECT_EQ(child("txtrecptNo")->text(), " " + rcpt + " ");
     EXPECT_TRUE(generate->isEnabled());
@@ -78,9 +73,9 @@ TEST_F(ReprintWindow, OnlyAMissingValueTakesTheSubstitute)
     open(new frmCardcashReprint);
     type("txtrecptNo", rcpt, Qt::Key_Tab);
     child<QPushButton>("cmdGenerate")->click();
-    EXPECT_EQ(printed("lblAc").trimmed(), "");
-    EXPECT_EQ(printed("lblAudio"), "N");
-    EXPECT_EQ(printed("lblcolour").trimmed(), "");
+    EXPECT_EQ(printed(lastPrinted(), "lblAc").trimmed(), "");
+    EXPECT_EQ(printed(lastPrinted(), "lblAudio"), "N");
+    EXPECT_EQ(printed(lastPrinted(), "lblcolour").trimmed(), "");
 }
 
 TEST_F(ReprintWindow, UnknownReceiptKeepsTheFocusAndExitWaitsForTheCheck)
@@ -115,7 +110,7 @@ TEST_F(ReprintWindow, RevokedCardPrintsItsReprintNumber)
     open(new frmCardcashReprint);
     type("txtrecptNo", demoReceipt(4), Qt::Key_Tab);
     child<QPushButton>("cmdGenerate")->click();
-    EXPECT_EQ(printed("lblRcptNo"), "D0000005\\R (Reprinted)");
+    EXPECT_EQ(printed(lastPrinted(), "lblRcptNo"), "D0000005\\R (Reprinted)");
 }
 
 using RefreshWindow = qeb::test::WindowFixture;

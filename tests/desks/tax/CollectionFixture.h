@@ -2,7 +2,6 @@
 #pragma once
 
 #include "app/FeeHeads.h"
-#include "app/RecordsetHelpers.h"
 #include "tests/desks/tax/TaxFixture.h"
 
 #include <QDate>

@@ -2,6 +2,7 @@
 // What happens to an arrear receipt after the desk: its printout, the
 // cancellation, the hand correction and the old payments of a vehicle.
 #include "tests/desks/tax/TaxFixture.h"
+#include "tests/support/PreviewInspection.h"
 
 #include "desks/tax/TaxArrearCancelGateway.h"
 #include "desks/tax/TaxArrearCaseGateway.h"
@@ -22,13 +23,6 @@ class ArrearRecords : public TaxFixture
 {
 };
 
-QString placed(const report::RenderedDocument &doc, const char *name)
-{
-    const auto item = doc.find(QString::fromLatin1(name));
-    EXPECT_TRUE(item.has_value()) << name;
-    return item ? item->text : QString();
-}
-
 TEST(ArrearReceipt, EveryValueIsInItsLabel)
 {
     const QString ten(10, QLatin1Char(' '));
@@ -39,27 +33,27 @@ TEST(ArrearReceipt, EveryValueIsInItsLabel)
         TaxArrearReceiptPrinter::fill(values, QStringLiteral("RTO KELMORE"), QDate(2006, 3, 6),
                                       false)
             .render();
-    EXPECT_EQ(placed(desk, "lblChallanNo"), QStringLiteral("GA0457"));
-    EXPECT_EQ(placed(desk, "lblChallanDt"), ten + QStringLiteral("05-Mar-2006"));
-    EXPECT_EQ(placed(desk, "lblRegnNo"), ten + QStringLiteral("DT01  0006"));
-    EXPECT_EQ(placed(desk, "lblVehNo"), ten + QStringLiteral("DT01  0006"));
-    EXPECT_EQ(placed(desk, "lblExpire"), QStringLiteral("From :15-Sep-2003") + QString(20, ' ')
+    EXPECT_EQ(qeb::test::printed(desk, "lblChallanNo"), QStringLiteral("GA0457"));
+    EXPECT_EQ(qeb::test::printed(desk, "lblChallanDt"), ten + QStringLiteral("05-Mar-2006"));
+    EXPECT_EQ(qeb::test::printed(desk, "lblRegnNo"), ten + QStringLiteral("DT01  0006"));
+    EXPECT_EQ(qeb::test::printed(desk, "lblVehNo"), ten + QStringLiteral("DT01  0006"));
+    EXPECT_EQ(qeb::test::printed(desk, "lblExpire"), QStringLiteral("From :15-Sep-2003") + QString(20, ' ')
                                              + QStringLiteral("To:30-Sep-2003\n"));
-    EXPECT_EQ(placed(desk, "lblTokenNo"), ten + QStringLiteral("GA0457\n Dtd.05-Mar-2006"));
-    EXPECT_EQ(placed(desk, "lblTaxPeriod"), QString(30, ' ') + QStringLiteral("15-Sep-2003")
+    EXPECT_EQ(qeb::test::printed(desk, "lblTokenNo"), ten + QStringLiteral("GA0457\n Dtd.05-Mar-2006"));
+    EXPECT_EQ(qeb::test::printed(desk, "lblTaxPeriod"), QString(30, ' ') + QStringLiteral("15-Sep-2003")
                                                 + QString(20, ' ')
                                                 + QStringLiteral("30-Sep-2003\n"));
-    EXPECT_EQ(placed(desk, "lblTaxAmt"), QStringLiteral("37.5"));
-    EXPECT_EQ(placed(desk, "lblSpecialFee"), QStringLiteral("./- as Arrear of Tax"));
-    EXPECT_EQ(placed(desk, "lblServiceCharge"), QStringLiteral("40"));
+    EXPECT_EQ(qeb::test::printed(desk, "lblTaxAmt"), QStringLiteral("37.5"));
+    EXPECT_EQ(qeb::test::printed(desk, "lblSpecialFee"), QStringLiteral("./- as Arrear of Tax"));
+    EXPECT_EQ(qeb::test::printed(desk, "lblServiceCharge"), QStringLiteral("40"));
     // 37.5 + 40 = 77.5, a half rounded to the even 78.
-    EXPECT_EQ(placed(desk, "lblTotAmt"),
+    EXPECT_EQ(qeb::test::printed(desk, "lblTotAmt"),
               QString(29, ' ') + QStringLiteral("78/-\n(in words) Seventy Eight Only"));
-    EXPECT_EQ(placed(desk, "lblRTOName"), QStringLiteral("RTO KELMORE"));
-    EXPECT_EQ(placed(desk, "Label1"), QStringLiteral("Arrear Of Tax"));
+    EXPECT_EQ(qeb::test::printed(desk, "lblRTOName"), QStringLiteral("RTO KELMORE"));
+    EXPECT_EQ(qeb::test::printed(desk, "Label1"), QStringLiteral("Arrear Of Tax"));
     // The desk's receipt prints the day without the reprint caption.
-    EXPECT_EQ(placed(desk, "Label2"), QString());
-    EXPECT_EQ(placed(desk, "lblReprintDt"), QStringLiteral("06-Mar-2006"));
+    EXPECT_EQ(qeb::test::printed(desk, "Label2"), QString());
+    EXPECT_EQ(qeb::test::printed(desk, "lblReprintDt"), QStringLiteral("06-Mar-2006"));
     EXPECT_EQ(desk.pageCount, 1);
 
     // A reprint says so, whatever was printed before it.
@@ -68,9 +62,9 @@ TEST(ArrearReceipt, EveryValueIsInItsLabel)
         TaxArrearReceiptPrinter::fill(values, QStringLiteral("RTO KELMORE"), QDate(2006, 3, 7),
                                       true)
             .render();
-    EXPECT_EQ(placed(reprint, "Label2"), QStringLiteral("Tax Receipt Reprinted On :"));
-    EXPECT_EQ(placed(reprint, "lblReprintDt"), QStringLiteral("07-Mar-2006"));
-    EXPECT_EQ(placed(reprint, "lblTotAmt"),
+    EXPECT_EQ(qeb::test::printed(reprint, "Label2"), QStringLiteral("Tax Receipt Reprinted On :"));
+    EXPECT_EQ(qeb::test::printed(reprint, "lblReprintDt"), QStringLiteral("07-Mar-2006"));
+    EXPECT_EQ(qeb::test::printed(reprint, "lblTotAmt"),
               QString(29, ' ') + QStringLiteral("76/-\n(in words) Seventy Six Only"));
 }
 

@@ -7,7 +7,6 @@
 #include "desks/tax/AdditionalArrearGateway.h"
 #include "desks/tax/LifetimeTaxGateway.h"
 #include "desks/tax/MiscCollectionGateway.h"
-#include "desks/tax/RegistrationKey.h"
 #include "desks/tax/TaxArrearDeskGateway.h"
 
 #include <QSet>
@@ -26,22 +25,6 @@ using Misc = MiscCollectionGateway;
 QDateTime at(int year, int month, int day, int h = 0, int m = 0)
 {
     return QDateTime(QDate(year, month, day), QTime(h, m));
-}
-
-TEST(RegistrationKey, PadsShortPartsOnly)
-{
-    const struct
-    {
-        const char *series, *number, *key;
-    } cases[] = {{"DV1A", "7", "DV1A  0007"}, {"A", "12", "A     0012"},
-                 {"AB", "123", "AB    0123"}, {"ABCDEF", "1234", "ABCDEF1234"},
-                 {"ABCDEFG", "12345", "ABCDEFG12345"}, {"", "5", "0005"}, {"A", "", "A     "}};
-    for (const auto &c : cases) {
-        EXPECT_EQ(RegistrationKey::pad(QString::fromLatin1(c.series), QString::fromLatin1(c.number))
-                      .key(),
-                  QString::fromLatin1(c.key))
-            << c.series << "/" << c.number;
-    }
 }
 
 TEST(LifetimeRules, MonthsBetweenAsTheServerCountsThem)

@@ -1,7 +1,9 @@
 // SPDX-License-Identifier: LicenseRef-QEB
 // The cancellations, day reports, head-wise statement and receipt check of the
 // lifetime-difference, additional-arrear and miscellaneous desks, and their receipts.
+#include "app/DayText.h"
 #include "tests/desks/tax/CollectionFixture.h"
+#include "tests/support/PreviewInspection.h"
 
 #include "desks/tax/LifetimeTaxGateway.h"
 #include "desks/tax/MiscAccountDayReport.h"
@@ -16,28 +18,6 @@ namespace {
 
 using Lifetime = LifetimeTaxGateway;
 using Cancel = MiscCancelGateway;
-
-QStringList column(const report::RenderedDocument &doc, const char *name)
-{
-    QStringList texts;
-    for (const report::PlacedItem &item : doc.findAll(QString::fromLatin1(name)))
-        texts << item.text;
-    return texts;
-}
-
-double sum(const QStringList &texts)
-{
-    double s = 0;
-    for (const QString &t : texts)
-        s += t.toDouble();
-    return s;
-}
-
-QString printed(const report::RenderedDocument &doc, const char *name)
-{
-    const auto item = doc.find(QString::fromLatin1(name));
-    return item ? item->text : QStringLiteral("<none>");
-}
 
 class CollectionRecords : public CollectionFixture
 {
@@ -202,7 +182,7 @@ TEST_F(CollectionRecords, LifetimeDayReportListsOwnModeLRowsAndBothDesksCancella
     EXPECT_EQ(column(doc, "RECEIPT_NO"), QStringList{QStringLiteral("LT000001")});
     EXPECT_EQ(column(doc, "EXPTOTALALL"), QStringList{QStringLiteral("1602.5")});
     EXPECT_EQ(printed(doc, "lblCashCollection"), QStringLiteral("1602.5"));
-    EXPECT_EQ(sum(column(doc, "EXPTOTALALL")), 1602.5);
+    EXPECT_EQ(columnSum(doc, "EXPTOTALALL"), 1602.5);
     EXPECT_EQ(printed(doc, "lblreceiptCount"), QStringLiteral("1"));
     EXPECT_EQ(printed(doc, "labelCancelreceipt"),
               QStringLiteral("CB020033-DT01  0020,CB020034-DK000 0002"));
@@ -251,7 +231,7 @@ TEST_F(CollectionRecords, AdditionalDayReportListsOwnModeARows)
                                                       QStringLiteral("LT000013")}));
     EXPECT_EQ(printed(doc, "lblreceiptCount"), QStringLiteral("3"));
     EXPECT_EQ(printed(doc, "lblCashCollection"), QStringLiteral("2415"));
-    EXPECT_EQ(sum(column(doc, "EXPTOTALALL")), 2415);
+    EXPECT_EQ(columnSum(doc, "EXPTOTALALL"), 2415);
     EXPECT_EQ(printed(doc, "labelCancelreceipt"), QString());
     EXPECT_EQ(printed(doc, "lblInWord"), QStringLiteral("(Rs. Two Thousand Four Hundred Fifteen Only)"));
     EXPECT_EQ(printed(doc, "lblDatedon"), app::toDayText(today()));
@@ -274,7 +254,7 @@ TEST_F(CollectionRecords, MiscDayStatementAndHeadWiseAgree)
     EXPECT_EQ(column(detail, "ARREAR_RCPT_NO"),
               (QStringList{QStringLiteral("MX000001"), QStringLiteral("MX000002"),
                            QStringLiteral("MX000003"), QStringLiteral("MX000005")}));
-    EXPECT_EQ(sum(column(detail, "ARREAR_AMOUNT")), 500);
+    EXPECT_EQ(columnSum(detail, "ARREAR_AMOUNT"), 500);
     EXPECT_EQ(printed(detail, "lblCashCollection"), QStringLiteral("500"));
     EXPECT_EQ(printed(detail, "can"), QStringLiteral("CANCELLED :   MX000006,"));
     EXPECT_EQ(printed(detail, "Label1"), QStringLiteral("Report On MISC. Collection"));
@@ -341,16 +321,16 @@ TEST(CollectionReceipts, EveryValueInItsLabel)
                            QStringLiteral("OFFICE"))
             .render();
     const QString ten(10, QLatin1Char(' '));
-    EXPECT_EQ(printed(life, "lblChallanNo"), QStringLiteral("CB020042"));
-    EXPECT_EQ(printed(life, "lblChallanDt"), ten + QStringLiteral("05-Mar-2024"));
-    EXPECT_EQ(printed(life, "lblVehNo"), ten + QStringLiteral("DW01  0001"));
-    EXPECT_EQ(printed(life, "lblExpire"), QStringLiteral("LIFETIME TAX ARREAR"));
-    EXPECT_EQ(printed(life, "PNLTY"), QStringLiteral("312.5"));
-    EXPECT_EQ(printed(life, "Label1"), QStringLiteral("./- as per Penalty"));
-    EXPECT_TRUE(printed(life, "lblTotAmt")
+    EXPECT_EQ(qeb::test::printed(life, "lblChallanNo"), QStringLiteral("CB020042"));
+    EXPECT_EQ(qeb::test::printed(life, "lblChallanDt"), ten + QStringLiteral("05-Mar-2024"));
+    EXPECT_EQ(qeb::test::printed(life, "lblVehNo"), ten + QStringLiteral("DW01  0001"));
+    EXPECT_EQ(qeb::test::printed(life, "lblExpire"), QStringLiteral("LIFETIME TAX ARREAR"));
+    EXPECT_EQ(qeb::test::printed(life, "PNLTY"), QStringLiteral("312.5"));
+    EXPECT_EQ(qeb::test::printed(life, "Label1"), QStringLiteral("./- as per Penalty"));
+    EXPECT_TRUE(qeb::test::printed(life, "lblTotAmt")
                     .startsWith(QString(29, QLatin1Char(' ')) + QStringLiteral("1602.5/-\n(in words) ")));
-    EXPECT_TRUE(printed(life, "lblTotAmt").endsWith(QStringLiteral(" Only")));
-    EXPECT_EQ(printed(life, "lblRTOName"), QStringLiteral("OFFICE"));
+    EXPECT_TRUE(qeb::test::printed(life, "lblTotAmt").endsWith(QStringLiteral(" Only")));
+    EXPECT_EQ(qeb::test::printed(life, "lblRTOName"), QStringLiteral("OFFICE"));
 
     const report::RenderedDocument add =
         receipts::additional({QStringLiteral("CB020042"), QDate(2024, 3, 5),
@@ -358,13 +338,13 @@ TEST(CollectionReceipts, EveryValueInItsLabel)
                               QStringLiteral("765"), QStringLiteral("40")},
                              QStringLiteral("OFFICE"), QDate(2024, 3, 5))
             .render();
-    EXPECT_TRUE(printed(add, "lblTotAmt").contains(QStringLiteral("805/-")));
-    EXPECT_EQ(printed(add, "lblTaxPeriod"), QString(30, QLatin1Char(' ')) + QStringLiteral("01-Jan-2003")
+    EXPECT_TRUE(qeb::test::printed(add, "lblTotAmt").contains(QStringLiteral("805/-")));
+    EXPECT_EQ(qeb::test::printed(add, "lblTaxPeriod"), QString(30, QLatin1Char(' ')) + QStringLiteral("01-Jan-2003")
                                                 + QString(20, QLatin1Char(' '))
                                                 + QStringLiteral("15-Sep-2003\n"));
-    EXPECT_EQ(printed(add, "lblTokenNo"), ten + QStringLiteral("CB020042\n Dtd.05-Mar-2024"));
-    EXPECT_EQ(printed(add, "Label2"), QString());
-    EXPECT_EQ(printed(add, "lblReprintDate"), QStringLiteral("05-Mar-2024"));
+    EXPECT_EQ(qeb::test::printed(add, "lblTokenNo"), ten + QStringLiteral("CB020042\n Dtd.05-Mar-2024"));
+    EXPECT_EQ(qeb::test::printed(add, "Label2"), QString());
+    EXPECT_EQ(qeb::test::printed(add, "lblReprintDate"), QStringLiteral("05-Mar-2024"));
 
     receipts::MiscValues m{QStringLiteral(" DCR/1 "), QStringLiteral("200"), QString(), QString(),
                            QStringLiteral("CB0242"), QStringLiteral("IDP"),
@@ -373,18 +353,18 @@ TEST(CollectionReceipts, EveryValueInItsLabel)
     const report::RenderedDocument lic =
         receipts::misc(m, QStringLiteral("OFFICE"), QDate(2024, 3, 5), QStringLiteral("03:45 PM"))
             .render();
-    EXPECT_EQ(printed(lic, "Label7"), QStringLiteral("DCR/1"));
-    EXPECT_EQ(printed(lic, "lblAmount"), QStringLiteral(" Amount :: Rs. 200"));
-    EXPECT_EQ(printed(lic, "lblRegNo"), QString());
-    EXPECT_EQ(printed(lic, "lblNm"), QString());
-    EXPECT_EQ(printed(lic, "Label3"),
+    EXPECT_EQ(qeb::test::printed(lic, "Label7"), QStringLiteral("DCR/1"));
+    EXPECT_EQ(qeb::test::printed(lic, "lblAmount"), QStringLiteral(" Amount :: Rs. 200"));
+    EXPECT_EQ(qeb::test::printed(lic, "lblRegNo"), QString());
+    EXPECT_EQ(qeb::test::printed(lic, "lblNm"), QString());
+    EXPECT_EQ(qeb::test::printed(lic, "Label3"),
               QStringLiteral("IDP  From :  __/__/____   To : __/__/____"));
-    EXPECT_EQ(printed(lic, "Label4"), QStringLiteral(" Fine     :: Rs. "));
-    EXPECT_EQ(printed(lic, "Label6"), QStringLiteral(" Service Fees:: Rs. 40  Postal Fees:: Rs. 0"));
-    EXPECT_EQ(printed(lic, "Label5"), QStringLiteral(" Total :: Rs. 240"));
-    EXPECT_EQ(printed(lic, "lblRcptTime"), QStringLiteral("03:45 PM"));
+    EXPECT_EQ(qeb::test::printed(lic, "Label4"), QStringLiteral(" Fine     :: Rs. "));
+    EXPECT_EQ(qeb::test::printed(lic, "Label6"), QStringLiteral(" Service Fees:: Rs. 40  Postal Fees:: Rs. 0"));
+    EXPECT_EQ(qeb::test::printed(lic, "Label5"), QStringLiteral(" Total :: Rs. 240"));
+    EXPECT_EQ(qeb::test::printed(lic, "lblRcptTime"), QStringLiteral("03:45 PM"));
     m.head = QStringLiteral("Lamination Fees");
-    EXPECT_EQ(printed(receipts::misc(m, QString(), QDate(2024, 3, 5), QString()).render(), "Label6"),
+    EXPECT_EQ(qeb::test::printed(receipts::misc(m, QString(), QDate(2024, 3, 5), QString()).render(), "Label6"),
               QStringLiteral(" Service Fees:: Rs. 40"));
 }
 

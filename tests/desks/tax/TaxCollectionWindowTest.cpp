@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: LicenseRef-QEB
 // The lifetime-difference, additional-arrear and miscellaneous desks walked as a cashier,
 // with their cancellations, day reports and receipt check.
+#include "app/DayText.h"
 #include "tests/desks/tax/CollectionFixture.h"
 
 #include "desks/tax/MiscAccountReportWindows.h"
@@ -29,7 +30,6 @@ class CollectionWindows : public CollectionFixture
 protected:
     QString box(const char *name) { return child(name)->text(); }
     QPushButton *button(const char *name) { return child<QPushButton>(name); }
-    QString label(const char *name) { return child<QLabel>(name)->text(); }
     /// A refusal or an error among the messages (the print's own note is information).
     bool hasError() const
     {
@@ -38,12 +38,11 @@ protected:
                 return true;
         return false;
     }
-    QString printed(const char *name, size_t job = 0)
+    /// Print job @p index (from 0); fails the test when there were fewer.
+    report::RenderedDocument job(size_t index) const
     {
-        if (job >= m_printed.size())
-            return QStringLiteral("<no job>");
-        const auto item = m_printed.at(job).find(QString::fromLatin1(name));
-        return item ? item->text : QStringLiteral("<none>");
+        EXPECT_LT(index, m_printed.size()) << "print jobs";
+        return index < m_printed.size() ? m_printed.at(index) : report::RenderedDocument();
     }
     /// Picks @p text in the combo box @p name and leaves it with Enter.
     void pick(const char *name, const QString &text)
@@ -128,9 +127,9 @@ TEST_F(CollectionWindows, LifetimeDeskCollectsAndPrints)
     EXPECT_FALSE(hasError());
     EXPECT_EQ(box("txtSeq"), QStringLiteral("CB020042"));
     ASSERT_EQ(m_printed.size(), 1u);
-    EXPECT_EQ(printed("lblChallanNo"), QStringLiteral("CB020042"));
-    EXPECT_TRUE(printed("lblTotAmt").contains(QStringLiteral("2540/-")));
-    EXPECT_EQ(printed("lblExpire"), QStringLiteral("LIFETIME TAX ARREAR"));
+    EXPECT_EQ(printed(job(0), "lblChallanNo"), QStringLiteral("CB020042"));
+    EXPECT_TRUE(printed(job(0), "lblTotAmt").contains(QStringLiteral("2540/-")));
+    EXPECT_EQ(printed(job(0), "lblExpire"), QStringLiteral("LIFETIME TAX ARREAR"));
     EXPECT_EQ(label("lblRcptNo"), QStringLiteral("Receipt No : 0043"));
     EXPECT_FALSE(button("cmdPrint")->isEnabled());
     EXPECT_EQ(focused(), button("Command1"));
@@ -246,10 +245,10 @@ TEST_F(CollectionWindows, AdditionalDeskRefusesThenCollectsAndPrintsTwice)
     button("cmdPrint")->click();
     EXPECT_FALSE(hasError());
     ASSERT_EQ(m_printed.size(), 2u);
-    for (size_t job : {size_t(0), size_t(1)}) {
-        EXPECT_TRUE(printed("lblTotAmt", job).contains(QStringLiteral("805/-")));
-        EXPECT_EQ(printed("lblChallanNo", job), QStringLiteral("CB020042"));
-        EXPECT_TRUE(printed("lblTaxPeriod", job).contains(QStringLiteral("01-Jan-2003")));
+    for (size_t index : {size_t(0), size_t(1)}) {
+        EXPECT_TRUE(printed(job(index), "lblTotAmt").contains(QStringLiteral("805/-")));
+        EXPECT_EQ(printed(job(index), "lblChallanNo"), QStringLiteral("CB020042"));
+        EXPECT_TRUE(printed(job(index), "lblTaxPeriod").contains(QStringLiteral("01-Jan-2003")));
     }
     EXPECT_EQ(box("txtRcptNo"), QStringLiteral("CB020042"));
     EXPECT_EQ(box("txtRcptDt"), app::toDayText(today()).toUpper());
@@ -335,14 +334,14 @@ TEST_F(CollectionWindows, MiscDeskHeadRulesAndAReceiptForAVehicle)
     button("cmdSave")->click();
     EXPECT_FALSE(hasError());
     ASSERT_EQ(m_printed.size(), 1u);
-    EXPECT_EQ(printed("lblRcptNo"), QStringLiteral("CB020042"));
-    EXPECT_EQ(printed("lblRegNo"), QStringLiteral("DW01  0001"));
-    EXPECT_EQ(printed("lblNm"), QStringLiteral("LIFETIME ONE"));
-    EXPECT_EQ(printed("Label7"), QStringLiteral("DCR/11"));
-    EXPECT_EQ(printed("Label3"), QStringLiteral("Misc.  From :  01/04/2024   To : 30/06/2024"));
-    EXPECT_EQ(printed("Label4"), QStringLiteral(" Fine     :: Rs. 20"));
-    EXPECT_EQ(printed("Label6"), QStringLiteral(" Service Fees:: Rs. 40"));
-    EXPECT_EQ(printed("Label5"), QStringLiteral(" Total :: Rs. 360"));
+    EXPECT_EQ(printed(job(0), "lblRcptNo"), QStringLiteral("CB020042"));
+    EXPECT_EQ(printed(job(0), "lblRegNo"), QStringLiteral("DW01  0001"));
+    EXPECT_EQ(printed(job(0), "lblNm"), QStringLiteral("LIFETIME ONE"));
+    EXPECT_EQ(printed(job(0), "Label7"), QStringLiteral("DCR/11"));
+    EXPECT_EQ(printed(job(0), "Label3"), QStringLiteral("Misc.  From :  01/04/2024   To : 30/06/2024"));
+    EXPECT_EQ(printed(job(0), "Label4"), QStringLiteral(" Fine     :: Rs. 20"));
+    EXPECT_EQ(printed(job(0), "Label6"), QStringLiteral(" Service Fees:: Rs. 40"));
+    EXPECT_EQ(printed(job(0), "Label5"), QStringLiteral(" Total :: Rs. 360"));
     const db::Recordset row = query(QStringLiteral(
         "SELECT * FROM tpx_arrear_tax_collection WHERE arrear_rcpt_no = 'CB020042'"));
     ASSERT_EQ(row.recordCount(), 1);
@@ -375,7 +374,7 @@ TEST_F(CollectionWindows, MiscDeskAtTheLicenceCounterAndAfterClear)
     ASSERT_TRUE(button("cmdSave")->isEnabled());
     button("cmdSave")->click();
     ASSERT_EQ(m_printed.size(), 1u);
-    EXPECT_EQ(printed("lblRegNo"), QString());
+    EXPECT_EQ(printed(job(0), "lblRegNo"), QString());
     EXPECT_EQ(count(QStringLiteral("SELECT count(*) FROM tpx_arrear_tax_collection WHERE"
                                    " arrear_rcpt_no = 'CB020042' AND arrear_regn_no IS NULL"
                                    " AND arrear_amount = 100")),
@@ -393,11 +392,11 @@ TEST_F(CollectionWindows, MiscDeskAtTheLicenceCounterAndAfterClear)
     ASSERT_TRUE(button("cmdSave")->isEnabled());
     button("cmdSave")->click();
     ASSERT_EQ(m_printed.size(), 2u);
-    EXPECT_EQ(printed("lblRcptNo", 1), QStringLiteral("CB020043"));
-    EXPECT_EQ(printed("lblRegNo", 1), QString());
-    EXPECT_EQ(printed("lblNm", 1), QString());
-    EXPECT_EQ(printed("Label6", 1), QStringLiteral(" Service Fees:: Rs. 40  Postal Fees:: Rs. 0"));
-    EXPECT_EQ(printed("Label3", 1), QStringLiteral("IDP  From :  __/__/____   To : __/__/____"));
+    EXPECT_EQ(printed(job(1), "lblRcptNo"), QStringLiteral("CB020043"));
+    EXPECT_EQ(printed(job(1), "lblRegNo"), QString());
+    EXPECT_EQ(printed(job(1), "lblNm"), QString());
+    EXPECT_EQ(printed(job(1), "Label6"), QStringLiteral(" Service Fees:: Rs. 40  Postal Fees:: Rs. 0"));
+    EXPECT_EQ(printed(job(1), "Label3"), QStringLiteral("IDP  From :  __/__/____   To : __/__/____"));
     EXPECT_EQ(count(QStringLiteral("SELECT count(*) FROM tpx_arrear_tax_collection WHERE"
                                    " arrear_rcpt_no = 'CB020043' AND arrear_regn_no IS NULL"
                                    " AND dept_cd = 'LIC' AND headno = 15")),
@@ -451,7 +450,7 @@ TEST_F(CollectionWindows, DayReportsOfTheThreeDesks)
     child<QCheckBox>("chkDet")->setChecked(true);
     button("cmdGen")->click();
     ASSERT_EQ(m_printed.size(), 1u);
-    EXPECT_EQ(printed("lblCashCollection"), QStringLiteral("1602.5"));
+    EXPECT_EQ(printed(job(0), "lblCashCollection"), QStringLiteral("1602.5"));
     child<ui::MaskedDateBox>("mskedrptdt")->setDate(today().addDays(-1));
     button("cmdGen")->click();
     EXPECT_EQ(m_messages.last().text, QStringLiteral("There Is No Such Record On This Date Or User."));

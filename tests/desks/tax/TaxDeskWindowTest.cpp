@@ -23,11 +23,6 @@ protected:
     QString box(const char *name) { return child(name)->text(); }
     QPushButton *button(const char *name) { return child<QPushButton>(name); }
     QString receiptLabel() { return child<QLabel>("lblRcptNo")->text(); }
-    QString printed(const char *name)
-    {
-        const auto item = lastPrinted().find(QString::fromLatin1(name));
-        return item ? item->text : QString();
-    }
 };
 
 struct RefusalCase
@@ -94,6 +89,25 @@ TEST_F(ArrearDeskWindow, WeeksRunFromTheFifteenthOfSeptember2003)
     EXPECT_EQ(m_messages.count(), 0);
 }
 
+TEST_F(ArrearDeskWindow, ANumberTypedAsAClerkTypesItFindsTheVehicle)
+{
+    openDesk();
+    // With one blank, none, or blanks around it, the vehicle owes three weeks.
+    for (const char *typed : {"dt01 0006", "DT010006", " DT01 6 "}) {
+        type("Text1", QString::fromLatin1(typed));
+        EXPECT_EQ(box("Text2"), QStringLiteral("CAB SIX")) << typed;
+        EXPECT_EQ(box("Text7"), QStringLiteral("3")) << typed;
+        EXPECT_EQ(box("Text3"), QStringLiteral("37.5")) << typed;
+        EXPECT_TRUE(button("cmdPrint")->isEnabled()) << typed;
+    }
+    EXPECT_EQ(m_messages.count(), 0);
+    // A number that is none is refused, never taken for another vehicle.
+    type("Text1", QStringLiteral("DT01 00006"));
+    ASSERT_EQ(m_messages.count(), 1);
+    EXPECT_EQ(m_messages.last().text, QStringLiteral("Arrear Of Tax Not Due."));
+    EXPECT_FALSE(button("cmdPrint")->isEnabled());
+}
+
 TEST_F(ArrearDeskWindow, PrintCollectsTheCaseAndPrintsItsReceipt)
 {
     openDesk();
@@ -119,17 +133,17 @@ TEST_F(ArrearDeskWindow, PrintCollectsTheCaseAndPrintsItsReceipt)
 
     ASSERT_EQ(m_printed.size(), 1u);
     const QString ten(10, QLatin1Char(' '));
-    EXPECT_EQ(printed("lblChallanNo"), QStringLiteral("GACB020042"));
-    EXPECT_EQ(printed("lblTokenNo").left(20), ten + QStringLiteral("GACB020042"));
-    EXPECT_EQ(printed("lblRegnNo"), ten + QStringLiteral("DT01  0006"));
-    EXPECT_EQ(printed("lblVehNo"), ten + QStringLiteral("DT01  0006"));
-    EXPECT_EQ(printed("lblTaxAmt"), QStringLiteral("37.5"));
-    EXPECT_EQ(printed("lblServiceCharge"), QStringLiteral("40"));
-    EXPECT_EQ(printed("lblTotAmt"),
+    EXPECT_EQ(printed(lastPrinted(), "lblChallanNo"), QStringLiteral("GACB020042"));
+    EXPECT_EQ(printed(lastPrinted(), "lblTokenNo").left(20), ten + QStringLiteral("GACB020042"));
+    EXPECT_EQ(printed(lastPrinted(), "lblRegnNo"), ten + QStringLiteral("DT01  0006"));
+    EXPECT_EQ(printed(lastPrinted(), "lblVehNo"), ten + QStringLiteral("DT01  0006"));
+    EXPECT_EQ(printed(lastPrinted(), "lblTaxAmt"), QStringLiteral("37.5"));
+    EXPECT_EQ(printed(lastPrinted(), "lblServiceCharge"), QStringLiteral("40"));
+    EXPECT_EQ(printed(lastPrinted(), "lblTotAmt"),
               QString(29, ' ') + QStringLiteral("78/-\n(in words) Seventy Eight Only"));
-    EXPECT_TRUE(printed("lblTaxPeriod").contains(QStringLiteral("15-Sep-2003")));
-    EXPECT_TRUE(printed("lblTaxPeriod").contains(QStringLiteral("30-Sep-2003")));
-    EXPECT_EQ(printed("lblRTOName"), QStringLiteral("REGIONAL TRANSPORT OFFICE, KELMORE"));
+    EXPECT_TRUE(printed(lastPrinted(), "lblTaxPeriod").contains(QStringLiteral("15-Sep-2003")));
+    EXPECT_TRUE(printed(lastPrinted(), "lblTaxPeriod").contains(QStringLiteral("30-Sep-2003")));
+    EXPECT_EQ(printed(lastPrinted(), "lblRTOName"), QStringLiteral("REGIONAL TRANSPORT OFFICE, KELMORE"));
 
     EXPECT_EQ(count(QStringLiteral("SELECT count(*) FROM tpx_tax_arrear WHERE reg_no ="
                                    " 'DT01  0006' AND switch = 'P' AND receipt_no = 'CB020042'"
@@ -156,7 +170,7 @@ TEST_F(ArrearDeskWindow, TheBooksLastNumberClosesItAndTheNextPrintIsRefused)
     type("Text1", QStringLiteral("DT01  0002"));
     button("cmdPrint")->click();
     EXPECT_EQ(m_printed.size(), 1u);
-    EXPECT_EQ(printed("lblChallanNo"), QStringLiteral("GACB020500"));
+    EXPECT_EQ(printed(lastPrinted(), "lblChallanNo"), QStringLiteral("GACB020500"));
     EXPECT_EQ(receiptLabel(), QStringLiteral("Receipt No : 0"));
 
     m_messages.clear();

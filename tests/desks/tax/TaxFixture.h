@@ -3,9 +3,40 @@
 
 #include "platform/db/Connection.h"
 #include "platform/db/Connections.h"
+#include "platform/report/RenderedDocument.h"
 #include "tests/support/WindowFixture.h"
 
+#include <QStringList>
+
+#include <gtest/gtest.h>
+
 namespace qeb::tax::test {
+
+/// The texts of one column of the detail band, top to bottom.
+inline QStringList column(const report::RenderedDocument &doc, const char *name)
+{
+    QStringList texts;
+    for (const report::PlacedItem &item : doc.findAll(QString::fromLatin1(name)))
+        texts << item.text;
+    return texts;
+}
+
+/// The text of element @p name; fails the test when the document has none.
+inline QString placed(const report::RenderedDocument &doc, const char *name)
+{
+    const auto item = doc.find(QString::fromLatin1(name));
+    EXPECT_TRUE(item.has_value()) << name;
+    return item ? item->text : QString();
+}
+
+/// The sum of amounts printed as text.
+inline double sum(const QStringList &texts)
+{
+    double total = 0;
+    for (const QString &t : texts)
+        total += t.toDouble();
+    return total;
+}
 
 /// The window fixture on the demo data, where CASHIER1's running book is CB02 at 0042
 /// of 0500, with the statements the tax tests use.

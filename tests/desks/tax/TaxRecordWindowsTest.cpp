@@ -1,9 +1,9 @@
 // SPDX-License-Identifier: LicenseRef-QEB
 // The reprint, the cancellation, the hand correction with its history link and the
 // history, walked from the keyboard.
+#include "app/DayText.h"
 #include "tests/desks/tax/TaxFixture.h"
 
-#include "app/RecordsetHelpers.h"
 #include "desks/tax/TaxWindowParts.h"
 #include "desks/tax/frmTaxCancel.h"
 #include "desks/tax/frmTaxHistory.h"
@@ -25,11 +25,6 @@ class RecordWindows : public TaxFixture
 protected:
     QString box(const char *name) { return child(name)->text(); }
     QPushButton *button(const char *name) { return child<QPushButton>(name); }
-    QString printed(const char *name)
-    {
-        const auto item = lastPrinted().find(QString::fromLatin1(name));
-        return item ? item->text : QString();
-    }
 };
 
 TEST_F(RecordWindows, ReprintPrintsTheStoredReceiptWithWhatWasTaken)
@@ -47,13 +42,13 @@ TEST_F(RecordWindows, ReprintPrintsTheStoredReceiptWithWhatWasTaken)
 
     ASSERT_EQ(m_printed.size(), 1u);
     const QString today = app::toDayText(cnn().serverToday());
-    EXPECT_EQ(printed("lblChallanNo"), QStringLiteral("MAN/0457"));
-    EXPECT_EQ(printed("lblServiceCharge"), QStringLiteral("0"));
-    EXPECT_EQ(printed("lblTotAmt"),
+    EXPECT_EQ(printed(lastPrinted(), "lblChallanNo"), QStringLiteral("MAN/0457"));
+    EXPECT_EQ(printed(lastPrinted(), "lblServiceCharge"), QStringLiteral("0"));
+    EXPECT_EQ(printed(lastPrinted(), "lblTotAmt"),
               QString(29, ' ') + QStringLiteral("500/-\n(in words) Five Hundred Only"));
-    EXPECT_TRUE(printed("lblTaxPeriod").contains(QStringLiteral("15-Sep-2003")));
-    EXPECT_EQ(printed("Label2"), QStringLiteral("Tax Receipt Reprinted On :"));
-    EXPECT_EQ(printed("lblReprintDt"), today);
+    EXPECT_TRUE(printed(lastPrinted(), "lblTaxPeriod").contains(QStringLiteral("15-Sep-2003")));
+    EXPECT_EQ(printed(lastPrinted(), "Label2"), QStringLiteral("Tax Receipt Reprinted On :"));
+    EXPECT_EQ(printed(lastPrinted(), "lblReprintDt"), today);
     // Empty again: a second reprint needs a new look-up.
     EXPECT_EQ(box("txtRegNo"), QString());
     EXPECT_EQ(box("txtrecno"), QString());

@@ -20,38 +20,14 @@ QString dayText(const QDate &day)
     return QLocale::c().toString(day, QStringLiteral("dd-MMM-yyyy"));
 }
 
-/// The texts of one column of the detail band, top to bottom.
-QStringList column(const report::RenderedDocument &doc, const char *name)
-{
-    QStringList texts;
-    for (const report::PlacedItem &item : doc.findAll(QString::fromLatin1(name)))
-        texts << item.text;
-    return texts;
-}
-
-QString placed(const report::RenderedDocument &doc, const char *name)
-{
-    const auto item = doc.find(QString::fromLatin1(name));
-    EXPECT_TRUE(item.has_value()) << name;
-    return item ? item->text : QString();
-}
-
-double sum(const QStringList &texts)
-{
-    double total = 0;
-    for (const QString &t : texts)
-        total += t.toDouble();
-    return total;
-}
-
 TEST_F(ArrearReports, DayReportListsTheCashiersOwnReceiptsAndTheCancelledOnes)
 {
     const QDate today = cnn().serverToday();
     TaxDayReport day(cnn(), QStringLiteral("CASHIER1 "), today);
-    std::optional<report::Report> printed =
+    std::optional<report::Report> printout =
         day.build(QStringLiteral("RTO KELMORE"), /*directPrint=*/true);
-    ASSERT_TRUE(printed.has_value());
-    const report::RenderedDocument doc = printed->render();
+    ASSERT_TRUE(printout.has_value());
+    const report::RenderedDocument doc = printout->render();
     // Own receipts of the day only: not CASHIER2's, not yesterday's.
     EXPECT_EQ(column(doc, "RECEIPT_NO"),
               QStringList({"CB020031", "CB020032", "MAN/0457"}));
@@ -60,24 +36,24 @@ TEST_F(ArrearReports, DayReportListsTheCashiersOwnReceiptsAndTheCancelledOnes)
     // The receipt without a penalty still has its total.
     EXPECT_EQ(column(doc, "PENELTY"), QStringList({"0", "", "0"}));
     EXPECT_EQ(column(doc, "EXPTOTALALL"), QStringList({"2640", "1290.5", "500"}));
-    EXPECT_EQ(placed(doc, "lblCashCollection"), QStringLiteral("4430.5"));
-    EXPECT_EQ(sum(column(doc, "EXPTOTALALL")), 4430.5);
-    EXPECT_EQ(placed(doc, "lblreceiptCount"), QStringLiteral("3"));
-    EXPECT_EQ(placed(doc, "lbluser"), QStringLiteral("CASHIER1"));
-    EXPECT_EQ(placed(doc, "lblDatedon"), dayText(today));
-    EXPECT_EQ(placed(doc, "lblRTOName"), QStringLiteral("RTO KELMORE"));
-    EXPECT_EQ(placed(doc, "lblInWords"),
+    EXPECT_EQ(printed(doc, "lblCashCollection"), QStringLiteral("4430.5"));
+    EXPECT_EQ(columnSum(doc, "EXPTOTALALL"), 4430.5);
+    EXPECT_EQ(printed(doc, "lblreceiptCount"), QStringLiteral("3"));
+    EXPECT_EQ(printed(doc, "lbluser"), QStringLiteral("CASHIER1"));
+    EXPECT_EQ(printed(doc, "lblDatedon"), dayText(today));
+    EXPECT_EQ(printed(doc, "lblRTOName"), QStringLiteral("RTO KELMORE"));
+    EXPECT_EQ(printed(doc, "lblInWords"),
               QStringLiteral("(RS. Four Thousand Four Hundred Thirty And Paisa Fifty Only)"));
     // Both desks' cancelled receipts of the day, whoever cancelled them.
-    EXPECT_EQ(placed(doc, "labelCancelreceipt"),
+    EXPECT_EQ(printed(doc, "labelCancelreceipt"),
               QStringLiteral("CB020033-DT01  0020,CB020034-DK000 0002"));
 
     // Previewed, the heading and the words stay empty.
     const report::RenderedDocument preview = day.build(QStringLiteral("RTO KELMORE"), false)
                                                  ->render();
-    EXPECT_EQ(placed(preview, "lblRTOName"), QString());
-    EXPECT_EQ(placed(preview, "lblInWords"), QString());
-    EXPECT_EQ(placed(preview, "lblCashCollection"), QStringLiteral("4430.5"));
+    EXPECT_EQ(printed(preview, "lblRTOName"), QString());
+    EXPECT_EQ(printed(preview, "lblInWords"), QString());
+    EXPECT_EQ(printed(preview, "lblCashCollection"), QStringLiteral("4430.5"));
 }
 
 TEST_F(ArrearReports, DayReportOfADayWithoutReceiptsIsRefused)
@@ -95,8 +71,8 @@ TEST_F(ArrearReports, DayReportOfADayWithoutReceiptsIsRefused)
                         " WHERE usr_cd = 'CASHIER2'"));
     const report::RenderedDocument doc =
         TaxDayReport(cnn(), QStringLiteral("CASHIER2"), today).build(QString(), true)->render();
-    EXPECT_EQ(placed(doc, "lblCashCollection"), QStringLiteral("250"));
-    EXPECT_EQ(placed(doc, "labelCancelreceipt"), QString());
+    EXPECT_EQ(printed(doc, "lblCashCollection"), QStringLiteral("250"));
+    EXPECT_EQ(printed(doc, "labelCancelreceipt"), QString());
     EXPECT_EQ(TaxDayReport::noRecordMessage(),
               QStringLiteral("There Is No Such Record On This Date Or User."));
 }
@@ -131,17 +107,17 @@ TEST_F(ArrearReports, ConsolidatedForAllCashiersHasALinePerCashierAndDay)
     EXPECT_EQ(column(doc, "TOTSERFEE"), QStringList({"40", "80", "40"}));
     EXPECT_EQ(column(doc, "ARREAR"), QStringList({"490", "4430.5", "290"}));
     // The grand total is the sum of the lines, the unpaid row left out.
-    EXPECT_EQ(placed(doc, "labelTOTAL"), QStringLiteral("5210.5"));
-    EXPECT_EQ(sum(column(doc, "ARREAR")), 5210.5);
-    EXPECT_EQ(placed(doc, "lblInWords"),
+    EXPECT_EQ(printed(doc, "labelTOTAL"), QStringLiteral("5210.5"));
+    EXPECT_EQ(columnSum(doc, "ARREAR"), 5210.5);
+    EXPECT_EQ(printed(doc, "lblInWords"),
               QStringLiteral("(Rs. Five Thousand Two Hundred Ten And Paisa Fifty Only)"));
-    EXPECT_EQ(placed(doc, "lbluser"), QStringLiteral("All Cashier"));
-    EXPECT_EQ(placed(doc, "lblDatedon"),
+    EXPECT_EQ(printed(doc, "lbluser"), QStringLiteral("All Cashier"));
+    EXPECT_EQ(printed(doc, "lblDatedon"),
               dayText(today.addDays(-1)) + QStringLiteral(" To ") + dayText(today));
-    EXPECT_EQ(placed(doc, "lblRptDate"), QStringLiteral("05-Mar-2024"));
-    EXPECT_EQ(placed(doc, "lblRptTime"), QStringLiteral("03:45 PM"));
-    EXPECT_EQ(placed(doc, "lblRTOName"), QStringLiteral("RTO KELMORE"));
-    EXPECT_EQ(placed(doc, "Label13"), QStringLiteral("Page 1 of 1"));
+    EXPECT_EQ(printed(doc, "lblRptDate"), QStringLiteral("05-Mar-2024"));
+    EXPECT_EQ(printed(doc, "lblRptTime"), QStringLiteral("03:45 PM"));
+    EXPECT_EQ(printed(doc, "lblRTOName"), QStringLiteral("RTO KELMORE"));
+    EXPECT_EQ(printed(doc, "Label13"), QStringLiteral("Page 1 of 1"));
 }
 
 TEST_F(ArrearReports, ConsolidatedForOneCashierHasALinePerReceipt)
@@ -157,9 +133,9 @@ TEST_F(ArrearReports, ConsolidatedForOneCashierHasALinePerReceipt)
     // An empty penalty prints as 0 and counts as 0 in its line.
     EXPECT_EQ(column(doc, "Text3"), QStringList({"0", "0", "0", "0"}));
     EXPECT_EQ(column(doc, "Text5"), QStringList({"490", "2640", "1290.5", "500"}));
-    EXPECT_EQ(placed(doc, "labelTOTAL"), QStringLiteral("4920.5"));
-    EXPECT_EQ(sum(column(doc, "Text5")), 4920.5);
-    EXPECT_EQ(placed(doc, "lbluser"), QStringLiteral("CASHIER1"));
+    EXPECT_EQ(printed(doc, "labelTOTAL"), QStringLiteral("4920.5"));
+    EXPECT_EQ(columnSum(doc, "Text5"), 4920.5);
+    EXPECT_EQ(printed(doc, "lbluser"), QStringLiteral("CASHIER1"));
 
     // From and To on one day give that day alone.
     TaxConsolidatedReport oneDay(cnn(), range(QStringLiteral("CASHIER1"), today.addDays(-1),

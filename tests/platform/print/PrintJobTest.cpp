@@ -149,15 +149,16 @@ TEST(PrintResultText, TellsTheOperatorWhereTheFileWent)
 
 TEST(PageOrientationSetting, LastValueHoldsUntilChanged)
 {
-    setPageOrientation(2);
-    EXPECT_EQ(PageOrientation::current(), 2);
+    PageOrientation::set(PageOrientation::Landscape);
+    EXPECT_EQ(PageOrientation::current(), PageOrientation::Landscape);
+    EXPECT_EQ(PageOrientation::current(), 2) << "landscape keeps the printer helper's 2";
     EXPECT_EQ(PageOrientation::currentLayout(), QPageLayout::Landscape);
-    setPageOrientation(2);
+    PageOrientation::set(PageOrientation::Landscape);
     EXPECT_EQ(PageOrientation::current(), 2) << "landscape twice stays landscape";
-    setPageOrientation(1);
+    PageOrientation::set(PageOrientation::Portrait);
     EXPECT_EQ(PageOrientation::currentLayout(), QPageLayout::Portrait);
-    setPageOrientation(0);
-    EXPECT_EQ(PageOrientation::current(), 1) << "anything but 2 is portrait";
+    PageOrientation::set(PageOrientation::Orientation(0));
+    EXPECT_EQ(PageOrientation::current(), 1) << "anything but landscape is portrait";
 }
 
 } // namespace

@@ -79,7 +79,7 @@ TEST(PrintOutput, TwoJobsGetTwoFiles)
 TEST(PrintOutput, LandscapeHoldsForLaterJobsUntilPortraitIsSet)
 {
     PrintSandbox sandbox;
-    qeb::print::setPageOrientation(2);
+    qeb::print::PageOrientation::set(qeb::print::PageOrientation::Landscape);
     const Report wide = stubbed(kWide);
     EXPECT_TRUE(wide.render().landscape);
     EXPECT_EQ(pdfPageSize(wide.print().filePath), QString::fromUtf8(kA4Landscape));
@@ -90,7 +90,7 @@ TEST(PrintOutput, LandscapeHoldsForLaterJobsUntilPortraitIsSet)
               QString::fromUtf8(kA4Portrait))
         << "a layout that fixes its orientation keeps it";
 
-    qeb::print::setPageOrientation(1);
+    qeb::print::PageOrientation::set(qeb::print::PageOrientation::Portrait);
     EXPECT_EQ(pdfPageSize(next.print().filePath), QString::fromUtf8(kA4Portrait));
 }
 

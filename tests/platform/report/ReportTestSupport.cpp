@@ -3,6 +3,7 @@
 
 #include "platform/print/PageOrientation.h"
 
+
 #include <QDir>
 #include <QProcess>
 
@@ -62,7 +63,7 @@ PrintSandbox::PrintSandbox()
     m_hadPrevious = qEnvironmentVariableIsSet("QEB_PRINT_DIR");
     m_previous = qgetenv("QEB_PRINT_DIR");
     qputenv("QEB_PRINT_DIR", m_dir.path().toLocal8Bit());
-    print::setPageOrientation(print::PageOrientation::Portrait);
+    print::PageOrientation::set(print::PageOrientation::Portrait);
 }
 
 PrintSandbox::~PrintSandbox()
@@ -71,7 +72,7 @@ PrintSandbox::~PrintSandbox()
         qputenv("QEB_PRINT_DIR", m_previous);
     else
         qunsetenv("QEB_PRINT_DIR");
-    print::setPageOrientation(print::PageOrientation::Portrait);
+    print::PageOrientation::set(print::PageOrientation::Portrait);
 }
 
 QStringList PrintSandbox::files() const

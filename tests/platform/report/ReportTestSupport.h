@@ -3,16 +3,11 @@
 
 #include "platform/report/PageSetup.h"
 #include "platform/report/Report.h"
+#include "tests/support/QStringPrinter.h"
 
 #include <QTemporaryDir>
 
 #include <ostream>
-
-// Readable QString values in failure messages.
-inline void PrintTo(const QString &text, std::ostream *os)
-{
-    *os << '"' << text.toStdString() << '"';
-}
 
 namespace qeb::report::test {
 

@@ -7,7 +7,7 @@
 #include "tests/support/TestDatabase.h"
 #include "tests/support/WindowFixture.h"
 
-namespace qeb::postal::test {
+namespace qeb::postal::test::dlletter {
 namespace {
 
 using Mode = DlLetterGateway::Mode;
@@ -127,9 +127,9 @@ TEST_F(DlLetter, AFailedFirstPrintLogsNothing)
 }
 
 } // namespace
-} // namespace qeb::postal::test
+} // namespace qeb::postal::test::dlletter
 
-namespace qeb::postal::test {
+namespace qeb::postal::test::dlletter {
 namespace {
 
 TEST_F(DlLetter, ManualLicenceLetterShowsItsOwnSerialAndTheStoredClosingLines)
@@ -150,4 +150,4 @@ TEST_F(DlLetter, ManualLicenceLetterShowsItsOwnSerialAndTheStoredClosingLines)
 }
 
 } // namespace
-} // namespace qeb::postal::test
+} // namespace qeb::postal::test::dlletter

@@ -5,7 +5,6 @@
 #include "platform/ui/MaskedDateBox.h"
 #include "platform/ui/WindowRegistry.h"
 #include "postal/PostalWindows.h"
-#include "tests/postal/PreviewTexts.h"
 #include "tests/support/WindowFixture.h"
 
 #include <QDate>
@@ -50,14 +49,6 @@ protected:
     {
         child<ui::MaskedDateBox>(fromBox)->setText(from);
         child<ui::MaskedDateBox>(toBox)->setText(to);
-    }
-    QStringList column(const char *name) const
-    {
-        return previewColumn(m_previews.back().document, name);
-    }
-    QString caption(const char *name) const
-    {
-        return previewCaption(m_previews.back().document, name);
     }
     QString day(int back) const { return m_today.addDays(-back).toString(QStringLiteral("dd/MM/yyyy")); }
     QDate m_today;
@@ -111,9 +102,9 @@ TEST_F(AddressListTest, EachListShowsExactlyItsRowsNumberedFromOne)
             numbered << QString::number(i);
         EXPECT_EQ(column("Text5"), numbered);
         EXPECT_EQ(column("Text1").value(0), c.name);
-        EXPECT_EQ(caption("Label1"), c.heading);
-        EXPECT_EQ(caption("Label4"), c.numberCaption);
-        EXPECT_EQ(caption("lblDatedTo"), QLocale(QLocale::English).toString(m_today, QStringLiteral("dd-MMM-yyyy")));
+        EXPECT_EQ(printed("Label1"), c.heading);
+        EXPECT_EQ(printed("Label4"), c.numberCaption);
+        EXPECT_EQ(printed("lblDatedTo"), QLocale(QLocale::English).toString(m_today, QStringLiteral("dd-MMM-yyyy")));
     }
 }
 

@@ -5,7 +5,7 @@
 #include "tests/support/TestDatabase.h"
 #include "tests/support/WindowFixture.h"
 
-namespace qeb::postal::test {
+namespace qeb::postal::test::release {
 namespace {
 
 using Kind = PostalReleaseGateway::Kind;
@@ -90,4 +90,4 @@ TEST_F(Release, OnlyAGrantedSupervisorMayRelease)
 }
 
 } // namespace
-} // namespace qeb::postal::test
+} // namespace qeb::postal::test::release

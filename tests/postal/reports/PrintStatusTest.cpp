@@ -5,7 +5,6 @@
 #include "platform/ui/WindowRegistry.h"
 #include "postal/PostalWindows.h"
 #include "tests/support/WidgetHelpers.h"
-#include "tests/postal/PreviewTexts.h"
 #include "tests/support/WindowFixture.h"
 
 #include <QLineEdit>
@@ -55,14 +54,6 @@ protected:
         child<ui::MaskedDateBox>("mskedFormDt")->setDate(m_today.addDays(-fromBack));
         child<ui::MaskedDateBox>("mskedToDt")->setDate(m_today.addDays(-toBack));
     }
-    QStringList column(const char *name) const
-    {
-        return previewColumn(m_previews.back().document, name);
-    }
-    QString caption(const char *name) const
-    {
-        return previewCaption(m_previews.back().document, name);
-    }
     QDate m_today;
     QString m_yy;
     QString m_lastYy;
@@ -78,10 +69,10 @@ TEST_F(PrintStatus, DateWiseListsTheTypesLettersByRunningNumber)
     EXPECT_EQ(column("Text8"), (QStringList{"RC/" + m_yy + "/R1/2", "RC/" + m_yy + "/3",
                                             "RC/" + m_lastYy + "/15"}));
     EXPECT_EQ(column("DRTOBATCHNO"), (QStringList{"PL1", "PL1", "PL2"}));
-    EXPECT_EQ(caption("Label1"), QStringLiteral("Consolidated Statement of RC Forwarding Letter"));
-    EXPECT_EQ(caption("Label5"), QStringLiteral("Registration No."));
-    EXPECT_EQ(caption("lblfrdate"), m_today.addDays(-1).toString(QStringLiteral("dd-MMM-yyyy")));
-    EXPECT_EQ(caption("Label3"), QStringLiteral("To Date :"));
+    EXPECT_EQ(printed("Label1"), QStringLiteral("Consolidated Statement of RC Forwarding Letter"));
+    EXPECT_EQ(printed("Label5"), QStringLiteral("Registration No."));
+    EXPECT_EQ(printed("lblfrdate"), m_today.addDays(-1).toString(QStringLiteral("dd-MMM-yyyy")));
+    EXPECT_EQ(printed("Label3"), QStringLiteral("To Date :"));
 
     // One day; the permit window reads its own type only.
     auto *permit = openStatus("frmPermitFLetterStatus");
@@ -89,8 +80,8 @@ TEST_F(PrintStatus, DateWiseListsTheTypesLettersByRunningNumber)
     dates(0, 0);
     child<QPushButton>("cmdGenr")->click();
     EXPECT_EQ(column("Text8"), QStringList{"PMT/" + m_yy + "/4"});
-    EXPECT_EQ(caption("Label4"), QStringLiteral("Receipt No."));
-    EXPECT_EQ(caption("Label5"), QStringLiteral("Permit No."));
+    EXPECT_EQ(printed("Label4"), QStringLiteral("Receipt No."));
+    EXPECT_EQ(printed("Label5"), QStringLiteral("Permit No."));
 }
 
 TEST_F(PrintStatus, NumberWiseListsEveryLetterOfTheNumber)
@@ -116,17 +107,17 @@ TEST_F(PrintStatus, NumberWiseListsEveryLetterOfTheNumber)
     serials.sort();
     EXPECT_EQ(serials, (QStringList{"DL/" + m_yy + "/1", "RC/" + m_yy + "/3",
                                     "RC/" + m_yy + "/R1/2"}));
-    EXPECT_EQ(caption("Label2"), QStringLiteral("Print Date :"));
-    EXPECT_EQ(caption("lblfrdate"), m_today.toString(QStringLiteral("dd.MM.yyyy")));
-    EXPECT_EQ(caption("Label3"), QStringLiteral("<hidden>"));
-    EXPECT_EQ(caption("lbltodate"), QString());
+    EXPECT_EQ(printed("Label2"), QStringLiteral("Print Date :"));
+    EXPECT_EQ(printed("lblfrdate"), m_today.toString(QStringLiteral("dd.MM.yyyy")));
+    EXPECT_FALSE(shown().find(QStringLiteral("Label3"))) << "not printed";
+    EXPECT_EQ(printed("lbltodate"), QString());
 
     // A date selection afterwards shows both dates again.
     child<QRadioButton>("optdate")->click();
     dates(0, 0);
     child<QPushButton>("cmdGenr")->click();
-    EXPECT_EQ(caption("Label2"), QStringLiteral("From Date :"));
-    EXPECT_EQ(caption("Label3"), QStringLiteral("To Date :"));
+    EXPECT_EQ(printed("Label2"), QStringLiteral("From Date :"));
+    EXPECT_EQ(printed("Label3"), QStringLiteral("To Date :"));
 }
 
 TEST_F(PrintStatus, RefusesWhatItCannotReport)

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: LicenseRef-QEB
 // The forwarding-letter reprint from the keyboard: refusals, each type's letter and row, a
 // second reprint of the day, and what a failure leaves.
-#include "app/RecordsetHelpers.h"
+#include "app/DayText.h"
 #include "platform/db/Connections.h"
 #include "platform/ui/Messages.h"
 #include "platform/ui/WindowRegistry.h"
@@ -62,11 +62,6 @@ protected:
         QTest::keyClicks(box, text);
         QTest::keyClick(box, Qt::Key_Return);
         child<QPushButton>("cmdGen")->click();
-    }
-    QString label(const char *name) const
-    {
-        const auto item = m_printed.back().find(QString::fromLatin1(name), 1);
-        return item ? item->text : QStringLiteral("<none>");
     }
     QString serial(const char *type, int n) const
     {
@@ -199,7 +194,7 @@ TEST_F(PostalReprintWindowTest, EachTypePrintsItsLetterWithTheSerialAndLogsItsRo
         ASSERT_EQ(m_printed.size(), 1u);
         EXPECT_EQ(m_printed.back().pageCount, 1);
         for (const auto &[name, text] : c.labels)
-            EXPECT_EQ(label(name).toStdString(), text.toStdString()) << name;
+            EXPECT_EQ(printed(lastPrinted(), name).toStdString(), text.toStdString()) << name;
         // The stored serial carries no "/R".
         rows << c.row.arg(c.serial, today());
         rows.sort();
@@ -220,10 +215,10 @@ TEST_F(PostalReprintWindowTest, ASecondReprintOfTheDayReadsTheReprintRow)
     print(QStringLiteral("DR023 0001"));
     ASSERT_EQ(m_printed.size(), 3u);
     // Today's row is the first reprint's: blanks for its comma; the serial goes on from today's.
-    EXPECT_EQ(label("lblslno").toStdString(),
+    EXPECT_EQ(printed(lastPrinted(), "lblslno").toStdString(),
               QStringLiteral("SL NO : %1/R").arg(serial("RC", 953)).toStdString());
-    EXPECT_EQ(label("Text2").toStdString(), "HOUSE 5  LANE 2");
-    EXPECT_EQ(label("Text3").toStdString(), "NA");
+    EXPECT_EQ(printed(lastPrinted(), "Text2").toStdString(), "HOUSE 5  LANE 2");
+    EXPECT_EQ(printed(lastPrinted(), "Text3").toStdString(), "NA");
     EXPECT_EQ(count(QStringLiteral("SELECT count(*) FROM tpx_postal_letter"
                                    " WHERE ref_no = 'DR023 0001' AND flag = 'R'"
                                    " AND memo_no = 'PR230001' AND print_date = ?"),

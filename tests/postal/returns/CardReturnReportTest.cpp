@@ -5,7 +5,6 @@
 #include "platform/ui/MaskedDateBox.h"
 #include "platform/ui/WindowRegistry.h"
 #include "postal/PostalWindows.h"
-#include "tests/postal/PreviewTexts.h"
 #include "tests/support/WindowFixture.h"
 
 #include <QCheckBox>
@@ -46,14 +45,6 @@ protected:
         child<ui::MaskedDateBox>("mskTodate")->setText(to);
     }
     void print() { child<QPushButton>("cmdPrint")->click(); }
-    QStringList column(const char *name) const
-    {
-        return previewColumn(m_previews.back().document, name);
-    }
-    QString caption(const char *name) const
-    {
-        return previewCaption(m_previews.back().document, name);
-    }
 };
 
 TEST_F(CardReturnReportTest, DateRefusals)
@@ -91,10 +82,10 @@ TEST_F(CardReturnReportTest, ReturnsOfARangeAreNumberedByReference)
     EXPECT_EQ(column("Text8"), (QStringList{QStringLiteral("1"), QStringLiteral("2")}));
     EXPECT_EQ(column("Text1"), (QStringList{QStringLiteral("DK022 0301"), QStringLiteral("DK022 0302")}));
     EXPECT_EQ(column("Text3"), (QStringList{QStringLiteral("Door locked"), QStringLiteral("Addresse Left")}));
-    EXPECT_EQ(caption("lblfrdate"), QStringLiteral("10-May-2001"));
-    EXPECT_EQ(caption("lbltodate"), QStringLiteral("10-May-2001"));
-    EXPECT_EQ(caption("Label1"), QStringLiteral("Report on Return of Card"));
-    EXPECT_EQ(caption("lblRTOName"), app::globals().strOfficeHead);
+    EXPECT_EQ(printed("lblfrdate"), QStringLiteral("10-May-2001"));
+    EXPECT_EQ(printed("lbltodate"), QStringLiteral("10-May-2001"));
+    EXPECT_EQ(printed("Label1"), QStringLiteral("Report on Return of Card"));
+    EXPECT_EQ(printed("lblRTOName"), app::globals().strOfficeHead);
 }
 
 TEST_F(CardReturnReportTest, ReturnsOfOneNumberAndItsRefusals)
@@ -109,8 +100,8 @@ TEST_F(CardReturnReportTest, ReturnsOfOneNumberAndItsRefusals)
     ASSERT_EQ(m_previews.size(), 1u);
     EXPECT_EQ(column("Text1"), (QStringList{QStringLiteral("DK022 0301"), QStringLiteral("DK022 0301")}));
     EXPECT_EQ(column("Text8"), (QStringList{QStringLiteral("1"), QStringLiteral("2")}));
-    EXPECT_EQ(caption("Label2"), QStringLiteral("Return Date :"));
-    EXPECT_EQ(caption("Label3"), QStringLiteral("<hidden>"));
+    EXPECT_EQ(printed("Label2"), QStringLiteral("Return Date :"));
+    EXPECT_FALSE(shown().find(QStringLiteral("Label3"))) << "not printed";
 
     struct Case
     {

@@ -14,7 +14,7 @@
 #include <atomic>
 #include <vector>
 
-namespace qeb::postal::test {
+namespace qeb::postal::test::cardreturn {
 namespace {
 
 using Kind = CardReturnGateway::Kind;
@@ -24,31 +24,6 @@ class CardReturnTest : public qeb::test::WindowFixture
 protected:
     CardReturnGateway gateway() { return CardReturnGateway(db::cnnMain(), app::licenceSchema()); }
 };
-
-TEST_F(CardReturnTest, RegistrationKeysArePaddedAsTyped)
-{
-    struct Case
-    {
-        QString series, number, key;
-    };
-    const std::vector<Case> cases = {
-        {QStringLiteral("D"), QStringLiteral("7"), QStringLiteral("D     0007")},
-        {QStringLiteral("DK022"), QStringLiteral("301"), QStringLiteral("DK022 0301")},
-        {QStringLiteral("DK022 "), QStringLiteral("0301"), QStringLiteral("DK022 0301")},
-        {QStringLiteral("DK0220X"), QStringLiteral("12345"), QStringLiteral("DK0220X12345")},
-        {QString(), QString(), QString()},
-    };
-    for (const Case &c : cases) {
-        SCOPED_TRACE(c.key.toStdString());
-        const QString key = CardReturnGateway::paddedSeries(c.series)
-            + CardReturnGateway::paddedNumber(c.number);
-        EXPECT_EQ(key, c.key);
-        // Padding twice changes nothing.
-        EXPECT_EQ(CardReturnGateway::paddedSeries(CardReturnGateway::paddedSeries(c.series))
-                      + CardReturnGateway::paddedNumber(CardReturnGateway::paddedNumber(c.number)),
-                  c.key);
-    }
-}
 
 TEST_F(CardReturnTest, LooksUpByLetterAndByCard)
 {
@@ -122,4 +97,4 @@ TEST_F(CardReturnTest, OneCardAndReturnDayIsStoredOnceEvenFromTwoConnections)
 }
 
 } // namespace
-} // namespace qeb::postal::test
+} // namespace qeb::postal::test::cardreturn

@@ -12,8 +12,6 @@
 namespace qeb::cash::test {
 namespace {
 
-const QDate kDay(2020, 3, 10);
-
 /// One cashier's collections of one past day in every kind of money the report splits.
 class CashMoney : public CashFixture
 {
@@ -41,7 +39,7 @@ protected:
                  " ('R7', 'X7', 20, %1 + interval '1 day', 'CASHIER2', 5000, 0),"
                  " ('R8', 'X8', 20, timestamp '2020-03-10 23:59', 'CASHIER2', 1, 0)")
                  .arg(day));
-        exec(QStringLiteral(
+        execScript(QStringLiteral(
                  // Two tax lines on R2: its service fee still counts once.
                  "INSERT INTO rd_tax (recp_no, recp_dt, pur_cd, tax_amt, fine, deal_cd) VALUES"
                  " ('R2', %1, 58, 1000, 50, 'CASHIER2'), ('R2', %1, 59, 500, 0, 'CASHIER2');"
@@ -231,7 +229,7 @@ TEST_F(CashWindow, APastWeekPrintsEveryReportTypeWithFootersOfItsLines)
     choose("Combo1", QStringLiteral("individual"));
     button("cmdReport")->click();
     EXPECT_EQ(m_messages.last().text, QStringLiteral("Please select correct data............."));
-    QWidget *combo = child("Combo1");
+    QWidget *combo = child<QWidget>("Combo1");
     EXPECT_TRUE(QApplication::focusWidget() == combo
                 || combo->isAncestorOf(QApplication::focusWidget()));
     // Lines follow the From picker; a later From finds no user-wise line.
@@ -281,7 +279,7 @@ TEST_F(CashWindow, ReversedDatesChangeNothing)
     ASSERT_EQ(m_messages.count(), 1);
     EXPECT_EQ(m_messages.last().text, QStringLiteral("DATE_TO is less than DATE_FROM........ "));
     EXPECT_EQ(m_messages.last().kind, ui::MessageKind::Critical);
-    EXPECT_EQ(QApplication::focusWidget(), child("DTPicker1"));
+    EXPECT_EQ(QApplication::focusWidget(), child<QWidget>("DTPicker1"));
     EXPECT_FALSE(waiting());
     EXPECT_EQ(preparedRows(), 0);
 }

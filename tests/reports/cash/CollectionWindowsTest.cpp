@@ -1,9 +1,9 @@
 // SPDX-License-Identifier: LicenseRef-QEB
 // The collection statements and receipt look-ups: transaction-wise, own receipt status,
 // registration-number-wise, the twenty counts and the MVI fees.
+#include "platform/print/PageOrientation.h"
 #include "tests/reports/cash/CashFixture.h"
 
-#include "app/PageOrient.h"
 #include "platform/ui/MaskedDateBox.h"
 #include "platform/ui/ReportListView.h"
 #include "platform/ui/WindowRegistry.h"
@@ -261,15 +261,41 @@ TEST_F(CashFixture, RegistrationWiseListsAndPrintsTheVehiclesCollections)
     for (const auto &item : shown().findAll(QStringLiteral("Text3")))
         printedDescriptions << item.text;
     EXPECT_TRUE(printedDescriptions.contains(QStringLiteral("Miscellaneous Collection|TOKEN FEE")));
-    EXPECT_EQ(app::intPageOrientation(), 2) << "the printer stays in landscape";
-    app::setPageOrientation(nullptr, 1);
+    // Landscape while it is shown; the next window prints upright again.
+    EXPECT_TRUE(shown().landscape);
+    EXPECT_EQ(print::PageOrientation::current(), print::PageOrientation::Portrait);
 
     // The printout reads the boxes as they are now.
     child<QLineEdit>("txtNo")->setText(QStringLiteral("9999"));
     button("cmdPrint")->click();
     EXPECT_EQ(m_messages.last().text, QStringLiteral("Criteria Mismatch"));
     EXPECT_EQ(list->topLevelItemCount(), 3);
-    app::setPageOrientation(nullptr, 1);
+    EXPECT_EQ(print::PageOrientation::current(), print::PageOrientation::Portrait);
+}
+
+TEST_F(CashFixture, RegistrationWiseSaysWhyASearchOrPrintoutFailed)
+{
+    open(new frmVehNoWiseFeeCollection);
+    exec(QStringLiteral("ALTER TABLE tpx_tax_arrear RENAME COLUMN penelty TO penelty_gone"));
+    auto *series = child<QLineEdit>("txtregs");
+    QTest::keyClicks(series, QStringLiteral("DK000"));
+    QTest::keyClick(series, Qt::Key_Return);
+    QTest::keyClicks(child("txtNo"), QStringLiteral("0007"));
+    QTest::keyClick(child("txtNo"), Qt::Key_Tab);
+    ASSERT_EQ(m_messages.count(), 1);
+    EXPECT_EQ(m_messages.last().kind, ui::MessageKind::Critical);
+    EXPECT_TRUE(m_messages.last().text.contains(QStringLiteral("penelty")))
+        << m_messages.last().text.toStdString();
+    EXPECT_EQ(child<ui::ReportListView>("lvwShowReport")->topLevelItemCount(), 0);
+    EXPECT_FALSE(button("cmdPrint")->isEnabled());
+
+    // A printout that fails says so too, and leaves the pages upright.
+    button("cmdPrint")->setEnabled(true);
+    button("cmdPrint")->click();
+    ASSERT_EQ(m_messages.count(), 2);
+    EXPECT_EQ(m_messages.last().kind, ui::MessageKind::Critical);
+    EXPECT_TRUE(m_previews.empty());
+    EXPECT_EQ(print::PageOrientation::current(), print::PageOrientation::Portrait);
 }
 
 TEST_F(CashFixture, TwentyCountsWithAndWithoutTheLicenceSchema)

@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: LicenseRef-QEB
 // The head-wise account report: the statements' head mapping and the window's runs.
+#include "platform/print/PageOrientation.h"
 #include "tests/reports/cash/CashFixture.h"
 
-#include "app/PageOrient.h"
 #include "platform/ui/WindowRegistry.h"
 #include "reports/cash/HeadWiseStatements.h"
 #include "reports/cash/frmAccountHead.h"
@@ -11,7 +11,6 @@ namespace qeb::cash::test {
 namespace {
 
 using Source = HeadWiseStatements::Source;
-const QDate kDay(2020, 3, 10);
 
 class HeadMapping : public CashFixture
 {
@@ -20,7 +19,7 @@ protected:
     {
         CashFixture::SetUp();
         const QString day = QStringLiteral("timestamp '2020-03-10 16:45'");
-        exec(QStringLiteral(
+        execScript(QStringLiteral(
                  "INSERT INTO action_head (pur_cd, a_head) VALUES ('101', 'LICENCE REPRINT FEES');"
                  "INSERT INTO pelorin.trans (trcd, trarcd) VALUES (101, 1);"
                  "INSERT INTO pelorin.paymast (scrutinyno, padate, pauserid)"
@@ -140,7 +139,7 @@ TEST_F(AccountHeadWindow, EverySourcePrintsItsHeadsInLandscape)
         EXPECT_DOUBLE_EQ(printed("lblFine").toDouble(), columnSum("Text3"));
         EXPECT_DOUBLE_EQ(printed("lblTotal").toDouble(), columnSum("txtHeadTotal"));
         EXPECT_GT(printed("lblTotal").toDouble(), 0);
-        EXPECT_EQ(app::intPageOrientation(), 1) << "portrait again after the preview";
+        EXPECT_EQ(print::PageOrientation::current(), 1) << "portrait again after the preview";
         EXPECT_EQ(button("cmdReport")->text(), QStringLiteral("Generate Report"));
     }
 }
@@ -161,7 +160,7 @@ TEST_F(AccountHeadWindow, RefusalsOfARun)
     EXPECT_EQ(m_messages.last().text, QStringLiteral("DATE_TO is less than DATE_FROM........ "));
     EXPECT_EQ(m_messages.last().title, QStringLiteral("Wrong Entry"));
     EXPECT_EQ(m_messages.last().kind, ui::MessageKind::Critical);
-    EXPECT_EQ(QApplication::focusWidget(), child("dtpFromDate"));
+    EXPECT_EQ(QApplication::focusWidget(), child<QWidget>("dtpFromDate"));
     // The licence source checks neither: reversed dates simply find nothing.
     const int messages = m_messages.count();
     run("PELORIN", today(), today().addDays(-1));
@@ -184,7 +183,7 @@ TEST_F(AccountHeadWindow, WithoutTheTemporarySchemaTheErrorIsShownAndTheButtonRe
     EXPECT_EQ(m_messages.last().kind, ui::MessageKind::Plain);
     EXPECT_EQ(button("cmdReport")->text(), QStringLiteral("Generate Report"));
     EXPECT_TRUE(button("cmdReport")->isEnabled());
-    EXPECT_EQ(app::intPageOrientation(), 1);
+    EXPECT_EQ(print::PageOrientation::current(), 1);
 }
 
 TEST_F(AccountHeadWindow, HeadsOfTheWrongLengthRefuseTheWindow)

@@ -25,7 +25,6 @@ protected:
         child<ui::DatePicker>("DTPicker1")->setDate(from);
         child<ui::DatePicker>("DTPicker2")->setDate(to);
     }
-    void click(const char *name) { QTest::mouseClick(child<QPushButton>(name), Qt::LeftButton); }
     QStringList listRow(int row, int columns)
     {
         QStringList out;

@@ -25,7 +25,6 @@ protected:
         auto *box = child<QComboBox>("cboCashier");
         box->setCurrentIndex(box->findText(cashier));
     }
-    void click(const char *name) { QTest::mouseClick(child<QPushButton>(name), Qt::LeftButton); }
     QStringList listColumn(int column)
     {
         QStringList out;
@@ -34,7 +33,6 @@ protected:
             out << list->text(row, column);
         return out;
     }
-    QString label(const char *name) { return child<QLabel>(name)->text(); }
 };
 
 TEST_F(AllCashier, ShowListsEveryCashiersCasesWithTheirTotal)

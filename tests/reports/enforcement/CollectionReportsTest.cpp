@@ -2,9 +2,9 @@
 // The performance report and the collection by date and group over the fixture's month:
 // their criteria checks, the detail lists (landscape) and the consolidated lines with their
 // gross figures.
+#include "platform/print/PageOrientation.h"
 #include "tests/reports/enforcement/EnfReportFixture.h"
 
-#include "app/PageOrient.h"
 #include "reports/enforcement/EnfCollectionForm.h"
 
 #include <QComboBox>
@@ -58,7 +58,7 @@ TEST_F(CollectionReports, PerformanceDetailAddsOtherOfficesOncePerCase)
     EXPECT_FALSE(child<QWidget>("frameConsFormat")->isEnabled());
     const report::RenderedDocument &doc = print();
     EXPECT_TRUE(doc.landscape);
-    EXPECT_EQ(app::intPageOrientation(), 1);
+    EXPECT_EQ(print::PageOrientation::current(), 1);
     EXPECT_EQ(column(doc, "Text4"), (QStringList{"SL504", "E501", "SL501", "SL502", "SL503"}));
     EXPECT_EQ(column(doc, "Text3"), (QStringList{"POLICE", "MVI", "MVI", "NA", ""}));
     // SL501: its own 100 + 1000 + 300 tax, 50 + 100 penalty, 40 + 40 service fee.

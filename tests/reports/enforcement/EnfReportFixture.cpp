@@ -31,27 +31,4 @@ void EnfReportFixture::SetUp()
         " ('SL504', 'R2', '2001-03-06', 'CASHIER2', '2001-03-06 10:00', 'CASHIER2', 'WRONG')"));
 }
 
-QStringList EnfReportFixture::column(const report::RenderedDocument &doc, const QString &name)
-{
-    QStringList out;
-    for (const report::PlacedItem &item : doc.findAll(name))
-        out << item.text;
-    return out;
-}
-
-double EnfReportFixture::columnSum(const report::RenderedDocument &doc, const QString &name)
-{
-    double sum = 0;
-    for (const QString &text : column(doc, name))
-        sum += text.toDouble();
-    return sum;
-}
-
-QString EnfReportFixture::printed(const report::RenderedDocument &doc, const QString &name)
-{
-    const auto item = doc.find(name);
-    EXPECT_TRUE(item.has_value()) << name.toStdString();
-    return item ? item->text : QString();
-}
-
 } // namespace qeb::enforcementreports::test

@@ -30,13 +30,6 @@ protected:
     void SetUp() override;
 
     static QDate day(int d, int month = 3) { return QDate(2001, month, d); }
-
-    /// The texts a report printed for the detail field @p name, top to bottom.
-    static QStringList column(const report::RenderedDocument &doc, const QString &name);
-    /// The sum of the numbers a report printed for @p name (an empty field counts 0).
-    static double columnSum(const report::RenderedDocument &doc, const QString &name);
-    /// The text printed for the label @p name.
-    static QString printed(const report::RenderedDocument &doc, const QString &name);
 };
 
 } // namespace qeb::enforcementreports::test

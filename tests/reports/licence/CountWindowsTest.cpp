@@ -1,11 +1,11 @@
 // SPDX-License-Identifier: LicenseRef-QEB
 // The licence counts, approval, school, fee and learner report windows, driven as their
 // operator does over the demo licences (anchor day A = 200 days back).
+#include "app/DayText.h"
+#include "platform/print/PageOrientation.h"
 #include "tests/reports/licence/LicenceFixture.h"
 
 #include "app/Globals.h"
-#include "app/PageOrient.h"
-#include "app/RecordsetHelpers.h"
 #include "shell/MenuCatalogue.h"
 #include "shell/MenuGates.h"
 
@@ -372,11 +372,11 @@ TEST_F(LicenceReportWindows, DrivingSchoolsByActivationAndPush)
 TEST_F(LicenceReportWindows, ConsolidatedFeesTotalTheirLinesAndEndInPortrait)
 {
     openWindow("frmDLFeesConsReport");
-    app::setPageOrientation(nullptr, 2);
+    print::PageOrientation::set(print::PageOrientation::Landscape);
     typeDate("mskFromdt", digits(anchor().addDays(-1)));
     typeDate("mskTodt", digits(anchor().addDays(-3)));
     expectRefusal("cmdPrint", QStringLiteral("From Date is greater than to date."), nullptr);
-    EXPECT_EQ(app::intPageOrientation(), 1);
+    EXPECT_EQ(print::PageOrientation::current(), 1);
     typeDate("mskFromdt", digits(anchor().addDays(-150)));
     typeDate("mskTodt", digits(anchor().addDays(-150)));
     expectRefusal("cmdPrint", QStringLiteral("No Data found."), nullptr);
@@ -385,7 +385,7 @@ TEST_F(LicenceReportWindows, ConsolidatedFeesTotalTheirLinesAndEndInPortrait)
     button("cmdPrint")->click();
     ASSERT_EQ(m_previews.size(), 1u);
     EXPECT_TRUE(shown().landscape);
-    EXPECT_EQ(app::intPageOrientation(), 1);
+    EXPECT_EQ(print::PageOrientation::current(), 1);
     EXPECT_EQ(printed("lblRptHdr"), QStringLiteral("Fees Report"));
     const QStringList accounts = column("trabbrv");
     const QStringList totals = column("Totamt");
@@ -412,28 +412,28 @@ TEST_F(LicenceReportWindows, LearnerReportsListStepsAndLeaveLandscapeOnlyAfterAp
     EXPECT_EQ(child<QDateEdit>("MaskEdBox1")->date(), today());
     child<QDateEdit>("MaskEdBox1")->setDate(anchor().addDays(-40));
     child<QDateEdit>("MaskEdBox2")->setDate(anchor().addDays(-39));
-    app::setPageOrientation(nullptr, 1);
+    print::PageOrientation::set(print::PageOrientation::Portrait);
     button("cmdPrintNRcpt")->click();
     ASSERT_EQ(m_previews.size(), 1u);
     EXPECT_EQ(column("sl_no"), QStringList({"1", "2", "3", "4"}));
     EXPECT_EQ(column("appl_name").at(2), QStringLiteral("MONI  GOGOI"));
     EXPECT_EQ(column("status"), QStringList({"Complete", "Pending", "Complete", "Pending"}));
     EXPECT_EQ(printed("lblRTOName"), QStringLiteral("REGIONAL TRANSPORT OFFICE, KELMORE"));
-    EXPECT_EQ(app::intPageOrientation(), 2);
+    EXPECT_EQ(print::PageOrientation::current(), 2);
     // A first day after the last: nothing, no message.
     child<QDateEdit>("MaskEdBox1")->setDate(anchor().addDays(-38));
     button("cmdPrintNRcpt")->click();
     EXPECT_EQ(m_previews.size(), 1u);
     EXPECT_EQ(m_messages.count(), 0);
     openWindow("frmAppvfLL");
-    app::setPageOrientation(nullptr, 1);
+    print::PageOrientation::set(print::PageOrientation::Portrait);
     child<QDateEdit>("MaskEdBox1")->setDate(anchor().addDays(-38));
     child<QDateEdit>("MaskEdBox2")->setDate(anchor().addDays(-38));
     button("cmdPrintNRcptLr")->click();
     ASSERT_EQ(m_previews.size(), 2u);
     EXPECT_EQ(column("appl_no"), QStringList({"16021", "16023"}));
     EXPECT_EQ(printed("lblFromDate"), anchor().addDays(-38).toString(QStringLiteral("dd.MM.yyyy")));
-    EXPECT_EQ(app::intPageOrientation(), 1);
+    EXPECT_EQ(print::PageOrientation::current(), 1);
 }
 
 } // namespace

@@ -300,27 +300,27 @@ TEST_F(LicenceGateways, NoticesChooseTheirWordingAndClassLine)
     ASSERT_TRUE(transport.printout.has_value());
     EXPECT_EQ(transport.printout->name(), QStringLiteral("rptDLNoticeTR"));
     const report::RenderedDocument tr = transport.printout->render();
-    EXPECT_EQ(textOf(tr, "vclass"), QStringLiteral(" LMV, TRANS"));
-    EXPECT_EQ(textOf(tr, "Text1"), QStringLiteral("ANIL KUMAR DAS"));
-    EXPECT_EQ(textOf(tr, "lblDate"), QStringLiteral("Dated : 05-Jan-2030"));
+    EXPECT_EQ(printed(tr, "vclass"), QStringLiteral(" LMV, TRANS"));
+    EXPECT_EQ(printed(tr, "Text1"), QStringLiteral("ANIL KUMAR DAS"));
+    EXPECT_EQ(printed(tr, "lblDate"), QStringLiteral("Dated : 05-Jan-2030"));
     EXPECT_EQ(tr.pageCount, 1);
     NoticeFill other = printer.verificationNotice(dl(3), date);
     ASSERT_TRUE(other.printout.has_value());
     EXPECT_EQ(other.printout->name(), QStringLiteral("rptDLNoticeNT"));
-    EXPECT_EQ(textOf(other.printout->render(), "vclass"), QStringLiteral(" MCWG, LMV, MCWOG"));
+    EXPECT_EQ(printed(other.printout->render(), "vclass"), QStringLiteral(" MCWG, LMV, MCWOG"));
     EXPECT_EQ(printer.verificationNotice(QStringLiteral("NO SUCH"), date).refusal,
               NoticeFill::Refusal::CriteriaMismatch);
     // The compact order: once per class, not for a transport licence.
     NoticeFill order = printer.nonTransportOrder(dl(3), date);
     ASSERT_TRUE(order.printout.has_value());
     const report::RenderedDocument d3 = order.printout->render();
-    EXPECT_EQ(columnOf(d3, "Text1").size(), 3);
-    EXPECT_EQ(textOf(d3, "Label3"), QStringLiteral("Vehicle Class"));
+    EXPECT_EQ(column(d3, "Text1").size(), 3);
+    EXPECT_EQ(printed(d3, "Label3"), QStringLiteral("Vehicle Class"));
     EXPECT_EQ(printer.nonTransportOrder(dl(1), date).refusal, NoticeFill::Refusal::CriteriaMismatch);
     // A holder without a parent's name.
     NoticeFill letter = printer.verificationLetter(dl(6), date);
     ASSERT_TRUE(letter.printout.has_value());
-    EXPECT_EQ(textOf(letter.printout->render(), "txtFName"), QStringLiteral("C/O-"));
+    EXPECT_EQ(printed(letter.printout->render(), "txtFName"), QStringLiteral("C/O-"));
     exec(QStringLiteral("DELETE FROM print_head WHERE sno = 6"));
     EXPECT_EQ(printer.verificationLetter(dl(6), date).refusal, NoticeFill::Refusal::NoLetterHead);
 }

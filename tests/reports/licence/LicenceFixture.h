@@ -4,6 +4,7 @@
 #include "app/OwnTablesUpkeep.h"
 #include "platform/db/Connections.h"
 #include "reports/licence/LicenceWindows.h"
+#include "tests/support/QStringPrinter.h"
 #include "tests/support/WindowFixture.h"
 
 #include "platform/ui/MaskedDateBox.h"
@@ -12,12 +13,6 @@
 
 #include <QPushButton>
 #include <QTest>
-
-/// Readable failures of text and text-list comparisons.
-inline void PrintTo(const QString &text, std::ostream *os)
-{
-    *os << '"' << text.toStdString() << '"';
-}
 
 namespace qeb::licence::test {
 
@@ -54,14 +49,6 @@ protected:
         ASSERT_NE(m_window, nullptr);
         ASSERT_TRUE(activate(m_window.get()));
     }
-    /// Types @p text (digits of a date, or "" to leave it untouched) into a masked box.
-    void typeDate(const char *box, const QString &text)
-    {
-        auto *date = child<ui::MaskedDateBox>(box);
-        date->clear();
-        date->setFocus();
-        QTest::keyClicks(date, text);
-    }
     /// Clicks @p name and expects exactly one message @p text, the focus on @p focus
     /// (nullptr: not checked) and no preview.
     void expectRefusal(const char *name, const QString &text, const char *focus,
@@ -90,30 +77,6 @@ protected:
         return cells.join(QLatin1Char('|'));
     }
     static QString dl(int n) { return QStringLiteral("DV16 2016%1").arg(n, 7, 10, QLatin1Char('0')); }
-
-    /// The document of the last preview.
-    const report::RenderedDocument &shown() const { return m_previews.back().document; }
-    static QString textOf(const report::RenderedDocument &doc, const char *name)
-    {
-        const auto item = doc.find(QString::fromLatin1(name));
-        return item ? item->text : QStringLiteral("<missing>");
-    }
-    QString printed(const char *name) const { return textOf(shown(), name); }
-    static QStringList columnOf(const report::RenderedDocument &doc, const char *name)
-    {
-        QStringList texts;
-        for (const auto &item : doc.findAll(QString::fromLatin1(name)))
-            texts << item.text;
-        return texts;
-    }
-    QStringList column(const char *name) const { return columnOf(shown(), name); }
-    double columnSum(const char *name) const
-    {
-        double sum = 0;
-        for (const QString &text : column(name))
-            sum += text.toDouble();
-        return sum;
-    }
 };
 
 } // namespace qeb::licence::test

@@ -1,11 +1,11 @@
 // SPDX-License-Identifier: LicenseRef-QEB
 // The licence look-ups, the status log, the backlog search and the printed notices and
 // letters, driven as their operator does over the demo licences.
+#include "app/Today.h"
+#include "platform/print/PageOrientation.h"
 #include "tests/reports/licence/LicenceFixture.h"
 
 #include "app/Globals.h"
-#include "app/PageOrient.h"
-#include "app/RecordsetHelpers.h"
 #include "app/ValueText.h"
 
 #include <QComboBox>
@@ -114,12 +114,12 @@ TEST_F(LicenceLookups, StatusLogChecksSearchesAndPrintsInLandscape)
     EXPECT_EQ(list("lvwResult")->text(0, 1), QStringLiteral("Not Generated"));
     typeDate("mskEdFromDt", digits(anchor().addDays(-10)));
     typeDate("mskEdToDt", a);
-    app::setPageOrientation(nullptr, 1);
+    print::PageOrientation::set(print::PageOrientation::Portrait);
     button("cmdPrint")->click();
     ASSERT_EQ(m_previews.size(), 1u);
     EXPECT_EQ(list("lvwResult")->topLevelItemCount(), 1);
     EXPECT_TRUE(shown().landscape);
-    EXPECT_EQ(app::intPageOrientation(), 2);
+    EXPECT_EQ(print::PageOrientation::current(), 2);
     EXPECT_EQ(column("rownumber"), QStringList({"1", "2", "3", "4", "5", "6", "7", "8", "9"}));
     EXPECT_EQ(printed("lblReportCriteria"),
               QStringLiteral("For Applition Date Range : %1 TO %2")
@@ -225,9 +225,9 @@ TEST_F(LicenceLookups, NoticesAndLettersPrintToAFileWithTheirLabels)
         ASSERT_EQ(m_printed.size(), 1u);
         EXPECT_TRUE(m_previews.empty());
         const report::RenderedDocument &doc = m_printed.back();
-        EXPECT_EQ(columnOf(doc, c.nameLabel).size(), c.details);
-        EXPECT_EQ(textOf(doc, c.nameLabel), QString::fromLatin1(c.name));
-        EXPECT_EQ(textOf(doc, c.classLabel), QString::fromLatin1(c.classLine));
+        EXPECT_EQ(column(doc, c.nameLabel).size(), c.details);
+        EXPECT_EQ(printed(doc, c.nameLabel), QString::fromLatin1(c.name));
+        EXPECT_EQ(printed(doc, c.classLabel), QString::fromLatin1(c.classLine));
         EXPECT_EQ(doc.pageCount, c.details);
         // No printer here: the file's path is told.
         ASSERT_EQ(m_messages.count(), 1);
@@ -240,11 +240,11 @@ TEST_F(LicenceLookups, NoticesAndLettersPrintToAFileWithTheirLabels)
     type("txtDLNo", dl(1), Qt::Key_Tab);
     button("cmdPrint")->click();
     ASSERT_EQ(m_printed.size(), 1u);
-    EXPECT_EQ(textOf(m_printed.back(), "Label18"), QStringLiteral("Learner Licence "));
-    EXPECT_EQ(textOf(m_printed.back(), "Text2"), dl(1));
-    EXPECT_EQ(textOf(m_printed.back(), "lblHead1"),
+    EXPECT_EQ(printed(m_printed.back(), "Label18"), QStringLiteral("Learner Licence "));
+    EXPECT_EQ(printed(m_printed.back(), "Text2"), dl(1));
+    EXPECT_EQ(printed(m_printed.back(), "lblHead1"),
               QStringLiteral("OFFICE OF THE LICENSING AUTHORITY, KELMORE"));
-    EXPECT_EQ(textOf(m_printed.back(), "lblDate"),
+    EXPECT_EQ(printed(m_printed.back(), "lblDate"),
               QStringLiteral("Dated : ") + app::getServerDateText());
     // An unknown number, a transport licence for the compact order: "Criteria Mismatch".
     for (const auto &[window, number] : {std::pair{"frmDLNoticeTNT", QStringLiteral("NO SUCH")},

@@ -26,30 +26,6 @@ protected:
 
     db::Connection &cnn() { return db::cnnMain(); }
     QDate today() { return cnn().serverToday(); }
-
-    /// The text of @p name in @p doc, "<missing>" when it prints nowhere.
-    static QString printed(const report::RenderedDocument &doc, const char *name)
-    {
-        const auto item = doc.find(QString::fromLatin1(name));
-        return item ? item->text : QStringLiteral("<missing>");
-    }
-    /// The printed texts of a detail box, line by line.
-    static QStringList column(const report::RenderedDocument &doc, const char *name)
-    {
-        QStringList texts;
-        for (const auto &item : doc.findAll(QString::fromLatin1(name)))
-            texts << item.text;
-        return texts;
-    }
-    static double columnSum(const report::RenderedDocument &doc, const char *name)
-    {
-        double sum = 0;
-        for (const QString &text : column(doc, name))
-            sum += text.toDouble();
-        return sum;
-    }
-    /// The document of the last preview.
-    const report::RenderedDocument &shown() const { return m_previews.back().document; }
 };
 
 } // namespace qeb::taxreports::test

@@ -28,15 +28,7 @@ namespace {
 class Windows : public TaxReportsFixture
 {
 protected:
-    void click(const char *button) { child<QPushButton>(button)->click(); }
-    void typeDate(const char *box, const QString &digits)
-    {
-        auto *date = child<ui::MaskedDateBox>(box);
-        date->clear();
-        QTest::keyClicks(date, digits);
-    }
     QString text(const char *box) { return child(box)->text(); }
-    QString label(const char *name) { return child<QLabel>(name)->text(); }
     static QString digits(const QDate &day) { return day.toString(QStringLiteral("ddMMyyyy")); }
 };
 
@@ -184,11 +176,12 @@ TEST_F(Windows, RefundReportByNumberAndModes)
     child<QRadioButton>("optDate_REGN(1)")->click();
     EXPECT_TRUE(number->isEnabled());
     EXPECT_FALSE(child<QWidget>("DTPicker1")->isEnabled());
-    QTest::keyClicks(number, QStringLiteral("dq120001"));
+    QTest::keyClicks(number, QStringLiteral("dq12 9999"));
     click("cmdReport");
     EXPECT_EQ(m_messages.last().text, QStringLiteral("No Record Found"));
     EXPECT_EQ(m_messages.last().title, QStringLiteral("Report on Tax Refund"));
-    number->setText(QStringLiteral("DQ12  0001"));
+    // Typed without its blanks the number is still the vehicle's.
+    number->setText(QStringLiteral("dq120001"));
     click("cmdReport");
     ASSERT_EQ(m_previews.size(), 1u);
     child<QRadioButton>("optDate_REGN(0)")->click();
@@ -268,7 +261,9 @@ TEST_F(Windows, ReceiptChecksByReceiptAndByNumber)
         {"frmArTaxRcptChk", true, "gatq120001", "", {{"txtrecno", "TQ120001"}}},
         {"frmArTaxRcptChk", true, "GACB0200000042", "", {{"txtrecno", "CB0200000042"}}},
         // The cancelled receipt: blank receipt and cashier, 0 amounts, the period kept.
-        {"frmArTaxRcptChk", false, "dq12|4", "There Is No Such Record.", {}},
+        // A short number is the vehicle's number, filled with zeros.
+        {"frmArTaxRcptChk", false, "dq12|4", "", {{"txtRegnNo", "DQ12  0004"}}},
+        {"frmArTaxRcptChk", false, "dq12|9", "There Is No Such Record.", {}},
         {"frmArTaxRcptChk", false, "dq12|0004", "",
          {{"txtrecno", ""}, {"txtCashierCD", ""}, {"txtamount", "0"}, {"txtpenalty", "0"},
           {"txtservicefee", "0"}, {"txtto", "31-Dec-1998"}, {"txtRegnNo", "DQ12  0004"}}},
@@ -485,21 +480,29 @@ protected:
     {
         for (const Refusal &r : refusals) {
             SCOPED_TRACE(r.message);
-            typeDate(fromBox, r.from);
-            typeDate("mskToDate", r.to);
+            // Typed and clicked without moving the focus, so the button's own checks answer,
+            // not a date box's leave check.
+            enterDate(fromBox, r.from);
+            enterDate("mskToDate", r.to);
             auto *cashier = child<QComboBox>("cboCashier");
             if (r.cashier)
                 cashier->setCurrentText(QString::fromLatin1(r.cashier));
             else
                 cashier->setCurrentIndex(-1);
             const int before = m_messages.count();
-            click(button);
+            child<QPushButton>(button)->click();
             ASSERT_EQ(m_messages.count(), before + 1);
             EXPECT_EQ(m_messages.last().text, QLatin1String(r.message));
             EXPECT_EQ(m_messages.last().title, QLatin1String(r.title));
             EXPECT_EQ(focused(), child<QWidget>(r.focus));
         }
         EXPECT_TRUE(m_previews.empty());
+    }
+    void enterDate(const char *box, const QString &digits)
+    {
+        auto *date = child<ui::MaskedDateBox>(box);
+        date->clear();
+        QTest::keyClicks(date, digits);
     }
     QString today_() { return digits(today()); }
     QString tomorrow() { return digits(today().addDays(1)); }

@@ -1,11 +1,11 @@
 // SPDX-License-Identifier: LicenseRef-QEB
 // The dynamic query's criteria window walked from the keyboard, its refusals and its two
 // previews.
+#include "app/Today.h"
+#include "platform/print/PageOrientation.h"
 #include "tests/reports/vehicle/VehicleQueryFixture.h"
 
 #include "app/Globals.h"
-#include "app/PageOrient.h"
-#include "app/RecordsetHelpers.h"
 #include "platform/ui/Messages.h"
 #include "shell/ShellWindows.h"
 
@@ -150,7 +150,7 @@ TEST_F(DynamicRep, PreviewsCountTheirVehiclesAndPortraitAfter)
     button("cmdOK")->click();
     ASSERT_EQ(m_previews.size(), 1u) << messageTexts().join(QLatin1Char('|')).toStdString();
     EXPECT_TRUE(shown().landscape);
-    EXPECT_EQ(app::intPageOrientation(), 1);
+    EXPECT_EQ(print::PageOrientation::current(), 1);
     const QStringList numbers = column("txtxregn_no");
     EXPECT_EQ(numbers.size(), 9); // DV15 0001-0004, 0006-0009 and DZ15 0001
     EXPECT_EQ(printed("lblTotal"), QString::number(numbers.size()));
@@ -170,12 +170,12 @@ TEST_F(DynamicRep, PreviewsCountTheirVehiclesAndPortraitAfter)
     // Nothing selected: each run says so in its own words.
     pick("cboManufac", QStringLiteral("ORVANE MOTORS"));
     m_messages.clear();
-    app::setPageOrientation(nullptr, 2);
+    print::PageOrientation::set(print::PageOrientation::Landscape);
     button("cmdOK")->click();
     ASSERT_EQ(m_messages.count(), 1);
     EXPECT_EQ(m_messages.last().text, QStringLiteral("No Record Found."));
     EXPECT_EQ(m_messages.last().title, QString(ui::kApplicationTitle));
-    EXPECT_EQ(app::intPageOrientation(), 1);
+    EXPECT_EQ(print::PageOrientation::current(), 1);
     button("cmdClasswise")->click();
     ASSERT_EQ(m_messages.count(), 2);
     EXPECT_EQ(m_messages.last().text, QStringLiteral("No record found."));

@@ -2,8 +2,6 @@
 // The fifteen-year date of a registered vehicle.
 #include "tests/reports/vehicle/VehicleQueryFixture.h"
 
-#include "reports/vehicle/FifteenYearGateway.h"
-
 namespace qeb::vehicle::test {
 namespace {
 
@@ -41,14 +39,14 @@ TEST_F(FifteenYear, DayBeforeTheFifteenthAnniversary)
     EXPECT_EQ(m_messages.count(), 0);
 }
 
-TEST_F(FifteenYear, NumberTakenAsTypedAndAFailedLookUpKeepsTheDates)
+TEST_F(FifteenYear, AShortNumberIsFilledAndAFailedLookUpKeepsTheDates)
 {
-    EXPECT_EQ(FifteenYearGateway::key(QStringLiteral(" DV01A"), QStringLiteral("0012")),
-              QStringLiteral("DV01A 0012"));
-    EXPECT_EQ(FifteenYearGateway::key(QString(), QStringLiteral("12")), QStringLiteral("      12"));
+    // The number is the vehicle's whatever zeros were typed before it.
+    lookUp(QStringLiteral("DV15"), QStringLiteral("22"));
+    EXPECT_EQ(child("txtRegDt")->text(), QStringLiteral("29-Feb-2000"));
     lookUp(QStringLiteral("DV15"), QStringLiteral("0021"));
-    type("txtno", QStringLiteral("21x"), Qt::Key_Tab);
-    EXPECT_EQ(child("txtno")->text(), QStringLiteral("21"));
+    type("txtno", QStringLiteral("99x"), Qt::Key_Tab);
+    EXPECT_EQ(child("txtno")->text(), QStringLiteral("99"));
     ASSERT_EQ(m_messages.count(), 1);
     EXPECT_EQ(m_messages.last().text, QStringLiteral("Reg. no. does not exist."));
     EXPECT_EQ(child("txtRegDt")->text(), QStringLiteral("10-Jan-2000"));

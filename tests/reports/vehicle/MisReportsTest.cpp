@@ -1,10 +1,11 @@
 // SPDX-License-Identifier: LicenseRef-QEB
 // The day-wise approvals, BOT report, approval pending, goods permits, fee report per user
 // and bulk temporary certificates.
+#include "app/DayText.h"
+#include "app/Today.h"
 #include "tests/reports/vehicle/VehicleFixture.h"
 
 #include "app/Globals.h"
-#include "app/RecordsetHelpers.h"
 #include "platform/report/ReportPainter.h"
 #include "platform/ui/MaskedDateBox.h"
 #include "platform/ui/WindowRegistry.h"
@@ -24,13 +25,6 @@ protected:
         m_window.reset(ui::WindowRegistry::instance().showModeless(QString::fromLatin1(name)));
         ASSERT_NE(m_window, nullptr);
         ASSERT_TRUE(activate(m_window.get()));
-    }
-    void typeDate(const char *box, const QString &digits)
-    {
-        auto *date = child<ui::MaskedDateBox>(box);
-        date->clear();
-        date->setFocus();
-        QTest::keyClicks(date, digits);
     }
     static QString digits(const QDate &day) { return day.toString(QStringLiteral("ddMMyyyy")); }
     void setPickers(const QDate &from, const QDate &to)

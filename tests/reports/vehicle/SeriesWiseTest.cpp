@@ -1,9 +1,9 @@
 // SPDX-License-Identifier: LicenseRef-QEB
 // The series-wise approvals: the list and its two states, the totals printout, Clear All and
 // one series' vehicles.
+#include "platform/print/PageOrientation.h"
 #include "tests/reports/vehicle/VehicleQueryFixture.h"
 
-#include "app/PageOrient.h"
 #include "platform/ui/MaskedDateBox.h"
 #include "platform/ui/ReportListView.h"
 
@@ -115,7 +115,7 @@ TEST_F(SeriesWise, SeriesDetailInLandscape)
     button("cmdPrintDetail")->click();
     ASSERT_EQ(m_previews.size(), 1u) << messageTexts().join(QLatin1Char('|')).toStdString();
     EXPECT_TRUE(shown().landscape);
-    EXPECT_EQ(app::intPageOrientation(), 1);
+    EXPECT_EQ(print::PageOrientation::current(), 1);
     // The approval by a user unknown to users is left out.
     EXPECT_EQ(column("regn_no"),
               (QStringList{QStringLiteral("DV15  0001"), QStringLiteral("DV15  0002"),

@@ -1,9 +1,9 @@
 // SPDX-License-Identifier: LicenseRef-QEB
 // The total-vehicle window: its criteria checks, the grouped counts in the list and on paper,
 // the vehicles behind a row and the workbook of approved vehicles.
+#include "app/DayText.h"
 #include "tests/reports/vehicle/VehicleFixture.h"
 
-#include "app/RecordsetHelpers.h"
 #include "platform/ui/WindowRegistry.h"
 #include "reports/vehicle/frmRegRptSearch.h"
 

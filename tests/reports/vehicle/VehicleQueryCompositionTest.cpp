@@ -1,9 +1,9 @@
 // SPDX-License-Identifier: LicenseRef-QEB
 // The dynamic query's criteria text and the vehicles each of its two statements selects,
 // over the DV15 vehicles alone.
+#include "app/DayText.h"
 #include "tests/reports/vehicle/VehicleQueryFixture.h"
 
-#include "app/RecordsetHelpers.h"
 #include "reports/vehicle/VehicleQueryCriteria.h"
 
 #include <QSet>
@@ -243,16 +243,23 @@ TEST_F(VehicleQueryComposition, DetailColumnsAsPrinted)
     EXPECT_EQ(rows.text(QStringLiteral("xm_name")), QStringLiteral("NOT AVAILABLE"));
 }
 
-TEST(VehicleQueryLeadingNumber, ReadsTheNumberATextBeginsWith)
+TEST(VehicleQueryMeasures, BindTheNumberAMeasureBeginsWith)
 {
+    const QDate day(2024, 1, 1);
     const struct
     {
-        const char *text;
-        double value;
-    } table[] = {{"12", 12}, {"  7.5", 7.5}, {"1.2.3", 1.2}, {"8 OR 1=1", 8},
-                 {"abc", 0},  {"", 0},        {".5", 0.5},   {"-3", 0}};
-    for (const auto &row : table)
-        EXPECT_DOUBLE_EQ(leadingNumber(QString::fromLatin1(row.text)), row.value) << row.text;
+        const char *typed;
+        double bound; ///< 0: no condition
+    } table[] = {{"12", 12},     {"  7.5", 7.5}, {"8 OR 1=1", 8}, {" 1 2", 12},
+                 {"-3", 0},      {"abc", 0},     {"", 0},         {"0", 0}};
+    for (const auto &row : table) {
+        VehicleQueryCriteria c;
+        c.seatCap = QString::fromLatin1(row.typed);
+        const VehicleQueryStatement s = composeDetailQuery(c, day);
+        EXPECT_EQ(s.sql.contains(QStringLiteral("a.seat_cap >= ?")), row.bound > 0) << row.typed;
+        if (row.bound > 0)
+            EXPECT_TRUE(s.params.contains(QVariant(row.bound))) << row.typed;
+    }
 }
 
 } // namespace

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: LicenseRef-QEB
 // The account statement over the demo day of the cashier P20CASH (2 February 1998).
 #include "tests/support/WindowFixture.h"
+#include "tests/vehiclerecord/OutcomeAssertions.h"
 
 #include "vehiclerecord/checks/clsCheck.h"
 #include "platform/db/Connections.h"
@@ -42,8 +43,7 @@ class AccountStatementTest : public WindowFixture
 TEST_F(AccountStatementTest, EverySourceGivesItsRowsInReceiptOrder)
 {
     clsCheck check(db::cnnMain(), QStringLiteral("WS1"));
-    ASSERT_EQ(check.setAcctStmt("P20CASH", kDay, "02/02/1998", true, true, true, true, false),
-              QStringLiteral("success"));
+    ASSERT_TRUE(test::doneWith(check.setAcctStmt("P20CASH", kDay, "02/02/1998", true, true, true, true, false)));
     // Serial numbers follow the passes (fees, fitness, permits, tax, cancellations); the tax
     // receipt paid by cheque without instruments (9) gives no row; the three instruments of
     // PT00000002 give a full row and two continuation rows. A purpose without a name (77, and
@@ -94,8 +94,7 @@ TEST_F(AccountStatementTest, BuildsReplaceTheirOwnRowsOnly)
     atOnce(3, [&](db::Connection &cnn, int i) {
         clsCheck check(cnn, i == 1 ? QStringLiteral("WS2") : QStringLiteral("WS1"));
         const QString user = i == 2 ? QStringLiteral("P20CASH2") : QStringLiteral("P20CASH");
-        EXPECT_EQ(check.setAcctStmt(user, kDay, kDay, true, true, true, true, false),
-                  QStringLiteral("success"));
+        EXPECT_TRUE(test::doneWith(check.setAcctStmt(user, kDay, kDay, true, true, true, true, false)));
     });
     EXPECT_EQ(rowsOf(ws1, "P20CASH").size(), 15);
     EXPECT_EQ(rowsOf(ws2, "P20CASH"), rowsOf(ws1, "P20CASH"));
@@ -104,8 +103,7 @@ TEST_F(AccountStatementTest, BuildsReplaceTheirOwnRowsOnly)
                           "RENEWAL OF RC|P20 LIGHT MOTOR VEHICLE||P20CASH2"});
 
     // A narrower build at one workstation replaces that one's rows and numbers from 1 again.
-    ASSERT_EQ(ws1.setAcctStmt("P20CASH", kDay, kDay, false, false, false, true, false),
-              QStringLiteral("success"));
+    ASSERT_TRUE(test::doneWith(ws1.setAcctStmt("P20CASH", kDay, kDay, false, false, false, true, false)));
     QStringList fitness = rowsOf(ws1, "P20CASH");
     ASSERT_EQ(fitness.size(), 2);
     EXPECT_TRUE(fitness[0].startsWith("1|PF00000001|")) << fitness[0].toStdString();
@@ -114,18 +112,15 @@ TEST_F(AccountStatementTest, BuildsReplaceTheirOwnRowsOnly)
 
     // No source chosen, or only the licence switch: an empty statement.
     for (bool licence : {false, true}) {
-        EXPECT_EQ(ws1.setAcctStmt("P20CASH", kDay, kDay, false, false, false, false, licence),
-                  QStringLiteral("success"));
+        EXPECT_TRUE(test::doneWith(ws1.setAcctStmt("P20CASH", kDay, kDay, false, false, false, false, licence)));
         EXPECT_TRUE(rowsOf(ws1, "P20CASH").isEmpty());
     }
     // A day that is no date matches nothing.
-    EXPECT_EQ(ws1.setAcctStmt("P20CASH", "31/02/1998", kDay, true, true, true, true, false),
-              QStringLiteral("success"));
+    EXPECT_TRUE(test::doneWith(ws1.setAcctStmt("P20CASH", "31/02/1998", kDay, true, true, true, true, false)));
     EXPECT_TRUE(rowsOf(ws1, "P20CASH").isEmpty());
 
     // All cashiers: both of them, numbered in one run.
-    ASSERT_EQ(ws1.setAcctStmt({}, kDay, kDay, true, false, false, false, false),
-              QStringLiteral("success"));
+    ASSERT_TRUE(test::doneWith(ws1.setAcctStmt({}, kDay, kDay, true, false, false, false, false)));
     QStringList all = rowsOf(ws1, {});
     EXPECT_EQ(all.filter("|P20CASH2").size(), 1);
     EXPECT_EQ(all.filter("|P20CASH").size(), 5);
@@ -134,21 +129,20 @@ TEST_F(AccountStatementTest, BuildsReplaceTheirOwnRowsOnly)
 TEST_F(AccountStatementTest, AFailedBuildLeavesNoRow)
 {
     clsCheck check(db::cnnMain(), QStringLiteral("WS1"));
-    ASSERT_EQ(check.setAcctStmt("P20CASH", kDay, kDay, true, true, true, true, false),
-              QStringLiteral("success"));
+    ASSERT_TRUE(test::doneWith(check.setAcctStmt("P20CASH", kDay, kDay, true, true, true, true, false)));
     // A fee too wide for the statement stops the build.
     exec("UPDATE fitness_fee SET fees = 12345678 WHERE recp_no = 'PF00000001'");
-    const QString result = check.setAcctStmt("P20CASH", kDay, kDay, true, true, true, true, false);
-    EXPECT_TRUE(result.startsWith(QLatin1String("Error : "))) << result.toStdString();
-    EXPECT_GT(result.size(), 8);
+    const vehiclerecord::Outcome result = check.setAcctStmt("P20CASH", kDay, kDay, true, true, true, true, false);
+    EXPECT_EQ(result.refusal, vehiclerecord::Refusal::Failed);
+    EXPECT_TRUE(result.detail.startsWith(QLatin1String("Error : "))) << result.detail.toStdString();
+    EXPECT_GT(result.detail.size(), 8);
     EXPECT_TRUE(rowsOf(check, "P20CASH").isEmpty());
 }
 
 TEST_F(AccountStatementTest, HeadTotalsAddUpTheStatementRows)
 {
     clsCheck check(db::cnnMain(), QStringLiteral("WS1"));
-    ASSERT_EQ(check.setAcctStmt("P20CASH", kDay, kDay, true, true, true, true, false),
-              QStringLiteral("success"));
+    ASSERT_TRUE(test::doneWith(check.setAcctStmt("P20CASH", kDay, kDay, true, true, true, true, false)));
     // The head and kind of each purpose, read apart from the totals.
     QMap<QString, QPair<QString, QString>> heads;
     db::Recordset h = query("SELECT btrim(pur_cd) AS pur_cd, a_head, acct_type FROM action_head");

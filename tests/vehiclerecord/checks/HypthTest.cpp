@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: LicenseRef-QEB
 #include "tests/vehiclerecord/checks/ChecksFixture.h"
+#include "tests/vehiclerecord/OutcomeAssertions.h"
 
 #include "vehiclerecord/checks/clsHypth.h"
 
@@ -48,15 +49,15 @@ TEST_F(HypthTest, EntryIsWrittenCorrectedAndDecided)
 {
     clsHypth h;
     // No liens: nothing happens.
-    EXPECT_EQ(h.AddMultipleHypth("DPH00003", kVehicle, {}, "CLERK1", "01-Mar-2015", true), QString());
+    EXPECT_TRUE(test::refusedAs(h.AddMultipleHypth("DPH00003", kVehicle, {}, "CLERK1", "01-Mar-2015", true),
+                                vehiclerecord::Refusal::Invalid, QString()));
     EXPECT_EQ(verifications("DPH00003"), 0);
 
     // First entry: the lien, the fee used, the vehicle marked, a pending verification. An
     // apostrophe in the financier's name is only a character.
-    EXPECT_EQ(h.AddMultipleHypth("DPH00003", kVehicle,
+    EXPECT_TRUE(test::doneWith(h.AddMultipleHypth("DPH00003", kVehicle,
                                  {"LA><O'NEIL LEASING><L1><L2><L3><01-Mar-2015><ignored"},
-                                 "CLERK1", "01-Mar-2015", true),
-              QStringLiteral("success"));
+                                 "CLERK1", "01-Mar-2015", true)));
     EXPECT_EQ(liens(kVehicle), QStringLiteral("LA:O'NEIL LEASING,HT:P20 FIRST BANK,HP:P20 SECOND FINANCE"));
     EXPECT_EQ(scalar("SELECT flag FROM account WHERE recp_no = 'DPH00003'").toString(), QStringLiteral("1"));
     EXPECT_EQ(verifications("DPH00003"), 1);
@@ -64,25 +65,23 @@ TEST_F(HypthTest, EntryIsWrittenCorrectedAndDecided)
               QDate(2015, 3, 1));
 
     // A correction replaces the receipt's liens and opens no second verification.
-    EXPECT_EQ(h.AddMultipleHypth("DPH00003", kVehicle,
+    EXPECT_TRUE(test::doneWith(h.AddMultipleHypth("DPH00003", kVehicle,
                                  {"HT><NEW BANK A><a><b><c><01-Mar-2015",
                                   "HP><NEW BANK B><a><b><c><01-Mar-2015"},
-                                 "CLERK1", "02-Mar-2015", false),
-              QStringLiteral("success"));
+                                 "CLERK1", "02-Mar-2015", false)));
     EXPECT_EQ(count("SELECT count(*) FROM hypth WHERE rcpt_no = 'DPH00003'"), 2);
     EXPECT_EQ(verifications("DPH00003"), 1);
 
     // A short element undoes the whole call: the earlier liens of the receipt stay.
-    const QString refused = h.AddMultipleHypth("DPH00003", kVehicle,
+    const vehiclerecord::Outcome refused = h.AddMultipleHypth("DPH00003", kVehicle,
                                                {"HT><ONLY><FIVE><PARTS><HERE"}, "CLERK1",
                                                "03-Mar-2015", false);
-    EXPECT_NE(refused, QStringLiteral("success"));
-    EXPECT_FALSE(refused.isEmpty());
+    EXPECT_EQ(refused.refusal, vehiclerecord::Refusal::Failed);
+    EXPECT_FALSE(refused.detail.isEmpty());
     EXPECT_EQ(count("SELECT count(*) FROM hypth WHERE rcpt_no = 'DPH00003'"), 2);
 
     // The decision is recorded; the liens stay, whatever the flag.
-    EXPECT_EQ(h.AddMultipleHypthVerify("DPH00003", kVehicle, "SUPER1", "04-Mar-2015", "N", "NO DEED"),
-              QStringLiteral("VerifySuccess"));
+    EXPECT_TRUE(test::doneWith(h.AddMultipleHypthVerify("DPH00003", kVehicle, "SUPER1", "04-Mar-2015", "N", "NO DEED")));
     EXPECT_EQ(scalar("SELECT verified_flag || '/' || verified_by || '/' || reason_verify"
                      " FROM verify_dtls WHERE rcpt_no = 'DPH00003'").toString(),
               QStringLiteral("N/SUPER1/NO DEED"));
@@ -97,8 +96,7 @@ TEST_F(HypthTest, TerminationRemovesLiensOnlyWhenApproved)
     const QString first = termination("HT", "P20 FIRST BANK", "A1", "A2", "A3");
     const QString second = termination("HP", "P20 SECOND FINANCE", "B1", "B2", "B3");
     // The termination fee was paid at another office: it is marked used there.
-    ASSERT_EQ(h.RemoveMultipleHypth("DPH00004", kVehicle, {first}, {}, "CLERK1", "01-Apr-2015", true),
-              QStringLiteral("success"));
+    ASSERT_TRUE(test::doneWith(h.RemoveMultipleHypth("DPH00004", kVehicle, {first}, {}, "CLERK1", "01-Apr-2015", true)));
     EXPECT_EQ(scalar("SELECT flag FROM oth_off_payment WHERE off_rcpt_no = 'DPH00004'").toString(),
               QStringLiteral("1"));
     EXPECT_EQ(h.getHypthDelDtls(kVehicle, "DPH00004").recordCount(), 1);
@@ -106,13 +104,11 @@ TEST_F(HypthTest, TerminationRemovesLiensOnlyWhenApproved)
 
     // Refused, or "y" in lower case: no lien goes.
     for (const char *flag : {"N", "y"}) {
-        EXPECT_EQ(h.RemoveMultipleHypthVerify("DPH00004", kVehicle, "SUPER1", "02-Apr-2015", flag),
-                  QStringLiteral("VerifySuccess"));
+        EXPECT_TRUE(test::doneWith(h.RemoveMultipleHypthVerify("DPH00004", kVehicle, "SUPER1", "02-Apr-2015", flag)));
         EXPECT_EQ(count("SELECT count(*) FROM hypth WHERE h_reg_no = ?", {kVehicle}), 2) << flag;
     }
     // Approved: the one named lien goes, the vehicle keeps the other.
-    EXPECT_EQ(h.RemoveMultipleHypthVerify("DPH00004", kVehicle, "SUPER1", "02-Apr-2015", "Y"),
-              QStringLiteral("VerifySuccess"));
+    EXPECT_TRUE(test::doneWith(h.RemoveMultipleHypthVerify("DPH00004", kVehicle, "SUPER1", "02-Apr-2015", "Y")));
     EXPECT_EQ(liens(kVehicle), QStringLiteral("HP:P20 SECOND FINANCE"));
     EXPECT_EQ(hypoCd(), QStringLiteral("Y"));
 
@@ -120,18 +116,15 @@ TEST_F(HypthTest, TerminationRemovesLiensOnlyWhenApproved)
     // is free of liens.
     cnn().exec("UPDATE hypth SET fn_ad3 = NULL WHERE h_reg_no = ?", {kVehicle});
     const QString last = termination("HP", "P20 SECOND FINANCE", "B1", "B2", "");
-    ASSERT_EQ(h.RemoveMultipleHypth("DPH00005", kVehicle, {last}, {}, "CLERK1", "05-Apr-2015", true),
-              QStringLiteral("success"));
-    EXPECT_EQ(h.RemoveMultipleHypthVerify("DPH00005", kVehicle, "SUPER1", "06-Apr-2015", "Y"),
-              QStringLiteral("VerifySuccess"));
+    ASSERT_TRUE(test::doneWith(h.RemoveMultipleHypth("DPH00005", kVehicle, {last}, {}, "CLERK1", "05-Apr-2015", true)));
+    EXPECT_TRUE(test::doneWith(h.RemoveMultipleHypthVerify("DPH00005", kVehicle, "SUPER1", "06-Apr-2015", "Y")));
     EXPECT_EQ(liens(kVehicle), QString());
     EXPECT_EQ(hypoCd(), QStringLiteral("N"));
     EXPECT_FALSE(h.chkHypth(kVehicle));
 
     // A termination with too few parts leaves the receipt's earlier rows.
-    EXPECT_NE(h.RemoveMultipleHypth("DPH00005", kVehicle, {"HP><X><1><2><3"}, {}, "CLERK1",
-                                    "07-Apr-2015", false),
-              QStringLiteral("success"));
+    EXPECT_FALSE((h.RemoveMultipleHypth("DPH00005", kVehicle, {"HP><X><1><2><3"}, {}, "CLERK1",
+                                    "07-Apr-2015", false)).done());
     EXPECT_EQ(h.getHypthDelDtls({}, "DPH00005").recordCount(), 1);
 }
 

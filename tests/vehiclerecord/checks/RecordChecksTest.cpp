@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: LicenseRef-QEB
 #include "tests/vehiclerecord/checks/ChecksFixture.h"
+#include "tests/vehiclerecord/OutcomeAssertions.h"
 
 #include "vehiclerecord/checks/clsCheck.h"
 
@@ -95,11 +96,16 @@ TEST_F(RecordChecksTest, BlackListAndUsedFeesAreTexts)
         const char *receipt;
         const char *expected;
     } fees[] = {{"DPF00001", "NEW REGISTRATION"}, // used by the service of its purpose
-                {"DPH00003", "success"},         // not used yet
-                {"PU000001", "success"},         // used by a purpose without a name
-                {"PU999999", "success"}};
-    for (const auto &f : fees)
-        EXPECT_EQ(check.reCheckAccount(f.receipt), QString::fromLatin1(f.expected)) << f.receipt;
+                {"DPH00003", nullptr},           // not used yet
+                {"PU000001", nullptr},           // used by a purpose without a name
+                {"PU999999", nullptr}};
+    for (const auto &f : fees) {
+        const std::optional<QString> used = check.reCheckAccount(f.receipt);
+        EXPECT_EQ(used.has_value(), f.expected != nullptr) << f.receipt;
+        if (f.expected) {
+            EXPECT_EQ(used.value_or(QString()), QString::fromLatin1(f.expected)) << f.receipt;
+        }
+    }
 }
 
 TEST_F(RecordChecksTest, ReceiptAndPermitListings)

@@ -61,6 +61,15 @@ TEST_F(FrmRCprintTest, GenerateShowsTheParticularsOfTheTypedNumber)
     frmRCprint *window = openFromMenu();
     EXPECT_EQ(window->windowTitle(), QStringLiteral("Vehicle Particulars (Regional Dorum)"));
     EXPECT_FALSE(window->focusHighlight());
+    // Its colours and font: the back colour, the frame's caption, grey button faces, bold 8.25.
+    EXPECT_EQ(window->palette().color(QPalette::Window), QColor(0x6A, 0xA6, 0x9A));
+    EXPECT_EQ(child<QWidget>("Frame1")->palette().color(QPalette::WindowText), QColor(0xC0, 0xFF, 0xC0));
+    for (QWidget *control : std::initializer_list<QWidget *>{series(), number(), generate(), exitButton()}) {
+        EXPECT_TRUE(control->font().bold()) << control->objectName().toStdString();
+        EXPECT_DOUBLE_EQ(control->font().pointSizeF(), 8.25) << control->objectName().toStdString();
+    }
+    EXPECT_EQ(generate()->palette().color(QPalette::Button), QColor(0x80, 0x80, 0x80));
+    EXPECT_EQ(exitButton()->palette().color(QPalette::Button), QColor(0x80, 0x80, 0x80));
     EXPECT_FALSE(generate()->isEnabled());
     EXPECT_EQ(focused(), series());
 

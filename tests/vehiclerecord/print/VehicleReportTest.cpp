@@ -75,7 +75,7 @@ TEST(VehicleReportTest, BuiltTextsOfBothPrintouts)
     {
         const char *month, *year, *expected;
     } dates[] = {{"3", "2004", "03/2004"}, {" ", "2009", "  /2009"}, {"12", " ", "12/"},
-                 {"", "", "  /"}, {"3.6", "2004", "04/2004"}};
+                 {"", "", "  /"}, {"3.6", "2004", "04/2004"}, {"1 2", "20 04", "12/2004"}};
     for (const auto &d : dates)
         EXPECT_EQ(vt::monthYear(d.month, d.year), QString::fromLatin1(d.expected)) << d.month;
     EXPECT_EQ(vt::withKgs("1200"), QStringLiteral("1200 kgs"));

@@ -2,7 +2,12 @@
 // The registration counter's receipt-book master.
 #include "RegistrationFixture.h"
 
+#include <atomic>
+#include <thread>
+#include <vector>
+
 using namespace qeb;
+using vehiclerecord::Refusal;
 
 namespace {
 
@@ -47,24 +52,22 @@ TEST_F(RegistrationBooks, IssueAndExpiry)
     book(QStringLiteral("CD"), 1, 1, 100, QStringLiteral("U2"));
 
     // A user's book leaves the others as they were; it is dated with today.
-    EXPECT_EQ(reg().updateReceiptMaster({}, {}, QStringLiteral("EF"), 1, QStringLiteral("U3"), 50, false, 7),
-              QStringLiteral("success"));
+    EXPECT_TRUE(test::doneWith(reg().updateReceiptMaster({}, {}, QStringLiteral("EF"), 1, QStringLiteral("U3"), 50, false, 7)));
     EXPECT_EQ(books(), (QStringList{"AB 1-100 1 U1 .", "AB 101-200 101 U1 .", "AB 1-100 1 U2 .", "CD 1-100 1 U2 .",
                                     "EF 1-50 7 U3 ."}));
     EXPECT_EQ(count(QStringLiteral("SELECT count(*) FROM rcptno_mast WHERE prefix = 'EF' AND issue_dt = current_date")), 1);
 
     // The expiry list pairs prefixes and users position by position.
-    EXPECT_EQ(reg().updateReceiptMaster({"AB", "CD"}, {"U1", "U2"}, {}, 0, {}, 0, true), QStringLiteral("success"));
+    EXPECT_TRUE(test::doneWith(reg().updateReceiptMaster({"AB", "CD"}, {"U1", "U2"}, {}, 0, {}, 0, true)));
     EXPECT_EQ(books(), (QStringList{"AB 1-100 1 U1 Y", "AB 101-200 101 U1 Y", "AB 1-100 1 U2 .", "CD 1-100 1 U2 Y",
                                     "EF 1-50 7 U3 ."}));
     // A list without its users changes nothing.
     const QStringList before = books();
-    EXPECT_NE(reg().updateReceiptMaster({"EF", "AB"}, {"U3"}, {}, 0, {}, 0, true), QStringLiteral("success"));
+    EXPECT_FALSE(reg().updateReceiptMaster({"EF", "AB"}, {"U3"}, {}, 0, {}, 0, true).done());
     EXPECT_EQ(books(), before);
 
     // A common book expires every other book first.
-    EXPECT_EQ(reg().updateReceiptMaster({}, {}, QStringLiteral("ALL"), 1, QStringLiteral("-All-"), 999, false, 1),
-              QStringLiteral("success"));
+    EXPECT_TRUE(test::doneWith(reg().updateReceiptMaster({}, {}, QStringLiteral("ALL"), 1, QStringLiteral("-All-"), 999, false, 1)));
     EXPECT_EQ(books(), (QStringList{"ALL 1-999 1 -All- .", "AB 1-100 1 U1 Y", "AB 101-200 101 U1 Y", "AB 1-100 1 U2 Y",
                                     "CD 1-100 1 U2 Y", "EF 1-50 7 U3 Y"}));
     EXPECT_EQ(reg().getNewMloRcpt(QStringLiteral("U1")), QStringLiteral("ALL1"));
@@ -101,9 +104,9 @@ TEST_F(RegistrationBooks, MaintenanceOfOneBook)
     book(QStringLiteral("AB"), 101, 101, 200, QStringLiteral("U2"));
     for (const Case &c : cases) {
         SCOPED_TRACE(c.name);
-        EXPECT_EQ(reg().updateBook(QString::fromLatin1(c.type), QString::fromLatin1(c.prefix), c.from, c.to,
-                                   QStringLiteral("U1"), c.value),
-                  QStringLiteral("success"));
+        EXPECT_TRUE(test::doneWith(reg().updateBook(vehiclerecord::bookActionOf(QString::fromLatin1(c.type)),
+                                                    QString::fromLatin1(c.prefix), c.from, c.to, QStringLiteral("U1"),
+                                                    c.value)));
         const QString prefix = QString::fromLatin1(c.prefix).trimmed();
         const QStringList mine = books().filter(QRegularExpression(
             QStringLiteral("^%1 .* U1 ").arg(prefix.isEmpty() ? QStringLiteral("-") : prefix)));
@@ -146,6 +149,63 @@ TEST_F(RegistrationBooks, ListsAndOverlaps)
         SCOPED_TRACE(std::string(r.prefix) + " " + std::to_string(r.from) + "-" + std::to_string(r.to));
         EXPECT_EQ(reg().getDuplicateBookNo(QString::fromLatin1(r.prefix), r.from, r.to), r.overlaps);
     }
+}
+
+TEST_F(RegistrationBooks, ABookWhoseNumbersWereGivenOrReadLikeAnothersIsRefused)
+{
+    book(QStringLiteral("AB"), 101, 150, 200, QStringLiteral("U1"), QStringLiteral("Y"));
+    book(QStringLiteral("CB"), 1, 1, 500, QStringLiteral("U2"));
+    struct Case
+    {
+        const char *name;
+        const char *prefix;
+        double from, to;
+        Refusal refusal;
+    };
+    const Case cases[] = {
+        {"numbers of an expired book", "AB", 150, 300, Refusal::RangeIssued},
+        {"a range enclosing another", "AB ", 1, 999, Refusal::RangeIssued},
+        {"\"CB1\" + 42 reads as \"CB\" + 142", "CB1", 1, 99, Refusal::ReceiptTextsCollide},
+        {"\"C\" + \"B\"... never digits", "C", 1, 999, Refusal::None},
+        {"after the old range", "AB", 201, 300, Refusal::None},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        const QStringList before = books();
+        const vehiclerecord::Outcome issued =
+            reg().updateReceiptMaster({}, {}, QString::fromLatin1(c.prefix), c.from, QStringLiteral("U3"), c.to, false,
+                                      c.from);
+        EXPECT_EQ(issued.refusal, c.refusal) << issued.detail.toStdString();
+        if (c.refusal != Refusal::None) {
+            EXPECT_EQ(books(), before);
+        }
+    }
+    // A new last number is refused when its added numbers were given before: AB 201-300 now runs.
+    const QStringList before = books();
+    EXPECT_EQ(reg().updateBook(vehiclerecord::BookAction::Update, QStringLiteral("AB"), 101, 200, QStringLiteral("U1"), 250)
+                  .refusal,
+              Refusal::RangeIssued);
+    EXPECT_EQ(books(), before);
+}
+
+TEST_F(RegistrationBooks, TwoAdministratorsIssuingOneRangeGiveItOnce)
+{
+    std::atomic<int> issued{0};
+    std::vector<std::thread> desks;
+    for (int desk = 0; desk < 4; ++desk)
+        desks.emplace_back([&, desk] {
+            db::Connection cnn(QStringLiteral("books-%1").arg(desk));
+            m_db.connect(cnn);
+            if (vehiclerecord::clsRegistration(cnn)
+                    .updateReceiptMaster({}, {}, QStringLiteral("NB"), 1, QStringLiteral("U%1").arg(desk), 100, false, 1)
+                    .done())
+                ++issued;
+            cnn.close();
+        });
+    for (std::thread &t : desks)
+        t.join();
+    EXPECT_EQ(issued, 1);
+    EXPECT_EQ(count(QStringLiteral("SELECT count(*) FROM rcptno_mast WHERE prefix = 'NB'")), 1);
 }
 
 } // namespace

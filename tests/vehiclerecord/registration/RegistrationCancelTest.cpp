@@ -2,8 +2,13 @@
 // Cancellation of a fee receipt.
 #include "RegistrationFixture.h"
 
-using namespace qeb;
+#include "vehiclerecord/tax/ClsTaxSlab.h"
 
+using namespace qeb;
+using vehiclerecord::Outcome;
+using vehiclerecord::Refusal;
+
+namespace cancel {
 namespace {
 
 const QString kDay = QStringLiteral("10-Jun-2024");
@@ -99,7 +104,7 @@ protected:
         return all;
     }
 
-    QString cancel(const QString &receipt, const QString &vehicle, const QString &reason, bool newRegn = false,
+    Outcome cancel(const QString &receipt, const QString &vehicle, const QString &reason, bool newRegn = false,
                    bool fancy = false)
     {
         return reg().cancelReceipt(receipt, vehicle, reason, newRegn, fancy, kDay, QStringLiteral("CANC1"));
@@ -109,8 +114,7 @@ protected:
 TEST_F(RegistrationCancel, UnusedLinesMoveAndUsedLinesStay)
 {
     const QStringList before = state();
-    EXPECT_EQ(cancel(QStringLiteral("RGC00001"), QStringLiteral("RC01  0001"), QStringLiteral("WRONG ENTRY")),
-              QStringLiteral("success"));
+    EXPECT_TRUE(test::doneWith(cancel(QStringLiteral("RGC00001"), QStringLiteral("RC01  0001"), QStringLiteral("WRONG ENTRY"))));
     QStringList changed = state();
     for (const QString &row : before)
         changed.removeOne(row);
@@ -131,8 +135,7 @@ TEST_F(RegistrationCancel, UnusedLinesMoveAndUsedLinesStay)
 TEST_F(RegistrationCancel, TaxNewVehicleAndChoiceNumber)
 {
     // The tax part goes through the engine, which also takes the used fee line of its receipt.
-    EXPECT_EQ(cancel(QStringLiteral("RGC00002"), QStringLiteral("RC01  0001"), QStringLiteral("TAX WRONG")),
-              QStringLiteral("success"));
+    EXPECT_TRUE(test::doneWith(cancel(QStringLiteral("RGC00002"), QStringLiteral("RC01  0001"), QStringLiteral("TAX WRONG"))));
     const QStringList afterTax = state();
     EXPECT_TRUE(afterTax.filter(QRegularExpression(QStringLiteral("^(rd_tax|tax_clear)\\|RGC00002"))).isEmpty());
     EXPECT_EQ(afterTax.filter(QStringLiteral("rd_tax_cancel|")), QStringList{"rd_tax_cancel|RGC00002|TAX WRONG"});
@@ -140,8 +143,7 @@ TEST_F(RegistrationCancel, TaxNewVehicleAndChoiceNumber)
     EXPECT_EQ(afterTax.filter(QStringLiteral("account_cancel|RGC00002")).size(), 1);
 
     // A new registration's receipt takes the vehicle away and frees its choice number.
-    EXPECT_EQ(cancel(QStringLiteral("RGC00003"), QStringLiteral("RC01  0002"), QStringLiteral("NEW WRONG"), true, true),
-              QStringLiteral("success"));
+    EXPECT_TRUE(test::doneWith(cancel(QStringLiteral("RGC00003"), QStringLiteral("RC01  0002"), QStringLiteral("NEW WRONG"), true, true)));
     const QStringList after = state();
     EXPECT_TRUE(after.filter(QStringLiteral("owner|")).filter(QRegularExpression(QStringLiteral("^owner\\|"))).isEmpty());
     EXPECT_EQ(after.filter(QStringLiteral("owner_admin|")), QStringList{"owner_admin|RC01  0002|RC NEW OWNER|RCCH02|Receipt Cancel"});
@@ -151,8 +153,7 @@ TEST_F(RegistrationCancel, TaxNewVehicleAndChoiceNumber)
     // Without the flags the vehicle and its bookings stay.
     cnn().exec(QStringLiteral("INSERT INTO owner (regn_no, o_name) VALUES ('RC01  0003', 'KEEP')"));
     cnn().exec(QStringLiteral("INSERT INTO fancy_register (regn_no, recp_no) VALUES ('RC01  0003', 'RGC00004')"));
-    EXPECT_EQ(cancel(QStringLiteral("RGC00004"), QStringLiteral("RC01  0003"), QStringLiteral("NOTHING")),
-              QStringLiteral("success"));
+    EXPECT_TRUE(test::doneWith(cancel(QStringLiteral("RGC00004"), QStringLiteral("RC01  0003"), QStringLiteral("NOTHING"))));
     EXPECT_EQ(state().filter(QRegularExpression(QStringLiteral("^(owner|fancy)\\|"))),
               (QStringList{"owner|RC01  0003", "fancy|RGC00004", "fancy|RGC00009"}));
 }
@@ -175,18 +176,65 @@ TEST_F(RegistrationCancel, AnErrorAtAnyStepLeavesEverythingAsItWas)
     for (const Case &c : cases) {
         SCOPED_TRACE(c.name);
         cnn().exec(QString::fromLatin1(c.constraint));
-        const QString result = cancel(QString::fromLatin1(c.receipt), QStringLiteral("RC01  0002"),
-                                      QStringLiteral("FAIL"), true, true);
-        EXPECT_TRUE(result.contains(QLatin1String("t_fail"))) << result.toStdString();
+        EXPECT_TRUE(test::failedWith(cancel(QString::fromLatin1(c.receipt), QStringLiteral("RC01  0002"),
+                                            QStringLiteral("FAIL"), true, true),
+                                     QStringLiteral("t_fail")));
         EXPECT_EQ(state(), before);
         const QString table = QString::fromLatin1(c.constraint).section(QLatin1Char(' '), 2, 2);
         cnn().exec(QStringLiteral("ALTER TABLE %1 DROP CONSTRAINT t_fail").arg(table));
     }
     // A day that is no date cancels nothing.
-    EXPECT_NE(reg().cancelReceipt(QStringLiteral("RGC00001"), {}, QStringLiteral("X"), false, false,
-                                  QStringLiteral("31/02/2024"), QStringLiteral("CANC1")),
-              QStringLiteral("success"));
+    EXPECT_FALSE(reg().cancelReceipt(QStringLiteral("RGC00001"), {}, QStringLiteral("X"), false, false,
+                                     QStringLiteral("31/02/2024"), QStringLiteral("CANC1"))
+                     .done());
     EXPECT_EQ(state(), before);
 }
 
+TEST_F(RegistrationCancel, AReceiptIsCancelledOnceAndOneNeverWrittenIsRefused)
+{
+    ASSERT_TRUE(test::doneWith(cancel(QStringLiteral("RGC00001"), QStringLiteral("RC01  0001"), QStringLiteral("FIRST"))));
+    const QStringList once = state();
+    // Its used lines stay behind, yet nothing of it is cancelled twice.
+    EXPECT_TRUE(test::refusedAs(cancel(QStringLiteral("RGC00001"), QStringLiteral("RC01  0001"), QStringLiteral("AGAIN")),
+                                Refusal::AlreadyCancelled, QStringLiteral("The receipt RGC00001 is cancelled already.")));
+    EXPECT_EQ(state(), once);
+    // A new registration's receipt cancelled twice leaves the vehicle as the first cancel did.
+    ASSERT_TRUE(test::doneWith(cancel(QStringLiteral("RGC00003"), QStringLiteral("RC01  0002"), QStringLiteral("FIRST"), true)));
+    cnn().exec(QStringLiteral("INSERT INTO owner (regn_no, o_name) VALUES ('RC01  0002', 'SECOND OWNER')"));
+    const QStringList twice = state();
+    EXPECT_EQ(cancel(QStringLiteral("RGC00003"), QStringLiteral("RC01  0002"), QStringLiteral("AGAIN"), true).refusal,
+              Refusal::AlreadyCancelled);
+    EXPECT_EQ(state(), twice);
+
+    EXPECT_TRUE(test::refusedAs(cancel(QStringLiteral("RGC09999"), QStringLiteral("RC01  0002"), QStringLiteral("NONE"), true),
+                                Refusal::NotFound, QStringLiteral("There is no receipt RGC09999.")));
+    EXPECT_EQ(state(), twice);
+}
+
+TEST_F(RegistrationCancel, AReceiptNumberIsAValueHoweverItWasTyped)
+{
+    // Another office's receipt typed as O','TV1 is posted for one vehicle; the office's own
+    // receipt TV1 of another vehicle, with its tax and clearance, is posted beside it.
+    vehiclerecord::ClsTaxSlab engine(cnn());
+    QString day = kDay;
+    const QString line = QStringLiteral("=>58=>Y=>01-Apr-2024=>31-Mar-2025=>0=>600=>0=>0=>0=>0=>False=>0=>0=>0");
+    ASSERT_TRUE(engine.UpdateRoadTax({QStringLiteral("RC01  0008") + line}, day, QStringLiteral("REGCASH1"),
+                                     QStringLiteral("O"), {}, QStringLiteral("DTO WEST>?<O','TV1>?<10-Jun-2024>?<600"))
+                    .done());
+    cnn().exec(QStringLiteral("INSERT INTO rd_tax (recp_no, recp_dt, pur_cd, tax_amt, fine, deal_cd, r_reg_no, tax_mode,"
+                              " draft_cash) VALUES ('TV1', DATE '2024-06-10', 58, 900, 0, 'REGCASH1', 'RC01  0009', 'Y', 'C')"));
+    cnn().exec(QStringLiteral("INSERT INTO tax_clear (regn_no, tcr_no, pur_cd, clear_fr, clear_to) VALUES"
+                              " ('RC01  0009', 'TV1', 58, DATE '2024-04-01', DATE '2025-03-31')"));
+    const auto receipts = [&](const char *table, const char *column) {
+        return rows(QStringLiteral("SELECT %2 FROM %1 WHERE %2 IN ('TV1', 'O', 'O'',''TV1') ORDER BY 1")
+                        .arg(QLatin1String(table), QLatin1String(column)));
+    };
+
+    EXPECT_TRUE(test::doneWith(cancel(QStringLiteral("O','TV1"), QStringLiteral("RC01  0008"), QStringLiteral("TYPED"))));
+    EXPECT_EQ(receipts("rd_tax", "recp_no"), QStringList{"TV1"});
+    EXPECT_EQ(receipts("tax_clear", "tcr_no"), QStringList{"TV1"});
+    EXPECT_EQ(receipts("rd_tax_cancel", "recp_no"), QStringList{"O','TV1"});
+}
+
 } // namespace
+} // namespace cancel

@@ -40,37 +40,33 @@ TEST_F(RegistrationCertificates, TradeCertificatesAndInsurance)
     EXPECT_EQ(count(QStringLiteral("SELECT run_no FROM trade_cert_mast")), 42);
 
     // Without a fee: the certificate alone, an empty second address line stored as NULL.
-    EXPECT_EQ(r.updateTradeCert(QStringLiteral("NEW CARS"), QStringLiteral("01/06/2024"), QStringLiteral("31/05/2025"),
+    EXPECT_TRUE(test::doneWith(r.updateTradeCert(QStringLiteral("NEW CARS"), QStringLiteral("01/06/2024"), QStringLiteral("31/05/2025"),
                                 QStringLiteral("TC/DV/42"), 3, QStringLiteral("TC DEALER"), QStringLiteral("REGCASH1"),
                                 QStringLiteral("01/06/2024"), QStringLiteral("MAIN ROAD"), {}, QStringLiteral("KELMORE"),
-                                10, QStringLiteral("781001")),
-              QStringLiteral("success"));
+                                10, QStringLiteral("781001"))));
     EXPECT_EQ(certificate(QStringLiteral("trade_cert"), QStringLiteral("TC/DV/42")),
               QStringList{"NEW CARS|01-06-2024|31-05-2025|TC/DV/42|3|TC DEALER|MAIN ROAD|<null>|KELMORE|781001|10|01-06-2024|REGCASH1"});
     EXPECT_TRUE(fees(QStringLiteral("TC/DV/42")).isEmpty());
     // With one: the fee row beside it.
-    EXPECT_EQ(r.updateTradeCert(QStringLiteral("NEW CARS"), QStringLiteral("01/06/2024"), QStringLiteral("31/05/2025"),
+    EXPECT_TRUE(test::doneWith(r.updateTradeCert(QStringLiteral("NEW CARS"), QStringLiteral("01/06/2024"), QStringLiteral("31/05/2025"),
                                 QStringLiteral("TC/DV/43"), 3, QStringLiteral("TC DEALER"), QStringLiteral("REGCASH1"),
                                 QStringLiteral("01/06/2024"), QStringLiteral("MAIN ROAD"), QStringLiteral("WARD 2"),
-                                QStringLiteral("KELMORE"), 10, QStringLiteral("781001"), 500, 25, QStringLiteral("RG180300")),
-              QStringLiteral("success"));
+                                QStringLiteral("KELMORE"), 10, QStringLiteral("781001"), 500, 25, QStringLiteral("RG180300"))));
     EXPECT_EQ(fees(QStringLiteral("TC/DV/43")), QStringList{"RG180300|500.00|25.00|REGCASH1|01-06-2024"});
 
     // A renewal keeps the earlier state and takes its fee; an unknown certificate is refused
     // and nothing is written.
-    EXPECT_EQ(r.updateTradeCertRenewal(QStringLiteral("01/06/2025"), QStringLiteral("31/05/2026"), QStringLiteral("TC/DV/42"),
+    EXPECT_TRUE(test::doneWith(r.updateTradeCertRenewal(QStringLiteral("01/06/2025"), QStringLiteral("31/05/2026"), QStringLiteral("TC/DV/42"),
                                        QStringLiteral("CLERK1"), QStringLiteral("02/06/2025"), QStringLiteral("RG180301"),
-                                       QStringLiteral("500"), QStringLiteral("0")),
-              QStringLiteral("success"));
+                                       QStringLiteral("500"), QStringLiteral("0"))));
     EXPECT_EQ(certificate(QStringLiteral("trade_cert_hist"), QStringLiteral("TC/DV/42")),
               QStringList{"NEW CARS|01-06-2024|31-05-2025|TC/DV/42|3|TC DEALER|MAIN ROAD|<null>|KELMORE|781001|10|01-06-2024|REGCASH1"});
     EXPECT_EQ(certificate(QStringLiteral("trade_cert"), QStringLiteral("TC/DV/42")),
               QStringList{"NEW CARS|01-06-2025|31-05-2026|TC/DV/42|3|TC DEALER|MAIN ROAD|<null>|KELMORE|781001|10|02-06-2025|CLERK1"});
     EXPECT_EQ(fees(QStringLiteral("TC/DV/42")), QStringList{"RG180301|500.00|0.00|CLERK1|02-06-2025"});
-    EXPECT_EQ(r.updateTradeCertRenewal(QStringLiteral("01/06/2025"), QStringLiteral("31/05/2026"), QStringLiteral("TC/DV/99"),
+    EXPECT_EQ((r.updateTradeCertRenewal(QStringLiteral("01/06/2025"), QStringLiteral("31/05/2026"), QStringLiteral("TC/DV/99"),
                                        QStringLiteral("CLERK1"), QStringLiteral("02/06/2025"), QStringLiteral("RG180302"),
-                                       QStringLiteral("500"), QStringLiteral("0")),
-              QStringLiteral("Error: No trade certificate TC/DV/99."));
+                                       QStringLiteral("500"), QStringLiteral("0"))).detail, QStringLiteral("Error: No trade certificate TC/DV/99."));
     EXPECT_TRUE(fees(QStringLiteral("TC/DV/99")).isEmpty());
     EXPECT_EQ(r.getTradeDetail(QStringLiteral("TC/DV/43")).recordCount(), 1);
 
@@ -79,14 +75,12 @@ TEST_F(RegistrationCertificates, TradeCertificatesAndInsurance)
     EXPECT_EQ(r.getNewTradeCertNo(), QStringLiteral("No Number"));
 
     // A new policy replaces the current one, which is kept; a vehicle without one just gets it.
-    EXPECT_EQ(r.updateInsurance(QStringLiteral("DR18A 0001"), QStringLiteral("77"), 2, QStringLiteral("01/01/2025"),
-                                QStringLiteral("31/12/2025"), QStringLiteral("CN-NEW")),
-              QStringLiteral("success"));
+    EXPECT_TRUE(test::doneWith(r.updateInsurance(QStringLiteral("DR18A 0001"), QStringLiteral("77"), 2, QStringLiteral("01/01/2025"),
+                                QStringLiteral("31/12/2025"), QStringLiteral("CN-NEW"))));
     EXPECT_EQ(policies(QStringLiteral("vehins"), QStringLiteral("DR18A 0001")), QStringList{"77|2|CN-NEW|01-01-2025|31-12-2025"});
     EXPECT_EQ(policies(QStringLiteral("vehins_hist"), QStringLiteral("DR18A 0001")), QStringList{"77|DR1|CN1801|09-10-1997|09-10-1998"});
-    EXPECT_EQ(r.updateInsurance(QStringLiteral("DR18A 0006"), QStringLiteral("77"), 1, QStringLiteral("01/01/2025"),
-                                QStringLiteral("31/12/2025"), QStringLiteral("CN-06")),
-              QStringLiteral("success"));
+    EXPECT_TRUE(test::doneWith(r.updateInsurance(QStringLiteral("DR18A 0006"), QStringLiteral("77"), 1, QStringLiteral("01/01/2025"),
+                                QStringLiteral("31/12/2025"), QStringLiteral("CN-06"))));
     EXPECT_TRUE(policies(QStringLiteral("vehins_hist"), QStringLiteral("DR18A 0006")).isEmpty());
 
     struct Cover
@@ -120,16 +114,12 @@ TEST_F(RegistrationCertificates, ComplaintsAndTheirActions)
                                    " FROM veh_black_list WHERE regn_no = ? ORDER BY 1"),
                     {car});
     };
-    EXPECT_EQ(r.updateComplain(car, 1, QStringLiteral("STOLEN"), QStringLiteral("01/03/2024"), QStringLiteral("CLERK1")),
-              QStringLiteral("success"));
-    EXPECT_EQ(r.updateComplain(car, 3, QStringLiteral("TAX DUE"), QStringLiteral("02/03/2024"), QStringLiteral("CLERK1")),
-              QStringLiteral("success"));
-    EXPECT_EQ(r.updateComplain(car, 3, QStringLiteral("TAX DUE"), QStringLiteral("02/03/2024"), QStringLiteral("CLERK1")),
-              QStringLiteral("success"));
+    EXPECT_TRUE(test::doneWith(r.updateComplain(car, 1, QStringLiteral("STOLEN"), QStringLiteral("01/03/2024"), QStringLiteral("CLERK1"))));
+    EXPECT_TRUE(test::doneWith(r.updateComplain(car, 3, QStringLiteral("TAX DUE"), QStringLiteral("02/03/2024"), QStringLiteral("CLERK1"))));
+    EXPECT_TRUE(test::doneWith(r.updateComplain(car, 3, QStringLiteral("TAX DUE"), QStringLiteral("02/03/2024"), QStringLiteral("CLERK1"))));
     // An action text without an action date is a new complaint.
-    EXPECT_EQ(r.updateComplain(car, 2, QStringLiteral("DENTED"), QStringLiteral("03/03/2024"), QStringLiteral("CLERK1"),
-                               QStringLiteral("REPAIRED")),
-              QStringLiteral("success"));
+    EXPECT_TRUE(test::doneWith(r.updateComplain(car, 2, QStringLiteral("DENTED"), QStringLiteral("03/03/2024"), QStringLiteral("CLERK1"),
+                               QStringLiteral("REPAIRED"))));
     EXPECT_EQ(column(r.getBlackListedVch(true, car), QStringLiteral("complain_desc")).size(), 4);
 
     const QStringList before = complaints();
@@ -149,15 +139,13 @@ TEST_F(RegistrationCertificates, ComplaintsAndTheirActions)
     };
     for (const Refusal &c : refusals) {
         SCOPED_TRACE(c.name);
-        EXPECT_EQ(r.updateComplain(car, c.type, QString::fromLatin1(c.complain), QString::fromLatin1(c.day),
-                                   QStringLiteral("MVI1"), QStringLiteral("FOUND"), QString::fromLatin1(c.actionDay)),
-                  QString::fromLatin1(c.result));
+        EXPECT_EQ((r.updateComplain(car, c.type, QString::fromLatin1(c.complain), QString::fromLatin1(c.day),
+                                   QStringLiteral("MVI1"), QStringLiteral("FOUND"), QString::fromLatin1(c.actionDay))).detail, QString::fromLatin1(c.result));
         EXPECT_EQ(complaints(), before);
     }
     // The two like complaints are cleared together.
-    EXPECT_EQ(r.updateComplain(car, 3, QStringLiteral("TAX DUE"), QStringLiteral("02/03/2024"), QStringLiteral("MVI1"),
-                               QStringLiteral("PAID"), QStringLiteral("10/03/2024")),
-              QStringLiteral("success"));
+    EXPECT_TRUE(test::doneWith(r.updateComplain(car, 3, QStringLiteral("TAX DUE"), QStringLiteral("02/03/2024"), QStringLiteral("MVI1"),
+                               QStringLiteral("PAID"), QStringLiteral("10/03/2024"))));
     EXPECT_EQ(complaints(), (QStringList{"1|STOLEN|01-03-2024|CLERK1", "2|DENTED|03-03-2024|CLERK1",
                                          "3|TAX DUE|02-03-2024|CLERK1|PAID|10-03-2024|MVI1",
                                          "3|TAX DUE|02-03-2024|CLERK1|PAID|10-03-2024|MVI1"}));
@@ -189,18 +177,16 @@ TEST_F(RegistrationCertificates, SurrenderCancellationReleaseAndPrints)
                                    " || pur_cd || '/' || coalesce(flag, '-') FROM oth_off_payment"
                                    " WHERE off_rcpt_no LIKE 'RG1804%' ORDER BY 1"));
     };
-    EXPECT_EQ(r.UpdateRCSurr(car, QStringLiteral("01/06/2024"), QStringLiteral("F/1"), QStringLiteral("DTO"),
+    EXPECT_TRUE(test::doneWith(r.UpdateRCSurr(car, QStringLiteral("01/06/2024"), QStringLiteral("F/1"), QStringLiteral("DTO"),
                              QStringLiteral("OFF ROAD"), QStringLiteral("Y"), QStringLiteral("RC9"), QStringLiteral("N"), {},
                              QStringLiteral("Y"), QStringLiteral("FC9"), QStringLiteral("N"), QStringLiteral("CLERK1"),
-                             QStringLiteral("01/06/2024"), QStringLiteral("RG180401")),
-              QStringLiteral("success"));
+                             QStringLiteral("01/06/2024"), QStringLiteral("RG180401"))));
     EXPECT_EQ(flags(), (QStringList{"RG180401/65/1", "RG180401/99/-", "RG180402/66/-", "other RG180401/65/1"}));
     EXPECT_EQ(column(r.getRCSurrDetails(car), QStringLiteral("rc_sno")), QStringList{"RC9"});
 
     // A release moves the surrender to its history and uses the release fee.
-    EXPECT_EQ(r.UpdateReleaseRC(car, QStringLiteral("01/07/2024"), QStringLiteral("F/2"), QStringLiteral("RTO"),
-                                QStringLiteral("CLERK2"), QStringLiteral("02/07/2024"), QStringLiteral("RG180402")),
-              QStringLiteral("success"));
+    EXPECT_TRUE(test::doneWith(r.UpdateReleaseRC(car, QStringLiteral("01/07/2024"), QStringLiteral("F/2"), QStringLiteral("RTO"),
+                                QStringLiteral("CLERK2"), QStringLiteral("02/07/2024"), QStringLiteral("RG180402"))));
     EXPECT_EQ(rows(QStringLiteral("SELECT concat_ws('|', regn_no, to_char(surr_dt, 'DD-MM-YYYY'), surr_file_ref_no,"
                                   " surr_reason, rc_sno, fc_sno, surr_deal_cd, to_char(release_dt, 'DD-MM-YYYY'),"
                                   " rel_file_ref_no, rel_approved_by, deal_cd, surr_rcpt_no, rel_rcpt_no)"
@@ -212,42 +198,35 @@ TEST_F(RegistrationCertificates, SurrenderCancellationReleaseAndPrints)
 
     // Nothing surrendered: refused, nothing written; a surrender without its day cannot be kept.
     const QStringList before = flags();
-    EXPECT_EQ(r.UpdateReleaseRC(car, QStringLiteral("01/07/2024"), {}, {}, QStringLiteral("CLERK2"),
-                                QStringLiteral("02/07/2024"), QStringLiteral("RG180402")),
-              QStringLiteral("Error: No surrender of DR18A 0006 to release."));
+    EXPECT_EQ((r.UpdateReleaseRC(car, QStringLiteral("01/07/2024"), {}, {}, QStringLiteral("CLERK2"),
+                                QStringLiteral("02/07/2024"), QStringLiteral("RG180402"))).detail, QStringLiteral("Error: No surrender of DR18A 0006 to release."));
     cnn().exec(QStringLiteral("INSERT INTO rc_surr (regn_no, surr_dt) VALUES ('DR18A 0005', NULL)"));
-    EXPECT_EQ(r.UpdateReleaseRC(QStringLiteral("DR18A 0005"), QStringLiteral("01/07/2024"), {}, {}, QStringLiteral("CLERK2"),
-                                QStringLiteral("02/07/2024"), QStringLiteral("RG180401")),
-              QStringLiteral("Invalid use of Null"));
+    EXPECT_EQ((r.UpdateReleaseRC(QStringLiteral("DR18A 0005"), QStringLiteral("01/07/2024"), {}, {}, QStringLiteral("CLERK2"),
+                                QStringLiteral("02/07/2024"), QStringLiteral("RG180401"))).detail, QStringLiteral("Invalid use of Null"));
     EXPECT_EQ(flags(), before);
     EXPECT_EQ(count(QStringLiteral("SELECT count(*) FROM rc_surr WHERE regn_no LIKE 'DR18%'")), 2);
 
     // Cancellation of the registration; of a no-objection certificate, taking every one of the
     // vehicle's certificates.
-    EXPECT_EQ(r.UpdateRCCancel(car, QStringLiteral("03-Jul-2024"), QStringLiteral("F/3"), QStringLiteral("RTO"),
+    EXPECT_TRUE(test::doneWith(r.UpdateRCCancel(car, QStringLiteral("03-Jul-2024"), QStringLiteral("F/3"), QStringLiteral("RTO"),
                                QStringLiteral("SCRAP"), QStringLiteral("DTO"), QStringLiteral("CLERK1"),
-                               QStringLiteral("03-Jul-2024")),
-              QStringLiteral("success"));
+                               QStringLiteral("03-Jul-2024"))));
     EXPECT_EQ(column(r.getRCCancelDetails(car), QStringLiteral("file_ref_no")).contains(QStringLiteral("F/3")), true);
-    EXPECT_NE(r.UpdateRCCancel(car, QStringLiteral("someday"), {}, {}, {}, {}, QStringLiteral("CLERK1"),
-                               QStringLiteral("03-Jul-2024")),
-              QStringLiteral("success"));
+    EXPECT_FALSE((r.UpdateRCCancel(car, QStringLiteral("someday"), {}, {}, {}, {}, QStringLiteral("CLERK1"),
+                               QStringLiteral("03-Jul-2024"))).done());
     cnn().exec(QStringLiteral("INSERT INTO noc (regn_no, noc_no) VALUES ('DR18A 0005', 'N19')"));
-    EXPECT_EQ(r.UpdateNOCCancel(QStringLiteral("DR18A 0005"), QStringLiteral("N18"), QStringLiteral("08/11/1997"),
+    EXPECT_TRUE(test::doneWith(r.UpdateNOCCancel(QStringLiteral("DR18A 0005"), QStringLiteral("N18"), QStringLiteral("08/11/1997"),
                                 QStringLiteral("04/07/2024"), QStringLiteral("F/4"), QStringLiteral("RTO"),
                                 QStringLiteral("WRONG"), QStringLiteral("DTO"), QStringLiteral("CLERK1"),
-                                QStringLiteral("04/07/2024")),
-              QStringLiteral("success"));
+                                QStringLiteral("04/07/2024"))));
     EXPECT_EQ(r.getNocDetails(QStringLiteral("DR18A 0005")).recordCount(), 0);
     EXPECT_EQ(rows(QStringLiteral("SELECT concat_ws('|', noc_no, to_char(noc_date, 'DD-MM-YYYY'), to_char(cancel_dt,"
                                   " 'DD-MM-YYYY'), reason, deal_cd) FROM noc_cancel WHERE regn_no = 'DR18A 0005'")),
               QStringList{"N18|08-11-1997|04-07-2024|WRONG|CLERK1"});
 
     // The print log: purpose 19 without a receipt, the given purpose with one.
-    EXPECT_EQ(r.updtRCPrntDtls(car, 19, QStringLiteral("05-Jul-2024"), QStringLiteral("CLERK1"), QStringLiteral("RG180403")),
-              QStringLiteral("success"));
-    EXPECT_EQ(r.updtRCPrntDtls(car, 29, QStringLiteral("05-Jul-2024"), QStringLiteral("CLERK1"), QStringLiteral("RG180404")),
-              QStringLiteral("success"));
+    EXPECT_TRUE(test::doneWith(r.updtRCPrntDtls(car, 19, QStringLiteral("05-Jul-2024"), QStringLiteral("CLERK1"), QStringLiteral("RG180403"))));
+    EXPECT_TRUE(test::doneWith(r.updtRCPrntDtls(car, 29, QStringLiteral("05-Jul-2024"), QStringLiteral("CLERK1"), QStringLiteral("RG180404"))));
     EXPECT_EQ(column(r.getRCPrntDtls(car), QStringLiteral("recp_no")), QStringList{"RG180403"});
     EXPECT_EQ(column(r.getRCPrntDtls(car, QStringLiteral("ANY"), 29), QStringLiteral("recp_no")), QStringList{"RG180404"});
     EXPECT_EQ(r.getRCPrntDtls(car, QStringLiteral("ANY")).recordCount(), 0);

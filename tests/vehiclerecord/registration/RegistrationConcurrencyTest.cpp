@@ -1,8 +1,14 @@
 // SPDX-License-Identifier: LicenseRef-QEB
 // Several workstations drawing receipt numbers and allotting registration numbers at once.
 #include "tests/support/WindowFixture.h"
+#include "tests/vehiclerecord/HeldLock.h"
+#include "tests/vehiclerecord/OutcomeAssertions.h"
 
+#include "vehiclerecord/RegistrationVerificationGateway.h"
 #include "vehiclerecord/clsRegistration.h"
+#include "vehiclerecord/common/ReceiptLock.h"
+#include "platform/db/Connections.h"
+#include "platform/db/KeyLock.h"
 #include "platform/db/DbError.h"
 #include "platform/db/Transaction.h"
 
@@ -13,6 +19,7 @@
 
 using namespace qeb;
 using namespace qeb::vehiclerecord;
+using Outcome = qeb::vehiclerecord::Outcome;
 
 namespace {
 
@@ -49,7 +56,7 @@ TEST_F(RegistrationAtOnce, DrawsAllotmentsCertificateTemporaryAndApplicationNumb
                 const QString application = reg.getNewApplNo(QStringLiteral("A"));
                 // A fee receipt: the number drawn and its line written in one transaction.
                 db::Transaction receipt(cnn);
-                const QString number = reg.getNewMloRcpt(QStringLiteral("DESK%1").arg(desk));
+                const QString number = reg.getNewMloRcpt(QStringLiteral("DESK%1").arg(desk)).value_or(QString());
                 cnn.exec(QStringLiteral("INSERT INTO account (recp_no, a_reg_no, pur_cd, fees) VALUES (?, 'CX', 99, 40)"),
                          {number});
                 receipt.commit();
@@ -107,15 +114,15 @@ TEST_F(RegistrationAtOnce, OneStepDecidedFromSeveralDesksIsAppliedOnce)
     atOnce(kDesks, [&](db::Connection &cnn, int desk) {
         clsRegistration reg(cnn);
         for (int i = 0; i < kSteps; ++i) {
-            const QString result = reg.UpdateChangeOfAddress(QStringLiteral("RG1832%1").arg(i, 2, 10, QLatin1Char('0')),
+            const Outcome result = reg.UpdateChangeOfAddress(QStringLiteral("RG1832%1").arg(i, 2, 10, QLatin1Char('0')),
                                                              QStringLiteral("DR18S 0002"), address,
                                                              QStringLiteral("DESK%1").arg(desk), QStringLiteral("19/11/2010"),
                                                              true, QStringLiteral("Y"), {}, false);
             std::lock_guard<std::mutex> lock(guard);
-            results << result;
+            results << (result.done() ? QStringLiteral("approved") : result.detail);
         }
     });
-    EXPECT_EQ(results.count(QStringLiteral("VerifySuccess")), kSteps);
+    EXPECT_EQ(results.count(QStringLiteral("approved")), kSteps);
     EXPECT_EQ(results.filter(QStringLiteral("is already approved.")).size(), (kDesks - 1) * kSteps) << results.join(QLatin1Char('\n')).toStdString();
     EXPECT_EQ(count(QStringLiteral("SELECT count(*) FROM add_hist WHERE rcpt_no LIKE 'RG1832%'")), kSteps);
     EXPECT_EQ(count(QStringLiteral("SELECT count(*) FROM verify_dtls WHERE rcpt_no LIKE 'RG1832%' AND verified_flag = 'Y'")),
@@ -150,11 +157,11 @@ TEST_F(RegistrationAtOnce, BatchApprovalsAllotUniqueNumbers)
             QStringList numbers{QString(), shared};
             for (int i = 0; i < kPerBatch; ++i)
                 numbers << provisional(desk, batch, i);
-            const QString result = reg.ApproveManyTrans(true, false, false, numbers, numbers, {},
+            const Outcome result = reg.ApproveManyTrans(true, false, false, numbers, numbers, {},
                                                         QStringLiteral("DESK%1").arg(desk), {}, 0, 0,
                                                         int(numbers.size() - 1));
             std::lock_guard<std::mutex> lock(guard);
-            results << result;
+            results << result.detail;
         }
     });
     // The shared vehicle is approved by the first batch to reach it; later ones no longer find
@@ -197,10 +204,10 @@ TEST_F(RegistrationAtOnce, NewRegistrationsWithoutANumberGetDistinctProvisionalN
             v.roadTaxVals = QList<double>(11, 0.0);
             const NewVehicleOutcome out = reg.updateNewVehicle(v);
             std::lock_guard<std::mutex> lock(guard);
-            if (out.result.isEmpty())
+            if (out.result.done())
                 numbers << out.vehNo;
             else
-                failures << out.result;
+                failures << out.result.detail;
         }
     });
     EXPECT_TRUE(failures.isEmpty()) << failures.join(QLatin1Char('\n')).toStdString();
@@ -221,10 +228,10 @@ TEST_F(RegistrationAtOnce, OneRecordApprovedFromTwoDesksIsNumberedOnce)
     QStringList results;
     atOnce(2, [&](db::Connection &cnn, int desk) {
         clsRegistration reg(cnn);
-        const QString result = reg.updateOwnerDetVerify(QStringLiteral("0124101099"), QStringLiteral("RG180999"), true,
+        const Outcome result = reg.updateOwnerDetVerify(QStringLiteral("0124101099"), QStringLiteral("RG180999"), true,
                                                         {}, QStringLiteral("CLERK%1").arg(desk), QStringLiteral("05/02/2024"));
         std::lock_guard<std::mutex> lock(guard);
-        results << result;
+        results << (result.done() ? QStringLiteral("VerifySuccess-") + result.value : result.detail);
     });
     results.sort();
     // The second decision waits for the first, then finds no step under the old number.
@@ -232,4 +239,57 @@ TEST_F(RegistrationAtOnce, OneRecordApprovedFromTwoDesksIsNumberedOnce)
                                     "VerifySuccess-VC18Q 0001"}));
     EXPECT_EQ(count(QStringLiteral("SELECT count(*) FROM owner WHERE regn_no IN ('0124101099', 'VC18Q 0001', 'VC18Q 0002')")), 1);
     EXPECT_EQ(count(QStringLiteral("SELECT count(*) FROM verify_dtls WHERE rcpt_no = 'RG180999' AND verified_flag = 'Y'")), 1);
+}
+
+TEST_F(RegistrationAtOnce, ASecondDeskCancellingOneReceiptWaitsThenFindsItCancelled)
+{
+    // A fee line of RGX00001 not yet used, and its road tax of the day.
+    exec(QStringLiteral("INSERT INTO account (recp_no, recp_dt, a_reg_no, pur_cd, deal_cd, fees, fine) VALUES"
+                        " ('RGX00001', DATE '2024-06-10', 'RX01  0001', 20, 'REGCASH1', 200, 0)"));
+    exec(QStringLiteral("INSERT INTO rd_tax (recp_no, recp_dt, pur_cd, tax_amt, fine, deal_cd, r_reg_no, tax_mode, draft_cash)"
+                        " VALUES ('RGX00001', DATE '2024-06-10', 58, 1200, 0, 'REGCASH1', 'RX01  0001', 'Y', 'C')"));
+    // The first desk holds the receipt and cancels it meanwhile; the second desk's cancel
+    // waits for it, then finds nothing left to cancel.
+    const Outcome second = test::whileHeld<Outcome>(
+        m_db, db::cnnMain(), [](db::Connection &cnn) { lockReceipts(cnn, {QStringLiteral("RGX00001")}); },
+        [](db::Connection &cnn) {
+            cnn.exec(QStringLiteral("INSERT INTO account_cancel (recp_no, a_reg_no, pur_cd, fees, fine, reason)"
+                                    " SELECT recp_no, a_reg_no, pur_cd, fees, fine, 'FIRST' FROM account WHERE recp_no = 'RGX00001'"));
+            cnn.exec(QStringLiteral("DELETE FROM account WHERE recp_no = 'RGX00001'"));
+            cnn.exec(QStringLiteral("INSERT INTO rd_tax_cancel (recp_no, r_reg_no, tax_amt, reason) SELECT recp_no, r_reg_no,"
+                                    " tax_amt, 'FIRST' FROM rd_tax WHERE recp_no = 'RGX00001'"));
+            cnn.exec(QStringLiteral("DELETE FROM rd_tax WHERE recp_no = 'RGX00001'"));
+        },
+        [](db::Connection &cnn) {
+            return clsRegistration(cnn).cancelReceipt(QStringLiteral("RGX00001"), QStringLiteral("RX01  0001"),
+                                                      QStringLiteral("SECOND"), false, false, QStringLiteral("10-Jun-2024"),
+                                                      QStringLiteral("CANC2"));
+        });
+    EXPECT_TRUE(test::refusedAs(second, Refusal::AlreadyCancelled, QStringLiteral("The receipt RGX00001 is cancelled already.")));
+    EXPECT_EQ(count(QStringLiteral("SELECT count(*) FROM account_cancel WHERE recp_no = 'RGX00001'")), 1);
+    EXPECT_EQ(count(QStringLiteral("SELECT count(*) FROM rd_tax_cancel WHERE recp_no = 'RGX00001'")), 1);
+}
+
+TEST_F(RegistrationAtOnce, TwoFirstEntriesOfOneServiceOpenOneStep)
+{
+    exec(QStringLiteral("INSERT INTO account (recp_no, a_reg_no, pur_cd, fees) VALUES ('RGX00054', 'DR18S 0002', 54, 100)"));
+    const QStringList address{"SECOND ROAD", "WARD 2", "DARANG", "781005", "01/11/2010", "10/01/1997", "SHED 3"};
+    // The first desk's entry is under way (its pending row and step written, not yet
+    // committed) when the second desk enters the same receipt's service as a first entry.
+    const Outcome second = test::whileHeld<Outcome>(
+        m_db, db::cnnMain(),
+        [](db::Connection &cnn) { db::lockKey(cnn, RegistrationVerificationGateway::serviceKey(QStringLiteral("RGX00054"), 54)); },
+        [](db::Connection &cnn) {
+            cnn.exec(QStringLiteral("INSERT INTO temp_aprove (recp_no, pur_cd, desp, deal_cd) VALUES ('RGX00054', 54, 'FIRST', 'DESK1')"));
+            cnn.exec(QStringLiteral("INSERT INTO verify_dtls (rcpt_no, regn_no, pur_cd) VALUES ('RGX00054', 'DR18S 0002', 54)"));
+        },
+        [&](db::Connection &cnn) {
+            return clsRegistration(cnn).UpdateChangeOfAddress(QStringLiteral("RGX00054"), QStringLiteral("DR18S 0002"), address,
+                                                              QStringLiteral("DESK2"), QStringLiteral("18/11/2010"), false,
+                                                              {}, {}, true);
+        });
+    EXPECT_TRUE(test::doneWith(second));
+    EXPECT_EQ(count(QStringLiteral("SELECT count(*) FROM temp_aprove WHERE recp_no = 'RGX00054'")), 1);
+    EXPECT_EQ(scalarText(QStringLiteral("SELECT deal_cd FROM temp_aprove WHERE recp_no = 'RGX00054'")), QStringLiteral("DESK2"));
+    EXPECT_EQ(count(QStringLiteral("SELECT count(*) FROM verify_dtls WHERE rcpt_no = 'RGX00054'")), 1);
 }

@@ -11,7 +11,10 @@
 #include <vector>
 
 using namespace qeb;
+using vehiclerecord::Outcome;
+using vehiclerecord::Refusal;
 
+namespace entry {
 namespace {
 
 const QString kVeh = QStringLiteral("DR18E 0001");
@@ -37,15 +40,15 @@ protected:
     {
         vehiclerecord::OwnerSatellites s = emptySatellites(mode == QLatin1String("Owner Backlog") ? 16 : 8);
         s.regnNo = kVeh;
-        s.regnDt = QStringLiteral("01/04/2024");
+        s.regnDt = QDate(2024, 4, 1);
         s.dealCd = kClerk;
-        s.opDt = QStringLiteral("02/04/2024");
+        s.opDt = QDate(2024, 4, 2);
         s.found = found;
         s.fromForm = mode;
         return s;
     }
 
-    QString save(const QString &mode, const QString &found = QStringLiteral("|blnFoundOwner|"),
+    Outcome save(const QString &mode, const QString &found = QStringLiteral("|blnFoundOwner|"),
                  const QString &name = QStringLiteral("REC OWNER"), const QString &receipt = QStringLiteral("RG180801"),
                  const QString &reason = {})
     {
@@ -73,7 +76,7 @@ protected:
 TEST_F(RegistrationEntry, NewRecordIsInsertedUnderBacklogWhateverTheMode)
 {
     cnn().exec(QStringLiteral("INSERT INTO fitness_info (f_reg_no) VALUES (?)"), {kVeh});
-    ASSERT_EQ(save(QStringLiteral("Owner Admin"), QString()), QStringLiteral("success"));
+    ASSERT_TRUE(test::doneWith(save(QStringLiteral("Owner Admin"), QString())));
     EXPECT_EQ(ownerRow(),
               QStringList{"REC OWNER|1|-|3|80.00|12|14|12500.00|0|-|09-04-2039|REGCLERK|02-04-2024|BACKLOG|GARAGE"});
     EXPECT_EQ(count(QStringLiteral("SELECT count(*) FROM owner_admin WHERE regn_no = ?"), {kVeh}), 0);
@@ -82,15 +85,14 @@ TEST_F(RegistrationEntry, NewRecordIsInsertedUnderBacklogWhateverTheMode)
               0);
 
     // An update keeps the number and the receipt and writes every other column.
-    ASSERT_EQ(save(QStringLiteral("any other"), QStringLiteral("|blnFoundOwner|"), QStringLiteral("RENAMED")),
-              QStringLiteral("success"));
+    ASSERT_TRUE(test::doneWith(save(QStringLiteral("any other"), QStringLiteral("|blnFoundOwner|"), QStringLiteral("RENAMED"))));
     EXPECT_EQ(ownerRow(),
               QStringList{"RENAMED|1|-|3|80.00|12|14|12500.00|0|-|09-04-2039|REGCLERK|02-04-2024|BACKLOG|GARAGE"});
 }
 
 TEST_F(RegistrationEntry, NewOwnerOpensTheStepOnceAndArchivesASignedRecordOnceADay)
 {
-    ASSERT_EQ(save(QString(), QString()), QStringLiteral("success"));
+    ASSERT_TRUE(test::doneWith(save(QString(), QString())));
     cnn().exec(QStringLiteral("INSERT INTO account (recp_no, a_reg_no, pur_cd, fees, flag) VALUES"
                               " ('RG180801', ?, 19, 300, NULL), ('RG180802', ?, 39, 100, NULL), ('RG180803', ?, 99, 40, '1'),"
                               " ('RG180803', 'DR18E 0002', 19, 300, NULL)"),
@@ -105,17 +107,16 @@ TEST_F(RegistrationEntry, NewOwnerOpensTheStepOnceAndArchivesASignedRecordOnceAD
     };
 
     // The first save uses the vehicle's fees but a transfer's and opens the step.
-    ASSERT_EQ(save(QStringLiteral("New Owner")), QStringLiteral("success"));
+    ASSERT_TRUE(test::doneWith(save(QStringLiteral("New Owner"))));
     EXPECT_EQ(steps(kVeh), QStringList{"RG180801|19|-|-|-|-"});
     const QStringList marked{"OT1|19|1", "OT2|20|-", "RG180801|19|1", "RG180802|39|-", "RG180803|19|-", "RG180803|99|1"};
     EXPECT_EQ(marks(), marked);
 
     // Later saves write only the record; a mode in other case is no mode.
     cnn().exec(QStringLiteral("INSERT INTO account (recp_no, a_reg_no, pur_cd, fees) VALUES ('RG180804', ?, 100, 20)"), {kVeh});
-    ASSERT_EQ(save(QStringLiteral("New Owner")), QStringLiteral("success"));
-    ASSERT_EQ(save(QStringLiteral("new owner"), QStringLiteral("|blnFoundOwner|"), QStringLiteral("REC OWNER"),
-                   QStringLiteral("RG180899")),
-              QStringLiteral("success"));
+    ASSERT_TRUE(test::doneWith(save(QStringLiteral("New Owner"))));
+    ASSERT_TRUE(test::doneWith(save(QStringLiteral("new owner"), QStringLiteral("|blnFoundOwner|"), QStringLiteral("REC OWNER"),
+                   QStringLiteral("RG180899"))));
     EXPECT_EQ(steps(kVeh), QStringList{"RG180801|19|-|-|-|-"});
     EXPECT_EQ(count(QStringLiteral("SELECT count(*) FROM account WHERE recp_no = 'RG180804' AND flag IS NULL")), 1);
     EXPECT_EQ(count(QStringLiteral("SELECT count(*) FROM verify_owner WHERE regn_no = ?"), {kVeh}), 0);
@@ -125,13 +126,11 @@ TEST_F(RegistrationEntry, NewOwnerOpensTheStepOnceAndArchivesASignedRecordOnceAD
                               " verified_on = DATE '2015-01-10', reason_verify = 'RECHECK' WHERE regn_no = ?"),
                {kVeh});
     for (const char *name : {"SECOND", "THIRD", "FOURTH"})
-        ASSERT_EQ(save(QStringLiteral("New Owner"), QStringLiteral("|blnFoundOwner|"), QString::fromLatin1(name)),
-                  QStringLiteral("success"));
+        ASSERT_TRUE(test::doneWith(save(QStringLiteral("New Owner"), QStringLiteral("|blnFoundOwner|"), QString::fromLatin1(name))));
     // Signed again the next day: the record of that day is kept too.
     cnn().exec(QStringLiteral("UPDATE verify_dtls SET verified_on = DATE '2015-01-11', reason_verify = NULL WHERE regn_no = ?"),
                {kVeh});
-    ASSERT_EQ(save(QStringLiteral("New Owner"), QStringLiteral("|blnFoundOwner|"), QStringLiteral("FIFTH")),
-              QStringLiteral("success"));
+    ASSERT_TRUE(test::doneWith(save(QStringLiteral("New Owner"), QStringLiteral("|blnFoundOwner|"), QStringLiteral("FIFTH"))));
     EXPECT_EQ(rows(QStringLiteral("SELECT concat_ws('|', o_name, chasi_no, seat_cap, pur_cd, verified_by,"
                                   " to_char(verified_on, 'DD-MM-YYYY'), coalesce(reason_verify, '-')) FROM verify_owner"
                                   " WHERE regn_no = ? ORDER BY verified_on"),
@@ -142,15 +141,13 @@ TEST_F(RegistrationEntry, NewOwnerOpensTheStepOnceAndArchivesASignedRecordOnceAD
 
 TEST_F(RegistrationEntry, OwnerAdminArchivesTheRowWithItsReasonAndSetsTheFitness)
 {
-    ASSERT_EQ(save(QString(), QString(), QStringLiteral("BEFORE")), QStringLiteral("success"));
+    ASSERT_TRUE(test::doneWith(save(QString(), QString(), QStringLiteral("BEFORE"))));
     cnn().exec(QStringLiteral("INSERT INTO fitness_info (f_reg_no, fit_valid_to) VALUES (?, DATE '2020-01-01'), (?, NULL),"
                               " ('DR18E 0002', NULL)"),
                {kVeh, kVeh});
-    ASSERT_EQ(save(QStringLiteral("Owner Admin"), QStringLiteral("|blnFoundOwner|"), QStringLiteral("AFTER"), QString(),
-                   QStringLiteral("WRONG NAME")),
-              QStringLiteral("success"));
-    ASSERT_EQ(save(QStringLiteral("Owner Admin"), QStringLiteral("|blnFoundOwner|"), QStringLiteral("AGAIN")),
-              QStringLiteral("success"));
+    ASSERT_TRUE(test::doneWith(save(QStringLiteral("Owner Admin"), QStringLiteral("|blnFoundOwner|"), QStringLiteral("AFTER"), QString(),
+                   QStringLiteral("WRONG NAME"))));
+    ASSERT_TRUE(test::doneWith(save(QStringLiteral("Owner Admin"), QStringLiteral("|blnFoundOwner|"), QStringLiteral("AGAIN"))));
     EXPECT_EQ(rows(QStringLiteral("SELECT concat_ws('|', o_name, chasi_no, rcpt_no, coalesce(reason, '-')) FROM owner_admin"
                                   " WHERE regn_no = ? ORDER BY o_name DESC"),
                    {kVeh}),
@@ -163,15 +160,15 @@ TEST_F(RegistrationEntry, OwnerAdminArchivesTheRowWithItsReasonAndSetsTheFitness
 
 TEST_F(RegistrationEntry, BacklogRecordClosesItsRequest)
 {
-    ASSERT_EQ(save(QString(), QString()), QStringLiteral("success"));
+    ASSERT_TRUE(test::doneWith(save(QString(), QString())));
     // Without a pending request nothing is created.
-    ASSERT_EQ(save(QStringLiteral("Owner Backlog")), QStringLiteral("success"));
+    ASSERT_TRUE(test::doneWith(save(QStringLiteral("Owner Backlog"))));
     EXPECT_EQ(steps(kVeh), QStringList());
 
     cnn().exec(QStringLiteral("INSERT INTO temp_aprove (recp_no, pur_cd, deal_cd) VALUES (?, 999, 'CLERK1'), (?, 20, 'CLERK1')"),
                {kVeh, kVeh});
     cnn().exec(QStringLiteral("INSERT INTO verify_dtls (rcpt_no, regn_no, pur_cd) VALUES (?, ?, 999)"), {kVeh, kVeh});
-    ASSERT_EQ(save(QStringLiteral("Owner Backlog")), QStringLiteral("success"));
+    ASSERT_TRUE(test::doneWith(save(QStringLiteral("Owner Backlog"))));
     EXPECT_EQ(steps(kVeh), QStringList{"DR18E 0001|999|Y|REGCLERK|02-04-2024|-"});
     EXPECT_EQ(rows(QStringLiteral("SELECT pur_cd::text FROM temp_aprove WHERE recp_no = ?"), {kVeh}), QStringList{"20"});
 }
@@ -186,7 +183,7 @@ TEST_F(RegistrationEntry, SatellitesTakeTheOwnerRowsClassAndHypothecationInTheSa
     s.hypothecations = {QStringLiteral("H><BANK ONE><MAIN ST><><><01/04/2024><RG180801")};
     s.insData = {QStringLiteral("77"), QStringLiteral("1"), QStringLiteral("01/04/2024"), QStringLiteral("31/03/2025"),
                  QStringLiteral("CN9")};
-    ASSERT_EQ(reg().updateOwnerDet(QString(), particulars, s), QStringLiteral("success"));
+    ASSERT_TRUE(test::doneWith(reg().updateOwnerDet(QString(), particulars, s)));
     EXPECT_EQ(rows(QStringLiteral("SELECT link_regn_no FROM side_trailer WHERE regn_no = ?"), {kVeh}),
               QStringList{"DR18E 0009"});
     EXPECT_EQ(rows(QStringLiteral("SELECT fncr_nm FROM hypth WHERE h_reg_no = ?"), {kVeh}), QStringList{"BANK ONE"});
@@ -195,7 +192,7 @@ TEST_F(RegistrationEntry, SatellitesTakeTheOwnerRowsClassAndHypothecationInTheSa
     s.found = QStringLiteral("|blnFoundOwner||blnFoundIns|");
     s.trailers = {QStringLiteral("500><1500")};
     particulars[0] = QStringLiteral("CHANGED");
-    EXPECT_EQ(reg().updateOwnerDet(QString(), particulars, s), QStringLiteral("A trailer item has 2 fields instead of 12."));
+    EXPECT_EQ((reg().updateOwnerDet(QString(), particulars, s)).detail, QStringLiteral("A trailer item has 2 fields instead of 12."));
     EXPECT_EQ(ownerRow().value(0).section(QLatin1Char('|'), 0, 0), QStringLiteral("REC OWNER"));
     EXPECT_EQ(rows(QStringLiteral("SELECT cn_no FROM vehins WHERE regn_no = ?"), {kVeh}), QStringList{"CN9"});
 }
@@ -245,7 +242,7 @@ protected:
         cnn().exec(QStringLiteral("UPDATE verify_dtls SET rcpt_no = ?, pur_cd = 19 WHERE regn_no = ?"), {kReceipt, number});
     }
 
-    QString decide(bool pass, const QString &user = QStringLiteral("CLERK1"), const QString &reason = {},
+    Outcome decide(bool pass, const QString &user = QStringLiteral("CLERK1"), const QString &reason = {},
                    const QString &number = kProvisional)
     {
         return reg().updateOwnerDetVerify(number, kReceipt, pass, reason, user, QStringLiteral("05/02/2024"));
@@ -255,10 +252,10 @@ protected:
 TEST_F(RegistrationEntryVerify, ApprovalAllotsTheClassNumberAndMovesTheVehicleEverywhere)
 {
     // A refusal first: the step only.
-    EXPECT_EQ(decide(false), QStringLiteral("VerifySuccess-"));
+    EXPECT_TRUE(test::doneWith(decide(false)));
     EXPECT_EQ(steps(kProvisional), QStringList{"RG180901|19|N|CLERK1|05-02-2024|-"});
 
-    EXPECT_EQ(decide(true, QStringLiteral("CLERK1"), QStringLiteral("CHECKED")), QStringLiteral("VerifySuccess-DR18V 0002"));
+    EXPECT_TRUE(test::doneWith(decide(true, QStringLiteral("CLERK1"), QStringLiteral("CHECKED")), QStringLiteral("DR18V 0002")));
     EXPECT_EQ(tablesHolding(QStringLiteral("DR18V 0002")).size(), qsizetype(numberedTables().size()));
     EXPECT_EQ(tablesHolding(kProvisional), QStringList());
     EXPECT_EQ(steps(QStringLiteral("DR18V 0002")), QStringList{"RG180901|19|Y|CLERK1|05-02-2024|CHECKED"});
@@ -277,18 +274,18 @@ TEST_F(RegistrationEntryVerify, ApprovalKeepsTheNumberItWasEnteredUnder)
     };
     const std::vector<Case> cases = {
         {"booked choice number", QStringLiteral("INSERT INTO fancy_register (regn_no) VALUES (?)"),
-         QStringLiteral("VerifySuccess-0124101010")},
+         QStringLiteral("0124101010")},
         {"registered in another state", QStringLiteral("UPDATE owner SET regn_type = 'O' WHERE regn_no = ?"),
-         QStringLiteral("VerifySuccess-0124101010")},
+         QStringLiteral("0124101010")},
         {"type o in lower case takes the series", QStringLiteral("UPDATE owner SET regn_type = 'o' WHERE regn_no = ?"),
-         QStringLiteral("VerifySuccess-DR18V 0002")},
+         QStringLiteral("DR18V 0002")},
         {"class without a series", QStringLiteral("UPDATE owner SET vh_class = '63' WHERE regn_no = ?"),
-         QStringLiteral("VerifySuccess-0124101010")},
+         QStringLiteral("0124101010")},
         {"class whose series is not in force", QStringLiteral("UPDATE owner SET vh_class = '64' WHERE regn_no = ?"),
-         QStringLiteral("VerifySuccess-0124101010")},
+         QStringLiteral("0124101010")},
         {"class without parameters", QStringLiteral("UPDATE owner SET vh_class = '65' WHERE regn_no = ?"),
-         QStringLiteral("VerifySuccess-0124101010")},
-        {"no owner row", QStringLiteral("DELETE FROM owner WHERE regn_no = ?"), QStringLiteral("VerifySuccess-0124101010")},
+         QStringLiteral("0124101010")},
+        {"no owner row", QStringLiteral("DELETE FROM owner WHERE regn_no = ?"), QStringLiteral("0124101010")},
     };
     int i = 0;
     for (const Case &c : cases) {
@@ -297,9 +294,8 @@ TEST_F(RegistrationEntryVerify, ApprovalKeepsTheNumberItWasEnteredUnder)
         const QString entered = QStringLiteral("01241010%1").arg(++i + 10);
         enter(entered);
         cnn().exec(c.change, {entered});
-        const QString expected = QString(c.result).replace(kProvisional, entered);
-        EXPECT_EQ(decide(true, QStringLiteral("CLERK1"), {}, entered), expected);
-        const QString number = expected.mid(QStringLiteral("VerifySuccess-").size());
+        const QString number = QString(c.result).replace(kProvisional, entered);
+        EXPECT_TRUE(test::doneWith(decide(true, QStringLiteral("CLERK1"), {}, entered), number));
         EXPECT_EQ(steps(number), QStringList{"RG180901|19|Y|CLERK1|05-02-2024|-"});
         EXPECT_EQ(tablesHolding(entered).isEmpty(), number != entered);
     }
@@ -315,19 +311,20 @@ TEST_F(RegistrationEntryVerify, NoNumberOrAnyErrorLeavesTheProvisionalNumberEver
     // The series is used up with nothing blocked to offer.
     cnn().exec(QStringLiteral("UPDATE up_mast SET num = 10000 WHERE cat = 'VR18'"));
     cnn().exec(QStringLiteral("DELETE FROM block_veh"));
-    EXPECT_EQ(decide(true), QStringLiteral("Error: Not able to get Vehicle No"));
+    EXPECT_TRUE(test::refusedAs(decide(true), Refusal::NoVehicleNumber, QStringLiteral("Error: Not able to get Vehicle No")));
     EXPECT_EQ(count(QStringLiteral("SELECT num FROM up_mast WHERE cat = 'VR18'")), 10000);
     cnn().exec(QStringLiteral("UPDATE up_mast SET num = 1 WHERE cat = 'VR18'"));
 
     // A table refusing the new number in the middle of the move.
     cnn().exec(QStringLiteral("ALTER TABLE p_owner ADD CONSTRAINT t_fail CHECK (regn_no <> 'DR18V 0002')"));
-    EXPECT_TRUE(decide(true).contains(QLatin1String("t_fail")));
+    EXPECT_TRUE(test::failedWith(decide(true), QStringLiteral("t_fail")));
     untouched();
     cnn().exec(QStringLiteral("ALTER TABLE p_owner DROP CONSTRAINT t_fail"));
 
     // A class that is no number.
     cnn().exec(QStringLiteral("UPDATE owner SET vh_class = 'X' WHERE regn_no = ?"), {kProvisional});
-    EXPECT_EQ(decide(true), QStringLiteral("Error: The vehicle 0124101010 has no class to take its number from."));
+    EXPECT_TRUE(test::refusedAs(decide(true), Refusal::Invalid,
+                                QStringLiteral("Error: The vehicle 0124101010 has no class to take its number from.")));
     untouched();
 }
 
@@ -339,7 +336,8 @@ TEST_F(RegistrationEntryVerify, RefusalsWriteNothing)
     struct Case
     {
         const char *name;
-        std::function<QString()> call;
+        std::function<Outcome()> call;
+        Refusal refusal;
         QString result;
     };
     QStringList shortOwner = owner();
@@ -353,26 +351,27 @@ TEST_F(RegistrationEntryVerify, RefusalsWriteNothing)
     const std::vector<Case> cases = {
         {"missing step",
          [&] { return reg().updateOwnerDetVerify(kProvisional, QStringLiteral("RG189999"), true, {}, QStringLiteral("CLERK1"), {}); },
-         QStringLiteral("Error: No verification step for receipt RG189999, vehicle 0124101010, purpose 19.")},
+         Refusal::NotFound, QStringLiteral("Error: No verification step for receipt RG189999, vehicle 0124101010, purpose 19.")},
         {"step already approved",
          [&] {
              return reg().updateOwnerDetVerify(QStringLiteral("DR18E 0005"), QStringLiteral("RG180905"), false, {},
                                                QStringLiteral("CLERK1"), {});
          },
+         Refusal::AlreadyApproved,
          QStringLiteral("Error: The step for receipt RG180905, vehicle DR18E 0005, purpose 19 is already approved.")},
         {"self-verification", [&] { return decide(true, kClerk); },
-         QStringLiteral("Error: REGCLERK entered this service and cannot verify it.")},
+         Refusal::OwnEntry, QStringLiteral("Error: REGCLERK entered this service and cannot verify it.")},
         {"missing owner",
          [&] { return reg().updateOwnerDet(kReceipt, owner(), record(QStringLiteral("|blnFoundOwner|"), QStringLiteral("New Owner"))); },
-         QStringLiteral("Error: No vehicle DR18E 0001 to update.")},
+         Refusal::NotFound, QStringLiteral("Error: No vehicle DR18E 0001 to update.")},
         {"non-numeric element", [&] { return reg().updateOwnerDet({}, notANumber, record({}, {})); },
-         QStringLiteral("The owner's VH_CLASS (element 13), \"3A\", is not a number.")},
+         Refusal::Invalid, QStringLiteral("The owner's VH_CLASS (element 13), \"3A\", is not a number.")},
         {"empty number element", [&] { return reg().updateOwnerDet({}, emptyNumber, record({}, {})); },
-         QStringLiteral("The owner's SALE_AMT (element 36), \"\", is not a number.")},
+         Refusal::Invalid, QStringLiteral("The owner's SALE_AMT (element 36), \"\", is not a number.")},
         {"number out of range", [&] { return reg().updateOwnerDet({}, tooLarge, record({}, {})); },
-         QStringLiteral("The owner's SEAT_CAP (element 18), \"40000\", is too large.")},
+         Refusal::Invalid, QStringLiteral("The owner's SEAT_CAP (element 18), \"40000\", is too large.")},
         {"missing element", [&] { return reg().updateOwnerDet({}, shortOwner, record({}, {})); },
-         QStringLiteral("The owner particulars have no element 50.")},
+         Refusal::Invalid, QStringLiteral("The owner particulars have no element 50.")},
     };
     const auto snapshot = [&] {
         return rows(QStringLiteral("SELECT concat_ws('|', regn_no, rcpt_no, coalesce(verified_flag, '-')) FROM verify_dtls"
@@ -383,9 +382,10 @@ TEST_F(RegistrationEntryVerify, RefusalsWriteNothing)
     const QStringList before = snapshot();
     for (const Case &c : cases) {
         SCOPED_TRACE(c.name);
-        EXPECT_EQ(c.call(), c.result);
+        EXPECT_TRUE(test::refusedAs(c.call(), c.refusal, c.result));
         EXPECT_EQ(snapshot(), before);
     }
 }
 
 } // namespace
+} // namespace entry

@@ -3,7 +3,10 @@
 #include "RegistrationFixture.h"
 
 using namespace qeb;
+using vehiclerecord::Outcome;
+using vehiclerecord::Refusal;
 
+namespace fees {
 namespace {
 
 const QString kUser = QStringLiteral("REGCASH1");
@@ -98,7 +101,7 @@ TEST_F(RegistrationFees, DrawsTakeTheOldestOpenBookAndAdvanceOnlyIt)
         const bool available = reg().ChkRcptBook(QString::fromLatin1(c.user));
         const QString next = available ? reg().getRcptBook(QString::fromLatin1(c.user)).text(QStringLiteral("prefix")) : QString();
         for (int i = 0; i < c.draws.size(); ++i)
-            got << reg().getNewMloRcpt(QString::fromLatin1(c.user));
+            got << reg().getNewMloRcpt(QString::fromLatin1(c.user)).value_or(message(Refusal::NoReceiptNumber));
         EXPECT_EQ(got, c.draws);
         EXPECT_EQ(available, c.draws.first() != QLatin1String("Error: NoBook"));
         if (available) {
@@ -113,12 +116,13 @@ TEST_F(RegistrationFees, DrawsTakeTheOldestOpenBookAndAdvanceOnlyIt)
 TEST_F(RegistrationFees, PostingWritesItsRows)
 {
     // Positions: a fee, the fitness fee (code 0), a fine alone, an empty fitness position.
-    const QString result = reg().updateAccount(
+    const Outcome result = reg().updateAccount(
         QStringLiteral("RF01  0001"), QStringLiteral("31-Aug-2024"), QStringLiteral("01/08/2024"), kUser,
         fees6(300, 40, 0, 0), {19, 0, 99, 0, 20, 0}, fees6(0, 5, 10, 0), {"150", "RF-DD1", "B1", "05/08/2024", "MAIN", "D"},
         QStringLiteral("D"), 60, QStringLiteral("PV"), QStringLiteral("31/08/2039"), QStringLiteral("RF APPLICANT"), 3,
         QStringLiteral("N"), QStringLiteral("Y"), QStringLiteral("CRR-18"));
-    EXPECT_EQ(result, QStringLiteral("DRB1001"));
+    EXPECT_EQ(result.refusal, Refusal::None) << result.detail.toStdString();
+    EXPECT_EQ(result.value, QStringLiteral("DRB1001"));
     const QString code = scalar(QStringLiteral("SELECT draft_cd FROM tpt_sequence")).toString();
     EXPECT_EQ(written(),
               (QStringList{"account|DRB1001|RF01  0001|19|300.00|0.00|31-08-2024|REGCASH1",
@@ -149,8 +153,10 @@ TEST_F(RegistrationFees, PostingWritesItsRows)
     };
     for (const Fitness &f : fitness) {
         SCOPED_TRACE(f.vehicle);
-        const QString receipt = reg().updateAccount(QString::fromLatin1(f.vehicle), QString::fromLatin1(f.receiptDay), {},
-                                                    kUser, fees6(0, 400), {0, 0, 0, 0, 0, 0}, fees6(0), {""}, {}, 0);
+        const Outcome posted = reg().updateAccount(QString::fromLatin1(f.vehicle), QString::fromLatin1(f.receiptDay), {},
+                                                   kUser, fees6(0, 400), {0, 0, 0, 0, 0, 0}, fees6(0), {""}, {}, 0);
+        ASSERT_TRUE(posted.done()) << posted.detail.toStdString();
+        const QString &receipt = posted.value;
         ASSERT_TRUE(receipt.startsWith(QLatin1String("DRB"))) << receipt.toStdString();
         EXPECT_EQ(rows(QStringLiteral("SELECT concat_ws('|', f_reg_no, coalesce(chasi_no, ''), vh_class, coalesce(appl_name, ''),"
                                       " to_char(fee_valid_upto, 'DD-MM-YYYY')) FROM fitness_fee WHERE recp_no = ?"),
@@ -169,34 +175,37 @@ TEST_F(RegistrationFees, FailedPostingsWriteNothing)
         QList<double> fees;
         QStringList draft;
         const char *user;
+        Refusal refusal;
         const char *expected;
     };
     const Case cases[] = {
-        {"no book", fees6(300), {"150", "RF-DD2", "B1", "05/08/2024", "MAIN", "D"}, "NOBODY", "Error: NoBook"},
-        {"five positions", {300, 0, 0, 0, 0}, {""}, "REGCASH1", "Error: Subscript out of range"},
+        {"no book", fees6(300), {"150", "RF-DD2", "B1", "05/08/2024", "MAIN", "D"}, "NOBODY", Refusal::NoReceiptNumber,
+         "Error: NoBook"},
+        {"five positions", {300, 0, 0, 0, 0}, {""}, "REGCASH1", Refusal::Failed, "Error: Subscript out of range"},
         {"a draft of five elements", fees6(300), {"150", "RF-DD3", "B1", "05/08/2024", "MAIN"}, "REGCASH1",
-         "Error: Subscript out of range"},
+         Refusal::Failed, "Error: Subscript out of range"},
         {"an amount that is no number", fees6(300), {"1S0", "RF-DD4", "B1", "05/08/2024", "MAIN", "D"}, "REGCASH1",
-         ""},
+         Refusal::Failed, ""},
     };
     // No common book either, so the first case has no number to draw.
     cnn().exec(QStringLiteral("UPDATE rcptno_mast SET expired = 'Y' WHERE user_id = '-All-'"));
     for (const Case &c : cases) {
         SCOPED_TRACE(c.name);
-        const QString result = reg().updateAccount(QStringLiteral("RF01  0002"), QStringLiteral("01/08/2024"), {},
+        const Outcome result = reg().updateAccount(QStringLiteral("RF01  0002"), QStringLiteral("01/08/2024"), {},
                                                    QString::fromLatin1(c.user), c.fees, {19, 99, 0, 0, 0, 0},
                                                    fees6(0), c.draft, {}, 0, {}, {}, QStringLiteral("RF X"), 3);
+        EXPECT_EQ(result.refusal, c.refusal);
         if (*c.expected) {
-            EXPECT_EQ(result, QString::fromLatin1(c.expected));
+            EXPECT_EQ(result.detail, QString::fromLatin1(c.expected));
         } else {
-            EXPECT_TRUE(result.startsWith(QLatin1String("Error: "))) << result.toStdString();
+            EXPECT_TRUE(result.detail.startsWith(QLatin1String("Error: "))) << result.detail.toStdString();
         }
         EXPECT_EQ(written(), before);
     }
     // Cash alone writes no draft rows.
-    const QString cash = reg().updateAccount(QStringLiteral("RF01  0003"), QStringLiteral("01/08/2024"), {}, kUser,
+    const Outcome cash = reg().updateAccount(QStringLiteral("RF01  0003"), QStringLiteral("01/08/2024"), {}, kUser,
                                              fees6(300), {19, 0, 0, 0, 0, 0}, fees6(0), {""}, {}, 300);
-    EXPECT_EQ(cash, QStringLiteral("DRB1001"));
+    EXPECT_EQ(cash.value, QStringLiteral("DRB1001"));
     EXPECT_EQ(count(QStringLiteral("SELECT count(*) FROM reg_draft WHERE rcpt_no = 'DRB1001'")), 0);
 }
 
@@ -205,11 +214,12 @@ TEST_F(RegistrationFees, TemporaryAndOtherOfficeFeesAndTheirUse)
     // Without a number the temporary series gives the next free one, handed back.
     QString number;
     EXPECT_EQ(reg().UpdateTempRegFee(number, QStringLiteral("02/08/2024"), kUser, {100, 40, 50}, {15, 99, 0},
-                                     {0, 0, 0}, {""}, {}, 0, QStringLiteral("RFCH01"), QStringLiteral("RF TEMP")),
+                                     {0, 0, 0}, {""}, {}, 0, QStringLiteral("RFCH01"), QStringLiteral("RF TEMP"))
+                  .value,
               QStringLiteral("DRB1001"));
     EXPECT_EQ(number, QStringLiteral("DR18T 0003"));
     QString given = QStringLiteral("RF01  0009");
-    EXPECT_EQ(reg().UpdateTempRegFee(given, QStringLiteral("02/08/2024"), kUser, {100}, {15}, {0}, {""}, {}, 0),
+    EXPECT_EQ(reg().UpdateTempRegFee(given, QStringLiteral("02/08/2024"), kUser, {100}, {15}, {0}, {""}, {}, 0).value,
               QStringLiteral("DRB1002"));
     EXPECT_EQ(given, QStringLiteral("RF01  0009"));
     EXPECT_EQ(rows(QStringLiteral("SELECT tmp_regn_no || '|' || chasi_no FROM temp_owner WHERE o_name = 'RF TEMP'")),
@@ -220,16 +230,19 @@ TEST_F(RegistrationFees, TemporaryAndOtherOfficeFeesAndTheirUse)
     EXPECT_EQ(count(QStringLiteral("SELECT count(*) FROM fitness_fee WHERE recp_no LIKE 'DRB%'")), 0);
     // A fee array shorter than the codes fails whole, and the number is not handed back.
     QString none;
-    EXPECT_EQ(reg().UpdateTempRegFee(none, QStringLiteral("02/08/2024"), kUser, {100}, {15, 99}, {0, 0}, {""}, {}, 0),
-              QStringLiteral("Error: Subscript out of range"));
+    const Outcome failed =
+        reg().UpdateTempRegFee(none, QStringLiteral("02/08/2024"), kUser, {100}, {15, 99}, {0, 0}, {""}, {}, 0);
+    EXPECT_EQ(failed.refusal, Refusal::Failed);
+    EXPECT_EQ(failed.detail, QStringLiteral("Error: Subscript out of range"));
     EXPECT_TRUE(none.isEmpty());
 
     // Fees paid at another office: positions 0 to 4, code 0 included; no receipt drawn.
     EXPECT_EQ(reg().updateManualAccount(QStringLiteral("RF02  0001"), QStringLiteral("01/01/2024"), QStringLiteral("OT-77"),
                                         QStringLiteral("30/07/2024"), QStringLiteral("DTO NORTH GATE"), kUser,
                                         QStringLiteral("02/08/2024"), {100, 0, 40, 0, 0, 999}, {20, 0, 0, 0, 0, 19},
-                                        {0, 0, 0, 5, 0, 0}),
-              QStringLiteral("success"));
+                                        {0, 0, 0, 5, 0, 0})
+                  .refusal,
+              Refusal::None);
     EXPECT_EQ(written().filter(QStringLiteral("other office")),
               (QStringList{"other office|RF02  0001|DTO NORTH GATE|OT-77|30-07-2024|0.00|5.00|0|REGCASH1",
                            "other office|RF02  0001|DTO NORTH GATE|OT-77|30-07-2024|40.00|0.00|0|REGCASH1",
@@ -240,12 +253,13 @@ TEST_F(RegistrationFees, TemporaryAndOtherOfficeFeesAndTheirUse)
     cnn().exec(QStringLiteral("INSERT INTO account (recp_no, a_reg_no, pur_cd, fees, fine) VALUES"
                               " ('RF-R1', 'RF03  0001', 20, 100, 0), ('RF-R1', 'RF03  0002', 20, 100, 0),"
                               " ('RF-R1', 'RF03  0001', 99, 40, 0), ('RF-R2', 'RF03  0001', 20, 100, 0)"));
-    EXPECT_EQ(reg().useAFee(QStringLiteral("RF-R1"), 20, QStringLiteral("RF03  0001")), QStringLiteral("success"));
+    EXPECT_EQ(reg().useAFee(QStringLiteral("RF-R1"), 20, QStringLiteral("RF03  0001")).refusal, Refusal::None);
     EXPECT_EQ(rows(QStringLiteral("SELECT recp_no || '/' || a_reg_no || '/' || pur_cd FROM account WHERE flag = '1'"
                                   " AND recp_no LIKE 'RF-%'")),
               QStringList{"RF-R1/RF03  0001/20"});
-    EXPECT_EQ(reg().useAFee(QStringLiteral("RF-R1"), 20), QStringLiteral("success"));
+    EXPECT_EQ(reg().useAFee(QStringLiteral("RF-R1"), 20).refusal, Refusal::None);
     EXPECT_EQ(count(QStringLiteral("SELECT count(*) FROM account WHERE flag = '1' AND recp_no LIKE 'RF-%'")), 2);
 }
 
 } // namespace
+} // namespace fees

@@ -2,7 +2,9 @@
 #pragma once
 
 #include "tests/app/AppDbFixture.h"
+#include "tests/vehiclerecord/OutcomeAssertions.h"
 
+#include "tests/support/QStringPrinter.h"
 #include "vehiclerecord/clsRegistration.h"
 #include "app/ValueText.h"
 
@@ -11,12 +13,6 @@
 #include <ostream>
 #include <utility>
 #include <vector>
-
-/// Texts in failure messages as text.
-inline void PrintTo(const QString &text, std::ostream *os)
-{
-    *os << '"' << text.toStdString() << '"';
-}
 
 namespace qeb::test {
 

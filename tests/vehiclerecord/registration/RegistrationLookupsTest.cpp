@@ -214,32 +214,28 @@ TEST_F(RegistrationLookups, DescriptionsFeesAndPenalties)
 TEST_F(RegistrationLookups, MaintenanceWritesAllOrNothing)
 {
     auto &r = reg();
-    EXPECT_EQ(r.UpdatePrintHeads(QStringLiteral("RCP"), QStringLiteral("A"), QStringLiteral("B"), QStringLiteral("C")),
-              QStringLiteral("success"));
+    EXPECT_TRUE(test::doneWith(r.UpdatePrintHeads(QStringLiteral("RCP"), QStringLiteral("A"), QStringLiteral("B"), QStringLiteral("C"))));
     EXPECT_EQ(rows(QStringLiteral("SELECT concat_ws('|', head1, head2, head3) FROM print_head WHERE pnt_case = 'RCP'")),
               QStringList{"A |B|C"});
-    EXPECT_EQ(r.UpdatePrintHeads(QStringLiteral("NONE"), QStringLiteral("A"), {}, {}), QStringLiteral("success"));
+    EXPECT_TRUE(test::doneWith(r.UpdatePrintHeads(QStringLiteral("NONE"), QStringLiteral("A"), {}, {})));
 
-    EXPECT_EQ(r.UpdateCommonParameters(QStringLiteral("100180001"), QStringLiteral("05/03/2024")),
-              QStringLiteral("success"));
+    EXPECT_TRUE(test::doneWith(r.UpdateCommonParameters(QStringLiteral("100180001"), QStringLiteral("05/03/2024"))));
     EXPECT_EQ(rows(QStringLiteral("SELECT to_char(ver_start_dt, 'YYYY-MM-DD') FROM tpx_kord_version WHERE ver = 100180001")),
               QStringList{"2024-03-05"});
     const qint64 versions = count(QStringLiteral("SELECT count(*) FROM tpx_kord_version"));
-    EXPECT_NE(r.UpdateCommonParameters(QStringLiteral("1.0'; DROP TABLE owner; --"), QStringLiteral("05/03/2024")),
-              QStringLiteral("success"));
+    EXPECT_FALSE((r.UpdateCommonParameters(QStringLiteral("1.0'; DROP TABLE owner; --"), QStringLiteral("05/03/2024"))).done());
     EXPECT_EQ(count(QStringLiteral("SELECT count(*) FROM tpx_kord_version")), versions);
 
     // The class's maps are replaced whole; a failing insert leaves both as they were.
-    EXPECT_EQ(r.UpdateVchAllRegFee(5, {"PV", "TW"}, {"SAL", "DRB"}, 1, 2, 3, 4, 5), QStringLiteral("success"));
+    EXPECT_TRUE(test::doneWith(r.UpdateVchAllRegFee(5, {"PV", "TW"}, {"SAL", "DRB"}, 1, 2, 3, 4, 5)));
     const auto maps = [&] {
         return rows(QStringLiteral("SELECT 'c' || vh_catg FROM vehmap_tab WHERE vh_class = 5"
                                    " UNION ALL SELECT 'b' || bd_code FROM bd_type_map WHERE vh_class = '5' ORDER BY 1"));
     };
     EXPECT_EQ(maps(), (QStringList{"bDRB", "bSAL", "cPV", "cTW"}));
-    EXPECT_NE(r.UpdateVchAllRegFee(5, {"GD"}, {QString(200, QLatin1Char('X'))}, 0, 0, 0, 0, 0),
-              QStringLiteral("success"));
+    EXPECT_FALSE((r.UpdateVchAllRegFee(5, {"GD"}, {QString(200, QLatin1Char('X'))}, 0, 0, 0, 0, 0)).done());
     EXPECT_EQ(maps(), (QStringList{"bDRB", "bSAL", "cPV", "cTW"}));
-    EXPECT_EQ(r.UpdateVchAllRegFee(5, {}, {}, 0, 0, 0, 0, 0), QStringLiteral("success"));
+    EXPECT_TRUE(test::doneWith(r.UpdateVchAllRegFee(5, {}, {}, 0, 0, 0, 0, 0)));
     EXPECT_TRUE(maps().isEmpty());
 }
 

@@ -13,6 +13,7 @@
 
 using namespace qeb;
 
+namespace newvehiclemoney {
 namespace {
 
 const QString kVeh = QStringLiteral("DR18N 0001");
@@ -34,7 +35,7 @@ protected:
     {
         vehiclerecord::NewVehicleMoney m;
         m.vehNo = kVeh;
-        m.rcptDt = QStringLiteral("10/04/2024");
+        m.rcptDt = QDate(2024, 4, 10);
         m.userName = kUser;
         m.payMode = QStringLiteral("C");
         m.taxMode = QStringLiteral("L");
@@ -54,8 +55,11 @@ protected:
         m.feeCodes = codes;
         m.fees = fees;
         m.fines = QList<double>(codes.size(), 0.0);
-        m.feeFromDt = QStringList(codes.size(), QStringLiteral("10/04/2024"));
-        m.feeUptoDt = upto.isEmpty() ? QStringList(codes.size(), QString()) : upto;
+        m.feeFromDt = QList<QDate>(codes.size(), QDate(2024, 4, 10));
+        // Texts that are no date ("", "bad") give no date.
+        m.feeUptoDt = QList<QDate>(codes.size(), QDate());
+        for (qsizetype k = 0; k < upto.size() && k < codes.size(); ++k)
+            m.feeUptoDt[k] = QDate::fromString(upto.at(k), QStringLiteral("dd/MM/yyyy"));
     }
 
     /// Charges and, without a refusal, fee lines in one committed transaction.
@@ -63,7 +67,7 @@ protected:
     {
         db::Transaction tx(cnn());
         vehiclerecord::NewVehicleReceipt r = reg().postNewVehicleCharges(m);
-        if (!r.refusal.isEmpty())
+        if (r.refusal != vehiclerecord::Refusal::None)
             return r; // rolled back
         reg().postNewVehicleFeeLines(m, r.rcptNo);
         tx.commit();
@@ -108,7 +112,7 @@ TEST_F(RegistrationNewVehicleMoney, FeesOfAReceiptHeadDrawAReceiptForEveryLine)
     vehiclerecord::NewVehicleMoney m = money();
     lines(m, {19, 0, 45, 0}, {300, 200, 0, 0}, {"09/04/2029", "", "bad", ""});
     const vehiclerecord::NewVehicleReceipt r = post(m);
-    EXPECT_EQ(r.refusal, QString());
+    EXPECT_EQ(r.refusal, vehiclerecord::Refusal::None);
     EXPECT_EQ(r.rcptNo, QStringLiteral("DRB1001"));
     EXPECT_TRUE(r.fitnessDue);
     EXPECT_EQ(written(), (QStringList{"account|DRB1001|19|300.00", "account|DRB1001|45|0.00",
@@ -182,11 +186,29 @@ TEST_F(RegistrationNewVehicleMoney, OtherOfficeAndRoadTax)
     vehiclerecord::NewVehicleMoney t = money();
     lines(t, {}, {});
     t.roadTaxVals = {1000, 50, 20, 30, 1100, 1100, 0, 0, 0, 0, 40};
-    t.rdTaxFrom = QStringLiteral("10/04/2024");
+    t.rdTaxFrom = QDate(2024, 4, 10);
     const vehiclerecord::NewVehicleReceipt r = post(t);
     EXPECT_EQ(r.rcptNo, QString());
     EXPECT_EQ(written(), (QStringList{"tax|DRB1001|L|1030.00|30.00|-|58", "taxpaid|DRB1001|1000.00|1060.00|1100.00",
                                       "clear|L|-|58", "book 1002"}));
+}
+
+TEST_F(RegistrationNewVehicleMoney, RoadTaxOfAPeriodPaidMeanwhileIsRefused)
+{
+    // Another desk cleared the vehicle's first year while this registration was being entered.
+    cnn().exec(QStringLiteral("INSERT INTO tax_clear (regn_no, clear_fr, clear_to, tcr_no, tax_opt, pur_cd)"
+                              " VALUES (?, DATE '2024-04-01', DATE '2025-03-31', 'OTHER1', 'Y', 58)"),
+               {kVeh});
+    vehiclerecord::NewVehicleMoney t = money();
+    lines(t, {19}, {300});
+    t.roadTaxVals = {1000, 0, 0, 0, 1000, 1000, 0, 0, 0, 0, 0};
+    t.rdTaxFrom = QDate(2024, 4, 10);
+    t.rdTaxUpto = QDate(2025, 4, 9);
+    const QStringList before = written();
+    const vehiclerecord::NewVehicleReceipt r = post(t);
+    EXPECT_EQ(r.refusal, vehiclerecord::Refusal::PeriodPaid);
+    EXPECT_EQ(r.detail, QStringLiteral("The tax of %1 from 10-Apr-2024 to 09-Apr-2025 is paid already.").arg(kVeh));
+    EXPECT_EQ(written(), before);
 }
 
 TEST_F(RegistrationNewVehicleMoney, NoBookRefusesAndLeavesNothing)
@@ -196,8 +218,9 @@ TEST_F(RegistrationNewVehicleMoney, NoBookRefusesAndLeavesNothing)
     lines(m, {19}, {300});
     m.draftDtls = {QStringLiteral("300"), QStringLiteral("D1"), QStringLiteral("B1"), QStringLiteral("01/04/2024"),
                    QStringLiteral("BR"), QStringLiteral("D")};
-    EXPECT_EQ(post(m).refusal, QStringLiteral("Error: NoBook"));
+    EXPECT_EQ(post(m).refusal, vehiclerecord::Refusal::NoReceiptNumber);
     EXPECT_EQ(rows(QStringLiteral("SELECT draft_num FROM tax_draft WHERE draft_num = 'D1'")), QStringList());
 }
 
 } // namespace
+} // namespace newvehiclemoney

@@ -14,6 +14,7 @@
 
 using namespace qeb;
 
+namespace newvehicle {
 namespace {
 
 const QString kUser = QStringLiteral("REGCASH1");
@@ -36,7 +37,7 @@ protected:
     static vehiclerecord::NewVehicle vehicle()
     {
         vehiclerecord::NewVehicle v;
-        v.rcptDt = QStringLiteral("10/04/2024");
+        v.rcptDt = QDate(2024, 4, 10);
         v.userName = kUser;
         v.payMode = QStringLiteral("C");
         v.taxMode = QStringLiteral("L");
@@ -50,19 +51,19 @@ protected:
         v.feeCodes = {19, 0};
         v.fees = {300, 200};
         v.fines = {0, 0};
-        v.feeFromDt = {QString(), QString()};
-        v.feeUptoDt = {QString(), QString()};
-        v.regDate = QStringLiteral("10/04/2024");
+        v.feeFromDt = {QDate(), QDate()};
+        v.feeUptoDt = {QDate(), QDate()};
+        v.regDate = QDate(2024, 4, 10);
         v.owCode = 1;
         v.regnType = QStringLiteral("N");
         v.hp = QStringLiteral("80");
         v.seatCap = 5;
         v.unLdWt = 900;
         v.ldWt = 1300.5;
-        v.fitnessValid = QStringLiteral("09/04/2039");
+        v.fitnessValid = QDate(2039, 4, 9);
         v.hypoCd = QStringLiteral("N");
         v.pvtCommercial = QStringLiteral("P");
-        v.purchaseDt = QStringLiteral("01/04/2024");
+        v.purchaseDt = QDate(2024, 4, 1);
         v.saleAmt = 500000;
         v.cubicCap = 1197;
         v.floorArea = 0;
@@ -152,7 +153,7 @@ TEST_F(RegistrationNewVehicle, GivenChoiceOrProvisionalNumberCarriesTheRecordAnd
                        QStringLiteral("01/04/2024"), QStringLiteral("BR"), QStringLiteral("D")};
         const QString month = QDateTime::currentDateTime().toString(QStringLiteral("MMyy"));
         const vehiclerecord::NewVehicleOutcome out = reg().updateNewVehicle(v);
-        ASSERT_EQ(out.result, c.receipt);
+        ASSERT_TRUE(test::doneWith(out.result, c.receipt));
         QString number = c.expectedNumber;
         if (number.isEmpty()) {
             ASSERT_TRUE(QRegularExpression(QStringLiteral("^'\\d{10}'$")).match(out.vehNo).hasMatch()) << out.vehNo.toStdString();
@@ -177,13 +178,13 @@ TEST_F(RegistrationNewVehicle, KindOfRegistrationDecidesItsSideRows)
         bool otherState;
         bool replacement;
         QStringList sideRows;
-        QString purchaseDtBack;
+        QDate purchaseDtBack;
     };
     const QList<Case> cases = {
-        {QStringLiteral("T"), false, false, {QStringLiteral("temporary|30-06-2024")}, QString()},
-        {QStringLiteral("O"), true, false, {QStringLiteral("other state|KL01 7|30-06-2024")}, QString()},
+        {QStringLiteral("T"), false, false, {QStringLiteral("temporary|30-06-2024")}, QDate()},
+        {QStringLiteral("O"), true, false, {QStringLiteral("other state|KL01 7|30-06-2024")}, QDate()},
         {QStringLiteral("N"), true, true,
-         {QStringLiteral("other state|KL01 7|-"), QStringLiteral("replaces|KL01 7")}, QStringLiteral("30/06/2024")},
+         {QStringLiteral("other state|KL01 7|-"), QStringLiteral("replaces|KL01 7")}, QDate(2024, 6, 30)},
     };
     int i = 0;
     for (const Case &c : cases) {
@@ -194,11 +195,11 @@ TEST_F(RegistrationNewVehicle, KindOfRegistrationDecidesItsSideRows)
         v.otherState = c.otherState;
         v.replacement = c.replacement;
         v.oldVehNo = QStringLiteral("KL01 7");
-        v.purchaseDt = QStringLiteral("30/06/2024");
+        v.purchaseDt = QDate(2024, 6, 30);
         v.feeCodes = {};
         v.fees = {};
         const vehiclerecord::NewVehicleOutcome out = reg().updateNewVehicle(v);
-        ASSERT_EQ(out.result, QString());
+        ASSERT_TRUE(test::doneWith(out.result));
         EXPECT_EQ(out.purchaseDt, c.purchaseDtBack);
         QStringList side = written(v.vehNo).filter(QRegularExpression(QStringLiteral("^(temporary|other state|replaces)")));
         EXPECT_EQ(side, c.sideRows);
@@ -206,7 +207,7 @@ TEST_F(RegistrationNewVehicle, KindOfRegistrationDecidesItsSideRows)
         EXPECT_EQ(scalar(QStringLiteral("SELECT to_char(purchase_dt, 'DD-MM-YYYY') FROM owner WHERE regn_no = ?"),
                          {v.vehNo})
                       .toString(),
-                  c.purchaseDtBack.isEmpty() ? QString() : QStringLiteral("30-06-2024"));
+                  c.purchaseDtBack.isValid() ? QStringLiteral("30-06-2024") : QString());
     }
 }
 
@@ -221,7 +222,7 @@ TEST_F(RegistrationNewVehicle, ZerosLeaveOwnerColumnsEmptyButNotTheCubicCapacity
     v.cubicCap = 0;
     v.feeCodes = {};
     v.fees = {};
-    ASSERT_EQ(reg().updateNewVehicle(v).result, QString());
+    ASSERT_TRUE(test::doneWith(reg().updateNewVehicle(v).result));
     EXPECT_EQ(rows(QStringLiteral("SELECT concat_ws('|', coalesce(owner_cd, '-'), coalesce(vh_class, '-'),"
                                   " coalesce(seat_cap::text, '-'), coalesce(ld_wt::text, '-'), cubic_cap, unld_wt)"
                                   " FROM owner WHERE regn_no = ?"),
@@ -234,16 +235,16 @@ TEST_F(RegistrationNewVehicle, TrailersAndChoiceNumberBooking)
     vehiclerecord::NewVehicle v = vehicle();
     v.fancyNo = QStringLiteral("DR18N 0786");
     v.approvAuth = QStringLiteral("RTO");
-    v.appDt = QStringLiteral("01/04/2024");
+    v.appDt = QDate(2024, 4, 1);
     v.trailers = {QStringLiteral("5000>?<2000"), QStringLiteral("7000>?<2500")};
     // Two choice-number lines: the last one's amount, to the nearest whole number.
     v.feeCodes = {19, 60, 60};
     v.fees = {300, 1000, 2500.5};
     v.fines = {0, 0, 0};
-    v.feeFromDt = QStringList(3, QString());
-    v.feeUptoDt = QStringList(3, QString());
+    v.feeFromDt = QList<QDate>(3, QDate());
+    v.feeUptoDt = QList<QDate>(3, QDate());
     vehiclerecord::NewVehicleOutcome out = reg().updateNewVehicle(v);
-    ASSERT_EQ(out.result, QStringLiteral("DRB1001"));
+    ASSERT_TRUE(test::doneWith(out.result, QStringLiteral("DRB1001")));
     EXPECT_EQ(out.fileNo, QStringLiteral("NULL"));
     const QStringList rowsOfBooking = written(v.fancyNo);
     EXPECT_EQ(rowsOfBooking.filter(QRegularExpression(QStringLiteral("^(trailer|booking)"))),
@@ -273,7 +274,7 @@ TEST_F(RegistrationNewVehicle, PaidElsewhereOrVeryOldPostsNoFeeLines)
     v.vehNo = QStringLiteral("DR18N 0401");
     v.otherOffDtls = {QStringLiteral("KELMARK"), QStringLiteral("500"), QStringLiteral("01/04/2024"),
                       QStringLiteral("KM77")};
-    EXPECT_EQ(reg().updateNewVehicle(v).result, QStringLiteral("KM77"));
+    EXPECT_TRUE(test::doneWith(reg().updateNewVehicle(v).result, QStringLiteral("KM77")));
     EXPECT_EQ(written(v.vehNo), (QStringList{ownerRow(QStringLiteral("KM77")), "other office|KM77|500.00", "book 1001"}));
 
     // A very old vehicle: no owner row and no fee lines, but its road tax and trailer.
@@ -283,7 +284,7 @@ TEST_F(RegistrationNewVehicle, PaidElsewhereOrVeryOldPostsNoFeeLines)
     v.otherOffDtls = {QString(), QString(), QString(), QStringLiteral("OLD9")};
     v.roadTaxVals = {1000, 0, 0, 0, 1000, 1000, 0, 0, 0, 0, 0};
     v.trailers = {QStringLiteral("5000>?<2000")};
-    EXPECT_EQ(reg().updateNewVehicle(v).result, QStringLiteral("OLD9"));
+    EXPECT_TRUE(test::doneWith(reg().updateNewVehicle(v).result, QStringLiteral("OLD9")));
     EXPECT_EQ(written(v.vehNo), (QStringList{"tax|OLD9|1000.00", "tax paid|OLD9|1000.00", "clearance|L|58", "trailer|5000|2000",
                                               "book 1001"}));
 }
@@ -309,7 +310,7 @@ TEST_F(RegistrationNewVehicle, RefusalOrErrorLeavesNothing)
          [](vehiclerecord::NewVehicle &v) {
              v.fancyNo = QStringLiteral("DR18N 0598");
              v.approvAuth = QStringLiteral("RTO");
-             v.appDt = QStringLiteral("01/04/2024");
+             v.appDt = QDate(2024, 4, 1);
              v.feeCodes = {19, 60};
              v.fees = {300, 40000};
          },
@@ -331,10 +332,11 @@ TEST_F(RegistrationNewVehicle, RefusalOrErrorLeavesNothing)
         v.roadTaxVals = {1000, 0, 0, 0, 1000, 1000, 0, 0, 0, 0, 0};
         c.change(v);
         const vehiclerecord::NewVehicleOutcome out = reg().updateNewVehicle(v);
+        EXPECT_EQ(out.result.refusal, noBook ? vehiclerecord::Refusal::NoReceiptNumber : vehiclerecord::Refusal::Failed);
         if (c.result == QLatin1String("Error:"))
-            EXPECT_TRUE(out.result.startsWith(c.result)) << out.result.toStdString();
+            EXPECT_TRUE(out.result.detail.startsWith(c.result)) << out.result.detail.toStdString();
         else
-            EXPECT_EQ(out.result, c.result);
+            EXPECT_EQ(out.result.detail, c.result);
         EXPECT_EQ(out.vehNo, v.vehNo);
         EXPECT_EQ(written(QStringLiteral("DR18N 0598")), before);
         EXPECT_EQ(count(QStringLiteral("SELECT count(*) FROM tax_draft WHERE draft_num = 'ND1'")), 0);
@@ -347,11 +349,13 @@ TEST_F(RegistrationNewVehicle, RefusalOrErrorLeavesNothing)
     // Under a provisional or a choice number the refusal leaves no vehicle either.
     cnn().exec(QStringLiteral("UPDATE rcptno_mast SET expired = 'Y' WHERE user_id IN ('REGCASH1', '-All-')"));
     vehiclerecord::NewVehicle v = vehicle();
-    EXPECT_EQ(reg().updateNewVehicle(v).result, QStringLiteral("Error: NoBook"));
+    EXPECT_TRUE(test::refusedAs(reg().updateNewVehicle(v).result, vehiclerecord::Refusal::NoReceiptNumber,
+                                QStringLiteral("Error: NoBook")));
     v.fancyNo = QStringLiteral("DR18N 0597");
     v.approvAuth = QStringLiteral("RTO");
-    v.appDt = QStringLiteral("01/04/2024");
-    EXPECT_EQ(reg().updateNewVehicle(v).result, QStringLiteral("Error: NoBook"));
+    v.appDt = QDate(2024, 4, 1);
+    EXPECT_TRUE(test::refusedAs(reg().updateNewVehicle(v).result, vehiclerecord::Refusal::NoReceiptNumber,
+                                QStringLiteral("Error: NoBook")));
     EXPECT_EQ(count(QStringLiteral("SELECT count(*) FROM owner WHERE chasi_no = ?"), {kChassis}), 0);
     EXPECT_EQ(count(QStringLiteral("SELECT count(*) FROM fancy_register WHERE regn_no = 'DR18N 0597'")), 0);
 }
@@ -367,7 +371,7 @@ TEST_F(RegistrationNewVehicle, ProvisionalNumberTakesTheNextFreeSecond)
         cnn().exec(QStringLiteral("INSERT INTO owner (regn_no, o_name) VALUES (?, 'EARLIER')"), {number});
     vehiclerecord::NewVehicle v = vehicle();
     const vehiclerecord::NewVehicleOutcome out = reg().updateNewVehicle(v);
-    ASSERT_EQ(out.result, QStringLiteral("DRB1001"));
+    ASSERT_TRUE(test::doneWith(out.result, QStringLiteral("DRB1001")));
     EXPECT_EQ(out.vehNo, QLatin1Char('\'') + start.addSecs(30).toString(QStringLiteral("MMyyHHmmss")) + QLatin1Char('\''));
     EXPECT_EQ(count(QStringLiteral("SELECT count(*) FROM owner WHERE o_name = 'EARLIER'")), 30);
 }
@@ -413,3 +417,4 @@ TEST_F(RegistrationNewVehicle, ChecksBeforeARegistration)
 }
 
 } // namespace
+} // namespace newvehicle

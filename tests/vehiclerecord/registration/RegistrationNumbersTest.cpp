@@ -117,19 +117,18 @@ TEST_F(RegistrationNumbers, BlockedAndChoiceNumbers)
     const qint64 blocked = count(QStringLiteral("SELECT count(*) FROM block_veh"));
     EXPECT_EQ(r.getAllBlockVeh().recordCount(), blocked);
     EXPECT_EQ(r.getBlockVehDetl().recordCount(), blocked);
-    EXPECT_EQ(r.getBlockVehDetl({}, true).recordCount(), blocked);
-    EXPECT_EQ(r.getBlockVehDetl(QStringLiteral("'DR18A 0003', 'DV01  0786'"), true).recordCount(), 2);
-    EXPECT_EQ(r.getBlockVehDetl(QStringLiteral("DR18A 0003")).recordCount(), 1);
+    EXPECT_EQ(r.getBlockVehDetl({"DR18A 0003", "DV01  0786"}).recordCount(), 2);
+    EXPECT_EQ(r.getBlockVehDetl({"DR18A 0003"}).recordCount(), 1);
+    // A number is a value, however it is typed: quotes and commas are part of it.
+    EXPECT_EQ(r.getBlockVehDetl({"DR18A 0003', 'DV01  0786"}).recordCount(), 0);
 
     // One number, the list ignored; or the list's numbers 0 to the count, both included.
-    EXPECT_EQ(r.updateBlockVeh(QStringLiteral("NX18  0001"), QStringLiteral("CLERK1"), QStringLiteral("05/06/2024"), 0,
-                               {"NX18  0009"}),
-              QStringLiteral("success"));
-    EXPECT_EQ(r.updateBlockVeh({}, QStringLiteral("CLERK1"), QStringLiteral("05/06/2024"), 2,
-                               {"NX18  0002", "NX18  0003", "NX18  0004"}),
-              QStringLiteral("success"));
-    EXPECT_NE(r.updateBlockVeh({}, QStringLiteral("CLERK1"), QStringLiteral("05/06/2024"), 2, {"NX18  0005", "NX18  0006"}),
-              QStringLiteral("success"));
+    EXPECT_TRUE(test::doneWith(r.updateBlockVeh(QStringLiteral("NX18  0001"), QStringLiteral("CLERK1"),
+                                                QStringLiteral("05/06/2024"), 0, {"NX18  0009"})));
+    EXPECT_TRUE(test::doneWith(r.updateBlockVeh({}, QStringLiteral("CLERK1"), QStringLiteral("05/06/2024"), 2,
+                                                {"NX18  0002", "NX18  0003", "NX18  0004"})));
+    EXPECT_FALSE(r.updateBlockVeh({}, QStringLiteral("CLERK1"), QStringLiteral("05/06/2024"), 2, {"NX18  0005", "NX18  0006"})
+                     .done());
     EXPECT_EQ(rows(QStringLiteral("SELECT concat_ws('|', regn_no, block_by, to_char(block_dt, 'DD-MM-YYYY'))"
                                   " FROM block_veh WHERE regn_no LIKE 'NX%' ORDER BY 1")),
               (QStringList{"NX18  0001|CLERK1|05-06-2024", "NX18  0002|CLERK1|05-06-2024",
@@ -138,7 +137,7 @@ TEST_F(RegistrationNumbers, BlockedAndChoiceNumbers)
     // Choice numbers.
     cnn().exec(QStringLiteral("INSERT INTO fancy_register (regn_no, recp_no) VALUES ('DR18A 0002', 'RG189999')"));
     EXPECT_EQ(r.chkFancy(QStringLiteral("DR18A 0002")), QStringLiteral("DR18A 0002"));
-    EXPECT_EQ(r.chkFancy(QStringLiteral("DR18A 0009")), QStringLiteral("success"));
+    EXPECT_EQ(r.chkFancy(QStringLiteral("DR18A 0009")), std::nullopt);
 
     const auto booking = [&](const QString &number) {
         return rows(QStringLiteral("SELECT concat_ws('|', regn_no, app_auth, to_char(dt_of_app, 'DD-MM-YYYY'), file_no,"
@@ -151,19 +150,21 @@ TEST_F(RegistrationNumbers, BlockedAndChoiceNumbers)
     // With a receipt of its own: the booking alone.
     QString receipt = QStringLiteral("RG180500");
     QString receiptDay = QStringLiteral("01/06/2024");
-    EXPECT_EQ(r.UpdateAdvNoFee(QStringLiteral("NX18  0777"), QStringLiteral("RTO"), QStringLiteral("02/06/2024"),
-                               QStringLiteral("F-1"), receipt, receiptDay, QStringLiteral("NX OWNER"), 5000,
-                               QStringLiteral("REGCASH1"), QStringLiteral("03/06/2024")),
-              QStringLiteral("successRG180500"));
+    EXPECT_TRUE(test::doneWith(r.UpdateAdvNoFee(QStringLiteral("NX18  0777"), QStringLiteral("RTO"),
+                                                QStringLiteral("02/06/2024"), QStringLiteral("F-1"), receipt,
+                                                receiptDay, QStringLiteral("NX OWNER"), 5000,
+                                                QStringLiteral("REGCASH1"), QStringLiteral("03/06/2024")),
+                               QStringLiteral("RG180500")));
     EXPECT_EQ(booking(QStringLiteral("NX18  0777")),
               QStringList{"NX18  0777|RTO|02-06-2024|F-1|RG180500|01-06-2024|NX OWNER|5000.00|REGCASH1|03-06-2024"});
     // Without: a receipt drawn, its fee line, both handed back.
     receipt.clear();
     receiptDay.clear();
-    EXPECT_EQ(r.UpdateAdvNoFee(QStringLiteral("NX18  0778"), QStringLiteral("RTO"), QStringLiteral("02/06/2024"),
-                               QStringLiteral("F-2"), receipt, receiptDay, QStringLiteral("NX OWNER"), 3000,
-                               QStringLiteral("REGCASH1"), QStringLiteral("03/06/2024")),
-              QStringLiteral("successDRB1001"));
+    EXPECT_TRUE(test::doneWith(r.UpdateAdvNoFee(QStringLiteral("NX18  0778"), QStringLiteral("RTO"),
+                                                QStringLiteral("02/06/2024"), QStringLiteral("F-2"), receipt,
+                                                receiptDay, QStringLiteral("NX OWNER"), 3000,
+                                                QStringLiteral("REGCASH1"), QStringLiteral("03/06/2024")),
+                               QStringLiteral("DRB1001")));
     EXPECT_EQ(receipt, QStringLiteral("DRB1001"));
     EXPECT_EQ(receiptDay, QStringLiteral("03/06/2024"));
     EXPECT_EQ(booking(QStringLiteral("NX18  0778")),
@@ -172,9 +173,9 @@ TEST_F(RegistrationNumbers, BlockedAndChoiceNumbers)
     // No book for the operator and no common book: the failure text, nothing written.
     cnn().exec(QStringLiteral("UPDATE rcptno_mast SET expired = 'Y' WHERE user_id = '-All-'"));
     receipt.clear();
-    EXPECT_EQ(r.UpdateAdvNoFee(QStringLiteral("NX18  0780"), {}, {}, {}, receipt, receiptDay, {}, 100,
-                               QStringLiteral("NOBODY9"), QStringLiteral("03/06/2024")),
-              QStringLiteral("Error: NoBook"));
+    EXPECT_TRUE(test::refusedAs(r.UpdateAdvNoFee(QStringLiteral("NX18  0780"), {}, {}, {}, receipt, receiptDay, {},
+                                                 100, QStringLiteral("NOBODY9"), QStringLiteral("03/06/2024")),
+                                vehiclerecord::Refusal::NoReceiptNumber, QStringLiteral("Error: NoBook")));
     EXPECT_EQ(receipt, QStringLiteral("Error: NoBook"));
     EXPECT_TRUE(booking(QStringLiteral("NX18  0780")).isEmpty());
 }
@@ -196,16 +197,18 @@ TEST_F(RegistrationNumbers, ReassignmentMovesTheVehicleEverywhere)
 
     // A failure in the middle (the earlier owners' table refuses the new number) undoes it all.
     cnn().exec(QStringLiteral("ALTER TABLE p_owner ADD CONSTRAINT t_fail CHECK (regn_no <> 'NX18R 0002')"));
-    EXPECT_TRUE(reg().reAssignNumber(QStringLiteral("DR18A 0007"), QStringLiteral("n1"), QStringLiteral("RG180601"),
-                                     QStringLiteral("CLERK1"), QStringLiteral("05/06/2024"), QStringLiteral("LOST PLATE"))
-                    .contains(QLatin1String("t_fail")));
+    EXPECT_TRUE(test::failedWith(reg().reAssignNumber(QStringLiteral("DR18A 0007"), QStringLiteral("n1"),
+                                                      QStringLiteral("RG180601"), QStringLiteral("CLERK1"),
+                                                      QStringLiteral("05/06/2024"), QStringLiteral("LOST PLATE")),
+                                 QStringLiteral("t_fail")));
     EXPECT_EQ(where(QStringLiteral("DR18A 0007")), everywhere);
     EXPECT_EQ(count(QStringLiteral("SELECT count(*) FROM re_assign WHERE old_regn_no = 'DR18A 0007'")), 0);
     cnn().exec(QStringLiteral("ALTER TABLE p_owner DROP CONSTRAINT t_fail"));
 
-    EXPECT_EQ(reg().reAssignNumber(QStringLiteral("DR18A 0007"), QStringLiteral("n1"), QStringLiteral("RG180601"),
-                                   QStringLiteral("CLERK1"), QStringLiteral("05/06/2024"), QStringLiteral("LOST PLATE")),
-              QStringLiteral("success-NX18R 0002"));
+    EXPECT_TRUE(test::doneWith(reg().reAssignNumber(QStringLiteral("DR18A 0007"), QStringLiteral("n1"),
+                                                    QStringLiteral("RG180601"), QStringLiteral("CLERK1"),
+                                                    QStringLiteral("05/06/2024"), QStringLiteral("LOST PLATE")),
+                               QStringLiteral("NX18R 0002")));
     EXPECT_EQ(where(QStringLiteral("NX18R 0002")), everywhere);
     EXPECT_TRUE(where(QStringLiteral("DR18A 0007")).isEmpty());
     EXPECT_EQ(count(QStringLiteral("SELECT count(*) FROM noc WHERE regn_no = 'DR18A 0007'")), 1);
@@ -225,12 +228,13 @@ TEST_F(RegistrationNumbers, ReassignmentMovesTheVehicleEverywhere)
               QStringList{"07-06-2024"});
 
     // Refusals that write nothing: no such vehicle, no free number.
-    EXPECT_EQ(reg().reAssignNumber(QStringLiteral("DR18A 9999"), QStringLiteral("N1"), {}, QStringLiteral("CLERK1"),
-                                   QStringLiteral("05/06/2024"), {}),
-              QStringLiteral("Error: No vehicle DR18A 9999 to reassign."));
-    EXPECT_EQ(reg().reAssignNumber(QStringLiteral("NX18R 0003"), QStringLiteral("NONE"), {}, QStringLiteral("CLERK1"),
-                                   QStringLiteral("05/06/2024"), {}),
-              QStringLiteral("Error: Not able to get Vehicle No"));
+    EXPECT_TRUE(test::refusedAs(reg().reAssignNumber(QStringLiteral("DR18A 9999"), QStringLiteral("N1"), {},
+                                                     QStringLiteral("CLERK1"), QStringLiteral("05/06/2024"), {}),
+                                vehiclerecord::Refusal::NotFound, QStringLiteral("Error: No vehicle DR18A 9999 to reassign.")));
+    EXPECT_TRUE(test::refusedAs(reg().reAssignNumber(QStringLiteral("NX18R 0003"), QStringLiteral("NONE"), {},
+                                                     QStringLiteral("CLERK1"), QStringLiteral("05/06/2024"), {}),
+                                vehiclerecord::Refusal::NoVehicleNumber,
+                                QStringLiteral("Error: Not able to get Vehicle No")));
     EXPECT_EQ(count(QStringLiteral("SELECT count(*) FROM re_assign WHERE old_regn_no IN ('DR18A 9999', 'NX18R 0003')")), 0);
 }
 

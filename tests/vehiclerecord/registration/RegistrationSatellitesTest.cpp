@@ -14,6 +14,7 @@
 
 using namespace qeb;
 
+namespace satellites {
 namespace {
 
 const QString kVeh = QStringLiteral("DR18S 0001");
@@ -26,9 +27,9 @@ protected:
     {
         vehiclerecord::OwnerSatellites s = emptySatellites();
         s.regnNo = kVeh;
-        s.regnDt = QStringLiteral("01/04/2024");
+        s.regnDt = QDate(2024, 4, 1);
         s.dealCd = QStringLiteral("CLERK1");
-        s.opDt = QStringLiteral("02/04/2024");
+        s.opDt = QDate(2024, 4, 2);
         s.vhClass = 7;
         s.taxOpt = QStringLiteral("Q");
         s.hypoCd = QStringLiteral("N");
@@ -260,3 +261,4 @@ TEST_F(RegistrationSatellites, AFaultyRecordWritesNothing)
 }
 
 } // namespace
+} // namespace satellites

@@ -68,8 +68,8 @@ struct Walk
     QString vehicle;
     int purpose;
     /// Enters (first or later entry) or decides the service.
-    std::function<QString(vehiclerecord::clsRegistration &, bool first)> enter;
-    std::function<QString(vehiclerecord::clsRegistration &, const QString &user, const QString &flag)> decide;
+    std::function<vehiclerecord::Outcome(vehiclerecord::clsRegistration &, bool first)> enter;
+    std::function<vehiclerecord::Outcome(vehiclerecord::clsRegistration &, const QString &user, const QString &flag)> decide;
     QString pendingSql;      ///< the pending particulars, by receipt
     QStringList pending;
     bool pendingKept;        ///< the particulars outlive the approval
@@ -205,8 +205,8 @@ TEST_F(RegistrationServices, EachServiceFromEntryToApproval)
         const QStringList before = rows(w.appliedSql, {w.vehicle, w.vehicle});
 
         // Entry: pending particulars, the step open, the service's own fee lines used.
-        EXPECT_EQ(w.enter(reg(), true), QStringLiteral("success"));
-        EXPECT_EQ(w.enter(reg(), false), QStringLiteral("success"));
+        EXPECT_TRUE(test::doneWith(w.enter(reg(), true)));
+        EXPECT_TRUE(test::doneWith(w.enter(reg(), false)));
         EXPECT_EQ(rows(w.pendingSql, {w.receipt}), w.pending);
         EXPECT_EQ(step(w.receipt), QStringList{w.vehicle + QStringLiteral("|%1|-").arg(w.purpose)});
         EXPECT_EQ(marks(w.receipt), (QStringList{QStringLiteral("fee %1/1").arg(w.purpose), "fee 99/-",
@@ -214,24 +214,27 @@ TEST_F(RegistrationServices, EachServiceFromEntryToApproval)
 
         // Refusals leave everything as it was; a decision "N" (or "y") applies nothing.
         const QString entered = everything();
-        EXPECT_EQ(w.decide(reg(), QStringLiteral("CLERK1"), QStringLiteral("Y")),
-                  QStringLiteral("Error: CLERK1 entered this service and cannot verify it."));
+        EXPECT_TRUE(test::refusedAs(w.decide(reg(), QStringLiteral("CLERK1"), QStringLiteral("Y")),
+                                    vehiclerecord::Refusal::OwnEntry,
+                                    QStringLiteral("Error: CLERK1 entered this service and cannot verify it.")));
         EXPECT_EQ(everything(), entered);
-        EXPECT_EQ(w.decide(reg(), QStringLiteral("CLERK2"), QStringLiteral("N")), QStringLiteral("VerifySuccess"));
+        EXPECT_TRUE(test::doneWith(w.decide(reg(), QStringLiteral("CLERK2"), QStringLiteral("N"))));
         EXPECT_EQ(rows(w.pendingSql, {w.receipt}), w.pending);
         EXPECT_EQ(rows(w.appliedSql, {w.vehicle, w.vehicle}), before);
         EXPECT_TRUE(step(w.receipt).first().startsWith(w.vehicle + QStringLiteral("|%1|N|CLERK2|").arg(w.purpose)));
         // Saved again after the refusal: the particulars replaced, the decision kept.
-        EXPECT_EQ(w.enter(reg(), false), QStringLiteral("success"));
+        EXPECT_TRUE(test::doneWith(w.enter(reg(), false)));
         EXPECT_TRUE(step(w.receipt).first().startsWith(w.vehicle + QStringLiteral("|%1|N|CLERK2|").arg(w.purpose)));
 
         // Approval: the service applied once, the particulars gone, the step approved.
-        EXPECT_EQ(w.decide(reg(), QStringLiteral("CLERK2"), QStringLiteral("Y")), QStringLiteral("VerifySuccess"));
+        EXPECT_TRUE(test::doneWith(w.decide(reg(), QStringLiteral("CLERK2"), QStringLiteral("Y"))));
         EXPECT_EQ(rows(w.appliedSql, {w.vehicle, w.vehicle}), w.applied.isEmpty() ? before : w.applied);
         EXPECT_EQ(rows(w.pendingSql, {w.receipt}), w.pendingKept ? w.pending : QStringList{});
         EXPECT_TRUE(step(w.receipt).first().startsWith(w.vehicle + QStringLiteral("|%1|Y|CLERK2|").arg(w.purpose)));
         const QString approved = everything();
-        EXPECT_TRUE(w.decide(reg(), QStringLiteral("CLERK3"), QStringLiteral("Y")).endsWith(QLatin1String("is already approved.")));
+        const vehiclerecord::Outcome again = w.decide(reg(), QStringLiteral("CLERK3"), QStringLiteral("Y"));
+        EXPECT_EQ(again.refusal, vehiclerecord::Refusal::AlreadyApproved);
+        EXPECT_TRUE(again.detail.endsWith(QLatin1String("is already approved."))) << again.detail.toStdString();
         EXPECT_EQ(everything(), approved);
     }
 }
@@ -245,55 +248,55 @@ TEST_F(RegistrationServices, RefusalsWriteNothing)
     cnn().exec(QStringLiteral("INSERT INTO temp_aprove (recp_no, pur_cd, deal_cd) VALUES ('RG183912', 54, 'CLERK1')"));
     cnn().exec(QStringLiteral("INSERT INTO verify_dtls (rcpt_no, regn_no, pur_cd) VALUES ('RG183912', 'DR18S 0099', 54)"));
     const QStringList address{"SECOND ROAD", "", "DARANG", "781005", "01/11/2010", "10/01/1997", "SHED 3"};
-    EXPECT_EQ(r.UpdateChangeOfAddress("RG183911", "DR18S 0002", address, "CLERK1", kEntered, false, {}, {}, true),
-              QStringLiteral("success"));
+    EXPECT_TRUE(test::doneWith(r.UpdateChangeOfAddress("RG183911", "DR18S 0002", address, "CLERK1", kEntered, false, {}, {}, true)));
     QStringList undated = kTransfer;
     undated[12] = QStringLiteral("soon");
-    EXPECT_EQ(r.UpdateTransfer("RG183913", "DR18S 0001", 39, undated, "CLERK1", kEntered, false, {}, {}, true),
-              QStringLiteral("success"));
+    EXPECT_TRUE(test::doneWith(r.UpdateTransfer("RG183913", "DR18S 0001", 39, undated, "CLERK1", kEntered, false, {}, {}, true)));
 
     struct Case
     {
         const char *what;
-        std::function<QString()> call;
+        std::function<vehiclerecord::Outcome()> call;
+        vehiclerecord::Refusal refusal;
         QString result;
     };
+    using vehiclerecord::Refusal;
     const Case cases[] = {
         {"missing step",
          [&] { return r.UpdateChangeOfAddress("RG183999", "DR18S 0002", address, "CLERK2", kDecided, true, "Y", {}, false); },
-         "Error: No verification step for receipt RG183999, vehicle DR18S 0002, purpose 54."},
+         Refusal::NotFound, "Error: No verification step for receipt RG183999, vehicle DR18S 0002, purpose 54."},
         {"step of another vehicle",
          [&] { return r.UpdateChangeOfAddress("RG183911", "DR18S 0001", address, "CLERK2", kDecided, true, "Y", {}, false); },
-         "Error: No verification step for receipt RG183911, vehicle DR18S 0001, purpose 54."},
+         Refusal::NotFound, "Error: No verification step for receipt RG183911, vehicle DR18S 0001, purpose 54."},
         {"missing owner",
          [&] { return r.UpdateChangeOfAddress("RG183912", "DR18S 0099", address, "CLERK2", kDecided, true, "Y", {}, false); },
-         "Error: No vehicle DR18S 0099."},
+         Refusal::NotFound, "Error: No vehicle DR18S 0099."},
         {"step already approved",
          [&] { return r.updateNOC("RG183103", "DR18S 0003", {"A", "", "B", "", "", "", "KL"}, "CLERK3", kDecided, true, "Y", {}, false); },
-         "Error: The step for receipt RG183103, vehicle DR18S 0003, purpose 1 is already approved."},
+         Refusal::AlreadyApproved, "Error: The step for receipt RG183103, vehicle DR18S 0003, purpose 1 is already approved."},
         {"self-verification",
          [&] { return r.UpdateChangeOfAddress("RG183911", "DR18S 0002", address, " CLERK1", kDecided, true, "Y", {}, false); },
-         "Error: CLERK1 entered this service and cannot verify it."},
+         Refusal::OwnEntry, "Error: CLERK1 entered this service and cannot verify it."},
         {"self-verification of a duplicate certificate",
          [&] { return r.updtDuplRC("DR18S 0006", "RG183106", {}, {}, {}, {}, "CLERK1", {}, true, true); },
-         "Error: CLERK1 entered this service and cannot verify it."},
+         Refusal::OwnEntry, "Error: CLERK1 entered this service and cannot verify it."},
         {"decision recorded on an approved step",
          [&] { return r.updtTransVerifyDet("RG183103", "DR18S 0003", "1", "CLERK3", kDecided, "N", {}); },
-         "Error: The step for receipt RG183103, vehicle DR18S 0003, purpose 1 is already approved."},
+         Refusal::AlreadyApproved, "Error: The step for receipt RG183103, vehicle DR18S 0003, purpose 1 is already approved."},
         {"purpose that is not a number",
          [&] { return r.updtTransVerifyDet("RG183911", "DR18S 0002", "54 OR 1=1", "CLERK2", kDecided, "Y", {}); },
-         "Error: The purpose \"54 OR 1=1\" is not a number."},
+         Refusal::Invalid, "Error: The purpose \"54 OR 1=1\" is not a number."},
         {"record too short",
          [&] { return r.UpdateChangeOfAddress("RG183911", "DR18S 0002", address.mid(0, 6), "CLERK2", kDecided, true, "Y", {}, false); },
-         "Subscript out of range"},
+         Refusal::Failed, "Subscript out of range"},
         {"transfer date that is no date",
          [&] { return r.UpdateTransfer("RG183913", "DR18S 0001", 39, undated, "CLERK2", kDecided, true, "Y", {}, false); },
-         "Error: The transfer date and the date the earlier one held from must be dates."},
+         Refusal::Invalid, "Error: The transfer date and the date the earlier one held from must be dates."},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.what);
         const QString before = everything();
-        EXPECT_EQ(c.call(), c.result);
+        EXPECT_TRUE(test::refusedAs(c.call(), c.refusal, c.result));
         EXPECT_EQ(everything(), before);
     }
 }
@@ -302,8 +305,7 @@ TEST_F(RegistrationServices, RefusalsWriteNothing)
 /// caller passes.
 TEST_F(RegistrationServices, DuplicateCertificateDecisionTakesTheWorkstationDate)
 {
-    EXPECT_EQ(reg().updtDuplRC("DR18S 0006", "RG183106", {}, {}, {}, {}, "CLERK3", "01/01/1990", false, true, "UNCLEAR"),
-              QStringLiteral("VerifySuccess"));
+    EXPECT_TRUE(test::doneWith(reg().updtDuplRC("DR18S 0006", "RG183106", {}, {}, {}, {}, "CLERK3", "01/01/1990", false, true, "UNCLEAR")));
     EXPECT_EQ(step(QStringLiteral("RG183106")),
               QStringList{QStringLiteral("DR18S 0006|29|N|CLERK3|%1|UNCLEAR")
                               .arg(QDate::currentDate().toString(QStringLiteral("dd-MM-yyyy")))});
@@ -313,21 +315,18 @@ TEST_F(RegistrationServices, DuplicateCertificateDecisionTakesTheWorkstationDate
 TEST_F(RegistrationServices, UsedFeeLinesOutliveTheirReceipt)
 {
     payFor(QStringLiteral("RG183921"), QStringLiteral("DR18S 0004"), 20);
-    EXPECT_EQ(reg().UpdateRenewalOfRegistration("RG183921", "DR18S 0004", {"09/01/2015", "K", "15/11/2010"}, {}, "CLERK1",
-                                                kEntered, false, {}, {}, true),
-              QStringLiteral("success"));
+    EXPECT_TRUE(test::doneWith(reg().UpdateRenewalOfRegistration("RG183921", "DR18S 0004", {"09/01/2015", "K", "15/11/2010"}, {}, "CLERK1",
+                                                kEntered, false, {}, {}, true)));
     // A later save marks nothing more: the line of purpose 99 was paid after the first entry.
     cnn().exec(QStringLiteral("UPDATE account SET flag = NULL WHERE recp_no = 'RG183921' AND pur_cd = 20"));
-    EXPECT_EQ(reg().UpdateRenewalOfRegistration("RG183921", "DR18S 0004", {"09/01/2015", "K", "15/11/2010"}, {}, "CLERK1",
-                                                kEntered, false, {}, {}, false),
-              QStringLiteral("success"));
+    EXPECT_TRUE(test::doneWith(reg().UpdateRenewalOfRegistration("RG183921", "DR18S 0004", {"09/01/2015", "K", "15/11/2010"}, {}, "CLERK1",
+                                                kEntered, false, {}, {}, false)));
     EXPECT_EQ(marks(QStringLiteral("RG183921")), (QStringList{"fee 20/-", "fee 99/-", "other 20/1"}));
     EXPECT_EQ(step(QStringLiteral("RG183921")).size(), 1);
 
     cnn().exec(QStringLiteral("UPDATE account SET flag = '1' WHERE recp_no = 'RG183921' AND pur_cd = 20"));
-    EXPECT_EQ(reg().cancelReceipt(QStringLiteral("RG183921"), QStringLiteral("DR18S 0004"), QStringLiteral("WRONG"), false,
-                                  false, QStringLiteral("20/11/2010"), QStringLiteral("REGCASH1")),
-              QStringLiteral("success"));
+    EXPECT_TRUE(test::doneWith(reg().cancelReceipt(QStringLiteral("RG183921"), QStringLiteral("DR18S 0004"), QStringLiteral("WRONG"), false,
+                                  false, QStringLiteral("20/11/2010"), QStringLiteral("REGCASH1"))));
     EXPECT_EQ(marks(QStringLiteral("RG183921")), (QStringList{"fee 20/1", "other 20/1"}));
     EXPECT_EQ(rows(QStringLiteral("SELECT pur_cd || ' ' || reason FROM account_cancel WHERE recp_no = 'RG183921'")),
               QStringList{"99 WRONG"});

@@ -23,7 +23,7 @@ protected:
                                   " ('DR18T 0009', 'OT1', 15, 50), ('DR18T 0009', 'OT1', 99, 40)"));
     }
 
-    QString entry(const QStringList &financiers, const QString &user = QStringLiteral("CLERK1"),
+    vehiclerecord::Outcome entry(const QStringList &financiers, const QString &user = QStringLiteral("CLERK1"),
                   const QString &name = QStringLiteral("TEMP OWNER"))
     {
         return reg().updateTempRegn(kTemp, QStringLiteral("RG180501"), name, 3, QStringLiteral("MILL ROAD"), {},
@@ -33,7 +33,7 @@ protected:
                                     QStringLiteral("01/05/2024"), QStringLiteral("31/05/2024"), financiers, user,
                                     QStringLiteral("02/05/2024"), false);
     }
-    QString decision(const QString &user, const QString &flag, const QString &receipt = QStringLiteral("RG180501"))
+    vehiclerecord::Outcome decision(const QString &user, const QString &flag, const QString &receipt = QStringLiteral("RG180501"))
     {
         return reg().updateTempRegn(kTemp, receipt, {}, 0, {}, {}, {}, 0, {}, 0, {}, {}, {}, {}, {}, 0, 0, {}, {}, {},
                                     user, QStringLiteral("03/05/2024"), true, flag, QStringLiteral("CHECKED"));
@@ -66,7 +66,7 @@ TEST_F(RegistrationTemporary, EntryAndVerification)
 {
     const QStringList financiers{QStringLiteral("HP><NORTH BANK><MAIN ROAD><><KELMORE><01/05/2024><RG180501><extra"),
                                  QStringLiteral("HP><APEX FINANCE><HILL ROAD><WARD 2><DARANG><someday><RG180501")};
-    EXPECT_EQ(entry(financiers), QStringLiteral("success"));
+    EXPECT_TRUE(test::doneWith(entry(financiers)));
     const QStringList first = state();
     EXPECT_EQ(first,
               (QStringList{"TEMP OWNER|MILL ROAD|KELMORE|3|7|ABC ONE|18|TEN9|DV|KL|TO KELMARK|2024|5|01-05-2024|31-05-2024|CLERK1|02-05-2024",
@@ -77,7 +77,7 @@ TEST_F(RegistrationTemporary, EntryAndVerification)
 
     // A second save replaces particulars and financiers and opens no second step.
     cnn().exec(QStringLiteral("UPDATE account SET flag = NULL WHERE recp_no = 'RG180501' AND pur_cd = 99"));
-    EXPECT_EQ(entry({}, QStringLiteral("CLERK1"), QStringLiteral("TEMP OWNER TWO")), QStringLiteral("success"));
+    EXPECT_TRUE(test::doneWith(entry({}, QStringLiteral("CLERK1"), QStringLiteral("TEMP OWNER TWO"))));
     const QStringList second = state();
     EXPECT_TRUE(second.first().startsWith(QLatin1String("TEMP OWNER TWO|")));
     EXPECT_TRUE(second.filter(QStringLiteral("financier")).isEmpty());
@@ -86,7 +86,9 @@ TEST_F(RegistrationTemporary, EntryAndVerification)
 
     // A financier of six fields fails the whole entry.
     const QStringList before = state();
-    EXPECT_TRUE(entry({QStringLiteral("HP><SHORT><A><B><C><01/05/2024")}).startsWith(QLatin1String("Error : ")));
+    const vehiclerecord::Outcome shortItem = entry({QStringLiteral("HP><SHORT><A><B><C><01/05/2024")});
+    EXPECT_EQ(shortItem.refusal, vehiclerecord::Refusal::Failed);
+    EXPECT_TRUE(shortItem.detail.startsWith(QLatin1String("Error : "))) << shortItem.detail.toStdString();
     EXPECT_EQ(state(), before);
 
     // Decisions: not by the entering user, not on a missing step; then recorded.
@@ -94,23 +96,27 @@ TEST_F(RegistrationTemporary, EntryAndVerification)
     {
         const char *user;
         const char *receipt;
+        vehiclerecord::Refusal refusal;
         const char *result;
     };
     const Case refusals[] = {
-        {"CLERK1", "RG180501", "Error : CLERK1 entered this service and cannot verify it."},
-        {"CLERK2", "RG180599", "Error : No verification step for receipt RG180599, vehicle DR18T 0009, purpose 15."},
+        {"CLERK1", "RG180501", vehiclerecord::Refusal::OwnEntry,
+         "Error : CLERK1 entered this service and cannot verify it."},
+        {"CLERK2", "RG180599", vehiclerecord::Refusal::NotFound,
+         "Error : No verification step for receipt RG180599, vehicle DR18T 0009, purpose 15."},
     };
     for (const Case &c : refusals) {
         SCOPED_TRACE(c.result);
-        EXPECT_EQ(decision(QString::fromLatin1(c.user), QStringLiteral("Y"), QString::fromLatin1(c.receipt)),
-                  QString::fromLatin1(c.result));
+        EXPECT_TRUE(test::refusedAs(decision(QString::fromLatin1(c.user), QStringLiteral("Y"), QString::fromLatin1(c.receipt)),
+                                    c.refusal, QString::fromLatin1(c.result)));
         EXPECT_EQ(state(), before);
     }
-    EXPECT_EQ(decision(QStringLiteral("CLERK2"), QStringLiteral("Y")), QStringLiteral("VerifySuccess"));
+    EXPECT_TRUE(test::doneWith(decision(QStringLiteral("CLERK2"), QStringLiteral("Y"))));
     EXPECT_EQ(state().filter(QStringLiteral("step")), QStringList{"step|RG180501|Y|CLERK2|CHECKED"});
     // An approved step is not decided again.
-    EXPECT_EQ(decision(QStringLiteral("CLERK3"), QStringLiteral("N")),
-              QStringLiteral("Error : The step for receipt RG180501, vehicle DR18T 0009, purpose 15 is already approved."));
+    EXPECT_TRUE(test::refusedAs(
+        decision(QStringLiteral("CLERK3"), QStringLiteral("N")), vehiclerecord::Refusal::AlreadyApproved,
+        QStringLiteral("Error : The step for receipt RG180501, vehicle DR18T 0009, purpose 15 is already approved.")));
     EXPECT_EQ(state().filter(QStringLiteral("step")), QStringList{"step|RG180501|Y|CLERK2|CHECKED"});
     EXPECT_EQ(reg().chkTmpRegn(QStringLiteral("TCH9")).recordCount(), 1);
 }
@@ -144,13 +150,15 @@ TEST_F(RegistrationTemporary, RecordRequisitions)
                                    " owner_cd, vh_class, hp, sale_amt, coalesce(tax_opt, '<null>'), maker, fuel)"
                                    " FROM rec_req_owner WHERE chasi_no = 'RQCH1' ORDER BY 1"));
     };
-    EXPECT_EQ(file({}, QStringLiteral("A")), QStringLiteral("AR1042"));
-    EXPECT_EQ(file(QStringLiteral("DR18R 0001"), QStringLiteral("A")), QStringLiteral("AR1043"));
+    EXPECT_TRUE(test::doneWith(file({}, QStringLiteral("A")), QStringLiteral("AR1042")));
+    EXPECT_TRUE(test::doneWith(file(QStringLiteral("DR18R 0001"), QStringLiteral("A")), QStringLiteral("AR1043")));
     EXPECT_EQ(filed(), (QStringList{"<null>|02-05-2024|REQ OWNER|1|3|74.50|650000.00|<null>|7|1",
                                     "DR18R 0001|02-05-2024|REQ OWNER|1|3|74.50|650000.00|<null>|7|1"}));
     // No category, or a failing row: nothing written, the counter as it was.
-    EXPECT_EQ(file({}, {}), QString());
-    EXPECT_TRUE(file({}, QStringLiteral("A"), QStringLiteral("fast")).startsWith(QLatin1String("Error:")));
+    EXPECT_TRUE(test::refusedAs(file({}, {}), vehiclerecord::Refusal::NoApplicationNumber, QString()));
+    const vehiclerecord::Outcome failed = file({}, QStringLiteral("A"), QStringLiteral("fast"));
+    EXPECT_EQ(failed.refusal, vehiclerecord::Refusal::Failed);
+    EXPECT_TRUE(failed.detail.startsWith(QLatin1String("Error:"))) << failed.detail.toStdString();
     EXPECT_EQ(filed().size(), 2);
     EXPECT_EQ(count(QStringLiteral("SELECT running_num FROM running_no_mast WHERE catg = 'A'")), 43);
     EXPECT_EQ(r.getNewApplNo(QStringLiteral("Z")), QString());
@@ -199,7 +207,7 @@ TEST_F(RegistrationTemporary, TrailerRegistration)
     r.OstrTrlHypthAdd3 = QStringLiteral("KELMORE");
     r.OstrTrlHypthDt = QStringLiteral("01/06/2024");
     // Only fee code 3 counts; a second address line of one character drops the third line too.
-    EXPECT_EQ(trailer(QStringLiteral("DR18L 0001"), true, true, 0, 95), QStringLiteral("success"));
+    EXPECT_TRUE(test::doneWith(trailer(QStringLiteral("DR18L 0001"), true, true, 0, 95)));
     EXPECT_EQ(written(QStringLiteral("DR18L 0001")),
               (QStringList{"DR18L 0001|10-06-2024|DR18A 0006|TRCH-1|104|3000|9000|7|DRB|Y|C|REGCASH1",
                            "other state|KL07 1234|NOC-T|KL|REGCASH1",
@@ -207,7 +215,7 @@ TEST_F(RegistrationTemporary, TrailerRegistration)
                            "fee|DRB1001|95|300.00|5.00"}));
     // The fields stay set for the next call; without the flags they are not written. Every fee
     // code 0: no fee line, yet the receipt number is taken.
-    EXPECT_EQ(trailer(QStringLiteral("DR18L 0002"), false, false, 0, 0), QStringLiteral("success"));
+    EXPECT_TRUE(test::doneWith(trailer(QStringLiteral("DR18L 0002"), false, false, 0, 0)));
     EXPECT_EQ(written(QStringLiteral("DR18L 0002")).size(), 1);
     EXPECT_EQ(count(QStringLiteral("SELECT current_no FROM rcptno_mast WHERE prefix = 'DRB'")), 1003);
     EXPECT_EQ(column(r.getAllTrailerDetails(QStringLiteral("TRCH-1"), QStringLiteral("DR18L 0002")), QStringLiteral("regn_no")),
@@ -217,11 +225,11 @@ TEST_F(RegistrationTemporary, TrailerRegistration)
 
     // Refusals that write nothing: a financier without a first address line, no receipt book.
     r.OstrTrlHypthAdd1 = QStringLiteral("M");
-    EXPECT_EQ(trailer(QStringLiteral("DR18L 0003"), false, true, 95, 0),
-              QStringLiteral("Error:The financier's first address line is missing."));
+    EXPECT_TRUE(test::refusedAs(trailer(QStringLiteral("DR18L 0003"), false, true, 95, 0), vehiclerecord::Refusal::Invalid,
+                                QStringLiteral("Error:The financier's first address line is missing.")));
     cnn().exec(QStringLiteral("UPDATE rcptno_mast SET expired = 'Y' WHERE user_id = '-All-'"));
-    EXPECT_EQ(trailer(QStringLiteral("DR18L 0003"), false, false, 95, 0, QStringLiteral("NOBODY")),
-              QStringLiteral("Error: NoBook"));
+    EXPECT_TRUE(test::refusedAs(trailer(QStringLiteral("DR18L 0003"), false, false, 95, 0, QStringLiteral("NOBODY")),
+                                vehiclerecord::Refusal::NoReceiptNumber, QStringLiteral("Error: NoBook")));
     EXPECT_TRUE(written(QStringLiteral("DR18L 0003")).isEmpty());
     EXPECT_EQ(count(QStringLiteral("SELECT current_no FROM rcptno_mast WHERE prefix = 'DRB'")), 1003);
 }

@@ -4,6 +4,7 @@
 
 using namespace qeb;
 
+namespace totals {
 namespace {
 
 const QString kDay = QStringLiteral("18-Nov-1997");
@@ -184,9 +185,9 @@ TEST_F(RegistrationTotals, SmartCardStaging)
     record[3] = QStringLiteral("O'NEIL");
     record[56] = QStringLiteral("0");
     // A record short of its last element writes nothing.
-    EXPECT_NE(reg().UpdateSmartCard_RC_BE_TO_BO(record.mid(0, 56)), QStringLiteral("success"));
+    EXPECT_FALSE((reg().UpdateSmartCard_RC_BE_TO_BO(record.mid(0, 56))).done());
     EXPECT_EQ(listed(), (QStringList{"DR18A 0001", "DR18S 0001"}));
-    EXPECT_EQ(reg().UpdateSmartCard_RC_BE_TO_BO(record), QStringLiteral("success"));
+    EXPECT_TRUE(test::doneWith(reg().UpdateSmartCard_RC_BE_TO_BO(record)));
     EXPECT_EQ(listed(), QStringList{"DR18A 0001"});
     EXPECT_EQ(rows(QStringLiteral("SELECT concat_ws('|', vehregno, regdate, ownername, axleinfo, status) FROM rc_be_to_bo"
                                   " WHERE vehregno = 'DR18S 0001'")),
@@ -194,8 +195,9 @@ TEST_F(RegistrationTotals, SmartCardStaging)
     // A status that is no number is refused by the table.
     record[1] = QStringLiteral("DR18A 0001");
     record[56] = QStringLiteral("X");
-    EXPECT_NE(reg().UpdateSmartCard_RC_BE_TO_BO(record), QStringLiteral("success"));
+    EXPECT_FALSE((reg().UpdateSmartCard_RC_BE_TO_BO(record)).done());
     EXPECT_EQ(listed(), QStringList{"DR18A 0001"});
 }
 
 } // namespace
+} // namespace totals

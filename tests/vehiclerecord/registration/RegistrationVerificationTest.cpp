@@ -33,19 +33,17 @@ TEST_F(RegistrationVerification, RestartedStepAndRecordedDecision)
 {
     auto &r = reg();
     // The approved certificate step of RG183103 becomes pending again, under the receipt number.
-    EXPECT_EQ(r.updateTempAprove(QStringLiteral("RG183103"), 1, QStringLiteral("AGAIN"), QStringLiteral("CLERK1"),
-                                 QStringLiteral("20/11/1997")),
-              QStringLiteral("success"));
+    EXPECT_TRUE(test::doneWith(r.updateTempAprove(QStringLiteral("RG183103"), 1, QStringLiteral("AGAIN"), QStringLiteral("CLERK1"),
+                                 QStringLiteral("20/11/1997"))));
     EXPECT_EQ(column(r.getPendingTransaction(QStringLiteral("RG183103"), 1), "regn_no"), QStringList{"RG183103"});
     EXPECT_EQ(column(r.getPendingTransaction(QStringLiteral("RG183103"), 1), "verified_flag"), QStringList{""});
     EXPECT_EQ(column(r.getTempAproveDtl(QStringLiteral("RG183103"), 1), "desp"), QStringList{"AGAIN"});
     EXPECT_EQ(rows(QStringLiteral("SELECT flag FROM account WHERE recp_no = 'RG183103'")), QStringList{"1"});
 
     // A decision only records the flag; the pending particulars stay.
-    EXPECT_EQ(r.updtTransVerifyDet(QStringLiteral("RG183103"), QStringLiteral("RG183103"), QStringLiteral("1"),
+    EXPECT_TRUE(test::doneWith(r.updtTransVerifyDet(QStringLiteral("RG183103"), QStringLiteral("RG183103"), QStringLiteral("1"),
                                    QStringLiteral("CLERK2"), QStringLiteral("21/11/1997"), QStringLiteral("H"),
-                                   QStringLiteral("HOLD")),
-              QStringLiteral("success"));
+                                   QStringLiteral("HOLD"))));
     EXPECT_EQ(rows(QStringLiteral("SELECT concat_ws('|', verified_flag, verified_by, to_char(verified_on, 'DD-MM-YYYY'),"
                                   " reason_verify) FROM verify_dtls WHERE rcpt_no = 'RG183103'")),
               QStringList{"H|CLERK2|21-11-1997|HOLD"});
@@ -98,7 +96,7 @@ protected:
                                    " FROM verify_dtls v LEFT JOIN owner o ON o.regn_no = v.regn_no"
                                    " WHERE v.rcpt_no IN ('RG183110', 'RG183111') ORDER BY 1"));
     }
-    QString approveNew(const QStringList &numbers, const QString &user = QStringLiteral("CLERK2"))
+    vehiclerecord::Outcome approveNew(const QStringList &numbers, const QString &user = QStringLiteral("CLERK2"))
     {
         return reg().ApproveManyTrans(true, false, false, QStringList{QString()} + numbers, QStringList{QString()} + numbers,
                                       {}, user, {}, 0, 0, int(numbers.size()));
@@ -117,33 +115,34 @@ TEST_F(RegistrationBatch, NewRegistrationsTakeTheirNumbersTogetherOrNotAtAll)
         const char *what;
         const char *arrange;
         const char *undo;
-        std::function<QString()> call;
+        std::function<vehiclerecord::Outcome()> call;
+        vehiclerecord::Refusal refusal;
         const char *result;
     };
     const Case refusals[] = {
         {"entered by the approver", "", "", [&] { return approveNew(both, QStringLiteral("CLERK1")); },
-         "Error: CLERK1 entered this service and cannot verify it."},
+         vehiclerecord::Refusal::OwnEntry, "Error: CLERK1 entered this service and cannot verify it."},
         {"no step for the second", "UPDATE verify_dtls SET pur_cd = 18 WHERE rcpt_no = 'RG183111'",
          "UPDATE verify_dtls SET pur_cd = 19 WHERE rcpt_no = 'RG183111'", [&] { return approveNew(both); },
-         "Error: No verification step for vehicle 1197101011, purpose 19."},
+         vehiclerecord::Refusal::NotFound, "Error: No verification step for vehicle 1197101011, purpose 19."},
         // The first keeps its booked number; the second finds no series.
         {"no number for the second",
          "INSERT INTO fancy_register (regn_no, recp_no) VALUES ('1197101010', 'RG183112');"
          " UPDATE up_mast SET cat = 'AX' WHERE cat = 'AL'",
          "DELETE FROM fancy_register WHERE recp_no = 'RG183112'; UPDATE up_mast SET cat = 'AL' WHERE cat = 'AX'",
-         [&] { return approveNew(both); }, "Error: Not able to get Vehicle No"},
+         [&] { return approveNew(both); }, vehiclerecord::Refusal::NoVehicleNumber, "Error: Not able to get Vehicle No"},
         {"list shorter than the count", "", "",
          [&] {
              return reg().ApproveManyTrans(true, false, false, {}, {QString(), QStringLiteral("1197101010")}, {},
                                            QStringLiteral("CLERK2"), {}, 0, 0, 2);
          },
-         "Error: Subscript out of range"},
+         vehiclerecord::Refusal::Failed, "Error: Subscript out of range"},
     };
     for (const Case &c : refusals) {
         SCOPED_TRACE(c.what);
         if (*c.arrange)
             cnn().exec(QString::fromLatin1(c.arrange));
-        EXPECT_EQ(c.call(), QString::fromLatin1(c.result));
+        EXPECT_TRUE(test::refusedAs(c.call(), c.refusal, QString::fromLatin1(c.result)));
         EXPECT_EQ(approvals(), pending);
         if (*c.undo)
             cnn().exec(QString::fromLatin1(c.undo));
@@ -152,7 +151,7 @@ TEST_F(RegistrationBatch, NewRegistrationsTakeTheirNumbersTogetherOrNotAtAll)
     // Approved: the next numbers of the series (DR18A 0002 booked, 0003 blocked), the vehicle's
     // rows under it, registered today; a booked choice number is kept.
     cnn().exec(QStringLiteral("INSERT INTO fancy_register (regn_no, recp_no) VALUES ('1197101011', 'RG183112')"));
-    EXPECT_EQ(approveNew(both), QString());
+    EXPECT_TRUE(test::doneWith(approveNew(both)));
     EXPECT_EQ(approvals(), (QStringList{"RG183110|DR18A 0004|Y|CLERK2|NEW OWNER A|t|1",
                                         "RG183111|1197101011|Y|CLERK2|NEW OWNER B|t|1"}));
     EXPECT_EQ(count(QStringLiteral("SELECT count(*) FROM owner WHERE regn_no = '1197101010'")), 0);
@@ -162,8 +161,9 @@ TEST_F(RegistrationBatch, NewRegistrationsTakeTheirNumbersTogetherOrNotAtAll)
                     {QDate::currentDate()}),
               2);
     // Approving again finds nothing to approve under the old number, and one approved step refuses.
-    EXPECT_EQ(approveNew(both), QStringLiteral("Error: The step for vehicle 1197101011, purpose 19 is already approved."));
-    EXPECT_EQ(approveNew({QStringLiteral("1197101010")}), QString());
+    EXPECT_TRUE(test::refusedAs(approveNew(both), vehiclerecord::Refusal::AlreadyApproved,
+                                QStringLiteral("Error: The step for vehicle 1197101011, purpose 19 is already approved.")));
+    EXPECT_TRUE(test::doneWith(approveNew({QStringLiteral("1197101010")})));
 }
 
 TEST_F(RegistrationBatch, FitnessAndOldCasesTakeOnlyTheFlag)
@@ -177,25 +177,21 @@ TEST_F(RegistrationBatch, FitnessAndOldCasesTakeOnlyTheFlag)
                                    " FROM verify_dtls WHERE rcpt_no BETWEEN 'RG183151' AND 'RG183154' ORDER BY 1"));
     };
     // Nothing to approve: committed, nothing written.
-    EXPECT_EQ(r.ApproveManyTrans(false, false, true, {}, {}, {}, QStringLiteral("CLERK2"), {}, 11, 0, 0), QString());
+    EXPECT_TRUE(test::doneWith(r.ApproveManyTrans(false, false, true, {}, {}, {}, QStringLiteral("CLERK2"), {}, 11, 0, 0)));
     // Permits alone approve nothing; old cases need the flag "R".
     const QStringList receipts{{}, QStringLiteral("RG183153"), QStringLiteral("RG183154")};
     const QStringList vehicles{{}, QStringLiteral("DR18S 0001"), QStringLiteral("DR18S 0002")};
-    EXPECT_EQ(r.ApproveManyTrans(false, true, false, receipts, vehicles, {0, 905, 906}, QStringLiteral("CLERK2"),
-                                 QStringLiteral("R"), 0, 0, 2),
-              QString());
-    EXPECT_EQ(r.ApproveManyTrans(false, false, false, receipts, vehicles, {0, 905, 906}, QStringLiteral("CLERK2"),
-                                 QStringLiteral("r"), 0, 0, 2),
-              QString());
+    EXPECT_TRUE(test::doneWith(r.ApproveManyTrans(false, true, false, receipts, vehicles, {0, 905, 906}, QStringLiteral("CLERK2"),
+                                 QStringLiteral("R"), 0, 0, 2)));
+    EXPECT_TRUE(test::doneWith(r.ApproveManyTrans(false, false, false, receipts, vehicles, {0, 905, 906}, QStringLiteral("CLERK2"),
+                                 QStringLiteral("r"), 0, 0, 2)));
     EXPECT_EQ(flags(), (QStringList{"RG183151/-/-", "RG183152/N/-", "RG183153/-/-", "RG183154/-/-"}));
 
-    EXPECT_EQ(r.ApproveManyTrans(false, false, true, {{}, QStringLiteral("RG183151"), QStringLiteral("RG183152")}, {}, {},
-                                 QStringLiteral("CLERK2"), {}, 11, 0, 2),
-              QString());
+    EXPECT_TRUE(test::doneWith(r.ApproveManyTrans(false, false, true, {{}, QStringLiteral("RG183151"), QStringLiteral("RG183152")}, {}, {},
+                                 QStringLiteral("CLERK2"), {}, 11, 0, 2)));
     // Each old case with its own purpose when none is given.
-    EXPECT_EQ(r.ApproveManyTrans(false, false, false, receipts, vehicles, {0, 905, 906}, QStringLiteral("CLERK2"),
-                                 QStringLiteral("R"), 0, 0, 2),
-              QString());
+    EXPECT_TRUE(test::doneWith(r.ApproveManyTrans(false, false, false, receipts, vehicles, {0, 905, 906}, QStringLiteral("CLERK2"),
+                                 QStringLiteral("R"), 0, 0, 2)));
     EXPECT_EQ(flags(), (QStringList{"RG183151/Y/-", "RG183152/Y/-", "RG183153/Y/-", "RG183154/Y/-"}));
 }
 

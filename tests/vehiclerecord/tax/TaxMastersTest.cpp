@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: LicenseRef-QEB
 // Slab, parameter and penalty masters: numbering, renumbering, refusals and the lists.
 #include "TaxEngineFixture.h"
+#include "tests/vehiclerecord/OutcomeAssertions.h"
 
 #include "vehiclerecord/tax/clsPenalty.h"
 
@@ -96,21 +97,21 @@ TEST_F(TaxMasters, ComponentsAreNumberedAndRenumbered)
         row.slabCode = 1;
         row.addCode = engine().GetAddSlabNo(QStringLiteral("TW"), 1);
         row.flatRate = add * 10;
-        EXPECT_EQ(engine().InsertAddTaxSlab(row), QStringLiteral("success"));
+        EXPECT_TRUE(test::doneWith(engine().InsertAddTaxSlab(row)));
     }
     TaxSlabAddRow twice;
     twice.vchType = QStringLiteral("TW");
     twice.slabCode = 1;
     twice.addCode = 2;
-    EXPECT_NE(engine().InsertAddTaxSlab(twice), QStringLiteral("success"));
+    EXPECT_FALSE((engine().InsertAddTaxSlab(twice)).done());
 
-    EXPECT_EQ(engine().DeleteAddTaxSlab(QStringLiteral("TW"), 1, 1), QStringLiteral("success"));
+    EXPECT_TRUE(test::doneWith(engine().DeleteAddTaxSlab(QStringLiteral("TW"), 1, 1)));
     EXPECT_EQ(column(engine().getAddTaxSlab(QStringLiteral("TW"), 1, 0), QStringLiteral("flat_rate")),
               (QStringList{"20", "30"}));
     TaxSlabAddRow change = twice;
     change.addCode = 2;
     change.flatRate = 35;
-    EXPECT_EQ(engine().UpdateAddTaxSlab(change), QStringLiteral("success"));
+    EXPECT_TRUE(test::doneWith(engine().UpdateAddTaxSlab(change)));
     EXPECT_EQ(engine().getAddTaxSlab(QStringLiteral("TW"), 1, 2).number(QStringLiteral("flat_rate")), 35);
 }
 
@@ -118,18 +119,16 @@ TEST_F(TaxMasters, ParameterPeriodsOfAClass)
 {
     const ColumnValues first{{QStringLiteral("vch_class"), 31}, {QStringLiteral("VCH_SERIES"), QStringLiteral("TV31")},
                              {QStringLiteral("chkcalendarqtr"), QStringLiteral("Y")}};
-    EXPECT_EQ(engine().InsertParameters(QStringLiteral("01-Apr-2005"), QStringLiteral("31-Mar-2099"),
-                                        first, 31, QString(), QString()),
-              QStringLiteral("success"));
+    EXPECT_TRUE(test::doneWith(engine().InsertParameters(QStringLiteral("01-Apr-2005"), QStringLiteral("31-Mar-2099"),
+                                        first, 31, QString(), QString())));
     EXPECT_EQ(engine().GetLowestTaxSlabDate(31), QStringLiteral("01-Apr-2005"));
     EXPECT_EQ(engine().GetLowestTaxSlabDate(39), QString());
 
     // A new period closes the previous one on the day before it starts.
     const ColumnValues second{{QStringLiteral("vch_class"), 31}, {QStringLiteral("vch_series"), QStringLiteral("TW31")}};
-    EXPECT_EQ(engine().InsertParameters(QStringLiteral("01-Apr-2010"), QStringLiteral("31-Mar-2099"),
+    EXPECT_TRUE(test::doneWith(engine().InsertParameters(QStringLiteral("01-Apr-2010"), QStringLiteral("31-Mar-2099"),
                                         second, 31, QStringLiteral("01-Apr-2010"),
-                                        QStringLiteral("01-Apr-2005")),
-              QStringLiteral("success"));
+                                        QStringLiteral("01-Apr-2005"))));
     const db::Recordset periods = engine().GetSlabDate(31);
     EXPECT_EQ(column(periods, QStringLiteral("eff_upto")).value(0).left(10), QStringLiteral("2010-03-31"));
     EXPECT_EQ(engine().GetVchTaxParameter(31, QStringLiteral("15-May-2009")).text(QStringLiteral("vch_series")),
@@ -138,18 +137,15 @@ TEST_F(TaxMasters, ParameterPeriodsOfAClass)
                   .text(QStringLiteral("vch_series")),
               QStringLiteral("TW31"));
 
-    EXPECT_EQ(engine().UpdateParameters(QStringLiteral("01-Apr-2010"), 31,
-                                        {{QStringLiteral("chkseat"), QStringLiteral("Y")}}),
-              QStringLiteral("success"));
+    EXPECT_TRUE(test::doneWith(engine().UpdateParameters(QStringLiteral("01-Apr-2010"), 31,
+                                        {{QStringLiteral("chkseat"), QStringLiteral("Y")}})));
     EXPECT_EQ(engine().GetVchTaxParameter(31, QStringLiteral("01-Apr-2012")).text(QStringLiteral("chkseat")),
               QStringLiteral("Y"));
     // A column the table does not have is refused, and so is anything that is not a name.
     for (const QString &name : {QStringLiteral("no_such"), QStringLiteral("chkseat = 'N' --")}) {
-        EXPECT_NE(engine().UpdateParameters(QStringLiteral("01-Apr-2010"), 31, {{name, QStringLiteral("N")}}),
-                  QStringLiteral("success"));
-        EXPECT_NE(engine().InsertParameters(QStringLiteral("01-Apr-2011"), QStringLiteral("31-Mar-2099"),
-                                            {{name, QStringLiteral("N")}}, 31, QString(), QString()),
-                  QStringLiteral("success"));
+        EXPECT_FALSE((engine().UpdateParameters(QStringLiteral("01-Apr-2010"), 31, {{name, QStringLiteral("N")}})).done());
+        EXPECT_FALSE((engine().InsertParameters(QStringLiteral("01-Apr-2011"), QStringLiteral("31-Mar-2099"),
+                                            {{name, QStringLiteral("N")}}, 31, QString(), QString())).done());
     }
     EXPECT_EQ(engine().GetVchTaxParameter(31, QStringLiteral("01-Apr-2012")).text(QStringLiteral("chkseat")),
               QStringLiteral("Y"));
@@ -158,10 +154,10 @@ TEST_F(TaxMasters, ParameterPeriodsOfAClass)
 
 TEST_F(TaxMasters, TaxParametersAndMinorMasters)
 {
-    EXPECT_EQ(engine().UpdateTaxParameter(7777, QStringLiteral("N"), 0), QStringLiteral("success"));
+    EXPECT_TRUE(test::doneWith(engine().UpdateTaxParameter(7777, QStringLiteral("N"), 0)));
     EXPECT_EQ(engine().GetTaxParameter(7777).text(QStringLiteral("amt_type")), QStringLiteral("N"));
-    EXPECT_EQ(engine().UpdateTaxParameter(4242, QStringLiteral("Y"), 0),
-              QStringLiteral("There is no tax parameter 4242."));
+    EXPECT_TRUE(test::refusedAs(engine().UpdateTaxParameter(4242, QStringLiteral("Y"), 0), Refusal::NotFound,
+                                QStringLiteral("There is no tax parameter 4242.")));
     EXPECT_EQ(count(QStringLiteral("SELECT count(*) FROM tax_parameter WHERE param_cd = 4242")), 0);
     const db::Recordset missing = engine().GetTaxParameter(4242);
     EXPECT_TRUE(missing.isOpen());

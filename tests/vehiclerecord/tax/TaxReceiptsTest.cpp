@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: LicenseRef-QEB
 // Posting, cancelling and correcting tax receipts.
 #include "TaxEngineFixture.h"
+#include "tests/vehiclerecord/OutcomeAssertions.h"
 
 #include "platform/db/Transaction.h"
 
@@ -87,7 +88,7 @@ protected:
         return all;
     }
 
-    QString post(const QStringList &lines, const QString &draftCash, const QStringList &drafts = {},
+    TaxPosting post(const QStringList &lines, const QString &draftCash, const QStringList &drafts = {},
                  const QString &user = kUser)
     {
         QString date = QStringLiteral("10-Jun-2024");
@@ -115,7 +116,7 @@ TEST_F(TaxReceipts, APostingWritesEveryRecordUnderOneReceiptPerVehicle)
     const QStringList drafts = {"D>?<DD1001>?<05/06/2024>?<400>?<SB01>?<MAIN",
                                 "D>?<DD1002>?<06/06/2024>?<500.5>?<CB02>?<EAST",
                                 "D>?<DD1003>?<>?<1>?<SB01>?<NOT DATED"};
-    EXPECT_EQ(post(lines, QStringLiteral("D"), drafts), padded("TX190001") + "," + padded("TX190002"));
+    EXPECT_EQ(post(lines, QStringLiteral("D"), drafts).text(), padded("TX190001") + "," + padded("TX190002"));
 
     EXPECT_EQ(written(),
               (QStringList{
@@ -150,6 +151,7 @@ TEST_F(TaxReceipts, AFailedPostingLeavesNothingBehind)
         QStringList drafts;
         QString expected;
     };
+    // Every one a failure, not a refusal.
     const Case cases[] = {
         {"a line short of fields", {taxLine(kA, 58, "Q", "01-Apr-2024", "30-Jun-2024", 300),
                                     QStringLiteral("TP19  0002=>58=>Q=>01-Apr-2024")},
@@ -161,7 +163,9 @@ TEST_F(TaxReceipts, AFailedPostingLeavesNothingBehind)
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.name);
-        EXPECT_EQ(post(c.lines, QStringLiteral("Q"), c.drafts), c.expected);
+        const TaxPosting posted = post(c.lines, QStringLiteral("Q"), c.drafts);
+        EXPECT_EQ(posted.refusal, Refusal::Failed);
+        EXPECT_EQ(posted.text(), c.expected);
         EXPECT_EQ(written(), before);
         EXPECT_EQ(count(QStringLiteral("SELECT current_no FROM rcptno_mast WHERE prefix = 'TX'")), 190001);
         EXPECT_EQ(count(QStringLiteral("SELECT draft_cd FROM tpt_sequence")), 11);
@@ -170,10 +174,60 @@ TEST_F(TaxReceipts, AFailedPostingLeavesNothingBehind)
 
     // No open book for the cashier and no common book: nothing is written.
     cnn().exec(QStringLiteral("UPDATE rcptno_mast SET expired = 'Y' WHERE user_id = '-All-'"));
-    EXPECT_EQ(post({taxLine(kA, 58, "Q", "01-Apr-2024", "30-Jun-2024", 300)}, QStringLiteral("Q"), drafts,
-                   QStringLiteral("CASHIER2")),
-              QStringLiteral("Error: NoBook"));
+    const TaxPosting noBook = post({taxLine(kA, 58, "Q", "01-Apr-2024", "30-Jun-2024", 300)}, QStringLiteral("Q"), drafts,
+                                   QStringLiteral("CASHIER2"));
+    EXPECT_EQ(noBook.refusal, Refusal::NoReceiptNumber);
+    EXPECT_EQ(noBook.text(), QStringLiteral("Error: NoBook"));
     EXPECT_EQ(written(), before);
+}
+
+TEST_F(TaxReceipts, APeriodIsPaidOnce)
+{
+    ASSERT_EQ(post({taxLine(kA, 58, "Q", "01-Apr-2024", "30-Jun-2024", 300)}, QStringLiteral("C")).text(),
+              padded("TX190001"));
+    const QStringList once = written();
+    struct Case
+    {
+        const char *name;
+        QStringList lines;
+    };
+    const Case cases[] = {
+        {"the same quarter", {taxLine(kA, 58, "Q", "01-Apr-2024", "30-Jun-2024", 300)}},
+        {"a year over it", {taxLine(kB, 58, "Y", "01-Apr-2024", "31-Mar-2025", 1200),
+                            taxLine(kA, 58, "Y", "01-Jan-2024", "31-Dec-2024", 1200)}},
+        {"twice in one collection", {taxLine(kB, 60, "M", "01-May-2024", "31-May-2024", 30),
+                                     taxLine(kB, 60, "M", "01-May-2024", "31-May-2024", 30)}},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        const TaxPosting again = post(c.lines, QStringLiteral("C"));
+        EXPECT_EQ(again.refusal, Refusal::PeriodPaid);
+        EXPECT_TRUE(again.receipts.isEmpty());
+        EXPECT_EQ(written(), once);
+        EXPECT_EQ(count(QStringLiteral("SELECT current_no FROM rcptno_mast WHERE prefix = 'TX'")), 190002);
+    }
+    EXPECT_EQ(post({taxLine(kA, 58, "Q", "01-Apr-2024", "30-Jun-2024", 300)}, QStringLiteral("C")).detail,
+              QStringLiteral("The tax of TP19  0001 from 01-Apr-2024 to 30-Jun-2024 is paid already."));
+    // The next quarter, another purpose, and a balance of a paid period are paid.
+    EXPECT_TRUE(post({taxLine(kA, 58, "Q", "01-Jul-2024", "30-Sep-2024", 300), taxLine(kA, 60, "Q", "01-Apr-2024",
+                      "30-Jun-2024", 90), taxLine(kA, 58, "B", "01-Apr-2024", "30-Jun-2024", 40)},
+                     QStringLiteral("C"))
+                    .done());
+}
+
+TEST_F(TaxReceipts, AReceiptIsCancelledOnce)
+{
+    ASSERT_EQ(post({taxLine(kA, 58, "Y", "01-Apr-2024", "31-Mar-2025", 1200)}, QStringLiteral("C")).text(),
+              padded("TX190001"));
+    ASSERT_TRUE(test::doneWith(engine().DeleteTaxReceipt({QStringLiteral("TX190001")}, QString(), QStringLiteral("FIRST"),
+                                                         QStringLiteral("12-Jun-2024"), QStringLiteral("CLERK1"), true)));
+    EXPECT_TRUE(test::refusedAs(engine().DeleteTaxReceipt({QStringLiteral("TX190001")}, QString(), QStringLiteral("AGAIN"),
+                                                          QStringLiteral("12-Jun-2024"), QStringLiteral("CLERK1"), true),
+                                Refusal::AlreadyCancelled, QStringLiteral("The tax receipt 'TX190001' is cancelled already.")));
+    EXPECT_TRUE(test::refusedAs(engine().DeleteTaxReceipt({QStringLiteral("TX199999")}, QString(), QStringLiteral("NONE"),
+                                                          QStringLiteral("12-Jun-2024"), QStringLiteral("CLERK1"), true),
+                                Refusal::NotFound, QStringLiteral("There is no tax receipt 'TX199999'.")));
+    EXPECT_EQ(count(QStringLiteral("SELECT count(*) FROM rd_tax_cancel WHERE recp_no = 'TX190001'")), 1);
 }
 
 TEST_F(TaxReceipts, PostingEdges)
@@ -186,8 +240,7 @@ TEST_F(TaxReceipts, PostingEdges)
         taxLine(kB, 58, "Y", "01-Apr-2024", "31-Mar-2025", 0),
         taxLine(kA, 58, "X", "01-Apr-2026", "31-Mar-2027", 5),
     };
-    EXPECT_EQ(post(lines, QStringLiteral("C"), {"D>?<DD9>?<05/06/2024>?<400>?<SB01>?<MAIN"}),
-              QStringList({padded("TX190001"), padded("TX190002"), padded("TX190003")}).join(","));
+    EXPECT_EQ(post(lines, QStringLiteral("C"), {"D>?<DD9>?<05/06/2024>?<400>?<SB01>?<MAIN"}).text(), QStringList({padded("TX190001"), padded("TX190002"), padded("TX190003")}).join(","));
     EXPECT_EQ(rows(QStringLiteral("SELECT recp_no || ':' || r_reg_no FROM rd_tax WHERE r_reg_no LIKE 'TP19%'"
                                   " ORDER BY recp_no, tax_from")),
               (QStringList{"TX190001:TP19  0001", "TX190001:TP19  0001", "TX190003:TP19  0001"}));
@@ -202,7 +255,8 @@ TEST_F(TaxReceipts, PostingEdges)
     EXPECT_EQ(engine().UpdateRoadTax({taxLine(kB, 58, "Q", "01-Apr-2024", "30-Jun-2024", 300),
                                       taxLine(kB, 58, "Q", "01-Jul-2024", "30-Sep-2024", 300)},
                                      date, kUser, QStringLiteral("O"), {},
-                                     QStringLiteral("ARTO BELTOLA>?<OB/77>?<01/06/2024>?<600")),
+                                     QStringLiteral("ARTO BELTOLA>?<OB/77>?<01/06/2024>?<600"))
+                  .text(),
               padded("OB/77") + "," + padded("OB/77"));
     EXPECT_EQ(date, QStringLiteral("01/06/2024"));
     EXPECT_EQ(rows(QStringLiteral("SELECT concat_ws('|', recp_no, to_char(recp_dt, 'DD-MM-YYYY'))"
@@ -213,7 +267,7 @@ TEST_F(TaxReceipts, PostingEdges)
     EXPECT_EQ(count(QStringLiteral("SELECT current_no FROM rcptno_mast WHERE prefix = 'TX'")), 190004);
 
     // An empty collection with instruments posts the instruments alone.
-    EXPECT_EQ(post({}, QStringLiteral("Q"), {"Q>?<CH7>?<05/06/2024>?<70>?<SB01>?<MAIN"}), QString());
+    EXPECT_EQ(post({}, QStringLiteral("Q"), {"Q>?<CH7>?<05/06/2024>?<70>?<SB01>?<MAIN"}).text(), QString());
     EXPECT_EQ(rows(QStringLiteral("SELECT draft_num FROM tax_draft WHERE deal_cd = 'CASHIER1'")),
               QStringList{"CH7"});
 }
@@ -237,11 +291,12 @@ TEST_F(TaxReceipts, CancelCheckAndDeletion)
 {
     // A cash receipt stands alone.
     ASSERT_EQ(post({taxLine(kA, 58, "Y", "01-Apr-2024", "31-Mar-2025", 1200), feeLine(kA, 99, 40)},
-                   QStringLiteral("C")),
-              padded("TX190001"));
-    EXPECT_EQ(engine().CancelTaxReceipt(QStringLiteral("TX190001"), QString(), QStringLiteral("10/06/2024"), kUser),
+                   QStringLiteral("C")).text(), padded("TX190001"));
+    EXPECT_EQ(engine().CancelTaxReceipt(QStringLiteral("TX190001"), QString(), QStringLiteral("10/06/2024"), kUser).text(),
               QStringLiteral("S*'TX190001'***success"));
-    EXPECT_EQ(engine().CancelTaxReceipt(QStringLiteral("TX190001"), QString(), QStringLiteral("11-Jun-2024"), kUser),
+    EXPECT_EQ(engine().CancelTaxReceipt(QStringLiteral("TX190001"), QString(), QStringLiteral("11-Jun-2024"), kUser).refusal,
+              Refusal::NotFound);
+    EXPECT_EQ(engine().CancelTaxReceipt(QStringLiteral("TX190001"), QString(), QStringLiteral("11-Jun-2024"), kUser).text(),
               QStringLiteral("****Can't find the receipt for user CASHIER1, may be receipt of previous date or"
                              " account closed."));
 
@@ -249,33 +304,33 @@ TEST_F(TaxReceipts, CancelCheckAndDeletion)
     ASSERT_EQ(post({taxLine(kA, 58, "Q", "01-Apr-2025", "30-Jun-2025", 300),
                     taxLine(kB, 58, "Q", "01-Apr-2025", "30-Jun-2025", 300),
                     taxLine(kB, 60, "Q", "01-Apr-2025", "30-Jun-2025", 90)},
-                   QStringLiteral("D"), {"D>?<DD5>?<05/06/2024>?<690>?<SB01>?<MAIN"}),
-              padded("TX190002") + "," + padded("TX190003"));
-    const QString shared = engine().CancelTaxReceipt(QStringLiteral("TX190003"), QString(),
-                                                     QStringLiteral("10-Jun-2024"), kUser);
-    EXPECT_EQ(shared, QStringLiteral("M*'TX190002', 'TX190003'*,12,*Draft/Cheque is with multiple vehicle,\r\n"
+                   QStringLiteral("D"), {"D>?<DD5>?<05/06/2024>?<690>?<SB01>?<MAIN"}).text(), padded("TX190002") + "," + padded("TX190003"));
+    const TaxCancelCheck shared = engine().CancelTaxReceipt(QStringLiteral("TX190003"), QString(),
+                                                            QStringLiteral("10-Jun-2024"), kUser);
+    EXPECT_TRUE(shared.shared);
+    EXPECT_EQ(shared.text(), QStringLiteral("M*'TX190002', 'TX190003'*,12,*Draft/Cheque is with multiple vehicle,\r\n"
                                      "Please Check you have to cancel all the following receipts:\r\n\r\n"
                                      "TX190002, TX190003*success"));
-    EXPECT_EQ(engine().CancelARDTaxReceipt(QStringLiteral("TX190003"), QString(), QStringLiteral("10-Jun-2024"), kUser),
+    EXPECT_EQ(engine().CancelARDTaxReceipt(QStringLiteral("TX190003"), QString(), QStringLiteral("10-Jun-2024"), kUser).text(),
               QStringLiteral("S*'TX190003'*,12,**success"));
 
-    const QStringList fields = shared.split(QLatin1Char('*'));
-    const QStringList receipts = ClsTaxSlab::receiptsOfCheck(fields[1]);
+    const QStringList receipts = shared.receipts;
     EXPECT_EQ(receipts, (QStringList{"TX190002", "TX190003"}));
+    EXPECT_EQ(shared.draftCodes, QStringLiteral(",12,"));
 
     // Inside the caller's transaction: its rollback undoes the deletion.
     {
         db::Transaction tx(cnn());
-        EXPECT_EQ(engine().DeleteTaxReceipt(receipts, fields[2], QStringLiteral("WRONG"),
-                                            QStringLiteral("12-Jun-2024"), QStringLiteral("CLERK1"), false),
-                  QStringLiteral("success"));
+        EXPECT_TRUE(test::doneWith(engine().DeleteTaxReceipt(receipts, shared.draftCodes, QStringLiteral("WRONG"),
+                                                             QStringLiteral("12-Jun-2024"), QStringLiteral("CLERK1"),
+                                                             false)));
         EXPECT_TRUE(cnn().inTransaction());
         EXPECT_EQ(count(QStringLiteral("SELECT count(*) FROM rd_tax WHERE recp_no = 'TX190002'")), 0);
     }
     EXPECT_EQ(count(QStringLiteral("SELECT count(*) FROM rd_tax WHERE recp_no IN ('TX190002', 'TX190003')")), 2);
     {
         db::Transaction tx(cnn());
-        engine().DeleteTaxReceipt(receipts, fields[2], QStringLiteral("WRONG"), QStringLiteral("12-Jun-2024"),
+        engine().DeleteTaxReceipt(receipts, shared.draftCodes, QStringLiteral("WRONG"), QStringLiteral("12-Jun-2024"),
                                   QStringLiteral("CLERK1"), false);
         tx.commit();
     }
@@ -298,9 +353,8 @@ TEST_F(TaxReceipts, CancelCheckAndDeletion)
 
     // On its own: the fee lines move to their cancel table; no instrument is touched.
     insert(QStringLiteral("tax_draft"), {{"draft_cd", 1}, {"flag", "D"}, {"draft_num", "KEEP"}});
-    EXPECT_EQ(engine().DeleteTaxReceipt({QStringLiteral("TX190001")}, QString(), QStringLiteral("DUPLICATE"),
-                                        QStringLiteral("12-Jun-2024"), QStringLiteral("CLERK1"), true),
-              QStringLiteral("success"));
+    EXPECT_TRUE(test::doneWith(engine().DeleteTaxReceipt({QStringLiteral("TX190001")}, QString(), QStringLiteral("DUPLICATE"),
+                                                         QStringLiteral("12-Jun-2024"), QStringLiteral("CLERK1"), true)));
     EXPECT_FALSE(cnn().inTransaction());
     EXPECT_EQ(rows(QStringLiteral("SELECT concat_ws('|', recp_no, pur_cd, fees, reason) FROM account_cancel"
                                   " WHERE recp_no = 'TX190001'")),
@@ -311,13 +365,13 @@ TEST_F(TaxReceipts, CancelCheckAndDeletion)
 
 TEST_F(TaxReceipts, DeletionRefusesANewRegistrationReceipt)
 {
-    ASSERT_EQ(post({taxLine(kA, 58, "Y", "01-Apr-2024", "31-Mar-2025", 1200)}, QStringLiteral("C")),
-              padded("TX190001"));
+    ASSERT_EQ(post({taxLine(kA, 58, "Y", "01-Apr-2024", "31-Mar-2025", 1200)}, QStringLiteral("C")).text(), padded("TX190001"));
     insert(QStringLiteral("account"), {{"recp_no", "TX190001"}, {"a_reg_no", kA}, {"pur_cd", 19}, {"fees", 300}});
-    EXPECT_EQ(engine().DeleteTaxReceipt({QStringLiteral("TX190001")}, QString(), QStringLiteral("X"),
-                                        QStringLiteral("12-Jun-2024"), QStringLiteral("CLERK1"), true),
-              QStringLiteral("Cannot Delete Tax Receipt 'TX190001'\r\nBecause this is with New Registration Fee.\r\n"
-                             "So Please Select Cancel Registration Fee."));
+    EXPECT_TRUE(test::refusedAs(engine().DeleteTaxReceipt({QStringLiteral("TX190001")}, QString(), QStringLiteral("X"),
+                                                          QStringLiteral("12-Jun-2024"), QStringLiteral("CLERK1"), true),
+                                Refusal::WithRegistrationFee,
+                                QStringLiteral("Cannot Delete Tax Receipt 'TX190001'\r\nBecause this is with New Registration Fee.\r\n"
+                                               "So Please Select Cancel Registration Fee.")));
     EXPECT_EQ(count(QStringLiteral("SELECT count(*) FROM rd_tax WHERE recp_no = 'TX190001'")), 1);
 
     // A failing statement inside the caller's transaction reaches the caller.
@@ -331,12 +385,10 @@ TEST_F(TaxReceipts, DeletionRefusesANewRegistrationReceipt)
 
 TEST_F(TaxReceipts, CorrectionMovesAReceiptToAnotherVehicle)
 {
-    ASSERT_EQ(post({taxLine(kA, 58, "Y", "01-Apr-2024", "31-Mar-2025", 1200)}, QStringLiteral("C")),
-              padded("TX190001"));
-    EXPECT_EQ(engine().CorrectTaxReceipt(QStringLiteral("TX190001"), QStringLiteral("TP19  0009"),
-                                         QStringLiteral("TYPING"), QStringLiteral("12-Jun-2024"),
-                                         QStringLiteral("CLERK1")),
-              QStringLiteral("success"));
+    ASSERT_EQ(post({taxLine(kA, 58, "Y", "01-Apr-2024", "31-Mar-2025", 1200)}, QStringLiteral("C")).text(), padded("TX190001"));
+    EXPECT_TRUE(test::doneWith(engine().CorrectTaxReceipt(QStringLiteral("TX190001"), QStringLiteral("TP19  0009"),
+                                                          QStringLiteral("TYPING"), QStringLiteral("12-Jun-2024"),
+                                                          QStringLiteral("CLERK1"))));
     EXPECT_EQ(rows(QStringLiteral("SELECT r_reg_no FROM rd_tax WHERE recp_no = 'TX190001'")), QStringList{"TP19  0009"});
     EXPECT_EQ(rows(QStringLiteral("SELECT regn_no FROM rd_taxpaid WHERE recp_no = 'TX190001'")), QStringList{"TP19  0009"});
     EXPECT_EQ(rows(QStringLiteral("SELECT regn_no FROM tax_clear WHERE tcr_no = 'TX190001'")), QStringList{"TP19  0009"});
@@ -344,15 +396,13 @@ TEST_F(TaxReceipts, CorrectionMovesAReceiptToAnotherVehicle)
                                   " WHERE recp_no = 'TX190001'")),
               QStringList{"TP19  0001|1200.00|TYPING (Reg.No Change TP19  0009)|CLERK1"});
 
-    EXPECT_EQ(engine().CorrectTaxReceipt(QStringLiteral("NONE"), QStringLiteral("TP19  0009"), QString(),
-                                         QStringLiteral("12-Jun-2024"), QStringLiteral("CLERK1")),
-              QStringLiteral("success"));
+    EXPECT_TRUE(test::doneWith(engine().CorrectTaxReceipt(QStringLiteral("NONE"), QStringLiteral("TP19  0009"), QString(),
+                                                          QStringLiteral("12-Jun-2024"), QStringLiteral("CLERK1"))));
     ASSERT_EQ(post({feeLine(kA, 99, 40), taxLine(kA, 58, "Y", "01-Apr-2025", "31-Mar-2026", 1200)},
-                   QStringLiteral("C")),
-              padded("TX190002"));
-    EXPECT_EQ(engine().CorrectTaxReceipt(QStringLiteral("TX190002"), QStringLiteral("TP19  0009"), QString(),
-                                         QStringLiteral("12-Jun-2024"), QStringLiteral("CLERK1")),
-              QStringLiteral("Cannot correct tax receipt TX190002\r\nBecause this is with new registration fee.\r\n"
-                             "So please select cancel registration fee."));
+                   QStringLiteral("C")).text(), padded("TX190002"));
+    EXPECT_TRUE(test::refusedAs(engine().CorrectTaxReceipt(QStringLiteral("TX190002"), QStringLiteral("TP19  0009"), QString(),
+                                                           QStringLiteral("12-Jun-2024"), QStringLiteral("CLERK1")),
+                                Refusal::WithRegistrationFee, QStringLiteral("Cannot correct tax receipt TX190002\r\nBecause this is with new registration fee.\r\n"
+                             "So please select cancel registration fee.")));
     EXPECT_EQ(rows(QStringLiteral("SELECT r_reg_no FROM rd_tax WHERE recp_no = 'TX190002'")), QStringList{kA});
 }

@@ -2,6 +2,7 @@
 // Payment history, clearances by order, collection totals, exemptions, welfare tax and the
 // owner records.
 #include "TaxEngineFixture.h"
+#include "tests/vehiclerecord/OutcomeAssertions.h"
 
 #include "platform/db/DbError.h"
 
@@ -10,7 +11,7 @@ using namespace qeb::vehiclerecord;
 
 namespace {
 
-const QString kA = QStringLiteral("TH19  0001");
+const QString kHolder = QStringLiteral("TH19  0001");
 const QString kBlank = QString(11, QLatin1Char(' '));
 
 class TaxRecords : public test::TaxEngineFixture
@@ -28,7 +29,7 @@ protected:
     void receiptLine(const QString &table, const QString &receipt, const QVariant &purpose,
                      const QString &mode, const QDate &from, const QDate &upto, const QDate &paid)
     {
-        insert(table, {{"recp_no", receipt}, {"r_reg_no", kA}, {"pur_cd", purpose}, {"tax_mode", mode},
+        insert(table, {{"recp_no", receipt}, {"r_reg_no", kHolder}, {"pur_cd", purpose}, {"tax_mode", mode},
                        {"tax_from", from}, {"tax_upto", upto}, {"recp_dt", paid}, {"tax_amt", 100},
                        {"draft_cash", "C"}});
     }
@@ -38,12 +39,12 @@ protected:
 
 TEST_F(TaxRecords, PaymentHistoryOfAVehicle)
 {
-    EXPECT_EQ(engine().GetLastClearFromDate(58, kA), kBlank);
-    EXPECT_EQ(engine().GetLastClearPaidDate(58, kA), kBlank + QStringLiteral(",Q,") + kBlank);
+    EXPECT_EQ(engine().GetLastClearFromDate(58, kHolder), kBlank);
+    EXPECT_EQ(engine().GetLastClearPaidDate(58, kHolder), kBlank + QStringLiteral(",Q,") + kBlank);
 
-    insert(QStringLiteral("tax_clear"), {{"regn_no", kA}, {"pur_cd", 58}, {"clear_to", QDate(2009, 3, 31)}});
-    insert(QStringLiteral("tax_clear"), {{"regn_no", kA}, {"pur_cd", 58}, {"clear_to", QDate(2010, 3, 31)}});
-    insert(QStringLiteral("tax_clear"), {{"regn_no", kA}, {"pur_cd", 60}, {"clear_to", QDate(2012, 3, 31)}});
+    insert(QStringLiteral("tax_clear"), {{"regn_no", kHolder}, {"pur_cd", 58}, {"clear_to", QDate(2009, 3, 31)}});
+    insert(QStringLiteral("tax_clear"), {{"regn_no", kHolder}, {"pur_cd", 58}, {"clear_to", QDate(2010, 3, 31)}});
+    insert(QStringLiteral("tax_clear"), {{"regn_no", kHolder}, {"pur_cd", 60}, {"clear_to", QDate(2012, 3, 31)}});
     EXPECT_EQ(engine().GetLastClearFromDate(58, QStringLiteral(" TH19  0001 ")), QStringLiteral("31-Mar-2010"));
 
     receiptLine(QStringLiteral("rd_tax"), QStringLiteral("TH1"), 58, QStringLiteral("Y"), {2008, 4, 1},
@@ -54,27 +55,27 @@ TEST_F(TaxRecords, PaymentHistoryOfAVehicle)
                 {2030, 3, 31}, {2010, 4, 5});
     receiptLine(QStringLiteral("ard_tax"), QStringLiteral("TH4"), QStringLiteral("60"), QStringLiteral("Q"),
                 {2009, 7, 1}, {2009, 9, 30}, {2009, 7, 1});
-    insert(QStringLiteral("rd_taxpaid"), {{"recp_no", "TH2"}, {"pur_cd", "58"}, {"tax", 100}, {"regn_no", kA}});
-    insert(QStringLiteral("rd_taxpaid"), {{"recp_no", "TH1"}, {"pur_cd", "58"}, {"tax", 90}, {"regn_no", kA}});
+    insert(QStringLiteral("rd_taxpaid"), {{"recp_no", "TH2"}, {"pur_cd", "58"}, {"tax", 100}, {"regn_no", kHolder}});
+    insert(QStringLiteral("rd_taxpaid"), {{"recp_no", "TH1"}, {"pur_cd", "58"}, {"tax", 90}, {"regn_no", kHolder}});
     insert(QStringLiteral("ard_taxpaid"), {{"recp_no", "TH4"}, {"pur_cd", "60"}, {"tax", 100}});
 
     // Lifetime receipts are left out of the last paid period.
-    EXPECT_EQ(engine().GetLastClearPaidDate(58, kA), QStringLiteral("31-Mar-2010,Y,01-Apr-2009"));
-    EXPECT_EQ(column(engine().GetPaymentAfter(kA), QStringLiteral("rcptno")),
+    EXPECT_EQ(engine().GetLastClearPaidDate(58, kHolder), QStringLiteral("31-Mar-2010,Y,01-Apr-2009"));
+    EXPECT_EQ(column(engine().GetPaymentAfter(kHolder), QStringLiteral("rcptno")),
               (QStringList{"TH1", "TH2", "TH4", "TH3"}));
-    EXPECT_EQ(column(engine().GetPaymentAfter(kA, 60), QStringLiteral("rcptno")), QStringList{"TH4"});
-    EXPECT_EQ(column(engine().GetPaymentAfter(kA, 0, QStringLiteral("01-Jul-2009")), QStringLiteral("rcptno")),
+    EXPECT_EQ(column(engine().GetPaymentAfter(kHolder, 60), QStringLiteral("rcptno")), QStringList{"TH4"});
+    EXPECT_EQ(column(engine().GetPaymentAfter(kHolder, 0, QStringLiteral("01-Jul-2009")), QStringLiteral("rcptno")),
               (QStringList{"TH4", "TH3"}));
-    EXPECT_EQ(column(engine().GetPaymentAfter(kA, 0, QStringLiteral("not a date")), QStringLiteral("rcptno")).size(), 4);
-    EXPECT_EQ(column(engine().GetLastFromRD_Tax(kA, 58, QStringLiteral("01-Apr-2009")), QStringLiteral("recp_no")),
+    EXPECT_EQ(column(engine().GetPaymentAfter(kHolder, 0, QStringLiteral("not a date")), QStringLiteral("rcptno")).size(), 4);
+    EXPECT_EQ(column(engine().GetLastFromRD_Tax(kHolder, 58, QStringLiteral("01-Apr-2009")), QStringLiteral("recp_no")),
               QStringList{"TH2"});
     EXPECT_EQ(engine().GetLastFromRD_TaxPaid(QStringLiteral("TH2"), 58).recordCount(), 1);
-    EXPECT_EQ(column(engine().GetTaxPaidDtl(kA, 58), QStringLiteral("recp_no")), (QStringList{"TH1", "TH2"}));
+    EXPECT_EQ(column(engine().GetTaxPaidDtl(kHolder, 58), QStringLiteral("recp_no")), (QStringList{"TH1", "TH2"}));
     EXPECT_EQ(column(engine().GetTaxRcptDtl(QStringLiteral("TH4")), QStringLiteral("tax_mode")), QStringList{"Q"});
-    EXPECT_EQ(column(engine().GetMaxFromRD_TaxPaid(kA, 58), QStringLiteral("recp_no")), QStringList{"TH2"});
+    EXPECT_EQ(column(engine().GetMaxFromRD_TaxPaid(kHolder, 58), QStringLiteral("recp_no")), QStringList{"TH2"});
 
     cnn().exec(QStringLiteral("ALTER TABLE tax_clear RENAME TO tax_clear_old"));
-    EXPECT_THROW(engine().GetLastClearFromDate(58, kA), db::DbError);
+    EXPECT_THROW(engine().GetLastClearFromDate(58, kHolder), db::DbError);
 }
 
 TEST_F(TaxRecords, ClearanceByOrder)
@@ -130,7 +131,7 @@ TEST_F(TaxRecords, CollectionTotalsAndInstruments)
                                          {"received_dt", QDate(2024, 6, 11)}, {"deal_cd", "CASHIER2"}});
     insert(QStringLiteral("tax_draft"), {{"draft_cd", 120}, {"flag", "Q"}, {"amount", 50}, {"bank_code", "XX"},
                                          {"received_dt", QDate(2024, 6, 10)}, {"deal_cd", "CASHIER1"}});
-    insert(QStringLiteral("oth_off_payment"), {{"veh_no", kA}, {"recp_no", "OB/1"}, {"off_rcpt_amt", 700},
+    insert(QStringLiteral("oth_off_payment"), {{"veh_no", kHolder}, {"recp_no", "OB/1"}, {"off_rcpt_amt", 700},
                                                {"off_rcpt_dt", QDate(2024, 6, 10)}, {"deal_cd", "CASHIER1"},
                                                {"pur_cd", 58}});
     const QString from = QStringLiteral("10-Jun-2024");
@@ -160,25 +161,25 @@ TEST_F(TaxRecords, CollectionTotalsAndInstruments)
 
 TEST_F(TaxRecords, ExemptionsAndWelfareTax)
 {
-    EXPECT_EQ(engine().insertTaxExemp(kA, QStringLiteral("01-Apr-2020"), QStringLiteral("31-Mar-2021"),
+    EXPECT_EQ(engine().insertTaxExemp(kHolder, QStringLiteral("01-Apr-2020"), QStringLiteral("31-Mar-2021"),
                                       QStringLiteral("DTO"), QStringLiteral("P/1"), QStringLiteral("15-Mar-2020"),
                                       QStringLiteral("FLOOD"), QStringLiteral("CLERK1"), QStringLiteral("16-Mar-2020")),
               1);
-    EXPECT_EQ(engine().insertTaxExemp(kA, QStringLiteral("01-Apr-2021"), QString(), QStringLiteral("DTO"),
+    EXPECT_EQ(engine().insertTaxExemp(kHolder, QStringLiteral("01-Apr-2021"), QString(), QStringLiteral("DTO"),
                                       QStringLiteral("P/2"), QString(), QString(), QStringLiteral("CLERK1"),
                                       QStringLiteral("16-Mar-2021")),
               1);
-    EXPECT_EQ(engine().insertTaxExemp(kA, QStringLiteral("first of April"), QString(), QString(), QString(),
+    EXPECT_EQ(engine().insertTaxExemp(kHolder, QStringLiteral("first of April"), QString(), QString(), QString(),
                                       QString(), QString(), QStringLiteral("CLERK1"), QString()),
               -1);
-    EXPECT_EQ(engine().GetExemNotClrd(kA).recordCount(), 2);
-    EXPECT_EQ(engine().updateTaxExemp(kA, QStringLiteral("30-Jun-2021"), QStringLiteral("20-Jun-2021"),
+    EXPECT_EQ(engine().GetExemNotClrd(kHolder).recordCount(), 2);
+    EXPECT_EQ(engine().updateTaxExemp(kHolder, QStringLiteral("30-Jun-2021"), QStringLiteral("20-Jun-2021"),
                                       QStringLiteral("DTO"), QStringLiteral("21-Jun-2021"), QStringLiteral("CLERK1")),
               1);
-    EXPECT_EQ(engine().GetExemNotClrd(kA).recordCount(), 0);
+    EXPECT_EQ(engine().GetExemNotClrd(kHolder).recordCount(), 0);
     EXPECT_EQ(count(QStringLiteral("SELECT count(*) FROM tax_exem WHERE regn_no = ? AND exem_to = DATE '2021-06-30'"
                                    " AND c_deal_cd = 'CLERK1'"),
-                    {kA}),
+                    {kHolder}),
               2);
     EXPECT_EQ(engine().updateTaxExemp(QStringLiteral("TH19  0999"), QStringLiteral("30-Jun-2021"), QString(),
                                       QString(), QStringLiteral("21-Jun-2021"), QStringLiteral("CLERK1")),
@@ -186,13 +187,13 @@ TEST_F(TaxRecords, ExemptionsAndWelfareTax)
 
     // Cash: no instrument; cheque: one of the welfare amount, numbered from the counter.
     cnn().exec(QStringLiteral("UPDATE tpt_sequence SET draft_cd = 40"));
-    EXPECT_EQ(engine().UpdateWelfareTax(kA, 40000, QStringLiteral("C"), QStringLiteral("CASHIER1"), QString(),
-                                        QString(), QString(), QString()),
-              QStringLiteral("TX190001"));
-    EXPECT_EQ(engine().UpdateWelfareTax(kA, 250, QStringLiteral("Q"), QStringLiteral("CASHIER1"),
-                                        QStringLiteral("CH9"), QStringLiteral("01/06/2024"), QStringLiteral("SB01"),
-                                        QStringLiteral("MAIN")),
-              QStringLiteral("TX190002"));
+    EXPECT_TRUE(test::doneWith(engine().UpdateWelfareTax(kHolder, 40000, QStringLiteral("C"), QStringLiteral("CASHIER1"), QString(),
+                                                         QString(), QString(), QString()),
+                               QStringLiteral("TX190001")));
+    EXPECT_TRUE(test::doneWith(engine().UpdateWelfareTax(kHolder, 250, QStringLiteral("Q"), QStringLiteral("CASHIER1"),
+                                                         QStringLiteral("CH9"), QStringLiteral("01/06/2024"),
+                                                         QStringLiteral("SB01"), QStringLiteral("MAIN")),
+                               QStringLiteral("TX190002")));
     const QString today = QDate::currentDate().toString(Qt::ISODate);
     QStringList rows;
     const db::Recordset welfare = cnn().query(
@@ -205,14 +206,15 @@ TEST_F(TaxRecords, ExemptionsAndWelfareTax)
 
     // Without a book nothing stays, not even the instrument.
     cnn().exec(QStringLiteral("UPDATE rcptno_mast SET expired = 'Y'"));
-    EXPECT_EQ(engine().UpdateWelfareTax(kA, 250, QStringLiteral("Q"), QStringLiteral("CASHIER1"),
-                                        QStringLiteral("CH10"), QStringLiteral("01/06/2024"), QStringLiteral("SB01"),
-                                        QStringLiteral("MAIN")),
-              QStringLiteral("Error: NoBook"));
+    EXPECT_TRUE(test::refusedAs(engine().UpdateWelfareTax(kHolder, 250, QStringLiteral("Q"), QStringLiteral("CASHIER1"),
+                                                          QStringLiteral("CH10"), QStringLiteral("01/06/2024"),
+                                                          QStringLiteral("SB01"), QStringLiteral("MAIN")),
+                                vehiclerecord::Refusal::NoReceiptNumber, QStringLiteral("Error: NoBook")));
     EXPECT_EQ(count(QStringLiteral("SELECT count(*) FROM tax_draft WHERE draft_num = 'CH10'")), 0);
-    EXPECT_EQ(engine().UpdateWelfareTax(kA, 250, QStringLiteral("Q"), QStringLiteral("CASHIER1"),
-                                        QStringLiteral("CH11"), QStringLiteral("99/99/2024"), QString(), QString()),
-              QStringLiteral("Error"));
+    EXPECT_TRUE(test::refusedAs(engine().UpdateWelfareTax(kHolder, 250, QStringLiteral("Q"), QStringLiteral("CASHIER1"),
+                                                          QStringLiteral("CH11"), QStringLiteral("99/99/2024"), QString(),
+                                                          QString()),
+                                vehiclerecord::Refusal::Failed, QStringLiteral("Error")));
 }
 
 TEST_F(TaxRecords, OwnerAndTaxOwnerRecords)

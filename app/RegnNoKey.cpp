@@ -1,0 +1,92 @@
+// SPDX-License-Identifier: LicenseRef-QEB
+#include "app/RegnNoKey.h"
+
+#include <QLineEdit>
+#include <QRegularExpression>
+
+namespace qeb::app {
+
+namespace {
+
+constexpr int kSeriesWidth = 6;
+constexpr int kNumberWidth = 4;
+
+bool isAsciiDigit(QChar c)
+{
+    return c >= QLatin1Char('0') && c <= QLatin1Char('9');
+}
+
+bool allDigits(const QString &text)
+{
+    return !text.isEmpty() && std::all_of(text.begin(), text.end(), isAsciiDigit);
+}
+
+QString numberPart(const QString &typed)
+{
+    const QString text = typed.trimmed();
+    qsizetype end = 0;
+    while (end < text.size() && isAsciiDigit(text.at(end)))
+        ++end;
+    if (end == 0)
+        return {};
+    QString digits = text.left(end);
+    // The value of the digits: leading zeros go, then come back up to the width.
+    while (digits.size() > 1 && digits.startsWith(QLatin1Char('0')))
+        digits.remove(0, 1);
+    return digits.rightJustified(kNumberWidth, QLatin1Char('0'));
+}
+
+QString seriesPart(const QString &typed)
+{
+    const QString series = typed.trimmed().toUpper();
+    if (!series.isEmpty() && series.size() < kSeriesWidth)
+        return series.leftJustified(kSeriesWidth, QLatin1Char(' '));
+    return series;
+}
+
+} // namespace
+
+RegnNoParts regnNoParts(const QString &series, const QString &number)
+{
+    return {seriesPart(series), numberPart(number)};
+}
+
+QString makeRegnNoKey(const QString &series, const QString &number)
+{
+    return regnNoParts(series, number).key();
+}
+
+QString regnNoKeyOf(const QString &typed)
+{
+    const QString text = typed.trimmed().toUpper();
+    static const QRegularExpression blanks(QStringLiteral("\\s+"));
+    const QStringList parts = text.split(blanks, Qt::SkipEmptyParts);
+    QString series;
+    QString number;
+    if (parts.size() == 2) {
+        series = parts.at(0);
+        number = parts.at(1);
+    } else if (parts.size() == 1 && text.size() > kNumberWidth) {
+        series = text.left(text.size() - kNumberWidth);
+        number = text.right(kNumberWidth);
+    } else {
+        return text;
+    }
+    if (series.size() > kSeriesWidth || number.size() > kNumberWidth || !allDigits(number))
+        return text;
+    return makeRegnNoKey(series, number);
+}
+
+QString padRegistrationBoxes(QLineEdit *series, QLineEdit *number)
+{
+    const RegnNoParts parts = regnNoParts(series->text(), number->text());
+    // An empty number box stays empty (and a box of other text as typed): only digits are
+    // brought to four.
+    if (!parts.number.isEmpty() && parts.number != number->text())
+        number->setText(parts.number);
+    if (parts.series != series->text())
+        series->setText(parts.series);
+    return parts.key();
+}
+
+} // namespace qeb::app

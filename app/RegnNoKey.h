@@ -1,0 +1,59 @@
+// SPDX-License-Identifier: LicenseRef-QEB
+#pragma once
+
+#include <QString>
+
+class QLineEdit;
+
+/// The registration number as the vehicle system stores and compares it (the key of OWNER,
+/// TAX_CLEAR, ACCOUNT and the program's own tables): the series left-aligned and filled with
+/// blanks to 6 characters, then the number as 4 digits, "DT01  0006". Every window that forms
+/// the key, from two boxes or from one, forms it here.
+namespace qeb::app {
+
+/// The two parts of a registration key, each in its stored form.
+struct RegnNoParts
+{
+    QString series;
+    QString number;
+
+    /// The series followed by the number: the key.
+    QString key() const { return series + number; }
+};
+
+/**
+ * @brief The parts of the key typed as a series and a number.
+ *
+ * The series is trimmed and upper-cased; one of 1 to 5 characters gets blanks behind up to 6
+ * (an empty one, or one of 6 and more, stays as it is). The number is the value of its leading
+ * digits written with at least 4 digits ("7" and "007" give 0007, "12345" stays 12345, "12A"
+ * gives 0012); a number that does not start with a digit (an empty box too) gives no number
+ * part, so the key names no vehicle.
+ */
+RegnNoParts regnNoParts(const QString &series, const QString &number);
+
+/// regnNoParts(@p series, @p number).key(): "AB1" and "57" give "AB1   0057".
+QString makeRegnNoKey(const QString &series, const QString &number);
+
+/**
+ * @brief The key of a registration number typed whole in one box, the way a clerk types it.
+ *
+ * Letter case and blanks at either end do not count; the series and the number are told
+ * apart by the blanks between them, however many ("dt01 0006", "DT01  0006"), or, with none,
+ * by the last four characters when they are digits ("DT010006"). Short parts are filled as in
+ * regnNoParts() ("DT1 6" gives "DT1   0006"). A text that is no registration number in that
+ * sense (a number of more than 4 digits, a series of more than 6 characters, three parts, no
+ * digits at the end) comes back trimmed and upper-cased, so its look-up finds nothing and the
+ * window refuses it as it refuses any unknown number.
+ */
+QString regnNoKeyOf(const QString &typed);
+
+/**
+ * @brief Brings the series and number boxes of a registration number into their stored form
+ * (regnNoParts()), as a window does when the number box is left: a box that changes is
+ * written back, so the operator sees the key that will be looked up.
+ * @return the key.
+ */
+QString padRegistrationBoxes(QLineEdit *series, QLineEdit *number);
+
+} // namespace qeb::app

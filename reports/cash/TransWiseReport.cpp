@@ -1,0 +1,50 @@
+// SPDX-License-Identifier: LicenseRef-QEB
+#include "reports/cash/TransWiseReport.h"
+#include "app/Today.h"
+
+#include "app/NumberText.h"
+#include "app/RecordsetHelpers.h"
+#include "app/ReportRefusal.h"
+
+#include <QLocale>
+
+namespace qeb::cash {
+
+namespace {
+
+QString dateText(const QDate &day)
+{
+    return QLocale::c().toString(day, QStringLiteral("dd/MM/yyyy"));
+}
+
+} // namespace
+
+std::optional<report::Report> TransWiseReport::fill(TransWiseGateway &gateway,
+                                                    const TransWiseGateway::Criteria &shown,
+                                                    const Line &line)
+{
+    if (line.transaction.isEmpty())
+        return std::nullopt;
+    // The row's amount, printed as a whole number (half to even).
+    const qint32 total = app::wholeNumber(line.amount);
+    const db::Recordset receipts = gateway.details(shown, line.transaction);
+    if (receipts.isEmpty())
+        throw app::ReportRefused({QStringLiteral("No Records ")});
+    const auto [head1, head2] = gateway.headings();
+    report::Report printout =
+        report::Report::fromResource(QStringLiteral("cash"), QStringLiteral("drptTrnsWiseDtl"));
+    printout.setCaption(QStringLiteral("lblFrDt"), dateText(shown.from));
+    printout.setCaption(QStringLiteral("lblToDt"), dateText(shown.to));
+    printout.setCaption(QStringLiteral("lblhead1"), head1);
+    printout.setCaption(QStringLiteral("lblhead2"), head2);
+    printout.setCaption(QStringLiteral("lblUserId"), shown.user);
+    printout.setCaption(QStringLiteral("lblReportDate"),
+                        app::getServerDateText() + QLatin1Char(' ') + app::getServerTimeText());
+    printout.setCaption(QStringLiteral("lblTransName"), line.transaction);
+    printout.setCaption(QStringLiteral("lblRcptCount"), line.receipts);
+    printout.setCaption(QStringLiteral("lblTotal"), QString::number(total));
+    printout.setData(receipts);
+    return printout;
+}
+
+} // namespace qeb::cash

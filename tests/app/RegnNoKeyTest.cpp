@@ -1,0 +1,119 @@
+// SPDX-License-Identifier: LicenseRef-QEB
+#include "app/RegnNoKey.h"
+
+#include <QLineEdit>
+
+#include <gtest/gtest.h>
+
+namespace qeb::app::test {
+namespace {
+
+QString s(const char *text)
+{
+    return QString::fromLatin1(text);
+}
+
+TEST(RegnNoKey, FromASeriesBoxAndANumberBox)
+{
+    const struct
+    {
+        const char *series, *number, *key;
+    } cases[] = {
+        {"AB1", "57", "AB1   0057"},
+        {"A", "0057", "A     0057"},
+        {"DV1A", "7", "DV1A  0007"},
+        {"AB", "123", "AB    0123"},
+        {"DK022", "301", "DK022 0301"},
+        {"PQRSTU", "12", "PQRSTU0012"},
+        {"ABCDEF", "1234", "ABCDEF1234"},
+        // A series of six and more, or a number of five digits, is kept: the key is longer.
+        {"ABCDE", "12345", "ABCDE 12345"},
+        {"ABCDEFG", "1", "ABCDEFG0001"},
+        {"DK0220X", "12345", "DK0220X12345"},
+        // The series is left-aligned and in capitals, whatever was typed around it.
+        {" DK000", "0035", "DK000 0035"},
+        {"DK022 ", "0301", "DK022 0301"},
+        {" DV01A", "0012", "DV01A 0012"},
+        {"dk022", "301", "DK022 0301"},
+        // A short number is a number: it is filled with zeros, never left short.
+        {"AS1", "12", "AS1   0012"},
+        {"", "12", "0012"},
+        {"", "5", "0005"},
+        {"AS01", " 12 ", "AS01  0012"},
+        {"AS01", "00012", "AS01  0012"},
+        // The number is the value of its leading digits; none gives no number part.
+        {"AS01", "12abc", "AS01  0012"},
+        {"DV01A", "12AB", "DV01A 0012"},
+        {"AS01", "x9", "AS01  "},
+        {"AS01", "", "AS01  "},
+        {"A", "", "A     "},
+        {"", "", ""},
+    };
+    for (const auto &c : cases) {
+        const RegnNoParts parts = regnNoParts(s(c.series), s(c.number));
+        EXPECT_EQ(makeRegnNoKey(s(c.series), s(c.number)), s(c.key))
+            << '"' << c.series << "\" \"" << c.number << '"';
+        EXPECT_EQ(parts.key(), s(c.key));
+        // Forming the key of a key's own parts changes nothing.
+        EXPECT_EQ(makeRegnNoKey(parts.series, parts.number), s(c.key)) << c.series;
+    }
+}
+
+TEST(RegnNoKey, FromANumberTypedWholeAsAClerkTypesIt)
+{
+    const struct
+    {
+        const char *typed, *key;
+    } cases[] = {
+        {"DT01  0006", "DT01  0006"},   // the stored form
+        {"DT01 0006", "DT01  0006"},    // one blank
+        {"dt01 0006", "DT01  0006"},    // lower case
+        {"DT010006", "DT01  0006"},     // no blank
+        {"  DT01 0006  ", "DT01  0006"}, // blanks around it
+        {"DT01\t0006", "DT01  0006"},
+        {"DV01 0001", "DV01  0001"},
+        {"dc 0011", "DC    0011"},      // a short series
+        {"DT1 6", "DT1   0006"},        // a short number
+        {"DT01 6", "DT01  0006"},
+        {"ABCDEF1234", "ABCDEF1234"},   // a six-character series
+        {"ABCDEF 1234", "ABCDEF1234"},
+        // No registration number: as typed, trimmed and in capitals, so nothing matches it.
+        {"DT01 00061", "DT01 00061"},   // a number too long
+        {"ABCDEFG 1", "ABCDEFG 1"},     // a series too long
+        {"DT 01 0006", "DT 01 0006"},   // three parts
+        {"DT01 X006", "DT01 X006"},
+        {"dt01", "DT01"},
+        {"DT01", "DT01"},
+        {"   ", ""},
+        {"", ""},
+    };
+    for (const auto &c : cases)
+        EXPECT_EQ(regnNoKeyOf(s(c.typed)), s(c.key)) << '"' << c.typed << '"';
+}
+
+TEST(RegnNoKey, BoxesAreBroughtToTheKeyTheyLookUp)
+{
+    const struct
+    {
+        const char *series, *number, *shownSeries, *shownNumber;
+    } cases[] = {
+        {"A", "7", "A     ", "0007"},
+        {"DC", "15", "DC    ", "0015"},
+        {"ABCDE", "123", "ABCDE ", "0123"},
+        {"ABCDEF", "1234", "ABCDEF", "1234"},
+        {"", "7", "", "0007"},
+        {"DC", "", "DC    ", ""},
+        {" dc", "15", "DC    ", "0015"},
+    };
+    for (const auto &c : cases) {
+        QLineEdit series(s(c.series));
+        QLineEdit number(s(c.number));
+        const QString key = padRegistrationBoxes(&series, &number);
+        EXPECT_EQ(series.text(), s(c.shownSeries)) << c.series;
+        EXPECT_EQ(number.text(), s(c.shownNumber)) << c.number;
+        EXPECT_EQ(key, series.text() + number.text());
+    }
+}
+
+} // namespace
+} // namespace qeb::app::test

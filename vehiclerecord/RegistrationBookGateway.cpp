@@ -1,0 +1,245 @@
+// SPDX-License-Identifier: LicenseRef-QEB
+// The registration counter's receipt books: issue, expiry, the maintenance of one book, lists.
+#include "vehiclerecord/RegistrationBookGateway.h"
+
+#include "vehiclerecord/common/RegistrationSql.h"
+#include "app/Today.h"
+#include "app/ReceiptBookAllotmentService.h"
+#include "platform/db/Connection.h"
+#include "platform/db/KeyLock.h"
+#include "platform/db/Transaction.h"
+
+#include <algorithm>
+#include <stdexcept>
+
+namespace qeb::vehiclerecord {
+
+using namespace regsql;
+
+namespace {
+
+/// The condition naming a book by prefix (blanks removed; empty for a book without one),
+/// and, when @p numbers, its first and last numbers and user.
+QString bookCondition(const QString &prefix, bool numbers)
+{
+    QString condition = prefix.trimmed().isEmpty() ? QStringLiteral("(prefix IS NULL OR prefix = '')")
+                                                   : QStringLiteral("rtrim(prefix) = ?");
+    if (numbers)
+        condition += QStringLiteral(" AND number_no = ? AND u_no = ? AND user_id = ?");
+    return condition;
+}
+
+db::Params bookValues(const QString &prefix, double fromBook, double toBook, const QString &user)
+{
+    db::Params values;
+    if (!prefix.trimmed().isEmpty())
+        values << prefix.trimmed();
+    values << fromBook << toBook << user;
+    return values;
+}
+
+using BookRange = app::ReceiptBookAllotmentService::BookRange;
+
+/// The numbers @p from to @p to of a book whose receipts carry them without leading zeros,
+/// cut where their count of digits changes: within a part every text has one width.
+QList<BookRange> plainTextParts(const QString &prefix, qint64 from, qint64 to)
+{
+    QList<BookRange> parts;
+    qint64 low = 0;
+    qint64 high = 9;
+    for (int width = 1; width <= 18 && low <= to; ++width) {
+        if (from <= high)
+            parts.append({prefix, std::max(from, low), std::min(to, high), width});
+        low = high + 1;
+        high = high * 10 + 9;
+    }
+    return parts;
+}
+
+/// Whether a receipt text "book number + number without leading zeros" of one book can
+/// equal one of another ("A1" at 42 and "A" at 142 both give A142).
+bool plainTextsCanCollide(const QString &a, qint64 aFrom, qint64 aTo, const QString &b, qint64 bFrom, qint64 bTo)
+{
+    const QList<BookRange> aParts = plainTextParts(a, aFrom, aTo);
+    const QList<BookRange> bParts = plainTextParts(b, bFrom, bTo);
+    return std::any_of(aParts.begin(), aParts.end(), [&](const BookRange &aPart) {
+        return std::any_of(bParts.begin(), bParts.end(), [&](const BookRange &bPart) {
+            return app::ReceiptBookAllotmentService::receiptTextsCanCollide(aPart, bPart);
+        });
+    });
+}
+
+} // namespace
+
+BookAction bookActionOf(const QString &transType)
+{
+    const QString type = transType.toUpper();
+    if (type == QLatin1String("DELETE"))
+        return BookAction::Delete;
+    if (type == QLatin1String("EXPIRE"))
+        return BookAction::Expire;
+    if (type == QLatin1String("RESTORE"))
+        return BookAction::Restore;
+    if (type == QLatin1String("UPDATE"))
+        return BookAction::Update;
+    if (type == QLatin1String("RESET"))
+        return BookAction::Reset;
+    return BookAction::None;
+}
+
+RegistrationBookGateway::RegistrationBookGateway(db::Connection &connection)
+    : m_cnn(connection)
+{
+}
+
+db::Recordset RegistrationBookGateway::read(const QString &sql, const db::Params &params)
+{
+    return m_cnn.openRecordset(sql, params);
+}
+
+void RegistrationBookGateway::lockBooks(db::Connection &connection)
+{
+    db::lockKey(connection, QStringLiteral("receipt-books:rcptno_mast"));
+}
+
+Outcome RegistrationBookGateway::rangeRefusal(const QString &prefix, qint64 from, qint64 to)
+{
+    // Every book of any user and state: a number given once is never given again.
+    const QString key = prefix.trimmed();
+    const db::Recordset books =
+        m_cnn.query(QStringLiteral("SELECT coalesce(rtrim(prefix), '') AS prefix, number_no, u_no FROM rcptno_mast"
+                                   " ORDER BY issue_dt, prefix, number_no"));
+    for (const db::Recordset::Row &row : books.rows()) {
+        const QString other = row.at(0).toString();
+        const qint64 otherFrom = row.at(1).toLongLong();
+        const qint64 otherTo = row.at(2).toLongLong();
+        if (other == key) {
+            if (from <= otherTo && otherFrom <= to)
+                return Outcome::refused(Refusal::RangeIssued,
+                                        QStringLiteral("The receipt numbers %1 to %2 of book %3 overlap its numbers %4 to"
+                                                       " %5 given before.")
+                                            .arg(from)
+                                            .arg(to)
+                                            .arg(key)
+                                            .arg(otherFrom)
+                                            .arg(otherTo));
+        } else if (plainTextsCanCollide(key, from, to, other, otherFrom, otherTo)) {
+            return Outcome::refused(Refusal::ReceiptTextsCollide,
+                                    QStringLiteral("The receipt numbers of book %1 can read like those of book %2.")
+                                        .arg(key, other));
+        }
+    }
+    return Outcome::doneWith();
+}
+
+Outcome RegistrationBookGateway::updateReceiptMaster(const QStringList &booksExp, const QStringList &usersExp,
+                                                     const QString &bookNo, double number, const QString &user,
+                                                     double endNo, bool toExpire, double currNo)
+{
+    try {
+        db::Transaction tx(m_cnn);
+        lockBooks(m_cnn);
+        if (toExpire) {
+            for (qsizetype i = 0; i < booksExp.size(); ++i) {
+                if (i >= usersExp.size())
+                    throw std::runtime_error("Subscript out of range");
+                m_cnn.exec(QStringLiteral("UPDATE rcptno_mast SET expired = 'Y' WHERE prefix = ? AND user_id = ?"),
+                           {booksExp.at(i), usersExp.at(i)});
+            }
+        } else {
+            const Outcome refusal = rangeRefusal(bookNo, qint64(number), qint64(endNo));
+            if (!refusal.done())
+                return refusal;
+            // A common book replaces every book in use, the users' own ones included.
+            if (user == QLatin1String("-All-"))
+                m_cnn.exec(QStringLiteral("UPDATE rcptno_mast SET expired = 'Y'"));
+            // Issued on the workstation's day.
+            m_cnn.exec(QStringLiteral("INSERT INTO rcptno_mast (prefix, number_no, current_no, u_no, user_id, issue_dt)"
+                                      " VALUES (?, ?, ?, ?, ?, ?)"),
+                       {bookNo, number, currNo, endNo, user, app::workstationToday()});
+        }
+        tx.commit();
+        return Outcome::doneWith();
+    } catch (const std::exception &e) {
+        return failure(e);
+    }
+}
+
+Outcome RegistrationBookGateway::updateBook(BookAction action, const QString &bookNo, double fromBook,
+                                            double toBook, const QString &user, double newToBook)
+{
+    try {
+        const QString where = bookCondition(bookNo, true);
+        const db::Params book = bookValues(bookNo, fromBook, toBook, user);
+        db::Transaction tx(m_cnn);
+        lockBooks(m_cnn);
+        switch (action) {
+        case BookAction::Delete:
+            m_cnn.exec(QStringLiteral("DELETE FROM rcptno_mast WHERE ") + where, book);
+            break;
+        case BookAction::Expire:
+            m_cnn.exec(QStringLiteral("UPDATE rcptno_mast SET expired = 'Y' WHERE ") + where, book);
+            break;
+        case BookAction::Restore:
+            m_cnn.exec(QStringLiteral("UPDATE rcptno_mast SET expired = NULL WHERE ") + where, book);
+            break;
+        case BookAction::Update:
+            if (newToBook < fromBook)
+                break;
+            // Numbers added past the old end are given anew: not when they were given before.
+            if (newToBook > toBook
+                && !m_cnn.query(QStringLiteral("SELECT 1 FROM rcptno_mast WHERE ") + where, book).eof()) {
+                const Outcome refusal = rangeRefusal(bookNo, qint64(toBook) + 1, qint64(newToBook));
+                if (!refusal.done())
+                    return refusal;
+            }
+            m_cnn.exec(QStringLiteral("UPDATE rcptno_mast SET u_no = ? WHERE ") + where, db::Params{newToBook} + book);
+            break;
+        case BookAction::Reset: {
+            const int moved = m_cnn.exec(QStringLiteral("UPDATE rcptno_mast SET current_no = ? WHERE ") + where,
+                                         db::Params{newToBook} + book);
+            // The number just before the new current one is recorded as skipped, on the
+            // workstation's day, for a book that exists.
+            if (moved > 0) {
+                const QDate today = app::workstationToday();
+                m_cnn.exec(QStringLiteral("INSERT INTO account_cancel (a_reg_no, zncd, fees, fine, recp_no, recp_dt,"
+                                          " pur_cd, deal_cd, flag, reason, can_dt)"
+                                          " VALUES ('SKIPPED', NULL, 0, 0, ?, ?, 0, ?, NULL, 'SKIPPED', ?)"),
+                           {bookNo.trimmed() + plain(newToBook - 1), today, user, today});
+            }
+            break;
+        }
+        case BookAction::None:
+            break;
+        }
+        tx.commit();
+        return Outcome::doneWith();
+    } catch (const std::exception &e) {
+        return failure(e);
+    }
+}
+
+db::Recordset RegistrationBookGateway::getBookNo(bool expired)
+{
+    if (expired)
+        return read(QStringLiteral("SELECT * FROM rcptno_mast WHERE (current_no > u_no OR expired = 'Y')"
+                                   " ORDER BY user_id, prefix, number_no"));
+    return read(QStringLiteral("SELECT * FROM rcptno_mast"
+                               " WHERE current_no <= u_no AND (expired <> 'Y' OR expired IS NULL)"
+                               " ORDER BY user_id, prefix, number_no"));
+}
+
+bool RegistrationBookGateway::getDuplicateBookNo(const QString &bookNo, double fromBook, double toBook)
+{
+    // Any overlap of the two ranges, an enclosing one too.
+    db::Params values;
+    if (!bookNo.trimmed().isEmpty())
+        values << bookNo.trimmed();
+    values << std::max(fromBook, toBook) << std::min(fromBook, toBook);
+    return !m_cnn.query(QStringLiteral("SELECT 1 FROM rcptno_mast WHERE %1 AND number_no <= ? AND u_no >= ? LIMIT 1")
+                            .arg(bookCondition(bookNo, false)),
+                        values)
+                .eof();
+}
+
+} // namespace qeb::vehiclerecord

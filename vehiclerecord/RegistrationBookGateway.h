@@ -1,0 +1,71 @@
+// SPDX-License-Identifier: LicenseRef-QEB
+#pragma once
+
+#include "vehiclerecord/common/Outcome.h"
+#include "platform/db/Recordset.h"
+
+#include <QString>
+#include <QStringList>
+
+namespace qeb::db {
+class Connection;
+}
+
+namespace qeb::vehiclerecord {
+
+/// A maintenance transaction on one receipt book.
+enum class BookAction {
+    None,    ///< a transaction the master does not know: changes nothing
+    Delete,  ///< removes the book
+    Expire,  ///< marks it expired
+    Restore, ///< clears the mark
+    Update,  ///< a new last number
+    Reset,   ///< a new current number, the number before it recorded as skipped
+};
+
+/// The action a transaction's name stands for ("DELETE", "expire" ...; any case).
+BookAction bookActionOf(const QString &transType);
+
+/**
+ * @brief The master of the registration counter's receipt books (`RCPTNO_MAST`): the issue
+ * and expiry of books, the maintenance of one book, the lists and the overlap check.
+ *
+ * Every write runs in one transaction under the books' lock, so two administrators never issue
+ * overlapping books. A receipt number is the book's trimmed prefix followed by the number
+ * without leading zeros: a book is refused when any of its numbers was given before under its
+ * prefix, or when its texts can equal another book's ("A1" + "42" and "A" + "142").
+ */
+class RegistrationBookGateway
+{
+public:
+    explicit RegistrationBookGateway(db::Connection &connection);
+
+    /// Expires the listed books (prefix and user, position by position) or issues a book; a
+    /// common book ("-All-") expires every other book first. Done, RangeIssued,
+    /// ReceiptTextsCollide or Failed.
+    Outcome updateReceiptMaster(const QStringList &booksExp, const QStringList &usersExp,
+                                const QString &bookNo, double number = 0,
+                                const QString &user = {}, double endNo = 0,
+                                bool toExpire = false, double currNo = 0);
+    /// One maintenance transaction on the book of the prefix, first and last number and user;
+    /// a book that does not match changes nothing. A new last number whose added numbers were
+    /// given before, or read like another book's, is refused as a new book would be.
+    Outcome updateBook(BookAction action, const QString &bookNo, double fromBook, double toBook,
+                       const QString &user, double newToBook = 0);
+    /// Finished and expired books (@p expired), or the running ones, by user, prefix, number.
+    db::Recordset getBookNo(bool expired);
+    /// True when a book of the prefix overlaps the range.
+    bool getDuplicateBookNo(const QString &bookNo, double fromBook, double toBook);
+
+    /// Serialises the writers of the books until the caller's transaction ends.
+    static void lockBooks(db::Connection &connection);
+
+private:
+    /// Why numbers @p from to @p to cannot be given under @p prefix; done when they can.
+    Outcome rangeRefusal(const QString &prefix, qint64 from, qint64 to);
+    db::Recordset read(const QString &sql, const QList<QVariant> &params = {});
+
+    db::Connection &m_cnn;
+};
+
+} // namespace qeb::vehiclerecord

@@ -1,0 +1,41 @@
+// SPDX-License-Identifier: LicenseRef-QEB
+#pragma once
+
+#include <QString>
+
+#include <optional>
+
+namespace qeb::db {
+class Connection;
+}
+
+namespace qeb::vehiclerecord {
+
+/**
+ * @brief The vehicle system's receipt books of the cashiers (`RCPTNO_MAST`), from which the
+ * registration counter and the road-tax engine number their receipts. These are not the
+ * program's card-desk books (app::ReceiptBookService).
+ *
+ * A book is open while `EXPIRED` is empty and `CURRENT_NO` is not above `U_NO`; the open books
+ * of the user and the common books ("-All-") are used oldest issue first, the user's own
+ * before a common one of the same day.
+ */
+class MloReceiptBookService
+{
+public:
+    explicit MloReceiptBookService(db::Connection &connection);
+
+    /**
+     * @brief Draws the next number: the book's trimmed prefix followed by its current number,
+     * and advances that one book, under a lock on its row inside the caller's transaction
+     * (so a rollback gives the number back and two workstations never draw the same one).
+     * @return the number, or nothing when no book is open for @p user (an empty user draws
+     * from common books only). Throws DbError when the books cannot be read.
+     */
+    std::optional<QString> getNewMloRcpt(const QString &user);
+
+private:
+    db::Connection &m_cnn;
+};
+
+} // namespace qeb::vehiclerecord

@@ -1,0 +1,130 @@
+// SPDX-License-Identifier: LicenseRef-QEB
+#include "vehiclerecord/common/RegistrationSql.h"
+
+#include "app/Guarded.h"
+#include "app/RecordsetHelpers.h"
+#include "app/DayText.h"
+#include "app/ValueText.h"
+#include "platform/db/Connection.h"
+
+#include <QDebug>
+#include <QRegularExpression>
+
+#include <stdexcept>
+
+namespace qeb::vehiclerecord::regsql {
+
+QString codeValue(const QString &column)
+{
+    return QStringLiteral("(CASE WHEN btrim(%1) ~ '^-?[0-9]+$' THEN btrim(%1)::numeric END)")
+        .arg(column);
+}
+
+QString zeroFilled(qint64 value, int width)
+{
+    const QString digits = QString::number(value < 0 ? -value : value)
+                               .rightJustified(width - (value < 0 ? 1 : 0), QLatin1Char('0'));
+    return value < 0 ? QLatin1Char('-') + digits : digits;
+}
+
+QString zeroFilledField(const db::Recordset &rs, const QString &field)
+{
+    const QString text = rs.text(field).trimmed();
+    bool ok = false;
+    const qint64 value = text.toLongLong(&ok);
+    return ok ? zeroFilled(value) : text;
+}
+
+QDate day(const QString &text)
+{
+    return app::parseDateText(text);
+}
+
+QVariant dayOrNull(const QString &text)
+{
+    const QDate d = day(text);
+    return d.isValid() ? QVariant(d) : QVariant();
+}
+
+QVariant dayValue(const QDate &date)
+{
+    return date.isValid() ? QVariant(date) : QVariant();
+}
+
+QString dayText(const QDate &date)
+{
+    return app::toDayText(date);
+}
+
+QString textArray(const QStringList &values)
+{
+    QStringList quoted;
+    for (QString v : values) {
+        v.replace(QLatin1Char('\\'), QLatin1String("\\\\")).replace(QLatin1Char('"'), QLatin1String("\\\""));
+        quoted << QLatin1Char('"') + v + QLatin1Char('"');
+    }
+    return QLatin1Char('{') + quoted.join(QLatin1Char(',')) + QLatin1Char('}');
+}
+
+QString element(const QStringList &values, qsizetype k, const char *group)
+{
+    if (k < 0 || k >= values.size())
+        throw std::out_of_range(QStringLiteral("The %1 particulars have no element %2.")
+                                    .arg(QLatin1String(group))
+                                    .arg(k)
+                                    .toStdString());
+    return values.at(k);
+}
+
+QVariant numberElement(const QString &text, const char *what)
+{
+    bool ok = false;
+    text.trimmed().toDouble(&ok);
+    if (!ok)
+        throw std::invalid_argument(
+            QStringLiteral("%1 \"%2\" is not a number.").arg(QLatin1String(what), text).toStdString());
+    return text.trimmed();
+}
+
+QString sharedColumns(db::Connection &cnn, const QString &source, const QString &target,
+                      const QStringList &except)
+{
+    const QVariant list = cnn.scalar(
+        QStringLiteral("SELECT string_agg(quote_ident(s.column_name), ', ' ORDER BY s.ordinal_position)"
+                       " FROM information_schema.columns s"
+                       " JOIN information_schema.columns t ON t.table_schema = s.table_schema"
+                       "  AND t.table_name = ? AND t.column_name = s.column_name"
+                       " WHERE s.table_schema = current_schema() AND s.table_name = ?"
+                       "  AND NOT (s.column_name = ANY (?::text[]))"),
+        {target, source, textArray(except)});
+    if (list.toString().isEmpty())
+        throw std::runtime_error(QStringLiteral("Table %1 has no columns of %2.").arg(target, source).toStdString());
+    return list.toString();
+}
+
+db::Recordset noRows()
+{
+    return db::Recordset(QStringList{}, {});
+}
+
+void reportFallback(const char *what, const std::exception &error)
+{
+    qWarning().noquote() << QLatin1String(what) << QStringLiteral("failed:") << app::errorText(error);
+}
+
+Outcome outcomeOf(const Refused &refused, const QString &prefix)
+{
+    return Outcome::refused(refused.refusal, prefix + refused.text);
+}
+
+Outcome failure(const std::exception &error, const QString &prefix)
+{
+    return Outcome::refused(Refusal::Failed, prefix + app::errorText(error));
+}
+
+QString plain(double value)
+{
+    return app::plainNumber(value);
+}
+
+} // namespace qeb::vehiclerecord::regsql
