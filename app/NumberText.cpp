@@ -3,6 +3,8 @@
 
 #include <cfenv>
 #include <cmath>
+#include <limits>
+#include <stdexcept>
 
 namespace qeb::app {
 
@@ -45,6 +47,18 @@ double roundHalfEven(double value)
     }
     const double rounded = std::round(value);
     return rounded == 0 ? 0 : rounded;
+}
+
+qint32 wholeNumber(const QString &text)
+{
+    bool ok = false;
+    const double value = text.trimmed().toDouble(&ok);
+    if (!ok || !std::isfinite(value))
+        throw std::runtime_error("Type mismatch");
+    const double rounded = roundHalfEven(value);
+    if (rounded < std::numeric_limits<qint32>::min() || rounded > std::numeric_limits<qint32>::max())
+        throw std::runtime_error("Overflow");
+    return qint32(rounded);
 }
 
 } // namespace qeb::app

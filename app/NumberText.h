@@ -22,4 +22,13 @@ double leadingNumber(const QString &text);
 /// 76.5 gives 76, -2.5 gives -2; 77.4 gives 77.
 double roundHalfEven(double value);
 
+/**
+ * @brief A shown amount turned into the whole number a printout states: blanks around it are
+ * ignored and a half goes to the even neighbour (1250.50 gives 1250, 1251.50 gives 1252).
+ *
+ * An empty or non-numeric text throws "Type mismatch", a number outside 32 bits "Overflow",
+ * so a handler shows the failure instead of printing a made-up figure.
+ */
+qint32 wholeNumber(const QString &text);
+
 } // namespace qeb::app

@@ -267,10 +267,12 @@ void frmPelorinFeesTemp::generate()
     for (int row = 1; row < flexRows(m_MSHFlexGrid1); ++row)
         setFlexText(m_MSHFlexGrid1, row, 3, receipt.receiptNo);
 
-    // The fee is stored: whatever the printer does, the desk moves on.
-    app::printSavedReceipt(
-        [&] { return DlReceiptPrinter(db::cnnMain(), schema).printReceipt(receipt.receiptNo); },
-        receipt.receiptNo, kQeb, error);
+    // The fee is stored: whatever the printer does, the desk moves on. A failure shows its
+    // error as any other, and the receipt is printed again from the reprint window.
+    app::guarded([&] {
+        app::showPrintResult(
+            DlReceiptPrinter(db::cnnMain(), schema).printReceipt(receipt.receiptNo), kQeb);
+    }, ui::MessageKind::Critical, kQeb, error);
     resetGrid();
 }
 

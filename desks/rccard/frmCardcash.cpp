@@ -118,8 +118,9 @@ void frmCardcash::generate()
     }
     g.strCurrentRcptNo = outcome.cardReceiptNo;
 
-    if (!app::printSavedReceipt([&] { return RcReceiptPrinter::print(outcome.captions); },
-                                outcome.cardReceiptNo))
+    // The rows stand whatever the printer does; a failure shows its error as it is, and the
+    // receipt is printed again from the reprint window.
+    if (!app::guarded([&] { app::showPrintResult(RcReceiptPrinter::print(outcome.captions)); }))
         return;
 
     app::guarded([&] {

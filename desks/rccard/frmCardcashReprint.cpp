@@ -9,8 +9,10 @@
 #include "desks/rccard/RcReprintGateway.h"
 #include "platform/db/Connection.h"
 #include "platform/db/Connections.h"
+#include "platform/ui/Controls.h"
 #include "platform/ui/Messages.h"
 
+#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTimer>
@@ -25,6 +27,7 @@ frmCardcashReprint::frmCardcashReprint(QWidget *parent)
 
     m_c = CardcashControls::build(this, {QStringLiteral("txtrecptNo"),
                                          QStringLiteral("cmdexit"), true});
+    paintColours();
 
     // Exit takes the focus, so the check runs before it: only Esc leaves unchecked.
     addLeaveCheck(m_c.txtRecptNo, [this] { return checkReceipt(); });
@@ -40,6 +43,23 @@ frmCardcashReprint::frmCardcashReprint(QWidget *parent)
             m_c.txtFees->setText(line->text);
     });
     m_c.txtRecptNo->setFocus();
+}
+
+void frmCardcashReprint::paintColours()
+{
+    // The reprint desk wears its own colours, so a cashier tells it from the fee desk.
+    ui::fillBackground(this, QColor(0x6A, 0xA6, 0x9A));
+    for (int n = 1; n <= 5; ++n)
+        ui::setTextColour(findChild<QLabel *>(QStringLiteral("Label%1").arg(n)), Qt::yellow);
+    for (QLineEdit *box : {m_c.txtRegnNo, m_c.txtVehClass, m_c.lblMaker, m_c.lblFncrNm})
+        ui::setTextColour(box, Qt::blue);
+    ui::setTextColour(m_c.txtFees, Qt::darkRed);
+    QFont fee = m_c.txtFees->font();
+    fee.setBold(true);
+    fee.setPointSizeF(fee.pointSizeF() + 2);
+    m_c.txtFees->setFont(fee);
+    ui::setTextColour(m_c.Label6, Qt::white);
+    ui::setTextColour(m_c.lblAmount, Qt::white);
 }
 
 void frmCardcashReprint::clearShown()

@@ -17,6 +17,7 @@ public:
 private:
     bool checkReceipt();
     void reprint();
+    void paintColours();
     void clearShown();
 
     CardcashControls m_c;

@@ -104,6 +104,14 @@ void fillBackground(QWidget *window, const QColor &colour)
     window->setAutoFillBackground(true);
 }
 
+void setTextColour(QWidget *control, const QColor &colour)
+{
+    QPalette palette = control->palette();
+    palette.setColor(QPalette::WindowText, colour);
+    palette.setColor(QPalette::Text, colour);
+    control->setPalette(palette);
+}
+
 void chainTabOrder(const QList<QWidget *> &widgets)
 {
     for (qsizetype i = 1; i < widgets.size(); ++i)

@@ -68,6 +68,9 @@ QFrame *buttonFrame(QWidget *parent, const QList<QPushButton *> &buttons,
 /// Fills @p window's background with @p colour (a window whose description gives it one).
 void fillBackground(QWidget *window, const QColor &colour);
 
+/// Writes @p control's text in @p colour: a caption's and a box's alike.
+void setTextColour(QWidget *control, const QColor &colour);
+
 /// Puts @p widgets in this tab order.
 void chainTabOrder(const QList<QWidget *> &widgets);
 

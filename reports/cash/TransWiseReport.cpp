@@ -2,6 +2,7 @@
 #include "reports/cash/TransWiseReport.h"
 #include "app/Today.h"
 
+#include "app/NumberText.h"
 #include "app/RecordsetHelpers.h"
 #include "app/ReportRefusal.h"
 
@@ -24,6 +25,8 @@ std::optional<report::Report> TransWiseReport::fill(TransWiseGateway &gateway,
 {
     if (line.transaction.isEmpty())
         return std::nullopt;
+    // The row's amount, printed as a whole number (half to even).
+    const qint32 total = app::wholeNumber(line.amount);
     const db::Recordset receipts = gateway.details(shown, line.transaction);
     if (receipts.isEmpty())
         throw app::ReportRefused({QStringLiteral("No Records ")});
@@ -39,7 +42,7 @@ std::optional<report::Report> TransWiseReport::fill(TransWiseGateway &gateway,
                         app::getServerDateText() + QLatin1Char(' ') + app::getServerTimeText());
     printout.setCaption(QStringLiteral("lblTransName"), line.transaction);
     printout.setCaption(QStringLiteral("lblRcptCount"), line.receipts);
-    printout.setCaption(QStringLiteral("lblTotal"), line.amount);
+    printout.setCaption(QStringLiteral("lblTotal"), QString::number(total));
     printout.setData(receipts);
     return printout;
 }

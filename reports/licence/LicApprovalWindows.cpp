@@ -17,6 +17,7 @@
 #include <QComboBox>
 #include <QGroupBox>
 #include <QHBoxLayout>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
 
@@ -41,18 +42,35 @@ QDate readDate(const app::ReportForm &form, const QString &box)
     return form.date(box);
 }
 
+/// @p check, whose refused box takes the focus with its whole text selected, also in a
+/// window without the focus colour (a box given the focus by the program keeps its selection).
+app::ReportCheck selectingBox(app::ReportCheck check)
+{
+    check.test = [test = std::move(check.test), focus = check.focus](const app::ReportForm &f) {
+        const QString text = test(f);
+        if (!text.isEmpty()) {
+            if (auto *box = f.findChild<QLineEdit *>(focus))
+                box->selectAll();
+        }
+        return text;
+    };
+    return check;
+}
+
 /// The checks of the windows that print a period typed in two boxes: blank, then invalid
 /// (the To box first), then the order (the focus stays).
 std::vector<app::ReportCheck> periodChecks(const QString &from, const QString &to)
 {
-    return {refusal([from](const app::ReportForm &f) { return f.text(from) == kBlankMask; },
-                    QStringLiteral("Please give a valid from date"), from),
-            refusal([to](const app::ReportForm &f) { return f.text(to) == kBlankMask; },
-                    QStringLiteral("Please give a valid to date"), to),
-            refusal([to](const app::ReportForm &f) { return !typedDate(f, to); },
-                    QStringLiteral("Invalid to date"), to),
-            refusal([from](const app::ReportForm &f) { return !typedDate(f, from); },
-                    QStringLiteral("Invalid from date"), from)};
+    return {selectingBox(refusal(
+                [from](const app::ReportForm &f) { return f.text(from) == kBlankMask; },
+                QStringLiteral("Please give a valid from date"), from)),
+            selectingBox(refusal(
+                [to](const app::ReportForm &f) { return f.text(to) == kBlankMask; },
+                QStringLiteral("Please give a valid to date"), to)),
+            selectingBox(refusal([to](const app::ReportForm &f) { return !typedDate(f, to); },
+                                 QStringLiteral("Invalid to date"), to)),
+            selectingBox(refusal([from](const app::ReportForm &f) { return !typedDate(f, from); },
+                                 QStringLiteral("Invalid from date"), from))};
 }
 
 app::ReportCheck orderCheck(const QString &from, const QString &to)

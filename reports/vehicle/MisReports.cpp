@@ -3,6 +3,7 @@
 
 #include "app/DayText.h"
 #include "app/LicenceSchema.h"
+#include "app/NumberText.h"
 #include "app/ValueText.h"
 #include "platform/db/Connection.h"
 
@@ -259,17 +260,20 @@ std::optional<report::Report> feesPerUser(db::Connection &cnn, const QDate &from
         " WHERE a.recp_dt >= ? AND a.recp_dt < ? AND a.pur_cd %1 99"
         " GROUP BY a.deal_cd, b.comments");
     const db::Recordset rows = cnn.query(
-        QStringLiteral("SELECT usr, trim_scale(fees)::text AS fees, fine, comments,"
-                       " trim_scale(sum(fees) OVER ())::text AS total FROM (")
+        QStringLiteral("SELECT usr, trim_scale(fees)::text AS fees, fine, comments FROM (")
             + half.arg(QStringLiteral("<>")) + QStringLiteral(" UNION ALL ")
             + half.arg(QStringLiteral("="))
             + QStringLiteral(") x ORDER BY usr, fees"),
         {from, to.addDays(1), from, to.addDays(1)});
     if (rows.isEmpty())
         return std::nullopt;
+    // The grand total is a whole number, rounded (half to even) after every line.
+    double total = 0;
+    for (const db::Recordset::Row &row : rows.rows())
+        total = app::roundHalfEven(total + row.at(1).toDouble());
     report::Report printout = layout("rptAllReport");
     printout.setCaption(QStringLiteral("Section1"), QStringLiteral("Label1"),
-                        rows.text(QStringLiteral("total")));
+                        QString::number(qint64(total)));
     printout.setData(rows);
     return printout;
 }

@@ -103,6 +103,7 @@ app::ReportDeclaration frmTempRegCertificate::declaration()
         form.control<QWidget>(QStringLiteral("txtReportDt"))->setFocus();
         return std::nullopt;
     };
+    clear.errorKind = ui::MessageKind::Plain;
 
     app::ReportDeclaration d;
     d.name = QStringLiteral("frmTempRegCertificate");

@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include <stdexcept>
+
 using namespace qeb::app;
 
 TEST(NumberText, LeadingNumberReadsWhatATextStartsWith)
@@ -33,4 +35,37 @@ TEST(NumberText, HalvesRoundToTheEvenNeighbour)
                  {0.1 + 0.2 + 76.2, 76}};
     for (const auto &c : cases)
         EXPECT_EQ(roundHalfEven(c.value), c.rounded) << c.value;
+}
+
+TEST(NumberText, WholeNumberRoundsAShownAmountHalfToEven)
+{
+    const struct
+    {
+        const char *text;
+        qint32 whole;
+    } cases[] = {{"1250.50", 1250}, {"1251.50", 1252}, {"1250.5", 1250}, {"1250.51", 1251},
+                 {"1250.49", 1250}, {" 990 ", 990},    {"0.5", 0},       {"-2.5", -2},
+                 {"2147483647", 2147483647}};
+    for (const auto &c : cases)
+        EXPECT_EQ(wholeNumber(QString::fromLatin1(c.text)), c.whole) << c.text;
+}
+
+TEST(NumberText, WholeNumberRefusesWhatIsNoAmount)
+{
+    const struct
+    {
+        const char *text;
+        const char *error;
+    } cases[] = {{"", "Type mismatch"},          {"  ", "Type mismatch"},
+                 {"12A", "Type mismatch"},       {"Rs 5", "Type mismatch"},
+                 {"inf", "Type mismatch"},       {"2147483648", "Overflow"},
+                 {"-2147483649", "Overflow"}};
+    for (const auto &c : cases) {
+        try {
+            wholeNumber(QString::fromLatin1(c.text));
+            ADD_FAILURE() << "accepted " << c.text;
+        } catch (const std::runtime_error &e) {
+            EXPECT_STREQ(e.what(), c.error) << c.text;
+        }
+    }
 }

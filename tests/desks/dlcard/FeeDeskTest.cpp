@@ -509,7 +509,7 @@ TEST_F(FeeDeskWindow, ReceiptPrintsWhenTheLicenceHasNoClassesOrTheCashierNoUserR
     EXPECT_TRUE(doc.findAll(QStringLiteral("Text1")).empty());
 }
 
-TEST_F(FeeDeskWindow, PrintFailureKeepsTheFeeAndAsksForAReprint)
+TEST_F(FeeDeskWindow, PrintFailureKeepsTheFeeAndShowsTheErrorAsItIs)
 {
     // A print folder that cannot be made: every job fails.
     const QString blocked = m_printDir.filePath(QStringLiteral("not-a-folder"));
@@ -522,8 +522,10 @@ TEST_F(FeeDeskWindow, PrintFailureKeepsTheFeeAndAsksForAReprint)
     generate->click();
     ASSERT_GE(m_messages.count(), 1);
     EXPECT_EQ(m_messages.last().kind, ui::MessageKind::Critical);
-    EXPECT_TRUE(m_messages.last().text.startsWith(QStringLiteral("ERROR :")));
-    EXPECT_TRUE(m_messages.last().text.contains(QStringLiteral("A1042")));
+    // "ERROR :" and the printer's error, nothing added.
+    EXPECT_EQ(m_messages.last().text,
+              QStringLiteral("ERROR :The folder %1 cannot be created.").arg(blocked));
+    EXPECT_EQ(m_messages.last().title, QStringLiteral("QEB"));
     EXPECT_EQ(scalar(QStringLiteral("SELECT count(*) FROM pelorin.tpx_pelorin_acc")).toInt(), 1);
     // The desk moved on: the stored application cannot be charged again from it.
     EXPECT_FALSE(generate->isEnabled());

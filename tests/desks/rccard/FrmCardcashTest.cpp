@@ -345,7 +345,7 @@ TEST_F(CardcashWindow, BlankReceiptBoxDoesNothing)
 
 namespace {
 
-TEST_F(CardcashWindow, PrintFailureKeepsTheReceiptAndSendsTheCashierToReprint)
+TEST_F(CardcashWindow, PrintFailureKeepsTheReceiptAndShowsTheErrorAsItIs)
 {
     openDesk();
     type("txtRecptNo", demoReceipt(0));
@@ -359,8 +359,10 @@ TEST_F(CardcashWindow, PrintFailureKeepsTheReceiptAndSendsTheCashierToReprint)
     EXPECT_EQ(count("SELECT count(*) FROM tpx_cardprint WHERE rcpt_no = ?", {demoReceipt(0)}), 1);
     ASSERT_EQ(m_messages.count(), 1);
     EXPECT_EQ(m_messages.last().kind, MessageKind::Critical);
-    EXPECT_TRUE(m_messages.last().text.contains("CB020042"));
-    EXPECT_TRUE(m_messages.last().text.contains("reprint"));
+    // The printer's error alone: no sentence of the desk's own is added to it.
+    EXPECT_EQ(m_messages.last().text,
+              QStringLiteral("The folder /proc/qeb-no-print-folder cannot be created."));
+    EXPECT_EQ(m_messages.last().title, QString(qeb::ui::kApplicationTitle));
     EXPECT_EQ(child("txtRegnNo")->text(), demoRegn(0));
     EXPECT_FALSE(generateButton()->isEnabled());
 }

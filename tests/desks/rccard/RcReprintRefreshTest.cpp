@@ -115,6 +115,34 @@ TEST_F(ReprintWindow, RevokedCardPrintsItsReprintNumber)
 
 using RefreshWindow = qeb::test::WindowFixture;
 
+TEST_F(ReprintWindow, WearsItsOwnColours)
+{
+    auto *window = open(new frmCardcashReprint);
+    const QColor back(0x6A, 0xA6, 0x9A);
+    EXPECT_EQ(window->palette().color(QPalette::Window), back);
+    EXPECT_TRUE(window->autoFillBackground());
+    const struct
+    {
+        const char *name;
+        QPalette::ColorRole role;
+        QColor colour;
+    } cases[] = {
+        {"Label1", QPalette::WindowText, Qt::yellow}, {"Label2", QPalette::WindowText, Qt::yellow},
+        {"Label3", QPalette::WindowText, Qt::yellow}, {"Label4", QPalette::WindowText, Qt::yellow},
+        {"Label5", QPalette::WindowText, Qt::yellow}, {"txtRegnNo", QPalette::Text, Qt::blue},
+        {"txtVehClass", QPalette::Text, Qt::blue},    {"lblMaker", QPalette::Text, Qt::blue},
+        {"lblFncrNm", QPalette::Text, Qt::blue},      {"txtFees", QPalette::Text, Qt::darkRed},
+        {"Label6", QPalette::WindowText, Qt::white},  {"lblAmount", QPalette::WindowText, Qt::white},
+    };
+    for (const auto &c : cases)
+        EXPECT_EQ(child<QWidget>(c.name)->palette().color(c.role), c.colour) << c.name;
+    // The fee line stands out: bold and larger than the other boxes.
+    const QFont fee = child("txtFees")->font();
+    EXPECT_TRUE(fee.bold());
+    EXPECT_GT(fee.pointSizeF(), child("txtRegnNo")->font().pointSizeF());
+    EXPECT_FALSE(child("txtRegnNo")->font().bold());
+}
+
 TEST_F(RefreshWindow, UpdateRewritesTheQueuedRowFromTheVehicleRecord)
 {
     const QString rcpt = demoReceipt(3);

@@ -138,6 +138,53 @@ TEST_F(TransWise, PrintDetailPrintsTheReceiptsOfTheShownRow)
     EXPECT_EQ(printed("lblUserId"), QStringLiteral("CASHIER1"));
 }
 
+TEST_F(TransWise, PrintDetailStatesTheRowAmountAsAWholeNumberHalfToEven)
+{
+    // One cashier whose two rows sum to halves: fitness fees of 1250.50, a counter fee of
+    // 1251.50.
+    const QString regn = scalar(QStringLiteral(
+        "SELECT o.regn_no FROM owner o JOIN vhclass_cd v ON v.class_cd = o.vh_class"
+        " WHERE v.cl_desc = 'MOTOR CYCLE' ORDER BY o.regn_no LIMIT 1")).toString();
+    ASSERT_FALSE(regn.isEmpty());
+    const QString purpose =
+        scalar(QStringLiteral("SELECT a_desc FROM action ORDER BY a_code LIMIT 1")).toString();
+    exec(QStringLiteral("INSERT INTO users (user_id, comments) VALUES ('TALLY', 'TALLY')"));
+    exec(QStringLiteral("INSERT INTO fitness_fee (recp_no, f_reg_no, recp_dt, fees, fine, deal_cd)"
+                        " VALUES ('TF1', ?, localtimestamp(0), 1000.25, 0, 'TALLY'),"
+                        " ('TF2', ?, localtimestamp(0), 200, 50.25, 'TALLY')"),
+         {regn, regn});
+    exec(QStringLiteral("INSERT INTO account (recp_no, a_reg_no, pur_cd, recp_dt, deal_cd, fees,"
+                        " fine) SELECT 'TA1', ?, min(a_code), localtimestamp(0), 'TALLY', 1200,"
+                        " 51.50 FROM action WHERE a_desc = ?"),
+         {regn, purpose});
+
+    open(new frmUsrTransWise);
+    type("mskFromdt", digits(today()));
+    type("mskTodt", digits(today()));
+    pick("cmbUser", QStringLiteral("TALLY"));
+    pick("cmbVehClass", QStringLiteral("MOTOR CYCLE"));
+    button("cmdShowrpt")->click();
+    auto *list = child<ui::ReportListView>("lvwRegNo");
+    ASSERT_EQ(list->topLevelItemCount(), 2) << m_messages.last().text.toStdString();
+
+    const struct
+    {
+        QString transaction;
+        const char *total;
+    } cases[] = {{QStringLiteral("FITNESS_FEE"), "1250"}, {purpose, "1252"}};
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.transaction.toStdString());
+        const auto found = list->findItems(c.transaction, Qt::MatchExactly);
+        ASSERT_EQ(found.size(), 1);
+        list->setCurrentItem(found.first());
+        emit list->itemClicked(found.first(), 0);
+        m_previews.clear();
+        button("cmdPrintDetail")->click();
+        ASSERT_EQ(m_previews.size(), 1u) << m_messages.last().text.toStdString();
+        EXPECT_EQ(printed("lblTotal"), QLatin1String(c.total));
+    }
+}
+
 struct Found
 {
     const char *receipt;

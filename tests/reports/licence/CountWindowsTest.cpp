@@ -12,6 +12,7 @@
 #include <QComboBox>
 #include <QDateEdit>
 #include <QLabel>
+#include <QLineEdit>
 #include <QRadioButton>
 
 namespace qeb::licence::test {
@@ -276,7 +277,14 @@ TEST_F(LicenceReportWindows, UserWiseApprovalsLeaveOutTheApproversOwnPayments)
         SCOPED_TRACE(c.text);
         typeDate("mskFromdt", c.from);
         typeDate("mskTodt", c.to);
+        button("cmdPrint")->setFocus(); // as a click on it would
         expectRefusal("cmdPrint", QString::fromLatin1(c.text), c.focus);
+        if (c.focus) {
+            // The refused box has its whole text selected.
+            auto *box = child<QLineEdit>(c.focus);
+            EXPECT_EQ(box->selectionStart(), 0);
+            EXPECT_EQ(box->selectionLength(), box->displayText().size());
+        }
     }
     typeDate("mskFromdt", digits(anchor().addDays(-8)));
     typeDate("mskTodt", digits(anchor().addDays(-1)));

@@ -273,7 +273,7 @@ TEST_F(MisReports, FeeReportKeepsEqualLinesAndTotalsThePrintedFees)
     typeDate("mskTodt", QStringLiteral("01011991"));
     expectRefusal("cmdUpdate", QStringLiteral("From Date is greater than to date"), nullptr,
                   ui::MessageKind::Critical);
-    // A cashier's two equal lines stay two lines; fractions add up exactly.
+    // A cashier's two equal lines stay two lines; the grand total is rounded after each line.
     exec(QStringLiteral("INSERT INTO account (recp_no, pur_cd, recp_dt, deal_cd, fees) VALUES"
                         " ('XF1', 20, '1991-01-01 10:00', 'CASHIER1', 0.5),"
                         " ('XF2', 99, '1991-01-02 23:00', 'CASHIER1', 0.5),"
@@ -285,7 +285,7 @@ TEST_F(MisReports, FeeReportKeepsEqualLinesAndTotalsThePrintedFees)
     ASSERT_EQ(m_previews.size(), 1u);
     EXPECT_EQ(column("Text2"), QStringList({QStringLiteral("CASHIER1"), QStringLiteral("CASHIER1")}));
     EXPECT_EQ(column("Text1"), QStringList({QStringLiteral("0.5"), QStringLiteral("0.5")}));
-    EXPECT_EQ(column("Label1"), QStringList({QStringLiteral("1"), QStringLiteral("1")}));
+    EXPECT_EQ(column("Label1"), QStringList({QStringLiteral("0"), QStringLiteral("0")}));
     // An empty range shows nothing.
     typeDate("mskFromdt", QStringLiteral("01011960"));
     typeDate("mskTodt", QStringLiteral("01011960"));
@@ -293,6 +293,40 @@ TEST_F(MisReports, FeeReportKeepsEqualLinesAndTotalsThePrintedFees)
     button("cmdUpdate")->click();
     EXPECT_EQ(m_previews.size(), 1u);
     EXPECT_EQ(m_messages.count(), 0);
+}
+
+TEST_F(MisReports, FeeReportGrandTotalIsWholeAndRoundedAfterEveryLine)
+{
+    openWindow("frmAllReport");
+    typeDate("mskFromdt", QStringLiteral("01011991"));
+    typeDate("mskTodt", QStringLiteral("01011991"));
+    // Lines in printed order (by cashier): CASHIER1's fee, then CASHIER2's.
+    const struct
+    {
+        const char *first;
+        const char *second;
+        const char *total;
+    } cases[] = {
+        {"1.5", "1", "3"},       // 1.5 -> 2, then 3
+        {"1", "1.5", "2"},       // 1, then 2.5 -> 2
+        {"2.5", "0.4", "2"},     // 2.5 -> 2, then 2.4 -> 2
+        {"3.5", "0.25", "4"},    // 3.5 -> 4, then 4.25 -> 4
+        {"1250", "40.75", "1291"},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.total);
+        exec(QStringLiteral("DELETE FROM account WHERE recp_dt >= '1991-01-01'"
+                            " AND recp_dt < '1991-01-02'"));
+        exec(QStringLiteral("INSERT INTO account (recp_no, pur_cd, recp_dt, deal_cd, fees) VALUES"
+                            " ('XG1', 20, '1991-01-01 10:00', 'CASHIER1', %1),"
+                            " ('XG2', 20, '1991-01-01 11:00', 'CASHIER2', %2)")
+                 .arg(QLatin1String(c.first), QLatin1String(c.second)));
+        m_previews.clear();
+        button("cmdUpdate")->click();
+        ASSERT_EQ(m_previews.size(), 1u);
+        EXPECT_EQ(column("Text1"), QStringList({QLatin1String(c.first), QLatin1String(c.second)}));
+        EXPECT_EQ(column("Label1"), QStringList({QLatin1String(c.total), QLatin1String(c.total)}));
+    }
 }
 
 TEST_F(MisReports, BulkCertificatesOnePerFeeReceiptWithMissingAmountsAsZero)
