@@ -130,8 +130,8 @@ TEST_F(SaleIntimationWindow, EnterInTheNumberBoxLooksUpTheOwnerAsTabDoes)
 
         child("txtRegn")->setFocus();
         const int shown = m_messages.count();
-        type("txtRegn", QStringLiteral("DK000 03"), key);
-        EXPECT_EQ(m_messages.count(), shown + 1);
+        type("txtRegn", QStringLiteral("DK03"), key);
+        ASSERT_EQ(m_messages.count(), shown + 1);
         EXPECT_EQ(m_messages.last().text, QStringLiteral("Enter Correct Regn. No.   "));
         EXPECT_EQ(focused(), child("txtRegn"));
     }
