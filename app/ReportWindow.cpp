@@ -73,6 +73,22 @@ QWidget *makeFrame(QWidget *parent, const QString &name, const QString &caption)
     return frame;
 }
 
+/// Gives @p caption (a label, or a frame's title) the font and colour of @p look.
+void applyLook(QWidget *caption, const ReportTextLook &look)
+{
+    if (look.font) {
+        // What the look leaves unset is the caption's present font, never its frame's.
+        QFont font = look.font->resolve(caption->font());
+        font.setResolveMask(QFont::AllPropertiesResolved);
+        caption->setFont(font);
+    }
+    if (look.colour) {
+        QPalette palette = caption->palette();
+        palette.setColor(QPalette::WindowText, *look.colour);
+        caption->setPalette(palette);
+    }
+}
+
 /// Lays controls out on a grid, a caption left of its control, a "beside" one on the same
 /// line to the right of the previous.
 class GridPlacer
@@ -228,6 +244,8 @@ QWidget *ReportForm::buildCriteria()
         frame = makeFrame(this, name, caption);
         if (!name.isEmpty())
             m_frames.insert(name, frame);
+        if (qobject_cast<QGroupBox *>(frame))
+            applyLook(frame, m_declaration.frameCaptionLook);
         placer.emplace(new QGridLayout(frame));
         m_layout->addWidget(frame);
     };
@@ -243,6 +261,8 @@ QWidget *ReportForm::buildCriteria()
             first = frame;
         placer->next(criterion.besidePrevious);
         QWidget *control = makeCriterion(criterion, frame);
+        // A frame's caption look is its own, not that of the controls inside it.
+        keepWindowLook(control);
         if (criterion.kind == ReportCriterion::Kind::Tick
             || criterion.kind == ReportCriterion::Kind::Option) {
             placer->placeWhole(control);
@@ -252,10 +272,27 @@ QWidget *ReportForm::buildCriteria()
         if (!criterion.label.isEmpty()) {
             label = ui::addCaption(frame, criterion.label, criterion.labelName);
             label->setBuddy(control);
+            keepWindowLook(label);
+            applyLook(label, m_declaration.labelLook);
         }
         placer->placeCaptioned(label, control);
     }
     return first;
+}
+
+void ReportForm::keepWindowLook(QWidget *control) const
+{
+    // Set as the control's own in full: an unresolved one would inherit the frame's again.
+    if (m_declaration.frameCaptionLook.font) {
+        QFont own = font();
+        own.setResolveMask(QFont::AllPropertiesResolved);
+        control->setFont(own);
+    }
+    if (m_declaration.frameCaptionLook.colour) {
+        QPalette own = control->palette();
+        own.setColor(QPalette::WindowText, palette().color(QPalette::WindowText));
+        control->setPalette(own);
+    }
 }
 
 QWidget *ReportForm::buildDisplays()

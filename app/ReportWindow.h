@@ -8,6 +8,7 @@
 
 #include <QColor>
 #include <QDate>
+#include <QFont>
 #include <QHash>
 #include <QList>
 #include <QPageLayout>
@@ -345,6 +346,14 @@ struct ReportAction
     QString runsOnLeaving;
 };
 
+/// The font and colour of a window's captions where its description gives its own; unset:
+/// the platform's.
+struct ReportTextLook
+{
+    std::optional<QFont> font;
+    std::optional<QColor> colour;
+};
+
 /// What Esc does in a report window.
 enum class ReportEscape {
     Closes,      ///< the Form's convention
@@ -392,6 +401,10 @@ struct ReportDeclaration
     bool focusHighlight = true;
     /// The window's back colour; none: the platform's.
     std::optional<QColor> background;
+    /// The criteria's caption labels, and the captions of the criteria frames (the controls
+    /// inside a frame keep the window's font).
+    ReportTextLook labelLook;
+    ReportTextLook frameCaptionLook;
     /// Set as the main window's status text when the window closes; empty: left alone.
     QString statusOnClose;
     /// The tab order by control names when it is not criteria, displays, content, buttons,
@@ -447,6 +460,7 @@ protected:
 private:
     void build();
     QWidget *buildCriteria();
+    void keepWindowLook(QWidget *control) const;
     QWidget *buildDisplays();
     QWidget *makeCriterion(const ReportCriterion &criterion, QWidget *parent);
     QWidget *makeDisplay(const ReportDisplay &display, QWidget *parent);

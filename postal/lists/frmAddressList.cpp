@@ -9,7 +9,22 @@
 #include "platform/db/Connections.h"
 #include "platform/db/Recordset.h"
 
+#include <QApplication>
+#include <QPalette>
+
 namespace qeb::postal {
+
+namespace {
+
+QFont boldFont(const QString &family)
+{
+    QFont font(family);
+    font.setPointSizeF(8.25);
+    font.setBold(true);
+    return font;
+}
+
+} // namespace
 
 const std::vector<AddressListSpec> &addressLists()
 {
@@ -86,6 +101,15 @@ app::ReportDeclaration addressListDeclaration(const AddressListSpec &spec)
     };
     d.actions = {print};
     d.exitCaption = permit ? QStringLiteral("Exit") : QStringLiteral("&Exit");
+    d.background = QColor(106, 166, 154);
+    if (permit) {
+        d.labelLook = {boldFont(QStringLiteral("Verdana")), QColor(Qt::black)};
+        d.frameCaptionLook = {boldFont(QStringLiteral("Verdana")),
+                              QApplication::palette().color(QPalette::HighlightedText)};
+    } else {
+        d.labelLook = {boldFont(QStringLiteral("Sans Serif")), QColor(Qt::yellow)};
+        d.frameCaptionLook = {boldFont(QStringLiteral("Sans Serif")), QColor(192, 255, 192)};
+    }
     d.focusHighlight = false;
     if (permit) {
         // The permit list checks its dates at Print only and has no keys of its own.

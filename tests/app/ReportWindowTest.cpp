@@ -541,6 +541,43 @@ TEST_F(ReportWindowTest, KeysFocusColourAndStatusTextComeFromTheDeclaration)
     EXPECT_EQ(mainWindow.statusText(), QStringLiteral("Main Menu Of Regional Dorum"));
 }
 
+TEST_F(ReportWindowTest, CaptionsWearTheirDeclaredLookAndTheBoxesKeepTheWindows)
+{
+    QFont verdana(QStringLiteral("Verdana"));
+    verdana.setBold(true);
+    QFont courier(QStringLiteral("Courier"));
+    courier.setItalic(true);
+    ReportDeclaration d = oneButton(ReportAction{QStringLiteral("cmdPrint"), QStringLiteral("P")});
+    d.criteriaFrame = QStringLiteral("Frame1");
+    d.criteriaCaption = QStringLiteral("Dates");
+    d.criteria.front().labelled(QStringLiteral("Label1"));
+    d.criteria.back().labelled(QStringLiteral("Label2"));
+    d.labelLook = {verdana, QColor(Qt::yellow)};
+    d.frameCaptionLook = {courier, QColor(Qt::red)};
+    ReportForm *window = openDeclared(d);
+
+    auto *frame = child<QGroupBox>("Frame1");
+    EXPECT_EQ(frame->font().family(), QStringLiteral("Courier"));
+    EXPECT_TRUE(frame->font().italic());
+    EXPECT_EQ(frame->palette().color(QPalette::WindowText), QColor(Qt::red));
+    for (const char *name : {"Label1", "Label2"}) {
+        auto *caption = child<QLabel>(name);
+        EXPECT_EQ(caption->font().family(), QStringLiteral("Verdana"));
+        EXPECT_TRUE(caption->font().bold());
+        EXPECT_FALSE(caption->font().italic());
+        EXPECT_EQ(caption->palette().color(QPalette::WindowText), QColor(Qt::yellow));
+    }
+    // The date boxes inside the frame take neither the frame's font nor its colour.
+    EXPECT_EQ(child("mskFrom")->font(), window->font());
+    EXPECT_EQ(child("mskTo")->palette().color(QPalette::WindowText),
+              window->palette().color(QPalette::WindowText));
+
+    // Without a look, captions follow the window.
+    ReportForm *plain = openDeclared(oneButton(ReportAction{QStringLiteral("cmdPrint"), QStringLiteral("P")}));
+    for (QLabel *caption : plain->findChildren<QLabel *>())
+        EXPECT_EQ(caption->font(), plain->font());
+}
+
 TEST(ReportRefusalTest, ShowingARefusalGivesItsControlTheFocus)
 {
     ui::MessageRecorder messages;

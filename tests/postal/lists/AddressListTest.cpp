@@ -7,7 +7,12 @@
 #include "postal/PostalWindows.h"
 #include "tests/support/WindowFixture.h"
 
+#include <QApplication>
+#include <QColor>
 #include <QDate>
+#include <QGroupBox>
+#include <QLabel>
+#include <QPalette>
 #include <QLocale>
 #include <QPushButton>
 #include <QString>
@@ -136,6 +141,45 @@ TEST_F(AddressListTest, DateRefusals)
         EXPECT_EQ(m_messages.last().text, c.message);
     }
     EXPECT_TRUE(m_previews.empty());
+}
+
+// The look each kind of list window is given: its back colour, the captions' font and colour
+// beside the date boxes, and the frame's caption, whose font the date boxes do not take.
+TEST_F(AddressListTest, WindowsWearTheirOwnColoursAndFonts)
+{
+    struct Case
+    {
+        const char *window;
+        const char *label;
+        const char *box;
+        QString family;
+        QColor labelColour;
+        QColor frameColour;
+    };
+    const std::vector<Case> cases = {
+        {"frmDlApprovalRpt", "Label1", "mskedrptdt", QStringLiteral("Sans Serif"),
+         QColor(Qt::yellow), QColor(192, 255, 192)},
+        {"frmRcActivationRpt", "Label2", "mskedrptdtto", QStringLiteral("Sans Serif"),
+         QColor(Qt::yellow), QColor(192, 255, 192)},
+        {"frmPermitPrint", "Label2", "mskFromDate", QStringLiteral("Verdana"), QColor(Qt::black),
+         QApplication::palette().color(QPalette::HighlightedText)},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.window);
+        openList(c.window);
+        EXPECT_EQ(m_window->palette().color(QPalette::Window), QColor(106, 166, 154));
+        auto *label = child<QLabel>(c.label);
+        EXPECT_EQ(label->font().family(), c.family);
+        EXPECT_TRUE(label->font().bold());
+        EXPECT_DOUBLE_EQ(label->font().pointSizeF(), 8.25);
+        EXPECT_EQ(label->palette().color(QPalette::WindowText), c.labelColour);
+        auto *frame = child<QGroupBox>("Frame1");
+        EXPECT_EQ(frame->font().family(), c.family);
+        EXPECT_TRUE(frame->font().bold());
+        EXPECT_EQ(frame->palette().color(QPalette::WindowText), c.frameColour);
+        auto *box = child<ui::MaskedDateBox>(c.box);
+        EXPECT_EQ(box->font(), m_window->font());
+    }
 }
 
 } // namespace
