@@ -34,7 +34,7 @@ void registerPostalWindows()
     for (const BatchWindowSpec &spec : batchWindows())
         registry.add(QString::fromLatin1(spec.name),
                      [spec] { return new PostalBatchWindow(spec); });
-    for (const PrintStatusSpec *spec : {&rcPrintStatus(), &dlPrintStatus(), &permitPrintStatus()})
+    for (const PrintStatusSpec *spec : printStatuses())
         registry.add(QString::fromLatin1(spec->name),
                      [spec] { return new PrintStatusWindow(*spec); });
     registry.add(QStringLiteral("frmCardReturn"), [] { return new frmCardReturn; });

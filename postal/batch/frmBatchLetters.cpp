@@ -4,6 +4,7 @@
 #include "app/Globals.h"
 #include "app/Guarded.h"
 #include "app/MainStatus.h"
+#include "app/ReportRefusal.h"
 #include "app/PrintOutcome.h"
 #include "platform/db/Connections.h"
 #include "platform/ui/Controls.h"
@@ -141,13 +142,6 @@ void PostalBatchWindow::closeEvent(QCloseEvent *event)
     ui::Form::closeEvent(event);
 }
 
-bool PostalBatchWindow::refuse(const QString &text, QWidget *focus)
-{
-    ui::Messages::information(text);
-    focus->setFocus();
-    return false;
-}
-
 void PostalBatchWindow::choosePages(bool pages)
 {
     if (!pages) {
@@ -162,7 +156,8 @@ void PostalBatchWindow::generate()
 {
     if (!m_from->isEmpty() && !m_to->isEmpty() && m_from->isValidDate() && m_to->isValidDate()
         && m_to->date() < m_from->date()) {
-        refuse(QStringLiteral("To date can not be less than from date."), m_from);
+        app::showRefusal(this, {QStringLiteral("To date can not be less than from date."),
+                                m_from->objectName()});
         return;
     }
     m_tbRec->clear();
@@ -177,7 +172,8 @@ void PostalBatchWindow::generate()
     m_keys = PostalBatchGateway(db::cnnMain(), app::globals().strDlSchema)
                  .keys(m_spec.kind, m_from->date(), m_to->date());
     if (m_keys.isEmpty()) {
-        refuse(QStringLiteral("There Is No Such Record On This Date"), m_from);
+        app::showRefusal(this, {QStringLiteral("There Is No Such Record On This Date"),
+                                m_from->objectName()});
         return;
     }
     // The rows arrive in one read, so the listing's bar runs to the count at once.
@@ -198,7 +194,8 @@ BatchLetterPrinter::Outcome PostalBatchWindow::printLetter(const QString &key)
 void PostalBatchWindow::printRun()
 {
     if (m_tbRec->text().isEmpty()) {
-        refuse(QStringLiteral("Please generate first."), m_generate);
+        app::showRefusal(this, {QStringLiteral("Please generate first."),
+                                m_generate->objectName()});
         return;
     }
     const int count = m_tbRec->text().toInt();
@@ -206,18 +203,21 @@ void PostalBatchWindow::printRun()
     int last = count;
     if (m_optPage->isChecked()) {
         if (m_tbPfrom->text().trimmed().isEmpty()) {
-            refuse(QStringLiteral("Please insert page from."), m_tbPfrom);
+            app::showRefusal(this, {QStringLiteral("Please insert page from."),
+                                    m_tbPfrom->objectName()});
             return;
         }
         if (m_tbPto->text().trimmed().isEmpty()) {
-            refuse(QStringLiteral("Please insert page to."), m_tbPto);
+            app::showRefusal(this, {QStringLiteral("Please insert page to."),
+                                    m_tbPto->objectName()});
             return;
         }
         first = m_tbPfrom->text().toInt();
         last = m_tbPto->text().toInt();
     }
     if (m_tbPto->text().toInt() > count) {
-        refuse(QStringLiteral("Page to can not be greater than Number of Record."), m_tbPto);
+        app::showRefusal(this, {QStringLiteral("Page to can not be greater than Number of Record."),
+                                m_tbPto->objectName()});
         return;
     }
     if (last == 0)

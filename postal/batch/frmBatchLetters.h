@@ -38,7 +38,6 @@ private:
     void generate();
     void printRun();
     void choosePages(bool pages);
-    bool refuse(const QString &text, QWidget *focus);
 
     BatchWindowSpec m_spec;
     QStringList m_keys;

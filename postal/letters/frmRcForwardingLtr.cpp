@@ -3,12 +3,12 @@
 
 #include "app/Globals.h"
 #include "app/Guarded.h"
+#include "app/ReportRefusal.h"
 #include "app/MainStatus.h"
 #include "app/PrintOutcome.h"
 #include "platform/db/Connections.h"
 #include "platform/report/Report.h"
 #include "platform/ui/Controls.h"
-#include "platform/ui/Messages.h"
 #include "platform/ui/TextBoxes.h"
 #include "postal/letters/RcLetterPrinter.h"
 #include "postal/log/ReleaseAction.h"
@@ -72,12 +72,6 @@ void RcForwardingLetterWindow::closeEvent(QCloseEvent *event)
     ui::Form::closeEvent(event);
 }
 
-void RcForwardingLetterWindow::refuse(const QString &text)
-{
-    ui::Messages::information(text);
-    m_txtRcptNo->setFocus();
-}
-
 void RcForwardingLetterWindow::printLetter()
 {
     RcLetterGateway::Letter letter;
@@ -91,7 +85,8 @@ void RcForwardingLetterWindow::printLetter()
     if (letter.refusal == Refusal::NoLetterData)
         return;
     if (letter.refusal != Refusal::None) {
-        refuse(RcLetterGateway::message(letter.refusal));
+        app::showRefusal(this, {RcLetterGateway::message(letter.refusal),
+                                m_txtRcptNo->objectName()});
         return;
     }
     // The letter is logged: a failed print is printed again today from the reprint window.

@@ -23,7 +23,6 @@ protected:
 private:
     void printLetter();
     void allowReprint();
-    void refuse(const QString &text);
 
     RcLetterGateway::Mode m_mode;
     QLineEdit *m_txtRcptNo = nullptr;

@@ -4,7 +4,6 @@
 #include "app/DayText.h"
 #include "app/Today.h"
 #include "app/ValueText.h"
-#include "platform/db/Connection.h"
 #include "platform/db/Recordset.h"
 
 namespace qeb::postal {
@@ -31,13 +30,6 @@ const PrintStatusSpec &permitPrintStatus()
     return spec;
 }
 
-namespace {
-
-const QString kColumns = QStringLiteral(
-    "slno, type, memo_no, ref_no, print_date, print_by, o_name, add1, add2, add3, pincd, flag");
-
-} // namespace
-
 report::Report PrintStatusReport::fill(const db::Recordset &rows, const QString &officeHead)
 {
     // A fresh layout each time: every print starts from the stored captions.
@@ -56,13 +48,7 @@ report::Report PrintStatusReport::fill(const db::Recordset &rows, const QString 
 std::optional<report::Report> PrintStatusReport::byDates(const QDate &from, const QDate &to,
                                                           const QString &officeHead)
 {
-    // By the running number of the serial alone, a reprint serial by its own number.
-    const db::Recordset rows = m_cnn.query(
-        QStringLiteral("SELECT %1 FROM tpx_postal_letter WHERE type = ? AND print_date >= ?"
-                       " AND print_date < ? ORDER BY substring(slno FROM '[0-9]{1,12}$')::numeric"
-                       " NULLS LAST, slno")
-            .arg(kColumns),
-        {QString::fromLatin1(m_spec.type), from, to.addDays(1)});
+    const db::Recordset rows = m_letters.byDates(QString::fromLatin1(m_spec.type), from, to);
     if (rows.isEmpty())
         return std::nullopt;
     report::Report rpt = fill(rows, officeHead);
@@ -75,11 +61,7 @@ std::optional<report::Report> PrintStatusReport::byNumber(const QString &refNo,
                                                            const QString &officeHead)
 {
     // Every letter of any type that carries the number.
-    const db::Recordset rows = m_cnn.query(
-        QStringLiteral("SELECT %1 FROM tpx_postal_letter WHERE ref_no = ?"
-                       " ORDER BY print_date, slno")
-            .arg(kColumns),
-        {refNo});
+    const db::Recordset rows = m_letters.byNumber(refNo);
     if (rows.isEmpty())
         return std::nullopt;
     report::Report rpt = fill(rows, officeHead);

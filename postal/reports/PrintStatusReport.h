@@ -2,15 +2,12 @@
 #pragma once
 
 #include "platform/report/Report.h"
+#include "postal/reports/PostalPrintStatusGateway.h"
 
 #include <QDate>
 #include <QString>
 
 #include <optional>
-
-namespace qeb::db {
-class Connection;
-}
 
 namespace qeb::postal {
 
@@ -36,7 +33,11 @@ const PrintStatusSpec &permitPrintStatus();
 class PrintStatusReport
 {
 public:
-    PrintStatusReport(db::Connection &cnn, const PrintStatusSpec &spec) : m_cnn(cnn), m_spec(spec) {}
+    PrintStatusReport(PostalPrintStatusGateway &letters, const PrintStatusSpec &spec)
+        : m_letters(letters)
+        , m_spec(spec)
+    {
+    }
 
     /// Nothing when no letter was printed in the range.
     std::optional<report::Report> byDates(const QDate &from, const QDate &to,
@@ -47,7 +48,7 @@ public:
 private:
     report::Report fill(const db::Recordset &rows, const QString &officeHead);
 
-    db::Connection &m_cnn;
+    PostalPrintStatusGateway &m_letters;
     const PrintStatusSpec &m_spec;
 };
 

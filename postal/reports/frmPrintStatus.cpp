@@ -2,194 +2,197 @@
 #include "postal/reports/frmPrintStatus.h"
 
 #include "app/Globals.h"
-#include "app/Guarded.h"
 #include "app/MainStatus.h"
 #include "app/RegnNoKey.h"
 #include "platform/db/Connections.h"
-#include "platform/ui/Controls.h"
-#include "platform/ui/DateChecks.h"
-#include "platform/ui/MaskedDateBox.h"
 #include "platform/ui/Messages.h"
-#include "platform/ui/TextBoxes.h"
 
-#include <QCloseEvent>
 #include <QKeyEvent>
-#include <QGridLayout>
-#include <QGroupBox>
-#include <QHBoxLayout>
-#include <QLabel>
 #include <QLineEdit>
-#include <QPushButton>
 #include <QRadioButton>
-#include <QRegularExpressionValidator>
-#include <QVBoxLayout>
 
 namespace qeb::postal {
 
-PrintStatusWindow::PrintStatusWindow(const PrintStatusSpec &spec, QWidget *parent)
-    : ui::Form(parent), m_spec(spec)
+namespace {
+
+const QString kFrom = QStringLiteral("mskedFormDt");
+const QString kTo = QStringLiteral("mskedToDt");
+// The number boxes: the RC window's series and number, the others' one box.
+const QString kSeries = QStringLiteral("txtregs");
+const QString kNumber = QStringLiteral("txtno");
+const QString kRefNo = QStringLiteral("txtRcptNo");
+
+bool isRc(const PrintStatusSpec &spec)
 {
-    setObjectName(QString::fromLatin1(spec.name));
-    setWindowTitle(QStringLiteral("Forwarding Letter Print Report :"));
+    return &spec == &rcPrintStatus();
+}
+
+bool isDl(const PrintStatusSpec &spec)
+{
+    return &spec == &dlPrintStatus();
+}
+
+/// The DL window spells its date option with a capital.
+QString dateOption(const PrintStatusSpec &spec)
+{
+    return isDl(spec) ? QStringLiteral("optDate") : QStringLiteral("optdate");
+}
+
+QString numberOption(const PrintStatusSpec &spec)
+{
+    return isRc(spec) ? QStringLiteral("optregno")
+           : isDl(spec) ? QStringLiteral("optDl")
+                        : QStringLiteral("optpmtno");
+}
+
+} // namespace
+
+const std::vector<const PrintStatusSpec *> &printStatuses()
+{
+    static const std::vector<const PrintStatusSpec *> specs{&rcPrintStatus(), &dlPrintStatus(),
+                                                            &permitPrintStatus()};
+    return specs;
+}
+
+app::ReportDeclaration PrintStatusWindow::declaration(const PrintStatusSpec &spec)
+{
+    using app::ReportCheck;
+    using app::ReportCriterion;
+    const bool rc = isRc(spec);
+    const bool dl = isDl(spec);
+    const QString byDate = dateOption(spec);
+
+    ReportCriterion number =
+        ReportCriterion::text(rc ? kSeries : kRefNo)
+            .capitals()
+            .inFrame(QStringLiteral("Frame2"), rc ? QStringLiteral("Enter Registration No :")
+                                               : dl ? QStringLiteral("Enter DL No.")
+                                                    : QStringLiteral("Enter Permit No."));
+    if (rc)
+        number.limitedTo(6);
+    else if (dl)
+        number.limitedTo(16);
+
+    app::ReportDeclaration d;
+    d.name = QString::fromLatin1(spec.name);
+    d.caption = QStringLiteral("Forwarding Letter Print Report :");
+    d.criteria = {
+        ReportCriterion::option(byDate, QStringLiteral("Date Wise"), QStringLiteral("by"))
+            .chosen(),
+        ReportCriterion::option(numberOption(spec),
+                                rc   ? QStringLiteral("Registration No Wise")
+                                : dl ? QStringLiteral("DL No Wise.")
+                                     : QStringLiteral("Permit No Wise"),
+                                QStringLiteral("by"))
+            .beside(),
+        ReportCriterion::maskedDate(kFrom, QStringLiteral("From Date :"))
+            .labelled(QStringLiteral("Label2"))
+            .inFrame(QStringLiteral("Frame1"),
+                     QStringLiteral("Enter The Forwarding Letter Print Date :")),
+        ReportCriterion::maskedDate(kTo, QStringLiteral("To Date :"))
+            .labelled(QStringLiteral("Label1"))
+            .beside(),
+        number,
+    };
+    if (rc)
+        d.criteria.push_back(ReportCriterion::text(kNumber).limitedTo(4).digits().beside());
+
+    // Each selection checks only its own boxes.
+    const auto byDates = [byDate](const app::ReportForm &form) { return form.ticked(byDate); };
+    ReportCheck dates{[byDates](const app::ReportForm &form) {
+                          return byDates(form) && (form.date(kFrom).isNull()
+                                                   || form.date(kTo).isNull())
+                                     ? QStringLiteral("Please Check the Date.")
+                                     : QString();
+                      },
+                      kFrom};
+    ReportCheck order{[byDates](const app::ReportForm &form) {
+                          return byDates(form) && form.date(kTo) < form.date(kFrom)
+                                     ? QStringLiteral("To date can not be less than from date.")
+                                     : QString();
+                      },
+                      kFrom};
+    ReportCheck numbered{[byDates, rc, dl](const app::ReportForm &form) {
+                             if (byDates(form))
+                                 return QString();
+                             if (rc)
+                                 return static_cast<const PrintStatusWindow &>(form).m_key.size()
+                                                == 10
+                                            ? QString()
+                                            : QStringLiteral("Please Check the Registration No.");
+                             if (!form.text(kRefNo).trimmed().isEmpty())
+                                 return QString();
+                             return dl ? QStringLiteral("Please Enter Dl No.")
+                                       : QStringLiteral("Please Insert Permit No.");
+                         },
+                         rc ? kSeries : kRefNo};
+
+    app::ReportAction print{QStringLiteral("cmdGenr"), QStringLiteral("&Print...")};
+    print.checks = {dates, order, numbered};
+    print.step = [&spec, byDates, rc](app::ReportForm &form) {
+        PostalPrintStatusGateway letters(db::cnnMain());
+        PrintStatusReport report(letters, spec);
+        const QString office = app::globals().strOfficeHead;
+        const QString number = rc ? static_cast<const PrintStatusWindow &>(form).m_key
+                                  : form.text(kRefNo).trimmed();
+        std::optional<report::Report> filled =
+            byDates(form) ? report.byDates(form.date(kFrom), form.date(kTo), office)
+                          : report.byNumber(number, office);
+        if (!filled)
+            throw app::ReportRefused(
+                {QStringLiteral("There Is No Such Record On This Date Or User"), kFrom});
+        return filled;
+    };
+    print.preview = report::PreviewMode::ModalMaximized;
+    d.actions = {print};
+    d.exitCaption = QStringLiteral("&Exit");
     // Enter moves on and Esc closes; a box keeps its colour on focus.
-    setFocusHighlight(false);
-    const bool dl = &spec == &dlPrintStatus();
+    d.focusHighlight = false;
+    d.statusOnClose = QString::fromLatin1(app::kMainMenuStatusText);
+    return d;
+}
 
-    auto *layout = new QVBoxLayout(this);
-    m_optDate = ui::named(new QRadioButton(QStringLiteral("Date Wise"), this),
-                          dl ? QStringLiteral("optDate") : QStringLiteral("optdate"));
-    m_optNumber = ui::named(
-        new QRadioButton(rc() ? QStringLiteral("Registration No Wise")
-                              : dl ? QStringLiteral("DL No Wise.") : QStringLiteral("Permit No Wise"),
-                         this),
-        rc() ? QStringLiteral("optregno") : dl ? QStringLiteral("optDl") : QStringLiteral("optpmtno"));
-    m_optDate->setChecked(true);
-    auto *options = new QHBoxLayout;
-    options->addWidget(m_optDate);
-    options->addWidget(m_optNumber);
-    layout->addLayout(options);
-
-    auto *frame1 = ui::named(
-        new QGroupBox(QStringLiteral("Enter The Forwarding Letter Print Date :"), this),
-        QStringLiteral("Frame1"));
-    auto *dates = new QGridLayout(frame1);
-    m_from = ui::named(new ui::MaskedDateBox(frame1), QStringLiteral("mskedFormDt"));
-    m_to = ui::named(new ui::MaskedDateBox(frame1), QStringLiteral("mskedToDt"));
-    dates->addWidget(ui::addCaption(frame1, QStringLiteral("From Date :"), QStringLiteral("Label2")), 0, 0);
-    dates->addWidget(m_from, 0, 1);
-    dates->addWidget(ui::addCaption(frame1, QStringLiteral("To Date :"), QStringLiteral("Label1")), 0, 2);
-    dates->addWidget(m_to, 0, 3);
-    layout->addWidget(frame1);
-
-    auto *frame2 = ui::named(
-        new QGroupBox(rc() ? QStringLiteral("Enter Registration No :")
-                           : dl ? QStringLiteral("Enter DL No.") : QStringLiteral("Enter Permit No."),
-                      this),
-        QStringLiteral("Frame2"));
-    auto *number = new QHBoxLayout(frame2);
-    QList<QWidget *> order{m_optDate, m_optNumber, m_from, m_to};
-    if (rc()) {
-        m_txtregs = ui::named(new QLineEdit(frame2), QStringLiteral("txtregs"));
-        m_txtregs->setMaxLength(6);
-        ui::makeUpperCase(m_txtregs);
-        m_txtno = ui::named(new QLineEdit(frame2), QStringLiteral("txtno"));
-        m_txtno->setMaxLength(4);
-        m_txtno->setValidator(new QRegularExpressionValidator(
-            QRegularExpression(QStringLiteral("[0-9]*")), m_txtno));
-        // A key typed into a full series box takes the focus on to the number.
-        m_txtregs->installEventFilter(this);
-        number->addWidget(m_txtregs);
-        number->addWidget(m_txtno);
-        order << m_txtregs << m_txtno;
-        addLeaveCheck(m_txtno, [this] {
-            try {
-                composeKey();
-            } catch (const std::exception &) {
-                // The number boxes tell no error of their own, only this.
-                ui::Messages::critical(QStringLiteral(" Just Click To Overcome System Message  !!!"));
-            }
-            return true;
-        });
-    } else {
-        m_txtRcptNo = ui::named(new QLineEdit(frame2), QStringLiteral("txtRcptNo"));
-        if (dl)
-            m_txtRcptNo->setMaxLength(16);
-        ui::makeUpperCase(m_txtRcptNo);
-        number->addWidget(m_txtRcptNo);
-        order << m_txtRcptNo;
-    }
-    layout->addWidget(frame2);
-
-    auto *cmdGenr = ui::addButton(this, QStringLiteral("cmdGenr"), QStringLiteral("&Print..."));
-    auto *cmdExit = ui::addButton(this, QStringLiteral("cmdExit"), QStringLiteral("&Exit"));
-    layout->addLayout(ui::buttonRow({cmdGenr, cmdExit}));
-    order << cmdGenr << cmdExit;
-    ui::chainTabOrder(order);
-
-    ui::addDateCheck(this, m_from);
-    ui::addDateCheck(this, m_to);
-    connect(m_optDate, &QRadioButton::clicked, this, [this] { m_from->setFocus(); });
-    connect(m_optNumber, &QRadioButton::clicked, this, [this] {
-        (rc() ? m_txtregs : m_txtRcptNo)->setFocus();
+PrintStatusWindow::PrintStatusWindow(const PrintStatusSpec &spec, QWidget *parent)
+    : app::ReportForm(declaration(spec), parent)
+{
+    const bool rc = isRc(spec);
+    auto *optDate = control<QRadioButton>(dateOption(spec));
+    auto *optNumber = control<QRadioButton>(numberOption(spec));
+    connect(optDate, &QRadioButton::clicked, this, [this] { control(kFrom)->setFocus(); });
+    connect(optNumber, &QRadioButton::clicked, this,
+            [this, rc] { control(rc ? kSeries : kRefNo)->setFocus(); });
+    if (!rc)
+        return;
+    auto *series = control<QLineEdit>(kSeries);
+    auto *numberBox = control<QLineEdit>(kNumber);
+    // A key typed into a full series box takes the focus on to the number.
+    series->installEventFilter(this);
+    // The two registration boxes have their text selected on taking the focus.
+    setFocusStyle(series, FocusStyle::Selected);
+    setFocusStyle(numberBox, FocusStyle::Selected);
+    addLeaveCheck(numberBox, [this, series, numberBox] {
+        try {
+            m_key = app::padRegistrationBoxes(series, numberBox);
+        } catch (const std::exception &) {
+            // The number boxes tell no error of their own, only this.
+            ui::Messages::critical(QStringLiteral(" Just Click To Overcome System Message  !!!"));
+        }
+        return true;
     });
-    connect(cmdGenr, &QPushButton::clicked, this, [this] { app::guarded([this] { print(); }); });
-    connect(cmdExit, &QPushButton::clicked, this, &QWidget::close);
 }
 
 bool PrintStatusWindow::eventFilter(QObject *watched, QEvent *event)
 {
-    if (watched == m_txtregs && event->type() == QEvent::KeyPress) {
+    if (watched->objectName() == kSeries && event->type() == QEvent::KeyPress) {
+        auto *series = static_cast<QLineEdit *>(watched);
         const auto *key = static_cast<QKeyEvent *>(event);
-        if (!key->text().isEmpty() && key->text().at(0).isPrint()
-            && m_txtregs->text().size() >= 6 && !m_txtregs->hasSelectedText()) {
-            m_txtno->setFocus(Qt::TabFocusReason);
+        if (!key->text().isEmpty() && key->text().at(0).isPrint() && series->text().size() >= 6
+            && !series->hasSelectedText()) {
+            control(kNumber)->setFocus(Qt::TabFocusReason);
             return true;
         }
     }
-    return ui::Form::eventFilter(watched, event);
-}
-
-bool PrintStatusWindow::rc() const
-{
-    return &m_spec == &rcPrintStatus();
-}
-
-void PrintStatusWindow::closeEvent(QCloseEvent *event)
-{
-    app::setMainStatusText(QString::fromLatin1(app::kMainMenuStatusText));
-    ui::Form::closeEvent(event);
-}
-
-void PrintStatusWindow::composeKey()
-{
-    m_key = app::padRegistrationBoxes(m_txtregs, m_txtno);
-}
-
-void PrintStatusWindow::refuse(const QString &text, QWidget *focus)
-{
-    ui::Messages::information(text);
-    focus->setFocus();
-}
-
-void PrintStatusWindow::print()
-{
-    PrintStatusReport report(db::cnnMain(), m_spec);
-    std::optional<report::Report> filled;
-    const QString office = app::globals().strOfficeHead;
-    if (m_optDate->isChecked()) {
-        if (!m_from->isValidDate() || !m_to->isValidDate()) {
-            refuse(QStringLiteral("Please Check the Date."), m_from);
-            return;
-        }
-        if (m_to->date() < m_from->date()) {
-            refuse(QStringLiteral("To date can not be less than from date."), m_from);
-            return;
-        }
-        filled = report.byDates(m_from->date(), m_to->date(), office);
-    } else {
-        QString number;
-        if (rc()) {
-            if (m_key.size() != 10) {
-                refuse(QStringLiteral("Please Check the Registration No."), m_txtregs);
-                return;
-            }
-            number = m_key;
-        } else {
-            number = m_txtRcptNo->text().trimmed();
-            if (number.isEmpty()) {
-                refuse(&m_spec == &dlPrintStatus() ? QStringLiteral("Please Enter Dl No.")
-                                                   : QStringLiteral("Please Insert Permit No."),
-                       m_txtRcptNo);
-                return;
-            }
-        }
-        filled = report.byNumber(number, office);
-    }
-    if (!filled) {
-        refuse(QStringLiteral("There Is No Such Record On This Date Or User"), m_from);
-        return;
-    }
-    filled->showPreview(report::PreviewMode::ModalMaximized, this);
+    return app::ReportForm::eventFilter(watched, event);
 }
 
 } // namespace qeb::postal

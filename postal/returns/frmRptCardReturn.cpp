@@ -1,182 +1,235 @@
 // SPDX-License-Identifier: LicenseRef-QEB
 #include "postal/returns/frmRptCardReturn.h"
 
-#include "app/Guarded.h"
+#include "app/FormHelpers.h"
 #include "app/RegnNoKey.h"
 #include "platform/db/Connections.h"
-#include "platform/report/Report.h"
-#include "platform/ui/Controls.h"
 #include "platform/ui/MaskedDateBox.h"
-#include "platform/ui/Messages.h"
-#include "platform/ui/TextBoxes.h"
-#include "postal/returns/CardReturnReport.h"
 
 #include <QCheckBox>
 #include <QGridLayout>
 #include <QGroupBox>
-#include <QLabel>
-#include <QHBoxLayout>
 #include <QLineEdit>
-#include <QPushButton>
 #include <QRadioButton>
-#include <QVBoxLayout>
 
 namespace qeb::postal {
 
-frmRptCardReturn::frmRptCardReturn(QWidget *parent) : ui::Form(parent)
+namespace {
+
+const QString kFrom = QStringLiteral("mskFromDate");
+const QString kTo = QStringLiteral("mskTodate");
+const QString kByDate = QStringLiteral("chkDate");
+const QString kByNumber = QStringLiteral("chkRefno");
+const QString kNumber = QStringLiteral("txtRecptNo");
+
+ui::MaskedDateBox *dateBox(const app::ReportForm &form, const QString &name)
 {
-    setObjectName(QStringLiteral("frmRptCardReturn"));
-    setWindowTitle(QStringLiteral("RECEIPT  CHECKING  FOR  RC/DL/PERMIT"));
-    // Enter moves on from the date boxes only.
-    setEnterMovesFocus(false);
-    setEscapeCloses(false);
-    setFocusHighlight(false);
+    return form.control<ui::MaskedDateBox>(name);
+}
 
-    auto *layout = new QVBoxLayout(this);
-    auto *kinds = new QHBoxLayout;
-    m_kinds = addCardKindOptions(this, kinds, QStringLiteral("optPermit"), QStringLiteral("optDl"));
-    layout->addLayout(kinds);
+/// The first date check of a range that fails, in the window's order; empty when all pass.
+QString dateRefusal(const app::ReportForm &form, QString *focus)
+{
+    if (!form.ticked(kByDate))
+        return {};
+    const auto refuse = [focus](const QString &box, const QString &text) {
+        *focus = box;
+        return text;
+    };
+    ui::MaskedDateBox *from = dateBox(form, kFrom);
+    ui::MaskedDateBox *to = dateBox(form, kTo);
+    if (from->isEmpty())
+        return refuse(kFrom, QStringLiteral("From date can not be left blank."));
+    if (!from->isValidDate())
+        return refuse(kFrom, QStringLiteral("Invalid date."));
+    if (to->isEmpty())
+        return refuse(kTo, QStringLiteral("To date can not be left blank."));
+    if (!to->isValidDate())
+        return refuse(kTo, QStringLiteral("Invalid date."));
+    if (from->date() > to->date())
+        return refuse(kTo, QStringLiteral("To date can not be less than from date."));
+    return {};
+}
 
-    auto *frame1 = ui::named(new QGroupBox(this), QStringLiteral("Frame1"));
-    auto *grid1 = new QGridLayout(frame1);
-    m_chkDate = ui::named(new QCheckBox(QStringLiteral("Return Date Wise"), frame1),
-                          QStringLiteral("chkDate"));
-    m_from = ui::named(new ui::MaskedDateBox(frame1), QStringLiteral("mskFromDate"));
-    m_to = ui::named(new ui::MaskedDateBox(frame1), QStringLiteral("mskTodate"));
-    grid1->addWidget(m_chkDate, 0, 0, 1, 4);
-    grid1->addWidget(ui::addCaption(frame1, QStringLiteral("From Date:"), QStringLiteral("lblFromDate")), 1, 0);
-    grid1->addWidget(m_from, 1, 1);
-    grid1->addWidget(ui::addCaption(frame1, QStringLiteral("To Date:"), QStringLiteral("lblToDate")), 1, 2);
-    grid1->addWidget(m_to, 1, 3);
-    layout->addWidget(frame1);
+app::ReportCheck dateCheck(const QString &box)
+{
+    // One check per box the focus may go to, each the same test.
+    return app::ReportCheck{[box](const app::ReportForm &form) {
+                                QString focus;
+                                const QString text = dateRefusal(form, &focus);
+                                return focus == box ? text : QString();
+                            },
+                            box};
+}
 
-    auto *frame2 = ui::named(new QGroupBox(this), QStringLiteral("Frame2"));
-    auto *box2 = new QVBoxLayout(frame2);
-    m_chkRefno = ui::named(new QCheckBox(QStringLiteral("RC/DL/Permit  No Wise"), frame2),
-                           QStringLiteral("chkRefno"));
-    m_frameRcpt = ui::named(new QGroupBox(QStringLiteral("Enter Registration No."), frame2),
-                            QStringLiteral("frameRcpt"));
-    m_txtRecptNo = ui::named(new QLineEdit(m_frameRcpt), QStringLiteral("txtRecptNo"));
-    (new QHBoxLayout(m_frameRcpt))->addWidget(m_txtRecptNo);
-    ui::makeUpperCase(m_txtRecptNo);
-    box2->addWidget(m_chkRefno);
-    box2->addWidget(m_frameRcpt);
-    layout->addWidget(frame2);
+} // namespace
 
-    auto *cmdPrint = ui::addButton(this, QStringLiteral("cmdPrint"), QStringLiteral("&PRINT"));
-    auto *cmdExit = ui::addButton(this, QStringLiteral("cmdExit"), QStringLiteral("E&XIT"));
-    layout->addLayout(ui::buttonRow({cmdPrint, cmdExit}));
-    ui::chainTabOrder({m_from, m_to, m_txtRecptNo, cmdPrint, cmdExit, m_kinds.rc, m_kinds.permit,
-                       m_kinds.dl, m_chkDate, m_chkRefno});
+app::ReportDeclaration frmRptCardReturn::declaration()
+{
+    using app::ReportCriterion;
+    const auto always = [](const app::ReportForm &) { return true; };
+    const QString kinds = QStringLiteral("kind");
 
-    m_chkDate->setChecked(true);
-    m_txtRecptNo->setEnabled(false);
-    m_frameRcpt->setEnabled(false);
+    app::ReportAction print{QStringLiteral("cmdPrint"), QStringLiteral("&PRINT")};
+    // The From box's checks come first, then the To box's, as the window runs them.
+    app::ReportCheck fromCheck = dateCheck(kFrom);
+    app::ReportCheck toCheck = dateCheck(kTo);
+    app::ReportCheck numberCheck{[](const app::ReportForm &form) {
+                                     return !form.ticked(kByDate)
+                                                    && form.text(kNumber).trimmed().isEmpty()
+                                                ? QStringLiteral("Please Inser Valid No.")
+                                                : QString();
+                                 },
+                                 kNumber};
+    print.checks = {fromCheck, toCheck, numberCheck};
+    print.step = [](app::ReportForm &form) {
+        const CardReturnCriteria criteria = static_cast<frmRptCardReturn &>(form).criteria();
+        std::optional<report::Report> rpt = fillCardReturnReport(db::cnnMain(), criteria);
+        if (rpt)
+            return rpt;
+        if (!form.ticked(kByNumber))
+            throw app::ReportRefused(
+                {QStringLiteral("There Is No Such Record On This Date Or User"), kFrom});
+        switch (criteria.kind) {
+        case CardReturnGateway::Kind::Rc:
+            throw app::ReportRefused(
+                {QStringLiteral("Registration No not entered or wrong Registration No ...")});
+        case CardReturnGateway::Kind::Permit:
+            throw app::ReportRefused(
+                {QStringLiteral("Permit No not entered or wrong Permit No ...")});
+        case CardReturnGateway::Kind::Dl:
+            break;
+        }
+        throw app::ReportRefused({QStringLiteral("DL No not entered or wrong DL No ...")});
+    };
+    print.preview = report::PreviewMode::ModalMaximized;
 
-    connect(m_chkDate, &QCheckBox::clicked, this, [this] { byDate(); });
-    connect(m_chkRefno, &QCheckBox::clicked, this, [this] { byNumber(); });
+    app::ReportDeclaration d;
+    d.name = QStringLiteral("frmRptCardReturn");
+    d.caption = QStringLiteral("RECEIPT  CHECKING  FOR  RC/DL/PERMIT");
+    d.criteria = {
+        ReportCriterion::option(QStringLiteral("optReg"), QStringLiteral("RC"), kinds).chosen(),
+        ReportCriterion::option(QStringLiteral("optPermit"), QStringLiteral("Permit"), kinds)
+            .beside(),
+        ReportCriterion::option(QStringLiteral("optDl"), QStringLiteral("DL"), kinds).beside(),
+        ReportCriterion::tick(kByDate, QStringLiteral("Return Date Wise"))
+            .exclusive(QStringLiteral("by"))
+            .inFrame(QStringLiteral("Frame1")),
+        ReportCriterion::maskedDate(kFrom, QStringLiteral("From Date:"))
+            .labelled(QStringLiteral("lblFromDate"))
+            .uncheckedDate()
+            .enterMovesOnWhen(always),
+        ReportCriterion::maskedDate(kTo, QStringLiteral("To Date:"))
+            .labelled(QStringLiteral("lblToDate"))
+            .uncheckedDate()
+            .enterMovesOnWhen(always)
+            .beside(),
+        ReportCriterion::tick(kByNumber, QStringLiteral("RC/DL/Permit  No Wise"))
+            .exclusive(QStringLiteral("by"))
+            .inFrame(QStringLiteral("Frame2")),
+        ReportCriterion::text(kNumber).capitals().inFrame(QStringLiteral("frameRcpt"),
+                                                          QStringLiteral("Enter Registration No.")),
+    };
+    d.actions = {print};
+    d.exitCaption = QStringLiteral("E&XIT");
+    // Enter moves on from the date boxes only; Esc does nothing.
+    d.enterMovesFocus = false;
+    d.escape = app::ReportEscape::Ignored;
+    d.focusHighlight = false;
+    d.tabOrder = {kFrom,
+                  kTo,
+                  kNumber,
+                  QStringLiteral("cmdPrint"),
+                  QStringLiteral("cmdExit"),
+                  QStringLiteral("optReg"),
+                  QStringLiteral("optPermit"),
+                  QStringLiteral("optDl"),
+                  kByDate,
+                  kByNumber};
+    return d;
+}
+
+frmRptCardReturn::frmRptCardReturn(QWidget *parent)
+    : app::ReportForm(declaration(), parent)
+{
+    m_kinds = {control<QRadioButton>(QStringLiteral("optReg")),
+               control<QRadioButton>(QStringLiteral("optPermit")),
+               control<QRadioButton>(QStringLiteral("optDl"))};
+    // The number's frame stands inside the frame of its tick.
+    auto *frame2 = control<QGroupBox>(QStringLiteral("Frame2"));
+    auto *frameRcpt = control<QGroupBox>(QStringLiteral("frameRcpt"));
+    layout()->removeWidget(frameRcpt);
+    auto *grid = static_cast<QGridLayout *>(frame2->layout());
+    grid->addWidget(frameRcpt, grid->rowCount(), 0, 1, -1);
+    // The ticks read as the window's other ticks do, their caption right of the box.
+    for (const QString &name : {kByDate, kByNumber})
+        control<QCheckBox>(name)->setLayoutDirection(Qt::LeftToRight);
+    auto *number = control<QLineEdit>(kNumber);
+    // The number box alone has its trimmed text selected when it takes the focus.
+    app::selectTextOnFocus(number);
+
+    control<QCheckBox>(kByDate)->setChecked(true);
+    number->setEnabled(false);
+    frameRcpt->setEnabled(false);
+
+    connect(control<QCheckBox>(kByDate), &QCheckBox::clicked, this, [this] { byDate(); });
+    connect(control<QCheckBox>(kByNumber), &QCheckBox::clicked, this, [this] { byNumber(); });
     for (QRadioButton *o : {m_kinds.rc, m_kinds.permit, m_kinds.dl})
         connect(o, &QRadioButton::clicked, this, [this] { chooseKind(); });
-    connect(this, &ui::Form::enterPressed, this, [this](QWidget *control) {
-        if (control == m_from || control == m_to)
-            tabFrom(control);
-    });
-    connect(cmdPrint, &QPushButton::clicked, this, [this] { app::guarded([this] { print(); }); });
-    connect(cmdExit, &QPushButton::clicked, this, &QWidget::close);
+}
+
+CardReturnCriteria frmRptCardReturn::criteria() const
+{
+    CardReturnCriteria criteria;
+    criteria.kind = m_kinds.rc->isChecked()       ? CardReturnGateway::Kind::Rc
+                    : m_kinds.permit->isChecked() ? CardReturnGateway::Kind::Permit
+                                                  : CardReturnGateway::Kind::Dl;
+    criteria.byDate = ticked(kByDate);
+    if (criteria.byDate) {
+        criteria.from = date(kFrom);
+        criteria.to = date(kTo);
+        return criteria;
+    }
+    // A registration number is looked up in its stored form, however it was typed.
+    const QString typed = text(kNumber);
+    criteria.number = criteria.kind == CardReturnGateway::Kind::Rc ? app::regnNoKeyOf(typed)
+                                                                    : typed.trimmed();
+    return criteria;
 }
 
 void frmRptCardReturn::byDate()
 {
-    if (m_chkDate->isChecked())
-        m_chkRefno->setChecked(false);
-    m_from->setEnabled(true);
-    m_to->setEnabled(true);
-    m_from->setFocus();
-    m_txtRecptNo->clear();
-    m_txtRecptNo->setEnabled(false);
-    m_frameRcpt->setEnabled(false);
+    ui::MaskedDateBox *from = dateBox(*this, kFrom);
+    from->setEnabled(true);
+    dateBox(*this, kTo)->setEnabled(true);
+    from->setFocus();
+    auto *number = control<QLineEdit>(kNumber);
+    number->clear();
+    number->setEnabled(false);
+    control(QStringLiteral("frameRcpt"))->setEnabled(false);
 }
 
 void frmRptCardReturn::byNumber()
 {
-    if (m_chkRefno->isChecked())
-        m_chkDate->setChecked(false);
-    m_frameRcpt->setEnabled(true);
-    m_txtRecptNo->setEnabled(true);
-    m_txtRecptNo->setFocus();
-    m_from->clear();
-    m_to->clear();
-    m_from->setEnabled(false);
-    m_to->setEnabled(false);
+    control(QStringLiteral("frameRcpt"))->setEnabled(true);
+    auto *number = control<QLineEdit>(kNumber);
+    number->setEnabled(true);
+    number->setFocus();
+    for (const QString &name : {kFrom, kTo}) {
+        dateBox(*this, name)->clear();
+        dateBox(*this, name)->setEnabled(false);
+    }
 }
 
 void frmRptCardReturn::chooseKind()
 {
     if (m_kinds.dl->isChecked())
         licenceKindAllowed(m_kinds);
-    m_frameRcpt->setTitle(m_kinds.permit->isChecked() ? QStringLiteral("Enter Permit No.")
-                          : m_kinds.dl->isChecked()   ? QStringLiteral("Enter DL No.")
-                                                   : QStringLiteral("Enter Registration No."));
-    m_txtRecptNo->clear();
-}
-
-bool frmRptCardReturn::refuse(const QString &text, QWidget *focus)
-{
-    ui::Messages::information(text);
-    focus->setFocus();
-    return false;
-}
-
-void frmRptCardReturn::print()
-{
-    CardReturnCriteria criteria;
-    criteria.kind = m_kinds.rc->isChecked()      ? CardReturnGateway::Kind::Rc
-                    : m_kinds.permit->isChecked() ? CardReturnGateway::Kind::Permit
-                                               : CardReturnGateway::Kind::Dl;
-    criteria.byDate = m_chkDate->isChecked();
-    if (criteria.byDate) {
-        if (m_from->isEmpty())
-            return (void)refuse(QStringLiteral("From date can not be left blank."), m_from);
-        if (!m_from->isValidDate())
-            return (void)refuse(QStringLiteral("Invalid date."), m_from);
-        if (m_to->isEmpty())
-            return (void)refuse(QStringLiteral("To date can not be left blank."), m_to);
-        if (!m_to->isValidDate())
-            return (void)refuse(QStringLiteral("Invalid date."), m_to);
-        criteria.from = m_from->date();
-        criteria.to = m_to->date();
-        if (criteria.from > criteria.to)
-            return (void)refuse(QStringLiteral("To date can not be less than from date."), m_to);
-    } else {
-        // A registration number is looked up in its stored form, however it was typed.
-        criteria.number = criteria.kind == CardReturnGateway::Kind::Rc
-                              ? app::regnNoKeyOf(m_txtRecptNo->text())
-                              : m_txtRecptNo->text().trimmed();
-        if (criteria.number.isEmpty())
-            return (void)refuse(QStringLiteral("Please Inser Valid No."), m_txtRecptNo);
-    }
-    std::optional<report::Report> rpt = fillCardReturnReport(db::cnnMain(), criteria);
-    if (!rpt) {
-        if (m_chkRefno->isChecked()) {
-            switch (criteria.kind) {
-            case CardReturnGateway::Kind::Rc:
-                ui::Messages::information(
-                    QStringLiteral("Registration No not entered or wrong Registration No ..."));
-                break;
-            case CardReturnGateway::Kind::Permit:
-                ui::Messages::information(
-                    QStringLiteral("Permit No not entered or wrong Permit No ..."));
-                break;
-            case CardReturnGateway::Kind::Dl:
-                ui::Messages::information(QStringLiteral("DL No not entered or wrong DL No ..."));
-                break;
-            }
-        } else {
-            refuse(QStringLiteral("There Is No Such Record On This Date Or User"), m_from);
-        }
-        return;
-    }
-    rpt->showPreview(report::PreviewMode::ModalMaximized, this);
+    control<QGroupBox>(QStringLiteral("frameRcpt"))
+        ->setTitle(m_kinds.permit->isChecked() ? QStringLiteral("Enter Permit No.")
+                   : m_kinds.dl->isChecked()   ? QStringLiteral("Enter DL No.")
+                                               : QStringLiteral("Enter Registration No."));
+    control<QLineEdit>(kNumber)->clear();
 }
 
 } // namespace qeb::postal

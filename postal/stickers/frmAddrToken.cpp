@@ -212,13 +212,6 @@ void AddrTokenWindow::closeEvent(QCloseEvent *event)
     ui::Form::closeEvent(event);
 }
 
-bool AddrTokenWindow::refuse(const QString &text, QWidget *focus)
-{
-    ui::Messages::information(text);
-    focus->setFocus();
-    return false;
-}
-
 bool AddrTokenWindow::datesPass(QDate &from, QDate &to)
 {
     if (m_spec.dates == AddrTokenSpec::DateChecks::None)
@@ -230,23 +223,36 @@ bool AddrTokenWindow::datesPass(QDate &from, QDate &to)
         to = m_to->date();
         return true;
     }
-    if (m_from->isEmpty())
-        return refuse(QStringLiteral("From Date can not be blank."), m_from);
-    if (m_to->isEmpty())
-        return refuse(QStringLiteral("To Date can not be blank."), m_to);
-    if (!m_from->isValidDate())
-        return refuse(QStringLiteral("Invalid from Date."), m_from);
-    if (!m_to->isValidDate())
-        return refuse(QStringLiteral("Invalid to Date."), m_to);
+    if (const std::optional<app::ReportRefusal> refusal = dateRefusal()) {
+        app::showRefusal(this, *refusal);
+        return false;
+    }
     from = m_from->date();
     to = m_to->date();
-    if (m_spec.dates == AddrTokenSpec::DateChecks::Ordered) {
-        if (from > to)
-            return refuse(QStringLiteral("To date can not be less than from date."), m_to);
-        if (to > db::cnnMain().serverToday())
-            return refuse(QStringLiteral("To date can not be greater than current date."), m_to);
-    }
     return true;
+}
+
+std::optional<app::ReportRefusal> AddrTokenWindow::dateRefusal() const
+{
+    const QString from = m_from->objectName();
+    const QString to = m_to->objectName();
+    if (m_from->isEmpty())
+        return app::ReportRefusal{QStringLiteral("From Date can not be blank."), from};
+    if (m_to->isEmpty())
+        return app::ReportRefusal{QStringLiteral("To Date can not be blank."), to};
+    if (!m_from->isValidDate())
+        return app::ReportRefusal{QStringLiteral("Invalid from Date."), from};
+    if (!m_to->isValidDate())
+        return app::ReportRefusal{QStringLiteral("Invalid to Date."), to};
+    if (m_spec.dates == AddrTokenSpec::DateChecks::Ordered) {
+        if (m_from->date() > m_to->date())
+            return app::ReportRefusal{QStringLiteral("To date can not be less than from date."),
+                                      to};
+        if (m_to->date() > db::cnnMain().serverToday())
+            return app::ReportRefusal{
+                QStringLiteral("To date can not be greater than current date."), to};
+    }
+    return std::nullopt;
 }
 
 QString AddrTokenWindow::pageQuestion(int sheets) const
@@ -329,7 +335,8 @@ void AddrTokenWindow::buildRun()
     if (m_kinds && m_kinds->currentIndex() < 0) {
         m_cmdPrint->setEnabled(true);
         m_kinds->setEnabled(true);
-        refuse(QStringLiteral("Please Select Return Type."), m_kinds);
+        app::showRefusal(this, {QStringLiteral("Please Select Return Type."),
+                                m_kinds->objectName()});
         return;
     }
     db::Connection &cnn = db::cnnMain();

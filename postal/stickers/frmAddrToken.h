@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: LicenseRef-QEB
 #pragma once
 
+#include "app/ReportRefusal.h"
 #include "platform/ui/Form.h"
 #include "platform/ui/MessageSink.h"
 #include "postal/log/StickerRun.h"
@@ -10,6 +11,7 @@
 #include <QVector>
 
 #include <functional>
+#include <optional>
 #include <memory>
 #include <vector>
 
@@ -112,7 +114,8 @@ private:
     void print();
     void reset();
     bool datesPass(QDate &from, QDate &to);
-    bool refuse(const QString &text, QWidget *focus);
+    /// The first typed-date check that fails, in the window's order; nothing when all pass.
+    std::optional<app::ReportRefusal> dateRefusal() const;
     void buildRun();
     void printSheet(bool first);
     void printDirectRun(const QVector<Sticker> &stickers);

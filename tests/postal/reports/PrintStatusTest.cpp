@@ -120,6 +120,27 @@ TEST_F(PrintStatus, NumberWiseListsEveryLetterOfTheNumber)
     EXPECT_EQ(printed("Label3"), QStringLiteral("To Date :"));
 }
 
+// The two registration boxes have their whole text selected when they take the focus; the
+// licence and permit number box does not, nor do the date boxes.
+TEST_F(PrintStatus, TheRegistrationBoxesTakeTheFocusWithTheirTextSelected)
+{
+    ASSERT_NE(openStatus("frmRcPrintStatus"), nullptr);
+    child("txtregs")->setText(QStringLiteral("DK000"));
+    child("txtno")->setText(QStringLiteral("0001"));
+    child<QRadioButton>("optregno")->click();
+    ASSERT_EQ(qeb::test::focused(), child("txtregs"));
+    EXPECT_EQ(child("txtregs")->selectedText(), QStringLiteral("DK000"));
+    QTest::keyClick(child("txtregs"), Qt::Key_Tab);
+    ASSERT_EQ(qeb::test::focused(), child("txtno"));
+    EXPECT_EQ(child("txtno")->selectedText(), QStringLiteral("0001"));
+
+    ASSERT_NE(openStatus("frmPermitFLetterStatus"), nullptr);
+    child("txtRcptNo")->setText(QStringLiteral("PMT/DK/0601"));
+    child<QRadioButton>("optpmtno")->click();
+    ASSERT_EQ(qeb::test::focused(), child("txtRcptNo"));
+    EXPECT_FALSE(child("txtRcptNo")->hasSelectedText());
+}
+
 TEST_F(PrintStatus, RefusesWhatItCannotReport)
 {
     struct Case

@@ -47,6 +47,23 @@ protected:
     void print() { child<QPushButton>("cmdPrint")->click(); }
 };
 
+// The number box takes the focus with its text selected from the start over its trimmed
+// length; the date boxes select nothing.
+TEST_F(CardReturnReportTest, TheNumberBoxTakesTheFocusWithItsTrimmedTextSelected)
+{
+    child<QCheckBox>("chkRefno")->click();
+    QLineEdit *box = child("txtRecptNo");
+    ASSERT_EQ(qeb::test::focused(), box);
+    box->setText(QStringLiteral(" DK022 0301  "));
+    child<QPushButton>("cmdPrint")->setFocus();
+    box->setFocus();
+    EXPECT_EQ(box->selectionStart(), 0);
+    EXPECT_EQ(box->selectedText(), QStringLiteral(" DK022 030"));
+    child<QCheckBox>("chkDate")->click();
+    ASSERT_EQ(qeb::test::focused(), child("mskFromDate"));
+    EXPECT_FALSE(child("mskFromDate")->hasSelectedText());
+}
+
 TEST_F(CardReturnReportTest, DateRefusals)
 {
     struct Case
