@@ -165,7 +165,7 @@ app::ReportDeclaration frmApprovalPending::declaration()
 
 // ---- BOT report ----
 
-app::ReportDeclaration reportBotDeclaration()
+app::ReportDeclaration frmReportBotDeclaration()
 {
     const QString from = QStringLiteral("mskedFormDt");
     const QString to = QStringLiteral("mskedToDt");
@@ -198,7 +198,7 @@ app::ReportDeclaration reportBotDeclaration()
 
 // ---- Goods permits ----
 
-app::ReportDeclaration goodsPermitDeclaration()
+app::ReportDeclaration frmGoodsPermitReportShowDeclaration()
 {
     const QString from = QStringLiteral("mskFromDate");
     const QString to = QStringLiteral("mskToDate");
@@ -239,7 +239,7 @@ app::ReportDeclaration goodsPermitDeclaration()
 
 // ---- Complete fee report ----
 
-app::ReportDeclaration allReportDeclaration()
+app::ReportDeclaration frmAllReportDeclaration()
 {
     const QString from = QStringLiteral("mskFromdt");
     const QString to = QStringLiteral("mskTodt");
@@ -274,7 +274,7 @@ app::ReportDeclaration allReportDeclaration()
 
 // ---- Bulk temporary certificates ----
 
-app::ReportDeclaration bulkTempRegnDeclaration()
+app::ReportDeclaration frmBulkTempRegnDeclaration()
 {
     const QString day = QStringLiteral("mskDt");
     app::ReportAction generate{QStringLiteral("cmdGen"), QStringLiteral("&Generate")};
@@ -307,10 +307,10 @@ void registerVehicleReportWindows()
     registry.add(QStringLiteral("frmRegRptSearch"), [] { return new frmRegRptSearch; });
     registry.add(QStringLiteral("frmDtRpt"), [] { return new frmDtRpt; });
     registry.add(QStringLiteral("frmApprovalPending"), [] { return new frmApprovalPending; });
-    app::registerReportWindow(reportBotDeclaration());
-    app::registerReportWindow(goodsPermitDeclaration());
-    app::registerReportWindow(allReportDeclaration());
-    app::registerReportWindow(bulkTempRegnDeclaration());
+    app::registerReportWindow(frmReportBotDeclaration());
+    app::registerReportWindow(frmGoodsPermitReportShowDeclaration());
+    app::registerReportWindow(frmAllReportDeclaration());
+    app::registerReportWindow(frmBulkTempRegnDeclaration());
 }
 
 } // namespace qeb::vehicle

@@ -30,10 +30,10 @@ private:
 };
 
 /// The windows without code of their own.
-app::ReportDeclaration reportBotDeclaration();
-app::ReportDeclaration goodsPermitDeclaration();
-app::ReportDeclaration allReportDeclaration();
-app::ReportDeclaration bulkTempRegnDeclaration();
+app::ReportDeclaration frmReportBotDeclaration();
+app::ReportDeclaration frmGoodsPermitReportShowDeclaration();
+app::ReportDeclaration frmAllReportDeclaration();
+app::ReportDeclaration frmBulkTempRegnDeclaration();
 
 /// Registers every window of the vehicle statistics reports.
 void registerVehicleReportWindows();

@@ -24,7 +24,7 @@ const QString kCertificateTitle = QStringLiteral("Temp Reg Certificate");
 
 // ---- Temporary registrations by receipt date ----
 
-app::ReportDeclaration tempDtRptDeclaration()
+app::ReportDeclaration frmTempDtRptDeclaration()
 {
     using app::ReportCriterion;
     app::ReportAction show{QStringLiteral("cmdShow"), QStringLiteral("&Show")};

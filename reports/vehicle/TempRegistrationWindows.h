@@ -6,7 +6,7 @@
 namespace qeb::vehicle {
 
 /// The temporary registrations receipted in a period (no class of its own).
-app::ReportDeclaration tempDtRptDeclaration();
+app::ReportDeclaration frmTempDtRptDeclaration();
 
 /// The temporary certificate of registration of one mark, picked from a receipt date's marks
 /// or typed.

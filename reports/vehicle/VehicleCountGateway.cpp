@@ -40,12 +40,6 @@ QString fitmentColumn(Fitment fitment)
     return {};
 }
 
-bool usesFitment(const VehicleCriteria &c)
-{
-    return (c.grouping == Grouping::VehicleClass || c.grouping == Grouping::Manufacturer)
-           && c.fitment != Fitment::None;
-}
-
 /// " AND <column> >= from AND <column> < the day after to": whole days.
 Sql period(const VehicleCriteria &c, const QString &column)
 {
@@ -169,7 +163,7 @@ db::Recordset VehicleCountGateway::counts(const VehicleCriteria &c)
 {
     Sql s;
     const Sql base = baseRows(c);
-    const QString fitted = usesFitment(c) ? fitmentColumn(c.fitment) : QString();
+    const QString fitted = c.usesFitment() ? fitmentColumn(c.fitment) : QString();
     if (c.grouping == Grouping::Manufacturer) {
         const QString subtotal =
             c.fitment == Fitment::Ac ? QStringLiteral(" Total ") : QStringLiteral("Total");
@@ -222,7 +216,7 @@ db::Recordset VehicleCountGateway::detail(const VehicleCriteria &c, const QStrin
     selection.add(QStringLiteral("SELECT * FROM owner a WHERE true"));
     selection.add(period(c, QStringLiteral("a.regn_dt")));
     selection.add(categoryCondition(c.category, QStringLiteral("substr(a.pvt_com, 1, 1)")));
-    if (usesFitment(c))
+    if (c.usesFitment())
         selection.add(QStringLiteral(" AND a.%1 = 'Y'").arg(fitmentColumn(c.fitment)));
     // The status and price conditions applied again at the end are taken here first too, so
     // the dates are looked up only for vehicles that can be listed.
@@ -452,147 +446,6 @@ qint64 VehicleCountGateway::approvedExportCount(const QDate &from, const QDate &
     sql = QStringLiteral("SELECT count(*)") + sql.mid(fromAt);
     sql.chop(sql.size() - sql.lastIndexOf(QStringLiteral(" ORDER BY")));
     return m_cnn.scalar(sql, st.params).toLongLong();
-}
-
-GroupingTexts VehicleCountGateway::texts(Grouping grouping, Fitment fitment)
-{
-    switch (grouping) {
-    case Grouping::VehicleClass: {
-        GroupingTexts t{QStringLiteral("Vehicle Class Name"), QStringLiteral("Vehicle Class"),
-                        QStringLiteral("Vehicle Class wise")};
-        if (fitment == Fitment::Ac)
-            t.reportName = QStringLiteral("Vehicle Class wise (AC Fitted)");
-        else if (fitment == Fitment::Audio)
-            t.reportName = QStringLiteral("Vehicle Class wise (Audio Fitted)");
-        else if (fitment == Fitment::Video)
-            t.reportName = QStringLiteral("Vehicle Class wise (Video Fitted)");
-        return t;
-    }
-    case Grouping::Manufacturer: {
-        GroupingTexts t{QStringLiteral("Manufacturer Name"), QString(),
-                        QStringLiteral("Manufacturer Wise")};
-        if (fitment == Fitment::Ac)
-            t.reportName = QStringLiteral("Manufacturer Wise (AC Fitted)");
-        else if (fitment == Fitment::Audio)
-            t.reportName = QStringLiteral("Manufacturer Wise (Audio Fitted)");
-        else if (fitment == Fitment::Video)
-            t.reportName = QStringLiteral("Manufacturer Wise (Video Fitted)");
-        return t;
-    }
-    case Grouping::Model:
-        return {QStringLiteral("Vehicle Model"), QStringLiteral("Vehicle Model"),
-                QStringLiteral("Vehicle Model Wise")};
-    case Grouping::Fuel:
-        return {QStringLiteral("Fuel Type"), QStringLiteral("Fuel Desc."),
-                QStringLiteral("Fuel type wise")};
-    case Grouping::Ownership:
-        return {QStringLiteral("Ownership Type"), QStringLiteral("Owner Type"),
-                QStringLiteral("Owner type wise")};
-    case Grouping::Insurance:
-        return {QStringLiteral("Insurance Company"), QStringLiteral("Insurence Type"),
-                QStringLiteral("Insurence type wise")};
-    case Grouping::BodyType:
-        return {QStringLiteral("Body Type"), QStringLiteral("Body Type"),
-                QStringLiteral("Body type wise")};
-    case Grouping::RegnType:
-        return {QStringLiteral("Regn. Type"), QStringLiteral("Registration Type"),
-                QStringLiteral("Registration type wise")};
-    case Grouping::TaxMode:
-        return {QStringLiteral("Tax Mode"), QStringLiteral("Tax Mode"),
-                QStringLiteral("Tax Mode wise")};
-    case Grouping::Dealer:
-        return {QStringLiteral("Dealer"), QStringLiteral("Dealer"), QStringLiteral("Dealer wise")};
-    case Grouping::Norms:
-        return {QStringLiteral("Veh. Norms"), QStringLiteral("Vehicle Norms"),
-                QStringLiteral("Vehicle Norms wise")};
-    case Grouping::None:
-        break;
-    }
-    return {};
-}
-
-QString VehicleCountGateway::reportHeading(RegnStatus status, Category category)
-{
-    switch (status) {
-    case RegnStatus::All:
-        return QStringLiteral("Report for Total Vehicles Registered/Applied");
-    case RegnStatus::ApprovedOnly:
-        return QStringLiteral("Report for Total Vehicles Registered");
-    case RegnStatus::NotApproved:
-        return QStringLiteral("Report for Total Vehicles Applied");
-    case RegnStatus::Others:
-        break;
-    }
-    const QString caption = category == Category::Transport      ? QStringLiteral("Transport Vehicles")
-                            : category == Category::NonTransport ? QStringLiteral("Non-Transport Vehicles")
-                                                                 : QStringLiteral("All Vehicles");
-    return QStringLiteral("Report for Total Vehicles Registered (") + caption + QLatin1Char(')');
-}
-
-QString VehicleCountGateway::countHeading(RegnStatus status)
-{
-    switch (status) {
-    case RegnStatus::All:
-        return QStringLiteral("Registration/Application Count");
-    case RegnStatus::ApprovedOnly:
-        return QStringLiteral("Registration Count");
-    case RegnStatus::NotApproved:
-        return QStringLiteral("Application Count");
-    case RegnStatus::Others:
-        break;
-    }
-    return {};
-}
-
-QString VehicleCountGateway::criteriaText(const VehicleCriteria &c, const QString &value,
-                                          const QString &fromText, const QString &toText)
-{
-    QString text;
-    if (c.hasPeriod() && c.status != RegnStatus::Others) {
-        const QString caption = c.status == RegnStatus::All ? QStringLiteral("Regn./Appl. Date : From-")
-                                : c.status == RegnStatus::ApprovedOnly
-                                    ? QStringLiteral("Regn. Date : From-")
-                                    : QStringLiteral("Appl. Date : From-");
-        text = caption + fromText + QStringLiteral(" To-") + toText;
-    }
-    const QString newLine = QStringLiteral("\r\n");
-    QString prefix;
-    switch (c.grouping) {
-    case Grouping::VehicleClass: prefix = QStringLiteral("Class Name :"); break;
-    case Grouping::Insurance: prefix = QStringLiteral("Insurance Company :"); break;
-    case Grouping::Fuel: prefix = QStringLiteral("Fuel :"); break;
-    case Grouping::Manufacturer: prefix = QStringLiteral("Manufacturer :"); break;
-    case Grouping::Ownership: prefix = QStringLiteral("Owner type :"); break;
-    case Grouping::Model: prefix = QStringLiteral("Vehicle Model :"); break;
-    case Grouping::BodyType: prefix = QStringLiteral("Body type :"); break;
-    case Grouping::RegnType: prefix = QStringLiteral("Regn. type :"); break;
-    case Grouping::TaxMode: prefix = QStringLiteral("Tax Mode :"); break;
-    case Grouping::Dealer: prefix = QStringLiteral("Dealer :"); break;
-    case Grouping::Norms: prefix = QStringLiteral("Veh. Norms :"); break;
-    case Grouping::None: break;
-    }
-    text += newLine + prefix + value;
-    if (usesFitment(c)) {
-        text += newLine
-                + (c.fitment == Fitment::Ac      ? QStringLiteral("(AC Fitted)")
-                   : c.fitment == Fitment::Audio ? QStringLiteral("(AUDIO Fitted)")
-                                                 : QStringLiteral("(VIDEO Fitted)"));
-    }
-    if (c.category == Category::Transport)
-        text += newLine + QStringLiteral("(Transport Vehicles)");
-    else if (c.category == Category::NonTransport)
-        text += newLine + QStringLiteral("(Non-Transport Vehicles)");
-    if (c.status != RegnStatus::Others) {
-        const QString status = c.status == RegnStatus::All ? QStringLiteral("All Vehicles")
-                               : c.status == RegnStatus::ApprovedOnly
-                                   ? QStringLiteral("Approved Only")
-                                   : QStringLiteral("Not Approved / Disapproved");
-        text += newLine + QStringLiteral("(Registration Status-") + status + QLatin1Char(')');
-    }
-    if (c.priceRange) {
-        text += newLine + QStringLiteral("Price Range From %1 to %2").arg(c.priceFrom).arg(c.priceTo);
-    }
-    return text;
 }
 
 bool VehicleCountGateway::isUnknown(const QString &value)

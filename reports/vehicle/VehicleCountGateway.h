@@ -12,14 +12,6 @@ class Connection;
 
 namespace qeb::vehicle {
 
-/// Texts of one grouping: the list heading, the report's description heading and name.
-struct GroupingTexts
-{
-    QString listHeading;
-    QString description;
-    QString reportName;
-};
-
 /// The grouped vehicle counts, the vehicles behind one count and the approved vehicles of
 /// the workbook export, each one set-based statement over the vehicle register.
 class VehicleCountGateway
@@ -50,14 +42,6 @@ public:
     qint64 approvedExportCount(const QDate &from, const QDate &to, qint64 priceFrom,
                                qint64 priceTo);
 
-    static GroupingTexts texts(Grouping grouping, Fitment fitment);
-    /// "Report for Total Vehicles ..." of the status (Others: with the category caption).
-    static QString reportHeading(RegnStatus status, Category category);
-    /// The count heading; empty for Others (the layout's own text stays).
-    static QString countHeading(RegnStatus status);
-    /// The block of criteria lines of the detail report.
-    static QString criteriaText(const VehicleCriteria &criteria, const QString &value,
-                                const QString &fromText, const QString &toText);
     /// Whether a summary row's value stands for the vehicles without the attribute.
     static bool isUnknown(const QString &value);
 

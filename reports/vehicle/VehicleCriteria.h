@@ -45,6 +45,12 @@ struct VehicleCriteria
     qint64 priceTo = 0;
 
     bool hasPeriod() const { return from.isValid(); }
+    /// Whether the fitment narrows the grouping (only the class and manufacturer groupings).
+    bool usesFitment() const
+    {
+        return (grouping == Grouping::VehicleClass || grouping == Grouping::Manufacturer)
+               && fitment != Fitment::None;
+    }
 };
 
 } // namespace qeb::vehicle

@@ -19,7 +19,7 @@ void registerVehicleQueryWindows()
     registry.add(QStringLiteral("frmRepCanReplce"), [] { return new frmRepCanReplce; });
     registry.add(QStringLiteral("frm15Completed"), [] { return new frm15Completed; });
     // No menu item opens the temporary-registration windows.
-    app::registerReportWindow(tempDtRptDeclaration());
+    app::registerReportWindow(frmTempDtRptDeclaration());
     registry.add(QStringLiteral("frmTempRegCertificate"), [] { return new frmTempRegCertificate; });
     registry.add(QStringLiteral("frmUserWiseReport"), [] { return new frmUserWiseReport; });
 }

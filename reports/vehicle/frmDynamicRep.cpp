@@ -7,9 +7,9 @@
 #include "app/Today.h"
 #include "platform/db/Connections.h"
 #include "platform/print/PageOrientation.h"
-#include "platform/ui/BusyCursor.h"
 #include "platform/ui/Controls.h"
 #include "reports/vehicle/DynamicQueryReport.h"
+#include "reports/vehicle/VehicleQueryListGateway.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -124,7 +124,9 @@ app::ReportAction frmDynamicRep::run(bool detail)
         a.noRows = QStringLiteral("No Record Found.");
         // Landscape while the preview is open; portrait again after every run.
         a.orientation = QPageLayout::Landscape;
-        a.after = [](app::ReportForm &) { print::PageOrientation::set(print::PageOrientation::Portrait); };
+        a.after = [](app::ReportForm &) {
+            print::PageOrientation::set(print::PageOrientation::Portrait);
+        };
     } else {
         a.name = QStringLiteral("cmdClasswise");
         a.caption = QStringLiteral("&Class Wise");
@@ -136,64 +138,59 @@ app::ReportAction frmDynamicRep::run(bool detail)
         auto &window = static_cast<frmDynamicRep &>(form);
         if (const auto refused = window.refusal(detail))
             throw app::ReportRefused(*refused);
-        try {
-            db::Connection &cnn = db::cnnMain();
-            const QDate today = cnn.serverToday();
-            const VehicleQueryCriteria c = window.criteria();
-            if (detail) {
-                ui::BusyCursor busy;
-                return DynamicQueryReport::detail(cnn, composeDetailQuery(c, today),
-                                                  window.m_criteriaText,
-                                                  app::globals().strOfficeHead,
-                                                  app::getServerDateText(),
-                                                  app::getServerTimeText());
-            }
-            return DynamicQueryReport::classWise(cnn, composeClassWiseQuery(c, today),
-                                                 window.m_criteriaText,
-                                                 app::globals().strOfficeHead);
-        } catch (const std::exception &error) {
-            const QString prefix = detail ? QStringLiteral("ERROR: ") : QStringLiteral("ERROR : ");
-            throw std::runtime_error((prefix + app::errorText(error)).toStdString());
-        }
+        db::Connection &cnn = db::cnnMain();
+        const QDate today = cnn.serverToday();
+        const VehicleQueryCriteria c = window.criteria();
+        if (detail)
+            return DynamicQueryReport::detail(cnn, composeDetailQuery(c, today),
+                                              window.m_criteriaText,
+                                              app::globals().strOfficeHead,
+                                              app::getServerDateText(), app::getServerTimeText());
+        return DynamicQueryReport::classWise(cnn, composeClassWiseQuery(c, today),
+                                             window.m_criteriaText, app::globals().strOfficeHead);
     };
+    a.errorPrefix = detail ? QStringLiteral("ERROR: ") : QStringLiteral("ERROR : ");
     return a;
 }
 
 std::optional<app::ReportRefusal> frmDynamicRep::refusal(bool detail)
 {
-    auto refuse = [](const QString &text, const char *focus, const QString &title) {
-        return app::ReportRefusal{text, QString::fromLatin1(focus), ui::MessageKind::Information,
-                                  title};
+    // Every refusal is an information box under the program's short title, but one.
+    const auto refusal = [](const QString &text, const QString &focus) {
+        return app::ReportRefusal{text, focus, ui::MessageKind::Information, kQeb};
     };
+    const QString fromBox = QStringLiteral("mskFromDate");
+    const QString toBox = QStringLiteral("mskToDate");
     const VehicleQueryCriteria c = criteria();
     const QDate today = db::cnnMain().serverToday();
     m_criteriaText = buildCriteriaText(c, today);
     if (m_criteriaText.isEmpty())
-        return refuse(QStringLiteral("Enter at list one criteria."), nullptr, kQeb);
+        return refusal(QStringLiteral("Enter at list one criteria."), {});
     const QDate from = app::parseDateText(c.fromDate);
     if (!c.fromDate.trimmed().isEmpty() && (!from.isValid() || from > today))
-        return refuse(QStringLiteral("Invalid from date."), "mskFromDate", kQeb);
+        return refusal(QStringLiteral("Invalid from date."), fromBox);
     if (!c.toDate.trimmed().isEmpty()) {
         const QDate to = app::parseDateText(c.toDate);
         if (!to.isValid())
-            return refuse(QStringLiteral("Invalid To date."), "mskToDate", kQeb);
+            return refusal(QStringLiteral("Invalid To date."), toBox);
         if (to > today)
-            return refuse(detail ? QStringLiteral("To date is greater than current date.")
-                          : QStringLiteral("Invalid To date."),
-                   "mskToDate", kQeb);
+            return refusal(detail ? QStringLiteral("To date is greater than current date.")
+                                  : QStringLiteral("Invalid To date."),
+                           toBox);
         // A To date without a From date takes no part in the statements.
         if (from.isValid() && to < from)
-            return refuse(QStringLiteral("Invalid From date."), "mskFromDate", kQeb);
+            return refusal(QStringLiteral("Invalid From date."), fromBox);
     }
     // The defaulter dates are bound as dates: a kept text that is no date is refused.
     if (!c.taxDefaulter.trimmed().isEmpty() && !app::parseDateText(c.taxDefaulter).isValid())
-        return refuse(QStringLiteral("Invalid Date."), "mskTaxvalidupto", kQeb);
+        return refusal(QStringLiteral("Invalid Date."), QStringLiteral("mskTaxvalidupto"));
     if (!c.fitnessDefaulter.trimmed().isEmpty()
         && !app::parseDateText(c.fitnessDefaulter).isValid())
-        return refuse(QStringLiteral("Invalid Date."), "mskFitnessvalidupto", kQeb);
+        return refusal(QStringLiteral("Invalid Date."), QStringLiteral("mskFitnessvalidupto"));
     if (!c.taxMode.trimmed().isEmpty() && c.operatorText.trimmed().isEmpty())
-        return refuse(QStringLiteral("Please select a value from dropdown list(except blank)."),
-               "cboOperator1", QString(ui::kApplicationTitle));
+        return app::ReportRefusal{
+            QStringLiteral("Please select a value from dropdown list(except blank)."),
+            QStringLiteral("cboOperator1")};
     return std::nullopt;
 }
 
@@ -248,8 +245,8 @@ QComboBox *frmDynamicRep::refilledList(const QString &name, std::function<void(Q
     return list;
 }
 
-void frmDynamicRep::fillFromQuery(QComboBox *list, const QString &sql, const db::Params &params,
-                                  bool emptyFirst, ui::MessageKind kind, const QString &prefix)
+void frmDynamicRep::fillFromRows(QComboBox *list, const std::function<db::Recordset()> &rows,
+                                 bool emptyFirst, ui::MessageKind kind, const QString &prefix)
 {
     if (emptyFirst) {
         list->clear();
@@ -257,12 +254,12 @@ void frmDynamicRep::fillFromQuery(QComboBox *list, const QString &sql, const db:
     }
     app::guarded(
         [&] {
-            const db::Recordset rows = db::cnnMain().query(sql, params);
+            const db::Recordset read = rows();
             if (!emptyFirst) {
                 list->clear();
                 list->addItem(QStringLiteral(" "));
             }
-            for (const db::Recordset::Row &row : rows.rows()) {
+            for (const db::Recordset::Row &row : read.rows()) {
                 QString item = row.value(0).toString();
                 if (row.size() > 1)
                     item = item.trimmed() + QLatin1Char(':') + row.value(1).toString().trimmed();
@@ -276,17 +273,9 @@ void frmDynamicRep::fillFromQuery(QComboBox *list, const QString &sql, const db:
 void frmDynamicRep::fillBodyTypes()
 {
     const QString cls = m_class->currentText().trimmed();
-    if (cls.isEmpty()) {
-        fillFromQuery(m_bodyType, QStringLiteral("SELECT code, bdesc FROM bd_type"), {}, true,
-                      ui::MessageKind::Critical, {});
-    } else {
-        fillFromQuery(m_bodyType,
-                      QStringLiteral("SELECT a.code, a.bdesc FROM bd_type a"
-                                     " JOIN bd_type_map b ON a.code = b.bd_code"
-                                     " JOIN vhclass_cd c ON b.vh_class = c.class_cd"
-                                     " WHERE c.cl_desc = ?"),
-                      {cls}, true, ui::MessageKind::Critical, {});
-    }
+    fillFromRows(
+        m_bodyType, [cls] { return VehicleQueryListGateway(db::cnnMain()).bodyTypes(cls); },
+        true, ui::MessageKind::Critical, {});
 }
 
 void frmDynamicRep::classPicked(int index)
@@ -381,15 +370,20 @@ QWidget *frmDynamicRep::buildCriteria()
     addOnGrid->addWidget(history, 1, 2, 1, 2);
     column->addWidget(addOn);
 
-    auto plainList = [this](const char *name, const char *sql, const char *prefix) {
-        return refilledList(QString::fromLatin1(name), [this, sql, prefix](QComboBox *list) {
-            fillFromQuery(list, QString::fromLatin1(sql), {}, false, ui::MessageKind::Plain,
-                          QString::fromLatin1(prefix));
-        });
+    using List = VehicleQueryListGateway::List;
+    const auto reader = [](List list) {
+        return [list] { return VehicleQueryListGateway(db::cnnMain()).rows(list); };
     };
-    auto codeList = [this](const char *name, const char *sql) {
-        return refilledList(QString::fromLatin1(name), [this, sql](QComboBox *list) {
-            fillFromQuery(list, QString::fromLatin1(sql), {}, true, ui::MessageKind::Critical, {});
+    auto plainList = [this, reader](const char *name, List list, const char *prefix) {
+        const auto fill = [this, reader, list, prefix](QComboBox *box) {
+            fillFromRows(box, reader(list), false, ui::MessageKind::Plain,
+                         QString::fromLatin1(prefix));
+        };
+        return refilledList(QString::fromLatin1(name), fill);
+    };
+    auto codeList = [this, reader](const char *name, List list) {
+        return refilledList(QString::fromLatin1(name), [this, reader, list](QComboBox *box) {
+            fillFromRows(box, reader(list), true, ui::MessageKind::Critical, {});
         });
     };
     auto fixedList = [this](const char *name, QStringList items) {
@@ -399,21 +393,19 @@ QWidget *frmDynamicRep::buildCriteria()
             list->setCurrentIndex(-1);
         });
     };
-    m_class = plainList("cboVehicleClass", "SELECT cl_desc FROM vhclass_cd ORDER BY cl_desc",
-                        "ERROR: ");
+    m_class = plainList("cboVehicleClass", List::VehicleClass, "ERROR: ");
     m_bodyType = refilledList(QStringLiteral("cboBodyType"), [this](QComboBox *) { fillBodyTypes(); });
-    auto *fuel = plainList("cboFuel", "SELECT descp FROM fuel ORDER BY descp", "ERROR : ");
-    auto *norms = plainList("cboNorms", "SELECT description FROM veh_norms ORDER BY description",
-                            "ERROR: ");
+    auto *fuel = plainList("cboFuel", List::Fuel, "ERROR : ");
+    auto *norms = plainList("cboNorms", List::Norms, "ERROR: ");
     auto *taxMode = fixedList("cboTaxMode", {QString(), QStringLiteral("Life Time"),
                                              QStringLiteral("One Time"), QStringLiteral("Yearly"),
                                              QStringLiteral("Quaterly"), QStringLiteral("Monthly"),
                                              QStringLiteral("Exempted")});
     m_operator = fixedList("cboOperator1", {QString(), QStringLiteral("IS"), QStringLiteral("IS NOT")});
-    auto *regnType = codeList("cboRegnType", "SELECT code, regdesc FROM regn_type");
-    auto *ownership = codeList("cboOShipCode", "SELECT odesc FROM owcode ORDER BY odesc");
-    auto *dealer = codeList("cboDealer", "SELECT dealer FROM dealer ORDER BY dealer");
-    auto *maker = codeList("cboManufac", "SELECT m_name FROM maker ORDER BY m_name");
+    auto *regnType = codeList("cboRegnType", List::RegnType);
+    auto *ownership = codeList("cboOShipCode", List::Ownership);
+    auto *dealer = codeList("cboDealer", List::Dealer);
+    auto *maker = codeList("cboManufac", List::Manufacturer);
     connect(m_class, &QComboBox::activated, this, &frmDynamicRep::classPicked);
     connect(m_operator, &QComboBox::activated, this, [this](int index) {
         m_operatorTag = index == 1 ? QStringLiteral("=")

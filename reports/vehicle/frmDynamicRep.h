@@ -2,6 +2,7 @@
 #pragma once
 
 #include "app/ReportWindow.h"
+#include "platform/db/Recordset.h"
 #include "reports/vehicle/VehicleQueryCriteria.h"
 
 class QCheckBox;
@@ -29,8 +30,9 @@ private:
     static app::ReportAction run(bool detail);
     QWidget *buildCriteria();
     QComboBox *refilledList(const QString &name, std::function<void(QComboBox *)> fill);
-    void fillFromQuery(QComboBox *list, const QString &sql, const db::Params &params,
-                       bool emptyFirst, ui::MessageKind kind, const QString &prefix);
+    /// Fills @p list from @p rows (a gateway's list): the first column, or "code:description".
+    void fillFromRows(QComboBox *list, const std::function<db::Recordset()> &rows,
+                      bool emptyFirst, ui::MessageKind kind, const QString &prefix);
     void fillBodyTypes();
     void classPicked(int index);
     bool dateBoxLeft(QLineEdit *box, bool keepsFocus);

@@ -16,6 +16,7 @@
 #include "platform/ui/SaveFileDialog.h"
 #include "reports/vehicle/ApprovedWorkbook.h"
 #include "reports/vehicle/VehicleCountGateway.h"
+#include "reports/vehicle/VehicleCountReport.h"
 
 #include <QApplication>
 #include <QButtonGroup>
@@ -443,7 +444,7 @@ std::optional<report::Report> frmRegRptSearch::summary()
     auto restore = qScopeGuard([] { QApplication::restoreOverrideCursor(); });
     const db::Recordset rows = VehicleCountGateway(db::cnnMain()).counts(c);
     const bool manufacturer = c.grouping == Grouping::Manufacturer;
-    const GroupingTexts texts = VehicleCountGateway::texts(c.grouping, c.fitment);
+    const GroupingTexts texts = VehicleCountReport::texts(c.grouping, c.fitment);
     QPushButton *run = button(QStringLiteral("cmdRptGen"));
     std::optional<report::Report> printout;
     if (m_list->topLevelItemCount() == 0) {
@@ -484,43 +485,9 @@ std::optional<report::Report> frmRegRptSearch::summary()
             }
         }
     } else if (!rows.isEmpty()) {
-        double total = 0;
-        const int cnt = rows.fieldIndex(QStringLiteral("cnt"));
-        for (const db::Recordset::Row &row : rows.rows())
-            total += row.value(cnt).toDouble();
-        report::Report r = report::Report::fromResource(
-            QStringLiteral("vehicle"),
-            manufacturer ? QStringLiteral("rptTotNewVehManu") : QStringLiteral("rptTotNewVehCl"));
-        const QString header = QStringLiteral("Section2");
-        if (c.hasPeriod()) {
-            r.setCaption(header, QStringLiteral("lblDtfr"), app::toDayText(c.from));
-            r.setCaption(header, QStringLiteral("lblDtTo"), app::toDayText(c.to));
-        }
-        r.setCaption(header, QStringLiteral("lblRptHdr"),
-                     VehicleCountGateway::reportHeading(c.status, c.category));
-        if (c.status != RegnStatus::Others)
-            r.setCaption(header, QStringLiteral("lblRegCount"),
-                         VehicleCountGateway::countHeading(c.status));
-        r.setCaption(header, QStringLiteral("lblRTOName"), app::globals().strOfficeHead);
-        r.setCaption(header, QStringLiteral("lblToDay"), app::getServerDateText());
-        r.setCaption(header, QStringLiteral("lblRepTime"), app::getServerTimeText());
-        QString name = texts.reportName;
-        if (c.priceRange)
-            name += QStringLiteral(", Price Range From ")
-                    + control<QLineEdit>(QStringLiteral("txtfrm"))->text() + QStringLiteral(" to ")
-                    + control<QLineEdit>(QStringLiteral("txtto"))->text();
-        if (manufacturer) {
-            r.setCaption(header, QStringLiteral("lblRepType"), name);
-            r.setVisible(QStringLiteral("section5"), QStringLiteral("shape1"), false);
-            r.setVisible(QStringLiteral("section5"), QStringLiteral("label8"), false);
-        } else {
-            r.setCaption(header, QStringLiteral("lblDesc"), texts.description);
-            r.setCaption(header, QStringLiteral("lblRepName"), name);
-            r.setCaption(QStringLiteral("Section5"), QStringLiteral("lblTotReg"),
-                         app::plainNumber(total));
-        }
-        r.setData(rows);
-        printout = std::move(r);
+        printout = VehicleCountReport::summary(
+            rows, c, heading(), control<QLineEdit>(QStringLiteral("txtfrm"))->text(),
+            control<QLineEdit>(QStringLiteral("txtto"))->text());
     }
     // The caption alternates once the list holds rows.
     if (run->text() == kPrint)
@@ -548,25 +515,16 @@ std::optional<report::Report> frmRegRptSearch::detail()
     button(QStringLiteral("cmdPrintDetail"))->setEnabled(false);
     if (rows.isEmpty())
         return std::nullopt;
-    const QString serverDate = app::getServerDateText();
-    report::Report r = report::Report::fromResource(QStringLiteral("vehicle"), QStringLiteral("drptDetailVeh"));
-    const QString dateCaption = c.status == RegnStatus::All ? QStringLiteral("Regn./Appl. Date")
-                                : c.status == RegnStatus::ApprovedOnly ? QStringLiteral("Regn. Date")
-                                : c.status == RegnStatus::NotApproved  ? QStringLiteral("Appl. Date")
-                                                                       : QStringLiteral("Reg. Date");
-    r.setCaption(QStringLiteral("Section2"), QStringLiteral("lblDtCap"), dateCaption);
-    const QString header = QStringLiteral("Section4");
-    r.setCaption(header, QStringLiteral("lblRTOName"), app::globals().strOfficeHead);
-    r.setCaption(header, QStringLiteral("lblRepDate"), serverDate);
-    r.setCaption(header, QStringLiteral("lblRepTime"), app::getServerTimeText());
+    const VehicleCountReport::Heading head = heading();
     const QString end = control<QLineEdit>(QStringLiteral("mskEndDt"))->text().trimmed();
-    r.setCaption(header, QStringLiteral("lblQueryCriteria"),
-                 VehicleCountGateway::criteriaText(
-                     c, value, control<QLineEdit>(QStringLiteral("mskStDt"))->text().trimmed(),
-                     end.isEmpty() ? serverDate : end));
-    r.setCaption(header, QStringLiteral("lblTotal"), QString::number(rows.recordCount()));
-    r.setData(rows);
-    return r;
+    return VehicleCountReport::detail(
+        rows, c, value, head, control<QLineEdit>(QStringLiteral("mskStDt"))->text().trimmed(),
+        end.isEmpty() ? head.date : end);
+}
+
+VehicleCountReport::Heading frmRegRptSearch::heading()
+{
+    return {app::globals().strOfficeHead, app::getServerDateText(), app::getServerTimeText()};
 }
 
 void frmRegRptSearch::clearAll()
@@ -580,55 +538,73 @@ void frmRegRptSearch::clearAll()
     control<QLabel>(QStringLiteral("lblCno"))->clear();
 }
 
-void frmRegRptSearch::exportWorkbook()
+std::optional<app::ReportRefusal> frmRegRptSearch::exportRefusal() const
 {
-    auto *count = control<QLabel>(QStringLiteral("lblCno"));
-    count->clear();
-    auto *startBox = control<QLineEdit>(QStringLiteral("mskStDt"));
-    auto *endBox = control<QLineEdit>(QStringLiteral("mskEndDt"));
-    const QString start = startBox->text().trimmed();
-    const QString end = endBox->text().trimmed();
-    auto refuse = [](const QString &text, const QString &focus, const QString &title) {
-        throw app::ReportRefused({text, focus, ui::MessageKind::Information, title});
+    const auto refusal = [](const QString &text, const QString &focus, const QString &title) {
+        return app::ReportRefusal{text, focus, ui::MessageKind::Information, title};
     };
+    const QString startBox = QStringLiteral("mskStDt");
+    const QString endBox = QStringLiteral("mskEndDt");
+    const QString start = control<QLineEdit>(startBox)->text().trimmed();
+    const QString end = control<QLineEdit>(endBox)->text().trimmed();
     const QDate from = app::parseDateText(start);
     const QDate to = app::parseDateText(end);
     if (!start.isEmpty()) {
         if (!from.isValid())
-            refuse(QStringLiteral("Invalid Date."), QStringLiteral("mskStDt"), kQeb);
+            return refusal(QStringLiteral("Invalid Date."), startBox, kQeb);
         if (from > db::cnnMain().serverToday())
-            refuse(QStringLiteral("Start date can not be greater than current date."),
-                   QStringLiteral("mskStDt"), kQeb);
+            return refusal(QStringLiteral("Start date can not be greater than current date."),
+                           startBox, kQeb);
         if (!end.isEmpty()) {
             if (!to.isValid())
-                refuse(QStringLiteral("Invalid Date."), QStringLiteral("mskEndDt"), kQeb);
+                return refusal(QStringLiteral("Invalid Date."), endBox, kQeb);
             if (from > to)
-                refuse(QStringLiteral("Start date can not be greater than end date."),
-                       QStringLiteral("mskStDt"), kQeb);
+                return refusal(QStringLiteral("Start date can not be greater than end date."),
+                               startBox, kQeb);
         }
     } else if (!end.isEmpty()) {
-        refuse(QStringLiteral("Start Date also required."), QStringLiteral("mskStDt"), kQeb);
+        return refusal(QStringLiteral("Start Date also required."), startBox, kQeb);
     }
     if (start.isEmpty())
-        refuse(QStringLiteral("Enter Starting Date Please"), QStringLiteral("mskStDt"), kAppTitle);
+        return refusal(QStringLiteral("Enter Starting Date Please"), startBox, kAppTitle);
     if (end.isEmpty())
-        refuse(QStringLiteral("Enter End Date Please"), QStringLiteral("mskEndDt"), kAppTitle);
+        return refusal(QStringLiteral("Enter End Date Please"), endBox, kAppTitle);
     const QString lowText = control<QLineEdit>(QStringLiteral("txtfrm"))->text().trimmed();
     const QString highText = control<QLineEdit>(QStringLiteral("txtto"))->text().trimmed();
     if (lowText.isEmpty())
-        refuse(QStringLiteral("Enter  Price Range From Please"), {}, kAppTitle);
+        return refusal(QStringLiteral("Enter  Price Range From Please"), {}, kAppTitle);
     if (highText.isEmpty())
-        refuse(QStringLiteral("Enter  Price Range To Please"), {}, kAppTitle);
+        return refusal(QStringLiteral("Enter  Price Range To Please"), {}, kAppTitle);
     const qint64 low = qint64(app::leadingNumber(lowText));
     const qint64 high = qint64(app::leadingNumber(highText));
     if (control<QCheckBox>(QStringLiteral("chkPrice"))->isChecked()) {
         if (low < 1)
-            refuse(QStringLiteral("Starting range of price also required."), {}, kAppTitle);
+            return refusal(QStringLiteral("Starting range of price also required."), {},
+                           kAppTitle);
         if (high < 1)
-            refuse(QStringLiteral("End range of price also required."), {}, kAppTitle);
+            return refusal(QStringLiteral("End range of price also required."), {}, kAppTitle);
         if (high < low)
-            refuse(QStringLiteral("Starting range can not be greater than end range."), {}, kAppTitle);
+            return refusal(QStringLiteral("Starting range can not be greater than end range."),
+                           {}, kAppTitle);
     }
+    return std::nullopt;
+}
+
+void frmRegRptSearch::exportWorkbook()
+{
+    auto *count = control<QLabel>(QStringLiteral("lblCno"));
+    count->clear();
+    // A refusal ends the export before anything is disabled.
+    if (const std::optional<app::ReportRefusal> refusal = exportRefusal())
+        throw app::ReportRefused(*refusal);
+    auto *startBox = control<QLineEdit>(QStringLiteral("mskStDt"));
+    auto *endBox = control<QLineEdit>(QStringLiteral("mskEndDt"));
+    const QDate from = app::parseDateText(startBox->text().trimmed());
+    const QDate to = app::parseDateText(endBox->text().trimmed());
+    const qint64 low =
+        qint64(app::leadingNumber(control<QLineEdit>(QStringLiteral("txtfrm"))->text()));
+    const qint64 high =
+        qint64(app::leadingNumber(control<QLineEdit>(QStringLiteral("txtto"))->text()));
 
     const QStringList buttons{QStringLiteral("cmdRptGen"),  QStringLiteral("cmdPrintDetail"),
                               QStringLiteral("cmdExportToExcel"), QStringLiteral("cmdRefresh"),

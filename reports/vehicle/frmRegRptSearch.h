@@ -2,6 +2,7 @@
 #pragma once
 
 #include "app/ReportWindow.h"
+#include "reports/vehicle/VehicleCountReport.h"
 #include "reports/vehicle/VehicleCriteria.h"
 
 #include <functional>
@@ -43,7 +44,11 @@ private:
     void dateLeft(QLineEdit *box);
     std::optional<report::Report> summary();
     std::optional<report::Report> detail();
+    /// The office and the server's date and time that head both printouts.
+    static VehicleCountReport::Heading heading();
     void exportWorkbook();
+    /// The first check of the export's dates and prices that fails; nothing when all pass.
+    std::optional<app::ReportRefusal> exportRefusal() const;
     void clearAll();
     /// The refusal of the summary's criteria check, empty when they pass.
     QString criteriaRefusal(QString *focus, QString *title);

@@ -1,0 +1,216 @@
+// SPDX-License-Identifier: LicenseRef-QEB
+#include "reports/vehicle/VehicleStatisticsGateway.h"
+
+#include "app/LicenceSchema.h"
+#include "platform/db/Connection.h"
+
+namespace qeb::vehicle {
+
+namespace {
+
+/// " col >= from AND col < the day after to": the whole last day counts.
+QString range(const QString &column)
+{
+    return QStringLiteral(" %1 >= ? AND %1 < ?").arg(column);
+}
+
+} // namespace
+
+db::Recordset VehicleStatisticsGateway::dayWiseApprovals(DayWiseKind kind, const QDate &from,
+                                                         const QDate &to)
+{
+    const db::Params days{from, to.addDays(1)};
+    QString sql;
+    switch (kind) {
+    case DayWiseKind::Series:
+        sql = QStringLiteral("SELECT substr(regn_no, 1, 5) AS rr, count(*) AS tt FROM verify_dtls"
+                             " WHERE") + range(QStringLiteral("verified_on"))
+              + QStringLiteral(" AND verified_flag IN ('H', 'Y') AND pur_cd = 19"
+                               " GROUP BY substr(regn_no, 1, 5) ORDER BY 1");
+        break;
+    case DayWiseKind::Class:
+        sql = QStringLiteral("SELECT a.cl_desc AS rr, count(*) AS tt FROM verify_dtls b"
+                             " JOIN owner c ON b.regn_no = c.regn_no"
+                             " JOIN vhclass_cd a ON a.class_cd = c.vh_class WHERE")
+              + range(QStringLiteral("b.verified_on"))
+              + QStringLiteral(" AND b.verified_flag IN ('H', 'Y') AND b.pur_cd = 19"
+                               " GROUP BY a.cl_desc ORDER BY 1");
+        break;
+    case DayWiseKind::Detail:
+        sql = QStringLiteral("SELECT a.regn_no AS aa, a.rcpt_no AS bb, e.comments AS hh,"
+                             " d.cl_desc AS cc, c.vch_catg, c.o_name AS dd, c.eng_no AS ee,"
+                             " c.chasi_no AS ff, d.cl_desc AS gg FROM verify_dtls a"
+                             " JOIN transaction_mast b ON a.pur_cd = b.pur_cd"
+                             " JOIN owner c ON a.regn_no = c.regn_no"
+                             " JOIN vhclass_cd d ON c.vh_class = d.class_cd"
+                             " JOIN users e ON a.verified_by = e.user_id WHERE")
+              + range(QStringLiteral("a.verified_on"))
+              + QStringLiteral(" AND a.verified_flag IN ('H', 'Y') AND a.pur_cd = 19"
+                               " ORDER BY d.cl_desc, a.regn_no");
+        break;
+    case DayWiseKind::Service:
+        sql = QStringLiteral("SELECT a.a_desc AS rr, count(*) AS tt FROM transaction_mast a"
+                             " JOIN verify_dtls b ON a.pur_cd = b.pur_cd WHERE")
+              + range(QStringLiteral("b.verified_on"))
+              + QStringLiteral(" AND b.verified_flag IN ('H', 'Y') GROUP BY a.a_desc ORDER BY 1");
+        break;
+    case DayWiseKind::NewApplications:
+        // The serial numbers run down the page in the printed order.
+        sql = QStringLiteral(
+                  "SELECT row_number() OVER (ORDER BY verified_on, rcpt_no) AS rownum,"
+                  " verified_on, rcpt_no, CASE verified_flag WHEN 'Y' THEN 'Approved'"
+                  " WHEN 'N' THEN 'Rejected' WHEN 'R' THEN 'Disposed' WHEN 'H' THEN 'Hsrp Pending'"
+                  " END AS condition FROM verify_dtls WHERE")
+              + range(QStringLiteral("verified_on"))
+              + QStringLiteral(" AND pur_cd = 19 ORDER BY verified_on, rcpt_no");
+        break;
+    }
+    return m_cnn.query(sql, days);
+}
+
+db::Recordset VehicleStatisticsGateway::userCounts(const QDate &from, const QDate &to,
+                                                   const QString &licenceSchema)
+{
+    const QDate end = to.addDays(1);
+    db::Params params{from, end, from, end};
+    QString parts = QStringLiteral(
+                        "SELECT count(*) AS tot, deal_cd, 'TAX' AS section FROM rd_tax WHERE")
+                    + range(QStringLiteral("recp_dt"))
+                    + QStringLiteral(" GROUP BY deal_cd UNION SELECT count(*), deal_cd, 'PERMIT'"
+                                     " FROM pmt_print WHERE")
+                    + range(QStringLiteral("prn_date")) + QStringLiteral(" GROUP BY deal_cd");
+    if (!licenceSchema.trimmed().isEmpty()) {
+        const QString schema = licenceSchema.trimmed();
+        parts += QStringLiteral(" UNION SELECT count(b.wfinwardno), c.usaname, 'L.LICENCE'"
+                                " FROM %1 a JOIN %2 b ON a.inwardno = b.wfinwardno"
+                                " JOIN %3 c ON b.wfusid = c.usid"
+                                " WHERE a.intrcd = 1 AND b.wfaccd = 105 AND")
+                     .arg(app::licenceTable(schema, QStringLiteral("inward")),
+                          app::licenceTable(schema, QStringLiteral("wflow")),
+                          app::licenceTable(schema, QStringLiteral("usr")))
+                 + range(QStringLiteral("b.wfdt")) + QStringLiteral(" GROUP BY c.usaname");
+        params << from << end;
+    }
+    return m_cnn.query(
+        QStringLiteral("SELECT CASE WHEN grouping(e.deal_cd) + grouping(e.section) = 1 THEN NULL"
+                       " ELSE e.section END AS section,"
+                       " CASE WHEN grouping(e.deal_cd) + grouping(e.section) = 1 THEN 'Grand Total'"
+                       " ELSE e.deal_cd END AS deal_cd,"
+                       " CASE WHEN grouping(e.deal_cd) + grouping(e.section) = 2 THEN NULL"
+                       " ELSE sum(e.tot) END AS tot FROM (")
+            + parts
+            + QStringLiteral(") e GROUP BY ROLLUP (e.section, e.deal_cd)"
+                             " ORDER BY grouping(e.section), e.section, grouping(e.deal_cd),"
+                             " e.deal_cd"),
+        params);
+}
+
+db::Recordset VehicleStatisticsGateway::pendingLicences(bool lastSixMonths,
+                                                        const QString &licenceSchema)
+{
+    const QString s = licenceSchema.trimmed();
+    const QString recent =
+        lastSixMonths
+            ? QStringLiteral(" AND date_trunc('day', a.indt) > localtimestamp::date - interval '6 months'")
+            : QString();
+    return m_cnn.query(
+        QStringLiteral(
+            "SELECT CASE grouping(a.trname) + grouping(b.acname) WHEN 0 THEN a.trname"
+            " ELSE ' ' END AS servicename,"
+            " CASE grouping(a.trname) + grouping(b.acname)"
+            " WHEN 1 THEN 'Sub Total On Pending Cases Of ' || a.trname"
+            " WHEN 2 THEN 'Total Pending ' ELSE b.acname END AS flowname,"
+            " count(a.inwardno) AS total"
+            " FROM (SELECT DISTINCT a.inwardno, a.inwardsl, a.intrcd, c.trname FROM %1 a"
+            " LEFT JOIN %2 b ON a.inscno = b.scrutinyno JOIN %3 c ON c.trcd = a.intrcd"
+            " WHERE b.scrutinyno IS NULL AND a.intrcd <> 99%6) a"
+            " JOIN (SELECT DISTINCT w.wfinwardno, w.wfaccd, x.acname, w.wfinwardsl"
+            " FROM %4 w JOIN %5 x ON w.wfaccd = x.accd WHERE w.wfdt IS NULL) b"
+            " ON a.inwardno = b.wfinwardno AND a.inwardsl = b.wfinwardsl"
+            " GROUP BY ROLLUP (a.trname, b.acname)"
+            " ORDER BY grouping(a.trname), a.trname, grouping(b.acname), b.acname")
+            .arg(app::licenceTable(s, QStringLiteral("inward")),
+                 app::licenceTable(s, QStringLiteral("paychw")),
+                 app::licenceTable(s, QStringLiteral("trans")),
+                 app::licenceTable(s, QStringLiteral("wflow")),
+                 app::licenceTable(s, QStringLiteral("action")), recent));
+}
+
+db::Recordset VehicleStatisticsGateway::pendingReceipts(bool lastSixMonths)
+{
+    const QString recent =
+        lastSixMonths ? QStringLiteral(" AND c.recp_dt > localtimestamp::date - interval '6 months'")
+                      : QString();
+    return m_cnn.query(QStringLiteral(
+                         "SELECT b.a_desc AS servicename, ' ' AS flowname,"
+                         " count(c.recp_no) AS total FROM ("
+                         "SELECT DISTINCT pur_cd, recp_no, recp_dt FROM account"
+                         " WHERE pur_cd NOT IN (99, 100, 200) AND flag IS NULL"
+                         " UNION SELECT DISTINCT 11, recp_no, recp_dt FROM fitness_fee"
+                         " WHERE flag IS NULL) c JOIN transaction_mast b ON c.pur_cd = b.pur_cd"
+                         " WHERE NOT EXISTS (SELECT 1 FROM verify_dtls v"
+                         " WHERE v.rcpt_no = c.recp_no AND v.verified_on IS NOT NULL)%1"
+                         " GROUP BY b.a_desc ORDER BY b.a_desc")
+                         .arg(recent));
+}
+
+db::Recordset VehicleStatisticsGateway::printHeading()
+{
+    return m_cnn.query(QStringLiteral("SELECT head1, head2 FROM print_head WHERE sno = 1"));
+}
+
+db::Recordset VehicleStatisticsGateway::goodsPermits(const QDate &from, const QDate &to)
+{
+    return m_cnn.query(
+        QStringLiteral("SELECT b.regn_no, b.regn_dt, b.o_name, b.add1 || b.add2 AS addr,"
+                       " b.city || '-' || b.pincode AS addp, c.pmt_no, c.val_to"
+                       " FROM verify_dtls a JOIN owner b ON a.regn_no = b.regn_no"
+                       " JOIN goods_permit c ON a.regn_no = c.p_reg_no WHERE")
+            + range(QStringLiteral("a.verified_on"))
+            + QStringLiteral(" AND a.pur_cd = 901 ORDER BY b.regn_no, c.pmt_no"),
+        {from, to.addDays(1)});
+}
+
+db::Recordset VehicleStatisticsGateway::feesPerUser(const QDate &from, const QDate &to)
+{
+    // Both halves are kept whole: a cashier's two equal lines are two lines.
+    const QString half = QStringLiteral(
+        "SELECT a.deal_cd AS usr, sum(coalesce(a.fees, 0)) AS fees, sum(coalesce(a.fine, 0))"
+        " AS fine, b.comments FROM account a JOIN users b ON a.deal_cd = b.user_id"
+        " WHERE a.recp_dt >= ? AND a.recp_dt < ? AND a.pur_cd %1 99"
+        " GROUP BY a.deal_cd, b.comments");
+    return m_cnn.query(
+        QStringLiteral("SELECT usr, trim_scale(fees)::text AS fees, fine, comments FROM (")
+            + half.arg(QStringLiteral("<>")) + QStringLiteral(" UNION ALL ")
+            + half.arg(QStringLiteral("="))
+            + QStringLiteral(") x ORDER BY usr, fees"),
+        {from, to.addDays(1), from, to.addDays(1)});
+}
+
+db::Recordset VehicleStatisticsGateway::tempCertificates(const QDate &day)
+{
+    // A missing amount counts 0.
+    return m_cnn.query(
+        QStringLiteral(
+            "SELECT a.reg_no AS a1, a.reg_dt AS a2, a.reg_to_dt AS a3, a.owner_nm AS a4,"
+            " a.fhm_nm AS a5, a.prm_addr1 AS a6, a.prm_addr2 AS a7, a.prm_addr3 AS a8,"
+            " a.seats AS a9, a.year_manu AS a10, a.chesis_no AS a11, a.engin_no AS a12,"
+            " a.ld_wt AS a13, a.un_wt AS a14, a.hp_name AS a15, a.tax_to AS a16,"
+            " a.receipt_no AS a17, a.receipt_dt AS a18, b.descr AS b1, c.color AS c1,"
+            " trim_scale(coalesce(d.dealer_tax, 0) + coalesce(a.atax_amnt, 0)"
+            " + coalesce(a.tax_amnt, 0) + coalesce(a.ptax_amnt, 0) + coalesce(a.patax_amnt, 0)"
+            " + coalesce(a.actax_amnt, 0) + coalesce(a.pactax_amnt, 0)"
+            " + coalesce(a.service_fee, 0))::text AS d1,"
+            " trim_scale(coalesce(e.amnt, 0) + coalesce(e.service_fee, 0))::text AS e1,"
+            " e.receipt_no AS e2, e.log_dt AS e3, f.descr AS f1, g.descr AS g1"
+            " FROM rto.temp_registration a JOIN rto.v_class_cd b ON a.veh_class = b.veh_class"
+            " JOIN rto.maker_cd f ON a.maker_cd = f.maker_cd"
+            " JOIN rto.body_cd g ON a.body_cd = g.body_cd"
+            " JOIN rto.color_cd c ON a.col_cd = c.col_cd"
+            " JOIN rto.dealer_tax d ON a.reg_no = d.reg_no"
+            " JOIN rto.reg_account e ON a.reg_no = e.reg_no"
+            " WHERE a.reg_dt >= ? AND a.reg_dt < ? ORDER BY a.reg_no, e.receipt_no"),
+        {day, day.addDays(1)});
+}
+
+} // namespace qeb::vehicle
