@@ -4,10 +4,10 @@
 #include "app/StartUp.h"
 
 #include "app/Guarded.h"
+#include "app/MenuReports.h"
 #include "platform/db/Connections.h"
 #include "platform/ui/Messages.h"
 #include "platform/ui/WindowRegistry.h"
-#include "shell/FormsDayReports.h"
 #include "shell/MenuEntry.h"
 #include "shell/MenuGates.h"
 #include "shell/frmMainMenu.h"
@@ -79,13 +79,13 @@ void MenuDispatcher::run(const MenuEntry &entry, const QString &caption)
         openWindow(entry, caption);
         return;
     case Action::DailySalesReport:
-        showDailySalesReport(&m_mainMenu);
+        runReport(QStringLiteral("DailySalesReport"));
         return;
     case Action::AllUserSalesReport:
-        showAllUserSalesReport(&m_mainMenu);
+        runReport(QStringLiteral("AllUserSalesReport"));
         return;
     case Action::UserWiseStockReport:
-        showUserWiseStockReport(&m_mainMenu);
+        runReport(QStringLiteral("UserWiseStockReport"));
         return;
     case Action::Settings:
         app::showSettingsFromMainWindow(&m_mainMenu);
@@ -94,6 +94,12 @@ void MenuDispatcher::run(const MenuEntry &entry, const QString &caption)
         m_mainMenu.close();
         return;
     }
+}
+
+void MenuDispatcher::runReport(const QString &name)
+{
+    if (!app::runMenuReport(name, &m_mainMenu))
+        ui::Messages::information(notAvailableText(), ui::kMainWindowTitle);
 }
 
 void MenuDispatcher::openWindow(const MenuEntry &entry, const QString &caption)

@@ -11,7 +11,8 @@ class frmMainMenu;
 /**
  * @brief What a click on a menu item does: its gates, then the window opened by name
  * through the window registry with the item's caption, position and modality, or one of
- * the day reports built in the main window. Every failure is shown in the item's error box.
+ * the reports its area registered to print from the menu. Every failure is shown in the
+ * item's error box.
  */
 class MenuDispatcher
 {
@@ -26,6 +27,9 @@ public:
 private:
     void run(const MenuEntry &entry, const QString &caption);
     void openWindow(const MenuEntry &entry, const QString &caption);
+    /// Runs the menu report of @p name over the main window; an unregistered one is not
+    /// available yet.
+    void runReport(const QString &name);
     void showError(const MenuEntry &entry, const QString &text);
 
     frmMainMenu &m_mainMenu;

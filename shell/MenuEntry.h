@@ -41,7 +41,7 @@ enum class ErrorBox {
 enum class Action {
     None,              ///< no handler (a heading, or an item without code)
     OpenWindow,        ///< the dispatch pattern: caption, settings, show
-    DailySalesReport,  ///< the user's sales of the day, built in the main window
+    DailySalesReport,  ///< the user's sales of the day, a report the forms area registers
     AllUserSalesReport,
     UserWiseStockReport,
     Settings,          ///< the connection settings window, to change the stored settings

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: LicenseRef-QEB
 #include "shell/ShellWindows.h"
 
+#include "platform/ui/WindowRegistry.h"
 #include "shell/MenuCatalogue.h"
 #include "shell/frmLogon.h"
 #include "shell/frmLogonPelorin.h"
@@ -13,31 +14,27 @@ namespace qeb::shell {
 namespace {
 
 /// A logon window whose loading ended the program closes at once instead of waiting.
-template <class Logon>
-QWidget *loadedLogon()
+QWidget *closedUnlessLoaded(QWidget *window, bool loaded)
 {
-    auto *window = new Logon;
-    if (!window->load())
+    if (!loaded)
         QTimer::singleShot(0, window, &QWidget::close);
     return window;
 }
 
 } // namespace
 
-void registerShellWindows(ui::WindowRegistry &registry)
+void registerShellWindows()
 {
-    registry.add(QStringLiteral("frmLogon"), loadedLogon<frmLogon>);
-    registry.add(QStringLiteral("frmLogonPelorin"), loadedLogon<frmLogonPelorin>);
+    auto &registry = ui::WindowRegistry::instance();
+    registry.add(QStringLiteral("frmLogon"), [] {
+        auto *window = new frmLogon;
+        return closedUnlessLoaded(window, window->load());
+    });
+    registry.add(QStringLiteral("frmLogonPelorin"), [] {
+        auto *window = new frmLogonPelorin;
+        return closedUnlessLoaded(window, window->load());
+    });
     registry.add(QStringLiteral("frmSplash"), [] { return new frmSplash; });
-}
-
-bool registerMenuWindow(const QString &name, ui::WindowRegistry::Factory factory,
-                        ui::WindowRegistry &registry)
-{
-    if (!menuWindowNames().contains(name))
-        return false;
-    registry.add(name, std::move(factory));
-    return true;
 }
 
 QStringList menuWindowNames()

@@ -115,9 +115,9 @@ const PageCase kPages[] = {
     {"vehicle", "rptNewRegnDtls", Basis::Stated, all(1440), 8791},
     {"vehicle", "rptNewRegnSeries", Basis::Stated, all(1440), 6570},
     {"vehicle", "rptReportBot", Basis::Stated, all(1440), 7845},
-    {"shell", "SalesOfForms", Basis::Stated, all(1440), 6855},
-    {"shell", "UserWiseSales", Basis::Stated, all(1440), 8784},
-    {"shell", "UserWiseStock", Basis::Stated, all(1440), 0},
+    {"forms", "SalesOfForms", Basis::Stated, all(1440), 6855},
+    {"forms", "UserWiseSales", Basis::Stated, all(1440), 8784},
+    {"forms", "UserWiseStock", Basis::Stated, all(1440), 0},
     {"vehiclerecord", "rptVehParticular", Basis::Stated, all(1440), 8190},
 
     // The layout sets no margins of its own.

@@ -14,7 +14,7 @@ constexpr int kMargin = 1440;
 
 TEST(FormsLayouts, SalesOfFormsPlacesHeaderRowsAndGrandTotal)
 {
-    Report report = sourceReport(QStringLiteral("shell/layouts/SalesOfForms.json"));
+    Report report = sourceReport(QStringLiteral("desks/forms/layouts/SalesOfForms.json"));
     report.setCaption(QStringLiteral("Section2"), QStringLiteral("lblRTO"),
                       QStringLiteral("RTO NORTH, DROVANIA"));
     report.setCaption(QStringLiteral("Section2"), QStringLiteral("userid"),
@@ -50,7 +50,7 @@ TEST(FormsLayouts, SalesOfFormsPlacesHeaderRowsAndGrandTotal)
 
 TEST(FormsLayouts, UserWiseSalesFormatsCountAndAmounts)
 {
-    Report report = sourceReport(QStringLiteral("shell/layouts/UserWiseSales.json"));
+    Report report = sourceReport(QStringLiteral("desks/forms/layouts/UserWiseSales.json"));
     report.setCaption(QStringLiteral("Section2"), QStringLiteral("lblRepDate"),
                       QStringLiteral("05-Mar-2024"));
     report.setData(ReportData({"DEAL_CD", "FORM_NO", "CNT", "AMNT", "RATE"},
@@ -66,7 +66,7 @@ TEST(FormsLayouts, UserWiseSalesFormatsCountAndAmounts)
 
 TEST(FormsLayouts, UserWiseStockNumbersItsPagesAtTheFoot)
 {
-    Report report = sourceReport(QStringLiteral("shell/layouts/UserWiseStock.json"));
+    Report report = sourceReport(QStringLiteral("desks/forms/layouts/UserWiseStock.json"));
     QVector<ReportData::Row> rows;
     for (int i = 0; i < 60; ++i)
         rows.push_back({QStringLiteral("U%1").arg(i / 10), QStringLiteral("F%1").arg(i), i % 7});

@@ -41,9 +41,12 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         ShippedLayout{"desks/rccard/layouts/rptRCreceipt.json", "rptRCreceipt", "Slip Printing", 1},
         ShippedLayout{"app/layouts/rptConsolidated.json", "rptConsolidated", "rptConsolidated", 3},
-        ShippedLayout{"shell/layouts/SalesOfForms.json", "SalesOfForms", "Sales Report", 5},
-        ShippedLayout{"shell/layouts/UserWiseSales.json", "UserWiseSales", "UserWiseSales", 5},
-        ShippedLayout{"shell/layouts/UserWiseStock.json", "UserWiseStock", "User Wise Stock", 5}),
+        ShippedLayout{"desks/forms/layouts/SalesOfForms.json", "SalesOfForms", "Sales Report",
+                      5},
+        ShippedLayout{"desks/forms/layouts/UserWiseSales.json", "UserWiseSales", "UserWiseSales",
+                      5},
+        ShippedLayout{"desks/forms/layouts/UserWiseStock.json", "UserWiseStock",
+                      "User Wise Stock", 5}),
     [](const auto &info) { return std::string(info.param.name); });
 
 struct FixedTitle
