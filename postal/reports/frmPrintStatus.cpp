@@ -15,11 +15,9 @@ namespace qeb::postal {
 
 namespace {
 
-const QString kFrom = QStringLiteral("mskedFormDt");
-const QString kTo = QStringLiteral("mskedToDt");
-// The number boxes: the RC window's series and number, the others' one box.
-const QString kSeries = QStringLiteral("txtregs");
-const QString kNumber = QStringLiteral("txtno");
+// The date boxes; the number boxes: the RC window's series and number, the others' one box.
+const QString kFrom = QStringLiteral("mskedFormDt"), kTo = QStringLiteral("mskedToDt");
+const QString kSeries = QStringLiteral("txtregs"), kNumber = QStringLiteral("txtno");
 const QString kRefNo = QStringLiteral("txtRcptNo");
 
 bool isRc(const PrintStatusSpec &spec)

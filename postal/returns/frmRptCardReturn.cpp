@@ -16,10 +16,9 @@ namespace qeb::postal {
 
 namespace {
 
-const QString kFrom = QStringLiteral("mskFromDate");
-const QString kTo = QStringLiteral("mskTodate");
-const QString kByDate = QStringLiteral("chkDate");
-const QString kByNumber = QStringLiteral("chkRefno");
+// The date boxes, the two ticks that choose between them and the number box.
+const QString kFrom = QStringLiteral("mskFromDate"), kTo = QStringLiteral("mskTodate");
+const QString kByDate = QStringLiteral("chkDate"), kByNumber = QStringLiteral("chkRefno");
 const QString kNumber = QStringLiteral("txtRecptNo");
 
 ui::MaskedDateBox *dateBox(const app::ReportForm &form, const QString &name)

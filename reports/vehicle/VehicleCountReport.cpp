@@ -72,57 +72,39 @@ report::Report VehicleCountReport::detail(const db::Recordset &rows, const Vehic
 
 GroupingTexts VehicleCountReport::texts(Grouping grouping, Fitment fitment)
 {
-    switch (grouping) {
-    case Grouping::VehicleClass: {
-        GroupingTexts t{QStringLiteral("Vehicle Class Name"), QStringLiteral("Vehicle Class"),
-                        QStringLiteral("Vehicle Class wise")};
-        if (fitment == Fitment::Ac)
-            t.reportName = QStringLiteral("Vehicle Class wise (AC Fitted)");
-        else if (fitment == Fitment::Audio)
-            t.reportName = QStringLiteral("Vehicle Class wise (Audio Fitted)");
-        else if (fitment == Fitment::Video)
-            t.reportName = QStringLiteral("Vehicle Class wise (Video Fitted)");
+    // The list heading, the description heading and the report's name of each grouping.
+    static const struct
+    {
+        Grouping grouping;
+        const char *list, *description, *name;
+    } table[] = {
+        {Grouping::VehicleClass, "Vehicle Class Name", "Vehicle Class", "Vehicle Class wise"},
+        {Grouping::Manufacturer, "Manufacturer Name", "", "Manufacturer Wise"},
+        {Grouping::Model, "Vehicle Model", "Vehicle Model", "Vehicle Model Wise"},
+        {Grouping::Fuel, "Fuel Type", "Fuel Desc.", "Fuel type wise"},
+        {Grouping::Ownership, "Ownership Type", "Owner Type", "Owner type wise"},
+        {Grouping::Insurance, "Insurance Company", "Insurence Type", "Insurence type wise"},
+        {Grouping::BodyType, "Body Type", "Body Type", "Body type wise"},
+        {Grouping::RegnType, "Regn. Type", "Registration Type", "Registration type wise"},
+        {Grouping::TaxMode, "Tax Mode", "Tax Mode", "Tax Mode wise"},
+        {Grouping::Dealer, "Dealer", "Dealer", "Dealer wise"},
+        {Grouping::Norms, "Veh. Norms", "Vehicle Norms", "Vehicle Norms wise"},
+    };
+    for (const auto &row : table) {
+        if (row.grouping != grouping)
+            continue;
+        GroupingTexts t{QString::fromLatin1(row.list), QString::fromLatin1(row.description),
+                        QString::fromLatin1(row.name)};
+        // Only the class and manufacturer groupings name the fitment they count.
+        const bool fitted = grouping == Grouping::VehicleClass
+                            || grouping == Grouping::Manufacturer;
+        if (fitted && fitment == Fitment::Ac)
+            t.reportName += QStringLiteral(" (AC Fitted)");
+        else if (fitted && fitment == Fitment::Audio)
+            t.reportName += QStringLiteral(" (Audio Fitted)");
+        else if (fitted && fitment == Fitment::Video)
+            t.reportName += QStringLiteral(" (Video Fitted)");
         return t;
-    }
-    case Grouping::Manufacturer: {
-        GroupingTexts t{QStringLiteral("Manufacturer Name"), QString(),
-                        QStringLiteral("Manufacturer Wise")};
-        if (fitment == Fitment::Ac)
-            t.reportName = QStringLiteral("Manufacturer Wise (AC Fitted)");
-        else if (fitment == Fitment::Audio)
-            t.reportName = QStringLiteral("Manufacturer Wise (Audio Fitted)");
-        else if (fitment == Fitment::Video)
-            t.reportName = QStringLiteral("Manufacturer Wise (Video Fitted)");
-        return t;
-    }
-    case Grouping::Model:
-        return {QStringLiteral("Vehicle Model"), QStringLiteral("Vehicle Model"),
-                QStringLiteral("Vehicle Model Wise")};
-    case Grouping::Fuel:
-        return {QStringLiteral("Fuel Type"), QStringLiteral("Fuel Desc."),
-                QStringLiteral("Fuel type wise")};
-    case Grouping::Ownership:
-        return {QStringLiteral("Ownership Type"), QStringLiteral("Owner Type"),
-                QStringLiteral("Owner type wise")};
-    case Grouping::Insurance:
-        return {QStringLiteral("Insurance Company"), QStringLiteral("Insurence Type"),
-                QStringLiteral("Insurence type wise")};
-    case Grouping::BodyType:
-        return {QStringLiteral("Body Type"), QStringLiteral("Body Type"),
-                QStringLiteral("Body type wise")};
-    case Grouping::RegnType:
-        return {QStringLiteral("Regn. Type"), QStringLiteral("Registration Type"),
-                QStringLiteral("Registration type wise")};
-    case Grouping::TaxMode:
-        return {QStringLiteral("Tax Mode"), QStringLiteral("Tax Mode"),
-                QStringLiteral("Tax Mode wise")};
-    case Grouping::Dealer:
-        return {QStringLiteral("Dealer"), QStringLiteral("Dealer"), QStringLiteral("Dealer wise")};
-    case Grouping::Norms:
-        return {QStringLiteral("Veh. Norms"), QStringLiteral("Vehicle Norms"),
-                QStringLiteral("Vehicle Norms wise")};
-    case Grouping::None:
-        break;
     }
     return {};
 }

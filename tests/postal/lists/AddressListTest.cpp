@@ -149,12 +149,9 @@ TEST_F(AddressListTest, WindowsWearTheirOwnColoursAndFonts)
 {
     struct Case
     {
-        const char *window;
-        const char *label;
-        const char *box;
+        const char *window, *label, *box;
         QString family;
-        QColor labelColour;
-        QColor frameColour;
+        QColor labelColour, frameColour;
     };
     const std::vector<Case> cases = {
         {"frmDlApprovalRpt", "Label1", "mskedrptdt", QStringLiteral("Sans Serif"),

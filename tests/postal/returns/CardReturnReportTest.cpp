@@ -51,12 +51,15 @@ protected:
 // length; the date boxes select nothing.
 TEST_F(CardReturnReportTest, TheNumberBoxTakesTheFocusWithItsTrimmedTextSelected)
 {
-    child<QCheckBox>("chkRefno")->click();
     QLineEdit *box = child("txtRecptNo");
+    child<QCheckBox>("chkRefno")->click();
     ASSERT_EQ(qeb::test::focused(), box);
+    // Tab on to Print and Shift+Tab back: from the start over the trimmed length.
     box->setText(QStringLiteral(" DK022 0301  "));
-    child<QPushButton>("cmdPrint")->setFocus();
-    box->setFocus();
+    QTest::keyClick(box, Qt::Key_Tab);
+    ASSERT_EQ(qeb::test::focused(), child<QPushButton>("cmdPrint"));
+    QTest::keyClick(child<QPushButton>("cmdPrint"), Qt::Key_Backtab);
+    ASSERT_EQ(qeb::test::focused(), box);
     EXPECT_EQ(box->selectionStart(), 0);
     EXPECT_EQ(box->selectedText(), QStringLiteral(" DK022 030"));
     child<QCheckBox>("chkDate")->click();

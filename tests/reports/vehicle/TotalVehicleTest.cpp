@@ -5,6 +5,7 @@
 #include "tests/reports/vehicle/VehicleFixture.h"
 
 #include "platform/ui/WindowRegistry.h"
+#include "reports/vehicle/VehicleCountReport.h"
 #include "reports/vehicle/frmRegRptSearch.h"
 
 #include <QCheckBox>
@@ -645,6 +646,33 @@ TEST_F(TotalVehicle, ExportRefusesWithItsTitles)
         EXPECT_EQ(m_messages.last().text, QString::fromLatin1(t.message));
         EXPECT_EQ(m_messages.last().title, QString::fromLatin1(t.title));
         EXPECT_TRUE(button("cmdExportToExcel")->isEnabled());
+    }
+}
+
+// The summary's name: only the class and manufacturer groupings name a fitment.
+TEST(VehicleCountTexts, TheReportNameCarriesTheFitmentOfTheGroupingsThatCountIt)
+{
+    const struct
+    {
+        Grouping grouping;
+        Fitment fitment;
+        const char *list, *name;
+    } cases[] = {
+        {Grouping::VehicleClass, Fitment::None, "Vehicle Class Name", "Vehicle Class wise"},
+        {Grouping::VehicleClass, Fitment::Ac, "Vehicle Class Name",
+         "Vehicle Class wise (AC Fitted)"},
+        {Grouping::Manufacturer, Fitment::Audio, "Manufacturer Name",
+         "Manufacturer Wise (Audio Fitted)"},
+        {Grouping::Manufacturer, Fitment::Video, "Manufacturer Name",
+         "Manufacturer Wise (Video Fitted)"},
+        {Grouping::Fuel, Fitment::Ac, "Fuel Type", "Fuel type wise"},
+        {Grouping::Norms, Fitment::None, "Veh. Norms", "Vehicle Norms wise"},
+        {Grouping::None, Fitment::Ac, "", ""},
+    };
+    for (const auto &c : cases) {
+        const GroupingTexts texts = VehicleCountReport::texts(c.grouping, c.fitment);
+        EXPECT_EQ(texts.listHeading, QString::fromLatin1(c.list)) << c.name;
+        EXPECT_EQ(texts.reportName, QString::fromLatin1(c.name)) << c.list;
     }
 }
 
