@@ -5,7 +5,6 @@
 #include "app/Globals.h"
 #include "app/Guarded.h"
 #include "app/LicenceSchema.h"
-#include "desks/dlcard/DlWindowParts.h"
 #include "desks/dlcard/frmFeeslistPelorin.h"
 #include "platform/db/Connection.h"
 #include "platform/db/Connections.h"
@@ -64,12 +63,8 @@ frmFeesMasterPelorin::frmFeesMasterPelorin(QWidget *parent)
     auto *layout = new QVBoxLayout(this);
     layout->addWidget(frame1);
     layout->addWidget(ui::buttonFrame(this, {m_cmdSave, m_cmbExit}));
-    setTabOrder(m_txtCode, m_txtFeeType);
-    setTabOrder(m_txtFeeType, m_txtAmount);
-    setTabOrder(m_txtAmount, m_txtamtword);
-    setTabOrder(m_txtamtword, m_cmbStatus);
-    setTabOrder(m_cmbStatus, m_cmdSave);
-    setTabOrder(m_cmdSave, m_cmbExit);
+    ui::chainTabOrder({m_txtCode, m_txtFeeType, m_txtAmount, m_txtamtword, m_cmbStatus, m_cmdSave,
+                       m_cmbExit});
 
     m_txtCode->installEventFilter(this);
     m_txtAmount->installEventFilter(this);

@@ -13,8 +13,9 @@
 #include "platform/ui/MaskedDateBox.h"
 #include "platform/ui/Messages.h"
 #include "platform/ui/ReportListView.h"
+#include "platform/ui/TextBoxes.h"
 #include "reports/licence/LicStatusGateway.h"
-#include "reports/licence/LicWindowParts.h"
+#include "reports/licence/LicReportCriteria.h"
 #include "reports/licence/LicenceReports.h"
 
 #include <QComboBox>
@@ -78,7 +79,8 @@ frmCardReceiptStatus::frmCardReceiptStatus(QWidget *parent)
     auto *frame = new QGroupBox(this);
     auto *row = new QHBoxLayout(frame);
     row->addWidget(ui::addCaption(frame, QStringLiteral("   DL Number:"), QStringLiteral("Label1")));
-    m_number = upperCaseBox("txtDlno");
+    m_number = ui::named(new QLineEdit, QStringLiteral("txtDlno"));
+    ui::makeUpperCase(m_number);
     row->addWidget(m_number);
     auto *show = ui::addButton(frame, QStringLiteral("cmdShow"), QStringLiteral("&SHOW"));
     auto *clear = ui::addButton(frame, QStringLiteral("Command1"), QStringLiteral("CLEAR"));
@@ -89,8 +91,9 @@ frmCardReceiptStatus::frmCardReceiptStatus(QWidget *parent)
     layout->addWidget(frame);
     auto *details = new QGroupBox(QStringLiteral("Details :"), this);
     auto *detailsLayout = new QVBoxLayout(details);
-    m_list = listView("lvwShowReport", {QStringLiteral("Receipt No."), QStringLiteral("Receipt Date"),
-                                        QStringLiteral("Application No."), QStringLiteral("Name")});
+    m_list = ui::named(new ui::ReportListView, QStringLiteral("lvwShowReport"));
+    m_list->setHeaders({QStringLiteral("Receipt No."), QStringLiteral("Receipt Date"),
+                        QStringLiteral("Application No."), QStringLiteral("Name")});
     setTwipWidths(m_list, {1440, 1440, 1440, 3600});
     detailsLayout->addWidget(m_list);
     layout->addWidget(details);
@@ -154,7 +157,9 @@ frmDLActivationLog::frmDLActivationLog(QWidget *parent)
     m_frameDL = ui::named(new QGroupBox(this), QStringLiteral("frameDL"));
     auto *dlRow = new QHBoxLayout(m_frameDL);
     dlRow->addWidget(new QLabel(QStringLiteral("DL. Number"), m_frameDL));
-    m_number = upperCaseBox("txtDLNo", 16);
+    m_number = ui::named(new QLineEdit, QStringLiteral("txtDLNo"));
+    ui::makeUpperCase(m_number);
+    m_number->setMaxLength(16);
     dlRow->addWidget(m_number);
     m_frameDate = ui::named(new QGroupBox(this), QStringLiteral("frameDate"));
     auto *dateRow = new QHBoxLayout(m_frameDate);
@@ -167,12 +172,12 @@ frmDLActivationLog::frmDLActivationLog(QWidget *parent)
     frames->addWidget(m_frameDL);
     frames->addWidget(m_frameDate);
     layout->addLayout(frames);
-    m_list = listView("lvwResult",
-                      {QStringLiteral("SL NO."), QStringLiteral("DL. Number"),
-                       QStringLiteral("Letter Printed On"), QStringLiteral("Activation Date"),
-                       QStringLiteral("Pushed On"), QStringLiteral("Apprv. On"),
-                       QStringLiteral("Fees Date"), QStringLiteral("Application No."),
-                       QStringLiteral("Remarks")});
+    m_list = ui::named(new ui::ReportListView, QStringLiteral("lvwResult"));
+    m_list->setHeaders({QStringLiteral("SL NO."), QStringLiteral("DL. Number"),
+                        QStringLiteral("Letter Printed On"), QStringLiteral("Activation Date"),
+                        QStringLiteral("Pushed On"), QStringLiteral("Apprv. On"),
+                        QStringLiteral("Fees Date"), QStringLiteral("Application No."),
+                        QStringLiteral("Remarks")});
     setTwipWidths(m_list, {500, 1440, 1440, 1440, 1440, 1440, 1440, 1440, 4000});
     layout->addWidget(m_list);
     auto *search = ui::addButton(this, QStringLiteral("cmdSearch"), QStringLiteral("&Search"));
@@ -296,7 +301,8 @@ frmDLStatus::frmDLStatus(QWidget *parent)
     const auto addList = [&](const char *name, const char *label, const QStringList &headers,
                              const QList<int> &letters) {
         lists->addWidget(new QLabel(QString::fromLatin1(label), frame));
-        ui::ReportListView *list = listView(name, headers);
+        ui::ReportListView *list = ui::named(new ui::ReportListView, QString::fromLatin1(name));
+        list->setHeaders(headers);
         list->setFont(tahoma);
         setZWidths(list, letters);
         lists->addWidget(list);
@@ -355,15 +361,17 @@ frmOldDLSearch::frmOldDLSearch(QWidget *parent)
     row->addWidget(m_type);
     m_operator = ui::named(new QComboBox(this), QStringLiteral("cmbOperator"));
     row->addWidget(m_operator);
-    m_number = upperCaseBox("txtDLNo");
+    m_number = ui::named(new QLineEdit, QStringLiteral("txtDLNo"));
+    ui::makeUpperCase(m_number);
     row->addWidget(m_number, 1);
     auto *search = ui::addButton(this, QStringLiteral("cmdSearch"), QStringLiteral("&Search"));
     row->addWidget(search);
     layout->addLayout(row);
-    m_list = listView("lvwResult", {QStringLiteral("SL. NO."), QStringLiteral("Old Dl. Number"),
-                                    QStringLiteral("New Dl Number"), QStringLiteral("Dl Holder Name"),
-                                    QStringLiteral("BackLog By"), QStringLiteral("Back Log Date"),
-                                    QStringLiteral("Approved By"), QStringLiteral("Approved Date")});
+    m_list = ui::named(new ui::ReportListView, QStringLiteral("lvwResult"));
+    m_list->setHeaders({QStringLiteral("SL. NO."), QStringLiteral("Old Dl. Number"),
+                        QStringLiteral("New Dl Number"), QStringLiteral("Dl Holder Name"),
+                        QStringLiteral("BackLog By"), QStringLiteral("Back Log Date"),
+                        QStringLiteral("Approved By"), QStringLiteral("Approved Date")});
     setTwipWidths(m_list, {500, 1440, 1440, 1440, 1440, 1440, 1440, 1440});
     layout->addWidget(m_list);
     auto *bottom = new QHBoxLayout;

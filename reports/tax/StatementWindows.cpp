@@ -49,8 +49,6 @@ StatementRange rangeOf(const app::ReportForm &form, const QString &from, const Q
 frmRepArTaxAllCashier::frmRepArTaxAllCashier(QWidget *parent)
     : app::ReportForm(declaration(), parent)
 {
-    // The descriptions colour or select no box on focus.
-    setFocusHighlight(false);
     loadStatementWindow(this, kQeb, QStringLiteral("mskedrptdt"),
                         QStringLiteral("Please Insert A Valid Date. ! "),
                         QStringLiteral("mskToDate"), QString());
@@ -131,6 +129,7 @@ app::ReportDeclaration frmRepArTaxAllCashier::declaration()
     d.exitCaption = QStringLiteral("&Exit");
     d.escape = app::ReportEscape::Ignored;
     d.statusOnClose = QString::fromLatin1(app::kMainMenuStatusText);
+    d.focusHighlight = false;
     return d;
 }
 
@@ -198,8 +197,6 @@ void frmRepArTaxAllCashier::showStatement()
 frmAddArrTaxRptUserWise::frmAddArrTaxRptUserWise(QWidget *parent)
     : app::ReportForm(declaration(), parent)
 {
-    // The descriptions colour or select no box on focus.
-    setFocusHighlight(false);
     loadStatementWindow(this, QString(ui::kApplicationTitle), QStringLiteral("mskFromDate"),
                         QStringLiteral("Please Insert A Valid Date."),
                         QStringLiteral("mskToDate"), QStringLiteral("Please Insert A Valid Date."));
@@ -248,6 +245,7 @@ app::ReportDeclaration frmAddArrTaxRptUserWise::declaration()
     d.escape = app::ReportEscape::Ignored;
     d.statusOnClose = QString::fromLatin1(app::kMainMenuStatusText);
     d.firstFocus = QStringLiteral("cboCashier");
+    d.focusHighlight = false;
     return d;
 }
 
@@ -256,8 +254,6 @@ app::ReportDeclaration frmAddArrTaxRptUserWise::declaration()
 frmConDiffLifetimeReport::frmConDiffLifetimeReport(QWidget *parent)
     : app::ReportForm(declaration(), parent)
 {
-    // The descriptions colour or select no box on focus.
-    setFocusHighlight(false);
     loadStatementWindow(this, kQeb, QStringLiteral("mskedrptdt"),
                         QStringLiteral("Please Insert A Valid Date. ! "),
                         QStringLiteral("mskToDate"), QStringLiteral("Please Insert A Valid Date."));
@@ -307,6 +303,7 @@ app::ReportDeclaration frmConDiffLifetimeReport::declaration()
     d.exitCaption = QStringLiteral("&Exit");
     d.escape = app::ReportEscape::FocusesExit;
     d.statusOnClose = QString::fromLatin1(app::kMainMenuStatusText);
+    d.focusHighlight = false;
     return d;
 }
 

@@ -8,6 +8,7 @@
 #include "reports/tax/RoadTaxReports.h"
 #include "reports/tax/TaxClearDetails.h"
 #include "reports/tax/TaxRefundGateway.h"
+#include "reports/tax/TaxRefundReport.h"
 
 #include <atomic>
 
@@ -173,7 +174,8 @@ TEST_F(TaxRecords, RefundReportByDaysAndByStoredNumber)
 {
     TaxRefundGateway gateway(cnn());
     const QString head = app::globals().strOfficeHead;
-    const auto byDays = gateway.reportByDate(today().addDays(-5), today().addDays(-5), head);
+    const auto byDays = TaxRefundReport::fill(
+        gateway.refundsEnteredBetween(today().addDays(-5), today().addDays(-5)), head);
     ASSERT_TRUE(byDays);
     const report::RenderedDocument doc = byDays->render();
     EXPECT_EQ(column(doc, "REGN_NO"), QStringList{QStringLiteral("DQ12  0001")});
@@ -181,10 +183,11 @@ TEST_F(TaxRecords, RefundReportByDaysAndByStoredNumber)
     EXPECT_EQ(column(doc, "ORDER_DT"),
               QStringList{today().addDays(-10).toString(QStringLiteral("dd-MM-yy"))});
     EXPECT_EQ(printed(doc, "lblRTOName"), head);
-    EXPECT_FALSE(gateway.reportByDate(today().addDays(-4), today(), head));
-    EXPECT_TRUE(gateway.reportByNumber(QStringLiteral("DQ12  0001"), head));
+    EXPECT_FALSE(TaxRefundReport::fill(gateway.refundsEnteredBetween(today().addDays(-4), today()),
+                                       head));
+    EXPECT_TRUE(TaxRefundReport::fill(gateway.refundsOf(QStringLiteral("DQ12  0001")), head));
     // The number has to be typed as stored, blanks of the series included.
-    EXPECT_FALSE(gateway.reportByNumber(QStringLiteral("DQ120001"), head));
+    EXPECT_FALSE(TaxRefundReport::fill(gateway.refundsOf(QStringLiteral("DQ120001")), head));
 }
 
 TEST_F(TaxRecords, ReceiptLookUpsPreferPaidAndLatestRows)
