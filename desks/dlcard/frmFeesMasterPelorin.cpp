@@ -5,6 +5,7 @@
 #include "app/Globals.h"
 #include "app/Guarded.h"
 #include "app/LicenceSchema.h"
+#include "app/ReportRefusal.h"
 #include "desks/dlcard/frmFeeslistPelorin.h"
 #include "platform/db/Connection.h"
 #include "platform/db/Connections.h"
@@ -132,7 +133,7 @@ void frmFeesMasterPelorin::saveNew()
         DlFeeMasterGateway(db::cnnMain(), app::licenceSchema())
             .insert(typed(), app::globals().strCurrentUser);
     if (outcome != DlFeeMasterGateway::Outcome::Stored) {
-        refuse(outcome);
+        app::showRefusal(this, refusalOf(outcome));
         return;
     }
     ui::Messages::information(QStringLiteral("The Record Has Been Saved"));
@@ -145,7 +146,7 @@ void frmFeesMasterPelorin::update()
         DlFeeMasterGateway(db::cnnMain(), app::licenceSchema())
             .update(typed(), app::globals().strCurrentUser);
     if (outcome == DlFeeMasterGateway::Outcome::BadAmount) {
-        refuse(outcome);
+        app::showRefusal(this, refusalOf(outcome));
         return;
     }
     ui::Messages::information(outcome == DlFeeMasterGateway::Outcome::Stored
@@ -156,10 +157,11 @@ void frmFeesMasterPelorin::update()
     m_cmdSave->setText(QStringLiteral("&Save"));
 }
 
-void frmFeesMasterPelorin::refuse(DlFeeMasterGateway::Outcome outcome)
+app::ReportRefusal frmFeesMasterPelorin::refusalOf(DlFeeMasterGateway::Outcome outcome)
 {
-    ui::Messages::information(DlFeeMasterGateway::message(outcome));
-    (outcome == DlFeeMasterGateway::Outcome::BadAmount ? m_txtAmount : m_txtCode)->setFocus();
+    return {DlFeeMasterGateway::message(outcome),
+            outcome == DlFeeMasterGateway::Outcome::BadAmount ? QStringLiteral("txtAmount")
+                                                               : QStringLiteral("txtCode")};
 }
 
 void frmFeesMasterPelorin::afterWrite()

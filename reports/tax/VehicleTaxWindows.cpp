@@ -15,6 +15,7 @@
 #include "reports/tax/RoadTaxReports.h"
 #include "reports/tax/StatementFamily.h"
 #include "reports/tax/TaxCashierGateway.h"
+#include "reports/tax/TaxClearReport.h"
 #include "reports/tax/TaxRefundGateway.h"
 #include "reports/tax/TaxRefundReport.h"
 
@@ -383,7 +384,7 @@ frmTaxClear::frmTaxClear(QWidget *parent)
 void frmTaxClear::rebuildList()
 {
     m_cboRegNo->clear();
-    m_cboRegNo->addItems(TaxClearDetails(db::cnnMain()).numbersWithRemark(m_from->date(), m_to->date()));
+    m_cboRegNo->addItems(TaxClearGateway(db::cnnMain()).numbersWithRemark(m_from->date(), m_to->date()));
     m_cboRegNo->setCurrentIndex(-1);
     m_cboRegNo->setEditText(QString());
 }
@@ -406,7 +407,7 @@ void frmTaxClear::search()
         ui::Messages::information(QStringLiteral("Enter date range or select registration no "));
         return;
     }
-    const auto found = TaxClearDetails(db::cnnMain()).search(regnNo, m_from->date(), m_to->date());
+    const auto found = TaxClearGateway(db::cnnMain()).search(regnNo, m_from->date(), m_to->date());
     if (!found)
         return;
     m_clearFr->setDate(QDate::fromString(found->clearFrom, QStringLiteral("dd/MM/yyyy")));
@@ -435,7 +436,7 @@ void frmTaxClear::print()
     texts.remark = m_remark->text();
     texts.dealer = m_dealCd->text();
     texts.issuedBy = m_issAuth->text();
-    TaxClearDetails::printout(texts).showPreview(report::PreviewMode::Modal, this);
+    TaxClearReport::fill(texts).showPreview(report::PreviewMode::Modal, this);
 }
 
 } // namespace qeb::taxreports

@@ -6,7 +6,8 @@
 #include "app/ValueText.h"
 #include "reports/tax/ReceiptLookups.h"
 #include "reports/tax/RoadTaxReports.h"
-#include "reports/tax/TaxClearDetails.h"
+#include "reports/tax/TaxClearGateway.h"
+#include "reports/tax/TaxClearReport.h"
 #include "reports/tax/TaxRefundGateway.h"
 #include "reports/tax/TaxRefundReport.h"
 
@@ -356,7 +357,7 @@ TEST_F(TaxRecords, MonitorTakesTheEarliestRepaymentWithinSixtyDays)
 
 TEST_F(TaxRecords, ClearanceDetailsListRemarkedNumbersAndPrintOnce)
 {
-    TaxClearDetails details(cnn());
+    TaxClearGateway details(cnn());
     EXPECT_EQ(details.numbersWithRemark(QDate(1999, 6, 10), QDate(1999, 6, 12)),
               QStringList{QStringLiteral("DQ12  0021")});
     // The range covers its last day whole.
@@ -376,7 +377,7 @@ TEST_F(TaxRecords, ClearanceDetailsListRemarkedNumbersAndPrintOnce)
     EXPECT_TRUE(nil->amount.isEmpty());
     EXPECT_FALSE(details.search(QStringLiteral("DQ12  0001"), QDate(1999, 6, 1), QDate(1999, 6, 30)));
 
-    const report::RenderedDocument doc = TaxClearDetails::printout(*found).render();
+    const report::RenderedDocument doc = TaxClearReport::fill(*found).render();
     EXPECT_EQ(column(doc, "Label4"), QStringList{QStringLiteral("DQ12  0021")});
     EXPECT_EQ(printed(doc, "Label8"), QStringLiteral("500"));
 }
