@@ -3,6 +3,7 @@
 
 #include "app/ValueText.h"
 #include "platform/db/Recordset.h"
+#include "platform/ui/Controls.h"
 #include "platform/ui/MaskedDateBox.h"
 #include "platform/ui/Messages.h"
 
@@ -86,8 +87,7 @@ ComparisonPanel::ComparisonPanel(Config config, QWidget *parent)
 {
     setObjectName(QStringLiteral("ComparisonPanel"));
     auto makeSide = [this](const QString &title, const QString &name, bool admin) {
-        auto *frame = new QGroupBox(title, this);
-        frame->setObjectName(name);
+        auto *frame = ui::named(new QGroupBox(title, this), name);
         frame->setStyleSheet(QStringLiteral("QGroupBox { color: #FFFF00; }"));
         auto *grid = new QGridLayout(frame);
         grid->setVerticalSpacing(2);
@@ -98,10 +98,11 @@ ComparisonPanel::ComparisonPanel(Config config, QWidget *parent)
                 boxName = QStringLiteral("txtOp_dt");
             if (admin)
                 boxName += QLatin1Char('1');
-            QLineEdit *box = definition.date && !boxName.startsWith(QLatin1String("txtOp_dt"))
-                                 ? new ui::MaskedDateBox(frame)
-                                 : new QLineEdit(frame);
-            box->setObjectName(boxName);
+            QLineEdit *box = ui::named(
+                definition.date && !boxName.startsWith(QLatin1String("txtOp_dt"))
+                    ? new ui::MaskedDateBox(frame)
+                    : new QLineEdit(frame),
+                boxName);
             box->setFixedHeight(kRowHeight);
             auto *label = new QLabel(QString::fromLatin1(definition.caption), frame);
             label->setFixedHeight(kRowHeight);
@@ -117,8 +118,7 @@ ComparisonPanel::ComparisonPanel(Config config, QWidget *parent)
             }
         }
         if (admin) {
-            m_remark = new QLineEdit(frame);
-            m_remark->setObjectName(QStringLiteral("txtRemark"));
+            m_remark = ui::named(new QLineEdit(frame), QStringLiteral("txtRemark"));
             m_remark->setFixedHeight(kRowHeight);
             grid->addWidget(new QLabel(QStringLiteral("REMARK :"), frame), kRows, 0);
             grid->addWidget(m_remark, kRows, 1);
@@ -137,8 +137,8 @@ ComparisonPanel::ComparisonPanel(Config config, QWidget *parent)
     lines->setVerticalSpacing(2);
     lines->setContentsMargins(0, m_ownerFrame->contentsMargins().top() + 20, 0, 0);
     for (int row = 0; row < kRows; ++row) {
-        auto *line = new QFrame(gap);
-        line->setObjectName(QStringLiteral("Line%1").arg(kDefinitions[row].line));
+        auto *line = ui::named(new QFrame(gap),
+                               QStringLiteral("Line%1").arg(kDefinitions[row].line));
         line->setFrameShape(QFrame::HLine);
         line->setLineWidth(2);
         QPalette palette = line->palette();

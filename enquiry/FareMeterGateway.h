@@ -2,7 +2,7 @@
 #pragma once
 
 #include "enquiry/EnquiryLists.h"
-#include "platform/report/Report.h"
+#include "platform/db/Recordset.h"
 
 #include <optional>
 
@@ -26,22 +26,18 @@ public:
     /// pair once, newest check first.
     TextRows meters(const QString &regnNo);
 
-    /**
-     * @brief The certificate for @p regnNo: the meter of its current check replaced the
-     * meter of its latest earlier check. Nothing when either check is missing. The detail
-     * prints once per earlier check of that latest day.
-     */
-    std::optional<report::Report> certificate(const QString &regnNo);
+    /// The meter of the latest current check of @p regnNo (fare_mtr_no, fit_chk_dt); empty
+    /// when it has none.
+    db::Recordset currentMeter(const QString &regnNo);
+    /// The meters of the latest earlier check day of @p regnNo (fare_mtr_no, fit_chk_dt), one
+    /// row per check of that day; empty when it has none.
+    db::Recordset earlierMeters(const QString &regnNo);
 
     static QString noMeterText()
     {
         return QStringLiteral("No Meter exists against given Registration no...");
     }
     static QString notEnoughText() { return QStringLiteral("Not Enough Value"); }
-
-    /// The certificate's text.
-    static QString certificateText(const QString &oldMeter, const QString &regnNo,
-                                   const QString &newMeter, const QString &newCheckDate);
 
 private:
     db::Connection &m_cnn;

@@ -1,8 +1,6 @@
 // SPDX-License-Identifier: LicenseRef-QEB
 #include "enquiry/NewRegnReceiptGateway.h"
 
-#include "app/DayText.h"
-#include "app/ValueText.h"
 #include "platform/db/Connection.h"
 
 namespace qeb::enquiry {
@@ -20,13 +18,11 @@ TextRows NewRegnReceiptGateway::lines(const QDate &from, const QDate &to, Lines 
         {from, to.addDays(1)}));
 }
 
-std::optional<report::Report> NewRegnReceiptGateway::applications(const QDate &from,
-                                                                  const QDate &to,
-                                                                  const QString &officeHead)
+db::Recordset NewRegnReceiptGateway::applications(const QDate &from, const QDate &to)
 {
     // Registered vehicles, then those gone on a no-objection certificate, then the disposed
     // applications with the owner entry of their receipt, each with its purpose-19 approval.
-    const db::Recordset rows = m_cnn.query(
+    return m_cnn.query(
         QStringLiteral(
             "WITH b AS ("
             " SELECT 1 AS part, a.a_reg_no, a.recp_dt, a.recp_no, o.o_name"
@@ -52,17 +48,6 @@ std::optional<report::Report> NewRegnReceiptGateway::applications(const QDate &f
             " FROM b LEFT JOIN verify_dtls a ON a.rcpt_no = b.recp_no AND a.pur_cd = 19"
             " ORDER BY rownum"),
         {from, to.addDays(1), from, to.addDays(1), from, to.addDays(1)});
-    if (rows.isEmpty())
-        return std::nullopt;
-    report::Report printout = report::Report::fromResource(
-        QStringLiteral("enquiry"), QStringLiteral("drptNewDWiseAppRcpt"));
-    printout.setCaption(QStringLiteral("lblFromDate"), app::valueText(from));
-    printout.setCaption(QStringLiteral("lblToDate"), app::valueText(to));
-    printout.setCaption(QStringLiteral("lblReportDate"),
-                        app::toDayText(m_cnn.serverToday()));
-    printout.setCaption(QStringLiteral("lblRTOName"), officeHead);
-    printout.setData(rows);
-    return printout;
 }
 
 } // namespace qeb::enquiry

@@ -2,7 +2,7 @@
 #pragma once
 
 #include "enquiry/EnquiryLists.h"
-#include "platform/report/Report.h"
+#include "platform/db/Recordset.h"
 
 #include <QDate>
 
@@ -38,10 +38,10 @@ public:
     /**
      * @brief The applications for new registration of the period, with the owner's name from
      * the vehicle record, the no-objection record, or (for a disposed one) the owner entry of
-     * its receipt, and the state of its approval; nothing when there is none.
+     * its receipt, and the state of its approval (rownum, verified_on, condition, recp_dt,
+     * recp_no, o_name).
      */
-    std::optional<report::Report> applications(const QDate &from, const QDate &to,
-                                               const QString &officeHead);
+    db::Recordset applications(const QDate &from, const QDate &to);
 
     static QString noOptionText()
     {

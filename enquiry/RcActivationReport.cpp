@@ -3,6 +3,7 @@
 
 #include "app/AmountInWords.h"
 #include "app/DayText.h"
+#include "enquiry/EnquiryActivationGateway.h"
 #include "platform/db/Connection.h"
 
 namespace qeb::enquiry {
@@ -23,11 +24,8 @@ std::optional<report::Report> RcActivationReport::fill(db::Connection &cnn, cons
                                                        const QDate &to,
                                                        const QString &officeHead)
 {
-    const db::Recordset lines = cnn.query(
-        QStringLiteral("SELECT drtobatchno, drtopairno, count(vehregno) AS counttotal"
-                       " FROM rc_ia_to_be WHERE rcissuedate >= ? AND rcissuedate < ?"
-                       " GROUP BY drtobatchno, drtopairno ORDER BY drtobatchno, drtopairno"),
-        {from, to.addDays(1)});
+    const db::Recordset lines =
+        EnquiryActivationGateway(cnn).registrationCardsByPair(from, to);
     if (lines.isEmpty())
         return std::nullopt;
     qint64 total = 0;

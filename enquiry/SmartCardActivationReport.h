@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: LicenseRef-QEB
 #pragma once
 
+#include "enquiry/EnquiryActivationGateway.h"
 #include "platform/report/Report.h"
 
 #include <QDate>
@@ -22,7 +23,7 @@ namespace qeb::enquiry {
 class SmartCardActivationReport
 {
 public:
-    enum class Cards { Registration, Licence };
+    using Cards = EnquiryActivationGateway::Cards;
 
     /**
      * @brief The filled SmartCardReport for the activations from @p from to the whole of
@@ -34,7 +35,7 @@ public:
                                               const QString &dlSchema,
                                               const QString &officeHead);
 
-    /// The counted rows: batch, pair, officer 1, officer 2, purpose or total label, count.
+    /// The counted rows (EnquiryActivationGateway::cardActivations).
     static db::Recordset rows(db::Connection &cnn, Cards cards, const QDate &from,
                               const QDate &to, const QString &dlSchema);
 };

@@ -18,57 +18,47 @@
 #include "enquiry/frmVrfySCStat.h"
 #include "platform/ui/WindowRegistry.h"
 
-#include <functional>
-#include <utility>
-#include <vector>
-
 namespace qeb::enquiry {
-
-namespace {
-
-template <typename W>
-std::pair<const char *, ui::WindowRegistry::Factory> window(const char *name)
-{
-    return {name, [] { return new W; }};
-}
-
-const std::vector<std::pair<const char *, ui::WindowRegistry::Factory>> &windows()
-{
-    static const std::vector<std::pair<const char *, ui::WindowRegistry::Factory>> all = {
-        window<frmServiceStatus>("frmServiceStatus"),
-        window<frmDorumService>("frmDorumService"),
-        window<frmPendingApp>("frmPendingApp"),
-        window<frmRcCancelInfo>("frmRcCancelInfo"),
-        window<frmRegnStatus>("frmRegnStatus"),
-        window<frmRegnDtls>("frmRegnDtls"),
-        window<frmVrfySCStat>("frmVrfySCStat"),
-        window<frmSmCrdPusActRpt>("frmSmCrdPusActRpt"),
-        window<frmFitnessInformation>("frmFitnessInformation"),
-        window<frmSmartCardReport>("frmSmartCardReport"),
-        window<frmActivationStatus>("frmActivationStatus"),
-        window<frmFareMeterInfo>("frmFareMeterInfo"),
-        window<frmFitChkByWhom>("frmFitChkByWhom"),
-        window<frmBacklogDtls>("frmBacklogDtls"),
-        window<frmRecpCount>("frmRecpCount"),
-    };
-    return all;
-}
-
-} // namespace
 
 QStringList statusEnquiryWindowNames()
 {
-    QStringList names;
-    for (const auto &entry : windows())
-        names << QString::fromLatin1(entry.first);
-    return names;
+    return {
+        QStringLiteral("frmServiceStatus"),
+        QStringLiteral("frmDorumService"),
+        QStringLiteral("frmPendingApp"),
+        QStringLiteral("frmRcCancelInfo"),
+        QStringLiteral("frmRegnStatus"),
+        QStringLiteral("frmRegnDtls"),
+        QStringLiteral("frmVrfySCStat"),
+        QStringLiteral("frmSmCrdPusActRpt"),
+        QStringLiteral("frmFitnessInformation"),
+        QStringLiteral("frmSmartCardReport"),
+        QStringLiteral("frmActivationStatus"),
+        QStringLiteral("frmFareMeterInfo"),
+        QStringLiteral("frmFitChkByWhom"),
+        QStringLiteral("frmBacklogDtls"),
+        QStringLiteral("frmRecpCount"),
+    };
 }
 
 void registerStatusEnquiryWindows()
 {
-    ui::WindowRegistry &registry = ui::WindowRegistry::instance();
-    for (const auto &[name, factory] : windows())
-        registry.add(QString::fromLatin1(name), factory);
+    auto &registry = ui::WindowRegistry::instance();
+    registry.add(QStringLiteral("frmServiceStatus"), [] { return new frmServiceStatus; });
+    registry.add(QStringLiteral("frmDorumService"), [] { return new frmDorumService; });
+    registry.add(QStringLiteral("frmPendingApp"), [] { return new frmPendingApp; });
+    registry.add(QStringLiteral("frmRcCancelInfo"), [] { return new frmRcCancelInfo; });
+    registry.add(QStringLiteral("frmRegnStatus"), [] { return new frmRegnStatus; });
+    registry.add(QStringLiteral("frmRegnDtls"), [] { return new frmRegnDtls; });
+    registry.add(QStringLiteral("frmVrfySCStat"), [] { return new frmVrfySCStat; });
+    registry.add(QStringLiteral("frmSmCrdPusActRpt"), [] { return new frmSmCrdPusActRpt; });
+    registry.add(QStringLiteral("frmFitnessInformation"), [] { return new frmFitnessInformation; });
+    registry.add(QStringLiteral("frmSmartCardReport"), [] { return new frmSmartCardReport; });
+    registry.add(QStringLiteral("frmActivationStatus"), [] { return new frmActivationStatus; });
+    registry.add(QStringLiteral("frmFareMeterInfo"), [] { return new frmFareMeterInfo; });
+    registry.add(QStringLiteral("frmFitChkByWhom"), [] { return new frmFitChkByWhom; });
+    registry.add(QStringLiteral("frmBacklogDtls"), [] { return new frmBacklogDtls; });
+    registry.add(QStringLiteral("frmRecpCount"), [] { return new frmRecpCount; });
 }
 
 } // namespace qeb::enquiry

@@ -4,6 +4,7 @@
 #include "app/Guarded.h"
 #include "enquiry/EnquiryLists.h"
 #include "enquiry/FareMeterGateway.h"
+#include "enquiry/FareMeterReport.h"
 #include "platform/db/Connections.h"
 #include "platform/ui/Controls.h"
 #include "platform/ui/Messages.h"
@@ -53,8 +54,8 @@ app::ReportDeclaration frmFareMeterInfo::declaration()
     app::ReportAction print{QStringLiteral("cmdPrint"), QStringLiteral("&Print Slip")};
     print.step = [](app::ReportForm &form) {
         // The number as typed.
-        auto slip = FareMeterGateway(db::cnnMain())
-                        .certificate(form.control<QLineEdit>(kBox)->text());
+        FareMeterGateway meters(db::cnnMain());
+        auto slip = FareMeterReport::fill(meters, form.control<QLineEdit>(kBox)->text());
         if (!slip)
             throw app::ReportRefused({FareMeterGateway::notEnoughText()});
         return slip;

@@ -3,9 +3,10 @@
 
 #include "app/DayText.h"
 #include "app/Guarded.h"
+#include "app/Logged.h"
 #include "enquiry/ComparisonGateway.h"
 #include "enquiry/EnquiryLists.h"
-#include "enquiry/EnquiryParts.h"
+#include "enquiry/ComparisonWindowControls.h"
 #include "platform/db/Connections.h"
 #include "platform/ui/Controls.h"
 #include "platform/ui/DatePicker.h"
@@ -59,8 +60,7 @@ frmOwner::frmOwner(QWidget *parent)
                       .arg(QLatin1String(kEnquiryBackground)));
 
     // Never shown: the change type always reads "All".
-    m_combo1 = new QComboBox(this);
-    m_combo1->setObjectName(QStringLiteral("Combo1"));
+    m_combo1 = ui::named(new QComboBox(this), QStringLiteral("Combo1"));
     m_combo1->setEditable(true);
     m_combo1->setEditText(QStringLiteral("All"));
     m_combo1->hide();
@@ -81,8 +81,7 @@ frmOwner::frmOwner(QWidget *parent)
     m_panel = new ComparisonPanel(ComparisonPanel::Config::OwnerOnly, this);
     m_panel->setRegnNoBox(m_txtRegnNo->lineEdit());
     auto *textFrame = new QGroupBox(this);
-    m_txtOwnerAdmin = new QTextEdit(textFrame);
-    m_txtOwnerAdmin->setObjectName(QStringLiteral("txtOwnerAdmin"));
+    m_txtOwnerAdmin = ui::named(new QTextEdit(textFrame), QStringLiteral("txtOwnerAdmin"));
     m_txtOwnerAdmin->setReadOnly(true);
     m_txtOwnerAdmin->setLineWrapMode(QTextEdit::NoWrap);
     m_txtOwnerAdmin->setFont(QFont(QStringLiteral("Courier New"), 9));
@@ -129,20 +128,14 @@ frmOwner::frmOwner(QWidget *parent)
         return true;
     });
     connect(m_cmdSearch, &QPushButton::clicked, this, [this] { app::guarded([this] { search(); }); });
-    // A failing step disables its button, without a message.
+    // A failing step disables its button without a message; the reason goes to the log.
     connect(m_cmdPrev, &QPushButton::clicked, this, [this] {
-        try {
-            stepBack();
-        } catch (const std::exception &) {
+        if (!app::logged([this] { stepBack(); }, "frmOwner: the step back failed"))
             m_cmdPrev->setEnabled(false);
-        }
     });
     connect(m_cmdNext, &QPushButton::clicked, this, [this] {
-        try {
-            stepOn();
-        } catch (const std::exception &) {
+        if (!app::logged([this] { stepOn(); }, "frmOwner: the step on failed"))
             m_cmdNext->setEnabled(false);
-        }
     });
     connect(m_cmdExit, &QPushButton::clicked, this, &QWidget::close);
     m_dtPicker3->setFocus();

@@ -4,7 +4,7 @@
 #include "app/Guarded.h"
 #include "enquiry/ComparisonGateway.h"
 #include "enquiry/EnquiryLists.h"
-#include "enquiry/EnquiryParts.h"
+#include "enquiry/ComparisonWindowControls.h"
 #include "platform/db/Connections.h"
 #include "platform/ui/Controls.h"
 #include "platform/ui/DatePicker.h"
@@ -36,8 +36,7 @@ frmOwnerOld::frmOwnerOld(QWidget *parent)
 
     auto comboFrame = [this](const QString &caption, const QString &name) {
         auto *frame = new QGroupBox(caption, this);
-        auto *combo = new QComboBox(frame);
-        combo->setObjectName(name);
+        auto *combo = ui::named(new QComboBox(frame), name);
         combo->setEditable(true);
         combo->setInsertPolicy(QComboBox::NoInsert);
         combo->setEditText(QStringLiteral("All"));

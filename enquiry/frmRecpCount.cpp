@@ -3,6 +3,8 @@
 
 #include "app/Globals.h"
 #include "enquiry/NewRegnReceiptGateway.h"
+#include "enquiry/NewRegnReceiptReport.h"
+#include "platform/db/Connection.h"
 #include "platform/db/Connections.h"
 #include "platform/ui/Controls.h"
 #include "platform/ui/ReportListView.h"
@@ -51,8 +53,10 @@ app::ReportDeclaration frmRecpCount::declaration()
                             QStringLiteral("&Print New Regn Application Receipt")};
     // Nothing to print says nothing.
     print.step = [](app::ReportForm &form) {
-        return NewRegnReceiptGateway(db::cnnMain())
-            .applications(form.date(kFrom), form.date(kTo), app::globals().strOfficeHead);
+        db::Connection &cnn = db::cnnMain();
+        NewRegnReceiptGateway receipts(cnn);
+        return NewRegnReceiptReport::fill(receipts, form.date(kFrom), form.date(kTo),
+                                          cnn.serverToday(), app::globals().strOfficeHead);
     };
 
     app::ReportAction show{QStringLiteral("cmdRpt"), QStringLiteral("&Show")};

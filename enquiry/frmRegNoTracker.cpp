@@ -107,15 +107,14 @@ frmRegNoTracker::frmRegNoTracker(QWidget *parent)
 
 void frmRegNoTracker::loadSeries()
 {
-    try {
-        const QStringList series = SeriesGateway(db::cnnMain()).runningSeries();
-        m_cboSeries->clear();
-        m_cboSeries->addItems(series);
-    } catch (const std::exception &error) {
-        // The driver gives no error number, so the description stands alone.
-        ui::Messages::critical(QStringLiteral("ERROR : ") + app::errorText(error),
-                               ui::kMainWindowTitle);
-    }
+    // The driver gives no error number, so the description stands alone.
+    app::guarded(
+        [this] {
+            const QStringList series = SeriesGateway(db::cnnMain()).runningSeries();
+            m_cboSeries->clear();
+            m_cboSeries->addItems(series);
+        },
+        ui::MessageKind::Critical, ui::kMainWindowTitle, QStringLiteral("ERROR : "));
 }
 
 void frmRegNoTracker::showBookings()

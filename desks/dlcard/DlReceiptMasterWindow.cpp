@@ -117,14 +117,8 @@ DlReceiptMasterWindow::DlReceiptMasterWindow(Mode mode, QWidget *parent)
     layout->addWidget(m_cmdSave, 3, 0);
     layout->addWidget(m_cmdExit, 3, 1);
 
-    setTabOrder(m_optSurReceipt, m_optAllotmentReceipt);
-    setTabOrder(m_optAllotmentReceipt, m_txtUsr);
-    setTabOrder(m_txtUsr, m_txtBookNo);
-    setTabOrder(m_txtBookNo, m_txtstartNo);
-    setTabOrder(m_txtstartNo, m_txtEndNo);
-    setTabOrder(m_txtEndNo, m_txtCurNo);
-    setTabOrder(m_txtCurNo, m_cmdSave);
-    setTabOrder(m_cmdSave, m_cmdExit);
+    ui::chainTabOrder({m_optSurReceipt, m_optAllotmentReceipt, m_txtUsr, m_txtBookNo, m_txtstartNo,
+                       m_txtEndNo, m_txtCurNo, m_cmdSave, m_cmdExit});
 
     connect(m_optAllotmentReceipt, &QRadioButton::toggled, this, [this](bool on) {
         if (on)

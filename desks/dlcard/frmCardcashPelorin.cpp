@@ -8,9 +8,10 @@
 #include "app/ReceiptBooks.h"
 #include "desks/dlcard/DlCardOnlyGateway.h"
 #include "desks/dlcard/DlCardOnlyPrinter.h"
-#include "desks/dlcard/DlWindowParts.h"
+#include "desks/dlcard/DlCardEntryControls.h"
 #include "platform/db/Connections.h"
 #include "platform/report/Report.h"
+#include "platform/ui/Controls.h"
 #include "platform/ui/Messages.h"
 
 #include <QLineEdit>
@@ -35,12 +36,7 @@ frmCardcashPelorin::frmCardcashPelorin(QWidget *parent)
 
     m_controls = buildCardEntry(this);
     auto &[txtRecptNo, txtDlno, txtName, txtDOB, txtFees, cmdGenerate, cmdExit] = m_controls;
-    setTabOrder(cmdGenerate, txtFees);
-    setTabOrder(txtFees, txtRecptNo);
-    setTabOrder(txtRecptNo, cmdExit);
-    setTabOrder(cmdExit, txtDlno);
-    setTabOrder(txtDlno, txtName);
-    setTabOrder(txtName, txtDOB);
+    ui::chainTabOrder({cmdGenerate, txtFees, txtRecptNo, cmdExit, txtDlno, txtName, txtDOB});
 
     addLeaveCheck(txtRecptNo, [this] { return checkApplication(); });
     setSkipsLeaveChecks(cmdExit);

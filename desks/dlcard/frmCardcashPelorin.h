@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: LicenseRef-QEB
 #pragma once
 
-#include "desks/dlcard/DlWindowParts.h"
+#include "desks/dlcard/DlCardEntryControls.h"
 #include "platform/ui/Form.h"
 
 namespace qeb::dlcard {

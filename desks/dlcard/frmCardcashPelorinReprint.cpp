@@ -8,9 +8,10 @@
 #include "desks/dlcard/DlCardOnlyGateway.h"
 #include "desks/dlcard/DlReceiptPrinter.h"
 #include "desks/dlcard/DlReceiptQueryGateway.h"
-#include "desks/dlcard/DlWindowParts.h"
+#include "desks/dlcard/DlCardEntryControls.h"
 #include "platform/db/Connections.h"
 #include "platform/db/DbError.h"
+#include "platform/ui/Controls.h"
 #include "platform/ui/Messages.h"
 
 #include <QLineEdit>
@@ -32,12 +33,7 @@ frmCardcashPelorinReprint::frmCardcashPelorinReprint(QWidget *parent)
 
     m_controls = buildCardEntry(this);
     auto &[txtRecptNo, txtDlno, txtName, txtDOB, txtFees, cmdGenerate, cmdExit] = m_controls;
-    setTabOrder(txtRecptNo, cmdGenerate);
-    setTabOrder(cmdGenerate, cmdExit);
-    setTabOrder(cmdExit, txtDlno);
-    setTabOrder(txtDlno, txtName);
-    setTabOrder(txtName, txtDOB);
-    setTabOrder(txtDOB, txtFees);
+    ui::chainTabOrder({txtRecptNo, cmdGenerate, cmdExit, txtDlno, txtName, txtDOB, txtFees});
 
     addLeaveCheck(txtRecptNo, [this] {
         bool found = false;

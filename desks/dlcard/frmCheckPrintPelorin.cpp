@@ -6,7 +6,6 @@
 #include "app/Guarded.h"
 #include "app/LicenceSchema.h"
 #include "desks/dlcard/DlPrintMatchingGateway.h"
-#include "desks/dlcard/DlWindowParts.h"
 #include "platform/db/Connections.h"
 #include "platform/ui/Controls.h"
 #include "platform/ui/DateChecks.h"
@@ -49,9 +48,7 @@ frmCheckPrintPelorin::frmCheckPrintPelorin(QWidget *parent)
     layout->addWidget(frame, 2, 0, 1, 2);
     layout->addWidget(m_cmdGenerate, 3, 0);
     layout->addWidget(m_cmdexit, 3, 1);
-    setTabOrder(m_mskeddt, m_txtBatch);
-    setTabOrder(m_txtBatch, m_cmdGenerate);
-    setTabOrder(m_cmdGenerate, m_cmdexit);
+    ui::chainTabOrder({m_mskeddt, m_txtBatch, m_cmdGenerate, m_cmdexit});
 
     ui::addDateCheck(this, m_mskeddt);
     addLeaveCheck(m_txtBatch, [this] {

@@ -47,10 +47,7 @@ frmDLCancel::frmDLCancel(QWidget *parent)
     layout->addWidget(frame, 0, 0, 1, 2);
     layout->addWidget(m_cmdCancel, 1, 0);
     layout->addWidget(m_cmdExit, 1, 1);
-    setTabOrder(m_txtRcptNo, m_txtDLNo);
-    setTabOrder(m_txtDLNo, m_txtRemark);
-    setTabOrder(m_txtRemark, m_cmdCancel);
-    setTabOrder(m_cmdCancel, m_cmdExit);
+    ui::chainTabOrder({m_txtRcptNo, m_txtDLNo, m_txtRemark, m_cmdCancel, m_cmdExit});
 
     // Leaving the box (also by Enter) looks the receipt up; it never holds the focus.
     addLeaveCheck(m_txtRcptNo, [this] {

@@ -6,7 +6,7 @@
 #include "app/LicenceSchema.h"
 #include "desks/dlcard/DlClassGrid.h"
 #include "desks/dlcard/DlReprintMarkGateway.h"
-#include "desks/dlcard/DlWindowParts.h"
+#include "desks/dlcard/DlLicenceSearchControls.h"
 #include "desks/dlcard/FlexGrid.h"
 #include "desks/dlcard/frmDLquery.h"
 #include "platform/db/Connections.h"
@@ -66,14 +66,8 @@ frmDLReprint::frmDLReprint(QWidget *parent)
     layout->addWidget(m_c.MSHFlexGrid1);
     (new QVBoxLayout(this))->addWidget(frame6);
 
-    setTabOrder(m_c.DLNO, m_c.DLNM);
-    setTabOrder(m_c.DLNM, m_c.Command1);
-    setTabOrder(m_c.Command1, m_DLN);
-    setTabOrder(m_DLN, m_APN);
-    setTabOrder(m_APN, m_dlnmm);
-    setTabOrder(m_dlnmm, m_Reprint);
-    setTabOrder(m_Reprint, m_c.MSHFlexGrid1);
-    setTabOrder(m_c.MSHFlexGrid1, m_c.MSHFlexGrid3);
+    ui::chainTabOrder({m_c.DLNO, m_c.DLNM, m_c.Command1, m_DLN, m_APN, m_dlnmm, m_Reprint,
+                       m_c.MSHFlexGrid1, m_c.MSHFlexGrid3});
     connect(this, &ui::Form::enterPressed, this, [this](QWidget *control) {
         const QList<QWidget *> boxes{m_c.DLNO, m_c.DLNM, m_DLN, m_APN, m_dlnmm};
         if (boxes.contains(control))

@@ -6,7 +6,7 @@
 #include "app/ValueText.h"
 #include "desks/dlcard/DlClassGrid.h"
 #include "desks/dlcard/DlLicenceQueryGateway.h"
-#include "desks/dlcard/DlWindowParts.h"
+#include "desks/dlcard/DlLicenceSearchControls.h"
 #include "desks/dlcard/FlexGrid.h"
 #include "platform/db/Connections.h"
 #include "platform/ui/Controls.h"
@@ -53,10 +53,7 @@ frmDLquery::frmDLquery(QWidget *parent)
     layout->addWidget(m_c.MSHFlexGrid1);
     (new QVBoxLayout(this))->addWidget(frame6);
 
-    setTabOrder(m_c.DLNM, m_c.DLNO);
-    setTabOrder(m_c.DLNO, m_c.MSHFlexGrid3);
-    setTabOrder(m_c.MSHFlexGrid3, m_c.Command1);
-    setTabOrder(m_c.Command1, m_c.MSHFlexGrid1);
+    ui::chainTabOrder({m_c.DLNM, m_c.DLNO, m_c.MSHFlexGrid3, m_c.Command1, m_c.MSHFlexGrid1});
     connect(m_c.Command1, &QPushButton::clicked, this,
             [this] { app::guarded([this] { search(); }); });
     connect(m_c.MSHFlexGrid3, &QTableWidget::cellClicked, this,

@@ -5,7 +5,7 @@
 #include "app/Globals.h"
 #include "app/Guarded.h"
 #include "app/LicenceSchema.h"
-#include "desks/dlcard/DlWindowParts.h"
+#include "app/ReportRefusal.h"
 #include "desks/dlcard/frmFeeslistPelorin.h"
 #include "platform/db/Connection.h"
 #include "platform/db/Connections.h"
@@ -64,12 +64,8 @@ frmFeesMasterPelorin::frmFeesMasterPelorin(QWidget *parent)
     auto *layout = new QVBoxLayout(this);
     layout->addWidget(frame1);
     layout->addWidget(ui::buttonFrame(this, {m_cmdSave, m_cmbExit}));
-    setTabOrder(m_txtCode, m_txtFeeType);
-    setTabOrder(m_txtFeeType, m_txtAmount);
-    setTabOrder(m_txtAmount, m_txtamtword);
-    setTabOrder(m_txtamtword, m_cmbStatus);
-    setTabOrder(m_cmbStatus, m_cmdSave);
-    setTabOrder(m_cmdSave, m_cmbExit);
+    ui::chainTabOrder({m_txtCode, m_txtFeeType, m_txtAmount, m_txtamtword, m_cmbStatus, m_cmdSave,
+                       m_cmbExit});
 
     m_txtCode->installEventFilter(this);
     m_txtAmount->installEventFilter(this);
@@ -137,7 +133,7 @@ void frmFeesMasterPelorin::saveNew()
         DlFeeMasterGateway(db::cnnMain(), app::licenceSchema())
             .insert(typed(), app::globals().strCurrentUser);
     if (outcome != DlFeeMasterGateway::Outcome::Stored) {
-        refuse(outcome);
+        app::showRefusal(this, refusalOf(outcome));
         return;
     }
     ui::Messages::information(QStringLiteral("The Record Has Been Saved"));
@@ -150,7 +146,7 @@ void frmFeesMasterPelorin::update()
         DlFeeMasterGateway(db::cnnMain(), app::licenceSchema())
             .update(typed(), app::globals().strCurrentUser);
     if (outcome == DlFeeMasterGateway::Outcome::BadAmount) {
-        refuse(outcome);
+        app::showRefusal(this, refusalOf(outcome));
         return;
     }
     ui::Messages::information(outcome == DlFeeMasterGateway::Outcome::Stored
@@ -161,10 +157,11 @@ void frmFeesMasterPelorin::update()
     m_cmdSave->setText(QStringLiteral("&Save"));
 }
 
-void frmFeesMasterPelorin::refuse(DlFeeMasterGateway::Outcome outcome)
+app::ReportRefusal frmFeesMasterPelorin::refusalOf(DlFeeMasterGateway::Outcome outcome)
 {
-    ui::Messages::information(DlFeeMasterGateway::message(outcome));
-    (outcome == DlFeeMasterGateway::Outcome::BadAmount ? m_txtAmount : m_txtCode)->setFocus();
+    return {DlFeeMasterGateway::message(outcome),
+            outcome == DlFeeMasterGateway::Outcome::BadAmount ? QStringLiteral("txtAmount")
+                                                               : QStringLiteral("txtCode")};
 }
 
 void frmFeesMasterPelorin::afterWrite()

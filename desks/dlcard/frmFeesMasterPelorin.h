@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: LicenseRef-QEB
 #pragma once
 
+#include "app/ReportRefusal.h"
 #include "desks/dlcard/DlFeeMasterGateway.h"
 #include "platform/ui/Form.h"
 
@@ -29,7 +30,8 @@ protected:
 private:
     void openList();
     /// Shows why a save or update was refused and puts the focus in its box.
-    void refuse(DlFeeMasterGateway::Outcome outcome);
+    /// The refusal of a save, its focus on the box to mend.
+    static app::ReportRefusal refusalOf(DlFeeMasterGateway::Outcome outcome);
     void save();
     void saveNew();
     void update();

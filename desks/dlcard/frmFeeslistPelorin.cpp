@@ -4,7 +4,6 @@
 #include "app/Guarded.h"
 #include "app/LicenceSchema.h"
 #include "desks/dlcard/DlFeeMasterGateway.h"
-#include "desks/dlcard/DlWindowParts.h"
 #include "desks/dlcard/frmFeesMasterPelorin.h"
 #include "platform/db/Connections.h"
 #include "platform/ui/Controls.h"

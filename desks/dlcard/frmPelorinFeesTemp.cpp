@@ -98,13 +98,8 @@ frmPelorinFeesTemp::frmPelorinFeesTemp(QWidget *parent)
     layout->addWidget(m_Command3, 4, 2);
     layout->addWidget(m_cmdExit, 4, 3);
 
-    setTabOrder(m_txtVen_nm, m_TxtAppNo);
-    setTabOrder(m_TxtAppNo, m_CmdSubmit);
-    setTabOrder(m_CmdSubmit, m_cmdGen);
-    setTabOrder(m_cmdGen, m_TxtName);
-    setTabOrder(m_TxtName, m_TxtDLNo);
-    setTabOrder(m_TxtDLNo, m_Command3);
-    setTabOrder(m_Command3, m_cmdExit);
+    ui::chainTabOrder({m_txtVen_nm, m_TxtAppNo, m_CmdSubmit, m_cmdGen, m_TxtName, m_TxtDLNo,
+                       m_Command3, m_cmdExit});
 
     m_TxtAppNo->installEventFilter(this);
     resetGrid();

@@ -20,7 +20,7 @@ void registerFormsWindows()
     registry.add(QStringLiteral("frmSaleOfForms"), [] { return new frmSaleOfForms; });
     registry.add(QStringLiteral("frmSaleFormCancel"), [] { return new frmSaleFormCancel; });
     // Opened by name only: no menu item leads to it.
-    app::registerReportWindow(frmReportDate::declaration());
+    app::registerReportWindow(frmReportDateDeclaration());
 }
 
 } // namespace qeb::forms

@@ -3,7 +3,7 @@
 
 #include "app/Guarded.h"
 #include "desks/forms/FormsMasterGateway.h"
-#include "desks/forms/FormsWindowParts.h"
+#include "desks/forms/FormsEntryLayout.h"
 #include "platform/db/Connections.h"
 #include "platform/ui/Controls.h"
 #include "platform/ui/Messages.h"

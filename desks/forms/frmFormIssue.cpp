@@ -4,8 +4,9 @@
 #include "app/DayText.h"
 #include "app/Globals.h"
 #include "app/Guarded.h"
+#include "app/Logged.h"
 #include "desks/forms/FormsIssueGateway.h"
-#include "desks/forms/FormsWindowParts.h"
+#include "desks/forms/FormsEntryLayout.h"
 #include "platform/db/Connection.h"
 #include "platform/db/Connections.h"
 #include "platform/ui/Controls.h"
@@ -101,13 +102,14 @@ void frmFormIssue::fillSellerList()
 void frmFormIssue::checkInHand()
 {
     std::optional<qint64> held;
-    try {
-        held = FormsIssueGateway(db::cnnMain())
-                   .inHand(m_cmbISSUED_TO->currentText(), m_cmbFORM_NO->currentText());
-    } catch (const std::exception &) {
-        // The warning is advice only: a failed look-up says nothing.
+    // The warning is advice only: a failed look-up shows nothing and goes to the log.
+    if (!app::logged(
+            [&] {
+                held = FormsIssueGateway(db::cnnMain())
+                           .inHand(m_cmbISSUED_TO->currentText(), m_cmbFORM_NO->currentText());
+            },
+            "frmFormIssue: the stock in hand was not read"))
         return;
-    }
     if (held && FormsIssueGateway::holdsEnough(*held)) {
         ui::Messages::critical(FormsIssueGateway::holdsEnoughMessage(), QStringLiteral("Validation"));
         m_cmbISSUED_TO->setFocus();

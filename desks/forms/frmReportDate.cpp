@@ -8,7 +8,7 @@
 
 namespace qeb::forms {
 
-app::ReportDeclaration frmReportDate::declaration()
+app::ReportDeclaration frmReportDateDeclaration()
 {
     using app::ReportCriterion;
     namespace checks = app::reportChecks;

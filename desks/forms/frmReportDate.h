@@ -6,10 +6,6 @@
 namespace qeb::forms {
 
 /// The date-wise form sales of every user between two typed dates (no menu item opens it).
-class frmReportDate
-{
-public:
-    static app::ReportDeclaration declaration();
-};
+app::ReportDeclaration frmReportDateDeclaration();
 
 } // namespace qeb::forms

@@ -3,6 +3,7 @@
 
 #include "app/Globals.h"
 #include "app/Guarded.h"
+#include "app/ReportRefusal.h"
 #include "platform/db/Connections.h"
 #include "platform/ui/Controls.h"
 #include "platform/ui/Messages.h"
@@ -138,25 +139,36 @@ bool frmSaleOfForms::isDuplicateForm()
     return false;
 }
 
+std::optional<app::ReportRefusal> frmSaleOfForms::lineRefusal() const
+{
+    const auto refusal = [](const QString &text, const QString &focus) {
+        return app::ReportRefusal{text, focus, ui::MessageKind::Information,
+                                  QString(ui::kMainWindowTitle)};
+    };
+    const QString quantity = QStringLiteral("txtQuantity");
+    if (m_cboFormNo->currentText().trimmed().isEmpty())
+        return refusal(QStringLiteral("Select a form no."), QStringLiteral("cboFormNo"));
+    if (m_txtQuantity->text().trimmed().isEmpty())
+        return refusal(QStringLiteral("Enter quantity."), quantity);
+    const qint64 typed = m_txtQuantity->text().trimmed().toLongLong();
+    if (typed == 0)
+        return refusal(QStringLiteral("Invalid quantity."), quantity);
+    if (m_inHand < typed)
+        return refusal(FormsSaleGateway::message(FormsSaleGateway::Outcome::NotEnoughStock),
+                       QString());
+    return std::nullopt;
+}
+
 void frmSaleOfForms::addToList()
 {
-    const auto refuse = [](const QString &text, QWidget *focus) {
-        ui::Messages::information(text, ui::kMainWindowTitle);
-        if (focus)
-            focus->setFocus();
-    };
-    if (m_cboFormNo->currentText().trimmed().isEmpty())
-        return refuse(QStringLiteral("Select a form no."), m_cboFormNo);
-    if (m_txtQuantity->text().trimmed().isEmpty())
-        return refuse(QStringLiteral("Enter quantity."), m_txtQuantity);
-    const qint64 quantity = m_txtQuantity->text().trimmed().toLongLong();
-    if (quantity == 0)
-        return refuse(QStringLiteral("Invalid quantity."), m_txtQuantity);
-    if (m_inHand < quantity)
-        return refuse(FormsSaleGateway::message(FormsSaleGateway::Outcome::NotEnoughStock), nullptr);
+    if (const std::optional<app::ReportRefusal> refusal = lineRefusal()) {
+        app::showRefusal(this, *refusal);
+        return;
+    }
     if (isDuplicateForm())
         return;
 
+    const qint64 quantity = m_txtQuantity->text().trimmed().toLongLong();
     const qint64 rate = m_txtUnitPrice->text().trimmed().toLongLong();
     const QStringList texts{m_cboFormNo->currentText().trimmed(),
                             m_txtFormDescription->text().trimmed(), QString::number(quantity),

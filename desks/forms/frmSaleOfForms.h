@@ -1,10 +1,13 @@
 // SPDX-License-Identifier: LicenseRef-QEB
 #pragma once
 
+#include "app/ReportRefusal.h"
 #include "desks/forms/FormsSaleGateway.h"
 #include "platform/ui/Form.h"
 
 #include <QList>
+
+#include <optional>
 
 class QLineEdit;
 class QPushButton;
@@ -34,6 +37,8 @@ private:
     void fillSaleFormList();
     void formChosen();
     void addToList();
+    /// Why the typed line cannot join the list; nothing when it can.
+    std::optional<app::ReportRefusal> lineRefusal() const;
     void rowClicked(QTreeWidgetItem *item);
     void removeFromList();
     void save();

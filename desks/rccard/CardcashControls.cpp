@@ -89,11 +89,9 @@ CardcashControls CardcashControls::build(ui::Form *window, const Names &names)
     ui::fitCapitals(c.txtVehClass, valueChars);
     ui::fitCapitals(c.lblMaker, valueChars);
 
-    c.Label6 = new QLabel(QStringLiteral("Rs."), window);
-    c.Label6->setObjectName(QStringLiteral("Label6"));
+    c.Label6 = ui::named(new QLabel(QStringLiteral("Rs."), window), QStringLiteral("Label6"));
     c.Label6->hide();
-    c.lblAmount = new QLabel(window);
-    c.lblAmount->setObjectName(QStringLiteral("lblAmount"));
+    c.lblAmount = ui::named(new QLabel(window), QStringLiteral("lblAmount"));
     c.cmdGenerate =
         ui::addButton(window, QStringLiteral("cmdGenerate"), QStringLiteral("&Generate..."));
     c.cmdGenerate->setEnabled(false);

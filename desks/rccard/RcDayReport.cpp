@@ -4,21 +4,13 @@
 #include "app/AmountInWords.h"
 #include "app/DayText.h"
 #include "app/ValueText.h"
-#include "platform/db/Connection.h"
 
 #include <QLocale>
 
 namespace qeb::rccard {
 
-namespace {
-
-// The receipts of one cashier and day; stamps with a time of day count too.
-const char kOfDay[] = "usr = ? AND card_fees_dt >= ? AND card_fees_dt < ?";
-
-} // namespace
-
 RcDayReport::RcDayReport(db::Connection &connection, QString user, QDate day)
-    : m_cnn(connection)
+    : m_gateway(connection)
     , m_user(std::move(user).trimmed())
     , m_day(day)
 {
@@ -31,22 +23,12 @@ QString RcDayReport::dayText() const
 
 bool RcDayReport::userHasReceipts()
 {
-    return !m_cnn.query(QStringLiteral("SELECT usr FROM tpx_cardowner WHERE %1"
-                                       " AND nullif(btrim(cancel), '') IS NULL LIMIT 1")
-                            .arg(QLatin1String(kOfDay)),
-                        {m_user, m_day, m_day.addDays(1)})
-                .isEmpty();
+    return m_gateway.hasLiveReceipts(m_user, m_day);
 }
 
 RcDayReport::Totals RcDayReport::totals(bool blankCancelIsValid)
 {
-    const db::Recordset rs = m_cnn.query(
-        QStringLiteral("SELECT count(amt) AS counttotal, sum(amt) AS exptotal FROM tpx_cardowner"
-                       " WHERE %1 AND %2")
-            .arg(QLatin1String(kOfDay),
-                 blankCancelIsValid ? QLatin1String("nullif(btrim(cancel), '') IS NULL")
-                                    : QLatin1String("cancel IS NULL")),
-        {m_user, m_day, m_day.addDays(1)});
+    const db::Recordset rs = m_gateway.sums(m_user, m_day, blankCancelIsValid);
     Totals t;
     t.count = rs.integer(QStringLiteral("counttotal"));
     t.sum = rs.number(QStringLiteral("exptotal"));
@@ -75,12 +57,7 @@ report::Report RcDayReport::consolidated(const QString &officeHead)
 std::optional<report::Report> RcDayReport::details()
 {
     const Totals t = totals(true);
-    const db::Recordset list = m_cnn.query(
-        QStringLiteral("SELECT row_number() OVER () AS slno, c.card_rcpt_no, c.regn_no, c.amt,"
-                       " o.o_name FROM tpx_cardowner c JOIN owner o ON c.regn_no = o.regn_no"
-                       " WHERE c.usr = ? AND c.card_fees_dt >= ? AND c.card_fees_dt < ?"
-                       " AND nullif(btrim(c.cancel), '') IS NULL"),
-        {m_user, m_day, m_day.addDays(1)});
+    const db::Recordset list = m_gateway.receiptsWithOwners(m_user, m_day);
     if (list.isEmpty())
         return std::nullopt;
     report::Report report =

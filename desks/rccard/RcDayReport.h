@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: LicenseRef-QEB
 #pragma once
 
+#include "desks/rccard/RcDayGateway.h"
 #include "platform/report/Report.h"
 
 #include <QDate>
@@ -37,7 +38,7 @@ private:
     Totals totals(bool blankCancelIsValid);
     QString dayText() const;
 
-    db::Connection &m_cnn;
+    RcDayGateway m_gateway;
     QString m_user;
     QDate m_day;
 };

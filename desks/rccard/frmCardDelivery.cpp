@@ -30,21 +30,18 @@ frmCardDelivery::frmCardDelivery(const QString &registration, QWidget *parent)
 
     auto *grid = new QGridLayout;
     grid->addWidget(new QLabel(QStringLiteral("Deliver To :"), this), 0, 0);
-    m_txtDElTo = new QLineEdit(this);
-    m_txtDElTo->setObjectName(QStringLiteral("txtDElTo"));
+    m_txtDElTo = ui::named(new QLineEdit(this), QStringLiteral("txtDElTo"));
     m_txtDElTo->setMaxLength(99);
     ui::makeUpperCase(m_txtDElTo);
     grid->addWidget(m_txtDElTo, 0, 1);
     grid->addWidget(new QLabel(QStringLiteral("Deliver On :"), this), 1, 0);
-    m_mskedrptdt = new ui::MaskedDateBox(this);
-    m_mskedrptdt->setObjectName(QStringLiteral("mskedrptdt"));
+    m_mskedrptdt = ui::named(new ui::MaskedDateBox(this), QStringLiteral("mskedrptdt"));
     grid->addWidget(m_mskedrptdt, 1, 1);
     auto *dealFrame = new QGroupBox(this);
     dealFrame->setEnabled(false);
     auto *dealLayout = new QHBoxLayout(dealFrame);
     dealLayout->addWidget(new QLabel(QStringLiteral("Deal By :"), dealFrame));
-    m_txtDealcd = new QLineEdit(dealFrame);
-    m_txtDealcd->setObjectName(QStringLiteral("txtDealcd"));
+    m_txtDealcd = ui::named(new QLineEdit(dealFrame), QStringLiteral("txtDealcd"));
     m_txtDealcd->setText(app::globals().strCurrentUser);
     dealLayout->addWidget(m_txtDealcd);
     grid->addWidget(dealFrame, 2, 0, 1, 2);

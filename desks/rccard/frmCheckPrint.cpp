@@ -3,6 +3,7 @@
 
 #include "app/FormHelpers.h"
 #include "app/Guarded.h"
+#include "app/ReportRefusal.h"
 #include "desks/rccard/RcPrintMatchingGateway.h"
 #include "platform/db/Connections.h"
 #include "platform/ui/Controls.h"
@@ -29,17 +30,14 @@ frmCheckPrint::frmCheckPrint(QWidget *parent)
 
     auto *grid = new QGridLayout;
     grid->addWidget(new QLabel(QStringLiteral("Enter Date  :"), this), 0, 0);
-    m_mskeddt = new ui::MaskedDateBox(this);
-    m_mskeddt->setObjectName(QStringLiteral("mskeddt"));
+    m_mskeddt = ui::named(new ui::MaskedDateBox(this), QStringLiteral("mskeddt"));
     grid->addWidget(m_mskeddt, 0, 1);
     grid->addWidget(new QLabel(QStringLiteral("Enter Batch No.  :"), this), 1, 0);
-    m_txtBatch = new QLineEdit(this);
-    m_txtBatch->setObjectName(QStringLiteral("txtBatch"));
+    m_txtBatch = ui::named(new QLineEdit(this), QStringLiteral("txtBatch"));
     ui::makeUpperCase(m_txtBatch);
     grid->addWidget(m_txtBatch, 1, 1);
     auto *matched = new QGroupBox(QStringLiteral("No. Of Card Matched :"), this);
-    m_label3 = new QLabel(matched);
-    m_label3->setObjectName(QStringLiteral("Label3"));
+    m_label3 = ui::named(new QLabel(matched), QStringLiteral("Label3"));
     (new QVBoxLayout(matched))->addWidget(m_label3);
     grid->addWidget(matched, 2, 0, 1, 2);
 
@@ -63,33 +61,40 @@ frmCheckPrint::frmCheckPrint(QWidget *parent)
 
 bool frmCheckPrint::checkBatch()
 {
-    auto refuse = [this](const char *message, QWidget *focus, bool disable) {
-        ui::Messages::information(QString::fromLatin1(message));
-        if (disable)
-            m_cmdGenerate->setEnabled(false);
-        focus->setFocus();
+    if (const std::optional<app::ReportRefusal> refusal = batchRefusal()) {
+        app::showRefusal(this, *refusal);
         return false;
-    };
+    }
+    return true;
+}
+
+std::optional<app::ReportRefusal> frmCheckPrint::batchRefusal()
+{
+    const QString date = QStringLiteral("mskeddt");
     if (m_mskeddt->isEmpty())
-        return refuse("Please enter The Date of Printing !!!", m_mskeddt, false);
+        return app::ReportRefusal{QStringLiteral("Please enter The Date of Printing !!!"), date};
     if (m_txtBatch->text().trimmed().isEmpty())
-        return refuse("Please enter The Batch No. !!!", m_txtBatch, false);
+        return app::ReportRefusal{QStringLiteral("Please enter The Batch No. !!!"),
+                                  QStringLiteral("txtBatch")};
     RcPrintMatchingGateway::Check check;
     if (!app::guarded([&] {
             check = RcPrintMatchingGateway(db::cnnMain())
                         .check(m_mskeddt->date(), m_txtBatch->text());
         }))
-        return true;
+        return std::nullopt;
+    // A batch that does not match cannot be collected until it is typed again.
+    if (check.batchRows == 0 || !check.matches())
+        m_cmdGenerate->setEnabled(false);
     if (check.batchRows == 0)
-        return refuse("Either These Data Is Collected Or Print Date & Batch No. Is"
-                      " Mis-Matching!!!",
-                      m_mskeddt, true);
+        return app::ReportRefusal{QStringLiteral("Either These Data Is Collected Or Print Date"
+                                                 " & Batch No. Is Mis-Matching!!!"),
+                                  date};
     if (!check.matches())
-        return refuse("Printing Data Mismatch,Please Check It Out At vendor Site!!!", m_mskeddt,
-                      true);
+        return app::ReportRefusal{
+            QStringLiteral("Printing Data Mismatch,Please Check It Out At vendor Site!!!"), date};
     m_label3->setText(QString::number(check.batchRows));
     m_cmdGenerate->setEnabled(true);
-    return true;
+    return std::nullopt;
 }
 
 void frmCheckPrint::collect()

@@ -1,7 +1,10 @@
 // SPDX-License-Identifier: LicenseRef-QEB
 #pragma once
 
+#include "app/ReportRefusal.h"
 #include "platform/ui/Form.h"
+
+#include <optional>
 
 class QLabel;
 class QLineEdit;
@@ -23,6 +26,9 @@ public:
 
 private:
     bool checkBatch();
+    /// Why the typed date and batch cannot be collected; nothing when they can (the count
+    /// of matched cards is shown then).
+    std::optional<app::ReportRefusal> batchRefusal();
     void collect();
 
     ui::MaskedDateBox *m_mskeddt;

@@ -30,8 +30,7 @@ frmDataRepush::frmDataRepush(QWidget *parent)
                                QStringLiteral("Enter The Receipt No :"));
     m_txtreceiptno->setMaxLength(50);
     ui::makeUpperCase(m_txtreceiptno);
-    m_txtcode = new QLineEdit(this);
-    m_txtcode->setObjectName(QStringLiteral("txtcode"));
+    m_txtcode = ui::named(new QLineEdit(this), QStringLiteral("txtcode"));
     m_txtcode->setReadOnly(true);
     grid->addWidget(m_txtcode, 0, 2);
     m_txtregno = ui::addRowBox(grid, 1, QStringLiteral("txtregno"),

@@ -30,8 +30,7 @@ frmFeesMaster::frmFeesMaster(QWidget *parent)
     setObjectName(QStringLiteral("frmFeesMaster"));
     setWindowTitle(QStringLiteral("Fees Master :"));
 
-    auto *frame = new QGroupBox(this);
-    frame->setObjectName(QStringLiteral("Frame1"));
+    auto *frame = ui::named(new QGroupBox(this), QStringLiteral("Frame1"));
     auto *grid = new QGridLayout(frame);
     m_txtCode = ui::addRowBox(grid, 0, QStringLiteral("txtCode"), QStringLiteral("Code :"), false,
                               0, QStringLiteral("Label1"));
@@ -51,8 +50,7 @@ frmFeesMaster::frmFeesMaster(QWidget *parent)
     ui::makeUpperCase(m_txtamtword);
     grid->addWidget(ui::addCaption(frame, QStringLiteral("Status  :"), QStringLiteral("Label4")), 4,
                     0);
-    m_cmbStatus = new QComboBox(frame);
-    m_cmbStatus->setObjectName(QStringLiteral("cmbStatus"));
+    m_cmbStatus = ui::named(new QComboBox(frame), QStringLiteral("cmbStatus"));
     grid->addWidget(m_cmbStatus, 4, 1);
 
     m_cmdSave = ui::addButton(this, QStringLiteral("cmdSave"), QStringLiteral("&Save"));

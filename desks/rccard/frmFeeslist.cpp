@@ -22,10 +22,8 @@ frmFeeslist::frmFeeslist(frmFeesMaster *master)
 {
     setObjectName(QStringLiteral("frmFeeslist"));
     setWindowTitle(QStringLiteral("Fees List : "));
-    auto *frame = new QGroupBox(this);
-    frame->setObjectName(QStringLiteral("Frame1"));
-    m_list = new ui::ReportListView(frame);
-    m_list->setObjectName(QStringLiteral("LIST_VIEW_GRID"));
+    auto *frame = ui::named(new QGroupBox(this), QStringLiteral("Frame1"));
+    m_list = ui::named(new ui::ReportListView(frame), QStringLiteral("LIST_VIEW_GRID"));
     (new QVBoxLayout(frame))->addWidget(m_list);
     m_cmdSelect = ui::addButton(this, QStringLiteral("cmdSelect"), QStringLiteral("&Select"));
     m_cmdCancel = ui::addButton(this, QStringLiteral("cmdCancel"), QStringLiteral("E&xit"));

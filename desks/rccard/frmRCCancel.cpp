@@ -27,8 +27,7 @@ frmRCCancel::frmRCCancel(QWidget *parent)
     auto *frame = new QGroupBox(
         QStringLiteral("Enter The Receipt No  for  Plastic  Card  ::"), this);
     auto *grid = new QGridLayout(frame);
-    m_txtRcptNo = new QLineEdit(frame);
-    m_txtRcptNo->setObjectName(QStringLiteral("txtRcptNo"));
+    m_txtRcptNo = ui::named(new QLineEdit(frame), QStringLiteral("txtRcptNo"));
     grid->addWidget(m_txtRcptNo, 0, 0, 1, 2);
     m_txtRegNo = ui::addRowBox(grid, 1, QStringLiteral("txtRegNo"),
                                QStringLiteral("Registration. No. :"), true);

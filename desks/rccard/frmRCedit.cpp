@@ -24,15 +24,13 @@ frmRCedit::frmRCedit(QWidget *parent)
     setObjectName(QStringLiteral("frmRCedit"));
     setWindowTitle(QStringLiteral("RC-Info Updation :"));
 
-    auto *frame12 = new QGroupBox(QStringLiteral("Enter The Govt. Receipt No.:"), this);
-    frame12->setObjectName(QStringLiteral("frame12"));
-    m_txtAppno = new QLineEdit(frame12);
-    m_txtAppno->setObjectName(QStringLiteral("txtAppno"));
+    auto *frame12 = ui::named(new QGroupBox(QStringLiteral("Enter The Govt. Receipt No.:"), this),
+                              QStringLiteral("frame12"));
+    m_txtAppno = ui::named(new QLineEdit(frame12), QStringLiteral("txtAppno"));
     m_txtAppno->setMaxLength(9);
     (new QVBoxLayout(frame12))->addWidget(m_txtAppno);
 
-    auto *frame1 = new QGroupBox(this);
-    frame1->setObjectName(QStringLiteral("Frame1"));
+    auto *frame1 = ui::named(new QGroupBox(this), QStringLiteral("Frame1"));
     auto *grid = new QGridLayout(frame1);
     const QList<RcRefreshBox> &boxes = RcCardRefreshGateway::boxes();
     int row = 0;
@@ -63,8 +61,7 @@ frmRCedit::frmRCedit(QWidget *parent)
         m_boxes.insert(name, edit);
         ++row;
     }
-    m_txtGrgAdd = new QLineEdit(this);
-    m_txtGrgAdd->setObjectName(QStringLiteral("txtGrgAdd"));
+    m_txtGrgAdd = ui::named(new QLineEdit(this), QStringLiteral("txtGrgAdd"));
     m_txtGrgAdd->setReadOnly(true);
     m_txtGrgAdd->hide();
     ui::makeUpperCase(m_txtAppno);
@@ -77,8 +74,7 @@ frmRCedit::frmRCedit(QWidget *parent)
     auto *layout = new QVBoxLayout(this);
     layout->addWidget(frame12);
     layout->addWidget(frame1);
-    QFrame *frame2 = ui::separator(this);
-    frame2->setObjectName(QStringLiteral("Frame2"));
+    QFrame *frame2 = ui::named(ui::separator(this), QStringLiteral("Frame2"));
     layout->addWidget(frame2);
     layout->addLayout(buttons);
 

@@ -34,24 +34,26 @@ frmReceiptMaster::frmReceiptMaster(QWidget *parent)
 
     auto *typeFrame = new QGroupBox(QStringLiteral("Select The Transaction Type :"), this);
     auto *typeLayout = new QVBoxLayout(typeFrame);
-    m_optSurReceipt = new QRadioButton(QStringLiteral("Surrender Of  Receipts"), typeFrame);
-    m_optSurReceipt->setObjectName(QStringLiteral("optSurReceipt"));
-    m_optAllotmentReceipt = new QRadioButton(QStringLiteral("Allotment Of Receipts"), typeFrame);
-    m_optAllotmentReceipt->setObjectName(QStringLiteral("optAllotmentReceipt"));
-    m_label6 = new QLabel(QStringLiteral("To Surrender Any Receipt Book Double Click On User And"
-                                         " Then Click On Surreender Button"),
-                          typeFrame);
-    m_label6->setObjectName(QStringLiteral("Label6"));
+    m_optSurReceipt = ui::named(
+        new QRadioButton(QStringLiteral("Surrender Of  Receipts"), typeFrame),
+        QStringLiteral("optSurReceipt"));
+    m_optAllotmentReceipt = ui::named(
+        new QRadioButton(QStringLiteral("Allotment Of Receipts"), typeFrame),
+        QStringLiteral("optAllotmentReceipt"));
+    m_label6 = ui::named(new QLabel(QStringLiteral("To Surrender Any Receipt Book Double Click On"
+                                                   " User And Then Click On Surreender Button"),
+                                    typeFrame),
+                         QStringLiteral("Label6"));
     typeLayout->addWidget(m_optSurReceipt);
     typeLayout->addWidget(m_optAllotmentReceipt);
     typeLayout->addWidget(m_label6);
 
-    m_frameAllotment = new QGroupBox(QStringLiteral("New Receipts Issuing Details :"), this);
-    m_frameAllotment->setObjectName(QStringLiteral("frameAllotment"));
+    m_frameAllotment = ui::named(
+        new QGroupBox(QStringLiteral("New Receipts Issuing Details :"), this),
+        QStringLiteral("frameAllotment"));
     auto *grid = new QGridLayout(m_frameAllotment);
     grid->addWidget(new QLabel(QStringLiteral("Select User :"), m_frameAllotment), 0, 0);
-    m_txtUsr = new QComboBox(m_frameAllotment);
-    m_txtUsr->setObjectName(QStringLiteral("txtUsr"));
+    m_txtUsr = ui::named(new QComboBox(m_frameAllotment), QStringLiteral("txtUsr"));
     grid->addWidget(m_txtUsr, 0, 1);
     m_txtBookNo = ui::addRowBox(grid, 1, QStringLiteral("txtBookNo"), QStringLiteral("Book No. :"));
     m_txtBookNo->setMaxLength(4);
@@ -65,10 +67,9 @@ frmReceiptMaster::frmReceiptMaster(QWidget *parent)
     for (QLineEdit *box : {m_txtstartNo, m_txtEndNo, m_txtCurNo})
         ui::makeDigitsOnly(box);
 
-    m_frameSurrender = new QGroupBox(QStringLiteral("Issued Receipts Details :"), this);
-    m_frameSurrender->setObjectName(QStringLiteral("frameSurrender"));
-    m_list = new ui::ReportListView(m_frameSurrender);
-    m_list->setObjectName(QStringLiteral("LIST_VIEW_GRID"));
+    m_frameSurrender = ui::named(new QGroupBox(QStringLiteral("Issued Receipts Details :"), this),
+                                 QStringLiteral("frameSurrender"));
+    m_list = ui::named(new ui::ReportListView(m_frameSurrender), QStringLiteral("LIST_VIEW_GRID"));
     m_list->setToolTip(QStringLiteral("Double Click to Surrender"));
     m_list->setHeaders({QStringLiteral("Srl No."), QStringLiteral("User"),
                         QStringLiteral("Book No"), QStringLiteral("Start No"),

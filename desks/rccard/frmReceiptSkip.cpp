@@ -30,8 +30,7 @@ frmReceiptSkip::frmReceiptSkip(QWidget *parent)
 
     auto *frame = new QGroupBox(QStringLiteral("Select The User :"), this);
     auto *grid = new QGridLayout(frame);
-    m_cmbUser = new QComboBox(frame);
-    m_cmbUser->setObjectName(QStringLiteral("cmbUser"));
+    m_cmbUser = ui::named(new QComboBox(frame), QStringLiteral("cmbUser"));
     grid->addWidget(m_cmbUser, 0, 0, 1, 4);
     m_txtBook = ui::addBox(grid, 1, 0, QStringLiteral("txtBook"), QStringLiteral("Book-No."), true);
     m_txtStart = ui::addBox(grid, 1, 1, QStringLiteral("txtStart"),

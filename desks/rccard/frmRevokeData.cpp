@@ -28,8 +28,7 @@ frmRevokeData::frmRevokeData(QWidget *parent)
     setFocusHighlight(false);
 
     auto *frame = new QGroupBox(QStringLiteral("Enter The Card Receipt No.:"), this);
-    m_txtAppno = new QLineEdit(frame);
-    m_txtAppno->setObjectName(QStringLiteral("txtAppno"));
+    m_txtAppno = ui::named(new QLineEdit(frame), QStringLiteral("txtAppno"));
     m_txtAppno->setMaxLength(8);
     ui::makeUpperCase(m_txtAppno);
     (new QVBoxLayout(frame))->addWidget(m_txtAppno);

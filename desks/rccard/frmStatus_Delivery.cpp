@@ -30,12 +30,10 @@ frmStatus_Delivery::frmStatus_Delivery(QWidget *parent)
 
     auto *entry = new QGroupBox(QStringLiteral("Enter The Registration No. :"), this);
     auto *entryLayout = new QHBoxLayout(entry);
-    m_txtregs = new QLineEdit(entry);
-    m_txtregs->setObjectName(QStringLiteral("txtregs"));
+    m_txtregs = ui::named(new QLineEdit(entry), QStringLiteral("txtregs"));
     m_txtregs->setMaxLength(6);
     ui::makeUpperCase(m_txtregs);
-    m_txtno = new QLineEdit(entry);
-    m_txtno->setObjectName(QStringLiteral("txtno"));
+    m_txtno = ui::named(new QLineEdit(entry), QStringLiteral("txtno"));
     m_txtno->setMaxLength(4);
     entryLayout->addWidget(m_txtregs);
     entryLayout->addWidget(m_txtno);

@@ -5,7 +5,7 @@
 #include "app/DayText.h"
 #include "app/ValueText.h"
 #include "desks/tax/TaxDayReport.h"
-#include "platform/db/Connection.h"
+#include "desks/tax/TaxCashierDayGateway.h"
 
 #include <cmath>
 
@@ -22,13 +22,7 @@ MiscAccountDayReport::MiscAccountDayReport(db::Connection &connection, QString u
 
 db::Recordset MiscAccountDayReport::rows()
 {
-    return m_cnn.query(
-        QStringLiteral("SELECT row_number() OVER (ORDER BY receipt_no) AS slno, receipt_no,"
-                       " reg_no, amnt, pnlty, service_fee,"
-                       " amnt + pnlty + service_fee AS exptotalall FROM tpx_misc_account"
-                       " WHERE usr_cd = ? AND receipt_dt >= ? AND receipt_dt < ?"
-                       " AND tax_mode = ? ORDER BY receipt_no"),
-        {m_user, m_day, m_day.addDays(1), m_mode});
+    return TaxCashierDayGateway(m_cnn).miscAccountReceipts(m_user, m_day, m_mode);
 }
 
 qint64 MiscAccountDayReport::count(const db::Recordset &rows)

@@ -4,14 +4,13 @@
 #include "app/AmountInWords.h"
 #include "app/DayText.h"
 #include "app/ValueText.h"
-#include "platform/db/Connection.h"
 
 #include <cmath>
 
 namespace qeb::tax {
 
 MiscDayReport::MiscDayReport(db::Connection &connection, QString user, QDate day)
-    : m_cnn(connection)
+    : m_gateway(connection)
     , m_user(std::move(user).trimmed())
     , m_day(day)
 {
@@ -20,14 +19,7 @@ MiscDayReport::MiscDayReport(db::Connection &connection, QString user, QDate day
 std::optional<MiscDayReport::Day> MiscDayReport::read()
 {
     Day d;
-    d.rows = m_cnn.query(
-        QStringLiteral("SELECT row_number() OVER (ORDER BY arrear_rcpt_no, arrear_dt) AS slno,"
-                       " arrear_rcpt_no, arrear_regn_no, coalesce(arrear_amount, 0) AS"
-                       " arrear_amount, head, arrear_amount IS NOT NULL AS counted"
-                       " FROM tpx_arrear_tax_collection WHERE arrear_user_cd = ?"
-                       " AND arrear_dt >= ? AND arrear_dt < ? AND cancel IS NULL"
-                       " ORDER BY arrear_rcpt_no, arrear_dt"),
-        {m_user, m_day, m_day.addDays(1)});
+    d.rows = m_gateway.liveReceipts(m_user, m_day);
     if (d.rows.isEmpty())
         return std::nullopt;
     const int amountAt = d.rows.fieldIndex(QStringLiteral("arrear_amount"));
@@ -38,11 +30,7 @@ std::optional<MiscDayReport::Day> MiscDayReport::read()
     }
     d.total = std::round(d.total * 100) / 100;
 
-    const db::Recordset cancelled = m_cnn.query(
-        QStringLiteral("SELECT arrear_rcpt_no FROM tpx_arrear_tax_collection"
-                       " WHERE arrear_user_cd = ? AND arrear_dt >= ? AND arrear_dt < ?"
-                       " AND cancel IS NOT NULL ORDER BY arrear_rcpt_no, arrear_dt"),
-        {m_user, m_day, m_day.addDays(1)});
+    const db::Recordset cancelled = m_gateway.cancelledReceipts(m_user, m_day);
     d.cancelled = QStringLiteral("CANCELLED :  ");
     for (const db::Recordset::Row &row : cancelled.rows())
         d.cancelled += QLatin1Char(' ') + row.at(0).toString() + QLatin1Char(',');
@@ -71,20 +59,7 @@ std::optional<report::Report> MiscDayReport::detail(const QString &caption)
 
 db::Recordset MiscDayReport::heads()
 {
-    // One pass per part over the cashier's day; the postal part is an aggregate without
-    // grouping, so its line is there even on a day without postal fees.
-    return m_cnn.query(
-        QStringLiteral("SELECT dept_cd, sum(tot) AS tot FROM ("
-                       " SELECT head AS dept_cd, sum(coalesce(arrear_amount, 0))"
-                       "  - sum(coalesce(pfeeamount, 0)) AS tot FROM tpx_arrear_tax_collection"
-                       "  WHERE arrear_user_cd = ? AND arrear_dt >= ? AND arrear_dt < ?"
-                       "  AND cancel IS NULL GROUP BY head"
-                       " UNION ALL SELECT 'Postal Fee', coalesce(sum(pfeeamount), 0)"
-                       "  FROM tpx_arrear_tax_collection"
-                       "  WHERE arrear_user_cd = ? AND arrear_dt >= ? AND arrear_dt < ?"
-                       "  AND cancel IS NULL AND pfeeamount > 0) a"
-                       " GROUP BY dept_cd ORDER BY dept_cd"),
-        {m_user, m_day, m_day.addDays(1), m_user, m_day, m_day.addDays(1)});
+    return m_gateway.heads(m_user, m_day);
 }
 
 report::Report MiscDayReport::headWise(const QString &caption, const QString &typedDate,
@@ -110,27 +85,6 @@ report::Report MiscDayReport::headWise(const QString &caption, const QString &ty
                       app::plainNumber(total));
     report.setData(rows);
     return report;
-}
-
-MiscReceiptCheck::MiscReceiptCheck(db::Connection &connection)
-    : m_cnn(connection)
-{
-}
-
-db::Recordset MiscReceiptCheck::byRegistration(const QString &key)
-{
-    return m_cnn.query(QStringLiteral("SELECT * FROM tpx_arrear_tax_collection"
-                                      " WHERE arrear_regn_no = ? AND cancel IS NULL"
-                                      " ORDER BY arrear_dt, arrear_rcpt_no"),
-                       {key});
-}
-
-db::Recordset MiscReceiptCheck::byReceipt(const QString &typed)
-{
-    return m_cnn.query(QStringLiteral("SELECT * FROM tpx_arrear_tax_collection"
-                                      " WHERE arrear_rcpt_no = ? AND cancel IS NULL"
-                                      " ORDER BY arrear_dt"),
-                       {typed.trimmed()});
 }
 
 } // namespace qeb::tax

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: LicenseRef-QEB
 #pragma once
 
+#include "desks/tax/MiscDayGateway.h"
 #include "platform/db/Recordset.h"
 #include "platform/report/Report.h"
 
@@ -48,21 +49,9 @@ public:
                             const QString &officeHead, const QDateTime &now);
 
 private:
-    db::Connection &m_cnn;
+    MiscDayGateway m_gateway;
     QString m_user;
     QDate m_day;
-};
-
-/// Live miscellaneous receipts of one vehicle, or with one number, of any day and cashier.
-class MiscReceiptCheck
-{
-public:
-    explicit MiscReceiptCheck(db::Connection &connection);
-    db::Recordset byRegistration(const QString &key);
-    db::Recordset byReceipt(const QString &typed);
-
-private:
-    db::Connection &m_cnn;
 };
 
 } // namespace qeb::tax

@@ -6,11 +6,11 @@
 #include "app/Guarded.h"
 #include "app/MainStatus.h"
 #include "app/RegnNoKey.h"
+#include "app/ReportChecks.h"
 #include "app/Today.h"
 #include "app/ValueText.h"
 #include "desks/tax/MiscCancelGateway.h"
 #include "desks/tax/MiscDayReport.h"
-#include "desks/tax/TaxWindowKeys.h"
 #include "platform/db/Connection.h"
 #include "platform/db/Connections.h"
 #include "platform/ui/Controls.h"
@@ -112,116 +112,118 @@ void frmTAXARREARCancel::cancelReceipt()
 
 // ---- day statement ---------------------------------------------------------------------
 
-frmReportTAXARREAR::frmReportTAXARREAR(QWidget *parent)
-    : ui::Form(parent)
-{
-    setObjectName(QStringLiteral("frmReportTAXARREAR"));
-    setWindowTitle(QStringLiteral("Daywise Report Regarding Misc. Cash Collection :"));
-    useQuietKeys(this);
+namespace {
 
-    auto *frame = ui::named(new QGroupBox(QStringLiteral("Misc. Cash Collection report :"), this),
-                            QStringLiteral("Frame1"));
-    auto *row = new QHBoxLayout(frame);
-    row->addWidget(ui::addCaption(frame, QStringLiteral("Enter The Report Date :"), QStringLiteral("Label1")));
-    m_mskedrptdt = ui::named(new ui::MaskedDateBox(frame), QStringLiteral("mskedrptdt"));
-    row->addWidget(m_mskedrptdt);
-    m_cmdShow = ui::addButton(this, QStringLiteral("cmdShow"), QStringLiteral("S&HOW..."));
-    m_cmdGen = ui::addButton(this, QStringLiteral("cmdGen"), QStringLiteral("&Print Detail"));
-    m_cmdCounterWise = ui::addButton(this, QStringLiteral("cmdCounterWise"), QStringLiteral("&Head Wise"));
-    m_cmdExit = ui::addButton(this, QStringLiteral("cmdExit"), QStringLiteral("&Exit"));
-    m_list = ui::named(new ui::ReportListView(this), QStringLiteral("ListView1"));
-    m_list->setHeaders({QStringLiteral("Sl.No."), QStringLiteral("Receipt_no"),
-                        QStringLiteral("REGN.No"), QStringLiteral("HEAD"), QStringLiteral("AMOUNT")});
-    m_lblRecpCNT = ui::named(new QLabel(this), QStringLiteral("lblRecpCNT"));
-    m_lblCashColl = ui::named(new QLabel(this), QStringLiteral("lblCashColl"));
-    m_lblCancel = ui::named(new QLabel(this), QStringLiteral("lblCancel"));
-    m_lblCancel->setWordWrap(true);
-    auto *layout = new QVBoxLayout(this);
-    layout->addWidget(frame);
-    layout->addLayout(ui::buttonRow({m_cmdShow, m_cmdGen, m_cmdCounterWise, m_cmdExit}));
-    layout->addWidget(m_list);
-    layout->addWidget(m_lblRecpCNT);
-    layout->addWidget(m_lblCashColl);
-    layout->addWidget(m_lblCancel);
-    ui::chainTabOrder({m_mskedrptdt, m_cmdShow, m_cmdGen, m_cmdCounterWise, m_cmdExit, m_list});
+const QString kDayDate = QStringLiteral("mskedrptdt");
+const QString kDayDateMessage = QStringLiteral("Please enter valid Date.");
+
+/// No receipt of the cashier that day: the totals are emptied, the date takes the focus.
+app::ReportRefused noMiscData(app::ReportForm &form)
+{
+    for (const char *total : {"lblCancel", "lblCashColl", "lblRecpCNT"})
+        form.control<QLabel>(QString::fromLatin1(total))->clear();
+    return app::ReportRefused(
+        {MiscDayReport::noDataMessage(), kDayDate, ui::MessageKind::Information, kQeb});
+}
+
+} // namespace
+
+frmReportTAXARREAR::frmReportTAXARREAR(QWidget *parent)
+    : app::ReportForm(declaration(), parent)
+{
+    control<QLabel>(QStringLiteral("lblCancel"))->setWordWrap(true);
     // "S&HOW..." and "&Head Wise" both mark H: Alt+H lists, as a click on SHOW does, instead
     // of only moving the focus between the two.
-    m_cmdCounterWise->setShortcut(QKeySequence());
-
-    ui::addDateCheck(this, m_mskedrptdt, QStringLiteral("Please enter valid Date."));
-    setSkipsLeaveChecks(m_cmdExit);
-    connect(m_cmdShow, &QPushButton::clicked, this, [this] { guardedQeb([this] { showDay(); }); });
-    connect(m_cmdGen, &QPushButton::clicked, this, [this] { guardedQeb([this] { printDetail(); }); });
-    connect(m_cmdCounterWise, &QPushButton::clicked, this, [this] { guardedQeb([this] { headWise(); }); });
-    connect(m_cmdExit, &QPushButton::clicked, this, &QWidget::close);
-    guardedQeb([this] { app::startAtServerToday({m_mskedrptdt}); });
-    m_mskedrptdt->setFocus();
+    button(QStringLiteral("cmdCounterWise"))->setShortcut(QKeySequence());
+    ui::addDateCheck(this, control<ui::MaskedDateBox>(kDayDate), kDayDateMessage);
 }
 
-void frmReportTAXARREAR::closeEvent(QCloseEvent *event)
+app::ReportDeclaration frmReportTAXARREAR::declaration()
 {
-    app::setMainStatusText(QString::fromLatin1(app::kMainMenuStatusText));
-    ui::Form::closeEvent(event);
-}
+    using app::ReportCriterion;
+    using app::ReportDisplay;
+    const app::ReportCheck validDay = app::reportChecks::validDate(kDayDate, kDayDateMessage);
 
-void frmReportTAXARREAR::noData()
-{
-    ui::Messages::information(MiscDayReport::noDataMessage(), kQeb);
-    m_lblCancel->clear();
-    m_lblCashColl->clear();
-    m_lblRecpCNT->clear();
-    m_mskedrptdt->setFocus();
-}
-
-void frmReportTAXARREAR::showDay()
-{
-    m_list->clearRows();
-    if (!ui::requireDate(m_mskedrptdt, QStringLiteral("Please enter valid Date.")))
-        return;
-    const std::optional<MiscDayReport::Day> d =
-        MiscDayReport(db::cnnMain(), app::globals().strCurrentUser, m_mskedrptdt->date()).read();
-    if (!d) {
-        noData();
-        return;
-    }
-    m_lblRecpCNT->setText(QStringLiteral("Total Receipt : ") + QString::number(d->count));
-    m_lblCashColl->setText(QStringLiteral("Total Cash  RS/- ") + app::plainNumber(d->total));
-    m_lblCancel->setText(d->cancelled);
-    int n = 0;
-    for (const db::Recordset::Row &row : d->rows.rows()) {
+    app::ReportAction show{QStringLiteral("cmdShow"), QStringLiteral("S&HOW...")};
+    show.checks = {validDay};
+    show.emptiesDisplaysFirst = true;
+    show.lookUp = [](app::ReportForm &form) -> std::optional<app::ReportFound> {
+        const std::optional<MiscDayReport::Day> d =
+            MiscDayReport(db::cnnMain(), app::globals().strCurrentUser, form.date(kDayDate))
+                .read();
+        if (!d)
+            throw noMiscData(form);
+        QList<QStringList> rows;
         const auto cell = [](const QVariant &v) {
             const QString text = app::valueText(v);
             return text.isEmpty() ? QStringLiteral(" ") : text;
         };
-        m_list->addRow({QString::number(++n), app::valueText(row.at(1)), cell(row.at(2)),
-                        cell(row.at(4)), app::valueText(row.at(3))});
-    }
-}
+        for (const db::Recordset::Row &row : d->rows.rows())
+            rows << QStringList{QString::number(rows.size() + 1), app::valueText(row.at(1)),
+                                cell(row.at(2)), cell(row.at(4)), app::valueText(row.at(3))};
+        return app::ReportFound()
+            .text(QStringLiteral("lblRecpCNT"),
+                  QStringLiteral("Total Receipt : ") + QString::number(d->count))
+            .text(QStringLiteral("lblCashColl"),
+                  QStringLiteral("Total Cash  RS/- ") + app::plainNumber(d->total))
+            .text(QStringLiteral("lblCancel"), d->cancelled)
+            .rows(QStringLiteral("ListView1"), rows);
+    };
+    show.errorTitle = kQeb;
 
-void frmReportTAXARREAR::printDetail()
-{
-    if (!ui::requireDate(m_mskedrptdt, QStringLiteral("Please enter valid Date.")))
-        return;
-    std::optional<report::Report> report =
-        MiscDayReport(db::cnnMain(), app::globals().strCurrentUser, m_mskedrptdt->date())
-            .detail(windowTitle());
-    if (!report) {
-        noData();
-        return;
-    }
-    report->showPreview(report::PreviewMode::ModalMaximized, this);
-}
+    app::ReportAction detail{QStringLiteral("cmdGen"), QStringLiteral("&Print Detail")};
+    detail.checks = {validDay};
+    detail.step = [](app::ReportForm &form) {
+        std::optional<report::Report> printout =
+            MiscDayReport(db::cnnMain(), app::globals().strCurrentUser, form.date(kDayDate))
+                .detail(form.windowTitle());
+        if (!printout)
+            throw noMiscData(form);
+        return printout;
+    };
+    detail.preview = report::PreviewMode::ModalMaximized;
+    detail.errorTitle = kQeb;
 
-void frmReportTAXARREAR::headWise()
-{
-    if (!ui::requireDate(m_mskedrptdt, QStringLiteral("Please enter valid Date.")))
-        return;
-    db::Connection &cnn = db::cnnMain();
-    const report::Report report =
-        MiscDayReport(cnn, app::globals().strCurrentUser, m_mskedrptdt->date())
-            .headWise(windowTitle(), m_mskedrptdt->maskedText(), app::globals().strOfficeHead,
+    app::ReportAction heads{QStringLiteral("cmdCounterWise"), QStringLiteral("&Head Wise")};
+    heads.checks = {validDay};
+    heads.step = [](app::ReportForm &form) -> std::optional<report::Report> {
+        db::Connection &cnn = db::cnnMain();
+        return MiscDayReport(cnn, app::globals().strCurrentUser, form.date(kDayDate))
+            .headWise(form.windowTitle(), form.text(kDayDate), app::globals().strOfficeHead,
                       cnn.serverNow());
-    report.showPreview(report::PreviewMode::Modal, this);
+    };
+    heads.errorTitle = kQeb;
+
+    app::ReportDeclaration d;
+    d.name = QStringLiteral("frmReportTAXARREAR");
+    d.caption = QStringLiteral("Daywise Report Regarding Misc. Cash Collection :");
+    d.criteriaFrame = QStringLiteral("Frame1");
+    d.criteriaCaption = QStringLiteral("Misc. Cash Collection report :");
+    d.criteria = {ReportCriterion::maskedDate(kDayDate, QStringLiteral("Enter The Report Date :"))
+                      .labelled(QStringLiteral("Label1"))
+                      .from(ReportCriterion::Start::ServerToday)
+                      .uncheckedDate()};
+    d.displays = {ReportDisplay::list(QStringLiteral("ListView1"),
+                                      {QStringLiteral("Sl.No."), QStringLiteral("Receipt_no"),
+                                       QStringLiteral("REGN.No"), QStringLiteral("HEAD"),
+                                       QStringLiteral("AMOUNT")}),
+                  ReportDisplay::label(QStringLiteral("lblRecpCNT")),
+                  ReportDisplay::label(QStringLiteral("lblCashColl")),
+                  ReportDisplay::label(QStringLiteral("lblCancel"))};
+    d.actions = {show, detail, heads};
+    d.exitCaption = QStringLiteral("&Exit");
+    d.exitSkipsChecks = true;
+    d.escape = app::ReportEscape::Ignored;
+    d.enterMovesFocus = false;
+    d.focusHighlight = false;
+    d.statusOnClose = QString::fromLatin1(app::kMainMenuStatusText);
+    d.tabOrder = {kDayDate,
+                  QStringLiteral("cmdShow"),
+                  QStringLiteral("cmdGen"),
+                  QStringLiteral("cmdCounterWise"),
+                  QStringLiteral("cmdExit"),
+                  QStringLiteral("ListView1")};
+    return d;
 }
 
 // ---- receipt check ---------------------------------------------------------------------
@@ -231,7 +233,9 @@ frmMISCRcptChk::frmMISCRcptChk(QWidget *parent)
 {
     setObjectName(QStringLiteral("frmMISCRcptChk"));
     setWindowTitle(QStringLiteral("RECEIPT  CHECKING  FOR  MISC.  COLLECTION"));
-    useQuietKeys(this);
+    setEnterMovesFocus(false);
+    setEscapeCloses(false);
+    setFocusHighlight(false);
 
     m_optReg = ui::named(new QRadioButton(QStringLiteral("Registration No."), this), QStringLiteral("optReg"));
     m_optRecpt = ui::named(new QRadioButton(QStringLiteral("Receipt No."), this), QStringLiteral("optRecpt"));
@@ -306,7 +310,7 @@ void frmMISCRcptChk::buildKey()
 
 void frmMISCRcptChk::search()
 {
-    MiscReceiptCheck check(db::cnnMain());
+    MiscDayGateway check(db::cnnMain());
     const bool byVehicle = m_optReg->isChecked();
     const db::Recordset rows = byVehicle ? check.byRegistration(m_regnKey)
                                          : check.byReceipt(m_txtRecptNo->text());

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: LicenseRef-QEB
 #pragma once
 
+#include "app/ReportWindow.h"
 #include "platform/ui/Form.h"
 
 class QGroupBox;
@@ -36,30 +37,12 @@ private:
 
 /// The cashier's own miscellaneous collections of one day: on screen, by receipt and by
 /// head.
-class frmReportTAXARREAR : public ui::Form
+class frmReportTAXARREAR : public app::ReportForm
 {
     Q_OBJECT
 public:
     explicit frmReportTAXARREAR(QWidget *parent = nullptr);
-
-protected:
-    void closeEvent(QCloseEvent *event) override;
-
-private:
-    void showDay();
-    void printDetail();
-    void headWise();
-    void noData();
-
-    ui::MaskedDateBox *m_mskedrptdt = nullptr;
-    QPushButton *m_cmdShow = nullptr;
-    QPushButton *m_cmdGen = nullptr;
-    QPushButton *m_cmdCounterWise = nullptr;
-    QPushButton *m_cmdExit = nullptr;
-    ui::ReportListView *m_list = nullptr;
-    QLabel *m_lblRecpCNT = nullptr;
-    QLabel *m_lblCashColl = nullptr;
-    QLabel *m_lblCancel = nullptr;
+    static app::ReportDeclaration declaration();
 };
 
 /// Finds live miscellaneous receipts by vehicle or by number.

@@ -51,4 +51,10 @@ std::optional<TaxArrearCase> TaxArrearCaseGateway::findPaid(const QString &typed
     return read(typedRegNo, true);
 }
 
+QString TaxArrearCaseGateway::noReceiptMessage()
+{
+    return QStringLiteral("No Receipt Is Recorded For This Vehicle (Tax Not Paid Or Receipt"
+                          " Cancelled) !!!");
+}
+
 } // namespace qeb::tax

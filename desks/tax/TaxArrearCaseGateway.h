@@ -40,6 +40,9 @@ class TaxArrearCaseGateway
 public:
     explicit TaxArrearCaseGateway(db::Connection &connection);
 
+    /// The message of a case whose receipt number is empty (not paid, or cancelled).
+    static QString noReceiptMessage();
+
     /// The case, paid or not.
     std::optional<TaxArrearCase> find(const QString &typedRegNo);
     /// The case only while it is marked paid.

@@ -4,19 +4,11 @@
 #include "app/AmountInWords.h"
 #include "app/DayText.h"
 #include "app/NumberText.h"
-#include "platform/db/Connection.h"
+#include "desks/tax/TaxConsolidatedGateway.h"
 
 #include <cmath>
 
 namespace qeb::tax {
-
-namespace {
-
-// An empty amount counts as 0, in a line's total and in the sums.
-const char kLineTotal[] =
-    "coalesce(amount, 0) + coalesce(penelty, 0) + coalesce(service_fee, 0)";
-
-} // namespace
 
 QString TaxConsolidatedReport::message(Refusal refusal)
 {
@@ -45,12 +37,7 @@ QString TaxConsolidatedReport::message(Refusal refusal)
 
 QStringList TaxConsolidatedReport::cashierList(db::Connection &connection)
 {
-    QStringList list{allCashiers()};
-    const db::Recordset rs =
-        connection.query(QStringLiteral("SELECT user_id FROM users ORDER BY user_id"));
-    for (const db::Recordset::Row &row : rs.rows())
-        list << row.at(0).toString().trimmed();
-    return list;
+    return QStringList{allCashiers()} + TaxConsolidatedGateway(connection).userIds();
 }
 
 TaxConsolidatedReport::Refusal TaxConsolidatedReport::check(const Criteria &c)
@@ -77,23 +64,6 @@ TaxConsolidatedReport::TaxConsolidatedReport(db::Connection &connection, Criteri
     m_criteria.cashier = m_criteria.cashier.trimmed();
 }
 
-QString TaxConsolidatedReport::rangeCondition(const QString &column) const
-{
-    // Whole days: a receipt stamped with a time of day on the last day counts.
-    QString condition = QStringLiteral("%1 >= ? AND %1 < ?").arg(column);
-    if (!allCashiersChosen())
-        condition += QStringLiteral(" AND usr_cd = ?");
-    return condition;
-}
-
-QVariantList TaxConsolidatedReport::rangeParams() const
-{
-    QVariantList params{m_criteria.from, m_criteria.to.addDays(1)};
-    if (!allCashiersChosen())
-        params << m_criteria.cashier;
-    return params;
-}
-
 TaxConsolidatedReport::Refusal TaxConsolidatedReport::build(const QString &officeHead,
                                                             const QString &reportDay,
                                                             const QString &reportTime)
@@ -102,10 +72,9 @@ TaxConsolidatedReport::Refusal TaxConsolidatedReport::build(const QString &offic
     const Refusal refused = check(m_criteria);
     if (refused != Refusal::None)
         return refused;
-    if (m_cnn.query(QStringLiteral("SELECT 1 FROM tpx_tax_arrear WHERE %1 LIMIT 1")
-                        .arg(rangeCondition(QStringLiteral("receipt_dt"))),
-                    rangeParams())
-            .isEmpty())
+    TaxConsolidatedGateway receipts(m_cnn);
+    const QString cashier = allCashiersChosen() ? QString() : m_criteria.cashier;
+    if (!receipts.anyReceipt(m_criteria.from, m_criteria.to, cashier))
         return Refusal::NoReceipt;
 
     db::Recordset rows;
@@ -114,30 +83,11 @@ TaxConsolidatedReport::Refusal TaxConsolidatedReport::build(const QString &offic
     if (allCashiersChosen()) {
         layout = QStringLiteral("rptConTaxReport");
         totalColumn = QStringLiteral("arrear");
-        rows = m_cnn.query(
-            QStringLiteral("SELECT usr_cd, date_trunc('day', receipt_dt) AS receipt_dt,"
-                           " count(*) AS totrcp, sum(coalesce(amount, 0)) AS totamount,"
-                           " sum(coalesce(penelty, 0)) AS totpenelty,"
-                           " sum(coalesce(service_fee, 0)) AS totserfee, sum(%1) AS arrear"
-                           " FROM tpx_tax_arrear WHERE switch = 'P' AND %2"
-                           " GROUP BY usr_cd, date_trunc('day', receipt_dt)"
-                           " ORDER BY usr_cd, 2")
-                .arg(QLatin1String(kLineTotal), rangeCondition(QStringLiteral("receipt_dt"))),
-            rangeParams());
+        rows = receipts.paidByCashierAndDay(m_criteria.from, m_criteria.to);
     } else {
         layout = QStringLiteral("rptDtlTaxReport");
         totalColumn = QStringLiteral("totamt");
-        rows = m_cnn.query(
-            QStringLiteral("SELECT row_number() OVER (ORDER BY receipt_dt,"
-                           " receipt_no COLLATE \"C\") AS slno, receipt_no, receipt_dt,"
-                           " coalesce(reg_no, '0') AS reg_no, coalesce(amount, 0) AS amount,"
-                           " coalesce(penelty, 0) AS penelty,"
-                           " coalesce(service_fee, 0) AS service_fee, tax_fr, tax_to,"
-                           " CAST(%1 AS numeric(10,2)) AS totamt"
-                           " FROM tpx_tax_arrear WHERE switch = 'P' AND %2"
-                           " ORDER BY receipt_dt, receipt_no COLLATE \"C\"")
-                .arg(QLatin1String(kLineTotal), rangeCondition(QStringLiteral("receipt_dt"))),
-            rangeParams());
+        rows = receipts.paidReceipts(m_criteria.from, m_criteria.to, cashier);
     }
     if (rows.isEmpty())
         return Refusal::NoPaid;

@@ -62,8 +62,6 @@ public:
     const std::optional<report::Report> &report() const { return m_report; }
 
 private:
-    QString rangeCondition(const QString &column) const;
-    QVariantList rangeParams() const;
     bool allCashiersChosen() const { return m_criteria.cashier == allCashiers(); }
 
     db::Connection &m_cnn;

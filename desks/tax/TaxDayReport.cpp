@@ -4,7 +4,7 @@
 #include "app/AmountInWords.h"
 #include "app/DayText.h"
 #include "app/NumberText.h"
-#include "platform/db/Connection.h"
+#include "desks/tax/TaxCashierDayGateway.h"
 
 #include <cmath>
 
@@ -19,28 +19,14 @@ TaxDayReport::TaxDayReport(db::Connection &connection, QString user, QDate day)
 
 QString TaxDayReport::cancelledText()
 {
-    const db::Recordset rs = m_cnn.query(
-        QStringLiteral("SELECT btrim(receipt_no) || '-' || btrim(reg_no) FROM tpx_can_tax_arrear"
-                       " WHERE usr_cd = ? AND receipt_dt >= ? AND receipt_dt < ?"
-                       " ORDER BY receipt_no"),
-        {m_user, m_day, m_day.addDays(1)});
-    QStringList pairs;
-    for (const db::Recordset::Row &row : rs.rows())
-        pairs << row.at(0).toString();
-    return pairs.join(QLatin1Char(','));
+    return TaxCashierDayGateway(m_cnn)
+        .cancelledArrearReceipts(m_user, m_day)
+        .join(QLatin1Char(','));
 }
 
 std::optional<report::Report> TaxDayReport::build(const QString &officeHead, bool directPrint)
 {
-    // An empty amount counts as 0 in the line's total and in the day's.
-    const db::Recordset rows = m_cnn.query(
-        QStringLiteral("SELECT row_number() OVER (ORDER BY receipt_no) AS slno, receipt_no,"
-                       " reg_no, amount, penelty, service_fee,"
-                       " coalesce(amount, 0) + coalesce(penelty, 0) + coalesce(service_fee, 0)"
-                       " AS exptotalall FROM tpx_tax_arrear"
-                       " WHERE usr_cd = ? AND receipt_dt >= ? AND receipt_dt < ?"
-                       " ORDER BY receipt_no"),
-        {m_user, m_day, m_day.addDays(1)});
+    const db::Recordset rows = TaxCashierDayGateway(m_cnn).arrearReceipts(m_user, m_day);
     if (rows.isEmpty())
         return std::nullopt;
 

@@ -3,16 +3,60 @@
 
 #include "app/FormHelpers.h"
 #include "app/Guarded.h"
+#include "app/DayText.h"
 #include "app/RegnNoKey.h"
-#include "desks/tax/TaxWindowKeys.h"
+#include "desks/tax/TaxRegistrationFrame.h"
 #include "platform/ui/Controls.h"
 
+#include <QGridLayout>
 #include <QGroupBox>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QVBoxLayout>
 
 namespace qeb::tax {
+
+TaxReceiptBoxes TaxReceiptBoxes::add(QWidget *parent, QWidget **panel)
+{
+    *panel = new QWidget(parent);
+    auto *grid = new QGridLayout(*panel);
+    TaxReceiptBoxes b;
+    b.txtrecno = ui::addBox(grid, 0, 0, QStringLiteral("txtrecno"), QStringLiteral("Receipt No :"),
+                            true);
+    b.txtrecdate = ui::addBox(grid, 0, 1, QStringLiteral("txtrecdate"),
+                              QStringLiteral("Receipt Date :"), true);
+    b.txtAmount = ui::addBox(grid, 1, 0, QStringLiteral("txtAmount"), QStringLiteral("Amount :"),
+                             true);
+    b.txtPenalty = ui::addBox(grid, 1, 1, QStringLiteral("txtPenalty"),
+                              QStringLiteral("Penalty :"), true);
+    b.txtServiceFee = ui::addBox(grid, 2, 0, QStringLiteral("txtServiceFee"),
+                                 QStringLiteral("Service  Fee :"), true);
+    b.txtfr = ui::addBox(grid, 3, 0, QStringLiteral("txtfr"), QStringLiteral("Tax From :"), true);
+    b.txtto = ui::addBox(grid, 3, 1, QStringLiteral("txtto"), QStringLiteral("Tax To :"), true);
+    return b;
+}
+
+void TaxReceiptBoxes::show(const TaxArrearCase &found)
+{
+    txtrecno->setText(found.receiptNo);
+    txtrecdate->setText(app::toDayText(found.receiptDate));
+    txtAmount->setText(TaxArrearCase::amountText(found.amount));
+    txtPenalty->setText(TaxArrearCase::amountText(found.penalty));
+    txtServiceFee->setText(TaxArrearCase::amountText(found.serviceFee));
+    txtfr->setText(app::toDayText(found.taxFrom));
+    txtto->setText(app::toDayText(found.taxTo));
+}
+
+void TaxReceiptBoxes::clear()
+{
+    for (QWidget *box : all())
+        static_cast<QLineEdit *>(box)->clear();
+}
+
+QList<QWidget *> TaxReceiptBoxes::all() const
+{
+    return {txtrecno, txtrecdate, txtAmount, txtPenalty, txtServiceFee, txtfr, txtto};
+}
 
 TaxReceiptWindow::TaxReceiptWindow(const QString &name, const QString &title,
                                    const QString &actionCaption, ui::MessageKind actionErrors,
@@ -21,7 +65,8 @@ TaxReceiptWindow::TaxReceiptWindow(const QString &name, const QString &title,
 {
     setObjectName(name);
     setWindowTitle(title);
-    useDeskKeys(this);
+    // Enter moves on and Esc closes; a focused box is neither coloured nor selected.
+    setFocusHighlight(false);
 
     auto *layout = new QVBoxLayout(this);
     layout->addWidget(registrationFrame(this, QStringLiteral("txtRegNo"), &m_txtRegNo));

@@ -2,9 +2,10 @@
 #pragma once
 
 #include "desks/tax/TaxArrearCaseGateway.h"
-#include "desks/tax/TaxWindowParts.h"
 #include "platform/ui/Form.h"
 #include "platform/ui/MessageSink.h"
+
+#include <QList>
 
 #include <optional>
 
@@ -12,6 +13,26 @@ class QLineEdit;
 class QPushButton;
 
 namespace qeb::tax {
+
+/// The locked boxes of a receipt recorded on an arrear case, as the reprint and the
+/// cancellation show it.
+struct TaxReceiptBoxes
+{
+    QLineEdit *txtrecno = nullptr;
+    QLineEdit *txtrecdate = nullptr;
+    QLineEdit *txtAmount = nullptr;
+    QLineEdit *txtPenalty = nullptr;
+    QLineEdit *txtServiceFee = nullptr;
+    QLineEdit *txtfr = nullptr;
+    QLineEdit *txtto = nullptr;
+
+    /// The boxes with their captions on a panel of @p parent.
+    static TaxReceiptBoxes add(QWidget *parent, QWidget **panel);
+    void show(const TaxArrearCase &found);
+    void clear();
+    /// In tab order.
+    QList<QWidget *> all() const;
+};
 
 /// A window that finds the receipt recorded on a vehicle's arrear case when its number is
 /// typed, shows it in locked boxes and acts on it with one button (reprint, cancel). Any

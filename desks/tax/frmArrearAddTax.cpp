@@ -10,10 +10,10 @@
 #include "app/CounterSwitches.h"
 #include "app/RecordsetHelpers.h"
 #include "app/RegnNoKey.h"
+#include "app/ReportRefusal.h"
 #include "desks/tax/AdditionalArrearGateway.h"
 #include "desks/tax/LifetimeTaxGateway.h"
 #include "desks/tax/TaxCollectionReceipts.h"
-#include "desks/tax/TaxWindowKeys.h"
 #include "platform/db/Connection.h"
 #include "platform/db/Connections.h"
 #include "platform/print/PrintResult.h"
@@ -33,13 +33,11 @@ namespace qeb::tax {
 namespace {
 using Refusal = AdditionalArrearGateway::Refusal;
 
-void refuse(Refusal refusal)
+app::ReportRefusal refusalOf(Refusal refusal)
 {
-    const QString text = AdditionalArrearGateway::message(refusal);
-    if (AdditionalArrearGateway::isCritical(refusal))
-        ui::Messages::critical(text);
-    else
-        ui::Messages::information(text);
+    return {AdditionalArrearGateway::message(refusal), QString(),
+            AdditionalArrearGateway::isCritical(refusal) ? ui::MessageKind::Critical
+                                                         : ui::MessageKind::Information};
 }
 } // namespace
 
@@ -48,7 +46,9 @@ frmArrearAddTax::frmArrearAddTax(QWidget *parent)
 {
     setObjectName(QStringLiteral("frmArrearAddTax"));
     setWindowTitle(QStringLiteral("Arrear Of Additional Tax"));
-    useQuietKeys(this);
+    setEnterMovesFocus(false);
+    setEscapeCloses(false);
+    setFocusHighlight(false);
 
     auto *frame = ui::named(new QGroupBox(QStringLiteral("Arrear Receipt:"), this),
                             QStringLiteral("Frame1"));
@@ -134,7 +134,7 @@ bool frmArrearAddTax::check()
                 m_lblBlkLst->setText(v.complaint);
                 m_lblBlkLst->show();
             }
-            refuse(v.refusal);
+            app::showRefusal(this, refusalOf(v.refusal));
             return;
         }
         m_txtMonth->setText(QString::number(v.months));
@@ -157,7 +157,7 @@ void frmArrearAddTax::print()
 {
     app::refreshCounterFlags();
     if (!app::globals().blnTaxCounterOpen) {
-        refuse(Refusal::CounterClosed);
+        app::showRefusal(this, refusalOf(Refusal::CounterClosed));
         return;
     }
     db::Connection &cnn = db::cnnMain();
@@ -166,7 +166,7 @@ void frmArrearAddTax::print()
         {regNo, app::leadingNumber(m_txtAmnt->text()), app::leadingNumber(m_txtPenalty->text()),
          app::leadingNumber(m_txtServiceFee->text()), app::globals().strCurrentUser});
     if (receipt.refusal != Refusal::None) {
-        refuse(receipt.refusal);
+        app::showRefusal(this, refusalOf(receipt.refusal));
         return;
     }
     const QDate today = cnn.serverToday();

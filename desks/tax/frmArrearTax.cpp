@@ -11,7 +11,6 @@
 #include "app/RecordsetHelpers.h"
 #include "app/RegnNoKey.h"
 #include "desks/tax/TaxArrearReceiptPrinter.h"
-#include "desks/tax/TaxWindowKeys.h"
 #include "platform/db/Connection.h"
 #include "platform/db/Connections.h"
 #include "platform/ui/Controls.h"
@@ -43,7 +42,8 @@ frmArrearTax::frmArrearTax(QWidget *parent)
 {
     setObjectName(QStringLiteral("frmArrearTax"));
     setWindowTitle(QStringLiteral("TAX - ARREAR Collection :"));
-    useDeskKeys(this);
+    // Enter moves on and Esc closes; a focused box is neither coloured nor selected.
+    setFocusHighlight(false);
 
     QGroupBox *frame1 = frame(this, QStringLiteral("Frame1"));
     auto *outer = new QVBoxLayout(frame1);

@@ -5,7 +5,6 @@
 #include "app/Globals.h"
 #include "app/Guarded.h"
 #include "app/ValueText.h"
-#include "desks/tax/TaxWindowKeys.h"
 #include "platform/db/Connections.h"
 #include "platform/ui/Controls.h"
 #include "platform/ui/Messages.h"
@@ -28,7 +27,9 @@ frmCancelDiffOneTime2Lifetime::frmCancelDiffOneTime2Lifetime(QWidget *parent)
 {
     setObjectName(QStringLiteral("frmCancelDiffOneTime2Lifetime"));
     setWindowTitle(QStringLiteral("Difference of one time And Lifetime Tax"));
-    useQuietKeys(this);
+    setEnterMovesFocus(false);
+    setEscapeCloses(false);
+    setFocusHighlight(false);
 
     auto *frame = ui::named(
         new QGroupBox(QStringLiteral("Difference Of One Time And Life Time Tax :"), this),

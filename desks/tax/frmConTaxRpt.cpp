@@ -2,25 +2,12 @@
 #include "desks/tax/frmConTaxRpt.h"
 
 #include "app/Globals.h"
-#include "app/Guarded.h"
 #include "app/MainStatus.h"
 #include "app/Today.h"
 #include "desks/tax/TaxConsolidatedReport.h"
-#include "desks/tax/TaxWindowKeys.h"
-#include "platform/db/Connection.h"
 #include "platform/db/Connections.h"
-#include "platform/ui/Controls.h"
 #include "platform/ui/DateChecks.h"
 #include "platform/ui/MaskedDateBox.h"
-#include "platform/ui/Messages.h"
-
-#include <QCloseEvent>
-#include <QComboBox>
-#include <QGridLayout>
-#include <QGroupBox>
-#include <QLabel>
-#include <QPushButton>
-#include <QVBoxLayout>
 
 namespace qeb::tax {
 
@@ -28,99 +15,81 @@ namespace {
 
 using Refusal = TaxConsolidatedReport::Refusal;
 
+const QString kCashier = QStringLiteral("cboCashier");
+const QString kFrom = QStringLiteral("mskedrptdt");
+const QString kTo = QStringLiteral("mskToDate");
+
+app::ReportRefusal refusalOf(Refusal refused)
+{
+    // The checks of the boxes answer under the main window's title.
+    const bool boxCheck = refused != Refusal::NoReceipt && refused != Refusal::NoPaid
+                          && refused != Refusal::FromNotADate;
+    const QString focus = refused == Refusal::NoCashier ? kCashier
+                          : refused == Refusal::NoToDate || refused == Refusal::ToNotADate
+                              ? kTo
+                              : kFrom;
+    return {TaxConsolidatedReport::message(refused), focus, ui::MessageKind::Information,
+            boxCheck ? QString(ui::kMainWindowTitle) : QString(ui::kApplicationTitle)};
+}
+
 } // namespace
 
 frmConTaxRpt::frmConTaxRpt(QWidget *parent)
-    : ui::Form(parent)
+    : app::ReportForm(declaration(), parent)
 {
-    setObjectName(QStringLiteral("frmConTaxRpt"));
-    setWindowTitle(QStringLiteral("Cosolidated Report :"));
-
-    auto *frame1 = ui::named(
-        new QGroupBox(QStringLiteral("Report Regarding Arrear Of Tax Collection :"), this),
-        QStringLiteral("Frame1"));
-    auto *grid = new QGridLayout(frame1);
-    grid->addWidget(ui::addCaption(frame1, QStringLiteral("Select Cashier"), QStringLiteral("Label4")),
-                    0, 0);
-    m_cboCashier = ui::named(new QComboBox(frame1), QStringLiteral("cboCashier"));
-    m_cboCashier->setEditable(false);
-    grid->addWidget(m_cboCashier, 0, 1);
-    grid->addWidget(ui::addCaption(frame1, QStringLiteral("From Date :"), QStringLiteral("Label1")),
-                    1, 0);
-    m_mskedrptdt = ui::named(new ui::MaskedDateBox(frame1), QStringLiteral("mskedrptdt"));
-    grid->addWidget(m_mskedrptdt, 1, 1);
-    grid->addWidget(ui::addCaption(frame1, QStringLiteral("To Date :"), QStringLiteral("Label3")),
-                    2, 0);
-    m_mskToDate = ui::named(new ui::MaskedDateBox(frame1), QStringLiteral("mskToDate"));
-    grid->addWidget(m_mskToDate, 2, 1);
-
-    m_cmdGen = ui::addButton(this, QStringLiteral("cmdGen"), QStringLiteral("&Generate..."));
-    m_cmdExit = ui::addButton(this, QStringLiteral("cmdExit"), QStringLiteral("&Exit"));
-    auto *layout = new QVBoxLayout(this);
-    layout->addWidget(frame1);
-    layout->addWidget(ui::buttonFrame(this, {m_cmdGen, m_cmdExit}));
-    ui::chainTabOrder({m_cboCashier, m_mskedrptdt, m_mskToDate, m_cmdGen, m_cmdExit});
-    useReportKeys(this, m_cmdExit);
-
-    ui::addDateCheck(this, m_mskedrptdt);
-    ui::addDateCheck(this, m_mskToDate, QStringLiteral("Please Insert A Valid Date."));
-    setSkipsLeaveChecks(m_cmdExit);
-    connect(m_cmdGen, &QPushButton::clicked, this, [this] { app::guarded([this] { generate(); }); });
-    connect(m_cmdExit, &QPushButton::clicked, this, &QWidget::close);
-
-    app::guarded([this] { fillCashierList(); }, ui::MessageKind::Critical, ui::kMainWindowTitle);
-    app::guarded([this] { app::startAtServerToday({m_mskedrptdt, m_mskToDate}); });
-    m_cboCashier->setFocus();
+    // The To box refuses a half-typed date with a text of its own.
+    ui::addDateCheck(this, control<ui::MaskedDateBox>(kTo),
+                     QStringLiteral("Please Insert A Valid Date."));
 }
 
-void frmConTaxRpt::closeEvent(QCloseEvent *event)
+app::ReportDeclaration frmConTaxRpt::declaration()
 {
-    app::setMainStatusText(QString::fromLatin1(app::kMainMenuStatusText));
-    ui::Form::closeEvent(event);
-}
+    using app::ReportCriterion;
+    app::ReportAction generate{QStringLiteral("cmdGen"), QStringLiteral("&Generate...")};
+    generate.step = [](app::ReportForm &form) -> std::optional<report::Report> {
+        const auto *from = form.control<ui::MaskedDateBox>(kFrom);
+        const auto *to = form.control<ui::MaskedDateBox>(kTo);
+        TaxConsolidatedReport::Criteria criteria;
+        criteria.cashier = form.text(kCashier);
+        criteria.fromTyped = !from->isEmpty();
+        criteria.from = from->date();
+        criteria.toTyped = !to->isEmpty();
+        criteria.to = to->date();
+        TaxConsolidatedReport report(db::cnnMain(), criteria);
+        const Refusal refused = report.build(app::globals().strOfficeHead,
+                                             app::getServerDateText(), app::getServerTimeText());
+        if (refused != Refusal::None)
+            throw app::ReportRefused(refusalOf(refused));
+        return report.report();
+    };
+    generate.preview = report::PreviewMode::ModalMaximized;
 
-void frmConTaxRpt::fillCashierList()
-{
-    m_cboCashier->clear();
-    m_cboCashier->addItems(TaxConsolidatedReport::cashierList(db::cnnMain()));
-    m_cboCashier->setCurrentIndex(-1);
-}
-
-void frmConTaxRpt::generate()
-{
-    TaxConsolidatedReport::Criteria criteria;
-    criteria.cashier = m_cboCashier->currentIndex() < 0 ? QString() : m_cboCashier->currentText();
-    criteria.fromTyped = !m_mskedrptdt->isEmpty();
-    criteria.from = m_mskedrptdt->date();
-    criteria.toTyped = !m_mskToDate->isEmpty();
-    criteria.to = m_mskToDate->date();
-
-    TaxConsolidatedReport report(db::cnnMain(), criteria);
-    const Refusal refused =
-        report.build(app::globals().strOfficeHead, app::getServerDateText(),
-                     app::getServerTimeText());
-    if (refused != Refusal::None) {
-        // The checks of the boxes answer under the main window's title.
-        const bool boxCheck = refused != Refusal::NoReceipt && refused != Refusal::NoPaid
-                              && refused != Refusal::FromNotADate;
-        ui::Messages::information(TaxConsolidatedReport::message(refused),
-                                  boxCheck ? QString(ui::kMainWindowTitle)
-                                           : QString(ui::kApplicationTitle));
-        switch (refused) {
-        case Refusal::NoCashier:
-            m_cboCashier->setFocus();
-            break;
-        case Refusal::NoToDate:
-        case Refusal::ToNotADate:
-            m_mskToDate->setFocus();
-            break;
-        default:
-            m_mskedrptdt->setFocus();
-            break;
-        }
-        return;
-    }
-    report.report()->showPreview(report::PreviewMode::ModalMaximized, this);
+    app::ReportDeclaration d;
+    d.name = QStringLiteral("frmConTaxRpt");
+    d.caption = QStringLiteral("Cosolidated Report :");
+    d.criteriaFrame = QStringLiteral("Frame1");
+    d.criteriaCaption = QStringLiteral("Report Regarding Arrear Of Tax Collection :");
+    d.criteria = {
+        ReportCriterion::choice(kCashier, QStringLiteral("Select Cashier"))
+            .labelled(QStringLiteral("Label4"))
+            .offeringRowsFrom(&TaxConsolidatedReport::cashierList)
+            .rowsErrorsShownAs(ui::MessageKind::Critical, QString(ui::kMainWindowTitle)),
+        ReportCriterion::maskedDate(kFrom, QStringLiteral("From Date :"))
+            .labelled(QStringLiteral("Label1"))
+            .from(ReportCriterion::Start::ServerToday),
+        ReportCriterion::maskedDate(kTo, QStringLiteral("To Date :"))
+            .labelled(QStringLiteral("Label3"))
+            .from(ReportCriterion::Start::ServerToday)
+            .uncheckedDate(),
+    };
+    d.actions = {generate};
+    d.exitCaption = QStringLiteral("&Exit");
+    d.exitSkipsChecks = true;
+    d.buttonFrame = QStringLiteral("Frame2");
+    d.escape = app::ReportEscape::FocusesExit;
+    d.focusHighlight = false;
+    d.statusOnClose = QString::fromLatin1(app::kMainMenuStatusText);
+    return d;
 }
 
 } // namespace qeb::tax

@@ -1,36 +1,17 @@
 // SPDX-License-Identifier: LicenseRef-QEB
 #pragma once
 
-#include "platform/ui/Form.h"
-
-class QComboBox;
-class QPushButton;
-
-namespace qeb::ui {
-class MaskedDateBox;
-}
+#include "app/ReportWindow.h"
 
 namespace qeb::tax {
 
 /// The arrear tax collected over a range of days, by all cashiers or one, previewed.
-class frmConTaxRpt : public ui::Form
+class frmConTaxRpt : public app::ReportForm
 {
     Q_OBJECT
 public:
     explicit frmConTaxRpt(QWidget *parent = nullptr);
-
-protected:
-    void closeEvent(QCloseEvent *event) override;
-
-private:
-    void fillCashierList();
-    void generate();
-
-    QComboBox *m_cboCashier = nullptr;
-    ui::MaskedDateBox *m_mskedrptdt = nullptr;
-    ui::MaskedDateBox *m_mskToDate = nullptr;
-    QPushButton *m_cmdGen = nullptr;
-    QPushButton *m_cmdExit = nullptr;
+    static app::ReportDeclaration declaration();
 };
 
 } // namespace qeb::tax

@@ -11,7 +11,6 @@
 #include "app/RecordsetHelpers.h"
 #include "app/RegnNoKey.h"
 #include "desks/tax/TaxCollectionReceipts.h"
-#include "desks/tax/TaxWindowKeys.h"
 #include "platform/db/Connections.h"
 #include "platform/ui/Controls.h"
 #include "platform/ui/Messages.h"
@@ -35,7 +34,9 @@ frmLifetimeTax2Wheelers::frmLifetimeTax2Wheelers(QWidget *parent)
 {
     setObjectName(QStringLiteral("frmLifetimeTax2Wheelers"));
     setWindowTitle(QStringLiteral("Difference of One Time And Life Time Tax for Two Wheelers"));
-    useQuietKeys(this);
+    setEnterMovesFocus(false);
+    setEscapeCloses(false);
+    setFocusHighlight(false);
 
     auto *frame = ui::named(
         new QGroupBox(QStringLiteral("Difference Of One Time And Life Time Tax :"), this),

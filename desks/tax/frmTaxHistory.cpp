@@ -6,8 +6,7 @@
 #include "app/RegnNoKey.h"
 #include "app/ValueText.h"
 #include "desks/tax/TaxHistoryGateway.h"
-#include "desks/tax/TaxWindowKeys.h"
-#include "desks/tax/TaxWindowParts.h"
+#include "desks/tax/TaxRegistrationFrame.h"
 #include "platform/db/Connections.h"
 #include "platform/ui/Controls.h"
 #include "platform/ui/Messages.h"
@@ -26,7 +25,8 @@ frmTaxHistory::frmTaxHistory(QWidget *parent)
 {
     setObjectName(QStringLiteral("frmTaxHistory"));
     setWindowTitle(QStringLiteral("Tax History :"));
-    useDeskKeys(this);
+    // Enter moves on and Esc closes; a focused box is neither coloured nor selected.
+    setFocusHighlight(false);
 
     auto *layout = new QVBoxLayout(this);
     layout->addWidget(registrationFrame(this, QStringLiteral("txtRegNo"), &m_txtRegNo));

@@ -9,8 +9,7 @@
 #include "app/Today.h"
 #include "desks/tax/TaxArrearCaseGateway.h"
 #include "desks/tax/TaxArrearModifyGateway.h"
-#include "desks/tax/TaxWindowKeys.h"
-#include "desks/tax/TaxWindowParts.h"
+#include "desks/tax/TaxRegistrationFrame.h"
 #include "desks/tax/frmTaxHistory.h"
 #include "platform/db/Connections.h"
 #include "platform/ui/Controls.h"
@@ -40,7 +39,8 @@ frmTaxModify::frmTaxModify(QWidget *parent)
 {
     setObjectName(QStringLiteral("frmTaxModify"));
     setWindowTitle(QStringLiteral("Modify Tax Data :"));
-    useDeskKeys(this);
+    // Enter moves on and Esc closes; a focused box is neither coloured nor selected.
+    setFocusHighlight(false);
 
     auto *layout = new QVBoxLayout(this);
     layout->addWidget(registrationFrame(this, QStringLiteral("txtRegNo"), &m_txtRegNo));

@@ -29,7 +29,7 @@ std::optional<TaxArrearCase> frmTaxRePrint::findCase(const QString &typed)
         return std::nullopt;
     }
     if (found->receiptNo.isEmpty()) {
-        ui::Messages::information(noReceiptMessage());
+        ui::Messages::information(TaxArrearCaseGateway::noReceiptMessage());
         return std::nullopt;
     }
     return found;

@@ -3,9 +3,7 @@
 
 #include "app/Globals.h"
 #include "app/MainStatus.h"
-#include "app/PrintOutcome.h"
 #include "app/ReportChecks.h"
-#include "app/Today.h"
 #include "desks/tax/TaxDayReport.h"
 #include "platform/db/Connections.h"
 #include "platform/ui/DateChecks.h"
@@ -17,36 +15,30 @@ const QString kDate = QStringLiteral("mskedrptdt");
 const QString kDirect = QStringLiteral("chkDet");
 } // namespace
 
-frmTaxReport::frmTaxReport(QWidget *parent)
-    : app::ReportForm(declaration(), parent)
-{
-}
-
-app::ReportDeclaration frmTaxReport::declaration()
+app::ReportDeclaration cashierDayStatementDeclaration(const CashierDayStatement &spec)
 {
     using app::ReportCriterion;
     app::ReportAction generate{QStringLiteral("cmdGen"), QStringLiteral("&Generate...")};
     generate.checks = {app::reportChecks::validDate(kDate, QString(ui::kInvalidDateText))};
-    generate.step = [](app::ReportForm &form) {
-        TaxDayReport day(db::cnnMain(), app::globals().strCurrentUser, form.date(kDate));
-        std::optional<report::Report> printout =
-            day.build(app::globals().strOfficeHead, form.ticked(kDirect));
+    generate.step = [statement = spec.statement, noRecord = spec.noRecordMessage](
+                        app::ReportForm &form) {
+        std::optional<report::Report> printout = statement(form.date(kDate), form.ticked(kDirect));
         if (!printout)
-            throw app::ReportRefused({TaxDayReport::noRecordMessage(), kDate});
+            throw app::ReportRefused({noRecord, kDate});
         return printout;
     };
     generate.printsWhenTicked = kDirect;
     generate.preview = report::PreviewMode::ModalMaximized;
 
     app::ReportDeclaration d;
-    d.name = QStringLiteral("frmTaxReport");
-    d.caption = QStringLiteral("Report On Arrear Of Tax :");
+    d.name = spec.name;
+    d.caption = spec.caption;
     d.criteriaFrame = QStringLiteral("Frame1");
     d.criteriaCaption = QStringLiteral("Report Regarding Registration Certificate Card :");
     d.criteria = {
         ReportCriterion::maskedDate(kDate, QStringLiteral("Enter The Report Date :"))
             .labelled(QStringLiteral("Label1"))
-            .from(ReportCriterion::Start::ServerToday),
+            .from(spec.start),
         ReportCriterion::tick(kDirect, QStringLiteral("Direct Print :")),
     };
     d.actions = {generate};
@@ -57,6 +49,23 @@ app::ReportDeclaration frmTaxReport::declaration()
     d.focusHighlight = false;
     d.statusOnClose = QString::fromLatin1(app::kMainMenuStatusText);
     return d;
+}
+
+frmTaxReport::frmTaxReport(QWidget *parent)
+    : app::ReportForm(declaration(), parent)
+{
+}
+
+app::ReportDeclaration frmTaxReport::declaration()
+{
+    return cashierDayStatementDeclaration(
+        {QStringLiteral("frmTaxReport"), QStringLiteral("Report On Arrear Of Tax :"),
+         app::ReportCriterion::Start::ServerToday,
+         [](const QDate &day, bool direct) {
+             TaxDayReport statement(db::cnnMain(), app::globals().strCurrentUser, day);
+             return statement.build(app::globals().strOfficeHead, direct);
+         },
+         TaxDayReport::noRecordMessage()});
 }
 
 } // namespace qeb::tax

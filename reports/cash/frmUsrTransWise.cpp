@@ -2,6 +2,7 @@
 #include "reports/cash/frmUsrTransWise.h"
 
 #include "app/Guarded.h"
+#include "app/Logged.h"
 #include "app/ReportChecks.h"
 #include "app/Today.h"
 #include "platform/db/Connection.h"
@@ -12,7 +13,6 @@
 
 #include <QComboBox>
 #include <QLabel>
-#include <QDebug>
 #include <QPushButton>
 #include <QVBoxLayout>
 
@@ -125,13 +125,12 @@ app::ReportDeclaration frmUsrTransWise::declaration()
 void frmUsrTransWise::showUserName()
 {
     m_lblUserName->clear();
-    try {
-        m_lblUserName->setText(TransWiseGateway(db::cnnMain()).userName(text(kUser)));
-    } catch (const std::exception &error) {
-        // The window goes on without the name, as its description says; the reason is kept.
-        qWarning().noquote() << "frmUsrTransWise: the user's name was not read:"
-                             << app::errorText(error);
-    }
+    // The window goes on without the name, as its description says; the reason is kept.
+    app::logged(
+        [this] {
+            m_lblUserName->setText(TransWiseGateway(db::cnnMain()).userName(text(kUser)));
+        },
+        "frmUsrTransWise: the user's name was not read");
 }
 
 void frmUsrTransWise::showSummary()

@@ -11,7 +11,7 @@
 #include "platform/ui/Controls.h"
 #include "platform/ui/ReportListView.h"
 #include "reports/licence/LicApprovalGateway.h"
-#include "reports/licence/LicWindowParts.h"
+#include "reports/licence/LicReportCriteria.h"
 #include "reports/licence/LicenceReports.h"
 
 #include <QComboBox>
@@ -86,8 +86,8 @@ app::ReportCheck orderCheck(const QString &from, const QString &to)
 frmDLPeriodicalApprove::frmDLPeriodicalApprove(QWidget *parent)
     : app::ReportForm(declaration(), parent)
 {
-    setFocusHighlight(false);
-    m_list = listView("lvwShowReport", {});
+    m_list = ui::named(new ui::ReportListView, QStringLiteral("lvwShowReport"));
+    m_list->setHeaders({});
     addContent(m_list);
     auto *actions = control<QComboBox>(kAction);
     app::guarded([actions] {
@@ -140,19 +140,20 @@ app::ReportDeclaration frmDLPeriodicalApprove::declaration()
     d.tabOrder = {kAction, kFrom, kTo, QStringLiteral("cmdReport"), QStringLiteral("cmdPrint"),
                   QStringLiteral("lvwShowReport"), QStringLiteral("cmdExit"),
                   QStringLiteral("cmdViewDtls"), kTransactionWise};
+    d.focusHighlight = false;
     return d;
 }
 
 void frmDLPeriodicalApprove::checkCriteria() const
 {
     if (text(kAction).trimmed().isEmpty())
-        stopWith(QStringLiteral("Select a Action."), kAction);
+        throw app::ReportRefused({QStringLiteral("Select a Action."), kAction});
     if (untyped(*this, kFrom))
-        stopWith(QStringLiteral("Select a FromDate"), kFrom);
+        throw app::ReportRefused({QStringLiteral("Select a FromDate"), kFrom});
     if (untyped(*this, kTo))
-        stopWith(QStringLiteral("Select a ToDate"), kTo);
+        throw app::ReportRefused({QStringLiteral("Select a ToDate"), kTo});
     if (typedDate(*this, kFrom) && typedDate(*this, kTo) && date(kFrom) > date(kTo))
-        stopWith(QStringLiteral("From date cannot greater then To date"));
+        throw app::ReportRefused({QStringLiteral("From date cannot greater then To date")});
 }
 
 ApprovalPeriod frmDLPeriodicalApprove::period() const
@@ -174,7 +175,7 @@ void frmDLPeriodicalApprove::showSummary()
     button(QStringLiteral("cmdViewDtls"))->setEnabled(found);
     button(kTransactionWise)->setEnabled(found);
     if (!found)
-        stopWith(QStringLiteral("No records found."));
+        throw app::ReportRefused({QStringLiteral("No records found.")});
     button(kTransactionWise)
         ->setText(QStringLiteral("View/PrintTransactionWise") + text(kAction) + QStringLiteral("Count"));
     for (const db::Recordset::Row &row : rows.rows())
@@ -208,11 +209,17 @@ std::optional<report::Report> frmDLPeriodicalApprove::printUser(bool perTransact
 frmDLApprovalReport::frmDLApprovalReport(QWidget *parent)
     : app::ReportForm(declaration(), parent)
 {
-    setFocusHighlight(false);
     auto *frame = new QGroupBox;
-    new QHBoxLayout(frame);
-    option(frame, "OptAppNewDL", "Approvals done for Issue of  New DL")->setChecked(true);
-    m_renewals = option(frame, "OptAppRenewalDL", "Approvals done for Renewal of  DL");
+    auto *row = new QHBoxLayout(frame);
+    auto *newLicences = ui::named(
+        new QRadioButton(QStringLiteral("Approvals done for Issue of  New DL"), frame),
+        QStringLiteral("OptAppNewDL"));
+    newLicences->setChecked(true);
+    m_renewals = ui::named(
+        new QRadioButton(QStringLiteral("Approvals done for Renewal of  DL"), frame),
+        QStringLiteral("OptAppRenewalDL"));
+    row->addWidget(newLicences);
+    row->addWidget(m_renewals);
     addContent(frame);
     control<QWidget>(QStringLiteral("mskFromdt"))->setFocus();
 }
@@ -241,12 +248,13 @@ app::ReportDeclaration frmDLApprovalReport::declaration()
     d.escape = app::ReportEscape::Ignored;
     d.tabOrder = {from, to, QStringLiteral("cmdPrint"), QStringLiteral("cmdExit"),
                   QStringLiteral("OptAppNewDL"), QStringLiteral("OptAppRenewalDL")};
+    d.focusHighlight = false;
     return d;
 }
 
 // ---- Consolidated fees ----
 
-app::ReportDeclaration feesConsolidatedDeclaration()
+app::ReportDeclaration frmDLFeesConsReportDeclaration()
 {
     const QString from = QStringLiteral("mskFromdt");
     const QString to = QStringLiteral("mskTodt");
@@ -256,7 +264,7 @@ app::ReportDeclaration feesConsolidatedDeclaration()
         // Portrait again whatever becomes of the click; landscape only for the preview.
         print::PageOrientation::set(print::PageOrientation::Portrait);
         if (form.date(from) > form.date(to))
-            stopWith(QStringLiteral("From Date is greater than to date."));
+            throw app::ReportRefused({QStringLiteral("From Date is greater than to date.")});
         return feesReport(db::cnnMain(), app::licenceSchema(), form.date(from), form.date(to),
                           form.windowTitle(), app::globals().strOfficeHead,
                           app::getServerDateText(), app::getServerTimeText());
@@ -305,12 +313,12 @@ static app::ReportDeclaration learnerDeclaration(bool applications)
     return d;
 }
 
-app::ReportDeclaration learnerApplicationsDeclaration()
+app::ReportDeclaration frmLernerLcAppDeclaration()
 {
     return learnerDeclaration(true);
 }
 
-app::ReportDeclaration learnerApprovalsDeclaration()
+app::ReportDeclaration frmAppvfLLDeclaration()
 {
     return learnerDeclaration(false);
 }

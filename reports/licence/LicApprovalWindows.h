@@ -50,8 +50,8 @@ private:
 };
 
 /// The windows without code of their own.
-app::ReportDeclaration feesConsolidatedDeclaration();
-app::ReportDeclaration learnerApplicationsDeclaration();
-app::ReportDeclaration learnerApprovalsDeclaration();
+app::ReportDeclaration frmDLFeesConsReportDeclaration();
+app::ReportDeclaration frmLernerLcAppDeclaration();
+app::ReportDeclaration frmAppvfLLDeclaration();
 
 } // namespace qeb::licence

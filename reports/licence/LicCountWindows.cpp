@@ -10,7 +10,7 @@
 #include "platform/ui/MaskedDateBox.h"
 #include "platform/ui/ReportListView.h"
 #include "platform/ui/TextBoxes.h"
-#include "reports/licence/LicWindowParts.h"
+#include "reports/licence/LicReportCriteria.h"
 #include "reports/licence/LicenceReports.h"
 
 #include <QComboBox>
@@ -28,19 +28,6 @@ const QString kKind = QStringLiteral("cboDltype");
 const QString kFrom = QStringLiteral("mskFromDate");
 const QString kTo = QStringLiteral("mskTodate");
 
-/// Any failure other than a refusal: "Error:" and its text, as an information box.
-template <typename Body>
-auto withErrorPrefix(Body body) -> decltype(body())
-{
-    try {
-        return body();
-    } catch (const app::ReportRefused &) {
-        throw;
-    } catch (const std::exception &e) {
-        stopWith(QStringLiteral("Error:") + app::errorText(e));
-    }
-}
-
 /// The kind list, then the From and To boxes.
 std::vector<app::ReportCriterion> kindAndPeriod(const app::ReportCriterion &kind)
 {
@@ -57,17 +44,21 @@ std::vector<app::ReportCriterion> kindAndPeriod(const app::ReportCriterion &kind
 frmPL_NPL::frmPL_NPL(QWidget *parent)
     : app::ReportForm(declaration(), parent)
 {
-    setFocusHighlight(false);
     auto *frame = ui::named(new QGroupBox, QStringLiteral("Frame1"));
     auto *row = new QHBoxLayout(frame);
     row->addWidget(ui::addCaption(frame, QStringLiteral("Please Select A Type"), QStringLiteral("Label1")));
-    m_new = option(frame, "optNew", "New");
-    m_renew = option(frame, "optRenew", "Renewed");
-    m_all = option(frame, "optAll", "All");
+    m_new = ui::named(new QRadioButton(QStringLiteral("New"), frame), QStringLiteral("optNew"));
+    frame->layout()->addWidget(m_new);
+    m_renew = ui::named(new QRadioButton(QStringLiteral("Renewed"), frame),
+                        QStringLiteral("optRenew"));
+    frame->layout()->addWidget(m_renew);
+    m_all = ui::named(new QRadioButton(QStringLiteral("All"), frame), QStringLiteral("optAll"));
+    frame->layout()->addWidget(m_all);
     addContent(frame);
-    m_list = listView("lvwShowReport", {QStringLiteral("DL Type"), QStringLiteral("From Date"),
-                                        QStringLiteral("To Date"), QStringLiteral("Male"),
-                                        QStringLiteral("Female"), QStringLiteral("Total")});
+    m_list = ui::named(new ui::ReportListView, QStringLiteral("lvwShowReport"));
+    m_list->setHeaders({QStringLiteral("DL Type"), QStringLiteral("From Date"),
+                        QStringLiteral("To Date"), QStringLiteral("Male"), QStringLiteral("Female"),
+                        QStringLiteral("Total")});
     addContent(m_list);
 }
 
@@ -78,10 +69,13 @@ app::ReportDeclaration frmPL_NPL::declaration()
         static_cast<frmPL_NPL &>(form).showCounts();
         return std::nullopt;
     };
+    // Any failure other than a refusal: "Error:" and its text, as an information box.
     show.errorKind = ui::MessageKind::Information;
+    show.errorPrefix = QStringLiteral("Error:");
     app::ReportAction print{QStringLiteral("cmdPrintReport"), QStringLiteral("Print")};
     print.step = [](app::ReportForm &form) { return static_cast<frmPL_NPL &>(form).print(); };
     print.errorKind = ui::MessageKind::Information;
+    print.errorPrefix = QStringLiteral("Error:");
     app::ReportDeclaration d;
     d.name = QStringLiteral("frmPL_NPL");
     d.caption = QStringLiteral("Report on Non Professional and Professional DL");
@@ -94,6 +88,7 @@ app::ReportDeclaration frmPL_NPL::declaration()
     d.actions = {show, print};
     d.exitCaption = QStringLiteral("Exit");
     d.escape = app::ReportEscape::Ignored;
+    d.focusHighlight = false;
     return d;
 }
 
@@ -110,30 +105,28 @@ std::optional<LicenceStatus> frmPL_NPL::status() const
 
 SexCounts frmPL_NPL::count(LicenceKind kind, LicenceStatus status)
 {
-    return withErrorPrefix([&] {
-        return LicCountGateway(db::cnnMain(), app::licenceSchema())
-            .issued(kind, status, date(kFrom), date(kTo));
-    });
+    return LicCountGateway(db::cnnMain(), app::licenceSchema())
+        .issued(kind, status, date(kFrom), date(kTo));
 }
 
 /// The first seven checks of Show and Print, in their order.
 static void checkPeriod(const app::ReportForm &form)
 {
     if (form.text(kKind).trimmed().isEmpty())
-        stopWith(QStringLiteral("Select a DL service type."), kKind);
+        throw app::ReportRefused({QStringLiteral("Select a DL service type."), kKind});
     if (untyped(form, kFrom))
-        stopWith(QStringLiteral("From date can not be left blank."), kFrom);
+        throw app::ReportRefused({QStringLiteral("From date can not be left blank."), kFrom});
     if (!typedDate(form, kFrom))
-        stopWith(QStringLiteral("Invalid date."), kFrom);
-    const QDate today = withErrorPrefix([] { return db::cnnMain().serverToday(); });
+        throw app::ReportRefused({QStringLiteral("Invalid date."), kFrom});
+    const QDate today = db::cnnMain().serverToday();
     if (form.date(kFrom) > today)
-        stopWith(QStringLiteral("Future date not acceptable."), kFrom);
+        throw app::ReportRefused({QStringLiteral("Future date not acceptable."), kFrom});
     if (untyped(form, kTo))
-        stopWith(QStringLiteral("To date can not be left blank."), kTo);
+        throw app::ReportRefused({QStringLiteral("To date can not be left blank."), kTo});
     if (!typedDate(form, kTo))
-        stopWith(QStringLiteral("Invalid date."), kTo);
+        throw app::ReportRefused({QStringLiteral("Invalid date."), kTo});
     if (form.date(kFrom) > form.date(kTo))
-        stopWith(QStringLiteral("To date can not be less than from date."), kTo);
+        throw app::ReportRefused({QStringLiteral("To date can not be less than from date."), kTo});
 }
 
 void frmPL_NPL::showCounts()
@@ -142,7 +135,7 @@ void frmPL_NPL::showCounts()
     checkPeriod(*this);
     const std::optional<LicenceStatus> chosen = status();
     if (!chosen)
-        stopWith(QStringLiteral("Select A Type: New or Renew or All"));
+        throw app::ReportRefused({QStringLiteral("Select A Type: New or Renew or All")});
     const std::optional<LicenceKind> kind = LicCountGateway::kindOf(text(kKind));
     if (!kind)
         return;
@@ -155,11 +148,11 @@ void frmPL_NPL::showCounts()
 
 std::optional<report::Report> frmPL_NPL::print()
 {
-    const QString heading = withErrorPrefix([] { return app::readOfficeHeading(db::cnnMain()); });
+    const QString heading = app::readOfficeHeading(db::cnnMain());
     checkPeriod(*this);
     const std::optional<LicenceStatus> chosen = status();
     if (!chosen)
-        stopWith(QStringLiteral("Select A Type: New or Renew"));
+        throw app::ReportRefused({QStringLiteral("Select A Type: New or Renew")});
     const std::optional<LicenceKind> kind = LicCountGateway::kindOf(text(kKind));
     if (!kind)
         return std::nullopt;
@@ -171,11 +164,14 @@ std::optional<report::Report> frmPL_NPL::print()
 frmRepPendingDLRDL::frmRepPendingDLRDL(QWidget *parent)
     : app::ReportForm(declaration(), parent)
 {
-    setFocusHighlight(false);
     auto *modes = ui::named(new QGroupBox, QStringLiteral("Frame2"));
     auto *row = new QHBoxLayout(modes);
-    m_pending = option(modes, "optDL_RDL_Pending", "Pending Case");
-    m_received = option(modes, "optAppReceive", "Application Received");
+    m_pending = ui::named(new QRadioButton(QStringLiteral("Pending Case"), modes),
+                          QStringLiteral("optDL_RDL_Pending"));
+    modes->layout()->addWidget(m_pending);
+    m_received = ui::named(new QRadioButton(QStringLiteral("Application Received"), modes),
+                           QStringLiteral("optAppReceive"));
+    modes->layout()->addWidget(m_received);
     auto *daysFrame = ui::named(new QGroupBox, QStringLiteral("Frame3"));
     auto *daysRow = new QHBoxLayout(daysFrame);
     daysRow->addWidget(ui::addCaption(daysFrame, QStringLiteral("Enter No of Prev Days"),
@@ -185,7 +181,8 @@ frmRepPendingDLRDL::frmRepPendingDLRDL(QWidget *parent)
     daysRow->addWidget(m_days);
     row->addWidget(daysFrame);
     addContent(modes);
-    m_list = listView("lvwShowReport", {QStringLiteral("DL Type"), QStringLiteral("Total Number")});
+    m_list = ui::named(new ui::ReportListView, QStringLiteral("lvwShowReport"));
+    m_list->setHeaders({QStringLiteral("DL Type"), QStringLiteral("Total Number")});
     addContent(m_list);
     connect(m_pending, &QRadioButton::toggled, this, [this](bool on) {
         if (on)
@@ -219,6 +216,7 @@ app::ReportDeclaration frmRepPendingDLRDL::declaration()
     d.tabOrder = {QStringLiteral("optDL_RDL_Pending"), QStringLiteral("optAppReceive"),
                   QStringLiteral("txtNoOfDays"), kFrom, kTo, kKind, QStringLiteral("cmdShow"),
                   QStringLiteral("cmdExit")};
+    d.focusHighlight = false;
     return d;
 }
 
@@ -246,23 +244,25 @@ void frmRepPendingDLRDL::showCount()
     m_list->clearRows();
     const QString type = text(kKind).trimmed();
     if (type.isEmpty())
-        stopWith(QStringLiteral("Select a DL service type."), kKind);
+        throw app::ReportRefused({QStringLiteral("Select a DL service type."), kKind});
     const int code = type == QLatin1String("DL") ? 11 : 14;
     qint64 total = 0;
     try {
         if (m_received->isChecked()) {
             if (untyped(*this, kFrom))
-                stopWith(QStringLiteral("From date can not be left blank."), kFrom);
+                throw app::ReportRefused(
+                    {QStringLiteral("From date can not be left blank."), kFrom});
             if (!typedDate(*this, kFrom))
-                stopWith(QStringLiteral("Invalid date."), kFrom);
+                throw app::ReportRefused({QStringLiteral("Invalid date."), kFrom});
             if (date(kFrom) > db::cnnMain().serverToday())
-                stopWith(QStringLiteral("Future date not acceptable."), kFrom);
+                throw app::ReportRefused({QStringLiteral("Future date not acceptable."), kFrom});
             if (untyped(*this, kTo))
-                stopWith(QStringLiteral("To date can not be left blank."), kTo);
+                throw app::ReportRefused({QStringLiteral("To date can not be left blank."), kTo});
             if (!typedDate(*this, kTo))
-                stopWith(QStringLiteral("Invalid date."), kTo);
+                throw app::ReportRefused({QStringLiteral("Invalid date."), kTo});
             if (date(kFrom) > date(kTo))
-                stopWith(QStringLiteral("To date can not be less than from date."), kTo);
+                throw app::ReportRefused(
+                    {QStringLiteral("To date can not be less than from date."), kTo});
             total = LicCountGateway(db::cnnMain(), app::licenceSchema())
                         .received(code, date(kFrom), date(kTo));
         } else {
@@ -272,10 +272,10 @@ void frmRepPendingDLRDL::showCount()
     } catch (const app::ReportRefused &) {
         throw;
     } catch (const std::exception &) {
-        stopWith(QStringLiteral("Err."));
+        throw app::ReportRefused({QStringLiteral("Err.")});
     }
     if (total == 0)
-        stopWith(QStringLiteral("No record found."));
+        throw app::ReportRefused({QStringLiteral("No record found.")});
     m_list->addRow({text(kKind), QString::number(total)});
 }
 

@@ -9,8 +9,9 @@
 #include "platform/print/PrintResult.h"
 #include "platform/ui/Controls.h"
 #include "platform/ui/Messages.h"
+#include "platform/ui/TextBoxes.h"
 #include "reports/licence/LicNoticePrinter.h"
-#include "reports/licence/LicWindowParts.h"
+#include "reports/licence/LicReportCriteria.h"
 
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -34,7 +35,8 @@ LicNoticeForm::LicNoticeForm(Kind kind, const QString &name, const QString &capt
     auto *frame = new QGroupBox(QStringLiteral("Enter DL No And Take Print "), this);
     auto *row = new QHBoxLayout(frame);
     row->addWidget(new QLabel(QStringLiteral("Driving License Number :"), frame));
-    m_number = upperCaseBox("txtDLNo");
+    m_number = ui::named(new QLineEdit, QStringLiteral("txtDLNo"));
+    ui::makeUpperCase(m_number);
     row->addWidget(m_number);
     layout->addWidget(frame);
     auto *print = ui::addButton(this, QStringLiteral("cmdPrint"), QStringLiteral("&Print..."));

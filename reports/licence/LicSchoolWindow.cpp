@@ -11,7 +11,7 @@
 #include "platform/ui/Controls.h"
 #include "platform/ui/MaskedDateBox.h"
 #include "platform/ui/ReportListView.h"
-#include "reports/licence/LicWindowParts.h"
+#include "reports/licence/LicReportCriteria.h"
 #include "reports/licence/LicenceReports.h"
 
 #include <QComboBox>
@@ -35,10 +35,9 @@ const QString kNothing = QStringLiteral("No Records Found.Select Other School An
 frmDrivingSchoolReport::frmDrivingSchoolReport(QWidget *parent)
     : app::ReportForm(declaration(), parent)
 {
-    setFocusHighlight(false);
-    m_list = listView("lstDchoolReport", {QStringLiteral("DATE"), QStringLiteral("DL SCHOOL NAME"),
-                                          QStringLiteral("DL HOLDER's NAME"),
-                                          QStringLiteral("DL NUMBER")});
+    m_list = ui::named(new ui::ReportListView, QStringLiteral("lstDchoolReport"));
+    m_list->setHeaders({QStringLiteral("DATE"), QStringLiteral("DL SCHOOL NAME"),
+                        QStringLiteral("DL HOLDER's NAME"), QStringLiteral("DL NUMBER")});
     const QFontMetrics metrics(font());
     const int widths[] = {15, 47, 34, 22};
     for (int i = 0; i < 4; ++i)
@@ -101,6 +100,7 @@ app::ReportDeclaration frmDrivingSchoolReport::declaration()
     d.exitName.clear();
     d.escape = app::ReportEscape::Ignored;
     d.enterMovesFocus = false;
+    d.focusHighlight = false;
     return d;
 }
 

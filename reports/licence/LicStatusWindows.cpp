@@ -4,6 +4,7 @@
 #include "app/Globals.h"
 #include "app/Guarded.h"
 #include "app/LicenceSchema.h"
+#include "app/ReportRefusal.h"
 #include "app/Today.h"
 #include "app/ValueText.h"
 #include "platform/db/Connections.h"
@@ -13,8 +14,9 @@
 #include "platform/ui/MaskedDateBox.h"
 #include "platform/ui/Messages.h"
 #include "platform/ui/ReportListView.h"
+#include "platform/ui/TextBoxes.h"
 #include "reports/licence/LicStatusGateway.h"
-#include "reports/licence/LicWindowParts.h"
+#include "reports/licence/LicReportCriteria.h"
 #include "reports/licence/LicenceReports.h"
 
 #include <QComboBox>
@@ -68,65 +70,70 @@ void addRows(ui::ReportListView *list, const db::Recordset &rows)
 // ---- Card receipt status ----
 
 frmCardReceiptStatus::frmCardReceiptStatus(QWidget *parent)
-    : ui::Form(parent)
+    : app::ReportForm(declaration(), parent)
 {
-    setObjectName(QStringLiteral("frmCardReceiptStatus"));
-    setWindowTitle(QStringLiteral("Card Status"));
-    setFocusHighlight(false);
-    setEscapeCloses(false);
-    auto *layout = new QVBoxLayout(this);
-    auto *frame = new QGroupBox(this);
-    auto *row = new QHBoxLayout(frame);
-    row->addWidget(ui::addCaption(frame, QStringLiteral("   DL Number:"), QStringLiteral("Label1")));
-    m_number = upperCaseBox("txtDlno");
-    row->addWidget(m_number);
-    auto *show = ui::addButton(frame, QStringLiteral("cmdShow"), QStringLiteral("&SHOW"));
-    auto *clear = ui::addButton(frame, QStringLiteral("Command1"), QStringLiteral("CLEAR"));
-    auto *exit = ui::addButton(frame, QStringLiteral("cmdExit"), QStringLiteral("E&XIT"));
-    row->addWidget(show);
-    row->addWidget(clear);
-    row->addWidget(exit);
-    layout->addWidget(frame);
-    auto *details = new QGroupBox(QStringLiteral("Details :"), this);
-    auto *detailsLayout = new QVBoxLayout(details);
-    m_list = listView("lvwShowReport", {QStringLiteral("Receipt No."), QStringLiteral("Receipt Date"),
-                                        QStringLiteral("Application No."), QStringLiteral("Name")});
-    setTwipWidths(m_list, {1440, 1440, 1440, 3600});
-    detailsLayout->addWidget(m_list);
-    layout->addWidget(details);
-    ui::chainTabOrder({m_number, show, clear, exit});
-    connect(show, &QPushButton::clicked, this, [this] { showReceipts(); });
-    connect(clear, &QPushButton::clicked, this, [this] {
-        m_number->clear();
-        m_number->setFocus();
-        m_list->clearRows();
-    });
-    connect(exit, &QPushButton::clicked, this, &QWidget::close);
-    m_number->setFocus();
 }
 
-void frmCardReceiptStatus::showReceipts()
+app::ReportDeclaration frmCardReceiptStatus::declaration()
 {
-    const QString number = m_number->text().trimmed();
-    if (number.isEmpty()) {
-        ui::Messages::information(QStringLiteral("Select a DLNumber."));
-        m_number->setFocus();
-        return;
-    }
-    m_list->clearRows();
-    app::guarded(
-        [&] {
-            const db::Recordset rows =
-                LicStatusGateway(db::cnnMain(), app::licenceSchema()).cardReceipts(number);
-            if (rows.isEmpty()) {
-                ui::Messages::information(QStringLiteral("No Record found."));
-                return;
-            }
-            for (const db::Recordset::Row &row : rows.rows())
-                m_list->addRow({cell(row.value(0)), cell(row.value(1)), cell(row.value(2)),
-                                row.value(3).toString()});
-        },
-        ui::MessageKind::Information);
+    using app::ReportCriterion;
+    using app::ReportDisplay;
+    const QString number = QStringLiteral("txtDlno");
+    const QString list = QStringLiteral("lvwShowReport");
+
+    app::ReportAction show{QStringLiteral("cmdShow"), QStringLiteral("&SHOW")};
+    show.checks = {app::ReportCheck{[number](const app::ReportForm &form) {
+                                        return form.text(number).trimmed().isEmpty()
+                                                   ? QStringLiteral("Select a DLNumber.")
+                                                   : QString();
+                                    },
+                                    number}};
+    // A failure leaves the list empty, as the rows are removed before the search.
+    show.emptiesDisplaysFirst = true;
+    show.lookUp = [number, list](app::ReportForm &form) -> std::optional<app::ReportFound> {
+        const db::Recordset rows = LicStatusGateway(db::cnnMain(), app::licenceSchema())
+                                       .cardReceipts(form.text(number).trimmed());
+        if (rows.isEmpty())
+            return std::nullopt;
+        QList<QStringList> lines;
+        for (const db::Recordset::Row &row : rows.rows())
+            lines << QStringList{cell(row.value(0)), cell(row.value(1)), cell(row.value(2)),
+                                 row.value(3).toString()};
+        return app::ReportFound().rows(list, lines);
+    };
+    show.noRows = QStringLiteral("No Record found.");
+    show.errorKind = ui::MessageKind::Information;
+
+    app::ReportAction clear{QStringLiteral("Command1"), QStringLiteral("CLEAR")};
+    clear.after = [number, list](app::ReportForm &form) {
+        auto *box = form.control<QLineEdit>(number);
+        box->clear();
+        box->setFocus();
+        form.control<ui::ReportListView>(list)->clearRows();
+    };
+
+    app::ReportDeclaration d;
+    d.name = QStringLiteral("frmCardReceiptStatus");
+    d.caption = QStringLiteral("Card Status");
+    // The box and the three buttons stand in one frame without a caption.
+    d.criteriaFrame = QStringLiteral("Frame1");
+    d.criteria = {ReportCriterion::text(number, QStringLiteral("   DL Number:"))
+                      .labelled(QStringLiteral("Label1"))
+                      .capitals()};
+    d.displays = {ReportDisplay::list(list, {QStringLiteral("Receipt No."),
+                                             QStringLiteral("Receipt Date"),
+                                             QStringLiteral("Application No."),
+                                             QStringLiteral("Name")})
+                      .widthsInTwips({1440, 1440, 1440, 3600})};
+    d.displayCaption = QStringLiteral("Details :");
+    d.actions = {show, clear};
+    d.exitCaption = QStringLiteral("E&XIT");
+    d.buttonFrame = d.criteriaFrame;
+    d.escape = app::ReportEscape::Ignored;
+    d.focusHighlight = false;
+    d.tabOrder = {number, QStringLiteral("cmdShow"), QStringLiteral("Command1"),
+                  QStringLiteral("cmdExit"), list};
+    return d;
 }
 
 // ---- Status log ----
@@ -154,7 +161,9 @@ frmDLActivationLog::frmDLActivationLog(QWidget *parent)
     m_frameDL = ui::named(new QGroupBox(this), QStringLiteral("frameDL"));
     auto *dlRow = new QHBoxLayout(m_frameDL);
     dlRow->addWidget(new QLabel(QStringLiteral("DL. Number"), m_frameDL));
-    m_number = upperCaseBox("txtDLNo", 16);
+    m_number = ui::named(new QLineEdit, QStringLiteral("txtDLNo"));
+    ui::makeUpperCase(m_number);
+    m_number->setMaxLength(16);
     dlRow->addWidget(m_number);
     m_frameDate = ui::named(new QGroupBox(this), QStringLiteral("frameDate"));
     auto *dateRow = new QHBoxLayout(m_frameDate);
@@ -167,12 +176,12 @@ frmDLActivationLog::frmDLActivationLog(QWidget *parent)
     frames->addWidget(m_frameDL);
     frames->addWidget(m_frameDate);
     layout->addLayout(frames);
-    m_list = listView("lvwResult",
-                      {QStringLiteral("SL NO."), QStringLiteral("DL. Number"),
-                       QStringLiteral("Letter Printed On"), QStringLiteral("Activation Date"),
-                       QStringLiteral("Pushed On"), QStringLiteral("Apprv. On"),
-                       QStringLiteral("Fees Date"), QStringLiteral("Application No."),
-                       QStringLiteral("Remarks")});
+    m_list = ui::named(new ui::ReportListView, QStringLiteral("lvwResult"));
+    m_list->setHeaders({QStringLiteral("SL NO."), QStringLiteral("DL. Number"),
+                        QStringLiteral("Letter Printed On"), QStringLiteral("Activation Date"),
+                        QStringLiteral("Pushed On"), QStringLiteral("Apprv. On"),
+                        QStringLiteral("Fees Date"), QStringLiteral("Application No."),
+                        QStringLiteral("Remarks")});
     setTwipWidths(m_list, {500, 1440, 1440, 1440, 1440, 1440, 1440, 1440, 4000});
     layout->addWidget(m_list);
     auto *search = ui::addButton(this, QStringLiteral("cmdSearch"), QStringLiteral("&Search"));
@@ -196,32 +205,39 @@ void frmDLActivationLog::chooseCriterion()
     m_list->clearRows();
 }
 
-std::optional<db::Recordset> frmDLActivationLog::query()
+std::optional<app::ReportRefusal> frmDLActivationLog::criteriaRefusal() const
 {
-    const auto refused = [](const QString &text, QWidget *focus) {
-        ui::Messages::information(text);
-        focus->setFocus();
-        return std::nullopt;
-    };
-    LicStatusGateway gateway(db::cnnMain(), app::licenceSchema());
+    using app::ReportRefusal;
+    const QString from = QStringLiteral("mskEdFromDt");
+    const QString to = QStringLiteral("mskEdToDt");
     if (m_frameDL->isEnabled()) {
-        const QString number = m_number->text().trimmed();
-        if (number.isEmpty())
-            return refused(QStringLiteral("Enter DL Number."), m_number);
-        const ui::BusyCursor busy;
-        return gateway.statusLogOfLicence(number);
+        if (m_number->text().trimmed().isEmpty())
+            return ReportRefusal{QStringLiteral("Enter DL Number."), QStringLiteral("txtDLNo")};
+        return std::nullopt;
     }
     if (m_from->maskedText() == kBlankMask)
-        return refused(QStringLiteral("Enter Date (from)."), m_from);
+        return ReportRefusal{QStringLiteral("Enter Date (from)."), from};
     if (m_to->maskedText() == kBlankMask)
-        return refused(QStringLiteral("Enter Date (to)."), m_to);
+        return ReportRefusal{QStringLiteral("Enter Date (to)."), to};
     if (!m_from->isValidDate())
-        return refused(QStringLiteral("Invalid Date (from)."), m_from);
+        return ReportRefusal{QStringLiteral("Invalid Date (from)."), from};
     if (!m_to->isValidDate())
-        return refused(QStringLiteral("Invalid Date (to)."), m_to);
+        return ReportRefusal{QStringLiteral("Invalid Date (to)."), to};
     if (m_to->date() < m_from->date())
-        return refused(QStringLiteral("Invalid Date range."), m_to);
+        return ReportRefusal{QStringLiteral("Invalid Date range."), to};
+    return std::nullopt;
+}
+
+std::optional<db::Recordset> frmDLActivationLog::query()
+{
+    if (const std::optional<app::ReportRefusal> refusal = criteriaRefusal()) {
+        app::showRefusal(this, *refusal);
+        return std::nullopt;
+    }
+    LicStatusGateway gateway(db::cnnMain(), app::licenceSchema());
     const ui::BusyCursor busy;
+    if (m_frameDL->isEnabled())
+        return gateway.statusLogOfLicence(m_number->text().trimmed());
     return gateway.statusLogOfPeriod(m_from->date(), m_to->date());
 }
 
@@ -296,7 +312,8 @@ frmDLStatus::frmDLStatus(QWidget *parent)
     const auto addList = [&](const char *name, const char *label, const QStringList &headers,
                              const QList<int> &letters) {
         lists->addWidget(new QLabel(QString::fromLatin1(label), frame));
-        ui::ReportListView *list = listView(name, headers);
+        ui::ReportListView *list = ui::named(new ui::ReportListView, QString::fromLatin1(name));
+        list->setHeaders(headers);
         list->setFont(tahoma);
         setZWidths(list, letters);
         lists->addWidget(list);
@@ -355,15 +372,17 @@ frmOldDLSearch::frmOldDLSearch(QWidget *parent)
     row->addWidget(m_type);
     m_operator = ui::named(new QComboBox(this), QStringLiteral("cmbOperator"));
     row->addWidget(m_operator);
-    m_number = upperCaseBox("txtDLNo");
+    m_number = ui::named(new QLineEdit, QStringLiteral("txtDLNo"));
+    ui::makeUpperCase(m_number);
     row->addWidget(m_number, 1);
     auto *search = ui::addButton(this, QStringLiteral("cmdSearch"), QStringLiteral("&Search"));
     row->addWidget(search);
     layout->addLayout(row);
-    m_list = listView("lvwResult", {QStringLiteral("SL. NO."), QStringLiteral("Old Dl. Number"),
-                                    QStringLiteral("New Dl Number"), QStringLiteral("Dl Holder Name"),
-                                    QStringLiteral("BackLog By"), QStringLiteral("Back Log Date"),
-                                    QStringLiteral("Approved By"), QStringLiteral("Approved Date")});
+    m_list = ui::named(new ui::ReportListView, QStringLiteral("lvwResult"));
+    m_list->setHeaders({QStringLiteral("SL. NO."), QStringLiteral("Old Dl. Number"),
+                        QStringLiteral("New Dl Number"), QStringLiteral("Dl Holder Name"),
+                        QStringLiteral("BackLog By"), QStringLiteral("Back Log Date"),
+                        QStringLiteral("Approved By"), QStringLiteral("Approved Date")});
     setTwipWidths(m_list, {500, 1440, 1440, 1440, 1440, 1440, 1440, 1440});
     layout->addWidget(m_list);
     auto *bottom = new QHBoxLayout;

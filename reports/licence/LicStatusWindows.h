@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: LicenseRef-QEB
 #pragma once
 
+#include "app/ReportRefusal.h"
+#include "app/ReportWindow.h"
 #include "platform/db/Recordset.h"
 #include "platform/ui/Form.h"
 
@@ -13,7 +15,6 @@ class QLineEdit;
 class QPushButton;
 class QRadioButton;
 
-
 namespace qeb::ui {
 class MaskedDateBox;
 class ReportListView;
@@ -22,18 +23,13 @@ class ReportListView;
 namespace qeb::licence {
 
 /// The card-fee receipts of a licence number or of the numbers beginning with it.
-class frmCardReceiptStatus : public ui::Form
+class frmCardReceiptStatus : public app::ReportForm
 {
     Q_OBJECT
 
 public:
     explicit frmCardReceiptStatus(QWidget *parent = nullptr);
-
-private:
-    void showReceipts();
-
-    QLineEdit *m_number = nullptr;
-    ui::ReportListView *m_list = nullptr;
+    static app::ReportDeclaration declaration();
 };
 
 /// The approved applications of one licence or of a period, with the dates of each service
@@ -51,6 +47,8 @@ public:
 private:
     void chooseCriterion();
     /// The status log of the criteria; nothing when a check refused.
+    /// Why the criteria cannot be searched; nothing when they can.
+    std::optional<app::ReportRefusal> criteriaRefusal() const;
     std::optional<db::Recordset> query();
     void search();
     void print();

@@ -25,9 +25,9 @@ void registerLicenceWindows()
     registry.add(QStringLiteral("frmDLNoticeTNT"), [] { return new frmDLNoticeTNT; });
     registry.add(QStringLiteral("frmDLNoWiseVerLetter"), [] { return new frmDLNoWiseVerLetter; });
     registry.add(QStringLiteral("frmLetter1"), [] { return new frmLetter1; });
-    app::registerReportWindow(feesConsolidatedDeclaration());
-    app::registerReportWindow(learnerApplicationsDeclaration());
-    app::registerReportWindow(learnerApprovalsDeclaration());
+    app::registerReportWindow(frmDLFeesConsReportDeclaration());
+    app::registerReportWindow(frmLernerLcAppDeclaration());
+    app::registerReportWindow(frmAppvfLLDeclaration());
 }
 
 } // namespace qeb::licence

@@ -5,25 +5,11 @@
 #include "app/DayText.h"
 #include "app/Today.h"
 #include "app/ValueText.h"
-#include "platform/db/Connection.h"
 #include "reports/tax/StatementFamily.h"
 
 namespace qeb::taxreports {
 
 namespace {
-
-/// The range and cashier condition on @p dateColumn and @p cashierColumn, with its values.
-QString where(const StatementRange &range, const char *dateColumn, const char *cashierColumn,
-              db::Params &params)
-{
-    QString sql = QStringLiteral(" %1 >= ? AND %1 < ?").arg(QLatin1String(dateColumn));
-    params << range.from << range.to.addDays(1);
-    if (!range.allCashiers()) {
-        sql += QStringLiteral(" AND %1 = ?").arg(QLatin1String(cashierColumn));
-        params << range.cashier;
-    }
-    return sql;
-}
 
 QString numberText(const QVariant &value)
 {
@@ -44,32 +30,17 @@ QString rupeesInWords(double amount, const QString &closing)
 
 bool MiscStatement::anyValid(const StatementRange &range)
 {
-    db::Params params;
-    const QString sql = QStringLiteral("SELECT EXISTS (SELECT 1 FROM tpx_arrear_tax_collection"
-                                       " WHERE%1 AND cancel IS NULL)")
-                            .arg(where(range, "arrear_dt", "arrear_user_cd", params));
-    return m_cnn.scalar(sql, params).toBool();
+    return m_gateway.anyValid(range);
 }
 
 MiscStatement::Totals MiscStatement::totals(const StatementRange &range)
 {
-    db::Params params;
-    const db::Recordset row = m_cnn.query(
-        QStringLiteral("SELECT count(arrear_amount) AS counttotal, sum(arrear_amount) AS exptotal"
-                       " FROM tpx_arrear_tax_collection WHERE%1 AND cancel IS NULL")
-            .arg(where(range, "arrear_dt", "arrear_user_cd", params)),
-        params);
-    return {row.integer(QStringLiteral("counttotal")), row.value(QStringLiteral("exptotal"))};
+    return m_gateway.totals(range);
 }
 
 db::Recordset MiscStatement::cancelled(const StatementRange &range)
 {
-    db::Params params;
-    return m_cnn.query(QStringLiteral("SELECT arrear_rcpt_no FROM tpx_arrear_tax_collection"
-                                      " WHERE%1 AND cancel IS NOT NULL"
-                                      " ORDER BY arrear_rcpt_no, arrear_dt")
-                           .arg(where(range, "arrear_dt", "arrear_user_cd", params)),
-                       params);
+    return m_gateway.cancelled(range);
 }
 
 QString MiscStatement::cancelledText(const db::Recordset &cancelled)
@@ -82,26 +53,13 @@ QString MiscStatement::cancelledText(const db::Recordset &cancelled)
 
 db::Recordset MiscStatement::list(const StatementRange &range)
 {
-    db::Params params;
-    return m_cnn.query(
-        QStringLiteral("SELECT arrear_user_cd, arrear_rcpt_no, arrear_dt, arrear_regn_no,"
-                       " arrear_amount, head FROM tpx_arrear_tax_collection"
-                       " WHERE%1 AND cancel IS NULL ORDER BY %2head, arrear_rcpt_no")
-            .arg(where(range, "arrear_dt", "arrear_user_cd", params),
-                 range.allCashiers() ? QStringLiteral("arrear_user_cd, ") : QString()),
-        params);
+    return m_gateway.list(range);
 }
 
 std::optional<report::Report> MiscStatement::detail(const StatementRange &range,
                                                     const StatementHeading &heading)
 {
-    db::Params params;
-    const db::Recordset rows = m_cnn.query(
-        QStringLiteral("SELECT arrear_user_cd AS slno, head, arrear_rcpt_no, arrear_dt,"
-                       " arrear_regn_no, arrear_amount FROM tpx_arrear_tax_collection"
-                       " WHERE%1 AND cancel IS NULL ORDER BY slno, arrear_rcpt_no, head")
-            .arg(where(range, "arrear_dt", "arrear_user_cd", params)),
-        params);
+    const db::Recordset rows = m_gateway.detailRows(range);
     if (rows.isEmpty())
         return std::nullopt;
     const Totals sums = totals(range);
@@ -127,27 +85,7 @@ std::optional<report::Report> MiscStatement::detail(const StatementRange &range,
 
 db::Recordset MiscStatement::headWiseRows(const StatementRange &range)
 {
-    db::Params params;
-    const QString condition = where(range, "arrear_dt", "arrear_user_cd", params);
-    db::Params twice = params;
-    twice << params;
-    const QString cashier =
-        range.allCashiers() ? QStringLiteral("arrear_user_cd") : QStringLiteral("' '::text");
-    return m_cnn.query(
-        QStringLiteral(
-            "SELECT slno, head, arrear_dt, sum(tot) AS tot FROM ("
-            " SELECT %1 AS slno, head, arrear_dt,"
-            "  sum(coalesce(arrear_amount - coalesce(pfeeamount, 0), 0)) AS tot"
-            "  FROM tpx_arrear_tax_collection WHERE%2 AND cancel IS NULL"
-            "  GROUP BY 1, arrear_dt, head"
-            " UNION ALL"
-            " SELECT %1 AS slno, 'Postal Fee' AS head, arrear_dt,"
-            "  sum(coalesce(pfeeamount, 0)) AS tot"
-            "  FROM tpx_arrear_tax_collection WHERE%2 AND cancel IS NULL AND pfeeamount > 0"
-            "  GROUP BY 1, arrear_dt) a"
-            " GROUP BY slno, head, arrear_dt ORDER BY slno, arrear_dt, head")
-            .arg(cashier, condition),
-        twice);
+    return m_gateway.headWiseRows(range);
 }
 
 std::optional<report::Report> MiscStatement::headWise(const StatementRange &range,
@@ -180,38 +118,10 @@ std::optional<report::Report> MiscAccountStatement::additional(const StatementRa
                                                                bool consolidated,
                                                                const StatementHeading &heading)
 {
-    db::Params params;
-    const QString condition = where(range, "receipt_dt", "usr_cd", params) +
-                              QStringLiteral(" AND tax_mode = 'A'");
-    const db::Recordset rows =
-        consolidated
-            ? m_cnn.query(
-                  QStringLiteral(
-                      "SELECT usr_cd, receipt_dt, count(receipt_no) AS rcptcnt,"
-                      " sum(coalesce(amnt, 0)) AS amnt, sum(coalesce(pnlty, 0)) AS pnlty,"
-                      " sum(coalesce(service_fee, 0)) AS service_fee,"
-                      " sum(coalesce(amnt, 0) + coalesce(pnlty, 0) + coalesce(service_fee, 0))"
-                      " AS totfees FROM tpx_misc_account WHERE%1"
-                      " GROUP BY usr_cd, receipt_dt ORDER BY usr_cd, receipt_dt")
-                      .arg(condition),
-                  params)
-            : m_cnn.query(
-                  QStringLiteral(
-                      "SELECT row_number() OVER (ORDER BY receipt_dt, receipt_no) AS slno,"
-                      " receipt_no, receipt_dt, reg_no, amnt, pnlty, service_fee,"
-                      " coalesce(amnt, 0) + coalesce(pnlty, 0) + coalesce(service_fee, 0)"
-                      " AS exptotalall FROM tpx_misc_account WHERE%1"
-                      " ORDER BY receipt_dt, receipt_no")
-                      .arg(condition),
-                  params);
+    const db::Recordset rows = m_gateway.additionalRows(range, consolidated);
     if (rows.isEmpty())
         return std::nullopt;
-    const db::Recordset sums = m_cnn.query(
-        QStringLiteral("SELECT count(amnt) AS counttotal, coalesce(sum(pnlty), 0) AS exptotalp,"
-                       " coalesce(sum(service_fee), 0) AS exptotals,"
-                       " coalesce(sum(amnt), 0) AS exptotala FROM tpx_misc_account WHERE%1")
-            .arg(condition),
-        params);
+    const db::Recordset sums = m_gateway.additionalSums(range);
     const double amount = sums.number(QStringLiteral("exptotala"));
     const double penalty = sums.number(QStringLiteral("exptotalp"));
     const double fees = sums.number(QStringLiteral("exptotals"));
@@ -246,38 +156,11 @@ std::optional<report::Report> MiscAccountStatement::additional(const StatementRa
 std::optional<report::Report> MiscAccountStatement::lifetime(const StatementRange &range,
                                                              const StatementHeading &heading)
 {
-    db::Params params;
-    const QString condition = where(range, "receipt_dt", "usr_cd", params) +
-                              QStringLiteral(" AND tax_mode = 'L'");
     const bool consolidated = range.allCashiers();
-    const db::Recordset rows =
-        consolidated
-            ? m_cnn.query(
-                  QStringLiteral(
-                      "SELECT usr_cd, receipt_dt, sum(coalesce(amnt, 0)) AS totamount,"
-                      " sum(coalesce(pnlty, 0)) AS totpenelty,"
-                      " sum(coalesce(service_fee, 0)) AS totserfee, count(*) AS totrcp,"
-                      " sum(coalesce(amnt, 0) + coalesce(pnlty, 0) + coalesce(service_fee, 0))"
-                      " AS arrear FROM tpx_misc_account WHERE%1"
-                      " GROUP BY usr_cd, receipt_dt ORDER BY usr_cd, receipt_dt")
-                      .arg(condition),
-                  params)
-            : m_cnn.query(
-                  QStringLiteral(
-                      "SELECT row_number() OVER (ORDER BY receipt_dt, receipt_no) AS slno,"
-                      " reg_no, usr_cd, receipt_dt, receipt_no, coalesce(amnt, 0) AS amnt,"
-                      " coalesce(pnlty, 0) AS pnlty, coalesce(service_fee, 0) AS service_fee,"
-                      " coalesce(amnt, 0) + coalesce(pnlty, 0) + coalesce(service_fee, 0)"
-                      " AS totamt FROM tpx_misc_account WHERE%1 ORDER BY receipt_dt, receipt_no")
-                      .arg(condition),
-                  params);
+    const db::Recordset rows = m_gateway.lifetimeRows(range, consolidated);
     if (rows.isEmpty())
         return std::nullopt;
-    const QVariant total = m_cnn.scalar(
-        QStringLiteral("SELECT sum(coalesce(amnt, 0) + coalesce(pnlty, 0)"
-                       " + coalesce(service_fee, 0)) FROM tpx_misc_account WHERE%1")
-            .arg(condition),
-        params);
+    const QVariant total = m_gateway.lifetimeTotal(range);
     report::Report printout = report::Report::fromResource(
         QStringLiteral("taxreports"), consolidated ? QStringLiteral("rptConLifetimeReport")
                                                    : QStringLiteral("rptDiffLifetimeReport"));

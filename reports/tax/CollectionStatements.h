@@ -3,6 +3,7 @@
 
 #include "platform/db/Recordset.h"
 #include "platform/report/Report.h"
+#include "reports/tax/TaxStatementGateway.h"
 
 #include <QDate>
 #include <QString>
@@ -14,15 +15,6 @@ class Connection;
 }
 
 namespace qeb::taxreports {
-
-/// What a statement covers: whole receipt days and one cashier or all of them.
-struct StatementRange
-{
-    QDate from;
-    QDate to;
-    QString cashier; ///< empty: every cashier
-    bool allCashiers() const { return cashier.isEmpty(); }
-};
 
 /// What the statement prints besides its rows.
 struct StatementHeading
@@ -37,15 +29,9 @@ struct StatementHeading
 class MiscStatement
 {
 public:
-    explicit MiscStatement(db::Connection &connection) : m_cnn(connection) {}
+    explicit MiscStatement(db::Connection &connection) : m_gateway(connection) {}
 
-    /// The number of valid receipts with an amount and the sum of their amounts (NULL when
-    /// no amount).
-    struct Totals
-    {
-        qint64 count = 0;
-        QVariant sum;
-    };
+    using Totals = StatementTotals;
 
     bool anyValid(const StatementRange &range);
     Totals totals(const StatementRange &range);
@@ -67,14 +53,14 @@ public:
                                            const StatementHeading &heading);
 
 private:
-    db::Connection &m_cnn;
+    TaxStatementGateway m_gateway;
 };
 
 /// The statements of the additional-arrear (mode A) and lifetime (mode L) receipts.
 class MiscAccountStatement
 {
 public:
-    explicit MiscAccountStatement(db::Connection &connection) : m_cnn(connection) {}
+    explicit MiscAccountStatement(db::Connection &connection) : m_gateway(connection) {}
 
     /// The additional-arrear statement: one line per receipt, or per cashier and day when
     /// @p consolidated; nothing when the range holds no receipt.
@@ -86,7 +72,7 @@ public:
                                            const StatementHeading &heading);
 
 private:
-    db::Connection &m_cnn;
+    TaxStatementGateway m_gateway;
 };
 
 /// "05-Jan-2007<separator>31-Jan-2007".

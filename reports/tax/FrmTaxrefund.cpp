@@ -4,6 +4,7 @@
 #include "app/Globals.h"
 #include "app/Guarded.h"
 #include "app/RegnNoKey.h"
+#include "app/ReportRefusal.h"
 #include "platform/db/Connection.h"
 #include "platform/db/Connections.h"
 #include "platform/ui/Controls.h"
@@ -102,16 +103,11 @@ bool FrmTaxrefund::lookUp()
 {
     // Rewriting a box empties the shown results through its change handler.
     m_regnKey = app::padRegistrationBoxes(m_txtReg, m_txtNo);
-    std::optional<RefundVehicle> vehicle;
-    try {
-        vehicle = TaxRefundGateway(db::cnnMain()).lookUp(m_regnKey);
-    } catch (...) {
-        m_vehicleFound = false;
-        throw;
-    }
+    // A failed look-up leaves no vehicle to save against.
+    m_vehicleFound = false;
+    const std::optional<RefundVehicle> vehicle = TaxRefundGateway(db::cnnMain()).lookUp(m_regnKey);
     if (!vehicle) {
         ui::Messages::information(QStringLiteral("This vehicle does not registered here..."));
-        m_vehicleFound = false;
         m_txtReg->clear();
         m_txtNo->clear();
         return false;
@@ -123,36 +119,41 @@ bool FrmTaxrefund::lookUp()
     return true;
 }
 
+std::optional<app::ReportRefusal> FrmTaxrefund::orderRefusal() const
+{
+    using app::ReportRefusal;
+    const QString orderDate = QStringLiteral("txtOrderDt");
+    if (m_txtOrderNo->text().trimmed().isEmpty())
+        return ReportRefusal{QStringLiteral("Enter Order No Please .")};
+    if (m_txtOrderDt->isEmpty())
+        return ReportRefusal{QStringLiteral("Enter Order Date Please")};
+    if (!m_txtOrderDt->isValidDate())
+        return ReportRefusal{QStringLiteral("Invalid date. Enter date as dd/mm/yyyy."), orderDate,
+                             ui::MessageKind::Information, QString(ui::kMainWindowTitle)};
+    const QString century = m_txtOrderDt->maskedText().mid(6, 2);
+    if (century != QLatin1String("19") && century != QLatin1String("20"))
+        return ReportRefusal{
+            QStringLiteral("Enter Year In This Format Like Example : 1950/2001/2010 ."), orderDate};
+    bool later = false;
+    app::guarded([&] { later = m_txtOrderDt->date() > db::cnnMain().serverToday(); });
+    if (later)
+        return ReportRefusal{QStringLiteral("Order Date Must Not Be Greater Than Current  Date"),
+                             orderDate};
+    if (m_txtOrderBy->text().trimmed().isEmpty())
+        return ReportRefusal{QStringLiteral("Enter Order By Please .")};
+    if (m_txtAmt->text().trimmed().isEmpty())
+        return ReportRefusal{QStringLiteral("Enter Refund Amount Please .")};
+    return std::nullopt;
+}
+
 void FrmTaxrefund::save()
 {
     if (!m_vehicleFound)
         return;
-    const auto refuse = [](const QString &text, QWidget *focus,
-                           const QString &title = QString(ui::kApplicationTitle)) {
-        ui::Messages::information(text, title);
-        if (focus)
-            focus->setFocus();
-    };
-    if (m_txtOrderNo->text().trimmed().isEmpty())
-        return refuse(QStringLiteral("Enter Order No Please ."), nullptr);
-    if (m_txtOrderDt->isEmpty())
-        return refuse(QStringLiteral("Enter Order Date Please"), nullptr);
-    if (!m_txtOrderDt->isValidDate())
-        return refuse(QStringLiteral("Invalid date. Enter date as dd/mm/yyyy."), m_txtOrderDt,
-                      QString(ui::kMainWindowTitle));
-    const QString century = m_txtOrderDt->maskedText().mid(6, 2);
-    if (century != QLatin1String("19") && century != QLatin1String("20"))
-        return refuse(QStringLiteral("Enter Year In This Format Like Example : 1950/2001/2010 ."),
-                      m_txtOrderDt);
-    bool later = false;
-    app::guarded([&] { later = m_txtOrderDt->date() > db::cnnMain().serverToday(); });
-    if (later)
-        return refuse(QStringLiteral("Order Date Must Not Be Greater Than Current  Date"),
-                      m_txtOrderDt);
-    if (m_txtOrderBy->text().trimmed().isEmpty())
-        return refuse(QStringLiteral("Enter Order By Please ."), nullptr);
-    if (m_txtAmt->text().trimmed().isEmpty())
-        return refuse(QStringLiteral("Enter Refund Amount Please ."), nullptr);
+    if (const std::optional<app::ReportRefusal> refusal = orderRefusal()) {
+        app::showRefusal(this, *refusal);
+        return;
+    }
 
     RefundOrder order;
     order.regnKey = m_regnKey;
@@ -174,10 +175,12 @@ void FrmTaxrefund::save()
     if (!saved)
         return;
     if (refusal != TaxRefundGateway::Refusal::None) {
-        QWidget *focus = refusal == TaxRefundGateway::Refusal::BadAmount     ? m_txtAmt
-                         : refusal == TaxRefundGateway::Refusal::FutureOrder ? m_txtOrderDt
-                                                                              : m_txtOrderNo;
-        return refuse(TaxRefundGateway::message(refusal), focus);
+        using Refusal = TaxRefundGateway::Refusal;
+        const QString focus = refusal == Refusal::BadAmount     ? QStringLiteral("txtAmt")
+                              : refusal == Refusal::FutureOrder ? QStringLiteral("txtOrderDt")
+                                                                : QStringLiteral("txtOrderNo");
+        app::showRefusal(this, {TaxRefundGateway::message(refusal), focus});
+        return;
     }
     ui::Messages::information(QStringLiteral("Record saved successfully...... "));
     clearWindow();

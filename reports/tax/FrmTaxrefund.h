@@ -1,7 +1,10 @@
 // SPDX-License-Identifier: LicenseRef-QEB
 #pragma once
 
+#include "app/ReportRefusal.h"
 #include "platform/ui/Form.h"
+
+#include <optional>
 
 class QLabel;
 class QLineEdit;
@@ -25,6 +28,8 @@ private:
     /// (after its message) when it is not registered here.
     bool lookUp();
     void save();
+    /// Why the typed order cannot be saved; nothing when it can.
+    std::optional<app::ReportRefusal> orderRefusal() const;
     void emptyResults();
     void clearWindow();
 

@@ -3,6 +3,7 @@
 
 #include "platform/db/Recordset.h"
 #include "platform/report/Report.h"
+#include "reports/tax/RoadTaxGateway.h"
 
 #include <QDate>
 #include <QString>
@@ -28,18 +29,6 @@ public:
                                               const QDate &to, const QString &officeHead);
 };
 
-/// What the road-tax day report selects: a range of receipt days with an optional user, or
-/// one registration number.
-struct RoadTaxCriteria
-{
-    bool byNumber = false;
-    QDate from;
-    QDate to;
-    QString user;   ///< empty: every user
-    QString regnNo; ///< the typed number, exactly as stored
-    QString text;   ///< the criteria line of the printout
-};
-
 /// The road-tax receipt lines of the vehicle system with their totals.
 class RoadTaxReport
 {
@@ -52,7 +41,7 @@ public:
                                               const QString &officeHead);
 };
 
-/// The cancelled road-tax receipt lines.
+/// The cancelled road-tax receipt lines (RoadTaxGateway's reads, by their report names).
 class CancelledTaxTokens
 {
 public:

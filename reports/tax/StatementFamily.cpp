@@ -3,10 +3,10 @@
 
 #include "app/Guarded.h"
 #include "app/Today.h"
-#include "platform/db/Connection.h"
 #include "platform/db/Connections.h"
 #include "platform/ui/DateChecks.h"
 #include "platform/ui/MaskedDateBox.h"
+#include "reports/tax/TaxCashierGateway.h"
 
 #include <QComboBox>
 
@@ -23,12 +23,7 @@ void CashierList::fill(QComboBox *box, const QString &title)
     box->clear();
     box->addItem(kAllCashier);
     app::guarded(
-        [box] {
-            const db::Recordset users =
-                db::cnnMain().query(QStringLiteral("SELECT user_id FROM users ORDER BY user_id"));
-            for (const db::Recordset::Row &row : users.rows())
-                box->addItem(row.value(0).toString());
-        },
+        [box] { box->addItems(TaxCashierGateway(db::cnnMain()).userIds()); },
         ui::MessageKind::Critical, title);
     box->setCurrentIndex(-1);
 }

@@ -30,10 +30,10 @@ app::ReportCheck qebCheck(app::ReportCheck check)
     return check.shownAs(ui::MessageKind::Information, kQeb);
 }
 
-/// A refusal thrown from a step: information icon, @p title.
-[[noreturn]] void refuseWith(const QString &message, const QString &focus, const QString &title)
+/// A refusal of a step under "QEB" (information icon).
+app::ReportRefusal qebRefusal(const QString &message, const QString &focus)
 {
-    throw app::ReportRefused({message, focus, ui::MessageKind::Information, title});
+    return {message, focus, ui::MessageKind::Information, kQeb};
 }
 
 StatementRange rangeOf(const app::ReportForm &form, const QString &from, const QString &to)
@@ -49,8 +49,6 @@ StatementRange rangeOf(const app::ReportForm &form, const QString &from, const Q
 frmRepArTaxAllCashier::frmRepArTaxAllCashier(QWidget *parent)
     : app::ReportForm(declaration(), parent)
 {
-    // The descriptions colour or select no box on focus.
-    setFocusHighlight(false);
     loadStatementWindow(this, kQeb, QStringLiteral("mskedrptdt"),
                         QStringLiteral("Please Insert A Valid Date. ! "),
                         QStringLiteral("mskToDate"), QString());
@@ -91,7 +89,8 @@ app::ReportDeclaration frmRepArTaxAllCashier::declaration()
         const StatementRange range = self.selection();
         auto printout = MiscStatement(db::cnnMain()).detail(range, self.heading());
         if (!printout)
-            refuseWith(QStringLiteral("No transaction found !!!"), QStringLiteral("mskedrptdt"), kQeb);
+            throw app::ReportRefused(qebRefusal(QStringLiteral("No transaction found !!!"),
+                                                QStringLiteral("mskedrptdt")));
         return printout;
     };
     app::ReportAction headWise{QStringLiteral("cmdCounterWise"), QStringLiteral("&Head Wise")};
@@ -100,7 +99,8 @@ app::ReportDeclaration frmRepArTaxAllCashier::declaration()
         const StatementRange range = self.selection();
         auto printout = MiscStatement(db::cnnMain()).headWise(range, self.heading());
         if (!printout)
-            refuseWith(QStringLiteral("No transaction found !!!"), QStringLiteral("mskedrptdt"), kQeb);
+            throw app::ReportRefused(qebRefusal(QStringLiteral("No transaction found !!!"),
+                                                QStringLiteral("mskedrptdt")));
         return printout;
     };
     app::ReportAction show{QStringLiteral("cmdShow"), QStringLiteral("S&HOW...")};
@@ -131,6 +131,7 @@ app::ReportDeclaration frmRepArTaxAllCashier::declaration()
     d.exitCaption = QStringLiteral("&Exit");
     d.escape = app::ReportEscape::Ignored;
     d.statusOnClose = QString::fromLatin1(app::kMainMenuStatusText);
+    d.focusHighlight = false;
     return d;
 }
 
@@ -141,19 +142,20 @@ StatementRange frmRepArTaxAllCashier::selection() const
     const QString fromName = QStringLiteral("mskedrptdt");
     const QString toName = QStringLiteral("mskToDate");
     if (from->isEmpty())
-        refuseWith(QStringLiteral("Enter Date."), fromName, kQeb);
+        throw app::ReportRefused(qebRefusal(QStringLiteral("Enter Date."), fromName));
     if (!from->isValidDate())
-        refuseWith(QStringLiteral("Invalid Date."), fromName, kQeb);
+        throw app::ReportRefused(qebRefusal(QStringLiteral("Invalid Date."), fromName));
     if (from->date() > db::cnnMain().serverToday())
-        refuseWith(QStringLiteral("Future Date."), fromName, kQeb);
+        throw app::ReportRefused(qebRefusal(QStringLiteral("Future Date."), fromName));
     if (text(QStringLiteral("cboCashier")).trimmed().isEmpty())
-        refuseWith(QStringLiteral("Please select user id."), QStringLiteral("cboCashier"), kQeb);
+        throw app::ReportRefused(
+            qebRefusal(QStringLiteral("Please select user id."), QStringLiteral("cboCashier")));
     if (to->isEmpty())
-        refuseWith(QStringLiteral("Enter Date."), toName, kQeb);
+        throw app::ReportRefused(qebRefusal(QStringLiteral("Enter Date."), toName));
     if (!to->isValidDate())
-        refuseWith(QStringLiteral("Invalid Date."), toName, kQeb);
+        throw app::ReportRefused(qebRefusal(QStringLiteral("Invalid Date."), toName));
     if (to->date() < from->date())
-        refuseWith(QStringLiteral("Less than FROM DATE."), fromName, kQeb);
+        throw app::ReportRefused(qebRefusal(QStringLiteral("Less than FROM DATE."), fromName));
     return rangeOf(*this, fromName, toName);
 }
 
@@ -169,7 +171,8 @@ void frmRepArTaxAllCashier::showStatement()
     const StatementRange range = selection();
     MiscStatement statement(db::cnnMain());
     if (!statement.anyValid(range))
-        refuseWith(QStringLiteral("No transaction found!!!"), QStringLiteral("mskedrptdt"), kQeb);
+        throw app::ReportRefused(
+            qebRefusal(QStringLiteral("No transaction found!!!"), QStringLiteral("mskedrptdt")));
     const MiscStatement::Totals totals = statement.totals(range);
     const db::Recordset cancelled = statement.cancelled(range);
     int serial = 0;
@@ -198,8 +201,6 @@ void frmRepArTaxAllCashier::showStatement()
 frmAddArrTaxRptUserWise::frmAddArrTaxRptUserWise(QWidget *parent)
     : app::ReportForm(declaration(), parent)
 {
-    // The descriptions colour or select no box on focus.
-    setFocusHighlight(false);
     loadStatementWindow(this, QString(ui::kApplicationTitle), QStringLiteral("mskFromDate"),
                         QStringLiteral("Please Insert A Valid Date."),
                         QStringLiteral("mskToDate"), QStringLiteral("Please Insert A Valid Date."));
@@ -228,7 +229,7 @@ app::ReportDeclaration frmAddArrTaxRptUserWise::declaration()
                                         {form.windowTitle(), form.text(QStringLiteral("cboCashier")),
                                          app::globals().strOfficeHead});
         if (!printout)
-            refuseWith(QStringLiteral("No Data Found."), from, QString(ui::kApplicationTitle));
+            throw app::ReportRefused({QStringLiteral("No Data Found."), from});
         return printout;
     };
     generate.preview = report::PreviewMode::ModalMaximized;
@@ -248,6 +249,7 @@ app::ReportDeclaration frmAddArrTaxRptUserWise::declaration()
     d.escape = app::ReportEscape::Ignored;
     d.statusOnClose = QString::fromLatin1(app::kMainMenuStatusText);
     d.firstFocus = QStringLiteral("cboCashier");
+    d.focusHighlight = false;
     return d;
 }
 
@@ -256,8 +258,6 @@ app::ReportDeclaration frmAddArrTaxRptUserWise::declaration()
 frmConDiffLifetimeReport::frmConDiffLifetimeReport(QWidget *parent)
     : app::ReportForm(declaration(), parent)
 {
-    // The descriptions colour or select no box on focus.
-    setFocusHighlight(false);
     loadStatementWindow(this, kQeb, QStringLiteral("mskedrptdt"),
                         QStringLiteral("Please Insert A Valid Date. ! "),
                         QStringLiteral("mskToDate"), QStringLiteral("Please Insert A Valid Date."));
@@ -282,14 +282,15 @@ app::ReportDeclaration frmConDiffLifetimeReport::declaration()
             throw app::ReportRefused({QStringLiteral("Invalid Date."), from,
                                       ui::MessageKind::Critical, QString(ui::kApplicationTitle)});
         if (form.date(to) < form.date(from))
-            refuseWith(QStringLiteral("To date is less than from date."), from, kQeb);
+            throw app::ReportRefused(
+                qebRefusal(QStringLiteral("To date is less than from date."), from));
         const StatementRange range = rangeOf(form, from, to);
         auto printout = MiscAccountStatement(db::cnnMain())
                             .lifetime(range, {form.windowTitle(), form.text(QStringLiteral("cboCashier")),
                                               app::globals().strOfficeHead});
         if (!printout)
-            refuseWith(QStringLiteral("No receipt found for the given date range."), from,
-                   QString(ui::kApplicationTitle));
+            throw app::ReportRefused(
+                {QStringLiteral("No receipt found for the given date range."), from});
         return printout;
     };
     generate.preview = report::PreviewMode::ModalMaximized;
@@ -307,6 +308,7 @@ app::ReportDeclaration frmConDiffLifetimeReport::declaration()
     d.exitCaption = QStringLiteral("&Exit");
     d.escape = app::ReportEscape::FocusesExit;
     d.statusOnClose = QString::fromLatin1(app::kMainMenuStatusText);
+    d.focusHighlight = false;
     return d;
 }
 

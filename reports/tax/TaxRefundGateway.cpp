@@ -80,35 +80,19 @@ TaxRefundGateway::Refusal TaxRefundGateway::save(const RefundOrder &order)
     return Refusal::None;
 }
 
-std::optional<report::Report> TaxRefundGateway::reportByDate(const QDate &from, const QDate &to,
-                                                             const QString &officeHead)
+db::Recordset TaxRefundGateway::refundsEnteredBetween(const QDate &from, const QDate &to)
 {
-    return report(m_cnn.query(QStringLiteral("SELECT * FROM tpx_tax_refund"
-                                             " WHERE log_dt >= ? AND log_dt < ?"
-                                             " ORDER BY order_dt, order_no, order_by"),
-                              {from, to.addDays(1)}),
-                  officeHead);
+    return m_cnn.query(QStringLiteral("SELECT * FROM tpx_tax_refund"
+                                      " WHERE log_dt >= ? AND log_dt < ?"
+                                      " ORDER BY order_dt, order_no, order_by"),
+                       {from, to.addDays(1)});
 }
 
-std::optional<report::Report> TaxRefundGateway::reportByNumber(const QString &regnNo,
-                                                               const QString &officeHead)
+db::Recordset TaxRefundGateway::refundsOf(const QString &regnNo)
 {
-    return report(m_cnn.query(QStringLiteral("SELECT * FROM tpx_tax_refund WHERE regn_no = ?"
-                                             " ORDER BY order_dt, order_no, order_by, regn_no"),
-                              {regnNo}),
-                  officeHead);
-}
-
-std::optional<report::Report> TaxRefundGateway::report(const db::Recordset &rows,
-                                                       const QString &officeHead)
-{
-    if (rows.isEmpty())
-        return std::nullopt;
-    report::Report printout =
-        report::Report::fromResource(QStringLiteral("taxreports"), QStringLiteral("TaxRefundReport"));
-    printout.setCaption(QStringLiteral("Section2"), QStringLiteral("lblRTOName"), officeHead);
-    printout.setData(rows);
-    return printout;
+    return m_cnn.query(QStringLiteral("SELECT * FROM tpx_tax_refund WHERE regn_no = ?"
+                                      " ORDER BY order_dt, order_no, order_by, regn_no"),
+                       {regnNo});
 }
 
 } // namespace qeb::taxreports

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: LicenseRef-QEB
 #pragma once
 
-#include "platform/report/Report.h"
+#include "platform/db/Recordset.h"
 
 #include <QDate>
 #include <QString>
@@ -37,7 +37,7 @@ struct RefundOrder
     int rtoCode = 0;
 };
 
-/// The refunds ordered by an authority: the look-up, the save and the report.
+/// The refunds ordered by an authority: the look-up, the save and the rows of the report.
 class TaxRefundGateway
 {
 public:
@@ -64,17 +64,12 @@ public:
     /// order saved from two workstations is stored once.
     Refusal save(const RefundOrder &order);
 
-    /// The report of the refunds entered from @p from to @p to (whole days); nothing when
-    /// there is none.
-    std::optional<report::Report> reportByDate(const QDate &from, const QDate &to,
-                                               const QString &officeHead);
-    /// The report of the refunds of the number stored exactly as @p regnNo.
-    std::optional<report::Report> reportByNumber(const QString &regnNo,
-                                                 const QString &officeHead);
+    /// The refunds entered from @p from to @p to (whole days), as the report lists them.
+    db::Recordset refundsEnteredBetween(const QDate &from, const QDate &to);
+    /// The refunds of the number stored exactly as @p regnNo.
+    db::Recordset refundsOf(const QString &regnNo);
 
 private:
-    std::optional<report::Report> report(const db::Recordset &rows, const QString &officeHead);
-
     db::Connection &m_cnn;
 };
 

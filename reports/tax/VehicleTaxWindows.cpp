@@ -14,7 +14,10 @@
 #include "platform/ui/TextBoxes.h"
 #include "reports/tax/RoadTaxReports.h"
 #include "reports/tax/StatementFamily.h"
+#include "reports/tax/TaxCashierGateway.h"
+#include "reports/tax/TaxClearReport.h"
 #include "reports/tax/TaxRefundGateway.h"
+#include "reports/tax/TaxRefundReport.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -34,8 +37,6 @@ namespace qeb::taxreports {
 frmTaxPending::frmTaxPending(QWidget *parent)
     : app::ReportForm(declaration(), parent)
 {
-    // The descriptions colour or select no box on focus.
-    setFocusHighlight(false);
 }
 
 app::ReportDeclaration frmTaxPending::declaration()
@@ -61,6 +62,7 @@ app::ReportDeclaration frmTaxPending::declaration()
                       .beside()};
     d.actions = {print};
     d.exitName.clear();
+    d.focusHighlight = false;
     return d;
 }
 
@@ -69,8 +71,6 @@ app::ReportDeclaration frmTaxPending::declaration()
 frmTaxRefundReport::frmTaxRefundReport(QWidget *parent)
     : app::ReportForm(declaration(), parent)
 {
-    // The descriptions colour or select no box on focus.
-    setFocusHighlight(false);
     auto *content = new QWidget(this);
     auto *grid = new QGridLayout(content);
     grid->setContentsMargins(0, 0, 0, 0);
@@ -89,7 +89,7 @@ frmTaxRefundReport::frmTaxRefundReport(QWidget *parent)
     connect(m_byNumber, &QRadioButton::clicked, this, [this] { chooseMode(); });
     m_byDate->setChecked(true);
     chooseMode();
-    setTabOrder(m_byNumber, m_txtRegnNo);
+    ui::chainTabOrder({m_byNumber, m_txtRegnNo});
     m_byDate->setFocus();
 }
 
@@ -98,21 +98,14 @@ app::ReportDeclaration frmTaxRefundReport::declaration()
     app::ReportAction show{QStringLiteral("cmdReport"), QStringLiteral("&Show Report")};
     show.step = [](app::ReportForm &form) -> std::optional<report::Report> {
         auto &self = static_cast<frmTaxRefundReport &>(form);
-        QApplication::setOverrideCursor(Qt::WaitCursor);
-        std::optional<report::Report> printout;
-        try {
-            TaxRefundGateway gateway(db::cnnMain());
-            printout = self.m_byDate->isChecked()
-                           ? gateway.reportByDate(form.date(QStringLiteral("DTPicker1")),
-                                                  form.date(QStringLiteral("DTPicker2")),
-                                                  app::globals().strOfficeHead)
-                           : gateway.reportByNumber(app::regnNoKeyOf(self.m_txtRegnNo->text()),
-                                                    app::globals().strOfficeHead);
-        } catch (...) {
-            QApplication::restoreOverrideCursor();
-            throw;
-        }
-        QApplication::restoreOverrideCursor();
+        TaxRefundGateway gateway(db::cnnMain());
+        const db::Recordset refunds =
+            self.m_byDate->isChecked()
+                ? gateway.refundsEnteredBetween(form.date(QStringLiteral("DTPicker1")),
+                                                form.date(QStringLiteral("DTPicker2")))
+                : gateway.refundsOf(app::regnNoKeyOf(self.m_txtRegnNo->text()));
+        std::optional<report::Report> printout =
+            TaxRefundReport::fill(refunds, app::globals().strOfficeHead);
         if (!printout)
             throw app::ReportRefused({QStringLiteral("No Record Found"), QString(),
                                       ui::MessageKind::Information, form.windowTitle()});
@@ -134,6 +127,7 @@ app::ReportDeclaration frmTaxRefundReport::declaration()
                   QStringLiteral("DTPicker1"),       QStringLiteral("DTPicker2"),
                   QStringLiteral("txtRegnNo"),       QStringLiteral("cmdReport"),
                   QStringLiteral("cmdExit")};
+    d.focusHighlight = false;
     return d;
 }
 
@@ -153,8 +147,6 @@ void frmTaxRefundReport::chooseMode()
 frmRDTax::frmRDTax(QWidget *parent)
     : app::ReportForm(declaration(), parent)
 {
-    // The descriptions colour or select no box on focus.
-    setFocusHighlight(false);
     auto *content = new QWidget(this);
     auto *layout = new QVBoxLayout(content);
     layout->setContentsMargins(0, 0, 0, 0);
@@ -197,12 +189,8 @@ frmRDTax::frmRDTax(QWidget *parent)
 
     app::startAtServerToday({from, to});
     user->addItem(QString());
-    app::guarded([user] {
-        const db::Recordset users = db::cnnMain().query(
-            QStringLiteral("SELECT user_id FROM users ORDER BY upper(user_id)"));
-        for (const db::Recordset::Row &row : users.rows())
-            user->addItem(row.value(0).toString());
-    });
+    app::guarded(
+        [user] { user->addItems(TaxCashierGateway(db::cnnMain()).userIdsIgnoringCase()); });
     user->setCurrentIndex(0);
     user->setEditText(QString());
     m_byNumber->setChecked(true);
@@ -222,27 +210,28 @@ app::ReportDeclaration frmRDTax::declaration()
     app::ReportAction report{QStringLiteral("cmdRpt"), QStringLiteral("&Report")};
     report.step = [](app::ReportForm &form) -> std::optional<report::Report> {
         auto &self = static_cast<frmRDTax &>(form);
-        const auto refuse = [](const char *message, const char *focus) {
-            throw app::ReportRefused({QString::fromLatin1(message), QString::fromLatin1(focus)});
-        };
+        using app::ReportRefused;
+        const QString fromBox = QStringLiteral("mskFromDate");
+        const QString toBox = QStringLiteral("mskToDate");
         RoadTaxCriteria criteria;
         if (self.m_byDate->isChecked()) {
-            auto *from = form.control<ui::MaskedDateBox>(QStringLiteral("mskFromDate"));
-            auto *to = form.control<ui::MaskedDateBox>(QStringLiteral("mskToDate"));
+            auto *from = form.control<ui::MaskedDateBox>(fromBox);
+            auto *to = form.control<ui::MaskedDateBox>(toBox);
             const QDate today = db::cnnMain().serverToday();
             if (from->isEmpty())
-                refuse("Date From can not be left blank.", "mskFromDate");
+                throw ReportRefused({QStringLiteral("Date From can not be left blank."), fromBox});
             if (!from->isValidDate())
-                refuse("Invalid date.", "mskFromDate");
+                throw ReportRefused({QStringLiteral("Invalid date."), fromBox});
             if (from->date() > today)
-                refuse("Future date not accepted.", "mskFromDate");
+                throw ReportRefused({QStringLiteral("Future date not accepted."), fromBox});
             if (to->isEmpty()) {
                 to->setDate(today);
             } else {
                 if (!to->isValidDate())
-                    refuse("Invalid date.", "mskToDate");
+                    throw ReportRefused({QStringLiteral("Invalid date."), toBox});
                 if (to->date() < from->date())
-                    refuse("To date can not be less than from date.", "mskToDate");
+                    throw ReportRefused(
+                        {QStringLiteral("To date can not be less than from date."), toBox});
             }
             criteria.from = from->date();
             criteria.to = to->date();
@@ -255,9 +244,11 @@ app::ReportDeclaration frmRDTax::declaration()
             const QString series = form.text(QStringLiteral("txtRegSr")).trimmed();
             const QString number = form.text(QStringLiteral("txtRegNo")).trimmed();
             if (series.isEmpty())
-                refuse("Input registration no. series.", "txtRegSr");
+                throw ReportRefused({QStringLiteral("Input registration no. series."),
+                                     QStringLiteral("txtRegSr")});
             if (number.isEmpty())
-                refuse("Input registration no.", "txtRegNo");
+                throw ReportRefused(
+                    {QStringLiteral("Input registration no."), QStringLiteral("txtRegNo")});
             criteria.byNumber = true;
             criteria.regnNo = app::makeRegnNoKey(series, number);
             criteria.text = QStringLiteral("\r\nRegn. No.:-") + criteria.regnNo.trimmed();
@@ -277,6 +268,7 @@ app::ReportDeclaration frmRDTax::declaration()
                   QStringLiteral("mskFromDate"),     QStringLiteral("mskToDate"),
                   QStringLiteral("cboUser"),         QStringLiteral("cmdRpt"),
                   QStringLiteral("cmdExit")};
+    d.focusHighlight = false;
     return d;
 }
 
@@ -392,7 +384,7 @@ frmTaxClear::frmTaxClear(QWidget *parent)
 void frmTaxClear::rebuildList()
 {
     m_cboRegNo->clear();
-    m_cboRegNo->addItems(TaxClearDetails(db::cnnMain()).numbersWithRemark(m_from->date(), m_to->date()));
+    m_cboRegNo->addItems(TaxClearGateway(db::cnnMain()).numbersWithRemark(m_from->date(), m_to->date()));
     m_cboRegNo->setCurrentIndex(-1);
     m_cboRegNo->setEditText(QString());
 }
@@ -415,7 +407,7 @@ void frmTaxClear::search()
         ui::Messages::information(QStringLiteral("Enter date range or select registration no "));
         return;
     }
-    const auto found = TaxClearDetails(db::cnnMain()).search(regnNo, m_from->date(), m_to->date());
+    const auto found = TaxClearGateway(db::cnnMain()).search(regnNo, m_from->date(), m_to->date());
     if (!found)
         return;
     m_clearFr->setDate(QDate::fromString(found->clearFrom, QStringLiteral("dd/MM/yyyy")));
@@ -444,7 +436,7 @@ void frmTaxClear::print()
     texts.remark = m_remark->text();
     texts.dealer = m_dealCd->text();
     texts.issuedBy = m_issAuth->text();
-    TaxClearDetails::printout(texts).showPreview(report::PreviewMode::Modal, this);
+    TaxClearReport::fill(texts).showPreview(report::PreviewMode::Modal, this);
 }
 
 } // namespace qeb::taxreports

@@ -4,6 +4,7 @@
 #include "app/DayText.h"
 #include "app/Guarded.h"
 #include "app/LicenceSchema.h"
+#include "app/Logged.h"
 #include "app/MainStatus.h"
 #include "app/PrintOutcome.h"
 #include "app/ValueText.h"
@@ -58,6 +59,29 @@ TEST(Guarded, ShowsTheErrorOfAHandlerAndStopsIt)
     EXPECT_TRUE(guarded([&] { after = true; }));
     EXPECT_TRUE(after);
     EXPECT_EQ(messages.count(), 2);
+}
+
+TEST(Logged, WritesTheErrorOfAHandlerToStandardErrorWithoutABox)
+{
+    ui::MessageRecorder messages;
+    bool after = false;
+    testing::internal::CaptureStderr();
+    EXPECT_FALSE(logged(
+        [&] {
+            throw db::DbError(kAccented);
+            after = true;
+        },
+        "frmX: the list was not read"));
+    const std::string written = testing::internal::GetCapturedStderr();
+    EXPECT_FALSE(after);
+    EXPECT_EQ(messages.count(), 0);
+    EXPECT_EQ(QString::fromStdString(written),
+              QStringLiteral("QEB: frmX: the list was not read: ") + kAccented + '\n');
+
+    testing::internal::CaptureStderr();
+    EXPECT_TRUE(logged([&] { after = true; }, "frmX"));
+    EXPECT_TRUE(after);
+    EXPECT_EQ(testing::internal::GetCapturedStderr(), "");
 }
 
 TEST(PrintOutcome, SaysWhereAFileWentAndThrowsAFailure)

@@ -4,6 +4,7 @@
 #include "enquiry/CardPushGateway.h"
 #include "enquiry/DorumServiceGateway.h"
 #include "enquiry/FareMeterGateway.h"
+#include "enquiry/FareMeterReport.h"
 #include "enquiry/FitCheckGateway.h"
 #include "enquiry/FitnessStatusGateway.h"
 #include "enquiry/NewRegnReceiptGateway.h"
@@ -278,9 +279,9 @@ TEST_F(StatusGateways, FareMetersAndTheirCertificate)
                         {"FM-OLD-0050", shown(1500)}}));
     EXPECT_EQ(gateway.meters(ds(11)).size(), 1);
     EXPECT_TRUE(gateway.meters(ds(9)).isEmpty());
-    EXPECT_TRUE(gateway.certificate(ds(10)).has_value());
-    EXPECT_FALSE(gateway.certificate(ds(11)).has_value());
-    EXPECT_FALSE(gateway.certificate(ds(9)).has_value());
+    EXPECT_TRUE(FareMeterReport::fill(gateway, ds(10)).has_value());
+    EXPECT_FALSE(FareMeterReport::fill(gateway, ds(11)).has_value());
+    EXPECT_FALSE(FareMeterReport::fill(gateway, ds(9)).has_value());
 }
 
 TEST_F(StatusGateways, FitnessCheckedByAKnownUser)

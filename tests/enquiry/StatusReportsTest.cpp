@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: LicenseRef-QEB
 // The four printouts of the status enquiries, read from their rendered pages.
 #include "enquiry/FareMeterGateway.h"
+#include "enquiry/FareMeterReport.h"
+#include "enquiry/NewRegnReceiptReport.h"
 #include "enquiry/NewRegnReceiptGateway.h"
 #include "enquiry/RcActivationReport.h"
 #include "enquiry/SmartCardActivationReport.h"
@@ -128,7 +130,8 @@ TEST_F(StatusReports, ActivationByBatchTotalsItsLinesInFiguresAndWords)
 
 TEST_F(StatusReports, MeterCertificateNamesTheOldAndTheNewMeter)
 {
-    const auto printout = FareMeterGateway(cnn()).certificate(ds(10));
+    FareMeterGateway meters(cnn());
+    const auto printout = FareMeterReport::fill(meters, ds(10));
     ASSERT_TRUE(printout.has_value());
     const report::RenderedDocument doc = printout->render();
     const auto texts = doc.findAll(QStringLiteral("lblPrintMatter"));
@@ -142,15 +145,16 @@ TEST_F(StatusReports, MeterCertificateNamesTheOldAndTheNewMeter)
     // Two earlier checks on the latest day print the text twice.
     exec(QStringLiteral("INSERT INTO fitness_past (f_reg_no, fare_mtr_no, fit_chk_dt)"
                         " VALUES ('DS    0010', 'FM-OLD-0078', current_date - 1190)"));
-    EXPECT_EQ(FareMeterGateway(cnn()).certificate(ds(10))->render()
+    EXPECT_EQ(FareMeterReport::fill(meters, ds(10))->render()
                   .findAll(QStringLiteral("lblPrintMatter")).size(),
               2u);
 }
 
 TEST_F(StatusReports, NewApplicationsPrintTheirApprovalState)
 {
-    const auto printout = NewRegnReceiptGateway(cnn()).applications(
-        daysAgo(1300), daysAgo(1300), QStringLiteral("OFFICE"));
+    NewRegnReceiptGateway receipts(cnn());
+    const auto printout = NewRegnReceiptReport::fill(receipts, daysAgo(1300), daysAgo(1300),
+                                                     cnn().serverToday(), QStringLiteral("OFFICE"));
     ASSERT_TRUE(printout.has_value());
     const report::RenderedDocument doc = printout->render();
     TextRows rows;
@@ -176,8 +180,8 @@ TEST_F(StatusReports, NewApplicationsPrintTheirApprovalState)
         EXPECT_EQ(numbers.at(i).text, QString::number(i + 1));
     EXPECT_EQ(printed(doc, "lblFromDate"), shown(1300));
     EXPECT_EQ(printed(doc, "lblRTOName"), QStringLiteral("OFFICE"));
-    EXPECT_FALSE(NewRegnReceiptGateway(cnn())
-                     .applications(daysAgo(1299), daysAgo(1299), QString())
+    EXPECT_FALSE(NewRegnReceiptReport::fill(receipts, daysAgo(1299), daysAgo(1299),
+                                            cnn().serverToday(), QString())
                      .has_value());
 }
 

@@ -100,7 +100,7 @@ TEST_F(FormSales, TheWindowChecksBothDatesThenPreviewsTheRange)
     EXPECT_EQ(byName->windowTitle(), QStringLiteral("Dorum Reports"));
     byName->close();
 
-    open(new app::ReportForm(frmReportDate::declaration()));
+    open(new app::ReportForm(frmReportDateDeclaration()));
     const QDate today = db::cnnMain().serverToday();
     const QString todayDigits = today.toString(QStringLiteral("ddMMyyyy"));
     const struct

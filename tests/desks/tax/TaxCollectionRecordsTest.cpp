@@ -299,7 +299,7 @@ TEST_F(CollectionRecords, MiscDayStatementAndHeadWiseAgree)
 
 TEST_F(CollectionRecords, ReceiptCheckFindsLiveReceiptsByVehicleOrNumber)
 {
-    MiscReceiptCheck check(cnn());
+    MiscDayGateway check(cnn());
     QStringList numbers;
     const db::Recordset found = check.byRegistration(QStringLiteral("DW01  0001"));
     for (const db::Recordset::Row &row : found.rows())

@@ -4,7 +4,7 @@
 #include "app/DayText.h"
 #include "tests/desks/tax/TaxFixture.h"
 
-#include "desks/tax/TaxWindowParts.h"
+#include "desks/tax/TaxArrearCaseGateway.h"
 #include "desks/tax/frmTaxCancel.h"
 #include "desks/tax/frmTaxHistory.h"
 #include "desks/tax/frmTaxModify.h"
@@ -64,7 +64,7 @@ TEST_F(RecordWindows, ReprintRefusesAVehicleWithoutAReceipt)
     EXPECT_EQ(focused(), child("txtRegNo"));
     type("txtRegNo", QStringLiteral("DT01  0001"));
     ASSERT_EQ(m_messages.count(), 2);
-    EXPECT_EQ(m_messages.last().text, noReceiptMessage());
+    EXPECT_EQ(m_messages.last().text, TaxArrearCaseGateway::noReceiptMessage());
     EXPECT_EQ(box("txtrecno"), QString());
     EXPECT_FALSE(button("cmdReprint")->isEnabled());
 }

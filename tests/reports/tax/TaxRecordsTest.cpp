@@ -6,8 +6,10 @@
 #include "app/ValueText.h"
 #include "reports/tax/ReceiptLookups.h"
 #include "reports/tax/RoadTaxReports.h"
-#include "reports/tax/TaxClearDetails.h"
+#include "reports/tax/TaxClearGateway.h"
+#include "reports/tax/TaxClearReport.h"
 #include "reports/tax/TaxRefundGateway.h"
+#include "reports/tax/TaxRefundReport.h"
 
 #include <atomic>
 
@@ -173,7 +175,8 @@ TEST_F(TaxRecords, RefundReportByDaysAndByStoredNumber)
 {
     TaxRefundGateway gateway(cnn());
     const QString head = app::globals().strOfficeHead;
-    const auto byDays = gateway.reportByDate(today().addDays(-5), today().addDays(-5), head);
+    const auto byDays = TaxRefundReport::fill(
+        gateway.refundsEnteredBetween(today().addDays(-5), today().addDays(-5)), head);
     ASSERT_TRUE(byDays);
     const report::RenderedDocument doc = byDays->render();
     EXPECT_EQ(column(doc, "REGN_NO"), QStringList{QStringLiteral("DQ12  0001")});
@@ -181,10 +184,11 @@ TEST_F(TaxRecords, RefundReportByDaysAndByStoredNumber)
     EXPECT_EQ(column(doc, "ORDER_DT"),
               QStringList{today().addDays(-10).toString(QStringLiteral("dd-MM-yy"))});
     EXPECT_EQ(printed(doc, "lblRTOName"), head);
-    EXPECT_FALSE(gateway.reportByDate(today().addDays(-4), today(), head));
-    EXPECT_TRUE(gateway.reportByNumber(QStringLiteral("DQ12  0001"), head));
+    EXPECT_FALSE(TaxRefundReport::fill(gateway.refundsEnteredBetween(today().addDays(-4), today()),
+                                       head));
+    EXPECT_TRUE(TaxRefundReport::fill(gateway.refundsOf(QStringLiteral("DQ12  0001")), head));
     // The number has to be typed as stored, blanks of the series included.
-    EXPECT_FALSE(gateway.reportByNumber(QStringLiteral("DQ120001"), head));
+    EXPECT_FALSE(TaxRefundReport::fill(gateway.refundsOf(QStringLiteral("DQ120001")), head));
 }
 
 TEST_F(TaxRecords, ReceiptLookUpsPreferPaidAndLatestRows)
@@ -353,7 +357,7 @@ TEST_F(TaxRecords, MonitorTakesTheEarliestRepaymentWithinSixtyDays)
 
 TEST_F(TaxRecords, ClearanceDetailsListRemarkedNumbersAndPrintOnce)
 {
-    TaxClearDetails details(cnn());
+    TaxClearGateway details(cnn());
     EXPECT_EQ(details.numbersWithRemark(QDate(1999, 6, 10), QDate(1999, 6, 12)),
               QStringList{QStringLiteral("DQ12  0021")});
     // The range covers its last day whole.
@@ -373,7 +377,7 @@ TEST_F(TaxRecords, ClearanceDetailsListRemarkedNumbersAndPrintOnce)
     EXPECT_TRUE(nil->amount.isEmpty());
     EXPECT_FALSE(details.search(QStringLiteral("DQ12  0001"), QDate(1999, 6, 1), QDate(1999, 6, 30)));
 
-    const report::RenderedDocument doc = TaxClearDetails::printout(*found).render();
+    const report::RenderedDocument doc = TaxClearReport::fill(*found).render();
     EXPECT_EQ(column(doc, "Label4"), QStringList{QStringLiteral("DQ12  0021")});
     EXPECT_EQ(printed(doc, "Label8"), QStringLiteral("500"));
 }

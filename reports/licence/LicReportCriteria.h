@@ -5,14 +5,9 @@
 
 #include <QStringList>
 
-class QLineEdit;
-class QRadioButton;
-
-namespace qeb::ui {
-class ReportListView;
-}
-
 namespace qeb::licence {
+
+// The criteria and checks the licence report windows share.
 
 /// What an untouched masked date box shows.
 inline const QString kBlankMask = QStringLiteral("__/__/____");
@@ -30,19 +25,5 @@ std::vector<app::ReportCriterion> periodBoxes(const QString &from, const QString
 /// A check refusing with @p text (focus on @p focus) when @p refused holds.
 app::ReportCheck refusal(std::function<bool(const app::ReportForm &)> refused,
                          const QString &text, const QString &focus = {});
-
-/// Stops a report step with an information box of @p text, the focus to @p focus.
-[[noreturn]] void stopWith(const QString &text, const QString &focus = {},
-                         ui::MessageKind kind = ui::MessageKind::Information);
-
-/// An option button named @p name in @p frame's layout.
-QRadioButton *option(QWidget *frame, const char *name, const char *caption);
-
-/// A list in report view named @p name with @p headers.
-ui::ReportListView *listView(const char *name, const QStringList &headers);
-
-/// A text box whose letters are typed in capitals, at most @p maxLength characters (0: no
-/// limit).
-QLineEdit *upperCaseBox(const char *name, int maxLength = 0);
 
 } // namespace qeb::licence

@@ -15,6 +15,8 @@ class DatePicker;
 
 namespace qeb::enquiry {
 
+// The controls the three comparison windows (frmOwner, frmOwnerOld, frmQueryOwner) share.
+
 /// The background of the comparison windows and their frames.
 inline constexpr const char *kEnquiryBackground = "#6AA69A";
 

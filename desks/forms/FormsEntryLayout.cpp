@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: LicenseRef-QEB
-#include "desks/forms/FormsWindowParts.h"
+#include "desks/forms/FormsEntryLayout.h"
 
 #include "platform/ui/Controls.h"
 #include "platform/ui/TextBoxes.h"

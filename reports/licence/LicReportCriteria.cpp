@@ -1,14 +1,7 @@
 // SPDX-License-Identifier: LicenseRef-QEB
-#include "reports/licence/LicWindowParts.h"
+#include "reports/licence/LicReportCriteria.h"
 
-#include "platform/ui/Controls.h"
 #include "platform/ui/MaskedDateBox.h"
-#include "platform/ui/ReportListView.h"
-#include "platform/ui/TextBoxes.h"
-
-#include <QLayout>
-#include <QLineEdit>
-#include <QRadioButton>
 
 namespace qeb::licence {
 
@@ -43,35 +36,6 @@ app::ReportCheck refusal(std::function<bool(const app::ReportForm &)> refused,
     };
     c.focus = focus;
     return c;
-}
-
-void stopWith(const QString &text, const QString &focus, ui::MessageKind kind)
-{
-    throw app::ReportRefused({text, focus, kind});
-}
-
-QRadioButton *option(QWidget *frame, const char *name, const char *caption)
-{
-    auto *button = ui::named(new QRadioButton(QString::fromLatin1(caption), frame),
-                             QString::fromLatin1(name));
-    frame->layout()->addWidget(button);
-    return button;
-}
-
-ui::ReportListView *listView(const char *name, const QStringList &headers)
-{
-    auto *list = ui::named(new ui::ReportListView, QString::fromLatin1(name));
-    list->setHeaders(headers);
-    return list;
-}
-
-QLineEdit *upperCaseBox(const char *name, int maxLength)
-{
-    auto *box = ui::named(new QLineEdit, QString::fromLatin1(name));
-    ui::makeUpperCase(box);
-    if (maxLength > 0)
-        box->setMaxLength(maxLength);
-    return box;
 }
 
 } // namespace qeb::licence

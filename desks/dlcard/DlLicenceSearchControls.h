@@ -1,8 +1,6 @@
 // SPDX-License-Identifier: LicenseRef-QEB
 #pragma once
 
-#include <QList>
-
 class QGroupBox;
 class QLineEdit;
 class QPushButton;
@@ -15,28 +13,7 @@ namespace qeb::db {
 class Recordset;
 }
 
-namespace qeb::ui {
-class MaskedDateBox;
-}
-
 namespace qeb::dlcard {
-
-/// The controls of the two single-application card windows.
-struct CardEntryControls
-{
-    QLineEdit *txtRecptNo;
-    QLineEdit *txtDlno;
-    QLineEdit *txtName;
-    QLineEdit *txtDOB;
-    QLineEdit *txtFees;
-    QPushButton *cmdGenerate;
-    QPushButton *cmdExit;
-};
-
-/// Builds and lays out the application box, the four locked boxes and the
-/// two buttons on @p window (Generate disabled).
-CardEntryControls buildCardEntry(QWidget *window);
-
 /// The search part of the two licence search windows.
 struct LicenceSearchControls
 {

@@ -1,9 +1,10 @@
 // SPDX-License-Identifier: LicenseRef-QEB
-#include "enquiry/EnquiryParts.h"
+#include "enquiry/ComparisonWindowControls.h"
 
 #include "app/Today.h"
 #include "enquiry/ComparisonGateway.h"
 #include "platform/db/Connections.h"
+#include "platform/ui/Controls.h"
 #include "platform/ui/DatePicker.h"
 #include "platform/ui/TextBoxes.h"
 
@@ -19,8 +20,8 @@ namespace qeb::enquiry {
 
 QLabel *dataChangeHeading(QWidget *parent, const QString &name)
 {
-    auto *heading = new QLabel(QStringLiteral("REPORT  ON  REGN.  DATA CHANGE"), parent);
-    heading->setObjectName(name);
+    auto *heading = ui::named(new QLabel(QStringLiteral("REPORT  ON  REGN.  DATA CHANGE"), parent),
+                              name);
     heading->setAlignment(Qt::AlignCenter);
     heading->setStyleSheet(QStringLiteral(
         "QLabel { color: blue; font-family: 'Liberation Sans', Arial; font-size: 12pt;"
@@ -30,8 +31,7 @@ QLabel *dataChangeHeading(QWidget *parent, const QString &name)
 
 ui::DatePicker *workstationDatePicker(QWidget *parent, const QString &name)
 {
-    auto *picker = new ui::DatePicker(parent);
-    picker->setObjectName(name);
+    auto *picker = ui::named(new ui::DatePicker(parent), name);
     picker->setLocale(QLocale::c());
     picker->setDisplayFormat(QStringLiteral("dd-MMM-yyyy"));
     picker->setDate(app::workstationToday());
@@ -68,8 +68,7 @@ void offerChangedNumbers(QComboBox *numbers, const QString &changeType, bool byC
 
 QComboBox *upperCaseCombo(QWidget *parent, const QString &name)
 {
-    auto *combo = new QComboBox(parent);
-    combo->setObjectName(name);
+    auto *combo = ui::named(new QComboBox(parent), name);
     combo->setEditable(true);
     combo->setInsertPolicy(QComboBox::NoInsert);
     ui::makeUpperCase(combo->lineEdit());

@@ -2,10 +2,11 @@
 #pragma once
 
 #include "platform/db/Recordset.h"
-#include "platform/report/Report.h"
 
 #include <QDate>
 #include <QStringList>
+
+#include <optional>
 
 namespace qeb::db {
 class Connection;
@@ -27,11 +28,11 @@ struct TaxClearTexts
     QString issuedBy;
 };
 
-/// The tax clearances entered with a remark.
-class TaxClearDetails
+/// The reads of the tax clearances entered with a remark.
+class TaxClearGateway
 {
 public:
-    explicit TaxClearDetails(db::Connection &connection) : m_cnn(connection) {}
+    explicit TaxClearGateway(db::Connection &connection) : m_cnn(connection) {}
 
     /// The numbers with a clearance entered from @p from to @p to (whole days) whose remark
     /// is neither empty nor "NIL".
@@ -42,9 +43,6 @@ public:
      * the range. A value that is empty in the database stays empty.
      */
     std::optional<TaxClearTexts> search(const QString &regnNo, const QDate &from, const QDate &to);
-
-    /// The details block, printed once.
-    static report::Report printout(const TaxClearTexts &texts);
 
 private:
     db::Connection &m_cnn;

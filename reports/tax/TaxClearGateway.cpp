@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: LicenseRef-QEB
-#include "reports/tax/TaxClearDetails.h"
+#include "reports/tax/TaxClearGateway.h"
 
 #include "app/ValueText.h"
 #include "platform/db/Connection.h"
@@ -16,7 +16,7 @@ QString slashDate(const db::Recordset &row, const QString &column)
 
 } // namespace
 
-QStringList TaxClearDetails::numbersWithRemark(const QDate &from, const QDate &to)
+QStringList TaxClearGateway::numbersWithRemark(const QDate &from, const QDate &to)
 {
     const db::Recordset rows = m_cnn.query(
         QStringLiteral("SELECT DISTINCT regn_no FROM tax_clear WHERE op_dt >= ? AND op_dt < ?"
@@ -28,7 +28,7 @@ QStringList TaxClearDetails::numbersWithRemark(const QDate &from, const QDate &t
     return numbers;
 }
 
-std::optional<TaxClearTexts> TaxClearDetails::search(const QString &regnNo, const QDate &from,
+std::optional<TaxClearTexts> TaxClearGateway::search(const QString &regnNo, const QDate &from,
                                                      const QDate &to)
 {
     const db::Params range{regnNo, from, to.addDays(1)};
@@ -58,24 +58,6 @@ std::optional<TaxClearTexts> TaxClearDetails::search(const QString &regnNo, cons
         texts.vehicleClass = owner.text(QStringLiteral("cl_desc"));
     }
     return texts;
-}
-
-report::Report TaxClearDetails::printout(const TaxClearTexts &texts)
-{
-    report::Report printout =
-        report::Report::fromResource(QStringLiteral("taxreports"), QStringLiteral("rptTaxExamp"));
-    const QString detail = QStringLiteral("Section1");
-    const std::pair<const char *, QString> labels[] = {
-        {"Label4", texts.regnNo},       {"Label5", texts.clearFrom},
-        {"Label6", texts.clearTo},      {"Label8", texts.amount},
-        {"Label10", texts.ownerName},   {"Label12", texts.vehicleClass},
-        {"Label14", texts.remark},      {"Label16", texts.dealer},
-        {"Label18", texts.issuedBy},
-    };
-    for (const auto &[name, text] : labels)
-        printout.setCaption(detail, QString::fromLatin1(name), text);
-    printout.bindPrintStub(QStringLiteral("Details"), QStringLiteral("Tax Clear Details"));
-    return printout;
 }
 
 } // namespace qeb::taxreports

@@ -1,0 +1,40 @@
+// SPDX-License-Identifier: LicenseRef-QEB
+#include "enquiry/FareMeterReport.h"
+
+#include "app/ValueText.h"
+#include "enquiry/FareMeterGateway.h"
+#include "platform/db/Recordset.h"
+
+namespace qeb::enquiry {
+
+std::optional<report::Report> FareMeterReport::fill(FareMeterGateway &meters,
+                                                    const QString &regnNo)
+{
+    const db::Recordset current = meters.currentMeter(regnNo);
+    if (current.isEmpty())
+        return std::nullopt;
+    const db::Recordset past = meters.earlierMeters(regnNo);
+    if (past.isEmpty())
+        return std::nullopt;
+    report::Report printout =
+        report::Report::fromResource(QStringLiteral("enquiry"), QStringLiteral("rptMeterPtr"));
+    printout.setCaption(QStringLiteral("lblPrintMatter"),
+                        certificateText(past.text(QStringLiteral("fare_mtr_no")), regnNo,
+                                        current.text(QStringLiteral("fare_mtr_no")),
+                                        app::valueText(current.value(QStringLiteral("fit_chk_dt")),
+                                                       app::TimeOfDay::ShownWhenSet)));
+    printout.setData(past);
+    return printout;
+}
+
+QString FareMeterReport::certificateText(const QString &oldMeter, const QString &regnNo,
+                                         const QString &newMeter, const QString &newCheckDate)
+{
+    return QStringLiteral("OLD METER NO. ") + oldMeter + QStringLiteral(" OF VEHICLE NO. ")
+           + regnNo + QStringLiteral(" REPLACED BY NEW DIGITAL METER WITH THERMAL PRINTER NO. ")
+           + newMeter + QStringLiteral(" ON ") + newCheckDate
+           + QStringLiteral(" AS PER ORDER OF HON'BLE HIGH COURT, TARNFORD IN W.P NO 1520 OF"
+                            " 2010");
+}
+
+} // namespace qeb::enquiry

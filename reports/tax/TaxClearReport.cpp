@@ -1,0 +1,26 @@
+// SPDX-License-Identifier: LicenseRef-QEB
+#include "reports/tax/TaxClearReport.h"
+
+#include <utility>
+
+namespace qeb::taxreports {
+
+report::Report TaxClearReport::fill(const TaxClearTexts &texts)
+{
+    report::Report printout =
+        report::Report::fromResource(QStringLiteral("taxreports"), QStringLiteral("rptTaxExamp"));
+    const QString detail = QStringLiteral("Section1");
+    const std::pair<const char *, QString> labels[] = {
+        {"Label4", texts.regnNo},       {"Label5", texts.clearFrom},
+        {"Label6", texts.clearTo},      {"Label8", texts.amount},
+        {"Label10", texts.ownerName},   {"Label12", texts.vehicleClass},
+        {"Label14", texts.remark},      {"Label16", texts.dealer},
+        {"Label18", texts.issuedBy},
+    };
+    for (const auto &[name, text] : labels)
+        printout.setCaption(detail, QString::fromLatin1(name), text);
+    printout.bindPrintStub(QStringLiteral("Details"), QStringLiteral("Tax Clear Details"));
+    return printout;
+}
+
+} // namespace qeb::taxreports

@@ -1,0 +1,17 @@
+// SPDX-License-Identifier: LicenseRef-QEB
+#pragma once
+
+#include "platform/report/Report.h"
+#include "reports/tax/TaxClearGateway.h"
+
+namespace qeb::taxreports {
+
+/// The printout of one vehicle's clearance details (rptTaxExamp).
+class TaxClearReport
+{
+public:
+    /// The details block of @p texts, printed once.
+    static report::Report fill(const TaxClearTexts &texts);
+};
+
+} // namespace qeb::taxreports
