@@ -10,8 +10,6 @@
 #include "platform/db/Connections.h"
 #include "platform/ui/MaskedDateBox.h"
 
-#include <QComboBox>
-
 namespace qeb::counter {
 
 namespace {
@@ -43,7 +41,7 @@ app::ReportCheck readable(const QString &control)
 
 } // namespace
 
-app::ReportDeclaration frmNewVehRpt()
+app::ReportDeclaration frmNewVehRptDeclaration()
 {
     using app::ReportCriterion;
     app::ReportAction newVehicles{QStringLiteral("cmdGen"), QStringLiteral("&NewVehicle")};
@@ -76,7 +74,7 @@ app::ReportDeclaration frmNewVehRpt()
     return d;
 }
 
-app::ReportDeclaration frmFitnessInfo()
+app::ReportDeclaration frmFitnessInfoDeclaration()
 {
     using app::ReportCriterion;
     const QString from = QStringLiteral("mskFromDate");
@@ -101,7 +99,8 @@ app::ReportDeclaration frmFitnessInfo()
             .labelled(QStringLiteral("Label1"))
             .offering({FitnessReport::allOfficers()})
             .offeringRowsFrom(
-                [](db::Connection &cnn) { return CounterFitnessGateway(cnn).officers(); }),
+                [](db::Connection &cnn) { return CounterFitnessGateway(cnn).officers(); })
+            .startingAt(0),
         ReportCriterion::maskedDate(from, QStringLiteral("From :"))
             .labelled(QStringLiteral("Label2"))
             .uncheckedDate(),
@@ -114,13 +113,6 @@ app::ReportDeclaration frmFitnessInfo()
     d.escape = app::ReportEscape::FocusesExit;
     d.statusOnClose = QString::fromLatin1(app::kMainMenuStatusText);
     return d;
-}
-
-app::ReportForm *newFitnessInfoWindow()
-{
-    auto *window = new app::ReportForm(frmFitnessInfo());
-    window->control<QComboBox>(QStringLiteral("cboMVIOfficer"))->setCurrentIndex(0);
-    return window;
 }
 
 } // namespace qeb::counter

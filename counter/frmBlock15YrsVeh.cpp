@@ -5,7 +5,6 @@
 #include "app/Guarded.h"
 #include "app/Today.h"
 #include "counter/CounterOldVehicleGateway.h"
-#include "counter/CounterWindowParts.h"
 #include "platform/db/Connection.h"
 #include "platform/db/Connections.h"
 #include "platform/ui/Controls.h"
@@ -52,7 +51,9 @@ frmBlock15YrsVeh::frmBlock15YrsVeh(QWidget *parent)
     layout->addLayout(ui::buttonRow({m_cmdCount, m_cmdBlock}));
     layout->addWidget(m_PBarGl);
 
-    Keys::none(this);
+    setEnterMovesFocus(false);
+    setEscapeCloses(false);
+    setFocusHighlight(false);
     m_cmdBlock->setEnabled(false);
     m_cmdCount->setEnabled(true);
     connect(m_cmdCount, &QPushButton::clicked, this, [this] { app::guarded([this] { count(); }); });

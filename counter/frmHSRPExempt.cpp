@@ -6,7 +6,6 @@
 #include "app/Guarded.h"
 #include "app/RegnNoKey.h"
 #include "counter/CounterHsrpGateway.h"
-#include "counter/CounterWindowParts.h"
 #include "counter/frmHSRPExemptConf.h"
 #include "platform/db/Connections.h"
 #include "platform/ui/Controls.h"

@@ -60,6 +60,40 @@ TEST(Guarded, ShowsTheErrorOfAHandlerAndStopsIt)
     EXPECT_EQ(messages.count(), 2);
 }
 
+// What the guards that show no error text write to standard error.
+QStringList g_warnings;
+
+void keepWarning(QtMsgType type, const QMessageLogContext &, const QString &text)
+{
+    if (type == QtWarningMsg)
+        g_warnings << text;
+}
+
+TEST(Guarded, AFixedTextOrNoBoxStillWritesTheReason)
+{
+    ui::MessageRecorder messages;
+    g_warnings.clear();
+    const QtMessageHandler previous = qInstallMessageHandler(keepWarning);
+    const QString fixed = QStringLiteral(" Just Click To Overcome System Message  !!!");
+
+    EXPECT_FALSE(guardedAs([] { throw db::DbError(kAccented); }, "Saving the owner", fixed));
+    ASSERT_EQ(messages.count(), 1);
+    EXPECT_EQ(messages.last(), (ui::MessageRecorder::Message{MessageKind::Critical,
+                                                             QString(ui::kApplicationTitle),
+                                                             fixed}));
+    EXPECT_FALSE(guardedQuietly([] { throw std::runtime_error("no picture"); }, "Showing"));
+    EXPECT_EQ(messages.count(), 1);
+
+    bool ran = false;
+    EXPECT_TRUE(guardedQuietly([&] { ran = true; }, "Showing"));
+    EXPECT_TRUE(guardedAs([] {}, "Saving", fixed));
+    qInstallMessageHandler(previous);
+    EXPECT_TRUE(ran);
+    EXPECT_EQ(messages.count(), 1);
+    EXPECT_EQ(g_warnings, (QStringList{QStringLiteral("Saving the owner failed: ") + kAccented,
+                                       QStringLiteral("Showing failed: no picture")}));
+}
+
 TEST(PrintOutcome, SaysWhereAFileWentAndThrowsAFailure)
 {
     ui::MessageRecorder messages;
