@@ -69,8 +69,7 @@ frmRCview::frmRCview(QWidget *parent)
     setEnterMovesFocus(false);
     setEscapeCloses(false);
     setFocusHighlight(false);
-    m_timerPgbr = new QTimer(this);
-    m_timerPgbr->setObjectName(QStringLiteral("timerPgbr"));
+    m_timerPgbr = ui::named(new QTimer(this), QStringLiteral("timerPgbr"));
     m_timerPgbr->setInterval(500);
     connect(m_timerPgbr, &QTimer::timeout, this, [this] { app::guarded([this] { tick(); }); });
     connect(m_cmdRefr, &QPushButton::clicked, this, [this] { app::guarded([this] { refresh(); }); });

@@ -99,7 +99,7 @@ frmRecpStatus::frmRecpStatus(QWidget *parent)
     setEscapeCloses(false);
     setFocusHighlight(false);
     setEscapeFocuses(m_cmdExit);
-    QWidget::setTabOrder(m_txtRcptno, m_cmdExit);
+    ui::chainTabOrder({m_txtRcptno, m_cmdExit});
     m_txtRcptno->setFocus();
 
     connect(this, &ui::Form::enterPressed, this, [this](QWidget *control) {

@@ -6,6 +6,7 @@
 #include "app/Today.h"
 #include "app/ValueText.h"
 #include "platform/db/Connections.h"
+#include "platform/ui/Controls.h"
 #include "platform/ui/ReportListView.h"
 #include "reports/enforcement/EnfListCheck.h"
 
@@ -31,10 +32,7 @@ EnfActivityForm::EnfActivityForm(By by, QWidget *parent)
     : app::ReportForm(declaration(by), parent)
     , m_by(by)
 {
-    // The descriptions colour or select no box on focus.
-    setFocusHighlight(false);
-    m_list = new ui::ReportListView;
-    m_list->setObjectName(QStringLiteral("ListView1"));
+    m_list = ui::named(new ui::ReportListView, QStringLiteral("ListView1"));
     if (by == By::Group)
         m_list->setHeaders({QStringLiteral("Enforcement Group"), QStringLiteral("Rcpt. Date"),
                             QStringLiteral("No. of Case"), QStringLiteral("TAX"),
@@ -96,6 +94,8 @@ app::ReportDeclaration EnfActivityForm::declaration(By by)
     d.exitCaption = QStringLiteral("E&XIT");
     d.escape = app::ReportEscape::Ignored;
     d.enterMovesFocus = false;
+    // The descriptions colour or select no box on focus.
+    d.focusHighlight = false;
     return d;
 }
 

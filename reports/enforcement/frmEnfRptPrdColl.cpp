@@ -6,6 +6,7 @@
 #include "app/Today.h"
 #include "app/ValueText.h"
 #include "platform/db/Connections.h"
+#include "platform/ui/Controls.h"
 #include "platform/ui/ReportListView.h"
 #include "reports/enforcement/EnfListCheck.h"
 #include "reports/enforcement/EnfPeriodicalReport.h"
@@ -27,10 +28,7 @@ QString money(double value)
 frmEnfRptPrdColl::frmEnfRptPrdColl(QWidget *parent)
     : app::ReportForm(declaration(), parent)
 {
-    // The descriptions colour or select no box on focus.
-    setFocusHighlight(false);
-    m_list = new ui::ReportListView;
-    m_list->setObjectName(QStringLiteral("ListView1"));
+    m_list = ui::named(new ui::ReportListView, QStringLiteral("ListView1"));
     m_list->setHeaders({QStringLiteral("DATE"), QStringLiteral("ENF. OFFICER"),
                         QStringLiteral("CASHIER"), QStringLiteral("No. Of Cases"),
                         QStringLiteral("TAX"), QStringLiteral("PENALTY"), QStringLiteral("FEES"),
@@ -79,6 +77,8 @@ app::ReportDeclaration frmEnfRptPrdColl::declaration()
     d.exitName = QStringLiteral("Command1");
     d.escape = app::ReportEscape::Ignored;
     d.enterMovesFocus = false;
+    // The descriptions colour or select no box on focus.
+    d.focusHighlight = false;
     return d;
 }
 

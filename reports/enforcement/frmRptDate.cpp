@@ -27,8 +27,6 @@ const QString kTo = QStringLiteral("DTPicker2");
 frmRptDate::frmRptDate(QWidget *parent)
     : app::ReportForm(declaration(), parent)
 {
-    // The descriptions colour or select no box on focus.
-    setFocusHighlight(false);
     for (const QString &name : {kFrom, kTo})
         control<ui::DatePicker>(name)->setDisplayFormat(QStringLiteral("dd-MMM-yyyy"));
     // A second frame holds one label that nothing fills.
@@ -59,6 +57,8 @@ app::ReportDeclaration frmRptDate::declaration()
     d.exitCaption = QStringLiteral("&Cancel");
     d.escape = app::ReportEscape::Closes;
     d.enterMovesFocus = true;
+    // The descriptions colour or select no box on focus.
+    d.focusHighlight = false;
     return d;
 }
 
