@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: LicenseRef-QEB
 #include "counter/frmBlock15YrsVeh.h"
 
+#include "app/DayText.h"
 #include "app/Globals.h"
 #include "app/Guarded.h"
 #include "app/Today.h"
@@ -15,7 +16,6 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
-#include <QLocale>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QVBoxLayout>
@@ -68,7 +68,7 @@ void frmBlock15YrsVeh::Check_min_Opdt()
 
 QDate frmBlock15YrsVeh::asOnDate() const
 {
-    return QLocale::c().toDate(m_txtAsOnDate->text().trimmed(), QStringLiteral("dd-MMM-yyyy"));
+    return app::parseDateText(m_txtAsOnDate->text());
 }
 
 void frmBlock15YrsVeh::count()

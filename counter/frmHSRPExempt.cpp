@@ -17,7 +17,6 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
-#include <QLocale>
 #include <QPushButton>
 #include <QVBoxLayout>
 
@@ -136,8 +135,7 @@ void frmHSRPExempt::proceed()
         return;
     CounterHsrpGateway::Exemption exemption;
     exemption.regnKey = m_regnKey;
-    exemption.exportDate =
-        QLocale::c().toDate(m_txtUpldDt->text().trimmed(), QStringLiteral("dd-MMM-yyyy"));
+    exemption.exportDate = app::parseDateText(m_txtUpldDt->text());
     exemption.exportFile = m_exportFile;
     exemption.exportedBy = m_txtUpldBy->text().trimmed();
     exemption.remarks = m_txtRemarks->text().trimmed();

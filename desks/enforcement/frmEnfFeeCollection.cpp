@@ -11,7 +11,6 @@
 #include "desks/enforcement/EnfCollectionGateway.h"
 #include "desks/enforcement/EnfReceiptPrinter.h"
 #include "desks/enforcement/EnfValues.h"
-#include "desks/enforcement/EnfWindowParts.h"
 #include "platform/db/Connections.h"
 #include "platform/report/Report.h"
 #include "platform/ui/Controls.h"
@@ -40,7 +39,10 @@ frmEnfFeeCollection::frmEnfFeeCollection(QWidget *parent)
 {
     setObjectName(QStringLiteral("frmEnfFeeCollection"));
     setWindowTitle(QStringLiteral("Enforcement Fee Collection ::"));
-    useEnforcementKeys(this);
+    setEscapeCloses(false);
+    // The enforcement windows' focus: light yellow, the text left unselected.
+    setFocusColour(QColor(0xFF, 0xFF, 0xC0));
+    setFocusSelectsText(false);
     buildControls();
     showCurrentReceiptNo();
     m_txtSezNo->setFocus();
