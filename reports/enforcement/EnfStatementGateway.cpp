@@ -68,4 +68,15 @@ QStringList EnfStatementGateway::cancelledReceipts(const QDate &from, const QDat
     return receipts;
 }
 
+QStringList EnfStatementGateway::officerGroups()
+{
+    const db::Recordset rows = m_cnn.query(QStringLiteral(
+        "SELECT DISTINCT enf_catagory FROM tpx_enf_officer WHERE enf_catagory IS NOT NULL"
+        " ORDER BY enf_catagory"));
+    QStringList groups;
+    for (const auto &row : rows.rows())
+        groups << row.at(0).toString();
+    return groups;
+}
+
 } // namespace qeb::enforcementreports

@@ -38,6 +38,9 @@ public:
     QStringList cancelledReceipts(const QDate &from, const QDate &to,
                                   const QString &cashier = QString());
 
+    /// The enforcement groups of the officers, each once, in order.
+    QStringList officerGroups();
+
 private:
     db::Connection &m_cnn;
 };
