@@ -6,6 +6,7 @@
 #include "platform/db/Connection.h"
 #include "platform/db/Connections.h"
 #include "platform/ui/MaskedDateBox.h"
+#include "reports/enforcement/EnfCollectionReportGateway.h"
 #include "reports/enforcement/EnfStatementGateway.h"
 
 #include <QComboBox>
@@ -103,9 +104,8 @@ const Criteria criteriaOf(const app::ReportForm &form)
 report::Report detail(const app::ReportForm &form, bool performance)
 {
     const Criteria c = criteriaOf(form);
-    db::Connection &cnn = db::cnnMain();
-    const db::Recordset rows = performance ? EnfCollectionReports::performanceDetail(cnn, c)
-                                           : EnfCollectionReports::groupDateDetail(cnn, c);
+    EnfCollectionReportGateway cases(db::cnnMain());
+    const db::Recordset rows = performance ? cases.performanceDetail(c) : cases.groupDateDetail(c);
     if (rows.isEmpty())
         throw app::ReportRefused(
             {kNoDetail, QString(), ui::MessageKind::Information, QString(ui::kMainWindowTitle)});
@@ -117,10 +117,10 @@ report::Report detail(const app::ReportForm &form, bool performance)
 report::Report consolidated(const app::ReportForm &form, bool performance)
 {
     const Criteria c = criteriaOf(form);
-    db::Connection &cnn = db::cnnMain();
+    EnfCollectionReportGateway cases(db::cnnMain());
     const app::ReportRefused none({kNoLines, QString()});
     if (performance) {
-        const db::Recordset lines = EnfCollectionReports::performanceLines(cnn, c);
+        const db::Recordset lines = cases.performanceLines(c);
         if (lines.isEmpty())
             throw none;
         return EnfCollectionReports::fillConsolidated(
@@ -128,8 +128,8 @@ report::Report consolidated(const app::ReportForm &form, bool performance)
             QStringLiteral("PREFORMANCE REEPORT OF ENFORCEMENT COLLECTION - GROUP WISE"),
             db::Recordset::closed());
     }
-    const db::Recordset gross = EnfCollectionReports::gross(cnn, c);
-    const db::Recordset lines = EnfCollectionReports::groupDateLines(cnn, c);
+    const db::Recordset gross = cases.gross(c);
+    const db::Recordset lines = cases.groupDateLines(c);
     if (gross.isEmpty() || lines.isEmpty())
         throw none;
     const QString selection = EnfCollectionReports::selectionText(c)
