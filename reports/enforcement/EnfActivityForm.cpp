@@ -7,6 +7,7 @@
 #include "app/ValueText.h"
 #include "platform/db/Connections.h"
 #include "platform/ui/Controls.h"
+#include "reports/enforcement/EnfActivityGateway.h"
 #include "platform/ui/ReportListView.h"
 #include "reports/enforcement/EnfListCheck.h"
 
@@ -63,15 +64,18 @@ app::ReportDeclaration EnfActivityForm::declaration(By by)
     app::ReportAction print{QStringLiteral("cmdPrint"), QStringLiteral("&PRINT")};
     print.checks = {dateOrder};
     print.step = [by](app::ReportForm &form) {
-        const auto printout = EnfActivityReport::fill(
-            db::cnnMain(), by, form.date(kFrom), form.date(kTo),
-            {app::globals().strOfficeHead, app::getServerDateText(), app::getServerTimeText(),
-             form.windowTitle()});
-        if (!printout)
+        const QDate from = form.date(kFrom);
+        const QDate to = form.date(kTo);
+        EnfActivityGateway cases(db::cnnMain());
+        const db::Recordset rows = cases.printedLines(by, from, to);
+        if (rows.isEmpty())
             throw app::ReportRefused(
                 {kNoData, QString(), ui::MessageKind::Information,
                  by == By::Group ? QString(ui::kMainWindowTitle) : form.windowTitle()});
-        return printout;
+        return EnfActivityReport::fill(
+            rows, cases.totals(from, to), by, from, to,
+            {app::globals().strOfficeHead, app::getServerDateText(), app::getServerTimeText(),
+             form.windowTitle()});
     };
     print.preview = report::PreviewMode::ModelessMaximized;
 
@@ -101,7 +105,7 @@ app::ReportDeclaration EnfActivityForm::declaration(By by)
 
 void EnfActivityForm::show(const QDate &from, const QDate &to)
 {
-    const db::Recordset rows = EnfActivityReport::lines(db::cnnMain(), m_by, from, to);
+    const db::Recordset rows = EnfActivityGateway(db::cnnMain()).lines(m_by, from, to);
     if (rows.isEmpty()) {
         ui::Messages::information(kNoData, m_by == By::Group ? QString(ui::kMainWindowTitle)
                                                              : windowTitle());
