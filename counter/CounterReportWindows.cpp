@@ -7,6 +7,7 @@
 #include "counter/ApprovalReport.h"
 #include "counter/CounterFitnessGateway.h"
 #include "counter/FitnessReport.h"
+#include "platform/db/Connection.h"
 #include "platform/db/Connections.h"
 #include "platform/ui/MaskedDateBox.h"
 
@@ -82,9 +83,10 @@ app::ReportDeclaration frmFitnessInfoDeclaration()
     app::ReportAction generate{QStringLiteral("cmdGen"), QStringLiteral("&Generate...")};
     generate.checks = {readable(from), readable(to)};
     generate.step = [from, to](app::ReportForm &form) {
-        return FitnessReport::fill(db::cnnMain(), form.date(from), form.date(to),
+        CounterFitnessGateway inspections(db::cnnMain());
+        return FitnessReport::fill(inspections, form.date(from), form.date(to),
                                    form.text(QStringLiteral("cboMVIOfficer")),
-                                   app::globals().strOfficeHead);
+                                   app::globals().strOfficeHead, db::cnnMain().serverNow());
     };
     generate.noRows = FitnessReport::noRows();
     generate.preview = report::PreviewMode::ModalMaximized;
