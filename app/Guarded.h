@@ -34,4 +34,47 @@ bool guarded(Handler &&handler, ui::MessageKind kind = ui::MessageKind::Critical
     return false;
 }
 
+/// Writes @p error to standard error as the failure of @p what: the reason of a failure the
+/// operator is not shown.
+void logFailure(const char *what, const std::exception &error);
+
+/**
+ * @brief Runs one handler whose window, as its description says, shows the fixed @p text
+ * (not the error's own) in a box of @p kind under @p title when it fails. The error's reason
+ * goes to standard error under @p what.
+ * @return false when the handler ended on an error.
+ */
+template <typename Handler>
+bool guardedAs(Handler &&handler, const char *what, const QString &text,
+               ui::MessageKind kind = ui::MessageKind::Critical,
+               const QString &title = ui::kApplicationTitle)
+{
+    try {
+        handler();
+        return true;
+    } catch (const std::exception &error) {
+        logFailure(what, error);
+        ui::Messages::show(kind, text, title);
+    }
+    return false;
+}
+
+/**
+ * @brief Runs one handler whose window, as its description says, goes on without a word when
+ * it fails: the handler ends there and the error's reason goes to standard error under
+ * @p what, never into a box.
+ * @return false when the handler ended on an error.
+ */
+template <typename Handler>
+bool guardedQuietly(Handler &&handler, const char *what)
+{
+    try {
+        handler();
+        return true;
+    } catch (const std::exception &error) {
+        logFailure(what, error);
+    }
+    return false;
+}
+
 } // namespace qeb::app

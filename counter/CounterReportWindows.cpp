@@ -7,10 +7,9 @@
 #include "counter/ApprovalReport.h"
 #include "counter/CounterFitnessGateway.h"
 #include "counter/FitnessReport.h"
+#include "platform/db/Connection.h"
 #include "platform/db/Connections.h"
 #include "platform/ui/MaskedDateBox.h"
-
-#include <QComboBox>
 
 namespace qeb::counter {
 
@@ -43,7 +42,7 @@ app::ReportCheck readable(const QString &control)
 
 } // namespace
 
-app::ReportDeclaration frmNewVehRpt()
+app::ReportDeclaration frmNewVehRptDeclaration()
 {
     using app::ReportCriterion;
     app::ReportAction newVehicles{QStringLiteral("cmdGen"), QStringLiteral("&NewVehicle")};
@@ -76,7 +75,7 @@ app::ReportDeclaration frmNewVehRpt()
     return d;
 }
 
-app::ReportDeclaration frmFitnessInfo()
+app::ReportDeclaration frmFitnessInfoDeclaration()
 {
     using app::ReportCriterion;
     const QString from = QStringLiteral("mskFromDate");
@@ -84,9 +83,10 @@ app::ReportDeclaration frmFitnessInfo()
     app::ReportAction generate{QStringLiteral("cmdGen"), QStringLiteral("&Generate...")};
     generate.checks = {readable(from), readable(to)};
     generate.step = [from, to](app::ReportForm &form) {
-        return FitnessReport::fill(db::cnnMain(), form.date(from), form.date(to),
+        CounterFitnessGateway inspections(db::cnnMain());
+        return FitnessReport::fill(inspections, form.date(from), form.date(to),
                                    form.text(QStringLiteral("cboMVIOfficer")),
-                                   app::globals().strOfficeHead);
+                                   app::globals().strOfficeHead, db::cnnMain().serverNow());
     };
     generate.noRows = FitnessReport::noRows();
     generate.preview = report::PreviewMode::ModalMaximized;
@@ -101,7 +101,8 @@ app::ReportDeclaration frmFitnessInfo()
             .labelled(QStringLiteral("Label1"))
             .offering({FitnessReport::allOfficers()})
             .offeringRowsFrom(
-                [](db::Connection &cnn) { return CounterFitnessGateway(cnn).officers(); }),
+                [](db::Connection &cnn) { return CounterFitnessGateway(cnn).officers(); })
+            .startingAt(0),
         ReportCriterion::maskedDate(from, QStringLiteral("From :"))
             .labelled(QStringLiteral("Label2"))
             .uncheckedDate(),
@@ -114,13 +115,6 @@ app::ReportDeclaration frmFitnessInfo()
     d.escape = app::ReportEscape::FocusesExit;
     d.statusOnClose = QString::fromLatin1(app::kMainMenuStatusText);
     return d;
-}
-
-app::ReportForm *newFitnessInfoWindow()
-{
-    auto *window = new app::ReportForm(frmFitnessInfo());
-    window->control<QComboBox>(QStringLiteral("cboMVIOfficer"))->setCurrentIndex(0);
-    return window;
 }
 
 } // namespace qeb::counter

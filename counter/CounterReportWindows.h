@@ -6,10 +6,8 @@
 namespace qeb::counter {
 
 /// The day-wise approval report: New Vehicle and All Vehicle for one typed day.
-app::ReportDeclaration frmNewVehRpt();
-/// The day-wise fitness report of all inspectors or one.
-app::ReportDeclaration frmFitnessInfo();
-/// The fitness report's window, opening on "ALL MVI Officer".
-app::ReportForm *newFitnessInfoWindow();
+app::ReportDeclaration frmNewVehRptDeclaration();
+/// The day-wise fitness report of all inspectors or one, opening on "ALL MVI Officer".
+app::ReportDeclaration frmFitnessInfoDeclaration();
 
 } // namespace qeb::counter

@@ -2,7 +2,7 @@
 #include "counter/CounterWindows.h"
 
 #include "counter/CounterReportWindows.h"
-#include "counter/Form1.h"
+#include "counter/PictureStoreWindow.h"
 #include "counter/frmAudioVideoClearance.h"
 #include "counter/frmBlock15YrsVeh.h"
 #include "counter/frmDuplicateTax.h"
@@ -21,7 +21,7 @@ namespace qeb::counter {
 
 void registerCounterWindows()
 {
-    ui::WindowRegistry &registry = ui::WindowRegistry::instance();
+    auto &registry = ui::WindowRegistry::instance();
     registry.add(QStringLiteral("frmUpdBody"), [] { return new frmUpdBody; });
     registry.add(QStringLiteral("frmMviCheckform"), [] { return new frmMviCheckform; });
     registry.add(QStringLiteral("frmSaleIntimationEntr"), [] { return new frmSaleIntimationEntr; });
@@ -30,13 +30,13 @@ void registerCounterWindows()
     registry.add(QStringLiteral("frmHSRPExempt"), [] { return new frmHSRPExempt; });
     registry.add(QStringLiteral("frmUploadCsvFilePl"), [] { return new frmUploadCsvFilePl; });
     registry.add(QStringLiteral("frmRecpStatus"), [] { return new frmRecpStatus; });
-    app::registerReportWindow(frmNewVehRpt());
+    app::registerReportWindow(frmNewVehRptDeclaration());
     registry.add(QStringLiteral("frmRCview"), [] { return new frmRCview; });
-    registry.add(QStringLiteral("frmFitnessInfo"), [] { return newFitnessInfoWindow(); });
+    app::registerReportWindow(frmFitnessInfoDeclaration());
     registry.add(QStringLiteral("frmDuplicateTax"), [] { return new frmDuplicateTax; });
     // Opened by no menu item.
     registry.add(QStringLiteral("frmBlock15YrsVeh"), [] { return new frmBlock15YrsVeh; });
-    registry.add(QStringLiteral("Form1"), [] { return new Form1; });
+    registry.add(QStringLiteral("Form1"), [] { return new PictureStoreWindow; });
     registry.add(QStringLiteral("frmHSRPStatus"), [] { return new frmHSRPStatus; });
 }
 

@@ -4,15 +4,15 @@
 #include "platform/report/Report.h"
 
 #include <QDate>
+#include <QDateTime>
 #include <QString>
 
 #include <optional>
 
-namespace qeb::db {
-class Connection;
-}
 
 namespace qeb::counter {
+
+class CounterFitnessGateway;
 
 /// The fitness inspections entered in a range of days, for all inspectors or one.
 class FitnessReport
@@ -22,10 +22,12 @@ public:
     static QString allOfficers() { return QStringLiteral("ALL MVI Officer"); }
 
     /// The filled printout; nothing when no inspection was entered from @p from to the end of
-    /// @p to (for @p officer, or every inspector when it is allOfficers()).
-    static std::optional<report::Report> fill(db::Connection &connection, const QDate &from,
-                                              const QDate &to, const QString &officer,
-                                              const QString &officeHead);
+    /// @p to (for @p officer, or every inspector when it is allOfficers()). @p now is the
+    /// server's time the printout is dated.
+    static std::optional<report::Report> fill(CounterFitnessGateway &inspections,
+                                              const QDate &from, const QDate &to,
+                                              const QString &officer, const QString &officeHead,
+                                              const QDateTime &now);
     static QString noRows() { return QStringLiteral("No Transaction found with selected MVI(Tech.)."); }
 };
 

@@ -6,7 +6,6 @@
 #include "app/RegnNoKey.h"
 #include "app/Today.h"
 #include "counter/CounterClearanceGateway.h"
-#include "counter/CounterWindowParts.h"
 #include "platform/db/Connections.h"
 #include "platform/ui/Controls.h"
 #include "platform/ui/DatePicker.h"
@@ -73,7 +72,9 @@ frmAudioVideoClearance::frmAudioVideoClearance(QWidget *parent)
     ui::chainTabOrder({m_txtRegNo, m_optAudioVideo[0], m_optAudioVideo[1], m_dtpFromDate,
                        m_dtpToDate, m_txtReceiptNo, m_cmdSave, m_cmdExit});
 
-    Keys::none(this);
+    setEnterMovesFocus(false);
+    setEscapeCloses(false);
+    setFocusHighlight(false);
     // The period is judged by the workstation's calendar, as the clerk sees it.
     const QDate today = app::workstationToday();
     m_dtpFromDate->setDate(today);

@@ -1,11 +1,11 @@
 // SPDX-License-Identifier: LicenseRef-QEB
 #include "counter/frmBlock15YrsVeh.h"
 
+#include "app/DayText.h"
 #include "app/Globals.h"
 #include "app/Guarded.h"
 #include "app/Today.h"
 #include "counter/CounterOldVehicleGateway.h"
-#include "counter/CounterWindowParts.h"
 #include "platform/db/Connection.h"
 #include "platform/db/Connections.h"
 #include "platform/ui/Controls.h"
@@ -16,7 +16,6 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
-#include <QLocale>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QVBoxLayout>
@@ -52,7 +51,9 @@ frmBlock15YrsVeh::frmBlock15YrsVeh(QWidget *parent)
     layout->addLayout(ui::buttonRow({m_cmdCount, m_cmdBlock}));
     layout->addWidget(m_PBarGl);
 
-    Keys::none(this);
+    setEnterMovesFocus(false);
+    setEscapeCloses(false);
+    setFocusHighlight(false);
     m_cmdBlock->setEnabled(false);
     m_cmdCount->setEnabled(true);
     connect(m_cmdCount, &QPushButton::clicked, this, [this] { app::guarded([this] { count(); }); });
@@ -67,7 +68,7 @@ void frmBlock15YrsVeh::Check_min_Opdt()
 
 QDate frmBlock15YrsVeh::asOnDate() const
 {
-    return QLocale::c().toDate(m_txtAsOnDate->text().trimmed(), QStringLiteral("dd-MMM-yyyy"));
+    return app::parseDateText(m_txtAsOnDate->text());
 }
 
 void frmBlock15YrsVeh::count()

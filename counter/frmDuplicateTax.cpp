@@ -4,7 +4,6 @@
 #include "app/Globals.h"
 #include "app/Guarded.h"
 #include "app/ValueText.h"
-#include "counter/CounterWindowParts.h"
 #include "counter/DuplicateTaxPrinter.h"
 #include "platform/db/Connections.h"
 #include "platform/ui/Controls.h"
@@ -52,7 +51,9 @@ frmDuplicateTax::frmDuplicateTax(QWidget *parent)
     ui::chainTabOrder({m_txtReceiptNo, m_cmdDupprint, m_cmdcancel, m_cmdexit, m_txtRegNo,
                        m_TxtRcptNo, m_txtRcptDt, m_txtFees, m_txtServiceFee, m_txtClearTo});
 
-    Keys::none(this);
+    setEnterMovesFocus(false);
+    setEscapeCloses(false);
+    setFocusHighlight(false);
     m_cmdDupprint->setEnabled(false);
     m_txtReceiptNo->installEventFilter(this);
     addLeaveCheck(m_txtReceiptNo, [this] {

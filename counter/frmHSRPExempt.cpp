@@ -6,7 +6,6 @@
 #include "app/Guarded.h"
 #include "app/RegnNoKey.h"
 #include "counter/CounterHsrpGateway.h"
-#include "counter/CounterWindowParts.h"
 #include "counter/frmHSRPExemptConf.h"
 #include "platform/db/Connections.h"
 #include "platform/ui/Controls.h"
@@ -18,7 +17,6 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
-#include <QLocale>
 #include <QPushButton>
 #include <QVBoxLayout>
 
@@ -137,8 +135,7 @@ void frmHSRPExempt::proceed()
         return;
     CounterHsrpGateway::Exemption exemption;
     exemption.regnKey = m_regnKey;
-    exemption.exportDate =
-        QLocale::c().toDate(m_txtUpldDt->text().trimmed(), QStringLiteral("dd-MMM-yyyy"));
+    exemption.exportDate = app::parseDateText(m_txtUpldDt->text());
     exemption.exportFile = m_exportFile;
     exemption.exportedBy = m_txtUpldBy->text().trimmed();
     exemption.remarks = m_txtRemarks->text().trimmed();

@@ -2,7 +2,6 @@
 #include "counter/frmHSRPExemptConf.h"
 
 #include "app/Guarded.h"
-#include "counter/CounterWindowParts.h"
 #include "platform/db/Connections.h"
 #include "platform/ui/Controls.h"
 #include "platform/ui/Messages.h"
@@ -42,7 +41,9 @@ frmHSRPExemptConf::frmHSRPExemptConf(const CounterHsrpGateway::Exemption &exempt
     layout->addLayout(buttons);
     ui::chainTabOrder({m_cmdNo, m_cmdYes});
 
-    Keys::none(this);
+    setEnterMovesFocus(false);
+    setEscapeCloses(false);
+    setFocusHighlight(false);
     connect(m_cmdNo, &QPushButton::clicked, this, &QDialog::reject);
     connect(m_cmdYes, &QPushButton::clicked, this, [this] { yes(); });
     m_cmdNo->setFocus();

@@ -2,18 +2,19 @@
 #include "counter/frmHSRPStatus.h"
 
 #include "app/Guarded.h"
+#include "app/ReportRefusal.h"
 #include "app/RegnNoKey.h"
 #include "app/TextHelpers.h"
-#include "counter/CounterWindowParts.h"
 #include "counter/HsrpStatusGateway.h"
 #include "platform/db/Connections.h"
+#include "platform/ui/BusyCursor.h"
 #include "platform/ui/Controls.h"
 #include "platform/ui/MaskedDateBox.h"
 #include "platform/ui/Messages.h"
 #include "platform/ui/ReportListView.h"
 #include "platform/ui/TextBoxes.h"
+#include "platform/ui/WindowRegistry.h"
 
-#include <QApplication>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -22,10 +23,11 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QRegularExpressionValidator>
-#include <QScopeGuard>
+
+#include <QVBoxLayout>
 
 #include <functional>
-#include <QVBoxLayout>
+#include <optional>
 
 namespace qeb::counter {
 
@@ -90,7 +92,8 @@ frmHSRPStatus::frmHSRPStatus(QWidget *parent)
                              QStringLiteral("Import On"), QStringLiteral("Remark")});
     const int widths[] = {500, 1440, 1440, 1440, 1440, 1440, 1440, 1440, 1440, 2500};
     for (int i = 0; i < 10; ++i)
-        m_lvwResult->setColumnWidth(i, twips(widths[i]));
+        m_lvwResult->setColumnWidth(
+            i, ui::WindowRegistry::twipsToPixels(widths[i], logicalDpiX()));
 
     auto *layout = new QVBoxLayout(this);
     layout->addWidget(frame);
@@ -100,7 +103,9 @@ frmHSRPStatus::frmHSRPStatus(QWidget *parent)
                        m_txtRecptNo, m_optSearch[2], m_mskFrom, m_mskTo, m_cmdSearch,
                        m_cmdClose, m_lvwResult});
 
-    Keys::none(this);
+    setEnterMovesFocus(false);
+    setEscapeCloses(false);
+    setFocusHighlight(false);
     for (int i = 0; i < 3; ++i) {
         connect(m_optSearch[i], &QRadioButton::clicked, this, [this, i] {
             app::guarded([this, i] {
@@ -142,57 +147,57 @@ void frmHSRPStatus::search()
 {
     m_lvwResult->clearRows();
     using Refusal = HsrpStatusGateway::Refusal;
-    const auto refuse = [](Refusal refusal, QWidget *focus,
-                           const QString &title = QString(ui::kApplicationTitle)) {
-        ui::Messages::information(HsrpStatusGateway::message(refusal), title);
-        focus->setFocus();
+    const QString qeb(ui::kMainWindowTitle);
+    const auto refusal = [](Refusal refusal, QWidget *focus,
+                            const QString &title = QString(ui::kApplicationTitle)) {
+        return app::ReportRefusal{HsrpStatusGateway::message(refusal), focus->objectName(),
+                                  ui::MessageKind::Information, title};
     };
     HsrpStatusGateway gateway(db::cnnMain());
-    const QString qeb(ui::kMainWindowTitle);
     std::function<QVector<HsrpStatusGateway::Line>()> run;
+    std::optional<app::ReportRefusal> refused;
     if (m_frameRegNo->isEnabled()) {
         const QString key = app::makeRegnNoKey(m_txtRegNoSeries->text(), m_txtRegNoDigit->text());
         if (key.size() != 10)
-            return refuse(Refusal::NoRegistration, m_txtRegNoSeries, qeb);
+            refused = refusal(Refusal::NoRegistration, m_txtRegNoSeries, qeb);
         run = [&gateway, key] { return gateway.byRegistration(key); };
     } else if (m_frameRecptNo->isEnabled()) {
         const QString receipt = m_txtRecptNo->text().trimmed();
         if (receipt.isEmpty())
-            return refuse(Refusal::NoReceipt, m_txtRecptNo, qeb);
+            refused = refusal(Refusal::NoReceipt, m_txtRecptNo, qeb);
         run = [&gateway, receipt] { return gateway.byReceipt(receipt); };
     } else if (m_frameDateRange->isEnabled()) {
-        if (m_mskFrom->isEmpty())
-            return refuse(Refusal::NoFromDate, m_mskFrom);
-        if (m_mskTo->isEmpty())
-            return refuse(Refusal::NoToDate, m_mskTo);
-        if (!m_mskFrom->isValidDate())
-            return refuse(Refusal::BadFromDate, m_mskFrom);
-        if (!m_mskTo->isValidDate())
-            return refuse(Refusal::BadToDate, m_mskTo);
         const QDate from = m_mskFrom->date();
         const QDate to = m_mskTo->date();
-        if (to < from)
-            return refuse(Refusal::BadRange, m_mskTo);
+        if (m_mskFrom->isEmpty())
+            refused = refusal(Refusal::NoFromDate, m_mskFrom);
+        else if (m_mskTo->isEmpty())
+            refused = refusal(Refusal::NoToDate, m_mskTo);
+        else if (!m_mskFrom->isValidDate())
+            refused = refusal(Refusal::BadFromDate, m_mskFrom);
+        else if (!m_mskTo->isValidDate())
+            refused = refusal(Refusal::BadToDate, m_mskTo);
+        else if (to < from)
+            refused = refusal(Refusal::BadRange, m_mskTo);
         run = [&gateway, from, to] { return gateway.byReceiptDates(from, to); };
     } else {
         run = [&gateway] { return gateway.all(); };
     }
-
-    QVector<HsrpStatusGateway::Line> lines;
-    QString failure;
-    {
-        QApplication::setOverrideCursor(Qt::WaitCursor);
-        const auto restore = qScopeGuard([] { QApplication::restoreOverrideCursor(); });
-        try {
-            lines = run();
-        } catch (const std::exception &error) {
-            failure = app::errorText(error);
-        }
-    }
-    if (!failure.isEmpty()) {
-        ui::Messages::critical(QStringLiteral("Error : ") + failure, qeb);
+    if (refused) {
+        app::showRefusal(this, *refused);
         return;
     }
+
+    QVector<HsrpStatusGateway::Line> lines;
+    // The busy pointer is gone (unwound) before an error's box shows.
+    const bool found = app::guarded(
+        [&] {
+            ui::BusyCursor busy;
+            lines = run();
+        },
+        ui::MessageKind::Critical, qeb, QStringLiteral("Error : "));
+    if (!found)
+        return;
     if (lines.isEmpty()) {
         ui::Messages::information(HsrpStatusGateway::message(Refusal::NoResult));
         return;

@@ -3,8 +3,8 @@
 
 #include "app/FormHelpers.h"
 #include "app/Guarded.h"
+#include "app/MainStatus.h"
 #include "counter/CounterMviGateway.h"
-#include "counter/CounterWindowParts.h"
 #include "platform/db/Connections.h"
 #include "platform/ui/Controls.h"
 #include "platform/ui/Messages.h"
@@ -59,8 +59,9 @@ frmMviCheckform::frmMviCheckform(QWidget *parent)
     ui::chainTabOrder({m_txtRecptno, m_txtName, m_txtChasisNo, m_cmdsave, m_cmdexit});
 
     // Enter looks the receipt up and moves nowhere; there is no Esc.
-    Keys::none(this);
-    statusTextOnClose(this, QStringLiteral("Main Menu Of Regional Dorum & Pelorin"));
+    setEnterMovesFocus(false);
+    setEscapeCloses(false);
+    setFocusHighlight(false);
     m_cmdsave->setEnabled(false);
 
     connect(m_txtRecptno, &QLineEdit::textChanged, this, [this] {
@@ -108,14 +109,17 @@ void frmMviCheckform::lookup()
 void frmMviCheckform::save()
 {
     bool hasOwner = false;
-    try {
-        hasOwner = CounterMviGateway(db::cnnMain())
-                       .save(m_regnNo, m_txtName->text().trimmed(), m_txtChasisNo->text().trimmed());
-    } catch (const std::exception &) {
-        // Nothing was written; the window keeps what was typed for another try.
-        ui::Messages::critical(QStringLiteral(" Just Click To Overcome System Message  !!!"));
+    // Nothing was written after a failure; the window keeps what was typed for another try.
+    const bool saved = app::guardedAs(
+        [&] {
+            hasOwner = CounterMviGateway(db::cnnMain())
+                           .save(m_regnNo, m_txtName->text().trimmed(),
+                                 m_txtChasisNo->text().trimmed());
+        },
+        "Saving the inspector's particulars",
+        QStringLiteral(" Just Click To Overcome System Message  !!!"));
+    if (!saved)
         return;
-    }
     if (hasOwner)
         ui::Messages::information(QStringLiteral("The Changes Has Been Made Successfully. !!!"));
     app::guarded([this] {
@@ -124,6 +128,12 @@ void frmMviCheckform::save()
         m_cmdsave->setEnabled(false);
         m_txtRecptno->setFocus();
     });
+}
+
+void frmMviCheckform::closeEvent(QCloseEvent *event)
+{
+    app::setMainStatusText(QStringLiteral("Main Menu Of Regional Dorum & Pelorin"));
+    ui::Form::closeEvent(event);
 }
 
 } // namespace qeb::counter

@@ -3,6 +3,7 @@
 
 #include "platform/ui/Form.h"
 
+class QCloseEvent;
 class QLineEdit;
 class QPushButton;
 
@@ -16,6 +17,9 @@ class frmMviCheckform : public ui::Form
 
 public:
     explicit frmMviCheckform(QWidget *parent = nullptr);
+
+protected:
+    void closeEvent(QCloseEvent *event) override;
 
 private:
     void lookup();

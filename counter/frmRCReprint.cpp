@@ -5,7 +5,6 @@
 #include "app/Guarded.h"
 #include "app/RegnNoKey.h"
 #include "counter/CounterReprintGateway.h"
-#include "counter/CounterWindowParts.h"
 #include "platform/db/Connections.h"
 #include "platform/ui/Controls.h"
 #include "platform/ui/Messages.h"
@@ -44,7 +43,9 @@ frmRCReprint::frmRCReprint(QWidget *parent)
     (new QVBoxLayout(this))->addWidget(frame);
     ui::chainTabOrder({m_txtRegnNo, m_txtRecptNo, m_cmdAllowReprint, m_cmdExit});
 
-    Keys::none(this);
+    setEnterMovesFocus(false);
+    setEscapeCloses(false);
+    setFocusHighlight(false);
     connect(this, &ui::Form::enterPressed, this, [this](QWidget *control) {
         if (control == m_txtRegnNo)
             app::guarded([this] { lookup(); });

@@ -5,12 +5,12 @@
 #include "app/Guarded.h"
 #include "app/MainStatus.h"
 #include "app/Today.h"
-#include "counter/CounterWindowParts.h"
 #include "counter/RegistrationStatusGateway.h"
 #include "platform/db/Connection.h"
 #include "platform/db/Connections.h"
 #include "platform/ui/Controls.h"
 #include "platform/ui/ReportListView.h"
+#include "platform/ui/WindowRegistry.h"
 
 #include <QDateTime>
 #include <QFrame>
@@ -36,7 +36,8 @@ frmRCview::frmRCview(QWidget *parent)
                               QStringLiteral("Personal DataEntry"), QStringLiteral(" Approval")});
     const int widths[] = {3440, 1100, 1600, 1600, 1600, 1440};
     for (int i = 0; i < 6; ++i) {
-        m_listviewRc->setColumnWidth(i, twips(widths[i]));
+        m_listviewRc->setColumnWidth(
+            i, ui::WindowRegistry::twipsToPixels(widths[i], logicalDpiX()));
         if (i > 0)
             m_listviewRc->headerItem()->setTextAlignment(i, Qt::AlignHCenter);
     }
@@ -65,14 +66,14 @@ frmRCview::frmRCview(QWidget *parent)
     layout->addLayout(bottom);
     resize(760, 380);
 
-    Keys::none(this);
-    m_timerPgbr = new QTimer(this);
-    m_timerPgbr->setObjectName(QStringLiteral("timerPgbr"));
+    setEnterMovesFocus(false);
+    setEscapeCloses(false);
+    setFocusHighlight(false);
+    m_timerPgbr = ui::named(new QTimer(this), QStringLiteral("timerPgbr"));
     m_timerPgbr->setInterval(500);
     connect(m_timerPgbr, &QTimer::timeout, this, [this] { app::guarded([this] { tick(); }); });
     connect(m_cmdRefr, &QPushButton::clicked, this, [this] { app::guarded([this] { refresh(); }); });
     connect(m_cmdExit, &QPushButton::clicked, this, &QWidget::close);
-    statusTextOnClose(this, QString::fromLatin1(app::kMainMenuStatusText));
     start();
     m_timerPgbr->start();
 }
@@ -130,6 +131,12 @@ void frmRCview::refresh()
     // The same window empties and counts again, under its design caption.
     setWindowTitle(designCaption());
     start();
+}
+
+void frmRCview::closeEvent(QCloseEvent *event)
+{
+    app::setMainStatusText(QString::fromLatin1(app::kMainMenuStatusText));
+    ui::Form::closeEvent(event);
 }
 
 } // namespace qeb::counter

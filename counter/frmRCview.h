@@ -3,6 +3,7 @@
 
 #include "platform/ui/Form.h"
 
+class QCloseEvent;
 class QFrame;
 class QLabel;
 class QProgressBar;
@@ -31,6 +32,9 @@ public:
     static QString designCaption() { return QStringLiteral("New Registration Status : "); }
     /// The tick routine: starts the count at the sixth tick, else moves the bar.
     void tick();
+
+protected:
+    void closeEvent(QCloseEvent *event) override;
 
 private:
     void start();

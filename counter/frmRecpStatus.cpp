@@ -5,13 +5,13 @@
 #include "app/Guarded.h"
 #include "app/MainStatus.h"
 #include "app/ValueText.h"
-#include "counter/CounterWindowParts.h"
 #include "counter/ReceiptStatusGateway.h"
 #include "platform/db/Connections.h"
 #include "platform/ui/Controls.h"
 #include "platform/ui/Messages.h"
 #include "platform/ui/ReportListView.h"
 #include "platform/ui/TextBoxes.h"
+#include "platform/ui/WindowRegistry.h"
 
 #include <QGridLayout>
 #include <QGroupBox>
@@ -64,8 +64,11 @@ frmRecpStatus::frmRecpStatus(QWidget *parent)
     auto *feeLayout = new QVBoxLayout(feeFrame);
     m_listFees = ui::named(new ui::ReportListView(feeFrame), QStringLiteral("listFees"));
     m_listFees->setHeaders({QStringLiteral("Purpose"), QStringLiteral("Amt.")});
-    m_listFees->setColumnWidth(0, twips(3800));
-    m_listFees->setColumnWidth(1, twips(1471));
+    const auto pixels = [this](int twips) {
+        return ui::WindowRegistry::twipsToPixels(twips, logicalDpiX());
+    };
+    m_listFees->setColumnWidth(0, pixels(3800));
+    m_listFees->setColumnWidth(1, pixels(1471));
     m_listFees->headerItem()->setTextAlignment(1, Qt::AlignRight);
     m_listFees->setFocusPolicy(Qt::NoFocus);
     feeLayout->addWidget(m_listFees);
@@ -73,10 +76,10 @@ frmRecpStatus::frmRecpStatus(QWidget *parent)
     m_lvwVerify = ui::named(new ui::ReportListView(this), QStringLiteral("lvwVerify"));
     m_lvwVerify->setHeaders({QStringLiteral("Service"), QStringLiteral("Veryfied"),
                              QStringLiteral("Veryfied by"), QStringLiteral("Date")});
-    m_lvwVerify->setColumnWidth(0, twips(1200));
-    m_lvwVerify->setColumnWidth(1, twips(700));
-    m_lvwVerify->setColumnWidth(2, twips(1500));
-    m_lvwVerify->setColumnWidth(3, twips(800));
+    m_lvwVerify->setColumnWidth(0, pixels(1200));
+    m_lvwVerify->setColumnWidth(1, pixels(700));
+    m_lvwVerify->setColumnWidth(2, pixels(1500));
+    m_lvwVerify->setColumnWidth(3, pixels(800));
     m_lvwVerify->setFocusPolicy(Qt::NoFocus);
 
     m_cmdExit = ui::addButton(this, QStringLiteral("cmdExit"), QStringLiteral("E&xit"));
@@ -96,7 +99,7 @@ frmRecpStatus::frmRecpStatus(QWidget *parent)
     setEscapeCloses(false);
     setFocusHighlight(false);
     setEscapeFocuses(m_cmdExit);
-    QWidget::setTabOrder(m_txtRcptno, m_cmdExit);
+    ui::chainTabOrder({m_txtRcptno, m_cmdExit});
     m_txtRcptno->setFocus();
 
     connect(this, &ui::Form::enterPressed, this, [this](QWidget *control) {
@@ -116,7 +119,6 @@ frmRecpStatus::frmRecpStatus(QWidget *parent)
         });
     });
     connect(m_cmdExit, &QPushButton::clicked, this, &QWidget::close);
-    statusTextOnClose(this, QString::fromLatin1(app::kMainMenuStatusText));
 }
 
 void frmRecpStatus::clearReceiptDisplay()
@@ -158,6 +160,12 @@ void frmRecpStatus::listApprovals()
     for (const auto &row : rows)
         m_lvwVerify->addRow({row.service, row.flag, row.by,
                              app::valueText(row.on, app::TimeOfDay::ShownWhenSet)});
+}
+
+void frmRecpStatus::closeEvent(QCloseEvent *event)
+{
+    app::setMainStatusText(QString::fromLatin1(app::kMainMenuStatusText));
+    ui::Form::closeEvent(event);
 }
 
 } // namespace qeb::counter

@@ -3,6 +3,7 @@
 
 #include "platform/ui/Form.h"
 
+class QCloseEvent;
 class QLineEdit;
 class QPushButton;
 
@@ -19,6 +20,9 @@ class frmRecpStatus : public ui::Form
 
 public:
     explicit frmRecpStatus(QWidget *parent = nullptr);
+
+protected:
+    void closeEvent(QCloseEvent *event) override;
 
 private:
     void clearReceiptDisplay();

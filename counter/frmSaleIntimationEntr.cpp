@@ -6,7 +6,6 @@
 #include "app/RegnNoKey.h"
 #include "app/Today.h"
 #include "counter/CounterSaleGateway.h"
-#include "counter/CounterWindowParts.h"
 #include "platform/db/Connections.h"
 #include "platform/ui/Controls.h"
 #include "platform/ui/DatePicker.h"
@@ -73,7 +72,9 @@ frmSaleIntimationEntr::frmSaleIntimationEntr(QWidget *parent)
     layout->addWidget(frame3);
     ui::chainTabOrder({m_txtRegn, m_txtSaleTo, m_DTPicker1, m_DTPicker2, m_cmdSave, m_CmdExit});
 
-    Keys::none(this);
+    setEnterMovesFocus(false);
+    setEscapeCloses(false);
+    setFocusHighlight(false);
     // Enter in the number box leaves it as Tab does: the look-up and its checks run.
     connect(this, &ui::Form::enterPressed, this, [this](QWidget *control) {
         if (control == m_txtRegn)

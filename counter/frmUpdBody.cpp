@@ -6,7 +6,6 @@
 #include "app/MainStatus.h"
 #include "app/RegnNoKey.h"
 #include "counter/CounterParticularsGateway.h"
-#include "counter/CounterWindowParts.h"
 #include "platform/db/Connections.h"
 #include "platform/ui/Controls.h"
 #include "platform/ui/Messages.h"
@@ -56,7 +55,7 @@ frmUpdBody::frmUpdBody(QWidget *parent)
     m_txtengin = ui::named(new QLineEdit(frame), QStringLiteral("txtengin"));
     for (QLineEdit *box : {m_txtchassis, m_txtengin}) {
         box->setMaxLength(30);
-        makeUpperCaseWithoutBlanks(box);
+        ui::makeUpperCase(box, ui::Blanks::Refused);
     }
     m_cmdbodyty = pickList(frame, QStringLiteral("cmdbodyty"));
     m_cmbvehtype = pickList(frame, QStringLiteral("cmbvehtype"));
@@ -103,8 +102,9 @@ frmUpdBody::frmUpdBody(QWidget *parent)
                        m_cmdSave, m_cmdClear, m_cmdExit, m_cmbvehtype, m_cmbvhclass, m_chkVideo,
                        m_chkAudio, m_chkAC});
 
-    Keys::enterMovesEscapeToExit(this, m_cmdExit);
-    statusTextOnClose(this, QString::fromLatin1(app::kMainMenuStatusText));
+    setEnterClicksFocusedButton(false);
+    setEscapeFocuses(m_cmdExit);
+    setFocusHighlight(false);
 
     m_cmdShow->setEnabled(false);
     m_cmdSave->setEnabled(false);
@@ -326,6 +326,12 @@ void frmUpdBody::clear()
     m_txtno->setEnabled(true);
     m_cmdSave->setEnabled(false);
     m_txtregs->setFocus();
+}
+
+void frmUpdBody::closeEvent(QCloseEvent *event)
+{
+    app::setMainStatusText(QString::fromLatin1(app::kMainMenuStatusText));
+    ui::Form::closeEvent(event);
 }
 
 } // namespace qeb::counter

@@ -6,6 +6,7 @@
 
 class QCheckBox;
 class QComboBox;
+class QCloseEvent;
 class QLineEdit;
 class QPushButton;
 
@@ -22,6 +23,9 @@ public:
 
     /// Reads the class list's code into the class code; the result is always empty.
     QVariant ONLYCODE();
+
+protected:
+    void closeEvent(QCloseEvent *event) override;
 
 private:
     void fillCodeLists();

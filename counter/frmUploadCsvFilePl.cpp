@@ -5,9 +5,9 @@
 #include "app/Guarded.h"
 #include "app/StoredSettings.h"
 #include "counter/CounterPollutionGateway.h"
-#include "counter/CounterWindowParts.h"
 #include "platform/db/Connections.h"
 #include "platform/ui/Controls.h"
+#include "platform/ui/FileChoice.h"
 #include "platform/ui/Messages.h"
 #include "platform/ui/ReportListView.h"
 
@@ -70,7 +70,9 @@ frmUploadCsvFilePl::frmUploadCsvFilePl(QWidget *parent)
     layout->addWidget(m_txtDealCd);
     resize(640, 420);
 
-    Keys::none(this);
+    setEnterMovesFocus(false);
+    setEscapeCloses(false);
+    setFocusHighlight(false);
     m_cmdUploadData->setEnabled(false);
     m_special = app::globals().strCurrentUser == specialUser();
     m_txtDealCd->setVisible(m_special);
@@ -90,8 +92,9 @@ void frmUploadCsvFilePl::paintDealCode(const QColor &colour)
 
 void frmUploadCsvFilePl::browse()
 {
-    const QString path = chooseFileToOpen(this, QStringLiteral("Select CSV File From A Source"),
-                                          QStringLiteral("Csv Files (*.Csv *.csv *.CSV)"));
+    const QString path =
+        ui::chooseFileToOpen(this, QStringLiteral("Select CSV File From A Source"),
+                             QStringLiteral("Csv Files (*.Csv *.csv *.CSV)"));
     if (path.isEmpty())
         return;
     m_txtCsvPathList->setText(path);

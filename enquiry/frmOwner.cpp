@@ -3,7 +3,6 @@
 
 #include "app/DayText.h"
 #include "app/Guarded.h"
-#include "app/Logged.h"
 #include "enquiry/ComparisonGateway.h"
 #include "enquiry/EnquiryLists.h"
 #include "enquiry/ComparisonWindowControls.h"
@@ -130,11 +129,11 @@ frmOwner::frmOwner(QWidget *parent)
     connect(m_cmdSearch, &QPushButton::clicked, this, [this] { app::guarded([this] { search(); }); });
     // A failing step disables its button without a message; the reason goes to the log.
     connect(m_cmdPrev, &QPushButton::clicked, this, [this] {
-        if (!app::logged([this] { stepBack(); }, "frmOwner: the step back failed"))
+        if (!app::guardedQuietly([this] { stepBack(); }, "frmOwner: the step back"))
             m_cmdPrev->setEnabled(false);
     });
     connect(m_cmdNext, &QPushButton::clicked, this, [this] {
-        if (!app::logged([this] { stepOn(); }, "frmOwner: the step on failed"))
+        if (!app::guardedQuietly([this] { stepOn(); }, "frmOwner: the step on"))
             m_cmdNext->setEnabled(false);
     });
     connect(m_cmdExit, &QPushButton::clicked, this, &QWidget::close);

@@ -379,10 +379,10 @@ QVector<MenuEntry> buildMenu()
         menu(1, "r", N, "Report on Enforcement"),
         item(2, "rptone", 58, "Individual", 58).hidden().win("frmReportEnforcement"),
         item(2, "rptenfallch", 69, "All Cashier", 69).hidden().win("frmReportEnforcementAllUsr"),
-        item(2, "mnuGroupWise", 130, "Categoty wise", 130).hidden().win("frmRptDate").modeless()
-            .rptInd("EnfGrWise"),
+        item(2, "mnuGroupWise", 130, "Categoty wise", 130).hidden().win("frmRptDate:EnfGrWise")
+            .modeless().rptInd("EnfGrWise"),
         item(2, "mnuCatWiseCumalative", 133, "Category wise cumalative", 133).hidden()
-            .win("frmRptDate").rptInd("CategoryWiseCumalative"),
+            .win("frmRptDate:CategoryWiseCumalative").rptInd("CategoryWiseCumalative"),
         sep(2, "mnu68"),
         item(1, "enfcoll", 64, "Enforcement Collection", 64).hidden().win("frmEnfFeeCollection")
             .gate(Gate::DayBegun, Q).gate(Gate::FeeCounterOpen, Q),

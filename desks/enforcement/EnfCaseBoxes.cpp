@@ -2,9 +2,9 @@
 #include "desks/enforcement/EnfCaseBoxes.h"
 
 #include "desks/enforcement/EnfEntryChecks.h"
-#include "desks/enforcement/EnfWindowParts.h"
 #include "platform/ui/Controls.h"
 #include "desks/enforcement/EnfLookupGateway.h"
+#include "platform/ui/FormControls.h"
 #include "platform/ui/MaskedDateBox.h"
 #include "platform/ui/TextBoxes.h"
 
@@ -17,21 +17,21 @@ EnfCaseBoxes EnfCaseBoxes::make(QWidget *parent)
 {
     EnfCaseBoxes b;
     b.txtReg = ui::named(new QLineEdit(parent), QStringLiteral("txtReg"));
-    b.cmbSeizBy = makeEditableCombo(parent, QStringLiteral("cmbSeizBy"));
+    b.cmbSeizBy = ui::typedComboBox(parent, QStringLiteral("cmbSeizBy"));
     b.txtTaxAmt = ui::named(new QLineEdit(parent), QStringLiteral("txtTaxAmt"));
-    b.DTPtaxAmtFr = makeDateBox(parent, QStringLiteral("DTPtaxAmtFr"));
-    b.DTPtaxAmtTo = makeDateBox(parent, QStringLiteral("DTPtaxAmtTo"));
+    b.DTPtaxAmtFr = ui::dateBox(parent, QStringLiteral("DTPtaxAmtFr"));
+    b.DTPtaxAmtTo = ui::dateBox(parent, QStringLiteral("DTPtaxAmtTo"));
     b.txtPenAmt = ui::named(new QLineEdit(parent), QStringLiteral("txtPenAmt"));
     b.txtFeeAmt = ui::named(new QLineEdit(parent), QStringLiteral("txtFeeAmt"));
-    b.cmbOnAcc = makeEditableCombo(parent, QStringLiteral("cmbOnAcc"));
+    b.cmbOnAcc = ui::typedComboBox(parent, QStringLiteral("cmbOnAcc"));
     b.cmbOnAcc->addItems(onAccountHeads());
     b.cmbOnAcc->setCurrentIndex(-1);
-    b.DTPfeeAmtFr = makeDateBox(parent, QStringLiteral("DTPfeeAmtFr"));
-    b.DTPfeeAmtTo = makeDateBox(parent, QStringLiteral("DTPfeeAmtTo"));
+    b.DTPfeeAmtFr = ui::dateBox(parent, QStringLiteral("DTPfeeAmtFr"));
+    b.DTPfeeAmtTo = ui::dateBox(parent, QStringLiteral("DTPfeeAmtTo"));
     b.txtFine = ui::named(new QLineEdit(parent), QStringLiteral("txtFine"));
     b.txtServFee = ui::named(new QLineEdit(parent), QStringLiteral("txtServFee"));
     b.txtServFee->setEnabled(false);
-    b.DTPSeizureDt = makeDateBox(parent, QStringLiteral("DTPSeizureDt"));
+    b.DTPSeizureDt = ui::dateBox(parent, QStringLiteral("DTPSeizureDt"));
     for (QLineEdit *amount : b.amounts()) {
         ui::makeDigitsOnly(amount);
         amount->setAlignment(Qt::AlignRight);

@@ -1,10 +1,13 @@
 // SPDX-License-Identifier: LicenseRef-QEB
 #include "desks/enforcement/EnfCaseView.h"
 
+#include "app/Guarded.h"
 #include "desks/enforcement/EnfCase.h"
+#include "desks/enforcement/EnfLookupGateway.h"
 #include "desks/enforcement/EnfValues.h"
-#include "desks/enforcement/EnfWindowParts.h"
+#include "platform/db/Connections.h"
 #include "platform/ui/Controls.h"
+#include "platform/ui/FormControls.h"
 #include "platform/ui/MaskedDateBox.h"
 
 #include <QGridLayout>
@@ -16,7 +19,7 @@ namespace {
 
 ui::MaskedDateBox *shownDate(QWidget *parent, const char *name)
 {
-    ui::MaskedDateBox *box = makeDateBox(parent, QString::fromLatin1(name));
+    ui::MaskedDateBox *box = ui::dateBox(parent, QString::fromLatin1(name));
     box->setReadOnly(true);
     box->setFocusPolicy(Qt::NoFocus);
     return box;
@@ -31,6 +34,17 @@ QLabel *EnfCaseView::valueLabel(QWidget *parent, const QString &name)
     label->setFrameShape(QFrame::Panel);
     label->setFrameShadow(QFrame::Sunken);
     return label;
+}
+
+void EnfCaseView::showOfficerCategory(const QString &name,
+                                      const std::function<void(const QString &)> &show)
+{
+    app::guarded(
+        [&] {
+            if (const auto category = EnfLookupGateway(db::cnnMain()).officerCategory(name))
+                show(*category);
+        },
+        ui::MessageKind::Plain);
 }
 
 EnfCaseView EnfCaseView::make(QWidget *parent)

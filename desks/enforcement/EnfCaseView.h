@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: LicenseRef-QEB
 #pragma once
 
+#include <functional>
+
 class QGridLayout;
 class QLabel;
 class QString;
@@ -36,6 +38,14 @@ struct EnfCaseView
     static EnfCaseView make(QWidget *parent);
     /// A framed label for a value.
     static QLabel *valueLabel(QWidget *parent, const QString &name);
+
+    /**
+     * @brief Looks up the category of the officer named @p name (compared as given): when an
+     * officer row carries the name, @p show gets it ("NG" for an empty one). A failure is
+     * shown in a box without an icon.
+     */
+    static void showOfficerCategory(const QString &name,
+                                    const std::function<void(const QString &)> &show);
 
     /**
      * @brief Places the dues in rows @p row to @p row + 5 of @p grid, with their captions:

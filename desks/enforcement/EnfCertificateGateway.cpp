@@ -2,6 +2,7 @@
 #include "desks/enforcement/EnfCertificateGateway.h"
 
 #include "platform/db/Connection.h"
+#include "platform/db/Transaction.h"
 
 namespace qeb::enforcement {
 
@@ -37,6 +38,15 @@ db::Recordset EnfCertificateGateway::caseOfReceipt(const QString &receiptNo)
                        " coalesce(enf_officer, 'NG') AS enfoffier FROM tpx_enforcement_trans"
                        " WHERE receipt_no = ? ORDER BY receipt_dt DESC"),
         {receiptNo.trimmed()});
+}
+
+EnfCertificateGateway::Certificate EnfCertificateGateway::certificateOf(const QString &receiptNo)
+{
+    db::Transaction tx(m_cnn);
+    QString reference = drawReference().value_or(QString());
+    db::Recordset caseRow = caseOfReceipt(receiptNo);
+    tx.commit();
+    return {std::move(reference), std::move(caseRow)};
 }
 
 } // namespace qeb::enforcement

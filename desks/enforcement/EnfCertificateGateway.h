@@ -34,6 +34,17 @@ public:
     /// The case of receipt @p receiptNo with its amounts (an empty one 0); empty when none.
     db::Recordset caseOfReceipt(const QString &receiptNo);
 
+    /// What one certificate of a receipt shows: its reference (empty when the counter table
+    /// holds no row) and the receipt's case (empty when none).
+    struct Certificate
+    {
+        QString reference;
+        db::Recordset caseRow;
+    };
+    /// Draws the reference and reads the case of @p receiptNo in one transaction; a receipt
+    /// without a case still uses up a reference.
+    Certificate certificateOf(const QString &receiptNo);
+
 private:
     db::Connection &m_cnn;
 };

@@ -4,6 +4,7 @@
 #include "desks/enforcement/EnfValues.h"
 #include "platform/ui/Messages.h"
 
+#include <QLineEdit>
 #include <QStringList>
 
 namespace qeb::enforcement {
@@ -164,6 +165,18 @@ QString buildEntrySummary(const EntryFields &f)
     return buildSummary({QStringLiteral("You have entered :"), f.regnKey, f.officer, f.taxAmt,
                          f.taxFrom, f.taxTo, f.penAmt, f.feeAmt, f.onAccount, f.feeFrom, f.feeTo,
                          f.fine, f.serviceFee, f.seizureListNo, f.seizureDate});
+}
+
+std::optional<app::ReportRefusal> amountTooLarge(const app::AmountColumn &column,
+                                                 const QLineEdit *box, const QString &caption)
+{
+    if (column.holds(readsAs(box->text().trimmed())))
+        return std::nullopt;
+    return app::ReportRefusal{QStringLiteral("%1 is too large: at most %2 digits before the point.")
+                                  .arg(caption)
+                                  .arg(column.wholeDigits()),
+                              box->objectName(), ui::MessageKind::Information,
+                              QStringLiteral("Wrong Entry")};
 }
 
 } // namespace qeb::enforcement

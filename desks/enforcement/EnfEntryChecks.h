@@ -1,12 +1,15 @@
 // SPDX-License-Identifier: LicenseRef-QEB
 #pragma once
 
+#include "app/AmountColumn.h"
 #include "app/ReportRefusal.h"
 
 #include <QDate>
 #include <QString>
 
 #include <optional>
+
+class QLineEdit;
 
 namespace qeb::enforcement {
 
@@ -37,6 +40,11 @@ struct EntryFields
 
 /// The checks of the case entry's Save, in their order: the first that fails.
 std::optional<app::ReportRefusal> checkEntry(const EntryFields &fields, const QDate &today);
+
+/// A refusal naming @p box, captioned @p caption, when its amount is more than @p column
+/// holds; nothing when it fits.
+std::optional<app::ReportRefusal> amountTooLarge(const app::AmountColumn &column,
+                                                 const QLineEdit *box, const QString &caption);
 
 /// What a confirmation summary lists, line by line, in its order.
 struct SummaryItems

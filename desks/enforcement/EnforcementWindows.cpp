@@ -22,43 +22,34 @@
 
 namespace qeb::enforcement {
 
-namespace {
-
-template <typename Window>
-QWidget *make()
-{
-    return new Window;
-}
-
-} // namespace
-
 void registerEnforcementWindows()
 {
     auto &registry = ui::WindowRegistry::instance();
     // Opened by the Enforcement menu.
-    registry.add(QStringLiteral("frmEnforcementAct"), make<frmEnforcementAct>);
-    registry.add(QStringLiteral("frmEnfFeeCollection"), make<frmEnfFeeCollection>);
-    registry.add(QStringLiteral("frmEnfRcptCancel"), make<frmEnfRcptCancel>);
-    registry.add(QStringLiteral("frmEnfEdit"), make<frmEnfEdit>);
-    registry.add(QStringLiteral("frmEnfEditAfterDisp"), make<frmEnfEditAfterDisp>);
-    registry.add(QStringLiteral("frmReportEnforcement"), make<frmReportEnforcement>);
-    registry.add(QStringLiteral("frmEnfDTLS"), make<frmEnfDTLS>);
-    registry.add(QStringLiteral("frmEnfDispose"), make<frmEnfDispose>);
+    registry.add(QStringLiteral("frmEnforcementAct"), [] { return new frmEnforcementAct; });
+    registry.add(QStringLiteral("frmEnfFeeCollection"), [] { return new frmEnfFeeCollection; });
+    registry.add(QStringLiteral("frmEnfRcptCancel"), [] { return new frmEnfRcptCancel; });
+    registry.add(QStringLiteral("frmEnfEdit"), [] { return new frmEnfEdit; });
+    registry.add(QStringLiteral("frmEnfEditAfterDisp"), [] { return new frmEnfEditAfterDisp; });
+    registry.add(QStringLiteral("frmReportEnforcement"),
+                 [] { return new frmReportEnforcement; });
+    registry.add(QStringLiteral("frmEnfDTLS"), [] { return new frmEnfDTLS; });
+    registry.add(QStringLiteral("frmEnfDispose"), [] { return new frmEnfDispose; });
     // The administration of the cases.
-    registry.add(QStringLiteral("frmEnfOfficerInit"), make<frmEnfOfficerInit>);
-    registry.add(QStringLiteral("frmEnfCancel"), make<frmEnfCancel>);
-    registry.add(QStringLiteral("frmEnfApproval"), make<frmEnfApproval>);
-    registry.add(QStringLiteral("frmEnfPrintRcptCert"), make<frmEnfPrintRcptCert>);
+    registry.add(QStringLiteral("frmEnfOfficerInit"), [] { return new frmEnfOfficerInit; });
+    registry.add(QStringLiteral("frmEnfCancel"), [] { return new frmEnfCancel; });
+    registry.add(QStringLiteral("frmEnfApproval"), [] { return new frmEnfApproval; });
+    registry.add(QStringLiteral("frmEnfPrintRcptCert"), [] { return new frmEnfPrintRcptCert; });
     // Opened by name only: no menu item leads to them.
-    registry.add(QStringLiteral("frmMVIMaster"), make<frmMVIMaster>);
+    registry.add(QStringLiteral("frmMVIMaster"), [] { return new frmMVIMaster; });
     registry.add(QStringLiteral("frmMVIList"), [] {
         auto *master = qobject_cast<frmMVIMaster *>(
             ui::WindowRegistry::instance().openWindow(QStringLiteral("frmMVIMaster")));
         return static_cast<QWidget *>(new frmMVIList(master));
     });
-    registry.add(QStringLiteral("frmEnfTyStructure"), make<frmEnfTyStructure>);
+    registry.add(QStringLiteral("frmEnfTyStructure"), [] { return new frmEnfTyStructure; });
     // The other-office tax of a case: the opener sets the case (its caseNo) before it shows.
-    registry.add(QStringLiteral("frmDiffRTO"), make<frmDiffRTO>);
+    registry.add(QStringLiteral("frmDiffRTO"), [] { return new frmDiffRTO; });
     // The owner pop-up of the vehicle the open case entry looked up last.
     registry.add(QStringLiteral("frmEnfOwnDtls"), []() -> QWidget * {
         auto *entry = qobject_cast<frmEnforcementAct *>(

@@ -5,10 +5,10 @@
 #include "app/ValueText.h"
 #include "desks/enforcement/EnfAdminGateway.h"
 #include "desks/enforcement/EnfValues.h"
-#include "desks/enforcement/EnfWindowParts.h"
 #include "platform/db/Connection.h"
 #include "platform/db/Connections.h"
 #include "platform/ui/Controls.h"
+#include "platform/ui/FormControls.h"
 #include "platform/ui/MaskedDateBox.h"
 #include "platform/ui/Messages.h"
 #include "platform/ui/TextBoxes.h"
@@ -71,13 +71,13 @@ frmDiffRTO::frmDiffRTO(QWidget *parent)
 
     auto *layout = new QVBoxLayout(this);
     auto *grid = new QGridLayout;
-    m_cboRtoName = makeEditableCombo(this, QStringLiteral("cboRtoName"));
+    m_cboRtoName = ui::typedComboBox(this, QStringLiteral("cboRtoName"));
     m_txtRecptNo = ui::named(new QLineEdit(this), QStringLiteral("txtRecptNo"));
     m_txtRecptNo->setMaxLength(11);
     ui::makeUpperCase(m_txtRecptNo);
-    m_mkdRcptDt = makeDateBox(this, QStringLiteral("mkdRcptDt"));
-    m_mkdTaxFr = makeDateBox(this, QStringLiteral("mkdTaxFr"));
-    m_mkdTaxTo = makeDateBox(this, QStringLiteral("mkdTaxTo"));
+    m_mkdRcptDt = ui::dateBox(this, QStringLiteral("mkdRcptDt"));
+    m_mkdTaxFr = ui::dateBox(this, QStringLiteral("mkdTaxFr"));
+    m_mkdTaxTo = ui::dateBox(this, QStringLiteral("mkdTaxTo"));
     m_txtTamount = amountBox(this, "txtTamount");
     m_txtPamt = amountBox(this, "txtPamt");
     m_txtTot = amountBox(this, "txtTot");
@@ -148,7 +148,7 @@ frmDiffRTO::Refusal frmDiffRTO::check(const QDate &today) const
     };
     if (office.isEmpty())
         return {QStringLiteral("Select a RTO/ARTO from list."), QStringLiteral("cboRtoName")};
-    if (!isListed(m_cboRtoName, office))
+    if (!ui::isListed(m_cboRtoName, office))
         return {QStringLiteral("Invalid RTO/ARTO name."), QStringLiteral("cboRtoName")};
     if (m_txtRecptNo->text().trimmed().isEmpty())
         return {QStringLiteral("Receipt no. is mandatory field and can not be blank."),
@@ -175,8 +175,7 @@ void frmDiffRTO::save()
     app::guarded([this] {
         const Refusal refusal = check(db::cnnMain().serverToday());
         if (!refusal.message.isEmpty()) {
-            ui::Messages::information(refusal.message);
-            focusControl(this, refusal.focus);
+            app::showRefusal(this, refusal);
             return;
         }
         if (m_txtPamt->text().trimmed().isEmpty())

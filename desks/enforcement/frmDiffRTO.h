@@ -2,6 +2,7 @@
 #pragma once
 
 #include "platform/ui/Form.h"
+#include "app/ReportRefusal.h"
 
 class QComboBox;
 class QLineEdit;
@@ -29,11 +30,7 @@ public:
 
     /// The first refusal of the typed fields as its message and the box that gets the focus;
     /// an empty message when they pass. @p today is the server's date.
-    struct Refusal
-    {
-        QString message;
-        QString focus;
-    };
+    using Refusal = app::ReportRefusal;
     Refusal check(const QDate &today) const;
 
 private:

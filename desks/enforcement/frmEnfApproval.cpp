@@ -2,6 +2,7 @@
 #include "desks/enforcement/frmEnfApproval.h"
 
 #include "app/Guarded.h"
+#include "app/ReportRefusal.h"
 #include "desks/enforcement/EnfAdminGateway.h"
 #include "platform/db/Connections.h"
 #include "platform/ui/Controls.h"
@@ -60,13 +61,6 @@ frmEnfApproval::frmEnfApproval(QWidget *parent)
 
 frmEnfApproval::~frmEnfApproval() = default;
 
-void frmEnfApproval::refuse(const QString &message)
-{
-    ui::Messages::information(message, windowTitle());
-    m_cmdSave->setEnabled(false);
-    m_display->clear();
-}
-
 void frmEnfApproval::lookUp()
 {
     const QString number = m_txtENF_NO->text();
@@ -75,18 +69,24 @@ void frmEnfApproval::lookUp()
     app::guarded(
         [&] {
             EnfCase shown;
+            QString refusal;
             switch (EnfAdminGateway(db::cnnMain()).approvalOf(number, &shown)) {
             case EnfAdminGateway::Approval::NotFound:
-                refuse(notFoundMessage());
-                return;
+                refusal = notFoundMessage();
+                break;
             case EnfAdminGateway::Approval::AlreadyApproved:
-                refuse(QStringLiteral("Already Approved."));
-                return;
+                refusal = QStringLiteral("Already Approved.");
+                break;
             case EnfAdminGateway::Approval::Pending:
                 m_display->show(shown);
                 m_cmdSave->setEnabled(true);
                 return;
             }
+            // A case that cannot be approved leaves nothing to save and nothing shown.
+            app::showRefusal(
+                this, {refusal, QString(), ui::MessageKind::Information, windowTitle()});
+            m_cmdSave->setEnabled(false);
+            m_display->clear();
         },
         ui::MessageKind::Critical, ui::kMainWindowTitle);
 }

@@ -28,7 +28,6 @@ public:
 private:
     void lookUp();
     void save();
-    void refuse(const QString &message);
 
     QLineEdit *m_txtENF_NO = nullptr;
     QRadioButton *m_optApproved = nullptr;

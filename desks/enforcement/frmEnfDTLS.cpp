@@ -6,7 +6,6 @@
 #include "app/Today.h"
 #include "app/ValueText.h"
 #include "desks/enforcement/EnfDetailsGateway.h"
-#include "desks/enforcement/EnfWindowParts.h"
 #include "platform/db/Connection.h"
 #include "platform/db/Connections.h"
 #include "platform/ui/Controls.h"
@@ -46,7 +45,10 @@ frmEnfDTLS::frmEnfDTLS(QWidget *parent)
 {
     setObjectName(QStringLiteral("frmEnfDTLS"));
     setWindowTitle(QStringLiteral("    E N F O R C E M E N T     D E T A I L S   ::"));
-    useEnforcementKeys(this);
+    setEscapeCloses(false);
+    // The enforcement windows' focus: light yellow, the text left unselected.
+    setFocusColour(QColor(0xFF, 0xFF, 0xC0));
+    setFocusSelectsText(false);
 
     auto *layout = new QVBoxLayout(this);
     auto *top = new QHBoxLayout;

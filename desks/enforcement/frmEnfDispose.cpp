@@ -4,7 +4,6 @@
 #include "app/Guarded.h"
 #include "desks/enforcement/EnfCaseGateway.h"
 #include "desks/enforcement/EnfValues.h"
-#include "desks/enforcement/EnfWindowParts.h"
 #include "platform/db/Connections.h"
 #include "platform/ui/Controls.h"
 #include "platform/ui/MaskedDateBox.h"
@@ -32,7 +31,10 @@ frmEnfDispose::frmEnfDispose(QWidget *parent)
 {
     setObjectName(QStringLiteral("frmEnfDispose"));
     setWindowTitle(QStringLiteral("   E N F O R C E M E N T     D I S P O S E    ::"));
-    useEnforcementKeys(this);
+    setEscapeCloses(false);
+    // The enforcement windows' focus: light yellow, the text left unselected.
+    setFocusColour(QColor(0xFF, 0xFF, 0xC0));
+    setFocusSelectsText(false);
 
     auto *layout = new QVBoxLayout(this);
     auto *top = new QHBoxLayout;

@@ -4,12 +4,13 @@
 #include "app/Guarded.h"
 #include "app/RegnNoKey.h"
 #include "desks/enforcement/EnfCaseGateway.h"
+#include "desks/enforcement/EnfCaseView.h"
 #include "desks/enforcement/EnfEntryChecks.h"
 #include "desks/enforcement/EnfLookupGateway.h"
 #include "desks/enforcement/EnfValues.h"
-#include "desks/enforcement/EnfWindowParts.h"
 #include "platform/db/Connections.h"
 #include "platform/ui/Controls.h"
+#include "platform/ui/FormControls.h"
 #include "platform/ui/MaskedDateBox.h"
 #include "platform/ui/Messages.h"
 #include "platform/ui/TextBoxes.h"
@@ -37,7 +38,10 @@ frmEnfEdit::frmEnfEdit(QWidget *parent)
 {
     setObjectName(QStringLiteral("frmEnfEdit"));
     setWindowTitle(QStringLiteral("E N F O R C E M E N T      D A T A      E D I T    ::"));
-    useEnforcementKeys(this);
+    setEscapeCloses(false);
+    // The enforcement windows' focus: light yellow, the text left unselected.
+    setFocusColour(QColor(0xFF, 0xFF, 0xC0));
+    setFocusSelectsText(false);
     // Enter moves on only from the boxes that say so (see enterPressedIn()).
     setEnterMovesFocus(false);
     buildControls();
@@ -132,12 +136,14 @@ void frmEnfEdit::buildControls()
                        m_boxes.DTPfeeAmtTo, m_boxes.txtFine, m_boxes.txtServFee, m_cmdSave, m_cmdClear, m_cmdExit,
                        m_cmdShowOpt1});
 
-    selectOnFocus(this, {m_txtSeizureListNo, m_boxes.cmbSeizBy, m_boxes.cmbOnAcc, m_boxes.txtTaxAmt,
-                         m_boxes.txtPenAmt, m_boxes.txtFeeAmt, m_boxes.txtFine},
-                  true);
-    selectOnFocus(this, {m_txtRegNo, m_txtSzNo, m_boxes.DTPtaxAmtFr, m_boxes.DTPtaxAmtTo,
-                         m_boxes.DTPfeeAmtFr, m_boxes.DTPfeeAmtTo, m_boxes.DTPSeizureDt},
-                  false);
+    for (QWidget *box : QList<QWidget *>{m_txtSeizureListNo, m_boxes.cmbSeizBy, m_boxes.cmbOnAcc,
+                                         m_boxes.txtTaxAmt, m_boxes.txtPenAmt, m_boxes.txtFeeAmt,
+                                         m_boxes.txtFine})
+        setFocusStyle(box, FocusStyle::HighlightedSelected);
+    for (QWidget *box : QList<QWidget *>{m_txtRegNo, m_txtSzNo, m_boxes.DTPtaxAmtFr,
+                                         m_boxes.DTPtaxAmtTo, m_boxes.DTPfeeAmtFr,
+                                         m_boxes.DTPfeeAmtTo, m_boxes.DTPSeizureDt})
+        setFocusStyle(box, FocusStyle::Selected);
     for (QWidget *box : {static_cast<QWidget *>(m_boxes.txtTaxAmt), static_cast<QWidget *>(m_boxes.txtPenAmt),
                          static_cast<QWidget *>(m_boxes.txtFeeAmt), static_cast<QWidget *>(m_boxes.txtFine)})
         addLeaveCheck(box, [this, box] {
@@ -178,9 +184,10 @@ void frmEnfEdit::leaveRule(QWidget *box)
 {
     if (box == m_boxes.txtTaxAmt) {
         if (!m_boxes.txtTaxAmt->text().isEmpty())
-            enableAll({m_boxes.DTPtaxAmtFr, m_boxes.DTPtaxAmtTo}, true);
+            ui::setEnabled({m_boxes.DTPtaxAmtFr, m_boxes.DTPtaxAmtTo}, true);
     } else if (box == m_boxes.txtFeeAmt) {
-        enableAll({m_boxes.DTPfeeAmtFr, m_boxes.DTPfeeAmtTo}, readsAs(m_boxes.txtFeeAmt->text()) > 0);
+        ui::setEnabled({m_boxes.DTPfeeAmtFr, m_boxes.DTPfeeAmtTo},
+                       readsAs(m_boxes.txtFeeAmt->text()) > 0);
     } else if (box == m_boxes.txtPenAmt || box == m_boxes.txtFine) {
         auto *amount = static_cast<QLineEdit *>(box);
         if (amount->text().isEmpty())
@@ -191,12 +198,12 @@ void frmEnfEdit::leaveRule(QWidget *box)
 void frmEnfEdit::taxChanged()
 {
     if (readsAs(m_boxes.txtTaxAmt->text()) > 0) {
-        enableAll({m_boxes.DTPtaxAmtFr, m_boxes.DTPtaxAmtTo}, true);
+        ui::setEnabled({m_boxes.DTPtaxAmtFr, m_boxes.DTPtaxAmtTo}, true);
         return;
     }
     if (m_boxes.txtTaxAmt->text() != QLatin1String("0"))
         m_boxes.txtTaxAmt->setText(QStringLiteral("0"));
-    enableAll({m_boxes.DTPtaxAmtFr, m_boxes.DTPtaxAmtTo}, false);
+    ui::setEnabled({m_boxes.DTPtaxAmtFr, m_boxes.DTPtaxAmtTo}, false);
 }
 
 void frmEnfEdit::seizureListChanged()
@@ -215,10 +222,9 @@ QString frmEnfEdit::notFoundMessage() const
 
 void frmEnfEdit::focusSearchBox(Mode mode)
 {
-    focusControl(this,
-                 mode == Mode::SeizureListNo ? m_txtSeizureListNo->objectName()
-                                             : m_txtRegNo->objectName(),
-                 true);
+    QLineEdit *box = mode == Mode::SeizureListNo ? m_txtSeizureListNo : m_txtRegNo;
+    box->setFocus();
+    box->selectAll();
 }
 
 void frmEnfEdit::search(Mode mode)
@@ -246,7 +252,7 @@ void frmEnfEdit::search(Mode mode)
         m_strLoadedEnfNo = found->enfNo;
         m_cmdSave->setEnabled(true);
         const bool registered = EnfLookupGateway(db::cnnMain()).isRegistered(found->regnNo);
-        enableAll({m_boxes.txtTaxAmt, m_boxes.DTPtaxAmtFr, m_boxes.DTPtaxAmtTo}, !registered);
+        ui::setEnabled({m_boxes.txtTaxAmt, m_boxes.DTPtaxAmtFr, m_boxes.DTPtaxAmtTo}, !registered);
         m_boxes.cmbSeizBy->setFocus();
     });
 }
@@ -259,11 +265,11 @@ void frmEnfEdit::load(const EnfCase &c)
     m_boxes.txtFine->setText(amountText(c.fine));
     m_boxes.txtTaxAmt->setText(c.taxAmnt && *c.taxAmnt > 0 ? plainNumber(*c.taxAmnt)
                                                      : QStringLiteral("0"));
-    showDate(m_boxes.DTPfeeAmtFr, c.feesFrom);
-    showDate(m_boxes.DTPfeeAmtTo, c.feesTo);
-    showDate(m_boxes.DTPSeizureDt, c.slDate);
-    showDate(m_boxes.DTPtaxAmtFr, c.taxFr);
-    showDate(m_boxes.DTPtaxAmtTo, c.taxTo);
+    m_boxes.DTPfeeAmtFr->setDate(c.feesFrom);
+    m_boxes.DTPfeeAmtTo->setDate(c.feesTo);
+    m_boxes.DTPSeizureDt->setDate(c.slDate);
+    m_boxes.DTPtaxAmtFr->setDate(c.taxFr);
+    m_boxes.DTPtaxAmtTo->setDate(c.taxTo);
     m_boxes.cmbOnAcc->setEditText(c.feesHead.isEmpty() ? kBlank : c.feesHead);
     m_txtSzNo->setText(c.enfNo);
     m_boxes.cmbSeizBy->setEditText(c.enfOfficer);
@@ -273,15 +279,15 @@ void frmEnfEdit::load(const EnfCase &c)
 
 void frmEnfEdit::officerChosen()
 {
-    showOfficerCategory(m_boxes.cmbSeizBy->currentText().trimmed(),
-                        [this](const QString &category) { m_lblGroup->setText(category); });
+    EnfCaseView::showOfficerCategory(m_boxes.cmbSeizBy->currentText().trimmed(),
+                                     [this](const QString &category) { m_lblGroup->setText(category); });
 }
 
 EditFields frmEnfEdit::fields() const
 {
     EditFields f = m_boxes.fields();
     f.caseNo = m_txtSzNo->text();
-    f.officerListed = isListed(m_boxes.cmbSeizBy, f.officer);
+    f.officerListed = ui::isListed(m_boxes.cmbSeizBy, f.officer);
     return f;
 }
 

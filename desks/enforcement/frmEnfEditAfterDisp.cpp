@@ -3,13 +3,14 @@
 
 #include "app/Guarded.h"
 #include "desks/enforcement/EnfCaseGateway.h"
+#include "desks/enforcement/EnfCaseView.h"
 #include "desks/enforcement/EnfEntryChecks.h"
 #include "desks/enforcement/EnfLookupGateway.h"
 #include "desks/enforcement/EnfValues.h"
-#include "desks/enforcement/EnfWindowParts.h"
 #include "platform/db/Connection.h"
 #include "platform/db/Connections.h"
 #include "platform/ui/Controls.h"
+#include "platform/ui/FormControls.h"
 #include "platform/ui/MaskedDateBox.h"
 #include "platform/ui/Messages.h"
 #include "platform/ui/TextBoxes.h"
@@ -50,7 +51,10 @@ frmEnfEditAfterDisp::frmEnfEditAfterDisp(QWidget *parent)
     setObjectName(QStringLiteral("frmEnfEditAfterDisp"));
     setWindowTitle(QStringLiteral("E N F O R C E M E N T      D A T A      E D I T    --   ( "
                                   " D I S P O S E D      C A S E S  )     ::"));
-    useEnforcementKeys(this);
+    setEscapeCloses(false);
+    // The enforcement windows' focus: light yellow, the text left unselected.
+    setFocusColour(QColor(0xFF, 0xFF, 0xC0));
+    setFocusSelectsText(false);
     // Enter moves on only from the boxes that say so (see enterPressedIn()).
     setEnterMovesFocus(false);
     buildControls();
@@ -169,7 +173,7 @@ void frmEnfEditAfterDisp::buildControls()
         if (m_boxes.txtTaxAmt->text().isEmpty())
             m_boxes.txtTaxAmt->setText(QStringLiteral("0"));
         else
-            enableAll({m_boxes.DTPtaxAmtFr, m_boxes.DTPtaxAmtTo}, true);
+            ui::setEnabled({m_boxes.DTPtaxAmtFr, m_boxes.DTPtaxAmtTo}, true);
     });
     connect(this, &ui::Form::enterPressed, this, &frmEnfEditAfterDisp::enterPressedIn);
     connect(m_txtSeizureListNo, &QLineEdit::textChanged, this,
@@ -203,12 +207,12 @@ void frmEnfEditAfterDisp::leaveRule(QWidget *box)
 {
     if (box == m_boxes.txtTaxAmt) {
         if (!m_boxes.txtTaxAmt->text().isEmpty())
-            enableAll({m_boxes.DTPtaxAmtFr, m_boxes.DTPtaxAmtTo}, true);
+            ui::setEnabled({m_boxes.DTPtaxAmtFr, m_boxes.DTPtaxAmtTo}, true);
     } else if (box == m_boxes.txtFeeAmt) {
         if (m_boxes.txtFeeAmt->text().isEmpty())
             m_boxes.txtFeeAmt->setText(QStringLiteral("0"));
         else
-            enableAll({m_boxes.DTPfeeAmtFr, m_boxes.DTPfeeAmtTo}, true);
+            ui::setEnabled({m_boxes.DTPfeeAmtFr, m_boxes.DTPfeeAmtTo}, true);
     } else if (box == m_boxes.txtPenAmt || box == m_boxes.txtFine) {
         auto *amount = static_cast<QLineEdit *>(box);
         if (amount->text().isEmpty())
@@ -253,11 +257,11 @@ bool frmEnfEditAfterDisp::find()
         m_boxes.txtFeeAmt->setText(amountText(c->feeAmnt));
         m_boxes.txtFine->setText(amountText(c->fine));
         m_boxes.txtTaxAmt->setText(amountText(c->taxAmnt));
-        showDate(m_boxes.DTPfeeAmtFr, c->feesFrom);
-        showDate(m_boxes.DTPfeeAmtTo, c->feesTo);
-        showDate(m_boxes.DTPSeizureDt, c->slDate);
-        showDate(m_boxes.DTPtaxAmtFr, c->taxFr);
-        showDate(m_boxes.DTPtaxAmtTo, c->taxTo);
+        m_boxes.DTPfeeAmtFr->setDate(c->feesFrom);
+        m_boxes.DTPfeeAmtTo->setDate(c->feesTo);
+        m_boxes.DTPSeizureDt->setDate(c->slDate);
+        m_boxes.DTPtaxAmtFr->setDate(c->taxFr);
+        m_boxes.DTPtaxAmtTo->setDate(c->taxTo);
         m_boxes.cmbOnAcc->setEditText(c->feesHead);
         m_boxes.cmbSeizBy->setEditText(c->enfOfficer);
         m_lblGroup->setText(c->enfCategory);
@@ -271,7 +275,7 @@ bool frmEnfEditAfterDisp::find()
         m_txtCashierCD->setText(c->cashierCd);
         m_cmdSave->setEnabled(true);
         const bool registered = EnfLookupGateway(db::cnnMain()).isRegistered(m_boxes.txtReg->text());
-        enableAll({m_boxes.txtTaxAmt, m_boxes.DTPtaxAmtFr, m_boxes.DTPtaxAmtTo}, !registered);
+        ui::setEnabled({m_boxes.txtTaxAmt, m_boxes.DTPtaxAmtFr, m_boxes.DTPtaxAmtTo}, !registered);
         m_boxes.cmbSeizBy->setFocus();
     });
     if (!read)
@@ -279,7 +283,8 @@ bool frmEnfEditAfterDisp::find()
     if (!found) {
         ui::Messages::critical(notFoundMessage(), QStringLiteral("Wrong Entry"));
         m_cmdSave->setEnabled(false);
-        focusControl(this, m_txtSeizureListNo->objectName(), true);
+        m_txtSeizureListNo->setFocus();
+        m_txtSeizureListNo->selectAll();
         return false;
     }
     return true;
@@ -287,8 +292,8 @@ bool frmEnfEditAfterDisp::find()
 
 void frmEnfEditAfterDisp::officerChosen()
 {
-    showOfficerCategory(m_boxes.cmbSeizBy->currentText().trimmed(),
-                        [this](const QString &category) { m_lblGroup->setText(category); });
+    EnfCaseView::showOfficerCategory(m_boxes.cmbSeizBy->currentText().trimmed(),
+                                     [this](const QString &category) { m_lblGroup->setText(category); });
 }
 
 EditFields frmEnfEditAfterDisp::fields() const

@@ -11,7 +11,6 @@
 #include "desks/enforcement/EnfCollectionGateway.h"
 #include "desks/enforcement/EnfReceiptPrinter.h"
 #include "desks/enforcement/EnfValues.h"
-#include "desks/enforcement/EnfWindowParts.h"
 #include "platform/db/Connections.h"
 #include "platform/report/Report.h"
 #include "platform/ui/Controls.h"
@@ -40,7 +39,10 @@ frmEnfFeeCollection::frmEnfFeeCollection(QWidget *parent)
 {
     setObjectName(QStringLiteral("frmEnfFeeCollection"));
     setWindowTitle(QStringLiteral("Enforcement Fee Collection ::"));
-    useEnforcementKeys(this);
+    setEscapeCloses(false);
+    // The enforcement windows' focus: light yellow, the text left unselected.
+    setFocusColour(QColor(0xFF, 0xFF, 0xC0));
+    setFocusSelectsText(false);
     buildControls();
     showCurrentReceiptNo();
     m_txtSezNo->setFocus();
@@ -205,34 +207,34 @@ void frmEnfFeeCollection::generate()
 
 void frmEnfFeeCollection::printReceipt(const QString &receiptNo)
 {
-    try {
-        const app::Globals &g = app::globals();
-        EnfReceiptCaptions c;
-        c.receiptNo = receiptNo;
-        c.enfNo = m_txtSezNo->text();
-        c.regnNo = m_view.regnNo->text();
-        c.ownerName = m_lblName->text();
-        c.taxAmt = m_view.taxAmt->text();
-        c.taxFrom = m_view.taxFr->maskedText();
-        c.taxTo = m_view.taxTo->maskedText();
-        c.penalty = m_view.penalty->text();
-        c.feeAmt = m_view.feesAmt->text();
-        c.onAccount = m_view.onAcc->text();
-        c.feeFrom = m_view.feeFr->maskedText();
-        c.feeTo = m_view.feeTo->maskedText();
-        c.fine = m_view.fine->text();
-        c.serviceFee = m_view.servFee->text();
-        c.total = m_view.total->text();
-        c.seizureDate = m_view.seizureDt->maskedText();
-        c.officeHead = g.strOfficeHead;
-        c.date = app::getServerDateText();
-        c.time = app::getServerTimeText();
-        c.cashier = g.strCurrentUser;
-        app::showPrintResult(EnfReceiptPrinter::fill(c).print(), QStringLiteral("QEB"));
-    } catch (const std::exception &error) {
-        // The payment and the book's advance stay stored; the box tells what failed.
-        ui::Messages::critical(app::errorText(error), QStringLiteral("QEB"));
-    }
+    // The payment and the book's advance stay stored; the box tells what failed.
+    app::guarded(
+        [&] {
+            const app::Globals &g = app::globals();
+            EnfReceiptCaptions c;
+            c.receiptNo = receiptNo;
+            c.enfNo = m_txtSezNo->text();
+            c.regnNo = m_view.regnNo->text();
+            c.ownerName = m_lblName->text();
+            c.taxAmt = m_view.taxAmt->text();
+            c.taxFrom = m_view.taxFr->maskedText();
+            c.taxTo = m_view.taxTo->maskedText();
+            c.penalty = m_view.penalty->text();
+            c.feeAmt = m_view.feesAmt->text();
+            c.onAccount = m_view.onAcc->text();
+            c.feeFrom = m_view.feeFr->maskedText();
+            c.feeTo = m_view.feeTo->maskedText();
+            c.fine = m_view.fine->text();
+            c.serviceFee = m_view.servFee->text();
+            c.total = m_view.total->text();
+            c.seizureDate = m_view.seizureDt->maskedText();
+            c.officeHead = g.strOfficeHead;
+            c.date = app::getServerDateText();
+            c.time = app::getServerTimeText();
+            c.cashier = g.strCurrentUser;
+            app::showPrintResult(EnfReceiptPrinter::fill(c).print(), QStringLiteral("QEB"));
+        },
+        ui::MessageKind::Critical, QStringLiteral("QEB"));
 }
 
 void frmEnfFeeCollection::clear()

@@ -3,10 +3,10 @@
 
 #include "app/Guarded.h"
 #include "desks/enforcement/EnfOfficerGateway.h"
-#include "desks/enforcement/EnfWindowParts.h"
 #include "platform/db/Connections.h"
 #include "platform/report/Report.h"
 #include "platform/ui/Controls.h"
+#include "platform/ui/FormControls.h"
 #include "platform/ui/Messages.h"
 #include "platform/ui/TextBoxes.h"
 
@@ -27,7 +27,7 @@ const QString kSelectData = QStringLiteral("Plz Select/Enter Data ....");
 
 QComboBox *upperCombo(QWidget *parent, const char *name)
 {
-    QComboBox *box = makeEditableCombo(parent, QString::fromLatin1(name));
+    QComboBox *box = ui::typedComboBox(parent, QString::fromLatin1(name));
     ui::makeUpperCase(box->lineEdit());
     return box;
 }

@@ -9,7 +9,6 @@
 #include "desks/enforcement/EnfCertificateGateway.h"
 #include "desks/enforcement/EnfCertificatePrinter.h"
 #include "platform/db/Connections.h"
-#include "platform/db/Transaction.h"
 #include "platform/ui/Controls.h"
 #include "platform/ui/Messages.h"
 #include "platform/ui/ReportListView.h"
@@ -140,16 +139,11 @@ void frmEnfPrintRcptCert::view()
     const QString receipt = selected->text(0);
     app::guarded(
         [&] {
-            db::Connection &cnn = db::cnnMain();
-            EnfCertificateGateway certificate(cnn);
-            db::Transaction tx(cnn);
-            const QString reference = certificate.drawReference().value_or(QString());
-            const db::Recordset caseRow = certificate.caseOfReceipt(receipt);
-            tx.commit();
-            if (caseRow.isEmpty())
+            const auto certificate = EnfCertificateGateway(db::cnnMain()).certificateOf(receipt);
+            if (certificate.caseRow.isEmpty())
                 return;
-            EnfCertificatePrinter::fill(caseRow, reference, app::getServerDateText(),
-                                 app::globals().strOfficeHead)
+            EnfCertificatePrinter::fill(certificate.caseRow, certificate.reference,
+                                        app::getServerDateText(), app::globals().strOfficeHead)
                 .showPreview(report::PreviewMode::Modal, this);
         },
         ui::MessageKind::Critical, ui::kMainWindowTitle);

@@ -6,7 +6,6 @@
 #include "app/Today.h"
 #include "desks/enforcement/EnfCaseGateway.h"
 #include "desks/enforcement/EnfValues.h"
-#include "desks/enforcement/EnfWindowParts.h"
 #include "platform/db/Connections.h"
 #include "platform/ui/Controls.h"
 #include "platform/ui/Messages.h"
@@ -33,7 +32,10 @@ frmEnfRcptCancel::frmEnfRcptCancel(QWidget *parent)
 {
     setObjectName(QStringLiteral("frmEnfRcptCancel"));
     setWindowTitle(QStringLiteral("Enforcement Receipt Cancel ::"));
-    useEnforcementKeys(this);
+    setEscapeCloses(false);
+    // The enforcement windows' focus: light yellow, the text left unselected.
+    setFocusColour(QColor(0xFF, 0xFF, 0xC0));
+    setFocusSelectsText(false);
     // Enter acts only in the receipt box, where it looks the receipt up.
     setEnterMovesFocus(false);
 

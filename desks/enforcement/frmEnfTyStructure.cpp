@@ -5,7 +5,6 @@
 #include "app/Globals.h"
 #include "app/Guarded.h"
 #include "desks/enforcement/EnfActionGateway.h"
-#include "desks/enforcement/EnfWindowParts.h"
 #include "platform/db/Connections.h"
 #include "platform/ui/Controls.h"
 #include "platform/ui/Messages.h"
@@ -41,7 +40,10 @@ frmEnfTyStructure::frmEnfTyStructure(QWidget *parent)
 {
     setObjectName(QStringLiteral("frmEnfTyStructure"));
     setWindowTitle(QStringLiteral("Enforcement Data Entry :"));
-    useEnforcementKeys(this);
+    setEscapeCloses(false);
+    // The enforcement windows' focus: light yellow, the text left unselected.
+    setFocusColour(QColor(0xFF, 0xFF, 0xC0));
+    setFocusSelectsText(false);
 
     auto *layout = new QVBoxLayout(this);
     auto *grid = new QGridLayout;

@@ -6,13 +6,15 @@
 #include "app/RegnNoKey.h"
 #include "desks/enforcement/EnfBookingGateway.h"
 #include "desks/enforcement/EnfCaseGateway.h"
+#include "desks/enforcement/EnfCaseView.h"
+#include "desks/enforcement/EnfEntryChecks.h"
 #include "desks/enforcement/EnfLookupGateway.h"
 #include "desks/enforcement/EnfValues.h"
-#include "desks/enforcement/EnfWindowParts.h"
 #include "desks/enforcement/frmEnfOwnDtls.h"
 #include "platform/db/Connection.h"
 #include "platform/db/Connections.h"
 #include "platform/ui/Controls.h"
+#include "platform/ui/FormControls.h"
 #include "platform/ui/MaskedDateBox.h"
 #include "platform/ui/Messages.h"
 #include "platform/ui/ReloadingComboBox.h"
@@ -52,7 +54,10 @@ frmEnforcementAct::frmEnforcementAct(QWidget *parent)
 {
     setObjectName(QStringLiteral("frmEnforcementAct"));
     setWindowTitle(QStringLiteral("E N F O R C E M E N T      E N T R Y    ::"));
-    useEnforcementKeys(this);
+    setEscapeCloses(false);
+    // The enforcement windows' focus: light yellow, the text left unselected.
+    setFocusColour(QColor(0xFF, 0xFF, 0xC0));
+    setFocusSelectsText(false);
     buildControls();
     formLoad();
 }
@@ -78,7 +83,7 @@ QWidget *frmEnforcementAct::buildCase()
         return ui::addCaption(frame, QString::fromLatin1(text));
     };
 
-    m_cmbSeizBy = makeEditableCombo(frame, QStringLiteral("cmbSeizBy"));
+    m_cmbSeizBy = ui::typedComboBox(frame, QStringLiteral("cmbSeizBy"));
     m_txtGroup = ui::named(new QLineEdit(frame), QStringLiteral("txtGroup"));
     m_txtGroup->setEnabled(false);
     m_chkUtrThnEnfo = ui::named(new QCheckBox(QStringLiteral("Tax other than enfo."), frame),
@@ -90,8 +95,8 @@ QWidget *frmEnforcementAct::buildCase()
     grid->addWidget(m_chkUtrThnEnfo, 0, 6);
 
     m_txtTaxAmt = ui::named(new QLineEdit(frame), QStringLiteral("txtTaxAmt"));
-    m_DTPtaxAmtFr = makeDateBox(frame, QStringLiteral("DTPtaxAmtFr"));
-    m_DTPtaxAmtTo = makeDateBox(frame, QStringLiteral("DTPtaxAmtTo"));
+    m_DTPtaxAmtFr = ui::dateBox(frame, QStringLiteral("DTPtaxAmtFr"));
+    m_DTPtaxAmtTo = ui::dateBox(frame, QStringLiteral("DTPtaxAmtTo"));
     grid->addWidget(caption("Tax Amount :"), 1, 0);
     grid->addWidget(m_txtTaxAmt, 1, 1);
     grid->addWidget(caption("From ."), 1, 2);
@@ -104,11 +109,11 @@ QWidget *frmEnforcementAct::buildCase()
     grid->addWidget(m_txtPenAmt, 2, 1);
 
     m_txtFeeAmt = ui::named(new QLineEdit(frame), QStringLiteral("txtFeeAmt"));
-    m_cmbOnAcc = makeEditableCombo(frame, QStringLiteral("cmbOnAcc"));
+    m_cmbOnAcc = ui::typedComboBox(frame, QStringLiteral("cmbOnAcc"));
     m_cmbOnAcc->addItems(onAccountHeads());
     m_cmbOnAcc->setCurrentIndex(-1);
-    m_DTPfeeAmtFr = makeDateBox(frame, QStringLiteral("DTPfeeAmtFr"));
-    m_DTPfeeAmtTo = makeDateBox(frame, QStringLiteral("DTPfeeAmtTo"));
+    m_DTPfeeAmtFr = ui::dateBox(frame, QStringLiteral("DTPfeeAmtFr"));
+    m_DTPfeeAmtTo = ui::dateBox(frame, QStringLiteral("DTPfeeAmtTo"));
     grid->addWidget(caption("Fees Amount :"), 3, 0);
     grid->addWidget(m_txtFeeAmt, 3, 1);
     grid->addWidget(caption("On Account :"), 4, 0);
@@ -128,7 +133,7 @@ QWidget *frmEnforcementAct::buildCase()
 
     m_txtSeizureListNo = ui::named(new QLineEdit(frame), QStringLiteral("txtSeizureListNo"));
     m_txtSeizureListNo->setMaxLength(15);
-    m_DTPSeizureDt = makeDateBox(frame, QStringLiteral("DTPSeizureDt"));
+    m_DTPSeizureDt = ui::dateBox(frame, QStringLiteral("DTPSeizureDt"));
     grid->addWidget(caption("Seizure List No :"), 6, 0);
     grid->addWidget(m_txtSeizureListNo, 6, 1);
     grid->addWidget(caption("Seizure Date :"), 6, 2);
@@ -152,9 +157,9 @@ QWidget *frmEnforcementAct::buildOtherOffice()
     ui::makeUpperCase(m_cboRtoName->lineEdit());
     m_txtTokenNo = ui::named(new QLineEdit(m_frameOtherRTO), QStringLiteral("txtTokenNo"));
     m_txtTokenNo->setMaxLength(11);
-    m_mskTokenDT = makeDateBox(m_frameOtherRTO, QStringLiteral("mskTokenDT"));
-    m_mskTaxFrom = makeDateBox(m_frameOtherRTO, QStringLiteral("mskTaxFrom"));
-    m_mskTaxTo = makeDateBox(m_frameOtherRTO, QStringLiteral("mskTaxTo"));
+    m_mskTokenDT = ui::dateBox(m_frameOtherRTO, QStringLiteral("mskTokenDT"));
+    m_mskTaxFrom = ui::dateBox(m_frameOtherRTO, QStringLiteral("mskTaxFrom"));
+    m_mskTaxTo = ui::dateBox(m_frameOtherRTO, QStringLiteral("mskTaxTo"));
     head->addWidget(ui::addCaption(m_frameOtherRTO, QStringLiteral("Tax Paid At:")), 0, 0);
     head->addWidget(m_cboRtoName, 0, 1, 1, 3);
     head->addWidget(ui::addCaption(m_frameOtherRTO, QStringLiteral("Token No:")), 1, 0);
@@ -251,10 +256,12 @@ void frmEnforcementAct::buildControls()
           << m_txtTotal[2] << m_txtTotal[3] << m_txtTotal[4] << m_txtTotal[5] << m_txtGsTotal;
     ui::chainTabOrder(order);
 
-    selectOnFocus(this, {m_cmbSeizBy, m_cmbOnAcc, m_txtTaxAmt, m_txtPenAmt, m_txtFeeAmt, m_txtFine},
-                  true);
-    selectOnFocus(this, {m_DTPtaxAmtFr, m_DTPtaxAmtTo, m_DTPfeeAmtFr, m_DTPfeeAmtTo, m_DTPSeizureDt},
-                  false);
+    for (QWidget *box : QList<QWidget *>{m_cmbSeizBy, m_cmbOnAcc, m_txtTaxAmt, m_txtPenAmt,
+                                         m_txtFeeAmt, m_txtFine})
+        setFocusStyle(box, FocusStyle::HighlightedSelected);
+    for (QWidget *box : QList<QWidget *>{m_DTPtaxAmtFr, m_DTPtaxAmtTo, m_DTPfeeAmtFr,
+                                         m_DTPfeeAmtTo, m_DTPSeizureDt})
+        setFocusStyle(box, FocusStyle::Selected);
     // The other-office boxes take the focus as they are.
     QList<QWidget *> plain{m_cboRtoName, m_txtTokenNo, m_mskTokenDT, m_mskTaxFrom, m_mskTaxTo};
     for (int i = 0; i < 6; ++i)
@@ -341,9 +348,9 @@ std::optional<app::ReportRefusal> frmEnforcementAct::otherOfficeBeyondColumns()
 
 void frmEnforcementAct::setCaseBoxesEnabled(bool enabled)
 {
-    enableAll({m_txtTaxAmt, m_DTPtaxAmtFr, m_DTPtaxAmtTo, m_txtPenAmt, m_txtFeeAmt,
-                m_DTPfeeAmtFr, m_DTPfeeAmtTo, m_txtFine, m_txtSeizureListNo, m_DTPSeizureDt},
-               enabled);
+    ui::setEnabled({m_txtTaxAmt, m_DTPtaxAmtFr, m_DTPtaxAmtTo, m_txtPenAmt, m_txtFeeAmt,
+                     m_DTPfeeAmtFr, m_DTPfeeAmtTo, m_txtFine, m_txtSeizureListNo, m_DTPSeizureDt},
+                    enabled);
 }
 
 void frmEnforcementAct::loadOfficers(bool presentOnly)
@@ -368,12 +375,12 @@ void frmEnforcementAct::loadOfficeList()
 
 bool frmEnforcementAct::isOfficerListed() const
 {
-    return isListed(m_cmbSeizBy, m_cmbSeizBy->currentText());
+    return ui::isListed(m_cmbSeizBy, m_cmbSeizBy->currentText());
 }
 
 bool frmEnforcementAct::isOfficeListed() const
 {
-    return isListed(m_cboRtoName, m_cboRtoName->currentText());
+    return ui::isListed(m_cboRtoName, m_cboRtoName->currentText());
 }
 
 bool frmEnforcementAct::lookUp()
@@ -405,7 +412,7 @@ bool frmEnforcementAct::lookUp()
             m_DTPtaxAmtFr->clear();
             m_DTPtaxAmtTo->clear();
         }
-        enableAll({m_txtTaxAmt, m_DTPtaxAmtFr, m_DTPtaxAmtTo}, !registered);
+        ui::setEnabled({m_txtTaxAmt, m_DTPtaxAmtFr, m_DTPtaxAmtTo}, !registered);
         waiting = EnfCaseGateway(cnn).withoutReceipt(m_strRegnKey);
     });
     if (!read)
@@ -413,15 +420,15 @@ bool frmEnforcementAct::lookUp()
     if (waiting > 0) {
         ui::Messages::information(QStringLiteral("Collection is pending for the same Vehicle."),
                                   kQeb);
-        enableAll({m_txtFeeAmt, m_txtFine, m_txtPenAmt, m_txtTaxAmt, m_txtSeizureListNo,
-                    m_DTPSeizureDt},
-                   false);
+        ui::setEnabled({m_txtFeeAmt, m_txtFine, m_txtPenAmt, m_txtTaxAmt, m_txtSeizureListNo,
+                         m_DTPSeizureDt},
+                        false);
         m_txtReg->setFocus();
         return true;
     }
-    enableAll({m_txtFeeAmt, m_txtFine, m_txtPenAmt, m_txtSeizureListNo, m_DTPSeizureDt,
-                m_cmdSave},
-               true);
+    ui::setEnabled({m_txtFeeAmt, m_txtFine, m_txtPenAmt, m_txtSeizureListNo, m_DTPSeizureDt,
+                     m_cmdSave},
+                    true);
     m_cmbSeizBy->setFocus();
     app::guarded([this] { frmEnfOwnDtls::showFor(m_strRegnKey, this); });
     m_cmbSeizBy->setFocus();
@@ -430,15 +437,15 @@ bool frmEnforcementAct::lookUp()
 
 void frmEnforcementAct::officerChosen()
 {
-    showOfficerCategory(m_cmbSeizBy->currentText(),
-                        [this](const QString &category) { m_txtGroup->setText(category); });
+    EnfCaseView::showOfficerCategory(m_cmbSeizBy->currentText(),
+                                     [this](const QString &category) { m_txtGroup->setText(category); });
 }
 
 bool frmEnforcementAct::taxAmountLeft()
 {
     const QString text = m_txtTaxAmt->text();
     if (text.trimmed().isEmpty() || readsAs(text) == 0) {
-        enableAll({m_DTPtaxAmtFr, m_DTPtaxAmtTo}, false);
+        ui::setEnabled({m_DTPtaxAmtFr, m_DTPtaxAmtTo}, false);
         m_txtTaxAmt->setText(QStringLiteral("0"));
         m_txtPenAmt->setFocus();
     }
@@ -446,9 +453,9 @@ bool frmEnforcementAct::taxAmountLeft()
         m_txtTaxAmt->setText(QStringLiteral("0"));
         m_DTPtaxAmtFr->clear();
         m_DTPtaxAmtTo->clear();
-        enableAll({m_DTPtaxAmtFr, m_DTPtaxAmtTo}, false);
+        ui::setEnabled({m_DTPtaxAmtFr, m_DTPtaxAmtTo}, false);
     } else {
-        enableAll({m_DTPtaxAmtFr, m_DTPtaxAmtTo}, true);
+        ui::setEnabled({m_DTPtaxAmtFr, m_DTPtaxAmtTo}, true);
     }
     return true;
 }
@@ -457,16 +464,16 @@ bool frmEnforcementAct::feeAmountLeft()
 {
     const QString text = m_txtFeeAmt->text();
     const bool none = text.trimmed().isEmpty() || readsAs(text) == 0;
-    enableAll({m_DTPfeeAmtFr, m_DTPfeeAmtTo, m_cmbOnAcc}, !none);
+    ui::setEnabled({m_DTPfeeAmtFr, m_DTPfeeAmtTo, m_cmbOnAcc}, !none);
     if (none)
         m_txtFine->setFocus();
     if (readsAs(m_txtFeeAmt->text()) == 0) {
         m_txtFeeAmt->setText(QStringLiteral("0"));
         m_DTPfeeAmtFr->clear();
         m_DTPfeeAmtTo->clear();
-        enableAll({m_DTPfeeAmtFr, m_DTPfeeAmtTo}, false);
+        ui::setEnabled({m_DTPfeeAmtFr, m_DTPfeeAmtTo}, false);
     } else {
-        enableAll({m_DTPfeeAmtFr, m_DTPfeeAmtTo}, true);
+        ui::setEnabled({m_DTPfeeAmtFr, m_DTPfeeAmtTo}, true);
     }
     return true;
 }
@@ -483,7 +490,8 @@ bool frmEnforcementAct::seizureListLeft()
         return true;
     ui::Messages::information(QStringLiteral("Seizure List No. Already Exists...."),
                               QStringLiteral("Duplicate Entry"));
-    focusControl(this, m_txtSeizureListNo->objectName(), true);
+    m_txtSeizureListNo->setFocus();
+        m_txtSeizureListNo->selectAll();
     return false;
 }
 
@@ -650,13 +658,15 @@ void frmEnforcementAct::save()
         ui::Messages::information(QStringLiteral("Not Saved.Suo-Moto Seizure List No.")
                                       + result.enfNo + QStringLiteral(" Already Exists...."),
                                   QStringLiteral("Duplicate Entry"));
-        focusControl(this, m_txtSeizureListNo->objectName(), true);
+        m_txtSeizureListNo->setFocus();
+        m_txtSeizureListNo->selectAll();
         return;
     }
     if (result.outcome == EnfBookingGateway::Outcome::NumberTaken) {
         ui::Messages::information(QStringLiteral("Seizure List No. Already Exists...."),
                                   QStringLiteral("Duplicate Entry"));
-        focusControl(this, m_txtSeizureListNo->objectName(), true);
+        m_txtSeizureListNo->setFocus();
+        m_txtSeizureListNo->selectAll();
         return;
     }
 

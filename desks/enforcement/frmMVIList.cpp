@@ -3,7 +3,6 @@
 
 #include "app/Guarded.h"
 #include "desks/enforcement/EnfMviGateway.h"
-#include "desks/enforcement/EnfWindowParts.h"
 #include "desks/enforcement/frmMVIMaster.h"
 #include "platform/db/Connections.h"
 #include "platform/ui/Controls.h"
@@ -34,7 +33,10 @@ frmMVIList::frmMVIList(frmMVIMaster *master)
 {
     setObjectName(QStringLiteral("frmMVIList"));
     setWindowTitle(QStringLiteral("MVI List : "));
-    useEnforcementKeys(this);
+    setEscapeCloses(false);
+    // The enforcement windows' focus: light yellow, the text left unselected.
+    setFocusColour(QColor(0xFF, 0xFF, 0xC0));
+    setFocusSelectsText(false);
     setEscapeCloses(true);
 
     auto *layout = new QVBoxLayout(this);

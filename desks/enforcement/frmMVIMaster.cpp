@@ -4,13 +4,13 @@
 #include "app/FormHelpers.h"
 #include "app/Globals.h"
 #include "app/Guarded.h"
-#include "desks/enforcement/EnfWindowParts.h"
 #include "desks/enforcement/frmMVIList.h"
 #include "platform/db/Connections.h"
 #include "platform/ui/Controls.h"
 #include "platform/ui/Messages.h"
 #include "platform/ui/TextBoxes.h"
 
+#include <QKeyEvent>
 #include <QComboBox>
 #include <QGridLayout>
 #include <QLabel>
@@ -30,7 +30,10 @@ frmMVIMaster::frmMVIMaster(QWidget *parent)
 {
     setObjectName(QStringLiteral("frmMVIMaster"));
     setWindowTitle(QStringLiteral("MVI Master :"));
-    useEnforcementKeys(this);
+    setEscapeCloses(false);
+    // The enforcement windows' focus: light yellow, the text left unselected.
+    setFocusColour(QColor(0xFF, 0xFF, 0xC0));
+    setFocusSelectsText(false);
     setEscapeCloses(true);
 
     auto *layout = new QVBoxLayout(this);
@@ -55,10 +58,20 @@ frmMVIMaster::frmMVIMaster(QWidget *parent)
     ui::chainTabOrder({m_txtCode, m_txtMVIName, m_txtDesg, m_cmbStatus, m_cmdSave, m_cmbExit});
 
     fillStatus();
-    new KeyHook(m_txtCode, Qt::Key_F2, [this] { openList(); });
+    m_txtCode->installEventFilter(this);
     connect(m_cmdSave, &QPushButton::clicked, this, &frmMVIMaster::save);
     connect(m_cmbExit, &QPushButton::clicked, this, &QWidget::close);
     m_txtCode->setFocus();
+}
+
+bool frmMVIMaster::eventFilter(QObject *watched, QEvent *event)
+{
+    if (watched == m_txtCode && event->type() == QEvent::KeyPress
+        && static_cast<QKeyEvent *>(event)->key() == Qt::Key_F2) {
+        openList();
+        return true;
+    }
+    return ui::Form::eventFilter(watched, event);
 }
 
 void frmMVIMaster::fillStatus()

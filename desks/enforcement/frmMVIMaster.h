@@ -23,6 +23,10 @@ public:
     /// "&Update".
     void takeOver(const EnfMviGateway::Inspector &inspector);
 
+protected:
+    /// F2 in the code box opens the list of inspectors.
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
 private:
     void save();
     void openList();

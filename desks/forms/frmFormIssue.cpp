@@ -4,7 +4,6 @@
 #include "app/DayText.h"
 #include "app/Globals.h"
 #include "app/Guarded.h"
-#include "app/Logged.h"
 #include "desks/forms/FormsIssueGateway.h"
 #include "desks/forms/FormsEntryLayout.h"
 #include "platform/db/Connection.h"
@@ -103,12 +102,12 @@ void frmFormIssue::checkInHand()
 {
     std::optional<qint64> held;
     // The warning is advice only: a failed look-up shows nothing and goes to the log.
-    if (!app::logged(
+    if (!app::guardedQuietly(
             [&] {
                 held = FormsIssueGateway(db::cnnMain())
                            .inHand(m_cmbISSUED_TO->currentText(), m_cmbFORM_NO->currentText());
             },
-            "frmFormIssue: the stock in hand was not read"))
+            "frmFormIssue: reading the stock in hand"))
         return;
     if (held && FormsIssueGateway::holdsEnough(*held)) {
         ui::Messages::critical(FormsIssueGateway::holdsEnoughMessage(), QStringLiteral("Validation"));

@@ -14,15 +14,24 @@ namespace {
 class UpperCaseValidator : public QValidator
 {
 public:
-    using QValidator::QValidator;
+    UpperCaseValidator(Blanks blanks, QObject *parent)
+        : QValidator(parent)
+        , m_blanks(blanks)
+    {
+    }
 
     State validate(QString &input, int &) const override
     {
+        if (m_blanks == Blanks::Refused && input.contains(QLatin1Char(' ')))
+            return Invalid;
         // Character by character, so the text keeps its length and the cursor its place.
         for (QChar &c : input)
             c = c.toUpper();
         return Acceptable;
     }
+
+private:
+    Blanks m_blanks;
 };
 
 class DigitsValidator : public QValidator
@@ -50,9 +59,9 @@ void replaceValidator(QLineEdit *box, QValidator *validator)
 
 } // namespace
 
-void makeUpperCase(QLineEdit *box)
+void makeUpperCase(QLineEdit *box, Blanks blanks)
 {
-    replaceValidator(box, new UpperCaseValidator(box));
+    replaceValidator(box, new UpperCaseValidator(blanks, box));
     box->setText(box->text());
 }
 

@@ -6,11 +6,15 @@ class QString;
 
 namespace qeb::ui {
 
+/// Whether an upper-case box takes a typed blank.
+enum class Blanks { Taken, Refused };
+
 /**
  * @brief Every letter typed or pasted into @p box shows and reads as a capital.
- * Text set by code is turned to capitals too. Replaces any validator of the box.
+ * Text set by code is turned to capitals too. With Blanks::Refused a text holding a blank is
+ * not taken (a typed blank does nothing). Replaces any validator of the box.
  */
-void makeUpperCase(QLineEdit *box);
+void makeUpperCase(QLineEdit *box, Blanks blanks = Blanks::Taken);
 
 /**
  * @brief @p box takes only the digits 0 to 9 (editing keys such as Backspace still work).

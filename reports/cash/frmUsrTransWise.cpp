@@ -2,7 +2,6 @@
 #include "reports/cash/frmUsrTransWise.h"
 
 #include "app/Guarded.h"
-#include "app/Logged.h"
 #include "app/ReportChecks.h"
 #include "app/Today.h"
 #include "platform/db/Connection.h"
@@ -126,11 +125,11 @@ void frmUsrTransWise::showUserName()
 {
     m_lblUserName->clear();
     // The window goes on without the name, as its description says; the reason is kept.
-    app::logged(
+    app::guardedQuietly(
         [this] {
             m_lblUserName->setText(TransWiseGateway(db::cnnMain()).userName(text(kUser)));
         },
-        "frmUsrTransWise: the user's name was not read");
+        "frmUsrTransWise: reading the user's name");
 }
 
 void frmUsrTransWise::showSummary()

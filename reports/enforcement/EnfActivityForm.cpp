@@ -6,6 +6,8 @@
 #include "app/Today.h"
 #include "app/ValueText.h"
 #include "platform/db/Connections.h"
+#include "platform/ui/Controls.h"
+#include "reports/enforcement/EnfActivityGateway.h"
 #include "platform/ui/ReportListView.h"
 #include "reports/enforcement/EnfListCheck.h"
 
@@ -31,10 +33,7 @@ EnfActivityForm::EnfActivityForm(By by, QWidget *parent)
     : app::ReportForm(declaration(by), parent)
     , m_by(by)
 {
-    // The descriptions colour or select no box on focus.
-    setFocusHighlight(false);
-    m_list = new ui::ReportListView;
-    m_list->setObjectName(QStringLiteral("ListView1"));
+    m_list = ui::named(new ui::ReportListView, QStringLiteral("ListView1"));
     if (by == By::Group)
         m_list->setHeaders({QStringLiteral("Enforcement Group"), QStringLiteral("Rcpt. Date"),
                             QStringLiteral("No. of Case"), QStringLiteral("TAX"),
@@ -65,15 +64,18 @@ app::ReportDeclaration EnfActivityForm::declaration(By by)
     app::ReportAction print{QStringLiteral("cmdPrint"), QStringLiteral("&PRINT")};
     print.checks = {dateOrder};
     print.step = [by](app::ReportForm &form) {
-        const auto printout = EnfActivityReport::fill(
-            db::cnnMain(), by, form.date(kFrom), form.date(kTo),
-            {app::globals().strOfficeHead, app::getServerDateText(), app::getServerTimeText(),
-             form.windowTitle()});
-        if (!printout)
+        const QDate from = form.date(kFrom);
+        const QDate to = form.date(kTo);
+        EnfActivityGateway cases(db::cnnMain());
+        const db::Recordset rows = cases.printedLines(by, from, to);
+        if (rows.isEmpty())
             throw app::ReportRefused(
                 {kNoData, QString(), ui::MessageKind::Information,
                  by == By::Group ? QString(ui::kMainWindowTitle) : form.windowTitle()});
-        return printout;
+        return EnfActivityReport::fill(
+            rows, cases.totals(from, to), by, from, to,
+            {app::globals().strOfficeHead, app::getServerDateText(), app::getServerTimeText(),
+             form.windowTitle()});
     };
     print.preview = report::PreviewMode::ModelessMaximized;
 
@@ -96,12 +98,14 @@ app::ReportDeclaration EnfActivityForm::declaration(By by)
     d.exitCaption = QStringLiteral("E&XIT");
     d.escape = app::ReportEscape::Ignored;
     d.enterMovesFocus = false;
+    // The descriptions colour or select no box on focus.
+    d.focusHighlight = false;
     return d;
 }
 
 void EnfActivityForm::show(const QDate &from, const QDate &to)
 {
-    const db::Recordset rows = EnfActivityReport::lines(db::cnnMain(), m_by, from, to);
+    const db::Recordset rows = EnfActivityGateway(db::cnnMain()).lines(m_by, from, to);
     if (rows.isEmpty()) {
         ui::Messages::information(kNoData, m_by == By::Group ? QString(ui::kMainWindowTitle)
                                                              : windowTitle());

@@ -2,78 +2,13 @@
 #include "reports/enforcement/EnfActivityReport.h"
 
 #include "app/ValueText.h"
-#include "platform/db/Connection.h"
-#include "reports/enforcement/EnfReportSql.h"
 
 namespace qeb::enforcementreports {
 
-namespace {
-
-const QString kSums = QStringLiteral(
-    " count(a.enf_no) AS cnt, sum(a.tax_amnt) AS tax, sum(a.penalty) AS penalty,"
-    " sum(a.fee_amnt) AS fees, sum(a.fine) AS fine, sum(a.service_fee) AS srvfees,");
-
-QString kindOf()
+report::Report EnfActivityReport::fill(const db::Recordset &rows, const db::Recordset &totals,
+                                       By by, const QDate &from, const QDate &to,
+                                       const Heading &heading)
 {
-    return QStringLiteral("CASE WHEN substr(a.enf_no, 1, 1) = 'E' THEN 1 ELSE 0 END");
-}
-
-/// The line's name: the group (suo-moto cases marked) or the booking user.
-QString nameOf(EnfActivityReport::By by)
-{
-    if (by == EnfActivityReport::By::Group)
-        return sql::groupOf()
-               + QStringLiteral(" || CASE WHEN substr(a.enf_no, 1, 1) = 'E' THEN '(Suo-moto)'"
-                                " ELSE '' END");
-    return sql::userName("b", "a.user_cd");
-}
-
-QString source(EnfActivityReport::By by)
-{
-    return by == EnfActivityReport::By::Group
-               ? QStringLiteral(" FROM tpx_enforcement_trans a WHERE ")
-               : QStringLiteral(" FROM tpx_enforcement_trans a LEFT JOIN users b"
-                                " ON b.user_id = a.user_cd WHERE ");
-}
-
-db::Recordset query(db::Connection &connection, EnfActivityReport::By by, const QDate &from,
-                    const QDate &to, bool byDate, const char *nameColumn)
-{
-    const QString date = byDate ? QStringLiteral(" a.receipt_dt::date AS receipt_dt,")
-                                : QString();
-    // Lines of one name and day: ordinary cases before suo-moto ones.
-    const QString group = byDate ? QStringLiteral(" GROUP BY 1, 2, kind ORDER BY 1, 2, kind")
-                                 : QStringLiteral(" GROUP BY 1, kind ORDER BY 1, kind");
-    return connection.query(QStringLiteral("SELECT %1 AS %2,%3 %4 %5 AS tot, %6 AS kind %7 %8 %9")
-                                .arg(nameOf(by), QLatin1String(nameColumn), date, kSums,
-                                     sql::totalOf(), kindOf(), source(by), sql::paidIn(), group),
-                            {from, to.addDays(1)});
-}
-
-} // namespace
-
-db::Recordset EnfActivityReport::lines(db::Connection &connection, By by, const QDate &from,
-                                       const QDate &to)
-{
-    return by == By::Group ? query(connection, by, from, to, true, "comnt")
-                           : query(connection, by, from, to, false, "comments");
-}
-
-std::optional<report::Report> EnfActivityReport::fill(db::Connection &connection, By by,
-                                                      const QDate &from, const QDate &to,
-                                                      const Heading &heading)
-{
-    const db::Recordset rows = query(connection, by, from, to, true, "comnt");
-    if (rows.isEmpty())
-        return std::nullopt;
-    const db::Recordset totals = connection.query(
-        QStringLiteral("SELECT count(a.enf_no) AS cnt, coalesce(sum(a.tax_amnt), 0) AS tax,"
-                       " coalesce(sum(a.penalty), 0) AS penalty,"
-                       " coalesce(sum(a.fee_amnt), 0) AS fees, coalesce(sum(a.fine), 0) AS fine,"
-                       " coalesce(sum(a.service_fee), 0) AS srvfees, %1 AS tot"
-                       " FROM tpx_enforcement_trans a WHERE %2")
-            .arg(sql::totalOf(), sql::paidIn()),
-        {from, to.addDays(1)});
     report::Report printout =
         report::Report::fromResource(QStringLiteral("enforcementreports"), QStringLiteral("rptEnfUsrWise"));
     printout.setTitle(heading.caption);

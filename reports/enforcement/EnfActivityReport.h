@@ -6,11 +6,6 @@
 
 #include <QDate>
 
-#include <optional>
-
-namespace qeb::db {
-class Connection;
-}
 
 namespace qeb::enforcementreports {
 
@@ -32,17 +27,11 @@ public:
         QString caption;    ///< the preview's title
     };
 
-    /// The window's list lines: by group, one per group text and receipt date (comnt,
-    /// receipt_dt, ...); by user, one per user and kind of case (comments, ...). Each holds
-    /// cnt, tax, penalty, fees, fine, srvfees and tot.
-    static db::Recordset lines(db::Connection &connection, By by, const QDate &from,
-                               const QDate &to);
-
-    /// The printout: one detail line per group (or user and kind) and receipt date, and the
-    /// period's totals in the footer. Nothing when no case was paid in the period.
-    static std::optional<report::Report> fill(db::Connection &connection, By by,
-                                              const QDate &from, const QDate &to,
-                                              const Heading &heading);
+    /// The printout of @p rows (EnfActivityGateway::printedLines, not empty): one detail line
+    /// per group (or user and kind) and receipt date, and the period's @p totals in the
+    /// footer.
+    static report::Report fill(const db::Recordset &rows, const db::Recordset &totals, By by,
+                               const QDate &from, const QDate &to, const Heading &heading);
 };
 
 } // namespace qeb::enforcementreports

@@ -6,10 +6,7 @@
 
 #include <QDate>
 #include <QString>
-
-namespace qeb::db {
-class Connection;
-}
+#include <QStringList>
 
 namespace qeb::enforcementreports {
 
@@ -19,13 +16,17 @@ namespace qeb::enforcementreports {
 class EnfCashierStatement
 {
 public:
-    /// rownum, enf_no, regn_no, receipt_no, receipt_dt, fees_head, cashier (the full name, or
-    /// the id without a USERS row) and total (a missing amount counting 0). An empty
-    /// @p cashier takes every cashier.
-    static db::Recordset rows(db::Connection &connection, const QDate &from, const QDate &to,
-                              const QString &cashier);
+    /// The sum of the column total of @p rows, an empty value counting 0.
+    static double total(const db::Recordset &rows);
 
-    /// The printout of @p rows (not empty) on rptEnfCollectionAll.
+    /**
+     * @brief "CANCELLED  RECEIPT.NO. :   " followed, for each of @p receipts, by a blank, its
+     * number and a comma.
+     */
+    static QString cancelledLine(const QStringList &receipts);
+
+    /// The printout of @p rows (EnfStatementGateway::cashierLines, not empty) on
+    /// rptEnfCollectionAll.
     static report::Report fill(const db::Recordset &rows, const QDate &from, const QDate &to,
                                const QString &dealingAssistant, const QString &officeHead,
                                const QString &cancelledLine);

@@ -2,32 +2,29 @@
 #include "reports/enforcement/EnfCollectionForm.h"
 
 #include "app/Globals.h"
-#include "app/Guarded.h"
 #include "app/Today.h"
 #include "platform/db/Connection.h"
 #include "platform/db/Connections.h"
-#include "platform/print/PageOrientation.h"
-#include "platform/ui/Controls.h"
 #include "platform/ui/MaskedDateBox.h"
-#include "platform/ui/Messages.h"
+#include "reports/enforcement/EnfCollectionReportGateway.h"
+#include "reports/enforcement/EnfStatementGateway.h"
 
-#include <QButtonGroup>
 #include <QComboBox>
-#include <QGridLayout>
-#include <QGroupBox>
-#include <QHBoxLayout>
-#include <QLabel>
-#include <QPushButton>
 #include <QRadioButton>
-#include <QScopeGuard>
-#include <QVBoxLayout>
 
 namespace qeb::enforcementreports {
 
 namespace {
 
 using Criteria = EnfCollectionCriteria;
+using app::ReportCriterion;
 
+const QString kFrom = QStringLiteral("mskFromDate");
+const QString kTo = QStringLiteral("mskToDate");
+const QString kGroup = QStringLiteral("cboGroup");
+const QString kAllGroups = QStringLiteral("All Group");
+const QString kDetail = QStringLiteral("printDetail");
+const QString kConsolidated = QStringLiteral("printConsolidated");
 const QString kNoDetail = QStringLiteral("There are no data for the given date range/user.");
 const QString kNoLines = QStringLiteral("No record found.");
 const QStringList kKinds = {QStringLiteral("Non-Suo moto cases"), QStringLiteral("Suo moto cases"),
@@ -36,141 +33,231 @@ const QStringList kFormats = {QStringLiteral("Group wise gross"),
                               QStringLiteral("Group and date wise gross"),
                               QStringLiteral("Date wise gross")};
 
+QString optionName(const char *prefix, int index)
+{
+    return QString::fromLatin1(prefix) + QLatin1Char('_') + QString::number(index);
+}
+
+/// The options @p prefix_0, _1, ... of @p captions in a frame of their own named @p frame,
+/// side by side, @p chosen chosen (-1: none).
+std::vector<ReportCriterion> options(const char *prefix, const QStringList &captions,
+                                     const QString &frame, int chosen)
+{
+    std::vector<ReportCriterion> out;
+    for (int i = 0; i < captions.size(); ++i) {
+        ReportCriterion option = ReportCriterion::option(optionName(prefix, i), captions.at(i),
+                                                         QString::fromLatin1(prefix));
+        if (i == 0)
+            option.inFrame(frame);
+        else
+            option.beside();
+        if (i == chosen)
+            option.chosen();
+        out.push_back(option);
+    }
+    return out;
+}
+
+/// The index of the chosen option of @p prefix among @p count; -1 when none is chosen.
+int chosenOption(const app::ReportForm &form, const char *prefix, int count)
+{
+    for (int i = 0; i < count; ++i) {
+        if (form.ticked(optionName(prefix, i)))
+            return i;
+    }
+    return -1;
+}
+
+/// The check of one box: @p refusal when @p fails holds, with the focus on @p focus.
+app::ReportCheck check(const QString &focus, const QString &refusal,
+                       std::function<bool(const app::ReportForm &)> fails)
+{
+    app::ReportCheck c;
+    c.test = [refusal, fails = std::move(fails)](const app::ReportForm &form) {
+        return fails(form) ? refusal : QString();
+    };
+    c.focus = focus;
+    return c;
+}
+
+ui::MaskedDateBox *dateBox(const app::ReportForm &form, const QString &name)
+{
+    return form.control<ui::MaskedDateBox>(name);
+}
+
+QStringList groupList(db::Connection &connection)
+{
+    return EnfStatementGateway(connection).officerGroups();
+}
+
+EnfCollectionHeading heading()
+{
+    return {app::globals().strOfficeHead, app::getServerDateText(), app::getServerTimeText()};
+}
+
+const Criteria criteriaOf(const app::ReportForm &form)
+{
+    return static_cast<const EnfCollectionForm &>(form).criteria();
+}
+
+/// The detail list of the window's report; nothing found is refused.
+report::Report detail(const app::ReportForm &form, bool performance)
+{
+    const Criteria c = criteriaOf(form);
+    EnfCollectionReportGateway cases(db::cnnMain());
+    const db::Recordset rows = performance ? cases.performanceDetail(c) : cases.groupDateDetail(c);
+    if (rows.isEmpty())
+        throw app::ReportRefused(
+            {kNoDetail, QString(), ui::MessageKind::Information, QString(ui::kMainWindowTitle)});
+    return performance ? EnfCollectionReports::fillPerformanceDetail(rows, c, heading())
+                       : EnfCollectionReports::fillGroupDateDetail(rows, c, heading());
+}
+
+/// The consolidated lines of the window's report; nothing found is refused.
+report::Report consolidated(const app::ReportForm &form, bool performance)
+{
+    const Criteria c = criteriaOf(form);
+    EnfCollectionReportGateway cases(db::cnnMain());
+    const app::ReportRefused none({kNoLines, QString()});
+    if (performance) {
+        const db::Recordset lines = cases.performanceLines(c);
+        if (lines.isEmpty())
+            throw none;
+        return EnfCollectionReports::fillConsolidated(
+            lines, c, heading(), EnfCollectionReports::selectionText(c),
+            QStringLiteral("PREFORMANCE REEPORT OF ENFORCEMENT COLLECTION - GROUP WISE"),
+            db::Recordset::closed());
+    }
+    const db::Recordset gross = cases.gross(c);
+    const db::Recordset lines = cases.groupDateLines(c);
+    if (gross.isEmpty() || lines.isEmpty())
+        throw none;
+    const QString selection = EnfCollectionReports::selectionText(c)
+                              + QStringLiteral("\r\nReport format: ") + c.formatCaption;
+    return EnfCollectionReports::fillConsolidated(lines, c, heading(), selection, QString(),
+                                                  gross);
+}
+
 } // namespace
 
-EnfCollectionForm::EnfCollectionForm(const Options &options, QWidget *parent)
-    : ui::Form(parent)
-    , m_options(options)
+EnfCollectionForm::EnfCollectionForm(const EnfCollectionSpec &spec, QWidget *parent)
+    : app::ReportForm(declaration(spec), parent)
+    , m_spec(spec)
 {
-    setObjectName(options.name);
-    setWindowTitle(options.caption);
-    setEscapeCloses(false);
-    setFocusHighlight(false);
+}
 
-    auto *layout = new QVBoxLayout(this);
-    auto *dates = ui::named(new QGroupBox(this), QStringLiteral("Frame1"));
-    auto *dateRow = new QHBoxLayout(dates);
-    m_from = ui::named(new ui::MaskedDateBox(dates), QStringLiteral("mskFromDate"));
-    m_to = ui::named(new ui::MaskedDateBox(dates), QStringLiteral("mskToDate"));
-    dateRow->addWidget(ui::addCaption(dates, QStringLiteral("From Date :")));
-    dateRow->addWidget(m_from);
-    dateRow->addWidget(ui::addCaption(dates, QStringLiteral("To Date :")));
-    dateRow->addWidget(m_to);
-    layout->addWidget(dates);
-
-    auto *groupRow = new QHBoxLayout;
-    m_cboGroup = ui::named(new QComboBox(this), QStringLiteral("cboGroup"));
-    groupRow->addWidget(ui::addCaption(this, QStringLiteral("Select Group")));
-    groupRow->addWidget(m_cboGroup, 1);
-    layout->addLayout(groupRow);
-
-    const auto frame = [this, layout](const QString &name) {
-        auto *box = ui::named(new QGroupBox(this), name);
-        new QHBoxLayout(box);
-        layout->addWidget(box);
-        return box;
+app::ReportDeclaration EnfCollectionForm::declaration(const EnfCollectionSpec &spec)
+{
+    const bool performance = spec.performance;
+    app::ReportAction print{QStringLiteral("cmdPrint"), QStringLiteral("&PRINT")};
+    print.checks = {
+        check(kFrom, QStringLiteral("From Date can not be blank."),
+              [](const app::ReportForm &f) { return dateBox(f, kFrom)->isEmpty(); }),
+        check(kTo, QStringLiteral("To Date can not be blank."),
+              [](const app::ReportForm &f) { return dateBox(f, kTo)->isEmpty(); }),
+        check(kFrom, QStringLiteral("Invalid from Date."),
+              [](const app::ReportForm &f) { return !dateBox(f, kFrom)->isValidDate(); }),
+        check(kTo, QStringLiteral("Invalid to Date."),
+              [](const app::ReportForm &f) { return !dateBox(f, kTo)->isValidDate(); }),
+        check(kFrom, QStringLiteral("From Date can not future date."),
+              [](const app::ReportForm &f) {
+                  return f.date(kFrom) > db::cnnMain().serverToday();
+              }),
+        check(kTo, QStringLiteral("From Date can not be greater than to date."),
+              [](const app::ReportForm &f) { return f.date(kTo) < f.date(kFrom); }),
+        check(kGroup, QStringLiteral("Please Select Group."),
+              [](const app::ReportForm &f) { return f.text(kGroup).trimmed().isEmpty(); }),
     };
-    QGroupBox *kindFrame = frame(QStringLiteral("frameEnfType"));
-    m_kind = new QButtonGroup(this);
-    for (int i = 0; i < kKinds.size(); ++i)
-        option(kindFrame, m_kind, QStringLiteral("optEnfType"), i, kKinds.at(i));
-    QGroupBox *typeFrame = frame(QStringLiteral("frameReportType"));
-    m_reportType = new QButtonGroup(this);
-    option(typeFrame, m_reportType, QStringLiteral("optReportType"), 0, QStringLiteral("Consolidated"));
-    option(typeFrame, m_reportType, QStringLiteral("optReportType"), 1, QStringLiteral("Detail"));
-    QGroupBox *taxFrame = frame(QStringLiteral("frameTaxColl"));
-    m_taxColl = new QButtonGroup(this);
-    for (int i = 0; i < options.taxCollection.size(); ++i)
-        option(taxFrame, m_taxColl, QStringLiteral("optTaxColl"), i, options.taxCollection.at(i));
-    m_frameConsFormat = frame(QStringLiteral("frameConsFormat"));
-    m_format = new QButtonGroup(this);
-    for (int i = 0; i < kFormats.size(); ++i)
-        option(m_frameConsFormat, m_format, QStringLiteral("optConsFormat"), i, kFormats.at(i));
+    // Detail and consolidated preview differently; the button runs the one chosen.
+    print.step = [](app::ReportForm &form) -> std::optional<report::Report> {
+        form.run(form.ticked(optionName("optReportType", 0)) ? kConsolidated : kDetail);
+        return std::nullopt;
+    };
+    app::ReportAction printDetail;
+    printDetail.name = kDetail;
+    printDetail.step = [performance](app::ReportForm &form) { return detail(form, performance); };
+    printDetail.preview = report::PreviewMode::ModalMaximized;
+    printDetail.orientation = QPageLayout::Landscape;
+    app::ReportAction printConsolidated;
+    printConsolidated.name = kConsolidated;
+    printConsolidated.step = [performance](app::ReportForm &form) {
+        return consolidated(form, performance);
+    };
 
-    auto *cmdPrint = ui::addButton(this, QStringLiteral("cmdPrint"), QStringLiteral("&PRINT"));
-    auto *cmdClear = ui::addButton(this, QStringLiteral("cmdClear"), QStringLiteral("&CLEAR"));
-    auto *cmdExit = ui::addButton(this, QStringLiteral("cmdExit"), QStringLiteral("E&XIT"));
-    layout->addLayout(ui::buttonRow({cmdPrint, cmdClear, cmdExit}));
+    app::ReportAction clear{QStringLiteral("cmdClear"), QStringLiteral("&CLEAR")};
+    clear.step = [](app::ReportForm &form) -> std::optional<report::Report> {
+        form.control<QRadioButton>(optionName("optEnfType", 0))->setChecked(true);
+        dateBox(form, kFrom)->clear();
+        dateBox(form, kTo)->clear();
+        form.control<QRadioButton>(optionName("optReportType", 0))->setChecked(true);
+        // The group list is read afresh, with no group chosen.
+        auto *groups = form.control<QComboBox>(kGroup);
+        groups->clear();
+        groups->addItem(kAllGroups);
+        groups->addItems(groupList(db::cnnMain()));
+        groups->setCurrentIndex(-1);
+        return std::nullopt;
+    };
+    clear.errorTitle = QString(ui::kMainWindowTitle);
 
-    if (options.kindDefault >= 0)
-        m_kind->button(options.kindDefault)->setChecked(true);
-    m_reportType->button(0)->setChecked(true);
-    m_taxColl->button(options.taxCollectionDefault)->setChecked(true);
-    m_format->button(options.formatDefault)->setChecked(true);
-    connect(m_reportType, &QButtonGroup::idToggled, this, [this](int, bool) {
-        m_frameConsFormat->setEnabled(m_reportType->checkedId() == 0);
-    });
-    connect(cmdPrint, &QPushButton::clicked, this, &EnfCollectionForm::print);
-    connect(cmdClear, &QPushButton::clicked, this, &EnfCollectionForm::clear);
-    connect(cmdExit, &QPushButton::clicked, this, &QWidget::close);
-
-    fillGroupList();
-    app::guarded([this] { app::startAtServerToday({m_from, m_to}); });
-    m_kind->button(0)->setFocus();
-}
-
-QRadioButton *EnfCollectionForm::option(QGroupBox *frame, QButtonGroup *group,
-                                        const QString &name, int index, const QString &caption)
-{
-    auto *button = ui::named(new QRadioButton(caption, frame),
-                             name + QLatin1Char('_') + QString::number(index));
-    group->addButton(button, index);
-    frame->layout()->addWidget(button);
-    return button;
-}
-
-void EnfCollectionForm::fillGroupList()
-{
-    m_cboGroup->clear();
-    m_cboGroup->addItem(QStringLiteral("All Group"));
-    app::guarded(
-        [this] {
-            const db::Recordset groups = db::cnnMain().query(QStringLiteral(
-                "SELECT DISTINCT enf_catagory FROM tpx_enf_officer WHERE enf_catagory IS NOT NULL"
-                " ORDER BY enf_catagory"));
-            for (const auto &row : groups.rows())
-                m_cboGroup->addItem(row.at(0).toString());
-        },
-        ui::MessageKind::Critical, ui::kMainWindowTitle);
-    m_cboGroup->setCurrentIndex(-1);
-}
-
-std::pair<QString, QWidget *> EnfCollectionForm::check() const
-{
-    if (m_from->isEmpty())
-        return {QStringLiteral("From Date can not be blank."), m_from};
-    if (m_to->isEmpty())
-        return {QStringLiteral("To Date can not be blank."), m_to};
-    if (!m_from->isValidDate())
-        return {QStringLiteral("Invalid from Date."), m_from};
-    if (!m_to->isValidDate())
-        return {QStringLiteral("Invalid to Date."), m_to};
-    if (m_from->date() > db::cnnMain().serverToday())
-        return {QStringLiteral("From Date can not future date."), m_from};
-    if (m_to->date() < m_from->date())
-        return {QStringLiteral("From Date can not be greater than to date."), m_to};
-    if (m_cboGroup->currentText().trimmed().isEmpty())
-        return {QStringLiteral("Please Select Group."), m_cboGroup};
-    return {QString(), nullptr};
+    app::ReportDeclaration d;
+    d.name = spec.name;
+    d.caption = spec.caption;
+    d.criteria = {
+        ReportCriterion::maskedDate(kFrom, QStringLiteral("From Date :"))
+            .from(ReportCriterion::Start::ServerToday)
+            .uncheckedDate()
+            .inFrame(QStringLiteral("Frame1")),
+        ReportCriterion::maskedDate(kTo, QStringLiteral("To Date :"))
+            .from(ReportCriterion::Start::ServerToday)
+            .uncheckedDate()
+            .beside(),
+        ReportCriterion::choice(kGroup, QStringLiteral("Select Group"))
+            .offering({kAllGroups})
+            .offeringRowsFrom(groupList)
+            .rowsErrorsShownAs(ui::MessageKind::Critical, QString(ui::kMainWindowTitle))
+            .inFrame(QString()),
+    };
+    const auto add = [&d](std::vector<ReportCriterion> more) {
+        d.criteria.insert(d.criteria.end(), more.begin(), more.end());
+    };
+    add(options("optEnfType", kKinds, QStringLiteral("frameEnfType"), spec.kindDefault));
+    std::vector<ReportCriterion> types =
+        options("optReportType", {QStringLiteral("Consolidated"), QStringLiteral("Detail")},
+                QStringLiteral("frameReportType"), 0);
+    // The consolidated format is chosen only for the consolidated lines.
+    types.front().enabling({QStringLiteral("frameConsFormat")});
+    add(types);
+    add(options("optTaxColl", spec.taxCollection, QStringLiteral("frameTaxColl"),
+                spec.taxCollectionDefault));
+    add(options("optConsFormat", kFormats, QStringLiteral("frameConsFormat"),
+                spec.formatDefault));
+    d.actions = {print, clear, printDetail, printConsolidated};
+    d.exitCaption = QStringLiteral("E&XIT");
+    d.escape = app::ReportEscape::Ignored;
+    d.focusHighlight = false;
+    d.firstFocus = optionName("optEnfType", 0);
+    return d;
 }
 
 EnfCollectionCriteria EnfCollectionForm::criteria() const
 {
     Criteria c;
-    c.from = m_from->date();
-    c.to = m_to->date();
-    c.fromText = m_from->text().trimmed();
-    c.toText = m_to->text().trimmed();
-    c.groupText = m_cboGroup->currentText();
+    c.from = date(kFrom);
+    c.to = date(kTo);
+    c.fromText = dateBox(*this, kFrom)->text().trimmed();
+    c.toText = dateBox(*this, kTo)->text().trimmed();
+    c.groupText = text(kGroup);
     const QString group = c.groupText.trimmed();
-    c.group = group == QLatin1String("All Group") ? QString() : group;
-    const int kind = m_kind->checkedId();
+    c.group = group == kAllGroups ? QString() : group;
+    const int kind = chosenOption(*this, "optEnfType", 3);
     c.kind = kind == 0 ? Criteria::Kind::NonSuoMoto
                        : kind == 1 ? Criteria::Kind::SuoMoto : Criteria::Kind::All;
     c.kindCaption = kind >= 0 ? kKinds.at(kind) : QString();
-    c.taxCollection = m_options.taxCollectionValues.value(m_taxColl->checkedId(),
-                                                          Criteria::TaxCollection::All);
-    const int format = m_format->checkedId();
+    c.taxCollection = m_spec.taxCollectionValues.value(
+        chosenOption(*this, "optTaxColl", int(m_spec.taxCollection.size())),
+        Criteria::TaxCollection::All);
+    const int format = chosenOption(*this, "optConsFormat", 3);
     c.format = format == 0 ? Criteria::Format::GroupWise
                            : format == 2 ? Criteria::Format::DateWise
                                          : Criteria::Format::GroupAndDateWise;
@@ -178,130 +265,42 @@ EnfCollectionCriteria EnfCollectionForm::criteria() const
     return c;
 }
 
-EnfCollectionHeading EnfCollectionForm::heading() const
+EnfCollectionSpec frmEnfPerformanceRep::spec()
 {
-    return {app::globals().strOfficeHead, app::getServerDateText(), app::getServerTimeText()};
-}
-
-void EnfCollectionForm::print()
-{
-    app::guarded([this] {
-        const auto [refusal, control] = check();
-        if (!refusal.isEmpty()) {
-            ui::Messages::information(refusal);
-            control->setFocus();
-            return;
-        }
-        if (m_reportType->checkedId() == 0)
-            printConsolidated(criteria());
-        else
-            printDetail(criteria());
-    });
-}
-
-void EnfCollectionForm::showLandscape(const report::Report &printout)
-{
-    print::PageOrientation::set(print::PageOrientation::Landscape);
-    const auto portrait = qScopeGuard([this] { print::PageOrientation::set(print::PageOrientation::Portrait); });
-    printout.showPreview(report::PreviewMode::ModalMaximized, this);
-}
-
-void EnfCollectionForm::clear()
-{
-    m_kind->button(0)->setChecked(true);
-    m_from->clear();
-    m_to->clear();
-    m_reportType->button(0)->setChecked(true);
-    fillGroupList();
-}
-
-namespace {
-
-EnfCollectionForm::Options performanceOptions()
-{
-    EnfCollectionForm::Options o;
-    o.name = QStringLiteral("frmEnfPerformanceRep");
-    o.caption = QStringLiteral("ENFORCEMENT PERFORMANCE REPORT");
-    o.taxCollection = {QStringLiteral("All Cases"),
+    EnfCollectionSpec s;
+    s.name = QStringLiteral("frmEnfPerformanceRep");
+    s.caption = QStringLiteral("ENFORCEMENT PERFORMANCE REPORT");
+    s.taxCollection = {QStringLiteral("All Cases"),
                        QStringLiteral("Tax && Fees Collected with other RTA")};
-    o.taxCollectionValues = {Criteria::TaxCollection::All, Criteria::TaxCollection::OtherOffice};
-    o.formatDefault = 1;
-    return o;
+    s.taxCollectionValues = {Criteria::TaxCollection::All, Criteria::TaxCollection::OtherOffice};
+    s.formatDefault = 1;
+    s.performance = true;
+    return s;
 }
-
-EnfCollectionForm::Options groupDateOptions()
-{
-    EnfCollectionForm::Options o;
-    o.name = QStringLiteral("frmEnfRepGrpDate");
-    o.caption = QStringLiteral("ENFORCEMENT");
-    o.taxCollection = {QStringLiteral("Tax && Fees Collected with this RTA"),
-                       QStringLiteral("Tax && Fees Collected with other RTA"),
-                       QStringLiteral("All Cases")};
-    o.taxCollectionValues = {Criteria::TaxCollection::ThisOffice,
-                             Criteria::TaxCollection::OtherOffice, Criteria::TaxCollection::All};
-    o.formatDefault = 0;
-    o.kindDefault = 0;
-    return o;
-}
-
-} // namespace
 
 frmEnfPerformanceRep::frmEnfPerformanceRep(QWidget *parent)
-    : EnfCollectionForm(performanceOptions(), parent)
+    : EnfCollectionForm(spec(), parent)
 {
 }
 
-void frmEnfPerformanceRep::printDetail(const EnfCollectionCriteria &criteria)
+EnfCollectionSpec frmEnfRepGrpDate::spec()
 {
-    const db::Recordset rows = EnfCollectionReports::performanceDetail(db::cnnMain(), criteria);
-    if (rows.isEmpty()) {
-        ui::Messages::information(kNoDetail, ui::kMainWindowTitle);
-        return;
-    }
-    showLandscape(EnfCollectionReports::fillPerformanceDetail(rows, criteria, heading()));
-}
-
-void frmEnfPerformanceRep::printConsolidated(const EnfCollectionCriteria &criteria)
-{
-    const db::Recordset lines = EnfCollectionReports::performanceLines(db::cnnMain(), criteria);
-    if (lines.isEmpty()) {
-        ui::Messages::information(kNoLines);
-        return;
-    }
-    EnfCollectionReports::fillConsolidated(
-        lines, criteria, heading(), EnfCollectionReports::selectionText(criteria),
-        QStringLiteral("PREFORMANCE REEPORT OF ENFORCEMENT COLLECTION - GROUP WISE"),
-        db::Recordset::closed())
-        .showPreview(report::PreviewMode::Modal, this);
+    EnfCollectionSpec s;
+    s.name = QStringLiteral("frmEnfRepGrpDate");
+    s.caption = QStringLiteral("ENFORCEMENT");
+    s.taxCollection = {QStringLiteral("Tax && Fees Collected with this RTA"),
+                       QStringLiteral("Tax && Fees Collected with other RTA"),
+                       QStringLiteral("All Cases")};
+    s.taxCollectionValues = {Criteria::TaxCollection::ThisOffice,
+                             Criteria::TaxCollection::OtherOffice, Criteria::TaxCollection::All};
+    s.formatDefault = 0;
+    s.kindDefault = 0;
+    return s;
 }
 
 frmEnfRepGrpDate::frmEnfRepGrpDate(QWidget *parent)
-    : EnfCollectionForm(groupDateOptions(), parent)
+    : EnfCollectionForm(spec(), parent)
 {
-}
-
-void frmEnfRepGrpDate::printDetail(const EnfCollectionCriteria &criteria)
-{
-    const db::Recordset rows = EnfCollectionReports::groupDateDetail(db::cnnMain(), criteria);
-    if (rows.isEmpty()) {
-        ui::Messages::information(kNoDetail, ui::kMainWindowTitle);
-        return;
-    }
-    showLandscape(EnfCollectionReports::fillGroupDateDetail(rows, criteria, heading()));
-}
-
-void frmEnfRepGrpDate::printConsolidated(const EnfCollectionCriteria &criteria)
-{
-    const db::Recordset gross = EnfCollectionReports::gross(db::cnnMain(), criteria);
-    const db::Recordset lines = EnfCollectionReports::groupDateLines(db::cnnMain(), criteria);
-    if (gross.isEmpty() || lines.isEmpty()) {
-        ui::Messages::information(kNoLines);
-        return;
-    }
-    const QString selection = EnfCollectionReports::selectionText(criteria)
-                              + QStringLiteral("\r\nReport format: ") + criteria.formatCaption;
-    EnfCollectionReports::fillConsolidated(lines, criteria, heading(), selection, QString(), gross)
-        .showPreview(report::PreviewMode::Modal, this);
 }
 
 } // namespace qeb::enforcementreports

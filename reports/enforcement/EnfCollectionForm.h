@@ -1,74 +1,49 @@
 // SPDX-License-Identifier: LicenseRef-QEB
 #pragma once
 
-#include "platform/ui/Form.h"
+#include "app/ReportWindow.h"
 #include "reports/enforcement/EnfCollectionReports.h"
 
+#include <QList>
 #include <QStringList>
 
-class QButtonGroup;
-class QComboBox;
-class QGroupBox;
-class QRadioButton;
-
-namespace qeb::ui {
-class MaskedDateBox;
-}
-
 namespace qeb::enforcementreports {
+
+/// What differs between the two windows of the collection reports.
+struct EnfCollectionSpec
+{
+    QString name;
+    QString caption;
+    QStringList taxCollection; ///< the captions of optTaxColl, in order
+    QList<EnfCollectionCriteria::TaxCollection> taxCollectionValues;
+    int taxCollectionDefault = 0;
+    int formatDefault = 1;
+    int kindDefault = -1; ///< -1: none chosen
+    /// The performance report (its own and other offices' amounts); otherwise the collection
+    /// by date and group.
+    bool performance = false;
+};
 
 /**
  * @brief The criteria window the performance report and the collection by date and group
  * share: the typed period, the group, the kind of case, detail or consolidated, the
- * tax-collection choice and the consolidated format; PRINT checks them and prints.
+ * tax-collection choice and the consolidated format; PRINT checks them and previews the
+ * detail (landscape) or the consolidated lines.
  */
-class EnfCollectionForm : public ui::Form
+class EnfCollectionForm : public app::ReportForm
 {
     Q_OBJECT
 
 public:
-    /// What differs between the two windows' criteria.
-    struct Options
-    {
-        QString name;
-        QString caption;
-        QStringList taxCollection;         ///< the captions of optTaxColl, in order
-        QList<EnfCollectionCriteria::TaxCollection> taxCollectionValues;
-        int taxCollectionDefault = 0;
-        int formatDefault = 1;
-        int kindDefault = -1;              ///< -1: none chosen
-    };
+    explicit EnfCollectionForm(const EnfCollectionSpec &spec, QWidget *parent = nullptr);
 
-    explicit EnfCollectionForm(const Options &options, QWidget *parent = nullptr);
+    static app::ReportDeclaration declaration(const EnfCollectionSpec &spec);
 
     /// The criteria as the controls hold them (after the checks passed).
     EnfCollectionCriteria criteria() const;
-    /// The first refusal of the criteria and the control it concerns; empty when they pass.
-    std::pair<QString, QWidget *> check() const;
-
-protected:
-    virtual void printDetail(const EnfCollectionCriteria &criteria) = 0;
-    virtual void printConsolidated(const EnfCollectionCriteria &criteria) = 0;
-    EnfCollectionHeading heading() const;
-    /// Shows @p printout as the Detail preview: landscape while it is open.
-    void showLandscape(const report::Report &printout);
 
 private:
-    void fillGroupList();
-    void print();
-    void clear();
-    QRadioButton *option(QGroupBox *frame, QButtonGroup *group, const QString &name, int index,
-                         const QString &caption);
-
-    Options m_options;
-    ui::MaskedDateBox *m_from = nullptr;
-    ui::MaskedDateBox *m_to = nullptr;
-    QComboBox *m_cboGroup = nullptr;
-    QButtonGroup *m_kind = nullptr;
-    QButtonGroup *m_reportType = nullptr;
-    QButtonGroup *m_taxColl = nullptr;
-    QButtonGroup *m_format = nullptr;
-    QGroupBox *m_frameConsFormat = nullptr;
+    EnfCollectionSpec m_spec;
 };
 
 /// The performance report: the cases' own and other offices' amounts.
@@ -78,10 +53,7 @@ class frmEnfPerformanceRep : public EnfCollectionForm
 
 public:
     explicit frmEnfPerformanceRep(QWidget *parent = nullptr);
-
-protected:
-    void printDetail(const EnfCollectionCriteria &criteria) override;
-    void printConsolidated(const EnfCollectionCriteria &criteria) override;
+    static EnfCollectionSpec spec();
 };
 
 /// The collection by date and group: the cases' own amounts, with roll-up totals.
@@ -91,10 +63,7 @@ class frmEnfRepGrpDate : public EnfCollectionForm
 
 public:
     explicit frmEnfRepGrpDate(QWidget *parent = nullptr);
-
-protected:
-    void printDetail(const EnfCollectionCriteria &criteria) override;
-    void printConsolidated(const EnfCollectionCriteria &criteria) override;
+    static EnfCollectionSpec spec();
 };
 
 } // namespace qeb::enforcementreports

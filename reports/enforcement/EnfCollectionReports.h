@@ -9,10 +9,6 @@
 
 #include <optional>
 
-namespace qeb::db {
-class Connection;
-}
-
 namespace qeb::enforcementreports {
 
 /// What the performance report and the collection by date and group are asked for.
@@ -46,32 +42,14 @@ struct EnfCollectionHeading
 };
 
 /**
- * @brief The collection reports over the paid cases of a period: the performance report
- * (the cases' own amounts plus what they record as paid at other offices, summed per case)
- * and the collection by date and group (the cases' own amounts, with roll-up totals), each as
- * a detail list or consolidated lines by group, by group and receipt date, or by receipt date.
+ * @brief The printouts of the collection reports over the paid cases of a period (the rows
+ * come from EnfCollectionReportGateway): the performance report and the collection by date
+ * and group, each as a detail list or consolidated lines by group, by group and receipt date,
+ * or by receipt date.
  */
 class EnfCollectionReports
 {
 public:
-    /// One line per case (sl_date, receipt_dt, enf_category as stored, enf_no, ..., tottax,
-    /// totpenalty, totfees, totfine, totservice_fee, totamt), by seizure date and number.
-    static db::Recordset performanceDetail(db::Connection &connection,
-                                           const EnfCollectionCriteria &criteria);
-    /// The consolidated lines of the performance report in the chosen format.
-    static db::Recordset performanceLines(db::Connection &connection,
-                                          const EnfCollectionCriteria &criteria);
-    /// The detail of the collection by date and group: case lines, a subtotal after each
-    /// group's cases, a total after each seizure date and the grand total last.
-    static db::Recordset groupDateDetail(db::Connection &connection,
-                                         const EnfCollectionCriteria &criteria);
-    /// The consolidated lines of the collection by date and group in the chosen format.
-    static db::Recordset groupDateLines(db::Connection &connection,
-                                        const EnfCollectionCriteria &criteria);
-    /// The gross figures of the period by the tax-collection choice: tottax, totpenalty,
-    /// totfees, totfine, totsrvfees, gt and cntrcpt (kind and group do not apply).
-    static db::Recordset gross(db::Connection &connection, const EnfCollectionCriteria &criteria);
-
     /// "ENF. Type-" with the kind and its note, a line break, "ENF. Group - " and the group.
     static QString selectionText(const EnfCollectionCriteria &criteria);
 

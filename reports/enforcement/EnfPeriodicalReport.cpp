@@ -2,25 +2,8 @@
 #include "reports/enforcement/EnfPeriodicalReport.h"
 
 #include "app/DayText.h"
-#include "platform/db/Connection.h"
-#include "reports/enforcement/EnfReportSql.h"
 
 namespace qeb::enforcementreports {
-
-db::Recordset EnfPeriodicalReport::lines(db::Connection &connection, const QDate &from,
-                                         const QDate &to)
-{
-    return connection.query(
-        QStringLiteral("SELECT a.receipt_dt::date AS receipt_dt, a.enf_officer, a.cashier_cd,"
-                       " sum(a.tax_amnt) AS tax, sum(a.penalty) AS penalty,"
-                       " sum(a.fee_amnt) AS fees, sum(a.fine) AS fine,"
-                       " sum(a.service_fee) AS service, count(*) AS cnt, %1 AS total"
-                       " FROM tpx_enforcement_trans a WHERE %2"
-                       " GROUP BY a.receipt_dt::date, a.enf_officer, a.cashier_cd"
-                       " ORDER BY 1, 2, 3")
-            .arg(sql::totalOf(), sql::paidIn()),
-        {from, to.addDays(1)});
-}
 
 report::Report EnfPeriodicalReport::fill(const db::Recordset &lines, const QDate &from,
                                          const QDate &to, const QString &officeHead,

@@ -20,10 +20,7 @@ namespace qeb::enforcementreports {
 class EnfPeriodicalReport
 {
 public:
-    /// receipt_dt, enf_officer, cashier_cd, tax, penalty, fees, fine, service, cnt, total.
-    static db::Recordset lines(db::Connection &connection, const QDate &from, const QDate &to);
-
-    /// The printout of @p lines (not empty); the footer holds the sums of the lines.
+    /// The printout of @p lines (EnfActivityGateway::periodicalLines, not empty); the footer holds the sums of the lines.
     static report::Report fill(const db::Recordset &lines, const QDate &from, const QDate &to,
                                const QString &officeHead, const QString &serverDate,
                                const QString &serverTime);

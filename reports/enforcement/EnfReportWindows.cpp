@@ -20,7 +20,8 @@ void registerEnforcementReportWindows()
     registry.add(QStringLiteral("frmEnfRptPrdColl"), [] { return new frmEnfRptPrdColl; });
     registry.add(QStringLiteral("frmReportEnforcementAllUsr"),
                  [] { return new frmReportEnforcementAllUsr; });
-    registry.add(QStringLiteral("frmRptDate"), [] { return new frmRptDate; });
+    for (const RptDateSpec &spec : rptDateSpecs())
+        registry.add(spec.windowName, [&spec] { return new frmRptDate(spec); });
     registry.add(QStringLiteral("frmEnfPerformanceRep"), [] { return new frmEnfPerformanceRep; });
     registry.add(QStringLiteral("frmEnfRepGrpDate"), [] { return new frmEnfRepGrpDate; });
     // Opened by the daily cash summary and by the main window's summaries.

@@ -6,6 +6,8 @@
 #include "app/Today.h"
 #include "app/ValueText.h"
 #include "platform/db/Connections.h"
+#include "platform/ui/Controls.h"
+#include "reports/enforcement/EnfActivityGateway.h"
 #include "platform/ui/ReportListView.h"
 #include "reports/enforcement/EnfListCheck.h"
 #include "reports/enforcement/EnfPeriodicalReport.h"
@@ -27,10 +29,7 @@ QString money(double value)
 frmEnfRptPrdColl::frmEnfRptPrdColl(QWidget *parent)
     : app::ReportForm(declaration(), parent)
 {
-    // The descriptions colour or select no box on focus.
-    setFocusHighlight(false);
-    m_list = new ui::ReportListView;
-    m_list->setObjectName(QStringLiteral("ListView1"));
+    m_list = ui::named(new ui::ReportListView, QStringLiteral("ListView1"));
     m_list->setHeaders({QStringLiteral("DATE"), QStringLiteral("ENF. OFFICER"),
                         QStringLiteral("CASHIER"), QStringLiteral("No. Of Cases"),
                         QStringLiteral("TAX"), QStringLiteral("PENALTY"), QStringLiteral("FEES"),
@@ -57,7 +56,7 @@ app::ReportDeclaration frmEnfRptPrdColl::declaration()
     print.step = [](app::ReportForm &form) -> std::optional<report::Report> {
         const QDate from = form.date(kFrom);
         const QDate to = form.date(kTo);
-        const db::Recordset lines = EnfPeriodicalReport::lines(db::cnnMain(), from, to);
+        const db::Recordset lines = EnfActivityGateway(db::cnnMain()).periodicalLines(from, to);
         if (lines.isEmpty())
             return std::nullopt;
         return EnfPeriodicalReport::fill(lines, from, to, app::globals().strOfficeHead,
@@ -79,12 +78,14 @@ app::ReportDeclaration frmEnfRptPrdColl::declaration()
     d.exitName = QStringLiteral("Command1");
     d.escape = app::ReportEscape::Ignored;
     d.enterMovesFocus = false;
+    // The descriptions colour or select no box on focus.
+    d.focusHighlight = false;
     return d;
 }
 
 void frmEnfRptPrdColl::show(const QDate &from, const QDate &to)
 {
-    const db::Recordset lines = EnfPeriodicalReport::lines(db::cnnMain(), from, to);
+    const db::Recordset lines = EnfActivityGateway(db::cnnMain()).periodicalLines(from, to);
     for (const auto &row : lines.rows()) {
         const auto at = [&](const char *field) {
             return row.at(lines.fieldIndex(QString::fromLatin1(field)));

@@ -5,11 +5,12 @@
 #include "app/ReportChecks.h"
 #include "app/ValueText.h"
 #include "platform/db/Connections.h"
+#include "platform/ui/Controls.h"
 #include "platform/ui/DatePicker.h"
 #include "platform/ui/ReportListView.h"
 #include "reports/enforcement/EnfCashierStatement.h"
 #include "reports/enforcement/EnfListCheck.h"
-#include "reports/enforcement/EnfStatementParts.h"
+#include "reports/enforcement/EnfStatementGateway.h"
 #include "reports/tax/StatementFamily.h"
 
 #include <QComboBox>
@@ -33,8 +34,6 @@ const QString kReversed = QStringLiteral("End date can not be less than Start da
 frmReportEnforcementAllUsr::frmReportEnforcementAllUsr(QWidget *parent)
     : app::ReportForm(declaration(), parent)
 {
-    // The descriptions colour or select no box on focus.
-    setFocusHighlight(false);
     for (const QString &name : {kFrom, kTo})
         control<ui::DatePicker>(name)->setDisplayFormat(QStringLiteral("dd-MMM-yyyy"));
     auto *box = control<QComboBox>(kCashier);
@@ -44,18 +43,15 @@ frmReportEnforcementAllUsr::frmReportEnforcementAllUsr(QWidget *parent)
     auto *content = new QWidget;
     auto *layout = new QVBoxLayout(content);
     layout->setContentsMargins(0, 0, 0, 0);
-    m_list = new ui::ReportListView;
-    m_list->setObjectName(QStringLiteral("ListView1"));
+    m_list = ui::named(new ui::ReportListView, QStringLiteral("ListView1"));
     m_list->setHeaders({QStringLiteral("SL.NO"), QStringLiteral("Enf_no"), QStringLiteral("Regn_no"),
                         QStringLiteral("Receipt_no"), QStringLiteral("Rcpt_dt"),
                         QStringLiteral("Fees Head"), QStringLiteral("Total"),
                         QStringLiteral("Cashier_CD")});
     m_list->setMinimumWidth(760);
-    m_lblCancel = new QLabel;
-    m_lblCancel->setObjectName(QStringLiteral("lblCancel"));
+    m_lblCancel = ui::named(new QLabel, QStringLiteral("lblCancel"));
     m_lblCancel->setWordWrap(true);
-    m_lblTotalAmt = new QLabel;
-    m_lblTotalAmt->setObjectName(QStringLiteral("lblTotalAmt"));
+    m_lblTotalAmt = ui::named(new QLabel, QStringLiteral("lblTotalAmt"));
     layout->addWidget(m_list);
     layout->addWidget(m_lblCancel);
     layout->addWidget(m_lblTotalAmt);
@@ -102,6 +98,8 @@ app::ReportDeclaration frmReportEnforcementAllUsr::declaration()
     d.exitName = QStringLiteral("Command1");
     d.escape = app::ReportEscape::Ignored;
     d.enterMovesFocus = false;
+    // The descriptions colour or select no box on focus.
+    d.focusHighlight = false;
     return d;
 }
 
@@ -114,9 +112,10 @@ void frmReportEnforcementAllUsr::show()
 {
     const QDate from = date(kFrom);
     const QDate to = date(kTo);
-    const db::Recordset rows = EnfCashierStatement::rows(db::cnnMain(), from, to, cashier());
+    EnfStatementGateway statements(db::cnnMain());
+    const db::Recordset rows = statements.cashierLines(from, to, cashier());
     const QString cancelled =
-        EnfStatementParts::cancelledLine(db::cnnMain(), from, to, cashier());
+        EnfCashierStatement::cancelledLine(statements.cancelledReceipts(from, to, cashier()));
     if (rows.isEmpty()) {
         ui::Messages::information(kNoData, ui::kMainWindowTitle);
         m_lblCancel->setText(cancelled);
@@ -124,7 +123,7 @@ void frmReportEnforcementAllUsr::show()
     }
     m_lblTotalAmt->setText(
         QStringLiteral("Total Collection  ::  RS/- ")
-        + app::plainNumber(EnfStatementParts::columnTotal(rows, QStringLiteral("total"))));
+        + app::plainNumber(EnfCashierStatement::total(rows)));
     m_lblCancel->setText(cancelled);
     for (const auto &row : rows.rows()) {
         QStringList texts;
@@ -140,13 +139,13 @@ std::optional<report::Report> frmReportEnforcementAllUsr::print()
 {
     const QDate from = date(kFrom);
     const QDate to = date(kTo);
-    const db::Recordset rows = EnfCashierStatement::rows(db::cnnMain(), from, to, cashier());
+    EnfStatementGateway statements(db::cnnMain());
+    const db::Recordset rows = statements.cashierLines(from, to, cashier());
     if (rows.isEmpty())
         return std::nullopt;
-    return EnfCashierStatement::fill(rows, from, to, control<QComboBox>(kCashier)->currentText(),
-                                     app::globals().strOfficeHead,
-                                     EnfStatementParts::cancelledLine(db::cnnMain(), from, to,
-                                                                      cashier()));
+    return EnfCashierStatement::fill(
+        rows, from, to, control<QComboBox>(kCashier)->currentText(), app::globals().strOfficeHead,
+        EnfCashierStatement::cancelledLine(statements.cancelledReceipts(from, to, cashier())));
 }
 
 } // namespace qeb::enforcementreports

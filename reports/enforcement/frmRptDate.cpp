@@ -9,7 +9,6 @@
 #include "reports/enforcement/EnfCashSummaryGateway.h"
 #include "reports/enforcement/EnfDateWindowReports.h"
 
-#include <QApplication>
 #include <QFrame>
 #include <QGroupBox>
 #include <QLabel>
@@ -24,11 +23,21 @@ const QString kTo = QStringLiteral("DTPicker2");
 
 } // namespace
 
-frmRptDate::frmRptDate(QWidget *parent)
-    : app::ReportForm(declaration(), parent)
+const std::vector<RptDateSpec> &rptDateSpecs()
 {
-    // The descriptions colour or select no box on focus.
-    setFocusHighlight(false);
+    static const std::vector<RptDateSpec> specs = {
+        {QStringLiteral("frmRptDate"), RptDateOutput::Nothing},
+        {QStringLiteral("frmRptDate:CategoryWiseCumalative"),
+         RptDateOutput::CategoryWiseCumulative},
+        {QStringLiteral("frmRptDate:EnfGrWise"), RptDateOutput::GroupWise},
+        {QStringLiteral("frmRptDate:CashRpt"), RptDateOutput::CashSummary},
+    };
+    return specs;
+}
+
+frmRptDate::frmRptDate(const RptDateSpec &spec, QWidget *parent)
+    : app::ReportForm(declaration(spec), parent)
+{
     for (const QString &name : {kFrom, kTo})
         control<ui::DatePicker>(name)->setDisplayFormat(QStringLiteral("dd-MMM-yyyy"));
     // A second frame holds one label that nothing fills.
@@ -38,18 +47,19 @@ frmRptDate::frmRptDate(QWidget *parent)
     addContent(frame);
 }
 
-app::ReportDeclaration frmRptDate::declaration()
+app::ReportDeclaration frmRptDate::declaration(const RptDateSpec &spec)
 {
     using app::ReportCriterion;
     app::ReportAction ok{QStringLiteral("Command1_0"), QStringLiteral("&Ok")};
-    ok.step = [](app::ReportForm &form) -> std::optional<report::Report> {
-        static_cast<frmRptDate &>(form).ok();
+    ok.step = [output = spec.output](app::ReportForm &form) -> std::optional<report::Report> {
+        static_cast<frmRptDate &>(form).ok(output);
         return std::nullopt;
     };
     ok.errorKind = ui::MessageKind::Plain;
 
     app::ReportDeclaration d;
-    d.name = QStringLiteral("frmRptDate");
+    // Each registration is a window of its own name, so the menu's two items open two windows.
+    d.name = spec.windowName;
     d.caption = QStringLiteral("Enter Date ");
     d.criteriaFrame = QStringLiteral("Frame1");
     d.criteria = {ReportCriterion::datePicker(kFrom, QStringLiteral("From Date :")),
@@ -59,30 +69,28 @@ app::ReportDeclaration frmRptDate::declaration()
     d.exitCaption = QStringLiteral("&Cancel");
     d.escape = app::ReportEscape::Closes;
     d.enterMovesFocus = true;
+    // The descriptions colour or select no box on focus.
+    d.focusHighlight = false;
     return d;
 }
 
-QString frmRptDate::reportIndicator()
+void frmRptDate::ok(RptDateOutput output)
 {
-    for (QWidget *window : QApplication::topLevelWidgets())
-        if (window->objectName() == QLatin1String("frmMainMenu"))
-            return window->property("RptInd").toString();
-    return QString();
-}
-
-void frmRptDate::ok()
-{
-    const QString indicator = reportIndicator();
     const QDate from = date(kFrom);
     const QDate to = date(kTo);
-    if (indicator == QLatin1String("CategoryWiseCumalative")) {
+    switch (output) {
+    case RptDateOutput::Nothing:
+        return;
+    case RptDateOutput::CategoryWiseCumulative: {
         const auto printout = EnfDateWindowReports::categoryWise(db::cnnMain(), from, to,
                                                                  app::globals().strOfficeHead);
         if (!printout)
             throw app::ReportRefused({QStringLiteral("Data not found "), QString(),
                                       ui::MessageKind::Information, windowTitle()});
         printout->showPreview(report::PreviewMode::Modal, this);
-    } else if (indicator == QLatin1String("EnfGrWise")) {
+        return;
+    }
+    case RptDateOutput::GroupWise: {
         if (from > to)
             throw app::ReportRefused(
                 {QStringLiteral("End date can not be less than Start date........."), QString(),
@@ -92,12 +100,16 @@ void frmRptDate::ok()
         if (!printout)
             throw app::ReportRefused({QStringLiteral("No Data Found"), QString()});
         printout->showPreview(report::PreviewMode::ModalMaximized, this);
-    } else if (indicator == QLatin1String("CashRpt")) {
+        return;
+    }
+    case RptDateOutput::CashSummary: {
         const int rows =
             EnfCashSummaryGateway(db::cnnMain()).run(from, to, app::globals().strDlSchema);
         if (rows > 0)
             ui::WindowRegistry::instance().showModeless(QStringLiteral("frmRpt"));
         close();
+        return;
+    }
     }
 }
 

@@ -3,27 +3,45 @@
 
 #include "app/ReportWindow.h"
 
+#include <vector>
+
 namespace qeb::enforcementreports {
 
+/// What OK of the enforcement date window produces; the menu item that opens it chooses.
+enum class RptDateOutput {
+    Nothing,                ///< the window opened by its own name
+    CategoryWiseCumulative, ///< RptInd "CategoryWiseCumalative"
+    GroupWise,              ///< RptInd "EnfGrWise"
+    CashSummary,            ///< RptInd "CashRpt" (no menu item sets it)
+};
+
+/// One registration of the date window: the name it opens by and its output.
+struct RptDateSpec
+{
+    QString windowName;
+    RptDateOutput output = RptDateOutput::Nothing;
+};
+
+/// The date window's registrations: frmRptDate itself, and "frmRptDate:" with the RptInd of
+/// each output, which the menu items open (each window's objectName is its registered name).
+const std::vector<RptDateSpec> &rptDateSpecs();
+
 /**
- * @brief The enforcement date window: OK runs the output the main window's RptInd names at
- * that moment: "CategoryWiseCumalative" the category-wise cumulative report, "EnfGrWise" the
- * group-wise statement, "CashRpt" the daily cash summary (then frmRpt, and the window closes).
+ * @brief The enforcement date window: OK runs the output of its registration: the
+ * category-wise cumulative report, the group-wise statement, or the daily cash summary (then
+ * frmRpt, and the window closes).
  */
 class frmRptDate : public app::ReportForm
 {
     Q_OBJECT
 
 public:
-    explicit frmRptDate(QWidget *parent = nullptr);
+    explicit frmRptDate(const RptDateSpec &spec, QWidget *parent = nullptr);
 
-    static app::ReportDeclaration declaration();
-
-    /// RptInd of the main window; empty when there is none.
-    static QString reportIndicator();
+    static app::ReportDeclaration declaration(const RptDateSpec &spec);
 
 private:
-    void ok();
+    void ok(RptDateOutput output);
 };
 
 /// The window the daily cash summary ends in: "Cash Report" with its picture box.

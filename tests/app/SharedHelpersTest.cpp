@@ -4,7 +4,6 @@
 #include "app/DayText.h"
 #include "app/Guarded.h"
 #include "app/LicenceSchema.h"
-#include "app/Logged.h"
 #include "app/MainStatus.h"
 #include "app/PrintOutcome.h"
 #include "app/ValueText.h"
@@ -61,27 +60,38 @@ TEST(Guarded, ShowsTheErrorOfAHandlerAndStopsIt)
     EXPECT_EQ(messages.count(), 2);
 }
 
-TEST(Logged, WritesTheErrorOfAHandlerToStandardErrorWithoutABox)
+// What the guards that show no error text write to standard error.
+QStringList g_warnings;
+
+void keepWarning(QtMsgType type, const QMessageLogContext &, const QString &text)
+{
+    if (type == QtWarningMsg)
+        g_warnings << text;
+}
+
+TEST(Guarded, AFixedTextOrNoBoxStillWritesTheReason)
 {
     ui::MessageRecorder messages;
-    bool after = false;
-    testing::internal::CaptureStderr();
-    EXPECT_FALSE(logged(
-        [&] {
-            throw db::DbError(kAccented);
-            after = true;
-        },
-        "frmX: the list was not read"));
-    const std::string written = testing::internal::GetCapturedStderr();
-    EXPECT_FALSE(after);
-    EXPECT_EQ(messages.count(), 0);
-    EXPECT_EQ(QString::fromStdString(written),
-              QStringLiteral("QEB: frmX: the list was not read: ") + kAccented + '\n');
+    g_warnings.clear();
+    const QtMessageHandler previous = qInstallMessageHandler(keepWarning);
+    const QString fixed = QStringLiteral(" Just Click To Overcome System Message  !!!");
 
-    testing::internal::CaptureStderr();
-    EXPECT_TRUE(logged([&] { after = true; }, "frmX"));
-    EXPECT_TRUE(after);
-    EXPECT_EQ(testing::internal::GetCapturedStderr(), "");
+    EXPECT_FALSE(guardedAs([] { throw db::DbError(kAccented); }, "Saving the owner", fixed));
+    ASSERT_EQ(messages.count(), 1);
+    EXPECT_EQ(messages.last(), (ui::MessageRecorder::Message{MessageKind::Critical,
+                                                             QString(ui::kApplicationTitle),
+                                                             fixed}));
+    EXPECT_FALSE(guardedQuietly([] { throw std::runtime_error("no picture"); }, "Showing"));
+    EXPECT_EQ(messages.count(), 1);
+
+    bool ran = false;
+    EXPECT_TRUE(guardedQuietly([&] { ran = true; }, "Showing"));
+    EXPECT_TRUE(guardedAs([] {}, "Saving", fixed));
+    qInstallMessageHandler(previous);
+    EXPECT_TRUE(ran);
+    EXPECT_EQ(messages.count(), 1);
+    EXPECT_EQ(g_warnings, (QStringList{QStringLiteral("Saving the owner failed: ") + kAccented,
+                                       QStringLiteral("Showing failed: no picture")}));
 }
 
 TEST(PrintOutcome, SaysWhereAFileWentAndThrowsAFailure)

@@ -1,5 +1,4 @@
 // SPDX-License-Identifier: LicenseRef-QEB
-#include "counter/CounterWindowParts.h"
 #include "counter/frmMviCheckform.h"
 #include "counter/frmUpdBody.h"
 #include "platform/ui/Messages.h"

@@ -2,12 +2,12 @@
 #include "app/Globals.h"
 #include "app/StoredSettings.h"
 #include "app/Today.h"
-#include "counter/CounterWindowParts.h"
 #include "counter/CounterWindows.h"
-#include "counter/Form1.h"
+#include "counter/PictureStoreWindow.h"
 #include "counter/frmBlock15YrsVeh.h"
 #include "counter/frmUploadCsvFilePl.h"
 #include "platform/io/SettingsStore.h"
+#include "platform/ui/FileChoice.h"
 #include "platform/ui/Form.h"
 #include "platform/ui/ReportListView.h"
 #include "platform/ui/WindowRegistry.h"
@@ -55,8 +55,8 @@ TEST(CounterWindows, AreRegisteredByTheirNames)
 class ChosenFiles
 {
 public:
-    ChosenFiles() { setFileChooser([this] { return m_next; }); }
-    ~ChosenFiles() { setFileChooser({}); }
+    ChosenFiles() { ui::setFileChoiceStandIn([this] { return m_next; }); }
+    ~ChosenFiles() { ui::setFileChoiceStandIn({}); }
     /// Writes @p bytes as @p name and makes it the next file chosen; returns its path.
     QString choose(const QString &name, const QByteArray &bytes)
     {
@@ -261,7 +261,7 @@ protected:
 
 TEST_F(PictureWindow, SavesAPictureAndShowsItAgain)
 {
-    open(new Form1);
+    open(new PictureStoreWindow);
     QImage image(300, 200, QImage::Format_RGB32);
     image.fill(Qt::darkGreen);
     QByteArray bytes;

@@ -3,6 +3,7 @@
 #include "counter/ApprovalReport.h"
 #include "counter/DuplicateTaxGateway.h"
 #include "counter/DuplicateTaxPrinter.h"
+#include "counter/CounterFitnessGateway.h"
 #include "counter/FitnessReport.h"
 #include "counter/HsrpStatusGateway.h"
 #include "counter/ReceiptStatusGateway.h"
@@ -174,8 +175,11 @@ TEST_F(LookupGateways, RegistrationStatusFiguresPerClass)
 
 TEST_F(LookupGateways, FitnessReportForAllInspectorsAndForOne)
 {
-    const auto all = FitnessReport::fill(cnn(), daysBack(50), daysBack(48),
-                                         FitnessReport::allOfficers(), QStringLiteral("OFFICE"));
+    CounterFitnessGateway inspections(cnn());
+    const QDateTime now = cnn().serverNow();
+    const auto all = FitnessReport::fill(inspections, daysBack(50), daysBack(48),
+                                         FitnessReport::allOfficers(), QStringLiteral("OFFICE"),
+                                         now);
     ASSERT_TRUE(all);
     const report::RenderedDocument doc = all->render();
     const QStringList receipts = column(doc, QStringLiteral("Regn_No"));
@@ -191,8 +195,8 @@ TEST_F(LookupGateways, FitnessReportForAllInspectorsAndForOne)
     EXPECT_TRUE(column(doc, QStringLiteral("Us_Name")).contains(QStringLiteral("B BORA")));
 
     // Two codes share "A K DAS": both are listed, the inspector column blank.
-    const auto one = FitnessReport::fill(cnn(), daysBack(50), daysBack(48),
-                                         QStringLiteral("A K DAS"), QStringLiteral("OFFICE"));
+    const auto one = FitnessReport::fill(inspections, daysBack(50), daysBack(48),
+                                         QStringLiteral("A K DAS"), QStringLiteral("OFFICE"), now);
     ASSERT_TRUE(one);
     const report::RenderedDocument single = one->render();
     EXPECT_EQ(column(single, QStringLiteral("Regn_No")).filter(QStringLiteral("FR")),
@@ -201,8 +205,8 @@ TEST_F(LookupGateways, FitnessReportForAllInspectorsAndForOne)
     EXPECT_TRUE(single.find(QStringLiteral("lblDatedon"))->text.endsWith(
         QStringLiteral(" (MVI Officer :A K DAS)")));
 
-    EXPECT_FALSE(FitnessReport::fill(cnn(), daysBack(48), daysBack(50),
-                                     FitnessReport::allOfficers(), QString()));
+    EXPECT_FALSE(FitnessReport::fill(inspections, daysBack(48), daysBack(50),
+                                     FitnessReport::allOfficers(), QString(), now));
 }
 
 // ---- duplicate tax token

@@ -114,7 +114,7 @@ TEST_F(LookupWindows, ReceiptStatusRefusals)
 
 TEST_F(LookupWindows, ApprovalReportsAndTheirRefusals)
 {
-    open(new app::ReportForm(frmNewVehRpt()));
+    open(new app::ReportForm(frmNewVehRptDeclaration()));
     print::PageOrientation::set(print::PageOrientation::Portrait);
     click("cmdGen");
     EXPECT_EQ(lastMessage(), QStringLiteral("Enter Date"));
@@ -202,7 +202,7 @@ TEST_F(LookupWindows, RegistrationStatusCountsAtTheSixthTick)
 
 TEST_F(LookupWindows, FitnessReportForAllInspectorsAndForOne)
 {
-    open(newFitnessInfoWindow());
+    open(new app::ReportForm(frmFitnessInfoDeclaration()));
     auto *officers = child<QComboBox>("cboMVIOfficer");
     EXPECT_EQ(officers->currentText(), QStringLiteral("ALL MVI Officer"));
     EXPECT_EQ(officers->findText(QStringLiteral("A K DAS")), 1); // one item for both codes

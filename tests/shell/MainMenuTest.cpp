@@ -323,7 +323,8 @@ TEST_F(MainMenu, ModelessWindowIsOneAndGetsItsCaptionAgain)
 TEST_F(MainMenu, PositionsCaptionsAndModality)
 {
     registerProbes({QStringLiteral("frmUserAccess"), QStringLiteral("frmEnfApproval"),
-                    QStringLiteral("frmRptDate")});
+                    QStringLiteral("frmRptDate:EnfGrWise"),
+                    QStringLiteral("frmRptDate:CategoryWiseCumalative")});
     ui::WindowRegistry::instance().add(QStringLiteral("frmFormCd"), [] {
         return new ProbeWindow(QStringLiteral("frmFormCd"),
                                QStringLiteral("Forms Description & Rate"));
@@ -348,7 +349,7 @@ TEST_F(MainMenu, PositionsCaptionsAndModality)
 
     click(QStringLiteral("mnuGroupWise"), 130);
     EXPECT_EQ(mainMenu->property("RptInd").toString(), QStringLiteral("EnfGrWise"));
-    delete ui::WindowRegistry::instance().openWindow(QStringLiteral("frmRptDate"));
+    delete ui::WindowRegistry::instance().openWindow(QStringLiteral("frmRptDate:EnfGrWise"));
     const auto cumulative = click(QStringLiteral("mnuCatWiseCumalative"), 133);
     EXPECT_EQ(mainMenu->RptInd(), QStringLiteral("CategoryWiseCumalative"));
     ASSERT_EQ(cumulative.size(), 1);

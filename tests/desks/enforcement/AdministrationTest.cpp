@@ -204,6 +204,24 @@ TEST_F(Administration, CertificatesDrawnAtOnceGetDistinctNumbers)
     EXPECT_FALSE(EnfCertificateGateway(cnn()).drawReference().has_value());
 }
 
+TEST_F(Administration, ACertificateDrawsItsReferenceWithTheCaseOfItsReceipt)
+{
+    exec(QStringLiteral("INSERT INTO tpx_enforcement_trans (enf_no, regn_no, tax_amnt,"
+                        " payment_stat, receipt_no, receipt_dt)"
+                        " VALUES ('SL801', 'DK000 0801', 500, 'Y', 'CX801', '2024-03-05')"));
+    const auto found = EnfCertificateGateway(cnn()).certificateOf(QStringLiteral("CX801"));
+    EXPECT_EQ(found.reference, QStringLiteral("ENF/RCPT/CER/1"));
+    ASSERT_EQ(found.caseRow.recordCount(), 1);
+    EXPECT_EQ(found.caseRow.value(QStringLiteral("enf_no")).toString().trimmed(),
+              QStringLiteral("SL801"));
+
+    // A receipt without a case still uses up its reference, as the window always drew one.
+    const auto none = EnfCertificateGateway(cnn()).certificateOf(QStringLiteral("CX999"));
+    EXPECT_EQ(none.reference, QStringLiteral("ENF/RCPT/CER/2"));
+    EXPECT_TRUE(none.caseRow.isEmpty());
+    EXPECT_EQ(scalar(QStringLiteral("SELECT curr_no FROM tpx_receipt_cert_slno")).toInt(), 3);
+}
+
 struct CertificateCase
 {
     const char *name;

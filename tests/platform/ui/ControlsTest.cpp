@@ -2,8 +2,11 @@
 // The one set of control makers of every window.
 #include "platform/ui/Controls.h"
 #include "platform/ui/Form.h"
+#include "platform/ui/FormControls.h"
+#include "platform/ui/MaskedDateBox.h"
 #include "tests/support/WidgetHelpers.h"
 
+#include <QComboBox>
 #include <QFrame>
 #include <QGridLayout>
 #include <QHBoxLayout>
@@ -46,6 +49,46 @@ TEST(Controls, MakersNameTheirControls)
     // Enter in a text box must never press the last focused button.
     EXPECT_FALSE(button->autoDefault());
     EXPECT_EQ(label, window.findChild<QLabel *>(QStringLiteral("Label1")));
+}
+
+TEST(Controls, TypedComboKeepsTheTextAsTypedAndTellsWhetherItIsListed)
+{
+    QWidget window;
+    QComboBox *combo = typedComboBox(&window, QStringLiteral("cmbSeizBy"));
+    EXPECT_EQ(combo->objectName(), QStringLiteral("cmbSeizBy"));
+    combo->addItems({QStringLiteral("A K DAS "), QStringLiteral("R BORA")});
+    combo->setCurrentIndex(-1);
+    window.show();
+    combo->setFocus();
+    QTest::keyClicks(combo, QStringLiteral("A K"));
+    QTest::keyClick(combo, Qt::Key_Return);
+    EXPECT_EQ(combo->currentText(), QStringLiteral("A K")) << "no completion from the list";
+    EXPECT_EQ(combo->count(), 2) << "a typed text is not added";
+
+    const struct
+    {
+        const char *text;
+        bool listed;
+    } cases[] = {{"A K DAS", true}, {" R BORA  ", true}, {"r bora", false}, {"A K", false},
+                 {"", false}};
+    for (const auto &c : cases)
+        EXPECT_EQ(isListed(combo, QString::fromLatin1(c.text)), c.listed) << c.text;
+}
+
+TEST(Controls, DateBoxStartsBlankAndGroupsAreEnabledTogether)
+{
+    QWidget window;
+    MaskedDateBox *box = dateBox(&window, QStringLiteral("DTPSeizureDt"));
+    EXPECT_EQ(box->objectName(), QStringLiteral("DTPSeizureDt"));
+    EXPECT_TRUE(box->isEmpty());
+    EXPECT_GE(box->minimumWidth(),
+              box->fontMetrics().horizontalAdvance(QStringLiteral("00/00/0000")));
+    auto *other = new QLineEdit(&window);
+    setEnabled({box, other}, false);
+    EXPECT_FALSE(box->isEnabled());
+    EXPECT_FALSE(other->isEnabled());
+    setEnabled({box, other}, true);
+    EXPECT_TRUE(box->isEnabled() && other->isEnabled());
 }
 
 TEST(Controls, ReadOnlyStaysInTheTabOrderDisplayOnlyDoesNot)

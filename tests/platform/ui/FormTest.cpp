@@ -555,6 +555,15 @@ TEST_F(FormTest, UpperCaseBoxShowsAndReadsCapitals)
     EXPECT_EQ(window.txtFirst->text(), QStringLiteral("MIXED CASE"));
 }
 
+TEST_F(FormTest, UpperCaseBoxCanRefuseBlanks)
+{
+    makeUpperCase(window.txtFirst, Blanks::Refused);
+    QTest::keyClicks(window.txtFirst, QStringLiteral("ma 12 b"));
+    EXPECT_EQ(window.txtFirst->text(), QStringLiteral("MA12B"));
+    window.txtFirst->setText(QStringLiteral("with blank"));
+    EXPECT_FALSE(window.txtFirst->hasAcceptableInput());
+}
+
 TEST_F(FormTest, UpperCaseBoxKeepsTheCursorWhereTyped)
 {
     makeUpperCase(window.txtFirst);

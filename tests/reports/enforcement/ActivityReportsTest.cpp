@@ -176,7 +176,9 @@ TEST_F(ActivityReports, PeriodicalDatePickersTakeTypedDigits)
 TEST_F(ActivityReports, WindowsOpenByTheirNamesWithTheMenuCaption)
 {
     registerEnforcementReportWindows();
-    QStringList names = {"frmEnfGrRpt", "frmEnfUsrRpt", "frmEnfRptPrdColl", "frmRptDate",
+    // The date window opens under the name of each menu item's output.
+    QStringList names = {"frmEnfGrRpt", "frmEnfUsrRpt", "frmEnfRptPrdColl",
+                         "frmRptDate:EnfGrWise", "frmRptDate:CategoryWiseCumalative",
                          "frmEnfPerformanceRep", "frmEnfRepGrpDate", "frmRpt"};
     names << QStringLiteral("frmReportEnforcementAllUsr");
     for (const QString &window : names) {

@@ -15,6 +15,8 @@
 #include <QPushButton>
 #include <QTest>
 
+#include <algorithm>
+
 namespace qeb::enforcementreports::test {
 namespace {
 
@@ -27,11 +29,20 @@ protected:
         m_main.setObjectName(QStringLiteral("frmMainMenu"));
         registerEnforcementReportWindows();
     }
-    /// Opens the window as the main window's item does, with @p indicator set.
+    /// Opens the window as the main window's item that sets @p indicator does.
     void openFor(const char *indicator, const QDate &from, const QDate &to)
     {
-        m_main.setProperty("RptInd", QString::fromLatin1(indicator));
-        open(new frmRptDate);
+        openNamed(QStringLiteral("frmRptDate:") + QLatin1String(indicator), from, to);
+    }
+    /// Opens the registration of the date window named @p name.
+    void openNamed(const QString &name, const QDate &from, const QDate &to)
+    {
+        const auto &specs = rptDateSpecs();
+        const auto spec = std::find_if(specs.begin(), specs.end(), [&](const RptDateSpec &s) {
+            return s.windowName == name;
+        });
+        ASSERT_NE(spec, specs.end()) << name.toStdString();
+        open(new frmRptDate(*spec));
         child<ui::DatePicker>("DTPicker1")->setDate(from);
         child<ui::DatePicker>("DTPicker2")->setDate(to);
     }
@@ -89,6 +100,24 @@ TEST_F(DateWindow, GroupWiseStatementTotalsTheCasesItLists)
     ok();
     EXPECT_EQ(m_messages.last().text, QStringLiteral("No Data Found"));
     EXPECT_EQ(m_previews.size(), 1u);
+}
+
+TEST_F(DateWindow, OkProducesTheOutputOfTheItemThatOpenedTheWindow)
+{
+    // The main window's RptInd, set by the item opened last, no longer decides: each item's
+    // window keeps the report it was opened for.
+    m_main.setProperty("RptInd", QStringLiteral("CategoryWiseCumalative"));
+    openFor("EnfGrWise", day(5), day(6));
+    ok();
+    ASSERT_EQ(m_previews.size(), 1u) << messageTexts().join(QLatin1Char('|')).toStdString();
+    EXPECT_EQ(printed(m_previews.back().document, "lblCashCollection"), QStringLiteral("1450"));
+
+    // Opened by its own name, OK produces nothing.
+    openNamed(QStringLiteral("frmRptDate"), day(5), day(6));
+    EXPECT_EQ(m_window->objectName(), QStringLiteral("frmRptDate"));
+    ok();
+    EXPECT_EQ(m_previews.size(), 1u);
+    EXPECT_EQ(m_messages.count(), 0) << messageTexts().join(QLatin1Char('|')).toStdString();
 }
 
 class CashSummary : public DateWindow

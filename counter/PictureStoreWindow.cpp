@@ -1,15 +1,14 @@
 // SPDX-License-Identifier: LicenseRef-QEB
-#include "counter/Form1.h"
+#include "counter/PictureStoreWindow.h"
 
-#include "platform/ui/BusyCursor.h"
 #include "app/Guarded.h"
 #include "counter/CounterPictureGateway.h"
-#include "counter/CounterWindowParts.h"
 #include "platform/db/Connections.h"
+#include "platform/ui/BusyCursor.h"
 #include "platform/ui/Controls.h"
+#include "platform/ui/FileChoice.h"
 #include "platform/ui/Messages.h"
 
-#include <QApplication>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QLabel>
@@ -21,22 +20,7 @@
 
 namespace qeb::counter {
 
-namespace {
-
-/// Runs @p step; a failure ends it without a word.
-template <typename Step>
-void quietly(Step &&step)
-{
-    try {
-        step();
-    } catch (const std::exception &) {
-    }
-}
-
-
-} // namespace
-
-Form1::Form1(QWidget *parent)
+PictureStoreWindow::PictureStoreWindow(QWidget *parent)
     : ui::Form(parent)
 {
     setObjectName(QStringLiteral("Form1"));
@@ -70,7 +54,9 @@ Form1::Form1(QWidget *parent)
     grid->addLayout(m_pictures, 3, 0, 1, 2);
     (new QVBoxLayout(this))->addWidget(frame);
 
-    Keys::none(this);
+    setEnterMovesFocus(false);
+    setEscapeCloses(false);
+    setFocusHighlight(false);
     showStored(false);
     connect(m_cmdBrowse, &QPushButton::clicked, this, [this] { browse(); });
     connect(m_cmdSave, &QPushButton::clicked, this,
@@ -78,25 +64,28 @@ Form1::Form1(QWidget *parent)
     connect(m_cmdGet, &QPushButton::clicked, this, [this] { get(); });
 }
 
-void Form1::showStored(bool stored)
+void PictureStoreWindow::showStored(bool stored)
 {
     m_pictures->setCurrentWidget(stored ? m_Image1 : m_imgPhoto);
 }
 
-void Form1::browse()
+void PictureStoreWindow::browse()
 {
     showStored(false);
     m_imgPhoto->clear();
-    quietly([this] {
-        const QString path = chooseFileToOpen(this, QString(), QString());
-        if (path.isEmpty())
-            return;
-        m_chosenFile = path;
-        m_imgPhoto->setPixmap(QPixmap(path));
-    });
+    // A failure (a file that is no picture) ends the choice without a word to the operator.
+    app::guardedQuietly(
+        [this] {
+            const QString path = ui::chooseFileToOpen(this, QString(), QString());
+            if (path.isEmpty())
+                return;
+            m_chosenFile = path;
+            m_imgPhoto->setPixmap(QPixmap(path));
+        },
+        "Showing the chosen picture");
 }
 
-void Form1::save()
+void PictureStoreWindow::save()
 {
     if (m_txtId1->text().isEmpty()) {
         ui::Messages::information(QStringLiteral("Enter Id"));
@@ -115,7 +104,7 @@ void Form1::save()
     ui::Messages::plain(QStringLiteral("saved"));
 }
 
-void Form1::get()
+void PictureStoreWindow::get()
 {
     showStored(true);
     m_Image1->clear();
@@ -123,17 +112,20 @@ void Form1::get()
         ui::Messages::information(QStringLiteral("Enter Id To View Picture"));
         return;
     }
-    quietly([this] {
-        const qint16 id = CounterPictureGateway::idOf(m_txtId->text());
-        const auto picture = CounterPictureGateway(db::cnnMain()).load(id);
-        if (!picture)
-            return;
-        ui::BusyCursor busy;
-        QPixmap pixmap;
-        // Loaded from memory: the program's folder need not be writable.
-        if (pixmap.loadFromData(*picture))
-            m_Image1->setPixmap(pixmap);
-    });
+    // A failure leaves the picture area empty without a word to the operator.
+    app::guardedQuietly(
+        [this] {
+            const qint16 id = CounterPictureGateway::idOf(m_txtId->text());
+            const auto picture = CounterPictureGateway(db::cnnMain()).load(id);
+            if (!picture)
+                return;
+            ui::BusyCursor busy;
+            QPixmap pixmap;
+            // Loaded from memory: the program's folder need not be writable.
+            if (pixmap.loadFromData(*picture))
+                m_Image1->setPixmap(pixmap);
+        },
+        "Showing the stored picture");
 }
 
 } // namespace qeb::counter

@@ -10,13 +10,14 @@ class QStackedLayout;
 
 namespace qeb::counter {
 
-/// Stores a picture file in the database under an id and shows a stored picture again.
-class Form1 : public ui::Form
+/// Stores a picture file in the database under an id and shows a stored picture again (the
+/// window named Form1).
+class PictureStoreWindow : public ui::Form
 {
     Q_OBJECT
 
 public:
-    explicit Form1(QWidget *parent = nullptr);
+    explicit PictureStoreWindow(QWidget *parent = nullptr);
 
 private:
     void browse();
