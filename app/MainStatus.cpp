@@ -1,18 +1,41 @@
 // SPDX-License-Identifier: LicenseRef-QEB
 #include "app/MainStatus.h"
 
-#include <QApplication>
-#include <QMetaObject>
-#include <QWidget>
+#include <QObject>
+#include <QPointer>
+
+#include <utility>
 
 namespace qeb::app {
 
+namespace {
+
+struct Registration
+{
+    QPointer<QObject> owner;
+    MainStatusSetter setter;
+};
+
+Registration &registration()
+{
+    static Registration theRegistration;
+    return theRegistration;
+}
+
+} // namespace
+
+void registerMainStatusSetter(QObject *owner, MainStatusSetter setter)
+{
+    registration() = Registration{owner, std::move(setter)};
+}
+
 void setMainStatusText(const QString &text)
 {
-    for (QWidget *top : QApplication::topLevelWidgets()) {
-        if (top->objectName() == QLatin1String("frmMainMenu"))
-            QMetaObject::invokeMethod(top, "setStatusText", Q_ARG(QString, text));
-    }
+    const Registration &r = registration();
+    // The owner's pointer empties itself when the main window goes, so a window closing
+    // after it never calls into a deleted window.
+    if (r.owner && r.setter)
+        r.setter(text);
 }
 
 } // namespace qeb::app

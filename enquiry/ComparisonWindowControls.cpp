@@ -6,7 +6,6 @@
 #include "platform/db/Connections.h"
 #include "platform/ui/Controls.h"
 #include "platform/ui/DatePicker.h"
-#include "platform/ui/TextBoxes.h"
 
 #include <QComboBox>
 #include <QDate>
@@ -64,15 +63,6 @@ void offerChangedNumbers(QComboBox *numbers, const QString &changeType, bool byC
                                           from, to));
     numbers->setCurrentIndex(-1);
     numbers->setEditText(QString());
-}
-
-QComboBox *upperCaseCombo(QWidget *parent, const QString &name)
-{
-    auto *combo = ui::named(new QComboBox(parent), name);
-    combo->setEditable(true);
-    combo->setInsertPolicy(QComboBox::NoInsert);
-    ui::makeUpperCase(combo->lineEdit());
-    return combo;
 }
 
 } // namespace qeb::enquiry

@@ -26,9 +26,6 @@ QLabel *dataChangeHeading(QWidget *parent, const QString &name = QStringLiteral(
 /// A date picker named @p name showing dd-MMM-yyyy, at the workstation's date.
 ui::DatePicker *workstationDatePicker(QWidget *parent, const QString &name);
 
-/// An editable drop-down list whose letters are typed as capitals.
-QComboBox *upperCaseCombo(QWidget *parent, const QString &name);
-
 /// The frame "Enter Date" with the pickers DTPicker3 ("Start Date :") and DTPicker4
 /// ("End Date :"), both at the workstation's date.
 QGroupBox *dateRangeFrame(QWidget *parent, ui::DatePicker *&start, ui::DatePicker *&end);

@@ -10,6 +10,7 @@
 #include "platform/ui/Controls.h"
 #include "platform/ui/DatePicker.h"
 #include "platform/ui/Messages.h"
+#include "platform/ui/UpperCaseCombo.h"
 
 #include <QComboBox>
 #include <QDateTime>
@@ -66,7 +67,7 @@ frmOwner::frmOwner(QWidget *parent)
 
     auto *dateFrame = dateRangeFrame(this, m_dtPicker3, m_dtPicker4);
     auto *numberFrame = new QGroupBox(QStringLiteral("Select Registration Number"), this);
-    m_txtRegnNo = upperCaseCombo(numberFrame, QStringLiteral("txtRegnNo"));
+    m_txtRegnNo = ui::upperCaseCombo(numberFrame, QStringLiteral("txtRegnNo"));
     (new QHBoxLayout(numberFrame))->addWidget(m_txtRegnNo);
     m_cmdSearch = ui::addButton(this, QStringLiteral("cmdSearch"), QStringLiteral("Go >>"));
     m_cmdExit = ui::addButton(this, QStringLiteral("cmdExit"), QStringLiteral("E&xit"));

@@ -4,6 +4,7 @@
 #include "app/DayText.h"
 #include "app/Globals.h"
 #include "app/Guarded.h"
+#include "app/MainStatus.h"
 #include "app/StartUp.h"
 #include "app/Today.h"
 #include "platform/db/Connection.h"
@@ -74,6 +75,7 @@ frmMainMenu::frmMainMenu()
     setWindowTitle(designCaption());
     buildWindow();
     buildMenu();
+    app::registerMainStatusSetter(this, [this](const QString &text) { setStatusText(text); });
 }
 
 frmMainMenu::~frmMainMenu() = default;

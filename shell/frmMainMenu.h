@@ -27,8 +27,8 @@ class MainMenuProcedures;
  *
  * It exists once; instance() creates and loads it on first use. Items are hidden as the
  * design has them until the logon grants them. Closing it closes the connection and ends
- * the program. Other windows reach it by its object name "frmMainMenu": the property
- * RptInd and the slot setStatusText() are meant for them.
+ * the program. Other windows set its status text through app::setMainStatusText(), which it
+ * registers when it is made; the property RptInd is read by its object name "frmMainMenu".
  */
 class frmMainMenu : public QMainWindow
 {

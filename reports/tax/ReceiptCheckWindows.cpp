@@ -31,8 +31,8 @@ namespace qeb::taxreports {
 
 namespace {
 
-using Desk = ReceiptLookups::Desk;
-using By = ReceiptLookups::By;
+using Desk = TaxReceiptGateway::Desk;
+using By = TaxReceiptGateway::By;
 
 QString dayText(const QVariant &value)
 {
@@ -132,9 +132,9 @@ void frmTaxStatus::showStatus()
         ui::Messages::information(QStringLiteral("Enter Registration Number"));
         return;
     }
-    ReceiptLookups lookups(db::cnnMain());
+    TaxReceiptGateway receipts(db::cnnMain());
     m_lblClearTo->clear();
-    m_lblClearTo->setText(QStringLiteral("Tax is cleared Till:") + lookups.clearedTill(key));
+    m_lblClearTo->setText(QStringLiteral("Tax is cleared Till:") + receipts.clearedTill(key));
     m_lblClearTo->show();
 
     const auto showReceipt = [this](const db::Recordset &row, const char *amount) {
@@ -152,7 +152,7 @@ void frmTaxStatus::showStatus()
         setExtent(Extent::Status);
     };
     if (m_optArrTax->isChecked()) {
-        const db::Recordset row = lookups.receipt(Desk::ArrearTax, By::RegnNo, key);
+        const db::Recordset row = receipts.receipt(Desk::ArrearTax, By::RegnNo, key);
         if (row.isEmpty()) {
             ui::Messages::information(QStringLiteral("ARREAR TAX NOT PAID"));
             m_txtRegNo->setFocus();
@@ -167,7 +167,7 @@ void frmTaxStatus::showStatus()
     }
     const bool additional = m_optAddArrTax->isChecked();
     const db::Recordset row =
-        lookups.receipt(additional ? Desk::AdditionalTax : Desk::Lifetime, By::RegnNo, key);
+        receipts.receipt(additional ? Desk::AdditionalTax : Desk::Lifetime, By::RegnNo, key);
     if (row.isEmpty())
         return notPaid(additional ? "ARREAR ON ADDITIONAL TAX NOT PAID"
                                   : "DIFF. ON ONE TIME AND LIFETIME TAX NOT PAID.");
@@ -311,7 +311,7 @@ void ReceiptCheckWindow::check()
         by = By::RegnNo;
     }
     const Desk desk = m_desk == Desk::Lifetime ? Desk::AnyMiscAccount : m_desk;
-    const db::Recordset row = ReceiptLookups(db::cnnMain()).receipt(desk, by, value);
+    const db::Recordset row = TaxReceiptGateway(db::cnnMain()).receipt(desk, by, value);
     if (row.isEmpty()) {
         ui::Messages::information(m_desk == Desk::ArrearTax ? QStringLiteral("There Is No Such Record.")
                                                             : QStringLiteral("No data found."));
@@ -468,7 +468,7 @@ void frmQryOnLTT::search()
     }
     for (QLabel *label : m_values)
         label->clear();
-    const db::Recordset row = ReceiptLookups(db::cnnMain())
+    const db::Recordset row = TaxReceiptGateway(db::cnnMain())
                                   .lifetimeWithOwner(byRegn ? By::RegnNo : By::ReceiptNo, value);
     if (row.isEmpty()) {
         ui::Messages::information(QStringLiteral("No record found."));

@@ -2,7 +2,7 @@
 #pragma once
 
 #include "platform/ui/Form.h"
-#include "reports/tax/ReceiptLookups.h"
+#include "reports/tax/TaxReceiptGateway.h"
 
 #include <QHash>
 
@@ -53,14 +53,14 @@ class ReceiptCheckWindow : public ui::Form
     Q_OBJECT
 public:
     /// frmArTaxRcptChk, frmRcptChkDifOTLTT or frmRcptChkArATAX.
-    ReceiptCheckWindow(const QString &name, ReceiptLookups::Desk desk, QWidget *parent = nullptr);
+    ReceiptCheckWindow(const QString &name, TaxReceiptGateway::Desk desk, QWidget *parent = nullptr);
 
 private:
     void chooseMode(bool byReceipt);
     void check();
     void fill(const db::Recordset &row);
 
-    ReceiptLookups::Desk m_desk;
+    TaxReceiptGateway::Desk m_desk;
     QRadioButton *m_byReceipt = nullptr;
     QRadioButton *m_byRegn = nullptr;
     QLineEdit *m_txtRegSrs = nullptr;

@@ -12,6 +12,7 @@
 #include "platform/ui/DatePicker.h"
 #include "platform/ui/MaskedDateBox.h"
 #include "platform/ui/TextBoxes.h"
+#include "platform/ui/UpperCaseCombo.h"
 #include "reports/tax/RoadTaxReports.h"
 #include "reports/tax/StatementFamily.h"
 #include "reports/tax/TaxCashierGateway.h"
@@ -308,10 +309,7 @@ frmTaxClear::frmTaxClear(QWidget *parent)
     m_to = ui::named(new ui::DatePicker(toFrame), QStringLiteral("mskOpDt1"));
     (new QHBoxLayout(toFrame))->addWidget(m_to);
     auto *regFrame = new QGroupBox(QStringLiteral("Select Registration No."), this);
-    m_cboRegNo = ui::named(new QComboBox(regFrame), QStringLiteral("cboRegNo"));
-    m_cboRegNo->setEditable(true);
-    m_cboRegNo->setInsertPolicy(QComboBox::NoInsert);
-    ui::makeUpperCase(m_cboRegNo->lineEdit());
+    m_cboRegNo = ui::upperCaseCombo(regFrame, QStringLiteral("cboRegNo"));
     (new QHBoxLayout(regFrame))->addWidget(m_cboRegNo);
     criteria->addWidget(fromFrame);
     criteria->addWidget(toFrame);

@@ -18,6 +18,7 @@
 
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <stdexcept>
 
 namespace qeb::app {
@@ -133,21 +134,32 @@ TEST(PrintOutcome, ASavedReceiptThatFailsToPrintSaysItIsSaved)
     EXPECT_EQ(messages.count(), 2);
 }
 
-TEST(MainStatus, ReachesTheMainWindowThroughItsSlot)
+TEST(MainStatus, ReachesTheRegisteredMainWindowOnly)
 {
-    test::MainWindowStandIn mainWindow;
-    // A panel of the old name elsewhere is no longer looked for.
+    auto mainWindow = std::make_unique<test::MainWindowStandIn>();
+    // A panel of the old name elsewhere is not looked for.
     QWidget other;
     auto *panel = new QLabel(QStringLiteral("kept"), &other);
     panel->setObjectName(QStringLiteral("MainStatusBarPanel1"));
 
     setMainStatusText(QString::fromLatin1(kMainMenuStatusText));
-    EXPECT_EQ(mainWindow.statusText(), "Main Menu Of Regional Dorum");
+    EXPECT_EQ(mainWindow->statusText(), "Main Menu Of Regional Dorum");
     EXPECT_EQ(panel->text(), "kept");
 
-    mainWindow.setObjectName(QStringLiteral("somethingElse"));
+    // Neither its name nor its being a top-level window is how it is found.
+    mainWindow->setObjectName(QStringLiteral("somethingElse"));
+    mainWindow->setParent(&other);
     setMainStatusText(QStringLiteral("RC Card Receipt - Day Wise Report"));
-    EXPECT_EQ(mainWindow.statusText(), "Main Menu Of Regional Dorum");
+    EXPECT_EQ(mainWindow->statusText(), "RC Card Receipt - Day Wise Report");
+
+    // A window that is gone is never called (its setter captured it); a later one takes over.
+    mainWindow.reset();
+    setMainStatusText(QStringLiteral("Gone"));
+    test::MainWindowStandIn later;
+    setMainStatusText(QStringLiteral("Later"));
+    EXPECT_EQ(later.statusText(), "Later");
+    registerMainStatusSetter(nullptr, [](const QString &) { FAIL() << "no owner, no call"; });
+    setMainStatusText(QStringLiteral("Nobody"));
 }
 
 TEST(DayText, IsEnglishWhateverTheLocale)

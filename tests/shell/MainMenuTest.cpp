@@ -2,6 +2,7 @@
 #include "tests/shell/ShellFixture.h"
 
 #include "app/Globals.h"
+#include "app/MainStatus.h"
 #include "platform/db/Connection.h"
 #include "platform/db/Connections.h"
 #include "platform/db/DbError.h"
@@ -90,6 +91,13 @@ TEST_F(MainMenu, DesignPictureStatusPanelsAndMenuBar)
               QLocale::c().toString(QDate::currentDate(), QStringLiteral("dd.MM.yyyy")));
     EXPECT_FALSE(panels[5].isEmpty());
     EXPECT_TRUE(panels[6].isEmpty());
+
+    // Other windows reach panel 1 through the setter the main window registered.
+    app::setMainStatusText(QStringLiteral("RC Card Receipt - Day Wise Report"));
+    EXPECT_EQ(mainMenu->statusText(), QStringLiteral("RC Card Receipt - Day Wise Report"));
+    app::setMainStatusText(QString::fromLatin1(app::kMainMenuStatusText));
+    EXPECT_EQ(bar->findChild<QLabel *>(QStringLiteral("MainStatusBarPanel1"))->text(),
+              QStringLiteral("Main Menu Of Regional Dorum"));
 
     QStringList menus;
     for (QAction *top : mainMenu->menuBar()->actions())

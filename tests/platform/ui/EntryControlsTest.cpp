@@ -3,9 +3,11 @@
 #include "platform/ui/Form.h"
 #include "platform/ui/MaskedDateBox.h"
 #include "platform/ui/ReportListView.h"
+#include "platform/ui/UpperCaseCombo.h"
 
 #include "tests/support/WidgetHelpers.h"
 
+#include <QComboBox>
 #include <QHeaderView>
 #include <QLineEdit>
 #include <QVBoxLayout>
@@ -202,6 +204,22 @@ TEST(ReportListView, WidenOnlyKeepsAColumnSetWider)
     EXPECT_EQ(list.columnWidth(1), 400);
     list.autoSizeColumns();
     EXPECT_LT(list.columnWidth(1), 400);
+}
+
+TEST(UpperCaseCombo, TypesCapitalsAndKeepsItsListAsItWas)
+{
+    QWidget parent;
+    QComboBox *combo = upperCaseCombo(&parent, QStringLiteral("txtRegnNo"));
+    combo->addItems({QStringLiteral("KL01 A 1"), QStringLiteral("KL01 A 2")});
+    combo->setCurrentIndex(-1);
+    EXPECT_EQ(combo->objectName(), "txtRegnNo");
+    EXPECT_EQ(combo->parentWidget(), &parent);
+
+    QTest::keyClicks(combo, QStringLiteral("kl07 b 9"));
+    EXPECT_EQ(combo->currentText(), "KL07 B 9");
+    QTest::keyClick(combo, Qt::Key_Return);
+    EXPECT_EQ(combo->count(), 2);
+    EXPECT_EQ(combo->findText(QStringLiteral("KL07 B 9")), -1);
 }
 
 } // namespace

@@ -4,7 +4,7 @@
 #include "tests/reports/tax/TaxReportsFixture.h"
 
 #include "app/ValueText.h"
-#include "reports/tax/ReceiptLookups.h"
+#include "reports/tax/TaxReceiptGateway.h"
 #include "reports/tax/RoadTaxReports.h"
 #include "reports/tax/TaxClearGateway.h"
 #include "reports/tax/TaxClearReport.h"
@@ -193,22 +193,22 @@ TEST_F(TaxRecords, RefundReportByDaysAndByStoredNumber)
 
 TEST_F(TaxRecords, ReceiptLookUpsPreferPaidAndLatestRows)
 {
-    ReceiptLookups lookups(cnn());
-    using D = ReceiptLookups::Desk;
-    using B = ReceiptLookups::By;
-    EXPECT_EQ(lookups.clearedTill(QStringLiteral("DQ12  0001")), QStringLiteral("31-Dec-2040"));
-    EXPECT_EQ(lookups.clearedTill(QStringLiteral("DQ12  0002")), QStringLiteral(" "));
+    TaxReceiptGateway receipts(cnn());
+    using D = TaxReceiptGateway::Desk;
+    using B = TaxReceiptGateway::By;
+    EXPECT_EQ(receipts.clearedTill(QStringLiteral("DQ12  0001")), QStringLiteral("31-Dec-2040"));
+    EXPECT_EQ(receipts.clearedTill(QStringLiteral("DQ12  0002")), QStringLiteral(" "));
 
     // A paid arrear row comes before the open one of the same vehicle.
-    const db::Recordset paid = lookups.receipt(D::ArrearTax, B::RegnNo, QStringLiteral("DQ12  0001"));
+    const db::Recordset paid = receipts.receipt(D::ArrearTax, B::RegnNo, QStringLiteral("DQ12  0001"));
     EXPECT_EQ(paid.text(QStringLiteral("receipt_no")), QStringLiteral("TQ120001"));
     // A cancelled receipt reads as blank with 0 amounts and keeps its period.
     const db::Recordset cancelled =
-        lookups.receipt(D::ArrearTax, B::RegnNo, QStringLiteral("DQ12  0004"));
+        receipts.receipt(D::ArrearTax, B::RegnNo, QStringLiteral("DQ12  0004"));
     EXPECT_EQ(cancelled.text(QStringLiteral("receipt_no")), QStringLiteral(" "));
     EXPECT_EQ(cancelled.number(QStringLiteral("amount")), 0);
     EXPECT_EQ(cancelled.date(QStringLiteral("tax_fr")), QDate(1998, 1, 1));
-    EXPECT_TRUE(lookups.receipt(D::ArrearTax, B::ReceiptNo, QStringLiteral("TQ120004")).isEmpty());
+    EXPECT_TRUE(receipts.receipt(D::ArrearTax, B::ReceiptNo, QStringLiteral("TQ120004")).isEmpty());
 
     struct Case
     {
@@ -228,7 +228,7 @@ TEST_F(TaxRecords, ReceiptLookUpsPreferPaidAndLatestRows)
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.value);
-        const db::Recordset row = lookups.receipt(c.desk, c.by, QString::fromLatin1(c.value));
+        const db::Recordset row = receipts.receipt(c.desk, c.by, QString::fromLatin1(c.value));
         EXPECT_EQ(row.isEmpty() ? QString() : row.text(QStringLiteral("receipt_no")),
                   QString::fromLatin1(c.receipt));
     }
@@ -236,9 +236,9 @@ TEST_F(TaxRecords, ReceiptLookUpsPreferPaidAndLatestRows)
 
 TEST_F(TaxRecords, LifetimeQueryFindsShortStoredNumbersThroughTheOwner)
 {
-    ReceiptLookups lookups(cnn());
-    using B = ReceiptLookups::By;
-    const db::Recordset shortKey = lookups.lifetimeWithOwner(B::RegnNo, QStringLiteral("DQ12X 0006"));
+    TaxReceiptGateway receipts(cnn());
+    using B = TaxReceiptGateway::By;
+    const db::Recordset shortKey = receipts.lifetimeWithOwner(B::RegnNo, QStringLiteral("DQ12X 0006"));
     ASSERT_FALSE(shortKey.isEmpty());
     EXPECT_EQ(shortKey.text(QStringLiteral("receipt_no")), QStringLiteral("LQ120002"));
     EXPECT_EQ(shortKey.text(QStringLiteral("o_name")), QStringLiteral("SHORT KEY SIX"));
@@ -247,11 +247,11 @@ TEST_F(TaxRecords, LifetimeQueryFindsShortStoredNumbersThroughTheOwner)
     EXPECT_EQ(app::valueText(shortKey.value(QStringLiteral("totamt"))), QStringLiteral("790.3"));
     EXPECT_EQ(app::valueText(shortKey.value(QStringLiteral("regn_dt")), app::TimeOfDay::ShownWhenSet),
               QStringLiteral("10.06.1995 09:30:00"));
-    EXPECT_FALSE(lookups.lifetimeWithOwner(B::ReceiptNo, QStringLiteral("LQ120001")).isEmpty());
-    EXPECT_TRUE(lookups.lifetimeWithOwner(B::ReceiptNo, QStringLiteral("AQ120001")).isEmpty());
+    EXPECT_FALSE(receipts.lifetimeWithOwner(B::ReceiptNo, QStringLiteral("LQ120001")).isEmpty());
+    EXPECT_TRUE(receipts.lifetimeWithOwner(B::ReceiptNo, QStringLiteral("AQ120001")).isEmpty());
     // A lifetime receipt whose converted number has no owner is not found.
     exec(QStringLiteral("DELETE FROM owner WHERE regn_no = 'DQ12  0005'"));
-    EXPECT_TRUE(lookups.lifetimeWithOwner(B::ReceiptNo, QStringLiteral("LQ120003")).isEmpty());
+    EXPECT_TRUE(receipts.lifetimeWithOwner(B::ReceiptNo, QStringLiteral("LQ120003")).isEmpty());
 }
 
 TEST_F(TaxRecords, TaxPendingCountsLatestClearancesEndingInTheRange)

@@ -14,7 +14,7 @@ namespace qeb::taxreports {
 /// The tax desks' receipts of one vehicle or one receipt number, for the status window,
 /// the receipt checks and the lifetime-tax query. Where several rows match, a paid row comes
 /// before an unpaid one and the latest receipt first, so the answer is always the same.
-class ReceiptLookups
+class TaxReceiptGateway
 {
 public:
     /// Which desk's receipts.
@@ -26,7 +26,7 @@ public:
     };
     enum class By { ReceiptNo, RegnNo };
 
-    explicit ReceiptLookups(db::Connection &connection) : m_cnn(connection) {}
+    explicit TaxReceiptGateway(db::Connection &connection) : m_cnn(connection) {}
 
     /// The latest clearance end of @p regnNo as "dd-MMM-yyyy"; one blank when it has none.
     QString clearedTill(const QString &regnNo);

@@ -1,12 +1,12 @@
 // SPDX-License-Identifier: LicenseRef-QEB
-#include "reports/tax/ReceiptLookups.h"
+#include "reports/tax/TaxReceiptGateway.h"
 
 #include "app/ArrearReceiptNo.h"
 #include "platform/db/Connection.h"
 
 namespace qeb::taxreports {
 
-QString ReceiptLookups::clearedTill(const QString &regnNo)
+QString TaxReceiptGateway::clearedTill(const QString &regnNo)
 {
     const db::Recordset row = m_cnn.query(
         QStringLiteral("SELECT max(clear_to) AS clear_to FROM tax_clear WHERE regn_no = ?"),
@@ -15,7 +15,7 @@ QString ReceiptLookups::clearedTill(const QString &regnNo)
     return till.isEmpty() ? QStringLiteral(" ") : till;
 }
 
-db::Recordset ReceiptLookups::receipt(Desk desk, By by, const QString &value)
+db::Recordset TaxReceiptGateway::receipt(Desk desk, By by, const QString &value)
 {
     if (desk == Desk::ArrearTax) {
         if (by == By::ReceiptNo) {
@@ -51,7 +51,7 @@ db::Recordset ReceiptLookups::receipt(Desk desk, By by, const QString &value)
     return m_cnn.query(sql, params);
 }
 
-db::Recordset ReceiptLookups::lifetimeWithOwner(By by, const QString &value)
+db::Recordset TaxReceiptGateway::lifetimeWithOwner(By by, const QString &value)
 {
     const QString stored = QStringLiteral(
         "(CASE WHEN length(a.reg_no) < 10 THEN substr(a.reg_no, 1, 5) || ' ' || substr(a.reg_no, 6)"
