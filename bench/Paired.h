@@ -11,6 +11,15 @@
 #include <type_traits>
 #include <vector>
 
+/// Registers a paired benchmark the one way they are read: milliseconds, @p iterations rounds a
+/// run, @p repetitions runs, only their aggregates reported.
+#define QEB_PAIRED_BENCHMARK(fn, iterations, repetitions)                                          \
+    BENCHMARK(fn)                                                                                  \
+        ->Unit(benchmark::kMillisecond)                                                            \
+        ->Iterations(iterations)                                                                   \
+        ->Repetitions(repetitions)                                                                 \
+        ->ReportAggregatesOnly(true)
+
 namespace qeb::bench {
 
 class BenchServer;
@@ -24,10 +33,7 @@ class BenchServer;
 /// raw_cpu_ms, the processor time each client itself spent in a round (median).
 ///
 ///   bench::Paired paired(state, *g_server);
-///   for (auto _ : state) {
-///       if (!paired.round([&] { return takeReceipt(cnn); }))
-///           break;
-///   }
+///   paired.rounds([&] { return takeReceipt(cnn); });
 class Paired
 {
 public:
@@ -60,6 +66,17 @@ public:
                 return path();
             }
         });
+    }
+    /// Rounds of @p path for as long as the benchmark runs, or until one fails (the
+    /// benchmark is then skipped with its reason). A loop that does more than one round per
+    /// iteration writes its own loop over round().
+    template <typename Path>
+    void rounds(Path &&path)
+    {
+        for (auto _ : m_state) {
+            if (!round(path))
+                break;
+        }
     }
     /// @p action outside both halves' time, sent to the raw client as well (a clean-up after a
     /// round). False as round().

@@ -28,23 +28,18 @@ void BM_AccountStatementOneMonth(benchmark::State &state)
     const QString from = app::toDayText(to.addDays(-30));
     const QString upto = app::toDayText(to);
     bench::Paired paired(state, *g_server);
-    for (auto _ : state) {
-        const bool done = paired.round([&] {
-            const vehiclerecord::Outcome result =
-                check.setAcctStmt({}, from, upto, true, true, true, true, false);
-            return result.done() ? QString() : result.detail;
-        });
-        if (!done)
-            break;
-    }
+    paired.rounds([&] {
+        const vehiclerecord::Outcome result =
+            check.setAcctStmt({}, from, upto, true, true, true, true, false);
+        return result.done() ? QString() : result.detail;
+    });
     state.counters["statements"] = double(paired.statements());
     state.counters["rows"] = double(
         cnn.scalar(QStringLiteral("SELECT count(*) FROM prnacct WHERE stmt_ws = 'BENCHWS'"))
             .toLongLong());
 }
 
-BENCHMARK(BM_AccountStatementOneMonth)->Unit(benchmark::kMillisecond)->Iterations(1)
-    ->Repetitions(3)->ReportAggregatesOnly(true);
+QEB_PAIRED_BENCHMARK(BM_AccountStatementOneMonth, 1, 3);
 
 } // namespace
 

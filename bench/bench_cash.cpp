@@ -35,10 +35,7 @@ void BM_CashPreparationOneMonth(benchmark::State &state)
                                     QStringLiteral("pelorin"));
     const QDate to = today(cnn);
     bench::Paired paired(state, *g_server);
-    for (auto _ : state) {
-        if (!paired.round([&] { gateway.prepare(to.addDays(-30), to); }))
-            break;
-    }
+    paired.rounds([&] { gateway.prepare(to.addDays(-30), to); });
     state.counters["statements"] = double(paired.statements());
     state.counters["rows"] = double(
         cnn.scalar(QStringLiteral("SELECT count(*) FROM tpx_daily_rep WHERE prep_usr = 'BENCH'"))
@@ -55,16 +52,12 @@ void BM_HeadWiseStatements(benchmark::State &state)
                                               QStringLiteral("pelorin"));
     bench::Paired paired(state, *g_server);
     int heads = 0;
-    for (auto _ : state) {
-        const bool done = paired.round([&] {
-            const cash::BoundStatement totals = statements.totals();
-            cnn.query(totals.sql, totals.params);
-            const cash::BoundStatement rows = statements.heads();
-            heads = cnn.query(rows.sql, rows.params).recordCount();
-        });
-        if (!done)
-            break;
-    }
+    paired.rounds([&] {
+        const cash::BoundStatement totals = statements.totals();
+        cnn.query(totals.sql, totals.params);
+        const cash::BoundStatement rows = statements.heads();
+        heads = cnn.query(rows.sql, rows.params).recordCount();
+    });
     state.SetLabel(cash::HeadWiseStatements::sourceTexts().at(int(state.range(0))).toStdString());
     state.counters["statements"] = 2;
     state.counters["heads"] = heads;
@@ -76,18 +69,13 @@ void BM_TwentyCounts(benchmark::State &state)
     g_server->connect(cnn);
     const QDate to = today(cnn);
     bench::Paired paired(state, *g_server);
-    for (auto _ : state) {
-        const bool done = paired.round([&] {
-            cash::FeeCountGateway(cnn).counts(to.addDays(-30), to, QStringLiteral("pelorin"));
-        });
-        if (!done)
-            break;
-    }
+    paired.rounds([&] {
+        cash::FeeCountGateway(cnn).counts(to.addDays(-30), to, QStringLiteral("pelorin"));
+    });
     state.counters["statements"] = double(paired.statements());
 }
 
-BENCHMARK(BM_CashPreparationOneMonth)->Unit(benchmark::kMillisecond)->Iterations(3)
-    ->Repetitions(3)->ReportAggregatesOnly(true);
+QEB_PAIRED_BENCHMARK(BM_CashPreparationOneMonth, 3, 3);
 BENCHMARK(BM_HeadWiseStatements)->DenseRange(0, 3)->Unit(benchmark::kMillisecond)
     ->Iterations(3)->Repetitions(3)->ReportAggregatesOnly(true);
 BENCHMARK(BM_TwentyCounts)->Unit(benchmark::kMillisecond)->Iterations(3)->Repetitions(3)

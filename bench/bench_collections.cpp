@@ -69,10 +69,7 @@ void BM_MiscGenerateAndPrint(benchmark::State &state)
                             " FROM tpx_carduserreceipt"));
     tax::MiscCollectionGateway desk(cnn);
     int i = 0;
-    for (auto _ : state) {
-        if (!paired.round([&] { return generateAndPrint(desk, i++); }))
-            break;
-    }
+    paired.rounds([&] { return generateAndPrint(desk, i++); });
     state.counters["statements"] = double(paired.statements());
 }
 
@@ -84,16 +81,12 @@ void BM_LifetimeLookUp(benchmark::State &state)
     bench::Paired paired(state, *g_server);
     int i = 0;
     int passed = 0;
-    for (auto _ : state) {
-        const bool done = paired.round([&] {
-            // Vehicles of every class; the two-wheelers with a clearance reach the rate.
-            const tax::LifetimeTaxGateway::Vehicle v =
-                desk.lookUp(scaleVehicle(1 + (i++ * 7919) % g_vehicles));
-            passed += v.refusal == tax::LifetimeTaxGateway::Refusal::None ? 1 : 0;
-        });
-        if (!done)
-            break;
-    }
+    paired.rounds([&] {
+        // Vehicles of every class; the two-wheelers with a clearance reach the rate.
+        const tax::LifetimeTaxGateway::Vehicle v =
+            desk.lookUp(scaleVehicle(1 + (i++ * 7919) % g_vehicles));
+        passed += v.refusal == tax::LifetimeTaxGateway::Refusal::None ? 1 : 0;
+    });
     state.counters["statements"] = double(paired.statements());
     state.counters["passed"] = passed;
 }
@@ -105,18 +98,14 @@ void BM_MiscHeadWiseBusyDay(benchmark::State &state)
     const QDate today = cnn.serverToday();
     bench::Paired paired(state, *g_server);
     int lines = 0;
-    for (auto _ : state) {
-        const bool done = paired.round([&] {
-            tax::MiscDayReport day(cnn, QStringLiteral("SCASH1"), today);
-            const report::Report report = day.headWise(
-                QStringLiteral("Report On MISC. Collection"), QStringLiteral("05/03/2024"),
-                QStringLiteral("RTO"), QDateTime::currentDateTime());
-            benchmark::DoNotOptimize(report.render());
-            lines = report.data().rowCount();
-        });
-        if (!done)
-            break;
-    }
+    paired.rounds([&] {
+        tax::MiscDayReport day(cnn, QStringLiteral("SCASH1"), today);
+        const report::Report report = day.headWise(
+            QStringLiteral("Report On MISC. Collection"), QStringLiteral("05/03/2024"),
+            QStringLiteral("RTO"), QDateTime::currentDateTime());
+        benchmark::DoNotOptimize(report.render());
+        lines = report.data().rowCount();
+    });
     state.counters["lines"] = lines;
 }
 
@@ -127,31 +116,23 @@ void BM_MiscDetailBusyDay(benchmark::State &state)
     const QDate today = cnn.serverToday();
     bench::Paired paired(state, *g_server);
     int lines = 0;
-    for (auto _ : state) {
-        const bool done = paired.round([&] {
-            tax::MiscDayReport day(cnn, QStringLiteral("SCASH1"), today);
-            const std::optional<report::Report> report =
-                day.detail(QStringLiteral("Report On MISC. Collection"));
-            if (!report)
-                return QStringLiteral("the busy day has no receipts");
-            benchmark::DoNotOptimize(report->render());
-            lines = report->data().rowCount();
-            return QString();
-        });
-        if (!done)
-            break;
-    }
+    paired.rounds([&] {
+        tax::MiscDayReport day(cnn, QStringLiteral("SCASH1"), today);
+        const std::optional<report::Report> report =
+            day.detail(QStringLiteral("Report On MISC. Collection"));
+        if (!report)
+            return QStringLiteral("the busy day has no receipts");
+        benchmark::DoNotOptimize(report->render());
+        lines = report->data().rowCount();
+        return QString();
+    });
     state.counters["lines"] = lines;
 }
 
-BENCHMARK(BM_MiscGenerateAndPrint)->Unit(benchmark::kMillisecond)->Iterations(200)
-    ->Repetitions(5)->ReportAggregatesOnly(true);
-BENCHMARK(BM_LifetimeLookUp)->Unit(benchmark::kMillisecond)->Iterations(500)
-    ->Repetitions(5)->ReportAggregatesOnly(true);
-BENCHMARK(BM_MiscHeadWiseBusyDay)->Unit(benchmark::kMillisecond)->Iterations(50)
-    ->Repetitions(5)->ReportAggregatesOnly(true);
-BENCHMARK(BM_MiscDetailBusyDay)->Unit(benchmark::kMillisecond)->Iterations(50)
-    ->Repetitions(5)->ReportAggregatesOnly(true);
+QEB_PAIRED_BENCHMARK(BM_MiscGenerateAndPrint, 200, 5);
+QEB_PAIRED_BENCHMARK(BM_LifetimeLookUp, 500, 5);
+QEB_PAIRED_BENCHMARK(BM_MiscHeadWiseBusyDay, 50, 5);
+QEB_PAIRED_BENCHMARK(BM_MiscDetailBusyDay, 50, 5);
 
 } // namespace
 

@@ -90,13 +90,10 @@ void BM_Logon(benchmark::State &state)
         // What an up-to-date logon sends, replayed where it was sent.
         bench::Paired paired(state, *g_server, bench::Paired::Target::Same,
                              bench::Paired::Session::Fresh);
-        for (auto _ : state) {
-            if (!paired.round([&] {
-                    logOn();
-                    statements = db::cnnMain().statementCount();
-                }))
-                break;
-        }
+        paired.rounds([&] {
+            logOn();
+            statements = db::cnnMain().statementCount();
+        });
         // A session's counts reach the statistics when it ends.
         db::cnnMain().close();
     }
@@ -115,21 +112,16 @@ void BM_UpkeepOnOpenConnection(benchmark::State &state)
     app::updateMasterData(cnn);
     app::checkDbObjects(cnn, QStringLiteral("pelorin"));
     bench::Paired paired(state, *g_server, bench::Paired::Target::Same);
-    for (auto _ : state) {
-        const bool done = paired.round([&] {
-            app::updateMasterData(cnn);
-            app::checkDbObjects(cnn, QStringLiteral("pelorin"));
-        });
-        if (!done)
-            break;
-    }
+    paired.rounds([&] {
+        app::updateMasterData(cnn);
+        app::checkDbObjects(cnn, QStringLiteral("pelorin"));
+    });
     state.counters["statements"] = double(paired.statements());
 }
 
 BENCHMARK(BM_Logon)->Unit(benchmark::kMillisecond)->Iterations(50)->Repetitions(9)
     ->ReportAggregatesOnly(true);
-BENCHMARK(BM_UpkeepOnOpenConnection)->Unit(benchmark::kMillisecond)->Iterations(50)
-    ->Repetitions(9)->ReportAggregatesOnly(true);
+QEB_PAIRED_BENCHMARK(BM_UpkeepOnOpenConnection, 50, 9);
 
 } // namespace
 

@@ -106,10 +106,7 @@ void BM_OldVehicleCount(benchmark::State &state)
     const QDate today = cnn.serverToday();
     bench::Paired paired(state, *g_server);
     qint64 vehicles = 0;
-    for (auto _ : state) {
-        if (!paired.round([&] { vehicles = gateway.count(today, today); }))
-            break;
-    }
+    paired.rounds([&] { vehicles = gateway.count(today, today); });
     state.counters["vehicles"] = double(vehicles);
 }
 
@@ -140,15 +137,11 @@ void BM_RegistrationStatusCount(benchmark::State &state)
     const QDate today = cnn.serverToday();
     bench::Paired paired(state, *g_server);
     qint64 applied = 0;
-    for (auto _ : state) {
-        const bool done = paired.round([&] {
-            applied = 0;
-            for (const auto &row : gateway.count(today))
-                applied += row.applied;
-        });
-        if (!done)
-            break;
-    }
+    paired.rounds([&] {
+        applied = 0;
+        for (const auto &row : gateway.count(today))
+            applied += row.applied;
+    });
     state.counters["vehicles"] = double(applied);
 }
 
@@ -163,24 +156,17 @@ void BM_PlateStatusSearch(benchmark::State &state)
     const int mode = int(state.range(0));
     bench::Paired paired(state, *g_server);
     qsizetype rows = 0;
-    for (auto _ : state) {
-        const bool done = paired.round([&] {
-            rows = mode == 0   ? gateway.byRegistration(newRegn(middle())).size()
-                   : mode == 1 ? gateway.byReceipt(newReceipt(middle())).size()
-                               : gateway.byReceiptDates(today.addDays(-6), today).size();
-        });
-        if (!done)
-            break;
-    }
+    paired.rounds([&] {
+        rows = mode == 0   ? gateway.byRegistration(newRegn(middle())).size()
+               : mode == 1 ? gateway.byReceipt(newReceipt(middle())).size()
+                           : gateway.byReceiptDates(today.addDays(-6), today).size();
+    });
     state.counters["rows"] = double(rows);
 }
 
-BENCHMARK(BM_PollutionListUpload)->Unit(benchmark::kMillisecond)->Iterations(5)
-    ->Repetitions(5)->ReportAggregatesOnly(true);
-BENCHMARK(BM_OldVehicleCount)->Unit(benchmark::kMillisecond)->Iterations(10)
-    ->Repetitions(5)->ReportAggregatesOnly(true);
-BENCHMARK(BM_RegistrationStatusCount)->Unit(benchmark::kMillisecond)->Iterations(10)
-    ->Repetitions(5)->ReportAggregatesOnly(true);
+QEB_PAIRED_BENCHMARK(BM_PollutionListUpload, 5, 5);
+QEB_PAIRED_BENCHMARK(BM_OldVehicleCount, 10, 5);
+QEB_PAIRED_BENCHMARK(BM_RegistrationStatusCount, 10, 5);
 BENCHMARK(BM_PlateStatusSearch)->ArgName("mode")->Arg(0)->Arg(1)->Arg(2)
     ->Unit(benchmark::kMillisecond)->Iterations(10)->Repetitions(5)->ReportAggregatesOnly(true);
 

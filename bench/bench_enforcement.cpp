@@ -34,23 +34,19 @@ void BM_DetailsOverAYear(benchmark::State &state)
     const bool cellTexts = state.range(0) == 1;
     bench::Paired paired(state, *g_server);
     qint64 lines = 0;
-    for (auto _ : state) {
-        const bool done = paired.round([&] {
-            const db::Recordset rows = enforcement::EnfDetailsGateway(cnn).search(
-                enforcement::EnfDetailsGateway::Key::SeizureDates, {}, from, to);
-            if (cellTexts) {
-                QStringList texts;
-                for (const db::Recordset::Row &row : rows.rows()) {
-                    for (int column = 0; column < 29; ++column)
-                        texts << app::valueText(row.at(column));
-                }
-                benchmark::DoNotOptimize(texts);
+    paired.rounds([&] {
+        const db::Recordset rows = enforcement::EnfDetailsGateway(cnn).search(
+            enforcement::EnfDetailsGateway::Key::SeizureDates, {}, from, to);
+        if (cellTexts) {
+            QStringList texts;
+            for (const db::Recordset::Row &row : rows.rows()) {
+                for (int column = 0; column < 29; ++column)
+                    texts << app::valueText(row.at(column));
             }
-            lines = rows.recordCount();
-        });
-        if (!done)
-            break;
-    }
+            benchmark::DoNotOptimize(texts);
+        }
+        lines = rows.recordCount();
+    });
     state.SetLabel(cellTexts ? "with the cell texts" : "rows alone");
     state.counters["lines"] = double(lines);
     state.counters["statements"] = double(paired.statements());
@@ -65,23 +61,19 @@ void BM_BusyCashierStatement(benchmark::State &state)
     bench::Paired paired(state, *g_server);
     qint64 lines = 0;
     int pages = 0;
-    for (auto _ : state) {
-        const bool done = paired.round([&] {
-            enforcement::EnfStatementReport report(cnn);
-            if (!report.hasReceipts(kBusyCashier, day))
-                return QStringLiteral("the scale data has no receipts of the busy cashier");
-            const auto s = report.statement(kBusyCashier, day);
-            const report::RenderedDocument doc =
-                enforcement::EnfStatementReport::fill(s, kBusyCashier, day,
-                                                      QStringLiteral("REGIONAL TRANSPORT OFFICE"))
-                    .render();
-            lines = s.rows.rowCount();
-            pages = doc.pageCount;
-            return QString();
-        });
-        if (!done)
-            break;
-    }
+    paired.rounds([&] {
+        enforcement::EnfStatementReport report(cnn);
+        if (!report.hasReceipts(kBusyCashier, day))
+            return QStringLiteral("the scale data has no receipts of the busy cashier");
+        const auto s = report.statement(kBusyCashier, day);
+        const report::RenderedDocument doc =
+            enforcement::EnfStatementReport::fill(s, kBusyCashier, day,
+                                                  QStringLiteral("REGIONAL TRANSPORT OFFICE"))
+                .render();
+        lines = s.rows.rowCount();
+        pages = doc.pageCount;
+        return QString();
+    });
     state.counters["lines"] = double(lines);
     state.counters["pages"] = double(pages);
     state.counters["statements"] = double(paired.statements());
@@ -89,8 +81,7 @@ void BM_BusyCashierStatement(benchmark::State &state)
 
 BENCHMARK(BM_DetailsOverAYear)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->Iterations(10)
     ->Repetitions(5)->ReportAggregatesOnly(true);
-BENCHMARK(BM_BusyCashierStatement)->Unit(benchmark::kMillisecond)->Iterations(20)
-    ->Repetitions(5)->ReportAggregatesOnly(true);
+QEB_PAIRED_BENCHMARK(BM_BusyCashierStatement, 20, 5);
 
 } // namespace
 

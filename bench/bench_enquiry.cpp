@@ -41,10 +41,7 @@ template <typename Body>
 void measure(benchmark::State &state, Body body)
 {
     bench::Paired paired(state, *g_server);
-    for (auto _ : state) {
-        if (!paired.round(body))
-            break;
-    }
+    paired.rounds(body);
     state.counters["statements"] = double(paired.statements());
 }
 
@@ -116,16 +113,11 @@ void BM_SmartCardStatusOfAVehicle(benchmark::State &state)
     });
 }
 
-BENCHMARK(BM_PendingApplicationsYear)->Unit(benchmark::kMillisecond)->Iterations(3)
-    ->Repetitions(5)->ReportAggregatesOnly(true);
-BENCHMARK(BM_CardsPushedAndActivatedYear)->Unit(benchmark::kMillisecond)->Iterations(3)
-    ->Repetitions(5)->ReportAggregatesOnly(true);
-BENCHMARK(BM_ActivationReportYear)->Unit(benchmark::kMillisecond)->Iterations(3)
-    ->Repetitions(5)->ReportAggregatesOnly(true);
-BENCHMARK(BM_ServiceStatusOfAVehicle)->Unit(benchmark::kMillisecond)->Iterations(50)
-    ->Repetitions(5)->ReportAggregatesOnly(true);
-BENCHMARK(BM_SmartCardStatusOfAVehicle)->Unit(benchmark::kMillisecond)->Iterations(50)
-    ->Repetitions(5)->ReportAggregatesOnly(true);
+QEB_PAIRED_BENCHMARK(BM_PendingApplicationsYear, 3, 5);
+QEB_PAIRED_BENCHMARK(BM_CardsPushedAndActivatedYear, 3, 5);
+QEB_PAIRED_BENCHMARK(BM_ActivationReportYear, 3, 5);
+QEB_PAIRED_BENCHMARK(BM_ServiceStatusOfAVehicle, 50, 5);
+QEB_PAIRED_BENCHMARK(BM_SmartCardStatusOfAVehicle, 50, 5);
 
 } // namespace
 

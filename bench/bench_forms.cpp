@@ -27,13 +27,10 @@ void BM_FormSalesYearReport(benchmark::State &state)
     const QDate to = cnn.serverToday();
     const QDate from = to.addDays(-364);
     bench::Paired paired(state, *g_server);
-    for (auto _ : state) {
-        if (!paired.round([&] {
-                const auto r = forms::FormSalesReport::fill(cnn, from, to, QStringLiteral("HEAD"));
-                benchmark::DoNotOptimize(r.has_value());
-            }))
-            break;
-    }
+    paired.rounds([&] {
+        const auto r = forms::FormSalesReport::fill(cnn, from, to, QStringLiteral("HEAD"));
+        benchmark::DoNotOptimize(r.has_value());
+    });
     state.counters["statements"] = double(paired.statements());
     state.counters["lines"] = double(forms::FormSalesReport::lines(cnn, from, to).recordCount());
 }
@@ -47,17 +44,12 @@ void BM_FormSalesYearLines(benchmark::State &state)
     const QDate from = to.addDays(-364);
     bench::Paired paired(state, *g_server);
     int lines = 0;
-    for (auto _ : state) {
-        if (!paired.round([&] { lines = forms::FormSalesReport::lines(cnn, from, to).recordCount(); }))
-            break;
-    }
+    paired.rounds([&] { lines = forms::FormSalesReport::lines(cnn, from, to).recordCount(); });
     state.counters["lines"] = lines;
 }
 
-BENCHMARK(BM_FormSalesYearLines)->Unit(benchmark::kMillisecond)->Iterations(5)
-    ->Repetitions(3)->ReportAggregatesOnly(true);
-BENCHMARK(BM_FormSalesYearReport)->Unit(benchmark::kMillisecond)->Iterations(5)
-    ->Repetitions(3)->ReportAggregatesOnly(true);
+QEB_PAIRED_BENCHMARK(BM_FormSalesYearLines, 5, 3);
+QEB_PAIRED_BENCHMARK(BM_FormSalesYearReport, 5, 3);
 
 } // namespace
 

@@ -32,10 +32,7 @@ void measure(benchmark::State &state, Body body)
 {
     bench::Paired paired(state, *g_server);
     int rows = 0;
-    for (auto _ : state) {
-        if (!paired.round([&] { rows = body(); }))
-            break;
-    }
+    paired.rounds([&] { rows = body(); });
     state.counters["statements"] = double(paired.statements());
     state.counters["rows"] = double(rows);
 }
@@ -104,16 +101,11 @@ void BM_StatusLogOfAMonth(benchmark::State &state)
     });
 }
 
-BENCHMARK(BM_ApprovalsPerUserMonth)->Unit(benchmark::kMillisecond)->Iterations(3)
-    ->Repetitions(5)->ReportAggregatesOnly(true);
-BENCHMARK(BM_ApprovalsPrintedSummaryMonth)->Unit(benchmark::kMillisecond)->Iterations(3)
-    ->Repetitions(5)->ReportAggregatesOnly(true);
-BENCHMARK(BM_ApprovalsOfOneUserMonth)->Unit(benchmark::kMillisecond)->Iterations(3)
-    ->Repetitions(5)->ReportAggregatesOnly(true);
-BENCHMARK(BM_StatusLogOfALicence)->Unit(benchmark::kMillisecond)->Iterations(20)
-    ->Repetitions(5)->ReportAggregatesOnly(true);
-BENCHMARK(BM_StatusLogOfAMonth)->Unit(benchmark::kMillisecond)->Iterations(3)
-    ->Repetitions(5)->ReportAggregatesOnly(true);
+QEB_PAIRED_BENCHMARK(BM_ApprovalsPerUserMonth, 3, 5);
+QEB_PAIRED_BENCHMARK(BM_ApprovalsPrintedSummaryMonth, 3, 5);
+QEB_PAIRED_BENCHMARK(BM_ApprovalsOfOneUserMonth, 3, 5);
+QEB_PAIRED_BENCHMARK(BM_StatusLogOfALicence, 20, 5);
+QEB_PAIRED_BENCHMARK(BM_StatusLogOfAMonth, 3, 5);
 
 } // namespace
 

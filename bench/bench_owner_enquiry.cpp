@@ -55,18 +55,14 @@ void BM_PatternSearch(benchmark::State &state)
     bench::Paired paired(state, *g_server);
     int rows = 0;
     int counted = 0;
-    for (auto _ : state) {
-        const bool done = paired.round([&] {
-            if (!gateway.anyMatch(c.search, text))
-                return QStringLiteral("nothing found");
-            rows = gateway.page(c.search, text, {}, kPage).recordCount();
-            if (c.search == Search::Name)
-                counted = gateway.count(c.search, text);
-            return QString();
-        });
-        if (!done)
-            break;
-    }
+    paired.rounds([&] {
+        if (!gateway.anyMatch(c.search, text))
+            return QStringLiteral("nothing found");
+        rows = gateway.page(c.search, text, {}, kPage).recordCount();
+        if (c.search == Search::Name)
+            counted = gateway.count(c.search, text);
+        return QString();
+    });
     state.counters["rows"] = rows;
     state.counters["counted"] = counted;
 }
@@ -79,23 +75,19 @@ void BM_SeriesTrack(benchmark::State &state)
     const QString series = QStringLiteral("SK050");
     bench::Paired paired(state, *g_server);
     int listed = 0;
-    for (auto _ : state) {
-        const bool done = paired.round([&] {
-            if (!gateway.hasVehicles(series))
-                return QStringLiteral("no such series");
-            benchmark::DoNotOptimize(gateway.currentNumber(series));
-            const std::optional<QString> next = enquiry::SeriesGateway::nextSeries(series);
-            listed = int(gateway.freeSpecialNumbers(series).size()
-                         + gateway.bookedFancyNumbers(series).size());
-            if (next)
-                listed += int(gateway.freeSpecialNumbers(*next).size()
-                              + gateway.bookedFancyNumbers(*next).size());
-            benchmark::DoNotOptimize(gateway.isRegistered(QStringLiteral("SK050 0001")));
-            return QString();
-        });
-        if (!done)
-            break;
-    }
+    paired.rounds([&] {
+        if (!gateway.hasVehicles(series))
+            return QStringLiteral("no such series");
+        benchmark::DoNotOptimize(gateway.currentNumber(series));
+        const std::optional<QString> next = enquiry::SeriesGateway::nextSeries(series);
+        listed = int(gateway.freeSpecialNumbers(series).size()
+                     + gateway.bookedFancyNumbers(series).size());
+        if (next)
+            listed += int(gateway.freeSpecialNumbers(*next).size()
+                          + gateway.bookedFancyNumbers(*next).size());
+        benchmark::DoNotOptimize(gateway.isRegistered(QStringLiteral("SK050 0001")));
+        return QString();
+    });
     state.counters["listed"] = listed;
 }
 

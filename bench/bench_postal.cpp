@@ -28,14 +28,11 @@ void approvalList(benchmark::State &state, int days)
     const QDate to = cnn.serverToday();
     bench::Paired paired(state, *g_server);
     qsizetype rows = 0;
-    for (auto _ : state) {
-        if (!paired.round([&] {
-                rows = postal::PostalBatchGateway(cnn, QStringLiteral("pelorin"))
-                           .keys(postal::BatchKind::RcApproval, to.addDays(1 - days), to)
-                           .size();
-            }))
-            break;
-    }
+    paired.rounds([&] {
+        rows = postal::PostalBatchGateway(cnn, QStringLiteral("pelorin"))
+                   .keys(postal::BatchKind::RcApproval, to.addDays(1 - days), to)
+                   .size();
+    });
     state.counters["rows"] = double(rows);
 }
 
@@ -55,23 +52,17 @@ void BM_RcSerialDraw(benchmark::State &state)
     g_server->connect(cnn);
     bench::Paired paired(state, *g_server);
     QString serial;
-    for (auto _ : state) {
-        if (!paired.round([&] {
-                db::Transaction tx(cnn);
-                serial = postal::PostalSerialService(cnn).next(postal::kTypeRc,
-                                                               postal::StagingFallback::Yes);
-            }))
-            break;
-    }
+    paired.rounds([&] {
+        db::Transaction tx(cnn);
+        serial = postal::PostalSerialService(cnn).next(postal::kTypeRc,
+                                                       postal::StagingFallback::Yes);
+    });
     state.SetLabel(serial.toStdString());
 }
 
-BENCHMARK(BM_RcApprovalListOneDay)->Unit(benchmark::kMillisecond)->Iterations(10)
-    ->Repetitions(3)->ReportAggregatesOnly(true);
-BENCHMARK(BM_RcApprovalListThirtyDays)->Unit(benchmark::kMillisecond)->Iterations(5)
-    ->Repetitions(3)->ReportAggregatesOnly(true);
-BENCHMARK(BM_RcSerialDraw)->Unit(benchmark::kMillisecond)->Iterations(50)
-    ->Repetitions(3)->ReportAggregatesOnly(true);
+QEB_PAIRED_BENCHMARK(BM_RcApprovalListOneDay, 10, 3);
+QEB_PAIRED_BENCHMARK(BM_RcApprovalListThirtyDays, 5, 3);
+QEB_PAIRED_BENCHMARK(BM_RcSerialDraw, 50, 3);
 
 } // namespace
 

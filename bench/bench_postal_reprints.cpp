@@ -29,14 +29,11 @@ void returnedCards(benchmark::State &state, const QString &type)
     g_server->connect(cnn);
     bench::Paired paired(state, *g_server);
     qsizetype rows = 0;
-    for (auto _ : state) {
-        if (!paired.round([&] {
-                rows = postal::ReprintStickerGateway(cnn)
-                           .returnedCards(type, QStringLiteral("pelorinkms"))
-                           .size();
-            }))
-            break;
-    }
+    paired.rounds([&] {
+        rows = postal::ReprintStickerGateway(cnn)
+                   .returnedCards(type, QStringLiteral("pelorinkms"))
+                   .size();
+    });
     state.counters["rows"] = double(rows);
 }
 
@@ -61,14 +58,11 @@ void BM_DlActivations(benchmark::State &state)
     const QDate from = to.addDays(1 - int(state.range(0)));
     bench::Paired paired(state, *g_server);
     qsizetype rows = 0;
-    for (auto _ : state) {
-        if (!paired.round([&] {
-                rows = postal::ReprintStickerGateway(cnn)
-                           .dlActivations(QStringLiteral("pelorin"), from, to)
-                           .size();
-            }))
-            break;
-    }
+    paired.rounds([&] {
+        rows = postal::ReprintStickerGateway(cnn)
+                   .dlActivations(QStringLiteral("pelorin"), from, to)
+                   .size();
+    });
     state.counters["rows"] = double(rows);
 }
 

@@ -30,12 +30,9 @@ void BM_RcApprovalStickerCandidatesOneDay(benchmark::State &state)
     const QDate today = cnn.serverToday();
     bench::Paired paired(state, *g_server);
     qsizetype rows = 0;
-    for (auto _ : state) {
-        if (!paired.round([&] {
-                rows = postal::StickerCandidateGateway(cnn).rcApprovals(today, today, today).size();
-            }))
-            break;
-    }
+    paired.rounds([&] {
+        rows = postal::StickerCandidateGateway(cnn).rcApprovals(today, today, today).size();
+    });
     state.counters["rows"] = double(rows);
 }
 
@@ -46,14 +43,11 @@ void addressList(benchmark::State &state, postal::AddressListGateway::List list)
     const QDate today = cnn.serverToday();
     bench::Paired paired(state, *g_server);
     int rows = 0;
-    for (auto _ : state) {
-        if (!paired.round([&] {
-                rows = postal::AddressListGateway(cnn, QStringLiteral("pelorin"))
-                           .rows(list, today, today)
-                           .recordCount();
-            }))
-            break;
-    }
+    paired.rounds([&] {
+        rows = postal::AddressListGateway(cnn, QStringLiteral("pelorin"))
+                   .rows(list, today, today)
+                   .recordCount();
+    });
     state.counters["rows"] = double(rows);
 }
 
@@ -78,8 +72,7 @@ void BM_PermitList(benchmark::State &state)
     addressList(state, postal::AddressListGateway::List::Permit);
 }
 
-BENCHMARK(BM_RcApprovalStickerCandidatesOneDay)->Unit(benchmark::kMillisecond)->Iterations(5)
-    ->Repetitions(3)->ReportAggregatesOnly(true);
+QEB_PAIRED_BENCHMARK(BM_RcApprovalStickerCandidatesOneDay, 5, 3);
 BENCHMARK(BM_DlApprovalList)->Unit(benchmark::kMillisecond)->Iterations(5)->Repetitions(3)
     ->ReportAggregatesOnly(true);
 BENCHMARK(BM_DlActivationList)->Unit(benchmark::kMillisecond)->Iterations(5)->Repetitions(3)

@@ -136,18 +136,14 @@ void BM_Receipt(benchmark::State &state)
     const QString prefix = freshBooks(cnn, {cashier(0)});
     qint64 statements = 0;
     qint64 trips = 0;
-    for (auto _ : state) {
-        const bool done = paired.round([&] {
-            const qint64 before = cnn.statementCount();
-            const qint64 tripsBefore = cnn.roundTripCount();
-            const QString error = takeReceipt(cnn, cashier(0));
-            statements = cnn.statementCount() - before;
-            trips = cnn.roundTripCount() - tripsBefore;
-            return error;
-        });
-        if (!done)
-            break;
-    }
+    paired.rounds([&] {
+        const qint64 before = cnn.statementCount();
+        const qint64 tripsBefore = cnn.roundTripCount();
+        const QString error = takeReceipt(cnn, cashier(0));
+        statements = cnn.statementCount() - before;
+        trips = cnn.roundTripCount() - tripsBefore;
+        return error;
+    });
     state.counters["statements"] = double(statements);
     state.counters["trips"] = double(trips);
     state.counters["duplicates"] = double(duplicates(cnn, prefix));

@@ -43,20 +43,16 @@ void BM_VehicleNumberPastFiveThousandTaken(benchmark::State &state)
     clsRegistration reg(cnn);
     qint64 statements = 0;
     QString number;
-    for (auto _ : state) {
-        const bool done = paired.round([&] {
-            db::Transaction tx(cnn);
-            cnn.exec(QStringLiteral("UPDATE up_mast SET num = 1 WHERE cat = 'BX'"));
-            const qint64 before = cnn.statementCount();
-            number = reg.getVehicleNumber(QStringLiteral("BX"));
-            statements = cnn.statementCount() - before;
-            tx.rollback();
-            return number == QLatin1String("BX18Q 5001") ? QString()
-                                                          : QStringLiteral("unexpected number ") + number;
-        });
-        if (!done)
-            break;
-    }
+    paired.rounds([&] {
+        db::Transaction tx(cnn);
+        cnn.exec(QStringLiteral("UPDATE up_mast SET num = 1 WHERE cat = 'BX'"));
+        const qint64 before = cnn.statementCount();
+        number = reg.getVehicleNumber(QStringLiteral("BX"));
+        statements = cnn.statementCount() - before;
+        tx.rollback();
+        return number == QLatin1String("BX18Q 5001") ? QString()
+                                                      : QStringLiteral("unexpected number ") + number;
+    });
     state.counters["statements"] = double(statements);
 }
 
@@ -68,14 +64,10 @@ void BM_RegisterOfOneYear(benchmark::State &state)
     const QDate today = cnn.serverToday();
     bench::Paired paired(state, *g_server);
     int rows = 0;
-    for (auto _ : state) {
-        const bool done = paired.round([&] {
-            QString from = today.addYears(-1).toString(QStringLiteral("dd/MM/yyyy"));
-            rows = reg.PrintVehReg(from, today.toString(QStringLiteral("dd/MM/yyyy"))).recordCount();
-        });
-        if (!done)
-            break;
-    }
+    paired.rounds([&] {
+        QString from = today.addYears(-1).toString(QStringLiteral("dd/MM/yyyy"));
+        rows = reg.PrintVehReg(from, today.toString(QStringLiteral("dd/MM/yyyy"))).recordCount();
+    });
     state.counters["statements"] = double(paired.statements());
     state.counters["vehicles"] = rows;
 }
@@ -88,23 +80,16 @@ void BM_TotalAccountOfADay(benchmark::State &state)
     const QString day = cnn.serverToday().addDays(-3).toString(QStringLiteral("dd-MMM-yyyy"));
     bench::Paired paired(state, *g_server);
     QString text;
-    for (auto _ : state) {
-        const bool done = paired.round([&] {
-            text = reg.getTotalAccount(day, QString());
-            benchmark::DoNotOptimize(text);
-        });
-        if (!done)
-            break;
-    }
+    paired.rounds([&] {
+        text = reg.getTotalAccount(day, QString());
+        benchmark::DoNotOptimize(text);
+    });
     state.counters["statements"] = double(paired.statements());
 }
 
-BENCHMARK(BM_VehicleNumberPastFiveThousandTaken)->Unit(benchmark::kMillisecond)->Iterations(50)
-    ->Repetitions(5)->ReportAggregatesOnly(true);
-BENCHMARK(BM_RegisterOfOneYear)->Unit(benchmark::kMillisecond)->Iterations(5)
-    ->Repetitions(5)->ReportAggregatesOnly(true);
-BENCHMARK(BM_TotalAccountOfADay)->Unit(benchmark::kMillisecond)->Iterations(50)
-    ->Repetitions(5)->ReportAggregatesOnly(true);
+QEB_PAIRED_BENCHMARK(BM_VehicleNumberPastFiveThousandTaken, 50, 5);
+QEB_PAIRED_BENCHMARK(BM_RegisterOfOneYear, 5, 5);
+QEB_PAIRED_BENCHMARK(BM_TotalAccountOfADay, 50, 5);
 
 } // namespace
 

@@ -77,10 +77,7 @@ void BM_LookUpAndPrint(benchmark::State &state)
                             " 'BENCH', 'BT', '000001', '999999', '000001', 'R'"
                             " FROM tpx_carduserreceipt"));
     tax::TaxArrearDeskGateway desk(cnn);
-    for (auto _ : state) {
-        if (!paired.round([&] { return lookUpAndPrint(cnn, desk); }))
-            break;
-    }
+    paired.rounds([&] { return lookUpAndPrint(cnn, desk); });
     state.counters["statements"] = double(paired.statements());
 }
 
@@ -92,31 +89,25 @@ void BM_ConsolidatedAllCashiersYear(benchmark::State &state)
     bench::Paired paired(state, *g_server);
     int pages = 0;
     int lines = 0;
-    for (auto _ : state) {
-        const bool done = paired.round([&] {
-            tax::TaxConsolidatedReport report(
-                cnn, {tax::TaxConsolidatedReport::allCashiers(), true, today.addDays(-364), true,
-                      today});
-            if (report.build(QStringLiteral("RTO"), QStringLiteral("05-Mar-2024"),
-                             QStringLiteral("03:45 PM"))
-                != tax::TaxConsolidatedReport::Refusal::None)
-                return QStringLiteral("no receipts in the year");
-            const report::RenderedDocument doc = report.report()->render();
-            pages = doc.pageCount;
-            lines = report.report()->data().rowCount();
-            return QString();
-        });
-        if (!done)
-            break;
-    }
+    paired.rounds([&] {
+        tax::TaxConsolidatedReport report(
+            cnn, {tax::TaxConsolidatedReport::allCashiers(), true, today.addDays(-364), true,
+                  today});
+        if (report.build(QStringLiteral("RTO"), QStringLiteral("05-Mar-2024"),
+                         QStringLiteral("03:45 PM"))
+            != tax::TaxConsolidatedReport::Refusal::None)
+            return QStringLiteral("no receipts in the year");
+        const report::RenderedDocument doc = report.report()->render();
+        pages = doc.pageCount;
+        lines = report.report()->data().rowCount();
+        return QString();
+    });
     state.counters["pages"] = pages;
     state.counters["lines"] = lines;
 }
 
-BENCHMARK(BM_LookUpAndPrint)->Unit(benchmark::kMillisecond)->Iterations(200)
-    ->Repetitions(5)->ReportAggregatesOnly(true);
-BENCHMARK(BM_ConsolidatedAllCashiersYear)->Unit(benchmark::kMillisecond)->Iterations(3)
-    ->Repetitions(5)->ReportAggregatesOnly(true);
+QEB_PAIRED_BENCHMARK(BM_LookUpAndPrint, 200, 5);
+QEB_PAIRED_BENCHMARK(BM_ConsolidatedAllCashiersYear, 3, 5);
 
 } // namespace
 

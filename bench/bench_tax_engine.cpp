@@ -83,16 +83,12 @@ void BM_TaxForTenYearsOfQuarters(benchmark::State &state)
     bench::Paired paired(state, *g_server);
     size_t i = 0;
     double owed = 0;
-    for (auto _ : state) {
-        const bool done = paired.round([&] {
-            const TaxVehicle &v = vehicles[i++ % vehicles.size()];
-            const TaxAmountResult r = engine.GetTaxAmt(v, QStringLiteral("Q"), payment, from, to);
-            owed += r.tax;
-            benchmark::DoNotOptimize(r.text());
-        });
-        if (!done)
-            break;
-    }
+    paired.rounds([&] {
+        const TaxVehicle &v = vehicles[i++ % vehicles.size()];
+        const TaxAmountResult r = engine.GetTaxAmt(v, QStringLiteral("Q"), payment, from, to);
+        owed += r.tax;
+        benchmark::DoNotOptimize(r.text());
+    });
     state.counters["statements"] = double(paired.statements());
     state.counters["priced"] = owed > 0 ? 1 : 0;
 }
@@ -130,10 +126,8 @@ void BM_PostTwoVehiclesWithADraft(benchmark::State &state)
     state.counters["statements"] = double(paired.statements());
 }
 
-BENCHMARK(BM_TaxForTenYearsOfQuarters)->Unit(benchmark::kMillisecond)->Iterations(kSample)
-    ->Repetitions(5)->ReportAggregatesOnly(true);
-BENCHMARK(BM_PostTwoVehiclesWithADraft)->Unit(benchmark::kMillisecond)->Iterations(200)
-    ->Repetitions(5)->ReportAggregatesOnly(true);
+QEB_PAIRED_BENCHMARK(BM_TaxForTenYearsOfQuarters, kSample, 5);
+QEB_PAIRED_BENCHMARK(BM_PostTwoVehiclesWithADraft, 200, 5);
 
 } // namespace
 

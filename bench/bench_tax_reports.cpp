@@ -26,17 +26,13 @@ void BM_TaxPendingTwoMonths(benchmark::State &state)
     const QDate today = cnn.serverToday();
     bench::Paired paired(state, *g_server);
     qint64 vehicles = 0;
-    for (auto _ : state) {
-        const bool done = paired.round([&] {
-            const db::Recordset rows =
-                taxreports::TaxPendingReport::counts(cnn, today.addDays(-60), today.addDays(-1));
-            vehicles = 0;
-            for (const db::Recordset::Row &row : rows.rows())
-                vehicles += row.value(1).toLongLong();
-        });
-        if (!done)
-            break;
-    }
+    paired.rounds([&] {
+        const db::Recordset rows =
+            taxreports::TaxPendingReport::counts(cnn, today.addDays(-60), today.addDays(-1));
+        vehicles = 0;
+        for (const db::Recordset::Row &row : rows.rows())
+            vehicles += row.value(1).toLongLong();
+    });
     state.counters["statements"] = double(paired.statements());
     state.counters["vehicles"] = double(vehicles);
 }
@@ -48,22 +44,16 @@ void BM_MonitorTaxCancelOneMonth(benchmark::State &state)
     const QDate today = cnn.serverToday();
     bench::Paired paired(state, *g_server);
     int lines = 0;
-    for (auto _ : state) {
-        const bool done = paired.round([&] {
-            lines = taxreports::CancelledTaxTokens::monitor(cnn, today.addDays(-30), today)
-                        .recordCount();
-        });
-        if (!done)
-            break;
-    }
+    paired.rounds([&] {
+        lines = taxreports::CancelledTaxTokens::monitor(cnn, today.addDays(-30), today)
+                    .recordCount();
+    });
     state.counters["statements"] = double(paired.statements());
     state.counters["lines"] = lines;
 }
 
-BENCHMARK(BM_TaxPendingTwoMonths)->Unit(benchmark::kMillisecond)->Iterations(3)
-    ->Repetitions(3)->ReportAggregatesOnly(true);
-BENCHMARK(BM_MonitorTaxCancelOneMonth)->Unit(benchmark::kMillisecond)->Iterations(3)
-    ->Repetitions(3)->ReportAggregatesOnly(true);
+QEB_PAIRED_BENCHMARK(BM_TaxPendingTwoMonths, 3, 3);
+QEB_PAIRED_BENCHMARK(BM_MonitorTaxCancelOneMonth, 3, 3);
 
 } // namespace
 

@@ -48,10 +48,7 @@ void countBy(benchmark::State &state, vehicle::Grouping grouping, bool lastYear)
     vehicle::VehicleCountGateway gateway(cnn);
     bench::Paired paired(state, *g_server);
     int rows = 0;
-    for (auto _ : state) {
-        if (!paired.round([&] { rows = gateway.counts(c).recordCount(); }))
-            break;
-    }
+    paired.rounds([&] { rows = gateway.counts(c).recordCount(); });
     state.counters["rows"] = rows;
 }
 
@@ -80,10 +77,7 @@ void BM_DetailOfLargestClassRow(benchmark::State &state)
     }
     bench::Paired paired(state, *g_server);
     int rows = 0;
-    for (auto _ : state) {
-        if (!paired.round([&] { rows = gateway.detail(c, largest).recordCount(); }))
-            break;
-    }
+    paired.rounds([&] { rows = gateway.detail(c, largest).recordCount(); });
     state.counters["rows"] = rows;
     state.counters["counted"] = double(most);
 }
@@ -101,17 +95,14 @@ void BM_ExportApprovedYear(benchmark::State &state)
     const double before = peakResidentMegabytes();
     bench::Paired paired(state, *g_server);
     qint64 rows = 0;
-    for (auto _ : state) {
-        if (!paired.round([&] {
-                rows = vehicle::VehicleCountGateway(cnn).approvedExportCount(from, to, 0,
-                                                                              9999999999LL);
-                rows = vehicle::ApprovedWorkbook::write(
-                    cnn, path, statement,
-                    {QStringLiteral("OFFICE"), from.toString(), to.toString(),
-                     QStringLiteral("today"), QStringLiteral("now")});
-            }))
-            break;
-    }
+    paired.rounds([&] {
+        rows = vehicle::VehicleCountGateway(cnn).approvedExportCount(from, to, 0,
+                                                                      9999999999LL);
+        rows = vehicle::ApprovedWorkbook::write(
+            cnn, path, statement,
+            {QStringLiteral("OFFICE"), from.toString(), to.toString(),
+             QStringLiteral("today"), QStringLiteral("now")});
+    });
     state.counters["rows"] = double(rows);
     state.counters["peak_rss_MB"] = peakResidentMegabytes();
     state.counters["rss_growth_MB"] = peakResidentMegabytes() - before;

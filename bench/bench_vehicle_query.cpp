@@ -49,22 +49,19 @@ void run(benchmark::State &state, bool broad, bool classWise)
     const vehicle::VehicleQueryCriteria c = criteria(broad, classWise, today);
     bench::Paired paired(state, *g_server);
     int rows = 0;
-    for (auto _ : state) {
-        if (!paired.round([&] {
-                const vehicle::VehicleQueryStatement s =
-                    classWise ? vehicle::composeClassWiseQuery(c, today)
-                              : vehicle::composeDetailQuery(c, today);
-                const QString text = vehicle::buildCriteriaText(c, today);
-                const auto printout =
-                    classWise ? vehicle::DynamicQueryReport::classWise(cnn, s, text,
-                                                                        QStringLiteral("OFFICE"))
-                              : vehicle::DynamicQueryReport::detail(
-                                    cnn, s, text, QStringLiteral("OFFICE"),
-                                    QStringLiteral("today"), QStringLiteral("now"));
-                rows = printout ? printout->data().rowCount() : 0;
-            }))
-            break;
-    }
+    paired.rounds([&] {
+        const vehicle::VehicleQueryStatement s =
+            classWise ? vehicle::composeClassWiseQuery(c, today)
+                      : vehicle::composeDetailQuery(c, today);
+        const QString text = vehicle::buildCriteriaText(c, today);
+        const auto printout =
+            classWise ? vehicle::DynamicQueryReport::classWise(cnn, s, text,
+                                                                QStringLiteral("OFFICE"))
+                      : vehicle::DynamicQueryReport::detail(
+                            cnn, s, text, QStringLiteral("OFFICE"),
+                            QStringLiteral("today"), QStringLiteral("now"));
+        rows = printout ? printout->data().rowCount() : 0;
+    });
     state.counters["rows"] = rows;
 }
 
