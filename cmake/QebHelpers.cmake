@@ -11,7 +11,8 @@
 # check that a source includes what it uses.
 option(QEB_UNITY_BUILD "Compile the sources of each test program in batches" ON)
 set(QEB_UNITY_BATCH_SIZE 8 CACHE STRING "Sources per batch of a test program's unity build")
-option(QEB_LIBRARY_UNITY_BUILD "Compile the sources of each library in batches" OFF)
+option(QEB_LIBRARY_UNITY_BUILD "Compile the sources of each library in batches" ON)
+set(QEB_LIBRARY_UNITY_BATCH_SIZE 8 CACHE STRING "Sources per batch of a library's unity build")
 
 # Kept small on purpose: gcc loads the whole image for every compile, so a header that few
 # sources use costs more than it saves.
@@ -65,7 +66,7 @@ function(qeb_add_library target)
     qeb_use_pch(${target})
     if(QEB_LIBRARY_UNITY_BUILD)
         set_target_properties(${target} PROPERTIES UNITY_BUILD ON
-                              UNITY_BUILD_BATCH_SIZE ${QEB_UNITY_BATCH_SIZE})
+                              UNITY_BUILD_BATCH_SIZE ${QEB_LIBRARY_UNITY_BATCH_SIZE})
     endif()
 endfunction()
 

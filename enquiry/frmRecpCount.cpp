@@ -14,11 +14,11 @@
 namespace qeb::enquiry {
 
 namespace {
-const QString kFrom = QStringLiteral("MaskEdBox1");
-const QString kTo = QStringLiteral("MaskEdBox2");
+const QString kCountFrom = QStringLiteral("MaskEdBox1");
+const QString kCountTo = QStringLiteral("MaskEdBox2");
 const QString kNew = QStringLiteral("optNew");
 const QString kAll = QStringLiteral("optAll");
-const QString kList = QStringLiteral("ListView2");
+const QString kCountList = QStringLiteral("ListView2");
 } // namespace
 
 frmRecpCount::frmRecpCount(QWidget *parent)
@@ -32,7 +32,7 @@ frmRecpCount::frmRecpCount(QWidget *parent)
     row->addWidget(ui::named(new QRadioButton(QStringLiteral("All Receipt"), options), kAll));
     row->addStretch();
     addContent(options);
-    auto *list = ui::named(new ui::ReportListView, kList);
+    auto *list = ui::named(new ui::ReportListView, kCountList);
     setColumns(list, {{QStringLiteral("Sl No"), 500},
                       {QStringLiteral("REGN NO"), 1440},
                       {QStringLiteral("FEES"), 1000},
@@ -52,7 +52,7 @@ app::ReportDeclaration frmRecpCount::declaration()
     // Nothing to print says nothing.
     print.step = [](app::ReportForm &form) {
         return NewRegnReceiptGateway(db::cnnMain())
-            .applications(form.date(kFrom), form.date(kTo), app::globals().strOfficeHead);
+            .applications(form.date(kCountFrom), form.date(kCountTo), app::globals().strOfficeHead);
     };
 
     app::ReportAction show{QStringLiteral("cmdRpt"), QStringLiteral("&Show")};
@@ -63,13 +63,13 @@ app::ReportDeclaration frmRecpCount::declaration()
                    : NewRegnReceiptGateway::noOptionText();
     }}};
     show.step = [](app::ReportForm &form) -> std::optional<report::Report> {
-        auto *list = form.control<ui::ReportListView>(kList);
+        auto *list = form.control<ui::ReportListView>(kCountList);
         list->clearRows();
         const auto which = form.control<QRadioButton>(kAll)->isChecked()
                                ? NewRegnReceiptGateway::Lines::All
                                : NewRegnReceiptGateway::Lines::NewApplications;
         appendRows(list,
-                   NewRegnReceiptGateway(db::cnnMain()).lines(form.date(kFrom), form.date(kTo), which),
+                   NewRegnReceiptGateway(db::cnnMain()).lines(form.date(kCountFrom), form.date(kCountTo), which),
                    true);
         return std::nullopt;
     };
@@ -80,7 +80,7 @@ app::ReportDeclaration frmRecpCount::declaration()
                                "      ::");
     d.criteriaFrame = QStringLiteral("Frame1");
     d.criteriaCaption = QStringLiteral("Enter Date of Registration :");
-    d.criteria = {ReportCriterion::datePicker(kFrom), ReportCriterion::datePicker(kTo).beside()};
+    d.criteria = {ReportCriterion::datePicker(kCountFrom), ReportCriterion::datePicker(kCountTo).beside()};
     d.actions = {print, show};
     // No key handling of its own.
     d.escape = app::ReportEscape::Ignored;

@@ -26,7 +26,7 @@ namespace qeb::tax {
 
 namespace {
 
-using Refusal = TaxConsolidatedReport::Refusal;
+using ConRefusal = TaxConsolidatedReport::Refusal;
 
 } // namespace
 
@@ -96,22 +96,22 @@ void frmConTaxRpt::generate()
     criteria.to = m_mskToDate->date();
 
     TaxConsolidatedReport report(db::cnnMain(), criteria);
-    const Refusal refused =
+    const ConRefusal refused =
         report.build(app::globals().strOfficeHead, app::getServerDateText(),
                      app::getServerTimeText());
-    if (refused != Refusal::None) {
+    if (refused != ConRefusal::None) {
         // The checks of the boxes answer under the main window's title.
-        const bool boxCheck = refused != Refusal::NoReceipt && refused != Refusal::NoPaid
-                              && refused != Refusal::FromNotADate;
+        const bool boxCheck = refused != ConRefusal::NoReceipt && refused != ConRefusal::NoPaid
+                              && refused != ConRefusal::FromNotADate;
         ui::Messages::information(TaxConsolidatedReport::message(refused),
                                   boxCheck ? QString(ui::kMainWindowTitle)
                                            : QString(ui::kApplicationTitle));
         switch (refused) {
-        case Refusal::NoCashier:
+        case ConRefusal::NoCashier:
             m_cboCashier->setFocus();
             break;
-        case Refusal::NoToDate:
-        case Refusal::ToNotADate:
+        case ConRefusal::NoToDate:
+        case ConRefusal::ToNotADate:
             m_mskToDate->setFocus();
             break;
         default:

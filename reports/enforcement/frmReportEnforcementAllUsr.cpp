@@ -22,10 +22,10 @@ namespace {
 
 using taxreports::CashierList;
 
-const QString kFrom = QStringLiteral("DTPicker1");
-const QString kTo = QStringLiteral("DTPicker2");
+const QString kAllUsersFrom = QStringLiteral("DTPicker1");
+const QString kAllUsersTo = QStringLiteral("DTPicker2");
 const QString kCashier = QStringLiteral("cboCashier");
-const QString kNoData = QStringLiteral("No data found.");
+const QString kNoDataFound = QStringLiteral("No data found.");
 const QString kReversed = QStringLiteral("End date can not be less than Start date.........");
 
 } // namespace
@@ -35,7 +35,7 @@ frmReportEnforcementAllUsr::frmReportEnforcementAllUsr(QWidget *parent)
 {
     // The descriptions colour or select no box on focus.
     setFocusHighlight(false);
-    for (const QString &name : {kFrom, kTo})
+    for (const QString &name : {kAllUsersFrom, kAllUsersTo})
         control<ui::DatePicker>(name)->setDisplayFormat(QStringLiteral("dd-MMM-yyyy"));
     auto *box = control<QComboBox>(kCashier);
     CashierList::fill(box, QString(ui::kApplicationTitle));
@@ -73,7 +73,7 @@ app::ReportDeclaration frmReportEnforcementAllUsr::declaration()
     using app::ReportCriterion;
     app::ReportAction show{QStringLiteral("cmdGen"), QStringLiteral("Show &Report")};
     show.checks = {emptiesList(QStringLiteral("ListView1")),
-                   app::reportChecks::inOrder(kFrom, kTo, kReversed)
+                   app::reportChecks::inOrder(kAllUsersFrom, kAllUsersTo, kReversed)
                        .focusOn(QString())
                        .shownAs(ui::MessageKind::Critical)};
     show.step = [](app::ReportForm &form) -> std::optional<report::Report> {
@@ -81,13 +81,13 @@ app::ReportDeclaration frmReportEnforcementAllUsr::declaration()
         return std::nullopt;
     };
     app::ReportAction print{QStringLiteral("cmdPrint"), QStringLiteral("&Print Report")};
-    print.checks = {app::reportChecks::inOrder(kFrom, kTo, kReversed)
+    print.checks = {app::reportChecks::inOrder(kAllUsersFrom, kAllUsersTo, kReversed)
                         .focusOn(QString())
                         .shownAs(ui::MessageKind::Information, QString(ui::kMainWindowTitle))};
     print.step = [](app::ReportForm &form) {
         return static_cast<frmReportEnforcementAllUsr &>(form).print();
     };
-    print.noRows = kNoData;
+    print.noRows = kNoDataFound;
     print.noRowsTitle = QString(ui::kMainWindowTitle);
     print.preview = report::PreviewMode::ModalMaximized;
 
@@ -96,8 +96,8 @@ app::ReportDeclaration frmReportEnforcementAllUsr::declaration()
     d.caption = QStringLiteral("Detail  Account  Statement  on  Enforcent  Collection    ::");
     d.criteriaFrame = QStringLiteral("Frame1");
     d.criteriaCaption = QStringLiteral("From  Date   ::         To  Date  ::");
-    d.criteria = {ReportCriterion::datePicker(kFrom),
-                  ReportCriterion::datePicker(kTo).beside(), CashierList::criterion(kCashier)};
+    d.criteria = {ReportCriterion::datePicker(kAllUsersFrom),
+                  ReportCriterion::datePicker(kAllUsersTo).beside(), CashierList::criterion(kCashier)};
     d.actions = {show, print};
     d.exitName = QStringLiteral("Command1");
     d.escape = app::ReportEscape::Ignored;
@@ -112,13 +112,13 @@ QString frmReportEnforcementAllUsr::cashier() const
 
 void frmReportEnforcementAllUsr::show()
 {
-    const QDate from = date(kFrom);
-    const QDate to = date(kTo);
+    const QDate from = date(kAllUsersFrom);
+    const QDate to = date(kAllUsersTo);
     const db::Recordset rows = EnfCashierStatement::rows(db::cnnMain(), from, to, cashier());
     const QString cancelled =
         EnfStatementParts::cancelledLine(db::cnnMain(), from, to, cashier());
     if (rows.isEmpty()) {
-        ui::Messages::information(kNoData, ui::kMainWindowTitle);
+        ui::Messages::information(kNoDataFound, ui::kMainWindowTitle);
         m_lblCancel->setText(cancelled);
         return;
     }
@@ -138,8 +138,8 @@ void frmReportEnforcementAllUsr::show()
 
 std::optional<report::Report> frmReportEnforcementAllUsr::print()
 {
-    const QDate from = date(kFrom);
-    const QDate to = date(kTo);
+    const QDate from = date(kAllUsersFrom);
+    const QDate to = date(kAllUsersTo);
     const db::Recordset rows = EnfCashierStatement::rows(db::cnnMain(), from, to, cashier());
     if (rows.isEmpty())
         return std::nullopt;

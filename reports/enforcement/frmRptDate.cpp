@@ -19,8 +19,8 @@ namespace qeb::enforcementreports {
 
 namespace {
 
-const QString kFrom = QStringLiteral("DTPicker1");
-const QString kTo = QStringLiteral("DTPicker2");
+const QString kRptFrom = QStringLiteral("DTPicker1");
+const QString kRptTo = QStringLiteral("DTPicker2");
 
 } // namespace
 
@@ -29,7 +29,7 @@ frmRptDate::frmRptDate(QWidget *parent)
 {
     // The descriptions colour or select no box on focus.
     setFocusHighlight(false);
-    for (const QString &name : {kFrom, kTo})
+    for (const QString &name : {kRptFrom, kRptTo})
         control<ui::DatePicker>(name)->setDisplayFormat(QStringLiteral("dd-MMM-yyyy"));
     // A second frame holds one label that nothing fills.
     auto *frame = ui::named(new QGroupBox, QStringLiteral("Frame2"));
@@ -52,8 +52,8 @@ app::ReportDeclaration frmRptDate::declaration()
     d.name = QStringLiteral("frmRptDate");
     d.caption = QStringLiteral("Enter Date ");
     d.criteriaFrame = QStringLiteral("Frame1");
-    d.criteria = {ReportCriterion::datePicker(kFrom, QStringLiteral("From Date :")),
-                  ReportCriterion::datePicker(kTo, QStringLiteral("To Date :"))};
+    d.criteria = {ReportCriterion::datePicker(kRptFrom, QStringLiteral("From Date :")),
+                  ReportCriterion::datePicker(kRptTo, QStringLiteral("To Date :"))};
     d.actions = {ok};
     d.exitName = QStringLiteral("Command1_1");
     d.exitCaption = QStringLiteral("&Cancel");
@@ -73,8 +73,8 @@ QString frmRptDate::reportIndicator()
 void frmRptDate::ok()
 {
     const QString indicator = reportIndicator();
-    const QDate from = date(kFrom);
-    const QDate to = date(kTo);
+    const QDate from = date(kRptFrom);
+    const QDate to = date(kRptTo);
     if (indicator == QLatin1String("CategoryWiseCumalative")) {
         const auto printout = EnfDateWindowReports::categoryWise(db::cnnMain(), from, to,
                                                                  app::globals().strOfficeHead);

@@ -26,7 +26,7 @@ namespace qeb::vehicle {
 
 namespace {
 
-const QString kQeb = QStringLiteral("QEB");
+const QString kDynamicTitle = QStringLiteral("QEB");
 
 /// A drop-down list that refills itself each time the operator opens it.
 class RefillingList : public QComboBox
@@ -129,8 +129,8 @@ app::ReportAction frmDynamicRep::run(bool detail)
         a.name = QStringLiteral("cmdClasswise");
         a.caption = QStringLiteral("&Class Wise");
         a.noRows = QStringLiteral("No record found.");
-        a.noRowsTitle = kQeb;
-        a.errorTitle = kQeb;
+        a.noRowsTitle = kDynamicTitle;
+        a.errorTitle = kDynamicTitle;
     }
     a.step = [detail](app::ReportForm &form) -> std::optional<report::Report> {
         auto &window = static_cast<frmDynamicRep &>(form);
@@ -169,28 +169,28 @@ std::optional<app::ReportRefusal> frmDynamicRep::refusal(bool detail)
     const QDate today = db::cnnMain().serverToday();
     m_criteriaText = buildCriteriaText(c, today);
     if (m_criteriaText.isEmpty())
-        return refuse(QStringLiteral("Enter at list one criteria."), nullptr, kQeb);
+        return refuse(QStringLiteral("Enter at list one criteria."), nullptr, kDynamicTitle);
     const QDate from = app::parseDateText(c.fromDate);
     if (!c.fromDate.trimmed().isEmpty() && (!from.isValid() || from > today))
-        return refuse(QStringLiteral("Invalid from date."), "mskFromDate", kQeb);
+        return refuse(QStringLiteral("Invalid from date."), "mskFromDate", kDynamicTitle);
     if (!c.toDate.trimmed().isEmpty()) {
         const QDate to = app::parseDateText(c.toDate);
         if (!to.isValid())
-            return refuse(QStringLiteral("Invalid To date."), "mskToDate", kQeb);
+            return refuse(QStringLiteral("Invalid To date."), "mskToDate", kDynamicTitle);
         if (to > today)
             return refuse(detail ? QStringLiteral("To date is greater than current date.")
                           : QStringLiteral("Invalid To date."),
-                   "mskToDate", kQeb);
+                   "mskToDate", kDynamicTitle);
         // A To date without a From date takes no part in the statements.
         if (from.isValid() && to < from)
-            return refuse(QStringLiteral("Invalid From date."), "mskFromDate", kQeb);
+            return refuse(QStringLiteral("Invalid From date."), "mskFromDate", kDynamicTitle);
     }
     // The defaulter dates are bound as dates: a kept text that is no date is refused.
     if (!c.taxDefaulter.trimmed().isEmpty() && !app::parseDateText(c.taxDefaulter).isValid())
-        return refuse(QStringLiteral("Invalid Date."), "mskTaxvalidupto", kQeb);
+        return refuse(QStringLiteral("Invalid Date."), "mskTaxvalidupto", kDynamicTitle);
     if (!c.fitnessDefaulter.trimmed().isEmpty()
         && !app::parseDateText(c.fitnessDefaulter).isValid())
-        return refuse(QStringLiteral("Invalid Date."), "mskFitnessvalidupto", kQeb);
+        return refuse(QStringLiteral("Invalid Date."), "mskFitnessvalidupto", kDynamicTitle);
     if (!c.taxMode.trimmed().isEmpty() && c.operatorText.trimmed().isEmpty())
         return refuse(QStringLiteral("Please select a value from dropdown list(except blank)."),
                "cboOperator1", QString(ui::kApplicationTitle));
@@ -315,7 +315,7 @@ bool frmDynamicRep::dateBoxLeft(QLineEdit *box, bool keepsFocus)
         box->setText(QLocale::c().toString(date, QStringLiteral("dd/MM/yyyy")));
         return true;
     }
-    ui::Messages::information(QStringLiteral("Invalid Date."), kQeb);
+    ui::Messages::information(QStringLiteral("Invalid Date."), kDynamicTitle);
     box->clear();
     return !keepsFocus;
 }
