@@ -17,6 +17,16 @@ set(QEB_UNITY_BATCH_SIZE 8 CACHE STRING "Sources per batch of a test program's u
 option(QEB_LIBRARY_UNITY_BUILD "Compile the sources of each library in batches" ON)
 set(QEB_LIBRARY_UNITY_BATCH_SIZE 8 CACHE STRING "Sources per batch of a library's unity build")
 
+# The automatic moc steps run moc through cmake/qeb-moc.sh.in, which leaves out the
+# compiler's own include folders (see there): the same output at a third of the cost.
+get_target_property(QEB_REAL_MOC Qt6::moc IMPORTED_LOCATION)
+list(JOIN CMAKE_CXX_IMPLICIT_INCLUDE_DIRECTORIES "\" \"" QEB_MOC_DROPPED)
+set(QEB_MOC_DROPPED "\"${QEB_MOC_DROPPED}\"")
+configure_file(${CMAKE_CURRENT_LIST_DIR}/qeb-moc.sh.in ${CMAKE_BINARY_DIR}/qeb-moc @ONLY
+               FILE_PERMISSIONS OWNER_READ OWNER_WRITE OWNER_EXECUTE GROUP_READ
+               GROUP_EXECUTE WORLD_READ WORLD_EXECUTE)
+set(QEB_MOC ${CMAKE_BINARY_DIR}/qeb-moc)
+
 # Kept small on purpose: gcc loads the whole image for every compile, so a header that few
 # sources use costs more than it saves.
 set(QEB_PCH_HEADERS
@@ -50,7 +60,8 @@ endfunction()
 
 # qeb_use_pch(<target>... [TEST])
 #   Compiles the targets with the shared precompiled header, the test one with TEST (and then
-#   with QEB_TEST_COMPILE_OPTIONS, as the test header was built). The
+#   with QEB_TEST_COMPILE_OPTIONS, as the test header was built), and runs their moc steps
+#   through QEB_MOC. The
 #   file that gathers a target's moc output goes without it where none of the target's
 #   headers declares a Q_OBJECT class: there it is empty, and loading the image would cost
 #   more than the rest of its compile. Where moc has work, the file parses the Widgets
@@ -63,6 +74,7 @@ function(qeb_use_pch)
     endif()
     foreach(target IN LISTS ARG_UNPARSED_ARGUMENTS)
         target_precompile_headers(${target} REUSE_FROM ${donor})
+        set_target_properties(${target} PROPERTIES AUTOMOC_EXECUTABLE ${QEB_MOC})
         if(ARG_TEST)
             target_compile_options(${target} PRIVATE ${QEB_TEST_COMPILE_OPTIONS})
         endif()
