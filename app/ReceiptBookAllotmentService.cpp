@@ -23,7 +23,7 @@ qint64 powerOfTen(int digits)
     return p;
 }
 
-bool allDigits(const QString &text)
+bool allAsciiDigits(const QString &text)
 {
     return !text.isEmpty()
            && std::all_of(text.begin(), text.end(), [](QChar c) {
@@ -83,7 +83,7 @@ bool ReceiptBookAllotmentService::receiptTextsCanCollide(const BookRange &a,
         || !longBook.bookNo.startsWith(shortBook.bookNo) || shortBook.width > kMaxDigits)
         return false;
     const QString extra = longBook.bookNo.mid(shortBook.bookNo.size());
-    if (!allDigits(extra))
+    if (!allAsciiDigits(extra))
         return false;
 
     // The long book's number n reads as the short book's number extra * 10^width + n.

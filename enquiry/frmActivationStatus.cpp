@@ -9,8 +9,8 @@
 namespace qeb::enquiry {
 
 namespace {
-const QString kFrom = QStringLiteral("mskedFormDt");
-const QString kTo = QStringLiteral("mskedToDt");
+const QString kActFrom = QStringLiteral("mskedFormDt");
+const QString kActTo = QStringLiteral("mskedToDt");
 } // namespace
 
 frmActivationStatus::frmActivationStatus(QWidget *parent)
@@ -22,14 +22,14 @@ app::ReportDeclaration frmActivationStatus::declaration()
 {
     using app::ReportCriterion;
     app::ReportAction generate{QStringLiteral("cmdGenr"), QStringLiteral("&Generate...")};
-    generate.checks = {app::reportChecks::given(kFrom, QStringLiteral("Enter From Date.")),
-                       app::reportChecks::given(kTo, QStringLiteral("Enter To Date."))};
+    generate.checks = {app::reportChecks::given(kActFrom, QStringLiteral("Enter From Date.")),
+                       app::reportChecks::given(kActTo, QStringLiteral("Enter To Date."))};
     generate.step = [](app::ReportForm &form) {
-        auto printout = RcActivationReport::fill(db::cnnMain(), form.date(kFrom), form.date(kTo),
+        auto printout = RcActivationReport::fill(db::cnnMain(), form.date(kActFrom), form.date(kActTo),
                                                  app::globals().strOfficeHead);
         if (!printout) {
             throw app::ReportRefused(
-                {QStringLiteral("There Is No Such Record On This Date Or User"), kFrom});
+                {QStringLiteral("There Is No Such Record On This Date Or User"), kActFrom});
         }
         return printout;
     };
@@ -39,9 +39,9 @@ app::ReportDeclaration frmActivationStatus::declaration()
     d.name = QStringLiteral("frmActivationStatus");
     d.caption = QStringLiteral("Smart Card Activation Status :");
     d.criteriaCaption = QStringLiteral("Enter The Activation Date :");
-    d.criteria = {ReportCriterion::maskedDate(kFrom, QStringLiteral("From Date :"))
+    d.criteria = {ReportCriterion::maskedDate(kActFrom, QStringLiteral("From Date :"))
                       .labelled(QStringLiteral("Label2")),
-                  ReportCriterion::maskedDate(kTo, QStringLiteral("To Date :"))
+                  ReportCriterion::maskedDate(kActTo, QStringLiteral("To Date :"))
                       .labelled(QStringLiteral("Label1"))
                       .beside()};
     d.actions = {generate};

@@ -15,8 +15,8 @@
 namespace qeb::enquiry {
 
 namespace {
-const QString kFrom = QStringLiteral("DTPicker1");
-const QString kTo = QStringLiteral("DTPicker2");
+const QString kPushFrom = QStringLiteral("DTPicker1");
+const QString kPushTo = QStringLiteral("DTPicker2");
 const QString kPushed = QStringLiteral("ListView1");
 const QString kActivated = QStringLiteral("ListView2");
 const QString kDayWise = QStringLiteral("ListView3");
@@ -33,7 +33,7 @@ QList<ListColumn> countColumns(const char *count)
 frmSmCrdPusActRpt::frmSmCrdPusActRpt(QWidget *parent)
     : app::ReportForm(declaration(), parent)
 {
-    for (const QString &picker : {kFrom, kTo}) {
+    for (const QString &picker : {kPushFrom, kPushTo}) {
         auto *edit = control<QDateEdit>(picker);
         edit->setLocale(QLocale::c());
         edit->setDisplayFormat(QStringLiteral("dd-MMM-yyyy"));
@@ -76,7 +76,7 @@ app::ReportDeclaration frmSmCrdPusActRpt::declaration()
             list->clearRows();
         // The day-wise list is laid out but nothing fills it.
         const CardPushGateway::Counts counts =
-            CardPushGateway(db::cnnMain()).count(form.date(kFrom), form.date(kTo));
+            CardPushGateway(db::cnnMain()).count(form.date(kPushFrom), form.date(kPushTo));
         appendRows(pushed, counts.pushed, true);
         appendRows(activated, counts.activated, true);
         return std::nullopt;
@@ -87,7 +87,7 @@ app::ReportDeclaration frmSmCrdPusActRpt::declaration()
     d.caption = QStringLiteral("SMART  CARD  PUSHED / ACTIVATED  REPORT  ::");
     d.heading = QStringLiteral("SMART  CARD PUSHED / ACTIVATED  REPORT");
     d.criteriaCaption = QStringLiteral("  From  Date  ::                To  Date  ::");
-    d.criteria = {ReportCriterion::datePicker(kFrom), ReportCriterion::datePicker(kTo).beside()};
+    d.criteria = {ReportCriterion::datePicker(kPushFrom), ReportCriterion::datePicker(kPushTo).beside()};
     d.actions = {show};
     d.exitCaption = QStringLiteral("E&XIT");
     // No key handling of its own.

@@ -14,8 +14,8 @@ namespace qeb::enquiry {
 namespace {
 const QString kRc = QStringLiteral("optRC_DL(0)");
 const QString kDl = QStringLiteral("optRC_DL(1)");
-const QString kFrom = QStringLiteral("DTPicker1");
-const QString kTo = QStringLiteral("DTPicker2");
+const QString kSmartCardFrom = QStringLiteral("DTPicker1");
+const QString kSmartCardTo = QStringLiteral("DTPicker2");
 
 bool licenceChosen(const app::ReportForm &form)
 {
@@ -35,7 +35,7 @@ frmSmartCardReport::frmSmartCardReport(QWidget *parent)
     row->addStretch();
     rc->setChecked(true);
     addContent(options);
-    control(kFrom)->setFocus();
+    control(kSmartCardFrom)->setFocus();
 }
 
 app::ReportDeclaration frmSmartCardReport::declaration()
@@ -57,7 +57,7 @@ app::ReportDeclaration frmSmartCardReport::declaration()
             db::cnnMain(),
             licenceChosen(form) ? SmartCardActivationReport::Cards::Licence
                                 : SmartCardActivationReport::Cards::Registration,
-            form.date(kFrom), form.date(kTo), app::globals().strDlSchema.trimmed(),
+            form.date(kSmartCardFrom), form.date(kSmartCardTo), app::globals().strDlSchema.trimmed(),
             app::globals().strOfficeHead);
         // Under the window's own caption, which its menu item gave it.
         if (!printout) {
@@ -74,9 +74,9 @@ app::ReportDeclaration frmSmartCardReport::declaration()
     d.caption = QStringLiteral("Report on Activation of Smart Card");
     d.heading = QStringLiteral("REPORT  ON  ACTIVATION OF SMART CARDS");
     d.headingName = QStringLiteral("Label49");
-    d.criteria = {ReportCriterion::datePicker(kFrom, QStringLiteral("From Date :"))
+    d.criteria = {ReportCriterion::datePicker(kSmartCardFrom, QStringLiteral("From Date :"))
                       .labelled(QStringLiteral("Label1(0)")),
-                  ReportCriterion::datePicker(kTo, QStringLiteral("To Date :"))
+                  ReportCriterion::datePicker(kSmartCardTo, QStringLiteral("To Date :"))
                       .labelled(QStringLiteral("Label1(1)"))
                       .beside()};
     d.actions = {show};

@@ -77,8 +77,9 @@ phase program "$src/scripts/build.sh" qeb
 phase rest "$src/scripts/build.sh"
 compiles=$(awk '$4 ~ /\.(o|gch)$/ { n++ } END { print n + 0 }' "$build/.ninja_log")
 
-# The suite as ./test runs it, but the server is left running so its CPU can be read.
-phase tests bash -c "cd '$build' && ctest -j$jobs --output-on-failure --timeout 600 -FC qeb_db"
+# The suite as ./test runs it, but the server is left running so its CPU can be read: -FC only
+# keeps CTest from adding the stopping test, which a run of every test selects itself.
+phase tests bash -c "cd '$build' && ctest -j$jobs --output-on-failure --timeout 600 -FC qeb_db -E '^qeb_db_stop\$'"
 server=0
 if [[ -f $testdb/data/postmaster.pid ]]; then
     server=$(server_cpu "$(head -1 "$testdb/data/postmaster.pid")")

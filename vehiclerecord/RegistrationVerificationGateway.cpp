@@ -20,7 +20,7 @@ using namespace regsql;
 
 namespace {
 
-constexpr int kNewRegistration = 19;
+constexpr int kNewRegnPurpose = 19;
 const QString kSeparator = QStringLiteral("#@#");
 
 /// The condition selecting a step's rows, its values appended to @p params.
@@ -308,7 +308,7 @@ Outcome RegistrationVerificationGateway::ApproveManyTrans(bool newRegn, bool new
             for (const db::Recordset::Row &row : owners.rows()) {
                 const QString old = row.value(0).toString();
                 const QString enteredBy = row.value(1).toString();
-                const ServiceStep step{{}, old, kNewRegistration, true, false};
+                const ServiceStep step{{}, old, kNewRegnPurpose, true, false};
                 const Outcome refusal = lockStepForDecision(step, userName, [&] { return enteredBy; });
                 if (!refusal.done())
                     return prefixed(refusal);

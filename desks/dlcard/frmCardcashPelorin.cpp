@@ -20,7 +20,7 @@
 namespace qeb::dlcard {
 
 namespace {
-const QString kQeb = ui::kMainWindowTitle;
+const QString kTitle = ui::kMainWindowTitle;
 }
 
 frmCardcashPelorin::frmCardcashPelorin(QWidget *parent)
@@ -45,7 +45,7 @@ frmCardcashPelorin::frmCardcashPelorin(QWidget *parent)
             checkApplication();
     });
     connect(cmdGenerate, &QPushButton::clicked, this,
-            [this] { app::guarded([this] { takeFee(); }, ui::MessageKind::Critical, kQeb); });
+            [this] { app::guarded([this] { takeFee(); }, ui::MessageKind::Critical, kTitle); });
     connect(cmdExit, &QPushButton::clicked, this, &QWidget::close);
     app::guarded([this] { showFeeLine(); });
 }
@@ -77,7 +77,7 @@ bool frmCardcashPelorin::checkApplication()
     if (!app::guarded([&] {
                 result = DlCardOnlyGateway(db::cnnMain(), app::licenceSchema())
                              .check(m_controls.txtRecptNo->text());
-            }, ui::MessageKind::Critical, kQeb)) {
+            }, ui::MessageKind::Critical, kTitle)) {
         m_controls.cmdGenerate->setEnabled(false);
         return false;
     }
@@ -97,7 +97,7 @@ bool frmCardcashPelorin::checkApplication()
         ui::Messages::information(
             QStringLiteral("Please Check, There Is No Record OF This Application No. !!!"));
     } else {
-        ui::Messages::information(refusalText(result.check), kQeb);
+        ui::Messages::information(refusalText(result.check), kTitle);
     }
     m_controls.txtRecptNo->setFocus();
     return false;
@@ -117,7 +117,7 @@ void frmCardcashPelorin::takeFee()
     }
     m_controls.cmdGenerate->setEnabled(false);
     if (!fee->stored()) {
-        ui::Messages::information(refusalText(fee->check), kQeb);
+        ui::Messages::information(refusalText(fee->check), kTitle);
         m_controls.txtRecptNo->setFocus();
         return;
     }

@@ -12,7 +12,7 @@ namespace {
 
 using ui::MessageKind;
 
-app::ReportRefusal refuse(const char *message, const char *title, MessageKind kind,
+app::ReportRefusal editRefusal(const char *message, const char *title, MessageKind kind,
                           const char *focus)
 {
     return {QString::fromLatin1(message), QString::fromLatin1(focus), kind,
@@ -21,7 +21,7 @@ app::ReportRefusal refuse(const char *message, const char *title, MessageKind ki
 
 app::ReportRefusal blank(const char *message, const char *focus)
 {
-    return refuse(message, "Blank Entry", MessageKind::Critical, focus);
+    return editRefusal(message, "Blank Entry", MessageKind::Critical, focus);
 }
 
 } // namespace
@@ -47,9 +47,9 @@ std::optional<app::ReportRefusal> checkUnpaidEdit(const EditFields &f)
     const char *const noOfficer =
         "Select a name by whom the vehicle become seized or data become entered.";
     if (f.officer.trimmed().isEmpty())
-        return refuse(noOfficer, "QEB", MessageKind::Information, "cmbSeizBy");
+        return editRefusal(noOfficer, "QEB", MessageKind::Information, "cmbSeizBy");
     if (!f.officerListed)
-        return refuse("Not a valid name.", "QEB", MessageKind::Information, "cmbSeizBy");
+        return editRefusal("Not a valid name.", "QEB", MessageKind::Information, "cmbSeizBy");
 
     const DateText taxFrom(f.taxFrom), taxTo(f.taxTo), feeFrom(f.feeFrom), feeTo(f.feeTo);
     if (readsAs(f.taxAmt) > 0) {
@@ -62,7 +62,7 @@ std::optional<app::ReportRefusal> checkUnpaidEdit(const EditFields &f)
         if (!taxTo.isValid())
             return blank("Invalid 'Tax Amount to date'....", "DTPtaxAmtTo");
         if (taxFrom.date() > taxTo.date())
-            return refuse("Tax TO DATE cann't be less than tax FROM DATE...!!!",
+            return editRefusal("Tax TO DATE cann't be less than tax FROM DATE...!!!",
                           "Wrong Entry...", MessageKind::Critical, "DTPtaxAmtFr");
     }
     if (readsAs(f.feeAmt) > 0) {
@@ -77,17 +77,17 @@ std::optional<app::ReportRefusal> checkUnpaidEdit(const EditFields &f)
         if (!feeTo.isValid())
             return blank("Invalid 'Fee Amount to date'....", "DTPfeeAmtTo");
         if (feeFrom.date() > feeTo.date())
-            return refuse("FEE TO DATE cann't be less than FEE FROM DATE...!!!",
+            return editRefusal("FEE TO DATE cann't be less than FEE FROM DATE...!!!",
                           "Wrong Entry...", MessageKind::Critical, "DTPfeeAmtFr");
         if (!onAccountHeads().contains(f.onAccount))
-            return refuse("Please Select ON ACCOUNT from the List....", "Wrong Entry",
+            return editRefusal("Please Select ON ACCOUNT from the List....", "Wrong Entry",
                           MessageKind::Information, "cmbOnAcc");
     }
     if (f.taxAmt.isEmpty() && f.penAmt.isEmpty() && f.feeAmt.isEmpty() && f.fine.isEmpty())
-        return refuse("All Amount Fields are initialised to '0'", "Wrong Entry",
+        return editRefusal("All Amount Fields are initialised to '0'", "Wrong Entry",
                       MessageKind::Critical, "txtTaxAmt");
     if (!f.caseNo.trimmed().isEmpty() && DateText(f.seizureDate).isEmpty())
-        return refuse("Plz. Enter Seizure Date.....", "Blank Field", MessageKind::Critical,
+        return editRefusal("Plz. Enter Seizure Date.....", "Blank Field", MessageKind::Critical,
                       "DTPSeizureDt");
     return std::nullopt;
 }
@@ -110,29 +110,29 @@ std::optional<app::ReportRefusal> checkDisposedEdit(const EditFields &f,
     if (tax != 0 && taxTo.isEmpty())
         return blank("Please select 'Tax Amount to date'....", "DTPtaxAmtTo");
     if (f.taxAmt.isEmpty() && f.penAmt.isEmpty() && f.feeAmt.isEmpty() && f.fine.isEmpty())
-        return refuse("All Amount Fields are initialised to '0'", "Wrong Entry",
+        return editRefusal("All Amount Fields are initialised to '0'", "Wrong Entry",
                       MessageKind::Critical, "txtTaxAmt");
     if (f.caseNo.isEmpty() && !f.fine.isEmpty())
         return blank("Please enter 'Seizure List No' ...... ", "txtSeizureListNo");
     if (!f.caseNo.isEmpty() && seizure.isEmpty())
-        return refuse("Plz. Enter Seizure Date.....", "Blank Field", MessageKind::Critical,
+        return editRefusal("Plz. Enter Seizure Date.....", "Blank Field", MessageKind::Critical,
                       "DTPSeizureDt");
     if (f.officer.isEmpty())
-        return refuse("Plz. Enter Seized By.....", "Blank Field", MessageKind::Critical,
+        return editRefusal("Plz. Enter Seized By.....", "Blank Field", MessageKind::Critical,
                       "cmbSeizBy");
     if (seizure.isFilled() && savedDate(f.seizureDate) > today)
-        return refuse("Current DATE can not be less than Seizure date....", "Wrong Entry....",
+        return editRefusal("Current DATE can not be less than Seizure date....", "Wrong Entry....",
                       MessageKind::Critical, "DTPSeizureDt");
     if (feeFrom.isFilled() && feeTo.isFilled()
         && savedDate(f.feeTo) < savedDate(f.feeFrom))
-        return refuse("FEE_TO DATE cann't be less than FEE_FROM DATE...!!!", "Wrong Entry...",
+        return editRefusal("FEE_TO DATE cann't be less than FEE_FROM DATE...!!!", "Wrong Entry...",
                       MessageKind::Critical, "DTPfeeAmtFr");
     if (taxFrom.isFilled() && taxTo.isFilled()
         && savedDate(f.taxTo) < savedDate(f.taxFrom))
-        return refuse("TAX_AMT_TO DATE cann't be less than TAX_AMT_FROM DATE...!!!",
+        return editRefusal("TAX_AMT_TO DATE cann't be less than TAX_AMT_FROM DATE...!!!",
                       "Wrong Entry...", MessageKind::Critical, "DTPtaxAmtFr");
     if (fee != 0 && !onAccountHeads().contains(f.onAccount))
-        return refuse("Please Select ON ACCOUNT from the List....", "Wrong Entry",
+        return editRefusal("Please Select ON ACCOUNT from the List....", "Wrong Entry",
                       MessageKind::Information, "cmbOnAcc");
     return std::nullopt;
 }

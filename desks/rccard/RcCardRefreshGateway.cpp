@@ -19,7 +19,7 @@ using W = RcRefreshBox::WhenEmpty;
 const char kDateFormat[] = "dd-MMM-yyyy";
 
 // Copied straight from the vehicle record at every update.
-const char *const kCopied[] = {
+const char *const kCopiedOnRefresh[] = {
     "add1", "add2", "city", "pincode", "owner_cd", "owner_sr", "regn_type", "vh_class", "maker",
     "no_cyl", "hp", "stand_cap", "fuel", "body_tp", "manu_mon", "dealer_cd", "hypo_cd", "tax_opt",
     "atax_opt", "pvt_com", "pan_no", "sale_amt", "laser_code", "deal_cd", "op_dt", "arto",
@@ -147,7 +147,7 @@ bool RcCardRefreshGateway::update(const QString &receipt, const RcRefreshValues 
 
     QStringList sets;
     db::Params params;
-    for (const char *column : kCopied)
+    for (const char *column : kCopiedOnRefresh)
         sets << QStringLiteral("%1 = o.%1").arg(QLatin1String(column));
     for (const RcRefreshBox &box : boxes()) {
         if (!box.column || QLatin1String(box.column) == QLatin1String("fncr_nm"))

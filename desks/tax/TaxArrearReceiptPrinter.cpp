@@ -9,7 +9,7 @@ namespace qeb::tax {
 
 namespace {
 
-QString blanks(int count)
+QString spaces(int count)
 {
     return QString(count, QLatin1Char(' '));
 }
@@ -34,24 +34,24 @@ report::Report TaxArrearReceiptPrinter::fill(const TaxArrearReceiptValues &value
     const double sum = total(values);
 
     receipt.setCaption(QStringLiteral("lblChallanNo"), values.challanNo);
-    receipt.setCaption(QStringLiteral("lblChallanDt"), blanks(10) + receiptDay);
-    receipt.setCaption(QStringLiteral("lblRegnNo"), blanks(10) + values.regnNo);
-    receipt.setCaption(QStringLiteral("lblVehNo"), blanks(10) + values.regnNo);
+    receipt.setCaption(QStringLiteral("lblChallanDt"), spaces(10) + receiptDay);
+    receipt.setCaption(QStringLiteral("lblRegnNo"), spaces(10) + values.regnNo);
+    receipt.setCaption(QStringLiteral("lblVehNo"), spaces(10) + values.regnNo);
     receipt.setCaption(QStringLiteral("lblExpire"),
-                       QStringLiteral("From :") + from + blanks(20) + QStringLiteral("To:") + to
+                       QStringLiteral("From :") + from + spaces(20) + QStringLiteral("To:") + to
                            + QLatin1Char('\n'));
     receipt.setCaption(QStringLiteral("lblTokenNo"),
-                       blanks(10) + values.challanNo + QStringLiteral("\n Dtd.") + receiptDay);
+                       spaces(10) + values.challanNo + QStringLiteral("\n Dtd.") + receiptDay);
     receipt.setCaption(QStringLiteral("lblReprintDt"), app::toDayText(today));
     receipt.setCaption(QStringLiteral("lblTaxPeriod"),
-                       blanks(30) + from + blanks(20) + to + QLatin1Char('\n'));
+                       spaces(30) + from + spaces(20) + to + QLatin1Char('\n'));
     receipt.setCaption(QStringLiteral("lblTaxAmt"), values.taxAmount);
     // The desk's own receipt prints the day without its reprint caption.
     if (!reprinted)
         receipt.setCaption(QStringLiteral("Label2"), QString());
     receipt.setCaption(QStringLiteral("lblServiceCharge"), values.serviceCharge);
     receipt.setCaption(QStringLiteral("lblTotAmt"),
-                       blanks(29) + app::plainNumber(sum) + QStringLiteral("/-\n(in words) ")
+                       spaces(29) + app::plainNumber(sum) + QStringLiteral("/-\n(in words) ")
                            + app::taxInWords(sum).trimmed() + QStringLiteral(" Only"));
     receipt.setCaption(QStringLiteral("lblRTOName"), officeHead);
     receipt.bindPrintStub(QStringLiteral("Receipt"), QStringLiteral("Print Tax Receipt"));

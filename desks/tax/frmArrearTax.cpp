@@ -28,7 +28,7 @@ namespace qeb::tax {
 
 namespace {
 
-using Refusal = TaxArrearDeskGateway::Refusal;
+using DeskRefusal = TaxArrearDeskGateway::Refusal;
 
 QGroupBox *frame(QWidget *parent, const QString &name, const QString &caption = {})
 {
@@ -143,10 +143,10 @@ bool frmArrearTax::lookUp()
         [this, &passed] {
             const TaxArrearDeskGateway::Arrear arrear =
                 TaxArrearDeskGateway(db::cnnMain()).lookUp(app::regnNoKeyOf(m_text1->text()));
-            if (arrear.refusal != Refusal::None) {
+            if (arrear.refusal != DeskRefusal::None) {
                 ui::Messages::information(
                     TaxArrearDeskGateway::message(arrear.refusal, arrear.description));
-                if (arrear.refusal == Refusal::NoTaxTo)
+                if (arrear.refusal == DeskRefusal::NoTaxTo)
                     clearWindow();
                 m_text1->setFocus();
                 return;
@@ -178,7 +178,7 @@ void frmArrearTax::print()
 {
     app::refreshCounterFlags();
     if (!app::globals().blnTaxCounterOpen) {
-        ui::Messages::information(TaxArrearDeskGateway::message(Refusal::CounterClosed));
+        ui::Messages::information(TaxArrearDeskGateway::message(DeskRefusal::CounterClosed));
         return;
     }
     db::Connection &cnn = db::cnnMain();
@@ -187,10 +187,10 @@ void frmArrearTax::print()
     const TaxArrearDeskGateway::Receipt receipt = TaxArrearDeskGateway(cnn).collect(
         {regNo, app::leadingNumber(m_text3->text()), app::leadingNumber(m_text11->text()),
          app::leadingNumber(serviceCharge), app::globals().strCurrentUser, m_arrear.key()});
-    if (receipt.refusal != Refusal::None) {
+    if (receipt.refusal != DeskRefusal::None) {
         ui::Messages::information(TaxArrearDeskGateway::message(receipt.refusal));
         // Collected elsewhere meanwhile, or gone: the shown case no longer stands.
-        if (receipt.refusal == Refusal::NotDue || receipt.refusal == Refusal::AlreadyPaid)
+        if (receipt.refusal == DeskRefusal::NotDue || receipt.refusal == DeskRefusal::AlreadyPaid)
             clearReceiptDetails();
         return;
     }

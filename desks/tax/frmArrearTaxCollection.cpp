@@ -32,7 +32,7 @@ namespace qeb::tax {
 
 namespace {
 
-using Refusal = MiscCollectionGateway::Refusal;
+using MiscCollectionRefusal = MiscCollectionGateway::Refusal;
 
 const QString kLicence = QStringLiteral("LIC");
 
@@ -299,18 +299,18 @@ void frmArrearTaxCollection::generate()
     const QString head = m_combo1->currentText();
     const MiscCollectionGateway::Entry e =
         entryOf(counter, head, m_txtDCR, m_txtAmount, m_txttaxfrom, m_txtTaxto);
-    const Refusal refused = MiscCollectionGateway::checkEntry(e, cnn.serverToday());
-    if (refused != Refusal::None) {
+    const MiscCollectionRefusal refused = MiscCollectionGateway::checkEntry(e, cnn.serverToday());
+    if (refused != MiscCollectionRefusal::None) {
         ui::Messages::information(MiscCollectionGateway::message(refused));
         switch (refused) {
-        case Refusal::NoReference:
+        case MiscCollectionRefusal::NoReference:
             m_txtDCR->setFocus();
             break;
-        case Refusal::NoAmount:
+        case MiscCollectionRefusal::NoAmount:
             m_txtAmount->setFocus();
             break;
-        case Refusal::InvalidFrom:
-        case Refusal::FutureFrom:
+        case MiscCollectionRefusal::InvalidFrom:
+        case MiscCollectionRefusal::FutureFrom:
             m_txttaxfrom->setFocus();
             break;
         default:
@@ -331,8 +331,8 @@ void frmArrearTaxCollection::generate()
     app::refreshCounterFlags();
     if (!app::globals().blnFeeCounterOpen || !app::globals().blnTaxCounterOpen) {
         ui::Messages::information(MiscCollectionGateway::message(
-            !app::globals().blnFeeCounterOpen ? Refusal::FeeCounterClosed
-                                              : Refusal::TaxCounterClosed));
+            !app::globals().blnFeeCounterOpen ? MiscCollectionRefusal::FeeCounterClosed
+                                              : MiscCollectionRefusal::TaxCounterClosed));
         return;
     }
 
@@ -351,7 +351,7 @@ void frmArrearTaxCollection::generate()
     c.to = e.toFilled ? e.to : QDate();
     c.reference = m_txtDCR->text();
     const MiscCollectionGateway::Receipt receipt = MiscCollectionGateway(cnn).generate(c);
-    if (receipt.refusal != Refusal::None) {
+    if (receipt.refusal != MiscCollectionRefusal::None) {
         ui::Messages::information(MiscCollectionGateway::message(receipt.refusal));
         return;
     }

@@ -30,7 +30,7 @@ namespace qeb::tax {
 
 namespace {
 
-using Refusal = TaxArrearModifyGateway::Refusal;
+using ModRefusal = TaxArrearModifyGateway::Refusal;
 
 } // namespace
 
@@ -148,12 +148,12 @@ bool frmTaxModify::lookUp()
             const std::optional<TaxArrearCase> found =
                 TaxArrearCaseGateway(db::cnnMain()).find(app::regnNoKeyOf(m_txtRegNo->text()));
             if (!found) {
-                ui::Messages::information(TaxArrearModifyGateway::message(Refusal::NoRecord));
+                ui::Messages::information(TaxArrearModifyGateway::message(ModRefusal::NoRecord));
                 m_txtRegNo->setFocus();
                 return;
             }
             if (found->paid) {
-                ui::Messages::information(TaxArrearModifyGateway::message(Refusal::AlreadyPaid));
+                ui::Messages::information(TaxArrearModifyGateway::message(ModRefusal::AlreadyPaid));
                 m_txtRegNo->setFocus();
                 return;
             }
@@ -201,24 +201,24 @@ void frmTaxModify::save()
     c.user = app::globals().strCurrentUser;
     c.workstationDay = app::workstationToday();
 
-    const Refusal refused = TaxArrearModifyGateway(db::cnnMain()).save(c);
+    const ModRefusal refused = TaxArrearModifyGateway(db::cnnMain()).save(c);
     ui::Messages::information(TaxArrearModifyGateway::message(refused));
     switch (refused) {
-    case Refusal::None:
+    case ModRefusal::None:
         clearWindow();
         return;
-    case Refusal::NoRegNo:
-    case Refusal::NoRecord:
-    case Refusal::AlreadyPaid:
+    case ModRefusal::NoRegNo:
+    case ModRefusal::NoRecord:
+    case ModRefusal::AlreadyPaid:
         m_txtRegNo->setFocus();
         return;
-    case Refusal::NoVehicleCode:
+    case ModRefusal::NoVehicleCode:
         m_combo1->setFocus();
         return;
-    case Refusal::NoTaxTo:
+    case ModRefusal::NoTaxTo:
         m_txtto->setFocus();
         return;
-    case Refusal::ReceiptIncomplete:
+    case ModRefusal::ReceiptIncomplete:
         m_txtrecno->setFocus();
         return;
     }

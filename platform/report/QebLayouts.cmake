@@ -15,5 +15,8 @@ function(qeb_add_layouts target area)
     qt_add_resources(${target} "qeb_layouts_${area}"
         PREFIX "/layouts/${area}"
         OPTIONS --format-version 1 --no-zstd
-        FILES ${ARG_FILES})
+        FILES ${ARG_FILES}
+        OUTPUT_TARGETS resource_targets)
+    # The resource object holds generated data only: nothing in it for moc to look at.
+    set_target_properties(${resource_targets} PROPERTIES AUTOMOC OFF)
 endfunction()

@@ -29,13 +29,13 @@ namespace qeb::postal {
 
 namespace {
 
-const QColor kBack(0x6A, 0xA6, 0x9A);
-const QColor kYellow(0xFF, 0xFF, 0x00);
+const QColor kBatchBack(0x6A, 0xA6, 0x9A);
+const QColor kBatchYellow(0xFF, 0xFF, 0x00);
 
 void yellowText(QWidget *widget)
 {
     QPalette palette = widget->palette();
-    palette.setColor(QPalette::WindowText, kYellow);
+    palette.setColor(QPalette::WindowText, kBatchYellow);
     widget->setPalette(palette);
 }
 
@@ -52,7 +52,7 @@ PostalBatchWindow::PostalBatchWindow(const BatchWindowSpec &spec, QWidget *paren
     setEnterMovesFocus(false);
     setEscapeCloses(false);
     setFocusHighlight(false);
-    ui::fillBackground(this, kBack);
+    ui::fillBackground(this, kBatchBack);
 
     auto *layout = new QVBoxLayout(this);
     auto *frame1 = ui::named(new QGroupBox(QStringLiteral("Activation Date Wise Address Print :"),

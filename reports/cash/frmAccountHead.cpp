@@ -17,13 +17,13 @@ namespace qeb::cash {
 
 namespace {
 
-const QString kFrom = QStringLiteral("dtpFromDate");
-const QString kTo = QStringLiteral("dtpToDate");
+const QString kHeadFrom = QStringLiteral("dtpFromDate");
+const QString kHeadTo = QStringLiteral("dtpToDate");
 const QString kType = QStringLiteral("cmbReportType");
 
-using Source = HeadWiseStatements::Source;
+using HeadSource = HeadWiseStatements::Source;
 
-std::optional<Source> chosenSource(const app::ReportForm &form)
+std::optional<HeadSource> chosenSource(const app::ReportForm &form)
 {
     return HeadWiseStatements::sourceOf(form.text(kType));
 }
@@ -32,7 +32,7 @@ std::optional<Source> chosenSource(const app::ReportForm &form)
 bool isChecked(const app::ReportForm &form)
 {
     const auto source = chosenSource(form);
-    return source && *source != Source::Pelorin;
+    return source && *source != HeadSource::Pelorin;
 }
 
 } // namespace
@@ -84,7 +84,7 @@ app::ReportDeclaration frmAccountHead::declaration()
 {
     using app::ReportCriterion;
     app::ReportCheck inOrder = app::reportChecks::inOrder(
-        kFrom, kTo, QStringLiteral("DATE_TO is less than DATE_FROM........ "));
+        kHeadFrom, kHeadTo, QStringLiteral("DATE_TO is less than DATE_FROM........ "));
     inOrder.shownAs(ui::MessageKind::Critical, QStringLiteral("Wrong Entry"));
     const auto orderTest = inOrder.test;
     inOrder.test = [orderTest](const app::ReportForm &form) {
@@ -95,8 +95,8 @@ app::ReportDeclaration frmAccountHead::declaration()
         if (!isChecked(form))
             return QString();
         const QString schema =
-            *chosenSource(form) == Source::TempReg ? QStringLiteral("tempreg") : QString();
-        return app::openCounterRefusal(db::cnnMain(), form.date(kFrom), form.date(kTo), schema);
+            *chosenSource(form) == HeadSource::TempReg ? QStringLiteral("tempreg") : QString();
+        return app::openCounterRefusal(db::cnnMain(), form.date(kHeadFrom), form.date(kHeadTo), schema);
     };
     counters.shownAs(ui::MessageKind::Information, QString(ui::kMainWindowTitle));
 
@@ -108,7 +108,7 @@ app::ReportDeclaration frmAccountHead::declaration()
             return std::nullopt;
         CashHeadWiseGateway heads(db::cnnMain());
         auto printout =
-            HeadWiseReport::fill(heads, *source, form.date(kFrom), form.date(kTo),
+            HeadWiseReport::fill(heads, *source, form.date(kHeadFrom), form.date(kHeadTo),
                                  app::globals().strDlSchema, app::globals().strOfficeHead);
         if (!printout)
             throw app::ReportRefused({QStringLiteral(" No record found for such date")});
@@ -125,7 +125,7 @@ app::ReportDeclaration frmAccountHead::declaration()
     d.criteriaFrame = QStringLiteral("frmDate");
     d.criteriaCaption = QStringLiteral(
         "  From  Date  ::                                         To  Date  ::");
-    d.criteria = {ReportCriterion::datePicker(kFrom), ReportCriterion::datePicker(kTo).beside()};
+    d.criteria = {ReportCriterion::datePicker(kHeadFrom), ReportCriterion::datePicker(kHeadTo).beside()};
     d.actions = {run};
     d.exitName.clear();
     d.escape = app::ReportEscape::Ignored;

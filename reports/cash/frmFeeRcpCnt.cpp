@@ -16,8 +16,8 @@
 namespace qeb::cash {
 
 namespace {
-const QString kFrom = QStringLiteral("DTPicker1");
-const QString kTo = QStringLiteral("DTPicker2");
+const QString kCountFrom = QStringLiteral("DTPicker1");
+const QString kCountTo = QStringLiteral("DTPicker2");
 } // namespace
 
 frmFeeRcpCnt::frmFeeRcpCnt(QWidget *parent)
@@ -43,7 +43,7 @@ app::ReportDeclaration frmFeeRcpCnt::declaration()
     app::ReportAction show{QStringLiteral("cmdShow"), QStringLiteral("&SHOW")};
     show.step = [](app::ReportForm &form) -> std::optional<report::Report> {
         const QStringList counts = FeeCountGateway(db::cnnMain())
-                                       .counts(form.date(kFrom), form.date(kTo),
+                                       .counts(form.date(kCountFrom), form.date(kCountTo),
                                                app::globals().strDlSchema);
         const auto &lines = FeeCountGateway::lines();
         for (size_t i = 0; i < lines.size(); ++i)
@@ -61,7 +61,7 @@ app::ReportDeclaration frmFeeRcpCnt::declaration()
             const QString box = QString::fromLatin1(line.box);
             counts.insert(box, form.text(box));
         }
-        return FeeCountReport::fill(counts, form.date(kFrom), form.date(kTo),
+        return FeeCountReport::fill(counts, form.date(kCountFrom), form.date(kCountTo),
                                     app::globals().strOfficeHead);
     };
     // One Show allows one Print.
@@ -74,7 +74,7 @@ app::ReportDeclaration frmFeeRcpCnt::declaration()
     d.heading = QStringLiteral("Fee  Receipt  &  Forms  Count");
     d.criteriaCaption = QStringLiteral(
         "Select -   From Date  ::                                    To Date  ::");
-    d.criteria = {ReportCriterion::datePicker(kFrom), ReportCriterion::datePicker(kTo).beside()};
+    d.criteria = {ReportCriterion::datePicker(kCountFrom), ReportCriterion::datePicker(kCountTo).beside()};
     d.actions = {show, print};
     d.exitCaption = QStringLiteral("E&XIT");
     d.escape = app::ReportEscape::Ignored;

@@ -19,8 +19,8 @@ namespace qeb::cash {
 
 namespace {
 
-const QString kFrom = QStringLiteral("mskFromdt");
-const QString kTo = QStringLiteral("mskTodt");
+const QString kTransFrom = QStringLiteral("mskFromdt");
+const QString kTransTo = QStringLiteral("mskTodt");
 const QString kUser = QStringLiteral("cmbUser");
 const QString kClass = QStringLiteral("cmbVehClass");
 
@@ -57,11 +57,11 @@ frmUsrTransWise::frmUsrTransWise(QWidget *parent)
         button(QStringLiteral("cmdPrintDetail"))->setEnabled(item && item->isSelected());
     });
     // The class box comes last, after Exit, as the window was designed.
-    ui::chainTabOrder({control(kFrom), control(kTo), control(kUser),
+    ui::chainTabOrder({control(kTransFrom), control(kTransTo), control(kUser),
                        button(QStringLiteral("cmdShowrpt")), m_lvwRegNo,
                        button(QStringLiteral("cmdPrintDetail")), button(QStringLiteral("cmdExit")),
                        control(kClass)});
-    control(kFrom)->setFocus();
+    control(kTransFrom)->setFocus();
 }
 
 app::ReportDeclaration frmUsrTransWise::declaration()
@@ -70,13 +70,13 @@ app::ReportDeclaration frmUsrTransWise::declaration()
     namespace checks = app::reportChecks;
     app::ReportAction show{QStringLiteral("cmdShowrpt"), QStringLiteral("Show")};
     show.checks = {
-        checks::given(kFrom, QStringLiteral("From Date can not be blank.")),
-        checks::given(kTo, QStringLiteral("To Date can not be blank.")),
-        checks::validDate(kFrom, QStringLiteral("Invalid from Date.")),
-        checks::validDate(kTo, QStringLiteral("Invalid to Date.")),
-        checks::inOrder(kFrom, kTo, QStringLiteral("To date can not be less than from date."))
-            .focusOn(kTo),
-        checks::notAfterToday(kTo, QStringLiteral("To date can not be greater than current date.")),
+        checks::given(kTransFrom, QStringLiteral("From Date can not be blank.")),
+        checks::given(kTransTo, QStringLiteral("To Date can not be blank.")),
+        checks::validDate(kTransFrom, QStringLiteral("Invalid from Date.")),
+        checks::validDate(kTransTo, QStringLiteral("Invalid to Date.")),
+        checks::inOrder(kTransFrom, kTransTo, QStringLiteral("To date can not be less than from date."))
+            .focusOn(kTransTo),
+        checks::notAfterToday(kTransTo, QStringLiteral("To date can not be greater than current date.")),
         checks::given(kUser, QStringLiteral("Select A User")).focusOn(QString()),
     };
     show.step = [](app::ReportForm &form) -> std::optional<report::Report> {
@@ -100,10 +100,10 @@ app::ReportDeclaration frmUsrTransWise::declaration()
     d.criteriaCaption = QStringLiteral("Enter Date Range :");
     d.criteria = {
         // Enter in a date box sends a Tab, so its leave step runs as for Tab.
-        ReportCriterion::maskedDate(kFrom, QStringLiteral("FROM :"))
+        ReportCriterion::maskedDate(kTransFrom, QStringLiteral("FROM :"))
             .uncheckedDate()
             .enterMovesOnWhen(always),
-        ReportCriterion::maskedDate(kTo, QStringLiteral("TO :"))
+        ReportCriterion::maskedDate(kTransTo, QStringLiteral("TO :"))
             .uncheckedDate()
             .enterMovesOnWhen(always)
             .beside(),
@@ -135,7 +135,7 @@ void frmUsrTransWise::showUserName()
 void frmUsrTransWise::showSummary()
 {
     m_lvwRegNo->clearRows();
-    const TransWiseGateway::Criteria criteria{text(kUser), date(kFrom), date(kTo), text(kClass)};
+    const TransWiseGateway::Criteria criteria{text(kUser), date(kTransFrom), date(kTransTo), text(kClass)};
     const db::Recordset rows = TransWiseGateway(db::cnnMain()).summary(criteria);
     m_shown = criteria;
     if (rows.isEmpty()) {

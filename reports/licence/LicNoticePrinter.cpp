@@ -9,7 +9,7 @@ namespace qeb::licence {
 
 namespace {
 
-const QString kHeader = QStringLiteral("Section4");
+const QString kNoticeHeader = QStringLiteral("Section4");
 const QString kDetail = QStringLiteral("Section1");
 
 /// The first row alone, so that the order prints once.
@@ -50,9 +50,9 @@ NoticeFill LicNoticePrinter::verificationNotice(const QString &dlNo,
     const QString dated = QStringLiteral("Dated : ") + serverDateText;
     printout.setCaption(kDetail, QStringLiteral("vclass"),
                         classLine(gateway.classAbbreviations(dlNo)));
-    printout.setCaption(kHeader, QStringLiteral("lblHead1"),
+    printout.setCaption(kNoticeHeader, QStringLiteral("lblHead1"),
                         head->head1 + QStringLiteral(", ") + head->head2);
-    printout.setCaption(kHeader, QStringLiteral("lblHead3"), head->printDesc);
+    printout.setCaption(kNoticeHeader, QStringLiteral("lblHead3"), head->printDesc);
     printout.setCaption(kDetail, QStringLiteral("lblHead"), head->head2);
     printout.setCaption(kDetail, QStringLiteral("lblHead5"), head->printDesc);
     printout.setCaption(kDetail, QStringLiteral("lblDate"), dated);
@@ -73,9 +73,9 @@ NoticeFill LicNoticePrinter::verificationLetter(const QString &dlNo,
     if (!head)
         return {NoticeFill::Refusal::NoLetterHead, std::nullopt};
     report::Report printout = licenceLayout("drDLNoWiseVerLetter");
-    printout.setCaption(kHeader, QStringLiteral("lblhead1"), head->head1);
-    printout.setCaption(kHeader, QStringLiteral("lblhead2"), head->head2);
-    printout.setCaption(kHeader, QStringLiteral("Label4"), head->printDesc);
+    printout.setCaption(kNoticeHeader, QStringLiteral("lblhead1"), head->head1);
+    printout.setCaption(kNoticeHeader, QStringLiteral("lblhead2"), head->head2);
+    printout.setCaption(kNoticeHeader, QStringLiteral("Label4"), head->printDesc);
     printout.setCaption(kDetail, QStringLiteral("lblHead"), head->head2);
     printout.setCaption(kDetail, QStringLiteral("lblHead5"), head->printDesc);
     printout.setCaption(kDetail, QStringLiteral("lblDate"),
@@ -96,9 +96,9 @@ NoticeFill LicNoticePrinter::nonTransportOrder(const QString &dlNo,
         return {NoticeFill::Refusal::NoLetterHead, std::nullopt};
     report::Report printout = licenceLayout("drLetter3");
     printout.setCaption(kDetail, QStringLiteral("vclass"), classLine(gateway.classNames(dlNo)));
-    printout.setCaption(kHeader, QStringLiteral("lblHead1"),
+    printout.setCaption(kNoticeHeader, QStringLiteral("lblHead1"),
                         head->head1 + QStringLiteral(", ") + head->head2);
-    printout.setCaption(kHeader, QStringLiteral("lblHead3"), head->printDesc);
+    printout.setCaption(kNoticeHeader, QStringLiteral("lblHead3"), head->printDesc);
     printout.setCaption(kDetail, QStringLiteral("Label26"), serverDateText);
     printout.setData(rows);
     return {NoticeFill::Refusal::None, std::move(printout)};

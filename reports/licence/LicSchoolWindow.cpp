@@ -23,8 +23,8 @@ namespace qeb::licence {
 namespace {
 
 const QString kSchool = QStringLiteral("cboDrivingSchool");
-const QString kFrom = QStringLiteral("mskFromDate");
-const QString kTo = QStringLiteral("mskToDate");
+const QString kSchoolFrom = QStringLiteral("mskFromDate");
+const QString kSchoolTo = QStringLiteral("mskToDate");
 const QString kAction = QStringLiteral("cboActionType");
 const QString kAllSchools = QStringLiteral("ALL SCHOOL");
 const QString kByActivation = QStringLiteral("ACTIVATION DATE WISE");
@@ -53,18 +53,18 @@ app::ReportDeclaration frmDrivingSchoolReport::declaration()
 {
     app::ReportAction show{QStringLiteral("cmdShow"), QStringLiteral("Show")};
     show.checks = {
-        refusal([](const app::ReportForm &f) { return untyped(f, kFrom); },
-                QStringLiteral("From Date can not be blank."), kFrom),
-        refusal([](const app::ReportForm &f) { return untyped(f, kTo); },
-                QStringLiteral("To Date can not be blank."), kTo),
-        refusal([](const app::ReportForm &f) { return !typedDate(f, kFrom); },
-                QStringLiteral("Invalid from Date."), kFrom),
-        refusal([](const app::ReportForm &f) { return !typedDate(f, kTo); },
-                QStringLiteral("Invalid to Date."), kTo),
-        refusal([](const app::ReportForm &f) { return f.date(kFrom) > f.date(kTo); },
-                QStringLiteral("To date can not be less than from date."), kTo),
-        refusal([](const app::ReportForm &f) { return f.date(kTo) > db::cnnMain().serverToday(); },
-                QStringLiteral("To date can not be greater than current date."), kTo),
+        refusal([](const app::ReportForm &f) { return untyped(f, kSchoolFrom); },
+                QStringLiteral("From Date can not be blank."), kSchoolFrom),
+        refusal([](const app::ReportForm &f) { return untyped(f, kSchoolTo); },
+                QStringLiteral("To Date can not be blank."), kSchoolTo),
+        refusal([](const app::ReportForm &f) { return !typedDate(f, kSchoolFrom); },
+                QStringLiteral("Invalid from Date."), kSchoolFrom),
+        refusal([](const app::ReportForm &f) { return !typedDate(f, kSchoolTo); },
+                QStringLiteral("Invalid to Date."), kSchoolTo),
+        refusal([](const app::ReportForm &f) { return f.date(kSchoolFrom) > f.date(kSchoolTo); },
+                QStringLiteral("To date can not be less than from date."), kSchoolTo),
+        refusal([](const app::ReportForm &f) { return f.date(kSchoolTo) > db::cnnMain().serverToday(); },
+                QStringLiteral("To date can not be greater than current date."), kSchoolTo),
     };
     show.step = [](app::ReportForm &form) -> std::optional<report::Report> {
         static_cast<frmDrivingSchoolReport &>(form).listLicences();
@@ -86,10 +86,10 @@ app::ReportDeclaration frmDrivingSchoolReport::declaration()
     d.criteria = {app::ReportCriterion::choice(kSchool, QStringLiteral("Driving School:"))
                       .labelled(QStringLiteral("Label1"))
                       .typed(),
-                  app::ReportCriterion::maskedDate(kFrom, QStringLiteral("From Date:"))
+                  app::ReportCriterion::maskedDate(kSchoolFrom, QStringLiteral("From Date:"))
                       .labelled(QStringLiteral("Label2"))
                       .uncheckedDate(),
-                  app::ReportCriterion::maskedDate(kTo, QStringLiteral("To Date:"))
+                  app::ReportCriterion::maskedDate(kSchoolTo, QStringLiteral("To Date:"))
                       .labelled(QStringLiteral("Label3"))
                       .uncheckedDate()
                       .beside(),
@@ -124,8 +124,8 @@ void frmDrivingSchoolReport::load(bool reset)
     actions->setCurrentIndex(0);
     if (reset)
         m_list->clearRows();
-    control<ui::MaskedDateBox>(kFrom)->clear();
-    control<ui::MaskedDateBox>(kTo)->clear();
+    control<ui::MaskedDateBox>(kSchoolFrom)->clear();
+    control<ui::MaskedDateBox>(kSchoolTo)->clear();
 }
 
 void frmDrivingSchoolReport::listLicences()
@@ -133,7 +133,7 @@ void frmDrivingSchoolReport::listLicences()
     m_message->clear();
     try {
         LicSchoolGateway gateway(db::cnnMain(), app::licenceSchema());
-        SchoolListing listing{QString(), text(kAction) == kByActivation, date(kFrom), date(kTo)};
+        SchoolListing listing{QString(), text(kAction) == kByActivation, date(kSchoolFrom), date(kSchoolTo)};
         m_kept.reset();
         m_list->clearRows();
         if (text(kSchool) != kAllSchools) {

@@ -43,7 +43,7 @@ QString from(const CancelRegisterGateway::Criteria &c, db::Params &params)
     return sql;
 }
 
-QStringList firstColumn(db::Connection &cnn, const QString &first, const QString &sql)
+QStringList itemsOf(db::Connection &cnn, const QString &first, const QString &sql)
 {
     QStringList items{first};
     const db::Recordset rows = cnn.query(sql);
@@ -56,12 +56,12 @@ QStringList firstColumn(db::Connection &cnn, const QString &first, const QString
 
 QStringList CancelRegisterGateway::regnTypes(db::Connection &cnn)
 {
-    return firstColumn(cnn, kAllTypes, QStringLiteral("SELECT regdesc FROM regn_type ORDER BY regdesc"));
+    return itemsOf(cnn, kAllTypes, QStringLiteral("SELECT regdesc FROM regn_type ORDER BY regdesc"));
 }
 
 QStringList CancelRegisterGateway::vehicleClasses(db::Connection &cnn)
 {
-    return firstColumn(cnn, kAllClasses,
+    return itemsOf(cnn, kAllClasses,
                        QStringLiteral("SELECT cl_desc FROM vhclass_cd ORDER BY cl_desc"));
 }
 

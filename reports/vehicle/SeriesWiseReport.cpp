@@ -7,7 +7,7 @@ namespace qeb::vehicle {
 
 namespace {
 
-QString range(const SeriesWiseReport::Heading &h)
+QString fromTo(const SeriesWiseReport::Heading &h)
 {
     return QStringLiteral("From ") + h.fromText + QStringLiteral(" To ") + h.toText;
 }
@@ -21,7 +21,7 @@ report::Report SeriesWiseReport::totals(const db::Recordset &perSeries, qint64 t
         report::Report::fromResource(QStringLiteral("vehicle"), QStringLiteral("drptSrsWiseTotal"));
     printout.setCaption(QStringLiteral("lblHeader"),
                         QStringLiteral("Series Wise Total Approval of ") + h.fieldText);
-    printout.setCaption(QStringLiteral("lblDateRange"), range(h));
+    printout.setCaption(QStringLiteral("lblDateRange"), fromTo(h));
     printout.setCaption(QStringLiteral("lblRepDate"), h.dateText);
     printout.setCaption(QStringLiteral("lblRepTime"), h.timeText);
     printout.setCaption(QStringLiteral("lblTotApproved"), QString::number(total));
@@ -45,7 +45,7 @@ std::optional<report::Report> SeriesWiseReport::vehicles(const db::Recordset &ro
     printout.setCaption(QStringLiteral("lblRepTime"), h.timeText);
     printout.setCaption(QStringLiteral("lblRepHdr"),
                         QStringLiteral("Series wise approval of ") + h.fieldText);
-    printout.setCaption(QStringLiteral("lblDateRange"), range(h));
+    printout.setCaption(QStringLiteral("lblDateRange"), fromTo(h));
     printout.setData(rows);
     return printout;
 }

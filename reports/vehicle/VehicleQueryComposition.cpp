@@ -144,7 +144,7 @@ Filters rowFilters(const VehicleQueryCriteria &c, const QDate &serverToday, Stat
     return f;
 }
 
-QString source(const VehicleQueryCriteria &c)
+QString fromClause(const VehicleQueryCriteria &c)
 {
     return c.noc ? QStringLiteral(" FROM owner_noc a") : QStringLiteral(" FROM owner a");
 }
@@ -242,7 +242,7 @@ VehicleQueryStatement composeDetailQuery(const VehicleQueryCriteria &c, const QD
                 " a.unld_wt AS xunld_wt, a.seat_cap AS xseat_cap, a.stand_cap AS xstand_cap,"
                 " a.cubic_cap AS xcubic_cap, a.wheelbase AS xwheelbase, a.no_cyl AS xno_cyl,"
                 " a.hp AS xhp")
-            + source(c) + kLatestClearance
+            + fromClause(c) + kLatestClearance
             + QStringLiteral(
                 " LEFT JOIN fuel d ON a.fuel = d.code"
                 " LEFT JOIN vhclass_cd e ON a.vh_class = e.class_cd"
@@ -264,7 +264,7 @@ VehicleQueryStatement composeClassWiseQuery(const VehicleQueryCriteria &c,
     VehicleQueryStatement s;
     s.sql = QStringLiteral("SELECT count(*) AS classwisetot,"
                            " coalesce(e.cl_desc, 'Unknown') AS xclassname")
-            + source(c) + (given(c.taxDefaulter) ? kLatestClearance : QString())
+            + fromClause(c) + (given(c.taxDefaulter) ? kLatestClearance : QString())
             + QStringLiteral(" LEFT JOIN vhclass_cd e ON a.vh_class = e.class_cd") + where(f)
             + QStringLiteral(" GROUP BY 2 ORDER BY 2");
     s.params = f.params;

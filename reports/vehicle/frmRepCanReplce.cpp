@@ -18,13 +18,13 @@ namespace qeb::vehicle {
 
 namespace {
 
-const QString kQeb = QStringLiteral("QEB");
-const QString kFrom = QStringLiteral("mskEdbxFromdate");
-const QString kTo = QStringLiteral("mskEdbxTodate");
+const QString kCancelReplaceTitle = QStringLiteral("QEB");
+const QString kCancelFrom = QStringLiteral("mskEdbxFromdate");
+const QString kCancelTo = QStringLiteral("mskEdbxTodate");
 const QString kTypes = QStringLiteral("cboRegnType");
 const QString kClasses = QStringLiteral("cboVehClass");
 
-app::ReportCheck check(std::function<bool(const app::ReportForm &)> refused, const char *text,
+app::ReportCheck refusedUnless(std::function<bool(const app::ReportForm &)> refused, const char *text,
                        const QString &focus)
 {
     app::ReportCheck c;
@@ -32,7 +32,7 @@ app::ReportCheck check(std::function<bool(const app::ReportForm &)> refused, con
         return refused(form) ? QString::fromLatin1(text) : QString();
     };
     c.focus = focus;
-    c.title = kQeb;
+    c.title = kCancelReplaceTitle;
     return c;
 }
 
@@ -75,12 +75,12 @@ app::ReportDeclaration frmRepCanReplce::declaration()
 {
     using app::ReportCriterion;
     const std::vector<app::ReportCheck> checks = {
-        check([](const app::ReportForm &f) { return blank(f, kFrom); }, "Enter from date.", kFrom),
-        check([](const app::ReportForm &f) { return notDate(f, kFrom); }, "Invalid from date.", kFrom),
-        check([](const app::ReportForm &f) { return blank(f, kTo); }, "Enter to date.", kTo),
-        check([](const app::ReportForm &f) { return notDate(f, kTo); }, "Invalid to date.", kTo),
-        check([](const app::ReportForm &f) { return f.date(kTo) < f.date(kFrom); },
-              "To date must be greater than or equals to from date.", kTo),
+        refusedUnless([](const app::ReportForm &f) { return blank(f, kCancelFrom); }, "Enter from date.", kCancelFrom),
+        refusedUnless([](const app::ReportForm &f) { return notDate(f, kCancelFrom); }, "Invalid from date.", kCancelFrom),
+        refusedUnless([](const app::ReportForm &f) { return blank(f, kCancelTo); }, "Enter to date.", kCancelTo),
+        refusedUnless([](const app::ReportForm &f) { return notDate(f, kCancelTo); }, "Invalid to date.", kCancelTo),
+        refusedUnless([](const app::ReportForm &f) { return f.date(kCancelTo) < f.date(kCancelFrom); },
+              "To date must be greater than or equals to from date.", kCancelTo),
     };
     auto heading = [] {
         return CancelRegisterReport::Heading{app::globals().strOfficeHead, app::getServerDateText(),
@@ -102,32 +102,32 @@ app::ReportDeclaration frmRepCanReplce::declaration()
     };
     for (app::ReportAction *a : {&summary, &detail}) {
         a->noRows = QStringLiteral("No data found.");
-        a->noRowsTitle = kQeb;
-        a->errorTitle = kQeb;
+        a->noRowsTitle = kCancelReplaceTitle;
+        a->errorTitle = kCancelReplaceTitle;
     }
     app::ReportAction clear{QStringLiteral("cmdClear"), QStringLiteral("&Clear")};
     clear.step = [](app::ReportForm &form) -> std::optional<report::Report> {
         static_cast<frmRepCanReplce &>(form).fillLists();
-        form.control<ui::MaskedDateBox>(kFrom)->clear();
-        form.control<ui::MaskedDateBox>(kTo)->clear();
+        form.control<ui::MaskedDateBox>(kCancelFrom)->clear();
+        form.control<ui::MaskedDateBox>(kCancelTo)->clear();
         return std::nullopt;
     };
-    clear.errorTitle = kQeb;
+    clear.errorTitle = kCancelReplaceTitle;
 
     app::ReportDeclaration d;
     d.name = QStringLiteral("frmRepCanReplce");
     d.criteria = {
         ReportCriterion::choice(kTypes, QStringLiteral("Regn. Type")),
         ReportCriterion::choice(kClasses, QStringLiteral("Veh. Class")).beside(),
-        ReportCriterion::maskedDate(kFrom, QStringLiteral("From date")).uncheckedDate(),
-        ReportCriterion::maskedDate(kTo, QStringLiteral("To date")).uncheckedDate().beside(),
+        ReportCriterion::maskedDate(kCancelFrom, QStringLiteral("From date")).uncheckedDate(),
+        ReportCriterion::maskedDate(kCancelTo, QStringLiteral("To date")).uncheckedDate().beside(),
     };
     d.actions = {summary, detail, clear};
     d.exitName = QStringLiteral("cmdClose");
     d.exitCaption = QStringLiteral("C&lose");
     d.escape = app::ReportEscape::Ignored;
     d.tabOrder = {QStringLiteral("optCanRep_0"), QStringLiteral("optCanRep_1"), kTypes, kClasses,
-                  kFrom, kTo, QStringLiteral("cmdShowSum"), QStringLiteral("cmdShowDtl"),
+                  kCancelFrom, kCancelTo, QStringLiteral("cmdShowSum"), QStringLiteral("cmdShowDtl"),
                   QStringLiteral("cmdClear"), QStringLiteral("cmdClose")};
     return d;
 }
@@ -149,7 +149,7 @@ void frmRepCanReplce::fillLists()
                 box->addItems(items);
                 box->setCurrentIndex(0);
             },
-            ui::MessageKind::Critical, kQeb);
+            ui::MessageKind::Critical, kCancelReplaceTitle);
     }
 }
 
@@ -157,8 +157,8 @@ CancelRegisterGateway::Criteria frmRepCanReplce::criteria() const
 {
     CancelRegisterGateway::Criteria c;
     c.registrations = control<QRadioButton>(QStringLiteral("optCanRep_1"))->isChecked();
-    c.from = date(kFrom);
-    c.to = date(kTo);
+    c.from = date(kCancelFrom);
+    c.to = date(kCancelTo);
     c.typeText = text(kTypes);
     c.classText = text(kClasses);
     c.stateCode = app::globals().strStateCode;

@@ -19,7 +19,7 @@ namespace qeb::vehicle {
 
 namespace {
 
-const QString kQeb = QStringLiteral("QEB");
+const QString kSeriesTitle = QStringLiteral("QEB");
 const QString kFrom = QStringLiteral("mskStDt");
 const QString kTo = QStringLiteral("mskEndDt");
 const QString kField = QStringLiteral("cboRepField");
@@ -27,7 +27,7 @@ const QString kReassignment = QStringLiteral("No. of Re-assignment of Regn. Mark
 
 app::ReportRefused refusal(const QString &text, const QString &focus = {})
 {
-    return app::ReportRefused({text, focus, ui::MessageKind::Information, kQeb});
+    return app::ReportRefused({text, focus, ui::MessageKind::Information, kSeriesTitle});
 }
 
 } // namespace
@@ -75,7 +75,7 @@ app::ReportDeclaration frmSeriesWiseRep::declaration()
     };
     app::ReportAction view{QStringLiteral("cmdViewReport"), QStringLiteral("&View Report")};
     view.step = [self](app::ReportForm &form) { return self(form).viewReport(); };
-    view.errorTitle = kQeb;
+    view.errorTitle = kSeriesTitle;
     view.after = [self](app::ReportForm &form) {
         auto &w = self(form);
         if (w.m_list->topLevelItemCount() > 0)
@@ -84,7 +84,7 @@ app::ReportDeclaration frmSeriesWiseRep::declaration()
     app::ReportAction detail{QStringLiteral("cmdPrintDetail"), QStringLiteral("&Print Detail")};
     detail.step = [self](app::ReportForm &form) { return self(form).printDetail(); };
     detail.orientation = QPageLayout::Landscape;
-    detail.errorTitle = kQeb;
+    detail.errorTitle = kSeriesTitle;
     app::ReportAction clear{QStringLiteral("cmdClearAll"), QStringLiteral("&Clear All")};
     clear.step = [self](app::ReportForm &form) -> std::optional<report::Report> {
         self(form).clearAll();

@@ -13,9 +13,9 @@ namespace qeb::vehiclerecord {
 
 namespace {
 
-const QString kSeparator = QStringLiteral("><");
+const QString kLienSeparator = QStringLiteral("><");
 
-QVariant dayOrNull(const QString &text)
+QVariant lienDayOrNull(const QString &text)
 {
     const QDate day = app::parseDateText(text);
     return day.isValid() ? QVariant(day) : QVariant();
@@ -24,7 +24,7 @@ QVariant dayOrNull(const QString &text)
 /// The parts of a lien text; too few is an error that undoes the whole call.
 QStringList partsOf(const QString &lien, int needed)
 {
-    const QStringList parts = lien.split(kSeparator);
+    const QStringList parts = lien.split(kLienSeparator);
     if (parts.size() < needed) {
         throw std::runtime_error(
             QStringLiteral("A lien needs %1 parts separated by \"><\": \"%2\".")
@@ -100,8 +100,8 @@ Outcome HypothecationGateway::AddMultipleHypth(const QString &rcptNo, const QStr
                 m_cnn.exec(QStringLiteral("INSERT INTO hypth (h_reg_no, hp_type, fncr_nm, fn_ad1,"
                                           " fn_ad2, fn_ad3, h_frdt, deal_cd, op_dt, rcpt_no)"
                                           " VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"),
-                           {regNo, p[0], p[1], p[2], p[3], p[4], dayOrNull(p[5]), usrName,
-                            dayOrNull(opDt), rcptNo});
+                           {regNo, p[0], p[1], p[2], p[3], p[4], lienDayOrNull(p[5]), usrName,
+                            lienDayOrNull(opDt), rcptNo});
             }
             if (firstTime) {
                 m_cnn.exec(QStringLiteral("UPDATE account SET flag = '1' WHERE recp_no = ?"
@@ -136,9 +136,9 @@ Outcome HypothecationGateway::RemoveMultipleHypth(const QString &rcptNo, const Q
                                           " fn_ad1, fn_ad2, fn_ad3, h_frdt, h_todt, ter_dt,"
                                           " deal_cd, op_dt, hpa_deal, hpa_opdt, rcpt_no)"
                                           " VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"),
-                           {regNo, p[0], p[1], p[2], p[3], p[4], dayOrNull(p[5]),
-                            dayOrNull(p[7]), dayOrNull(p[8]), usrName, dayOrNull(opDt), p[9],
-                            dayOrNull(p[10]), rcptNo});
+                           {regNo, p[0], p[1], p[2], p[3], p[4], lienDayOrNull(p[5]),
+                            lienDayOrNull(p[7]), lienDayOrNull(p[8]), usrName, lienDayOrNull(opDt), p[9],
+                            lienDayOrNull(p[10]), rcptNo});
             }
             if (firstTime) {
                 m_cnn.exec(QStringLiteral("UPDATE account SET flag = '1' WHERE recp_no = ?"
@@ -179,7 +179,7 @@ Outcome HypothecationGateway::verify(int purCd, const QString &rcptNo, const QSt
             m_cnn.exec(QStringLiteral("UPDATE verify_dtls SET reason_verify = ?, verified_flag = ?,"
                                       " verified_by = ?, verified_on = ? WHERE regn_no = ?"
                                       " AND rcpt_no = ? AND pur_cd = ?"),
-                       {verifyReason, verifyFlag, usrName, dayOrNull(opDt), regNo, rcptNo, purCd});
+                       {verifyReason, verifyFlag, usrName, lienDayOrNull(opDt), regNo, rcptNo, purCd});
             if (purCd != 51 || verifyFlag != QLatin1String("Y"))
                 return;
             // An approved termination removes each lien it names; a column left empty matches

@@ -12,7 +12,7 @@ namespace qeb::vehiclerecord {
 namespace {
 
 /// A date text as a bound value; NULL (matching nothing) when it is no date.
-QVariant dayOrNull(const QString &text)
+QVariant checkDayOrNull(const QString &text)
 {
     const QDate day = app::parseDateText(text);
     return day.isValid() ? QVariant(day) : QVariant();
@@ -68,7 +68,7 @@ bool RecordCheckGateway::chkTaxClear(const QString &vehNo, const QString &date)
     return counted(m_cnn,
                    QStringLiteral("SELECT count(*) AS n FROM tax_clear WHERE regn_no = ?"
                                   " AND clear_to >= ?"),
-                   {vehNo, dayOrNull(date)});
+                   {vehNo, checkDayOrNull(date)});
 }
 
 bool RecordCheckGateway::chkAddTaxClear(const QString &vehNo, const QString &date)
@@ -76,14 +76,14 @@ bool RecordCheckGateway::chkAddTaxClear(const QString &vehNo, const QString &dat
     return counted(m_cnn,
                    QStringLiteral("SELECT count(*) AS n FROM atax_clear WHERE regn_no = ?"
                                   " AND clear_to > ?"),
-                   {vehNo, dayOrNull(date)});
+                   {vehNo, checkDayOrNull(date)});
 }
 
 bool RecordCheckGateway::chkFitnessValidity(const QString &vehNo, const QString &date)
 {
     return counted(m_cnn,
                    QStringLiteral("SELECT count(*) AS n FROM owner WHERE regn_no = ? AND fit_dt < ?"),
-                   {vehNo, dayOrNull(date)});
+                   {vehNo, checkDayOrNull(date)});
 }
 
 db::Recordset RecordCheckGateway::checkAllFee(const QString &rcptNo)
@@ -224,7 +224,7 @@ void RecordCheckGateway::PrepareDL(const QString &dlUser, const QString &dlDateF
     const QDate to = app::parseDateText(dlDateTo);
     m_cnn.exec(QStringLiteral("DELETE FROM dl_fee_data WHERE deal_cd = ? AND recp_dt >= ?"
                               " AND recp_dt < ?"),
-               {dlUser, dayOrNull(dlDateFr), to.isValid() ? QVariant(to.addDays(1)) : QVariant()});
+               {dlUser, checkDayOrNull(dlDateFr), to.isValid() ? QVariant(to.addDays(1)) : QVariant()});
 }
 
 

@@ -19,11 +19,10 @@
 namespace qeb::vehiclerecord {
 
 using namespace taxsql;
-using taxmath::dayText;
 
 namespace {
 
-[[noreturn]] void fail(const QString &reason)
+[[noreturn]] void failSlab(const QString &reason)
 {
     throw std::runtime_error(reason.toUtf8().toStdString());
 }
@@ -61,14 +60,14 @@ Trailer trailerOf(const QString &item)
 {
     const QStringList fields = item.split(QStringLiteral(">?<"));
     if (fields.size() < 3)
-        fail(QStringLiteral("An attached trailer needs three fields: \"%1\".").arg(item));
+        failSlab(QStringLiteral("An attached trailer needs three fields: \"%1\".").arg(item));
     bool ok1 = false, ok2 = false, ok3 = false;
     Trailer t;
     t.field1 = fields[0].trimmed().toDouble(&ok1);
     t.field2 = fields[1].trimmed().toDouble(&ok2);
     t.field3 = qint64(app::roundHalfEven(fields[2].trimmed().toDouble(&ok3)));
     if (!ok1 || !ok2 || !ok3)
-        fail(QStringLiteral("An attached trailer's fields are not numbers: \"%1\".").arg(item));
+        failSlab(QStringLiteral("An attached trailer's fields are not numbers: \"%1\".").arg(item));
     return t;
 }
 
@@ -383,7 +382,7 @@ TaxSlabResult ClsTaxSlab::priceStretch(Call &call, const TaxVehicle &v, const QS
 
             const QDate dateTo = slab.date(QStringLiteral("date_to"));
             const QDate end = dateTo.isValid() && dateTo < to ? dateTo : to;
-            const QString endText = dayText(end);
+            const QString endText = taxmath::dayText(end);
             const int months = startText == fromDate && endText == toDate
                                    ? 0
                                    : taxmath::monthsBetween(start, end) + 1;
@@ -409,7 +408,7 @@ TaxSlabResult ClsTaxSlab::priceStretch(Call &call, const TaxVehicle &v, const QS
                         if (!ott.eof()) {
                             const double forNew = number(ott, QStringLiteral("mintaxmodefornew"));
                             if (forNew == 0)
-                                fail(QStringLiteral("MINTAXMODEFORNEW is 0."));
+                                failSlab(QStringLiteral("MINTAXMODEFORNEW is 0."));
                             pieceTax = amount / forNew * number(ott, QStringLiteral("mintaxmodeforold"));
                         }
                     }
@@ -453,7 +452,7 @@ TaxSlabResult ClsTaxSlab::priceStretch(Call &call, const TaxVehicle &v, const QS
                 break;
             pieceEnd = end;
             start = end.addDays(1);
-            startText = dayText(start);
+            startText = taxmath::dayText(start);
         }
     } catch (const std::exception &e) {
         TaxSlabResult failed;
@@ -506,7 +505,7 @@ TaxAmountResult ClsTaxSlab::GetTaxAmt(const TaxVehicle &vehicle, const QString &
             }
         }
         const TaxSlabResult piece =
-            priceStretch(call, vehicle, pieceMode, dayText(start), dayText(end));
+            priceStretch(call, vehicle, pieceMode, taxmath::dayText(start), taxmath::dayText(end));
         const double net = piece.tax - piece.exemption - piece.rebate + piece.surcharge;
         if (net > 0) {
             if (!call.grace)
@@ -521,7 +520,7 @@ TaxAmountResult ClsTaxSlab::GetTaxAmt(const TaxVehicle &vehicle, const QString &
         result.exemption += piece.exemption;
         result.rebate += piece.rebate;
         result.surcharge += piece.surcharge;
-        result.lastDay = dayText(end);
+        result.lastDay = taxmath::dayText(end);
         if (!periodic || !(to > end))
             break;
         start = end.addDays(1);

@@ -79,7 +79,7 @@ const QString kAccountColumns =
     QStringLiteral("recp_no, a_reg_no, pur_cd, recp_dt, deal_cd, fees, fine, flag");
 const QString kDraftColumns = QStringLiteral(
     "draft_cd, flag, draft_num, dated, amount, bank_code, branch_name, received_dt, status, deal_cd");
-const QString kCrLf = QStringLiteral("\r\n");
+const QString kLineBreak = QStringLiteral("\r\n");
 /// The tax modes whose line clears a period.
 const QStringList kClearingModes = {QStringLiteral("O"), QStringLiteral("L"), QStringLiteral("Y"),
                                     QStringLiteral("H"), QStringLiteral("Q"), QStringLiteral("M")};
@@ -350,9 +350,9 @@ TaxCancelCheck TaxReceiptGateway::cancelCheck(const QString &lines, const QStrin
                         check.receipts << row.value(0).toString().trimmed();
                     }
                     check.shared = true;
-                    check.detail = QStringLiteral("Draft/Cheque is with multiple vehicle,") + kCrLf
+                    check.detail = QStringLiteral("Draft/Cheque is with multiple vehicle,") + kLineBreak
                                    + QStringLiteral("Please Check you have to cancel all the following receipts:")
-                                   + kCrLf + kCrLf + stored.join(QStringLiteral(", "));
+                                   + kLineBreak + kLineBreak + stored.join(QStringLiteral(", "));
                     return check;
                 }
             }
@@ -436,8 +436,8 @@ Outcome TaxReceiptGateway::DeleteTaxReceipt(const QStringList &receipts, const Q
                 .toLongLong()
             > 0) {
             return Outcome::refused(Refusal::WithRegistrationFee,
-                                    QStringLiteral("Cannot Delete Tax Receipt ") + quotedList(receipts) + kCrLf
-                                        + QStringLiteral("Because this is with New Registration Fee.") + kCrLf
+                                    QStringLiteral("Cannot Delete Tax Receipt ") + quotedList(receipts) + kLineBreak
+                                        + QStringLiteral("Because this is with New Registration Fee.") + kLineBreak
                                         + QStringLiteral("So Please Select Cancel Registration Fee."));
         }
         if (cancelTaxReceipts(receipts, draftCodes, reason, dateOrNull(date), user) == 0) {
@@ -469,8 +469,8 @@ Outcome TaxReceiptGateway::CorrectTaxReceipt(const QString &recptNo, const QStri
             m_cnn.scalar(QStringLiteral("SELECT count(*) FROM account WHERE recp_no = ?"), {recptNo});
         if (fees.toLongLong() > 0)
             return Outcome::refused(Refusal::WithRegistrationFee,
-                                    QStringLiteral("Cannot correct tax receipt ") + recptNo + kCrLf
-                                        + QStringLiteral("Because this is with new registration fee.") + kCrLf
+                                    QStringLiteral("Cannot correct tax receipt ") + recptNo + kLineBreak
+                                        + QStringLiteral("Because this is with new registration fee.") + kLineBreak
                                         + QStringLiteral("So please select cancel registration fee."));
         db::Recordset rs = m_cnn.query(
             QStringLiteral("SELECT * FROM rd_tax WHERE recp_no = ? ORDER BY tax_from"), {recptNo});
