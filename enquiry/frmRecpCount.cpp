@@ -16,11 +16,11 @@
 namespace qeb::enquiry {
 
 namespace {
-const QString kFrom = QStringLiteral("MaskEdBox1");
-const QString kTo = QStringLiteral("MaskEdBox2");
-const QString kNew = QStringLiteral("optNew");
-const QString kAll = QStringLiteral("optAll");
-const QString kList = QStringLiteral("ListView2");
+const QString kRecpFrom = QStringLiteral("MaskEdBox1");
+const QString kRecpTo = QStringLiteral("MaskEdBox2");
+const QString kRecpNew = QStringLiteral("optNew");
+const QString kRecpAll = QStringLiteral("optAll");
+const QString kRecpList = QStringLiteral("ListView2");
 } // namespace
 
 frmRecpCount::frmRecpCount(QWidget *parent)
@@ -30,11 +30,11 @@ frmRecpCount::frmRecpCount(QWidget *parent)
     auto *row = new QHBoxLayout(options);
     // Neither is chosen at first; choosing one clears the other.
     row->addWidget(ui::named(new QRadioButton(QStringLiteral("New Application Receipt"), options),
-                             kNew));
-    row->addWidget(ui::named(new QRadioButton(QStringLiteral("All Receipt"), options), kAll));
+                             kRecpNew));
+    row->addWidget(ui::named(new QRadioButton(QStringLiteral("All Receipt"), options), kRecpAll));
     row->addStretch();
     addContent(options);
-    auto *list = ui::named(new ui::ReportListView, kList);
+    auto *list = ui::named(new ui::ReportListView, kRecpList);
     setColumns(list, {{QStringLiteral("Sl No"), 500},
                       {QStringLiteral("REGN NO"), 1440},
                       {QStringLiteral("FEES"), 1000},
@@ -55,25 +55,25 @@ app::ReportDeclaration frmRecpCount::declaration()
     print.step = [](app::ReportForm &form) {
         db::Connection &cnn = db::cnnMain();
         NewRegnReceiptGateway receipts(cnn);
-        return NewRegnReceiptReport::fill(receipts, form.date(kFrom), form.date(kTo),
+        return NewRegnReceiptReport::fill(receipts, form.date(kRecpFrom), form.date(kRecpTo),
                                           cnn.serverToday(), app::globals().strOfficeHead);
     };
 
     app::ReportAction show{QStringLiteral("cmdRpt"), QStringLiteral("&Show")};
     show.checks = {app::ReportCheck{[](const app::ReportForm &form) {
-        return form.control<QRadioButton>(kNew)->isChecked()
-                       || form.control<QRadioButton>(kAll)->isChecked()
+        return form.control<QRadioButton>(kRecpNew)->isChecked()
+                       || form.control<QRadioButton>(kRecpAll)->isChecked()
                    ? QString()
                    : NewRegnReceiptGateway::noOptionText();
     }}};
     show.step = [](app::ReportForm &form) -> std::optional<report::Report> {
-        auto *list = form.control<ui::ReportListView>(kList);
+        auto *list = form.control<ui::ReportListView>(kRecpList);
         list->clearRows();
-        const auto which = form.control<QRadioButton>(kAll)->isChecked()
+        const auto which = form.control<QRadioButton>(kRecpAll)->isChecked()
                                ? NewRegnReceiptGateway::Lines::All
                                : NewRegnReceiptGateway::Lines::NewApplications;
         appendRows(list,
-                   NewRegnReceiptGateway(db::cnnMain()).lines(form.date(kFrom), form.date(kTo), which),
+                   NewRegnReceiptGateway(db::cnnMain()).lines(form.date(kRecpFrom), form.date(kRecpTo), which),
                    true);
         return std::nullopt;
     };
@@ -84,7 +84,7 @@ app::ReportDeclaration frmRecpCount::declaration()
                                "      ::");
     d.criteriaFrame = QStringLiteral("Frame1");
     d.criteriaCaption = QStringLiteral("Enter Date of Registration :");
-    d.criteria = {ReportCriterion::datePicker(kFrom), ReportCriterion::datePicker(kTo).beside()};
+    d.criteria = {ReportCriterion::datePicker(kRecpFrom), ReportCriterion::datePicker(kRecpTo).beside()};
     d.actions = {print, show};
     // No key handling of its own.
     d.escape = app::ReportEscape::Ignored;

@@ -33,7 +33,7 @@ namespace qeb::enforcement {
 
 namespace {
 
-const QString kQeb = QStringLiteral("QEB");
+const QString kActTitle = QStringLiteral("QEB");
 
 QLineEdit *gridBox(QWidget *parent, const QString &name)
 {
@@ -419,7 +419,7 @@ bool frmEnforcementAct::lookUp()
         return true;
     if (waiting > 0) {
         ui::Messages::information(QStringLiteral("Collection is pending for the same Vehicle."),
-                                  kQeb);
+                                  kActTitle);
         ui::setEnabled({m_txtFeeAmt, m_txtFine, m_txtPenAmt, m_txtTaxAmt, m_txtSeizureListNo,
                          m_DTPSeizureDt},
                         false);
@@ -652,7 +652,7 @@ void frmEnforcementAct::save()
 
     EnfBookingGateway::Result result;
     if (!app::guarded([&] { result = EnfBookingGateway(db::cnnMain()).book(entry, other); },
-                      ui::MessageKind::Critical, kQeb, QStringLiteral("ERROR : ")))
+                      ui::MessageKind::Critical, kActTitle, QStringLiteral("ERROR : ")))
         return;
     if (result.outcome == EnfBookingGateway::Outcome::SuoMotoNumberTaken) {
         ui::Messages::information(QStringLiteral("Not Saved.Suo-Moto Seizure List No.")
@@ -673,7 +673,7 @@ void frmEnforcementAct::save()
     clearOtherOfficeTax();
     ui::Messages::information(QStringLiteral("Successfully saved.\r\nSezure List No. :  ")
                                   + result.enfNo,
-                              kQeb);
+                              kActTitle);
     for (QLineEdit *box : {m_txtSeizureListNo, m_txtPenAmt, m_txtFeeAmt, m_txtFine, m_txtTaxAmt})
         box->clear();
     for (ui::MaskedDateBox *box :

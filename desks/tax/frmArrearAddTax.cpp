@@ -31,9 +31,9 @@
 namespace qeb::tax {
 
 namespace {
-using Refusal = AdditionalArrearGateway::Refusal;
+using AdditionalArrearRefusal = AdditionalArrearGateway::Refusal;
 
-app::ReportRefusal refusalOf(Refusal refusal)
+app::ReportRefusal refusalOf(AdditionalArrearRefusal refusal)
 {
     return {AdditionalArrearGateway::message(refusal), QString(),
             AdditionalArrearGateway::isCritical(refusal) ? ui::MessageKind::Critical
@@ -128,9 +128,9 @@ bool frmArrearAddTax::check()
             m_txtRegNo->setText(regNo);
         const AdditionalArrearGateway::Vehicle v = AdditionalArrearGateway(db::cnnMain())
                                                        .check(regNo, app::globals().intServiceCharge);
-        if (v.refusal != Refusal::None) {
+        if (v.refusal != AdditionalArrearRefusal::None) {
             m_cmdPrint->setEnabled(false);
-            if (v.refusal == Refusal::BlackListed) {
+            if (v.refusal == AdditionalArrearRefusal::BlackListed) {
                 m_lblBlkLst->setText(v.complaint);
                 m_lblBlkLst->show();
             }
@@ -157,7 +157,7 @@ void frmArrearAddTax::print()
 {
     app::refreshCounterFlags();
     if (!app::globals().blnTaxCounterOpen) {
-        app::showRefusal(this, refusalOf(Refusal::CounterClosed));
+        app::showRefusal(this, refusalOf(AdditionalArrearRefusal::CounterClosed));
         return;
     }
     db::Connection &cnn = db::cnnMain();
@@ -165,7 +165,7 @@ void frmArrearAddTax::print()
     const AdditionalArrearGateway::Receipt receipt = AdditionalArrearGateway(cnn).collect(
         {regNo, app::leadingNumber(m_txtAmnt->text()), app::leadingNumber(m_txtPenalty->text()),
          app::leadingNumber(m_txtServiceFee->text()), app::globals().strCurrentUser});
-    if (receipt.refusal != Refusal::None) {
+    if (receipt.refusal != AdditionalArrearRefusal::None) {
         app::showRefusal(this, refusalOf(receipt.refusal));
         return;
     }

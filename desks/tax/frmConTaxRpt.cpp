@@ -13,21 +13,21 @@ namespace qeb::tax {
 
 namespace {
 
-using Refusal = TaxConsolidatedReport::Refusal;
+using ConRefusal = TaxConsolidatedReport::Refusal;
 
-const QString kCashier = QStringLiteral("cboCashier");
-const QString kFrom = QStringLiteral("mskedrptdt");
-const QString kTo = QStringLiteral("mskToDate");
+const QString kConCashier = QStringLiteral("cboCashier");
+const QString kConFrom = QStringLiteral("mskedrptdt");
+const QString kConTo = QStringLiteral("mskToDate");
 
-app::ReportRefusal refusalOf(Refusal refused)
+app::ReportRefusal refusalOf(ConRefusal refused)
 {
     // The checks of the boxes answer under the main window's title.
-    const bool boxCheck = refused != Refusal::NoReceipt && refused != Refusal::NoPaid
-                          && refused != Refusal::FromNotADate;
-    const QString focus = refused == Refusal::NoCashier ? kCashier
-                          : refused == Refusal::NoToDate || refused == Refusal::ToNotADate
-                              ? kTo
-                              : kFrom;
+    const bool boxCheck = refused != ConRefusal::NoReceipt && refused != ConRefusal::NoPaid
+                          && refused != ConRefusal::FromNotADate;
+    const QString focus = refused == ConRefusal::NoCashier ? kConCashier
+                          : refused == ConRefusal::NoToDate || refused == ConRefusal::ToNotADate
+                              ? kConTo
+                              : kConFrom;
     return {TaxConsolidatedReport::message(refused), focus, ui::MessageKind::Information,
             boxCheck ? QString(ui::kMainWindowTitle) : QString(ui::kApplicationTitle)};
 }
@@ -38,7 +38,7 @@ frmConTaxRpt::frmConTaxRpt(QWidget *parent)
     : app::ReportForm(declaration(), parent)
 {
     // The To box refuses a half-typed date with a text of its own.
-    ui::addDateCheck(this, control<ui::MaskedDateBox>(kTo),
+    ui::addDateCheck(this, control<ui::MaskedDateBox>(kConTo),
                      QStringLiteral("Please Insert A Valid Date."));
 }
 
@@ -47,18 +47,18 @@ app::ReportDeclaration frmConTaxRpt::declaration()
     using app::ReportCriterion;
     app::ReportAction generate{QStringLiteral("cmdGen"), QStringLiteral("&Generate...")};
     generate.step = [](app::ReportForm &form) -> std::optional<report::Report> {
-        const auto *from = form.control<ui::MaskedDateBox>(kFrom);
-        const auto *to = form.control<ui::MaskedDateBox>(kTo);
+        const auto *from = form.control<ui::MaskedDateBox>(kConFrom);
+        const auto *to = form.control<ui::MaskedDateBox>(kConTo);
         TaxConsolidatedReport::Criteria criteria;
-        criteria.cashier = form.text(kCashier);
+        criteria.cashier = form.text(kConCashier);
         criteria.fromTyped = !from->isEmpty();
         criteria.from = from->date();
         criteria.toTyped = !to->isEmpty();
         criteria.to = to->date();
         TaxConsolidatedReport report(db::cnnMain(), criteria);
-        const Refusal refused = report.build(app::globals().strOfficeHead,
+        const ConRefusal refused = report.build(app::globals().strOfficeHead,
                                              app::getServerDateText(), app::getServerTimeText());
-        if (refused != Refusal::None)
+        if (refused != ConRefusal::None)
             throw app::ReportRefused(refusalOf(refused));
         return report.report();
     };
@@ -70,14 +70,14 @@ app::ReportDeclaration frmConTaxRpt::declaration()
     d.criteriaFrame = QStringLiteral("Frame1");
     d.criteriaCaption = QStringLiteral("Report Regarding Arrear Of Tax Collection :");
     d.criteria = {
-        ReportCriterion::choice(kCashier, QStringLiteral("Select Cashier"))
+        ReportCriterion::choice(kConCashier, QStringLiteral("Select Cashier"))
             .labelled(QStringLiteral("Label4"))
             .offeringRowsFrom(&TaxConsolidatedReport::cashierList)
             .rowsErrorsShownAs(ui::MessageKind::Critical, QString(ui::kMainWindowTitle)),
-        ReportCriterion::maskedDate(kFrom, QStringLiteral("From Date :"))
+        ReportCriterion::maskedDate(kConFrom, QStringLiteral("From Date :"))
             .labelled(QStringLiteral("Label1"))
             .from(ReportCriterion::Start::ServerToday),
-        ReportCriterion::maskedDate(kTo, QStringLiteral("To Date :"))
+        ReportCriterion::maskedDate(kConTo, QStringLiteral("To Date :"))
             .labelled(QStringLiteral("Label3"))
             .from(ReportCriterion::Start::ServerToday)
             .uncheckedDate(),

@@ -19,8 +19,8 @@ namespace {
 using Criteria = EnfCollectionCriteria;
 using app::ReportCriterion;
 
-const QString kFrom = QStringLiteral("mskFromDate");
-const QString kTo = QStringLiteral("mskToDate");
+const QString kCollectionFrom = QStringLiteral("mskFromDate");
+const QString kCollectionTo = QStringLiteral("mskToDate");
 const QString kGroup = QStringLiteral("cboGroup");
 const QString kAllGroups = QStringLiteral("All Group");
 const QString kDetail = QStringLiteral("printDetail");
@@ -151,20 +151,20 @@ app::ReportDeclaration EnfCollectionForm::declaration(const EnfCollectionSpec &s
     const bool performance = spec.performance;
     app::ReportAction print{QStringLiteral("cmdPrint"), QStringLiteral("&PRINT")};
     print.checks = {
-        check(kFrom, QStringLiteral("From Date can not be blank."),
-              [](const app::ReportForm &f) { return dateBox(f, kFrom)->isEmpty(); }),
-        check(kTo, QStringLiteral("To Date can not be blank."),
-              [](const app::ReportForm &f) { return dateBox(f, kTo)->isEmpty(); }),
-        check(kFrom, QStringLiteral("Invalid from Date."),
-              [](const app::ReportForm &f) { return !dateBox(f, kFrom)->isValidDate(); }),
-        check(kTo, QStringLiteral("Invalid to Date."),
-              [](const app::ReportForm &f) { return !dateBox(f, kTo)->isValidDate(); }),
-        check(kFrom, QStringLiteral("From Date can not future date."),
+        check(kCollectionFrom, QStringLiteral("From Date can not be blank."),
+              [](const app::ReportForm &f) { return dateBox(f, kCollectionFrom)->isEmpty(); }),
+        check(kCollectionTo, QStringLiteral("To Date can not be blank."),
+              [](const app::ReportForm &f) { return dateBox(f, kCollectionTo)->isEmpty(); }),
+        check(kCollectionFrom, QStringLiteral("Invalid from Date."),
+              [](const app::ReportForm &f) { return !dateBox(f, kCollectionFrom)->isValidDate(); }),
+        check(kCollectionTo, QStringLiteral("Invalid to Date."),
+              [](const app::ReportForm &f) { return !dateBox(f, kCollectionTo)->isValidDate(); }),
+        check(kCollectionFrom, QStringLiteral("From Date can not future date."),
               [](const app::ReportForm &f) {
-                  return f.date(kFrom) > db::cnnMain().serverToday();
+                  return f.date(kCollectionFrom) > db::cnnMain().serverToday();
               }),
-        check(kTo, QStringLiteral("From Date can not be greater than to date."),
-              [](const app::ReportForm &f) { return f.date(kTo) < f.date(kFrom); }),
+        check(kCollectionTo, QStringLiteral("From Date can not be greater than to date."),
+              [](const app::ReportForm &f) { return f.date(kCollectionTo) < f.date(kCollectionFrom); }),
         check(kGroup, QStringLiteral("Please Select Group."),
               [](const app::ReportForm &f) { return f.text(kGroup).trimmed().isEmpty(); }),
     };
@@ -187,8 +187,8 @@ app::ReportDeclaration EnfCollectionForm::declaration(const EnfCollectionSpec &s
     app::ReportAction clear{QStringLiteral("cmdClear"), QStringLiteral("&CLEAR")};
     clear.step = [](app::ReportForm &form) -> std::optional<report::Report> {
         form.control<QRadioButton>(optionName("optEnfType", 0))->setChecked(true);
-        dateBox(form, kFrom)->clear();
-        dateBox(form, kTo)->clear();
+        dateBox(form, kCollectionFrom)->clear();
+        dateBox(form, kCollectionTo)->clear();
         form.control<QRadioButton>(optionName("optReportType", 0))->setChecked(true);
         // The group list is read afresh, with no group chosen.
         auto *groups = form.control<QComboBox>(kGroup);
@@ -204,11 +204,11 @@ app::ReportDeclaration EnfCollectionForm::declaration(const EnfCollectionSpec &s
     d.name = spec.name;
     d.caption = spec.caption;
     d.criteria = {
-        ReportCriterion::maskedDate(kFrom, QStringLiteral("From Date :"))
+        ReportCriterion::maskedDate(kCollectionFrom, QStringLiteral("From Date :"))
             .from(ReportCriterion::Start::ServerToday)
             .uncheckedDate()
             .inFrame(QStringLiteral("Frame1")),
-        ReportCriterion::maskedDate(kTo, QStringLiteral("To Date :"))
+        ReportCriterion::maskedDate(kCollectionTo, QStringLiteral("To Date :"))
             .from(ReportCriterion::Start::ServerToday)
             .uncheckedDate()
             .beside(),
@@ -243,10 +243,10 @@ app::ReportDeclaration EnfCollectionForm::declaration(const EnfCollectionSpec &s
 EnfCollectionCriteria EnfCollectionForm::criteria() const
 {
     Criteria c;
-    c.from = date(kFrom);
-    c.to = date(kTo);
-    c.fromText = dateBox(*this, kFrom)->text().trimmed();
-    c.toText = dateBox(*this, kTo)->text().trimmed();
+    c.from = date(kCollectionFrom);
+    c.to = date(kCollectionTo);
+    c.fromText = dateBox(*this, kCollectionFrom)->text().trimmed();
+    c.toText = dateBox(*this, kCollectionTo)->text().trimmed();
     c.groupText = text(kGroup);
     const QString group = c.groupText.trimmed();
     c.group = group == kAllGroups ? QString() : group;

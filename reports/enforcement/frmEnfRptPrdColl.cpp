@@ -16,8 +16,8 @@ namespace qeb::enforcementreports {
 
 namespace {
 
-const QString kFrom = QStringLiteral("DTPicker1");
-const QString kTo = QStringLiteral("DTPicker2");
+const QString kPeriodFrom = QStringLiteral("DTPicker1");
+const QString kPeriodTo = QStringLiteral("DTPicker2");
 
 QString money(double value)
 {
@@ -43,19 +43,19 @@ app::ReportDeclaration frmEnfRptPrdColl::declaration()
 {
     using app::ReportCriterion;
     const auto dateOrder =
-        app::reportChecks::inOrder(kFrom, kTo, QStringLiteral("FROM Date should be less than TO Date. "))
+        app::reportChecks::inOrder(kPeriodFrom, kPeriodTo, QStringLiteral("FROM Date should be less than TO Date. "))
             .shownAs(ui::MessageKind::Critical);
     app::ReportAction show{QStringLiteral("cmdShow"), QStringLiteral("&SHOW")};
     show.checks = {emptiesList(QStringLiteral("ListView1")), dateOrder};
     show.step = [](app::ReportForm &form) -> std::optional<report::Report> {
-        static_cast<frmEnfRptPrdColl &>(form).show(form.date(kFrom), form.date(kTo));
+        static_cast<frmEnfRptPrdColl &>(form).show(form.date(kPeriodFrom), form.date(kPeriodTo));
         return std::nullopt;
     };
     app::ReportAction print{QStringLiteral("cmdPrint"), QStringLiteral("&PRINT")};
     print.checks = {dateOrder};
     print.step = [](app::ReportForm &form) -> std::optional<report::Report> {
-        const QDate from = form.date(kFrom);
-        const QDate to = form.date(kTo);
+        const QDate from = form.date(kPeriodFrom);
+        const QDate to = form.date(kPeriodTo);
         const db::Recordset lines = EnfActivityGateway(db::cnnMain()).periodicalLines(from, to);
         if (lines.isEmpty())
             return std::nullopt;
@@ -71,8 +71,8 @@ app::ReportDeclaration frmEnfRptPrdColl::declaration()
     d.criteriaCaption = QStringLiteral("FROM  DATE  ::") + QString(118, QLatin1Char(' '))
                         + QStringLiteral("TO  DATE  ::");
     d.criteria = {
-        ReportCriterion::datePicker(kFrom).from(ReportCriterion::Start::WorkstationToday),
-        ReportCriterion::datePicker(kTo).from(ReportCriterion::Start::WorkstationToday).beside(),
+        ReportCriterion::datePicker(kPeriodFrom).from(ReportCriterion::Start::WorkstationToday),
+        ReportCriterion::datePicker(kPeriodTo).from(ReportCriterion::Start::WorkstationToday).beside(),
     };
     d.actions = {show, print};
     d.exitName = QStringLiteral("Command1");

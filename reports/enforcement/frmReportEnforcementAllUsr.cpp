@@ -23,20 +23,20 @@ namespace {
 
 using taxreports::CashierList;
 
-const QString kFrom = QStringLiteral("DTPicker1");
-const QString kTo = QStringLiteral("DTPicker2");
-const QString kCashier = QStringLiteral("cboCashier");
-const QString kNoData = QStringLiteral("No data found.");
-const QString kReversed = QStringLiteral("End date can not be less than Start date.........");
+const QString kAllUsersFrom = QStringLiteral("DTPicker1");
+const QString kAllUsersTo = QStringLiteral("DTPicker2");
+const QString kAllUsersCashier = QStringLiteral("cboCashier");
+const QString kAllUsersNoData = QStringLiteral("No data found.");
+const QString kAllUsersReversed = QStringLiteral("End date can not be less than Start date.........");
 
 } // namespace
 
 frmReportEnforcementAllUsr::frmReportEnforcementAllUsr(QWidget *parent)
     : app::ReportForm(declaration(), parent)
 {
-    for (const QString &name : {kFrom, kTo})
+    for (const QString &name : {kAllUsersFrom, kAllUsersTo})
         control<ui::DatePicker>(name)->setDisplayFormat(QStringLiteral("dd-MMM-yyyy"));
-    auto *box = control<QComboBox>(kCashier);
+    auto *box = control<QComboBox>(kAllUsersCashier);
     CashierList::fill(box, QString(ui::kApplicationTitle));
     box->setCurrentIndex(box->findText(CashierList::kAllCashier));
 
@@ -69,7 +69,7 @@ app::ReportDeclaration frmReportEnforcementAllUsr::declaration()
     using app::ReportCriterion;
     app::ReportAction show{QStringLiteral("cmdGen"), QStringLiteral("Show &Report")};
     show.checks = {emptiesList(QStringLiteral("ListView1")),
-                   app::reportChecks::inOrder(kFrom, kTo, kReversed)
+                   app::reportChecks::inOrder(kAllUsersFrom, kAllUsersTo, kAllUsersReversed)
                        .focusOn(QString())
                        .shownAs(ui::MessageKind::Critical)};
     show.step = [](app::ReportForm &form) -> std::optional<report::Report> {
@@ -77,13 +77,13 @@ app::ReportDeclaration frmReportEnforcementAllUsr::declaration()
         return std::nullopt;
     };
     app::ReportAction print{QStringLiteral("cmdPrint"), QStringLiteral("&Print Report")};
-    print.checks = {app::reportChecks::inOrder(kFrom, kTo, kReversed)
+    print.checks = {app::reportChecks::inOrder(kAllUsersFrom, kAllUsersTo, kAllUsersReversed)
                         .focusOn(QString())
                         .shownAs(ui::MessageKind::Information, QString(ui::kMainWindowTitle))};
     print.step = [](app::ReportForm &form) {
         return static_cast<frmReportEnforcementAllUsr &>(form).print();
     };
-    print.noRows = kNoData;
+    print.noRows = kAllUsersNoData;
     print.noRowsTitle = QString(ui::kMainWindowTitle);
     print.preview = report::PreviewMode::ModalMaximized;
 
@@ -92,8 +92,8 @@ app::ReportDeclaration frmReportEnforcementAllUsr::declaration()
     d.caption = QStringLiteral("Detail  Account  Statement  on  Enforcent  Collection    ::");
     d.criteriaFrame = QStringLiteral("Frame1");
     d.criteriaCaption = QStringLiteral("From  Date   ::         To  Date  ::");
-    d.criteria = {ReportCriterion::datePicker(kFrom),
-                  ReportCriterion::datePicker(kTo).beside(), CashierList::criterion(kCashier)};
+    d.criteria = {ReportCriterion::datePicker(kAllUsersFrom),
+                  ReportCriterion::datePicker(kAllUsersTo).beside(), CashierList::criterion(kAllUsersCashier)};
     d.actions = {show, print};
     d.exitName = QStringLiteral("Command1");
     d.escape = app::ReportEscape::Ignored;
@@ -105,19 +105,19 @@ app::ReportDeclaration frmReportEnforcementAllUsr::declaration()
 
 QString frmReportEnforcementAllUsr::cashier() const
 {
-    return CashierList::cashier(control<QComboBox>(kCashier)->currentText());
+    return CashierList::cashier(control<QComboBox>(kAllUsersCashier)->currentText());
 }
 
 void frmReportEnforcementAllUsr::show()
 {
-    const QDate from = date(kFrom);
-    const QDate to = date(kTo);
+    const QDate from = date(kAllUsersFrom);
+    const QDate to = date(kAllUsersTo);
     EnfStatementGateway statements(db::cnnMain());
     const db::Recordset rows = statements.cashierLines(from, to, cashier());
     const QString cancelled =
         EnfCashierStatement::cancelledLine(statements.cancelledReceipts(from, to, cashier()));
     if (rows.isEmpty()) {
-        ui::Messages::information(kNoData, ui::kMainWindowTitle);
+        ui::Messages::information(kAllUsersNoData, ui::kMainWindowTitle);
         m_lblCancel->setText(cancelled);
         return;
     }
@@ -137,14 +137,14 @@ void frmReportEnforcementAllUsr::show()
 
 std::optional<report::Report> frmReportEnforcementAllUsr::print()
 {
-    const QDate from = date(kFrom);
-    const QDate to = date(kTo);
+    const QDate from = date(kAllUsersFrom);
+    const QDate to = date(kAllUsersTo);
     EnfStatementGateway statements(db::cnnMain());
     const db::Recordset rows = statements.cashierLines(from, to, cashier());
     if (rows.isEmpty())
         return std::nullopt;
     return EnfCashierStatement::fill(
-        rows, from, to, control<QComboBox>(kCashier)->currentText(), app::globals().strOfficeHead,
+        rows, from, to, control<QComboBox>(kAllUsersCashier)->currentText(), app::globals().strOfficeHead,
         EnfCashierStatement::cancelledLine(statements.cancelledReceipts(from, to, cashier())));
 }
 

@@ -18,8 +18,8 @@ namespace qeb::enforcementreports {
 
 namespace {
 
-const QString kFrom = QStringLiteral("DTPicker1");
-const QString kTo = QStringLiteral("DTPicker2");
+const QString kRptDateFrom = QStringLiteral("DTPicker1");
+const QString kRptDateTo = QStringLiteral("DTPicker2");
 
 } // namespace
 
@@ -38,7 +38,7 @@ const std::vector<RptDateSpec> &rptDateSpecs()
 frmRptDate::frmRptDate(const RptDateSpec &spec, QWidget *parent)
     : app::ReportForm(declaration(spec), parent)
 {
-    for (const QString &name : {kFrom, kTo})
+    for (const QString &name : {kRptDateFrom, kRptDateTo})
         control<ui::DatePicker>(name)->setDisplayFormat(QStringLiteral("dd-MMM-yyyy"));
     // A second frame holds one label that nothing fills.
     auto *frame = ui::named(new QGroupBox, QStringLiteral("Frame2"));
@@ -62,8 +62,8 @@ app::ReportDeclaration frmRptDate::declaration(const RptDateSpec &spec)
     d.name = spec.windowName;
     d.caption = QStringLiteral("Enter Date ");
     d.criteriaFrame = QStringLiteral("Frame1");
-    d.criteria = {ReportCriterion::datePicker(kFrom, QStringLiteral("From Date :")),
-                  ReportCriterion::datePicker(kTo, QStringLiteral("To Date :"))};
+    d.criteria = {ReportCriterion::datePicker(kRptDateFrom, QStringLiteral("From Date :")),
+                  ReportCriterion::datePicker(kRptDateTo, QStringLiteral("To Date :"))};
     d.actions = {ok};
     d.exitName = QStringLiteral("Command1_1");
     d.exitCaption = QStringLiteral("&Cancel");
@@ -76,8 +76,8 @@ app::ReportDeclaration frmRptDate::declaration(const RptDateSpec &spec)
 
 void frmRptDate::ok(RptDateOutput output)
 {
-    const QDate from = date(kFrom);
-    const QDate to = date(kTo);
+    const QDate from = date(kRptDateFrom);
+    const QDate to = date(kRptDateTo);
     switch (output) {
     case RptDateOutput::Nothing:
         return;

@@ -27,9 +27,9 @@ namespace qeb::licence {
 
 namespace {
 
-const QString kAction = QStringLiteral("cmbAc");
-const QString kFrom = QStringLiteral("mskFromDate");
-const QString kTo = QStringLiteral("mskToDate");
+const QString kApprovalAction = QStringLiteral("cmbAc");
+const QString kApprovalFrom = QStringLiteral("mskFromDate");
+const QString kApprovalTo = QStringLiteral("mskToDate");
 const QString kTransactionWise = QStringLiteral("cmdViewTransactionWiseApproval");
 
 /// A date typed only in part cannot be read; the database would refuse it too.
@@ -89,14 +89,14 @@ frmDLPeriodicalApprove::frmDLPeriodicalApprove(QWidget *parent)
     m_list = ui::named(new ui::ReportListView, QStringLiteral("lvwShowReport"));
     m_list->setHeaders({});
     addContent(m_list);
-    auto *actions = control<QComboBox>(kAction);
+    auto *actions = control<QComboBox>(kApprovalAction);
     app::guarded([actions] {
         for (const QString &name :
              LicApprovalGateway(db::cnnMain(), app::licenceSchema()).actions())
             actions->addItem(name);
     });
     actions->setCurrentIndex(-1);
-    control<QComboBox>(kAction)->setFocus();
+    control<QComboBox>(kApprovalAction)->setFocus();
 }
 
 app::ReportDeclaration frmDLPeriodicalApprove::declaration()
@@ -125,19 +125,19 @@ app::ReportDeclaration frmDLPeriodicalApprove::declaration()
     app::ReportDeclaration d;
     d.name = QStringLiteral("frmDLPeriodicalApprove");
     d.caption = QStringLiteral("Periodical Approval (Service Wise)");
-    d.criteria = {app::ReportCriterion::choice(kAction, QStringLiteral("ACTION NAME :"))
+    d.criteria = {app::ReportCriterion::choice(kApprovalAction, QStringLiteral("ACTION NAME :"))
                       .labelled(QStringLiteral("Label1")),
-                  app::ReportCriterion::maskedDate(kFrom, QStringLiteral("From Date :"))
+                  app::ReportCriterion::maskedDate(kApprovalFrom, QStringLiteral("From Date :"))
                       .labelled(QStringLiteral("Label3"))
                       .uncheckedDate(),
-                  app::ReportCriterion::maskedDate(kTo, QStringLiteral("To Date :"))
+                  app::ReportCriterion::maskedDate(kApprovalTo, QStringLiteral("To Date :"))
                       .labelled(QStringLiteral("Label4"))
                       .uncheckedDate()
                       .beside()};
     d.actions = {show, print, details, perTransaction};
     d.exitCaption = QStringLiteral("E&XIT");
     d.escape = app::ReportEscape::FocusesExit;
-    d.tabOrder = {kAction, kFrom, kTo, QStringLiteral("cmdReport"), QStringLiteral("cmdPrint"),
+    d.tabOrder = {kApprovalAction, kApprovalFrom, kApprovalTo, QStringLiteral("cmdReport"), QStringLiteral("cmdPrint"),
                   QStringLiteral("lvwShowReport"), QStringLiteral("cmdExit"),
                   QStringLiteral("cmdViewDtls"), kTransactionWise};
     d.focusHighlight = false;
@@ -146,19 +146,19 @@ app::ReportDeclaration frmDLPeriodicalApprove::declaration()
 
 void frmDLPeriodicalApprove::checkCriteria() const
 {
-    if (text(kAction).trimmed().isEmpty())
-        throw app::ReportRefused({QStringLiteral("Select a Action."), kAction});
-    if (untyped(*this, kFrom))
-        throw app::ReportRefused({QStringLiteral("Select a FromDate"), kFrom});
-    if (untyped(*this, kTo))
-        throw app::ReportRefused({QStringLiteral("Select a ToDate"), kTo});
-    if (typedDate(*this, kFrom) && typedDate(*this, kTo) && date(kFrom) > date(kTo))
+    if (text(kApprovalAction).trimmed().isEmpty())
+        throw app::ReportRefused({QStringLiteral("Select a Action."), kApprovalAction});
+    if (untyped(*this, kApprovalFrom))
+        throw app::ReportRefused({QStringLiteral("Select a FromDate"), kApprovalFrom});
+    if (untyped(*this, kApprovalTo))
+        throw app::ReportRefused({QStringLiteral("Select a ToDate"), kApprovalTo});
+    if (typedDate(*this, kApprovalFrom) && typedDate(*this, kApprovalTo) && date(kApprovalFrom) > date(kApprovalTo))
         throw app::ReportRefused({QStringLiteral("From date cannot greater then To date")});
 }
 
 ApprovalPeriod frmDLPeriodicalApprove::period() const
 {
-    return {text(kAction), readDate(*this, kFrom), readDate(*this, kTo),
+    return {text(kApprovalAction), readDate(*this, kApprovalFrom), readDate(*this, kApprovalTo),
             app::globals().strOfficeHead};
 }
 
@@ -166,7 +166,7 @@ void frmDLPeriodicalApprove::showSummary()
 {
     checkCriteria();
     m_list->setHeaders({QStringLiteral("USER NAME"), QStringLiteral("USER ID"),
-                        QStringLiteral("Count of ") + text(kAction)});
+                        QStringLiteral("Count of ") + text(kApprovalAction)});
     m_list->clearRows();
     const ApprovalPeriod p = period();
     const db::Recordset rows = LicApprovalGateway(db::cnnMain(), app::licenceSchema())
@@ -177,7 +177,7 @@ void frmDLPeriodicalApprove::showSummary()
     if (!found)
         throw app::ReportRefused({QStringLiteral("No records found.")});
     button(kTransactionWise)
-        ->setText(QStringLiteral("View/PrintTransactionWise") + text(kAction) + QStringLiteral("Count"));
+        ->setText(QStringLiteral("View/PrintTransactionWise") + text(kApprovalAction) + QStringLiteral("Count"));
     for (const db::Recordset::Row &row : rows.rows())
         m_list->addRow({row.value(0).toString().trimmed(), row.value(1).toString(),
                         row.value(2).toString()});

@@ -26,7 +26,7 @@ namespace qeb::vehicle {
 
 namespace {
 
-const QString kQeb = QStringLiteral("QEB");
+const QString kDynamicTitle = QStringLiteral("QEB");
 
 /// A drop-down list that refills itself each time the operator opens it.
 class RefillingList : public QComboBox
@@ -131,8 +131,8 @@ app::ReportAction frmDynamicRep::run(bool detail)
         a.name = QStringLiteral("cmdClasswise");
         a.caption = QStringLiteral("&Class Wise");
         a.noRows = QStringLiteral("No record found.");
-        a.noRowsTitle = kQeb;
-        a.errorTitle = kQeb;
+        a.noRowsTitle = kDynamicTitle;
+        a.errorTitle = kDynamicTitle;
     }
     a.step = [detail](app::ReportForm &form) -> std::optional<report::Report> {
         auto &window = static_cast<frmDynamicRep &>(form);
@@ -157,7 +157,7 @@ std::optional<app::ReportRefusal> frmDynamicRep::refusal(bool detail)
 {
     // Every refusal is an information box under the program's short title, but one.
     const auto refusal = [](const QString &text, const QString &focus) {
-        return app::ReportRefusal{text, focus, ui::MessageKind::Information, kQeb};
+        return app::ReportRefusal{text, focus, ui::MessageKind::Information, kDynamicTitle};
     };
     const QString fromBox = QStringLiteral("mskFromDate");
     const QString toBox = QStringLiteral("mskToDate");
@@ -304,7 +304,7 @@ bool frmDynamicRep::dateBoxLeft(QLineEdit *box, bool keepsFocus)
         box->setText(QLocale::c().toString(date, QStringLiteral("dd/MM/yyyy")));
         return true;
     }
-    ui::Messages::information(QStringLiteral("Invalid Date."), kQeb);
+    ui::Messages::information(QStringLiteral("Invalid Date."), kDynamicTitle);
     box->clear();
     return !keepsFocus;
 }
