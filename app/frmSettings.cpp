@@ -4,6 +4,7 @@
 #include "app/StartUp.h"
 #include "app/StoredSettings.h"
 #include "platform/db/ConnectionParams.h"
+#include "platform/ui/Controls.h"
 #include "platform/ui/Messages.h"
 #include "platform/ui/TextBoxes.h"
 #include "platform/ui/WindowRegistry.h"
@@ -31,21 +32,6 @@ const QStringList kDlOnlyLabels = {QStringLiteral("Server       :"),
                                    QStringLiteral("Port         :"),
                                    QStringLiteral("Database   :"), QStringLiteral("User Name :"),
                                    QStringLiteral("Password   :")};
-
-QPushButton *button(const QString &name, const QString &caption, QWidget *parent)
-{
-    auto *b = new QPushButton(caption, parent);
-    b->setObjectName(name);
-    b->setAutoDefault(false);
-    return b;
-}
-
-QCheckBox *checkBox(const QString &name, const QString &caption, QWidget *parent)
-{
-    auto *box = new QCheckBox(caption, parent);
-    box->setObjectName(name);
-    return box;
-}
 
 /// Password boxes show each typed character as "*", whatever the desktop's style prefers.
 class StarPasswordStyle : public QProxyStyle
@@ -122,8 +108,7 @@ QGroupBox *frmSettings::buildFields(const QString &name, const QString &caption,
                                     const QStringList &names, const QStringList &labels,
                                     Fields &fields)
 {
-    auto *frame = new QGroupBox(caption, this);
-    frame->setObjectName(name);
+    auto *frame = ui::named(new QGroupBox(caption, this), name);
     auto *grid = new QGridLayout(frame);
     fields.server = new QComboBox(frame);
     fields.server->setEditable(true);
@@ -137,10 +122,9 @@ QGroupBox *frmSettings::buildFields(const QString &name, const QString &caption,
     const QList<QWidget *> boxes
         = {fields.server, fields.port, fields.database, fields.user, fields.password};
     for (int i = 0; i < boxes.size(); ++i) {
-        boxes.at(i)->setObjectName(names.at(i));
-        auto *label = new QLabel(labels.at(i), frame);
+        ui::named(boxes.at(i), names.at(i));
         // The labels of all three frames are one group, told apart by their box.
-        label->setObjectName(QStringLiteral("lblStep3"));
+        auto *label = ui::addCaption(frame, labels.at(i), QStringLiteral("lblStep3"));
         label->setBuddy(boxes.at(i));
         grid->addWidget(label, i, 0);
         grid->addWidget(boxes.at(i), i, 1);
@@ -151,8 +135,7 @@ QGroupBox *frmSettings::buildFields(const QString &name, const QString &caption,
 
 void frmSettings::buildWindow()
 {
-    Frame1 = new QFrame(this);
-    Frame1->setObjectName(QStringLiteral("Frame1"));
+    Frame1 = ui::named(new QFrame(this), QStringLiteral("Frame1"));
     auto *frame5
         = buildFields(QStringLiteral("Frame5"), QStringLiteral("Settings for RC (Mandatory)"),
                       {QStringLiteral("cboDrivers"), QStringLiteral("txtPortOracle"),
@@ -160,7 +143,8 @@ void frmSettings::buildWindow()
                        QStringLiteral("txtPWDOracle")},
                       kLabels, m_rc);
     frame5->setParent(Frame1);
-    chkPelorin = checkBox(QStringLiteral("chkPelorin"), QStringLiteral("Settings for DL"), Frame1);
+    chkPelorin = ui::named(new QCheckBox(QStringLiteral("Settings for DL"), Frame1),
+                           QStringLiteral("chkPelorin"));
     frameDL = buildFields(QStringLiteral("frameDL"), QStringLiteral("Settings for DL (Optional)"),
                           {QStringLiteral("cboDLDrivers"), QStringLiteral("txtDLPort"),
                            QStringLiteral("txtDLDatabase"), QStringLiteral("txtDLUsrName"),
@@ -168,24 +152,19 @@ void frmSettings::buildWindow()
                           kLabels, m_dl);
     frameDL->setParent(Frame1);
     frameDL->setEnabled(false);
-    cmdTestCnnOrcl
-        = button(QStringLiteral("cmdTestCnnOrcl"), QStringLiteral("Test Connection"), Frame1);
+    cmdTestCnnOrcl = ui::addButton(Frame1, QStringLiteral("cmdTestCnnOrcl"),
+                                   QStringLiteral("Test Connection"));
     cmdTestCnnOrcl->setEnabled(false);
-    cmdApply = button(QStringLiteral("cmdApply"), QStringLiteral("Apply"), Frame1);
+    cmdApply = ui::addButton(Frame1, QStringLiteral("cmdApply"), QStringLiteral("Apply"));
     cmdApply->setEnabled(false);
-    cmdCancel = button(QStringLiteral("cmdCancel"), QStringLiteral("Cancel"), Frame1);
+    cmdCancel = ui::addButton(Frame1, QStringLiteral("cmdCancel"), QStringLiteral("Cancel"));
     auto *frame1Layout = new QGridLayout(Frame1);
     frame1Layout->addWidget(frame5, 0, 0);
     frame1Layout->addWidget(chkPelorin, 1, 0);
     frame1Layout->addWidget(frameDL, 0, 1, 2, 1);
-    auto *buttons = new QHBoxLayout;
-    buttons->addStretch();
-    buttons->addWidget(cmdTestCnnOrcl);
-    buttons->addWidget(cmdApply);
-    buttons->addWidget(cmdCancel);
-    frame1Layout->addLayout(buttons, 2, 0, 1, 2);
+    frame1Layout->addLayout(ui::buttonRow({cmdTestCnnOrcl, cmdApply, cmdCancel}), 2, 0, 1, 2);
 
-    Command1 = button(QStringLiteral("Command1"), QStringLiteral("E&xit"), this);
+    Command1 = ui::addButton(this, QStringLiteral("Command1"), QStringLiteral("E&xit"));
 
     // The licence-only mode: kept in the window, never shown.
     Frame2
@@ -194,11 +173,11 @@ void frmSettings::buildWindow()
                        QStringLiteral("txtDatabaseOracle2"), QStringLiteral("txtUsrNameOrcl2"),
                        QStringLiteral("txtPWDOracle2")},
                       kDlOnlyLabels, m_dlOnly);
-    cmdTestCnnOrcl2
-        = button(QStringLiteral("cmdTestCnnOrcl2"), QStringLiteral("Test Connection"), Frame2);
+    cmdTestCnnOrcl2 = ui::addButton(Frame2, QStringLiteral("cmdTestCnnOrcl2"),
+                                    QStringLiteral("Test Connection"));
     cmdTestCnnOrcl2->setEnabled(false);
-    cmdApply2 = button(QStringLiteral("cmdApply2"), QStringLiteral("Apply"), Frame2);
-    cmdCancel2 = button(QStringLiteral("cmdCancel2"), QStringLiteral("Cancel"), Frame2);
+    cmdApply2 = ui::addButton(Frame2, QStringLiteral("cmdApply2"), QStringLiteral("Apply"));
+    cmdCancel2 = ui::addButton(Frame2, QStringLiteral("cmdCancel2"), QStringLiteral("Cancel"));
     auto *frame2Buttons = new QHBoxLayout;
     frame2Buttons->addWidget(cmdTestCnnOrcl2);
     frame2Buttons->addWidget(cmdApply2);
@@ -206,17 +185,17 @@ void frmSettings::buildWindow()
     static_cast<QGridLayout *>(Frame2->layout())->addLayout(frame2Buttons, 5, 0, 1, 2);
     Frame2->setEnabled(false);
     Frame2->hide();
-    Frame4 = new QFrame(this);
-    Frame4->setObjectName(QStringLiteral("Frame4"));
-    chkRC = checkBox(QStringLiteral("chkRC"), QStringLiteral("Settings For RC"), Frame4);
+    Frame4 = ui::named(new QFrame(this), QStringLiteral("Frame4"));
+    chkRC = ui::named(new QCheckBox(QStringLiteral("Settings For RC"), Frame4),
+                      QStringLiteral("chkRC"));
     chkRC->setChecked(true);
-    chkDL = checkBox(QStringLiteral("chkDL"), QStringLiteral("Settings For DL"), Frame4);
+    chkDL = ui::named(new QCheckBox(QStringLiteral("Settings For DL"), Frame4),
+                      QStringLiteral("chkDL"));
     auto *frame4Layout = new QHBoxLayout(Frame4);
     frame4Layout->addWidget(chkRC);
     frame4Layout->addWidget(chkDL);
     Frame4->hide();
-    Frame3 = new QFrame(this);
-    Frame3->setObjectName(QStringLiteral("Frame3"));
+    Frame3 = ui::named(new QFrame(this), QStringLiteral("Frame3"));
     Frame3->hide();
 
     auto *stars = new StarPasswordStyle;
@@ -231,17 +210,11 @@ void frmSettings::buildWindow()
     layout->addWidget(Frame3);
     layout->addWidget(Command1, 0, Qt::AlignRight);
 
-    QWidget *previous = nullptr;
-    for (QWidget *w : QList<QWidget *> {
-             m_rc.server,     m_rc.port,      m_rc.database,     m_rc.user,     m_rc.password,
-             chkPelorin,      m_dl.server,    m_dl.port,         m_dl.database, m_dl.user,
-             m_dl.password,   cmdTestCnnOrcl, cmdApply,          cmdCancel,     Command1,
-             m_dlOnly.server, m_dlOnly.port,  m_dlOnly.database, m_dlOnly.user, m_dlOnly.password,
-             cmdTestCnnOrcl2, cmdApply2,      cmdCancel2}) {
-        if (previous)
-            setTabOrder(previous, w);
-        previous = w;
-    }
+    ui::chainTabOrder({m_rc.server, m_rc.port, m_rc.database, m_rc.user, m_rc.password,
+                       chkPelorin, m_dl.server, m_dl.port, m_dl.database, m_dl.user,
+                       m_dl.password, cmdTestCnnOrcl, cmdApply, cmdCancel, Command1,
+                       m_dlOnly.server, m_dlOnly.port, m_dlOnly.database, m_dlOnly.user,
+                       m_dlOnly.password, cmdTestCnnOrcl2, cmdApply2, cmdCancel2});
 }
 
 } // namespace qeb::app
