@@ -325,12 +325,14 @@ bool frmCardReturn::matchThenShow(const QString &mismatch, QWidget *focus)
 
 bool frmCardReturn::leaveRcNumber()
 {
-    try {
-        m_regnKey = app::padRegistrationBoxes(m_txtregs, m_txtNo);
-        matchThenShow(QStringLiteral("Serial NO. and Registration NO. Mismatch ..."), m_txtregs);
-    } catch (const std::exception &) {
-        ui::Messages::critical(QStringLiteral(" Just Click To Overcome System Message  !!!"));
-    }
+    app::guardedAs(
+        [this] {
+            m_regnKey = app::padRegistrationBoxes(m_txtregs, m_txtNo);
+            matchThenShow(QStringLiteral("Serial NO. and Registration NO. Mismatch ..."),
+                          m_txtregs);
+        },
+        "card return: registration look-up",
+        QStringLiteral(" Just Click To Overcome System Message  !!!"));
     return true;
 }
 
