@@ -542,7 +542,10 @@ Recordset Connection::run(const QString &sql, const Params &params, bool wantRow
     ++m_statements;
     if (m_lostInTransaction)
         failLost(sql, false);
-    m_session->probe();
+    // Inside a transaction the session answered a moment ago, and a session lost since fails
+    // the statement just as surely: the probe's extra poll is only worth it after idling.
+    if (!m_inTransaction)
+        m_session->probe();
     if (m_session->isBroken()) {
         if (m_inTransaction)
             failLost(sql, false);
