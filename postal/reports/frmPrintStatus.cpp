@@ -2,10 +2,10 @@
 #include "postal/reports/frmPrintStatus.h"
 
 #include "app/Globals.h"
+#include "app/Guarded.h"
 #include "app/MainStatus.h"
 #include "app/RegnNoKey.h"
 #include "platform/db/Connections.h"
-#include "platform/ui/Messages.h"
 
 #include <QKeyEvent>
 #include <QLineEdit>
@@ -169,12 +169,10 @@ PrintStatusWindow::PrintStatusWindow(const PrintStatusSpec &spec, QWidget *paren
     setFocusStyle(series, FocusStyle::Selected);
     setFocusStyle(numberBox, FocusStyle::Selected);
     addLeaveCheck(numberBox, [this, series, numberBox] {
-        try {
-            m_key = app::padRegistrationBoxes(series, numberBox);
-        } catch (const std::exception &) {
-            // The number boxes tell no error of their own, only this.
-            ui::Messages::critical(QStringLiteral(" Just Click To Overcome System Message  !!!"));
-        }
+        // The number boxes tell no error of their own, only this.
+        app::guardedAs([&] { m_key = app::padRegistrationBoxes(series, numberBox); },
+                       "Print status: the registration number",
+                       QStringLiteral(" Just Click To Overcome System Message  !!!"));
         return true;
     });
 }

@@ -325,12 +325,15 @@ bool frmCardReturn::matchThenShow(const QString &mismatch, QWidget *focus)
 
 bool frmCardReturn::leaveRcNumber()
 {
-    try {
-        m_regnKey = app::padRegistrationBoxes(m_txtregs, m_txtNo);
-        matchThenShow(QStringLiteral("Serial NO. and Registration NO. Mismatch ..."), m_txtregs);
-    } catch (const std::exception &) {
-        ui::Messages::critical(QStringLiteral(" Just Click To Overcome System Message  !!!"));
-    }
+    // Any failure of the key, the match or the look-up shows only the window's fixed text.
+    app::guardedAs(
+        [this] {
+            m_regnKey = app::padRegistrationBoxes(m_txtregs, m_txtNo);
+            matchThenShow(QStringLiteral("Serial NO. and Registration NO. Mismatch ..."),
+                          m_txtregs);
+        },
+        "Card return: the registration number",
+        QStringLiteral(" Just Click To Overcome System Message  !!!"));
     return true;
 }
 
