@@ -11,7 +11,7 @@ namespace qeb::access {
 
 void registerAccessWindows()
 {
-    ui::WindowRegistry &registry = ui::WindowRegistry::instance();
+    auto &registry = ui::WindowRegistry::instance();
     registry.add(QStringLiteral("frmAuthentication"), [] { return new frmAuthentication; });
     registry.add(QStringLiteral("frmQuery"), [] { return new frmQuery; });
     registry.add(QStringLiteral("frmPelorinMenu"), [] { return new frmPelorinMenu; });

@@ -18,7 +18,7 @@ namespace qeb::enquiry {
 
 void registerOwnerEnquiryWindows()
 {
-    ui::WindowRegistry &registry = ui::WindowRegistry::instance();
+    auto &registry = ui::WindowRegistry::instance();
     registry.add(QStringLiteral("frmindate"), [] { return new frmindate; });
     registry.add(QStringLiteral("frmEngineInfo"), [] { return new frmEngineInfo; });
     registry.add(QStringLiteral("frmNameInfo"), [] { return new frmNameInfo; });

@@ -14,7 +14,7 @@ namespace qeb::cash {
 
 void registerCashReportWindows()
 {
-    ui::WindowRegistry &registry = ui::WindowRegistry::instance();
+    auto &registry = ui::WindowRegistry::instance();
     registry.add(QStringLiteral("frmCashReport"), [] { return new frmCashReport; });
     registry.add(QStringLiteral("frmAccountHead"), [] { return frmAccountHead::load(); });
     registry.add(QStringLiteral("frmFeeRcpCnt"), [] { return new frmFeeRcpCnt; });

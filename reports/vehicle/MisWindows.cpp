@@ -303,7 +303,7 @@ app::ReportDeclaration frmBulkTempRegnDeclaration()
 
 void registerVehicleReportWindows()
 {
-    ui::WindowRegistry &registry = ui::WindowRegistry::instance();
+    auto &registry = ui::WindowRegistry::instance();
     registry.add(QStringLiteral("frmRegRptSearch"), [] { return new frmRegRptSearch; });
     registry.add(QStringLiteral("frmDtRpt"), [] { return new frmDtRpt; });
     registry.add(QStringLiteral("frmApprovalPending"), [] { return new frmApprovalPending; });
