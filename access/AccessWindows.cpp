@@ -11,7 +11,7 @@ namespace qeb::access {
 
 void registerAccessWindows()
 {
-    auto &registry = ui::WindowRegistry::instance();
+    ui::WindowRegistry &registry = ui::WindowRegistry::instance();
     registry.add(QStringLiteral("frmAuthentication"), [] { return new frmAuthentication; });
     registry.add(QStringLiteral("frmQuery"), [] { return new frmQuery; });
     registry.add(QStringLiteral("frmPelorinMenu"), [] { return new frmPelorinMenu; });

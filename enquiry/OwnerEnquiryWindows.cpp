@@ -18,7 +18,7 @@ namespace qeb::enquiry {
 
 void registerOwnerEnquiryWindows()
 {
-    auto &registry = ui::WindowRegistry::instance();
+    ui::WindowRegistry &registry = ui::WindowRegistry::instance();
     registry.add(QStringLiteral("frmindate"), [] { return new frmindate; });
     registry.add(QStringLiteral("frmEngineInfo"), [] { return new frmEngineInfo; });
     registry.add(QStringLiteral("frmNameInfo"), [] { return new frmNameInfo; });

@@ -20,7 +20,7 @@ namespace qeb::dlcard {
 
 void registerDlCardWindows()
 {
-    auto &registry = ui::WindowRegistry::instance();
+    ui::WindowRegistry &registry = ui::WindowRegistry::instance();
     registry.add(QStringLiteral("frmPelorinFeesTemp"), [] { return new frmPelorinFeesTemp; });
     registry.add(QStringLiteral("frmDLReceiptMaster"), [] { return new frmDLReceiptMaster; });
     registry.add(QStringLiteral("frmReceiptMasterPelorin"),

@@ -19,7 +19,7 @@ namespace qeb::rccard {
 
 void registerRcCardWindows()
 {
-    auto &registry = ui::WindowRegistry::instance();
+    ui::WindowRegistry &registry = ui::WindowRegistry::instance();
     registry.add(QStringLiteral("frmCardcash"), [] { return new frmCardcash; });
     registry.add(QStringLiteral("frmCardcashReprint"), [] { return new frmCardcashReprint; });
     registry.add(QStringLiteral("frmRCedit"), [] { return new frmRCedit; });

@@ -20,7 +20,7 @@ namespace qeb::tax {
 
 void registerTaxWindows()
 {
-    auto &registry = ui::WindowRegistry::instance();
+    ui::WindowRegistry &registry = ui::WindowRegistry::instance();
     registry.add(QStringLiteral("frmArrearTax"), [] { return new frmArrearTax; });
     registry.add(QStringLiteral("frmTaxRePrint"), [] { return new frmTaxRePrint; });
     registry.add(QStringLiteral("frmTaxCancel"), [] { return new frmTaxCancel; });

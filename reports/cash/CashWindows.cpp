@@ -14,7 +14,7 @@ namespace qeb::cash {
 
 void registerCashReportWindows()
 {
-    auto &registry = ui::WindowRegistry::instance();
+    ui::WindowRegistry &registry = ui::WindowRegistry::instance();
     registry.add(QStringLiteral("frmCashReport"), [] { return new frmCashReport; });
     registry.add(QStringLiteral("frmAccountHead"), [] { return frmAccountHead::load(); });
     registry.add(QStringLiteral("frmFeeRcpCnt"), [] { return new frmFeeRcpCnt; });

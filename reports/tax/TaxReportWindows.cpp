@@ -12,7 +12,7 @@ namespace qeb::taxreports {
 void registerTaxReportWindows()
 {
     using Desk = TaxReceiptGateway::Desk;
-    auto &registry = ui::WindowRegistry::instance();
+    ui::WindowRegistry &registry = ui::WindowRegistry::instance();
     registry.add(QStringLiteral("FrmTaxrefund"), [] { return new FrmTaxrefund; });
     registry.add(QStringLiteral("frmTaxRefundReport"), [] { return new frmTaxRefundReport; });
     registry.add(QStringLiteral("frmTaxStatus"), [] { return new frmTaxStatus; });

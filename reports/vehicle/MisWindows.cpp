@@ -280,7 +280,7 @@ app::ReportDeclaration frmBulkTempRegnDeclaration()
 
 void registerVehicleReportWindows()
 {
-    auto &registry = ui::WindowRegistry::instance();
+    ui::WindowRegistry &registry = ui::WindowRegistry::instance();
     registry.add(QStringLiteral("frmRegRptSearch"), [] { return new frmRegRptSearch; });
     registry.add(QStringLiteral("frmDtRpt"), [] { return new frmDtRpt; });
     registry.add(QStringLiteral("frmApprovalPending"), [] { return new frmApprovalPending; });
