@@ -19,7 +19,7 @@ namespace qeb::vehicle {
 
 namespace {
 
-const QString kCancelReplaceTitle = QStringLiteral("QEB");
+const QString kCancelReplaceTitle = ui::kMainWindowTitle;
 const QString kCancelFrom = QStringLiteral("mskEdbxFromdate");
 const QString kCancelTo = QStringLiteral("mskEdbxTodate");
 const QString kTypes = QStringLiteral("cboRegnType");
