@@ -23,7 +23,7 @@ namespace {
 
 using ui::Messages;
 
-const QString kQeb = QStringLiteral("QEB");
+const QString kQeb = ui::kMainWindowTitle;
 
 /// Apply stores only what the last test proved.
 bool testedBeforeSaving(const QString &connection, bool tested)

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: LicenseRef-QEB
 #include "enquiry/frmPendingApp.h"
 
+#include "app/ReportChecks.h"
 #include "enquiry/EnquiryLists.h"
 #include "enquiry/PendingAppGateway.h"
 #include "platform/db/Connections.h"
@@ -29,13 +30,9 @@ app::ReportDeclaration frmPendingApp::declaration()
 {
     using app::ReportCriterion;
     app::ReportAction show{QStringLiteral("cmdShow"), QStringLiteral("&Show")};
-    show.checks = {app::ReportCheck{
-        [](const app::ReportForm &form) {
-            return form.date(kTo) < form.date(kFrom)
-                       ? QStringLiteral("To date can not be earlier than from date.")
-                       : QString();
-        },
-        kTo}};
+    show.checks = {app::reportChecks::inOrder(
+                       kFrom, kTo, QStringLiteral("To date can not be earlier than from date."))
+                       .focusOn(kTo)};
     show.step = [](app::ReportForm &form) -> std::optional<report::Report> {
         auto *list = form.control<ui::ReportListView>(kList);
         list->clearRows();

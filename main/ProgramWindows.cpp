@@ -6,7 +6,6 @@
 #include "counter/CounterWindows.h"
 #include "desks/dlcard/DlCardWindows.h"
 #include "desks/enforcement/EnforcementWindows.h"
-#include "desks/forms/FormsDayReport.h"
 #include "desks/forms/FormsWindows.h"
 #include "desks/rccard/RcCardWindows.h"
 #include "desks/tax/TaxWindows.h"
@@ -41,7 +40,6 @@ void registerProgramWindows()
     enquiry::registerOwnerEnquiryWindows();
     vehicle::registerVehicleReportWindows();
     forms::registerFormsWindows();
-    forms::registerFormsDayReports();
     licence::registerLicenceWindows();
     vehicle::registerVehicleQueryWindows();
     postal::registerPostalWindows();

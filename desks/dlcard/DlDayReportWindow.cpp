@@ -4,6 +4,7 @@
 #include "app/AmountInWords.h"
 #include "app/DayText.h"
 #include "app/Globals.h"
+#include "app/MainStatus.h"
 #include "app/LicenceSchema.h"
 #include "app/ReportChecks.h"
 #include "platform/db/Connections.h"
@@ -66,7 +67,7 @@ app::ReportDeclaration DlDayReportWindow::declaration(Source source, const QStri
     d.exitCaption = QStringLiteral("&Exit");
     d.buttonFrame = QStringLiteral("Frame2");
     d.escape = app::ReportEscape::FocusesExit;
-    d.statusOnClose = QStringLiteral("Main Menu Of Regional Dorum");
+    d.statusOnClose = QString::fromLatin1(app::kMainMenuStatusText);
     return d;
 }
 

@@ -11,7 +11,7 @@ namespace qeb::enforcement {
 
 namespace {
 
-const QString kQeb = QStringLiteral("QEB");
+const QString kQeb = ui::kMainWindowTitle;
 const QString kApp = ui::kApplicationTitle;
 
 app::ReportRefusal refuse(const char *message, const QString &title, const char *focus)

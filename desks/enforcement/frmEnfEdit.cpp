@@ -314,7 +314,7 @@ void frmEnfEdit::save()
         }
         if (!ui::Messages::question(buildEditSummary(f)
                                         + QStringLiteral("\r\nDo you want to save it?"),
-                                    QStringLiteral("QEB")))
+                                    QString(ui::kMainWindowTitle)))
             return;
         EnfCaseGateway::UnpaidEdit edit;
         edit.taxAmnt = readsAs(f.taxAmt);

@@ -95,7 +95,7 @@ frmEnfOwnDtls *frmEnfOwnDtls::create(const QString &regnKey, QWidget *parent)
     const std::optional<OwnerDetails> details = EnfOwnerGateway(db::cnnMain()).details(regnKey);
     if (!details) {
         ui::Messages::information(QStringLiteral("Vehicle No. does not registered with this RA."),
-                                  QStringLiteral("QEB"));
+                                  QString(ui::kMainWindowTitle));
         return nullptr;
     }
     return new frmEnfOwnDtls(*details, parent);

@@ -169,7 +169,7 @@ void frmEnfTyStructure::save()
             loadMviNames();
             m_txtRcptNo->setFocus();
         },
-        ui::MessageKind::Critical, QStringLiteral("QEB"));
+        ui::MessageKind::Critical, QString(ui::kMainWindowTitle));
 }
 
 } // namespace qeb::enforcement

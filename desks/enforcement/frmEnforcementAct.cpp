@@ -33,7 +33,7 @@ namespace qeb::enforcement {
 
 namespace {
 
-const QString kActTitle = QStringLiteral("QEB");
+const QString kActTitle = ui::kMainWindowTitle;
 
 QLineEdit *gridBox(QWidget *parent, const QString &name)
 {
@@ -491,7 +491,7 @@ bool frmEnforcementAct::seizureListLeft()
     ui::Messages::information(QStringLiteral("Seizure List No. Already Exists...."),
                               QStringLiteral("Duplicate Entry"));
     m_txtSeizureListNo->setFocus();
-        m_txtSeizureListNo->selectAll();
+    m_txtSeizureListNo->selectAll();
     return false;
 }
 

@@ -26,7 +26,7 @@ EnfStatementReport::Statement statementOf(const app::ReportForm &form, const QSt
     EnfStatementReport report(db::cnnMain());
     if (!report.hasReceipts(user, day))
         throw app::ReportRefused(
-            {refusal, kDay, ui::MessageKind::Information, QStringLiteral("QEB")});
+            {refusal, kDay, ui::MessageKind::Information, QString(ui::kMainWindowTitle)});
     return report.statement(user, day);
 }
 

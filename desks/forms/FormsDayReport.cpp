@@ -3,7 +3,6 @@
 
 #include "app/DayText.h"
 #include "app/Globals.h"
-#include "app/MenuReports.h"
 #include "app/Today.h"
 #include "platform/db/Connections.h"
 #include "platform/report/ReportPreview.h"
@@ -114,13 +113,6 @@ void showUserWiseStockReport(QWidget *parent)
         return;
     }
     showOnce(*r, QStringLiteral("UserWiseStock"), report::PreviewMode::Modeless, parent);
-}
-
-void registerFormsDayReports()
-{
-    app::registerMenuReport(QStringLiteral("DailySalesReport"), showDailySalesReport);
-    app::registerMenuReport(QStringLiteral("AllUserSalesReport"), showAllUserSalesReport);
-    app::registerMenuReport(QStringLiteral("UserWiseStockReport"), showUserWiseStockReport);
 }
 
 } // namespace qeb::forms

@@ -39,8 +39,4 @@ void showDailySalesReport(QWidget *parent);
 void showAllUserSalesReport(QWidget *parent);
 void showUserWiseStockReport(QWidget *parent);
 
-/// Registers the three handlers as the menu's reports "DailySalesReport",
-/// "AllUserSalesReport" and "UserWiseStockReport".
-void registerFormsDayReports();
-
 } // namespace qeb::forms

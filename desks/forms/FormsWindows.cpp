@@ -1,7 +1,9 @@
 // SPDX-License-Identifier: LicenseRef-QEB
 #include "desks/forms/FormsWindows.h"
 
+#include "app/MenuReports.h"
 #include "desks/forms/FormsCancelWindow.h"
+#include "desks/forms/FormsDayReport.h"
 #include "desks/forms/frmFormCd.h"
 #include "desks/forms/frmFormIssue.h"
 #include "desks/forms/frmReportDate.h"
@@ -21,6 +23,10 @@ void registerFormsWindows()
     registry.add(QStringLiteral("frmSaleFormCancel"), [] { return new frmSaleFormCancel; });
     // Opened by name only: no menu item leads to it.
     app::registerReportWindow(frmReportDateDeclaration());
+    // Printed by the menu without a window.
+    app::registerMenuReport(QStringLiteral("DailySalesReport"), showDailySalesReport);
+    app::registerMenuReport(QStringLiteral("AllUserSalesReport"), showAllUserSalesReport);
+    app::registerMenuReport(QStringLiteral("UserWiseStockReport"), showUserWiseStockReport);
 }
 
 } // namespace qeb::forms

@@ -2,6 +2,7 @@
 #include "desks/rccard/frmReportRC.h"
 
 #include "app/Globals.h"
+#include "app/MainStatus.h"
 #include "app/ReportChecks.h"
 #include "desks/rccard/RcDayReport.h"
 #include "platform/db/Connections.h"
@@ -50,7 +51,7 @@ app::ReportDeclaration frmReportRC::declaration()
     d.exitCaption = QStringLiteral("&Exit");
     d.buttonFrame = QStringLiteral("Frame2");
     d.escape = app::ReportEscape::FocusesExit;
-    d.statusOnClose = QStringLiteral("Main Menu Of Regional Dorum");
+    d.statusOnClose = QString::fromLatin1(app::kMainMenuStatusText);
     return d;
 }
 

@@ -22,7 +22,7 @@
 namespace qeb::postal {
 
 namespace {
-const QString kQeb = QStringLiteral("QEB");
+const QString kQeb = ui::kMainWindowTitle;
 const QColor kBack(0x6A, 0xA6, 0x9A);
 // The system's application-workspace grey, the reprint window's own back colour.
 const QColor kWorkspace(0xAB, 0xAB, 0xAB);

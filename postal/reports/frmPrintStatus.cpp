@@ -170,10 +170,9 @@ PrintStatusWindow::PrintStatusWindow(const PrintStatusSpec &spec, QWidget *paren
     setFocusStyle(numberBox, FocusStyle::Selected);
     addLeaveCheck(numberBox, [this, series, numberBox] {
         // The number boxes tell no error of their own, only this.
-        app::guardedAs(
-            [this, series, numberBox] { m_key = app::padRegistrationBoxes(series, numberBox); },
-            "print status: registration number",
-            QStringLiteral(" Just Click To Overcome System Message  !!!"));
+        app::guardedAs([&] { m_key = app::padRegistrationBoxes(series, numberBox); },
+                       "Print status: the registration number",
+                       QStringLiteral(" Just Click To Overcome System Message  !!!"));
         return true;
     });
 }

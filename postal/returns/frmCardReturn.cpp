@@ -325,13 +325,14 @@ bool frmCardReturn::matchThenShow(const QString &mismatch, QWidget *focus)
 
 bool frmCardReturn::leaveRcNumber()
 {
+    // Any failure of the key, the match or the look-up shows only the window's fixed text.
     app::guardedAs(
         [this] {
             m_regnKey = app::padRegistrationBoxes(m_txtregs, m_txtNo);
             matchThenShow(QStringLiteral("Serial NO. and Registration NO. Mismatch ..."),
                           m_txtregs);
         },
-        "card return: registration look-up",
+        "Card return: the registration number",
         QStringLiteral(" Just Click To Overcome System Message  !!!"));
     return true;
 }

@@ -7,7 +7,6 @@
 #include "app/Today.h"
 #include "platform/db/Connections.h"
 #include "platform/ui/Controls.h"
-#include "platform/ui/MaskedDateBox.h"
 #include "platform/ui/WindowRegistry.h"
 #include "reports/vehicle/MisReports.h"
 #include "reports/vehicle/frmRegRptSearch.h"
@@ -20,24 +19,12 @@ namespace qeb::vehicle {
 
 namespace {
 
-const QString kBlankMask = QStringLiteral("__/__/____");
-
 QRadioButton *option(QWidget *frame, const char *name, const char *caption)
 {
     auto *button = ui::named(new QRadioButton(QString::fromLatin1(caption), frame),
                              QString::fromLatin1(name));
     frame->layout()->addWidget(button);
     return button;
-}
-
-bool isBlank(const app::ReportForm &form, const QString &box)
-{
-    return form.text(box).trimmed() == kBlankMask;
-}
-
-bool isDate(const app::ReportForm &form, const QString &box)
-{
-    return form.control<ui::MaskedDateBox>(box)->isValidDate();
 }
 
 app::ReportCheck check(std::function<bool(const app::ReportForm &)> refused, const QString &text,
@@ -204,14 +191,10 @@ app::ReportDeclaration frmGoodsPermitReportShowDeclaration()
     const QString to = QStringLiteral("mskToDate");
     app::ReportAction show{QStringLiteral("cmdDetailReport"), QStringLiteral("Show")};
     show.checks = {
-        check([from](const app::ReportForm &f) { return isBlank(f, from); },
-              QStringLiteral("Enter From Date"), from),
-        check([from](const app::ReportForm &f) { return !isDate(f, from); },
-              QStringLiteral("Invalid From Date."), from),
-        check([to](const app::ReportForm &f) { return isBlank(f, to); },
-              QStringLiteral("Enter To Date"), to),
-        check([to](const app::ReportForm &f) { return !isDate(f, to); },
-              QStringLiteral("Invalid To Date."), to),
+        app::reportChecks::given(from, QStringLiteral("Enter From Date")),
+        app::reportChecks::validDate(from, QStringLiteral("Invalid From Date.")),
+        app::reportChecks::given(to, QStringLiteral("Enter To Date")),
+        app::reportChecks::validDate(to, QStringLiteral("Invalid To Date.")),
     };
     show.step = [from, to](app::ReportForm &form) {
         return goodsPermits(db::cnnMain(), form.date(from), form.date(to), form.text(from),
@@ -245,14 +228,10 @@ app::ReportDeclaration frmAllReportDeclaration()
     const QString to = QStringLiteral("mskTodt");
     app::ReportAction print{QStringLiteral("cmdUpdate"), QStringLiteral("Print")};
     print.checks = {
-        check([from](const app::ReportForm &f) { return isBlank(f, from); },
-              QStringLiteral("Please give a valid from date"), from),
-        check([to](const app::ReportForm &f) { return isBlank(f, to); },
-              QStringLiteral("Please give a valid to date"), from),
-        check([to](const app::ReportForm &f) { return !isDate(f, to); },
-              QStringLiteral("Invalid to date"), from),
-        check([from](const app::ReportForm &f) { return !isDate(f, from); },
-              QStringLiteral("Invalid from date"), from),
+        app::reportChecks::given(from, QStringLiteral("Please give a valid from date")),
+        app::reportChecks::given(to, QStringLiteral("Please give a valid to date")).focusOn(from),
+        app::reportChecks::validDate(to, QStringLiteral("Invalid to date")).focusOn(from),
+        app::reportChecks::validDate(from, QStringLiteral("Invalid from date")),
         app::reportChecks::inOrder(from, to, QStringLiteral("From Date is greater than to date"))
             .focusOn(QString())
             .shownAs(ui::MessageKind::Critical),
@@ -279,10 +258,8 @@ app::ReportDeclaration frmBulkTempRegnDeclaration()
     const QString day = QStringLiteral("mskDt");
     app::ReportAction generate{QStringLiteral("cmdGen"), QStringLiteral("&Generate")};
     generate.checks = {
-        check([day](const app::ReportForm &f) { return isBlank(f, day); },
-              QStringLiteral("Please enter the date."), day),
-        check([day](const app::ReportForm &f) { return !isDate(f, day); },
-              QStringLiteral("Please Insert A Valid Date. ! "), day),
+        app::reportChecks::given(day, QStringLiteral("Please enter the date.")),
+        app::reportChecks::validDate(day, QStringLiteral("Please Insert A Valid Date. ! ")),
     };
     generate.step = [day](app::ReportForm &form) {
         return tempCertificates(db::cnnMain(), form.date(day), app::globals().strOfficeHead,

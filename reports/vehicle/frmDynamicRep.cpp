@@ -26,7 +26,7 @@ namespace qeb::vehicle {
 
 namespace {
 
-const QString kDynamicTitle = QStringLiteral("QEB");
+const QString kDynamicTitle = ui::kMainWindowTitle;
 
 /// A drop-down list that refills itself each time the operator opens it.
 class RefillingList : public QComboBox

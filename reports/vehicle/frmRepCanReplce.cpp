@@ -3,6 +3,7 @@
 
 #include "app/Globals.h"
 #include "app/Guarded.h"
+#include "app/ReportChecks.h"
 #include "app/Today.h"
 #include "platform/db/Connections.h"
 #include "platform/ui/Controls.h"
@@ -18,33 +19,11 @@ namespace qeb::vehicle {
 
 namespace {
 
-const QString kCancelReplaceTitle = QStringLiteral("QEB");
+const QString kCancelReplaceTitle = ui::kMainWindowTitle;
 const QString kCancelFrom = QStringLiteral("mskEdbxFromdate");
 const QString kCancelTo = QStringLiteral("mskEdbxTodate");
 const QString kTypes = QStringLiteral("cboRegnType");
 const QString kClasses = QStringLiteral("cboVehClass");
-
-app::ReportCheck refusedUnless(std::function<bool(const app::ReportForm &)> refused, const char *text,
-                       const QString &focus)
-{
-    app::ReportCheck c;
-    c.test = [refused = std::move(refused), text](const app::ReportForm &form) {
-        return refused(form) ? QString::fromLatin1(text) : QString();
-    };
-    c.focus = focus;
-    c.title = kCancelReplaceTitle;
-    return c;
-}
-
-bool blank(const app::ReportForm &form, const QString &box)
-{
-    return form.control<ui::MaskedDateBox>(box)->isEmpty();
-}
-
-bool notDate(const app::ReportForm &form, const QString &box)
-{
-    return !form.control<ui::MaskedDateBox>(box)->isValidDate();
-}
 
 } // namespace
 
@@ -74,27 +53,32 @@ frmRepCanReplce::frmRepCanReplce(QWidget *parent)
 app::ReportDeclaration frmRepCanReplce::declaration()
 {
     using app::ReportCriterion;
-    const std::vector<app::ReportCheck> checks = {
-        refusedUnless([](const app::ReportForm &f) { return blank(f, kCancelFrom); }, "Enter from date.", kCancelFrom),
-        refusedUnless([](const app::ReportForm &f) { return notDate(f, kCancelFrom); }, "Invalid from date.", kCancelFrom),
-        refusedUnless([](const app::ReportForm &f) { return blank(f, kCancelTo); }, "Enter to date.", kCancelTo),
-        refusedUnless([](const app::ReportForm &f) { return notDate(f, kCancelTo); }, "Invalid to date.", kCancelTo),
-        refusedUnless([](const app::ReportForm &f) { return f.date(kCancelTo) < f.date(kCancelFrom); },
-              "To date must be greater than or equals to from date.", kCancelTo),
+    namespace checks = app::reportChecks;
+    std::vector<app::ReportCheck> dateChecks = {
+        checks::given(kCancelFrom, QStringLiteral("Enter from date.")),
+        checks::validDate(kCancelFrom, QStringLiteral("Invalid from date.")),
+        checks::given(kCancelTo, QStringLiteral("Enter to date.")),
+        checks::validDate(kCancelTo, QStringLiteral("Invalid to date.")),
+        checks::inOrder(kCancelFrom, kCancelTo,
+                        QStringLiteral("To date must be greater than or equals to from date."))
+            .focusOn(kCancelTo),
     };
+    // Every refusal under the window's short title.
+    for (app::ReportCheck &check : dateChecks)
+        check.shownAs(ui::MessageKind::Information, kCancelReplaceTitle);
     auto heading = [] {
         return CancelRegisterReport::Heading{app::globals().strOfficeHead, app::getServerDateText(),
                                              app::getServerTimeText()};
     };
     app::ReportAction summary{QStringLiteral("cmdShowSum"), QStringLiteral("Show &Summary")};
-    summary.checks = checks;
+    summary.checks = dateChecks;
     summary.step = [heading](app::ReportForm &form) {
         return CancelRegisterReport::summary(db::cnnMain(),
                                              static_cast<frmRepCanReplce &>(form).criteria(),
                                              heading());
     };
     app::ReportAction detail{QStringLiteral("cmdShowDtl"), QStringLiteral("Show &Detail")};
-    detail.checks = checks;
+    detail.checks = dateChecks;
     detail.step = [heading](app::ReportForm &form) {
         return CancelRegisterReport::detail(db::cnnMain(),
                                             static_cast<frmRepCanReplce &>(form).criteria(),

@@ -19,7 +19,7 @@ namespace qeb::vehicle {
 
 namespace {
 
-const QString kSeriesTitle = QStringLiteral("QEB");
+const QString kSeriesTitle = ui::kMainWindowTitle;
 const QString kFrom = QStringLiteral("mskStDt");
 const QString kTo = QStringLiteral("mskEndDt");
 const QString kField = QStringLiteral("cboRepField");

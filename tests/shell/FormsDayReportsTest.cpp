@@ -2,7 +2,7 @@
 // The menu's stock item: its preview over the main window, one at a time, closed by Esc.
 #include "tests/shell/ShellFixture.h"
 
-#include "desks/forms/FormsDayReport.h"
+#include "desks/forms/FormsWindows.h"
 #include "shell/frmMainMenu.h"
 
 #include <QAction>
@@ -18,7 +18,7 @@ protected:
     void SetUp() override
     {
         ShellFixture::SetUp();
-        forms::registerFormsDayReports();
+        forms::registerFormsWindows();
     }
 
     static int openPreviews(QWidget *owner)

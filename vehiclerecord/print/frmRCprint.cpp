@@ -41,14 +41,14 @@ bool typesCharacter(const QKeyEvent *key)
     }
 }
 
-/// What every handler of the window shows first on a failure.
+/// What every handler of the window shows on a failure, in place of the error's own words.
 const QString kTrapText = QStringLiteral(" Just Click To Overcome System Message  !!!");
 
-/// Runs one handler of the window.
+/// Runs one handler of the window; the reason of a failure goes to standard error only.
 template <typename F>
 void handle(F &&handler)
 {
-    app::guarded(std::forward<F>(handler), ui::MessageKind::Critical, ui::kApplicationTitle, kTrapText);
+    app::guardedAs(std::forward<F>(handler), "Vehicle particulars window", kTrapText);
 }
 
 } // namespace

@@ -202,6 +202,21 @@ TEST_F(CardReturnWindowTest, ComputerisedPermitAndLicenceMatchTheirLetters)
     EXPECT_EQ(name(), QStringLiteral("MINU HAZARIKA"));
 }
 
+TEST_F(CardReturnWindowTest, AFailingRegistrationLookUpShowsOnlyTheFixedText)
+{
+    typeAndLeave("txtslno", QStringLiteral("RC/00/931"));
+    typeAndLeave("txtregs", QStringLiteral("DK022"));
+    m_db.adminExec(QStringLiteral("ALTER TABLE tpx_postal_letter RENAME TO tpx_postal_letter_gone"));
+    const auto before = m_messages.messages().size();
+    typeAndLeave("txtNo", QStringLiteral("301"));
+    // One box, without the database's own words.
+    ASSERT_EQ(m_messages.messages().size(), before + 1);
+    EXPECT_EQ(m_messages.last().kind, ui::MessageKind::Critical);
+    EXPECT_EQ(m_messages.last().title, QString(ui::kApplicationTitle));
+    EXPECT_EQ(last(), QStringLiteral(" Just Click To Overcome System Message  !!!"));
+    EXPECT_EQ(name(), QString());
+}
+
 TEST_F(CardReturnWindowTest, LicenceKindNeedsALicenceSchema)
 {
     app::globals().strDlSchema.clear();
