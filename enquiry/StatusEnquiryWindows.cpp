@@ -20,27 +20,6 @@
 
 namespace qeb::enquiry {
 
-QStringList statusEnquiryWindowNames()
-{
-    return {
-        QStringLiteral("frmServiceStatus"),
-        QStringLiteral("frmDorumService"),
-        QStringLiteral("frmPendingApp"),
-        QStringLiteral("frmRcCancelInfo"),
-        QStringLiteral("frmRegnStatus"),
-        QStringLiteral("frmRegnDtls"),
-        QStringLiteral("frmVrfySCStat"),
-        QStringLiteral("frmSmCrdPusActRpt"),
-        QStringLiteral("frmFitnessInformation"),
-        QStringLiteral("frmSmartCardReport"),
-        QStringLiteral("frmActivationStatus"),
-        QStringLiteral("frmFareMeterInfo"),
-        QStringLiteral("frmFitChkByWhom"),
-        QStringLiteral("frmBacklogDtls"),
-        QStringLiteral("frmRecpCount"),
-    };
-}
-
 void registerStatusEnquiryWindows()
 {
     auto &registry = ui::WindowRegistry::instance();

@@ -55,10 +55,29 @@ protected:
     }
 };
 
+/// Every window the status enquiries register.
+const QStringList kStatusEnquiryWindows = {
+    QStringLiteral("frmServiceStatus"),
+    QStringLiteral("frmDorumService"),
+    QStringLiteral("frmPendingApp"),
+    QStringLiteral("frmRcCancelInfo"),
+    QStringLiteral("frmRegnStatus"),
+    QStringLiteral("frmRegnDtls"),
+    QStringLiteral("frmVrfySCStat"),
+    QStringLiteral("frmSmCrdPusActRpt"),
+    QStringLiteral("frmFitnessInformation"),
+    QStringLiteral("frmSmartCardReport"),
+    QStringLiteral("frmActivationStatus"),
+    QStringLiteral("frmFareMeterInfo"),
+    QStringLiteral("frmFitChkByWhom"),
+    QStringLiteral("frmBacklogDtls"),
+    QStringLiteral("frmRecpCount"),
+};
+
 TEST_F(StatusWindows, EveryWindowIsRegisteredAndTheMenuOpensItsOwn)
 {
     const QStringList menu = shell::MenuCatalogue::instance().windowNames();
-    for (const QString &name : statusEnquiryWindowNames()) {
+    for (const QString &name : kStatusEnquiryWindows) {
         SCOPED_TRACE(name.toStdString());
         EXPECT_TRUE(ui::WindowRegistry::instance().isRegistered(name));
         // The service tool and the registration details have no menu item.
