@@ -304,6 +304,8 @@ QWidget *ReportForm::buildDisplays()
     for (const ReportDisplay &display : m_declaration.displays) {
         QWidget *control = makeDisplay(display, frame);
         if (display.kind == ReportDisplay::Kind::List) {
+            if (!display.caption.isEmpty())
+                placer.placeLine(ui::addCaption(frame, display.caption, display.captionName));
             placer.placeLine(control);
             continue;
         }
@@ -651,7 +653,18 @@ void ReportForm::run(const QString &name)
 
 void ReportForm::runAction(const ReportAction &action)
 {
-    // Checks first: a refusal changes nothing.
+    if (action.before) {
+        bool done = false;
+        app::guarded(
+            [&] {
+                action.before(*this);
+                done = true;
+            },
+            action.errorKind, action.errorTitle, action.errorPrefix);
+        if (!done)
+            return;
+    }
+    // Then the checks: a refusal changes nothing more.
     if (!passesChecks(action))
         return;
     if (action.lookUp)

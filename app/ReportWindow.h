@@ -200,7 +200,8 @@ struct ReportDisplay
 
     Kind kind = Kind::Label;
     QString name;
-    /// The caption left of a label or box (unnamed unless captionName is given).
+    /// The caption left of a label or box, or on a line above a list (unnamed unless
+    /// captionName is given).
     QString caption;
     QString captionName;
     /// A box the operator may type over (its text is what a step reads); otherwise read-only.
@@ -321,6 +322,9 @@ struct ReportAction
     QStringList enables;
     /// The displays are emptied before the look-up runs, so an error leaves them empty.
     bool emptiesDisplaysFirst = false;
+    /// Runs first, before the checks, whatever follows (e.g. to put away what the last run
+    /// showed, also when a check then refuses).
+    std::function<void(ReportForm &)> before;
     QString noRows;
     QString noRowsTitle = QString(ui::kApplicationTitle);
     report::PreviewMode preview = report::PreviewMode::Modal;

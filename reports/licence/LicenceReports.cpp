@@ -211,32 +211,4 @@ report::Report schoolReport(const db::Recordset &rows, const QString &heading,
     return printout;
 }
 
-report::Report statusLogReport(const db::Recordset &rows, const QString &officeHead,
-                               const QString &caption, const QString &criteria,
-                               const QString &dateText, const QString &timeText)
-{
-    report::Report printout = licenceLayout("drptDLActivationLog");
-    printout.setCaption(kHeader, QStringLiteral("lblOfficeName"),
-                        officeHead + QStringLiteral("\r\nReport Name : ") + caption);
-    printout.setCaption(kHeader, QStringLiteral("lblReportCriteria"), criteria);
-    printout.setCaption(kHeader, QStringLiteral("lblReportTime"), timeText);
-    printout.setCaption(kHeader, QStringLiteral("lblReportDate"), dateText);
-    printout.setData(rows);
-    return printout;
-}
-
-report::Report backlogReport(const db::Recordset &rows, const QString &officeHead,
-                             const QString &criteria, const QString &dateText,
-                             const QString &timeText)
-{
-    report::Report printout = licenceLayout("drptDLBacklog");
-    printout.setCaption(kHeader, QStringLiteral("lblOffice"), officeHead);
-    printout.setCaption(kHeader, QStringLiteral("lblCriteria"), criteria);
-    printout.setCaption(kHeader, QStringLiteral("lblRecord"), QString::number(rows.recordCount()));
-    printout.setCaption(kHeader, QStringLiteral("lblRptDt"), dateText);
-    printout.setCaption(kHeader, QStringLiteral("lblRptTime"), timeText);
-    printout.setData(rows);
-    return printout;
-}
-
 } // namespace qeb::licence

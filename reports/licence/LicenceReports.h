@@ -73,14 +73,4 @@ report::Report schoolReport(const db::Recordset &rows, const QString &heading,
                             const QDate &from, const QDate &to, const QString &dateText,
                             const QString &timeText, int listed);
 
-/// The status log (drptDLActivationLog).
-report::Report statusLogReport(const db::Recordset &rows, const QString &officeHead,
-                               const QString &caption, const QString &criteria,
-                               const QString &dateText, const QString &timeText);
-
-/// The backlog entries (drptDLBacklog).
-report::Report backlogReport(const db::Recordset &rows, const QString &officeHead,
-                             const QString &criteria, const QString &dateText,
-                             const QString &timeText);
-
 } // namespace qeb::licence
