@@ -713,7 +713,8 @@ void ReportForm::runStep(const ReportAction &action)
         }
         if (printout) {
             const bool direct =
-                !action.printsWhenTicked.isEmpty() && ticked(action.printsWhenTicked);
+                action.printsDirectly
+                || (!action.printsWhenTicked.isEmpty() && ticked(action.printsWhenTicked));
             const bool turned = action.orientation == QPageLayout::Landscape;
             if (turned)
                 setOrientation(QPageLayout::Landscape);

@@ -331,6 +331,8 @@ struct ReportAction
     /// When this tick is ticked the printout goes straight to the printer (the result told
     /// by app::showPrintResult) instead of a preview.
     QString printsWhenTicked;
+    /// The printout always goes straight to the printer, told the same way; no preview.
+    bool printsDirectly = false;
     /// The page orientation while the printout is shown or printed; portrait again after it,
     /// also after a failure.
     QPageLayout::Orientation orientation = QPageLayout::Portrait;

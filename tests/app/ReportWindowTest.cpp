@@ -353,6 +353,22 @@ TEST_F(ReportWindowTest, ATickedDirectPrintGoesToThePrinterInsteadOfThePreview)
     EXPECT_EQ(column(lastPrinted(), QStringLiteral("txtN")), (QStringList{"1", "2", "3"}));
 }
 
+TEST_F(ReportWindowTest, APrintoutThatAlwaysPrintsDirectlyIsNeverPreviewedAndItsFileIsTold)
+{
+    ReportAction print{QStringLiteral("cmdPrint"), QStringLiteral("Print")};
+    print.step = [this](ReportForm &) { return probe(QStringLiteral("straight"), 2); };
+    print.printsDirectly = true;
+    openDeclared(oneButton(print));
+
+    click("cmdPrint");
+    EXPECT_TRUE(m_previews.empty());
+    ASSERT_EQ(m_printed.size(), 1u);
+    EXPECT_EQ(printed(lastPrinted(), QStringLiteral("lblText")), QStringLiteral("straight"));
+    // No printer here: the saved file is told, as for every direct print.
+    ASSERT_EQ(m_messages.count(), 1);
+    EXPECT_TRUE(m_messages.last().text.contains(QStringLiteral(".pdf")));
+}
+
 class LookUpTest : public ReportWindowTest
 {
 protected:
