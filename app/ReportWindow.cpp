@@ -654,15 +654,12 @@ void ReportForm::run(const QString &name)
 void ReportForm::runAction(const ReportAction &action)
 {
     if (action.before) {
-        bool done = false;
-        app::guarded(
-            [&] {
-                action.before(*this);
-                done = true;
-            },
-            action.errorKind, action.errorTitle, action.errorPrefix);
-        if (!done)
+        try {
+            action.before(*this);
+        } catch (const std::exception &error) {
+            showError(action, error);
             return;
+        }
     }
     // Then the checks: a refusal changes nothing more.
     if (!passesChecks(action))
@@ -675,20 +672,31 @@ void ReportForm::runAction(const ReportAction &action)
 
 bool ReportForm::passesChecks(const ReportAction &action)
 {
-    bool passed = false;
-    app::guarded(
-        [&] {
-            for (const ReportCheck &check : action.checks) {
-                const QString message = check.test(*this);
-                if (!message.isEmpty()) {
-                    refuse({message, check.focus, check.kind, check.title});
-                    return;
-                }
+    // A check that fails (it may ask the server) is shown as the action's errors are.
+    try {
+        for (const ReportCheck &check : action.checks) {
+            const QString message = check.test(*this);
+            if (!message.isEmpty()) {
+                refuse({message, check.focus, check.kind, check.title});
+                return false;
             }
-            passed = true;
-        },
-        action.errorKind, action.errorTitle, action.errorPrefix);
-    return passed;
+        }
+        return true;
+    } catch (const std::exception &error) {
+        showError(action, error);
+    }
+    return false;
+}
+
+void ReportForm::showError(const ReportAction &action, const std::exception &error)
+{
+    if (action.errorFixedText.isEmpty()) {
+        ui::Messages::show(action.errorKind, action.errorPrefix + errorText(error),
+                           action.errorTitle);
+        return;
+    }
+    logFailure(qPrintable(objectName() + QLatin1Char('.') + action.name), error);
+    ui::Messages::show(action.errorKind, action.errorFixedText, action.errorTitle);
 }
 
 void ReportForm::runStep(const ReportAction &action)
@@ -735,8 +743,7 @@ void ReportForm::runStep(const ReportAction &action)
     } catch (const ReportRefused &refused) {
         refuse(refused.refusal());
     } catch (const std::exception &error) {
-        ui::Messages::show(action.errorKind, action.errorPrefix + errorText(error),
-                           action.errorTitle);
+        showError(action, error);
     }
 }
 
@@ -752,8 +759,7 @@ void ReportForm::runLookUp(const ReportAction &action)
         refuse(refused.refusal());
         return;
     } catch (const std::exception &error) {
-        ui::Messages::show(action.errorKind, action.errorPrefix + errorText(error),
-                           action.errorTitle);
+        showError(action, error);
         return;
     }
     showFound(found ? &*found : nullptr);

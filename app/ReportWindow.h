@@ -344,6 +344,9 @@ struct ReportAction
     QString errorTitle = QString(ui::kApplicationTitle);
     /// Put before the error's text in its box.
     QString errorPrefix;
+    /// Where the window's description shows a fixed text for a failed step or look-up: that
+    /// text instead of the error's own, whose reason goes to standard error.
+    QString errorFixedText;
     /// Runs after the preview closed (or after the step when it showed nothing).
     std::function<void(ReportForm &)> after;
     /// The action runs on Enter in this box, and when the focus leaves that box (the box
@@ -479,6 +482,7 @@ private:
     bool passesChecks(const ReportAction &action);
     void runStep(const ReportAction &action);
     void runLookUp(const ReportAction &action);
+    void showError(const ReportAction &action, const std::exception &error);
     void emptyDisplays();
     void showFound(const ReportFound *found);
     void applyTabOrder();

@@ -108,42 +108,28 @@ const QString kLogFrom = QStringLiteral("mskEdFromDt");
 const QString kLogTo = QStringLiteral("mskEdToDt");
 const QString kLogList = QStringLiteral("lvwResult");
 
-/// @p check, asked only while the licence-number criterion is (or is not) chosen.
-app::ReportCheck whileByNumber(bool byNumber, app::ReportCheck check)
+bool logByNumber(const app::ReportForm &form)
 {
-    check.test = [byNumber, test = std::move(check.test)](const app::ReportForm &form) {
-        return form.ticked(kLogByNumber) == byNumber ? test(form) : QString();
-    };
-    return check;
+    return form.ticked(kLogByNumber);
+}
+
+bool logByDates(const app::ReportForm &form)
+{
+    return !form.ticked(kLogByNumber);
 }
 
 /// Search and print check the criteria alike; the first refusal ends the click.
 std::vector<app::ReportCheck> statusLogChecks()
 {
+    using namespace app::reportChecks;
     return {
-        whileByNumber(true, refusal([](const app::ReportForm &form) {
-                                        return form.text(kLogNumber).trimmed().isEmpty();
-                                    },
-                                    QStringLiteral("Enter DL Number."), kLogNumber)),
-        whileByNumber(false, refusal([](const app::ReportForm &form) {
-                                         return untyped(form, kLogFrom);
-                                     },
-                                     QStringLiteral("Enter Date (from)."), kLogFrom)),
-        whileByNumber(false, refusal([](const app::ReportForm &form) {
-                                         return untyped(form, kLogTo);
-                                     },
-                                     QStringLiteral("Enter Date (to)."), kLogTo)),
-        whileByNumber(false, refusal([](const app::ReportForm &form) {
-                                         return !typedDate(form, kLogFrom);
-                                     },
-                                     QStringLiteral("Invalid Date (from)."), kLogFrom)),
-        whileByNumber(false, refusal([](const app::ReportForm &form) {
-                                         return !typedDate(form, kLogTo);
-                                     },
-                                     QStringLiteral("Invalid Date (to)."), kLogTo)),
-        whileByNumber(false, app::reportChecks::inOrder(kLogFrom, kLogTo,
-                                                        QStringLiteral("Invalid Date range."))
-                                 .focusOn(kLogTo)),
+        onlyWhen(logByNumber, given(kLogNumber, QStringLiteral("Enter DL Number."))),
+        onlyWhen(logByDates, given(kLogFrom, QStringLiteral("Enter Date (from)."))),
+        onlyWhen(logByDates, given(kLogTo, QStringLiteral("Enter Date (to)."))),
+        onlyWhen(logByDates, validDate(kLogFrom, QStringLiteral("Invalid Date (from)."))),
+        onlyWhen(logByDates, validDate(kLogTo, QStringLiteral("Invalid Date (to)."))),
+        onlyWhen(logByDates,
+                 inOrder(kLogFrom, kLogTo, QStringLiteral("Invalid Date range.")).focusOn(kLogTo)),
     };
 }
 

@@ -301,6 +301,28 @@ TEST_F(ReportWindowTest, AStepsRefusalAndErrorAreShownAndTheWindowGoesOn)
     EXPECT_TRUE(m_previews.empty());
 }
 
+TEST_F(ReportWindowTest, AFixedErrorTextStandsForTheErrorsOwnWhileRefusalsKeepTheirs)
+{
+    bool refuses = true;
+    ReportAction show{QStringLiteral("cmdShow"), QStringLiteral("Show")};
+    show.step = [&](ReportForm &) -> std::optional<report::Report> {
+        if (refuses)
+            throw ReportRefused({QStringLiteral("Pick one."), QString()});
+        throw std::runtime_error("relation x does not exist");
+    };
+    show.errorKind = ui::MessageKind::Information;
+    show.errorFixedText = QStringLiteral("Err.");
+    openDeclared(oneButton(show));
+
+    const QString app = QString(ui::kApplicationTitle);
+    click("cmdShow");
+    EXPECT_EQ(m_messages.last(),
+              (Message{ui::MessageKind::Information, app, QStringLiteral("Pick one.")}));
+    refuses = false;
+    click("cmdShow");
+    EXPECT_EQ(m_messages.last(), (Message{ui::MessageKind::Information, app, QStringLiteral("Err.")}));
+}
+
 TEST_F(ReportWindowTest, ALandscapePrintoutLeavesPortraitBehindAlsoAfterAFailure)
 {
     ReportAction print{QStringLiteral("cmdPrint"), QStringLiteral("Print")};

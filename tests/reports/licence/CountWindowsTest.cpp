@@ -189,6 +189,14 @@ TEST_F(LicenceReportWindows, PendingApplicationsInBothModes)
               QStringLiteral("RDL|%1").arg(count(QStringLiteral(
                   "SELECT count(DISTINCT inwardno) FROM pelorin.inward WHERE intrcd = 14"
                   " AND infedt >= ? AND infedt < ?"), {anchor().addDays(-10), today().addDays(31)})));
+    // A refused Show has emptied the list all the same.
+    typeDate("mskTodate", digits(anchor().addDays(-11)));
+    expectRefusal("cmdShow", QStringLiteral("To date can not be less than from date."), "mskTodate");
+    EXPECT_EQ(list("lvwShowReport")->topLevelItemCount(), 0);
+    // A failing statement shows "Err." and nothing more.
+    typeDate("mskTodate", digits(today()));
+    exec(QStringLiteral("ALTER TABLE pelorin.inward RENAME TO inward_gone"));
+    expectRefusal("cmdShow", QStringLiteral("Err."), nullptr);
 }
 
 TEST_F(LicenceReportWindows, PeriodicalApprovalsListPrintAndShowOneUser)
