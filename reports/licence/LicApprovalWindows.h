@@ -22,11 +22,9 @@ class frmDLPeriodicalApprove : public app::ReportForm
 
 public:
     explicit frmDLPeriodicalApprove(QWidget *parent = nullptr);
+    static app::ReportDeclaration declaration();
 
 private:
-    static app::ReportDeclaration declaration();
-    /// The shared checks of the two summaries (throws their refusal).
-    void checkCriteria() const;
     ApprovalPeriod period() const;
     void showSummary();
     std::optional<report::Report> printSummary();
