@@ -61,16 +61,11 @@ app::ReportCheck selectingBox(app::ReportCheck check)
 /// (the To box first), then the order (the focus stays).
 std::vector<app::ReportCheck> periodChecks(const QString &from, const QString &to)
 {
-    return {selectingBox(refusal(
-                [from](const app::ReportForm &f) { return f.text(from) == kBlankMask; },
-                QStringLiteral("Please give a valid from date"), from)),
-            selectingBox(refusal(
-                [to](const app::ReportForm &f) { return f.text(to) == kBlankMask; },
-                QStringLiteral("Please give a valid to date"), to)),
-            selectingBox(refusal([to](const app::ReportForm &f) { return !typedDate(f, to); },
-                                 QStringLiteral("Invalid to date"), to)),
-            selectingBox(refusal([from](const app::ReportForm &f) { return !typedDate(f, from); },
-                                 QStringLiteral("Invalid from date"), from))};
+    using namespace app::reportChecks;
+    return {selectingBox(given(from, QStringLiteral("Please give a valid from date"))),
+            selectingBox(given(to, QStringLiteral("Please give a valid to date"))),
+            selectingBox(validDate(to, QStringLiteral("Invalid to date"))),
+            selectingBox(validDate(from, QStringLiteral("Invalid from date")))};
 }
 
 /// From not after To; the focus stays where it is.

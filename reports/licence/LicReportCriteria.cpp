@@ -5,11 +5,6 @@
 
 namespace qeb::licence {
 
-bool untyped(const app::ReportForm &form, const QString &name)
-{
-    return form.text(name).trimmed() == kBlankMask;
-}
-
 bool typedDate(const app::ReportForm &form, const QString &name)
 {
     return form.control<ui::MaskedDateBox>(name)->isValidDate();

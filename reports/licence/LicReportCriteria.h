@@ -9,11 +9,6 @@ namespace qeb::licence {
 
 // The criteria and checks the licence report windows share.
 
-/// What an untouched masked date box shows.
-inline const QString kBlankMask = QStringLiteral("__/__/____");
-
-/// The masked box @p name of @p form reads "__/__/____" (blanks around it ignored).
-bool untyped(const app::ReportForm &form, const QString &name);
 /// The masked box @p name of @p form holds a whole, real date.
 bool typedDate(const app::ReportForm &form, const QString &name);
 

@@ -5,6 +5,7 @@
 #include "app/Guarded.h"
 #include "app/LicenceSchema.h"
 #include "app/OfficeHeading.h"
+#include "app/ReportChecks.h"
 #include "app/Today.h"
 #include "platform/db/Connection.h"
 #include "platform/db/Connections.h"
@@ -52,19 +53,15 @@ frmDrivingSchoolReport::frmDrivingSchoolReport(QWidget *parent)
 app::ReportDeclaration frmDrivingSchoolReport::declaration()
 {
     app::ReportAction show{QStringLiteral("cmdShow"), QStringLiteral("Show")};
+    using namespace app::reportChecks;
     show.checks = {
-        refusal([](const app::ReportForm &f) { return untyped(f, kSchoolFrom); },
-                QStringLiteral("From Date can not be blank."), kSchoolFrom),
-        refusal([](const app::ReportForm &f) { return untyped(f, kSchoolTo); },
-                QStringLiteral("To Date can not be blank."), kSchoolTo),
-        refusal([](const app::ReportForm &f) { return !typedDate(f, kSchoolFrom); },
-                QStringLiteral("Invalid from Date."), kSchoolFrom),
-        refusal([](const app::ReportForm &f) { return !typedDate(f, kSchoolTo); },
-                QStringLiteral("Invalid to Date."), kSchoolTo),
-        refusal([](const app::ReportForm &f) { return f.date(kSchoolFrom) > f.date(kSchoolTo); },
-                QStringLiteral("To date can not be less than from date."), kSchoolTo),
-        refusal([](const app::ReportForm &f) { return f.date(kSchoolTo) > db::cnnMain().serverToday(); },
-                QStringLiteral("To date can not be greater than current date."), kSchoolTo),
+        given(kSchoolFrom, QStringLiteral("From Date can not be blank.")),
+        given(kSchoolTo, QStringLiteral("To Date can not be blank.")),
+        validDate(kSchoolFrom, QStringLiteral("Invalid from Date.")),
+        validDate(kSchoolTo, QStringLiteral("Invalid to Date.")),
+        inOrder(kSchoolFrom, kSchoolTo, QStringLiteral("To date can not be less than from date."))
+            .focusOn(kSchoolTo),
+        notAfterToday(kSchoolTo, QStringLiteral("To date can not be greater than current date.")),
     };
     show.step = [](app::ReportForm &form) -> std::optional<report::Report> {
         static_cast<frmDrivingSchoolReport &>(form).listLicences();
