@@ -12,7 +12,8 @@
 #include "platform/ui/ReportListView.h"
 #include "reports/licence/LicApprovalGateway.h"
 #include "reports/licence/LicReportCriteria.h"
-#include "reports/licence/LicenceReports.h"
+#include "reports/licence/LicApprovalReport.h"
+#include "reports/licence/LicFeesReport.h"
 
 #include <QComboBox>
 #include <QGroupBox>
@@ -181,7 +182,8 @@ void frmDLPeriodicalApprove::showSummary()
 
 std::optional<report::Report> frmDLPeriodicalApprove::printSummary()
 {
-    return stepsSummaryReport(db::cnnMain(), app::licenceSchema(), period());
+    LicApprovalGateway gateway(db::cnnMain(), app::licenceSchema());
+    return LicApprovalReport::stepsSummary(gateway, period());
 }
 
 std::optional<report::Report> frmDLPeriodicalApprove::printUser(bool perTransaction)
@@ -193,9 +195,9 @@ std::optional<report::Report> frmDLPeriodicalApprove::printUser(bool perTransact
     const QString name = row->text(0);
     const QString id = row->text(1);
     const QString count = row->text(2);
-    return perTransaction
-               ? userTransactionsReport(db::cnnMain(), app::licenceSchema(), p, name, id, count)
-               : userStepsReport(db::cnnMain(), app::licenceSchema(), p, name, id, count);
+    LicApprovalGateway gateway(db::cnnMain(), app::licenceSchema());
+    return perTransaction ? LicApprovalReport::userTransactions(gateway, p, name, id, count)
+                          : LicApprovalReport::userSteps(gateway, p, name, id, count);
 }
 
 // ---- Approvals per user ----
@@ -227,9 +229,10 @@ app::ReportDeclaration frmDLApprovalReport::declaration()
     print.checks.push_back(orderCheck(from, to));
     print.step = [from, to](app::ReportForm &form) {
         const bool renewals = static_cast<frmDLApprovalReport &>(form).m_renewals->isChecked();
-        return approvalsReport(db::cnnMain(), app::licenceSchema(), renewals, form.date(from),
-                               form.date(to), app::globals().strOfficeHead,
-                               app::getServerDateText(), app::getServerTimeText());
+        LicApprovalGateway gateway(db::cnnMain(), app::licenceSchema());
+        return LicApprovalReport::approvals(gateway, renewals, form.date(from), form.date(to),
+                                            app::globals().strOfficeHead,
+                                            app::getServerDateText(), app::getServerTimeText());
     };
     print.noRows = QStringLiteral("No Data found.");
     app::ReportDeclaration d;
@@ -259,9 +262,10 @@ app::ReportDeclaration frmDLFeesConsReportDeclaration()
         print::PageOrientation::set(print::PageOrientation::Portrait);
         if (form.date(from) > form.date(to))
             throw app::ReportRefused({QStringLiteral("From Date is greater than to date.")});
-        return feesReport(db::cnnMain(), app::licenceSchema(), form.date(from), form.date(to),
-                          form.windowTitle(), app::globals().strOfficeHead,
-                          app::getServerDateText(), app::getServerTimeText());
+        LicFeesGateway fees(db::cnnMain(), app::licenceSchema());
+        return LicFeesReport::fill(fees, form.date(from), form.date(to), form.windowTitle(),
+                                   app::globals().strOfficeHead, app::getServerDateText(),
+                                   app::getServerTimeText());
     };
     print.noRows = QStringLiteral("No Data found.");
     print.orientation = QPageLayout::Landscape;
@@ -284,10 +288,11 @@ static app::ReportDeclaration learnerDeclaration(bool applications)
                                          : QStringLiteral("cmdPrintNRcptLr"),
                             QStringLiteral("&Print New Lerner License Application Receipt")};
     print.step = [applications](app::ReportForm &form) {
-        return learnerReport(db::cnnMain(), app::licenceSchema(), applications,
-                             form.date(QStringLiteral("MaskEdBox1")),
-                             form.date(QStringLiteral("MaskEdBox2")), app::globals().strOfficeHead,
-                             app::getServerDateText());
+        LicApprovalGateway gateway(db::cnnMain(), app::licenceSchema());
+        return LicApprovalReport::learners(gateway, applications,
+                                           form.date(QStringLiteral("MaskEdBox1")),
+                                           form.date(QStringLiteral("MaskEdBox2")),
+                                           app::globals().strOfficeHead, app::getServerDateText());
     };
     print.errorKind = applications ? ui::MessageKind::Plain : ui::MessageKind::Critical;
     // The application report is a landscape list.

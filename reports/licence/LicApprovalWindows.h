@@ -2,6 +2,7 @@
 #pragma once
 
 #include "app/ReportWindow.h"
+#include "reports/licence/LicApprovalReport.h"
 
 class QPushButton;
 class QRadioButton;
@@ -11,8 +12,6 @@ class ReportListView;
 }
 
 namespace qeb::licence {
-
-struct ApprovalPeriod;
 
 /// Workflow steps of one action per licence-system user over a period, and the printouts
 /// of the summary, of one user's applications and of one user's counts per transaction.

@@ -12,7 +12,7 @@
 #include "platform/ui/ReportListView.h"
 #include "platform/ui/TextBoxes.h"
 #include "reports/licence/LicReportCriteria.h"
-#include "reports/licence/LicenceReports.h"
+#include "reports/licence/LicCountReport.h"
 
 #include <QComboBox>
 #include <QGroupBox>
@@ -164,7 +164,8 @@ std::optional<report::Report> frmPL_NPL::print()
     const std::optional<LicenceKind> kind = LicCountGateway::kindOf(text(kKind));
     if (!kind)
         return std::nullopt;
-    return plNplReport(count(*kind, *chosen), *kind, *chosen, date(kFrom), date(kTo), heading);
+    return LicCountReport::plNpl(count(*kind, *chosen), *kind, *chosen, date(kFrom), date(kTo),
+                                 heading);
 }
 
 // ---- Pending applications ----

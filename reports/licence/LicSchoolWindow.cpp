@@ -13,7 +13,7 @@
 #include "platform/ui/MaskedDateBox.h"
 #include "platform/ui/ReportListView.h"
 #include "reports/licence/LicReportCriteria.h"
-#include "reports/licence/LicenceReports.h"
+#include "reports/licence/LicSchoolReport.h"
 
 #include <QComboBox>
 #include <QLabel>
@@ -163,12 +163,9 @@ std::optional<report::Report> frmDrivingSchoolReport::print()
     if (m_list->topLevelItemCount() == 0 || !m_kept)
         return std::nullopt;
     const QString heading = app::readOfficeHeading(db::cnnMain());
-    const db::Recordset rows =
-        LicSchoolGateway(db::cnnMain(), app::licenceSchema()).licences(*m_kept);
-    if (rows.isEmpty())
-        return std::nullopt;
-    return schoolReport(rows, heading, m_kept->from, m_kept->to, app::getServerDateText(),
-                        app::getServerTimeText(), m_list->topLevelItemCount());
+    LicSchoolGateway gateway(db::cnnMain(), app::licenceSchema());
+    return LicSchoolReport::fill(gateway, *m_kept, heading, app::getServerDateText(),
+                                 app::getServerTimeText(), m_list->topLevelItemCount());
 }
 
 } // namespace qeb::licence
