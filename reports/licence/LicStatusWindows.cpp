@@ -35,12 +35,7 @@ app::ReportDeclaration frmCardReceiptStatus::declaration()
     const QString list = QStringLiteral("lvwShowReport");
 
     app::ReportAction show{QStringLiteral("cmdShow"), QStringLiteral("&SHOW")};
-    show.checks = {app::ReportCheck{[number](const app::ReportForm &form) {
-                                        return form.text(number).trimmed().isEmpty()
-                                                   ? QStringLiteral("Select a DLNumber.")
-                                                   : QString();
-                                    },
-                                    number}};
+    show.checks = {app::reportChecks::given(number, QStringLiteral("Select a DLNumber."))};
     // A failure leaves the list empty, as the rows are removed before the search.
     show.emptiesDisplaysFirst = true;
     show.lookUp = [number, list](app::ReportForm &form) -> std::optional<app::ReportFound> {
