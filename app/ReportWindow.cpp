@@ -304,6 +304,8 @@ QWidget *ReportForm::buildDisplays()
     for (const ReportDisplay &display : m_declaration.displays) {
         QWidget *control = makeDisplay(display, frame);
         if (display.kind == ReportDisplay::Kind::List) {
+            if (!display.caption.isEmpty())
+                placer.placeLine(ui::addCaption(frame, display.caption, display.captionName));
             placer.placeLine(control);
             continue;
         }
@@ -651,7 +653,15 @@ void ReportForm::run(const QString &name)
 
 void ReportForm::runAction(const ReportAction &action)
 {
-    // Checks first: a refusal changes nothing.
+    if (action.before) {
+        try {
+            action.before(*this);
+        } catch (const std::exception &error) {
+            showError(action, error);
+            return;
+        }
+    }
+    // Then the checks: a refusal changes nothing more.
     if (!passesChecks(action))
         return;
     if (action.lookUp)
@@ -662,20 +672,31 @@ void ReportForm::runAction(const ReportAction &action)
 
 bool ReportForm::passesChecks(const ReportAction &action)
 {
-    bool passed = false;
-    app::guarded(
-        [&] {
-            for (const ReportCheck &check : action.checks) {
-                const QString message = check.test(*this);
-                if (!message.isEmpty()) {
-                    refuse({message, check.focus, check.kind, check.title});
-                    return;
-                }
+    // A check that fails (it may ask the server) is shown as the action's errors are.
+    try {
+        for (const ReportCheck &check : action.checks) {
+            const QString message = check.test(*this);
+            if (!message.isEmpty()) {
+                refuse({message, check.focus, check.kind, check.title});
+                return false;
             }
-            passed = true;
-        },
-        action.errorKind, action.errorTitle, action.errorPrefix);
-    return passed;
+        }
+        return true;
+    } catch (const std::exception &error) {
+        showError(action, error);
+    }
+    return false;
+}
+
+void ReportForm::showError(const ReportAction &action, const std::exception &error)
+{
+    if (action.errorFixedText.isEmpty()) {
+        ui::Messages::show(action.errorKind, action.errorPrefix + errorText(error),
+                           action.errorTitle);
+        return;
+    }
+    logFailure(qPrintable(objectName() + QLatin1Char('.') + action.name), error);
+    ui::Messages::show(action.errorKind, action.errorFixedText, action.errorTitle);
 }
 
 void ReportForm::runStep(const ReportAction &action)
@@ -700,7 +721,8 @@ void ReportForm::runStep(const ReportAction &action)
         }
         if (printout) {
             const bool direct =
-                !action.printsWhenTicked.isEmpty() && ticked(action.printsWhenTicked);
+                action.printsDirectly
+                || (!action.printsWhenTicked.isEmpty() && ticked(action.printsWhenTicked));
             const bool turned = action.orientation == QPageLayout::Landscape;
             if (turned)
                 setOrientation(QPageLayout::Landscape);
@@ -721,8 +743,7 @@ void ReportForm::runStep(const ReportAction &action)
     } catch (const ReportRefused &refused) {
         refuse(refused.refusal());
     } catch (const std::exception &error) {
-        ui::Messages::show(action.errorKind, action.errorPrefix + errorText(error),
-                           action.errorTitle);
+        showError(action, error);
     }
 }
 
@@ -738,8 +759,7 @@ void ReportForm::runLookUp(const ReportAction &action)
         refuse(refused.refusal());
         return;
     } catch (const std::exception &error) {
-        ui::Messages::show(action.errorKind, action.errorPrefix + errorText(error),
-                           action.errorTitle);
+        showError(action, error);
         return;
     }
     showFound(found ? &*found : nullptr);

@@ -200,7 +200,8 @@ struct ReportDisplay
 
     Kind kind = Kind::Label;
     QString name;
-    /// The caption left of a label or box (unnamed unless captionName is given).
+    /// The caption left of a label or box, or on a line above a list (unnamed unless
+    /// captionName is given).
     QString caption;
     QString captionName;
     /// A box the operator may type over (its text is what a step reads); otherwise read-only.
@@ -321,12 +322,17 @@ struct ReportAction
     QStringList enables;
     /// The displays are emptied before the look-up runs, so an error leaves them empty.
     bool emptiesDisplaysFirst = false;
+    /// Runs first, before the checks, whatever follows (e.g. to put away what the last run
+    /// showed, also when a check then refuses).
+    std::function<void(ReportForm &)> before;
     QString noRows;
     QString noRowsTitle = QString(ui::kApplicationTitle);
     report::PreviewMode preview = report::PreviewMode::Modal;
     /// When this tick is ticked the printout goes straight to the printer (the result told
     /// by app::showPrintResult) instead of a preview.
     QString printsWhenTicked;
+    /// The printout always goes straight to the printer, told the same way; no preview.
+    bool printsDirectly = false;
     /// The page orientation while the printout is shown or printed; portrait again after it,
     /// also after a failure.
     QPageLayout::Orientation orientation = QPageLayout::Portrait;
@@ -338,6 +344,9 @@ struct ReportAction
     QString errorTitle = QString(ui::kApplicationTitle);
     /// Put before the error's text in its box.
     QString errorPrefix;
+    /// Where the window's description shows a fixed text for a failed step or look-up: that
+    /// text instead of the error's own, whose reason goes to standard error.
+    QString errorFixedText;
     /// Runs after the preview closed (or after the step when it showed nothing).
     std::function<void(ReportForm &)> after;
     /// The action runs on Enter in this box, and when the focus leaves that box (the box
@@ -473,6 +482,7 @@ private:
     bool passesChecks(const ReportAction &action);
     void runStep(const ReportAction &action);
     void runLookUp(const ReportAction &action);
+    void showError(const ReportAction &action, const std::exception &error);
     void emptyDisplays();
     void showFound(const ReportFound *found);
     void applyTabOrder();

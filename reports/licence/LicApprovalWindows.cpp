@@ -2,8 +2,8 @@
 #include "reports/licence/LicApprovalWindows.h"
 
 #include "app/Globals.h"
-#include "app/Guarded.h"
 #include "app/LicenceSchema.h"
+#include "app/ReportChecks.h"
 #include "app/Today.h"
 #include "platform/db/Connection.h"
 #include "platform/db/Connections.h"
@@ -12,7 +12,8 @@
 #include "platform/ui/ReportListView.h"
 #include "reports/licence/LicApprovalGateway.h"
 #include "reports/licence/LicReportCriteria.h"
-#include "reports/licence/LicenceReports.h"
+#include "reports/licence/LicApprovalReport.h"
+#include "reports/licence/LicFeesReport.h"
 
 #include <QComboBox>
 #include <QGroupBox>
@@ -61,22 +62,32 @@ app::ReportCheck selectingBox(app::ReportCheck check)
 /// (the To box first), then the order (the focus stays).
 std::vector<app::ReportCheck> periodChecks(const QString &from, const QString &to)
 {
-    return {selectingBox(refusal(
-                [from](const app::ReportForm &f) { return f.text(from) == kBlankMask; },
-                QStringLiteral("Please give a valid from date"), from)),
-            selectingBox(refusal(
-                [to](const app::ReportForm &f) { return f.text(to) == kBlankMask; },
-                QStringLiteral("Please give a valid to date"), to)),
-            selectingBox(refusal([to](const app::ReportForm &f) { return !typedDate(f, to); },
-                                 QStringLiteral("Invalid to date"), to)),
-            selectingBox(refusal([from](const app::ReportForm &f) { return !typedDate(f, from); },
-                                 QStringLiteral("Invalid from date"), from))};
+    using namespace app::reportChecks;
+    return {selectingBox(given(from, QStringLiteral("Please give a valid from date"))),
+            selectingBox(given(to, QStringLiteral("Please give a valid to date"))),
+            selectingBox(validDate(to, QStringLiteral("Invalid to date"))),
+            selectingBox(validDate(from, QStringLiteral("Invalid from date")))};
 }
 
+/// From not after To; the focus stays where it is.
 app::ReportCheck orderCheck(const QString &from, const QString &to)
 {
-    return refusal([from, to](const app::ReportForm &f) { return f.date(from) > f.date(to); },
-                   QStringLiteral("From Date is greater than to date."));
+    return app::reportChecks::inOrder(from, to, QStringLiteral("From Date is greater than to date."))
+        .focusOn(QString());
+}
+
+/// The shared checks of the two summaries: an action, both dates typed, then their order
+/// (a date typed only in part is the step's business).
+std::vector<app::ReportCheck> approvalChecks()
+{
+    using namespace app::reportChecks;
+    return {
+        given(kApprovalAction, QStringLiteral("Select a Action.")),
+        given(kApprovalFrom, QStringLiteral("Select a FromDate")),
+        given(kApprovalTo, QStringLiteral("Select a ToDate")),
+        inOrder(kApprovalFrom, kApprovalTo, QStringLiteral("From date cannot greater then To date"))
+            .focusOn(QString()),
+    };
 }
 
 } // namespace
@@ -89,24 +100,19 @@ frmDLPeriodicalApprove::frmDLPeriodicalApprove(QWidget *parent)
     m_list = ui::named(new ui::ReportListView, QStringLiteral("lvwShowReport"));
     m_list->setHeaders({});
     addContent(m_list);
-    auto *actions = control<QComboBox>(kApprovalAction);
-    app::guarded([actions] {
-        for (const QString &name :
-             LicApprovalGateway(db::cnnMain(), app::licenceSchema()).actions())
-            actions->addItem(name);
-    });
-    actions->setCurrentIndex(-1);
     control<QComboBox>(kApprovalAction)->setFocus();
 }
 
 app::ReportDeclaration frmDLPeriodicalApprove::declaration()
 {
     app::ReportAction show{QStringLiteral("cmdReport"), QStringLiteral("SHOW Summery")};
+    show.checks = approvalChecks();
     show.step = [](app::ReportForm &form) -> std::optional<report::Report> {
         static_cast<frmDLPeriodicalApprove &>(form).showSummary();
         return std::nullopt;
     };
     app::ReportAction print{QStringLiteral("cmdPrint"), QStringLiteral("PRINT Summery")};
+    print.checks = approvalChecks();
     print.step = [](app::ReportForm &form) {
         return static_cast<frmDLPeriodicalApprove &>(form).printSummary();
     };
@@ -126,7 +132,10 @@ app::ReportDeclaration frmDLPeriodicalApprove::declaration()
     d.name = QStringLiteral("frmDLPeriodicalApprove");
     d.caption = QStringLiteral("Periodical Approval (Service Wise)");
     d.criteria = {app::ReportCriterion::choice(kApprovalAction, QStringLiteral("ACTION NAME :"))
-                      .labelled(QStringLiteral("Label1")),
+                      .labelled(QStringLiteral("Label1"))
+                      .offeringRowsFrom([](db::Connection &cnn) {
+                          return LicApprovalGateway(cnn, app::licenceSchema()).actions();
+                      }),
                   app::ReportCriterion::maskedDate(kApprovalFrom, QStringLiteral("From Date :"))
                       .labelled(QStringLiteral("Label3"))
                       .uncheckedDate(),
@@ -144,18 +153,6 @@ app::ReportDeclaration frmDLPeriodicalApprove::declaration()
     return d;
 }
 
-void frmDLPeriodicalApprove::checkCriteria() const
-{
-    if (text(kApprovalAction).trimmed().isEmpty())
-        throw app::ReportRefused({QStringLiteral("Select a Action."), kApprovalAction});
-    if (untyped(*this, kApprovalFrom))
-        throw app::ReportRefused({QStringLiteral("Select a FromDate"), kApprovalFrom});
-    if (untyped(*this, kApprovalTo))
-        throw app::ReportRefused({QStringLiteral("Select a ToDate"), kApprovalTo});
-    if (typedDate(*this, kApprovalFrom) && typedDate(*this, kApprovalTo) && date(kApprovalFrom) > date(kApprovalTo))
-        throw app::ReportRefused({QStringLiteral("From date cannot greater then To date")});
-}
-
 ApprovalPeriod frmDLPeriodicalApprove::period() const
 {
     return {text(kApprovalAction), readDate(*this, kApprovalFrom), readDate(*this, kApprovalTo),
@@ -164,7 +161,6 @@ ApprovalPeriod frmDLPeriodicalApprove::period() const
 
 void frmDLPeriodicalApprove::showSummary()
 {
-    checkCriteria();
     m_list->setHeaders({QStringLiteral("USER NAME"), QStringLiteral("USER ID"),
                         QStringLiteral("Count of ") + text(kApprovalAction)});
     m_list->clearRows();
@@ -186,8 +182,8 @@ void frmDLPeriodicalApprove::showSummary()
 
 std::optional<report::Report> frmDLPeriodicalApprove::printSummary()
 {
-    checkCriteria();
-    return stepsSummaryReport(db::cnnMain(), app::licenceSchema(), period());
+    LicApprovalGateway gateway(db::cnnMain(), app::licenceSchema());
+    return LicApprovalReport::stepsSummary(gateway, period());
 }
 
 std::optional<report::Report> frmDLPeriodicalApprove::printUser(bool perTransaction)
@@ -199,9 +195,9 @@ std::optional<report::Report> frmDLPeriodicalApprove::printUser(bool perTransact
     const QString name = row->text(0);
     const QString id = row->text(1);
     const QString count = row->text(2);
-    return perTransaction
-               ? userTransactionsReport(db::cnnMain(), app::licenceSchema(), p, name, id, count)
-               : userStepsReport(db::cnnMain(), app::licenceSchema(), p, name, id, count);
+    LicApprovalGateway gateway(db::cnnMain(), app::licenceSchema());
+    return perTransaction ? LicApprovalReport::userTransactions(gateway, p, name, id, count)
+                          : LicApprovalReport::userSteps(gateway, p, name, id, count);
 }
 
 // ---- Approvals per user ----
@@ -233,9 +229,10 @@ app::ReportDeclaration frmDLApprovalReport::declaration()
     print.checks.push_back(orderCheck(from, to));
     print.step = [from, to](app::ReportForm &form) {
         const bool renewals = static_cast<frmDLApprovalReport &>(form).m_renewals->isChecked();
-        return approvalsReport(db::cnnMain(), app::licenceSchema(), renewals, form.date(from),
-                               form.date(to), app::globals().strOfficeHead,
-                               app::getServerDateText(), app::getServerTimeText());
+        LicApprovalGateway gateway(db::cnnMain(), app::licenceSchema());
+        return LicApprovalReport::approvals(gateway, renewals, form.date(from), form.date(to),
+                                            app::globals().strOfficeHead,
+                                            app::getServerDateText(), app::getServerTimeText());
     };
     print.noRows = QStringLiteral("No Data found.");
     app::ReportDeclaration d;
@@ -265,9 +262,10 @@ app::ReportDeclaration frmDLFeesConsReportDeclaration()
         print::PageOrientation::set(print::PageOrientation::Portrait);
         if (form.date(from) > form.date(to))
             throw app::ReportRefused({QStringLiteral("From Date is greater than to date.")});
-        return feesReport(db::cnnMain(), app::licenceSchema(), form.date(from), form.date(to),
-                          form.windowTitle(), app::globals().strOfficeHead,
-                          app::getServerDateText(), app::getServerTimeText());
+        LicFeesGateway fees(db::cnnMain(), app::licenceSchema());
+        return LicFeesReport::fill(fees, form.date(from), form.date(to), form.windowTitle(),
+                                   app::globals().strOfficeHead, app::getServerDateText(),
+                                   app::getServerTimeText());
     };
     print.noRows = QStringLiteral("No Data found.");
     print.orientation = QPageLayout::Landscape;
@@ -290,15 +288,16 @@ static app::ReportDeclaration learnerDeclaration(bool applications)
                                          : QStringLiteral("cmdPrintNRcptLr"),
                             QStringLiteral("&Print New Lerner License Application Receipt")};
     print.step = [applications](app::ReportForm &form) {
-        // The application report turns the printer to landscape first and leaves it so.
-        if (applications)
-            print::PageOrientation::set(print::PageOrientation::Landscape);
-        return learnerReport(db::cnnMain(), app::licenceSchema(), applications,
-                             form.date(QStringLiteral("MaskEdBox1")),
-                             form.date(QStringLiteral("MaskEdBox2")), app::globals().strOfficeHead,
-                             app::getServerDateText());
+        LicApprovalGateway gateway(db::cnnMain(), app::licenceSchema());
+        return LicApprovalReport::learners(gateway, applications,
+                                           form.date(QStringLiteral("MaskEdBox1")),
+                                           form.date(QStringLiteral("MaskEdBox2")),
+                                           app::globals().strOfficeHead, app::getServerDateText());
     };
     print.errorKind = applications ? ui::MessageKind::Plain : ui::MessageKind::Critical;
+    // The application report is a landscape list.
+    if (applications)
+        print.orientation = QPageLayout::Landscape;
     app::ReportDeclaration d;
     d.name = applications ? QStringLiteral("frmLernerLcApp") : QStringLiteral("frmAppvfLL");
     d.caption = applications ? QStringLiteral("Day Wise Application For Lerner License")

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "app/ReportWindow.h"
+#include "reports/licence/LicApprovalReport.h"
 
 class QPushButton;
 class QRadioButton;
@@ -12,8 +13,6 @@ class ReportListView;
 
 namespace qeb::licence {
 
-struct ApprovalPeriod;
-
 /// Workflow steps of one action per licence-system user over a period, and the printouts
 /// of the summary, of one user's applications and of one user's counts per transaction.
 class frmDLPeriodicalApprove : public app::ReportForm
@@ -22,11 +21,9 @@ class frmDLPeriodicalApprove : public app::ReportForm
 
 public:
     explicit frmDLPeriodicalApprove(QWidget *parent = nullptr);
+    static app::ReportDeclaration declaration();
 
 private:
-    static app::ReportDeclaration declaration();
-    /// The shared checks of the two summaries (throws their refusal).
-    void checkCriteria() const;
     ApprovalPeriod period() const;
     void showSummary();
     std::optional<report::Report> printSummary();

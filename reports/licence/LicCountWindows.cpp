@@ -4,6 +4,7 @@
 #include "app/Guarded.h"
 #include "app/LicenceSchema.h"
 #include "app/OfficeHeading.h"
+#include "app/ReportChecks.h"
 #include "platform/db/Connection.h"
 #include "platform/db/Connections.h"
 #include "platform/ui/Controls.h"
@@ -11,7 +12,7 @@
 #include "platform/ui/ReportListView.h"
 #include "platform/ui/TextBoxes.h"
 #include "reports/licence/LicReportCriteria.h"
-#include "reports/licence/LicenceReports.h"
+#include "reports/licence/LicCountReport.h"
 
 #include <QComboBox>
 #include <QGroupBox>
@@ -35,6 +36,28 @@ std::vector<app::ReportCriterion> kindAndPeriod(const app::ReportCriterion &kind
         periodBoxes(kFrom, QStringLiteral("lblFromDate"), kTo, QStringLiteral("lblToDate"));
     criteria.insert(criteria.begin(), kind);
     return criteria;
+}
+
+/// A DL service type is chosen.
+app::ReportCheck kindChosen()
+{
+    return app::reportChecks::given(kKind, QStringLiteral("Select a DL service type."));
+}
+
+/// The checks of the typed period, in their order: each box typed and a real date, From not
+/// after the server's today, then the order of the two.
+std::vector<app::ReportCheck> countPeriodChecks()
+{
+    using namespace app::reportChecks;
+    const QString invalid = QStringLiteral("Invalid date.");
+    return {
+        given(kFrom, QStringLiteral("From date can not be left blank.")),
+        validDate(kFrom, invalid),
+        notAfterToday(kFrom, QStringLiteral("Future date not acceptable.")),
+        given(kTo, QStringLiteral("To date can not be left blank.")),
+        validDate(kTo, invalid),
+        inOrder(kFrom, kTo, QStringLiteral("To date can not be less than from date.")).focusOn(kTo),
+    };
 }
 
 } // namespace
@@ -64,7 +87,14 @@ frmPL_NPL::frmPL_NPL(QWidget *parent)
 
 app::ReportDeclaration frmPL_NPL::declaration()
 {
+    std::vector<app::ReportCheck> checks = countPeriodChecks();
+    checks.insert(checks.begin(), kindChosen());
     app::ReportAction show{QStringLiteral("cmdShow"), QStringLiteral("Show")};
+    // The list is emptied first, also when a check then refuses.
+    show.before = [](app::ReportForm &form) {
+        form.control<ui::ReportListView>(QStringLiteral("lvwShowReport"))->clearRows();
+    };
+    show.checks = checks;
     show.step = [](app::ReportForm &form) -> std::optional<report::Report> {
         static_cast<frmPL_NPL &>(form).showCounts();
         return std::nullopt;
@@ -73,6 +103,7 @@ app::ReportDeclaration frmPL_NPL::declaration()
     show.errorKind = ui::MessageKind::Information;
     show.errorPrefix = QStringLiteral("Error:");
     app::ReportAction print{QStringLiteral("cmdPrintReport"), QStringLiteral("Print")};
+    print.checks = checks;
     print.step = [](app::ReportForm &form) { return static_cast<frmPL_NPL &>(form).print(); };
     print.errorKind = ui::MessageKind::Information;
     print.errorPrefix = QStringLiteral("Error:");
@@ -109,30 +140,8 @@ SexCounts frmPL_NPL::count(LicenceKind kind, LicenceStatus status)
         .issued(kind, status, date(kFrom), date(kTo));
 }
 
-/// The first seven checks of Show and Print, in their order.
-static void checkPeriod(const app::ReportForm &form)
-{
-    if (form.text(kKind).trimmed().isEmpty())
-        throw app::ReportRefused({QStringLiteral("Select a DL service type."), kKind});
-    if (untyped(form, kFrom))
-        throw app::ReportRefused({QStringLiteral("From date can not be left blank."), kFrom});
-    if (!typedDate(form, kFrom))
-        throw app::ReportRefused({QStringLiteral("Invalid date."), kFrom});
-    const QDate today = db::cnnMain().serverToday();
-    if (form.date(kFrom) > today)
-        throw app::ReportRefused({QStringLiteral("Future date not acceptable."), kFrom});
-    if (untyped(form, kTo))
-        throw app::ReportRefused({QStringLiteral("To date can not be left blank."), kTo});
-    if (!typedDate(form, kTo))
-        throw app::ReportRefused({QStringLiteral("Invalid date."), kTo});
-    if (form.date(kFrom) > form.date(kTo))
-        throw app::ReportRefused({QStringLiteral("To date can not be less than from date."), kTo});
-}
-
 void frmPL_NPL::showCounts()
 {
-    m_list->clearRows();
-    checkPeriod(*this);
     const std::optional<LicenceStatus> chosen = status();
     if (!chosen)
         throw app::ReportRefused({QStringLiteral("Select A Type: New or Renew or All")});
@@ -149,14 +158,14 @@ void frmPL_NPL::showCounts()
 std::optional<report::Report> frmPL_NPL::print()
 {
     const QString heading = app::readOfficeHeading(db::cnnMain());
-    checkPeriod(*this);
     const std::optional<LicenceStatus> chosen = status();
     if (!chosen)
         throw app::ReportRefused({QStringLiteral("Select A Type: New or Renew")});
     const std::optional<LicenceKind> kind = LicCountGateway::kindOf(text(kKind));
     if (!kind)
         return std::nullopt;
-    return plNplReport(count(*kind, *chosen), *kind, *chosen, date(kFrom), date(kTo), heading);
+    return LicCountReport::plNpl(count(*kind, *chosen), *kind, *chosen, date(kFrom), date(kTo),
+                                 heading);
 }
 
 // ---- Pending applications ----
@@ -199,11 +208,24 @@ frmRepPendingDLRDL::frmRepPendingDLRDL(QWidget *parent)
 app::ReportDeclaration frmRepPendingDLRDL::declaration()
 {
     app::ReportAction show{QStringLiteral("cmdShow"), QStringLiteral("Show")};
+    // The list is emptied first, also when a check then refuses.
+    show.before = [](app::ReportForm &form) {
+        form.control<ui::ReportListView>(QStringLiteral("lvwShowReport"))->clearRows();
+    };
+    show.checks = {kindChosen()};
+    // The period is checked only for the applications received.
+    for (app::ReportCheck &check : countPeriodChecks()) {
+        show.checks.push_back(onlyWhen(
+            [](const app::ReportForm &form) { return form.ticked(QStringLiteral("optAppReceive")); },
+            std::move(check)));
+    }
     show.step = [](app::ReportForm &form) -> std::optional<report::Report> {
         static_cast<frmRepPendingDLRDL &>(form).showCount();
         return std::nullopt;
     };
+    // Any failure but a refusal: "Err." alone; its reason goes to standard error.
     show.errorKind = ui::MessageKind::Information;
+    show.errorFixedText = QStringLiteral("Err.");
     app::ReportDeclaration d;
     d.name = QStringLiteral("frmRepPendingDLRDL");
     d.caption = QStringLiteral("DL RDL Report");
@@ -241,39 +263,12 @@ void frmRepPendingDLRDL::choosePending(bool pending)
 
 void frmRepPendingDLRDL::showCount()
 {
-    m_list->clearRows();
-    const QString type = text(kKind).trimmed();
-    if (type.isEmpty())
-        throw app::ReportRefused({QStringLiteral("Select a DL service type."), kKind});
-    const int code = type == QLatin1String("DL") ? 11 : 14;
-    qint64 total = 0;
-    try {
-        if (m_received->isChecked()) {
-            if (untyped(*this, kFrom))
-                throw app::ReportRefused(
-                    {QStringLiteral("From date can not be left blank."), kFrom});
-            if (!typedDate(*this, kFrom))
-                throw app::ReportRefused({QStringLiteral("Invalid date."), kFrom});
-            if (date(kFrom) > db::cnnMain().serverToday())
-                throw app::ReportRefused({QStringLiteral("Future date not acceptable."), kFrom});
-            if (untyped(*this, kTo))
-                throw app::ReportRefused({QStringLiteral("To date can not be left blank."), kTo});
-            if (!typedDate(*this, kTo))
-                throw app::ReportRefused({QStringLiteral("Invalid date."), kTo});
-            if (date(kFrom) > date(kTo))
-                throw app::ReportRefused(
-                    {QStringLiteral("To date can not be less than from date."), kTo});
-            total = LicCountGateway(db::cnnMain(), app::licenceSchema())
-                        .received(code, date(kFrom), date(kTo));
-        } else {
-            total = LicCountGateway(db::cnnMain(), app::licenceSchema())
-                        .pending(code, m_days->text().toInt(), db::cnnMain().serverToday());
-        }
-    } catch (const app::ReportRefused &) {
-        throw;
-    } catch (const std::exception &) {
-        throw app::ReportRefused({QStringLiteral("Err.")});
-    }
+    const int code = text(kKind).trimmed() == QLatin1String("DL") ? 11 : 14;
+    LicCountGateway counts(db::cnnMain(), app::licenceSchema());
+    const qint64 total =
+        m_received->isChecked()
+            ? counts.received(code, date(kFrom), date(kTo))
+            : counts.pending(code, m_days->text().toInt(), db::cnnMain().serverToday());
     if (total == 0)
         throw app::ReportRefused({QStringLiteral("No record found.")});
     m_list->addRow({text(kKind), QString::number(total)});

@@ -20,12 +20,11 @@ class frmPL_NPL : public app::ReportForm
 
 public:
     explicit frmPL_NPL(QWidget *parent = nullptr);
+    static app::ReportDeclaration declaration();
 
 private:
-    static app::ReportDeclaration declaration();
     /// The status chosen; nothing when no option is.
     std::optional<LicenceStatus> status() const;
-    /// Runs the first seven checks (throws their refusal) and counts.
     SexCounts count(LicenceKind kind, LicenceStatus status);
     void showCounts();
     std::optional<report::Report> print();
@@ -45,11 +44,12 @@ class frmRepPendingDLRDL : public app::ReportForm
 public:
     explicit frmRepPendingDLRDL(QWidget *parent = nullptr);
 
+    static app::ReportDeclaration declaration();
+
     /// Empties the days box and both date boxes.
     void ClearForm();
 
 private:
-    static app::ReportDeclaration declaration();
     void choosePending(bool pending);
     void showCount();
 

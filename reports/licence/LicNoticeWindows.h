@@ -1,60 +1,30 @@
 // SPDX-License-Identifier: LicenseRef-QEB
 #pragma once
 
-#include "platform/ui/Form.h"
+#include "app/ReportWindow.h"
 
-class QLineEdit;
+#include <vector>
 
 namespace qeb::licence {
 
-struct NoticeFill;
-class LicNoticePrinter;
-
-/// A window that prints one order or letter for a typed licence number straight to the
+/// One window that prints an order or letter for a typed licence number straight to the
 /// default printer.
-class LicNoticeForm : public ui::Form
+struct NoticeWindowSpec
 {
-    Q_OBJECT
-
-public:
     /// Which printout the window makes.
-    enum class Kind { VerificationNotice, VerificationLetter, NonTransportOrder };
+    enum class Kind {
+        VerificationNotice, ///< the verification order, transport or non-transport wording
+        VerificationLetter, ///< the letter summoning a holder for verification
+        NonTransportOrder,  ///< the compact non-transport order, once per vehicle class
+    };
 
-    LicNoticeForm(Kind kind, const QString &name, const QString &caption,
-                  QWidget *parent = nullptr);
-
-private:
-    void print();
-
-    Kind m_kind;
-    QLineEdit *m_number = nullptr;
+    QString name;
+    QString caption;
+    Kind kind = Kind::VerificationNotice;
 };
 
-/// The verification order, transport or non-transport wording.
-class frmDLNoticeTNT : public LicNoticeForm
-{
-    Q_OBJECT
-
-public:
-    explicit frmDLNoticeTNT(QWidget *parent = nullptr);
-};
-
-/// The letter summoning a holder for verification.
-class frmDLNoWiseVerLetter : public LicNoticeForm
-{
-    Q_OBJECT
-
-public:
-    explicit frmDLNoWiseVerLetter(QWidget *parent = nullptr);
-};
-
-/// The compact non-transport order, once per vehicle class.
-class frmLetter1 : public LicNoticeForm
-{
-    Q_OBJECT
-
-public:
-    explicit frmLetter1(QWidget *parent = nullptr);
-};
+/// frmDLNoticeTNT, frmDLNoWiseVerLetter and frmLetter1.
+const std::vector<NoticeWindowSpec> &noticeWindows();
+app::ReportDeclaration noticeWindowDeclaration(const NoticeWindowSpec &spec);
 
 } // namespace qeb::licence

@@ -5,11 +5,6 @@
 
 namespace qeb::licence {
 
-bool untyped(const app::ReportForm &form, const QString &name)
-{
-    return form.text(name).trimmed() == kBlankMask;
-}
-
 bool typedDate(const app::ReportForm &form, const QString &name)
 {
     return form.control<ui::MaskedDateBox>(name)->isValidDate();
@@ -36,6 +31,16 @@ app::ReportCheck refusal(std::function<bool(const app::ReportForm &)> refused,
     };
     c.focus = focus;
     return c;
+}
+
+app::ReportCheck onlyWhen(std::function<bool(const app::ReportForm &)> applies,
+                          app::ReportCheck check)
+{
+    check.test = [applies = std::move(applies),
+                  test = std::move(check.test)](const app::ReportForm &form) {
+        return applies(form) ? test(form) : QString();
+    };
+    return check;
 }
 
 } // namespace qeb::licence

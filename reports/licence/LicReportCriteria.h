@@ -9,11 +9,6 @@ namespace qeb::licence {
 
 // The criteria and checks the licence report windows share.
 
-/// What an untouched masked date box shows.
-inline const QString kBlankMask = QStringLiteral("__/__/____");
-
-/// The masked box @p name of @p form reads "__/__/____" (blanks around it ignored).
-bool untyped(const app::ReportForm &form, const QString &name);
 /// The masked box @p name of @p form holds a whole, real date.
 bool typedDate(const app::ReportForm &form, const QString &name);
 
@@ -25,5 +20,9 @@ std::vector<app::ReportCriterion> periodBoxes(const QString &from, const QString
 /// A check refusing with @p text (focus on @p focus) when @p refused holds.
 app::ReportCheck refusal(std::function<bool(const app::ReportForm &)> refused,
                          const QString &text, const QString &focus = {});
+
+/// @p check, asked only while @p applies holds (it passes otherwise).
+app::ReportCheck onlyWhen(std::function<bool(const app::ReportForm &)> applies,
+                          app::ReportCheck check);
 
 } // namespace qeb::licence

@@ -5,6 +5,7 @@
 #include "app/Guarded.h"
 #include "app/LicenceSchema.h"
 #include "app/OfficeHeading.h"
+#include "app/ReportChecks.h"
 #include "app/Today.h"
 #include "platform/db/Connection.h"
 #include "platform/db/Connections.h"
@@ -12,7 +13,7 @@
 #include "platform/ui/MaskedDateBox.h"
 #include "platform/ui/ReportListView.h"
 #include "reports/licence/LicReportCriteria.h"
-#include "reports/licence/LicenceReports.h"
+#include "reports/licence/LicSchoolReport.h"
 
 #include <QComboBox>
 #include <QLabel>
@@ -52,19 +53,15 @@ frmDrivingSchoolReport::frmDrivingSchoolReport(QWidget *parent)
 app::ReportDeclaration frmDrivingSchoolReport::declaration()
 {
     app::ReportAction show{QStringLiteral("cmdShow"), QStringLiteral("Show")};
+    using namespace app::reportChecks;
     show.checks = {
-        refusal([](const app::ReportForm &f) { return untyped(f, kSchoolFrom); },
-                QStringLiteral("From Date can not be blank."), kSchoolFrom),
-        refusal([](const app::ReportForm &f) { return untyped(f, kSchoolTo); },
-                QStringLiteral("To Date can not be blank."), kSchoolTo),
-        refusal([](const app::ReportForm &f) { return !typedDate(f, kSchoolFrom); },
-                QStringLiteral("Invalid from Date."), kSchoolFrom),
-        refusal([](const app::ReportForm &f) { return !typedDate(f, kSchoolTo); },
-                QStringLiteral("Invalid to Date."), kSchoolTo),
-        refusal([](const app::ReportForm &f) { return f.date(kSchoolFrom) > f.date(kSchoolTo); },
-                QStringLiteral("To date can not be less than from date."), kSchoolTo),
-        refusal([](const app::ReportForm &f) { return f.date(kSchoolTo) > db::cnnMain().serverToday(); },
-                QStringLiteral("To date can not be greater than current date."), kSchoolTo),
+        given(kSchoolFrom, QStringLiteral("From Date can not be blank.")),
+        given(kSchoolTo, QStringLiteral("To Date can not be blank.")),
+        validDate(kSchoolFrom, QStringLiteral("Invalid from Date.")),
+        validDate(kSchoolTo, QStringLiteral("Invalid to Date.")),
+        inOrder(kSchoolFrom, kSchoolTo, QStringLiteral("To date can not be less than from date."))
+            .focusOn(kSchoolTo),
+        notAfterToday(kSchoolTo, QStringLiteral("To date can not be greater than current date.")),
     };
     show.step = [](app::ReportForm &form) -> std::optional<report::Report> {
         static_cast<frmDrivingSchoolReport &>(form).listLicences();
@@ -166,12 +163,9 @@ std::optional<report::Report> frmDrivingSchoolReport::print()
     if (m_list->topLevelItemCount() == 0 || !m_kept)
         return std::nullopt;
     const QString heading = app::readOfficeHeading(db::cnnMain());
-    const db::Recordset rows =
-        LicSchoolGateway(db::cnnMain(), app::licenceSchema()).licences(*m_kept);
-    if (rows.isEmpty())
-        return std::nullopt;
-    return schoolReport(rows, heading, m_kept->from, m_kept->to, app::getServerDateText(),
-                        app::getServerTimeText(), m_list->topLevelItemCount());
+    LicSchoolGateway gateway(db::cnnMain(), app::licenceSchema());
+    return LicSchoolReport::fill(gateway, *m_kept, heading, app::getServerDateText(),
+                                 app::getServerTimeText(), m_list->topLevelItemCount());
 }
 
 } // namespace qeb::licence

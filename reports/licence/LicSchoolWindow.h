@@ -20,9 +20,9 @@ class frmDrivingSchoolReport : public app::ReportForm
 
 public:
     explicit frmDrivingSchoolReport(QWidget *parent = nullptr);
+    static app::ReportDeclaration declaration();
 
 private:
-    static app::ReportDeclaration declaration();
     /// Fills the two choices and empties the date boxes (and the list when @p reset).
     void load(bool reset);
     void listLicences();

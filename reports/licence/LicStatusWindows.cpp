@@ -2,70 +2,23 @@
 #include "reports/licence/LicStatusWindows.h"
 
 #include "app/Globals.h"
-#include "app/Guarded.h"
 #include "app/LicenceSchema.h"
-#include "app/ReportRefusal.h"
+#include "app/ReportChecks.h"
 #include "app/Today.h"
-#include "app/ValueText.h"
 #include "platform/db/Connections.h"
-#include "platform/print/PageOrientation.h"
-#include "platform/ui/BusyCursor.h"
-#include "platform/ui/Controls.h"
-#include "platform/ui/MaskedDateBox.h"
 #include "platform/ui/Messages.h"
 #include "platform/ui/ReportListView.h"
-#include "platform/ui/TextBoxes.h"
-#include "reports/licence/LicStatusGateway.h"
 #include "reports/licence/LicReportCriteria.h"
-#include "reports/licence/LicenceReports.h"
+#include "reports/licence/LicStatusGateway.h"
+#include "reports/licence/LicStatusReport.h"
 
 #include <QComboBox>
-#include <QGridLayout>
-#include <QGroupBox>
-#include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QVBoxLayout>
 
 namespace qeb::licence {
-
-namespace {
-
-/// Sets each column to the width of @p twips (1440 a inch).
-void setTwipWidths(ui::ReportListView *list, const QList<int> &twips)
-{
-    const double perTwip = list->logicalDpiX() / 1440.0;
-    for (int i = 0; i < twips.size(); ++i)
-        list->setColumnWidth(i, int(twips.at(i) * perTwip));
-}
-
-/// Each column as wide as a run of capital Z letters of the given lengths.
-void setZWidths(ui::ReportListView *list, const QList<int> &letters)
-{
-    const QFontMetrics metrics(list->font());
-    for (int i = 0; i < letters.size(); ++i)
-        list->setColumnWidth(i, metrics.horizontalAdvance(QString(letters.at(i), QLatin1Char('Z'))));
-}
-
-QString cell(const QVariant &value)
-{
-    return app::valueText(value, app::TimeOfDay::ShownWhenSet);
-}
-
-/// One list row per result row; texts as they stand (a single blank is a value here).
-void addRows(ui::ReportListView *list, const db::Recordset &rows)
-{
-    for (const db::Recordset::Row &row : rows.rows()) {
-        QStringList texts;
-        for (const QVariant &value : row)
-            texts << (value.typeId() == QMetaType::QString ? value.toString() : cell(value));
-        list->addRow(texts);
-    }
-}
-
-} // namespace
 
 // ---- Card receipt status ----
 
@@ -82,24 +35,16 @@ app::ReportDeclaration frmCardReceiptStatus::declaration()
     const QString list = QStringLiteral("lvwShowReport");
 
     app::ReportAction show{QStringLiteral("cmdShow"), QStringLiteral("&SHOW")};
-    show.checks = {app::ReportCheck{[number](const app::ReportForm &form) {
-                                        return form.text(number).trimmed().isEmpty()
-                                                   ? QStringLiteral("Select a DLNumber.")
-                                                   : QString();
-                                    },
-                                    number}};
+    show.checks = {app::reportChecks::given(number, QStringLiteral("Select a DLNumber."))};
     // A failure leaves the list empty, as the rows are removed before the search.
     show.emptiesDisplaysFirst = true;
     show.lookUp = [number, list](app::ReportForm &form) -> std::optional<app::ReportFound> {
-        const db::Recordset rows = LicStatusGateway(db::cnnMain(), app::licenceSchema())
-                                       .cardReceipts(form.text(number).trimmed());
-        if (rows.isEmpty())
+        LicStatusGateway gateway(db::cnnMain(), app::licenceSchema());
+        QList<QStringList> lines =
+            LicStatusReport::cardReceiptLines(gateway, form.text(number).trimmed());
+        if (lines.isEmpty())
             return std::nullopt;
-        QList<QStringList> lines;
-        for (const db::Recordset::Row &row : rows.rows())
-            lines << QStringList{cell(row.value(0)), cell(row.value(1)), cell(row.value(2)),
-                                 row.value(3).toString()};
-        return app::ReportFound().rows(list, lines);
+        return app::ReportFound().rows(list, std::move(lines));
     };
     show.noRows = QStringLiteral("No Record found.");
     show.errorKind = ui::MessageKind::Information;
@@ -138,335 +83,360 @@ app::ReportDeclaration frmCardReceiptStatus::declaration()
 
 // ---- Status log ----
 
+namespace {
+
+/// The office, the criteria and the server's date and time a look-up's printout shows.
+LookUpHead lookUpHead(const QString &criteria)
+{
+    LookUpHead head;
+    head.officeHead = app::globals().strOfficeHead;
+    head.criteria = criteria;
+    head.dateText = app::getServerDateText();
+    head.timeText = app::getServerTimeText();
+    return head;
+}
+
+const QString kLogByNumber = QStringLiteral("optCriteria(0)");
+const QString kLogByDates = QStringLiteral("optCriteria(1)");
+const QString kLogNumber = QStringLiteral("txtDLNo");
+const QString kLogFrom = QStringLiteral("mskEdFromDt");
+const QString kLogTo = QStringLiteral("mskEdToDt");
+const QString kLogList = QStringLiteral("lvwResult");
+
+bool logByNumber(const app::ReportForm &form)
+{
+    return form.ticked(kLogByNumber);
+}
+
+bool logByDates(const app::ReportForm &form)
+{
+    return !form.ticked(kLogByNumber);
+}
+
+/// Search and print check the criteria alike; the first refusal ends the click.
+std::vector<app::ReportCheck> statusLogChecks()
+{
+    using namespace app::reportChecks;
+    return {
+        onlyWhen(logByNumber, given(kLogNumber, QStringLiteral("Enter DL Number."))),
+        onlyWhen(logByDates, given(kLogFrom, QStringLiteral("Enter Date (from)."))),
+        onlyWhen(logByDates, given(kLogTo, QStringLiteral("Enter Date (to)."))),
+        onlyWhen(logByDates, validDate(kLogFrom, QStringLiteral("Invalid Date (from)."))),
+        onlyWhen(logByDates, validDate(kLogTo, QStringLiteral("Invalid Date (to)."))),
+        onlyWhen(logByDates,
+                 inOrder(kLogFrom, kLogTo, QStringLiteral("Invalid Date range.")).focusOn(kLogTo)),
+    };
+}
+
+StatusLogQuery statusLogQuery(const app::ReportForm &form)
+{
+    StatusLogQuery query;
+    query.byNumber = form.ticked(kLogByNumber);
+    query.dlNo = form.text(kLogNumber).trimmed();
+    query.from = form.date(kLogFrom);
+    query.to = form.date(kLogTo);
+    return query;
+}
+
+} // namespace
+
 frmDLActivationLog::frmDLActivationLog(QWidget *parent)
-    : ui::Form(parent)
+    : app::ReportForm(declaration(), parent)
 {
-    setObjectName(QStringLiteral("frmDLActivationLog"));
-    setWindowTitle(QStringLiteral("DL Activation Log"));
-    setFocusHighlight(false);
-    setEscapeCloses(false);
-    setEnterMovesFocus(false);
-    auto *layout = new QVBoxLayout(this);
-    auto *criteria = new QHBoxLayout;
-    criteria->addWidget(new QLabel(QStringLiteral("Search Criteria"), this));
-    m_byNumber = ui::named(new QRadioButton(QStringLiteral("By DL Number"), this),
-                           QStringLiteral("optCriteria(0)"));
-    m_byDates = ui::named(new QRadioButton(QStringLiteral("By Date Range"), this),
-                          QStringLiteral("optCriteria(1)"));
-    criteria->addWidget(m_byNumber);
-    criteria->addWidget(m_byDates);
-    criteria->addStretch();
-    layout->addLayout(criteria);
-    auto *frames = new QHBoxLayout;
-    m_frameDL = ui::named(new QGroupBox(this), QStringLiteral("frameDL"));
-    auto *dlRow = new QHBoxLayout(m_frameDL);
-    dlRow->addWidget(new QLabel(QStringLiteral("DL. Number"), m_frameDL));
-    m_number = ui::named(new QLineEdit, QStringLiteral("txtDLNo"));
-    ui::makeUpperCase(m_number);
-    m_number->setMaxLength(16);
-    dlRow->addWidget(m_number);
-    m_frameDate = ui::named(new QGroupBox(this), QStringLiteral("frameDate"));
-    auto *dateRow = new QHBoxLayout(m_frameDate);
-    dateRow->addWidget(new QLabel(QStringLiteral("From Date:"), m_frameDate));
-    m_from = ui::named(new ui::MaskedDateBox(m_frameDate), QStringLiteral("mskEdFromDt"));
-    dateRow->addWidget(m_from);
-    dateRow->addWidget(new QLabel(QStringLiteral("To Date:"), m_frameDate));
-    m_to = ui::named(new ui::MaskedDateBox(m_frameDate), QStringLiteral("mskEdToDt"));
-    dateRow->addWidget(m_to);
-    frames->addWidget(m_frameDL);
-    frames->addWidget(m_frameDate);
-    layout->addLayout(frames);
-    m_list = ui::named(new ui::ReportListView, QStringLiteral("lvwResult"));
-    m_list->setHeaders({QStringLiteral("SL NO."), QStringLiteral("DL. Number"),
-                        QStringLiteral("Letter Printed On"), QStringLiteral("Activation Date"),
-                        QStringLiteral("Pushed On"), QStringLiteral("Apprv. On"),
-                        QStringLiteral("Fees Date"), QStringLiteral("Application No."),
-                        QStringLiteral("Remarks")});
-    setTwipWidths(m_list, {500, 1440, 1440, 1440, 1440, 1440, 1440, 1440, 4000});
-    layout->addWidget(m_list);
-    auto *search = ui::addButton(this, QStringLiteral("cmdSearch"), QStringLiteral("&Search"));
-    auto *print = ui::addButton(this, QStringLiteral("cmdPrint"), QStringLiteral("&Print"));
-    auto *close = ui::addButton(this, QStringLiteral("cmdClose"), QStringLiteral("&Close"));
-    layout->addLayout(ui::buttonRow({search, print, close}));
-    connect(m_byNumber, &QRadioButton::clicked, this, [this] { chooseCriterion(); });
-    connect(m_byDates, &QRadioButton::clicked, this, [this] { chooseCriterion(); });
-    connect(search, &QPushButton::clicked, this, [this] { this->search(); });
-    connect(print, &QPushButton::clicked, this, [this] { this->print(); });
-    connect(close, &QPushButton::clicked, this, &QWidget::close);
-    m_byNumber->setChecked(true);
-    chooseCriterion();
-    m_number->setFocus();
-}
-
-void frmDLActivationLog::chooseCriterion()
-{
-    m_frameDL->setEnabled(m_byNumber->isChecked());
-    m_frameDate->setEnabled(m_byDates->isChecked());
-    m_list->clearRows();
-}
-
-std::optional<app::ReportRefusal> frmDLActivationLog::criteriaRefusal() const
-{
-    using app::ReportRefusal;
-    const QString from = QStringLiteral("mskEdFromDt");
-    const QString to = QStringLiteral("mskEdToDt");
-    if (m_frameDL->isEnabled()) {
-        if (m_number->text().trimmed().isEmpty())
-            return ReportRefusal{QStringLiteral("Enter DL Number."), QStringLiteral("txtDLNo")};
-        return std::nullopt;
+    // Choosing a criterion, even the chosen one again, clears the list.
+    for (const QString &option : {kLogByNumber, kLogByDates}) {
+        connect(control<QRadioButton>(option), &QRadioButton::clicked, this,
+                [this] { control<ui::ReportListView>(kLogList)->clearRows(); });
     }
-    if (m_from->maskedText() == kBlankMask)
-        return ReportRefusal{QStringLiteral("Enter Date (from)."), from};
-    if (m_to->maskedText() == kBlankMask)
-        return ReportRefusal{QStringLiteral("Enter Date (to)."), to};
-    if (!m_from->isValidDate())
-        return ReportRefusal{QStringLiteral("Invalid Date (from)."), from};
-    if (!m_to->isValidDate())
-        return ReportRefusal{QStringLiteral("Invalid Date (to)."), to};
-    if (m_to->date() < m_from->date())
-        return ReportRefusal{QStringLiteral("Invalid Date range."), to};
-    return std::nullopt;
 }
 
-std::optional<db::Recordset> frmDLActivationLog::query()
+app::ReportDeclaration frmDLActivationLog::declaration()
 {
-    if (const std::optional<app::ReportRefusal> refusal = criteriaRefusal()) {
-        app::showRefusal(this, *refusal);
-        return std::nullopt;
-    }
-    LicStatusGateway gateway(db::cnnMain(), app::licenceSchema());
-    const ui::BusyCursor busy;
-    if (m_frameDL->isEnabled())
-        return gateway.statusLogOfLicence(m_number->text().trimmed());
-    return gateway.statusLogOfPeriod(m_from->date(), m_to->date());
-}
+    using app::ReportCriterion;
+    using app::ReportDisplay;
 
-void frmDLActivationLog::fillLogList(const db::Recordset &rows)
-{
-    addRows(m_list, rows);
-}
+    app::ReportAction search{QStringLiteral("cmdSearch"), QStringLiteral("&Search")};
+    // The list is cleared first, also when a check then refuses.
+    search.before = [](app::ReportForm &form) {
+        form.control<ui::ReportListView>(kLogList)->clearRows();
+    };
+    search.checks = statusLogChecks();
+    search.lookUp = [](app::ReportForm &form) -> std::optional<app::ReportFound> {
+        LicStatusGateway gateway(db::cnnMain(), app::licenceSchema());
+        const QList<QStringList> lines =
+            LicStatusReport::statusLogLines(gateway, statusLogQuery(form));
+        if (lines.isEmpty())
+            return std::nullopt;
+        return app::ReportFound().rows(kLogList, lines);
+    };
+    search.noRows = QStringLiteral("No record found.");
+    search.errorTitle = QStringLiteral("SYSTEM ERROR");
 
-void frmDLActivationLog::search()
-{
-    m_list->clearRows();
-    app::guarded(
-        [this] {
-            const std::optional<db::Recordset> rows = query();
-            if (!rows)
-                return;
-            if (rows->isEmpty()) {
-                ui::Messages::information(QStringLiteral("No record found."));
-                return;
-            }
-            fillLogList(*rows);
-        },
-        ui::MessageKind::Critical, QStringLiteral("SYSTEM ERROR"));
-}
+    // The list is neither read nor changed by a print.
+    app::ReportAction print{QStringLiteral("cmdPrint"), QStringLiteral("&Print")};
+    print.checks = statusLogChecks();
+    print.step = [](app::ReportForm &form) {
+        const StatusLogQuery query = statusLogQuery(form);
+        const QString criteria =
+            query.byNumber ? QStringLiteral("For DL Number : ") + form.text(kLogNumber)
+                           : QStringLiteral("For Applition Date Range : ") + form.text(kLogFrom)
+                                 + QStringLiteral(" TO ") + form.text(kLogTo);
+        LicStatusGateway gateway(db::cnnMain(), app::licenceSchema());
+        return LicStatusReport::statusLog(gateway, query, form.windowTitle(),
+                                          lookUpHead(criteria));
+    };
+    print.noRows = QStringLiteral("No record found.");
+    print.errorTitle = QStringLiteral("SYSTEM ERROR");
+    print.orientation = QPageLayout::Landscape;
 
-void frmDLActivationLog::print()
-{
-    app::guarded(
-        [this] {
-            const std::optional<db::Recordset> rows = query();
-            if (!rows)
-                return;
-            if (rows->isEmpty()) {
-                ui::Messages::information(QStringLiteral("No record found."));
-                return;
-            }
-            const QString criteria =
-                m_frameDL->isEnabled()
-                    ? QStringLiteral("For DL Number : ") + m_number->text()
-                    : QStringLiteral("For Applition Date Range : ") + m_from->maskedText()
-                          + QStringLiteral(" TO ") + m_to->maskedText();
-            report::Report printout =
-                statusLogReport(*rows, app::globals().strOfficeHead, windowTitle(), criteria,
-                                app::getServerDateText(), app::getServerTimeText());
-            // The printer stays in landscape after this report.
-            print::PageOrientation::set(print::PageOrientation::Landscape);
-            printout.showPreview(report::PreviewMode::Modal, this);
-        },
-        ui::MessageKind::Critical, QStringLiteral("SYSTEM ERROR"));
+    std::vector<ReportCriterion> dates =
+        periodBoxes(kLogFrom, QString(), kLogTo, QString());
+    dates.front().inFrame(QStringLiteral("frameDate"));
+
+    app::ReportDeclaration d;
+    d.name = QStringLiteral("frmDLActivationLog");
+    d.caption = QStringLiteral("DL Activation Log");
+    d.criteriaCaption = QStringLiteral("Search Criteria");
+    d.criteria = {
+        ReportCriterion::option(kLogByNumber, QStringLiteral("By DL Number"),
+                                QStringLiteral("optCriteria"))
+            .enabling({QStringLiteral("frameDL")})
+            .chosen(),
+        ReportCriterion::option(kLogByDates, QStringLiteral("By Date Range"),
+                                QStringLiteral("optCriteria"))
+            .enabling({QStringLiteral("frameDate")})
+            .beside(),
+        ReportCriterion::text(kLogNumber, QStringLiteral("DL. Number"))
+            .limitedTo(16)
+            .capitals()
+            .inFrame(QStringLiteral("frameDL")),
+        dates.at(0),
+        dates.at(1),
+    };
+    d.displays = {ReportDisplay::list(kLogList,
+                                      {QStringLiteral("SL NO."), QStringLiteral("DL. Number"),
+                                       QStringLiteral("Letter Printed On"),
+                                       QStringLiteral("Activation Date"),
+                                       QStringLiteral("Pushed On"), QStringLiteral("Apprv. On"),
+                                       QStringLiteral("Fees Date"),
+                                       QStringLiteral("Application No."),
+                                       QStringLiteral("Remarks")})
+                      .widthsInTwips({500, 1440, 1440, 1440, 1440, 1440, 1440, 1440, 4000})};
+    d.actions = {search, print};
+    d.exitName = QStringLiteral("cmdClose");
+    d.exitCaption = QStringLiteral("&Close");
+    d.escape = app::ReportEscape::Ignored;
+    d.enterMovesFocus = false;
+    d.focusHighlight = false;
+    d.firstFocus = kLogNumber;
+    return d;
 }
 
 // ---- Status look-up ----
 
-frmDLStatus::frmDLStatus(QWidget *parent)
-    : ui::Form(parent)
+namespace {
+
+const QString kStatusNumber = QStringLiteral("txtDLNo");
+const QString kActivations = QStringLiteral("lsActivationDtls");
+const QString kApprovals = QStringLiteral("lstApprovalDetails");
+const QString kApplications = QStringLiteral("lstFeesDetails");
+
+app::ReportDisplay statusList(const QString &name, const QString &caption,
+                              const QStringList &headers, const QList<int> &letters)
 {
-    setObjectName(QStringLiteral("frmDLStatus"));
-    setWindowTitle(QStringLiteral("DL Status"));
-    setFocusHighlight(false);
-    setEscapeCloses(false);
-    auto *layout = new QVBoxLayout(this);
-    auto *numberRow = new QHBoxLayout;
-    numberRow->addWidget(new QLabel(QStringLiteral("Driving License Number :"), this));
-    m_number = ui::named(new QLineEdit(this), QStringLiteral("txtDLNo"));
-    m_number->setMaxLength(16);
-    numberRow->addWidget(m_number);
-    numberRow->addStretch();
-    layout->addLayout(numberRow);
-    auto *frame = new QGroupBox(QStringLiteral("Status of Driving License "), this);
-    auto *lists = new QVBoxLayout(frame);
-    const QFont tahoma(QStringLiteral("Tahoma"));
-    const auto addList = [&](const char *name, const char *label, const QStringList &headers,
-                             const QList<int> &letters) {
-        lists->addWidget(new QLabel(QString::fromLatin1(label), frame));
-        ui::ReportListView *list = ui::named(new ui::ReportListView, QString::fromLatin1(name));
-        list->setHeaders(headers);
-        list->setFont(tahoma);
-        setZWidths(list, letters);
-        lists->addWidget(list);
-        return list;
-    };
-    m_activations = addList("lsActivationDtls", "Activation Details:",
-                            {QStringLiteral("Driving License No"), QStringLiteral("Activation Date")},
-                            {22, 39});
-    m_approvals = addList("lstApprovalDetails", "Approval Details:",
-                          {QStringLiteral("Driving License No"), QStringLiteral("Approved By"),
-                           QStringLiteral("Approval Date")},
-                          {22, 17, 39});
-    m_fees = addList("lstFeesDetails", "Fees Details:",
-                     {QStringLiteral("Driving License No"), QStringLiteral("Inward No"),
-                      QStringLiteral("Purpose"), QStringLiteral("Date")},
-                     {22, 12, 39, 39});
-    layout->addWidget(frame);
-    addLeaveCheck(m_number, [this] {
-        lookUp();
-        return true;
-    });
-    m_number->setFocus();
+    app::ReportDisplay list = app::ReportDisplay::list(name, headers).widthsInZLetters(letters);
+    list.caption = caption;
+    return list;
 }
 
-void frmDLStatus::lookUp()
+} // namespace
+
+frmDLStatus::frmDLStatus(QWidget *parent)
+    : app::ReportForm(declaration(), parent)
 {
-    m_activations->clearRows();
-    m_approvals->clearRows();
-    m_fees->clearRows();
-    // The number exactly as typed; an empty cell stands for a missing value.
-    const QString number = m_number->text();
-    app::guarded(
-        [&] {
-            LicStatusGateway gateway(db::cnnMain(), app::licenceSchema());
-            addRows(m_activations, gateway.activations(number));
-            addRows(m_approvals, gateway.approvals(number));
-            addRows(m_fees, gateway.applications(number));
-        },
-        ui::MessageKind::Plain);
+    const QFont tahoma(QStringLiteral("Tahoma"));
+    for (const QString &list : {kActivations, kApprovals, kApplications})
+        control<ui::ReportListView>(list)->setFont(tahoma);
+}
+
+app::ReportDeclaration frmDLStatus::declaration()
+{
+    using app::ReportCriterion;
+
+    // Leaving the box looks the number up, exactly as typed; nothing found is no message.
+    app::ReportAction lookUp;
+    lookUp.name = QStringLiteral("lookUp");
+    lookUp.runsOnLeaving = kStatusNumber;
+    lookUp.emptiesDisplaysFirst = true;
+    lookUp.lookUp = [](app::ReportForm &form) -> std::optional<app::ReportFound> {
+        LicStatusGateway gateway(db::cnnMain(), app::licenceSchema());
+        LicStatusReport::LicenceStatus status =
+            LicStatusReport::licenceStatus(gateway, form.text(kStatusNumber));
+        return app::ReportFound()
+            .rows(kActivations, std::move(status.activations))
+            .rows(kApprovals, std::move(status.approvals))
+            .rows(kApplications, std::move(status.applications));
+    };
+    lookUp.errorKind = ui::MessageKind::Plain;
+
+    app::ReportDeclaration d;
+    d.name = QStringLiteral("frmDLStatus");
+    d.caption = QStringLiteral("DL Status");
+    d.criteria = {ReportCriterion::text(kStatusNumber, QStringLiteral("Driving License Number :"))
+                      .limitedTo(16)};
+    const QString licence = QStringLiteral("Driving License No");
+    d.displays = {
+        statusList(kActivations, QStringLiteral("Activation Details:"),
+                   {licence, QStringLiteral("Activation Date")}, {22, 39}),
+        statusList(kApprovals, QStringLiteral("Approval Details:"),
+                   {licence, QStringLiteral("Approved By"), QStringLiteral("Approval Date")},
+                   {22, 17, 39}),
+        statusList(kApplications, QStringLiteral("Fees Details:"),
+                   {licence, QStringLiteral("Inward No"), QStringLiteral("Purpose"),
+                    QStringLiteral("Date")},
+                   {22, 12, 39, 39}),
+    };
+    d.displayCaption = QStringLiteral("Status of Driving License ");
+    d.actions = {lookUp};
+    // No buttons.
+    d.exitName.clear();
+    d.escape = app::ReportEscape::Ignored;
+    d.focusHighlight = false;
+    return d;
 }
 
 // ---- Backlog search ----
 
-frmOldDLSearch::frmOldDLSearch(QWidget *parent)
-    : ui::Form(parent)
+namespace {
+
+const QString kBacklogType = QStringLiteral("cmbDLNoType");
+const QString kBacklogOperator = QStringLiteral("cmbOperator");
+const QString kBacklogNumber = QStringLiteral("txtDLNo");
+const QString kBacklogList = QStringLiteral("lvwResult");
+const QString kBacklogCount = QStringLiteral("lblCount");
+const QString kBacklogPrint = QStringLiteral("cmdPrint");
+const QString kCountCaption = QStringLiteral("TOTAL Record :");
+
+/// Search and print make the same checks, in this order.
+std::vector<app::ReportCheck> backlogChecks()
 {
-    setObjectName(QStringLiteral("frmOldDLSearch"));
-    setWindowTitle(QStringLiteral("frmOldDLSearch"));
-    setFocusHighlight(false);
-    setEscapeCloses(false);
-    setEnterMovesFocus(false);
-    auto *layout = new QVBoxLayout(this);
-    auto *row = new QHBoxLayout;
-    row->addWidget(new QLabel(QStringLiteral("Select DL No. Type"), this));
-    m_type = ui::named(new QComboBox(this), QStringLiteral("cmbDLNoType"));
-    row->addWidget(m_type);
-    m_operator = ui::named(new QComboBox(this), QStringLiteral("cmbOperator"));
-    row->addWidget(m_operator);
-    m_number = ui::named(new QLineEdit, QStringLiteral("txtDLNo"));
-    ui::makeUpperCase(m_number);
-    row->addWidget(m_number, 1);
-    auto *search = ui::addButton(this, QStringLiteral("cmdSearch"), QStringLiteral("&Search"));
-    row->addWidget(search);
-    layout->addLayout(row);
-    m_list = ui::named(new ui::ReportListView, QStringLiteral("lvwResult"));
-    m_list->setHeaders({QStringLiteral("SL. NO."), QStringLiteral("Old Dl. Number"),
-                        QStringLiteral("New Dl Number"), QStringLiteral("Dl Holder Name"),
-                        QStringLiteral("BackLog By"), QStringLiteral("Back Log Date"),
-                        QStringLiteral("Approved By"), QStringLiteral("Approved Date")});
-    setTwipWidths(m_list, {500, 1440, 1440, 1440, 1440, 1440, 1440, 1440});
-    layout->addWidget(m_list);
-    auto *bottom = new QHBoxLayout;
-    m_count = ui::named(new QLabel(QStringLiteral("TOTAL Record :"), this), QStringLiteral("lblCount"));
-    bottom->addWidget(m_count);
-    bottom->addStretch();
-    m_print = ui::addButton(this, QStringLiteral("cmdPrint"), QStringLiteral("&Print Result"));
-    m_print->hide();
-    bottom->addWidget(m_print);
-    layout->addLayout(bottom);
-    m_type->addItems({QStringLiteral("OLD DL NUMBER"), QStringLiteral("NEW DL NUMBER")});
-    m_operator->addItems({QStringLiteral("="), QStringLiteral("STARTS WITH"),
-                          QStringLiteral("ENDS WITH"), QStringLiteral("CONTAINS")});
-    m_type->setCurrentIndex(0);
-    m_operator->setCurrentIndex(0);
-    connect(search, &QPushButton::clicked, this, [this] { this->search(); });
-    connect(m_print, &QPushButton::clicked, this, [this] { this->print(); });
+    const auto unchosen = [](const QString &choice) {
+        return [choice](const app::ReportForm &form) {
+            return form.control<QComboBox>(choice)->currentIndex() < 0;
+        };
+    };
+    return {
+        refusal(unchosen(kBacklogType), QStringLiteral("Select DL Number Type"))
+            .shownAs(ui::MessageKind::Plain),
+        refusal(unchosen(kBacklogOperator), QStringLiteral("Select Match Pattern"))
+            .shownAs(ui::MessageKind::Plain),
+        // Blanks count as characters here.
+        refusal([](const app::ReportForm &form) { return form.text(kBacklogNumber).isEmpty(); },
+                QStringLiteral("Enter DL Number.")),
+    };
 }
 
-std::optional<db::Recordset> frmOldDLSearch::query()
+BacklogQuery backlogQuery(const app::ReportForm &form)
 {
-    if (m_type->currentIndex() < 0) {
-        ui::Messages::plain(QStringLiteral("Select DL Number Type"));
-        return std::nullopt;
-    }
-    if (m_operator->currentIndex() < 0) {
-        ui::Messages::plain(QStringLiteral("Select Match Pattern"));
-        return std::nullopt;
-    }
-    if (m_number->text().isEmpty()) {
-        ui::Messages::information(QStringLiteral("Enter DL Number."));
-        return std::nullopt;
-    }
     static const NumberMatch matches[] = {NumberMatch::Equal, NumberMatch::StartsWith,
                                           NumberMatch::EndsWith, NumberMatch::Contains};
-    return LicStatusGateway(db::cnnMain(), app::licenceSchema())
-        .backlog(m_type->currentIndex() == 0, matches[m_operator->currentIndex()],
-                 m_number->text());
+    BacklogQuery query;
+    query.byOldNumber = form.control<QComboBox>(kBacklogType)->currentIndex() == 0;
+    query.match = matches[form.control<QComboBox>(kBacklogOperator)->currentIndex()];
+    query.text = form.text(kBacklogNumber);
+    return query;
 }
 
-void frmOldDLSearch::fillBacklogList(const db::Recordset &rows)
+} // namespace
+
+frmOldDLSearch::frmOldDLSearch(QWidget *parent)
+    : app::ReportForm(declaration(), parent)
 {
-    m_list->clearRows();
-    addRows(m_list, rows);
+    startSearch();
 }
 
-void frmOldDLSearch::search()
+void frmOldDLSearch::startSearch()
 {
-    m_print->hide();
-    m_list->clearRows();
-    m_count->setText(QStringLiteral("TOTAL Record :"));
-    app::guarded([this] {
-        const std::optional<db::Recordset> rows = query();
-        if (!rows)
-            return;
-        if (rows->isEmpty()) {
-            m_count->setText(QStringLiteral("TOTAL Record : 0"));
-            ui::Messages::information(QStringLiteral("No Record Found."));
-            return;
-        }
-        m_count->setText(QStringLiteral("TOTAL Record : ") + QString::number(rows->recordCount()));
-        fillBacklogList(*rows);
-        m_print->show();
-    });
+    button(kBacklogPrint)->hide();
+    control<ui::ReportListView>(kBacklogList)->clearRows();
+    control<QLabel>(kBacklogCount)->setText(kCountCaption);
 }
 
-void frmOldDLSearch::print()
+void frmOldDLSearch::endSearch()
 {
-    app::guarded([this] {
-        const std::optional<db::Recordset> rows = query();
-        if (!rows)
-            return;
-        if (rows->isEmpty()) {
-            ui::Messages::information(QStringLiteral("No Record Found."));
-            m_print->hide();
-            return;
-        }
-        const QString criteria = QStringLiteral("Report Criteria : ") + m_type->currentText()
-                                 + QLatin1Char(' ') + m_operator->currentText() + QLatin1Char(' ')
-                                 + m_number->text();
-        backlogReport(*rows, app::globals().strOfficeHead, criteria, app::getServerDateText(),
-                      app::getServerTimeText())
-            .showPreview(report::PreviewMode::Modal, this);
-    });
+    if (control<ui::ReportListView>(kBacklogList)->topLevelItemCount() == 0) {
+        ui::Messages::information(QStringLiteral("No Record Found."));
+        return;
+    }
+    button(kBacklogPrint)->show();
+}
+
+app::ReportDeclaration frmOldDLSearch::declaration()
+{
+    using app::ReportCriterion;
+    using app::ReportDisplay;
+
+    app::ReportAction search{QStringLiteral("cmdSearch"), QStringLiteral("&Search")};
+    search.before = [](app::ReportForm &form) {
+        static_cast<frmOldDLSearch &>(form).startSearch();
+    };
+    search.checks = backlogChecks();
+    search.lookUp = [](app::ReportForm &form) -> std::optional<app::ReportFound> {
+        LicStatusGateway gateway(db::cnnMain(), app::licenceSchema());
+        const QList<QStringList> lines = LicStatusReport::backlogLines(gateway, backlogQuery(form));
+        return app::ReportFound()
+            .rows(kBacklogList, lines)
+            .text(kBacklogCount, kCountCaption + QLatin1Char(' ') + QString::number(lines.size()));
+    };
+    search.after = [](app::ReportForm &form) { static_cast<frmOldDLSearch &>(form).endSearch(); };
+
+    app::ReportAction print{kBacklogPrint, QStringLiteral("&Print Result")};
+    print.checks = backlogChecks();
+    print.step = [](app::ReportForm &form) {
+        const BacklogQuery query = backlogQuery(form);
+        const QString criteria = QStringLiteral("Report Criteria : ") + form.text(kBacklogType)
+                                 + QLatin1Char(' ') + form.text(kBacklogOperator)
+                                 + QLatin1Char(' ') + form.text(kBacklogNumber);
+        LicStatusGateway gateway(db::cnnMain(), app::licenceSchema());
+        std::optional<report::Report> printout =
+            LicStatusReport::backlog(gateway, query, lookUpHead(criteria));
+        // Nothing found any more: nothing to print either.
+        if (!printout)
+            form.button(kBacklogPrint)->hide();
+        return printout;
+    };
+    print.noRows = QStringLiteral("No Record Found.");
+
+    app::ReportDeclaration d;
+    d.name = QStringLiteral("frmOldDLSearch");
+    d.caption = QStringLiteral("frmOldDLSearch");
+    d.criteria = {
+        ReportCriterion::choice(kBacklogType, QStringLiteral("Select DL No. Type"))
+            .offering({QStringLiteral("OLD DL NUMBER"), QStringLiteral("NEW DL NUMBER")})
+            .startingAt(0),
+        ReportCriterion::choice(kBacklogOperator)
+            .offering({QStringLiteral("="), QStringLiteral("STARTS WITH"),
+                       QStringLiteral("ENDS WITH"), QStringLiteral("CONTAINS")})
+            .startingAt(0)
+            .beside(),
+        ReportCriterion::text(kBacklogNumber).capitals().beside(),
+    };
+    d.displays = {
+        ReportDisplay::list(kBacklogList,
+                            {QStringLiteral("SL. NO."), QStringLiteral("Old Dl. Number"),
+                             QStringLiteral("New Dl Number"), QStringLiteral("Dl Holder Name"),
+                             QStringLiteral("BackLog By"), QStringLiteral("Back Log Date"),
+                             QStringLiteral("Approved By"), QStringLiteral("Approved Date")})
+            .widthsInTwips({500, 1440, 1440, 1440, 1440, 1440, 1440, 1440}),
+        ReportDisplay::label(kBacklogCount),
+    };
+    d.actions = {search, print};
+    // No button of its own for closing.
+    d.exitName.clear();
+    d.escape = app::ReportEscape::Ignored;
+    d.enterMovesFocus = false;
+    d.focusHighlight = false;
+    return d;
 }
 
 } // namespace qeb::licence

@@ -22,12 +22,11 @@ void registerLicenceWindows()
     registry.add(QStringLiteral("frmDLActivationLog"), [] { return new frmDLActivationLog; });
     registry.add(QStringLiteral("frmDLStatus"), [] { return new frmDLStatus; });
     registry.add(QStringLiteral("frmOldDLSearch"), [] { return new frmOldDLSearch; });
-    registry.add(QStringLiteral("frmDLNoticeTNT"), [] { return new frmDLNoticeTNT; });
-    registry.add(QStringLiteral("frmDLNoWiseVerLetter"), [] { return new frmDLNoWiseVerLetter; });
-    registry.add(QStringLiteral("frmLetter1"), [] { return new frmLetter1; });
     app::registerReportWindow(frmDLFeesConsReportDeclaration());
     app::registerReportWindow(frmLernerLcAppDeclaration());
     app::registerReportWindow(frmAppvfLLDeclaration());
+    for (const NoticeWindowSpec &spec : noticeWindows())
+        app::registerReportWindow(noticeWindowDeclaration(spec));
 }
 
 } // namespace qeb::licence

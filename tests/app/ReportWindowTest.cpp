@@ -216,6 +216,63 @@ TEST_F(ReportWindowTest, ChecksRunInOrderAndTheFirstRefusalStopsTheStep)
     EXPECT_EQ(steps, 1);
 }
 
+TEST_F(ReportWindowTest, BeforeRunsAheadOfTheChecksAlsoWhenOneRefusesAndItsErrorStopsTheAction)
+{
+    QStringList runs;
+    bool failBefore = false;
+    ReportAction print{QStringLiteral("cmdPrint"), QStringLiteral("Print")};
+    print.before = [&](ReportForm &) {
+        if (failBefore)
+            throw std::runtime_error("no room");
+        runs << QStringLiteral("before");
+    };
+    print.checks = {reportChecks::validDate(QStringLiteral("mskFrom"), QStringLiteral("from?"))};
+    print.step = [&](ReportForm &) -> std::optional<report::Report> {
+        runs << QStringLiteral("step");
+        return std::nullopt;
+    };
+    print.errorTitle = QStringLiteral("SYSTEM ERROR");
+    openDeclared(oneButton(print));
+
+    click("cmdPrint");
+    EXPECT_EQ(runs, QStringList{"before"});
+    EXPECT_EQ(m_messages.last().text, QStringLiteral("from?"));
+    typeDate("mskFrom", QStringLiteral("01012020"));
+    click("cmdPrint");
+    EXPECT_EQ(runs, (QStringList{"before", "before", "step"}));
+    // A failing before is shown as the action's errors are, and nothing after it runs.
+    failBefore = true;
+    m_messages.clear();
+    click("cmdPrint");
+    EXPECT_EQ(runs.size(), 3);
+    ASSERT_EQ(m_messages.count(), 1);
+    EXPECT_EQ(m_messages.last(), (Message{ui::MessageKind::Critical, QStringLiteral("SYSTEM ERROR"),
+                                          QStringLiteral("no room")}));
+}
+
+TEST_F(ReportWindowTest, AListsCaptionStandsOnTheLineAboveIt)
+{
+    ReportDeclaration d;
+    d.name = QStringLiteral("frmProbe");
+    d.criteria = {ReportCriterion::text(QStringLiteral("txtNo"), QStringLiteral("No"))};
+    ReportDisplay first = ReportDisplay::list(QStringLiteral("lvwFirst"), {"A"});
+    first.caption = QStringLiteral("First:");
+    first.captionName = QStringLiteral("lblFirst");
+    d.displays = {first, ReportDisplay::list(QStringLiteral("lvwSecond"), {"B"})};
+    d.displayCaption = QStringLiteral("Lists");
+    openDeclared(d);
+
+    auto *caption = child<QLabel>("lblFirst");
+    EXPECT_EQ(caption->text(), QStringLiteral("First:"));
+    auto *frame = qobject_cast<QGroupBox *>(caption->parentWidget());
+    ASSERT_NE(frame, nullptr);
+    EXPECT_EQ(frame->title(), QStringLiteral("Lists"));
+    const int captionTop = caption->mapToGlobal(QPoint()).y();
+    const int listTop = child<ui::ReportListView>("lvwFirst")->mapToGlobal(QPoint()).y();
+    EXPECT_LT(captionTop + caption->height(), listTop + 1);
+    EXPECT_LT(listTop, child<ui::ReportListView>("lvwSecond")->mapToGlobal(QPoint()).y());
+}
+
 TEST_F(ReportWindowTest, AStepsRefusalAndErrorAreShownAndTheWindowGoesOn)
 {
     int mode = 0;
@@ -242,6 +299,28 @@ TEST_F(ReportWindowTest, AStepsRefusalAndErrorAreShownAndTheWindowGoesOn)
                        QStringLiteral("ERROR: relation \u201Cx\u201D does not exist")}));
     EXPECT_TRUE(window->isVisible());
     EXPECT_TRUE(m_previews.empty());
+}
+
+TEST_F(ReportWindowTest, AFixedErrorTextStandsForTheErrorsOwnWhileRefusalsKeepTheirs)
+{
+    bool refuses = true;
+    ReportAction show{QStringLiteral("cmdShow"), QStringLiteral("Show")};
+    show.step = [&](ReportForm &) -> std::optional<report::Report> {
+        if (refuses)
+            throw ReportRefused({QStringLiteral("Pick one."), QString()});
+        throw std::runtime_error("relation x does not exist");
+    };
+    show.errorKind = ui::MessageKind::Information;
+    show.errorFixedText = QStringLiteral("Err.");
+    openDeclared(oneButton(show));
+
+    const QString app = QString(ui::kApplicationTitle);
+    click("cmdShow");
+    EXPECT_EQ(m_messages.last(),
+              (Message{ui::MessageKind::Information, app, QStringLiteral("Pick one.")}));
+    refuses = false;
+    click("cmdShow");
+    EXPECT_EQ(m_messages.last(), (Message{ui::MessageKind::Information, app, QStringLiteral("Err.")}));
 }
 
 TEST_F(ReportWindowTest, ALandscapePrintoutLeavesPortraitBehindAlsoAfterAFailure)
@@ -294,6 +373,22 @@ TEST_F(ReportWindowTest, ATickedDirectPrintGoesToThePrinterInsteadOfThePreview)
     ASSERT_EQ(m_printed.size(), 1u);
     EXPECT_EQ(printed(lastPrinted(), QStringLiteral("lblText")), QStringLiteral("printed"));
     EXPECT_EQ(column(lastPrinted(), QStringLiteral("txtN")), (QStringList{"1", "2", "3"}));
+}
+
+TEST_F(ReportWindowTest, APrintoutThatAlwaysPrintsDirectlyIsNeverPreviewedAndItsFileIsTold)
+{
+    ReportAction print{QStringLiteral("cmdPrint"), QStringLiteral("Print")};
+    print.step = [this](ReportForm &) { return probe(QStringLiteral("straight"), 2); };
+    print.printsDirectly = true;
+    openDeclared(oneButton(print));
+
+    click("cmdPrint");
+    EXPECT_TRUE(m_previews.empty());
+    ASSERT_EQ(m_printed.size(), 1u);
+    EXPECT_EQ(printed(lastPrinted(), QStringLiteral("lblText")), QStringLiteral("straight"));
+    // No printer here: the saved file is told, as for every direct print.
+    ASSERT_EQ(m_messages.count(), 1);
+    EXPECT_TRUE(m_messages.last().text.contains(QStringLiteral(".pdf")));
 }
 
 class LookUpTest : public ReportWindowTest

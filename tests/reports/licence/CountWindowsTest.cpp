@@ -189,6 +189,14 @@ TEST_F(LicenceReportWindows, PendingApplicationsInBothModes)
               QStringLiteral("RDL|%1").arg(count(QStringLiteral(
                   "SELECT count(DISTINCT inwardno) FROM pelorin.inward WHERE intrcd = 14"
                   " AND infedt >= ? AND infedt < ?"), {anchor().addDays(-10), today().addDays(31)})));
+    // A refused Show has emptied the list all the same.
+    typeDate("mskTodate", digits(anchor().addDays(-11)));
+    expectRefusal("cmdShow", QStringLiteral("To date can not be less than from date."), "mskTodate");
+    EXPECT_EQ(list("lvwShowReport")->topLevelItemCount(), 0);
+    // A failing statement shows "Err." and nothing more.
+    typeDate("mskTodate", digits(today()));
+    exec(QStringLiteral("ALTER TABLE pelorin.inward RENAME TO inward_gone"));
+    expectRefusal("cmdShow", QStringLiteral("Err."), nullptr);
 }
 
 TEST_F(LicenceReportWindows, PeriodicalApprovalsListPrintAndShowOneUser)
@@ -406,7 +414,7 @@ TEST_F(LicenceReportWindows, ConsolidatedFeesTotalTheirLinesAndEndInPortrait)
     EXPECT_EQ(totals.last(), QStringLiteral("925.00"));
 }
 
-TEST_F(LicenceReportWindows, LearnerReportsListStepsAndLeaveLandscapeOnlyAfterApplications)
+TEST_F(LicenceReportWindows, LearnerReportsListStepsAndShowApplicationsInLandscape)
 {
     openWindow("frmLernerLcApp");
     EXPECT_EQ(child<QDateEdit>("MaskEdBox1")->date(), today());
@@ -419,7 +427,9 @@ TEST_F(LicenceReportWindows, LearnerReportsListStepsAndLeaveLandscapeOnlyAfterAp
     EXPECT_EQ(column("appl_name").at(2), QStringLiteral("MONI  GOGOI"));
     EXPECT_EQ(column("status"), QStringList({"Complete", "Pending", "Complete", "Pending"}));
     EXPECT_EQ(printed("lblRTOName"), QStringLiteral("REGIONAL TRANSPORT OFFICE, KELMORE"));
-    EXPECT_EQ(print::PageOrientation::current(), 2);
+    // Landscape while it is shown; the next window prints upright again.
+    EXPECT_TRUE(shown().landscape);
+    EXPECT_EQ(print::PageOrientation::current(), print::PageOrientation::Portrait);
     // A first day after the last: nothing, no message.
     child<QDateEdit>("MaskEdBox1")->setDate(anchor().addDays(-38));
     button("cmdPrintNRcpt")->click();

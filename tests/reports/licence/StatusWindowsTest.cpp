@@ -9,6 +9,7 @@
 #include "app/ValueText.h"
 
 #include <QComboBox>
+#include <QGroupBox>
 #include <QLabel>
 #include <QRadioButton>
 
@@ -118,8 +119,9 @@ TEST_F(LicenceLookups, StatusLogChecksSearchesAndPrintsInLandscape)
     button("cmdPrint")->click();
     ASSERT_EQ(m_previews.size(), 1u);
     EXPECT_EQ(list("lvwResult")->topLevelItemCount(), 1);
+    // Landscape while it is shown; the next window prints upright again.
     EXPECT_TRUE(shown().landscape);
-    EXPECT_EQ(print::PageOrientation::current(), 2);
+    EXPECT_EQ(print::PageOrientation::current(), print::PageOrientation::Portrait);
     EXPECT_EQ(column("rownumber"), QStringList({"1", "2", "3", "4", "5", "6", "7", "8", "9"}));
     EXPECT_EQ(printed("lblReportCriteria"),
               QStringLiteral("For Applition Date Range : %1 TO %2")
@@ -129,6 +131,18 @@ TEST_F(LicenceLookups, StatusLogChecksSearchesAndPrintsInLandscape)
     typeDate("mskEdFromDt", digits(anchor().addDays(-150)));
     typeDate("mskEdToDt", digits(anchor().addDays(-150)));
     expectRefusal("cmdPrint", QStringLiteral("No record found."), nullptr);
+    // A print leaves the list; a search clears it before its checks, also when one refuses.
+    EXPECT_EQ(list("lvwResult")->topLevelItemCount(), 1);
+    typeDate("mskEdToDt", digits(anchor().addDays(-151)));
+    expectRefusal("cmdSearch", QStringLiteral("Invalid Date range."), "mskEdToDt");
+    EXPECT_EQ(list("lvwResult")->topLevelItemCount(), 0);
+    // Choosing the chosen criterion again clears the list too.
+    typeDate("mskEdToDt", digits(anchor().addDays(-3)));
+    button("cmdSearch")->click();
+    ASSERT_GT(list("lvwResult")->topLevelItemCount(), 0);
+    byDates->click();
+    EXPECT_EQ(list("lvwResult")->topLevelItemCount(), 0);
+    EXPECT_TRUE(child<QWidget>("frameDate")->isEnabled());
 }
 
 TEST_F(LicenceLookups, StatusLookUpFillsThreeListsOnLeavingTheBox)
@@ -144,6 +158,14 @@ TEST_F(LicenceLookups, StatusLookUpFillsThreeListsOnLeavingTheBox)
     // 16018 has no workflow step but is an application.
     EXPECT_EQ(list("lstFeesDetails")->topLevelItemCount(), 3);
     EXPECT_EQ(list("lstFeesDetails")->text(0, 1), QStringLiteral("16018"));
+    // Each list under its caption, the three in one frame.
+    auto *frame = qobject_cast<QGroupBox *>(list("lstFeesDetails")->parentWidget());
+    ASSERT_NE(frame, nullptr);
+    EXPECT_EQ(frame->title(), QStringLiteral("Status of Driving License "));
+    QStringList captions;
+    for (const QLabel *caption : frame->findChildren<QLabel *>())
+        captions << caption->text();
+    EXPECT_EQ(captions, (QStringList{"Activation Details:", "Approval Details:", "Fees Details:"}));
     // Used exactly as typed: small letters find nothing.
     type("txtDLNo", dl(3).toLower(), Qt::Key_Tab);
     EXPECT_EQ(list("lsActivationDtls")->topLevelItemCount(), 0);
@@ -183,10 +205,22 @@ TEST_F(LicenceLookups, BacklogSearchListsCountsAndPrints)
     EXPECT_EQ(column("slno"), QStringList({"1", "2", "3", "4"}));
     EXPECT_EQ(printed("lblCriteria"),
               QStringLiteral("Report Criteria : NEW DL NUMBER STARTS WITH DV16 2016"));
+    // A refused search has put away what the last one showed.
+    type("txtDLNo", QString(), Qt::Key_Tab);
+    expectRefusal("cmdSearch", QStringLiteral("Enter DL Number."), nullptr);
+    EXPECT_EQ(list("lvwResult")->topLevelItemCount(), 0);
+    EXPECT_EQ(child<QLabel>("lblCount")->text(), QStringLiteral("TOTAL Record :"));
+    EXPECT_FALSE(button("cmdPrint")->isVisible());
     // "_" matches only itself; nothing found hides the print button again.
     child<QComboBox>("cmbDLNoType")->setCurrentIndex(0);
     type("txtDLNo", QStringLiteral("KM_16"), Qt::Key_Tab);
     button("cmdSearch")->click();
+    EXPECT_EQ(list("lvwResult")->topLevelItemCount(), 1);
+    // A print that finds nothing any more hides its button and leaves the list.
+    ASSERT_TRUE(button("cmdPrint")->isVisible());
+    type("txtDLNo", QStringLiteral("KM_17"), Qt::Key_Tab);
+    expectRefusal("cmdPrint", QStringLiteral("No Record Found."), nullptr);
+    EXPECT_FALSE(button("cmdPrint")->isVisible());
     EXPECT_EQ(list("lvwResult")->topLevelItemCount(), 1);
     child<QComboBox>("cmbOperator")->setCurrentIndex(0);
     type("txtDLNo", QStringLiteral("   "), Qt::Key_Tab);
