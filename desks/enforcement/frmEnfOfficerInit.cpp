@@ -3,6 +3,7 @@
 
 #include "app/Guarded.h"
 #include "desks/enforcement/EnfOfficerGateway.h"
+#include "desks/enforcement/EnfOfficerListReport.h"
 #include "platform/db/Connections.h"
 #include "platform/report/Report.h"
 #include "platform/ui/Controls.h"
@@ -221,15 +222,13 @@ void frmEnfOfficerInit::list()
 {
     app::guarded(
         [this] {
-            const db::Recordset officers = EnfOfficerGateway(db::cnnMain()).list();
-            if (officers.isEmpty()) {
+            EnfOfficerGateway officers(db::cnnMain());
+            const std::optional<report::Report> printout = EnfOfficerListReport::fill(officers);
+            if (!printout) {
                 ui::Messages::information(QStringLiteral("No officer found"), windowTitle());
                 return;
             }
-            report::Report printout = report::Report::fromResource(
-                QStringLiteral("enforcement"), QStringLiteral("EnfOfficerList"));
-            printout.setData(officers);
-            printout.showPreview(report::PreviewMode::Modeless, this);
+            printout->showPreview(report::PreviewMode::Modeless, this);
         },
         ui::MessageKind::Plain);
 }
