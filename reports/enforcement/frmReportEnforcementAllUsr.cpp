@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: LicenseRef-QEB
 #include "reports/enforcement/frmReportEnforcementAllUsr.h"
 
+#include "app/CashierList.h"
 #include "app/Globals.h"
 #include "app/ReportChecks.h"
 #include "app/ValueText.h"
@@ -11,7 +12,6 @@
 #include "reports/enforcement/EnfCashierStatement.h"
 #include "reports/enforcement/EnfListCheck.h"
 #include "reports/enforcement/EnfStatementGateway.h"
-#include "reports/tax/StatementFamily.h"
 
 #include <QComboBox>
 #include <QLabel>
@@ -20,8 +20,6 @@
 namespace qeb::enforcementreports {
 
 namespace {
-
-using taxreports::CashierList;
 
 const QString kAllUsersFrom = QStringLiteral("DTPicker1");
 const QString kAllUsersTo = QStringLiteral("DTPicker2");
@@ -37,8 +35,8 @@ frmReportEnforcementAllUsr::frmReportEnforcementAllUsr(QWidget *parent)
     for (const QString &name : {kAllUsersFrom, kAllUsersTo})
         control<ui::DatePicker>(name)->setDisplayFormat(QStringLiteral("dd-MMM-yyyy"));
     auto *box = control<QComboBox>(kAllUsersCashier);
-    CashierList::fill(box, QString(ui::kApplicationTitle));
-    box->setCurrentIndex(box->findText(CashierList::kAllCashier));
+    app::CashierList::fill(box, QString(ui::kApplicationTitle));
+    box->setCurrentIndex(box->findText(app::CashierList::kAllCashier));
 
     auto *content = new QWidget;
     auto *layout = new QVBoxLayout(content);
@@ -93,7 +91,7 @@ app::ReportDeclaration frmReportEnforcementAllUsr::declaration()
     d.criteriaFrame = QStringLiteral("Frame1");
     d.criteriaCaption = QStringLiteral("From  Date   ::         To  Date  ::");
     d.criteria = {ReportCriterion::datePicker(kAllUsersFrom),
-                  ReportCriterion::datePicker(kAllUsersTo).beside(), CashierList::criterion(kAllUsersCashier)};
+                  ReportCriterion::datePicker(kAllUsersTo).beside(), app::CashierList::criterion(kAllUsersCashier)};
     d.actions = {show, print};
     d.exitName = QStringLiteral("Command1");
     d.escape = app::ReportEscape::Ignored;
@@ -105,7 +103,7 @@ app::ReportDeclaration frmReportEnforcementAllUsr::declaration()
 
 QString frmReportEnforcementAllUsr::cashier() const
 {
-    return CashierList::cashier(control<QComboBox>(kAllUsersCashier)->currentText());
+    return app::CashierList::cashier(control<QComboBox>(kAllUsersCashier)->currentText());
 }
 
 void frmReportEnforcementAllUsr::show()
