@@ -55,8 +55,9 @@ frmEnfOfficerInit::frmEnfOfficerInit(QWidget *parent)
     auto *cmdList = ui::addButton(this, QStringLiteral("cmdList"), QStringLiteral("&List"));
     auto *cmdDelete = ui::addButton(this, QStringLiteral("cmdDelete"),
                                     QStringLiteral("Delete Blank Officer Name"));
-    QFrame *buttons = ui::buttonFrame(this, {cmdAdd, cmdUpdate, m_cmdSave, cmdList, cmdDelete});
-    buttons->setObjectName(QStringLiteral("Frame3"));
+    QFrame *buttons = ui::named(
+        ui::buttonFrame(this, {cmdAdd, cmdUpdate, m_cmdSave, cmdList, cmdDelete}),
+        QStringLiteral("Frame3"));
     layout->addWidget(buttons);
 
     m_frame1 = ui::named(new QGroupBox(QStringLiteral("Add   Enforcement  Officer  ::"), this),

@@ -2,6 +2,7 @@
 #include "reports/enforcement/EnfCollectionForm.h"
 
 #include "app/Globals.h"
+#include "app/ReportChecks.h"
 #include "app/Today.h"
 #include "platform/db/Connection.h"
 #include "platform/db/Connections.h"
@@ -66,18 +67,6 @@ int chosenOption(const app::ReportForm &form, const char *prefix, int count)
             return i;
     }
     return -1;
-}
-
-/// The check of one box: @p refusal when @p fails holds, with the focus on @p focus.
-app::ReportCheck check(const QString &focus, const QString &refusal,
-                       std::function<bool(const app::ReportForm &)> fails)
-{
-    app::ReportCheck c;
-    c.test = [refusal, fails = std::move(fails)](const app::ReportForm &form) {
-        return fails(form) ? refusal : QString();
-    };
-    c.focus = focus;
-    return c;
 }
 
 ui::MaskedDateBox *dateBox(const app::ReportForm &form, const QString &name)
@@ -151,22 +140,16 @@ app::ReportDeclaration EnfCollectionForm::declaration(const EnfCollectionSpec &s
     const bool performance = spec.performance;
     app::ReportAction print{QStringLiteral("cmdPrint"), QStringLiteral("&PRINT")};
     print.checks = {
-        check(kCollectionFrom, QStringLiteral("From Date can not be blank."),
-              [](const app::ReportForm &f) { return dateBox(f, kCollectionFrom)->isEmpty(); }),
-        check(kCollectionTo, QStringLiteral("To Date can not be blank."),
-              [](const app::ReportForm &f) { return dateBox(f, kCollectionTo)->isEmpty(); }),
-        check(kCollectionFrom, QStringLiteral("Invalid from Date."),
-              [](const app::ReportForm &f) { return !dateBox(f, kCollectionFrom)->isValidDate(); }),
-        check(kCollectionTo, QStringLiteral("Invalid to Date."),
-              [](const app::ReportForm &f) { return !dateBox(f, kCollectionTo)->isValidDate(); }),
-        check(kCollectionFrom, QStringLiteral("From Date can not future date."),
-              [](const app::ReportForm &f) {
-                  return f.date(kCollectionFrom) > db::cnnMain().serverToday();
-              }),
-        check(kCollectionTo, QStringLiteral("From Date can not be greater than to date."),
-              [](const app::ReportForm &f) { return f.date(kCollectionTo) < f.date(kCollectionFrom); }),
-        check(kGroup, QStringLiteral("Please Select Group."),
-              [](const app::ReportForm &f) { return f.text(kGroup).trimmed().isEmpty(); }),
+        app::reportChecks::given(kCollectionFrom, QStringLiteral("From Date can not be blank.")),
+        app::reportChecks::given(kCollectionTo, QStringLiteral("To Date can not be blank.")),
+        app::reportChecks::validDate(kCollectionFrom, QStringLiteral("Invalid from Date.")),
+        app::reportChecks::validDate(kCollectionTo, QStringLiteral("Invalid to Date.")),
+        app::reportChecks::notAfterToday(kCollectionFrom,
+                                         QStringLiteral("From Date can not future date.")),
+        app::reportChecks::inOrder(kCollectionFrom, kCollectionTo,
+                                   QStringLiteral("From Date can not be greater than to date."))
+            .focusOn(kCollectionTo),
+        app::reportChecks::given(kGroup, QStringLiteral("Please Select Group.")),
     };
     // Detail and consolidated preview differently; the button runs the one chosen.
     print.step = [](app::ReportForm &form) -> std::optional<report::Report> {
