@@ -22,7 +22,6 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QRegularExpressionValidator>
 
 #include <QVBoxLayout>
 
@@ -50,9 +49,7 @@ frmHSRPStatus::frmHSRPStatus(QWidget *parent)
     m_txtRegNoSeries->setMaxLength(6);
     ui::makeUpperCase(m_txtRegNoSeries);
     m_txtRegNoDigit = ui::named(new QLineEdit(m_frameRegNo), QStringLiteral("txtRegNoDigit"));
-    m_txtRegNoDigit->setMaxLength(4);
-    m_txtRegNoDigit->setValidator(
-        new QRegularExpressionValidator(QRegularExpression(QStringLiteral("\\d*")), m_txtRegNoDigit));
+    ui::makeDigitsOnly(m_txtRegNoDigit, 4);
     regLayout->addWidget(m_txtRegNoSeries);
     regLayout->addWidget(m_txtRegNoDigit);
 
