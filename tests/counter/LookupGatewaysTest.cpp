@@ -2,13 +2,13 @@
 #include "app/DayText.h"
 #include "counter/ApprovalReport.h"
 #include "counter/CounterApprovalGateway.h"
-#include "counter/DuplicateTaxGateway.h"
-#include "counter/DuplicateTaxPrinter.h"
+#include "counter/CounterDuplicateTaxGateway.h"
 #include "counter/CounterFitnessGateway.h"
+#include "counter/CounterHsrpStatusGateway.h"
+#include "counter/CounterReceiptStatusGateway.h"
+#include "counter/CounterRegistrationStatusGateway.h"
+#include "counter/DuplicateTaxPrinter.h"
 #include "counter/FitnessReport.h"
-#include "counter/HsrpStatusGateway.h"
-#include "counter/ReceiptStatusGateway.h"
-#include "counter/RegistrationStatusGateway.h"
 #include "platform/report/RenderedDocument.h"
 #include "tests/counter/CounterFixture.h"
 
@@ -25,8 +25,8 @@ class LookupGateways : public CounterFixture
 
 TEST_F(LookupGateways, ReceiptStatusFindsTheVehicleByReceiptOrByNumber)
 {
-    ReceiptStatusGateway gateway(cnn());
-    using Refusal = ReceiptStatusGateway::Refusal;
+    CounterReceiptStatusGateway gateway(cnn());
+    using Refusal = CounterReceiptStatusGateway::Refusal;
 
     // A new registration: its vehicle through OWNER.RCPT_NO (the receipt names none).
     const auto fresh = gateway.lookUp(QStringLiteral("DR000001"));
@@ -35,19 +35,21 @@ TEST_F(LookupGateways, ReceiptStatusFindsTheVehicleByReceiptOrByNumber)
     EXPECT_EQ(fresh.feeDate, daysBack(61));
     QStringList lines;
     for (const auto &fee : fresh.fees)
-        lines << fee.purpose + QLatin1Char('=') + ReceiptStatusGateway::amountText(fee.cents);
+        lines << fee.purpose + QLatin1Char('=')
+                     + CounterReceiptStatusGateway::amountText(fee.cents);
     lines.sort(); // the three purposes come in the order stored, the fitness fee last
     EXPECT_EQ(fresh.fees.last().purpose, QStringLiteral("NEW FITNESS FEE"));
     EXPECT_EQ(lines, (QStringList{QStringLiteral("NEW FITNESS FEE=200.00"),
                                   QStringLiteral("NEW REGISTRATION=300.00"),
                                   QStringLiteral("SERVICE FEE=40.00"),
                                   QStringLiteral("TRANSACTION FEE=20.00")}));
-    EXPECT_EQ(ReceiptStatusGateway::amountText(fresh.totalCents), QStringLiteral("560.00"));
+    EXPECT_EQ(CounterReceiptStatusGateway::amountText(fresh.totalCents), QStringLiteral("560.00"));
 
     const auto renewal = gateway.lookUp(QStringLiteral("DR000002"));
     ASSERT_EQ(renewal.refusal, Refusal::None);
     EXPECT_EQ(renewal.regnNo, dr(2));
-    EXPECT_EQ(ReceiptStatusGateway::amountText(renewal.totalCents), QStringLiteral("190.00"));
+    EXPECT_EQ(CounterReceiptStatusGateway::amountText(renewal.totalCents),
+              QStringLiteral("190.00"));
 
     EXPECT_EQ(gateway.lookUp(QStringLiteral("DR999999")).refusal, Refusal::NotValid);
     EXPECT_EQ(gateway.lookUp(QString()).refusal, Refusal::NotValid);
@@ -55,9 +57,9 @@ TEST_F(LookupGateways, ReceiptStatusFindsTheVehicleByReceiptOrByNumber)
     EXPECT_EQ(orphan.refusal, Refusal::NoVehicle);
     EXPECT_EQ(orphan.regnNo, QStringLiteral("DR    0098"));
     EXPECT_TRUE(orphan.fees.isEmpty());
-    EXPECT_EQ(ReceiptStatusGateway::message(Refusal::NotValid),
+    EXPECT_EQ(CounterReceiptStatusGateway::message(Refusal::NotValid),
               QStringLiteral("This Is Not A Valid Receipt No.,Please Check !!!"));
-    EXPECT_EQ(ReceiptStatusGateway::message(Refusal::NoVehicle),
+    EXPECT_EQ(CounterReceiptStatusGateway::message(Refusal::NoVehicle),
               QStringLiteral("There Is No Such Receipt No. !!!"));
 }
 
@@ -84,8 +86,10 @@ TEST_F(LookupGateways, ReceiptTotalIsTheExactSumOfTheLinesListed)
         if (c.fitness)
             exec(QStringLiteral("INSERT INTO fitness_fee (recp_no, fees) VALUES (?, ?::numeric)"),
                  {QString::fromLatin1(c.receipt), QString::fromLatin1(c.fitness)});
-        const auto found = ReceiptStatusGateway(cnn()).lookUp(QString::fromLatin1(c.receipt));
-        EXPECT_EQ(ReceiptStatusGateway::amountText(found.totalCents), QString::fromLatin1(c.total))
+        const auto found =
+            CounterReceiptStatusGateway(cnn()).lookUp(QString::fromLatin1(c.receipt));
+        EXPECT_EQ(CounterReceiptStatusGateway::amountText(found.totalCents),
+                  QString::fromLatin1(c.total))
             << c.receipt;
         EXPECT_EQ(found.fees.size(), qsizetype(c.fees.size() + (c.fitness ? 1 : 0))) << c.receipt;
     }
@@ -93,14 +97,14 @@ TEST_F(LookupGateways, ReceiptTotalIsTheExactSumOfTheLinesListed)
 
 TEST_F(LookupGateways, ReceiptApprovalsCarryTheirPurposeText)
 {
-    const auto rows = ReceiptStatusGateway(cnn()).approvals(QStringLiteral("DR000001"));
+    const auto rows = CounterReceiptStatusGateway(cnn()).approvals(QStringLiteral("DR000001"));
     QStringList seen;
     for (const auto &row : rows)
         seen << row.service + QLatin1Char('|') + row.flag + QLatin1Char('|') + row.by;
     seen.sort();
     EXPECT_EQ(seen, (QStringList{QStringLiteral("CHANGE OF ADDRESS|Y|MVI1"),
                                  QStringLiteral("NEW REGISTRATION|Y|CLERK1")}));
-    EXPECT_TRUE(ReceiptStatusGateway(cnn()).approvals(QStringLiteral("DR00000")).isEmpty());
+    EXPECT_TRUE(CounterReceiptStatusGateway(cnn()).approvals(QStringLiteral("DR00000")).isEmpty());
 }
 
 // ---- day-wise approvals
@@ -146,7 +150,7 @@ TEST_F(LookupGateways, RegistrationStatusFiguresPerClass)
     // Only the look-up series is registered today.
     exec(QStringLiteral("UPDATE owner SET regn_dt = regn_dt - interval '1 day'"
                         " WHERE regn_dt >= current_date AND regn_no NOT LIKE 'DR %'"));
-    const auto rows = RegistrationStatusGateway(cnn()).count(QDate::currentDate());
+    const auto rows = CounterRegistrationStatusGateway(cnn()).count(QDate::currentDate());
     struct Expected
     {
         const char *description;
@@ -170,7 +174,7 @@ TEST_F(LookupGateways, RegistrationStatusFiguresPerClass)
                                        e.approval}))
             << e.description;
     }
-    EXPECT_TRUE(RegistrationStatusGateway(cnn()).count(QDate(2001, 1, 1)).isEmpty());
+    EXPECT_TRUE(CounterRegistrationStatusGateway(cnn()).count(QDate(2001, 1, 1)).isEmpty());
 }
 
 // ---- fitness report
@@ -215,8 +219,8 @@ TEST_F(LookupGateways, FitnessReportForAllInspectorsAndForOne)
 
 TEST_F(LookupGateways, DuplicateTokenChecksInOrder)
 {
-    DuplicateTaxGateway gateway(cnn());
-    using Outcome = DuplicateTaxGateway::Outcome;
+    CounterDuplicateTaxGateway gateway(cnn());
+    using Outcome = CounterDuplicateTaxGateway::Outcome;
     struct Case
     {
         const char *receipt;
@@ -240,9 +244,10 @@ TEST_F(LookupGateways, DuplicateTokenChecksInOrder)
     EXPECT_EQ(gateway.lookUp(QStringLiteral("DR000011")).clearTo.toString(),
               QStringLiteral("Life Time"));
     EXPECT_TRUE(gateway.lookUp(QStringLiteral("DR000014")).clearTo.isNull());
-    EXPECT_EQ(DuplicateTaxGateway::message(Outcome::UseDorum),
+    EXPECT_EQ(CounterDuplicateTaxGateway::message(Outcome::UseDorum),
               QStringLiteral("Please use dorum for duplicate Tax card"));
-    EXPECT_EQ(DuplicateTaxGateway::message(Outcome::NotApproved), QStringLiteral("Not Approved"));
+    EXPECT_EQ(CounterDuplicateTaxGateway::message(Outcome::NotApproved),
+              QStringLiteral("Not Approved"));
 }
 
 TEST_F(LookupGateways, DuplicateTokenPrintsItsLabels)
@@ -295,7 +300,7 @@ TEST(DuplicateTaxTotal, IsTheFeeReadAsItsNumberAndTheServiceCharge)
 
 TEST_F(LookupGateways, PlateStatusRemarkOfEachState)
 {
-    HsrpStatusGateway gateway(cnn());
+    CounterHsrpStatusGateway gateway(cnn());
     struct Case
     {
         int vehicle;
@@ -331,7 +336,7 @@ TEST_F(LookupGateways, PlateStatusRemarkOfEachState)
 
 TEST_F(LookupGateways, PlateStatusByDatesCoversTheWholeToDay)
 {
-    HsrpStatusGateway gateway(cnn());
+    CounterHsrpStatusGateway gateway(cnn());
     QStringList receipts;
     for (const auto &line : gateway.byReceiptDates(daysBack(30), daysBack(29)))
         receipts << line.receiptNo;

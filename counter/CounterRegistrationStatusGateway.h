@@ -12,7 +12,7 @@ class Connection;
 namespace qeb::counter {
 
 /// How far the vehicles registered on one day have come, per vehicle class.
-class RegistrationStatusGateway
+class CounterRegistrationStatusGateway
 {
 public:
     struct ClassStatus
@@ -30,7 +30,7 @@ public:
         qint64 approval = 0;
     };
 
-    explicit RegistrationStatusGateway(db::Connection &connection);
+    explicit CounterRegistrationStatusGateway(db::Connection &connection);
 
     /// One row per class that has vehicles registered on @p day, in class order.
     QVector<ClassStatus> count(const QDate &day);

@@ -1,16 +1,17 @@
 // SPDX-License-Identifier: LicenseRef-QEB
-#include "counter/RegistrationStatusGateway.h"
+#include "counter/CounterRegistrationStatusGateway.h"
 
 #include "platform/db/Connection.h"
 
 namespace qeb::counter {
 
-RegistrationStatusGateway::RegistrationStatusGateway(db::Connection &connection)
+CounterRegistrationStatusGateway::CounterRegistrationStatusGateway(db::Connection &connection)
     : m_cnn(connection)
 {
 }
 
-QVector<RegistrationStatusGateway::ClassStatus> RegistrationStatusGateway::count(const QDate &day)
+QVector<CounterRegistrationStatusGateway::ClassStatus>
+CounterRegistrationStatusGateway::count(const QDate &day)
 {
     // Every figure of every class in one pass over the day's registrations.
     const db::Recordset rows = m_cnn.query(
