@@ -2,15 +2,18 @@
 #include "counter/ApprovalReport.h"
 
 #include "app/DayText.h"
-#include "counter/CounterApprovalGateway.h"
+#include "counter/CounterRegistrationStatusGateway.h"
 
 namespace qeb::counter {
 
 namespace {
 
-std::optional<report::Report> approvalsPrintout(const QString &layout, const db::Recordset &rows,
-                                                const QDate &day, const QString &officeHead)
+std::optional<report::Report> approvalsPrintout(CounterRegistrationStatusGateway &registrations,
+                                                CounterRegistrationStatusGateway::Approvals which,
+                                                const QString &layout, const QDate &day,
+                                                const QString &officeHead)
 {
+    const db::Recordset rows = registrations.approvals(which, day);
     if (rows.isEmpty())
         return std::nullopt;
     report::Report printout = report::Report::fromResource(QStringLiteral("counter"), layout);
@@ -22,20 +25,21 @@ std::optional<report::Report> approvalsPrintout(const QString &layout, const db:
 
 } // namespace
 
-std::optional<report::Report> ApprovalReport::newVehicles(CounterApprovalGateway &approvals,
-                                                          const QDate &day,
-                                                          const QString &officeHead)
+std::optional<report::Report>
+ApprovalReport::newVehicles(CounterRegistrationStatusGateway &registrations, const QDate &day,
+                            const QString &officeHead)
 {
-    return approvalsPrintout(QStringLiteral("rptNewVehReport"), approvals.newVehicles(day), day,
-                             officeHead);
+    return approvalsPrintout(registrations,
+                             CounterRegistrationStatusGateway::Approvals::NewVehicles,
+                             QStringLiteral("rptNewVehReport"), day, officeHead);
 }
 
-std::optional<report::Report> ApprovalReport::allVehicles(CounterApprovalGateway &approvals,
-                                                          const QDate &day,
-                                                          const QString &officeHead)
+std::optional<report::Report>
+ApprovalReport::allVehicles(CounterRegistrationStatusGateway &registrations, const QDate &day,
+                            const QString &officeHead)
 {
-    return approvalsPrintout(QStringLiteral("rptAllVehReport"), approvals.allVehicles(day), day,
-                             officeHead);
+    return approvalsPrintout(registrations, CounterRegistrationStatusGateway::Approvals::All,
+                             QStringLiteral("rptAllVehReport"), day, officeHead);
 }
 
 } // namespace qeb::counter

@@ -5,8 +5,8 @@
 #include "app/MainStatus.h"
 #include "app/ReportChecks.h"
 #include "counter/ApprovalReport.h"
-#include "counter/CounterApprovalGateway.h"
 #include "counter/CounterFitnessGateway.h"
+#include "counter/CounterRegistrationStatusGateway.h"
 #include "counter/FitnessReport.h"
 #include "platform/db/Connection.h"
 #include "platform/db/Connections.h"
@@ -49,8 +49,8 @@ app::ReportDeclaration frmNewVehRptDeclaration()
     app::ReportAction newVehicles{QStringLiteral("cmdGen"), QStringLiteral("&NewVehicle")};
     newVehicles.checks = {app::reportChecks::given(kDateBox, QStringLiteral("Enter Date"))};
     newVehicles.step = [](app::ReportForm &form) {
-        CounterApprovalGateway approvals(db::cnnMain());
-        return orRefuse(ApprovalReport::newVehicles(approvals, form.date(kDateBox),
+        CounterRegistrationStatusGateway registrations(db::cnnMain());
+        return orRefuse(ApprovalReport::newVehicles(registrations, form.date(kDateBox),
                                                     app::globals().strOfficeHead));
     };
     newVehicles.preview = report::PreviewMode::ModalMaximized;
@@ -59,8 +59,8 @@ app::ReportDeclaration frmNewVehRptDeclaration()
     app::ReportAction allVehicles{QStringLiteral("Command1"), QStringLiteral("&AllVehicle")};
     allVehicles.checks = newVehicles.checks;
     allVehicles.step = [](app::ReportForm &form) {
-        CounterApprovalGateway approvals(db::cnnMain());
-        return orRefuse(ApprovalReport::allVehicles(approvals, form.date(kDateBox),
+        CounterRegistrationStatusGateway registrations(db::cnnMain());
+        return orRefuse(ApprovalReport::allVehicles(registrations, form.date(kDateBox),
                                                     app::globals().strOfficeHead));
     };
     allVehicles.preview = report::PreviewMode::ModalMaximized;

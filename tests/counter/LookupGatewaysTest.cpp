@@ -1,7 +1,6 @@
 // SPDX-License-Identifier: LicenseRef-QEB
 #include "app/DayText.h"
 #include "counter/ApprovalReport.h"
-#include "counter/CounterApprovalGateway.h"
 #include "counter/CounterDuplicateTaxGateway.h"
 #include "counter/CounterFitnessGateway.h"
 #include "counter/CounterHsrpStatusGateway.h"
@@ -112,8 +111,8 @@ TEST_F(LookupGateways, ReceiptApprovalsCarryTheirPurposeText)
 TEST_F(LookupGateways, ApprovalReportsOfOneWholeDay)
 {
     const QDate day = daysBack(40);
-    CounterApprovalGateway approvals(cnn());
-    const auto newOnes = ApprovalReport::newVehicles(approvals, day, QStringLiteral("OFFICE"));
+    CounterRegistrationStatusGateway registrations(cnn());
+    const auto newOnes = ApprovalReport::newVehicles(registrations, day, QStringLiteral("OFFICE"));
     ASSERT_TRUE(newOnes);
     const report::RenderedDocument fresh = newOnes->render();
     QStringList receipts = column(fresh, QStringLiteral("Text1")).filter(QStringLiteral("DR0"));
@@ -123,7 +122,7 @@ TEST_F(LookupGateways, ApprovalReportsOfOneWholeDay)
     EXPECT_EQ(fresh.find(QStringLiteral("dateforrpt"))->text, app::toDayText(day));
     EXPECT_EQ(fresh.find(QStringLiteral("lblRTOName"))->text, QStringLiteral("OFFICE"));
 
-    const auto allOnes = ApprovalReport::allVehicles(approvals, day, QStringLiteral("OFFICE"));
+    const auto allOnes = ApprovalReport::allVehicles(registrations, day, QStringLiteral("OFFICE"));
     ASSERT_TRUE(allOnes);
     const report::RenderedDocument all = allOnes->render();
     const QStringList allReceipts = column(all, QStringLiteral("Text1"));
@@ -139,8 +138,8 @@ TEST_F(LookupGateways, ApprovalReportsOfOneWholeDay)
                                  QStringLiteral("DR000004 NEW REGISTRATION"),
                                  QStringLiteral("DR000005 NEW REGISTRATION")}));
 
-    EXPECT_FALSE(ApprovalReport::newVehicles(approvals, QDate(2001, 1, 1), QString()));
-    EXPECT_FALSE(ApprovalReport::allVehicles(approvals, QDate(2001, 1, 1), QString()));
+    EXPECT_FALSE(ApprovalReport::newVehicles(registrations, QDate(2001, 1, 1), QString()));
+    EXPECT_FALSE(ApprovalReport::allVehicles(registrations, QDate(2001, 1, 1), QString()));
 }
 
 // ---- registration status
