@@ -26,17 +26,13 @@ EnfCashierDayGateway::Totals EnfCashierDayGateway::totals(const QString &cashier
     return {rs.integer(QStringLiteral("counttotal")), rs.number(QStringLiteral("cash"))};
 }
 
-QStringList EnfCashierDayGateway::cancelledReceipts(const QString &cashier, const QDate &day)
+db::Recordset EnfCashierDayGateway::cancelledReceipts(const QString &cashier, const QDate &day)
 {
-    const db::Recordset rs = m_cnn.query(
+    return m_cnn.query(
         QStringLiteral("SELECT receipt_no FROM tpx_enforcement_receipt_cancel"
                        " WHERE cashier_cd = ? AND receipt_dt >= ? AND receipt_dt < ?"
                        " ORDER BY cancel_dt, length(receipt_no), receipt_no"),
         {cashier, day, day.addDays(1)});
-    QStringList numbers;
-    for (const auto &row : rs.rows())
-        numbers << row.at(0).toString();
-    return numbers;
 }
 
 db::Recordset EnfCashierDayGateway::receipts(const QString &cashier, const QDate &day)

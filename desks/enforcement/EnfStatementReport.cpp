@@ -31,7 +31,9 @@ EnfStatementReport::Statement EnfStatementReport::statement(EnfCashierDayGateway
     const EnfCashierDayGateway::Totals totals = receipts.totals(cashier, day);
     s.receiptCount = totals.receiptCount;
     s.cash = totals.cash;
-    s.cancelled = receipts.cancelledReceipts(cashier, day);
+    const db::Recordset cancels = receipts.cancelledReceipts(cashier, day);
+    for (const auto &row : cancels.rows())
+        s.cancelled << row.at(0).toString();
 
     const db::Recordset details = receipts.receipts(cashier, day);
     QVector<report::ReportData::Row> rows;

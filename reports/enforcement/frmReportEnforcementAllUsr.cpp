@@ -25,7 +25,15 @@ const QString kAllUsersFrom = QStringLiteral("DTPicker1");
 const QString kAllUsersTo = QStringLiteral("DTPicker2");
 const QString kAllUsersCashier = QStringLiteral("cboCashier");
 const QString kAllUsersNoData = QStringLiteral("No data found.");
-const QString kAllUsersReversed = QStringLiteral("End date can not be less than Start date.........");
+/// The order check of both buttons: its refusal focuses nothing and looks as @p kind, @p title.
+app::ReportCheck allUsersDatesInOrder(ui::MessageKind kind, const QString &title)
+{
+    return app::reportChecks::inOrder(
+               kAllUsersFrom, kAllUsersTo,
+               QStringLiteral("End date can not be less than Start date........."))
+        .focusOn(QString())
+        .shownAs(kind, title);
+}
 
 } // namespace
 
@@ -67,17 +75,14 @@ app::ReportDeclaration frmReportEnforcementAllUsr::declaration()
     using app::ReportCriterion;
     app::ReportAction show{QStringLiteral("cmdGen"), QStringLiteral("Show &Report")};
     show.checks = {emptiesList(QStringLiteral("ListView1")),
-                   app::reportChecks::inOrder(kAllUsersFrom, kAllUsersTo, kAllUsersReversed)
-                       .focusOn(QString())
-                       .shownAs(ui::MessageKind::Critical)};
+                   allUsersDatesInOrder(ui::MessageKind::Critical, QString(ui::kApplicationTitle))};
     show.step = [](app::ReportForm &form) -> std::optional<report::Report> {
         static_cast<frmReportEnforcementAllUsr &>(form).show();
         return std::nullopt;
     };
     app::ReportAction print{QStringLiteral("cmdPrint"), QStringLiteral("&Print Report")};
-    print.checks = {app::reportChecks::inOrder(kAllUsersFrom, kAllUsersTo, kAllUsersReversed)
-                        .focusOn(QString())
-                        .shownAs(ui::MessageKind::Information, QString(ui::kMainWindowTitle))};
+    print.checks = {
+        allUsersDatesInOrder(ui::MessageKind::Information, QString(ui::kMainWindowTitle))};
     print.step = [](app::ReportForm &form) {
         return static_cast<frmReportEnforcementAllUsr &>(form).print();
     };
@@ -91,7 +96,8 @@ app::ReportDeclaration frmReportEnforcementAllUsr::declaration()
     d.criteriaFrame = QStringLiteral("Frame1");
     d.criteriaCaption = QStringLiteral("From  Date   ::         To  Date  ::");
     d.criteria = {ReportCriterion::datePicker(kAllUsersFrom),
-                  ReportCriterion::datePicker(kAllUsersTo).beside(), app::CashierList::criterion(kAllUsersCashier)};
+                  ReportCriterion::datePicker(kAllUsersTo).beside(),
+                  app::CashierList::criterion(kAllUsersCashier)};
     d.actions = {show, print};
     d.exitName = QStringLiteral("Command1");
     d.escape = app::ReportEscape::Ignored;
