@@ -3,7 +3,7 @@
 
 #include "app/AmountInWords.h"
 #include "app/ValueText.h"
-#include "reports/enforcement/EnfCashierStatement.h"
+#include "reports/enforcement/EnfCashierStatementReport.h"
 #include "reports/enforcement/EnfStatementGateway.h"
 
 #include <QLocale>
@@ -31,7 +31,7 @@ std::optional<report::Report> EnfDateWindowReports::categoryWise(db::Connection 
     const db::Recordset rows = EnfStatementGateway(connection).categoryTotals(from, to);
     if (rows.isEmpty())
         return std::nullopt;
-    const double grandTotal = EnfCashierStatement::total(rows);
+    const double grandTotal = EnfCashierStatementReport::total(rows);
     report::Report printout = report::Report::fromResource(
         QStringLiteral("enforcementreports"), QStringLiteral("CategoryWiseCumalative"));
     const QLocale c = QLocale::c();
@@ -57,14 +57,14 @@ std::optional<report::Report> EnfDateWindowReports::groupWise(db::Connection &co
     const db::Recordset rows = statements.groupLines(from, to);
     if (rows.isEmpty())
         return std::nullopt;
-    const double total = EnfCashierStatement::total(rows);
+    const double total = EnfCashierStatementReport::total(rows);
     report::Report printout = report::Report::fromResource(
         QStringLiteral("enforcementreports"), QStringLiteral("rptEnfCollectionGrWise"));
     printout.setCaption(QStringLiteral("lbluser"), user);
     printout.setCaption(QStringLiteral("lblFrDt"), app::valueText(from));
     printout.setCaption(QStringLiteral("lblToDt"), app::valueText(to));
     printout.setCaption(QStringLiteral("lblCLIST"),
-                        EnfCashierStatement::cancelledLine(
+                        EnfCashierStatementReport::cancelledLine(
                             statements.cancelledReceipts(from, to)));
     printout.setCaption(QStringLiteral("lblreceiptCount"),
                         QString::number(rows.recordCount()));

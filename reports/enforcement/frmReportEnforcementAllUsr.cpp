@@ -9,7 +9,7 @@
 #include "platform/ui/Controls.h"
 #include "platform/ui/DatePicker.h"
 #include "platform/ui/ReportListView.h"
-#include "reports/enforcement/EnfCashierStatement.h"
+#include "reports/enforcement/EnfCashierStatementReport.h"
 #include "reports/enforcement/EnfListCheck.h"
 #include "reports/enforcement/EnfStatementGateway.h"
 
@@ -118,8 +118,8 @@ void frmReportEnforcementAllUsr::show()
     const QDate to = date(kAllUsersTo);
     EnfStatementGateway statements(db::cnnMain());
     const db::Recordset rows = statements.cashierLines(from, to, cashier());
-    const QString cancelled =
-        EnfCashierStatement::cancelledLine(statements.cancelledReceipts(from, to, cashier()));
+    const QString cancelled = EnfCashierStatementReport::cancelledLine(
+        statements.cancelledReceipts(from, to, cashier()));
     if (rows.isEmpty()) {
         ui::Messages::information(kAllUsersNoData, ui::kMainWindowTitle);
         m_lblCancel->setText(cancelled);
@@ -127,7 +127,7 @@ void frmReportEnforcementAllUsr::show()
     }
     m_lblTotalAmt->setText(
         QStringLiteral("Total Collection  ::  RS/- ")
-        + app::plainNumber(EnfCashierStatement::total(rows)));
+        + app::plainNumber(EnfCashierStatementReport::total(rows)));
     m_lblCancel->setText(cancelled);
     for (const auto &row : rows.rows()) {
         QStringList texts;
@@ -141,15 +141,11 @@ void frmReportEnforcementAllUsr::show()
 
 std::optional<report::Report> frmReportEnforcementAllUsr::print()
 {
-    const QDate from = date(kAllUsersFrom);
-    const QDate to = date(kAllUsersTo);
     EnfStatementGateway statements(db::cnnMain());
-    const db::Recordset rows = statements.cashierLines(from, to, cashier());
-    if (rows.isEmpty())
-        return std::nullopt;
-    return EnfCashierStatement::fill(
-        rows, from, to, control<QComboBox>(kAllUsersCashier)->currentText(), app::globals().strOfficeHead,
-        EnfCashierStatement::cancelledLine(statements.cancelledReceipts(from, to, cashier())));
+    return EnfCashierStatementReport::fill(statements, date(kAllUsersFrom), date(kAllUsersTo),
+                                           cashier(),
+                                           control<QComboBox>(kAllUsersCashier)->currentText(),
+                                           app::globals().strOfficeHead);
 }
 
 } // namespace qeb::enforcementreports
