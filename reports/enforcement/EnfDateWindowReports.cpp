@@ -23,12 +23,12 @@ QString inWords(double amount)
 
 } // namespace
 
-std::optional<report::Report> EnfDateWindowReports::categoryWise(db::Connection &connection,
+std::optional<report::Report> EnfDateWindowReports::categoryWise(EnfStatementGateway &statements,
                                                                  const QDate &from,
                                                                  const QDate &to,
                                                                  const QString &officeHead)
 {
-    const db::Recordset rows = EnfStatementGateway(connection).categoryTotals(from, to);
+    const db::Recordset rows = statements.categoryTotals(from, to);
     if (rows.isEmpty())
         return std::nullopt;
     const double grandTotal = EnfCashierStatementReport::total(rows);
@@ -49,11 +49,10 @@ std::optional<report::Report> EnfDateWindowReports::categoryWise(db::Connection 
     return printout;
 }
 
-std::optional<report::Report> EnfDateWindowReports::groupWise(db::Connection &connection,
+std::optional<report::Report> EnfDateWindowReports::groupWise(EnfStatementGateway &statements,
                                                               const QDate &from, const QDate &to,
                                                               const QString &user)
 {
-    EnfStatementGateway statements(connection);
     const db::Recordset rows = statements.groupLines(from, to);
     if (rows.isEmpty())
         return std::nullopt;

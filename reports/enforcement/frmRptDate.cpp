@@ -8,6 +8,7 @@
 #include "platform/ui/WindowRegistry.h"
 #include "reports/enforcement/EnfCashSummaryGateway.h"
 #include "reports/enforcement/EnfDateWindowReports.h"
+#include "reports/enforcement/EnfStatementGateway.h"
 
 #include <QFrame>
 #include <QGroupBox>
@@ -82,7 +83,8 @@ void frmRptDate::ok(RptDateOutput output)
     case RptDateOutput::Nothing:
         return;
     case RptDateOutput::CategoryWiseCumulative: {
-        const auto printout = EnfDateWindowReports::categoryWise(db::cnnMain(), from, to,
+        EnfStatementGateway statements(db::cnnMain());
+        const auto printout = EnfDateWindowReports::categoryWise(statements, from, to,
                                                                  app::globals().strOfficeHead);
         if (!printout)
             throw app::ReportRefused({QStringLiteral("Data not found "), QString(),
@@ -95,7 +97,8 @@ void frmRptDate::ok(RptDateOutput output)
             throw app::ReportRefused(
                 {QStringLiteral("End date can not be less than Start date........."), QString(),
                  ui::MessageKind::Critical});
-        const auto printout = EnfDateWindowReports::groupWise(db::cnnMain(), from, to,
+        EnfStatementGateway statements(db::cnnMain());
+        const auto printout = EnfDateWindowReports::groupWise(statements, from, to,
                                                               app::globals().strCurrentUser);
         if (!printout)
             throw app::ReportRefused({QStringLiteral("No Data Found"), QString()});
