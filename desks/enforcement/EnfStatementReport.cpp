@@ -6,8 +6,6 @@
 #include "desks/enforcement/EnfValues.h"
 #include "platform/report/Report.h"
 
-#include <QLocale>
-
 namespace qeb::enforcement {
 
 QString EnfStatementReport::Statement::cancelledLine() const
@@ -55,8 +53,7 @@ report::Report EnfStatementReport::fill(const Statement &s, const QString &cashi
 {
     report::Report r = report::Report::fromResource(QStringLiteral("enforcement"),
                                                     QStringLiteral("rptEnfCollectionIndividual"));
-    r.setCaption(QStringLiteral("lblDatedon"),
-                 QLocale::c().toString(day, QStringLiteral("dd.MM.yyyy")));
+    r.setCaption(QStringLiteral("lblDatedon"), app::valueText(day));
     r.setCaption(QStringLiteral("lbluser"), cashier);
     r.setCaption(QStringLiteral("lblRTOName"), officeHead);
     r.setCaption(QStringLiteral("lblCLIST"), s.cancelledLine());
