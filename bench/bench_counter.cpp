@@ -12,10 +12,10 @@
 //   QEB_BENCH_VEHICLES=1000000 build/bench/bench_counter
 #include "bench/BenchServer.h"
 #include "bench/Paired.h"
+#include "counter/CounterHsrpStatusGateway.h"
 #include "counter/CounterOldVehicleGateway.h"
 #include "counter/CounterPollutionGateway.h"
-#include "counter/HsrpStatusGateway.h"
-#include "counter/RegistrationStatusGateway.h"
+#include "counter/CounterRegistrationStatusGateway.h"
 #include "platform/db/Connection.h"
 
 #include <QFile>
@@ -133,7 +133,7 @@ void BM_RegistrationStatusCount(benchmark::State &state)
 {
     db::Connection cnn(QStringLiteral("bench_status"));
     g_server->connect(cnn);
-    counter::RegistrationStatusGateway gateway(cnn);
+    counter::CounterRegistrationStatusGateway gateway(cnn);
     const QDate today = cnn.serverToday();
     bench::Paired paired(state, *g_server);
     qint64 applied = 0;
@@ -151,7 +151,7 @@ void BM_PlateStatusSearch(benchmark::State &state)
 {
     db::Connection cnn(QStringLiteral("bench_plate"));
     g_server->connect(cnn);
-    counter::HsrpStatusGateway gateway(cnn);
+    counter::CounterHsrpStatusGateway gateway(cnn);
     const QDate today = cnn.serverToday();
     const int mode = int(state.range(0));
     bench::Paired paired(state, *g_server);

@@ -10,6 +10,7 @@
 #include "app/ValueText.h"
 #include "bench/BenchServer.h"
 #include "bench/Paired.h"
+#include "desks/enforcement/EnfCashierDayGateway.h"
 #include "desks/enforcement/EnfDetailsGateway.h"
 #include "desks/enforcement/EnfStatementReport.h"
 #include "platform/db/Connection.h"
@@ -62,10 +63,10 @@ void BM_BusyCashierStatement(benchmark::State &state)
     qint64 lines = 0;
     int pages = 0;
     paired.rounds([&] {
-        enforcement::EnfStatementReport report(cnn);
-        if (!report.hasReceipts(kBusyCashier, day))
+        enforcement::EnfCashierDayGateway receipts(cnn);
+        if (!receipts.hasReceipts(kBusyCashier, day))
             return QStringLiteral("the scale data has no receipts of the busy cashier");
-        const auto s = report.statement(kBusyCashier, day);
+        const auto s = enforcement::EnfStatementReport::statement(receipts, kBusyCashier, day);
         const report::RenderedDocument doc =
             enforcement::EnfStatementReport::fill(s, kBusyCashier, day,
                                                   QStringLiteral("REGIONAL TRANSPORT OFFICE"))

@@ -6,6 +6,7 @@
 #include "app/ReportChecks.h"
 #include "counter/ApprovalReport.h"
 #include "counter/CounterFitnessGateway.h"
+#include "counter/CounterRegistrationStatusGateway.h"
 #include "counter/FitnessReport.h"
 #include "platform/db/Connection.h"
 #include "platform/db/Connections.h"
@@ -48,7 +49,8 @@ app::ReportDeclaration frmNewVehRptDeclaration()
     app::ReportAction newVehicles{QStringLiteral("cmdGen"), QStringLiteral("&NewVehicle")};
     newVehicles.checks = {app::reportChecks::given(kDateBox, QStringLiteral("Enter Date"))};
     newVehicles.step = [](app::ReportForm &form) {
-        return orRefuse(ApprovalReport::newVehicles(db::cnnMain(), form.date(kDateBox),
+        CounterRegistrationStatusGateway registrations(db::cnnMain());
+        return orRefuse(ApprovalReport::newVehicles(registrations, form.date(kDateBox),
                                                     app::globals().strOfficeHead));
     };
     newVehicles.preview = report::PreviewMode::ModalMaximized;
@@ -57,7 +59,8 @@ app::ReportDeclaration frmNewVehRptDeclaration()
     app::ReportAction allVehicles{QStringLiteral("Command1"), QStringLiteral("&AllVehicle")};
     allVehicles.checks = newVehicles.checks;
     allVehicles.step = [](app::ReportForm &form) {
-        return orRefuse(ApprovalReport::allVehicles(db::cnnMain(), form.date(kDateBox),
+        CounterRegistrationStatusGateway registrations(db::cnnMain());
+        return orRefuse(ApprovalReport::allVehicles(registrations, form.date(kDateBox),
                                                     app::globals().strOfficeHead));
     };
     allVehicles.preview = report::PreviewMode::ModalMaximized;

@@ -105,16 +105,16 @@ bool frmDuplicateTax::lookUp()
     const QString receipt = m_txtReceiptNo->text().toUpper().trimmed();
     if (m_txtReceiptNo->text() != receipt)
         m_txtReceiptNo->setText(receipt);
-    m_token = DuplicateTaxGateway(db::cnnMain()).lookUp(receipt);
+    m_token = CounterDuplicateTaxGateway(db::cnnMain()).lookUp(receipt);
     switch (m_token.outcome) {
-    case DuplicateTaxGateway::Outcome::NotFound:
+    case CounterDuplicateTaxGateway::Outcome::NotFound:
         return true;
-    case DuplicateTaxGateway::Outcome::UseDorum:
-    case DuplicateTaxGateway::Outcome::NotApproved:
-        ui::Messages::information(DuplicateTaxGateway::message(m_token.outcome),
+    case CounterDuplicateTaxGateway::Outcome::UseDorum:
+    case CounterDuplicateTaxGateway::Outcome::NotApproved:
+        ui::Messages::information(CounterDuplicateTaxGateway::message(m_token.outcome),
                                   QString(ui::kMainWindowTitle));
         return false;
-    case DuplicateTaxGateway::Outcome::Passed:
+    case CounterDuplicateTaxGateway::Outcome::Passed:
         break;
     }
     m_txtRegNo->setText(m_token.regnNo.toString());

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: LicenseRef-QEB
 #pragma once
 
-#include "counter/DuplicateTaxGateway.h"
+#include "counter/CounterDuplicateTaxGateway.h"
 #include "platform/ui/Form.h"
 
 class QLineEdit;
@@ -37,7 +37,7 @@ private:
     QPushButton *m_cmdDupprint = nullptr;
     QPushButton *m_cmdcancel = nullptr;
     QPushButton *m_cmdexit = nullptr;
-    DuplicateTaxGateway::Token m_token;
+    CounterDuplicateTaxGateway::Token m_token;
 };
 
 } // namespace qeb::counter

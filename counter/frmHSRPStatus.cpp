@@ -2,10 +2,10 @@
 #include "counter/frmHSRPStatus.h"
 
 #include "app/Guarded.h"
-#include "app/ReportRefusal.h"
 #include "app/RegnNoKey.h"
+#include "app/ReportRefusal.h"
 #include "app/TextHelpers.h"
-#include "counter/HsrpStatusGateway.h"
+#include "counter/CounterHsrpStatusGateway.h"
 #include "platform/db/Connections.h"
 #include "platform/ui/BusyCursor.h"
 #include "platform/ui/Controls.h"
@@ -22,7 +22,6 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QRegularExpressionValidator>
 
 #include <QVBoxLayout>
 
@@ -50,9 +49,7 @@ frmHSRPStatus::frmHSRPStatus(QWidget *parent)
     m_txtRegNoSeries->setMaxLength(6);
     ui::makeUpperCase(m_txtRegNoSeries);
     m_txtRegNoDigit = ui::named(new QLineEdit(m_frameRegNo), QStringLiteral("txtRegNoDigit"));
-    m_txtRegNoDigit->setMaxLength(4);
-    m_txtRegNoDigit->setValidator(
-        new QRegularExpressionValidator(QRegularExpression(QStringLiteral("\\d*")), m_txtRegNoDigit));
+    ui::makeDigitsOnly(m_txtRegNoDigit, 4);
     regLayout->addWidget(m_txtRegNoSeries);
     regLayout->addWidget(m_txtRegNoDigit);
 
@@ -146,15 +143,15 @@ void frmHSRPStatus::setSearchMode(int index)
 void frmHSRPStatus::search()
 {
     m_lvwResult->clearRows();
-    using Refusal = HsrpStatusGateway::Refusal;
+    using Refusal = CounterHsrpStatusGateway::Refusal;
     const QString qeb(ui::kMainWindowTitle);
     const auto refusal = [](Refusal refusal, QWidget *focus,
                             const QString &title = QString(ui::kApplicationTitle)) {
-        return app::ReportRefusal{HsrpStatusGateway::message(refusal), focus->objectName(),
+        return app::ReportRefusal{CounterHsrpStatusGateway::message(refusal), focus->objectName(),
                                   ui::MessageKind::Information, title};
     };
-    HsrpStatusGateway gateway(db::cnnMain());
-    std::function<QVector<HsrpStatusGateway::Line>()> run;
+    CounterHsrpStatusGateway gateway(db::cnnMain());
+    std::function<QVector<CounterHsrpStatusGateway::Line>()> run;
     std::optional<app::ReportRefusal> refused;
     if (m_frameRegNo->isEnabled()) {
         const QString key = app::makeRegnNoKey(m_txtRegNoSeries->text(), m_txtRegNoDigit->text());
@@ -188,7 +185,7 @@ void frmHSRPStatus::search()
         return;
     }
 
-    QVector<HsrpStatusGateway::Line> lines;
+    QVector<CounterHsrpStatusGateway::Line> lines;
     // The busy pointer is gone (unwound) before an error's box shows.
     const bool found = app::guarded(
         [&] {
@@ -199,7 +196,7 @@ void frmHSRPStatus::search()
     if (!found)
         return;
     if (lines.isEmpty()) {
-        ui::Messages::information(HsrpStatusGateway::message(Refusal::NoResult));
+        ui::Messages::information(CounterHsrpStatusGateway::message(Refusal::NoResult));
         return;
     }
     for (const auto &line : lines) {

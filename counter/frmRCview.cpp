@@ -5,7 +5,7 @@
 #include "app/Guarded.h"
 #include "app/MainStatus.h"
 #include "app/Today.h"
-#include "counter/RegistrationStatusGateway.h"
+#include "counter/CounterRegistrationStatusGateway.h"
 #include "platform/db/Connection.h"
 #include "platform/db/Connections.h"
 #include "platform/ui/Controls.h"
@@ -104,7 +104,7 @@ void frmRCview::fillStatusList()
 {
     tick();
     const auto classes =
-        RegistrationStatusGateway(db::cnnMain()).count(db::cnnMain().serverToday());
+        CounterRegistrationStatusGateway(db::cnnMain()).count(db::cnnMain().serverToday());
     tick();
     // A class that VHCLASS_CD does not know shows the description of the class before it.
     QString description;

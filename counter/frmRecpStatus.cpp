@@ -5,7 +5,7 @@
 #include "app/Guarded.h"
 #include "app/MainStatus.h"
 #include "app/ValueText.h"
-#include "counter/ReceiptStatusGateway.h"
+#include "counter/CounterReceiptStatusGateway.h"
 #include "platform/db/Connections.h"
 #include "platform/ui/Controls.h"
 #include "platform/ui/Messages.h"
@@ -131,24 +131,26 @@ void frmRecpStatus::clearReceiptDisplay()
 bool frmRecpStatus::lookUp()
 {
     const QString receipt = m_txtRcptno->text().trimmed();
-    const ReceiptStatusGateway::Receipt found = ReceiptStatusGateway(db::cnnMain()).lookUp(receipt);
+    const CounterReceiptStatusGateway::Receipt found =
+        CounterReceiptStatusGateway(db::cnnMain()).lookUp(receipt);
     m_txtvehReno->setText(found.regnNo);
-    if (found.refusal != ReceiptStatusGateway::Refusal::None) {
-        ui::Messages::information(ReceiptStatusGateway::message(found.refusal));
+    if (found.refusal != CounterReceiptStatusGateway::Refusal::None) {
+        ui::Messages::information(CounterReceiptStatusGateway::message(found.refusal));
         m_txtRcptno->setFocus();
         return false;
     }
     if (found.feeDate.isValid())
         m_txtFeedt->setText(app::toDayText(found.feeDate));
     for (const auto &fee : found.fees) {
-        auto *row = m_listFees->addRow({fee.purpose, ReceiptStatusGateway::amountText(fee.cents)});
+        auto *row = m_listFees->addRow(
+            {fee.purpose, CounterReceiptStatusGateway::amountText(fee.cents)});
         row->setTextAlignment(1, Qt::AlignRight);
     }
     m_listFees->addRow({});
     m_listFees->addRow({QString(31, QLatin1Char('-')), QString(20, QLatin1Char('-'))})
         ->setTextAlignment(1, Qt::AlignRight);
     m_listFees->addRow({QStringLiteral("TOTAL FEES TAKEN"),
-                        ReceiptStatusGateway::amountText(found.totalCents)})
+                        CounterReceiptStatusGateway::amountText(found.totalCents)})
         ->setTextAlignment(1, Qt::AlignRight);
     return true;
 }
@@ -156,7 +158,8 @@ bool frmRecpStatus::lookUp()
 void frmRecpStatus::listApprovals()
 {
     m_lvwVerify->clearRows();
-    const auto rows = ReceiptStatusGateway(db::cnnMain()).approvals(m_txtRcptno->text().trimmed());
+    const auto rows =
+        CounterReceiptStatusGateway(db::cnnMain()).approvals(m_txtRcptno->text().trimmed());
     for (const auto &row : rows)
         m_lvwVerify->addRow({row.service, row.flag, row.by,
                              app::valueText(row.on, app::TimeOfDay::ShownWhenSet)});

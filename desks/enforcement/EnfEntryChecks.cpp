@@ -14,7 +14,8 @@ namespace {
 const QString kQeb = ui::kMainWindowTitle;
 const QString kApp = ui::kApplicationTitle;
 
-app::ReportRefusal refuse(const char *message, const QString &title, const char *focus)
+/// The refusal of an entry check (information icon), the focus on @p focus.
+app::ReportRefusal entryRefusal(const char *message, const QString &title, const char *focus)
 {
     return {QString::fromLatin1(message), QString::fromLatin1(focus),
             ui::MessageKind::Information, title};
@@ -27,9 +28,9 @@ std::optional<app::ReportRefusal> dateBoxRefusal(const QString &text, const char
     if (date.isEmpty())
         return std::nullopt;
     if (!date.isValid())
-        return refuse("Invalid date. Enter date as dd/mm/yyyy.", kQeb, box);
+        return entryRefusal("Invalid date. Enter date as dd/mm/yyyy.", kQeb, box);
     if (!date.yearPasses())
-        return refuse("Enter Year In This Format Like Example : 1950/2001/2010 .", kApp, box);
+        return entryRefusal("Enter Year In This Format Like Example : 1950/2001/2010 .", kApp, box);
     return std::nullopt;
 }
 
@@ -48,8 +49,8 @@ std::optional<app::ReportRefusal> checkEntry(const EntryFields &f, const QDate &
         return r;
     const DateText seizure(f.seizureDate);
     if (seizure.isFilled() && seizure.date() > today)
-        return refuse("Seizure Test Date Must Not Be Greater Than Current  Date", kApp,
-                      "DTPSeizureDt");
+        return entryRefusal("Seizure Test Date Must Not Be Greater Than Current  Date", kApp,
+                            "DTPSeizureDt");
     const std::pair<const QString &, const char *> periodBoxes[] = {
         {f.taxFrom, "DTPtaxAmtFr"}, {f.taxTo, "DTPtaxAmtTo"},
         {f.feeFrom, "DTPfeeAmtFr"}, {f.feeTo, "DTPfeeAmtTo"}};
@@ -67,61 +68,62 @@ std::optional<app::ReportRefusal> checkEntry(const EntryFields &f, const QDate &
                 return r;
         }
         if (f.office.trimmed().isEmpty())
-            return refuse("Select a RTO/ARTO from list.", kApp, "cboRtoName");
+            return entryRefusal("Select a RTO/ARTO from list.", kApp, "cboRtoName");
         if (!f.officeListed)
-            return refuse("Invalid RTO/ARTO name.", kApp, "cboRtoName");
+            return entryRefusal("Invalid RTO/ARTO name.", kApp, "cboRtoName");
         if (f.tokenNo.trimmed().isEmpty())
-            return refuse("Receipt no. is mandatory field and can not be blank.", kApp,
-                          "txtTokenNo");
+            return entryRefusal("Receipt no. is mandatory field and can not be blank.", kApp,
+                                "txtTokenNo");
         const DateText token(f.tokenDate);
         if (token.isEmpty())
-            return refuse("Enter receipt date.", kApp, "mskTokenDT");
+            return entryRefusal("Enter receipt date.", kApp, "mskTokenDT");
         if (token.date() > today)
-            return refuse("Furure date can not be accepted.", kApp, "mskTokenDT");
+            return entryRefusal("Furure date can not be accepted.", kApp, "mskTokenDT");
         const DateText from(f.otherTaxFrom);
         const DateText to(f.otherTaxTo);
         if (from.isEmpty())
-            return refuse("Enter tax from date.", kApp, "mskTaxFrom");
+            return entryRefusal("Enter tax from date.", kApp, "mskTaxFrom");
         if (to.isEmpty())
-            return refuse("Enter tax to date.", kApp, "mskTaxTo");
+            return entryRefusal("Enter tax to date.", kApp, "mskTaxTo");
         if (from.date() > to.date())
-            return refuse("Tax to date can not be earlier than tax from date.", kApp, "mskTaxTo");
+            return entryRefusal("Tax to date can not be earlier than tax from date.", kApp,
+                                "mskTaxTo");
     }
 
     const char *const noOfficer =
         "Select a name by whom the vehicle become seized or data become entered.";
     if (f.officer.trimmed().isEmpty())
-        return refuse(noOfficer, kQeb, "cmbSeizBy");
+        return entryRefusal(noOfficer, kQeb, "cmbSeizBy");
     if (!f.officerListed)
-        return refuse("Not a valid name.", kQeb, "cmbSeizBy");
+        return entryRefusal("Not a valid name.", kQeb, "cmbSeizBy");
     if (f.group.trimmed().isEmpty())
-        return refuse(noOfficer, kQeb, "cmbSeizBy");
+        return entryRefusal(noOfficer, kQeb, "cmbSeizBy");
 
     const double tax = readsAs(f.taxAmt);
     const double fee = readsAs(f.feeAmt);
     if (tax > 0 && DateText(f.taxFrom).isEmpty())
-        return refuse("Please enter 'Tax Amount from date'....", kQeb, "DTPtaxAmtFr");
+        return entryRefusal("Please enter 'Tax Amount from date'....", kQeb, "DTPtaxAmtFr");
     if (tax > 0 && DateText(f.taxTo).isEmpty())
-        return refuse("Please enter 'Tax Amount to date'....", kQeb, "DTPtaxAmtTo");
+        return entryRefusal("Please enter 'Tax Amount to date'....", kQeb, "DTPtaxAmtTo");
     if (fee != 0 && f.onAccount.isEmpty())
-        return refuse("Please select 'On Account' field....", kQeb, "cmbOnAcc");
+        return entryRefusal("Please select 'On Account' field....", kQeb, "cmbOnAcc");
     if (fee != 0 && DateText(f.feeFrom).isEmpty())
-        return refuse("Please enter 'On Account from date'....", kQeb, "DTPfeeAmtFr");
+        return entryRefusal("Please enter 'On Account from date'....", kQeb, "DTPfeeAmtFr");
     if (fee != 0 && DateText(f.feeTo).isEmpty())
-        return refuse("Please enter 'On Account to date'....", kQeb, "DTPfeeAmtTo");
+        return entryRefusal("Please enter 'On Account to date'....", kQeb, "DTPfeeAmtTo");
     if (f.taxAmt.isEmpty() && f.penAmt.isEmpty() && f.feeAmt.isEmpty() && f.fine.isEmpty())
-        return refuse("All Amount Fields are initialised to '0'", kQeb,
-                      f.taxAmtEnabled ? "txtTaxAmt" : "");
+        return entryRefusal("All Amount Fields are initialised to '0'", kQeb,
+                            f.taxAmtEnabled ? "txtTaxAmt" : "");
     if (!f.seizureListNo.trimmed().isEmpty() && seizure.isEmpty())
-        return refuse("Plz. Enter Seizure List Date.....", kQeb, "DTPSeizureDt");
+        return entryRefusal("Plz. Enter Seizure List Date.....", kQeb, "DTPSeizureDt");
     if (fee > 0 && DateText(f.feeTo).date() < DateText(f.feeFrom).date())
-        return refuse("FEE_TO DATE cann't be less than FEE_FROM DATE...!!!", kQeb,
-                      "DTPfeeAmtFr");
+        return entryRefusal("FEE_TO DATE cann't be less than FEE_FROM DATE...!!!", kQeb,
+                            "DTPfeeAmtFr");
     if (tax > 0 && DateText(f.taxTo).date() < DateText(f.taxFrom).date())
-        return refuse("TAX_AMT_TO DATE cann't be less than TAX_AMT_FROM DATE...!!!", kQeb,
-                      "DTPtaxAmtFr");
+        return entryRefusal("TAX_AMT_TO DATE cann't be less than TAX_AMT_FROM DATE...!!!", kQeb,
+                            "DTPtaxAmtFr");
     if (fee > 0 && !onAccountHeads().contains(f.onAccount))
-        return refuse("Please Select ON ACCOUNT from the List....", kQeb, "cmbOnAcc");
+        return entryRefusal("Please Select ON ACCOUNT from the List....", kQeb, "cmbOnAcc");
     return std::nullopt;
 }
 

@@ -4,8 +4,6 @@
 #include "desks/enforcement/EnfValues.h"
 #include "platform/db/Connection.h"
 
-#include <QLocale>
-
 namespace qeb::enforcement {
 
 namespace {
@@ -23,12 +21,6 @@ QString shown(const QVariant &value)
     default:
         return value.toString();
     }
-}
-
-QString dotDate(const QVariant &value)
-{
-    return value.isNull() ? QString()
-                          : QLocale::c().toString(value.toDate(), QStringLiteral("dd.MM.yyyy"));
 }
 
 QString slashDateOf(const QVariant &value)
@@ -56,7 +48,7 @@ std::optional<OwnerDetails> EnfOwnerGateway::details(const QString &regnKey)
         {"lblVidFit", "video_fitted"}};
     for (const auto &[label, column] : texts)
         d.fields.insert(QLatin1String(label), shown(owner.value(QLatin1String(column))));
-    d.fields.insert(QStringLiteral("mskRegnDt"), dotDate(owner.value(QStringLiteral("regn_dt"))));
+    d.fields.insert(QStringLiteral("mskRegnDt"), app::valueText(owner.value(QStringLiteral("regn_dt"))));
     d.fields.insert(QStringLiteral("mskFitDt"), slashDateOf(owner.value(QStringLiteral("fit_dt"))));
 
     // The latest clearance by its issue, and the class through it.

@@ -1,45 +1,60 @@
 // SPDX-License-Identifier: LicenseRef-QEB
 #include "desks/enforcement/EnfReceiptPrinter.h"
 
+#include "app/DayText.h"
 #include "desks/enforcement/EnfCase.h"
+#include "desks/enforcement/EnfCaseGateway.h"
 #include "desks/enforcement/EnfValues.h"
 #include "platform/report/Report.h"
 
 namespace qeb::enforcement {
 
-report::Report EnfReceiptPrinter::fill(const EnfReceiptCaptions &c)
+namespace {
+
+/// A date as the desk's masked box shows it: the blank mask for a null date.
+QString boxDate(const QDate &date)
+{
+    return date.isValid() ? slashDate(date) : QStringLiteral("__/__/____");
+}
+
+} // namespace
+
+report::Report EnfReceiptPrinter::fill(EnfCaseGateway &cases, const EnfCase &paid,
+                                       const QString &officeHead, const QString &time)
 {
     report::Report receipt =
         report::Report::fromResource(QStringLiteral("enforcement"), QStringLiteral("rptEnfCollection"));
-    const bool suoMoto = EnfCase::isSuoMoto(c.enfNo);
+    const bool suoMoto = paid.isSuoMoto();
     const auto set = [&receipt](const char *label, const QString &text) {
         receipt.setCaption(QLatin1String(label), text);
     };
-    set("lblRTOName", c.officeHead);
-    set("lblRcptNo", c.receiptNo);
-    set("lblRepDate", c.date);
-    set("lblRepTime", c.time);
-    set("lblNm", c.ownerName);
-    set("Label3", readsAs(c.taxAmt) > 0
-                      ? QStringLiteral("Tax Amount :: Rs. ") + c.taxAmt + QStringLiteral("  From :  ")
-                            + c.taxFrom + QStringLiteral("   To : ") + c.taxTo
+    set("lblRTOName", officeHead);
+    set("lblRcptNo", paid.receiptNo);
+    set("lblRepDate", app::toDayText(paid.receiptDt));
+    set("lblRepTime", time);
+    set("lblNm", cases.ownerNameOfCase(paid.enfNo));
+    set("Label3", paid.taxAmnt.value_or(0) > 0
+                      ? QStringLiteral("Tax Amount :: Rs. ") + amountText(paid.taxAmnt)
+                            + QStringLiteral("  From :  ") + boxDate(paid.taxFr)
+                            + QStringLiteral("   To : ") + boxDate(paid.taxTo)
                       : QStringLiteral("Tax Amount ::0"));
-    set("lblAmount", QStringLiteral(" Penalty :: Rs. ") + c.penalty);
-    set("Label4", readsAs(c.feeAmt) > 0
-                      ? QStringLiteral("Fee Amount :: Rs.") + c.feeAmt + QStringLiteral(" As ")
-                            + c.onAccount + QStringLiteral(" From : ") + c.feeFrom
-                            + QStringLiteral(" To : ") + c.feeTo
+    set("lblAmount", QStringLiteral(" Penalty :: Rs. ") + amountText(paid.penalty));
+    set("Label4", paid.feeAmnt.value_or(0) > 0
+                      ? QStringLiteral("Fee Amount :: Rs.") + amountText(paid.feeAmnt)
+                            + QStringLiteral(" As ") + paid.feesHead + QStringLiteral(" From : ")
+                            + boxDate(paid.feesFrom) + QStringLiteral(" To : ")
+                            + boxDate(paid.feesTo)
                       : QStringLiteral("Fee Amount ::0"));
-    set("Label6", QStringLiteral(" Fine :: Rs. ") + c.fine);
-    set("Label1", QStringLiteral(" Service Fee :: Rs. ") + c.serviceFee);
-    set("Label5", QStringLiteral(" Total :: Rs. ") + c.total);
+    set("Label6", QStringLiteral(" Fine :: Rs. ") + amountText(paid.fine));
+    set("Label1", QStringLiteral(" Service Fee :: Rs. ") + amountText(paid.serviceFee));
+    set("Label5", QStringLiteral(" Total :: Rs. ") + plainNumber(paid.amount()));
     set("lblSizLstNo", (suoMoto ? QStringLiteral(" Ref. No :: ")
                                 : QStringLiteral(" Seizure List No :: "))
-                           + c.enfNo);
+                           + paid.enfNo);
     set("lblSizDt", (suoMoto ? QStringLiteral(" Ref Date :: ") : QStringLiteral(" Seizure Date :: "))
-                        + c.seizureDate);
-    set("lblRegNo", c.regnNo);
-    set("lblCashier", c.cashier);
+                        + boxDate(paid.slDate));
+    set("lblRegNo", paid.regnNo);
+    set("lblCashier", paid.cashierCd);
     receipt.bindPrintStub(QStringLiteral("ENF"), QStringLiteral("Enforcement Receipt"));
     return receipt;
 }

@@ -9,33 +9,22 @@ class Report;
 
 namespace qeb::enforcement {
 
-/// What the collection desk shows of the case it collected, as the receipt
-/// prints it.
-struct EnfReceiptCaptions
-{
-    QString receiptNo;
-    QString enfNo;
-    QString regnNo;
-    QString ownerName;
-    QString taxAmt, taxFrom, taxTo;
-    QString penalty;
-    QString feeAmt, onAccount, feeFrom, feeTo;
-    QString fine;
-    QString serviceFee;
-    QString total;
-    QString seizureDate;
-    QString officeHead;
-    QString date; ///< today on the server, dd-MMM-yyyy
-    QString time; ///< the server's time of day, hh:mm AM
-    QString cashier;
-};
+class EnfCaseGateway;
+struct EnfCase;
 
-/// The enforcement receipt rptEnfCollection.
+/// The enforcement receipt rptEnfCollection. Every print of a receipt, the first after the
+/// payment as any later one, is filled from the case as its payment stored it, so two prints
+/// of one receipt differ at most in the time of day they were printed at.
 class EnfReceiptPrinter
 {
 public:
-    /// The receipt with every label set from @p captions, bound to one row.
-    static report::Report fill(const EnfReceiptCaptions &captions);
+    /**
+     * @brief The receipt of @p paid (a case as its payment stored it), with the name of its
+     * vehicle's owner read through @p cases, dated the receipt's day; @p time is the time of day
+     * it is printed at ("03:45 PM"). Bound to one row. Throws DbError.
+     */
+    static report::Report fill(EnfCaseGateway &cases, const EnfCase &paid,
+                               const QString &officeHead, const QString &time);
 };
 
 } // namespace qeb::enforcement

@@ -7,14 +7,13 @@
 #include <QString>
 #include <QStringList>
 
-namespace qeb::db {
-class Connection;
-}
 namespace qeb::report {
 class Report;
 }
 
 namespace qeb::enforcement {
+
+class EnfCashierDayGateway;
 
 /// A cashier's enforcement receipts of one day: the screen's list and the
 /// printed statement rptEnfCollectionIndividual, from the same figures.
@@ -36,19 +35,13 @@ public:
         QString cashText() const;
     };
 
-    explicit EnfStatementReport(db::Connection &connection) : m_cnn(connection) {}
-
-    /// True when @p cashier has a current (not cancelled) receipt of @p day.
-    bool hasReceipts(const QString &cashier, const QDate &day);
-    /// The statement of @p cashier for @p day.
-    Statement statement(const QString &cashier, const QDate &day);
+    /// The statement of @p cashier for @p day, from @p receipts.
+    static Statement statement(EnfCashierDayGateway &receipts, const QString &cashier,
+                               const QDate &day);
 
     /// The printable statement filled from @p statement.
     static report::Report fill(const Statement &statement, const QString &cashier,
                                const QDate &day, const QString &officeHead);
-
-private:
-    db::Connection &m_cnn;
 };
 
 } // namespace qeb::enforcement

@@ -22,7 +22,6 @@
 #include <QLabel>
 #include <QPalette>
 #include <QLineEdit>
-#include <QLocale>
 #include <QPushButton>
 #include <QVBoxLayout>
 
@@ -268,9 +267,7 @@ bool frmEnfEditAfterDisp::find()
         m_boxes.txtServFee->setText(amountText(c->serviceFee));
         m_shown = *c;
         m_txtDisp->setText(c->used);
-        m_txtRcptDt->setText(c->receiptDt.isValid()
-                                 ? QLocale::c().toString(c->receiptDt, QStringLiteral("dd.MM.yyyy"))
-                                 : QString());
+        m_txtRcptDt->setText(app::valueText(c->receiptDt));
         m_txtRcptNo->setText(c->receiptNo);
         m_txtCashierCD->setText(c->cashierCd);
         m_cmdSave->setEnabled(true);

@@ -201,38 +201,19 @@ void frmEnfFeeCollection::generate()
     case EnfCollectionGateway::Outcome::Paid:
         break;
     }
-    printReceipt(payment.receiptNo);
+    printReceipt(payment.paidCase);
     clear();
 }
 
-void frmEnfFeeCollection::printReceipt(const QString &receiptNo)
+void frmEnfFeeCollection::printReceipt(const EnfCase &paid)
 {
     // The payment and the book's advance stay stored; the box tells what failed.
     app::guarded(
         [&] {
-            const app::Globals &g = app::globals();
-            EnfReceiptCaptions c;
-            c.receiptNo = receiptNo;
-            c.enfNo = m_txtSezNo->text();
-            c.regnNo = m_view.regnNo->text();
-            c.ownerName = m_lblName->text();
-            c.taxAmt = m_view.taxAmt->text();
-            c.taxFrom = m_view.taxFr->maskedText();
-            c.taxTo = m_view.taxTo->maskedText();
-            c.penalty = m_view.penalty->text();
-            c.feeAmt = m_view.feesAmt->text();
-            c.onAccount = m_view.onAcc->text();
-            c.feeFrom = m_view.feeFr->maskedText();
-            c.feeTo = m_view.feeTo->maskedText();
-            c.fine = m_view.fine->text();
-            c.serviceFee = m_view.servFee->text();
-            c.total = m_view.total->text();
-            c.seizureDate = m_view.seizureDt->maskedText();
-            c.officeHead = g.strOfficeHead;
-            c.date = app::getServerDateText();
-            c.time = app::getServerTimeText();
-            c.cashier = g.strCurrentUser;
-            app::showPrintResult(EnfReceiptPrinter::fill(c).print(), QStringLiteral("QEB"));
+            EnfCaseGateway cases(db::cnnMain());
+            const report::Report receipt = EnfReceiptPrinter::fill(
+                cases, paid, app::globals().strOfficeHead, app::getServerTimeText());
+            app::showPrintResult(receipt.print(), QStringLiteral("QEB"));
         },
         ui::MessageKind::Critical, QStringLiteral("QEB"));
 }

@@ -26,7 +26,7 @@ private:
     void buildControls();
     bool lookUp();
     void generate();
-    void printReceipt(const QString &receiptNo);
+    void printReceipt(const EnfCase &paid);
     void clear();
     void emptyCase();
     void showCurrentReceiptNo();

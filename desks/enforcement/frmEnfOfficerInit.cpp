@@ -3,6 +3,7 @@
 
 #include "app/Guarded.h"
 #include "desks/enforcement/EnfOfficerGateway.h"
+#include "desks/enforcement/EnfOfficerListReport.h"
 #include "platform/db/Connections.h"
 #include "platform/report/Report.h"
 #include "platform/ui/Controls.h"
@@ -54,8 +55,9 @@ frmEnfOfficerInit::frmEnfOfficerInit(QWidget *parent)
     auto *cmdList = ui::addButton(this, QStringLiteral("cmdList"), QStringLiteral("&List"));
     auto *cmdDelete = ui::addButton(this, QStringLiteral("cmdDelete"),
                                     QStringLiteral("Delete Blank Officer Name"));
-    QFrame *buttons = ui::buttonFrame(this, {cmdAdd, cmdUpdate, m_cmdSave, cmdList, cmdDelete});
-    buttons->setObjectName(QStringLiteral("Frame3"));
+    QFrame *buttons = ui::named(
+        ui::buttonFrame(this, {cmdAdd, cmdUpdate, m_cmdSave, cmdList, cmdDelete}),
+        QStringLiteral("Frame3"));
     layout->addWidget(buttons);
 
     m_frame1 = ui::named(new QGroupBox(QStringLiteral("Add   Enforcement  Officer  ::"), this),
@@ -221,15 +223,13 @@ void frmEnfOfficerInit::list()
 {
     app::guarded(
         [this] {
-            const db::Recordset officers = EnfOfficerGateway(db::cnnMain()).list();
-            if (officers.isEmpty()) {
+            EnfOfficerGateway officers(db::cnnMain());
+            const std::optional<report::Report> printout = EnfOfficerListReport::fill(officers);
+            if (!printout) {
                 ui::Messages::information(QStringLiteral("No officer found"), windowTitle());
                 return;
             }
-            report::Report printout = report::Report::fromResource(
-                QStringLiteral("enforcement"), QStringLiteral("EnfOfficerList"));
-            printout.setData(officers);
-            printout.showPreview(report::PreviewMode::Modeless, this);
+            printout->showPreview(report::PreviewMode::Modeless, this);
         },
         ui::MessageKind::Plain);
 }

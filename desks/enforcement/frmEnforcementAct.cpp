@@ -152,8 +152,9 @@ QWidget *frmEnforcementAct::buildOtherOffice()
     auto *layout = new QHBoxLayout(m_frameOtherRTO);
     auto *gridColumn = new QVBoxLayout;
     auto *head = new QGridLayout;
-    m_cboRtoName = new ui::ReloadingComboBox(m_frameOtherRTO, [this] { loadOfficeList(); });
-    m_cboRtoName->setObjectName(QStringLiteral("cboRtoName"));
+    m_cboRtoName = ui::named(
+        new ui::ReloadingComboBox(m_frameOtherRTO, [this] { loadOfficeList(); }),
+        QStringLiteral("cboRtoName"));
     ui::makeUpperCase(m_cboRtoName->lineEdit());
     m_txtTokenNo = ui::named(new QLineEdit(m_frameOtherRTO), QStringLiteral("txtTokenNo"));
     m_txtTokenNo->setMaxLength(11);

@@ -2,6 +2,7 @@
 #include "desks/enforcement/frmReportEnforcement.h"
 
 #include "app/Globals.h"
+#include "desks/enforcement/EnfCashierDayGateway.h"
 #include "desks/enforcement/EnfStatementReport.h"
 #include "platform/db/Connections.h"
 #include "platform/report/Report.h"
@@ -23,11 +24,11 @@ EnfStatementReport::Statement statementOf(const app::ReportForm &form, const QSt
 {
     const QString user = app::globals().strCurrentUser;
     const QDate day = form.date(kDay);
-    EnfStatementReport report(db::cnnMain());
-    if (!report.hasReceipts(user, day))
+    EnfCashierDayGateway receipts(db::cnnMain());
+    if (!receipts.hasReceipts(user, day))
         throw app::ReportRefused(
             {refusal, kDay, ui::MessageKind::Information, QString(ui::kMainWindowTitle)});
-    return report.statement(user, day);
+    return EnfStatementReport::statement(receipts, user, day);
 }
 
 } // namespace

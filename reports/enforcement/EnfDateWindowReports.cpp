@@ -3,7 +3,7 @@
 
 #include "app/AmountInWords.h"
 #include "app/ValueText.h"
-#include "reports/enforcement/EnfCashierStatement.h"
+#include "reports/enforcement/EnfCashierStatementReport.h"
 #include "reports/enforcement/EnfStatementGateway.h"
 
 #include <QLocale>
@@ -23,15 +23,15 @@ QString inWords(double amount)
 
 } // namespace
 
-std::optional<report::Report> EnfDateWindowReports::categoryWise(db::Connection &connection,
+std::optional<report::Report> EnfDateWindowReports::categoryWise(EnfStatementGateway &statements,
                                                                  const QDate &from,
                                                                  const QDate &to,
                                                                  const QString &officeHead)
 {
-    const db::Recordset rows = EnfStatementGateway(connection).categoryTotals(from, to);
+    const db::Recordset rows = statements.categoryTotals(from, to);
     if (rows.isEmpty())
         return std::nullopt;
-    const double grandTotal = EnfCashierStatement::total(rows);
+    const double grandTotal = EnfCashierStatementReport::total(rows);
     report::Report printout = report::Report::fromResource(
         QStringLiteral("enforcementreports"), QStringLiteral("CategoryWiseCumalative"));
     const QLocale c = QLocale::c();
@@ -49,22 +49,21 @@ std::optional<report::Report> EnfDateWindowReports::categoryWise(db::Connection 
     return printout;
 }
 
-std::optional<report::Report> EnfDateWindowReports::groupWise(db::Connection &connection,
+std::optional<report::Report> EnfDateWindowReports::groupWise(EnfStatementGateway &statements,
                                                               const QDate &from, const QDate &to,
                                                               const QString &user)
 {
-    EnfStatementGateway statements(connection);
     const db::Recordset rows = statements.groupLines(from, to);
     if (rows.isEmpty())
         return std::nullopt;
-    const double total = EnfCashierStatement::total(rows);
+    const double total = EnfCashierStatementReport::total(rows);
     report::Report printout = report::Report::fromResource(
         QStringLiteral("enforcementreports"), QStringLiteral("rptEnfCollectionGrWise"));
     printout.setCaption(QStringLiteral("lbluser"), user);
     printout.setCaption(QStringLiteral("lblFrDt"), app::valueText(from));
     printout.setCaption(QStringLiteral("lblToDt"), app::valueText(to));
     printout.setCaption(QStringLiteral("lblCLIST"),
-                        EnfCashierStatement::cancelledLine(
+                        EnfCashierStatementReport::cancelledLine(
                             statements.cancelledReceipts(from, to)));
     printout.setCaption(QStringLiteral("lblreceiptCount"),
                         QString::number(rows.recordCount()));

@@ -7,11 +7,9 @@
 
 #include <optional>
 
-namespace qeb::db {
-class Connection;
-}
-
 namespace qeb::enforcementreports {
+
+class EnfStatementGateway;
 
 /// The two printouts of the enforcement date window.
 class EnfDateWindowReports
@@ -23,7 +21,7 @@ public:
      * lines in figures and (whole rupees) in words. Nothing when no paid case has a cashier
      * on record in the range.
      */
-    static std::optional<report::Report> categoryWise(db::Connection &connection,
+    static std::optional<report::Report> categoryWise(EnfStatementGateway &statements,
                                                       const QDate &from, const QDate &to,
                                                       const QString &officeHead);
 
@@ -32,8 +30,9 @@ public:
      * group, receipt date and case number, the count and total of those cases, and the
      * receipts cancelled in the range. Nothing when no case was paid in the range.
      */
-    static std::optional<report::Report> groupWise(db::Connection &connection, const QDate &from,
-                                                   const QDate &to, const QString &user);
+    static std::optional<report::Report> groupWise(EnfStatementGateway &statements,
+                                                   const QDate &from, const QDate &to,
+                                                   const QString &user);
 };
 
 } // namespace qeb::enforcementreports

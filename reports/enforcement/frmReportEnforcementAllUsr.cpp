@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: LicenseRef-QEB
 #include "reports/enforcement/frmReportEnforcementAllUsr.h"
 
+#include "app/CashierList.h"
 #include "app/Globals.h"
 #include "app/ReportChecks.h"
 #include "app/ValueText.h"
@@ -8,10 +9,9 @@
 #include "platform/ui/Controls.h"
 #include "platform/ui/DatePicker.h"
 #include "platform/ui/ReportListView.h"
-#include "reports/enforcement/EnfCashierStatement.h"
+#include "reports/enforcement/EnfCashierStatementReport.h"
 #include "reports/enforcement/EnfListCheck.h"
 #include "reports/enforcement/EnfStatementGateway.h"
-#include "reports/tax/StatementFamily.h"
 
 #include <QComboBox>
 #include <QLabel>
@@ -21,13 +21,19 @@ namespace qeb::enforcementreports {
 
 namespace {
 
-using taxreports::CashierList;
-
 const QString kAllUsersFrom = QStringLiteral("DTPicker1");
 const QString kAllUsersTo = QStringLiteral("DTPicker2");
 const QString kAllUsersCashier = QStringLiteral("cboCashier");
 const QString kAllUsersNoData = QStringLiteral("No data found.");
-const QString kAllUsersReversed = QStringLiteral("End date can not be less than Start date.........");
+/// The order check of both buttons: its refusal focuses nothing and looks as @p kind, @p title.
+app::ReportCheck allUsersDatesInOrder(ui::MessageKind kind, const QString &title)
+{
+    return app::reportChecks::inOrder(
+               kAllUsersFrom, kAllUsersTo,
+               QStringLiteral("End date can not be less than Start date........."))
+        .focusOn(QString())
+        .shownAs(kind, title);
+}
 
 } // namespace
 
@@ -37,8 +43,8 @@ frmReportEnforcementAllUsr::frmReportEnforcementAllUsr(QWidget *parent)
     for (const QString &name : {kAllUsersFrom, kAllUsersTo})
         control<ui::DatePicker>(name)->setDisplayFormat(QStringLiteral("dd-MMM-yyyy"));
     auto *box = control<QComboBox>(kAllUsersCashier);
-    CashierList::fill(box, QString(ui::kApplicationTitle));
-    box->setCurrentIndex(box->findText(CashierList::kAllCashier));
+    app::CashierList::fill(box, QString(ui::kApplicationTitle));
+    box->setCurrentIndex(box->findText(app::CashierList::kAllCashier));
 
     auto *content = new QWidget;
     auto *layout = new QVBoxLayout(content);
@@ -69,17 +75,14 @@ app::ReportDeclaration frmReportEnforcementAllUsr::declaration()
     using app::ReportCriterion;
     app::ReportAction show{QStringLiteral("cmdGen"), QStringLiteral("Show &Report")};
     show.checks = {emptiesList(QStringLiteral("ListView1")),
-                   app::reportChecks::inOrder(kAllUsersFrom, kAllUsersTo, kAllUsersReversed)
-                       .focusOn(QString())
-                       .shownAs(ui::MessageKind::Critical)};
+                   allUsersDatesInOrder(ui::MessageKind::Critical, QString(ui::kApplicationTitle))};
     show.step = [](app::ReportForm &form) -> std::optional<report::Report> {
         static_cast<frmReportEnforcementAllUsr &>(form).show();
         return std::nullopt;
     };
     app::ReportAction print{QStringLiteral("cmdPrint"), QStringLiteral("&Print Report")};
-    print.checks = {app::reportChecks::inOrder(kAllUsersFrom, kAllUsersTo, kAllUsersReversed)
-                        .focusOn(QString())
-                        .shownAs(ui::MessageKind::Information, QString(ui::kMainWindowTitle))};
+    print.checks = {
+        allUsersDatesInOrder(ui::MessageKind::Information, QString(ui::kMainWindowTitle))};
     print.step = [](app::ReportForm &form) {
         return static_cast<frmReportEnforcementAllUsr &>(form).print();
     };
@@ -93,7 +96,8 @@ app::ReportDeclaration frmReportEnforcementAllUsr::declaration()
     d.criteriaFrame = QStringLiteral("Frame1");
     d.criteriaCaption = QStringLiteral("From  Date   ::         To  Date  ::");
     d.criteria = {ReportCriterion::datePicker(kAllUsersFrom),
-                  ReportCriterion::datePicker(kAllUsersTo).beside(), CashierList::criterion(kAllUsersCashier)};
+                  ReportCriterion::datePicker(kAllUsersTo).beside(),
+                  app::CashierList::criterion(kAllUsersCashier)};
     d.actions = {show, print};
     d.exitName = QStringLiteral("Command1");
     d.escape = app::ReportEscape::Ignored;
@@ -105,7 +109,7 @@ app::ReportDeclaration frmReportEnforcementAllUsr::declaration()
 
 QString frmReportEnforcementAllUsr::cashier() const
 {
-    return CashierList::cashier(control<QComboBox>(kAllUsersCashier)->currentText());
+    return app::CashierList::cashier(control<QComboBox>(kAllUsersCashier)->currentText());
 }
 
 void frmReportEnforcementAllUsr::show()
@@ -114,8 +118,8 @@ void frmReportEnforcementAllUsr::show()
     const QDate to = date(kAllUsersTo);
     EnfStatementGateway statements(db::cnnMain());
     const db::Recordset rows = statements.cashierLines(from, to, cashier());
-    const QString cancelled =
-        EnfCashierStatement::cancelledLine(statements.cancelledReceipts(from, to, cashier()));
+    const QString cancelled = EnfCashierStatementReport::cancelledLine(
+        statements.cancelledReceipts(from, to, cashier()));
     if (rows.isEmpty()) {
         ui::Messages::information(kAllUsersNoData, ui::kMainWindowTitle);
         m_lblCancel->setText(cancelled);
@@ -123,7 +127,7 @@ void frmReportEnforcementAllUsr::show()
     }
     m_lblTotalAmt->setText(
         QStringLiteral("Total Collection  ::  RS/- ")
-        + app::plainNumber(EnfCashierStatement::total(rows)));
+        + app::plainNumber(EnfCashierStatementReport::total(rows)));
     m_lblCancel->setText(cancelled);
     for (const auto &row : rows.rows()) {
         QStringList texts;
@@ -137,15 +141,11 @@ void frmReportEnforcementAllUsr::show()
 
 std::optional<report::Report> frmReportEnforcementAllUsr::print()
 {
-    const QDate from = date(kAllUsersFrom);
-    const QDate to = date(kAllUsersTo);
     EnfStatementGateway statements(db::cnnMain());
-    const db::Recordset rows = statements.cashierLines(from, to, cashier());
-    if (rows.isEmpty())
-        return std::nullopt;
-    return EnfCashierStatement::fill(
-        rows, from, to, control<QComboBox>(kAllUsersCashier)->currentText(), app::globals().strOfficeHead,
-        EnfCashierStatement::cancelledLine(statements.cancelledReceipts(from, to, cashier())));
+    return EnfCashierStatementReport::fill(statements, date(kAllUsersFrom), date(kAllUsersTo),
+                                           cashier(),
+                                           control<QComboBox>(kAllUsersCashier)->currentText(),
+                                           app::globals().strOfficeHead);
 }
 
 } // namespace qeb::enforcementreports

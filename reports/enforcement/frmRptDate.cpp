@@ -2,12 +2,14 @@
 #include "reports/enforcement/frmRptDate.h"
 
 #include "app/Globals.h"
+#include "app/ReportChecks.h"
 #include "platform/db/Connections.h"
 #include "platform/ui/Controls.h"
 #include "platform/ui/DatePicker.h"
 #include "platform/ui/WindowRegistry.h"
 #include "reports/enforcement/EnfCashSummaryGateway.h"
 #include "reports/enforcement/EnfDateWindowReports.h"
+#include "reports/enforcement/EnfStatementGateway.h"
 
 #include <QFrame>
 #include <QGroupBox>
@@ -51,11 +53,46 @@ app::ReportDeclaration frmRptDate::declaration(const RptDateSpec &spec)
 {
     using app::ReportCriterion;
     app::ReportAction ok{QStringLiteral("Command1_0"), QStringLiteral("&Ok")};
-    ok.step = [output = spec.output](app::ReportForm &form) -> std::optional<report::Report> {
-        static_cast<frmRptDate &>(form).ok(output);
-        return std::nullopt;
-    };
     ok.errorKind = ui::MessageKind::Plain;
+    switch (spec.output) {
+    case RptDateOutput::Nothing:
+        ok.step = [](app::ReportForm &) -> std::optional<report::Report> { return std::nullopt; };
+        break;
+    case RptDateOutput::CategoryWiseCumulative:
+        // No check of the order: a reversed range finds nothing.
+        ok.step = [](app::ReportForm &form) -> std::optional<report::Report> {
+            EnfStatementGateway statements(db::cnnMain());
+            auto printout = EnfDateWindowReports::categoryWise(
+                statements, form.date(kRptDateFrom), form.date(kRptDateTo),
+                app::globals().strOfficeHead);
+            if (!printout)
+                throw app::ReportRefused({QStringLiteral("Data not found "), QString(),
+                                          ui::MessageKind::Information, form.windowTitle()});
+            return printout;
+        };
+        break;
+    case RptDateOutput::GroupWise:
+        ok.checks = {app::reportChecks::inOrder(
+                         kRptDateFrom, kRptDateTo,
+                         QStringLiteral("End date can not be less than Start date........."))
+                         .focusOn(QString())
+                         .shownAs(ui::MessageKind::Critical)};
+        ok.step = [](app::ReportForm &form) {
+            EnfStatementGateway statements(db::cnnMain());
+            return EnfDateWindowReports::groupWise(statements, form.date(kRptDateFrom),
+                                                   form.date(kRptDateTo),
+                                                   app::globals().strCurrentUser);
+        };
+        ok.noRows = QStringLiteral("No Data Found");
+        ok.preview = report::PreviewMode::ModalMaximized;
+        break;
+    case RptDateOutput::CashSummary:
+        ok.step = [](app::ReportForm &form) -> std::optional<report::Report> {
+            static_cast<frmRptDate &>(form).summariseCash();
+            return std::nullopt;
+        };
+        break;
+    }
 
     app::ReportDeclaration d;
     // Each registration is a window of its own name, so the menu's two items open two windows.
@@ -74,43 +111,13 @@ app::ReportDeclaration frmRptDate::declaration(const RptDateSpec &spec)
     return d;
 }
 
-void frmRptDate::ok(RptDateOutput output)
+void frmRptDate::summariseCash()
 {
-    const QDate from = date(kRptDateFrom);
-    const QDate to = date(kRptDateTo);
-    switch (output) {
-    case RptDateOutput::Nothing:
-        return;
-    case RptDateOutput::CategoryWiseCumulative: {
-        const auto printout = EnfDateWindowReports::categoryWise(db::cnnMain(), from, to,
-                                                                 app::globals().strOfficeHead);
-        if (!printout)
-            throw app::ReportRefused({QStringLiteral("Data not found "), QString(),
-                                      ui::MessageKind::Information, windowTitle()});
-        printout->showPreview(report::PreviewMode::Modal, this);
-        return;
-    }
-    case RptDateOutput::GroupWise: {
-        if (from > to)
-            throw app::ReportRefused(
-                {QStringLiteral("End date can not be less than Start date........."), QString(),
-                 ui::MessageKind::Critical});
-        const auto printout = EnfDateWindowReports::groupWise(db::cnnMain(), from, to,
-                                                              app::globals().strCurrentUser);
-        if (!printout)
-            throw app::ReportRefused({QStringLiteral("No Data Found"), QString()});
-        printout->showPreview(report::PreviewMode::ModalMaximized, this);
-        return;
-    }
-    case RptDateOutput::CashSummary: {
-        const int rows =
-            EnfCashSummaryGateway(db::cnnMain()).run(from, to, app::globals().strDlSchema);
-        if (rows > 0)
-            ui::WindowRegistry::instance().showModeless(QStringLiteral("frmRpt"));
-        close();
-        return;
-    }
-    }
+    const int rows = EnfCashSummaryGateway(db::cnnMain())
+                         .run(date(kRptDateFrom), date(kRptDateTo), app::globals().strDlSchema);
+    if (rows > 0)
+        ui::WindowRegistry::instance().showModeless(QStringLiteral("frmRpt"));
+    close();
 }
 
 frmRpt::frmRpt(QWidget *parent)

@@ -41,7 +41,9 @@ public:
     static app::ReportDeclaration declaration(const RptDateSpec &spec);
 
 private:
-    void ok(RptDateOutput output);
+    /// The daily cash summary of the chosen days, then frmRpt when it wrote a row; the window
+    /// closes.
+    void summariseCash();
 };
 
 /// The window the daily cash summary ends in: "Cash Report" with its picture box.

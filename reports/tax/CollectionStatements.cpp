@@ -2,10 +2,10 @@
 #include "reports/tax/CollectionStatements.h"
 
 #include "app/AmountInWords.h"
+#include "app/CashierList.h"
 #include "app/DayText.h"
 #include "app/Today.h"
 #include "app/ValueText.h"
-#include "reports/tax/StatementFamily.h"
 
 namespace qeb::taxreports {
 
@@ -104,7 +104,8 @@ std::optional<report::Report> MiscStatement::headWise(const StatementRange &rang
     printout.setCaption(header, QStringLiteral("lblusr"),
                         range.allCashiers() ? QStringLiteral("Cashier ID") : QString());
     printout.setCaption(header, QStringLiteral("lbluser"),
-                        range.allCashiers() ? QString(CashierList::kAllCashier) : range.cashier);
+                        range.allCashiers() ? QString(app::CashierList::kAllCashier)
+                                            : range.cashier);
     printout.setCaption(header, QStringLiteral("lblDatedon"),
                         dateRangeText(range.from, range.to, QStringLiteral(" TO ")));
     printout.setCaption(header, QStringLiteral("lblRTOName"), heading.officeHead);
@@ -167,7 +168,7 @@ std::optional<report::Report> MiscAccountStatement::lifetime(const StatementRang
     const QString header = QStringLiteral("Section2");
     const QString footer = QStringLiteral("Section5");
     printout.setCaption(header, QStringLiteral("lbluser"),
-                        consolidated ? QString(CashierList::kAllCashier) : range.cashier);
+                        consolidated ? QString(app::CashierList::kAllCashier) : range.cashier);
     printout.setCaption(footer, QStringLiteral("labelTOTAL"), numberText(total));
     printout.setCaption(header, QStringLiteral("lblDatedon"),
                         dateRangeText(range.from, range.to, QStringLiteral(" To ")));

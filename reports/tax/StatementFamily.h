@@ -1,17 +1,12 @@
 // SPDX-License-Identifier: LicenseRef-QEB
 #pragma once
 
-// The controls shared by the statement windows of the tax and enforcement reports: the
-// cashier box and the typed report dates. Windows built on app::ReportForm declare them with
-// criterion() and fill them in their constructor; other windows use the widget helpers.
+// The controls of the tax statement windows: the typed report dates, and the load that fills
+// the cashier box (app::CashierList) and starts the dates at the server's today.
 
 #include "app/ReportWindow.h"
 
-#include <QLatin1String>
-#include <QList>
 #include <QString>
-
-class QComboBox;
 
 namespace qeb::ui {
 class Form;
@@ -19,32 +14,6 @@ class MaskedDateBox;
 }
 
 namespace qeb::taxreports {
-
-/**
- * @brief The cashier box `cboCashier` of a statement window: a drop-down list holding
- * "All Cashier", then the user id of every user. The statements use its trimmed text: "All
- * Cashier" (exactly, letter case included) drops the cashier condition, any other text is the
- * cashier compared with the statement's cashier column.
- */
-class CashierList
-{
-public:
-    static constexpr QLatin1String kAllCashier{"All Cashier"};
-
-    /// The criterion of a ReportForm: a drop-down list named @p name that starts empty.
-    static app::ReportCriterion criterion(const QString &name = QStringLiteral("cboCashier"),
-                                          const QString &label = QStringLiteral("Select Cashier"),
-                                          const QString &labelName = QStringLiteral("Label2"));
-    /**
-     * @brief Fills @p box: emptied, "All Cashier", then every user id of the users; the box
-     * shows no choice afterwards. A failing read shows its text (critical icon, @p title)
-     * and leaves the box with what it holds.
-     */
-    static void fill(QComboBox *box, const QString &title);
-    /// The cashier of a statement from the box's text: empty for "All Cashier".
-    static QString cashier(const QString &boxText);
-    static bool isAll(const QString &boxText) { return boxText.trimmed() == kAllCashier; }
-};
 
 /**
  * @brief A typed report date: a masked box "__/__/____" for dd/mm/yyyy, at the server's today

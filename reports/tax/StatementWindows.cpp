@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: LicenseRef-QEB
 #include "reports/tax/StatementWindows.h"
 
+#include "app/CashierList.h"
 #include "app/Globals.h"
 #include "app/MainStatus.h"
 #include "app/ReportChecks.h"
@@ -39,7 +40,7 @@ app::ReportRefusal qebRefusal(const QString &message, const QString &focus)
 StatementRange rangeOf(const app::ReportForm &form, const QString &from, const QString &to)
 {
     return {form.date(from), form.date(to),
-            CashierList::cashier(form.text(QStringLiteral("cboCashier")))};
+            app::CashierList::cashier(form.text(QStringLiteral("cboCashier")))};
 }
 
 } // namespace
@@ -125,7 +126,7 @@ app::ReportDeclaration frmRepArTaxAllCashier::declaration()
         ReportDateBox::criterion(QStringLiteral("mskToDate"), QStringLiteral("To Date :"),
                                  QStringLiteral("Label3"))
             .beside(),
-        CashierList::criterion().beside(),
+        app::CashierList::criterion().beside(),
     };
     d.actions = {print, headWise, show};
     d.exitCaption = QStringLiteral("&Exit");
@@ -240,7 +241,7 @@ app::ReportDeclaration frmAddArrTaxRptUserWise::declaration()
     d.criteriaFrame = QStringLiteral("Frame1");
     d.criteria = {
         app::ReportCriterion::tick(QStringLiteral("chkOpt"), QStringLiteral("Consolidated")),
-        CashierList::criterion(),
+        app::CashierList::criterion(),
         ReportDateBox::criterion(from, QStringLiteral("From Date :")),
         ReportDateBox::criterion(to, QStringLiteral("To Date :")).beside(),
     };
@@ -300,7 +301,7 @@ app::ReportDeclaration frmConDiffLifetimeReport::declaration()
     d.caption = QStringLiteral("Consolidated Report on Life Time Tax Arrear");
     d.criteriaFrame = QStringLiteral("Frame1");
     d.criteria = {
-        CashierList::criterion(),
+        app::CashierList::criterion(),
         ReportDateBox::criterion(from, QStringLiteral("From Date :")),
         ReportDateBox::criterion(to, QStringLiteral("To Date :")).beside(),
     };

@@ -6,6 +6,7 @@
 #include "app/RegnNoKey.h"
 #include "app/ReportChecks.h"
 #include "app/Today.h"
+#include "app/UserIdsService.h"
 #include "platform/db/Connection.h"
 #include "platform/db/Connections.h"
 #include "platform/ui/Controls.h"
@@ -15,7 +16,6 @@
 #include "platform/ui/UpperCaseCombo.h"
 #include "reports/tax/RoadTaxReports.h"
 #include "reports/tax/StatementFamily.h"
-#include "reports/tax/TaxCashierGateway.h"
 #include "reports/tax/TaxClearReport.h"
 #include "reports/tax/TaxRefundGateway.h"
 #include "reports/tax/TaxRefundReport.h"
@@ -191,7 +191,7 @@ frmRDTax::frmRDTax(QWidget *parent)
     app::startAtServerToday({from, to});
     user->addItem(QString());
     app::guarded(
-        [user] { user->addItems(TaxCashierGateway(db::cnnMain()).userIdsIgnoringCase()); });
+        [user] { user->addItems(app::UserIdsService(db::cnnMain()).userIdsIgnoringCase()); });
     user->setCurrentIndex(0);
     user->setEditText(QString());
     m_byNumber->setChecked(true);

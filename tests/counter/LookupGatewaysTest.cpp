@@ -1,13 +1,13 @@
 // SPDX-License-Identifier: LicenseRef-QEB
 #include "app/DayText.h"
 #include "counter/ApprovalReport.h"
-#include "counter/DuplicateTaxGateway.h"
-#include "counter/DuplicateTaxPrinter.h"
+#include "counter/CounterDuplicateTaxGateway.h"
 #include "counter/CounterFitnessGateway.h"
+#include "counter/CounterHsrpStatusGateway.h"
+#include "counter/CounterReceiptStatusGateway.h"
+#include "counter/CounterRegistrationStatusGateway.h"
+#include "counter/DuplicateTaxPrinter.h"
 #include "counter/FitnessReport.h"
-#include "counter/HsrpStatusGateway.h"
-#include "counter/ReceiptStatusGateway.h"
-#include "counter/RegistrationStatusGateway.h"
 #include "platform/report/RenderedDocument.h"
 #include "tests/counter/CounterFixture.h"
 
@@ -24,8 +24,8 @@ class LookupGateways : public CounterFixture
 
 TEST_F(LookupGateways, ReceiptStatusFindsTheVehicleByReceiptOrByNumber)
 {
-    ReceiptStatusGateway gateway(cnn());
-    using Refusal = ReceiptStatusGateway::Refusal;
+    CounterReceiptStatusGateway gateway(cnn());
+    using Refusal = CounterReceiptStatusGateway::Refusal;
 
     // A new registration: its vehicle through OWNER.RCPT_NO (the receipt names none).
     const auto fresh = gateway.lookUp(QStringLiteral("DR000001"));
@@ -34,19 +34,21 @@ TEST_F(LookupGateways, ReceiptStatusFindsTheVehicleByReceiptOrByNumber)
     EXPECT_EQ(fresh.feeDate, daysBack(61));
     QStringList lines;
     for (const auto &fee : fresh.fees)
-        lines << fee.purpose + QLatin1Char('=') + ReceiptStatusGateway::amountText(fee.cents);
+        lines << fee.purpose + QLatin1Char('=')
+                     + CounterReceiptStatusGateway::amountText(fee.cents);
     lines.sort(); // the three purposes come in the order stored, the fitness fee last
     EXPECT_EQ(fresh.fees.last().purpose, QStringLiteral("NEW FITNESS FEE"));
     EXPECT_EQ(lines, (QStringList{QStringLiteral("NEW FITNESS FEE=200.00"),
                                   QStringLiteral("NEW REGISTRATION=300.00"),
                                   QStringLiteral("SERVICE FEE=40.00"),
                                   QStringLiteral("TRANSACTION FEE=20.00")}));
-    EXPECT_EQ(ReceiptStatusGateway::amountText(fresh.totalCents), QStringLiteral("560.00"));
+    EXPECT_EQ(CounterReceiptStatusGateway::amountText(fresh.totalCents), QStringLiteral("560.00"));
 
     const auto renewal = gateway.lookUp(QStringLiteral("DR000002"));
     ASSERT_EQ(renewal.refusal, Refusal::None);
     EXPECT_EQ(renewal.regnNo, dr(2));
-    EXPECT_EQ(ReceiptStatusGateway::amountText(renewal.totalCents), QStringLiteral("190.00"));
+    EXPECT_EQ(CounterReceiptStatusGateway::amountText(renewal.totalCents),
+              QStringLiteral("190.00"));
 
     EXPECT_EQ(gateway.lookUp(QStringLiteral("DR999999")).refusal, Refusal::NotValid);
     EXPECT_EQ(gateway.lookUp(QString()).refusal, Refusal::NotValid);
@@ -54,9 +56,9 @@ TEST_F(LookupGateways, ReceiptStatusFindsTheVehicleByReceiptOrByNumber)
     EXPECT_EQ(orphan.refusal, Refusal::NoVehicle);
     EXPECT_EQ(orphan.regnNo, QStringLiteral("DR    0098"));
     EXPECT_TRUE(orphan.fees.isEmpty());
-    EXPECT_EQ(ReceiptStatusGateway::message(Refusal::NotValid),
+    EXPECT_EQ(CounterReceiptStatusGateway::message(Refusal::NotValid),
               QStringLiteral("This Is Not A Valid Receipt No.,Please Check !!!"));
-    EXPECT_EQ(ReceiptStatusGateway::message(Refusal::NoVehicle),
+    EXPECT_EQ(CounterReceiptStatusGateway::message(Refusal::NoVehicle),
               QStringLiteral("There Is No Such Receipt No. !!!"));
 }
 
@@ -83,8 +85,10 @@ TEST_F(LookupGateways, ReceiptTotalIsTheExactSumOfTheLinesListed)
         if (c.fitness)
             exec(QStringLiteral("INSERT INTO fitness_fee (recp_no, fees) VALUES (?, ?::numeric)"),
                  {QString::fromLatin1(c.receipt), QString::fromLatin1(c.fitness)});
-        const auto found = ReceiptStatusGateway(cnn()).lookUp(QString::fromLatin1(c.receipt));
-        EXPECT_EQ(ReceiptStatusGateway::amountText(found.totalCents), QString::fromLatin1(c.total))
+        const auto found =
+            CounterReceiptStatusGateway(cnn()).lookUp(QString::fromLatin1(c.receipt));
+        EXPECT_EQ(CounterReceiptStatusGateway::amountText(found.totalCents),
+                  QString::fromLatin1(c.total))
             << c.receipt;
         EXPECT_EQ(found.fees.size(), qsizetype(c.fees.size() + (c.fitness ? 1 : 0))) << c.receipt;
     }
@@ -92,14 +96,14 @@ TEST_F(LookupGateways, ReceiptTotalIsTheExactSumOfTheLinesListed)
 
 TEST_F(LookupGateways, ReceiptApprovalsCarryTheirPurposeText)
 {
-    const auto rows = ReceiptStatusGateway(cnn()).approvals(QStringLiteral("DR000001"));
+    const auto rows = CounterReceiptStatusGateway(cnn()).approvals(QStringLiteral("DR000001"));
     QStringList seen;
     for (const auto &row : rows)
         seen << row.service + QLatin1Char('|') + row.flag + QLatin1Char('|') + row.by;
     seen.sort();
     EXPECT_EQ(seen, (QStringList{QStringLiteral("CHANGE OF ADDRESS|Y|MVI1"),
                                  QStringLiteral("NEW REGISTRATION|Y|CLERK1")}));
-    EXPECT_TRUE(ReceiptStatusGateway(cnn()).approvals(QStringLiteral("DR00000")).isEmpty());
+    EXPECT_TRUE(CounterReceiptStatusGateway(cnn()).approvals(QStringLiteral("DR00000")).isEmpty());
 }
 
 // ---- day-wise approvals
@@ -107,7 +111,8 @@ TEST_F(LookupGateways, ReceiptApprovalsCarryTheirPurposeText)
 TEST_F(LookupGateways, ApprovalReportsOfOneWholeDay)
 {
     const QDate day = daysBack(40);
-    const auto newOnes = ApprovalReport::newVehicles(cnn(), day, QStringLiteral("OFFICE"));
+    CounterRegistrationStatusGateway registrations(cnn());
+    const auto newOnes = ApprovalReport::newVehicles(registrations, day, QStringLiteral("OFFICE"));
     ASSERT_TRUE(newOnes);
     const report::RenderedDocument fresh = newOnes->render();
     QStringList receipts = column(fresh, QStringLiteral("Text1")).filter(QStringLiteral("DR0"));
@@ -117,7 +122,7 @@ TEST_F(LookupGateways, ApprovalReportsOfOneWholeDay)
     EXPECT_EQ(fresh.find(QStringLiteral("dateforrpt"))->text, app::toDayText(day));
     EXPECT_EQ(fresh.find(QStringLiteral("lblRTOName"))->text, QStringLiteral("OFFICE"));
 
-    const auto allOnes = ApprovalReport::allVehicles(cnn(), day, QStringLiteral("OFFICE"));
+    const auto allOnes = ApprovalReport::allVehicles(registrations, day, QStringLiteral("OFFICE"));
     ASSERT_TRUE(allOnes);
     const report::RenderedDocument all = allOnes->render();
     const QStringList allReceipts = column(all, QStringLiteral("Text1"));
@@ -133,8 +138,8 @@ TEST_F(LookupGateways, ApprovalReportsOfOneWholeDay)
                                  QStringLiteral("DR000004 NEW REGISTRATION"),
                                  QStringLiteral("DR000005 NEW REGISTRATION")}));
 
-    EXPECT_FALSE(ApprovalReport::newVehicles(cnn(), QDate(2001, 1, 1), QString()));
-    EXPECT_FALSE(ApprovalReport::allVehicles(cnn(), QDate(2001, 1, 1), QString()));
+    EXPECT_FALSE(ApprovalReport::newVehicles(registrations, QDate(2001, 1, 1), QString()));
+    EXPECT_FALSE(ApprovalReport::allVehicles(registrations, QDate(2001, 1, 1), QString()));
 }
 
 // ---- registration status
@@ -144,7 +149,7 @@ TEST_F(LookupGateways, RegistrationStatusFiguresPerClass)
     // Only the look-up series is registered today.
     exec(QStringLiteral("UPDATE owner SET regn_dt = regn_dt - interval '1 day'"
                         " WHERE regn_dt >= current_date AND regn_no NOT LIKE 'DR %'"));
-    const auto rows = RegistrationStatusGateway(cnn()).count(QDate::currentDate());
+    const auto rows = CounterRegistrationStatusGateway(cnn()).count(QDate::currentDate());
     struct Expected
     {
         const char *description;
@@ -168,7 +173,7 @@ TEST_F(LookupGateways, RegistrationStatusFiguresPerClass)
                                        e.approval}))
             << e.description;
     }
-    EXPECT_TRUE(RegistrationStatusGateway(cnn()).count(QDate(2001, 1, 1)).isEmpty());
+    EXPECT_TRUE(CounterRegistrationStatusGateway(cnn()).count(QDate(2001, 1, 1)).isEmpty());
 }
 
 // ---- fitness report
@@ -213,8 +218,8 @@ TEST_F(LookupGateways, FitnessReportForAllInspectorsAndForOne)
 
 TEST_F(LookupGateways, DuplicateTokenChecksInOrder)
 {
-    DuplicateTaxGateway gateway(cnn());
-    using Outcome = DuplicateTaxGateway::Outcome;
+    CounterDuplicateTaxGateway gateway(cnn());
+    using Outcome = CounterDuplicateTaxGateway::Outcome;
     struct Case
     {
         const char *receipt;
@@ -238,9 +243,10 @@ TEST_F(LookupGateways, DuplicateTokenChecksInOrder)
     EXPECT_EQ(gateway.lookUp(QStringLiteral("DR000011")).clearTo.toString(),
               QStringLiteral("Life Time"));
     EXPECT_TRUE(gateway.lookUp(QStringLiteral("DR000014")).clearTo.isNull());
-    EXPECT_EQ(DuplicateTaxGateway::message(Outcome::UseDorum),
+    EXPECT_EQ(CounterDuplicateTaxGateway::message(Outcome::UseDorum),
               QStringLiteral("Please use dorum for duplicate Tax card"));
-    EXPECT_EQ(DuplicateTaxGateway::message(Outcome::NotApproved), QStringLiteral("Not Approved"));
+    EXPECT_EQ(CounterDuplicateTaxGateway::message(Outcome::NotApproved),
+              QStringLiteral("Not Approved"));
 }
 
 TEST_F(LookupGateways, DuplicateTokenPrintsItsLabels)
@@ -293,7 +299,7 @@ TEST(DuplicateTaxTotal, IsTheFeeReadAsItsNumberAndTheServiceCharge)
 
 TEST_F(LookupGateways, PlateStatusRemarkOfEachState)
 {
-    HsrpStatusGateway gateway(cnn());
+    CounterHsrpStatusGateway gateway(cnn());
     struct Case
     {
         int vehicle;
@@ -329,7 +335,7 @@ TEST_F(LookupGateways, PlateStatusRemarkOfEachState)
 
 TEST_F(LookupGateways, PlateStatusByDatesCoversTheWholeToDay)
 {
-    HsrpStatusGateway gateway(cnn());
+    CounterHsrpStatusGateway gateway(cnn());
     QStringList receipts;
     for (const auto &line : gateway.byReceiptDates(daysBack(30), daysBack(29)))
         receipts << line.receiptNo;

@@ -9,6 +9,7 @@
 #include "desks/enforcement/EnfCertificatePrinter.h"
 #include "desks/enforcement/EnfCollectionGateway.h"
 #include "desks/enforcement/EnfOfficerGateway.h"
+#include "desks/enforcement/EnfOfficerListReport.h"
 #include "platform/db/Connection.h"
 #include "platform/report/RenderedDocument.h"
 
@@ -79,6 +80,27 @@ TEST_F(Administration, OfficerMasterFindsUpdatesListsAndDropsNamelessRows)
                                   QStringLiteral("MVI/R. DAS"), QStringLiteral("MVI/Z. ALI"),
                                   QStringLiteral("POLICE/K. NATH"),
                                   QStringLiteral("POLICE/P. BORA")}));
+}
+
+TEST_F(Administration, OfficerListPrintsEveryOfficerByGroupThenName)
+{
+    EnfOfficerGateway officers(cnn());
+    officers.deleteNameless();
+    const std::optional<report::Report> printout = EnfOfficerListReport::fill(officers);
+    ASSERT_TRUE(printout.has_value());
+    const report::RenderedDocument doc = printout->render();
+    QStringList lines;
+    const auto groups = doc.findAll(QStringLiteral("Text1"));
+    const auto names = doc.findAll(QStringLiteral("Text2"));
+    ASSERT_EQ(groups.size(), names.size());
+    for (std::size_t i = 0; i < names.size(); ++i)
+        lines << groups.at(i).text + QLatin1Char('/') + names.at(i).text;
+    // An officer without a group comes last.
+    EXPECT_EQ(lines, (QStringList{QStringLiteral("MVI/H. GOGOI"), QStringLiteral("MVI/R. DAS"),
+                                  QStringLiteral("POLICE/P. BORA"), QStringLiteral("/K. NATH")}));
+
+    exec(QStringLiteral("DELETE FROM tpx_enf_officer"));
+    EXPECT_FALSE(EnfOfficerListReport::fill(officers).has_value());
 }
 
 TEST_F(Administration, OfficersAddedAtOnceGetDistinctCodes)

@@ -4,6 +4,9 @@
 #include "app/Today.h"
 #include "tests/desks/enforcement/EnfWindowFixture.h"
 
+#include "app/Globals.h"
+#include "desks/enforcement/EnfCaseGateway.h"
+#include "desks/enforcement/EnfReceiptPrinter.h"
 #include "desks/enforcement/frmEnfDispose.h"
 #include "desks/enforcement/frmEnfFeeCollection.h"
 #include "desks/enforcement/frmEnfRcptCancel.h"
@@ -93,6 +96,32 @@ TEST_F(DeskWindows, CollectionPrintsTheReceiptFromTheCaseShown)
                                      + QStringLiteral("   To : ") + slash(-1));
     EXPECT_EQ(printed(lastPrinted(), "Label4"), QStringLiteral("Fee Amount ::0"));
     EXPECT_TRUE(printed(lastPrinted(), "lblNm").isEmpty()) << "not on the register";
+}
+
+TEST_F(DeskWindows, AReceiptPrintedAgainFromItsStoredCaseMatchesItsFirstPrint)
+{
+    open(new frmEnfFeeCollection);
+    // A case with a fee and its period, a suo-moto case without one, a tax with its period
+    // and a vehicle off the register.
+    for (const char *enfNo : {"SL102", "E1", "SL103"}) {
+        SCOPED_TRACE(enfNo);
+        collect(QString::fromLatin1(enfNo));
+        const report::RenderedDocument first = lastPrinted();
+        const QString receiptNo = caseColumn(QString::fromLatin1(enfNo), "receipt_no");
+        ASSERT_EQ(printed(first, "lblRcptNo"), receiptNo);
+
+        EnfCaseGateway cases(cnn());
+        const std::optional<EnfCase> stored = cases.byReceipt(receiptNo);
+        ASSERT_TRUE(stored.has_value());
+        const report::RenderedDocument again =
+            EnfReceiptPrinter::fill(cases, *stored, app::globals().strOfficeHead,
+                                    printed(first, "lblRepTime"))
+                .render();
+        ASSERT_GE(first.pageCount, 1);
+        ASSERT_EQ(first.pageCount, again.pageCount);
+        for (int page = 1; page <= first.pageCount; ++page)
+            EXPECT_EQ(first.texts(page), again.texts(page)) << "page " << page;
+    }
 }
 
 TEST_F(DeskWindows, CollectionRefusesWhatCannotBeCollected)

@@ -4,6 +4,7 @@
 #include "tests/desks/enforcement/EnfFixture.h"
 
 #include "desks/enforcement/EnfActionGateway.h"
+#include "desks/enforcement/EnfCashierDayGateway.h"
 #include "desks/enforcement/EnfDetailsGateway.h"
 #include "desks/enforcement/EnfMviGateway.h"
 #include "desks/enforcement/EnfOwnerGateway.h"
@@ -23,10 +24,11 @@ class Readers : public EnfFixture
 
 TEST_F(Readers, StatementOfACashiersDay)
 {
-    EnfStatementReport report(cnn());
+    EnfCashierDayGateway receipts(cnn());
     const QDate today = cnn().serverToday();
-    ASSERT_TRUE(report.hasReceipts(QStringLiteral("CASHIER1"), today));
-    const EnfStatementReport::Statement s = report.statement(QStringLiteral("CASHIER1"), today);
+    ASSERT_TRUE(receipts.hasReceipts(QStringLiteral("CASHIER1"), today));
+    const EnfStatementReport::Statement s =
+        EnfStatementReport::statement(receipts, QStringLiteral("CASHIER1"), today);
     EXPECT_EQ(s.receiptCount, 2);
     EXPECT_EQ(s.cashText(), QStringLiteral("980"));
     EXPECT_EQ(s.cancelledLine(), QStringLiteral("CANCELLED :    CB0235,"));
@@ -40,19 +42,19 @@ TEST_F(Readers, StatementOfACashiersDay)
     EXPECT_EQ(s.rows.rows().at(1).at(4).toString(), QStringLiteral("Audio Fees"));
 
     const EnfStatementReport::Statement yesterday =
-        report.statement(QStringLiteral("CASHIER1"), today.addDays(-1));
+        EnfStatementReport::statement(receipts, QStringLiteral("CASHIER1"), today.addDays(-1));
     EXPECT_EQ(yesterday.cancelledLine(), QStringLiteral("CANCELLED :   "));
     EXPECT_EQ(yesterday.receiptCount, 1);
-    EXPECT_FALSE(report.hasReceipts(QStringLiteral("CASHIER2"), today));
-    EXPECT_FALSE(report.hasReceipts(QStringLiteral("CASHIER1"), today.addDays(-2)));
+    EXPECT_FALSE(receipts.hasReceipts(QStringLiteral("CASHIER2"), today));
+    EXPECT_FALSE(receipts.hasReceipts(QStringLiteral("CASHIER1"), today.addDays(-2)));
 }
 
 TEST_F(Readers, PrintedStatementCarriesTheScreensFigures)
 {
     exec(QStringLiteral("UPDATE tpx_enforcement_trans SET fine = 250.5 WHERE enf_no = 'SL104'"));
-    EnfStatementReport report(cnn());
+    EnfCashierDayGateway receipts(cnn());
     const QDate today = cnn().serverToday();
-    const auto s = report.statement(QStringLiteral("CASHIER1"), today);
+    const auto s = EnfStatementReport::statement(receipts, QStringLiteral("CASHIER1"), today);
     const report::RenderedDocument doc =
         EnfStatementReport::fill(s, QStringLiteral("CASHIER1"), today,
                                  QStringLiteral("REGIONAL TRANSPORT OFFICE, KELMORE"))

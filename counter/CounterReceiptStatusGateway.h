@@ -15,7 +15,7 @@ namespace qeb::counter {
 
 /// The fees and approvals of one fee receipt of the vehicle system, for the receipt status
 /// window.
-class ReceiptStatusGateway
+class CounterReceiptStatusGateway
 {
 public:
     enum class Refusal { None, NotValid, NoVehicle };
@@ -47,7 +47,7 @@ public:
         QVariant on;
     };
 
-    explicit ReceiptStatusGateway(db::Connection &connection);
+    explicit CounterReceiptStatusGateway(db::Connection &connection);
 
     /// Looks @p receipt up: a receipt of purpose 19 finds its vehicle through OWNER.RCPT_NO,
     /// any other through the registration number it names.

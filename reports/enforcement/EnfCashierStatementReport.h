@@ -8,12 +8,16 @@
 #include <QString>
 #include <QStringList>
 
+#include <optional>
+
 namespace qeb::enforcementreports {
+
+class EnfStatementGateway;
 
 /// The detailed account statement of enforcement fees by every cashier or one: the paid cases
 /// of the period numbered in the order of receipt date, case and cashier, their total, and the
 /// receipts cancelled in the period.
-class EnfCashierStatement
+class EnfCashierStatementReport
 {
 public:
     /// The sum of the column total of @p rows, an empty value counting 0.
@@ -25,11 +29,16 @@ public:
      */
     static QString cancelledLine(const QStringList &receipts);
 
-    /// The printout of @p rows (EnfStatementGateway::cashierLines, not empty) on
-    /// rptEnfCollectionAll.
-    static report::Report fill(const db::Recordset &rows, const QDate &from, const QDate &to,
-                               const QString &dealingAssistant, const QString &officeHead,
-                               const QString &cancelledLine);
+    /**
+     * @brief The printout on rptEnfCollectionAll of the cases paid from @p from to @p to (both
+     * whole days) to @p cashier (empty: every cashier), read through @p statements, with the
+     * receipts cancelled in the period; @p dealingAssistant is the cashier box's text. Nothing
+     * when no case was paid.
+     */
+    static std::optional<report::Report> fill(EnfStatementGateway &statements, const QDate &from,
+                                              const QDate &to, const QString &cashier,
+                                              const QString &dealingAssistant,
+                                              const QString &officeHead);
 };
 
 } // namespace qeb::enforcementreports

@@ -1,12 +1,13 @@
 // SPDX-License-Identifier: LicenseRef-QEB
-#include "reports/enforcement/EnfCashierStatement.h"
+#include "reports/enforcement/EnfCashierStatementReport.h"
 
 #include "app/AmountInWords.h"
 #include "app/ValueText.h"
+#include "reports/enforcement/EnfStatementGateway.h"
 
 namespace qeb::enforcementreports {
 
-double EnfCashierStatement::total(const db::Recordset &rows)
+double EnfCashierStatementReport::total(const db::Recordset &rows)
 {
     const int column = rows.fieldIndex(QStringLiteral("total"));
     double sum = 0;
@@ -15,7 +16,7 @@ double EnfCashierStatement::total(const db::Recordset &rows)
     return sum;
 }
 
-QString EnfCashierStatement::cancelledLine(const QStringList &receipts)
+QString EnfCashierStatementReport::cancelledLine(const QStringList &receipts)
 {
     QString line = QStringLiteral("CANCELLED  RECEIPT.NO. :   ");
     for (const QString &receipt : receipts)
@@ -23,10 +24,15 @@ QString EnfCashierStatement::cancelledLine(const QStringList &receipts)
     return line;
 }
 
-report::Report EnfCashierStatement::fill(const db::Recordset &rows, const QDate &from,
-                                         const QDate &to, const QString &dealingAssistant,
-                                         const QString &officeHead, const QString &cancelledLine)
+std::optional<report::Report> EnfCashierStatementReport::fill(EnfStatementGateway &statements,
+                                                              const QDate &from, const QDate &to,
+                                                              const QString &cashier,
+                                                              const QString &dealingAssistant,
+                                                              const QString &officeHead)
 {
+    const db::Recordset rows = statements.cashierLines(from, to, cashier);
+    if (rows.isEmpty())
+        return std::nullopt;
     const double sum = total(rows);
     report::Report printout = report::Report::fromResource(QStringLiteral("enforcementreports"),
                                                            QStringLiteral("rptEnfCollectionAll"));
@@ -34,7 +40,8 @@ report::Report EnfCashierStatement::fill(const db::Recordset &rows, const QDate 
     printout.setCaption(QStringLiteral("lblFrDt"), app::valueText(from));
     printout.setCaption(QStringLiteral("lblToDt"), app::valueText(to));
     printout.setCaption(QStringLiteral("lblRTOName"), officeHead);
-    printout.setCaption(QStringLiteral("lblCLIST"), cancelledLine);
+    printout.setCaption(QStringLiteral("lblCLIST"),
+                        cancelledLine(statements.cancelledReceipts(from, to, cashier)));
     printout.setCaption(QStringLiteral("lblreceiptCount"),
                         QString::number(rows.recordCount()));
     printout.setCaption(QStringLiteral("lblCashCollection"), app::plainNumber(sum));

@@ -14,7 +14,7 @@ class Connection;
 namespace qeb::counter {
 
 /// Where the plate orders of new and re-assigned registrations stand, in both plate systems.
-class HsrpStatusGateway
+class CounterHsrpStatusGateway
 {
 public:
     enum class Refusal {
@@ -37,7 +37,7 @@ public:
         QStringList cells() const;
     };
 
-    explicit HsrpStatusGateway(db::Connection &connection);
+    explicit CounterHsrpStatusGateway(db::Connection &connection);
 
     QVector<Line> byRegistration(const QString &key);
     QVector<Line> byReceipt(const QString &receipt);

@@ -1,22 +1,22 @@
 // SPDX-License-Identifier: LicenseRef-QEB
-#include "counter/HsrpStatusGateway.h"
+#include "counter/CounterHsrpStatusGateway.h"
 
 #include "platform/db/Connection.h"
 
 namespace qeb::counter {
 
-QStringList HsrpStatusGateway::Line::cells() const
+QStringList CounterHsrpStatusGateway::Line::cells() const
 {
     return {slNo, regnNo, receiptNo, receiptDate, transaction, approvedOn, fileName, fileDate,
             importedOn, remark};
 }
 
-HsrpStatusGateway::HsrpStatusGateway(db::Connection &connection)
+CounterHsrpStatusGateway::CounterHsrpStatusGateway(db::Connection &connection)
     : m_cnn(connection)
 {
 }
 
-QString HsrpStatusGateway::message(Refusal refusal)
+QString CounterHsrpStatusGateway::message(Refusal refusal)
 {
     switch (refusal) {
     case Refusal::NoRegistration:
@@ -41,28 +41,28 @@ QString HsrpStatusGateway::message(Refusal refusal)
     return {};
 }
 
-QVector<HsrpStatusGateway::Line> HsrpStatusGateway::byRegistration(const QString &key)
+QVector<CounterHsrpStatusGateway::Line> CounterHsrpStatusGateway::byRegistration(const QString &key)
 {
     return search(QStringLiteral(" AND a.a_reg_no = ?"), {key});
 }
 
-QVector<HsrpStatusGateway::Line> HsrpStatusGateway::byReceipt(const QString &receipt)
+QVector<CounterHsrpStatusGateway::Line> CounterHsrpStatusGateway::byReceipt(const QString &receipt)
 {
     return search(QStringLiteral(" AND a.recp_no = ?"), {receipt});
 }
 
-QVector<HsrpStatusGateway::Line> HsrpStatusGateway::byReceiptDates(const QDate &from,
+QVector<CounterHsrpStatusGateway::Line> CounterHsrpStatusGateway::byReceiptDates(const QDate &from,
                                                                    const QDate &to)
 {
     return search(QStringLiteral(" AND a.recp_dt >= ? AND a.recp_dt < ?"), {from, to.addDays(1)});
 }
 
-QVector<HsrpStatusGateway::Line> HsrpStatusGateway::all()
+QVector<CounterHsrpStatusGateway::Line> CounterHsrpStatusGateway::all()
 {
     return search(QString(), {});
 }
 
-QVector<HsrpStatusGateway::Line> HsrpStatusGateway::search(const QString &condition,
+QVector<CounterHsrpStatusGateway::Line> CounterHsrpStatusGateway::search(const QString &condition,
                                                            const QVariantList &params)
 {
     // The mode's condition stands inside the receipt part, so an index of ACCOUNT serves it;

@@ -1,21 +1,21 @@
 // SPDX-License-Identifier: LicenseRef-QEB
-#include "reports/tax/TaxCashierGateway.h"
+#include "app/UserIdsService.h"
 
 #include "platform/db/Connection.h"
 
-namespace qeb::taxreports {
+namespace qeb::app {
 
-QStringList TaxCashierGateway::userIds()
+QStringList UserIdsService::userIds()
 {
     return read(QStringLiteral("SELECT user_id FROM users ORDER BY user_id"));
 }
 
-QStringList TaxCashierGateway::userIdsIgnoringCase()
+QStringList UserIdsService::userIdsIgnoringCase()
 {
     return read(QStringLiteral("SELECT user_id FROM users ORDER BY upper(user_id)"));
 }
 
-QStringList TaxCashierGateway::read(const QString &sql)
+QStringList UserIdsService::read(const QString &sql)
 {
     QStringList ids;
     const db::Recordset users = m_cnn.query(sql);
@@ -24,4 +24,4 @@ QStringList TaxCashierGateway::read(const QString &sql)
     return ids;
 }
 
-} // namespace qeb::taxreports
+} // namespace qeb::app

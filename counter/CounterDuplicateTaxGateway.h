@@ -11,7 +11,7 @@ class Connection;
 namespace qeb::counter {
 
 /// The fee receipt of a duplicate tax token (purpose 72) and whether it may be printed here.
-class DuplicateTaxGateway
+class CounterDuplicateTaxGateway
 {
 public:
     enum class Outcome {
@@ -32,7 +32,7 @@ public:
         QVariant clearTo;
     };
 
-    explicit DuplicateTaxGateway(db::Connection &connection);
+    explicit CounterDuplicateTaxGateway(db::Connection &connection);
 
     Token lookUp(const QString &receipt);
 

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: LicenseRef-QEB
-#include "counter/ReceiptStatusGateway.h"
+#include "counter/CounterReceiptStatusGateway.h"
 
 #include "platform/db/Connection.h"
 
@@ -7,12 +7,12 @@
 
 namespace qeb::counter {
 
-ReceiptStatusGateway::ReceiptStatusGateway(db::Connection &connection)
+CounterReceiptStatusGateway::CounterReceiptStatusGateway(db::Connection &connection)
     : m_cnn(connection)
 {
 }
 
-QString ReceiptStatusGateway::message(Refusal refusal)
+QString CounterReceiptStatusGateway::message(Refusal refusal)
 {
     switch (refusal) {
     case Refusal::NotValid:
@@ -25,14 +25,14 @@ QString ReceiptStatusGateway::message(Refusal refusal)
     return {};
 }
 
-QString ReceiptStatusGateway::amountText(qint64 cents)
+QString CounterReceiptStatusGateway::amountText(qint64 cents)
 {
     const QString sign = cents < 0 ? QStringLiteral("-") : QString();
     const qint64 whole = std::llabs(cents);
     return sign + QStringLiteral("%1.%2").arg(whole / 100).arg(whole % 100, 2, 10, QLatin1Char('0'));
 }
 
-ReceiptStatusGateway::Receipt ReceiptStatusGateway::lookUp(const QString &receipt)
+CounterReceiptStatusGateway::Receipt CounterReceiptStatusGateway::lookUp(const QString &receipt)
 {
     Receipt result;
     const db::Recordset lines = m_cnn.query(
@@ -67,7 +67,7 @@ ReceiptStatusGateway::Receipt ReceiptStatusGateway::lookUp(const QString &receip
     return result;
 }
 
-void ReceiptStatusGateway::listFees(const QString &receipt, Receipt &result)
+void CounterReceiptStatusGateway::listFees(const QString &receipt, Receipt &result)
 {
     // The purpose text comes with each line: the first ACTION row of its code.
     const db::Recordset lines = m_cnn.query(
@@ -94,7 +94,8 @@ void ReceiptStatusGateway::listFees(const QString &receipt, Receipt &result)
     }
 }
 
-QVector<ReceiptStatusGateway::Approval> ReceiptStatusGateway::approvals(const QString &receipt)
+QVector<CounterReceiptStatusGateway::Approval>
+CounterReceiptStatusGateway::approvals(const QString &receipt)
 {
     const db::Recordset rows = m_cnn.query(
         QStringLiteral("SELECT DISTINCT b.a_desc, a.verified_flag, a.verified_by, a.verified_on"

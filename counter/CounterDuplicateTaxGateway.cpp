@@ -1,16 +1,16 @@
 // SPDX-License-Identifier: LicenseRef-QEB
-#include "counter/DuplicateTaxGateway.h"
+#include "counter/CounterDuplicateTaxGateway.h"
 
 #include "platform/db/Connection.h"
 
 namespace qeb::counter {
 
-DuplicateTaxGateway::DuplicateTaxGateway(db::Connection &connection)
+CounterDuplicateTaxGateway::CounterDuplicateTaxGateway(db::Connection &connection)
     : m_cnn(connection)
 {
 }
 
-QString DuplicateTaxGateway::message(Outcome outcome)
+QString CounterDuplicateTaxGateway::message(Outcome outcome)
 {
     switch (outcome) {
     case Outcome::UseDorum:
@@ -24,7 +24,7 @@ QString DuplicateTaxGateway::message(Outcome outcome)
     return {};
 }
 
-DuplicateTaxGateway::Token DuplicateTaxGateway::lookUp(const QString &receipt)
+CounterDuplicateTaxGateway::Token CounterDuplicateTaxGateway::lookUp(const QString &receipt)
 {
     Token token;
     if (receipt.isEmpty())

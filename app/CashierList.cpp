@@ -1,0 +1,33 @@
+// SPDX-License-Identifier: LicenseRef-QEB
+#include "app/CashierList.h"
+
+#include "app/Guarded.h"
+#include "app/UserIdsService.h"
+#include "platform/db/Connections.h"
+
+#include <QComboBox>
+
+namespace qeb::app {
+
+ReportCriterion CashierList::criterion(const QString &name, const QString &label,
+                                       const QString &labelName)
+{
+    return ReportCriterion::choice(name, label).labelled(labelName);
+}
+
+void CashierList::fill(QComboBox *box, const QString &title)
+{
+    box->clear();
+    box->addItem(kAllCashier);
+    guarded([box] { box->addItems(UserIdsService(db::cnnMain()).userIds()); },
+            ui::MessageKind::Critical, title);
+    box->setCurrentIndex(-1);
+}
+
+QString CashierList::cashier(const QString &boxText)
+{
+    const QString text = boxText.trimmed();
+    return text == kAllCashier ? QString() : text;
+}
+
+} // namespace qeb::app

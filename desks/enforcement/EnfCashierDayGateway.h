@@ -1,0 +1,43 @@
+// SPDX-License-Identifier: LicenseRef-QEB
+#pragma once
+
+#include "platform/db/Recordset.h"
+
+#include <QDate>
+#include <QString>
+
+namespace qeb::db {
+class Connection;
+}
+
+namespace qeb::enforcement {
+
+/// The reads of one cashier's enforcement receipts of one day (the whole day).
+class EnfCashierDayGateway
+{
+public:
+    /// How many current receipts, and the five amounts of all of them added.
+    struct Totals
+    {
+        qint64 receiptCount = 0;
+        double cash = 0;
+    };
+
+    explicit EnfCashierDayGateway(db::Connection &connection) : m_cnn(connection) {}
+
+    /// True when @p cashier has a current (not cancelled) receipt of @p day.
+    bool hasReceipts(const QString &cashier, const QDate &day);
+    /// The count and the cash of @p cashier's current receipts of @p day.
+    Totals totals(const QString &cashier, const QDate &day);
+    /// receipt_no of each of @p cashier's receipts of @p day cancelled since, in the order they
+    /// were cancelled.
+    db::Recordset cancelledReceipts(const QString &cashier, const QDate &day);
+    /// slno, receipt_no, regn_no, enf_no, fees_head and tot (the five amounts, a missing one
+    /// counting 0) of each current receipt, numbered in the order they were issued from the book.
+    db::Recordset receipts(const QString &cashier, const QDate &day);
+
+private:
+    db::Connection &m_cnn;
+};
+
+} // namespace qeb::enforcement
