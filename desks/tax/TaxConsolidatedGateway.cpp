@@ -27,16 +27,6 @@ QString rangeCondition(const QDate &from, const QDate &to, const QString &cashie
 
 } // namespace
 
-QStringList TaxConsolidatedGateway::userIds()
-{
-    QStringList ids;
-    const db::Recordset rs =
-        m_cnn.query(QStringLiteral("SELECT user_id FROM users ORDER BY user_id"));
-    for (const db::Recordset::Row &row : rs.rows())
-        ids << row.at(0).toString().trimmed();
-    return ids;
-}
-
 bool TaxConsolidatedGateway::anyReceipt(const QDate &from, const QDate &to,
                                         const QString &cashier)
 {

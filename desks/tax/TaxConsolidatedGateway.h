@@ -5,7 +5,6 @@
 
 #include <QDate>
 #include <QString>
-#include <QStringList>
 
 namespace qeb::db {
 class Connection;
@@ -13,15 +12,13 @@ class Connection;
 
 namespace qeb::tax {
 
-/// The reads of the consolidated arrear tax statement: the cashiers and the receipts of a
-/// range of whole days, of one cashier or all (an empty cashier).
+/// The reads of the consolidated arrear tax statement: the receipts of a range of whole days,
+/// of one cashier or all (an empty cashier).
 class TaxConsolidatedGateway
 {
 public:
     explicit TaxConsolidatedGateway(db::Connection &connection) : m_cnn(connection) {}
 
-    /// Every user id of the vehicle system, trimmed, in the order of the ids.
-    QStringList userIds();
     /// Whether the range holds any receipt, paid or not.
     bool anyReceipt(const QDate &from, const QDate &to, const QString &cashier);
     /// The paid receipts per cashier and day: usr_cd, receipt_dt, totrcp, totamount,

@@ -4,6 +4,7 @@
 #include "app/AmountInWords.h"
 #include "app/DayText.h"
 #include "app/NumberText.h"
+#include "app/UserIdsService.h"
 #include "desks/tax/TaxConsolidatedGateway.h"
 
 #include <cmath>
@@ -37,7 +38,7 @@ QString TaxConsolidatedReport::message(Refusal refusal)
 
 QStringList TaxConsolidatedReport::cashierList(db::Connection &connection)
 {
-    return QStringList{allCashiers()} + TaxConsolidatedGateway(connection).userIds();
+    return QStringList{allCashiers()} + app::UserIdsService(connection).userIds();
 }
 
 TaxConsolidatedReport::Refusal TaxConsolidatedReport::check(const Criteria &c)

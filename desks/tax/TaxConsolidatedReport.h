@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: LicenseRef-QEB
 #pragma once
 
+#include "app/CashierList.h"
 #include "platform/report/Report.h"
 
 #include <QDate>
@@ -36,7 +37,7 @@ public:
 
     static QString message(Refusal refusal);
     /// The list entry that stands for every cashier.
-    static QString allCashiers() { return QStringLiteral("All Cashier"); }
+    static QString allCashiers() { return app::CashierList::kAllCashier; }
 
     /// "All Cashier" followed by every user id of the vehicle system.
     static QStringList cashierList(db::Connection &connection);
