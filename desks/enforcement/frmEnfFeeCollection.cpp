@@ -166,7 +166,7 @@ void frmEnfFeeCollection::generate()
                 if (open)
                     hasBook = EnfCollectionGateway(db::cnnMain()).hasRunningBook(user);
             },
-            ui::MessageKind::Critical, QStringLiteral("QEB")))
+            ui::MessageKind::Critical, QString(ui::kMainWindowTitle)))
         return;
     if (!open) {
         ui::Messages::information(QStringLiteral("Fee Counter is Not Opened."));
@@ -185,7 +185,7 @@ void frmEnfFeeCollection::generate()
                 payment = EnfCollectionGateway(db::cnnMain())
                               .collect(m_txtSezNo->text(), m_view.regnNo->text(), user);
             },
-            ui::MessageKind::Critical, QStringLiteral("QEB")))
+            ui::MessageKind::Critical, QString(ui::kMainWindowTitle)))
         return;
     switch (payment.outcome) {
     case EnfCollectionGateway::Outcome::CounterClosed:
@@ -213,9 +213,9 @@ void frmEnfFeeCollection::printReceipt(const EnfCase &paid)
             EnfCaseGateway cases(db::cnnMain());
             const report::Report receipt = EnfReceiptPrinter::fill(
                 cases, paid, app::globals().strOfficeHead, app::getServerTimeText());
-            app::showPrintResult(receipt.print(), QStringLiteral("QEB"));
+            app::showPrintResult(receipt.print(), QString(ui::kMainWindowTitle));
         },
-        ui::MessageKind::Critical, QStringLiteral("QEB"));
+        ui::MessageKind::Critical, QString(ui::kMainWindowTitle));
 }
 
 void frmEnfFeeCollection::clear()

@@ -4,6 +4,7 @@
 #include "app/LicenceSchema.h"
 #include "app/Today.h"
 #include "platform/db/Connections.h"
+#include "platform/ui/Messages.h"
 #include "reports/licence/LicNoticePrinter.h"
 
 namespace qeb::licence {
@@ -43,7 +44,7 @@ app::ReportDeclaration noticeWindowDeclaration(const NoticeWindowSpec &spec)
         return std::move(fill.printout);
     };
     print.printsDirectly = true;
-    print.errorTitle = QStringLiteral("QEB");
+    print.errorTitle = QString(ui::kMainWindowTitle);
 
     app::ReportDeclaration d;
     d.name = spec.name;
