@@ -2,6 +2,7 @@
 #include "access/AccessWindows.h"
 #include "access/GridLineDelegate.h"
 #include "access/frmQuery.h"
+#include "app/RegistrationUnderReview.h"
 #include "platform/db/Connection.h"
 #include "platform/db/Connections.h"
 #include "platform/ui/DatePicker.h"
@@ -236,8 +237,7 @@ TEST_F(frmQueryTest, DoubleClickingAnEntryOpensTheComparisonAndComesBackAfter)
     QString seen;
     ui::WindowRegistry::instance().add(QStringLiteral("frmQueryOwner"), [&seen] {
         auto *owner = new QDialog;
-        QWidget *monitor = ui::WindowRegistry::instance().openWindow(QStringLiteral("frmQuery"));
-        seen = monitor ? monitor->property("EditRegnNo").toString() : QString();
+        seen = app::registrationUnderReview();
         return owner;
     });
     child<ui::DatePicker>("DTPicker1")->setDate(today().addDays(-400));
