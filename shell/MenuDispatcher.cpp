@@ -104,8 +104,6 @@ void MenuDispatcher::runReport(const QString &name)
 
 void MenuDispatcher::openWindow(const MenuEntry &entry, const QString &caption)
 {
-    if (!entry.rptInd.isEmpty())
-        m_mainMenu.setRptInd(entry.rptInd);
     ui::WindowRegistry &registry = ui::WindowRegistry::instance();
     if (!registry.isRegistered(entry.window)) {
         ui::Messages::information(notAvailableText(), ui::kMainWindowTitle);

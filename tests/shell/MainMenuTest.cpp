@@ -355,13 +355,17 @@ TEST_F(MainMenu, PositionsCaptionsAndModality)
     EXPECT_EQ(click(QStringLiteral("mnuFormMst"), 78).value(0).title,
               QStringLiteral("Forms Description & Rate"));
 
-    click(QStringLiteral("mnuGroupWise"), 130);
-    EXPECT_EQ(mainMenu->property("RptInd").toString(), QStringLiteral("EnfGrWise"));
+    // Each enforcement report item opens the date window under the name that gives it its
+    // report; the main window carries no indicator for it to read.
+    const auto groupWise = click(QStringLiteral("mnuGroupWise"), 130);
+    ASSERT_EQ(groupWise.size(), 1);
+    EXPECT_EQ(groupWise[0].name, QStringLiteral("frmRptDate:EnfGrWise"));
     delete ui::WindowRegistry::instance().openWindow(QStringLiteral("frmRptDate:EnfGrWise"));
     const auto cumulative = click(QStringLiteral("mnuCatWiseCumalative"), 133);
-    EXPECT_EQ(mainMenu->RptInd(), QStringLiteral("CategoryWiseCumalative"));
     ASSERT_EQ(cumulative.size(), 1);
+    EXPECT_EQ(cumulative[0].name, QStringLiteral("frmRptDate:CategoryWiseCumalative"));
     EXPECT_TRUE(cumulative[0].modal);
+    EXPECT_FALSE(mainMenu->property("RptInd").isValid());
 }
 
 TEST_F(MainMenu, BacklogItemsShowOneFrameAndOneSearch)
