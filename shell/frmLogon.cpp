@@ -41,19 +41,21 @@ bool frmLogon::load()
         endProgram();
         return false;
     }
-    try {
+    // A failure on the way is shown and the window stays for the operator.
+    bool goesOn = true;
+    app::guarded([&] {
         const app::RcSettings settings = app::readRcSettings();
         // The schema upkeep of the connect reads the licence schema.
         app::globals().strDlSchema = settings.dlSchema.trimmed();
         if (!connectWithSettings(settings)) {
             endProgram();
-            return false;
+            goesOn = false;
+            return;
         }
-        if (!checkVersion())
-            return false;
-    } catch (const std::exception &e) {
-        ui::Messages::critical(app::errorText(e));
-    }
+        goesOn = checkVersion();
+    });
+    if (!goesOn)
+        return false;
     if (smokeHookActive()) {
         QTimer::singleShot(0, this, [this] {
             txtUser()->setText(smokeUser());
@@ -66,25 +68,24 @@ bool frmLogon::load()
 
 bool frmLogon::checkVersion()
 {
-    try {
+    bool older = false;
+    app::guarded([&] {
         const LogonService::VersionCheck check =
             LogonService(db::cnnMain()).checkVersion(programVersion());
         if (check.outcome == LogonService::VersionOutcome::Older) {
+            older = true;
             ui::Messages::information(QStringLiteral("Ask Your Administrator For Newer Version ")
                                       + app::formatVersion(check.current)
                                       + QStringLiteral(" please."));
             endProgram();
-            return false;
         }
-    } catch (const std::exception &e) {
-        ui::Messages::critical(app::errorText(e));
-    }
-    return true;
+    });
+    return !older;
 }
 
 void frmLogon::logInUser()
 {
-    try {
+    app::guarded([this] {
         if (blankBoxRefused())
             return;
         const QString user = txtUser()->text();
@@ -109,9 +110,7 @@ void frmLogon::logInUser()
                 throw db::DbError(QStringLiteral("Invalid use of Null"));
         }
         finishLogin();
-    } catch (const std::exception &e) {
-        ui::Messages::critical(app::errorText(e));
-    }
+    });
 }
 
 } // namespace qeb::shell

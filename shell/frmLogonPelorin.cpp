@@ -63,20 +63,20 @@ bool frmLogonPelorin::load()
         endProgram();
         return false;
     }
-    try {
-        if (connectWithSettings(app::readDlSettings()))
-            return true;
-        endProgram();
-        return false;
-    } catch (const std::exception &e) {
-        ui::Messages::critical(app::errorText(e));
-        return true;
-    }
+    // A failure on the way is shown and the window stays for the operator.
+    bool refused = false;
+    app::guarded([&] {
+        if (!connectWithSettings(app::readDlSettings())) {
+            refused = true;
+            endProgram();
+        }
+    });
+    return !refused;
 }
 
 void frmLogonPelorin::checkLogin()
 {
-    try {
+    app::guarded([this] {
         if (blankBoxRefused())
             return;
         const QString expectedUser = stored(userSetting());
@@ -92,9 +92,7 @@ void frmLogonPelorin::checkLogin()
         }
         app::globals().strCurrentUser = user;
         finishLogin();
-    } catch (const std::exception &e) {
-        ui::Messages::critical(app::errorText(e));
-    }
+    });
 }
 
 } // namespace qeb::shell

@@ -17,6 +17,7 @@
 #include "shell/MenuDispatcher.h"
 #include "app/OfficeHeading.h"
 #include "shell/ProgramVersion.h"
+#include "shell/ShellMainWindowGateway.h"
 #include "shell/SmokeHook.h"
 
 #include <QCloseEvent>
@@ -181,8 +182,7 @@ void frmMainMenu::load()
     app::Globals &g = app::globals();
     app::guarded(
         [&] {
-        const db::Recordset rs = db::cnnMain().query(
-            QStringLiteral("select * from print_head where pnt_case = 'RCP'"));
+        const db::Recordset rs = ShellMainWindowGateway(db::cnnMain()).receiptPrintHead();
         if (!rs.eof()) {
             g.strOfficeHead = app::officeHeadingOf(rs);
             g.strStateCode = rs.text(QStringLiteral("state_cd"));

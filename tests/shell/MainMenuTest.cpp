@@ -521,6 +521,20 @@ TEST_F(UnlistedProcedures, StatementSummaries)
     EXPECT_FALSE(procedures().showUserTotals());
     EXPECT_TRUE(ProbeWindow::shown().isEmpty());
     EXPECT_TRUE(messages.messages().isEmpty());
+
+    // A statement that cannot be read is shown: by section in the main window's critical
+    // box, by user in a plain box under the application's title, and no window opens.
+    exec(QStringLiteral("ALTER TABLE daily_rep RENAME TO daily_rep_away"));
+    EXPECT_FALSE(procedures().showSectionTotals());
+    EXPECT_FALSE(procedures().showUserTotals());
+    EXPECT_TRUE(ProbeWindow::shown().isEmpty());
+    const auto failures = messages.take();
+    ASSERT_EQ(failures.size(), 2);
+    EXPECT_EQ(failures[0].kind, ui::MessageKind::Critical);
+    EXPECT_EQ(failures[0].title, QString(ui::kMainWindowTitle));
+    EXPECT_TRUE(failures[0].text.contains(QStringLiteral("daily_rep"))) << failures[0].text.toStdString();
+    EXPECT_EQ(failures[1].kind, ui::MessageKind::Plain);
+    EXPECT_EQ(failures[1].title, QString(ui::kApplicationTitle));
 }
 
 } // namespace
