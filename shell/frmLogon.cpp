@@ -7,6 +7,7 @@
 #include "app/VersionRecord.h"
 #include "platform/db/Connections.h"
 #include "platform/db/DbError.h"
+#include "platform/ui/Controls.h"
 #include "platform/ui/Messages.h"
 #include "shell/LogonService.h"
 #include "shell/LogonSteps.h"
@@ -30,8 +31,7 @@ frmLogon::frmLogon(QWidget *parent)
     large.setBold(true);
     large.setPointSizeF(large.pointSizeF() * 1.4);
     txtPassword()->setFont(large);
-    auto *image = new QLabel(this);
-    image->setObjectName(QStringLiteral("Image1"));
+    auto *image = ui::named(new QLabel(this), QStringLiteral("Image1"));
     frameGrid()->addWidget(image, 0, 0, 2, 1);
 }
 
