@@ -113,24 +113,33 @@ std::optional<db::Recordset> ShellDatabaseRoleGateway::grantedRoles(const QStrin
     }
 }
 
-UserAdminOutcome ShellDatabaseRoleGateway::createRole(const AdministratorLogIn &login,
-                                                      const QString &role,
-                                                      const QString &password, bool resource,
-                                                      bool connect, bool dba)
+UserAdminOutcome ShellDatabaseRoleGateway::administer(const AdministratorLogIn &login,
+                                                      UserAdminOutcome::Refusal failure,
+                                                      const std::function<void()> &statements)
 {
     if (!logIn(login))
         return UserAdminOutcome::refused(RoleRefusal::ConnectionError);
     try {
         db::Transaction tx(m_admin);
+        statements();
+        tx.commit();
+        return UserAdminOutcome::doneOutcome();
+    } catch (const std::exception &e) {
+        return UserAdminOutcome::refused(failure, app::errorText(e));
+    }
+}
+
+UserAdminOutcome ShellDatabaseRoleGateway::createRole(const AdministratorLogIn &login,
+                                                      const QString &role,
+                                                      const QString &password, bool resource,
+                                                      bool connect, bool dba)
+{
+    return administer(login, RoleRefusal::CannotAdd, [&] {
         // Only the password's verifier goes to the server, never the password itself.
         m_admin.exec(roleStatement(QStringLiteral("CREATE ROLE %I LOGIN PASSWORD %L"), role,
                                    db::scramSha256Verifier(password)));
         grantRoles(role, resource, connect, dba);
-        tx.commit();
-        return UserAdminOutcome::doneOutcome();
-    } catch (const std::exception &e) {
-        return UserAdminOutcome::refused(RoleRefusal::CannotAdd, app::errorText(e));
-    }
+    });
 }
 
 UserAdminOutcome ShellDatabaseRoleGateway::alterRole(const AdministratorLogIn &login,
@@ -140,32 +149,22 @@ UserAdminOutcome ShellDatabaseRoleGateway::alterRole(const AdministratorLogIn &l
 {
     if (role.size() < 2)
         return UserAdminOutcome::refused(RoleRefusal::NoUser);
-    if (!logIn(login))
-        return UserAdminOutcome::refused(RoleRefusal::ConnectionError);
-    try {
-        // The password and the grants of one role change together or not at all.
-        db::Transaction tx(m_admin);
+    // The password and the grants of one role change together or not at all.
+    return administer(login, RoleRefusal::UpdateError, [&] {
         if (newPassword.size() >= 2) {
             m_admin.exec(roleStatement(QStringLiteral("ALTER ROLE %I PASSWORD %L"), role,
                                        db::scramSha256Verifier(newPassword)));
         }
         grantRoles(role, resource, connect, dba);
-        tx.commit();
-        return UserAdminOutcome::doneOutcome();
-    } catch (const std::exception &e) {
-        return UserAdminOutcome::refused(RoleRefusal::UpdateError, app::errorText(e));
-    }
+    });
 }
 
 UserAdminOutcome ShellDatabaseRoleGateway::dropRole(const AdministratorLogIn &login,
                                                     const QString &role)
 {
-    if (!logIn(login))
-        return UserAdminOutcome::refused(RoleRefusal::ConnectionError);
-    try {
-        // The grants this class gives go with the role; a role that still owns objects is
-        // refused by the server, which names them.
-        db::Transaction tx(m_admin);
+    // The grants this class gives go with the role; a role that still owns objects is
+    // refused by the server, which names them.
+    return administer(login, RoleRefusal::Failed, [&] {
         for (const char *pattern : {"REVOKE ALL ON DATABASE %2$I FROM %1$I",
                                     "REVOKE ALL ON SCHEMA public FROM %1$I", "DROP ROLE %1$I"}) {
             m_admin.exec(m_admin.scalar(QStringLiteral("SELECT format(?::text, ?::text, "
@@ -173,11 +172,7 @@ UserAdminOutcome ShellDatabaseRoleGateway::dropRole(const AdministratorLogIn &lo
                                         {QString::fromLatin1(pattern), role})
                              .toString());
         }
-        tx.commit();
-        return UserAdminOutcome::doneOutcome();
-    } catch (const std::exception &e) {
-        return UserAdminOutcome::refused(RoleRefusal::Failed, app::errorText(e));
-    }
+    });
 }
 
 db::Recordset ShellDatabaseRoleGateway::tablespaces()

@@ -6,6 +6,7 @@
 
 #include <QString>
 
+#include <functional>
 #include <optional>
 
 namespace qeb::db {
@@ -63,6 +64,11 @@ public:
 
 private:
     bool logIn(const AdministratorLogIn &logIn);
+    /// Runs @p statements in one transaction on the administrator's fresh connection:
+    /// ConnectionError when the log-in is refused, @p failure with the server's reason when a
+    /// statement or the commit fails (nothing kept), else done.
+    UserAdminOutcome administer(const AdministratorLogIn &login, UserAdminOutcome::Refusal failure,
+                                const std::function<void()> &statements);
     /// A role statement with the name quoted as an identifier and the password as a literal,
     /// built by the server from bound values.
     QString roleStatement(const QString &pattern, const QString &name,

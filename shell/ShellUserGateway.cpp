@@ -85,43 +85,28 @@ UserAdminOutcome ShellUserGateway::setOldRights(const QString &user, const QStri
     std::optional<db::Transaction> tx;
     try {
         tx.emplace(m_cnn);
-        // The column names are this program's constants, never a caller's text.
-        auto setRight = [&](const char *column, bool granted) {
-            m_cnn.exec(QStringLiteral("UPDATE allusers SET %1 = ? WHERE username = ?")
-                           .arg(QLatin1String(column)),
-                       {granted ? QStringLiteral("Y") : QStringLiteral("N"), user});
-        };
         if (password.size() >= 2) {
             m_cnn.exec(QStringLiteral("UPDATE allusers SET password = ? WHERE username = ?"),
                        {password, user});
         }
-        bool all = false;
-        if (codes.administrator == 1) {
-            setRight("administrator", true);
-            all = true;
-        } else if (codes.administrator == -1) {
-            setRight("administrator", false);
-            all = false;
-        }
-        if (codes.operatorRight == 1 || all) {
-            setRight("operator", true);
-            all = true;
-        } else if (codes.operatorRight == -1) {
-            setRight("operator", false);
-            all = false;
-        }
-        const std::pair<const char *, int> rest[] = {
-            {"registration", codes.registration}, {"cash", codes.cash},
-            {"backlog", codes.backlog},           {"tax", codes.tax},
-            {"permit", codes.permit},             {"fitness", codes.fitness},
-            {"challan", codes.challan},           {"certificates", codes.certificates},
-            {"statements", codes.statements},     {"reports", codes.reports},
+        // The column names are this program's constants, never a caller's text.
+        static const char *const columns[] = {
+            "administrator", "operator", "registration", "cash",       "backlog",    "tax",
+            "permit",        "fitness",  "challan",      "certificates", "statements", "reports",
         };
-        for (const auto &[column, code] : rest) {
-            if (code == 1 || all)
-                setRight(column, true);
-            else if (code == -1)
-                setRight(column, false);
+        bool all = false;
+        for (size_t right = 0; right < codes.size(); ++right) {
+            const int code = codes[right];
+            const bool granted = code == 1 || all;
+            if (!granted && code != -1)
+                continue;
+            m_cnn.exec(QStringLiteral("UPDATE allusers SET %1 = ? WHERE username = ?")
+                           .arg(QLatin1String(columns[right])),
+                       {granted ? QStringLiteral("Y") : QStringLiteral("N"), user});
+            // Granting administrator or operator carries every right after it; withdrawing
+            // either stops the carry.
+            if (right <= size_t(OldRight::Operator))
+                all = granted;
         }
     } catch (const std::exception &e) {
         return UserAdminOutcome::refused(UserRefusal::DbError, app::errorText(e));
@@ -140,6 +125,32 @@ UserAdminOutcome ShellUserGateway::deleteUser(const QString &userId)
         db::Transaction tx(m_cnn);
         m_cnn.exec(QStringLiteral("DELETE FROM users WHERE user_id = ?"), {userId});
         m_cnn.exec(QStringLiteral("DELETE FROM usr_permissions WHERE user_id = ?"), {userId});
+        tx.commit();
+        return UserAdminOutcome::doneOutcome();
+    } catch (const std::exception &e) {
+        return UserAdminOutcome::refused(UserRefusal::Failed, app::errorText(e));
+    }
+}
+
+UserAdminOutcome ShellUserGateway::recordCashClose(const QString &userId, const QDate &closeDate,
+                                                   const QString &mark, const QString &reason,
+                                                   const QString &reopenedBy)
+{
+    try {
+        db::Transaction tx(m_cnn);
+        if (closeDate.isValid()) {
+            m_cnn.exec(QStringLiteral("UPDATE USERS SET CLOSE_CASH_DT = ?, CLOSE_CASH = ? "
+                                      "WHERE USER_ID = ?"),
+                       {closeDate, mark, userId});
+        } else {
+            m_cnn.exec(QStringLiteral("UPDATE USERS SET CLOSE_CASH = ? WHERE USER_ID = ?"),
+                       {mark, userId});
+        }
+        if (!reason.isEmpty()) {
+            m_cnn.exec(QStringLiteral("INSERT INTO USER_REOPEN (USER_ID, REOPEN_DT, REASON, "
+                                      "REOPEN_BY) VALUES (?, ?, ?, ?)"),
+                       {userId, app::workstationToday(), reason, reopenedBy});
+        }
         tx.commit();
         return UserAdminOutcome::doneOutcome();
     } catch (const std::exception &e) {

@@ -4,8 +4,11 @@
 #include "platform/db/Recordset.h"
 #include "shell/UserAdminOutcome.h"
 
+#include <QDate>
 #include <QString>
 #include <QStringList>
+
+#include <array>
 
 namespace qeb::db {
 class Connection;
@@ -13,29 +16,19 @@ class Connection;
 
 namespace qeb::shell {
 
-/// The rights of the older rights table (AllUsers): 1 grants, -1 withdraws, anything else
-/// leaves the right alone. An administrator gets every right, an operator every right after
-/// his own.
-struct OldRightCodes
-{
-    int administrator = 0;
-    int operatorRight = 0;
-    int registration = 0;
-    int cash = 0;
-    int backlog = 0;
-    int tax = 0;
-    int permit = 0;
-    int fitness = 0;
-    int challan = 0;
-    int certificates = 0;
-    int statements = 0;
-    int reports = 0;
+/// The rights of the older rights table (AllUsers), in the order they are set.
+enum class OldRight {
+    Administrator, Operator, Registration, Cash, Backlog, Tax,
+    Permit, Fitness, Challan, Certificates, Statements, Reports,
 };
+/// One code per right, in OldRight's order: 1 grants, -1 withdraws, anything else leaves the
+/// right alone. An administrator gets every right, an operator every right after his own.
+using OldRightCodes = std::array<int, 12>;
 
 /**
  * @brief The application's users: a user with his menu permissions, his password, the rights
- * of the older rights table, and the roles and menus they refer to. Every write runs in one
- * transaction on its connection and answers how it ended; nothing is shown.
+ * of the older rights table, his cash close, and the roles and menus they refer to. Every
+ * write runs in one transaction on its connection and answers how it ended; nothing is shown.
  */
 class ShellUserGateway
 {
@@ -57,6 +50,13 @@ public:
     UserAdminOutcome setOldRights(const QString &user, const QString &password,
                                   const OldRightCodes &codes);
     UserAdminOutcome deleteUser(const QString &userId);
+    /**
+     * @brief Stores the cash-close @p mark (and @p closeDate when it is a date) of @p userId;
+     * with a @p reason it also records a reopening by @p reopenedBy on the workstation's day.
+     */
+    UserAdminOutcome recordCashClose(const QString &userId, const QDate &closeDate,
+                                     const QString &mark, const QString &reason,
+                                     const QString &reopenedBy);
 
     db::Recordset roles();
     /// The menus of one role (0: of every role), by caption.

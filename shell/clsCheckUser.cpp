@@ -4,7 +4,6 @@
 #include "app/DayText.h"
 #include "app/Globals.h"
 #include "platform/db/Connections.h"
-#include "shell/ShellCashCloseGateway.h"
 #include "shell/ShellDatabaseRoleGateway.h"
 #include "shell/ShellLogonGateway.h"
 #include "shell/ShellUserGateway.h"
@@ -173,11 +172,8 @@ UserAdminOutcome clsCheckUser::updateAppUser(const QString &strUserName,
                                              int intBackLog, int intOperator, int,
                                              int intReports, int intStmts, int intCerts)
 {
-    const OldRightCodes codes{.administrator = intAdmin, .operatorRight = intOperator,
-                              .registration = intRegn, .cash = intFee, .backlog = intBackLog,
-                              .tax = intTax, .permit = intPmt, .fitness = intFit,
-                              .challan = intChaln, .certificates = intCerts,
-                              .statements = intStmts, .reports = intReports};
+    const OldRightCodes codes{intAdmin, intOperator, intRegn, intFee,   intBackLog, intTax,
+                              intPmt,   intFit,      intChaln, intCerts, intStmts,  intReports};
     return ShellUserGateway(m_main).setOldRights(strUserName, strPassword, codes);
 }
 
@@ -207,8 +203,8 @@ UserAdminOutcome clsCheckUser::UpdateCashClose(const QString &strUserID,
                                                const QString &strReason,
                                                const QString &strReopenUser)
 {
-    return ShellCashCloseGateway(m_main).recordClose(strUserID, app::parseDateText(strCloseDt),
-                                                     strCashClose, strReason, strReopenUser);
+    return ShellUserGateway(m_main).recordCashClose(strUserID, app::parseDateText(strCloseDt),
+                                                    strCashClose, strReason, strReopenUser);
 }
 
 } // namespace qeb::shell

@@ -19,7 +19,7 @@ namespace qeb::shell {
  * database roles and of the application's users, roles and cash close.
  *
  * A face over the shell's gateways (ShellLogonGateway, ShellUserGateway,
- * ShellCashCloseGateway, ShellDatabaseRoleGateway). Writes answer a UserAdminOutcome and never
+ * ShellDatabaseRoleGateway). Writes answer a UserAdminOutcome and never
  * show a message. The members named for the other server type answer NotSupported (or
  * nothing).
  */

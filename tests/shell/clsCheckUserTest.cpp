@@ -237,18 +237,18 @@ TEST_F(CheckUser, UpdateAppUserCascadesAdministratorAndOperator)
 
 TEST_F(CheckUser, DeleteAppUserAndCashClose)
 {
+    const QString closed = QStringLiteral(
+        "select to_char(close_cash_dt,'YYYY-MM-DD')||close_cash from users where user_id='CASHIER2'");
     EXPECT_TRUE(doneOutcome(users.UpdateCashClose(QStringLiteral("CASHIER2"), QStringLiteral("05-Mar-2024"),
                                     QStringLiteral("Y"), QStringLiteral("wrong close"),
                                     QStringLiteral("ADMIN"))));
-    EXPECT_EQ(scalar(QStringLiteral("select to_char(close_cash_dt,'YYYY-MM-DD')||close_cash "
-                                    "from users where user_id='CASHIER2'")),
+    EXPECT_EQ(scalar(closed),
               QStringLiteral("2024-03-05Y"));
     EXPECT_EQ(scalar(QStringLiteral("select count(*) from user_reopen where user_id='CASHIER2'")),
               QStringLiteral("1"));
     EXPECT_TRUE(doneOutcome(users.UpdateCashClose(QStringLiteral("CASHIER2"), QStringLiteral("not a date"),
                                     QStringLiteral("N"))));
-    EXPECT_EQ(scalar(QStringLiteral("select to_char(close_cash_dt,'YYYY-MM-DD')||close_cash "
-                                    "from users where user_id='CASHIER2'")),
+    EXPECT_EQ(scalar(closed),
               QStringLiteral("2024-03-05N"));
 
     EXPECT_TRUE(doneOutcome(users.deleteAppUser(QStringLiteral("CLERK1"))));
