@@ -249,8 +249,7 @@ void frmQuery::openOwnerComparison()
     if (list->topLevelItemCount() == 0)
         return;
     QTreeWidgetItem *row = list->currentItem();
-    m_editRegnNo = row ? row->text(1) : QString();
-    app::publishRegistrationUnderReview(m_editRegnNo);
+    app::RegistrationUnderReview::publish(row ? row->text(1) : QString());
     hide();
     ui::WindowRegistry::ShowOptions options;
     options.positionTwips = QPoint(0, 0);

@@ -33,9 +33,6 @@ class frmQuery : public ui::Form
 public:
     explicit frmQuery(QWidget *parent = nullptr);
 
-    /// The registration number of the entry last double-clicked.
-    QString editRegnNo() const { return m_editRegnNo; }
-
 private:
     struct Pane
     {
@@ -52,7 +49,6 @@ private:
     void openOwnerComparison();
 
     AccessUserActivityGateway m_activity;
-    QString m_editRegnNo;
     int m_pickedIndex = -1;
     ui::DatePicker *m_dtPicker1 = nullptr;
     ui::DatePicker *m_dtPicker2 = nullptr;

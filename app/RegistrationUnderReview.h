@@ -11,9 +11,15 @@ namespace qeb::app {
  * reads it each time it becomes active; neither window reaches into the other.
  * The number stays until the next one is published (empty at first).
  */
-void publishRegistrationUnderReview(const QString &regnNo);
+class RegistrationUnderReview
+{
+public:
+    static void publish(const QString &regnNo) { s_regnNo = regnNo; }
+    /// The number last published; empty when none was.
+    static QString current() { return s_regnNo; }
 
-/// The number last published; empty when none was.
-QString registrationUnderReview();
+private:
+    static inline QString s_regnNo;
+};
 
 } // namespace qeb::app

@@ -75,7 +75,7 @@ frmQueryOwner::frmQueryOwner(QWidget *parent)
 bool frmQueryOwner::event(QEvent *event)
 {
     if (event->type() == QEvent::WindowActivate) {
-        app::guarded([this] { m_txtRegnNo->setText(app::registrationUnderReview()); });
+        app::guarded([this] { m_txtRegnNo->setText(app::RegistrationUnderReview::current()); });
     }
     return ui::Form::event(event);
 }

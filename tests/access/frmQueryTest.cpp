@@ -237,7 +237,7 @@ TEST_F(frmQueryTest, DoubleClickingAnEntryOpensTheComparisonAndComesBackAfter)
     QString seen;
     ui::WindowRegistry::instance().add(QStringLiteral("frmQueryOwner"), [&seen] {
         auto *owner = new QDialog;
-        seen = app::registrationUnderReview();
+        seen = app::RegistrationUnderReview::current();
         return owner;
     });
     child<ui::DatePicker>("DTPicker1")->setDate(today().addDays(-400));
@@ -253,7 +253,7 @@ TEST_F(frmQueryTest, DoubleClickingAnEntryOpensTheComparisonAndComesBackAfter)
     QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, at);
     QTest::mouseDClick(list->viewport(), Qt::LeftButton, {}, at);
 
-    EXPECT_EQ(m_window->editRegnNo().toStdString(), row->text(1).toStdString());
+    EXPECT_EQ(app::RegistrationUnderReview::current().toStdString(), row->text(1).toStdString());
     EXPECT_EQ(seen.toStdString(), row->text(1).toStdString());
     EXPECT_FALSE(m_window->isVisible());
     QWidget *owner = ui::WindowRegistry::instance().openWindow(QStringLiteral("frmQueryOwner"));

@@ -209,7 +209,7 @@ TEST_F(ComparisonWindows, TransactionComparisonFromTheMonitorAndBack)
     });
     QWidget *monitor = registry.showModeless(QStringLiteral("frmQuery"));
     ASSERT_NE(monitor, nullptr);
-    app::publishRegistrationUnderReview(dv("DV01", 1));
+    app::RegistrationUnderReview::publish(dv("DV01", 1));
     monitor->hide();
     QWidget *shown = registry.showModeless(QStringLiteral("frmQueryOwner"));
     ASSERT_NE(shown, nullptr);
@@ -241,7 +241,7 @@ TEST_F(ComparisonWindows, TransactionComparisonFromTheMonitorAndBack)
     EXPECT_TRUE(marked().isEmpty());
 
     // A second search starts from an empty panel.
-    app::publishRegistrationUnderReview(dv("DV01A", 7));
+    app::RegistrationUnderReview::publish(dv("DV01A", 7));
     activate(monitor);
     activate(window);
     EXPECT_EQ(number->text(), dv("DV01A", 7));
