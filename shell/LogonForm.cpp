@@ -1,9 +1,11 @@
 // SPDX-License-Identifier: LicenseRef-QEB
 #include "shell/LogonForm.h"
 
+#include "app/Guarded.h"
 #include "platform/ui/Controls.h"
 #include "platform/ui/Messages.h"
 #include "shell/LogonSteps.h"
+#include "shell/SingleInstance.h"
 #include "app/StartUp.h"
 
 #include <QCloseEvent>
@@ -50,10 +52,29 @@ LogonForm::LogonForm(const QString &name, const QString &caption, int userRow, Q
         if (control == m_txtUser)
             m_txtPassword->setFocus(Qt::TabFocusReason);
         else if (control == m_txtPassword)
-            enterInPassword();
+            submitLogin();
     });
     connect(exit, &QPushButton::clicked, this, &LogonForm::endProgram);
     m_txtUser->setFocus();
+}
+
+bool LogonForm::loadWith(const std::function<bool()> &steps)
+{
+    if (!acquireSingleInstance()) {
+        endProgram();
+        return false;
+    }
+    bool goesOn = true;
+    app::guarded([&] { goesOn = steps(); });
+    return goesOn;
+}
+
+void LogonForm::submitLogin()
+{
+    app::guarded([this] {
+        if (!blankBoxRefused())
+            checkTypedLogin();
+    });
 }
 
 bool LogonForm::blankBoxRefused()

@@ -13,7 +13,6 @@
 #include "shell/LogonSteps.h"
 #include "shell/MenuCatalogue.h"
 #include "shell/ProgramVersion.h"
-#include "shell/SingleInstance.h"
 #include "shell/SmokeHook.h"
 #include "shell/frmMainMenu.h"
 
@@ -37,22 +36,15 @@ frmLogon::frmLogon(QWidget *parent)
 
 bool frmLogon::load()
 {
-    if (!acquireSingleInstance()) {
-        endProgram();
-        return false;
-    }
-    // A failure on the way is shown and the window stays for the operator.
-    bool goesOn = true;
-    app::guarded([&] {
+    const bool goesOn = loadWith([this] {
         const app::RcSettings settings = app::readRcSettings();
         // The schema upkeep of the connect reads the licence schema.
         app::globals().strDlSchema = settings.dlSchema.trimmed();
         if (!connectWithSettings(settings)) {
             endProgram();
-            goesOn = false;
-            return;
+            return false;
         }
-        goesOn = checkVersion();
+        return checkVersion();
     });
     if (!goesOn)
         return false;
@@ -60,7 +52,7 @@ bool frmLogon::load()
         QTimer::singleShot(0, this, [this] {
             txtUser()->setText(smokeUser());
             txtPassword()->setText(smokePassword());
-            logInUser();
+            submitLogin();
         });
     }
     return true;
@@ -83,34 +75,30 @@ bool frmLogon::checkVersion()
     return !older;
 }
 
-void frmLogon::logInUser()
+void frmLogon::checkTypedLogin()
 {
-    app::guarded([this] {
-        if (blankBoxRefused())
-            return;
-        const QString user = txtUser()->text();
-        LogonService service(db::cnnMain());
-        if (!service.passwordMatches(user, txtPassword()->text())) {
-            ui::Messages::exclamation(QStringLiteral("Sorry login failed. Try again"));
-            txtUser()->setFocus();
-            return;
-        }
-        app::globals().strCurrentUser = user.trimmed();
-        for (const Grant &grant : service.grantsOf(app::globals().strCurrentUser)) {
-            const MenuEntry *entry = MenuCatalogue::instance().entryForSerial(grant.serial);
-            if (!entry)
-                continue;
-            const bool setsCaption = MenuCatalogue::grantSetsCaption(grant.serial);
-            const bool nullCaption = setsCaption && grant.module.isNull();
-            // The first grant loads the main window, which reads the user set above. The item
-            // is shown before its caption is given, so a null caption leaves it shown.
-            frmMainMenu::instance()->grant(*entry, grant.module.toString(),
-                                           !setsCaption || nullCaption);
-            if (nullCaption)
-                throw db::DbError(QStringLiteral("Invalid use of Null"));
-        }
-        finishLogin();
-    });
+    const QString user = txtUser()->text();
+    LogonService service(db::cnnMain());
+    if (!service.passwordMatches(user, txtPassword()->text())) {
+        ui::Messages::exclamation(QStringLiteral("Sorry login failed. Try again"));
+        txtUser()->setFocus();
+        return;
+    }
+    app::globals().strCurrentUser = user.trimmed();
+    for (const Grant &grant : service.grantsOf(app::globals().strCurrentUser)) {
+        const MenuEntry *entry = MenuCatalogue::instance().entryForSerial(grant.serial);
+        if (!entry)
+            continue;
+        const bool setsCaption = MenuCatalogue::grantSetsCaption(grant.serial);
+        const bool nullCaption = setsCaption && grant.module.isNull();
+        // The first grant loads the main window, which reads the user set above. The item
+        // is shown before its caption is given, so a null caption leaves it shown.
+        frmMainMenu::instance()->grant(*entry, grant.module.toString(),
+                                       !setsCaption || nullCaption);
+        if (nullCaption)
+            throw db::DbError(QStringLiteral("Invalid use of Null"));
+    }
+    finishLogin();
 }
 
 } // namespace qeb::shell

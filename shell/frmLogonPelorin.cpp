@@ -8,7 +8,6 @@
 #include "platform/ui/Controls.h"
 #include "platform/ui/Messages.h"
 #include "shell/LogonSteps.h"
-#include "shell/SingleInstance.h"
 
 #include <QFrame>
 #include <QGridLayout>
@@ -57,40 +56,29 @@ frmLogonPelorin::frmLogonPelorin(QWidget *parent)
 
 bool frmLogonPelorin::load()
 {
-    if (!acquireSingleInstance()) {
+    return loadWith([this] {
+        if (connectWithSettings(app::readDlSettings()))
+            return true;
         endProgram();
         return false;
-    }
-    // A failure on the way is shown and the window stays for the operator.
-    bool refused = false;
-    app::guarded([&] {
-        if (!connectWithSettings(app::readDlSettings())) {
-            refused = true;
-            endProgram();
-        }
     });
-    return !refused;
 }
 
-void frmLogonPelorin::checkLogin()
+void frmLogonPelorin::checkTypedLogin()
 {
-    app::guarded([this] {
-        if (blankBoxRefused())
-            return;
-        const QString expectedUser = stored(userSetting());
-        const QString expectedPassword = stored(passwordSetting());
-        if (expectedUser.isEmpty() || expectedPassword.isEmpty()) {
-            ui::Messages::exclamation(notConfiguredMessage());
-            return;
-        }
-        const QString user = txtUser()->text().trimmed();
-        if (user != expectedUser || txtPassword()->text().trimmed() != expectedPassword) {
-            ui::Messages::information(QStringLiteral("Please Check User-ID And Password"));
-            return;
-        }
-        app::globals().strCurrentUser = user;
-        finishLogin();
-    });
+    const QString expectedUser = stored(userSetting());
+    const QString expectedPassword = stored(passwordSetting());
+    if (expectedUser.isEmpty() || expectedPassword.isEmpty()) {
+        ui::Messages::exclamation(notConfiguredMessage());
+        return;
+    }
+    const QString user = txtUser()->text().trimmed();
+    if (user != expectedUser || txtPassword()->text().trimmed() != expectedPassword) {
+        ui::Messages::information(QStringLiteral("Please Check User-ID And Password"));
+        return;
+    }
+    app::globals().strCurrentUser = user;
+    finishLogin();
 }
 
 } // namespace qeb::shell
