@@ -62,7 +62,7 @@ TEST_F(RegistrationAtOnce, DrawsAllotmentsCertificateTemporaryAndApplicationNumb
                 receipt.commit();
                 // An approval: the number allotted and the vehicle written under it.
                 db::Transaction approval(cnn);
-                const QString vehicle = reg.getVehicleNumber(QStringLiteral("CX"));
+                const QString vehicle = reg.getVehicleNumber(QStringLiteral("CX")).value_or(QString());
                 cnn.exec(QStringLiteral("INSERT INTO owner (regn_no, o_name) VALUES (?, ?)"),
                          {vehicle, QStringLiteral("DESK%1").arg(desk)});
                 approval.commit();
