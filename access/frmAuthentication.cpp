@@ -48,8 +48,7 @@ public:
 
 QListWidget *makeRoleList(const QString &name, const QColor &colour, const QString &tip)
 {
-    auto *list = new QListWidget;
-    list->setObjectName(name);
+    auto *list = ui::named(new QListWidget, name);
     list->setSortingEnabled(true);
     list->setSelectionMode(QAbstractItemView::ExtendedSelection);
     QPalette palette = list->palette();
@@ -98,8 +97,7 @@ void frmAuthentication::buildControls()
 {
     m_label1 = ui::addCaption(nullptr, QStringLiteral("Select User  Then Press Tab or Enter :"),
                               QStringLiteral("Label1"));
-    m_cmbUser = new QComboBox;
-    m_cmbUser->setObjectName(QStringLiteral("cmbUser"));
+    m_cmbUser = ui::named(new QComboBox, QStringLiteral("cmbUser"));
     m_cmbUser->setEditable(false);
     m_cmbUser->installEventFilter(this);
     m_lblUserNameDisplay = ui::addCaption(nullptr, QString(), QStringLiteral("lblUserNameDisplay"));
@@ -148,10 +146,8 @@ void frmAuthentication::buildControls()
     m_cmdClick->setVisible(false);
 
     // Retrival sits in a frame that is never shown.
-    m_frame1 = new QGroupBox;
-    m_frame1->setObjectName(QStringLiteral("Frame1"));
-    m_cheSubmission = new QCheckBox(QStringLiteral("Check1"));
-    m_cheSubmission->setObjectName(QStringLiteral("CHESUBMISSION"));
+    m_frame1 = ui::named(new QGroupBox, QStringLiteral("Frame1"));
+    m_cheSubmission = ui::named(new QCheckBox(QStringLiteral("Check1")), QStringLiteral("CHESUBMISSION"));
     m_cmdAuthe = makeButton(QStringLiteral("CMDAUTHE"), QStringLiteral("&Retrival "),
                             QStringLiteral("#FFC0C0"));
     m_cmdAuthe->setEnabled(false);
@@ -190,12 +186,8 @@ void frmAuthentication::buildControls()
     layout->addLayout(lists, 1);
     layout->addLayout(buttons);
 
-    setTabOrder(m_cmbUser, m_command4);
-    setTabOrder(m_command4, m_command6);
-    setTabOrder(m_command6, m_cmdSubmission);
-    setTabOrder(m_cmdSubmission, m_command1);
-    setTabOrder(m_command1, m_list2);
-    setTabOrder(m_list2, m_list1);
+    ui::chainTabOrder({m_cmbUser, m_command4, m_command6, m_cmdSubmission, m_command1, m_list2,
+                       m_list1});
 
     // Every handler reports its own errors and ends there.
     const auto handler = [this](void (frmAuthentication::*step)()) {

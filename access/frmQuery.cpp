@@ -5,6 +5,7 @@
 #include "access/GridLineDelegate.h"
 #include "app/FormHelpers.h"
 #include "app/Guarded.h"
+#include "app/RegistrationUnderReview.h"
 #include "app/ValueText.h"
 #include "platform/db/Connection.h"
 #include "platform/db/Connections.h"
@@ -248,7 +249,7 @@ void frmQuery::openOwnerComparison()
     if (list->topLevelItemCount() == 0)
         return;
     QTreeWidgetItem *row = list->currentItem();
-    m_editRegnNo = row ? row->text(1) : QString();
+    app::RegistrationUnderReview::publish(row ? row->text(1) : QString());
     hide();
     ui::WindowRegistry::ShowOptions options;
     options.positionTwips = QPoint(0, 0);

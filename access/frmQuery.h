@@ -22,18 +22,16 @@ namespace qeb::access {
  * @brief The user activity monitor: what one user of the vehicle system did in a range of
  * days, one list per kind of work. Reads only.
  *
- * The owner-record comparison window reads EditRegnNo, the registration number of the
- * entry last double-clicked, through the window registry.
+ * A double-click on an entry publishes its registration number as the registration under
+ * review (app/RegistrationUnderReview.h), hides the monitor and opens the owner-record
+ * comparison; the monitor comes back when the comparison goes.
  */
 class frmQuery : public ui::Form
 {
     Q_OBJECT
-    Q_PROPERTY(QString EditRegnNo READ editRegnNo)
 
 public:
     explicit frmQuery(QWidget *parent = nullptr);
-
-    QString editRegnNo() const { return m_editRegnNo; }
 
 private:
     struct Pane
@@ -51,7 +49,6 @@ private:
     void openOwnerComparison();
 
     AccessUserActivityGateway m_activity;
-    QString m_editRegnNo;
     int m_pickedIndex = -1;
     ui::DatePicker *m_dtPicker1 = nullptr;
     ui::DatePicker *m_dtPicker2 = nullptr;

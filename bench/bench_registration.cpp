@@ -47,7 +47,7 @@ void BM_VehicleNumberPastFiveThousandTaken(benchmark::State &state)
         db::Transaction tx(cnn);
         cnn.exec(QStringLiteral("UPDATE up_mast SET num = 1 WHERE cat = 'BX'"));
         const qint64 before = cnn.statementCount();
-        number = reg.getVehicleNumber(QStringLiteral("BX"));
+        number = reg.getVehicleNumber(QStringLiteral("BX")).value_or(QString());
         statements = cnn.statementCount() - before;
         tx.rollback();
         return number == QLatin1String("BX18Q 5001") ? QString()

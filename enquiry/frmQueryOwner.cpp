@@ -2,15 +2,14 @@
 #include "enquiry/frmQueryOwner.h"
 
 #include "app/Guarded.h"
+#include "app/RegistrationUnderReview.h"
 #include "app/RegnNoKey.h"
 #include "enquiry/ComparisonGateway.h"
 #include "enquiry/ComparisonWindowControls.h"
 #include "platform/db/Connections.h"
 #include "platform/ui/Controls.h"
 #include "platform/ui/Messages.h"
-#include "platform/ui/WindowRegistry.h"
 
-#include <QCloseEvent>
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -21,16 +20,6 @@
 namespace qeb::enquiry {
 
 using Side = ComparisonPanel::Side;
-
-namespace {
-
-
-QWidget *monitor()
-{
-    return ui::WindowRegistry::instance().openWindow(QStringLiteral("frmQuery"));
-}
-
-} // namespace
 
 frmQueryOwner::frmQueryOwner(QWidget *parent)
     : ui::Form(parent)
@@ -86,21 +75,9 @@ frmQueryOwner::frmQueryOwner(QWidget *parent)
 bool frmQueryOwner::event(QEvent *event)
 {
     if (event->type() == QEvent::WindowActivate) {
-        app::guarded([this] {
-            QWidget *source = monitor();
-            m_txtRegnNo->setText(source ? source->property("EditRegnNo").toString() : QString());
-        });
+        app::guarded([this] { m_txtRegnNo->setText(app::RegistrationUnderReview::current()); });
     }
     return ui::Form::event(event);
-}
-
-void frmQueryOwner::closeEvent(QCloseEvent *event)
-{
-    app::guarded([] {
-        if (QWidget *source = monitor())
-            source->show();
-    });
-    ui::Form::closeEvent(event);
 }
 
 void frmQueryOwner::search()

@@ -11,9 +11,10 @@ class QPushButton;
 namespace qeb::enquiry {
 
 /**
- * @brief The vehicle an operator worked on, as the user-activity monitor hands it over: its
- * current registration data against its newest change, then back through its history.
- * Showing it hides nothing; closing it shows the monitor again.
+ * @brief The vehicle an operator worked on, as the user-activity monitor hands it over (the
+ * registration under review, read each time the window becomes active): its current
+ * registration data against its newest change, then back through its history. Showing it
+ * hides nothing; the monitor, which hid itself to open it, comes back when it goes.
  */
 class frmQueryOwner : public ui::Form
 {
@@ -26,7 +27,6 @@ public:
 
 protected:
     bool event(QEvent *event) override;
-    void closeEvent(QCloseEvent *event) override;
 
 private:
     void search();

@@ -1,8 +1,11 @@
 // SPDX-License-Identifier: LicenseRef-QEB
 #include "shell/LogonForm.h"
 
+#include "app/Guarded.h"
+#include "platform/ui/Controls.h"
 #include "platform/ui/Messages.h"
 #include "shell/LogonSteps.h"
+#include "shell/SingleInstance.h"
 #include "app/StartUp.h"
 
 #include <QCloseEvent>
@@ -24,17 +27,12 @@ LogonForm::LogonForm(const QString &name, const QString &caption, int userRow, Q
     setEnterMovesFocus(false);
     setEscapeCloses(false);
 
-    auto *frame = new QGroupBox(this);
-    frame->setObjectName(QStringLiteral("Frame1"));
+    auto *frame = ui::named(new QGroupBox(this), QStringLiteral("Frame1"));
     m_grid = new QGridLayout(frame);
-    auto *label1 = new QLabel(QStringLiteral("USER-ID     :"), frame);
-    label1->setObjectName(QStringLiteral("Label1"));
-    m_txtUser = new QLineEdit(frame);
-    m_txtUser->setObjectName(QStringLiteral("txtUser"));
-    auto *label2 = new QLabel(QStringLiteral("PASSWORD :"), frame);
-    label2->setObjectName(QStringLiteral("Label2"));
-    m_txtPassword = new QLineEdit(frame);
-    m_txtPassword->setObjectName(QStringLiteral("txtPassword"));
+    QLabel *label1 = ui::addCaption(frame, QStringLiteral("USER-ID     :"), QStringLiteral("Label1"));
+    m_txtUser = ui::named(new QLineEdit(frame), QStringLiteral("txtUser"));
+    QLabel *label2 = ui::addCaption(frame, QStringLiteral("PASSWORD :"), QStringLiteral("Label2"));
+    m_txtPassword = ui::named(new QLineEdit(frame), QStringLiteral("txtPassword"));
     m_txtPassword->setEchoMode(QLineEdit::Password);
     // Each typed character shows as "*", whatever the desktop's style prefers.
     m_txtPassword->setStyleSheet(QStringLiteral("lineedit-password-character: 42"));
@@ -43,24 +41,40 @@ LogonForm::LogonForm(const QString &name, const QString &caption, int userRow, Q
     m_grid->addWidget(label2, userRow + 1, 1);
     m_grid->addWidget(m_txtPassword, userRow + 1, 2);
 
-    auto *exit = new QPushButton(QStringLiteral("E&xit"), this);
-    exit->setObjectName(QStringLiteral("CmdExit"));
-    exit->setAutoDefault(false);
+    QPushButton *exit = ui::addButton(this, QStringLiteral("CmdExit"), QStringLiteral("E&xit"));
 
     auto *layout = new QVBoxLayout(this);
     layout->addWidget(frame);
     layout->addWidget(exit, 0, Qt::AlignRight);
-    setTabOrder(m_txtUser, m_txtPassword);
-    setTabOrder(m_txtPassword, exit);
+    ui::chainTabOrder({m_txtUser, m_txtPassword, exit});
 
     connect(this, &ui::Form::enterPressed, this, [this](QWidget *control) {
         if (control == m_txtUser)
             m_txtPassword->setFocus(Qt::TabFocusReason);
         else if (control == m_txtPassword)
-            enterInPassword();
+            submitLogin();
     });
     connect(exit, &QPushButton::clicked, this, &LogonForm::endProgram);
     m_txtUser->setFocus();
+}
+
+bool LogonForm::loadWith(const std::function<bool()> &steps)
+{
+    if (!acquireSingleInstance()) {
+        endProgram();
+        return false;
+    }
+    bool goesOn = true;
+    app::guarded([&] { goesOn = steps(); });
+    return goesOn;
+}
+
+void LogonForm::submitLogin()
+{
+    app::guarded([this] {
+        if (!blankBoxRefused())
+            checkTypedLogin();
+    });
 }
 
 bool LogonForm::blankBoxRefused()

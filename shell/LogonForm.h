@@ -3,6 +3,8 @@
 
 #include "platform/ui/Form.h"
 
+#include <functional>
+
 class QGridLayout;
 class QLineEdit;
 class QPushButton;
@@ -25,10 +27,18 @@ protected:
     /// @p userRow is the grid row of the user box; the password box comes below it.
     LogonForm(const QString &name, const QString &caption, int userRow, QWidget *parent);
 
-    /// Enter in the password box.
-    virtual void enterInPassword() = 0;
-    /// Refuses an empty user or password box with its message and puts the focus in it.
-    bool blankBoxRefused();
+    /**
+     * @brief The loading steps: a single copy of the program, then @p steps (the settings,
+     * the connection and what the window checks after it; false when the program ends). An
+     * error on the way is shown and the window stays. @return false when the program is
+     * ending.
+     */
+    bool loadWith(const std::function<bool()> &steps);
+    /// Enter in the password box: an empty box is refused, else the window's own check runs;
+    /// an error on the way is shown.
+    void submitLogin();
+    /// The window's own check of the typed log-in (both boxes filled).
+    virtual void checkTypedLogin() = 0;
     /// Marks the login done, shows the splash and closes this window.
     void finishLogin();
     /// Ends the program at once (cnnMain closed, every event loop left).
@@ -45,6 +55,9 @@ private:
     QGridLayout *m_grid = nullptr;
     QLineEdit *m_txtUser = nullptr;
     QLineEdit *m_txtPassword = nullptr;
+    /// Refuses an empty user or password box with its message and puts the focus in it.
+    bool blankBoxRefused();
+
     bool m_loggedIn = false;
     bool m_ending = false;
 };

@@ -4,6 +4,7 @@
 #include "app/VersionRecord.h"
 #include "platform/db/Connection.h"
 #include "platform/db/Recordset.h"
+#include "shell/ShellLogonGateway.h"
 #include "shell/clsCheckUser.h"
 
 namespace qeb::shell {
@@ -21,8 +22,7 @@ qint64 LogonService::versionNumber(const QVersionNumber &version)
 
 LogonService::VersionCheck LogonService::checkVersion(const QVersionNumber &program)
 {
-    const db::Recordset rs = m_connection.openRecordset(
-        QStringLiteral("select coalesce(max(ver), 0) as curVer from tpx_kord_version"));
+    const db::Recordset rs = ShellLogonGateway(m_connection).latestVersion();
     VersionCheck check;
     if (rs.bof() || rs.eof())
         return check;
@@ -43,8 +43,8 @@ bool LogonService::passwordMatches(const QString &user, const QString &password)
 {
     if (user.isEmpty() || password.isEmpty())
         return false;
-    clsCheckUser users(m_connection, m_connection);
-    const db::Recordset rs = users.getAllAppUsers(user, clsCheckUser::MD5String(password));
+    const db::Recordset rs =
+        ShellLogonGateway(m_connection).permissionRows(user, clsCheckUser::MD5String(password));
     if (rs.bof() || rs.eof())
         return false;
     // A user who is not approved is refused like a wrong password.
@@ -53,10 +53,7 @@ bool LogonService::passwordMatches(const QString &user, const QString &password)
 
 QVector<Grant> LogonService::grantsOf(const QString &user)
 {
-    const db::Recordset rs = m_connection.openRecordset(
-        QStringLiteral("SELECT a.slno, b.module FROM tpx_carduser_master a, tpx_menu_master b "
-                       "WHERE a.slno = b.slno AND rtrim(ltrim(a.usr)) = ? ORDER BY a.slno"),
-        {user.trimmed()});
+    const db::Recordset rs = ShellLogonGateway(m_connection).cardGrants(user);
     QVector<Grant> grants;
     if (rs.bof() || rs.eof())
         return grants;

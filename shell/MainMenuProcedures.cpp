@@ -2,11 +2,11 @@
 #include "shell/MainMenuProcedures.h"
 
 #include "app/Guarded.h"
-#include "platform/db/Connection.h"
 #include "platform/db/Connections.h"
 #include "platform/ui/Messages.h"
 #include "shell/MenuDispatcher.h"
 #include "shell/MenuEntry.h"
+#include "shell/ShellMainWindowGateway.h"
 
 namespace qeb::shell {
 
@@ -29,18 +29,6 @@ MenuEntry opener(const char *window, ShowMode show, ErrorBox error, bool licence
 
 constexpr bool kGate = true;
 constexpr bool kCaption = true;
-
-const QString kPeriods =
-    QStringLiteral("SELECT DISTINCT recp_dt_from, recp_dt_to FROM daily_rep");
-
-QString totalsBy(const char *column)
-{
-    return QStringLiteral("SELECT %1, sum(coalesce(fee_tax, 0)) AS fee_tax, "
-                          "sum(coalesce(fine, 0)) AS fine, "
-                          "sum(coalesce(service_fee, 0)) AS service_fee "
-                          "FROM daily_rep GROUP BY %1 ORDER BY %1")
-        .arg(QLatin1String(column));
-}
 
 } // namespace
 
@@ -133,31 +121,36 @@ void MainMenuProcedures::checkLicenceSchema()
 
 std::optional<MainMenuProcedures::Totals> MainMenuProcedures::showSectionTotals()
 {
-    try {
-        Totals t{db::cnnMain().query(kPeriods), db::cnnMain().query(totalsBy("sec"))};
-        if (t.totals.eof())
-            return std::nullopt;
-        return t;
-    } catch (const std::exception &e) {
-        ui::Messages::critical(app::errorText(e), ui::kMainWindowTitle);
-        return std::nullopt;
-    }
+    std::optional<Totals> shown;
+    app::guarded([&] { shown = statementTotals(ShellMainWindowGateway::TotalsBy::Section); },
+                 ui::MessageKind::Critical, ui::kMainWindowTitle);
+    return shown;
 }
 
 std::optional<MainMenuProcedures::Totals> MainMenuProcedures::showUserTotals()
 {
-    try {
-        Totals t{db::cnnMain().query(kPeriods), db::cnnMain().query(totalsBy("deal_cd"))};
-        if (t.totals.eof())
-            return std::nullopt;
-        MenuEntry window = opener("frmRpt", ShowMode::Modeless, ErrorBox::PlainApp, !kGate,
-                                  !kCaption);
-        m_dispatcher.dispatch(window, {});
-        return t;
-    } catch (const std::exception &e) {
-        ui::Messages::plain(app::errorText(e));
+    std::optional<Totals> shown;
+    app::guarded(
+        [&] {
+            shown = statementTotals(ShellMainWindowGateway::TotalsBy::User);
+            if (shown) {
+                m_dispatcher.dispatch(opener("frmRpt", ShowMode::Modeless, ErrorBox::PlainApp,
+                                             !kGate, !kCaption),
+                                      {});
+            }
+        },
+        ui::MessageKind::Plain);
+    return shown;
+}
+
+std::optional<MainMenuProcedures::Totals>
+MainMenuProcedures::statementTotals(ShellMainWindowGateway::TotalsBy by)
+{
+    ShellMainWindowGateway statement(db::cnnMain());
+    Totals t{statement.statementPeriods(), statement.statementTotals(by)};
+    if (t.totals.eof())
         return std::nullopt;
-    }
+    return t;
 }
 
 } // namespace qeb::shell

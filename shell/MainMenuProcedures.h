@@ -2,6 +2,7 @@
 #pragma once
 
 #include "platform/db/Recordset.h"
+#include "shell/ShellMainWindowGateway.h"
 
 #include <QString>
 
@@ -50,6 +51,9 @@ public:
     std::optional<Totals> showUserTotals();
 
 private:
+    /// The statement's periods and its totals; nothing when it has no line.
+    static std::optional<Totals> statementTotals(ShellMainWindowGateway::TotalsBy by);
+
     MenuDispatcher &m_dispatcher;
 };
 

@@ -44,7 +44,6 @@ struct E
         e.placeBeforeCaption = beforeCaption;
         return *this;
     }
-    E &rptInd(const char *value) { e.rptInd = QString::fromLatin1(value); return *this; }
     E &backlog(int mode) { e.backlogMode = mode; return *this; }
     E &retry() { e.retryOnError = true; return *this; }
     E &act(Action a) { e.action = a; return *this; }
@@ -380,9 +379,9 @@ QVector<MenuEntry> buildMenu()
         item(2, "rptone", 58, "Individual", 58).hidden().win("frmReportEnforcement"),
         item(2, "rptenfallch", 69, "All Cashier", 69).hidden().win("frmReportEnforcementAllUsr"),
         item(2, "mnuGroupWise", 130, "Categoty wise", 130).hidden().win("frmRptDate:EnfGrWise")
-            .modeless().rptInd("EnfGrWise"),
+            .modeless(),
         item(2, "mnuCatWiseCumalative", 133, "Category wise cumalative", 133).hidden()
-            .win("frmRptDate:CategoryWiseCumalative").rptInd("CategoryWiseCumalative"),
+            .win("frmRptDate:CategoryWiseCumalative"),
         sep(2, "mnu68"),
         item(1, "enfcoll", 64, "Enforcement Collection", 64).hidden().win("frmEnfFeeCollection")
             .gate(Gate::DayBegun, Q).gate(Gate::FeeCounterOpen, Q),

@@ -51,18 +51,11 @@ QString MenuDispatcher::notAvailableText()
 
 void MenuDispatcher::dispatch(const MenuEntry &entry, const QString &caption)
 {
-    try {
-        run(entry, caption);
-    } catch (const std::exception &e) {
-        showError(entry, app::errorText(e));
-        if (!entry.retryOnError)
-            return;
-        try {
-            openWindow(entry, caption);
-        } catch (const std::exception &again) {
-            showError(entry, app::errorText(again));
-        }
-    }
+    const ErrorBoxLook look = errorBoxLook(entry.error);
+    if (app::guarded([&] { run(entry, caption); }, look.kind, look.title))
+        return;
+    if (entry.retryOnError)
+        app::guarded([&] { openWindow(entry, caption); }, look.kind, look.title);
 }
 
 void MenuDispatcher::run(const MenuEntry &entry, const QString &caption)
@@ -104,8 +97,6 @@ void MenuDispatcher::runReport(const QString &name)
 
 void MenuDispatcher::openWindow(const MenuEntry &entry, const QString &caption)
 {
-    if (!entry.rptInd.isEmpty())
-        m_mainMenu.setRptInd(entry.rptInd);
     ui::WindowRegistry &registry = ui::WindowRegistry::instance();
     if (!registry.isRegistered(entry.window)) {
         ui::Messages::information(notAvailableText(), ui::kMainWindowTitle);
@@ -125,19 +116,17 @@ void MenuDispatcher::openWindow(const MenuEntry &entry, const QString &caption)
         registry.showModeless(entry.window, options);
 }
 
-void MenuDispatcher::showError(const MenuEntry &entry, const QString &text)
+MenuDispatcher::ErrorBoxLook MenuDispatcher::errorBoxLook(ErrorBox box)
 {
-    switch (entry.error) {
+    switch (box) {
     case ErrorBox::CriticalQeb:
-        ui::Messages::critical(text, ui::kMainWindowTitle);
-        break;
+        return {ui::MessageKind::Critical, ui::kMainWindowTitle};
     case ErrorBox::CriticalApp:
-        ui::Messages::critical(text, ui::kApplicationTitle);
-        break;
+        return {ui::MessageKind::Critical, ui::kApplicationTitle};
     case ErrorBox::PlainApp:
-        ui::Messages::plain(text, ui::kApplicationTitle);
-        break;
+        return {ui::MessageKind::Plain, ui::kApplicationTitle};
     }
+    return {ui::MessageKind::Critical, ui::kMainWindowTitle};
 }
 
 } // namespace qeb::shell

@@ -1,11 +1,13 @@
 // SPDX-License-Identifier: LicenseRef-QEB
 #pragma once
 
+#include "platform/ui/Messages.h"
+#include "shell/MenuEntry.h"
+
 #include <QString>
 
 namespace qeb::shell {
 
-struct MenuEntry;
 class frmMainMenu;
 
 /**
@@ -30,7 +32,13 @@ private:
     /// Runs the menu report of @p name over the main window; an unregistered one is not
     /// available yet.
     void runReport(const QString &name);
-    void showError(const MenuEntry &entry, const QString &text);
+    struct ErrorBoxLook
+    {
+        ui::MessageKind kind;
+        QString title;
+    };
+    /// The icon and title of an item's error box.
+    static ErrorBoxLook errorBoxLook(ErrorBox box);
 
     frmMainMenu &m_mainMenu;
 };

@@ -73,7 +73,6 @@ struct MenuEntry
     bool copyCaption = true;   ///< the item's caption becomes the window's caption
     QPoint position{-1, -1};   ///< left and top in twips, (-1,-1) for none
     bool placeBeforeCaption = false;
-    QString rptInd;            ///< value of the main window's RptInd set before opening
     int backlogMode = 0;       ///< 1..3: the frame/button set of the backlog window
     bool retryOnError = false; ///< after the error box, copy the caption and show once more
 

@@ -7,12 +7,12 @@
 #include "app/VersionRecord.h"
 #include "platform/db/Connections.h"
 #include "platform/db/DbError.h"
+#include "platform/ui/Controls.h"
 #include "platform/ui/Messages.h"
 #include "shell/LogonService.h"
 #include "shell/LogonSteps.h"
 #include "shell/MenuCatalogue.h"
 #include "shell/ProgramVersion.h"
-#include "shell/SingleInstance.h"
 #include "shell/SmokeHook.h"
 #include "shell/frmMainMenu.h"
 
@@ -30,18 +30,13 @@ frmLogon::frmLogon(QWidget *parent)
     large.setBold(true);
     large.setPointSizeF(large.pointSizeF() * 1.4);
     txtPassword()->setFont(large);
-    auto *image = new QLabel(this);
-    image->setObjectName(QStringLiteral("Image1"));
+    auto *image = ui::named(new QLabel(this), QStringLiteral("Image1"));
     frameGrid()->addWidget(image, 0, 0, 2, 1);
 }
 
 bool frmLogon::load()
 {
-    if (!acquireSingleInstance()) {
-        endProgram();
-        return false;
-    }
-    try {
+    const bool goesOn = loadWith([this] {
         const app::RcSettings settings = app::readRcSettings();
         // The schema upkeep of the connect reads the licence schema.
         app::globals().strDlSchema = settings.dlSchema.trimmed();
@@ -49,16 +44,15 @@ bool frmLogon::load()
             endProgram();
             return false;
         }
-        if (!checkVersion())
-            return false;
-    } catch (const std::exception &e) {
-        ui::Messages::critical(app::errorText(e));
-    }
+        return checkVersion();
+    });
+    if (!goesOn)
+        return false;
     if (smokeHookActive()) {
         QTimer::singleShot(0, this, [this] {
             txtUser()->setText(smokeUser());
             txtPassword()->setText(smokePassword());
-            logInUser();
+            submitLogin();
         });
     }
     return true;
@@ -66,52 +60,45 @@ bool frmLogon::load()
 
 bool frmLogon::checkVersion()
 {
-    try {
+    bool older = false;
+    app::guarded([&] {
         const LogonService::VersionCheck check =
             LogonService(db::cnnMain()).checkVersion(programVersion());
         if (check.outcome == LogonService::VersionOutcome::Older) {
+            older = true;
             ui::Messages::information(QStringLiteral("Ask Your Administrator For Newer Version ")
                                       + app::formatVersion(check.current)
                                       + QStringLiteral(" please."));
             endProgram();
-            return false;
         }
-    } catch (const std::exception &e) {
-        ui::Messages::critical(app::errorText(e));
-    }
-    return true;
+    });
+    return !older;
 }
 
-void frmLogon::logInUser()
+void frmLogon::checkTypedLogin()
 {
-    try {
-        if (blankBoxRefused())
-            return;
-        const QString user = txtUser()->text();
-        LogonService service(db::cnnMain());
-        if (!service.passwordMatches(user, txtPassword()->text())) {
-            ui::Messages::exclamation(QStringLiteral("Sorry login failed. Try again"));
-            txtUser()->setFocus();
-            return;
-        }
-        app::globals().strCurrentUser = user.trimmed();
-        for (const Grant &grant : service.grantsOf(app::globals().strCurrentUser)) {
-            const MenuEntry *entry = MenuCatalogue::instance().entryForSerial(grant.serial);
-            if (!entry)
-                continue;
-            const bool setsCaption = MenuCatalogue::grantSetsCaption(grant.serial);
-            const bool nullCaption = setsCaption && grant.module.isNull();
-            // The first grant loads the main window, which reads the user set above. The item
-            // is shown before its caption is given, so a null caption leaves it shown.
-            frmMainMenu::instance()->grant(*entry, grant.module.toString(),
-                                           !setsCaption || nullCaption);
-            if (nullCaption)
-                throw db::DbError(QStringLiteral("Invalid use of Null"));
-        }
-        finishLogin();
-    } catch (const std::exception &e) {
-        ui::Messages::critical(app::errorText(e));
+    const QString user = txtUser()->text();
+    LogonService service(db::cnnMain());
+    if (!service.passwordMatches(user, txtPassword()->text())) {
+        ui::Messages::exclamation(QStringLiteral("Sorry login failed. Try again"));
+        txtUser()->setFocus();
+        return;
     }
+    app::globals().strCurrentUser = user.trimmed();
+    for (const Grant &grant : service.grantsOf(app::globals().strCurrentUser)) {
+        const MenuEntry *entry = MenuCatalogue::instance().entryForSerial(grant.serial);
+        if (!entry)
+            continue;
+        const bool setsCaption = MenuCatalogue::grantSetsCaption(grant.serial);
+        const bool nullCaption = setsCaption && grant.module.isNull();
+        // The first grant loads the main window, which reads the user set above. The item
+        // is shown before its caption is given, so a null caption leaves it shown.
+        frmMainMenu::instance()->grant(*entry, grant.module.toString(),
+                                       !setsCaption || nullCaption);
+        if (nullCaption)
+            throw db::DbError(QStringLiteral("Invalid use of Null"));
+    }
+    finishLogin();
 }
 
 } // namespace qeb::shell

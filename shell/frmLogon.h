@@ -23,11 +23,11 @@ public:
      * version check. @return false when the program is ending.
      */
     bool load();
-    /// The login of Enter in the password box.
-    void logInUser();
 
 protected:
-    void enterInPassword() override { logInUser(); }
+    /// The typed user and the digest of the typed password against the user tables; the
+    /// user's grants then show his menu items.
+    void checkTypedLogin() override;
 
 private:
     bool checkVersion();

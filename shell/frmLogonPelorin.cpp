@@ -5,9 +5,9 @@
 #include "app/Guarded.h"
 #include "app/Scramble.h"
 #include "app/StoredSettings.h"
+#include "platform/ui/Controls.h"
 #include "platform/ui/Messages.h"
 #include "shell/LogonSteps.h"
-#include "shell/SingleInstance.h"
 
 #include <QFrame>
 #include <QGridLayout>
@@ -36,65 +36,49 @@ QString frmLogonPelorin::notConfiguredMessage()
 frmLogonPelorin::frmLogonPelorin(QWidget *parent)
     : LogonForm(QStringLiteral("frmLogonPelorin"), QStringLiteral("M-D E S K : "), 1, parent)
 {
-    auto *label3 = new QLabel(QStringLiteral("Enter The User-ID &  Password "), this);
-    label3->setObjectName(QStringLiteral("Label3"));
+    QLabel *label3 = ui::addCaption(this, QStringLiteral("Enter The User-ID &  Password "),
+                                    QStringLiteral("Label3"));
     frameGrid()->addWidget(label3, 0, 1, 1, 2);
 
     // Decoration only: two more frames, a picture and two labels without text.
-    auto *image = new QLabel(this);
-    image->setObjectName(QStringLiteral("Image1"));
+    auto *image = ui::named(new QLabel(this), QStringLiteral("Image1"));
     frameGrid()->addWidget(image, 0, 0, 3, 1);
     for (const char *name : {"Frame2", "Frame3"}) {
-        auto *frame = new QFrame(this);
-        frame->setObjectName(QString::fromLatin1(name));
+        auto *frame = ui::named(new QFrame(this), QString::fromLatin1(name));
         frame->setFrameShape(QFrame::HLine);
         frameGrid()->addWidget(frame, name[5] == '2' ? 3 : 4, 0, 1, 3);
     }
     for (const char *name : {"Label4", "Label5"}) {
-        auto *label = new QLabel(this);
-        label->setObjectName(QString::fromLatin1(name));
+        auto *label = ui::named(new QLabel(this), QString::fromLatin1(name));
         frameGrid()->addWidget(label, name[5] == '4' ? 5 : 6, 0, 1, 3);
     }
 }
 
 bool frmLogonPelorin::load()
 {
-    if (!acquireSingleInstance()) {
-        endProgram();
-        return false;
-    }
-    try {
+    return loadWith([this] {
         if (connectWithSettings(app::readDlSettings()))
             return true;
         endProgram();
         return false;
-    } catch (const std::exception &e) {
-        ui::Messages::critical(app::errorText(e));
-        return true;
-    }
+    });
 }
 
-void frmLogonPelorin::checkLogin()
+void frmLogonPelorin::checkTypedLogin()
 {
-    try {
-        if (blankBoxRefused())
-            return;
-        const QString expectedUser = stored(userSetting());
-        const QString expectedPassword = stored(passwordSetting());
-        if (expectedUser.isEmpty() || expectedPassword.isEmpty()) {
-            ui::Messages::exclamation(notConfiguredMessage());
-            return;
-        }
-        const QString user = txtUser()->text().trimmed();
-        if (user != expectedUser || txtPassword()->text().trimmed() != expectedPassword) {
-            ui::Messages::information(QStringLiteral("Please Check User-ID And Password"));
-            return;
-        }
-        app::globals().strCurrentUser = user;
-        finishLogin();
-    } catch (const std::exception &e) {
-        ui::Messages::critical(app::errorText(e));
+    const QString expectedUser = stored(userSetting());
+    const QString expectedPassword = stored(passwordSetting());
+    if (expectedUser.isEmpty() || expectedPassword.isEmpty()) {
+        ui::Messages::exclamation(notConfiguredMessage());
+        return;
     }
+    const QString user = txtUser()->text().trimmed();
+    if (user != expectedUser || txtPassword()->text().trimmed() != expectedPassword) {
+        ui::Messages::information(QStringLiteral("Please Check User-ID And Password"));
+        return;
+    }
+    app::globals().strCurrentUser = user;
+    finishLogin();
 }
 
 } // namespace qeb::shell

@@ -26,11 +26,10 @@ public:
 
     /// Single copy and connect; false when the program is ending.
     bool load();
-    /// The login of Enter in the password box.
-    void checkLogin();
 
 protected:
-    void enterInPassword() override { checkLogin(); }
+    /// The typed user and password against the stored pair.
+    void checkTypedLogin() override;
 };
 
 } // namespace qeb::shell

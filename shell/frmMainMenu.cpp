@@ -10,6 +10,7 @@
 #include "platform/db/Connection.h"
 #include "platform/db/Connections.h"
 #include "platform/db/Recordset.h"
+#include "platform/ui/Controls.h"
 #include "platform/ui/LockKeys.h"
 #include "platform/ui/Messages.h"
 #include "shell/MainMenuProcedures.h"
@@ -17,6 +18,7 @@
 #include "shell/MenuDispatcher.h"
 #include "app/OfficeHeading.h"
 #include "shell/ProgramVersion.h"
+#include "shell/ShellMainWindowGateway.h"
 #include "shell/SmokeHook.h"
 
 #include <QCloseEvent>
@@ -82,13 +84,11 @@ frmMainMenu::~frmMainMenu() = default;
 
 void frmMainMenu::buildWindow()
 {
-    auto *picture = new QWidget(this);
-    picture->setObjectName(QStringLiteral("Picture1"));
+    auto *picture = ui::named(new QWidget(this), QStringLiteral("Picture1"));
     auto *layout = new QVBoxLayout(picture);
-    m_lblVersion = new QLabel(QStringLiteral("Version - "), picture);
-    m_lblVersion->setObjectName(QStringLiteral("lblVersion"));
-    auto *title = new QLabel(QStringLiteral("Qeb With Version Controll"), picture);
-    title->setObjectName(QStringLiteral("Label1"));
+    m_lblVersion = ui::addCaption(picture, QStringLiteral("Version - "), QStringLiteral("lblVersion"));
+    QLabel *title = ui::addCaption(picture, QStringLiteral("Qeb With Version Controll"),
+                                   QStringLiteral("Label1"));
     QFont large = title->font();
     large.setPointSize(28);
     large.setBold(true);
@@ -99,25 +99,22 @@ void frmMainMenu::buildWindow()
     layout->addWidget(m_lblVersion, 0, Qt::AlignRight);
     setCentralWidget(picture);
 
-    QStatusBar *bar = statusBar();
-    bar->setObjectName(QStringLiteral("MainStatusBar"));
+    QStatusBar *bar = ui::named(statusBar(), QStringLiteral("MainStatusBar"));
     const QString texts[7] = {QStringLiteral("Main Menu"), QStringLiteral("User"),
                               QStringLiteral("NUM"),       QStringLiteral("CAPS"),
                               {},                          {},
                               {}};
     for (int i = 0; i < 7; ++i) {
-        m_panels[i] = new QLabel(texts[i], bar);
+        m_panels[i] = ui::addCaption(bar, texts[i], QStringLiteral("MainStatusBarPanel%1").arg(i + 1));
         // Windows put texts read from the database here: shown as they stand, never as markup.
         m_panels[i]->setTextFormat(Qt::PlainText);
-        m_panels[i]->setObjectName(QStringLiteral("MainStatusBarPanel%1").arg(i + 1));
         if (i == 0)
             bar->addWidget(m_panels[i], 1);
         else
             bar->addPermanentWidget(m_panels[i]);
     }
     // NUM and CAPS show the lock keys' state: greyed while a key is off.
-    auto *lockKeys = new ui::LockKeyWatch(this);
-    lockKeys->setObjectName(QStringLiteral("MainStatusBarLockKeys"));
+    auto *lockKeys = ui::named(new ui::LockKeyWatch(this), QStringLiteral("MainStatusBarLockKeys"));
     connect(lockKeys, &ui::LockKeyWatch::changed, this, &frmMainMenu::showLockKeys);
     showLockKeys(lockKeys->state());
     refreshClock();
@@ -152,7 +149,7 @@ void frmMainMenu::buildMenu()
         switch (e.kind) {
         case EntryKind::Menu: {
             QMenu *menu = parent ? parent->addMenu(e.caption) : menuBar()->addMenu(e.caption);
-            menu->setObjectName(e.control);
+            ui::named(menu, e.control);
             action = menu->menuAction();
             open.push_back(menu);
             break;
@@ -167,7 +164,7 @@ void frmMainMenu::buildMenu()
             });
             break;
         }
-        action->setObjectName(e.control);
+        ui::named(action, e.control);
         action->setProperty("menuIndex", e.index);
         action->setVisible(!e.hidden);
         if (e.kind != EntryKind::Separator && !e.control.isEmpty())
@@ -181,8 +178,7 @@ void frmMainMenu::load()
     app::Globals &g = app::globals();
     app::guarded(
         [&] {
-        const db::Recordset rs = db::cnnMain().query(
-            QStringLiteral("select * from print_head where pnt_case = 'RCP'"));
+        const db::Recordset rs = ShellMainWindowGateway(db::cnnMain()).receiptPrintHead();
         if (!rs.eof()) {
             g.strOfficeHead = app::officeHeadingOf(rs);
             g.strStateCode = rs.text(QStringLiteral("state_cd"));

@@ -28,12 +28,11 @@ class MainMenuProcedures;
  * It exists once; instance() creates and loads it on first use. Items are hidden as the
  * design has them until the logon grants them. Closing it closes the connection and ends
  * the program. Other windows set its status text through app::setMainStatusText(), which it
- * registers when it is made; the property RptInd is read by its object name "frmMainMenu".
+ * registers when it is made.
  */
 class frmMainMenu : public QMainWindow
 {
     Q_OBJECT
-    Q_PROPERTY(QString RptInd READ RptInd WRITE setRptInd)
 
 public:
     static QString designCaption();
@@ -56,9 +55,6 @@ public:
 
     /// The window's procedures that no menu item calls.
     MainMenuProcedures &procedures() { return *m_procedures; }
-
-    QString RptInd() const { return m_rptInd; }
-    void setRptInd(const QString &value) { m_rptInd = value; }
 
     QString statusText() const;
     /// The text of status panel 2 ("User: " and the user id after loading).
@@ -84,7 +80,6 @@ private:
     void showLockKeys(const ui::LockKeyState &state);
 
     QHash<QString, QAction *> m_items;
-    QString m_rptInd;
     QLabel *m_panels[7] = {};
     QLabel *m_lblVersion = nullptr;
     std::unique_ptr<MenuDispatcher> m_dispatcher;

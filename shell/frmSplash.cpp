@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: LicenseRef-QEB
 #include "shell/frmSplash.h"
 
+#include "platform/ui/Controls.h"
 #include "shell/SmokeHook.h"
 #include "shell/frmMainMenu.h"
 
@@ -18,8 +19,7 @@ namespace {
 QLabel *addLabel(QFrame *frame, const char *name, const QString &text, const QFont &font,
                  const QColor &colour)
 {
-    auto *label = new QLabel(text, frame);
-    label->setObjectName(QString::fromLatin1(name));
+    QLabel *label = ui::addCaption(frame, text, QString::fromLatin1(name));
     label->setFont(font);
     label->setAlignment(Qt::AlignCenter);
     QPalette palette = label->palette();
@@ -53,8 +53,7 @@ frmSplash::frmSplash(QWidget *parent)
     setWindowFlags(Qt::Dialog | Qt::FramelessWindowHint);
     setWindowModality(Qt::ApplicationModal);
 
-    m_frame = new QFrame(this);
-    m_frame->setObjectName(QStringLiteral("Frame1"));
+    m_frame = ui::named(new QFrame(this), QStringLiteral("Frame1"));
     m_frame->setAutoFillBackground(true);
     QPalette teal = m_frame->palette();
     teal.setColor(QPalette::Window, QColor(0x00, 0x80, 0x80));
@@ -76,8 +75,7 @@ frmSplash::frmSplash(QWidget *parent)
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(m_frame);
 
-    m_timer = new QTimer(this);
-    m_timer->setObjectName(QStringLiteral("Timer1"));
+    m_timer = ui::named(new QTimer(this), QStringLiteral("Timer1"));
     m_timer->setInterval(50);
     connect(m_timer, &QTimer::timeout, this, &frmSplash::tick);
     m_timer->start();

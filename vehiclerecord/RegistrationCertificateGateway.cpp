@@ -165,13 +165,13 @@ Outcome RegistrationCertificateGateway::updtRCPrntDtls(const QString &vehNo, int
     }
 }
 
-QString RegistrationCertificateGateway::getNewTradeCertNo()
+std::optional<QString> RegistrationCertificateGateway::getNewTradeCertNo()
 {
     // Advanced and read in one statement, so two workstations never get one number.
     const db::Recordset rs = m_cnn.query(QStringLiteral(
         "UPDATE trade_cert_mast SET run_no = run_no + 1 RETURNING series, run_no::bigint AS run_no"));
     if (rs.eof())
-        return QStringLiteral("No Number");
+        return std::nullopt;
     return rs.text(QStringLiteral("series")) + QString::number(rs.integer(QStringLiteral("run_no")));
 }
 

@@ -6,6 +6,8 @@
 
 #include <QString>
 
+#include <optional>
+
 namespace qeb::db {
 class Connection;
 }
@@ -51,8 +53,8 @@ public:
                            const QString &user, const QString &recpNo);
 
     /// The next certificate number (series and running number, advanced and read in one
-    /// statement), or "No Number".
-    QString getNewTradeCertNo();
+    /// statement); nothing without a series row.
+    std::optional<QString> getNewTradeCertNo();
     Outcome updateTradeCert(const QString &certFor, const QString &issueDate,
                             const QString &certValidity, const QString &certNo, int vhClass,
                             const QString &dealerName, const QString &user, const QString &opDate,

@@ -311,7 +311,7 @@ Outcome RegistrationEntryGateway::updateOwnerDetVerify(const QString &regNo, con
                     const QString series =
                         parameters.eof() ? QString() : parameters.text(QStringLiteral("vch_series"));
                     if (!series.isEmpty())
-                        number = RegistrationNumberGateway(m_cnn).getVehicleNumber(series);
+                        number = RegistrationNumberGateway(m_cnn).getVehicleNumber(series).value_or(QString());
                 }
             }
         }

@@ -212,9 +212,11 @@ Outcome RegistrationFeeGateway::UpdateTempRegFee(QString &vehNo, const QString &
         const bool draft = hasDraft(draftDtls);
         QString number = vehNo;
         if (number.isEmpty()) {
-            number = RegistrationNumberGateway(m_cnn).getVehicleNumber(QStringLiteral("TM"));
-            if (number.isEmpty())
+            const std::optional<QString> temporary =
+                RegistrationNumberGateway(m_cnn).getVehicleNumber(QStringLiteral("TM"));
+            if (!temporary)
                 return Outcome::refused(Refusal::NoTemporaryNumber);
+            number = *temporary;
             m_cnn.exec(QStringLiteral("INSERT INTO temp_owner (tmp_regn_no, chasi_no, o_name) VALUES (?, ?, ?)"),
                        {number, chassisNo, oName});
         }

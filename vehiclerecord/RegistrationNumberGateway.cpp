@@ -49,7 +49,7 @@ db::Recordset RegistrationNumberGateway::read(const QString &sql, const db::Para
     return m_cnn.openRecordset(sql, params);
 }
 
-QString RegistrationNumberGateway::getVehicleNumber(const QString &category)
+std::optional<QString> RegistrationNumberGateway::getVehicleNumber(const QString &category)
 {
     const bool temporary = category == QLatin1String("TM");
     try {
@@ -58,14 +58,14 @@ QString RegistrationNumberGateway::getVehicleNumber(const QString &category)
         const db::Recordset series = m_cnn.query(
             QStringLiteral("SELECT seri, alpha, num FROM up_mast WHERE cat = ? LIMIT 1 FOR UPDATE"), {category});
         if (series.eof())
-            return {};
+            return std::nullopt;
         const QString seri = series.text(QStringLiteral("seri"));
         const QString alpha = series.text(QStringLiteral("alpha"));
         const qint64 num = series.integer(QStringLiteral("num"));
 
         if (num <= kLastRunning) {
             if (alpha.size() > 2)
-                return {};
+                return std::nullopt;
             const QString letters = alpha.size() == 2 ? alpha : alpha.leftJustified(2, QLatin1Char(' '));
             const QString prefix = seri + letters;
             // The first free number from NUM on, in one statement: the series' taken numbers
@@ -125,28 +125,30 @@ QString RegistrationNumberGateway::getVehicleNumber(const QString &category)
                 return candidate;
             // A taken blocked number passes the turn to the next row.
         }
-        return {};
+        return std::nullopt;
     } catch (const std::exception &e) {
         // No number whose look-ups did not all succeed.
         reportFallback("getVehicleNumber", e);
-        return {};
+        return std::nullopt;
     }
 }
 
 bool RegistrationNumberGateway::getVchNo()
 {
-    return !getVehicleNumber(QStringLiteral("AL")).isEmpty();
+    return getVehicleNumber(QStringLiteral("AL")).has_value();
 }
 
-QString RegistrationNumberGateway::getLastRunningNo(int vhClass)
+std::optional<QString> RegistrationNumberGateway::getLastRunningNo(int vhClass)
 {
     // The parameters in force on the workstation's day name the series.
     ClsTaxSlab engine(m_cnn);
     const db::Recordset rs = engine.GetVchTaxParameter(vhClass, dayText(app::workstationToday()), QStringLiteral("B"));
     if (!rs.isOpen() || rs.eof())
-        return {};
+        return std::nullopt;
     const QString series = rs.text(QStringLiteral("vch_series"));
-    return series.isEmpty() ? QString() : getVehicleNumber(series);
+    if (series.isEmpty())
+        return std::nullopt;
+    return getVehicleNumber(series);
 }
 
 // ---- Series, blocked and choice numbers ------------------------------------------------------
@@ -314,9 +316,10 @@ Outcome RegistrationNumberGateway::reAssignNumber(const QString &oldVehNo, const
         db::Transaction tx(m_cnn);
         if (m_cnn.query(QStringLiteral("SELECT 1 FROM owner WHERE regn_no = ? FOR UPDATE"), {oldVehNo}).eof())
             return Outcome::refused(Refusal::NotFound, QStringLiteral("Error: No vehicle %1 to reassign.").arg(oldVehNo));
-        const QString number = getVehicleNumber(vehNoGenString.toUpper());
-        if (number.isEmpty())
+        const std::optional<QString> allotted = getVehicleNumber(vehNoGenString.toUpper());
+        if (!allotted)
             return Outcome::refused(Refusal::NoVehicleNumber);
+        const QString &number = *allotted;
         m_cnn.exec(QStringLiteral("INSERT INTO re_assign (old_regn_no, new_regn_no, deal_cd, op_dt, reason, rcpt_no)"
                                   " VALUES (?, ?, ?, ?, ?, ?)"),
                    {oldVehNo, number, user, dayOrNull(opDate), reason, rcptNo});

@@ -27,12 +27,13 @@ public:
 
     /**
      * @brief The next free number of the category's series, inside the caller's transaction:
-     * the series row stays locked until it ends. Empty when there is none.
+     * the series row stays locked until it ends. Nothing when there is none.
      */
-    QString getVehicleNumber(const QString &category);
+    std::optional<QString> getVehicleNumber(const QString &category);
     bool getVchNo();
-    /// The next number of the series the class's tax parameters name for the workstation's day.
-    QString getLastRunningNo(int vhClass);
+    /// The next number of the series the class's tax parameters name for the workstation's day;
+    /// nothing when they name none or it has no free number.
+    std::optional<QString> getLastRunningNo(int vhClass);
 
     db::Recordset getSeriesDetails(const QString &series);
     /// All blocked numbers, or those of @p regnNos (every one when the list is empty).

@@ -155,7 +155,7 @@ Outcome RegistrationServiceGateway::updateNOC(const QString &recpNo, const QStri
                            RegistrationVerificationGateway::joinServiceRecord(nocDtl), apply);
 }
 
-QString RegistrationServiceGateway::getFromDatePrevOwner(const QString &vehNo)
+std::optional<QString> RegistrationServiceGateway::getFromDatePrevOwner(const QString &vehNo)
 {
     try {
         const QVariant serial =
@@ -163,21 +163,23 @@ QString RegistrationServiceGateway::getFromDatePrevOwner(const QString &vehNo)
         const db::Recordset rs = m_cnn.query(QStringLiteral("SELECT own_upto FROM p_owner WHERE regn_no = ? AND owner_sr = ?"),
                                              {vehNo, serial.isNull() ? QVariant(0) : serial});
         if (rs.eof())
-            return QStringLiteral("no date");
+            return std::nullopt;
         const QVariant upto = rs.rows().first().value(0);
         return upto.isNull() ? QString() : app::valueText(upto);
     } catch (const std::exception &e) {
         // The screen takes any failure as "no earlier owner".
         reportFallback("getFromDatePrevOwner", e);
-        return QStringLiteral("no date");
+        return std::nullopt;
     }
 }
 
-QString RegistrationServiceGateway::chkAddHist(const QString &regNo)
+std::optional<QString> RegistrationServiceGateway::chkAddHist(const QString &regNo)
 {
     // An address without an end date is passed over.
     const QVariant latest = m_cnn.scalar(QStringLiteral("SELECT max(to_dt) FROM add_hist WHERE regn_no = ?"), {regNo});
-    return latest.isNull() ? QStringLiteral("No Hist") : app::valueText(latest);
+    if (latest.isNull())
+        return std::nullopt;
+    return app::valueText(latest);
 }
 
 db::Recordset RegistrationServiceGateway::getChangeAddress(const QString &rcptNo, const QString &regnNo)

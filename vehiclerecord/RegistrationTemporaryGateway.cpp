@@ -100,7 +100,7 @@ Outcome RegistrationTemporaryGateway::updateTempRegn(const QString &tmpVehNo, co
     }
 }
 
-QString RegistrationTemporaryGateway::getTempVehNo(bool rrq)
+std::optional<QString> RegistrationTemporaryGateway::getTempVehNo(bool rrq)
 {
     // Advanced and read in one statement, so two workstations never read one value.
     if (rrq) {
@@ -108,14 +108,14 @@ QString RegistrationTemporaryGateway::getTempVehNo(bool rrq)
             "UPDATE running_no_mast SET running_num = running_num + 1 WHERE catg = 'T'"
             " RETURNING prefix_alpha, year_alpha, running_num::bigint AS running_num"));
         if (rs.eof())
-            return QStringLiteral("Error: NoNum");
+            return std::nullopt;
         return rs.text(QStringLiteral("prefix_alpha")) + rs.text(QStringLiteral("year_alpha"))
                + zeroFilled(rs.integer(QStringLiteral("running_num")), 6);
     }
     const db::Recordset rs = m_cnn.query(QStringLiteral(
         "UPDATE temp_mast SET num = num + 1 RETURNING state_cd, tempalpha, rto_cd, combination, num::bigint AS num"));
     if (rs.eof())
-        return QStringLiteral("Error: NoNum");
+        return std::nullopt;
     return rs.text(QStringLiteral("state_cd")) + rs.text(QStringLiteral("tempalpha")) + rs.text(QStringLiteral("rto_cd"))
            + rs.text(QStringLiteral("combination")) + zeroFilled(rs.integer(QStringLiteral("num")), 4);
 }
@@ -185,14 +185,14 @@ Outcome RegistrationTemporaryGateway::updateNewTrailer(const TrailerParticulars 
 
 // ---- Record requisition ----------------------------------------------------------------------
 
-QString RegistrationTemporaryGateway::getNewApplNo(const QString &catg)
+std::optional<QString> RegistrationTemporaryGateway::getNewApplNo(const QString &catg)
 {
     const db::Recordset rs = m_cnn.query(QStringLiteral(
         "UPDATE running_no_mast SET running_num = running_num + 1 WHERE catg = ?"
         " RETURNING prefix_alpha, year_alpha, running_num::bigint AS running_num"),
         {catg});
     if (rs.eof())
-        return {};
+        return std::nullopt;
     return rs.text(QStringLiteral("prefix_alpha")) + rs.text(QStringLiteral("year_alpha"))
            + QString::number(rs.integer(QStringLiteral("running_num")));
 }
@@ -208,8 +208,8 @@ Outcome RegistrationTemporaryGateway::updateRecReqNewRegn(const QString &vehNo, 
 {
     try {
         db::Transaction tx(m_cnn);
-        const QString application = getNewApplNo(appCatg);
-        if (application.isEmpty())
+        const std::optional<QString> application = getNewApplNo(appCatg);
+        if (!application)
             return Outcome::refused(Refusal::NoApplicationNumber);
         m_cnn.exec(QStringLiteral("INSERT INTO rec_req_owner (regn_no, regn_dt, o_name, owner_cd, regn_type, vh_class, hp,"
                                   " seat_cap, stand_cap, unld_wt, ld_wt, chasi_no, body_tp, manu_mon, manu_yr, fit_dt,"
@@ -221,7 +221,7 @@ Outcome RegistrationTemporaryGateway::updateRecReqNewRegn(const QString &vehNo, 
                     dayOrNull(fitnessValid), hypoCd, taxMode, pvtCom, dayOrNull(purchaseDt), saleAmt,
                     QString::number(maker), model, QString::number(fuel)});
         tx.commit();
-        return Outcome::doneWith(application);
+        return Outcome::doneWith(*application);
     } catch (const std::exception &e) {
         return failure(e, QStringLiteral("Error:"));
     }

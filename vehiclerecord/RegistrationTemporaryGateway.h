@@ -7,6 +7,8 @@
 #include <QString>
 #include <QStringList>
 
+#include <optional>
+
 namespace qeb::db {
 class Connection;
 }
@@ -59,8 +61,8 @@ public:
                            const QString &opDate, bool forVerification,
                            const QString &verifyFlag = {}, const QString &verifyComments = {});
     /// The next temporary number of the office counter, or (@p rrq) of the requisition
-    /// counter; advanced and read in one statement. "Error: NoNum" without a counter row.
-    QString getTempVehNo(bool rrq = false);
+    /// counter; advanced and read in one statement. Nothing without a counter row.
+    std::optional<QString> getTempVehNo(bool rrq = false);
 
     /// Trailers by registration number (when given), else by chassis number; none without either.
     db::Recordset getAllTrailerDetails(const QString &chasiNo = {}, const QString &regnNo = {});
@@ -78,9 +80,9 @@ public:
                              const QString &userName, const QString &pvtCommercial,
                              const QString &bodyTp, const int (&fees)[5][3], int makerCode);
 
-    /// The next application number of a category (advanced and read in one statement), or
-    /// empty when the category has no counter.
-    QString getNewApplNo(const QString &catg);
+    /// The next application number of a category (advanced and read in one statement);
+    /// nothing when the category has no counter.
+    std::optional<QString> getNewApplNo(const QString &catg);
     /// Files a record requisition under a new application number of @p appCatg: done with the
     /// number, NoApplicationNumber when none could be taken, or Failed ("Error:" and the
     /// reason) with nothing written.

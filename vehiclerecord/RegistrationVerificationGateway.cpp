@@ -313,10 +313,11 @@ Outcome RegistrationVerificationGateway::ApproveManyTrans(bool newRegn, bool new
                 if (!refusal.done())
                     return prefixed(refusal);
                 // A booked choice number is kept; any other vehicle gets the next allotted one.
-                const QString number =
+                const std::optional<QString> allotted =
                     choiceNumbers.contains(old) ? old : numbering.getVehicleNumber(QStringLiteral("AL"));
-                if (number.isEmpty())
+                if (!allotted)
                     return Outcome::refused(Refusal::NoVehicleNumber);
+                const QString &number = *allotted;
                 m_cnn.exec(QStringLiteral("UPDATE verify_dtls SET regn_no = ?, verified_flag = 'Y', verified_by = ?,"
                                           " verified_on = ? WHERE pur_cd = 19 AND regn_no = ?"),
                            {number, userName, today, old});

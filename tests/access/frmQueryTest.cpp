@@ -2,6 +2,7 @@
 #include "access/AccessWindows.h"
 #include "access/GridLineDelegate.h"
 #include "access/frmQuery.h"
+#include "app/RegistrationUnderReview.h"
 #include "platform/db/Connection.h"
 #include "platform/db/Connections.h"
 #include "platform/ui/DatePicker.h"
@@ -236,8 +237,7 @@ TEST_F(frmQueryTest, DoubleClickingAnEntryOpensTheComparisonAndComesBackAfter)
     QString seen;
     ui::WindowRegistry::instance().add(QStringLiteral("frmQueryOwner"), [&seen] {
         auto *owner = new QDialog;
-        QWidget *monitor = ui::WindowRegistry::instance().openWindow(QStringLiteral("frmQuery"));
-        seen = monitor ? monitor->property("EditRegnNo").toString() : QString();
+        seen = app::RegistrationUnderReview::current();
         return owner;
     });
     child<ui::DatePicker>("DTPicker1")->setDate(today().addDays(-400));
@@ -253,7 +253,7 @@ TEST_F(frmQueryTest, DoubleClickingAnEntryOpensTheComparisonAndComesBackAfter)
     QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, at);
     QTest::mouseDClick(list->viewport(), Qt::LeftButton, {}, at);
 
-    EXPECT_EQ(m_window->editRegnNo().toStdString(), row->text(1).toStdString());
+    EXPECT_EQ(app::RegistrationUnderReview::current().toStdString(), row->text(1).toStdString());
     EXPECT_EQ(seen.toStdString(), row->text(1).toStdString());
     EXPECT_FALSE(m_window->isVisible());
     QWidget *owner = ui::WindowRegistry::instance().openWindow(QStringLiteral("frmQueryOwner"));

@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: LicenseRef-QEB
+#include "app/RegistrationUnderReview.h"
 #include "enquiry/OwnerEnquiryWindows.h"
 #include "enquiry/frmOwner.h"
 #include "enquiry/frmOwnerOld.h"
@@ -197,19 +198,22 @@ TEST_F(ComparisonWindows, NewDataShowsTheChangeTextsLatestFirst)
 
 TEST_F(ComparisonWindows, TransactionComparisonFromTheMonitorAndBack)
 {
-    // The monitor as the comparison sees it: a window with the number double-clicked.
+    // The monitor as the comparison sees it: the number double-clicked published, the monitor
+    // hidden, and back when the comparison goes.
     auto &registry = ui::WindowRegistry::instance();
     registerOwnerEnquiryWindows();
     registry.add(QStringLiteral("frmQuery"), [] {
         auto *monitor = new QDialog;
         monitor->setObjectName(QStringLiteral("frmQuery"));
-        monitor->setProperty("EditRegnNo", dv("DV01", 1));
         return monitor;
     });
     QWidget *monitor = registry.showModeless(QStringLiteral("frmQuery"));
     ASSERT_NE(monitor, nullptr);
+    app::RegistrationUnderReview::publish(dv("DV01", 1));
     monitor->hide();
     QWidget *shown = registry.showModeless(QStringLiteral("frmQueryOwner"));
+    ASSERT_NE(shown, nullptr);
+    QObject::connect(shown, &QObject::destroyed, monitor, &QWidget::show);
     auto *window = qobject_cast<frmQueryOwner *>(shown);
     ASSERT_NE(window, nullptr);
     ASSERT_TRUE(activate(window));
@@ -237,7 +241,7 @@ TEST_F(ComparisonWindows, TransactionComparisonFromTheMonitorAndBack)
     EXPECT_TRUE(marked().isEmpty());
 
     // A second search starts from an empty panel.
-    monitor->setProperty("EditRegnNo", dv("DV01A", 7));
+    app::RegistrationUnderReview::publish(dv("DV01A", 7));
     activate(monitor);
     activate(window);
     EXPECT_EQ(number->text(), dv("DV01A", 7));

@@ -355,13 +355,17 @@ TEST_F(MainMenu, PositionsCaptionsAndModality)
     EXPECT_EQ(click(QStringLiteral("mnuFormMst"), 78).value(0).title,
               QStringLiteral("Forms Description & Rate"));
 
-    click(QStringLiteral("mnuGroupWise"), 130);
-    EXPECT_EQ(mainMenu->property("RptInd").toString(), QStringLiteral("EnfGrWise"));
+    // Each enforcement report item opens the date window under the name that gives it its
+    // report; the main window carries no indicator for it to read.
+    const auto groupWise = click(QStringLiteral("mnuGroupWise"), 130);
+    ASSERT_EQ(groupWise.size(), 1);
+    EXPECT_EQ(groupWise[0].name, QStringLiteral("frmRptDate:EnfGrWise"));
     delete ui::WindowRegistry::instance().openWindow(QStringLiteral("frmRptDate:EnfGrWise"));
     const auto cumulative = click(QStringLiteral("mnuCatWiseCumalative"), 133);
-    EXPECT_EQ(mainMenu->RptInd(), QStringLiteral("CategoryWiseCumalative"));
     ASSERT_EQ(cumulative.size(), 1);
+    EXPECT_EQ(cumulative[0].name, QStringLiteral("frmRptDate:CategoryWiseCumalative"));
     EXPECT_TRUE(cumulative[0].modal);
+    EXPECT_FALSE(mainMenu->property("RptInd").isValid());
 }
 
 TEST_F(MainMenu, BacklogItemsShowOneFrameAndOneSearch)
@@ -517,6 +521,20 @@ TEST_F(UnlistedProcedures, StatementSummaries)
     EXPECT_FALSE(procedures().showUserTotals());
     EXPECT_TRUE(ProbeWindow::shown().isEmpty());
     EXPECT_TRUE(messages.messages().isEmpty());
+
+    // A statement that cannot be read is shown: by section in the main window's critical
+    // box, by user in a plain box under the application's title, and no window opens.
+    exec(QStringLiteral("ALTER TABLE daily_rep RENAME TO daily_rep_away"));
+    EXPECT_FALSE(procedures().showSectionTotals());
+    EXPECT_FALSE(procedures().showUserTotals());
+    EXPECT_TRUE(ProbeWindow::shown().isEmpty());
+    const auto failures = messages.take();
+    ASSERT_EQ(failures.size(), 2);
+    EXPECT_EQ(failures[0].kind, ui::MessageKind::Critical);
+    EXPECT_EQ(failures[0].title, QString(ui::kMainWindowTitle));
+    EXPECT_TRUE(failures[0].text.contains(QStringLiteral("daily_rep"))) << failures[0].text.toStdString();
+    EXPECT_EQ(failures[1].kind, ui::MessageKind::Plain);
+    EXPECT_EQ(failures[1].title, QString(ui::kApplicationTitle));
 }
 
 } // namespace

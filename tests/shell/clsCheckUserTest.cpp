@@ -3,15 +3,58 @@
 
 #include "platform/db/Connection.h"
 #include "tests/shell/ShellTestSupport.h"
+#include "tests/support/QStringPrinter.h"
 #include "tests/support/TestDatabase.h"
 
 #include <QFile>
 #include <QUuid>
+
+#include <optional>
 #include <gtest/gtest.h>
 
 using qeb::shell::clsCheckUser;
+using qeb::shell::UserAdminOutcome;
+using Refusal = qeb::shell::UserAdminOutcome::Refusal;
 
 namespace {
+
+testing::AssertionResult doneOutcome(const UserAdminOutcome &outcome)
+{
+    if (outcome.done())
+        return testing::AssertionSuccess();
+    return testing::AssertionFailure() << "refused " << int(outcome.refusal) << ": "
+                                       << outcome.text().toStdString();
+}
+
+testing::AssertionResult refusedAs(const UserAdminOutcome &outcome, Refusal refusal)
+{
+    if (outcome.refusal == refusal)
+        return testing::AssertionSuccess();
+    return testing::AssertionFailure() << "expected refusal " << int(refusal) << ", got "
+                                       << int(outcome.refusal) << ": "
+                                       << outcome.text().toStdString();
+}
+
+// The answers as a window would show them.
+TEST(UserAdminOutcomeText, GivesTheFixedTextAndTheServersReasonWhereItBelongs)
+{
+    const struct
+    {
+        UserAdminOutcome outcome;
+        const char *text;
+    } cases[] = {
+        {{}, "success"},
+        {{Refusal::NoUser, {}}, "No User"},
+        {{Refusal::ConnectionError, {}}, "Connection Error"},
+        {{Refusal::CannotAdd, QStringLiteral("role exists")}, "Cannot Add: role exists"},
+        {{Refusal::UpdateError, QStringLiteral("denied")}, "Update Error: denied"},
+        {{Refusal::DbError, QStringLiteral("lost")}, "DB Error"},
+        {{Refusal::Failed, QStringLiteral("duplicate key")}, "duplicate key"},
+        {{Refusal::NotSupported, {}}, "This database type is not supported."},
+    };
+    for (const auto &c : cases)
+        EXPECT_EQ(c.outcome.text().toStdString(), c.text);
+}
 
 class CheckUser : public testing::Test
 {
@@ -143,18 +186,16 @@ TEST_F(CheckUser, CheckUserReadsOldRightsOrUsersById)
 
 TEST_F(CheckUser, ChangePasswordStoresTheValueAsPassed)
 {
-    EXPECT_EQ(users.changePassword(QStringLiteral("CLERK1"), QStringLiteral("it's")),
-              QStringLiteral("success"));
+    EXPECT_TRUE(doneOutcome(users.changePassword(QStringLiteral("CLERK1"), QStringLiteral("it's"))));
     EXPECT_EQ(scalar(QStringLiteral("select password from users where user_id='CLERK1'")),
               QStringLiteral("it's"));
 }
 
 TEST_F(CheckUser, AddAppUserWritesUserAndPermissionsOrNothing)
 {
-    EXPECT_EQ(users.addAppUser(QStringLiteral("NEW1"), QStringLiteral("d"),
+    EXPECT_TRUE(doneOutcome(users.addAppUser(QStringLiteral("NEW1"), QStringLiteral("d"),
                                QStringLiteral("CASH_COUNTER#FITNESS#APPROVAL"), 2,
-                               QStringLiteral("ADMIN"), true, {}, true),
-              QStringLiteral("success"));
+                               QStringLiteral("ADMIN"), true, {}, true)));
     EXPECT_EQ(scalar(QStringLiteral("select count(*) from usr_permissions where user_id='NEW1'")),
               QStringLiteral("2"));
     EXPECT_EQ(scalar(QStringLiteral("select coalesce(comments,'<null>') || approve from users "
@@ -162,15 +203,14 @@ TEST_F(CheckUser, AddAppUserWritesUserAndPermissionsOrNothing)
               QStringLiteral("<null>Y"));
 
     // More permissions asked than given: everything is taken back.
-    const QString result = users.addAppUser(QStringLiteral("NEW1"), {}, QStringLiteral("A"), 3,
+    const UserAdminOutcome result = users.addAppUser(QStringLiteral("NEW1"), {}, QStringLiteral("A"), 3,
                                             QStringLiteral("ADMIN"), false);
-    EXPECT_NE(result, QStringLiteral("success"));
+    EXPECT_TRUE(refusedAs(result, Refusal::Failed));
     EXPECT_EQ(scalar(QStringLiteral("select count(*) from usr_permissions where user_id='NEW1'")),
               QStringLiteral("2"));
 
-    EXPECT_EQ(users.addAppUser(QStringLiteral("NEW1"), {}, {}, 0, QStringLiteral("ADMIN"), false,
-                               QStringLiteral("O'Neil")),
-              QStringLiteral("success"));
+    EXPECT_TRUE(doneOutcome(users.addAppUser(QStringLiteral("NEW1"), {}, {}, 0, QStringLiteral("ADMIN"), false,
+                               QStringLiteral("O'Neil"))));
     EXPECT_EQ(scalar(QStringLiteral("select comments || approve || password from users "
                                     "where user_id='NEW1'")),
               QStringLiteral("O'NeilNd"));
@@ -183,40 +223,35 @@ TEST_F(CheckUser, UpdateAppUserCascadesAdministratorAndOperator)
     const QString rights = QStringLiteral(
         "select administrator||operator||registration||cash||backlog||tax||permit||fitness||"
         "challan||certificates||statements||reports from allusers where username='CASHIER1'");
-    EXPECT_EQ(users.updateAppUser(QStringLiteral("CASHIER1"), {}, {}, 0, -1, 0, 0, 0, 0, 0, 0, 1),
-              QStringLiteral("success"));
+    EXPECT_TRUE(doneOutcome(users.updateAppUser(QStringLiteral("CASHIER1"), {}, {}, 0, -1, 0, 0, 0, 0, 0, 0, 1)));
     EXPECT_EQ(scalar(rights), QStringLiteral("NYYYYYYYYYYY"));
-    EXPECT_EQ(users.updateAppUser(QStringLiteral("CASHIER1"), QStringLiteral("x"), {}, 0, 0, 0, 0,
-                                  0, -1, 0, 0, -1, 0, 0, -1),
-              QStringLiteral("success"));
+    EXPECT_TRUE(doneOutcome(users.updateAppUser(QStringLiteral("CASHIER1"), QStringLiteral("x"), {}, 0, 0, 0, 0,
+                                  0, -1, 0, 0, -1, 0, 0, -1)));
     EXPECT_EQ(scalar(rights), QStringLiteral("NNYYYYYYYYNY"));
     EXPECT_EQ(scalar(QStringLiteral("select password from allusers where username='CASHIER1'")),
               QStringLiteral("cash123"));
-    EXPECT_EQ(users.updateAppUser(QStringLiteral("CASHIER1"), {}, {}, -1, -1, -1, -1, -1, 1),
-              QStringLiteral("success"));
+    EXPECT_TRUE(doneOutcome(users.updateAppUser(QStringLiteral("CASHIER1"), {}, {}, -1, -1, -1, -1, -1, 1)));
     EXPECT_EQ(scalar(rights), QStringLiteral("YYYYYYYYYYYY"));
-    EXPECT_EQ(users.updateAppUser(QStringLiteral("NOBODY")), QStringLiteral("No User"));
+    EXPECT_TRUE(refusedAs(users.updateAppUser(QStringLiteral("NOBODY")), Refusal::NoUser));
 }
 
 TEST_F(CheckUser, DeleteAppUserAndCashClose)
 {
-    EXPECT_EQ(users.UpdateCashClose(QStringLiteral("CASHIER2"), QStringLiteral("05-Mar-2024"),
+    const QString closed = QStringLiteral(
+        "select to_char(close_cash_dt,'YYYY-MM-DD')||close_cash from users where user_id='CASHIER2'");
+    EXPECT_TRUE(doneOutcome(users.UpdateCashClose(QStringLiteral("CASHIER2"), QStringLiteral("05-Mar-2024"),
                                     QStringLiteral("Y"), QStringLiteral("wrong close"),
-                                    QStringLiteral("ADMIN")),
-              QStringLiteral("success"));
-    EXPECT_EQ(scalar(QStringLiteral("select to_char(close_cash_dt,'YYYY-MM-DD')||close_cash "
-                                    "from users where user_id='CASHIER2'")),
+                                    QStringLiteral("ADMIN"))));
+    EXPECT_EQ(scalar(closed),
               QStringLiteral("2024-03-05Y"));
     EXPECT_EQ(scalar(QStringLiteral("select count(*) from user_reopen where user_id='CASHIER2'")),
               QStringLiteral("1"));
-    EXPECT_EQ(users.UpdateCashClose(QStringLiteral("CASHIER2"), QStringLiteral("not a date"),
-                                    QStringLiteral("N")),
-              QStringLiteral("success"));
-    EXPECT_EQ(scalar(QStringLiteral("select to_char(close_cash_dt,'YYYY-MM-DD')||close_cash "
-                                    "from users where user_id='CASHIER2'")),
+    EXPECT_TRUE(doneOutcome(users.UpdateCashClose(QStringLiteral("CASHIER2"), QStringLiteral("not a date"),
+                                    QStringLiteral("N"))));
+    EXPECT_EQ(scalar(closed),
               QStringLiteral("2024-03-05N"));
 
-    EXPECT_EQ(users.deleteAppUser(QStringLiteral("CLERK1")), QStringLiteral("success"));
+    EXPECT_TRUE(doneOutcome(users.deleteAppUser(QStringLiteral("CLERK1"))));
     EXPECT_EQ(scalar(QStringLiteral("select count(*) from usr_permissions "
                                     "where user_id='CLERK1'")),
               QStringLiteral("0"));
@@ -242,11 +277,10 @@ TEST_F(CheckUser, DatabaseRolesAreCreatedChangedAndDroppedWithQuotedNames)
     // A name and a password that would break a statement joined as typed.
     const QString role = QStringLiteral("t%1 x\"; drop")
                              .arg(QUuid::createUuid().toString(QUuid::Id128).left(8));
-    EXPECT_EQ(users.getDbNameOracle(admin, pwd, cnn), db.name());
-    EXPECT_EQ(users.getDbNameOracle(admin, QStringLiteral("bad"), cnn), QStringLiteral("Error"));
-    EXPECT_EQ(users.addUserOracle(admin, pwd, cnn, role, QStringLiteral("pa'ss"), {}, {}, false,
-                                  true, true),
-              QStringLiteral("success"));
+    EXPECT_EQ(users.getDbNameOracle(admin, pwd, cnn), std::optional<QString>(db.name()));
+    EXPECT_EQ(users.getDbNameOracle(admin, QStringLiteral("bad"), cnn), std::nullopt);
+    EXPECT_TRUE(doneOutcome(users.addUserOracle(admin, pwd, cnn, role, QStringLiteral("pa'ss"), {}, {}, false,
+                                  true, true)));
     std::optional<qeb::db::Recordset> roles = users.getUserDetailsOracle(role, admin, pwd, cnn);
     ASSERT_TRUE(roles.has_value());
     ASSERT_EQ(roles->recordCount(), 1);
@@ -256,24 +290,23 @@ TEST_F(CheckUser, DatabaseRolesAreCreatedChangedAndDroppedWithQuotedNames)
     as.close();
 
     // The server's reason follows the refusal.
-    const QString again = users.addUserOracle(admin, pwd, cnn, role, QStringLiteral("x"), {}, {},
+    const UserAdminOutcome again = users.addUserOracle(admin, pwd, cnn, role, QStringLiteral("x"), {}, {},
                                               false, false, false);
-    EXPECT_TRUE(again.startsWith(QStringLiteral("Cannot Add: "))) << again.toStdString();
-    EXPECT_TRUE(again.contains(QStringLiteral("already exists"))) << again.toStdString();
-    EXPECT_EQ(users.upDateUserOracle(admin, cnn, pwd, QStringLiteral("x")),
-              QStringLiteral("No User"));
-    EXPECT_EQ(users.upDateUserOracle(admin, cnn, pwd, role, QStringLiteral("new'pw")),
-              QStringLiteral("success"));
+    EXPECT_TRUE(refusedAs(again, Refusal::CannotAdd));
+    EXPECT_TRUE(again.text().startsWith(QStringLiteral("Cannot Add: "))) << again.text().toStdString();
+    EXPECT_TRUE(again.reason.contains(QStringLiteral("already exists"))) << again.text().toStdString();
+    EXPECT_TRUE(refusedAs(users.upDateUserOracle(admin, cnn, pwd, QStringLiteral("x")),
+                          Refusal::NoUser));
+    EXPECT_TRUE(doneOutcome(users.upDateUserOracle(admin, cnn, pwd, role, QStringLiteral("new'pw"))));
     EXPECT_EQ(as.open(db.params(), role, QStringLiteral("new'pw")), qeb::db::OpenStatus::Opened);
     as.close();
     // A password beyond ASCII is prepared as the server's client library prepares it.
     const QString accented = QString::fromUtf16(u"p\u00e4ss\ufb01");
-    EXPECT_EQ(users.upDateUserOracle(admin, cnn, pwd, role, accented),
-              QStringLiteral("success"));
+    EXPECT_TRUE(doneOutcome(users.upDateUserOracle(admin, cnn, pwd, role, accented)));
     EXPECT_EQ(as.open(db.params(), role, accented), qeb::db::OpenStatus::Opened);
     as.close();
-    EXPECT_EQ(users.deleteDbUser(role, admin, pwd, cnn), QStringLiteral("success"));
-    EXPECT_NE(users.deleteDbUser(role, admin, pwd, cnn), QStringLiteral("success"));
+    EXPECT_TRUE(doneOutcome(users.deleteDbUser(role, admin, pwd, cnn)));
+    EXPECT_TRUE(refusedAs(users.deleteDbUser(role, admin, pwd, cnn), Refusal::Failed));
 }
 
 // Role administration runs only on the log-in the administrator types: the program's
@@ -291,17 +324,18 @@ TEST_F(CheckUser, RolesAreAdministeredOnlyWithTheTypedLogIn)
                == QStringLiteral("1");
     };
 
-    const QString added = users.addUserOracle(everyday, everydayPassword, cnn, role,
+    const UserAdminOutcome added = users.addUserOracle(everyday, everydayPassword, cnn, role,
                                               QStringLiteral("pw"), {}, {}, false, true, false);
-    EXPECT_TRUE(added.startsWith(QStringLiteral("Cannot Add: "))) << added.toStdString();
+    EXPECT_TRUE(refusedAs(added, Refusal::CannotAdd));
+    EXPECT_TRUE(added.text().startsWith(QStringLiteral("Cannot Add: "))) << added.text().toStdString();
     EXPECT_FALSE(exists());
-    ASSERT_EQ(users.addUserOracle(admin, adminPassword, cnn, role, QStringLiteral("pw"), {}, {},
-                                  false, true, false),
-              QStringLiteral("success"));
+    ASSERT_TRUE(doneOutcome(users.addUserOracle(admin, adminPassword, cnn, role, QStringLiteral("pw"), {}, {},
+                                  false, true, false)));
 
-    const QString updated = users.upDateUserOracle(everyday, cnn, everydayPassword, role,
+    const UserAdminOutcome updated = users.upDateUserOracle(everyday, cnn, everydayPassword, role,
                                                    QStringLiteral("other"));
-    EXPECT_TRUE(updated.startsWith(QStringLiteral("Update Error: "))) << updated.toStdString();
+    EXPECT_TRUE(refusedAs(updated, Refusal::UpdateError));
+    EXPECT_TRUE(updated.text().startsWith(QStringLiteral("Update Error: "))) << updated.text().toStdString();
 
     struct
     {
@@ -315,14 +349,16 @@ TEST_F(CheckUser, RolesAreAdministeredOnlyWithTheTypedLogIn)
     };
     for (const auto &r : refused) {
         SCOPED_TRACE(r.what);
-        const QString answer = users.deleteDbUser(role, r.name, r.password, cnn);
-        if (r.refusedAtConnect)
-            EXPECT_EQ(answer, QStringLiteral("Connection Error"));
-        else
-            EXPECT_TRUE(answer.contains(QStringLiteral("permission denied"))) << answer.toStdString();
+        const UserAdminOutcome answer = users.deleteDbUser(role, r.name, r.password, cnn);
+        if (r.refusedAtConnect) {
+            EXPECT_TRUE(refusedAs(answer, Refusal::ConnectionError));
+        } else {
+            EXPECT_TRUE(refusedAs(answer, Refusal::Failed));
+            EXPECT_TRUE(answer.text().contains(QStringLiteral("permission denied"))) << answer.text().toStdString();
+        }
         EXPECT_TRUE(exists());
     }
-    EXPECT_EQ(users.deleteDbUser(role, admin, adminPassword, cnn), QStringLiteral("success"));
+    EXPECT_TRUE(doneOutcome(users.deleteDbUser(role, admin, adminPassword, cnn)));
     EXPECT_FALSE(exists());
     // The drop ran as the administrator; the program's connection is still its own role.
     EXPECT_EQ(test.scalar(QStringLiteral("SELECT current_user")).toString(), admin);
@@ -345,19 +381,18 @@ TEST_F(CheckUser, RolePasswordsNeverReachTheServerInClear)
     ASSERT_TRUE(log.open(QIODevice::ReadOnly)) << log.fileName().toStdString();
     log.seek(log.size());
 
-    EXPECT_EQ(users.addUserOracle(admin, pwd, cnn, role, first, {}, {}, true, true, false),
-              QStringLiteral("success"));
-    EXPECT_EQ(users.upDateUserOracle(admin, cnn, pwd, role, second, true, true, false),
-              QStringLiteral("success"));
+    EXPECT_TRUE(doneOutcome(users.addUserOracle(admin, pwd, cnn, role, first, {}, {}, true, true, false)));
+    EXPECT_TRUE(doneOutcome(users.upDateUserOracle(admin, cnn, pwd, role, second, true, true, false)));
     qeb::db::Connection as(QStringLiteral("checkuser_logged"));
     EXPECT_EQ(as.open(db.params(), role, second), qeb::db::OpenStatus::Opened);
     as.close();
     // A grant the server refuses (a circle of memberships) takes the password
     // change back with it.
     db.adminExec(QStringLiteral("GRANT %1 TO %2").arg(role, qeb::test::TestDatabase::appUser()));
-    const QString refused =
+    const UserAdminOutcome refused =
         users.upDateUserOracle(admin, cnn, pwd, role, first, false, false, true);
-    EXPECT_TRUE(refused.startsWith(QStringLiteral("Update Error: "))) << refused.toStdString();
+    EXPECT_TRUE(refusedAs(refused, Refusal::UpdateError));
+    EXPECT_TRUE(refused.text().startsWith(QStringLiteral("Update Error: "))) << refused.text().toStdString();
     EXPECT_EQ(as.open(db.params(), role, second), qeb::db::OpenStatus::Opened);
     as.close();
     test.close();
@@ -372,10 +407,12 @@ TEST_F(CheckUser, RolePasswordsNeverReachTheServerInClear)
 
 TEST_F(CheckUser, OtherServerTypeIsNotSupported)
 {
-    EXPECT_EQ(users.getDbNameSQL({}, {}, {}), clsCheckUser::notSupported());
-    EXPECT_EQ(users.addUserSQL({}, {}, {}, QStringLiteral("a"), {}, true, true, true),
-              clsCheckUser::notSupported());
-    EXPECT_EQ(users.upDateUserSQL({}, {}, {}, QStringLiteral("a")), QStringLiteral("no user"));
+    EXPECT_EQ(users.getDbNameSQL({}, {}, {}), std::nullopt);
+    EXPECT_TRUE(refusedAs(users.addUserSQL({}, {}, {}, QStringLiteral("a"), {}, true, true, true),
+                          Refusal::NotSupported));
+    EXPECT_TRUE(refusedAs(users.upDateUserSQL({}, {}, {}, QStringLiteral("a")), Refusal::NoUser));
+    EXPECT_TRUE(refusedAs(users.upDateUserSQL({}, {}, {}, QStringLiteral("ab")),
+                          Refusal::NotSupported));
     EXPECT_FALSE(users.getUserNamesSQL({}, {}, {}).isOpen());
 }
 

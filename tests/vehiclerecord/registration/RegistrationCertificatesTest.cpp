@@ -72,7 +72,7 @@ TEST_F(RegistrationCertificates, TradeCertificatesAndInsurance)
 
     // An empty series table gives no number.
     cnn().exec(QStringLiteral("DELETE FROM trade_cert_mast"));
-    EXPECT_EQ(r.getNewTradeCertNo(), QStringLiteral("No Number"));
+    EXPECT_EQ(r.getNewTradeCertNo(), std::nullopt);
 
     // A new policy replaces the current one, which is kept; a vehicle without one just gets it.
     EXPECT_TRUE(test::doneWith(r.updateInsurance(QStringLiteral("DR18A 0001"), QStringLiteral("77"), 2, QStringLiteral("01/01/2025"),

@@ -51,9 +51,9 @@ TEST_F(RegistrationAtOnce, DrawsAllotmentsCertificateTemporaryAndApplicationNumb
         clsRegistration reg(cnn);
         for (int i = 0; i < kEach; ++i) {
             try {
-                const QString certificate = reg.getNewTradeCertNo();
-                const QString temporary = reg.getTempVehNo(desk % 2 == 0);
-                const QString application = reg.getNewApplNo(QStringLiteral("A"));
+                const QString certificate = reg.getNewTradeCertNo().value_or(QString());
+                const QString temporary = reg.getTempVehNo(desk % 2 == 0).value_or(QString());
+                const QString application = reg.getNewApplNo(QStringLiteral("A")).value_or(QString());
                 // A fee receipt: the number drawn and its line written in one transaction.
                 db::Transaction receipt(cnn);
                 const QString number = reg.getNewMloRcpt(QStringLiteral("DESK%1").arg(desk)).value_or(QString());
@@ -62,7 +62,7 @@ TEST_F(RegistrationAtOnce, DrawsAllotmentsCertificateTemporaryAndApplicationNumb
                 receipt.commit();
                 // An approval: the number allotted and the vehicle written under it.
                 db::Transaction approval(cnn);
-                const QString vehicle = reg.getVehicleNumber(QStringLiteral("CX"));
+                const QString vehicle = reg.getVehicleNumber(QStringLiteral("CX")).value_or(QString());
                 cnn.exec(QStringLiteral("INSERT INTO owner (regn_no, o_name) VALUES (?, ?)"),
                          {vehicle, QStringLiteral("DESK%1").arg(desk)});
                 approval.commit();

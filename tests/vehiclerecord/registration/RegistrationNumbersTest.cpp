@@ -79,12 +79,15 @@ TEST_F(RegistrationNumbers, AllotmentWalksPastTakenNumbers)
             series(QString::fromLatin1(c.category), QString::fromLatin1(c.alpha), c.num);
         for (const Taken &t : c.taken)
             take(t.table, QString::fromLatin1(t.number));
-        EXPECT_EQ(reg().getVehicleNumber(QString::fromLatin1(c.category)), QString::fromLatin1(c.expected));
+        // No free number is nothing, not an empty text.
+        const std::optional<QString> expected =
+            *c.expected ? std::optional<QString>(QString::fromLatin1(c.expected)) : std::nullopt;
+        EXPECT_EQ(reg().getVehicleNumber(QString::fromLatin1(c.category)), expected);
         if (c.numAfter >= 0) {
             EXPECT_EQ(count(QStringLiteral("SELECT num FROM up_mast WHERE cat = ?"), {QString::fromLatin1(c.category)}),
                       c.numAfter);
             // Offered, not consumed: asked again before a record holds it, the same number.
-            EXPECT_EQ(reg().getVehicleNumber(QString::fromLatin1(c.category)), QString::fromLatin1(c.expected));
+            EXPECT_EQ(reg().getVehicleNumber(QString::fromLatin1(c.category)), expected);
         }
         if (temporary)
         {
@@ -105,9 +108,9 @@ TEST_F(RegistrationNumbers, AllotmentWalksPastTakenNumbers)
                               " (62, current_date - 10, current_date + 10, NULL),"
                               " (63, current_date - 30, current_date - 1, 'PV18')"));
     EXPECT_EQ(reg().getLastRunningNo(61), QStringLiteral("DR18P 0001"));
-    EXPECT_EQ(reg().getLastRunningNo(62), QString());
-    EXPECT_EQ(reg().getLastRunningNo(63), QString());
-    EXPECT_EQ(reg().getLastRunningNo(64), QString());
+    EXPECT_EQ(reg().getLastRunningNo(62), std::nullopt);
+    EXPECT_EQ(reg().getLastRunningNo(63), std::nullopt);
+    EXPECT_EQ(reg().getLastRunningNo(64), std::nullopt);
 }
 
 TEST_F(RegistrationNumbers, BlockedAndChoiceNumbers)

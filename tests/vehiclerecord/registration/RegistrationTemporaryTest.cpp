@@ -130,8 +130,8 @@ TEST_F(RegistrationTemporary, NumbersFromBothCounters)
     EXPECT_EQ(reg().getTempVehNo(), QStringLiteral("DVT01A12345"));
     cnn().exec(QStringLiteral("DELETE FROM temp_mast"));
     cnn().exec(QStringLiteral("DELETE FROM running_no_mast"));
-    EXPECT_EQ(reg().getTempVehNo(), QStringLiteral("Error: NoNum"));
-    EXPECT_EQ(reg().getTempVehNo(true), QStringLiteral("Error: NoNum"));
+    EXPECT_EQ(reg().getTempVehNo(), std::nullopt);
+    EXPECT_EQ(reg().getTempVehNo(true), std::nullopt);
 }
 
 TEST_F(RegistrationTemporary, RecordRequisitions)
@@ -161,7 +161,7 @@ TEST_F(RegistrationTemporary, RecordRequisitions)
     EXPECT_TRUE(failed.detail.startsWith(QLatin1String("Error:"))) << failed.detail.toStdString();
     EXPECT_EQ(filed().size(), 2);
     EXPECT_EQ(count(QStringLiteral("SELECT running_num FROM running_no_mast WHERE catg = 'A'")), 43);
-    EXPECT_EQ(r.getNewApplNo(QStringLiteral("Z")), QString());
+    EXPECT_EQ(r.getNewApplNo(QStringLiteral("Z")), std::nullopt);
 
     // The owner record is filled once it has the father's or husband's name.
     cnn().exec(QStringLiteral("INSERT INTO owner (regn_no, f_name, add1) VALUES ('DR18R 0002', NULL, 'ROAD')"));
