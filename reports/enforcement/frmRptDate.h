@@ -10,9 +10,9 @@ namespace qeb::enforcementreports {
 /// What OK of the enforcement date window produces; the menu item that opens it chooses.
 enum class RptDateOutput {
     Nothing,                ///< the window opened by its own name
-    CategoryWiseCumulative, ///< RptInd "CategoryWiseCumalative"
-    GroupWise,              ///< RptInd "EnfGrWise"
-    CashSummary,            ///< RptInd "CashRpt" (no menu item sets it)
+    CategoryWiseCumulative, ///< menu key "CategoryWiseCumalative"
+    GroupWise,              ///< menu key "EnfGrWise"
+    CashSummary,            ///< menu key "CashRpt" (no menu item sets it)
 };
 
 /// One registration of the date window: the name it opens by and its output.
@@ -22,7 +22,7 @@ struct RptDateSpec
     RptDateOutput output = RptDateOutput::Nothing;
 };
 
-/// The date window's registrations: frmRptDate itself, and "frmRptDate:" with the RptInd of
+/// The date window's registrations: frmRptDate itself, and "frmRptDate:" with the menu key of
 /// each output, which the menu items open (each window's objectName is its registered name).
 const std::vector<RptDateSpec> &rptDateSpecs();
 

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: LicenseRef-QEB
-// The enforcement date window and its three outputs chosen by the main window's RptInd:
+// The enforcement date window and its three outputs chosen by the menu item that opens it:
 // the category-wise cumulative report, the group-wise statement and the daily cash summary.
 #include "tests/reports/enforcement/EnfReportFixture.h"
 
@@ -104,8 +104,8 @@ TEST_F(DateWindow, GroupWiseStatementTotalsTheCasesItLists)
 
 TEST_F(DateWindow, OkProducesTheOutputOfTheItemThatOpenedTheWindow)
 {
-    // The main window's RptInd, set by the item opened last, no longer decides: each item's
-    // window keeps the report it was opened for.
+    // An indicator left on the main window by the item opened last does not decide: each
+    // item's window keeps the report it was opened for.
     m_main.setProperty("RptInd", QStringLiteral("CategoryWiseCumalative"));
     openFor("EnfGrWise", day(5), day(6));
     ok();
