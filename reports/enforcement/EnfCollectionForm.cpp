@@ -92,39 +92,24 @@ const Criteria criteriaOf(const app::ReportForm &form)
 /// The detail list of the window's report; nothing found is refused.
 report::Report detail(const app::ReportForm &form, bool performance)
 {
-    const Criteria c = criteriaOf(form);
     EnfCollectionReportGateway cases(db::cnnMain());
-    const db::Recordset rows = performance ? cases.performanceDetail(c) : cases.groupDateDetail(c);
-    if (rows.isEmpty())
+    std::optional<report::Report> printout =
+        EnfCollectionReports::detail(cases, criteriaOf(form), heading(), performance);
+    if (!printout)
         throw app::ReportRefused(
             {kNoDetail, QString(), ui::MessageKind::Information, QString(ui::kMainWindowTitle)});
-    return performance ? EnfCollectionReports::fillPerformanceDetail(rows, c, heading())
-                       : EnfCollectionReports::fillGroupDateDetail(rows, c, heading());
+    return std::move(*printout);
 }
 
 /// The consolidated lines of the window's report; nothing found is refused.
 report::Report consolidated(const app::ReportForm &form, bool performance)
 {
-    const Criteria c = criteriaOf(form);
     EnfCollectionReportGateway cases(db::cnnMain());
-    const app::ReportRefused none({kNoLines, QString()});
-    if (performance) {
-        const db::Recordset lines = cases.performanceLines(c);
-        if (lines.isEmpty())
-            throw none;
-        return EnfCollectionReports::fillConsolidated(
-            lines, c, heading(), EnfCollectionReports::selectionText(c),
-            QStringLiteral("PREFORMANCE REEPORT OF ENFORCEMENT COLLECTION - GROUP WISE"),
-            db::Recordset::closed());
-    }
-    const db::Recordset gross = cases.gross(c);
-    const db::Recordset lines = cases.groupDateLines(c);
-    if (gross.isEmpty() || lines.isEmpty())
-        throw none;
-    const QString selection = EnfCollectionReports::selectionText(c)
-                              + QStringLiteral("\r\nReport format: ") + c.formatCaption;
-    return EnfCollectionReports::fillConsolidated(lines, c, heading(), selection, QString(),
-                                                  gross);
+    std::optional<report::Report> printout =
+        EnfCollectionReports::consolidated(cases, criteriaOf(form), heading(), performance);
+    if (!printout)
+        throw app::ReportRefused({kNoLines, QString()});
+    return std::move(*printout);
 }
 
 } // namespace

@@ -3,6 +3,7 @@
 
 #include "app/DayText.h"
 #include "app/ValueText.h"
+#include "reports/enforcement/EnfCollectionReportGateway.h"
 
 namespace qeb::enforcementreports {
 
@@ -43,8 +44,8 @@ void fillHeading(report::Report &printout, const EnfCollectionHeading &heading,
     printout.setCaption(QStringLiteral("lblRptTime"), heading.serverTime);
 }
 
-report::Report detail(const QString &layout, const db::Recordset &rows, const Criteria &c,
-                      const EnfCollectionHeading &heading)
+report::Report detailPrintout(const QString &layout, const db::Recordset &rows, const Criteria &c,
+                              const EnfCollectionHeading &heading)
 {
     report::Report printout = report::Report::fromResource(kLayouts, layout);
     if (!c.kindCaption.trimmed().isEmpty()) {
@@ -64,14 +65,14 @@ report::Report EnfCollectionReports::fillPerformanceDetail(const db::Recordset &
                                                            const Criteria &criteria,
                                                            const EnfCollectionHeading &heading)
 {
-    return detail(QStringLiteral("drptEnfPerformanceDtl"), rows, criteria, heading);
+    return detailPrintout(QStringLiteral("drptEnfPerformanceDtl"), rows, criteria, heading);
 }
 
 report::Report EnfCollectionReports::fillGroupDateDetail(const db::Recordset &rows,
                                                          const Criteria &criteria,
                                                          const EnfCollectionHeading &heading)
 {
-    return detail(QStringLiteral("drptEnfRepGrpDate"), rows, criteria, heading);
+    return detailPrintout(QStringLiteral("drptEnfRepGrpDate"), rows, criteria, heading);
 }
 
 report::Report EnfCollectionReports::fillConsolidated(const db::Recordset &lines,
@@ -107,6 +108,40 @@ report::Report EnfCollectionReports::fillConsolidated(const db::Recordset &lines
     printout.setCaption(QStringLiteral("lblTotalRcpt"), grossText("cntrcpt"));
     printout.setData(lines);
     return printout;
+}
+
+std::optional<report::Report> EnfCollectionReports::detail(EnfCollectionReportGateway &cases,
+                                                          const Criteria &c,
+                                                          const EnfCollectionHeading &heading,
+                                                          bool performance)
+{
+    const db::Recordset rows = performance ? cases.performanceDetail(c) : cases.groupDateDetail(c);
+    if (rows.isEmpty())
+        return std::nullopt;
+    return performance ? fillPerformanceDetail(rows, c, heading)
+                       : fillGroupDateDetail(rows, c, heading);
+}
+
+std::optional<report::Report> EnfCollectionReports::consolidated(
+    EnfCollectionReportGateway &cases, const Criteria &c, const EnfCollectionHeading &heading,
+    bool performance)
+{
+    if (performance) {
+        const db::Recordset lines = cases.performanceLines(c);
+        if (lines.isEmpty())
+            return std::nullopt;
+        return fillConsolidated(
+            lines, c, heading, selectionText(c),
+            QStringLiteral("PREFORMANCE REEPORT OF ENFORCEMENT COLLECTION - GROUP WISE"),
+            db::Recordset::closed());
+    }
+    const db::Recordset gross = cases.gross(c);
+    const db::Recordset lines = cases.groupDateLines(c);
+    if (gross.isEmpty() || lines.isEmpty())
+        return std::nullopt;
+    const QString selection =
+        selectionText(c) + QStringLiteral("\r\nReport format: ") + c.formatCaption;
+    return fillConsolidated(lines, c, heading, selection, QString(), gross);
 }
 
 } // namespace qeb::enforcementreports

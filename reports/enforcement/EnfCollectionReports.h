@@ -11,6 +11,8 @@
 
 namespace qeb::enforcementreports {
 
+class EnfCollectionReportGateway;
+
 /// What the performance report and the collection by date and group are asked for.
 struct EnfCollectionCriteria
 {
@@ -53,6 +55,20 @@ public:
     /// "ENF. Type-" with the kind and its note, a line break, "ENF. Group - " and the group.
     static QString selectionText(const EnfCollectionCriteria &criteria);
 
+    /// The detail list of the performance report (@p performance) or of the collection by
+    /// date and group, read through @p cases; nothing when the criteria find no case.
+    static std::optional<report::Report> detail(EnfCollectionReportGateway &cases,
+                                                const EnfCollectionCriteria &criteria,
+                                                const EnfCollectionHeading &heading,
+                                                bool performance);
+    /// The consolidated lines of the same reports, read through @p cases; nothing when the
+    /// criteria find no line (or, for the collection by date and group, no gross figure).
+    static std::optional<report::Report> consolidated(EnfCollectionReportGateway &cases,
+                                                      const EnfCollectionCriteria &criteria,
+                                                      const EnfCollectionHeading &heading,
+                                                      bool performance);
+
+private:
     static report::Report fillPerformanceDetail(const db::Recordset &rows,
                                                 const EnfCollectionCriteria &criteria,
                                                 const EnfCollectionHeading &heading);
