@@ -542,9 +542,11 @@ Recordset Connection::run(const QString &sql, const Params &params, bool wantRow
     ++m_statements;
     if (m_lostInTransaction)
         failLost(sql, false);
-    // Inside a transaction the session answered a moment ago, and a session lost since fails
-    // the statement just as surely: the probe's extra poll is only worth it after idling.
-    if (!m_inTransaction)
+    // The probe (one more poll) finds a session the server ended while it idled, so a change
+    // is not sent into it. A read is simply sent again on a new session when it finds the
+    // session gone, and inside a transaction a session lost since fails the statement just
+    // as surely, so neither needs it.
+    if (!m_inTransaction && !changesNothing(sql))
         m_session->probe();
     if (m_session->isBroken()) {
         if (m_inTransaction)

@@ -283,6 +283,37 @@ TEST_F(DbLayer, ADroppedConnectionIsOpenedAgainOutsideATransaction)
     EXPECT_THROW(m_cnn.exec(insert, {4}), DbError);
 }
 
+TEST_F(DbLayer, ASessionEndedWhileIdleIsOpenedAgainForAReadOrABegin)
+{
+    // A read or a BEGIN sent into a session the server ended is sent again on a new one.
+    const QString read = QStringLiteral("SELECT count(*) FROM scratch WHERE id > ?");
+    m_cnn.exec(QStringLiteral("INSERT INTO scratch (id) VALUES (1)"));
+    struct Case
+    {
+        const char *name;
+        int usesBefore; ///< 2: the read is prepared on the ended session
+        bool begin;
+    };
+    const Case cases[] = {{"a read", 0, false}, {"a prepared read", 2, false}, {"a BEGIN", 0, true}};
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        for (int use = 0; use < c.usesBefore; ++use)
+            EXPECT_EQ(m_cnn.scalar(read, {0}).toInt(), 1);
+        const int pid = m_cnn.scalar(QStringLiteral("SELECT pg_backend_pid()")).toInt();
+        dropSession(m_db, m_cnn);
+        if (c.begin) {
+            Transaction tx(m_cnn);
+            m_cnn.exec(QStringLiteral("INSERT INTO scratch (id) VALUES (2)"));
+            tx.commit();
+            EXPECT_EQ(m_cnn.scalar(read, {1}).toInt(), 1);
+            m_cnn.exec(QStringLiteral("DELETE FROM scratch WHERE id = 2"));
+        } else {
+            EXPECT_EQ(m_cnn.scalar(read, {0}).toInt(), 1);
+        }
+        EXPECT_NE(m_cnn.scalar(QStringLiteral("SELECT pg_backend_pid()")).toInt(), pid);
+    }
+}
+
 TEST_F(DbLayer, AConnectionLostInsideATransactionStoresNothingAndSaysSo)
 {
     Transaction tx(m_cnn);
