@@ -23,8 +23,11 @@ ShellUserGateway::ShellUserGateway(db::Connection &connection)
 UserAdminOutcome ShellUserGateway::changePassword(const QString &userId, const QString &password)
 {
     try {
-        m_cnn.exec(QStringLiteral("update users set password = ? where user_id = ?"),
-                   {password, userId});
+        // A user who is not there is said, not reported as changed.
+        if (m_cnn.exec(QStringLiteral("update users set password = ? where user_id = ?"),
+                       {password, userId})
+            == 0)
+            return UserAdminOutcome::refused(UserRefusal::NoUser);
         return UserAdminOutcome::doneOutcome();
     } catch (const std::exception &e) {
         return UserAdminOutcome::refused(UserRefusal::Failed, app::errorText(e));
@@ -53,15 +56,17 @@ UserAdminOutcome ShellUserGateway::saveUser(const QString &userId, const QString
                        {userId, menu, signedBy, today});
         }
         if (!newUser) {
-            if (!password.isEmpty()) {
-                m_cnn.exec(QStringLiteral("UPDATE USERS SET APPROVE = ?, PASSWORD = ?, "
-                                          "COMMENTS = ? WHERE USER_ID = ?"),
-                           {approval, password, comments, userId});
-            } else {
-                m_cnn.exec(QStringLiteral("UPDATE USERS SET APPROVE = ?, COMMENTS = ? "
-                                          "WHERE USER_ID = ?"),
-                           {approval, comments, userId});
-            }
+            const int updated =
+                !password.isEmpty()
+                    ? m_cnn.exec(QStringLiteral("UPDATE USERS SET APPROVE = ?, PASSWORD = ?, "
+                                                "COMMENTS = ? WHERE USER_ID = ?"),
+                                 {approval, password, comments, userId})
+                    : m_cnn.exec(QStringLiteral("UPDATE USERS SET APPROVE = ?, COMMENTS = ? "
+                                                "WHERE USER_ID = ?"),
+                                 {approval, comments, userId});
+            // Rights of a user who is not there are not kept: the transaction rolls back.
+            if (updated == 0)
+                return UserAdminOutcome::refused(UserRefusal::NoUser);
         }
         tx.commit();
         return UserAdminOutcome::doneOutcome();
@@ -123,9 +128,12 @@ UserAdminOutcome ShellUserGateway::deleteUser(const QString &userId)
 {
     try {
         db::Transaction tx(m_cnn);
-        m_cnn.exec(QStringLiteral("DELETE FROM users WHERE user_id = ?"), {userId});
+        const int deleted =
+            m_cnn.exec(QStringLiteral("DELETE FROM users WHERE user_id = ?"), {userId});
         m_cnn.exec(QStringLiteral("DELETE FROM usr_permissions WHERE user_id = ?"), {userId});
         tx.commit();
+        if (deleted == 0)
+            return UserAdminOutcome::refused(UserRefusal::NoUser);
         return UserAdminOutcome::doneOutcome();
     } catch (const std::exception &e) {
         return UserAdminOutcome::refused(UserRefusal::Failed, app::errorText(e));
@@ -138,14 +146,17 @@ UserAdminOutcome ShellUserGateway::recordCashClose(const QString &userId, const 
 {
     try {
         db::Transaction tx(m_cnn);
-        if (closeDate.isValid()) {
-            m_cnn.exec(QStringLiteral("UPDATE USERS SET CLOSE_CASH_DT = ?, CLOSE_CASH = ? "
-                                      "WHERE USER_ID = ?"),
-                       {closeDate, mark, userId});
-        } else {
-            m_cnn.exec(QStringLiteral("UPDATE USERS SET CLOSE_CASH = ? WHERE USER_ID = ?"),
-                       {mark, userId});
-        }
+        const int updated =
+            closeDate.isValid()
+                ? m_cnn.exec(QStringLiteral("UPDATE USERS SET CLOSE_CASH_DT = ?, CLOSE_CASH = ? "
+                                            "WHERE USER_ID = ?"),
+                             {closeDate, mark, userId})
+                : m_cnn.exec(QStringLiteral("UPDATE USERS SET CLOSE_CASH = ? WHERE USER_ID = ?"),
+                             {mark, userId});
+        // A cash close of a user who is not there writes nothing, the reopening reason
+        // included.
+        if (updated == 0)
+            return UserAdminOutcome::refused(UserRefusal::NoUser);
         if (!reason.isEmpty()) {
             m_cnn.exec(QStringLiteral("INSERT INTO USER_REOPEN (USER_ID, REOPEN_DT, REASON, "
                                       "REOPEN_BY) VALUES (?, ?, ?, ?)"),

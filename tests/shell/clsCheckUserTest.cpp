@@ -257,6 +257,24 @@ TEST_F(CheckUser, DeleteAppUserAndCashClose)
               QStringLiteral("0"));
 }
 
+TEST_F(CheckUser, WritesToAUserWhoIsNotThereSaySoAndStoreNothing)
+{
+    const QString nobody = QStringLiteral("NOBODY");
+    EXPECT_TRUE(refusedAs(users.changePassword(nobody, QStringLiteral("x")), Refusal::NoUser));
+    EXPECT_TRUE(refusedAs(users.addAppUser(nobody, {}, QStringLiteral("CASH_COUNTER"), 1,
+                                           QStringLiteral("ADMIN"), true),
+                          Refusal::NoUser));
+    EXPECT_TRUE(refusedAs(users.UpdateCashClose(nobody, QStringLiteral("05-Mar-2024"),
+                                                QStringLiteral("Y"), QStringLiteral("reason"),
+                                                QStringLiteral("ADMIN")),
+                          Refusal::NoUser));
+    EXPECT_TRUE(refusedAs(users.deleteAppUser(nobody), Refusal::NoUser));
+    EXPECT_EQ(scalar(QStringLiteral("select count(*) from usr_permissions where user_id='NOBODY'")),
+              QStringLiteral("0"));
+    EXPECT_EQ(scalar(QStringLiteral("select count(*) from user_reopen where user_id='NOBODY'")),
+              QStringLiteral("0"));
+}
+
 TEST_F(CheckUser, ListsRolesMenusAndRoleOneUsers)
 {
     EXPECT_EQ(users.getAllRoles().recordCount(), 3);
