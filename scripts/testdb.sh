@@ -3,6 +3,10 @@
 #   scripts/testdb.sh start DIR   fresh cluster in DIR and the template database
 #   scripts/testdb.sh stop DIR    stop the cluster and remove it
 # Tests make their own database from the template "qeb_template".
+# The run keeps one fixed-offset time zone, in which it starts an hour past
+# midnight and so cannot cross into another day: the demo data's "today" is
+# the template's, and a run that began before midnight would otherwise test
+# yesterday's rows against today. DIR/timezone names it for the test programs.
 set -euo pipefail
 here=$(cd "$(dirname "$0")" && pwd)
 cmd=$1; dir=$2
@@ -12,7 +16,14 @@ start)
     sock=$(cat "$dir/socket-dir" 2>/dev/null || true)
     if [[ $sock == /tmp/qeb-pg.* ]]; then rm -rf "$sock"; fi
     rm -rf "$dir"
+    utc_hour=$((10#$(date -u +%H)))
+    offset=$(( (1 - utc_hour + 24) % 24 ))
+    if (( offset > 12 )); then offset=$((offset - 24)); fi
+    # POSIX writes the offset west of Greenwich: QEB-2 is two hours east.
+    if (( offset > 0 )); then tz="QEB-$offset"; else tz="QEB${offset#-}"; fi
+    export TZ=$tz
     "$here/pg.sh" start "$dir" >/dev/null
+    echo "$tz" > "$dir/timezone"
     "$here/load-central.sh" "$dir" qeb_template
     echo "test database server ready in $dir"
     ;;

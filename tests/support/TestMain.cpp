@@ -4,7 +4,10 @@
 #include "tests/support/BuildPaths.h"
 
 #include <QApplication>
+#include <QFile>
 #include <gtest/gtest.h>
+
+#include <ctime>
 
 int main(int argc, char **argv)
 {
@@ -16,6 +19,12 @@ int main(int argc, char **argv)
         qputenv("QEB_TESTDB_DIR", qeb::test::buildPath(QStringLiteral("testdb")).toLocal8Bit());
     if (qEnvironmentVariableIsEmpty("QEB_SOURCE_DIR"))
         qputenv("QEB_SOURCE_DIR", qeb::test::buildPath(QStringLiteral("source")).toLocal8Bit());
+    // The test server's time zone, so the workstation's clock and the server's name one day.
+    QFile zone(qEnvironmentVariable("QEB_TESTDB_DIR") + QStringLiteral("/timezone"));
+    if (zone.open(QIODevice::ReadOnly)) {
+        qputenv("TZ", zone.readAll().trimmed());
+        tzset();
+    }
     QApplication::setApplicationName(QStringLiteral("QEB"));
     ::testing::InitGoogleTest(&argc, argv);
     return RUN_ALL_TESTS();
