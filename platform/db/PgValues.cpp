@@ -44,7 +44,46 @@ QByteArray numberText(double d)
         return QByteArrayLiteral("NaN");
     if (std::isinf(d))
         return d < 0 ? QByteArrayLiteral("-Infinity") : QByteArrayLiteral("Infinity");
-    return QByteArray::number(d, 'g', QLocale::FloatingPointShortest);
+    char text[32];
+    const auto written = std::to_chars(text, text + sizeof text, d);
+    return QByteArray(text, int(written.ptr - text));
+}
+
+/// @p value as @p width digits, zero-padded, at @p out; returns the end.
+char *digits(char *out, int value, int width)
+{
+    for (int i = width - 1; i >= 0; --i) {
+        out[i] = char('0' + value % 10);
+        value /= 10;
+    }
+    return out + width;
+}
+
+/// "yyyy-MM-dd" at @p out, for years 1 to 9999; returns the end.
+char *isoDayText(char *out, QDate d)
+{
+    out = digits(out, d.year(), 4);
+    *out++ = '-';
+    out = digits(out, d.month(), 2);
+    *out++ = '-';
+    return digits(out, d.day(), 2);
+}
+
+/// "HH:mm:ss.zzz" at @p out; returns the end.
+char *isoTimeText(char *out, QTime t)
+{
+    out = digits(out, t.hour(), 2);
+    *out++ = ':';
+    out = digits(out, t.minute(), 2);
+    *out++ = ':';
+    out = digits(out, t.second(), 2);
+    *out++ = '.';
+    return digits(out, t.msec(), 3);
+}
+
+bool fourDigitYear(QDate d)
+{
+    return d.year() >= 1 && d.year() <= 9999;
 }
 
 /// The value's text, or a null QByteArray for NULL; @p binary is set for bytes.
@@ -78,12 +117,19 @@ QByteArray textOf(const QVariant &value, bool *binary)
         return numberText(value.toDouble());
     case QMetaType::QDate: {
         const QDate d = value.toDate();
-        return d.isValid() ? d.toString(Qt::ISODate).toLatin1() : QByteArray();
+        if (!d.isValid())
+            return {};
+        if (!fourDigitYear(d))
+            return d.toString(Qt::ISODate).toLatin1();
+        char text[10];
+        return QByteArray(text, int(isoDayText(text, d) - text));
     }
     case QMetaType::QTime: {
         const QTime t = value.toTime();
-        return t.isValid() ? QLocale::c().toString(t, QStringLiteral("HH:mm:ss.zzz")).toLatin1()
-                           : QByteArray();
+        if (!t.isValid())
+            return {};
+        char text[12];
+        return QByteArray(text, int(isoTimeText(text, t) - text));
     }
     case QMetaType::QDateTime: {
         // The columns hold wall-clock times (timestamp without time zone): send the
@@ -91,9 +137,14 @@ QByteArray textOf(const QVariant &value, bool *binary)
         const QDateTime dt = value.toDateTime();
         if (!dt.isValid())
             return {};
-        return QLocale::c()
-            .toString(dt.toLocalTime(), QStringLiteral("yyyy-MM-dd HH:mm:ss.zzz"))
-            .toLatin1();
+        const QDateTime local = dt.timeSpec() == Qt::LocalTime ? dt : dt.toLocalTime();
+        if (!fourDigitYear(local.date()))
+            return QLocale::c().toString(local, QStringLiteral("yyyy-MM-dd HH:mm:ss.zzz")).toLatin1();
+        char text[23];
+        char *end = isoDayText(text, local.date());
+        *end++ = ' ';
+        end = isoTimeText(end, local.time());
+        return QByteArray(text, int(end - text));
     }
     case QMetaType::QByteArray: {
         *binary = true;

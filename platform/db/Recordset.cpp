@@ -70,6 +70,12 @@ void Recordset::move(int row) { requireOpen(m_open, m_error); m_pos = row; }
 
 int Recordset::fieldIndex(const QString &name) const
 {
+    // The server names columns in lower case, as callers mostly ask: the exact match is the
+    // cheap first look.
+    for (int i = 0; i < m_fields.size(); ++i) {
+        if (m_fields.at(i) == name)
+            return i;
+    }
     for (int i = 0; i < m_fields.size(); ++i) {
         if (m_fields.at(i).compare(name, Qt::CaseInsensitive) == 0)
             return i;
@@ -121,6 +127,14 @@ double Recordset::number(const QString &name) const
     const QVariant v = value(name);
     if (v.isNull())
         return 0;
+    switch (v.typeId()) {
+    case QMetaType::Double:
+    case QMetaType::Int:
+    case QMetaType::LongLong:
+        return v.toDouble();
+    default:
+        break;
+    }
     bool ok = false;
     const double d = v.toString().trimmed().toDouble(&ok);
     return ok ? d : 0;

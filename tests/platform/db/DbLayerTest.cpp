@@ -76,6 +76,31 @@ TEST_F(DbLayer, TypedValuesRoundTrip)
     EXPECT_FALSE(rs.date(QStringLiteral("txt")).isValid());
 }
 
+TEST_F(DbLayer, ValuesAreSentAsTheServerWritesThem)
+{
+    const struct
+    {
+        QVariant value;
+        const char *sent;
+    } cases[] = {
+        {QDate(2024, 3, 5), "2024-03-05"},
+        {QDate(987, 12, 31), "0987-12-31"},
+        {QTime(7, 5, 3, 42), "07:05:03.042"},
+        {QDateTime(QDate(2024, 3, 5), QTime(14, 30, 0, 500)), "2024-03-05 14:30:00.500"},
+        {QDateTime(QDate(2024, 3, 5), QTime(0, 0)), "2024-03-05 00:00:00.000"},
+        {1234.5, "1234.5"},
+        {0.1, "0.1"},
+        {-0.25, "-0.25"},
+        {1e20, "1e+20"},
+        {42, "42"},
+    };
+    for (const auto &c : cases) {
+        EXPECT_EQ(m_cnn.scalar(QStringLiteral("SELECT ?::text"), {c.value}).toString(),
+                  QLatin1String(c.sent))
+            << c.sent;
+    }
+}
+
 TEST_F(DbLayer, FailedWriteInTransactionReachesCallerAndLeavesNothing)
 {
     try {
