@@ -3,6 +3,7 @@
 
 #include "bench/RatioReporter.h"
 #include "platform/db/Connection.h"
+#include "platform/db/LocalZone.h"
 #include "tests/support/BuildPaths.h"
 
 #include <QApplication>
@@ -390,6 +391,8 @@ namespace {
 int runBenchmarks(int argc, char **argv, const QString &database, Data data,
                   const std::function<bool(BenchServer &)> &prepare, App app)
 {
+    // As the program starts.
+    db::readLocalZoneOnce();
     if (app != App::Core && qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     std::optional<QCoreApplication> core;

@@ -32,8 +32,6 @@
 #include <chrono>
 #include <memory>
 #include <thread>
-
-#include <time.h>
 #include <vector>
 
 using namespace qeb;
@@ -252,38 +250,10 @@ private:
     std::vector<std::thread> m_threads;
 };
 
-/// Eight workstations are eight processes. As threads of one process the desks would also
-/// queue on the C library's time-zone lock, which every local date and time read from the
-/// server takes, and under which the zone file's state is read again each time while TZ is
-/// not set. With TZ naming the zone the lock is held only for a moment, as between processes.
-class ZoneNamed
-{
-public:
-    ZoneNamed()
-        : m_set(!qEnvironmentVariableIsSet("TZ"))
-    {
-        if (m_set)
-            qputenv("TZ", ":/etc/localtime");
-        tzset();
-    }
-    ~ZoneNamed()
-    {
-        if (m_set)
-            qunsetenv("TZ");
-        tzset();
-    }
-    ZoneNamed(const ZoneNamed &) = delete;
-    ZoneNamed &operator=(const ZoneNamed &) = delete;
-
-private:
-    bool m_set;
-};
-
 /// Range 0: own books; 1: all desks on one book. Time per round of kReceiptsPerRound receipts
 /// at each desk.
 void BM_Cashiers(benchmark::State &state)
 {
-    const ZoneNamed zone;
     const bool oneBook = state.range(0) == 1;
     // The books, on both databases.
     db::Connection cnn(QStringLiteral("bench_cashier_books"));

@@ -1,11 +1,13 @@
 // SPDX-License-Identifier: LicenseRef-QEB
 #include "app/StartUp.h"
 #include "main/ProgramWindows.h"
+#include "platform/db/LocalZone.h"
 
 #include <QApplication>
 
 int main(int argc, char **argv)
 {
+    qeb::db::readLocalZoneOnce();
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("QEB"));
     QApplication::setApplicationVersion(QStringLiteral(QEB_PROGRAM_VERSION));

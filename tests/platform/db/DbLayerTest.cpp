@@ -1,12 +1,15 @@
 // SPDX-License-Identifier: LicenseRef-QEB
 #include "platform/db/Connection.h"
 #include "platform/db/DbError.h"
+#include "platform/db/LocalZone.h"
 #include "platform/db/Transaction.h"
 #include "tests/support/TestDatabase.h"
 
 #include <QTime>
 
 #include <gtest/gtest.h>
+
+#include <ctime>
 
 using namespace qeb::db;
 using qeb::test::TestDatabase;
@@ -169,6 +172,31 @@ TEST_F(DbLayer, ServerClockIsTheServers)
     const QDateTime server = m_cnn.serverNow();
     const QDateTime direct = m_cnn.scalar(QStringLiteral("SELECT localtimestamp(0)")).toDateTime();
     EXPECT_LE(qAbs(server.secsTo(direct)), 2);
+}
+
+TEST(LocalZone, NamesTheSystemZoneOnlyWhenNoneIsSet)
+{
+    const QByteArray before = qgetenv("TZ");
+    const bool wasSet = qEnvironmentVariableIsSet("TZ");
+    const struct
+    {
+        const char *given; ///< nullptr: TZ not set
+        const char *kept;
+    } cases[] = {{nullptr, ":/etc/localtime"}, {"QEB-3", "QEB-3"}};
+    for (const auto &c : cases) {
+        if (c.given)
+            qputenv("TZ", c.given);
+        else
+            qunsetenv("TZ");
+        readLocalZoneOnce();
+        EXPECT_EQ(qgetenv("TZ"), QByteArray(c.kept)) << (c.given ? c.given : "unset");
+    }
+    EXPECT_EQ(QDateTime(QDate(2024, 3, 5), QTime(12, 0)).offsetFromUtc(), 3 * 3600);
+    if (wasSet)
+        qputenv("TZ", before);
+    else
+        qunsetenv("TZ");
+    tzset();
 }
 
 TEST(DbOpen, TellsAnUnreachableServerFromARefusedLogIn)
