@@ -40,14 +40,16 @@ QString errorOf(const std::function<QString()> &step)
     }
 }
 
+} // namespace
+
 double median(std::vector<double> values)
 {
+    if (values.empty())
+        return 0;
     std::sort(values.begin(), values.end());
     const size_t mid = values.size() / 2;
     return values.size() % 2 ? values[mid] : (values[mid - 1] + values[mid]) / 2;
 }
-
-} // namespace
 
 Paired::Paired(benchmark::State &state, const BenchServer &server, Target target,
                Session session)

@@ -24,6 +24,9 @@ namespace qeb::bench {
 
 class BenchServer;
 
+/// The middle of @p values (the mean of the two middle ones for an even count); 0 for none.
+double median(std::vector<double> values);
+
 /// A benchmark whose every iteration is a round of two halves: the program's path, recorded
 /// as it runs (its time is the iteration's), then the very statements it sent, with the same
 /// values, sent again by a RawClient (timed apart). Setup the thread sent since the last round

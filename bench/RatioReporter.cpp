@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: LicenseRef-QEB
 #include "bench/RatioReporter.h"
 
+#include "bench/Paired.h"
+
 #include <algorithm>
 #include <cstdio>
 #include <ostream>
@@ -10,15 +12,6 @@
 namespace qeb::bench {
 
 namespace {
-
-double median(std::vector<double> values)
-{
-    if (values.empty())
-        return 0;
-    std::sort(values.begin(), values.end());
-    const size_t mid = values.size() / 2;
-    return values.size() % 2 ? values[mid] : (values[mid - 1] + values[mid]) / 2;
-}
 
 double counter(const benchmark::BenchmarkReporter::Run &run, const char *name)
 {

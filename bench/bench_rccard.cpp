@@ -13,7 +13,8 @@
 //                            round of receipts by all eight, then the same by eight raw
 //                            clients; time per round
 //   BM_ServerLogTrips        what the server's statement log shows per receipt
-// Counters: statements and trips per receipt, receipts per second, duplicate numbers (0).
+// Counters: statements and trips per receipt, receipts per second, duplicate numbers (0), and
+// each side's own processor time per receipt (program_cpu_ms, raw_cpu_ms).
 #include "bench/BenchServer.h"
 #include "bench/Paired.h"
 #include "bench/RawClient.h"
@@ -34,6 +35,8 @@
 #include <thread>
 #include <vector>
 
+#include <time.h>
+
 using namespace qeb;
 
 namespace {
@@ -41,6 +44,14 @@ namespace {
 constexpr int kCashiers = 8;
 constexpr int kReceiptsPerRound = 25; ///< by each cashier in a round of BM_Cashiers
 constexpr int kFirstCashier = 9001;
+
+/// The processor time of the whole process so far, in seconds.
+double processCpu()
+{
+    timespec t{};
+    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &t);
+    return double(t.tv_sec) + double(t.tv_nsec) / 1e9;
+}
 
 /// The user id of cashier @p index (0 is the one-cashier runs' and the shared book's).
 QString cashier(int index)
@@ -172,21 +183,34 @@ public:
             t.join();
     }
 
+    /// What one half of a round took: wall-clock time and the processor time of this process
+    /// (the desks' or the raw clients' own work, without the server's).
+    struct Half
+    {
+        double seconds = 0;
+        double cpuSeconds = 0;
+    };
+
     /// One round of both halves; false, with error(), when a desk or a raw client failed.
-    bool round(double *programSeconds, double *rawSeconds)
+    bool round(Half *program, Half *raw)
     {
         using Clock = std::chrono::steady_clock;
         const auto started = Clock::now();
+        const double cpuStarted = processCpu();
         m_sync.arrive_and_wait(); // the desks take their receipts
         m_sync.arrive_and_wait();
         const auto taken = Clock::now();
+        const double cpuTaken = processCpu();
         m_sync.arrive_and_wait(); // the raw clients' scripts are made, outside the time
         const auto rawStarted = Clock::now();
+        const double rawCpuStarted = processCpu();
         m_sync.arrive_and_wait(); // the raw clients send them
         m_sync.arrive_and_wait();
         const auto ended = Clock::now();
-        *programSeconds = std::chrono::duration<double>(taken - started).count();
-        *rawSeconds = std::chrono::duration<double>(ended - rawStarted).count();
+        const double rawCpuEnded = processCpu();
+        *program = {std::chrono::duration<double>(taken - started).count(), cpuTaken - cpuStarted};
+        *raw = {std::chrono::duration<double>(ended - rawStarted).count(),
+                rawCpuEnded - rawCpuStarted};
         return error().isEmpty();
     }
 
@@ -269,26 +293,32 @@ void BM_Cashiers(benchmark::State &state)
     Crew crew(kCashiers, oneBook);
     std::vector<double> program;
     std::vector<double> raw;
+    std::vector<double> programCpu;
+    std::vector<double> rawCpu;
     for (auto _ : state) {
-        double programSeconds = 0;
-        double rawSeconds = 0;
-        if (!crew.round(&programSeconds, &rawSeconds)) {
+        Crew::Half programHalf;
+        Crew::Half rawHalf;
+        if (!crew.round(&programHalf, &rawHalf)) {
             state.SkipWithError(crew.error().toUtf8().constData());
             break;
         }
-        state.SetIterationTime(programSeconds);
-        program.push_back(programSeconds);
-        raw.push_back(rawSeconds);
+        state.SetIterationTime(programHalf.seconds);
+        program.push_back(programHalf.seconds);
+        raw.push_back(rawHalf.seconds);
+        programCpu.push_back(programHalf.cpuSeconds);
+        rawCpu.push_back(rawHalf.cpuSeconds);
     }
     if (program.empty())
         return;
-    std::sort(program.begin(), program.end());
-    std::sort(raw.begin(), raw.end());
-    const double p = program[program.size() / 2];
-    const double r = raw[raw.size() / 2];
+    const double p = bench::median(program);
+    const double r = bench::median(raw);
     const double receipts = double(kCashiers) * kReceiptsPerRound;
     state.counters["program_ms"] = p * 1e3;
     state.counters["raw_ms"] = r * 1e3;
+    // The clients' own processor time per receipt: on cores shared with the server, what the
+    // desks spend between statements is taken from the server's share.
+    state.counters["program_cpu_ms"] = bench::median(programCpu) / receipts * 1e3;
+    state.counters["raw_cpu_ms"] = bench::median(rawCpu) / receipts * 1e3;
     state.counters["vs_raw"] = p / r;
     state.counters["receipts_per_s"] = receipts / p;
     state.counters["raw_receipts_per_s"] = receipts / r;

@@ -14,6 +14,7 @@
 // Run by hand, e.g.
 //   QEB_BENCH_VEHICLES=1000000 build/bench/bench_rowdecode
 #include "bench/BenchServer.h"
+#include "bench/Paired.h"
 #include "desks/enforcement/EnfDetailsGateway.h"
 #include "desks/forms/FormSalesReport.h"
 #include "platform/db/Connection.h"
@@ -229,13 +230,6 @@ Sample timed(Body &&body)
     return s;
 }
 
-double median(std::vector<double> values)
-{
-    std::sort(values.begin(), values.end());
-    const size_t n = values.size();
-    return n == 0 ? 0 : (n % 2 ? values[n / 2] : (values[n / 2 - 1] + values[n / 2]) / 2);
-}
-
 /// Where two readings of one result differ first, or an empty text when they agree.
 QString firstDifference(const Rows &layer, const Rows &raw)
 {
@@ -314,8 +308,8 @@ void compare(benchmark::State &state, db::Connection &cnn,
         }
         layerFirst = !layerFirst;
     }
-    const double lw = median(layerWall), rw = median(rawWall);
-    const double lc = median(layerCpu), rc = median(rawCpu);
+    const double lw = bench::median(layerWall), rw = bench::median(rawWall);
+    const double lc = bench::median(layerCpu), rc = bench::median(rawCpu);
     state.counters["rows"] = double(rows);
     state.counters["values"] = double(rows) * double(first.fieldCount());
     state.counters["layer_ms"] = lw;
