@@ -44,6 +44,7 @@ TEST_P(EntryKeys, EnterWalksTheTabOrderAndEscDoesNothing)
         QTest::keyClick(focused(), Qt::Key_Escape);
         EXPECT_TRUE(m_window->isVisible());
         QTest::keyClick(focused(), Qt::Key_Return);
+        ASSERT_NE(focused(), nullptr) << "after " << order[i - 1];
         EXPECT_EQ(focused()->objectName(), QLatin1String(order[i])) << "after " << order[i - 1];
     }
     EXPECT_EQ(m_messages.count(), 0);
