@@ -345,12 +345,15 @@ QWidget *ReportForm::makeCriterion(const ReportCriterion &criterion, QWidget *pa
         QComboBox *choice = nullptr;
         if (criterion.reloads) {
             const QString name = criterion.name;
-            choice = new ui::ReloadingComboBox(parent, [this, name] {
-                for (const ReportCriterion &c : m_declaration.criteria) {
-                    if (c.name == name)
-                        fillChoice(c);
-                }
-            });
+            choice = new ui::ReloadingComboBox(
+                parent,
+                [this, name] {
+                    for (const ReportCriterion &c : m_declaration.criteria) {
+                        if (c.name == name)
+                            fillChoice(c);
+                    }
+                },
+                criterion.editable);
         } else {
             choice = new QComboBox(parent);
         }

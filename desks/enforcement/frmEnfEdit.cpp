@@ -312,9 +312,9 @@ void frmEnfEdit::save()
             m_cmdSave->setEnabled(false);
             return;
         }
-        if (!ui::Messages::question(buildEditSummary(f)
-                                        + QStringLiteral("\r\nDo you want to save it?"),
-                                    QString(ui::kMainWindowTitle)))
+        if (!ui::Messages::show(ui::MessageKind::YesNo,
+                                buildEditSummary(f) + QStringLiteral("\r\nDo you want to save it?"),
+                                QString(ui::kMainWindowTitle)))
             return;
         EnfCaseGateway::UnpaidEdit edit;
         edit.taxAmnt = readsAs(f.taxAmt);

@@ -126,7 +126,8 @@ bool frmEnfRcptCancel::lookUp()
 void frmEnfRcptCancel::cancelReceipt()
 {
     const QString receipt = m_txtRcptNo->text().trimmed();
-    if (!ui::Messages::question(QStringLiteral("Do you want to CANCEL this receipt...")))
+    if (!ui::Messages::show(ui::MessageKind::YesNo,
+                             QStringLiteral("Do you want to CANCEL this receipt...")))
         return;
     if (m_txtremark->text().trimmed().isEmpty()) {
         ui::Messages::information(QStringLiteral("Please Insert The Remark !!!"));

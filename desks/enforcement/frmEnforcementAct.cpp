@@ -596,10 +596,11 @@ void frmEnforcementAct::save()
         app::showRefusal(this, *tooLarge);
         return;
     }
-    if (!ui::Messages::question(buildEntrySummary() + QStringLiteral("\r\nDo you want to save it?")))
+    if (!ui::Messages::show(ui::MessageKind::YesNo,
+                            buildEntrySummary() + QStringLiteral("\r\nDo you want to save it?")))
         return;
     if (f.seizureListNo.trimmed().isEmpty()
-        && !ui::Messages::question(QStringLiteral(
+        && !ui::Messages::show(ui::MessageKind::YesNo, QStringLiteral(
             "This case is being created as suo-moto case. Do you want to create it?"))) {
         m_txtSeizureListNo->setFocus();
         return;

@@ -38,9 +38,10 @@ frmSaleOfForms::frmSaleOfForms(QWidget *parent)
     setEscapeCloses(false);
 
     auto *grid = new QGridLayout;
-    m_cboFormNo = ui::named(new ui::ReloadingComboBox(this, [this] { fillSaleFormList(); }),
-                            QStringLiteral("cboFormNo"));
-    m_cboFormNo->setEditable(false);
+    // A list to choose from, no typing.
+    m_cboFormNo = ui::named(
+        new ui::ReloadingComboBox(this, [this] { fillSaleFormList(); }, false),
+        QStringLiteral("cboFormNo"));
     grid->addWidget(ui::addCaption(this, QStringLiteral("Select a Form"), QStringLiteral("Label1")),
                     0, 0);
     grid->addWidget(m_cboFormNo, 1, 0);

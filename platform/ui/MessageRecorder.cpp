@@ -23,7 +23,7 @@ QList<MessageRecorder::Message> MessageRecorder::take()
 bool MessageRecorder::show(MessageKind kind, const QString &title, const QString &text)
 {
     m_messages.append({kind, title, text});
-    if (kind != MessageKind::Question)
+    if (!isYesNo(kind))
         return false;
     if (m_answers.isEmpty())
         qFatal("Question asked with no answer queued: [%s] %s",

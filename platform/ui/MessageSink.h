@@ -5,14 +5,21 @@
 
 namespace qeb::ui {
 
-/// The kind of a message box: its icon and, for a question, its Yes/No buttons.
+/// The kind of a message box: its icon and, for a question (Question, YesNo), its Yes/No buttons.
 enum class MessageKind {
     Plain,       ///< OK button, no icon
     Information, ///< OK button, information icon
     Exclamation, ///< OK button, warning icon
     Critical,    ///< OK button, critical icon
-    Question     ///< Yes and No buttons, question icon
+    Question,    ///< Yes and No buttons, question icon
+    YesNo        ///< Yes and No buttons, no icon
 };
+
+/// True for the kinds that ask Yes or No.
+constexpr bool isYesNo(MessageKind kind)
+{
+    return kind == MessageKind::Question || kind == MessageKind::YesNo;
+}
 
 /// Where Messages sends its boxes: the real message boxes, or a test's recorder.
 class MessageSink

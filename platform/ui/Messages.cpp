@@ -24,6 +24,8 @@ QMessageBox::Icon iconOf(MessageKind kind)
         return QMessageBox::Critical;
     case MessageKind::Question:
         return QMessageBox::Question;
+    case MessageKind::YesNo:
+        return QMessageBox::NoIcon;
     }
     return QMessageBox::NoIcon;
 }
@@ -46,7 +48,7 @@ bool showBox(MessageKind kind, const QString &title, const QString &text)
 std::unique_ptr<QMessageBox> Messages::makeBox(MessageKind kind, const QString &text,
                                                const QString &title, QWidget *parent)
 {
-    const bool isQuestion = kind == MessageKind::Question;
+    const bool isQuestion = isYesNo(kind);
     auto box = std::make_unique<QMessageBox>(
         iconOf(kind), title, text,
         isQuestion ? QMessageBox::Yes | QMessageBox::No : QMessageBox::Ok, parent);

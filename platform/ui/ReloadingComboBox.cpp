@@ -3,11 +3,12 @@
 
 namespace qeb::ui {
 
-ReloadingComboBox::ReloadingComboBox(QWidget *parent, std::function<void()> reload)
+ReloadingComboBox::ReloadingComboBox(QWidget *parent, std::function<void()> reload,
+                                     bool editable)
     : QComboBox(parent)
     , m_reload(std::move(reload))
 {
-    setEditable(true);
+    setEditable(editable);
     setInsertPolicy(QComboBox::NoInsert);
     setCompleter(nullptr);
 }

@@ -606,6 +606,21 @@ TEST_F(ReportWindowTest, AChoiceOffersItsGatewaysRowsOnceOrAtEveryDropDown)
     EXPECT_EQ(every->count(), 0);
 }
 
+// A list read afresh at every drop-down that takes no typing keeps the focus it opens with.
+TEST_F(ReportWindowTest, AReloadedChoiceWithoutTypingHasTheFocusAtOpening)
+{
+    ReportDeclaration d;
+    d.name = QStringLiteral("frmUsers");
+    d.criteria = {ReportCriterion::choice(QStringLiteral("cboUser"))
+                      .offeringRowsFrom([](db::Connection &) { return QStringList{"CASHIER1"}; })
+                      .reloadedOnDropDown()};
+    openDeclared(d);
+    QApplication::processEvents();
+    auto *users = child<QComboBox>("cboUser");
+    EXPECT_FALSE(users->isEditable());
+    EXPECT_EQ(focused(), users);
+}
+
 TEST_F(ReportWindowTest, KeysFocusColourAndStatusTextComeFromTheDeclaration)
 {
     qeb::test::MainWindowStandIn mainWindow;

@@ -270,6 +270,10 @@ TEST_F(DeskWindows, ACancelledReceiptsCaseIsCollectedAgainAndThenDisposedOf)
     m_messages.clear();
     m_messages.answer(false);
     click("cmdCancel");
+    // Yes and No without an icon, under the application title.
+    EXPECT_EQ(lastMessage(), (ui::MessageRecorder::Message{
+                                 MessageKind::YesNo, kApp,
+                                 QStringLiteral("Do you want to CANCEL this receipt...")}));
     m_messages.answer(true);
     click("cmdCancel");
     EXPECT_EQ(lastMessage().text, QStringLiteral("Please Insert The Remark !!!"));

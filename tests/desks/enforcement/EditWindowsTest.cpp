@@ -71,6 +71,8 @@ TEST_F(EditWindows, UnpaidCaseIsFoundChangedAndKeepsItsApproval)
     m_messages.answer(true);
     click("cmdSave");
     ASSERT_EQ(m_messages.count(), 2) << messageTexts().join(QLatin1Char('|')).toStdString();
+    EXPECT_EQ(m_messages.messages().first().kind, MessageKind::YesNo) << "no icon";
+    EXPECT_EQ(m_messages.messages().first().title, QStringLiteral("QEB"));
     const QString summary = m_messages.messages().first().text;
     // Labels padded to 30 characters counted without their own outer blanks.
     EXPECT_TRUE(summary.startsWith(QStringLiteral("Your updated entry is as follows :\r\n")

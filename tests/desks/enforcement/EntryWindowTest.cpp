@@ -355,7 +355,7 @@ TEST_F(EntryWindow, SummaryListsWhatWasEnteredAndNoWritesNothing)
     m_messages.answer(false);
     click("cmdSave");
     ASSERT_EQ(m_messages.count(), 1);
-    EXPECT_EQ(lastMessage().kind, MessageKind::Question);
+    EXPECT_EQ(lastMessage().kind, MessageKind::YesNo) << "Yes and No without an icon";
     EXPECT_EQ(lastMessage().title, kApp);
     const QString pad30 = QStringLiteral("%1 : %2");
     EXPECT_EQ(lastMessage().text,
@@ -525,6 +525,8 @@ TEST_F(EntryWindow, SuoMotoCaseTakesTheNextNumberOnlyWhenConfirmed)
     EXPECT_EQ(lastMessage().text,
               QStringLiteral("This case is being created as suo-moto case. Do you want to create"
                              " it?"));
+    EXPECT_EQ(lastMessage().kind, MessageKind::YesNo);
+    EXPECT_EQ(lastMessage().title, kApp);
     EXPECT_EQ(focusName(), QStringLiteral("txtSeizureListNo"));
     EXPECT_EQ(count(QStringLiteral("SELECT slno FROM tpx_enf_slno")), 41);
 

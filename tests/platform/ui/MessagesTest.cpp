@@ -37,12 +37,15 @@ TEST(MessagesTest, QuestionsAreAnsweredFromTheQueueInOrder)
     MessageRecorder recorder;
     recorder.answer(true);
     recorder.answer(false);
+    recorder.answer(true);
     EXPECT_TRUE(Messages::question(QStringLiteral("Delete?")));
     EXPECT_FALSE(Messages::question(QStringLiteral("Really?"), kMainWindowTitle));
-    EXPECT_EQ(recorder.pendingAnswers(), 0);
-    ASSERT_EQ(recorder.count(), 2);
     EXPECT_EQ(recorder.last(),
               (Message{MessageKind::Question, QStringLiteral("QEB"), QStringLiteral("Really?")}));
+    // A question without an icon takes its answer the same way.
+    EXPECT_TRUE(Messages::show(MessageKind::YesNo, QStringLiteral("Save it?")));
+    EXPECT_EQ(recorder.pendingAnswers(), 0);
+    ASSERT_EQ(recorder.count(), 3);
 }
 
 TEST(MessagesTest, InnerRecorderGivesTheSinkBack)
@@ -77,12 +80,14 @@ TEST(MessagesTest, BoxesShowTheirTextAsPlainText)
     {
         MessageKind kind;
         QMessageBox::StandardButtons buttons;
+        QMessageBox::Icon icon;
     } kinds[] = {
-        {MessageKind::Plain, QMessageBox::Ok},
-        {MessageKind::Information, QMessageBox::Ok},
-        {MessageKind::Exclamation, QMessageBox::Ok},
-        {MessageKind::Critical, QMessageBox::Ok},
-        {MessageKind::Question, QMessageBox::Yes | QMessageBox::No},
+        {MessageKind::Plain, QMessageBox::Ok, QMessageBox::NoIcon},
+        {MessageKind::Information, QMessageBox::Ok, QMessageBox::Information},
+        {MessageKind::Exclamation, QMessageBox::Ok, QMessageBox::Warning},
+        {MessageKind::Critical, QMessageBox::Ok, QMessageBox::Critical},
+        {MessageKind::Question, QMessageBox::Yes | QMessageBox::No, QMessageBox::Question},
+        {MessageKind::YesNo, QMessageBox::Yes | QMessageBox::No, QMessageBox::NoIcon},
     };
     for (const auto &k : kinds) {
         SCOPED_TRACE(int(k.kind));
@@ -95,6 +100,7 @@ TEST(MessagesTest, BoxesShowTheirTextAsPlainText)
         EXPECT_EQ(label->text(), outside);
         EXPECT_EQ(box->windowTitle(), QStringLiteral("<i>title</i>"));
         EXPECT_EQ(box->standardButtons(), k.buttons);
+        EXPECT_EQ(box->icon(), k.icon);
     }
 }
 
