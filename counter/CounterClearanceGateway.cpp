@@ -2,6 +2,7 @@
 #include "counter/CounterClearanceGateway.h"
 
 #include "platform/db/Connection.h"
+#include "platform/db/KeyLock.h"
 #include "platform/db/Transaction.h"
 
 namespace qeb::counter {
@@ -56,11 +57,15 @@ CounterClearanceGateway::Outcome CounterClearanceGateway::give(const Request &r)
         return Outcome::NoRegistration;
 
     db::Transaction tx(m_cnn);
-    // The receipt's line stays locked until the clearance is written, so a
-    // second workstation using the same receipt waits and then finds it used.
+    // The receipt and the vehicle's clearances of the purpose stay locked until the
+    // clearance is written: a second workstation using the same receipt, for either
+    // purpose, or clearing the same vehicle by another receipt, waits here and then
+    // finds the first one's clearance.
+    db::lockKeys(m_cnn, {QStringLiteral("clearance-receipt:") + receipt,
+                         QStringLiteral("clearance-vehicle:%1:").arg(r.purpose) + regn});
     const db::Recordset line = m_cnn.query(
         QStringLiteral("SELECT a_reg_no FROM account WHERE recp_no = ? AND pur_cd = ?"
-                       " ORDER BY a_reg_no FOR UPDATE"),
+                       " ORDER BY a_reg_no"),
         {receipt, r.purpose});
     if (line.isEmpty())
         return Outcome::ReceiptNotForOption;

@@ -20,7 +20,8 @@ bool EnfCollectionGateway::hasRunningBook(const QString &user)
 
 EnfCollectionGateway::Payment EnfCollectionGateway::collect(const QString &enfNo,
                                                             const QString &regnNo,
-                                                            const QString &user)
+                                                            const QString &user,
+                                                            const QString &shownVersion)
 {
     Payment payment;
     db::Transaction tx(m_cnn);
@@ -36,15 +37,28 @@ EnfCollectionGateway::Payment EnfCollectionGateway::collect(const QString &enfNo
         return payment;
     }
     // The conditions of the look-up hold again here, under the row lock the
-    // update takes: a case paid at another desk meanwhile changes nothing.
-    const db::Recordset paid = m_cnn.query(
-        QStringLiteral("UPDATE tpx_enforcement_trans SET payment_stat = 'Y', receipt_no = ?,"
-                       " receipt_dt = date_trunc('day', localtimestamp), cashier_cd = ?"
-                       " WHERE enf_no = ? AND regn_no = ? AND receipt_no IS NULL"
-                       " AND payment_stat = 'N' AND approved = 'Y' RETURNING *"),
-        {issued->receiptNo(), user.trimmed(), enfNo, regnNo});
+    // update takes: a case paid at another desk meanwhile changes nothing, and
+    // one edited since it was shown is not paid at the amounts shown.
+    const QString collectable = QStringLiteral(
+        " WHERE enf_no = ? AND regn_no = ? AND receipt_no IS NULL"
+        " AND payment_stat = 'N' AND approved = 'Y'");
+    db::Params params{issued->receiptNo(), user.trimmed(), enfNo, regnNo};
+    QString sql = QStringLiteral("UPDATE tpx_enforcement_trans SET payment_stat = 'Y',"
+                                 " receipt_no = ?, receipt_dt = date_trunc('day', localtimestamp),"
+                                 " cashier_cd = ?")
+                  + collectable;
+    if (!shownVersion.isEmpty()) {
+        sql += QStringLiteral(" AND xmin::text = ?");
+        params << shownVersion;
+    }
+    const db::Recordset paid = m_cnn.query(sql + QStringLiteral(" RETURNING *"), params);
     if (paid.isEmpty()) {
-        payment.outcome = Outcome::NotCollectable;
+        const bool stillCollectable =
+            !shownVersion.isEmpty()
+            && !m_cnn.query(QStringLiteral("SELECT 1 FROM tpx_enforcement_trans") + collectable,
+                            {enfNo, regnNo})
+                    .isEmpty();
+        payment.outcome = stillCollectable ? Outcome::Changed : Outcome::NotCollectable;
         return payment;
     }
     tx.commit();

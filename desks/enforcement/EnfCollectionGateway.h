@@ -20,6 +20,7 @@ public:
     enum class Outcome {
         Paid,
         NotCollectable, ///< not found, not approved, or paid meanwhile
+        Changed,        ///< still collectable, but changed since the desk showed it
         NoBook,         ///< the cashier has no running receipt book
         CounterClosed,  ///< the fee counter is not open
     };
@@ -44,9 +45,13 @@ public:
      * @brief Takes the payment of case @p enfNo of vehicle @p regnNo: locks
      * @p user's running book, marks the case paid under its number (only while
      * the case is approved, unpaid and without a receipt) and advances the book.
+     * With @p shownVersion (EnfCase::rowVersion of the case the cashier was
+     * shown), a case changed since then is refused as Changed: the money taken
+     * is the total shown, and the receipt prints the case as stored.
      * Nothing is kept unless the outcome is Paid.
      */
-    Payment collect(const QString &enfNo, const QString &regnNo, const QString &user);
+    Payment collect(const QString &enfNo, const QString &regnNo, const QString &user,
+                    const QString &shownVersion = {});
 
 private:
     db::Connection &m_cnn;

@@ -34,6 +34,12 @@ QString frmEnfFeeCollection::notCollectableMessage()
                           "No Transaction pending.");
 }
 
+QString frmEnfFeeCollection::changedMessage()
+{
+    return QStringLiteral("The case has been changed since it was shown. Check the amounts"
+                          " and generate again.");
+}
+
 frmEnfFeeCollection::frmEnfFeeCollection(QWidget *parent)
     : ui::Form(parent)
 {
@@ -114,6 +120,7 @@ void frmEnfFeeCollection::emptyCase()
 {
     m_view.clear();
     m_lblName->clear();
+    m_shownVersion.clear();
 }
 
 void frmEnfFeeCollection::showCurrentReceiptNo()
@@ -148,6 +155,7 @@ bool frmEnfFeeCollection::lookUp()
         return false;
     }
     m_view.show(*found);
+    m_shownVersion = found->rowVersion;
     m_cmdSave->setText(QStringLiteral("&Generate..."));
     m_cmdSave->setEnabled(true);
     showCurrentReceiptNo();
@@ -183,7 +191,8 @@ void frmEnfFeeCollection::generate()
     if (!app::guarded(
             [&] {
                 payment = EnfCollectionGateway(db::cnnMain())
-                              .collect(m_txtSezNo->text(), m_view.regnNo->text(), user);
+                              .collect(m_txtSezNo->text(), m_view.regnNo->text(), user,
+                                       m_shownVersion);
             },
             ui::MessageKind::Critical, QString(ui::kMainWindowTitle)))
         return;
@@ -197,6 +206,11 @@ void frmEnfFeeCollection::generate()
     case EnfCollectionGateway::Outcome::NotCollectable:
         ui::Messages::information(notCollectableMessage(), QStringLiteral("Wrong Input"));
         m_txtSezNo->setFocus();
+        return;
+    case EnfCollectionGateway::Outcome::Changed:
+        // The case as it stands now goes on screen, to be generated again.
+        ui::Messages::information(changedMessage());
+        lookUp();
         return;
     case EnfCollectionGateway::Outcome::Paid:
         break;

@@ -21,6 +21,8 @@ public:
 
     /// The five lines answering a case that cannot be collected.
     static QString notCollectableMessage();
+    /// The answer to a Generate whose case was changed at another desk since it was shown.
+    static QString changedMessage();
 
 private:
     void buildControls();
@@ -34,6 +36,7 @@ private:
     QLineEdit *m_txtSezNo = nullptr;
     QLabel *m_lblName = nullptr;
     EnfCaseView m_view;
+    QString m_shownVersion; ///< the row version of the case shown; paid only as shown
     QLabel *m_lblCurRcptNo = nullptr;
     QPushButton *m_cmdSave = nullptr;
     QPushButton *m_cmdClear = nullptr;

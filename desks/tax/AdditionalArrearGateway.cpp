@@ -98,6 +98,16 @@ AdditionalArrearGateway::Receipt AdditionalArrearGateway::collect(const Collecti
     }
     // The same lock as the lifetime desk: both record the vehicle in the misc account.
     db::lockKey(m_cnn, QStringLiteral("misc-account:") + regNo);
+    // A complaint filed since the check stops the collection as the check would have.
+    const db::Recordset complaint = m_cnn.query(
+        QStringLiteral("SELECT complain FROM veh_black_list WHERE regn_no = ?"
+                       " AND action_taken IS NULL ORDER BY complain_dt LIMIT 1"),
+        {regNo});
+    if (!complaint.isEmpty()) {
+        receipt.refusal = Refusal::BlackListed;
+        receipt.complaint = complaint.text(QStringLiteral("complain"));
+        return receipt;
+    }
     const db::Recordset unpaid = m_cnn.query(
         QStringLiteral("SELECT 1 FROM tpx_atax_difference WHERE reg_no = ?"
                        " AND receipt_no IS NULL FOR UPDATE"),

@@ -64,6 +64,7 @@ public:
         Refusal refusal = Refusal::None;
         QString receiptNo; ///< BOOK_NO and the number as stored
         bool bookClosed = false;
+        QString complaint; ///< the open complaint of a vehicle refused BlackListed
     };
 
     explicit AdditionalArrearGateway(db::Connection &connection);

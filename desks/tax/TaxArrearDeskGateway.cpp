@@ -82,6 +82,15 @@ int TaxArrearDeskGateway::weeksCharged(const QDate &taxTo)
     return int((days + 6) / 7);
 }
 
+void TaxArrearDeskGateway::narrowToCase(QString &sql, QVariantList &params, const CaseKey &shown)
+{
+    sql += QStringLiteral(" AND CAST(tax_fr AS date) IS NOT DISTINCT FROM CAST(? AS date)"
+                          " AND CAST(tax_to AS date) IS NOT DISTINCT FROM CAST(? AS date)"
+                          " AND nullif(btrim(veh_cd), '') IS NOT DISTINCT FROM ?");
+    params << shown.taxFrom << shown.taxTo
+           << (shown.vehCd.isEmpty() ? QVariant() : QVariant(shown.vehCd));
+}
+
 TaxArrearDeskGateway::TaxArrearDeskGateway(db::Connection &connection)
     : m_cnn(connection)
 {
@@ -194,13 +203,8 @@ TaxArrearDeskGateway::Receipt TaxArrearDeskGateway::collect(const Collection &co
     QString sql = QStringLiteral("SELECT ctid::text AS row_id, switch FROM tpx_tax_arrear"
                                  " WHERE reg_no = ?");
     db::Params params{regNo};
-    if (collection.shown) {
-        sql += QStringLiteral(" AND CAST(tax_fr AS date) IS NOT DISTINCT FROM CAST(? AS date)"
-                              " AND CAST(tax_to AS date) IS NOT DISTINCT FROM CAST(? AS date)"
-                              " AND nullif(btrim(veh_cd), '') IS NOT DISTINCT FROM ?");
-        params << collection.shown->taxFrom << collection.shown->taxTo
-               << (collection.shown->vehCd.isEmpty() ? QVariant() : collection.shown->vehCd);
-    }
+    if (collection.shown)
+        narrowToCase(sql, params, *collection.shown);
     sql += QStringLiteral(" ORDER BY %1 LIMIT 1 FOR UPDATE").arg(QLatin1String(kCaseOrder));
     const db::Recordset arrear = m_cnn.query(sql, params);
     if (arrear.isEmpty()) {

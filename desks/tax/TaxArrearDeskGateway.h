@@ -5,6 +5,7 @@
 
 #include <QDate>
 #include <QString>
+#include <QVariantList>
 
 #include <optional>
 
@@ -51,6 +52,10 @@ public:
         QDate taxTo;
         QString vehCd;
     };
+
+    /// Narrows @p sql, a query of TPX_TAX_ARREAR by REG_NO, to the case @p shown (its period
+    /// and category as they were shown), its values bound into @p params.
+    static void narrowToCase(QString &sql, QVariantList &params, const CaseKey &shown);
 
     /// A listed case as the desk shows it.
     struct Arrear

@@ -72,10 +72,14 @@ TaxArrearModifyGateway::Refusal TaxArrearModifyGateway::save(const Correction &c
     const bool payment = !c.receiptNo.trimmed().isEmpty();
 
     db::Transaction tx(m_cnn);
-    const db::Recordset row = m_cnn.query(
-        QStringLiteral("SELECT ctid::text AS row_id, switch FROM tpx_tax_arrear WHERE reg_no = ?"
-                       " LIMIT 1 FOR UPDATE"),
-        {regNo});
+    // The case shown is corrected, never another of the vehicle: a vehicle may be listed
+    // for several periods, and the desk may have paid the one shown meanwhile.
+    QString sql = QStringLiteral("SELECT ctid::text AS row_id, switch FROM tpx_tax_arrear"
+                                 " WHERE reg_no = ?");
+    db::Params params{regNo};
+    if (c.shown)
+        TaxArrearDeskGateway::narrowToCase(sql, params, *c.shown);
+    const db::Recordset row = m_cnn.query(sql + QStringLiteral(" LIMIT 1 FOR UPDATE"), params);
     if (row.isEmpty())
         return Refusal::NoRecord;
     if (row.text(QStringLiteral("switch")).trimmed() == QLatin1String("P"))

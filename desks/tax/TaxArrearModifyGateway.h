@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: LicenseRef-QEB
 #pragma once
 
+#include "desks/tax/TaxArrearDeskGateway.h"
+
 #include <QDate>
 #include <QString>
 #include <QStringList>
@@ -42,6 +44,8 @@ public:
         bool taxToTyped = false;
         QString user;
         QDate workstationDay; ///< the day written into the complaint's action text
+        /// The case the window showed; without it, the vehicle's first case.
+        std::optional<TaxArrearDeskGateway::CaseKey> shown = std::nullopt;
     };
 
     explicit TaxArrearModifyGateway(db::Connection &connection);

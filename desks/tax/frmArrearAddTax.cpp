@@ -166,6 +166,12 @@ void frmArrearAddTax::print()
         {regNo, app::leadingNumber(m_txtAmnt->text()), app::leadingNumber(m_txtPenalty->text()),
          app::leadingNumber(m_txtServiceFee->text()), app::globals().strCurrentUser});
     if (receipt.refusal != AdditionalArrearRefusal::None) {
+        // Blacklisted since the check: shown as the check shows it, and not collectable.
+        if (receipt.refusal == AdditionalArrearRefusal::BlackListed) {
+            m_cmdPrint->setEnabled(false);
+            m_lblBlkLst->setText(receipt.complaint);
+            m_lblBlkLst->show();
+        }
         app::showRefusal(this, refusalOf(receipt.refusal));
         return;
     }

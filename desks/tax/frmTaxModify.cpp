@@ -136,12 +136,14 @@ void frmTaxModify::clearWindow()
     m_txtrecdate->clear();
     app::clearControls(this);
     fillVehicleCodes();
+    m_shown.reset();
 }
 
 bool frmTaxModify::lookUp()
 {
     if (registrationNo().isEmpty())
         return true;
+    m_shown.reset();
     bool passed = false;
     app::guarded(
         [this, &passed] {
@@ -166,6 +168,8 @@ bool frmTaxModify::lookUp()
             m_txtrecdate->setDate(found->receiptDate);
             m_txtAmount->setText(TaxArrearCase::amountText(found->amount));
             m_txtto->setDate(found->taxTo);
+            m_shown = TaxArrearDeskGateway::CaseKey{found->regNo, found->taxFrom, found->taxTo,
+                                                    found->vehCd};
             passed = true;
             const int code = m_combo1->findText(found->vehCd);
             if (code < 0) {
@@ -200,6 +204,8 @@ void frmTaxModify::save()
     c.amount = m_txtAmount->text();
     c.user = app::globals().strCurrentUser;
     c.workstationDay = app::workstationToday();
+    if (m_shown && m_shown->regNo.trimmed() == c.regNo.trimmed())
+        c.shown = m_shown;
 
     const ModRefusal refused = TaxArrearModifyGateway(db::cnnMain()).save(c);
     ui::Messages::information(TaxArrearModifyGateway::message(refused));

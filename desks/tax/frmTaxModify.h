@@ -1,7 +1,10 @@
 // SPDX-License-Identifier: LicenseRef-QEB
 #pragma once
 
+#include "desks/tax/TaxArrearDeskGateway.h"
 #include "platform/ui/Form.h"
+
+#include <optional>
 
 class QComboBox;
 class QLabel;
@@ -44,6 +47,8 @@ private:
     QPushButton *m_cmdCancel = nullptr;
     QPushButton *m_cmdExit = nullptr;
     QLabel *m_label6 = nullptr;
+    /// The case the look-up showed: the save corrects that one.
+    std::optional<TaxArrearDeskGateway::CaseKey> m_shown;
 };
 
 } // namespace qeb::tax

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: LicenseRef-QEB
 #include "counter/CounterClearanceGateway.h"
 #include "tests/counter/CounterFixture.h"
+#include "tests/support/HeldTable.h"
 
 #include <atomic>
 
@@ -114,6 +115,67 @@ TEST_F(ClearanceGateway, WritesThePeriodAndTwoWorkstationsGiveOneClearance)
                                   " FROM account_fee_period WHERE recp_no = 'A0000013'")),
               QStringLiteral("1|82|DC    0011|DV|7|t"));
 }
+
+/// Two workstations that both pass the checks before either writes: one clearance is given,
+/// the other refused with the check the first one's row now fails.
+struct RaceCase
+{
+    const char *name;
+    const char *receipts[2];
+    int purposes[2];
+    Outcome refusal;
+};
+
+class ClearanceRace : public CounterFixture, public ::testing::WithParamInterface<RaceCase>
+{
+};
+
+TEST_P(ClearanceRace, OneOfTwoWorkstationsIsGivenTheClearance)
+{
+    const RaceCase &c = GetParam();
+    // A0000077 paid both clearances of DC 0011; A0000078 and A0000079 a video one each.
+    exec(QStringLiteral("INSERT INTO account (recp_no, a_reg_no, pur_cd, fees, recp_dt) VALUES"
+                        " ('A0000077', 'DC    0011', 81, 100, current_date),"
+                        " ('A0000077', 'DC    0011', 82, 100, current_date),"
+                        " ('A0000078', 'DC    0011', 82, 100, current_date),"
+                        " ('A0000079', 'DC    0011', 82, 100, current_date)"));
+    const QDate today = QDate::currentDate();
+    std::atomic<int> given = 0;
+    std::atomic<int> refused = 0;
+    qeb::test::whileTableHeld(m_db, QStringLiteral("account_fee_period"), 2,
+                              [&](db::Connection &connection, int desk) {
+                                  Gateway::Request r;
+                                  r.regnNo = QStringLiteral("DC    0011");
+                                  r.receipt = QString::fromLatin1(c.receipts[desk]);
+                                  r.purpose = c.purposes[desk];
+                                  r.from = today;
+                                  r.to = today.addDays(30);
+                                  r.today = today;
+                                  r.stateCode = QStringLiteral("DV");
+                                  r.rtoCode = 7;
+                                  const Outcome o = Gateway(connection).give(r);
+                                  if (o == Outcome::Given)
+                                      ++given;
+                                  else if (o == c.refusal)
+                                      ++refused;
+                              });
+    EXPECT_EQ(given, 1);
+    EXPECT_EQ(refused, 1);
+    EXPECT_EQ(count(QStringLiteral("SELECT count(*) FROM account_fee_period"
+                                   " WHERE recp_no IN ('A0000077', 'A0000078', 'A0000079')")),
+              1);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Counter, ClearanceRace,
+    ::testing::Values(
+        // One receipt never gives two clearances, whatever purposes the two desks chose.
+        RaceCase{"OneReceiptForAudioAndVideo", {"A0000077", "A0000077"}, {81, 82},
+                 Outcome::DuplicateReceipt},
+        // Two receipts never give one vehicle two clearances beginning in one period.
+        RaceCase{"TwoReceiptsForOnePeriod", {"A0000078", "A0000079"}, {82, 82},
+                 Outcome::Redundant}),
+    [](const auto &info) { return std::string(info.param.name); });
 
 } // namespace
 } // namespace qeb::counter::test::clearance

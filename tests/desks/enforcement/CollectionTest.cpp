@@ -4,6 +4,7 @@
 // that is not collectable (or paid meanwhile) leaving everything as it was.
 #include "tests/desks/enforcement/EnfFixture.h"
 
+#include "desks/enforcement/EnfCaseGateway.h"
 #include "desks/enforcement/EnfCollectionGateway.h"
 #include "platform/db/Connection.h"
 
@@ -194,6 +195,46 @@ TEST_F(Collection, TwoDesksCollectingOneCaseTakeOnePayment)
                                                    " FROM tpx_carduserreceipt"
                                                    " WHERE book_no = 'CB09'"));
     EXPECT_EQ(advanced, 5);
+}
+
+TEST_F(Collection, ACaseChangedSinceItWasShownIsNotPaidAtTheAmountsShown)
+{
+    const std::optional<EnfCase> shown =
+        EnfCaseGateway(cnn()).byNumber(QStringLiteral("SL102"), EnfCaseGateway::Stage::Collectable);
+    ASSERT_TRUE(shown);
+    ASSERT_EQ(shown->amount(), 440);
+    // Another desk edits the unpaid case while the cashier takes the 440 shown.
+    exec(QStringLiteral("UPDATE tpx_enforcement_trans SET penalty = 500 WHERE enf_no = 'SL102'"));
+
+    const auto refused = EnfCollectionGateway(cnn()).collect(
+        QStringLiteral("SL102"), QStringLiteral("DK000 0032"), QStringLiteral("CASHIER1"),
+        shown->rowVersion);
+    EXPECT_EQ(refused.outcome, Outcome::Changed);
+    EXPECT_TRUE(refused.receiptNo.isEmpty());
+    EXPECT_EQ(count(QStringLiteral("SELECT count(*) FROM tpx_enforcement_trans"
+                                   " WHERE enf_no = 'SL102' AND payment_stat = 'N'"
+                                   " AND receipt_no IS NULL")),
+              1);
+    EXPECT_EQ(book(QStringLiteral("CB02"), "current_no"), QStringLiteral("0042"));
+
+    // Shown again, it is paid at what is stored, and the receipt carries that.
+    const std::optional<EnfCase> again =
+        EnfCaseGateway(cnn()).byNumber(QStringLiteral("SL102"), EnfCaseGateway::Stage::Collectable);
+    ASSERT_TRUE(again);
+    const auto paid = EnfCollectionGateway(cnn()).collect(
+        QStringLiteral("SL102"), QStringLiteral("DK000 0032"), QStringLiteral("CASHIER1"),
+        again->rowVersion);
+    ASSERT_EQ(paid.outcome, Outcome::Paid);
+    EXPECT_EQ(paid.receiptNo, QStringLiteral("CB020042"));
+    EXPECT_EQ(paid.paidCase.amount(), again->amount());
+    EXPECT_EQ(paid.paidCase.amount(), 940);
+
+    // A case paid meanwhile is refused as before, whatever version was shown.
+    EXPECT_EQ(EnfCollectionGateway(cnn())
+                  .collect(QStringLiteral("SL102"), QStringLiteral("DK000 0032"),
+                           QStringLiteral("CASHIER1"), again->rowVersion)
+                  .outcome,
+              Outcome::NotCollectable);
 }
 
 } // namespace

@@ -163,6 +163,31 @@ TEST_F(DeskWindows, CollectionRefusesWhatCannotBeCollected)
               QStringLiteral("0042"));
 }
 
+TEST_F(DeskWindows, ACaseEditedAfterItsLookUpIsShownAgainInsteadOfPaid)
+{
+    open(new frmEnfFeeCollection);
+    type("txtSezNo", QStringLiteral("SL102"), Qt::Key_Tab);
+    ASSERT_EQ(label("lblTotal"), QStringLiteral("440"));
+    // Another desk raises the penalty while the cashier counts the 440 shown.
+    exec(QStringLiteral("UPDATE tpx_enforcement_trans SET penalty = 500 WHERE enf_no = 'SL102'"));
+    m_messages.clear();
+    click("cmdSave");
+
+    ASSERT_EQ(m_messages.count(), 1) << messageTexts().join(QLatin1Char('|')).toStdString();
+    EXPECT_EQ(lastMessage(), (ui::MessageRecorder::Message{MessageKind::Information,
+                                                           QString(ui::kApplicationTitle),
+                                                           frmEnfFeeCollection::changedMessage()}));
+    EXPECT_TRUE(m_printed.empty());
+    EXPECT_TRUE(caseColumn(QStringLiteral("SL102"), "receipt_no").isEmpty());
+    EXPECT_EQ(label("lblTotal"), QStringLiteral("940"));
+    ASSERT_TRUE(button("cmdSave")->isEnabled());
+
+    // Generated again, the receipt carries what the cashier now took.
+    click("cmdSave");
+    EXPECT_EQ(caseColumn(QStringLiteral("SL102"), "receipt_no"), QStringLiteral("CB020042"));
+    EXPECT_EQ(printed(lastPrinted(), "Label5"), QStringLiteral(" Total :: Rs. 940"));
+}
+
 TEST_F(DeskWindows, ClearExitAndEscLeaveARefusedNumberWithoutLookingItUpAgain)
 {
     QWidget *window = open(new frmEnfFeeCollection);

@@ -301,6 +301,65 @@ TEST_F(ArrearRecords, CorrectionRecordsAPaymentOnlyOnAnUnpaidCase)
               0);
 }
 
+TEST_F(ArrearRecords, CorrectionWritesOnlyTheCaseShown)
+{
+    exec(QStringLiteral("INSERT INTO tpx_tax_arrear (reg_no, veh_cd, tax_fr, tax_to) VALUES"
+                        " ('DT01  0077', 'GV', DATE '2003-04-01', DATE '2003-12-31'),"
+                        " ('DT01  0077', 'GV', DATE '2004-01-01', DATE '2004-06-30')"));
+    const std::optional<TaxArrearCase> shown =
+        TaxArrearCaseGateway(cnn()).find(QStringLiteral("DT01  0077"));
+    ASSERT_TRUE(shown);
+    ASSERT_FALSE(shown->paid);
+    const auto keyOf = [](const TaxArrearCase &c) {
+        return TaxArrearDeskGateway::CaseKey{c.regNo, c.taxFrom, c.taxTo, c.vehCd};
+    };
+    TaxArrearModifyGateway::Correction c;
+    c.regNo = QStringLiteral("DT01  0077");
+    c.vehCd = QStringLiteral("GV");
+    c.taxTo = shown->taxTo;
+    c.taxToTyped = true;
+    c.receiptNo = QStringLiteral("TR/78");
+    c.receiptDate = QDate(2004, 2, 2);
+    c.receiptDateTyped = true;
+    c.amount = QStringLiteral("500");
+    c.user = QStringLiteral("CLERK1");
+    c.workstationDay = QDate(2006, 3, 5);
+    c.shown = keyOf(*shown);
+
+    // The desk pays the case shown while the clerk types: the correction is refused and the
+    // vehicle's other case is not given the typed payment.
+    exec(QStringLiteral("UPDATE tpx_tax_arrear SET switch = 'P', receipt_no = 'GA0001'"
+                        " WHERE reg_no = 'DT01  0077' AND tax_fr = ?"),
+         {shown->taxFrom});
+    EXPECT_EQ(TaxArrearModifyGateway(cnn()).save(c), ModifyRefusal::AlreadyPaid);
+    EXPECT_EQ(count(QStringLiteral("SELECT count(*) FROM tpx_tax_arrear WHERE reg_no ="
+                                   " 'DT01  0077' AND receipt_no IS NULL AND switch IS NULL")),
+              1);
+    EXPECT_EQ(count(QStringLiteral("SELECT count(*) FROM tpx_tax_arrear"
+                                   " WHERE receipt_no = 'TR/78'")),
+              0);
+
+    // The other case shown, it takes the correction, and the paid one keeps its receipt.
+    const db::Recordset unpaid = query(QStringLiteral(
+        "SELECT tax_fr, tax_to FROM tpx_tax_arrear WHERE reg_no = 'DT01  0077'"
+        " AND switch IS NULL"));
+    TaxArrearCase other = *shown;
+    other.taxFrom = unpaid.date(QStringLiteral("tax_fr"));
+    other.taxTo = unpaid.date(QStringLiteral("tax_to"));
+    ASSERT_NE(other.taxFrom, shown->taxFrom);
+    c.taxTo = other.taxTo;
+    c.shown = keyOf(other);
+    EXPECT_EQ(TaxArrearModifyGateway(cnn()).save(c), ModifyRefusal::None);
+    EXPECT_EQ(count(QStringLiteral("SELECT count(*) FROM tpx_tax_arrear WHERE reg_no ="
+                                   " 'DT01  0077' AND receipt_no = 'TR/78' AND tax_fr = ?"),
+                    {other.taxFrom}),
+              1);
+    EXPECT_EQ(count(QStringLiteral("SELECT count(*) FROM tpx_tax_arrear WHERE reg_no ="
+                                   " 'DT01  0077' AND receipt_no = 'GA0001' AND tax_fr = ?"),
+                    {shown->taxFrom}),
+              1);
+}
+
 TEST_F(ArrearRecords, CaseLookUpsFindTheRowByTheNumberWithoutOuterBlanks)
 {
     TaxArrearCaseGateway cases(cnn());

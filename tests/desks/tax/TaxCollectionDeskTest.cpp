@@ -251,6 +251,34 @@ TEST_F(AdditionalDesk, CollectionMarksEveryListedRowOfTheVehicle)
     EXPECT_EQ(bookNumber(), QStringLiteral("0058"));
 }
 
+TEST_F(AdditionalDesk, AComplaintFiledAfterTheCheckStopsTheCollection)
+{
+    Additional desk(cnn());
+    ASSERT_EQ(desk.check(QStringLiteral("DX01  0001"), 40).refusal, Additional::Refusal::None);
+    // Another desk blacklists the vehicle while the cashier takes the money.
+    exec(QStringLiteral("INSERT INTO veh_black_list (regn_no, complain_type, complain,"
+                        " complain_dt) VALUES ('DX01  0001', 2, 'Tax Refunded', current_date)"));
+    const Additional::Receipt r =
+        desk.collect({QStringLiteral("DX01  0001"), 765, 0, 40, QStringLiteral("CASHIER1")});
+    EXPECT_EQ(r.refusal, Additional::Refusal::BlackListed);
+    EXPECT_EQ(r.complaint, QStringLiteral("Tax Refunded"));
+    EXPECT_TRUE(r.receiptNo.isEmpty());
+    EXPECT_EQ(bookNumber(), QStringLiteral("0042"));
+    EXPECT_EQ(count(QStringLiteral("SELECT count(*) FROM tpx_atax_difference"
+                                   " WHERE reg_no = 'DX01  0001' AND receipt_no IS NULL")),
+              1);
+    EXPECT_EQ(count(QStringLiteral("SELECT count(*) FROM tpx_misc_account"
+                                   " WHERE reg_no = 'DX01  0001'")),
+              0);
+
+    // Once the complaint is acted on, the vehicle pays.
+    exec(QStringLiteral("UPDATE veh_black_list SET action_taken = 'CLEARED'"
+                        " WHERE regn_no = 'DX01  0001'"));
+    EXPECT_EQ(desk.collect({QStringLiteral("DX01  0001"), 765, 0, 40, QStringLiteral("CASHIER1")})
+                  .refusal,
+              Additional::Refusal::None);
+}
+
 TEST(MiscRules, FeesAndChecksByHeadAndCounter)
 {
     const struct

@@ -270,6 +270,25 @@ TEST_F(CollectionWindows, AdditionalDeskRefusesThenCollectsAndPrintsTwice)
     EXPECT_EQ(bookNumber(), QStringLiteral("0043"));
 }
 
+TEST_F(CollectionWindows, AdditionalDeskShowsAComplaintFiledAfterItsCheck)
+{
+    open(new frmArrearAddTax);
+    type("txtRegNo", QStringLiteral("DX01  0006"), Qt::Key_Tab);
+    ASSERT_TRUE(button("cmdPrint")->isEnabled());
+    exec(QStringLiteral("INSERT INTO veh_black_list (regn_no, complain_type, complain,"
+                        " complain_dt) VALUES ('DX01  0006', 2, 'Tax Refunded', current_date)"));
+    m_messages.clear();
+    button("cmdPrint")->click();
+    ASSERT_EQ(m_messages.count(), 1);
+    EXPECT_EQ(m_messages.last().text, QStringLiteral("Vehicle is Black listed"));
+    EXPECT_EQ(m_messages.last().kind, ui::MessageKind::Critical);
+    EXPECT_TRUE(child<QLabel>("lblBlkLst")->isVisible());
+    EXPECT_EQ(label("lblBlkLst"), QStringLiteral("Tax Refunded"));
+    EXPECT_FALSE(button("cmdPrint")->isEnabled());
+    EXPECT_TRUE(m_printed.empty());
+    EXPECT_EQ(bookNumber(), QStringLiteral("0042"));
+}
+
 TEST_F(CollectionWindows, MiscDeskHeadRulesAndAReceiptForAVehicle)
 {
     exec(QStringLiteral("INSERT INTO tpx_misc_cd (misc_cd, misc_desc, dept_cd)"

@@ -153,6 +153,29 @@ TEST_F(RecordWindows, CorrectionLooksUpFreshAndSavesAPayment)
     window->close();
 }
 
+TEST_F(RecordWindows, CorrectionOfACasePaidMeanwhileTouchesNoOtherCase)
+{
+    exec(QStringLiteral("INSERT INTO tpx_tax_arrear (reg_no, veh_cd, tax_fr, tax_to) VALUES"
+                        " ('DT01  0077', 'GV', DATE '2003-04-01', DATE '2003-12-31'),"
+                        " ('DT01  0077', 'GV', DATE '2004-01-01', DATE '2004-06-30')"));
+    open(new frmTaxModify);
+    type("txtRegNo", QStringLiteral("DT01  0077"));
+    const QDate shownTo = child<ui::MaskedDateBox>("txtto")->date();
+    ASSERT_TRUE(shownTo.isValid());
+    child("txtrecno")->setText(QStringLiteral("TR/78"));
+    child("txtAmount")->setText(QStringLiteral("500"));
+    child<ui::MaskedDateBox>("txtrecdate")->setDate(QDate(2004, 2, 2));
+    // The desk pays the case on screen before Save.
+    exec(QStringLiteral("UPDATE tpx_tax_arrear SET switch = 'P', receipt_no = 'GA0001'"
+                        " WHERE reg_no = 'DT01  0077' AND tax_to = ?"),
+         {shownTo});
+    button("cmdReprint")->click();
+    EXPECT_EQ(m_messages.last().text, QStringLiteral("Tax Already Paid!!!"));
+    EXPECT_EQ(count(QStringLiteral("SELECT count(*) FROM tpx_tax_arrear"
+                                   " WHERE receipt_no = 'TR/78'")),
+              0);
+}
+
 TEST_F(RecordWindows, TheHistoryLinkOpensOnTheNumberTyped)
 {
     open(new frmTaxModify);
