@@ -2,7 +2,7 @@
 // Cancellation of a fee receipt, with its tax part through the road-tax engine and its drafts.
 #include "vehiclerecord/RegistrationCancelGateway.h"
 
-#include "vehiclerecord/common/ReceiptLock.h"
+#include "app/ReceiptLock.h"
 #include "vehiclerecord/common/RegistrationSql.h"
 #include "vehiclerecord/tax/TaxReceiptGateway.h"
 #include "platform/db/Connection.h"
@@ -99,9 +99,9 @@ Outcome RegistrationCancelGateway::cancelReceipt(const QString &recptNo, const Q
         // The receipt and the tax receipts that go with it are locked in one order, then
         // looked at again: another desk's cancel of them has ended by now.
         TaxReceiptGateway engine(m_cnn);
-        lockReceipts(m_cnn, QStringList{recptNo} + taxParts(engine, recptNo, date, user).receipts());
+        app::lockReceipts(m_cnn, QStringList{recptNo} + taxParts(engine, recptNo, date, user).receipts());
         const TaxParts tax = taxParts(engine, recptNo, date, user);
-        lockReceipts(m_cnn, tax.receipts());
+        app::lockReceipts(m_cnn, tax.receipts());
         if (!written(m_cnn, recptNo)) {
             if (cancelledBefore(m_cnn, recptNo))
                 return alreadyCancelled(recptNo);

@@ -2,6 +2,7 @@
 #include "desks/rccard/RcCardGenerationGateway.h"
 
 #include "app/ReceiptBookService.h"
+#include "app/ReceiptLock.h"
 #include "desks/rccard/RcCardValues.h"
 #include "desks/rccard/RcReceiptCheckGateway.h"
 #include "desks/rccard/RcReceiptPrinter.h"
@@ -86,18 +87,11 @@ RcGenerateOutcome RcCardGenerationGateway::generate(const RcGenerateInput &input
 
     db::Transaction tx(m_cnn);
     if (!govt.isEmpty()) {
-        // Two desks that both checked this receipt wait for each other here,
-        // and the second one sees the first one's rows.
+        // Two desks that both checked this receipt wait for each other here, and the second
+        // one sees the first one's rows; a cancel of the receipt has ended, or waits for this
+        // fee.
         db::lockKey(m_cnn, QStringLiteral("rccard-govt-receipt:") + govt);
-        const RcCheckResult taken = RcReceiptCheckGateway(m_cnn).alreadyTaken(input.govtReceipt);
-        if (!taken.passed()) {
-            RcGenerateOutcome outcome;
-            outcome.stop = Stop::AlreadyTaken;
-            outcome.message = taken.message;
-            outcome.title = taken.title;
-            outcome.focusToReceipt = taken.focusToReceipt;
-            return outcome;
-        }
+        app::lockReceipts(m_cnn, {govt});
     }
     const QDateTime now = m_cnn.serverNow();
     db::Recordset owner =
@@ -106,6 +100,18 @@ RcGenerateOutcome RcCardGenerationGateway::generate(const RcGenerateInput &input
     if (owner.isEmpty())
         return stopped(Stop::NoReceiptNumber, "Can not generate card fees receipt.Retry please.",
                        true);
+    if (!govt.isEmpty()) {
+        // The whole check again, on what is stored now (its vehicle is there).
+        const RcCheckResult checked = RcReceiptCheckGateway(m_cnn).check(input.govtReceipt);
+        if (!checked.passed()) {
+            RcGenerateOutcome outcome;
+            outcome.stop = checked.takenBefore() ? Stop::AlreadyTaken : Stop::ReceiptRefused;
+            outcome.message = checked.message;
+            outcome.title = checked.title;
+            outcome.focusToReceipt = checked.focusToReceipt;
+            return outcome;
+        }
+    }
 
     RcCardValues row(owner);
     // A class of blanks is a class: its fuel is looked up like any other.

@@ -31,7 +31,9 @@ struct RcGenerateInput
 /// How a generation ended.
 struct RcGenerateOutcome
 {
-    enum class Stop { None, AlreadyTaken, Fuel, BodyType, BlankReceipt, NoReceiptNumber };
+    /// AlreadyTaken: the receipt was charged meanwhile; ReceiptRefused: it no longer passes its
+    /// check (cancelled, or its approvals changed, since the desk checked it).
+    enum class Stop { None, AlreadyTaken, ReceiptRefused, Fuel, BodyType, BlankReceipt, NoReceiptNumber };
 
     Stop stop = Stop::None;
     QString message;      ///< the stop's message
@@ -45,8 +47,8 @@ struct RcGenerateOutcome
     bool stored() const { return stop == Stop::None; }
 };
 
-/// Takes the RC card fee: in one transaction it checks again, under a lock
-/// on the government receipt, that the receipt was not charged meanwhile,
+/// Takes the RC card fee: in one transaction it checks the government receipt again, under
+/// its locks, so a receipt charged or cancelled meanwhile is not charged,
 /// queues the card with a copy of the vehicle record, takes the number from
 /// the cashier's locked book and adds the fee row. Nothing is shown here; a
 /// stop rolls everything back.

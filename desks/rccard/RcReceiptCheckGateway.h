@@ -28,6 +28,8 @@ struct RcCheckResult
     QString purposeText;  ///< the purposes the card record carries
 
     bool passed() const { return refusal == 0; }
+    /// Refused because the receipt is queued, printed or charged already.
+    bool takenBefore() const { return refusal >= 1 && refusal <= 3; }
 };
 
 /// The purposes text of a receipt's lines, in their order.

@@ -4,7 +4,7 @@
 #include "vehiclerecord/tax/TaxReceiptGateway.h"
 
 #include "vehiclerecord/common/MloReceiptBookService.h"
-#include "vehiclerecord/common/ReceiptLock.h"
+#include "app/ReceiptLock.h"
 #include "vehiclerecord/common/RegistrationSql.h"
 #include "vehiclerecord/tax/TaxArithmetic.h"
 #include "vehiclerecord/tax/TaxSql.h"
@@ -293,7 +293,7 @@ int TaxReceiptGateway::DeleteTmpRoadTax(double srNo, const QString &user)
 
 void TaxReceiptGateway::lockVehicles(db::Connection &connection, const QStringList &vehicles)
 {
-    lockEach(connection, QStringLiteral("road-tax:"), vehicles);
+    app::lockEach(connection, QStringLiteral("road-tax:"), vehicles);
 }
 
 std::optional<QString> TaxReceiptGateway::periodPaid(db::Connection &connection, const QString &vehicle,
@@ -424,7 +424,7 @@ Outcome TaxReceiptGateway::DeleteTaxReceipt(const QStringList &receipts, const Q
 {
     try {
         db::Transaction tx(m_cnn);
-        lockReceipts(m_cnn, receipts);
+        app::lockReceipts(m_cnn, receipts);
         // Checked under the receipts' locks: what another desk cancelled meanwhile is gone.
         QStringList trimmed;
         for (const QString &r : receipts)
@@ -464,7 +464,7 @@ Outcome TaxReceiptGateway::CorrectTaxReceipt(const QString &recptNo, const QStri
 {
     try {
         db::Transaction tx(m_cnn);
-        lockReceipts(m_cnn, {recptNo});
+        app::lockReceipts(m_cnn, {recptNo});
         const QVariant fees =
             m_cnn.scalar(QStringLiteral("SELECT count(*) FROM account WHERE recp_no = ?"), {recptNo});
         if (fees.toLongLong() > 0)

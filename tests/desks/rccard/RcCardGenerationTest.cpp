@@ -1,9 +1,11 @@
 // SPDX-License-Identifier: LicenseRef-QEB
+#include "app/ReceiptLock.h"
 #include "desks/rccard/RcCardGenerationGateway.h"
 #include "desks/rccard/RcReceiptCheckGateway.h"
 #include "desks/rccard/RcReceiptSkipGateway.h"
 #include "platform/db/DbError.h"
 #include "tests/desks/rccard/RcDeskFixture.h"
+#include "tests/support/HeldLock.h"
 
 #include <QSet>
 
@@ -264,7 +266,7 @@ TEST_F(CardGeneration, BlanksInsideTheBookNumberAreRemoved)
 }
 
 // Several workstations of one cashier take fees at once; one of them fails
-// after its number was taken (a receipt too long for the queue's column).
+// after its number was taken (a class text too long for the queue's column).
 TEST_F(CardGeneration, ConcurrentDesksIssueEachNumberOnceAndFailuresLeaveNothing)
 {
     const QList<int> goodStates = {0, 1, 2, 9, 20, 21, 24};
@@ -277,8 +279,8 @@ TEST_F(CardGeneration, ConcurrentDesksIssueEachNumberOnceAndFailuresLeaveNothing
                                                                   QLatin1Char('0')),
                                "CASHIER1");
     }
-    RcGenerateInput broken = inputs.first();
-    broken.govtReceipt = QStringLiteral("D000000010000000000");
+    RcGenerateInput broken = inputs.takeLast();
+    broken.vehClass = QString(60, QLatin1Char('X'));
     inputs << broken;
 
     const qint64 feesBefore = count("SELECT count(*) FROM tpx_cardowner WHERE usr = 'CASHIER1'"
@@ -364,6 +366,26 @@ TEST_F(CardGeneration, OneGovernmentReceiptFromTwoDesksIsChargedOnce)
     EXPECT_EQ(queued(shared.govtReceipt), 1);
     // A refused desk took no number from its book.
     EXPECT_LE(book("ADMIN", "current_no").toInt() - bookBefore.toInt(), 1);
+}
+
+// A registration receipt cancelled at its desk while the card desk charges it: the cancel
+// holds the receipt, the card desk waits, then checks the receipt again and charges nothing.
+TEST_F(CardGeneration, AReceiptCancelledWhileTheDeskChargesItIsNotCharged)
+{
+    const RcGenerateInput in = inputFor(m_cnn, demoReceipt(9), "CASHIER1");
+    const QString govt = in.govtReceipt.trimmed();
+    const QString bookBefore = book("CASHIER1", "current_no");
+    const RcGenerateOutcome out = qeb::test::whileHeld<RcGenerateOutcome>(
+        m_db, m_cnn, [&](qeb::db::Connection &cnn) { qeb::app::lockReceipts(cnn, {govt}); },
+        [&](qeb::db::Connection &cnn) {
+            cnn.exec(QStringLiteral("DELETE FROM account WHERE recp_no = ?"), {govt});
+        },
+        [&](qeb::db::Connection &cnn) { return RcCardGenerationGateway(cnn).generate(in); });
+    EXPECT_EQ(out.stop, Stop::ReceiptRefused);
+    EXPECT_EQ(out.message, "There Is No Such Receipt No.");
+    EXPECT_EQ(paid(govt), 0);
+    EXPECT_EQ(queued(govt), 0);
+    EXPECT_EQ(book("CASHIER1", "current_no"), bookBefore);
 }
 
 // The skip window works on the cashier's book while the desk takes fees

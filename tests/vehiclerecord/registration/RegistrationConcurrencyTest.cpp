@@ -1,12 +1,12 @@
 // SPDX-License-Identifier: LicenseRef-QEB
 // Several workstations drawing receipt numbers and allotting registration numbers at once.
 #include "tests/support/WindowFixture.h"
-#include "tests/vehiclerecord/HeldLock.h"
+#include "tests/support/HeldLock.h"
 #include "tests/vehiclerecord/OutcomeAssertions.h"
 
 #include "vehiclerecord/RegistrationVerificationGateway.h"
 #include "vehiclerecord/clsRegistration.h"
-#include "vehiclerecord/common/ReceiptLock.h"
+#include "app/ReceiptLock.h"
 #include "platform/db/Connections.h"
 #include "platform/db/KeyLock.h"
 #include "platform/db/DbError.h"
@@ -251,7 +251,7 @@ TEST_F(RegistrationAtOnce, ASecondDeskCancellingOneReceiptWaitsThenFindsItCancel
     // The first desk holds the receipt and cancels it meanwhile; the second desk's cancel
     // waits for it, then finds nothing left to cancel.
     const Outcome second = test::whileHeld<Outcome>(
-        m_db, db::cnnMain(), [](db::Connection &cnn) { lockReceipts(cnn, {QStringLiteral("RGX00001")}); },
+        m_db, db::cnnMain(), [](db::Connection &cnn) { app::lockReceipts(cnn, {QStringLiteral("RGX00001")}); },
         [](db::Connection &cnn) {
             cnn.exec(QStringLiteral("INSERT INTO account_cancel (recp_no, a_reg_no, pur_cd, fees, fine, reason)"
                                     " SELECT recp_no, a_reg_no, pur_cd, fees, fine, 'FIRST' FROM account WHERE recp_no = 'RGX00001'"));

@@ -1,10 +1,10 @@
 // SPDX-License-Identifier: LicenseRef-QEB
 // Postings of several workstations from one receipt book.
 #include "tests/support/WindowFixture.h"
-#include "tests/vehiclerecord/HeldLock.h"
+#include "tests/support/HeldLock.h"
 #include "tests/vehiclerecord/OutcomeAssertions.h"
 
-#include "vehiclerecord/common/ReceiptLock.h"
+#include "app/ReceiptLock.h"
 #include "vehiclerecord/tax/ClsTaxSlab.h"
 #include "vehiclerecord/tax/TaxReceiptGateway.h"
 #include "platform/db/Connections.h"
@@ -84,7 +84,7 @@ TEST_F(TaxPostingsAtOnce, ASecondDeskCancellingOneTaxReceiptWaitsAndIsRefused)
     exec(QStringLiteral("INSERT INTO rd_tax (recp_no, recp_dt, pur_cd, tax_amt, fine, deal_cd, r_reg_no, tax_mode, draft_cash)"
                         " VALUES ('TQX0001', DATE '2024-06-10', 58, 300, 0, 'CASHIER1', 'TQ9  0002', 'Q', 'C')"));
     const Outcome second = test::whileHeld<Outcome>(
-        m_db, db::cnnMain(), [](db::Connection &cnn) { lockReceipts(cnn, {QStringLiteral("TQX0001")}); },
+        m_db, db::cnnMain(), [](db::Connection &cnn) { app::lockReceipts(cnn, {QStringLiteral("TQX0001")}); },
         [](db::Connection &cnn) {
             cnn.exec(QStringLiteral("INSERT INTO rd_tax_cancel (recp_no, r_reg_no, tax_amt, reason)"
                                     " SELECT recp_no, r_reg_no, tax_amt, 'FIRST' FROM rd_tax WHERE recp_no = 'TQX0001'"));

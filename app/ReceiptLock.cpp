@@ -1,11 +1,11 @@
 // SPDX-License-Identifier: LicenseRef-QEB
-#include "vehiclerecord/common/ReceiptLock.h"
+#include "app/ReceiptLock.h"
 
 #include "platform/db/KeyLock.h"
 
 #include <algorithm>
 
-namespace qeb::vehiclerecord {
+namespace qeb::app {
 
 void lockEach(db::Connection &connection, const QString &kind, const QStringList &values)
 {
@@ -23,4 +23,4 @@ void lockReceipts(db::Connection &connection, const QStringList &receipts)
     lockEach(connection, QStringLiteral("receipt:"), receipts);
 }
 
-} // namespace qeb::vehiclerecord
+} // namespace qeb::app
