@@ -133,7 +133,7 @@ void frmSaleIntimationEntr::save()
         return;
     }
     if (gateway.intimationCount(typed) > 0
-        && !ui::Messages::show(ui::MessageKind::Question,
+        && !ui::Messages::show(ui::MessageKind::YesNo,
                                QStringLiteral("Sale Intimation already recorded for this Vehicle. "
                                               "Want to record Further"))) {
         m_txtRegn->setFocus();

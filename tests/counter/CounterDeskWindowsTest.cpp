@@ -98,6 +98,9 @@ TEST_F(SaleIntimationWindow, RecordsASecondIntimationAfterTheQuestion)
     EXPECT_EQ(intimations(QStringLiteral("DK000 0003")), 1);
     EXPECT_EQ(m_messages.last().text, QStringLiteral("Sale Intimation already recorded for this "
                                                      "Vehicle. Want to record Further"));
+    // Yes and No without an icon, under the application's title.
+    EXPECT_EQ(m_messages.last().kind, ui::MessageKind::YesNo);
+    EXPECT_EQ(m_messages.last().title, ui::kApplicationTitle);
     m_messages.answer(true);
     QTest::mouseClick(child<QPushButton>("cmdSave"), Qt::LeftButton);
     EXPECT_EQ(intimations(QStringLiteral("DK000 0003")), 2);
