@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: LicenseRef-QEB
 #include "counter/CounterClearanceGateway.h"
 
+#include "app/ReceiptLock.h"
 #include "platform/db/Connection.h"
 #include "platform/db/KeyLock.h"
 #include "platform/db/Transaction.h"
@@ -60,9 +61,10 @@ CounterClearanceGateway::Outcome CounterClearanceGateway::give(const Request &r)
     // The receipt and the vehicle's clearances of the purpose stay locked until the
     // clearance is written: a second workstation using the same receipt, for either
     // purpose, or clearing the same vehicle by another receipt, waits here and then
-    // finds the first one's clearance.
-    db::lockKeys(m_cnn, {QStringLiteral("clearance-receipt:") + receipt,
-                         QStringLiteral("clearance-vehicle:%1:").arg(r.purpose) + regn});
+    // finds the first one's clearance; a cancel of the receipt (which takes the same
+    // receipt lock) has ended, or waits for the clearance.
+    app::lockReceipts(m_cnn, {receipt});
+    db::lockKey(m_cnn, QStringLiteral("clearance-vehicle:%1:").arg(r.purpose) + regn);
     const db::Recordset line = m_cnn.query(
         QStringLiteral("SELECT a_reg_no FROM account WHERE recp_no = ? AND pur_cd = ?"
                        " ORDER BY a_reg_no"),

@@ -99,13 +99,9 @@ AdditionalArrearGateway::Receipt AdditionalArrearGateway::collect(const Collecti
     // The same lock as the lifetime desk: both record the vehicle in the misc account.
     db::lockKey(m_cnn, QStringLiteral("misc-account:") + regNo);
     // A complaint filed since the check stops the collection as the check would have.
-    const db::Recordset complaint = m_cnn.query(
-        QStringLiteral("SELECT complain FROM veh_black_list WHERE regn_no = ?"
-                       " AND action_taken IS NULL ORDER BY complain_dt LIMIT 1"),
-        {regNo});
-    if (!complaint.isEmpty()) {
+    if (const Vehicle now = check(regNo, 0); now.refusal == Refusal::BlackListed) {
         receipt.refusal = Refusal::BlackListed;
-        receipt.complaint = complaint.text(QStringLiteral("complain"));
+        receipt.complaint = now.complaint;
         return receipt;
     }
     const db::Recordset unpaid = m_cnn.query(

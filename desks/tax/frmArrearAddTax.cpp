@@ -116,6 +116,16 @@ void frmArrearAddTax::clearFigures()
         box->clear();
 }
 
+void frmArrearAddTax::refuse(AdditionalArrearGateway::Refusal refusal, const QString &complaint)
+{
+    m_cmdPrint->setEnabled(false);
+    if (refusal == AdditionalArrearRefusal::BlackListed) {
+        m_lblBlkLst->setText(complaint);
+        m_lblBlkLst->show();
+    }
+    app::showRefusal(this, refusalOf(refusal));
+}
+
 bool frmArrearAddTax::check()
 {
     bool passed = false;
@@ -129,12 +139,7 @@ bool frmArrearAddTax::check()
         const AdditionalArrearGateway::Vehicle v = AdditionalArrearGateway(db::cnnMain())
                                                        .check(regNo, app::globals().intServiceCharge);
         if (v.refusal != AdditionalArrearRefusal::None) {
-            m_cmdPrint->setEnabled(false);
-            if (v.refusal == AdditionalArrearRefusal::BlackListed) {
-                m_lblBlkLst->setText(v.complaint);
-                m_lblBlkLst->show();
-            }
-            app::showRefusal(this, refusalOf(v.refusal));
+            refuse(v.refusal, v.complaint);
             return;
         }
         m_txtMonth->setText(QString::number(v.months));
@@ -167,12 +172,10 @@ void frmArrearAddTax::print()
          app::leadingNumber(m_txtServiceFee->text()), app::globals().strCurrentUser});
     if (receipt.refusal != AdditionalArrearRefusal::None) {
         // Blacklisted since the check: shown as the check shows it, and not collectable.
-        if (receipt.refusal == AdditionalArrearRefusal::BlackListed) {
-            m_cmdPrint->setEnabled(false);
-            m_lblBlkLst->setText(receipt.complaint);
-            m_lblBlkLst->show();
-        }
-        app::showRefusal(this, refusalOf(receipt.refusal));
+        if (receipt.refusal == AdditionalArrearRefusal::BlackListed)
+            refuse(receipt.refusal, receipt.complaint);
+        else
+            app::showRefusal(this, refusalOf(receipt.refusal));
         return;
     }
     const QDate today = cnn.serverToday();

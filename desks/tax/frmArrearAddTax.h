@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: LicenseRef-QEB
 #pragma once
 
+#include "desks/tax/AdditionalArrearGateway.h"
 #include "platform/ui/Form.h"
 
 class QLabel;
@@ -18,6 +19,8 @@ public:
     explicit frmArrearAddTax(QWidget *parent = nullptr);
 
 private:
+    /// Refuses the vehicle: Print off, a black-listing's complaint shown, then the message.
+    void refuse(AdditionalArrearGateway::Refusal refusal, const QString &complaint);
     bool check();
     void print();
     void clearFigures();
