@@ -4,6 +4,9 @@
 #include "app/ValueText.h"
 #include "reports/licence/LicenceReports.h"
 
+#include <initializer_list>
+#include <utility>
+
 namespace qeb::licence {
 
 namespace {
@@ -24,6 +27,20 @@ db::Recordset statusLogRows(LicStatusGateway &gateway, const StatusLogQuery &que
 db::Recordset backlogRows(LicStatusGateway &gateway, const BacklogQuery &query)
 {
     return gateway.backlog(query.byOldNumber, query.match, query.text);
+}
+
+/// @p rows on layout @p layout with the heading's labels set to their texts; none for no rows.
+std::optional<report::Report>
+headedPrintout(const char *layout, const db::Recordset &rows,
+               std::initializer_list<std::pair<const char *, QString>> labels)
+{
+    if (rows.isEmpty())
+        return std::nullopt;
+    report::Report printout = licenceLayout(layout);
+    for (const auto &[label, text] : labels)
+        printout.setCaption(kStatusHeader, QLatin1String(label), text);
+    printout.setData(rows);
+    return printout;
 }
 
 } // namespace
@@ -62,17 +79,12 @@ std::optional<report::Report> LicStatusReport::statusLog(LicStatusGateway &gatew
                                                          const QString &caption,
                                                          const LookUpHead &head)
 {
-    const db::Recordset rows = statusLogRows(gateway, query);
-    if (rows.isEmpty())
-        return std::nullopt;
-    report::Report printout = licenceLayout("drptDLActivationLog");
-    printout.setCaption(kStatusHeader, QStringLiteral("lblOfficeName"),
-                        head.officeHead + QStringLiteral("\r\nReport Name : ") + caption);
-    printout.setCaption(kStatusHeader, QStringLiteral("lblReportCriteria"), head.criteria);
-    printout.setCaption(kStatusHeader, QStringLiteral("lblReportTime"), head.timeText);
-    printout.setCaption(kStatusHeader, QStringLiteral("lblReportDate"), head.dateText);
-    printout.setData(rows);
-    return printout;
+    return headedPrintout(
+        "drptDLActivationLog", statusLogRows(gateway, query),
+        {{"lblOfficeName", head.officeHead + QStringLiteral("\r\nReport Name : ") + caption},
+         {"lblReportCriteria", head.criteria},
+         {"lblReportTime", head.timeText},
+         {"lblReportDate", head.dateText}});
 }
 
 LicStatusReport::LicenceStatus LicStatusReport::licenceStatus(LicStatusGateway &gateway,
@@ -96,17 +108,12 @@ std::optional<report::Report> LicStatusReport::backlog(LicStatusGateway &gateway
                                                        const LookUpHead &head)
 {
     const db::Recordset rows = backlogRows(gateway, query);
-    if (rows.isEmpty())
-        return std::nullopt;
-    report::Report printout = licenceLayout("drptDLBacklog");
-    printout.setCaption(kStatusHeader, QStringLiteral("lblOffice"), head.officeHead);
-    printout.setCaption(kStatusHeader, QStringLiteral("lblCriteria"), head.criteria);
-    printout.setCaption(kStatusHeader, QStringLiteral("lblRecord"),
-                        QString::number(rows.recordCount()));
-    printout.setCaption(kStatusHeader, QStringLiteral("lblRptDt"), head.dateText);
-    printout.setCaption(kStatusHeader, QStringLiteral("lblRptTime"), head.timeText);
-    printout.setData(rows);
-    return printout;
+    return headedPrintout("drptDLBacklog", rows,
+                          {{"lblOffice", head.officeHead},
+                           {"lblCriteria", head.criteria},
+                           {"lblRecord", QString::number(rows.recordCount())},
+                           {"lblRptDt", head.dateText},
+                           {"lblRptTime", head.timeText}});
 }
 
 } // namespace qeb::licence

@@ -70,7 +70,7 @@ protected:
     {
         QStringList list;
         for (const ui::MessageRecorder::Message &m : m_messages.messages())
-            if (m.kind == ui::MessageKind::Question)
+            if (ui::isYesNo(m.kind))
                 list << m.text;
         return list;
     }
