@@ -126,16 +126,20 @@ const Source kSources[] = {
      " sum(coalesce(sfeeamount, 0)), 0, 0, 0 FROM tpx_arrear_tax_collection"
      " WHERE {P:arrear_dt} AND cancel IS NULL AND headno NOT IN (49, 99)"
      " GROUP BY arrear_user_cd"},
-    // 16, 17: enforcement tax and fees; the service fee goes with the tax when there is tax.
+    // 16, 17: enforcement tax and fees; the service and transaction fees go with the tax
+    // when there is tax. The transaction fee of a paid case is money taken as much as its
+    // service fee (the head-wise report books it under its head too).
     {"RT", Needs::Nothing,
      "SELECT cashier_cd, sum(coalesce(tax_amnt, 0)), sum(coalesce(penalty, 0)),"
      " sum(CASE WHEN coalesce(tax_amnt, 0) > 0 THEN coalesce(service_fee, 0) ELSE 0 END),"
-     " 0, 0, 0 FROM tpx_enforcement_trans WHERE {P:receipt_dt} AND payment_stat = 'Y'"
+     " sum(CASE WHEN coalesce(tax_amnt, 0) > 0 THEN coalesce(transaction_fee, 0) ELSE 0 END),"
+     " 0, 0 FROM tpx_enforcement_trans WHERE {P:receipt_dt} AND payment_stat = 'Y'"
      " GROUP BY receipt_dt, cashier_cd"},
     {"RF", Needs::Nothing,
      "SELECT cashier_cd, sum(coalesce(fee_amnt, 0)), sum(coalesce(fine, 0)),"
      " sum(CASE WHEN coalesce(tax_amnt, 0) = 0 THEN coalesce(service_fee, 0) ELSE 0 END),"
-     " 0, 0, 0 FROM tpx_enforcement_trans WHERE {P:receipt_dt} AND payment_stat = 'Y'"
+     " sum(CASE WHEN coalesce(tax_amnt, 0) = 0 THEN coalesce(transaction_fee, 0) ELSE 0 END),"
+     " 0, 0 FROM tpx_enforcement_trans WHERE {P:receipt_dt} AND payment_stat = 'Y'"
      " GROUP BY receipt_dt, cashier_cd"},
     // 18: form sales; a cancelled sale stays as a row marked 'C'.
     {"FS", Needs::Nothing,

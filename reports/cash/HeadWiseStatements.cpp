@@ -62,6 +62,9 @@ const Block kQeb[] = {
      nullptr, "a.pur_cd = b.pur_cd"},
     {"'99'::text AS pur_cd", "sum(service_fee)", "0", "tpx_tax_arrear", "receipt_dt", nullptr,
      nullptr, "a.pur_cd = b.pur_cd"},
+    // The lifetime-difference and additional-arrear desks take a service fee too.
+    {"'99'::text AS pur_cd", "sum(service_fee)", "0", "tpx_misc_account", "receipt_dt", nullptr,
+     nullptr, "a.pur_cd = b.pur_cd"},
     {"'100'::text AS pur_cd", "sum(transaction_fee)", "0", "tpx_refusal_account", "op_dt",
      nullptr, nullptr, "a.pur_cd = b.pur_cd"},
     {"'100'::text AS pur_cd", "sum(transaction_fee)", "0", "tpx_enforcement_trans",
@@ -74,6 +77,10 @@ const Block kQeb[] = {
      "status = 'A'", nullptr, "a.pur_cd = b.pur_cd"},
     {"'501'::text AS pur_cd", "sum(amount)", "sum(penelty)", "tpx_tax_arrear", "receipt_dt",
      nullptr, nullptr, "a.pur_cd = b.pur_cd"},
+    // The miscellaneous collection's postal fee, under the postal fee head as its service
+    // fee is under the service fee head.
+    {"'200'::text AS pur_cd", "sum(pfeeamount)", "0", "tpx_arrear_tax_collection", "arrear_dt",
+     "cancel IS NULL", nullptr, "a.pur_cd = b.pur_cd"},
 };
 
 // A block row with no positive amount gives no head row.

@@ -16,6 +16,7 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <QSysInfo>
 #include <QVBoxLayout>
 
@@ -114,6 +115,9 @@ std::optional<report::Report> frmCashReport::prepare()
 {
     m_frame3->hide();
     m_label2->show();
+    // Refused, failed or done, the window is no longer busy; only a preparation that
+    // succeeded offers its report.
+    const auto notWaiting = qScopeGuard([this] { m_label2->hide(); });
     const QDate from = date(kFrom);
     const QDate to = date(kTo);
     try {
@@ -126,7 +130,6 @@ std::optional<report::Report> frmCashReport::prepare()
         throw db::DbError(QStringLiteral("ERROR : %1.").arg(error.message()));
     }
     m_frame3->show();
-    m_label2->hide();
     return std::nullopt;
 }
 

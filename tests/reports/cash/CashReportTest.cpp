@@ -258,7 +258,7 @@ TEST_F(CashWindow, TodayIsRefusedWhileACounterIsOpen)
     EXPECT_EQ(m_messages.last().kind, ui::MessageKind::Information);
     EXPECT_EQ(preparedRows(), rows);
     EXPECT_FALSE(reportOffered());
-    EXPECT_TRUE(waiting());
+    EXPECT_FALSE(waiting()) << "a refused preparation is not still running";
 
     exec(QStringLiteral("UPDATE tax_parameter SET amt_type = 'N' WHERE param_cd = 7777"));
     prepare(today().addDays(-1), today().addDays(1));
@@ -270,6 +270,70 @@ TEST_F(CashWindow, TodayIsRefusedWhileACounterIsOpen)
     prepare(today(), today());
     EXPECT_EQ(m_messages.count(), before);
     EXPECT_TRUE(reportOffered());
+}
+
+TEST_F(CashWindow, AFailedPreparationIsToldAndNoLongerWaits)
+{
+    open(new frmCashReport);
+    prepare(today().addDays(-3), today().addDays(-1));
+    ASSERT_TRUE(reportOffered());
+    exec(QStringLiteral("ALTER TABLE pmtfee RENAME COLUMN amount TO amount_gone"));
+    prepare(today().addDays(-3), today().addDays(-1));
+    ASSERT_EQ(m_messages.count(), 1);
+    EXPECT_TRUE(m_messages.last().text.startsWith(QStringLiteral("ERROR : ")))
+        << m_messages.last().text.toStdString();
+    EXPECT_EQ(m_messages.last().kind, ui::MessageKind::Critical);
+    EXPECT_FALSE(waiting());
+    EXPECT_FALSE(reportOffered());
+}
+
+/// What one section line of the section-wise printout shows.
+struct SectionShare
+{
+    const char *section;
+    double feeTax, fine, serviceFee, transactionFee, postalFee;
+    const char *why;
+};
+
+TEST_F(CashWindow, TheSectionWiseReportTotalsWhatTheDesksTook)
+{
+    writeMoneyDay();
+    open(new frmCashReport);
+    prepare(kMoneyDay, kMoneyDay);
+    ASSERT_TRUE(reportOffered()) << messageTexts().join(QLatin1Char('\n')).toStdString();
+    choose("Combo1", QStringLiteral("Section Wise Revenue Collection"));
+    button("cmdReport")->click();
+    ASSERT_EQ(m_messages.count(), 0) << m_messages.last().text.toStdString();
+
+    // TOTAL leaves out the cess and the postal fees, which print beside it.
+    EXPECT_DOUBLE_EQ(printed("lblTot").toDouble() + printed("lblCess").toDouble()
+                         + printed("lblPostal").toDouble(),
+                     kMoneyDayTaken);
+    const SectionShare shares[] = {
+        {"QEB Tax", 1000 + 1500 + 700 + 1200, 50 + 75 + 35 + 60, 40 + 40 + 40 + 40, 20, 0,
+         "arrear tax, lifetime difference, additional arrear, the tax of the case with tax,"
+         " whose service and transaction fee go with its tax"},
+        {"QEB Fees", 200 + 500 + 300, 10 + 100 + 50, 40 + 40, 20, 50,
+         "the miscellaneous head, the fees of both cases, the service and transaction fee of"
+         " the case without tax, the miscellaneous postal fee"},
+        {"FORM SALE", 15, 0, 0, 0, 0, "the form sale"},
+    };
+    const QStringList sections = column(QStringLiteral("SE"));
+    EXPECT_EQ(sections.size(), qsizetype(std::size(shares))) << sections.join(QLatin1Char(','))
+                                                                   .toStdString();
+    for (const SectionShare &share : shares) {
+        SCOPED_TRACE(share.why);
+        const qsizetype line = sections.indexOf(QLatin1String(share.section));
+        ASSERT_GE(line, 0) << share.section;
+        const auto amount = [this, line](const char *name) {
+            return column(QString::fromLatin1(name)).value(line).toDouble();
+        };
+        EXPECT_DOUBLE_EQ(amount("FTX"), share.feeTax);
+        EXPECT_DOUBLE_EQ(amount("FP"), share.fine);
+        EXPECT_DOUBLE_EQ(amount("SF"), share.serviceFee);
+        EXPECT_DOUBLE_EQ(amount("TF"), share.transactionFee);
+        EXPECT_DOUBLE_EQ(amount("POSTAL_FEE"), share.postalFee);
+    }
 }
 
 TEST_F(CashWindow, ReversedDatesChangeNothing)

@@ -7,6 +7,9 @@
 #include "reports/cash/HeadWiseStatements.h"
 #include "reports/cash/frmAccountHead.h"
 
+#include <QPushButton>
+#include <QTest>
+
 namespace qeb::cash::test {
 namespace {
 
@@ -142,6 +145,62 @@ TEST_F(AccountHeadWindow, EverySourcePrintsItsHeadsInLandscape)
         EXPECT_EQ(print::PageOrientation::current(), 1) << "portrait again after the preview";
         EXPECT_EQ(button("cmdReport")->text(), QStringLiteral("Generate Report"));
     }
+}
+
+/// One head line of the head-wise printout.
+struct HeadShare
+{
+    const char *head;
+    double fees, fine;
+    const char *why;
+};
+
+TEST_F(AccountHeadWindow, TheOwnCollectionsTotalWhatTheDesksTook)
+{
+    writeMoneyDay();
+    ASSERT_NE(load(), nullptr);
+    run("QEB", kMoneyDay, kMoneyDay);
+    ASSERT_EQ(m_previews.size(), 1u) << messageTexts().join(QLatin1Char('\n')).toStdString();
+    EXPECT_DOUBLE_EQ(printed("lblTotal").toDouble(), kMoneyDayTaken);
+    EXPECT_TRUE(totalIsColumnSum(shown(), QStringLiteral("lblTotal"),
+                                 QStringLiteral("txtHeadTotal")));
+
+    const HeadShare shares[] = {
+        {"ARREAR OF ROAD TAX", 1000, 50, "arrear tax and its penalty"},
+        {"MISC. ACCOUNT TAX", 1500 + 700, 75 + 35, "lifetime difference and additional arrear"},
+        {"MISC. HEAD FIVE (TOKEN)", 200, 10, "the miscellaneous head 5"},
+        {"ENFORCEMENT FEES", 500 + 300, 100 + 50, "the fees and fines of both cases"},
+        {"ENFORCEMENT TAX.", 1200, 60, "the case with tax"},
+        {"SERVICE FEES ACCOUNT", 6 * 40, 0,
+         "arrear tax, both misc-account receipts, the miscellaneous head, both cases"},
+        {"TRANSACTION FEES ACCOUNT", 20 + 20, 0, "both cases"},
+        {"POSTAL FEES ACCOUNT", 50, 0, "the miscellaneous postal fee"},
+        {"SALE OF PRINTED FORMS", 15, 0, "the form sale"},
+    };
+    const QStringList heads = column(QStringLiteral("Text1"));
+    EXPECT_EQ(heads.size(), qsizetype(std::size(shares))) << heads.join(QLatin1Char(','))
+                                                                 .toStdString();
+    for (const HeadShare &share : shares) {
+        SCOPED_TRACE(share.why);
+        const qsizetype line = heads.indexOf(QLatin1String(share.head));
+        ASSERT_GE(line, 0) << share.head;
+        EXPECT_DOUBLE_EQ(column(QStringLiteral("Text2")).value(line).toDouble(), share.fees);
+        EXPECT_DOUBLE_EQ(column(QStringLiteral("Text3")).value(line).toDouble(), share.fine);
+    }
+}
+
+TEST_F(AccountHeadWindow, EscLeavesTheWindowOpenAndItHasNoExit)
+{
+    ASSERT_NE(load(), nullptr);
+    EXPECT_EQ(m_window->findChild<QPushButton *>(QStringLiteral("cmdExit")), nullptr);
+    for (const char *name : {"dtpFromDate", "dtpToDate", "cmbReportType", "cmdReport"}) {
+        SCOPED_TRACE(name);
+        child<QWidget>(name)->setFocus();
+        QTest::keyClick(focused(), Qt::Key_Escape);
+        EXPECT_TRUE(m_window->isVisible());
+    }
+    EXPECT_EQ(m_messages.count(), 0);
+    EXPECT_TRUE(m_previews.empty());
 }
 
 TEST_F(AccountHeadWindow, RefusalsOfARun)
