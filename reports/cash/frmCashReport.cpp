@@ -16,7 +16,6 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
-#include <QScopeGuard>
 #include <QSysInfo>
 #include <QVBoxLayout>
 
@@ -115,9 +114,6 @@ std::optional<report::Report> frmCashReport::prepare()
 {
     m_frame3->hide();
     m_label2->show();
-    // Refused, failed or done, the window is no longer busy; only a preparation that
-    // succeeded offers its report.
-    const auto notWaiting = qScopeGuard([this] { m_label2->hide(); });
     const QDate from = date(kFrom);
     const QDate to = date(kTo);
     try {
@@ -130,6 +126,7 @@ std::optional<report::Report> frmCashReport::prepare()
         throw db::DbError(QStringLiteral("ERROR : %1.").arg(error.message()));
     }
     m_frame3->show();
+    m_label2->hide();
     return std::nullopt;
 }
 

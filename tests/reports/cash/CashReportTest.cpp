@@ -258,7 +258,7 @@ TEST_F(CashWindow, TodayIsRefusedWhileACounterIsOpen)
     EXPECT_EQ(m_messages.last().kind, ui::MessageKind::Information);
     EXPECT_EQ(preparedRows(), rows);
     EXPECT_FALSE(reportOffered());
-    EXPECT_FALSE(waiting()) << "a refused preparation is not still running";
+    EXPECT_TRUE(waiting()) << "the label stays until a preparation succeeds";
 
     exec(QStringLiteral("UPDATE tax_parameter SET amt_type = 'N' WHERE param_cd = 7777"));
     prepare(today().addDays(-1), today().addDays(1));
@@ -272,7 +272,7 @@ TEST_F(CashWindow, TodayIsRefusedWhileACounterIsOpen)
     EXPECT_TRUE(reportOffered());
 }
 
-TEST_F(CashWindow, AFailedPreparationIsToldAndNoLongerWaits)
+TEST_F(CashWindow, AFailedPreparationIsToldAndOffersNoReport)
 {
     open(new frmCashReport);
     prepare(today().addDays(-3), today().addDays(-1));
@@ -283,7 +283,7 @@ TEST_F(CashWindow, AFailedPreparationIsToldAndNoLongerWaits)
     EXPECT_TRUE(m_messages.last().text.startsWith(QStringLiteral("ERROR : ")))
         << m_messages.last().text.toStdString();
     EXPECT_EQ(m_messages.last().kind, ui::MessageKind::Critical);
-    EXPECT_FALSE(waiting());
+    EXPECT_TRUE(waiting());
     EXPECT_FALSE(reportOffered());
 }
 
