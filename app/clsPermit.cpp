@@ -2,8 +2,7 @@
 #include "app/clsPermit.h"
 
 #include "app/Guarded.h"
-
-#include <QLocale>
+#include "platform/report/ValueFormat.h"
 
 #include <cmath>
 #include <stdexcept>
@@ -89,30 +88,9 @@ bool clsPermit::hasRecords(const QString &sql, db::Connection &cnn, const db::Pa
 
 bool clsPermit::isNotNumeric(const QVariant &value)
 {
-    if (value.isNull())
-        return true;
-    switch (value.typeId()) {
-    case QMetaType::Int:
-    case QMetaType::UInt:
-    case QMetaType::LongLong:
-    case QMetaType::ULongLong:
-    case QMetaType::Short:
-    case QMetaType::UShort:
-    case QMetaType::Long:
-    case QMetaType::ULong:
-        return false;
-    case QMetaType::Double:
-    case QMetaType::Float:
-        return !std::isfinite(value.toDouble());
-    case QMetaType::QString:
-    case QMetaType::QByteArray: {
-        bool ok = false;
-        const double number = QLocale::c().toDouble(value.toString().trimmed(), &ok);
-        return !ok || !std::isfinite(number);
-    }
-    default:
-        return true;
-    }
+    bool ok = false;
+    const double number = report::ValueFormat::toNumber(value, &ok);
+    return !ok || !std::isfinite(number);
 }
 
 } // namespace qeb::app
