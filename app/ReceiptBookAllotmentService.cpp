@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: LicenseRef-QEB
 #include "app/ReceiptBookAllotmentService.h"
 
+#include "app/SchemaCatalogue.h"
 #include "platform/db/Connection.h"
 #include "platform/db/KeyLock.h"
 #include "platform/db/SchemaName.h"
@@ -54,7 +55,8 @@ ReceiptBookAllotmentService::Field ReceiptBookAllotmentService::fieldOf(Result r
     case Result::BlankUser:
     case Result::NotACashier:
     case Result::RunningBook: return Field::User;
-    case Result::BlankBook: return Field::Book;
+    case Result::BlankBook:
+    case Result::BookTooLong: return Field::Book;
     case Result::BlankStart: return Field::Start;
     case Result::BlankEnd:
     case Result::StartAfterEnd: return Field::End;
@@ -120,6 +122,10 @@ ReceiptBookAllotmentService::allot(const Allotment &allotment, const QString &ad
 
     const QString books = table(m_rules.book.table);
     db::Transaction tx(m_cnn);
+    // Said as a refusal of the box, not as the server's error at the insert.
+    if (bookNo.size() > textColumnLength(m_cnn, m_rules.book.table, QStringLiteral("book_no"),
+                                         m_rules.book.schema.trimmed()))
+        return Result::BookTooLong;
     db::lockKey(m_cnn, QStringLiteral("receipt-books:") + books.toLower());
     if (!m_rules.cashierTable.isEmpty()
         && m_cnn.query(QStringLiteral("SELECT 1 FROM %1 WHERE usr = ? LIMIT 1")

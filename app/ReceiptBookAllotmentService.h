@@ -33,7 +33,7 @@ struct ReceiptBookMasterRules
 };
 
 /// The one allotment and surrender of the cashiers' receipt books. A book
-/// is refused when any number of its range was given before under its book
+/// is refused when its book number is longer than its column holds, when any number of its range was given before under its book
 /// number, when one of its receipt texts (the book number followed by the
 /// number in the book's width) could equal one of another book's, when its
 /// end is below its start or its current number lies outside the range; the
@@ -55,6 +55,7 @@ public:
     enum class Result {
         BlankUser,
         BlankBook,
+        BookTooLong, ///< longer than the book number column holds
         BlankStart,
         BlankEnd,
         BlankCurrent,

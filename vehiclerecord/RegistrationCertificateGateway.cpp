@@ -4,10 +4,12 @@
 #include "vehiclerecord/RegistrationCertificateGateway.h"
 
 #include "vehiclerecord/common/RegistrationSql.h"
+#include "app/AmountColumn.h"
 #include "platform/db/Connection.h"
 #include "platform/db/Transaction.h"
 
 #include <stdexcept>
+#include <tuple>
 
 namespace qeb::vehiclerecord {
 
@@ -208,12 +210,31 @@ Outcome RegistrationCertificateGateway::updateTradeCertRenewal(const QString &ne
 {
     try {
         db::Transaction tx(m_cnn);
+        // The fee and the fine as typed: none (an empty text), or an amount of 0 or more that
+        // its column stores as typed.
+        constexpr auto least = app::AmountColumn::Least::Zero;
+        QVariantList amounts;
+        for (const auto &[typed, column, caption] :
+             {std::tuple{fee, "fee_amt", "The fee"}, std::tuple{fine, "fine_amt", "The fine"}}) {
+            if (typed.trimmed().isEmpty()) {
+                amounts << QVariant();
+                continue;
+            }
+            const app::AmountColumn stored = app::AmountColumn::of(
+                m_cnn, QStringLiteral("trade_cert_fee"), QString::fromLatin1(column));
+            const std::optional<double> amount = stored.read(typed, least);
+            if (!amount)
+                return Outcome::refused(Refusal::Invalid,
+                                        QStringLiteral("Error: ")
+                                            + stored.refusal(QString::fromLatin1(caption), least));
+            amounts << *amount;
+        }
         // The certificate is locked while its earlier state is kept and it is renewed.
         if (m_cnn.query(QStringLiteral("SELECT 1 FROM trade_cert WHERE cert_no = ? FOR UPDATE"), {certNo}).eof())
             return Outcome::refused(Refusal::NotFound, QStringLiteral("Error: No trade certificate %1.").arg(certNo));
         m_cnn.exec(QStringLiteral("INSERT INTO trade_cert_fee (cert_no, rcpt_no, fee_amt, fine_amt, deal_cd, op_dt)"
-                                  " VALUES (?, ?, CAST(? AS numeric), CAST(? AS numeric), ?, ?)"),
-                   {certNo, rcptNo, fee.trimmed(), fine.trimmed(), userName, dayOrNull(opDate)});
+                                  " VALUES (?, ?, ?, ?, ?, ?)"),
+                   {certNo, rcptNo, amounts.at(0), amounts.at(1), userName, dayOrNull(opDate)});
         m_cnn.exec(QStringLiteral("INSERT INTO trade_cert_hist SELECT trade_cert.* FROM trade_cert WHERE cert_no = ?"),
                    {certNo});
         m_cnn.exec(QStringLiteral("UPDATE trade_cert SET issue_dt = ?, cert_valid_to = ?, deal_cd = ?, op_dt = ?"

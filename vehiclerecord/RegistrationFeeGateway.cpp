@@ -7,6 +7,7 @@
 #include "vehiclerecord/common/RegistrationSql.h"
 #include "vehiclerecord/records/RegistrationLookupGateway.h"
 #include "vehiclerecord/tax/TaxReceiptGateway.h"
+#include "app/AmountColumn.h"
 #include "app/Today.h"
 #include "app/SequenceCounter.h"
 #include "platform/db/Connection.h"
@@ -84,11 +85,18 @@ void insertApplicant(db::Connection &cnn, const QString &receipt, const QString 
 qint32 insertTaxDraft(db::Connection &cnn, const QVariant &receivedDt, const QString &user,
                       const QStringList &draft)
 {
+    // A draft pays money: an amount above 0 that its column stores as typed, or the write fails.
+    constexpr auto paid = app::AmountColumn::Least::AboveZero;
+    const app::AmountColumn column =
+        app::AmountColumn::of(cnn, QStringLiteral("tax_draft"), QStringLiteral("amount"));
+    const std::optional<double> amount = column.read(draft.at(0), paid);
+    if (!amount)
+        throw db::DbError(column.refusal(QStringLiteral("The draft's amount"), paid));
     const qint32 code = app::getNextSequence(QStringLiteral("DRAFT"), cnn);
     cnn.exec(QStringLiteral("INSERT INTO tax_draft (draft_cd, flag, draft_num, dated, amount, bank_code,"
                             " branch_name, received_dt, status, deal_cd)"
-                            " VALUES (?, ?, ?, ?, CAST(? AS numeric), ?, ?, ?, 'N', ?)"),
-             {code, draft.at(5), draft.at(1), dayOrNull(draft.at(3)), draft.at(0).trimmed(), draft.at(2),
+                            " VALUES (?, ?, ?, ?, ?, ?, ?, ?, 'N', ?)"),
+             {code, draft.at(5), draft.at(1), dayOrNull(draft.at(3)), *amount, draft.at(2),
               draft.at(4), receivedDt, user});
     return code;
 }

@@ -9,6 +9,9 @@
 namespace qeb::dlcard {
 
 namespace {
+// A fee is whole rupees; 0 waives it.
+constexpr app::AmountColumn::Least kFee = app::AmountColumn::Least::Zero;
+
 // A code is digits; anything else names no row.
 QString codeParam(const QString &code)
 {
@@ -45,7 +48,7 @@ QString DlFeeMasterGateway::message(Outcome outcome)
     case Outcome::Duplicate: return QStringLiteral("The Fee(Define.) Code Is Duplicate");
     case Outcome::BadCode: return QStringLiteral("The Fee Code Must Be A Number Of Three Digits!");
     case Outcome::BadAmount:
-        return QStringLiteral("The Fee Amount Must Be A Number The Fees Master Can Hold!");
+        return amountColumn().refusal(QStringLiteral("Fee Amount"), kFee);
     case Outcome::NotFound: return nothingUpdatedMessage();
     }
     return {};
@@ -102,10 +105,10 @@ DlFeeMasterGateway::Outcome DlFeeMasterGateway::insert(const Fee &fee, const QSt
     const QString code = codeParam(fee.code);
     if (code.isEmpty() || code.size() > 3)
         return Outcome::BadCode;
-    const std::optional<double> amount = amountColumn().read(fee.amount);
+    db::Transaction tx(m_cnn);
+    const std::optional<double> amount = amountColumn().read(fee.amount, kFee);
     if (!amount)
         return Outcome::BadAmount;
-    db::Transaction tx(m_cnn);
     // Two administrators saving one new code wait for each other; the second finds it.
     db::lockKey(m_cnn, QStringLiteral("dlcard-fee-code:%1").arg(code.toLongLong()));
     if (codeExists(code))
@@ -127,11 +130,12 @@ QString DlFeeMasterGateway::nothingUpdatedMessage()
 
 DlFeeMasterGateway::Outcome DlFeeMasterGateway::update(const Fee &fee, const QString &user)
 {
-    const std::optional<double> amount = amountColumn().read(fee.amount);
+    db::Transaction tx(m_cnn);
+    const std::optional<double> amount = amountColumn().read(fee.amount, kFee);
     if (!amount)
         return Outcome::BadAmount;
     // Only the first row of a code, as the pick list shows it.
-    return m_cnn.exec(QStringLiteral("UPDATE %1 SET fees_desc = ?, fees_amt = ?,"
+    const bool stored = m_cnn.exec(QStringLiteral("UPDATE %1 SET fees_desc = ?, fees_amt = ?,"
                                      " amt_word = ?, status = ?, user_id = ?,"
                                      " user_dt = date_trunc('day', localtimestamp)"
                                      " WHERE ctid = (SELECT ctid FROM %1"
@@ -139,9 +143,9 @@ DlFeeMasterGateway::Outcome DlFeeMasterGateway::update(const Fee &fee, const QSt
                           .arg(table()),
                       {fee.type.trimmed(), *amount, fee.words.trimmed(), fee.status.trimmed(),
                        user.trimmed(), codeParam(fee.code)})
-                   > 0
-               ? Outcome::Stored
-               : Outcome::NotFound;
+                        > 0;
+    tx.commit();
+    return stored ? Outcome::Stored : Outcome::NotFound;
 }
 
 } // namespace qeb::dlcard

@@ -29,11 +29,12 @@ public:
         Stored,
         Duplicate, ///< a new code that the table holds already
         BadCode,   ///< a code that is not a number
-        BadAmount, ///< an amount that is not a number FEES_AMT can hold
+        BadAmount, ///< not a whole amount of 0 or more that FEES_AMT stores as typed
         NotFound,  ///< an update whose code is gone
     };
-    /// The message of @p outcome (empty for Stored).
-    static QString message(Outcome outcome);
+    /// The message of @p outcome (empty for Stored); the amount's names the limits of its
+    /// column.
+    QString message(Outcome outcome);
 
     using LicenceGateway::LicenceGateway;
 
@@ -45,8 +46,8 @@ public:
     QVector<Fee> list();
     std::optional<Fee> find(const QString &code);
     /// Adds the fee unless its code or amount is no number the table takes or its code is
-    /// stored already; the duplicate check and the insert run in one transaction under a
-    /// lock on the code, so two administrators saving one new code store one row.
+    /// stored already; the checks and the insert run in one transaction under a lock on
+    /// the code, so two administrators saving one new code store one row.
     Outcome insert(const Fee &fee, const QString &user);
     /// Rewrites the row of fee.code: NotFound when it is gone, BadAmount as for insert().
     Outcome update(const Fee &fee, const QString &user);

@@ -2,7 +2,10 @@
 #include "desks/dlcard/DlReceiptBookGateway.h"
 
 #include "app/LicenceSchema.h"
+#include "app/SchemaCatalogue.h"
 #include "platform/db/Connection.h"
+
+#include <algorithm>
 
 namespace qeb::dlcard {
 
@@ -53,6 +56,18 @@ QStringList DlReceiptBookGateway::cashiers()
     return names;
 }
 
+int DlReceiptBookGateway::numberLength()
+{
+    int digits = 0;
+    for (const char *column : {"start_no", "end_no", "current_no"}) {
+        const int length =
+            app::textColumnLength(m_cnn, QStringLiteral("tpx_carduserreceipt_pelorin"),
+                                  QString::fromLatin1(column), m_schema);
+        digits = digits == 0 ? length : std::min(digits, length);
+    }
+    return digits;
+}
+
 app::ReceiptBookMasterRules DlReceiptBookGateway::rules() const
 {
     const bool desk = m_mode == Mode::Desk;
@@ -74,6 +89,7 @@ QString DlReceiptBookGateway::message(Result result, Mode mode)
     switch (result) {
     case Result::BlankUser: return QStringLiteral("The User Name Can't Be Blank!");
     case Result::BlankBook: return QStringLiteral("The Book No. Can't Be Blank!");
+    case Result::BookTooLong: return QStringLiteral("The Book No. Can't Be Longer Than 3 Characters!");
     case Result::BlankStart: return QStringLiteral("The Start No. Can't Be Blank!");
     case Result::BlankEnd: return QStringLiteral("The End No. Can't Be Blank!");
     case Result::BlankCurrent: return QStringLiteral("The Current No. Can't Be Blank!");

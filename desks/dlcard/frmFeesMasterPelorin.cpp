@@ -129,11 +129,11 @@ void frmFeesMasterPelorin::save()
 
 void frmFeesMasterPelorin::saveNew()
 {
+    DlFeeMasterGateway master(db::cnnMain(), app::licenceSchema());
     const DlFeeMasterGateway::Outcome outcome =
-        DlFeeMasterGateway(db::cnnMain(), app::licenceSchema())
-            .insert(typed(), app::globals().strCurrentUser);
+        master.insert(typed(), app::globals().strCurrentUser);
     if (outcome != DlFeeMasterGateway::Outcome::Stored) {
-        app::showRefusal(this, refusalOf(outcome));
+        app::showRefusal(this, refusalOf(master, outcome));
         return;
     }
     ui::Messages::information(QStringLiteral("The Record Has Been Saved"));
@@ -142,11 +142,11 @@ void frmFeesMasterPelorin::saveNew()
 
 void frmFeesMasterPelorin::update()
 {
+    DlFeeMasterGateway master(db::cnnMain(), app::licenceSchema());
     const DlFeeMasterGateway::Outcome outcome =
-        DlFeeMasterGateway(db::cnnMain(), app::licenceSchema())
-            .update(typed(), app::globals().strCurrentUser);
+        master.update(typed(), app::globals().strCurrentUser);
     if (outcome == DlFeeMasterGateway::Outcome::BadAmount) {
-        app::showRefusal(this, refusalOf(outcome));
+        app::showRefusal(this, refusalOf(master, outcome));
         return;
     }
     ui::Messages::information(outcome == DlFeeMasterGateway::Outcome::Stored
@@ -157,9 +157,10 @@ void frmFeesMasterPelorin::update()
     m_cmdSave->setText(QStringLiteral("&Save"));
 }
 
-app::ReportRefusal frmFeesMasterPelorin::refusalOf(DlFeeMasterGateway::Outcome outcome)
+app::ReportRefusal frmFeesMasterPelorin::refusalOf(DlFeeMasterGateway &master,
+                                                   DlFeeMasterGateway::Outcome outcome)
 {
-    return {DlFeeMasterGateway::message(outcome),
+    return {master.message(outcome),
             outcome == DlFeeMasterGateway::Outcome::BadAmount ? QStringLiteral("txtAmount")
                                                                : QStringLiteral("txtCode")};
 }

@@ -31,7 +31,8 @@ private:
     void openList();
     /// Shows why a save or update was refused and puts the focus in its box.
     /// The refusal of a save, its focus on the box to mend.
-    static app::ReportRefusal refusalOf(DlFeeMasterGateway::Outcome outcome);
+    static app::ReportRefusal refusalOf(DlFeeMasterGateway &master,
+                                        DlFeeMasterGateway::Outcome outcome);
     void save();
     void saveNew();
     void update();

@@ -2,7 +2,6 @@
 #include "desks/forms/FormsIssueGateway.h"
 
 #include "platform/db/Connection.h"
-#include "platform/db/DbError.h"
 #include "platform/db/KeyLock.h"
 #include "platform/db/Transaction.h"
 
@@ -125,16 +124,26 @@ std::optional<qint64> FormsIssueGateway::inHand(const QString &seller, const QSt
     return rows.integer(QStringLiteral("cnt"));
 }
 
-void FormsIssueGateway::issue(const IssueEntry &entry, const QString &issuer)
+FormsIssueGateway::Refusal FormsIssueGateway::issue(const IssueEntry &entry,
+                                                    const QString &issuer)
 {
     const QString formNo = entry.formNo.trimmed();
     const QString seller = entry.seller.trimmed();
-    const QDate date = readIssueDate(entry.issueDate);
-    const qint64 count = countOf(entry.count);
-    if (!date.isValid() || count <= 0)
-        throw db::DbError(QStringLiteral("The issue was not checked before it was saved."));
 
     db::Transaction tx(m_cnn);
+    // The window's checks, against the tables as they stand now.
+    const auto listedIn = [this](const char *sql, const QString &value) {
+        const db::Recordset rows = m_cnn.query(QString::fromLatin1(sql), {value});
+        return rows.isEmpty() ? QStringList() : QStringList{value};
+    };
+    const Refusal refused =
+        check(entry, m_cnn.serverToday(),
+              listedIn("SELECT 1 FROM users WHERE btrim(user_id) = ? LIMIT 1", seller),
+              listedIn("SELECT 1 FROM tpx_form_cd WHERE btrim(form_no) = ? LIMIT 1", formNo));
+    if (refused != Refusal::None)
+        return refused;
+    const QDate date = readIssueDate(entry.issueDate);
+    const qint64 count = countOf(entry.count);
     // One stock row per seller and form, also when two workstations issue at once.
     db::lockKey(m_cnn, QStringLiteral("forms-stock:") + seller + QLatin1Char('\n') + formNo);
     m_cnn.exec(QStringLiteral("INSERT INTO tpx_form_stock (form_no, issue_no, issued_to, issued_on,"
@@ -149,6 +158,7 @@ void FormsIssueGateway::issue(const IssueEntry &entry, const QString &issuer)
                    {seller, formNo, count});
     }
     tx.commit();
+    return Refusal::None;
 }
 
 } // namespace qeb::forms

@@ -48,9 +48,11 @@ public:
     /// The count @p seller holds of @p formNo; nothing when there is no stock row.
     std::optional<qint64> inHand(const QString &seller, const QString &formNo);
 
-    /// Records the issue of @p entry (checked with check()) by @p issuer and adds its count to
-    /// the seller's count in hand, in one transaction.
-    void issue(const IssueEntry &entry, const QString &issuer);
+    /// Records the issue of @p entry by @p issuer and adds its count to the seller's count in
+    /// hand, in one transaction, which checks the entry again first: the day against the
+    /// server's today, the count, and the seller and form against the tables (None when
+    /// issued).
+    Refusal issue(const IssueEntry &entry, const QString &issuer);
 
     /**
      * @brief The checks of an issue in the desk's order. @p sellers and @p forms are the lists

@@ -129,6 +129,13 @@ void frmFormIssue::save()
                                                itemsOf(m_cmbISSUED_TO), itemsOf(m_cmbFORM_NO));
         }))
         return;
+    // The issue checks again inside its transaction what may have changed since.
+    if (refusal == Refusal::None
+        && !app::guarded([&] {
+               refusal = FormsIssueGateway(db::cnnMain()).issue(entry,
+                                                                app::globals().strCurrentUser);
+           }))
+        return;
     if (refusal != Refusal::None) {
         ui::Messages::information(FormsIssueGateway::message(refusal));
         switch (refusal) {
@@ -144,10 +151,6 @@ void frmFormIssue::save()
         }
         return;
     }
-    if (!app::guarded([&] {
-            FormsIssueGateway(db::cnnMain()).issue(entry, app::globals().strCurrentUser);
-        }))
-        return;
     ui::Messages::information(QStringLiteral("Successfully Issued."));
     app::guarded([this] { resetIssueEntry(); });
 }

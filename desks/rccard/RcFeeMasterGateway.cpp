@@ -17,6 +17,9 @@ app::AmountColumn feeAmount(db::Connection &connection)
                                  QStringLiteral("fees_amt"));
 }
 
+// A fee is whole rupees; 0 waives it.
+constexpr app::AmountColumn::Least kFee = app::AmountColumn::Least::Zero;
+
 /// The code as the three-digit number the table keys by; nothing for any other text.
 std::optional<int> codeNumber(const QString &code)
 {
@@ -61,7 +64,7 @@ QString RcFeeMasterGateway::message(Refusal refusal)
     case Refusal::Duplicate: return QStringLiteral("The Fee(Define.) Code Is Duplicate");
     case Refusal::BadCode: return QStringLiteral("The Fee Code Must Be A Number Of Three Digits!");
     case Refusal::BadAmount:
-        return QStringLiteral("The Fee Amount Must Be A Number The Fees Master Can Hold!");
+        return feeAmount(m_cnn).refusal(QStringLiteral("Fee Amount"), kFee);
     }
     return {};
 }
@@ -121,10 +124,10 @@ RcFeeMasterGateway::Refusal RcFeeMasterGateway::save(const Fee &fee, const QStri
     const std::optional<int> code = codeNumber(fee.code);
     if (!code)
         return Refusal::BadCode;
-    const std::optional<double> amount = feeAmount(m_cnn).read(fee.amount);
+    db::Transaction tx(m_cnn);
+    const std::optional<double> amount = feeAmount(m_cnn).read(fee.amount, kFee);
     if (!amount)
         return Refusal::BadAmount;
-    db::Transaction tx(m_cnn);
     // Two administrators saving one new code wait for each other; the second finds it.
     db::lockKey(m_cnn, QStringLiteral("rccard-fee-code:%1").arg(*code));
     if (this->fee(fee.code))
@@ -143,7 +146,8 @@ RcFeeMasterGateway::Refusal RcFeeMasterGateway::update(const Fee &fee, const QSt
 {
     if (const Refusal blank = blankField(fee); blank != Refusal::None)
         return blank;
-    const std::optional<double> amount = feeAmount(m_cnn).read(fee.amount);
+    db::Transaction tx(m_cnn);
+    const std::optional<double> amount = feeAmount(m_cnn).read(fee.amount, kFee);
     if (!amount)
         return Refusal::BadAmount;
     const int touched = m_cnn.exec(
@@ -153,6 +157,7 @@ RcFeeMasterGateway::Refusal RcFeeMasterGateway::update(const Fee &fee, const QSt
                        " LIMIT 1)"),
         {fee.type.trimmed(), *amount, fee.words.trimmed(), fee.status.trimmed(), user,
          fee.code.trimmed().toInt()});
+    tx.commit();
     if (found)
         *found = touched > 0;
     return Refusal::None;

@@ -31,7 +31,7 @@ public:
         NoWords,
         Duplicate,
         BadCode,   ///< the code is not a number of at most three digits
-        BadAmount, ///< the amount is not a number FEES_AMT can hold
+        BadAmount, ///< not a whole amount of 0 or more that FEES_AMT stores as typed
     };
 
     explicit RcFeeMasterGateway(db::Connection &connection);
@@ -40,7 +40,7 @@ public:
     QList<Fee> fees();
     std::optional<Fee> fee(const QString &code);
     /// Adds a fee row; refused when a field is blank, the code or the amount is no number
-    /// the table takes, or the code exists. The duplicate check and the insert run in one
+    /// the table takes, or the code exists. The checks and the insert run in one
     /// transaction under a lock on the code, so two administrators saving one new code
     /// store one row.
     Refusal save(const Fee &fee, const QString &user);
@@ -51,7 +51,8 @@ public:
     /// The characters the amount box takes: the digits of FEES_AMT.
     int amountLength();
 
-    static QString message(Refusal refusal);
+    /// The text of @p refusal; the amount's names the limits of its column.
+    QString message(Refusal refusal);
     /// Said when an update found no row of its code.
     static QString nothingUpdatedMessage();
 

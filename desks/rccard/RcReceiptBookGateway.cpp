@@ -24,6 +24,8 @@ QString RcReceiptBookGateway::message(Result result)
     switch (result) {
     case Result::BlankUser: return QStringLiteral("The User Name Can't Be Blank.");
     case Result::BlankBook: return QStringLiteral("The Book No. Can't Be Blank.");
+    case Result::BookTooLong:
+        return QStringLiteral("The Book No. Is Longer Than The Receipt Books Can Hold.");
     case Result::BlankStart: return QStringLiteral("The Start No. Can't Be Blank.");
     case Result::BlankEnd: return QStringLiteral("The End No. Can't Be Blank.");
     case Result::BlankCurrent: return QStringLiteral("The Current No. Can't Be Blank.");

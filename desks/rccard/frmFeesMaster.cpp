@@ -126,16 +126,18 @@ void frmFeesMaster::save()
     const RcFeeMasterGateway::Fee fee{m_txtCode->text(), m_txtFeeType->text(), m_txtAmount->text(),
                              m_txtamtword->text(), m_cmbStatus->currentText()};
     Refusal refusal = Refusal::None;
+    QString refused;
     bool found = false;
     const bool stored = app::guarded([&] {
         RcFeeMasterGateway master(db::cnnMain());
         const QString user = app::globals().strCurrentUser;
         refusal = updating ? master.update(fee, user, &found) : master.save(fee, user);
+        refused = master.message(refusal);
     });
     if (!stored)
         return;
     if (refusal != Refusal::None) {
-        ui::Messages::information(RcFeeMasterGateway::message(refusal));
+        ui::Messages::information(refused);
         QLineEdit *focus = m_txtCode;
         if (refusal == Refusal::NoType)
             focus = m_txtFeeType;

@@ -40,6 +40,9 @@ QString MiscCollectionGateway::message(Refusal refusal)
         return QStringLiteral("Tax Counter is Not Opened.");
     case Refusal::NoBook:
         return QStringLiteral("All Receipt has used. Please Issue Receipt.");
+    case Refusal::BadAmounts:
+        return QStringLiteral("AMOUNT, FINE, Service Fee and Postal Fee must each be 0 or more,"
+                              " TOTAL must be their sum, and each must fit the receipt.");
     }
     return {};
 }
@@ -51,18 +54,24 @@ MiscCollectionGateway::Refusal MiscCollectionGateway::checkEntry(const Entry &e,
         return Refusal::NoReference;
     if (e.amount.trimmed().isEmpty())
         return Refusal::NoAmount;
-    if (e.fromFilled) {
-        if (!e.from.isValid())
-            return Refusal::InvalidFrom;
-        if (!futureFromAllowed(e.head, e.counter) && e.from > today)
-            return Refusal::FutureFrom;
-    }
-    if (e.toFilled) {
-        if (!e.to.isValid())
-            return Refusal::InvalidTo;
-        if (e.fromFilled && e.to < e.from)
-            return Refusal::ToBeforeFrom;
-    }
+    if (e.fromFilled && !e.from.isValid())
+        return Refusal::InvalidFrom;
+    if (e.toFilled && !e.to.isValid())
+        return Refusal::InvalidTo;
+    return periodRefusal(e.head, e.counter, e.fromFilled ? e.from : QDate(),
+                         e.toFilled ? e.to : QDate(), today);
+}
+
+MiscCollectionGateway::Refusal MiscCollectionGateway::periodRefusal(const QString &head,
+                                                                    const QString &counter,
+                                                                    const QDate &from,
+                                                                    const QDate &to,
+                                                                    const QDate &today)
+{
+    if (from.isValid() && !futureFromAllowed(head, counter) && from > today)
+        return Refusal::FutureFrom;
+    if (from.isValid() && to.isValid() && to < from)
+        return Refusal::ToBeforeFrom;
     return Refusal::None;
 }
 
@@ -178,11 +187,40 @@ QString MiscCollectionGateway::currentNumber(const QString &user)
     return book ? book->currentNumber() : QString();
 }
 
+bool MiscCollectionGateway::amountsHold(const Collection &c)
+{
+    const QString table = QStringLiteral("tpx_arrear_tax_collection");
+    const app::SchemaCatalogue catalogue = app::SchemaCatalogue::read(m_cnn, {table});
+    using Least = app::AmountColumn::Least;
+    const std::pair<const char *, double> parts[] = {{"feeamount", c.amount},
+                                                     {"fineamount", c.fine},
+                                                     {"sfeeamount", c.serviceFee},
+                                                     {"pfeeamount", c.postalFee}};
+    double sum = 0;
+    for (const auto &[column, value] : parts) {
+        const app::AmountColumn stored =
+            app::AmountColumn::of(catalogue, table, QString::fromLatin1(column));
+        if (!stored.holds(value, Least::Zero))
+            return false;
+        sum += stored.rounded(value);
+    }
+    const app::AmountColumn total =
+        app::AmountColumn::of(catalogue, table, QStringLiteral("arrear_amount"));
+    return total.holds(c.total, Least::Zero) && total.rounded(c.total) == total.rounded(sum);
+}
+
 MiscCollectionGateway::Receipt MiscCollectionGateway::generate(const Collection &c)
 {
     Receipt receipt;
     const QString user = c.user.trimmed();
     db::Transaction tx(m_cnn);
+    if (!amountsHold(c)) {
+        receipt.refusal = Refusal::BadAmounts;
+        return receipt;
+    }
+    receipt.refusal = periodRefusal(c.head, c.counter, c.from, c.to, m_cnn.serverToday());
+    if (receipt.refusal != Refusal::None)
+        return receipt;
     // Both counters may have been closed since the window checked them.
     app::CounterSwitches switches(m_cnn);
     if (!switches.isOpen(app::CounterSwitch::Fee, app::OpenWhen::ExactlyY)) {

@@ -31,6 +31,7 @@ public:
         FeeCounterClosed,
         TaxCounterClosed,
         NoBook,
+        BadAmounts, ///< a receipt's amounts below 0, too large, or a total that is not their sum
     };
     static QString message(Refusal refusal);
 
@@ -51,6 +52,10 @@ public:
     static Refusal checkEntry(const Entry &entry, const QDate &today);
     /// Leaving the To box: To earlier than From is refused.
     static bool toBeforeFrom(const Entry &entry);
+    /// The checks of a period of valid dates (null when not given): From after @p today
+    /// unless the head or counter takes it, To earlier than From.
+    static Refusal periodRefusal(const QString &head, const QString &counter, const QDate &from,
+                                 const QDate &to, const QDate &today);
     static QString toBeforeFromMessage()
     {
         return QStringLiteral("Tax From Date can't Exceed To Date. ! ");
@@ -110,10 +115,14 @@ public:
     QString currentNumber(const QString &user);
 
     /// Stores the receipt and takes the next number of the cashier's book in one
-    /// transaction.
+    /// transaction, which checks again what the window checked: the amounts (each 0 or
+    /// more, held by its column, the total their sum), the period and both counters.
     Receipt generate(const Collection &collection);
 
 private:
+    /// Each part of @p collection 0 or more and held by its column, the total their sum.
+    bool amountsHold(const Collection &collection);
+
     db::Connection &m_cnn;
 };
 

@@ -10,6 +10,12 @@
 
 namespace qeb::tax {
 
+namespace {
+
+constexpr app::AmountColumn::Least kArrearPaid = app::AmountColumn::Least::AboveZero;
+
+} // namespace
+
 QString TaxArrearModifyGateway::message(Refusal refusal)
 {
     switch (refusal) {
@@ -23,6 +29,8 @@ QString TaxArrearModifyGateway::message(Refusal refusal)
         return QStringLiteral("Please Insert The Tax To Date !!!");
     case Refusal::ReceiptIncomplete:
         return QStringLiteral("Please Fill Up The Receipt NO/Receipt Dt./Amount !!!");
+    case Refusal::BadAmount:
+        return amountColumn().refusal(QStringLiteral("Amount"), kArrearPaid);
     case Refusal::NoRecord:
         return QStringLiteral("There Is No Such Record!!!");
     case Refusal::AlreadyPaid:
@@ -34,6 +42,17 @@ QString TaxArrearModifyGateway::message(Refusal refusal)
 TaxArrearModifyGateway::TaxArrearModifyGateway(db::Connection &connection)
     : m_cnn(connection)
 {
+}
+
+app::AmountColumn TaxArrearModifyGateway::amountColumn()
+{
+    return app::AmountColumn::of(m_cnn, QStringLiteral("tpx_tax_arrear"),
+                                 QStringLiteral("amount"));
+}
+
+int TaxArrearModifyGateway::amountLength()
+{
+    return amountColumn().maxLength();
 }
 
 QStringList TaxArrearModifyGateway::vehicleCodes()
@@ -72,6 +91,12 @@ TaxArrearModifyGateway::Refusal TaxArrearModifyGateway::save(const Correction &c
     const bool payment = !c.receiptNo.trimmed().isEmpty();
 
     db::Transaction tx(m_cnn);
+    std::optional<double> amount;
+    if (payment) {
+        amount = amountColumn().read(c.amount, kArrearPaid);
+        if (!amount)
+            return Refusal::BadAmount;
+    }
     // The case shown is corrected, never another of the vehicle: a vehicle may be listed
     // for several periods, and the desk may have paid the one shown meanwhile.
     QString sql = QStringLiteral("SELECT ctid::text AS row_id, switch FROM tpx_tax_arrear"
@@ -93,16 +118,16 @@ TaxArrearModifyGateway::Refusal TaxArrearModifyGateway::save(const Correction &c
     }
     const QVariant receiptNo = payment ? QVariant(c.receiptNo.trimmed()) : QVariant();
     const QVariant receiptDay = payment ? QVariant(c.receiptDate) : QVariant();
-    const QVariant amount = payment ? QVariant(c.amount.trimmed()) : QVariant();
+    const QVariant paid = amount ? QVariant(*amount) : QVariant();
     // A recorded payment took no service fee and no penalty at this office.
     const int touched = m_cnn.exec(
         QStringLiteral("UPDATE tpx_tax_arrear SET veh_cd = ?, tax_to = ?, receipt_no = ?,"
                        " switch = CASE WHEN ? THEN 'P' END, receipt_dt = ?,"
-                       " amount = CAST(? AS numeric),"
+                       " amount = ?,"
                        " service_fee = CASE WHEN ? THEN 0 ELSE service_fee END,"
                        " penelty = CASE WHEN ? THEN 0 ELSE penelty END, usr_cd = ?"
                        " WHERE ctid = ?::tid"),
-        {c.vehCd.trimmed(), c.taxTo, receiptNo, payment, receiptDay, amount, payment, payment,
+        {c.vehCd.trimmed(), c.taxTo, receiptNo, payment, receiptDay, paid, payment, payment,
          user, row.text(QStringLiteral("row_id"))});
     if (touched != 1)
         throw db::DbError(QStringLiteral("The arrear case could not be corrected."));

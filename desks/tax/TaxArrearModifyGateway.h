@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: LicenseRef-QEB
 #pragma once
 
+#include "app/AmountColumn.h"
 #include "desks/tax/TaxArrearDeskGateway.h"
 
 #include <QDate>
@@ -25,11 +26,13 @@ public:
         NoVehicleCode,
         NoTaxTo,
         ReceiptIncomplete, ///< receipt number, day and amount: all or none
+        BadAmount,         ///< not an amount above 0 that AMOUNT stores as typed
         NoRecord,
         AlreadyPaid,
     };
 
-    static QString message(Refusal refusal);
+    /// The text of @p refusal; the amount's names the limits of its column.
+    QString message(Refusal refusal);
 
     /// What the operator saves.
     struct Correction
@@ -52,14 +55,19 @@ public:
 
     /// The categories the case may take, as listed.
     QStringList vehicleCodes();
+    /// The characters the amount box takes: the digits of AMOUNT and its point.
+    int amountLength();
 
     /// The checks of the boxes, in the window's order; None when they pass.
     static Refusal check(const Correction &correction);
 
-    /// Saves @p correction onto the case while it is unpaid; None when saved.
+    /// Saves @p correction onto the case while it is unpaid; None when saved. The amount
+    /// of a payment is checked inside the saving transaction.
     Refusal save(const Correction &correction);
 
 private:
+    app::AmountColumn amountColumn();
+
     db::Connection &m_cnn;
 };
 

@@ -58,6 +58,10 @@ frmTaxModify::frmTaxModify(QWidget *parent)
     m_txtrecdate = ui::named(new ui::MaskedDateBox(panel), QStringLiteral("txtrecdate"));
     grid->addWidget(m_txtrecdate, 3, 1);
     m_txtAmount = ui::addRowBox(grid, 4, QStringLiteral("txtAmount"), QStringLiteral("Amount :"));
+    // No longer than the amount the table can hold.
+    app::guarded(
+        [this] { m_txtAmount->setMaxLength(TaxArrearModifyGateway(db::cnnMain()).amountLength()); },
+        ui::MessageKind::Information);
     layout->addWidget(panel);
 
     m_label6 = ui::named(new QLabel(QStringLiteral("Tax History"), this),
@@ -149,13 +153,14 @@ bool frmTaxModify::lookUp()
         [this, &passed] {
             const std::optional<TaxArrearCase> found =
                 TaxArrearCaseGateway(db::cnnMain()).find(app::regnNoKeyOf(m_txtRegNo->text()));
+            TaxArrearModifyGateway corrections(db::cnnMain());
             if (!found) {
-                ui::Messages::information(TaxArrearModifyGateway::message(ModRefusal::NoRecord));
+                ui::Messages::information(corrections.message(ModRefusal::NoRecord));
                 m_txtRegNo->setFocus();
                 return;
             }
             if (found->paid) {
-                ui::Messages::information(TaxArrearModifyGateway::message(ModRefusal::AlreadyPaid));
+                ui::Messages::information(corrections.message(ModRefusal::AlreadyPaid));
                 m_txtRegNo->setFocus();
                 return;
             }
@@ -207,8 +212,9 @@ void frmTaxModify::save()
     if (m_shown && m_shown->regNo.trimmed() == c.regNo.trimmed())
         c.shown = m_shown;
 
-    const ModRefusal refused = TaxArrearModifyGateway(db::cnnMain()).save(c);
-    ui::Messages::information(TaxArrearModifyGateway::message(refused));
+    TaxArrearModifyGateway corrections(db::cnnMain());
+    const ModRefusal refused = corrections.save(c);
+    ui::Messages::information(corrections.message(refused));
     switch (refused) {
     case ModRefusal::None:
         clearWindow();
@@ -226,6 +232,9 @@ void frmTaxModify::save()
         return;
     case ModRefusal::ReceiptIncomplete:
         m_txtrecno->setFocus();
+        return;
+    case ModRefusal::BadAmount:
+        m_txtAmount->setFocus();
         return;
     }
 }

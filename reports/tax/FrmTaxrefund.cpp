@@ -72,8 +72,13 @@ FrmTaxrefund::FrmTaxrefund(QWidget *parent)
     m_txtOrderBy = ui::addRowBox(order, 2, QStringLiteral("txtOrderBy"), QStringLiteral("ORDER BY :"));
     ui::makeUpperCase(m_txtOrderBy);
     m_txtAmt = ui::addRowBox(order, 3, QStringLiteral("txtAmt"), QStringLiteral("REFUND AMOUNT :"));
-    // No longer than the amount the table can hold.
-    app::guarded([this] { m_txtAmt->setMaxLength(TaxRefundGateway(db::cnnMain()).amountLength()); });
+    // No longer than what the table can hold.
+    app::guarded([this] {
+        TaxRefundGateway refunds(db::cnnMain());
+        m_txtOrderNo->setMaxLength(refunds.orderNoLength());
+        m_txtOrderBy->setMaxLength(refunds.orderByLength());
+        m_txtAmt->setMaxLength(refunds.amountLength());
+    });
     layout->addWidget(orderFrame);
 
     auto *cmdSave = ui::addButton(this, QStringLiteral("cmdSave"), QStringLiteral("&SAVE"));
@@ -166,20 +171,22 @@ void FrmTaxrefund::save()
     order.user = app::globals().strCurrentUser;
     order.stateCode = app::globals().strStateCode;
     order.rtoCode = app::globals().intRtoCode;
-    bool saved = false;
-    TaxRefundGateway::Refusal refusal = TaxRefundGateway::Refusal::None;
-    app::guarded([&] {
-        refusal = TaxRefundGateway(db::cnnMain()).save(order);
-        saved = true;
-    });
-    if (!saved)
-        return;
-    if (refusal != TaxRefundGateway::Refusal::None) {
+    std::optional<app::ReportRefusal> refused;
+    const bool saved = app::guarded([&] {
         using Refusal = TaxRefundGateway::Refusal;
+        TaxRefundGateway refunds(db::cnnMain());
+        const Refusal refusal = refunds.save(order);
+        if (refusal == Refusal::None)
+            return;
         const QString focus = refusal == Refusal::BadAmount     ? QStringLiteral("txtAmt")
                               : refusal == Refusal::FutureOrder ? QStringLiteral("txtOrderDt")
                                                                 : QStringLiteral("txtOrderNo");
-        app::showRefusal(this, {TaxRefundGateway::message(refusal), focus});
+        refused = app::ReportRefusal{refunds.message(refusal), focus};
+    });
+    if (!saved)
+        return;
+    if (refused) {
+        app::showRefusal(this, *refused);
         return;
     }
     ui::Messages::information(QStringLiteral("Record saved successfully...... "));

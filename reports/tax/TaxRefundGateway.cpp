@@ -2,6 +2,7 @@
 #include "reports/tax/TaxRefundGateway.h"
 
 #include "app/AmountColumn.h"
+#include "app/SchemaCatalogue.h"
 #include "platform/db/Connection.h"
 #include "platform/db/KeyLock.h"
 #include "platform/db/Transaction.h"
@@ -16,6 +17,8 @@ app::AmountColumn refundAmount(db::Connection &connection)
                                  QStringLiteral("refund_amt"));
 }
 
+constexpr app::AmountColumn::Least kRefunded = app::AmountColumn::Least::AboveZero;
+
 } // namespace
 
 QString TaxRefundGateway::message(Refusal refusal)
@@ -23,7 +26,7 @@ QString TaxRefundGateway::message(Refusal refusal)
     switch (refusal) {
     case Refusal::None: return {};
     case Refusal::BadAmount:
-        return QStringLiteral("Enter The Refund Amount As A Number Above 0 Please .");
+        return refundAmount(m_cnn).refusal(QStringLiteral("REFUND AMOUNT"), kRefunded);
     case Refusal::FutureOrder:
         return QStringLiteral("Order Date Must Not Be Greater Than Current  Date");
     case Refusal::AlreadySaved:
@@ -35,6 +38,18 @@ QString TaxRefundGateway::message(Refusal refusal)
 int TaxRefundGateway::amountLength()
 {
     return refundAmount(m_cnn).maxLength();
+}
+
+int TaxRefundGateway::orderNoLength()
+{
+    return app::textColumnLength(m_cnn, QStringLiteral("tpx_tax_refund"),
+                                 QStringLiteral("order_no"));
+}
+
+int TaxRefundGateway::orderByLength()
+{
+    return app::textColumnLength(m_cnn, QStringLiteral("tpx_tax_refund"),
+                                 QStringLiteral("order_by"));
 }
 
 std::optional<RefundVehicle> TaxRefundGateway::lookUp(const QString &regnKey)
@@ -52,10 +67,10 @@ std::optional<RefundVehicle> TaxRefundGateway::lookUp(const QString &regnKey)
 
 TaxRefundGateway::Refusal TaxRefundGateway::save(const RefundOrder &order)
 {
-    const std::optional<double> amount = refundAmount(m_cnn).read(order.amount);
-    if (!amount || *amount <= 0)
-        return Refusal::BadAmount;
     db::Transaction transaction(m_cnn);
+    const std::optional<double> amount = refundAmount(m_cnn).read(order.amount, kRefunded);
+    if (!amount)
+        return Refusal::BadAmount;
     const QDate today = m_cnn.serverToday();
     if (order.orderDate > today)
         return Refusal::FutureOrder;

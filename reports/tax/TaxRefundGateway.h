@@ -31,7 +31,7 @@ struct RefundOrder
     QString orderNo;
     QDate orderDate;
     QString orderBy;
-    QString amount; ///< as typed; refused unless it is an amount above 0 the table can hold
+    QString amount; ///< as typed; refused unless it is an amount above 0 the table stores as typed
     QString user;
     QString stateCode;
     int rtoCode = 0;
@@ -44,24 +44,30 @@ public:
     /// Why a refund is not stored.
     enum class Refusal {
         None,
-        BadAmount,    ///< not a number above 0 that REFUND_AMT can hold
+        BadAmount,    ///< not an amount above 0 that REFUND_AMT stores as typed
         FutureOrder,  ///< an order dated after the server's today
         AlreadySaved, ///< this order is stored for the vehicle already
     };
-    static QString message(Refusal refusal);
+    /// The text of @p refusal; the amount's names the limits of its column.
+    QString message(Refusal refusal);
 
     explicit TaxRefundGateway(db::Connection &connection) : m_cnn(connection) {}
 
     /// The characters the amount box takes: the digits of REFUND_AMT and its point.
     int amountLength();
+    /// The characters the order number box takes: those ORDER_NO holds.
+    int orderNoLength();
+    /// The characters the ordering authority's box takes: those ORDER_BY holds.
+    int orderByLength();
 
     /// The owner and the clearance with the latest end of @p regnKey; nothing when the
     /// vehicle has no owner row or no clearance.
     std::optional<RefundVehicle> lookUp(const QString &regnKey);
     /// Stores the refund and the vehicle's "Tax Refunded" complaint in one transaction, both
     /// dated the server's today, unless it is refused; any error leaves neither and is
-    /// thrown. The checks run inside the transaction, under a lock on the vehicle, so one
-    /// order saved from two workstations is stored once.
+    /// thrown. The checks (the amount, the order's day, the order stored already) run inside
+    /// the transaction, under a lock on the vehicle, so one order saved from two
+    /// workstations is stored once.
     Refusal save(const RefundOrder &order);
 
     /// The refunds entered from @p from to @p to (whole days), as the report lists them.

@@ -123,30 +123,47 @@ TEST_F(FeeMaster, SaveUpdateAndPickList)
               75);
 }
 
-// An amount the table cannot hold (20 digits) is refused at its box, on save and on
-// update; nothing is stored, never a 0.
-TEST_F(FeeMaster, AnAmountTheTableCannotHoldIsRefusedAtItsBox)
+// A fee is whole rupees, 0 or more, that the column stores as typed. The box takes digits
+// only, so a negative fee reaches it only from a row written elsewhere: its update is refused
+// at the amount. The gateway refuses the same on insert and update; nothing is stored,
+// never a 0.
+TEST_F(FeeMaster, AFeeIsRefusedUnlessTheColumnStoresItAsTyped)
 {
-    const char *huge = "12345678901234567890";
-    fill("1", "DL", huge, "HUGE");
+    const QString refusal =
+        QStringLiteral("Fee Amount must be a whole number of 0 or more, of at most 10 digits.");
+    exec(QStringLiteral("INSERT INTO pelorin.tpx_cardfeesmaster_pelorin (slno, fees_desc,"
+                        " fees_amt, amt_word, status) VALUES (7, 'DL', -500, 'MINUS', 'ACTIVE')"));
+    frmFeeslistPelorin list(&window);
+    auto *rows = child<ui::ReportListView>(&list, "LIST_VIEW_GRID");
+    rows->setCurrentItem(rows->topLevelItem(0));
+    emit rows->itemClicked(rows->topLevelItem(0), 0);
+    list.listselection();
+    ASSERT_EQ(amount->text(), QStringLiteral("-500"));
     save->click();
-    EXPECT_EQ(m_messages.last().text,
-              QStringLiteral("The Fee Amount Must Be A Number The Fees Master Can Hold!"));
+    EXPECT_EQ(m_messages.last().text, refusal);
     EXPECT_EQ(QApplication::focusWidget(), amount);
-    EXPECT_EQ(amount->text(), QString::fromLatin1(huge));
-    EXPECT_EQ(scalar(QStringLiteral("SELECT count(*) FROM pelorin.tpx_cardfeesmaster_pelorin"))
-                  .toInt(),
-              0);
+    EXPECT_EQ(save->text(), QStringLiteral("&Update"));
+
     DlFeeMasterGateway fees(db::cnnMain(), QStringLiteral("pelorin"));
-    ASSERT_EQ(fees.insert({"1", "DL", "65", "SIXTY FIVE", "ACTIVE"}, "ADMIN"),
-              DlFeeMasterGateway::Outcome::Stored);
-    EXPECT_EQ(fees.update({"1", "DL", QString::fromLatin1(huge), "HUGE", "ACTIVE"}, "ADMIN"),
-              DlFeeMasterGateway::Outcome::BadAmount);
+    for (const char *bad : {"-500", "0.004", "12.5", "12345678901", "12345678901234567890",
+                            "NaN"}) {
+        const QString typed = QString::fromLatin1(bad);
+        EXPECT_EQ(fees.insert({"1", "DL", typed, "BAD", "ACTIVE"}, "ADMIN"),
+                  DlFeeMasterGateway::Outcome::BadAmount)
+            << bad;
+        EXPECT_EQ(fees.update({"7", "DL", typed, "BAD", "ACTIVE"}, "ADMIN"),
+                  DlFeeMasterGateway::Outcome::BadAmount)
+            << bad;
+    }
+    EXPECT_EQ(fees.message(DlFeeMasterGateway::Outcome::BadAmount), refusal);
     EXPECT_EQ(fees.insert({"1A", "DL", "65", "X", "ACTIVE"}, "ADMIN"),
               DlFeeMasterGateway::Outcome::BadCode);
-    EXPECT_EQ(scalar(QStringLiteral("SELECT fees_amt FROM pelorin.tpx_cardfeesmaster_pelorin"))
-                  .toInt(),
-              65);
+    EXPECT_EQ(scalar(QStringLiteral("SELECT string_agg(slno || ':' || fees_amt || amt_word, ',')"
+                                    " FROM pelorin.tpx_cardfeesmaster_pelorin"))
+                  .toString(),
+              QStringLiteral("7:-500MINUS"));
+    EXPECT_EQ(fees.update({"7", "DL", "0", "NIL", "ACTIVE"}, "ADMIN"),
+              DlFeeMasterGateway::Outcome::Stored);
 
     // Opened once the program is connected, the box takes the column's digits.
     frmFeesMasterPelorin connected;

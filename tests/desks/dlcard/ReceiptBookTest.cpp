@@ -98,6 +98,9 @@ INSTANTIATE_TEST_SUITE_P(
     Allotment, RangeCheck,
     ::testing::Values(RangeCase{"BlankUser", "", "A3", "1", "2", Result::BlankUser},
                       RangeCase{"BlankBook", "CASHIER2", " ", "1", "2", Result::BlankBook},
+                      // BOOK_NO holds three characters.
+                      RangeCase{"BookTooLong", "CASHIER2", "A3B4", "1", "2",
+                                Result::BookTooLong},
                       RangeCase{"BlankStart", "CASHIER2", "A3", "", "2", Result::BlankStart},
                       RangeCase{"BlankEnd", "CASHIER2", "A3", "1", "", Result::BlankEnd},
                       RangeCase{"StartAfterEnd", "CASHIER2", "A3", "9", "8",
@@ -306,22 +309,35 @@ TEST_F(ReceiptMasterWindow, AllotsFromTheStartNumberAndRefusesARunningCashier)
               2);
 }
 
-TEST_F(ReceiptMasterWindow, ReportsADatabaseRefusalAndWritesNothing)
+// The box takes the four characters it always took, but BOOK_NO holds three: a fourth is
+// refused at the box, before the server would refuse the row. The receipt numbers stop at the
+// ten digits their columns hold.
+TEST_F(ReceiptMasterWindow, RefusesABookNumberLongerThanItsColumnAtTheBox)
 {
     open<frmDLReceiptMaster>();
     chooseAllotment();
     user->setCurrentText(QStringLiteral("CASHIER2"));
-    book->setText(QStringLiteral("ABCD")); // the column holds three characters
+    book->setFocus();
+    QTest::keyClicks(book, QStringLiteral("abcde"));
+    EXPECT_EQ(book->text(), QStringLiteral("ABCD"));
+    start->setFocus();
+    QTest::keyClicks(start, QStringLiteral("123456789012"));
+    EXPECT_EQ(start->text(), QStringLiteral("1234567890"));
     start->setText(QStringLiteral("1"));
     end->setText(QStringLiteral("5"));
     current->setText(QStringLiteral("1"));
     save->click();
-    EXPECT_EQ(m_messages.last().kind, ui::MessageKind::Critical);
-    EXPECT_EQ(m_messages.last().title, QStringLiteral("QEB"));
+    EXPECT_EQ(m_messages.last().text,
+              QStringLiteral("The Book No. Can't Be Longer Than 3 Characters!"));
+    EXPECT_EQ(m_messages.last().kind, ui::MessageKind::Information);
+    EXPECT_EQ(QApplication::focusWidget(), book);
     EXPECT_EQ(book->text(), QStringLiteral("ABCD"));
     EXPECT_EQ(scalar(QStringLiteral("SELECT count(*) FROM pelorin.tpx_carduserreceipt_pelorin"))
                   .toInt(),
               1);
+    book->setText(QStringLiteral("ABC"));
+    save->click();
+    EXPECT_EQ(m_messages.last().text, QStringLiteral("Receipts Has Been Alloted "));
 }
 
 TEST_F(ReceiptMasterWindow, LicenceOnlyWindowStartsAfreshAfterAllotment)

@@ -177,6 +177,58 @@ TEST_F(FormIssue, AFirstIssueMakesTheSellersStockAndALaterOneAddsToIt)
               2);
 }
 
+// No window sends these, but the issue's transaction is the last line: it checks the day
+// against the server's today and the seller and form against the tables, not against lists
+// a window filled earlier, and writes nothing when it refuses.
+TEST_F(FormIssue, TheIssueRefusesInsideItsTransactionWhatTheWindowRefuses)
+{
+    using Refusal = FormsIssueGateway::Refusal;
+    const QDate today = db::cnnMain().serverToday();
+    const QString day = app::toDayText(today);
+    const struct
+    {
+        IssueEntry entry;
+        Refusal refusal;
+    } cases[] = {
+        {{"F46", app::toDayText(today.addDays(1)), "ADMIN", "30"}, Refusal::FutureDate},
+        {{"F46", "31-Feb-2024", "ADMIN", "30"}, Refusal::InvalidDate},
+        {{"F46", day, "NOBODY", "30"}, Refusal::UnknownSeller},
+        {{"F46", day, "", "30"}, Refusal::NoSeller},
+        {{"NOFORM", day, "ADMIN", "30"}, Refusal::UnknownForm},
+        {{"F46", day, "ADMIN", "0"}, Refusal::ZeroCount},
+        {{"F46", day, "ADMIN", "-30"}, Refusal::ZeroCount},
+    };
+    const auto issued = [this] {
+        return count(QStringLiteral("SELECT count(*) FROM tpx_form_stock"));
+    };
+    const qint64 before = issued();
+    FormsIssueGateway issues(db::cnnMain());
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.entry.issueDate.toStdString() + " " + c.entry.seller.toStdString() + " "
+                     + c.entry.formNo.toStdString());
+        EXPECT_EQ(issues.issue(c.entry, QStringLiteral("CASHIER1")), c.refusal);
+    }
+    EXPECT_EQ(issued(), before);
+    EXPECT_EQ(inHand("ADMIN", "F46"), -1);
+
+    // A seller removed after the window listed it is refused too.
+    exec(QStringLiteral("INSERT INTO users (user_id) VALUES ('GONE')"));
+    open(new frmFormIssue);
+    pick("cmbFORM_NO", QStringLiteral("F46"));
+    pick("cmbISSUED_TO", QStringLiteral("GONE"));
+    type("txtISSUE_NO", QStringLiteral("30"), Qt::Key_Tab);
+    exec(QStringLiteral("DELETE FROM users WHERE user_id = 'GONE'"));
+    button("cmdSave")->click();
+    EXPECT_EQ(m_messages.last().text, QStringLiteral("User does not exist."));
+    EXPECT_EQ(focused(), child<QComboBox>("cmbISSUED_TO"));
+    EXPECT_EQ(inHand("GONE", "F46"), -1);
+    EXPECT_EQ(issued(), before);
+
+    EXPECT_EQ(issues.issue({" F46 ", day, " ADMIN ", "30"}, QStringLiteral("CASHIER1")),
+              Refusal::None);
+    EXPECT_EQ(inHand("ADMIN", "F46"), 30);
+}
+
 TEST_F(FormIssue, ChoosingASellerWarnsAtFiveHundredInHand)
 {
     open(new frmFormIssue);

@@ -238,7 +238,7 @@ TEST_F(Fees, SaveRefusesBlanksAndDuplicatesAndUpdateChangesTheDesksFee)
     EXPECT_EQ(fees.save({"4", "X", "", "ONE", "ACTIVE"}, "ADMIN"), FeeRefusal::NoAmount);
     EXPECT_EQ(fees.save({"4", "X", "1", "", "ACTIVE"}, "ADMIN"), FeeRefusal::NoWords);
     EXPECT_EQ(fees.save({"1", "X", "1", "ONE", "ACTIVE"}, "ADMIN"), FeeRefusal::Duplicate);
-    EXPECT_EQ(RcFeeMasterGateway::message(FeeRefusal::Duplicate),
+    EXPECT_EQ(fees.message(FeeRefusal::Duplicate),
               "The Fee(Define.) Code Is Duplicate");
     EXPECT_EQ(fees.save({"4", "SMART FEE", "75", "SEVENTY FIVE", ""}, "ADMIN"),
               FeeRefusal::None);
@@ -260,23 +260,29 @@ TEST_F(Fees, SaveRefusesBlanksAndDuplicatesAndUpdateChangesTheDesksFee)
     EXPECT_EQ(fees.fees().size(), 4);
 }
 
-// An amount the table cannot hold (20 digits) was read as 0 and stored; it is refused, on
-// save and on update, and the box takes no more digits than the column has.
-TEST_F(Fees, AnAmountTheTableCannotHoldIsRefusedNeverStoredAsZero)
+// A fee is whole rupees, 0 or more, that the column stores as typed: a negative fee, paise the
+// column would round away and an amount too large for it (20 digits was once read as 0) are
+// refused on save and on update; the box takes no more digits than the column has.
+TEST_F(Fees, AFeeIsRefusedUnlessTheColumnStoresItAsTyped)
 {
     RcFeeMasterGateway fees(m_cnn);
-    const QString huge = QStringLiteral("12345678901234567890");
-    EXPECT_EQ(fees.save({"4", "X", huge, "HUGE", "ACTIVE"}, "ADMIN"), FeeRefusal::BadAmount);
-    EXPECT_EQ(fees.save({"4", "X", "12345678901", "HUGE", "ACTIVE"}, "ADMIN"),
-              FeeRefusal::BadAmount);
+    const QString before = fees.fee("1")->amount;
+    for (const char *amount : {"-500", "0.004", "12.5", "12345678901", "12345678901234567890",
+                               "NaN", "1e3"}) {
+        EXPECT_EQ(fees.save({"4", "X", amount, "BAD", "ACTIVE"}, "ADMIN"), FeeRefusal::BadAmount)
+            << amount;
+        EXPECT_EQ(fees.update({"1", "X", amount, "BAD", "ACTIVE"}, "ADMIN"),
+                  FeeRefusal::BadAmount)
+            << amount;
+    }
     EXPECT_EQ(fees.save({"A", "X", "1", "ONE", "ACTIVE"}, "ADMIN"), FeeRefusal::BadCode);
     EXPECT_EQ(count("SELECT count(*) FROM tpx_cardfeesmaster WHERE slno IN (0, 4)"), 0);
-    EXPECT_EQ(RcFeeMasterGateway::message(FeeRefusal::BadAmount),
-              "The Fee Amount Must Be A Number The Fees Master Can Hold!");
-    const QString before = fees.fee("1")->amount;
-    EXPECT_EQ(fees.update({"1", "X", huge, "HUGE", "ACTIVE"}, "ADMIN"), FeeRefusal::BadAmount);
     EXPECT_EQ(fees.fee("1")->amount, before);
+    EXPECT_EQ(fees.message(FeeRefusal::BadAmount),
+              "Fee Amount must be a whole number of 0 or more, of at most 10 digits.");
     EXPECT_EQ(fees.save({"4", "X", "9999999999", "MOST", "ACTIVE"}, "ADMIN"), FeeRefusal::None);
+    EXPECT_EQ(fees.save({"5", "WAIVED", "0", "NIL", "ACTIVE"}, "ADMIN"), FeeRefusal::None);
+    EXPECT_EQ(fees.fee("5")->amount, "0");
     EXPECT_EQ(fees.amountLength(), 10);
 }
 

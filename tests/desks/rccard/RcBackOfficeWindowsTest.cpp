@@ -378,6 +378,39 @@ TEST_F(BackOfficeWindow, FeeMasterPicksARowFromTheListAndUpdatesIt)
     EXPECT_TRUE(child("txtCode")->isEnabled());
 }
 
+// The box takes digits only, so a negative fee reaches it only from a row written elsewhere:
+// updating that row is refused at the amount, and the row keeps what it had.
+TEST_F(BackOfficeWindow, FeeMasterRefusesToStoreANegativeFee)
+{
+    exec("INSERT INTO tpx_cardfeesmaster (slno, fees_desc, fees_amt, amt_word, status)"
+         " VALUES (7, 'SMART CARD', -500, 'MINUS', 'PASSIVE')");
+    auto *master = open(new frmFeesMaster);
+    onNextModal([](QWidget *list) {
+        auto *view = list->findChild<qeb::ui::ReportListView *>("LIST_VIEW_GRID");
+        emit view->itemClicked(view->findItems("7 ", Qt::MatchExactly).value(0), 0);
+        list->findChild<QPushButton *>("cmdSelect")->click();
+    });
+    child("txtCode")->setFocus();
+    QTest::keyClick(child("txtCode"), Qt::Key_F2);
+    ASSERT_EQ(child("txtAmount")->text(), "-500");
+    ASSERT_TRUE(activate(master));
+    type("txtamtword", "NIL", Qt::Key_unknown);
+    click("cmdSave");
+    EXPECT_EQ(m_messages.last().text,
+              "Fee Amount must be a whole number of 0 or more, of at most 10 digits.");
+    EXPECT_EQ(focused(), child("txtAmount"));
+    EXPECT_EQ(button("cmdSave")->text(), "&Update");
+    EXPECT_EQ(scalarText("SELECT fees_amt || amt_word FROM tpx_cardfeesmaster WHERE slno = 7"),
+              "-500MINUS");
+    // Typed from the keyboard, the minus never reaches the box.
+    type("txtAmount", "-0", Qt::Key_unknown);
+    EXPECT_EQ(child("txtAmount")->text(), "0");
+    click("cmdSave");
+    EXPECT_EQ(m_messages.last().text, "The Record Has Been Updated");
+    EXPECT_EQ(scalarText("SELECT fees_amt || amt_word FROM tpx_cardfeesmaster WHERE slno = 7"),
+              "0NIL");
+}
+
 TEST_F(BackOfficeWindow, FeeListPicksARowFromTheKeyboard)
 {
     open(new frmFeesMaster);

@@ -222,7 +222,7 @@ TEST(ArrearCorrection, TheBoxesAreCheckedInTheWindowsOrder)
     };
     for (const auto &c : cases)
         EXPECT_EQ(TaxArrearModifyGateway::check(c.correction), c.refusal)
-            << TaxArrearModifyGateway::message(c.refusal).toStdString();
+            << int(c.refusal);
 }
 
 TEST_F(ArrearRecords, CorrectionRecordsAPaymentOnlyOnAnUnpaidCase)
@@ -270,7 +270,7 @@ TEST_F(ArrearRecords, CorrectionRecordsAPaymentOnlyOnAnUnpaidCase)
     // No case at all: said so, instead of "updated".
     c.regNo = QStringLiteral("DT01  0099");
     EXPECT_EQ(modify.save(c), ModifyRefusal::NoRecord);
-    EXPECT_EQ(TaxArrearModifyGateway::message(ModifyRefusal::NoRecord),
+    EXPECT_EQ(modify.message(ModifyRefusal::NoRecord),
               QStringLiteral("There Is No Such Record!!!"));
 
     // Without a payment only the category and the period change; the case stays
@@ -291,14 +291,24 @@ TEST_F(ArrearRecords, CorrectionRecordsAPaymentOnlyOnAnUnpaidCase)
                                    " 'DT01  0003'")),
               0);
 
-    // An amount that is no number fails whole: nothing of the save stays.
+    // An amount the column would not store as typed is refused inside the save, before
+    // the complaint is touched: nothing of the save stays.
     TaxArrearModifyGateway::Correction bad = c;
     bad.regNo = QStringLiteral("DT01  0005");
-    bad.amount = QStringLiteral("12X");
-    EXPECT_THROW(modify.save(bad), db::DbError);
+    for (const char *amount : {"12X", "-5000", "NaN", "Infinity", "0", "0.004", "12.345",
+                               "12345678901", "1e3"}) {
+        bad.amount = QString::fromLatin1(amount);
+        EXPECT_EQ(modify.save(bad), ModifyRefusal::BadAmount) << amount;
+    }
     EXPECT_EQ(count(QStringLiteral("SELECT count(*) FROM veh_black_list WHERE regn_no ="
                                    " 'DT01  0005' AND action_taken IS NOT NULL")),
               0);
+    EXPECT_EQ(count(QStringLiteral("SELECT count(*) FROM tpx_tax_arrear WHERE reg_no ="
+                                   " 'DT01  0005' AND switch IS NULL")),
+              1);
+    EXPECT_EQ(modify.message(ModifyRefusal::BadAmount),
+              QStringLiteral("Amount must be a number above 0, of at most 10 digits before the"
+                             " point and 2 after it."));
 }
 
 TEST_F(ArrearRecords, CorrectionWritesOnlyTheCaseShown)

@@ -13,6 +13,7 @@
 
 #include <atomic>
 #include <functional>
+#include <limits>
 #include <mutex>
 
 namespace qeb::tax::test {
@@ -350,6 +351,23 @@ TEST(MiscRules, FeesAndChecksByHeadAndCounter)
 
 class MiscDesk : public CollectionFixture
 {
+protected:
+    /// A receipt of arrear tax for DW01  0001: 500, fine 20, service fee 40.
+    static Misc::Collection arrearTax()
+    {
+        Misc::Collection c;
+        c.counter = QStringLiteral("TAX");
+        c.head = QStringLiteral("Arrear of Tax");
+        c.headNo = QStringLiteral("1");
+        c.regnKey = QStringLiteral("DW01  0001");
+        c.user = QStringLiteral("CASHIER1");
+        c.amount = 500;
+        c.fine = 20;
+        c.serviceFee = 40;
+        c.total = 560;
+        c.reference = QStringLiteral("DCR/9");
+        return c;
+    }
 };
 
 TEST_F(MiscDesk, GenerateStoresOneRowInTheBooksWidth)
@@ -365,19 +383,9 @@ TEST_F(MiscDesk, GenerateStoresOneRowInTheBooksWidth)
     EXPECT_EQ(desk.headNumber(QStringLiteral("No Such Head")), QString());
     EXPECT_EQ(desk.ownerName(QStringLiteral("DW01  0001 ")), QStringLiteral("LIFETIME ONE"));
 
-    Misc::Collection c;
-    c.counter = QStringLiteral("TAX");
-    c.head = QStringLiteral("Arrear of Tax");
-    c.headNo = QStringLiteral("1");
-    c.regnKey = QStringLiteral("DW01  0001");
-    c.user = QStringLiteral("CASHIER1");
-    c.amount = 500;
-    c.fine = 20;
-    c.serviceFee = 40;
-    c.total = 560;
+    Misc::Collection c = arrearTax();
     c.from = QDate(2024, 4, 1);
     c.to = QDate(2024, 6, 30);
-    c.reference = QStringLiteral("DCR/9");
     const Misc::Receipt r = desk.generate(c);
     ASSERT_EQ(r.refusal, Misc::Refusal::None);
     EXPECT_EQ(r.receiptNo, QStringLiteral("MC70012"));
@@ -417,6 +425,64 @@ TEST_F(MiscDesk, GenerateStoresOneRowInTheBooksWidth)
     EXPECT_EQ(none.refusal, Misc::Refusal::NoBook);
     EXPECT_EQ(Misc::message(none.refusal),
               QStringLiteral("All Receipt has used. Please Issue Receipt."));
+}
+
+// No window sends these, but the paying transaction is the last line: amounts below 0, a
+// total that is not the sum of its parts or too large for its column, a From day after the
+// server's today and a To day before From are refused there, and nothing is taken.
+TEST_F(MiscDesk, GenerateRefusesAmountsAndAPeriodTheWindowWouldRefuse)
+{
+    const QDate today = cnn().serverToday();
+    const struct
+    {
+        const char *what;
+        std::function<void(Misc::Collection &)> spoil;
+        Misc::Refusal refusal;
+    } cases[] = {
+        {"negative amount", [](Misc::Collection &c) { c.amount = -5000; c.total = -4940; },
+         Misc::Refusal::BadAmounts},
+        {"negative fine", [](Misc::Collection &c) { c.fine = -20; c.total = 520; },
+         Misc::Refusal::BadAmounts},
+        {"negative service fee", [](Misc::Collection &c) { c.serviceFee = -40; c.total = 480; },
+         Misc::Refusal::BadAmounts},
+        {"total not the sum", [](Misc::Collection &c) { c.total = 5600; },
+         Misc::Refusal::BadAmounts},
+        {"total too large",
+         [](Misc::Collection &c) { c.amount = 1e10; c.total = 1e10 + 60; },
+         Misc::Refusal::BadAmounts},
+        {"not a number",
+         [](Misc::Collection &c) { c.fine = std::numeric_limits<double>::quiet_NaN(); },
+         Misc::Refusal::BadAmounts},
+        {"from tomorrow", [&](Misc::Collection &c) { c.from = today.addDays(1); },
+         Misc::Refusal::FutureFrom},
+        {"to before from",
+         [&](Misc::Collection &c) {
+             c.from = today.addDays(-1);
+             c.to = today.addDays(-2);
+         },
+         Misc::Refusal::ToBeforeFrom},
+    };
+    const auto written = [this] {
+        return count(QStringLiteral("SELECT count(*) FROM tpx_arrear_tax_collection"));
+    };
+    const qint64 before = written();
+    for (const auto &c : cases) {
+        Misc::Collection spoilt = arrearTax();
+        c.spoil(spoilt);
+        EXPECT_EQ(Misc(cnn()).generate(spoilt).refusal, c.refusal) << c.what;
+    }
+    EXPECT_EQ(written(), before);
+    EXPECT_EQ(bookNumber(), QStringLiteral("0042"));
+    EXPECT_EQ(Misc::message(Misc::Refusal::BadAmounts),
+              QStringLiteral("AMOUNT, FINE, Service Fee and Postal Fee must each be 0 or more,"
+                             " TOTAL must be their sum, and each must fit the receipt."));
+
+    // A head that takes a later From day, and at the FEES counter, is paid.
+    Misc::Collection reciprocal = arrearTax();
+    reciprocal.head = QStringLiteral("Tax for Reciprocal Permit");
+    reciprocal.from = today.addDays(30);
+    EXPECT_EQ(Misc(cnn()).generate(reciprocal).refusal, Misc::Refusal::None);
+    EXPECT_EQ(written(), before + 1);
 }
 
 // The windows check the counters before paying; a counter closed after that check is

@@ -153,6 +153,40 @@ TEST_F(RecordWindows, CorrectionLooksUpFreshAndSavesAPayment)
     window->close();
 }
 
+TEST_F(RecordWindows, CorrectionTakesOnlyAnAmountAbove0ThatItsColumnStores)
+{
+    open(new frmTaxModify);
+    type("txtRegNo", QStringLiteral("DT01  0003"));
+    ASSERT_EQ(m_messages.count(), 0);
+    type("txtrecno", QStringLiteral("TR/31"));
+    type("txtAmount", QStringLiteral("1"));
+    typeDate("txtrecdate", QStringLiteral("02022004"), Qt::Key_Tab);
+    const QString refusal = QStringLiteral("Amount must be a number above 0, of at most 10 digits"
+                                           " before the point and 2 after it.");
+    // What the server would store as something else, or not at all.
+    for (const char *amount : {"-5000", "NaN", "Infinity", "abc", "0", "0.004", "12.345",
+                               "12345678901", "1,000"}) {
+        type("txtAmount", QString::fromLatin1(amount), Qt::Key_unknown);
+        click("cmdReprint");
+        EXPECT_EQ(m_messages.last().text, refusal) << amount;
+        EXPECT_EQ(focused(), child("txtAmount")) << amount;
+        EXPECT_EQ(box("txtAmount"), QString::fromLatin1(amount)) << amount;
+    }
+    EXPECT_EQ(count(QStringLiteral("SELECT count(*) FROM tpx_tax_arrear WHERE reg_no ="
+                                   " 'DT01  0003' AND switch IS NULL AND amount IS NULL")),
+              1);
+    // The box takes no more characters than the column's digits and point.
+    type("txtAmount", QStringLiteral("12345678901234567890"), Qt::Key_unknown);
+    EXPECT_EQ(box("txtAmount"), QStringLiteral("1234567890123"));
+
+    type("txtAmount", QStringLiteral("4430.50"), Qt::Key_unknown);
+    click("cmdReprint");
+    EXPECT_EQ(m_messages.last().text, QStringLiteral("Data Has Been Updated!!!"));
+    EXPECT_EQ(count(QStringLiteral("SELECT count(*) FROM tpx_tax_arrear WHERE reg_no ="
+                                   " 'DT01  0003' AND switch = 'P' AND amount = 4430.50")),
+              1);
+}
+
 TEST_F(RecordWindows, CorrectionOfACasePaidMeanwhileTouchesNoOtherCase)
 {
     exec(QStringLiteral("INSERT INTO tpx_tax_arrear (reg_no, veh_cd, tax_fr, tax_to) VALUES"

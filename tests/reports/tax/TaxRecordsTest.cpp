@@ -114,7 +114,7 @@ TEST_F(TaxRecords, RefundAndComplaintAreSavedTogetherOrNotAtAll)
 }
 
 // What a refund order may be is checked inside the saving transaction: an amount above 0
-// that the table holds, an order not dated after the server's today, and one refund per
+// that the table stores as typed, an order not dated after the server's today, and one refund per
 // order of a vehicle.
 TEST_F(TaxRecords, RefundRefusesABadAmountAFutureOrderAndAnOrderSavedBefore)
 {
@@ -130,19 +130,24 @@ TEST_F(TaxRecords, RefundRefusesABadAmountAFutureOrderAndAnOrderSavedBefore)
                    {"nan", Refusal::BadAmount},        {"inf", Refusal::BadAmount},
                    {"1e3", Refusal::BadAmount},        {"12A", Refusal::BadAmount},
                    {"1,000", Refusal::BadAmount},      {"10000000000", Refusal::BadAmount},
-                   {"9999999999.999", Refusal::BadAmount}, {"", Refusal::BadAmount}};
+                   {"9999999999.999", Refusal::BadAmount}, {"", Refusal::BadAmount},
+                   // Kept as 0.00 and 12.35: not what the order says.
+                   {"0.004", Refusal::BadAmount},      {"12.345", Refusal::BadAmount}};
     for (const auto &a : amounts) {
         RefundOrder o = order(today());
         o.amount = QString::fromLatin1(a.amount);
         EXPECT_EQ(gateway.save(o), a.refusal) << a.amount;
     }
-    EXPECT_EQ(TaxRefundGateway::message(Refusal::BadAmount),
-              QStringLiteral("Enter The Refund Amount As A Number Above 0 Please ."));
+    EXPECT_EQ(gateway.message(Refusal::BadAmount),
+              QStringLiteral("REFUND AMOUNT must be a number above 0, of at most 10 digits before"
+                             " the point and 2 after it."));
     EXPECT_EQ(gateway.amountLength(), 13);
+    EXPECT_EQ(gateway.orderNoLength(), 30);
+    EXPECT_EQ(gateway.orderByLength(), 100);
 
     RefundOrder future = order(today().addDays(1));
     EXPECT_EQ(gateway.save(future), Refusal::FutureOrder);
-    EXPECT_EQ(TaxRefundGateway::message(Refusal::FutureOrder),
+    EXPECT_EQ(gateway.message(Refusal::FutureOrder),
               QStringLiteral("Order Date Must Not Be Greater Than Current  Date"));
     EXPECT_EQ(refunds(), before);
 

@@ -151,21 +151,37 @@ TEST_F(Windows, RefundEntryRefusesAnEmptyPeriodAtTheDatabase)
     EXPECT_EQ(count(QStringLiteral("SELECT count(*) FROM tpx_tax_refund WHERE order_no = 'X1'")), 0);
 }
 
-TEST_F(Windows, RefundEntryRefusesANegativeAmountAtItsBox)
+TEST_F(Windows, RefundEntryTakesOnlyWhatItsColumnsStore)
 {
     open(new FrmTaxrefund);
-    EXPECT_EQ(child<QLineEdit>("txtAmt")->maxLength(), 13);
     type("txtReg", QStringLiteral("DQ12"));
     type("txtNo", QStringLiteral("1"));
-    type("txtOrderNo", QStringLiteral("X2"));
+    // The order's texts stop at their columns' lengths instead of failing at the server.
+    type("txtOrderNo", QString(40, QLatin1Char('7')));
+    EXPECT_EQ(text("txtOrderNo"), QString(30, QLatin1Char('7')));
     typeDate("txtOrderDt", digits(today()));
-    type("txtOrderBy", QStringLiteral("DTO"));
-    type("txtAmt", QStringLiteral("-500"));
+    type("txtOrderBy", QString(120, QLatin1Char('D')));
+    EXPECT_EQ(text("txtOrderBy"), QString(100, QLatin1Char('D')));
+    type("txtAmt", QStringLiteral("12345678901234567890"));
+    EXPECT_EQ(text("txtAmt"), QStringLiteral("1234567890123"));
+    for (const char *amount : {"-500", "0", "0.004", "12.345", "NaN", "12345678901"}) {
+        type("txtAmt", QString::fromLatin1(amount));
+        click("cmdSave");
+        EXPECT_EQ(m_messages.last().text,
+                  QStringLiteral("REFUND AMOUNT must be a number above 0, of at most 10 digits"
+                                 " before the point and 2 after it."))
+            << amount;
+        EXPECT_EQ(focused(), child("txtAmt")) << amount;
+    }
+    EXPECT_EQ(count(QStringLiteral("SELECT count(*) FROM tpx_tax_refund WHERE order_no LIKE '777%'")),
+              0);
+    type("txtAmt", QStringLiteral("0.01"));
     click("cmdSave");
-    EXPECT_EQ(m_messages.last().text,
-              QStringLiteral("Enter The Refund Amount As A Number Above 0 Please ."));
-    EXPECT_EQ(focused(), child("txtAmt"));
-    EXPECT_EQ(count(QStringLiteral("SELECT count(*) FROM tpx_tax_refund WHERE order_no = 'X2'")), 0);
+    EXPECT_EQ(m_messages.last().text, QStringLiteral("Record saved successfully...... "));
+    EXPECT_EQ(count(QStringLiteral("SELECT count(*) FROM tpx_tax_refund WHERE order_no = ?"
+                                   " AND refund_amt = 0.01"),
+                    {QString(30, QLatin1Char('7'))}),
+              1);
 }
 
 TEST_F(Windows, RefundReportByNumberAndModes)

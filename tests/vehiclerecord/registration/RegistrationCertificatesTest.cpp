@@ -2,6 +2,8 @@
 // Trade certificates, insurance and the black list.
 #include "RegistrationFixture.h"
 
+#include <tuple>
+
 using namespace qeb;
 
 namespace {
@@ -68,6 +70,23 @@ TEST_F(RegistrationCertificates, TradeCertificatesAndInsurance)
                                        QStringLiteral("CLERK1"), QStringLiteral("02/06/2025"), QStringLiteral("RG180302"),
                                        QStringLiteral("500"), QStringLiteral("0"))).detail, QStringLiteral("Error: No trade certificate TC/DV/99."));
     EXPECT_TRUE(fees(QStringLiteral("TC/DV/99")).isEmpty());
+    // A fee or fine its column would not store as typed renews nothing.
+    for (const auto &[fee, fine, refusal] :
+         {std::tuple{"-500", "0", "Error: The fee must be a number of 0 or more, of at most 8 digits"
+                                  " before the point and 2 after it."},
+          std::tuple{"NaN", "0", "Error: The fee must be a number of 0 or more, of at most 8 digits"
+                                 " before the point and 2 after it."},
+          std::tuple{"500", "0.004", "Error: The fine must be a number of 0 or more, of at most 8"
+                                     " digits before the point and 2 after it."}}) {
+        EXPECT_EQ(r.updateTradeCertRenewal(QStringLiteral("01/06/2026"), QStringLiteral("31/05/2027"),
+                                           QStringLiteral("TC/DV/42"), QStringLiteral("CLERK1"),
+                                           QStringLiteral("02/06/2026"), QStringLiteral("RG180303"),
+                                           QString::fromLatin1(fee), QString::fromLatin1(fine))
+                      .detail,
+                  QString::fromLatin1(refusal))
+            << fee << " " << fine;
+    }
+    EXPECT_EQ(fees(QStringLiteral("TC/DV/42")), QStringList{"RG180301|500.00|0.00|CLERK1|02-06-2025"});
     EXPECT_EQ(r.getTradeDetail(QStringLiteral("TC/DV/43")).recordCount(), 1);
 
     // An empty series table gives no number.

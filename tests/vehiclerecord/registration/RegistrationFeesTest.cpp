@@ -133,6 +133,19 @@ TEST_F(RegistrationFees, PostingWritesItsRows)
                            "draft|D|RF-DD1|05-08-2024|150.00|B1|MAIN|31-08-2024|N|REGCASH1",
                            "paid|RF01  0001|DRB1001|D|60.00",
                            "book 1002"}));
+    // A draft of no amount, or of one its column would not store as typed, posts nothing.
+    for (const char *amount : {"-150", "0", "abc", "150.005"}) {
+        const Outcome refused = reg().updateAccount(
+            QStringLiteral("RF01  0002"), QStringLiteral("31-Aug-2024"), {}, kUser, fees6(300),
+            {19, 0, 0, 0, 0, 0}, fees6(0), {amount, "RF-DD2", "B1", "05/08/2024", "MAIN", "D"},
+            QStringLiteral("D"), 0);
+        EXPECT_EQ(refused.detail,
+                  QStringLiteral("Error: The draft's amount must be a number above 0, of at most 10"
+                                 " digits before the point and 2 after it."))
+            << amount;
+    }
+    EXPECT_EQ(rows(QStringLiteral("SELECT count(*) FROM account WHERE a_reg_no = 'RF01  0002'")),
+              QStringList{QStringLiteral("0")});
     // The payment names the draft just written, by the counter's code.
     EXPECT_EQ(rows(QStringLiteral("SELECT r.draft_cd FROM reg_draft r JOIN tax_draft d ON r.draft_cd = ',' || d.draft_cd || ','"
                                   " WHERE r.rcpt_no = 'DRB1001'")),
