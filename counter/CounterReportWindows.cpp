@@ -11,6 +11,7 @@
 #include "platform/db/Connection.h"
 #include "platform/db/Connections.h"
 #include "platform/ui/MaskedDateBox.h"
+#include "platform/ui/Messages.h"
 
 namespace qeb::counter {
 
@@ -105,6 +106,8 @@ app::ReportDeclaration frmFitnessInfoDeclaration()
             .offering({FitnessReport::allOfficers()})
             .offeringRowsFrom(
                 [](db::Connection &cnn) { return CounterFitnessGateway(cnn).officers(); })
+            .rowsErrorsShownAs(ui::MessageKind::Critical, QString(ui::kApplicationTitle),
+                               QStringLiteral("ERROR :"))
             .startingAt(0),
         ReportCriterion::maskedDate(from, QStringLiteral("From :"))
             .labelled(QStringLiteral("Label2"))

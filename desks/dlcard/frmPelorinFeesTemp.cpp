@@ -145,6 +145,9 @@ void frmPelorinFeesTemp::activate()
 bool frmPelorinFeesTemp::checkApplication()
 {
     const QString typed = m_TxtAppNo->text();
+    // Nothing typed, nothing to look up: the box is left as it is (Submit emptied it).
+    if (typed.isEmpty())
+        return true;
     DlFeeDeskGateway::CheckResult result;
     const bool ran = app::guarded([&] {
         result = DlFeeDeskGateway(db::cnnMain(), app::licenceSchema()).checkApplication(typed);

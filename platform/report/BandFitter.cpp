@@ -55,7 +55,8 @@ BandFitter::Result BandFitter::fit(int sectionHeight, const std::vector<Box> &bo
             if (!bj.visible || j == i)
                 continue;
             const int pushing = shift[j] + growth[j];
-            if (pushing > shift[i] && bj.top + bj.height <= bi.top && sharesWidth(bi, bj))
+            if (pushing > shift[i] && bj.top + bj.height <= bi.top
+                && (bj.pushesAll || sharesWidth(bi, bj)))
                 shift[i] = pushing;
         }
         result.tops[i] = bi.top + shift[i];

@@ -8,8 +8,9 @@ namespace qeb::report {
 /// Fits the elements of one band to their text: an element that grows gets
 /// the height its text needs, and everything below it that shares some of
 /// its width moves down by as much (elements side by side, such as the
-/// counterfoil of a receipt, keep their places). The band grows by the
-/// largest push. Pure arithmetic in twips, tested without a painter.
+/// counterfoil of a receipt, keep their places), unless it pushes all (a
+/// form's rows of caption and value). The band grows by the largest push.
+/// Pure arithmetic in twips, tested without a painter.
 class BandFitter
 {
 public:
@@ -23,6 +24,8 @@ public:
         bool visible = true;
         /// Height the box's text needs at its width (ignored unless grows).
         int neededHeight = 0;
+        /// Pushes every box below it, not only those that share some of its width.
+        bool pushesAll = false;
     };
 
     struct Result

@@ -282,7 +282,7 @@ ReportEngine::Band ReportEngine::buildBand(int sectionIndex, const ReportData::R
                 item.text = ValueFormat::format((*row)[infos[j].column], e.format);
         }
 
-        BandFitter::Box box{e.left, e.top, e.width, e.height, e.grows, true, 0};
+        BandFitter::Box box{e.left, e.top, e.width, e.height, e.grows, true, 0, e.pushesAll};
         item.clip = false;
         if (e.isText()) {
             // Page tokens are measured at three digits; their value comes later.

@@ -89,13 +89,9 @@ void RcForwardingLetterWindow::printLetter()
                                 m_txtRcptNo->objectName()});
         return;
     }
-    // The letter is logged: a failed print is printed again today from the reprint window.
-    app::guarded(
-        [&] { app::showPrintResult(fillRcLetter(letter).print()); }, ui::MessageKind::Critical,
-        ui::kApplicationTitle,
-        QStringLiteral("The letter %1 is logged but was not printed; print it again today"
-                       " from \"Re Print Forwarding Letter of RC\".\n")
-            .arg(letter.serial));
+    // The letter is logged: a failed print shows its error and is printed again today from the
+    // reprint window.
+    app::guarded([&] { app::showPrintResult(fillRcLetter(letter).print()); });
     m_txtRcptNo->clear();
 }
 

@@ -8,9 +8,18 @@ namespace qeb::enforcementreports {
 
 namespace {
 
-const QString kSums = QStringLiteral(
-    " count(a.enf_no) AS cnt, sum(a.tax_amnt) AS tax, sum(a.penalty) AS penalty,"
-    " sum(a.fee_amnt) AS fees, sum(a.fine) AS fine, sum(a.service_fee) AS srvfees,");
+/// The sums of a line: the user-wise report counts a sum of nothing as 0 (its printout shows
+/// 0.00), the group-wise one leaves it empty.
+QString sumsOf(EnfActivityReport::By by)
+{
+    const QString sum = by == EnfActivityReport::By::User ? QStringLiteral("coalesce(sum(%1), 0)")
+                                                           : QStringLiteral("sum(%1)");
+    return QStringLiteral(" count(a.enf_no) AS cnt, %1 AS tax, %2 AS penalty, %3 AS fees,"
+                          " %4 AS fine, %5 AS srvfees,")
+        .arg(sum.arg(QLatin1String("a.tax_amnt")), sum.arg(QLatin1String("a.penalty")),
+             sum.arg(QLatin1String("a.fee_amnt")), sum.arg(QLatin1String("a.fine")),
+             sum.arg(QLatin1String("a.service_fee")));
+}
 
 QString kindOf()
 {
@@ -44,7 +53,7 @@ db::Recordset query(db::Connection &connection, EnfActivityReport::By by, const 
     const QString group = byDate ? QStringLiteral(" GROUP BY 1, 2, kind ORDER BY 1, 2, kind")
                                  : QStringLiteral(" GROUP BY 1, kind ORDER BY 1, kind");
     return connection.query(QStringLiteral("SELECT %1 AS %2,%3 %4 %5 AS tot, %6 AS kind %7 %8 %9")
-                                .arg(nameOf(by), QLatin1String(nameColumn), date, kSums,
+                                .arg(nameOf(by), QLatin1String(nameColumn), date, sumsOf(by),
                                      sql::totalOf(), kindOf(), source(by), sql::paidIn(), group),
                             {from, to.addDays(1)});
 }

@@ -234,6 +234,23 @@ TEST_F(LookupWindows, FitnessReportForAllInspectorsAndForOne)
     EXPECT_TRUE(m_window->isVisible());
 }
 
+TEST_F(LookupWindows, FitnessInspectorListThatCannotBeReadSaysErrorFirst)
+{
+    exec(QStringLiteral("ALTER TABLE fit_officer RENAME TO fit_officer_gone"));
+    open(new app::ReportForm(frmFitnessInfoDeclaration()));
+    ASSERT_EQ(m_messages.count(), 1);
+    EXPECT_EQ(m_messages.last().kind, ui::MessageKind::Critical);
+    EXPECT_EQ(m_messages.last().title, QStringLiteral("Regional Dorum Pelorin"));
+    // "ERROR :" directly followed by the database's own words.
+    EXPECT_TRUE(m_messages.last().text.startsWith(QStringLiteral("ERROR :")))
+        << lastMessage().toStdString();
+    EXPECT_FALSE(m_messages.last().text.startsWith(QStringLiteral("ERROR : ")));
+    EXPECT_TRUE(m_messages.last().text.contains(QStringLiteral("fit_officer")));
+    auto *officers = child<QComboBox>("cboMVIOfficer");
+    EXPECT_EQ(officers->count(), 1);
+    EXPECT_EQ(officers->currentText(), QStringLiteral("ALL MVI Officer"));
+}
+
 // ---- duplicate tax token
 
 TEST_F(LookupWindows, DuplicateTokenRefusesThenPrintsAnApprovedReceipt)

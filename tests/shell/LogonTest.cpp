@@ -115,12 +115,13 @@ TEST_F(Logon, AdministratorSeesEveryGrantableItem)
                               "mnuTempTaxCol(121)=Report On Goods Permit",
                               "mnuChRData(1)=Change in Registration Data (Old Data)",
                               "mnuUserAccess(131)=Menu Wise User  List (QEB)",
+                              "twcv(186)=Trans Wise Collection (DORUM)",
                               "rncase=Backlog Details - Regn. No. Wise", "updl(400)=Upload "
                                                                          "Polution Data List"}) {
         EXPECT_TRUE(items.contains(QString::fromLatin1(shown))) << shown;
     }
     // No catalogue row, a hidden heading, or no serial at all.
-    for (const char *hidden : {"moi(9)", "mcnmvi(14)", "twcv(186)", "mnuApprovalPending(218)",
+    for (const char *hidden : {"moi(9)", "mcnmvi(14)", "mnuApprovalPending(218)",
                                "rpdl(106)", "rpdl(108)", "mnudiff(31)",
                                "mnuAllUserSalesReport(84)", "txrefqry"}) {
         EXPECT_FALSE(items.filter(QRegularExpression(

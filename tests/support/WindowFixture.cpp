@@ -12,6 +12,7 @@
 
 #include <QApplication>
 #include <QDir>
+#include <QFile>
 #include <QLabel>
 #include <QPushButton>
 #include <QTest>
@@ -64,6 +65,17 @@ void WindowFixture::type(const char *name, const QString &text, Qt::Key key)
 void WindowFixture::typeDate(const char *name, const QString &text, Qt::Key key)
 {
     type(name, text, key);
+}
+
+QString WindowFixture::failEveryPrint()
+{
+    // A file where the folder should be.
+    const QString blocked = m_printDir.filePath(QStringLiteral("not-a-folder"));
+    QFile file(blocked);
+    EXPECT_TRUE(file.open(QIODevice::WriteOnly));
+    file.close();
+    qputenv("QEB_PRINT_DIR", blocked.toLocal8Bit());
+    return blocked;
 }
 
 void WindowFixture::runConnectUpkeep()

@@ -122,6 +122,10 @@ protected:
 
     /// The texts of the recorded messages, oldest first.
     QStringList messageTexts() const;
+    /// Points the print jobs at a folder that cannot be made, so every job fails from now on;
+    /// returns that folder's path, which the jobs' error names.
+    QString failEveryPrint();
+
     /// The pages of the last print job (empty when nothing was printed).
     report::RenderedDocument lastPrinted() const;
     /// The files the print jobs wrote, by name.

@@ -118,8 +118,10 @@ bool frmRCprint::eventFilter(QObject *watched, QEvent *event)
     } else if (watched == m_txtno && event->type() == QEvent::FocusOut) {
         handle([this] { normalise(); });
     } else if (event->type() == QEvent::KeyPress && typesCharacter(static_cast<QKeyEvent *>(event))) {
-        if (watched == m_txtregs && m_txtregs->text().size() >= 6) {
-            // A full series: the key moves on to the number and goes no further.
+        if (watched == m_txtregs && m_txtregs->text().size() >= 6
+            && !m_txtregs->hasSelectedText()) {
+            // A full series: the key moves on to the number and goes no further. A key that
+            // replaces selected text types the next series instead.
             m_txtno->setFocus(Qt::TabFocusReason);
             return true;
         }
@@ -146,7 +148,8 @@ void frmRCprint::updateGenerate()
 
 void frmRCprint::generate()
 {
-    const QString key = m_txtregs->text() + m_txtno->text().trimmed();
+    // The key comes from both boxes as they stand, whichever was left last.
+    const QString key = app::padRegistrationBoxes(m_txtregs, m_txtno);
     if (printVehicleDocument(key, QStringLiteral("Particular"), QString(), this)
         == VehicleDocumentResult::NoSuchNumber)
         m_txtregs->setFocus();

@@ -235,6 +235,11 @@ INSERT INTO tpx_menu_master (slno, module, "desc") VALUES
     (400, 'Upload Polution Data List', 'frmUploadCsvFilePl')
 ;
 
+-- A row the program does not write and leaves alone: the office's catalogue carries the
+-- transaction-wise collection report, so its hidden menu item can be granted.
+INSERT INTO tpx_menu_master (slno, module, "desc") VALUES
+    (217, 'Trans Wise Collection (DORUM)', 'frmUsrTransWise');
+
 -- Rights: the administrator holds every catalogue serial, the cashiers the
 -- desk items.
 INSERT INTO tpx_carduser_master (usr, module, slno, usr_id)

@@ -15,7 +15,6 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QDir>
-#include <QFile>
 #include <QHeaderView>
 #include <QLabel>
 #include <QLocale>
@@ -426,6 +425,72 @@ INSTANTIATE_TEST_SUITE_P(
         return "App" + std::string(info.param.typed) + "_" + std::to_string(info.index);
     });
 
+// After Submit the empty application box lets the cashier go: Generate charges the submitted
+// application, and no way out of the box asks for an application that was never typed.
+enum class WayOut { ClickGenerate, AltG, ClickVendorName };
+
+struct WayOutCase
+{
+    const char *name;
+    WayOut way;
+};
+
+void PrintTo(const WayOutCase &c, std::ostream *os)
+{
+    *os << c.name;
+}
+
+class FeeDeskEmptyBox : public FeeDeskWindow, public ::testing::WithParamInterface<WayOutCase>
+{
+};
+
+TEST_P(FeeDeskEmptyBox, LeavesWithoutTheApplicationCheck)
+{
+    QTest::keyClicks(payer, QStringLiteral("manju travels"));
+    QTest::keyClick(payer, Qt::Key_Return);
+    ASSERT_EQ(QApplication::focusWidget(), appNo);
+    QTest::keyClicks(appNo, QStringLiteral("5001"));
+    QTest::keyClick(appNo, Qt::Key_Return);
+    ASSERT_EQ(QApplication::focusWidget(), submit);
+    QTest::keyClick(submit, Qt::Key_Return);
+    ASSERT_EQ(flexText(grid, 1, 0), QStringLiteral("5001"));
+    // Back into the box the Submit emptied, for the next application.
+    QTest::keyClick(submit, Qt::Key_Backtab, Qt::ShiftModifier);
+    ASSERT_EQ(QApplication::focusWidget(), appNo);
+    ASSERT_TRUE(appNo->text().isEmpty());
+
+    switch (GetParam().way) {
+    case WayOut::ClickGenerate:
+        QTest::mouseClick(generate, Qt::LeftButton);
+        break;
+    case WayOut::AltG:
+        QTest::keyClick(appNo, Qt::Key_G, Qt::AltModifier);
+        QTest::qWait(300); // a mnemonic clicks after its short animation
+        break;
+    case WayOut::ClickVendorName:
+        QTest::mouseClick(payer, Qt::LeftButton);
+        break;
+    }
+    for (const QString &text : messageTexts())
+        EXPECT_FALSE(text.contains(QStringLiteral("Does Not Exist"))) << text.toStdString();
+    if (GetParam().way == WayOut::ClickVendorName) {
+        EXPECT_EQ(QApplication::focusWidget(), payer);
+        EXPECT_TRUE(generate->isEnabled());
+        return;
+    }
+    EXPECT_EQ(scalar(QStringLiteral("SELECT app_no FROM pelorin.tpx_40 WHERE acc_no = 'A1042'"))
+                  .toString(),
+              QStringLiteral("5001"));
+    EXPECT_EQ(m_printed.size(), 1u);
+    EXPECT_FALSE(generate->isEnabled());
+}
+
+INSTANTIATE_TEST_SUITE_P(WaysOut, FeeDeskEmptyBox,
+                         ::testing::Values(WayOutCase{"ClickGenerate", WayOut::ClickGenerate},
+                                           WayOutCase{"AltG", WayOut::AltG},
+                                           WayOutCase{"ClickVendorName", WayOut::ClickVendorName}),
+                         [](const auto &info) { return std::string(info.param.name); });
+
 TEST_F(FeeDeskWindow, ApplicationBoxTakesOnlyDigitsBackspaceAndEnter)
 {
     appNo->setFocus();
@@ -512,11 +577,7 @@ TEST_F(FeeDeskWindow, ReceiptPrintsWhenTheLicenceHasNoClassesOrTheCashierNoUserR
 TEST_F(FeeDeskWindow, PrintFailureKeepsTheFeeAndShowsTheErrorAsItIs)
 {
     // A print folder that cannot be made: every job fails.
-    const QString blocked = m_printDir.filePath(QStringLiteral("not-a-folder"));
-    QFile file(blocked);
-    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-    file.close();
-    qputenv("QEB_PRINT_DIR", blocked.toLocal8Bit());
+    const QString blocked = failEveryPrint();
     enterApplication(QStringLiteral("5001"));
     submit->click();
     generate->click();

@@ -41,6 +41,20 @@ TEST(BandFitter, GrowingBoxPushesWhatLiesBelowItAndTheSection)
     EXPECT_EQ(r.sectionHeight, 1300);
 }
 
+TEST(BandFitter, AValueThatPushesAllKeepsTheRowsOfAFormLevel)
+{
+    // Rows of caption (left) and value (right); the first value grows by 300 and pushes all.
+    Box value = box(1000, 0, 1000, 200, 500);
+    value.pushesAll = true;
+    const auto r = BandFitter::fit(1000, {box(0, 0, 900, 200), value, box(0, 300, 900, 200),
+                                          box(1000, 300, 1000, 200), box(0, 600, 900, 200)});
+    EXPECT_EQ(r.tops[0], 0) << "its own caption stays beside it";
+    EXPECT_EQ(r.tops[2], 600) << "the caption below moves with its value";
+    EXPECT_EQ(r.tops[3], 600);
+    EXPECT_EQ(r.tops[4], 900) << "and the rows after it";
+    EXPECT_EQ(r.sectionHeight, 1300);
+}
+
 TEST(BandFitter, PushesAddUpDownAChain)
 {
     const auto r = BandFitter::fit(900, {box(0, 0, 100, 200, 400), box(0, 300, 100, 200, 500),

@@ -175,6 +175,27 @@ TEST_F(RcLetter, OnlyASupervisorAllowsAReprint)
     EXPECT_EQ(count("SELECT count(*) FROM tpx_postal_letter"), 1);
 }
 
+TEST_F(RcLetter, AFailedPrintShowsItsErrorAsItIsAndTheLetterStaysLogged)
+{
+    // A print folder that cannot be made: the job fails after the letter was logged.
+    const QString blocked = failEveryPrint();
+    for (const bool reprint : {false, true}) {
+        SCOPED_TRACE(reprint ? "reprint window" : "first window");
+        m_messages.clear();
+        std::unique_ptr<QWidget> window(reprint ? static_cast<QWidget *>(new frmRcForwardingLtrReprint)
+                                                : new frmRcForwardingLtr);
+        ASSERT_TRUE(qeb::test::showActive(window.get()));
+        print(*window, QStringLiteral("PL000001"));
+        ASSERT_EQ(m_messages.count(), 1);
+        EXPECT_EQ(m_messages.last().text,
+                  QStringLiteral("The folder %1 cannot be created.").arg(blocked));
+        EXPECT_EQ(m_messages.last().kind, ui::MessageKind::Critical);
+        EXPECT_EQ(m_messages.last().title, QStringLiteral("Regional Dorum Pelorin"));
+        EXPECT_EQ(rcRow("PL000001"), serial(6) + (reprint ? QStringLiteral(",DK000 0001,CASHIER1,")
+                                                          : QStringLiteral(",DK000 0001,CASHIER1,N")));
+    }
+}
+
 TEST_F(RcLetter, WithoutTheHeadingNothingIsLoggedAndTheClerkIsTold)
 {
     exec(QStringLiteral("DELETE FROM print_head WHERE sno = 6"));

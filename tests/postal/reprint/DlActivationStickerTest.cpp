@@ -6,7 +6,6 @@
 #include "postal/reprint/ReprintStickerGateway.h"
 #include "tests/postal/StickerWindowFixture.h"
 
-#include <QFile>
 #include <QLabel>
 
 #include <vector>
@@ -237,11 +236,7 @@ TEST_F(DlActivationStickerTest, AFailedSheetStopsTheWindowAndLogsNothingOfIt)
     ASSERT_NE(openWindow("frmDLActivationAddrToken"), nullptr);
     range(12, 10);
     // A print folder that cannot be made: every job fails.
-    const QString blocked = m_printDir.filePath(QStringLiteral("not-a-folder"));
-    QFile file(blocked);
-    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-    file.close();
-    qputenv("QEB_PRINT_DIR", blocked.toLocal8Bit());
+    failEveryPrint();
     m_messages.answer(true);
     m_messages.answer(true);
     clickPrint();

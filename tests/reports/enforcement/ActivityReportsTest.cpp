@@ -104,6 +104,12 @@ TEST_F(ActivityReports, UserWisePrintsItsOwnHeadingAndCountsEveryCase)
     EXPECT_EQ(printed(doc, "Label4"), QStringLiteral("DEAL_CD"));
     EXPECT_EQ(printed(doc, "lblTotRcpt"), QStringLiteral("5"));
     EXPECT_DOUBLE_EQ(columnSum(doc, "Text2"), 5);
+    // A sum of nothing prints 0.00 on the user-wise lines (GHOSTU, MOHAN SAIKIA, then the
+    // administrator's ordinary and suo-moto lines).
+    EXPECT_EQ(column(doc, "Text3"), (QStringList{"200.00", "0.00", "100.00", "0.00"}));
+    EXPECT_EQ(column(doc, "Text4"), (QStringList{"0.00", "0.00", "80.00", "700.00"}));
+    EXPECT_EQ(column(doc, "Text5"), (QStringList{"150.00", "0.00", "0.00", "0.00"}));
+    EXPECT_EQ(column(doc, "Text6"), (QStringList{"0.00", "0.00", "20.00", "0.00"}));
     expectFootersAddUp(doc, {{"lblTax", "Text3"}, {"lblPenalty", "Text4"}, {"lblFees", "Text5"},
                              {"lblFine", "Text6"}, {"lblService", "Text8"}, {"lblTotal", "Text7"}});
 }

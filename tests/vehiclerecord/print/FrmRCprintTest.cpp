@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: LicenseRef-QEB
 // The vehicle-particulars window driven from the keyboard.
 #include "tests/support/MainWindowStandIn.h"
+#include "tests/support/QStringPrinter.h"
 #include "tests/support/WindowFixture.h"
 
 #include "vehiclerecord/print/RegistryWindows.h"
@@ -35,6 +36,17 @@ protected:
     QLineEdit *number() { return child("txtno"); }
     QPushButton *generate() { return child<QPushButton>("cmdGenr"); }
     QPushButton *exitButton() { return child<QPushButton>("cmdExit"); }
+    /// Presses Alt+G where the focus is and waits for the button's click.
+    void altG()
+    {
+        QTest::keyClick(focused(), Qt::Key_G, Qt::AltModifier);
+        QTest::qWait(300); // a mnemonic clicks after its short animation
+    }
+    /// The registration number the last preview printed.
+    QString printedRegnNo() const
+    {
+        return m_previews.empty() ? QString() : printed(QStringLiteral("lblRegnNo"));
+    }
     /// Types @p keys where the focus is, one key a character; "\r" is Enter, "\b" Backspace,
     /// "\x1b" Esc, "\t" Tab, "^" Shift+Tab, "\x7f" Delete, "<" Home.
     void keys(const QString &sequence)
@@ -119,6 +131,39 @@ TEST_F(FrmRCprintTest, GenerateShowsTheParticularsOfTheTypedNumber)
     EXPECT_EQ(mainWindow.statusText(), QStringLiteral("Main Menu Of Regional Dorum"));
 }
 
+// The look-up forms the key from both boxes as they stand, whichever box was left last.
+TEST_F(FrmRCprintTest, LookUpFindsTheVehicleWhicheverBoxWasLeftLast)
+{
+    // Series, Tab, number and Alt+G: the number box is never left.
+    openFromMenu();
+    keys("DK000\t0001");
+    altG();
+    EXPECT_EQ(messageTexts(), QStringList());
+    ASSERT_EQ(m_previews.size(), 1u);
+    EXPECT_EQ(printedRegnNo(), QStringLiteral("DK000 0001"));
+    EXPECT_EQ(series()->text(), QStringLiteral("DK000 "));
+    EXPECT_EQ(number()->text(), QStringLiteral("0001"));
+
+    // Back to the series, whose padded text is selected: the next series types over it.
+    keys("^");
+    EXPECT_EQ(focused(), series());
+    keys("DP20\t1");
+    EXPECT_EQ(series()->text(), QStringLiteral("DP20"));
+    altG();
+    EXPECT_EQ(messageTexts(), QStringList());
+    ASSERT_EQ(m_previews.size(), 2u);
+    EXPECT_EQ(printedRegnNo(), QStringLiteral("DP20  0001"));
+
+    // The number first, then the series, then Generate with the mouse.
+    keys("^\t2^DK000");
+    EXPECT_EQ(number()->text(), QStringLiteral("0002"));
+    EXPECT_EQ(series()->text(), QStringLiteral("DK000"));
+    click("cmdGenr");
+    EXPECT_EQ(messageTexts(), QStringList());
+    ASSERT_EQ(m_previews.size(), 3u);
+    EXPECT_EQ(printedRegnNo(), QStringLiteral("DK000 0002"));
+}
+
 TEST_F(FrmRCprintTest, KeySequences)
 {
     // Each case: keys typed from the series box of a fresh window, then the two boxes, whether
@@ -132,7 +177,8 @@ TEST_F(FrmRCprintTest, KeySequences)
         {"short series and number normalised", "a\r7\t", "A     ", "0007", true, "cmdGenr"},
         {"six characters pass unchanged", "XY12ZW\r1234\t", "XY12ZW", "1234", true, "cmdGenr"},
         {"a full series sends the key on, swallowed", "ABCDEFG", "ABCDEF", "", false, "txtno"},
-        {"Backspace in a series padded full moves on", "AB\r1\t^^\b", "AB    ", "0001", true, "txtno"},
+        {"Backspace in a series padded full moves on", "AB\r1\t^^<\b", "AB    ", "0001", true, "txtno"},
+        {"a full series selected is typed over", "AB\r1\t^^CD", "CD", "0001", true, "txtregs"},
         {"letters, blanks and signs are discarded", "A\rx 5-\b", "A", "", false, "txtno"},
         {"a digit enables at once, Backspace disables", "A\r5", "A", "5", true, "txtno"},
         {"Enter skips a disabled Generate", "\r\r", "", "", false, "cmdExit"},

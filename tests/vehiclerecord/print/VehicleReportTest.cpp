@@ -113,6 +113,87 @@ TEST(VehicleReportTest, ParticularsSheet)
     EXPECT_ANY_THROW(VehicleParticularReport::fill(v, "14-Dec-2026"));
 }
 
+// Every value stands beside its caption and ":" as the layout places them, however many lines
+// the permanent address takes.
+TEST(VehicleReportTest, ParticularsValuesStayBesideTheirCaptionsWhateverTheAddress)
+{
+    const struct
+    {
+        const char *caption, *colon, *value, *text;
+    } rows[] = {
+        {"Label3", "Label27", "lblRegnNo", "DP20  0001"},
+        {"Label6", "Label28", "lblRegDate", "10-May-2004"},
+        {"Label10", "Label31", "lblOwnerName", "OWNER"},
+        {"Label12", "Label39", "lblPadd", nullptr},
+        {"Label13", "Label33", "lblVhClass", "LIGHT MOTOR VEHICLE"},
+        {"Label14", "Label34", "lblMaker", "ZEPHYRA MOTORS"},
+        {"Label15", "Label35", "lblBdType", "SALOON"},
+        {"Label16", "Label36", "lblMonthYear", "03/2004"},
+        {"Label5", "Label37", "lblNoCyl", "4"},
+        {"Label4", "Label40", "lblChassisNo", "CH12345"},
+        {"Label17", "Label41", "lblEngineNo", "EN98765"},
+        {"Label19", "Label42", "lblHP", "8.5"},
+        {"Label21", "Label43", "lblSeatCap", "5 (including driver)"},
+        {"Label22", "Label44", "lblUnldWt", "1200 kgs"},
+        {"Label23", "Label45", "lblLdWt", "1800 kgs"},
+        {"Label24", "Label46", "lblRcValid", "09-May-2019"},
+        {"Label25", "Label47", "lblTaxPaidUpto", "30-Jun-2018"},
+        {"Label26", "Label48", "lblToken", "DPT00002"},
+    };
+    const struct
+    {
+        const char *what, *add2, *city;
+        int lines;
+    } addresses[] = {{"one line", " ", " ", 1}, {"two lines", " ", "DARANG", 2},
+                     {"three lines", "LANE 4, WARD 7", "DARANG", 3}};
+    for (const auto &a : addresses) {
+        SCOPED_TRACE(a.what);
+        VehicleRecord v = car();
+        v.pAdd2 = a.add2;
+        v.pCity = a.city;
+        v.vhClassText = "LIGHT MOTOR VEHICLE";
+        v.maker = "ZEPHYRA MOTORS";
+        v.bodyType = "SALOON";
+        v.noCyl = "4";
+        v.chassisNo = "CH12345";
+        v.engineNo = "EN98765";
+        v.hp = "8.5";
+        v.ldWt = "1800";
+        const report::Report r = VehicleParticularReport::fill(v, "14-Dec-2026");
+        const report::RenderedDocument doc = r.render();
+        EXPECT_EQ(doc.pageCount, 1);
+        const QString address = doc.find(QStringLiteral("lblPadd"))->text;
+        EXPECT_EQ(address.split(kCrlf).size(), a.lines) << address.toStdString();
+        auto laidTop = [&r](const char *name) {
+            for (const report::LayoutElement &e : r.layout().sections.front().elements) {
+                if (e.name == QLatin1String(name))
+                    return e.top;
+            }
+            ADD_FAILURE() << name << " is not in the layout";
+            return 0;
+        };
+        int lastBottom = 0;
+        for (const auto &row : rows) {
+            SCOPED_TRACE(row.value);
+            const auto caption = doc.find(QString::fromLatin1(row.caption));
+            const auto colon = doc.find(QString::fromLatin1(row.colon));
+            const auto value = doc.find(QString::fromLatin1(row.value));
+            ASSERT_TRUE(caption && colon && value);
+            // Where the layout puts the value and the ":" against the caption, the page does.
+            EXPECT_EQ(value->top() - caption->top(), laidTop(row.value) - laidTop(row.caption));
+            EXPECT_EQ(colon->top() - caption->top(), laidTop(row.colon) - laidTop(row.caption));
+            // No row starts inside the one above it (the address takes the room it needs).
+            EXPECT_GE(std::min(caption->top(), value->top()), lastBottom);
+            lastBottom = std::max(caption->top() + caption->height(), value->top() + value->height());
+            if (row.text)
+                EXPECT_EQ(value->text, QString::fromLatin1(row.text));
+        }
+        // The blocks under the rows and the foot keep their order below the last row.
+        EXPECT_GE(doc.find(QStringLiteral("lblInsurance"))->top(), lastBottom);
+        EXPECT_GT(doc.find(QStringLiteral("lblDate2"))->top(), doc.find(QStringLiteral("Label29"))->top());
+    }
+}
+
 TEST(VehicleReportTest, CertificateLines)
 {
     VehicleRecord v = car();
