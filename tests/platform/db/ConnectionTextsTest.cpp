@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: LicenseRef-QEB
-// What the operator reads when the server refuses a statement or the connection is lost.
+// What the operator reads when the server refuses a statement or the connection is lost, and
+// how the client library's own environment (TLS above all) reaches every connection.
 #include "platform/db/Connection.h"
 #include "platform/db/DbError.h"
 #include "tests/support/TcpRelay.h"
@@ -22,6 +23,31 @@ bool isOneLine(const QString &text)
     }
     return true;
 }
+
+/// Sets an environment variable for the life of the object and puts the old value back.
+class ScopedEnvironment
+{
+public:
+    ScopedEnvironment(const char *name, const QByteArray &value)
+        : m_name(name)
+        , m_old(qgetenv(name))
+        , m_had(qEnvironmentVariableIsSet(name))
+    {
+        qputenv(name, value);
+    }
+    ~ScopedEnvironment()
+    {
+        if (m_had)
+            qputenv(m_name, m_old);
+        else
+            qunsetenv(m_name);
+    }
+
+private:
+    const char *m_name;
+    QByteArray m_old;
+    bool m_had;
+};
 
 class ConnectionTexts : public ::testing::Test
 {
@@ -94,4 +120,41 @@ TEST_F(ConnectionTexts, AConnectionLostForGoodIsToldInOneCleanLine)
     EXPECT_TRUE(m_cnn.openError().endsWith(
         QLatin1String("failed: password authentication failed for user \"qeb\"")))
         << m_cnn.openError().toStdString();
+}
+
+// The connection passes only the server, port, database and log-in of the settings: the
+// client library's own environment decides the rest, TLS among it. TLS is spoken over a
+// network connection only; a socket folder is this computer and never asks for it.
+TEST_F(ConnectionTexts, TheClientLibrarysTlsModeFromTheEnvironmentReachesTheConnection)
+{
+    TcpRelay relay;
+    const struct
+    {
+        const char *what;
+        bool byHostName;
+        const char *sslMode;
+        const char *refusal; ///< the end of a refused connection's text; nullptr: it opens
+    } cases[] = {
+        {"TLS required of a server without it", true, "require",
+         "failed: server does not support SSL, but SSL was required"},
+        {"the server's certificate to be verified", true, "verify-full",
+         "failed: server does not support SSL, but SSL was required"},
+        {"TLS switched off", true, "disable", nullptr},
+        {"a socket folder with TLS required", false, "require", nullptr},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.what);
+        const ScopedEnvironment mode("PGSSLMODE", c.sslMode);
+        Connection cnn(QStringLiteral("tls_mode"));
+        const OpenStatus status = cnn.open(c.byHostName ? relay.params(m_db) : m_db.params(),
+                                           TestDatabase::appUser(), TestDatabase::appPassword());
+        if (c.refusal) {
+            EXPECT_EQ(status, OpenStatus::Refused);
+            EXPECT_TRUE(cnn.openError().endsWith(QLatin1String(c.refusal)))
+                << cnn.openError().toStdString();
+        } else {
+            ASSERT_EQ(status, OpenStatus::Opened) << cnn.openError().toStdString();
+            EXPECT_EQ(cnn.scalar(QStringLiteral("SELECT 1")).toInt(), 1);
+        }
+    }
 }
