@@ -13,9 +13,13 @@ namespace qeb::app {
 /// other error's what() read as UTF-8.
 QString errorText(const std::exception &error);
 
+/// @p prefix, then errorText(): the prefix once, so a text that starts with the same label
+/// ("Error: ..." under "ERROR : ") loses its own.
+QString errorText(const QString &prefix, const std::exception &error);
+
 /**
- * @brief Runs one event handler. An error it throws is shown as @p prefix + errorText() in a
- * box of @p kind under @p title, and the handler ends there.
+ * @brief Runs one event handler. An error it throws is shown as errorText(prefix, error) in
+ * a box of @p kind under @p title, and the handler ends there.
  *
  * Every handler body of a window goes through it. A handler that writes keeps its
  * db::Transaction inside @p handler, so the rollback has happened before the box shows.
@@ -29,7 +33,7 @@ bool guarded(Handler &&handler, ui::MessageKind kind = ui::MessageKind::Critical
         handler();
         return true;
     } catch (const std::exception &error) {
-        ui::Messages::show(kind, prefix + errorText(error), title);
+        ui::Messages::show(kind, errorText(prefix, error), title);
     }
     return false;
 }

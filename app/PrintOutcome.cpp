@@ -32,7 +32,7 @@ bool printSavedReceipt(const std::function<print::PrintResult()> &print,
         showPrintResult(print(), title);
         return true;
     } catch (const std::exception &error) {
-        ui::Messages::critical(prefix + errorText(error) + receiptSavedNote(receiptNo), title);
+        ui::Messages::critical(errorText(prefix, error) + receiptSavedNote(receiptNo), title);
     }
     return false;
 }

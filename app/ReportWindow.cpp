@@ -694,7 +694,7 @@ bool ReportForm::passesChecks(const ReportAction &action)
 void ReportForm::showError(const ReportAction &action, const std::exception &error)
 {
     if (action.errorFixedText.isEmpty()) {
-        ui::Messages::show(action.errorKind, action.errorPrefix + errorText(error),
+        ui::Messages::show(action.errorKind, errorText(action.errorPrefix, error),
                            action.errorTitle);
         return;
     }

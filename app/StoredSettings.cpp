@@ -12,25 +12,48 @@ namespace {
 
 io::SettingsStore *g_override = nullptr;
 
-QString valueName(const QString &prefix, int index)
+/// The connection values of a group, in the order they are written. A group holds other
+/// settings beside them (the pollution list's user, the licence-only log-in, ...), which
+/// writing or forgetting the connection leaves alone.
+const QStringList &rcValueNames()
 {
-    return index < 0 ? prefix : prefix + QString::number(index);
+    static const QStringList names = {QStringLiteral("RCCard"), QStringLiteral("RCCard0"),
+                                      QStringLiteral("RCCard1"), QStringLiteral("RCCard2"),
+                                      QStringLiteral("RCCard3")};
+    return names;
 }
 
-RcSettings readSettings(const QString &key, const QString &prefix)
+const QStringList &dlValueNames()
 {
-    auto read = [&](int index) {
-        return unscrambleSetting(getRegString(key, valueName(prefix, index)));
-    };
-    return {read(-1), read(0), read(1), read(2), read(3)};
+    static const QStringList names = {QStringLiteral("DLCard"), QStringLiteral("DLCard0"),
+                                      QStringLiteral("DLCard1"), QStringLiteral("DLCard2")};
+    return names;
 }
 
-bool writeSettings(const QString &key, const QString &prefix, const QStringList &values)
+RcSettings readSettings(const QString &key, const QStringList &names)
 {
-    io::SettingsStore &store = settingsStore();
-    bool stored = store.removeGroup(key);
+    QStringList values;
+    for (const QString &name : names)
+        values << unscrambleSetting(getRegString(key, name));
+    while (values.size() < 5)
+        values << QString();
+    return {values.at(0), values.at(1), values.at(2), values.at(3), values.at(4)};
+}
+
+bool removeSettings(const QString &key, const QStringList &names)
+{
+    bool removed = true;
+    for (const QString &name : names)
+        removed = settingsStore().remove(key, name) && removed;
+    return removed;
+}
+
+bool writeSettings(const QString &key, const QStringList &names, const QStringList &values)
+{
+    // Forgotten first, so a write that stops half-way leaves no mix of old and new values.
+    bool stored = removeSettings(key, names);
     for (int i = 0; i < values.size() && stored; ++i)
-        stored = store.write(key, valueName(prefix, i - 1), scrambleSetting(values.at(i)));
+        stored = settingsStore().write(key, names.at(i), scrambleSetting(values.at(i)));
     return stored;
 }
 
@@ -78,36 +101,34 @@ bool hasRcSettings()
 
 RcSettings readRcSettings()
 {
-    return readSettings(kRcSettingsKey, QStringLiteral("RCCard"));
+    return readSettings(kRcSettingsKey, rcValueNames());
 }
 
 bool writeRcSettings(const RcSettings &s)
 {
-    return writeSettings(kRcSettingsKey, QStringLiteral("RCCard"),
+    return writeSettings(kRcSettingsKey, rcValueNames(),
                   {s.connectionString, s.databaseType, s.userName, s.password, s.dlSchema});
 }
 
 void deleteRcSettings()
 {
-    deleteRegKey(kRcSettingsKey);
+    removeSettings(kRcSettingsKey, rcValueNames());
 }
 
 RcSettings readDlSettings()
 {
-    RcSettings s = readSettings(kDlSettingsKey, QStringLiteral("DLCard"));
-    s.dlSchema.clear();
-    return s;
+    return readSettings(kDlSettingsKey, dlValueNames());
 }
 
 bool writeDlSettings(const RcSettings &s)
 {
-    return writeSettings(kDlSettingsKey, QStringLiteral("DLCard"),
+    return writeSettings(kDlSettingsKey, dlValueNames(),
                   {s.connectionString, s.databaseType, s.userName, s.password});
 }
 
 void deleteDlSettings()
 {
-    deleteRegKey(kDlSettingsKey);
+    removeSettings(kDlSettingsKey, dlValueNames());
 }
 
 } // namespace qeb::app

@@ -41,13 +41,15 @@ struct RcSettings
 bool hasRcSettings();
 /// Reads and unscrambles the five values (missing ones read as empty).
 RcSettings readRcSettings();
-/// Deletes the key and writes the five values, scrambled, in their order.
+/// Replaces the five values, scrambled, in their order; the group's other settings stay.
 /// False when the settings store could not keep them.
 bool writeRcSettings(const RcSettings &settings);
-/// Forgets the vehicle settings, so the next start asks for them again.
+/// Forgets the five values, so the next start asks for them again; the group's other
+/// settings stay.
 void deleteRcSettings();
 
-/// The four licence-only settings ("DLCard" to "DLCard2"); dlSchema is unused.
+/// The four licence-only settings ("DLCard" to "DLCard2"); dlSchema is unused. Writing and
+/// forgetting them leaves the group's other settings (the licence-only log-in) alone.
 RcSettings readDlSettings();
 bool writeDlSettings(const RcSettings &settings);
 void deleteDlSettings();

@@ -81,18 +81,50 @@ frmSettings::frmSettings(QWidget *parent, Opening opening)
         GetDrivers2();
     m_dl.server->clear();
     addKnownServers(m_dl.server);
-    for (Fields *f : {&m_rc, &m_dl, &m_dlOnly}) {
-        f->server->setCurrentText(environment("PGHOST"));
-        f->port->setText(environment("PGPORT"));
-        f->database->setText(environment("PGDATABASE"));
-    }
-    m_rc.user->setText(environment("PGUSER"));
-    m_dlOnly.user->setText(environment("PGUSER"));
+    showStoredSettings();
     layout()->setSizeConstraint(QLayout::SetFixedSize);
     m_rc.server->setFocus();
 }
 
 frmSettings::~frmSettings() = default;
+
+void frmSettings::showStoredSettings()
+{
+    // What is stored, so a change from "Miscellaneous Settings" starts from the settings in
+    // use; without any, the session's PostgreSQL environment, where it has one.
+    const auto show = [](Fields &fields, const QString &connection, const QString &user,
+                         const QString &password) {
+        const db::ConnectionParams params = db::ConnectionParams::fromString(connection);
+        fields.server->setCurrentText(params.host);
+        fields.port->setText(QString::number(params.port));
+        fields.database->setText(params.database);
+        fields.user->setText(user);
+        fields.password->setText(password);
+    };
+    const auto showEnvironment = [](Fields &fields) {
+        fields.server->setCurrentText(environment("PGHOST"));
+        fields.port->setText(environment("PGPORT"));
+        fields.database->setText(environment("PGDATABASE"));
+        fields.user->setText(environment("PGUSER"));
+    };
+
+    const RcSettings rc = readRcSettings();
+    if (rc.connectionString.isEmpty()) {
+        showEnvironment(m_rc);
+        showEnvironment(m_dl);
+        m_dl.user->clear();
+    } else {
+        show(m_rc, rc.connectionString, rc.userName, rc.password);
+        // The licence schema is reached through the same server and database; of its own
+        // log-in only the user (the schema) is stored.
+        show(m_dl, rc.connectionString, rc.dlSchema, QString());
+    }
+    const RcSettings dlOnly = readDlSettings();
+    if (dlOnly.connectionString.isEmpty())
+        showEnvironment(m_dlOnly);
+    else
+        show(m_dlOnly, dlOnly.connectionString, dlOnly.userName, dlOnly.password);
+}
 
 void frmSettings::GetDrivers()
 {

@@ -54,6 +54,8 @@ private:
                            const QStringList &labels, Fields &fields);
     void buildWindow();
     void wireActions();
+    /// Fills the fields with the stored settings, or from the environment when none are.
+    void showStoredSettings();
 
     static QString connectionStringOf(const Fields &fields, bool trimDatabase);
     bool validateSettings();

@@ -2,6 +2,7 @@
 #include "platform/db/Connection.h"
 
 #include "platform/db/DbError.h"
+#include "platform/db/ErrorText.h"
 #include "platform/db/PgValues.h"
 #include "platform/db/StatementLog.h"
 
@@ -185,7 +186,7 @@ public:
 
     QString connectionError() const
     {
-        return m_pg ? QString::fromUtf8(PQerrorMessage(m_pg)).trimmed()
+        return m_pg ? clientErrorText(QString::fromUtf8(PQerrorMessage(m_pg)))
                     : QStringLiteral("The connection could not be created.");
     }
 
@@ -315,12 +316,8 @@ private:
         }
         const char *state = r ? PQresultErrorField(r, PG_DIAG_SQLSTATE) : nullptr;
         out.sqlState = state ? QByteArray(state) : QByteArray();
-        QString text = r ? QString::fromUtf8(PQresultErrorMessage(r)) : connectionError();
-        if (text.trimmed().isEmpty())
-            text = connectionError();
-        if (!out.sqlState.isEmpty())
-            text += QLatin1Char('(') + QString::fromLatin1(out.sqlState) + QLatin1Char(')');
-        out.error = text.trimmed();
+        const QString text = serverErrorText(r);
+        out.error = text.isEmpty() ? connectionError() : text;
         if (r && endsSession(r)) {
             // The status may still read OK: nothing more may be sent on this session.
             m_ended = true;

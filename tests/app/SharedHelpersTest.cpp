@@ -36,6 +36,30 @@ TEST(ErrorText, ReadsEveryErrorAsUtf8)
     EXPECT_EQ(errorText(PrintFailed(kAccented)), kAccented);
 }
 
+// A window's own label before an error that carries one of its own: the label shows once.
+TEST(ErrorText, ALabelBeforeAnErrorWithTheSameLabelShowsOnce)
+{
+    const struct
+    {
+        const char *prefix;
+        const char *error;
+        const char *shown;
+    } cases[] = {
+        {"ERROR : ", "ERROR:  relation x does not exist", "ERROR : relation x does not exist"},
+        {"ERROR : ", "Error: NoBook", "ERROR : NoBook"},
+        {"Error:", "ERROR : disk full", "Error:disk full"},
+        {"ERROR : ", "disk full", "ERROR : disk full"},
+        {"ERROR : ", "FATAL: no more connections", "ERROR : FATAL: no more connections"},
+        {"Print failed: ", "Error: paper out", "Print failed: Error: paper out"},
+        {"", "ERROR: x", "ERROR: x"},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.error);
+        EXPECT_EQ(errorText(QString::fromLatin1(c.prefix), std::runtime_error(c.error)),
+                  QString::fromLatin1(c.shown));
+    }
+}
+
 TEST(Guarded, ShowsTheErrorOfAHandlerAndStopsIt)
 {
     ui::MessageRecorder messages;

@@ -5,6 +5,8 @@
 #include <QFileInfo>
 #include <QTemporaryDir>
 
+#include <functional>
+
 #include <gtest/gtest.h>
 
 using namespace qeb::app;
@@ -67,7 +69,7 @@ TEST_F(StoredSettings, OneOfTheTwoValuesAloneIsNotEnough)
     EXPECT_FALSE(hasRcSettings());
 }
 
-TEST_F(StoredSettings, DeletingForgetsEverythingOfTheKeyOnly)
+TEST_F(StoredSettings, DeletingForgetsTheConnectionOfItsOwnGroupOnly)
 {
     writeRcSettings(sample());
     writeDlSettings(sample());
@@ -84,4 +86,49 @@ TEST_F(StoredSettings, GetRegStringDefaults)
               QStringLiteral("dflt"));
     EXPECT_EQ(getRegString(kRcSettingsKey, QStringLiteral("Missing"), QStringLiteral("   ")),
               QString());
+}
+
+// A group holds settings of its own beside the connection values: the pollution list's
+// user and the manual licences' schema beside "RCCard", the licence-only log-in beside
+// "DLCard". Storing the connection, and forgetting it as a failed logon does, keeps them.
+TEST_F(StoredSettings, TheGroupsOtherSettingsOutliveTheConnectionValues)
+{
+    const struct
+    {
+        const char *what;
+        QString group;
+        QStringList others;
+        std::function<bool()> write;
+        std::function<void()> forget;
+        std::function<RcSettings()> read;
+    } cases[] = {
+        {"vehicle side", QString(kRcSettingsKey),
+         {QStringLiteral("PollutionListUser"), QStringLiteral("ManualLicenceSchema")},
+         [] { return writeRcSettings(sample()); }, deleteRcSettings, readRcSettings},
+        {"licence only", QString(kDlSettingsKey),
+         {QStringLiteral("DLLogonUser"), QStringLiteral("DLLogonPassword")},
+         [] { return writeDlSettings(sample()); }, deleteDlSettings, readDlSettings},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.what);
+        for (const QString &name : c.others)
+            setRegString(c.group, name, name.toLower());
+        const auto expectOthers = [&] {
+            for (const QString &name : c.others)
+                EXPECT_EQ(getRegString(c.group, name), name.toLower()) << name.toStdString();
+        };
+
+        ASSERT_TRUE(c.write());
+        expectOthers();
+        EXPECT_EQ(c.read().userName, sample().userName);
+        // Written again, as every Apply does.
+        ASSERT_TRUE(c.write());
+        expectOthers();
+
+        c.forget();
+        expectOthers();
+        EXPECT_TRUE(c.read().connectionString.isEmpty());
+        EXPECT_TRUE(c.read().password.isEmpty());
+    }
+    EXPECT_FALSE(hasRcSettings());
 }

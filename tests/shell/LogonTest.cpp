@@ -284,6 +284,15 @@ TEST_F(Logon, EmptyVersionTableGetsThisVersion)
 TEST_F(Logon, RefusedConnectionForgetsTheSettingsAndEnds)
 {
     writeSettings(QStringLiteral("pelorin"), QStringLiteral("no_such_database"));
+    // Settings of their own beside the connection's, which a failed logon leaves alone.
+    const QList<std::pair<QString, QString>> others = {
+        {QString(app::kRcSettingsKey), QStringLiteral("PollutionListUser")},
+        {QString(app::kRcSettingsKey), QStringLiteral("ManualLicenceSchema")},
+        {QString(app::kDlSettingsKey), shell::frmLogonPelorin::userSetting()},
+        {QString(app::kDlSettingsKey), shell::frmLogonPelorin::passwordSetting()},
+    };
+    for (const auto &[group, name] : others)
+        app::setRegString(group, name, name.toLower());
     std::unique_ptr<shell::frmLogon> logon(new shell::frmLogon);
     EXPECT_FALSE(logon->load());
     ASSERT_EQ(messages.count(), 1);
@@ -293,6 +302,9 @@ TEST_F(Logon, RefusedConnectionForgetsTheSettingsAndEnds)
                              "connection,\nOR Called the Administrator to build the "
                              "connection."));
     EXPECT_FALSE(app::hasRcSettings());
+    EXPECT_TRUE(app::readRcSettings().password.isEmpty());
+    for (const auto &[group, name] : others)
+        EXPECT_EQ(app::getRegString(group, name), name.toLower()) << name.toStdString();
     EXPECT_EQ(endCalls, 1);
 }
 
