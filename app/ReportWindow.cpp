@@ -426,10 +426,7 @@ QWidget *ReportForm::makeDisplay(const ReportDisplay &display, QWidget *parent)
 {
     switch (display.kind) {
     case ReportDisplay::Kind::Label: {
-        // A look-up shows stored values: as they stand, never as markup.
-        auto *label = ui::named(new QLabel(parent), display.name);
-        label->setTextFormat(Qt::PlainText);
-        return label;
+        return ui::named(new QLabel(parent), display.name);
     }
     case ReportDisplay::Kind::Box: {
         auto *box = ui::named(new QLineEdit(parent), display.name);
