@@ -46,6 +46,8 @@ const QString kView = QStringLiteral("View &Summary Report");
 const QString kPrint = QStringLiteral("Print &Summary Report");
 const QString kQeb = QString(ui::kMainWindowTitle);
 const QString kAppTitle = QString(ui::kApplicationTitle);
+/// The value a summary row groups, which its detail lists (two rows may read "Unknown").
+constexpr int kGroupedValue = Qt::UserRole + 1;
 
 struct GroupingOption
 {
@@ -478,6 +480,7 @@ std::optional<report::Report> frmRegRptSearch::summary()
             }
             QTreeWidgetItem *item = m_list->addRow(cells);
             item->setData(0, Qt::UserRole, QStringLiteral("%1A").arg(r + 1));
+            item->setData(0, kGroupedValue, row.value(rows.fieldIndex(QStringLiteral("grp"))));
             if (row.value(rows.fieldIndex(QStringLiteral("cldsc"))).toString().trimmed()
                 == QLatin1String("Total")) {
                 for (int i = 0; i < 3; ++i)
@@ -511,7 +514,8 @@ std::optional<report::Report> frmRegRptSearch::detail()
     VehicleCriteria c = criteria();
     if (!control<QWidget>(QStringLiteral("frameSubClass"))->isVisible())
         c.fitment = Fitment::None;
-    const db::Recordset rows = VehicleCountGateway(db::cnnMain()).detail(c, value);
+    const db::Recordset rows =
+        VehicleCountGateway(db::cnnMain()).detail(c, item->data(0, kGroupedValue));
     button(QStringLiteral("cmdPrintDetail"))->setEnabled(false);
     if (rows.isEmpty())
         return std::nullopt;

@@ -424,7 +424,7 @@ TEST_F(TotalVehicleFixture, StatusesCountTheirVerificationRows)
     EXPECT_EQ(printed("lblRepName"), QStringLiteral("Vehicle Class wise, Price Range From 500 to 500"));
 }
 
-TEST_F(TotalVehicleFixture, DetailOfARowListsItsVehiclesOncePerVerificationRow)
+TEST_F(TotalVehicleFixture, DetailOfARowListsTheRowsItsStatusCounted)
 {
     struct DetailCase
     {
@@ -433,11 +433,14 @@ TEST_F(TotalVehicleFixture, DetailOfARowListsItsVehiclesOncePerVerificationRow)
         const char *row;
         const char *vehicles;
     } table[] = {
-        {"optClass", "optAll", "MOTOR CAR", "XV    0001,XV    0001,XV    0002"},
+        // "All Vehicles" counts each vehicle once, verified or not.
+        {"optClass", "optAll", "MOTOR CAR", "XV    0001,XV    0002"},
         {"optClass", "optApprovedOnly", "MOTOR CAR", "XV    0001,XV    0001,XV    0002"},
-        {"optTaxMode", "optAll", "Life Time", "XV    0001,XV    0001,XV    0004"},
-        {"optDealer", "optAll", "Unknown", "XV    0002,XV    0004"},
+        {"optTaxMode", "optAll", "Life Time", "XV    0001,XV    0004"},
+        // Without a dealer, or with a code the dealer table lacks.
+        {"optDealer", "optAll", "Unknown", "XV    0002,XV    0003,XV    0004"},
         {"optClass", "optRegnOthers", "GOODS CARRIER", "XV    0003"},
+        {"optClass", "optNonApproved", "MOTOR CYCLE", "XV    0004"},
     };
     for (const DetailCase &d : table) {
         SCOPED_TRACE(d.row);
@@ -457,8 +460,78 @@ TEST_F(TotalVehicleFixture, DetailOfARowListsItsVehiclesOncePerVerificationRow)
         ASSERT_EQ(m_previews.size(), previews + 1);
         EXPECT_EQ(column("REGN_NO").join(QLatin1Char(',')), QString::fromLatin1(d.vehicles));
         EXPECT_EQ(printed("lblTotal").toInt(), int(column("REGN_NO").size()));
+        EXPECT_EQ(m_list->text(row, 1).toInt(), int(column("REGN_NO").size()));
     }
     EXPECT_EQ(m_previews.back().document.pageSize.width() > m_previews.back().document.pageSize.height(), true);
+}
+
+// Every row's detail lists the very rows the row counted, whatever the grouping, with or
+// without a price range: over all rows of a grouping each counted vehicle row once.
+TEST_F(TotalVehicle, EachRowsDetailListsTheRowsTheRowCounted)
+{
+    const char *groupings[] = {"optManu",      "optClass",    "optModel",    "OptFuel",
+                               "OptOwner",     "OptInsurence", "OptBodyType", "optRegnType",
+                               "optTaxMode",   "optDealer",   "optNorms"};
+    const QDate from(2000, 1, 1);
+    enter("mskStDt", slashed(from));
+    enter("mskEndDt", slashed(today()));
+    for (const bool priced : {false, true}) {
+        tickPrice(priced);
+        price("1", "9999999");
+        for (const char *option : groupings) {
+            SCOPED_TRACE(QStringLiteral("%1 %2").arg(QString::fromLatin1(option),
+                                                     priced ? QStringLiteral("priced")
+                                                            : QStringLiteral("any price"))
+                             .toStdString());
+            const bool manufacturer = QLatin1String(option) == QLatin1String("optManu");
+            const bool insurance = QLatin1String(option) == QLatin1String("OptInsurence");
+            choose(option);
+            button("cmdRptGen")->click();
+            ASSERT_GT(m_list->topLevelItemCount(), 0) << messageTexts().join(QLatin1Char('|')).toStdString();
+            QStringList detailed;
+            for (int r = 0; r < m_list->topLevelItemCount(); ++r) {
+                if (m_list->text(r, 0).trimmed().isEmpty())
+                    continue;
+                // A manufacturer's row lists the manufacturer's vehicles of every class: what
+                // its subtotal, the next row with a blank name, counted.
+                int counted = r;
+                if (manufacturer) {
+                    if (r > 0 && m_list->text(r - 1, 0) == m_list->text(r, 0))
+                        continue;
+                    while (!m_list->text(counted, 0).trimmed().isEmpty())
+                        ++counted;
+                }
+                const int expected = m_list->text(counted, manufacturer ? 2 : 1).toInt();
+                const size_t previews = m_previews.size();
+                pickRow(r);
+                button("cmdPrintDetail")->click();
+                ASSERT_EQ(m_previews.size(), previews + 1) << m_list->text(r, 0).toStdString();
+                const QStringList lines = column("REGN_NO");
+                EXPECT_EQ(lines.size(), expected) << m_list->text(r, 0).toStdString();
+                EXPECT_EQ(printed("lblTotal").toInt(), expected) << m_list->text(r, 0).toStdString();
+                detailed += lines;
+            }
+            // Insurance counts a vehicle once per latest policy of a known company.
+            const QString policies = insurance
+                ? QStringLiteral(" LEFT JOIN (SELECT v.regn_no FROM vehins v JOIN (SELECT regn_no,"
+                                 " max(ins_to) AS insto FROM vehins GROUP BY regn_no) l"
+                                 " ON l.regn_no = v.regn_no AND l.insto = v.ins_to"
+                                 " JOIN iccode ic ON ic.code = v.co_cd) p ON p.regn_no = o.regn_no")
+                : QString();
+            QStringList expected;
+            const db::Recordset all = query(
+                QStringLiteral("SELECT o.regn_no FROM owner o%1 WHERE o.regn_dt >= ?"
+                               " AND o.regn_dt < ? AND (NOT ? OR o.sale_amt BETWEEN 1 AND 9999999)")
+                    .arg(policies),
+                {from, today().addDays(1), priced});
+            for (const auto &row : all.rows())
+                expected << row.value(0).toString();
+            expected.sort();
+            detailed.sort();
+            EXPECT_EQ(detailed, expected);
+            choose("optAll");
+        }
+    }
 }
 
 TEST_F(TotalVehicle, AnApostropheInADescriptionListsItsVehicles)
@@ -475,9 +548,8 @@ TEST_F(TotalVehicle, AnApostropheInADescriptionListsItsVehicles)
     pickRow(row);
     button("cmdPrintDetail")->click();
     ASSERT_FALSE(m_previews.empty());
-    // DV 2 once per approval (new registration and backlog entry), DV 4 once.
-    EXPECT_EQ(column("REGN_NO"), QStringList({QStringLiteral("DV    0002"), QStringLiteral("DV    0002"),
-                                              QStringLiteral("DV    0004")}));
+    // "All Vehicles" lists DV 2 once, though approved as new registration and backlog entry.
+    EXPECT_EQ(column("REGN_NO"), QStringList({QStringLiteral("DV    0002"), QStringLiteral("DV    0004")}));
     EXPECT_TRUE(printed("lblQueryCriteria").contains(QStringLiteral("Insurance Company :O'NEIL AND SONS INSURANCE")));
 }
 
