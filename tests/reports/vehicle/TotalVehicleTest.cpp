@@ -12,6 +12,7 @@
 #include <QDir>
 #include <QFile>
 #include <QLabel>
+#include <QProgressBar>
 #include <QProcess>
 #include <QXmlStreamReader>
 
@@ -232,6 +233,26 @@ TEST_F(TotalVehicle, ListThenPreviewWithAlternatingCaptionAndCriteriaClicksEmpty
     button("cmdClearAll")->click();
     EXPECT_TRUE(child<QRadioButton>("optDealer")->isChecked());
     EXPECT_FALSE(button("cmdPrintDetail")->isEnabled());
+}
+
+// Opened where the screen has room, the summary list shows a grouping's rows, not two; a
+// taller window gives the list all the height it gains.
+TEST_F(TotalVehicle, SummaryListTakesTheRoomOfTheWindow)
+{
+    enter("mskStDt", QStringLiteral("01/01/2000"));
+    choose("optModel");
+    button("cmdRptGen")->click();
+    ASSERT_GE(m_list->topLevelItemCount(), 10);
+    const int row = m_list->visualItemRect(m_list->topLevelItem(0)).height();
+    ASSERT_GT(row, 0);
+    EXPECT_GE(m_list->viewport()->height(), 10 * row);
+    const QRect screen = m_window->screen()->availableGeometry();
+    EXPECT_LE(m_window->frameGeometry().height(), screen.height());
+
+    const int before = m_list->height();
+    m_window->resize(m_window->width(), m_window->height() - 100);
+    QApplication::processEvents();
+    EXPECT_EQ(m_list->height(), before - 100);
 }
 
 /// Direct counts of the demo period by each single-level grouping.
@@ -580,7 +601,10 @@ TEST_F(TotalVehicle, ExportWritesHeadingCaptionsAndOneRowPerApprovedVehicleRow)
     const QString path = m_printDir.filePath(QStringLiteral("approved.xlsx"));
     frmRegRptSearch::setWorkbookPathChooser([path] { return path; });
     QString opened;
-    frmRegRptSearch::setWorkbookOpener([&opened](const QString &p) { opened = p; });
+    frmRegRptSearch::setWorkbookOpener([&opened](const QString &p) {
+        opened = p;
+        return true;
+    });
     demoPeriod();
     price("1", "99999999");
     button("cmdExportToExcel")->click();
@@ -618,6 +642,50 @@ TEST_F(TotalVehicle, ExportWritesHeadingCaptionsAndOneRowPerApprovedVehicleRow)
         EXPECT_TRUE(button(name)->isEnabled()) << name;
 }
 
+// The bar is full when the workbook opens, and the operator is told where it was saved,
+// also when no program opens it; then the bar is empty again for the next export.
+TEST_F(TotalVehicle, ExportFillsTheProgressAndTellsWhereTheWorkbookLies)
+{
+    const QString path = m_printDir.filePath(QStringLiteral("approved.xlsx"));
+    frmRegRptSearch::setWorkbookPathChooser([path] { return path; });
+    auto *progress = child<QProgressBar>("PBarForDataExp");
+    const QString app = QStringLiteral("Regional Dorum Pelorin");
+    const struct
+    {
+        bool opens;
+        ui::MessageKind kind;
+        const char *ending;
+        QString title;
+    } cases[] = {
+        {true, ui::MessageKind::Information, ".", app},
+        {false, ui::MessageKind::Critical, ", but no program could open it.", QStringLiteral("QEB")},
+    };
+    demoPeriod();
+    price("1", "99999999");
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.ending);
+        int atOpening = -1;
+        frmRegRptSearch::setWorkbookOpener([&](const QString &) {
+            atOpening = progress->value();
+            return c.opens;
+        });
+        m_messages.clear();
+        button("cmdExportToExcel")->click();
+        ASSERT_EQ(m_messages.count(), 1) << messageTexts().join(QLatin1Char('|')).toStdString();
+        EXPECT_EQ(m_messages.last().text, QStringLiteral("The workbook is saved as %1%2")
+                                              .arg(QDir::toNativeSeparators(path),
+                                                   QString::fromLatin1(c.ending)));
+        EXPECT_EQ(m_messages.last().kind, c.kind);
+        EXPECT_EQ(m_messages.last().title, c.title);
+        EXPECT_GT(progress->maximum(), 0);
+        EXPECT_EQ(atOpening, progress->maximum());
+        EXPECT_EQ(progress->value(), 0);
+        EXPECT_TRUE(QFile::exists(path));
+        for (const char *name : {"cmdRptGen", "cmdExportToExcel", "cmdRefresh", "cmdClearAll", "cmdExit"})
+            EXPECT_TRUE(button(name)->isEnabled()) << name;
+    }
+}
+
 // An earlier workbook is replaced only when the operator agreed and the new one is whole.
 TEST_F(TotalVehicle, ExportKeepsAnEarlierFileUnlessReplacedByAWholeWorkbook)
 {
@@ -632,7 +700,10 @@ TEST_F(TotalVehicle, ExportKeepsAnEarlierFileUnlessReplacedByAWholeWorkbook)
         file.write("earlier workbook");
     }
     QString opened;
-    frmRegRptSearch::setWorkbookOpener([&opened](const QString &p) { opened = p; });
+    frmRegRptSearch::setWorkbookOpener([&opened](const QString &p) {
+        opened = p;
+        return true;
+    });
     demoPeriod();
     price("1", "99999999");
     const QString question =
