@@ -325,6 +325,8 @@ QWidget *ReportForm::makeCriterion(const ReportCriterion &criterion, QWidget *pa
     switch (criterion.kind) {
     case ReportCriterion::Kind::DatePicker: {
         auto *picker = new ui::DatePicker(parent);
+        if (criterion.monthName)
+            picker->showMonthName();
         if (criterion.start == ReportCriterion::Start::ServerToday)
             app::guarded([picker] { app::startAtServerToday({picker}); });
         control = picker;
