@@ -40,7 +40,8 @@ const char kDrawnTexts[] = R"({
       {"kind": "label", "name": "lblCentreWide", "left": 100, "top": 4400, "width": 1000,
        "height": 300, "caption": "WWWWWWWWWWWWWW", "wordWrap": false, "align": "center"},
       {"kind": "label", "name": "lblJustified", "left": 3300, "top": 100, "width": 2000,
-       "height": 1200, "caption": "a few words set out to both edges of the box", "align": "justify"}]}
+       "height": 1200, "caption": "a few words set out to both edges of the box",
+       "align": "justify"}]}
   ]})";
 
 RenderedDocument drawnTexts()
@@ -135,7 +136,8 @@ TEST(DrawnText, LinesAndWordsFollowTheLayoutOfTheBox)
 
     // Right-aligned: the trailing blank stands at the box's right edge, the last word before it.
     const auto rightItem = doc.find(QStringLiteral("lblRight"));
-    const double blank = QFontMetricsF(doc.fonts[rightItem->font]).horizontalAdvance(QLatin1Char(' '));
+    const double blank =
+        QFontMetricsF(doc.fonts[rightItem->font]).horizontalAdvance(QLatin1Char(' '));
     EXPECT_NEAR(drawn("lblRight").words().back().ink.right(), 3100 - blank, 15);
     // Centred: as much room on either side.
     const DrawnText centre = drawn("lblCentre");
