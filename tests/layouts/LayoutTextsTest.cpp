@@ -881,9 +881,9 @@ struct Exemption
 
 const Exemption kExemptions[] = {
     {"licence/drLetter3",
-     "its short labels stand over runs of blanks in its paragraph labels by design, and with the "
-     "layout's own texts and widths the runs fall where no label of that place fits in reading "
-     "order; no menu item or window opens the order it prints"},
+     "its description lays short labels over runs of blanks in its paragraph labels, runs sized "
+     "for a wider blank than the real font's: they fall elsewhere in every paragraph, which would "
+     "need its labels laid out anew; no menu item or window opens the order it prints"},
     {"rccard/rptRCreceipt",
      "pre-printed stationery: every caption is on the sheet, each label places one value into "
      "the sheet's space for it, and lblAudio lies inside lblLdWt where both print"},
