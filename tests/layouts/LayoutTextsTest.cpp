@@ -484,6 +484,9 @@ const Filling kFillings[] = {
     {"licence/drLetter3", "Label26", Sample::Date},
     {"licence/drLetter3", "Text9", Sample::OfficeHeading},
     {"licence/drLetter3", "head1", Sample::None, "REGIONAL TRANSPORT OFFICE"},
+    // The order's class line holds class names, not their abbreviations.
+    {"licence/drLetter3", "vclass", Sample::None,
+     " MOTOR CYCLE WITH GEAR, LIGHT MOTOR VEHICLE, MOTOR CYCLE WITHOUT GEAR"},
 
     {"postal/drForwardLetter", "lblMemoNo", Sample::ReceiptNo},
     {"postal/drForwardLetter", "lblslno", Sample::None, "SL NO : 1234/R"},
@@ -880,10 +883,6 @@ struct Exemption
 };
 
 const Exemption kExemptions[] = {
-    {"licence/drLetter3",
-     "its description lays short labels over runs of blanks in its paragraph labels, runs sized "
-     "for a wider blank than the real font's: they fall elsewhere in every paragraph, which would "
-     "need its labels laid out anew; no menu item or window opens the order it prints"},
     {"rccard/rptRCreceipt",
      "pre-printed stationery: every caption is on the sheet, each label places one value into "
      "the sheet's space for it, and lblAudio lies inside lblLdWt where both print"},
