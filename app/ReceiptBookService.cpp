@@ -7,11 +7,6 @@
 
 namespace qeb::app {
 
-bool ReceiptBook::isUsable() const
-{
-    return status == QLatin1String("R") && endValue() >= currentValue();
-}
-
 ReceiptBookService::ReceiptBookService(db::Connection &connection, ReceiptBookRules rules)
     : m_connection(connection)
     , m_rules(std::move(rules))

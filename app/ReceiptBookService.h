@@ -37,8 +37,6 @@ struct ReceiptBook
     }
     /// The current number as the next receipt carries it.
     QString currentNumber() const { return currentText().numberPart(); }
-    /// Running, and the end number is not below the current one.
-    bool isUsable() const;
 };
 
 /// How a desk numbers from a book. The defaults are those of the RC card desk. Every desk

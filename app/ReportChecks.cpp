@@ -66,13 +66,6 @@ ReportCheck oneOf(const QString &control, const QStringList &values, const QStri
     });
 }
 
-ReportCheck countersClosed(const QString &from, const QString &to, const QString &schema)
-{
-    return check(QString(), [from, to, schema](const ReportForm &form) {
-        return openCounterRefusal(db::cnnMain(), form.date(from), form.date(to), schema);
-    });
-}
-
 } // namespace reportChecks
 
 QString openCounterRefusal(db::Connection &connection, const QDate &from, const QDate &to,

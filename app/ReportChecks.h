@@ -27,17 +27,15 @@ ReportCheck inOrder(const QString &from, const QString &to, const QString &messa
 ReportCheck notAfterToday(const QString &control, const QString &message);
 /// The text of @p control is exactly one of @p values (letter case counts).
 ReportCheck oneOf(const QString &control, const QStringList &values, const QString &message);
-/**
- * @brief While a counter is open, no period that holds the server's today is reported:
- * "Tax counter is open..." (switch 7777), then "Fee Counter is open..." (8888).
- * @p schema names the schema whose tax_parameter holds the switches (empty: the default).
- */
-ReportCheck countersClosed(const QString &from, const QString &to,
-                           const QString &schema = QString());
 
 } // namespace reportChecks
 
-/// The counter refusal of a period, empty when it may be reported (see countersClosed).
+/**
+ * @brief The counter refusal of a period, empty when it may be reported: while a counter is
+ * open, no period that holds the server's today is reported, "Tax counter is open..."
+ * (switch 7777), then "Fee Counter is open..." (8888). @p schema names the schema whose
+ * tax_parameter holds the switches (empty: the default).
+ */
 QString openCounterRefusal(db::Connection &connection, const QDate &from, const QDate &to,
                            const QString &schema = QString());
 

@@ -43,7 +43,6 @@ protected:
     void finishLogin();
     /// Ends the program at once (cnnMain closed, every event loop left).
     void endProgram();
-    bool programEnding() const { return m_ending; }
 
     QGridLayout *frameGrid() const { return m_grid; }
     QLineEdit *txtUser() const { return m_txtUser; }

@@ -23,7 +23,6 @@ public:
     static QString gridFormat();
 
     /// The fee per application that Generate charges.
-    double cardFee() const { return m_cardFee; }
 
 protected:
     void showEvent(QShowEvent *event) override;

@@ -36,7 +36,7 @@ namespace Internal { class FormEventFilter; }
  *
  * Enter (also keypad Enter), in this order:
  * - on a focused push button it clicks the button (when enabled) while
- *   enterClicksFocusedButton() is on;
+ *   setEnterClicksFocusedButton() is on;
  * - in a multi-line text box it is left to the box;
  * - anywhere else enterPressed() is emitted first, so a window reacts to Enter in one box by
  *   connecting to it. Then, while enterMovesFocus() is on, the focus moves to the next control
@@ -113,7 +113,6 @@ public:
     /// Enter on a focused push button clicks it (default true). When false, Enter on a button
     /// is handled as in any other control.
     void setEnterClicksFocusedButton(bool on) { m_enterClicksFocusedButton = on; }
-    bool enterClicksFocusedButton() const { return m_enterClicksFocusedButton; }
 
     /// Esc closes the window (default true); ignored while an Esc target is set.
     void setEscapeCloses(bool on) { m_escapeCloses = on; }
@@ -124,14 +123,12 @@ public:
      * window, after the leave check of the box it leaves; nullptr switches it off (default).
      */
     void setEscapeFocuses(QWidget *control) { m_escapeFocus = control; }
-    QWidget *escapeFocuses() const { return m_escapeFocus; }
 
     /**
      * @brief Esc clicks @p button (the window's cancel button) when it is enabled, instead of
      * closing the window; nullptr switches it off (default). An Esc target wins over it.
      */
     void setEscapeClicks(QAbstractButton *button) { m_escapeClick = button; }
-    QAbstractButton *escapeClicks() const { return m_escapeClick; }
 
     /// The focused text box is coloured and its text selected (default true).
     void setFocusHighlight(bool on);

@@ -50,16 +50,6 @@ const QString kNumberOf =
 
 } // namespace
 
-int PostalSerialService::numberPosition(const QString &type)
-{
-    return type.size() + 5;
-}
-
-QString PostalSerialService::serialText(const QString &type, const QDate &day, qint64 number)
-{
-    return QStringLiteral("%1/%2/%3").arg(type, yearDigits(day), QString::number(number));
-}
-
 qint64 PostalSerialService::unused(const QStringList &tables, const QString &type,
                                    const QString &head, qint64 number)
 {

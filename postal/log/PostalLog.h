@@ -65,10 +65,6 @@ public:
     /// reprint log; its first one continues after the largest RC number of every year.
     QString nextRcReprint();
 
-    /// Where the running number of a first-print serial starts (1-based).
-    static int numberPosition(const QString &type);
-    /// The serial text of @p number drawn on @p day.
-    static QString serialText(const QString &type, const QDate &day, qint64 number);
     /// Takes the type's lock until the transaction ends, for a writer that keeps a serial.
     void lock(const QString &type);
 

@@ -19,11 +19,6 @@ class frmSeriesWiseRep : public app::ReportForm
 public:
     explicit frmSeriesWiseRep(QWidget *parent = nullptr);
 
-    /// The chosen field: 0 to 9, -1 none, -2 cleared.
-    int reportField() const { return m_field; }
-    /// "V" (view) or "P" (print).
-    QString viewState() const { return m_state; }
-
 private:
     static app::ReportDeclaration declaration();
     std::optional<report::Report> viewReport();

@@ -73,6 +73,21 @@ TEST_F(Connect, WithoutAConnectionString)
     EXPECT_EQ(m_connection.dbConnect(), clsDBConnect::Connected);
 }
 
+TEST_F(Connect, TypeOneAssemblesProviderCatalogueAndSource)
+{
+    m_connection.DatabaseType(1);
+    m_connection.Provider(QStringLiteral("host=") + test::testServerHost() + QLatin1Char(' '));
+    m_connection.DatabaseOnSQLServer(QStringLiteral("dbname=") + m_db.name());
+    m_connection.DatabaseSource(QStringLiteral(" connect_timeout=10"));
+    m_connection.UserName(test::TestDatabase::appUser());
+    m_connection.UserPassword(test::TestDatabase::appPassword());
+    EXPECT_EQ(m_connection.dbConnect(), clsDBConnect::Failed);
+    EXPECT_EQ(m_connection.ConnectionString(),
+              QStringLiteral("host=") + test::testServerHost() + QStringLiteral(" dbname=")
+                  + m_db.name() + QStringLiteral(" connect_timeout=10"));
+    EXPECT_EQ(m_connection.dbConnect(), clsDBConnect::Connected);
+}
+
 TEST_F(Connect, UpkeepFailuresNeverStopTheLogon)
 {
     m_db.adminExec(QStringLiteral("DROP TABLE tpx_misc_cd; DROP TABLE tpx_enf_officer"));

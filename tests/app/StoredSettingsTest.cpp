@@ -60,6 +60,17 @@ TEST_F(StoredSettings, EmptyLicenceSchemaStillCountsAsStored)
     EXPECT_TRUE(readRcSettings().dlSchema.isEmpty());
 }
 
+// A key needs no creating: creating one keeps what it holds and adds nothing to an empty one.
+TEST_F(StoredSettings, CreatingAKeyKeepsItsValuesAndStoresNothingNew)
+{
+    writeRcSettings(sample());
+    createRegKey(kRcSettingsKey);
+    EXPECT_EQ(readRcSettings().userName, sample().userName);
+    createRegKey(kDlSettingsKey);
+    EXPECT_EQ(getRegString(kDlSettingsKey, QStringLiteral("RCCard"), QStringLiteral("none")),
+              QStringLiteral("none"));
+}
+
 TEST_F(StoredSettings, OneOfTheTwoValuesAloneIsNotEnough)
 {
     setRegString(kRcSettingsKey, QStringLiteral("RCCard"), QStringLiteral("123|456|"));

@@ -373,6 +373,34 @@ TEST_F(Backlog, ByNumberCaptionsFollowTheFirstRow)
     expectMessage(Kind::Information, QStringLiteral("QEB"), QStringLiteral("No record found."));
 }
 
+// TechData adds its columns and rows to whatever the list holds; a number without checkers
+// changes nothing.
+TEST_F(Backlog, TechDataAddsTheCheckersOfTheTypedNumber)
+{
+    auto *window = open(new frmBacklogDtls);
+    auto *tech = child<ui::ReportListView>("lvwTech");
+    const int before = tech->columnCount();
+    child("txtRegn")->setText(ds(13));
+    window->TechData();
+    EXPECT_EQ(tech->columnCount(), before);
+    EXPECT_EQ(rows("lvwTech"), 0);
+
+    child("txtRegn")->setText(ds(12));
+    window->TechData();
+    ASSERT_EQ(tech->columnCount(), before + 3);
+    EXPECT_EQ(header("lvwTech", before), QStringLiteral("Sl.No."));
+    EXPECT_EQ(header("lvwTech", before + 2), QStringLiteral("Verified By"));
+    EXPECT_EQ(rows("lvwTech"), 2);
+    EXPECT_EQ(cell("lvwTech", 1, 0), QStringLiteral("2"));
+    EXPECT_EQ(cell("lvwTech", 1, 1), ds(12));
+    EXPECT_EQ(cell("lvwTech", 1, 2), QStringLiteral("CLERK1"));
+
+    window->TechData();
+    EXPECT_EQ(tech->columnCount(), before + 6);
+    EXPECT_EQ(rows("lvwTech"), 4);
+    EXPECT_TRUE(m_messages.messages().isEmpty());
+}
+
 TEST_F(Backlog, ApprovedAndEnteredCasesOfAPeriod)
 {
     openIn(2);

@@ -503,6 +503,57 @@ TEST_F(UnlistedProcedures, LicenceOpenersNeedTheSchemaOthersOpen)
     EXPECT_FALSE(ProbeWindow::shown()[1].modal);
 }
 
+// The openers no menu item calls: each opens its window as the menu would, the modeless one
+// beside the main window, with the invoking item's caption where it takes one; only the
+// licence side's receipt books wait for the licence schema.
+TEST_F(UnlistedProcedures, EachOpenerOpensItsWindow)
+{
+    using Procedures = shell::MainMenuProcedures;
+    const QString caption = QStringLiteral("Invoking Item");
+    struct Opener
+    {
+        const char *window;
+        std::function<void(Procedures &)> open;
+        bool modal;
+        bool takesCaption;
+        bool needsLicenceSchema;
+    };
+    const Opener openers[] = {
+        {"frmBulkTempRegn", [&](Procedures &p) { p.openBulkTempRegn(caption); }, true, true, false},
+        {"frmAudioVideoClearance", [&](Procedures &p) { p.openAudioVideoClearance(caption); },
+         false, true, false},
+        {"frmDorumService", [](Procedures &p) { p.openDorumService(); }, true, false, false},
+        {"frmUsrTransWise", [&](Procedures &p) { p.openUserTransWise(caption); }, true, true, false},
+        {"frmReceiptMasterPelorin", [](Procedures &p) { p.openReceiptMasterPelorin(); }, true,
+         false, true},
+        {"frmCanlRcpt", [](Procedures &p) { p.openCancelledTaxReceipts(); }, true, false, false},
+        {"frmReceiptSkipPelorin", [](Procedures &p) { p.openReceiptSkipPelorin(); }, true, false,
+         false},
+    };
+    QStringList names;
+    for (const Opener &o : openers)
+        names << QString::fromLatin1(o.window);
+    registerProbes(names);
+    for (const Opener &o : openers) {
+        SCOPED_TRACE(o.window);
+        ProbeWindow::shown().clear();
+        o.open(procedures());
+        ASSERT_EQ(ProbeWindow::shown().size(), 1);
+        EXPECT_EQ(ProbeWindow::shown()[0].name, QLatin1String(o.window));
+        EXPECT_EQ(ProbeWindow::shown()[0].modal, o.modal);
+        EXPECT_EQ(ProbeWindow::shown()[0].title == caption, o.takesCaption);
+        // The modeless one stays open, and an open window is only brought forward.
+        delete ui::WindowRegistry::instance().openWindow(QString::fromLatin1(o.window));
+
+        app::globals().strDlSchema.clear();
+        ProbeWindow::shown().clear();
+        o.open(procedures());
+        EXPECT_EQ(ProbeWindow::shown().isEmpty(), o.needsLicenceSchema);
+        EXPECT_EQ(messages.take().size(), o.needsLicenceSchema ? 1 : 0);
+        app::globals().strDlSchema = QStringLiteral("pelorin");
+    }
+}
+
 TEST_F(UnlistedProcedures, StatementSummaries)
 {
     registerProbes({QStringLiteral("frmRpt")});

@@ -525,6 +525,15 @@ TEST_F(CheckUser, OtherServerTypeIsNotSupported)
     EXPECT_TRUE(refusedAs(users.upDateUserSQL({}, {}, {}, QStringLiteral("ab")),
                           Refusal::NotSupported));
     EXPECT_FALSE(users.getUserNamesSQL({}, {}, {}).isOpen());
+    EXPECT_FALSE(users.getUserDetailsSQL({}, {}, {}, {}).has_value());
+}
+
+// Read on the program's own connection, with no administrator's log-in.
+TEST_F(CheckUser, TablespacesAreReadByName)
+{
+    qeb::db::Recordset spaces = users.getTableSpaceNames();
+    ASSERT_TRUE(spaces.isOpen());
+    EXPECT_EQ(spaces.text(QStringLiteral("tablespace_name")), QStringLiteral("pg_default"));
 }
 
 } // namespace

@@ -241,6 +241,22 @@ TEST_F(CashFixture, OwnReceiptStatusFindsEachTableCancellationsFirst)
     EXPECT_FALSE(frame->isVisible());
 }
 
+// The look-up is also the window's public method, as Enter in the box calls it.
+TEST_F(CashFixture, OwnReceiptStatusLooksUpByItsPublicMethod)
+{
+    auto *window = open(new frmQEBReceiptStatus);
+    auto *frame = child<QGroupBox>("frmReceiptStatus");
+    child<QLineEdit>("txtRcptNo")->setText(QStringLiteral("QM000001"));
+    window->ReceiptStat();
+    ASSERT_TRUE(frame->isVisible());
+    EXPECT_EQ(child<QLabel>("lblPurpose")->text(), QStringLiteral("Misc Account Collection"));
+    EXPECT_EQ(m_messages.count(), 0);
+    child<QLineEdit>("txtRcptNo")->setText(QStringLiteral("NOSUCH"));
+    window->ReceiptStat();
+    EXPECT_EQ(m_messages.last().text, QStringLiteral("No Record Found!"));
+    EXPECT_FALSE(frame->isVisible());
+}
+
 TEST_F(CashFixture, RegistrationWiseListsAndPrintsTheVehiclesCollections)
 {
     open(new frmVehNoWiseFeeCollection);
