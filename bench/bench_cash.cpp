@@ -11,7 +11,7 @@
 #include "bench/Paired.h"
 #include "platform/db/Connection.h"
 #include "reports/cash/CashReportGateway.h"
-#include "reports/cash/FeeCountGateway.h"
+#include "reports/cash/CashFeeCountGateway.h"
 #include "reports/cash/HeadWiseStatements.h"
 
 #include <benchmark/benchmark.h>
@@ -70,7 +70,7 @@ void BM_TwentyCounts(benchmark::State &state)
     const QDate to = today(cnn);
     bench::Paired paired(state, *g_server);
     paired.rounds([&] {
-        cash::FeeCountGateway(cnn).counts(to.addDays(-30), to, QStringLiteral("pelorin"));
+        cash::CashFeeCountGateway(cnn).counts(to.addDays(-30), to, QStringLiteral("pelorin"));
     });
     state.counters["statements"] = double(paired.statements());
 }

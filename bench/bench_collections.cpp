@@ -9,8 +9,8 @@
 //   QEB_BENCH_VEHICLES=1000000 build/bench/bench_collections
 #include "bench/BenchServer.h"
 #include "bench/Paired.h"
-#include "desks/tax/LifetimeTaxGateway.h"
-#include "desks/tax/MiscCollectionGateway.h"
+#include "desks/tax/TaxLifetimeGateway.h"
+#include "desks/tax/TaxMiscCollectionGateway.h"
 #include "desks/tax/MiscDayReport.h"
 #include "desks/tax/TaxCollectionReceipts.h"
 #include "platform/db/Connection.h"
@@ -31,9 +31,9 @@ QString scaleVehicle(int i)
 }
 
 /// Receipt @p i of the desk's cashier, generated and laid out; an error text when refused.
-QString generateAndPrint(tax::MiscCollectionGateway &desk, int i)
+QString generateAndPrint(tax::TaxMiscCollectionGateway &desk, int i)
 {
-    tax::MiscCollectionGateway::Collection c;
+    tax::TaxMiscCollectionGateway::Collection c;
     c.counter = QStringLiteral("FEES");
     c.head = QStringLiteral("Misc.");
     c.headNo = QStringLiteral("84");
@@ -43,8 +43,8 @@ QString generateAndPrint(tax::MiscCollectionGateway &desk, int i)
     c.serviceFee = 40;
     c.total = 100;
     c.reference = QStringLiteral("DCR");
-    const tax::MiscCollectionGateway::Receipt r = desk.generate(c);
-    if (r.refusal != tax::MiscCollectionGateway::Refusal::None)
+    const tax::TaxMiscCollectionGateway::Receipt r = desk.generate(c);
+    if (r.refusal != tax::TaxMiscCollectionGateway::Refusal::None)
         return QStringLiteral("the book refused");
     const tax::receipts::MiscValues values{
         c.reference, QStringLiteral("60"), c.regnKey, QStringLiteral("OWNER"), r.receiptNo,
@@ -67,7 +67,7 @@ void BM_MiscGenerateAndPrint(benchmark::State &state)
                             " end_no, current_no, status) SELECT coalesce(max(slno), 0) + 1,"
                             " 'BENCHM', 'BM', '000001', '999999', '000001', 'R'"
                             " FROM tpx_carduserreceipt"));
-    tax::MiscCollectionGateway desk(cnn);
+    tax::TaxMiscCollectionGateway desk(cnn);
     int i = 0;
     paired.rounds([&] { return generateAndPrint(desk, i++); });
     state.counters["statements"] = double(paired.statements());
@@ -77,15 +77,15 @@ void BM_LifetimeLookUp(benchmark::State &state)
 {
     db::Connection cnn(QStringLiteral("bench_lifetime"));
     g_server->connect(cnn);
-    tax::LifetimeTaxGateway desk(cnn);
+    tax::TaxLifetimeGateway desk(cnn);
     bench::Paired paired(state, *g_server);
     int i = 0;
     int passed = 0;
     paired.rounds([&] {
         // Vehicles of every class; the two-wheelers with a clearance reach the rate.
-        const tax::LifetimeTaxGateway::Vehicle v =
+        const tax::TaxLifetimeGateway::Vehicle v =
             desk.lookUp(scaleVehicle(1 + (i++ * 7919) % g_vehicles));
-        passed += v.refusal == tax::LifetimeTaxGateway::Refusal::None ? 1 : 0;
+        passed += v.refusal == tax::TaxLifetimeGateway::Refusal::None ? 1 : 0;
     });
     state.counters["statements"] = double(paired.statements());
     state.counters["passed"] = passed;

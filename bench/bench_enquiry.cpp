@@ -10,11 +10,11 @@
 //   QEB_BENCH_VEHICLES=1000000 build/bench/bench_enquiry
 #include "bench/BenchServer.h"
 #include "bench/Paired.h"
-#include "enquiry/CardPushGateway.h"
-#include "enquiry/PendingAppGateway.h"
-#include "enquiry/ServiceStatusGateway.h"
+#include "enquiry/EnquiryCardPushGateway.h"
+#include "enquiry/EnquiryPendingAppGateway.h"
+#include "enquiry/EnquiryServiceStatusGateway.h"
 #include "enquiry/SmartCardActivationReport.h"
-#include "enquiry/SmartCardStatusGateway.h"
+#include "enquiry/EnquirySmartCardStatusGateway.h"
 #include "platform/db/Connection.h"
 
 #include <benchmark/benchmark.h>
@@ -50,7 +50,7 @@ void BM_PendingApplicationsYear(benchmark::State &state)
     db::Connection cnn(QStringLiteral("bench_pending"));
     g_server->connect(cnn);
     const QDate today = cnn.serverToday();
-    enquiry::PendingAppGateway gateway(cnn);
+    enquiry::EnquiryPendingAppGateway gateway(cnn);
     qsizetype rows = 0;
     measure(state, [&] { rows = gateway.pending(today.addYears(-1), today).size(); });
     state.counters["rows"] = double(rows);
@@ -61,7 +61,7 @@ void BM_CardsPushedAndActivatedYear(benchmark::State &state)
     db::Connection cnn(QStringLiteral("bench_push"));
     g_server->connect(cnn);
     const QDate today = cnn.serverToday();
-    enquiry::CardPushGateway gateway(cnn);
+    enquiry::EnquiryCardPushGateway gateway(cnn);
     qsizetype rows = 0;
     measure(state, [&] {
         const auto counts = gateway.count(today.addYears(-1), today);
@@ -89,7 +89,7 @@ void BM_ServiceStatusOfAVehicle(benchmark::State &state)
 {
     db::Connection cnn(QStringLiteral("bench_service"));
     g_server->connect(cnn);
-    enquiry::ServiceStatusGateway gateway(cnn);
+    enquiry::EnquiryServiceStatusGateway gateway(cnn);
     int i = 1;
     measure(state, [&] {
         const QString regn = scaleRegn(i);
@@ -104,7 +104,7 @@ void BM_SmartCardStatusOfAVehicle(benchmark::State &state)
 {
     db::Connection cnn(QStringLiteral("bench_sc_status"));
     g_server->connect(cnn);
-    enquiry::SmartCardStatusGateway gateway(cnn);
+    enquiry::EnquirySmartCardStatusGateway gateway(cnn);
     int i = 4;
     measure(state, [&] {
         benchmark::DoNotOptimize(gateway.status(scaleRegn(i)));

@@ -10,14 +10,14 @@
 //   QEB_BENCH_VEHICLES=1000000 build/bench/bench_owner_enquiry
 #include "bench/BenchServer.h"
 #include "bench/Paired.h"
-#include "enquiry/OwnerSearchGateway.h"
-#include "enquiry/SeriesGateway.h"
+#include "enquiry/EnquiryOwnerSearchGateway.h"
+#include "enquiry/EnquirySeriesGateway.h"
 #include "platform/db/Connection.h"
 
 #include <benchmark/benchmark.h>
 
 using namespace qeb;
-using Search = enquiry::OwnerSearchGateway::Search;
+using Search = enquiry::EnquiryOwnerSearchGateway::Search;
 
 namespace {
 
@@ -50,7 +50,7 @@ void BM_PatternSearch(benchmark::State &state)
     state.SetLabel(c.label);
     db::Connection cnn(QStringLiteral("bench_search"));
     g_server->connect(cnn);
-    enquiry::OwnerSearchGateway gateway(cnn);
+    enquiry::EnquiryOwnerSearchGateway gateway(cnn);
     const QString text = QString::fromLatin1(c.text);
     bench::Paired paired(state, *g_server);
     int rows = 0;
@@ -71,7 +71,7 @@ void BM_SeriesTrack(benchmark::State &state)
 {
     db::Connection cnn(QStringLiteral("bench_series"));
     g_server->connect(cnn);
-    enquiry::SeriesGateway gateway(cnn);
+    enquiry::EnquirySeriesGateway gateway(cnn);
     const QString series = QStringLiteral("SK050");
     bench::Paired paired(state, *g_server);
     int listed = 0;
@@ -79,7 +79,7 @@ void BM_SeriesTrack(benchmark::State &state)
         if (!gateway.hasVehicles(series))
             return QStringLiteral("no such series");
         benchmark::DoNotOptimize(gateway.currentNumber(series));
-        const std::optional<QString> next = enquiry::SeriesGateway::nextSeries(series);
+        const std::optional<QString> next = enquiry::EnquirySeriesGateway::nextSeries(series);
         listed = int(gateway.freeSpecialNumbers(series).size()
                      + gateway.bookedFancyNumbers(series).size());
         if (next)

@@ -10,7 +10,7 @@
 #include "bench/Paired.h"
 #include "platform/db/Connection.h"
 #include "postal/log/PostalLog.h"
-#include "postal/reprint/ReprintStickerGateway.h"
+#include "postal/reprint/PostalReprintStickerGateway.h"
 
 #include <QDate>
 #include <QString>
@@ -30,7 +30,7 @@ void returnedCards(benchmark::State &state, const QString &type)
     bench::Paired paired(state, *g_server);
     qsizetype rows = 0;
     paired.rounds([&] {
-        rows = postal::ReprintStickerGateway(cnn)
+        rows = postal::PostalReprintStickerGateway(cnn)
                    .returnedCards(type, QStringLiteral("pelorinkms"))
                    .size();
     });
@@ -59,7 +59,7 @@ void BM_DlActivations(benchmark::State &state)
     bench::Paired paired(state, *g_server);
     qsizetype rows = 0;
     paired.rounds([&] {
-        rows = postal::ReprintStickerGateway(cnn)
+        rows = postal::PostalReprintStickerGateway(cnn)
                    .dlActivations(QStringLiteral("pelorin"), from, to)
                    .size();
     });

@@ -9,8 +9,8 @@
 #include "bench/Paired.h"
 #include "platform/db/Connection.h"
 #include "platform/db/Recordset.h"
-#include "postal/lists/AddressListGateway.h"
-#include "postal/stickers/StickerCandidateGateway.h"
+#include "postal/lists/PostalAddressListGateway.h"
+#include "postal/stickers/PostalStickerCandidateGateway.h"
 
 #include <QDate>
 #include <QString>
@@ -31,12 +31,12 @@ void BM_RcApprovalStickerCandidatesOneDay(benchmark::State &state)
     bench::Paired paired(state, *g_server);
     qsizetype rows = 0;
     paired.rounds([&] {
-        rows = postal::StickerCandidateGateway(cnn).rcApprovals(today, today, today).size();
+        rows = postal::PostalStickerCandidateGateway(cnn).rcApprovals(today, today, today).size();
     });
     state.counters["rows"] = double(rows);
 }
 
-void addressList(benchmark::State &state, postal::AddressListGateway::List list)
+void addressList(benchmark::State &state, postal::PostalAddressListGateway::List list)
 {
     db::Connection cnn(QStringLiteral("bench_stickers_list"));
     g_server->connect(cnn);
@@ -44,7 +44,7 @@ void addressList(benchmark::State &state, postal::AddressListGateway::List list)
     bench::Paired paired(state, *g_server);
     int rows = 0;
     paired.rounds([&] {
-        rows = postal::AddressListGateway(cnn, QStringLiteral("pelorin"))
+        rows = postal::PostalAddressListGateway(cnn, QStringLiteral("pelorin"))
                    .rows(list, today, today)
                    .recordCount();
     });
@@ -53,23 +53,23 @@ void addressList(benchmark::State &state, postal::AddressListGateway::List list)
 
 void BM_DlApprovalList(benchmark::State &state)
 {
-    addressList(state, postal::AddressListGateway::List::DlApproval);
+    addressList(state, postal::PostalAddressListGateway::List::DlApproval);
 }
 void BM_DlActivationList(benchmark::State &state)
 {
-    addressList(state, postal::AddressListGateway::List::DlActivation);
+    addressList(state, postal::PostalAddressListGateway::List::DlActivation);
 }
 void BM_RcApprovalList(benchmark::State &state)
 {
-    addressList(state, postal::AddressListGateway::List::RcApproval);
+    addressList(state, postal::PostalAddressListGateway::List::RcApproval);
 }
 void BM_RcActivationList(benchmark::State &state)
 {
-    addressList(state, postal::AddressListGateway::List::RcActivation);
+    addressList(state, postal::PostalAddressListGateway::List::RcActivation);
 }
 void BM_PermitList(benchmark::State &state)
 {
-    addressList(state, postal::AddressListGateway::List::Permit);
+    addressList(state, postal::PostalAddressListGateway::List::Permit);
 }
 
 QEB_PAIRED_BENCHMARK(BM_RcApprovalStickerCandidatesOneDay, 5, 3);

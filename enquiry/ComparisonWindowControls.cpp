@@ -2,7 +2,7 @@
 #include "enquiry/ComparisonWindowControls.h"
 
 #include "app/Today.h"
-#include "enquiry/ComparisonGateway.h"
+#include "enquiry/EnquiryComparisonGateway.h"
 #include "platform/db/Connections.h"
 #include "platform/ui/Controls.h"
 #include "platform/ui/DatePicker.h"
@@ -57,9 +57,10 @@ void offerChangedNumbers(QComboBox *numbers, const QString &changeType, bool byC
     numbers->setEditText(QString());
     if (changeType != QLatin1String("All"))
         return;
-    numbers->addItems(ComparisonGateway(db::cnnMain())
-                          .changedNumbers(byChangeStamp ? ComparisonGateway::Stamp::Change
-                                                        : ComparisonGateway::Stamp::Operation,
+    numbers->addItems(EnquiryComparisonGateway(db::cnnMain())
+                          .changedNumbers(byChangeStamp
+                                              ? EnquiryComparisonGateway::Stamp::Change
+                                              : EnquiryComparisonGateway::Stamp::Operation,
                                           from, to));
     numbers->setCurrentIndex(-1);
     numbers->setEditText(QString());

@@ -2,12 +2,12 @@
 #include "enquiry/FareMeterReport.h"
 
 #include "app/ValueText.h"
-#include "enquiry/FareMeterGateway.h"
+#include "enquiry/EnquiryFareMeterGateway.h"
 #include "platform/db/Recordset.h"
 
 namespace qeb::enquiry {
 
-std::optional<report::Report> FareMeterReport::fill(FareMeterGateway &meters,
+std::optional<report::Report> FareMeterReport::fill(EnquiryFareMeterGateway &meters,
                                                     const QString &regnNo)
 {
     const db::Recordset current = meters.currentMeter(regnNo);

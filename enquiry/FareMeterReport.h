@@ -9,7 +9,7 @@
 
 namespace qeb::enquiry {
 
-class FareMeterGateway;
+class EnquiryFareMeterGateway;
 
 /// The fare meter certificate (rptMeterPtr): the meter of a vehicle's current check
 /// replaced the meter of its latest earlier check.
@@ -20,7 +20,8 @@ public:
      * @brief The certificate for @p regnNo. Nothing when either check is missing. The detail
      * prints once per earlier check of that latest day.
      */
-    static std::optional<report::Report> fill(FareMeterGateway &meters, const QString &regnNo);
+    static std::optional<report::Report> fill(EnquiryFareMeterGateway &meters,
+                                              const QString &regnNo);
 
     /// The certificate's text.
     static QString certificateText(const QString &oldMeter, const QString &regnNo,

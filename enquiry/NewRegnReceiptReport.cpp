@@ -3,12 +3,12 @@
 
 #include "app/DayText.h"
 #include "app/ValueText.h"
-#include "enquiry/NewRegnReceiptGateway.h"
+#include "enquiry/EnquiryNewRegnReceiptGateway.h"
 #include "platform/db/Recordset.h"
 
 namespace qeb::enquiry {
 
-std::optional<report::Report> NewRegnReceiptReport::fill(NewRegnReceiptGateway &receipts,
+std::optional<report::Report> NewRegnReceiptReport::fill(EnquiryNewRegnReceiptGateway &receipts,
                                                          const QDate &from, const QDate &to,
                                                          const QDate &today,
                                                          const QString &officeHead)

@@ -10,7 +10,7 @@
 
 namespace qeb::enquiry {
 
-class NewRegnReceiptGateway;
+class EnquiryNewRegnReceiptGateway;
 
 /// The day-wise applications for new registration with their approval (drptNewDWiseAppRcpt).
 class NewRegnReceiptReport
@@ -18,9 +18,9 @@ class NewRegnReceiptReport
 public:
     /// The applications received from @p from to the whole of @p to, dated the server's
     /// @p today; nothing when there is none.
-    static std::optional<report::Report> fill(NewRegnReceiptGateway &receipts, const QDate &from,
-                                              const QDate &to, const QDate &today,
-                                              const QString &officeHead);
+    static std::optional<report::Report> fill(EnquiryNewRegnReceiptGateway &receipts,
+                                              const QDate &from, const QDate &to,
+                                              const QDate &today, const QString &officeHead);
 };
 
 } // namespace qeb::enquiry

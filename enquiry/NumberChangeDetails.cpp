@@ -4,7 +4,7 @@
 #include "app/Guarded.h"
 #include "app/RegnNoKey.h"
 #include "app/ValueText.h"
-#include "enquiry/VehicleHistoryGateway.h"
+#include "enquiry/EnquiryVehicleHistoryGateway.h"
 #include "platform/db/Connections.h"
 #include "platform/ui/Controls.h"
 #include "platform/ui/Messages.h"
@@ -131,7 +131,7 @@ void NumberChangeForm::search()
     if (!m_option1->isChecked() && !m_option2->isChecked())
         return;
     const bool byNew = m_option1->isChecked();
-    VehicleHistoryGateway gateway(db::cnnMain());
+    EnquiryVehicleHistoryGateway gateway(db::cnnMain());
     const bool reassign = m_kind == Kind::Reassignment;
     const QString number = app::regnNoKeyOf(m_txtRegAssign->text());
     db::Recordset rs = reassign ? gateway.reassignment(byNew, number)

@@ -22,7 +22,7 @@
 
 namespace qeb::enquiry {
 
-using Search = OwnerSearchGateway::Search;
+using Search = EnquiryOwnerSearchGateway::Search;
 
 OwnerMatchModel::OwnerMatchModel(Search search, const QStringList &headers, QObject *parent)
     : QAbstractTableModel(parent)
@@ -33,7 +33,8 @@ OwnerMatchModel::OwnerMatchModel(Search search, const QStringList &headers, QObj
 
 QVector<QStringList> OwnerMatchModel::fetchPage(const QString &after)
 {
-    db::Recordset rs = OwnerSearchGateway(db::cnnMain()).page(m_search, m_text, after, kPageSize);
+    db::Recordset rs =
+        EnquiryOwnerSearchGateway(db::cnnMain()).page(m_search, m_text, after, kPageSize);
     const bool blankNulls = m_search == Search::Name || m_search == Search::Address;
     QVector<QStringList> rows;
     rows.reserve(rs.recordCount());
@@ -217,7 +218,7 @@ OwnerPatternSearchForm::OwnerPatternSearchForm(Design design, QWidget *parent)
 bool OwnerPatternSearchForm::searchOwners()
 {
     const QString text = m_box->text().toUpper();
-    OwnerSearchGateway gateway(db::cnnMain());
+    EnquiryOwnerSearchGateway gateway(db::cnnMain());
     if (!gateway.anyMatch(m_design.search, text)) {
         ui::Messages::exclamation(m_design.notFound, m_design.notFoundTitle);
         return true;

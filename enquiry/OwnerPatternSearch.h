@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: LicenseRef-QEB
 #pragma once
 
-#include "enquiry/OwnerSearchGateway.h"
+#include "enquiry/EnquiryOwnerSearchGateway.h"
 #include "platform/ui/Form.h"
 
 #include <QAbstractTableModel>
@@ -24,7 +24,7 @@ class OwnerMatchModel : public QAbstractTableModel
 public:
     static constexpr int kPageSize = 200;
 
-    OwnerMatchModel(OwnerSearchGateway::Search search, const QStringList &headers,
+    OwnerMatchModel(EnquiryOwnerSearchGateway::Search search, const QStringList &headers,
                     QObject *parent = nullptr);
 
     /// Starts a new list for @p text: its first page. Throws db::DbError when it fails.
@@ -46,7 +46,7 @@ public:
 private:
     QVector<QStringList> fetchPage(const QString &after);
 
-    OwnerSearchGateway::Search m_search;
+    EnquiryOwnerSearchGateway::Search m_search;
     QStringList m_headers;
     QString m_text;
     QVector<QStringList> m_rows;
@@ -65,7 +65,7 @@ class OwnerPatternSearchForm : public ui::Form
 public:
     struct Design
     {
-        OwnerSearchGateway::Search search;
+        EnquiryOwnerSearchGateway::Search search;
         QString name;
         QString caption;
         QString entryCaption;

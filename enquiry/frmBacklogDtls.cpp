@@ -4,7 +4,7 @@
 #include "app/Guarded.h"
 #include "app/RegnNoKey.h"
 #include "app/Today.h"
-#include "enquiry/BacklogGateway.h"
+#include "enquiry/EnquiryBacklogGateway.h"
 #include "enquiry/EnquiryLists.h"
 #include "platform/db/Connections.h"
 #include "platform/ui/Controls.h"
@@ -131,9 +131,10 @@ void frmBacklogDtls::searchNumber()
                        static_cast<QWidget *>(m_lvwNTech)})
         w->show();
     const QString regnNo = app::regnNoKeyOf(m_txtRegn->text());
-    const BacklogGateway::Record record = BacklogGateway(db::cnnMain()).record(regnNo);
+    const EnquiryBacklogGateway::Record record =
+        EnquiryBacklogGateway(db::cnnMain()).record(regnNo);
     if (record.rows.isEmpty()) {
-        ui::Messages::information(BacklogGateway::nothingFoundText(), ui::kMainWindowTitle);
+        ui::Messages::information(EnquiryBacklogGateway::nothingFoundText(), ui::kMainWindowTitle);
         return;
     }
     // The first row decides the captions.
@@ -155,7 +156,7 @@ void frmBacklogDtls::searchNumber()
 void frmBacklogDtls::showRangeRows(const QList<ListColumn> &columns, const TextRows &rows)
 {
     if (rows.isEmpty()) {
-        ui::Messages::information(BacklogGateway::nothingFoundText(), ui::kMainWindowTitle);
+        ui::Messages::information(EnquiryBacklogGateway::nothingFoundText(), ui::kMainWindowTitle);
         return;
     }
     setColumns(m_list, columns);
@@ -165,23 +166,29 @@ void frmBacklogDtls::showRangeRows(const QList<ListColumn> &columns, const TextR
 void frmBacklogDtls::searchApproved()
 {
     clearList(m_list);
-    showRangeRows({kSerial, kRegnNo, {QStringLiteral("Verified By"), 3500},
-                   {QStringLiteral("Verified On"), 2000}},
-                  BacklogGateway(db::cnnMain()).approved(m_dtPicker1->date(), m_dtPicker2->date()));
+    showRangeRows(
+        {kSerial,
+         kRegnNo,
+         {QStringLiteral("Verified By"), 3500},
+         {QStringLiteral("Verified On"), 2000}},
+        EnquiryBacklogGateway(db::cnnMain()).approved(m_dtPicker1->date(), m_dtPicker2->date()));
 }
 
 void frmBacklogDtls::searchEntered()
 {
     clearList(m_list);
-    showRangeRows({kSerial, kRegnNo, {QStringLiteral("Entered By"), 3500},
-                   {QStringLiteral("Entered On"), 2000}},
-                  BacklogGateway(db::cnnMain()).entered(m_dtPicker1->date(), m_dtPicker2->date()));
+    showRangeRows(
+        {kSerial,
+         kRegnNo,
+         {QStringLiteral("Entered By"), 3500},
+         {QStringLiteral("Entered On"), 2000}},
+        EnquiryBacklogGateway(db::cnnMain()).entered(m_dtPicker1->date(), m_dtPicker2->date()));
 }
 
 void frmBacklogDtls::TechData()
 {
     const QString regnNo = app::regnNoKeyOf(m_txtRegn->text());
-    const QStringList checkers = BacklogGateway(db::cnnMain()).technicalCheckers(regnNo);
+    const QStringList checkers = EnquiryBacklogGateway(db::cnnMain()).technicalCheckers(regnNo);
     if (checkers.isEmpty())
         return;
     // Added to whatever the list holds.

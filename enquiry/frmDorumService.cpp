@@ -2,7 +2,7 @@
 #include "enquiry/frmDorumService.h"
 
 #include "app/Guarded.h"
-#include "enquiry/DorumServiceGateway.h"
+#include "enquiry/EnquiryDorumServiceGateway.h"
 #include "enquiry/EnquiryLists.h"
 #include "platform/db/Connections.h"
 #include "platform/ui/Controls.h"
@@ -138,32 +138,33 @@ bool frmDorumService::lookUp()
     if (m_txtReceiptNo->text() != receiptNo)
         m_txtReceiptNo->setText(receiptNo);
     clearResults();
-    const DorumServiceGateway::Trace trace = DorumServiceGateway(db::cnnMain()).trace(receiptNo);
+    const EnquiryDorumServiceGateway::Trace trace =
+        EnquiryDorumServiceGateway(db::cnnMain()).trace(receiptNo);
     appendRows(m_fees, trace.fees);
     if (trace.taxLookedUp) {
         m_lblTax->setText(QStringLiteral("Tax is Cleared Till:") + trace.taxClearedTo);
         m_lblTax->show();
     }
     appendRows(m_approvals, trace.approvals);
-    if (trace.refusal != DorumServiceGateway::Refusal::None) {
-        ui::Messages::information(DorumServiceGateway::message(trace.refusal),
-                                  DorumServiceGateway::title(trace.refusal));
+    if (trace.refusal != EnquiryDorumServiceGateway::Refusal::None) {
+        ui::Messages::information(EnquiryDorumServiceGateway::message(trace.refusal),
+                                  EnquiryDorumServiceGateway::title(trace.refusal));
         m_txtReceiptNo->selectAll();
         return false;
     }
     appendRows(m_repushed, trace.repushes);
     appendRows(m_upload, trace.cardData);
     switch (trace.push) {
-    case DorumServiceGateway::Push::NoCardData:
+    case EnquiryDorumServiceGateway::Push::NoCardData:
         break;
-    case DorumServiceGateway::Push::Pushed:
+    case EnquiryDorumServiceGateway::Push::Pushed:
         showStateLabel(m_lblPush, QStringLiteral("Data Already Pushed"), QColor(0xC0, 0xFF, 0xC0));
         if (trace.activated) {
             showStateLabel(m_lblActive, QStringLiteral("This Card Is Activated"),
                            QColor(0xC0, 0x40, 0x00));
         }
         break;
-    case DorumServiceGateway::Push::NotPushed:
+    case EnquiryDorumServiceGateway::Push::NotPushed:
         showStateLabel(m_lblPush, QStringLiteral("Data Not Yet Pushed"), QColor(0xFF, 0x00, 0x00));
         break;
     }

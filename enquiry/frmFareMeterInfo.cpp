@@ -3,7 +3,7 @@
 
 #include "app/Guarded.h"
 #include "enquiry/EnquiryLists.h"
-#include "enquiry/FareMeterGateway.h"
+#include "enquiry/EnquiryFareMeterGateway.h"
 #include "enquiry/FareMeterReport.h"
 #include "platform/db/Connections.h"
 #include "platform/ui/Controls.h"
@@ -54,10 +54,10 @@ app::ReportDeclaration frmFareMeterInfo::declaration()
     app::ReportAction print{QStringLiteral("cmdPrint"), QStringLiteral("&Print Slip")};
     print.step = [](app::ReportForm &form) {
         // The number as typed.
-        FareMeterGateway meters(db::cnnMain());
+        EnquiryFareMeterGateway meters(db::cnnMain());
         auto slip = FareMeterReport::fill(meters, form.control<QLineEdit>(kBox)->text());
         if (!slip)
-            throw app::ReportRefused({FareMeterGateway::notEnoughText()});
+            throw app::ReportRefused({EnquiryFareMeterGateway::notEnoughText()});
         return slip;
     };
     print.preview = report::PreviewMode::ModalMaximized;
@@ -76,9 +76,10 @@ app::ReportDeclaration frmFareMeterInfo::declaration()
 bool frmFareMeterInfo::lookUp()
 {
     m_list->clearRows();
-    const TextRows meters = FareMeterGateway(db::cnnMain()).meters(m_txtEngNo->text().trimmed());
+    const TextRows meters =
+        EnquiryFareMeterGateway(db::cnnMain()).meters(m_txtEngNo->text().trimmed());
     if (meters.isEmpty()) {
-        ui::Messages::exclamation(FareMeterGateway::noMeterText(), QStringLiteral("Info"));
+        ui::Messages::exclamation(EnquiryFareMeterGateway::noMeterText(), QStringLiteral("Info"));
         return false;
     }
     appendRows(m_list, meters);

@@ -2,7 +2,7 @@
 #include "enquiry/frmFitChkByWhom.h"
 
 #include "app/Guarded.h"
-#include "enquiry/FitCheckGateway.h"
+#include "enquiry/EnquiryFitCheckGateway.h"
 #include "platform/db/Connections.h"
 #include "platform/ui/Controls.h"
 #include "platform/ui/TextBoxes.h"
@@ -69,7 +69,7 @@ frmFitChkByWhom::frmFitChkByWhom(QWidget *parent)
 void frmFitChkByWhom::lookUp()
 {
     // The number as typed.
-    const auto entry = FitCheckGateway(db::cnnMain()).find(m_txtRcptNo->text());
+    const auto entry = EnquiryFitCheckGateway(db::cnnMain()).find(m_txtRcptNo->text());
     if (!entry)
         return;
     m_lblFitChkBy->setText(entry->userName);

@@ -4,7 +4,7 @@
 #include "app/FormHelpers.h"
 #include "app/Guarded.h"
 #include "enquiry/EnquiryLists.h"
-#include "enquiry/FitnessStatusGateway.h"
+#include "enquiry/EnquiryFitnessStatusGateway.h"
 #include "platform/db/Connections.h"
 #include "platform/ui/Controls.h"
 #include "platform/ui/Messages.h"
@@ -88,17 +88,17 @@ bool frmFitnessInformation::lookUp()
 {
     const QString receiptNo = m_txtReceiptNo->text().toUpper().trimmed();
     m_txtReceiptNo->setText(receiptNo);
-    const FitnessStatusGateway::Answer answer =
-        FitnessStatusGateway(db::cnnMain()).lookUp(receiptNo);
+    const EnquiryFitnessStatusGateway::Answer answer =
+        EnquiryFitnessStatusGateway(db::cnnMain()).lookUp(receiptNo);
     switch (answer.refusal) {
-    case FitnessStatusGateway::Refusal::Cancelled:
-    case FitnessStatusGateway::Refusal::NoReceipt:
-        ui::Messages::information(FitnessStatusGateway::message(answer.refusal));
+    case EnquiryFitnessStatusGateway::Refusal::Cancelled:
+    case EnquiryFitnessStatusGateway::Refusal::NoReceipt:
+        ui::Messages::information(EnquiryFitnessStatusGateway::message(answer.refusal));
         return false;
-    case FitnessStatusGateway::Refusal::NoVehicle:
-        ui::Messages::information(FitnessStatusGateway::message(answer.refusal));
+    case EnquiryFitnessStatusGateway::Refusal::NoVehicle:
+        ui::Messages::information(EnquiryFitnessStatusGateway::message(answer.refusal));
         return true;
-    case FitnessStatusGateway::Refusal::None:
+    case EnquiryFitnessStatusGateway::Refusal::None:
         break;
     }
     if (answer.found) {

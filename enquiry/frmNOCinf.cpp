@@ -4,7 +4,7 @@
 #include "app/Guarded.h"
 #include "app/RegnNoKey.h"
 #include "app/ValueText.h"
-#include "enquiry/VehicleHistoryGateway.h"
+#include "enquiry/EnquiryVehicleHistoryGateway.h"
 #include "platform/db/Connections.h"
 #include "platform/ui/Controls.h"
 #include "platform/ui/Messages.h"
@@ -146,7 +146,7 @@ void frmNOCinf::search()
         m_txtReg->setFocus();
         return;
     }
-    VehicleHistoryGateway gateway(db::cnnMain());
+    EnquiryVehicleHistoryGateway gateway(db::cnnMain());
     db::Recordset approval = gateway.nocApproval(number);
     const bool verified = !approval.isEmpty();
     m_lblVerified->setVisible(verified);

@@ -4,7 +4,7 @@
 #include "app/Guarded.h"
 #include "app/RegnNoKey.h"
 #include "app/ValueText.h"
-#include "enquiry/VehicleHistoryGateway.h"
+#include "enquiry/EnquiryVehicleHistoryGateway.h"
 #include "platform/db/Connections.h"
 #include "platform/ui/Controls.h"
 #include "platform/ui/Messages.h"
@@ -73,7 +73,7 @@ void frmOwnDtls::search()
         m_txtRegn->selectAll();
         return;
     }
-    db::Recordset rs = VehicleHistoryGateway(db::cnnMain()).blackList(number);
+    db::Recordset rs = EnquiryVehicleHistoryGateway(db::cnnMain()).blackList(number);
     if (rs.isEmpty()) {
         ui::Messages::critical(QStringLiteral("This Vehicle is not Black Listed ..."));
         return;

@@ -3,7 +3,7 @@
 
 #include "app/DayText.h"
 #include "app/Guarded.h"
-#include "enquiry/ComparisonGateway.h"
+#include "enquiry/EnquiryComparisonGateway.h"
 #include "enquiry/EnquiryLists.h"
 #include "enquiry/ComparisonWindowControls.h"
 #include "platform/db/Connections.h"
@@ -153,7 +153,7 @@ void frmOwner::search()
     m_cmdPrev->setEnabled(false);
     m_cmdNext->setEnabled(false);
     const QString number = m_txtRegnNo->currentText().trimmed();
-    ComparisonGateway gateway(db::cnnMain());
+    EnquiryComparisonGateway gateway(db::cnnMain());
     db::Recordset owner = gateway.owner(number);
     if (owner.isEmpty()) {
         ui::Messages::information(

@@ -2,7 +2,7 @@
 #include "enquiry/frmOwnerOld.h"
 
 #include "app/Guarded.h"
-#include "enquiry/ComparisonGateway.h"
+#include "enquiry/EnquiryComparisonGateway.h"
 #include "enquiry/EnquiryLists.h"
 #include "enquiry/ComparisonWindowControls.h"
 #include "platform/db/Connections.h"
@@ -128,7 +128,7 @@ void frmOwnerOld::fillNumberList()
 void frmOwnerOld::search()
 {
     const QString number = m_txtRegnNo->currentText();
-    ComparisonGateway gateway(db::cnnMain());
+    EnquiryComparisonGateway gateway(db::cnnMain());
     m_history = db::Recordset();
     const db::Recordset owner = gateway.owner(number);
     m_history = gateway.history(number);
@@ -143,7 +143,8 @@ void frmOwnerOld::search()
 void frmOwnerOld::step(bool forward)
 {
     m_panel->initial();
-    const int count = ComparisonGateway(db::cnnMain()).historyCount(m_txtRegnNo->currentText());
+    const int count =
+        EnquiryComparisonGateway(db::cnnMain()).historyCount(m_txtRegnNo->currentText());
     if (count > 1)
         m_panel->shift();
     else

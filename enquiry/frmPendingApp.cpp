@@ -3,7 +3,7 @@
 
 #include "app/ReportChecks.h"
 #include "enquiry/EnquiryLists.h"
-#include "enquiry/PendingAppGateway.h"
+#include "enquiry/EnquiryPendingAppGateway.h"
 #include "platform/db/Connections.h"
 #include "platform/ui/Controls.h"
 #include "platform/ui/ReportListView.h"
@@ -36,7 +36,9 @@ app::ReportDeclaration frmPendingApp::declaration()
     show.step = [](app::ReportForm &form) -> std::optional<report::Report> {
         auto *list = form.control<ui::ReportListView>(kList);
         list->clearRows();
-        appendRows(list, PendingAppGateway(db::cnnMain()).pending(form.date(kFrom), form.date(kTo)));
+        appendRows(
+            list,
+            EnquiryPendingAppGateway(db::cnnMain()).pending(form.date(kFrom), form.date(kTo)));
         return std::nullopt;
     };
 

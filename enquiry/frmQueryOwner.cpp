@@ -4,7 +4,7 @@
 #include "app/Guarded.h"
 #include "app/RegistrationUnderReview.h"
 #include "app/RegnNoKey.h"
-#include "enquiry/ComparisonGateway.h"
+#include "enquiry/EnquiryComparisonGateway.h"
 #include "enquiry/ComparisonWindowControls.h"
 #include "platform/db/Connections.h"
 #include "platform/ui/Controls.h"
@@ -88,7 +88,7 @@ void frmQueryOwner::search()
     m_history = db::Recordset();
     m_cmdNext->setEnabled(true);
     const QString number = app::regnNoKeyOf(m_txtRegnNo->text());
-    ComparisonGateway gateway(db::cnnMain());
+    EnquiryComparisonGateway gateway(db::cnnMain());
     const db::Recordset owner = gateway.owner(number);
     m_history = gateway.history(number);
     m_panel->showNewest(
@@ -102,7 +102,8 @@ void frmQueryOwner::search()
 void frmQueryOwner::stepBack()
 {
     m_panel->initial();
-    if (ComparisonGateway(db::cnnMain()).historyCount(app::regnNoKeyOf(m_txtRegnNo->text())) > 1)
+    if (EnquiryComparisonGateway(db::cnnMain()).historyCount(app::regnNoKeyOf(m_txtRegnNo->text()))
+        > 1)
         m_panel->shift();
     m_panel->txtMatch();
     if (m_history.bof())

@@ -2,7 +2,7 @@
 #include "enquiry/frmRecpCount.h"
 
 #include "app/Globals.h"
-#include "enquiry/NewRegnReceiptGateway.h"
+#include "enquiry/EnquiryNewRegnReceiptGateway.h"
 #include "enquiry/NewRegnReceiptReport.h"
 #include "platform/db/Connection.h"
 #include "platform/db/Connections.h"
@@ -54,7 +54,7 @@ app::ReportDeclaration frmRecpCount::declaration()
     // Nothing to print says nothing.
     print.step = [](app::ReportForm &form) {
         db::Connection &cnn = db::cnnMain();
-        NewRegnReceiptGateway receipts(cnn);
+        EnquiryNewRegnReceiptGateway receipts(cnn);
         return NewRegnReceiptReport::fill(receipts, form.date(kRecpFrom), form.date(kRecpTo),
                                           cnn.serverToday(), app::globals().strOfficeHead);
     };
@@ -64,16 +64,17 @@ app::ReportDeclaration frmRecpCount::declaration()
         return form.control<QRadioButton>(kRecpNew)->isChecked()
                        || form.control<QRadioButton>(kRecpAll)->isChecked()
                    ? QString()
-                   : NewRegnReceiptGateway::noOptionText();
+                   : EnquiryNewRegnReceiptGateway::noOptionText();
     }}};
     show.step = [](app::ReportForm &form) -> std::optional<report::Report> {
         auto *list = form.control<ui::ReportListView>(kRecpList);
         list->clearRows();
         const auto which = form.control<QRadioButton>(kRecpAll)->isChecked()
-                               ? NewRegnReceiptGateway::Lines::All
-                               : NewRegnReceiptGateway::Lines::NewApplications;
+                               ? EnquiryNewRegnReceiptGateway::Lines::All
+                               : EnquiryNewRegnReceiptGateway::Lines::NewApplications;
         appendRows(list,
-                   NewRegnReceiptGateway(db::cnnMain()).lines(form.date(kRecpFrom), form.date(kRecpTo), which),
+                   EnquiryNewRegnReceiptGateway(db::cnnMain())
+                       .lines(form.date(kRecpFrom), form.date(kRecpTo), which),
                    true);
         return std::nullopt;
     };

@@ -5,7 +5,7 @@
 #include "platform/ui/BusyCursor.h"
 #include "app/Guarded.h"
 #include "app/ValueText.h"
-#include "enquiry/SeriesGateway.h"
+#include "enquiry/EnquirySeriesGateway.h"
 #include "platform/db/Connections.h"
 #include "platform/ui/Controls.h"
 #include "platform/ui/Messages.h"
@@ -110,7 +110,7 @@ void frmRegNoTracker::loadSeries()
     // The driver gives no error number, so the description stands alone.
     app::guarded(
         [this] {
-            const QStringList series = SeriesGateway(db::cnnMain()).runningSeries();
+            const QStringList series = EnquirySeriesGateway(db::cnnMain()).runningSeries();
             m_cboSeries->clear();
             m_cboSeries->addItems(series);
         },
@@ -122,7 +122,7 @@ void frmRegNoTracker::showBookings()
     db::Recordset rs;
     {
         ui::BusyCursor busy;
-        SeriesGateway gateway(db::cnnMain());
+        EnquirySeriesGateway gateway(db::cnnMain());
         rs = m_optNumberWise->isChecked()
                  ? gateway.fancyNumber(app::makeRegnNoKey(m_txtRegSeries->text(), m_txtRegNum->text()))
                  : gateway.fancyNumbersFrom(m_cboSeries->currentText());

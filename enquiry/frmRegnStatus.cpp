@@ -2,7 +2,7 @@
 #include "enquiry/frmRegnStatus.h"
 
 #include "enquiry/EnquiryLists.h"
-#include "enquiry/RegnStatusGateway.h"
+#include "enquiry/EnquiryRegnStatusGateway.h"
 #include "platform/db/Connections.h"
 #include "platform/ui/Controls.h"
 #include "platform/ui/ReportListView.h"
@@ -46,7 +46,7 @@ app::ReportDeclaration frmRegnStatus::declaration()
         auto *vehicles = form.control<ui::ReportListView>(kVehicles);
         vehicles->clearRows();
         form.control<ui::ReportListView>(kTotals)->clearRows();
-        TextRows rows = RegnStatusGateway(db::cnnMain()).registrations(form.date(kDay));
+        TextRows rows = EnquiryRegnStatusGateway(db::cnnMain()).registrations(form.date(kDay));
         // The receipt column stays empty.
         for (QStringList &row : rows)
             row << QString();

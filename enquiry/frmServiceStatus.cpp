@@ -4,7 +4,7 @@
 #include "app/Guarded.h"
 #include "app/RegnNoKey.h"
 #include "enquiry/EnquiryLists.h"
-#include "enquiry/ServiceStatusGateway.h"
+#include "enquiry/EnquiryServiceStatusGateway.h"
 #include "platform/db/Connections.h"
 #include "platform/ui/Controls.h"
 #include "platform/ui/ReportListView.h"
@@ -100,7 +100,7 @@ void frmServiceStatus::lookUp()
     const QString regnNo = app::regnNoKeyOf(m_txtVehno->text());
     m_txtVehno->setText(regnNo);
     clearLists();
-    ServiceStatusGateway gateway(db::cnnMain());
+    EnquiryServiceStatusGateway gateway(db::cnnMain());
     appendRows(m_received, gateway.received(regnNo));
     appendRows(m_approved, gateway.approved(regnNo));
     appendRows(m_pending, gateway.pending(regnNo));

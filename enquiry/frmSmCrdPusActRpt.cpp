@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: LicenseRef-QEB
 #include "enquiry/frmSmCrdPusActRpt.h"
 
-#include "enquiry/CardPushGateway.h"
+#include "enquiry/EnquiryCardPushGateway.h"
 #include "enquiry/EnquiryLists.h"
 #include "platform/db/Connections.h"
 #include "platform/ui/Controls.h"
@@ -75,8 +75,8 @@ app::ReportDeclaration frmSmCrdPusActRpt::declaration()
              {pushed, activated, form.control<ui::ReportListView>(kDayWise)})
             list->clearRows();
         // The day-wise list is laid out but nothing fills it.
-        const CardPushGateway::Counts counts =
-            CardPushGateway(db::cnnMain()).count(form.date(kPushFrom), form.date(kPushTo));
+        const EnquiryCardPushGateway::Counts counts =
+            EnquiryCardPushGateway(db::cnnMain()).count(form.date(kPushFrom), form.date(kPushTo));
         appendRows(pushed, counts.pushed, true);
         appendRows(activated, counts.activated, true);
         return std::nullopt;

@@ -3,7 +3,7 @@
 
 #include "app/Guarded.h"
 #include "app/ValueText.h"
-#include "enquiry/OwnerSearchGateway.h"
+#include "enquiry/EnquiryOwnerSearchGateway.h"
 #include "platform/db/Connections.h"
 #include "platform/ui/Controls.h"
 #include "platform/ui/Messages.h"
@@ -168,7 +168,7 @@ void frmSr_Ch_Eng::clearParticulars()
 void frmSr_Ch_Eng::search(bool byChassis)
 {
     const QLineEdit *box = byChassis ? m_txtChasisno : m_txtEngNo;
-    db::Recordset rs = OwnerSearchGateway(db::cnnMain()).particulars(byChassis, box->text());
+    db::Recordset rs = EnquiryOwnerSearchGateway(db::cnnMain()).particulars(byChassis, box->text());
     if (rs.isEmpty()) {
         ui::Messages::information(byChassis ? QStringLiteral("SUCH CHASIS NUMBER DOES NOT EXIT")
                                             : QStringLiteral("SUCH ENGINE NUMBER DOES NOT EXIT"),

@@ -4,7 +4,7 @@
 #include "app/Guarded.h"
 #include "app/RegnNoKey.h"
 #include "app/ValueText.h"
-#include "enquiry/VehicleHistoryGateway.h"
+#include "enquiry/EnquiryVehicleHistoryGateway.h"
 #include "platform/db/Connections.h"
 #include "platform/ui/Controls.h"
 #include "platform/ui/Messages.h"
@@ -74,7 +74,8 @@ frmTaxDtls::frmTaxDtls(QWidget *parent)
 bool frmTaxDtls::search()
 {
     m_list->clearRows();
-    db::Recordset rs = VehicleHistoryGateway(db::cnnMain()).taxClearances(app::regnNoKeyOf(m_txtRegNo->text()));
+    db::Recordset rs = EnquiryVehicleHistoryGateway(db::cnnMain())
+                           .taxClearances(app::regnNoKeyOf(m_txtRegNo->text()));
     if (rs.isEmpty()) {
         ui::Messages::information(QStringLiteral("There is no such Regn. No."));
         m_txtRegNo->setFocus();

@@ -3,7 +3,7 @@
 
 #include "app/Guarded.h"
 #include "app/RegnNoKey.h"
-#include "enquiry/SeriesGateway.h"
+#include "enquiry/EnquirySeriesGateway.h"
 #include "platform/db/Connections.h"
 #include "platform/ui/Controls.h"
 #include "platform/ui/Messages.h"
@@ -125,7 +125,7 @@ void frmVehTrackDtls::showTrack()
 {
     clearLists();
     const QString series = m_txtRegNo->text().trimmed();
-    SeriesGateway gateway(db::cnnMain());
+    EnquirySeriesGateway gateway(db::cnnMain());
     if (series.size() < 4 || !gateway.hasVehicles(series)) {
         ui::Messages::information(QStringLiteral("Vehicle series not available."));
         m_txtRegNo->setFocus();
@@ -136,7 +136,7 @@ void frmVehTrackDtls::showTrack()
                                         + *number
                                   : QStringLiteral("Series exhausted"));
     // A series without a successor leaves the next series' lists empty.
-    const std::optional<QString> next = SeriesGateway::nextSeries(series);
+    const std::optional<QString> next = EnquirySeriesGateway::nextSeries(series);
     const QStringList contents[] = {
         gateway.freeSpecialNumbers(series),
         gateway.bookedFancyNumbers(series),
@@ -167,7 +167,7 @@ bool frmVehTrackDtls::testNumber()
         ui::Messages::information(QStringLiteral("Enter valid registration number"));
         return false;
     }
-    m_lblAvailable->setText(SeriesGateway(db::cnnMain()).isRegistered(number)
+    m_lblAvailable->setText(EnquirySeriesGateway(db::cnnMain()).isRegistered(number)
                                 ? QStringLiteral("Not Available")
                                 : QStringLiteral("Available"));
     return true;

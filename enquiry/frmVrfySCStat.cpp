@@ -3,7 +3,7 @@
 
 #include "app/Guarded.h"
 #include "enquiry/EnquiryLists.h"
-#include "enquiry/SmartCardStatusGateway.h"
+#include "enquiry/EnquirySmartCardStatusGateway.h"
 #include "platform/db/Connections.h"
 #include "platform/ui/Controls.h"
 #include "platform/ui/Messages.h"
@@ -162,13 +162,14 @@ void frmVrfySCStat::clearResults()
 bool frmVrfySCStat::lookUp()
 {
     const QString regnNo = m_txtRctNo->text();
-    if (!SmartCardStatusGateway::isRegnNo(regnNo)) {
-        ui::Messages::critical(SmartCardStatusGateway::invalidRegnNoText(),
+    if (!EnquirySmartCardStatusGateway::isRegnNo(regnNo)) {
+        ui::Messages::critical(EnquirySmartCardStatusGateway::invalidRegnNoText(),
                                QStringLiteral("Wrong Input"));
         return false;
     }
     clearResults();
-    const SmartCardStatusGateway::Status s = SmartCardStatusGateway(db::cnnMain()).status(regnNo);
+    const EnquirySmartCardStatusGateway::Status s =
+        EnquirySmartCardStatusGateway(db::cnnMain()).status(regnNo);
     m_lblStatus->setText(s.verdict);
     const TextRows *rows[] = {&s.fees, &s.approvals, &s.smartCard, &s.beToBo, &s.issued,
                               &s.updates};
@@ -182,7 +183,8 @@ bool frmVrfySCStat::lookUp()
 void frmVrfySCStat::lookUpPurpose()
 {
     m_purposeText->clear();
-    m_purposeText->setText(SmartCardStatusGateway(db::cnnMain()).purposeText(m_txtPurCD->text()));
+    m_purposeText->setText(
+        EnquirySmartCardStatusGateway(db::cnnMain()).purposeText(m_txtPurCD->text()));
 }
 
 } // namespace qeb::enquiry

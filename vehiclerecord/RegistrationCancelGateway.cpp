@@ -4,7 +4,7 @@
 
 #include "app/ReceiptLock.h"
 #include "vehiclerecord/common/RegistrationSql.h"
-#include "vehiclerecord/tax/TaxReceiptGateway.h"
+#include "vehiclerecord/tax/TaxSlabReceiptGateway.h"
 #include "platform/db/Connection.h"
 #include "platform/db/Transaction.h"
 
@@ -71,7 +71,8 @@ struct TaxParts
     QStringList receipts() const { return road.receipts + additional.receipts; }
 };
 
-TaxParts taxParts(TaxReceiptGateway &engine, const QString &receipt, const QString &date, const QString &user)
+TaxParts taxParts(TaxSlabReceiptGateway &engine, const QString &receipt, const QString &date,
+                  const QString &user)
 {
     TaxParts parts{engine.CancelTaxReceipt(receipt, date, user), engine.CancelARDTaxReceipt(receipt, date, user)};
     for (const TaxCancelCheck *check : {&parts.road, &parts.additional})
@@ -98,7 +99,7 @@ Outcome RegistrationCancelGateway::cancelReceipt(const QString &recptNo, const Q
         db::Transaction tx(m_cnn);
         // The receipt and the tax receipts that go with it are locked in one order, then
         // looked at again: another desk's cancel of them has ended by now.
-        TaxReceiptGateway engine(m_cnn);
+        TaxSlabReceiptGateway engine(m_cnn);
         app::lockReceipts(m_cnn, QStringList{recptNo} + taxParts(engine, recptNo, date, user).receipts());
         const TaxParts tax = taxParts(engine, recptNo, date, user);
         app::lockReceipts(m_cnn, tax.receipts());

@@ -6,7 +6,7 @@
 #include "vehiclerecord/common/MloReceiptBookService.h"
 #include "vehiclerecord/common/RegistrationSql.h"
 #include "vehiclerecord/records/RegistrationLookupGateway.h"
-#include "vehiclerecord/tax/TaxReceiptGateway.h"
+#include "vehiclerecord/tax/TaxSlabReceiptGateway.h"
 #include "app/AmountColumn.h"
 #include "app/Today.h"
 #include "app/SequenceCounter.h"
@@ -343,8 +343,9 @@ NewVehicleReceipt RegistrationFeeGateway::postNewVehicleCharges(const NewVehicle
     if (m.roadTaxVals.at(4) > 0) {
         if (m.roadTaxVals.size() < 11)
             subscriptOutOfRange();
-        TaxReceiptGateway::lockVehicles(m_cnn, {m.vehNo});
-        if (const auto paid = TaxReceiptGateway::periodPaid(m_cnn, m.vehNo, 58, m.rdTaxFrom, m.rdTaxUpto)) {
+        TaxSlabReceiptGateway::lockVehicles(m_cnn, {m.vehNo});
+        if (const auto paid =
+                TaxSlabReceiptGateway::periodPaid(m_cnn, m.vehNo, 58, m.rdTaxFrom, m.rdTaxUpto)) {
             out.refusal = Refusal::PeriodPaid;
             out.detail = *paid;
             return out;

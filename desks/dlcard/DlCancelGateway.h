@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: LicenseRef-QEB
 #pragma once
 
-#include "desks/dlcard/LicenceGateway.h"
+#include "desks/dlcard/DlLicenceGateway.h"
 
 #include <QString>
 
@@ -10,7 +10,7 @@
 namespace qeb::dlcard {
 
 /// The cancel of a DL card fee receipt of the day.
-class DlCancelGateway : private LicenceGateway
+class DlCancelGateway : private DlLicenceGateway
 {
 public:
     /// The longest reason the receipt row keeps.
@@ -26,7 +26,7 @@ public:
 
     enum class Result { BlankRemark, RemarkTooLong, NotToday, SharedNumber, Cancelled };
 
-    using LicenceGateway::LicenceGateway;
+    using DlLicenceGateway::DlLicenceGateway;
 
     /// The valid (not cancelled) receipt with this number.
     std::optional<Summary> lookup(const QString &receiptNo);

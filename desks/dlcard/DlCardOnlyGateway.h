@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: LicenseRef-QEB
 #pragma once
 
-#include "desks/dlcard/LicenceGateway.h"
+#include "desks/dlcard/DlLicenceGateway.h"
 
 #include <QDate>
 #include <QString>
@@ -12,7 +12,7 @@ namespace qeb::dlcard {
 
 /// The licence-only single-card desk: the application check and the fee
 /// with its print-queue row, numbered from the cashier's licence book.
-class DlCardOnlyGateway : private LicenceGateway
+class DlCardOnlyGateway : private DlLicenceGateway
 {
 public:
     enum class Check { Waiting, Printed, NoRecord, Found };
@@ -45,7 +45,7 @@ public:
         QDate day;
     };
 
-    using LicenceGateway::LicenceGateway;
+    using DlLicenceGateway::DlLicenceGateway;
 
     std::optional<FeeLine> feeLine();
     CheckResult check(const QString &appNo);

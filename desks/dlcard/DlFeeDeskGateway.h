@@ -2,7 +2,7 @@
 #pragma once
 
 #include "app/ReceiptBookService.h"
-#include "desks/dlcard/LicenceGateway.h"
+#include "desks/dlcard/DlLicenceGateway.h"
 
 #include <QString>
 #include <QVector>
@@ -13,7 +13,7 @@ namespace qeb::dlcard {
 
 /// The statements of the DL card fee batch desk: the application check,
 /// the fee and the receipt written in one transaction.
-class DlFeeDeskGateway : private LicenceGateway
+class DlFeeDeskGateway : private DlLicenceGateway
 {
 public:
     enum class Check {
@@ -57,7 +57,7 @@ public:
         int totalCards = 0;
     };
 
-    using LicenceGateway::LicenceGateway;
+    using DlLicenceGateway::DlLicenceGateway;
 
     /// The checks of a typed application number, in the desk's order.
     CheckResult checkApplication(const QString &typed);

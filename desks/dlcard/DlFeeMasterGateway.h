@@ -2,7 +2,7 @@
 #pragma once
 
 #include "app/AmountColumn.h"
-#include "desks/dlcard/LicenceGateway.h"
+#include "desks/dlcard/DlLicenceGateway.h"
 
 #include <QString>
 #include <QVector>
@@ -12,7 +12,7 @@
 namespace qeb::dlcard {
 
 /// The rows of the licence card fee master.
-class DlFeeMasterGateway : private LicenceGateway
+class DlFeeMasterGateway : private DlLicenceGateway
 {
 public:
     struct Fee
@@ -36,7 +36,7 @@ public:
     /// column.
     QString message(Outcome outcome);
 
-    using LicenceGateway::LicenceGateway;
+    using DlLicenceGateway::DlLicenceGateway;
 
     bool isEmpty();
     bool codeExists(const QString &code);

@@ -9,7 +9,7 @@ namespace qeb::dlcard {
 
 DlFeeReportGateway::DlFeeReportGateway(db::Connection &connection, const QString &schema,
                                        Source source)
-    : LicenceGateway(connection, schema)
+    : DlLicenceGateway(connection, schema)
     , m_source(source)
 {
 }

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: LicenseRef-QEB
 #pragma once
 
-#include "desks/dlcard/LicenceGateway.h"
+#include "desks/dlcard/DlLicenceGateway.h"
 #include "platform/db/Recordset.h"
 
 #include <QDate>
@@ -16,7 +16,7 @@ namespace qeb::dlcard {
 /// The statements of the cashier's day-wise licence card fee reports: the
 /// batch desk's receipts (tpx_pelorin_acc) or the licence-only desk's fee
 /// rows (tpx_cardowner_pelorin). Only valid (not cancelled) rows count.
-class DlFeeReportGateway : private LicenceGateway
+class DlFeeReportGateway : private DlLicenceGateway
 {
 public:
     enum class Source { BatchReceipts, LicenceOnlyFees };

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: LicenseRef-QEB
 #pragma once
 
-#include "desks/dlcard/LicenceGateway.h"
+#include "desks/dlcard/DlLicenceGateway.h"
 #include "platform/db/Recordset.h"
 
 #include <QString>
@@ -9,10 +9,10 @@
 namespace qeb::dlcard {
 
 /// Read-only look-ups over the licence system's licences and their classes.
-class DlLicenceQueryGateway : private LicenceGateway
+class DlLicenceQueryGateway : private DlLicenceGateway
 {
 public:
-    using LicenceGateway::LicenceGateway;
+    using DlLicenceGateway::DlLicenceGateway;
 
     /// Licences whose printed number contains @p dlNo (unless the box is
     /// empty) and whose name contains @p name (unless empty), ordered by

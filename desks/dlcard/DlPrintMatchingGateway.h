@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: LicenseRef-QEB
 #pragma once
 
-#include "desks/dlcard/LicenceGateway.h"
+#include "desks/dlcard/DlLicenceGateway.h"
 
 #include <QDate>
 #include <QString>
@@ -11,7 +11,7 @@ namespace qeb::dlcard {
 /// Collection of a print batch of licence cards from the vendor's table
 /// into the hand-over table. A batch is a batch number and a calendar day;
 /// a printed row stamped with a time of day belongs to its day.
-class DlPrintMatchingGateway : private LicenceGateway
+class DlPrintMatchingGateway : private DlLicenceGateway
 {
 public:
     enum class Check { NotFound, AlreadyCollected, Ready };
@@ -22,7 +22,7 @@ public:
         int cards = 0; ///< printed cards of the batch, when ready
     };
 
-    using LicenceGateway::LicenceGateway;
+    using DlLicenceGateway::DlLicenceGateway;
 
     CheckResult check(const QDate &day, const QString &batch);
 

@@ -11,7 +11,7 @@ namespace qeb::dlcard {
 
 DlReceiptBookGateway::DlReceiptBookGateway(db::Connection &connection, const QString &schema,
                                            Mode mode)
-    : LicenceGateway(connection, schema)
+    : DlLicenceGateway(connection, schema)
     , m_mode(mode)
 {
 }

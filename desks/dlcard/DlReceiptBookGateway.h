@@ -2,7 +2,7 @@
 #pragma once
 
 #include "app/ReceiptBookAllotmentService.h"
-#include "desks/dlcard/LicenceGateway.h"
+#include "desks/dlcard/DlLicenceGateway.h"
 
 #include <QString>
 #include <QStringList>
@@ -23,7 +23,7 @@ namespace qeb::dlcard {
 /// end stored without leading zeros). Licence-only mode serves the licence
 /// system's user names registered as card cashiers, and keeps the numbers as
 /// typed.
-class DlReceiptBookGateway : private LicenceGateway
+class DlReceiptBookGateway : private DlLicenceGateway
 {
 public:
     enum class Mode { Desk, LicenceOnly };

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: LicenseRef-QEB
 #pragma once
 
-#include "desks/dlcard/LicenceGateway.h"
+#include "desks/dlcard/DlLicenceGateway.h"
 #include "platform/db/Recordset.h"
 
 #include <QString>
@@ -14,10 +14,10 @@ namespace qeb::dlcard {
 /// The licence, class and cashier tables are joined optionally, so every
 /// stored fee row yields a printable receipt even when the licence system
 /// lacks some of its data.
-class DlReceiptQueryGateway : private LicenceGateway
+class DlReceiptQueryGateway : private DlLicenceGateway
 {
 public:
-    using LicenceGateway::LicenceGateway;
+    using DlLicenceGateway::DlLicenceGateway;
 
     /// The receipt with this receipt number. Throws db::DbError when more
     /// than one receipt bears it.

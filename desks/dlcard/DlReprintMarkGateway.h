@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: LicenseRef-QEB
 #pragma once
 
-#include "desks/dlcard/LicenceGateway.h"
+#include "desks/dlcard/DlLicenceGateway.h"
 #include "platform/db/Recordset.h"
 
 #include <QString>
@@ -10,7 +10,7 @@ namespace qeb::dlcard {
 
 /// Release of a collected licence card for a second print: the
 /// application's fee and hand-over rows get the reprint mark.
-class DlReprintMarkGateway : private LicenceGateway
+class DlReprintMarkGateway : private DlLicenceGateway
 {
 public:
     /// The two characters appended to a number released for reprint.
@@ -18,7 +18,7 @@ public:
 
     enum class Result { NotHandedOver, Marked };
 
-    using LicenceGateway::LicenceGateway;
+    using DlLicenceGateway::DlLicenceGateway;
 
     /// Fee rows whose DL number and (upper-cased) name contain the texts,
     /// ordered by name: columns app_no, dl_number, dl_name.

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: LicenseRef-QEB
 #pragma once
 
-#include "desks/tax/MiscDayGateway.h"
+#include "desks/tax/TaxMiscDayGateway.h"
 #include "platform/db/Recordset.h"
 #include "platform/report/Report.h"
 
@@ -49,7 +49,7 @@ public:
                             const QString &officeHead, const QDateTime &now);
 
 private:
-    MiscDayGateway m_gateway;
+    TaxMiscDayGateway m_gateway;
     QString m_user;
     QDate m_day;
 };

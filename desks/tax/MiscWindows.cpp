@@ -9,7 +9,7 @@
 #include "app/ReportChecks.h"
 #include "app/Today.h"
 #include "app/ValueText.h"
-#include "desks/tax/MiscCancelGateway.h"
+#include "desks/tax/TaxMiscCancelGateway.h"
 #include "desks/tax/MiscDayReport.h"
 #include "platform/db/Connection.h"
 #include "platform/db/Connections.h"
@@ -84,24 +84,26 @@ bool frmTAXARREARCancel::lookUp()
 {
     bool leave = true;
     app::guarded([this, &leave] {
-        const MiscCancelGateway::Found f = MiscCancelGateway(db::cnnMain()).lookUp(m_txtRcptNo->text());
-        if (f.refusal == MiscCancelGateway::Refusal::None) {
+        const TaxMiscCancelGateway::Found f =
+            TaxMiscCancelGateway(db::cnnMain()).lookUp(m_txtRcptNo->text());
+        if (f.refusal == TaxMiscCancelGateway::Refusal::None) {
             m_txtRegNo->setText(app::valueText(f.total));
             return;
         }
-        ui::Messages::information(MiscCancelGateway::message(f.refusal));
+        ui::Messages::information(TaxMiscCancelGateway::message(f.refusal));
         // A blocked number keeps the focus; an unknown one lets it go.
-        leave = f.refusal != MiscCancelGateway::Refusal::Blocked;
+        leave = f.refusal != TaxMiscCancelGateway::Refusal::Blocked;
     });
     return leave;
 }
 
 void frmTAXARREARCancel::cancelReceipt()
 {
-    using Refusal = MiscCancelGateway::Refusal;
-    const Refusal r = MiscCancelGateway(db::cnnMain()).cancel(m_txtRcptNo->text(), m_txtremark->text());
+    using Refusal = TaxMiscCancelGateway::Refusal;
+    const Refusal r =
+        TaxMiscCancelGateway(db::cnnMain()).cancel(m_txtRcptNo->text(), m_txtremark->text());
     if (r != Refusal::None) {
-        ui::Messages::information(MiscCancelGateway::message(r));
+        ui::Messages::information(TaxMiscCancelGateway::message(r));
         (r == Refusal::NoRemark ? m_txtremark : m_txtRcptNo)->setFocus();
         return;
     }
@@ -310,7 +312,7 @@ void frmMISCRcptChk::buildKey()
 
 void frmMISCRcptChk::search()
 {
-    MiscDayGateway check(db::cnnMain());
+    TaxMiscDayGateway check(db::cnnMain());
     const bool byVehicle = m_optReg->isChecked();
     const db::Recordset rows = byVehicle ? check.byRegistration(m_regnKey)
                                          : check.byReceipt(m_txtRecptNo->text());

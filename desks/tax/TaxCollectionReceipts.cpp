@@ -4,7 +4,7 @@
 #include "app/AmountInWords.h"
 #include "app/DayText.h"
 #include "app/NumberText.h"
-#include "desks/tax/MiscCollectionGateway.h"
+#include "desks/tax/TaxMiscCollectionGateway.h"
 
 namespace qeb::tax::receipts {
 
@@ -104,7 +104,7 @@ report::Report misc(const MiscValues &v, const QString &officeHead, const QDate 
     r.setCaption(QStringLiteral("lblRcptTime"), time);
     r.setCaption(QStringLiteral("Label4"), QStringLiteral(" Fine     :: Rs. ") + v.fine);
     QString service = QStringLiteral(" Service Fees:: Rs. ") + v.serviceFee;
-    if (MiscCollectionGateway::printsPostalFee(v.head))
+    if (TaxMiscCollectionGateway::printsPostalFee(v.head))
         service += QStringLiteral("  Postal Fees:: Rs. ") + v.postalFee;
     r.setCaption(QStringLiteral("Label6"), service);
     r.setCaption(QStringLiteral("Label5"),

@@ -11,8 +11,8 @@
 #include "app/RecordsetHelpers.h"
 #include "app/RegnNoKey.h"
 #include "app/ReportRefusal.h"
-#include "desks/tax/AdditionalArrearGateway.h"
-#include "desks/tax/LifetimeTaxGateway.h"
+#include "desks/tax/TaxAdditionalArrearGateway.h"
+#include "desks/tax/TaxLifetimeGateway.h"
 #include "desks/tax/TaxCollectionReceipts.h"
 #include "platform/db/Connection.h"
 #include "platform/db/Connections.h"
@@ -31,12 +31,12 @@
 namespace qeb::tax {
 
 namespace {
-using AdditionalArrearRefusal = AdditionalArrearGateway::Refusal;
+using AdditionalArrearRefusal = TaxAdditionalArrearGateway::Refusal;
 
 app::ReportRefusal refusalOf(AdditionalArrearRefusal refusal)
 {
-    return {AdditionalArrearGateway::message(refusal), QString(),
-            AdditionalArrearGateway::isCritical(refusal) ? ui::MessageKind::Critical
+    return {TaxAdditionalArrearGateway::message(refusal), QString(),
+            TaxAdditionalArrearGateway::isCritical(refusal) ? ui::MessageKind::Critical
                                                          : ui::MessageKind::Information};
 }
 } // namespace
@@ -102,7 +102,7 @@ frmArrearAddTax::frmArrearAddTax(QWidget *parent)
 void frmArrearAddTax::showNextReceiptNo()
 {
     m_lblRcptNo->setText(QStringLiteral("Receipt No : ")
-                         + LifetimeTaxGateway(db::cnnMain())
+                         + TaxLifetimeGateway(db::cnnMain())
                                .nextReceiptNumber(app::globals().strCurrentUser));
 }
 
@@ -116,7 +116,7 @@ void frmArrearAddTax::clearFigures()
         box->clear();
 }
 
-void frmArrearAddTax::refuse(AdditionalArrearGateway::Refusal refusal, const QString &complaint)
+void frmArrearAddTax::refuse(TaxAdditionalArrearGateway::Refusal refusal, const QString &complaint)
 {
     m_cmdPrint->setEnabled(false);
     if (refusal == AdditionalArrearRefusal::BlackListed) {
@@ -136,15 +136,16 @@ bool frmArrearAddTax::check()
         const QString regNo = app::regnNoKeyOf(m_txtRegNo->text());
         if (regNo != m_txtRegNo->text())
             m_txtRegNo->setText(regNo);
-        const AdditionalArrearGateway::Vehicle v = AdditionalArrearGateway(db::cnnMain())
+        const TaxAdditionalArrearGateway::Vehicle v = TaxAdditionalArrearGateway(db::cnnMain())
                                                        .check(regNo, app::globals().intServiceCharge);
         if (v.refusal != AdditionalArrearRefusal::None) {
             refuse(v.refusal, v.complaint);
             return;
         }
         m_txtMonth->setText(QString::number(v.months));
-        m_txtPeriodFrom->setText(app::toDayText(AdditionalArrearGateway::periodFrom()).toUpper());
-        m_txtPeriodTo->setText(app::toDayText(AdditionalArrearGateway::periodTo()).toUpper());
+        m_txtPeriodFrom->setText(
+            app::toDayText(TaxAdditionalArrearGateway::periodFrom()).toUpper());
+        m_txtPeriodTo->setText(app::toDayText(TaxAdditionalArrearGateway::periodTo()).toUpper());
         m_txtAmnt->setText(QString::number(v.amount));
         m_txtPenalty->setText(QString::number(v.penalty));
         m_txtServiceFee->setText(QString::number(v.serviceFee));
@@ -167,7 +168,7 @@ void frmArrearAddTax::print()
     }
     db::Connection &cnn = db::cnnMain();
     const QString regNo = app::regnNoKeyOf(m_txtRegNo->text());
-    const AdditionalArrearGateway::Receipt receipt = AdditionalArrearGateway(cnn).collect(
+    const TaxAdditionalArrearGateway::Receipt receipt = TaxAdditionalArrearGateway(cnn).collect(
         {regNo, app::leadingNumber(m_txtAmnt->text()), app::leadingNumber(m_txtPenalty->text()),
          app::leadingNumber(m_txtServiceFee->text()), app::globals().strCurrentUser});
     if (receipt.refusal != AdditionalArrearRefusal::None) {
@@ -182,8 +183,8 @@ void frmArrearAddTax::print()
     m_txtRcptNo->setText(receipt.receiptNo);
     m_txtRcptDt->setText(app::toDayText(today).toUpper());
     const receipts::AdditionalValues values{receipt.receiptNo, today, regNo,
-                                            AdditionalArrearGateway::periodFrom(),
-                                            AdditionalArrearGateway::periodTo(),
+                                            TaxAdditionalArrearGateway::periodFrom(),
+                                            TaxAdditionalArrearGateway::periodTo(),
                                             m_txtAmnt->text(),
                                             QString::number(app::globals().intServiceCharge)};
     // Two identical copies.

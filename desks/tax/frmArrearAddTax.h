@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: LicenseRef-QEB
 #pragma once
 
-#include "desks/tax/AdditionalArrearGateway.h"
+#include "desks/tax/TaxAdditionalArrearGateway.h"
 #include "platform/ui/Form.h"
 
 class QLabel;
@@ -20,7 +20,7 @@ public:
 
 private:
     /// Refuses the vehicle: Print off, a black-listing's complaint shown, then the message.
-    void refuse(AdditionalArrearGateway::Refusal refusal, const QString &complaint);
+    void refuse(TaxAdditionalArrearGateway::Refusal refusal, const QString &complaint);
     bool check();
     void print();
     void clearFigures();

@@ -9,7 +9,7 @@
 #include "app/CounterSwitches.h"
 #include "app/RecordsetHelpers.h"
 #include "app/RegnNoKey.h"
-#include "desks/tax/MiscCollectionGateway.h"
+#include "desks/tax/TaxMiscCollectionGateway.h"
 #include "desks/tax/TaxCollectionReceipts.h"
 #include "platform/db/Connection.h"
 #include "platform/db/Connections.h"
@@ -32,7 +32,7 @@ namespace qeb::tax {
 
 namespace {
 
-using MiscCollectionRefusal = MiscCollectionGateway::Refusal;
+using MiscCollectionRefusal = TaxMiscCollectionGateway::Refusal;
 
 const QString kLicence = QStringLiteral("LIC");
 
@@ -97,10 +97,10 @@ frmArrearTaxCollection::frmArrearTaxCollection(QWidget *parent)
     ui::makeDigitsOnly(m_fine);
     // No more digits than the amounts the table holds.
     app::guarded([this] {
-        const int digits = MiscCollectionGateway(db::cnnMain()).amountDigits();
+        const int digits = TaxMiscCollectionGateway(db::cnnMain()).amountDigits();
         m_txtAmount->setMaxLength(digits);
         m_fine->setMaxLength(digits);
-        m_txtDCR->setMaxLength(MiscCollectionGateway(db::cnnMain()).referenceLength());
+        m_txtDCR->setMaxLength(TaxMiscCollectionGateway(db::cnnMain()).referenceLength());
     });
     m_sfee = ui::named(new QLineEdit(m_frame1), QStringLiteral("sfee"));
     m_pFee = ui::named(new QLineEdit(m_frame1), QStringLiteral("pFee"));
@@ -175,7 +175,7 @@ void frmArrearTaxCollection::enableGenerateByOwner()
 
 void frmArrearTaxCollection::resetWindow()
 {
-    MiscCollectionGateway desk(db::cnnMain());
+    TaxMiscCollectionGateway desk(db::cnnMain());
     const QString current = desk.currentNumber(app::globals().strCurrentUser);
     if (!current.isEmpty())
         m_lblCurRcpt->setText(current);
@@ -199,7 +199,7 @@ void frmArrearTaxCollection::leaveCounter()
     const QString counter = m_cmbCNTR->currentText();
     m_combo1->clear();
     if (!counter.trimmed().isEmpty())
-        m_combo1->addItems(MiscCollectionGateway(db::cnnMain()).heads(counter));
+        m_combo1->addItems(TaxMiscCollectionGateway(db::cnnMain()).heads(counter));
     const bool licence = counter == kLicence;
     for (QWidget *w : QList<QWidget *>{m_txtregs, m_txtNo, m_txtName, m_label1})
         w->setVisible(!licence);
@@ -219,17 +219,17 @@ void frmArrearTaxCollection::leaveHead()
     if (head.isEmpty())
         return;
     const int serviceCharge = app::globals().intServiceCharge;
-    m_sfee->setText(QString::number(MiscCollectionGateway::serviceFee(head, serviceCharge)));
+    m_sfee->setText(QString::number(TaxMiscCollectionGateway::serviceFee(head, serviceCharge)));
     m_pFee->setText(QStringLiteral("0"));
-    if (MiscCollectionGateway::amountLocked(head)) {
+    if (TaxMiscCollectionGateway::amountLocked(head)) {
         m_txtAmount->setText(QStringLiteral("0"));
         m_txtAmount->setEnabled(false);
-        m_pFee->setText(QString::number(MiscCollectionGateway::postalFee(head)));
+        m_pFee->setText(QString::number(TaxMiscCollectionGateway::postalFee(head)));
     } else {
         m_txtAmount->clear();
         m_txtAmount->setEnabled(true);
     }
-    const QString number = MiscCollectionGateway(db::cnnMain()).headNumber(head);
+    const QString number = TaxMiscCollectionGateway(db::cnnMain()).headNumber(head);
     if (number.isEmpty())
         return;
     m_slno->setText(number);
@@ -241,7 +241,7 @@ void frmArrearTaxCollection::leaveHead()
 void frmArrearTaxCollection::leaveNumber()
 {
     m_regnKey = app::padRegistrationBoxes(m_txtregs, m_txtNo);
-    const QString name = MiscCollectionGateway(db::cnnMain()).ownerName(m_regnKey);
+    const QString name = TaxMiscCollectionGateway(db::cnnMain()).ownerName(m_regnKey);
     if (!name.trimmed().isEmpty()) {
         m_txtName->setText(name);
         m_txttaxfrom->clear();
@@ -263,11 +263,11 @@ void frmArrearTaxCollection::updateTotal()
 
 namespace {
 
-MiscCollectionGateway::Entry entryOf(const QString &counter, const QString &head,
-                                     const QLineEdit *reference, const QLineEdit *amount,
-                                     const ui::MaskedDateBox *from, const ui::MaskedDateBox *to)
+TaxMiscCollectionGateway::Entry entryOf(const QString &counter, const QString &head,
+                                        const QLineEdit *reference, const QLineEdit *amount,
+                                        const ui::MaskedDateBox *from, const ui::MaskedDateBox *to)
 {
-    MiscCollectionGateway::Entry e;
+    TaxMiscCollectionGateway::Entry e;
     e.counter = counter;
     e.head = head;
     e.referenceRequired = reference->isEnabled();
@@ -284,11 +284,12 @@ MiscCollectionGateway::Entry entryOf(const QString &counter, const QString &head
 
 bool frmArrearTaxCollection::leaveTo()
 {
-    const MiscCollectionGateway::Entry e = entryOf(m_cmbCNTR->currentText(), m_combo1->currentText(),
-                                                   m_txtDCR, m_txtAmount, m_txttaxfrom, m_txtTaxto);
-    if (!MiscCollectionGateway::toBeforeFrom(e))
+    const TaxMiscCollectionGateway::Entry e =
+        entryOf(m_cmbCNTR->currentText(), m_combo1->currentText(), m_txtDCR, m_txtAmount,
+                m_txttaxfrom, m_txtTaxto);
+    if (!TaxMiscCollectionGateway::toBeforeFrom(e))
         return true;
-    ui::Messages::critical(MiscCollectionGateway::toBeforeFromMessage());
+    ui::Messages::critical(TaxMiscCollectionGateway::toBeforeFromMessage());
     return false;
 }
 
@@ -297,11 +298,12 @@ void frmArrearTaxCollection::generate()
     db::Connection &cnn = db::cnnMain();
     const QString counter = m_cmbCNTR->currentText();
     const QString head = m_combo1->currentText();
-    const MiscCollectionGateway::Entry e =
+    const TaxMiscCollectionGateway::Entry e =
         entryOf(counter, head, m_txtDCR, m_txtAmount, m_txttaxfrom, m_txtTaxto);
-    const MiscCollectionRefusal refused = MiscCollectionGateway::checkEntry(e, cnn.serverToday());
+    const MiscCollectionRefusal refused =
+        TaxMiscCollectionGateway::checkEntry(e, cnn.serverToday());
     if (refused != MiscCollectionRefusal::None) {
-        ui::Messages::information(MiscCollectionGateway::message(refused));
+        ui::Messages::information(TaxMiscCollectionGateway::message(refused));
         switch (refused) {
         case MiscCollectionRefusal::NoReference:
             m_txtDCR->setFocus();
@@ -320,7 +322,7 @@ void frmArrearTaxCollection::generate()
         return;
     }
     // Amount and fine each fit their columns; what they add up to must fit the total's.
-    const app::AmountColumn totalColumn = MiscCollectionGateway(cnn).totalColumn();
+    const app::AmountColumn totalColumn = TaxMiscCollectionGateway(cnn).totalColumn();
     if (!totalColumn.holds(app::leadingNumber(m_gt->text()))) {
         ui::Messages::information(QStringLiteral("TOTAL is too large: at most %1 digits before"
                                                  " the point.")
@@ -330,13 +332,13 @@ void frmArrearTaxCollection::generate()
     }
     app::refreshCounterFlags();
     if (!app::globals().blnFeeCounterOpen || !app::globals().blnTaxCounterOpen) {
-        ui::Messages::information(MiscCollectionGateway::message(
+        ui::Messages::information(TaxMiscCollectionGateway::message(
             !app::globals().blnFeeCounterOpen ? MiscCollectionRefusal::FeeCounterClosed
                                               : MiscCollectionRefusal::TaxCounterClosed));
         return;
     }
 
-    MiscCollectionGateway::Collection c;
+    TaxMiscCollectionGateway::Collection c;
     c.counter = counter;
     c.head = head;
     c.headNo = m_slno->text();
@@ -350,9 +352,9 @@ void frmArrearTaxCollection::generate()
     c.from = e.fromFilled ? e.from : QDate();
     c.to = e.toFilled ? e.to : QDate();
     c.reference = m_txtDCR->text();
-    const MiscCollectionGateway::Receipt receipt = MiscCollectionGateway(cnn).generate(c);
+    const TaxMiscCollectionGateway::Receipt receipt = TaxMiscCollectionGateway(cnn).generate(c);
     if (receipt.refusal != MiscCollectionRefusal::None) {
-        ui::Messages::information(MiscCollectionGateway::message(receipt.refusal));
+        ui::Messages::information(TaxMiscCollectionGateway::message(receipt.refusal));
         return;
     }
 

@@ -19,7 +19,7 @@
 namespace qeb::tax {
 
 namespace {
-using Refusal = LifetimeTaxGateway::Refusal;
+using Refusal = TaxLifetimeGateway::Refusal;
 } // namespace
 
 frmCancelDiffOneTime2Lifetime::frmCancelDiffOneTime2Lifetime(QWidget *parent)
@@ -80,9 +80,9 @@ void frmCancelDiffOneTime2Lifetime::forget()
 void frmCancelDiffOneTime2Lifetime::lookUp()
 {
     forget();
-    const LifetimeTaxGateway::Found f = LifetimeTaxGateway(db::cnnMain()).find(m_txtno->text());
+    const TaxLifetimeGateway::Found f = TaxLifetimeGateway(db::cnnMain()).find(m_txtno->text());
     if (f.refusal != Refusal::None) {
-        ui::Messages::information(LifetimeTaxGateway::message(f.refusal));
+        ui::Messages::information(TaxLifetimeGateway::message(f.refusal));
         return;
     }
     m_txtName->setText(f.name);
@@ -104,10 +104,10 @@ void frmCancelDiffOneTime2Lifetime::cancelReceipt()
     if (m_found.isEmpty())
         return;
     const Refusal r =
-        LifetimeTaxGateway(db::cnnMain()).cancel(m_found, app::globals().strCurrentUser);
+        TaxLifetimeGateway(db::cnnMain()).cancel(m_found, app::globals().strCurrentUser);
     forget();
     if (r != Refusal::None) {
-        ui::Messages::information(LifetimeTaxGateway::message(r));
+        ui::Messages::information(TaxLifetimeGateway::message(r));
         return;
     }
     app::clearControls(this);

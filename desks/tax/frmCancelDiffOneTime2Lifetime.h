@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: LicenseRef-QEB
 #pragma once
 
-#include "desks/tax/LifetimeTaxGateway.h"
+#include "desks/tax/TaxLifetimeGateway.h"
 #include "platform/ui/Form.h"
 
 class QLineEdit;

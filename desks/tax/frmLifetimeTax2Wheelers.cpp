@@ -26,7 +26,7 @@
 namespace qeb::tax {
 
 namespace {
-using Refusal = LifetimeTaxGateway::Refusal;
+using Refusal = TaxLifetimeGateway::Refusal;
 } // namespace
 
 frmLifetimeTax2Wheelers::frmLifetimeTax2Wheelers(QWidget *parent)
@@ -94,7 +94,7 @@ frmLifetimeTax2Wheelers::frmLifetimeTax2Wheelers(QWidget *parent)
 void frmLifetimeTax2Wheelers::showNextReceiptNo()
 {
     m_lblRcptNo->setText(QStringLiteral("Receipt No : ")
-                         + LifetimeTaxGateway(db::cnnMain())
+                         + TaxLifetimeGateway(db::cnnMain())
                                .nextReceiptNumber(app::globals().strCurrentUser));
 }
 
@@ -121,15 +121,15 @@ void frmLifetimeTax2Wheelers::lookUp()
     clearFigures();
     const QString key = app::padRegistrationBoxes(m_txtregs, m_txtno).trimmed();
     try {
-        const LifetimeTaxGateway::Vehicle v = LifetimeTaxGateway(db::cnnMain()).lookUp(key);
+        const TaxLifetimeGateway::Vehicle v = TaxLifetimeGateway(db::cnnMain()).lookUp(key);
         if (v.refusal == Refusal::NoRate) {
             ui::Messages::critical(QStringLiteral(" Just Click To Overcome System Message  !!!"));
-            ui::Messages::plain(LifetimeTaxGateway::message(v.refusal));
+            ui::Messages::plain(TaxLifetimeGateway::message(v.refusal));
             return;
         }
         if (v.refusal != Refusal::None) {
             if (v.refusal != Refusal::NotCleared)
-                ui::Messages::information(LifetimeTaxGateway::message(v.refusal));
+                ui::Messages::information(TaxLifetimeGateway::message(v.refusal));
             return;
         }
         const app::Globals &g = app::globals();
@@ -156,18 +156,19 @@ void frmLifetimeTax2Wheelers::save()
 {
     app::refreshCounterFlags();
     if (!app::globals().blnTaxCounterOpen) {
-        ui::Messages::information(LifetimeTaxGateway::message(Refusal::CounterNotOpened));
+        ui::Messages::information(TaxLifetimeGateway::message(Refusal::CounterNotOpened));
         return;
     }
     if (m_vehicle.key.isEmpty())
         return;
-    const LifetimeTaxGateway::Vehicle v = m_vehicle;
+    const TaxLifetimeGateway::Vehicle v = m_vehicle;
     const QString serviceFee = m_txtServiceFee->text();
-    const LifetimeTaxGateway::Receipt receipt = LifetimeTaxGateway(db::cnnMain()).collect(
-        {v.key, v.ownerName, v.registered, v.amount, v.penalty, app::leadingNumber(serviceFee),
-         m_txtUser->text()});
+    const TaxLifetimeGateway::Receipt receipt =
+        TaxLifetimeGateway(db::cnnMain())
+            .collect({v.key, v.ownerName, v.registered, v.amount, v.penalty,
+                      app::leadingNumber(serviceFee), m_txtUser->text()});
     if (receipt.refusal != Refusal::None) {
-        ui::Messages::information(LifetimeTaxGateway::message(receipt.refusal));
+        ui::Messages::information(TaxLifetimeGateway::message(receipt.refusal));
         if (receipt.refusal == Refusal::AlreadyPaid)
             clearFigures();
         return;

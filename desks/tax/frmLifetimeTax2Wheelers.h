@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: LicenseRef-QEB
 #pragma once
 
-#include "desks/tax/LifetimeTaxGateway.h"
+#include "desks/tax/TaxLifetimeGateway.h"
 #include "platform/ui/Form.h"
 
 class QLabel;
@@ -45,7 +45,7 @@ private:
     QPushButton *m_command1 = nullptr;
     QPushButton *m_command4 = nullptr;
     /// The vehicle that passed the last look-up; the save uses it, not the boxes.
-    LifetimeTaxGateway::Vehicle m_vehicle;
+    TaxLifetimeGateway::Vehicle m_vehicle;
 };
 
 } // namespace qeb::tax

@@ -6,11 +6,11 @@
 #include "platform/db/Connection.h"
 #include "platform/db/Recordset.h"
 #include "platform/report/Report.h"
-#include "postal/letters/DlLetterGateway.h"
+#include "postal/letters/PostalDlLetterGateway.h"
 #include "postal/letters/DlLetterPrinter.h"
-#include "postal/letters/PermitLetterGateway.h"
+#include "postal/letters/PostalPermitLetterGateway.h"
 #include "postal/letters/PermitLetterPrinter.h"
-#include "postal/letters/RcLetterGateway.h"
+#include "postal/letters/PostalRcLetterGateway.h"
 #include "postal/letters/RcLetterPrinter.h"
 
 namespace qeb::postal {
@@ -159,7 +159,8 @@ QString BatchLetterPrinter::message(Outcome outcome)
 {
     switch (outcome) {
     case Outcome::CriteriaMismatch:
-        return PermitLetterGateway::message(PermitLetterGateway::Refusal::CriteriaMismatch);
+        return PostalPermitLetterGateway::message(
+            PostalPermitLetterGateway::Refusal::CriteriaMismatch);
     case Outcome::NoHeading:
         return QStringLiteral("The letter heading is missing: the run stopped before this"
                               " letter, nothing of it was printed or logged.");
@@ -181,29 +182,31 @@ BatchLetterPrinter::Outcome BatchLetterPrinter::printLetter(const QString &key)
     };
     switch (m_letter) {
     case BatchLetter::Rc: {
-        const RcLetterGateway::Letter letter =
-            RcLetterGateway(m_cnn).log(key, RcLetterGateway::Mode::Batch, m_user);
-        if (letter.refusal == RcLetterGateway::Refusal::NoHeading)
+        const PostalRcLetterGateway::Letter letter =
+            PostalRcLetterGateway(m_cnn).log(key, PostalRcLetterGateway::Mode::Batch, m_user);
+        if (letter.refusal == PostalRcLetterGateway::Refusal::NoHeading)
             return Outcome::NoHeading;
-        if (letter.refusal != RcLetterGateway::Refusal::None)
+        if (letter.refusal != PostalRcLetterGateway::Refusal::None)
             return Outcome::PassedOver;
         return printed(fillRcLetter(letter));
     }
     case BatchLetter::Dl: {
-        const DlLetterGateway::Letter letter =
-            DlLetterGateway(m_cnn, m_dlSchema, m_manualSchema)
-                .log(key, DlLetterGateway::Mode::Batch, DlLetterGateway::Source::Inward, m_user);
-        if (letter.refusal == DlLetterGateway::Refusal::NoHeading)
+        const PostalDlLetterGateway::Letter letter =
+            PostalDlLetterGateway(m_cnn, m_dlSchema, m_manualSchema)
+                .log(key, PostalDlLetterGateway::Mode::Batch, PostalDlLetterGateway::Source::Inward,
+                     m_user);
+        if (letter.refusal == PostalDlLetterGateway::Refusal::NoHeading)
             return Outcome::NoHeading;
-        if (letter.refusal != DlLetterGateway::Refusal::None)
+        if (letter.refusal != PostalDlLetterGateway::Refusal::None)
             return Outcome::PassedOver;
-        return printed(fillDlLetter(letter, DlLetterGateway::Source::Inward));
+        return printed(fillDlLetter(letter, PostalDlLetterGateway::Source::Inward));
     }
     case BatchLetter::Permit: {
-        const PermitLetterGateway::Letter letter = PermitLetterGateway(m_cnn).logBatch(key, m_user);
-        if (letter.refusal == PermitLetterGateway::Refusal::NoHeading)
+        const PostalPermitLetterGateway::Letter letter =
+            PostalPermitLetterGateway(m_cnn).logBatch(key, m_user);
+        if (letter.refusal == PostalPermitLetterGateway::Refusal::NoHeading)
             return Outcome::NoHeading;
-        if (letter.refusal == PermitLetterGateway::Refusal::CriteriaMismatch)
+        if (letter.refusal == PostalPermitLetterGateway::Refusal::CriteriaMismatch)
             return Outcome::CriteriaMismatch;
         return printed(fillPermitLetter(letter));
     }

@@ -7,14 +7,14 @@
 
 namespace qeb::postal {
 
-report::Report fillDlLetter(const DlLetterGateway::Letter &letter, DlLetterGateway::Source source,
-                            LetterCopy copy)
+report::Report fillDlLetter(const PostalDlLetterGateway::Letter &letter,
+                            PostalDlLetterGateway::Source source, LetterCopy copy)
 {
     const bool returned = copy == LetterCopy::Returned;
     report::Report rpt = report::Report::fromResource(QStringLiteral("postal"),
                                                       QStringLiteral("drpDLForwardingLtr"));
     QVector<report::ReportData::Row> rows;
-    for (const DlLetterGateway::Row &r : letter.rows)
+    for (const PostalDlLetterGateway::Row &r : letter.rows)
         rows.push_back({r.inwardNo, r.dlNo, r.dlName, r.add1, r.add2, r.add3, r.pincd, r.pin});
     rpt.setData(report::ReportData({QStringLiteral("INWARDNO"), QStringLiteral("DLNO"),
                                     QStringLiteral("DLNAME"), QStringLiteral("DLPADD1"),
@@ -30,7 +30,7 @@ report::Report fillDlLetter(const DlLetterGateway::Letter &letter, DlLetterGatew
     rpt.setCaption(QStringLiteral("lblHead"), h.head2);
     rpt.setCaption(QStringLiteral("lblDate"),
                    QStringLiteral("Dated : ") + app::toDayText(letter.day));
-    if (source == DlLetterGateway::Source::Inward) {
+    if (source == PostalDlLetterGateway::Source::Inward) {
         if (!returned)
             rpt.setCaption(QStringLiteral("Label4"), h.printDesc);
         rpt.setCaption(QStringLiteral("lblHead5"), h.printDesc);

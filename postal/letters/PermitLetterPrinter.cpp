@@ -7,13 +7,13 @@
 
 namespace qeb::postal {
 
-report::Report fillPermitLetter(const PermitLetterGateway::Letter &letter, LetterCopy copy)
+report::Report fillPermitLetter(const PostalPermitLetterGateway::Letter &letter, LetterCopy copy)
 {
     const bool returned = copy == LetterCopy::Returned;
     report::Report rpt = report::Report::fromResource(QStringLiteral("postal"),
                                                       QStringLiteral("drForwardLetter"));
     QVector<report::ReportData::Row> rows;
-    for (const PermitLetterGateway::Row &r : letter.rows)
+    for (const PostalPermitLetterGateway::Row &r : letter.rows)
         rows.push_back({r.pmtNo, r.head1, r.head2, r.printDesc, r.regnNo, r.rcptNo, r.oName,
                         r.add1, r.add2, r.city, r.pincode,
                         returned ? r.pincode : r.city + QStringLiteral("  ") + r.pincode});
@@ -23,8 +23,8 @@ report::Report fillPermitLetter(const PermitLetterGateway::Letter &letter, Lette
          QStringLiteral("o_name"), QStringLiteral("add1"), QStringLiteral("add2"),
          QStringLiteral("city"), QStringLiteral("pincode"), QStringLiteral("cpin")},
         rows));
-    const PermitLetterGateway::Row first =
-        letter.rows.isEmpty() ? PermitLetterGateway::Row{} : letter.rows.constFirst();
+    const PostalPermitLetterGateway::Row first =
+        letter.rows.isEmpty() ? PostalPermitLetterGateway::Row{} : letter.rows.constFirst();
     rpt.setCaption(QStringLiteral("lblslno"), QStringLiteral("SL NO : ") + letter.serial
                                                   + (returned ? QStringLiteral("/R") : QString()));
     rpt.setCaption(QStringLiteral("lblRptDate"), app::toDayText(letter.day));

@@ -2,7 +2,7 @@
 #pragma once
 
 #include "postal/letters/LetterCopy.h"
-#include "postal/letters/PermitLetterGateway.h"
+#include "postal/letters/PostalPermitLetterGateway.h"
 
 namespace qeb::report {
 class Report;
@@ -12,7 +12,7 @@ namespace qeb::postal {
 
 /// Fills the permit forwarding letter: one letter body per permit row. A returned copy
 /// prints the row's pin code alone under the address.
-report::Report fillPermitLetter(const PermitLetterGateway::Letter &letter,
+report::Report fillPermitLetter(const PostalPermitLetterGateway::Letter &letter,
                                 LetterCopy copy = LetterCopy::Original);
 
 } // namespace qeb::postal

@@ -7,7 +7,7 @@
 
 namespace qeb::postal {
 
-report::Report fillRcLetter(const RcLetterGateway::Letter &letter, LetterCopy copy)
+report::Report fillRcLetter(const PostalRcLetterGateway::Letter &letter, LetterCopy copy)
 {
     const bool returned = copy == LetterCopy::Returned;
     report::Report rpt = report::Report::fromResource(QStringLiteral("postal"),
@@ -33,7 +33,7 @@ report::Report fillRcLetter(const RcLetterGateway::Letter &letter, LetterCopy co
                    QStringLiteral("%1, %2, %3 within seven days from receive of the Card.")
                        .arg(h.head1, h.head2, h.printDesc));
     QVector<report::ReportData::Row> rows;
-    for (const RcLetterGateway::Row &r : letter.rows)
+    for (const PostalRcLetterGateway::Row &r : letter.rows)
         rows.push_back({r.recpNo, r.regnNo, r.oName, r.add1, r.add2, r.city, r.pincode,
                         returned ? r.city : r.city + QLatin1Char(' ') + r.pincode});
     rpt.setData(report::ReportData({QStringLiteral("RECP_NO"), QStringLiteral("REGN_NO"),

@@ -31,10 +31,12 @@ QString DlForwardingLetterWindow::manualLicenceSchema()
         .trimmed();
 }
 
-DlForwardingLetterWindow::DlForwardingLetterWindow(DlLetterGateway::Mode mode, QWidget *parent)
-    : ui::Form(parent), m_mode(mode)
+DlForwardingLetterWindow::DlForwardingLetterWindow(PostalDlLetterGateway::Mode mode,
+                                                   QWidget *parent)
+    : ui::Form(parent)
+    , m_mode(mode)
 {
-    const bool reprint = mode == DlLetterGateway::Mode::Reprint;
+    const bool reprint = mode == PostalDlLetterGateway::Mode::Reprint;
     setObjectName(reprint ? QStringLiteral("frmDLForwardingLtrRe")
                           : QStringLiteral("frmDLForwardingLtr"));
     setWindowTitle(reprint ? QStringLiteral("RePrint Forwarding Letter of DL")
@@ -95,28 +97,28 @@ void DlForwardingLetterWindow::closeEvent(QCloseEvent *event)
 
 void DlForwardingLetterWindow::printLetter()
 {
-    using Source = DlLetterGateway::Source;
+    using Source = PostalDlLetterGateway::Source;
     const Source source = !m_optInwardno || m_optInwardno->isChecked() ? Source::Inward
                                                                        : Source::ManualReceipt;
-    DlLetterGateway::Letter letter;
+    PostalDlLetterGateway::Letter letter;
     const bool done = app::guarded([&] {
-        letter = DlLetterGateway(db::cnnMain(), app::globals().strDlSchema,
-                                 manualLicenceSchema())
-                     .log(m_txtRcptNo->text(), m_mode, source, app::globals().strCurrentUser,
-                          [source](const DlLetterGateway::Letter &l) {
-                              return fillDlLetter(l, source).print();
-                          });
+        letter =
+            PostalDlLetterGateway(db::cnnMain(), app::globals().strDlSchema, manualLicenceSchema())
+                .log(m_txtRcptNo->text(), m_mode, source, app::globals().strCurrentUser,
+                     [source](const PostalDlLetterGateway::Letter &l) {
+                         return fillDlLetter(l, source).print();
+                     });
     });
     if (!done)
         return;
     if (source == Source::Inward && !letter.memoNo.isEmpty())
         m_txtRcptNo->setText(letter.memoNo);
-    if (letter.refusal != DlLetterGateway::Refusal::None) {
-        ui::Messages::information(DlLetterGateway::message(letter.refusal));
+    if (letter.refusal != PostalDlLetterGateway::Refusal::None) {
+        ui::Messages::information(PostalDlLetterGateway::message(letter.refusal));
         m_txtRcptNo->setFocus();
         return;
     }
-    if (m_mode == DlLetterGateway::Mode::First) {
+    if (m_mode == PostalDlLetterGateway::Mode::First) {
         app::showPrintResult(letter.printed);
     } else {
         // The reprint is logged: a failed print is printed again today from this window.

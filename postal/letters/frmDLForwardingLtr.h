@@ -2,7 +2,7 @@
 #pragma once
 
 #include "platform/ui/Form.h"
-#include "postal/letters/DlLetterGateway.h"
+#include "postal/letters/PostalDlLetterGateway.h"
 
 class QLineEdit;
 class QRadioButton;
@@ -15,7 +15,7 @@ class DlForwardingLetterWindow : public ui::Form
 {
     Q_OBJECT
 public:
-    DlForwardingLetterWindow(DlLetterGateway::Mode mode, QWidget *parent = nullptr);
+    DlForwardingLetterWindow(PostalDlLetterGateway::Mode mode, QWidget *parent = nullptr);
 
     /// The schema of manually issued licences, from the settings.
     static QString manualLicenceSchema();
@@ -26,7 +26,7 @@ protected:
 private:
     void printLetter();
 
-    DlLetterGateway::Mode m_mode;
+    PostalDlLetterGateway::Mode m_mode;
     QLineEdit *m_txtRcptNo = nullptr;
     QRadioButton *m_optInwardno = nullptr;
 };
@@ -36,7 +36,7 @@ class frmDLForwardingLtr : public DlForwardingLetterWindow
     Q_OBJECT
 public:
     explicit frmDLForwardingLtr(QWidget *parent = nullptr)
-        : DlForwardingLetterWindow(DlLetterGateway::Mode::First, parent)
+        : DlForwardingLetterWindow(PostalDlLetterGateway::Mode::First, parent)
     {
     }
 };
@@ -46,7 +46,7 @@ class frmDLForwardingLtrRe : public DlForwardingLetterWindow
     Q_OBJECT
 public:
     explicit frmDLForwardingLtrRe(QWidget *parent = nullptr)
-        : DlForwardingLetterWindow(DlLetterGateway::Mode::Reprint, parent)
+        : DlForwardingLetterWindow(PostalDlLetterGateway::Mode::Reprint, parent)
     {
     }
 };

@@ -9,7 +9,7 @@
 #include "platform/ui/Controls.h"
 #include "platform/ui/Messages.h"
 #include "platform/ui/TextBoxes.h"
-#include "postal/letters/PermitLetterGateway.h"
+#include "postal/letters/PostalPermitLetterGateway.h"
 #include "postal/letters/PermitLetterPrinter.h"
 #include "postal/log/ReleaseAction.h"
 
@@ -107,30 +107,31 @@ PermitLetterWindow::PermitLetterWindow(bool reprint, QWidget *parent)
 
 void PermitLetterWindow::printLetter()
 {
-    PermitLetterGateway::Letter letter;
+    PostalPermitLetterGateway::Letter letter;
     // A failed print rolls the log row back: the letter counts as not printed.
     const bool done = app::guarded(
         [&] {
-            letter = PermitLetterGateway(db::cnnMain())
+            letter = PostalPermitLetterGateway(db::cnnMain())
                          .print(m_txtReceiptNo->text(), app::globals().strCurrentUser,
-                                [](const PermitLetterGateway::Letter &l) {
+                                [](const PostalPermitLetterGateway::Letter &l) {
                                     return fillPermitLetter(l).print();
                                 });
         },
         ui::MessageKind::Critical, kQeb);
     if (!done)
         return;
-    using Refusal = PermitLetterGateway::Refusal;
+    using Refusal = PostalPermitLetterGateway::Refusal;
     switch (letter.refusal) {
     case Refusal::None: app::showPrintResult(letter.printed); return;
     case Refusal::CriteriaMismatch:
-        ui::Messages::information(PermitLetterGateway::message(letter.refusal));
+        ui::Messages::information(PostalPermitLetterGateway::message(letter.refusal));
         break;
     case Refusal::WrongReceipt:
     case Refusal::AlreadyGenerated:
     case Refusal::NoHeading:
         ui::Messages::show(ui::MessageKind::Critical,
-                           PermitLetterGateway::message(letter.refusal), ui::kApplicationTitle);
+                           PostalPermitLetterGateway::message(letter.refusal),
+                           ui::kApplicationTitle);
         break;
     }
     if (letter.refusal != Refusal::AlreadyGenerated)

@@ -22,10 +22,12 @@
 
 namespace qeb::postal {
 
-RcForwardingLetterWindow::RcForwardingLetterWindow(RcLetterGateway::Mode mode, QWidget *parent)
-    : ui::Form(parent), m_mode(mode)
+RcForwardingLetterWindow::RcForwardingLetterWindow(PostalRcLetterGateway::Mode mode,
+                                                   QWidget *parent)
+    : ui::Form(parent)
+    , m_mode(mode)
 {
-    const bool reprint = mode == RcLetterGateway::Mode::Reprint;
+    const bool reprint = mode == PostalRcLetterGateway::Mode::Reprint;
     setObjectName(reprint ? QStringLiteral("frmRcForwardingLtrReprint")
                           : QStringLiteral("frmRcForwardingLtr"));
     setWindowTitle(reprint ? QStringLiteral("Re Print Forwarding Letter of RC")
@@ -74,19 +76,19 @@ void RcForwardingLetterWindow::closeEvent(QCloseEvent *event)
 
 void RcForwardingLetterWindow::printLetter()
 {
-    RcLetterGateway::Letter letter;
+    PostalRcLetterGateway::Letter letter;
     const bool logged = app::guarded([&] {
-        letter = RcLetterGateway(db::cnnMain())
+        letter = PostalRcLetterGateway(db::cnnMain())
                      .log(m_txtRcptNo->text(), m_mode, app::globals().strCurrentUser);
     });
     if (!logged)
         return;
-    using Refusal = RcLetterGateway::Refusal;
+    using Refusal = PostalRcLetterGateway::Refusal;
     if (letter.refusal == Refusal::NoLetterData)
         return;
     if (letter.refusal != Refusal::None) {
-        app::showRefusal(this, {RcLetterGateway::message(letter.refusal),
-                                m_txtRcptNo->objectName()});
+        app::showRefusal(
+            this, {PostalRcLetterGateway::message(letter.refusal), m_txtRcptNo->objectName()});
         return;
     }
     // The letter is logged: a failed print shows its error and is printed again today from the

@@ -2,7 +2,7 @@
 #pragma once
 
 #include "platform/ui/Form.h"
-#include "postal/letters/RcLetterGateway.h"
+#include "postal/letters/PostalRcLetterGateway.h"
 
 class QLineEdit;
 class QPushButton;
@@ -15,7 +15,7 @@ class RcForwardingLetterWindow : public ui::Form
 {
     Q_OBJECT
 public:
-    RcForwardingLetterWindow(RcLetterGateway::Mode mode, QWidget *parent = nullptr);
+    RcForwardingLetterWindow(PostalRcLetterGateway::Mode mode, QWidget *parent = nullptr);
 
 protected:
     void closeEvent(QCloseEvent *event) override;
@@ -24,7 +24,7 @@ private:
     void printLetter();
     void allowReprint();
 
-    RcLetterGateway::Mode m_mode;
+    PostalRcLetterGateway::Mode m_mode;
     QLineEdit *m_txtRcptNo = nullptr;
 };
 
@@ -33,7 +33,7 @@ class frmRcForwardingLtr : public RcForwardingLetterWindow
     Q_OBJECT
 public:
     explicit frmRcForwardingLtr(QWidget *parent = nullptr)
-        : RcForwardingLetterWindow(RcLetterGateway::Mode::First, parent)
+        : RcForwardingLetterWindow(PostalRcLetterGateway::Mode::First, parent)
     {
     }
 };
@@ -43,7 +43,7 @@ class frmRcForwardingLtrReprint : public RcForwardingLetterWindow
     Q_OBJECT
 public:
     explicit frmRcForwardingLtrReprint(QWidget *parent = nullptr)
-        : RcForwardingLetterWindow(RcLetterGateway::Mode::Reprint, parent)
+        : RcForwardingLetterWindow(PostalRcLetterGateway::Mode::Reprint, parent)
     {
     }
 };

@@ -28,7 +28,7 @@ QFont boldFont(const QString &family)
 
 const std::vector<AddressListSpec> &addressLists()
 {
-    using L = AddressListGateway::List;
+    using L = PostalAddressListGateway::List;
     const QString approval = QStringLiteral("Approval Date Wise Address Print :");
     const QString activation = QStringLiteral("Activation Date Wise Address Print :");
     static const std::vector<AddressListSpec> specs = {
@@ -76,8 +76,8 @@ app::ReportDeclaration addressListDeclaration(const AddressListSpec &spec)
     print.step = [spec, from, to](app::ReportForm &form) {
         const QDate first = form.date(from);
         const QDate last = form.date(to);
-        const db::Recordset rows =
-            AddressListGateway(db::cnnMain(), app::licenceSchema()).rows(spec.list, first, last);
+        const db::Recordset rows = PostalAddressListGateway(db::cnnMain(), app::licenceSchema())
+                                       .rows(spec.list, first, last);
         if (rows.isEmpty())
             throw app::ReportRefused(
                 {QStringLiteral("There Is No Such Record On This Date"), from});

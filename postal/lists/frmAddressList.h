@@ -2,7 +2,7 @@
 #pragma once
 
 #include "app/ReportWindow.h"
-#include "postal/lists/AddressListGateway.h"
+#include "postal/lists/PostalAddressListGateway.h"
 #include "postal/lists/AddressListReport.h"
 
 #include <QString>
@@ -15,7 +15,7 @@ namespace qeb::postal {
 struct AddressListSpec
 {
     const char *name;
-    AddressListGateway::List list;
+    PostalAddressListGateway::List list;
     QString caption;
     QString frameCaption;
     AddressListReport::Captions captions;

@@ -13,7 +13,7 @@ report::Report fillReprintLetter(const PostalReprintGateway::Reprint &reprint)
 {
     const LetterHeading &h = reprint.heading;
     if (reprint.type == kTypeRc) {
-        RcLetterGateway::Letter letter;
+        PostalRcLetterGateway::Letter letter;
         letter.serial = reprint.serial;
         letter.day = reprint.day;
         letter.heading = h;
@@ -22,17 +22,17 @@ report::Report fillReprintLetter(const PostalReprintGateway::Reprint &reprint)
         return fillRcLetter(letter, LetterCopy::Returned);
     }
     if (reprint.type == kTypeDl) {
-        DlLetterGateway::Letter letter;
+        PostalDlLetterGateway::Letter letter;
         letter.serial = reprint.serial;
         letter.day = reprint.day;
         letter.heading = h;
         for (const LogRow &r : reprint.rows)
             letter.rows.push_back(
                 {r.memoNo, r.refNo, r.oName, r.add1, r.add2, r.add3, r.pincd, r.pincd});
-        return fillDlLetter(letter, DlLetterGateway::Source::Inward, LetterCopy::Returned);
+        return fillDlLetter(letter, PostalDlLetterGateway::Source::Inward, LetterCopy::Returned);
     }
     if (reprint.type == kTypePmt) {
-        PermitLetterGateway::Letter letter;
+        PostalPermitLetterGateway::Letter letter;
         letter.serial = reprint.serial;
         letter.day = reprint.day;
         for (const LogRow &r : reprint.rows)

@@ -2,7 +2,7 @@
 #include "postal/reprint/frmDLActivationAddrToken.h"
 
 #include "app/LicenceSchema.h"
-#include "postal/reprint/ReprintStickerGateway.h"
+#include "postal/reprint/PostalReprintStickerGateway.h"
 
 namespace qeb::postal {
 
@@ -21,7 +21,8 @@ const AddrTokenSpec &dlActivationAddrToken()
                                 StickerRunKind::Serial::FirstPrint, StagingFallback::Yes,
                                 QStringLiteral("N")};
         s.candidates = [](db::Connection &cnn, const StickerCriteria &c) {
-            return ReprintStickerGateway(cnn).dlActivations(app::licenceSchema(), c.from, c.to);
+            return PostalReprintStickerGateway(cnn).dlActivations(app::licenceSchema(), c.from,
+                                                                  c.to);
         };
         s.hasReset = true;
         s.guardedRun = true;

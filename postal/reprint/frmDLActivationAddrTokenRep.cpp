@@ -2,7 +2,7 @@
 #include "postal/reprint/frmDLActivationAddrTokenRep.h"
 
 #include "postal/letters/frmDLForwardingLtr.h"
-#include "postal/reprint/ReprintStickerGateway.h"
+#include "postal/reprint/PostalReprintStickerGateway.h"
 
 namespace qeb::postal {
 
@@ -21,7 +21,7 @@ const AddrTokenSpec &dlActivationAddrTokenRep()
                                 StickerRunKind::Serial::ReturnedReprint, StagingFallback::No,
                                 QStringLiteral("R")};
         s.candidates = [](db::Connection &cnn, const StickerCriteria &c) {
-            return ReprintStickerGateway(cnn).returnedCards(
+            return PostalReprintStickerGateway(cnn).returnedCards(
                 c.type, DlForwardingLetterWindow::manualLicenceSchema());
         };
         s.failureKind = ui::MessageKind::Plain;

@@ -17,7 +17,7 @@ namespace qeb::postal {
 std::optional<report::Report> fillCardReturnReport(db::Connection &cnn,
                                                    const CardReturnCriteria &criteria)
 {
-    const QString type = CardReturnGateway::typeCode(criteria.kind);
+    const QString type = PostalCardReturnGateway::typeCode(criteria.kind);
     db::Recordset rs = criteria.byDate
         ? cnn.query(QStringLiteral("SELECT row_number() OVER (ORDER BY ref_no, return_date) AS slno,"
                                    " ref_no, return_date, reason FROM tpx_card_return"

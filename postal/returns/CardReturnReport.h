@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: LicenseRef-QEB
 #pragma once
 
-#include "postal/returns/CardReturnGateway.h"
+#include "postal/returns/PostalCardReturnGateway.h"
 
 #include <QDate>
 #include <QString>
@@ -20,7 +20,7 @@ namespace qeb::postal {
 /// The criteria of the report on returned cards: a range of return days, or one number.
 struct CardReturnCriteria
 {
-    CardReturnGateway::Kind kind = CardReturnGateway::Kind::Rc;
+    PostalCardReturnGateway::Kind kind = PostalCardReturnGateway::Kind::Rc;
     bool byDate = true;
     QDate from;
     QDate to;

@@ -169,18 +169,18 @@ frmCardReturn::frmCardReturn(QWidget *parent) : ui::Form(parent)
     m_kinds.rc->setFocus();
 }
 
-CardReturnGateway frmCardReturn::gateway() const
+PostalCardReturnGateway frmCardReturn::gateway() const
 {
-    return CardReturnGateway(db::cnnMain(), app::licenceSchema());
+    return PostalCardReturnGateway(db::cnnMain(), app::licenceSchema());
 }
 
-CardReturnGateway::Kind frmCardReturn::kind() const
+PostalCardReturnGateway::Kind frmCardReturn::kind() const
 {
     if (m_kinds.permit->isChecked())
-        return CardReturnGateway::Kind::Permit;
+        return PostalCardReturnGateway::Kind::Permit;
     if (m_kinds.dl->isChecked())
-        return CardReturnGateway::Kind::Dl;
-    return CardReturnGateway::Kind::Rc;
+        return PostalCardReturnGateway::Kind::Dl;
+    return PostalCardReturnGateway::Kind::Rc;
 }
 
 bool frmCardReturn::computerised() const
@@ -191,9 +191,9 @@ bool frmCardReturn::computerised() const
 QString frmCardReturn::reference() const
 {
     switch (kind()) {
-    case CardReturnGateway::Kind::Rc: return m_regnKey;
-    case CardReturnGateway::Kind::Permit: return m_txtRecptNo->text().trimmed();
-    case CardReturnGateway::Kind::Dl: return m_tbDlno->text().trimmed();
+    case PostalCardReturnGateway::Kind::Rc: return m_regnKey;
+    case PostalCardReturnGateway::Kind::Permit: return m_txtRecptNo->text().trimmed();
+    case PostalCardReturnGateway::Kind::Dl: return m_tbDlno->text().trimmed();
     }
     return {};
 }
@@ -265,9 +265,9 @@ bool frmCardReturn::leaveSerial()
     return known;  // an unknown serial keeps the focus in its box
 }
 
-void frmCardReturn::showAddress(const std::optional<CardReturnGateway::Address> &address)
+void frmCardReturn::showAddress(const std::optional<PostalCardReturnGateway::Address> &address)
 {
-    const CardReturnGateway::Address a = address.value_or(CardReturnGateway::Address{});
+    const PostalCardReturnGateway::Address a = address.value_or(PostalCardReturnGateway::Address{});
     const QString values[5] = {a.name, a.add1, a.add2, a.city, a.pin};
     for (int i = 0; i < 5; ++i)
         m_details[i]->setText(values[i]);
@@ -292,14 +292,14 @@ void frmCardReturn::showOwnerAddress()
     const auto found = gateway().ownerAddress(kind(), reference());
     if (!found) {
         switch (kind()) {
-        case CardReturnGateway::Kind::Rc:
+        case PostalCardReturnGateway::Kind::Rc:
             ui::Messages::information(QStringLiteral("REGN.NO. does not exist ..."));
             break;
-        case CardReturnGateway::Kind::Permit:
+        case PostalCardReturnGateway::Kind::Permit:
             ui::Messages::information(QStringLiteral("PERMIT NO. does not exist ..."));
             m_txtRecptNo->setFocus();
             break;
-        case CardReturnGateway::Kind::Dl:
+        case PostalCardReturnGateway::Kind::Dl:
             ui::Messages::information(QStringLiteral("DL NO. does not exist ..."));
             break;
         }
@@ -387,19 +387,20 @@ void frmCardReturn::save()
         }
         const QString ref = reference();
         const QDate returned = m_date->date();
-        CardReturnGateway g = gateway();
+        PostalCardReturnGateway g = gateway();
         if (g.isDuplicate(ref, returned)) {
-            ui::Messages::information(CardReturnGateway::message(CardReturnGateway::Refusal::Duplicate));
+            ui::Messages::information(
+                PostalCardReturnGateway::message(PostalCardReturnGateway::Refusal::Duplicate));
             return;
         }
         if (!m_detailsFound) {
             ui::Messages::information(QStringLiteral("Invalid Operation."));
             return;
         }
-        const CardReturnGateway::Refusal refusal =
+        const PostalCardReturnGateway::Refusal refusal =
             g.save(kind(), ref, reason, app::globals().strCurrentUser, returned);
-        if (refusal != CardReturnGateway::Refusal::None) {
-            ui::Messages::information(CardReturnGateway::message(refusal));
+        if (refusal != PostalCardReturnGateway::Refusal::None) {
+            ui::Messages::information(PostalCardReturnGateway::message(refusal));
             return;
         }
         ui::Messages::information(QStringLiteral("Successfully Saved"));

@@ -3,7 +3,7 @@
 
 #include "platform/ui/Form.h"
 #include "postal/CardKindOptions.h"
-#include "postal/returns/CardReturnGateway.h"
+#include "postal/returns/PostalCardReturnGateway.h"
 
 #include <QString>
 
@@ -25,8 +25,8 @@ public:
     explicit frmCardReturn(QWidget *parent = nullptr);
 
 private:
-    CardReturnGateway gateway() const;
-    CardReturnGateway::Kind kind() const;
+    PostalCardReturnGateway gateway() const;
+    PostalCardReturnGateway::Kind kind() const;
     bool computerised() const;
     QString reference() const;
     void chooseRc();
@@ -41,7 +41,7 @@ private:
     bool matchThenShow(const QString &mismatch, QWidget *focus);
     void showLetterAddress();
     void showOwnerAddress();
-    void showAddress(const std::optional<CardReturnGateway::Address> &address);
+    void showAddress(const std::optional<PostalCardReturnGateway::Address> &address);
     void save();
 
     CardKindOptions m_kinds;

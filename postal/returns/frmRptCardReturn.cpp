@@ -90,13 +90,13 @@ app::ReportDeclaration frmRptCardReturn::declaration()
             throw app::ReportRefused(
                 {QStringLiteral("There Is No Such Record On This Date Or User"), kFrom});
         switch (criteria.kind) {
-        case CardReturnGateway::Kind::Rc:
+        case PostalCardReturnGateway::Kind::Rc:
             throw app::ReportRefused(
                 {QStringLiteral("Registration No not entered or wrong Registration No ...")});
-        case CardReturnGateway::Kind::Permit:
+        case PostalCardReturnGateway::Kind::Permit:
             throw app::ReportRefused(
                 {QStringLiteral("Permit No not entered or wrong Permit No ...")});
-        case CardReturnGateway::Kind::Dl:
+        case PostalCardReturnGateway::Kind::Dl:
             break;
         }
         throw app::ReportRefused({QStringLiteral("DL No not entered or wrong DL No ...")});
@@ -180,9 +180,9 @@ frmRptCardReturn::frmRptCardReturn(QWidget *parent)
 CardReturnCriteria frmRptCardReturn::criteria() const
 {
     CardReturnCriteria criteria;
-    criteria.kind = m_kinds.rc->isChecked()       ? CardReturnGateway::Kind::Rc
-                    : m_kinds.permit->isChecked() ? CardReturnGateway::Kind::Permit
-                                                  : CardReturnGateway::Kind::Dl;
+    criteria.kind = m_kinds.rc->isChecked()       ? PostalCardReturnGateway::Kind::Rc
+                    : m_kinds.permit->isChecked() ? PostalCardReturnGateway::Kind::Permit
+                                                  : PostalCardReturnGateway::Kind::Dl;
     criteria.byDate = ticked(kByDate);
     if (criteria.byDate) {
         criteria.from = date(kFrom);
@@ -191,7 +191,7 @@ CardReturnCriteria frmRptCardReturn::criteria() const
     }
     // A registration number is looked up in its stored form, however it was typed.
     const QString typed = text(kNumber);
-    criteria.number = criteria.kind == CardReturnGateway::Kind::Rc ? app::regnNoKeyOf(typed)
+    criteria.number = criteria.kind == PostalCardReturnGateway::Kind::Rc ? app::regnNoKeyOf(typed)
                                                                     : typed.trimmed();
     return criteria;
 }

@@ -12,7 +12,7 @@
 #include "platform/ui/DateChecks.h"
 #include "platform/ui/MaskedDateBox.h"
 #include "platform/ui/Messages.h"
-#include "postal/stickers/StickerCandidateGateway.h"
+#include "postal/stickers/PostalStickerCandidateGateway.h"
 #include "postal/stickers/StickerSheetPrinter.h"
 
 #include <QCloseEvent>
@@ -52,7 +52,7 @@ const std::vector<AddrTokenSpec> &addrTokenWindows()
          Spec::Run::Staged, Spec::DateChecks::Ordered,
          kindOf("PMT-APPROVAL", kTypePmt, 12, QStringLiteral("N")),
          [](db::Connection &cnn, const StickerCriteria &c) {
-             return StickerCandidateGateway(cnn).permitApprovals(c.from, c.to);
+             return PostalStickerCandidateGateway(cnn).permitApprovals(c.from, c.to);
          },
          false, false, ui::MessageKind::Plain},
         {"frmRCActivationAddrToken",
@@ -62,14 +62,14 @@ const std::vector<AddrTokenSpec> &addrTokenWindows()
          Spec::Run::Staged, Spec::DateChecks::None,
          kindOf("RC-ACTIVATION", kTypeRc, 12, QStringLiteral("N")),
          [](db::Connection &cnn, const StickerCriteria &) {
-             return StickerCandidateGateway(cnn).rcActivations();
+             return PostalStickerCandidateGateway(cnn).rcActivations();
          },
          true, true, ui::MessageKind::Critical},
         {"frmRCApprovalAddrToken", QStringLiteral("    Approval Date  Wise RC Address Token"),
          kFrameDates, QStringLiteral("Print Approval Date Wise RC  Address"), Spec::Run::Direct,
          Spec::DateChecks::Ordered, kindOf("RC-APPROVAL", kTypeRc, 8, QString()),
          [](db::Connection &cnn, const StickerCriteria &c) {
-             return StickerCandidateGateway(cnn).rcApprovals(c.from, c.to, c.today);
+             return PostalStickerCandidateGateway(cnn).rcApprovals(c.from, c.to, c.today);
          },
          true, false, ui::MessageKind::Critical},
         {"frmDLApprovalAddrToken",
@@ -77,17 +77,16 @@ const std::vector<AddrTokenSpec> &addrTokenWindows()
          QStringLiteral("Print Approval Date Wise DL  Address"), Spec::Run::Direct,
          Spec::DateChecks::Typed, kindOf("DL-APPROVAL", kTypeDl, 8, QString()),
          [](db::Connection &cnn, const StickerCriteria &c) {
-             return StickerCandidateGateway(cnn).dlApprovals(app::licenceSchema(), c.from, c.to,
-                                                             c.today);
+             return PostalStickerCandidateGateway(cnn).dlApprovals(app::licenceSchema(), c.from,
+                                                                   c.to, c.today);
          },
          false, false, ui::MessageKind::Plain},
         // Reprinted stickers are logged with FLAG 1, so a reprinted card is not offered again.
         {"frmRcActivationAddrTokenRep", QStringLiteral("RC Postal Address Reprint"), kFrameDates,
          QStringLiteral("Re-Print RC Postal Sticker"), Spec::Run::Staged, Spec::DateChecks::Ordered,
-         kindOf("RC-REPRINT", kTypeRc, 12, QStringLiteral("1"),
-                StickerRunKind::Serial::RcReprint),
+         kindOf("RC-REPRINT", kTypeRc, 12, QStringLiteral("1"), StickerRunKind::Serial::RcReprint),
          [](db::Connection &cnn, const StickerCriteria &c) {
-             return StickerCandidateGateway(cnn).returnedRcCards(c.from, c.to);
+             return PostalStickerCandidateGateway(cnn).returnedRcCards(c.from, c.to);
          },
          true, false, ui::MessageKind::Critical, false, true},
     };

@@ -2,7 +2,7 @@
 #include "reports/cash/FeeCountReport.h"
 
 #include "app/ValueText.h"
-#include "reports/cash/FeeCountGateway.h"
+#include "reports/cash/CashFeeCountGateway.h"
 
 namespace qeb::cash {
 
@@ -14,7 +14,7 @@ report::Report FeeCountReport::fill(const QHash<QString, QString> &counts, const
     printout.setCaption(QStringLiteral("lblFrDt"), app::valueText(from));
     printout.setCaption(QStringLiteral("lblToDt"), app::valueText(to));
     printout.setCaption(QStringLiteral("lblRTOName"), officeHead);
-    for (const FeeCountGateway::Line &line : FeeCountGateway::lines()) {
+    for (const CashFeeCountGateway::Line &line : CashFeeCountGateway::lines()) {
         const QString box = QString::fromLatin1(line.box);
         printout.setCaption(box, counts.value(box));
     }

@@ -6,10 +6,10 @@
 
 namespace qeb::cash {
 
-std::optional<report::Report> RegnFeeReport::fill(RegnFeeGateway &gateway, const QString &key,
+std::optional<report::Report> RegnFeeReport::fill(CashRegnFeeGateway &gateway, const QString &key,
                                                   const QString &officeHead)
 {
-    const db::Recordset rows = gateway.collections(key, RegnFeeGateway::Purpose::Printout);
+    const db::Recordset rows = gateway.collections(key, CashRegnFeeGateway::Purpose::Printout);
     if (rows.isEmpty())
         return std::nullopt;
     report::Report printout = report::Report::fromResource(

@@ -2,7 +2,7 @@
 #pragma once
 
 #include "platform/report/Report.h"
-#include "reports/cash/RegnFeeGateway.h"
+#include "reports/cash/CashRegnFeeGateway.h"
 
 #include <QString>
 
@@ -16,7 +16,7 @@ class RegnFeeReport
 public:
     /// The filled printout of the vehicle of @p key; nothing when it has no collection.
     /// Throws DbError.
-    static std::optional<report::Report> fill(RegnFeeGateway &gateway, const QString &key,
+    static std::optional<report::Report> fill(CashRegnFeeGateway &gateway, const QString &key,
                                               const QString &officeHead);
 };
 

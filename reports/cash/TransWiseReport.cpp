@@ -19,8 +19,8 @@ QString dateText(const QDate &day)
 
 } // namespace
 
-std::optional<report::Report> TransWiseReport::fill(TransWiseGateway &gateway,
-                                                    const TransWiseGateway::Criteria &shown,
+std::optional<report::Report> TransWiseReport::fill(CashTransWiseGateway &gateway,
+                                                    const CashTransWiseGateway::Criteria &shown,
                                                     const Line &line)
 {
     if (line.transaction.isEmpty())

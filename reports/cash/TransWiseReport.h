@@ -2,7 +2,7 @@
 #pragma once
 
 #include "platform/report/Report.h"
-#include "reports/cash/TransWiseGateway.h"
+#include "reports/cash/CashTransWiseGateway.h"
 
 #include <QString>
 
@@ -25,8 +25,8 @@ public:
      * listed it; nothing when the line names no transaction. Throws ReportRefused ("No
      * Records ") when the transaction has no receipt, DbError when a read fails.
      */
-    static std::optional<report::Report> fill(TransWiseGateway &gateway,
-                                              const TransWiseGateway::Criteria &shown,
+    static std::optional<report::Report> fill(CashTransWiseGateway &gateway,
+                                              const CashTransWiseGateway::Criteria &shown,
                                               const Line &line);
 };
 

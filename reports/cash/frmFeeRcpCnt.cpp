@@ -4,7 +4,7 @@
 #include "app/Globals.h"
 #include "platform/db/Connections.h"
 #include "platform/ui/Controls.h"
-#include "reports/cash/FeeCountGateway.h"
+#include "reports/cash/CashFeeCountGateway.h"
 #include "reports/cash/FeeCountReport.h"
 
 #include <QGridLayout>
@@ -26,7 +26,7 @@ frmFeeRcpCnt::frmFeeRcpCnt(QWidget *parent)
     auto *counts = new QGroupBox;
     auto *grid = new QGridLayout(counts);
     int row = 0;
-    for (const FeeCountGateway::Line &line : FeeCountGateway::lines()) {
+    for (const CashFeeCountGateway::Line &line : CashFeeCountGateway::lines()) {
         grid->addWidget(ui::addCaption(counts, QStringLiteral("%1.").arg(row + 1)), row, 0);
         grid->addWidget(ui::addCaption(counts, QString::fromLatin1(line.caption)), row, 1);
         auto *box = ui::named(new QLineEdit(counts), QString::fromLatin1(line.box));
@@ -42,10 +42,10 @@ app::ReportDeclaration frmFeeRcpCnt::declaration()
     using app::ReportCriterion;
     app::ReportAction show{QStringLiteral("cmdShow"), QStringLiteral("&SHOW")};
     show.step = [](app::ReportForm &form) -> std::optional<report::Report> {
-        const QStringList counts = FeeCountGateway(db::cnnMain())
+        const QStringList counts = CashFeeCountGateway(db::cnnMain())
                                        .counts(form.date(kCountFrom), form.date(kCountTo),
                                                app::globals().strDlSchema);
-        const auto &lines = FeeCountGateway::lines();
+        const auto &lines = CashFeeCountGateway::lines();
         for (size_t i = 0; i < lines.size(); ++i)
             form.control<QLineEdit>(QString::fromLatin1(lines[i].box))->setText(counts.at(int(i)));
         form.button(QStringLiteral("cmdPrint"))->setEnabled(true);
@@ -57,7 +57,7 @@ app::ReportDeclaration frmFeeRcpCnt::declaration()
     // The printout carries what the boxes hold now, typed over or not.
     print.step = [](app::ReportForm &form) -> std::optional<report::Report> {
         QHash<QString, QString> counts;
-        for (const FeeCountGateway::Line &line : FeeCountGateway::lines()) {
+        for (const CashFeeCountGateway::Line &line : CashFeeCountGateway::lines()) {
             const QString box = QString::fromLatin1(line.box);
             counts.insert(box, form.text(box));
         }

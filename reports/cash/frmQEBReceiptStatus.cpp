@@ -2,7 +2,7 @@
 #include "reports/cash/frmQEBReceiptStatus.h"
 
 #include "platform/db/Connections.h"
-#include "reports/cash/OwnReceiptStatusGateway.h"
+#include "reports/cash/CashOwnReceiptStatusGateway.h"
 
 namespace qeb::cash {
 
@@ -27,7 +27,7 @@ app::ReportDeclaration frmQEBReceiptStatus::declaration()
     lookUp.runsOnLeaving = kReceipt;
     lookUp.lookUp = [](app::ReportForm &form) -> std::optional<app::ReportFound> {
         const std::optional<OwnReceiptStatus> found =
-            OwnReceiptStatusGateway(db::cnnMain()).find(form.text(kReceipt));
+            CashOwnReceiptStatusGateway(db::cnnMain()).find(form.text(kReceipt));
         if (!found)
             return std::nullopt;
         return app::ReportFound()

@@ -108,10 +108,11 @@ app::ReportDeclaration frmUsrTransWise::declaration()
             .enterMovesOnWhen(always)
             .beside(),
         ReportCriterion::choice(kUser, QStringLiteral("Select User :"))
-            .offeringRowsFrom([](db::Connection &cnn) { return TransWiseGateway(cnn).users(); }),
+            .offeringRowsFrom(
+                [](db::Connection &cnn) { return CashTransWiseGateway(cnn).users(); }),
         ReportCriterion::choice(kClass, QStringLiteral("Vehicle Class:"))
             .offeringRowsFrom(
-                [](db::Connection &cnn) { return TransWiseGateway(cnn).vehicleClasses(); })
+                [](db::Connection &cnn) { return CashTransWiseGateway(cnn).vehicleClasses(); })
             .beside(),
     };
     d.actions = {show, print};
@@ -127,7 +128,7 @@ void frmUsrTransWise::showUserName()
     // The window goes on without the name, as its description says; the reason is kept.
     app::guardedQuietly(
         [this] {
-            m_lblUserName->setText(TransWiseGateway(db::cnnMain()).userName(text(kUser)));
+            m_lblUserName->setText(CashTransWiseGateway(db::cnnMain()).userName(text(kUser)));
         },
         "frmUsrTransWise: reading the user's name");
 }
@@ -135,8 +136,9 @@ void frmUsrTransWise::showUserName()
 void frmUsrTransWise::showSummary()
 {
     m_lvwRegNo->clearRows();
-    const TransWiseGateway::Criteria criteria{text(kUser), date(kTransFrom), date(kTransTo), text(kClass)};
-    const db::Recordset rows = TransWiseGateway(db::cnnMain()).summary(criteria);
+    const CashTransWiseGateway::Criteria criteria{text(kUser), date(kTransFrom), date(kTransTo),
+                                                  text(kClass)};
+    const db::Recordset rows = CashTransWiseGateway(db::cnnMain()).summary(criteria);
     m_shown = criteria;
     if (rows.isEmpty()) {
         ui::Messages::information(QStringLiteral("No record found."));
@@ -156,7 +158,7 @@ std::optional<report::Report> frmUsrTransWise::printDetail()
     QTreeWidgetItem *item = m_lvwRegNo->currentItem();
     if (!item || !item->isSelected())
         throw std::runtime_error("No transaction is selected in the list.");
-    TransWiseGateway gateway(db::cnnMain());
+    CashTransWiseGateway gateway(db::cnnMain());
     return TransWiseReport::fill(gateway, m_shown, {item->text(0), item->text(1), item->text(2)});
 }
 

@@ -2,7 +2,7 @@
 #pragma once
 
 #include "app/ReportWindow.h"
-#include "reports/cash/TransWiseGateway.h"
+#include "reports/cash/CashTransWiseGateway.h"
 
 class QLabel;
 
@@ -30,7 +30,7 @@ private:
     QLabel *m_lblUserName = nullptr;
     ui::ReportListView *m_lvwRegNo = nullptr;
     /// The criteria of the Show that filled the list.
-    TransWiseGateway::Criteria m_shown;
+    CashTransWiseGateway::Criteria m_shown;
 };
 
 } // namespace qeb::cash

@@ -10,7 +10,7 @@
 #include "platform/ui/Messages.h"
 #include "platform/ui/ReportListView.h"
 #include "platform/ui/TextBoxes.h"
-#include "reports/cash/RegnFeeGateway.h"
+#include "reports/cash/CashRegnFeeGateway.h"
 #include "reports/cash/RegnFeeReport.h"
 
 namespace qeb::cash {
@@ -43,8 +43,8 @@ app::ReportDeclaration frmVehNoWiseFeeCollection::declaration()
     search.runsOnLeaving = kNumber;
     search.emptiesDisplaysFirst = true;
     search.lookUp = [](app::ReportForm &form) -> std::optional<app::ReportFound> {
-        const db::Recordset rows =
-            RegnFeeGateway(db::cnnMain()).collections(keyOf(form), RegnFeeGateway::Purpose::List);
+        const db::Recordset rows = CashRegnFeeGateway(db::cnnMain())
+                                       .collections(keyOf(form), CashRegnFeeGateway::Purpose::List);
         if (rows.isEmpty())
             return std::nullopt;
         QList<QStringList> lines;
@@ -66,7 +66,7 @@ app::ReportDeclaration frmVehNoWiseFeeCollection::declaration()
     app::ReportAction print{kPrint, QStringLiteral("&Print")};
     print.startsDisabled = true;
     print.step = [](app::ReportForm &form) {
-        RegnFeeGateway collections(db::cnnMain());
+        CashRegnFeeGateway collections(db::cnnMain());
         return RegnFeeReport::fill(collections, keyOf(form), app::globals().strOfficeHead);
     };
     print.noRows = QStringLiteral("Criteria Mismatch");

@@ -7,7 +7,7 @@
 #include "app/ValueText.h"
 #include "platform/db/Connections.h"
 #include "platform/ui/Controls.h"
-#include "reports/enforcement/EnfActivityGateway.h"
+#include "reports/enforcement/EnfReportActivityGateway.h"
 #include "platform/ui/ReportListView.h"
 #include "reports/enforcement/EnfListCheck.h"
 
@@ -66,7 +66,7 @@ app::ReportDeclaration EnfActivityForm::declaration(By by)
     print.step = [by](app::ReportForm &form) {
         const QDate from = form.date(kFrom);
         const QDate to = form.date(kTo);
-        EnfActivityGateway cases(db::cnnMain());
+        EnfReportActivityGateway cases(db::cnnMain());
         const db::Recordset rows = cases.printedLines(by, from, to);
         if (rows.isEmpty())
             throw app::ReportRefused(
@@ -105,7 +105,7 @@ app::ReportDeclaration EnfActivityForm::declaration(By by)
 
 void EnfActivityForm::show(const QDate &from, const QDate &to)
 {
-    const db::Recordset rows = EnfActivityGateway(db::cnnMain()).lines(m_by, from, to);
+    const db::Recordset rows = EnfReportActivityGateway(db::cnnMain()).lines(m_by, from, to);
     if (rows.isEmpty()) {
         ui::Messages::information(kNoData, m_by == By::Group ? QString(ui::kMainWindowTitle)
                                                              : windowTitle());

@@ -27,7 +27,7 @@ public:
         QString caption;    ///< the preview's title
     };
 
-    /// The printout of @p rows (EnfActivityGateway::printedLines, not empty): one detail line
+    /// The printout of @p rows (EnfReportActivityGateway::printedLines, not empty): one detail line
     /// per group (or user and kind) and receipt date, and the period's @p totals in the
     /// footer.
     static report::Report fill(const db::Recordset &rows, const db::Recordset &totals, By by,

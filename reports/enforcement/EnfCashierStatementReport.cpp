@@ -3,7 +3,7 @@
 
 #include "app/AmountInWords.h"
 #include "app/ValueText.h"
-#include "reports/enforcement/EnfStatementGateway.h"
+#include "reports/enforcement/EnfReportStatementGateway.h"
 
 namespace qeb::enforcementreports {
 
@@ -24,7 +24,7 @@ QString EnfCashierStatementReport::cancelledLine(const QStringList &receipts)
     return line;
 }
 
-std::optional<report::Report> EnfCashierStatementReport::fill(EnfStatementGateway &statements,
+std::optional<report::Report> EnfCashierStatementReport::fill(EnfReportStatementGateway &statements,
                                                               const QDate &from, const QDate &to,
                                                               const QString &cashier,
                                                               const QString &dealingAssistant,

@@ -12,7 +12,7 @@
 
 namespace qeb::enforcementreports {
 
-class EnfStatementGateway;
+class EnfReportStatementGateway;
 
 /// The detailed account statement of enforcement fees by every cashier or one: the paid cases
 /// of the period numbered in the order of receipt date, case and cashier, their total, and the
@@ -35,8 +35,9 @@ public:
      * receipts cancelled in the period; @p dealingAssistant is the cashier box's text. Nothing
      * when no case was paid.
      */
-    static std::optional<report::Report> fill(EnfStatementGateway &statements, const QDate &from,
-                                              const QDate &to, const QString &cashier,
+    static std::optional<report::Report> fill(EnfReportStatementGateway &statements,
+                                              const QDate &from, const QDate &to,
+                                              const QString &cashier,
                                               const QString &dealingAssistant,
                                               const QString &officeHead);
 };

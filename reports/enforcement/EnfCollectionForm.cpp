@@ -7,8 +7,8 @@
 #include "platform/db/Connection.h"
 #include "platform/db/Connections.h"
 #include "platform/ui/MaskedDateBox.h"
-#include "reports/enforcement/EnfCollectionReportGateway.h"
-#include "reports/enforcement/EnfStatementGateway.h"
+#include "reports/enforcement/EnfReportCollectionGateway.h"
+#include "reports/enforcement/EnfReportStatementGateway.h"
 
 #include <QComboBox>
 #include <QRadioButton>
@@ -76,7 +76,7 @@ ui::MaskedDateBox *dateBox(const app::ReportForm &form, const QString &name)
 
 QStringList groupList(db::Connection &connection)
 {
-    return EnfStatementGateway(connection).officerGroups();
+    return EnfReportStatementGateway(connection).officerGroups();
 }
 
 EnfCollectionHeading heading()
@@ -92,7 +92,7 @@ const Criteria criteriaOf(const app::ReportForm &form)
 /// The detail list of the window's report; nothing found is refused.
 report::Report detail(const app::ReportForm &form, bool performance)
 {
-    EnfCollectionReportGateway cases(db::cnnMain());
+    EnfReportCollectionGateway cases(db::cnnMain());
     std::optional<report::Report> printout =
         EnfCollectionReports::detail(cases, criteriaOf(form), heading(), performance);
     if (!printout)
@@ -104,7 +104,7 @@ report::Report detail(const app::ReportForm &form, bool performance)
 /// The consolidated lines of the window's report; nothing found is refused.
 report::Report consolidated(const app::ReportForm &form, bool performance)
 {
-    EnfCollectionReportGateway cases(db::cnnMain());
+    EnfReportCollectionGateway cases(db::cnnMain());
     std::optional<report::Report> printout =
         EnfCollectionReports::consolidated(cases, criteriaOf(form), heading(), performance);
     if (!printout)

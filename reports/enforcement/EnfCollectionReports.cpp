@@ -3,7 +3,7 @@
 
 #include "app/DayText.h"
 #include "app/ValueText.h"
-#include "reports/enforcement/EnfCollectionReportGateway.h"
+#include "reports/enforcement/EnfReportCollectionGateway.h"
 
 namespace qeb::enforcementreports {
 
@@ -110,10 +110,10 @@ report::Report EnfCollectionReports::fillConsolidated(const db::Recordset &lines
     return printout;
 }
 
-std::optional<report::Report> EnfCollectionReports::detail(EnfCollectionReportGateway &cases,
-                                                          const Criteria &c,
-                                                          const EnfCollectionHeading &heading,
-                                                          bool performance)
+std::optional<report::Report> EnfCollectionReports::detail(EnfReportCollectionGateway &cases,
+                                                           const Criteria &c,
+                                                           const EnfCollectionHeading &heading,
+                                                           bool performance)
 {
     const db::Recordset rows = performance ? cases.performanceDetail(c) : cases.groupDateDetail(c);
     if (rows.isEmpty())
@@ -123,7 +123,7 @@ std::optional<report::Report> EnfCollectionReports::detail(EnfCollectionReportGa
 }
 
 std::optional<report::Report> EnfCollectionReports::consolidated(
-    EnfCollectionReportGateway &cases, const Criteria &c, const EnfCollectionHeading &heading,
+    EnfReportCollectionGateway &cases, const Criteria &c, const EnfCollectionHeading &heading,
     bool performance)
 {
     if (performance) {

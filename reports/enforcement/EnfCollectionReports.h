@@ -11,7 +11,7 @@
 
 namespace qeb::enforcementreports {
 
-class EnfCollectionReportGateway;
+class EnfReportCollectionGateway;
 
 /// What the performance report and the collection by date and group are asked for.
 struct EnfCollectionCriteria
@@ -45,7 +45,7 @@ struct EnfCollectionHeading
 
 /**
  * @brief The printouts of the collection reports over the paid cases of a period (the rows
- * come from EnfCollectionReportGateway): the performance report and the collection by date
+ * come from EnfReportCollectionGateway): the performance report and the collection by date
  * and group, each as a detail list or consolidated lines by group, by group and receipt date,
  * or by receipt date.
  */
@@ -57,13 +57,13 @@ public:
 
     /// The detail list of the performance report (@p performance) or of the collection by
     /// date and group, read through @p cases; nothing when the criteria find no case.
-    static std::optional<report::Report> detail(EnfCollectionReportGateway &cases,
+    static std::optional<report::Report> detail(EnfReportCollectionGateway &cases,
                                                 const EnfCollectionCriteria &criteria,
                                                 const EnfCollectionHeading &heading,
                                                 bool performance);
     /// The consolidated lines of the same reports, read through @p cases; nothing when the
     /// criteria find no line (or, for the collection by date and group, no gross figure).
-    static std::optional<report::Report> consolidated(EnfCollectionReportGateway &cases,
+    static std::optional<report::Report> consolidated(EnfReportCollectionGateway &cases,
                                                       const EnfCollectionCriteria &criteria,
                                                       const EnfCollectionHeading &heading,
                                                       bool performance);

@@ -4,7 +4,7 @@
 #include "app/AmountInWords.h"
 #include "app/ValueText.h"
 #include "reports/enforcement/EnfCashierStatementReport.h"
-#include "reports/enforcement/EnfStatementGateway.h"
+#include "reports/enforcement/EnfReportStatementGateway.h"
 
 #include <QLocale>
 
@@ -23,10 +23,9 @@ QString inWords(double amount)
 
 } // namespace
 
-std::optional<report::Report> EnfDateWindowReports::categoryWise(EnfStatementGateway &statements,
-                                                                 const QDate &from,
-                                                                 const QDate &to,
-                                                                 const QString &officeHead)
+std::optional<report::Report> EnfDateWindowReports::categoryWise(
+    EnfReportStatementGateway &statements, const QDate &from, const QDate &to,
+    const QString &officeHead)
 {
     const db::Recordset rows = statements.categoryTotals(from, to);
     if (rows.isEmpty())
@@ -49,7 +48,7 @@ std::optional<report::Report> EnfDateWindowReports::categoryWise(EnfStatementGat
     return printout;
 }
 
-std::optional<report::Report> EnfDateWindowReports::groupWise(EnfStatementGateway &statements,
+std::optional<report::Report> EnfDateWindowReports::groupWise(EnfReportStatementGateway &statements,
                                                               const QDate &from, const QDate &to,
                                                               const QString &user)
 {

@@ -9,7 +9,7 @@
 
 namespace qeb::enforcementreports {
 
-class EnfStatementGateway;
+class EnfReportStatementGateway;
 
 /// The two printouts of the enforcement date window.
 class EnfDateWindowReports
@@ -21,7 +21,7 @@ public:
      * lines in figures and (whole rupees) in words. Nothing when no paid case has a cashier
      * on record in the range.
      */
-    static std::optional<report::Report> categoryWise(EnfStatementGateway &statements,
+    static std::optional<report::Report> categoryWise(EnfReportStatementGateway &statements,
                                                       const QDate &from, const QDate &to,
                                                       const QString &officeHead);
 
@@ -30,7 +30,7 @@ public:
      * group, receipt date and case number, the count and total of those cases, and the
      * receipts cancelled in the range. Nothing when no case was paid in the range.
      */
-    static std::optional<report::Report> groupWise(EnfStatementGateway &statements,
+    static std::optional<report::Report> groupWise(EnfReportStatementGateway &statements,
                                                    const QDate &from, const QDate &to,
                                                    const QString &user);
 };

@@ -20,7 +20,7 @@ namespace qeb::enforcementreports {
 class EnfPeriodicalReport
 {
 public:
-    /// The printout of @p lines (EnfActivityGateway::periodicalLines, not empty); the footer holds the sums of the lines.
+    /// The printout of @p lines (EnfReportActivityGateway::periodicalLines, not empty); the footer holds the sums of the lines.
     static report::Report fill(const db::Recordset &lines, const QDate &from, const QDate &to,
                                const QString &officeHead, const QString &serverDate,
                                const QString &serverTime);

@@ -7,7 +7,7 @@
 #include "app/ValueText.h"
 #include "platform/db/Connections.h"
 #include "platform/ui/Controls.h"
-#include "reports/enforcement/EnfActivityGateway.h"
+#include "reports/enforcement/EnfReportActivityGateway.h"
 #include "platform/ui/ReportListView.h"
 #include "reports/enforcement/EnfListCheck.h"
 #include "reports/enforcement/EnfPeriodicalReport.h"
@@ -56,7 +56,8 @@ app::ReportDeclaration frmEnfRptPrdColl::declaration()
     print.step = [](app::ReportForm &form) -> std::optional<report::Report> {
         const QDate from = form.date(kPeriodFrom);
         const QDate to = form.date(kPeriodTo);
-        const db::Recordset lines = EnfActivityGateway(db::cnnMain()).periodicalLines(from, to);
+        const db::Recordset lines =
+            EnfReportActivityGateway(db::cnnMain()).periodicalLines(from, to);
         if (lines.isEmpty())
             return std::nullopt;
         return EnfPeriodicalReport::fill(lines, from, to, app::globals().strOfficeHead,
@@ -85,7 +86,7 @@ app::ReportDeclaration frmEnfRptPrdColl::declaration()
 
 void frmEnfRptPrdColl::show(const QDate &from, const QDate &to)
 {
-    const db::Recordset lines = EnfActivityGateway(db::cnnMain()).periodicalLines(from, to);
+    const db::Recordset lines = EnfReportActivityGateway(db::cnnMain()).periodicalLines(from, to);
     for (const auto &row : lines.rows()) {
         const auto at = [&](const char *field) {
             return row.at(lines.fieldIndex(QString::fromLatin1(field)));

@@ -11,7 +11,7 @@
 #include "platform/ui/ReportListView.h"
 #include "reports/enforcement/EnfCashierStatementReport.h"
 #include "reports/enforcement/EnfListCheck.h"
-#include "reports/enforcement/EnfStatementGateway.h"
+#include "reports/enforcement/EnfReportStatementGateway.h"
 
 #include <QComboBox>
 #include <QLabel>
@@ -116,7 +116,7 @@ void frmReportEnforcementAllUsr::show()
 {
     const QDate from = date(kAllUsersFrom);
     const QDate to = date(kAllUsersTo);
-    EnfStatementGateway statements(db::cnnMain());
+    EnfReportStatementGateway statements(db::cnnMain());
     const db::Recordset rows = statements.cashierLines(from, to, cashier());
     const QString cancelled = EnfCashierStatementReport::cancelledLine(
         statements.cancelledReceipts(from, to, cashier()));
@@ -141,7 +141,7 @@ void frmReportEnforcementAllUsr::show()
 
 std::optional<report::Report> frmReportEnforcementAllUsr::print()
 {
-    EnfStatementGateway statements(db::cnnMain());
+    EnfReportStatementGateway statements(db::cnnMain());
     return EnfCashierStatementReport::fill(statements, date(kAllUsersFrom), date(kAllUsersTo),
                                            cashier(),
                                            control<QComboBox>(kAllUsersCashier)->currentText(),

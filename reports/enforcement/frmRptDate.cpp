@@ -7,9 +7,9 @@
 #include "platform/ui/Controls.h"
 #include "platform/ui/DatePicker.h"
 #include "platform/ui/WindowRegistry.h"
-#include "reports/enforcement/EnfCashSummaryGateway.h"
+#include "reports/enforcement/EnfReportCashSummaryGateway.h"
 #include "reports/enforcement/EnfDateWindowReports.h"
-#include "reports/enforcement/EnfStatementGateway.h"
+#include "reports/enforcement/EnfReportStatementGateway.h"
 
 #include <QFrame>
 #include <QGroupBox>
@@ -61,7 +61,7 @@ app::ReportDeclaration frmRptDate::declaration(const RptDateSpec &spec)
     case RptDateOutput::CategoryWiseCumulative:
         // No check of the order: a reversed range finds nothing.
         ok.step = [](app::ReportForm &form) -> std::optional<report::Report> {
-            EnfStatementGateway statements(db::cnnMain());
+            EnfReportStatementGateway statements(db::cnnMain());
             auto printout = EnfDateWindowReports::categoryWise(
                 statements, form.date(kRptDateFrom), form.date(kRptDateTo),
                 app::globals().strOfficeHead);
@@ -78,7 +78,7 @@ app::ReportDeclaration frmRptDate::declaration(const RptDateSpec &spec)
                          .focusOn(QString())
                          .shownAs(ui::MessageKind::Critical)};
         ok.step = [](app::ReportForm &form) {
-            EnfStatementGateway statements(db::cnnMain());
+            EnfReportStatementGateway statements(db::cnnMain());
             return EnfDateWindowReports::groupWise(statements, form.date(kRptDateFrom),
                                                    form.date(kRptDateTo),
                                                    app::globals().strCurrentUser);
@@ -113,7 +113,7 @@ app::ReportDeclaration frmRptDate::declaration(const RptDateSpec &spec)
 
 void frmRptDate::summariseCash()
 {
-    const int rows = EnfCashSummaryGateway(db::cnnMain())
+    const int rows = EnfReportCashSummaryGateway(db::cnnMain())
                          .run(date(kRptDateFrom), date(kRptDateTo), app::globals().strDlSchema);
     if (rows > 0)
         ui::WindowRegistry::instance().showModeless(QStringLiteral("frmRpt"));

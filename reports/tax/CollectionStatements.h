@@ -3,7 +3,7 @@
 
 #include "platform/db/Recordset.h"
 #include "platform/report/Report.h"
-#include "reports/tax/TaxStatementGateway.h"
+#include "reports/tax/RoadTaxStatementGateway.h"
 
 #include <QDate>
 #include <QString>
@@ -53,7 +53,7 @@ public:
                                            const StatementHeading &heading);
 
 private:
-    TaxStatementGateway m_gateway;
+    RoadTaxStatementGateway m_gateway;
 };
 
 /// The statements of the additional-arrear (mode A) and lifetime (mode L) receipts.
@@ -72,7 +72,7 @@ public:
                                            const StatementHeading &heading);
 
 private:
-    TaxStatementGateway m_gateway;
+    RoadTaxStatementGateway m_gateway;
 };
 
 /// "05-Jan-2007<separator>31-Jan-2007".

@@ -11,7 +11,7 @@
 #include "platform/ui/MaskedDateBox.h"
 #include "platform/ui/Messages.h"
 #include "platform/ui/TextBoxes.h"
-#include "reports/tax/TaxRefundGateway.h"
+#include "reports/tax/RoadTaxRefundGateway.h"
 
 #include <QGridLayout>
 #include <QGroupBox>
@@ -74,7 +74,7 @@ FrmTaxrefund::FrmTaxrefund(QWidget *parent)
     m_txtAmt = ui::addRowBox(order, 3, QStringLiteral("txtAmt"), QStringLiteral("REFUND AMOUNT :"));
     // No longer than what the table can hold.
     app::guarded([this] {
-        TaxRefundGateway refunds(db::cnnMain());
+        RoadTaxRefundGateway refunds(db::cnnMain());
         m_txtOrderNo->setMaxLength(refunds.orderNoLength());
         m_txtOrderBy->setMaxLength(refunds.orderByLength());
         m_txtAmt->setMaxLength(refunds.amountLength());
@@ -110,7 +110,8 @@ bool FrmTaxrefund::lookUp()
     m_regnKey = app::padRegistrationBoxes(m_txtReg, m_txtNo);
     // A failed look-up leaves no vehicle to save against.
     m_vehicleFound = false;
-    const std::optional<RefundVehicle> vehicle = TaxRefundGateway(db::cnnMain()).lookUp(m_regnKey);
+    const std::optional<RefundVehicle> vehicle =
+        RoadTaxRefundGateway(db::cnnMain()).lookUp(m_regnKey);
     if (!vehicle) {
         ui::Messages::information(QStringLiteral("This vehicle does not registered here..."));
         m_txtReg->clear();
@@ -173,8 +174,8 @@ void FrmTaxrefund::save()
     order.rtoCode = app::globals().intRtoCode;
     std::optional<app::ReportRefusal> refused;
     const bool saved = app::guarded([&] {
-        using Refusal = TaxRefundGateway::Refusal;
-        TaxRefundGateway refunds(db::cnnMain());
+        using Refusal = RoadTaxRefundGateway::Refusal;
+        RoadTaxRefundGateway refunds(db::cnnMain());
         const Refusal refusal = refunds.save(order);
         if (refusal == Refusal::None)
             return;

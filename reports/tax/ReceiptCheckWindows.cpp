@@ -31,8 +31,8 @@ namespace qeb::taxreports {
 
 namespace {
 
-using Desk = TaxReceiptGateway::Desk;
-using By = TaxReceiptGateway::By;
+using Desk = RoadTaxReceiptGateway::Desk;
+using By = RoadTaxReceiptGateway::By;
 
 QString dayText(const QVariant &value)
 {
@@ -132,7 +132,7 @@ void frmTaxStatus::showStatus()
         ui::Messages::information(QStringLiteral("Enter Registration Number"));
         return;
     }
-    TaxReceiptGateway receipts(db::cnnMain());
+    RoadTaxReceiptGateway receipts(db::cnnMain());
     m_lblClearTo->clear();
     m_lblClearTo->setText(QStringLiteral("Tax is cleared Till:") + receipts.clearedTill(key));
     m_lblClearTo->show();
@@ -311,7 +311,7 @@ void ReceiptCheckWindow::check()
         by = By::RegnNo;
     }
     const Desk desk = m_desk == Desk::Lifetime ? Desk::AnyMiscAccount : m_desk;
-    const db::Recordset row = TaxReceiptGateway(db::cnnMain()).receipt(desk, by, value);
+    const db::Recordset row = RoadTaxReceiptGateway(db::cnnMain()).receipt(desk, by, value);
     if (row.isEmpty()) {
         ui::Messages::information(m_desk == Desk::ArrearTax ? QStringLiteral("There Is No Such Record.")
                                                             : QStringLiteral("No data found."));
@@ -468,7 +468,7 @@ void frmQryOnLTT::search()
     }
     for (QLabel *label : m_values)
         label->clear();
-    const db::Recordset row = TaxReceiptGateway(db::cnnMain())
+    const db::Recordset row = RoadTaxReceiptGateway(db::cnnMain())
                                   .lifetimeWithOwner(byRegn ? By::RegnNo : By::ReceiptNo, value);
     if (row.isEmpty()) {
         ui::Messages::information(QStringLiteral("No record found."));

@@ -2,7 +2,7 @@
 #pragma once
 
 #include "platform/ui/Form.h"
-#include "reports/tax/TaxReceiptGateway.h"
+#include "reports/tax/RoadTaxReceiptGateway.h"
 
 #include <QHash>
 
@@ -53,14 +53,15 @@ class ReceiptCheckWindow : public ui::Form
     Q_OBJECT
 public:
     /// frmArTaxRcptChk, frmRcptChkDifOTLTT or frmRcptChkArATAX.
-    ReceiptCheckWindow(const QString &name, TaxReceiptGateway::Desk desk, QWidget *parent = nullptr);
+    ReceiptCheckWindow(const QString &name, RoadTaxReceiptGateway::Desk desk,
+                       QWidget *parent = nullptr);
 
 private:
     void chooseMode(bool byReceipt);
     void check();
     void fill(const db::Recordset &row);
 
-    TaxReceiptGateway::Desk m_desk;
+    RoadTaxReceiptGateway::Desk m_desk;
     QRadioButton *m_byReceipt = nullptr;
     QRadioButton *m_byRegn = nullptr;
     QLineEdit *m_txtRegSrs = nullptr;

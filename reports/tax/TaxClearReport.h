@@ -2,7 +2,7 @@
 #pragma once
 
 #include "platform/report/Report.h"
-#include "reports/tax/TaxClearGateway.h"
+#include "reports/tax/RoadTaxClearGateway.h"
 
 namespace qeb::taxreports {
 

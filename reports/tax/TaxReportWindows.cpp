@@ -11,7 +11,7 @@ namespace qeb::taxreports {
 
 void registerTaxReportWindows()
 {
-    using Desk = TaxReceiptGateway::Desk;
+    using Desk = RoadTaxReceiptGateway::Desk;
     ui::WindowRegistry &registry = ui::WindowRegistry::instance();
     registry.add(QStringLiteral("FrmTaxrefund"), [] { return new FrmTaxrefund; });
     registry.add(QStringLiteral("frmTaxRefundReport"), [] { return new frmTaxRefundReport; });

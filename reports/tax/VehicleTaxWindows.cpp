@@ -17,7 +17,7 @@
 #include "reports/tax/RoadTaxReports.h"
 #include "reports/tax/StatementFamily.h"
 #include "reports/tax/TaxClearReport.h"
-#include "reports/tax/TaxRefundGateway.h"
+#include "reports/tax/RoadTaxRefundGateway.h"
 #include "reports/tax/TaxRefundReport.h"
 
 #include <QApplication>
@@ -99,7 +99,7 @@ app::ReportDeclaration frmTaxRefundReport::declaration()
     app::ReportAction show{QStringLiteral("cmdReport"), QStringLiteral("&Show Report")};
     show.step = [](app::ReportForm &form) -> std::optional<report::Report> {
         auto &self = static_cast<frmTaxRefundReport &>(form);
-        TaxRefundGateway gateway(db::cnnMain());
+        RoadTaxRefundGateway gateway(db::cnnMain());
         const db::Recordset refunds =
             self.m_byDate->isChecked()
                 ? gateway.refundsEnteredBetween(form.date(QStringLiteral("DTPicker1")),
@@ -382,7 +382,8 @@ frmTaxClear::frmTaxClear(QWidget *parent)
 void frmTaxClear::rebuildList()
 {
     m_cboRegNo->clear();
-    m_cboRegNo->addItems(TaxClearGateway(db::cnnMain()).numbersWithRemark(m_from->date(), m_to->date()));
+    m_cboRegNo->addItems(
+        RoadTaxClearGateway(db::cnnMain()).numbersWithRemark(m_from->date(), m_to->date()));
     m_cboRegNo->setCurrentIndex(-1);
     m_cboRegNo->setEditText(QString());
 }
@@ -405,7 +406,8 @@ void frmTaxClear::search()
         ui::Messages::information(QStringLiteral("Enter date range or select registration no "));
         return;
     }
-    const auto found = TaxClearGateway(db::cnnMain()).search(regnNo, m_from->date(), m_to->date());
+    const auto found =
+        RoadTaxClearGateway(db::cnnMain()).search(regnNo, m_from->date(), m_to->date());
     if (!found)
         return;
     m_clearFr->setDate(QDate::fromString(found->clearFrom, QStringLiteral("dd/MM/yyyy")));

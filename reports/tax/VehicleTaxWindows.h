@@ -3,7 +3,7 @@
 
 #include "app/ReportWindow.h"
 #include "platform/ui/Form.h"
-#include "reports/tax/TaxClearGateway.h"
+#include "reports/tax/RoadTaxClearGateway.h"
 
 class QComboBox;
 class QLineEdit;

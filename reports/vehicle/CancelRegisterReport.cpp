@@ -16,14 +16,14 @@ QString grouped(qint64 count)
     return c.toString(count);
 }
 
-QString optionCaption(const CancelRegisterGateway::Criteria &c)
+QString optionCaption(const VehicleCancelRegisterGateway::Criteria &c)
 {
     return c.registrations ? QStringLiteral("REGISTRATION") : QStringLiteral("CANCELLATION");
 }
 
 } // namespace
 
-QString CancelRegisterReport::criteriaText(const CancelRegisterGateway::Criteria &c,
+QString CancelRegisterReport::criteriaText(const VehicleCancelRegisterGateway::Criteria &c,
                                            const Heading &h, qint64 count, bool spaced)
 {
     const QString colon = spaced ? QStringLiteral(": ") : QStringLiteral(":");
@@ -38,11 +38,10 @@ QString CancelRegisterReport::criteriaText(const CancelRegisterGateway::Criteria
            + grouped(count);
 }
 
-std::optional<report::Report> CancelRegisterReport::detail(db::Connection &cnn,
-                                                           const CancelRegisterGateway::Criteria &c,
-                                                           const Heading &h)
+std::optional<report::Report> CancelRegisterReport::detail(
+    db::Connection &cnn, const VehicleCancelRegisterGateway::Criteria &c, const Heading &h)
 {
-    const db::Recordset rows = CancelRegisterGateway::detail(cnn, c);
+    const db::Recordset rows = VehicleCancelRegisterGateway::detail(cnn, c);
     if (rows.isEmpty())
         return std::nullopt;
     report::Report printout =
@@ -61,11 +60,10 @@ std::optional<report::Report> CancelRegisterReport::detail(db::Connection &cnn,
     return printout;
 }
 
-std::optional<report::Report> CancelRegisterReport::summary(db::Connection &cnn,
-                                                            const CancelRegisterGateway::Criteria &c,
-                                                            const Heading &h)
+std::optional<report::Report> CancelRegisterReport::summary(
+    db::Connection &cnn, const VehicleCancelRegisterGateway::Criteria &c, const Heading &h)
 {
-    const db::Recordset rows = CancelRegisterGateway::summary(cnn, c);
+    const db::Recordset rows = VehicleCancelRegisterGateway::summary(cnn, c);
     if (rows.isEmpty())
         return std::nullopt;
     qint64 total = 0;

@@ -2,7 +2,7 @@
 #pragma once
 
 #include "platform/report/Report.h"
-#include "reports/vehicle/CancelRegisterGateway.h"
+#include "reports/vehicle/VehicleCancelRegisterGateway.h"
 
 #include <optional>
 
@@ -21,14 +21,14 @@ public:
     };
     /// Nothing when no vehicle matches.
     static std::optional<report::Report> detail(db::Connection &cnn,
-                                                const CancelRegisterGateway::Criteria &c,
+                                                const VehicleCancelRegisterGateway::Criteria &c,
                                                 const Heading &h);
     static std::optional<report::Report> summary(db::Connection &cnn,
-                                                 const CancelRegisterGateway::Criteria &c,
+                                                 const VehicleCancelRegisterGateway::Criteria &c,
                                                  const Heading &h);
     /// The criteria lines printed at the head of both; @p spaced puts a blank after each colon
     /// of the period, type and class lines.
-    static QString criteriaText(const CancelRegisterGateway::Criteria &c, const Heading &h,
+    static QString criteriaText(const VehicleCancelRegisterGateway::Criteria &c, const Heading &h,
                                 qint64 count, bool spaced);
 };
 

@@ -95,8 +95,8 @@ QString TempRegistrationReport::closingText(const QString &financier, const QStr
            + QStringLiteral(" Registering Authority K. M. S. Tarnford.");
 }
 
-report::Report TempRegistrationReport::certificate(const TempRegistrationGateway::Certificate &c,
-                                                   const QString &officeHead)
+report::Report TempRegistrationReport::certificate(
+    const VehicleTempRegistrationGateway::Certificate &c, const QString &officeHead)
 {
     const db::Recordset &row = c.row;
     report::Report printout =

@@ -2,7 +2,7 @@
 #pragma once
 
 #include "platform/report/Report.h"
-#include "reports/vehicle/TempRegistrationGateway.h"
+#include "reports/vehicle/VehicleTempRegistrationGateway.h"
 
 namespace qeb::vehicle {
 
@@ -22,7 +22,7 @@ public:
                                  const QString &feeDate);
     static QString closingText(const QString &financier, const QString &authority,
                                const QDateTime &now);
-    static report::Report certificate(const TempRegistrationGateway::Certificate &c,
+    static report::Report certificate(const VehicleTempRegistrationGateway::Certificate &c,
                                       const QString &officeHead);
 
     /// The heading of both collection reports.

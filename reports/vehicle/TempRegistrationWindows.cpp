@@ -40,8 +40,8 @@ app::ReportDeclaration frmTempDtRptDeclaration()
         db::Connection &cnn = db::cnnMain();
         const QDate from = form.date(QStringLiteral("DTPicker1"));
         const QDate to = form.date(QStringLiteral("DTPicker2"));
-        const qint64 count = TempRegistrationGateway::receiptedCount(cnn, from, to);
-        const db::Recordset rows = TempRegistrationGateway::receipted(cnn, from, to);
+        const qint64 count = VehicleTempRegistrationGateway::receiptedCount(cnn, from, to);
+        const db::Recordset rows = VehicleTempRegistrationGateway::receipted(cnn, from, to);
         if (rows.isEmpty())
             return std::nullopt;
         return TempRegistrationReport::list(rows, count, from, to, app::globals().strOfficeHead);
@@ -89,7 +89,7 @@ app::ReportDeclaration frmTempRegCertificate::declaration()
             throw app::ReportRefused({QStringLiteral("Select Registration No. "), {},
                                       ui::MessageKind::Information,
                                       QStringLiteral("Temp Regn. Certificate")});
-        const auto certificate = TempRegistrationGateway::certificate(db::cnnMain(), mark);
+        const auto certificate = VehicleTempRegistrationGateway::certificate(db::cnnMain(), mark);
         if (!certificate)
             throw app::ReportRefused({QStringLiteral("Record not found for this Reg. No. "), {},
                                       ui::MessageKind::Information, kCertificateTitle});
@@ -134,7 +134,7 @@ void frmTempRegCertificate::fillMarks()
         return;
     }
     app::guarded([&] {
-        const QStringList found = TempRegistrationGateway::marks(db::cnnMain(), day->date());
+        const QStringList found = VehicleTempRegistrationGateway::marks(db::cnnMain(), day->date());
         if (found.isEmpty()) {
             ui::Messages::information(QStringLiteral("No records found for the give date"),
                                       kCertificateTitle);
@@ -202,10 +202,11 @@ std::optional<report::Report> frmUserWiseReport::report()
     h.userTyped = typed;
     h.officeHead = app::globals().strOfficeHead;
     const QString user = typed.trimmed();
-    const db::Recordset rows = fees ? TempRegistrationGateway::feeReceipts(cnn, h.day, user)
-                                    : TempRegistrationGateway::taxReceipts(cnn, h.day, user);
-    const QStringList cancelled = fees ? TempRegistrationGateway::cancelledFees(cnn, h.day, user)
-                                       : TempRegistrationGateway::cancelledTaxes(cnn, h.day, user);
+    const db::Recordset rows = fees ? VehicleTempRegistrationGateway::feeReceipts(cnn, h.day, user)
+                                    : VehicleTempRegistrationGateway::taxReceipts(cnn, h.day, user);
+    const QStringList cancelled =
+        fees ? VehicleTempRegistrationGateway::cancelledFees(cnn, h.day, user)
+             : VehicleTempRegistrationGateway::cancelledTaxes(cnn, h.day, user);
     if (rows.isEmpty()) {
         // The empty report is shown all the same, with its total 0.00.
         ui::Messages::information(QStringLiteral("Record not found for this User ID ") + typed,

@@ -7,7 +7,7 @@
 #include "platform/db/Connections.h"
 #include "platform/ui/Controls.h"
 #include "platform/ui/TextBoxes.h"
-#include "reports/vehicle/FifteenYearGateway.h"
+#include "reports/vehicle/VehicleFifteenYearGateway.h"
 
 #include <QGridLayout>
 #include <QGroupBox>
@@ -68,14 +68,15 @@ void frm15Completed::lookUp()
 {
     app::guarded(
         [this] {
-            const auto registered = FifteenYearGateway::registrationDate(
+            const auto registered = VehicleFifteenYearGateway::registrationDate(
                 db::cnnMain(), app::makeRegnNoKey(m_series->text(), m_number->text()));
             if (!registered) {
                 ui::Messages::information(QStringLiteral("Reg. no. does not exist."));
                 return;
             }
             m_registered->setText(app::toDayText(*registered));
-            m_fifteen->setText(app::toDayText(FifteenYearGateway::fifteenYearDate(*registered)));
+            m_fifteen->setText(
+                app::toDayText(VehicleFifteenYearGateway::fifteenYearDate(*registered)));
         },
         ui::MessageKind::Information);
 }

@@ -122,8 +122,8 @@ void frmRepCanReplce::fillLists()
     {
         const QString &name;
         QStringList (*read)(db::Connection &);
-    } lists[] = {{kTypes, &CancelRegisterGateway::regnTypes},
-                 {kClasses, &CancelRegisterGateway::vehicleClasses}};
+    } lists[] = {{kTypes, &VehicleCancelRegisterGateway::regnTypes},
+                 {kClasses, &VehicleCancelRegisterGateway::vehicleClasses}};
     for (const auto &l : lists) {
         auto *box = control<QComboBox>(l.name);
         app::guarded(
@@ -137,9 +137,9 @@ void frmRepCanReplce::fillLists()
     }
 }
 
-CancelRegisterGateway::Criteria frmRepCanReplce::criteria() const
+VehicleCancelRegisterGateway::Criteria frmRepCanReplce::criteria() const
 {
-    CancelRegisterGateway::Criteria c;
+    VehicleCancelRegisterGateway::Criteria c;
     c.registrations = control<QRadioButton>(QStringLiteral("optCanRep_1"))->isChecked();
     c.from = date(kCancelFrom);
     c.to = date(kCancelTo);

@@ -2,7 +2,7 @@
 #pragma once
 
 #include "app/ReportWindow.h"
-#include "reports/vehicle/CancelRegisterGateway.h"
+#include "reports/vehicle/VehicleCancelRegisterGateway.h"
 
 namespace qeb::vehicle {
 
@@ -18,7 +18,7 @@ public:
 private:
     static app::ReportDeclaration declaration();
     void fillLists();
-    CancelRegisterGateway::Criteria criteria() const;
+    VehicleCancelRegisterGateway::Criteria criteria() const;
 };
 
 } // namespace qeb::vehicle

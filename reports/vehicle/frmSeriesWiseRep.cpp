@@ -10,7 +10,7 @@
 #include "platform/ui/Controls.h"
 #include "platform/ui/MaskedDateBox.h"
 #include "platform/ui/ReportListView.h"
-#include "reports/vehicle/SeriesWiseGateway.h"
+#include "reports/vehicle/VehicleSeriesWiseGateway.h"
 
 #include <QComboBox>
 #include <QPushButton>
@@ -98,7 +98,7 @@ app::ReportDeclaration frmSeriesWiseRep::declaration()
         ReportCriterion::maskedDate(kFrom, QStringLiteral("Enter Starting Date :")).uncheckedDate(),
         ReportCriterion::maskedDate(kTo, QStringLiteral("Enter End Date :")).uncheckedDate().beside(),
         ReportCriterion::choice(kField, QStringLiteral("Select field name"))
-            .offering(SeriesWiseGateway::fieldTexts()),
+            .offering(VehicleSeriesWiseGateway::fieldTexts()),
     };
     d.actions = {refresh, view, detail, clear};
     d.escape = app::ReportEscape::Ignored;
@@ -156,7 +156,8 @@ std::optional<report::Report> frmSeriesWiseRep::viewReport()
         throw refusal(QStringLiteral("Invalid report parameter."));
     try {
         emptyList();
-        const db::Recordset rows = SeriesWiseGateway::perSeries(cnn, m_field, from->date(), to->date());
+        const db::Recordset rows =
+            VehicleSeriesWiseGateway::perSeries(cnn, m_field, from->date(), to->date());
         if (rows.isEmpty())
             return std::nullopt;
         if (m_state == QLatin1String("V")) {
@@ -170,7 +171,7 @@ std::optional<report::Report> frmSeriesWiseRep::viewReport()
         h.dateText = app::getServerDateText();
         h.timeText = app::getServerTimeText();
         return SeriesWiseReport::totals(
-            rows, SeriesWiseGateway::total(cnn, m_field, from->date(), to->date()), h);
+            rows, VehicleSeriesWiseGateway::total(cnn, m_field, from->date(), to->date()), h);
     } catch (const std::exception &error) {
         m_field = -1;
         throw std::runtime_error(
@@ -187,7 +188,7 @@ std::optional<report::Report> frmSeriesWiseRep::printDetail()
     SeriesWiseReport::Heading h = heading();
     h.dateText = app::getServerDateText();
     h.timeText = app::getServerTimeText();
-    const db::Recordset rows = SeriesWiseGateway::vehicles(
+    const db::Recordset rows = VehicleSeriesWiseGateway::vehicles(
         db::cnnMain(), m_field, date(kFrom), date(kTo), row->text(0).trimmed());
     return SeriesWiseReport::vehicles(rows, h.fieldText == kReassignment, h,
                                       app::globals().strOfficeHead);

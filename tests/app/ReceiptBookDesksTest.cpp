@@ -3,7 +3,7 @@
 // writes the book's numbers in the book's width, so its receipt texts are one form.
 #include "desks/enforcement/EnfCollectionGateway.h"
 #include "desks/forms/FormsSaleGateway.h"
-#include "desks/tax/MiscCollectionGateway.h"
+#include "desks/tax/TaxMiscCollectionGateway.h"
 #include "desks/tax/TaxArrearDeskGateway.h"
 #include "platform/db/Connections.h"
 #include "tests/support/WindowFixture.h"
@@ -27,13 +27,13 @@ protected:
     }
     QString misc()
     {
-        tax::MiscCollectionGateway::Collection c;
+        tax::TaxMiscCollectionGateway::Collection c;
         c.counter = QStringLiteral("FEES");
         c.user = QStringLiteral("CASHIER1");
         c.amount = 10;
         c.total = 10;
-        const auto r = tax::MiscCollectionGateway(cnn()).generate(c);
-        EXPECT_EQ(r.refusal, tax::MiscCollectionGateway::Refusal::None);
+        const auto r = tax::TaxMiscCollectionGateway(cnn()).generate(c);
+        EXPECT_EQ(r.refusal, tax::TaxMiscCollectionGateway::Refusal::None);
         return r.receiptNo;
     }
     QString enforcement()

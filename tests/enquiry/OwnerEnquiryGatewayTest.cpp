@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: LicenseRef-QEB
-#include "enquiry/ComparisonGateway.h"
-#include "enquiry/OwnerSearchGateway.h"
-#include "enquiry/SeriesGateway.h"
-#include "enquiry/VehicleHistoryGateway.h"
+#include "enquiry/EnquiryComparisonGateway.h"
+#include "enquiry/EnquiryOwnerSearchGateway.h"
+#include "enquiry/EnquirySeriesGateway.h"
+#include "enquiry/EnquiryVehicleHistoryGateway.h"
 #include "platform/db/DbError.h"
 #include "tests/enquiry/OwnerEnquiryFixture.h"
 
@@ -17,12 +17,12 @@ QStringList recordColumn(db::Recordset rs, const QString &name)
     return values;
 }
 
-using Search = OwnerSearchGateway::Search;
+using Search = EnquiryOwnerSearchGateway::Search;
 
 class OwnerSearch : public OwnerEnquiryFixture
 {
 protected:
-    OwnerSearchGateway m_gateway{cnn()};
+    EnquiryOwnerSearchGateway m_gateway{cnn()};
 
     QStringList allPages(Search search, const QString &text, int pageSize)
     {
@@ -81,7 +81,7 @@ TEST_F(OwnerSearch, PagesFollowEachOtherAndAddUpToTheCount)
 
     db::Recordset first = m_gateway.page(Search::Address, QStringLiteral("QXOLA"), {}, 5);
     ASSERT_EQ(first.recordCount(), 1);
-    EXPECT_EQ(first.fieldNames(), OwnerSearchGateway::columns(Search::Address));
+    EXPECT_EQ(first.fieldNames(), EnquiryOwnerSearchGateway::columns(Search::Address));
     EXPECT_TRUE(first.isNull(QStringLiteral("city")));
 }
 
@@ -112,7 +112,7 @@ TEST_F(OwnerSearch, ParticularsOfAnExactTrimmedNumberWithTheClassOfTheVehicle)
 class Comparison : public OwnerEnquiryFixture
 {
 protected:
-    ComparisonGateway m_gateway{cnn()};
+    EnquiryComparisonGateway m_gateway{cnn()};
 };
 
 TEST_F(Comparison, VersionsKeepRowsOfUnknownUsersAndTheClassOfEachVersion)
@@ -151,20 +151,21 @@ TEST_F(Comparison, ChangesOldestFirstWithUnknownAuthorsAndNumbersOfWholeDays)
     const QDate today = cnn().serverToday();
     // The newest change was made at 10:30 on its day: a range ending that day holds it.
     const QStringList changedThatDay = ownSeries(m_gateway.changedNumbers(
-        ComparisonGateway::Stamp::Change, today.addDays(-10), today.addDays(-10)));
+        EnquiryComparisonGateway::Stamp::Change, today.addDays(-10), today.addDays(-10)));
     EXPECT_EQ(changedThatDay, QStringList{dv("DV01", 1)});
-    EXPECT_EQ(ownSeries(m_gateway.changedNumbers(ComparisonGateway::Stamp::Operation,
+    EXPECT_EQ(ownSeries(m_gateway.changedNumbers(EnquiryComparisonGateway::Stamp::Operation,
                                                  today.addDays(-365), today)),
               (QStringList{dv("DV01", 1), dv("DV01A", 7)}));
-    EXPECT_TRUE(m_gateway.changedNumbers(ComparisonGateway::Stamp::Operation, today,
-                                         today.addDays(-365))
-                    .isEmpty());
+    EXPECT_TRUE(
+        m_gateway
+            .changedNumbers(EnquiryComparisonGateway::Stamp::Operation, today, today.addDays(-365))
+            .isEmpty());
 }
 
 class Series : public OwnerEnquiryFixture
 {
 protected:
-    SeriesGateway m_gateway{cnn()};
+    EnquirySeriesGateway m_gateway{cnn()};
 };
 
 TEST(NextSeries, CarriesAndEndsWhereNoSeriesFollows)
@@ -182,7 +183,7 @@ TEST(NextSeries, CarriesAndEndsWhereNoSeriesFollows)
         {QString(), std::nullopt},
     };
     for (const auto &[series, next] : cases)
-        EXPECT_EQ(SeriesGateway::nextSeries(series), next) << series.toStdString();
+        EXPECT_EQ(EnquirySeriesGateway::nextSeries(series), next) << series.toStdString();
 }
 
 TEST_F(Series, CurrentNumberSpecialAndFancyNumbersOfASeries)
@@ -229,7 +230,7 @@ TEST_F(Series, RunningSeriesAndFancyNumbersByKeyOrPrefix)
 class History : public OwnerEnquiryFixture
 {
 protected:
-    VehicleHistoryGateway m_gateway{cnn()};
+    EnquiryVehicleHistoryGateway m_gateway{cnn()};
 };
 
 TEST_F(History, ReassignmentAndReplacementFromEitherNumber)

@@ -2,7 +2,7 @@
 #include "app/ValueText.h"
 #include "enquiry/OwnerEnquiryWindows.h"
 #include "enquiry/OwnerPatternSearch.h"
-#include "enquiry/OwnerSearchGateway.h"
+#include "enquiry/EnquiryOwnerSearchGateway.h"
 #include "enquiry/frmSr_Ch_Eng.h"
 #include "platform/ui/WindowRegistry.h"
 #include "shell/MenuCatalogue.h"
@@ -84,8 +84,8 @@ TEST_F(PatternSearch, NameBeginsForTheTestAndListsEveryNameContainingIt)
     EXPECT_EQ(focused()->objectName(), QStringLiteral("ListView1"));
     EXPECT_EQ(listed(), (QStringList{dv("DV01", 1), dv("DV01", 2), dv("DV01", 3), dv("DV01A", 7),
                                      dv("DV01AB", 1), dv("DV01Z", 1)}));
-    const int found = OwnerSearchGateway(cnn()).count(OwnerSearchGateway::Search::Name,
-                                                      QStringLiteral("QXOLA"));
+    const int found = EnquiryOwnerSearchGateway(cnn()).count(
+        EnquiryOwnerSearchGateway::Search::Name, QStringLiteral("QXOLA"));
     EXPECT_EQ(child("txtTot")->text(), QString::number(found));
     EXPECT_EQ(model()->rowCount(), found);
     // A null address line or city shows as one blank.
@@ -139,7 +139,7 @@ TEST_F(PatternSearch, TheEmptyBoxListsTheRegisterAPageAtATime)
 {
     const int total = int(count(QStringLiteral("SELECT count(*) FROM owner WHERE o_name IS NOT NULL")));
     ASSERT_GT(total, OwnerMatchModel::kPageSize);
-    OwnerMatchModel pages(OwnerSearchGateway::Search::Name, {QStringLiteral("Regn. No.")});
+    OwnerMatchModel pages(EnquiryOwnerSearchGateway::Search::Name, {QStringLiteral("Regn. No.")});
     pages.start(QString());
     EXPECT_EQ(pages.rowCount(), OwnerMatchModel::kPageSize);
     QStringList fetched;

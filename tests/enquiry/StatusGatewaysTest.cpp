@@ -1,18 +1,18 @@
 // SPDX-License-Identifier: LicenseRef-QEB
 // The look-ups of the status enquiries over the demo rows, without windows.
-#include "enquiry/BacklogGateway.h"
-#include "enquiry/CardPushGateway.h"
-#include "enquiry/DorumServiceGateway.h"
-#include "enquiry/FareMeterGateway.h"
+#include "enquiry/EnquiryBacklogGateway.h"
+#include "enquiry/EnquiryCardPushGateway.h"
+#include "enquiry/EnquiryDorumServiceGateway.h"
+#include "enquiry/EnquiryFareMeterGateway.h"
 #include "enquiry/FareMeterReport.h"
-#include "enquiry/FitCheckGateway.h"
-#include "enquiry/FitnessStatusGateway.h"
-#include "enquiry/NewRegnReceiptGateway.h"
-#include "enquiry/PendingAppGateway.h"
+#include "enquiry/EnquiryFitCheckGateway.h"
+#include "enquiry/EnquiryFitnessStatusGateway.h"
+#include "enquiry/EnquiryNewRegnReceiptGateway.h"
+#include "enquiry/EnquiryPendingAppGateway.h"
 #include "enquiry/EnquiryRcCancelGateway.h"
-#include "enquiry/RegnStatusGateway.h"
-#include "enquiry/ServiceStatusGateway.h"
-#include "enquiry/SmartCardStatusGateway.h"
+#include "enquiry/EnquiryRegnStatusGateway.h"
+#include "enquiry/EnquiryServiceStatusGateway.h"
+#include "enquiry/EnquirySmartCardStatusGateway.h"
 #include "tests/enquiry/StatusFixture.h"
 
 namespace qeb::enquiry::test {
@@ -41,7 +41,7 @@ TEST_F(StatusGateways, ServiceStatusSplitsPaidApprovedAndPending)
         {5, {"DS000051"}, {}, {"DS000051"}},
         {16, {}, {}, {}},
     };
-    ServiceStatusGateway gateway(cnn());
+    EnquiryServiceStatusGateway gateway(cnn());
     for (const ServiceCase &c : cases) {
         SCOPED_TRACE(c.vehicle);
         const TextRows received = gateway.received(ds(c.vehicle));
@@ -63,11 +63,11 @@ TEST_F(StatusGateways, ServiceStatusSplitsPaidApprovedAndPending)
 
 TEST_F(StatusGateways, ServiceToolFollowsTheReceiptsOwnVehicle)
 {
-    DorumServiceGateway gateway(cnn());
-    using Push = DorumServiceGateway::Push;
+    EnquiryDorumServiceGateway gateway(cnn());
+    using Push = EnquiryDorumServiceGateway::Push;
 
     const auto full = gateway.trace(QStringLiteral("DS000011"));
-    EXPECT_EQ(full.refusal, DorumServiceGateway::Refusal::None);
+    EXPECT_EQ(full.refusal, EnquiryDorumServiceGateway::Refusal::None);
     EXPECT_EQ(full.vehicle, ds(1));
     // The service and the transaction fee, each once although action has a row per class.
     EXPECT_EQ(column(full.fees, 1), (QStringList{purpose(20), purpose(100)}));
@@ -85,12 +85,12 @@ TEST_F(StatusGateways, ServiceToolFollowsTheReceiptsOwnVehicle)
     struct Case
     {
         const char *receipt;
-        DorumServiceGateway::Refusal refusal;
+        EnquiryDorumServiceGateway::Refusal refusal;
         const char *vehicle;
         Push push;
         bool activated;
     };
-    using R = DorumServiceGateway::Refusal;
+    using R = EnquiryDorumServiceGateway::Refusal;
     const Case cases[] = {
         {"", R::NoFeeLines, "", Push::NoCardData, false},
         {"DS009999", R::NoFeeLines, "", Push::NoCardData, false},
@@ -111,15 +111,15 @@ TEST_F(StatusGateways, ServiceToolFollowsTheReceiptsOwnVehicle)
     }
     EXPECT_TRUE(gateway.trace(QStringLiteral("DS000052")).fees.isEmpty());
     EXPECT_EQ(column(gateway.trace(QStringLiteral("DS000031")).fees, 1), QStringList{purpose(20)});
-    EXPECT_EQ(DorumServiceGateway::message(R::NewRegistration),
+    EXPECT_EQ(EnquiryDorumServiceGateway::message(R::NewRegistration),
               QStringLiteral("This is a new registration case"));
-    EXPECT_EQ(DorumServiceGateway::title(R::NoApprovals), QStringLiteral("Dorum Service"));
+    EXPECT_EQ(EnquiryDorumServiceGateway::title(R::NoApprovals), QStringLiteral("Dorum Service"));
 }
 
 TEST_F(StatusGateways, PendingApplicationsCountEachLineOnce)
 {
     onlyOwnRows(QStringLiteral("account"), QStringLiteral("recp_no"));
-    PendingAppGateway gateway(cnn());
+    EnquiryPendingAppGateway gateway(cnn());
     // Day 1000: 81 pays 20 (approved) and 99; 82 pays 20, 39 and 48; 83 pays 39 at 18:30
     // (approved 'H'); 84 pays 9. Day 999: 85 pays 20.
     EXPECT_EQ(gateway.pending(daysAgo(1000), daysAgo(1000)),
@@ -152,7 +152,7 @@ TEST_F(StatusGateways, CancellationShowsItsValuesOrNothing)
 
 TEST_F(StatusGateways, RegistrationsOfADayAreTheWholeDaysOfTheSeries)
 {
-    const TextRows rows = RegnStatusGateway(cnn()).registrations(daysAgo(6000));
+    const TextRows rows = EnquiryRegnStatusGateway(cnn()).registrations(daysAgo(6000));
     TextRows own;
     for (const QStringList &row : rows) {
         if (row.at(0).startsWith(QLatin1String("DS")))
@@ -177,7 +177,7 @@ TEST_F(StatusGateways, RegistrationsOfADayAreTheWholeDaysOfTheSeries)
 
 TEST_F(StatusGateways, SmartCardStatusShowsEveryStageAndTheVerdict)
 {
-    SmartCardStatusGateway gateway(cnn());
+    EnquirySmartCardStatusGateway gateway(cnn());
     const auto one = gateway.status(ds(1));
     EXPECT_EQ(column(one.fees, 0),
               (QStringList{"DS000011", "DS000011", "DS000011", "DS000012", "DS000013",
@@ -200,9 +200,9 @@ TEST_F(StatusGateways, SmartCardStatusShowsEveryStageAndTheVerdict)
     EXPECT_EQ(two.taxValidTo, QStringLiteral("No Data Found in.....'TAX_CLEAR' - Table"));
     EXPECT_EQ(two.insuranceValidTo, shown(-200));
 
-    EXPECT_TRUE(SmartCardStatusGateway::isRegnNo(QStringLiteral("  DS  0001")));
-    EXPECT_FALSE(SmartCardStatusGateway::isRegnNo(ds(1) + QLatin1Char(' ')));
-    EXPECT_FALSE(SmartCardStatusGateway::isRegnNo(ds(1).left(9)));
+    EXPECT_TRUE(EnquirySmartCardStatusGateway::isRegnNo(QStringLiteral("  DS  0001")));
+    EXPECT_FALSE(EnquirySmartCardStatusGateway::isRegnNo(ds(1) + QLatin1Char(' ')));
+    EXPECT_FALSE(EnquirySmartCardStatusGateway::isRegnNo(ds(1).left(9)));
     EXPECT_EQ(gateway.purposeText(QStringLiteral("39")), purpose(39));
     EXPECT_EQ(gateway.purposeText(QStringLiteral("777")), QString());
     EXPECT_EQ(gateway.purposeText(QStringLiteral("X")), QString());
@@ -212,7 +212,7 @@ TEST_F(StatusGateways, PushesAndActivationsAreCountedPerDayAndPurpose)
 {
     onlyOwnRows(QStringLiteral("smart_card"), QStringLiteral("rcpt_no"));
     onlyOwnRows(QStringLiteral("rc_ia_to_be"), QStringLiteral("rcpt_no"));
-    CardPushGateway gateway(cnn());
+    EnquiryCardPushGateway gateway(cnn());
     const QString day = shown(1500);
     const auto one = gateway.count(daysAgo(1500), daysAgo(1500));
     // Two pushes of purpose 20 at different times form one group of the day; a value of two
@@ -228,13 +228,14 @@ TEST_F(StatusGateways, PushesAndActivationsAreCountedPerDayAndPurpose)
     EXPECT_EQ(two.pushed.size(), 4);
     EXPECT_EQ(two.activated.size(), 3);
     EXPECT_TRUE(gateway.count(daysAgo(1499), daysAgo(1500)).pushed.isEmpty());
-    EXPECT_EQ(CardPushGateway::codesOf(QStringLiteral("20, 39,x,")), (QStringList{"20", "39"}));
+    EXPECT_EQ(EnquiryCardPushGateway::codesOf(QStringLiteral("20, 39,x,")),
+              (QStringList{"20", "39"}));
 }
 
 TEST_F(StatusGateways, FitnessStatusTellsTheReceiptsCase)
 {
-    FitnessStatusGateway gateway(cnn());
-    using R = FitnessStatusGateway::Refusal;
+    EnquiryFitnessStatusGateway gateway(cnn());
+    using R = EnquiryFitnessStatusGateway::Refusal;
     struct Case
     {
         const char *receipt;
@@ -265,13 +266,13 @@ TEST_F(StatusGateways, FitnessStatusTellsTheReceiptsCase)
     EXPECT_EQ(transport.regnNo, ds(9));
     EXPECT_EQ(transport.date, shown(1197, QTime(11, 15)));
     EXPECT_EQ(gateway.lookUp(QStringLiteral("DS000011")).date, shown(1194, QTime(12, 0)));
-    EXPECT_EQ(FitnessStatusGateway::message(R::NoReceipt),
+    EXPECT_EQ(EnquiryFitnessStatusGateway::message(R::NoReceipt),
               QStringLiteral("Receipt Number does not exists."));
 }
 
 TEST_F(StatusGateways, FareMetersAndTheirCertificate)
 {
-    FareMeterGateway gateway(cnn());
+    EnquiryFareMeterGateway gateway(cnn());
     // The current and the earlier check of one meter and day show once, newest first.
     EXPECT_EQ(gateway.meters(ds(10)),
               (TextRows{{"FM-NEW-0101", shown(1100, QTime(10, 0))},
@@ -286,7 +287,7 @@ TEST_F(StatusGateways, FareMetersAndTheirCertificate)
 
 TEST_F(StatusGateways, FitnessCheckedByAKnownUser)
 {
-    FitCheckGateway gateway(cnn());
+    EnquiryFitCheckGateway gateway(cnn());
     const auto entry = gateway.find(QStringLiteral("DS000093"));
     ASSERT_TRUE(entry.has_value());
     EXPECT_EQ(entry->userName, QStringLiteral("PRATIM GOGOI"));
@@ -298,7 +299,7 @@ TEST_F(StatusGateways, FitnessCheckedByAKnownUser)
 
 TEST_F(StatusGateways, BacklogRecordsByNumberAndByPeriod)
 {
-    BacklogGateway gateway(cnn());
+    EnquiryBacklogGateway gateway(cnn());
     const auto entered = gateway.record(ds(12));
     EXPECT_TRUE(entered.firstEntered);
     // Approved and entered: the approving user and day show.
@@ -325,8 +326,8 @@ TEST_F(StatusGateways, BacklogRecordsByNumberAndByPeriod)
 
 TEST_F(StatusGateways, NewRegistrationLinesOfAPeriod)
 {
-    NewRegnReceiptGateway gateway(cnn());
-    using Lines = NewRegnReceiptGateway::Lines;
+    EnquiryNewRegnReceiptGateway gateway(cnn());
+    using Lines = EnquiryNewRegnReceiptGateway::Lines;
     TextRows all;
     for (const QStringList &row : gateway.lines(daysAgo(1300), daysAgo(1300), Lines::All)) {
         if (row.at(3).startsWith(QLatin1String("DS")))

@@ -1,9 +1,9 @@
 // SPDX-License-Identifier: LicenseRef-QEB
 // The four printouts of the status enquiries, read from their rendered pages.
-#include "enquiry/FareMeterGateway.h"
+#include "enquiry/EnquiryFareMeterGateway.h"
 #include "enquiry/FareMeterReport.h"
 #include "enquiry/NewRegnReceiptReport.h"
-#include "enquiry/NewRegnReceiptGateway.h"
+#include "enquiry/EnquiryNewRegnReceiptGateway.h"
 #include "enquiry/RcActivationReport.h"
 #include "enquiry/SmartCardActivationReport.h"
 #include "platform/report/RenderedDocument.h"
@@ -130,7 +130,7 @@ TEST_F(StatusReports, ActivationByBatchTotalsItsLinesInFiguresAndWords)
 
 TEST_F(StatusReports, MeterCertificateNamesTheOldAndTheNewMeter)
 {
-    FareMeterGateway meters(cnn());
+    EnquiryFareMeterGateway meters(cnn());
     const auto printout = FareMeterReport::fill(meters, ds(10));
     ASSERT_TRUE(printout.has_value());
     const report::RenderedDocument doc = printout->render();
@@ -152,7 +152,7 @@ TEST_F(StatusReports, MeterCertificateNamesTheOldAndTheNewMeter)
 
 TEST_F(StatusReports, NewApplicationsPrintTheirApprovalState)
 {
-    NewRegnReceiptGateway receipts(cnn());
+    EnquiryNewRegnReceiptGateway receipts(cnn());
     const auto printout = NewRegnReceiptReport::fill(receipts, daysAgo(1300), daysAgo(1300),
                                                      cnn().serverToday(), QStringLiteral("OFFICE"));
     ASSERT_TRUE(printout.has_value());

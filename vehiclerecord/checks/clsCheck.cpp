@@ -3,7 +3,7 @@
 // number and instrument texts they compose.
 #include "vehiclerecord/checks/clsCheck.h"
 
-#include "vehiclerecord/checks/AccountStatementGateway.h"
+#include "vehiclerecord/checks/RecordCheckAccountStatementGateway.h"
 #include "vehiclerecord/checks/RecordCheckGateway.h"
 #include "vehiclerecord/records/RegistrationRecordGateway.h"
 #include "app/DayText.h"
@@ -24,7 +24,8 @@ clsCheck::clsCheck()
 
 clsCheck::clsCheck(db::Connection &connection, const QString &workstation)
     : RecordCheckGateway(connection)
-    , AccountStatementGateway(connection, workstation.isEmpty() ? QSysInfo::machineHostName() : workstation)
+    , RecordCheckAccountStatementGateway(
+          connection, workstation.isEmpty() ? QSysInfo::machineHostName() : workstation)
     , m_cnn(connection)
 {
 }

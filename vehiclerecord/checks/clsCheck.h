@@ -2,7 +2,7 @@
 #pragma once
 
 #include "vehiclerecord/checks/RecordCheckGateway.h"
-#include "vehiclerecord/checks/AccountStatementGateway.h"
+#include "vehiclerecord/checks/RecordCheckAccountStatementGateway.h"
 #include "vehiclerecord/common/Outcome.h"
 #include "platform/db/Recordset.h"
 
@@ -30,12 +30,12 @@ namespace qeb::vehiclerecord {
  * statement is for (upper-cased, empty for all cashiers) and the workstation that built it,
  * so two builds, by two users or by one user at two workstations, never meet.
  *
- * The SQL lives in RecordCheckGateway and AccountStatementGateway, where the methods this class hands on are
+ * The SQL lives in RecordCheckGateway and RecordCheckAccountStatementGateway, where the methods this class hands on are
  * documented.
  */
 class clsCheck
     : private RecordCheckGateway,
-      private AccountStatementGateway
+      private RecordCheckAccountStatementGateway
 {
 public:
     /// On the program's connection, as the workstation this program runs on.
@@ -89,15 +89,15 @@ public:
     QString getRegnOrChassisNo(const QString &regnNo);
 
     // ---- Account statement -------------------------------------------------------------
-    using AccountStatementGateway::setAcctStmt;
+    using RecordCheckAccountStatementGateway::setAcctStmt;
     /// "Cash", "Draft", "Bank Challan", "Cheque", "Other Office" for C, D, B, Q, O; else "".
     static QString getInstrumentType(const QString &instrumentCode);
-    using AccountStatementGateway::getAcctStmt;
-    using AccountStatementGateway::getCashiers;
+    using RecordCheckAccountStatementGateway::getAcctStmt;
+    using RecordCheckAccountStatementGateway::getCashiers;
     /// A cashier's total of one account head, or of the fine heads R_FINE, L_FINE, T_FINE and
     /// the cess T_CESS, in the statement of @p tableSuffix; 0 when nothing matches.
-    using AccountStatementGateway::getHeadTotalAmt;
-    using AccountStatementGateway::getHeadAcctStmtDesc;
+    using RecordCheckAccountStatementGateway::getHeadTotalAmt;
+    using RecordCheckAccountStatementGateway::getHeadAcctStmtDesc;
 
 private:
     db::Connection &m_cnn;

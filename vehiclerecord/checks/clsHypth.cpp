@@ -2,7 +2,7 @@
 // The financier liens: a face over the hypothecation gateway.
 #include "vehiclerecord/checks/clsHypth.h"
 
-#include "vehiclerecord/checks/HypothecationGateway.h"
+#include "vehiclerecord/checks/RecordCheckHypothecationGateway.h"
 #include "app/DayText.h"
 #include "app/Guarded.h"
 #include "app/RecordsetHelpers.h"
@@ -17,7 +17,7 @@ clsHypth::clsHypth()
 }
 
 clsHypth::clsHypth(db::Connection &connection)
-    : HypothecationGateway(connection)
+    : RecordCheckHypothecationGateway(connection)
     , m_cnn(connection)
 {
 }

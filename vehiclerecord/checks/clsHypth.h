@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: LicenseRef-QEB
 #pragma once
 
-#include "vehiclerecord/checks/HypothecationGateway.h"
+#include "vehiclerecord/checks/RecordCheckHypothecationGateway.h"
 #include "vehiclerecord/common/Outcome.h"
 #include "platform/db/Recordset.h"
 
@@ -22,20 +22,20 @@ namespace qeb::vehiclerecord {
  * Every value is bound. The four writers run in a transaction of their own and answer with an
  * Outcome: done, or failed with the reason, after which nothing of the call remains. Look-ups give a closed recordset when their query fails.
  *
- * The SQL lives in HypothecationGateway, where the methods this class hands on are
+ * The SQL lives in RecordCheckHypothecationGateway, where the methods this class hands on are
  * documented.
  */
-class clsHypth : private HypothecationGateway
+class clsHypth : private RecordCheckHypothecationGateway
 {
 public:
     clsHypth();
     explicit clsHypth(db::Connection &connection);
 
-    using HypothecationGateway::getOwner;
+    using RecordCheckHypothecationGateway::getOwner;
     /// True when the vehicle carries a lien; throws DbError when that cannot be read.
-    using HypothecationGateway::chkHypth;
-    using HypothecationGateway::getFinancer;
-    using HypothecationGateway::getHypthContDtls;
+    using RecordCheckHypothecationGateway::chkHypth;
+    using RecordCheckHypothecationGateway::getFinancer;
+    using RecordCheckHypothecationGateway::getHypthContDtls;
     /**
      * @brief Enters the liens of an entry receipt, replacing what an earlier entry of that
      * receipt wrote. @p liens: "type><financier><address 1><address 2><address 3><start date"
@@ -44,22 +44,22 @@ public:
      * @return done; Failed with the reason; Invalid with no detail for no liens (nothing is
      * written then).
      */
-    using HypothecationGateway::AddMultipleHypth;
+    using RecordCheckHypothecationGateway::AddMultipleHypth;
     /// Records the decision on an entry; the liens stay as entered.
-    using HypothecationGateway::AddMultipleHypthVerify;
-    using HypothecationGateway::chkHypthVerify;
+    using RecordCheckHypothecationGateway::AddMultipleHypthVerify;
+    using RecordCheckHypothecationGateway::chkHypthVerify;
     /**
      * @brief Enters the terminations of a termination receipt, replacing an earlier entry of
      * that receipt; the liens stay until the termination is approved. @p liens: eleven parts
      * (type, financier, three address lines, start date, -, end date, termination date, user
      * and date of the lien's entry). @p existing is not read.
      */
-    using HypothecationGateway::RemoveMultipleHypth;
+    using RecordCheckHypothecationGateway::RemoveMultipleHypth;
     /// Records the decision on a termination; approved ("Y") it removes the terminated liens
     /// and, when none is left, marks the vehicle free of liens.
-    using HypothecationGateway::RemoveMultipleHypthVerify;
-    using HypothecationGateway::getHypthDelDtls;
-    using HypothecationGateway::getAccount;
+    using RecordCheckHypothecationGateway::RemoveMultipleHypthVerify;
+    using RecordCheckHypothecationGateway::getHypthDelDtls;
+    using RecordCheckHypothecationGateway::getAccount;
 
 private:
     Outcome verify(int purCd, const QString &rcptNo, const QString &regNo, const QString &usrName,

@@ -4,7 +4,7 @@
 #include "app/Today.h"
 #include "vehiclerecord/print/RcCertificateReport.h"
 #include "vehiclerecord/print/VehicleParticularReport.h"
-#include "vehiclerecord/print/VehicleRecordGateway.h"
+#include "vehiclerecord/print/RegistrationVehicleRecordGateway.h"
 #include "app/Globals.h"
 #include "app/Guarded.h"
 #include "platform/db/Connections.h"
@@ -21,16 +21,17 @@ VehicleDocumentResult printVehicleDocument(const QString &regNo, const QString &
     app::guarded(
         [&] {
             VehicleRecord record;
-            switch (VehicleRecordGateway(db::cnnMain()).gather(regNo, printType, record)) {
-            case VehicleRecordGateway::Found::NoSuchNumber:
+            switch (
+                RegistrationVehicleRecordGateway(db::cnnMain()).gather(regNo, printType, record)) {
+            case RegistrationVehicleRecordGateway::Found::NoSuchNumber:
                 ui::Messages::information(QStringLiteral("There Is No Such Registration Number"));
                 result = VehicleDocumentResult::NoSuchNumber;
                 return;
-            case VehicleRecordGateway::Found::TaxCardRefused:
+            case RegistrationVehicleRecordGateway::Found::TaxCardRefused:
                 ui::Messages::information(QStringLiteral("Tax Card is only for Transport Vehicle."));
                 result = VehicleDocumentResult::TaxCardRefused;
                 return;
-            case VehicleRecordGateway::Found::Record:
+            case RegistrationVehicleRecordGateway::Found::Record:
                 break;
             }
             std::optional<report::Report> page;

@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: LicenseRef-QEB
 #pragma once
 
-#include "vehiclerecord/tax/TaxLookupGateway.h"
-#include "vehiclerecord/tax/TaxReceiptGateway.h"
+#include "vehiclerecord/tax/TaxSlabLookupGateway.h"
+#include "vehiclerecord/tax/TaxSlabReceiptGateway.h"
 #include "vehiclerecord/tax/TaxSlabMasterGateway.h"
 #include "vehiclerecord/tax/TaxResults.h"
 #include "vehiclerecord/tax/clsPenalty.h"
@@ -27,7 +27,7 @@ namespace qeb::vehiclerecord {
  * and the tax receipt records of the vehicle system.
  *
  * The calculation is done here; the rest is a face over TaxSlabMasterGateway,
- * TaxLookupGateway, TaxReceiptGateway and TaxRateGateway, where those methods are documented.
+ * TaxSlabLookupGateway, TaxSlabReceiptGateway and TaxSlabRateGateway, where those methods are documented.
  *
  * Every method works on the connection given at construction (the program's cnnMain by
  * default) and binds its values: no argument ever becomes part of a statement's text.
@@ -42,8 +42,8 @@ namespace qeb::vehiclerecord {
  */
 class ClsTaxSlab
     : private TaxSlabMasterGateway,
-      private TaxLookupGateway,
-      private TaxReceiptGateway
+      private TaxSlabLookupGateway,
+      private TaxSlabReceiptGateway
 {
 public:
     ClsTaxSlab();
@@ -94,17 +94,17 @@ public:
     using TaxSlabMasterGateway::GetBankName;
 
     // ---- Payment history ----------------------------------------------------------------
-    using TaxLookupGateway::GetLastClearFromDate;
+    using TaxSlabLookupGateway::GetLastClearFromDate;
     /// "31-Mar-2010,Y,01-Apr-2009": end, mode and start of the last periodic or one-time
     /// receipt of the purpose; 11 blanks, ",Q," and 11 blanks without one. Throws when
     /// unreadable.
-    using TaxLookupGateway::GetLastClearPaidDate;
-    using TaxLookupGateway::GetPaymentAfter;
-    using TaxLookupGateway::GetLastFromRD_Tax;
-    using TaxLookupGateway::GetLastFromRD_TaxPaid;
-    using TaxLookupGateway::GetTaxPaidDtl;
-    using TaxLookupGateway::GetTaxRcptDtl;
-    using TaxLookupGateway::GetMaxFromRD_TaxPaid;
+    using TaxSlabLookupGateway::GetLastClearPaidDate;
+    using TaxSlabLookupGateway::GetPaymentAfter;
+    using TaxSlabLookupGateway::GetLastFromRD_Tax;
+    using TaxSlabLookupGateway::GetLastFromRD_TaxPaid;
+    using TaxSlabLookupGateway::GetTaxPaidDtl;
+    using TaxSlabLookupGateway::GetTaxRcptDtl;
+    using TaxSlabLookupGateway::GetMaxFromRD_TaxPaid;
 
     // ---- Calculation --------------------------------------------------------------------
     /// Periods and rounding; see taxmath for the rules.
@@ -133,7 +133,7 @@ public:
                               const QString &toDate);
 
     // ---- Receipt posting ----------------------------------------------------------------
-    using TaxReceiptGateway::GetTmpTaxDetail;
+    using TaxSlabReceiptGateway::GetTmpTaxDetail;
     /**
      * @brief Posts a collection in one transaction.
      *
@@ -150,24 +150,24 @@ public:
      * joined by ","); NoReceiptNumber ("Error: NoBook") when the cashier has no book; Failed
      * ("Error") when anything else failed. Nothing is left behind then.
      */
-    using TaxReceiptGateway::UpdateRoadTax;
-    using TaxReceiptGateway::GetActionFee;
-    using TaxReceiptGateway::UpdateTmpRoadTax;
-    using TaxReceiptGateway::DeleteTmpRoadTax;
+    using TaxSlabReceiptGateway::UpdateRoadTax;
+    using TaxSlabReceiptGateway::GetActionFee;
+    using TaxSlabReceiptGateway::UpdateTmpRoadTax;
+    using TaxSlabReceiptGateway::DeleteTmpRoadTax;
 
     // ---- Clearances and collection lookups -----------------------------------------------
-    using TaxLookupGateway::UpdateTaxClear;
-    using TaxLookupGateway::GetTotOtherThanCashAmt;
-    using TaxLookupGateway::GetTaxReceipt;
-    using TaxLookupGateway::GetAllPrintedTaxRcptNo;
-    using TaxLookupGateway::GetTaxDiffAmt;
-    using TaxLookupGateway::GetTaxBalance;
-    using TaxLookupGateway::GetTaxExcess;
-    using TaxLookupGateway::GetTaxRefund;
-    using TaxLookupGateway::GetOthOffDetails;
-    using TaxLookupGateway::GetDraftDetails;
-    using TaxLookupGateway::getAllDrafts;
-    using TaxLookupGateway::GetAuditPara;
+    using TaxSlabLookupGateway::UpdateTaxClear;
+    using TaxSlabLookupGateway::GetTotOtherThanCashAmt;
+    using TaxSlabLookupGateway::GetTaxReceipt;
+    using TaxSlabLookupGateway::GetAllPrintedTaxRcptNo;
+    using TaxSlabLookupGateway::GetTaxDiffAmt;
+    using TaxSlabLookupGateway::GetTaxBalance;
+    using TaxSlabLookupGateway::GetTaxExcess;
+    using TaxSlabLookupGateway::GetTaxRefund;
+    using TaxSlabLookupGateway::GetOthOffDetails;
+    using TaxSlabLookupGateway::GetDraftDetails;
+    using TaxSlabLookupGateway::getAllDrafts;
+    using TaxSlabLookupGateway::GetAuditPara;
 
     // ---- Cancellation and correction ----------------------------------------------------
     /**
@@ -193,22 +193,22 @@ public:
                              bool needBeginTrans);
     /// Moves a road-tax receipt to another registration number, keeping cancel copies of its
     /// lines; refused WithRegistrationFee for a receipt with fee lines.
-    using TaxReceiptGateway::CorrectTaxReceipt;
+    using TaxSlabReceiptGateway::CorrectTaxReceipt;
 
     // ---- Exemptions and welfare tax -----------------------------------------------------
-    using TaxReceiptGateway::insertTaxExemp;
-    using TaxReceiptGateway::updateTaxExemp;
-    using TaxReceiptGateway::GetExemNotClrd;
-    using TaxReceiptGateway::UpdateWelfareTax;
+    using TaxSlabReceiptGateway::insertTaxExemp;
+    using TaxSlabReceiptGateway::updateTaxExemp;
+    using TaxSlabReceiptGateway::GetExemNotClrd;
+    using TaxSlabReceiptGateway::UpdateWelfareTax;
 
     // ---- Owner, tax owner and permit records --------------------------------------------
-    using TaxLookupGateway::getOwnerDetail;
-    using TaxLookupGateway::getTaxOwnerDetail;
-    using TaxLookupGateway::GetAttachedTrailerDetail;
-    using TaxLookupGateway::GetRegisteredTrailerDetail;
-    using TaxLookupGateway::getPermit;
-    using TaxLookupGateway::GetPermitDetails;
-    using TaxLookupGateway::CheckDupChassisNo;
+    using TaxSlabLookupGateway::getOwnerDetail;
+    using TaxSlabLookupGateway::getTaxOwnerDetail;
+    using TaxSlabLookupGateway::GetAttachedTrailerDetail;
+    using TaxSlabLookupGateway::GetRegisteredTrailerDetail;
+    using TaxSlabLookupGateway::getPermit;
+    using TaxSlabLookupGateway::GetPermitDetails;
+    using TaxSlabLookupGateway::CheckDupChassisNo;
     using OwnerParticulars = TaxOwnerParticulars;
     int InsertOwnerDetail(const OwnerParticulars &p);
     int InsertTaxOwnerDetail(const OwnerParticulars &p);
@@ -217,8 +217,8 @@ public:
     int UpdateTaxOwnerDetail(const OwnerParticulars &p);
     /// Kept for its callers: writes nothing and answers 1.
     int InsertPermitDetail(const OwnerParticulars &p);
-    using TaxLookupGateway::getTaxFee;
-    using TaxLookupGateway::getTaxDate;
+    using TaxSlabLookupGateway::getTaxFee;
+    using TaxSlabLookupGateway::getTaxDate;
 
     /// The penalty calculator this object uses (created on first use).
     clsPenalty &penalty();

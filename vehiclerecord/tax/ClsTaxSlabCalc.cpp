@@ -5,7 +5,7 @@
 #include "vehiclerecord/common/RegistrationSql.h"
 
 #include "vehiclerecord/tax/TaxArithmetic.h"
-#include "vehiclerecord/tax/TaxRateGateway.h"
+#include "vehiclerecord/tax/TaxSlabRateGateway.h"
 #include "vehiclerecord/tax/TaxSql.h"
 #include "app/Guarded.h"
 #include "app/NumberText.h"
@@ -94,7 +94,7 @@ struct ClsTaxSlab::Call
     bool paramsOn(db::Connection &cnn, int vchClass, const QDate &day)
     {
         if (!paramsRead) {
-            params = TaxRateGateway(cnn).parameterPeriods(vchClass);
+            params = TaxSlabRateGateway(cnn).parameterPeriods(vchClass);
             paramsRead = true;
         }
         for (int i = 0; i < params.recordCount(); ++i) {
@@ -119,7 +119,7 @@ double ClsTaxSlab::exemptedAmount(Call &call, const QString &regNo, const QDate 
                                   const QDate &upto, double taxAmount, const QString &taxMode)
 {
     if (!call.exemptionsRead || call.exemptionsOf != regNo) {
-        const db::Recordset rs = TaxRateGateway(m_cnn).exemptions(regNo);
+        const db::Recordset rs = TaxSlabRateGateway(m_cnn).exemptions(regNo);
         call.exemptions.clear();
         for (const db::Recordset::Row &row : rs.rows())
             call.exemptions.append({row.value(0).toDate(), row.value(1).toDate()});
@@ -238,7 +238,7 @@ double ClsTaxSlab::computeSlabAmount(Call &call, const db::Recordset &slab,
     const QString key = family + QLatin1Char('\n') + QString::number(slabCode);
     if (!call.components.contains(key))
         call.components.insert(
-            key, TaxRateGateway(m_cnn).components(family, slabCode));
+            key, TaxSlabRateGateway(m_cnn).components(family, slabCode));
     db::Recordset rows = call.components.value(key);
     double additional = 0;
     for (int r = 0; r < rows.recordCount(); ++r) {
@@ -307,7 +307,7 @@ double ClsTaxSlab::computeSlabAmount(Call &call, const db::Recordset &slab,
     if (age > 0) {
         if (!call.ageBands.contains(key))
             call.ageBands.insert(
-                key, TaxRateGateway(m_cnn).ageBands(family, slabCode));
+                key, TaxSlabRateGateway(m_cnn).ageBands(family, slabCode));
         db::Recordset band = call.ageBands.value(key);
         int found = -1;
         for (int b = 0; b < band.recordCount() && found < 0; ++b) {
@@ -363,7 +363,7 @@ TaxSlabResult ClsTaxSlab::priceStretch(Call &call, const TaxVehicle &v, const QS
                 break;
 
             // Ordered by the key, so a vehicle always prices the same.
-            db::Recordset slab = TaxRateGateway(m_cnn).slabsInForce(
+            db::Recordset slab = TaxSlabRateGateway(m_cnn).slabsInForce(
                 v, start, [&call](const QString &name) { return call.switchOn(name); });
             if (slab.eof())
                 break;
@@ -527,7 +527,7 @@ TaxAmountResult ClsTaxSlab::GetTaxAmt(const TaxVehicle &vehicle, const QString &
     }
 
     if (result.tax - result.exemption > 0) {
-        const db::Recordset levy = TaxRateGateway(m_cnn).levy();
+        const db::Recordset levy = TaxSlabRateGateway(m_cnn).levy();
         if (!levy.eof()) {
             const double amount = levy.number(QStringLiteral("amount"));
             result.surcharge += levy.text(QStringLiteral("amt_type")).trimmed() == QLatin1String("%")

@@ -16,8 +16,8 @@ ClsTaxSlab::ClsTaxSlab()
 
 ClsTaxSlab::ClsTaxSlab(db::Connection &connection)
     : TaxSlabMasterGateway(connection)
-    , TaxLookupGateway(connection)
-    , TaxReceiptGateway(connection)
+    , TaxSlabLookupGateway(connection)
+    , TaxSlabReceiptGateway(connection)
     , m_cnn(connection)
 {
 }

@@ -3,7 +3,7 @@
 #include "vehiclerecord/tax/clsPenalty.h"
 
 #include "vehiclerecord/tax/ClsTaxSlab.h"
-#include "vehiclerecord/tax/PenaltyGateway.h"
+#include "vehiclerecord/tax/TaxSlabPenaltyGateway.h"
 #include "vehiclerecord/tax/TaxArithmetic.h"
 #include "vehiclerecord/tax/TaxSql.h"
 #include "app/NumberText.h"
@@ -20,7 +20,7 @@ clsPenalty::clsPenalty()
 }
 
 clsPenalty::clsPenalty(db::Connection &connection)
-    : PenaltyGateway(connection)
+    : TaxSlabPenaltyGateway(connection)
     , m_cnn(connection)
 {
 }
@@ -102,8 +102,8 @@ double clsPenalty::CalculatePenalty(const QString &payMode, double amount,
         return 0;
     }
 
-    const db::Recordset rate =
-        PenaltyGateway(m_cnn).penaltyRate(number(rule, QStringLiteral("penalty_code")), delay);
+    const db::Recordset rate = TaxSlabPenaltyGateway(m_cnn).penaltyRate(
+        number(rule, QStringLiteral("penalty_code")), delay);
     if (rate.eof())
         return 0;
     const double unitValue = number(rate, QStringLiteral("unit_value"));

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: LicenseRef-QEB
 #pragma once
 
-#include "vehiclerecord/tax/PenaltyGateway.h"
+#include "vehiclerecord/tax/TaxSlabPenaltyGateway.h"
 #include "platform/db/Recordset.h"
 
 #include <QDate>
@@ -24,36 +24,36 @@ namespace qeb::vehiclerecord {
  * penalty and how the delay is counted; its rates (`PENALTY_SLAB`) give the penalty per unit
  * of delay with a ceiling. Where several rules or rates match, the lowest code wins.
  *
- * The SQL lives in PenaltyGateway, where the methods this class hands on are
+ * The SQL lives in TaxSlabPenaltyGateway, where the methods this class hands on are
  * documented.
  */
-class clsPenalty : private PenaltyGateway
+class clsPenalty : private TaxSlabPenaltyGateway
 {
 public:
     clsPenalty();
     explicit clsPenalty(db::Connection &connection);
 
     // ---- Masters ------------------------------------------------------------------------
-    using PenaltyGateway::InsertPenaltySlab;
-    using PenaltyGateway::UpdatePenaltySlab;
+    using TaxSlabPenaltyGateway::InsertPenaltySlab;
+    using TaxSlabPenaltyGateway::UpdatePenaltySlab;
     /**
      * @brief Adds a rule with the next code and ends the latest rule on the day before its
      * start, under one lock. @p taxMode ("Y", "H", "Q", "M" or "R") is the mode the rule
      * applies to; empty leaves it unset.
      */
-    using PenaltyGateway::InsertPenaltyParam;
-    using PenaltyGateway::UpdatePenaltyParam;
-    using PenaltyGateway::GetPenaltySlab;
-    using PenaltyGateway::GetPenaltyParam;
+    using TaxSlabPenaltyGateway::InsertPenaltyParam;
+    using TaxSlabPenaltyGateway::UpdatePenaltyParam;
+    using TaxSlabPenaltyGateway::GetPenaltySlab;
+    using TaxSlabPenaltyGateway::GetPenaltyParam;
 
     // ---- Lookups ------------------------------------------------------------------------
     /// Latest `INFO_EFF_DATE` on or after a day of the category covering either class,
     /// "dd-Mmm-yyyy"; "FALSE" when there is none.
-    using PenaltyGateway::getVhClassEffDate;
-    using PenaltyGateway::getVehicleClasses;
+    using TaxSlabPenaltyGateway::getVhClassEffDate;
+    using TaxSlabPenaltyGateway::getVehicleClasses;
     /// "DESC:code" per permit type serving the category; {"NORECORDS"} when none.
-    using PenaltyGateway::getPermit;
-    using PenaltyGateway::GetVehicleClass;
+    using TaxSlabPenaltyGateway::getPermit;
+    using TaxSlabPenaltyGateway::GetVehicleClass;
 
     // ---- Calculation --------------------------------------------------------------------
     /**
@@ -72,7 +72,7 @@ public:
                             const QDate &dueDate, const db::Recordset &rule, int graceDays);
     /// The rule of a tax mode for a payment day, else the "R" rule; no row when neither
     /// applies. Throws on a failed read.
-    using PenaltyGateway::penaltyRule;
+    using TaxSlabPenaltyGateway::penaltyRule;
     /// The grace days of tax parameter 9999 (0 without the row or amount).
     int graceDays();
     static QString find_DateOfInterval(const QDate &date, const QString &interval,

@@ -4,9 +4,9 @@
 // desks numbering from one cashier's book at once.
 #include "tests/desks/tax/CollectionFixture.h"
 
-#include "desks/tax/AdditionalArrearGateway.h"
-#include "desks/tax/LifetimeTaxGateway.h"
-#include "desks/tax/MiscCollectionGateway.h"
+#include "desks/tax/TaxAdditionalArrearGateway.h"
+#include "desks/tax/TaxLifetimeGateway.h"
+#include "desks/tax/TaxMiscCollectionGateway.h"
 #include "desks/tax/TaxArrearDeskGateway.h"
 
 #include <QSet>
@@ -19,9 +19,9 @@
 namespace qeb::tax::test {
 namespace {
 
-using Lifetime = LifetimeTaxGateway;
-using Additional = AdditionalArrearGateway;
-using Misc = MiscCollectionGateway;
+using Lifetime = TaxLifetimeGateway;
+using Additional = TaxAdditionalArrearGateway;
+using Misc = TaxMiscCollectionGateway;
 
 QDateTime at(int year, int month, int day, int h = 0, int m = 0)
 {

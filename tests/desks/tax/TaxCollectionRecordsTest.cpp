@@ -5,9 +5,9 @@
 #include "tests/desks/tax/CollectionFixture.h"
 #include "tests/support/PreviewInspection.h"
 
-#include "desks/tax/LifetimeTaxGateway.h"
+#include "desks/tax/TaxLifetimeGateway.h"
 #include "desks/tax/MiscAccountDayReport.h"
-#include "desks/tax/MiscCancelGateway.h"
+#include "desks/tax/TaxMiscCancelGateway.h"
 #include "desks/tax/MiscDayReport.h"
 #include "desks/tax/TaxCollectionReceipts.h"
 
@@ -16,8 +16,8 @@
 namespace qeb::tax::test {
 namespace {
 
-using Lifetime = LifetimeTaxGateway;
-using Cancel = MiscCancelGateway;
+using Lifetime = TaxLifetimeGateway;
+using Cancel = TaxMiscCancelGateway;
 
 class CollectionRecords : public CollectionFixture
 {
@@ -193,8 +193,8 @@ TEST_F(CollectionRecords, LifetimeDayReportListsOwnModeLRowsAndBothDesksCancella
 
     // Once cancelled, the receipt leaves the rows and joins the cancelled list; a day with
     // no receipt left gives nothing.
-    ASSERT_EQ(LifetimeTaxGateway(cnn()).cancel(QStringLiteral("LT000001"), QStringLiteral("ADMIN")),
-              LifetimeTaxGateway::Refusal::None);
+    ASSERT_EQ(TaxLifetimeGateway(cnn()).cancel(QStringLiteral("LT000001"), QStringLiteral("ADMIN")),
+              TaxLifetimeGateway::Refusal::None);
     EXPECT_FALSE(mine.lifetime(QString(), now));
     exec(QStringLiteral("INSERT INTO tpx_misc_account (reg_no, receipt_no, receipt_dt, amnt,"
                         " pnlty, service_fee, usr_cd, tax_mode) VALUES"
@@ -299,7 +299,7 @@ TEST_F(CollectionRecords, MiscDayStatementAndHeadWiseAgree)
 
 TEST_F(CollectionRecords, ReceiptCheckFindsLiveReceiptsByVehicleOrNumber)
 {
-    MiscDayGateway check(cnn());
+    TaxMiscDayGateway check(cnn());
     QStringList numbers;
     const db::Recordset found = check.byRegistration(QStringLiteral("DW01  0001"));
     for (const db::Recordset::Row &row : found.rows())

@@ -2,7 +2,7 @@
 // The DL forwarding letter: checks and the log row, by inward number and by manual receipt.
 #include "platform/db/Connections.h"
 #include "platform/report/Report.h"
-#include "postal/letters/DlLetterGateway.h"
+#include "postal/letters/PostalDlLetterGateway.h"
 #include "postal/letters/DlLetterPrinter.h"
 #include "tests/support/TestDatabase.h"
 #include "tests/support/WindowFixture.h"
@@ -10,9 +10,9 @@
 namespace qeb::postal::test::dlletter {
 namespace {
 
-using Mode = DlLetterGateway::Mode;
-using Source = DlLetterGateway::Source;
-using Refusal = DlLetterGateway::Refusal;
+using Mode = PostalDlLetterGateway::Mode;
+using Source = PostalDlLetterGateway::Source;
+using Refusal = PostalDlLetterGateway::Refusal;
 
 struct DlCase
 {
@@ -34,10 +34,10 @@ void PrintTo(const DlCase &c, std::ostream *os)
 class DlLetter : public qeb::test::WindowFixture, public ::testing::WithParamInterface<DlCase>
 {
 protected:
-    DlLetterGateway gateway()
+    PostalDlLetterGateway gateway()
     {
-        return DlLetterGateway(db::cnnMain(), qeb::test::TestDatabase::dlSchema(),
-                               QStringLiteral("pelorinkms"));
+        return PostalDlLetterGateway(db::cnnMain(), qeb::test::TestDatabase::dlSchema(),
+                                     QStringLiteral("pelorinkms"));
     }
 };
 
@@ -45,9 +45,9 @@ TEST_P(DlLetter, ChecksAndLogs)
 {
     const DlCase &c = GetParam();
     int printed = 0;
-    const DlLetterGateway::Letter letter =
+    const PostalDlLetterGateway::Letter letter =
         gateway().log(QString::fromLatin1(c.typed), c.mode, c.source, QStringLiteral("CASHIER1"),
-                      [&printed](const DlLetterGateway::Letter &) {
+                      [&printed](const PostalDlLetterGateway::Letter &) {
                           ++printed;
                           return print::PrintResult::printed();
                       });
@@ -85,24 +85,23 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST_F(DlLetter, ReprintKeepsTheSameDaySerialAndTheFirstWindowRefusesIt)
 {
-    const DlLetterGateway::Letter first =
-        gateway().log(QStringLiteral("5101"), Mode::First, Source::Inward,
-                      QStringLiteral("CASHIER1"),
-                      [](const DlLetterGateway::Letter &) { return print::PrintResult::printed(); });
+    const PostalDlLetterGateway::Letter first = gateway().log(
+        QStringLiteral("5101"), Mode::First, Source::Inward, QStringLiteral("CASHIER1"),
+        [](const PostalDlLetterGateway::Letter &) { return print::PrintResult::printed(); });
     ASSERT_EQ(first.refusal, Refusal::None);
     EXPECT_EQ(gateway()
                   .log(QStringLiteral("5101"), Mode::First, Source::Inward,
                        QStringLiteral("CASHIER1"))
                   .refusal,
               Refusal::AlreadyPrinted);
-    const DlLetterGateway::Letter again = gateway().log(
+    const PostalDlLetterGateway::Letter again = gateway().log(
         QStringLiteral("5101"), Mode::Reprint, Source::Inward, QStringLiteral("ADMIN"));
     EXPECT_EQ(again.refusal, Refusal::None);
     EXPECT_EQ(again.serial, first.serial);
     EXPECT_EQ(count("SELECT count(*) FROM tpx_postal_letter WHERE memo_no = '5101'"), 1);
 
     // A manual-licence letter always draws a new serial.
-    const DlLetterGateway::Letter manual = gateway().log(
+    const PostalDlLetterGateway::Letter manual = gateway().log(
         QStringLiteral("PX000001"), Mode::Reprint, Source::ManualReceipt, QStringLiteral("ADMIN"));
     EXPECT_NE(manual.serial, first.serial);
 
@@ -118,7 +117,7 @@ TEST_F(DlLetter, AFailedFirstPrintLogsNothing)
 {
     EXPECT_ANY_THROW(gateway().log(QStringLiteral("5101"), Mode::First, Source::Inward,
                                    QStringLiteral("CASHIER1"),
-                                   [](const DlLetterGateway::Letter &) {
+                                   [](const PostalDlLetterGateway::Letter &) {
                                        print::PrintResult failed;
                                        failed.error = QStringLiteral("paper jam");
                                        return failed;
@@ -134,7 +133,7 @@ namespace {
 
 TEST_F(DlLetter, ManualLicenceLetterShowsItsOwnSerialAndTheStoredClosingLines)
 {
-    const DlLetterGateway::Letter letter = gateway().log(
+    const PostalDlLetterGateway::Letter letter = gateway().log(
         QStringLiteral("PX000001"), Mode::Reprint, Source::ManualReceipt, QStringLiteral("ADMIN"));
     ASSERT_EQ(letter.refusal, Refusal::None);
     const report::RenderedDocument doc =

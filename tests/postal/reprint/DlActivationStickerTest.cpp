@@ -3,7 +3,7 @@
 #include "platform/db/Connection.h"
 #include "platform/db/Connections.h"
 #include "platform/ui/MaskedDateBox.h"
-#include "postal/reprint/ReprintStickerGateway.h"
+#include "postal/reprint/PostalReprintStickerGateway.h"
 #include "tests/postal/StickerWindowFixture.h"
 
 #include <QLabel>
@@ -68,7 +68,7 @@ protected:
 
 TEST_F(DlActivationStickerTest, SelectsActivatedLicencesWithPushedDataAndFee110NotYetStickered)
 {
-    ReprintStickerGateway gateway(db::cnnMain());
+    PostalReprintStickerGateway gateway(db::cnnMain());
     struct Case
     {
         int fromBack;

@@ -5,7 +5,7 @@
 #include "platform/db/Connections.h"
 #include "postal/letters/frmDLForwardingLtr.h"
 #include "postal/log/StickerRun.h"
-#include "postal/reprint/ReprintStickerGateway.h"
+#include "postal/reprint/PostalReprintStickerGateway.h"
 #include "postal/reprint/frmDLActivationAddrTokenRep.h"
 #include "platform/ui/MessageSink.h"
 #include "platform/ui/Messages.h"
@@ -69,7 +69,7 @@ protected:
     }
     QVector<Sticker> candidates(const QString &type)
     {
-        return ReprintStickerGateway(db::cnnMain())
+        return PostalReprintStickerGateway(db::cnnMain())
             .returnedCards(type, DlForwardingLetterWindow::manualLicenceSchema());
     }
     /// "number|memo" of each candidate of @p type.

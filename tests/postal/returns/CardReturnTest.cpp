@@ -5,7 +5,7 @@
 #include "platform/db/Connection.h"
 #include "platform/db/Connections.h"
 #include "platform/db/DbError.h"
-#include "postal/returns/CardReturnGateway.h"
+#include "postal/returns/PostalCardReturnGateway.h"
 #include "tests/support/WindowFixture.h"
 
 #include <QDate>
@@ -17,17 +17,20 @@
 namespace qeb::postal::test::cardreturn {
 namespace {
 
-using Kind = CardReturnGateway::Kind;
+using Kind = PostalCardReturnGateway::Kind;
 
 class CardReturnTest : public qeb::test::WindowFixture
 {
 protected:
-    CardReturnGateway gateway() { return CardReturnGateway(db::cnnMain(), app::licenceSchema()); }
+    PostalCardReturnGateway gateway()
+    {
+        return PostalCardReturnGateway(db::cnnMain(), app::licenceSchema());
+    }
 };
 
 TEST_F(CardReturnTest, LooksUpByLetterAndByCard)
 {
-    CardReturnGateway g = gateway();
+    PostalCardReturnGateway g = gateway();
     EXPECT_TRUE(g.serialExists(QStringLiteral(" RC/00/931 ")));
     EXPECT_FALSE(g.serialExists(QStringLiteral("RC/00/999")));
     EXPECT_TRUE(g.matches(QStringLiteral("RC/00/931"), QStringLiteral("DK022 0301")));
@@ -58,25 +61,26 @@ TEST_F(CardReturnTest, LooksUpByLetterAndByCard)
         EXPECT_EQ(found->name, c.name);
         EXPECT_FALSE(g.ownerAddress(c.kind, c.ref + QStringLiteral("X")));
     }
-    EXPECT_THROW(CardReturnGateway(db::cnnMain(), QString()).ownerAddress(Kind::Dl, cases[2].ref),
-                 db::DbError);
+    EXPECT_THROW(
+        PostalCardReturnGateway(db::cnnMain(), QString()).ownerAddress(Kind::Dl, cases[2].ref),
+        db::DbError);
 }
 
 TEST_F(CardReturnTest, OneCardAndReturnDayIsStoredOnceEvenFromTwoConnections)
 {
     const QDate day(2026, 1, 5);
-    CardReturnGateway g = gateway();
+    PostalCardReturnGateway g = gateway();
     EXPECT_EQ(g.save(Kind::Rc, QStringLiteral("DK022 0301"), QStringLiteral("Addresse Left"),
                      QStringLiteral("CASHIER1"), day),
-              CardReturnGateway::Refusal::None);
+              PostalCardReturnGateway::Refusal::None);
     EXPECT_TRUE(g.isDuplicate(QStringLiteral("DK022 0301"), day));
     // Whatever the kind, the card and day are taken.
     EXPECT_EQ(g.save(Kind::Dl, QStringLiteral("DK022 0301"), QStringLiteral("x"),
                      QStringLiteral("CASHIER1"), day),
-              CardReturnGateway::Refusal::Duplicate);
+              PostalCardReturnGateway::Refusal::Duplicate);
     EXPECT_EQ(g.save(Kind::Rc, QStringLiteral("DK022 0301"), QStringLiteral("Addresse Left"),
                      QStringLiteral("CASHIER1"), day.addDays(1)),
-              CardReturnGateway::Refusal::None);
+              PostalCardReturnGateway::Refusal::None);
     EXPECT_EQ(scalarText(QStringLiteral("SELECT type || '|' || deal_cd || '|' || edate FROM"
                                         " tpx_card_return WHERE return_date = ?"),
                          {day}),
@@ -84,15 +88,15 @@ TEST_F(CardReturnTest, OneCardAndReturnDayIsStoredOnceEvenFromTwoConnections)
 
     std::atomic<int> stored{0};
     atOnce(2, [&](db::Connection &cnn, int) {
-        if (CardReturnGateway(cnn, QString())
+        if (PostalCardReturnGateway(cnn, QString())
                 .save(Kind::Permit, QStringLiteral("PMT/DK/2201"), QStringLiteral("Addresse Left"),
                       QStringLiteral("CASHIER1"), day)
-            == CardReturnGateway::Refusal::None)
+            == PostalCardReturnGateway::Refusal::None)
             ++stored;
     });
     EXPECT_EQ(stored.load(), 1);
     EXPECT_EQ(count(QStringLiteral("SELECT count(*) FROM tpx_card_return WHERE ref_no = 'PMT/DK/2201'")), 1);
-    EXPECT_EQ(CardReturnGateway::message(CardReturnGateway::Refusal::Duplicate),
+    EXPECT_EQ(PostalCardReturnGateway::message(PostalCardReturnGateway::Refusal::Duplicate),
               QStringLiteral("Duplicate Entry ..."));
 }
 

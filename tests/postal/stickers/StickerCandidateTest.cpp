@@ -7,7 +7,7 @@
 #include "platform/db/Connections.h"
 #include "platform/db/DbError.h"
 #include "postal/log/StickerRun.h"
-#include "postal/stickers/StickerCandidateGateway.h"
+#include "postal/stickers/PostalStickerCandidateGateway.h"
 #include "tests/support/WindowFixture.h"
 
 #include <QDate>
@@ -32,7 +32,7 @@ protected:
         exec(QStringLiteral("DELETE FROM tpx_postal_letter"
                             " WHERE slno IN ('RC/00/931', 'PMT/00/932', 'DL/00/933')"));
     }
-    StickerCandidateGateway gateway() { return StickerCandidateGateway(db::cnnMain()); }
+    PostalStickerCandidateGateway gateway() { return PostalStickerCandidateGateway(db::cnnMain()); }
     /// This area's demo candidates only (vehicles DK022, inward numbers 522xx).
     static QStringList ours(const QVector<Sticker> &list)
     {
@@ -69,7 +69,7 @@ TEST_F(StickerCandidateTest, EachWindowFindsItsDemoCandidatesWithTheirAddressBlo
     struct Case
     {
         const char *what;
-        std::function<QVector<Sticker>(StickerCandidateGateway &)> read;
+        std::function<QVector<Sticker>(PostalStickerCandidateGateway &)> read;
         QStringList refs;
         QString firstRef;
         QString address;
@@ -112,7 +112,7 @@ TEST_F(StickerCandidateTest, EachWindowFindsItsDemoCandidatesWithTheirAddressBlo
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.what);
-        StickerCandidateGateway g = gateway();
+        PostalStickerCandidateGateway g = gateway();
         const QVector<Sticker> list = c.read(g);
         EXPECT_EQ(ours(list), c.refs);
         EXPECT_EQ(find(list, c.firstRef).address, c.address);

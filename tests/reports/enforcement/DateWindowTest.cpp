@@ -8,7 +8,7 @@
 #include "platform/db/Connection.h"
 #include "platform/ui/DatePicker.h"
 #include "platform/ui/WindowRegistry.h"
-#include "reports/enforcement/EnfCashSummaryGateway.h"
+#include "reports/enforcement/EnfReportCashSummaryGateway.h"
 #include "reports/enforcement/EnfReportWindows.h"
 #include "reports/enforcement/frmRptDate.h"
 
@@ -176,7 +176,8 @@ protected:
 
 TEST_F(CashSummary, FourteenHeadsByCashierAndDay)
 {
-    const int count = EnfCashSummaryGateway(db::cnnMain()).run(day(5), day(6), QStringLiteral("pelorin"));
+    const int count =
+        EnfReportCashSummaryGateway(db::cnnMain()).run(day(5), day(6), QStringLiteral("pelorin"));
     const QStringList got = rows();
     EXPECT_EQ(got.size(), count);
     const QString licensee = scalarText(QStringLiteral(
@@ -199,18 +200,18 @@ TEST_F(CashSummary, FourteenHeadsByCashierAndDay)
     EXPECT_EQ(got.join(QLatin1Char('|')), want.join(QLatin1Char('|')));
 
     // Without a licence schema head 6 is skipped; a run replaces the last one whole.
-    EnfCashSummaryGateway(db::cnnMain()).run(day(5), day(6), QString());
+    EnfReportCashSummaryGateway(db::cnnMain()).run(day(5), day(6), QString());
     want.removeAt(4);
     EXPECT_EQ(rows().join(QLatin1Char('|')), want.join(QLatin1Char('|')));
 }
 
 TEST_F(CashSummary, TwoRunsAtOnceLeaveOneCompleteSet)
 {
-    EnfCashSummaryGateway(db::cnnMain()).run(day(5), day(6), QStringLiteral("pelorin"));
+    EnfReportCashSummaryGateway(db::cnnMain()).run(day(5), day(6), QStringLiteral("pelorin"));
     const QStringList single = rows();
     atOnce(3, [&](db::Connection &connection, int) {
         for (int i = 0; i < 2; ++i)
-            EnfCashSummaryGateway(connection).run(day(5), day(6), QStringLiteral("pelorin"));
+            EnfReportCashSummaryGateway(connection).run(day(5), day(6), QStringLiteral("pelorin"));
     });
     EXPECT_EQ(rows().join(QLatin1Char('|')), single.join(QLatin1Char('|')));
 }

@@ -4,11 +4,11 @@
 #include "tests/reports/tax/TaxReportsFixture.h"
 
 #include "app/ValueText.h"
-#include "reports/tax/TaxReceiptGateway.h"
+#include "reports/tax/RoadTaxReceiptGateway.h"
 #include "reports/tax/RoadTaxReports.h"
-#include "reports/tax/TaxClearGateway.h"
+#include "reports/tax/RoadTaxClearGateway.h"
 #include "reports/tax/TaxClearReport.h"
-#include "reports/tax/TaxRefundGateway.h"
+#include "reports/tax/RoadTaxRefundGateway.h"
 #include "reports/tax/TaxRefundReport.h"
 
 #include <atomic>
@@ -36,7 +36,7 @@ RefundOrder order(const QDate &today)
 
 TEST_F(TaxRecords, RefundLookUpTakesTheLatestClearance)
 {
-    TaxRefundGateway gateway(cnn());
+    RoadTaxRefundGateway gateway(cnn());
     const auto found = gateway.lookUp(QStringLiteral("DQ12  0001"));
     ASSERT_TRUE(found);
     EXPECT_EQ(found->clearFrom, QDate(2020, 1, 1));
@@ -52,7 +52,7 @@ TEST_F(TaxRecords, RefundLookUpTakesTheLatestClearance)
 
 TEST_F(TaxRecords, RefundAndComplaintAreSavedTogetherOrNotAtAll)
 {
-    TaxRefundGateway gateway(cnn());
+    RoadTaxRefundGateway gateway(cnn());
     const auto refunds = [this] {
         return count(QStringLiteral("SELECT count(*) FROM tpx_tax_refund WHERE regn_no = 'DQ12  0001'"));
     };
@@ -60,7 +60,7 @@ TEST_F(TaxRecords, RefundAndComplaintAreSavedTogetherOrNotAtAll)
         return count(QStringLiteral("SELECT count(*) FROM veh_black_list WHERE regn_no = 'DQ12  0001'"
                                     " AND complain_type = 2 AND complain = 'Tax Refunded'"));
     };
-    EXPECT_EQ(gateway.save(order(today())), TaxRefundGateway::Refusal::None);
+    EXPECT_EQ(gateway.save(order(today())), RoadTaxRefundGateway::Refusal::None);
     EXPECT_EQ(refunds(), 2);
     EXPECT_EQ(complaints(), 1);
     EXPECT_EQ(scalarText(QStringLiteral("SELECT refund_amt::text || ' ' || to_char(log_dt, 'YYYY-MM-DD')"
@@ -73,7 +73,7 @@ TEST_F(TaxRecords, RefundAndComplaintAreSavedTogetherOrNotAtAll)
     // Another order for the same vehicle stores a second pair.
     RefundOrder second = order(today());
     second.orderNo = QStringLiteral("ORD/10");
-    EXPECT_EQ(gateway.save(second), TaxRefundGateway::Refusal::None);
+    EXPECT_EQ(gateway.save(second), RoadTaxRefundGateway::Refusal::None);
     EXPECT_EQ(refunds(), 3);
     EXPECT_EQ(complaints(), 2);
 
@@ -118,8 +118,8 @@ TEST_F(TaxRecords, RefundAndComplaintAreSavedTogetherOrNotAtAll)
 // order of a vehicle.
 TEST_F(TaxRecords, RefundRefusesABadAmountAFutureOrderAndAnOrderSavedBefore)
 {
-    using Refusal = TaxRefundGateway::Refusal;
-    TaxRefundGateway gateway(cnn());
+    using Refusal = RoadTaxRefundGateway::Refusal;
+    RoadTaxRefundGateway gateway(cnn());
     const auto refunds = [this] { return count(QStringLiteral("SELECT count(*) FROM tpx_tax_refund")); };
     const qint64 before = refunds();
     const struct
@@ -162,7 +162,7 @@ TEST_F(TaxRecords, RefundRefusesABadAmountAFutureOrderAndAnOrderSavedBefore)
     RefundOrder again = order(today());
     again.orderNo = QStringLiteral("ORD/11");
     atOnce(2, [&](db::Connection &connection, int) {
-        const Refusal r = TaxRefundGateway(connection).save(again);
+        const Refusal r = RoadTaxRefundGateway(connection).save(again);
         if (r == Refusal::None)
             ++stored;
         else
@@ -178,7 +178,7 @@ TEST_F(TaxRecords, RefundRefusesABadAmountAFutureOrderAndAnOrderSavedBefore)
 
 TEST_F(TaxRecords, RefundReportByDaysAndByStoredNumber)
 {
-    TaxRefundGateway gateway(cnn());
+    RoadTaxRefundGateway gateway(cnn());
     const QString head = app::globals().strOfficeHead;
     const auto byDays = TaxRefundReport::fill(
         gateway.refundsEnteredBetween(today().addDays(-5), today().addDays(-5)), head);
@@ -198,9 +198,9 @@ TEST_F(TaxRecords, RefundReportByDaysAndByStoredNumber)
 
 TEST_F(TaxRecords, ReceiptLookUpsPreferPaidAndLatestRows)
 {
-    TaxReceiptGateway receipts(cnn());
-    using D = TaxReceiptGateway::Desk;
-    using B = TaxReceiptGateway::By;
+    RoadTaxReceiptGateway receipts(cnn());
+    using D = RoadTaxReceiptGateway::Desk;
+    using B = RoadTaxReceiptGateway::By;
     EXPECT_EQ(receipts.clearedTill(QStringLiteral("DQ12  0001")), QStringLiteral("31-Dec-2040"));
     EXPECT_EQ(receipts.clearedTill(QStringLiteral("DQ12  0002")), QStringLiteral(" "));
 
@@ -241,8 +241,8 @@ TEST_F(TaxRecords, ReceiptLookUpsPreferPaidAndLatestRows)
 
 TEST_F(TaxRecords, LifetimeQueryFindsShortStoredNumbersThroughTheOwner)
 {
-    TaxReceiptGateway receipts(cnn());
-    using B = TaxReceiptGateway::By;
+    RoadTaxReceiptGateway receipts(cnn());
+    using B = RoadTaxReceiptGateway::By;
     const db::Recordset shortKey = receipts.lifetimeWithOwner(B::RegnNo, QStringLiteral("DQ12X 0006"));
     ASSERT_FALSE(shortKey.isEmpty());
     EXPECT_EQ(shortKey.text(QStringLiteral("receipt_no")), QStringLiteral("LQ120002"));
@@ -362,7 +362,7 @@ TEST_F(TaxRecords, MonitorTakesTheEarliestRepaymentWithinSixtyDays)
 
 TEST_F(TaxRecords, ClearanceDetailsListRemarkedNumbersAndPrintOnce)
 {
-    TaxClearGateway details(cnn());
+    RoadTaxClearGateway details(cnn());
     EXPECT_EQ(details.numbersWithRemark(QDate(1999, 6, 10), QDate(1999, 6, 12)),
               QStringList{QStringLiteral("DQ12  0021")});
     // The range covers its last day whole.

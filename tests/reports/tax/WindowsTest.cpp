@@ -305,9 +305,11 @@ TEST_F(Windows, ReceiptChecksByReceiptAndByNumber)
     for (const CheckCase &c : cases) {
         SCOPED_TRACE(std::string(c.window) + " " + c.value);
         const QString name = QString::fromLatin1(c.window);
-        open(new ReceiptCheckWindow(name, name == QLatin1String("frmArTaxRcptChk") ? TaxReceiptGateway::Desk::ArrearTax
-                                          : name == QLatin1String("frmRcptChkArATAX") ? TaxReceiptGateway::Desk::AdditionalTax
-                                                                                      : TaxReceiptGateway::Desk::Lifetime));
+        open(new ReceiptCheckWindow(name, name == QLatin1String("frmArTaxRcptChk")
+                                              ? RoadTaxReceiptGateway::Desk::ArrearTax
+                                          : name == QLatin1String("frmRcptChkArATAX")
+                                              ? RoadTaxReceiptGateway::Desk::AdditionalTax
+                                              : RoadTaxReceiptGateway::Desk::Lifetime));
         if (!c.byReceipt)
             child<QRadioButton>("optCheckBy(1)")->click();
         const QString value = QString::fromLatin1(c.value);

@@ -117,7 +117,7 @@ namespace {
 
 TEST(CancelRegisterCriteria, CountInGroupsOfThree)
 {
-    CancelRegisterGateway::Criteria c;
+    VehicleCancelRegisterGateway::Criteria c;
     c.from = QDate(1994, 3, 1);
     c.to = QDate(1994, 3, 2);
     c.typeText = QStringLiteral("ALL TYPE");

@@ -2,7 +2,7 @@
 // Gathering a vehicle's record and printing its documents, over the demo vehicles DP20.
 #include "tests/support/WindowFixture.h"
 
-#include "vehiclerecord/print/VehicleRecordGateway.h"
+#include "vehiclerecord/print/RegistrationVehicleRecordGateway.h"
 #include "vehiclerecord/print/printModule.h"
 #include "platform/db/Connections.h"
 #include "platform/db/Transaction.h"
@@ -16,7 +16,7 @@ namespace {
 
 using vehiclerecord::VehicleDocumentResult;
 using vehiclerecord::VehicleRecord;
-using vehiclerecord::VehicleRecordGateway;
+using vehiclerecord::RegistrationVehicleRecordGateway;
 
 const QString kCar = QStringLiteral("DP20  0001");
 const QString kTruck = QStringLiteral("DP20  0002");
@@ -28,8 +28,8 @@ protected:
     VehicleRecord gather(const QString &regn)
     {
         VehicleRecord v;
-        EXPECT_EQ(VehicleRecordGateway(db::cnnMain()).gather(regn, "Particular", v),
-                  VehicleRecordGateway::Found::Record);
+        EXPECT_EQ(RegistrationVehicleRecordGateway(db::cnnMain()).gather(regn, "Particular", v),
+                  RegistrationVehicleRecordGateway::Found::Record);
         return v;
     }
 };

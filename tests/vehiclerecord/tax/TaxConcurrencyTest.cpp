@@ -6,7 +6,7 @@
 
 #include "app/ReceiptLock.h"
 #include "vehiclerecord/tax/ClsTaxSlab.h"
-#include "vehiclerecord/tax/TaxReceiptGateway.h"
+#include "vehiclerecord/tax/TaxSlabReceiptGateway.h"
 #include "platform/db/Connections.h"
 
 #include <QSet>
@@ -65,7 +65,10 @@ TEST_F(TaxPostingsAtOnce, ASecondDeskChargingOneQuarterWaitsAndIsRefused)
     const QString line = QStringLiteral("TQ9  0001=>58=>Q=>01-Apr-2024=>30-Jun-2024=>0=>300=>0=>0=>0=>0=>False=>0=>0=>0");
     // The first desk holds the vehicle and clears its quarter meanwhile.
     const TaxPosting second = test::whileHeld<TaxPosting>(
-        m_db, db::cnnMain(), [](db::Connection &cnn) { TaxReceiptGateway::lockVehicles(cnn, {QStringLiteral("TQ9  0001")}); },
+        m_db, db::cnnMain(),
+        [](db::Connection &cnn) {
+            TaxSlabReceiptGateway::lockVehicles(cnn, {QStringLiteral("TQ9  0001")});
+        },
         [](db::Connection &cnn) {
             cnn.exec(QStringLiteral("INSERT INTO tax_clear (regn_no, clear_fr, clear_to, tcr_no, tax_opt, pur_cd)"
                                     " VALUES ('TQ9  0001', DATE '2024-04-01', DATE '2024-06-30', 'FIRST1', 'Q', 58)"));

@@ -1,0 +1,24 @@
+// SPDX-License-Identifier: LicenseRef-QEB
+#include "desks/dlcard/DlLicenceGateway.h"
+
+#include "app/LicenceSchema.h"
+
+namespace qeb::dlcard {
+
+DlLicenceGateway::DlLicenceGateway(db::Connection &connection, const QString &schema)
+    : m_cnn(connection)
+    , m_schema(schema.trimmed())
+{
+    app::requireLicenceSchema(m_schema);
+}
+
+app::ReceiptBookRules DlLicenceGateway::licenceBookRules() const
+{
+    app::ReceiptBookRules rules;
+    rules.schema = m_schema;
+    rules.table = QStringLiteral("TPX_CARDUSERRECEIPT_PELORIN");
+    rules.closing = app::ReceiptBookRules::Closing::AfterLastNumber;
+    return rules;
+}
+
+} // namespace qeb::dlcard

@@ -1,0 +1,116 @@
+// SPDX-License-Identifier: LicenseRef-QEB
+#include "reports/cash/CashTransWiseGateway.h"
+
+#include "platform/db/Connection.h"
+
+namespace qeb::cash {
+
+namespace {
+
+// The cashier, the whole days of the range and the vehicle's class, for one table whose
+// cashier, date and registration columns are given.
+QString criteriaOf(const char *cashier, const char *regn)
+{
+    return QStringLiteral("a.%1 = ? AND a.recp_dt >= ? AND a.recp_dt < ?"
+                          " AND a.%2 = c.regn_no AND c.vh_class IN"
+                          " (SELECT class_cd FROM vhclass_cd WHERE cl_desc = ?)")
+        .arg(QLatin1String(cashier), QLatin1String(regn));
+}
+
+db::Params paramsOf(const CashTransWiseGateway::Criteria &c)
+{
+    return {c.user, c.from, c.to.addDays(1), c.vehicleClass};
+}
+
+} // namespace
+
+CashTransWiseGateway::CashTransWiseGateway(db::Connection &connection)
+    : m_cnn(connection)
+{
+}
+
+db::Recordset CashTransWiseGateway::summary(const Criteria &criteria)
+{
+    const QString amount =
+        QStringLiteral("trim_scale(coalesce(sum(a.%1), 0) + coalesce(sum(a.fine), 0))::text");
+    const QString sql =
+        QStringLiteral("SELECT b.a_desc AS trans, %1 AS amount, count(a.recp_no) AS rcptcount"
+                       " FROM account a JOIN (SELECT DISTINCT a_code, a_desc FROM action) b"
+                       " ON a.pur_cd = b.a_code, owner c WHERE %2 GROUP BY b.a_desc"
+                       " UNION SELECT 'FITNESS_FEE', %3, count(a.recp_no) FROM fitness_fee a,"
+                       " owner c WHERE %4 HAVING count(*) > 0"
+                       " UNION SELECT b.pdesc, %5, count(a.recp_no) FROM pmtfee a"
+                       " JOIN paction b ON a.fee_pur = b.pur_cd, owner c WHERE %6"
+                       " GROUP BY b.pdesc ORDER BY 1")
+            .arg(amount.arg(QLatin1String("fees")), criteriaOf("deal_cd", "a_reg_no"),
+                 amount.arg(QLatin1String("fees")), criteriaOf("deal_cd", "f_reg_no"),
+                 amount.arg(QLatin1String("amount")), criteriaOf("dl_cd", "veh_no"));
+    return m_cnn.query(sql, paramsOf(criteria) + paramsOf(criteria) + paramsOf(criteria));
+}
+
+db::Recordset CashTransWiseGateway::details(const Criteria &criteria, const QString &transaction)
+{
+    if (transaction == QLatin1String("FITNESS_FEE")) {
+        return m_cnn.query(
+            QStringLiteral("SELECT row_number() OVER (ORDER BY a.recp_dt, a.recp_no) AS rownum,"
+                           " a.recp_no, a.f_reg_no AS regn_no, a.recp_dt,"
+                           " coalesce(a.fees, 0) + coalesce(a.fine, 0) AS amount"
+                           " FROM fitness_fee a, owner c WHERE %1 ORDER BY 1")
+                .arg(criteriaOf("deal_cd", "f_reg_no")),
+            paramsOf(criteria));
+    }
+    return m_cnn.query(
+        QStringLiteral("SELECT row_number() OVER (ORDER BY x.recp_dt, x.recp_no) AS rownum, x.*"
+                       " FROM (SELECT a.recp_no, a.a_reg_no AS regn_no, a.recp_dt,"
+                       " coalesce(a.fees, 0) + coalesce(a.fine, 0) AS amount FROM account a,"
+                       " owner c WHERE %1 AND a.pur_cd IN"
+                       " (SELECT a_code FROM action WHERE a_desc = ?)"
+                       " UNION ALL SELECT a.recp_no, a.veh_no, a.recp_dt,"
+                       " coalesce(a.amount, 0) + coalesce(a.fine, 0) FROM pmtfee a, owner c"
+                       " WHERE %2 AND a.fee_pur IN (SELECT pur_cd FROM paction WHERE pdesc = ?)"
+                       ") x ORDER BY 1")
+            .arg(criteriaOf("deal_cd", "a_reg_no"), criteriaOf("dl_cd", "veh_no")),
+        paramsOf(criteria) + db::Params{transaction} + paramsOf(criteria)
+            + db::Params{transaction});
+}
+
+std::pair<QString, QString> CashTransWiseGateway::headings()
+{
+    const db::Recordset row =
+        m_cnn.query(QStringLiteral("SELECT head1, head2 FROM print_head WHERE sno = 1 LIMIT 1"));
+    if (row.isEmpty())
+        return {};
+    return {row.text(QStringLiteral("head1")), row.text(QStringLiteral("head2"))};
+}
+
+namespace {
+
+QStringList firstColumn(const db::Recordset &rows)
+{
+    QStringList values;
+    for (const db::Recordset::Row &row : rows.rows())
+        values << row.value(0).toString();
+    return values;
+}
+
+} // namespace
+
+QStringList CashTransWiseGateway::users()
+{
+    return firstColumn(
+        m_cnn.query(QStringLiteral("SELECT DISTINCT user_id FROM users ORDER BY user_id")));
+}
+
+QStringList CashTransWiseGateway::vehicleClasses()
+{
+    return firstColumn(
+        m_cnn.query(QStringLiteral("SELECT cl_desc FROM vhclass_cd ORDER BY cl_desc")));
+}
+
+QString CashTransWiseGateway::userName(const QString &userId)
+{
+    return m_cnn.scalar(QStringLiteral("SELECT comments FROM users WHERE user_id = ?"), {userId})
+        .toString();
+}
+
+} // namespace qeb::cash

@@ -1,0 +1,187 @@
+// SPDX-License-Identifier: LicenseRef-QEB
+#include "reports/tax/RoadTaxStatementGateway.h"
+
+#include "platform/db/Connection.h"
+
+namespace qeb::taxreports {
+
+namespace {
+
+/// The range and cashier condition on @p dateColumn and @p cashierColumn, with its values.
+QString where(const StatementRange &range, const char *dateColumn, const char *cashierColumn,
+              db::Params &params)
+{
+    QString sql = QStringLiteral(" %1 >= ? AND %1 < ?").arg(QLatin1String(dateColumn));
+    params << range.from << range.to.addDays(1);
+    if (!range.allCashiers()) {
+        sql += QStringLiteral(" AND %1 = ?").arg(QLatin1String(cashierColumn));
+        params << range.cashier;
+    }
+    return sql;
+}
+
+/// The range, cashier and tax mode condition on tpx_misc_account, with its values.
+QString accountWhere(const StatementRange &range, const QString &mode, db::Params &params)
+{
+    const QString sql = where(range, "receipt_dt", "usr_cd", params);
+    params << mode;
+    return sql + QStringLiteral(" AND tax_mode = ?");
+}
+
+} // namespace
+
+bool RoadTaxStatementGateway::anyValid(const StatementRange &range)
+{
+    db::Params params;
+    const QString sql = QStringLiteral("SELECT EXISTS (SELECT 1 FROM tpx_arrear_tax_collection"
+                                       " WHERE%1 AND cancel IS NULL)")
+                            .arg(where(range, "arrear_dt", "arrear_user_cd", params));
+    return m_cnn.scalar(sql, params).toBool();
+}
+
+StatementTotals RoadTaxStatementGateway::totals(const StatementRange &range)
+{
+    db::Params params;
+    const db::Recordset row = m_cnn.query(
+        QStringLiteral("SELECT count(arrear_amount) AS counttotal, sum(arrear_amount) AS exptotal"
+                       " FROM tpx_arrear_tax_collection WHERE%1 AND cancel IS NULL")
+            .arg(where(range, "arrear_dt", "arrear_user_cd", params)),
+        params);
+    return {row.integer(QStringLiteral("counttotal")), row.value(QStringLiteral("exptotal"))};
+}
+
+db::Recordset RoadTaxStatementGateway::cancelled(const StatementRange &range)
+{
+    db::Params params;
+    return m_cnn.query(QStringLiteral("SELECT arrear_rcpt_no FROM tpx_arrear_tax_collection"
+                                      " WHERE%1 AND cancel IS NOT NULL"
+                                      " ORDER BY arrear_rcpt_no, arrear_dt")
+                           .arg(where(range, "arrear_dt", "arrear_user_cd", params)),
+                       params);
+}
+
+db::Recordset RoadTaxStatementGateway::list(const StatementRange &range)
+{
+    db::Params params;
+    return m_cnn.query(
+        QStringLiteral("SELECT arrear_user_cd, arrear_rcpt_no, arrear_dt, arrear_regn_no,"
+                       " arrear_amount, head FROM tpx_arrear_tax_collection"
+                       " WHERE%1 AND cancel IS NULL ORDER BY %2head, arrear_rcpt_no")
+            .arg(where(range, "arrear_dt", "arrear_user_cd", params),
+                 range.allCashiers() ? QStringLiteral("arrear_user_cd, ") : QString()),
+        params);
+}
+
+db::Recordset RoadTaxStatementGateway::detailRows(const StatementRange &range)
+{
+    db::Params params;
+    return m_cnn.query(
+        QStringLiteral("SELECT arrear_user_cd AS slno, head, arrear_rcpt_no, arrear_dt,"
+                       " arrear_regn_no, arrear_amount FROM tpx_arrear_tax_collection"
+                       " WHERE%1 AND cancel IS NULL ORDER BY slno, arrear_rcpt_no, head")
+            .arg(where(range, "arrear_dt", "arrear_user_cd", params)),
+        params);
+}
+
+db::Recordset RoadTaxStatementGateway::headWiseRows(const StatementRange &range)
+{
+    db::Params params;
+    const QString condition = where(range, "arrear_dt", "arrear_user_cd", params);
+    db::Params twice = params;
+    twice << params;
+    const QString cashier =
+        range.allCashiers() ? QStringLiteral("arrear_user_cd") : QStringLiteral("' '::text");
+    return m_cnn.query(
+        QStringLiteral(
+            "SELECT slno, head, arrear_dt, sum(tot) AS tot FROM ("
+            " SELECT %1 AS slno, head, arrear_dt,"
+            "  sum(coalesce(arrear_amount - coalesce(pfeeamount, 0), 0)) AS tot"
+            "  FROM tpx_arrear_tax_collection WHERE%2 AND cancel IS NULL"
+            "  GROUP BY 1, arrear_dt, head"
+            " UNION ALL"
+            " SELECT %1 AS slno, 'Postal Fee' AS head, arrear_dt,"
+            "  sum(coalesce(pfeeamount, 0)) AS tot"
+            "  FROM tpx_arrear_tax_collection WHERE%2 AND cancel IS NULL AND pfeeamount > 0"
+            "  GROUP BY 1, arrear_dt) a"
+            " GROUP BY slno, head, arrear_dt ORDER BY slno, arrear_dt, head")
+            .arg(cashier, condition),
+        twice);
+}
+
+db::Recordset RoadTaxStatementGateway::additionalRows(const StatementRange &range,
+                                                      bool consolidated)
+{
+    db::Params params;
+    const QString condition = accountWhere(range, QStringLiteral("A"), params);
+    return consolidated
+            ? m_cnn.query(
+                  QStringLiteral(
+                      "SELECT usr_cd, receipt_dt, count(receipt_no) AS rcptcnt,"
+                      " sum(coalesce(amnt, 0)) AS amnt, sum(coalesce(pnlty, 0)) AS pnlty,"
+                      " sum(coalesce(service_fee, 0)) AS service_fee,"
+                      " sum(coalesce(amnt, 0) + coalesce(pnlty, 0) + coalesce(service_fee, 0))"
+                      " AS totfees FROM tpx_misc_account WHERE%1"
+                      " GROUP BY usr_cd, receipt_dt ORDER BY usr_cd, receipt_dt")
+                      .arg(condition),
+                  params)
+            : m_cnn.query(
+                  QStringLiteral(
+                      "SELECT row_number() OVER (ORDER BY receipt_dt, receipt_no) AS slno,"
+                      " receipt_no, receipt_dt, reg_no, amnt, pnlty, service_fee,"
+                      " coalesce(amnt, 0) + coalesce(pnlty, 0) + coalesce(service_fee, 0)"
+                      " AS exptotalall FROM tpx_misc_account WHERE%1"
+                      " ORDER BY receipt_dt, receipt_no")
+                      .arg(condition),
+                  params);
+}
+
+db::Recordset RoadTaxStatementGateway::additionalSums(const StatementRange &range)
+{
+    db::Params params;
+    const QString condition = accountWhere(range, QStringLiteral("A"), params);
+    return m_cnn.query(
+        QStringLiteral("SELECT count(amnt) AS counttotal, coalesce(sum(pnlty), 0) AS exptotalp,"
+                       " coalesce(sum(service_fee), 0) AS exptotals,"
+                       " coalesce(sum(amnt), 0) AS exptotala FROM tpx_misc_account WHERE%1")
+            .arg(condition),
+        params);
+}
+
+db::Recordset RoadTaxStatementGateway::lifetimeRows(const StatementRange &range, bool consolidated)
+{
+    db::Params params;
+    const QString condition = accountWhere(range, QStringLiteral("L"), params);
+    return consolidated
+            ? m_cnn.query(
+                  QStringLiteral(
+                      "SELECT usr_cd, receipt_dt, sum(coalesce(amnt, 0)) AS totamount,"
+                      " sum(coalesce(pnlty, 0)) AS totpenelty,"
+                      " sum(coalesce(service_fee, 0)) AS totserfee, count(*) AS totrcp,"
+                      " sum(coalesce(amnt, 0) + coalesce(pnlty, 0) + coalesce(service_fee, 0))"
+                      " AS arrear FROM tpx_misc_account WHERE%1"
+                      " GROUP BY usr_cd, receipt_dt ORDER BY usr_cd, receipt_dt")
+                      .arg(condition),
+                  params)
+            : m_cnn.query(
+                  QStringLiteral(
+                      "SELECT row_number() OVER (ORDER BY receipt_dt, receipt_no) AS slno,"
+                      " reg_no, usr_cd, receipt_dt, receipt_no, coalesce(amnt, 0) AS amnt,"
+                      " coalesce(pnlty, 0) AS pnlty, coalesce(service_fee, 0) AS service_fee,"
+                      " coalesce(amnt, 0) + coalesce(pnlty, 0) + coalesce(service_fee, 0)"
+                      " AS totamt FROM tpx_misc_account WHERE%1 ORDER BY receipt_dt, receipt_no")
+                      .arg(condition),
+                  params);
+}
+
+QVariant RoadTaxStatementGateway::lifetimeTotal(const StatementRange &range)
+{
+    db::Params params;
+    const QString condition = accountWhere(range, QStringLiteral("L"), params);
+    return m_cnn.scalar(
+        QStringLiteral("SELECT sum(coalesce(amnt, 0) + coalesce(pnlty, 0)"
+                       " + coalesce(service_fee, 0)) FROM tpx_misc_account WHERE%1")
+            .arg(condition),
+        params);
+}
+
+} // namespace qeb::taxreports

@@ -1,0 +1,156 @@
+// SPDX-License-Identifier: LicenseRef-QEB
+#include "reports/vehicle/VehicleSeriesWiseGateway.h"
+
+#include <stdexcept>
+
+namespace qeb::vehicle {
+
+namespace {
+
+constexpr int kPurposes[] = {39, 51, 29, 1, 54, 50, 49, 55};
+constexpr int kNocCancel = 8;
+constexpr int kReassign = 9;
+
+void requireField(int field)
+{
+    if (field < 0 || field > kReassign)
+        throw std::invalid_argument("no such report field");
+}
+
+/// The rows of the field in the range: source, number column and condition with its values.
+struct Source
+{
+    QString from;
+    QString number;
+    QString where;
+    db::Params params;
+};
+
+Source source(int field, const QDate &from, const QDate &to)
+{
+    requireField(field);
+    const QDate end = to.addDays(1);
+    if (field == kNocCancel)
+        return {QStringLiteral("noc_cancel"), QStringLiteral("regn_no"),
+                QStringLiteral("cancel_dt >= ? AND cancel_dt < ?"), {from, end}};
+    if (field == kReassign)
+        return {QStringLiteral("re_assign"), QStringLiteral("new_regn_no"),
+                QStringLiteral("op_dt >= ? AND op_dt < ?"), {from, end}};
+    return {QStringLiteral("verify_dtls"), QStringLiteral("regn_no"),
+            QStringLiteral("verified_flag = 'Y' AND pur_cd = ? AND verified_on >= ? AND verified_on < ?"),
+            {kPurposes[field], from, end}};
+}
+
+/// A vehicle's particulars from @p table: address as the reports print it, class by name.
+QString vehicleOf(const char *table)
+{
+    return QStringLiteral(
+               "(SELECT a.regn_no, a.regn_dt, a.o_name,"
+               " (coalesce(a.add1, ' ') || '  ' || coalesce(a.add2, ' ') || '  '"
+               " || (CASE WHEN coalesce(a.city, '') = '' THEN ' ' ELSE a.city || ' -' END"
+               " || ' ' || coalesce(a.pincode, ' '))) AS fulladd,"
+               " coalesce(b.cl_desc, 'Unknown') AS classname"
+               " FROM %1 a LEFT JOIN vhclass_cd b ON a.vh_class = b.class_cd)")
+        .arg(QLatin1String(table));
+}
+
+} // namespace
+
+QStringList VehicleSeriesWiseGateway::fieldTexts()
+{
+    return {QStringLiteral("No. of TO"),
+            QStringLiteral("No. of Cancellation OF Hypothecation"),
+            QStringLiteral("No. of Duplicate RC Issued"),
+            QStringLiteral("No. of NOC Issued"),
+            QStringLiteral("No. of Change of Address"),
+            QStringLiteral("No. of Addition of Hypothecation"),
+            QStringLiteral("No. of Conversion of Vehicle"),
+            QStringLiteral("No. of Alteration of Vehicle"),
+            QStringLiteral("No. of NOC Cancel"),
+            QStringLiteral("No. of Re-assignment of Regn. Mark")};
+}
+
+db::Recordset VehicleSeriesWiseGateway::perSeries(db::Connection &cnn, int field, const QDate &from,
+                                                  const QDate &to)
+{
+    const Source s = source(field, from, to);
+    const QString series = QStringLiteral("btrim(substr(%1, 1, 6))").arg(s.number);
+    return cnn.query(QStringLiteral("SELECT %1 AS regsrsno, count(%1) AS tot FROM %2 WHERE %3"
+                                    " GROUP BY 1 ORDER BY 1")
+                         .arg(series, s.from, s.where),
+                     s.params);
+}
+
+qint64 VehicleSeriesWiseGateway::total(db::Connection &cnn, int field, const QDate &from,
+                                       const QDate &to)
+{
+    const Source s = source(field, from, to);
+    return cnn.scalar(QStringLiteral("SELECT count(*) FROM %1 WHERE %2").arg(s.from, s.where),
+                      s.params)
+        .toLongLong();
+}
+
+db::Recordset VehicleSeriesWiseGateway::vehicles(db::Connection &cnn, int field, const QDate &from,
+                                                 const QDate &to, const QString &series)
+{
+    Source s = source(field, from, to);
+    s.params << series;
+    const QString inSeries = QStringLiteral(" AND btrim(substr(%1, 1, 6)) = ?").arg(s.number);
+    if (field == kNocCancel) {
+        return cnn.query(
+            QStringLiteral("SELECT b.regn_no, b.regn_dt, b.o_name, b.fulladd, b.classname,"
+                           " a.cancel_dt AS appdt, c.comments, NULL::text AS old_regn_no"
+                           " FROM (SELECT regn_no, deal_cd, cancel_dt FROM noc_cancel WHERE ")
+                + s.where + inSeries + QStringLiteral(") a JOIN ") + vehicleOf("owner")
+                + QStringLiteral(" b ON a.regn_no = b.regn_no JOIN users c ON c.user_id = a.deal_cd"
+                                 " ORDER BY b.regn_no"),
+            s.params);
+    }
+    if (field == kReassign) {
+        // Each re-assignment prints once, with the number it replaced.
+        return cnn.query(
+            QStringLiteral("SELECT b.regn_no, b.regn_dt, b.o_name, b.fulladd, b.classname,"
+                           " a.op_dt AS appdt, c.comments, a.old_regn_no"
+                           " FROM (SELECT new_regn_no, old_regn_no, deal_cd, op_dt FROM re_assign"
+                           " WHERE ")
+                + s.where + inSeries + QStringLiteral(") a JOIN ") + vehicleOf("owner")
+                + QStringLiteral(" b ON a.new_regn_no = b.regn_no"
+                                 " JOIN users c ON c.user_id = a.deal_cd ORDER BY b.regn_no"),
+            s.params);
+    }
+    const QString approvals = QStringLiteral("(SELECT regn_no, verified_by, verified_on FROM verify_dtls WHERE ")
+                              + s.where + inSeries + QStringLiteral(") a");
+    if (field == 3) {
+        return cnn.query(
+            QStringLiteral("SELECT b.regn_no, b.regn_dt, b.o_name, b.fulladd, b.classname,"
+                           " a.verified_by AS appby, a.verified_on AS appdt, c.comments,"
+                           " NULL::text AS old_regn_no FROM ")
+                + approvals + QStringLiteral(" JOIN ") + vehicleOf("owner")
+                + QStringLiteral(" b ON a.regn_no = b.regn_no JOIN users c ON c.user_id = a.verified_by"
+                                 " ORDER BY b.regn_no"),
+            s.params);
+    }
+    // A vehicle gone on a certificate is printed from owner_noc with its latest certificate's
+    // date; one on neither register with its number alone.
+    return cnn.query(
+        QStringLiteral(
+            "SELECT a.regn_no AS aregnno,"
+            " CASE WHEN b.regn_no IS NOT NULL THEN b.regn_no"
+            " WHEN d.regn_no IS NOT NULL THEN d.regn_no || '  (NOC Issued on  '"
+            " || coalesce(to_char(e.noc_dat, 'DD/MM/YYYY'), '') || '   )'"
+            " ELSE a.regn_no END AS regn_no,"
+            " coalesce(b.regn_dt, d.regn_dt) AS regn_dt, coalesce(b.o_name, d.o_name) AS o_name,"
+            " coalesce(b.fulladd, d.fulladd) AS fulladd,"
+            " coalesce(b.classname, d.classname) AS classname,"
+            " a.verified_by AS appby, a.verified_on AS appdt, c.comments,"
+            " NULL::text AS old_regn_no FROM ")
+            + approvals + QStringLiteral(" JOIN users c ON a.verified_by = c.user_id LEFT JOIN ")
+            + vehicleOf("owner") + QStringLiteral(" b ON a.regn_no = b.regn_no LEFT JOIN ")
+            + vehicleOf("owner_noc")
+            + QStringLiteral(" d ON a.regn_no = d.regn_no"
+                             " LEFT JOIN (SELECT regn_no, max(noc_dat) AS noc_dat FROM noc"
+                             " GROUP BY regn_no) e ON a.regn_no = e.regn_no ORDER BY a.regn_no"),
+        s.params);
+}
+
+} // namespace qeb::vehicle
