@@ -6,6 +6,7 @@
 #include "platform/db/Connections.h"
 #include "platform/ui/Controls.h"
 #include "platform/ui/DatePicker.h"
+#include "platform/ui/Form.h"
 
 #include <QComboBox>
 #include <QDate>
@@ -14,8 +15,30 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QLocale>
+#include <QPushButton>
 
 namespace qeb::enquiry {
+
+void setUpComparisonWindow(ui::Form *window, const QString &name)
+{
+    window->setObjectName(name);
+    window->setWindowTitle(QStringLiteral("Compare Data for Transactions  : :"));
+    window->setEnterMovesFocus(false);
+    window->setEscapeCloses(false);
+    window->setFocusHighlight(false);
+    window->setStyleSheet(QStringLiteral("QDialog, QGroupBox, QLabel { background: %1; }")
+                              .arg(QLatin1String(kEnquiryBackground)));
+}
+
+QHBoxLayout *stepButtons(QPushButton *previous, QPushButton *next)
+{
+    auto *row = new QHBoxLayout;
+    row->addStretch();
+    row->addWidget(previous);
+    row->addWidget(next);
+    row->addStretch();
+    return row;
+}
 
 QLabel *dataChangeHeading(QWidget *parent, const QString &name)
 {

@@ -6,11 +6,14 @@
 class QComboBox;
 class QDate;
 class QGroupBox;
+class QHBoxLayout;
 class QLabel;
+class QPushButton;
 class QWidget;
 
 namespace qeb::ui {
 class DatePicker;
+class Form;
 }
 
 namespace qeb::enquiry {
@@ -19,6 +22,13 @@ namespace qeb::enquiry {
 
 /// The background of the comparison windows and their frames.
 inline constexpr const char *kEnquiryBackground = "#6AA69A";
+
+/// Names @p window, gives it the comparison windows' title and background, and leaves Enter,
+/// Esc and the focus colour to the window.
+void setUpComparisonWindow(ui::Form *window, const QString &name);
+
+/// The step buttons side by side in the middle of their row.
+QHBoxLayout *stepButtons(QPushButton *previous, QPushButton *next);
 
 /// The heading "REPORT  ON  REGN.  DATA CHANGE" of the comparison windows.
 QLabel *dataChangeHeading(QWidget *parent, const QString &name = QStringLiteral("Label49"));

@@ -51,13 +51,7 @@ QString frmOwner::changeText(const QString &changedBy, const QVariant &changedOn
 frmOwner::frmOwner(QWidget *parent)
     : ui::Form(parent)
 {
-    setObjectName(QStringLiteral("frmOwner"));
-    setWindowTitle(QStringLiteral("Compare Data for Transactions  : :"));
-    setEnterMovesFocus(false);
-    setEscapeCloses(false);
-    setFocusHighlight(false);
-    setStyleSheet(QStringLiteral("QDialog, QGroupBox, QLabel { background: %1; }")
-                      .arg(QLatin1String(kEnquiryBackground)));
+    setUpComparisonWindow(this, QStringLiteral("frmOwner"));
 
     // Never shown: the change type always reads "All".
     m_combo1 = ui::named(new QComboBox(this), QStringLiteral("Combo1"));
@@ -96,11 +90,7 @@ frmOwner::frmOwner(QWidget *parent)
     auto *body = new QHBoxLayout;
     body->addWidget(m_panel, 1);
     body->addWidget(textFrame, 1);
-    auto *steps = new QHBoxLayout;
-    steps->addStretch();
-    steps->addWidget(m_cmdPrev);
-    steps->addWidget(m_cmdNext);
-    steps->addStretch();
+    QHBoxLayout *steps = stepButtons(m_cmdPrev, m_cmdNext);
     auto *layout = new QVBoxLayout(this);
     layout->addWidget(dataChangeHeading(this, QStringLiteral("Label1")), 0, Qt::AlignHCenter);
     layout->addLayout(top);

@@ -27,13 +27,7 @@ using Side = ComparisonPanel::Side;
 frmOwnerOld::frmOwnerOld(QWidget *parent)
     : ui::Form(parent)
 {
-    setObjectName(QStringLiteral("frmOwnerOld"));
-    setWindowTitle(QStringLiteral("Compare Data for Transactions  : :"));
-    setEnterMovesFocus(false);
-    setEscapeCloses(false);
-    setFocusHighlight(false);
-    setStyleSheet(QStringLiteral("QDialog, QGroupBox, QLabel { background: %1; }")
-                      .arg(QLatin1String(kEnquiryBackground)));
+    setUpComparisonWindow(this, QStringLiteral("frmOwnerOld"));
 
     auto comboFrame = [this](const QString &caption, const QString &name) {
         auto *frame = new QGroupBox(caption, this);
@@ -74,11 +68,7 @@ frmOwnerOld::frmOwnerOld(QWidget *parent)
     second->addWidget(numberFrame, 1);
     second->addWidget(m_cmdSearch);
     second->addWidget(m_cmdExit);
-    auto *steps = new QHBoxLayout;
-    steps->addStretch();
-    steps->addWidget(m_cmdPrev);
-    steps->addWidget(m_cmdNext);
-    steps->addStretch();
+    QHBoxLayout *steps = stepButtons(m_cmdPrev, m_cmdNext);
     auto *layout = new QVBoxLayout(this);
     layout->addLayout(top);
     layout->addLayout(second);

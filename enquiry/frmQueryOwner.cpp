@@ -24,13 +24,7 @@ using Side = ComparisonPanel::Side;
 frmQueryOwner::frmQueryOwner(QWidget *parent)
     : ui::Form(parent)
 {
-    setObjectName(QStringLiteral("frmQueryOwner"));
-    setWindowTitle(QStringLiteral("Compare Data for Transactions  : :"));
-    setEnterMovesFocus(false);
-    setEscapeCloses(false);
-    setFocusHighlight(false);
-    setStyleSheet(QStringLiteral("QDialog, QGroupBox, QLabel { background: %1; }")
-                      .arg(QLatin1String(kEnquiryBackground)));
+    setUpComparisonWindow(this, QStringLiteral("frmQueryOwner"));
 
     auto *numberFrame = new QGroupBox(QStringLiteral("Registration Number"), this);
     m_txtRegnNo = ui::named(new QLineEdit(numberFrame), QStringLiteral("txtRegnNo"));
@@ -55,11 +49,7 @@ frmQueryOwner::frmQueryOwner(QWidget *parent)
     top->addWidget(m_cmdSearch);
     top->addWidget(m_cmdExit);
     top->addWidget(dataChangeHeading(this), 1);
-    auto *steps = new QHBoxLayout;
-    steps->addStretch();
-    steps->addWidget(m_cmdPrev);
-    steps->addWidget(m_cmdNext);
-    steps->addStretch();
+    QHBoxLayout *steps = stepButtons(m_cmdPrev, m_cmdNext);
     auto *layout = new QVBoxLayout(this);
     layout->addLayout(top);
     layout->addWidget(m_panel, 1);

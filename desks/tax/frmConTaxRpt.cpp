@@ -2,9 +2,9 @@
 #include "desks/tax/frmConTaxRpt.h"
 
 #include "app/Globals.h"
-#include "app/MainStatus.h"
 #include "app/Today.h"
 #include "desks/tax/TaxConsolidatedReport.h"
+#include "desks/tax/frmTaxReport.h"
 #include "platform/db/Connections.h"
 #include "platform/ui/DateChecks.h"
 #include "platform/ui/MaskedDateBox.h"
@@ -83,12 +83,7 @@ app::ReportDeclaration frmConTaxRpt::declaration()
             .uncheckedDate(),
     };
     d.actions = {generate};
-    d.exitCaption = QStringLiteral("&Exit");
-    d.exitSkipsChecks = true;
-    d.buttonFrame = QStringLiteral("Frame2");
-    d.escape = app::ReportEscape::FocusesExit;
-    d.focusHighlight = false;
-    d.statusOnClose = QString::fromLatin1(app::kMainMenuStatusText);
+    withDeskReportExit(d);
     return d;
 }
 

@@ -15,6 +15,16 @@ const QString kDate = QStringLiteral("mskedrptdt");
 const QString kDirect = QStringLiteral("chkDet");
 } // namespace
 
+void withDeskReportExit(app::ReportDeclaration &d)
+{
+    d.exitCaption = QStringLiteral("&Exit");
+    d.exitSkipsChecks = true;
+    d.buttonFrame = QStringLiteral("Frame2");
+    d.escape = app::ReportEscape::FocusesExit;
+    d.focusHighlight = false;
+    d.statusOnClose = QString::fromLatin1(app::kMainMenuStatusText);
+}
+
 app::ReportDeclaration cashierDayStatementDeclaration(const CashierDayStatement &spec)
 {
     using app::ReportCriterion;
@@ -42,12 +52,7 @@ app::ReportDeclaration cashierDayStatementDeclaration(const CashierDayStatement 
         ReportCriterion::tick(kDirect, QStringLiteral("Direct Print :")),
     };
     d.actions = {generate};
-    d.exitCaption = QStringLiteral("&Exit");
-    d.exitSkipsChecks = true;
-    d.buttonFrame = QStringLiteral("Frame2");
-    d.escape = app::ReportEscape::FocusesExit;
-    d.focusHighlight = false;
-    d.statusOnClose = QString::fromLatin1(app::kMainMenuStatusText);
+    withDeskReportExit(d);
     return d;
 }
 

@@ -26,6 +26,11 @@ struct CashierDayStatement
 
 app::ReportDeclaration cashierDayStatementDeclaration(const CashierDayStatement &spec);
 
+/// The tax desk's report windows end alike: Exit ("&Exit") in Frame2 leaves without the
+/// boxes' checks, Esc takes the focus to it, no focus colour, and the main menu's status text
+/// back on closing.
+void withDeskReportExit(app::ReportDeclaration &d);
+
 /// The cashier's own arrear tax statement of one day, printed or previewed.
 class frmTaxReport : public app::ReportForm
 {

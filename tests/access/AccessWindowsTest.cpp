@@ -24,12 +24,8 @@ TEST_P(AccessWindowsTest, TheMenuOpensTheWindowByItsNameWithTheItemsCaption)
     ASSERT_TRUE(ui::WindowRegistry::instance().isRegistered(name));
     EXPECT_TRUE(shell::MenuCatalogue::instance().windowNames().contains(name));
 
-    QWidget *window = ui::WindowRegistry::instance().showModeless(
-        name, {QStringLiteral("Caption From The Menu"), {}, {}});
+    ui::Form *window = showByName(name, menuCaption());
     ASSERT_NE(window, nullptr);
-    EXPECT_EQ(window->objectName(), name);
-    EXPECT_NE(qobject_cast<ui::Form *>(window), nullptr);
-    EXPECT_EQ(window->windowTitle(), QStringLiteral("Caption From The Menu"));
     EXPECT_EQ(m_messages.count(), 0);
     delete window;
 }

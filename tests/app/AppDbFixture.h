@@ -4,6 +4,7 @@
 #include "app/Globals.h"
 #include "platform/db/Connection.h"
 #include "platform/db/Connections.h"
+#include "platform/db/Recordset.h"
 #include "platform/ui/MessageRecorder.h"
 #include "tests/support/TestDatabase.h"
 
@@ -44,6 +45,15 @@ protected:
     qint64 count(const QString &sql, const db::Params &params = {})
     {
         return scalar(sql, params).toLongLong();
+    }
+    /// The first column of every row of a query, as text.
+    QStringList rows(const QString &sql, const db::Params &params = {})
+    {
+        QStringList out;
+        const db::Recordset rs = cnn().query(sql, params);
+        for (const db::Recordset::Row &row : rs.rows())
+            out << row.value(0).toString();
+        return out;
     }
     /// Writes one row of @p table with the named values.
     void insert(const QString &table, const QVariantMap &values)

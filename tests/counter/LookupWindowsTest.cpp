@@ -9,6 +9,7 @@
 #include "counter/frmRCview.h"
 #include "counter/frmRecpStatus.h"
 #include "platform/print/PageOrientation.h"
+#include "platform/ui/Form.h"
 #include "platform/ui/MaskedDateBox.h"
 #include "platform/ui/ReportListView.h"
 #include "platform/ui/WindowRegistry.h"
@@ -50,11 +51,8 @@ TEST_F(LookupWindows, EveryWindowOpensByItsName)
     for (const char *name : {"frmRecpStatus", "frmNewVehRpt", "frmRCview", "frmFitnessInfo",
                              "frmDuplicateTax", "frmHSRPStatus"}) {
         SCOPED_TRACE(name);
-        QWidget *window = ui::WindowRegistry::instance().showModeless(QString::fromLatin1(name));
-        ASSERT_NE(window, nullptr);
-        EXPECT_EQ(window->objectName(), QLatin1String(name));
-        EXPECT_NE(qobject_cast<ui::Form *>(window), nullptr);
-        window->close();
+        if (ui::Form *window = showByName(QString::fromLatin1(name)))
+            window->close();
     }
 }
 

@@ -6,6 +6,8 @@
 #include "app/OwnTablesUpkeep.h"
 #include "platform/db/Connections.h"
 #include "platform/print/PageOrientation.h"
+#include "platform/ui/Form.h"
+#include "platform/ui/WindowRegistry.h"
 #include "tests/support/HeldTable.h"
 #include "tests/support/PreviewInspection.h"
 #include "tests/support/WidgetHelpers.h"
@@ -171,6 +173,25 @@ void WindowFixture::atOnce(int count, const std::function<void(db::Connection &,
     std::vector<std::thread> threads = startOnConnections(m_db, count, body);
     for (std::thread &t : threads)
         t.join();
+}
+
+ui::Form *WindowFixture::showByName(const QString &name, const QString &caption)
+{
+    ui::WindowRegistry::ShowOptions options;
+    options.caption = caption;
+    QWidget *window = ui::WindowRegistry::instance().showModeless(name, options);
+    EXPECT_NE(window, nullptr) << name.toStdString();
+    if (!window)
+        return nullptr;
+    EXPECT_EQ(window->objectName(), name);
+    if (!caption.isEmpty()) {
+        EXPECT_EQ(window->windowTitle(), caption);
+    }
+    auto *form = qobject_cast<ui::Form *>(window);
+    EXPECT_NE(form, nullptr) << name.toStdString();
+    if (!form)
+        delete window;
+    return form;
 }
 
 void WindowFixture::exec(const QString &sql, const db::Params &params)

@@ -19,6 +19,10 @@
 #include <memory>
 #include <vector>
 
+namespace qeb::ui {
+class Form;
+}
+
 namespace qeb::test {
 
 /**
@@ -110,6 +114,13 @@ protected:
     /// The program's upkeep at connect (master data rows, the program's own tables), for
     /// windows that read what it leaves.
     void runConnectUpkeep();
+
+    /// The caption a menu item hands the window it opens, in tests that open windows by name.
+    static QString menuCaption() { return QStringLiteral("Caption From The Menu"); }
+    /// Shows the window registered as @p name modeless, as a menu item does with @p caption,
+    /// and expects a ui::Form of that name, titled @p caption when one is given. Null when none
+    /// opened (the test has failed). The caller closes or deletes it.
+    ui::Form *showByName(const QString &name, const QString &caption = {});
 
     /// Statements on the program's connection, for the test's own rows and checks.
     void exec(const QString &sql, const db::Params &params = {});

@@ -226,14 +226,10 @@ TEST_F(EditWindows, DisposedEditShowsLightYellowFocusAndRefusesAnAmountBeyondIts
     // A loaded amount keeps its decimals whole; typed digits beyond numeric(10,2) are refused.
     EXPECT_EQ(child("txtPenAmt")->maxLength(), 11);
     child("txtPenAmt")->setText(QStringLiteral("12345678901"));
-    m_messages.clear();
-    click("cmdSave");
-    ASSERT_EQ(m_messages.count(), 1) << messageTexts().join(QLatin1Char('|')).toStdString();
-    EXPECT_EQ(lastMessage(),
-              (ui::MessageRecorder::Message{
-                  MessageKind::Information, QStringLiteral("Wrong Entry"),
-                  QStringLiteral("Penalty Amount is too large: at most 8 digits before the point.")}));
-    EXPECT_EQ(focusName(), QStringLiteral("txtPenAmt"));
+    expectSaveRefused(
+        {MessageKind::Information, QStringLiteral("Wrong Entry"),
+         QStringLiteral("Penalty Amount is too large: at most 8 digits before the point.")},
+        "txtPenAmt");
     EXPECT_EQ(caseColumn(QStringLiteral("SL106"), "penalty"), QStringLiteral("400.00"));
 }
 

@@ -16,6 +16,16 @@ void EnfWindowFixture::pick(const char *name, const QString &text)
     Q_EMIT combo->activated(index);
 }
 
+void EnfWindowFixture::expectSaveRefused(const ui::MessageRecorder::Message &expected,
+                                         const char *focus)
+{
+    m_messages.clear();
+    click("cmdSave");
+    ASSERT_EQ(m_messages.count(), 1) << messageTexts().join(QLatin1Char('|')).toStdString();
+    EXPECT_EQ(lastMessage(), expected);
+    EXPECT_EQ(focusName(), QString::fromLatin1(focus));
+}
+
 QString EnfWindowFixture::focusName() const
 {
     QWidget *w = focused();

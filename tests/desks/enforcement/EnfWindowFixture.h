@@ -22,6 +22,8 @@ protected:
     QString focusName() const;
     /// The last message box as kind, title and text.
     const ui::MessageRecorder::Message &lastMessage() const { return m_messages.last(); }
+    /// Clicks Save and expects exactly one message, @p expected, and the focus in @p focus.
+    void expectSaveRefused(const ui::MessageRecorder::Message &expected, const char *focus);
     /// The column @p column of case @p enfNo, as text.
     QString caseColumn(const QString &enfNo, const char *column);
 };

@@ -446,15 +446,10 @@ TEST_F(EntryWindow, TypedBoxesHoldWhatTheirColumnsStoreAndTheRestIsRefusedByName
     fillOtherOffice();
     type("txtAmt0", QStringLiteral("1200"), Qt::Key_Tab);
     type("txtPenalty2", QStringLiteral("123456789012"), Qt::Key_Tab);
-    m_messages.clear();
-    click("cmdSave");
-    ASSERT_EQ(m_messages.count(), 1) << messageTexts().join(QLatin1Char('|')).toStdString();
-    EXPECT_EQ(lastMessage(),
-              (ui::MessageRecorder::Message{
-                  MessageKind::Information, QStringLiteral("Wrong Entry"),
-                  QStringLiteral("Special Tax +Penalty is too large: at most 8 digits before"
-                                 " the point.")}));
-    EXPECT_EQ(focusName(), QStringLiteral("txtPenalty2"));
+    expectSaveRefused({MessageKind::Information, QStringLiteral("Wrong Entry"),
+                       QStringLiteral("Special Tax +Penalty is too large: at most 8 digits before"
+                                      " the point.")},
+                      "txtPenalty2");
     EXPECT_EQ(cases(), before) << "nothing written";
 
     // The other-office rows repeat the case number in 10 characters.

@@ -267,16 +267,11 @@ TEST_P(EnforcementWindowNames, OpenByTheirNameAndTheMenuItemsCaption)
     const bool onTheMenu = shell::MenuCatalogue::instance().windowNames().contains(name);
     EXPECT_EQ(onTheMenu, !name.startsWith(QLatin1String("frmMVI"))
                              && name != QLatin1String("frmEnfTyStructure"));
-    QWidget *window = ui::WindowRegistry::instance().showModeless(
-        name, {QStringLiteral("Caption From The Menu"), {}, {}});
-    ASSERT_NE(window, nullptr);
-    EXPECT_EQ(window->objectName(), name);
-    auto *form = qobject_cast<ui::Form *>(window);
+    ui::Form *form = showByName(name, menuCaption());
     ASSERT_NE(form, nullptr);
-    EXPECT_EQ(window->windowTitle(), QStringLiteral("Caption From The Menu"));
     EXPECT_EQ(form->escapeCloses(), name.startsWith(QLatin1String("frmMVI")));
     EXPECT_EQ(m_messages.count(), 0);
-    delete window;
+    delete form;
 }
 
 INSTANTIATE_TEST_SUITE_P(Windows, EnforcementWindowNames,

@@ -203,6 +203,26 @@ TEST_F(ArrearRecords, TwoWorkstationsCancellingOneReceiptCancelItOnce)
 
 using ModifyRefusal = TaxArrearModifyGateway::Refusal;
 
+/// A correction with a payment, as CLERK1 types it on 5 March 2006: the receipt of
+/// 2 February 2004, both dates typed.
+TaxArrearModifyGateway::Correction paidCorrection(const QString &regNo, const QString &vehCd,
+                                                  const QDate &taxTo, const QString &receiptNo,
+                                                  const QString &amount)
+{
+    TaxArrearModifyGateway::Correction c;
+    c.regNo = regNo;
+    c.vehCd = vehCd;
+    c.taxTo = taxTo;
+    c.taxToTyped = true;
+    c.receiptNo = receiptNo;
+    c.receiptDate = QDate(2004, 2, 2);
+    c.receiptDateTyped = true;
+    c.amount = amount;
+    c.user = QStringLiteral("CLERK1");
+    c.workstationDay = QDate(2006, 3, 5);
+    return c;
+}
+
 TEST(ArrearCorrection, TheBoxesAreCheckedInTheWindowsOrder)
 {
     const QDate day(2004, 1, 31);
@@ -231,17 +251,9 @@ TEST_F(ArrearRecords, CorrectionRecordsAPaymentOnlyOnAnUnpaidCase)
     EXPECT_EQ(modify.vehicleCodes(),
               QStringList({"FV", "GV", "LG", "MC", "NB", "TC", "XB"}));
 
-    TaxArrearModifyGateway::Correction c;
-    c.regNo = QStringLiteral(" DT01  0002 ");
-    c.vehCd = QStringLiteral("LG");
-    c.taxTo = QDate(2004, 1, 31);
-    c.taxToTyped = true;
-    c.receiptNo = QStringLiteral(" TR/77 ");
-    c.receiptDate = QDate(2004, 2, 2);
-    c.receiptDateTyped = true;
-    c.amount = QStringLiteral("812.5");
-    c.user = QStringLiteral("CLERK1");
-    c.workstationDay = QDate(2006, 3, 5);
+    TaxArrearModifyGateway::Correction c = paidCorrection(
+        QStringLiteral(" DT01  0002 "), QStringLiteral("LG"), QDate(2004, 1, 31),
+        QStringLiteral(" TR/77 "), QStringLiteral("812.5"));
     EXPECT_EQ(modify.save(c), ModifyRefusal::None);
     const db::Recordset row = cnn().query(QStringLiteral(
         "SELECT veh_cd, tax_to, receipt_no, receipt_dt, amount, service_fee, penelty, usr_cd,"
@@ -323,17 +335,9 @@ TEST_F(ArrearRecords, CorrectionWritesOnlyTheCaseShown)
     const auto keyOf = [](const TaxArrearCase &c) {
         return TaxArrearDeskGateway::CaseKey{c.regNo, c.taxFrom, c.taxTo, c.vehCd};
     };
-    TaxArrearModifyGateway::Correction c;
-    c.regNo = QStringLiteral("DT01  0077");
-    c.vehCd = QStringLiteral("GV");
-    c.taxTo = shown->taxTo;
-    c.taxToTyped = true;
-    c.receiptNo = QStringLiteral("TR/78");
-    c.receiptDate = QDate(2004, 2, 2);
-    c.receiptDateTyped = true;
-    c.amount = QStringLiteral("500");
-    c.user = QStringLiteral("CLERK1");
-    c.workstationDay = QDate(2006, 3, 5);
+    TaxArrearModifyGateway::Correction c =
+        paidCorrection(QStringLiteral("DT01  0077"), QStringLiteral("GV"), shown->taxTo,
+                       QStringLiteral("TR/78"), QStringLiteral("500"));
     c.shown = keyOf(*shown);
 
     // The desk pays the case shown while the clerk types: the correction is refused and the

@@ -107,16 +107,11 @@ TEST_P(TaxWindowNames, TheMenuOpensTheWindowByItsNameWithTheItemsCaption)
     registerTaxWindows();
     ASSERT_TRUE(ui::WindowRegistry::instance().isRegistered(name));
     EXPECT_TRUE(shell::MenuCatalogue::instance().windowNames().contains(name));
-    QWidget *window = ui::WindowRegistry::instance().showModeless(
-        name, {QStringLiteral("Caption From The Menu"), {}, {}});
-    ASSERT_NE(window, nullptr);
-    EXPECT_EQ(window->objectName(), name);
-    auto *form = qobject_cast<ui::Form *>(window);
+    ui::Form *form = showByName(name, menuCaption());
     ASSERT_NE(form, nullptr);
     EXPECT_FALSE(form->focusHighlight());
-    EXPECT_EQ(window->windowTitle(), QStringLiteral("Caption From The Menu"));
     EXPECT_EQ(m_messages.count(), 0);
-    delete window;
+    delete form;
 }
 
 INSTANTIATE_TEST_SUITE_P(Windows, TaxWindowNames,

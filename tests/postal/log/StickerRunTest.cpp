@@ -5,6 +5,7 @@
 #include "platform/db/Connections.h"
 #include "platform/db/Transaction.h"
 #include "postal/log/StickerRun.h"
+#include "tests/postal/LetterLog.h"
 #include "tests/support/WindowFixture.h"
 
 #include <QSet>
@@ -156,18 +157,9 @@ TEST_F(StickerRunTest, RunsOfTwoWorkstationsLeaveEachOtherAlone)
     QStringList serials;
     atOnce(3, [&](db::Connection &cnn, int worker) {
         if (worker == 2) {
-            for (int i = 0; i < 20; ++i) {
-                db::Transaction tx(cnn);
-                LogRow row;
-                row.slno = PostalSerialService(cnn).next(kTypeRc, StagingFallback::No);
-                row.type = kTypeRc;
-                row.memoNo = QStringLiteral("L%1").arg(i);
-                row.printDate = cnn.serverToday();
-                PostalLog(cnn).write(row);
-                tx.commit();
-                const std::lock_guard<std::mutex> guard(mutex);
-                serials << row.slno;
-            }
+            const QStringList logged = logLetters(cnn, kTypeRc, 20);
+            const std::lock_guard<std::mutex> guard(mutex);
+            serials << logged;
             return;
         }
         StickerRun run(cnn, kind(), QStringLiteral("CASHIER1"),

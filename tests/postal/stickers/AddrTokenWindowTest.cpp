@@ -8,6 +8,7 @@
 #include "platform/ui/MaskedDateBox.h"
 #include "postal/log/PostalLog.h"
 #include "postal/log/StickerRun.h"
+#include "tests/postal/LetterLog.h"
 #include "tests/postal/StickerWindowFixture.h"
 
 #include <QDate>
@@ -325,16 +326,7 @@ TEST_F(AddrTokenWindowTest, TwoRunsAndALetterAtOnceShareNoSerial)
     QStringList all;
     atOnce(3, [&](db::Connection &cnn, int worker) {
         if (worker == 2) {
-            for (int i = 0; i < 10; ++i) {
-                db::Transaction tx(cnn);
-                LogRow row;
-                row.slno = PostalSerialService(cnn).next(kTypeRc, StagingFallback::No);
-                row.type = kTypeRc;
-                row.memoNo = QStringLiteral("L%1").arg(i);
-                row.printDate = cnn.serverToday();
-                PostalLog(cnn).write(row);
-                tx.commit();
-            }
+            logLetters(cnn, kTypeRc, 10);
             return;
         }
         StickerRun run(cnn,

@@ -2,6 +2,7 @@
 // The collection statements and receipt look-ups: transaction-wise, own receipt status,
 // registration-number-wise, the twenty counts and the MVI fees.
 #include "platform/print/PageOrientation.h"
+#include "platform/ui/Form.h"
 #include "tests/reports/cash/CashFixture.h"
 
 #include "platform/ui/MaskedDateBox.h"
@@ -33,11 +34,8 @@ TEST_F(CollectionWindows, EveryWindowOpensByItsName)
          {"frmCashReport", "frmAccountHead", "frmUsrTransWise", "frmQEBReceiptStatus",
           "frmVehNoWiseFeeCollection", "frmFeeRcpCnt", "frmCollMVIFee"}) {
         SCOPED_TRACE(name);
-        QWidget *window = ui::WindowRegistry::instance().showModeless(QString::fromLatin1(name));
-        ASSERT_NE(window, nullptr);
-        EXPECT_EQ(window->objectName(), QLatin1String(name));
-        EXPECT_NE(qobject_cast<ui::Form *>(window), nullptr);
-        window->close();
+        if (ui::Form *window = showByName(QString::fromLatin1(name)))
+            window->close();
     }
 }
 

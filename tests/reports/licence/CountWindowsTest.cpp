@@ -265,15 +265,8 @@ TEST_F(LicenceReportWindows, UserWiseApprovalsLeaveOutTheApproversOwnPayments)
 {
     openWindow("frmDLApprovalReport");
     EXPECT_TRUE(child<QRadioButton>("OptAppNewDL")->isChecked());
-    struct Case
-    {
-        QString from;
-        QString to;
-        const char *text;
-        const char *focus;
-    };
     const QString a = digits(anchor());
-    const Case cases[] = {
+    const DateCase cases[] = {
         {"", "", "Please give a valid from date", "mskFromdt"},
         {a, "", "Please give a valid to date", "mskTodt"},
         {"01", "12", "Invalid to date", "mskTodt"},
@@ -281,7 +274,7 @@ TEST_F(LicenceReportWindows, UserWiseApprovalsLeaveOutTheApproversOwnPayments)
         {a, digits(anchor().addDays(-1)), "From Date is greater than to date.", nullptr},
         {digits(anchor().addDays(-150)), digits(anchor().addDays(-150)), "No Data found.", nullptr},
     };
-    for (const Case &c : cases) {
+    for (const DateCase &c : cases) {
         SCOPED_TRACE(c.text);
         typeDate("mskFromdt", c.from);
         typeDate("mskTodt", c.to);
@@ -315,28 +308,15 @@ TEST_F(LicenceReportWindows, DrivingSchoolsByActivationAndPush)
     EXPECT_EQ(child<QComboBox>("cboDrivingSchool")->currentText(), QStringLiteral("ALL SCHOOL"));
     EXPECT_EQ(child<QComboBox>("cboDrivingSchool")->count(), 4);
     EXPECT_EQ(child<QComboBox>("cboActionType")->currentText(), QStringLiteral("ACTIVATION DATE WISE"));
-    struct Case
-    {
-        QString from;
-        QString to;
-        const char *text;
-        const char *focus;
-    };
     const QString a = digits(anchor());
-    const Case cases[] = {
+    expectDateRefusals("mskFromDate", "mskToDate", {
         {"", "", "From Date can not be blank.", "mskFromDate"},
         {a, "", "To Date can not be blank.", "mskToDate"},
         {"3102" + a.right(4), a, "Invalid from Date.", "mskFromDate"},
         {a, "3102" + a.right(4), "Invalid to Date.", "mskToDate"},
         {digits(today().addDays(2)), digits(today().addDays(1)), "To date can not be less than from date.", "mskToDate"},
         {digits(today().addDays(1)), digits(today().addDays(1)), "To date can not be greater than current date.", "mskToDate"},
-    };
-    for (const Case &c : cases) {
-        SCOPED_TRACE(c.text);
-        typeDate("mskFromDate", c.from);
-        typeDate("mskToDate", c.to);
-        expectRefusal("cmdShow", QString::fromLatin1(c.text), c.focus);
-    }
+    }, {"cmdShow"});
     typeDate("mskFromDate", digits(anchor().addDays(-5)));
     typeDate("mskToDate", a);
     m_messages.clear();

@@ -14,6 +14,8 @@
 #include <QPushButton>
 #include <QTest>
 
+#include <initializer_list>
+
 namespace qeb::licence::test {
 
 /// The demo database with the program's own licence tables, the licence windows registered,
@@ -65,6 +67,28 @@ protected:
             EXPECT_EQ(focused(), child<QWidget>(focus)) << text.toStdString();
         }
         EXPECT_EQ(m_previews.size(), previews);
+    }
+    /// A from and a to date typed, the refusal a button then shows and the box it focuses.
+    struct DateCase
+    {
+        QString from;
+        QString to;
+        const char *text;
+        const char *focus;
+    };
+    /// Types each case's dates into @p fromBox and @p toBox, then expects its refusal from each
+    /// of @p buttons.
+    void expectDateRefusals(const char *fromBox, const char *toBox,
+                            std::initializer_list<DateCase> cases,
+                            std::initializer_list<const char *> buttons)
+    {
+        for (const DateCase &c : cases) {
+            SCOPED_TRACE(c.text);
+            typeDate(fromBox, c.from);
+            typeDate(toBox, c.to);
+            for (const char *name : buttons)
+                expectRefusal(name, QString::fromLatin1(c.text), c.focus);
+        }
     }
     ui::ReportListView *list(const char *name) const { return child<ui::ReportListView>(name); }
     /// Row @p row of a list as "a|b|c".

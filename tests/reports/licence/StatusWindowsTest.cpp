@@ -85,28 +85,14 @@ TEST_F(LicenceLookups, StatusLogChecksSearchesAndPrintsInLandscape)
     byDates->click();
     EXPECT_EQ(list("lvwResult")->topLevelItemCount(), 0);
     EXPECT_FALSE(child<QWidget>("frameDL")->isEnabled());
-    struct Case
-    {
-        QString from;
-        QString to;
-        const char *text;
-        const char *focus;
-    };
     const QString a = digits(anchor());
-    const Case cases[] = {
+    expectDateRefusals("mskEdFromDt", "mskEdToDt", {
         {"", "", "Enter Date (from).", "mskEdFromDt"},
         {a, "", "Enter Date (to).", "mskEdToDt"},
         {"3102" + a.right(4), a, "Invalid Date (from).", "mskEdFromDt"},
         {a, "31", "Invalid Date (to).", "mskEdToDt"},
         {a, digits(anchor().addDays(-1)), "Invalid Date range.", "mskEdToDt"},
-    };
-    for (const Case &c : cases) {
-        SCOPED_TRACE(c.text);
-        typeDate("mskEdFromDt", c.from);
-        typeDate("mskEdToDt", c.to);
-        expectRefusal("cmdSearch", QString::fromLatin1(c.text), c.focus);
-        expectRefusal("cmdPrint", QString::fromLatin1(c.text), c.focus);
-    }
+    }, {"cmdSearch", "cmdPrint"});
     typeDate("mskEdFromDt", digits(anchor().addDays(-3)));
     typeDate("mskEdToDt", digits(anchor().addDays(-3)));
     m_messages.clear();

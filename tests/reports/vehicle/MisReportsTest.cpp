@@ -3,6 +3,7 @@
 // and bulk temporary certificates.
 #include "app/DayText.h"
 #include "app/Today.h"
+#include "platform/ui/Form.h"
 #include "tests/reports/vehicle/VehicleFixture.h"
 
 #include "app/Globals.h"
@@ -385,11 +386,8 @@ TEST_F(MisReports, MenuItemsOpenTheirWindowsWithTheirCaption)
     for (const char *name : {"frmRegRptSearch", "frmDtRpt", "frmReportBot", "frmApprovalPending",
                              "frmGoodsPermitReportShow", "frmAllReport", "frmBulkTempRegn"}) {
         SCOPED_TRACE(name);
-        QWidget *window = ui::WindowRegistry::instance().showModeless(
-            QString::fromLatin1(name), {QStringLiteral("Caption From The Menu"), {}, {}});
+        ui::Form *window = showByName(QString::fromLatin1(name), menuCaption());
         ASSERT_NE(window, nullptr);
-        EXPECT_EQ(window->objectName(), QLatin1String(name));
-        EXPECT_EQ(window->windowTitle(), QStringLiteral("Caption From The Menu"));
         EXPECT_EQ(m_messages.count(), 0);
         delete window;
     }

@@ -39,6 +39,14 @@ protected:
         VehicleFixture::TearDown();
     }
 
+    /// Notes in @p opened the path of each workbook the window opens, which opens.
+    static void openWorkbooksInto(QString &opened)
+    {
+        frmRegRptSearch::setWorkbookOpener([&opened](const QString &path) {
+            opened = path;
+            return true;
+        });
+    }
     /// Types into a date or price box and leaves it with Tab.
     void enter(const char *box, const QString &text)
     {
@@ -601,10 +609,7 @@ TEST_F(TotalVehicle, ExportWritesHeadingCaptionsAndOneRowPerApprovedVehicleRow)
     const QString path = m_printDir.filePath(QStringLiteral("approved.xlsx"));
     frmRegRptSearch::setWorkbookPathChooser([path] { return path; });
     QString opened;
-    frmRegRptSearch::setWorkbookOpener([&opened](const QString &p) {
-        opened = p;
-        return true;
-    });
+    openWorkbooksInto(opened);
     demoPeriod();
     price("1", "99999999");
     button("cmdExportToExcel")->click();
@@ -700,10 +705,7 @@ TEST_F(TotalVehicle, ExportKeepsAnEarlierFileUnlessReplacedByAWholeWorkbook)
         file.write("earlier workbook");
     }
     QString opened;
-    frmRegRptSearch::setWorkbookOpener([&opened](const QString &p) {
-        opened = p;
-        return true;
-    });
+    openWorkbooksInto(opened);
     demoPeriod();
     price("1", "99999999");
     const QString question =

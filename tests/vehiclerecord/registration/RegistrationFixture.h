@@ -118,15 +118,6 @@ protected:
         return out;
     }
 
-    /// The first column of every row of a query, as text.
-    QStringList rows(const QString &sql, const db::Params &params = {})
-    {
-        QStringList out;
-        const db::Recordset rs = cnn().query(sql, params);
-        for (const db::Recordset::Row &row : rs.rows())
-            out << row.value(0).toString();
-        return out;
-    }
 
     vehiclerecord::clsRegistration m_reg;
 };

@@ -47,14 +47,6 @@ protected:
         cnn().exec(QStringLiteral("UPDATE tpt_sequence SET draft_cd = 11"));
     }
 
-    QStringList rows(const QString &sql, const db::Params &params = {})
-    {
-        QStringList out;
-        const db::Recordset rs = cnn().query(sql, params);
-        for (const db::Recordset::Row &row : rs.rows())
-            out << row.value(0).toString();
-        return out;
-    }
 
     /// Every row the posting writes, as texts.
     QStringList written()
