@@ -2,8 +2,8 @@
 #include "enquiry/frmFareMeterInfo.h"
 
 #include "app/Guarded.h"
-#include "enquiry/EnquiryLists.h"
 #include "enquiry/EnquiryFareMeterGateway.h"
+#include "enquiry/EnquiryLists.h"
 #include "enquiry/FareMeterReport.h"
 #include "platform/db/Connections.h"
 #include "platform/ui/Controls.h"

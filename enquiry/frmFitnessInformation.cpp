@@ -3,8 +3,8 @@
 
 #include "app/FormHelpers.h"
 #include "app/Guarded.h"
-#include "enquiry/EnquiryLists.h"
 #include "enquiry/EnquiryFitnessStatusGateway.h"
+#include "enquiry/EnquiryLists.h"
 #include "platform/db/Connections.h"
 #include "platform/ui/Controls.h"
 #include "platform/ui/Messages.h"

@@ -6,10 +6,10 @@
 #include "platform/db/Connection.h"
 #include "platform/db/Recordset.h"
 #include "platform/report/Report.h"
-#include "postal/letters/PostalDlLetterGateway.h"
 #include "postal/letters/DlLetterPrinter.h"
-#include "postal/letters/PostalPermitLetterGateway.h"
 #include "postal/letters/PermitLetterPrinter.h"
+#include "postal/letters/PostalDlLetterGateway.h"
+#include "postal/letters/PostalPermitLetterGateway.h"
 #include "postal/letters/PostalRcLetterGateway.h"
 #include "postal/letters/RcLetterPrinter.h"
 

@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: LicenseRef-QEB
 #pragma once
 
-#include "postal/letters/PostalDlLetterGateway.h"
 #include "postal/letters/LetterCopy.h"
+#include "postal/letters/PostalDlLetterGateway.h"
 
 namespace qeb::report {
 class Report;

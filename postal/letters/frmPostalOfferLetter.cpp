@@ -9,8 +9,8 @@
 #include "platform/ui/Controls.h"
 #include "platform/ui/Messages.h"
 #include "platform/ui/TextBoxes.h"
-#include "postal/letters/PostalPermitLetterGateway.h"
 #include "postal/letters/PermitLetterPrinter.h"
+#include "postal/letters/PostalPermitLetterGateway.h"
 #include "postal/log/ReleaseAction.h"
 
 #include <QGridLayout>

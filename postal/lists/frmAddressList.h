@@ -2,8 +2,8 @@
 #pragma once
 
 #include "app/ReportWindow.h"
-#include "postal/lists/PostalAddressListGateway.h"
 #include "postal/lists/AddressListReport.h"
+#include "postal/lists/PostalAddressListGateway.h"
 
 #include <QString>
 

@@ -3,8 +3,8 @@
 // writes the book's numbers in the book's width, so its receipt texts are one form.
 #include "desks/enforcement/EnfCollectionGateway.h"
 #include "desks/forms/FormsSaleGateway.h"
-#include "desks/tax/TaxMiscCollectionGateway.h"
 #include "desks/tax/TaxArrearDeskGateway.h"
+#include "desks/tax/TaxMiscCollectionGateway.h"
 #include "platform/db/Connections.h"
 #include "tests/support/WindowFixture.h"
 

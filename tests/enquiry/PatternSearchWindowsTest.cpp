@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: LicenseRef-QEB
 #include "app/ValueText.h"
+#include "enquiry/EnquiryOwnerSearchGateway.h"
 #include "enquiry/OwnerEnquiryWindows.h"
 #include "enquiry/OwnerPatternSearch.h"
-#include "enquiry/EnquiryOwnerSearchGateway.h"
 #include "enquiry/frmSr_Ch_Eng.h"
 #include "platform/ui/WindowRegistry.h"
 #include "shell/MenuCatalogue.h"

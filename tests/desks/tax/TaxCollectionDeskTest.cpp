@@ -5,9 +5,9 @@
 #include "tests/desks/tax/CollectionFixture.h"
 
 #include "desks/tax/TaxAdditionalArrearGateway.h"
+#include "desks/tax/TaxArrearDeskGateway.h"
 #include "desks/tax/TaxLifetimeGateway.h"
 #include "desks/tax/TaxMiscCollectionGateway.h"
-#include "desks/tax/TaxArrearDeskGateway.h"
 
 #include <QSet>
 

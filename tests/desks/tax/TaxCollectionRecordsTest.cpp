@@ -5,11 +5,11 @@
 #include "tests/desks/tax/CollectionFixture.h"
 #include "tests/support/PreviewInspection.h"
 
-#include "desks/tax/TaxLifetimeGateway.h"
 #include "desks/tax/MiscAccountDayReport.h"
-#include "desks/tax/TaxMiscCancelGateway.h"
 #include "desks/tax/MiscDayReport.h"
 #include "desks/tax/TaxCollectionReceipts.h"
+#include "desks/tax/TaxLifetimeGateway.h"
+#include "desks/tax/TaxMiscCancelGateway.h"
 
 #include <atomic>
 

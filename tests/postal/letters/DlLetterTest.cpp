@@ -2,8 +2,8 @@
 // The DL forwarding letter: checks and the log row, by inward number and by manual receipt.
 #include "platform/db/Connections.h"
 #include "platform/report/Report.h"
-#include "postal/letters/PostalDlLetterGateway.h"
 #include "postal/letters/DlLetterPrinter.h"
+#include "postal/letters/PostalDlLetterGateway.h"
 #include "tests/support/TestDatabase.h"
 #include "tests/support/WindowFixture.h"
 
