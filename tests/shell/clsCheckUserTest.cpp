@@ -2,6 +2,7 @@
 #include "shell/clsCheckUser.h"
 
 #include "platform/db/Connection.h"
+#include "platform/db/Connections.h"
 #include "platform/db/DbError.h"
 #include "tests/shell/ShellTestSupport.h"
 #include "tests/support/QStringPrinter.h"
@@ -526,6 +527,15 @@ TEST_F(CheckUser, OtherServerTypeIsNotSupported)
                           Refusal::NotSupported));
     EXPECT_FALSE(users.getUserNamesSQL({}, {}, {}).isOpen());
     EXPECT_FALSE(users.getUserDetailsSQL({}, {}, {}, {}).has_value());
+}
+
+// Made as the program makes it, the class works on the program's own connection.
+TEST_F(CheckUser, ByDefaultWorksOnTheProgramsConnection)
+{
+    db.connect(qeb::db::cnnMain());
+    clsCheckUser program;
+    EXPECT_EQ(program.getAllRoles().recordCount(), 3);
+    qeb::db::cnnMain().close();
 }
 
 // Read on the program's own connection, with no administrator's log-in.
