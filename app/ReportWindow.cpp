@@ -432,8 +432,7 @@ QWidget *ReportForm::makeDisplay(const ReportDisplay &display, QWidget *parent)
     }
     case ReportDisplay::Kind::Box: {
         auto *box = ui::named(new QLineEdit(parent), display.name);
-        if (!display.editable)
-            ui::makeReadOnly(box);
+        ui::makeReadOnly(box);
         return box;
     }
     case ReportDisplay::Kind::List: {

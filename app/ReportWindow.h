@@ -211,8 +211,6 @@ struct ReportDisplay
     /// captionName is given).
     QString caption;
     QString captionName;
-    /// A box the operator may type over (its text is what a step reads); otherwise read-only.
-    bool editable = false;
     /// A list's column headers and widths: in twips, or in capital Z letters of the list's font.
     QStringList headers;
     QList<int> widths;
@@ -227,11 +225,6 @@ struct ReportDisplay
     ReportDisplay &captionNamed(const QString &objectName)
     {
         captionName = objectName;
-        return *this;
-    }
-    ReportDisplay &typedOver()
-    {
-        editable = true;
         return *this;
     }
     ReportDisplay &widthsInTwips(const QList<int> &twips)
