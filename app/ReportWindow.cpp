@@ -439,15 +439,10 @@ QWidget *ReportForm::makeDisplay(const ReportDisplay &display, QWidget *parent)
     case ReportDisplay::Kind::List: {
         auto *list = ui::named(new ui::ReportListView(parent), display.name);
         list->setHeaders(display.headers);
-        const QFontMetrics metrics(list->font());
-        for (int i = 0; i < display.widths.size(); ++i) {
-            const int width = display.widthsInLetters
-                                  ? metrics.horizontalAdvance(
-                                        QString(display.widths.at(i), QLatin1Char('Z')))
-                                  : ui::WindowRegistry::twipsToPixels(display.widths.at(i),
-                                                                      list->logicalDpiX());
-            list->setColumnWidth(i, width);
-        }
+        if (display.widthsInLetters)
+            ui::setColumnWidthsInZLetters(list, display.widths);
+        else
+            ui::setColumnWidthsInTwips(list, display.widths);
         if (!display.widths.isEmpty())
             list->setMinimumWidth(list->header()->length() + 24);
         return list;

@@ -493,10 +493,8 @@ std::optional<report::Report> frmRegRptSearch::summary()
                                 QStringLiteral("No. Of Vehicle")});
         else
             m_list->setHeaders({texts.listHeading, QStringLiteral("No. Of Vehicle"), QString()});
-        const int width = m_list->viewport()->width();
-        const double shares[2][3] = {{0.6, 0.4, 0.0}, {0.4, 0.4, 0.2}};
-        for (int i = 0; i < 3; ++i)
-            m_list->setColumnWidth(i, int(width * shares[manufacturer ? 1 : 0][i]));
+        ui::setColumnWidthsAsShares(m_list, manufacturer ? QList<double>{0.4, 0.4, 0.2}
+                                                         : QList<double>{0.6, 0.4, 0.0});
         for (int r = 0; r < rows.recordCount(); ++r) {
             const db::Recordset::Row &row = rows.rows().at(r);
             QStringList cells;
