@@ -69,8 +69,7 @@ const QVector<PaneDefinition> &paneDefinitions()
 ui::DatePicker *makePicker(QWidget *parent, const QString &name)
 {
     auto *picker = ui::named(new ui::DatePicker(parent), name);
-    picker->setLocale(QLocale::c());
-    picker->setDisplayFormat(QStringLiteral("dd-MMM-yyyy"));
+    picker->showMonthName();
     return picker;
 }
 
