@@ -13,7 +13,6 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
-#include <QLocale>
 
 namespace qeb::enquiry {
 
@@ -31,8 +30,7 @@ QLabel *dataChangeHeading(QWidget *parent, const QString &name)
 ui::DatePicker *workstationDatePicker(QWidget *parent, const QString &name)
 {
     auto *picker = ui::named(new ui::DatePicker(parent), name);
-    picker->setLocale(QLocale::c());
-    picker->setDisplayFormat(QStringLiteral("dd-MMM-yyyy"));
+    picker->showMonthName();
     picker->setDate(app::workstationToday());
     return picker;
 }
