@@ -308,7 +308,7 @@ struct ReportCheck
 {
     /// The refusal text, empty when the criteria pass.
     std::function<QString(const ReportForm &)> test;
-    QString focus;
+    QString focus = {};
     ui::MessageKind kind = ui::MessageKind::Information;
     QString title = QString(ui::kApplicationTitle);
 
