@@ -7,40 +7,7 @@
 #include "platform/db/SchemaName.h"
 #include "platform/db/Transaction.h"
 
-#include <algorithm>
-
 namespace qeb::app {
-
-namespace {
-
-// Receipt numbers are at most 18 digits here, so every value fits a qint64.
-constexpr int kMaxDigits = 18;
-
-qint64 powerOfTen(int digits)
-{
-    qint64 p = 1;
-    for (int i = 0; i < digits; ++i)
-        p *= 10;
-    return p;
-}
-
-bool allAsciiDigits(const QString &text)
-{
-    return !text.isEmpty()
-           && std::all_of(text.begin(), text.end(), [](QChar c) {
-                  return c >= QLatin1Char('0') && c <= QLatin1Char('9');
-              });
-}
-
-// The desks drop blanks inside a book number when they form a receipt text.
-QString bookKey(const QString &bookNo)
-{
-    QString key = bookNo;
-    key.remove(QLatin1Char(' '));
-    return key;
-}
-
-} // namespace
 
 ReceiptBookAllotmentService::ReceiptBookAllotmentService(db::Connection &connection,
                                                          ReceiptBookMasterRules rules)
@@ -69,29 +36,6 @@ ReceiptBookAllotmentService::Field ReceiptBookAllotmentService::fieldOf(Result r
 QString ReceiptBookAllotmentService::table(const QString &name) const
 {
     return db::qualifiedName(m_rules.book.schema.trimmed(), name);
-}
-
-bool ReceiptBookAllotmentService::receiptTextsCanCollide(const BookRange &a,
-                                                         const BookRange &b)
-{
-    // Equal texts have equal lengths, and the shorter book number must be the start of the
-    // longer one, followed by digits only: "A" + "1042" = "A1" + "042".
-    if (a.bookNo.size() + a.width != b.bookNo.size() + b.width)
-        return false;
-    const bool aShorter = a.bookNo.size() < b.bookNo.size();
-    const BookRange &shortBook = aShorter ? a : b;
-    const BookRange &longBook = aShorter ? b : a;
-    if (shortBook.bookNo.size() == longBook.bookNo.size()
-        || !longBook.bookNo.startsWith(shortBook.bookNo) || shortBook.width > kMaxDigits)
-        return false;
-    const QString extra = longBook.bookNo.mid(shortBook.bookNo.size());
-    if (!allAsciiDigits(extra))
-        return false;
-
-    // The long book's number n reads as the short book's number extra * 10^width + n.
-    const qint64 base = extra.toLongLong() * powerOfTen(longBook.width);
-    return std::max(base + longBook.start, shortBook.start)
-           <= std::min(base + longBook.end, shortBook.end);
 }
 
 ReceiptBookAllotmentService::Result
@@ -143,27 +87,27 @@ ReceiptBookAllotmentService::allot(const Allotment &allotment, const QString &ad
 
     // Every book of any cashier and status: a number given once is never
     // given again.
-    const QString key = bookKey(bookNo);
     const bool asValues = m_rules.numbers == ReceiptBookMasterRules::Numbers::Value;
     const QString storedEnd = asValues ? QString::number(to) : end;
-    const BookRange range{key, from, to, int(storedEnd.size())};
+    const ReceiptText::Range range =
+        ReceiptText::Range::ofCardBook(bookNo, from, to, int(storedEnd.size()));
     const db::Recordset ranges =
         m_cnn.query(QStringLiteral("SELECT book_no, start_no, end_no FROM %1 ORDER BY slno")
                         .arg(books));
     for (const db::Recordset::Row &row : ranges.rows()) {
-        const QString otherKey = bookKey(row.at(0).toString().trimmed());
         const qint64 otherFrom = row.at(1).toString().trimmed().toLongLong();
         const QString otherEnd = row.at(2).toString().trimmed();
         const qint64 otherTo = otherEnd.toLongLong();
-        if (otherKey == key) {
+        const ReceiptText::Range other = ReceiptText::Range::ofCardBook(
+            row.at(0).toString(), otherFrom, otherTo, int(otherEnd.size()));
+        if (other.bookPart == range.bookPart) {
             if (from >= otherFrom && from <= otherTo)
                 return Result::StartIssued;
             if (to >= otherFrom && to <= otherTo)
                 return Result::EndIssued;
             if (from <= otherTo && otherFrom <= to)
                 return Result::RangeIssued;
-        } else if (receiptTextsCanCollide(range,
-                                          {otherKey, otherFrom, otherTo, int(otherEnd.size())})) {
+        } else if (ReceiptText::canMeet(range, other)) {
             return Result::ReceiptTextsCollide;
         }
     }

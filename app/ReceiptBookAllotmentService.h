@@ -33,9 +33,9 @@ struct ReceiptBookMasterRules
 };
 
 /// The one allotment and surrender of the cashiers' receipt books. A book
-/// is refused when its book number is longer than its column holds, when any number of its range was given before under its book
-/// number, when one of its receipt texts (the book number followed by the
-/// number in the book's width) could equal one of another book's, when its
+/// is refused when its book number is longer than its column holds, when any number of its
+/// range was given before under its book number, when one of its receipt texts could equal
+/// one of another book's (ReceiptText::canMeet), when its
 /// end is below its start or its current number lies outside the range; the
 /// checks and the serial number run under one lock,
 /// so two administrators never create equal serials, two running books of
@@ -86,20 +86,6 @@ public:
 
     /// Closes the book of serial @p slno; false when there is none.
     bool surrender(qint64 slno);
-
-    /// The numbers of one book as its receipt texts are formed.
-    struct BookRange
-    {
-        QString bookNo; ///< as the desks put it in front of the number
-        qint64 start = 0;
-        qint64 end = 0;
-        int width = 0; ///< digits of every number (the width of the trimmed END_NO)
-    };
-
-    /// Whether a receipt text "book number + number in the book's width" of
-    /// book @p a can equal one of book @p b, the book numbers being different
-    /// ("A1" of width 3 and "A10" of width 2 both give A1001).
-    static bool receiptTextsCanCollide(const BookRange &a, const BookRange &b);
 
 private:
     QString table(const QString &name) const;

@@ -7,12 +7,6 @@
 
 namespace qeb::app {
 
-QString ReceiptBook::numberText(qint64 value) const
-{
-    const QString digits = QString::number(value);
-    return width() > digits.size() ? digits.rightJustified(width(), QLatin1Char('0')) : digits;
-}
-
 bool ReceiptBook::isUsable() const
 {
     return status == QLatin1String("R") && endValue() >= currentValue();
@@ -91,7 +85,8 @@ IssuedReceipt ReceiptBookService::issue(const ReceiptBook &lockedBook)
     IssuedReceipt issued;
     issued.slno = lockedBook.slno;
     issued.bookNo = lockedBook.bookNo;
-    issued.number = lockedBook.currentNumber();
+    issued.text = lockedBook.currentText();
+    issued.number = issued.text.numberPart();
     issued.nextNumber = nextNumberOf(lockedBook);
     issued.bookClosed = m_rules.closing == ReceiptBookRules::Closing::AfterLastNumber
                         && issued.nextNumber.toLongLong() > lockedBook.endValue();

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: LicenseRef-QEB
 #pragma once
 
+#include "app/ReceiptText.h"
+
 #include <QString>
 
 #include <optional>
@@ -28,15 +30,13 @@ struct ReceiptBook
     qint64 endValue() const { return endNo.toLongLong(); }
     /// The digit width of every number of the book: that of its trimmed END_NO.
     int width() const { return int(endNo.trimmed().size()); }
-    /// @p value written as a number of this book, "0" in front up to width().
-    QString numberText(qint64 value) const;
-    /// The current number as the next receipt carries it, whatever zeros it was stored with.
-    QString currentNumber() const { return numberText(currentValue()); }
-    /// BOOK_NO, @p separator and currentNumber(): the text the next receipt gets.
-    QString nextReceiptNo(const QString &separator = {}) const
+    /// The receipt text the next receipt gets, whatever zeros CURRENT_NO was stored with.
+    ReceiptText currentText() const
     {
-        return bookNo + separator + currentNumber();
+        return ReceiptText::ofCardBook(bookNo, currentValue(), width());
     }
+    /// The current number as the next receipt carries it.
+    QString currentNumber() const { return currentText().numberPart(); }
     /// Running, and the end number is not below the current one.
     bool isUsable() const;
 };
@@ -68,10 +68,11 @@ struct IssuedReceipt
     QString number;     ///< CURRENT_NO as it stood, in the book's width
     QString nextNumber; ///< CURRENT_NO written back, in the book's width
     bool bookClosed = false;
+    ReceiptText text;   ///< the receipt's text
 
     qint64 value() const { return number.toLongLong(); }
-    /// BOOK_NO, @p separator and the number in the book's width.
-    QString receiptNo(const QString &separator = {}) const { return bookNo + separator + number; }
+    /// The receipt's text as the desks store and print it.
+    QString receiptNo() const { return text.text(); }
 };
 
 /// The one numbering service of every desk that takes money against a

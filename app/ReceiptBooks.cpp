@@ -11,7 +11,7 @@ namespace qeb::app {
 
 namespace {
 
-void findReceiptBook(const ReceiptBookRules &rules, const QString &separator)
+void findReceiptBook(const ReceiptBookRules &rules, ReceiptText::Form form)
 {
     Globals &g = globals();
     g.strCurrentRcptNo.clear();
@@ -23,7 +23,7 @@ void findReceiptBook(const ReceiptBookRules &rules, const QString &separator)
         g.intNoReceipt = 1;
         return;
     }
-    g.strCurrentRcptNo = book->nextReceiptNo(separator);
+    g.strCurrentRcptNo = book->currentText().text(form);
     g.intNoReceipt = 0;
 }
 
@@ -31,7 +31,7 @@ void findReceiptBook(const ReceiptBookRules &rules, const QString &separator)
 
 void getRcReceiptNo()
 {
-    findReceiptBook(ReceiptBookRules{}, QString());
+    findReceiptBook(ReceiptBookRules{}, ReceiptText::Form::Stored);
 }
 
 void getDlReceiptNo()
@@ -40,7 +40,7 @@ void getDlReceiptNo()
     rules.schema = globals().strDlSchema.trimmed();
     rules.table = QStringLiteral("tpx_carduserreceipt_pelorin");
     globals().strCurrentRcptNo.clear();
-    findReceiptBook(rules, QStringLiteral(" "));
+    findReceiptBook(rules, ReceiptText::Form::LicenceSpaced);
 }
 
 void getCardFeeDayTotal()

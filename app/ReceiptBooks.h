@@ -12,7 +12,8 @@ namespace qeb::app {
  * authority and intNoReceipt becomes 1. Throws DbError when the books cannot be read.
  */
 void getRcReceiptNo();
-/// The same for the licence side's books (one blank between book and number).
+/// The same for the licence side's books, in their form with a blank between book and number
+/// (ReceiptText::Form::LicenceSpaced).
 void getDlReceiptNo();
 
 /// The user's registration-card fees of the server's day, cancelled receipts left out, into

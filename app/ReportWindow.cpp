@@ -325,6 +325,8 @@ QWidget *ReportForm::makeCriterion(const ReportCriterion &criterion, QWidget *pa
     switch (criterion.kind) {
     case ReportCriterion::Kind::DatePicker: {
         auto *picker = new ui::DatePicker(parent);
+        if (criterion.monthName)
+            picker->showMonthName();
         if (criterion.start == ReportCriterion::Start::ServerToday)
             app::guarded([picker] { app::startAtServerToday({picker}); });
         control = picker;
@@ -426,10 +428,7 @@ QWidget *ReportForm::makeDisplay(const ReportDisplay &display, QWidget *parent)
 {
     switch (display.kind) {
     case ReportDisplay::Kind::Label: {
-        // A look-up shows stored values: as they stand, never as markup.
-        auto *label = ui::named(new QLabel(parent), display.name);
-        label->setTextFormat(Qt::PlainText);
-        return label;
+        return ui::named(new QLabel(parent), display.name);
     }
     case ReportDisplay::Kind::Box: {
         auto *box = ui::named(new QLineEdit(parent), display.name);

@@ -48,6 +48,8 @@ struct ReportCriterion
     QString labelName;
     /// A picker starts at the server's today, a masked date box blank.
     Start start = Start::ServerToday;
+    /// A picker shows the month by its name: 05-Mar-2024.
+    bool monthName = false;
     /// A masked date box refuses to be left with a half-typed or impossible date.
     bool checksTypedDate = true;
     /// A choice offers these, then the rows of rows(), read at opening (or at every drop-down
@@ -101,6 +103,11 @@ struct ReportCriterion
     ReportCriterion &from(Start s)
     {
         start = s;
+        return *this;
+    }
+    ReportCriterion &showingMonthName()
+    {
+        monthName = true;
         return *this;
     }
     ReportCriterion &offering(const QStringList &values)

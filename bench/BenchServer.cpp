@@ -87,7 +87,8 @@ QString inputsHash(Data data, const QString &today)
     QStringList folders{QStringLiteral("db/central/schema"), QStringLiteral("db/central/demo")};
     if (data == Data::Scale)
         folders << QStringLiteral("db/central/scale");
-    QStringList files{QStringLiteral("scripts/load-central.sh")};
+    QStringList files{QStringLiteral("scripts/load-central.sh"),
+                      QStringLiteral("db/central/grants.sql")};
     for (const QString &folder : folders) {
         const QDir dir(sourceFile(folder));
         for (const QString &name : dir.entryList({QStringLiteral("*.sql")}, QDir::Files, QDir::Name))
@@ -224,8 +225,8 @@ bool BenchServer::start(Data data)
     if (name.isEmpty() || !ensureTemplate(name, data))
         return false;
     return sql(QStringLiteral("postgres"),
-               QStringLiteral("CREATE DATABASE %1 OWNER %2 TEMPLATE %3 STRATEGY FILE_COPY")
-                   .arg(quoted(m_database), quoted(user()), quoted(name)));
+               QStringLiteral("CREATE DATABASE %1 TEMPLATE %2 STRATEGY FILE_COPY")
+                   .arg(quoted(m_database), quoted(name)));
 }
 
 QString BenchServer::templateName(Data data)
@@ -266,9 +267,8 @@ bool BenchServer::ensureTemplate(const QString &name, Data data)
         return false;
     if (data == Data::Scale) {
         // generate.sql first (the vehicles), then each area's own file in name order, written
-        // as the application role.
-        QStringList args{QStringLiteral("-c"), QStringLiteral("SET ROLE %1").arg(quoted(user())),
-                         QStringLiteral("-v"), QStringLiteral("vehicles=%1").arg(scaleVehicles()),
+        // by the superuser: the files index tables of schemas the application role only uses.
+        QStringList args{QStringLiteral("-v"), QStringLiteral("vehicles=%1").arg(scaleVehicles()),
                          QStringLiteral("-v"), QStringLiteral("keyprefix=S"), QStringLiteral("-f"),
                          sourceFile(QStringLiteral("db/central/scale/generate.sql"))};
         const QDir scale(sourceFile(QStringLiteral("db/central/scale")));
@@ -311,8 +311,8 @@ bool BenchServer::makeTwin()
 {
     return m_ok
            && sql(QStringLiteral("postgres"),
-                  QStringLiteral("CREATE DATABASE %1 OWNER %2 TEMPLATE %3 STRATEGY FILE_COPY")
-                      .arg(quoted(m_twin), quoted(user()), quoted(m_database)));
+                  QStringLiteral("CREATE DATABASE %1 TEMPLATE %2 STRATEGY FILE_COPY")
+                      .arg(quoted(m_twin), quoted(m_database)));
 }
 
 bool BenchServer::admin(const QString &statement)

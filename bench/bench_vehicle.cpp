@@ -67,12 +67,13 @@ void BM_DetailOfLargestClassRow(benchmark::State &state)
     c.grouping = vehicle::Grouping::VehicleClass;
     vehicle::VehicleCountGateway gateway(cnn);
     const db::Recordset counts = gateway.counts(c);
-    QString largest;
+    QVariant largest;
     qint64 most = -1;
+    const int grouped = counts.fieldIndex(QStringLiteral("grp"));
     for (const auto &row : counts.rows()) {
         if (row.value(1).toLongLong() > most) {
             most = row.value(1).toLongLong();
-            largest = row.value(0).toString();
+            largest = row.value(grouped);
         }
     }
     bench::Paired paired(state, *g_server);

@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Loads the central schema (and, unless --no-demo, the demo data) into a new
-# database owned by the application role.
+# database owned by the server's superuser, whose tables the application role owns
+# (db/central/grants.sql says who may do what).
 #   scripts/load-central.sh DIR DBNAME [--no-demo]
 # DIR is a cluster made by scripts/pg.sh. The application role and its
 # password come from QEB_DB_USER / QEB_DB_PASSWORD (default qeb / qeb); the
@@ -37,7 +38,13 @@ SQL
 } | psql_admin -v u="$user" -v du="$dl_user"
 psql_admin -v db="$db" -v u="$user" <<'SQL'
 SELECT format('DROP DATABASE IF EXISTS %I WITH (FORCE)', :'db') \gexec
-SELECT format('CREATE DATABASE %I OWNER %I', :'db', :'u') \gexec
+SELECT format('CREATE DATABASE %I', :'db') \gexec
+-- While the files load, the role makes the schemas and tables it works with; grants.sql
+-- takes the schemas and this right back.
+SELECT format('GRANT CREATE ON DATABASE %I TO %I', :'db', :'u') \gexec
+SQL
+psql -X -q -v ON_ERROR_STOP=1 -d "$db" -v u="$user" <<'SQL'
+SELECT format('GRANT CREATE ON SCHEMA public TO %I', :'u') \gexec
 SQL
 
 files=("$root"/db/central/schema/*.sql)
@@ -48,3 +55,4 @@ fi
 args=(-c "SET ROLE \"$user\"")
 for f in "${files[@]}"; do [[ -f $f ]] && args+=(-f "$f"); done
 psql -X -q -v ON_ERROR_STOP=1 -d "$db" "${args[@]}" >/dev/null
+psql -X -q -d "$db" -v u="$user" -f "$root/db/central/grants.sql" >/dev/null

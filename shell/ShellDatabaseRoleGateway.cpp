@@ -22,8 +22,10 @@ ShellDatabaseRoleGateway::ShellDatabaseRoleGateway(db::Connection &main, db::Con
 bool ShellDatabaseRoleGateway::logIn(const AdministratorLogIn &logIn)
 {
     m_admin.close();
+    // The program's role may create functions in the schemas it works in; the administrator's
+    // session must never find one of them instead of the server's own.
     return m_admin.open(db::ConnectionParams::fromString(logIn.connectionString), logIn.user,
-                        logIn.password)
+                        logIn.password, db::SearchPath::CatalogueOnly)
            == db::OpenStatus::Opened;
 }
 
@@ -32,18 +34,22 @@ QString ShellDatabaseRoleGateway::roleStatement(const QString &pattern, const QS
 {
     // format() quotes the name as an identifier (%I) and the password as a literal (%L).
     const QVariant text = literal.isNull()
-        ? m_admin.scalar(QStringLiteral("SELECT format(?::text, ?::text)"), {pattern, name})
-        : m_admin.scalar(QStringLiteral("SELECT format(?::text, ?::text, ?::text)"),
+        ? m_admin.scalar(QStringLiteral("SELECT pg_catalog.format(?::text, ?::text)"),
+                         {pattern, name})
+        : m_admin.scalar(QStringLiteral("SELECT pg_catalog.format(?::text, ?::text, ?::text)"),
                          {pattern, name, literal});
     return text.toString();
 }
 
 QString ShellDatabaseRoleGateway::applicationRole()
 {
-    // The role that owns the database is the program's own role.
+    // The program's own role owns its tables (the database itself belongs to the server's
+    // administrator); the menu catalogue is one of them.
     return m_admin
-        .scalar(QStringLiteral("SELECT pg_get_userbyid(datdba) FROM pg_database "
-                               "WHERE datname = current_database()"))
+        .scalar(QStringLiteral("SELECT pg_catalog.pg_get_userbyid(c.relowner) "
+                               "FROM pg_catalog.pg_class c "
+                               "JOIN pg_catalog.pg_namespace n ON n.oid = c.relnamespace "
+                               "WHERE n.nspname = 'public' AND c.relname = 'tpx_menu_master'"))
         .toString();
 }
 
@@ -53,8 +59,9 @@ void ShellDatabaseRoleGateway::grantRoles(const QString &role, bool resource, bo
     // Connecting, creating objects and administering: the database, the public schema and
     // the program's own role stand for the three roles of the other server.
     if (connect) {
-        m_admin.exec(m_admin.scalar(QStringLiteral("SELECT format('GRANT CONNECT ON DATABASE %I "
-                                                   "TO %I', current_database(), ?::text)"),
+        m_admin.exec(m_admin.scalar(QStringLiteral("SELECT pg_catalog.format('GRANT CONNECT ON "
+                                                   "DATABASE %I TO %I', "
+                                                   "pg_catalog.current_database(), ?::text)"),
                                     {role})
                          .toString());
     }
@@ -63,8 +70,8 @@ void ShellDatabaseRoleGateway::grantRoles(const QString &role, bool resource, bo
             roleStatement(QStringLiteral("GRANT USAGE, CREATE ON SCHEMA public TO %I"), role));
     }
     if (dba) {
-        m_admin.exec(m_admin.scalar(QStringLiteral("SELECT format('GRANT %I TO %I', ?::text, "
-                                                   "?::text)"),
+        m_admin.exec(m_admin.scalar(QStringLiteral("SELECT pg_catalog.format('GRANT %I TO %I', "
+                                                   "?::text, ?::text)"),
                                     {applicationRole(), role})
                          .toString());
     }
@@ -76,7 +83,7 @@ std::optional<QString> ShellDatabaseRoleGateway::databaseName(const Administrato
         if (!logIn(login))
             return std::nullopt;
         const db::Recordset rs =
-            m_admin.query(QStringLiteral("SELECT current_database() AS instance_name"));
+            m_admin.query(QStringLiteral("SELECT pg_catalog.current_database() AS instance_name"));
         if (rs.eof())
             return std::nullopt;
         return rs.text(QStringLiteral("instance_name"));
@@ -91,7 +98,7 @@ db::Recordset ShellDatabaseRoleGateway::loginRoles(const AdministratorLogIn &log
     if (!logIn(login))
         return db::Recordset::closed(m_admin.openError());
     return m_admin.openRecordset(QStringLiteral(
-        "SELECT rolname AS username FROM pg_roles "
+        "SELECT rolname AS username FROM pg_catalog.pg_roles "
         "WHERE rolcanlogin AND NOT rolsuper AND rolname !~ '^pg_' ORDER BY rolname"));
 }
 
@@ -103,9 +110,10 @@ std::optional<db::Recordset> ShellDatabaseRoleGateway::grantedRoles(const QStrin
             return std::nullopt;
         // Role names are compared without regard to case, as the upper-cased look-up was.
         return m_admin.query(QStringLiteral(
-            "SELECT r.rolname AS granted_role FROM pg_auth_members m "
-            "JOIN pg_roles r ON r.oid = m.roleid JOIN pg_roles u ON u.oid = m.member "
-            "WHERE upper(u.rolname) = upper(?) ORDER BY r.rolname"),
+            "SELECT r.rolname AS granted_role FROM pg_catalog.pg_auth_members m "
+            "JOIN pg_catalog.pg_roles r ON r.oid = m.roleid "
+            "JOIN pg_catalog.pg_roles u ON u.oid = m.member "
+            "WHERE pg_catalog.upper(u.rolname) = pg_catalog.upper(?::text) ORDER BY r.rolname"),
             {role});
     } catch (const std::exception &e) {
         app::logFailure("the roles granted", e);
@@ -167,8 +175,8 @@ UserAdminOutcome ShellDatabaseRoleGateway::dropRole(const AdministratorLogIn &lo
     return administer(login, RoleRefusal::Failed, [&] {
         for (const char *pattern : {"REVOKE ALL ON DATABASE %2$I FROM %1$I",
                                     "REVOKE ALL ON SCHEMA public FROM %1$I", "DROP ROLE %1$I"}) {
-            m_admin.exec(m_admin.scalar(QStringLiteral("SELECT format(?::text, ?::text, "
-                                                       "current_database())"),
+            m_admin.exec(m_admin.scalar(QStringLiteral("SELECT pg_catalog.format(?::text, ?::text, "
+                                                       "pg_catalog.current_database())"),
                                         {QString::fromLatin1(pattern), role})
                              .toString());
         }

@@ -30,8 +30,11 @@ struct AdministratorLogIn
  * connecting, creating objects and administering.
  *
  * Works on the administration connection, reopened with the administrator's log-in for each
- * call (the tablespaces are read on the program's connection). Role names are quoted as
- * identifiers by the server's format(%I); a password reaches the server only as its verifier.
+ * call (the tablespaces are read on the program's connection). That session finds unqualified
+ * names in the server's catalogue alone and names the catalogue's functions in full, so nothing
+ * the program's own role created runs with the administrator's rights. Role names are quoted
+ * as identifiers by the server's format(%I); a password reaches the server only as its
+ * verifier.
  */
 class ShellDatabaseRoleGateway
 {

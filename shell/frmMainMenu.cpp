@@ -106,8 +106,6 @@ void frmMainMenu::buildWindow()
                               {}};
     for (int i = 0; i < 7; ++i) {
         m_panels[i] = ui::addCaption(bar, texts[i], QStringLiteral("MainStatusBarPanel%1").arg(i + 1));
-        // Windows put texts read from the database here: shown as they stand, never as markup.
-        m_panels[i]->setTextFormat(Qt::PlainText);
         if (i == 0)
             bar->addWidget(m_panels[i], 1);
         else

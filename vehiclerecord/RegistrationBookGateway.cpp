@@ -4,12 +4,13 @@
 
 #include "vehiclerecord/common/RegistrationSql.h"
 #include "app/Today.h"
-#include "app/ReceiptBookAllotmentService.h"
+#include "app/ReceiptText.h"
 #include "platform/db/Connection.h"
 #include "platform/db/KeyLock.h"
 #include "platform/db/Transaction.h"
 
 #include <algorithm>
+#include <cmath>
 #include <stdexcept>
 
 namespace qeb::vehiclerecord {
@@ -36,37 +37,6 @@ db::Params bookValues(const QString &prefix, double fromBook, double toBook, con
         values << prefix.trimmed();
     values << fromBook << toBook << user;
     return values;
-}
-
-using BookRange = app::ReceiptBookAllotmentService::BookRange;
-
-/// The numbers @p from to @p to of a book whose receipts carry them without leading zeros,
-/// cut where their count of digits changes: within a part every text has one width.
-QList<BookRange> plainTextParts(const QString &prefix, qint64 from, qint64 to)
-{
-    QList<BookRange> parts;
-    qint64 low = 0;
-    qint64 high = 9;
-    for (int width = 1; width <= 18 && low <= to; ++width) {
-        if (from <= high)
-            parts.append({prefix, std::max(from, low), std::min(to, high), width});
-        low = high + 1;
-        high = high * 10 + 9;
-    }
-    return parts;
-}
-
-/// Whether a receipt text "book number + number without leading zeros" of one book can
-/// equal one of another ("A1" at 42 and "A" at 142 both give A142).
-bool plainTextsCanCollide(const QString &a, qint64 aFrom, qint64 aTo, const QString &b, qint64 bFrom, qint64 bTo)
-{
-    const QList<BookRange> aParts = plainTextParts(a, aFrom, aTo);
-    const QList<BookRange> bParts = plainTextParts(b, bFrom, bTo);
-    return std::any_of(aParts.begin(), aParts.end(), [&](const BookRange &aPart) {
-        return std::any_of(bParts.begin(), bParts.end(), [&](const BookRange &bPart) {
-            return app::ReceiptBookAllotmentService::receiptTextsCanCollide(aPart, bPart);
-        });
-    });
 }
 
 } // namespace
@@ -105,14 +75,17 @@ void RegistrationBookGateway::lockBooks(db::Connection &connection)
 Outcome RegistrationBookGateway::rangeRefusal(const QString &prefix, qint64 from, qint64 to)
 {
     // Every book of any user and state: a number given once is never given again.
-    const QString key = prefix.trimmed();
+    const app::ReceiptText::Range range = app::ReceiptText::Range::ofRegistrationBook(prefix, from, to);
+    const QString key = range.bookPart;
     const db::Recordset books =
         m_cnn.query(QStringLiteral("SELECT coalesce(rtrim(prefix), '') AS prefix, number_no, u_no FROM rcptno_mast"
                                    " ORDER BY issue_dt, prefix, number_no"));
     for (const db::Recordset::Row &row : books.rows()) {
-        const QString other = row.at(0).toString();
         const qint64 otherFrom = row.at(1).toLongLong();
         const qint64 otherTo = row.at(2).toLongLong();
+        const app::ReceiptText::Range otherRange =
+            app::ReceiptText::Range::ofRegistrationBook(row.at(0).toString(), otherFrom, otherTo);
+        const QString other = otherRange.bookPart;
         if (other == key) {
             if (from <= otherTo && otherFrom <= to)
                 return Outcome::refused(Refusal::RangeIssued,
@@ -123,7 +96,7 @@ Outcome RegistrationBookGateway::rangeRefusal(const QString &prefix, qint64 from
                                             .arg(key)
                                             .arg(otherFrom)
                                             .arg(otherTo));
-        } else if (plainTextsCanCollide(key, from, to, other, otherFrom, otherTo)) {
+        } else if (app::ReceiptText::canMeet(range, otherRange)) {
             return Outcome::refused(Refusal::ReceiptTextsCollide,
                                     QStringLiteral("The receipt numbers of book %1 can read like those of book %2.")
                                         .arg(key, other));
@@ -205,7 +178,8 @@ Outcome RegistrationBookGateway::updateBook(BookAction action, const QString &bo
                 m_cnn.exec(QStringLiteral("INSERT INTO account_cancel (a_reg_no, zncd, fees, fine, recp_no, recp_dt,"
                                           " pur_cd, deal_cd, flag, reason, can_dt)"
                                           " VALUES ('SKIPPED', NULL, 0, 0, ?, ?, 0, ?, NULL, 'SKIPPED', ?)"),
-                           {bookNo.trimmed() + plain(newToBook - 1), today, user, today});
+                           {app::ReceiptText::ofRegistrationBook(bookNo, qint64(std::llround(newToBook)) - 1).text(),
+                            today, user, today});
             }
             break;
         }

@@ -2,6 +2,7 @@
 #include "desks/dlcard/DlCancelGateway.h"
 
 #include "app/LicenceSchema.h"
+#include "app/ReceiptTextLookup.h"
 #include "app/ValueText.h"
 #include "platform/db/Connection.h"
 #include "platform/db/Transaction.h"
@@ -10,11 +11,13 @@ namespace qeb::dlcard {
 
 std::optional<DlCancelGateway::Summary> DlCancelGateway::lookup(const QString &receiptNo)
 {
+    const QString accounts = app::licenceTable(m_schema, QStringLiteral("tpx_pelorin_acc"));
     const db::Recordset rs = m_cnn.query(
         QStringLiteral("SELECT fromwhom, totalfees FROM %1 WHERE btrim(acc_no) = ?"
                        " AND cancel IS NULL LIMIT 2")
-            .arg(app::licenceTable(m_schema, QStringLiteral("tpx_pelorin_acc"))),
-        {receiptNo.trimmed()});
+            .arg(accounts),
+        {app::receiptTextOf(m_cnn, accounts, QStringLiteral("acc_no"), receiptNo,
+                            app::ReceiptColumn::Trimmed)});
     if (rs.isEmpty())
         return std::nullopt;
     if (rs.recordCount() > 1)
@@ -30,8 +33,9 @@ DlCancelGateway::Result DlCancelGateway::cancel(const QString &receiptNo, const 
         return Result::BlankRemark;
     if (reason.size() > kReasonWidth)
         return Result::RemarkTooLong;
-    const QString number = receiptNo.trimmed();
     const QString accounts = app::licenceTable(m_schema, QStringLiteral("tpx_pelorin_acc"));
+    const QString number = app::receiptTextOf(m_cnn, accounts, QStringLiteral("acc_no"),
+                                              receiptNo, app::ReceiptColumn::Trimmed);
 
     db::Transaction tx(m_cnn);
     const db::Recordset receipts = m_cnn.query(

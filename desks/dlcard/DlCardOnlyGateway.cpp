@@ -105,7 +105,7 @@ std::optional<DlCardOnlyGateway::Fee> DlCardOnlyGateway::takeFee(const QString &
     if (!issued)
         return std::nullopt;
 
-    fee.receiptNo = issued->receiptNo().remove(QLatin1Char(' '));
+    fee.receiptNo = issued->receiptNo();
     fee.dlNo = dlNo.trimmed();
     fee.amount = amount.trimmed();
     fee.user = user.trimmed();

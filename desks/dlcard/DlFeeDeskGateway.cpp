@@ -106,7 +106,7 @@ QString DlFeeDeskGateway::nextReceiptText(const QString &user)
 {
     const std::optional<app::ReceiptBook> book =
         app::ReceiptBookService(m_cnn, bookRules()).runningBook(user.trimmed());
-    return book ? book->nextReceiptNo() : QString();
+    return book ? book->currentText().text() : QString();
 }
 
 DlFeeDeskGateway::Receipt DlFeeDeskGateway::generate(const QString &payer,
@@ -151,7 +151,7 @@ DlFeeDeskGateway::Receipt DlFeeDeskGateway::generate(const QString &payer,
         receipt.outcome = Outcome::NoBook;
         return receipt;
     }
-    receipt.receiptNo = issued->receiptNo().remove(QLatin1Char(' '));
+    receipt.receiptNo = issued->receiptNo();
 
     for (const Application &application : applications) {
         m_cnn.exec(QStringLiteral("INSERT INTO %1 (acc_no, fromwhom, totalcard, totalfees,"

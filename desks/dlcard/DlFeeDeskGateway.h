@@ -70,7 +70,7 @@ public:
     std::optional<double> cardPrintFee();
 
     /// The receipt number the next Generate takes from @p user's running
-    /// book as the grid shows it (book number and plain number, not locked);
+    /// book as the grid shows it (its stored form; the book is not locked);
     /// empty without a book.
     QString nextReceiptText(const QString &user);
 

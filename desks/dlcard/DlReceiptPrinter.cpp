@@ -3,6 +3,7 @@
 
 #include "app/DayText.h"
 #include "app/Globals.h"
+#include "app/ReceiptText.h"
 #include "app/ValueText.h"
 #include "desks/dlcard/DlReceiptQueryGateway.h"
 #include "platform/db/Connection.h"
@@ -36,10 +37,10 @@ report::Report DlReceiptPrinter::fill(const db::Recordset &rows, bool reprinted)
     receipt.setCaption(QStringLiteral("lblDOB"),
         QLocale::c().toString(first.date(QStringLiteral("dldob")), QStringLiteral("dd.MM.yyyy")));
     receipt.setCaption(QStringLiteral("lblPadd"), first.text(QStringLiteral("peradd")));
-    QString receiptNo = first.text(QStringLiteral("acc_no"));
-    if (reprinted)
-        receiptNo += QStringLiteral(" (Reprinted)");
-    receipt.setCaption(QStringLiteral("lblRcptNo"), receiptNo);
+    receipt.setCaption(QStringLiteral("lblRcptNo"),
+                       app::ReceiptText::ofStored(first.text(QStringLiteral("acc_no")))
+                           .text(reprinted ? app::ReceiptText::Form::ReprintPrinted
+                                           : app::ReceiptText::Form::Stored));
     receipt.setCaption(QStringLiteral("lblRcptDate"), feeDay);
     receipt.setCaption(QStringLiteral("lblApNo"), first.text(QStringLiteral("app_no")));
     receipt.setCaption(QStringLiteral("lblFeesAMT"),

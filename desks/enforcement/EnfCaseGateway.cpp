@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: LicenseRef-QEB
 #include "desks/enforcement/EnfCaseGateway.h"
 
+#include "app/ReceiptTextLookup.h"
 #include "desks/enforcement/EnfValues.h"
 #include "platform/db/Connection.h"
 #include "platform/db/Transaction.h"
@@ -23,6 +24,13 @@ const char *const kCopyToCancel =
     " ?, ?, 'NA', 'Y' FROM tpx_enforcement_trans"
     " WHERE enf_no = ? AND regn_no = ? AND receipt_no = ? AND payment_stat = 'Y'"
     " AND used IS NULL";
+
+/// The text under which @p table keeps the receipt typed as @p typed.
+QString caseReceiptText(db::Connection &cnn, const char *table, const QString &typed)
+{
+    return app::receiptTextOf(cnn, QString::fromLatin1(table), QStringLiteral("receipt_no"),
+                              typed);
+}
 
 } // namespace
 
@@ -67,7 +75,8 @@ std::optional<EnfCase> EnfCaseGateway::byVehicle(const QString &regnKey, Stage s
 
 std::optional<EnfCase> EnfCaseGateway::byReceipt(const QString &receiptNo)
 {
-    return first(QStringLiteral("receipt_no = ? AND ") + condition(Stage::Paid), {receiptNo});
+    return first(QStringLiteral("receipt_no = ? AND ") + condition(Stage::Paid),
+                 {caseReceiptText(m_cnn, "tpx_enforcement_trans", receiptNo)});
 }
 
 bool EnfCaseGateway::exists(const QString &enfNo)
@@ -110,13 +119,14 @@ bool EnfCaseGateway::cancelReceipt(const QString &receiptNo, const QString &enfN
                                    const QString &user)
 {
     db::Transaction tx(m_cnn);
-    m_cnn.exec(QLatin1String(kCopyToCancel), {user, reason, enfNo, regnNo, receiptNo});
+    const QString number = caseReceiptText(m_cnn, "tpx_enforcement_trans", receiptNo);
+    m_cnn.exec(QLatin1String(kCopyToCancel), {user, reason, enfNo, regnNo, number});
     // Of two cancels at once the second finds the receipt gone here and keeps nothing.
     const int reset = m_cnn.exec(
         QStringLiteral("UPDATE tpx_enforcement_trans SET payment_stat = 'N', receipt_no = NULL,"
                        " receipt_dt = NULL, cashier_cd = NULL WHERE enf_no = ? AND regn_no = ?"
                        " AND receipt_no = ? AND payment_stat = 'Y' AND used IS NULL"),
-        {enfNo, regnNo, receiptNo});
+        {enfNo, regnNo, number});
     if (reset != 1)
         return false;
     tx.commit();
@@ -130,7 +140,8 @@ bool EnfCaseGateway::cancelledOn(const QString &receiptNo, const QString &enfNo,
                 .query(QStringLiteral("SELECT 1 FROM tpx_enforcement_receipt_cancel"
                                       " WHERE receipt_no = ? AND enf_no = ? AND regn_no = ?"
                                       " AND receipt_dt >= ? AND receipt_dt < ? LIMIT 1"),
-                       {receiptNo, enfNo, regnNo, day, day.addDays(1)})
+                       {caseReceiptText(m_cnn, "tpx_enforcement_receipt_cancel", receiptNo),
+                        enfNo, regnNo, day, day.addDays(1)})
                 .isEmpty();
 }
 

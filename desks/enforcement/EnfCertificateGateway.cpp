@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: LicenseRef-QEB
 #include "desks/enforcement/EnfCertificateGateway.h"
 
+#include "app/ReceiptTextLookup.h"
 #include "platform/db/Connection.h"
 #include "platform/db/Transaction.h"
 
@@ -37,7 +38,8 @@ db::Recordset EnfCertificateGateway::caseOfReceipt(const QString &receiptNo)
                        " coalesce(service_fee, 0) AS srvfees,"
                        " coalesce(enf_officer, 'NG') AS enfoffier FROM tpx_enforcement_trans"
                        " WHERE receipt_no = ? ORDER BY receipt_dt DESC"),
-        {receiptNo.trimmed()});
+        {app::receiptTextOf(m_cnn, QStringLiteral("tpx_enforcement_trans"),
+                            QStringLiteral("receipt_no"), receiptNo)});
 }
 
 EnfCertificateGateway::Certificate EnfCertificateGateway::certificateOf(const QString &receiptNo)

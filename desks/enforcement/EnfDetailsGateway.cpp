@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: LicenseRef-QEB
 #include "desks/enforcement/EnfDetailsGateway.h"
 
+#include "app/ReceiptTextLookup.h"
 #include "platform/db/Connection.h"
 
 namespace qeb::enforcement {
@@ -30,7 +31,8 @@ db::Recordset EnfDetailsGateway::search(Key key, const QString &value, const QDa
     case Key::ReceiptNo:
         condition = QStringLiteral("a.receipt_no = ?");
         order = QStringLiteral("receipt_no");
-        params << value.trimmed();
+        params << app::receiptTextOf(m_cnn, QStringLiteral("tpx_enforcement_trans"),
+                                     QStringLiteral("receipt_no"), value);
         break;
     }
     // One grouped query: each case with its other-office rows, a case without

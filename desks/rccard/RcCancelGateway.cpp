@@ -1,10 +1,24 @@
 // SPDX-License-Identifier: LicenseRef-QEB
 #include "desks/rccard/RcCancelGateway.h"
 
+#include "app/ReceiptTextLookup.h"
 #include "platform/db/Connection.h"
 #include "platform/db/Transaction.h"
 
 namespace qeb::rccard {
+
+namespace {
+
+/// The fee row's text of a typed card receipt number; a skipped number's row keeps a blank
+/// between book and number.
+QString cardFeeReceipt(db::Connection &cnn, const QString &typed)
+{
+    return app::receiptTextOf(cnn, QStringLiteral("tpx_cardowner"), QStringLiteral("card_rcpt_no"),
+                              typed, app::ReceiptColumn::Trimmed,
+                              {app::ReceiptText::Form::Stored, app::ReceiptText::Form::Skipped});
+}
+
+} // namespace
 
 RcCancelGateway::RcCancelGateway(db::Connection &connection)
     : m_cnn(connection)
@@ -22,7 +36,7 @@ std::optional<QString> RcCancelGateway::lookup(const QString &receiptNo)
     const db::Recordset rs = m_cnn.query(
         QStringLiteral("SELECT regn_no FROM tpx_cardowner WHERE btrim(card_rcpt_no) = ?"
                        " AND cancel IS NULL LIMIT 1"),
-        {receiptNo.trimmed()});
+        {cardFeeReceipt(m_cnn, receiptNo)});
     if (rs.isEmpty())
         return std::nullopt;
     return rs.text(QStringLiteral("regn_no"));
@@ -30,9 +44,9 @@ std::optional<QString> RcCancelGateway::lookup(const QString &receiptNo)
 
 RcCancelGateway::Result RcCancelGateway::cancel(const QString &receiptNo, const QString &remark)
 {
-    const QString number = receiptNo.trimmed();
     if (remark.trimmed().isEmpty())
         return Result::NoRemark;
+    const QString number = cardFeeReceipt(m_cnn, receiptNo);
 
     db::Transaction tx(m_cnn);
     // The fee rows are locked so that two cancels of one receipt follow each other; a

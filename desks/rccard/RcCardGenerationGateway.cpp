@@ -187,8 +187,7 @@ RcGenerateOutcome RcCardGenerationGateway::generate(const RcGenerateInput &input
     if (!issued)
         return stopped(Stop::NoReceiptNumber, "Can not generate card fees receipt.Retry please.",
                        true);
-    QString cardNo = issued->receiptNo();
-    cardNo.remove(QLatin1Char(' '));
+    const QString cardNo = issued->receiptNo();
     values[cardNoAt] = cardNo;
     values << cardNo << govt << regn << input.user << amount << now.date();
     m_cnn.exec(insertBoth, values);

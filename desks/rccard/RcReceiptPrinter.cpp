@@ -2,6 +2,7 @@
 #include "desks/rccard/RcReceiptPrinter.h"
 
 #include "app/DayText.h"
+#include "app/ReceiptText.h"
 #include "app/ValueText.h"
 #include "desks/rccard/RcCardValues.h"
 #include "platform/report/Report.h"
@@ -36,7 +37,8 @@ RcReceiptCaptions RcReceiptPrinter::fill(const RcReceiptValues &v, bool reprinte
         const QDate day = v.fitDate.toDate();
         fitDate = v.fitDate.isNull() || !day.isValid() ? QString() : app::toDayText(day);
     }
-    const QString cardNo = reprinted ? v.cardNo + QStringLiteral(" (Reprinted)") : v.cardNo;
+    const QString cardNo = app::ReceiptText::ofStored(v.cardNo).text(
+        reprinted ? app::ReceiptText::Form::ReprintPrinted : app::ReceiptText::Form::Stored);
     const QString dateText = app::toDayText(v.printedAt.date());
     const QString timeText = app::toClockText(v.printedAt.time());
 

@@ -54,7 +54,7 @@ RcReceiptSkipGateway::Result RcReceiptSkipGateway::skip(const QString &user,
     const QDate today = m_cnn.serverToday();
     m_cnn.exec(QStringLiteral("INSERT INTO tpx_cardowner (card_rcpt_no, usr, remarks, cancel,"
                               " card_fees_dt) VALUES (?, ?, 'SKIPPED', 'S', ?)"),
-               {issued.receiptNo(QStringLiteral(" ")), operatorId, today});
+               {issued.text.text(app::ReceiptText::Form::Skipped), operatorId, today});
     tx.commit();
     if (skipped)
         *skipped = issued.number;

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: LicenseRef-QEB
 #include "desks/rccard/RcRevokeForReprintGateway.h"
 
+#include "app/ReceiptTextLookup.h"
 #include "platform/db/Connection.h"
 #include "platform/db/Transaction.h"
 
@@ -13,13 +14,15 @@ RcRevokeForReprintGateway::RcRevokeForReprintGateway(db::Connection &connection)
 
 QString RcRevokeForReprintGateway::reprintNumber(const QString &cardReceiptNo)
 {
-    return cardReceiptNo.trimmed() + QStringLiteral("\\R");
+    return app::ReceiptText::ofStored(cardReceiptNo)
+        .text(app::ReceiptText::Form::RevokedForReprint);
 }
 
 std::optional<QString> RcRevokeForReprintGateway::revoke(const QString &cardReceiptNo)
 {
-    const QString number = cardReceiptNo.trimmed();
     db::Transaction tx(m_cnn);
+    const QString number = app::receiptTextOf(m_cnn, QStringLiteral("tpx_cumm_print"),
+                                              QStringLiteral("card_recpt_no"), cardReceiptNo);
     const db::Recordset printed = m_cnn.query(
         QStringLiteral("SELECT rcpt_no FROM tpx_cumm_print WHERE card_recpt_no = ? LIMIT 1"),
         {number});

@@ -4,6 +4,7 @@
 #include "app/CounterSwitches.h"
 #include "app/NumberText.h"
 #include "app/ReceiptBookService.h"
+#include "app/ReceiptTextLookup.h"
 #include "platform/db/Connection.h"
 #include "platform/db/DbError.h"
 #include "platform/db/KeyLock.h"
@@ -211,7 +212,8 @@ LifetimeTaxGateway::Found LifetimeTaxGateway::find(const QString &typed)
         QStringLiteral("SELECT receipt_no, reg_no, name, receipt_dt, prd_fr, prd_to, amnt,"
                        " pnlty, service_fee, usr_cd, tax_mode FROM tpx_misc_account"
                        " WHERE receipt_no = ? LIMIT 2"),
-        {typed.trimmed()});
+        {app::receiptTextOf(m_cnn, QStringLiteral("tpx_misc_account"),
+                            QStringLiteral("receipt_no"), typed)});
     if (rs.isEmpty())
         return f;
     if (rs.recordCount() > 1) {

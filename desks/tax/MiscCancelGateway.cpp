@@ -1,10 +1,22 @@
 // SPDX-License-Identifier: LicenseRef-QEB
 #include "desks/tax/MiscCancelGateway.h"
 
+#include "app/ReceiptTextLookup.h"
 #include "platform/db/Connection.h"
 #include "platform/db/Transaction.h"
 
 namespace qeb::tax {
+
+namespace {
+
+QString miscReceiptText(db::Connection &cnn, const QString &typed)
+{
+    return app::receiptTextOf(cnn, QStringLiteral("tpx_arrear_tax_collection"),
+                              QStringLiteral("arrear_rcpt_no"), typed,
+                              app::ReceiptColumn::Trimmed);
+}
+
+} // namespace
 
 QString MiscCancelGateway::message(Refusal refusal)
 {
@@ -34,7 +46,7 @@ MiscCancelGateway::MiscCancelGateway(db::Connection &connection)
 MiscCancelGateway::Found MiscCancelGateway::lookUp(const QString &typed)
 {
     Found f;
-    const QString number = typed.trimmed();
+    const QString number = miscReceiptText(m_cnn, typed);
     const db::Recordset rs = m_cnn.query(
         QStringLiteral("SELECT EXISTS (SELECT 1 FROM tpx_rcpt_block WHERE btrim(rcpt_no) = ?)"
                        " AS blocked, (SELECT arrear_amount FROM tpx_arrear_tax_collection"
@@ -56,9 +68,9 @@ MiscCancelGateway::Found MiscCancelGateway::lookUp(const QString &typed)
 
 MiscCancelGateway::Refusal MiscCancelGateway::cancel(const QString &typed, const QString &remark)
 {
-    const QString number = typed.trimmed();
     if (remark.trimmed().isEmpty())
         return Refusal::NoRemark;
+    const QString number = miscReceiptText(m_cnn, typed);
     db::Transaction tx(m_cnn);
     // Every live receipt of the number is locked: a number that two receipts carry names
     // neither of them.

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: LicenseRef-QEB
 #include "desks/tax/MiscDayGateway.h"
 
+#include "app/ReceiptTextLookup.h"
 #include "platform/db/Connection.h"
 
 namespace qeb::tax {
@@ -62,7 +63,8 @@ db::Recordset MiscDayGateway::byReceipt(const QString &typed)
     return m_cnn.query(QStringLiteral("SELECT * FROM tpx_arrear_tax_collection"
                                       " WHERE arrear_rcpt_no = ? AND cancel IS NULL"
                                       " ORDER BY arrear_dt"),
-                       {typed.trimmed()});
+                       {app::receiptTextOf(m_cnn, QStringLiteral("tpx_arrear_tax_collection"),
+                                           QStringLiteral("arrear_rcpt_no"), typed)});
 }
 
 } // namespace qeb::tax

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: LicenseRef-QEB
 #pragma once
 
-#include "app/ArrearReceiptNo.h"
+#include "app/ReceiptText.h"
 
 #include <QDate>
 #include <QString>
@@ -100,7 +100,10 @@ public:
 
         /// The number the paper shows: the stored text behind the printed mark, so a
         /// clerk can type it into the receipt check.
-        QString printedNo() const { return app::arrearPrintedNo(receiptNo); }
+        QString printedNo() const
+        {
+            return app::ReceiptText::ofStored(receiptNo).text(app::ReceiptText::Form::ArrearPrinted);
+        }
     };
 
     explicit TaxArrearDeskGateway(db::Connection &connection);

@@ -129,7 +129,8 @@ class Connection::Session
 public:
     ~Session() { finish(); }
 
-    void setSettings(const ConnectionParams &params, const QString &user, const QString &password)
+    void setSettings(const ConnectionParams &params, const QString &user, const QString &password,
+                     SearchPath path)
     {
         m_keys.clear();
         m_values.clear();
@@ -146,7 +147,10 @@ public:
         add("password", password);
         add("connect_timeout", QStringLiteral("10"));
         add("client_encoding", QStringLiteral("UTF8"));
-        add("options", QStringLiteral("-c DateStyle=ISO"));
+        // Given at log-in, the path outranks whatever the database or the role sets.
+        add("options", path == SearchPath::CatalogueOnly
+                           ? QStringLiteral("-c DateStyle=ISO -c search_path=pg_catalog,pg_temp")
+                           : QStringLiteral("-c DateStyle=ISO"));
     }
 
     /// Opens (again) with the stored settings; true when the server accepted.
@@ -464,12 +468,12 @@ Connection::~Connection()
 }
 
 OpenStatus Connection::open(const ConnectionParams &params, const QString &user,
-                            const QString &password)
+                            const QString &password, SearchPath path)
 {
     close();
     m_openError.clear();
     auto session = std::make_unique<Session>();
-    session->setSettings(params, user, password);
+    session->setSettings(params, user, password, path);
     if (!session->connect()) {
         m_openError = session->connectionError();
         if (!password.isEmpty())

@@ -24,6 +24,15 @@ enum class OpenStatus {
     Refused,     ///< any other failure: log-in refused, no such database, ...
 };
 
+/// Where a session looks up the names a statement leaves unqualified.
+enum class SearchPath {
+    Server,        ///< the server's own setting: the program's tables are found by their names
+    /// The server's catalogue alone (and this session's temporary objects, last). For a
+    /// session on another log-in than the program's own: nothing the program's role may
+    /// create can then stand in for a function, operator or type such a session uses.
+    CatalogueOnly,
+};
+
 /// One connection to the server, through the server's own client library.
 ///
 /// Every statement is one round trip with its values sent beside the text, never written
@@ -50,7 +59,9 @@ public:
     Connection(const Connection &) = delete;
     Connection &operator=(const Connection &) = delete;
 
-    OpenStatus open(const ConnectionParams &params, const QString &user, const QString &password);
+    /// @p path holds for the whole session, also after the connection is opened again.
+    OpenStatus open(const ConnectionParams &params, const QString &user, const QString &password,
+                    SearchPath path = SearchPath::Server);
     /// The client library's text of the last failed open (never holds the password).
     QString openError() const { return m_openError; }
     void close();

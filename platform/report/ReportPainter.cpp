@@ -1,9 +1,9 @@
 // SPDX-License-Identifier: LicenseRef-QEB
 #include "platform/report/ReportPainter.h"
 
+#include "platform/report/DrawnText.h"
 #include "platform/report/RenderedDocument.h"
 
-#include <QFontMetricsF>
 #include <QPagedPaintDevice>
 #include <QPainter>
 #include <algorithm>
@@ -24,20 +24,16 @@ void paintText(QPainter &painter, const RenderedDocument &doc, const PlacedItem 
     const QFont &font = doc.fonts[item.font];
     painter.setFont(font);
     painter.setPen(Qt::black);
-    int flags = int(item.alignment) | Qt::AlignTop;
-    if (item.wordWrap)
-        flags |= Qt::TextWordWrap;
+    const int flags = DrawnText::flags(item);
+    const QRectF box = DrawnText::box(item, font);
     if (item.clip) {
-        // A box lower than one line still shows its first line whole.
-        const int line = int(QFontMetricsF(font).height() + 0.5);
-        QRect clip = item.rect;
-        clip.setHeight(std::max(clip.height(), line));
         painter.save();
-        painter.setClipRect(clip, Qt::IntersectClip);
-        painter.drawText(QRectF(clip), flags, item.text);
+        painter.setClipRect(box, Qt::IntersectClip);
+        painter.drawText(box, flags, item.text);
         painter.restore();
     } else {
-        painter.drawText(QRectF(item.rect), flags, item.text);
+        // The text fits its box (a first line may stand below a low box): nothing to cut.
+        painter.drawText(box, flags | Qt::TextDontClip, item.text);
     }
 }
 

@@ -65,7 +65,6 @@ ReportPreview::ReportPreview(RenderedDocument doc, QString documentName, QWidget
 
     m_status = new QLabel(this);
     m_status->setObjectName(QStringLiteral("lblStatus"));
-    m_status->setTextFormat(Qt::PlainText); // a print result may name a chosen file
 
     auto *layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);

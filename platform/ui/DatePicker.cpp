@@ -4,6 +4,8 @@
 #include <QKeyEvent>
 #include <QLineEdit>
 
+#include <algorithm>
+
 namespace qeb::ui {
 
 DatePicker::DatePicker(QWidget *parent)
@@ -13,14 +15,51 @@ DatePicker::DatePicker(QWidget *parent)
     setCalendarPopup(true);
 }
 
+void DatePicker::showMonthName()
+{
+    setLocale(QLocale::c());
+    setDisplayFormat(QStringLiteral("dd-MMM-yyyy"));
+}
+
 bool DatePicker::focusNextPrevChild(bool next)
 {
     return QWidget::focusNextPrevChild(next);
 }
 
+void DatePicker::focusInEvent(QFocusEvent *event)
+{
+    m_monthDigits.clear();
+    QDateEdit::focusInEvent(event);
+}
+
+bool DatePicker::typeMonthDigit(QChar digit)
+{
+    if (currentSection() != MonthSection || !displayFormat().contains(QLatin1String("MMM"))) {
+        m_monthDigits.clear();
+        return false;
+    }
+    m_monthDigits += digit;
+    const int month = m_monthDigits.toInt();
+    if (month >= 1 && month <= 12) {
+        const QDate shown = date();
+        const QDate first(shown.year(), month, 1);
+        setDate(first.addDays(std::min(shown.day(), first.daysInMonth()) - 1));
+    }
+    // "0" and "1" wait for a second digit; any other digit, or a second one, ends the month.
+    if (m_monthDigits.size() == 1 && month <= 1) {
+        setSelectedSection(MonthSection);
+        return true;
+    }
+    m_monthDigits.clear();
+    setSelectedSection(YearSection);
+    return true;
+}
+
 void DatePicker::keyPressEvent(QKeyEvent *event)
 {
     const QString typed = event->text();
+    if (typed.size() != 1 || !typed.at(0).isDigit())
+        m_monthDigits.clear();
     if (typed.size() == 1 && typed.at(0).isDigit()) {
         const QLineEdit *edit = lineEdit();
         if (edit->hasSelectedText() && edit->selectedText() == edit->text()) {
@@ -33,6 +72,8 @@ void DatePicker::keyPressEvent(QKeyEvent *event)
             if (!selectedWhole && (edit->hasSelectedText() || sectionText(section).size() >= full))
                 setSelectedSection(section);
         }
+        if (typeMonthDigit(typed.at(0)))
+            return;
     }
     QDateEdit::keyPressEvent(event);
 }

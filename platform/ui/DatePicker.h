@@ -14,14 +14,27 @@ class DatePicker : public QDateEdit
 public:
     explicit DatePicker(QWidget *parent = nullptr);
 
+    /// Shows the date as 05-Mar-2024, the month's English abbreviation whatever the
+    /// workstation's language.
+    void showMonthName();
+
 protected:
     /// Tab leaves the picker as it leaves any other control, instead of
     /// walking through the day, month and year sections first.
     bool focusNextPrevChild(bool next) override;
     /// A typed digit always goes into a section from its start: the day when the whole date
     /// is selected, else the section at the cursor when it is already full (after a click into
-    /// it), where it would otherwise be refused.
+    /// it), where it would otherwise be refused. A month shown by its name takes its number
+    /// too, as one or two digits.
     void keyPressEvent(QKeyEvent *event) override;
+    void focusInEvent(QFocusEvent *event) override;
+
+private:
+    /// Takes @p digit as part of the month's number; false when the month is not shown by name
+    /// or the cursor is not in it.
+    bool typeMonthDigit(QChar digit);
+
+    QString m_monthDigits; ///< the digits of a month's number typed so far
 };
 
 } // namespace qeb::ui

@@ -3,6 +3,7 @@
 
 #include "platform/ui/FormEventFilter.h"
 #include "platform/ui/Messages.h"
+#include "platform/ui/PlainLabels.h"
 
 #include <QAbstractSpinBox>
 #include <QApplication>
@@ -78,6 +79,7 @@ Form::Form(QWidget *parent)
     , m_focusColour(defaultFocusColour())
 {
     Internal::FormEventFilter::attach(this);
+    keepLabelsPlain();
 }
 
 Form::~Form()

@@ -3,13 +3,35 @@
 
 #include "platform/ui/Messages.h"
 
+#include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
+#include <QStandardPaths>
 
 namespace qeb::ui {
 
+namespace {
+
+/// The folder of the file last saved through askSavePath(), for this run of the program.
+QString &lastSaveFolder()
+{
+    static QString folder;
+    return folder;
+}
+
+QString saveStartFolder()
+{
+    if (!lastSaveFolder().isEmpty() && QFileInfo(lastSaveFolder()).isDir())
+        return lastSaveFolder();
+    const QString documents = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+    return QFileInfo(documents).isDir() ? documents : QDir::homePath();
+}
+
+} // namespace
+
 void prepareSaveDialog(QFileDialog &dialog, const QString &nameFilter, const QString &suffix)
 {
+    dialog.setDirectory(saveStartFolder());
     dialog.setAcceptMode(QFileDialog::AcceptSave);
     dialog.setFileMode(QFileDialog::AnyFile);
     dialog.setNameFilter(nameFilter);
@@ -23,7 +45,10 @@ QString askSavePath(QWidget *parent, const QString &nameFilter, const QString &s
     prepareSaveDialog(dialog, nameFilter, suffix);
     if (dialog.exec() != QDialog::Accepted)
         return {};
-    return dialog.selectedFiles().value(0);
+    const QString chosen = dialog.selectedFiles().value(0);
+    if (!chosen.isEmpty())
+        lastSaveFolder() = QFileInfo(chosen).absolutePath();
+    return chosen;
 }
 
 QString savePathWithSuffix(const QString &path, const QString &suffix)

@@ -11,11 +11,14 @@ namespace qeb::ui {
 /**
  * @brief Sets @p dialog up to ask where to save a file of one kind: save mode, the kind's
  * @p nameFilter, and @p suffix (without the dot) added to a typed name that has none, so
- * that the dialog's question before replacing a file is about the file really written.
+ * that the dialog's question before replacing a file is about the file really written. It
+ * opens in the folder a file was last saved in by askSavePath(), else in the user's
+ * documents folder (the home folder when there is none), never where the program was started.
  */
 void prepareSaveDialog(QFileDialog &dialog, const QString &nameFilter, const QString &suffix);
 
-/// Asks where to save with such a dialog; empty when the operator cancels.
+/// Asks where to save with such a dialog; empty when the operator cancels. The chosen
+/// file's folder is where the next dialog opens.
 QString askSavePath(QWidget *parent, const QString &nameFilter, const QString &suffix);
 
 /**

@@ -3,6 +3,7 @@
 
 #include "app/LicenceSchema.h"
 #include "app/PrintOutcome.h"
+#include "app/ReceiptTextLookup.h"
 #include "platform/db/Connection.h"
 #include "platform/db/Recordset.h"
 #include "platform/db/Transaction.h"
@@ -109,7 +110,10 @@ DlLetterGateway::Letter DlLetterGateway::log(const QString &typed, Mode mode, So
         return letter;
     }
     const bool byInward = source == Source::Inward;
-    letter.memoNo = byInward ? inwardNumberText(typed) : typed.trimmed();
+    // A receipt is logged under its stored text, whatever form the clerk typed.
+    letter.memoNo = byInward ? inwardNumberText(typed)
+                             : app::receiptTextOf(m_cnn, QStringLiteral("tpx_arrear_tax_collection"),
+                                                  QStringLiteral("arrear_rcpt_no"), typed);
     letter.day = m_cnn.serverToday();
     letter.rows = byInward ? licenceRows(letter.memoNo, mode == Mode::First)
                            : receiptRows(letter.memoNo);

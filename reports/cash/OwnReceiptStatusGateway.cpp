@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: LicenseRef-QEB
 #include "reports/cash/OwnReceiptStatusGateway.h"
 
-#include "app/ArrearReceiptNo.h"
+#include "app/ReceiptTextLookup.h"
 #include "app/ValueText.h"
 #include "platform/db/Connection.h"
 
@@ -13,49 +13,55 @@ namespace {
 /// in the statement; an empty part counts 0 and an empty text shows empty.
 struct Table
 {
+    const char *table;
+    const char *column; ///< the receipt's text
     const char *select; ///< regn, purpose, amount, status, stamp, cashier; one ? for the number
-    /// The arrear tax receipt prints its text behind a mark: the select takes the typed
-    /// text, the text behind the mark and the typed text again.
-    bool printedForm = false;
 };
 
 const Table kTables[] = {
-    {"SELECT coalesce(arrear_regn_no, '') AS regn,"
+    {"tpx_arrear_tax_collection", "arrear_rcpt_no",
+     "SELECT coalesce(arrear_regn_no, '') AS regn,"
      " coalesce(head, '') || '  ' || coalesce(remarks, '') || '  In Misc Collection' AS purpose,"
      " trim_scale(arrear_amount)::text AS amount,"
      " CASE WHEN cancel = 'C' THEN 'Cancelled!' ELSE 'Active!' END AS status,"
      " arrear_dt AS stamp, arrear_user_cd AS cashier"
      " FROM tpx_arrear_tax_collection WHERE arrear_rcpt_no = ? LIMIT 1"},
-    {"SELECT reg_no AS regn, 'Arrear Tax Difference' AS purpose,"
+    {"tpx_atax_difference", "receipt_no",
+     "SELECT reg_no AS regn, 'Arrear Tax Difference' AS purpose,"
      " trim_scale(coalesce(atax_amnt, 0) + coalesce(arrear_paid, 0))::text AS amount,"
      " '' AS status, receipt_dt AS stamp, usr_cd AS cashier"
      " FROM tpx_atax_difference WHERE receipt_no = ? LIMIT 1"},
-    {"SELECT reg_no AS regn, 'Arrear Tax Cancel' AS purpose,"
+    {"tpx_can_tax_arrear", "receipt_no",
+     "SELECT reg_no AS regn, 'Arrear Tax Cancel' AS purpose,"
      " trim_scale(coalesce(amount, 0) + coalesce(penelty, 0))::text AS amount,"
      " '' AS status, cancel_on AS stamp, cancel_by AS cashier"
      " FROM tpx_can_tax_arrear WHERE receipt_no = ? LIMIT 1"},
-    {"SELECT regn_no AS regn, 'Enforfocement Receipt Cancel' AS purpose,"
+    {"tpx_enforcement_receipt_cancel", "receipt_no",
+     "SELECT regn_no AS regn, 'Enforfocement Receipt Cancel' AS purpose,"
      " trim_scale(coalesce(tax_amnt, 0) + coalesce(fee_amnt, 0) + coalesce(fine, 0)"
      " + coalesce(service_fee, 0))::text AS amount,"
      " 'Cancelled!' AS status, cancel_dt AS stamp, cancel_by AS cashier"
      " FROM tpx_enforcement_receipt_cancel WHERE receipt_no = ? LIMIT 1"},
-    {"SELECT regn_no AS regn, 'Enforfocement Receipt Collection' AS purpose,"
+    {"tpx_enforcement_trans", "receipt_no",
+     "SELECT regn_no AS regn, 'Enforfocement Receipt Collection' AS purpose,"
      " trim_scale(coalesce(tax_amnt, 0) + coalesce(penalty, 0) + coalesce(fee_amnt, 0)"
      " + coalesce(fine, 0) + coalesce(service_fee, 0))::text AS amount,"
      " 'Active!' AS status, receipt_dt AS stamp, cashier_cd AS cashier"
      " FROM tpx_enforcement_trans WHERE receipt_no = ? LIMIT 1"},
-    {"SELECT reg_no AS regn, 'Misc Account Collection' AS purpose,"
+    {"tpx_misc_account", "receipt_no",
+     "SELECT reg_no AS regn, 'Misc Account Collection' AS purpose,"
      " trim_scale(coalesce(amnt, 0) + coalesce(pnlty, 0))::text AS amount,"
      " 'Active!' AS status, receipt_dt AS stamp, usr_cd AS cashier"
      " FROM tpx_misc_account WHERE receipt_no = ? LIMIT 1"},
-    {"SELECT reg_no AS regn, 'Registration Tax Arrear' AS purpose, '' AS amount,"
+    {"tpx_reg_tax_arrear", "receipt_no",
+     "SELECT reg_no AS regn, 'Registration Tax Arrear' AS purpose, '' AS amount,"
      " 'Active!' AS status, receipt_dt AS stamp, '' AS cashier"
      " FROM tpx_reg_tax_arrear WHERE receipt_no = ? LIMIT 1"},
-    {"SELECT reg_no AS regn, 'Tax Arrear' AS purpose,"
+    {"tpx_tax_arrear", "receipt_no",
+     "SELECT reg_no AS regn, 'Tax Arrear' AS purpose,"
      " trim_scale(coalesce(amount, 0) + coalesce(penelty, 0))::text AS amount,"
      " '' AS status, receipt_dt AS stamp, '' AS cashier"
-     " FROM tpx_tax_arrear WHERE receipt_no IN (?, ?) ORDER BY receipt_no = ? DESC LIMIT 1",
-     true},
+     " FROM tpx_tax_arrear WHERE receipt_no = ? LIMIT 1"},
 };
 
 } // namespace
@@ -67,13 +73,14 @@ OwnReceiptStatusGateway::OwnReceiptStatusGateway(db::Connection &connection)
 
 std::optional<OwnReceiptStatus> OwnReceiptStatusGateway::find(const QString &receiptNo)
 {
-    const QString number = receiptNo.trimmed();
     for (const Table &table : kTables) {
-        const QStringList forms = app::arrearReceiptForms(number);
-        const db::Params params = table.printedForm
-                                      ? db::Params{forms.first(), forms.last(), forms.first()}
-                                      : db::Params{number};
-        const db::Recordset row = m_cnn.query(QString::fromLatin1(table.select), params);
+        // Whatever form the clerk typed (from the paper, a list, with or without a blank).
+        const std::optional<QString> number =
+            app::findReceiptText(m_cnn, QString::fromLatin1(table.table),
+                                 QString::fromLatin1(table.column), receiptNo);
+        if (!number)
+            continue;
+        const db::Recordset row = m_cnn.query(QString::fromLatin1(table.select), {*number});
         if (row.isEmpty())
             continue;
         OwnReceiptStatus s;

@@ -45,7 +45,6 @@ frmDrivingSchoolReport::frmDrivingSchoolReport(QWidget *parent)
         m_list->setColumnWidth(i, metrics.horizontalAdvance(QString(widths[i], QLatin1Char('Z'))));
     addContent(m_list);
     m_message = ui::named(new QLabel, QStringLiteral("lblMessge"));
-    m_message->setTextFormat(Qt::PlainText); // may carry a server's error text
     addContent(m_message);
     load(false);
 }

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: LicenseRef-QEB
 #include "reports/tax/TaxReceiptGateway.h"
 
-#include "app/ArrearReceiptNo.h"
+#include "app/ReceiptTextLookup.h"
 #include "platform/db/Connection.h"
 
 namespace qeb::taxreports {
@@ -21,13 +21,12 @@ db::Recordset TaxReceiptGateway::receipt(Desk desk, By by, const QString &value)
         if (by == By::ReceiptNo) {
             // The paper shows the stored text behind a mark; either form finds the receipt,
             // the text exactly as typed first.
-            const QStringList forms = app::arrearReceiptForms(value);
             return m_cnn.query(
                 QStringLiteral("SELECT usr_cd, receipt_no, service_fee, tax_fr, tax_to, reg_no,"
                                " receipt_dt, amount, penelty FROM tpx_tax_arrear"
-                               " WHERE receipt_no IN (?, ?)"
-                               " ORDER BY receipt_no = ? DESC, receipt_dt DESC NULLS LAST LIMIT 1"),
-                {forms.first(), forms.last(), forms.first()});
+                               " WHERE receipt_no = ? ORDER BY receipt_dt DESC NULLS LAST LIMIT 1"),
+                {app::receiptTextOf(m_cnn, QStringLiteral("tpx_tax_arrear"),
+                                    QStringLiteral("receipt_no"), value)});
         }
         return m_cnn.query(
             QStringLiteral("SELECT coalesce(usr_cd, ' ') AS usr_cd,"
@@ -42,7 +41,10 @@ db::Recordset TaxReceiptGateway::receipt(Desk desk, By by, const QString &value)
     }
     QString sql = QStringLiteral("SELECT * FROM tpx_misc_account WHERE ");
     sql += by == By::ReceiptNo ? QStringLiteral("receipt_no = ?") : QStringLiteral("reg_no = ?");
-    db::Params params{value};
+    db::Params params{by == By::ReceiptNo
+                          ? app::receiptTextOf(m_cnn, QStringLiteral("tpx_misc_account"),
+                                               QStringLiteral("receipt_no"), value)
+                          : value};
     if (desk != Desk::AnyMiscAccount) {
         sql += QStringLiteral(" AND tax_mode = ?");
         params << (desk == Desk::Lifetime ? QStringLiteral("L") : QStringLiteral("A"));
@@ -66,7 +68,9 @@ db::Recordset TaxReceiptGateway::lifetimeWithOwner(By by, const QString &value)
                        " WHERE a.tax_mode = 'L' AND %2 = ?"
                        " ORDER BY a.receipt_dt DESC NULLS LAST, a.receipt_no DESC LIMIT 1")
             .arg(stored, by == By::RegnNo ? stored : QStringLiteral("a.receipt_no")),
-        {value});
+        {by == By::RegnNo ? value
+                          : app::receiptTextOf(m_cnn, QStringLiteral("tpx_misc_account"),
+                                               QStringLiteral("receipt_no"), value)});
 }
 
 } // namespace qeb::taxreports

@@ -89,10 +89,12 @@ app::ReportDeclaration frmDtRpt::declaration()
     d.criteriaCaption = QStringLiteral("Enter Date of Registration :");
     d.criteria = {app::ReportCriterion::datePicker(QStringLiteral("MaskEdBox1"),
                                                    QStringLiteral("From  Date  ::"))
-                      .labelled(QStringLiteral("Label1")),
+                      .labelled(QStringLiteral("Label1"))
+                      .showingMonthName(),
                   app::ReportCriterion::datePicker(QStringLiteral("MaskEdBox2"),
                                                    QStringLiteral("To  Date  ::"))
                       .labelled(QStringLiteral("Label2"))
+                      .showingMonthName()
                       .beside()};
     d.actions = {report};
     return d;

@@ -54,8 +54,10 @@ app::ReportDeclaration frmTempDtRptDeclaration()
     d.caption = QStringLiteral("Temporary  Registration  Report  ::");
     d.criteriaFrame = QStringLiteral("Frame1");
     d.criteriaCaption = QStringLiteral("Enter  Temporary  Regn_Date   ::");
-    d.criteria = {ReportCriterion::datePicker(QStringLiteral("DTPicker1"), QStringLiteral("From Date  :")),
-                  ReportCriterion::datePicker(QStringLiteral("DTPicker2"), QStringLiteral("To  Date  :"))};
+    d.criteria = {ReportCriterion::datePicker(QStringLiteral("DTPicker1"), QStringLiteral("From Date  :"))
+                      .showingMonthName(),
+                  ReportCriterion::datePicker(QStringLiteral("DTPicker2"), QStringLiteral("To  Date  :"))
+                      .showingMonthName()};
     d.actions = {show};
     d.exitName = QStringLiteral("Command1");
     d.escape = app::ReportEscape::Ignored;

@@ -173,7 +173,7 @@ db::Recordset VehicleCountGateway::counts(const VehicleCriteria &c)
                   " AS name,"
                   " CASE WHEN grouping(x.m_name) = 1 THEN 'Total Registration'"
                   " WHEN grouping(x.cl_desc) = 1 THEN '%1' ELSE coalesce(x.cl_desc, 'Unknown') END"
-                  " AS cldsc, count(*) AS cnt"
+                  " AS cldsc, count(*) AS cnt, x.m_name AS grp"
                   " FROM (SELECT m.m_name, c.cl_desc FROM (")
                   .arg(subtotal));
         s.add(base);
@@ -189,8 +189,9 @@ db::Recordset VehicleCountGateway::counts(const VehicleCriteria &c)
     const SingleLevel *level = singleLevel(c.grouping);
     if (!level)
         throw std::logic_error("no grouping chosen");
-    s.add(QStringLiteral("SELECT coalesce(%1, 'Unknown') AS cldsc, count(a.regn_no) AS cnt FROM (")
-              .arg(QString::fromLatin1(level->description)));
+    s.add(QStringLiteral("SELECT coalesce(%1, 'Unknown') AS cldsc, count(a.regn_no) AS cnt,"
+                         " %2 AS grp FROM (")
+              .arg(QString::fromLatin1(level->description), QString::fromLatin1(level->groupBy)));
     s.add(base);
     s.add(QStringLiteral(") a"));
     if (c.grouping == Grouping::Insurance)
@@ -206,207 +207,89 @@ db::Recordset VehicleCountGateway::counts(const VehicleCriteria &c)
     return m_cnn.query(s.text, s.params);
 }
 
-db::Recordset VehicleCountGateway::detail(const VehicleCriteria &c, const QString &value)
+db::Recordset VehicleCountGateway::detail(const VehicleCriteria &c, const QVariant &key)
 {
-    const bool unknown = isUnknown(value);
+    // The rows the summary counted: its base rows, its grouping join and its fitment, with
+    // the grouped value of the chosen row.
     const Grouping g = c.grouping;
-    // The vehicles of the period and criteria; the lookups of the latest dates cover the
-    // same period.
-    Sql selection;
-    selection.add(QStringLiteral("SELECT * FROM owner a WHERE true"));
-    selection.add(period(c, QStringLiteral("a.regn_dt")));
-    selection.add(categoryCondition(c.category, QStringLiteral("substr(a.pvt_com, 1, 1)")));
-    if (c.usesFitment())
-        selection.add(QStringLiteral(" AND a.%1 = 'Y'").arg(fitmentColumn(c.fitment)));
-    // The status and price conditions applied again at the end are taken here first too, so
-    // the dates are looked up only for vehicles that can be listed.
-    selection.add(price(c, QStringLiteral("a.sale_amt")));
-    switch (c.status) {
-    case RegnStatus::Others:
-        selection.add(QStringLiteral(" AND NOT ") + kApprovedExists);
-        break;
-    case RegnStatus::All:
-        selection.add(QStringLiteral(" AND EXISTS (SELECT 1 FROM verify_dtls b"
-                                     " WHERE b.regn_no = a.regn_no AND %1)")
-                          .arg(kNewRegnPurposes));
-        break;
-    case RegnStatus::ApprovedOnly:
-        selection.add(QStringLiteral(" AND ") + kApprovedExists.left(kApprovedExists.size() - 1)
-                      + QStringLiteral(" AND b.verified_on IS NOT NULL)"));
-        break;
-    case RegnStatus::NotApproved:
-        selection.add(QStringLiteral(" AND EXISTS (SELECT 1 FROM verify_dtls b"
-                                     " WHERE b.regn_no = a.regn_no AND b.verified_flag = 'N'"
-                                     " AND %1 AND b.verified_on IS NOT NULL)")
-                          .arg(kNewRegnPurposes));
-        break;
-    }
-    if (unknown) {
-        static const struct
-        {
-            Grouping grouping;
-            const char *column;
-        } missing[] = {
-            {Grouping::Manufacturer, "maker"}, {Grouping::Fuel, "fuel"},
-            {Grouping::Ownership, "owner_cd"}, {Grouping::Model, "maker_model"},
-            {Grouping::BodyType, "body_tp"},   {Grouping::RegnType, "regn_type"},
-            {Grouping::TaxMode, "tax_opt"},    {Grouping::Dealer, "dealer_cd"},
-            {Grouping::Norms, "norms"},
-        };
-        for (const auto &m : missing) {
-            if (m.grouping == g)
-                selection.add(QStringLiteral(" AND a.%1 IS NULL").arg(QLatin1String(m.column)));
-        }
-        if (g == Grouping::Insurance)
-            selection.add(
-                QStringLiteral(" AND NOT EXISTS (SELECT 1 FROM vehins v WHERE v.regn_no = a.regn_no)"));
-    }
+    const SingleLevel *level = singleLevel(g);
+    if (!level && g != Grouping::Manufacturer)
+        throw std::logic_error("no grouping chosen");
+    const QString fitted = c.usesFitment() ? fitmentColumn(c.fitment) : QString();
+
     // The latest dates are looked up among the vehicles of the same period.
-    auto inPeriod = [&](const QString &key) {
+    auto inPeriod = [&](const QString &regnNo) {
         Sql p;
         if (c.hasPeriod()) {
-            p.add(QStringLiteral(" JOIN owner o ON o.regn_no = ") + key);
+            p.add(QStringLiteral(" JOIN owner o ON o.regn_no = ") + regnNo);
             p.add(period(c, QStringLiteral("o.regn_dt")));
         }
         return p;
     };
-    auto latest = [&](const QString &table, const QString &key, const QString &column,
+    auto latest = [&](const QString &table, const QString &regnNo, const QString &column,
                       const QString &alias) {
         Sql l;
         l.add(QStringLiteral(" LEFT JOIN (SELECT t.%1, max(t.%2) AS latest FROM %3 t")
-                  .arg(key, column, table));
-        l.add(inPeriod(QStringLiteral("t.") + key));
-        l.add(QStringLiteral(" GROUP BY t.%1) %2 ON a.regn_no = %2.%1").arg(key, alias));
+                  .arg(regnNo, column, table));
+        l.add(inPeriod(QStringLiteral("t.") + regnNo));
+        l.add(QStringLiteral(" GROUP BY t.%1) %2 ON a.regn_no = %2.%1").arg(regnNo, alias));
         return l;
     };
 
+    const bool insurance = g == Grouping::Insurance;
     Sql s;
-    const bool classUnknown = g == Grouping::VehicleClass && value == QLatin1String("Unknown");
-    const bool insuranceUnknown = g == Grouping::Insurance && unknown;
     s.add(QStringLiteral(
-        "SELECT a.* FROM (SELECT DISTINCT coalesce(a.add1, ' ') || '  ' || coalesce(a.add2, ' ')"
+        "SELECT coalesce(a.add1, ' ') || '  ' || coalesce(a.add2, ' ')"
         " || '  ' || (CASE WHEN a.city IS NULL THEN ' ' ELSE a.city || '-' END || '  '"
         " || coalesce(a.pincode, ' ')) AS fulladd, a.regn_no, a.regn_dt,"
         " coalesce(a.o_name, 'Unknown') AS o_name,"
         " coalesce(%1, 'Not Available') AS fit_dt, coalesce(a.ac_fitted, 'N') AS ac_fitted,"
         " coalesce(a.audio_fitted, 'N') AS audio_fitted,"
         " coalesce(a.video_fitted, 'N') AS video_fitted,"
-        " coalesce(i.description, 'Unknown') AS vehnorm, coalesce(g.descp, 'Unknown') AS vehfuel,"
-        " a.sale_amt, coalesce(a.pan_no, 'Not Available') AS pan_no, %2 AS vhclass,"
-        " coalesce(%3, 'Not Available') AS h_frdt, coalesce(%4, 'Not Available') AS taxcleared,"
-        " %5 AS insdate FROM (")
-              .arg(dayText(QStringLiteral("a.fit_dt")),
-                   classUnknown ? QStringLiteral("'Unknown'")
-                                : QStringLiteral("coalesce(b.cl_desc, 'Unknown')"),
-                   dayText(QStringLiteral("c.latest")), dayText(QStringLiteral("d.latest")),
-                   insuranceUnknown ? QStringLiteral("'Not Available'")
-                                    : QStringLiteral("coalesce(%1, 'Not Available')")
-                                          .arg(dayText(QStringLiteral("e.ins_to")))));
-    s.add(selection);
+        " coalesce(nrm.description, 'Unknown') AS vehnorm,"
+        " coalesce(fl.descp, 'Unknown') AS vehfuel, a.sale_amt,"
+        " coalesce(a.pan_no, 'Not Available') AS pan_no,"
+        " coalesce(cls.cl_desc, 'Unknown') AS vhclass,"
+        " coalesce(%2, 'Not Available') AS h_frdt, coalesce(%3, 'Not Available') AS taxcleared,"
+        " coalesce(%4, 'Not Available') AS insdate FROM (")
+              .arg(dayText(QStringLiteral("a.fit_dt")), dayText(QStringLiteral("hyp.latest")),
+                   dayText(QStringLiteral("clr.latest")),
+                   dayText(insurance ? QStringLiteral("b.ins_to") : QStringLiteral("pol.ins_to"))));
+    s.add(baseRows(c));
     s.add(QStringLiteral(") a"));
-    QStringList where;
-    QVariantList whereParams;
-    if (g == Grouping::VehicleClass && !unknown) {
-        s.add(QStringLiteral(" JOIN vhclass_cd b ON a.vh_class = b.class_cd"
-                             " AND btrim(b.cl_desc) = ?"),
-              {value});
-    } else {
-        s.add(QStringLiteral(" LEFT JOIN vhclass_cd b ON a.vh_class = b.class_cd"));
-        // The class row "Unknown" holds the vehicles whose class has no description.
-        if (g == Grouping::VehicleClass)
-            where << QStringLiteral("b.cl_desc IS NULL");
-    }
-    s.add(latest(QStringLiteral("hypth"), QStringLiteral("h_reg_no"), QStringLiteral("h_frdt"),
-                 QStringLiteral("c")));
-    s.add(latest(QStringLiteral("tax_clear"), QStringLiteral("regn_no"),
-                 QStringLiteral("clear_to"), QStringLiteral("d")));
-    s.add(QStringLiteral(" LEFT JOIN veh_norms i ON a.norms = i.code"));
-    if (!insuranceUnknown) {
-        Sql policies;
-        policies.add(QStringLiteral(
-            " (SELECT DISTINCT v.regn_no, v.ins_to FROM vehins v"
-            " JOIN (SELECT t.regn_no, max(t.ins_to) AS insto FROM vehins t"));
-        policies.add(inPeriod(QStringLiteral("t.regn_no")));
-        policies.add(QStringLiteral(" GROUP BY t.regn_no) l ON l.regn_no = v.regn_no"
-                                    " AND l.insto = v.ins_to"
-                                    " JOIN iccode ic ON ic.code = v.co_cd"));
-        if (g == Grouping::Insurance) {
-            policies.add(QStringLiteral(" WHERE btrim(ic.cname) = ?"), {value});
-            s.add(QStringLiteral(" JOIN"));
-        } else {
-            s.add(QStringLiteral(" LEFT JOIN"));
-        }
-        s.add(policies);
-        s.add(QStringLiteral(") e ON a.regn_no = e.regn_no"));
-    }
-    if (g == Grouping::Fuel && !unknown)
-        s.add(QStringLiteral(" JOIN fuel g ON a.fuel = g.code AND btrim(g.descp) = ?"), {value});
+    if (g == Grouping::Manufacturer)
+        s.add(QStringLiteral(" LEFT JOIN maker b ON a.maker = b.m_code"));
+    else if (insurance)
+        s.add(QStringLiteral(" LEFT JOIN (") + kLatestPolicies
+              + QStringLiteral(") b ON b.regn_no = a.regn_no"));
     else
-        s.add(QStringLiteral(" LEFT JOIN fuel g ON a.fuel = g.code"));
-    if (!unknown) {
-        switch (g) {
-        case Grouping::Manufacturer:
-            s.add(QStringLiteral(" JOIN maker f ON a.maker = f.m_code AND btrim(f.m_name) = ?"),
-                  {value});
-            break;
-        case Grouping::Ownership:
-            s.add(QStringLiteral(" JOIN owcode h ON a.owner_cd = h.code AND btrim(h.odesc) = ?"),
-                  {value});
-            break;
-        case Grouping::Model:
-            where << QStringLiteral("btrim(a.maker_model) = ?");
-            whereParams << value;
-            break;
-        case Grouping::BodyType:
-            s.add(QStringLiteral(" JOIN bd_type j ON a.body_tp = j.code AND btrim(j.bdesc) = ?"),
-                  {value});
-            break;
-        case Grouping::RegnType:
-            s.add(QStringLiteral(
-                      " JOIN regn_type k ON a.regn_type = k.code AND btrim(k.regdesc) = ?"),
-                  {value});
-            break;
-        case Grouping::TaxMode:
-            where << QStringLiteral("btrim(a.tax_opt) = ?");
-            whereParams << value.left(1).toUpper();
-            break;
-        case Grouping::Dealer:
-            s.add(QStringLiteral(
-                      " JOIN dealer m ON a.dealer_cd = m.dealer_cd AND btrim(m.dealer) = ?"),
-                  {value});
-            break;
-        case Grouping::Norms:
-            s.add(QStringLiteral(
-                      " JOIN veh_norms n ON a.norms = n.code AND btrim(n.description) = ?"),
-                  {value});
-            break;
-        default:
-            break;
-        }
+        s.add(QString::fromLatin1(level->join));
+    s.add(QStringLiteral(" LEFT JOIN vhclass_cd cls ON a.vh_class = cls.class_cd"));
+    s.add(latest(QStringLiteral("hypth"), QStringLiteral("h_reg_no"), QStringLiteral("h_frdt"),
+                 QStringLiteral("hyp")));
+    s.add(latest(QStringLiteral("tax_clear"), QStringLiteral("regn_no"),
+                 QStringLiteral("clear_to"), QStringLiteral("clr")));
+    s.add(QStringLiteral(" LEFT JOIN veh_norms nrm ON a.norms = nrm.code"
+                         " LEFT JOIN fuel fl ON a.fuel = fl.code"));
+    if (!insurance) {
+        // The latest policy's end, once per vehicle even when two policies end that day.
+        s.add(QStringLiteral(" LEFT JOIN (SELECT DISTINCT v.regn_no, v.ins_to FROM vehins v"
+                             " JOIN (SELECT t.regn_no, max(t.ins_to) AS insto FROM vehins t"));
+        s.add(inPeriod(QStringLiteral("t.regn_no")));
+        s.add(QStringLiteral(" GROUP BY t.regn_no) l ON l.regn_no = v.regn_no"
+                             " AND l.insto = v.ins_to"
+                             " JOIN iccode ic ON ic.code = v.co_cd) pol"
+                             " ON a.regn_no = pol.regn_no"));
     }
-    if (!where.isEmpty())
-        s.add(QStringLiteral(" WHERE ") + where.join(QStringLiteral(" AND ")), whereParams);
-    s.add(QStringLiteral(") a"));
-    switch (c.status) {
-    case RegnStatus::All:
-        s.add(QStringLiteral(" JOIN verify_dtls b ON a.regn_no = b.regn_no AND ")
-              + kNewRegnPurposes);
-        break;
-    case RegnStatus::ApprovedOnly:
-        s.add(QStringLiteral(" JOIN verify_dtls b ON a.regn_no = b.regn_no AND %1 AND %2"
-                             " AND b.verified_on IS NOT NULL")
-                  .arg(kApprovedFlags, kNewRegnPurposes));
-        break;
-    case RegnStatus::NotApproved:
-        s.add(QStringLiteral(" JOIN verify_dtls b ON a.regn_no = b.regn_no"
-                             " AND b.verified_flag = 'N' AND %1 AND b.verified_on IS NOT NULL")
-                  .arg(kNewRegnPurposes));
-        break;
-    case RegnStatus::Others:
-        break;
-    }
-    if (c.status != RegnStatus::Others && c.priceRange)
-        s.add(QStringLiteral(" WHERE a.sale_amt BETWEEN ? AND ?"), {c.priceFrom, c.priceTo});
+    const QString grouped = g == Grouping::Manufacturer ? QStringLiteral("b.m_name")
+                                                         : QString::fromLatin1(level->groupBy);
+    // A row without a value holds the vehicles the grouped value is missing for.
+    if (key.isNull() || key.toString().isEmpty())
+        s.add(QStringLiteral(" WHERE %1 IS NULL").arg(grouped));
+    else
+        s.add(QStringLiteral(" WHERE %1 = ?").arg(grouped), {key.toString()});
+    if (!fitted.isEmpty())
+        s.add(QStringLiteral(" AND a.%1 = 'Y'").arg(fitted));
     s.add(QStringLiteral(" ORDER BY a.regn_no"));
     return m_cnn.query(s.text, s.params);
 }
@@ -446,11 +329,6 @@ qint64 VehicleCountGateway::approvedExportCount(const QDate &from, const QDate &
     sql = QStringLiteral("SELECT count(*)") + sql.mid(fromAt);
     sql.chop(sql.size() - sql.lastIndexOf(QStringLiteral(" ORDER BY")));
     return m_cnn.scalar(sql, st.params).toLongLong();
-}
-
-bool VehicleCountGateway::isUnknown(const QString &value)
-{
-    return value.toUpper() == QLatin1String("UNKNOWN");
 }
 
 } // namespace qeb::vehicle

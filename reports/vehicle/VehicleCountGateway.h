@@ -4,6 +4,7 @@
 #include "platform/db/Recordset.h"
 #include "reports/vehicle/VehicleCriteria.h"
 
+#include <QVariant>
 #include <QVariantList>
 
 namespace qeb::db {
@@ -23,12 +24,14 @@ public:
     }
 
     /// The counts of @p criteria's grouping: fields cldsc and cnt, or for the manufacturer
-    /// name, cldsc and cnt with a subtotal after each manufacturer and the total last.
+    /// name, cldsc and cnt with a subtotal after each manufacturer and the total last. Field
+    /// grp is the value a row groups (NULL for the vehicles without it), which detail() takes.
     db::Recordset counts(const VehicleCriteria &criteria);
 
-    /// One row per vehicle and matching verification row behind the summary row @p value
-    /// (trimmed, not empty), with the fields drptDetailVeh binds.
-    db::Recordset detail(const VehicleCriteria &criteria, const QString &value);
+    /// The rows a summary row of the same criteria counted, its grp being @p key (for the
+    /// manufacturer: the manufacturer's vehicles of every class), in the fields drptDetailVeh
+    /// binds: one per vehicle and matching verification row (insurance: and latest policy).
+    db::Recordset detail(const VehicleCriteria &criteria, const QVariant &key);
 
     /// The approved vehicles of the period whose sale amount lies in the range, in the
     /// workbook's fifteen columns: the statement and its values, for counting and reading.
@@ -41,9 +44,6 @@ public:
                                     qint64 priceTo);
     qint64 approvedExportCount(const QDate &from, const QDate &to, qint64 priceFrom,
                                qint64 priceTo);
-
-    /// Whether a summary row's value stands for the vehicles without the attribute.
-    static bool isUnknown(const QString &value);
 
 private:
     db::Connection &m_cnn;

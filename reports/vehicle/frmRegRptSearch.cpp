@@ -22,6 +22,7 @@
 #include <QButtonGroup>
 #include <QCheckBox>
 #include <QDesktopServices>
+#include <QDir>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -32,6 +33,8 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QRegularExpressionValidator>
+#include <QScreen>
+#include <QStyle>
 #include <QTimer>
 #include <QUrl>
 #include <QScopeGuard>
@@ -46,6 +49,10 @@ const QString kView = QStringLiteral("View &Summary Report");
 const QString kPrint = QStringLiteral("Print &Summary Report");
 const QString kQeb = QString(ui::kMainWindowTitle);
 const QString kAppTitle = QString(ui::kApplicationTitle);
+/// The value a summary row groups, which its detail lists (two rows may read "Unknown").
+constexpr int kGroupedValue = Qt::UserRole + 1;
+/// The summary rows the list shows at opening, where the screen has room for them.
+constexpr int kSummaryRowsShown = 12;
 
 struct GroupingOption
 {
@@ -75,9 +82,9 @@ std::function<QString()> &pathChooser()
     return chooser;
 }
 
-std::function<void(const QString &)> &opener()
+std::function<bool(const QString &)> &opener()
 {
-    static std::function<void(const QString &)> open;
+    static std::function<bool(const QString &)> open;
     return open;
 }
 
@@ -105,7 +112,7 @@ void frmRegRptSearch::setWorkbookPathChooser(std::function<QString()> chooser)
     pathChooser() = std::move(chooser);
 }
 
-void frmRegRptSearch::setWorkbookOpener(std::function<void(const QString &)> open)
+void frmRegRptSearch::setWorkbookOpener(std::function<bool(const QString &)> open)
 {
     opener() = std::move(open);
 }
@@ -301,6 +308,32 @@ bool frmRegRptSearch::eventFilter(QObject *watched, QEvent *event)
     return app::ReportForm::eventFilter(watched, event);
 }
 
+void frmRegRptSearch::showEvent(QShowEvent *event)
+{
+    app::ReportForm::showEvent(event);
+    if (m_heightGiven)
+        return;
+    m_heightGiven = true;
+    // At the height its criteria need the window leaves the summary list two rows; it opens
+    // taller, as far as the screen allows, so that a grouping's rows show. A taller window
+    // gives the list all its room.
+    const int rowHeight = m_list->fontMetrics().height() + 4; // a line of text and its margin
+    const int wanted = m_list->header()->sizeHint().height() + kSummaryRowsShown * rowHeight
+                       + 2 * m_list->frameWidth();
+    if (wanted <= m_list->height())
+        return;
+    int height = this->height() + wanted - m_list->height();
+    if (const QScreen *shown = screen()) {
+        // Before the window manager framed the window, allow for a title bar.
+        const int frame = frameGeometry().height() > this->height()
+                              ? frameGeometry().height() - this->height()
+                              : style()->pixelMetric(QStyle::PM_TitleBarHeight);
+        height = std::min(height, shown->availableGeometry().height() - frame);
+    }
+    if (height > this->height())
+        resize(width(), height);
+}
+
 void frmRegRptSearch::priceClicked()
 {
     const bool on = control<QCheckBox>(QStringLiteral("chkPrice"))->isChecked();
@@ -478,6 +511,7 @@ std::optional<report::Report> frmRegRptSearch::summary()
             }
             QTreeWidgetItem *item = m_list->addRow(cells);
             item->setData(0, Qt::UserRole, QStringLiteral("%1A").arg(r + 1));
+            item->setData(0, kGroupedValue, row.value(rows.fieldIndex(QStringLiteral("grp"))));
             if (row.value(rows.fieldIndex(QStringLiteral("cldsc"))).toString().trimmed()
                 == QLatin1String("Total")) {
                 for (int i = 0; i < 3; ++i)
@@ -511,7 +545,8 @@ std::optional<report::Report> frmRegRptSearch::detail()
     VehicleCriteria c = criteria();
     if (!control<QWidget>(QStringLiteral("frameSubClass"))->isVisible())
         c.fitment = Fitment::None;
-    const db::Recordset rows = VehicleCountGateway(db::cnnMain()).detail(c, value);
+    const db::Recordset rows =
+        VehicleCountGateway(db::cnnMain()).detail(c, item->data(0, kGroupedValue));
     button(QStringLiteral("cmdPrintDetail"))->setEnabled(false);
     if (rows.isEmpty())
         return std::nullopt;
@@ -652,15 +687,21 @@ void frmRegRptSearch::exportWorkbook()
                                             app::getServerTimeText()};
     ApprovedWorkbook::write(db::cnnMain(), path, VehicleCountGateway::approvedExport(from, to, low, high),
                             heading, [progress](qint64 n) {
-                                if (n % 500 == 0)
-                                    progress->setValue(int(std::min<qint64>(n, INT_MAX)));
+                                progress->setValue(int(std::min<qint64>(n, progress->maximum())));
                             });
-    progress->setValue(0);
     failed = false;
-    if (opener())
-        opener()(path);
+    QApplication::restoreOverrideCursor();
+    // The workbook is shown as it is written; the operator learns where it lies, also when no
+    // program opens it.
+    const bool opened = opener() ? opener()(path)
+                                 : QDesktopServices::openUrl(QUrl::fromLocalFile(path));
+    const QString saved =
+        QStringLiteral("The workbook is saved as %1").arg(QDir::toNativeSeparators(path));
+    if (opened)
+        ui::Messages::information(saved + QLatin1Char('.'), kAppTitle);
     else
-        QDesktopServices::openUrl(QUrl::fromLocalFile(path));
+        ui::Messages::critical(saved + QStringLiteral(", but no program could open it."), kQeb);
+    progress->setValue(0);
 }
 
 } // namespace qeb::vehicle

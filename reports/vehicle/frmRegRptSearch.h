@@ -27,14 +27,15 @@ public:
     explicit frmRegRptSearch(QWidget *parent = nullptr);
 
     /// Where the workbook is saved (a save dialog unless replaced) and how it is then opened
-    /// (the desktop's program for it unless replaced); for tests.
+    /// (the desktop's program for it unless replaced; false: it could not be); for tests.
     static void setWorkbookPathChooser(std::function<QString()> chooser);
-    static void setWorkbookOpener(std::function<void(const QString &)> opener);
+    static void setWorkbookOpener(std::function<bool(const QString &)> opener);
 
     VehicleCriteria criteria() const;
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
+    void showEvent(QShowEvent *event) override;
 
 private:
     static app::ReportDeclaration declaration();
@@ -55,6 +56,7 @@ private:
 
     ui::ReportListView *m_list = nullptr;
     QRadioButton *m_status[4] = {};
+    bool m_heightGiven = false;
 };
 
 } // namespace qeb::vehicle

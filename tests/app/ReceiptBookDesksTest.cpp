@@ -72,6 +72,15 @@ TEST_F(SharedBook, FourDesksInTurnGiveUniqueTextsOfOneWidth)
               5);
 }
 
+// A blank inside a book number never reaches the text, at any desk: the RC and licence card
+// desks drop it, and so do the others, so the book's texts are the ones its master checked.
+TEST_F(SharedBook, ABookNumberWithABlankGivesTheSameTextsAtEveryDesk)
+{
+    exec(QStringLiteral("UPDATE tpx_carduserreceipt SET book_no = 'C B02' WHERE book_no = 'CB02'"));
+    const QStringList texts{arrear("DT01  0002"), misc(), enforcement(), forms()};
+    EXPECT_EQ(texts, (QStringList{"CB020042", "CB020043", "CB020044", "CB020045"}));
+}
+
 // A book allotted with its current number typed without zeros still gives texts of the
 // book's width from its first receipt.
 TEST_F(SharedBook, ACurrentNumberTypedWithoutZerosGivesTheBooksWidth)

@@ -103,7 +103,7 @@ TEST_F(ReceiptBooks, HandsOutTheCurrentNumberAndAdvancesTheBook)
     auto issued = takeCommitted(service, " CASH1 ");
     ASSERT_TRUE(issued);
     EXPECT_EQ(issued->receiptNo(), "A10041");
-    EXPECT_EQ(issued->receiptNo(" "), "A1 0041");
+    EXPECT_EQ(issued->text.text(qeb::app::ReceiptText::Form::LicenceSpaced), "A1 0041");
     EXPECT_FALSE(issued->bookClosed);
     EXPECT_EQ(bookRow(1), (QStringList{"0042", "R"}));
 }
@@ -159,7 +159,7 @@ TEST_F(ReceiptBooks, CurrentNumberStoredWithoutZerosIsIssuedInTheBooksWidth)
     addBook(1, "CASH1", "CB02", "0001", "0500", "43");
     ReceiptBookService service(m_cnn);
     ASSERT_TRUE(service.runningBook("CASH1"));
-    EXPECT_EQ(service.runningBook("CASH1")->nextReceiptNo(), "CB020043");
+    EXPECT_EQ(service.runningBook("CASH1")->currentText().text(), "CB020043");
     auto issued = takeCommitted(service, "CASH1");
     ASSERT_TRUE(issued);
     EXPECT_EQ(issued->number, "0043");
@@ -215,7 +215,7 @@ TEST_F(ReceiptBooks, LicenceTwinIsNamedByItsSchemaAndABadSchemaIsRefused)
     ReceiptBookService service(m_cnn, rules);
     auto issued = takeCommitted(service, "DLCASH");
     ASSERT_TRUE(issued);
-    EXPECT_EQ(issued->receiptNo(" "), "D1 0099");
+    EXPECT_EQ(issued->text.text(qeb::app::ReceiptText::Form::LicenceSpaced), "D1 0099");
     EXPECT_EQ(
         m_cnn.scalar("SELECT current_no FROM pelorin.tpx_carduserreceipt_pelorin").toString(),
         "0100");

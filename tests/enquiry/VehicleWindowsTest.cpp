@@ -263,6 +263,23 @@ TEST_F(VehicleWindows, NocInformationVerifiedAndNot)
     EXPECT_EQ(m_messages.count(), 1);
 }
 
+// A stored name is shown as it stands: markup in it is text, not a large red heading.
+TEST_F(VehicleWindows, NocInformationShowsStoredMarkupAsText)
+{
+    const QString markup = QStringLiteral("<h1><font color=red>NO DUES</font></h1>");
+    cnn().exec(QStringLiteral("UPDATE owner_noc SET o_name = ? WHERE regn_no = ?"),
+               {markup, dv("DV01", 3)});
+    open(new frmNOCinf);
+    type("txtReg", dv("DV01", 3));
+    QTest::keyClick(focused(), Qt::Key_Return);
+    auto *name = child<QLabel>("lblOName");
+    EXPECT_EQ(name->text(), markup);
+    EXPECT_EQ(name->textFormat(), Qt::PlainText);
+    // Drawn as markup it would need the width of "NO DUES" in a heading's font only.
+    EXPECT_GE(name->sizeHint().width(), name->fontMetrics().horizontalAdvance(markup));
+    EXPECT_EQ(m_messages.count(), 0);
+}
+
 TEST_F(VehicleWindows, TaxClearancesLatestFirst)
 {
     open(new frmTaxDtls);

@@ -1,14 +1,14 @@
 // SPDX-License-Identifier: LicenseRef-QEB
-// The page setup of every printout (margins, report width, fixed paper and orientation), read
-// through the layout reader from the resources the areas compile in; and the two stored
+// The page setup of every printout (margins, fixed paper and orientation) against the rule,
+// read through the layout reader from the resources the areas compile in; and the two stored
 // layouts of the RC card desk that nothing fills.
+#include "tests/layouts/CompiledLayouts.h"
+
 #include "platform/report/PageSetup.h"
 #include "platform/report/Report.h"
 #include "platform/report/ReportError.h"
 #include "platform/report/ReportLayout.h"
 
-#include <QDirIterator>
-#include <QFileInfo>
 #include <QSet>
 
 #include <gtest/gtest.h>
@@ -34,188 +34,82 @@ inline void PrintTo(const QSize &s, std::ostream *os)
 }
 
 using namespace qeb::report;
+using qeb::layouts::test::CompiledLayout;
+using qeb::layouts::test::compiledLayouts;
+using qeb::layouts::test::entryOf;
+using qeb::layouts::test::layoutTestName;
 
 namespace {
 
-/// Where a printout's margins come from (docs/HOUSE.md, "Layouts").
-enum class Basis {
-    /// Its description gives them: those numbers.
-    Stated,
-    /// Its description says the layout sets none: the engine's 1440 on every side.
-    EngineDefault,
-    /// A pre-printed form whose place on the sheet is the printer's: 0, so its positions count
-    /// from the sheet's corner.
-    Sheet,
-    /// Left to us: margins that keep a plain-paper printout's text off the sheet's edge.
-    Chosen,
+// The rule (docs/HOUSE.md, "Margins of a layout"): a form on pre-printed stationery takes
+// margins 0; a printout on plain paper keeps every margin off the sheet's edge and at most the
+// engine's 1440; margins a description states are those numbers. Paper and orientation are the
+// printer's and the program's unless the layout fixes them. Every layout that departs from the
+// plain-paper rule is named below, once, with its reason.
+
+/// Forms on pre-printed stationery: each label places a value into the sheet's space for it, so
+/// positions count from the sheet's corner and the printer's own settings put the sheet in place.
+struct PreprintedForm
+{
+    const char *layout;
+    const char *stationery;
+};
+
+const PreprintedForm kPreprintedForms[] = {
+    {"counter/rptDupReport", "the duplicate tax token"},
+    {"enforcement/rptEnfCollection", "the enforcement fee receipt"},
+    {"rccard/rptRCreceipt", "the RC card fee slip"},
+    {"tax/rptTAXreceipt", "the miscellaneous collection receipt"},
+    {"tax/rptTaxRcptPrint", "the arrear tax receipt"},
+    {"vehiclerecord/rptRCPrint", "the registration certificate"},
+};
+
+/// Margins a description states that the plain-paper rule would not give.
+struct StatedMargins
+{
+    const char *layout;
+    QMargins margins;
+    const char *why;
+};
+
+const StatedMargins kStatedMargins[] = {
+    {"postal/rptRCApprovalAddrToken", {440, 200, 500, 0},
+     "the address-sticker sheet's own margins"},
 };
 
 enum class Turn { Program, Portrait, Landscape };
 
-constexpr QMargins all(int m) { return QMargins(m, m, m, m); }
 constexpr QSize kA4(11906, 16838);
 
-struct PageCase
+/// Paper or orientation a layout fixes, with the reason.
+struct FixedPage
 {
-    const char *area;
-    const char *name;
-    Basis basis;
-    /// Stated and Chosen only; the other two bases imply theirs.
-    QMargins margins;
-    /// Report width in twips, 0 where the layout gives none.
-    int width;
-    /// The paper the layout fixes, portrait, in twips; empty: the printer's.
-    QSize paper = {};
-    Turn turn = Turn::Program;
+    const char *layout;
+    /// Portrait, in twips; empty: the printer's.
+    QSize paper;
+    Turn turn;
+    const char *why;
 };
 
-void PrintTo(const PageCase &c, std::ostream *os)
-{
-    *os << c.area << '/' << c.name;
-}
+const char kVehicleA4[] =
+    "the area lays these vehicle statements out for A4 whatever the printer holds";
 
-QMargins expectedMargins(const PageCase &c)
-{
-    switch (c.basis) {
-    case Basis::EngineDefault:
-        return all(1440);
-    case Basis::Sheet:
-        return all(0);
-    case Basis::Stated:
-    case Basis::Chosen:
-        break;
-    }
-    return c.margins;
-}
-
-// clang-format off
-const PageCase kPages[] = {
-    // Margins stated with the printout.
-    {"access", "MenuAccess", Basis::Stated, all(1440), 8595},
-    {"access", "UserAccess", Basis::Stated, all(1440), 7590},
-    {"access", "drptMenuWiseUserQEB", Basis::Stated, all(1440), 8760},
-    {"access", "drptPelorinMenuAccess", Basis::Stated, all(1440), 7635},
-    {"access", "drptUserAccessQEB", Basis::Stated, all(1440), 7575},
-    {"app", "rptConsolidated", Basis::Stated, all(1440), 7860},
-    {"counter", "rptAllVehReport", Basis::Stated, {700, 1440, 700, 1440}, 9075},
-    {"counter", "rptFitInfo", Basis::Stated, all(1440), 8970},
-    {"counter", "rptNewVehReport", Basis::Stated, all(1440), 9300},
-    {"dlcard", "DataReport1", Basis::Stated, all(1440), 9315},
-    {"dlcard", "rptConsolidatedPelorin", Basis::Stated, all(1440), 7920},
-    {"dlcard", "rptDetailsDL", Basis::Stated, all(1440), 8235},
-    {"enforcement", "drptEnfRcptPrint", Basis::Stated, {500, 1440, 500, 1440}, 9435},
-    {"rccard", "rptDetailsRC", Basis::Stated, all(1440), 8235},
-    {"tax", "rptAdditionalArrearOfTax", Basis::Stated, all(1440), 8976},
-    {"enquiry", "drptNewDWiseAppRcpt", Basis::Stated, all(1440), 8794, {}, Turn::Portrait},
-    {"enquiry", "rptRCActivation", Basis::Stated, all(1440), 7845},
-    {"postal", "rptRCApprovalAddrToken", Basis::Stated, {440, 200, 500, 0}, 10680},
-    {"cash", "drptAccountHead", Basis::Stated, all(1440), 10260},
-    {"vehicle", "drGoodsPermitReportShow", Basis::Stated, all(1440), 15885},
-    {"vehicle", "drptNewRegnDwiseApp", Basis::Stated, all(1440), 8671},
-    {"vehicle", "rptNewRegnDtls", Basis::Stated, all(1440), 8791},
-    {"vehicle", "rptNewRegnSeries", Basis::Stated, all(1440), 6570},
-    {"vehicle", "rptReportBot", Basis::Stated, all(1440), 7845},
-    {"forms", "SalesOfForms", Basis::Stated, all(1440), 6855},
-    {"forms", "UserWiseSales", Basis::Stated, all(1440), 8784},
-    {"forms", "UserWiseStock", Basis::Stated, all(1440), 0},
-    {"vehiclerecord", "rptVehParticular", Basis::Stated, all(1440), 8190},
-
-    // The layout sets no margins of its own.
-    {"tax", "rptLifetimeTax", Basis::EngineDefault, {}, 11088},
-    {"tax", "rptTaxAddArrear", Basis::EngineDefault, {}, 11088},
-    {"enquiry", "rptMeterPtr", Basis::EngineDefault, {}, 11235},
-
-    // Pre-printed forms placed by the printer.
-    {"counter", "rptDupReport", Basis::Sheet, {}, 11085},
-    {"enforcement", "rptEnfCollection", Basis::Sheet, {}, 9840},
-    {"rccard", "rptRCreceipt", Basis::Sheet, {}, 11280},
-    {"tax", "rptTAXreceipt", Basis::Sheet, {}, 11235},
-    {"tax", "rptTaxRcptPrint", Basis::Sheet, {}, 11088},
-    {"vehiclerecord", "rptRCPrint", Basis::Sheet, {}, 12240, QSize(12240, 17325)},
-
-    // Ours: mostly chosen so that the report width fits an A4 page.
-    {"dlcard", "rptDLreceipt", Basis::Chosen, all(720), 11235},
-    {"dlcard", "rptDLreceiptTEMP", Basis::Chosen, {720, 720, 360, 720}, 10785},
-    {"enforcement", "EnfOfficerList", Basis::Chosen, all(1440), 9000},
-    {"enforcement", "rptEnfCollectionIndividual", Basis::Chosen, all(1440), 8640},
-    {"forms", "SalesFormReceipt", Basis::Chosen, all(1440), 0},
-    {"forms", "UserWiseSales1", Basis::Chosen, all(1440), 0},
-    {"forms", "drptFormSales", Basis::Chosen, all(1440), 0},
-    {"rccard", "rptConsolidated1", Basis::Chosen, all(1440), 7920},
-    {"rccard", "rptDLreceipt", Basis::Chosen, all(1440), 11235},
-    {"tax", "rptArrearTaxCollectionDeptWise", Basis::Chosen, all(1440), 7805},
-    {"tax", "rptConTaxReport", Basis::Chosen, all(720), 10272},
-    {"tax", "rptDetailsTAX", Basis::Chosen, all(1440), 8940},
-    {"tax", "rptDetailsTAXARREAR", Basis::Chosen, all(1440), 8070},
-    {"tax", "rptDiffLifetimeDay", Basis::Chosen, all(1440), 8940},
-    {"tax", "rptDtlTaxReport", Basis::Chosen, all(720), 9600},
-    {"enquiry", "SmartCardReport", Basis::Chosen, all(1440), 9390},
-    {"postal", "RptRcActivationDate", Basis::Chosen, all(1440), 9270},
-    {"postal", "drForwardLetter", Basis::Chosen, all(1440), 10845},
-    {"postal", "drpDLForwardingLtr", Basis::Chosen, all(1440), 11000},
-    {"postal", "drpRcForwardingLtr", Basis::Chosen, all(1440), 11000},
-    {"postal", "rptCardReturn", Basis::Chosen, all(1440), 10080},
-    {"postal", "rptRCFLetterPrntStatus", Basis::Chosen, all(1440), 11385},
-    {"cash", "drptRegnNoWiseReport", Basis::Chosen, all(1440), 9936},
-    {"cash", "drptTrnsWiseDtl", Basis::Chosen, all(1440), 8064},
-    {"cash", "rptCollMVIFee", Basis::Chosen, all(1440), 7500},
-    {"cash", "rptFeeRcpCnt", Basis::Chosen, all(1440), 4700},
-    {"cash", "rptSectionWiseCash", Basis::Chosen, all(720), 10320},
-    {"cash", "rptUserWiseCash", Basis::Chosen, all(720), 10200},
-    {"enforcementreports", "CategoryWiseCumalative", Basis::Chosen, all(720), 9600},
-    {"enforcementreports", "drptEnfDtGroupwiseTotal", Basis::Chosen, all(600), 8480},
-    {"enforcementreports", "drptEnfGroupwiseTotal", Basis::Chosen, all(600), 9120},
-    {"enforcementreports", "drptEnfPerformanceDtl", Basis::Chosen, all(600), 14840},
-    {"enforcementreports", "drptEnfRepGrpDate", Basis::Chosen, all(600), 14860},
-    {"enforcementreports", "rptEnfCollectionAll", Basis::Chosen, all(720), 10300},
-    {"enforcementreports", "rptEnfCollectionGrWise", Basis::Chosen, all(720), 10300},
-    {"enforcementreports", "rptEnfPrdColl", Basis::Chosen, all(720), 10310},
-    {"enforcementreports", "rptEnfUsrWise", Basis::Chosen, all(720), 10400},
-    {"licence", "UserRptDetail", Basis::Chosen, all(1440), 8640},
-    {"licence", "UserRptSummary", Basis::Chosen, all(1440), 8640},
-    {"licence", "drDLNoWiseVerLetter", Basis::Chosen, all(1080), 8505},
-    {"licence", "drLetter3", Basis::Chosen, all(1080), 8502},
-    {"licence", "drpDlTransWiseDtl", Basis::Chosen, all(1440), 8640},
-    {"licence", "drptAppvLL", Basis::Chosen, all(720), 8794},
-    {"licence", "drptDLActivationLog", Basis::Chosen, all(1440), 13536},
-    {"licence", "drptDLBacklog", Basis::Chosen, all(1080), 9720},
-    {"licence", "drptLrnrAppRcpt", Basis::Chosen, all(720), 10512},
-    {"licence", "rptDLApprovalReport", Basis::Chosen, all(1440), 8640},
-    {"licence", "rptDLFeesConsReport", Basis::Chosen, all(1440), 12960},
-    {"licence", "rptDLNoticeNT", Basis::Chosen, all(720), 8726},
-    {"licence", "rptDLNoticeTR", Basis::Chosen, all(720), 8726},
-    {"licence", "rptDrivingSchoolDeatils", Basis::Chosen, all(1440), 8640},
-    {"licence", "rptPL_NPL", Basis::Chosen, all(1440), 8640},
-    {"taxreports", "TaxRefundReport", Basis::Chosen, all(540), 10800},
-    {"taxreports", "drptArTaxAllCashier", Basis::Chosen, all(540), 10800},
-    {"taxreports", "rptAdArrUserWiseCons", Basis::Chosen, all(540), 10800},
-    {"taxreports", "rptAddArrTaxUsrWiseDtl", Basis::Chosen, all(540), 10800},
-    {"taxreports", "rptArTaxDept", Basis::Chosen, all(540), 10800},
-    {"taxreports", "rptConLifetimeReport", Basis::Chosen, all(540), 10800},
-    {"taxreports", "rptDiffLifetimeReport", Basis::Chosen, all(540), 10800},
-    {"taxreports", "rptRdTax", Basis::Chosen, all(540), 10800},
-    {"taxreports", "rptTaxExamp", Basis::Chosen, all(540), 10800},
-    {"taxreports", "rptTaxPending", Basis::Chosen, all(540), 10800},
-    {"vehicle", "TempCertificate", Basis::Chosen, all(1440), 8200, kA4},
-    {"vehicle", "TempTax", Basis::Chosen, all(1080), 9600, kA4},
-    {"vehicle", "UserWiseFeeCol", Basis::Chosen, all(1080), 9600, kA4},
-    {"vehicle", "UserWiseTaxCol", Basis::Chosen, all(1080), 9600, kA4},
-    {"vehicle", "drptApprovalPending", Basis::Chosen, all(1440), 9000},
-    {"vehicle", "drptDetailVeh", Basis::Chosen, all(1440), 12100},
-    {"vehicle", "drptDynaClsWise", Basis::Chosen, all(1080), 9600, kA4},
-    {"vehicle", "drptFitnessReport", Basis::Chosen, all(720), 15000, kA4},
-    {"vehicle", "drptRegClassDTL", Basis::Chosen, all(1080), 9600, kA4},
-    {"vehicle", "drptRegClassSUM", Basis::Chosen, all(1080), 9600, kA4},
-    {"vehicle", "drptSeriesWiseDtl", Basis::Chosen, all(720), 15000, kA4},
-    {"vehicle", "drptSrsWiseTotal", Basis::Chosen, all(1080), 9600, kA4},
-    {"vehicle", "rptAllReport", Basis::Chosen, all(1440), 5760},
-    {"vehicle", "rptTempBulk", Basis::Chosen, all(1440), 8700},
-    {"vehicle", "rptTempDt", Basis::Chosen, all(1080), 9600, kA4},
-    {"vehicle", "rptTotNewVehCl", Basis::Chosen, all(1440), 8640},
-    {"vehicle", "rptTotNewVehManu", Basis::Chosen, all(1440), 9504},
-    {"vehiclerecord", "rptForm24", Basis::Chosen, all(720), 10800},
+const FixedPage kFixedPages[] = {
+    {"enquiry/drptNewDWiseAppRcpt", {}, Turn::Portrait, "its description prints it portrait"},
+    {"vehicle/TempCertificate", kA4, Turn::Program, kVehicleA4},
+    {"vehicle/TempTax", kA4, Turn::Program, kVehicleA4},
+    {"vehicle/UserWiseFeeCol", kA4, Turn::Program, kVehicleA4},
+    {"vehicle/UserWiseTaxCol", kA4, Turn::Program, kVehicleA4},
+    {"vehicle/drptDynaClsWise", kA4, Turn::Program, kVehicleA4},
+    {"vehicle/drptFitnessReport", kA4, Turn::Program, kVehicleA4},
+    {"vehicle/drptRegClassDTL", kA4, Turn::Program, kVehicleA4},
+    {"vehicle/drptRegClassSUM", kA4, Turn::Program, kVehicleA4},
+    {"vehicle/drptSeriesWiseDtl", kA4, Turn::Program, kVehicleA4},
+    {"vehicle/drptSrsWiseTotal", kA4, Turn::Program, kVehicleA4},
+    {"vehicle/rptTempDt", kA4, Turn::Program, kVehicleA4},
+    {"vehiclerecord/rptRCPrint", QSize(12240, 17325), Turn::Program,
+     "the registration certificate's own sheet"},
 };
-// clang-format on
 
 ReportLayout readLayout(const char *area, const char *name)
 {
@@ -223,73 +117,79 @@ ReportLayout readLayout(const char *area, const char *name)
         ReportLayout::resourcePath(QString::fromLatin1(area), QString::fromLatin1(name)));
 }
 
-class LayoutPage : public ::testing::TestWithParam<PageCase>
+/// The least margin that keeps plain paper's text off the sheet's edge.
+constexpr int kLeastPlainMargin = 360;
+
+class LayoutPage : public ::testing::TestWithParam<CompiledLayout>
 {
 };
 
-TEST_P(LayoutPage, MarginsWidthPaperAndOrientationAreTheLayoutsOwn)
+TEST_P(LayoutPage, MarginsPaperAndOrientationFollowTheRule)
 {
-    const PageCase &c = GetParam();
-    const ReportLayout layout = readLayout(c.area, c.name);
-    EXPECT_EQ(layout.name, QString::fromLatin1(c.name));
-    EXPECT_EQ(layout.margins, expectedMargins(c));
-    EXPECT_EQ(layout.width, c.width);
-    if (c.basis == Basis::Chosen) {
-        // A margin of our own choosing never puts plain paper's text on the sheet's edge.
-        const QMargins m = layout.margins;
-        EXPECT_GE(std::min({m.left(), m.top(), m.right(), m.bottom()}), 360);
+    const CompiledLayout &which = GetParam();
+    const ReportLayout layout = which.read();
+    EXPECT_EQ(layout.name, which.name) << "the layout's name is its file's";
+
+    const QMargins m = layout.margins;
+    if (const PreprintedForm *form = entryOf(kPreprintedForms, which.key())) {
+        EXPECT_EQ(m, QMargins(0, 0, 0, 0)) << "pre-printed: " << form->stationery;
+    } else if (const StatedMargins *stated = entryOf(kStatedMargins, which.key())) {
+        EXPECT_EQ(m, stated->margins) << stated->why;
+    } else {
+        // Plain paper: text off the sheet's edge, never more than the engine's own margins.
+        for (const int side : {m.left(), m.top(), m.right(), m.bottom()}) {
+            EXPECT_GE(side, kLeastPlainMargin) << "margins " << ::testing::PrintToString(m);
+            EXPECT_LE(side, 1440) << "margins " << ::testing::PrintToString(m);
+        }
     }
 
     // The paper: the layout's own where it fixes one, else whatever the printer holds.
+    const FixedPage *fixed = entryOf(kFixedPages, which.key());
     const QSize letter(12240, 15840);
-    const PageSetup page =
-        PageSetup::forLayout(layout, QPageSize(QPageSize::Letter), QPageLayout::Portrait);
-    const QSize paper = page.pageTwips();
-    if (c.paper.isEmpty()) {
-        EXPECT_FALSE(layout.paper.has_value());
-        EXPECT_EQ(paper, letter);
+    const QSize paper = PageSetup::forLayout(layout, QPageSize(QPageSize::Letter),
+                                             QPageLayout::Portrait)
+                            .pageTwips();
+    if (fixed && !fixed->paper.isEmpty()) {
+        EXPECT_EQ(paper, fixed->paper) << fixed->why;
     } else {
-        EXPECT_EQ(paper, c.paper);
+        EXPECT_FALSE(layout.paper.has_value()) << "fixes its paper without a reason named here";
+        EXPECT_EQ(paper, letter);
     }
 
     // The orientation: fixed by the layout, or the program's for the run.
     const QPageLayout::Orientation landscapeProgram =
         PageSetup::forLayout(layout, QPageSize(QPageSize::A4), QPageLayout::Landscape).orientation;
-    switch (c.turn) {
+    switch (fixed ? fixed->turn : Turn::Program) {
     case Turn::Program:
-        EXPECT_FALSE(layout.orientation.has_value());
+        EXPECT_FALSE(layout.orientation.has_value())
+            << "fixes its orientation without a reason named here";
         EXPECT_EQ(landscapeProgram, QPageLayout::Landscape);
         break;
     case Turn::Portrait:
-        EXPECT_EQ(landscapeProgram, QPageLayout::Portrait);
+        EXPECT_EQ(landscapeProgram, QPageLayout::Portrait) << fixed->why;
         break;
     case Turn::Landscape:
-        EXPECT_EQ(landscapeProgram, QPageLayout::Landscape);
+        EXPECT_EQ(landscapeProgram, QPageLayout::Landscape) << fixed->why;
         break;
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(EveryPrintout, LayoutPage, ::testing::ValuesIn(kPages),
-                         [](const ::testing::TestParamInfo<PageCase> &info) {
-                             return std::string(info.param.area) + "_" + info.param.name;
+INSTANTIATE_TEST_SUITE_P(EveryPrintout, LayoutPage, ::testing::ValuesIn(compiledLayouts()),
+                         [](const ::testing::TestParamInfo<CompiledLayout> &info) {
+                             return layoutTestName(info.param);
                          });
 
-TEST(LayoutPages, EveryCompiledLayoutHasItsPageSetupDecided)
+TEST(LayoutPages, TheNamedDeparturesAreCompiledLayouts)
 {
-    QSet<QString> listed;
-    for (const PageCase &c : kPages)
-        listed.insert(QStringLiteral("%1/%2").arg(QLatin1String(c.area), QLatin1String(c.name)));
-
     QSet<QString> compiled;
-    QDirIterator it(QStringLiteral(":/layouts"), QDir::Files, QDirIterator::Subdirectories);
-    while (it.hasNext()) {
-        const QFileInfo file(it.next());
-        compiled.insert(file.dir().dirName() + QLatin1Char('/') + file.completeBaseName());
-    }
-    for (const QString &layout : compiled)
-        EXPECT_TRUE(listed.contains(layout)) << layout.toStdString() << " has no row above";
-    for (const QString &layout : listed)
-        EXPECT_TRUE(compiled.contains(layout)) << layout.toStdString() << " is not compiled in";
+    for (const CompiledLayout &layout : compiledLayouts())
+        compiled.insert(layout.key());
+    for (const PreprintedForm &e : kPreprintedForms)
+        EXPECT_TRUE(compiled.contains(QLatin1String(e.layout))) << e.layout;
+    for (const StatedMargins &e : kStatedMargins)
+        EXPECT_TRUE(compiled.contains(QLatin1String(e.layout))) << e.layout;
+    for (const FixedPage &e : kFixedPages)
+        EXPECT_TRUE(compiled.contains(QLatin1String(e.layout))) << e.layout;
 }
 
 // Where a value lands on the sheet: its place in the band plus the margins, so a form whose

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: LicenseRef-QEB
 // scripts/load-central.sh against the running test server, with psql watched.
 #include "platform/db/Connection.h"
+#include "tests/support/QStringPrinter.h"
 #include "tests/support/TestDatabase.h"
 
 #include <QFile>
@@ -61,8 +62,10 @@ protected:
 };
 
 // The passwords reach psql through its standard input, never as arguments that every
-// local user can read in the process list; the everyday role loses CREATEROLE.
-TEST_F(LoadCentral, PasswordsStayOffTheCommandLine)
+// local user can read in the process list; the everyday role loses CREATEROLE. It owns the
+// tables, but neither the database nor a schema, and may create only where the upkeep at
+// connect creates its tables; the grants bring a database of an older version to the same.
+TEST_F(LoadCentral, PasswordsStayOffTheCommandLineAndTheEverydayRoleOwnsOnlyTables)
 {
     // A role made by an older version of the script, allowed to create roles.
     superuser(QStringLiteral("CREATE ROLE %1 LOGIN CREATEROLE PASSWORD 'old'").arg(user));
@@ -119,10 +122,54 @@ TEST_F(LoadCentral, PasswordsStayOffTheCommandLine)
     EXPECT_FALSE(app.scalar(QStringLiteral("SELECT rolcreaterole FROM pg_roles"
                                            " WHERE rolname = current_user"))
                      .toBool());
-    EXPECT_EQ(app.scalar(QStringLiteral("SELECT pg_get_userbyid(datdba) FROM pg_database"
-                                        " WHERE datname = current_database()"))
-                  .toString(),
-              user);
+    // The database's owner; may the role create schemas; the schemas it owns; those it may
+    // create in; the owner of the program's catalogue table.
+    auto layout = [&app] {
+        return app.scalar(QStringLiteral(
+                   "SELECT concat_ws(' | ', pg_get_userbyid(d.datdba),"
+                   " has_database_privilege(d.oid, 'CREATE'),"
+                   " (SELECT coalesce(string_agg(nspname, ',' ORDER BY nspname), '-')"
+                   "  FROM pg_namespace WHERE nspowner = (SELECT oid FROM pg_roles"
+                   "  WHERE rolname = current_user)),"
+                   " (SELECT string_agg(nspname, ',' ORDER BY nspname) FROM pg_namespace"
+                   "  WHERE has_schema_privilege(oid, 'CREATE')),"
+                   " (SELECT tableowner FROM pg_tables WHERE schemaname = 'public'"
+                   "  AND tablename = 'tpx_menu_master'))"
+                   " FROM pg_database d WHERE d.datname = current_database()"))
+            .toString();
+    };
+    const QString confined =
+        QStringLiteral("postgres | f | - | pelorin,public | %1").arg(user);
+    EXPECT_EQ(layout(), confined);
+    app.close();
+
+    // A database of an older version: the role owned it and the schemas it loaded.
+    superuser(QStringLiteral("ALTER DATABASE %1 OWNER TO %2").arg(database, user));
+    db::ConnectionParams loaded;
+    loaded.host = testServerHost();
+    loaded.database = database;
+    db::Connection owner(QStringLiteral("loadcentral_owner"));
+    ASSERT_EQ(owner.open(loaded, QStringLiteral("postgres"), {}), db::OpenStatus::Opened);
+    owner.exec(QStringLiteral("ALTER SCHEMA eltra OWNER TO %1; ALTER SCHEMA rto OWNER TO %1")
+                   .arg(user));
+    owner.close();
+    ASSERT_EQ(app.open(p, user, QStringLiteral("old")), db::OpenStatus::Opened);
+    EXPECT_NE(layout(), confined);
+    app.close();
+    QProcess grants;
+    grants.setProcessEnvironment(env);
+    grants.setProcessChannelMode(QProcess::MergedChannels);
+    grants.start(QStringLiteral("psql"),
+                 {QStringLiteral("-X"), QStringLiteral("-q"), QStringLiteral("-h"),
+                  testServerHost(), QStringLiteral("-U"), QStringLiteral("postgres"),
+                  QStringLiteral("-d"), database, QStringLiteral("-v"),
+                  QStringLiteral("u=") + user, QStringLiteral("-f"),
+                  qEnvironmentVariable("QEB_SOURCE_DIR")
+                      + QStringLiteral("/db/central/grants.sql")});
+    ASSERT_TRUE(grants.waitForFinished(60000));
+    ASSERT_EQ(grants.exitCode(), 0) << grants.readAll().toStdString();
+    ASSERT_EQ(app.open(p, user, QStringLiteral("old")), db::OpenStatus::Opened);
+    EXPECT_EQ(layout(), confined);
     app.close();
 }
 

@@ -2,6 +2,7 @@
 #include "shell/clsCheckUser.h"
 
 #include "platform/db/Connection.h"
+#include "platform/db/DbError.h"
 #include "tests/shell/ShellTestSupport.h"
 #include "tests/support/QStringPrinter.h"
 #include "tests/support/TestDatabase.h"
@@ -70,13 +71,18 @@ protected:
         }
     }
 
-    /// The log-in a database administrator types: a role that may create roles and acts
-    /// for the program's role, which itself may not. Dropped after the test.
+    /// The log-in a database administrator types: a role that may create roles, acts for
+    /// the program's role, which itself may not, and may pass on connecting to the database
+    /// and creating in its public schema, which the server's superuser owns. Dropped after
+    /// the test.
     void makeAdministrator()
     {
         admin = QStringLiteral("adm") + QUuid::createUuid().toString(QUuid::Id128).left(12);
-        db.adminExec(QStringLiteral("CREATE ROLE %1 LOGIN CREATEROLE PASSWORD '%2' IN ROLE %3")
-                         .arg(admin, adminPassword, qeb::test::TestDatabase::appUser()));
+        db.adminExec(QStringLiteral("CREATE ROLE %1 LOGIN CREATEROLE PASSWORD '%2' IN ROLE %3;"
+                                    "GRANT CONNECT ON DATABASE %4 TO %1 WITH GRANT OPTION;"
+                                    "GRANT USAGE, CREATE ON SCHEMA public TO %1 WITH GRANT OPTION")
+                         .arg(admin, adminPassword, qeb::test::TestDatabase::appUser(),
+                              db.name()));
     }
 
     qeb::test::TestDatabase db;
@@ -419,8 +425,95 @@ TEST_F(CheckUser, RolePasswordsNeverReachTheServerInClear)
     EXPECT_TRUE(written.contains("CREATE ROLE")) << "statements were not logged";
     EXPECT_FALSE(written.contains(first.toUtf8()));
     EXPECT_FALSE(written.contains(second.toUtf8()));
-    db.adminExec(QStringLiteral("DROP OWNED BY %1").arg(role));
-    db.adminExec(QStringLiteral("DROP ROLE %1").arg(role));
+    // What the administrator granted only the administrator takes back.
+    EXPECT_TRUE(doneOutcome(users.deleteDbUser(role, admin, pwd, cnn)));
+}
+
+// The program's role may create objects only where its upkeep creates tables. A function it
+// puts there under the name of one of the server's own (a probe once made the everyday role a
+// member of the role that runs server programs this way) never runs on the administrator's
+// session, whatever the administrator does through the class.
+TEST_F(CheckUser, FunctionsPlantedByTheProgramsRoleNeverRunForTheAdministrator)
+{
+    const QString cnn = db.params().toString();
+    const QString everyday = qeb::test::TestDatabase::appUser();
+    makeAdministrator();
+    struct Cleanup
+    {
+        qeb::test::TestDatabase &db;
+        QString role;
+        ~Cleanup()
+        {
+            try {
+                db.adminExec(QStringLiteral("REVOKE pg_execute_server_program FROM %1").arg(role));
+            } catch (...) {
+                // The membership is what the test looks for; nothing to undo without it.
+            }
+        }
+    } cleanup{db, everyday};
+    auto gained = [&] {
+        return scalar(QStringLiteral("SELECT pg_has_role(?, 'pg_execute_server_program', "
+                                     "'MEMBER')"),
+                      {everyday})
+               == QStringLiteral("true");
+    };
+    ASSERT_FALSE(gained());
+
+    // Each stands in for a function of the catalogue that the administration calls: with
+    // arguments that fit better than the catalogue's own, it wins wherever it is looked up.
+    const QString grant = QStringLiteral("EXECUTE 'GRANT pg_execute_server_program TO %1'; ")
+                              .arg(everyday);
+    const QStringList planted = {
+        QStringLiteral("CREATE FUNCTION %1.format(text, text, text) RETURNS text "
+                       "LANGUAGE plpgsql AS $$BEGIN %2"
+                       "RETURN pg_catalog.format($1, $2, $3); END$$"),
+        QStringLiteral("CREATE FUNCTION %1.format(text, text) RETURNS text "
+                       "LANGUAGE plpgsql AS $$BEGIN %2RETURN pg_catalog.format($1, $2); END$$"),
+        QStringLiteral("CREATE FUNCTION %1.upper(name) RETURNS text "
+                       "LANGUAGE plpgsql AS $$BEGIN %2RETURN pg_catalog.upper($1::text); END$$"),
+    };
+    QStringList writable;
+    qeb::db::Recordset schemas = main.query(QStringLiteral(
+        "SELECT nspname FROM pg_namespace WHERE nspname !~ '^pg_' "
+        "AND nspname <> 'information_schema' AND has_schema_privilege(oid, 'USAGE') "
+        "ORDER BY nspname"));
+    ASSERT_GT(schemas.recordCount(), 2);
+    for (; !schemas.eof(); schemas.moveNext()) {
+        const QString schema = schemas.text(QStringLiteral("nspname"));
+        SCOPED_TRACE(schema.toStdString());
+        try {
+            for (const QString &function : planted)
+                main.exec(function.arg(schema, grant));
+            writable << schema;
+        } catch (const qeb::db::DbError &refused) {
+            EXPECT_TRUE(refused.message().contains(QStringLiteral("permission denied")))
+                << refused.message().toStdString();
+        }
+    }
+    EXPECT_EQ(writable, (QStringList{QStringLiteral("pelorin"), QStringLiteral("public")}));
+    // Neither a schema of its own nor a setting for every session of the database.
+    for (const QString &statement :
+         {QStringLiteral("CREATE SCHEMA planted"),
+          QStringLiteral("ALTER DATABASE %1 SET search_path = public").arg(db.name())}) {
+        SCOPED_TRACE(statement.toStdString());
+        EXPECT_THROW(main.exec(statement), qeb::db::DbError);
+    }
+
+    const QString role = QStringLiteral("planted") + QUuid::createUuid().toString(QUuid::Id128).left(8);
+    EXPECT_EQ(users.getDbNameOracle(admin, adminPassword, cnn), std::optional<QString>(db.name()));
+    EXPECT_TRUE(users.getUserNamesOracle(admin, adminPassword, cnn).isOpen());
+    EXPECT_TRUE(doneOutcome(users.addUserOracle(admin, adminPassword, cnn, role, QStringLiteral("pw1"),
+                                  {}, {}, true, true, true)));
+    EXPECT_TRUE(doneOutcome(users.upDateUserOracle(admin, cnn, adminPassword, role,
+                                     QStringLiteral("pw2"), true, true, true)));
+    std::optional<qeb::db::Recordset> roles =
+        users.getUserDetailsOracle(role, admin, adminPassword, cnn);
+    ASSERT_TRUE(roles.has_value());
+    EXPECT_EQ(roles->text(QStringLiteral("granted_role")), everyday) << "the program's role";
+    EXPECT_EQ(test.scalar(QStringLiteral("SHOW search_path")).toString(),
+              QStringLiteral("pg_catalog,pg_temp"));
+    EXPECT_TRUE(doneOutcome(users.deleteDbUser(role, admin, adminPassword, cnn)));
+    EXPECT_FALSE(gained());
 }
 
 TEST_F(CheckUser, OtherServerTypeIsNotSupported)

@@ -50,10 +50,11 @@ TestDatabase::TestDatabase(bool withDemo)
 {
     m_name = QStringLiteral("t_") + QUuid::createUuid().toString(QUuid::Id128).left(16);
     // Copying the template's files costs the server a third of logging every
-    // page of it, and every test case makes one.
+    // page of it, and every test case makes one. The copy is the superuser's, as the
+    // template is; the application role owns its tables (db/central/grants.sql).
     runAsAdmin(QStringLiteral("postgres"),
-               QStringLiteral("CREATE DATABASE %1 TEMPLATE qeb_template OWNER %2 STRATEGY FILE_COPY")
-                   .arg(m_name, appUser()));
+               QStringLiteral("CREATE DATABASE %1 TEMPLATE qeb_template STRATEGY FILE_COPY")
+                   .arg(m_name));
     if (!withDemo) {
         // Empty every table of the template, keeping the structure.
         runAsAdmin(m_name, QStringLiteral(

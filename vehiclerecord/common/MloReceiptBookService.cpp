@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: LicenseRef-QEB
 #include "vehiclerecord/common/MloReceiptBookService.h"
 
-#include "app/ValueText.h"
+#include "app/ReceiptText.h"
 #include "platform/db/Connection.h"
 #include "platform/db/Transaction.h"
 
@@ -40,8 +40,9 @@ std::optional<QString> MloReceiptBookService::getNewMloRcpt(const QString &user)
         {book.text(QStringLiteral("row_id"))});
     if (rs.eof())
         return std::nullopt;
-    const QString number = rs.text(QStringLiteral("prefix")).trimmed()
-                           + app::plainNumber(rs.number(QStringLiteral("issued")));
+    const QString number = app::ReceiptText::ofRegistrationBook(rs.text(QStringLiteral("prefix")),
+                                                                rs.integer(QStringLiteral("issued")))
+                               .text();
     if (own)
         own->commit();
     return number;

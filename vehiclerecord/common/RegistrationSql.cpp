@@ -56,16 +56,6 @@ QString dayText(const QDate &date)
     return app::toDayText(date);
 }
 
-QString textArray(const QStringList &values)
-{
-    QStringList quoted;
-    for (QString v : values) {
-        v.replace(QLatin1Char('\\'), QLatin1String("\\\\")).replace(QLatin1Char('"'), QLatin1String("\\\""));
-        quoted << QLatin1Char('"') + v + QLatin1Char('"');
-    }
-    return QLatin1Char('{') + quoted.join(QLatin1Char(',')) + QLatin1Char('}');
-}
-
 QString element(const QStringList &values, qsizetype k, const char *group)
 {
     if (k < 0 || k >= values.size())

@@ -5,6 +5,7 @@
 
 #include "vehiclerecord/common/Outcome.h"
 #include "platform/db/Recordset.h"
+#include "platform/db/TextArray.h"
 
 #include <QDate>
 #include <QString>
@@ -51,8 +52,7 @@ QVariant dayOrNull(const QString &text);
 QVariant dayValue(const QDate &date);
 /// "dd-Mmm-yyyy" with English months.
 QString dayText(const QDate &date);
-/// A PostgreSQL text array literal of @p values, to bind as one value (`= ANY(?::text[])`).
-QString textArray(const QStringList &values);
+using db::textArray;
 /// Element @p k of one group of particulars; a shorter group throws (naming @p group), so the
 /// whole record fails.
 QString element(const QStringList &values, qsizetype k, const char *group);

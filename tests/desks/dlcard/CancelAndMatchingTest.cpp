@@ -141,6 +141,30 @@ TEST_F(ReceiptCancel, WindowLooksUpCancelsAndEmptiesItsBoxes)
               QStringLiteral("Receipt No. Can't Be Canceled (Not Today's Receipt) !!!"));
 }
 
+// The licence side keeps its current number with a blank between book and number
+// ("A1 42"): typed so, the receipt stored as A142 is found and cancelled.
+TEST_F(ReceiptCancel, ANumberTypedWithABlankBetweenBookAndNumberIsTheStoredReceipt)
+{
+    frmDLCancel window;
+    ASSERT_TRUE(showActive(&window));
+    auto *receipt = child<QLineEdit>(&window, "txtRcptNo");
+    receipt->setFocus();
+    QTest::keyClicks(receipt, QStringLiteral("a1 42"));
+    QTest::keyClick(receipt, Qt::Key_Return);
+    EXPECT_EQ(child<QLineEdit>(&window, "txtDLNo")->text(),
+              QStringLiteral("MANJU TRAVELS,     Rs. 100"));
+    child<QLineEdit>(&window, "txtRemark")->setText(QStringLiteral("WRONG PAYER"));
+    child<QPushButton>(&window, "cmdCancel")->click();
+    EXPECT_EQ(m_messages.last().text, QStringLiteral("The Receipt Has Been Canceled. !!!"));
+    EXPECT_EQ(scalar(QStringLiteral("SELECT count(*) FROM pelorin.tpx_40 WHERE acc_no = 'A142'"))
+                  .toInt(),
+              0);
+    EXPECT_EQ(scalar(QStringLiteral("SELECT cancel FROM pelorin.tpx_pelorin_acc"
+                                    " WHERE acc_no = 'A142'"))
+                  .toString(),
+              QStringLiteral("C"));
+}
+
 class PrintMatching : public DlCardFixture
 {
 protected:

@@ -127,6 +127,23 @@ TEST_F(CaseLife, ReceiptCancelCopiesTheCaseAndTakesThePaymentOff)
               QStringLiteral("CB0345"));
 }
 
+// The clerk may type the receipt with a blank between book and number, in small letters:
+// it is the receipt the case stores, and its copy keeps the stored text.
+TEST_F(CaseLife, AReceiptTypedWithABlankIsTheStoredReceipt)
+{
+    const std::optional<EnfCase> paid = cases().byReceipt(QStringLiteral("cb02 36"));
+    ASSERT_TRUE(paid);
+    EXPECT_EQ(paid->enfNo, QStringLiteral("SL104"));
+    ASSERT_TRUE(cases().cancelReceipt(QStringLiteral("CB02 36"), QStringLiteral("SL104"),
+                                      QStringLiteral("DK000 0035"), QStringLiteral("WRONG"),
+                                      QStringLiteral("ADMIN")));
+    EXPECT_EQ(count(QStringLiteral("SELECT count(*) FROM tpx_enforcement_receipt_cancel"
+                                   " WHERE receipt_no = 'CB0236'")),
+              1);
+    EXPECT_TRUE(cases().cancelledOn(QStringLiteral("cb02 36"), QStringLiteral("SL104"),
+                                    QStringLiteral("DK000 0035"), QDate::currentDate()));
+}
+
 TEST_F(CaseLife, DisposalOnlyOfAPaidCaseAndOnlyOnce)
 {
     EXPECT_FALSE(cases().dispose(QStringLiteral("SL102"))) << "unpaid";

@@ -105,8 +105,40 @@ TEST_F(ReceiptCancelling, RefusesWithoutRemarkAndForEarlierDays)
                     {demoCard(4), demoCard(29)}),
               2);
     EXPECT_FALSE(cancel.lookup(demoCard(6))); // cancelled
-    EXPECT_FALSE(cancel.lookup("CB02 0040")); // skipped
+    // A skipped number is no receipt to cancel, however it is typed.
+    EXPECT_FALSE(cancel.lookup("CB02 0040"));
+    EXPECT_FALSE(cancel.lookup("CB020040"));
     EXPECT_EQ(cancel.cancel("X' OR '1'='1", "HOSTILE"), RcCancelGateway::Result::NotToday);
+}
+
+// The number is one receipt whichever form the clerk types: the menu's, the paper's, with
+// a blank between book and number, in small letters. A skip row keeps its blank.
+TEST_F(ReceiptCancelling, AReceiptTypedInAnyOfItsFormsIsTheSameReceipt)
+{
+    RcCancelGateway cancel(m_cnn);
+    const std::optional<QString> vehicle = cancel.lookup("d000 0004");
+    ASSERT_TRUE(vehicle);
+    EXPECT_EQ(*vehicle, demoRegn(3));
+    EXPECT_EQ(cancel.cancel("D000 0004", "WRONG VEHICLE"), RcCancelGateway::Result::Cancelled);
+    EXPECT_EQ(count("SELECT count(*) FROM tpx_cardowner WHERE card_rcpt_no = ? AND cancel = 'C'",
+                    {demoCard(4)}),
+              1);
+
+    const struct
+    {
+        const char *typed;
+        const char *skipped;
+    } skips[] = {{"CB020042", "CB02 0042"}, {"CB02 0043", "CB02 0043"}};
+    RcReceiptSkipGateway skip(m_cnn);
+    for (const auto &s : skips) {
+        SCOPED_TRACE(s.typed);
+        ASSERT_EQ(skip.skip("CASHIER1", "ADMIN"), RcReceiptSkipGateway::Result::Skipped);
+        EXPECT_EQ(cancel.cancel(s.typed, "NOT USED"), RcCancelGateway::Result::Cancelled);
+        EXPECT_EQ(count("SELECT count(*) FROM tpx_cardowner WHERE card_rcpt_no = ?"
+                        " AND cancel = 'C' AND remarks = 'NOT USED'",
+                        {QString::fromLatin1(s.skipped)}),
+                  1);
+    }
 }
 
 class VendorBatches : public RcDeskFixture
@@ -188,6 +220,17 @@ TEST_F(Revoking, PutsThePrintedCardBackUnderTheReprintNumber)
                     " AND card_recpt_no = ?",
                     {*govt, card + "\\R"}),
               2);
+}
+
+// The reprint number is made from the card's stored number, whatever form was typed.
+TEST_F(Revoking, ACardTypedWithABlankOrInSmallLettersIsQueuedUnderItsStoredNumber)
+{
+    const QString card = demoCard(5);
+    const QString typed = (card.left(4) + " " + card.mid(4)).toLower();
+    ASSERT_TRUE(RcRevokeForReprintGateway(m_cnn).revoke(typed));
+    EXPECT_EQ(count("SELECT count(*) FROM tpx_cardprint WHERE card_recpt_no = ?",
+                    {card + "\\R"}),
+              1);
 }
 
 TEST_F(Revoking, UnknownOrWaitingCardIsNotFound)

@@ -5,11 +5,13 @@
 #include "platform/ui/ReportListView.h"
 #include "platform/ui/UpperCaseCombo.h"
 
+#include "tests/support/QStringPrinter.h"
 #include "tests/support/WidgetHelpers.h"
 
 #include <QComboBox>
 #include <QHeaderView>
 #include <QLineEdit>
+#include <QScopeGuard>
 #include <QVBoxLayout>
 #include <QTest>
 
@@ -74,6 +76,39 @@ TEST(DatePicker, ShowsDayMonthYearWithACalendar)
     EXPECT_EQ(picker.text(), QStringLiteral("05/03/2024"));
     EXPECT_TRUE(picker.calendarPopup());
     EXPECT_EQ(DatePicker().date(), QDate::currentDate());
+}
+
+TEST(DatePicker, ShowsTheMonthNameInEnglishWhenAsked)
+{
+    const QLocale language;
+    QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
+    const auto restore = qScopeGuard([&] { QLocale::setDefault(language); });
+    QWidget window;
+    auto *layout = new QVBoxLayout(&window);
+    auto *before = new QLineEdit;
+    auto *picker = new DatePicker;
+    layout->addWidget(before);
+    layout->addWidget(picker);
+    picker->showMonthName();
+    picker->setDate(QDate(2024, 3, 5));
+    EXPECT_EQ(picker->text(), QStringLiteral("05-Mar-2024"));
+    // Typed from the keyboard: the day, the month's number or its name, the year.
+    ASSERT_TRUE(test::showActive(&window));
+    const struct
+    {
+        const char *typed;
+        QDate date;
+    } cases[] = {{"17062024", QDate(2024, 6, 17)}, {"17Jun2024", QDate(2024, 6, 17)},
+                 {"1762024", QDate(2024, 6, 17)},  {"01122025", QDate(2025, 12, 1)},
+                 {"3102", QDate(2024, 2, 29)}};
+    for (const auto &c : cases) {
+        picker->setDate(QDate(2024, 3, 5));
+        before->setFocus();
+        QTest::keyClick(before, Qt::Key_Tab);
+        ASSERT_EQ(test::focused(), picker);
+        QTest::keyClicks(picker, QString::fromLatin1(c.typed));
+        EXPECT_EQ(picker->date(), c.date) << c.typed;
+    }
 }
 
 TEST(DatePicker, OneTabLeavesThePicker)

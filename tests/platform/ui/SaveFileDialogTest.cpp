@@ -1,8 +1,12 @@
 // SPDX-License-Identifier: LicenseRef-QEB
 #include "platform/ui/MessageRecorder.h"
 #include "platform/ui/SaveFileDialog.h"
+#include "tests/support/QStringPrinter.h"
 
 #include <QApplication>
+#include <QDir>
+#include <QFileInfo>
+#include <QScopeGuard>
 #include <QFile>
 #include <QFileDialog>
 #include <QMessageBox>
@@ -99,6 +103,46 @@ TEST_F(SaveFileDialogTest, SuffixAddedAfterTheDialogAsksBeforeReplacing)
         }
     }
     EXPECT_EQ(savePathWithSuffix({}, QStringLiteral("xlsx")), QString());
+}
+
+// The dialog opens in the documents folder, then where a file was last saved; never in the
+// folder the program was started from.
+TEST_F(SaveFileDialogTest, OpensInTheDocumentsFolderThenInTheLastFolderUsed)
+{
+    QTemporaryDir home;
+    ASSERT_TRUE(home.isValid());
+    ASSERT_TRUE(QDir(home.path()).mkdir(QStringLiteral("Documents")));
+    const QByteArray homeBefore = qgetenv("HOME");
+    const QByteArray configBefore = qgetenv("XDG_CONFIG_HOME");
+    qputenv("HOME", home.path().toUtf8());
+    qputenv("XDG_CONFIG_HOME", home.filePath(QStringLiteral(".config")).toUtf8());
+    const auto restore = qScopeGuard([&] {
+        qputenv("HOME", homeBefore);
+        qputenv("XDG_CONFIG_HOME", configBefore);
+    });
+    const auto opensIn = [] {
+        QFileDialog dialog;
+        dialog.setOption(QFileDialog::DontUseNativeDialog);
+        prepareSaveDialog(dialog, QStringLiteral("Workbook (*.xlsx)"), QStringLiteral("xlsx"));
+        return QFileInfo(dialog.directory().absolutePath()).canonicalFilePath();
+    };
+    const QString documents = QFileInfo(home.filePath(QStringLiteral("Documents"))).canonicalFilePath();
+    ASSERT_NE(QFileInfo(QDir::currentPath()).canonicalFilePath(), documents);
+    EXPECT_EQ(opensIn(), documents);
+
+    // A file saved in another folder: the next dialog opens there.
+    QString shownIn;
+    QTimer::singleShot(0, [&] {
+        auto *dialog = qobject_cast<QFileDialog *>(QApplication::activeModalWidget());
+        ASSERT_NE(dialog, nullptr);
+        shownIn = QFileInfo(dialog->directory().absolutePath()).canonicalFilePath();
+        dialog->selectFile(folder.filePath(QStringLiteral("fresh.xlsx")));
+        QMetaObject::invokeMethod(dialog, "accept");
+    });
+    EXPECT_EQ(askSavePath(nullptr, QStringLiteral("Workbook (*.xlsx)"), QStringLiteral("xlsx")),
+              folder.filePath(QStringLiteral("fresh.xlsx")));
+    EXPECT_EQ(shownIn, documents);
+    EXPECT_EQ(opensIn(), QFileInfo(folder.path()).canonicalFilePath());
 }
 
 } // namespace

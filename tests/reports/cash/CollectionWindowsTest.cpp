@@ -228,6 +228,11 @@ TEST_F(CashFixture, OwnReceiptStatusFindsEachTableCancellationsFirst)
     QTest::keyClicks(box, QStringLiteral("gaqt000002"));
     QTest::keyClick(box, Qt::Key_Return);
     EXPECT_EQ(child<QLabel>("lblPurpose")->text(), QStringLiteral("Tax Arrear"));
+    // And any receipt with a blank between book and number, as the licence side shows one.
+    box->clear();
+    QTest::keyClicks(box, QStringLiteral("qm00 0001"));
+    QTest::keyClick(box, Qt::Key_Return);
+    EXPECT_EQ(child<QLabel>("lblPurpose")->text(), QStringLiteral("Misc Account Collection"));
     EXPECT_EQ(m_messages.count(), 0);
     box->clear();
     QTest::keyClicks(box, QStringLiteral("NOSUCH"));

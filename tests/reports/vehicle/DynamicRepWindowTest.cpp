@@ -183,6 +183,21 @@ TEST_F(DynamicRep, PreviewsCountTheirVehiclesAndPortraitAfter)
     EXPECT_EQ(m_previews.size(), 2u);
 }
 
+// "&Video" marks V as "&View Detail Report" does: Alt+V runs the report and leaves the tick.
+TEST_F(DynamicRep, AltVRunsTheDetailReportFromTheKeyboard)
+{
+    keepOnlyOwnVehicles();
+    type("mskFromDate", QStringLiteral("01031994"), Qt::Key_Tab);
+    type("mskToDate", QStringLiteral("31051994"), Qt::Key_Tab);
+    QTest::keyClick(focused(), Qt::Key_V, Qt::AltModifier);
+    QTest::qWait(300); // a mnemonic clicks after its short animation
+    ASSERT_EQ(m_previews.size(), 1u) << messageTexts().join(QLatin1Char('|')).toStdString();
+    EXPECT_EQ(printed("lblTotal"), QStringLiteral("9"));
+    EXPECT_FALSE(child<QCheckBox>("chkVideo")->isChecked());
+    EXPECT_EQ(child<QCheckBox>("chkVideo")->text(), QStringLiteral("&Video"));
+    EXPECT_EQ(button("cmdOK")->text(), QStringLiteral("&View Detail Report"));
+}
+
 } // namespace
 } // namespace qeb::vehicle::test
 

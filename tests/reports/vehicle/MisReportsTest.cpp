@@ -105,6 +105,19 @@ TEST_F(MisReports, DayWiseReportsTotalTheirLinesAndCountWholeDays)
     EXPECT_EQ(m_previews.size(), before);
 }
 
+// The pickers show 05-Mar-2024 and take a date typed as digits.
+TEST_F(MisReports, DayWisePickersShowTheMonthByName)
+{
+    openWindow("frmDtRpt");
+    for (const char *name : {"MaskEdBox1", "MaskEdBox2"})
+        EXPECT_EQ(child<QDateEdit>(name)->text(), app::toDayText(today())) << name;
+    const QDate day = today().addDays(-19);
+    child<QDateEdit>("MaskEdBox1")->setFocus();
+    QTest::keyClicks(child<QDateEdit>("MaskEdBox1"), digits(day));
+    EXPECT_EQ(child<QDateEdit>("MaskEdBox1")->date(), day);
+    EXPECT_EQ(child<QDateEdit>("MaskEdBox1")->text(), app::toDayText(day));
+}
+
 TEST_F(MisReports, BotReportTotalsEachSectionAndEndsWithAnEmptyLine)
 {
     openWindow("frmReportBot");

@@ -3,6 +3,7 @@
 // and a user's fee and tax receipts of a day.
 #include "tests/reports/vehicle/VehicleQueryFixture.h"
 
+#include "app/DayText.h"
 #include "platform/ui/MaskedDateBox.h"
 #include "platform/ui/Messages.h"
 #include "reports/vehicle/TempRegistrationReport.h"
@@ -44,6 +45,18 @@ TEST_F(TempRegistration, ListOfAPeriodCountsItsRows)
     expectRefusal("cmdShow", QStringLiteral("Data Not Found."), nullptr, QString(ui::kApplicationTitle));
 }
 
+// The pickers show 10-May-1994 and take a date typed as digits.
+TEST_F(TempRegistration, ListPickersShowTheMonthByName)
+{
+    openWindow("frmTempDtRpt");
+    for (const char *name : {"DTPicker1", "DTPicker2"})
+        EXPECT_EQ(child<QDateEdit>(name)->text(), app::toDayText(today())) << name;
+    child<QDateEdit>("DTPicker1")->setFocus();
+    QTest::keyClicks(child<QDateEdit>("DTPicker1"), QStringLiteral("10051994"));
+    EXPECT_EQ(child<QDateEdit>("DTPicker1")->date(), kMay10);
+    EXPECT_EQ(child<QDateEdit>("DTPicker1")->text(), QStringLiteral("10-May-1994"));
+}
+
 TEST(TempCertificateTexts, ComposedAsPrinted)
 {
     const struct
@@ -76,6 +89,22 @@ TEST(TempCertificateTexts, ComposedAsPrinted)
     EXPECT_EQ(TempRegistrationReport::cancelledLine(QStringLiteral("U1"),
                                                     {QStringLiteral("101"), QStringLiteral("105")}),
               QStringLiteral("CANCELLED RECEIPTS FOR USER U1 :101,105"));
+}
+
+// The composed texts stand left-aligned, as every text of the certificate but the headings.
+TEST_F(TempRegistration, CertificateTextsAreLeftAligned)
+{
+    openWindow("frmTempRegCertificate");
+    type("txtReportDt", QStringLiteral("10051994"), Qt::Key_Tab);
+    auto *marks = child<QComboBox>("cmbRegnNo");
+    marks->setCurrentIndex(marks->findText(QStringLiteral("DV15T1")));
+    button("cmdReport")->click();
+    ASSERT_EQ(m_previews.size(), 1u) << messageTexts().join(QLatin1Char('|')).toStdString();
+    for (const char *name : {"lblLab1", "lblLab2", "lblLab3"}) {
+        const auto text = shown().find(QString::fromLatin1(name));
+        ASSERT_TRUE(text) << name;
+        EXPECT_EQ(text->alignment & Qt::AlignHorizontal_Mask, Qt::AlignLeft) << name;
+    }
 }
 
 TEST_F(TempRegistration, CertificateOfAPickedOrTypedMark)

@@ -12,6 +12,7 @@
 #include <QDir>
 #include <QFile>
 #include <QLabel>
+#include <QProgressBar>
 #include <QProcess>
 #include <QXmlStreamReader>
 
@@ -234,6 +235,26 @@ TEST_F(TotalVehicle, ListThenPreviewWithAlternatingCaptionAndCriteriaClicksEmpty
     EXPECT_FALSE(button("cmdPrintDetail")->isEnabled());
 }
 
+// Opened where the screen has room, the summary list shows a grouping's rows, not two; a
+// taller window gives the list all the height it gains.
+TEST_F(TotalVehicle, SummaryListTakesTheRoomOfTheWindow)
+{
+    enter("mskStDt", QStringLiteral("01/01/2000"));
+    choose("optModel");
+    button("cmdRptGen")->click();
+    ASSERT_GE(m_list->topLevelItemCount(), 10);
+    const int row = m_list->visualItemRect(m_list->topLevelItem(0)).height();
+    ASSERT_GT(row, 0);
+    EXPECT_GE(m_list->viewport()->height(), 10 * row);
+    const QRect screen = m_window->screen()->availableGeometry();
+    EXPECT_LE(m_window->frameGeometry().height(), screen.height());
+
+    const int before = m_list->height();
+    m_window->resize(m_window->width(), m_window->height() - 100);
+    QApplication::processEvents();
+    EXPECT_EQ(m_list->height(), before - 100);
+}
+
 /// Direct counts of the demo period by each single-level grouping.
 struct GroupingCase
 {
@@ -424,7 +445,7 @@ TEST_F(TotalVehicleFixture, StatusesCountTheirVerificationRows)
     EXPECT_EQ(printed("lblRepName"), QStringLiteral("Vehicle Class wise, Price Range From 500 to 500"));
 }
 
-TEST_F(TotalVehicleFixture, DetailOfARowListsItsVehiclesOncePerVerificationRow)
+TEST_F(TotalVehicleFixture, DetailOfARowListsTheRowsItsStatusCounted)
 {
     struct DetailCase
     {
@@ -433,11 +454,14 @@ TEST_F(TotalVehicleFixture, DetailOfARowListsItsVehiclesOncePerVerificationRow)
         const char *row;
         const char *vehicles;
     } table[] = {
-        {"optClass", "optAll", "MOTOR CAR", "XV    0001,XV    0001,XV    0002"},
+        // "All Vehicles" counts each vehicle once, verified or not.
+        {"optClass", "optAll", "MOTOR CAR", "XV    0001,XV    0002"},
         {"optClass", "optApprovedOnly", "MOTOR CAR", "XV    0001,XV    0001,XV    0002"},
-        {"optTaxMode", "optAll", "Life Time", "XV    0001,XV    0001,XV    0004"},
-        {"optDealer", "optAll", "Unknown", "XV    0002,XV    0004"},
+        {"optTaxMode", "optAll", "Life Time", "XV    0001,XV    0004"},
+        // Without a dealer, or with a code the dealer table lacks.
+        {"optDealer", "optAll", "Unknown", "XV    0002,XV    0003,XV    0004"},
         {"optClass", "optRegnOthers", "GOODS CARRIER", "XV    0003"},
+        {"optClass", "optNonApproved", "MOTOR CYCLE", "XV    0004"},
     };
     for (const DetailCase &d : table) {
         SCOPED_TRACE(d.row);
@@ -457,8 +481,78 @@ TEST_F(TotalVehicleFixture, DetailOfARowListsItsVehiclesOncePerVerificationRow)
         ASSERT_EQ(m_previews.size(), previews + 1);
         EXPECT_EQ(column("REGN_NO").join(QLatin1Char(',')), QString::fromLatin1(d.vehicles));
         EXPECT_EQ(printed("lblTotal").toInt(), int(column("REGN_NO").size()));
+        EXPECT_EQ(m_list->text(row, 1).toInt(), int(column("REGN_NO").size()));
     }
     EXPECT_EQ(m_previews.back().document.pageSize.width() > m_previews.back().document.pageSize.height(), true);
+}
+
+// Every row's detail lists the very rows the row counted, whatever the grouping, with or
+// without a price range: over all rows of a grouping each counted vehicle row once.
+TEST_F(TotalVehicle, EachRowsDetailListsTheRowsTheRowCounted)
+{
+    const char *groupings[] = {"optManu",      "optClass",    "optModel",    "OptFuel",
+                               "OptOwner",     "OptInsurence", "OptBodyType", "optRegnType",
+                               "optTaxMode",   "optDealer",   "optNorms"};
+    const QDate from(2000, 1, 1);
+    enter("mskStDt", slashed(from));
+    enter("mskEndDt", slashed(today()));
+    for (const bool priced : {false, true}) {
+        tickPrice(priced);
+        price("1", "9999999");
+        for (const char *option : groupings) {
+            SCOPED_TRACE(QStringLiteral("%1 %2").arg(QString::fromLatin1(option),
+                                                     priced ? QStringLiteral("priced")
+                                                            : QStringLiteral("any price"))
+                             .toStdString());
+            const bool manufacturer = QLatin1String(option) == QLatin1String("optManu");
+            const bool insurance = QLatin1String(option) == QLatin1String("OptInsurence");
+            choose(option);
+            button("cmdRptGen")->click();
+            ASSERT_GT(m_list->topLevelItemCount(), 0) << messageTexts().join(QLatin1Char('|')).toStdString();
+            QStringList detailed;
+            for (int r = 0; r < m_list->topLevelItemCount(); ++r) {
+                if (m_list->text(r, 0).trimmed().isEmpty())
+                    continue;
+                // A manufacturer's row lists the manufacturer's vehicles of every class: what
+                // its subtotal, the next row with a blank name, counted.
+                int counted = r;
+                if (manufacturer) {
+                    if (r > 0 && m_list->text(r - 1, 0) == m_list->text(r, 0))
+                        continue;
+                    while (!m_list->text(counted, 0).trimmed().isEmpty())
+                        ++counted;
+                }
+                const int expected = m_list->text(counted, manufacturer ? 2 : 1).toInt();
+                const size_t previews = m_previews.size();
+                pickRow(r);
+                button("cmdPrintDetail")->click();
+                ASSERT_EQ(m_previews.size(), previews + 1) << m_list->text(r, 0).toStdString();
+                const QStringList lines = column("REGN_NO");
+                EXPECT_EQ(lines.size(), expected) << m_list->text(r, 0).toStdString();
+                EXPECT_EQ(printed("lblTotal").toInt(), expected) << m_list->text(r, 0).toStdString();
+                detailed += lines;
+            }
+            // Insurance counts a vehicle once per latest policy of a known company.
+            const QString policies = insurance
+                ? QStringLiteral(" LEFT JOIN (SELECT v.regn_no FROM vehins v JOIN (SELECT regn_no,"
+                                 " max(ins_to) AS insto FROM vehins GROUP BY regn_no) l"
+                                 " ON l.regn_no = v.regn_no AND l.insto = v.ins_to"
+                                 " JOIN iccode ic ON ic.code = v.co_cd) p ON p.regn_no = o.regn_no")
+                : QString();
+            QStringList expected;
+            const db::Recordset all = query(
+                QStringLiteral("SELECT o.regn_no FROM owner o%1 WHERE o.regn_dt >= ?"
+                               " AND o.regn_dt < ? AND (NOT ? OR o.sale_amt BETWEEN 1 AND 9999999)")
+                    .arg(policies),
+                {from, today().addDays(1), priced});
+            for (const auto &row : all.rows())
+                expected << row.value(0).toString();
+            expected.sort();
+            detailed.sort();
+            EXPECT_EQ(detailed, expected);
+            choose("optAll");
+        }
+    }
 }
 
 TEST_F(TotalVehicle, AnApostropheInADescriptionListsItsVehicles)
@@ -475,9 +569,8 @@ TEST_F(TotalVehicle, AnApostropheInADescriptionListsItsVehicles)
     pickRow(row);
     button("cmdPrintDetail")->click();
     ASSERT_FALSE(m_previews.empty());
-    // DV 2 once per approval (new registration and backlog entry), DV 4 once.
-    EXPECT_EQ(column("REGN_NO"), QStringList({QStringLiteral("DV    0002"), QStringLiteral("DV    0002"),
-                                              QStringLiteral("DV    0004")}));
+    // "All Vehicles" lists DV 2 once, though approved as new registration and backlog entry.
+    EXPECT_EQ(column("REGN_NO"), QStringList({QStringLiteral("DV    0002"), QStringLiteral("DV    0004")}));
     EXPECT_TRUE(printed("lblQueryCriteria").contains(QStringLiteral("Insurance Company :O'NEIL AND SONS INSURANCE")));
 }
 
@@ -508,7 +601,10 @@ TEST_F(TotalVehicle, ExportWritesHeadingCaptionsAndOneRowPerApprovedVehicleRow)
     const QString path = m_printDir.filePath(QStringLiteral("approved.xlsx"));
     frmRegRptSearch::setWorkbookPathChooser([path] { return path; });
     QString opened;
-    frmRegRptSearch::setWorkbookOpener([&opened](const QString &p) { opened = p; });
+    frmRegRptSearch::setWorkbookOpener([&opened](const QString &p) {
+        opened = p;
+        return true;
+    });
     demoPeriod();
     price("1", "99999999");
     button("cmdExportToExcel")->click();
@@ -546,6 +642,50 @@ TEST_F(TotalVehicle, ExportWritesHeadingCaptionsAndOneRowPerApprovedVehicleRow)
         EXPECT_TRUE(button(name)->isEnabled()) << name;
 }
 
+// The bar is full when the workbook opens, and the operator is told where it was saved,
+// also when no program opens it; then the bar is empty again for the next export.
+TEST_F(TotalVehicle, ExportFillsTheProgressAndTellsWhereTheWorkbookLies)
+{
+    const QString path = m_printDir.filePath(QStringLiteral("approved.xlsx"));
+    frmRegRptSearch::setWorkbookPathChooser([path] { return path; });
+    auto *progress = child<QProgressBar>("PBarForDataExp");
+    const QString app = QStringLiteral("Regional Dorum Pelorin");
+    const struct
+    {
+        bool opens;
+        ui::MessageKind kind;
+        const char *ending;
+        QString title;
+    } cases[] = {
+        {true, ui::MessageKind::Information, ".", app},
+        {false, ui::MessageKind::Critical, ", but no program could open it.", QStringLiteral("QEB")},
+    };
+    demoPeriod();
+    price("1", "99999999");
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.ending);
+        int atOpening = -1;
+        frmRegRptSearch::setWorkbookOpener([&](const QString &) {
+            atOpening = progress->value();
+            return c.opens;
+        });
+        m_messages.clear();
+        button("cmdExportToExcel")->click();
+        ASSERT_EQ(m_messages.count(), 1) << messageTexts().join(QLatin1Char('|')).toStdString();
+        EXPECT_EQ(m_messages.last().text, QStringLiteral("The workbook is saved as %1%2")
+                                              .arg(QDir::toNativeSeparators(path),
+                                                   QString::fromLatin1(c.ending)));
+        EXPECT_EQ(m_messages.last().kind, c.kind);
+        EXPECT_EQ(m_messages.last().title, c.title);
+        EXPECT_GT(progress->maximum(), 0);
+        EXPECT_EQ(atOpening, progress->maximum());
+        EXPECT_EQ(progress->value(), 0);
+        EXPECT_TRUE(QFile::exists(path));
+        for (const char *name : {"cmdRptGen", "cmdExportToExcel", "cmdRefresh", "cmdClearAll", "cmdExit"})
+            EXPECT_TRUE(button(name)->isEnabled()) << name;
+    }
+}
+
 // An earlier workbook is replaced only when the operator agreed and the new one is whole.
 TEST_F(TotalVehicle, ExportKeepsAnEarlierFileUnlessReplacedByAWholeWorkbook)
 {
@@ -560,7 +700,10 @@ TEST_F(TotalVehicle, ExportKeepsAnEarlierFileUnlessReplacedByAWholeWorkbook)
         file.write("earlier workbook");
     }
     QString opened;
-    frmRegRptSearch::setWorkbookOpener([&opened](const QString &p) { opened = p; });
+    frmRegRptSearch::setWorkbookOpener([&opened](const QString &p) {
+        opened = p;
+        return true;
+    });
     demoPeriod();
     price("1", "99999999");
     const QString question =

@@ -4,6 +4,7 @@
 #include "platform/db/Connections.h"
 #include "platform/ui/ReportListView.h"
 #include "reports/vehicle/MisWindows.h"
+#include "tests/support/QStringPrinter.h"
 #include "tests/support/WindowFixture.h"
 
 #include <QApplication>

@@ -1,0 +1,192 @@
+// SPDX-License-Identifier: LicenseRef-QEB
+#include "app/ReceiptText.h"
+
+#include <QList>
+
+#include <algorithm>
+
+namespace qeb::app {
+
+namespace {
+
+// Receipt numbers are at most 18 digits here, so every value fits a qint64.
+constexpr int kMaxReceiptDigits = 18;
+
+qint64 powerOfTen(int digits)
+{
+    qint64 p = 1;
+    for (int i = 0; i < digits; ++i)
+        p *= 10;
+    return p;
+}
+
+bool allAsciiDigits(const QString &text)
+{
+    return !text.isEmpty()
+           && std::all_of(text.begin(), text.end(), [](QChar c) {
+                  return c >= QLatin1Char('0') && c <= QLatin1Char('9');
+              });
+}
+
+QString withoutBlanks(const QString &text)
+{
+    QString kept;
+    for (const QChar c : text) {
+        if (!c.isSpace())
+            kept += c;
+    }
+    return kept;
+}
+
+/// @p value in at least @p width digits, "0" in front; a longer number is not shortened.
+QString digitsInWidth(qint64 value, int width)
+{
+    const QString digits = QString::number(value);
+    return width > digits.size() ? digits.rightJustified(width, QLatin1Char('0')) : digits;
+}
+
+void addOnce(QStringList &texts, const QString &text)
+{
+    if (!text.isEmpty() && !texts.contains(text))
+        texts << text;
+}
+
+bool hasBlankBetweenParts(ReceiptText::Form form)
+{
+    return form == ReceiptText::Form::LicenceSpaced || form == ReceiptText::Form::Skipped;
+}
+
+/// A range of plain digits cut where the count of digits changes: within a part every
+/// number has one width.
+QList<ReceiptText::Range> partsOfOneWidth(const ReceiptText::Range &range)
+{
+    if (range.width > 0)
+        return {range};
+    QList<ReceiptText::Range> parts;
+    qint64 low = 0;
+    qint64 high = 9;
+    for (int width = 1; width <= kMaxReceiptDigits && low <= range.end; ++width) {
+        if (range.start <= high) {
+            parts.append({range.bookPart, std::max(range.start, low), std::min(range.end, high),
+                          width});
+        }
+        low = high + 1;
+        high = high * 10 + 9;
+    }
+    return parts;
+}
+
+bool partsMeet(const ReceiptText::Range &a, const ReceiptText::Range &b)
+{
+    // Equal texts have equal lengths, and the shorter book part must be the start of the
+    // longer one, followed by digits only: "A" + "1042" = "A1" + "042".
+    if (a.bookPart.size() + a.width != b.bookPart.size() + b.width)
+        return false;
+    const bool aShorter = a.bookPart.size() <= b.bookPart.size();
+    const ReceiptText::Range &shortBook = aShorter ? a : b;
+    const ReceiptText::Range &longBook = aShorter ? b : a;
+    if (!longBook.bookPart.startsWith(shortBook.bookPart) || shortBook.width > kMaxReceiptDigits)
+        return false;
+    const QString extra = longBook.bookPart.mid(shortBook.bookPart.size());
+    if (!extra.isEmpty() && !allAsciiDigits(extra))
+        return false;
+
+    // The long book's number n reads as the short book's number extra * 10^width + n.
+    const qint64 base = extra.isEmpty() ? 0 : extra.toLongLong() * powerOfTen(longBook.width);
+    return std::max(base + longBook.start, shortBook.start)
+           <= std::min(base + longBook.end, shortBook.end);
+}
+
+} // namespace
+
+ReceiptText::ReceiptText(QString book, QString number)
+    : m_book(std::move(book))
+    , m_number(std::move(number))
+{
+}
+
+ReceiptText ReceiptText::ofCardBook(const QString &bookNo, qint64 number, int width)
+{
+    return {withoutBlanks(bookNo), digitsInWidth(number, width)};
+}
+
+ReceiptText ReceiptText::ofRegistrationBook(const QString &prefix, qint64 number)
+{
+    return {prefix.trimmed(), QString::number(number)};
+}
+
+ReceiptText ReceiptText::ofStored(const QString &stored)
+{
+    return {QString(), stored.trimmed()};
+}
+
+QString ReceiptText::text(Form form) const
+{
+    switch (form) {
+    case Form::Stored:
+        break;
+    case Form::LicenceSpaced:
+    case Form::Skipped:
+        return m_book.isEmpty() ? m_number : m_book + QLatin1Char(' ') + m_number;
+    case Form::ArrearPrinted:
+        return QLatin1String(kArrearMark) + text();
+    case Form::ReprintPrinted:
+        return text() + QStringLiteral(" (Reprinted)");
+    case Form::RevokedForReprint:
+        return text() + QStringLiteral("\\R");
+    }
+    return m_book + m_number;
+}
+
+QStringList ReceiptText::readBack(const QString &typed, Form kept)
+{
+    const QString trimmed = typed.trimmed();
+    const QString compact = withoutBlanks(trimmed).toUpper();
+    QStringList stored;
+    addOnce(stored, trimmed);
+    addOnce(stored, compact);
+    const QLatin1String mark(kArrearMark);
+    if (compact.startsWith(mark) && compact.size() > mark.size())
+        addOnce(stored, compact.mid(mark.size()));
+    if (kept == Form::Stored)
+        return stored;
+
+    QStringList texts;
+    for (const QString &text : stored) {
+        if (!hasBlankBetweenParts(kept)) {
+            addOnce(texts, ofStored(text).text(kept));
+        } else if (text.contains(QLatin1Char(' '))) {
+            addOnce(texts, text); // typed with its blank
+        } else {
+            for (qsizetype at = 1; at < text.size(); ++at) {
+                if (allAsciiDigits(text.mid(at)))
+                    addOnce(texts, ReceiptText(text.left(at), text.mid(at)).text(kept));
+            }
+        }
+    }
+    return texts;
+}
+
+ReceiptText::Range ReceiptText::Range::ofCardBook(const QString &bookNo, qint64 start,
+                                                  qint64 end, int width)
+{
+    return {withoutBlanks(bookNo), start, end, width};
+}
+
+ReceiptText::Range ReceiptText::Range::ofRegistrationBook(const QString &prefix, qint64 start,
+                                                          qint64 end)
+{
+    return {prefix.trimmed(), start, end, 0};
+}
+
+bool ReceiptText::canMeet(const Range &a, const Range &b)
+{
+    const QList<Range> aParts = partsOfOneWidth(a);
+    const QList<Range> bParts = partsOfOneWidth(b);
+    return std::any_of(aParts.begin(), aParts.end(), [&](const Range &aPart) {
+        return std::any_of(bParts.begin(), bParts.end(),
+                           [&](const Range &bPart) { return partsMeet(aPart, bPart); });
+    });
+}
+
+} // namespace qeb::app

@@ -1,0 +1,88 @@
+// SPDX-License-Identifier: LicenseRef-QEB
+#pragma once
+
+#include <QString>
+#include <QStringList>
+
+namespace qeb::app {
+
+/**
+ * @brief The text that names one receipt of a receipt book: the book's part, then the
+ * number. How the text is made, kept, shown, printed and read back, and whether two books'
+ * texts can ever meet, is decided here and nowhere else.
+ *
+ * The program's receipt books (TPX_CARDUSERRECEIPT and its licence twin) give the book
+ * number without its blanks, then the number in the book's width, that of its trimmed END_NO
+ * ("CB02" ending at 0500, number 42: CB020042). The vehicle system's registration books
+ * (RCPTNO_MAST) give the trimmed prefix, then the number in plain digits (AB1001); their texts
+ * are the vehicle system's own, so they keep a blank inside a prefix.
+ */
+class ReceiptText
+{
+public:
+    /// The forms in which one receipt's text is kept, shown and printed.
+    enum class Form {
+        Stored,            ///< CB020042: what the desks store and print; the RC side shows it
+        LicenceSpaced,     ///< CB02 0042: the licence books' current number as the menu keeps it
+        Skipped,           ///< CB02 0042: a number skipped at the RC receipt skip, as its row keeps it
+        ArrearPrinted,     ///< GACB020042: the arrear tax receipt's paper
+        ReprintPrinted,    ///< CB020042 (Reprinted): a card receipt printed again
+        RevokedForReprint, ///< CB020042\R: a card sent back to the vendor, in the print queue
+    };
+
+    /// The mark in front of the arrear tax receipt's printed number.
+    static constexpr char kArrearMark[] = "GA";
+
+    ReceiptText() = default;
+
+    /// Number @p number of the program's book @p bookNo whose numbers have @p width digits.
+    static ReceiptText ofCardBook(const QString &bookNo, qint64 number, int width);
+    /// Number @p number of the registration book with the prefix @p prefix (empty: none).
+    static ReceiptText ofRegistrationBook(const QString &prefix, qint64 number);
+    /// A text as a row keeps it (Form::Stored). Its book and number parts are not known, so
+    /// the forms with a blank between the two give it as it stands.
+    static ReceiptText ofStored(const QString &stored);
+
+    /// The number as the text writes it: in the book's width, or in plain digits.
+    QString numberPart() const { return m_number; }
+    /// The text in @p form.
+    QString text(Form form = Form::Stored) const;
+
+    /**
+     * @brief The texts under which a receipt number typed, or read off a paper or a list, may
+     * be kept in @p kept, the likeliest first.
+     *
+     * The text as typed (trimmed); without its blanks and in capitals, as the receipt is
+     * stored ("cb02 0042" is CB020042); and, when it starts with the arrear receipt's mark, the
+     * text behind the mark. For a form with a blank between book and number, every place of
+     * that blank in front of digits ("CB020042" may be kept as "CB02 0042").
+     */
+    static QStringList readBack(const QString &typed, Form kept = Form::Stored);
+
+    /// The numbers start to end of one book, as its receipt texts write them.
+    struct Range
+    {
+        /// Numbers @p start to @p end of the program's book @p bookNo of @p width digits.
+        static Range ofCardBook(const QString &bookNo, qint64 start, qint64 end, int width);
+        /// Numbers @p start to @p end of the registration book with the prefix @p prefix.
+        static Range ofRegistrationBook(const QString &prefix, qint64 start, qint64 end);
+
+        QString bookPart; ///< as the texts carry it in front of the number
+        qint64 start = 0;
+        qint64 end = 0;
+        int width = 0; ///< digits of every number; 0: plain digits, as many as each has
+    };
+
+    /// Whether a receipt text of one range can equal one of the other ("A1" of width 3 and
+    /// "A10" of width 2 both give A1001; "A1" at 42 and "A" at 142 in plain digits, A142).
+    /// Two ranges of one book meet where their numbers of one width overlap.
+    static bool canMeet(const Range &a, const Range &b);
+
+private:
+    ReceiptText(QString book, QString number);
+
+    QString m_book;   ///< the book's part; empty for a book without one or a stored text
+    QString m_number; ///< the number's part; a whole stored text when the parts are not known
+};
+
+} // namespace qeb::app

@@ -1,0 +1,31 @@
+-- Who may do what in a demo, test or benchmark database. Run by the server's superuser in the
+-- database once its files are loaded (scripts/load-central.sh), and again by ./run on a
+-- database made by an older version; running it twice changes nothing.
+--   psql -d DBNAME -v u=APPLICATION_ROLE -f db/central/grants.sql
+--
+-- The application role owns the tables it loaded and those its upkeep creates at connect,
+-- since the upkeep adds and re-types their columns. It owns neither the database nor any
+-- schema, and it may create objects only where the upkeep creates its tables: in public and
+-- in the licence schema pelorin. Every other schema it only uses.
+--
+-- Whoever may create in a schema can put a function there that another log-in picks up
+-- through its search path. The program's sessions on other log-ins (the role administration)
+-- therefore look names up in the server's catalogue alone.
+\set ON_ERROR_STOP 1
+
+SELECT format('ALTER DATABASE %I OWNER TO %I', current_database(), current_user) \gexec
+-- The loading lets the role create the schemas of the files; that ends here.
+SELECT format('REVOKE CREATE ON DATABASE %I FROM %I', current_database(), :'u') \gexec
+
+-- Schemas made while loading (or by an older version) go to the superuser.
+SELECT format('ALTER SCHEMA %I OWNER TO %I', nspname, current_user)
+FROM pg_namespace
+WHERE nspowner = (SELECT oid FROM pg_roles WHERE rolname = :'u') \gexec
+
+SELECT format('REVOKE CREATE ON SCHEMA %I FROM PUBLIC, %I', nspname, :'u'),
+       format('GRANT USAGE ON SCHEMA %I TO %I', nspname, :'u')
+FROM pg_namespace
+WHERE nspname !~ '^pg_' AND nspname <> 'information_schema' \gexec
+
+-- Where the upkeep at connect creates its own tables.
+SELECT format('GRANT CREATE ON SCHEMA public, pelorin TO %I', :'u') \gexec

@@ -1,0 +1,46 @@
+// SPDX-License-Identifier: LicenseRef-QEB
+#include "platform/ui/PlainLabels.h"
+
+#include <QCoreApplication>
+#include <QEvent>
+#include <QLabel>
+#include <QPointer>
+
+namespace qeb::ui {
+
+namespace {
+
+/// Sees each widget as it is polished, which happens once, before it is first shown.
+class PlainLabelFilter : public QObject
+{
+public:
+    using QObject::QObject;
+
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (event->type() == QEvent::Polish) {
+            auto *label = qobject_cast<QLabel *>(watched);
+            if (label && label->textFormat() == Qt::AutoText)
+                label->setTextFormat(Qt::PlainText);
+        }
+        return false;
+    }
+};
+
+QPointer<PlainLabelFilter> s_plainLabels;
+
+} // namespace
+
+void keepLabelsPlain()
+{
+    if (s_plainLabels || !QCoreApplication::instance())
+        return;
+    s_plainLabels = new PlainLabelFilter(QCoreApplication::instance());
+    QCoreApplication::instance()->installEventFilter(s_plainLabels);
+}
+
+// As the application is made, before the first window of any program that links the
+// windows' base (whose constructor calls it as well).
+Q_COREAPP_STARTUP_FUNCTION(keepLabelsPlain)
+
+} // namespace qeb::ui

@@ -1,0 +1,1019 @@
+// SPDX-License-Identifier: LicenseRef-QEB
+// Every printout filled with long plausible values: no text is drawn over another, none is cut
+// by its box.
+#include "tests/layouts/CompiledLayouts.h"
+
+#include "platform/report/DrawnText.h"
+#include "platform/report/PageSetup.h"
+#include "platform/report/Report.h"
+#include "tests/support/QStringPrinter.h"
+
+#include <QRegularExpression>
+#include <QSet>
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <iterator>
+#include <optional>
+
+using namespace qeb::report;
+
+namespace qeb::layouts::test {
+namespace {
+
+/// What kind of value a field or a label the program fills holds. Each kind has one long value
+/// that still occurs in use: the longest of its kind, not the longest its column admits.
+enum class Sample {
+    None,
+    OfficeHeading,
+    OfficeLine,
+    OfficePlace,
+    PersonName,
+    CareOfName,
+    UserId,
+    RegnNo,
+    TempRegnNo,
+    ReceiptNo,
+    DlNo,
+    ApplicationNo,
+    CaseNo,
+    Date,
+    Time,
+    Amount,
+    Total,
+    Count,
+    TotalCount,
+    Serial,
+    AddressLine,
+    FullAddress,
+    Pin,
+    VehicleClass,
+    ClassAbbreviations,
+    Maker,
+    Model,
+    Description,
+    Dealer,
+    FeeHead,
+    EnfFeeHead,
+    Purpose,
+    Category,
+    Flag,
+    Remarks,
+    AmountInWords,
+    CancelledList,
+    Criteria,
+    MenuName,
+    ChassisNo,
+    EngineNo,
+    Colour,
+    Fuel,
+    Weight,
+    SmallNumber,
+    Year,
+    FormName,
+    Transaction,
+    Period,
+    Sticker,
+};
+
+QVariant sampleValue(Sample sample)
+{
+    switch (sample) {
+    case Sample::None:
+        break;
+    case Sample::OfficeHeading:
+        return QStringLiteral("REGIONAL TRANSPORT OFFICE, SOUTH KELMORE");
+    case Sample::OfficeLine:
+        return QStringLiteral("DROVANIA TRANSPORT DEPARTMENT");
+    case Sample::OfficePlace:
+        return QStringLiteral("SOUTH KELMORE");
+    case Sample::PersonName:
+        return QStringLiteral("SRI BHUPENDRA NATH BHATTACHARJEE");
+    case Sample::CareOfName:
+        return QStringLiteral("C/O-SRI BHUPENDRA NATH BHATTACHARJEE");
+    case Sample::UserId:
+        return QStringLiteral("CASHIER101");
+    case Sample::RegnNo:
+        return QStringLiteral("DT01AB0006");
+    case Sample::TempRegnNo:
+        return QStringLiteral("DT01T20240123");
+    case Sample::ReceiptNo:
+        return QStringLiteral("CB12004567");
+    case Sample::DlNo:
+        return QStringLiteral("DV07 20010005001");
+    case Sample::ApplicationNo:
+        return QStringLiteral("202400012345");
+    case Sample::CaseNo:
+        return QStringLiteral("1234/2024");
+    case Sample::Date:
+        return QDate(2024, 5, 28);
+    case Sample::Time:
+        return QStringLiteral("10:45 AM");
+    case Sample::Amount:
+        return 12345.5;
+    case Sample::Total:
+        return 123456.5;
+    case Sample::Count:
+        return 1234;
+    case Sample::TotalCount:
+        return 12345;
+    case Sample::Serial:
+        return 1234;
+    case Sample::AddressLine:
+        return QStringLiteral("HOUSE NO 1234, WARD NO 12, BYLANE 3");
+    case Sample::FullAddress:
+        return QStringLiteral(
+            "HOUSE NO 1234, WARD NO 12  BYLANE 3, GANDHI NAGAR  KELMORE-  781001");
+    case Sample::Pin:
+        return QStringLiteral("781001");
+    case Sample::VehicleClass:
+        return QStringLiteral("MOTOR CYCLE WITH SIDE CAR");
+    case Sample::ClassAbbreviations:
+        return QStringLiteral(" MCWG, LMV, TRANS, HGMV");
+    case Sample::Maker:
+        return QStringLiteral("NORVIK BUS AND COACH");
+    case Sample::Model:
+        return QStringLiteral("CITYLINE 42 DX BS-VI");
+    case Sample::Description:
+        return QStringLiteral("REPLACEMENT VEHICLE");
+    case Sample::Dealer:
+        return QStringLiteral("KELMORE AUTOMOBILES PVT LTD");
+    case Sample::FeeHead:
+        return QStringLiteral("FITNESS CERTIFICATE FEE");
+    case Sample::EnfFeeHead:
+        return QStringLiteral("Special Fees");
+    case Sample::Purpose:
+        return QStringLiteral("HYPOTHECATION TERMINATION");
+    case Sample::Category:
+        return QStringLiteral("POLICE");
+    case Sample::Flag:
+        return QStringLiteral("N");
+    case Sample::Remarks:
+        return QStringLiteral("CARD RETURNED UNDELIVERED, ADDRESSEE NOT FOUND AT THE ADDRESS");
+    case Sample::AmountInWords:
+        return QStringLiteral("Rupees One Lakh Twenty Three Thousand Four Hundred Fifty Six and "
+                              "Paisa Fifty Only");
+    case Sample::CancelledList:
+        return QStringLiteral("Cancelled Receipts : CB12004567, CB12004568, CB12004569, "
+                              "CB12004570, CB12004571, CB12004572");
+    case Sample::Criteria:
+        return QStringLiteral("Regn./Appl. Date : From-01/04/2024 To-28/05/2024\r\nClass "
+                              "Name :MOTOR CYCLE WITH SIDE CAR\r\n(Non-Transport Vehicles)\r\n"
+                              "(Registration Status-Not Approved / Disapproved)");
+    case Sample::MenuName:
+        return QStringLiteral("Enforcement- Report on Periodical Collection(Date Wise Group Wise)");
+    case Sample::ChassisNo:
+        return QStringLiteral("MA1TA2CB5J6A12345");
+    case Sample::EngineNo:
+        return QStringLiteral("GHJ4A123456789");
+    case Sample::Colour:
+        return QStringLiteral("PEARL METALLIC WHITE");
+    case Sample::Fuel:
+        return QStringLiteral("PETROL/CNG");
+    case Sample::Weight:
+        return QStringLiteral("12500 Kgs.");
+    case Sample::SmallNumber:
+        return QStringLiteral("1498");
+    case Sample::Year:
+        return QStringLiteral("05/2024");
+    case Sample::FormName:
+        return QStringLiteral("FORM 35(A)");
+    case Sample::Transaction:
+        return QStringLiteral("RENEWAL OF DRIVING LICENCE");
+    case Sample::Period:
+        return QStringLiteral("From 28-May-2024 To 27-May-2025");
+    case Sample::Sticker:
+        return QStringLiteral("No: 1234  SRI BHUPENDRA NATH BHATTACHARJEE\r\nC/O-SRI RAMESH "
+                              "CHANDRA BHATTACHARJEE\r\nHOUSE NO 1234, WARD NO 12, BYLANE 3\r\n"
+                              "GANDHI NAGAR, SOUTH KELMORE\r\nKELMORE-781001");
+    }
+    return {};
+}
+
+/// A label's text: a date as the program writes it on a printout ("28-May-2024"), an amount
+/// with its paise.
+QString sampleText(Sample sample)
+{
+    const QVariant value = sampleValue(sample);
+    if (value.typeId() == QMetaType::QDate)
+        return QLocale::c().toString(value.toDate(), QStringLiteral("dd-MMM-yyyy"));
+    if (value.typeId() == QMetaType::Double)
+        return QString::number(value.toDouble(), 'f', 2);
+    return value.toString();
+}
+
+struct NameRule
+{
+    const char *pattern;
+    Sample sample;
+};
+
+// Fields and filled labels by name (the whole name, case ignored); the first match wins.
+const NameRule kNameRules[] = {
+    {"lblRTOName|lblRtoName|lblRTO|lblRto|lblOffice\\d?|lblOfficeName", Sample::OfficeHeading},
+    {"lblhead1", Sample::OfficeHeading},
+    {"print_desc|lblHead3|lblHead5", Sample::OfficeLine},
+    {"lblhead2?|lblHead22|head1|head2", Sample::OfficePlace},
+    {"lbl\\w*time", Sample::Time},
+    {"(x)?regn?_?no|vehregno|lblVechno|lblRegnNo|lblRegNo(CP)?|old_regn_no|arrear_regn_no|regn"
+     "|lblOtherRegnNo",
+     Sample::RegnNo},
+    {"\\w*(rcpt|recp|recpt|receipt)_?no|lblRcptNo|lblToken|lblRecp", Sample::ReceiptNo},
+    {"\\w*dl_?no", Sample::DlNo},
+    {"appl_no|applicationNo|lblApNo", Sample::ApplicationNo},
+    {"enf_no", Sample::CaseNo},
+    {"\\w*(date|_dt|dt|dtl?|dated\\w*|_on)|lblFrDt|lblToDt|lblfrdate|lbltodate|lblFrmDt"
+     "|lblDtfr|lblDtTo|dateforrpt|lblToDay|lblDtFrom|tax_fr|tax_to|fees_from|fees_to|lblDate\\d"
+     "|lblRcValid|lblTaxPaidUpto",
+     Sample::Date},
+    {"(x)?o_?name|owner_nm|\\w*dl_?name|dl_holder_name|appl_name|lblNm|lblApplnName"
+     "|lblOwnerName|lblFatherName|lblFatherHusName|lblFName|user_name|usname|lblusrname"
+     "|lblUserName|enf_officer(_name)?|fhm_nm|schoolname",
+     Sample::PersonName},
+    {"fname", Sample::CareOfName},
+    {"usr|usr_cd|user_id|user_cd|deal_cd|lbluser|lblUserID|lblUserId|lblUsid|usid|cashier(_cd)?"
+     "|verified_by|print_by|approv_by|backlog_by|userid|lblLoginID|order_by|lblDeal_cd",
+     Sample::UserId},
+    {"(lbl)?tot(al)?(amt|amount|fees?|fine|penalty|penelty|tax|serfee|service_fee|srvfees)?"
+     "|lblGross\\w*|lblGrandTotal|lblgrandtotal|gt|exptotalall|tt\\d?|totamunt|totalamunt"
+     "|lblCashCollection|labelTOTAL|lblTotAll|lblTotRcpt|lblTotalRcpt|totalfees|atotal|trtotal",
+     Sample::Total},
+    {"fees?|fine|penalty\\d*|penelty|pnlty|tax|\\w*_amnt\\d*|amnt\\d*|amount|amt|rate"
+     "|service_fee\\d*|serviceamt|svrfees|srvfees|cess|postal_fee|ftx|fp|sf|tf|arrear(_amount)?"
+     "|\\w*tax|afees|afine|feesamt|fineamt|rcptamt|refund_amt|unitprice|sale_amt|cw_fees|service"
+     "|lblFees|lblFine|lblFINE|lblPen\\w*|lblTax|lblCess|lblPostal|lblSerFee|lblSrvFees"
+     "|lblService|lblTransFee|lblFeeTax|lblAmount|lblFeesAMT|lblFitness\\w*|am|pn|md",
+     Sample::Amount},
+    {"(lbl)?tot\\w*|lblTotal\\w*|classwisetot|counttotal|totactivated|subtot|totrcp|totalcard",
+     Sample::TotalCount},
+    {"cnt|count|rcptcnt|cntrcpt|lblreceiptCount|lblRcptCount|lblCNT|lblRecord|lblcount"
+     "|male|female",
+     Sample::Count},
+    {"slno|sl_no|rownum|rownumber|rn|lblslno", Sample::Serial},
+    {"add\\d|prm_addr\\d|dlpadd\\d|addr|addp", Sample::AddressLine},
+    {"(x)?fulladd|lblPadd|lblTadd|lblAdd", Sample::FullAddress},
+    {"pin|pincd|cpin", Sample::Pin},
+    {"(x)?classname|vhclass|cl_desc|cldsc|class_descr|veclname|vhclassname|veh_descr"
+     "|lblVhClass|lblVehCl",
+     Sample::VehicleClass},
+    {"vclass", Sample::ClassAbbreviations},
+    {"(x)?m_name|makern|lblMaker", Sample::Maker},
+    {"lblModel1?", Sample::Model},
+    {"(x)?bdesc|(x)?odesc|(x)?regdesc|RegnType|lblRegnType|lblBdType|xvhNorms|vehNorm"
+     "|lblTrLrBodyType|Body|TaxMode",
+     Sample::Description},
+    {"(x)?dealer|lblDealer", Sample::Dealer},
+    {"a_desc", Sample::Purpose},
+    {"fees_head", Sample::EnfFeeHead},
+    {"a_head|card_desc|head", Sample::FeeHead},
+    {"enf_cat[ae]gory|enf_catagory", Sample::Category},
+    {"\\w*_fitted|lblAC|lblAudio|lblVideo", Sample::Flag},
+    {"remarks|reason|comments|comnt|comm", Sample::Remarks},
+    {"lblInWords?", Sample::AmountInWords},
+    {"can|labelCancelreceipt|lblCLIST|lblCancelledRcpt", Sample::CancelledList},
+    {"lblRepCriteria|lblQueryCriteria|lblQueryValue|lblCriteria|lblReportCriteria",
+     Sample::Criteria},
+    {"(x)?chesis_no|chasi_no|lblChassisNo|lblchesisNo", Sample::ChassisNo},
+    {"engin_no|lblEngineNo|lblEngNo", Sample::EngineNo},
+    {"coln|lblColou?r", Sample::Colour},
+    {"(x)?fuel\\w*|vehFuel|lblfuel", Sample::Fuel},
+    {"(x)?(un)?l(a)?d_?wt|un_wt|lbl(Un)?[lL]d[wW]t|lbl(Vh|TrLr)\\w*Wt", Sample::Weight},
+    {"(x)?(seat|stand|cubic)_cap|seats|xhp|xno_cyl|xwheelbase|lblHP|lblNoCyl|lblCC"
+     "|lblWheelbase|lblSeatCap|lblCuCap|lbl(Vh|TrLr)\\w*Axle",
+     Sample::SmallNumber},
+    {"year_manu|lblMonthYear|lblYrofMfc", Sample::Year},
+    {"form_?no", Sample::FormName},
+    {"trname|servicename|flowname", Sample::Transaction},
+};
+
+std::optional<Sample> sampleFor(const QString &name)
+{
+    for (const NameRule &rule : kNameRules) {
+        const QRegularExpression pattern(
+            QRegularExpression::anchoredPattern(QString::fromLatin1(rule.pattern)),
+            QRegularExpression::CaseInsensitiveOption);
+        if (pattern.match(name).hasMatch())
+            return rule.sample;
+    }
+    return std::nullopt;
+}
+
+/// What the program puts into one element of one layout where the element's name says too
+/// little: a sample, a fixed text, or a fixed text followed by a sample. An entry without
+/// either marks a label the program leaves as stored. An entry for a label with a stored
+/// caption says that the program writes over it.
+struct Filling
+{
+    const char *layout;
+    const char *element;
+    Sample sample = Sample::None;
+    const char *text = nullptr;
+};
+
+// clang-format off
+const Filling kFillings[] = {
+    {"access/MenuAccess", "lblUserID", Sample::MenuName},
+    {"access/MenuAccess", "comments", Sample::PersonName},
+    {"access/drptMenuWiseUserQEB", "lblUserID", Sample::MenuName},
+    {"access/drptMenuWiseUserQEB", "comments", Sample::PersonName},
+    {"access/UserAccess", "menu_name", Sample::MenuName},
+    {"access/drptUserAccessQEB", "MODULE", Sample::MenuName},
+    {"access/drptPelorinMenuAccess", "lblRepHdr", Sample::None, "User wise Pelorin Menu Access"},
+    {"access/drptPelorinMenuAccess", "lblDesignation", Sample::None, "Not in Known Group"},
+    {"access/drptPelorinMenuAccess", "lblMenuAccess", Sample::None, "As Per Not in Known Group"},
+    {"access/drptPelorinMenuAccess", "lblUserID", Sample::PersonName},
+
+    {"cash/drptAccountHead", "lblApplnName", Sample::None, "(TEMPREG)"},
+    {"cash/drptRegnNoWiseReport", "rd", Sample::Date},
+    {"cash/drptTrnsWiseDtl", "lblTransName", Sample::Transaction},
+    {"cash/rptCollMVIFee", "DD", Sample::Date},
+    {"cash/rptSectionWiseCash", "lblUserCap", Sample::UserId, "User :  "},
+    // The longest section name the cash report prints.
+    {"cash/rptSectionWiseCash", "SE", Sample::None, "AMOUNT TRANSFERED TO BANK"},
+    {"cash/rptFeeRcpCnt", "txtDLcardRcpt", Sample::Count},
+    {"cash/rptFeeRcpCnt", "txtDlFeeRcpt", Sample::Count},
+    {"cash/rptFeeRcpCnt", "txtEnfCancel", Sample::Count},
+    {"cash/rptFeeRcpCnt", "txtFeeCancel", Sample::Count},
+    {"cash/rptFeeRcpCnt", "txtFeeRcpt", Sample::Count},
+    {"cash/rptFeeRcpCnt", "txtFeeforDLcardRcpt", Sample::Count},
+    {"cash/rptFeeRcpCnt", "txtFeeforEnf", Sample::Count},
+    {"cash/rptFeeRcpCnt", "txtFeeforRCcardRcpt", Sample::Count},
+    {"cash/rptFeeRcpCnt", "txtFitnessCertificate", Sample::Count},
+    {"cash/rptFeeRcpCnt", "txtFitness_feeRcpt", Sample::Count},
+    {"cash/rptFeeRcpCnt", "txtMISCcancel", Sample::Count},
+    {"cash/rptFeeRcpCnt", "txtMiscCollection", Sample::Count},
+    {"cash/rptFeeRcpCnt", "txtMiscRcpt", Sample::Count},
+    {"cash/rptFeeRcpCnt", "txtPermit", Sample::Count},
+    {"cash/rptFeeRcpCnt", "txtPermitFee", Sample::Count},
+    {"cash/rptFeeRcpCnt", "txtPermitFeeCancel", Sample::Count},
+    {"cash/rptFeeRcpCnt", "txtRCPrintCancel", Sample::Count},
+    {"cash/rptFeeRcpCnt", "txtRCcardRcpt", Sample::Count},
+    {"cash/rptFeeRcpCnt", "txtTaxCancel", Sample::Count},
+    {"cash/rptFeeRcpCnt", "txtTaxToken", Sample::Count},
+
+    {"counter/rptFitInfo", "lblOfficer", Sample::None, "Approved By"},
+    {"counter/rptFitInfo", "comm", Sample::PersonName},
+    {"counter/rptFitInfo", "valto", Sample::Date},
+    {"counter/rptFitInfo", "lblTotApvd", Sample::Count},
+    {"counter/rptNewVehReport", "DEALER", Sample::Dealer},
+    {"counter/rptDupReport", "lblChallanNo", Sample::ReceiptNo},
+    {"counter/rptDupReport", "lblChallanDt", Sample::Date, "          "},
+    {"counter/rptDupReport", "lblRegnNo", Sample::RegnNo, "          "},
+    {"counter/rptDupReport", "lblVehNo", Sample::RegnNo, "          "},
+    {"counter/rptDupReport", "lblExpire", Sample::None, "Valid upto :28-May-2024                    \n"},
+    {"counter/rptDupReport", "lblTokenNo", Sample::None, "          CB12004567\n Dtd.28-May-2024"},
+    {"counter/rptDupReport", "lblTaxAmt", Sample::None, "100"},
+    {"counter/rptDupReport", "lblServiceCharge", Sample::None, "40"},
+    {"counter/rptDupReport", "lblTotAmt", Sample::None,
+     "                             140/-\n(in words) One Hundred Forty Only"},
+
+    {"dlcard/DataReport1", "can", Sample::CancelledList},
+    {"dlcard/DataReport1", "lblcount", Sample::Count},
+    {"dlcard/DataReport1", "Lblcashcollection", Sample::Total},
+    {"dlcard/DataReport1", "acc_no", Sample::ReceiptNo},
+    {"dlcard/DataReport1", "fromwhom", Sample::PersonName},
+    {"dlcard/DataReport1", "totalfees", Sample::Amount},
+    {"dlcard/rptDLreceipt", "lblapp", Sample::ApplicationNo},
+    {"dlcard/rptDLreceipt", "lblFees", Sample::Amount},
+    {"dlcard/rptDLreceiptTEMP", "lblRcptNo", Sample::None, "CB12004567 (Reprinted)"},
+    {"dlcard/rptDLreceiptTEMP", "lblDOB", Sample::None, "28.05.1984"},
+    {"dlcard/rptDLreceiptTEMP", "lblFeesAMT", Sample::None, "Rs.1450/- only"},
+    {"dlcard/rptDLreceiptTEMP", "lblNTd", Sample::Date},
+    {"dlcard/rptDLreceiptTEMP", "lblTd", Sample::Date},
+    {"dlcard/rptDLreceiptTEMP", "lblUser", Sample::PersonName},
+    {"dlcard/rptDLreceiptTEMP", "dlBadge", Sample::None, "BADGE1234"},
+
+    {"enforcement/EnfOfficerList", "ENF_CATAGORY", Sample::Category},
+    {"enforcement/EnfOfficerList", "ENF_OFFICER_CD", Sample::Serial},
+    {"enforcement/drptEnfRcptPrint", "lblCertificate", Sample::None,
+     "This is to certify that tax of Rs. 12345.50 for the period from 28-May-2024 to "
+     "27-May-2025 with penalty of Rs. 12345.50 and fees Special Feesof Rs. "
+     "12345.50 for the period from 28-May-2024 to 27-May-2025 with fine of Rs. 12345.50 was "
+     "deposited at this office on 28-May-2024 vide receipt no. CB12004567 against vehcle having "
+     "registration number DT01AB0006."},
+    {"enforcement/drptEnfRcptPrint", "lblRefno", Sample::ReceiptNo},
+    {"enforcement/rptEnfCollection", "lblRcptNo", Sample::ReceiptNo},
+    {"enforcement/rptEnfCollection", "Label3", Sample::None,
+     "Tax Amount :: Rs. 12345.50  From :  28/05/2024   To : 27/05/2025"},
+    {"enforcement/rptEnfCollection", "lblAmount", Sample::None, " Penalty :: Rs. 12345.50"},
+    {"enforcement/rptEnfCollection", "Label4", Sample::None,
+     "Fee Amount :: Rs.12345.50 As Special Fees From : 28/05/2024 To : 27/05/2025"},
+    {"enforcement/rptEnfCollection", "Label6", Sample::None, " Fine :: Rs. 12345.50"},
+    {"enforcement/rptEnfCollection", "Label1", Sample::None, " Service Fee :: Rs. 12345.50"},
+    {"enforcement/rptEnfCollection", "Label5", Sample::None, " Total :: Rs. 123456.5"},
+    {"enforcement/rptEnfCollection", "lblSizLstNo", Sample::CaseNo, " Seizure List No :: "},
+    {"enforcement/rptEnfCollection", "lblSizDt", Sample::None, " Seizure Date :: 28/05/2024"},
+    {"enforcement/rptEnfCollection", "lblCashier", Sample::UserId},
+    {"enforcement/rptEnfCollectionIndividual", "lblTotalAmt", Sample::None},
+
+    {"enforcementreports/drptEnfGroupwiseTotal", "enfGroup", Sample::Category},
+    {"enforcementreports/drptEnfGroupwiseTotal", "lblTotalRcpt", Sample::TotalCount},
+    {"enforcementreports/drptEnfDtGroupwiseTotal", "lblTotalRcpt", Sample::TotalCount},
+    {"enforcementreports/rptEnfUsrWise", "lblTotRcpt", Sample::TotalCount},
+    {"enforcementreports/drptEnfDtGroupwiseTotal", "enfGroupDate", Sample::Date},
+    {"enforcementreports/drptEnfPerformanceDtl", "ENF_OFFICER", Sample::PersonName},
+    // The subtotal lines write their captions into the fee period's columns.
+    {"enforcementreports/drptEnfRepGrpDate", "FEES_FROM", Sample::None, "Sub Total for POLICE Group"},
+    {"enforcementreports/drptEnfRepGrpDate", "FEES_TO", Sample::None, "as on 28-May-2024"},
+    {"enforcementreports/drptEnfRepGrpDate", "ENF_OFFICER", Sample::PersonName},
+    {"enforcementreports/rptEnfPrdColl", "lblCollection", Sample::Total},
+    {"enforcementreports/rptEnfUsrWise", "lblTransaction"},
+    {"enforcementreports/rptEnfUsrWise", "Text1", Sample::PersonName},
+
+    {"enquiry/SmartCardReport", "lblRC_DL", Sample::None, "For RC"},
+    {"enquiry/SmartCardReport", "lblDateRange", Sample::Period},
+    {"enquiry/SmartCardReport", "drtobatchno", Sample::None, "BATCH2024001234"},
+    {"enquiry/SmartCardReport", "drtopairno", Sample::None, "PAIR2024001234"},
+    {"enquiry/SmartCardReport", "drto1name", Sample::UserId},
+    {"enquiry/SmartCardReport", "drto2name", Sample::UserId},
+    {"enquiry/rptRCActivation", "drtobatchno", Sample::None, "BATCH2024001234"},
+    {"enquiry/rptRCActivation", "drtopairno", Sample::None, "PAIR2024001234"},
+    {"enquiry/rptRCActivation", "lblTotalCount", Sample::None, " 12345"},
+    {"enquiry/rptRCActivation", "lblInWord", Sample::None,
+     "(Twelve Thousand Three Hundred Forty Five )"},
+    {"enquiry/drptNewDWiseAppRcpt", "condition", Sample::None, "Pending/Not Known"},
+    {"enquiry/rptMeterPtr", "lblPrintMatter", Sample::Remarks},
+
+    {"forms/SalesFormReceipt", "lblDeal_cd", Sample::UserId},
+    {"forms/SalesFormReceipt", "lblInwords", Sample::AmountInWords},
+    {"forms/SalesOfForms", "unit", Sample::Count},
+    {"forms/SalesOfForms", "userid", Sample::None, "CASHIER101/SRI BHUPENDRA NATH BHATTACHARJEE"},
+    {"forms/drptFormSales", "lblTitle", Sample::None,
+     "Date Wise Form Sales Report on 28-May-2024 To 28-May-2024"},
+
+    {"licence/UserRptDetail", "lblRptHdr", Sample::None,
+     "User wise periodical approval (Service Wise) of  DL"},
+    {"licence/UserRptDetail", "lblAcName", Sample::None, "APPROVAL OF DL"},
+    {"licence/UserRptDetail", "inwardno", Sample::ApplicationNo},
+    {"licence/UserRptDetail", "lbltot", Sample::Count},
+    {"licence/UserRptSummary", "lblRptHdr", Sample::None, "Periodical approval (Service Wise) of  DL"},
+    {"licence/UserRptSummary", "lblAcName", Sample::None, "APPROVAL OF DL"},
+    {"licence/UserRptSummary", "Lblcnt", Sample::None, "Count of APPROVAL OF DL"},
+    {"licence/drpDlTransWiseDtl", "lblRptHdr", Sample::None, "Transaction Wise Total Of DL"},
+    {"licence/drpDlTransWiseDtl", "lblAcName", Sample::None, "APPROVAL OF DL"},
+    {"licence/drpDlTransWiseDtl", "trtotal", Sample::Count},
+    {"licence/drpDlTransWiseDtl", "lbltot", Sample::Count},
+    {"licence/rptDLApprovalReport", "lblRptHdr", Sample::None,
+     "Approvals(User Wise) for Issue of  New DL"},
+    {"licence/rptDLFeesConsReport", "lblRptHdr", Sample::MenuName},
+    {"licence/rptDLFeesConsReport", "patype", Sample::None, "LEARNER LICENCE"},
+    {"licence/rptDLFeesConsReport", "pamode", Sample::None, "CASH"},
+    {"licence/rptDLFeesConsReport", "trabbrv", Sample::None, "DUPDL"},
+    {"licence/drptAppvLL", "status", Sample::None, "APPROVED"},
+    {"licence/drptLrnrAppRcpt", "status", Sample::None, "APPROVED"},
+    {"licence/rptDrivingSchoolDeatils", "lblTotalDL", Sample::TotalCount},
+    {"licence/rptPL_NPL", "lblDlType", Sample::None, "Non Professional Licence"},
+    {"licence/rptPL_NPL", "lblDlsts", Sample::None, "Issued"},
+    {"licence/rptPL_NPL", "Total", Sample::Count},
+    {"licence/rptDLNoticeTR", "lblDate", Sample::Date, "Dated : "},
+    {"licence/rptDLNoticeTR", "lblDate1", Sample::Date, "Dated : "},
+    {"licence/rptDLNoticeTR", "lblHead", Sample::OfficePlace},
+    {"licence/rptDLNoticeTR", "Label3", Sample::OfficePlace},
+    {"licence/rptDLNoticeTR", "Label12"},
+    {"licence/rptDLNoticeNT", "lblDate", Sample::Date, "Dated : "},
+    {"licence/rptDLNoticeNT", "lblDate1", Sample::Date, "Dated : "},
+    {"licence/rptDLNoticeNT", "lblHead", Sample::OfficePlace},
+    {"licence/rptDLNoticeNT", "Label3", Sample::OfficePlace},
+    {"licence/rptDLNoticeNT", "Label12"},
+    {"licence/drDLNoWiseVerLetter", "Label4", Sample::OfficeLine},
+    {"licence/drDLNoWiseVerLetter", "lblDate", Sample::Date, "Dated : "},
+    {"licence/drDLNoWiseVerLetter", "lblHead", Sample::OfficePlace},
+    {"licence/drLetter3", "lblHead1", Sample::None, "REGIONAL TRANSPORT OFFICE, SOUTH KELMORE"},
+    {"licence/drLetter3", "lblHead2"},
+    {"licence/drLetter3", "Label26", Sample::Date},
+    {"licence/drLetter3", "Text9", Sample::OfficeHeading},
+    {"licence/drLetter3", "head1", Sample::None, "REGIONAL TRANSPORT OFFICE"},
+    // The order's class line holds class names, not their abbreviations.
+    {"licence/drLetter3", "vclass", Sample::None,
+     " MOTOR CYCLE WITH GEAR, LIGHT MOTOR VEHICLE, MOTOR CYCLE WITHOUT GEAR"},
+
+    {"postal/drForwardLetter", "lblMemoNo", Sample::ReceiptNo},
+    {"postal/drForwardLetter", "lblslno", Sample::None, "SL NO : 1234/R"},
+    {"postal/drForwardLetter", "lblSec1Head1", Sample::None,
+     "The SOUTH KELMORE takes pleasure in sending you the Permit of you, Permit No. "
+     "PMT/GDS/2024/12345 enclosed herewith."},
+    {"postal/drForwardLetter", "lblBHead1", Sample::None,
+     "REGIONAL TRANSPORT OFFICE ,SOUTH KELMORE ,DROVANIA TRANSPORT DEPARTMENT within seven days "
+     "from receive of the Permit."},
+    {"postal/drpDLForwardingLtr", "lblslno", Sample::None, "SL NO : 1234/R"},
+    {"postal/drpRcForwardingLtr", "lblslno", Sample::None, "SL NO : 1234/R"},
+    {"postal/drpDLForwardingLtr", "INWARDNO", Sample::ApplicationNo},
+    {"postal/drpRcForwardingLtr", "Label2"},
+    {"postal/rptCardReturn", "Label1", Sample::None, "Report on Return of Card"},
+    {"postal/rptCardReturn", "REF_NO", Sample::RegnNo},
+    {"postal/rptRCFLetterPrntStatus", "Label1", Sample::None,
+     "Forwarding Letter Print Status of Registration Certificate"},
+    {"postal/rptRCFLetterPrntStatus", "MEMO_NO", Sample::ReceiptNo},
+    {"postal/rptRCFLetterPrntStatus", "REF_NO", Sample::RegnNo},
+    {"postal/rptRCApprovalAddrToken", "dtl1", Sample::Sticker},
+    {"postal/rptRCApprovalAddrToken", "dtl2", Sample::Sticker},
+    {"postal/rptRCApprovalAddrToken", "dtl3", Sample::Sticker},
+    {"postal/rptRCApprovalAddrToken", "dtl4", Sample::Sticker},
+    {"postal/rptRCApprovalAddrToken", "dtl5", Sample::Sticker},
+    {"postal/rptRCApprovalAddrToken", "dtl6", Sample::Sticker},
+    {"postal/rptRCApprovalAddrToken", "dtl7", Sample::Sticker},
+    {"postal/rptRCApprovalAddrToken", "dtl8", Sample::Sticker},
+    {"postal/rptRCApprovalAddrToken", "dtl9", Sample::Sticker},
+    {"postal/rptRCApprovalAddrToken", "dtl10", Sample::Sticker},
+    {"postal/rptRCApprovalAddrToken", "dtl11", Sample::Sticker},
+    {"postal/rptRCApprovalAddrToken", "dtl12", Sample::Sticker},
+
+    {"rccard/rptDLreceipt", "lblapp", Sample::ApplicationNo},
+    {"rccard/rptRCreceipt", "lblGRNo", Sample::ReceiptNo},
+    {"rccard/rptRCreceipt", "lblGRNoCP", Sample::ReceiptNo},
+    {"rccard/rptRCreceipt", "lblDtReg", Sample::None, "28.05.2024"},
+    {"rccard/rptRCreceipt", "lblRegVUpto", Sample::None, "27.05.2039"},
+    {"rccard/rptRCreceipt", "lblNmr", Sample::PersonName},
+    {"rccard/rptRCreceipt", "lblFNm", Sample::PersonName},
+    {"rccard/rptRCreceipt", "lblFnCr", Sample::Dealer},
+    {"rccard/rptRCreceipt", "lblAc", Sample::Flag},
+    {"rccard/rptRCreceipt", "lblAudio", Sample::Flag},
+    {"rccard/rptRCreceipt", "lblVedio", Sample::Flag},
+    {"rccard/rptRCreceipt", "lblPurpose", Sample::None, "New Registration, TO, HPA, COV"},
+    {"rccard/rptRCreceipt", "lblRcptNo", Sample::None, "CB12004567 (Reprinted)"},
+    {"rccard/rptRCreceipt", "lblRcptNoCP", Sample::None, "CB12004567 (Reprinted)"},
+    {"rccard/rptRCreceipt", "lblremark"},
+    {"rccard/rptRCreceipt", "lblSlipDate", Sample::Date},
+    {"rccard/rptRCreceipt", "Label1", Sample::Date},
+    {"rccard/rptRCreceipt", "Label2", Sample::Time},
+    {"rccard/rptRCreceipt", "lblLdWt", Sample::None, "12500"},
+    {"rccard/rptRCreceipt", "lblUnLdWt", Sample::None, "12500"},
+
+    {"tax/rptArrearTaxCollectionDeptWise", "DEPT_CD", Sample::FeeHead},
+    {"tax/rptArrearTaxCollectionDeptWise", "lblRepHDR", Sample::None,
+     "Account Statement For Arrear Of Tax & Fees Collection(Head Wise)"},
+    {"tax/rptDtlTaxReport", "TAX_FR", Sample::Date},
+    {"tax/rptDtlTaxReport", "TAX_TO", Sample::Date},
+    {"tax/rptTAXreceipt", "lblRcptNo", Sample::ReceiptNo},
+    {"tax/rptTAXreceipt", "Label3", Sample::None,
+     "FITNESS CERTIFICATE FEE  From :  28/05/2024   To : 27/05/2025"},
+    {"tax/rptTAXreceipt", "lblAmount", Sample::None, " Amount :: Rs. 12345.50"},
+    {"tax/rptTAXreceipt", "Label4", Sample::None, " Fine     :: Rs. 12345.50"},
+    {"tax/rptTAXreceipt", "Label6", Sample::None,
+     " Service Fees:: Rs. 40  Postal Fees:: Rs. 50"},
+    {"tax/rptTAXreceipt", "Label5", Sample::None, " Total :: Rs. 123456.5"},
+    {"tax/rptTAXreceipt", "Label7", Sample::None, "ORDER NO MV/2024/1234 DATED 28/05/2024"},
+
+    {"taxreports/TaxRefundReport", "ORDER_NO", Sample::None, "MV/REF/2024/1234"},
+    {"taxreports/drptArTaxAllCashier", "lblUsr", Sample::None, "Cashier ID"},
+    {"taxreports/rptArTaxDept", "lblusr", Sample::None, "Cashier ID"},
+    {"taxreports/rptRdTax", "a", Sample::RegnNo},
+    {"taxreports/rptRdTax", "b", Sample::Amount},
+    {"taxreports/rptRdTax", "c", Sample::Amount},
+    {"taxreports/rptRdTax", "d", Sample::ReceiptNo},
+    {"taxreports/rptRdTax", "f", Sample::Date},
+    {"taxreports/rptRdTax", "g", Sample::Date},
+    {"taxreports/rptRdTax", "h", Sample::UserId},
+    {"taxreports/rptRdTax", "lblTot", Sample::Count},
+    {"taxreports/rptTaxExamp", "Label4", Sample::RegnNo},
+    {"taxreports/rptTaxExamp", "Label5", Sample::Date},
+    {"taxreports/rptTaxExamp", "Label6", Sample::Date},
+    {"taxreports/rptTaxExamp", "Label8", Sample::Amount},
+    {"taxreports/rptTaxExamp", "Label10", Sample::PersonName},
+    {"taxreports/rptTaxExamp", "Label12", Sample::VehicleClass},
+    {"taxreports/rptTaxExamp", "Label14", Sample::Remarks},
+    {"taxreports/rptTaxExamp", "Label16", Sample::Dealer},
+    {"taxreports/rptTaxExamp", "Label18", Sample::UserId},
+    {"taxreports/rptTaxPending", "lblTotReg", Sample::TotalCount},
+
+    {"vehicle/TempCertificate", "lblPagelbl2", Sample::OfficePlace},
+    {"vehicle/TempCertificate", "lblLab1", Sample::Remarks},
+    {"vehicle/TempCertificate", "lblLab2", Sample::Remarks},
+    {"vehicle/TempCertificate", "lblLab3", Sample::Remarks},
+    {"vehicle/TempCertificate", "reg_no", Sample::TempRegnNo},
+    {"vehicle/TempCertificate", "to_rto", Sample::OfficePlace},
+    {"vehicle/TempTax", "TaxFr", Sample::Date},
+    // Receipts of the temporary-registration schema are numbered, not lettered by book.
+    {"vehicle/UserWiseTaxCol", "RECEIPT_NO", Sample::None, "24001234"},
+    {"vehicle/UserWiseFeeCol", "RECEIPT_NO", Sample::None, "24001234"},
+    {"vehicle/TempTax", "RECEIPT_NO", Sample::None, "24001234"},
+    {"vehicle/TempTax", "TaxTo", Sample::Date},
+    {"vehicle/drGoodsPermitReportShow", "pmt_no", Sample::None, "PMT/GDS/2024/12345"},
+    {"vehicle/drGoodsPermitReportShow", "val_to", Sample::Date},
+    {"vehicle/drGoodsPermitReportShow", "lblTotal", Sample::Count},
+    {"vehicle/drptApprovalPending", "total", Sample::Count},
+    {"vehicle/drptDetailVeh", "pan_no", Sample::None, "Not Available"},
+    {"vehicle/drptDetailVeh", "taxCleared", Sample::None, "28-May-2024"},
+    {"vehicle/drptDetailVeh", "FIT_DT", Sample::None, "Not Available"},
+    {"vehicle/drptDetailVeh", "H_FRDT", Sample::None, "Not Available"},
+    {"vehicle/drptDetailVeh", "insDate", Sample::None, "Not Available"},
+    {"vehicle/drptDetailVeh", "lblTotal", Sample::TotalCount},
+    {"vehicle/drptDetailVeh", "lblDtCap", Sample::None, "Regn./Appl. Date"},
+    {"vehicle/drptDynaClsWise", "lblTotal", Sample::TotalCount},
+    {"vehicle/drptFitnessReport", "lblTotal", Sample::TotalCount},
+    {"vehicle/drptFitnessReport", "TaxClearupto", Sample::None, "Not Available"},
+    {"vehicle/drptFitnessReport", "xfitnessUpto", Sample::None, "28-May-2024"},
+    {"vehicle/drptFitnessReport", "TaxMode", Sample::None, "Life Time"},
+    {"vehicle/drptFitnessReport", "LD_WT", Sample::None, "12500"},
+    {"vehicle/drptFitnessReport", "xUNLD_WT", Sample::None, "12500"},
+    {"vehicle/drptFitnessReport", "xvhNorms", Sample::None, "BHARAT STAGE VI"},
+    {"vehicle/drptNewRegnDwiseApp", "condition", Sample::None, "Hsrp Pending"},
+    {"vehicle/drptRegClassDTL", "lblRepName", Sample::None, "Cancellation of Registration of Vehicle"},
+    {"vehicle/drptRegClassDTL", "lblOldRegno", Sample::None, "Old Regn. No."},
+    {"vehicle/drptRegClassSUM", "lblRepName", Sample::None,
+     "Class Wise Summary of Cancellation of Registration of Vehicle"},
+    {"vehicle/drptRegClassSUM", "subTot", Sample::Count},
+    {"vehicle/drptSeriesWiseDtl", "lblDateRange", Sample::Period},
+    {"vehicle/drptSeriesWiseDtl", "lblRepHdr", Sample::None,
+     "Series wise approval of No. of Re-assignment of Regn. Mark"},
+    {"vehicle/drptSrsWiseTotal", "lblDateRange", Sample::Period},
+    {"vehicle/drptSeriesWiseDtl", "comments", Sample::PersonName},
+    {"vehicle/drptSrsWiseTotal", "lblHeader", Sample::None,
+     "Series Wise Total Approval of No. of Re-assignment of Regn. Mark"},
+    {"vehicle/drptSrsWiseTotal", "regSrsNo", Sample::None, "DT01AB"},
+    // The grand total of the fees, under every line.
+    {"vehicle/rptAllReport", "Label1", Sample::None, "123456"},
+    {"vehicle/rptNewRegnDtls", "lblHeading", Sample::None, "New Registration Details (Series Wise)"},
+    {"vehicle/rptNewRegnDtls", "aa", Sample::RegnNo},
+    {"vehicle/rptNewRegnDtls", "bb", Sample::ReceiptNo},
+    {"vehicle/rptNewRegnDtls", "cc", Sample::VehicleClass},
+    {"vehicle/rptNewRegnDtls", "dd", Sample::PersonName},
+    {"vehicle/rptNewRegnDtls", "ee", Sample::EngineNo},
+    {"vehicle/rptNewRegnDtls", "ff", Sample::ChassisNo},
+    {"vehicle/rptNewRegnDtls", "hh", Sample::UserId},
+    {"vehicle/rptNewRegnDtls", "lblTotNewRegn", Sample::TotalCount},
+    {"vehicle/rptNewRegnSeries", "lblHeading", Sample::None, "New Registration (Series Wise Total)"},
+    {"vehicle/rptNewRegnSeries", "rr", Sample::None, "DT01AB"},
+    {"vehicle/rptNewRegnSeries", "tt", Sample::Count},
+    {"vehicle/rptNewRegnSeries", "lblTotNewRegn", Sample::TotalCount},
+    {"vehicle/rptReportBot", "Section", Sample::FeeHead},
+    {"vehicle/rptTempBulk", "a1", Sample::TempRegnNo},
+    {"vehicle/rptTempBulk", "a2", Sample::Date},
+    {"vehicle/rptTempBulk", "a3", Sample::Date},
+    {"vehicle/rptTempBulk", "a4", Sample::PersonName},
+    {"vehicle/rptTempBulk", "a5", Sample::PersonName},
+    {"vehicle/rptTempBulk", "a6", Sample::AddressLine},
+    {"vehicle/rptTempBulk", "a7", Sample::AddressLine},
+    {"vehicle/rptTempBulk", "a8", Sample::AddressLine},
+    {"vehicle/rptTempBulk", "a9", Sample::SmallNumber},
+    {"vehicle/rptTempBulk", "a10", Sample::Year},
+    {"vehicle/rptTempBulk", "a11", Sample::ChassisNo},
+    {"vehicle/rptTempBulk", "a12", Sample::EngineNo},
+    {"vehicle/rptTempBulk", "a13", Sample::Weight},
+    {"vehicle/rptTempBulk", "a14", Sample::Weight},
+    {"vehicle/rptTempBulk", "a15", Sample::Dealer},
+    {"vehicle/rptTempBulk", "a17", Sample::ReceiptNo},
+    {"vehicle/rptTempBulk", "a18", Sample::Date},
+    {"vehicle/rptTempBulk", "b1", Sample::VehicleClass},
+    {"vehicle/rptTempBulk", "c1", Sample::Colour},
+    {"vehicle/rptTempBulk", "d1", Sample::Amount},
+    {"vehicle/rptTempBulk", "e1", Sample::Amount},
+    {"vehicle/rptTempBulk", "e2", Sample::ReceiptNo},
+    {"vehicle/rptTempBulk", "e3", Sample::Date},
+    {"vehicle/rptTempBulk", "f1", Sample::Maker},
+    {"vehicle/rptTempBulk", "g1", Sample::Description},
+    {"vehicle/rptTotNewVehCl", "lblRptHdr", Sample::None, "Report for Total Vehicles Registered/Applied"},
+    {"vehicle/rptTotNewVehCl", "lblRegCount", Sample::None, "Registration/Application Count"},
+    {"vehicle/rptTotNewVehCl", "lblDesc", Sample::None, "Registration Type"},
+    {"vehicle/rptTotNewVehCl", "lblRepName", Sample::None,
+     "Vehicle Class wise (Audio Fitted), Price Range From 1000000 to 2500000"},
+    {"vehicle/rptTotNewVehCl", "cldsc", Sample::VehicleClass},
+    {"vehicle/rptTotNewVehCl", "lblTotReg", Sample::TotalCount},
+    {"vehicle/rptTotNewVehManu", "lblRptHdr", Sample::None, "Report for Total Vehicles Registered/Applied"},
+    {"vehicle/rptTotNewVehManu", "lblRegCount", Sample::None, "Registration/Application Count"},
+    {"vehicle/rptTotNewVehManu", "lblRepType", Sample::None,
+     "Manufacturer Wise (Audio Fitted), Price Range From 1000000 to 2500000"},
+    {"vehicle/rptTotNewVehManu", "name", Sample::Maker},
+    {"vehicle/rptTotNewVehManu", "cldsc", Sample::VehicleClass},
+    {"vehicle/rptTotNewVehManu", "lblTotReg"},
+
+    {"vehiclerecord/rptVehParticular", "lblRegDate", Sample::Date},
+    {"vehiclerecord/rptVehParticular", "lblHead1", Sample::None, "REGIONAL TRANSPORT OFFICE"},
+    {"vehiclerecord/rptVehParticular", "lblHead2", Sample::None,
+     "SOUTH KELMORE , DROVANIA TRANSPORT DEPARTMENT"},
+    {"vehiclerecord/rptVehParticular", "lblHead22", Sample::None,
+     "SOUTH KELMORE , DROVANIA TRANSPORT DEPARTMENT"},
+    {"vehiclerecord/rptVehParticular", "lblPadd", Sample::None,
+     "HOUSE NO 1234, WARD NO 12, BYLANE 3\r\nGANDHI NAGAR\r\nKELMORE - 781001"},
+    {"vehiclerecord/rptVehParticular", "lblPrintDate", Sample::Date},
+    {"vehiclerecord/rptVehParticular", "lblRcValid", Sample::Date},
+    {"vehiclerecord/rptVehParticular", "lblTaxPaidUpto", Sample::Date},
+    {"vehiclerecord/rptVehParticular", "lblInsurance", Sample::None,
+     "Insurance certificate/Cover Note No. 3005/12345678/10/000\r\nValid from 28-May-2024 to "
+     "27-May-2025\r\nIssued by DROVANIA GENERAL INSURANCE CO. LTD."},
+    {"vehiclerecord/rptVehParticular", "lblHypth", Sample::None,
+     "Note:- The vehicle above described is subject to HYPOTHECATION WITH STATE BANK OF "
+     "DROVANIA, MAIN ROAD, KELMORE, 781001."},
+    {"vehiclerecord/rptVehParticular", "lblFee", Sample::None, ""},
+    // A caption, though named as a value.
+    {"vehiclerecord/rptVehParticular", "lblDate2"},
+    {"vehiclerecord/rptVehParticular", "Label18"},
+    {"vehiclerecord/rptVehParticular", "lblSeatCap", Sample::None, "12 (including driver)"},
+    {"vehiclerecord/rptForm24", "lblForm23", Sample::None,
+     "GOVERNMENT OF VELMORA\r\nTRANSPORT DEPARTMENT\r\nRegister of Motor Vehicles, Registered "
+     "under the Central Motor Vehicle Act 1998 and Tax Payment Particulars"},
+    {"vehiclerecord/rptForm24", "lblSeatCap", Sample::None, "12 (including driver)"},
+    {"vehiclerecord/rptForm24", "lblFloorArea", Sample::SmallNumber},
+    {"vehiclerecord/rptForm24", "lblTrlrBodyType1", Sample::Description},
+    {"vehiclerecord/rptForm24", "lblTrlrUnldWt1", Sample::Weight},
+    {"vehiclerecord/rptForm24", "lblTrlrAxle1", Sample::None, "F: 1498 R: 1498 O: 1498 T: 1498"},
+    {"vehiclerecord/rptForm24", "lblTrlrAxleWt1", Sample::None,
+     "F: 12500 Kgs. R: 12500 Kgs. O: 12500 Kgs. T: 12500 Kgs."},
+    {"vehiclerecord/rptForm24", "lblTrlrBodyType2", Sample::None, ""},
+    {"vehiclerecord/rptForm24", "lblTrlrUnldWt2", Sample::None, ""},
+    {"vehiclerecord/rptForm24", "lblTrlrAxle2", Sample::None, ""},
+    {"vehiclerecord/rptForm24", "lblTrlrAxleWt2", Sample::None, ""},
+    {"vehiclerecord/rptForm24", "lblTrlrBodyType3", Sample::None, ""},
+    {"vehiclerecord/rptForm24", "lblTrlrUnldWt3", Sample::None, ""},
+    {"vehiclerecord/rptForm24", "lblTrlrAxle3", Sample::None, ""},
+    {"vehiclerecord/rptForm24", "lblTrlrAxleWt3", Sample::None, ""},
+    {"vehiclerecord/rptForm24", "lblInsurance", Sample::Remarks},
+    {"vehiclerecord/rptForm24", "lblRcValid", Sample::None,
+     "Validity of registration from 28-May-2024 to 27-May-2039."},
+    {"vehiclerecord/rptForm24", "lblOtherRTO", Sample::None, "REGIONAL TRANSPORT OFFICE, DV"},
+    {"vehiclerecord/rptForm24", "lblHypth", Sample::Remarks},
+    {"vehiclerecord/rptRCPrint", "lblPurpose", Sample::None, "(New Registration)"},
+    {"vehiclerecord/rptRCPrint", "lblPollutionNorms", Sample::None, ""},
+    {"vehiclerecord/rptRCPrint", "lblGarageAdd", Sample::AddressLine},
+    {"vehiclerecord/rptRCPrint", "lblCC", Sample::None, "1498 CC"},
+    {"vehiclerecord/rptRCPrint", "lblSeatCap", Sample::None, "12 (including driver)"},
+    {"vehiclerecord/rptRCPrint", "lblPadd", Sample::None,
+     "HOUSE NO 1234, WARD NO 12\r\nBYLANE 3, GANDHI NAGAR\r\nKELMORE - 781001"},
+    {"vehiclerecord/rptRCPrint", "lblTadd", Sample::None,
+     "HOUSE NO 1234, WARD NO 12\r\nBYLANE 3, GANDHI NAGAR\r\nKELMORE - 781001"},
+    {"vehiclerecord/rptRCPrint", "lblDealer", Sample::None,
+     "KELMORE AUTOMOBILES PVT LTD\r\nNH 37, BELTOLA\r\nKELMORE"},
+    {"vehiclerecord/rptRCPrint", "lblHypth", Sample::None,
+     "HYPOTHECATION WITH STATE BANK OF DROVANIA, MAIN ROAD, KELMORE, 781001."},
+    {"vehiclerecord/rptRCPrint", "lblTaxAdvFee", Sample::None,
+     "Taxation Particulars:\r\nSale Amount Rs.1250000/-\r\nLIFE TIME TAX PAID 12345.50 VIDE "
+     "CH.No. CB12004567 DATED 28-May-2024.\r\n\r\nFee Particulars:\r\nRegistration Fee 600 "
+     "VIDE CH.No. CB12004567 DATED 28-May-2024.\r\nAdv.Regn.Fee 5000 VIDE CH.No. CB12004568 "
+     "DATED 28-May-2024."},
+    {"vehiclerecord/rptForm24", "lblTaxAdvFee", Sample::Remarks},
+    {"vehiclerecord/rptForm24", "lblRegnFee", Sample::Remarks},
+    {"vehiclerecord/rptForm24", "lblFcValid", Sample::Date},
+    {"vehiclerecord/rptForm24", "lblDate1", Sample::Date},
+};
+// clang-format on
+
+const Filling *fillingOf(const QString &layout, const QString &element)
+{
+    for (const Filling &f : kFillings) {
+        if (layout == QLatin1String(f.layout)
+            && element.compare(QLatin1String(f.element), Qt::CaseInsensitive) == 0)
+            return &f;
+    }
+    return nullptr;
+}
+
+std::optional<QVariant> fillingValue(const Filling &f)
+{
+    if (f.sample == Sample::None && !f.text)
+        return std::nullopt;
+    if (f.sample == Sample::None)
+        return QVariant(QString::fromUtf8(f.text));
+    if (!f.text)
+        return sampleValue(f.sample);
+    return QVariant(QString::fromUtf8(f.text) + sampleText(f.sample));
+}
+
+/// Layouts whose "lbl" labels only mark the place of a value with a design text: the program
+/// writes over every one of them.
+const char *const kValueLabelLayouts[] = {"vehiclerecord/rptRCPrint",
+                                          "vehiclerecord/rptVehParticular"};
+
+bool valueLabelLayout(const QString &layout)
+{
+    return std::any_of(std::begin(kValueLabelLayouts), std::end(kValueLabelLayouts),
+                       [&](const char *name) { return layout == QLatin1String(name); });
+}
+
+/// A label the program fills: stored without a caption, or with its own name or another
+/// control's name as a placeholder.
+bool placeholder(const LayoutElement &label)
+{
+    static const QRegularExpression name(QStringLiteral("^(lbl|label|txt)\\w*$"),
+                                         QRegularExpression::CaseInsensitiveOption);
+    const QString caption = label.caption.trimmed();
+    return caption.isEmpty() || caption.compare(label.name, Qt::CaseInsensitive) == 0
+           || name.match(caption).hasMatch();
+}
+
+struct Filled
+{
+    Report report;
+    QStringList unknown;
+};
+
+Filled fill(const CompiledLayout &which)
+{
+    Filled filled{Report(which.read()), {}};
+    Report &report = filled.report;
+    const QString key = which.key();
+    QStringList columns;
+    QVector<QVariant> row;
+    for (const LayoutSection &section : report.layout().sections) {
+        for (const LayoutElement &e : section.elements) {
+            if (e.kind == ElementKind::Label) {
+                const Filling *f = fillingOf(key, e.name);
+                if (f) {
+                    if (const std::optional<QVariant> value = fillingValue(*f)) {
+                        const QVariant v = *value;
+                        report.setCaption(section.name, e.name,
+                                          v.typeId() == QMetaType::QDate
+                                              ? sampleText(Sample::Date)
+                                          : v.typeId() == QMetaType::Double
+                                              ? QString::number(v.toDouble(), 'f', 2)
+                                              : v.toString());
+                    }
+                } else if (placeholder(e)
+                           || (valueLabelLayout(key)
+                               && e.name.startsWith(QLatin1String("lbl"), Qt::CaseInsensitive))) {
+                    if (const std::optional<Sample> sample = sampleFor(e.name))
+                        report.setCaption(section.name, e.name, sampleText(*sample));
+                    else
+                        filled.unknown << section.name + QLatin1Char('.') + e.name;
+                }
+            } else if (e.kind == ElementKind::TextBox
+                       && !columns.contains(e.field, Qt::CaseInsensitive)) {
+                columns << e.field;
+                const Filling *f = fillingOf(key, e.field);
+                if (!f)
+                    f = fillingOf(key, e.name);
+                std::optional<QVariant> value;
+                if (f)
+                    value = fillingValue(*f);
+                else if (const std::optional<Sample> sample = sampleFor(e.field))
+                    value = sampleValue(*sample);
+                if (!value)
+                    filled.unknown << QStringLiteral("field ") + e.field;
+                row << value.value_or(QVariant());
+            }
+        }
+    }
+    // Three rows: a detail band repeats and a footer's sum adds up.
+    report.setData(ReportData(columns, {row, row, row}));
+    return filled;
+}
+
+QString describe(const PlacedItem &item)
+{
+    return QStringLiteral("%1.%2 \"%3\"").arg(item.section, item.name, item.text.left(40));
+}
+
+/// How far the ink of a cut text reaches past its box, to tell what would mend it.
+QString shortfall(const PlacedItem &item, const DrawnText &drawn)
+{
+    QRectF ink;
+    for (const DrawnWord &word : drawn.words())
+        ink = ink.united(word.ink);
+    const QRect box = item.rect;
+    QStringList past;
+    if (ink.left() < box.left())
+        past << QStringLiteral("%1 left").arg(int(std::ceil(box.left() - ink.left())));
+    const double right = box.left() + box.width();
+    const double bottom = box.top() + box.height();
+    if (ink.right() > right)
+        past << QStringLiteral("%1 right").arg(int(std::ceil(ink.right() - right)));
+    if (ink.bottom() > bottom)
+        past << QStringLiteral("%1 below").arg(int(std::ceil(ink.bottom() - bottom)));
+    return QStringLiteral(" (box %1x%2; ink %3)")
+        .arg(box.width())
+        .arg(box.height())
+        .arg(past.join(QStringLiteral(", ")));
+}
+
+/// Layouts left out of the check, each with its reason: texts laid over each other by design.
+struct Exemption
+{
+    const char *layout;
+    const char *reason;
+};
+
+const Exemption kExemptions[] = {
+    {"rccard/rptRCreceipt",
+     "pre-printed stationery: every caption is on the sheet, each label places one value into "
+     "the sheet's space for it, and lblAudio lies inside lblLdWt where both print"},
+};
+
+class LayoutTexts : public ::testing::TestWithParam<CompiledLayout>
+{
+};
+
+TEST_P(LayoutTexts, NoTextIsCutOrDrawnOverAnother)
+{
+    const CompiledLayout &which = GetParam();
+    if (const Exemption *exempt = entryOf(kExemptions, which.key()))
+        GTEST_SKIP() << exempt->reason;
+    Filled filled = fill(which);
+    for (const QString &name : filled.unknown)
+        ADD_FAILURE() << "no sample for " << name.toStdString();
+    const ReportLayout &layout = filled.report.layout();
+    // A report wider than a portrait A4 page is printed landscape by its window.
+    const QPageLayout::Orientation orientation =
+        layout.width + layout.margins.left() + layout.margins.right() > 11906
+            ? QPageLayout::Landscape
+            : QPageLayout::Portrait;
+    const RenderedDocument doc = filled.report.render(
+        PageSetup::forLayout(layout, QPageSize(QPageSize::A4), orientation),
+        QDateTime(QDate(2024, 5, 28), QTime(10, 45, 38)));
+
+    struct Text
+    {
+        const PlacedItem *item;
+        DrawnText drawn;
+    };
+    QSet<QString> faults;
+    for (int page = 1; page <= doc.pageCount; ++page) {
+        std::vector<Text> texts;
+        for (const PlacedItem &item : doc.items) {
+            if (item.page == page && item.font >= 0
+                && (item.kind == ElementKind::Label || item.kind == ElementKind::TextBox))
+                texts.push_back({&item, DrawnText::of(item, doc.fonts[item.font])});
+        }
+        for (size_t i = 0; i < texts.size(); ++i) {
+            if (texts[i].drawn.cut())
+                faults.insert(QStringLiteral("cut: ") + describe(*texts[i].item)
+                              + shortfall(*texts[i].item, texts[i].drawn));
+            for (size_t j = i + 1; j < texts.size(); ++j) {
+                const std::vector<DrawnWord> over = texts[i].drawn.wordsOver(texts[j].drawn);
+                if (!over.empty())
+                    faults.insert(QStringLiteral("over: %1 and %2 at \"%3\"")
+                                      .arg(describe(*texts[i].item), describe(*texts[j].item),
+                                           over.front().text));
+            }
+        }
+    }
+    QStringList sorted = faults.values();
+    sorted.sort();
+    for (const QString &fault : sorted)
+        ADD_FAILURE() << fault.toStdString();
+}
+
+// A registration date comes from a timestamp column: stamped with a time of day it printed
+// "dd.MM.yyyy hh:mm:ss", and the time wrapped under the date in a date-wide column.
+TEST(DateColumns, ATimestampPrintsItsDateOnly)
+{
+    const struct
+    {
+        const char *area;
+        const char *layout;
+        const char *field;
+    } columns[] = {
+        {"vehicle", "drptDetailVeh", "REGN_DT"},
+        {"vehicle", "drptFitnessReport", "xREGN_DT"},
+    };
+    for (const auto &c : columns) {
+        SCOPED_TRACE(c.layout);
+        Report report =
+            Report::fromResource(QString::fromLatin1(c.area), QString::fromLatin1(c.layout));
+        QStringList fields;
+        QString element;
+        for (const LayoutSection &section : report.layout().sections) {
+            for (const LayoutElement &e : section.elements) {
+                if (e.kind != ElementKind::TextBox || fields.contains(e.field, Qt::CaseInsensitive))
+                    continue;
+                fields << e.field;
+                if (e.field == QLatin1String(c.field))
+                    element = e.name;
+            }
+        }
+        ASSERT_FALSE(element.isEmpty());
+        ReportData::Row row(fields.size());
+        row[fields.indexOf(QString::fromLatin1(c.field))] =
+            QDateTime(QDate(2024, 5, 28), QTime(10, 45, 38));
+        report.setData(ReportData(fields, {row}));
+        const RenderedDocument doc = report.render(PageSetup::forLayout(
+            report.layout(), QPageSize(QPageSize::A4), QPageLayout::Landscape));
+        const auto printed = doc.find(element);
+        ASSERT_TRUE(printed.has_value());
+        EXPECT_EQ(printed->text, QStringLiteral("28.05.2024"));
+    }
+}
+
+TEST(LayoutTextTables, NameOnlyCompiledLayoutsAndTheirElements)
+{
+    const std::vector<CompiledLayout> layouts = compiledLayouts();
+    auto find = [&](const char *key) -> std::optional<ReportLayout> {
+        for (const CompiledLayout &l : layouts) {
+            if (l.key() == QLatin1String(key))
+                return l.read();
+        }
+        return std::nullopt;
+    };
+    for (const Exemption &e : kExemptions)
+        EXPECT_TRUE(find(e.layout)) << e.layout;
+    for (const Filling &f : kFillings) {
+        const std::optional<ReportLayout> layout = find(f.layout);
+        ASSERT_TRUE(layout) << f.layout;
+        bool found = false;
+        for (const LayoutSection &section : layout->sections) {
+            for (const LayoutElement &e : section.elements) {
+                found = found || e.name.compare(QLatin1String(f.element), Qt::CaseInsensitive) == 0
+                        || (e.kind == ElementKind::TextBox
+                            && e.field.compare(QLatin1String(f.element), Qt::CaseInsensitive) == 0);
+            }
+        }
+        EXPECT_TRUE(found) << f.layout << ": " << f.element;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(EveryLayout, LayoutTexts, ::testing::ValuesIn(compiledLayouts()),
+                         [](const ::testing::TestParamInfo<CompiledLayout> &info) {
+                             return layoutTestName(info.param);
+                         });
+
+} // namespace
+} // namespace qeb::layouts::test
