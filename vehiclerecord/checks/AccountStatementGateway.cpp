@@ -315,7 +315,7 @@ Outcome AccountStatementGateway::setAcctStmt(const QString &user, const QString 
         }
         rows.commit();
     } catch (const std::exception &e) {
-        return Outcome::refused(Refusal::Failed, QStringLiteral("Error : ") + app::errorText(e));
+        return Outcome::refused(Refusal::Failed, app::errorText(QStringLiteral("Error : "), e));
     }
     return Outcome::doneWith();
 }
