@@ -33,7 +33,7 @@ struct AccessReportDefinition
     QString emptyChoiceMessage;
     /// The no-record message: this text followed by the choice, then noRecordSuffix.
     QString noRecordPrefix;
-    QString noRecordSuffix;
+    QString noRecordSuffix = {};
 
     static const AccessReportDefinition &userAccess();
     static const AccessReportDefinition &menuWiseAccess();

@@ -69,8 +69,7 @@ const QVector<PaneDefinition> &paneDefinitions()
 ui::DatePicker *makePicker(QWidget *parent, const QString &name)
 {
     auto *picker = ui::named(new ui::DatePicker(parent), name);
-    picker->setLocale(QLocale::c());
-    picker->setDisplayFormat(QStringLiteral("dd-MMM-yyyy"));
+    picker->showMonthName();
     return picker;
 }
 
@@ -121,7 +120,6 @@ void frmQuery::buildControls()
     auto *buttonRow = new QHBoxLayout(frame3);
     // The five frames lie one over the other in the same place.
     auto *stack = new QGridLayout;
-    const qreal dpi = logicalDpiX();
     for (const PaneDefinition &definition : paneDefinitions()) {
         Pane pane{definition.kind};
         pane.button = ui::addButton(frame3, QString::fromLatin1(definition.button),
@@ -133,12 +131,14 @@ void frmQuery::buildControls()
         pane.list->setRootIsDecorated(false);
         pane.list->setItemDelegate(new GridLineDelegate(pane.list));
         QStringList headers;
-        for (const Column &column : definition.columns)
+        QList<int> twips;
+        for (const Column &column : definition.columns) {
             headers.append(QString::fromLatin1(column.header));
+            twips.append(column.twips);
+        }
         pane.list->setHeaders(headers);
+        ui::setColumnWidthsInTwips(pane.list, twips);
         for (int i = 0; i < definition.columns.size(); ++i) {
-            pane.list->setColumnWidth(
-                i, ui::WindowRegistry::twipsToPixels(definition.columns[i].twips, dpi));
             if (definition.columns[i].centred)
                 pane.list->headerItem()->setTextAlignment(i, Qt::AlignCenter);
         }

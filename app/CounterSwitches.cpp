@@ -42,6 +42,29 @@ bool CounterSwitches::isOpen(const std::optional<QString> &mark, OpenWhen rule)
     return false;
 }
 
+QString CounterSwitches::text(CounterText which)
+{
+    switch (which) {
+    case CounterText::TaxNotOpened:
+        return QStringLiteral("Tax Counter is Not Opened.");
+    case CounterText::FeeNotOpened:
+        return QStringLiteral("Fee Counter is Not Opened.");
+    case CounterText::TaxClosedAtLookUp:
+        return QStringLiteral("Tax counter is closed ....");
+    case CounterText::TaxClosedAskAuthority:
+        return QStringLiteral("Tax Counter Is Closed,Contact Taxing Authority !!!");
+    case CounterText::FeeClosedAskAuthority:
+        return QStringLiteral("Fee Counter Is Closed,Contact Taxing Authority !!!");
+    case CounterText::FeeNotOpenedAtMenu:
+        return QStringLiteral("Fee Counter is not opened...");
+    case CounterText::TaxStillOpen:
+        return QStringLiteral("Tax counter is open...");
+    case CounterText::FeeStillOpen:
+        return QStringLiteral("Fee Counter is open...");
+    }
+    return {};
+}
+
 void refreshCounterFlags()
 {
     Globals &g = globals();
@@ -52,6 +75,24 @@ void refreshCounterFlags()
         if (mark)
             *flag = CounterSwitches::isOpen(mark, OpenWhen::ExactlyY);
     }
+}
+
+ReportRefusal notOpenedRefusal(CounterSwitch counter)
+{
+    return {CounterSwitches::text(counter == CounterSwitch::Fee ? CounterText::FeeNotOpened
+                                                                : CounterText::TaxNotOpened)};
+}
+
+std::optional<ReportRefusal> checkCountersOpen(const std::vector<CounterSwitch> &counters)
+{
+    refreshCounterFlags();
+    const Globals &g = globals();
+    for (const CounterSwitch counter : counters) {
+        const bool open = counter == CounterSwitch::Fee ? g.blnFeeCounterOpen : g.blnTaxCounterOpen;
+        if (!open)
+            return notOpenedRefusal(counter);
+    }
+    return std::nullopt;
 }
 
 } // namespace qeb::app

@@ -76,9 +76,9 @@ QString openCounterRefusal(db::Connection &connection, const QDate &from, const 
         return {};
     CounterSwitches switches(connection, schema);
     if (switches.isOpen(CounterSwitch::Tax, OpenWhen::ExactlyY))
-        return QStringLiteral("Tax counter is open...");
+        return CounterSwitches::text(CounterText::TaxStillOpen);
     if (switches.isOpen(CounterSwitch::Fee, OpenWhen::ExactlyY))
-        return QStringLiteral("Fee Counter is open...");
+        return CounterSwitches::text(CounterText::FeeStillOpen);
     return {};
 }
 

@@ -22,7 +22,7 @@ namespace qeb::app {
 struct ReportRefusal
 {
     QString message;
-    QString focus;
+    QString focus = {};
     ui::MessageKind kind = ui::MessageKind::Information;
     QString title = QString(ui::kApplicationTitle);
 

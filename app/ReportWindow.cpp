@@ -24,6 +24,7 @@
 #include <QComboBox>
 #include <QGridLayout>
 #include <QGroupBox>
+#include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
@@ -101,11 +102,12 @@ public:
     void next(bool beside)
     {
         if (beside && m_row >= 0) {
-            m_column += 2;
+            m_column += m_width;
         } else {
             ++m_row;
             m_column = 0;
         }
+        m_width = 2;
     }
     void placeWhole(QWidget *control) { m_grid->addWidget(control, m_row, m_column, 1, 2); }
     void placeCaptioned(QLabel *caption, QWidget *control)
@@ -113,6 +115,12 @@ public:
         if (caption)
             m_grid->addWidget(caption, m_row, m_column);
         m_grid->addWidget(control, m_row, m_column + 1);
+    }
+    /// A caption after the control just placed, on its line.
+    void placeAfter(QWidget *caption)
+    {
+        m_grid->addWidget(caption, m_row, m_column + m_width);
+        ++m_width;
     }
     /// A full-width line below everything placed so far.
     void placeLine(QWidget *control)
@@ -126,6 +134,7 @@ private:
     QGridLayout *m_grid;
     int m_row = -1;
     int m_column = 0;
+    int m_width = 2; ///< the columns the item at m_column takes
 };
 
 } // namespace
@@ -240,22 +249,36 @@ QWidget *ReportForm::buildCriteria()
         return nullptr;
     QWidget *frame = nullptr;
     std::optional<GridPlacer> placer;
-    const auto openFrame = [&](const QString &name, const QString &caption) {
+    QHBoxLayout *band = nullptr; // the frames standing side by side with the last one
+    const auto openFrame = [&](const QString &name, const QString &caption, bool beside) {
+        QWidget *previous = frame;
         frame = makeFrame(this, name, caption);
         if (!name.isEmpty())
             m_frames.insert(name, frame);
         if (qobject_cast<QGroupBox *>(frame))
             applyLook(frame, m_declaration.frameCaptionLook);
         placer.emplace(new QGridLayout(frame));
-        m_layout->addWidget(frame);
+        if (!beside || !previous) {
+            band = nullptr;
+            m_layout->addWidget(frame);
+            return;
+        }
+        if (!band) {
+            band = new QHBoxLayout;
+            const int at = m_layout->indexOf(previous);
+            m_layout->removeWidget(previous);
+            m_layout->insertLayout(at, band);
+            band->addWidget(previous);
+        }
+        band->addWidget(frame);
     };
     QWidget *first = nullptr;
     for (const ReportCriterion &criterion : m_declaration.criteria) {
         if (!frame || criterion.opensFrame) {
             if (criterion.opensFrame)
-                openFrame(criterion.frameName, criterion.frameCaption);
+                openFrame(criterion.frameName, criterion.frameCaption, criterion.besidePrevious);
             else
-                openFrame(m_declaration.criteriaFrame, m_declaration.criteriaCaption);
+                openFrame(m_declaration.criteriaFrame, m_declaration.criteriaCaption, false);
         }
         if (!first)
             first = frame;
@@ -314,6 +337,8 @@ QWidget *ReportForm::buildDisplays()
                               ? nullptr
                               : ui::addCaption(frame, display.caption, display.captionName);
         placer.placeCaptioned(caption, control);
+        if (!display.after.isEmpty())
+            placer.placeAfter(ui::addCaption(frame, display.after));
     }
     m_layout->addWidget(frame);
     return frame;
@@ -360,15 +385,19 @@ QWidget *ReportForm::makeCriterion(const ReportCriterion &criterion, QWidget *pa
             choice = new QComboBox(parent);
         }
         choice->setEditable(criterion.editable);
-        if (criterion.editable)
+        if (criterion.editable) {
             choice->setInsertPolicy(QComboBox::NoInsert);
+            if (criterion.upperCase)
+                ui::makeUpperCase(choice->lineEdit());
+        }
         control = choice;
         break;
     }
     case ReportCriterion::Kind::Tick: {
         auto *tick = new QCheckBox(criterion.label, parent);
-        // The caption stands left of its box.
-        tick->setLayoutDirection(Qt::RightToLeft);
+        // The caption stands left of its box unless declared after it.
+        if (!criterion.captionAfterBox)
+            tick->setLayoutDirection(Qt::RightToLeft);
         if (!criterion.exclusiveGroup.isEmpty()) {
             const QString group = criterion.exclusiveGroup;
             connect(tick, &QCheckBox::clicked, this, [this, tick, group] {
@@ -414,6 +443,13 @@ QWidget *ReportForm::makeCriterion(const ReportCriterion &criterion, QWidget *pa
     }
     }
     control->setObjectName(criterion.name);
+    if (criterion.onClick) {
+        if (auto *button = qobject_cast<QAbstractButton *>(control)) {
+            const auto action = criterion.onClick;
+            connect(button, &QAbstractButton::clicked, this,
+                    [this, action] { app::guarded([&] { action(*this); }); });
+        }
+    }
     if (criterion.enterMovesOn) {
         const auto test = criterion.enterMovesOn;
         connect(this, &ui::Form::enterPressed, this, [this, box = control, test](QWidget *at) {
@@ -431,22 +467,19 @@ QWidget *ReportForm::makeDisplay(const ReportDisplay &display, QWidget *parent)
         return ui::named(new QLabel(parent), display.name);
     }
     case ReportDisplay::Kind::Box: {
-        auto *box = ui::named(new QLineEdit(parent), display.name);
+        auto *box = ui::named(display.maskedDate ? new ui::MaskedDateBox(parent)
+                                                 : new QLineEdit(parent),
+                              display.name);
         ui::makeReadOnly(box);
         return box;
     }
     case ReportDisplay::Kind::List: {
         auto *list = ui::named(new ui::ReportListView(parent), display.name);
         list->setHeaders(display.headers);
-        const QFontMetrics metrics(list->font());
-        for (int i = 0; i < display.widths.size(); ++i) {
-            const int width = display.widthsInLetters
-                                  ? metrics.horizontalAdvance(
-                                        QString(display.widths.at(i), QLatin1Char('Z')))
-                                  : ui::WindowRegistry::twipsToPixels(display.widths.at(i),
-                                                                      list->logicalDpiX());
-            list->setColumnWidth(i, width);
-        }
+        if (display.widthsInLetters)
+            ui::setColumnWidthsInZLetters(list, display.widths);
+        else
+            ui::setColumnWidthsInTwips(list, display.widths);
         if (!display.widths.isEmpty())
             list->setMinimumWidth(list->header()->length() + 24);
         return list;
@@ -717,7 +750,9 @@ void ReportForm::runStep(const ReportAction &action)
     try {
         std::optional<report::Report> printout;
         if (action.step) {
-            const ui::BusyCursor busy;
+            std::optional<ui::BusyCursor> busy;
+            if (action.busyPointer)
+                busy.emplace();
             printout = action.step(*this);
         }
         if (printout) {

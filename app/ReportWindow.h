@@ -67,16 +67,20 @@ struct ReportCriterion
     /// Ticks of one group exclude each other (at most one is ticked); options of one group
     /// are radio buttons of which exactly one is chosen.
     QString exclusiveGroup;
+    /// A tick's caption stands right of its box, as the platform draws it, instead of left.
+    bool captionAfterBox = false;
     /// An option chosen when the window opens.
     bool chosenAtStart = false;
     /// While an option is chosen these controls (or frames) are enabled; the ones its group's
     /// other options name are disabled.
     QStringList enabledControls;
-    /// A text box: at most this many characters (0: no limit), letters in capitals, digits only.
+    /// A text box: at most this many characters (0: no limit), letters in capitals (also the
+    /// letters typed in a typed choice), digits only.
     int maxLength = 0;
     bool upperCase = false;
     bool digitsOnly = false;
-    /// Stands beside the previous criterion instead of on a line of its own.
+    /// Stands beside the previous criterion instead of on a line of its own; one that opens a
+    /// frame puts that frame beside the previous frame.
     bool besidePrevious = false;
     /// This criterion opens a frame of its own (named frameName, captioned frameCaption) that
     /// holds it and the criteria after it, until the next one that opens a frame.
@@ -86,6 +90,9 @@ struct ReportCriterion
     /// Where Enter moves no focus in the window (enterMovesFocus false), Enter in this box
     /// still moves on as Tab does while the test holds.
     std::function<bool(const ReportForm &)> enterMovesOn;
+    /// A click on a tick or an option (also one by the keyboard) runs this; its errors are
+    /// shown as every handler's are.
+    std::function<void(ReportForm &)> onClick;
 
     static ReportCriterion datePicker(const QString &name, const QString &label = {});
     static ReportCriterion maskedDate(const QString &name, const QString &label = {});
@@ -146,6 +153,11 @@ struct ReportCriterion
         editable = true;
         return *this;
     }
+    ReportCriterion &captionAfter()
+    {
+        captionAfterBox = true;
+        return *this;
+    }
     ReportCriterion &exclusive(const QString &group)
     {
         exclusiveGroup = group;
@@ -198,6 +210,11 @@ struct ReportCriterion
         enterMovesOn = std::move(test);
         return *this;
     }
+    ReportCriterion &whenClicked(std::function<void(ReportForm &)> action)
+    {
+        onClick = std::move(action);
+        return *this;
+    }
 };
 
 /// One control that shows what a look-up found: a value label, a box or a list.
@@ -211,6 +228,10 @@ struct ReportDisplay
     /// captionName is given).
     QString caption;
     QString captionName;
+    /// A box that shows a date in the masked form __/__/____.
+    bool maskedDate = false;
+    /// A caption after a label or box on its line (a unit: "/-").
+    QString after;
     /// A list's column headers and widths: in twips, or in capital Z letters of the list's font.
     QStringList headers;
     QList<int> widths;
@@ -225,6 +246,16 @@ struct ReportDisplay
     ReportDisplay &captionNamed(const QString &objectName)
     {
         captionName = objectName;
+        return *this;
+    }
+    ReportDisplay &masked()
+    {
+        maskedDate = true;
+        return *this;
+    }
+    ReportDisplay &followedBy(const QString &caption)
+    {
+        after = caption;
         return *this;
     }
     ReportDisplay &widthsInTwips(const QList<int> &twips)
@@ -270,7 +301,7 @@ struct ReportCheck
 {
     /// The refusal text, empty when the criteria pass.
     std::function<QString(const ReportForm &)> test;
-    QString focus;
+    QString focus = {};
     ui::MessageKind kind = ui::MessageKind::Information;
     QString title = QString(ui::kApplicationTitle);
 
@@ -336,6 +367,9 @@ struct ReportAction
     /// The page orientation while the printout is shown or printed; portrait again after it,
     /// also after a failure.
     QPageLayout::Orientation orientation = QPageLayout::Portrait;
+    /// The busy pointer shows while the step or look-up runs; false: a step that asks the
+    /// operator something on its way shows it itself where it works (ui::BusyCursor).
+    bool busyPointer = true;
     /// The button's caption while the step runs (it is disabled then); empty: unchanged.
     QString busyCaption;
     /// The button's caption after every run that passed the checks; empty: its caption.
@@ -463,6 +497,8 @@ public:
 protected:
     /// Adds a window's own controls below the criteria and displays (above the buttons).
     void addContent(QWidget *content);
+    /// Empties what the look-ups show, as a look-up that found nothing does.
+    void emptyDisplays();
 
     void closeEvent(QCloseEvent *event) override;
 
@@ -483,7 +519,6 @@ private:
     void runStep(const ReportAction &action);
     void runLookUp(const ReportAction &action);
     void showError(const ReportAction &action, const std::exception &error);
-    void emptyDisplays();
     void showFound(const ReportFound *found);
     void applyTabOrder();
     [[noreturn]] void missingControl(const QString &name) const;

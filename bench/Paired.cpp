@@ -64,6 +64,8 @@ Paired::Paired(benchmark::State &state, const BenchServer &server, Target target
 
 Paired::~Paired()
 {
+    if (!m_failed && !sendAll())
+        return;
     if (m_failed || m_program.empty())
         return;
     const double program = median(m_program);
@@ -82,25 +84,71 @@ bool Paired::fail(const QString &reason)
     return false;
 }
 
+void Paired::queueSent(bool path)
+{
+    if (!m_log.isEmpty())
+        m_waiting.push_back({m_raw.compile(m_log.take()), path});
+}
+
+bool Paired::send(const Waiting &waiting)
+{
+    if (!waiting.path)
+        return m_raw.run(waiting.script) || fail(m_raw.error());
+    // The raw client's values are written into the form the client library sends inside its
+    // time, as the program's are.
+    const double cpuStarted = threadCpu();
+    const Clock::time_point started = Clock::now();
+    const bool sent = (m_session == Session::Kept || m_raw.open()) && m_raw.run(waiting.script);
+    const Clock::time_point ended = Clock::now();
+    const double cpuEnded = threadCpu();
+    if (!sent)
+        return fail(m_raw.error());
+    m_rawTimes.push_back(seconds(started, ended));
+    m_rawCpu.push_back(cpuEnded - cpuStarted);
+    return true;
+}
+
+bool Paired::sendNextPath()
+{
+    while (!m_waiting.empty()) {
+        const Waiting waiting = std::move(m_waiting.front());
+        m_waiting.pop_front();
+        if (!send(waiting))
+            return false;
+        if (waiting.path)
+            return true;
+    }
+    return true;
+}
+
+bool Paired::sendAll()
+{
+    while (!m_waiting.empty()) {
+        if (!sendNextPath())
+            return false;
+    }
+    return true;
+}
+
 bool Paired::catchUp()
 {
-    if (m_log.isEmpty())
-        return true;
-    const RawClient::Script setup = m_raw.compile(m_log.take());
-    return m_raw.run(setup) || fail(m_raw.error());
+    if (m_failed)
+        return false;
+    queueSent(false);
+    return sendAll();
 }
 
 bool Paired::roundOf(const std::function<QString()> &path)
 {
     if (m_failed)
         return false;
-    if (!m_log.isEmpty()) {
-        m_state.PauseTiming();
-        const bool caughtUp = catchUp();
-        if (!caughtUp)
-            return false;
-        m_state.ResumeTiming();
-    }
+    const bool rawFirst = m_rounds++ % 2 == 1;
+    m_state.PauseTiming();
+    queueSent(false);
+    if (rawFirst && !sendNextPath())
+        return false;
+    m_state.ResumeTiming();
+
     const double cpuStarted = threadCpu();
     const Clock::time_point started = Clock::now();
     const QString error = errorOf(path);
@@ -110,20 +158,13 @@ bool Paired::roundOf(const std::function<QString()> &path)
         return fail(error);
 
     m_state.PauseTiming();
-    const RawClient::Script script = m_raw.compile(m_log.take());
-    const double rawCpuStarted = threadCpu();
-    const Clock::time_point rawStarted = Clock::now();
-    const bool sent = (m_session == Session::Kept || m_raw.open()) && m_raw.run(script);
-    const Clock::time_point rawEnded = Clock::now();
-    const double rawCpuEnded = threadCpu();
-    if (!sent)
-        return fail(m_raw.error());
+    m_statements = int(m_log.size());
+    queueSent(true);
+    if (!rawFirst && !sendNextPath())
+        return false;
     m_state.ResumeTiming();
     m_program.push_back(seconds(started, ended));
-    m_rawTimes.push_back(seconds(rawStarted, rawEnded));
     m_programCpu.push_back(cpuEnded - cpuStarted);
-    m_rawCpu.push_back(rawCpuEnded - rawCpuStarted);
-    m_statements = script.size();
     return true;
 }
 
@@ -138,8 +179,7 @@ bool Paired::untimed(const std::function<void()> &action)
     });
     if (!error.isEmpty())
         return fail(error);
-    if (!catchUp())
-        return false;
+    queueSent(false);
     m_state.ResumeTiming();
     return true;
 }

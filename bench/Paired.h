@@ -7,6 +7,7 @@
 #include <QString>
 #include <benchmark/benchmark.h>
 
+#include <deque>
 #include <functional>
 #include <type_traits>
 #include <vector>
@@ -28,9 +29,14 @@ class BenchServer;
 double median(std::vector<double> values);
 
 /// A benchmark whose every iteration is a round of two halves: the program's path, recorded
-/// as it runs (its time is the iteration's), then the very statements it sent, with the same
-/// values, sent again by a RawClient (timed apart). Setup the thread sent since the last round
-/// goes to the raw client first, untimed, so its database keeps step with the program's.
+/// as it runs (its time is the iteration's), and the very statements a path sent, with the
+/// same values, sent again by a RawClient (timed apart). The halves take turns at going first,
+/// so that neither gains from what the other just warmed: the raw client sends each round's
+/// path in the next round (the first round's at once), after the program's path in one round
+/// and before it in the next. It sends every path once, in the order the program ran them,
+/// and what the thread sent between rounds (set-up, clean-up) in its place among them,
+/// untimed, so its database keeps step with the program's. A path still waiting when the
+/// object goes is sent then.
 /// When the object goes it sets the counters program_ms, raw_ms (medians of the rounds),
 /// vs_raw (their ratio), which the RatioReporter lists at the end, and program_cpu_ms and
 /// raw_cpu_ms, the processor time each client itself spent in a round (median).
@@ -54,10 +60,10 @@ public:
     Paired(const Paired &) = delete;
     Paired &operator=(const Paired &) = delete;
 
-    /// One round: @p path, then its statements by the raw client. The path may return an error
-    /// text (empty when it went well) or nothing; an exception is an error as well. False when
-    /// either half failed: the benchmark is skipped with the reason, and the caller leaves its
-    /// loop.
+    /// One round: @p path and a path's statements by the raw client, in turn first. The path
+    /// may return an error text (empty when it went well) or nothing; an exception is an error
+    /// as well. False when either half failed: the benchmark is skipped with the reason, and
+    /// the caller leaves its loop.
     template <typename Path>
     bool round(Path &&path)
     {
@@ -81,18 +87,33 @@ public:
                 break;
         }
     }
-    /// @p action outside both halves' time, sent to the raw client as well (a clean-up after a
-    /// round). False as round().
+    /// @p action outside both halves' time; the raw client sends it as well, in its place among
+    /// the paths (a clean-up after a round). False as round().
     bool untimed(const std::function<void()> &action);
-    /// Sends to the raw client, untimed, what this thread sent since the last round: set-up its
-    /// database needs as well. round() does it first by itself; this is for set-up that other
-    /// raw clients need before this one's first round. False as round().
+    /// Has the raw client send now what waits for it and, untimed, what this thread sent since
+    /// the last round: set-up that other raw clients need before this one's first round. False
+    /// as round().
     bool catchUp();
     /// The statements of the last round.
     int statements() const { return m_statements; }
 
 private:
+    /// Statements waiting for the raw client: a round's path (timed) or what was sent between
+    /// rounds (untimed).
+    struct Waiting
+    {
+        RawClient::Script script;
+        bool path = false;
+    };
+
     bool roundOf(const std::function<QString()> &path);
+    /// What this thread sent since the last look, put in the line for the raw client.
+    void queueSent(bool path);
+    /// Sends what waits up to and with the next path (timed); false when a send failed.
+    bool sendNextPath();
+    /// Sends all that waits; false when a send failed.
+    bool sendAll();
+    bool send(const Waiting &waiting);
     bool fail(const QString &reason);
 
     benchmark::State &m_state;
@@ -103,6 +124,8 @@ private:
     std::vector<double> m_rawTimes;
     std::vector<double> m_programCpu; ///< of this thread: the client's own share
     std::vector<double> m_rawCpu;
+    std::deque<Waiting> m_waiting;
+    int m_rounds = 0;
     int m_statements = 0;
     bool m_failed = false;
 };

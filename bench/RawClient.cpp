@@ -110,7 +110,7 @@ RawClient::Script RawClient::compile(const QList<db::StatementLog::Statement> &s
     for (const db::StatementLog::Statement &statement : statements) {
         Script::Step step;
         step.slot = slotOf(statement.sql, !statement.params.isEmpty());
-        step.values = std::make_unique<db::pg::BoundValues>(statement.params);
+        step.values = statement.params;
         step.mayFail = statement.failed;
         for (int p = 0; p < statement.params.size() && !returned.isEmpty(); ++p) {
             const QVariant &value = statement.params.at(p);
@@ -141,7 +141,7 @@ bool RawClient::run(const Script &script)
     std::vector<const char *> taken;
     for (const Script::Step &step : script.m_steps) {
         Slot &slot = m_slots[size_t(step.slot)];
-        const db::pg::BoundValues &bound = *step.values;
+        const db::pg::BoundValues bound(step.values);
         const char *const *values = bound.values();
         if (!step.takes.empty()) {
             taken.assign(values, values + bound.count());

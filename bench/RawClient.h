@@ -9,14 +9,9 @@
 #include <QList>
 #include <QString>
 
-#include <memory>
 #include <vector>
 
 struct pg_conn;
-
-namespace qeb::db::pg {
-class BoundValues;
-}
 
 namespace qeb::bench {
 
@@ -32,8 +27,8 @@ namespace qeb::bench {
 class RawClient
 {
 public:
-    /// A path's statements made ready to send: texts numbered, values in the form the client
-    /// library sends. Made outside any timing.
+    /// A path's statements made ready to send: texts numbered, the row ids to take from
+    /// earlier results found. Made outside any timing.
     class Script
     {
     public:
@@ -62,7 +57,7 @@ public:
         struct Step
         {
             int slot = 0;
-            std::unique_ptr<db::pg::BoundValues> values;
+            db::Params values; ///< written into the library's form as they are sent
             bool mayFail = false; ///< it failed for the program too
             std::vector<Give> gives;
             std::vector<Take> takes;
@@ -84,8 +79,9 @@ public:
     QString error() const { return m_error; }
 
     Script compile(const QList<db::StatementLog::Statement> &statements);
-    /// Sends @p script's statements in order. False at the first one that fails where the
-    /// program's did not; error() names it.
+    /// Sends @p script's statements in order, each one's values written into the form the
+    /// client library sends as it goes, as the program does. False at the first one that fails
+    /// where the program's did not; error() names it.
     bool run(const Script &script);
 
 private:

@@ -8,10 +8,11 @@
 // Beside the program's path, a raw client library client sends the very statements the path
 // sent, with the same values, on a twin database (see bench/Paired.h), so the program's cost
 // reads as a ratio:
-//   BM_Receipt               one cashier, time per receipt, each receipt then its replay
+//   BM_Receipt               one cashier, time per receipt; receipts and their replays take
+//                            turns at going first
 //   BM_Cashiers/own|one      8 desks in threads, each on an own book or all on one book: a
-//                            round of receipts by all eight, then the same by eight raw
-//                            clients; time per round
+//                            round of receipts by all eight, and a round's replay by eight raw
+//                            clients, in turn first; time per round
 //   BM_ServerLogTrips        what the server's statement log shows per receipt
 // Counters: statements and trips per receipt, receipts per second, duplicate numbers (0), and
 // each side's own processor time per receipt (program_cpu_ms, raw_cpu_ms).
@@ -31,7 +32,9 @@
 #include <atomic>
 #include <barrier>
 #include <chrono>
+#include <deque>
 #include <memory>
+#include <optional>
 #include <thread>
 #include <vector>
 
@@ -159,9 +162,11 @@ void BM_Receipt(benchmark::State &state)
     state.SetItemsProcessed(state.iterations());
 }
 
-/// Eight desks in threads. Each round every desk takes its receipts on the program's database
-/// (recording what it sends); when all are done, eight raw clients send each desk's
-/// statements again on the twin; the next round starts when they are done.
+/// Eight desks in threads. In the program's half of a round every desk takes its receipts on
+/// the program's database (recording what it sends); in the raw half eight raw clients send
+/// each desk's statements of a round again on the twin. As in bench::Paired, the halves take
+/// turns at going first: the raw clients send each round's statements in the next round (the
+/// first round's at once), after the desks in one round and before them in the next.
 class Crew
 {
 public:
@@ -177,8 +182,7 @@ public:
     }
     ~Crew()
     {
-        m_stop = true;
-        m_sync.arrive_and_wait();
+        run(Phase::Stop);
         for (std::thread &t : m_threads)
             t.join();
     }
@@ -191,27 +195,29 @@ public:
         double cpuSeconds = 0;
     };
 
-    /// One round of both halves; false, with error(), when a desk or a raw client failed.
-    bool round(Half *program, Half *raw)
+    /// One round: the program's half, and the raw half when a round's statements wait for it
+    /// (@p raw then gets its time). False, with error(), when a desk or a raw client failed.
+    bool round(Half *program, std::optional<Half> *raw)
     {
-        using Clock = std::chrono::steady_clock;
-        const auto started = Clock::now();
-        const double cpuStarted = processCpu();
-        m_sync.arrive_and_wait(); // the desks take their receipts
-        m_sync.arrive_and_wait();
-        const auto taken = Clock::now();
-        const double cpuTaken = processCpu();
-        m_sync.arrive_and_wait(); // the raw clients' scripts are made, outside the time
-        const auto rawStarted = Clock::now();
-        const double rawCpuStarted = processCpu();
-        m_sync.arrive_and_wait(); // the raw clients send them
-        m_sync.arrive_and_wait();
-        const auto ended = Clock::now();
-        const double rawCpuEnded = processCpu();
-        *program = {std::chrono::duration<double>(taken - started).count(), cpuTaken - cpuStarted};
-        *raw = {std::chrono::duration<double>(ended - rawStarted).count(),
-                rawCpuEnded - rawCpuStarted};
+        const bool rawFirst = m_rounds++ % 2 == 1;
+        raw->reset();
+        if (rawFirst && m_waiting > 0)
+            *raw = sendWaiting();
+        *program = run(Phase::Take);
+        run(Phase::Compile); // the raw clients' scripts are made outside the time
+        ++m_waiting;
+        if (!rawFirst)
+            *raw = sendWaiting();
         return error().isEmpty();
+    }
+
+    /// The raw halves of the rounds whose statements still wait.
+    std::vector<Half> sendAll()
+    {
+        std::vector<Half> halves;
+        while (m_waiting > 0 && error().isEmpty())
+            halves.push_back(sendWaiting());
+        return halves;
     }
 
     QString error() const
@@ -224,6 +230,8 @@ public:
     }
 
 private:
+    enum class Phase { Take, Compile, Send, Stop };
+
     struct Desk
     {
         explicit Desk(int index)
@@ -235,9 +243,30 @@ private:
         }
         db::Connection cnn;
         bench::RawClient raw;
+        std::deque<bench::RawClient::Script> waiting; ///< a round's statements each
         int index;
         QString error;
     };
+
+    /// Has every desk do @p phase at once; what it took.
+    Half run(Phase phase)
+    {
+        using Clock = std::chrono::steady_clock;
+        m_phase = phase;
+        const auto started = Clock::now();
+        const double cpuStarted = processCpu();
+        m_sync.arrive_and_wait(); // the desks start
+        if (phase != Phase::Stop)
+            m_sync.arrive_and_wait(); // and end
+        return {std::chrono::duration<double>(Clock::now() - started).count(),
+                processCpu() - cpuStarted};
+    }
+
+    Half sendWaiting()
+    {
+        --m_waiting;
+        return run(Phase::Send);
+    }
 
     void work(Desk &desk)
     {
@@ -253,23 +282,31 @@ private:
         const QString user = cashier(m_oneBook ? 0 : desk.index);
         for (;;) {
             m_sync.arrive_and_wait();
-            if (m_stop)
+            switch (m_phase) {
+            case Phase::Stop:
                 return;
-            for (int r = 0; r < kReceiptsPerRound && desk.error.isEmpty(); ++r)
-                desk.error = takeReceipt(desk.cnn, user);
-            m_sync.arrive_and_wait();
-            const bench::RawClient::Script script = desk.raw.compile(log.take());
-            m_sync.arrive_and_wait();
-            m_sync.arrive_and_wait();
-            if (desk.error.isEmpty() && !desk.raw.run(script))
-                desk.error = desk.raw.error();
+            case Phase::Take:
+                for (int r = 0; r < kReceiptsPerRound && desk.error.isEmpty(); ++r)
+                    desk.error = takeReceipt(desk.cnn, user);
+                break;
+            case Phase::Compile:
+                desk.waiting.push_back(desk.raw.compile(log.take()));
+                break;
+            case Phase::Send:
+                if (desk.error.isEmpty() && !desk.raw.run(desk.waiting.front()))
+                    desk.error = desk.raw.error();
+                desk.waiting.pop_front();
+                break;
+            }
             m_sync.arrive_and_wait();
         }
     }
 
     bool m_oneBook;
     std::barrier<> m_sync;
-    std::atomic<bool> m_stop{false};
+    Phase m_phase = Phase::Take; ///< set before the barrier that starts it
+    int m_rounds = 0;
+    int m_waiting = 0; ///< rounds whose statements wait for the raw clients
     std::vector<std::unique_ptr<Desk>> m_desks;
     std::vector<std::thread> m_threads;
 };
@@ -295,18 +332,28 @@ void BM_Cashiers(benchmark::State &state)
     std::vector<double> raw;
     std::vector<double> programCpu;
     std::vector<double> rawCpu;
+    const auto keepRaw = [&](const Crew::Half &half) {
+        raw.push_back(half.seconds);
+        rawCpu.push_back(half.cpuSeconds);
+    };
     for (auto _ : state) {
         Crew::Half programHalf;
-        Crew::Half rawHalf;
+        std::optional<Crew::Half> rawHalf;
         if (!crew.round(&programHalf, &rawHalf)) {
             state.SkipWithError(crew.error().toUtf8().constData());
             break;
         }
         state.SetIterationTime(programHalf.seconds);
         program.push_back(programHalf.seconds);
-        raw.push_back(rawHalf.seconds);
         programCpu.push_back(programHalf.cpuSeconds);
-        rawCpu.push_back(rawHalf.cpuSeconds);
+        if (rawHalf)
+            keepRaw(*rawHalf);
+    }
+    for (const Crew::Half &half : crew.sendAll())
+        keepRaw(half);
+    if (!crew.error().isEmpty()) {
+        state.SkipWithError(crew.error().toUtf8().constData());
+        return;
     }
     if (program.empty())
         return;

@@ -1,7 +1,8 @@
 // SPDX-License-Identifier: LicenseRef-QEB
 // Rows into values: what the database layer costs over a raw client library loop that reads
 // the same result into the same value types (int, qint64, double, bool, QDate, QDateTime,
-// QString, typed NULLs, rows of QVariant). Three results:
+// QString, typed NULLs, rows of QVariant) as fast as a careful hand-written client would
+// (rawRows below: a field equal to the one above shares its value). Three results:
 //   - 100,000 rows x 10 columns of mixed types and NULLs from a table of its own;
 //   - the enforcement details over a year of seizure dates (EnfDetailsGateway::search);
 //   - the forms year (FormSalesReport::lines).
@@ -30,6 +31,7 @@
 
 #include <algorithm>
 #include <charconv>
+#include <cstring>
 #include <chrono>
 #include <ctime>
 #include <functional>
@@ -127,34 +129,52 @@ QDateTime dateTimeOf(const char *t, int length)
 
 using Rows = QVector<db::Recordset::Row>;
 
-/// A plain loop over the result: the column's type looked up once, each value converted.
+/// The fastest plain reading a careful hand-written client does: each column's type looked up
+/// once, its NULL made once, a field's NULL asked only when it is empty, each value built in
+/// its place in the row, and a field equal to the one above it (the same text) sharing that
+/// value instead of making a new one.
 Rows rawRows(const PGresult *r)
 {
     const int columns = PQnfields(r);
     const int count = PQntuples(r);
-    std::vector<Kind> kinds;
-    for (int c = 0; c < columns; ++c)
-        kinds.push_back(kindOf(PQftype(r, c)));
+    std::vector<Kind> kinds(static_cast<size_t>(columns));
+    std::vector<QVariant> nulls(static_cast<size_t>(columns));
+    for (int c = 0; c < columns; ++c) {
+        kinds[size_t(c)] = kindOf(PQftype(r, c));
+        nulls[size_t(c)] = QVariant(metaTypeOf(kinds[size_t(c)]), nullptr);
+    }
+    // The field above in each column: its text, and its length (-1: NULL or no row above).
+    std::vector<const char *> aboveText(static_cast<size_t>(columns));
+    std::vector<int> aboveLength(static_cast<size_t>(columns), -1);
     Rows rows;
     rows.reserve(count);
     for (int i = 0; i < count; ++i) {
-        db::Recordset::Row row(columns);
+        db::Recordset::Row row;
+        row.reserve(columns);
         for (int c = 0; c < columns; ++c) {
-            const Kind kind = kinds[size_t(c)];
-            if (PQgetisnull(r, i, c)) {
-                row[c] = QVariant(metaTypeOf(kind), nullptr);
+            const int n = PQgetlength(r, i, c);
+            if (n == 0 && PQgetisnull(r, i, c)) {
+                row.append(nulls[size_t(c)]);
+                aboveLength[size_t(c)] = -1;
                 continue;
             }
             const char *v = PQgetvalue(r, i, c);
-            const int n = PQgetlength(r, i, c);
-            switch (kind) {
-            case Kind::Int: row[c] = QVariant(number<int>(v, n)); break;
-            case Kind::BigInt: row[c] = QVariant(number<qint64>(v, n)); break;
-            case Kind::Double: row[c] = QVariant(number<double>(v, n)); break;
-            case Kind::Bool: row[c] = QVariant(v[0] == 't'); break;
-            case Kind::Date: row[c] = QVariant(dateOf(v)); break;
-            case Kind::DateTime: row[c] = QVariant(dateTimeOf(v, n)); break;
-            case Kind::Text: row[c] = QVariant(QString::fromUtf8(v, n)); break;
+            const bool sameAsAbove = aboveLength[size_t(c)] == n
+                                     && std::memcmp(aboveText[size_t(c)], v, size_t(n)) == 0;
+            aboveText[size_t(c)] = v;
+            aboveLength[size_t(c)] = n;
+            if (sameAsAbove) {
+                row.append(rows.constLast().at(c));
+                continue;
+            }
+            switch (kinds[size_t(c)]) {
+            case Kind::Int: row.append(QVariant(number<int>(v, n))); break;
+            case Kind::BigInt: row.append(QVariant(number<qint64>(v, n))); break;
+            case Kind::Double: row.append(QVariant(number<double>(v, n))); break;
+            case Kind::Bool: row.append(QVariant(v[0] == 't')); break;
+            case Kind::Date: row.append(QVariant(dateOf(v))); break;
+            case Kind::DateTime: row.append(QVariant(dateTimeOf(v, n))); break;
+            case Kind::Text: row.append(QVariant(QString::fromUtf8(v, n))); break;
             }
         }
         rows.push_back(std::move(row));

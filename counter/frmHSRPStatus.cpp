@@ -13,7 +13,6 @@
 #include "platform/ui/Messages.h"
 #include "platform/ui/ReportListView.h"
 #include "platform/ui/TextBoxes.h"
-#include "platform/ui/WindowRegistry.h"
 
 #include <QGridLayout>
 #include <QGroupBox>
@@ -87,10 +86,8 @@ frmHSRPStatus::frmHSRPStatus(QWidget *parent)
                              QStringLiteral("Transaction Name"), QStringLiteral("Approved On"),
                              QStringLiteral("HSRP File Name"), QStringLiteral("File Date"),
                              QStringLiteral("Import On"), QStringLiteral("Remark")});
-    const int widths[] = {500, 1440, 1440, 1440, 1440, 1440, 1440, 1440, 1440, 2500};
-    for (int i = 0; i < 10; ++i)
-        m_lvwResult->setColumnWidth(
-            i, ui::WindowRegistry::twipsToPixels(widths[i], logicalDpiX()));
+    ui::setColumnWidthsInTwips(m_lvwResult,
+                               {500, 1440, 1440, 1440, 1440, 1440, 1440, 1440, 1440, 2500});
 
     auto *layout = new QVBoxLayout(this);
     layout->addWidget(frame);

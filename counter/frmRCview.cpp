@@ -10,7 +10,6 @@
 #include "platform/db/Connections.h"
 #include "platform/ui/Controls.h"
 #include "platform/ui/ReportListView.h"
-#include "platform/ui/WindowRegistry.h"
 
 #include <QDateTime>
 #include <QFrame>
@@ -34,13 +33,9 @@ frmRCview::frmRCview(QWidget *parent)
     m_listviewRc->setHeaders({QStringLiteral("Vehicle Type"), QStringLiteral("Applied For"),
                               QStringLiteral("MVI DataEntry"), QStringLiteral("MVI Approval"),
                               QStringLiteral("Personal DataEntry"), QStringLiteral(" Approval")});
-    const int widths[] = {3440, 1100, 1600, 1600, 1600, 1440};
-    for (int i = 0; i < 6; ++i) {
-        m_listviewRc->setColumnWidth(
-            i, ui::WindowRegistry::twipsToPixels(widths[i], logicalDpiX()));
-        if (i > 0)
-            m_listviewRc->headerItem()->setTextAlignment(i, Qt::AlignHCenter);
-    }
+    ui::setColumnWidthsInTwips(m_listviewRc, {3440, 1100, 1600, 1600, 1600, 1440});
+    for (int i = 1; i < 6; ++i)
+        m_listviewRc->headerItem()->setTextAlignment(i, Qt::AlignHCenter);
 
     m_frmPgbr = ui::named(new QFrame(this), QStringLiteral("frmPgbr"));
     auto *barLayout = new QHBoxLayout(m_frmPgbr);

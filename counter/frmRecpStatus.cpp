@@ -11,7 +11,6 @@
 #include "platform/ui/Messages.h"
 #include "platform/ui/ReportListView.h"
 #include "platform/ui/TextBoxes.h"
-#include "platform/ui/WindowRegistry.h"
 
 #include <QGridLayout>
 #include <QGroupBox>
@@ -64,11 +63,7 @@ frmRecpStatus::frmRecpStatus(QWidget *parent)
     auto *feeLayout = new QVBoxLayout(feeFrame);
     m_listFees = ui::named(new ui::ReportListView(feeFrame), QStringLiteral("listFees"));
     m_listFees->setHeaders({QStringLiteral("Purpose"), QStringLiteral("Amt.")});
-    const auto pixels = [this](int twips) {
-        return ui::WindowRegistry::twipsToPixels(twips, logicalDpiX());
-    };
-    m_listFees->setColumnWidth(0, pixels(3800));
-    m_listFees->setColumnWidth(1, pixels(1471));
+    ui::setColumnWidthsInTwips(m_listFees, {3800, 1471});
     m_listFees->headerItem()->setTextAlignment(1, Qt::AlignRight);
     m_listFees->setFocusPolicy(Qt::NoFocus);
     feeLayout->addWidget(m_listFees);
@@ -76,10 +71,7 @@ frmRecpStatus::frmRecpStatus(QWidget *parent)
     m_lvwVerify = ui::named(new ui::ReportListView(this), QStringLiteral("lvwVerify"));
     m_lvwVerify->setHeaders({QStringLiteral("Service"), QStringLiteral("Veryfied"),
                              QStringLiteral("Veryfied by"), QStringLiteral("Date")});
-    m_lvwVerify->setColumnWidth(0, pixels(1200));
-    m_lvwVerify->setColumnWidth(1, pixels(700));
-    m_lvwVerify->setColumnWidth(2, pixels(1500));
-    m_lvwVerify->setColumnWidth(3, pixels(800));
+    ui::setColumnWidthsInTwips(m_lvwVerify, {1200, 700, 1500, 800});
     m_lvwVerify->setFocusPolicy(Qt::NoFocus);
 
     m_cmdExit = ui::addButton(this, QStringLiteral("cmdExit"), QStringLiteral("E&xit"));

@@ -17,7 +17,6 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
-#include <QLocale>
 #include <QPushButton>
 #include <QVBoxLayout>
 
@@ -49,10 +48,8 @@ frmSaleIntimationEntr::frmSaleIntimationEntr(QWidget *parent)
     ui::makeUpperCase(m_txtSaleTo);
     m_DTPicker1 = ui::named(new ui::DatePicker(frame3), QStringLiteral("DTPicker1"));
     m_DTPicker2 = ui::named(new ui::DatePicker(frame3), QStringLiteral("DTPicker2"));
-    for (ui::DatePicker *picker : {m_DTPicker1, m_DTPicker2}) {
-        picker->setLocale(QLocale::c());
-        picker->setDisplayFormat(QStringLiteral("dd-MMM-yyyy"));
-    }
+    for (ui::DatePicker *picker : {m_DTPicker1, m_DTPicker2})
+        picker->showMonthName();
     m_cmdSave = ui::addButton(frame3, QStringLiteral("cmdSave"), QStringLiteral("&Save"));
     m_CmdExit = ui::addButton(frame3, QStringLiteral("CmdExit"), QStringLiteral("&Exit"));
     auto *grid = new QGridLayout(frame3);

@@ -50,10 +50,7 @@ frmUploadCsvFilePl::frmUploadCsvFilePl(QWidget *parent)
         ui::addButton(this, QStringLiteral("cmdUploadData"), QStringLiteral("Upload Data"));
     m_lvwShowReport = ui::named(new ui::ReportListView(this), QStringLiteral("lvwShowReport"));
     m_lvwShowReport->setHeaders({QStringLiteral("Registration Number"), QStringLiteral("Test Date")});
-    m_lvwShowReport->header()->resizeSection(
-        0, fontMetrics().horizontalAdvance(QString(28, QLatin1Char('Z'))));
-    m_lvwShowReport->header()->resizeSection(
-        1, fontMetrics().horizontalAdvance(QString(30, QLatin1Char('Z'))));
+    ui::setColumnWidthsInZLetters(m_lvwShowReport, {28, 30});
     m_txtDealCd = ui::named(new QLineEdit(this), QStringLiteral("txtDealCd"));
     m_txtDealCd->setMaxLength(10);
     m_txtDealCd->setAutoFillBackground(true);

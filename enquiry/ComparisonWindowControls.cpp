@@ -14,7 +14,6 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
-#include <QLocale>
 #include <QPushButton>
 
 namespace qeb::enquiry {
@@ -54,8 +53,7 @@ QLabel *dataChangeHeading(QWidget *parent, const QString &name)
 ui::DatePicker *workstationDatePicker(QWidget *parent, const QString &name)
 {
     auto *picker = ui::named(new ui::DatePicker(parent), name);
-    picker->setLocale(QLocale::c());
-    picker->setDisplayFormat(QStringLiteral("dd-MMM-yyyy"));
+    picker->showMonthName();
     picker->setDate(app::workstationToday());
     return picker;
 }

@@ -4,7 +4,6 @@
 #include "app/ValueText.h"
 #include "platform/db/Recordset.h"
 #include "platform/ui/ReportListView.h"
-#include "platform/ui/WindowRegistry.h"
 
 #include <QFocusEvent>
 #include <QWidget>
@@ -59,12 +58,13 @@ void setColumns(ui::ReportListView *list, const QList<ListColumn> &columns)
 {
     list->clearRows();
     QStringList headers;
-    for (const ListColumn &column : columns)
+    QList<int> twips;
+    for (const ListColumn &column : columns) {
         headers << column.header;
+        twips << column.twips;
+    }
     list->setHeaders(headers);
-    const qreal dpi = list->logicalDpiX();
-    for (int i = 0; i < columns.size(); ++i)
-        list->setColumnWidth(i, ui::WindowRegistry::twipsToPixels(columns.at(i).twips, dpi));
+    ui::setColumnWidthsInTwips(list, twips);
 }
 
 void appendRows(ui::ReportListView *list, const TextRows &rows, bool numbered)

@@ -10,7 +10,6 @@
 #include "platform/ui/Messages.h"
 #include "platform/ui/ReportListView.h"
 #include "platform/ui/TextBoxes.h"
-#include "platform/ui/WindowRegistry.h"
 
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -79,11 +78,13 @@ NumberChangeForm::NumberChangeForm(Kind kind, QWidget *parent)
     m_list = ui::named(new ui::ReportListView(this), QStringLiteral("ListView1"));
     const QVector<Column> &columns = reassign ? kReassignColumns : kReplaceColumns;
     QStringList headers;
-    for (const Column &column : columns)
+    QList<int> twips;
+    for (const Column &column : columns) {
         headers << QString::fromLatin1(column.caption);
+        twips << column.twips;
+    }
     m_list->setHeaders(headers);
-    for (int i = 0; i < columns.size(); ++i)
-        m_list->setColumnWidth(i, ui::WindowRegistry::twipsToPixels(columns[i].twips, logicalDpiX()));
+    ui::setColumnWidthsInTwips(m_list, twips);
     m_cmdExit = ui::addButton(this, QStringLiteral("CmdExit"), QStringLiteral("Exit"));
 
     auto *top = new QHBoxLayout;

@@ -6,6 +6,7 @@
 #include "platform/db/Connections.h"
 #include "platform/ui/Controls.h"
 #include "platform/ui/Messages.h"
+#include "platform/ui/ReportListView.h"
 #include "platform/ui/TextBoxes.h"
 #include "platform/ui/WindowRegistry.h"
 
@@ -159,8 +160,7 @@ OwnerPatternSearchForm::OwnerPatternSearchForm(Design design, QWidget *parent)
     m_list->setEditTriggers(QAbstractItemView::NoEditTriggers);
     m_list->setModel(m_model);
     const qreal dpi = logicalDpiX();
-    for (int i = 0; i < m_design.twips.size(); ++i)
-        m_list->setColumnWidth(i, ui::WindowRegistry::twipsToPixels(m_design.twips[i], dpi));
+    ui::setColumnWidthsInTwips(m_list, m_design.twips);
     auto *listLayout = new QVBoxLayout(listFrame);
     listLayout->addWidget(m_list);
     if (m_design.counts) {

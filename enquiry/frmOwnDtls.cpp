@@ -10,7 +10,6 @@
 #include "platform/ui/Messages.h"
 #include "platform/ui/ReportListView.h"
 #include "platform/ui/TextBoxes.h"
-#include "platform/ui/WindowRegistry.h"
 
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -40,9 +39,7 @@ frmOwnDtls::frmOwnDtls(QWidget *parent)
                         QStringLiteral("Complain_Type"), QStringLiteral("Complain"),
                         QStringLiteral("Complain_By"), QStringLiteral("Action_Taken"),
                         QStringLiteral("Action_Dt"), QStringLiteral("Action_By")});
-    const int twips[] = {700, 1440, 1440, 1440, 1440, 1440, 1440, 1440};
-    for (int i = 0; i < 8; ++i)
-        m_list->setColumnWidth(i, ui::WindowRegistry::twipsToPixels(twips[i], logicalDpiX()));
+    ui::setColumnWidthsInTwips(m_list, {700, 1440, 1440, 1440, 1440, 1440, 1440, 1440});
 
     auto *top = new QHBoxLayout;
     top->addWidget(frame);

@@ -11,7 +11,6 @@
 #include "platform/ui/Messages.h"
 #include "platform/ui/ReportListView.h"
 #include "platform/ui/TextBoxes.h"
-#include "platform/ui/WindowRegistry.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -56,8 +55,7 @@ frmRegNoTracker::frmRegNoTracker(QWidget *parent)
     m_lvwRegNo->setHeaders({QStringLiteral("Regn. No."), QStringLiteral("Fee Date"),
                             QStringLiteral("Amount"), QStringLiteral("User CD")});
     m_lvwRegNo->headerItem()->setTextAlignment(2, Qt::AlignRight | Qt::AlignVCenter);
-    for (int i = 0; i < 4; ++i)
-        m_lvwRegNo->setColumnWidth(i, ui::WindowRegistry::twipsToPixels(2000, logicalDpiX()));
+    ui::setColumnWidthsInTwips(m_lvwRegNo, QList<int>(4, 2000));
 
     auto *grid = new QGridLayout(frame);
     grid->addWidget(m_optSeriesWise, 0, 0);

@@ -7,7 +7,6 @@
 #include "platform/ui/Controls.h"
 #include "platform/ui/ReportListView.h"
 
-#include <QDateEdit>
 #include <QGridLayout>
 #include <QLabel>
 #include <QVBoxLayout>
@@ -33,11 +32,6 @@ QList<ListColumn> countColumns(const char *count)
 frmSmCrdPusActRpt::frmSmCrdPusActRpt(QWidget *parent)
     : app::ReportForm(declaration(), parent)
 {
-    for (const QString &picker : {kPushFrom, kPushTo}) {
-        auto *edit = control<QDateEdit>(picker);
-        edit->setLocale(QLocale::c());
-        edit->setDisplayFormat(QStringLiteral("dd-MMM-yyyy"));
-    }
     auto *lists = new QWidget;
     auto *grid = new QGridLayout(lists);
     const auto add = [lists, grid](const char *label, const char *caption, const QString &name,
@@ -87,7 +81,8 @@ app::ReportDeclaration frmSmCrdPusActRpt::declaration()
     d.caption = QStringLiteral("SMART  CARD  PUSHED / ACTIVATED  REPORT  ::");
     d.heading = QStringLiteral("SMART  CARD PUSHED / ACTIVATED  REPORT");
     d.criteriaCaption = QStringLiteral("  From  Date  ::                To  Date  ::");
-    d.criteria = {ReportCriterion::datePicker(kPushFrom), ReportCriterion::datePicker(kPushTo).beside()};
+    d.criteria = {ReportCriterion::datePicker(kPushFrom).showingMonthName(),
+                  ReportCriterion::datePicker(kPushTo).showingMonthName().beside()};
     d.actions = {show};
     d.exitCaption = QStringLiteral("E&XIT");
     // No key handling of its own.

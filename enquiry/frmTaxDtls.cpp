@@ -10,7 +10,6 @@
 #include "platform/ui/Messages.h"
 #include "platform/ui/ReportListView.h"
 #include "platform/ui/TextBoxes.h"
-#include "platform/ui/WindowRegistry.h"
 
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -45,8 +44,7 @@ frmTaxDtls::frmTaxDtls(QWidget *parent)
                         QStringLiteral("Iss. Auth."), QStringLiteral("Iss. Dt."),
                         QStringLiteral("Remark"), QStringLiteral("Deal_CD"), QStringLiteral("OP_DT"),
                         QStringLiteral("PUR_CD")});
-    for (int i = 0; i < 10; ++i)
-        m_list->setColumnWidth(i, ui::WindowRegistry::twipsToPixels(1440, logicalDpiX()));
+    ui::setColumnWidthsInTwips(m_list, QList<int>(10, 1440));
 
     auto *top = new QHBoxLayout;
     top->addWidget(frame);

@@ -9,7 +9,6 @@
 #include "platform/ui/Messages.h"
 #include "platform/ui/ReportListView.h"
 #include "platform/ui/TextBoxes.h"
-#include "platform/ui/WindowRegistry.h"
 
 #include <QGridLayout>
 #include <QGroupBox>
@@ -66,7 +65,6 @@ frmVehTrackDtls::frmVehTrackDtls(QWidget *parent)
         {"FANCY NO'S ALREADY ALOTTED IN NEXT SERIES", 2400},
     };
     auto *listGrid = new QGridLayout;
-    const qreal dpi = logicalDpiX();
     for (int i = 0; i < 4; ++i) {
         auto *heading = ui::named(new QLabel(QString::fromLatin1(lists[i].heading), this),
                                   QStringLiteral("Label%1").arg(i + 1));
@@ -74,7 +72,7 @@ frmVehTrackDtls::frmVehTrackDtls(QWidget *parent)
         auto *list = ui::named(new ui::ReportListView(this), QStringLiteral("lv%1").arg(i + 1));
         list->setHeaders({QString()});
         list->setHeaderHidden(true);
-        list->setColumnWidth(0, ui::WindowRegistry::twipsToPixels(lists[i].twips, dpi));
+        ui::setColumnWidthsInTwips(list, {lists[i].twips});
         listGrid->addWidget(heading, 0, i);
         listGrid->addWidget(list, 1, i);
         m_lists << list;

@@ -1,12 +1,17 @@
 // SPDX-License-Identifier: LicenseRef-QEB
 #include "shell/LogonForm.h"
 
+#include "app/DayText.h"
 #include "app/Guarded.h"
+#include "app/StartUp.h"
+#include "app/Today.h"
+#include "app/clsDBConnect.h"
 #include "platform/ui/Controls.h"
 #include "platform/ui/Messages.h"
+#include "platform/workstation/Display.h"
+#include "platform/workstation/WorkstationClock.h"
 #include "shell/LogonSteps.h"
 #include "shell/SingleInstance.h"
-#include "app/StartUp.h"
 
 #include <QCloseEvent>
 #include <QGridLayout>
@@ -104,6 +109,45 @@ void LogonForm::endProgram()
 {
     m_ending = true;
     app::endProgramNow(0);
+}
+
+void LogonForm::ChangeRes(int X, int Y, int Bits)
+{
+    workstation::Display &display = workstation::display();
+    switch (display.change(X, Y, Bits)) {
+    case workstation::DisplayModeChange::Changed:
+        return;
+    case workstation::DisplayModeChange::RestartNeeded:
+        if (ui::Messages::show(ui::MessageKind::YesNo, QStringLiteral("You've to reboot"),
+                               QStringLiteral("Info")))
+            display.restart();
+        return;
+    case workstation::DisplayModeChange::Refused:
+        ui::Messages::plain(QStringLiteral("Mode not supported"), QStringLiteral("Error"));
+        return;
+    }
+}
+
+void LogonForm::checkServerDate()
+{
+    m_strClientDate = app::toDayText(app::workstationToday());
+    m_strServerDate = app::clsDBConnect().getServerDate();
+    const QDate serverDate = app::parseDateText(m_strServerDate);
+    if (app::parseDateText(m_strClientDate) == serverDate)
+        return;
+    const QStringList lines = {
+        QStringLiteral("            DATE MISMATCH"),
+        QStringLiteral("Server date: ") + m_strServerDate,
+        QStringLiteral("Client date: ") + m_strClientDate,
+        QStringLiteral("Do you want to change to server date automatically (Yes) "),
+        QStringLiteral("Or else change manually (No)"),
+    };
+    if (!ui::Messages::show(ui::MessageKind::ExclamationYesNo, lines.join(QLatin1Char('\n')))) {
+        endProgram();
+        return;
+    }
+    // Without the right to set the clock the system refuses, and nothing more is said.
+    workstation::setClockDate(serverDate);
 }
 
 void LogonForm::closeEvent(QCloseEvent *event)

@@ -13,8 +13,9 @@ namespace qeb::shell {
 
 /**
  * @brief What the two logon windows share: the user and password boxes in Frame1, Enter in
- * the user box moving on, Enter in the password box logging in, the Exit button, and the
- * program ending when the window closes without a login.
+ * the user box moving on, Enter in the password box logging in, the Exit button, the
+ * program ending when the window closes without a login, and the two operations that fit
+ * the workstation to the system (the screen mode and the clock's date).
  */
 class LogonForm : public ui::Form
 {
@@ -22,6 +23,13 @@ class LogonForm : public ui::Form
 
 public:
     bool loggedIn() const { return m_loggedIn; }
+
+    /**
+     * @brief Switches the display to @p X by @p Y pixels at @p Bits bits per pixel. A mode
+     * that needs a restart asks "You've to reboot" and restarts the computer on Yes; a mode
+     * the display refuses says "Mode not supported"; a change says nothing.
+     */
+    void ChangeRes(int X, int Y, int Bits);
 
 protected:
     /// @p userRow is the grid row of the user box; the password box comes below it.
@@ -51,6 +59,14 @@ protected:
     void closeEvent(QCloseEvent *event) override;
 
 private:
+    /**
+     * @brief Compares the workstation's date with the server's. On another day it asks
+     * whether to take the server's date: No ends the program, Yes sets the workstation's
+     * clock to that date at its own time of day (whether the system took it is not told).
+     * Nothing in the windows calls it. An error (no connection) goes to the caller.
+     */
+    Q_INVOKABLE void checkServerDate();
+
     QGridLayout *m_grid = nullptr;
     QLineEdit *m_txtUser = nullptr;
     QLineEdit *m_txtPassword = nullptr;
@@ -59,6 +75,9 @@ private:
 
     bool m_loggedIn = false;
     bool m_ending = false;
+    /// The two dates of the server-date check, as "dd-MMM-yyyy".
+    QString m_strClientDate;
+    QString m_strServerDate;
 };
 
 } // namespace qeb::shell

@@ -1,8 +1,12 @@
 // SPDX-License-Identifier: LicenseRef-QEB
 #include "shell/LogonSteps.h"
 
+#include "app/Guarded.h"
 #include "app/StoredSettings.h"
 #include "app/clsDBConnect.h"
+#include "platform/db/Connection.h"
+#include "platform/db/Connections.h"
+#include "platform/db/DbError.h"
 #include "platform/ui/Messages.h"
 #include "shell/frmSplash.h"
 
@@ -24,6 +28,11 @@ bool connectWithSettings(const app::RcSettings &settings)
             ui::Messages::exclamation(upkeep);
         return true;
     }
+    // The operator's message names no reason; whoever sets the workstation up (TLS, a
+    // password) needs the client library's. The connection has masked the password in it.
+    const QString reason = db::cnnMain().openError();
+    if (!reason.isEmpty())
+        app::logFailure("the connection at logon", db::DbError(reason));
     if (result == app::clsDBConnect::Unreachable) {
         ui::Messages::critical(QStringLiteral("Please Check Whether Database Server is on?"));
     } else {

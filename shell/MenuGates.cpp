@@ -5,6 +5,7 @@
 #include "app/DayText.h"
 #include "app/Globals.h"
 #include "app/ReceiptBooks.h"
+#include "app/ReportRefusal.h"
 #include "app/Today.h"
 #include "app/RecordsetHelpers.h"
 #include "platform/db/Connection.h"
@@ -28,44 +29,42 @@ QString MenuGates::dayText(const QDate &date)
 bool MenuGates::refuseUnless(bool passes, const QString &message, Title title)
 {
     if (!passes)
-        ui::Messages::information(message, titleText(title));
+        app::showRefusal(nullptr, {message, QString(), ui::MessageKind::Information,
+                                   titleText(title)});
     return passes;
 }
 
 bool MenuGates::pass(const GateStep &step)
 {
+    using app::CounterSwitches;
+    using app::CounterText;
     app::Globals &g = app::globals();
-    app::CounterSwitches switches(m_connection);
+    CounterSwitches switches(m_connection);
     switch (step.gate) {
     case Gate::TaxCounterClosed:
         // Only an explicit "N" closes the counter; no row or any other mark lets the item open.
         return refuseUnless(switches.isOpen(app::CounterSwitch::Tax, app::OpenWhen::NotMarkedN),
-                            QStringLiteral("Tax Counter Is Closed,Contact Taxing Authority !!!"),
-                            step.title);
+                            CounterSwitches::text(CounterText::TaxClosedAskAuthority), step.title);
     case Gate::FeeCounterClosed:
         return refuseUnless(switches.isOpen(app::CounterSwitch::Fee, app::OpenWhen::NotMarkedN),
-                            QStringLiteral("Fee Counter Is Closed,Contact Taxing Authority !!!"),
-                            step.title);
+                            CounterSwitches::text(CounterText::FeeClosedAskAuthority), step.title);
     case Gate::TaxCounterFlag:
         app::refreshCounterFlags();
-        return refuseUnless(g.blnTaxCounterOpen, QStringLiteral("Tax Counter is Not Opened."),
+        return refuseUnless(g.blnTaxCounterOpen, CounterSwitches::text(CounterText::TaxNotOpened),
                             step.title);
     case Gate::FeeCounterOpen:
         return refuseUnless(switches.isOpen(app::CounterSwitch::Fee, app::OpenWhen::ExactlyY),
-                            QStringLiteral("Fee Counter is not opened..."), step.title);
+                            CounterSwitches::text(CounterText::FeeNotOpenedAtMenu), step.title);
     case Gate::DayBegun:
         // The workstation's date, as the day-begin process compares it.
         return refuseUnless(switches.mark(app::CounterSwitch::DayBegun)
                                 == dayText(app::workstationToday()),
                             QStringLiteral("Day begin process not stated..."), step.title);
     case Gate::DlSchema:
-        if (g.strDlSchema.trimmed().isEmpty()) {
-            ui::Messages::information(QStringLiteral("There is no oracle user for DL. Contact "
-                                                     "system administrator."),
-                                      titleText(step.title));
-            return false;
-        }
-        return true;
+        return refuseUnless(!g.strDlSchema.trimmed().isEmpty(),
+                            QStringLiteral("There is no oracle user for DL. Contact "
+                                           "system administrator."),
+                            step.title);
     case Gate::RcReceiptBook:
         // getRcReceiptNo tells the operator himself when there is no book.
         app::getRcReceiptNo();

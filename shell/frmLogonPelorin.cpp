@@ -7,6 +7,7 @@
 #include "app/StoredSettings.h"
 #include "platform/ui/Controls.h"
 #include "platform/ui/Messages.h"
+#include "platform/workstation/Display.h"
 #include "shell/LogonSteps.h"
 
 #include <QFrame>
@@ -57,11 +58,26 @@ frmLogonPelorin::frmLogonPelorin(QWidget *parent)
 bool frmLogonPelorin::load()
 {
     return loadWith([this] {
+        if (!offerScreenMode())
+            return false;
         if (connectWithSettings(app::readDlSettings()))
             return true;
         endProgram();
         return false;
     });
+}
+
+bool frmLogonPelorin::offerScreenMode()
+{
+    workstation::Display &display = workstation::display();
+    if (display.size() == QSize(800, 600))
+        return true;
+    if (!ui::Messages::question(QStringLiteral("This application works best in 800 X 600 screen "
+                                               "mode.\nDo you want to switch to this mode ?")))
+        return true;
+    ChangeRes(800, 600, display.depth());
+    endProgram();
+    return false;
 }
 
 void frmLogonPelorin::checkTypedLogin()

@@ -6,9 +6,9 @@
 namespace qeb::shell {
 
 /**
- * @brief The logon of the licence-only mode: one running copy, the licence-only settings
- * and the connection, then one configured user id and password (Enter in the password box
- * logs in). It grants no menu items and leaves the licence schema empty. Until both values
+ * @brief The logon of the licence-only mode: one running copy, the screen-mode question on a
+ * screen other than 800 x 600, the licence-only settings and the connection, then one
+ * configured user id and password (Enter in the password box logs in). It grants no menu items and leaves the licence schema empty. Until both values
  * are stored, every login is refused: there is no built-in log-in to fall back on.
  */
 class frmLogonPelorin : public LogonForm
@@ -24,12 +24,17 @@ public:
 
     explicit frmLogonPelorin(QWidget *parent = nullptr);
 
-    /// Single copy and connect; false when the program is ending.
+    /// Single copy, screen mode and connect; false when the program is ending.
     bool load();
 
 protected:
     /// The typed user and password against the stored pair.
     void checkTypedLogin() override;
+
+private:
+    /// On a screen other than 800 x 600, offers to switch to it; Yes tries the switch and
+    /// ends the program whatever it came to. @return false when the program is ending.
+    bool offerScreenMode();
 };
 
 } // namespace qeb::shell

@@ -17,6 +17,7 @@
 #include <QEvent>
 #include <QGridLayout>
 #include <QGroupBox>
+#include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -104,15 +105,10 @@ DlReceiptMasterWindow::DlReceiptMasterWindow(Mode mode, QWidget *parent)
                                     QStringLiteral("Book No"), QStringLiteral("Start No"),
                                     QStringLiteral("End No"), QStringLiteral("Current No"),
                                     QStringLiteral("Status")});
-        // Widths in twips at 15 twips to the pixel.
-        const int widths[] = {800, 2500, 800, 800, 800, 800, 700};
-        int total = 0;
-        for (int c = 0; c < 7; ++c) {
-            m_LIST_VIEW_GRID->setColumnWidth(c, widths[c] / 15);
-            total += widths[c] / 15;
-        }
+        ui::setColumnWidthsInTwips(m_LIST_VIEW_GRID, {800, 2500, 800, 800, 800, 800, 700});
         // Wide enough for every column, so the status shows without scrolling sideways.
-        m_LIST_VIEW_GRID->setMinimumWidth(total + 2 * m_LIST_VIEW_GRID->frameWidth() +
+        m_LIST_VIEW_GRID->setMinimumWidth(m_LIST_VIEW_GRID->header()->length()
+                                          + 2 * m_LIST_VIEW_GRID->frameWidth() +
                                         m_LIST_VIEW_GRID->verticalScrollBar()->sizeHint().width());
     } else {
         m_LIST_VIEW_GRID->setColumnCount(0);

@@ -165,19 +165,18 @@ bool frmEnfFeeCollection::lookUp()
 void frmEnfFeeCollection::generate()
 {
     const QString user = app::globals().strCurrentUser;
-    bool open = false;
+    std::optional<app::ReportRefusal> closed;
     bool hasBook = false;
     if (!app::guarded(
             [&] {
-                app::refreshCounterFlags();
-                open = app::globals().blnFeeCounterOpen;
-                if (open)
+                closed = app::checkCountersOpen({app::CounterSwitch::Fee});
+                if (!closed)
                     hasBook = EnfCollectionGateway(db::cnnMain()).hasRunningBook(user);
             },
             ui::MessageKind::Critical, QString(ui::kMainWindowTitle)))
         return;
-    if (!open) {
-        ui::Messages::information(QStringLiteral("Fee Counter is Not Opened."));
+    if (closed) {
+        app::showRefusal(this, *closed);
         return;
     }
     if (!hasBook) {
@@ -198,7 +197,7 @@ void frmEnfFeeCollection::generate()
         return;
     switch (payment.outcome) {
     case EnfCollectionGateway::Outcome::CounterClosed:
-        ui::Messages::information(QStringLiteral("Fee Counter is Not Opened."));
+        app::showRefusal(this, app::notOpenedRefusal(app::CounterSwitch::Fee));
         return;
     case EnfCollectionGateway::Outcome::NoBook:
         ui::Messages::information(QStringLiteral("All Receipt has used.  Please Issue Receipt."));

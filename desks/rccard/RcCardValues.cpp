@@ -14,9 +14,8 @@ QString RcCardValues::text(const QString &column) const
     return app::valueText(m_rs.value(column));
 }
 
-QVariant RcCardValues::stored(const QString &column) const
+QVariant RcCardValues::stored(const QVariant &value)
 {
-    const QVariant value = m_rs.value(column);
     if (value.typeId() == QMetaType::QString) {
         const QString trimmed = value.toString().trimmed();
         return trimmed.isEmpty() ? QVariant() : QVariant(trimmed);

@@ -17,19 +17,13 @@ public:
 
     /// The column as app::valueText() writes it (a date without its time).
     QString text(const QString &column) const;
-    QString text(const char *column) const { return text(QString::fromLatin1(column)); }
-    /// What is printed: the same as text().
-    QString print(const char *column) const { return text(column); }
     /// The value to store: a text trimmed (NULL when blank), anything else as read.
-    QVariant stored(const QString &column) const;
-    QVariant stored(const char *column) const { return stored(QString::fromLatin1(column)); }
-    double number(const char *column) const { return m_rs.number(QString::fromLatin1(column)); }
+    QVariant stored(const QString &column) const { return stored(m_rs.value(column)); }
+    static QVariant stored(const QVariant &value);
+    double number(const QString &column) const { return m_rs.number(column); }
     /// NULL, or an empty text (which the central systems store as NULL); a
     /// text of blanks is a value.
-    bool isNull(const char *column) const
-    {
-        return isNullValue(m_rs.value(QString::fromLatin1(column)));
-    }
+    bool isNull(const QString &column) const { return isNullValue(m_rs.value(column)); }
     static bool isNullValue(const QVariant &value)
     {
         return value.isNull()

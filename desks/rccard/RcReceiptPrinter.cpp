@@ -43,40 +43,40 @@ RcReceiptCaptions RcReceiptPrinter::fill(const RcReceiptValues &v, bool reprinte
     const QString timeText = app::toClockText(v.printedAt.time());
 
     RcReceiptCaptions c;
-    c.set("lblGRNo", v.govtReceipt);
-    c.set("lblGRNoCP", v.govtReceipt);
-    c.set("lblRegNo", v.regnNo);
-    c.set("lblRegNoCP", v.regnNo);
-    c.set("lblchesisNo", v.chassisNo);
-    c.set("lblEngNo", v.engineNo);
-    c.set("lblVehCl", v.vehClass);
-    c.set("lblMaker", v.maker);
-    c.set("lblModel", v.model);
-    c.set("lblFnCr", v.financier);
-    c.set("lblLdWt", v.ladenWeight);
-    c.set("lblUnLdWt", v.unladenWeight);
-    c.set("lblYrofMfc", v.yearOfMake);
-    c.set("lblDtReg", v.regnDate);
-    c.set("lblRegVUpto", fitDate);
-    c.set("lblCuCap", v.cubicCap);
-    c.set("lblSeatCap", v.seatCap);
-    c.set("lblAc", orDefault(v.ac, "N"));
-    c.set("lblAudio", orDefault(v.audio, "N"));
-    c.set("lblVedio", orDefault(v.video, "N"));
-    c.set("lblNm", v.name);
-    c.set("lblNmr", v.name);
-    c.set("lblFNm", v.fatherName);
-    c.set("lblAdd", address);
-    c.set("lblRcptNo", cardNo);
-    c.set("lblRcptNoCP", cardNo);
-    c.set("lblPurpose", v.purpose);
-    c.set("lblcolour", orDefault(v.colour, "NA"));
-    c.set("lblfuel", v.fuel);
-    c.set("lblRTOName", v.officeHead);
-    c.set("lblSlipDate", dateText);
-    c.set("Label1", dateText);
-    c.set("lblSlipTime", timeText);
-    c.set("Label2", timeText);
+    c.set(QStringLiteral("lblGRNo"), v.govtReceipt);
+    c.set(QStringLiteral("lblGRNoCP"), v.govtReceipt);
+    c.set(QStringLiteral("lblRegNo"), v.regnNo);
+    c.set(QStringLiteral("lblRegNoCP"), v.regnNo);
+    c.set(QStringLiteral("lblchesisNo"), v.chassisNo);
+    c.set(QStringLiteral("lblEngNo"), v.engineNo);
+    c.set(QStringLiteral("lblVehCl"), v.vehClass);
+    c.set(QStringLiteral("lblMaker"), v.maker);
+    c.set(QStringLiteral("lblModel"), v.model);
+    c.set(QStringLiteral("lblFnCr"), v.financier);
+    c.set(QStringLiteral("lblLdWt"), v.ladenWeight);
+    c.set(QStringLiteral("lblUnLdWt"), v.unladenWeight);
+    c.set(QStringLiteral("lblYrofMfc"), v.yearOfMake);
+    c.set(QStringLiteral("lblDtReg"), v.regnDate);
+    c.set(QStringLiteral("lblRegVUpto"), fitDate);
+    c.set(QStringLiteral("lblCuCap"), v.cubicCap);
+    c.set(QStringLiteral("lblSeatCap"), v.seatCap);
+    c.set(QStringLiteral("lblAc"), orDefault(v.ac, "N"));
+    c.set(QStringLiteral("lblAudio"), orDefault(v.audio, "N"));
+    c.set(QStringLiteral("lblVedio"), orDefault(v.video, "N"));
+    c.set(QStringLiteral("lblNm"), v.name);
+    c.set(QStringLiteral("lblNmr"), v.name);
+    c.set(QStringLiteral("lblFNm"), v.fatherName);
+    c.set(QStringLiteral("lblAdd"), address);
+    c.set(QStringLiteral("lblRcptNo"), cardNo);
+    c.set(QStringLiteral("lblRcptNoCP"), cardNo);
+    c.set(QStringLiteral("lblPurpose"), v.purpose);
+    c.set(QStringLiteral("lblcolour"), orDefault(v.colour, "NA"));
+    c.set(QStringLiteral("lblfuel"), v.fuel);
+    c.set(QStringLiteral("lblRTOName"), v.officeHead);
+    c.set(QStringLiteral("lblSlipDate"), dateText);
+    c.set(QStringLiteral("Label1"), dateText);
+    c.set(QStringLiteral("lblSlipTime"), timeText);
+    c.set(QStringLiteral("Label2"), timeText);
     return c;
 }
 
@@ -86,7 +86,20 @@ RcReceiptValues RcReceiptPrinter::valuesOf(const db::Recordset &row,
     const auto text = [&row](const QString &column) {
         return column.isEmpty() ? QString() : app::valueText(row.value(column));
     };
-    const auto raw = [&row](const char *column) { return row.value(QString::fromLatin1(column)); };
+    // The columns named alike in the vehicle and in the queued card row, in this order; where
+    // they stand is found once for each statement's fields.
+    enum Column { Chassis, Engine, Model, Laden, Unladen, Year, RegnDate, CubicCap, SeatCap,
+                  Name, FatherName, FitDate, Ac, Audio, Video, Colour };
+    thread_local db::FieldPositions named(
+        {QStringLiteral("chasi_no"), QStringLiteral("eng_no"), QStringLiteral("maker_model"),
+         QStringLiteral("ld_wt"), QStringLiteral("unld_wt"), QStringLiteral("manu_yr"),
+         QStringLiteral("regn_dt"), QStringLiteral("cubic_cap"), QStringLiteral("seat_cap"),
+         QStringLiteral("o_name"), QStringLiteral("f_name"), QStringLiteral("fit_dt"),
+         QStringLiteral("ac_fitted"), QStringLiteral("audio_fitted"),
+         QStringLiteral("video_fitted"), QStringLiteral("color")});
+    const std::vector<int> &at = named.in(row);
+    const auto raw = [&](Column column) { return row.value(at[size_t(column)]); };
+    const auto shown = [&](Column column) { return app::valueText(raw(column)); };
     RcReceiptValues v;
     v.govtReceipt = text(columns.govtReceipt);
     v.regnNo = text(columns.regnNo);
@@ -95,22 +108,22 @@ RcReceiptValues RcReceiptPrinter::valuesOf(const db::Recordset &row,
     v.financier = text(columns.financier);
     v.fuel = text(columns.fuel);
     v.cardNo = text(columns.cardNo);
-    v.chassisNo = app::valueText(raw("chasi_no"));
-    v.engineNo = app::valueText(raw("eng_no"));
-    v.model = app::valueText(raw("maker_model"));
-    v.ladenWeight = app::valueText(raw("ld_wt"));
-    v.unladenWeight = app::valueText(raw("unld_wt"));
-    v.yearOfMake = app::valueText(raw("manu_yr"));
-    v.regnDate = app::valueText(raw("regn_dt"));
-    v.cubicCap = app::valueText(raw("cubic_cap"));
-    v.seatCap = app::valueText(raw("seat_cap"));
-    v.name = app::valueText(raw("o_name"));
-    v.fatherName = app::valueText(raw("f_name"));
-    v.fitDate = raw("fit_dt");
-    v.ac = raw("ac_fitted");
-    v.audio = raw("audio_fitted");
-    v.video = raw("video_fitted");
-    v.colour = raw("color");
+    v.chassisNo = shown(Chassis);
+    v.engineNo = shown(Engine);
+    v.model = shown(Model);
+    v.ladenWeight = shown(Laden);
+    v.unladenWeight = shown(Unladen);
+    v.yearOfMake = shown(Year);
+    v.regnDate = shown(RegnDate);
+    v.cubicCap = shown(CubicCap);
+    v.seatCap = shown(SeatCap);
+    v.name = shown(Name);
+    v.fatherName = shown(FatherName);
+    v.fitDate = raw(FitDate);
+    v.ac = raw(Ac);
+    v.audio = raw(Audio);
+    v.video = raw(Video);
+    v.colour = raw(Colour);
     for (const QString &part : columns.address)
         v.address << row.value(part);
     return v;

@@ -11,7 +11,6 @@
 #include "platform/ui/Messages.h"
 #include "platform/ui/ReportListView.h"
 #include "platform/ui/TextBoxes.h"
-#include "platform/ui/WindowRegistry.h"
 
 #include <QComboBox>
 #include <QEvent>
@@ -75,9 +74,7 @@ frmReceiptMaster::frmReceiptMaster(QWidget *parent)
                         QStringLiteral("Book No"), QStringLiteral("Start No"),
                         QStringLiteral("End No"), QStringLiteral("Current No"),
                         QStringLiteral("Status")});
-    const int widths[] = {800, 2500, 800, 800, 800, 800, 700};
-    for (int i = 0; i < 7; ++i)
-        m_list->setColumnWidth(i, ui::WindowRegistry::twipsToPixels(widths[i], logicalDpiX()));
+    ui::setColumnWidthsInTwips(m_list, {800, 2500, 800, 800, 800, 800, 700});
     (new QVBoxLayout(m_frameSurrender))->addWidget(m_list);
 
     m_cmdSave = ui::addButton(this, QStringLiteral("cmdSave"), QStringLiteral("&Save"));

@@ -24,7 +24,7 @@ QString TaxAdditionalArrearGateway::message(Refusal refusal)
     case Refusal::AlreadyPaid:
         return QStringLiteral("Additional Arrear of Tax Already Paid or not due");
     case Refusal::CounterClosed:
-        return QStringLiteral("Tax Counter is Not Opened.");
+        return app::CounterSwitches::text(app::CounterText::TaxNotOpened);
     case Refusal::NoBook:
         return QStringLiteral("Receipt book not alloted/finished. Ask for new receipt book.");
     }

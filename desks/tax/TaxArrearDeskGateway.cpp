@@ -67,7 +67,7 @@ QString TaxArrearDeskGateway::message(Refusal refusal, const QString &descriptio
     case Refusal::NoTaxTo:
         return QStringLiteral("Please Contact The Taxing Officer (Tax-To Is  Null) !!!");
     case Refusal::CounterClosed:
-        return QStringLiteral("Tax Counter is Not Opened.");
+        return app::CounterSwitches::text(app::CounterText::TaxNotOpened);
     case Refusal::NoBook:
         return QStringLiteral("Receipt book not alloted/finished. Ask for new receipt book.");
     }

@@ -34,7 +34,7 @@ QString TaxLifetimeGateway::message(Refusal refusal)
     case Refusal::NotCleared:
         return {};
     case Refusal::CounterClosed:
-        return QStringLiteral("Tax counter is closed ....");
+        return app::CounterSwitches::text(app::CounterText::TaxClosedAtLookUp);
     case Refusal::NoVehicle:
         return QStringLiteral("Vehicle Number does not exists....");
     case Refusal::NotTwoWheeler:
@@ -45,7 +45,7 @@ QString TaxLifetimeGateway::message(Refusal refusal)
         return QStringLiteral("No lifetime tax rate is defined for this class, engine size"
                               " and age.");
     case Refusal::CounterNotOpened:
-        return QStringLiteral("Tax Counter is Not Opened.");
+        return app::CounterSwitches::text(app::CounterText::TaxNotOpened);
     case Refusal::NoBook:
         return QStringLiteral("Receipt book not alloted/finished. Ask for new receipt book.");
     case Refusal::NotFound:

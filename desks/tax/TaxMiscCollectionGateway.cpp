@@ -35,9 +35,9 @@ QString TaxMiscCollectionGateway::message(Refusal refusal)
     case Refusal::ToBeforeFrom:
         return QStringLiteral("Date to cannot be earlier than date from.");
     case Refusal::FeeCounterClosed:
-        return QStringLiteral("Fee Counter is Not Opened.");
+        return app::CounterSwitches::text(app::CounterText::FeeNotOpened);
     case Refusal::TaxCounterClosed:
-        return QStringLiteral("Tax Counter is Not Opened.");
+        return app::CounterSwitches::text(app::CounterText::TaxNotOpened);
     case Refusal::NoBook:
         return QStringLiteral("All Receipt has used. Please Issue Receipt.");
     case Refusal::BadAmounts:

@@ -161,9 +161,8 @@ bool frmArrearAddTax::check()
 
 void frmArrearAddTax::print()
 {
-    app::refreshCounterFlags();
-    if (!app::globals().blnTaxCounterOpen) {
-        app::showRefusal(this, refusalOf(AdditionalArrearRefusal::CounterClosed));
+    if (const auto closed = app::checkCountersOpen({app::CounterSwitch::Tax})) {
+        app::showRefusal(this, *closed);
         return;
     }
     db::Connection &cnn = db::cnnMain();

@@ -176,9 +176,8 @@ bool frmArrearTax::lookUp()
 
 void frmArrearTax::print()
 {
-    app::refreshCounterFlags();
-    if (!app::globals().blnTaxCounterOpen) {
-        ui::Messages::information(TaxArrearDeskGateway::message(DeskRefusal::CounterClosed));
+    if (const auto closed = app::checkCountersOpen({app::CounterSwitch::Tax})) {
+        app::showRefusal(this, *closed);
         return;
     }
     db::Connection &cnn = db::cnnMain();

@@ -330,11 +330,9 @@ void frmArrearTaxCollection::generate()
         m_txtAmount->setFocus();
         return;
     }
-    app::refreshCounterFlags();
-    if (!app::globals().blnFeeCounterOpen || !app::globals().blnTaxCounterOpen) {
-        ui::Messages::information(TaxMiscCollectionGateway::message(
-            !app::globals().blnFeeCounterOpen ? MiscCollectionRefusal::FeeCounterClosed
-                                              : MiscCollectionRefusal::TaxCounterClosed));
+    if (const auto closed =
+            app::checkCountersOpen({app::CounterSwitch::Fee, app::CounterSwitch::Tax})) {
+        app::showRefusal(this, *closed);
         return;
     }
 

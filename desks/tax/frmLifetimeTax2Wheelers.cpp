@@ -154,9 +154,8 @@ void frmLifetimeTax2Wheelers::lookUp()
 
 void frmLifetimeTax2Wheelers::save()
 {
-    app::refreshCounterFlags();
-    if (!app::globals().blnTaxCounterOpen) {
-        ui::Messages::information(TaxLifetimeGateway::message(Refusal::CounterNotOpened));
+    if (const auto closed = app::checkCountersOpen({app::CounterSwitch::Tax})) {
+        app::showRefusal(this, *closed);
         return;
     }
     if (m_vehicle.key.isEmpty())

@@ -9,7 +9,10 @@
 #include <QHash>
 
 #include <libpq-fe.h>
+#include <cstdlib>
+#include <cstring>
 #include <memory>
+#include <unordered_map>
 #include <vector>
 
 #ifdef _WIN32
@@ -24,8 +27,9 @@ namespace {
 
 /// Statements kept prepared per connection; the least recently used one goes first.
 constexpr int kMaxPrepared = 200;
-/// Texts remembered to notice their second use; beyond it the unprepared ones are forgotten.
-constexpr int kMaxRemembered = 2000;
+/// Statements remembered to notice their second use; beyond it the unprepared ones are
+/// forgotten.
+constexpr size_t kMaxRemembered = 2000;
 
 const char kLostInTransaction[] = "The connection to the database server was lost. Nothing of "
                                   "this work was stored; please do it again.";
@@ -78,35 +82,33 @@ bool endsSession(const PGresult *r)
     return severity && (qstrcmp(severity, "FATAL") == 0 || qstrcmp(severity, "PANIC") == 0);
 }
 
-bool isDataStatement(const QString &keyword)
+/// The names of a result's columns as the server sent them.
+std::vector<QByteArray> columnNamesOf(const PGresult *r)
 {
-    return keyword == QLatin1String("SELECT") || keyword == QLatin1String("INSERT")
-           || keyword == QLatin1String("UPDATE") || keyword == QLatin1String("DELETE")
-           || keyword == QLatin1String("WITH") || keyword == QLatin1String("VALUES");
+    std::vector<QByteArray> names(size_t(PQnfields(r)));
+    for (size_t c = 0; c < names.size(); ++c)
+        names[c] = QByteArray(PQfname(r, int(c)));
+    return names;
 }
 
-bool changesSchema(const QString &keyword)
+bool sameColumnNames(const std::vector<QByteArray> &names, const PGresult *r)
 {
-    return keyword == QLatin1String("CREATE") || keyword == QLatin1String("ALTER")
-           || keyword == QLatin1String("DROP");
+    if (int(names.size()) != PQnfields(r))
+        return false;
+    for (size_t c = 0; c < names.size(); ++c) {
+        if (std::strcmp(names[c].constData(), PQfname(r, int(c))) != 0)
+            return false;
+    }
+    return true;
 }
 
-/// A statement that changes nothing can be sent again after the connection was lost under it.
-bool changesNothing(const QString &sql)
+std::shared_ptr<const FieldNames> fieldNamesOf(const std::vector<QByteArray> &names)
 {
-    const QString keyword = pg::firstKeyword(sql);
-    return keyword == QLatin1String("SELECT") || keyword == QLatin1String("VALUES")
-           || keyword == QLatin1String("SHOW") || keyword == QLatin1String("BEGIN");
-}
-
-Recordset toRecordset(const PGresult *r)
-{
-    const int columns = PQnfields(r);
     QStringList fields;
-    fields.reserve(columns);
-    for (int c = 0; c < columns; ++c)
-        fields << QString::fromUtf8(PQfname(r, c));
-    return Recordset(std::move(fields), pg::readRows(r));
+    fields.reserve(qsizetype(names.size()));
+    for (const QByteArray &name : names)
+        fields << QString::fromUtf8(name);
+    return std::make_shared<const FieldNames>(std::move(fields));
 }
 
 } // namespace
@@ -115,8 +117,8 @@ Recordset toRecordset(const PGresult *r)
 struct Outcome
 {
     Result rows; ///< the first result with rows
-    QByteArray commandStatus; ///< of the last result ("INSERT 0 1", "COMMIT", ...)
-    int affected = 0;         ///< rows the last command touched
+    bool rolledBack = false; ///< the last result's command was a rollback
+    int affected = 0;        ///< rows the last command touched
     QString error;
     QByteArray sqlState;
     bool lost = false;     ///< the connection broke under the statement
@@ -174,8 +176,7 @@ public:
         if (m_pg)
             PQfinish(m_pg);
         m_pg = nullptr;
-        m_statements.clear();
-        m_prepared = 0;
+        forgetPrepared();
         m_ended = false;
     }
 
@@ -222,58 +223,73 @@ public:
         }
     }
 
-    Outcome execute(const QString &sql, const Params &params)
+    /// The statement of a text run as a plain QString: made at its first run, found again by
+    /// the text after.
+    Statement statementOf(const QString &sql)
+    {
+        const auto found = m_texts.constFind(sql);
+        if (found != m_texts.constEnd())
+            return *found;
+        if (size_t(m_texts.size()) >= kMaxRemembered)
+            forgetUnprepared();
+        return *m_texts.insert(sql, Statement(sql));
+    }
+
+    Outcome execute(const Statement &st, const Params &params)
     {
         ++m_trips;
-        auto found = m_statements.find(sql);
-        if (found == m_statements.end()) {
-            if (m_statements.size() >= kMaxRemembered)
-                forgetUnprepared();
-            Statement fresh;
-            fresh.text = pg::numberedPlaceholders(sql, &fresh.paramCount);
-            const QString keyword = pg::firstKeyword(sql);
-            fresh.preparable = isDataStatement(keyword)
-                               && (!params.isEmpty() || !sql.contains(QLatin1Char(';')));
-            fresh.changesSchema = changesSchema(keyword);
-            found = m_statements.insert(sql, fresh);
-        }
-        Statement &st = *found;
-        ++st.uses;
-        st.lastUse = ++m_clock;
+        Known &known = knownOf(st, params);
+        ++known.uses;
+        known.lastUse = ++m_clock;
         const pg::BoundValues bound(params);
 
         Outcome out;
-        if (!st.name.isEmpty()) {
+        if (!known.name.isEmpty()) {
             out.prepared = true;
-            collect(out, Result(PQexecPrepared(m_pg, st.name.constData(), bound.count(),
+            collect(out, Result(PQexecPrepared(m_pg, known.name.constData(), bound.count(),
                                                bound.values(), bound.lengths(), bound.formats(),
                                                0)));
-        } else if (st.preparable && st.uses >= 2) {
-            prepareAndRun(st, bound, out);
+        } else if (known.preparable && known.uses >= 2) {
+            prepareAndRun(st, known, bound, out);
         } else if (params.isEmpty()) {
-            runSimple(st.text, out);
+            runSimple(st.serverText(), out);
         } else {
-            collect(out, Result(PQexecParams(m_pg, st.text.constData(), bound.count(), nullptr,
-                                             bound.values(), bound.lengths(), bound.formats(),
-                                             0)));
+            collect(out, Result(PQexecParams(m_pg, st.serverText().constData(), bound.count(),
+                                             nullptr, bound.values(), bound.lengths(),
+                                             bound.formats(), 0)));
         }
-        if (out.error.isEmpty() && st.changesSchema && m_prepared > 0)
+        if (out.error.isEmpty() && st.changesSchema() && m_prepared > 0)
             dropPrepared();
         return out;
     }
 
+    /// The names of the fields of @p rows, a result of @p st: those of its last result while
+    /// the columns are the same, so a statement's results share one set.
+    std::shared_ptr<const FieldNames> fieldNames(const Statement &st, const PGresult *rows)
+    {
+        const auto found = m_known.find(st.key());
+        if (found == m_known.end())
+            return fieldNamesOf(columnNamesOf(rows));
+        Known &known = found->second;
+        if (!known.fields || !sameColumnNames(known.columns, rows)) {
+            known.columns = columnNamesOf(rows);
+            known.fields = fieldNamesOf(known.columns);
+        }
+        return known.fields;
+    }
+
     /// Drops one statement's preparation (its plan no longer fits the tables). In an aborted
     /// transaction the server takes no statement, so it is only forgotten there.
-    void unprepare(const QString &sql, bool tellServer)
+    void unprepare(const Statement &st, bool tellServer)
     {
-        const auto found = m_statements.find(sql);
-        if (found == m_statements.end() || found->name.isEmpty())
+        const auto found = m_known.find(st.key());
+        if (found == m_known.end() || found->second.name.isEmpty())
             return;
         if (tellServer) {
             ++m_trips;
-            Result(PQexec(m_pg, ("DEALLOCATE " + found->name).constData()));
+            Result(PQexec(m_pg, ("DEALLOCATE " + found->second.name).constData()));
         }
-        m_statements.erase(found);
+        m_known.erase(found);
         --m_prepared;
     }
 
@@ -281,16 +297,28 @@ public:
     int preparedCount() const { return m_prepared; }
 
 private:
-    struct Statement
+    /// What the session knows of one statement.
+    struct Known
     {
-        QByteArray text; ///< with $n placeholders
-        int paramCount = 0;
         QByteArray name; ///< set while prepared on the server
         quint64 lastUse = 0;
         int uses = 0;
         bool preparable = false;
-        bool changesSchema = false;
+        std::vector<QByteArray> columns; ///< of its last result with rows
+        std::shared_ptr<const FieldNames> fields; ///< their names as the recordsets hold them
     };
+
+    Known &knownOf(const Statement &st, const Params &params)
+    {
+        const auto found = m_known.find(st.key());
+        if (found != m_known.end())
+            return found->second;
+        if (m_known.size() >= kMaxRemembered)
+            forgetUnprepared();
+        Known &known = m_known[st.key()];
+        known.preparable = st.isData() && (!params.isEmpty() || !st.maySeveral());
+        return known;
+    }
 
     void collect(Outcome &out, Result r)
     {
@@ -299,8 +327,8 @@ private:
             fail(out, r.get());
             return;
         }
-        out.commandStatus = PQcmdStatus(r.get());
-        out.affected = QByteArray(PQcmdTuples(r.get())).toInt();
+        out.rolledBack = std::strcmp(PQcmdStatus(r.get()), "ROLLBACK") == 0;
+        out.affected = std::atoi(PQcmdTuples(r.get()));
         if (status == PGRES_TUPLES_OK && !out.rows)
             out.rows = std::move(r);
     }
@@ -345,7 +373,8 @@ private:
 
     /// Prepares the statement and runs it in one trip; an evicted statement is freed in
     /// the same trip.
-    void prepareAndRun(Statement &st, const pg::BoundValues &bound, Outcome &out)
+    void prepareAndRun(const Statement &st, Known &known, const pg::BoundValues &bound,
+                       Outcome &out)
     {
         QByteArray evicted;
         if (m_prepared >= kMaxPrepared)
@@ -356,7 +385,8 @@ private:
             sent = PQsendQueryParams(m_pg, ("DEALLOCATE " + evicted).constData(), 0, nullptr,
                                      nullptr, nullptr, nullptr, 0)
                    == 1;
-        sent = sent && PQsendPrepare(m_pg, name.constData(), st.text.constData(), 0, nullptr);
+        sent = sent
+               && PQsendPrepare(m_pg, name.constData(), st.serverText().constData(), 0, nullptr);
         sent = sent
                && PQsendQueryPrepared(m_pg, name.constData(), bound.count(), bound.values(),
                                       bound.lengths(), bound.formats(), 0);
@@ -388,7 +418,7 @@ private:
         if (!isBroken())
             PQexitPipelineMode(m_pg);
         if (isPrepared) {
-            st.name = name;
+            known.name = name;
             ++m_prepared;
             out.prepared = true;
         }
@@ -413,24 +443,38 @@ private:
 
     QByteArray evictOldest()
     {
-        auto oldest = m_statements.end();
-        for (auto it = m_statements.begin(); it != m_statements.end(); ++it) {
-            if (!it->name.isEmpty() && (oldest == m_statements.end() || it->lastUse < oldest->lastUse))
+        auto oldest = m_known.end();
+        for (auto it = m_known.begin(); it != m_known.end(); ++it) {
+            if (!it->second.name.isEmpty()
+                && (oldest == m_known.end() || it->second.lastUse < oldest->second.lastUse))
                 oldest = it;
         }
-        if (oldest == m_statements.end())
+        if (oldest == m_known.end())
             return {};
-        const QByteArray name = oldest->name;
-        m_statements.erase(oldest);
+        const QByteArray name = oldest->second.name;
+        m_known.erase(oldest);
         --m_prepared;
         return name;
     }
 
+    bool isPrepared(const Statement &st) const
+    {
+        const auto found = m_known.find(st.key());
+        return found != m_known.end() && !found->second.name.isEmpty();
+    }
+
+    /// Forgets the statements not prepared now, and the texts of those.
     void forgetUnprepared()
     {
-        for (auto it = m_statements.begin(); it != m_statements.end();) {
-            if (it->name.isEmpty())
-                it = m_statements.erase(it);
+        for (auto it = m_known.begin(); it != m_known.end();) {
+            if (it->second.name.isEmpty())
+                it = m_known.erase(it);
+            else
+                ++it;
+        }
+        for (auto it = m_texts.begin(); it != m_texts.end();) {
+            if (!isPrepared(*it))
+                it = m_texts.erase(it);
             else
                 ++it;
         }
@@ -441,8 +485,14 @@ private:
     {
         ++m_trips;
         Result(PQexec(m_pg, "DEALLOCATE ALL"));
-        for (Statement &st : m_statements)
-            st.name.clear();
+        forgetPrepared();
+    }
+
+    /// The server no longer holds any of the statements prepared.
+    void forgetPrepared()
+    {
+        for (auto &[key, known] : m_known)
+            known.name.clear();
         m_prepared = 0;
     }
 
@@ -450,7 +500,8 @@ private:
     bool m_ended = false; ///< the server said it ends the session
     std::vector<QByteArray> m_keys;
     std::vector<QByteArray> m_values;
-    QHash<QString, Statement> m_statements;
+    QHash<QString, Statement> m_texts; ///< the statements of texts run as plain QStrings
+    std::unordered_map<quint64, Known> m_known; ///< by the statements' keys
     int m_prepared = 0;
     quint64 m_clock = 0;
     quint64 m_names = 0;
@@ -530,9 +581,16 @@ void Connection::failLost(const QString &sql, bool committing)
                   sql);
 }
 
-Recordset Connection::run(const QString &sql, const Params &params, bool wantRows, int *affected,
-                          QByteArray *commandStatus)
+Statement Connection::statementOf(const QString &sql)
 {
+    // Without a session the run reports the closed connection.
+    return m_session ? m_session->statementOf(sql) : Statement(sql);
+}
+
+Recordset Connection::run(const Statement &st, const Params &params, bool wantRows, int *affected,
+                          bool *rolledBack)
+{
+    const QString &sql = st.sql();
     if (!m_session)
         throw DbError(QStringLiteral("The connection is not open."), sql);
     if (m_tracer)
@@ -547,7 +605,7 @@ Recordset Connection::run(const QString &sql, const Params &params, bool wantRow
     // is not sent into it. A read is simply sent again on a new session when it finds the
     // session gone, and inside a transaction a session lost since fails the statement just
     // as surely, so neither needs it.
-    if (!m_inTransaction && !changesNothing(sql))
+    if (!m_inTransaction && !st.changesNothing())
         m_session->probe();
     if (m_session->isBroken()) {
         if (m_inTransaction)
@@ -555,21 +613,21 @@ Recordset Connection::run(const QString &sql, const Params &params, bool wantRow
         reopen(sql);
     }
 
-    Outcome out = m_session->execute(sql, params);
+    Outcome out = m_session->execute(st, params);
     if (out.lost) {
         if (m_inTransaction)
-            failLost(sql, pg::firstKeyword(sql) == QLatin1String("COMMIT"));
+            failLost(sql, st.isCommit());
         reopen(sql);
-        if (!changesNothing(sql))
+        if (!st.changesNothing())
             throw DbError(QString::fromLatin1(kLostWhileWriting), sql);
-        out = m_session->execute(sql, params);
+        out = m_session->execute(st, params);
     } else if (out.prepared && out.sqlState == "0A000") {
         // "cached plan must not change result type": another session changed a table
         // under a prepared statement. Outside a transaction it is simply planned again;
         // inside one the failure stands, and the next try plans it afresh.
-        m_session->unprepare(sql, !m_inTransaction);
+        m_session->unprepare(st, !m_inTransaction);
         if (!m_inTransaction)
-            out = m_session->execute(sql, params);
+            out = m_session->execute(st, params);
     }
     if (!out.error.isEmpty())
         throw DbError(out.error, sql);
@@ -578,26 +636,32 @@ Recordset Connection::run(const QString &sql, const Params &params, bool wantRow
 
     if (affected)
         *affected = out.affected;
-    if (commandStatus)
-        *commandStatus = out.commandStatus;
+    if (rolledBack)
+        *rolledBack = out.rolledBack;
     if (!wantRows || !out.rows)
         return Recordset::closed();
-    return toRecordset(out.rows.get());
+    const PGresult *rows = out.rows.get();
+    return Recordset(m_session->fieldNames(st, rows), pg::readRows(rows));
+}
+
+Recordset Connection::query(const Statement &statement, const Params &params)
+{
+    Recordset rs = run(statement, params, true, nullptr);
+    if (!rs.isOpen())
+        return Recordset(QStringList(), {});
+    return rs;
 }
 
 Recordset Connection::query(const QString &sql, const Params &params)
 {
-    Recordset rs = run(sql, params, true, nullptr);
-    if (!rs.isOpen())
-        return Recordset({}, {});
-    return rs;
+    return query(statementOf(sql), params);
 }
 
-Recordset Connection::openRecordset(const QString &sql, const Params &params) noexcept
+Recordset Connection::openRecordset(const Statement &statement, const Params &params) noexcept
 {
     try {
         m_lastError.clear();
-        return run(sql, params, true, nullptr);
+        return run(statement, params, true, nullptr);
     } catch (const DbError &e) {
         m_lastError = e.message();
         return Recordset::closed(e.message());
@@ -607,26 +671,42 @@ Recordset Connection::openRecordset(const QString &sql, const Params &params) no
     }
 }
 
-int Connection::exec(const QString &sql, const Params &params)
+Recordset Connection::openRecordset(const QString &sql, const Params &params) noexcept
+{
+    return openRecordset(statementOf(sql), params);
+}
+
+int Connection::exec(const Statement &statement, const Params &params)
 {
     int affected = 0;
-    run(sql, params, false, &affected);
+    run(statement, params, false, &affected);
     return affected;
+}
+
+int Connection::exec(const QString &sql, const Params &params)
+{
+    return exec(statementOf(sql), params);
+}
+
+QVariant Connection::scalar(const Statement &statement, const Params &params)
+{
+    Recordset rs = run(statement, params, true, nullptr);
+    if (!rs.isOpen() || rs.isEmpty() || rs.fieldCount() == 0)
+        return {};
+    return rs.value(0);
 }
 
 QVariant Connection::scalar(const QString &sql, const Params &params)
 {
-    Recordset rs = run(sql, params, true, nullptr);
-    if (!rs.isOpen() || rs.isEmpty() || rs.fieldCount() == 0)
-        return {};
-    return rs.value(0);
+    return scalar(statementOf(sql), params);
 }
 
 void Connection::begin()
 {
     if (m_inTransaction)
         throw DbError(QStringLiteral("A transaction is already open."));
-    exec(QStringLiteral("BEGIN"));
+    static const Statement kBegin(QStringLiteral("BEGIN"));
+    exec(kBegin);
     m_inTransaction = true;
 }
 
@@ -634,10 +714,10 @@ void Connection::commit()
 {
     if (!m_inTransaction)
         throw DbError(QStringLiteral("No transaction is open."));
-    const QString sql = QStringLiteral("COMMIT");
-    QByteArray status;
+    static const Statement kCommit(QStringLiteral("COMMIT"));
+    bool rolledBack = false;
     try {
-        run(sql, {}, false, nullptr, &status);
+        run(kCommit, {}, false, nullptr, &rolledBack);
     } catch (...) {
         // Whatever failed, the server has ended the transaction.
         m_inTransaction = false;
@@ -647,10 +727,10 @@ void Connection::commit()
     m_inTransaction = false;
     // A transaction that an earlier failed statement aborted ends in a rollback, which
     // the server reports as a successful COMMIT command.
-    if (status == "ROLLBACK")
+    if (rolledBack)
         throw DbError(QStringLiteral("The work was not stored: an earlier statement of it "
                                      "failed, so the server rolled it back."),
-                      sql);
+                      kCommit.sql());
 }
 
 void Connection::rollback()
@@ -663,14 +743,17 @@ void Connection::rollback()
         m_lostInTransaction = false;
         return;
     }
+    static const Statement kRollback(QStringLiteral("ROLLBACK"));
     if (isOpen() && !m_session->isBroken())
-        exec(QStringLiteral("ROLLBACK"));
+        exec(kRollback);
 }
 
 QDateTime Connection::serverNow()
 {
-    QDateTime now = scalar(QStringLiteral("SELECT localtimestamp(0)")).toDateTime();
-    now.setTimeSpec(Qt::LocalTime);
+    static const Statement kNow(QStringLiteral("SELECT localtimestamp(0)"));
+    QDateTime now = scalar(kNow).toDateTime();
+    if (now.timeSpec() != Qt::LocalTime)
+        now.setTimeSpec(Qt::LocalTime);
     return now;
 }
 

@@ -3,6 +3,7 @@
 
 #include "platform/db/ConnectionParams.h"
 #include "platform/db/Recordset.h"
+#include "platform/db/Statement.h"
 
 #include <QString>
 #include <QVariantList>
@@ -36,9 +37,10 @@ enum class SearchPath {
 /// One connection to the server, through the server's own client library.
 ///
 /// Every statement is one round trip with its values sent beside the text, never written
-/// into it. A statement text used a second time is prepared on the server (in the same
-/// trip) and afterwards only executed, so a desk's repeated statements are planned once per
-/// connection.
+/// into it. A statement used a second time is prepared on the server (in the same trip) and
+/// afterwards only executed, so a desk's repeated statements are planned once per connection.
+/// Each method takes the statement as a db::Statement (made once, held in a static: found by
+/// its key) or as a plain QString (found by its whole text).
 ///
 /// Writes and transaction control throw DbError on failure, so a failed write
 /// always reaches its caller. openRecordset() keeps the recordset-helper
@@ -71,16 +73,20 @@ public:
     QString name() const { return m_name; }
 
     /// Runs a query; throws DbError when it fails.
+    Recordset query(const Statement &statement, const Params &params = {});
     Recordset query(const QString &sql, const Params &params = {});
     /// Runs a query; never throws. A failure gives a closed recordset and
     /// lastError() tells why. A statement that returns no rows runs and gives
     /// a closed recordset as well.
+    Recordset openRecordset(const Statement &statement, const Params &params = {}) noexcept;
     Recordset openRecordset(const QString &sql, const Params &params = {}) noexcept;
     /// Runs a statement that returns no rows and gives the rows it touched;
     /// throws DbError when it fails.
+    int exec(const Statement &statement, const Params &params = {});
     int exec(const QString &sql, const Params &params = {});
     /// The first column of the first row, or a null QVariant when there is
     /// no row; throws DbError when it fails.
+    QVariant scalar(const Statement &statement, const Params &params = {});
     QVariant scalar(const QString &sql, const Params &params = {});
 
     void begin();
@@ -112,8 +118,11 @@ public:
 private:
     class Session;
 
-    Recordset run(const QString &sql, const Params &params, bool wantRows, int *affected,
-                  QByteArray *commandStatus = nullptr);
+    /// The statement of a text passed as a QString.
+    Statement statementOf(const QString &sql);
+    /// @p rolledBack: whether the server ended the statement's transaction in a rollback.
+    Recordset run(const Statement &statement, const Params &params, bool wantRows, int *affected,
+                  bool *rolledBack = nullptr);
     void reopen(const QString &sql);
     [[noreturn]] void failLost(const QString &sql, bool committing);
 

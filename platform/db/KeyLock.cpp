@@ -11,10 +11,9 @@ void lockKey(Connection &connection, const QString &key)
     // Outside a transaction the lock would end with its own statement.
     if (!connection.inTransaction())
         throw DbError(QStringLiteral("A key is locked only inside a transaction."));
-    connection.query(
-        QStringLiteral("SELECT count(*) FROM (SELECT pg_advisory_xact_lock(hashtext(?)))"
-                       " AS l"),
-        {key});
+    static const Statement kLock(
+        QStringLiteral("SELECT count(*) FROM (SELECT pg_advisory_xact_lock(hashtext(?))) AS l"));
+    connection.query(kLock, {key});
 }
 
 void lockKeys(Connection &connection, QStringList keys)

@@ -5,12 +5,14 @@
 #include <QDateTime>
 #include <QHash>
 #include <QLocale>
+#include <QStringEncoder>
 #include <QTime>
 
 #include <charconv>
 #include <cmath>
 #include <cstring>
 #include <libpq-fe.h>
+#include <optional>
 #include <vector>
 
 namespace qeb::db::pg {
@@ -37,17 +39,6 @@ enum : Oid {
     kTimeTz = 1266,
     kNumeric = 1700,
 };
-
-QByteArray numberText(double d)
-{
-    if (std::isnan(d))
-        return QByteArrayLiteral("NaN");
-    if (std::isinf(d))
-        return d < 0 ? QByteArrayLiteral("-Infinity") : QByteArrayLiteral("Infinity");
-    char text[32];
-    const auto written = std::to_chars(text, text + sizeof text, d);
-    return QByteArray(text, int(written.ptr - text));
-}
 
 /// @p value as @p width digits, zero-padded, at @p out; returns the end.
 char *digits(char *out, int value, int width)
@@ -86,78 +77,144 @@ bool fourDigitYear(QDate d)
     return d.year() >= 1 && d.year() <= 9999;
 }
 
-/// The value's text, or a null QByteArray for NULL; @p binary is set for bytes.
-QByteArray textOf(const QVariant &value, bool *binary)
+/// How a value was written into the bound values' buffer.
+enum class Bound { Null, Text, Binary };
+
+/// The room a value's text may take at most; a value of another type than these takes what
+/// it takes (the buffer grows).
+qsizetype roomFor(const QVariant &value)
 {
-    *binary = false;
-    if (!value.isValid() || value.isNull())
-        return {};
     switch (value.typeId()) {
-    case QMetaType::QString: {
-        const QString text = value.toString();
-        // The central systems store an empty text as NULL.
-        return text.isEmpty() ? QByteArray() : text.toUtf8();
+    case QMetaType::QString:
+        return static_cast<const QString *>(value.constData())->size() * 3 + 1;
+    case QMetaType::QByteArray:
+        return static_cast<const QByteArray *>(value.constData())->size() + 1;
+    default:
+        return 32;
     }
+}
+
+/// The characters from @p text to @p end at the end of @p out.
+void appendChars(QByteArray &out, const char *text, const char *end)
+{
+    out.append(text, qsizetype(end - text));
+}
+
+/// The number's shortest text that reads back as the same number.
+template <typename T>
+Bound appendNumber(QByteArray &out, T number)
+{
+    char text[32];
+    const auto written = std::to_chars(text, text + sizeof text, number);
+    appendChars(out, text, written.ptr);
+    return Bound::Text;
+}
+
+Bound appendDouble(QByteArray &out, double d)
+{
+    if (std::isnan(d))
+        out.append("NaN");
+    else if (std::isinf(d))
+        out.append(d < 0 ? "-Infinity" : "Infinity");
+    else
+        return appendNumber(out, d);
+    return Bound::Text;
+}
+
+Bound appendUtf8(QByteArray &out, QStringView text, QStringEncoder &utf8)
+{
+    // The central systems store an empty text as NULL.
+    if (text.isEmpty())
+        return Bound::Null;
+    const qsizetype at = out.size();
+    out.resize(at + utf8.requiredSpace(text.size()));
+    const char *end = utf8.appendToBuffer(out.data() + at, text);
+    out.resize(end - out.constData());
+    return Bound::Text;
+}
+
+/// Writes the value's text at the end of @p out, as the server reads its type.
+Bound appendValue(QByteArray &out, const QVariant &value, QStringEncoder &utf8)
+{
+    if (!value.isValid() || value.isNull())
+        return Bound::Null;
+    const void *data = value.constData();
+    switch (value.typeId()) {
+    case QMetaType::QString:
+        return appendUtf8(out, *static_cast<const QString *>(data), utf8);
     case QMetaType::Bool:
-        return value.toBool() ? QByteArrayLiteral("true") : QByteArrayLiteral("false");
+        out.append(*static_cast<const bool *>(data) ? "true" : "false");
+        return Bound::Text;
     case QMetaType::Int:
+        return appendNumber(out, *static_cast<const int *>(data));
     case QMetaType::Short:
+        return appendNumber(out, *static_cast<const short *>(data));
     case QMetaType::Long:
+        return appendNumber(out, *static_cast<const long *>(data));
     case QMetaType::LongLong:
+        return appendNumber(out, *static_cast<const qlonglong *>(data));
     case QMetaType::SChar:
-        return QByteArray::number(value.toLongLong());
+        return appendNumber(out, int(*static_cast<const signed char *>(data)));
     case QMetaType::UInt:
+        return appendNumber(out, *static_cast<const uint *>(data));
     case QMetaType::UShort:
+        return appendNumber(out, *static_cast<const ushort *>(data));
     case QMetaType::ULong:
+        return appendNumber(out, *static_cast<const ulong *>(data));
     case QMetaType::ULongLong:
+        return appendNumber(out, *static_cast<const qulonglong *>(data));
     case QMetaType::UChar:
-        return QByteArray::number(value.toULongLong());
+        return appendNumber(out, uint(*static_cast<const uchar *>(data)));
     case QMetaType::Double:
+        return appendDouble(out, *static_cast<const double *>(data));
     case QMetaType::Float:
-        return numberText(value.toDouble());
+        return appendDouble(out, double(*static_cast<const float *>(data)));
     case QMetaType::QDate: {
-        const QDate d = value.toDate();
+        const QDate d = *static_cast<const QDate *>(data);
         if (!d.isValid())
-            return {};
-        if (!fourDigitYear(d))
-            return d.toString(Qt::ISODate).toLatin1();
+            return Bound::Null;
+        if (!fourDigitYear(d)) {
+            out.append(d.toString(Qt::ISODate).toLatin1());
+            return Bound::Text;
+        }
         char text[10];
-        return QByteArray(text, int(isoDayText(text, d) - text));
+        appendChars(out, text, isoDayText(text, d));
+        return Bound::Text;
     }
     case QMetaType::QTime: {
-        const QTime t = value.toTime();
+        const QTime t = *static_cast<const QTime *>(data);
         if (!t.isValid())
-            return {};
+            return Bound::Null;
         char text[12];
-        return QByteArray(text, int(isoTimeText(text, t) - text));
+        appendChars(out, text, isoTimeText(text, t));
+        return Bound::Text;
     }
     case QMetaType::QDateTime: {
         // The columns hold wall-clock times (timestamp without time zone): send the
         // workstation's local reading of the moment.
-        const QDateTime dt = value.toDateTime();
+        const QDateTime &dt = *static_cast<const QDateTime *>(data);
         if (!dt.isValid())
-            return {};
+            return Bound::Null;
         const QDateTime local = dt.timeSpec() == Qt::LocalTime ? dt : dt.toLocalTime();
-        if (!fourDigitYear(local.date()))
-            return QLocale::c().toString(local, QStringLiteral("yyyy-MM-dd HH:mm:ss.zzz")).toLatin1();
+        if (!fourDigitYear(local.date())) {
+            out.append(QLocale::c()
+                           .toString(local, QStringLiteral("yyyy-MM-dd HH:mm:ss.zzz"))
+                           .toLatin1());
+            return Bound::Text;
+        }
         char text[23];
         char *end = isoDayText(text, local.date());
         *end++ = ' ';
         end = isoTimeText(end, local.time());
-        return QByteArray(text, int(end - text));
+        appendChars(out, text, end);
+        return Bound::Text;
     }
-    case QMetaType::QByteArray: {
-        *binary = true;
-        QByteArray bytes = value.toByteArray();
+    case QMetaType::QByteArray:
         // A non-null empty array is an empty value, not NULL.
-        if (bytes.isNull())
-            bytes = QByteArray("", 0);
-        return bytes;
-    }
-    default: {
-        const QString text = value.toString();
-        return text.isEmpty() ? QByteArray() : text.toUtf8();
-    }
+        out.append(*static_cast<const QByteArray *>(data));
+        return Bound::Binary;
+    default:
+        return appendUtf8(out, value.toString(), utf8);
     }
 }
 
@@ -178,18 +235,30 @@ QDateTime dateTimeOf(const QByteArray &text)
 BoundValues::BoundValues(const QVariantList &params)
 {
     const auto n = size_t(params.size());
-    m_data.reserve(n);
-    m_values.reserve(n);
-    m_lengths.reserve(n);
-    m_formats.reserve(n);
-    for (const QVariant &value : params) {
-        bool binary = false;
-        m_data.push_back(textOf(value, &binary));
-        const QByteArray &data = m_data.back();
-        m_values.push_back(data.isNull() ? nullptr : data.constData());
-        m_lengths.push_back(int(data.size()));
-        m_formats.push_back(binary ? 1 : 0);
+    m_values.resize(n);
+    m_lengths.resize(n);
+    m_formats.resize(n);
+    qsizetype room = 0;
+    for (const QVariant &value : params)
+        room += roomFor(value);
+    m_text.reserve(room);
+    // Where each value starts in the buffer; the pointers are taken once it no longer grows.
+    std::vector<qsizetype> starts(n);
+    QStringEncoder utf8(QStringConverter::Utf8, QStringConverter::Flag::Stateless);
+    for (size_t i = 0; i < n; ++i) {
+        starts[i] = m_text.size();
+        const Bound bound = appendValue(m_text, params[qsizetype(i)], utf8);
+        m_lengths[i] = int(m_text.size() - starts[i]);
+        m_formats[i] = bound == Bound::Binary ? 1 : 0;
+        if (bound == Bound::Null) {
+            m_text.resize(starts[i]);
+            starts[i] = -1;
+        } else {
+            m_text.append('\0');
+        }
     }
+    for (size_t i = 0; i < n; ++i)
+        m_values[i] = starts[i] < 0 ? nullptr : m_text.constData() + starts[i];
 }
 
 QMetaType metaTypeOf(unsigned int oid)
@@ -332,9 +401,9 @@ bool wholeNumber(const char *text, int length, T *value)
 class ColumnReader
 {
 public:
-    explicit ColumnReader(Oid oid)
+    /// @p rows: the rows of the result.
+    ColumnReader(Oid oid, int rows)
         : m_oid(oid)
-        , m_null(metaTypeOf(oid), nullptr)
     {
         switch (oid) {
         case kBool: m_kind = Kind::Bool; break;
@@ -347,16 +416,28 @@ public:
         case kDate: m_kind = Kind::Date; break;
         case kTimestamp:
             m_kind = Kind::DateTime;
-            m_remembered.resize(kRemembered);
+            if (rows > 1)
+                m_remembered.resize(kRemembered);
             break;
-        default:
-            m_kind = metaTypeOf(oid).id() == QMetaType::QString ? Kind::Text : Kind::Other;
-            break;
+        case kOid:
+        case kRegproc:
+        case kXid:
+        case kCid:
+        case kTime:
+        case kTimeTz:
+        case kTimestampTz:
+        case kBytea: m_kind = Kind::Other; break;
+        default: m_kind = Kind::Text; break; // read as a QString (metaTypeOf)
         }
     }
 
-    /// The column's NULL: a null value of its type.
-    const QVariant &null() const { return m_null; }
+    /// The column's NULL: a null value of its type, made at the column's first NULL.
+    const QVariant &null()
+    {
+        if (!m_null)
+            m_null.emplace(metaTypeOf(m_oid), nullptr);
+        return *m_null;
+    }
 
     /// Whether a field equal to the one above it is better shared than read again.
     bool sharesEqualFields() const
@@ -366,7 +447,7 @@ public:
 
     QVariant read(const char *text, int length)
     {
-        if (m_kind != Kind::DateTime || length > kRememberedLength)
+        if (m_remembered.empty() || length > kRememberedLength)
             return decode(text, length);
         // Making a local time asks the C library for the zone's offset, which costs far
         // more than the lookup; periods, days and midnights recur down a column.
@@ -438,7 +519,7 @@ private:
 
     Oid m_oid;
     Kind m_kind;
-    QVariant m_null;
+    std::optional<QVariant> m_null;
     std::vector<Remembered> m_remembered;
 };
 
@@ -451,7 +532,15 @@ QVector<QVector<QVariant>> readRows(const pg_result *result)
     std::vector<ColumnReader> readers;
     readers.reserve(size_t(columns));
     for (int c = 0; c < columns; ++c)
-        readers.emplace_back(PQftype(result, c));
+        readers.emplace_back(PQftype(result, c), count);
+    // The fields of the row above, kept so that a field equal to the one above shares its
+    // value: a run of one code costs no text of its own per row.
+    struct Above
+    {
+        const char *text = nullptr;
+        int length = -1; ///< -1: NULL, or no row above
+    };
+    std::vector<Above> above(static_cast<size_t>(columns));
     QVector<QVector<QVariant>> rows;
     rows.reserve(count);
     for (int i = 0; i < count; ++i) {
@@ -459,20 +548,21 @@ QVector<QVector<QVariant>> readRows(const pg_result *result)
         row.reserve(columns);
         for (int c = 0; c < columns; ++c) {
             ColumnReader &reader = readers[size_t(c)];
-            if (PQgetisnull(result, i, c)) {
+            Above &up = above[size_t(c)];
+            const int length = PQgetlength(result, i, c);
+            // Only an empty field can be NULL.
+            if (length == 0 && PQgetisnull(result, i, c)) {
                 row.append(reader.null());
+                up.length = -1;
                 continue;
             }
             const char *text = PQgetvalue(result, i, c);
-            const int length = PQgetlength(result, i, c);
-            // A field equal to the one above shares its value: a run of one code costs no
-            // text of its own per row.
-            if (i > 0 && reader.sharesEqualFields() && !PQgetisnull(result, i - 1, c)
-                && PQgetlength(result, i - 1, c) == length
-                && std::memcmp(PQgetvalue(result, i - 1, c), text, size_t(length)) == 0)
+            if (up.length == length && reader.sharesEqualFields()
+                && std::memcmp(up.text, text, size_t(length)) == 0)
                 row.append(rows.constLast().at(c));
             else
                 row.append(reader.read(text, length));
+            up = {text, length};
         }
         rows.push_back(std::move(row));
     }

@@ -19,7 +19,8 @@ struct pg_result;
 namespace qeb::db::pg {
 
 /// The bound values of one statement in the form the client library sends: text for every
-/// type but bytes (binary), a null pointer for NULL. An empty text is NULL.
+/// type but bytes (binary), a null pointer for NULL. An empty text is NULL. Each value is
+/// written straight into one buffer, ended by a zero byte.
 class BoundValues
 {
 public:
@@ -31,7 +32,7 @@ public:
     const int *formats() const { return m_formats.data(); }
 
 private:
-    std::vector<QByteArray> m_data;
+    QByteArray m_text;
     std::vector<const char *> m_values;
     std::vector<int> m_lengths;
     std::vector<int> m_formats;

@@ -5,7 +5,34 @@
 
 namespace qeb::db {
 
+FieldNames::FieldNames(QStringList names)
+    : m_names(std::move(names))
+{
+    m_exact.reserve(m_names.size());
+    m_folded.reserve(m_names.size());
+    // The first of two fields of one name wins, as a walk from the left finds it.
+    for (int i = int(m_names.size()) - 1; i >= 0; --i) {
+        m_exact.insert(m_names.at(i), i);
+        m_folded.insert(m_names.at(i).toCaseFolded(), i);
+    }
+}
+
+int FieldNames::indexOf(const QString &name) const
+{
+    // The server names columns in lower case, as callers mostly ask: the exact name is the
+    // cheap first look.
+    const auto exact = m_exact.constFind(name);
+    if (exact != m_exact.constEnd())
+        return *exact;
+    return m_folded.value(name.toCaseFolded(), -1);
+}
+
 Recordset::Recordset(QStringList fields, QVector<Row> rows)
+    : Recordset(std::make_shared<const FieldNames>(std::move(fields)), std::move(rows))
+{
+}
+
+Recordset::Recordset(std::shared_ptr<const FieldNames> fields, QVector<Row> rows)
     : m_open(true)
     , m_fields(std::move(fields))
     , m_rows(std::move(rows))
@@ -23,7 +50,7 @@ void Recordset::close()
 {
     m_open = false;
     m_rows.clear();
-    m_fields.clear();
+    m_fields.reset();
     m_pos = 0;
 }
 
@@ -70,17 +97,7 @@ void Recordset::move(int row) { requireOpen(m_open, m_error); m_pos = row; }
 
 int Recordset::fieldIndex(const QString &name) const
 {
-    // The server names columns in lower case, as callers mostly ask: the exact match is the
-    // cheap first look.
-    for (int i = 0; i < m_fields.size(); ++i) {
-        if (m_fields.at(i) == name)
-            return i;
-    }
-    for (int i = 0; i < m_fields.size(); ++i) {
-        if (m_fields.at(i).compare(name, Qt::CaseInsensitive) == 0)
-            return i;
-    }
-    return -1;
+    return m_fields ? m_fields->indexOf(name) : -1;
 }
 
 void Recordset::requireRow() const
@@ -94,10 +111,17 @@ void Recordset::requireRow() const
 QVariant Recordset::value(int index) const
 {
     requireRow();
-    if (index < 0 || index >= m_fields.size())
+    if (index < 0 || index >= fieldCount())
         throw DbError(QStringLiteral("Item cannot be found in the collection corresponding to the "
                                      "requested name or ordinal."));
     return m_rows.at(m_pos).at(index);
+}
+
+static DbError unknownField(const QString &name)
+{
+    return DbError(QStringLiteral("Item cannot be found in the collection corresponding to the "
+                                  "requested name or ordinal. (%1)")
+                       .arg(name));
 }
 
 QVariant Recordset::value(const QString &name) const
@@ -105,8 +129,7 @@ QVariant Recordset::value(const QString &name) const
     requireRow();
     const int index = fieldIndex(name);
     if (index < 0)
-        throw DbError(QStringLiteral("Item cannot be found in the collection corresponding to the "
-                                     "requested name or ordinal. (%1)").arg(name));
+        throw unknownField(name);
     return m_rows.at(m_pos).at(index);
 }
 
@@ -161,6 +184,29 @@ QDateTime Recordset::dateTime(const QString &name) const
     if (v.isNull())
         return {};
     return v.toDateTime();
+}
+
+FieldPositions::FieldPositions(QStringList names)
+    : m_names(std::move(names))
+{
+}
+
+const std::vector<int> &FieldPositions::in(const Recordset &rs)
+{
+    if (m_fields && m_fields == rs.fields())
+        return m_positions;
+    m_positions.assign(size_t(m_names.size()), -1);
+    m_fields.reset();
+    for (qsizetype i = 0; i < m_names.size(); ++i) {
+        const QString &name = m_names.at(i);
+        if (name.isEmpty())
+            continue;
+        m_positions[size_t(i)] = rs.fieldIndex(name);
+        if (m_positions[size_t(i)] < 0)
+            throw unknownField(name);
+    }
+    m_fields = rs.fields();
+    return m_positions;
 }
 
 } // namespace qeb::db

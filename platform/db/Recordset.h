@@ -3,11 +3,34 @@
 
 #include <QDate>
 #include <QDateTime>
+#include <QHash>
 #include <QStringList>
 #include <QVariant>
 #include <QVector>
 
+#include <memory>
+#include <vector>
+
 namespace qeb::db {
+
+/// The names of a result's columns, with their index for finding one by name. A connection
+/// makes it once for a statement and its results share it while the columns stay the same.
+class FieldNames
+{
+public:
+    explicit FieldNames(QStringList names);
+
+    const QStringList &list() const { return m_names; }
+    int size() const { return int(m_names.size()); }
+    /// The first field of the name as written, else the first without regard to case; -1 when
+    /// there is none.
+    int indexOf(const QString &name) const;
+
+private:
+    QStringList m_names;
+    QHash<QString, int> m_exact;
+    QHash<QString, int> m_folded; ///< by the name case-folded
+};
 
 /// A query result held on the client: every row is fetched when it opens,
 /// so counting and walking cost no further round trips.
@@ -23,6 +46,7 @@ public:
 
     Recordset() = default;
     Recordset(QStringList fields, QVector<Row> rows);
+    Recordset(std::shared_ptr<const FieldNames> fields, QVector<Row> rows);
     /// A closed recordset that remembers why it is closed.
     static Recordset closed(const QString &error = {});
 
@@ -42,8 +66,11 @@ public:
     void movePrevious();
     void move(int row);
 
-    int fieldCount() const { return int(m_fields.size()); }
-    QStringList fieldNames() const { return m_fields; }
+    int fieldCount() const { return m_fields ? m_fields->size() : 0; }
+    QStringList fieldNames() const { return m_fields ? m_fields->list() : QStringList(); }
+    /// The field names, shared by the results of one statement on one connection; null when
+    /// closed.
+    const std::shared_ptr<const FieldNames> &fields() const { return m_fields; }
     /// Index of a field by case-insensitive name, -1 when there is none.
     int fieldIndex(const QString &name) const;
     bool hasField(const QString &name) const { return fieldIndex(name) >= 0; }
@@ -69,9 +96,31 @@ private:
 
     bool m_open = false;
     QString m_error;
-    QStringList m_fields;
+    std::shared_ptr<const FieldNames> m_fields;
     QVector<Row> m_rows;
     int m_pos = 0;
+};
+
+/// Where each of a fixed list of names stands among a result's fields, found once for each
+/// statement: the results of one statement on one connection share their field names, so the
+/// positions found for one result serve the next. It lives as long as the statement is run:
+/// beside a gateway's static statement, thread_local (a connection stays on its thread).
+///
+///     thread_local db::FieldPositions copied(kCopiedColumns);
+///     const std::vector<int> &at = copied.in(rs);   // then rs.value(at[i])
+class FieldPositions
+{
+public:
+    explicit FieldPositions(QStringList names);
+
+    /// The position of each name among @p rs's fields, in the names' order; -1 for an empty
+    /// name. Throws DbError, as Recordset::value() does, for a name the fields lack.
+    const std::vector<int> &in(const Recordset &rs);
+
+private:
+    QStringList m_names;
+    std::shared_ptr<const FieldNames> m_fields; ///< those the positions were found among
+    std::vector<int> m_positions;
 };
 
 } // namespace qeb::db

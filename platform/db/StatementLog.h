@@ -43,6 +43,7 @@ public:
     /// What was sent since the log opened or was last taken.
     QList<Statement> take() { return std::exchange(m_statements, {}); }
     bool isEmpty() const { return m_statements.isEmpty(); }
+    int size() const { return int(m_statements.size()); }
 
     /// For Connection: the open log of the calling thread, or null.
     static StatementLog *current();

@@ -5,20 +5,23 @@
 
 namespace qeb::ui {
 
-/// The kind of a message box: its icon and, for a question (Question, YesNo), its Yes/No buttons.
+/// The kind of a message box: its icon and, for a question (Question, YesNo,
+/// ExclamationYesNo), its Yes/No buttons.
 enum class MessageKind {
-    Plain,       ///< OK button, no icon
-    Information, ///< OK button, information icon
-    Exclamation, ///< OK button, warning icon
-    Critical,    ///< OK button, critical icon
-    Question,    ///< Yes and No buttons, question icon
-    YesNo        ///< Yes and No buttons, no icon
+    Plain,           ///< OK button, no icon
+    Information,     ///< OK button, information icon
+    Exclamation,     ///< OK button, warning icon
+    Critical,        ///< OK button, critical icon
+    Question,        ///< Yes and No buttons, question icon
+    YesNo,           ///< Yes and No buttons, no icon
+    ExclamationYesNo ///< Yes and No buttons, warning icon
 };
 
 /// True for the kinds that ask Yes or No.
 constexpr bool isYesNo(MessageKind kind)
 {
-    return kind == MessageKind::Question || kind == MessageKind::YesNo;
+    return kind == MessageKind::Question || kind == MessageKind::YesNo
+           || kind == MessageKind::ExclamationYesNo;
 }
 
 /// Where Messages sends its boxes: the real message boxes, or a test's recorder.

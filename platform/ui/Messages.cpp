@@ -26,6 +26,8 @@ QMessageBox::Icon iconOf(MessageKind kind)
         return QMessageBox::Question;
     case MessageKind::YesNo:
         return QMessageBox::NoIcon;
+    case MessageKind::ExclamationYesNo:
+        return QMessageBox::Warning;
     }
     return QMessageBox::NoIcon;
 }

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: LicenseRef-QEB
 #include "platform/ui/ReportListView.h"
 
+#include "platform/ui/WindowRegistry.h"
+
 #include <QEvent>
 #include <QHeaderView>
 #include <QStyledItemDelegate>
@@ -140,6 +142,28 @@ void ReportListView::fitYieldingColumn()
         setColumnWidth(m_yielding, wanted);
         doItemsLayout();
     }
+}
+
+void setColumnWidthsInTwips(QTreeView *list, const QList<int> &twips)
+{
+    const qreal dpi = list->logicalDpiX();
+    for (int column = 0; column < twips.size(); ++column)
+        list->setColumnWidth(column, WindowRegistry::twipsToPixels(twips.at(column), dpi));
+}
+
+void setColumnWidthsInZLetters(QTreeView *list, const QList<int> &letters)
+{
+    const QFontMetrics metrics(list->font());
+    for (int column = 0; column < letters.size(); ++column)
+        list->setColumnWidth(column,
+                             metrics.horizontalAdvance(QString(letters.at(column), QLatin1Char('Z'))));
+}
+
+void setColumnWidthsAsShares(QTreeView *list, const QList<double> &shares)
+{
+    const int width = list->viewport()->width();
+    for (int column = 0; column < shares.size(); ++column)
+        list->setColumnWidth(column, int(width * shares.at(column)));
 }
 
 } // namespace qeb::ui

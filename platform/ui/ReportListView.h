@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: LicenseRef-QEB
 #pragma once
 
+#include <QList>
 #include <QStringList>
 #include <QTreeWidget>
 
@@ -50,5 +51,19 @@ private:
     int m_yielding = -1;
     int m_yieldingNatural = 0; ///< the yielding column's width before it gave way
 };
+
+/**
+ * @name Column widths as a window's description gives them
+ * The widths of @p list's first columns (a ReportListView or any other tree view); a column
+ * not given keeps its width.
+ */
+///@{
+/// In twips, 1440 to the inch, at the list's resolution.
+void setColumnWidthsInTwips(QTreeView *list, const QList<int> &twips);
+/// In capital Z letters of the list's font.
+void setColumnWidthsInZLetters(QTreeView *list, const QList<int> &letters);
+/// As fractions of the list's present width; a share of 0 leaves the column no width.
+void setColumnWidthsAsShares(QTreeView *list, const QList<double> &shares);
+///@}
 
 } // namespace qeb::ui

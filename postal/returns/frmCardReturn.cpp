@@ -406,7 +406,7 @@ void frmCardReturn::save()
         ui::Messages::information(QStringLiteral("Successfully Saved"));
         clear();
     } catch (const std::exception &e) {
-        ui::Messages::critical(QStringLiteral("ERROR : ") + app::errorText(e) + QLatin1Char('.'));
+        ui::Messages::critical(app::errorText(QStringLiteral("ERROR : "), e) + QLatin1Char('.'));
     }
 }
 

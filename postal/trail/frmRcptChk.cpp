@@ -103,12 +103,13 @@ void frmRcptChk::setColumns(Mode mode)
     const Column *columns = mode == Mode::Rc ? rc : mode == Mode::Permit ? permit : dl;
     m_list->clearRows();
     QStringList headers;
-    for (int i = 0; i < 4; ++i)
+    QList<int> twips;
+    for (int i = 0; i < 4; ++i) {
         headers << QString::fromLatin1(columns[i].caption);
+        twips << columns[i].twips;
+    }
     m_list->setHeaders(headers);
-    for (int i = 0; i < 4; ++i)
-        m_list->setColumnWidth(
-            i, ui::WindowRegistry::twipsToPixels(columns[i].twips, logicalDpiX()));
+    ui::setColumnWidthsInTwips(m_list, twips);
 }
 
 void frmRcptChk::chooseMode(Mode mode)

@@ -11,6 +11,7 @@
 #include "reports/cash/TransWiseReport.h"
 
 #include <QComboBox>
+#include <QHeaderView>
 #include <QLabel>
 #include <QPushButton>
 #include <QVBoxLayout>
@@ -41,11 +42,8 @@ frmUsrTransWise::frmUsrTransWise(QWidget *parent)
     m_lvwRegNo = ui::named(new ui::ReportListView(content), QStringLiteral("lvwRegNo"));
     m_lvwRegNo->setHeaders({QStringLiteral("Transaction"), QStringLiteral("Amount"),
                             QStringLiteral("No Of Receipt/s")});
-    const QFontMetrics metrics(font());
-    m_lvwRegNo->setColumnWidth(0, metrics.horizontalAdvance(QString(31, QLatin1Char('Z'))));
-    m_lvwRegNo->setColumnWidth(1, metrics.horizontalAdvance(QString(17, QLatin1Char('Z'))));
-    m_lvwRegNo->setColumnWidth(2, metrics.horizontalAdvance(QString(17, QLatin1Char('Z'))));
-    m_lvwRegNo->setMinimumWidth(metrics.horizontalAdvance(QString(65, QLatin1Char('Z'))) + 24);
+    ui::setColumnWidthsInZLetters(m_lvwRegNo, {31, 17, 17});
+    m_lvwRegNo->setMinimumWidth(m_lvwRegNo->header()->length() + 24);
     layout->addWidget(m_lblUserName);
     layout->addWidget(m_lvwRegNo);
     addContent(content);

@@ -7,7 +7,6 @@
 #include "app/ValueText.h"
 #include "platform/db/Connections.h"
 #include "platform/ui/Controls.h"
-#include "platform/ui/DatePicker.h"
 #include "platform/ui/ReportListView.h"
 #include "reports/enforcement/EnfCashierStatementReport.h"
 #include "reports/enforcement/EnfListCheck.h"
@@ -40,8 +39,6 @@ app::ReportCheck allUsersDatesInOrder(ui::MessageKind kind, const QString &title
 frmReportEnforcementAllUsr::frmReportEnforcementAllUsr(QWidget *parent)
     : app::ReportForm(declaration(), parent)
 {
-    for (const QString &name : {kAllUsersFrom, kAllUsersTo})
-        control<ui::DatePicker>(name)->setDisplayFormat(QStringLiteral("dd-MMM-yyyy"));
     auto *box = control<QComboBox>(kAllUsersCashier);
     app::CashierList::fill(box, QString(ui::kApplicationTitle));
     box->setCurrentIndex(box->findText(app::CashierList::kAllCashier));
@@ -95,8 +92,8 @@ app::ReportDeclaration frmReportEnforcementAllUsr::declaration()
     d.caption = QStringLiteral("Detail  Account  Statement  on  Enforcent  Collection    ::");
     d.criteriaFrame = QStringLiteral("Frame1");
     d.criteriaCaption = QStringLiteral("From  Date   ::         To  Date  ::");
-    d.criteria = {ReportCriterion::datePicker(kAllUsersFrom),
-                  ReportCriterion::datePicker(kAllUsersTo).beside(),
+    d.criteria = {ReportCriterion::datePicker(kAllUsersFrom).showingMonthName(),
+                  ReportCriterion::datePicker(kAllUsersTo).showingMonthName().beside(),
                   app::CashierList::criterion(kAllUsersCashier)};
     d.actions = {show, print};
     d.exitName = QStringLiteral("Command1");

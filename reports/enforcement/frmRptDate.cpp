@@ -5,7 +5,6 @@
 #include "app/ReportChecks.h"
 #include "platform/db/Connections.h"
 #include "platform/ui/Controls.h"
-#include "platform/ui/DatePicker.h"
 #include "platform/ui/WindowRegistry.h"
 #include "reports/enforcement/EnfReportCashSummaryGateway.h"
 #include "reports/enforcement/EnfDateWindowReports.h"
@@ -40,8 +39,6 @@ const std::vector<RptDateSpec> &rptDateSpecs()
 frmRptDate::frmRptDate(const RptDateSpec &spec, QWidget *parent)
     : app::ReportForm(declaration(spec), parent)
 {
-    for (const QString &name : {kRptDateFrom, kRptDateTo})
-        control<ui::DatePicker>(name)->setDisplayFormat(QStringLiteral("dd-MMM-yyyy"));
     // A second frame holds one label that nothing fills.
     auto *frame = ui::named(new QGroupBox, QStringLiteral("Frame2"));
     auto *layout = new QVBoxLayout(frame);
@@ -99,8 +96,10 @@ app::ReportDeclaration frmRptDate::declaration(const RptDateSpec &spec)
     d.name = spec.windowName;
     d.caption = QStringLiteral("Enter Date ");
     d.criteriaFrame = QStringLiteral("Frame1");
-    d.criteria = {ReportCriterion::datePicker(kRptDateFrom, QStringLiteral("From Date :")),
-                  ReportCriterion::datePicker(kRptDateTo, QStringLiteral("To Date :"))};
+    d.criteria = {ReportCriterion::datePicker(kRptDateFrom, QStringLiteral("From Date :"))
+                      .showingMonthName(),
+                  ReportCriterion::datePicker(kRptDateTo, QStringLiteral("To Date :"))
+                      .showingMonthName()};
     d.actions = {ok};
     d.exitName = QStringLiteral("Command1_1");
     d.exitCaption = QStringLiteral("&Cancel");

@@ -39,10 +39,7 @@ frmDrivingSchoolReport::frmDrivingSchoolReport(QWidget *parent)
     m_list = ui::named(new ui::ReportListView, QStringLiteral("lstDchoolReport"));
     m_list->setHeaders({QStringLiteral("DATE"), QStringLiteral("DL SCHOOL NAME"),
                         QStringLiteral("DL HOLDER's NAME"), QStringLiteral("DL NUMBER")});
-    const QFontMetrics metrics(font());
-    const int widths[] = {15, 47, 34, 22};
-    for (int i = 0; i < 4; ++i)
-        m_list->setColumnWidth(i, metrics.horizontalAdvance(QString(widths[i], QLatin1Char('Z'))));
+    ui::setColumnWidthsInZLetters(m_list, {15, 47, 34, 22});
     addContent(m_list);
     m_message = ui::named(new QLabel, QStringLiteral("lblMessge"));
     addContent(m_message);

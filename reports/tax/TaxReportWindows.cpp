@@ -3,7 +3,11 @@
 
 #include "platform/ui/WindowRegistry.h"
 #include "reports/tax/FrmTaxrefund.h"
-#include "reports/tax/ReceiptCheckWindows.h"
+#include "reports/tax/frmCanlRcpt.h"
+#include "reports/tax/frmMonitorTaxCancel.h"
+#include "reports/tax/frmQryOnLTT.h"
+#include "reports/tax/frmTaxStatus.h"
+#include "reports/tax/ReceiptCheckWindow.h"
 #include "reports/tax/StatementWindows.h"
 #include "reports/tax/VehicleTaxWindows.h"
 

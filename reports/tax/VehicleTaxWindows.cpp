@@ -10,14 +10,12 @@
 #include "platform/db/Connection.h"
 #include "platform/db/Connections.h"
 #include "platform/ui/Controls.h"
-#include "platform/ui/DatePicker.h"
 #include "platform/ui/MaskedDateBox.h"
 #include "platform/ui/TextBoxes.h"
-#include "platform/ui/UpperCaseCombo.h"
+#include "reports/tax/RoadTaxRefundGateway.h"
 #include "reports/tax/RoadTaxReports.h"
 #include "reports/tax/StatementFamily.h"
 #include "reports/tax/TaxClearReport.h"
-#include "reports/tax/RoadTaxRefundGateway.h"
 #include "reports/tax/TaxRefundReport.h"
 
 #include <QApplication>
@@ -290,153 +288,147 @@ void frmRDTax::chooseMode(bool byNumber)
 // --- clearance details --------------------------------------------------------------------
 
 frmTaxClear::frmTaxClear(QWidget *parent)
-    : ui::Form(parent)
+    : app::ReportForm(declaration(), parent)
 {
-    setObjectName(QStringLiteral("frmTaxClear"));
-    setWindowTitle(QStringLiteral("Tax Clear Details"));
-    setFocusHighlight(false);
+    button(QStringLiteral("cmdSearch"))->setToolTip(QStringLiteral("Click to Search Data"));
+    button(QStringLiteral("cmdExit"))->setToolTip(QStringLiteral("Click to Exit"));
+    for (const QString &name : {QStringLiteral("mskClearFr"), QStringLiteral("mskClearTo")})
+        control<QWidget>(name)->setFocusPolicy(Qt::NoFocus);
+    // The number box shows cyan while it has the focus, its text selected.
+    auto *number = control<QComboBox>(QStringLiteral("cboRegNo"));
+    setFocusColour(QColor(0x00, 0xFF, 0xFF));
+    setFocusStyle(number, FocusStyle::HighlightedSelected);
+    // Going back to the start date starts a new search: no number, nothing shown.
+    auto *from = control<QWidget>(QStringLiteral("mskOpDt"));
+    connect(qApp, &QApplication::focusChanged, this, [this, number, from](QWidget *, QWidget *now) {
+        if (now && (now == from || from->isAncestorOf(now))) {
+            number->setEditText(QString());
+            emptyDisplays();
+        }
+    });
+    connect(number, &QComboBox::activated, this, [this] { emptyDisplays(); });
+}
 
-    auto *layout = new QVBoxLayout(this);
-    auto *heading = ui::addCaption(this, QStringLiteral("TAX  CLEAR  DETAILS"), QStringLiteral("Label5"));
-    heading->setAlignment(Qt::AlignCenter);
-    layout->addWidget(heading);
+app::ReportDeclaration frmTaxClear::declaration()
+{
+    using app::ReportCriterion;
+    using app::ReportDisplay;
+    const QString fromPicker = QStringLiteral("mskOpDt");
+    const QString toPicker = QStringLiteral("mskOpDt1");
+    const QString number = QStringLiteral("cboRegNo");
+    const QString print = QStringLiteral("cmdPrint");
 
-    auto *criteria = new QHBoxLayout;
-    auto *fromFrame = new QGroupBox(QStringLiteral("Enter Start Date ::"), this);
-    m_from = ui::named(new ui::DatePicker(fromFrame), QStringLiteral("mskOpDt"));
-    (new QHBoxLayout(fromFrame))->addWidget(m_from);
-    auto *toFrame = new QGroupBox(QStringLiteral("Enter End Date ::"), this);
-    m_to = ui::named(new ui::DatePicker(toFrame), QStringLiteral("mskOpDt1"));
-    (new QHBoxLayout(toFrame))->addWidget(m_to);
-    auto *regFrame = new QGroupBox(QStringLiteral("Select Registration No."), this);
-    m_cboRegNo = ui::upperCaseCombo(regFrame, QStringLiteral("cboRegNo"));
-    (new QHBoxLayout(regFrame))->addWidget(m_cboRegNo);
-    criteria->addWidget(fromFrame);
-    criteria->addWidget(toFrame);
-    criteria->addWidget(regFrame);
-    layout->addLayout(criteria);
-
-    auto *details = new QGroupBox(QStringLiteral("Registration Tax Details"), this);
-    auto *grid = new QGridLayout(details);
-    m_clearFr = ui::named(new ui::MaskedDateBox(details), QStringLiteral("mskClearFr"));
-    m_clearTo = ui::named(new ui::MaskedDateBox(details), QStringLiteral("mskClearTo"));
-    grid->addWidget(ui::addCaption(details, QStringLiteral("Clear From :")), 0, 0);
-    grid->addWidget(m_clearFr, 0, 1);
-    grid->addWidget(ui::addCaption(details, QStringLiteral("Clear To :")), 0, 2);
-    grid->addWidget(m_clearTo, 0, 3);
-    m_dealCd = ui::addRowBox(grid, 1, QStringLiteral("txtDealCD"), QStringLiteral("Deal CD :"), true);
-    m_remark = ui::addRowBox(grid, 2, QStringLiteral("txtRemark"), QStringLiteral("Remark :"), true);
-    m_issAuth = ui::addRowBox(grid, 3, QStringLiteral("txtIssAuth"), QStringLiteral("ISS. Auth :"), true);
-    m_vhCls = ui::addRowBox(grid, 4, QStringLiteral("txtVhCls"), QStringLiteral("Veh. Class :"), true);
-    m_oName = ui::addRowBox(grid, 5, QStringLiteral("txtOName"), QStringLiteral("O_Name :"), true);
-    m_amt = ui::addRowBox(grid, 6, QStringLiteral("txtAmt"), QStringLiteral("Road Tax Amt. Clear : Rs."), true);
-    grid->addWidget(ui::addCaption(details, QStringLiteral("/-")), 6, 2);
-    layout->addWidget(details);
-    // A caption with an empty value beside it, as the window has always shown.
-    auto *total = new QHBoxLayout;
-    total->addWidget(ui::addCaption(this, QStringLiteral("Total ::"), QStringLiteral("Label6")));
-    total->addWidget(ui::addCaption(this, QString(), QStringLiteral("lblTot")));
-    total->addStretch();
-    layout->addLayout(total);
-
-    auto *cmdSearch = ui::addButton(this, QStringLiteral("cmdSearch"), QStringLiteral("Go >>"));
-    cmdSearch->setToolTip(QStringLiteral("Click to Search Data"));
-    m_cmdPrint = ui::addButton(this, QStringLiteral("cmdPrint"), QStringLiteral("Print"));
-    auto *cmdExit = ui::addButton(this, QStringLiteral("cmdExit"), QStringLiteral("E&xit"));
-    cmdExit->setToolTip(QStringLiteral("Click to Exit"));
-    layout->addWidget(ui::buttonFrame(this, {cmdSearch, m_cmdPrint, cmdExit}));
-    ui::chainTabOrder({m_from, m_to, m_cboRegNo, cmdSearch, cmdExit, m_cmdPrint});
-    for (QWidget *w : {static_cast<QWidget *>(m_clearFr), static_cast<QWidget *>(m_clearTo)})
-        w->setFocusPolicy(Qt::NoFocus);
-    m_clearFr->setReadOnly(true);
-    m_clearTo->setReadOnly(true);
-
-    m_cmdPrint->setEnabled(false);
-    app::guarded([this] { app::startAtServerToday({m_from, m_to}); });
     // Leaving the end date builds the list of remarked numbers for the range.
-    addLeaveCheck(m_to, [this] {
-        app::guarded([this] { rebuildList(); });
-        return true;
-    });
-    connect(qApp, &QApplication::focusChanged, this, [this](QWidget *, QWidget *now) {
-        if (now && (now == m_cboRegNo || m_cboRegNo->isAncestorOf(now))) {
-            // The number box shows cyan while it has the focus, its text selected.
-            m_cboRegNo->setStyleSheet(QStringLiteral("QComboBox { background: #00FFFF; }"));
-            m_cboRegNo->lineEdit()->selectAll();
-        } else {
-            m_cboRegNo->setStyleSheet(QString());
-        }
-        if (now && (now == m_from || m_from->isAncestorOf(now))) {
-            m_cboRegNo->setEditText(QString());
-            emptyDisplay();
-        }
-    });
-    connect(m_cboRegNo, &QComboBox::activated, this, [this] { emptyDisplay(); });
-    connect(cmdSearch, &QPushButton::clicked, this, [this] { app::guarded([this] { search(); }); });
-    connect(m_cmdPrint, &QPushButton::clicked, this, [this] { app::guarded([this] { print(); }); });
-    connect(cmdExit, &QPushButton::clicked, this, &QWidget::close);
-    setSkipsLeaveChecks(cmdExit);
-    m_from->setFocus();
-}
-
-void frmTaxClear::rebuildList()
-{
-    m_cboRegNo->clear();
-    m_cboRegNo->addItems(
-        RoadTaxClearGateway(db::cnnMain()).numbersWithRemark(m_from->date(), m_to->date()));
-    m_cboRegNo->setCurrentIndex(-1);
-    m_cboRegNo->setEditText(QString());
-}
-
-void frmTaxClear::emptyDisplay()
-{
-    m_clearFr->clear();
-    m_clearTo->clear();
-    for (QLineEdit *box : {m_dealCd, m_remark, m_issAuth, m_vhCls, m_oName, m_amt})
+    app::ReportAction numbers;
+    numbers.name = QStringLiteral("numbersWithRemark");
+    numbers.runsOnLeaving = toPicker;
+    numbers.step = [=](app::ReportForm &form) -> std::optional<report::Report> {
+        auto *box = form.control<QComboBox>(number);
         box->clear();
-}
+        box->addItems(RoadTaxClearGateway(db::cnnMain())
+                          .numbersWithRemark(form.date(fromPicker), form.date(toPicker)));
+        box->setCurrentIndex(-1);
+        box->setEditText(QString());
+        return std::nullopt;
+    };
 
-void frmTaxClear::search()
-{
-    m_cmdPrint->setEnabled(false);
-    const QString regnNo = m_cboRegNo->currentText();
     // A search never leaves another vehicle's details on show.
-    emptyDisplay();
-    if (regnNo.isEmpty()) {
-        ui::Messages::information(QStringLiteral("Enter date range or select registration no "));
-        return;
-    }
-    const auto found =
-        RoadTaxClearGateway(db::cnnMain()).search(regnNo, m_from->date(), m_to->date());
-    if (!found)
-        return;
-    m_clearFr->setDate(QDate::fromString(found->clearFrom, QStringLiteral("dd/MM/yyyy")));
-    m_clearTo->setDate(QDate::fromString(found->clearTo, QStringLiteral("dd/MM/yyyy")));
-    m_dealCd->setText(found->dealer);
-    m_remark->setText(found->remark);
-    m_issAuth->setText(found->issuedBy);
-    m_vhCls->setText(found->vehicleClass);
-    m_oName->setText(found->ownerName);
-    m_amt->setText(found->amount);
-    bool any = false;
-    for (QLineEdit *box : {m_issAuth, m_remark, m_vhCls, m_amt, m_oName})
-        any = any || !box->text().isEmpty();
-    m_cmdPrint->setEnabled(any);
-}
+    app::ReportAction search{QStringLiteral("cmdSearch"), QStringLiteral("Go >>")};
+    search.before = [=](app::ReportForm &form) {
+        form.button(print)->setEnabled(false);
+        static_cast<frmTaxClear &>(form).emptyDisplays();
+    };
+    app::ReportCheck numberGiven;
+    numberGiven.test = [=](const app::ReportForm &form) {
+        return form.text(number).isEmpty()
+                   ? QStringLiteral("Enter date range or select registration no ")
+                   : QString();
+    };
+    search.checks = {numberGiven};
+    search.lookUp = [=](app::ReportForm &form) -> std::optional<app::ReportFound> {
+        const auto found = RoadTaxClearGateway(db::cnnMain())
+                               .search(form.text(number), form.date(fromPicker),
+                                       form.date(toPicker));
+        if (!found)
+            return std::nullopt;
+        return app::ReportFound()
+            .text(QStringLiteral("mskClearFr"), found->clearFrom)
+            .text(QStringLiteral("mskClearTo"), found->clearTo)
+            .text(QStringLiteral("txtDealCD"), found->dealer)
+            .text(QStringLiteral("txtRemark"), found->remark)
+            .text(QStringLiteral("txtIssAuth"), found->issuedBy)
+            .text(QStringLiteral("txtVhCls"), found->vehicleClass)
+            .text(QStringLiteral("txtOName"), found->ownerName)
+            .text(QStringLiteral("txtAmt"), found->amount);
+    };
+    // Print is offered while the details hold anything worth printing.
+    search.after = [=](app::ReportForm &form) {
+        bool any = false;
+        for (const char *box : {"txtIssAuth", "txtRemark", "txtVhCls", "txtAmt", "txtOName"})
+            any = any || !form.text(QString::fromLatin1(box)).isEmpty();
+        form.button(print)->setEnabled(any);
+    };
 
-void frmTaxClear::print()
-{
-    TaxClearTexts texts;
-    texts.regnNo = m_cboRegNo->currentText();
-    texts.clearFrom = m_clearFr->isEmpty() ? QString() : m_clearFr->maskedText();
-    texts.clearTo = m_clearTo->isEmpty() ? QString() : m_clearTo->maskedText();
-    texts.amount = m_amt->text();
-    texts.ownerName = m_oName->text();
-    texts.vehicleClass = m_vhCls->text();
-    texts.remark = m_remark->text();
-    texts.dealer = m_dealCd->text();
-    texts.issuedBy = m_issAuth->text();
-    TaxClearReport::fill(texts).showPreview(report::PreviewMode::Modal, this);
+    app::ReportAction printout{print, QStringLiteral("Print")};
+    printout.startsDisabled = true;
+    printout.step = [=](app::ReportForm &form) -> std::optional<report::Report> {
+        const auto dateText = [&form](const char *name) {
+            auto *box = form.control<ui::MaskedDateBox>(QString::fromLatin1(name));
+            return box->isEmpty() ? QString() : box->maskedText();
+        };
+        TaxClearTexts texts;
+        texts.regnNo = form.text(number);
+        texts.clearFrom = dateText("mskClearFr");
+        texts.clearTo = dateText("mskClearTo");
+        texts.amount = form.text(QStringLiteral("txtAmt"));
+        texts.ownerName = form.text(QStringLiteral("txtOName"));
+        texts.vehicleClass = form.text(QStringLiteral("txtVhCls"));
+        texts.remark = form.text(QStringLiteral("txtRemark"));
+        texts.dealer = form.text(QStringLiteral("txtDealCD"));
+        texts.issuedBy = form.text(QStringLiteral("txtIssAuth"));
+        return TaxClearReport::fill(texts);
+    };
+
+    app::ReportDeclaration d;
+    d.name = QStringLiteral("frmTaxClear");
+    d.caption = QStringLiteral("Tax Clear Details");
+    d.heading = QStringLiteral("TAX  CLEAR  DETAILS");
+    d.headingName = QStringLiteral("Label5");
+    d.criteria = {
+        ReportCriterion::datePicker(fromPicker).inFrame(QString(), QStringLiteral("Enter Start Date ::")),
+        ReportCriterion::datePicker(toPicker)
+            .inFrame(QString(), QStringLiteral("Enter End Date ::"))
+            .beside(),
+        ReportCriterion::choice(number)
+            .typed()
+            .capitals()
+            .inFrame(QString(), QStringLiteral("Select Registration No."))
+            .beside(),
+    };
+    d.displayCaption = QStringLiteral("Registration Tax Details");
+    d.displays = {
+        ReportDisplay::box(QStringLiteral("mskClearFr"), QStringLiteral("Clear From :")).masked(),
+        ReportDisplay::box(QStringLiteral("mskClearTo"), QStringLiteral("Clear To :"))
+            .masked()
+            .beside(),
+        ReportDisplay::box(QStringLiteral("txtDealCD"), QStringLiteral("Deal CD :")),
+        ReportDisplay::box(QStringLiteral("txtRemark"), QStringLiteral("Remark :")),
+        ReportDisplay::box(QStringLiteral("txtIssAuth"), QStringLiteral("ISS. Auth :")),
+        ReportDisplay::box(QStringLiteral("txtVhCls"), QStringLiteral("Veh. Class :")),
+        ReportDisplay::box(QStringLiteral("txtOName"), QStringLiteral("O_Name :")),
+        ReportDisplay::box(QStringLiteral("txtAmt"), QStringLiteral("Road Tax Amt. Clear : Rs."))
+            .followedBy(QStringLiteral("/-")),
+        // A caption with an empty value beside it, as the window has always shown.
+        ReportDisplay::label(QStringLiteral("lblTot"), QStringLiteral("Total ::"))
+            .captionNamed(QStringLiteral("Label6")),
+    };
+    d.actions = {numbers, search, printout};
+    d.buttonFrame = QStringLiteral("Frame2");
+    d.exitSkipsChecks = true;
+    d.focusHighlight = false;
+    d.tabOrder = {fromPicker, toPicker, number, QStringLiteral("cmdSearch"),
+                  QStringLiteral("cmdExit"), print};
+    return d;
 }
 
 } // namespace qeb::taxreports

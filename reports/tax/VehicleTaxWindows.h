@@ -2,18 +2,9 @@
 #pragma once
 
 #include "app/ReportWindow.h"
-#include "platform/ui/Form.h"
-#include "reports/tax/RoadTaxClearGateway.h"
 
-class QComboBox;
 class QLineEdit;
-class QPushButton;
 class QRadioButton;
-
-namespace qeb::ui {
-class DatePicker;
-class MaskedDateBox;
-}
 
 namespace qeb::taxreports {
 
@@ -60,30 +51,12 @@ private:
 };
 
 /// The clearances entered with a remark, one vehicle's details and their printout.
-class frmTaxClear : public ui::Form
+class frmTaxClear : public app::ReportForm
 {
     Q_OBJECT
 public:
     explicit frmTaxClear(QWidget *parent = nullptr);
-
-private:
-    void rebuildList();
-    void emptyDisplay();
-    void search();
-    void print();
-
-    ui::DatePicker *m_from = nullptr;
-    ui::DatePicker *m_to = nullptr;
-    QComboBox *m_cboRegNo = nullptr;
-    ui::MaskedDateBox *m_clearFr = nullptr;
-    ui::MaskedDateBox *m_clearTo = nullptr;
-    QLineEdit *m_dealCd = nullptr;
-    QLineEdit *m_remark = nullptr;
-    QLineEdit *m_issAuth = nullptr;
-    QLineEdit *m_vhCls = nullptr;
-    QLineEdit *m_oName = nullptr;
-    QLineEdit *m_amt = nullptr;
-    QPushButton *m_cmdPrint = nullptr;
+    static app::ReportDeclaration declaration();
 };
 
 } // namespace qeb::taxreports

@@ -3,13 +3,13 @@
 
 #include "app/DayText.h"
 #include "app/Globals.h"
-#include "app/Guarded.h"
 #include "app/NumberText.h"
 #include "app/Today.h"
 #include "app/ValueText.h"
 #include "platform/db/Connection.h"
 #include "platform/db/Connections.h"
 #include "platform/print/PageOrientation.h"
+#include "platform/ui/BusyCursor.h"
 #include "platform/ui/Controls.h"
 #include "platform/ui/Messages.h"
 #include "platform/ui/ReportListView.h"
@@ -18,28 +18,26 @@
 #include "reports/vehicle/VehicleCountGateway.h"
 #include "reports/vehicle/VehicleCountReport.h"
 
-#include <QApplication>
 #include <QButtonGroup>
 #include <QCheckBox>
 #include <QDesktopServices>
 #include <QDir>
-#include <QGridLayout>
-#include <QGroupBox>
-#include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QRegularExpressionValidator>
+#include <QRegularExpression>
+#include <QScopeGuard>
 #include <QScreen>
 #include <QStyle>
 #include <QTimer>
 #include <QUrl>
-#include <QScopeGuard>
-#include <climits>
 #include <QVBoxLayout>
+
+#include <climits>
+#include <iterator>
 
 namespace qeb::vehicle {
 
@@ -49,10 +47,30 @@ const QString kView = QStringLiteral("View &Summary Report");
 const QString kPrint = QStringLiteral("Print &Summary Report");
 const QString kQeb = QString(ui::kMainWindowTitle);
 const QString kAppTitle = QString(ui::kApplicationTitle);
+const QString kStartBox = QStringLiteral("mskStDt");
+const QString kEndBox = QStringLiteral("mskEndDt");
+const QString kPriceTick = QStringLiteral("chkPrice");
+const QString kPriceFrom = QStringLiteral("txtfrm");
+const QString kPriceTo = QStringLiteral("txtto");
 /// The value a summary row groups, which its detail lists (two rows may read "Unknown").
 constexpr int kGroupedValue = Qt::UserRole + 1;
 /// The summary rows the list shows at opening, where the screen has room for them.
 constexpr int kSummaryRowsShown = 12;
+
+struct StatusOption
+{
+    const char *name;
+    const char *caption;
+    RegnStatus status;
+};
+
+// Two a line, in the frame beside the dates.
+const StatusOption kStatuses[] = {
+    {"optAll", "All Vehicles", RegnStatus::All},
+    {"optApprovedOnly", "Approved Only", RegnStatus::ApprovedOnly},
+    {"optNonApproved", "Not Approved / Disapproved", RegnStatus::NotApproved},
+    {"optRegnOthers", "Others ", RegnStatus::Others},
+};
 
 struct GroupingOption
 {
@@ -75,6 +93,8 @@ const GroupingOption kGroupings[] = {
     {"optDealer", "According  to Dealer", Grouping::Dealer},
     {"optNorms", "According  to Norms", Grouping::Norms},
 };
+/// The options of the left column that stand beside one of the right column, row by row.
+constexpr int kLeftColumnRows = 7;
 
 std::function<QString()> &pathChooser()
 {
@@ -97,12 +117,89 @@ void uncheck(QRadioButton *option)
     group->setExclusive(true);
 }
 
-/// One exclusive group per option frame: a click on the chosen option keeps it chosen.
-QButtonGroup *exclusiveGroup(QWidget *owner)
+/// The text of a box without the blanks around it.
+QString trimmedText(const app::ReportForm &form, const QString &box)
 {
-    auto *group = new QButtonGroup(owner);
-    group->setExclusive(true);
-    return group;
+    return form.text(box).trimmed();
+}
+
+/// The whole number a price box's text begins with.
+qint64 priceOf(const app::ReportForm &form, const QString &box)
+{
+    return qint64(app::leadingNumber(form.text(box)));
+}
+
+/// A check that refuses with @p message (information icon, @p title) when @p refuses holds.
+app::ReportCheck refusing(const QString &message, const QString &focus, const QString &title,
+                          std::function<bool(const app::ReportForm &)> refuses)
+{
+    app::ReportCheck check;
+    check.test = [message, refuses = std::move(refuses)](const app::ReportForm &form) {
+        return refuses(form) ? message : QString();
+    };
+    check.focus = focus;
+    check.title = title;
+    return check;
+}
+
+/// The price range, while it is ticked: both bounds at least 1 and in order.
+std::vector<app::ReportCheck> priceRangeChecks(bool focusesBoxes)
+{
+    const auto ticked = [](const app::ReportForm &form) { return form.ticked(kPriceTick); };
+    const QString fromFocus = focusesBoxes ? kPriceFrom : QString();
+    const QString toFocus = focusesBoxes ? kPriceTo : QString();
+    return {
+        refusing(QStringLiteral("Starting range of price also required."), fromFocus, kAppTitle,
+                 [=](const app::ReportForm &form) {
+                     return ticked(form) && priceOf(form, kPriceFrom) < 1;
+                 }),
+        refusing(QStringLiteral("End range of price also required."), toFocus, kAppTitle,
+                 [=](const app::ReportForm &form) {
+                     return ticked(form) && priceOf(form, kPriceTo) < 1;
+                 }),
+        refusing(QStringLiteral("Starting range can not be greater than end range."), fromFocus,
+                 kAppTitle,
+                 [=](const app::ReportForm &form) {
+                     return ticked(form) && priceOf(form, kPriceTo) < priceOf(form, kPriceFrom);
+                 }),
+    };
+}
+
+/// The period as typed: each date real, the start not after the server's today nor after the
+/// end, no end without a start. Both empty pass.
+std::vector<app::ReportCheck> periodChecks()
+{
+    const auto start = [](const app::ReportForm &form) { return trimmedText(form, kStartBox); };
+    const auto end = [](const app::ReportForm &form) { return trimmedText(form, kEndBox); };
+    const auto startDay = [=](const app::ReportForm &form) { return app::parseDateText(start(form)); };
+    const auto endDay = [=](const app::ReportForm &form) { return app::parseDateText(end(form)); };
+    const QString invalid = QStringLiteral("Invalid Date.");
+    return {
+        refusing(invalid, kStartBox, kQeb,
+                 [=](const app::ReportForm &form) {
+                     return !start(form).isEmpty() && !startDay(form).isValid();
+                 }),
+        refusing(QStringLiteral("Start date can not be greater than current date."), kStartBox,
+                 kQeb,
+                 [=](const app::ReportForm &form) {
+                     return !start(form).isEmpty()
+                            && startDay(form) > db::cnnMain().serverToday();
+                 }),
+        refusing(invalid, kEndBox, kQeb,
+                 [=](const app::ReportForm &form) {
+                     return !start(form).isEmpty() && !end(form).isEmpty()
+                            && !endDay(form).isValid();
+                 }),
+        refusing(QStringLiteral("Start date can not be greater than end date."), kStartBox, kQeb,
+                 [=](const app::ReportForm &form) {
+                     return !start(form).isEmpty() && !end(form).isEmpty()
+                            && endDay(form) < startDay(form);
+                 }),
+        refusing(QStringLiteral("Start Date also required."), kStartBox, kQeb,
+                 [=](const app::ReportForm &form) {
+                     return start(form).isEmpty() && !end(form).isEmpty();
+                 }),
+    };
 }
 
 } // namespace
@@ -120,120 +217,20 @@ void frmRegRptSearch::setWorkbookOpener(std::function<bool(const QString &)> ope
 frmRegRptSearch::frmRegRptSearch(QWidget *parent)
     : app::ReportForm(declaration(), parent)
 {
-    addContent(buildCriteria());
-    button(QStringLiteral("cmdPrintDetail"))->setEnabled(false);
+    addContent(buildContent());
     // The export is the window's default button.
-    auto *exportButton = button(QStringLiteral("cmdExportToExcel"));
-    exportButton->setDefault(true);
-    control<QLineEdit>(QStringLiteral("mskStDt"))->setFocus();
+    button(QStringLiteral("cmdExportToExcel"))->setDefault(true);
+    control<QWidget>(QStringLiteral("frameSubClass"))->setVisible(false);
+    showPrice(false);
+    // Only a mouse click shows or hides the price controls; the space bar leaves them.
+    control<QCheckBox>(kPriceTick)->installEventFilter(this);
 }
 
-QWidget *frmRegRptSearch::buildCriteria()
+QWidget *frmRegRptSearch::buildContent()
 {
     auto *content = new QWidget;
     auto *column = new QVBoxLayout(content);
     column->setContentsMargins(0, 0, 0, 0);
-
-    auto *top = ui::named(new QGroupBox, QStringLiteral("Frame1"));
-    auto *topRow = new QHBoxLayout(top);
-    auto *dates = new QGridLayout;
-    for (int i = 0; i < 2; ++i) {
-        auto *box = ui::named(new QLineEdit, i == 0 ? QStringLiteral("mskStDt") : QStringLiteral("mskEndDt"));
-        dates->addWidget(new QLabel(i == 0 ? QStringLiteral("Enter Starting Date :")
-                                           : QStringLiteral("Enter End Date :")),
-                         i, 0);
-        dates->addWidget(box, i, 1);
-        addLeaveCheck(box, [this, box] {
-            dateLeft(box);
-            return true;
-        });
-    }
-    topRow->addLayout(dates);
-    auto *status = ui::named(new QGroupBox(QStringLiteral("Registration Status")), QStringLiteral("Frame4"));
-    auto *statusGrid = new QGridLayout(status);
-    const char *statusNames[] = {"optAll", "optApprovedOnly", "optNonApproved", "optRegnOthers"};
-    const char *statusCaptions[] = {"All Vehicles", "Approved Only", "Not Approved / Disapproved",
-                                    "Others "};
-    QButtonGroup *statuses = exclusiveGroup(status);
-    for (int i = 0; i < 4; ++i) {
-        m_status[i] = ui::named(new QRadioButton(QString::fromLatin1(statusCaptions[i])),
-                                QString::fromLatin1(statusNames[i]));
-        statuses->addButton(m_status[i]);
-        statusGrid->addWidget(m_status[i], i / 2, i % 2);
-        if (i < 3)
-            connect(m_status[i], &QRadioButton::clicked, this, [this] { emptyList(); });
-    }
-    m_status[0]->setChecked(true);
-    topRow->addWidget(status);
-    column->addWidget(top);
-
-    auto *middle = ui::named(new QGroupBox, QStringLiteral("Frame2"));
-    auto *grid = new QGridLayout(middle);
-    auto *fitment = ui::named(new QGroupBox, QStringLiteral("frameSubClass"));
-    auto *fitmentColumn = new QVBoxLayout(fitment);
-    const char *fitCaptions[] = {"AC", "Audio", "Video", "None of the follwoing"};
-    QButtonGroup *fitments = exclusiveGroup(fitment);
-    for (int i = 0; i < 4; ++i) {
-        auto *option = ui::named(new QRadioButton(QString::fromLatin1(fitCaptions[i])),
-                                 QStringLiteral("optSubClass(%1)").arg(i));
-        fitments->addButton(option);
-        fitmentColumn->addWidget(option);
-        connect(option, &QRadioButton::clicked, this, [this] { emptyList(); });
-        option->setChecked(i == 3);
-    }
-    fitment->setVisible(false);
-    int row = 0;
-    QButtonGroup *groupings = exclusiveGroup(middle);
-    for (const GroupingOption &g : kGroupings) {
-        auto *option = ui::named(new QRadioButton(QString::fromLatin1(g.caption)),
-                                 QString::fromLatin1(g.name));
-        groupings->addButton(option);
-        const bool right = row >= 7;
-        grid->addWidget(option, right ? row - 7 : row, right ? 1 : 0);
-        const bool showsFitment =
-            g.grouping == Grouping::Manufacturer || g.grouping == Grouping::VehicleClass;
-        connect(option, &QRadioButton::clicked, this, [this, fitment, showsFitment] {
-            fitment->setVisible(showsFitment);
-            emptyList();
-        });
-        ++row;
-    }
-    auto *category = ui::named(new QGroupBox, QStringLiteral("frameTrOrNTR"));
-    auto *categoryRow = new QHBoxLayout(category);
-    const int categoryOrder[] = {1, 2, 0};
-    const char *categoryCaptions[] = {"All Vehicles", "Transport Vehicles", "Non-Transport Vehicles"};
-    QButtonGroup *categories = exclusiveGroup(category);
-    for (int i : categoryOrder) {
-        auto *option = ui::named(new QRadioButton(QString::fromLatin1(categoryCaptions[i])),
-                                 QStringLiteral("optTrOrNTR(%1)").arg(i));
-        categories->addButton(option);
-        categoryRow->addWidget(option);
-        connect(option, &QRadioButton::clicked, this, [this] { emptyList(); });
-        option->setChecked(i == 0);
-    }
-    grid->addWidget(category, 4, 1, 1, 1);
-    auto *priceTick = ui::named(new QCheckBox(QStringLiteral("Price Range")), QStringLiteral("chkPrice"));
-    grid->addWidget(priceTick, 5, 1);
-    auto *priceFrame = ui::named(new QGroupBox, QStringLiteral("frmPrice"));
-    auto *priceRow = new QHBoxLayout(priceFrame);
-    for (int i = 0; i < 2; ++i) {
-        auto *label = ui::named(new QLabel(i == 0 ? QStringLiteral("From") : QStringLiteral("To")),
-                                i == 0 ? QStringLiteral("lblfrm") : QStringLiteral("lblto"));
-        auto *box = ui::named(new QLineEdit, i == 0 ? QStringLiteral("txtfrm") : QStringLiteral("txtto"));
-        box->setMaxLength(10);
-        box->setValidator(new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9]*")), box));
-        priceRow->addWidget(label);
-        priceRow->addWidget(box);
-        label->setVisible(false);
-        box->setVisible(false);
-    }
-    priceFrame->setVisible(false);
-    grid->addWidget(priceFrame, 6, 1);
-    // Only a mouse click shows or hides the price controls; the space bar leaves them.
-    priceTick->installEventFilter(this);
-    grid->addWidget(fitment, 0, 2, 5, 1);
-    column->addWidget(middle);
-
     m_list = ui::named(new ui::ReportListView, QStringLiteral("lvwSummary"));
     m_list->setHeaders({QString(), QString(), QString()});
     connect(m_list, &QTreeWidget::itemClicked, this, [this](QTreeWidgetItem *item) {
@@ -255,14 +252,138 @@ QWidget *frmRegRptSearch::buildCriteria()
 
 app::ReportDeclaration frmRegRptSearch::declaration()
 {
+    using app::ReportCriterion;
     auto self = [](app::ReportForm &form) -> frmRegRptSearch & {
         return static_cast<frmRegRptSearch &>(form);
     };
+    // Every criterion changed by a click lists afresh.
+    const auto emptiesList = [self](app::ReportForm &form) { self(form).emptyList(); };
+
+    std::vector<ReportCriterion> criteria = {
+        ReportCriterion::text(kStartBox, QStringLiteral("Enter Starting Date :"))
+            .inFrame(QStringLiteral("Frame1")),
+        ReportCriterion::text(kEndBox, QStringLiteral("Enter End Date :")),
+    };
+    for (const StatusOption &option : kStatuses) {
+        ReportCriterion status =
+            ReportCriterion::option(QString::fromLatin1(option.name),
+                                    QString::fromLatin1(option.caption), QStringLiteral("status"));
+        // "Others " is only the status chosen; the other three list afresh.
+        if (option.status != RegnStatus::Others)
+            status.whenClicked(emptiesList);
+        if (option.status == RegnStatus::All)
+            status.chosen().inFrame(QStringLiteral("Frame4"), QStringLiteral("Registration Status"));
+        if (option.status == RegnStatus::All || option.status == RegnStatus::ApprovedOnly
+            || option.status == RegnStatus::Others)
+            status.beside();
+        criteria.push_back(status);
+    }
+    // The groupings in two columns, the left one's rows first with the right one's beside.
+    std::vector<ReportCriterion> groupings;
+    groupings.reserve(std::size(kGroupings));
+    for (const GroupingOption &g : kGroupings) {
+        const bool showsFitment =
+            g.grouping == Grouping::Manufacturer || g.grouping == Grouping::VehicleClass;
+        groupings.push_back(
+            ReportCriterion::option(QString::fromLatin1(g.name), QString::fromLatin1(g.caption),
+                                    QStringLiteral("grouping"))
+                .whenClicked([self, showsFitment](app::ReportForm &form) {
+                    form.control<QWidget>(QStringLiteral("frameSubClass"))->setVisible(showsFitment);
+                    self(form).emptyList();
+                }));
+    }
+    groupings.front().inFrame(QStringLiteral("Frame2"));
+    for (int row = 0; row < kLeftColumnRows; ++row) {
+        criteria.push_back(groupings.at(row));
+        if (kLeftColumnRows + row < int(groupings.size()))
+            criteria.push_back(groupings.at(kLeftColumnRows + row).beside());
+    }
+    const char *fitments[] = {"AC", "Audio", "Video", "None of the follwoing"};
+    for (int i = 0; i < 4; ++i) {
+        ReportCriterion fitment =
+            ReportCriterion::option(QStringLiteral("optSubClass(%1)").arg(i),
+                                    QString::fromLatin1(fitments[i]), QStringLiteral("fitment"))
+                .whenClicked(emptiesList);
+        if (i == 0)
+            fitment.inFrame(QStringLiteral("frameSubClass")).beside();
+        if (i == 3)
+            fitment.chosen();
+        criteria.push_back(fitment);
+    }
+    const std::pair<int, const char *> categories[] = {
+        {1, "Transport Vehicles"}, {2, "Non-Transport Vehicles"}, {0, "All Vehicles"}};
+    for (const auto &[index, caption] : categories) {
+        ReportCriterion category =
+            ReportCriterion::option(QStringLiteral("optTrOrNTR(%1)").arg(index),
+                                    QString::fromLatin1(caption), QStringLiteral("category"))
+                .whenClicked(emptiesList);
+        if (index == 1)
+            category.inFrame(QStringLiteral("frameTrOrNTR"));
+        else
+            category.beside();
+        if (index == 0)
+            category.chosen();
+        criteria.push_back(category);
+    }
+    criteria.push_back(ReportCriterion::tick(kPriceTick, QStringLiteral("Price Range"))
+                           .captionAfter()
+                           .inFrame(QString())
+                           .beside());
+    criteria.push_back(ReportCriterion::text(kPriceFrom, QStringLiteral("From"))
+                           .labelled(QStringLiteral("lblfrm"))
+                           .limitedTo(10)
+                           .digits()
+                           .inFrame(QStringLiteral("frmPrice"))
+                           .beside());
+    criteria.push_back(ReportCriterion::text(kPriceTo, QStringLiteral("To"))
+                           .labelled(QStringLiteral("lblto"))
+                           .limitedTo(10)
+                           .digits()
+                           .beside());
+
+    // A date box never keeps the focus: it is checked as it is left.
+    std::vector<app::ReportAction> actions;
+    for (const QString &box : {kStartBox, kEndBox}) {
+        app::ReportAction left;
+        left.name = box + QStringLiteral("Left");
+        left.runsOnLeaving = box;
+        left.step = [box](app::ReportForm &form) -> std::optional<report::Report> {
+            dateLeft(form.control<QLineEdit>(box));
+            return std::nullopt;
+        };
+        actions.push_back(left);
+    }
+
     app::ReportAction summary{QStringLiteral("cmdRptGen"), kView};
+    summary.checks = priceRangeChecks(true);
+    const auto groupingChosen = [](const app::ReportForm &form) {
+        for (const GroupingOption &g : kGroupings) {
+            if (form.ticked(QString::fromLatin1(g.name)))
+                return true;
+        }
+        return false;
+    };
+    summary.checks.push_back(refusing(QStringLiteral("You Must Select Report Type."), QString(),
+                                      kQeb, [=](const app::ReportForm &form) {
+                                          return !groupingChosen(form);
+                                      }));
+    for (const app::ReportCheck &check : periodChecks())
+        summary.checks.push_back(check);
+    // A status other than all vehicles counts a whole period.
+    const auto statusNeeds = [](const QString &box) {
+        return [box](const app::ReportForm &form) {
+            return !form.ticked(QStringLiteral("optAll")) && trimmedText(form, box).isEmpty();
+        };
+    };
+    summary.checks.push_back(
+        refusing(QStringLiteral("Enter From Date"), QString(), kAppTitle, statusNeeds(kStartBox)));
+    summary.checks.push_back(
+        refusing(QStringLiteral("Enter To Date"), QString(), kAppTitle, statusNeeds(kEndBox)));
     summary.step = [self](app::ReportForm &form) { return self(form).summary(); };
     summary.errorTitle = kAppTitle;
 
     app::ReportAction detail{QStringLiteral("cmdPrintDetail"), QStringLiteral("Print &Detail Report")};
+    detail.startsDisabled = true;
     detail.step = [self](app::ReportForm &form) { return self(form).detail(); };
     detail.orientation = QPageLayout::Landscape;
     detail.errorTitle = kQeb;
@@ -284,25 +405,55 @@ app::ReportDeclaration frmRegRptSearch::declaration()
     app::ReportAction exportAction{
         QStringLiteral("cmdExportToExcel"),
         QStringLiteral("Export Data In Excel Format (Only Approved Vehicles To Be Exported)")};
+    // A refusal ends the export with only the count cleared.
+    exportAction.before = [](app::ReportForm &form) {
+        form.control<QLabel>(QStringLiteral("lblCno"))->clear();
+    };
+    exportAction.checks = periodChecks();
+    exportAction.checks.push_back(refusing(QStringLiteral("Enter Starting Date Please"), kStartBox,
+                                           kAppTitle, [](const app::ReportForm &form) {
+                                               return trimmedText(form, kStartBox).isEmpty();
+                                           }));
+    exportAction.checks.push_back(refusing(QStringLiteral("Enter End Date Please"), kEndBox,
+                                           kAppTitle, [](const app::ReportForm &form) {
+                                               return trimmedText(form, kEndBox).isEmpty();
+                                           }));
+    // The bounds are asked for also while the range is not ticked: they bound the export.
+    exportAction.checks.push_back(refusing(QStringLiteral("Enter  Price Range From Please"),
+                                           QString(), kAppTitle, [](const app::ReportForm &form) {
+                                               return trimmedText(form, kPriceFrom).isEmpty();
+                                           }));
+    exportAction.checks.push_back(refusing(QStringLiteral("Enter  Price Range To Please"),
+                                           QString(), kAppTitle, [](const app::ReportForm &form) {
+                                               return trimmedText(form, kPriceTo).isEmpty();
+                                           }));
+    for (const app::ReportCheck &check : priceRangeChecks(false))
+        exportAction.checks.push_back(check);
     exportAction.step = [self](app::ReportForm &form) -> std::optional<report::Report> {
         self(form).exportWorkbook();
         return std::nullopt;
     };
     exportAction.errorTitle = kQeb;
+    // It asks where to save on its way: the pointer is busy while the workbook is written.
+    exportAction.busyPointer = false;
+
+    for (const app::ReportAction &action : {summary, detail, refresh, clear, exportAction})
+        actions.push_back(action);
 
     app::ReportDeclaration d;
     d.name = QStringLiteral("frmRegRptSearch");
     d.caption = QStringLiteral("Regn Report Search On Total Vehicle");
-    d.actions = {summary, detail, refresh, clear, exportAction};
+    d.criteria = criteria;
+    d.actions = actions;
     d.buttonFrame = QStringLiteral("Frame3");
-    d.firstFocus = QStringLiteral("mskStDt");
+    d.firstFocus = kStartBox;
     return d;
 }
 
 bool frmRegRptSearch::eventFilter(QObject *watched, QEvent *event)
 {
     if (event->type() == QEvent::MouseButtonRelease
-        && watched == findChild<QCheckBox *>(QStringLiteral("chkPrice"))) {
+        && watched == findChild<QCheckBox *>(kPriceTick)) {
         QTimer::singleShot(0, this, [this] { priceClicked(); });
     }
     return app::ReportForm::eventFilter(watched, event);
@@ -336,17 +487,16 @@ void frmRegRptSearch::showEvent(QShowEvent *event)
 
 void frmRegRptSearch::priceClicked()
 {
-    const bool on = control<QCheckBox>(QStringLiteral("chkPrice"))->isChecked();
-    for (const char *name : {"frmPrice", "lblfrm", "lblto", "txtfrm", "txtto"})
-        control<QWidget>(QString::fromLatin1(name))->setVisible(on);
+    const bool on = control<QCheckBox>(kPriceTick)->isChecked();
+    showPrice(on);
     if (on)
         emptyList();
 }
 
-void frmRegRptSearch::emptyList()
+void frmRegRptSearch::showPrice(bool on)
 {
-    m_list->clearRows();
-    button(QStringLiteral("cmdRptGen"))->setText(kView);
+    for (const char *name : {"frmPrice", "lblfrm", "lblto", "txtfrm", "txtto"})
+        control<QWidget>(QString::fromLatin1(name))->setVisible(on);
 }
 
 void frmRegRptSearch::dateLeft(QLineEdit *box)
@@ -370,111 +520,48 @@ void frmRegRptSearch::dateLeft(QLineEdit *box)
     box->setText(day.toString(QStringLiteral("dd/MM/yyyy")));
 }
 
-QString frmRegRptSearch::criteriaRefusal(QString *focus, QString *title)
+void frmRegRptSearch::emptyList()
 {
-    *title = kAppTitle;
-    if (control<QCheckBox>(QStringLiteral("chkPrice"))->isChecked()) {
-        const auto valueOf = [this](const char *name) {
-            return qint64(app::leadingNumber(control<QLineEdit>(QString::fromLatin1(name))->text()));
-        };
-        const qint64 from = valueOf("txtfrm");
-        const qint64 to = valueOf("txtto");
-        if (from < 1) {
-            *focus = QStringLiteral("txtfrm");
-            return QStringLiteral("Starting range of price also required.");
-        }
-        if (to < 1) {
-            *focus = QStringLiteral("txtto");
-            return QStringLiteral("End range of price also required.");
-        }
-        if (to < from) {
-            *focus = QStringLiteral("txtfrm");
-            return QStringLiteral("Starting range can not be greater than end range.");
-        }
-    }
-    *title = kQeb;
-    if (criteria().grouping == Grouping::None)
-        return QStringLiteral("You Must Select Report Type.");
-    const QString start = control<QLineEdit>(QStringLiteral("mskStDt"))->text().trimmed();
-    const QString end = control<QLineEdit>(QStringLiteral("mskEndDt"))->text().trimmed();
-    if (!start.isEmpty()) {
-        const QDate from = app::parseDateText(start);
-        *focus = QStringLiteral("mskStDt");
-        if (!from.isValid())
-            return QStringLiteral("Invalid Date.");
-        if (from > db::cnnMain().serverToday())
-            return QStringLiteral("Start date can not be greater than current date.");
-        if (!end.isEmpty()) {
-            const QDate to = app::parseDateText(end);
-            if (!to.isValid()) {
-                *focus = QStringLiteral("mskEndDt");
-                return QStringLiteral("Invalid Date.");
-            }
-            if (to < from)
-                return QStringLiteral("Start date can not be greater than end date.");
-        }
-    } else if (!end.isEmpty()) {
-        *focus = QStringLiteral("mskStDt");
-        return QStringLiteral("Start Date also required.");
-    }
-    focus->clear();
-    *title = kAppTitle;
-    if (!m_status[0]->isChecked()) {
-        if (start.isEmpty())
-            return QStringLiteral("Enter From Date");
-        if (end.isEmpty())
-            return QStringLiteral("Enter To Date");
-    }
-    return {};
+    m_list->clearRows();
+    button(QStringLiteral("cmdRptGen"))->setText(kView);
 }
 
 VehicleCriteria frmRegRptSearch::criteria() const
 {
     VehicleCriteria c;
-    const QString start = findChild<QLineEdit *>(QStringLiteral("mskStDt"))->text().trimmed();
-    const QString end = findChild<QLineEdit *>(QStringLiteral("mskEndDt"))->text().trimmed();
+    const QString start = trimmedText(*this, kStartBox);
+    const QString end = trimmedText(*this, kEndBox);
     c.from = start.isEmpty() ? QDate() : app::parseDateText(start);
     if (c.from.isValid())
         c.to = end.isEmpty() ? db::cnnMain().serverToday() : app::parseDateText(end);
-    const RegnStatus statuses[] = {RegnStatus::All, RegnStatus::ApprovedOnly,
-                                   RegnStatus::NotApproved, RegnStatus::Others};
-    for (int i = 0; i < 4; ++i) {
-        if (m_status[i]->isChecked())
-            c.status = statuses[i];
+    for (const StatusOption &option : kStatuses) {
+        if (ticked(QString::fromLatin1(option.name)))
+            c.status = option.status;
     }
     for (const GroupingOption &g : kGroupings) {
-        if (findChild<QRadioButton *>(QString::fromLatin1(g.name))->isChecked()) {
+        if (ticked(QString::fromLatin1(g.name))) {
             c.grouping = g.grouping;
             break;
         }
     }
     const Fitment fitments[] = {Fitment::Ac, Fitment::Audio, Fitment::Video};
     for (int i = 0; i < 3; ++i) {
-        if (findChild<QRadioButton *>(QStringLiteral("optSubClass(%1)").arg(i))->isChecked())
+        if (ticked(QStringLiteral("optSubClass(%1)").arg(i)))
             c.fitment = fitments[i];
     }
-    if (findChild<QRadioButton *>(QStringLiteral("optTrOrNTR(1)"))->isChecked())
+    if (ticked(QStringLiteral("optTrOrNTR(1)")))
         c.category = Category::Transport;
-    else if (findChild<QRadioButton *>(QStringLiteral("optTrOrNTR(2)"))->isChecked())
+    else if (ticked(QStringLiteral("optTrOrNTR(2)")))
         c.category = Category::NonTransport;
-    c.priceRange = findChild<QCheckBox *>(QStringLiteral("chkPrice"))->isChecked();
-    const auto valueOf = [this](const char *name) {
-        return qint64(app::leadingNumber(findChild<QLineEdit *>(QString::fromLatin1(name))->text()));
-    };
-    c.priceFrom = valueOf("txtfrm");
-    c.priceTo = valueOf("txtto");
+    c.priceRange = ticked(kPriceTick);
+    c.priceFrom = priceOf(*this, kPriceFrom);
+    c.priceTo = priceOf(*this, kPriceTo);
     return c;
 }
 
 std::optional<report::Report> frmRegRptSearch::summary()
 {
-    QString focus, title;
-    const QString refusal = criteriaRefusal(&focus, &title);
-    if (!refusal.isEmpty())
-        throw app::ReportRefused({refusal, focus, ui::MessageKind::Information, title});
     const VehicleCriteria c = criteria();
-    QApplication::setOverrideCursor(Qt::WaitCursor);
-    auto restore = qScopeGuard([] { QApplication::restoreOverrideCursor(); });
     const db::Recordset rows = VehicleCountGateway(db::cnnMain()).counts(c);
     const bool manufacturer = c.grouping == Grouping::Manufacturer;
     const GroupingTexts texts = VehicleCountReport::texts(c.grouping, c.fitment);
@@ -482,21 +569,16 @@ std::optional<report::Report> frmRegRptSearch::summary()
     std::optional<report::Report> printout;
     if (m_list->topLevelItemCount() == 0) {
         m_list->clearRows();
-        if (rows.isEmpty()) {
-            restore.dismiss();
-            QApplication::restoreOverrideCursor();
-            ui::Messages::information(QStringLiteral("No record found."), kQeb);
-            return std::nullopt;
-        }
+        if (rows.isEmpty())
+            throw app::ReportRefused({QStringLiteral("No record found."), QString(),
+                                      ui::MessageKind::Information, kQeb});
         if (manufacturer)
             m_list->setHeaders({QStringLiteral("Manufacturer Name"), QStringLiteral("Class Name"),
                                 QStringLiteral("No. Of Vehicle")});
         else
             m_list->setHeaders({texts.listHeading, QStringLiteral("No. Of Vehicle"), QString()});
-        const int width = m_list->viewport()->width();
-        const double shares[2][3] = {{0.6, 0.4, 0.0}, {0.4, 0.4, 0.2}};
-        for (int i = 0; i < 3; ++i)
-            m_list->setColumnWidth(i, int(width * shares[manufacturer ? 1 : 0][i]));
+        ui::setColumnWidthsAsShares(m_list, manufacturer ? QList<double>{0.4, 0.4, 0.2}
+                                                         : QList<double>{0.6, 0.4, 0.0});
         for (int r = 0; r < rows.recordCount(); ++r) {
             const db::Recordset::Row &row = rows.rows().at(r);
             QStringList cells;
@@ -573,73 +655,15 @@ void frmRegRptSearch::clearAll()
     control<QLabel>(QStringLiteral("lblCno"))->clear();
 }
 
-std::optional<app::ReportRefusal> frmRegRptSearch::exportRefusal() const
-{
-    const auto refusal = [](const QString &text, const QString &focus, const QString &title) {
-        return app::ReportRefusal{text, focus, ui::MessageKind::Information, title};
-    };
-    const QString startBox = QStringLiteral("mskStDt");
-    const QString endBox = QStringLiteral("mskEndDt");
-    const QString start = control<QLineEdit>(startBox)->text().trimmed();
-    const QString end = control<QLineEdit>(endBox)->text().trimmed();
-    const QDate from = app::parseDateText(start);
-    const QDate to = app::parseDateText(end);
-    if (!start.isEmpty()) {
-        if (!from.isValid())
-            return refusal(QStringLiteral("Invalid Date."), startBox, kQeb);
-        if (from > db::cnnMain().serverToday())
-            return refusal(QStringLiteral("Start date can not be greater than current date."),
-                           startBox, kQeb);
-        if (!end.isEmpty()) {
-            if (!to.isValid())
-                return refusal(QStringLiteral("Invalid Date."), endBox, kQeb);
-            if (from > to)
-                return refusal(QStringLiteral("Start date can not be greater than end date."),
-                               startBox, kQeb);
-        }
-    } else if (!end.isEmpty()) {
-        return refusal(QStringLiteral("Start Date also required."), startBox, kQeb);
-    }
-    if (start.isEmpty())
-        return refusal(QStringLiteral("Enter Starting Date Please"), startBox, kAppTitle);
-    if (end.isEmpty())
-        return refusal(QStringLiteral("Enter End Date Please"), endBox, kAppTitle);
-    const QString lowText = control<QLineEdit>(QStringLiteral("txtfrm"))->text().trimmed();
-    const QString highText = control<QLineEdit>(QStringLiteral("txtto"))->text().trimmed();
-    if (lowText.isEmpty())
-        return refusal(QStringLiteral("Enter  Price Range From Please"), {}, kAppTitle);
-    if (highText.isEmpty())
-        return refusal(QStringLiteral("Enter  Price Range To Please"), {}, kAppTitle);
-    const qint64 low = qint64(app::leadingNumber(lowText));
-    const qint64 high = qint64(app::leadingNumber(highText));
-    if (control<QCheckBox>(QStringLiteral("chkPrice"))->isChecked()) {
-        if (low < 1)
-            return refusal(QStringLiteral("Starting range of price also required."), {},
-                           kAppTitle);
-        if (high < 1)
-            return refusal(QStringLiteral("End range of price also required."), {}, kAppTitle);
-        if (high < low)
-            return refusal(QStringLiteral("Starting range can not be greater than end range."),
-                           {}, kAppTitle);
-    }
-    return std::nullopt;
-}
-
 void frmRegRptSearch::exportWorkbook()
 {
     auto *count = control<QLabel>(QStringLiteral("lblCno"));
-    count->clear();
-    // A refusal ends the export before anything is disabled.
-    if (const std::optional<app::ReportRefusal> refusal = exportRefusal())
-        throw app::ReportRefused(*refusal);
-    auto *startBox = control<QLineEdit>(QStringLiteral("mskStDt"));
-    auto *endBox = control<QLineEdit>(QStringLiteral("mskEndDt"));
+    auto *startBox = control<QLineEdit>(kStartBox);
+    auto *endBox = control<QLineEdit>(kEndBox);
     const QDate from = app::parseDateText(startBox->text().trimmed());
     const QDate to = app::parseDateText(endBox->text().trimmed());
-    const qint64 low =
-        qint64(app::leadingNumber(control<QLineEdit>(QStringLiteral("txtfrm"))->text()));
-    const qint64 high =
-        qint64(app::leadingNumber(control<QLineEdit>(QStringLiteral("txtto"))->text()));
+    const qint64 low = priceOf(*this, kPriceFrom);
+    const qint64 high = priceOf(*this, kPriceTo);
 
     const QStringList buttons{QStringLiteral("cmdRptGen"),  QStringLiteral("cmdPrintDetail"),
                               QStringLiteral("cmdExportToExcel"), QStringLiteral("cmdRefresh"),
@@ -649,8 +673,6 @@ void frmRegRptSearch::exportWorkbook()
     auto *progress = control<QProgressBar>(QStringLiteral("PBarForDataExp"));
     bool failed = true;
     auto enable = qScopeGuard([&] {
-        if (QApplication::overrideCursor())
-            QApplication::restoreOverrideCursor();
         for (const QString &name : buttons) {
             if (!failed || name == QLatin1String("cmdClearAll") || name == QLatin1String("cmdExit"))
                 button(name)->setEnabled(true);
@@ -681,16 +703,19 @@ void frmRegRptSearch::exportWorkbook()
         failed = false;
         return;
     }
-    QApplication::setOverrideCursor(Qt::WaitCursor);
-    const ApprovedWorkbook::Heading heading{app::globals().strOfficeHead, startBox->text(),
-                                            endBox->text(), app::getServerDateText(),
-                                            app::getServerTimeText()};
-    ApprovedWorkbook::write(db::cnnMain(), path, VehicleCountGateway::approvedExport(from, to, low, high),
-                            heading, [progress](qint64 n) {
-                                progress->setValue(int(std::min<qint64>(n, progress->maximum())));
-                            });
+    {
+        const ui::BusyCursor busy;
+        const ApprovedWorkbook::Heading heading{app::globals().strOfficeHead, startBox->text(),
+                                                endBox->text(), app::getServerDateText(),
+                                                app::getServerTimeText()};
+        ApprovedWorkbook::write(db::cnnMain(), path,
+                                VehicleCountGateway::approvedExport(from, to, low, high), heading,
+                                [progress](qint64 n) {
+                                    progress->setValue(
+                                        int(std::min<qint64>(n, progress->maximum())));
+                                });
+    }
     failed = false;
-    QApplication::restoreOverrideCursor();
     // The workbook is shown as it is written; the operator learns where it lies, also when no
     // program opens it.
     const bool opened = opener() ? opener()(path)

@@ -39,23 +39,22 @@ protected:
 
 private:
     static app::ReportDeclaration declaration();
+    /// The summary list, the export's progress and count, and the export's instruction.
+    QWidget *buildContent();
     void priceClicked();
-    QWidget *buildCriteria();
+    void showPrice(bool on);
     void emptyList();
-    void dateLeft(QLineEdit *box);
+    /// Shows what a date box holds as dd/mm/yyyy when it is a date (eight digits only when
+    /// they make one); a text that is no date is refused and emptied.
+    static void dateLeft(QLineEdit *box);
     std::optional<report::Report> summary();
     std::optional<report::Report> detail();
     /// The office and the server's date and time that head both printouts.
     static VehicleCountReport::Heading heading();
     void exportWorkbook();
-    /// The first check of the export's dates and prices that fails; nothing when all pass.
-    std::optional<app::ReportRefusal> exportRefusal() const;
     void clearAll();
-    /// The refusal of the summary's criteria check, empty when they pass.
-    QString criteriaRefusal(QString *focus, QString *title);
 
     ui::ReportListView *m_list = nullptr;
-    QRadioButton *m_status[4] = {};
     bool m_heightGiven = false;
 };
 

@@ -175,7 +175,7 @@ std::optional<report::Report> frmSeriesWiseRep::viewReport()
     } catch (const std::exception &error) {
         m_field = -1;
         throw std::runtime_error(
-            (QStringLiteral("ERROR :  ") + app::errorText(error) + QLatin1Char('.')).toStdString());
+            (app::errorText(QStringLiteral("ERROR :  "), error) + QLatin1Char('.')).toStdString());
     }
 }
 

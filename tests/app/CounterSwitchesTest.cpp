@@ -1,7 +1,8 @@
 // SPDX-License-Identifier: LicenseRef-QEB
 // The one reader of the counter switches: its two rules, and the hold it keeps on a switch
-// inside a paying transaction.
+// inside a paying transaction; the texts that refuse for a counter, and the desks' check.
 #include "app/CounterSwitches.h"
+#include "app/Globals.h"
 #include "platform/db/DbError.h"
 #include "platform/db/Transaction.h"
 #include "tests/app/AppDbFixture.h"
@@ -87,6 +88,78 @@ TEST_F(CounterSwitchHold, ASchemaThatIsNoNameIsRefused)
                      .mark(CounterSwitch::Fee),
                  db::DbError);
 }
+
+// Each wording of a counter's state, as the windows that show it have always read.
+TEST(CounterTexts, EachWordingReadsAsItsWindowsShowIt)
+{
+    using app::CounterText;
+    const std::pair<CounterText, const char *> table[] = {
+        {CounterText::TaxNotOpened, "Tax Counter is Not Opened."},
+        {CounterText::FeeNotOpened, "Fee Counter is Not Opened."},
+        {CounterText::TaxClosedAtLookUp, "Tax counter is closed ...."},
+        {CounterText::TaxClosedAskAuthority, "Tax Counter Is Closed,Contact Taxing Authority !!!"},
+        {CounterText::FeeClosedAskAuthority, "Fee Counter Is Closed,Contact Taxing Authority !!!"},
+        {CounterText::FeeNotOpenedAtMenu, "Fee Counter is not opened..."},
+        {CounterText::TaxStillOpen, "Tax counter is open..."},
+        {CounterText::FeeStillOpen, "Fee Counter is open..."},
+    };
+    for (const auto &[which, text] : table)
+        EXPECT_EQ(CounterSwitches::text(which), QString::fromLatin1(text));
+}
+
+struct DeskCheckCase
+{
+    const char *name;
+    const char *tax; ///< the mark of 7777
+    const char *fee; ///< the mark of 8888
+    std::vector<CounterSwitch> counters;
+    const char *refusal; ///< nullptr: the desk may take money
+};
+
+void PrintTo(const DeskCheckCase &c, std::ostream *os)
+{
+    *os << c.name;
+}
+
+class DeskCounterCheck : public AppDbFixture, public ::testing::WithParamInterface<DeskCheckCase>
+{
+};
+
+// The check before a payment reads the switches afresh and names the first counter it needs
+// that is not open, as an information box under the application title.
+TEST_P(DeskCounterCheck, NamesTheFirstCounterNotOpen)
+{
+    const DeskCheckCase &c = GetParam();
+    // What the program last read says open; the switches now say otherwise.
+    app::globals().blnTaxCounterOpen = true;
+    app::globals().blnFeeCounterOpen = true;
+    for (const auto &[code, mark] : {std::pair{7777, c.tax}, std::pair{8888, c.fee}})
+        cnn().exec(QStringLiteral("UPDATE tax_parameter SET amt_type = ? WHERE param_cd = ?"),
+                   {QString::fromLatin1(mark), code});
+    const std::optional<app::ReportRefusal> refusal = app::checkCountersOpen(c.counters);
+    if (!c.refusal) {
+        EXPECT_FALSE(refusal.has_value());
+        return;
+    }
+    ASSERT_TRUE(refusal.has_value());
+    EXPECT_EQ(refusal->message, QString::fromLatin1(c.refusal));
+    EXPECT_EQ(refusal->kind, ui::MessageKind::Information);
+    EXPECT_EQ(refusal->title, QString(ui::kApplicationTitle));
+    EXPECT_TRUE(refusal->focus.isEmpty());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Desks, DeskCounterCheck,
+    ::testing::Values(
+        DeskCheckCase{"TaxOpen", "Y", "N", {CounterSwitch::Tax}, nullptr},
+        DeskCheckCase{"TaxClosed", "N", "Y", {CounterSwitch::Tax}, "Tax Counter is Not Opened."},
+        DeskCheckCase{"FeeClosed", "Y", "N", {CounterSwitch::Fee}, "Fee Counter is Not Opened."},
+        DeskCheckCase{"BothClosedFeeFirst", "N", "N", {CounterSwitch::Fee, CounterSwitch::Tax},
+                      "Fee Counter is Not Opened."},
+        DeskCheckCase{"FeeOpenTaxClosed", "N", "Y", {CounterSwitch::Fee, CounterSwitch::Tax},
+                      "Tax Counter is Not Opened."},
+        DeskCheckCase{"BothOpen", "Y", "Y", {CounterSwitch::Fee, CounterSwitch::Tax}, nullptr}),
+    [](const auto &info) { return std::string(info.param.name); });
 
 } // namespace
 } // namespace qeb::test

@@ -559,6 +559,68 @@ TEST_F(ReportWindowTest, AChosenOptionEnablesItsControlsAndDisablesTheOthers)
     EXPECT_TRUE(child("mskFrom")->isEnabled());
 }
 
+TEST_F(ReportWindowTest, FramesBesideEachOtherClicksDatesAndUnitsAsDeclared)
+{
+    int clicks = 0;
+    ReportDeclaration d;
+    d.name = QStringLiteral("frmBeside");
+    d.criteria = {
+        ReportCriterion::option(QStringLiteral("optA"), QStringLiteral("A"), QStringLiteral("g"))
+            .inFrame(QStringLiteral("FrameA"))
+            .whenClicked([&clicks](ReportForm &) { ++clicks; }),
+        ReportCriterion::option(QStringLiteral("optB"), QStringLiteral("B"), QStringLiteral("g"))
+            .whenClicked([](ReportForm &) { throw std::runtime_error("no room"); }),
+        ReportCriterion::tick(QStringLiteral("chkAfter"), QStringLiteral("After"))
+            .captionAfter()
+            .inFrame(QStringLiteral("FrameB"))
+            .beside(),
+        ReportCriterion::tick(QStringLiteral("chkBefore"), QStringLiteral("Before")),
+        ReportCriterion::choice(QStringLiteral("cboNo")).typed().capitals().inFrame(
+            QStringLiteral("FrameC")),
+    };
+    d.displays = {
+        ReportDisplay::box(QStringLiteral("mskOn"), QStringLiteral("On")).masked(),
+        ReportDisplay::box(QStringLiteral("txtAmt"), QStringLiteral("Amount"))
+            .followedBy(QStringLiteral("/-")),
+    };
+    ReportForm *window = openDeclared(d);
+
+    // FrameB stands on FrameA's line, FrameC below them.
+    QWidget *a = child<QGroupBox>("FrameA");
+    QWidget *b = child<QGroupBox>("FrameB");
+    QWidget *c = child<QGroupBox>("FrameC");
+    EXPECT_EQ(a->y(), b->y());
+    EXPECT_GT(b->x(), a->x());
+    EXPECT_GT(c->y(), a->y() + a->height() - 1);
+
+    // A click by mouse or keyboard runs the option's action; its error is shown.
+    child<QRadioButton>("optA")->click();
+    EXPECT_EQ(clicks, 1);
+    child<QRadioButton>("optB")->click();
+    ASSERT_EQ(m_messages.count(), 1);
+    EXPECT_EQ(m_messages.last().text, QStringLiteral("no room"));
+
+    EXPECT_EQ(child<QCheckBox>("chkAfter")->layoutDirection(), Qt::LeftToRight);
+    EXPECT_EQ(child<QCheckBox>("chkBefore")->layoutDirection(), Qt::RightToLeft);
+
+    auto *number = child<QComboBox>("cboNo");
+    number->setFocus();
+    QTest::keyClicks(number, QStringLiteral("dt01"));
+    EXPECT_EQ(window->text(QStringLiteral("cboNo")), QStringLiteral("DT01"));
+
+    EXPECT_NE(qobject_cast<ui::MaskedDateBox *>(child("mskOn")), nullptr);
+    // The unit stands right of the amount box, on its line.
+    QLabel *unit = nullptr;
+    for (QLabel *l : window->findChildren<QLabel *>())
+        if (l->text() == QLatin1String("/-"))
+            unit = l;
+    ASSERT_NE(unit, nullptr);
+    QWidget *amount = child("txtAmt");
+    EXPECT_GT(unit->mapTo(window, QPoint()).x(), amount->mapTo(window, QPoint()).x());
+    EXPECT_NEAR(unit->mapTo(window, QPoint()).y() + unit->height() / 2,
+                amount->mapTo(window, QPoint()).y() + amount->height() / 2, 4);
+}
+
 TEST_F(ReportWindowTest, AChoiceOffersItsGatewaysRowsOnceOrAtEveryDropDown)
 {
     int reads = 0;

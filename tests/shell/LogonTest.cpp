@@ -294,7 +294,16 @@ TEST_F(Logon, RefusedConnectionForgetsTheSettingsAndEnds)
     for (const auto &[group, name] : others)
         app::setRegString(group, name, name.toLower());
     std::unique_ptr<shell::frmLogon> logon(new shell::frmLogon);
+    testing::internal::CaptureStderr();
     EXPECT_FALSE(logon->load());
+    const std::string stderrText = testing::internal::GetCapturedStderr();
+    // The message names no reason; whoever sets the workstation up finds the client
+    // library's on standard error.
+    EXPECT_NE(stderrText.find("the connection at logon failed: "), std::string::npos)
+        << stderrText;
+    EXPECT_NE(stderrText.find("database \"no_such_database\" does not exist"),
+              std::string::npos)
+        << stderrText;
     ASSERT_EQ(messages.count(), 1);
     EXPECT_EQ(messages.last().kind, MessageKind::Critical);
     EXPECT_EQ(messages.last().text,

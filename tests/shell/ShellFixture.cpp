@@ -61,6 +61,9 @@ void ShellFixture::SetUp()
     app::useSettingsStore(store.get());
     app::resetGlobals();
     app::setEndProgram([this](int) { ++endCalls; });
+    // The screen mode the licence-side logon asks for, so it asks nothing unless a test
+    // gives another (the offscreen screen is 800 x 800).
+    displayRecorder.screenSize = QSize(800, 600);
     db.connect(db::cnnMain());
     ProbeWindow::shown().clear();
 }

@@ -3,6 +3,8 @@
 
 #include "platform/io/SettingsStore.h"
 #include "platform/ui/MessageRecorder.h"
+#include "platform/workstation/ClockRecorder.h"
+#include "platform/workstation/DisplayRecorder.h"
 #include "tests/shell/ShellTestSupport.h"
 #include "tests/support/TestDatabase.h"
 
@@ -49,7 +51,8 @@ private:
 /**
  * A fresh demo database on cnnMain, the stored settings pointed at it in a temporary
  * folder, message boxes recorded, the end of the program recorded instead of done, and a
- * runtime folder of its own (the single-copy lock).
+ * runtime folder of its own (the single-copy lock). The workstation's clock and display are
+ * stand-ins that record what the program asks of them: no test sets the machine's clock.
  */
 class ShellFixture : public testing::Test
 {
@@ -80,6 +83,8 @@ protected:
     QTemporaryDir dir;
     std::unique_ptr<io::SettingsStore> store;
     ui::MessageRecorder messages;
+    workstation::ClockRecorder clockRecorder;
+    workstation::DisplayRecorder displayRecorder;
     int endCalls = 0;
 };
 

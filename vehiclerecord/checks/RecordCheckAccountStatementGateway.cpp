@@ -317,7 +317,7 @@ Outcome RecordCheckAccountStatementGateway::setAcctStmt(const QString &user,
         }
         rows.commit();
     } catch (const std::exception &e) {
-        return Outcome::refused(Refusal::Failed, QStringLiteral("Error : ") + app::errorText(e));
+        return Outcome::refused(Refusal::Failed, app::errorText(QStringLiteral("Error : "), e));
     }
     return Outcome::doneWith();
 }

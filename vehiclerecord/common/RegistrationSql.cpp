@@ -109,7 +109,7 @@ Outcome outcomeOf(const Refused &refused, const QString &prefix)
 
 Outcome failure(const std::exception &error, const QString &prefix)
 {
-    return Outcome::refused(Refusal::Failed, prefix + app::errorText(error));
+    return Outcome::refused(Refusal::Failed, app::errorText(prefix, error));
 }
 
 QString plain(double value)

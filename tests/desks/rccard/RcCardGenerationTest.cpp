@@ -121,6 +121,70 @@ TEST_F(CardGeneration, LifetimeTaxLeavesClearToUnsetAndZeroSaleAmountIsNotWritte
     EXPECT_EQ(card.text("type"), "New Registration");
 }
 
+// Every column the queue row copies from the vehicle record, for vehicles with and without
+// a financier and axles, with texts padded, blank and empty.
+TEST_F(CardGeneration, TheQueueRowCopiesEachColumnOfTheVehicleByItsRule)
+{
+    const char *const trimmed[] = {
+        "regn_no", "regn_dt", "o_name", "add1", "add2", "city", "pincode", "padd1", "padd2",
+        "pcity", "ppincode", "owner_cd", "owner_sr", "regn_type", "vh_class", "maker",
+        "maker_model", "no_cyl", "hp", "seat_cap", "stand_cap", "unld_wt", "ld_wt", "fuel",
+        "chasi_no", "eng_no", "body_tp", "color", "manu_mon", "manu_yr", "fit_dt", "dealer_cd",
+        "hypo_cd", "tax_opt", "atax_opt", "pvt_com", "pan_no", "sale_amt", "laser_code",
+        "deal_cd", "op_dt", "arto", "purchase_dt", "wheelbase", "cubic_cap", "floor_area",
+        "height", "length", "width", "ac_fitted", "audio_fitted", "video_fitted", "vch_catg",
+        "garage_add"};
+    const char *const financier[] = {"fncr_nm", "fn_ad1", "fn_ad2", "fn_ad3"};
+    const char *const axles[] = {"atyre_faxle", "atyre_raxle", "atyre_oaxle", "atyre_taxle",
+                                 "weight_faxle", "weight_raxle", "weight_oaxle", "weight_taxle"};
+    // A value as stored, NULL of any type alike.
+    const auto shown = [](const QVariant &v) {
+        return v.isNull() ? std::string("NULL") : v.toString().toStdString();
+    };
+    // A text trimmed, NULL when nothing is left; anything else as read.
+    const auto stored = [&shown](const QVariant &v) {
+        if (v.typeId() != QMetaType::QString || v.isNull())
+            return shown(v);
+        const QString text = v.toString().trimmed();
+        return text.isEmpty() ? std::string("NULL") : text.toStdString();
+    };
+    for (const int state : {0, 2}) {
+        SCOPED_TRACE(state);
+        const QString regn = demoRegn(state);
+        m_cnn.exec("UPDATE owner SET add1 = '  ' || add1 || '  ', add2 = '   ', city = '',"
+                   " f_name = ' ' || coalesce(f_name, 'X') || ' ' WHERE regn_no = ?",
+                   {regn});
+        m_cnn.exec("UPDATE hypth SET fn_ad2 = '  ' || coalesce(fn_ad2, 'Y'), fn_ad3 = ' '"
+                   " WHERE btrim(h_reg_no) = ?",
+                   {regn});
+        const RcGenerateInput in = inputFor(m_cnn, demoReceipt(state), "CASHIER1");
+        const RcGenerateOutcome out = RcCardGenerationGateway(m_cnn).generate(in);
+        ASSERT_TRUE(out.stored()) << out.message.toStdString();
+        auto card = m_cnn.query("SELECT * FROM tpx_cardprint WHERE rcpt_no = ?",
+                                {demoReceipt(state)});
+        auto owner = m_cnn.query("SELECT * FROM owner WHERE regn_no = ?", {regn});
+        auto hyp = m_cnn.query("SELECT h.* FROM hypth h JOIN owner o ON o.regn_no = btrim(h.h_reg_no)"
+                               " AND o.hypo_cd = 'Y' WHERE btrim(h.h_reg_no) = ? LIMIT 1",
+                               {regn});
+        auto axle = m_cnn.query("SELECT * FROM axle WHERE btrim(regn_no) = ? LIMIT 1", {regn});
+        ASSERT_EQ(card.recordCount(), 1);
+        for (const char *column : trimmed)
+            EXPECT_EQ(shown(card.value(column)), stored(owner.value(column))) << column;
+        for (const char *column : financier)
+            EXPECT_EQ(shown(card.value(column)), hyp.isEmpty() ? "NULL" : stored(hyp.value(column)))
+                << column;
+        for (const char *column : axles)
+            EXPECT_EQ(shown(card.value(column)), axle.isEmpty() ? "NULL" : stored(axle.value(column)))
+                << column;
+        EXPECT_EQ(shown(card.value("f_name")), shown(owner.value("f_name")));
+        EXPECT_TRUE(card.isNull("add2"));
+        EXPECT_EQ(card.text("rcpt_no"), demoReceipt(state));
+        EXPECT_EQ(card.text("card_recpt_no"), out.cardReceiptNo);
+        EXPECT_EQ(card.text("cl_desc"), in.vehClass.trimmed());
+        EXPECT_EQ(card.text("m_name"), in.maker.trimmed());
+    }
+}
+
 TEST_F(CardGeneration, ReceiptCaptionsCarryEveryValue)
 {
     const QString rcpt = demoReceipt(0);

@@ -6,6 +6,7 @@
 #include "tests/support/TestDatabase.h"
 
 #include <QTime>
+#include <QUrl>
 
 #include <gtest/gtest.h>
 
@@ -232,6 +233,146 @@ TEST_F(DbLayer, RepeatedStatementsArePreparedOnceAndCostOneTripEach)
     EXPECT_EQ(m_cnn.scalar(QStringLiteral("SELECT count(*) FROM pg_prepared_statements")).toInt(), 2);
 }
 
+TEST_F(DbLayer, AKeptStatementIsPreparedOnEachConnectionAndFoundByItsKey)
+{
+    const Statement insert(QStringLiteral("INSERT INTO scratch (id, txt) VALUES (?, ?)"));
+    const Statement read(QStringLiteral("SELECT txt FROM scratch WHERE id = ?"));
+    Connection other(QStringLiteral("dblayer_other"));
+    m_db.connect(other);
+    for (int i = 1; i <= 3; ++i) {
+        const qint64 trips = m_cnn.roundTripCount();
+        m_cnn.exec(insert, {i, QStringLiteral("row %1").arg(i)});
+        EXPECT_EQ(m_cnn.query(read, {i}).text(QStringLiteral("txt")), QStringLiteral("row %1").arg(i));
+        EXPECT_EQ(m_cnn.roundTripCount() - trips, 2) << "round " << i;
+        EXPECT_EQ(other.scalar(read, {i}).toString(), QStringLiteral("row %1").arg(i));
+    }
+    EXPECT_EQ(m_cnn.preparedCount(), 2);
+    EXPECT_EQ(other.preparedCount(), 1);
+    // The same text given as a QString is a statement of its own, and reads alike.
+    EXPECT_EQ(m_cnn.scalar(read.sql(), {2}).toString(), QStringLiteral("row 2"));
+    EXPECT_EQ(m_cnn.openRecordset(read, {3}).text(QStringLiteral("txt")), QStringLiteral("row 3"));
+    EXPECT_FALSE(m_cnn.openRecordset(Statement(QStringLiteral("SELECT nosuch FROM scratch"))).isOpen());
+    EXPECT_FALSE(m_cnn.lastError().isEmpty());
+}
+
+TEST_F(DbLayer, AStatementPreparedStaysSoWhileThousandsOfTextsComeAndGo)
+{
+    const QString read = QStringLiteral("SELECT count(*) FROM scratch WHERE id > ?");
+    m_cnn.scalar(read, {0});
+    m_cnn.scalar(read, {0});
+    ASSERT_EQ(m_cnn.preparedCount(), 1);
+    // More texts, each run once, than a connection remembers.
+    for (int i = 0; i < 2100; ++i)
+        EXPECT_EQ(m_cnn.scalar(QStringLiteral("SELECT %1 + ?::integer").arg(i), {1}).toInt(), i + 1);
+    const qint64 trips = m_cnn.roundTripCount();
+    EXPECT_EQ(m_cnn.scalar(read, {0}).toInt(), 0);
+    EXPECT_EQ(m_cnn.roundTripCount() - trips, 1);
+    EXPECT_EQ(m_cnn.preparedCount(), 1);
+    // A forgotten text starts again: prepared at its next second use.
+    const QString again = QStringLiteral("SELECT 5 + ?::integer");
+    EXPECT_EQ(m_cnn.scalar(again, {1}).toInt(), 6);
+    EXPECT_EQ(m_cnn.preparedCount(), 1);
+    EXPECT_EQ(m_cnn.scalar(again, {2}).toInt(), 7);
+    EXPECT_EQ(m_cnn.preparedCount(), 2);
+    EXPECT_EQ(m_cnn.scalar(QStringLiteral("SELECT count(*) FROM pg_prepared_statements")).toInt(), 2);
+}
+
+TEST_F(DbLayer, FieldsAreFoundByTheirExactNameFirstThenWithoutRegardToCase)
+{
+    const Recordset rs = m_cnn.query(
+        QStringLiteral("SELECT 1 AS x, 2 AS \"X\", 3 AS x, 4 AS \"Mixed\", 5 AS \"mixed\""));
+    const struct
+    {
+        const char *name;
+        int value; ///< 0: no such field
+    } cases[] = {{"x", 1}, {"X", 2}, {"Mixed", 4}, {"mixed", 5}, {"MIXED", 4}, {"y", 0}};
+    for (const auto &c : cases) {
+        const QString name = QString::fromLatin1(c.name);
+        EXPECT_EQ(rs.hasField(name), c.value != 0) << c.name;
+        if (c.value != 0)
+            EXPECT_EQ(rs.value(name).toInt(), c.value) << c.name;
+    }
+    EXPECT_EQ(rs.fieldNames(), (QStringList{QStringLiteral("x"), QStringLiteral("X"),
+                                            QStringLiteral("x"), QStringLiteral("Mixed"),
+                                            QStringLiteral("mixed")}));
+}
+
+TEST_F(DbLayer, PositionsFoundOnceFollowTheStatementsColumns)
+{
+    m_cnn.exec(QStringLiteral("INSERT INTO scratch (id, txt, amt) VALUES (1, 'a', 2.5)"));
+    const Statement all(QStringLiteral("SELECT * FROM scratch"));
+    FieldPositions positions({QStringLiteral("txt"), QString(), QStringLiteral("amt")});
+    for (int run = 0; run < 3; ++run) {
+        const Recordset rs = m_cnn.query(all);
+        const std::vector<int> &at = positions.in(rs);
+        EXPECT_EQ(at, (std::vector<int>{1, -1, 2})) << "run " << run;
+        EXPECT_EQ(rs.value(at[0]).toString(), QStringLiteral("a"));
+    }
+    // A column dropped before them moves them.
+    m_cnn.exec(QStringLiteral("ALTER TABLE scratch DROP COLUMN id"));
+    const Recordset moved = m_cnn.query(all);
+    EXPECT_EQ(positions.in(moved), (std::vector<int>{0, -1, 1}));
+    EXPECT_EQ(moved.value(positions.in(moved)[2]).toDouble(), 2.5);
+    // A list of names made by hand, and a name the fields lack.
+    const Recordset made(QStringList{QStringLiteral("AMT"), QStringLiteral("txt")}, {{1.5, QStringLiteral("b")}});
+    EXPECT_EQ(positions.in(made), (std::vector<int>{1, -1, 0}));
+    FieldPositions unknown({QStringLiteral("txt"), QStringLiteral("nosuch")});
+    try {
+        unknown.in(moved);
+        FAIL() << "an unknown name must throw";
+    } catch (const DbError &e) {
+        EXPECT_TRUE(e.message().contains(QStringLiteral("nosuch"))) << e.message().toStdString();
+    }
+}
+
+TEST_F(DbLayer, ManyValuesOfEveryKindTravelInOneStatement)
+{
+    // Texts of many letters and of none, bytes, and a kind whose text is longer than a number's.
+    QVariantList values;
+    QStringList expected;
+    for (int i = 0; i < 60; ++i) {
+        switch (i % 6) {
+        case 0:
+            values << QString(i, QChar(0x20B9)) + QStringLiteral("é'?");
+            expected << values.last().toString();
+            break;
+        case 1:
+            values << QString();
+            expected << QStringLiteral("NULL");
+            break;
+        case 2:
+            values << qint64(i) * 1000000007;
+            expected << QString::number(qint64(i) * 1000000007);
+            break;
+        case 3:
+            values << QByteArray(i, 'b');
+            expected << QString(i, QLatin1Char('b'));
+            break;
+        case 4:
+            values << QUrl(QStringLiteral("https://example.org/") + QString(i, QLatin1Char('p')));
+            expected << values.last().toString();
+            break;
+        default:
+            values << QVariant(QChar(QLatin1Char('q')));
+            expected << QStringLiteral("q");
+            break;
+        }
+    }
+    QStringList columns;
+    for (int i = 0; i < values.size(); ++i) {
+        columns << (values.at(i).typeId() == QMetaType::QByteArray
+                        ? QStringLiteral("coalesce(convert_from(?::bytea, 'UTF8'), 'NULL')")
+                        : QStringLiteral("coalesce(?::text, 'NULL')"));
+    }
+    const QString sql = QStringLiteral("SELECT ") + columns.join(QLatin1Char(','));
+    for (int run = 0; run < 2; ++run) {
+        const Recordset rs = m_cnn.query(sql, values);
+        ASSERT_EQ(rs.fieldCount(), values.size());
+        for (int i = 0; i < values.size(); ++i)
+            EXPECT_EQ(rs.value(i).toString(), expected.at(i)) << "value " << i;
+    }
+}
+
 TEST_F(DbLayer, ValuesKeepTheirTypesBothWays)
 {
     struct Case
@@ -308,6 +449,11 @@ TEST_F(DbLayer, PreparedStatementsFollowChangedTables)
     Transaction tx(m_cnn);
     EXPECT_EQ(m_cnn.query(all, {1}).fieldCount(), 7);
     tx.commit();
+    // A column renamed keeps the count: the results name it anew.
+    m_cnn.exec(QStringLiteral("ALTER TABLE scratch RENAME COLUMN txt TO label"));
+    const Recordset renamed = m_cnn.query(all, {1});
+    EXPECT_TRUE(renamed.hasField(QStringLiteral("label")));
+    EXPECT_FALSE(renamed.hasField(QStringLiteral("txt")));
 }
 
 namespace {

@@ -241,6 +241,32 @@ TEST(ReportListView, WidenOnlyKeepsAColumnSetWider)
     EXPECT_LT(list.columnWidth(1), 400);
 }
 
+// Widths given as a description gives them: an inch is 1440 twips at the list's resolution,
+// letters are capital Zs of its font, shares are of its width; a column not given keeps its own.
+TEST(ReportListView, ColumnWidthsAsTheDescriptionGivesThem)
+{
+    ReportListView list;
+    list.resize(600, 200);
+    list.setHeaders({QStringLiteral("A"), QStringLiteral("B"), QStringLiteral("C")});
+    list.setColumnWidth(2, 33);
+    const qreal dpi = list.logicalDpiX();
+    setColumnWidthsInTwips(&list, {1440, 720});
+    EXPECT_EQ(list.columnWidth(0), qRound(dpi));
+    EXPECT_EQ(list.columnWidth(1), qRound(dpi / 2));
+    EXPECT_EQ(list.columnWidth(2), 33);
+
+    const QFontMetrics metrics(list.font());
+    setColumnWidthsInZLetters(&list, {10, 6});
+    EXPECT_EQ(list.columnWidth(0), metrics.horizontalAdvance(QStringLiteral("ZZZZZZZZZZ")));
+    EXPECT_EQ(list.columnWidth(1), metrics.horizontalAdvance(QStringLiteral("ZZZZZZ")));
+
+    const int width = list.viewport()->width();
+    setColumnWidthsAsShares(&list, {0.6, 0.4, 0.0});
+    EXPECT_EQ(list.columnWidth(0), int(width * 0.6));
+    EXPECT_EQ(list.columnWidth(1), int(width * 0.4));
+    EXPECT_EQ(list.columnWidth(2), 0);
+}
+
 TEST(UpperCaseCombo, TypesCapitalsAndKeepsItsListAsItWas)
 {
     QWidget parent;

@@ -88,6 +88,8 @@ TEST(MessagesTest, BoxesShowTheirTextAsPlainText)
         {MessageKind::Critical, QMessageBox::Ok, QMessageBox::Critical},
         {MessageKind::Question, QMessageBox::Yes | QMessageBox::No, QMessageBox::Question},
         {MessageKind::YesNo, QMessageBox::Yes | QMessageBox::No, QMessageBox::NoIcon},
+        {MessageKind::ExclamationYesNo, QMessageBox::Yes | QMessageBox::No,
+         QMessageBox::Warning},
     };
     for (const auto &k : kinds) {
         SCOPED_TRACE(int(k.kind));

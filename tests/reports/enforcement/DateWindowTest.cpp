@@ -12,7 +12,9 @@
 #include "reports/enforcement/EnfReportWindows.h"
 #include "reports/enforcement/frmRptDate.h"
 
+#include <QLocale>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <QTest>
 
 #include <algorithm>
@@ -73,6 +75,17 @@ TEST_F(DateWindow, CategoryWiseSumsPaidCasesOfKnownCashiers)
     ok();
     EXPECT_EQ(m_messages.last().text, QStringLiteral("Data not found "));
     EXPECT_EQ(m_messages.last().title, m_window->windowTitle());
+}
+
+// A workstation set to another language still shows the months in English.
+TEST_F(DateWindow, MonthNamesAreEnglishWhateverTheWorkstationsLanguage)
+{
+    const QLocale before;
+    QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
+    const auto restore = qScopeGuard([before] { QLocale::setDefault(before); });
+    openFor("EnfGrWise", QDate(2001, 3, 5), QDate(2001, 10, 6));
+    EXPECT_EQ(child<ui::DatePicker>("DTPicker1")->text(), QStringLiteral("05-Mar-2001"));
+    EXPECT_EQ(child<ui::DatePicker>("DTPicker2")->text(), QStringLiteral("06-Oct-2001"));
 }
 
 TEST_F(DateWindow, GroupWiseStatementTotalsTheCasesItLists)

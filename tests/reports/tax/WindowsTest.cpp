@@ -8,7 +8,11 @@
 #include "platform/ui/ReportListView.h"
 #include "platform/ui/WindowRegistry.h"
 #include "reports/tax/FrmTaxrefund.h"
-#include "reports/tax/ReceiptCheckWindows.h"
+#include "reports/tax/ReceiptCheckWindow.h"
+#include "reports/tax/frmCanlRcpt.h"
+#include "reports/tax/frmMonitorTaxCancel.h"
+#include "reports/tax/frmQryOnLTT.h"
+#include "reports/tax/frmTaxStatus.h"
 #include "reports/tax/StatementWindows.h"
 #include "reports/tax/VehicleTaxWindows.h"
 #include "shell/MenuCatalogue.h"
@@ -374,6 +378,33 @@ TEST_F(Windows, LifetimeQueryByReceiptAndShortNumber)
     EXPECT_EQ(label("lblRegDate"), QStringLiteral("10.06.1995 09:30:00"));
     EXPECT_EQ(label("lblPenaltyAmt"), QStringLiteral("0"));
     EXPECT_EQ(label("lblTotAmt"), QStringLiteral("790.3"));
+}
+
+// Enter on an option goes into that option's box, as any key there does, and stays on an option
+// whose box is hidden; Enter in a box moves on.
+TEST_F(Windows, LifetimeQueryEnterOnAnOptionGoesIntoItsBox)
+{
+    open(new frmQryOnLTT);
+    auto *byReceipt = child<QRadioButton>("optRegRecNo(1)");
+    auto *byRegn = child<QRadioButton>("optRegRecNo(0)");
+    byReceipt->setFocus();
+    QTest::keyClick(byReceipt, Qt::Key_Return);
+    EXPECT_EQ(focused(), child("txtRcptNo"));
+    // A refused search leaves the focus on the registration option, its box hidden.
+    click("cmdSearch");
+    ASSERT_EQ(focused(), byRegn);
+    for (const Qt::Key key : {Qt::Key_Return, Qt::Key_D}) {
+        QTest::keyClick(byRegn, key);
+        EXPECT_EQ(focused(), byRegn);
+    }
+    EXPECT_EQ(text("txtRcptNo"), QString());
+
+    click("cmdCancel");
+    byRegn->setFocus();
+    QTest::keyClick(byRegn, Qt::Key_Enter);
+    EXPECT_EQ(focused(), child("txtRegnSr"));
+    QTest::keyClick(child("txtRegnSr"), Qt::Key_Return);
+    EXPECT_EQ(focused(), child("txtRegnNo"));
 }
 
 TEST_F(Windows, CancelledTokenWindowsListTheirLines)
