@@ -45,8 +45,8 @@ public:
         QString amount;     ///< as typed
         bool receiptDateTyped = false;
         bool taxToTyped = false;
-        QString user;
-        QDate workstationDay; ///< the day written into the complaint's action text
+        QString user = {};
+        QDate workstationDay = {}; ///< the day written into the complaint's action text
         /// The case the window showed; without it, the vehicle's first case.
         std::optional<TaxArrearDeskGateway::CaseKey> shown = std::nullopt;
     };

@@ -210,8 +210,9 @@ TEST_F(ReportWindowTest, ChecksRunInOrderAndTheFirstRefusalStopsTheStep)
         child<QPushButton>("cmdPrint")->click();
         ASSERT_EQ(m_messages.count(), 1);
         EXPECT_EQ(m_messages.last(), c.message);
-        if (c.focus)
+        if (c.focus) {
             EXPECT_EQ(focused(), child(c.focus));
+        }
     }
     EXPECT_EQ(steps, 1);
 }

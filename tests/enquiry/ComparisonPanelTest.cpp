@@ -64,8 +64,9 @@ TEST(ComparisonPanel, MarksEveryPairThatDiffersAsItStands)
         EXPECT_EQ(red(panel.box(Side::Admin, c.row)), c.marked);
         EXPECT_EQ(lineOf(panel, c.row)->isVisibleTo(&panel), c.marked);
         for (int row = 0; row < ComparisonPanel::kRows; ++row)
-            if (row != c.row)
+            if (row != c.row) {
                 EXPECT_FALSE(panel.isMarked(row)) << row;
+            }
     }
 }
 

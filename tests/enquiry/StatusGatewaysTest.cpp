@@ -165,8 +165,9 @@ TEST_F(StatusGateways, RegistrationsOfADayAreTheWholeDaysOfTheSeries)
     EXPECT_TRUE(numbers.contains(ds(3)));
     EXPECT_FALSE(column(rows, 0).contains(QStringLiteral("MS    0001")));
     for (const QStringList &row : own) {
-        if (row.at(0) == ds(3))
+        if (row.at(0) == ds(3)) {
             EXPECT_EQ(row.at(3), QString()); // no engine number
+        }
     }
     // By class text.
     QStringList classes = column(rows, 1);

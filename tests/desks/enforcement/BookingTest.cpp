@@ -159,8 +159,9 @@ TEST_F(Booking_, OfficerCategoryIsLookedUpAtSaving)
             QStringLiteral("SELECT enf_category FROM tpx_enforcement_trans WHERE enf_no = ?"),
             {c.seizureListNo});
         EXPECT_EQ(stored.isNull(), k.category.isNull()) << k.officer;
-        if (!k.category.isNull())
+        if (!k.category.isNull()) {
             EXPECT_EQ(stored.toString(), k.category.toString()) << k.officer;
+        }
         EXPECT_EQ(scalar(QStringLiteral("SELECT enf_officer FROM tpx_enforcement_trans"
                                         " WHERE enf_no = ?"),
                          {c.seizureListNo})

@@ -484,8 +484,9 @@ TEST_F(EntryWindow, FocusedBoxesAreLightYellowAndOnlyAmountsAndListsSelectTheirT
         const QColor plain = box->palette().color(QPalette::Base);
         box->setFocus(Qt::TabFocusReason);
         EXPECT_EQ(box->palette().color(QPalette::Base) == yellow, b.yellow) << b.name;
-        if (!b.yellow)
+        if (!b.yellow) {
             EXPECT_EQ(box->palette().color(QPalette::Base), plain) << b.name;
+        }
         EXPECT_EQ(box->hasSelectedText(), b.selected) << b.name;
     }
 }

@@ -289,8 +289,9 @@ TEST_F(DbLayer, FieldsAreFoundByTheirExactNameFirstThenWithoutRegardToCase)
     for (const auto &c : cases) {
         const QString name = QString::fromLatin1(c.name);
         EXPECT_EQ(rs.hasField(name), c.value != 0) << c.name;
-        if (c.value != 0)
+        if (c.value != 0) {
             EXPECT_EQ(rs.value(name).toInt(), c.value) << c.name;
+        }
     }
     EXPECT_EQ(rs.fieldNames(), (QStringList{QStringLiteral("x"), QStringLiteral("X"),
                                             QStringLiteral("x"), QStringLiteral("Mixed"),

@@ -340,8 +340,9 @@ TEST_F(CashFixture, TwentyCountsWithAndWithoutTheLicenceSchema)
         EXPECT_EQ(child<QLineEdit>("txtDlFeeRcpt")->text().isEmpty(), !licence);
         EXPECT_EQ(child<QLineEdit>("txtFeeforDLcardRcpt")->text().isEmpty(), !licence);
         EXPECT_EQ(child<QLineEdit>("txtDLcardRcpt")->text().isEmpty(), false);
-        if (!licence)
+        if (!licence) {
             EXPECT_EQ(child<QLineEdit>("txtDLcardRcpt")->text(), QStringLiteral("0"));
+        }
 
         child<QLineEdit>("txtPermit")->setText(QStringLiteral("42"));
         button("cmdPrint")->click();

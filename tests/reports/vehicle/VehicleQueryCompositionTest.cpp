@@ -257,8 +257,9 @@ TEST(VehicleQueryMeasures, BindTheNumberAMeasureBeginsWith)
         c.seatCap = QString::fromLatin1(row.typed);
         const VehicleQueryStatement s = composeDetailQuery(c, day);
         EXPECT_EQ(s.sql.contains(QStringLiteral("a.seat_cap >= ?")), row.bound > 0) << row.typed;
-        if (row.bound > 0)
+        if (row.bound > 0) {
             EXPECT_TRUE(s.params.contains(QVariant(row.bound))) << row.typed;
+        }
     }
 }
 
