@@ -42,41 +42,42 @@ RcReceiptCaptions RcReceiptPrinter::fill(const RcReceiptValues &v, bool reprinte
     const QString dateText = app::toDayText(v.printedAt.date());
     const QString timeText = app::toClockText(v.printedAt.time());
 
+    using C = RcReceiptCaptions;
     RcReceiptCaptions c;
-    c.set(QStringLiteral("lblGRNo"), v.govtReceipt);
-    c.set(QStringLiteral("lblGRNoCP"), v.govtReceipt);
-    c.set(QStringLiteral("lblRegNo"), v.regnNo);
-    c.set(QStringLiteral("lblRegNoCP"), v.regnNo);
-    c.set(QStringLiteral("lblchesisNo"), v.chassisNo);
-    c.set(QStringLiteral("lblEngNo"), v.engineNo);
-    c.set(QStringLiteral("lblVehCl"), v.vehClass);
-    c.set(QStringLiteral("lblMaker"), v.maker);
-    c.set(QStringLiteral("lblModel"), v.model);
-    c.set(QStringLiteral("lblFnCr"), v.financier);
-    c.set(QStringLiteral("lblLdWt"), v.ladenWeight);
-    c.set(QStringLiteral("lblUnLdWt"), v.unladenWeight);
-    c.set(QStringLiteral("lblYrofMfc"), v.yearOfMake);
-    c.set(QStringLiteral("lblDtReg"), v.regnDate);
-    c.set(QStringLiteral("lblRegVUpto"), fitDate);
-    c.set(QStringLiteral("lblCuCap"), v.cubicCap);
-    c.set(QStringLiteral("lblSeatCap"), v.seatCap);
-    c.set(QStringLiteral("lblAc"), orDefault(v.ac, "N"));
-    c.set(QStringLiteral("lblAudio"), orDefault(v.audio, "N"));
-    c.set(QStringLiteral("lblVedio"), orDefault(v.video, "N"));
-    c.set(QStringLiteral("lblNm"), v.name);
-    c.set(QStringLiteral("lblNmr"), v.name);
-    c.set(QStringLiteral("lblFNm"), v.fatherName);
-    c.set(QStringLiteral("lblAdd"), address);
-    c.set(QStringLiteral("lblRcptNo"), cardNo);
-    c.set(QStringLiteral("lblRcptNoCP"), cardNo);
-    c.set(QStringLiteral("lblPurpose"), v.purpose);
-    c.set(QStringLiteral("lblcolour"), orDefault(v.colour, "NA"));
-    c.set(QStringLiteral("lblfuel"), v.fuel);
-    c.set(QStringLiteral("lblRTOName"), v.officeHead);
-    c.set(QStringLiteral("lblSlipDate"), dateText);
-    c.set(QStringLiteral("Label1"), dateText);
-    c.set(QStringLiteral("lblSlipTime"), timeText);
-    c.set(QStringLiteral("Label2"), timeText);
+    c.set(C::GRNo, v.govtReceipt);
+    c.set(C::GRNoCP, v.govtReceipt);
+    c.set(C::RegNo, v.regnNo);
+    c.set(C::RegNoCP, v.regnNo);
+    c.set(C::ChassisNo, v.chassisNo);
+    c.set(C::EngNo, v.engineNo);
+    c.set(C::VehCl, v.vehClass);
+    c.set(C::Maker, v.maker);
+    c.set(C::Model, v.model);
+    c.set(C::FnCr, v.financier);
+    c.set(C::LdWt, v.ladenWeight);
+    c.set(C::UnLdWt, v.unladenWeight);
+    c.set(C::YrofMfc, v.yearOfMake);
+    c.set(C::DtReg, v.regnDate);
+    c.set(C::RegVUpto, fitDate);
+    c.set(C::CuCap, v.cubicCap);
+    c.set(C::SeatCap, v.seatCap);
+    c.set(C::Ac, orDefault(v.ac, "N"));
+    c.set(C::Audio, orDefault(v.audio, "N"));
+    c.set(C::Video, orDefault(v.video, "N"));
+    c.set(C::Nm, v.name);
+    c.set(C::Nmr, v.name);
+    c.set(C::FNm, v.fatherName);
+    c.set(C::Add, address);
+    c.set(C::RcptNo, cardNo);
+    c.set(C::RcptNoCP, cardNo);
+    c.set(C::Purpose, v.purpose);
+    c.set(C::Colour, orDefault(v.colour, "NA"));
+    c.set(C::Fuel, v.fuel);
+    c.set(C::RTOName, v.officeHead);
+    c.set(C::SlipDate, dateText);
+    c.set(C::Label1, dateText);
+    c.set(C::SlipTime, timeText);
+    c.set(C::Label2, timeText);
     return c;
 }
 
@@ -135,8 +136,9 @@ print::PrintResult RcReceiptPrinter::print(const RcReceiptCaptions &captions,
     // One layout for the run: the first print and the reprint share it.
     static report::Report receipt =
         report::Report::fromResource(QStringLiteral("rccard"), QStringLiteral("rptRCreceipt"));
-    for (const auto &[label, caption] : captions.items())
-        receipt.setCaption(label, caption);
+    const auto &labels = RcReceiptCaptions::names();
+    for (size_t i = 0; i < labels.size(); ++i)
+        receipt.setCaption(labels[i], captions.caption(RcReceiptCaptions::Label(i)));
     if (rows)
         receipt.setData(*rows);
     else

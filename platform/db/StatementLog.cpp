@@ -4,6 +4,7 @@
 #include <libpq-fe.h>
 
 #include <algorithm>
+#include <utility>
 
 namespace qeb::db {
 
@@ -48,9 +49,17 @@ StatementLog *StatementLog::current()
     return t_current;
 }
 
+QList<StatementLog::Statement> StatementLog::take()
+{
+    QList<Statement> taken = std::exchange(m_statements, {});
+    // The next path sends about as many, so its record grows without moving.
+    m_statements.reserve(taken.size());
+    return taken;
+}
+
 void StatementLog::sent(const QString &sql, const Params &params)
 {
-    m_statements.append({sql, params, true, {}});
+    m_statements.emplaceBack(sql, params);
 }
 
 void StatementLog::answered(const pg_result *rows)
@@ -62,13 +71,17 @@ void StatementLog::answered(const pg_result *rows)
     if (!rows)
         return;
     const int count = std::min(PQntuples(rows), kRowsLookedAt);
-    for (int c = 0; c < PQnfields(rows); ++c) {
+    const int columns = PQnfields(rows);
+    for (int c = 0; c < columns; ++c) {
         if (PQftype(rows, c) != kTextOid)
             continue;
         for (int r = 0; r < count; ++r) {
-            const int length = PQgetlength(rows, r, c);
+            // A null reads as an empty text, so the first character rules most values out.
             const char *text = PQgetvalue(rows, r, c);
-            if (!PQgetisnull(rows, r, c) && isRowId(text, length))
+            if (text[0] != '(' || PQgetisnull(rows, r, c))
+                continue;
+            const int length = PQgetlength(rows, r, c);
+            if (isRowId(text, length))
                 last.rowIds.append({r, c, QByteArray(text, length)});
         }
     }

@@ -7,8 +7,6 @@
 #include <QList>
 #include <QString>
 
-#include <utility>
-
 struct pg_result;
 
 namespace qeb::db {
@@ -41,7 +39,7 @@ public:
     StatementLog &operator=(const StatementLog &) = delete;
 
     /// What was sent since the log opened or was last taken.
-    QList<Statement> take() { return std::exchange(m_statements, {}); }
+    QList<Statement> take();
     bool isEmpty() const { return m_statements.isEmpty(); }
     int size() const { return int(m_statements.size()); }
 

@@ -8,6 +8,7 @@
 #include "desks/rccard/RcFeeMasterGateway.h"
 #include "desks/rccard/RcReceiptBookGateway.h"
 #include "desks/rccard/RcReceiptCheckGateway.h"
+#include "desks/rccard/RcReceiptPrinter.h"
 #include "platform/db/DbError.h"
 #include "tests/desks/rccard/RcDeskFixture.h"
 #include "tests/support/HeldTable.h"
@@ -510,6 +511,71 @@ TEST(RcLayouts, ReceiptPutsEveryLabelOnTheStationery)
     EXPECT_EQ(doc.pageCount, 1);
     expectPlaced(doc, labels);
     EXPECT_EQ(doc.find("lblremark")->text, "");
+}
+
+TEST(RcLayouts, ReceiptFillPutsEachValueUnderItsOwnLabel)
+{
+    RcReceiptValues v;
+    v.govtReceipt = "S0000007";
+    v.regnNo = "DK000 0007";
+    v.chassisNo = "CH7";
+    v.engineNo = "EN7";
+    v.vehClass = "MOTOR CAR";
+    v.maker = "MAKER7";
+    v.model = "MODEL7";
+    v.financier = "BANK7";
+    v.ladenWeight = "1500";
+    v.unladenWeight = "900";
+    v.yearOfMake = "2019";
+    v.regnDate = "01.02.2019";
+    v.fitDate = "31.01.2034";
+    v.cubicCap = "1197";
+    v.seatCap = "5";
+    v.ac = "Y";
+    v.audio = "A";
+    v.video = "V";
+    v.colour = "RED";
+    v.fuel = "PETROL";
+    v.name = "OWNER7";
+    v.fatherName = "FATHER7";
+    v.address = {"LINE1", "LINE2", "CITY", "600001"};
+    v.cardNo = "CB020042";
+    v.purpose = "RC CARD FEE 200";
+    v.officeHead = "OFFICE HEAD";
+    v.printedAt = QDateTime(QDate(2026, 3, 4), QTime(13, 5));
+    const RcReceiptCaptions c = RcReceiptPrinter::fill(v, false);
+    const std::vector<std::pair<const char *, QString>> expected = {
+        {"lblGRNo", "S0000007"},       {"lblGRNoCP", "S0000007"},
+        {"lblRegNo", "DK000 0007"},    {"lblRegNoCP", "DK000 0007"},
+        {"lblchesisNo", "CH7"},        {"lblEngNo", "EN7"},
+        {"lblVehCl", "MOTOR CAR"},     {"lblMaker", "MAKER7"},
+        {"lblModel", "MODEL7"},        {"lblFnCr", "BANK7"},
+        {"lblLdWt", "1500"},           {"lblUnLdWt", "900"},
+        {"lblYrofMfc", "2019"},        {"lblDtReg", "01.02.2019"},
+        {"lblRegVUpto", "31.01.2034"}, {"lblCuCap", "1197"},
+        {"lblSeatCap", "5"},           {"lblAc", "Y"},
+        {"lblAudio", "A"},             {"lblVedio", "V"},
+        {"lblNm", "OWNER7"},           {"lblNmr", "OWNER7"},
+        {"lblFNm", "FATHER7"},         {"lblAdd", "LINE1 LINE2 CITY 600001"},
+        {"lblRcptNo", "CB020042"},     {"lblRcptNoCP", "CB020042"},
+        {"lblPurpose", "RC CARD FEE 200"}, {"lblcolour", "RED"},
+        {"lblfuel", "PETROL"},         {"lblRTOName", "OFFICE HEAD"},
+        {"lblSlipDate", "04-Mar-2026"}, {"Label1", "04-Mar-2026"},
+        {"lblSlipTime", "01:05 PM"},   {"Label2", "01:05 PM"}};
+    // Every label of the receipt, each once, and each on the layout with its value.
+    ASSERT_EQ(RcReceiptCaptions::names().size(), expected.size());
+    auto receipt = qeb::report::Report::fromResource("rccard", "rptRCreceipt");
+    for (size_t i = 0; i < RcReceiptCaptions::names().size(); ++i)
+        receipt.setCaption(RcReceiptCaptions::names()[i],
+                           c.caption(RcReceiptCaptions::Label(i)));
+    receipt.bindPrintStub("RC", "Print RC");
+    const auto doc = receipt.render();
+    for (const auto &[label, text] : expected) {
+        EXPECT_EQ(c.value(QString::fromLatin1(label)), text) << label;
+        const auto placed = doc.find(QString::fromLatin1(label));
+        ASSERT_TRUE(placed) << label;
+        EXPECT_EQ(placed->text, text) << label;
+    }
 }
 
 TEST(RcLayouts, EveryStoredLayoutOfTheDeskReads)

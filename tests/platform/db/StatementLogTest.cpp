@@ -45,6 +45,12 @@ TEST_F(StatementLogTest, KeepsWhatWasSentWhileOpenWithItsValuesAndFailures)
         EXPECT_THROW(m_cnn.query(QStringLiteral("SELECT nothing FROM books")), DbError);
         sent = log.take();
         EXPECT_TRUE(log.isEmpty());
+        // What is sent after a take is the next take's alone.
+        m_cnn.scalar(QStringLiteral("SELECT 3"));
+        const QList<StatementLog::Statement> next = log.take();
+        ASSERT_EQ(next.size(), 1);
+        EXPECT_EQ(next[0].sql, QStringLiteral("SELECT 3"));
+        EXPECT_FALSE(next[0].failed);
     }
     // Closed: nothing is kept any more, and sending still works.
     m_cnn.scalar(QStringLiteral("SELECT 2"));
