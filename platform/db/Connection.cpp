@@ -111,8 +111,6 @@ std::shared_ptr<const FieldNames> fieldNamesOf(const std::vector<QByteArray> &na
     return std::make_shared<const FieldNames>(std::move(fields));
 }
 
-} // namespace
-
 /// What one statement gave: its rows, its command status, or its failure.
 struct Outcome
 {
@@ -124,6 +122,8 @@ struct Outcome
     bool lost = false;     ///< the connection broke under the statement
     bool prepared = false; ///< it ran as a prepared statement
 };
+
+} // namespace
 
 /// The client library's connection with its prepared statements.
 class Connection::Session
