@@ -27,7 +27,14 @@ db::Recordset TaxSlabPenaltyGateway::penaltyRate(const QVariant &penaltyCode, qi
                        {penaltyCode, delay});
 }
 
-
+db::Recordset TaxSlabPenaltyGateway::penaltyRateOn(const QDate &paymentDate, qint64 months)
+{
+    return m_cnn.query(QStringLiteral("SELECT * FROM penalty_slab"
+                                      " WHERE ? BETWEEN slab_from_date AND slab_to_date"
+                                      " AND ? BETWEEN period_from AND period_to"
+                                      " ORDER BY penalty_code, penalty_sub_code LIMIT 1"),
+                       {paymentDate, months});
+}
 
 // ---- Masters -------------------------------------------------------------------------------
 

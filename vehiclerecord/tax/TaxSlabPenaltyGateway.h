@@ -70,6 +70,9 @@ public:
     db::Recordset penaltyRule(const QString &taxMode, const QDate &paymentDate);
     /// The first rate of the rule @p penaltyCode whose period range holds @p delay.
     db::Recordset penaltyRate(const QVariant &penaltyCode, qint64 delay);
+    /// The first rate, of any rule, whose dates hold @p paymentDate and whose period range
+    /// holds @p months.
+    db::Recordset penaltyRateOn(const QDate &paymentDate, qint64 months);
 
 private:
     db::Connection &m_cnn;

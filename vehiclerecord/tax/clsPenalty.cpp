@@ -35,17 +35,6 @@ QDate inYear(const QDate &pattern, int year)
 
 } // namespace
 
-
-
-
-
-
-
-
-
-
-
-
 // ---- Calculation ---------------------------------------------------------------------------
 
 double clsPenalty::CalculatePenalty(const QString &payMode, double amount,
@@ -140,6 +129,53 @@ QString clsPenalty::find_DateOfInterval(const QDate &date, const QString &interv
 qint64 clsPenalty::roundUpAmount(double amount)
 {
     return taxmath::ceiling(amount);
+}
+
+qint64 clsPenalty::calcPenaltyByMonths(const QString &payMode, qint64 amount,
+                                       const QString &paymentDate, const QString &dueDate)
+{
+    const QDate payment = taxmath::requireDay(paymentDate);
+    const QDate due = taxmath::requireDay(dueDate);
+    qint64 months = (payment.year() * 12 + payment.month()) - (due.year() * 12 + due.month());
+    if (due.month() == 4 && payment.month() == 4 && payment.year() == due.year())
+        return 0;
+
+    int freeDay = 0;
+    if (payMode == QLatin1String("M"))
+        freeDay = 7;
+    else if (payMode == QLatin1String("Q"))
+        freeDay = 10;
+    else if (payMode == QLatin1String("H"))
+        freeDay = 15;
+    // Another pay mode outside April has no free day: the days count from the due date.
+    QDate lastFree = due;
+    if (due.month() == 4 || payMode == QLatin1String("Y"))
+        lastFree = QDate(due.year(), 4, 30);
+    else if (freeDay > 0 && due.day() <= freeDay)
+        lastFree = QDate(due.year(), due.month(), freeDay);
+    const qint64 days = lastFree.daysTo(payment);
+    if (freeDay > 0 && payment.day() > freeDay)
+        ++months;
+
+    const db::Recordset rate = penaltyRateOn(payment, months);
+    if (rate.eof())
+        return 0;
+    const double percentRate = number(rate, QStringLiteral("percent_rate"));
+    const double r = percentRate > 0 ? double(amount) * percentRate / 100
+                                     : number(rate, QStringLiteral("flat_rate"));
+    const QString mode = rate.text(QStringLiteral("rate_mode"));
+    double figure = r;
+    if (mode == QLatin1String("D"))
+        figure = double(days) * r;
+    else if (mode == QLatin1String("M"))
+        figure = double(months) * r;
+    else if (mode == QLatin1String("Q"))
+        figure = double(months) * r / 3;
+    else if (mode == QLatin1String("H"))
+        figure = double(months) * r / 6;
+    else if (mode == QLatin1String("Y"))
+        figure = double(months) * r / 12;
+    return roundUpAmount(figure);
 }
 
 } // namespace qeb::vehiclerecord

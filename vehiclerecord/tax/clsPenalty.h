@@ -14,6 +14,10 @@ namespace qeb::db {
 class Connection;
 }
 
+namespace qeb::test {
+struct PenaltyProbe;
+}
+
 namespace qeb::vehiclerecord {
 
 /**
@@ -79,7 +83,16 @@ public:
                                        const QString &firstOrLast);
 
 private:
+    friend struct qeb::test::PenaltyProbe;
+
     static qint64 roundUpAmount(double amount);
+    /**
+     * @brief A simpler penalty by whole months with fixed free days (7, 10 or 15 of the due
+     * month by pay mode, 30 April for a yearly or an April due date), from the rates whose
+     * dates hold the payment day; rounded up. Nothing calls it.
+     */
+    qint64 calcPenaltyByMonths(const QString &payMode, qint64 amount, const QString &paymentDate,
+                               const QString &dueDate);
 
     db::Connection &m_cnn;
 };

@@ -4,6 +4,25 @@
 
 #include "vehiclerecord/tax/clsPenalty.h"
 
+namespace qeb::test {
+
+/// Reaches the class's private calculations, which nothing in the program calls.
+struct PenaltyProbe
+{
+    static qint64 roundUpAmount(double amount)
+    {
+        return vehiclerecord::clsPenalty::roundUpAmount(amount);
+    }
+    static qint64 byMonths(vehiclerecord::clsPenalty &penalty, const char *payMode,
+                           qint64 amount, const char *payment, const char *due)
+    {
+        return penalty.calcPenaltyByMonths(QLatin1String(payMode), amount,
+                                           QLatin1String(payment), QLatin1String(due));
+    }
+};
+
+} // namespace qeb::test
+
 using namespace qeb;
 using namespace qeb::vehiclerecord;
 
@@ -27,6 +46,8 @@ struct Rate
     double percentCeil = 0;
     double flatCeil = 0;
     int unitValue = 1;
+    /// Read only by the by-months penalty.
+    const char *rateMode = nullptr;
 };
 
 struct Case
@@ -56,11 +77,18 @@ protected:
                 {"year_limit_pay", 60}, {"exemption_from", rule.windowFrom},
                 {"exemption_to", rule.windowTo}, {"slab_from_date", QDate(2000, 4, 1)},
                 {"slab_to_date", QDate(2099, 3, 31)}, {"penalty_from", rule.penaltyFrom}});
+        insertRate(rate);
+    }
+
+    void insertRate(const Rate &rate)
+    {
         insert(QStringLiteral("penalty_slab"),
                {{"penalty_code", 1}, {"penalty_sub_code", 1}, {"period_from", rate.periodFrom},
                 {"period_to", rate.periodTo}, {"percent_rate", rate.percentRate},
                 {"flat_rate", rate.flatRate}, {"percent_ceil", rate.percentCeil},
-                {"flat_ceil", rate.flatCeil}, {"unit_value", rate.unitValue}});
+                {"flat_ceil", rate.flatCeil}, {"unit_value", rate.unitValue},
+                {"slab_from_date", QDate(2000, 4, 1)}, {"slab_to_date", QDate(2099, 3, 31)},
+                {"rate_mode", rate.rateMode ? QVariant(QLatin1String(rate.rateMode)) : QVariant()}});
     }
 };
 
@@ -144,4 +172,62 @@ TEST_F(Penalty, FailuresReachTheCaller)
     EXPECT_THROW(penalty.CalculatePenalty(QStringLiteral("Q"), 1000, QStringLiteral("01-May-2020"),
                                           QStringLiteral("01-Apr-2020"), 7, 0, QStringLiteral("Q")),
                  std::exception);
+}
+
+TEST_F(Penalty, RoundingUpTakesTheNextWholeNumber)
+{
+    const struct
+    {
+        double amount;
+        qint64 expected;
+    } cases[] = {{2.1, 3}, {2.5, 3}, {3.5, 4}, {2, 2}, {-2.5, -2}};
+    for (const auto &c : cases)
+        EXPECT_EQ(test::PenaltyProbe::roundUpAmount(c.amount), c.expected) << c.amount;
+}
+
+TEST_F(Penalty, ByMonthsCountsFromTheFixedFreeDays)
+{
+    struct MonthCase
+    {
+        const char *name;
+        const char *rateMode;
+        double percentRate;
+        double flatRate;
+        int periodTo;
+        const char *payMode;
+        const char *due;
+        const char *payment;
+        qint64 expected;
+    };
+    // Tax 1000 at 2 % is 20 a unit.
+    const MonthCase cases[] = {
+        {"paid in the April it fell due", "M", 2, 0, 999, "Q", "01-Apr-2020", "29-Apr-2020", 0},
+        {"monthly, two months and past the 7th", "M", 2, 0, 999, "M", "05-Jun-2020",
+         "20-Aug-2020", 60},
+        {"monthly, by the 7th", "M", 0, 15, 999, "M", "01-Jun-2020", "05-Jun-2020", 0},
+        {"quarterly by days from the 10th", "D", 2, 0, 999, "Q", "01-Jul-2020", "15-Jul-2020",
+         100},
+        {"half-yearly from a due date past the 15th", "H", 2, 0, 999, "H", "20-Oct-2020",
+         "25-Oct-2020", 4},
+        {"yearly counts from 30 April", "Y", 2, 0, 999, "Y", "01-Oct-2020", "05-Jan-2021", 5},
+        {"an April due date counts days from 30 April", "D", 2, 0, 999, "M", "01-Apr-2020",
+         "03-May-2020", 60},
+        {"another rate mode charges the rate once", "X", 2, 0, 999, "M", "05-Jun-2020",
+         "20-Aug-2020", 20},
+        {"no rate for so many months", "M", 2, 0, 1, "M", "05-Jun-2020", "20-Aug-2020", 0},
+        {"no rate for the payment day", "M", 2, 0, 999, "M", "05-Jun-2099", "20-Aug-2099", 0},
+    };
+    for (const MonthCase &c : cases) {
+        SCOPED_TRACE(c.name);
+        cnn().exec(QStringLiteral("DELETE FROM penalty_slab"));
+        Rate rate;
+        rate.periodTo = c.periodTo;
+        rate.percentRate = c.percentRate;
+        rate.flatRate = c.flatRate;
+        rate.rateMode = c.rateMode;
+        insertRate(rate);
+        clsPenalty penalty(cnn());
+        EXPECT_EQ(test::PenaltyProbe::byMonths(penalty, c.payMode, 1000, c.payment, c.due),
+                  c.expected);
+    }
 }
