@@ -194,6 +194,7 @@ TEST_F(CardGeneration, ReceiptCaptionsCarryEveryValue)
     ASSERT_TRUE(out.stored());
     auto owner = m_cnn.query("SELECT * FROM owner WHERE regn_no = ?", {demoRegn(0)});
     const auto &c = out.captions;
+    EXPECT_EQ(c.names().size(), 34u);
     EXPECT_EQ(c.value("lblGRNo"), rcpt);
     EXPECT_EQ(c.value("lblRegNo"), demoRegn(0));
     EXPECT_EQ(c.value("lblchesisNo"), owner.text("chasi_no"));
