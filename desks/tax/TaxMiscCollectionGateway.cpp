@@ -200,13 +200,15 @@ bool TaxMiscCollectionGateway::amountsHold(const Collection &c)
     for (const auto &[column, value] : parts) {
         const app::AmountColumn stored =
             app::AmountColumn::of(catalogue, table, QString::fromLatin1(column));
-        if (!stored.holds(value, Least::Zero))
+        // More decimals than the column keeps would be stored rounded: refused, not changed.
+        if (!stored.holds(value, Least::Zero) || stored.rounded(value) != value)
             return false;
-        sum += stored.rounded(value);
+        sum += value;
     }
     const app::AmountColumn total =
         app::AmountColumn::of(catalogue, table, QStringLiteral("arrear_amount"));
-    return total.holds(c.total, Least::Zero) && total.rounded(c.total) == total.rounded(sum);
+    return total.holds(c.total, Least::Zero) && total.rounded(c.total) == c.total
+           && c.total == total.rounded(sum);
 }
 
 TaxMiscCollectionGateway::Receipt TaxMiscCollectionGateway::generate(const Collection &c)

@@ -453,6 +453,12 @@ TEST_F(MiscDesk, GenerateRefusesAmountsAndAPeriodTheWindowWouldRefuse)
         {"not a number",
          [](Misc::Collection &c) { c.fine = std::numeric_limits<double>::quiet_NaN(); },
          Misc::Refusal::BadAmounts},
+        {"more decimals than the receipt keeps",
+         [](Misc::Collection &c) {
+             c.fine += 0.005;
+             c.total += 0.005;
+         },
+         Misc::Refusal::BadAmounts},
         {"from tomorrow", [&](Misc::Collection &c) { c.from = today.addDays(1); },
          Misc::Refusal::FutureFrom},
         {"to before from",
