@@ -52,6 +52,8 @@ bool setSystemClock(const QDateTime &localTime)
 
 bool setClockDate(const QDate &date)
 {
+    if (!date.isValid())
+        return false;
     const QTime now = QTime::currentTime();
     const QDateTime at(date, QTime(now.hour(), now.minute(), now.second()));
     if (s_clockStandIn)

@@ -21,7 +21,8 @@ public:
  * local time).
  *
  * Setting the clock needs the right to, which a workstation's user seldom has.
- * @return false when the system refused, or has no way the program knows of.
+ * @return false when the system refused, or has no way the program knows of; false, and
+ * the clock left alone, for a date that is no date.
  * Under the offscreen platform (the tests) a call with no stand-in set aborts the run: a
  * test must never set the machine's clock.
  */

@@ -27,6 +27,10 @@ TEST(WorkstationClockTest, SetsTheDateKeepingTheTimeOfDayInWholeSeconds)
     EXPECT_EQ(recorder.sets.first().date(), day);
     EXPECT_TRUE(test::keepsTimeOfDay(recorder.sets.first(), before, after));
     EXPECT_EQ(recorder.sets.last().date(), QDate(2024, 3, 6));
+
+    recorder.answer = true;
+    EXPECT_FALSE(setClockDate(QDate()));
+    EXPECT_EQ(recorder.sets.size(), 2);
 }
 
 TEST(WorkstationClockTest, InnerRecorderGivesTheStandInBack)
