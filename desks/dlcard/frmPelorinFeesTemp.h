@@ -22,8 +22,6 @@ public:
     /// The grid's empty format, header texts padded to their widths.
     static QString gridFormat();
 
-    /// The fee per application that Generate charges.
-
 protected:
     void showEvent(QShowEvent *event) override;
     bool eventFilter(QObject *watched, QEvent *event) override;
