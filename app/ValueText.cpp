@@ -5,13 +5,36 @@
 #include <QDateTime>
 #include <QLocale>
 
+#include <charconv>
+#include <cmath>
+
 namespace qeb::app {
 
 namespace {
+
 const QString kDayFormat = QStringLiteral("dd.MM.yyyy");
+
+/// "dd.MM.yyyy", written straight for the years of four digits (a receipt shows several).
+QString dayText(QDate day)
+{
+    if (!day.isValid())
+        return {};
+    int year = 0;
+    int month = 0;
+    int dayOfMonth = 0;
+    day.getDate(&year, &month, &dayOfMonth);
+    if (year < 1 || year > 9999)
+        return QLocale::c().toString(day, kDayFormat);
+    const char text[10] = {char('0' + dayOfMonth / 10), char('0' + dayOfMonth % 10), '.',
+                           char('0' + month / 10),      char('0' + month % 10),      '.',
+                           char('0' + year / 1000),     char('0' + year / 100 % 10),
+                           char('0' + year / 10 % 10),  char('0' + year % 10)};
+    return QString::fromLatin1(text, 10);
 }
 
-QString plainNumber(double value)
+/// The six-decimal text the way the toolkit rounds it: a half at the seventh decimal goes
+/// away from zero.
+QString sixDecimals(double value)
 {
     QString text = QString::number(value, 'f', 6);
     while (text.endsWith(QLatin1Char('0')))
@@ -21,21 +44,43 @@ QString plainNumber(double value)
     return text == QLatin1String("-0") ? QStringLiteral("0") : text;
 }
 
+} // namespace
+
+QString plainNumber(double value)
+{
+    // A number that is exactly half way at six decimals is an odd multiple of 2^-7; the
+    // standard conversion would round it to even, so it goes the toolkit's way.
+    const double sevenths = std::ldexp(value, 7);
+    if (!std::isfinite(value)
+        || (sevenths == std::trunc(sevenths) && std::fmod(sevenths, 2.0) != 0))
+        return sixDecimals(value);
+    char text[400];
+    const auto written = std::to_chars(text, text + sizeof text, value,
+                                       std::chars_format::fixed, 6);
+    const char *end = written.ptr;
+    while (end[-1] == '0')
+        --end;
+    if (end[-1] == '.')
+        --end;
+    if (end - text == 2 && text[0] == '-' && text[1] == '0')
+        return QStringLiteral("0");
+    return QString::fromLatin1(text, end - text);
+}
+
 QString valueText(const QVariant &value, TimeOfDay time)
 {
     if (value.isNull())
         return {};
-    const QLocale c = QLocale::c();
     switch (value.typeId()) {
     case QMetaType::QDateTime: {
         const QDateTime stamp = value.toDateTime();
-        QString text = c.toString(stamp.date(), kDayFormat);
+        QString text = dayText(stamp.date());
         if (time == TimeOfDay::ShownWhenSet && stamp.time() != QTime(0, 0))
-            text += c.toString(stamp.time(), QStringLiteral(" HH:mm:ss"));
+            text += QLocale::c().toString(stamp.time(), QStringLiteral(" HH:mm:ss"));
         return text;
     }
     case QMetaType::QDate:
-        return c.toString(value.toDate(), kDayFormat);
+        return dayText(value.toDate());
     case QMetaType::Double:
     case QMetaType::Float:
         return plainNumber(value.toDouble());

@@ -236,6 +236,14 @@ INSTANTIATE_TEST_SUITE_P(
         ValueCase{"Half", QVariant(362.5), TimeOfDay::Dropped, "362.5"},
         ValueCase{"Large", QVariant(12345678.0), TimeOfDay::Dropped, "12345678"},
         ValueCase{"NegativeZero", QVariant(-0.0000001), TimeOfDay::Dropped, "0"},
+        ValueCase{"RoundedAtSixDecimals", QVariant(1.2345678), TimeOfDay::Dropped, "1.234568"},
+        ValueCase{"HalfGoesAwayFromZero", QVariant(0.0078125), TimeOfDay::Dropped, "0.007813"},
+        ValueCase{"NegativeHalfGoesAwayFromZero", QVariant(-2.0078125), TimeOfDay::Dropped,
+                  "-2.007813"},
+        ValueCase{"NoExponent", QVariant(1e20), TimeOfDay::Dropped, "100000000000000000000"},
+        ValueCase{"Negative", QVariant(-12.05), TimeOfDay::Dropped, "-12.05"},
+        ValueCase{"YearOfThreeDigits", QVariant(QDate(999, 12, 31)), TimeOfDay::Dropped,
+                  "31.12.0999"},
         ValueCase{"Integer", QVariant(qlonglong(42)), TimeOfDay::Dropped, "42"}),
     [](const auto &info) { return std::string(info.param.name); });
 
