@@ -3,6 +3,7 @@
 
 #include "desks/rccard/RcCardValues.h"
 #include "platform/db/Connection.h"
+#include "platform/db/Statement.h"
 #include "platform/ui/Messages.h"
 
 #include <optional>
@@ -11,14 +12,47 @@ namespace qeb::rccard {
 
 namespace {
 
-// Purposes that are never a line of an RC card receipt, and those that never
-// need an approval row.
-const char kLineExclusion[] =
-    "(12,15,16,17,18,52,53,56,60,62,63,64,65,66,67,69,71,73,75,81,82,83,84,85,93,97,98,48,"
-    "100,151,200)";
-const char kApprovalExclusion[] =
-    "(9,11,85,53,52,12,15,16,17,18,56,60,62,63,64,65,66,67,69,71,73,75,81,82,83,84,93,97,98,"
-    "48,100,151,200)";
+// The check's reads, each made once: the check runs at the desk and again inside the fee's
+// transaction for every receipt.
+const db::Statement kTaken(QStringLiteral(
+    "SELECT EXISTS (SELECT 1 FROM tpx_cardprint WHERE btrim(rcpt_no) = ?) AS queued,"
+    " EXISTS (SELECT 1 FROM tpx_cumm_print WHERE btrim(rcpt_no) = ?) AS printed,"
+    " EXISTS (SELECT 1 FROM tpx_cardowner WHERE btrim(govt_rcpt_no) = ?) AS paid"));
+// The lines leave out the purposes that are never a line of an RC card receipt.
+const db::Statement kLines(QStringLiteral(
+    "SELECT a_reg_no, pur_cd FROM account WHERE recp_no = ? AND pur_cd NOT IN"
+    " (12,15,16,17,18,52,53,56,60,62,63,64,65,66,67,69,71,73,75,81,82,83,84,85,93,97,98,48,"
+    "100,151,200)"));
+const db::Statement kHypothecation(QStringLiteral(
+    "SELECT b.fncr_nm FROM owner a, hypth b WHERE btrim(b.h_reg_no) = ?"
+    " AND btrim(b.h_reg_no) = a.regn_no AND a.hypo_cd = 'Y' LIMIT 1"));
+const db::Statement kPlates(QStringLiteral(
+    "SELECT hsrp_no_front, hsrp_no_back FROM vt_owner_hsrp"
+    " WHERE regn_no = (SELECT DISTINCT a_reg_no FROM account"
+    " WHERE recp_no = ? AND pur_cd IN (9, 19) LIMIT 1)"));
+// The approvals leave out the purposes that never need one.
+const db::Statement kApprovals(QStringLiteral(
+    "SELECT pur_cd, regn_no, verified_flag, verified_by FROM verify_dtls WHERE rcpt_no = ?"
+    " AND pur_cd NOT IN (9,11,85,53,52,12,15,16,17,18,56,60,62,63,64,65,66,67,69,71,73,75,81,"
+    "82,83,84,93,97,98,48,100,151,200) ORDER BY pur_cd"));
+const db::Statement kReassigned(
+    QStringLiteral("SELECT rcpt_no FROM re_assign WHERE rcpt_no = ? LIMIT 1"));
+const db::Statement kOwnerOption(
+    QStringLiteral("SELECT regn_no, tax_opt FROM owner WHERE btrim(regn_no) = ?"));
+const db::Statement kClearance(QStringLiteral(
+    "SELECT b.regn_no, a.tax_opt, a.clear_to FROM tax_clear a,"
+    " (SELECT regn_no, max(iss_dt) AS op_date FROM tax_clear"
+    " WHERE btrim(regn_no) = ? GROUP BY regn_no) b, owner c"
+    " WHERE btrim(a.regn_no) = btrim(b.regn_no)"
+    " AND a.iss_dt = b.op_date"
+    " AND btrim(a.regn_no) = btrim(c.regn_no) LIMIT 1"));
+const db::Statement kNames(QStringLiteral(
+    "SELECT m_name, cl_desc FROM owner, maker, vhclass_cd"
+    " WHERE regn_no = ? AND maker = m_code"
+    " AND owner.vh_class = vhclass_cd.class_cd LIMIT 1"));
+const db::Statement kShownFinancier(QStringLiteral(
+    "SELECT fncr_nm FROM owner, hypth WHERE owner.regn_no = ?"
+    " AND owner.regn_no = hypth.h_reg_no AND owner.hypo_cd = 'Y' LIMIT 1"));
 
 struct Refusal
 {
@@ -105,12 +139,7 @@ RcReceiptCheckGateway::RcReceiptCheckGateway(db::Connection &connection)
 RcCheckResult RcReceiptCheckGateway::alreadyTaken(const QString &typed)
 {
     const QString n = typed.trimmed();
-    db::Recordset taken = m_cnn.query(
-        QStringLiteral(
-            "SELECT EXISTS (SELECT 1 FROM tpx_cardprint WHERE btrim(rcpt_no) = ?) AS queued,"
-            " EXISTS (SELECT 1 FROM tpx_cumm_print WHERE btrim(rcpt_no) = ?) AS printed,"
-            " EXISTS (SELECT 1 FROM tpx_cardowner WHERE btrim(govt_rcpt_no) = ?) AS paid"),
-        {n, n, n});
+    db::Recordset taken = m_cnn.query(kTaken, {n, n, n});
     if (taken.value(QStringLiteral("queued")).toBool())
         return refuse(1, typed);
     if (taken.value(QStringLiteral("printed")).toBool())
@@ -126,11 +155,7 @@ RcCheckResult RcReceiptCheckGateway::check(const QString &typed)
     if (RcCheckResult taken = alreadyTaken(typed); !taken.passed())
         return taken;
 
-    db::Recordset lines = m_cnn.query(
-        QStringLiteral("SELECT a_reg_no, pur_cd FROM account WHERE recp_no = ?"
-                       " AND pur_cd NOT IN %1")
-            .arg(QLatin1String(kLineExclusion)),
-        {n});
+    db::Recordset lines = m_cnn.query(kLines, {n});
     if (lines.isEmpty())
         return refuse(4, typed);
 
@@ -148,10 +173,7 @@ RcCheckResult RcReceiptCheckGateway::check(const QString &typed)
 
     const QString regn = result.regnTag.trimmed();
     QString financier;
-    db::Recordset hyp = m_cnn.query(
-        QStringLiteral("SELECT b.fncr_nm FROM owner a, hypth b WHERE btrim(b.h_reg_no) = ?"
-                       " AND btrim(b.h_reg_no) = a.regn_no AND a.hypo_cd = 'Y' LIMIT 1"),
-        {regn});
+    db::Recordset hyp = m_cnn.query(kHypothecation, {regn});
     if (!hyp.isEmpty())
         financier = hyp.text(QStringLiteral("fncr_nm"));
 
@@ -159,11 +181,7 @@ RcCheckResult RcReceiptCheckGateway::check(const QString &typed)
     std::optional<std::optional<std::pair<QString, QString>>> plates;
     auto plateRefusal = [&](bool strict) -> int {
         if (!plates) {
-            db::Recordset rs = m_cnn.query(
-                QStringLiteral("SELECT hsrp_no_front, hsrp_no_back FROM vt_owner_hsrp"
-                               " WHERE regn_no = (SELECT DISTINCT a_reg_no FROM account"
-                               " WHERE recp_no = ? AND pur_cd IN (9, 19) LIMIT 1)"),
-                {n});
+            db::Recordset rs = m_cnn.query(kPlates, {n});
             if (rs.isEmpty())
                 plates.emplace(std::nullopt);
             else
@@ -175,16 +193,11 @@ RcCheckResult RcReceiptCheckGateway::check(const QString &typed)
         return ((*plates)->first.isEmpty() || (*plates)->second.isEmpty()) ? 8 : 0;
     };
 
-    db::Recordset approvals = m_cnn.query(
-        QStringLiteral("SELECT pur_cd, regn_no, verified_flag, verified_by FROM verify_dtls"
-                       " WHERE rcpt_no = ? AND pur_cd NOT IN %1 ORDER BY pur_cd")
-            .arg(QLatin1String(kApprovalExclusion)),
-        {n});
+    db::Recordset approvals = m_cnn.query(kApprovals, {n});
     QString held;
     bool taxStep = true;
     if (approvals.isEmpty()) {
-        if (m_cnn.query(QStringLiteral("SELECT rcpt_no FROM re_assign WHERE rcpt_no = ? LIMIT 1"),
-                        {n}).isEmpty())
+        if (m_cnn.query(kReassigned, {n}).isEmpty())
             return refuse(6, typed);
         if (int r = plateRefusal(true))
             return refuse(r, typed);
@@ -218,21 +231,12 @@ RcCheckResult RcReceiptCheckGateway::check(const QString &typed)
 
     if (taxStep) {
         // A missing vehicle record fails here with the recordset's own error.
-        db::Recordset owner = m_cnn.query(
-            QStringLiteral("SELECT regn_no, tax_opt FROM owner WHERE btrim(regn_no) = ?"),
-            {regn});
+        db::Recordset owner = m_cnn.query(kOwnerOption, {regn});
         // A tax option of blanks is an option: only E and no option at all skip the tax.
         const QString ownerOpt = owner.text(QStringLiteral("tax_opt")).trimmed().toUpper();
         if (!RcCardValues::isNullValue(owner.value(QStringLiteral("tax_opt")))
             && ownerOpt != QLatin1String("E")) {
-            db::Recordset clearance = m_cnn.query(
-                QStringLiteral("SELECT b.regn_no, a.tax_opt, a.clear_to FROM tax_clear a,"
-                               " (SELECT regn_no, max(iss_dt) AS op_date FROM tax_clear"
-                               " WHERE btrim(regn_no) = ? GROUP BY regn_no) b, owner c"
-                               " WHERE btrim(a.regn_no) = btrim(b.regn_no)"
-                               " AND a.iss_dt = b.op_date"
-                               " AND btrim(a.regn_no) = btrim(c.regn_no) LIMIT 1"),
-                {regn});
+            db::Recordset clearance = m_cnn.query(kClearance, {regn});
             if (clearance.isEmpty())
                 return refuse(13, typed);
             const QString opt = clearance.text(QStringLiteral("tax_opt")).trimmed().toUpper();
@@ -255,19 +259,12 @@ RcCheckResult RcReceiptCheckGateway::check(const QString &typed)
 
     result.regnNo = regn;
     result.financier = financier.trimmed();
-    db::Recordset names = m_cnn.query(
-        QStringLiteral("SELECT m_name, cl_desc FROM owner, maker, vhclass_cd"
-                       " WHERE regn_no = ? AND maker = m_code"
-                       " AND owner.vh_class = vhclass_cd.class_cd LIMIT 1"),
-        {regn});
+    db::Recordset names = m_cnn.query(kNames, {regn});
     if (!names.isEmpty()) {
         result.maker = names.text(QStringLiteral("m_name")).trimmed();
         result.vehClass = names.text(QStringLiteral("cl_desc")).trimmed();
     }
-    db::Recordset shownFinancier = m_cnn.query(
-        QStringLiteral("SELECT fncr_nm FROM owner, hypth WHERE owner.regn_no = ?"
-                       " AND owner.regn_no = hypth.h_reg_no AND owner.hypo_cd = 'Y' LIMIT 1"),
-        {regn});
+    db::Recordset shownFinancier = m_cnn.query(kShownFinancier, {regn});
     if (!shownFinancier.isEmpty()
         && !shownFinancier.text(QStringLiteral("fncr_nm")).trimmed().isEmpty())
         result.financier = shownFinancier.text(QStringLiteral("fncr_nm")).trimmed();
