@@ -8,6 +8,7 @@
 #include <QStringEncoder>
 #include <QTime>
 
+#include <array>
 #include <charconv>
 #include <cmath>
 #include <cstring>
@@ -395,14 +396,79 @@ bool wholeNumber(const char *text, int length, T *value)
     return error == std::errc() && end == text + length;
 }
 
+/// A NULL of each type a column reads as, made once: a result's NULLs copy them.
+const QVariant &nullOf(Oid oid)
+{
+    static const std::array<QVariant, QMetaType::HighestInternalId + 1> nulls = [] {
+        std::array<QVariant, QMetaType::HighestInternalId + 1> made;
+        for (const QMetaType::Type type :
+             {QMetaType::Bool, QMetaType::LongLong, QMetaType::Int, QMetaType::Double,
+              QMetaType::QDate, QMetaType::QTime, QMetaType::QDateTime, QMetaType::QByteArray,
+              QMetaType::QString})
+            made[size_t(type)] = QVariant(QMetaType(type), nullptr);
+        return made;
+    }();
+    return nulls[size_t(metaTypeOf(oid).id())];
+}
+
+/// Values read lately on this thread, by their text, for the columns whose values recur from
+/// one result to the next and cost far more to make than to look up: a local date and time
+/// (making one asks the C library for the zone's offset) and a short text (a code, a flag, a
+/// class: a string of its own each time). The zone is read once for the program's run
+/// (readLocalZoneOnce), so a text always means the same time.
+class RecentValues
+{
+public:
+    static constexpr int kLongest = 24;
+
+    template <typename Decode>
+    QVariant read(const char *text, int length, Decode decode)
+    {
+        Slot &slot = m_slots[slotOf(text, length)];
+        if (slot.length != length || std::memcmp(slot.text, text, size_t(length)) != 0) {
+            slot.value = decode(text, length);
+            std::memcpy(slot.text, text, size_t(length));
+            slot.length = length;
+        }
+        return slot.value;
+    }
+
+private:
+    static constexpr size_t kSlots = 512;
+
+    /// A short text's slot: a plain multiplicative hash, enough for a few hundred slots.
+    static size_t slotOf(const char *text, int length)
+    {
+        quint32 h = quint32(length);
+        for (int i = 0; i < length; ++i)
+            h = h * 31 + uchar(text[i]);
+        return (h ^ (h >> 15)) % kSlots;
+    }
+
+    struct Slot
+    {
+        char text[kLongest];
+        int length = -1;
+        QVariant value;
+    };
+
+    std::array<Slot, kSlots> m_slots;
+};
+
+/// "yyyy-MM-dd HH:mm:ss[.zzz]" as a local date and time; else the general reading.
+QVariant stampOf(const char *text, int length)
+{
+    const QDateTime stamp = isoStamp(text, length);
+    return stamp.isValid() ? QVariant(stamp) : fromText(text, length, kTimestamp);
+}
+
 /// Reads the fields of one result column as fromText() does, the way to read them chosen once
 /// from the column's type. The forms the server writes (digits, ISO days and times) are read
 /// straight from the text; anything else goes the general way.
 class ColumnReader
 {
 public:
-    /// @p rows: the rows of the result.
-    ColumnReader(Oid oid, int rows)
+    explicit ColumnReader(Oid oid)
         : m_oid(oid)
     {
         switch (oid) {
@@ -414,11 +480,7 @@ public:
         case kFloat4:
         case kFloat8: m_kind = Kind::Double; break;
         case kDate: m_kind = Kind::Date; break;
-        case kTimestamp:
-            m_kind = Kind::DateTime;
-            if (rows > 1)
-                m_remembered.resize(kRemembered);
-            break;
+        case kTimestamp: m_kind = Kind::DateTime; break;
         case kOid:
         case kRegproc:
         case kXid:
@@ -431,13 +493,8 @@ public:
         }
     }
 
-    /// The column's NULL: a null value of its type, made at the column's first NULL.
-    const QVariant &null()
-    {
-        if (!m_null)
-            m_null.emplace(metaTypeOf(m_oid), nullptr);
-        return *m_null;
-    }
+    /// The column's NULL: a null value of its type.
+    const QVariant &null() const { return nullOf(m_oid); }
 
     /// Whether a field equal to the one above it is better shared than read again.
     bool sharesEqualFields() const
@@ -445,33 +502,23 @@ public:
         return m_kind == Kind::Text || m_kind == Kind::Date || m_kind == Kind::DateTime;
     }
 
-    QVariant read(const char *text, int length)
+    QVariant read(const char *text, int length) const
     {
-        if (m_remembered.empty() || length > kRememberedLength)
+        if (length > RecentValues::kLongest
+            || (m_kind != Kind::DateTime && m_kind != Kind::Text))
             return decode(text, length);
-        // Making a local time asks the C library for the zone's offset, which costs far
-        // more than the lookup; periods, days and midnights recur down a column.
-        Remembered &slot = m_remembered[qHash(QByteArrayView(text, length)) % kRemembered];
-        if (slot.length != length || std::memcmp(slot.text, text, size_t(length)) != 0) {
-            slot.value = decode(text, length);
-            std::memcpy(slot.text, text, size_t(length));
-            slot.length = length;
-        }
-        return slot.value;
+        // One memory per kind: a text and a time never share a slot's value.
+        thread_local RecentValues times;
+        thread_local RecentValues texts;
+        if (m_kind == Kind::DateTime)
+            return times.read(text, length, stampOf);
+        return texts.read(text, length, [](const char *t, int n) {
+            return QVariant(QString::fromUtf8(t, n));
+        });
     }
 
 private:
     enum class Kind { Bool, Int, LongLong, Double, Date, DateTime, Text, Other };
-
-    static constexpr size_t kRemembered = 64;
-    static constexpr int kRememberedLength = 32;
-
-    struct Remembered
-    {
-        char text[kRememberedLength];
-        int length = -1;
-        QVariant value;
-    };
 
     QVariant decode(const char *text, int length) const
     {
@@ -503,12 +550,8 @@ private:
                     return QVariant(day);
             }
             break;
-        case Kind::DateTime: {
-            const QDateTime stamp = isoStamp(text, length);
-            if (stamp.isValid())
-                return QVariant(stamp);
-            break;
-        }
+        case Kind::DateTime:
+            return stampOf(text, length);
         case Kind::Text:
             return QVariant(QString::fromUtf8(text, length));
         case Kind::Other:
@@ -519,8 +562,6 @@ private:
 
     Oid m_oid;
     Kind m_kind;
-    std::optional<QVariant> m_null;
-    std::vector<Remembered> m_remembered;
 };
 
 } // namespace
@@ -529,10 +570,6 @@ QVector<QVector<QVariant>> readRows(const pg_result *result)
 {
     const int columns = PQnfields(result);
     const int count = PQntuples(result);
-    std::vector<ColumnReader> readers;
-    readers.reserve(size_t(columns));
-    for (int c = 0; c < columns; ++c)
-        readers.emplace_back(PQftype(result, c), count);
     // The fields of the row above, kept so that a field equal to the one above shares its
     // value: a run of one code costs no text of its own per row.
     struct Above
@@ -540,14 +577,20 @@ QVector<QVector<QVariant>> readRows(const pg_result *result)
         const char *text = nullptr;
         int length = -1; ///< -1: NULL, or no row above
     };
-    std::vector<Above> above(static_cast<size_t>(columns));
+    // Kept for the thread's next result; nothing here calls back into a read.
+    thread_local std::vector<ColumnReader> readers;
+    thread_local std::vector<Above> above;
+    readers.clear();
+    above.assign(size_t(columns), Above());
+    for (int c = 0; c < columns; ++c)
+        readers.emplace_back(PQftype(result, c));
     QVector<QVector<QVariant>> rows;
     rows.reserve(count);
     for (int i = 0; i < count; ++i) {
         QVector<QVariant> row;
         row.reserve(columns);
         for (int c = 0; c < columns; ++c) {
-            ColumnReader &reader = readers[size_t(c)];
+            const ColumnReader &reader = readers[size_t(c)];
             Above &up = above[size_t(c)];
             const int length = PQgetlength(result, i, c);
             // Only an empty field can be NULL.

@@ -4,6 +4,7 @@
 // short forms leave aside), and fields shared down a column never leak into a neighbour.
 #include "platform/db/Connection.h"
 #include "platform/db/PgValues.h"
+#include "platform/db/Statement.h"
 #include "tests/support/TestDatabase.h"
 
 #include <QDateTime>
@@ -105,7 +106,7 @@ TEST_F(RowReading, RepeatedAndNullFieldsDownAColumnEachKeepTheirOwnValue)
         " THEN 'AB' WHEN i % 11 = 0 THEN 'A ' ELSE 'A' END::varchar AS code,"
         " CASE WHEN i % 9 = 4 THEN NULL ELSE date '2024-01-01' + (i / 3) % 40 END AS day,"
         " CASE WHEN i % 13 = 6 THEN NULL ELSE timestamp '2024-01-01'"
-        " + (i % 100) * interval '1 day 1 second' + (i / 100 % 2) * interval '0.5 second'"
+        " + (i % 300) * interval '1 day 1 second' + (i / 300 % 2) * interval '0.5 second'"
         " END AS stamp"
         " FROM generate_series(1, 2000) i ORDER BY i) x"));
     ASSERT_EQ(rs.recordCount(), 2000);
@@ -126,6 +127,27 @@ TEST_F(RowReading, RepeatedAndNullFieldsDownAColumnEachKeepTheirOwnValue)
                 ADD_FAILURE() << "row " << row << " column " << c << ": " << shown(fields.at(c))
                               << " against " << shown(expected);
             }
+        }
+    }
+}
+
+TEST_F(RowReading, ATimeReadAgainInALaterResultIsTheSameTime)
+{
+    // Times are remembered across results by their text: each one read again, after many
+    // others and in another order, is still the general reading of its own text.
+    const Statement one(QStringLiteral("SELECT ?::timestamp(3), (?::timestamp(3))::text"));
+    const QDateTime first(QDate(2023, 10, 28), QTime(23, 0));
+    for (int round = 0; round < 2; ++round) {
+        for (int i = 0; i < 700; ++i) {
+            const int step = round == 0 ? i : 699 - i;
+            const QString text = first.addSecs(qint64(step) * 397).toString(
+                QStringLiteral("yyyy-MM-dd HH:mm:ss"));
+            const Recordset rs = m_cnn.query(one, {text, text});
+            const QByteArray t = rs.value(1).toString().toUtf8();
+            const QVariant general = pg::fromText(t.constData(), int(t.size()), 1114);
+            ASSERT_TRUE(same(rs.value(0), general))
+                << text.toStdString() << ": " << shown(rs.value(0)) << " against "
+                << shown(general);
         }
     }
 }
