@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: LicenseRef-QEB
 #include "app/ReceiptLock.h"
 #include "desks/rccard/RcCardGenerationGateway.h"
+#include "desks/rccard/RcCardValues.h"
 #include "desks/rccard/RcReceiptCheckGateway.h"
 #include "desks/rccard/RcReceiptSkipGateway.h"
 #include "platform/db/DbError.h"
@@ -16,6 +17,37 @@
 using namespace qeb::rccard;
 using namespace qeb::rccard::test;
 using Stop = RcGenerateOutcome::Stop;
+
+namespace {
+
+struct StoredCase
+{
+    const char *name;
+    QVariant read;
+    QVariant stored;
+};
+
+} // namespace
+
+TEST(CardValues, ATextIsStoredTrimmedAndBlankAsNullAnythingElseAsRead)
+{
+    const StoredCase cases[] = {
+        {"plain text", QStringLiteral("KL01"), QStringLiteral("KL01")},
+        {"blanks around", QStringLiteral("  KL 01 "), QStringLiteral("KL 01")},
+        {"tab and line end", QStringLiteral("\tKL\n"), QStringLiteral("KL")},
+        {"blank at the end only", QStringLiteral("KL "), QStringLiteral("KL")},
+        {"blanks only", QStringLiteral("   "), QVariant()},
+        {"empty", QStringLiteral(""), QVariant()},
+        {"null text", QVariant(QMetaType::fromType<QString>()), QVariant()},
+        {"number", QVariant(12.5), QVariant(12.5)},
+        {"day", QVariant(QDate(2024, 3, 5)), QVariant(QDate(2024, 3, 5))},
+    };
+    for (const StoredCase &c : cases) {
+        const QVariant stored = RcCardValues::stored(c.read);
+        EXPECT_EQ(stored.typeId(), c.stored.typeId()) << c.name;
+        EXPECT_EQ(stored, c.stored) << c.name;
+    }
+}
 
 namespace {
 
