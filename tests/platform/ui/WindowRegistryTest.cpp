@@ -182,8 +182,9 @@ TEST_P(PlacementTest, WindowStaysInsideTheScreenAreaAndKeepsItsTwipsOtherwise)
                                         : wanted.x());
     EXPECT_EQ(frame.y(), c.past.y() > 0 ? std::max(area.bottom() + 1 - frame.height(), area.top())
                                         : wanted.y());
-    if (frame.width() <= area.width())
+    if (frame.width() <= area.width()) {
         EXPECT_TRUE(area.contains(frame));
+    }
 
     // Placed again while it is open: kept inside at once.
     registry.showModeless(QStringLiteral("frmPlaced"), {{}, twips, {}});
