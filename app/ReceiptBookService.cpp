@@ -4,6 +4,9 @@
 #include "platform/db/Connection.h"
 #include "platform/db/DbError.h"
 #include "platform/db/SchemaName.h"
+#include "platform/db/Statement.h"
+
+#include <deque>
 
 namespace qeb::app {
 
@@ -18,22 +21,49 @@ QString ReceiptBookService::tableName() const
     return db::qualifiedName(m_rules.schema.trimmed(), m_rules.table);
 }
 
+const db::Statement &ReceiptBookService::statementFor(Purpose purpose,
+                                                      const std::function<QString()> &text) const
+{
+    // A desk takes a number for every receipt: the few statements of its books' tables are
+    // made once on the thread (a connection stays on its thread), not written out each time.
+    struct Made
+    {
+        QString schema;
+        QString table;
+        bool usableOnly;
+        Purpose purpose;
+        db::Statement statement;
+    };
+    thread_local std::deque<Made> made; // what it hands out stays where it is
+    for (const Made &m : made) {
+        if (m.purpose == purpose && m.usableOnly == m_rules.usableOnly
+            && m.table == m_rules.table && m.schema == m_rules.schema)
+            return m.statement;
+    }
+    made.push_back({m_rules.schema, m_rules.table, m_rules.usableOnly, purpose,
+                    db::Statement(text())});
+    return made.back().statement;
+}
+
 std::optional<ReceiptBook> ReceiptBookService::readRunningBook(const QString &user, bool lock)
 {
-    // Digit texts compare as numbers; a blank one counts as nothing usable.
-    QString sql = QStringLiteral("SELECT ctid::text AS row_id, slno, usr, book_no, start_no,"
-                                 " end_no, current_no, status FROM %1"
-                                 " WHERE btrim(usr) = btrim(?) AND status = 'R'")
-                      .arg(tableName());
-    if (m_rules.usableOnly) {
-        sql += QStringLiteral(" AND nullif(btrim(end_no), '')::numeric"
-                              " >= nullif(btrim(current_no), '')::numeric");
-    }
-    sql += QStringLiteral(" ORDER BY slno LIMIT 1");
-    if (lock)
-        sql += QStringLiteral(" FOR UPDATE");
+    const db::Statement &read = statementFor(lock ? Purpose::Lock : Purpose::Read, [&] {
+        // Digit texts compare as numbers; a blank one counts as nothing usable.
+        QString sql = QStringLiteral("SELECT ctid::text AS row_id, slno, usr, book_no, start_no,"
+                                     " end_no, current_no, status FROM %1"
+                                     " WHERE btrim(usr) = btrim(?) AND status = 'R'")
+                          .arg(tableName());
+        if (m_rules.usableOnly) {
+            sql += QStringLiteral(" AND nullif(btrim(end_no), '')::numeric"
+                                  " >= nullif(btrim(current_no), '')::numeric");
+        }
+        sql += QStringLiteral(" ORDER BY slno LIMIT 1");
+        if (lock)
+            sql += QStringLiteral(" FOR UPDATE");
+        return sql;
+    });
 
-    db::Recordset rs = m_connection.query(sql, {user});
+    db::Recordset rs = m_connection.query(read, {user});
     if (rs.isEmpty())
         return std::nullopt;
     ReceiptBook book;
@@ -86,12 +116,14 @@ IssuedReceipt ReceiptBookService::issue(const ReceiptBook &lockedBook)
     issued.bookClosed = m_rules.closing == ReceiptBookRules::Closing::AfterLastNumber
                         && issued.nextNumber.toLongLong() > lockedBook.endValue();
 
-    const int touched = m_connection.exec(
-        QStringLiteral("UPDATE %1 SET current_no = ?,"
-                       " status = CASE WHEN ? THEN 'C' ELSE status END"
-                       " WHERE ctid = ?::tid")
-            .arg(tableName()),
-        {issued.nextNumber, issued.bookClosed, lockedBook.rowId});
+    const db::Statement &advance = statementFor(Purpose::Advance, [&] {
+        return QStringLiteral("UPDATE %1 SET current_no = ?,"
+                              " status = CASE WHEN ? THEN 'C' ELSE status END"
+                              " WHERE ctid = ?::tid")
+            .arg(tableName());
+    });
+    const int touched =
+        m_connection.exec(advance, {issued.nextNumber, issued.bookClosed, lockedBook.rowId});
     if (touched != 1)
         throw db::DbError(QStringLiteral("The receipt book could not be advanced."));
     return issued;

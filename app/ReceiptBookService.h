@@ -5,10 +5,12 @@
 
 #include <QString>
 
+#include <functional>
 #include <optional>
 
 namespace qeb::db {
 class Connection;
+class Statement;
 }
 
 namespace qeb::app {
@@ -107,8 +109,12 @@ public:
     static QString nextNumberOf(const ReceiptBook &book);
 
 private:
+    enum class Purpose { Read, Lock, Advance };
+
     std::optional<ReceiptBook> readRunningBook(const QString &user, bool lock);
     QString tableName() const;
+    /// The statement of @p purpose for these rules' table, made from @p text the first time.
+    const db::Statement &statementFor(Purpose purpose, const std::function<QString()> &text) const;
 
     db::Connection &m_connection;
     ReceiptBookRules m_rules;
