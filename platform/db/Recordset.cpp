@@ -20,7 +20,14 @@ FieldNames::FieldNames(QStringList names)
 int FieldNames::indexOf(const QString &name) const
 {
     // The server names columns in lower case, as callers mostly ask: the exact name is the
-    // cheap first look.
+    // cheap first look; among a few fields a walk finds it sooner than the hash.
+    if (m_names.size() <= 8) {
+        for (qsizetype i = 0; i < m_names.size(); ++i) {
+            if (m_names.at(i) == name)
+                return int(i);
+        }
+        return m_folded.value(name.toCaseFolded(), -1);
+    }
     const auto exact = m_exact.constFind(name);
     if (exact != m_exact.constEnd())
         return *exact;
