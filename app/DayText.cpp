@@ -7,14 +7,35 @@
 
 namespace qeb::app {
 
+// Written straight for the usual days and times (a receipt prints both); anything else
+// the locale's way.
+
 QString toDayText(const QDate &date)
 {
-    return QLocale::c().toString(date, QStringLiteral("dd-MMM-yyyy"));
+    int year = 0;
+    int month = 0;
+    int day = 0;
+    date.getDate(&year, &month, &day);
+    if (!date.isValid() || year < 1 || year > 9999)
+        return QLocale::c().toString(date, QStringLiteral("dd-MMM-yyyy"));
+    static const char months[] = "JanFebMarAprMayJunJulAugSepOctNovDec";
+    const char *name = months + 3 * (month - 1);
+    const char text[11] = {char('0' + day / 10), char('0' + day % 10), '-', name[0], name[1],
+                           name[2], '-', char('0' + year / 1000), char('0' + year / 100 % 10),
+                           char('0' + year / 10 % 10), char('0' + year % 10)};
+    return QString::fromLatin1(text, 11);
 }
 
 QString toClockText(const QTime &time)
 {
-    return QLocale::c().toString(time, QStringLiteral("hh:mm AP"));
+    if (!time.isValid())
+        return QLocale::c().toString(time, QStringLiteral("hh:mm AP"));
+    const int hour = time.hour() % 12 == 0 ? 12 : time.hour() % 12;
+    const int minute = time.minute();
+    const char text[8] = {char('0' + hour / 10), char('0' + hour % 10), ':',
+                          char('0' + minute / 10), char('0' + minute % 10), ' ',
+                          time.hour() < 12 ? 'A' : 'P', 'M'};
+    return QString::fromLatin1(text, 8);
 }
 
 QString toSlashDate(const QString &dateText)

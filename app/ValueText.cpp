@@ -48,6 +48,12 @@ QString sixDecimals(double value)
 
 QString plainNumber(double value)
 {
+    // Weights, capacities and years are whole numbers: their digits are the whole text.
+    if (std::fabs(value) < 1e15 && value == std::trunc(value)) {
+        char digits[24];
+        const auto written = std::to_chars(digits, digits + sizeof digits, qint64(value));
+        return QString::fromLatin1(digits, written.ptr - digits);
+    }
     // A number that is exactly half way at six decimals is an odd multiple of 2^-7; the
     // standard conversion would round it to even, so it goes the toolkit's way.
     const double sevenths = std::ldexp(value, 7);

@@ -193,7 +193,12 @@ TEST(DayText, IsEnglishWhateverTheLocale)
     EXPECT_EQ(toDayText(QDate(2024, 3, 5)), "05-Mar-2024");
     EXPECT_EQ(toDayText(QDate(2023, 12, 31)), "31-Dec-2023");
     EXPECT_EQ(toDayText(QDate()), "");
+    EXPECT_EQ(toDayText(QDate(999, 1, 2)), "02-Jan-0999");
     EXPECT_EQ(toClockText(QTime(0, 5)), "12:05 AM");
+    EXPECT_EQ(toClockText(QTime(12, 0)), "12:00 PM");
+    EXPECT_EQ(toClockText(QTime(23, 59, 59)), "11:59 PM");
+    EXPECT_EQ(toClockText(QTime(9, 7)), "09:07 AM");
+    EXPECT_EQ(toClockText(QTime()), "");
     QLocale::setDefault(before);
 }
 
@@ -235,6 +240,10 @@ INSTANTIATE_TEST_SUITE_P(
         ValueCase{"Whole", QVariant(350.0), TimeOfDay::Dropped, "350"},
         ValueCase{"Half", QVariant(362.5), TimeOfDay::Dropped, "362.5"},
         ValueCase{"Large", QVariant(12345678.0), TimeOfDay::Dropped, "12345678"},
+        ValueCase{"WholeNegative", QVariant(-350.0), TimeOfDay::Dropped, "-350"},
+        ValueCase{"WholeZeroBelow", QVariant(-0.0), TimeOfDay::Dropped, "0"},
+        ValueCase{"WholeBeyondFifteenDigits", QVariant(1e16), TimeOfDay::Dropped,
+                  "10000000000000000"},
         ValueCase{"NegativeZero", QVariant(-0.0000001), TimeOfDay::Dropped, "0"},
         ValueCase{"RoundedAtSixDecimals", QVariant(1.2345678), TimeOfDay::Dropped, "1.234568"},
         ValueCase{"HalfGoesAwayFromZero", QVariant(0.0078125), TimeOfDay::Dropped, "0.007813"},
