@@ -3,14 +3,17 @@
 
 #include "app/ValueText.h"
 #include "platform/db/Connection.h"
+#include "platform/db/Statement.h"
 
 namespace qeb::rccard {
 
 std::optional<RcFeeLineGateway> RcFeeLineGateway::read(db::Connection &connection)
 {
-    const db::Recordset rs = connection.query(
+    // Read for every receipt the desk takes.
+    static const db::Statement kActiveFee(
         QStringLiteral("SELECT fees_desc, fees_amt, amt_word FROM tpx_cardfeesmaster"
                        " WHERE status = 'ACTIVE' AND slno = 1 LIMIT 1"));
+    const db::Recordset rs = connection.query(kActiveFee);
     if (rs.isEmpty())
         return std::nullopt;
     RcFeeLineGateway line;

@@ -185,8 +185,9 @@ TEST(VehicleReportTest, ParticularsValuesStayBesideTheirCaptionsWhateverTheAddre
             // No row starts inside the one above it (the address takes the room it needs).
             EXPECT_GE(std::min(caption->top(), value->top()), lastBottom);
             lastBottom = std::max(caption->top() + caption->height(), value->top() + value->height());
-            if (row.text)
+            if (row.text) {
                 EXPECT_EQ(value->text, QString::fromLatin1(row.text));
+            }
         }
         // The blocks under the rows and the foot keep their order below the last row.
         EXPECT_GE(doc.find(QStringLiteral("lblInsurance"))->top(), lastBottom);
