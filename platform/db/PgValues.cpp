@@ -396,19 +396,25 @@ bool wholeNumber(const char *text, int length, T *value)
     return error == std::errc() && end == text + length;
 }
 
-/// A NULL of each type a column reads as, made once: a result's NULLs copy them.
+/// A NULL of each type a column reads as (metaTypeOf), made once: a result's NULLs copy them.
 const QVariant &nullOf(Oid oid)
 {
-    static const std::array<QVariant, QMetaType::HighestInternalId + 1> nulls = [] {
-        std::array<QVariant, QMetaType::HighestInternalId + 1> made;
-        for (const QMetaType::Type type :
-             {QMetaType::Bool, QMetaType::LongLong, QMetaType::Int, QMetaType::Double,
-              QMetaType::QDate, QMetaType::QTime, QMetaType::QDateTime, QMetaType::QByteArray,
-              QMetaType::QString})
-            made[size_t(type)] = QVariant(QMetaType(type), nullptr);
+    static const QMetaType::Type types[] = {
+        QMetaType::Bool,  QMetaType::LongLong,  QMetaType::Int,        QMetaType::Double,
+        QMetaType::QDate, QMetaType::QTime,     QMetaType::QDateTime, QMetaType::QByteArray,
+        QMetaType::QString};
+    static const std::array<QVariant, std::size(types)> nulls = [] {
+        std::array<QVariant, std::size(types)> made;
+        for (size_t i = 0; i < made.size(); ++i)
+            made[i] = QVariant(QMetaType(types[i]), nullptr);
         return made;
     }();
-    return nulls[size_t(metaTypeOf(oid).id())];
+    const int type = metaTypeOf(oid).id();
+    for (size_t i = 0; i < nulls.size(); ++i) {
+        if (types[i] == type)
+            return nulls[i];
+    }
+    return nulls.back();
 }
 
 /// Values read lately on this thread, by their text, for the columns whose values recur from

@@ -151,3 +151,21 @@ TEST_F(RowReading, ATimeReadAgainInALaterResultIsTheSameTime)
         }
     }
 }
+
+TEST_F(RowReading, ANullReadsAsANullOfItsColumnsType)
+{
+    const Recordset rs = m_cnn.query(QStringLiteral(
+        "SELECT NULL::boolean, NULL::bigint, NULL::integer, NULL::smallint, NULL::numeric,"
+        " NULL::float8, NULL::date, NULL::time, NULL::timestamp, NULL::timestamptz, NULL::bytea,"
+        " NULL::varchar, NULL::text, NULL::oid"));
+    const QMetaType::Type expected[] = {
+        QMetaType::Bool,      QMetaType::LongLong,  QMetaType::Int,        QMetaType::Int,
+        QMetaType::Double,    QMetaType::Double,    QMetaType::QDate,      QMetaType::QTime,
+        QMetaType::QDateTime, QMetaType::QDateTime, QMetaType::QByteArray, QMetaType::QString,
+        QMetaType::QString,   QMetaType::Int};
+    ASSERT_EQ(rs.fieldCount(), int(std::size(expected)));
+    for (int c = 0; c < rs.fieldCount(); ++c) {
+        EXPECT_TRUE(rs.value(c).isNull()) << "column " << c;
+        EXPECT_EQ(rs.value(c).typeId(), int(expected[c])) << "column " << c;
+    }
+}
