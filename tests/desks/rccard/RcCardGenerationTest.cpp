@@ -226,7 +226,15 @@ TEST_F(CardGeneration, ReceiptCaptionsCarryEveryValue)
     ASSERT_TRUE(out.stored());
     auto owner = m_cnn.query("SELECT * FROM owner WHERE regn_no = ?", {demoRegn(0)});
     const auto &c = out.captions;
+    // Every one of the 34 labels is filled, but for the one value the demo vehicle lacks.
     EXPECT_EQ(c.names().size(), 34u);
+    QStringList empty;
+    for (const QString &label : c.names()) {
+        if (c.value(label).isEmpty())
+            empty << label;
+    }
+    EXPECT_TRUE(in.financier.isEmpty()); // the demo vehicle is not hypothecated
+    EXPECT_EQ(empty, QStringList({"lblFnCr"}));
     EXPECT_EQ(c.value("lblGRNo"), rcpt);
     EXPECT_EQ(c.value("lblRegNo"), demoRegn(0));
     EXPECT_EQ(c.value("lblchesisNo"), owner.text("chasi_no"));
