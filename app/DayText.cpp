@@ -7,25 +7,51 @@
 
 namespace qeb::app {
 
-// Written straight for the usual days and times (a receipt prints both); anything else
-// the locale's way.
+namespace {
 
-QString toDayText(const QDate &date)
+/// The day as "dd<sep>MM<sep>yyyy", or with the month's English short name, written straight
+/// for the years of four digits (a receipt prints several); anything else the locale's way, by
+/// @p format, which says the same.
+QString dayText(const QDate &date, char separator, bool monthByName, const QString &format)
 {
     int year = 0;
     int month = 0;
     int day = 0;
     date.getDate(&year, &month, &day);
     if (!date.isValid() || year < 1 || year > 9999)
-        return QLocale::c().toString(date, QStringLiteral("dd-MMM-yyyy"));
+        return QLocale::c().toString(date, format);
     static const char months[] = "JanFebMarAprMayJunJulAugSepOctNovDec";
-    const char *name = months + 3 * (month - 1);
-    const char text[11] = {char('0' + day / 10), char('0' + day % 10), '-', name[0], name[1],
-                           name[2], '-', char('0' + year / 1000), char('0' + year / 100 % 10),
-                           char('0' + year / 10 % 10), char('0' + year % 10)};
-    return QString::fromLatin1(text, 11);
+    char text[11];
+    char *out = text;
+    *out++ = char('0' + day / 10);
+    *out++ = char('0' + day % 10);
+    *out++ = separator;
+    if (monthByName) {
+        for (int i = 0; i < 3; ++i)
+            *out++ = months[3 * (month - 1) + i];
+    } else {
+        *out++ = char('0' + month / 10);
+        *out++ = char('0' + month % 10);
+    }
+    *out++ = separator;
+    for (int unit = 1000; unit > 0; unit /= 10)
+        *out++ = char('0' + year / unit % 10);
+    return QString::fromLatin1(text, out - text);
 }
 
+} // namespace
+
+QString toDayText(const QDate &date)
+{
+    return dayText(date, '-', true, QStringLiteral("dd-MMM-yyyy"));
+}
+
+QString toDottedDayText(const QDate &date)
+{
+    return dayText(date, '.', false, QStringLiteral("dd.MM.yyyy"));
+}
+
+// Written straight for a valid time; an invalid one the locale's way (empty).
 QString toClockText(const QTime &time)
 {
     if (!time.isValid())
@@ -63,15 +89,13 @@ QString toSqlDate(const QString &dateText)
     const QDate date = parseDateText(dateText);
     if (!date.isValid())
         return QStringLiteral("NULL");
-    const QLocale c = QLocale::c();
     switch (globals().intDbType) {
     case 1:
         return QLatin1Char('\'') + toDayText(date) + QLatin1Char('\'');
     case 2:
         return QStringLiteral("TO_DATE('") + toDayText(date) + QStringLiteral("', 'DD-MON-YYYY')");
     case 3:
-        return QStringLiteral("DATE('") + c.toString(date, QStringLiteral("dd.MM.yyyy"))
-               + QStringLiteral("')");
+        return QStringLiteral("DATE('") + toDottedDayText(date) + QStringLiteral("')");
     default:
         return QStringLiteral("NULL");
     }

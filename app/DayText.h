@@ -13,6 +13,8 @@ namespace qeb::app {
 /// A day as the program writes it: "dd-MMM-yyyy" with English month names (05-Mar-2024),
 /// whatever the workstation's language; empty for a null date.
 QString toDayText(const QDate &date);
+/// A day as lists and boxes show a stored one: "dd.MM.yyyy" (05.03.2024); empty for a null date.
+QString toDottedDayText(const QDate &date);
 /// A time of day on the 12-hour clock with its mark: 00:05 gives "12:05 AM", 12:05 "12:05 PM";
 /// empty for a null time.
 QString toClockText(const QTime &time);

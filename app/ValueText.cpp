@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: LicenseRef-QEB
 #include "app/ValueText.h"
 
+#include "app/DayText.h"
+
 #include <QDate>
 #include <QDateTime>
 #include <QLocale>
@@ -11,26 +13,6 @@
 namespace qeb::app {
 
 namespace {
-
-const QString kDayFormat = QStringLiteral("dd.MM.yyyy");
-
-/// "dd.MM.yyyy", written straight for the years of four digits (a receipt shows several).
-QString dayText(QDate day)
-{
-    if (!day.isValid())
-        return {};
-    int year = 0;
-    int month = 0;
-    int dayOfMonth = 0;
-    day.getDate(&year, &month, &dayOfMonth);
-    if (year < 1 || year > 9999)
-        return QLocale::c().toString(day, kDayFormat);
-    const char text[10] = {char('0' + dayOfMonth / 10), char('0' + dayOfMonth % 10), '.',
-                           char('0' + month / 10),      char('0' + month % 10),      '.',
-                           char('0' + year / 1000),     char('0' + year / 100 % 10),
-                           char('0' + year / 10 % 10),  char('0' + year % 10)};
-    return QString::fromLatin1(text, 10);
-}
 
 /// The six-decimal text the way the toolkit rounds it: a half at the seventh decimal goes
 /// away from zero.
@@ -80,13 +62,13 @@ QString valueText(const QVariant &value, TimeOfDay time)
     switch (value.typeId()) {
     case QMetaType::QDateTime: {
         const QDateTime stamp = value.toDateTime();
-        QString text = dayText(stamp.date());
+        QString text = toDottedDayText(stamp.date());
         if (time == TimeOfDay::ShownWhenSet && stamp.time() != QTime(0, 0))
             text += QLocale::c().toString(stamp.time(), QStringLiteral(" HH:mm:ss"));
         return text;
     }
     case QMetaType::QDate:
-        return dayText(value.toDate());
+        return toDottedDayText(value.toDate());
     case QMetaType::Double:
     case QMetaType::Float:
         return plainNumber(value.toDouble());

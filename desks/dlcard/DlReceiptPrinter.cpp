@@ -10,7 +10,6 @@
 #include "platform/db/DbError.h"
 #include "platform/report/Report.h"
 
-#include <QLocale>
 
 namespace qeb::dlcard {
 
@@ -35,7 +34,7 @@ report::Report DlReceiptPrinter::fill(const db::Recordset &rows, bool reprinted)
                        first.text(QStringLiteral("dl_name")));
     receipt.setCaption(QStringLiteral("lblFName"), first.text(QStringLiteral("dlswdof")));
     receipt.setCaption(QStringLiteral("lblDOB"),
-        QLocale::c().toString(first.date(QStringLiteral("dldob")), QStringLiteral("dd.MM.yyyy")));
+        app::toDottedDayText(first.date(QStringLiteral("dldob"))));
     receipt.setCaption(QStringLiteral("lblPadd"), first.text(QStringLiteral("peradd")));
     receipt.setCaption(QStringLiteral("lblRcptNo"),
                        app::ReceiptText::ofStored(first.text(QStringLiteral("acc_no")))

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: LicenseRef-QEB
 #include "desks/dlcard/frmCardcashPelorinReprint.h"
 
+#include "app/DayText.h"
 #include "app/FormHelpers.h"
 #include "app/Guarded.h"
 #include "app/LicenceSchema.h"
@@ -16,7 +17,6 @@
 
 #include <QLineEdit>
 #include <QPushButton>
-#include <QLocale>
 
 namespace qeb::dlcard {
 
@@ -71,8 +71,7 @@ bool frmCardcashPelorinReprint::lookup()
     m_controls.txtRecptNo->setText(rows.text(QStringLiteral("app_no")));
     m_controls.txtDlno->setText(rows.text(QStringLiteral("dl_number")));
     m_controls.txtName->setText(rows.text(QStringLiteral("dl_name")));
-    m_controls.txtDOB->setText(QLocale::c().toString(rows.date(QStringLiteral("dldob")),
-                                          QStringLiteral("dd.MM.yyyy")));
+    m_controls.txtDOB->setText(app::toDottedDayText(rows.date(QStringLiteral("dldob"))));
     m_controls.cmdGenerate->setEnabled(true);
     return true;
 }

@@ -1,12 +1,12 @@
 // SPDX-License-Identifier: LicenseRef-QEB
 #include "desks/tax/TaxArrearModifyGateway.h"
 
+#include "app/DayText.h"
 #include "desks/tax/TaxComplaintGateway.h"
 #include "platform/db/Connection.h"
 #include "platform/db/DbError.h"
 #include "platform/db/Transaction.h"
 
-#include <QLocale>
 
 namespace qeb::tax {
 
@@ -111,8 +111,7 @@ TaxArrearModifyGateway::Refusal TaxArrearModifyGateway::save(const Correction &c
         return Refusal::AlreadyPaid;
 
     if (payment) {
-        const QString day =
-            QLocale::c().toString(c.workstationDay, QStringLiteral("dd.MM.yyyy"));
+        const QString day = app::toDottedDayText(c.workstationDay);
         TaxComplaintGateway(m_cnn).clearArrear(regNo, TaxComplaintGateway::collectedText(day),
                                                user);
     }

@@ -194,6 +194,8 @@ TEST(DayText, IsEnglishWhateverTheLocale)
     EXPECT_EQ(toDayText(QDate(2023, 12, 31)), "31-Dec-2023");
     EXPECT_EQ(toDayText(QDate()), "");
     EXPECT_EQ(toDayText(QDate(999, 1, 2)), "02-Jan-0999");
+    EXPECT_EQ(toDottedDayText(QDate(2024, 3, 5)), "05.03.2024");
+    EXPECT_EQ(toDottedDayText(QDate()), "");
     EXPECT_EQ(toClockText(QTime(0, 5)), "12:05 AM");
     EXPECT_EQ(toClockText(QTime(12, 0)), "12:00 PM");
     EXPECT_EQ(toClockText(QTime(23, 59, 59)), "11:59 PM");
