@@ -8,6 +8,8 @@
 #include "platform/db/KeyLock.h"
 #include "platform/db/Transaction.h"
 
+#include <cmath>
+
 namespace qeb::tax {
 
 QString TaxAdditionalArrearGateway::message(Refusal refusal)
@@ -27,6 +29,10 @@ QString TaxAdditionalArrearGateway::message(Refusal refusal)
         return app::CounterSwitches::text(app::CounterText::TaxNotOpened);
     case Refusal::NoBook:
         return QStringLiteral("Receipt book not alloted/finished. Ask for new receipt book.");
+    case Refusal::BadAmounts:
+        return QStringLiteral("Amount must be the number of months times %1, Penalty 0 and"
+                              " Service Fee a whole amount of 0 or more.")
+            .arg(kMonthlyRate);
     }
     return {};
 }
@@ -98,6 +104,14 @@ TaxAdditionalArrearGateway::Receipt TaxAdditionalArrearGateway::collect(const Co
     }
     // The same lock as the lifetime desk: both record the vehicle in the misc account.
     db::lockKey(m_cnn, QStringLiteral("misc-account:") + regNo);
+    // The window fills the figures from the check; nothing else may be charged.
+    const double fee = c.serviceFee;
+    // The service charge is a whole number of 16 bits.
+    if (c.amount != double(months() * kMonthlyRate) || c.penalty != 0 || !std::isfinite(fee)
+        || fee < 0 || fee != std::trunc(fee) || fee > 32767) {
+        receipt.refusal = Refusal::BadAmounts;
+        return receipt;
+    }
     // A complaint filed since the check stops the collection as the check would have.
     if (const Vehicle now = check(regNo, 0); now.refusal == Refusal::BlackListed) {
         receipt.refusal = Refusal::BlackListed;

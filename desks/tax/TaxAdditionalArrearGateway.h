@@ -23,6 +23,7 @@ public:
         AlreadyPaid,
         CounterClosed,
         NoBook,
+        BadAmounts, ///< not the figures the check computes (the window never sends these)
     };
 
     static QString message(Refusal refusal);

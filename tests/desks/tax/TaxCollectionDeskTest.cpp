@@ -12,6 +12,7 @@
 #include <QSet>
 
 #include <atomic>
+#include <cmath>
 #include <functional>
 #include <limits>
 #include <mutex>
@@ -250,6 +251,43 @@ TEST_F(AdditionalDesk, CollectionMarksEveryListedRowOfTheVehicle)
     const Additional::Receipt again = desk.collect(c);
     EXPECT_EQ(again.refusal, Additional::Refusal::AlreadyPaid);
     EXPECT_EQ(bookNumber(), QStringLiteral("0058"));
+}
+
+TEST_F(AdditionalDesk, TheCollectionRefusesFiguresTheCheckWouldNotGive)
+{
+    Additional desk(cnn());
+    const QString paidRows = QStringLiteral("SELECT count(*) FROM tpx_atax_difference WHERE reg_no ="
+                                            " 'DX01  0001' AND receipt_no IS NOT NULL");
+    const QString receipts = QStringLiteral("SELECT count(*) FROM tpx_misc_account");
+    const auto paidBefore = count(paidRows);
+    const auto receiptsBefore = count(receipts);
+    const QString numberBefore = bookNumber();
+    const double nan = std::nan("");
+    const struct
+    {
+        const char *name;
+        double amount;
+        double penalty;
+        double serviceFee;
+    } cases[] = {
+        {"amount short of the months", 700, 0, 40},  {"a penalty", 765, 10, 40},
+        {"negative service fee", 765, 0, -40},       {"service fee in paise", 765, 0, 40.5},
+        {"service fee not a number", 765, 0, nan},   {"negative amount", -765, 0, 40},
+    };
+    for (const auto &c : cases) {
+        const Additional::Receipt r = desk.collect(
+            {QStringLiteral("DX01  0001"), c.amount, c.penalty, c.serviceFee,
+             QStringLiteral("CASHIER1")});
+        EXPECT_EQ(r.refusal, Additional::Refusal::BadAmounts) << c.name;
+        EXPECT_TRUE(r.receiptNo.isEmpty()) << c.name;
+    }
+    // Nothing was written and no number was taken.
+    EXPECT_EQ(count(paidRows), paidBefore);
+    EXPECT_EQ(count(receipts), receiptsBefore);
+    EXPECT_EQ(bookNumber(), numberBefore);
+    EXPECT_EQ(desk.collect({QStringLiteral("DX01  0001"), 765, 0, 40, QStringLiteral("CASHIER1")})
+                  .refusal,
+              Additional::Refusal::None);
 }
 
 TEST_F(AdditionalDesk, AComplaintFiledAfterTheCheckStopsTheCollection)
