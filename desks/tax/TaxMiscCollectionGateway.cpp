@@ -43,6 +43,8 @@ QString TaxMiscCollectionGateway::message(Refusal refusal)
     case Refusal::BadAmounts:
         return QStringLiteral("AMOUNT, FINE, Service Fee and Postal Fee must each be 0 or more,"
                               " TOTAL must be their sum, and each must fit the receipt.");
+    case Refusal::BadHead:
+        return QStringLiteral("Select a head of the counter's list.");
     }
     return {};
 }
@@ -233,6 +235,15 @@ TaxMiscCollectionGateway::Receipt TaxMiscCollectionGateway::generate(const Colle
         receipt.refusal = Refusal::TaxCounterClosed;
         return receipt;
     }
+    // A head comes from the counter's list, with its own number when one is sent (the
+    // licence counter sends no head, and Clear empties the number).
+    const QString headNo = c.headNo.trimmed();
+    if (!c.head.isEmpty()
+        && (!heads(c.counter).contains(c.head)
+            || (!headNo.isEmpty() && headNo != headNumber(c.head)))) {
+        receipt.refusal = Refusal::BadHead;
+        return receipt;
+    }
     const std::optional<app::IssuedReceipt> issued =
         app::ReceiptBookService(m_cnn).take(user);
     if (!issued) {
@@ -241,7 +252,6 @@ TaxMiscCollectionGateway::Receipt TaxMiscCollectionGateway::generate(const Colle
     }
     receipt.receiptNo = issued->receiptNo();
     receipt.bookClosed = issued->bookClosed;
-    const QString headNo = c.headNo.trimmed();
     m_cnn.exec(QStringLiteral("INSERT INTO tpx_arrear_tax_collection (arrear_rcpt_no,"
                               " arrear_regn_no, arrear_user_cd, arrear_amount, feeamount,"
                               " fineamount, sfeeamount, pfeeamount, arrear_dt, head, remarks,"

@@ -32,6 +32,7 @@ public:
         TaxCounterClosed,
         NoBook,
         BadAmounts, ///< a receipt's amounts below 0, too large, or a total that is not their sum
+        BadHead,    ///< a head not listed for the counter, or another head's number
     };
     static QString message(Refusal refusal);
 

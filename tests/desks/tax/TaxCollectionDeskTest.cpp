@@ -467,8 +467,9 @@ TEST_F(MiscDesk, GenerateStoresOneRowInTheBooksWidth)
 
 // No window sends these, but the paying transaction is the last line: amounts below 0, a
 // total that is not the sum of its parts or too large for its column, a From day after the
-// server's today and a To day before From are refused there, and nothing is taken.
-TEST_F(MiscDesk, GenerateRefusesAmountsAndAPeriodTheWindowWouldRefuse)
+// server's today, a To day before From, and a head that is not in the counter's list or
+// carries another head's number are refused there, and nothing is taken.
+TEST_F(MiscDesk, GenerateRefusesAmountsAHeadAndAPeriodTheWindowWouldRefuse)
 {
     const QDate today = cnn().serverToday();
     const struct
@@ -499,6 +500,13 @@ TEST_F(MiscDesk, GenerateRefusesAmountsAndAPeriodTheWindowWouldRefuse)
          Misc::Refusal::BadAmounts},
         {"from tomorrow", [&](Misc::Collection &c) { c.from = today.addDays(1); },
          Misc::Refusal::FutureFrom},
+        {"a head of another counter",
+         [](Misc::Collection &c) { c.head = QStringLiteral("Lamination Fees"); },
+         Misc::Refusal::BadHead},
+        {"a head not listed", [](Misc::Collection &c) { c.head = QStringLiteral("No Such Head"); },
+         Misc::Refusal::BadHead},
+        {"another head's number", [](Misc::Collection &c) { c.headNo = QStringLiteral("8"); },
+         Misc::Refusal::BadHead},
         {"to before from",
          [&](Misc::Collection &c) {
              c.from = today.addDays(-1);
@@ -524,6 +532,7 @@ TEST_F(MiscDesk, GenerateRefusesAmountsAndAPeriodTheWindowWouldRefuse)
     // A head that takes a later From day, and at the FEES counter, is paid.
     Misc::Collection reciprocal = arrearTax();
     reciprocal.head = QStringLiteral("Tax for Reciprocal Permit");
+    reciprocal.headNo = QStringLiteral("8");
     reciprocal.from = today.addDays(30);
     EXPECT_EQ(Misc(cnn()).generate(reciprocal).refusal, Misc::Refusal::None);
     EXPECT_EQ(written(), before + 1);
