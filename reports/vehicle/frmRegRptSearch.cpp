@@ -347,6 +347,7 @@ app::ReportDeclaration frmRegRptSearch::declaration()
         app::ReportAction left;
         left.name = box + QStringLiteral("Left");
         left.runsOnLeaving = box;
+        left.busyPointer = false; // it may say "Invalid Date."
         left.step = [box](app::ReportForm &form) -> std::optional<report::Report> {
             dateLeft(form.control<QLineEdit>(box));
             return std::nullopt;
