@@ -10,7 +10,6 @@
 #include "platform/ui/Messages.h"
 #include "platform/ui/TextBoxes.h"
 
-#include <QApplication>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -25,13 +24,6 @@ namespace {
 
 using Desk = RoadTaxReceiptGateway::Desk;
 using By = RoadTaxReceiptGateway::By;
-
-/// A stored day as 05-Mar-2024; empty when there is none.
-QString receiptDayText(const QVariant &value)
-{
-    const QDate day = value.toDate();
-    return day.isValid() ? app::toDayText(day) : QString();
-}
 
 } // namespace
 
@@ -106,12 +98,8 @@ ReceiptCheckWindow::ReceiptCheckWindow(const QString &name, Desk desk, QWidget *
     ui::chainTabOrder({m_byReceipt, m_byRegn, m_txtRegSrs, m_txtRegNum, m_txtRcptNo, cmdShow, cmdExit});
 
     // An entry box selects its text when it takes the focus; its colours stay.
-    connect(qApp, &QApplication::focusChanged, this, [this](QWidget *, QWidget *now) {
-        for (QLineEdit *box : {m_txtRcptNo, m_txtRegSrs, m_txtRegNum}) {
-            if (now == box)
-                box->selectAll();
-        }
-    });
+    for (QLineEdit *box : {m_txtRcptNo, m_txtRegSrs, m_txtRegNum})
+        setFocusStyle(box, FocusStyle::Selected);
     connect(m_byReceipt, &QRadioButton::clicked, this, [this] { chooseMode(true); });
     connect(m_byRegn, &QRadioButton::clicked, this, [this] { chooseMode(false); });
     connect(cmdShow, &QPushButton::clicked, this, [this] { app::guarded([this] { check(); }); });
@@ -184,12 +172,12 @@ void ReceiptCheckWindow::fill(const db::Recordset &row)
     };
     if (m_desk == Desk::ArrearTax) {
         set("txtrecno", plain("receipt_no"));
-        set("txtrecdate", receiptDayText(row.value(QStringLiteral("receipt_dt"))));
+        set("txtrecdate", app::toDayText(row.value(QStringLiteral("receipt_dt")).toDate()));
         set("txtamount", plain("amount"));
         set("txtpenalty", plain("penelty"));
         set("txtservicefee", plain("service_fee"));
-        set("txtfr", receiptDayText(row.value(QStringLiteral("tax_fr"))));
-        set("txtto", receiptDayText(row.value(QStringLiteral("tax_to"))));
+        set("txtfr", app::toDayText(row.value(QStringLiteral("tax_fr")).toDate()));
+        set("txtto", app::toDayText(row.value(QStringLiteral("tax_to")).toDate()));
         set("txtRegnNo", plain("reg_no"));
         set("txtCashierCD", plain("usr_cd"));
         return;
