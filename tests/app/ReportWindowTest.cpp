@@ -597,6 +597,8 @@ TEST_F(ReportWindowTest, FramesBesideEachOtherClicksDatesAndUnitsAsDeclared)
     // A click by mouse or keyboard runs the option's action; its error is shown.
     child<QRadioButton>("optA")->click();
     EXPECT_EQ(clicks, 1);
+    QTest::keyClick(child<QRadioButton>("optA"), Qt::Key_Space);
+    EXPECT_EQ(clicks, 2);
     child<QRadioButton>("optB")->click();
     ASSERT_EQ(m_messages.count(), 1);
     EXPECT_EQ(m_messages.last().text, QStringLiteral("no room"));

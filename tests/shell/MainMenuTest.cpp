@@ -542,7 +542,7 @@ TEST_F(UnlistedProcedures, EachOpenerOpensItsWindow)
         EXPECT_EQ(ProbeWindow::shown()[0].name, QLatin1String(o.window));
         EXPECT_EQ(ProbeWindow::shown()[0].modal, o.modal);
         EXPECT_EQ(ProbeWindow::shown()[0].title == caption, o.takesCaption);
-        // The modeless one stays open, and an open window is only brought forward.
+        // A modeless window stays open after its opener: closed here, so the next open is afresh.
         delete ui::WindowRegistry::instance().openWindow(QString::fromLatin1(o.window));
 
         app::globals().strDlSchema.clear();
