@@ -62,30 +62,37 @@ TEST_F(Connect, WithoutAConnectionString)
         EXPECT_EQ(m_connection.dbConnect(), clsDBConnect::NoConnectionString);
         EXPECT_TRUE(m_connection.ConnectionString().isEmpty());
     }
-    // A known type assembles the string from its parts; the next call connects with it.
-    m_connection.DatabaseType(2);
-    m_connection.Provider(QStringLiteral("host=") + test::testServerHost() + QLatin1Char(' '));
-    m_connection.DatabaseSource(QStringLiteral("dbname=") + m_db.name());
-    m_connection.UserName(test::TestDatabase::appUser());
-    m_connection.UserPassword(test::TestDatabase::appPassword());
-    EXPECT_EQ(m_connection.dbConnect(), clsDBConnect::Failed);
-    EXPECT_FALSE(m_connection.ConnectionString().isEmpty());
-    EXPECT_EQ(m_connection.dbConnect(), clsDBConnect::Connected);
 }
 
-TEST_F(Connect, TypeOneAssemblesProviderCatalogueAndSource)
+// A known type assembles the string from its parts (type 1 with the catalogue between
+// provider and source); the next call connects with it.
+TEST_F(Connect, AKnownTypeAssemblesItsStringFromItsPartsThenConnects)
 {
-    m_connection.DatabaseType(1);
-    m_connection.Provider(QStringLiteral("host=") + test::testServerHost() + QLatin1Char(' '));
-    m_connection.DatabaseOnSQLServer(QStringLiteral("dbname=") + m_db.name());
-    m_connection.DatabaseSource(QStringLiteral(" connect_timeout=10"));
-    m_connection.UserName(test::TestDatabase::appUser());
-    m_connection.UserPassword(test::TestDatabase::appPassword());
-    EXPECT_EQ(m_connection.dbConnect(), clsDBConnect::Failed);
-    EXPECT_EQ(m_connection.ConnectionString(),
-              QStringLiteral("host=") + test::testServerHost() + QStringLiteral(" dbname=")
-                  + m_db.name() + QStringLiteral(" connect_timeout=10"));
-    EXPECT_EQ(m_connection.dbConnect(), clsDBConnect::Connected);
+    const QString host = QStringLiteral("host=") + test::testServerHost() + QLatin1Char(' ');
+    const QString database = QStringLiteral("dbname=") + m_db.name();
+    const struct
+    {
+        int type;
+        QString catalogue;
+        QString source;
+        QString expected;
+    } cases[] = {
+        {1, database, QStringLiteral(" connect_timeout=10"),
+         host + database + QStringLiteral(" connect_timeout=10")},
+        {2, QString(), database, host + database},
+    };
+    for (const auto &c : cases) {
+        m_connection.setConnectionString(QString());
+        m_connection.DatabaseType(c.type);
+        m_connection.Provider(host);
+        m_connection.DatabaseOnSQLServer(c.catalogue);
+        m_connection.DatabaseSource(c.source);
+        m_connection.UserName(test::TestDatabase::appUser());
+        m_connection.UserPassword(test::TestDatabase::appPassword());
+        EXPECT_EQ(m_connection.dbConnect(), clsDBConnect::Failed) << "type " << c.type;
+        EXPECT_EQ(m_connection.ConnectionString(), c.expected) << "type " << c.type;
+        EXPECT_EQ(m_connection.dbConnect(), clsDBConnect::Connected) << "type " << c.type;
+    }
 }
 
 TEST_F(Connect, UpkeepFailuresNeverStopTheLogon)
