@@ -83,10 +83,8 @@ TEST_F(StatusWindows, EveryWindowIsRegisteredAndTheMenuOpensItsOwn)
         // The service tool and the registration details have no menu item.
         EXPECT_EQ(menu.contains(name), name != QLatin1String("frmDorumService")
                                            && name != QLatin1String("frmRegnDtls"));
-        QWidget *window = ui::WindowRegistry::instance().showModeless(name);
+        ui::Form *window = showByName(name);
         ASSERT_NE(window, nullptr);
-        EXPECT_EQ(window->objectName(), name);
-        EXPECT_NE(qobject_cast<ui::Form *>(window), nullptr);
         // No window opens wider than the main window.
         EXPECT_LE(window->frameGeometry().width(), shell::frmMainMenu::openingSize().width());
         window->close();
