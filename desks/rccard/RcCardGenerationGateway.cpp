@@ -11,7 +11,6 @@
 #include "platform/db/Statement.h"
 #include "platform/db/Transaction.h"
 
-#include <QLocale>
 
 #include <vector>
 
@@ -19,115 +18,125 @@ namespace qeb::rccard {
 
 namespace {
 
-// The vehicle record with its latest clearance, fuel description, financier
-// and axles beside it, in one read.
+// What the desk decides on and prints of the vehicle, with its fuel's description beside it.
+// The queue row copies the rest on the server.
 const db::Statement &ownerQuery()
 {
     static const db::Statement query(QStringLiteral(
-        "SELECT o.*, tc.clear_to AS latest_clear_to, f.found AS fuel_found, f.descp AS fuel_descp,"
-        " h.fncr_nm AS h_fncr_nm, h.fn_ad1 AS h_fn_ad1, h.fn_ad2 AS h_fn_ad2, h.fn_ad3 AS h_fn_ad3,"
-        " x.atyre_faxle AS x_atyre_faxle, x.atyre_raxle AS x_atyre_raxle,"
-        " x.atyre_oaxle AS x_atyre_oaxle, x.atyre_taxle AS x_atyre_taxle,"
-        " x.weight_faxle AS x_weight_faxle, x.weight_raxle AS x_weight_raxle,"
-        " x.weight_oaxle AS x_weight_oaxle, x.weight_taxle AS x_weight_taxle"
+        "SELECT o.vh_class, o.fuel, o.body_tp, o.tax_opt, o.pvt_com, o.chasi_no, o.eng_no,"
+        " o.maker_model, o.ld_wt, o.unld_wt, o.manu_yr, o.regn_dt, o.cubic_cap, o.seat_cap,"
+        " o.o_name, o.f_name, o.fit_dt, o.ac_fitted, o.audio_fitted, o.video_fitted, o.color,"
+        " o.padd1, o.padd2, o.pcity, o.ppincode, f.found AS fuel_found, f.descp AS fuel_descp"
         " FROM owner o"
-        " LEFT JOIN LATERAL (SELECT t.clear_to FROM tax_clear t WHERE t.regn_no = o.regn_no"
-        "   AND t.iss_dt IS NOT NULL ORDER BY t.iss_dt DESC LIMIT 1) tc ON true"
         " LEFT JOIN LATERAL (SELECT true AS found, descp FROM fuel WHERE code = btrim(o.fuel)"
         "   LIMIT 1) f ON true"
-        " LEFT JOIN LATERAL (SELECT b.fncr_nm, b.fn_ad1, b.fn_ad2, b.fn_ad3 FROM hypth b"
-        "   WHERE btrim(b.h_reg_no) = ? AND btrim(b.h_reg_no) = o.regn_no AND o.hypo_cd = 'Y'"
-        "   LIMIT 1) h ON true"
-        " LEFT JOIN LATERAL (SELECT * FROM axle WHERE btrim(regn_no) = ? LIMIT 1) x ON true"
         " WHERE o.regn_no = ?"));
     return query;
 }
 
 /// How the generation fills a column of the queue's row.
 enum class Fill {
-    Stored,      ///< the read's column, trimmed, NULL when blank (RcCardValues::stored)
-    FatherName,  ///< as read, untrimmed; NULL when blank
+    Text,        ///< the vehicle's text, trimmed, NULL when blank
+    AsStored,    ///< the vehicle's number or date as it stands
+    FatherName,  ///< as stored, untrimmed; NULL when empty
     FuelName,    ///< the fuel's description, or "N/A"
-    SaleAmount,  ///< stored, NULL when zero
+    SaleAmount,  ///< as stored, NULL when zero
     GovtReceipt, ///< the government receipt, trimmed
     ClassName,   ///< the class the desk showed, trimmed
     MakerName,   ///< the maker the desk showed, trimmed
-    ClearedTo,   ///< stored under the vehicle's tax option
+    ClearedTo,   ///< the latest clearance, under the vehicle's tax option
     CardNo,      ///< the card receipt number, known once the book is taken
     User,        ///< the cashier, trimmed
     FeeDay,      ///< the server's day
     Purpose,     ///< the purpose text of the government receipt
-    Sanction,    ///< the sanction class of the read's column
+    Sanction,    ///< the sanction class of the vehicle's pvt_com
 };
 
 struct QueueColumnSpec
 {
     const char *name;
-    Fill fill = Fill::Stored;
-    const char *source = nullptr; ///< the column of the read, when not the same name
+    Fill fill = Fill::Text;
+    const char *source = nullptr; ///< the column it copies, when not the vehicle's own
 };
 
-// The queue row's columns in their order, and where each value comes from.
+// The queue row's columns in their order, and where each value comes from: o is the vehicle,
+// tc its latest clearance, h its financier, x its axles.
 const QueueColumnSpec kQueueColumns[] = {
-    {"regn_no"}, {"regn_dt"}, {"o_name"}, {"f_name", Fill::FatherName}, {"add1"}, {"add2"},
-    {"city"}, {"pincode"}, {"padd1"}, {"padd2"}, {"pcity"}, {"ppincode"}, {"owner_cd"},
-    {"owner_sr"}, {"regn_type"}, {"vh_class"}, {"maker"}, {"maker_model"}, {"no_cyl"}, {"hp"},
-    {"seat_cap"}, {"stand_cap"}, {"unld_wt"}, {"ld_wt"}, {"fuel"}, {"fuel_nm", Fill::FuelName},
-    {"chasi_no"}, {"eng_no"}, {"body_tp"}, {"color"}, {"manu_mon"}, {"manu_yr"}, {"fit_dt"},
-    {"dealer_cd"}, {"hypo_cd"}, {"tax_opt"}, {"atax_opt"}, {"pvt_com"}, {"pan_no"},
-    {"sale_amt", Fill::SaleAmount}, {"laser_code"}, {"deal_cd"}, {"op_dt"}, {"arto"},
-    {"purchase_dt"}, {"wheelbase"}, {"cubic_cap"}, {"rcpt_no", Fill::GovtReceipt},
-    {"floor_area"}, {"height"}, {"length"}, {"width"}, {"ac_fitted"}, {"audio_fitted"},
+    {"regn_no"}, {"regn_dt", Fill::AsStored}, {"o_name"}, {"f_name", Fill::FatherName},
+    {"add1"}, {"add2"}, {"city"}, {"pincode"}, {"padd1"}, {"padd2"}, {"pcity"}, {"ppincode"},
+    {"owner_cd"}, {"owner_sr", Fill::AsStored}, {"regn_type"}, {"vh_class"}, {"maker"},
+    {"maker_model"}, {"no_cyl", Fill::AsStored}, {"hp", Fill::AsStored},
+    {"seat_cap", Fill::AsStored}, {"stand_cap", Fill::AsStored}, {"unld_wt", Fill::AsStored},
+    {"ld_wt", Fill::AsStored}, {"fuel"}, {"fuel_nm", Fill::FuelName}, {"chasi_no"}, {"eng_no"},
+    {"body_tp"}, {"color"}, {"manu_mon", Fill::AsStored}, {"manu_yr", Fill::AsStored},
+    {"fit_dt", Fill::AsStored}, {"dealer_cd"}, {"hypo_cd"}, {"tax_opt"}, {"atax_opt"},
+    {"pvt_com"}, {"pan_no"}, {"sale_amt", Fill::SaleAmount}, {"laser_code"}, {"deal_cd"},
+    {"op_dt", Fill::AsStored}, {"arto"}, {"purchase_dt", Fill::AsStored},
+    {"wheelbase", Fill::AsStored}, {"cubic_cap", Fill::AsStored},
+    {"rcpt_no", Fill::GovtReceipt}, {"floor_area", Fill::AsStored}, {"height", Fill::AsStored},
+    {"length", Fill::AsStored}, {"width", Fill::AsStored}, {"ac_fitted"}, {"audio_fitted"},
     {"video_fitted"}, {"vch_catg"}, {"garage_add"}, {"cl_desc", Fill::ClassName},
-    {"m_name", Fill::MakerName}, {"clear_to", Fill::ClearedTo, "latest_clear_to"},
+    {"m_name", Fill::MakerName}, {"clear_to", Fill::ClearedTo, "tc.clear_to"},
     {"card_recpt_no", Fill::CardNo}, {"card_usr_cd", Fill::User}, {"card_fee_dt", Fill::FeeDay},
-    {"type", Fill::Purpose}, {"sanction", Fill::Sanction, "pvt_com"},
-    {"fncr_nm", Fill::Stored, "h_fncr_nm"}, {"fn_ad1", Fill::Stored, "h_fn_ad1"},
-    {"fn_ad2", Fill::Stored, "h_fn_ad2"}, {"fn_ad3", Fill::Stored, "h_fn_ad3"},
-    {"atyre_faxle", Fill::Stored, "x_atyre_faxle"}, {"atyre_raxle", Fill::Stored, "x_atyre_raxle"},
-    {"atyre_oaxle", Fill::Stored, "x_atyre_oaxle"}, {"atyre_taxle", Fill::Stored, "x_atyre_taxle"},
-    {"weight_faxle", Fill::Stored, "x_weight_faxle"},
-    {"weight_raxle", Fill::Stored, "x_weight_raxle"},
-    {"weight_oaxle", Fill::Stored, "x_weight_oaxle"},
-    {"weight_taxle", Fill::Stored, "x_weight_taxle"}};
+    {"type", Fill::Purpose}, {"sanction", Fill::Sanction}, {"fncr_nm", Fill::Text, "h.fncr_nm"},
+    {"fn_ad1", Fill::Text, "h.fn_ad1"}, {"fn_ad2", Fill::Text, "h.fn_ad2"},
+    {"fn_ad3", Fill::Text, "h.fn_ad3"}, {"atyre_faxle", Fill::Text, "x.atyre_faxle"},
+    {"atyre_raxle", Fill::Text, "x.atyre_raxle"}, {"atyre_oaxle", Fill::Text, "x.atyre_oaxle"},
+    {"atyre_taxle", Fill::Text, "x.atyre_taxle"},
+    {"weight_faxle", Fill::AsStored, "x.weight_faxle"},
+    {"weight_raxle", Fill::AsStored, "x.weight_raxle"},
+    {"weight_oaxle", Fill::AsStored, "x.weight_oaxle"},
+    {"weight_taxle", Fill::AsStored, "x.weight_taxle"}};
 
-struct QueueColumn
-{
-    Fill fill;
-    QString source; ///< the column of the read it comes from
-};
+// Every character the desk counts as a blank at either end of a text (QChar::isSpace), so the
+// server trims a copied text exactly as the desk trims what it types.
+constexpr const char *kBlanks = "U&' \\0009\\000A\\000B\\000C\\000D\\0085\\00A0\\1680\\2000\\2001"
+                                "\\2002\\2003\\2004\\2005\\2006\\2007\\2008\\2009\\200A\\2028"
+                                "\\2029\\202F\\205F\\3000'";
 
-/// The queue's row and the fee row, made once: the columns and the statement that writes both
-/// in one trip.
-struct QueueInsert
+/// The queue's row and the fee row in one statement (one trip while the book is held): the
+/// queue row is copied from the vehicle on the server, and the fee row is written only when
+/// the queue row was. Its values: one for each column the desk fills, in the columns' order,
+/// then the government receipt, the vehicle (twice), then the fee row's.
+const db::Statement &queueInsert()
 {
-    std::vector<QueueColumn> columns;
-    QStringList storedSources; ///< for each column, its source when it is Stored, else empty
-    db::Statement statement;
-};
-
-const QueueInsert &queueInsert()
-{
-    static const QueueInsert insert = [] {
-        std::vector<QueueColumn> columns;
+    static const db::Statement statement = [] {
         QStringList names;
-        QStringList storedSources;
+        QStringList values;
         for (const QueueColumnSpec &spec : kQueueColumns) {
-            names << QString::fromLatin1(spec.name);
-            const QString source = QString::fromLatin1(spec.source ? spec.source : spec.name);
-            columns.push_back({spec.fill, source});
-            storedSources << (spec.fill == Fill::Stored ? source : QString());
+            const QString name = QString::fromLatin1(spec.name);
+            const QString source = spec.source ? QString::fromLatin1(spec.source)
+                                               : QStringLiteral("o.") + name;
+            names << name;
+            switch (spec.fill) {
+            case Fill::Text:
+                values << QStringLiteral("NULLIF(btrim(%1, %2), '')")
+                              .arg(source, QLatin1String(kBlanks));
+                break;
+            case Fill::AsStored: values << source; break;
+            case Fill::FatherName: values << QStringLiteral("NULLIF(%1, '')").arg(source); break;
+            case Fill::SaleAmount: values << QStringLiteral("NULLIF(%1, 0)").arg(source); break;
+            case Fill::ClearedTo:
+                values << QStringLiteral("CASE WHEN ? THEN %1 END").arg(source);
+                break;
+            default: values << QStringLiteral("?"); break;
+            }
         }
-        QStringList marks;
-        marks.fill(QStringLiteral("?"), names.size());
-        const QString sql =
-            QStringLiteral("WITH queued AS (INSERT INTO tpx_cardprint (%1) VALUES (%2))"
-                           " INSERT INTO tpx_cardowner (card_rcpt_no, govt_rcpt_no, regn_no, usr,"
-                           " cat, amt, card_fees_dt) VALUES (?,?,?,?,'RC',?,?)")
-                .arg(names.join(QLatin1Char(',')), marks.join(QLatin1Char(',')));
-        return QueueInsert{std::move(columns), storedSources, db::Statement(sql)};
+        return db::Statement(
+            QStringLiteral(
+                "WITH queued AS (INSERT INTO tpx_cardprint (%1) SELECT %2 FROM owner o"
+                " LEFT JOIN LATERAL (SELECT t.clear_to FROM tax_clear t WHERE t.regn_no = o.regn_no"
+                "   AND t.iss_dt IS NOT NULL ORDER BY t.iss_dt DESC LIMIT 1) tc ON true"
+                " LEFT JOIN LATERAL (SELECT b.fncr_nm, b.fn_ad1, b.fn_ad2, b.fn_ad3 FROM hypth b"
+                "   WHERE btrim(b.h_reg_no) = ? AND btrim(b.h_reg_no) = o.regn_no"
+                "   AND o.hypo_cd = 'Y' LIMIT 1) h ON true"
+                " LEFT JOIN LATERAL (SELECT * FROM axle WHERE btrim(regn_no) = ? LIMIT 1) x ON true"
+                " WHERE o.regn_no = ? RETURNING 1)"
+                " INSERT INTO tpx_cardowner (card_rcpt_no, govt_rcpt_no, regn_no, usr, cat, amt,"
+                " card_fees_dt) SELECT ?, ?, ?, ?, 'RC', ?, ? FROM queued")
+                .arg(names.join(QLatin1Char(',')), values.join(QLatin1Char(','))));
     }();
-    return insert;
+    return statement;
 }
 
 RcGenerateOutcome stopped(RcGenerateOutcome::Stop stop, const char *message, bool focus)
@@ -172,7 +181,7 @@ RcGenerateOutcome RcCardGenerationGateway::generate(const RcGenerateInput &input
         app::lockReceipts(m_cnn, {govt});
     }
     const QDateTime now = m_cnn.serverNow();
-    db::Recordset owner = m_cnn.query(ownerQuery(), {input.regnTag.trimmed(), regn, regn});
+    db::Recordset owner = m_cnn.query(ownerQuery(), {regn});
     // A fee without a queued card would be money taken for nothing.
     if (owner.isEmpty())
         return stopped(Stop::NoReceiptNumber, "Can not generate card fees receipt.Retry please.",
@@ -209,56 +218,44 @@ RcGenerateOutcome RcCardGenerationGateway::generate(const RcGenerateInput &input
     if (govt.isEmpty())
         return stopped(Stop::BlankReceipt, "Govt. recpt. no. can not be blank.", true);
 
-    // The rows are built before the book is taken, so the book row stays locked only for
-    // its own update, the two inserts and the commit.
+    // All the desk decides is settled before the book is taken, so the book row stays locked
+    // only for its own update, the two rows' statement and the commit.
     const QString taxOpt = row.text(QStringLiteral("tax_opt")).toUpper();
     const bool clearedOption = !row.isNull(QStringLiteral("tax_opt"))
                                && taxOpt != QLatin1String("E") && taxOpt != QLatin1String("L");
-    const QueueInsert &insert = queueInsert();
-    // Where the copied columns stand in the read: found once for the statement's fields.
-    thread_local db::FieldPositions storedColumns(insert.storedSources);
-    const std::vector<int> &storedAt = storedColumns.in(owner);
-    db::Params values;
-    values.reserve(qsizetype(insert.columns.size()) + 6);
-    qsizetype cardNoAt = -1;
-    for (size_t i = 0; i < insert.columns.size(); ++i) {
-        const QueueColumn &column = insert.columns[i];
-        const QString &from = column.source;
-        switch (column.fill) {
-        case Fill::Stored: values << RcCardValues::stored(owner.value(storedAt[i])); break;
-        case Fill::FatherName:
-            values << (row.text(from).isEmpty() ? QVariant() : owner.value(from));
-            break;
-        case Fill::FuelName: values << fuelName; break;
-        case Fill::SaleAmount:
-            values << (row.number(from) != 0 ? row.stored(from) : QVariant());
-            break;
-        case Fill::GovtReceipt: values << govt; break;
-        case Fill::ClassName: values << input.vehClass.trimmed(); break;
-        case Fill::MakerName: values << input.maker.trimmed(); break;
-        case Fill::ClearedTo: values << (clearedOption ? row.stored(from) : QVariant()); break;
-        case Fill::CardNo:
-            cardNoAt = values.size();
-            values << QVariant();
-            break;
-        case Fill::User: values << input.user.trimmed(); break;
-        case Fill::FeeDay: values << now.date(); break;
-        case Fill::Purpose: values << input.purposeText; break;
-        case Fill::Sanction: values << sanctionOf(row.text(from)); break;
-        }
-    }
+    const QString sanction = sanctionOf(row.text(QStringLiteral("pvt_com")));
+    const QString user = input.user.trimmed();
     const double amount = input.feeAmount.isValid() ? input.feeAmount.toDouble() : 0.0;
 
     app::ReceiptBookService books(m_cnn);
-    const auto issued = books.take(input.user.trimmed());
+    const auto issued = books.take(user);
     if (!issued)
         return stopped(Stop::NoReceiptNumber, "Can not generate card fees receipt.Retry please.",
                        true);
     const QString cardNo = issued->receiptNo();
-    values[cardNoAt] = cardNo;
+    db::Params values;
+    values.reserve(20);
+    for (const QueueColumnSpec &spec : kQueueColumns) {
+        switch (spec.fill) {
+        case Fill::FuelName: values << fuelName; break;
+        case Fill::GovtReceipt: values << govt; break;
+        case Fill::ClassName: values << input.vehClass.trimmed(); break;
+        case Fill::MakerName: values << input.maker.trimmed(); break;
+        case Fill::ClearedTo: values << clearedOption; break;
+        case Fill::CardNo: values << cardNo; break;
+        case Fill::User: values << user; break;
+        case Fill::FeeDay: values << now.date(); break;
+        case Fill::Purpose: values << input.purposeText; break;
+        case Fill::Sanction: values << sanction; break;
+        default: break;
+        }
+    }
+    values << input.regnTag.trimmed() << regn << regn;
     values << cardNo << govt << regn << input.user << amount << now.date();
-    // The queue row and the fee row go in one statement (one trip while the book is held).
-    m_cnn.exec(insert.statement, values);
+    // No fee without its queued card: the vehicle can be gone by now.
+    if (m_cnn.exec(queueInsert(), values) != 1)
+        return stopped(Stop::NoReceiptNumber, "Can not generate card fees receipt.Retry please.",
+                       true);
     tx.commit();
 
     RcGenerateOutcome outcome;

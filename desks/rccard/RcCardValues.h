@@ -17,9 +17,6 @@ public:
 
     /// The column as app::valueText() writes it (a date without its time).
     QString text(const QString &column) const;
-    /// The value to store: a text trimmed (NULL when blank), anything else as read.
-    QVariant stored(const QString &column) const { return stored(m_rs.value(column)); }
-    static QVariant stored(const QVariant &value);
     double number(const QString &column) const { return m_rs.number(column); }
     /// NULL, or an empty text (which the central systems store as NULL); a
     /// text of blanks is a value.

@@ -1,7 +1,6 @@
 // SPDX-License-Identifier: LicenseRef-QEB
 #include "app/ReceiptLock.h"
 #include "desks/rccard/RcCardGenerationGateway.h"
-#include "desks/rccard/RcCardValues.h"
 #include "desks/rccard/RcReceiptCheckGateway.h"
 #include "desks/rccard/RcReceiptSkipGateway.h"
 #include "platform/db/DbError.h"
@@ -17,37 +16,6 @@
 using namespace qeb::rccard;
 using namespace qeb::rccard::test;
 using Stop = RcGenerateOutcome::Stop;
-
-namespace {
-
-struct StoredCase
-{
-    const char *name;
-    QVariant read;
-    QVariant stored;
-};
-
-} // namespace
-
-TEST(CardValues, ATextIsStoredTrimmedAndBlankAsNullAnythingElseAsRead)
-{
-    const StoredCase cases[] = {
-        {"plain text", QStringLiteral("KL01"), QStringLiteral("KL01")},
-        {"blanks around", QStringLiteral("  KL 01 "), QStringLiteral("KL 01")},
-        {"tab and line end", QStringLiteral("\tKL\n"), QStringLiteral("KL")},
-        {"blank at the end only", QStringLiteral("KL "), QStringLiteral("KL")},
-        {"blanks only", QStringLiteral("   "), QVariant()},
-        {"empty", QStringLiteral(""), QVariant()},
-        {"null text", QVariant(QMetaType::fromType<QString>()), QVariant()},
-        {"number", QVariant(12.5), QVariant(12.5)},
-        {"day", QVariant(QDate(2024, 3, 5)), QVariant(QDate(2024, 3, 5))},
-    };
-    for (const StoredCase &c : cases) {
-        const QVariant stored = RcCardValues::stored(c.read);
-        EXPECT_EQ(stored.typeId(), c.stored.typeId()) << c.name;
-        EXPECT_EQ(stored, c.stored) << c.name;
-    }
-}
 
 namespace {
 
@@ -215,6 +183,61 @@ TEST_F(CardGeneration, TheQueueRowCopiesEachColumnOfTheVehicleByItsRule)
         EXPECT_EQ(card.text("cl_desc"), in.vehClass.trimmed());
         EXPECT_EQ(card.text("m_name"), in.maker.trimmed());
     }
+}
+
+// The queue row's texts are trimmed of every blank the desk trims (the toolkit's spaces), at
+// either end only; a text of blanks is no text.
+TEST_F(CardGeneration, QueuedTextsLoseEachKindOfBlankAtTheirEndsOnly)
+{
+    struct Case
+    {
+        const char *column;
+        QString stored;
+    };
+    const Case cases[] = {
+        {"add1", QStringLiteral("\t KL 01 \n")},
+        {"add2", QStringLiteral("\u00a0MAIN\u3000ROAD\u3000")},
+        {"city", QStringLiteral("\u0085\u2028\u2029")},
+        {"padd1", QStringLiteral("\u1680\u2000\u200aA  B\u202f\u205f")},
+        {"padd2", QStringLiteral("\r\v\f")},
+        {"pcity", QStringLiteral("\u200bZERO WIDTH\u200b")}, // not a blank: kept
+        {"garage_add", QStringLiteral("")},
+    };
+    const QString regn = demoRegn(0);
+    for (const Case &c : cases)
+        m_cnn.exec(QStringLiteral("UPDATE owner SET %1 = ? WHERE regn_no = ?")
+                       .arg(QLatin1String(c.column)),
+                   {c.stored, regn});
+    ASSERT_TRUE(RcCardGenerationGateway(m_cnn)
+                    .generate(inputFor(m_cnn, demoReceipt(0), "CASHIER1"))
+                    .stored());
+    const auto card =
+        m_cnn.query("SELECT * FROM tpx_cardprint WHERE rcpt_no = ?", {demoReceipt(0)});
+    ASSERT_EQ(card.recordCount(), 1);
+    for (const Case &c : cases) {
+        const QString trimmed = c.stored.trimmed();
+        if (trimmed.isEmpty())
+            EXPECT_TRUE(card.isNull(c.column)) << c.column;
+        else
+            EXPECT_EQ(card.text(c.column), trimmed) << c.column;
+    }
+}
+
+// A fee is never written without its queued card, even when the server writes no card row.
+TEST_F(CardGeneration, NoFeeWhenTheCardRowIsNotWritten)
+{
+    m_cnn.exec("CREATE FUNCTION test_skip_card() RETURNS trigger LANGUAGE plpgsql AS"
+               " $$BEGIN RETURN NULL; END$$;"
+               " CREATE TRIGGER test_skip_card BEFORE INSERT ON tpx_cardprint FOR EACH ROW"
+               " EXECUTE FUNCTION test_skip_card()");
+    const QString rcpt = demoReceipt(0);
+    const RcGenerateOutcome out =
+        RcCardGenerationGateway(m_cnn).generate(inputFor(m_cnn, rcpt, "CASHIER1"));
+    EXPECT_EQ(out.stop, Stop::NoReceiptNumber);
+    EXPECT_EQ(out.message, "Can not generate card fees receipt.Retry please.");
+    EXPECT_EQ(paid(rcpt), 0);
+    EXPECT_EQ(book("CASHIER1", "current_no"), "0042");
+    EXPECT_FALSE(m_cnn.inTransaction());
 }
 
 TEST_F(CardGeneration, ReceiptCaptionsCarryEveryValue)
