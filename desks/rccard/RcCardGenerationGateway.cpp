@@ -89,54 +89,61 @@ const QueueColumnSpec kQueueColumns[] = {
     {"weight_taxle", Fill::AsStored, "x.weight_taxle"}};
 
 // Every character the desk counts as a blank at either end of a text (QChar::isSpace), so the
-// server trims a copied text exactly as the desk trims what it types.
+// server trims a copied text exactly as the desk trims what it types. A database whose texts are
+// not in Unicode is trimmed of the ASCII blanks alone: it cannot take the others in a statement.
 constexpr const char *kBlanks = "U&' \\0009\\000A\\000B\\000C\\000D\\0085\\00A0\\1680\\2000\\2001"
                                 "\\2002\\2003\\2004\\2005\\2006\\2007\\2008\\2009\\200A\\2028"
                                 "\\2029\\202F\\205F\\3000'";
+constexpr const char *kAsciiBlanks = "U&' \\0009\\000A\\000B\\000C\\000D'";
 
 /// The queue's row and the fee row in one statement (one trip while the book is held): the
 /// queue row is copied from the vehicle on the server, and the fee row is written only when
 /// the queue row was. Its values: one for each column the desk fills, in the columns' order,
-/// then the government receipt, the vehicle (twice), then the fee row's.
-const db::Statement &queueInsert()
+/// then the registration the receipt's lines name (its financier's), the vehicle twice, then
+/// the fee row's.
+db::Statement queueInsertFor(const char *blanks)
 {
-    static const db::Statement statement = [] {
-        QStringList names;
-        QStringList values;
-        for (const QueueColumnSpec &spec : kQueueColumns) {
-            const QString name = QString::fromLatin1(spec.name);
-            const QString source = spec.source ? QString::fromLatin1(spec.source)
-                                               : QStringLiteral("o.") + name;
-            names << name;
-            switch (spec.fill) {
-            case Fill::Text:
-                values << QStringLiteral("NULLIF(btrim(%1, %2), '')")
-                              .arg(source, QLatin1String(kBlanks));
-                break;
-            case Fill::AsStored: values << source; break;
-            case Fill::FatherName: values << QStringLiteral("NULLIF(%1, '')").arg(source); break;
-            case Fill::SaleAmount: values << QStringLiteral("NULLIF(%1, 0)").arg(source); break;
-            case Fill::ClearedTo:
-                values << QStringLiteral("CASE WHEN ? THEN %1 END").arg(source);
-                break;
-            default: values << QStringLiteral("?"); break;
-            }
+    QStringList names;
+    QStringList values;
+    for (const QueueColumnSpec &spec : kQueueColumns) {
+        const QString name = QString::fromLatin1(spec.name);
+        const QString source = spec.source ? QString::fromLatin1(spec.source)
+                                           : QStringLiteral("o.") + name;
+        names << name;
+        switch (spec.fill) {
+        case Fill::Text:
+            values << QStringLiteral("NULLIF(btrim(%1, %2), '')")
+                          .arg(source, QLatin1String(blanks));
+            break;
+        case Fill::AsStored: values << source; break;
+        case Fill::FatherName: values << QStringLiteral("NULLIF(%1, '')").arg(source); break;
+        case Fill::SaleAmount: values << QStringLiteral("NULLIF(%1, 0)").arg(source); break;
+        case Fill::ClearedTo:
+            values << QStringLiteral("CASE WHEN ? THEN %1 END").arg(source);
+            break;
+        default: values << QStringLiteral("?"); break;
         }
-        return db::Statement(
-            QStringLiteral(
-                "WITH queued AS (INSERT INTO tpx_cardprint (%1) SELECT %2 FROM owner o"
-                " LEFT JOIN LATERAL (SELECT t.clear_to FROM tax_clear t WHERE t.regn_no = o.regn_no"
-                "   AND t.iss_dt IS NOT NULL ORDER BY t.iss_dt DESC LIMIT 1) tc ON true"
-                " LEFT JOIN LATERAL (SELECT b.fncr_nm, b.fn_ad1, b.fn_ad2, b.fn_ad3 FROM hypth b"
-                "   WHERE btrim(b.h_reg_no) = ? AND btrim(b.h_reg_no) = o.regn_no"
-                "   AND o.hypo_cd = 'Y' LIMIT 1) h ON true"
-                " LEFT JOIN LATERAL (SELECT * FROM axle WHERE btrim(regn_no) = ? LIMIT 1) x ON true"
-                " WHERE o.regn_no = ? RETURNING 1)"
-                " INSERT INTO tpx_cardowner (card_rcpt_no, govt_rcpt_no, regn_no, usr, cat, amt,"
-                " card_fees_dt) SELECT ?, ?, ?, ?, 'RC', ?, ? FROM queued")
-                .arg(names.join(QLatin1Char(',')), values.join(QLatin1Char(','))));
-    }();
-    return statement;
+    }
+    return db::Statement(
+        QStringLiteral(
+            "WITH queued AS (INSERT INTO tpx_cardprint (%1) SELECT %2 FROM owner o"
+            " LEFT JOIN LATERAL (SELECT t.clear_to FROM tax_clear t WHERE t.regn_no = o.regn_no"
+            "   AND t.iss_dt IS NOT NULL ORDER BY t.iss_dt DESC LIMIT 1) tc ON true"
+            " LEFT JOIN LATERAL (SELECT b.fncr_nm, b.fn_ad1, b.fn_ad2, b.fn_ad3 FROM hypth b"
+            "   WHERE btrim(b.h_reg_no) = ? AND btrim(b.h_reg_no) = o.regn_no"
+            "   AND o.hypo_cd = 'Y' LIMIT 1) h ON true"
+            " LEFT JOIN LATERAL (SELECT * FROM axle WHERE btrim(regn_no) = ? LIMIT 1) x ON true"
+            " WHERE o.regn_no = ? RETURNING 1)"
+            " INSERT INTO tpx_cardowner (card_rcpt_no, govt_rcpt_no, regn_no, usr, cat, amt,"
+            " card_fees_dt) SELECT ?, ?, ?, ?, 'RC', ?, ? FROM queued")
+            .arg(names.join(QLatin1Char(',')), values.join(QLatin1Char(','))));
+}
+
+const db::Statement &queueInsert(const db::Connection &cnn)
+{
+    static const db::Statement unicode = queueInsertFor(kBlanks);
+    static const db::Statement ascii = queueInsertFor(kAsciiBlanks);
+    return cnn.serverEncoding() == QLatin1String("UTF8") ? unicode : ascii;
 }
 
 RcGenerateOutcome stopped(RcGenerateOutcome::Stop stop, const char *message, bool focus)
@@ -253,7 +260,7 @@ RcGenerateOutcome RcCardGenerationGateway::generate(const RcGenerateInput &input
     values << input.regnTag.trimmed() << regn << regn;
     values << cardNo << govt << regn << input.user << amount << now.date();
     // No fee without its queued card: the vehicle can be gone by now.
-    if (m_cnn.exec(queueInsert(), values) != 1)
+    if (m_cnn.exec(queueInsert(m_cnn), values) != 1)
         return stopped(Stop::NoReceiptNumber, "Can not generate card fees receipt.Retry please.",
                        true);
     tx.commit();

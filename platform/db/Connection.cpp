@@ -295,6 +295,12 @@ public:
 
     qint64 trips() const { return m_trips; }
     int preparedCount() const { return m_prepared; }
+    /// A setting the server reported when the session began; empty before.
+    QString reported(const char *setting) const
+    {
+        const char *value = m_pg ? PQparameterStatus(m_pg, setting) : nullptr;
+        return value ? QString::fromUtf8(value) : QString();
+    }
 
 private:
     /// What the session knows of one statement.
@@ -556,6 +562,11 @@ bool Connection::isOpen() const
 qint64 Connection::roundTripCount() const
 {
     return m_session ? m_session->trips() : 0;
+}
+
+QString Connection::serverEncoding() const
+{
+    return m_session ? m_session->reported("server_encoding") : QString();
 }
 
 int Connection::preparedCount() const

@@ -100,6 +100,10 @@ public:
     QDateTime serverNow();
     QDate serverToday() { return serverNow().date(); }
 
+    /// The character set the database stores its texts in, as the server names it ("UTF8",
+    /// "LATIN1", ...); empty while not open.
+    QString serverEncoding() const;
+
     /// The text of the last failure of openRecordset().
     QString lastError() const { return m_lastError; }
     /// Statements run since the connection opened (for benchmarks).

@@ -175,6 +175,13 @@ TEST_F(DbLayer, ServerClockIsTheServers)
     EXPECT_LE(qAbs(server.secsTo(direct)), 2);
 }
 
+TEST_F(DbLayer, TheDatabasesCharacterSetIsAsTheServerNamesIt)
+{
+    EXPECT_EQ(m_cnn.serverEncoding(),
+              m_cnn.scalar(QStringLiteral("SELECT current_setting('server_encoding')")).toString());
+    EXPECT_EQ(Connection(QStringLiteral("never-opened")).serverEncoding(), QString());
+}
+
 TEST(LocalZone, NamesTheSystemZoneOnlyWhenNoneIsSet)
 {
     const QByteArray before = qgetenv("TZ");
