@@ -10,7 +10,6 @@
 #include "platform/db/DbError.h"
 #include "platform/report/Report.h"
 
-
 namespace qeb::dlcard {
 
 DlReceiptPrinter::DlReceiptPrinter(db::Connection &connection, const QString &schema)

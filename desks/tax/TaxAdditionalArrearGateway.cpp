@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: LicenseRef-QEB
 #include "desks/tax/TaxAdditionalArrearGateway.h"
 
+#include "app/AmountColumn.h"
 #include "app/CounterSwitches.h"
 #include "app/ReceiptBookService.h"
 #include "platform/db/Connection.h"
@@ -104,11 +105,13 @@ TaxAdditionalArrearGateway::Receipt TaxAdditionalArrearGateway::collect(const Co
     }
     // The same lock as the lifetime desk: both record the vehicle in the misc account.
     db::lockKey(m_cnn, QStringLiteral("misc-account:") + regNo);
-    // The window fills the figures from the check; nothing else may be charged.
+    // The window fills the figures from the check; nothing else may be charged. The service
+    // charge is a whole amount that its column holds.
     const double fee = c.serviceFee;
-    // The service charge is a whole number of 16 bits.
-    if (c.amount != double(months() * kMonthlyRate) || c.penalty != 0 || !std::isfinite(fee)
-        || fee < 0 || fee != std::trunc(fee) || fee > 32767) {
+    const app::AmountColumn feeColumn = app::AmountColumn::of(
+        m_cnn, QStringLiteral("tpx_misc_account"), QStringLiteral("service_fee"));
+    if (c.amount != double(months() * kMonthlyRate) || c.penalty != 0
+        || !feeColumn.holds(fee, app::AmountColumn::Least::Zero) || fee != std::trunc(fee)) {
         receipt.refusal = Refusal::BadAmounts;
         return receipt;
     }

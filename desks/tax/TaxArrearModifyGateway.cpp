@@ -7,7 +7,6 @@
 #include "platform/db/DbError.h"
 #include "platform/db/Transaction.h"
 
-
 namespace qeb::tax {
 
 namespace {

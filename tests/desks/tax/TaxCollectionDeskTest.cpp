@@ -273,6 +273,7 @@ TEST_F(AdditionalDesk, TheCollectionRefusesFiguresTheCheckWouldNotGive)
         {"amount short of the months", 700, 0, 40},  {"a penalty", 765, 10, 40},
         {"negative service fee", 765, 0, -40},       {"service fee in paise", 765, 0, 40.5},
         {"service fee not a number", 765, 0, nan},   {"negative amount", -765, 0, 40},
+        {"service fee beyond its column", 765, 0, 1e13},
     };
     for (const auto &c : cases) {
         const Additional::Receipt r = desk.collect(
