@@ -651,8 +651,8 @@ Recordset Connection::run(const Statement &st, const Params &params, bool wantRo
         *rolledBack = out.rolledBack;
     if (!wantRows || !out.rows)
         return Recordset::closed();
-    const PGresult *rows = out.rows.get();
-    return Recordset(m_session->fieldNames(st, rows), pg::readRows(rows));
+    std::shared_ptr<const FieldNames> fields = m_session->fieldNames(st, out.rows.get());
+    return Recordset(std::move(fields), out.rows.release());
 }
 
 Recordset Connection::query(const Statement &statement, const Params &params)

@@ -618,6 +618,15 @@ QVector<QVector<QVariant>> readRows(const pg_result *result)
     return rows;
 }
 
+QVariant readField(const pg_result *result, int row, int column)
+{
+    const ColumnReader reader(PQftype(result, column));
+    const int length = PQgetlength(result, row, column);
+    if (length == 0 && PQgetisnull(result, row, column))
+        return reader.null();
+    return reader.read(PQgetvalue(result, row, column), length);
+}
+
 QString replacePlaceholders(const QString &sql, const std::function<QString(int)> &replacement)
 {
     QString out;

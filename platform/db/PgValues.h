@@ -50,6 +50,9 @@ QVariant fromText(const char *text, int length, unsigned int oid);
 /// for the column, and equal fields down a column share one value.
 QVector<QVector<QVariant>> readRows(const pg_result *result);
 
+/// One field of a result as readRows() reads it.
+QVariant readField(const pg_result *result, int row, int column);
+
 /// @p sql with each ? outside quotes replaced by @p replacement of its index (from 0).
 QString replacePlaceholders(const QString &sql, const std::function<QString(int)> &replacement);
 

@@ -2,8 +2,30 @@
 #include "platform/db/Recordset.h"
 
 #include "platform/db/DbError.h"
+#include "platform/db/PgValues.h"
+
+#include <libpq-fe.h>
 
 namespace qeb::db {
+
+/// A fetched result: the server's text until the rows are asked for whole, then their values.
+struct Recordset::Fetched
+{
+    explicit Fetched(pg_result *r) : result(r) {}
+    ~Fetched() { clear(); }
+    Fetched(const Fetched &) = delete;
+    Fetched &operator=(const Fetched &) = delete;
+
+    void clear()
+    {
+        if (result)
+            PQclear(result);
+        result = nullptr;
+    }
+
+    pg_result *result; ///< null once read into rows
+    QVector<Row> rows;
+};
 
 FieldNames::FieldNames(QStringList names)
     : m_names(std::move(names))
@@ -43,6 +65,15 @@ Recordset::Recordset(std::shared_ptr<const FieldNames> fields, QVector<Row> rows
     : m_open(true)
     , m_fields(std::move(fields))
     , m_rows(std::move(rows))
+    , m_count(int(m_rows.size()))
+{
+}
+
+Recordset::Recordset(std::shared_ptr<const FieldNames> fields, pg_result *fetched)
+    : m_open(true)
+    , m_fields(std::move(fields))
+    , m_fetched(std::make_shared<Fetched>(fetched))
+    , m_count(PQntuples(fetched))
 {
 }
 
@@ -57,7 +88,9 @@ void Recordset::close()
 {
     m_open = false;
     m_rows.clear();
+    m_fetched.reset();
     m_fields.reset();
+    m_count = 0;
     m_pos = 0;
 }
 
@@ -71,27 +104,27 @@ static void requireOpen(bool open, const QString &error)
 bool Recordset::eof() const
 {
     requireOpen(m_open, m_error);
-    return m_pos >= m_rows.size();
+    return m_pos >= m_count;
 }
 
 bool Recordset::bof() const
 {
     requireOpen(m_open, m_error);
-    return m_pos < 0 || m_rows.isEmpty();
+    return m_pos < 0 || m_count == 0;
 }
 
 int Recordset::recordCount() const
 {
     requireOpen(m_open, m_error);
-    return int(m_rows.size());
+    return m_count;
 }
 
 void Recordset::moveFirst() { requireOpen(m_open, m_error); m_pos = 0; }
-void Recordset::moveLast() { requireOpen(m_open, m_error); m_pos = int(m_rows.size()) - 1; }
+void Recordset::moveLast() { requireOpen(m_open, m_error); m_pos = m_count - 1; }
 void Recordset::moveNext()
 {
     requireOpen(m_open, m_error);
-    if (m_pos < m_rows.size())
+    if (m_pos < m_count)
         ++m_pos;
 }
 void Recordset::movePrevious()
@@ -110,7 +143,7 @@ int Recordset::fieldIndex(const QString &name) const
 void Recordset::requireRow() const
 {
     requireOpen(m_open, m_error);
-    if (m_pos < 0 || m_pos >= m_rows.size())
+    if (m_pos < 0 || m_pos >= m_count)
         throw DbError(QStringLiteral("Either BOF or EOF is True, or the current record has been "
                                      "deleted. Requested operation requires a current record."));
 }
@@ -121,7 +154,27 @@ QVariant Recordset::value(int index) const
     if (index < 0 || index >= fieldCount())
         throw DbError(QStringLiteral("Item cannot be found in the collection corresponding to the "
                                      "requested name or ordinal."));
-    return m_rows.at(m_pos).at(index);
+    return at(index);
+}
+
+QVariant Recordset::at(int index) const
+{
+    if (!m_fetched)
+        return m_rows.at(m_pos).at(index);
+    if (!m_fetched->result)
+        return m_fetched->rows.at(m_pos).at(index);
+    return pg::readField(m_fetched->result, m_pos, index);
+}
+
+const QVector<Recordset::Row> &Recordset::rows() const
+{
+    if (!m_fetched)
+        return m_rows;
+    if (m_fetched->result) {
+        m_fetched->rows = pg::readRows(m_fetched->result);
+        m_fetched->clear();
+    }
+    return m_fetched->rows;
 }
 
 static DbError unknownField(const QString &name)
@@ -137,7 +190,7 @@ QVariant Recordset::value(const QString &name) const
     const int index = fieldIndex(name);
     if (index < 0)
         throw unknownField(name);
-    return m_rows.at(m_pos).at(index);
+    return at(index);
 }
 
 QString Recordset::text(const QString &name) const

@@ -11,6 +11,8 @@
 #include <memory>
 #include <vector>
 
+struct pg_result;
+
 namespace qeb::db {
 
 /// The names of a result's columns, with their index for finding one by name. A connection
@@ -33,7 +35,9 @@ private:
 };
 
 /// A query result held on the client: every row is fetched when it opens,
-/// so counting and walking cost no further round trips.
+/// so counting and walking cost no further round trips. A field of a fetched result is read
+/// into its value when it is asked for, and the rows are read whole when rows() first asks
+/// for them; copies share what was read.
 ///
 /// A recordset is open when its statement ran and returned rows (possibly
 /// none). A closed one comes from a failed statement or one that returns no
@@ -47,6 +51,9 @@ public:
     Recordset() = default;
     Recordset(QStringList fields, QVector<Row> rows);
     Recordset(std::shared_ptr<const FieldNames> fields, QVector<Row> rows);
+    /// A result as the server sent it; the recordset owns it and clears it when the last copy
+    /// goes or once its rows are read whole.
+    Recordset(std::shared_ptr<const FieldNames> fields, pg_result *fetched);
     /// A closed recordset that remembers why it is closed.
     static Recordset closed(const QString &error = {});
 
@@ -89,15 +96,21 @@ public:
     QDate date(const QString &name) const;
     QDateTime dateTime(const QString &name) const;
 
-    const QVector<Row> &rows() const { return m_rows; }
+    /// Every row; a fetched result's rows are read whole at the first call.
+    const QVector<Row> &rows() const;
 
 private:
+    struct Fetched;
+
     void requireRow() const;
+    QVariant at(int index) const;
 
     bool m_open = false;
     QString m_error;
     std::shared_ptr<const FieldNames> m_fields;
-    QVector<Row> m_rows;
+    QVector<Row> m_rows; ///< of a recordset made of rows
+    std::shared_ptr<Fetched> m_fetched; ///< of one fetched from the server
+    int m_count = 0;
     int m_pos = 0;
 };
 

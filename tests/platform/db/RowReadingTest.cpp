@@ -169,3 +169,40 @@ TEST_F(RowReading, ANullReadsAsANullOfItsColumnsType)
         EXPECT_EQ(rs.value(c).typeId(), int(expected[c])) << "column " << c;
     }
 }
+
+TEST_F(RowReading, AFieldReadOnItsOwnEqualsItsRowReadWhole)
+{
+    // A result's fields are read as they are asked for, and its rows whole when rows() asks:
+    // both readings agree, and copies share the rows once read.
+    const Statement mixed(QStringLiteral(
+        "SELECT i, CASE WHEN i % 4 = 0 THEN NULL ELSE 'K' || (i % 3) END::varchar AS code,"
+        " CASE WHEN i % 5 = 0 THEN NULL ELSE date '2024-01-01' + i % 3 END AS day,"
+        " timestamp '2024-01-01 10:00' + (i % 2) * interval '1.5 second' AS stamp,"
+        " CASE WHEN i % 6 = 0 THEN NULL ELSE i * 1.25 END::numeric(8,2) AS amount,"
+        " i % 2 = 0 AS even FROM generate_series(1, 60) i ORDER BY i"));
+    Recordset walked = m_cnn.query(mixed);
+    Recordset early = m_cnn.query(mixed);
+    const Recordset whole = early; // a copy made before the rows are read
+    const QVector<Recordset::Row> &rows = whole.rows();
+    ASSERT_EQ(rows.size(), 60);
+    ASSERT_EQ(walked.recordCount(), 60);
+    int row = 0;
+    for (walked.moveFirst(), early.moveFirst(); !walked.eof();
+         walked.moveNext(), early.moveNext(), ++row) {
+        ASSERT_FALSE(early.eof());
+        for (int c = 0; c < walked.fieldCount(); ++c) {
+            EXPECT_TRUE(same(walked.value(c), rows.at(row).at(c)))
+                << "row " << row << " column " << c << ": " << shown(walked.value(c))
+                << " against " << shown(rows.at(row).at(c));
+            EXPECT_TRUE(same(early.value(c), rows.at(row).at(c)))
+                << "row " << row << " column " << c;
+        }
+    }
+    EXPECT_EQ(row, 60);
+    EXPECT_TRUE(early.eof());
+    EXPECT_EQ(walked.rows().size(), 60);
+    EXPECT_TRUE(same(walked.rows().at(58).at(4), QVariant(73.75)));
+    walked.moveLast();
+    EXPECT_EQ(walked.value(QStringLiteral("i")), QVariant(60));
+    EXPECT_TRUE(walked.value(QStringLiteral("code")).isNull());
+}
