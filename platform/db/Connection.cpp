@@ -102,6 +102,15 @@ bool sameColumnNames(const std::vector<QByteArray> &names, const PGresult *r)
     return true;
 }
 
+/// The rows a command touched, as its status gives them: digits, or nothing for none.
+int rowsTouched(const char *tuples)
+{
+    int n = 0;
+    for (; *tuples >= '0' && *tuples <= '9'; ++tuples)
+        n = n * 10 + (*tuples - '0');
+    return n;
+}
+
 std::shared_ptr<const FieldNames> fieldNamesOf(const std::vector<QByteArray> &names)
 {
     QStringList fields;
@@ -265,16 +274,22 @@ public:
 
     /// The names of the fields of @p rows, a result of @p st: those of its last result while
     /// the columns are the same, so a statement's results share one set.
-    std::shared_ptr<const FieldNames> fieldNames(const Statement &st, const PGresult *rows)
+    std::shared_ptr<const FieldNames> fieldNames(const Statement &st, const PGresult *rows,
+                                                 bool prepared)
     {
         const auto found = m_known.find(st.key());
         if (found == m_known.end())
             return fieldNamesOf(columnNamesOf(rows));
         Known &known = found->second;
+        // The server runs a prepared statement only with the columns it was prepared with
+        // (else "cached plan must not change result type"), so one look at them serves.
+        if (prepared && known.fields && !known.name.isEmpty() && known.fieldsUnder == known.name)
+            return known.fields;
         if (!known.fields || !sameColumnNames(known.columns, rows)) {
             known.columns = columnNamesOf(rows);
             known.fields = fieldNamesOf(known.columns);
         }
+        known.fieldsUnder = prepared ? known.name : QByteArray();
         return known.fields;
     }
 
@@ -312,6 +327,7 @@ private:
         bool preparable = false;
         std::vector<QByteArray> columns; ///< of its last result with rows
         std::shared_ptr<const FieldNames> fields; ///< their names as the recordsets hold them
+        QByteArray fieldsUnder; ///< the preparation whose results were found to have them
     };
 
     Known &knownOf(const Statement &st, const Params &params)
@@ -334,7 +350,7 @@ private:
             return;
         }
         out.rolledBack = std::strcmp(PQcmdStatus(r.get()), "ROLLBACK") == 0;
-        out.affected = std::atoi(PQcmdTuples(r.get()));
+        out.affected = rowsTouched(PQcmdTuples(r.get()));
         if (status == PGRES_TUPLES_OK && !out.rows)
             out.rows = std::move(r);
     }
@@ -651,7 +667,7 @@ Recordset Connection::run(const Statement &st, const Params &params, bool wantRo
         *rolledBack = out.rolledBack;
     if (!wantRows || !out.rows)
         return Recordset::closed();
-    std::shared_ptr<const FieldNames> fields = m_session->fieldNames(st, out.rows.get());
+    std::shared_ptr<const FieldNames> fields = m_session->fieldNames(st, out.rows.get(), out.prepared);
     return Recordset(std::move(fields), out.rows.release());
 }
 

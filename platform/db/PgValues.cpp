@@ -8,6 +8,7 @@
 #include <QStringEncoder>
 #include <QTime>
 
+#include <algorithm>
 #include <array>
 #include <charconv>
 #include <cmath>
@@ -442,13 +443,19 @@ public:
 private:
     static constexpr size_t kSlots = 512;
 
-    /// A short text's slot: a plain multiplicative hash, enough for a few hundred slots.
+    /// A short text's slot, from its length and its first and last eight bytes: values that
+    /// recur differ there, and a slot always holds its whole text, so a clash only costs a
+    /// reading.
     static size_t slotOf(const char *text, int length)
     {
-        quint32 h = quint32(length);
-        for (int i = 0; i < length; ++i)
-            h = h * 31 + uchar(text[i]);
-        return (h ^ (h >> 15)) % kSlots;
+        quint64 head = 0;
+        quint64 tail = 0;
+        std::memcpy(&head, text, size_t(std::min(length, 8)));
+        if (length > 8)
+            std::memcpy(&tail, text + length - 8, 8);
+        const quint64 h = head * 0x9E3779B97F4A7C15ull
+                          ^ (tail + quint64(length)) * 0xC2B2AE3D27D4EB4Full;
+        return size_t(h >> 40) % kSlots;
     }
 
     struct Slot

@@ -462,6 +462,13 @@ TEST_F(DbLayer, PreparedStatementsFollowChangedTables)
     const Recordset renamed = m_cnn.query(all, {1});
     EXPECT_TRUE(renamed.hasField(QStringLiteral("label")));
     EXPECT_FALSE(renamed.hasField(QStringLiteral("txt")));
+    // Renamed by another session under the prepared statement, whose names were read before.
+    m_cnn.query(all, {1});
+    EXPECT_TRUE(m_cnn.query(all, {1}).hasField(QStringLiteral("label")));
+    m_db.adminExec(QStringLiteral("ALTER TABLE scratch RENAME COLUMN label TO tag"));
+    const Recordset renamedElsewhere = m_cnn.query(all, {1});
+    EXPECT_TRUE(renamedElsewhere.hasField(QStringLiteral("tag")));
+    EXPECT_FALSE(renamedElsewhere.hasField(QStringLiteral("label")));
 }
 
 namespace {
