@@ -667,7 +667,7 @@ Recordset Connection::run(const Statement &st, const Params &params, bool wantRo
         *rolledBack = out.rolledBack;
     if (!wantRows || !out.rows)
         return Recordset::closed();
-    std::shared_ptr<const FieldNames> fields = m_session->fieldNames(st, out.rows.get(), out.prepared);
+    auto fields = m_session->fieldNames(st, out.rows.get(), out.prepared);
     return Recordset(std::move(fields), out.rows.release());
 }
 
