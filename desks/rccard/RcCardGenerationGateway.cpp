@@ -11,9 +11,6 @@
 #include "platform/db/Statement.h"
 #include "platform/db/Transaction.h"
 
-
-#include <vector>
-
 namespace qeb::rccard {
 
 namespace {
@@ -241,7 +238,6 @@ RcGenerateOutcome RcCardGenerationGateway::generate(const RcGenerateInput &input
                        true);
     const QString cardNo = issued->receiptNo();
     db::Params values;
-    values.reserve(20);
     for (const QueueColumnSpec &spec : kQueueColumns) {
         switch (spec.fill) {
         case Fill::FuelName: values << fuelName; break;
