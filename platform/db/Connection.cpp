@@ -130,6 +130,8 @@ struct Outcome
     QByteArray sqlState;
     bool lost = false;     ///< the connection broke under the statement
     bool prepared = false; ///< it ran as a prepared statement
+    /// The names of its columns when they were known before it ran: those of its preparation.
+    std::shared_ptr<const FieldNames> fields;
 };
 
 } // namespace
@@ -255,6 +257,12 @@ public:
         Outcome out;
         if (!known.name.isEmpty()) {
             out.prepared = true;
+            // The server runs a prepared statement only with the columns it was prepared
+            // with (else "cached plan must not change result type"), so the names seen under
+            // this preparation serve; taken now, while what the session knows of the
+            // statement is at hand.
+            if (known.fields && known.fieldsUnder == known.name)
+                out.fields = known.fields;
             collect(out, Result(PQexecPrepared(m_pg, known.name.constData(), bound.count(),
                                                bound.values(), bound.lengths(), bound.formats(),
                                                0)));
@@ -272,8 +280,9 @@ public:
         return out;
     }
 
-    /// The names of the fields of @p rows, a result of @p st: those of its last result while
-    /// the columns are the same, so a statement's results share one set.
+    /// The names of the fields of @p rows, a result of @p st that ran without names known
+    /// beforehand (see Outcome::fields): those of its last result while the columns are the
+    /// same, so a statement's results share one set.
     std::shared_ptr<const FieldNames> fieldNames(const Statement &st, const PGresult *rows,
                                                  bool prepared)
     {
@@ -281,10 +290,6 @@ public:
         if (found == m_known.end())
             return fieldNamesOf(columnNamesOf(rows));
         Known &known = found->second;
-        // The server runs a prepared statement only with the columns it was prepared with
-        // (else "cached plan must not change result type"), so one look at them serves.
-        if (prepared && known.fields && !known.name.isEmpty() && known.fieldsUnder == known.name)
-            return known.fields;
         if (!known.fields || !sameColumnNames(known.columns, rows)) {
             known.columns = columnNamesOf(rows);
             known.fields = fieldNamesOf(known.columns);
@@ -667,7 +672,8 @@ Recordset Connection::run(const Statement &st, const Params &params, bool wantRo
         *rolledBack = out.rolledBack;
     if (!wantRows || !out.rows)
         return Recordset::closed();
-    auto fields = m_session->fieldNames(st, out.rows.get(), out.prepared);
+    auto fields = out.fields ? std::move(out.fields)
+                             : m_session->fieldNames(st, out.rows.get(), out.prepared);
     return Recordset(std::move(fields), out.rows.release());
 }
 
