@@ -577,6 +577,13 @@ private:
     Kind m_kind;
 };
 
+/// Whether a field of @p length is NULL: only an empty one can be, so most fields cost no
+/// second call.
+bool isNullField(const pg_result *result, int row, int column, int length)
+{
+    return length == 0 && PQgetisnull(result, row, column);
+}
+
 } // namespace
 
 QVector<QVector<QVariant>> readRows(const pg_result *result)
@@ -606,8 +613,7 @@ QVector<QVector<QVariant>> readRows(const pg_result *result)
             const ColumnReader &reader = readers[size_t(c)];
             Above &up = above[size_t(c)];
             const int length = PQgetlength(result, i, c);
-            // Only an empty field can be NULL.
-            if (length == 0 && PQgetisnull(result, i, c)) {
+            if (isNullField(result, i, c, length)) {
                 row.append(reader.null());
                 up.length = -1;
                 continue;
@@ -629,7 +635,7 @@ QVariant readField(const pg_result *result, int row, int column)
 {
     const ColumnReader reader(PQftype(result, column));
     const int length = PQgetlength(result, row, column);
-    if (length == 0 && PQgetisnull(result, row, column))
+    if (isNullField(result, row, column, length))
         return reader.null();
     return reader.read(PQgetvalue(result, row, column), length);
 }

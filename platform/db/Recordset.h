@@ -37,7 +37,7 @@ private:
 /// A query result held on the client: every row is fetched when it opens,
 /// so counting and walking cost no further round trips. A field of a fetched result is read
 /// into its value when it is asked for, and the rows are read whole when rows() first asks
-/// for them; copies share what was read.
+/// for them; copies share what was read, so a recordset and its copies are read on one thread.
 ///
 /// A recordset is open when its statement ran and returned rows (possibly
 /// none). A closed one comes from a failed statement or one that returns no
