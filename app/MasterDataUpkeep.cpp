@@ -66,6 +66,9 @@ public:
     {
         if (isInShape(c))
             return;
+        // A change of layout keeps what was written before it, also when the change fails.
+        m_cnn.commit();
+        m_cnn.begin();
         m_step = columnStep(c.table, c.column);
         const bool exists =
             m_catalogue.column({}, QLatin1String(c.table), QLatin1String(c.column)).has_value();
@@ -74,7 +77,7 @@ public:
                                 : QStringLiteral("ALTER TABLE %1 ADD COLUMN %2 %3");
         m_cnn.exec(sql.arg(QLatin1String(c.table), QLatin1String(c.column),
                            QLatin1String(c.type)));
-        // A change of layout keeps what was written before it, whatever fails later.
+        // ... and whatever fails after it.
         m_cnn.commit();
         m_cnn.begin();
     }

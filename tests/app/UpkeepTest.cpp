@@ -186,10 +186,15 @@ TEST_F(Upkeep, WithoutTheColourColumnTheLastCatalogueRowsWait)
 {
     cnn().close();
     m_db.adminExec(QStringLiteral("ALTER TABLE tpx_cardprint DROP COLUMN color;"
-                                  "DELETE FROM tpx_menu_master WHERE slno IN (123, 126, 228)"));
+                                  "DELETE FROM tpx_menu_master WHERE slno IN (123, 126, 228);"
+                                  "UPDATE tpx_menu_master SET module = 'Renamed' WHERE slno = 4;"
+                                  "UPDATE tpx_cardfeesmaster SET fees_amt = 60 WHERE slno = 1"));
     ASSERT_EQ(connect(), clsDBConnect::Connected);
     EXPECT_EQ(count(QStringLiteral("SELECT count(*) FROM tpx_menu_master"
                                    " WHERE slno IN (123, 126, 228)")),
               0);
+    // What was written before the failed change of layout stays.
+    EXPECT_EQ(menuText(4), QStringLiteral("RC Card Cash Receipt"));
+    EXPECT_EQ(count(QStringLiteral("SELECT fees_amt FROM tpx_cardfeesmaster WHERE slno = 1")), 50);
     EXPECT_TRUE(tableExists(QStringLiteral("tpx_rc_reprint")));
 }
