@@ -156,7 +156,9 @@ UserAdminOutcome clsCheckUser::addAppUser(const QString &strUserName, const QStr
                                           const QString &strLoggedIn, bool blnApprove,
                                           const QString &strComments, bool blnNewUsr)
 {
-    const QStringList pieces = strPermissions.split(QLatin1Char('#'));
+    // An empty text holds no permission, not one empty one.
+    const QStringList pieces =
+        strPermissions.isEmpty() ? QStringList() : strPermissions.split(QLatin1Char('#'));
     if (intNoOfPermissions > pieces.size())
         return UserAdminOutcome::refused(CheckUserRefusal::Failed,
                                          QStringLiteral("Subscript out of range"));

@@ -209,12 +209,15 @@ TEST_F(CheckUser, AddAppUserWritesUserAndPermissionsOrNothing)
                                     "where user_id='NEW1'")),
               QStringLiteral("<null>Y"));
 
-    // More permissions asked than given: everything is taken back.
-    const UserAdminOutcome result = users.addAppUser(QStringLiteral("NEW1"), {}, QStringLiteral("A"), 3,
-                                            QStringLiteral("ADMIN"), false);
-    EXPECT_TRUE(refusedAs(result, Refusal::Failed));
-    EXPECT_EQ(scalar(QStringLiteral("select count(*) from usr_permissions where user_id='NEW1'")),
-              QStringLiteral("2"));
+    // More permissions asked than given (an empty text gives none): everything is taken back.
+    for (const auto &[given, asked] : {std::pair{QStringLiteral("A"), 3}, {QString(), 1}}) {
+        const UserAdminOutcome result = users.addAppUser(QStringLiteral("NEW1"), {}, given, asked,
+                                                         QStringLiteral("ADMIN"), false);
+        EXPECT_TRUE(refusedAs(result, Refusal::Failed)) << asked;
+        EXPECT_EQ(
+            scalar(QStringLiteral("select count(*) from usr_permissions where user_id='NEW1'")),
+            QStringLiteral("2"));
+    }
 
     EXPECT_TRUE(doneOutcome(users.addAppUser(QStringLiteral("NEW1"), {}, {}, 0, QStringLiteral("ADMIN"), false,
                                QStringLiteral("O'Neil"))));
