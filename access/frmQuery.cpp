@@ -82,9 +82,11 @@ frmQuery::frmQuery(QWidget *parent)
     ui::named(this, QStringLiteral("frmQuery"));
     setWindowTitle(QStringLiteral("        Q U E R Y "));
     setSizeGripEnabled(true);
-    // Enter presses a focused button and nothing else; Esc does nothing.
+    // No keys of its own: Enter presses a focused button and nothing else, Esc does nothing,
+    // and the focused box keeps its ordinary colours.
     setEnterMovesFocus(false);
     setEscapeCloses(false);
+    setFocusHighlight(false);
     buildControls();
     formLoad();
 }

@@ -121,6 +121,15 @@ TEST_F(frmQueryTest, OpensOnTodayWithEveryUserByNameAndNoChoice)
     EXPECT_EQ(visibleFrames(), kFrames);
 }
 
+TEST_F(frmQueryTest, HasNoKeysOrFocusColourOfItsOwn)
+{
+    m_user->setFocus();
+    QTest::keyClick(m_window, Qt::Key_Escape);
+    EXPECT_TRUE(m_window->isVisible());
+    EXPECT_FALSE(m_window->focusHighlight());
+    EXPECT_NE(m_user->lineEdit()->palette().color(QPalette::Base), ui::Form::defaultFocusColour());
+}
+
 TEST_F(frmQueryTest, APickedUsersApprovalsAreListedAndNumbered)
 {
     const QDate from = today().addDays(-29);
