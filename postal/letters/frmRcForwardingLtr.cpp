@@ -91,10 +91,10 @@ void RcForwardingLetterWindow::printLetter()
             this, {PostalRcLetterGateway::message(letter.refusal), m_txtRcptNo->objectName()});
         return;
     }
-    // The letter is logged: a failed print shows its error and is printed again today from the
-    // reprint window.
-    app::guarded([&] { app::showPrintResult(fillRcLetter(letter).print()); });
-    m_txtRcptNo->clear();
+    // The letter is logged: a failed print shows its error and leaves the number in its box,
+    // to be printed again today from the reprint window.
+    if (app::guarded([&] { app::showPrintResult(fillRcLetter(letter).print()); }))
+        m_txtRcptNo->clear();
 }
 
 void RcForwardingLetterWindow::allowReprint()

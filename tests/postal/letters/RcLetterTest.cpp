@@ -191,6 +191,9 @@ TEST_F(RcLetter, AFailedPrintShowsItsErrorAsItIsAndTheLetterStaysLogged)
                   QStringLiteral("The folder %1 cannot be created.").arg(blocked));
         EXPECT_EQ(m_messages.last().kind, ui::MessageKind::Critical);
         EXPECT_EQ(m_messages.last().title, QStringLiteral("Regional Dorum Pelorin"));
+        // The number stays in its box for the print from the reprint window.
+        EXPECT_EQ(window->findChild<QLineEdit *>(QStringLiteral("txtRcptNo"))->text(),
+                  QStringLiteral("PL000001"));
         EXPECT_EQ(rcRow("PL000001"), serial(6) + (reprint ? QStringLiteral(",DK000 0001,CASHIER1,")
                                                           : QStringLiteral(",DK000 0001,CASHIER1,N")));
     }
