@@ -11,6 +11,7 @@
 #include "app/RecordsetHelpers.h"
 #include "platform/db/Connection.h"
 #include "platform/db/Transaction.h"
+#include "vehiclerecord/common/RegistrationSql.h"
 
 namespace qeb::vehiclerecord {
 
@@ -52,14 +53,19 @@ QString purposeJoin(const QString &purCd)
 }
 
 /// The class texts, as a table joined once (`cls.g`): the description, ": " and the code in
-/// three digits.
+/// three digits. A code that is a number finds its class by value, as getVhClass does (07 is
+/// class 7); another code by its text.
 QString classJoin(const QString &code)
 {
-    return QStringLiteral(" LEFT JOIN (SELECT DISTINCT ON (btrim(c.class_cd)) btrim(c.class_cd) AS code,"
+    const auto key = [](const QString &column) {
+        return QStringLiteral("coalesce(%1::text, btrim(%2))").arg(regsql::codeValue(column), column);
+    };
+    return QStringLiteral(" LEFT JOIN (SELECT DISTINCT ON (%2) %2 AS code,"
                           " coalesce(c.cl_desc, '') || ': ' || CASE WHEN btrim(c.class_cd) ~ '^[0-9]+$'"
                           " THEN %1 ELSE btrim(c.class_cd) END AS g FROM vhclass_cd c"
-                          " ORDER BY btrim(c.class_cd)) cls ON cls.code = btrim(%2)")
-        .arg(threeDigits(QStringLiteral("btrim(c.class_cd)")), code);
+                          " ORDER BY %2, btrim(c.class_cd)) cls ON cls.code = %3")
+        .arg(threeDigits(QStringLiteral("btrim(c.class_cd)")), key(QStringLiteral("c.class_cd")),
+             key(code));
 }
 
 /// The class text of a row with classJoin() in its FROM: nothing without a class code; else

@@ -126,6 +126,19 @@ TEST_F(AccountStatementTest, BuildsReplaceTheirOwnRowsOnly)
     EXPECT_EQ(all.filter("|P20CASH").size(), 5);
 }
 
+TEST_F(AccountStatementTest, AClassCodeFindsItsClassByValue)
+{
+    // Stored with a leading zero, class 50 is still the light motor vehicle, as the particulars
+    // find it.
+    exec("UPDATE owner SET vh_class = '050' WHERE regn_no = 'DP20  0001'");
+    clsCheck check(db::cnnMain(), QStringLiteral("WS1"));
+    ASSERT_TRUE(test::doneWith(check.setAcctStmt("P20CASH", kDay, kDay, true, false, false, false, false)));
+    const QStringList rows = rowsOf(check, "P20CASH").filter("|DP20  0001|");
+    ASSERT_FALSE(rows.isEmpty());
+    for (const QString &row : rows)
+        EXPECT_TRUE(row.contains("|P20 LIGHT MOTOR VEHICLE|")) << row.toStdString();
+}
+
 TEST_F(AccountStatementTest, AFailedBuildLeavesNoRow)
 {
     clsCheck check(db::cnnMain(), QStringLiteral("WS1"));
