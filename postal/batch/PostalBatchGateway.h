@@ -75,8 +75,10 @@ public:
 
     static QString message(Outcome outcome);
     Outcome printLetter(const QString &key);
-    /// The last print job's result.
+    /// The last print job's result since startRun().
     const print::PrintResult &lastPrint() const { return m_lastPrint; }
+    /// Forgets the print jobs of earlier runs.
+    void startRun() { m_lastPrint = {}; }
 
 private:
     db::Connection &m_cnn;

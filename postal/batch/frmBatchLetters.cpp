@@ -225,6 +225,7 @@ void PostalBatchWindow::printRun()
     m_printBar->setRange(0, last);
     m_printBar->setValue(0);
     m_printBar->show();
+    m_printer.startRun();
     // The rows first to last in list order, one letter each; an error ends the run and the
     // letters before it stay printed and logged.
     for (int row = std::max(first, 1); row <= last && row <= m_keys.size(); ++row) {

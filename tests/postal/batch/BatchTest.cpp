@@ -290,6 +290,31 @@ TEST_F(Batch, AnErrorMidRunStopsItAndKeepsTheLettersBefore)
               QStringLiteral("PL000001=%1;PL000002=RC/OLD/0").arg(serial("RC", 2)));
 }
 
+TEST_F(Batch, ARunThatPrintsNothingNamesNoPrintoutOfAnEarlierRun)
+{
+    auto *window = openBatch("frmRcApprovalBatchprt");
+    ASSERT_NE(window, nullptr);
+    list();
+    child<QPushButton>("cmdGen")->click();
+    const auto printouts = [this] {
+        int count = 0;
+        for (const QString &text : messageTexts())
+            count += text.startsWith(QStringLiteral("The printout")) ? 1 : 0;
+        return count;
+    };
+    const int afterFirst = printouts();
+    ASSERT_GT(afterFirst, 0);
+    // Every letter's log write fails now: the next run prints nothing.
+    exec(QStringLiteral("CREATE FUNCTION pg_temp.refuse() RETURNS trigger LANGUAGE plpgsql AS"
+                        " $$BEGIN RAISE EXCEPTION 'disk full'; END$$"));
+    exec(QStringLiteral("CREATE TRIGGER refuse BEFORE INSERT ON tpx_postal_letter FOR EACH ROW"
+                        " EXECUTE FUNCTION pg_temp.refuse()"));
+    const std::size_t printed = m_printed.size();
+    child<QPushButton>("cmdGen")->click();
+    EXPECT_EQ(m_printed.size(), printed);
+    EXPECT_EQ(printouts(), afterFirst);
+}
+
 TEST_F(Batch, EveryBatchWindowIsRegisteredAndListsFromTheKeyboard)
 {
     for (const BatchWindowSpec &spec : batchWindows()) {
