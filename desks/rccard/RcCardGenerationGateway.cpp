@@ -35,7 +35,7 @@ const db::Statement &ownerQuery()
 enum class Fill {
     Text,        ///< the vehicle's text, trimmed, NULL when blank
     AsStored,    ///< the vehicle's number or date as it stands
-    FatherName,  ///< as stored, untrimmed; NULL when empty
+    FatherName,  ///< as stored, untrimmed; NULL when only blanks
     FuelName,    ///< the fuel's description, or "N/A"
     SaleAmount,  ///< as stored, NULL when zero
     GovtReceipt, ///< the government receipt, trimmed
@@ -113,7 +113,10 @@ db::Statement queueInsertFor(const char *blanks)
                           .arg(source, QLatin1String(blanks));
             break;
         case Fill::AsStored: values << source; break;
-        case Fill::FatherName: values << QStringLiteral("NULLIF(%1, '')").arg(source); break;
+        case Fill::FatherName:
+            values << QStringLiteral("CASE WHEN btrim(%1, %2) <> '' THEN %1 END")
+                          .arg(source, QLatin1String(blanks));
+            break;
         case Fill::SaleAmount: values << QStringLiteral("NULLIF(%1, 0)").arg(source); break;
         case Fill::ClearedTo:
             values << QStringLiteral("CASE WHEN ? THEN %1 END").arg(source);

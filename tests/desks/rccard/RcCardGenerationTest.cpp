@@ -151,9 +151,12 @@ TEST_F(CardGeneration, TheQueueRowCopiesEachColumnOfTheVehicleByItsRule)
     for (const int state : {0, 2}) {
         SCOPED_TRACE(state);
         const QString regn = demoRegn(state);
+        // The father's name is copied with its blanks, and not at all when it is only blanks.
+        const bool blankFather = state == 2;
         m_cnn.exec("UPDATE owner SET add1 = '  ' || add1 || '  ', add2 = '   ', city = '',"
-                   " f_name = ' ' || coalesce(f_name, 'X') || ' ' WHERE regn_no = ?",
-                   {regn});
+                   " f_name = CASE WHEN ? THEN '   ' ELSE ' ' || coalesce(f_name, 'X') || ' ' END"
+                   " WHERE regn_no = ?",
+                   {blankFather, regn});
         m_cnn.exec("UPDATE hypth SET fn_ad2 = '  ' || coalesce(fn_ad2, 'Y'), fn_ad3 = ' '"
                    " WHERE btrim(h_reg_no) = ?",
                    {regn});
@@ -176,7 +179,8 @@ TEST_F(CardGeneration, TheQueueRowCopiesEachColumnOfTheVehicleByItsRule)
         for (const char *column : axles)
             EXPECT_EQ(shown(card.value(column)), axle.isEmpty() ? "NULL" : stored(axle.value(column)))
                 << column;
-        EXPECT_EQ(shown(card.value("f_name")), shown(owner.value("f_name")));
+        EXPECT_EQ(shown(card.value("f_name")),
+                  blankFather ? std::string("NULL") : shown(owner.value("f_name")));
         EXPECT_TRUE(card.isNull("add2"));
         EXPECT_EQ(card.text("rcpt_no"), demoReceipt(state));
         EXPECT_EQ(card.text("card_recpt_no"), out.cardReceiptNo);
