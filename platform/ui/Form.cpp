@@ -466,7 +466,9 @@ bool Form::handleFocusIn(QWidget *receiver, QFocusEvent *event)
     if (!edit)
         return false;
     const bool selects = selectsOnFocus(receiver);
-    if (!selects && (!highlights(receiver) || event->reason() == Qt::MouseFocusReason))
+    // A box with a style of its own keeps to it also on Tab, where a text box would select.
+    if (!selects && !hasOwnStyle(receiver)
+        && (!highlights(receiver) || event->reason() == Qt::MouseFocusReason))
         return false;
     if (!selects || (hasOwnStyle(receiver) && event->reason() != Qt::MouseFocusReason)) {
         // A text box decides its selection itself on Tab (all of it, or none in a masked

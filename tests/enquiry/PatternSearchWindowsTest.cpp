@@ -167,6 +167,12 @@ TEST_F(PatternSearch, ChassisEngineAndAddressSearches)
 {
     open(new frmindate);
     EXPECT_EQ(focused()->objectName(), QStringLiteral("cmdupdate"));
+    // Tab into the box leaves its text unselected, so what is typed goes after it.
+    child("txtchassis_no")->setText(QStringLiteral("CH"));
+    QTest::keyClick(focused(), Qt::Key_Tab);
+    EXPECT_EQ(focused()->objectName(), QStringLiteral("txtchassis_no"));
+    EXPECT_FALSE(child("txtchassis_no")->hasSelectedText());
+    child("txtchassis_no")->clear();
     // Enter does nothing in the chassis box; Tab searches.
     type("txtchassis_no", QStringLiteral("chdv1100dup1"));
     EXPECT_EQ(focused()->objectName(), QStringLiteral("txtchassis_no"));

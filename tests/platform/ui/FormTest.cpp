@@ -322,11 +322,13 @@ TEST_F(FormTest, ABoxCanBeColouredWithoutSelectingItsText)
         }
     }
 
-    // A plain box in the same window takes neither.
+    // A plain box in the same window takes neither, also on Tab, where a text box would select.
     window.setFocusStyle(window.txtSecond, Form::FocusStyle::Plain);
+    window.txtSecond->setText(QStringLiteral("def"));
     QTest::keyClick(focused(), Qt::Key_Tab);
     EXPECT_EQ(focused(), window.txtSecond);
     EXPECT_EQ(baseOf(window.txtSecond), kWhite);
+    EXPECT_FALSE(window.txtSecond->hasSelectedText());
 }
 
 TEST_F(FormTest, ClickedTextBoxEndsWithItsTextSelected)
