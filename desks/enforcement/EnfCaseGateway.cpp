@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: LicenseRef-QEB
 #include "desks/enforcement/EnfCaseGateway.h"
 
+#include "app/CounterSwitches.h"
 #include "app/ReceiptTextLookup.h"
 #include "desks/enforcement/EnfValues.h"
 #include "platform/db/Connection.h"
@@ -114,11 +115,16 @@ QString EnfCaseGateway::ownerNameOfCaseVehicle(const QString &regnKey)
         .toString();
 }
 
-bool EnfCaseGateway::cancelReceipt(const QString &receiptNo, const QString &enfNo,
-                                   const QString &regnNo, const QString &reason,
-                                   const QString &user)
+EnfCaseGateway::CancelOutcome EnfCaseGateway::cancelReceipt(const QString &receiptNo,
+                                                            const QString &enfNo,
+                                                            const QString &regnNo,
+                                                            const QString &reason,
+                                                            const QString &user)
 {
     db::Transaction tx(m_cnn);
+    // The fee counter may have been closed since the menu opened the window.
+    if (!app::CounterSwitches(m_cnn).isOpen(app::CounterSwitch::Fee, app::OpenWhen::ExactlyY))
+        return CancelOutcome::CounterClosed;
     const QString number = caseReceiptText(m_cnn, "tpx_enforcement_trans", receiptNo);
     m_cnn.exec(QLatin1String(kCopyToCancel), {user, reason, enfNo, regnNo, number});
     // Of two cancels at once the second finds the receipt gone here and keeps nothing.
@@ -128,9 +134,9 @@ bool EnfCaseGateway::cancelReceipt(const QString &receiptNo, const QString &enfN
                        " AND receipt_no = ? AND payment_stat = 'Y' AND used IS NULL"),
         {enfNo, regnNo, number});
     if (reset != 1)
-        return false;
+        return CancelOutcome::Gone;
     tx.commit();
-    return true;
+    return CancelOutcome::Cancelled;
 }
 
 bool EnfCaseGateway::cancelledOn(const QString &receiptNo, const QString &enfNo,

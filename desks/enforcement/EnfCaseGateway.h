@@ -82,14 +82,19 @@ public:
     /// The owner's name of vehicle @p regnKey when it has a case; empty when none.
     QString ownerNameOfCaseVehicle(const QString &regnKey);
 
+    enum class CancelOutcome {
+        Cancelled,
+        Gone,          ///< no paid, undisposed case holds the receipt (any more)
+        CounterClosed, ///< the fee counter was closed after the window opened
+    };
     /**
      * @brief Cancels the receipt of a paid, undisposed case: copies the case
      * into the cancel table with @p reason and @p user, and takes the payment
-     * off the case, in one transaction.
-     * @return false, with nothing written, when no such case holds the receipt.
+     * off the case, in one transaction. Nothing is written unless it is Cancelled.
      */
-    bool cancelReceipt(const QString &receiptNo, const QString &enfNo, const QString &regnNo,
-                       const QString &reason, const QString &user);
+    CancelOutcome cancelReceipt(const QString &receiptNo, const QString &enfNo,
+                                const QString &regnNo, const QString &reason,
+                                const QString &user);
     /// True when the cancel table holds the receipt of this case issued on @p day.
     bool cancelledOn(const QString &receiptNo, const QString &enfNo, const QString &regnNo,
                      const QDate &day);

@@ -1,8 +1,10 @@
 // SPDX-License-Identifier: LicenseRef-QEB
 #include "desks/enforcement/frmEnfRcptCancel.h"
 
+#include "app/CounterSwitches.h"
 #include "app/Globals.h"
 #include "app/Guarded.h"
+#include "app/ReportRefusal.h"
 #include "app/Today.h"
 #include "desks/enforcement/EnfCaseGateway.h"
 #include "desks/enforcement/EnfValues.h"
@@ -143,10 +145,16 @@ void frmEnfRcptCancel::cancelReceipt()
             m_txtRcptNo->setFocus();
             return;
         }
-        cancelled = cases.cancelReceipt(receipt, m_lblEnfNo->text(), m_lblREGNO->text(),
-                                        m_txtremark->text(), app::globals().strCurrentUser);
-        if (!cancelled)
+        switch (cases.cancelReceipt(receipt, m_lblEnfNo->text(), m_lblREGNO->text(),
+                                    m_txtremark->text(), app::globals().strCurrentUser)) {
+        case EnfCaseGateway::CancelOutcome::Cancelled: cancelled = true; break;
+        case EnfCaseGateway::CancelOutcome::Gone:
             ui::Messages::information(notFoundMessage());
+            break;
+        case EnfCaseGateway::CancelOutcome::CounterClosed:
+            app::showRefusal(this, app::notOpenedRefusal(app::CounterSwitch::Fee));
+            break;
+        }
     });
     if (!done || !cancelled)
         return;

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: LicenseRef-QEB
 #include "desks/tax/TaxArrearCancelGateway.h"
 
+#include "app/CounterSwitches.h"
 #include "desks/tax/TaxComplaintGateway.h"
 #include "platform/db/Connection.h"
 #include "platform/db/DbError.h"
@@ -10,8 +11,13 @@ namespace qeb::tax {
 
 QString TaxArrearCancelGateway::message(Outcome outcome)
 {
-    return outcome == Outcome::Cancelled ? QStringLiteral("Receipt Has Been Cancelled!!!")
-                                         : QStringLiteral("There Is No Such Record!!!");
+    switch (outcome) {
+    case Outcome::Cancelled: return QStringLiteral("Receipt Has Been Cancelled!!!");
+    case Outcome::NoRecord: return QStringLiteral("There Is No Such Record!!!");
+    case Outcome::CounterClosed:
+        return app::CounterSwitches::text(app::CounterText::TaxClosedAskAuthority);
+    }
+    return {};
 }
 
 TaxArrearCancelGateway::TaxArrearCancelGateway(db::Connection &connection)
@@ -29,6 +35,9 @@ TaxArrearCancelGateway::Outcome TaxArrearCancelGateway::cancel(const QString &ty
         return Outcome::NoRecord;
 
     db::Transaction tx(m_cnn);
+    // The counter may have been closed since the menu opened the window.
+    if (!app::CounterSwitches(m_cnn).isOpen(app::CounterSwitch::Tax, app::OpenWhen::NotMarkedN))
+        return Outcome::CounterClosed;
     // A second cancellation of the same case waits here and then finds it unpaid.
     const db::Recordset paid = m_cnn.query(
         QStringLiteral("SELECT ctid::text AS row_id, receipt_dt, amount, penelty, service_fee,"

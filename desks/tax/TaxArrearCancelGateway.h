@@ -18,6 +18,7 @@ public:
     enum class Outcome {
         Cancelled,
         NoRecord, ///< not paid under that number any more, or its number is already cancelled
+        CounterClosed, ///< the tax counter was closed after the window opened
     };
 
     static QString message(Outcome outcome);

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: LicenseRef-QEB
 #include "desks/tax/TaxMiscCancelGateway.h"
 
+#include "app/CounterSwitches.h"
 #include "app/ReceiptTextLookup.h"
 #include "platform/db/Connection.h"
 #include "platform/db/Transaction.h"
@@ -34,6 +35,8 @@ QString TaxMiscCancelGateway::message(Refusal refusal)
     case Refusal::SharedNumber:
         return QStringLiteral("More than one receipt carries this number: it cannot be"
                               " cancelled here.");
+    case Refusal::CounterClosed:
+        return app::CounterSwitches::text(app::CounterText::TaxClosedAskAuthority);
     }
     return {};
 }
@@ -73,6 +76,9 @@ TaxMiscCancelGateway::Refusal TaxMiscCancelGateway::cancel(const QString &typed,
         return Refusal::NoRemark;
     const QString number = miscReceiptText(m_cnn, typed);
     db::Transaction tx(m_cnn);
+    // The counter may have been closed since the menu opened the window.
+    if (!app::CounterSwitches(m_cnn).isOpen(app::CounterSwitch::Tax, app::OpenWhen::NotMarkedN))
+        return Refusal::CounterClosed;
     // Every live receipt of the number is locked: a number that two receipts carry names
     // neither of them.
     const db::Recordset live = m_cnn.query(

@@ -22,6 +22,7 @@ public:
         NoRemark,
         NotToday,
         SharedNumber, ///< more than one live receipt carries the number
+        CounterClosed, ///< the tax counter was closed after the window opened
     };
     static QString message(Refusal refusal);
 

@@ -13,6 +13,7 @@ namespace {
 
 using Stage = EnfCaseGateway::Stage;
 using EditResult = EnfCaseGateway::EditResult;
+using Cancel = EnfCaseGateway::CancelOutcome;
 
 class CaseLife : public EnfFixture
 {
@@ -87,9 +88,18 @@ TEST_F(CaseLife, VehiclesWaitingForAReceiptAndOwners)
 
 TEST_F(CaseLife, ReceiptCancelCopiesTheCaseAndTakesThePaymentOff)
 {
-    ASSERT_TRUE(cases().cancelReceipt(QStringLiteral("CB0236"), QStringLiteral("SL104"),
-                                      QStringLiteral("DK000 0035"), QStringLiteral("IT'S WRONG"),
-                                      QStringLiteral("ADMIN")));
+    // Not while the fee counter is closed.
+    exec(QStringLiteral("UPDATE tax_parameter SET amt_type = 'N' WHERE param_cd = 8888"));
+    EXPECT_EQ(cases().cancelReceipt(QStringLiteral("CB0236"), QStringLiteral("SL104"),
+                                    QStringLiteral("DK000 0035"), QStringLiteral("IT'S WRONG"),
+                                    QStringLiteral("ADMIN")),
+              Cancel::CounterClosed);
+    EXPECT_EQ(count(QStringLiteral("SELECT count(*) FROM tpx_enforcement_receipt_cancel")), 1);
+    exec(QStringLiteral("UPDATE tax_parameter SET amt_type = 'Y' WHERE param_cd = 8888"));
+    ASSERT_EQ(cases().cancelReceipt(QStringLiteral("CB0236"), QStringLiteral("SL104"),
+                                    QStringLiteral("DK000 0035"), QStringLiteral("IT'S WRONG"),
+                                    QStringLiteral("ADMIN")),
+              Cancel::Cancelled);
     const db::Recordset c = row(QStringLiteral("SL104"));
     EXPECT_EQ(c.text(QStringLiteral("payment_stat")), QStringLiteral("N"));
     for (const char *empty : {"receipt_no", "receipt_dt", "cashier_cd", "used"})
@@ -116,12 +126,14 @@ TEST_F(CaseLife, ReceiptCancelCopiesTheCaseAndTakesThePaymentOff)
                                     QStringLiteral("DK000 0035"), QDate::currentDate()));
 
     // Once cancelled, or for a disposed case, nothing more is written.
-    EXPECT_FALSE(cases().cancelReceipt(QStringLiteral("CB0236"), QStringLiteral("SL104"),
-                                       QStringLiteral("DK000 0035"), QStringLiteral("AGAIN"),
-                                       QStringLiteral("ADMIN")));
-    EXPECT_FALSE(cases().cancelReceipt(QStringLiteral("CB0345"), QStringLiteral("SL106"),
-                                       QStringLiteral("DK000 0038"), QStringLiteral("LATE"),
-                                       QStringLiteral("ADMIN")));
+    EXPECT_EQ(cases().cancelReceipt(QStringLiteral("CB0236"), QStringLiteral("SL104"),
+                                    QStringLiteral("DK000 0035"), QStringLiteral("AGAIN"),
+                                    QStringLiteral("ADMIN")),
+              Cancel::Gone);
+    EXPECT_EQ(cases().cancelReceipt(QStringLiteral("CB0345"), QStringLiteral("SL106"),
+                                    QStringLiteral("DK000 0038"), QStringLiteral("LATE"),
+                                    QStringLiteral("ADMIN")),
+              Cancel::Gone);
     EXPECT_EQ(count(QStringLiteral("SELECT count(*) FROM tpx_enforcement_receipt_cancel")), 2);
     EXPECT_EQ(row(QStringLiteral("SL106")).text(QStringLiteral("receipt_no")),
               QStringLiteral("CB0345"));
@@ -134,9 +146,10 @@ TEST_F(CaseLife, AReceiptTypedWithABlankIsTheStoredReceipt)
     const std::optional<EnfCase> paid = cases().byReceipt(QStringLiteral("cb02 36"));
     ASSERT_TRUE(paid);
     EXPECT_EQ(paid->enfNo, QStringLiteral("SL104"));
-    ASSERT_TRUE(cases().cancelReceipt(QStringLiteral("CB02 36"), QStringLiteral("SL104"),
-                                      QStringLiteral("DK000 0035"), QStringLiteral("WRONG"),
-                                      QStringLiteral("ADMIN")));
+    ASSERT_EQ(cases().cancelReceipt(QStringLiteral("CB02 36"), QStringLiteral("SL104"),
+                                    QStringLiteral("DK000 0035"), QStringLiteral("WRONG"),
+                                    QStringLiteral("ADMIN")),
+              Cancel::Cancelled);
     EXPECT_EQ(count(QStringLiteral("SELECT count(*) FROM tpx_enforcement_receipt_cancel"
                                    " WHERE receipt_no = 'CB0236'")),
               1);

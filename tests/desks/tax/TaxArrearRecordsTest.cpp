@@ -4,6 +4,7 @@
 #include "tests/desks/tax/TaxFixture.h"
 #include "tests/support/PreviewInspection.h"
 
+#include "app/CounterSwitches.h"
 #include "desks/tax/TaxArrearCancelGateway.h"
 #include "desks/tax/TaxArrearCaseGateway.h"
 #include "desks/tax/TaxArrearDeskGateway.h"
@@ -183,6 +184,17 @@ TEST_F(ArrearRecords, ARefusedCancellationChangesNothing)
               1);
     EXPECT_EQ(TaxArrearCancelGateway::message(TaxArrearCancelGateway::Outcome::NoRecord),
               QStringLiteral("There Is No Such Record!!!"));
+
+    // A paid receipt, but the tax counter was closed after the window opened.
+    exec(QStringLiteral("UPDATE tpx_can_tax_arrear SET receipt_no = 'CB020034'"
+                        " WHERE receipt_no = 'CB020032'"));
+    exec(QStringLiteral("UPDATE tax_parameter SET amt_type = 'N' WHERE param_cd = 7777"));
+    const auto closed = cancel.cancel(QStringLiteral("DT01  0016"), QStringLiteral("CB020032"),
+                                      QStringLiteral("ADMIN"));
+    EXPECT_EQ(closed, TaxArrearCancelGateway::Outcome::CounterClosed);
+    EXPECT_EQ(TaxArrearCancelGateway::message(closed),
+              app::CounterSwitches::text(app::CounterText::TaxClosedAskAuthority));
+    EXPECT_TRUE(unchanged());
 }
 
 TEST_F(ArrearRecords, TwoWorkstationsCancellingOneReceiptCancelItOnce)

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: LicenseRef-QEB
 // The cancellations, day reports, head-wise statement and receipt check of the
 // lifetime-difference, additional-arrear and miscellaneous desks, and their receipts.
+#include "app/CounterSwitches.h"
 #include "app/DayText.h"
 #include "tests/desks/tax/CollectionFixture.h"
 #include "tests/support/PreviewInspection.h"
@@ -104,6 +105,15 @@ TEST_F(CollectionRecords, MiscCancellationOnItsOwnDayOnly)
         {"MX000001", "SECOND", Cancel::Refusal::NotFound,
          "There Is No Such Receipt No./Receipt Already Cancel !!!"},
     };
+    // The tax counter closed after the window opened: nothing is cancelled.
+    const QString open = scalarText(QStringLiteral("SELECT amt_type FROM tax_parameter"
+                                                   " WHERE param_cd = 7777"));
+    exec(QStringLiteral("UPDATE tax_parameter SET amt_type = 'N' WHERE param_cd = 7777"));
+    EXPECT_EQ(gateway.cancel(QStringLiteral("MX000001"), QStringLiteral("WRONG")),
+              Cancel::Refusal::CounterClosed);
+    EXPECT_EQ(Cancel::message(Cancel::Refusal::CounterClosed),
+              app::CounterSwitches::text(app::CounterText::TaxClosedAskAuthority));
+    exec(QStringLiteral("UPDATE tax_parameter SET amt_type = ? WHERE param_cd = 7777"), {open});
     for (const auto &c : cancels) {
         const Cancel::Refusal r =
             gateway.cancel(QString::fromLatin1(c.number), QString::fromLatin1(c.remark));
