@@ -3,6 +3,7 @@
 
 #include "app/LicenceSchema.h"
 #include "app/ReceiptTextLookup.h"
+#include "app/Today.h"
 #include "app/ValueText.h"
 #include "platform/db/Connection.h"
 #include "platform/db/Transaction.h"
@@ -37,13 +38,14 @@ DlCancelGateway::Result DlCancelGateway::cancel(const QString &receiptNo, const 
     const QString number = app::receiptTextOf(m_cnn, accounts, QStringLiteral("acc_no"),
                                               receiptNo, app::ReceiptColumn::Trimmed);
 
+    // Today is the workstation's date here, as the desk has always counted it.
+    const QDate today = app::workstationToday();
     db::Transaction tx(m_cnn);
     const db::Recordset receipts = m_cnn.query(
-        QStringLiteral("SELECT user_dt >= CAST(localtimestamp AS date)"
-                       " AND user_dt < CAST(localtimestamp AS date) + 1 AS today"
+        QStringLiteral("SELECT user_dt >= ? AND user_dt < ? AS today"
                        " FROM %1 WHERE btrim(acc_no) = ? FOR UPDATE")
             .arg(accounts),
-        {number});
+        {today, today.addDays(1), number});
     if (receipts.recordCount() > 1)
         return Result::SharedNumber;
     if (receipts.isEmpty() || !receipts.value(QStringLiteral("today")).toBool())

@@ -56,6 +56,30 @@ TEST_F(ReceiptCancel, TodaysReceiptLosesItsApplicationsAndKeepsItsRow)
     EXPECT_FALSE(gateway().lookup(QStringLiteral("A142")));
 }
 
+TEST_F(ReceiptCancel, TodayIsTheWorkstationsDate)
+{
+    // The server's session a day away from the workstation's date: the two zones are 26 hours
+    // apart, so one of them always names another day.
+    const QDate workstation = QDate::currentDate();
+    QDate server;
+    for (const char *zone : {"Etc/GMT-14", "Etc/GMT+12"}) {
+        exec(QStringLiteral("SET TIME ZONE '%1'").arg(QLatin1String(zone)));
+        server = scalar(QStringLiteral("SELECT CAST(localtimestamp AS date)")).toDate();
+        if (server != workstation)
+            break;
+    }
+    ASSERT_NE(server, workstation);
+    exec(QStringLiteral("UPDATE pelorin.tpx_pelorin_acc SET user_dt = ? WHERE acc_no = 'A142'"),
+         {workstation});
+    exec(QStringLiteral("UPDATE pelorin.tpx_pelorin_acc SET user_dt = ? WHERE acc_no = 'A140'"),
+         {server});
+    EXPECT_EQ(gateway().cancel(QStringLiteral("A140"), QStringLiteral("SERVER DAY")),
+              DlCancelGateway::Result::NotToday);
+    EXPECT_EQ(gateway().cancel(QStringLiteral("A142"), QStringLiteral("WORKSTATION DAY")),
+              DlCancelGateway::Result::Cancelled);
+    exec(QStringLiteral("RESET TIME ZONE"));
+}
+
 TEST_F(ReceiptCancel, RefusalsChangeNothing)
 {
     EXPECT_EQ(gateway().cancel(QStringLiteral("A140"), QStringLiteral("LATE")),
