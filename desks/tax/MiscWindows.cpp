@@ -265,10 +265,15 @@ frmMISCRcptChk::frmMISCRcptChk(QWidget *parent)
     auto *options = new QHBoxLayout;
     options->addWidget(m_optReg);
     options->addWidget(m_optRecpt);
-    // The two frames share one place.
+    // The two frames share one place; both are shown at first, the registration frame on top.
     auto *frames = new QGridLayout;
     frames->addWidget(m_frameRegNo, 0, 0);
     frames->addWidget(m_frameRcpt, 0, 0);
+    m_frameRegNo->setAutoFillBackground(true);
+    m_frameRcpt->setAutoFillBackground(true);
+    m_frameRegNo->raise();
+    // Entering the receipt box selects its text, by Tab or click too.
+    setFocusStyle(m_txtRecptNo, FocusStyle::Selected);
     auto *layout = new QVBoxLayout(this);
     layout->addLayout(options);
     layout->addLayout(frames);

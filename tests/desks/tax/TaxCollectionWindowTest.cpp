@@ -581,6 +581,13 @@ TEST_F(CollectionWindows, DayReportsOfTheThreeDesks)
 TEST_F(CollectionWindows, ReceiptCheckByVehicleAndByNumber)
 {
     open(new frmMISCRcptChk);
+    // Both frames are there, the registration frame covering the receipt frame.
+    auto *regFrame = child<QGroupBox>("frameRegNo");
+    EXPECT_TRUE(regFrame->isVisible());
+    EXPECT_TRUE(child<QGroupBox>("frameRcpt")->isVisible());
+    QWidget *onTop = regFrame->parentWidget()->childAt(regFrame->geometry().center());
+    EXPECT_TRUE(onTop == regFrame || regFrame->isAncestorOf(onTop));
+    EXPECT_TRUE(regFrame->autoFillBackground());
     button("cmdShow")->click();
     EXPECT_EQ(m_messages.last().text, QStringLiteral("REGN.NO. does not exist ..."));
     type("txtregs", QStringLiteral("dw01"), Qt::Key_Tab);
@@ -603,6 +610,11 @@ TEST_F(CollectionWindows, ReceiptCheckByVehicleAndByNumber)
     EXPECT_EQ(m_messages.last().text, QStringLiteral("RECEIPT NO. does not exist ..."));
     EXPECT_EQ(m_messages.last().title, QStringLiteral("QEB"));
     child("txtRecptNo")->setText(QStringLiteral(" MX000003 "));
+    // Back into the box by Shift+Tab: its text is selected.
+    button("cmdShow")->setFocus();
+    QTest::keyClick(button("cmdShow"), Qt::Key_Backtab);
+    EXPECT_EQ(QApplication::focusWidget(), child("txtRecptNo"));
+    EXPECT_TRUE(child("txtRecptNo")->hasSelectedText());
     button("cmdShow")->click();
     ASSERT_EQ(list->topLevelItemCount(), 1);
     EXPECT_EQ(list->text(0, 5), QStringLiteral("Postal Fee"));
