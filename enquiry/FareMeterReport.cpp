@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: LicenseRef-QEB
 #include "enquiry/FareMeterReport.h"
 
+#include "app/RegnNoKey.h"
 #include "app/ValueText.h"
 #include "enquiry/EnquiryFareMeterGateway.h"
 #include "platform/db/Recordset.h"
@@ -10,10 +11,12 @@ namespace qeb::enquiry {
 std::optional<report::Report> FareMeterReport::fill(EnquiryFareMeterGateway &meters,
                                                     const QString &regnNo)
 {
-    const db::Recordset current = meters.currentMeter(regnNo);
+    // Found in any usual form; the certificate names the number as typed.
+    const QString key = app::regnNoKeyOf(regnNo);
+    const db::Recordset current = meters.currentMeter(key);
     if (current.isEmpty())
         return std::nullopt;
-    const db::Recordset past = meters.earlierMeters(regnNo);
+    const db::Recordset past = meters.earlierMeters(key);
     if (past.isEmpty())
         return std::nullopt;
     report::Report printout =

@@ -2,6 +2,7 @@
 #include "enquiry/frmFareMeterInfo.h"
 
 #include "app/Guarded.h"
+#include "app/RegnNoKey.h"
 #include "enquiry/EnquiryFareMeterGateway.h"
 #include "enquiry/EnquiryLists.h"
 #include "enquiry/FareMeterReport.h"
@@ -70,6 +71,7 @@ app::ReportDeclaration frmFareMeterInfo::declaration()
     // Enter in the box moves on, which looks the number up; Esc does nothing.
     d.escape = app::ReportEscape::Ignored;
     d.enterMovesFocus = true;
+    d.focusHighlight = false;
     return d;
 }
 
@@ -77,7 +79,7 @@ bool frmFareMeterInfo::lookUp()
 {
     m_list->clearRows();
     const TextRows meters =
-        EnquiryFareMeterGateway(db::cnnMain()).meters(m_txtEngNo->text().trimmed());
+        EnquiryFareMeterGateway(db::cnnMain()).meters(app::regnNoKeyOf(m_txtEngNo->text()));
     if (meters.isEmpty()) {
         ui::Messages::exclamation(EnquiryFareMeterGateway::noMeterText(), QStringLiteral("Info"));
         return false;
