@@ -22,6 +22,9 @@ const QString kTo = QStringLiteral("DTPicker2");
 const QString kNoData = QStringLiteral("There are no data for the given date.");
 
 /// A sum as the list shows it: plain, "0" when there is none.
+/// The group-wise list's "Service Fees" column, the one it aligns to the right.
+constexpr int kServiceFees = 7;
+
 QString cell(const QVariant &value)
 {
     return value.isNull() ? QStringLiteral("0") : app::valueText(value);
@@ -44,6 +47,8 @@ EnfActivityForm::EnfActivityForm(By by, QWidget *parent)
                             QStringLiteral("TAX"), QStringLiteral("PENALTY"), QStringLiteral("FEES"),
                             QStringLiteral("FINE"), QStringLiteral("SERVICE CHARGE"),
                             QStringLiteral("TOTAL COLLECTED")});
+    if (by == By::Group)
+        m_list->headerItem()->setTextAlignment(kServiceFees, Qt::AlignRight | Qt::AlignVCenter);
     m_list->setMinimumWidth(760);
     addContent(m_list);
 }
@@ -128,6 +133,8 @@ void EnfActivityForm::show(const QDate &from, const QDate &to)
             texts << cell(row.at(rows.fieldIndex(sum)));
         QTreeWidgetItem *item = m_list->addRow(texts);
         item->setData(0, Qt::UserRole, QStringLiteral("%1A").arg(++position));
+        if (m_by == By::Group)
+            item->setTextAlignment(kServiceFees, Qt::AlignRight | Qt::AlignVCenter);
     }
     m_list->autoSizeColumns();
 }

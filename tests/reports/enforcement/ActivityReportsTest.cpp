@@ -65,8 +65,11 @@ TEST_F(ActivityReports, GroupWiseListsGroupsAndSuoMotoLinesPerDay)
     EXPECT_EQ(listRow(1, 9), (QStringList{"MVI(Suo-moto)", "05.03.2001", "1", "0", "700", "0", "0", "40", "740"}));
     EXPECT_EQ(listRow(2, 9), (QStringList{"NG", "05.03.2001", "2", "0", "30", "0", "0", "80", "110"}));
     EXPECT_EQ(listRow(3, 9), (QStringList{"POLICE", "06.03.2001", "1", "200", "0", "150", "0", "40", "390"}));
-    EXPECT_EQ(child<ui::ReportListView>("ListView1")->topLevelItem(3)->data(0, Qt::UserRole),
-              QStringLiteral("4A"));
+    auto *list = child<ui::ReportListView>("ListView1");
+    EXPECT_EQ(list->topLevelItem(3)->data(0, Qt::UserRole), QStringLiteral("4A"));
+    // "Service Fees" stands to the right, heading and figures.
+    EXPECT_TRUE(list->headerItem()->textAlignment(7) & Qt::AlignRight);
+    EXPECT_TRUE(list->topLevelItem(0)->textAlignment(7) & Qt::AlignRight);
 
     click("cmdPrint");
     ASSERT_EQ(m_previews.size(), 1u);
