@@ -275,8 +275,10 @@ app::ReportDeclaration frmBulkTempRegnDeclaration()
     d.criteriaCaption = QStringLiteral("Enter Date");
     d.criteria = {app::ReportCriterion::maskedDate(day)};
     d.actions = {generate};
+    // No keys of its own.
     d.escape = app::ReportEscape::Ignored;
     d.enterMovesFocus = false;
+    d.focusHighlight = false;
     return d;
 }
 
