@@ -579,15 +579,19 @@ QString frmEnforcementAct::buildEntrySummary() const
 void frmEnforcementAct::save()
 {
     const EntryFields f = fields();
+    // Every error of the save reads "ERROR : ..." under the window's title.
+    const auto guardedSave = [](auto &&step) {
+        return app::guarded(step, ui::MessageKind::Critical, kActTitle, QStringLiteral("ERROR : "));
+    };
     QDate today;
-    if (!app::guarded([&] { today = db::cnnMain().serverToday(); }))
+    if (!guardedSave([&] { today = db::cnnMain().serverToday(); }))
         return;
     if (const auto refusal = checkEntry(f, today)) {
         app::showRefusal(this, *refusal);
         return;
     }
     std::optional<app::ReportRefusal> tooLarge;
-    if (!app::guarded([&] {
+    if (!guardedSave([&] {
             if (f.otherOffice)
                 tooLarge = otherOfficeBeyondColumns();
         }))
@@ -653,8 +657,7 @@ void frmEnforcementAct::save()
     }
 
     EnfBookingGateway::Result result;
-    if (!app::guarded([&] { result = EnfBookingGateway(db::cnnMain()).book(entry, other); },
-                      ui::MessageKind::Critical, kActTitle, QStringLiteral("ERROR : ")))
+    if (!guardedSave([&] { result = EnfBookingGateway(db::cnnMain()).book(entry, other); }))
         return;
     if (result.outcome == EnfBookingGateway::Outcome::SuoMotoNumberTaken) {
         ui::Messages::information(QStringLiteral("Not Saved.Suo-Moto Seizure List No.")
