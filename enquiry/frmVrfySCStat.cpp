@@ -29,10 +29,10 @@ struct ListDefinition
     QList<ListColumn> columns;
 };
 
-QList<ListColumn> stagingColumns(const char *dateHeader)
+QList<ListColumn> stagingColumns(const char *receiptHeader, const char *dateHeader)
 {
     return {{QStringLiteral("Regn. No."), 1300},
-            {QStringLiteral("Receipt No"), 1300},
+            {QString::fromLatin1(receiptHeader), 1300},
             {QString::fromLatin1(dateHeader), 1900},
             {QStringLiteral("Status"), 700},
             {QStringLiteral("Purpose"), 900}};
@@ -75,9 +75,9 @@ frmVrfySCStat::frmVrfySCStat(QWidget *parent)
           {QStringLiteral("Purpose "), 2400},
           {QStringLiteral("Verified Flag"), 1100},
           {QStringLiteral("Verified On"), 1900}}},
-        {"SMART_CARD", "lvwSCard", stagingColumns("Date of Push")},
-        {"RC_BE_TO_BO", "lvwRCBETOBO", stagingColumns("Date of Push")},
-        {"RC_IA_TO_BE", "lvwIATOBE", stagingColumns("Date Of Operation")},
+        {"SMART_CARD", "lvwSCard", stagingColumns("Receipt No.", "Date of Push")},
+        {"RC_BE_TO_BO", "lvwRCBETOBO", stagingColumns("Receipt No", "Date of Push")},
+        {"RC_IA_TO_BE", "lvwIATOBE", stagingColumns("Receipt No", "Date Of Operation")},
         {"SMART CARD UPDATION", "lvwScUpd",
          {{QStringLiteral("Regn. No."), 1300},
           {QStringLiteral("Receipt No"), 1300},

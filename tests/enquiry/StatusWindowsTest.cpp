@@ -240,6 +240,13 @@ TEST_F(StatusWindows, RcCancelInformationRefusesTwiceAndShows)
 TEST_F(StatusWindows, SmartCardStatusRefusesAShortNumberAndGivesItsVerdict)
 {
     open(new frmVrfySCStat);
+    // The push list's receipt heading has its full stop; the two staging lists have none.
+    const auto receiptHeader = [this](const char *list) {
+        return child<ui::ReportListView>(list)->headerItem()->text(1);
+    };
+    EXPECT_EQ(receiptHeader("lvwSCard"), QStringLiteral("Receipt No."));
+    EXPECT_EQ(receiptHeader("lvwRCBETOBO"), QStringLiteral("Receipt No"));
+    EXPECT_EQ(receiptHeader("lvwIATOBE"), QStringLiteral("Receipt No"));
     for (const QString &wrong : {ds(1).left(9), ds(1) + QLatin1Char(' ')}) {
         m_messages.clear();
         type("txtRctNo", wrong, Qt::Key_Return);
