@@ -11,8 +11,9 @@ report::Report EnfActivityReport::fill(const db::Recordset &rows, const db::Reco
 {
     report::Report printout =
         report::Report::fromResource(QStringLiteral("enforcementreports"), QStringLiteral("rptEnfUsrWise"));
-    printout.setTitle(heading.caption);
+    // Only the group-wise preview takes its window's caption; the user-wise keeps the layout's.
     if (by == By::Group) {
+        printout.setTitle(heading.caption);
         printout.setCaption(QStringLiteral("Label1"),
                             QStringLiteral("ENFORCEMENT  -   GROUP  WISE   REPORT"));
         printout.setCaption(QStringLiteral("Label4"),

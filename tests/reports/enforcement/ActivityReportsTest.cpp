@@ -103,6 +103,8 @@ TEST_F(ActivityReports, UserWisePrintsItsOwnHeadingAndCountsEveryCase)
 
     click("cmdPrint");
     const report::RenderedDocument &doc = lastPreview();
+    EXPECT_EQ(doc.title, QStringLiteral("E N F O R C E M E N T    -    P E R I O D I C A L    "
+                                        "C O L L E C T I O N    R E P O R T    ::"));
     EXPECT_EQ(printed(doc, "Label1"), QStringLiteral("ENFORCEMENT  -   USER  WISE   REPORT"));
     EXPECT_EQ(printed(doc, "Label4"), QStringLiteral("DEAL_CD"));
     EXPECT_EQ(printed(doc, "lblTotRcpt"), QStringLiteral("5"));
