@@ -10,6 +10,7 @@
 #include <QDebug>
 #include <QRegularExpression>
 
+#include <cmath>
 #include <stdexcept>
 
 namespace qeb::vehiclerecord::regsql {
@@ -69,8 +70,9 @@ QString element(const QStringList &values, qsizetype k, const char *group)
 QVariant numberElement(const QString &text, const char *what)
 {
     bool ok = false;
-    text.trimmed().toDouble(&ok);
-    if (!ok)
+    const double value = text.trimmed().toDouble(&ok);
+    // The toolkit also reads "nan" and "inf", which a numeric column would store.
+    if (!ok || !std::isfinite(value))
         throw std::invalid_argument(
             QStringLiteral("%1 \"%2\" is not a number.").arg(QLatin1String(what), text).toStdString());
     return text.trimmed();

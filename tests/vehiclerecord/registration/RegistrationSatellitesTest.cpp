@@ -239,6 +239,8 @@ TEST_F(RegistrationSatellites, AFaultyRecordWritesNothing)
     const std::vector<Refusal> refusals = {
         {"non-numeric insurance type", [](auto &s) { s.insData[1] = QStringLiteral("ONE"); }, "is not a number"},
         {"empty income", [](auto &s) { s.comVehOtherData = {"PVT", "", "", "1", "", ""}; }, "is not a number"},
+        {"income read as not-a-number", [](auto &s) { s.comVehOtherData = {"PVT", "nan", "", "1", "", ""}; },
+         "is not a number"},
         {"trailer item of 11 fields",
          [](auto &s) { s.trailers = {"500><1500><OPEN><TC1><><><><><><><"}; }, "has 11 fields instead of 12"},
         {"short axle group", [](auto &s) { s.axleWt = {"1", "2", "3"}; }, "no element 3"},
