@@ -97,15 +97,32 @@ std::optional<StickerSheet> StickerRun::printNext(const Printer &print)
     // One workstation's run is printed by one window at a time.
     db::lockKey(m_cnn, QStringLiteral("postal-stickers:%1:%2:%3")
                            .arg(m_kind.name, m_user, m_workstation));
+    PostalSerialService serials(m_cnn);
+    if (m_kind.serial == StickerRunKind::Serial::FirstPrint) {
+        // Two workstations may have picked one sticker: under the type's lock, one that another
+        // run has logged, to the same address, since this run was made is not printed again.
+        serials.lock(m_kind.type);
+        m_cnn.exec(QStringLiteral("DELETE FROM tpx_postal_sticker_pending p WHERE run_kind = ?"
+                                  " AND usr = ? AND workstation = ? AND EXISTS (SELECT 1"
+                                  " FROM tpx_postal_letter l WHERE l.type = ?"
+                                  " AND l.memo_no = p.memo_no"
+                                  " AND l.ref_no IS NOT DISTINCT FROM p.ref_no"
+                                  " AND l.o_name IS NOT DISTINCT FROM p.o_name"
+                                  " AND l.add1 IS NOT DISTINCT FROM p.add1"
+                                  " AND l.add2 IS NOT DISTINCT FROM p.add2"
+                                  " AND l.add3 IS NOT DISTINCT FROM p.add3)"),
+                   {m_kind.name, m_user, m_workstation, m_kind.type});
+    }
     db::Recordset rs = m_cnn.query(
         QStringLiteral("SELECT no_rec, memo_no, ref_no, o_name, add1, add2, add3, pincd, address"
                        " FROM tpx_postal_sticker_pending"
                        " WHERE run_kind = ? AND usr = ? AND workstation = ?"
                        " ORDER BY no_rec LIMIT ?"),
         {m_kind.name, m_user, m_workstation, m_kind.perSheet});
-    if (rs.isEmpty())
+    if (rs.isEmpty()) {
+        tx.commit();
         return std::nullopt;
-    PostalSerialService serials(m_cnn);
+    }
     const QDate today = m_cnn.serverToday();
     const QString logTable = m_kind.serial == StickerRunKind::Serial::RcReprint
         ? QStringLiteral("tpx_postal_letter_reprint")

@@ -77,7 +77,10 @@ TEST_F(StickerRunTest, FillsSheetsInOrderAndLogsEveryPrintedSticker)
         StickerRun run(db::cnnMain(), kind(c.perSheet), QStringLiteral("CASHIER1"),
                        QStringLiteral("WS1"));
         EXPECT_EQ(StickerRun::sheetCount(c.stickers, c.perSheet), int(c.firstNos.size()));
-        EXPECT_EQ(run.start(stickers(c.stickers)), int(c.firstNos.size()));
+        // Stickers of their own in each case: a sticker logged before is not printed again.
+        const QString prefix = &c == &cases.front() ? QStringLiteral("S")
+                                                    : QStringLiteral("S%1-").arg(c.stickers);
+        EXPECT_EQ(run.start(stickers(c.stickers, prefix)), int(c.firstNos.size()));
         // Staged, nothing logged: the operator may still say No.
         EXPECT_EQ(run.pendingSheets(), int(c.firstNos.size()));
         EXPECT_EQ(count("SELECT count(*) FROM tpx_postal_letter"), logged);
@@ -149,6 +152,20 @@ TEST_F(StickerRunTest, RunsOfTwoWorkstationsLeaveEachOtherAlone)
     EXPECT_EQ(one.pendingStickers(), 14);
     two.discard();
     EXPECT_EQ(one.pendingStickers(), 14);
+
+    // Both workstations picked the same stickers: the second prints only what the first has
+    // not logged.
+    exec(QStringLiteral("DELETE FROM tpx_postal_sticker_pending"));
+    m_sheets.clear();
+    one.start(stickers(3, QStringLiteral("D")));
+    two.start(stickers(4, QStringLiteral("D")));
+    ASSERT_TRUE(one.printNext(recorder()).has_value());
+    ASSERT_TRUE(two.printNext(recorder()).has_value());
+    ASSERT_EQ(m_sheets.size(), 2);
+    EXPECT_EQ(m_sheets.back().texts.size(), 1);
+    EXPECT_EQ(
+        count(QStringLiteral("SELECT count(*) FROM tpx_postal_letter WHERE memo_no LIKE 'D%'")),
+        4);
 
     // Sheets printed on two connections while a third logs letters of the type: every
     // serial distinct.
