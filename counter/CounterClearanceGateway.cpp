@@ -77,9 +77,10 @@ CounterClearanceGateway::Outcome CounterClearanceGateway::give(const Request &r)
                      {receipt})
              .isEmpty())
         return Outcome::DuplicateReceipt;
-    if (!m_cnn.query(QStringLiteral("SELECT 1 FROM account_fee_period WHERE from_date BETWEEN ?"
-                                    " AND ? AND pur_cd = ? AND regn_no = ? LIMIT 1"),
-                     {r.from, r.to, r.purpose, regn})
+    // The whole last day counts, also for a clearance stamped with a time of day.
+    if (!m_cnn.query(QStringLiteral("SELECT 1 FROM account_fee_period WHERE from_date >= ?"
+                                    " AND from_date < ? AND pur_cd = ? AND regn_no = ? LIMIT 1"),
+                     {r.from, r.to.addDays(1), r.purpose, regn})
              .isEmpty())
         return Outcome::Redundant;
     m_cnn.exec(QStringLiteral("INSERT INTO account_fee_period (recp_no, pur_cd, from_date,"

@@ -92,6 +92,25 @@ class ClearanceGateway : public CounterFixture
 {
 };
 
+TEST_F(ClearanceGateway, AClearanceStartingAtNoonOnTheLastDayIsRedundant)
+{
+    cnn().exec(QStringLiteral("INSERT INTO account_fee_period (recp_no, pur_cd, from_date,"
+                              " to_date, regn_no, state_cd, rto_cd) VALUES ('A0000098', 82,"
+                              " current_date + 3 + time '12:00', current_date + 9, 'DC    0011',"
+                              " 'DV', 7)"));
+    const QDate today = QDate::currentDate();
+    Gateway::Request r;
+    r.regnNo = QStringLiteral("DC    0011");
+    r.receipt = QStringLiteral("A0000013");
+    r.purpose = 82;
+    r.from = today;
+    r.to = today.addDays(3);
+    r.today = today;
+    r.stateCode = QStringLiteral("DV");
+    r.rtoCode = 7;
+    EXPECT_EQ(Gateway(cnn()).give(r), Outcome::Redundant);
+}
+
 TEST_F(ClearanceGateway, WritesThePeriodAndTwoWorkstationsGiveOneClearance)
 {
     const QDate today = QDate::currentDate();
