@@ -45,8 +45,8 @@ int EnquiryComparisonGateway::historyCount(const QString &regnNo)
 
 db::Recordset EnquiryComparisonGateway::changes(const QString &regnNo)
 {
-    return m_cnn.query(QStringLiteral("SELECT coalesce(change_by, 'Unknown') AS changedby,"
-                                      " change_on, changed_data FROM owner_admin"
+    return m_cnn.query(QStringLiteral("SELECT coalesce(nullif(change_by, ''), 'Unknown')"
+                                      " AS changedby, change_on, changed_data FROM owner_admin"
                                       " WHERE regn_no = ? ORDER BY change_on, ctid"),
                        {regnNo});
 }

@@ -142,6 +142,8 @@ TEST_F(ComparisonWindows, OldDataWalksThreeHistoryRowsBothWaysWithTheirEndMessag
 
 TEST_F(ComparisonWindows, NewDataShowsTheChangeTextsLatestFirst)
 {
+    // A change by nobody stored as an empty text reads "Unknown" as a missing one does.
+    cnn().exec(QStringLiteral("UPDATE owner_admin SET change_by = '' WHERE change_by IS NULL"));
     auto *window = open(new frmOwner);
     m_panel = window->panel();
     auto *text = child<QTextEdit>("txtOwnerAdmin");
