@@ -95,8 +95,9 @@ bool EnquirySeriesGateway::isRegistered(const QString &regnNo)
 QStringList EnquirySeriesGateway::runningSeries()
 {
     db::Recordset rs = m_cnn.query(
+        // A series without letters (no ALPHA) is not a running series to offer.
         QStringLiteral("SELECT seri || coalesce(alpha, '') AS regseri FROM up_mast"
-                       " WHERE seri LIKE 'DV%' AND coalesce(alpha, '') <> 'T'"
+                       " WHERE seri LIKE 'DV%' AND alpha <> 'T'"
                        " ORDER BY seri || coalesce(alpha, '')"));
     QStringList series;
     for (rs.moveFirst(); !rs.eof(); rs.moveNext())

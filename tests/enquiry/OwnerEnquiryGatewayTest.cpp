@@ -213,7 +213,7 @@ TEST_F(Series, CurrentNumberSpecialAndFancyNumbersOfASeries)
 TEST_F(Series, RunningSeriesAndFancyNumbersByKeyOrPrefix)
 {
     const QStringList running = m_gateway.runningSeries();
-    EXPECT_TRUE(running.contains(QStringLiteral("DV01")));
+    EXPECT_FALSE(running.contains(QStringLiteral("DV01"))) << "a series without letters";
     EXPECT_TRUE(running.contains(QStringLiteral("DV01A")));
     EXPECT_TRUE(running.contains(QStringLiteral("DV01AB")));
     EXPECT_FALSE(running.contains(QStringLiteral("DV01T")));

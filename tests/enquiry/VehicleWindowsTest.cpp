@@ -109,8 +109,7 @@ TEST_F(VehicleWindows, FancyNumberTrackerBySeriesAndByNumber)
     QStringList offered;
     for (int i = 0; i < series->count(); ++i)
         offered << series->itemText(i);
-    EXPECT_EQ(ownSeries(offered),
-              (QStringList{QStringLiteral("DV01"), QStringLiteral("DV01A"), QStringLiteral("DV01AB")}));
+    EXPECT_EQ(ownSeries(offered), (QStringList{QStringLiteral("DV01A"), QStringLiteral("DV01AB")}));
     EXPECT_TRUE(child<QRadioButton>("optSeriesWise")->isChecked());
     EXPECT_FALSE(child<QWidget>("frameRegnNo")->isEnabled());
 
