@@ -387,12 +387,12 @@ TaxSlabResult ClsTaxSlab::priceStretch(Call &call, const TaxVehicle &v, const QS
                                    ? 0
                                    : taxmath::monthsBetween(start, end) + 1;
 
-            const QString slabMode = slab.text(QStringLiteral("tax_mode")).trimmed();
+            const QString slabMode = text(slab, QStringLiteral("tax_mode"));
             double rebatePercent = number(slab, QStringLiteral("rebate"));
             const double surcharge1 = number(slab, QStringLiteral("surcharge1"));
-            const QString surType1 = slab.text(QStringLiteral("sur_type1")).trimmed();
+            const QString surType1 = text(slab, QStringLiteral("sur_type1"));
             const double surcharge2 = number(slab, QStringLiteral("surcharge2"));
-            const QString surType2 = slab.text(QStringLiteral("sur_type2")).trimmed();
+            const QString surType2 = text(slab, QStringLiteral("sur_type2"));
             const double amount = computeSlabAmount(call, slab, v, age, rebatePercent);
 
             result.penaltyBase = 0;
@@ -419,7 +419,7 @@ TaxSlabResult ClsTaxSlab::priceStretch(Call &call, const TaxVehicle &v, const QS
                         pieceTax = amount;
                     } else {
                         const double rate = taxmath::rateAsOfMode(
-                            amount, ott.text(QStringLiteral("taxmode")).trimmed(), slabMode);
+                            amount, text(ott, QStringLiteral("taxmode")), slabMode);
                         result.penaltyBase = app::roundHalfEven(
                             rate * number(ott, QStringLiteral("mintaxmodeforpenalty")));
                         pieceTax = !v.regNo.isEmpty()

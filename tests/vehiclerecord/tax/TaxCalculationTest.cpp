@@ -59,6 +59,7 @@ protected:
                        {"surcharge2", 5}, {"sur_type2", "Rs."}, {"rebate", 5}});
         slab("TX", 1, {{"flat_rate", 1200}, {"rebate", 100}});
         slab("TN", 1, {{"flat_rate", 1200}, {"max_tax", QVariant()}});
+        slab("TQ", 1, {{"flat_rate", 1200}, {"sur_type1", QVariant()}});
     }
 };
 
@@ -141,6 +142,14 @@ TEST_F(TaxCalculation, AFailureGivesZeroFiguresWithItsReason)
         QStringLiteral("someday"));
     EXPECT_EQ(notADate.text(), slabText(0));
     EXPECT_FALSE(notADate.error.isEmpty());
+
+    // A missing text is as much a failure as a missing number.
+    const TaxSlabResult noType = engine().GetTaxSlabAmt(
+        vehicle(QStringLiteral("TQ")), QStringLiteral("Y"), QStringLiteral("01-Apr-2021"),
+        QStringLiteral("31-Mar-2022"));
+    EXPECT_EQ(noType.text(), slabText(0));
+    EXPECT_TRUE(noType.error.contains(QStringLiteral("SUR_TYPE1"), Qt::CaseInsensitive))
+        << noType.error.toStdString();
 }
 
 TEST_F(TaxCalculation, SlabComponents)
