@@ -21,10 +21,10 @@ const QString kFrom = QStringLiteral("DTPicker1");
 const QString kTo = QStringLiteral("DTPicker2");
 const QString kNoData = QStringLiteral("There are no data for the given date.");
 
-/// A sum as the list shows it: plain, "0" when there is none.
 /// The group-wise list's "Service Fees" column, the one it aligns to the right.
 constexpr int kServiceFees = 7;
 
+/// A sum as the list shows it: plain, "0" when there is none.
 QString cell(const QVariant &value)
 {
     return value.isNull() ? QStringLiteral("0") : app::valueText(value);
