@@ -8,6 +8,17 @@
 
 namespace qeb::forms {
 
+namespace {
+
+std::optional<qint64> countOf(const QVariant &value)
+{
+    if (value.isNull())
+        return std::nullopt;
+    return value.toLongLong();
+}
+
+} // namespace
+
 FormsCancelGateway::FormsCancelGateway(db::Connection &connection)
     : m_cnn(connection)
 {
@@ -25,7 +36,7 @@ QList<IssueRow> FormsCancelGateway::todaysIssues(const QString &user)
     for (const db::Recordset::Row &row : rows.rows()) {
         list << IssueRow{row.value(0).toLongLong(), row.value(1).toString().trimmed(),
                          row.value(2).toString().trimmed(), row.value(3).toString().trimmed(),
-                         row.value(4).toLongLong()};
+                         countOf(row.value(4))};
     }
     return list;
 }
@@ -40,7 +51,7 @@ QList<SaleRow> FormsCancelGateway::todaysSales(const QString &user)
     QList<SaleRow> list;
     for (const db::Recordset::Row &row : rows.rows()) {
         list << SaleRow{row.value(0).toString().trimmed(), row.value(1).toDate(),
-                        row.value(2).toString().trimmed(), row.value(3).toLongLong(),
+                        row.value(2).toString().trimmed(), countOf(row.value(3)),
                         row.value(4).toDouble()};
     }
     return list;

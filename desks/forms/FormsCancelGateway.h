@@ -5,6 +5,8 @@
 #include <QList>
 #include <QString>
 
+#include <optional>
+
 namespace qeb::db {
 class Connection;
 }
@@ -18,7 +20,7 @@ struct IssueRow
     QString issuedBy;
     QString issuedTo;
     QString formNo;
-    qint64 count = 0;
+    std::optional<qint64> count; ///< none when the row holds none
 };
 
 /// One of the user's active sale lines of today.
@@ -27,7 +29,7 @@ struct SaleRow
     QString receiptNo;
     QDate receiptDate;
     QString formNo;
-    qint64 count = 0;
+    std::optional<qint64> count; ///< none when the row holds none
     double amount = 0;
 };
 

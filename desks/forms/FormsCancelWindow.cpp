@@ -25,6 +25,12 @@ const QString kCancelled = QStringLiteral("Records canceled");
 /// The row's own data: an issue's key, or a sale line's receipt date.
 constexpr int kKeyRole = Qt::UserRole + 1;
 
+/// A row without a count shows none.
+QString countText(const std::optional<qint64> &count)
+{
+    return count ? QString::number(*count) : QString();
+}
+
 } // namespace
 
 FormsCancelWindow::FormsCancelWindow(const QString &name, const QString &title,
@@ -109,7 +115,7 @@ void frmIssueCancel::fill()
     const QList<IssueRow> rows =
         FormsCancelGateway(db::cnnMain()).todaysIssues(app::globals().strCurrentUser);
     for (const IssueRow &row : rows) {
-        addRow({row.issuedBy, row.issuedTo, row.formNo, QString::number(row.count)})
+        addRow({row.issuedBy, row.issuedTo, row.formNo, countText(row.count)})
             ->setData(0, kKeyRole, row.id);
     }
 }
@@ -148,7 +154,7 @@ void frmSaleFormCancel::fill()
         FormsCancelGateway(db::cnnMain()).todaysSales(app::globals().strCurrentUser);
     for (const SaleRow &row : rows) {
         addRow({row.receiptNo, app::toDayText(row.receiptDate), row.formNo,
-                QString::number(row.count), QLocale::c().toString(row.amount, 'f', 2)})
+                countText(row.count), QLocale::c().toString(row.amount, 'f', 2)})
             ->setData(0, kKeyRole, row.receiptDate);
     }
 }

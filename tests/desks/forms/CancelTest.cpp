@@ -141,5 +141,21 @@ TEST_F(FormCancel, SaleLinesOfTodayComeBackInHandOnce)
               0);
 }
 
+TEST_F(FormCancel, ARowWithoutACountShowsNoneAndWithoutAnAmountZero)
+{
+    exec(QStringLiteral("INSERT INTO tpx_form_stock (form_no, issue_no, issued_to, issued_on,"
+                        " issued_by, status) SELECT 'F90', NULL, 'CASHIER2', now(), 'CASHIER1', 'A'"
+                        " WHERE NOT EXISTS (SELECT 1 FROM tpx_form_stock WHERE form_no = 'F90')"));
+    exec(QStringLiteral("INSERT INTO tpx_sale_form (receipt_no, deal_cd, form_no, cnt, amnt,"
+                        " status, receipt_dt) VALUES ('CB090001', 'CASHIER1', 'F90', NULL, NULL,"
+                        " 'A', now())"));
+    open(new frmIssueCancel);
+    EXPECT_TRUE(rows().contains(QStringLiteral("CASHIER1 CASHIER2 F90 ")));
+    m_window->close();
+    open(new frmSaleFormCancel);
+    const QString today = app::toDayText(db::cnnMain().serverToday());
+    EXPECT_TRUE(rows().contains(QStringLiteral("CB090001 %1 F90  0.00").arg(today)));
+}
+
 } // namespace
 } // namespace qeb::forms::test
