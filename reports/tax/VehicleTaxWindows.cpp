@@ -56,12 +56,17 @@ app::ReportDeclaration frmTaxPending::declaration()
     d.name = QStringLiteral("frmTaxPending");
     d.caption = QStringLiteral("     T A X      P E N D I N G      ::");
     d.criteriaCaption = QStringLiteral("SELECT  DATE  LIMIT ::");
-    d.criteria = {app::ReportCriterion::datePicker(QStringLiteral("DTPicker1"), QStringLiteral("From")),
+    d.criteria = {app::ReportCriterion::datePicker(QStringLiteral("DTPicker1"), QStringLiteral("From"))
+                      .showingMonthName(),
                   app::ReportCriterion::datePicker(QStringLiteral("dtpToDt"), QStringLiteral("To"))
+                      .showingMonthName()
                       .beside()};
     d.actions = {print};
     d.exitName.clear();
     d.focusHighlight = false;
+    // No exit button and no keys of its own: it closes with its frame.
+    d.escape = app::ReportEscape::Ignored;
+    d.enterMovesFocus = false;
     return d;
 }
 

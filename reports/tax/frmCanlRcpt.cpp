@@ -25,6 +25,9 @@ frmCanlRcpt::frmCanlRcpt(QWidget *parent)
     setObjectName(QStringLiteral("frmCanlRcpt"));
     setWindowTitle(QStringLiteral("Search for Cancelled Tax-Token ::"));
     setFocusHighlight(false);
+    // No keys of its own: Esc and Enter do what the focused control does.
+    setEscapeCloses(false);
+    setEnterMovesFocus(false);
 
     auto *layout = new QVBoxLayout(this);
     auto *criteria = new QHBoxLayout;

@@ -23,6 +23,9 @@ frmMonitorTaxCancel::frmMonitorTaxCancel(QWidget *parent)
 {
     setObjectName(QStringLiteral("frmMonitorTaxCancel"));
     setFocusHighlight(false);
+    // No keys of its own: Esc and Enter do what the focused control does.
+    setEscapeCloses(false);
+    setEnterMovesFocus(false);
 
     auto *layout = new QVBoxLayout(this);
     auto *heading = ui::addCaption(this, QStringLiteral("MONITOR  TAX  CANCEL  CASE"), QStringLiteral("Label1"));
@@ -62,7 +65,8 @@ void frmMonitorTaxCancel::showLines()
         m_list->addRow({app::valueText(row.value(0)),
                         app::valueText(row.value(1), app::TimeOfDay::ShownWhenSet),
                         app::valueText(row.value(2)),
-                        paid.isNull() ? QStringLiteral(" ") : app::valueText(paid)});
+                        paid.isNull() ? QStringLiteral(" ")
+                                       : app::valueText(paid, app::TimeOfDay::ShownWhenSet)});
     }
     m_list->autoSizeColumns();
 }

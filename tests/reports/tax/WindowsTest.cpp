@@ -421,6 +421,9 @@ TEST_F(Windows, CancelledTokenWindowsListTheirLines)
     list->header()->sectionClicked(1);
     EXPECT_EQ(list->text(0, 1), QStringLiteral("100"));
     EXPECT_EQ(list->text(1, 1), QStringLiteral("20"));
+    // Neither window has keys of its own.
+    QTest::keyClick(list, Qt::Key_Escape);
+    EXPECT_TRUE(m_window->isVisible());
 
     open(new frmMonitorTaxCancel);
     EXPECT_EQ(child<ui::DatePicker>("DTPicker1")->date(), today());
@@ -431,6 +434,22 @@ TEST_F(Windows, CancelledTokenWindowsListTheirLines)
     ASSERT_EQ(monitor->topLevelItemCount(), 3);
     EXPECT_EQ(monitor->text(0, 3), QStringLiteral(" "));
     EXPECT_EQ(monitor->text(2, 3), QStringLiteral("30.04.1999"));
+    QTest::keyClick(monitor, Qt::Key_Escape);
+    EXPECT_TRUE(m_window->isVisible());
+}
+
+TEST_F(Windows, TaxPendingClosesOnlyWithItsFrameAndShowsMonthNames)
+{
+    open(new frmTaxPending);
+    for (const char *name : {"DTPicker1", "dtpToDt"}) {
+        auto *picker = child<ui::DatePicker>(name);
+        EXPECT_EQ(picker->displayFormat(), QStringLiteral("dd-MMM-yyyy")) << name;
+        picker->setFocus();
+        QTest::keyClick(picker, Qt::Key_Escape);
+        EXPECT_TRUE(m_window->isVisible()) << name;
+        QTest::keyClick(picker, Qt::Key_Return);
+        EXPECT_EQ(focused(), picker) << name;
+    }
 }
 
 TEST_F(Windows, ClearanceDetailsNeverKeepAnotherVehiclesDetails)
