@@ -155,7 +155,11 @@ Outcome RegistrationServiceGateway::updateNOC(const QString &recpNo, const QStri
                            RegistrationVerificationGateway::joinServiceRecord(nocDtl), apply);
 }
 
-std::optional<QString> RegistrationServiceGateway::getFromDatePrevOwner(const QString &vehNo)
+namespace {
+const QString kNoDate = QStringLiteral("no date");
+} // namespace
+
+QString RegistrationServiceGateway::getFromDatePrevOwner(const QString &vehNo)
 {
     try {
         const QVariant serial =
@@ -163,22 +167,22 @@ std::optional<QString> RegistrationServiceGateway::getFromDatePrevOwner(const QS
         const db::Recordset rs = m_cnn.query(QStringLiteral("SELECT own_upto FROM p_owner WHERE regn_no = ? AND owner_sr = ?"),
                                              {vehNo, serial.isNull() ? QVariant(0) : serial});
         if (rs.eof())
-            return std::nullopt;
+            return kNoDate;
         const QVariant upto = rs.rows().first().value(0);
         return upto.isNull() ? QString() : app::valueText(upto);
     } catch (const std::exception &e) {
         // The screen takes any failure as "no earlier owner".
         reportFallback("getFromDatePrevOwner", e);
-        return std::nullopt;
+        return kNoDate;
     }
 }
 
-std::optional<QString> RegistrationServiceGateway::chkAddHist(const QString &regNo)
+QString RegistrationServiceGateway::chkAddHist(const QString &regNo)
 {
     // An address without an end date is passed over.
     const QVariant latest = m_cnn.scalar(QStringLiteral("SELECT max(to_dt) FROM add_hist WHERE regn_no = ?"), {regNo});
     if (latest.isNull())
-        return std::nullopt;
+        return QStringLiteral("No Hist");
     return app::valueText(latest);
 }
 

@@ -7,8 +7,6 @@
 #include <QString>
 #include <QStringList>
 
-#include <optional>
-
 namespace qeb::db {
 class Connection;
 }
@@ -47,10 +45,10 @@ public:
                       const QString &usrName, const QString &opDt, bool forVerification,
                       const QString &verifyFlag, const QString &verifyComments, bool firstEntry);
     /// The end of the latest earlier ownership as dd.MM.yyyy (empty when it has none);
-    /// nothing when there was no earlier owner or the owners could not be read.
-    std::optional<QString> getFromDatePrevOwner(const QString &vehNo);
-    /// The latest end of an earlier address as dd.MM.yyyy; nothing without one.
-    std::optional<QString> chkAddHist(const QString &regNo);
+    /// "no date" when there was no earlier owner or the owners could not be read.
+    QString getFromDatePrevOwner(const QString &vehNo);
+    /// The latest end of an earlier address as dd.MM.yyyy; "No Hist" without one.
+    QString chkAddHist(const QString &regNo);
     /// The earlier addresses of a vehicle, or (no vehicle) of a receipt.
     db::Recordset getChangeAddress(const QString &rcptNo, const QString &regnNo = {});
 

@@ -341,12 +341,12 @@ TEST_F(RegistrationServices, HistoryReads)
                               " ('DR18S 0001', 2, '2005-06-07'), ('DR18S 0002', 1, NULL)"));
     EXPECT_EQ(r.getFromDatePrevOwner(QStringLiteral("DR18S 0001")), QStringLiteral("07.06.2005"));
     EXPECT_EQ(r.getFromDatePrevOwner(QStringLiteral("DR18S 0002")), QString());
-    EXPECT_EQ(r.getFromDatePrevOwner(QStringLiteral("DR18S 0006")), std::nullopt);
+    EXPECT_EQ(r.getFromDatePrevOwner(QStringLiteral("DR18S 0006")), QStringLiteral("no date"));
     // Earlier addresses: the latest end, an open one passed over.
     cnn().exec(QStringLiteral("INSERT INTO add_hist (regn_no, add1, to_dt, rcpt_no) VALUES ('DR18S 0001', 'A', '2001-05-04', 'RG183931'),"
                               " ('DR18S 0001', 'B', NULL, 'RG183931'), ('DR18S 0001', 'C', '1999-01-01', 'RG183932')"));
     EXPECT_EQ(r.chkAddHist(QStringLiteral("DR18S 0001")), QStringLiteral("04.05.2001"));
-    EXPECT_EQ(r.chkAddHist(QStringLiteral("DR18S 0006")), std::nullopt);
+    EXPECT_EQ(r.chkAddHist(QStringLiteral("DR18S 0006")), QStringLiteral("No Hist"));
     EXPECT_EQ(column(r.getChangeAddress(QStringLiteral("RG183932"), QStringLiteral("DR18S 0001")), "add1").size(), 3);
     EXPECT_EQ(column(r.getChangeAddress(QStringLiteral("RG183932")), "add1"), QStringList{"C"});
     // Renewals by vehicle, else by receipt; conversions by receipt, else by vehicle.
