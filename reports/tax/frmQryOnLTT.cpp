@@ -118,13 +118,13 @@ void frmQryOnLTT::focusBoxOf(QWidget *option)
 
 bool frmQryOnLTT::eventFilter(QObject *watched, QEvent *event)
 {
-    // A character typed on an option goes no further than Enter does there (enterPressed):
-    // the focus goes into the option's box. Tab, Esc and the arrows keep their work.
+    // A character typed on an option, Esc as well, goes no further than Enter does there
+    // (enterPressed): the focus goes into the option's box. Tab and the arrows keep their work.
     if (event->type() == QEvent::KeyPress && (watched == m_byRegn || watched == m_byReceipt)) {
         const auto *key = static_cast<QKeyEvent *>(event);
         const int code = key->key();
         if (!key->text().isEmpty() && code != Qt::Key_Tab && code != Qt::Key_Backtab
-            && code != Qt::Key_Escape && code != Qt::Key_Return && code != Qt::Key_Enter) {
+            && code != Qt::Key_Return && code != Qt::Key_Enter) {
             focusBoxOf(static_cast<QWidget *>(watched));
             return true;
         }

@@ -366,10 +366,13 @@ TEST_F(Windows, LifetimeQueryByReceiptAndShortNumber)
     click("cmdCancel");
     EXPECT_TRUE(child<QWidget>("frameRegn")->isVisible());
     EXPECT_FALSE(child<QWidget>("frameRecpt")->isVisible());
-    // A key on the option goes into its box.
-    child<QRadioButton>("optRegRecNo(0)")->setFocus();
-    QTest::keyClick(child<QRadioButton>("optRegRecNo(0)"), Qt::Key_D);
-    EXPECT_EQ(focused(), child("txtRegnSr"));
+    // A key on the option goes into its box, Esc as well.
+    for (const Qt::Key key : {Qt::Key_D, Qt::Key_Escape}) {
+        child<QRadioButton>("optRegRecNo(0)")->setFocus();
+        QTest::keyClick(child<QRadioButton>("optRegRecNo(0)"), key);
+        EXPECT_EQ(focused(), child("txtRegnSr"));
+    }
+    EXPECT_TRUE(m_window->isVisible());
     QTest::keyClicks(child("txtRegnSr"), QStringLiteral("dq12x"));
     QTest::keyClicks(child("txtRegnNo"), QStringLiteral("0006"));
     click("cmdSearch");
