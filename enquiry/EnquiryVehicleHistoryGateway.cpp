@@ -27,7 +27,7 @@ db::Recordset EnquiryVehicleHistoryGateway::replacement(bool byNewNumber, const 
     return m_cnn.query(
         QStringLiteral("SELECT a.new_regn_no, a.old_regn_no, a.conv_dt, a.perm_ref_no, a.perm_dt,"
                        " a.perm_by, a.deal_cd, a.op_dt, b.rcpt_no"
-                       " FROM veh_conversion a LEFT JOIN owner b ON b.regn_no = a.new_regn_no"
+                       " FROM veh_conversion a JOIN owner b ON b.regn_no = a.new_regn_no"
                        " WHERE a.%1 = ? ORDER BY a.conv_dt LIMIT 1")
             .arg(numberColumn(byNewNumber)),
         {number});

@@ -247,10 +247,9 @@ TEST_F(History, ReassignmentAndReplacementFromEitherNumber)
     ASSERT_EQ(replaced.recordCount(), 1);
     EXPECT_EQ(replaced.text(QStringLiteral("new_regn_no")), dv("DV01", 3));
     EXPECT_EQ(replaced.text(QStringLiteral("rcpt_no")), QStringLiteral("R11000003"));
-    // The new number has no owner row: found all the same, without a receipt.
-    db::Recordset noOwner = m_gateway.replacement(true, dv("DV01", 9));
-    ASSERT_EQ(noOwner.recordCount(), 1);
-    EXPECT_TRUE(noOwner.isNull(QStringLiteral("rcpt_no")));
+    // The new number has no owner row: not found, by either number.
+    EXPECT_TRUE(m_gateway.replacement(true, dv("DV01", 9)).isEmpty());
+    EXPECT_TRUE(m_gateway.replacement(false, dv("DV98", 2)).isEmpty());
 }
 
 TEST_F(History, BlackListNocAndClearances)

@@ -183,15 +183,21 @@ TEST_F(VehicleWindows, ReassignmentAndReplacementByEitherNumber)
     EXPECT_EQ(column("ListView1"), QStringList{dv("DV98", 1)});
     EXPECT_EQ(column("ListView1", 5), QStringList{QStringLiteral("R11000003")});
     EXPECT_EQ(column("ListView1", 2), QStringList{QStringLiteral("P/11/0001")});
+    // A new number without an owner row is not found.
     type("txtRegAssign", dv("DV01", 9));
-    EXPECT_EQ(column("ListView1", 5), QStringList{QStringLiteral("Not Available")});
-    EXPECT_EQ(column("ListView1", 3), QStringList{QStringLiteral("Not Available")});
+    EXPECT_EQ(m_messages.last().text, QStringLiteral(" No Replacement History Found for the said Vehicle"));
+    EXPECT_EQ(m_messages.last().title, kApp);
+    EXPECT_TRUE(column("ListView1").isEmpty());
+    // With one, its Nulls show as "Not Available".
+    cnn().exec(QStringLiteral("INSERT INTO owner (regn_no) VALUES (?)"), {dv("DV01", 9)});
     QTest::mouseClick(child<QRadioButton>("Option2"), Qt::LeftButton);
     type("txtRegAssign", dv("DV98", 2));
     EXPECT_EQ(column("ListView1"), QStringList{dv("DV01", 9)});
+    EXPECT_EQ(column("ListView1", 5), QStringList{QStringLiteral("Not Available")});
+    EXPECT_EQ(column("ListView1", 3), QStringList{QStringLiteral("Not Available")});
+    cnn().exec(QStringLiteral("DELETE FROM owner WHERE regn_no = ?"), {dv("DV01", 9)});
     type("txtRegAssign", QString());
     EXPECT_EQ(m_messages.last().text, QStringLiteral(" No Replacement History Found for the said Vehicle"));
-    EXPECT_EQ(m_messages.last().title, kApp);
 }
 
 TEST_F(VehicleWindows, BlackListEntriesNumberedWithTheirActions)

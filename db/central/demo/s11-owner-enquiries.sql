@@ -108,7 +108,7 @@ INSERT INTO re_assign (rcpt_no, new_regn_no, old_regn_no, op_dt, deal_cd, reason
     ('R11000008', 'DV01AB0001', 'DV99  0002', current_date - 90, 'CLERK1', NULL);
 
 -- Replacements: DV98 0001 became DV01 0003; DV98 0002 became DV01  0009,
--- which has no owner row.
+-- which has no owner row, so its replacement is not found.
 INSERT INTO veh_conversion (new_regn_no, old_regn_no, conv_dt, perm_ref_no, perm_dt, perm_by,
                             deal_cd, op_dt)
 VALUES
