@@ -28,6 +28,8 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+#include <optional>
+
 namespace qeb::tax {
 
 namespace {
@@ -71,7 +73,6 @@ frmArrearAddTax::frmArrearAddTax(QWidget *parent)
 
     m_lblRcptNo = ui::named(new QLabel(this), QStringLiteral("lblRcptNo"));
     m_cmdPrint = ui::addButton(this, QStringLiteral("cmdPrint"), QStringLiteral("&Print"));
-    m_cmdPrint->setEnabled(false);
     m_command2 = ui::addButton(this, QStringLiteral("Command2"), QStringLiteral("&Clear"));
     m_command1 = ui::addButton(this, QStringLiteral("Command1"), QStringLiteral("&Exit"));
     auto *layout = new QVBoxLayout(this);
@@ -186,18 +187,17 @@ void frmArrearAddTax::print()
                                             TaxAdditionalArrearGateway::periodTo(),
                                             m_txtAmnt->text(),
                                             QString::number(app::globals().intServiceCharge)};
-    // Two identical copies.
-    // A failed print shows its own text only; the receipt stays saved.
+    // Two identical copies; the receipt stays saved whatever the printer does. A failed first
+    // copy is only reported, so the second one still goes to the printer.
+    std::optional<report::Report> filled;
     app::guarded(
         [&] {
-            const report::Report filled =
-                receipts::additional(values, app::globals().strOfficeHead, today);
-            const print::PrintResult first = filled.print();
-            if (!first.ok)
-                app::showPrintResult(first);
-            app::showPrintResult(filled.print());
+            filled = receipts::additional(values, app::globals().strOfficeHead, today);
+            app::showPrintResult(filled->print());
         },
         ui::MessageKind::Exclamation);
+    if (filled)
+        app::guarded([&] { app::showPrintResult(filled->print()); });
     showNextReceiptNo();
     m_cmdPrint->setEnabled(false);
     m_command2->setFocus();

@@ -270,6 +270,37 @@ TEST_F(CollectionWindows, AdditionalDeskRefusesThenCollectsAndPrintsTwice)
     EXPECT_EQ(bookNumber(), QStringLiteral("0043"));
 }
 
+TEST_F(CollectionWindows, AdditionalDeskOpensWithPrintThatChecksTheEmptyBox)
+{
+    open(new frmArrearAddTax);
+    ASSERT_TRUE(button("cmdPrint")->isEnabled());
+    // Towards Print the box is checked first.
+    QTest::mouseClick(button("cmdPrint"), Qt::LeftButton);
+    ASSERT_EQ(m_messages.count(), 1);
+    EXPECT_EQ(m_messages.last().text, QStringLiteral("Vehicle not found."));
+    EXPECT_EQ(focused(), child("txtRegNo"));
+    EXPECT_TRUE(m_printed.empty());
+    EXPECT_EQ(bookNumber(), QStringLiteral("0042"));
+}
+
+// The second copy goes to the printer after a failed first one; each failure is shown, the
+// first as the receipt print's, the second as the desk's.
+TEST_F(CollectionWindows, AdditionalDeskPrintsTheSecondCopyAfterAFailedFirst)
+{
+    open(new frmArrearAddTax);
+    type("txtRegNo", QStringLiteral("DX01  0006"), Qt::Key_Tab);
+    ASSERT_TRUE(button("cmdPrint")->isEnabled());
+    failEveryPrint();
+    m_messages.clear();
+    button("cmdPrint")->click();
+    ASSERT_EQ(m_messages.count(), 2);
+    EXPECT_EQ(m_messages.messages().at(0).kind, ui::MessageKind::Exclamation);
+    EXPECT_EQ(m_messages.messages().at(1).kind, ui::MessageKind::Critical);
+    EXPECT_EQ(m_messages.messages().at(0).text, m_messages.messages().at(1).text);
+    EXPECT_EQ(bookNumber(), QStringLiteral("0043"));
+    EXPECT_EQ(box("txtRcptNo"), QStringLiteral("CB020042"));
+}
+
 TEST_F(CollectionWindows, AdditionalDeskShowsAComplaintFiledAfterItsCheck)
 {
     open(new frmArrearAddTax);
