@@ -322,9 +322,8 @@ Outcome RegistrationVerificationGateway::ApproveManyTrans(bool newRegn, bool new
                                           " verified_on = ? WHERE pur_cd = 19 AND regn_no = ?"),
                            {number, userName, today, old});
                 // The record moves now, so the next allotment sees the number taken; the other
-                // tables follow for the whole batch at once.
-                m_cnn.exec(QStringLiteral("UPDATE owner SET regn_no = ?, regn_dt = ? WHERE regn_no = ?"),
-                           {number, today, old});
+                // tables follow for the whole batch at once. Its registration date stays.
+                m_cnn.exec(QStringLiteral("UPDATE owner SET regn_no = ? WHERE regn_no = ?"), {number, old});
                 if (number != old) {
                     movedFrom << old;
                     movedTo << number;

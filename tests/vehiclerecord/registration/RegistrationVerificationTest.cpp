@@ -149,11 +149,15 @@ TEST_F(RegistrationBatch, NewRegistrationsTakeTheirNumbersTogetherOrNotAtAll)
     }
 
     // Approved: the next numbers of the series (DR18A 0002 booked, 0003 blocked), the vehicle's
-    // rows under it, registered today; a booked choice number is kept.
+    // rows under it, its registration date as entered; a booked choice number is kept.
     cnn().exec(QStringLiteral("INSERT INTO fancy_register (regn_no, recp_no) VALUES ('1197101011', 'RG183112')"));
+    cnn().exec(QStringLiteral("UPDATE owner SET regn_dt = DATE '2001-02-03' WHERE regn_no IN ('1197101010', '1197101011')"));
     EXPECT_TRUE(test::doneWith(approveNew(both)));
-    EXPECT_EQ(approvals(), (QStringList{"RG183110|DR18A 0004|Y|CLERK2|NEW OWNER A|t|1",
-                                        "RG183111|1197101011|Y|CLERK2|NEW OWNER B|t|1"}));
+    EXPECT_EQ(approvals(), (QStringList{"RG183110|DR18A 0004|Y|CLERK2|NEW OWNER A|f|1",
+                                        "RG183111|1197101011|Y|CLERK2|NEW OWNER B|f|1"}));
+    EXPECT_EQ(count(QStringLiteral("SELECT count(*) FROM owner WHERE regn_no IN ('DR18A 0004', '1197101011')"
+                                   " AND regn_dt = DATE '2001-02-03'")),
+              2);
     EXPECT_EQ(count(QStringLiteral("SELECT count(*) FROM owner WHERE regn_no = '1197101010'")), 0);
     // The decision is dated by the workstation's clock.
     EXPECT_EQ(count(QStringLiteral("SELECT count(*) FROM verify_dtls WHERE rcpt_no IN ('RG183110', 'RG183111')"
