@@ -55,5 +55,15 @@ TEST_F(FifteenYear, AShortNumberIsFilledAndAFailedLookUpKeepsTheDates)
     EXPECT_TRUE(child("txtregs")->text().isEmpty());
 }
 
+// A vehicle stored without a series has six blanks before its number.
+TEST_F(FifteenYear, AnEmptySeriesFindsTheNumberAfterSixBlanks)
+{
+    exec(QStringLiteral("INSERT INTO owner (regn_no, regn_dt) VALUES ('      0012', DATE '2003-04-05')"));
+    lookUp(QString(), QStringLiteral("12"));
+    EXPECT_EQ(m_messages.count(), 0);
+    EXPECT_EQ(child("txtRegDt")->text(), QStringLiteral("05-Apr-2003"));
+    exec(QStringLiteral("DELETE FROM owner WHERE regn_no = '      0012'"));
+}
+
 } // namespace
 } // namespace qeb::vehicle::test
