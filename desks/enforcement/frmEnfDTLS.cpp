@@ -111,8 +111,10 @@ frmEnfDTLS::frmEnfDTLS(QWidget *parent)
     connect(m_optRcptNo, &QRadioButton::clicked, this, [this] { showFrame(m_frameRcptNo); });
     connect(m_cmdSearch, &QPushButton::clicked, this, &frmEnfDTLS::search);
 
-    // An error here ends the opening; the menu item reports it.
-    app::startAtServerToday({m_DTPicker1, m_DTPicker2});
+    // The window opens at the workstation's today; a search by seizure list or number sets
+    // the server's.
+    for (ui::DatePicker *picker : {m_DTPicker1, m_DTPicker2})
+        picker->setDate(app::workstationToday());
     m_Option1->setChecked(true);
     showFrame(m_FrameSEZ);
     m_Option1->setFocus();

@@ -85,6 +85,29 @@ TEST_F(LookupWindows, StatementOnScreenAndOnPaperAgree)
     EXPECT_EQ(m_previews.size(), 1u);
 }
 
+// The enquiry opens at the workstation's today; a search by seizure list sets the server's.
+TEST_F(LookupWindows, DetailsEnquiryOpensAtTheWorkstationsToday)
+{
+    // The server's session a day away from the workstation's date: the two zones are 26 hours
+    // apart, so one of them always names another day.
+    const QDate workstation = QDate::currentDate();
+    QDate server;
+    for (const char *zone : {"Etc/GMT-14", "Etc/GMT+12"}) {
+        exec(QStringLiteral("SET TIME ZONE '%1'").arg(QLatin1String(zone)));
+        server = scalar(QStringLiteral("SELECT CAST(localtimestamp AS date)")).toDate();
+        if (server != workstation)
+            break;
+    }
+    ASSERT_NE(server, workstation);
+    open(new frmEnfDTLS);
+    for (const char *name : {"DTPicker1", "DTPicker2"})
+        EXPECT_EQ(child<ui::DatePicker>(name)->date(), workstation) << name;
+    click("cmdSearch");
+    for (const char *name : {"DTPicker1", "DTPicker2"})
+        EXPECT_EQ(child<ui::DatePicker>(name)->date(), server) << name;
+    exec(QStringLiteral("RESET TIME ZONE"));
+}
+
 TEST_F(LookupWindows, DetailsEnquiryGivesOneLinePerOtherOfficePayment)
 {
     open(new frmEnfDTLS);
