@@ -27,12 +27,17 @@ EnquiryDorumServiceGateway::Trace EnquiryDorumServiceGateway::trace(const QStrin
             return t;
         }
     }
-    // The vehicle comes from this receipt's own lines, the service fee's too, so no other
-    // vehicle's data is ever shown.
+    // The vehicle comes from this receipt's own fee lines, from its service fee's only when it
+    // has no other, so no other receipt's vehicle is ever shown.
+    bool feeLine = false;
     for (const db::Recordset::Row &row : lines.rows()) {
-        t.vehicle = row.at(0).toString();
-        if (row.at(1).toInt() != 99)
+        if (row.at(1).toInt() != 99) {
+            t.vehicle = row.at(0).toString();
+            feeLine = true;
             t.fees.push_back({app::valueText(row.at(0)), app::valueText(row.at(2))});
+        } else if (!feeLine) {
+            t.vehicle = row.at(0).toString();
+        }
     }
 
     t.taxLookedUp = true;

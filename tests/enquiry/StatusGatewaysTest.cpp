@@ -110,6 +110,10 @@ TEST_F(StatusGateways, ServiceToolFollowsTheReceiptsOwnVehicle)
         EXPECT_EQ(t.activated, c.activated);
     }
     EXPECT_TRUE(gateway.trace(QStringLiteral("DS000052")).fees.isEmpty());
+    // A service fee line of another vehicle does not name the receipt's vehicle.
+    cnn().exec(QStringLiteral("INSERT INTO account (recp_no, a_reg_no, pur_cd) VALUES ('DS000041', 'DS    0099', 99)"));
+    EXPECT_EQ(gateway.trace(QStringLiteral("DS000041")).vehicle, QStringLiteral("DS    0004"));
+    cnn().exec(QStringLiteral("DELETE FROM account WHERE recp_no = 'DS000041' AND a_reg_no = 'DS    0099'"));
     EXPECT_EQ(column(gateway.trace(QStringLiteral("DS000031")).fees, 1), QStringList{purpose(20)});
     EXPECT_EQ(EnquiryDorumServiceGateway::message(R::NewRegistration),
               QStringLiteral("This is a new registration case"));
