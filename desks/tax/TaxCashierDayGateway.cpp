@@ -20,7 +20,8 @@ db::Recordset TaxCashierDayGateway::arrearReceipts(const QString &user, const QD
 QStringList TaxCashierDayGateway::cancelledArrearReceipts(const QString &user, const QDate &day)
 {
     const db::Recordset rs = m_cnn.query(
-        QStringLiteral("SELECT btrim(receipt_no) || '-' || btrim(reg_no) FROM tpx_can_tax_arrear"
+        QStringLiteral("SELECT coalesce(btrim(receipt_no), '') || '-' || coalesce(btrim(reg_no), '')"
+                       " FROM tpx_can_tax_arrear"
                        " WHERE usr_cd = ? AND receipt_dt >= ? AND receipt_dt < ?"
                        " ORDER BY receipt_no"),
         {user, day, day.addDays(1)});

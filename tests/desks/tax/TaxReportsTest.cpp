@@ -54,6 +54,11 @@ TEST_F(ArrearReports, DayReportListsTheCashiersOwnReceiptsAndTheCancelledOnes)
     EXPECT_EQ(printed(preview, "lblRTOName"), QString());
     EXPECT_EQ(printed(preview, "lblInWords"), QString());
     EXPECT_EQ(printed(preview, "lblCashCollection"), QStringLiteral("4430.5"));
+
+    // A cancelled receipt without its vehicle is still listed by its number.
+    exec(QStringLiteral("UPDATE tpx_can_tax_arrear SET reg_no = NULL WHERE receipt_no = 'CB020033'"));
+    EXPECT_EQ(printed(day.build(QStringLiteral("RTO KELMORE"), true)->render(), "labelCancelreceipt"),
+              QStringLiteral("CB020033-,CB020034-DK000 0002"));
 }
 
 TEST_F(ArrearReports, DayReportOfADayWithoutReceiptsIsRefused)
