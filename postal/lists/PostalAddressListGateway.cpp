@@ -39,7 +39,9 @@ db::Recordset PostalAddressListGateway::rows(List list, const QDate &from, const
                 " JOIN %3 v ON v.inwardno = b.dlinwardno"
                 "  AND v.indt = (SELECT max(indt) FROM %3 WHERE inwardno = v.inwardno)"
                 " JOIN %4 w ON w.scrutinyno = v.inscno AND w.fetrcd = 110"
-                " WHERE EXISTS (SELECT 1 FROM %5 d WHERE d.dlnumber = a.dlnumber)) x"
+                // Only a dated push counts: the latest push is the one with the latest date.
+                " WHERE EXISTS (SELECT 1 FROM %5 d WHERE d.dlnumber = a.dlnumber"
+                "  AND d.datepushed IS NOT NULL)) x"
                 " ORDER BY slno")
                 .arg(lt("dl_ia_to_be"), lt("ddlicense"), lt("inward"), lt("payfees"),
                      lt("dl_info")),

@@ -113,6 +113,20 @@ TEST_F(AddressListTest, EachListShowsExactlyItsRowsNumberedFromOne)
     }
 }
 
+// A licence counts as pushed for printing only by a dated push.
+TEST_F(AddressListTest, DlActivationNeedsADatedPush)
+{
+    exec(QStringLiteral("UPDATE pelorin.dl_info SET datepushed = NULL"
+                        " WHERE dlnumber = 'DV07 20225220201'"));
+    openList("frmDlActivationRpt");
+    dates("mskedrptdt", day(0), "mskedrptdtto", day(0));
+    const std::size_t before = m_previews.size();
+    child<QPushButton>("cmdGen")->click();
+    EXPECT_EQ(m_previews.size(), before);
+    ASSERT_GT(m_messages.count(), 0);
+    EXPECT_EQ(m_messages.last().text, QStringLiteral("There Is No Such Record On This Date"));
+}
+
 TEST_F(AddressListTest, DateRefusals)
 {
     struct Case
