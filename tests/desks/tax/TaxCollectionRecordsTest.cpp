@@ -12,6 +12,7 @@
 #include "desks/tax/TaxLifetimeGateway.h"
 #include "desks/tax/TaxMiscCancelGateway.h"
 
+#include <algorithm>
 #include <atomic>
 
 namespace qeb::tax::test {
@@ -189,6 +190,11 @@ TEST_F(CollectionRecords, LifetimeDayReportListsOwnModeLRowsAndBothDesksCancella
     const std::optional<report::Report> report = mine.lifetime(QStringLiteral("OFFICE"), now);
     ASSERT_TRUE(report);
     const report::RenderedDocument doc = report->render();
+    // The office heads the report once, not every page.
+    const auto &header = report->layout().sections.at(
+        size_t(report->layout().sectionIndex(report::SectionKind::ReportHeader)));
+    EXPECT_TRUE(std::any_of(header.elements.begin(), header.elements.end(),
+                            [](const report::LayoutElement &e) { return e.name == "lblRTOName"; }));
     EXPECT_EQ(column(doc, "RECEIPT_NO"), QStringList{QStringLiteral("LT000001")});
     EXPECT_EQ(column(doc, "EXPTOTALALL"), QStringList{QStringLiteral("1602.5")});
     EXPECT_EQ(printed(doc, "lblCashCollection"), QStringLiteral("1602.5"));
