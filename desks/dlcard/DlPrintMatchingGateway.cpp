@@ -50,16 +50,24 @@ int DlPrintMatchingGateway::collect(const QDate &day, const QString &batch, cons
 {
     const QString printed = app::licenceTable(m_schema, QStringLiteral("tpx_dl_printed"));
     const db::Params key{batch.trimmed(), day, day};
+    const QString handover = app::licenceTable(m_schema, QStringLiteral("tpx_dl_handover"));
     db::Transaction tx(m_cnn);
-    // Two workstations collecting one batch: the second finds it gone.
-    db::lockKey(m_cnn, QStringLiteral("dlcard-print-lot:") + batch.trimmed());
+    // Two workstations collecting one batch: the second finds it collected, also when the
+    // vendor has loaded the batch's printed cards again since.
+    db::lockKey(m_cnn, QStringLiteral("dlcard-print-lot:%1:%2")
+                           .arg(batch.trimmed(), day.toString(Qt::ISODate)));
+    if (!m_cnn.query(QStringLiteral("SELECT 1 FROM %1 WHERE").arg(handover)
+                         + QLatin1String(kOfDay) + QLatin1String(" LIMIT 1"),
+                     key)
+             .isEmpty())
+        return 0;
     db::Params copy{user};
     copy += key;
     const int moved = m_cnn.exec(
         QStringLiteral("INSERT INTO %1 (lot_no, lot_dt, app_no, dl_no, dl_name, collectby)"
                        " SELECT lot_no, date_trunc('day', lot_dt), app_no, dl_no, dl_name, ?"
                        " FROM %2 WHERE")
-                .arg(app::licenceTable(m_schema, QStringLiteral("tpx_dl_handover")), printed)
+                .arg(handover, printed)
             + QLatin1String(kOfDay),
         copy);
     // Collected meanwhile by another workstation: nothing to do.

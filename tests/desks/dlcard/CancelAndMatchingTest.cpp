@@ -304,6 +304,13 @@ TEST_F(PrintMatching, BatchCollectedMeanwhileIsNotCollectedAgain)
     EXPECT_EQ(scalar(QStringLiteral("SELECT count(*) FROM pelorin.tpx_dl_handover")).toInt(),
               cards);
     EXPECT_FALSE(collect->isEnabled());
+
+    // The vendor loads the collected batch's cards again: they are not collected twice.
+    exec(QStringLiteral("INSERT INTO pelorin.tpx_dl_printed (lot_no, lot_dt, app_no, dl_no, dl_name)"
+                        " SELECT lot_no, lot_dt, app_no, dl_no, dl_name FROM pelorin.tpx_dl_handover"));
+    EXPECT_EQ(gateway().collect(yesterday(), QStringLiteral("L0001"), QStringLiteral("CASHIER1")), 0);
+    EXPECT_EQ(scalar(QStringLiteral("SELECT count(*) FROM pelorin.tpx_dl_handover")).toInt(),
+              cards);
 }
 
 } // namespace
