@@ -76,7 +76,7 @@ const QString kAdditionalLineValues = QStringLiteral(
     "recp_no, recp_dt, CASE WHEN btrim(pur_cd) ~ '^[0-9]+$' THEN btrim(pur_cd)::numeric END,"
     " tax_amt, fine, deal_cd, r_reg_no, tax_mode, tax_upto, tax_from, zncd, draft_cash, used");
 const QString kAccountColumns =
-    QStringLiteral("recp_no, a_reg_no, pur_cd, recp_dt, deal_cd, fees, fine, flag");
+    QStringLiteral("recp_no, a_reg_no, pur_cd, recp_dt, deal_cd, fees, fine, flag, zncd");
 const QString kDraftColumns = QStringLiteral(
     "draft_cd, flag, draft_num, dated, amount, bank_code, branch_name, received_dt, status, deal_cd");
 const QString kLineBreak = QStringLiteral("\r\n");

@@ -345,12 +345,13 @@ TEST_F(TaxReceipts, CancelCheckAndDeletion)
 
     // On its own: the fee lines move to their cancel table; no instrument is touched.
     insert(QStringLiteral("tax_draft"), {{"draft_cd", 1}, {"flag", "D"}, {"draft_num", "KEEP"}});
+    cnn().exec(QStringLiteral("UPDATE account SET zncd = 'Z7' WHERE recp_no = 'TX190001'"));
     EXPECT_TRUE(test::doneWith(engine().DeleteTaxReceipt({QStringLiteral("TX190001")}, QString(), QStringLiteral("DUPLICATE"),
                                                          QStringLiteral("12-Jun-2024"), QStringLiteral("CLERK1"), true)));
     EXPECT_FALSE(cnn().inTransaction());
-    EXPECT_EQ(rows(QStringLiteral("SELECT concat_ws('|', recp_no, pur_cd, fees, reason) FROM account_cancel"
+    EXPECT_EQ(rows(QStringLiteral("SELECT concat_ws('|', recp_no, pur_cd, fees, reason, zncd) FROM account_cancel"
                                   " WHERE recp_no = 'TX190001'")),
-              QStringList{"TX190001|99|40.00|DUPLICATE"});
+              QStringList{"TX190001|99|40.00|DUPLICATE|Z7"});
     EXPECT_EQ(count(QStringLiteral("SELECT count(*) FROM account WHERE recp_no = 'TX190001'")), 0);
     EXPECT_EQ(count(QStringLiteral("SELECT count(*) FROM tax_draft WHERE draft_num = 'KEEP'")), 1);
 }
