@@ -26,15 +26,6 @@ void useServiceFee(db::Connection &cnn, const QString &receipt, int purpose)
              {receipt, purpose});
 }
 
-/// A date written as the caller's text: one that is no date is refused, not stored as NULL.
-QVariant requiredDay(const QString &text)
-{
-    const QDate d = day(text);
-    if (!d.isValid())
-        throw std::runtime_error(QStringLiteral("%1 is not a date.").arg(text).toStdString());
-    return d;
-}
-
 } // namespace
 
 RegistrationCertificateGateway::RegistrationCertificateGateway(db::Connection &connection)

@@ -145,6 +145,8 @@ Outcome RegistrationTemporaryGateway::updateNewTrailer(const TrailerParticulars 
     if (ownHypth && !present(t.hypthAdd1))
         return Outcome::refused(Refusal::Invalid, QStringLiteral("Error:The financier's first address line is missing."));
     try {
+        // The fee lines are dated by the receipt: a receipt date that is no date stops here.
+        const QVariant receiptDay = requiredDay(rcptDt);
         db::Transaction tx(m_cnn);
         const std::optional<QString> drawn = MloReceiptBookService(m_cnn).getNewMloRcpt(userName);
         if (!drawn)
@@ -153,15 +155,15 @@ Outcome RegistrationTemporaryGateway::updateNewTrailer(const TrailerParticulars 
         m_cnn.exec(QStringLiteral("INSERT INTO side_trailer (regn_no, regn_dt, link_regn_no, chasi_no, manu_mon, manu_yr,"
                                   " vh_class, unld_wt, ld_wt, fit_dt, maker, body_tp, hypo_cd, pvt_com, regn_type, deal_cd,"
                                   " op_date) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"),
-                   {vehNo, dayOrNull(rcptDt), linkRegNo, chasiNo, manuMon, manuYr, QString::number(vhClass), unLdWt,
+                   {vehNo, receiptDay, linkRegNo, chasiNo, manuMon, manuYr, QString::number(vhClass), unLdWt,
                     ldWt, dayOrNull(fitnessValid), QString::number(makerCode), bodyTp, hypoCd, pvtCommercial,
-                    regnType, userName, dayOrNull(rcptDt)});
+                    regnType, userName, receiptDay});
         if (otherState)
             m_cnn.exec(QStringLiteral("INSERT INTO other_stat_veh (new_regn_no, old_regn_no, entry_dt, noc_no, noc_dt,"
                                       " old_rgst_auth, old_state, ncrb_ref, confirm_ref, deal_cd, op_dt)"
                                       " VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"),
                        {vehNo, t.oldRegNo, dayOrNull(t.vehEntryDt), t.nocNo, dayOrNull(t.nocIssDt), t.oldRegnAuth,
-                        t.oldStateCode, t.ncrbNo, t.ncrbNoConfirm, userName, dayOrNull(rcptDt)});
+                        t.oldStateCode, t.ncrbNo, t.ncrbNoConfirm, userName, receiptDay});
         if (ownHypth) {
             // A missing second line drops the third as well.
             const bool second = present(t.hypthAdd2);
@@ -169,13 +171,13 @@ Outcome RegistrationTemporaryGateway::updateNewTrailer(const TrailerParticulars 
             m_cnn.exec(QStringLiteral("INSERT INTO hypth (h_reg_no, fncr_nm, fn_ad1, fn_ad2, fn_ad3, h_frdt, deal_cd, op_dt)"
                                       " VALUES (?, ?, ?, ?, ?, ?, ?, ?)"),
                        {vehNo, t.hypthFncrName, t.hypthAdd1, second ? t.hypthAdd2 : QString(),
-                        third ? t.hypthAdd3 : QString(), dayOrNull(t.hypthDt), userName, dayOrNull(rcptDt)});
+                        third ? t.hypthAdd3 : QString(), dayOrNull(t.hypthDt), userName, receiptDay});
         }
         for (const auto &[fee, code, fine] : fees)
             if (code > 0)
                 m_cnn.exec(QStringLiteral("INSERT INTO account (a_reg_no, recp_no, recp_dt, deal_cd, flag, zncd, fees, fine,"
                                           " pur_cd) VALUES (?, ?, ?, ?, NULL, NULL, ?, ?, ?)"),
-                           {vehNo, receipt, dayOrNull(rcptDt), userName, fee, fine, code});
+                           {vehNo, receipt, receiptDay, userName, fee, fine, code});
         tx.commit();
         return Outcome::doneWith();
     } catch (const std::exception &e) {

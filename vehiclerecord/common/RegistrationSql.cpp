@@ -47,6 +47,14 @@ QVariant dayOrNull(const QString &text)
     return d.isValid() ? QVariant(d) : QVariant();
 }
 
+QVariant requiredDay(const QString &text)
+{
+    const QDate d = day(text);
+    if (!d.isValid())
+        throw std::runtime_error(QStringLiteral("%1 is not a date.").arg(text).toStdString());
+    return d;
+}
+
 QVariant dayValue(const QDate &date)
 {
     return date.isValid() ? QVariant(date) : QVariant();

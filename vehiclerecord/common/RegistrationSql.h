@@ -48,6 +48,9 @@ QString zeroFilledField(const db::Recordset &rs, const QString &field);
 QDate day(const QString &text);
 /// A day as a bound value: NULL when the text is no date.
 QVariant dayOrNull(const QString &text);
+/// A date written as the caller's text: one that is no date throws (naming it) instead of
+/// being stored as NULL.
+QVariant requiredDay(const QString &text);
 /// A day as a bound value: NULL when it is no date.
 QVariant dayValue(const QDate &date);
 /// "dd-Mmm-yyyy" with English months.

@@ -174,9 +174,10 @@ TEST_F(RegistrationTemporary, TrailerRegistration)
 {
     vehiclerecord::clsRegistration &r = reg();
     const auto trailer = [&](const QString &number, bool otherState, bool ownHypth, int feeCode1, int feeCode3,
-                             const QString &user = QStringLiteral("REGCASH1")) {
+                             const QString &user = QStringLiteral("REGCASH1"),
+                             const QString &receiptDay = QStringLiteral("10/06/2024")) {
         return r.updateNewTrailer(otherState, ownHypth, number, QStringLiteral("DR18A 0006"), 2024, 4,
-                                  QStringLiteral("10/06/2024"), QStringLiteral("TRCH-") + number.right(1), QStringLiteral("N"),
+                                  receiptDay, QStringLiteral("TRCH-") + number.right(1), QStringLiteral("N"),
                                   QStringLiteral("09/06/2025"), 104, 0, 9000, 3000, QStringLiteral("Y"), user, 500,
                                   feeCode1, QStringLiteral("C"), 10, QStringLiteral("DRB"), 0, {}, 0, 0, 300, feeCode3,
                                   5, 0, 0, 0, 0, 0, 0, 7);
@@ -223,7 +224,12 @@ TEST_F(RegistrationTemporary, TrailerRegistration)
     EXPECT_EQ(column(r.getAllTrailerDetails(QStringLiteral("TRCH-1")), QStringLiteral("regn_no")), QStringList{"DR18L 0001"});
     EXPECT_EQ(r.getAllTrailerDetails().recordCount(), 0);
 
-    // Refusals that write nothing: a financier without a first address line, no receipt book.
+    // Refusals that write nothing: a receipt date that is no date (its fee lines would have
+    // none), a financier without a first address line, no receipt book.
+    EXPECT_FALSE(test::doneWith(trailer(QStringLiteral("DR18L 0003"), false, false, 95, 0,
+                                        QStringLiteral("REGCASH1"), QStringLiteral("31/02/2024"))));
+    EXPECT_TRUE(written(QStringLiteral("DR18L 0003")).isEmpty());
+    EXPECT_EQ(count(QStringLiteral("SELECT current_no FROM rcptno_mast WHERE prefix = 'DRB'")), 1003);
     r.OstrTrlHypthAdd1 = QStringLiteral("M");
     EXPECT_TRUE(test::refusedAs(trailer(QStringLiteral("DR18L 0003"), false, true, 95, 0), vehiclerecord::Refusal::Invalid,
                                 QStringLiteral("Error:The financier's first address line is missing.")));
