@@ -23,7 +23,7 @@ namespace {
 /// and, when @p numbers, its first and last numbers and user.
 QString bookCondition(const QString &prefix, bool numbers)
 {
-    QString condition = prefix.trimmed().isEmpty() ? QStringLiteral("(prefix IS NULL OR prefix = '')")
+    QString condition = prefix.trimmed().isEmpty() ? QStringLiteral("(prefix IS NULL OR rtrim(prefix) = '')")
                                                    : QStringLiteral("rtrim(prefix) = ?");
     if (numbers)
         condition += QStringLiteral(" AND number_no = ? AND u_no = ? AND user_id = ?");
@@ -120,6 +120,20 @@ Outcome RegistrationBookGateway::updateReceiptMaster(const QStringList &booksExp
                            {booksExp.at(i), usersExp.at(i)});
             }
         } else {
+            // A book hands out its numbers from the current one up to its last one.
+            if (endNo < number)
+                return Outcome::refused(Refusal::Invalid,
+                                        QStringLiteral("The last number %1 of book %2 is below its first number %3.")
+                                            .arg(qint64(endNo))
+                                            .arg(bookNo.trimmed())
+                                            .arg(qint64(number)));
+            if (currNo < number || currNo > endNo)
+                return Outcome::refused(Refusal::Invalid,
+                                        QStringLiteral("The current number %1 of book %2 lies outside its numbers %3 to %4.")
+                                            .arg(qint64(currNo))
+                                            .arg(bookNo.trimmed())
+                                            .arg(qint64(number))
+                                            .arg(qint64(endNo)));
             const Outcome refusal = rangeRefusal(bookNo, qint64(number), qint64(endNo));
             if (!refusal.done())
                 return refusal;

@@ -134,6 +134,8 @@ TEST_F(RegistrationBooks, ListsAndOverlaps)
     EXPECT_EQ(list(reg().getBookNo(true)), (QStringList{"AB/U1", "CD/U1"}));
     EXPECT_EQ(list(reg().getBookNo(false)), (QStringList{"AA/U1", "/U1", "AB/U2"}));
 
+    // A prefix of blanks only is no prefix.
+    book(QStringLiteral("  "), 601, 601, 700, QStringLiteral("U1"));
     struct Range
     {
         const char *prefix;
@@ -143,7 +145,7 @@ TEST_F(RegistrationBooks, ListsAndOverlaps)
     const Range ranges[] = {
         {"AB", 150, 400, true},  {"AB", 50, 120, true},   {"AB", 50, 400, true},   {"AB", 120, 130, true},
         {"AB ", 200, 200, true}, {"AB", 201, 300, false}, {"CD", 150, 160, false}, {"CD", 100, 100, true},
-        {"", 350, 500, true},    {"", 401, 500, false},   {"ZZ", 1, 9999, false},
+        {"", 350, 500, true},    {"", 401, 500, false},   {"ZZ", 1, 9999, false},  {"", 650, 660, true},
     };
     for (const Range &r : ranges) {
         SCOPED_TRACE(std::string(r.prefix) + " " + std::to_string(r.from) + "-" + std::to_string(r.to));
@@ -161,8 +163,12 @@ TEST_F(RegistrationBooks, ABookWhoseNumbersWereGivenOrReadLikeAnothersIsRefused)
         const char *prefix;
         double from, to;
         Refusal refusal;
+        double current = -1; ///< the first number unless given
     };
     const Case cases[] = {
+        {"a last number below the first", "AB", 300, 250, Refusal::Invalid},
+        {"a current number below the first", "AB", 300, 400, Refusal::Invalid, 299},
+        {"a current number past the last", "AB", 300, 400, Refusal::Invalid, 401},
         {"numbers of an expired book", "AB", 150, 300, Refusal::RangeIssued},
         {"a range enclosing another", "AB ", 1, 999, Refusal::RangeIssued},
         {"\"CB1\" + 42 reads as \"CB\" + 142", "CB1", 1, 99, Refusal::ReceiptTextsCollide},
@@ -174,7 +180,7 @@ TEST_F(RegistrationBooks, ABookWhoseNumbersWereGivenOrReadLikeAnothersIsRefused)
         const QStringList before = books();
         const vehiclerecord::Outcome issued =
             reg().updateReceiptMaster({}, {}, QString::fromLatin1(c.prefix), c.from, QStringLiteral("U3"), c.to, false,
-                                      c.from);
+                                      c.current < 0 ? c.from : c.current);
         EXPECT_EQ(issued.refusal, c.refusal) << issued.detail.toStdString();
         if (c.refusal != Refusal::None) {
             EXPECT_EQ(books(), before);
