@@ -10,7 +10,7 @@ namespace qeb::enforcement {
 QStringList EnfLookupGateway::officerNames(bool presentOnly)
 {
     QString sql = QStringLiteral("SELECT enf_officer_name FROM tpx_enf_officer"
-                                 " WHERE enf_officer_name IS NOT NULL");
+                                 " WHERE enf_officer_name <> ''");
     if (presentOnly)
         sql += QStringLiteral(" AND present = 'Y'");
     // The table's own order: officers are listed as they were entered.

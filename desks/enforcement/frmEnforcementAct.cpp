@@ -271,6 +271,9 @@ void frmEnforcementAct::buildControls()
         setFocusStyle(box, ui::Form::FocusStyle::Plain);
 
     addLeaveCheck(m_txtNo, [this] { return lookUp(); });
+    // Clear and Exit act without checking the box they leave.
+    setSkipsLeaveChecks(m_cmdClear);
+    setSkipsLeaveChecks(m_cmdExit);
     addLeaveCheck(m_txtTaxAmt, [this] { return taxAmountLeft(); });
     addLeaveCheck(m_txtFeeAmt, [this] { return feeAmountLeft(); });
     for (QLineEdit *box : {m_txtPenAmt, m_txtFine}) {

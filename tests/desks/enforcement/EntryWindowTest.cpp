@@ -140,6 +140,22 @@ TEST_F(EntryWindow, LookUpTellsAFreeVehicleFromOneWithACaseWaiting)
     EXPECT_TRUE(child<QPushButton>("cmdSave")->isEnabled());
 }
 
+// With the number still empty, the look-up keeps the focus in its box from every control but
+// Clear and Exit, which act without it.
+TEST_F(EntryWindow, ClearAndExitActFromAnEmptyNumberBox)
+{
+    openEntry();
+    type("txtReg", QStringLiteral("AS02"), Qt::Key_Tab);
+    QLineEdit *number = child("txtNo");
+    number->setFocus();
+    QTest::mouseClick(child<QPushButton>("cmdClear"), Qt::LeftButton);
+    EXPECT_TRUE(child("txtReg")->text().isEmpty());
+    type("txtReg", QStringLiteral("AS02"), Qt::Key_Tab);
+    number->setFocus();
+    QTest::mouseClick(child<QPushButton>("cmdExit"), Qt::LeftButton);
+    EXPECT_FALSE(m_window->isVisible());
+}
+
 TEST_F(EntryWindow, TaxTypedForAnEarlierVehicleDoesNotFollowToARegisteredOne)
 {
     openEntry();
