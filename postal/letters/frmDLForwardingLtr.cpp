@@ -12,7 +12,7 @@
 #include "platform/ui/Messages.h"
 #include "platform/ui/TextBoxes.h"
 #include "postal/letters/DlLetterPrinter.h"
-#include "postal/log/ReleaseAction.h"
+#include "postal/log/PostalLog.h"
 
 #include <QCloseEvent>
 #include <QGridLayout>
@@ -76,14 +76,22 @@ DlForwardingLetterWindow::DlForwardingLetterWindow(PostalDlLetterGateway::Mode m
                                          QStringLiteral("&Allow RePrint..."));
         buttons.insert(1, cmdReprint);
         order << cmdReprint << m_optInwardno;
+        // Only the number is written as the letters log it; an inward number printed on an
+        // earlier day is released by the release window.
         connect(cmdReprint, &QPushButton::clicked, this, [this] {
-            if (m_optInwardno->isChecked())
-                allowReprint(PostalReleaseGateway::Kind::Dl, m_txtRcptNo);
+            if (m_optInwardno->isChecked() && !m_txtRcptNo->text().trimmed().isEmpty())
+                m_txtRcptNo->setText(inwardNumberText(m_txtRcptNo->text()));
         });
     }
     layout->addWidget(ui::buttonFrame(this, buttons));
     ui::chainTabOrder(order);
 
+    // Enter moves on from the number box only.
+    setEnterMovesFocus(false);
+    connect(this, &ui::Form::enterPressed, this, [this](QWidget *control) {
+        if (control == m_txtRcptNo)
+            tabFrom(control);
+    });
     connect(cmdGen, &QPushButton::clicked, this, [this] { printLetter(); });
     connect(cmdExit, &QPushButton::clicked, this, &QWidget::close);
     m_txtRcptNo->setFocus();
@@ -121,12 +129,14 @@ void DlForwardingLetterWindow::printLetter()
     if (m_mode == PostalDlLetterGateway::Mode::First) {
         app::showPrintResult(letter.printed);
     } else {
-        // The reprint is logged: a failed print is printed again today from this window.
-        app::guarded([&] { app::showPrintResult(fillDlLetter(letter, source).print()); },
-                     ui::MessageKind::Critical, ui::kApplicationTitle,
-                     QStringLiteral("The letter %1 is logged but was not printed; print it"
-                                    " again today.\n")
-                         .arg(letter.serial));
+        // The reprint is logged: a failed print is printed again today from this window, so
+        // its number stays in the box.
+        if (!app::guarded([&] { app::showPrintResult(fillDlLetter(letter, source).print()); },
+                          ui::MessageKind::Critical, ui::kApplicationTitle,
+                          QStringLiteral("The letter %1 is logged but was not printed; print it"
+                                         " again today.\n")
+                              .arg(letter.serial)))
+            return;
     }
     m_txtRcptNo->clear();
 }

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: LicenseRef-QEB
 #include "postal/log/PostalLog.h"
 
+#include "app/NumberText.h"
+
 #include "platform/db/Connection.h"
 #include "platform/db/DbError.h"
 #include "platform/db/KeyLock.h"
@@ -242,14 +244,7 @@ std::optional<LetterHeading> readLetterHeading(db::Connection &cnn, int sno)
 
 QString inwardNumberText(const QString &typed)
 {
-    const QString text = typed.trimmed();
-    qsizetype end = 0;
-    while (end < text.size() && text.at(end).isDigit())
-        ++end;
-    QString digits = text.left(end);
-    while (digits.size() > 1 && digits.startsWith(QLatin1Char('0')))
-        digits.remove(0, 1);
-    return digits.isEmpty() ? QStringLiteral("0") : digits;
+    return app::plainNumber(app::leadingNumber(typed));
 }
 
 } // namespace qeb::postal

@@ -6,6 +6,7 @@
 #include "tests/support/WidgetHelpers.h"
 #include "tests/support/WindowFixture.h"
 
+#include <QApplication>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
@@ -64,6 +65,33 @@ TEST_F(DlLetterWindow, ReprintWindowPrintsAManualLicenceUntilTheInwardOptionIsCh
                              "frmPostalOfferLetter", "frmPostalOfferLetterReprint"})
         EXPECT_TRUE(ui::WindowRegistry::instance().isRegistered(QString::fromLatin1(name)))
             << name;
+}
+
+// Allow RePrint writes the typed inward number as the letters log it and writes nothing; a
+// reprint whose print failed keeps its number in the box for printing it again.
+TEST_F(DlLetterWindow, ReprintWindowAllowRePrintAndAFailedPrint)
+{
+    frmDLForwardingLtrRe window;
+    ASSERT_TRUE(qeb::test::showActive(&window));
+    auto *option = child<QRadioButton>(&window, "optInwardno");
+    option->click();
+    // Enter on the option moves nowhere; in the box it moves on.
+    option->setFocus();
+    QTest::keyClick(option, Qt::Key_Return);
+    EXPECT_EQ(QApplication::focusWidget(), option);
+    auto *box = child<QLineEdit>(&window, "txtRcptNo");
+    box->setText(QStringLiteral("00045"));
+    const qint64 logged = count("SELECT count(*) FROM tpx_postal_letter");
+    child<QPushButton>(&window, "cmdReprint")->click();
+    EXPECT_EQ(box->text(), QStringLiteral("45"));
+    EXPECT_EQ(count("SELECT count(*) FROM tpx_postal_letter"), logged);
+    EXPECT_EQ(m_messages.count(), 0);
+
+    failEveryPrint();
+    print(window, QStringLiteral("5101"));
+    ASSERT_GT(m_messages.count(), 0);
+    EXPECT_EQ(m_messages.last().kind, ui::MessageKind::Critical);
+    EXPECT_EQ(box->text(), QStringLiteral("5101"));
 }
 
 } // namespace

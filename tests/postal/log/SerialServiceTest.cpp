@@ -309,11 +309,12 @@ TEST_F(PostalLogTest, SerialsDrawnOnSeveralConnectionsAreUnique)
     EXPECT_EQ(QSet<QString>(serials.begin(), serials.end()).size(), 32) << serials.join(' ').toStdString();
 }
 
-TEST(InwardNumberText, KeepsTheLeadingDigitsWithoutZeros)
+TEST(InwardNumberText, IsTheLeadingNumbersValue)
 {
+    // Blanks inside the number are skipped, as the desks read every typed number.
     const std::vector<std::pair<const char *, const char *>> cases = {
         {"00123", "123"}, {"123AB", "123"}, {"AB123", "0"}, {"", "0"}, {" 0 ", "0"},
-        {"0005101", "5101"}};
+        {"0005101", "5101"}, {"12 34", "1234"}};
     for (const auto &[typed, expected] : cases)
         EXPECT_EQ(inwardNumberText(QString::fromLatin1(typed)), QString::fromLatin1(expected))
             << typed;
