@@ -227,8 +227,8 @@ void PostalBatchWindow::printRun()
     m_printBar->show();
     m_printer.startRun();
     // The rows first to last in list order, one letter each; an error ends the run and the
-    // letters before it stay printed and logged.
-    for (int row = std::max(first, 1); row <= last && row <= m_keys.size(); ++row) {
+    // letters before it stay printed and logged. There is no row 0: from it nothing prints.
+    for (int row = first; row >= 1 && row <= last && row <= m_keys.size(); ++row) {
         m_printBar->setValue(m_printBar->value() + 1);
         BatchLetterPrinter::Outcome outcome = BatchLetterPrinter::Outcome::PassedOver;
         if (!app::guarded([&] { outcome = printLetter(m_keys.at(row - 1)); }))

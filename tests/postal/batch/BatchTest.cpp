@@ -250,6 +250,12 @@ TEST_F(Batch, WindowPrintsAllOrARangeOfRowsAndReusesSameDaySerials)
     ASSERT_NE(window, nullptr);
     list();
     child<QRadioButton>("optpage")->click();
+    // There is no row 0: a range from it prints nothing.
+    child("tbPfrom")->setText(QStringLiteral("0"));
+    child("tbPto")->setText(QStringLiteral("2"));
+    child<QPushButton>("cmdGen")->click();
+    EXPECT_TRUE(m_printed.empty());
+    EXPECT_EQ(count("SELECT count(*) FROM tpx_postal_letter WHERE print_date = current_date"), 0);
     child("tbPfrom")->setText(QStringLiteral("2"));
     child("tbPto")->setText(QStringLiteral("2"));
     child<QPushButton>("cmdGen")->click();
