@@ -7,6 +7,7 @@
 #include "vehiclerecord/common/MloReceiptBookService.h"
 #include "vehiclerecord/common/RegistrationSql.h"
 #include "platform/db/Connection.h"
+#include "platform/db/KeyLock.h"
 #include "platform/db/Transaction.h"
 
 #include <stdexcept>
@@ -63,7 +64,9 @@ Outcome RegistrationTemporaryGateway::updateTempRegn(const QString &tmpVehNo, co
             tx.commit();
             return Outcome::doneWith();
         }
-        // The step is read under a lock, so an entry and a decision wait for each other.
+        // The step is read under the service's lock, so two first entries, or an entry and a
+        // decision, wait for each other and the step is opened once.
+        db::lockKey(m_cnn, RegistrationVerificationGateway::serviceKey(rcptNo, kTemporaryPurpose));
         const db::Recordset step = m_cnn.query(
             QStringLiteral("SELECT verified_flag FROM verify_dtls WHERE regn_no = ? AND rcpt_no = ? AND pur_cd = ?"
                            " FOR UPDATE"),

@@ -270,6 +270,30 @@ TEST_F(RegistrationAtOnce, ASecondDeskCancellingOneReceiptWaitsThenFindsItCancel
     EXPECT_EQ(count(QStringLiteral("SELECT count(*) FROM rd_tax_cancel WHERE recp_no = 'RGX00001'")), 1);
 }
 
+TEST_F(RegistrationAtOnce, TwoFirstEntriesOfATemporaryRegistrationOpenOneStep)
+{
+    exec(QStringLiteral("INSERT INTO temp_owner (tmp_regn_no, chasi_no, o_name) VALUES ('DR18T 0019', 'TCH19', 'TEMP')"));
+    exec(QStringLiteral("INSERT INTO account (recp_no, a_reg_no, pur_cd, fees) VALUES ('RGT00015', 'DR18T 0019', 15, 100)"));
+    // The first desk's entry has opened the step, not yet committed, when the second desk
+    // saves the same receipt's entry as a first one.
+    const Outcome second = test::whileHeld<Outcome>(
+        m_db, db::cnnMain(),
+        [](db::Connection &cnn) { db::lockKey(cnn, RegistrationVerificationGateway::serviceKey(QStringLiteral("RGT00015"), 15)); },
+        [](db::Connection &cnn) {
+            cnn.exec(QStringLiteral("INSERT INTO verify_dtls (rcpt_no, regn_no, pur_cd) VALUES ('RGT00015', 'DR18T 0019', 15)"));
+        },
+        [&](db::Connection &cnn) {
+            return clsRegistration(cnn).updateTempRegn(
+                QStringLiteral("DR18T 0019"), QStringLiteral("RGT00015"), QStringLiteral("TEMP OWNER"), 3,
+                QStringLiteral("MILL ROAD"), {}, QStringLiteral("KELMORE"), 7, QStringLiteral("ABC ONE"), 18,
+                QStringLiteral("TCH19"), QStringLiteral("TEN19"), QStringLiteral("DV"), QStringLiteral("KL"),
+                QStringLiteral("TO KELMARK"), 2024, 5, QStringLiteral("01/05/2024"), QStringLiteral("31/05/2024"), {},
+                QStringLiteral("DESK2"), QStringLiteral("02/05/2024"), false);
+        });
+    EXPECT_TRUE(test::doneWith(second));
+    EXPECT_EQ(count(QStringLiteral("SELECT count(*) FROM verify_dtls WHERE rcpt_no = 'RGT00015'")), 1);
+}
+
 TEST_F(RegistrationAtOnce, TwoFirstEntriesOfOneServiceOpenOneStep)
 {
     exec(QStringLiteral("INSERT INTO account (recp_no, a_reg_no, pur_cd, fees) VALUES ('RGX00054', 'DR18S 0002', 54, 100)"));
