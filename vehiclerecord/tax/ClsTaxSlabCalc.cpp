@@ -504,8 +504,13 @@ TaxAmountResult ClsTaxSlab::GetTaxAmt(const TaxVehicle &vehicle, const QString &
                 end = start.addMonths(stepMonths).addDays(-1);
             }
         }
-        const TaxSlabResult piece =
+        // A piece counts as its result carries it: every figure to two decimals, so twelve
+        // twelfths of 1000 make 999.96 and never a hair above 1000.
+        TaxSlabResult piece =
             priceStretch(call, vehicle, pieceMode, taxmath::dayText(start), taxmath::dayText(end));
+        for (double *figure : {&piece.tax, &piece.exemption, &piece.penaltyBase, &piece.rebate,
+                               &piece.surcharge})
+            *figure = taxmath::asCarried(*figure);
         const double net = piece.tax - piece.exemption - piece.rebate + piece.surcharge;
         if (net > 0) {
             if (!call.grace)

@@ -26,6 +26,11 @@ qint64 ceiling(double amount)
     return qint64(n < amount ? n + 1 : n);
 }
 
+double asCarried(double amount)
+{
+    return QString::number(amount, 'f', 2).toDouble();
+}
+
 qint64 floorOf(double amount)
 {
     const double n = app::roundHalfEven(amount);

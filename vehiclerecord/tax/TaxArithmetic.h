@@ -14,6 +14,8 @@ double roundOneDecimal(double value);
 qint64 ceiling(double amount);
 /// The largest whole number not above @p amount.
 qint64 floorOf(double amount);
+/// @p amount as a priced piece's result text carries it: with two decimals (83.3333 gives 83.33).
+double asCarried(double amount);
 
 /// @p rate stated for @p foundMode ("Y", "H", "Q", "M") restated for @p wantMode; 0 for any
 /// other mode (case counts).

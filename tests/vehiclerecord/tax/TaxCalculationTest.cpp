@@ -338,6 +338,10 @@ TEST_F(TaxCalculation, TaxForASpanCutIntoPeriods)
          amountText(1200, 0, 0, 0, 0, QStringLiteral("31-Mar-2021"))},
         {"calendar months start on the first", "TY", 33, "Q", "15-May-2020", "20-Jun-2020",
          amountText(300, 0, 0, 0, 0, QStringLiteral("31-Jul-2020"))},
+        // Each month's 83.33 counts as its result carries it: twelve make 999.96, rounded up to
+        // 1000 (the unrounded twelfths sum to a hair above 1000, which would make 1001).
+        {"a yearly rate that twelve months do not divide", "TK", 31, "M", "01-Jan-2021", "31-Dec-2021",
+         amountText(1000, 0, 0, 0, 0, QStringLiteral("31-Dec-2021"))},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.name);
