@@ -162,8 +162,9 @@ db::Recordset VehicleStatisticsGateway::printHeading()
 db::Recordset VehicleStatisticsGateway::goodsPermits(const QDate &from, const QDate &to)
 {
     return m_cnn.query(
-        QStringLiteral("SELECT b.regn_no, b.regn_dt, b.o_name, b.add1 || b.add2 AS addr,"
-                       " b.city || '-' || b.pincode AS addp, c.pmt_no, c.val_to"
+        // A missing part of the address leaves the rest to print.
+        QStringLiteral("SELECT b.regn_no, b.regn_dt, b.o_name, concat(b.add1, b.add2) AS addr,"
+                       " concat(b.city, '-', b.pincode) AS addp, c.pmt_no, c.val_to"
                        " FROM verify_dtls a JOIN owner b ON a.regn_no = b.regn_no"
                        " JOIN goods_permit c ON a.regn_no = c.p_reg_no WHERE")
             + range(QStringLiteral("a.verified_on"))

@@ -242,14 +242,18 @@ TEST_F(MisReports, GoodsPermitsRefuseThenListEveryPermitOfTheRange)
     expectRefusal("cmdDetailReport", QStringLiteral("Enter To Date"), "mskToDate");
     typeDate("mskToDate", QStringLiteral("31022024"));
     expectRefusal("cmdDetailReport", QStringLiteral("Invalid To Date."), "mskToDate");
-    // DV 4 was verified for its goods permit that day at 15:30: both its permits.
+    // DV 4 was verified for its goods permit that day at 15:30: both its permits. Its address
+    // lacks a second line and a PIN, and prints what it has.
+    exec(QStringLiteral("UPDATE owner SET add1 = 'HILL ROAD', add2 = NULL, pincode = NULL"
+                        " WHERE regn_no = 'DV    0004'"));
     typeDate("mskToDate", digits(day));
     button("cmdDetailReport")->click();
     ASSERT_EQ(m_previews.size(), 1u);
     EXPECT_EQ(column("Text1"), QStringList({QStringLiteral("DV    0004"), QStringLiteral("DV    0004")}));
     EXPECT_EQ(printed("lblTotal"), QStringLiteral("2"));
     EXPECT_EQ(printed("lblFromDate"), slashed(day));
-    EXPECT_EQ(column("Text5").first(), QStringLiteral("DARANG-781004"));
+    EXPECT_EQ(column("Text4").first(), QStringLiteral("HILL ROAD"));
+    EXPECT_EQ(column("Text5").first(), QStringLiteral("DARANG-"));
     // Wider than the paper: printed shrunk to its width, in the program's orientation.
     const double fit = report::ReportPainter::fitFactor(shown(), 1);
     EXPECT_LT(fit, 1.0);
