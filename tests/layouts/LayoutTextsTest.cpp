@@ -392,7 +392,7 @@ const Filling kFillings[] = {
      "12345.50 for the period from 28-May-2024 to 27-May-2025 with fine of Rs. 12345.50 was "
      "deposited at this office on 28-May-2024 vide receipt no. CB12004567 against vehcle having "
      "registration number DT01AB0006."},
-    {"enforcement/drptEnfRcptPrint", "lblRefno", Sample::ReceiptNo},
+    {"enforcement/drptEnfRcptPrint", "lblRefno", Sample::None, "ENF/RCPT/CER/32767"},
     {"enforcement/rptEnfCollection", "lblRcptNo", Sample::ReceiptNo},
     {"enforcement/rptEnfCollection", "Label3", Sample::None,
      "Tax Amount :: Rs. 12345.50  From :  28/05/2024   To : 27/05/2025"},
