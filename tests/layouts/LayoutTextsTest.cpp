@@ -327,7 +327,8 @@ const Filling kFillings[] = {
     {"cash/drptAccountHead", "lblApplnName", Sample::None, "(TEMPREG)"},
     {"cash/drptRegnNoWiseReport", "rd", Sample::Date},
     {"cash/drptTrnsWiseDtl", "lblTransName", Sample::Transaction},
-    {"cash/rptCollMVIFee", "DD", Sample::Date},
+    // The purpose's description.
+    {"cash/rptCollMVIFee", "DD", Sample::Transaction},
     {"cash/rptSectionWiseCash", "lblUserCap", Sample::UserId, "User :  "},
     // The longest section name the cash report prints.
     {"cash/rptSectionWiseCash", "SE", Sample::None, "AMOUNT TRANSFERED TO BANK"},
