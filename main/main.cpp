@@ -5,10 +5,16 @@
 
 #include <QApplication>
 
+#include <clocale>
+
 int main(int argc, char **argv)
 {
     qeb::db::readLocalZoneOnce();
     QApplication app(argc, argv);
+    // The toolkit takes the workstation's locale. The client library's errors stay in English,
+    // the program's language: the logon reads them to tell a server out of reach from wrong
+    // settings, which it would otherwise forget.
+    std::setlocale(LC_MESSAGES, "C");
     QApplication::setApplicationName(QStringLiteral("QEB"));
     QApplication::setApplicationVersion(QStringLiteral(QEB_PROGRAM_VERSION));
     qeb::registerProgramWindows();
