@@ -277,6 +277,7 @@ app::ReportDeclaration frmDLFeesConsReportDeclaration()
     d.actions = {print};
     d.exitCaption = QStringLiteral("Exit");
     d.escape = app::ReportEscape::Ignored;
+    d.focusHighlight = false;
     return d;
 }
 

@@ -3,6 +3,7 @@
 // operator does over the demo licences (anchor day A = 200 days back).
 #include "app/DayText.h"
 #include "platform/print/PageOrientation.h"
+#include "platform/ui/Form.h"
 #include "tests/reports/licence/LicenceFixture.h"
 
 #include "app/Globals.h"
@@ -360,6 +361,9 @@ TEST_F(LicenceReportWindows, DrivingSchoolsByActivationAndPush)
 TEST_F(LicenceReportWindows, ConsolidatedFeesTotalTheirLinesAndEndInPortrait)
 {
     openWindow("frmDLFeesConsReport");
+    // A focused box keeps its colour, as in the other licence windows.
+    child("mskFromdt")->setFocus();
+    EXPECT_NE(child("mskFromdt")->palette().color(QPalette::Base), ui::Form::defaultFocusColour());
     print::PageOrientation::set(print::PageOrientation::Landscape);
     typeDate("mskFromdt", digits(anchor().addDays(-1)));
     typeDate("mskTodt", digits(anchor().addDays(-3)));
