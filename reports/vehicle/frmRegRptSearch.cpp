@@ -218,8 +218,15 @@ frmRegRptSearch::frmRegRptSearch(QWidget *parent)
     : app::ReportForm(declaration(), parent)
 {
     addContent(buildContent());
-    // The export is the window's default button.
-    button(QStringLiteral("cmdExportToExcel"))->setDefault(true);
+    // The export is the window's default button: Enter on a control that does not use the key
+    // itself presses it.
+    QPushButton *exportButton = button(QStringLiteral("cmdExportToExcel"));
+    exportButton->setDefault(true);
+    connect(this, &ui::Form::enterPressed, this, [exportButton](QWidget *control) {
+        const QString name = control->objectName();
+        if (name != kStartBox && name != kEndBox && exportButton->isEnabled())
+            exportButton->click();
+    });
     control<QWidget>(QStringLiteral("frameSubClass"))->setVisible(false);
     showPrice(false);
     // Only a mouse click shows or hides the price controls; the space bar leaves them.
@@ -382,6 +389,7 @@ app::ReportDeclaration frmRegRptSearch::declaration()
         refusing(QStringLiteral("Enter To Date"), QString(), kAppTitle, statusNeeds(kEndBox)));
     summary.step = [self](app::ReportForm &form) { return self(form).summary(); };
     summary.errorTitle = kAppTitle;
+    summary.errorKind = ui::MessageKind::Plain; // only an OK button, no icon
 
     app::ReportAction detail{QStringLiteral("cmdPrintDetail"), QStringLiteral("Print &Detail Report")};
     detail.startsDisabled = true;
@@ -448,6 +456,12 @@ app::ReportDeclaration frmRegRptSearch::declaration()
     d.actions = actions;
     d.buttonFrame = QStringLiteral("Frame3");
     d.firstFocus = kStartBox;
+    // Enter moves on from the date boxes; elsewhere it presses the default button (below).
+    d.enterMovesFocus = false;
+    for (app::ReportCriterion &criterion : d.criteria) {
+        if (criterion.name == kStartBox || criterion.name == kEndBox)
+            criterion.enterMovesOn = [](const app::ReportForm &) { return true; };
+    }
     return d;
 }
 

@@ -194,6 +194,21 @@ TEST_F(TotalVehicle, DateBoxesTakeEightDigitsAndRefuseOtherText)
     }
 }
 
+// Enter moves on from the date boxes only; elsewhere it presses the export, the default button.
+TEST_F(TotalVehicle, EnterMovesOnFromTheDatesAndElsewherePressesTheExport)
+{
+    auto *start = child("mskStDt");
+    start->setFocus();
+    QTest::keyClick(start, Qt::Key_Return);
+    EXPECT_EQ(focused(), child("mskEndDt"));
+    m_messages.clear();
+    QWidget *option = child<QWidget>("optAll");
+    option->setFocus();
+    QTest::keyClick(option, Qt::Key_Return);
+    ASSERT_EQ(m_messages.count(), 1);
+    EXPECT_EQ(m_messages.last().text, QStringLiteral("Enter Starting Date Please"));
+}
+
 TEST_F(TotalVehicle, ListThenPreviewWithAlternatingCaptionAndCriteriaClicksEmptyTheList)
 {
     demoPeriod();
