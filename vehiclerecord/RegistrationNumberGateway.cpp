@@ -110,7 +110,10 @@ std::optional<QString> RegistrationNumberGateway::getVehicleNumber(const QString
         }
 
         // A used-up series offers the blocked numbers, in the order the table gives them.
-        const QString seriesKey = (seri + alpha.trimmed()).trimmed().leftJustified(6, QLatin1Char(' '));
+        // A series without its letters has a key of six blanks.
+        const QString seriesKey = series.isNull(QStringLiteral("seri"))
+                                      ? QString(6, QLatin1Char(' '))
+                                      : (seri + alpha.trimmed()).trimmed().leftJustified(6, QLatin1Char(' '));
         const db::Recordset blocked = m_cnn.query(QStringLiteral("SELECT regn_no FROM block_veh"));
         for (const db::Recordset::Row &row : blocked.rows()) {
             const QString candidate = blockedCandidate(row.value(0).toString(), seriesKey);

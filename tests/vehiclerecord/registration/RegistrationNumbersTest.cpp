@@ -97,6 +97,13 @@ TEST_F(RegistrationNumbers, AllotmentWalksPastTakenNumbers)
     }
     clean();
 
+    // A used-up series without its letters offers the blocked numbers of six blanks.
+    series(QStringLiteral("N1"), QStringLiteral("K"), 10000);
+    cnn().exec(QStringLiteral("UPDATE up_mast SET seri = NULL WHERE cat = 'N1'"));
+    take("block_veh", QStringLiteral("      0005"));
+    EXPECT_EQ(reg().getVehicleNumber(QStringLiteral("N1")), QStringLiteral("      0005"));
+    clean();
+
     // The general series of the demo: 0001 owned, 0002 booked, 0003 blocked.
     EXPECT_TRUE(reg().getVchNo());
     EXPECT_EQ(count(QStringLiteral("SELECT num FROM up_mast WHERE cat = 'AL'")), 4);
