@@ -492,7 +492,7 @@ Outcome TaxSlabReceiptGateway::CorrectTaxReceipt(const QString &recptNo, const Q
                         rs.value(QStringLiteral("tax_upto")), rs.value(QStringLiteral("deal_cd")),
                         rs.value(QStringLiteral("pur_cd")),
                         reason + QStringLiteral(" (Reg.No Change ") + newRegNo + QLatin1Char(')'),
-                        dateOrNull(date), user});
+                        dateOrEmpty(date), user});
             m_cnn.exec(QStringLiteral("UPDATE tax_clear SET regn_no = ? WHERE regn_no = ? AND clear_fr = ?"
                                       " AND clear_to = ? AND pur_cd = ? AND deal_cd = ? AND op_dt = ?"),
                        {newRegNo, rs.value(QStringLiteral("r_reg_no")), rs.value(QStringLiteral("tax_from")),

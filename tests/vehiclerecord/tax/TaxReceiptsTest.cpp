@@ -379,6 +379,12 @@ TEST_F(TaxReceipts, DeletionRefusesANewRegistrationReceipt)
 TEST_F(TaxReceipts, CorrectionMovesAReceiptToAnotherVehicle)
 {
     ASSERT_EQ(post({taxLine(kA, 58, "Y", "01-Apr-2024", "31-Mar-2025", 1200)}, QStringLiteral("C")).text(), padded("TX190001"));
+    // A cancel date that is no date moves nothing: the cancelled copy would have no date.
+    EXPECT_FALSE(test::doneWith(engine().CorrectTaxReceipt(QStringLiteral("TX190001"), QStringLiteral("TP19  0009"),
+                                                           QStringLiteral("TYPING"), QStringLiteral("31-Feb-2024"),
+                                                           QStringLiteral("CLERK1"))));
+    EXPECT_EQ(rows(QStringLiteral("SELECT r_reg_no FROM rd_tax WHERE recp_no = 'TX190001'")), QStringList{kA});
+    EXPECT_EQ(count(QStringLiteral("SELECT count(*) FROM rd_tax_cancel WHERE recp_no = 'TX190001'")), 0);
     EXPECT_TRUE(test::doneWith(engine().CorrectTaxReceipt(QStringLiteral("TX190001"), QStringLiteral("TP19  0009"),
                                                           QStringLiteral("TYPING"), QStringLiteral("12-Jun-2024"),
                                                           QStringLiteral("CLERK1"))));
