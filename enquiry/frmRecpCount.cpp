@@ -83,9 +83,10 @@ app::ReportDeclaration frmRecpCount::declaration()
     d.name = QStringLiteral("frmRecpCount");
     d.caption = QStringLiteral("C O U N T    R E C E P T    F O R     N E W   R E G I S T R A T I O N"
                                "      ::");
-    d.criteriaFrame = QStringLiteral("Frame1");
-    d.criteriaCaption = QStringLiteral("Enter Date of Registration :");
-    d.criteria = {ReportCriterion::datePicker(kRecpFrom), ReportCriterion::datePicker(kRecpTo).beside()};
+    // Each date in a frame of its own, both with one caption.
+    const QString caption = QStringLiteral("Enter Date of Registration :");
+    d.criteria = {ReportCriterion::datePicker(kRecpFrom).inFrame(QStringLiteral("Frame1"), caption),
+                  ReportCriterion::datePicker(kRecpTo).inFrame(QStringLiteral("Frame2"), caption).beside()};
     d.actions = {print, show};
     // No key handling of its own.
     d.escape = app::ReportEscape::Ignored;

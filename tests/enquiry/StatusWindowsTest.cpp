@@ -25,6 +25,7 @@
 #include "tests/enquiry/StatusFixture.h"
 
 #include <QDateEdit>
+#include <QGroupBox>
 #include <QLabel>
 #include <QPushButton>
 #include <QRadioButton>
@@ -434,6 +435,14 @@ TEST_F(StatusWindows, NewRegistrationReceiptsNeedAnOption)
 {
     onlyOwnRows(QStringLiteral("account"), QStringLiteral("recp_no"));
     open(new frmRecpCount);
+    // Each date in its frame, side by side, under one caption.
+    auto *first = child<QGroupBox>("Frame1");
+    auto *second = child<QGroupBox>("Frame2");
+    EXPECT_EQ(first->title(), QStringLiteral("Enter Date of Registration :"));
+    EXPECT_EQ(second->title(), first->title());
+    EXPECT_TRUE(first->isAncestorOf(child<QWidget>("MaskEdBox1")));
+    EXPECT_TRUE(second->isAncestorOf(child<QWidget>("MaskEdBox2")));
+    EXPECT_GT(second->x(), first->x());
     setDate("MaskEdBox1", daysAgo(1300));
     setDate("MaskEdBox2", daysAgo(1300));
     click("cmdRpt");
