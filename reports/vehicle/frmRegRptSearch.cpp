@@ -394,6 +394,11 @@ app::ReportDeclaration frmRegRptSearch::declaration()
     app::ReportAction detail{QStringLiteral("cmdPrintDetail"), QStringLiteral("Print &Detail Report")};
     detail.startsDisabled = true;
     detail.step = [self](app::ReportForm &form) { return self(form).detail(); };
+    // A detail shown (or found empty) is not offered again until another row is picked; after
+    // a failure it stays offered.
+    detail.after = [](app::ReportForm &form) {
+        form.button(QStringLiteral("cmdPrintDetail"))->setEnabled(false);
+    };
     detail.orientation = QPageLayout::Landscape;
     detail.errorTitle = kQeb;
 
@@ -644,7 +649,6 @@ std::optional<report::Report> frmRegRptSearch::detail()
         c.fitment = Fitment::None;
     const db::Recordset rows =
         VehicleCountGateway(db::cnnMain()).detail(c, item->data(0, kGroupedValue));
-    button(QStringLiteral("cmdPrintDetail"))->setEnabled(false);
     if (rows.isEmpty())
         return std::nullopt;
     const VehicleCountReport::Heading head = heading();
