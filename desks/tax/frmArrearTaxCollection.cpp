@@ -200,6 +200,8 @@ void frmArrearTaxCollection::leaveCounter()
     m_combo1->clear();
     if (!counter.trimmed().isEmpty())
         m_combo1->addItems(TaxMiscCollectionGateway(db::cnnMain()).heads(counter));
+    // The list offers the heads; none is taken until the cashier picks one.
+    m_combo1->setCurrentIndex(-1);
     const bool licence = counter == kLicence;
     for (QWidget *w : QList<QWidget *>{m_txtregs, m_txtNo, m_txtName, m_label1})
         w->setVisible(!licence);

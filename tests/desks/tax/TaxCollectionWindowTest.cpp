@@ -333,6 +333,9 @@ TEST_F(CollectionWindows, MiscDeskHeadRulesAndAReceiptForAVehicle)
     pick("cmbCNTR", QStringLiteral("FEES"));
     EXPECT_FALSE(child<QComboBox>("cmbCNTR")->isEnabled());
     EXPECT_TRUE(child<QComboBox>("Combo1")->findText(QStringLiteral("Lamination Fees")) >= 0);
+    // No head is taken until the cashier picks one.
+    EXPECT_EQ(child<QComboBox>("Combo1")->currentIndex(), -1);
+    EXPECT_TRUE(box("slno").isEmpty());
 
     const struct
     {
