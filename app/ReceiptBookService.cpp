@@ -88,7 +88,18 @@ std::optional<ReceiptBook> ReceiptBookService::lockRunningBook(const QString &us
 {
     if (!m_connection.inTransaction())
         throw db::DbError(QStringLiteral("A receipt book is locked only inside a transaction."));
-    return readRunningBook(user, true);
+    std::optional<ReceiptBook> book = readRunningBook(user, true);
+    // A receipt is never numbered from a number the book does not hold.
+    if (book) {
+        for (const QString *number : {&book->currentNo, &book->endNo}) {
+            bool whole = false;
+            number->toLongLong(&whole);
+            if (!whole)
+                throw db::DbError(QStringLiteral("The receipt book %1 holds \"%2\", which is no number.")
+                                      .arg(book->bookNo, *number));
+        }
+    }
+    return book;
 }
 
 QString ReceiptBookService::nextNumber(const QString &current, int width)

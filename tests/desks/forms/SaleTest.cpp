@@ -7,6 +7,7 @@
 #include "desks/forms/frmSaleOfForms.h"
 #include "platform/db/Connection.h"
 #include "platform/db/Connections.h"
+#include "platform/db/DbError.h"
 #include "platform/ui/ReportListView.h"
 
 #include <QHeaderView>
@@ -242,6 +243,19 @@ TEST_F(FormSale, TheBookIsRefusedAtItsEndNumberAndWithoutABook)
     EXPECT_EQ(inHand("CLERK1", "F20"), 10);
     // An empty sale takes no number.
     EXPECT_EQ(desk.save(QStringLiteral("CASHIER1"), {}).outcome, Outcome::NoLines);
+
+    // A book whose numbers are no numbers numbers no receipt: the sale fails whole.
+    for (const char *column : {"current_no", "end_no"}) {
+        SCOPED_TRACE(column);
+        exec(QStringLiteral("UPDATE tpx_carduserreceipt SET current_no = '000050', end_no = '000100'"
+                            " WHERE book_no = 'CB02'"));
+        exec(QStringLiteral("UPDATE tpx_carduserreceipt SET %1 = '00A1' WHERE book_no = 'CB02'")
+                 .arg(QLatin1String(column)));
+        EXPECT_THROW(desk.save(QStringLiteral("CASHIER1"), {line("F20", 1, 5)}), db::DbError);
+        EXPECT_FALSE(db::cnnMain().inTransaction());
+        EXPECT_EQ(count(QStringLiteral("SELECT count(*) FROM tpx_sale_form")), rows);
+        EXPECT_EQ(inHand("CASHIER1", "F20"), 94);
+    }
 }
 
 TEST_F(FormSale, SalesAtOnceNeverShareANumberNorSellWhatIsNotHeld)
