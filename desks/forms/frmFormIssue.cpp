@@ -39,6 +39,8 @@ frmFormIssue::frmFormIssue(QWidget *parent)
     setWindowTitle(QStringLiteral("Forms Issue"));
     // Enter moves on as Tab does; Esc has no action.
     setEscapeCloses(false);
+    // Enter moves on from every control, a button too: it never presses one.
+    setEnterClicksFocusedButton(false);
 
     auto *grid = new QGridLayout;
     m_cmbFORM_NO = ui::named(new ui::ReloadingComboBox(this, [this] { fillIssueFormList(); }),

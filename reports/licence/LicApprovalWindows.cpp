@@ -100,6 +100,8 @@ frmDLPeriodicalApprove::frmDLPeriodicalApprove(QWidget *parent)
     m_list = ui::named(new ui::ReportListView, QStringLiteral("lvwShowReport"));
     m_list->setHeaders({});
     addContent(m_list);
+    // Enter moves on from every control, a button too: it never presses one.
+    setEnterClicksFocusedButton(false);
     control<QComboBox>(kApprovalAction)->setFocus();
 }
 

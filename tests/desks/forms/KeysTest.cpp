@@ -32,8 +32,8 @@ class EntryKeys : public FormsFixture, public ::testing::WithParamInterface<Ente
 {
 };
 
-// The master and the issue move on with Enter as Tab does, skipping the disabled issuer box;
-// Esc does nothing.
+// The master and the issue move on with Enter as Tab does, skipping the disabled issuer box
+// (the issue also from its buttons, which Enter never presses); Esc does nothing.
 TEST_P(EntryKeys, EnterWalksTheTabOrderAndEscDoesNothing)
 {
     open(GetParam().make());
@@ -56,7 +56,8 @@ INSTANTIATE_TEST_SUITE_P(
         EnterCase{"master", [] { return new frmFormCd; },
                   {"txtFORM_NO", "txtFORM_DESC", "txtRATE", "cmdSave"}},
         EnterCase{"issue", [] { return new frmFormIssue; },
-                  {"cmbFORM_NO", "txtISSUED_ON", "cmbISSUED_TO", "txtISSUE_NO", "cmdSave"}}),
+                  {"cmbFORM_NO", "txtISSUED_ON", "cmbISSUED_TO", "txtISSUE_NO", "cmdSave", "cmdCancel",
+                   "cmdExit"}}),
     [](const auto &info) { return std::string(info.param.name); });
 
 using FormsKeys = FormsFixture;

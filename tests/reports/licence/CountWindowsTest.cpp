@@ -210,6 +210,11 @@ TEST_F(LicenceReportWindows, PeriodicalApprovalsListPrintAndShowOneUser)
     typeDate("mskFromDate", digits(anchor().addDays(-8)));
     typeDate("mskToDate", digits(anchor().addDays(-1)));
     m_messages.clear();
+    // Enter on a button moves on; it never presses it.
+    button("cmdReport")->setFocus();
+    QTest::keyClick(button("cmdReport"), Qt::Key_Return);
+    EXPECT_EQ(focused(), button("cmdPrint"));
+    EXPECT_EQ(m_messages.count(), 0);
     button("cmdViewDtls")->click();
     ASSERT_EQ(m_messages.count(), 1);
     EXPECT_EQ(m_messages.last().kind, ui::MessageKind::Critical);
