@@ -26,6 +26,13 @@ void useServiceFee(db::Connection &cnn, const QString &receipt, int purpose)
              {receipt, purpose});
 }
 
+/// A date the caller typed: none when empty, else one that must be a date (the write fails
+/// on any other text rather than storing no date).
+QVariant typedDay(const QString &text)
+{
+    return text.trimmed().isEmpty() ? QVariant() : requiredDay(text);
+}
+
 } // namespace
 
 RegistrationCertificateGateway::RegistrationCertificateGateway(db::Connection &connection)
@@ -181,12 +188,12 @@ Outcome RegistrationCertificateGateway::updateTradeCert(const QString &certFor, 
         m_cnn.exec(QStringLiteral("INSERT INTO trade_cert (trade_cert_for, issue_dt, cert_valid_to, cert_no, vh_class,"
                                   " dealer_name, dealer_add1, dealer_add2, dealer_city, dealer_pin, num_of_veh, op_dt,"
                                   " deal_cd) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"),
-                   {certFor, dayOrNull(issueDate), dayOrNull(certValidity), certNo, vhClass, dealerName, add1, add2,
-                    city, pinCode, numOfVeh, dayOrNull(opDate), user});
+                   {certFor, typedDay(issueDate), typedDay(certValidity), certNo, vhClass, dealerName, add1, add2,
+                    city, pinCode, numOfVeh, typedDay(opDate), user});
         if (fee > 0)
             m_cnn.exec(QStringLiteral("INSERT INTO trade_cert_fee (cert_no, rcpt_no, fee_amt, fine_amt, deal_cd, op_dt)"
                                       " VALUES (?, ?, ?, ?, ?, ?)"),
-                       {certNo, rcptNo, fee, fine, user, dayOrNull(opDate)});
+                       {certNo, rcptNo, fee, fine, user, typedDay(opDate)});
         tx.commit();
         return Outcome::doneWith();
     } catch (const std::exception &e) {
@@ -225,12 +232,12 @@ Outcome RegistrationCertificateGateway::updateTradeCertRenewal(const QString &ne
             return Outcome::refused(Refusal::NotFound, QStringLiteral("Error: No trade certificate %1.").arg(certNo));
         m_cnn.exec(QStringLiteral("INSERT INTO trade_cert_fee (cert_no, rcpt_no, fee_amt, fine_amt, deal_cd, op_dt)"
                                   " VALUES (?, ?, ?, ?, ?, ?)"),
-                   {certNo, rcptNo, amounts.at(0), amounts.at(1), userName, dayOrNull(opDate)});
+                   {certNo, rcptNo, amounts.at(0), amounts.at(1), userName, typedDay(opDate)});
         m_cnn.exec(QStringLiteral("INSERT INTO trade_cert_hist SELECT trade_cert.* FROM trade_cert WHERE cert_no = ?"),
                    {certNo});
         m_cnn.exec(QStringLiteral("UPDATE trade_cert SET issue_dt = ?, cert_valid_to = ?, deal_cd = ?, op_dt = ?"
                                   " WHERE cert_no = ?"),
-                   {dayOrNull(newIssueDt), dayOrNull(newValidUpto), userName, dayOrNull(opDate), certNo});
+                   {typedDay(newIssueDt), typedDay(newValidUpto), userName, typedDay(opDate), certNo});
         tx.commit();
         return Outcome::doneWith();
     } catch (const std::exception &e) {

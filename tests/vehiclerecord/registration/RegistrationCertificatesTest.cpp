@@ -55,6 +55,13 @@ TEST_F(RegistrationCertificates, TradeCertificatesAndInsurance)
                                 QStringLiteral("01/06/2024"), QStringLiteral("MAIN ROAD"), QStringLiteral("WARD 2"),
                                 QStringLiteral("KELMORE"), 10, QStringLiteral("781001"), 500, 25, QStringLiteral("RG180300"))));
     EXPECT_EQ(fees(QStringLiteral("TC/DV/43")), QStringList{"RG180300|500.00|25.00|REGCASH1|01-06-2024"});
+    // A date that is no date writes nothing, where it would have stored a certificate without it.
+    EXPECT_FALSE(test::doneWith(r.updateTradeCert(QStringLiteral("NEW CARS"), QStringLiteral("31/13/2024"), QStringLiteral("31/05/2025"),
+                                 QStringLiteral("TC/DV/44"), 3, QStringLiteral("TC DEALER"), QStringLiteral("REGCASH1"),
+                                 QStringLiteral("01/06/2024"), QStringLiteral("MAIN ROAD"), {}, QStringLiteral("KELMORE"),
+                                 10, QStringLiteral("781001"), 500, 0, QStringLiteral("RG180309"))));
+    EXPECT_TRUE(certificate(QStringLiteral("trade_cert"), QStringLiteral("TC/DV/44")).isEmpty());
+    EXPECT_TRUE(fees(QStringLiteral("TC/DV/44")).isEmpty());
 
     // A renewal keeps the earlier state and takes its fee; an unknown certificate is refused
     // and nothing is written.
