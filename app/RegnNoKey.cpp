@@ -56,6 +56,12 @@ QString makeRegnNoKey(const QString &series, const QString &number)
     return regnNoParts(series, number).key();
 }
 
+QString makeRegnNoKeyKeepingSeriesPlaces(const QString &series, const QString &number)
+{
+    const RegnNoParts parts = regnNoParts(series, number);
+    return parts.series.leftJustified(kSeriesWidth, QLatin1Char(' ')) + parts.number;
+}
+
 QString regnNoKeyOf(const QString &typed)
 {
     const QString text = typed.trimmed().toUpper();

@@ -35,6 +35,10 @@ RegnNoParts regnNoParts(const QString &series, const QString &number);
 /// regnNoParts(@p series, @p number).key(): "AB1" and "57" give "AB1   0057".
 QString makeRegnNoKey(const QString &series, const QString &number);
 
+/// makeRegnNoKey(), but an empty series too takes its six places: "" and "12" give
+/// "      0012", the key of a vehicle stored without a series.
+QString makeRegnNoKeyKeepingSeriesPlaces(const QString &series, const QString &number);
+
 /**
  * @brief The key of a registration number typed whole in one box, the way a clerk types it.
  *

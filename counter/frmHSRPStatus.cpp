@@ -151,7 +151,8 @@ void frmHSRPStatus::search()
     std::function<QVector<CounterHsrpStatusGateway::Line>()> run;
     std::optional<app::ReportRefusal> refused;
     if (m_frameRegNo->isEnabled()) {
-        const QString key = app::makeRegnNoKey(m_txtRegNoSeries->text(), m_txtRegNoDigit->text());
+        const QString key = app::makeRegnNoKeyKeepingSeriesPlaces(m_txtRegNoSeries->text(),
+                                                                   m_txtRegNoDigit->text());
         if (key.size() != 10)
             refused = refusal(Refusal::NoRegistration, m_txtRegNoSeries, qeb);
         run = [&gateway, key] { return gateway.byRegistration(key); };

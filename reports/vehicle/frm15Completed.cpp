@@ -68,10 +68,9 @@ void frm15Completed::lookUp()
 {
     app::guarded(
         [this] {
-            // An empty series still takes its six places: the key is six blanks and the number.
-            const app::RegnNoParts parts = app::regnNoParts(m_series->text(), m_number->text());
             const auto registered = VehicleFifteenYearGateway::registrationDate(
-                db::cnnMain(), parts.series.leftJustified(6, QLatin1Char(' ')) + parts.number);
+                db::cnnMain(),
+                app::makeRegnNoKeyKeepingSeriesPlaces(m_series->text(), m_number->text()));
             if (!registered) {
                 ui::Messages::information(QStringLiteral("Reg. no. does not exist."));
                 return;

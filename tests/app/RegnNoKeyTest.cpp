@@ -57,6 +57,12 @@ TEST(RegnNoKey, FromASeriesBoxAndANumberBox)
         // Forming the key of a key's own parts changes nothing.
         EXPECT_EQ(makeRegnNoKey(parts.series, parts.number), s(c.key)) << c.series;
     }
+    // Where an empty series keeps its six places.
+    EXPECT_EQ(makeRegnNoKeyKeepingSeriesPlaces(QString(), QStringLiteral("12")), QStringLiteral("      0012"));
+    EXPECT_EQ(makeRegnNoKeyKeepingSeriesPlaces(QStringLiteral(" as01"), QStringLiteral("12")),
+              QStringLiteral("AS01  0012"));
+    EXPECT_EQ(makeRegnNoKeyKeepingSeriesPlaces(QStringLiteral("DV01ABC"), QStringLiteral("1")),
+              QStringLiteral("DV01ABC0001"));
 }
 
 TEST(RegnNoKey, FromANumberTypedWholeAsAClerkTypesIt)

@@ -309,6 +309,12 @@ TEST_F(LookupWindows, PlateStatusInEachMode)
     EXPECT_EQ(lastMessage(), QStringLiteral("Please input a Registration No."));
     EXPECT_EQ(focused(), child("txtRegNoSeries"));
     EXPECT_TRUE(listColumn("lvwResult", 0).isEmpty());
+    // No series: six blanks before the number make a whole key, which names no vehicle here.
+    child("txtRegNoSeries")->clear();
+    type("txtRegNoDigit", QStringLiteral("0018"), Qt::Key_Tab);
+    click("cmdSearch");
+    EXPECT_EQ(lastMessage(), QStringLiteral("No result found."));
+    child("txtRegNoDigit")->clear();
 
     child<QRadioButton>("optSearch(1)")->click();
     EXPECT_TRUE(child<QGroupBox>("frameRecptNo")->isEnabled());
