@@ -25,11 +25,19 @@ frmFitnessInformation::frmFitnessInformation(QWidget *parent)
 {
     setObjectName(QStringLiteral("frmFitnessInformation"));
     setWindowTitle(QStringLiteral("Fitness Status"));
-    // Enter in the receipt box moves on, which looks it up; Esc does nothing.
+    // Enter in the receipt box moves on, which looks it up; no other control has keys or a
+    // focus look of its own, and Esc does nothing.
     setEscapeCloses(false);
+    setEnterMovesFocus(false);
+    setFocusHighlight(false);
 
     m_txtReceiptNo = ui::named(new QLineEdit(this), QStringLiteral("txtReceiptNo"));
     ui::makeUpperCase(m_txtReceiptNo);
+    setFocusStyle(m_txtReceiptNo, FocusStyle::Selected);
+    connect(this, &ui::Form::enterPressed, this, [this](QWidget *control) {
+        if (control == m_txtReceiptNo)
+            tabFrom(control);
+    });
     auto *top = new QHBoxLayout;
     top->addWidget(ui::addCaption(this, QStringLiteral("Receipt Number:"), QStringLiteral("Label1")));
     top->addWidget(m_txtReceiptNo);

@@ -293,6 +293,10 @@ TEST_F(StatusWindows, FitnessStatusTellsCancelledMissingAndTransportReceipts)
     click("cmdcancel");
     EXPECT_EQ(child("txtReceiptNo")->text(), QString());
     EXPECT_EQ(focused(), child("txtRegNo"));
+    // Only the receipt box has keys of its own: Enter in a result box stays, uncoloured.
+    QTest::keyClick(child("txtRegNo"), Qt::Key_Return);
+    EXPECT_EQ(focused(), child("txtRegNo"));
+    EXPECT_NE(child("txtRegNo")->palette().color(QPalette::Base), ui::Form::defaultFocusColour());
 }
 
 TEST_F(StatusWindows, FareMeterListsAndRefusesACertificateWithoutBothChecks)
