@@ -16,6 +16,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QTimer>
 #include <QVBoxLayout>
 
 namespace qeb::enquiry {
@@ -33,7 +34,6 @@ frmFitnessInformation::frmFitnessInformation(QWidget *parent)
 
     m_txtReceiptNo = ui::named(new QLineEdit(this), QStringLiteral("txtReceiptNo"));
     ui::makeUpperCase(m_txtReceiptNo);
-    setFocusStyle(m_txtReceiptNo, FocusStyle::Selected);
     connect(this, &ui::Form::enterPressed, this, [this](QWidget *control) {
         if (control == m_txtReceiptNo)
             tabFrom(control);
@@ -76,7 +76,15 @@ frmFitnessInformation::frmFitnessInformation(QWidget *parent)
     layout->addLayout(ui::buttonRow({clear, exit}));
     ui::chainTabOrder({m_txtReceiptNo, m_txtRegNo, m_txtFitBy, m_txtInspDate, clear, exit});
 
-    onFocusIn(m_txtReceiptNo, [this] { clearAnswer(); });
+    // Taking the focus, the box selects its whole text (once a click has placed the cursor)
+    // and the answer empties.
+    onFocusIn(m_txtReceiptNo, [this] {
+        clearAnswer();
+        QTimer::singleShot(0, m_txtReceiptNo, [box = m_txtReceiptNo] {
+            if (box->hasFocus())
+                box->selectAll();
+        });
+    });
     addLeaveCheck(m_txtReceiptNo, [this] {
         bool leaves = false;
         app::guarded([&] { leaves = lookUp(); });

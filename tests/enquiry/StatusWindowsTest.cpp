@@ -297,6 +297,11 @@ TEST_F(StatusWindows, FitnessStatusTellsCancelledMissingAndTransportReceipts)
     QTest::keyClick(child("txtRegNo"), Qt::Key_Return);
     EXPECT_EQ(focused(), child("txtRegNo"));
     EXPECT_NE(child("txtRegNo")->palette().color(QPalette::Base), ui::Form::defaultFocusColour());
+    // The receipt box selects its whole text as it takes the focus.
+    child("txtReceiptNo")->setText(QStringLiteral("DS000093"));
+    child("txtReceiptNo")->setFocus();
+    QCoreApplication::processEvents();
+    EXPECT_EQ(child("txtReceiptNo")->selectedText(), QStringLiteral("DS000093"));
 }
 
 TEST_F(StatusWindows, FareMeterListsAndRefusesACertificateWithoutBothChecks)
