@@ -231,9 +231,10 @@ VehicleQueryStatement composeDetailQuery(const VehicleQueryCriteria &c, const QD
                 " WHEN 'Y' THEN 'Yearly' WHEN 'Q' THEN 'Quaterly' WHEN 'M' THEN 'Monthly'"
                 " WHEN 'E' THEN 'Exampted' ELSE '' END) AS taxmode,"
                 " a.o_name AS xoname,"
-                " (coalesce(a.add1, ' ') || '  ' || coalesce(a.add2, ' ') || '  '"
+                // A missing part, stored empty or not at all, is one blank.
+                " (coalesce(nullif(a.add1, ''), ' ') || '  ' || coalesce(nullif(a.add2, ''), ' ') || '  '"
                 " || (CASE WHEN coalesce(a.city, '') = '' THEN ' ' ELSE a.city || '-' END"
-                " || '  ' || coalesce(a.pincode, ' '))) AS xfulladd,"
+                " || '  ' || coalesce(nullif(a.pincode, ''), ' '))) AS xfulladd,"
                 " coalesce(g.odesc, 'NOT AVAILABLE') AS xodesc,"
                 " coalesce(h.dealer, 'NOT AVAILABLE') AS xdealer,"
                 " coalesce(i.m_name, 'NOT AVAILABLE') AS xm_name,"

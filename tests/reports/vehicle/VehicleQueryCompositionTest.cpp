@@ -235,6 +235,14 @@ TEST_F(VehicleQueryComposition, DetailColumnsAsPrinted)
     EXPECT_EQ(rows.text(QStringLiteral("taxmode")), QStringLiteral("Life Time"));
     EXPECT_EQ(rows.text(QStringLiteral("xfulladd")), QStringLiteral("HOUSE 1  LANE 1  KELMORE-  781501"));
     EXPECT_EQ(rows.text(QStringLiteral("xbdesc")), QStringLiteral("QB VAN BODY"));
+    {
+        // A part stored empty takes its one blank, as a missing one does.
+        exec(QStringLiteral("UPDATE owner SET add2 = '', pincode = '' WHERE regn_no = 'DV15  0001'"));
+        db::Recordset again = query(s.sql, s.params);
+        again.moveFirst();
+        again.moveNext();
+        EXPECT_EQ(again.text(QStringLiteral("xfulladd")), QStringLiteral("HOUSE 1     KELMORE-   "));
+    }
     rows.moveNext(); // DV15 0003: unknown fuel, no clearance, no fitness, no tax option
     EXPECT_EQ(rows.text(QStringLiteral("xfuelname")), QStringLiteral("Unknown"));
     EXPECT_EQ(rows.text(QStringLiteral("taxclearupto")), QStringLiteral("Not Available"));
