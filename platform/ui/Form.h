@@ -152,7 +152,9 @@ public:
         HighlightedSelected ///< coloured and its text selected
     };
     /// @p box (a text box or combo box) takes the focus as @p style says, whatever the
-    /// window's switches; a refusal still selects its text.
+    /// window's switches; a refusal still selects its text. The form hands such a box its
+    /// focus itself, so an event filter of the box's own sees no FocusIn: a window that acts
+    /// when the box takes the focus selects there instead of giving it a style.
     void setFocusStyle(QWidget *box, FocusStyle style);
 
     /**
