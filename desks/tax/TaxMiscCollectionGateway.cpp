@@ -58,6 +58,11 @@ TaxMiscCollectionGateway::Refusal TaxMiscCollectionGateway::checkEntry(const Ent
         return Refusal::NoAmount;
     if (e.fromFilled && !e.from.isValid())
         return Refusal::InvalidFrom;
+    // A From day in the future is refused before the To day is read.
+    const QDate from = e.fromFilled ? e.from : QDate();
+    if (const Refusal future = periodRefusal(e.head, e.counter, from, QDate(), today);
+        future != Refusal::None)
+        return future;
     if (e.toFilled && !e.to.isValid())
         return Refusal::InvalidTo;
     return periodRefusal(e.head, e.counter, e.fromFilled ? e.from : QDate(),

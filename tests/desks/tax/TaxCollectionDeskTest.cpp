@@ -384,6 +384,12 @@ TEST(MiscRules, FeesAndChecksByHeadAndCounter)
     bad.fromFilled = false;
     bad.toFilled = true;
     EXPECT_EQ(Misc::checkEntry(bad, today), Misc::Refusal::InvalidTo);
+    // A From day in the future is refused before a To box that holds no date.
+    bad.counter = QStringLiteral("TAX");
+    bad.head = QStringLiteral("Arrear of Tax");
+    bad.fromFilled = true;
+    bad.from = today.addDays(1);
+    EXPECT_EQ(Misc::checkEntry(bad, today), Misc::Refusal::FutureFrom);
     EXPECT_EQ(Misc::message(Misc::Refusal::ToBeforeFrom),
               QStringLiteral("Date to cannot be earlier than date from."));
 }
