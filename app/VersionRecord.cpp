@@ -53,14 +53,14 @@ QString registerVersion(const QString &newVersion, const QString &currentVersion
         if (numberOf(currentVersion) == 0) {
             inserted = cnn.exec(QStringLiteral(
                                     "INSERT INTO tpx_kord_version (ver, ver_start_dt)"
-                                    " SELECT CAST(? AS numeric), localtimestamp(0)"
+                                    " SELECT CAST(? AS numeric), date_trunc('second', localtimestamp)"
                                     " WHERE NOT EXISTS"
                                     " (SELECT 1 FROM tpx_kord_version)"),
                                 {newVersion});
         }
         if (inserted == 0) {
             cnn.exec(QStringLiteral("UPDATE tpx_kord_version SET ver = ?,"
-                                    " ver_start_dt = localtimestamp(0)"),
+                                    " ver_start_dt = date_trunc('second', localtimestamp)"),
                      {newVersion});
         }
         tx.commit();

@@ -143,7 +143,7 @@ QString clsDBConnect::getServerDate()
 {
     rsCommon().close();
     rsCommon()
-        = db::cnnMain().openRecordset(QStringLiteral("SELECT localtimestamp(0) AS sysdate"));
+        = db::cnnMain().openRecordset(QStringLiteral("SELECT date_trunc('second', localtimestamp) AS sysdate"));
     return toDayText(rsCommon().date(QStringLiteral("sysdate")));
 }
 

@@ -62,7 +62,7 @@ bool EnfAdminGateway::cancel(const QString &enfNo, const QString &user)
         return false;
     const int copied = m_cnn.exec(
         QStringLiteral("INSERT INTO tpx_enfocancel (%1, cancel_dt, cancel_by)"
-                       " SELECT %1, localtimestamp(0), ? FROM tpx_enforcement_trans"
+                       " SELECT %1, date_trunc('second', localtimestamp), ? FROM tpx_enforcement_trans"
                        " WHERE enf_no = ? AND receipt_no IS NULL")
             .arg(kCopied),
         {user, enfNo});

@@ -783,7 +783,7 @@ void Connection::rollback()
 
 QDateTime Connection::serverNow()
 {
-    static const Statement kNow(QStringLiteral("SELECT localtimestamp(0)"));
+    static const Statement kNow(QStringLiteral("SELECT date_trunc('second', localtimestamp)"));
     QDateTime now = scalar(kNow).toDateTime();
     if (now.timeSpec() != Qt::LocalTime)
         now.setTimeSpec(Qt::LocalTime);

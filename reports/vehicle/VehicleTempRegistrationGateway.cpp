@@ -48,7 +48,7 @@ VehicleTempRegistrationGateway::certificate(db::Connection &cnn, const QString &
     c.row = cnn.query(
         QStringLiteral(
             "SELECT a.reg_no, a.owner_nm, a.fhm_nm, a.prm_addr1, a.prm_addr2, a.prm_addr3,"
-            " a.reg_to_dt, a.seats, a.chesis_no, a.engin_no, localtimestamp(0) AS logdt,"
+            " a.reg_to_dt, a.seats, a.chesis_no, a.engin_no, date_trunc('second', localtimestamp) AS logdt,"
             " coalesce(a.hp_name, 'NOT APPLICABLE') AS fnm, a.to_rto,"
             " to_char(a.reg_dt, 'DD/MM/YYYY') AS regdt, a.year_manu, a.receipt_no,"
             " to_char(a.receipt_dt, 'DD/MM/YYYY') AS recp_dt,"

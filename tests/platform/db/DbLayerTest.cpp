@@ -173,6 +173,13 @@ TEST_F(DbLayer, ServerClockIsTheServers)
     const QDateTime server = m_cnn.serverNow();
     const QDateTime direct = m_cnn.scalar(QStringLiteral("SELECT localtimestamp(0)")).toDateTime();
     EXPECT_LE(qAbs(server.secsTo(direct)), 2);
+    // Its seconds are cut, never rounded up: half a second before midnight is still today.
+    // Inside one transaction the server's clock stands still.
+    Transaction tx(m_cnn);
+    const QDateTime exact = m_cnn.scalar(QStringLiteral("SELECT localtimestamp")).toDateTime();
+    const QDateTime cut = m_cnn.serverNow();
+    EXPECT_GE(cut.msecsTo(exact), 0);
+    EXPECT_LT(cut.msecsTo(exact), 1000);
 }
 
 TEST_F(DbLayer, TheDatabasesCharacterSetIsAsTheServerNamesIt)
