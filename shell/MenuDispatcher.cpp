@@ -103,7 +103,9 @@ void MenuDispatcher::openWindow(const MenuEntry &entry, const QString &caption)
         return;
     }
     ui::WindowRegistry::ShowOptions options;
-    if (entry.copyCaption)
+    // An item that sets the caption only after its window closes leaves the window its own
+    // caption while it is shown.
+    if (entry.copyCaption && !entry.placeBeforeCaption)
         options.caption = caption;
     if (entry.hasPosition())
         options.positionTwips = entry.position;
