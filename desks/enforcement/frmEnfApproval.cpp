@@ -56,6 +56,8 @@ frmEnfApproval::frmEnfApproval(QWidget *parent)
 
     connect(m_cmdSave, &QPushButton::clicked, this, &frmEnfApproval::save);
     connect(cmdExit, &QPushButton::clicked, this, &QWidget::close);
+    // Exit acts without checking the box it leaves.
+    setSkipsLeaveChecks(cmdExit);
     m_txtENF_NO->setFocus();
 }
 

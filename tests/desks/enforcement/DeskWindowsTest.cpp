@@ -7,7 +7,9 @@
 #include "app/Globals.h"
 #include "desks/enforcement/EnfCaseGateway.h"
 #include "desks/enforcement/EnfReceiptPrinter.h"
+#include "desks/enforcement/frmEnfApproval.h"
 #include "desks/enforcement/frmEnfDispose.h"
+#include "desks/enforcement/frmEnfEditAfterDisp.h"
 #include "desks/enforcement/frmEnfFeeCollection.h"
 #include "desks/enforcement/frmEnfRcptCancel.h"
 #include "platform/db/Connection.h"
@@ -16,6 +18,8 @@
 #include <QLabel>
 #include <QLocale>
 #include <QTest>
+
+#include <functional>
 
 namespace qeb::enforcement::test {
 namespace {
@@ -366,6 +370,34 @@ TEST_F(DeskWindows, DisposeActsOnlyOnTheCaseLookedUpAndOnlyOnce)
     EXPECT_EQ(lastMessage().text, frmEnfDispose::notFoundMessage());
     EXPECT_EQ(lastMessage().title, QStringLiteral("Wrong Input"));
     EXPECT_FALSE(button("cmdDispose")->isEnabled());
+}
+
+// With a number the look-up refuses in the box, Exit (and the edit's CLEAR) still act at once.
+TEST_F(DeskWindows, ExitAndClearNeverCheckTheBoxTheyLeave)
+{
+    const struct
+    {
+        std::function<QWidget *()> make;
+        const char *box;
+        const char *button;
+    } cases[] = {
+        {[] { return new frmEnfDispose; }, "txtEnfNo", "cmdExit"},
+        {[] { return new frmEnfApproval; }, "txtENF_NO", "cmdExit"},
+        {[] { return new frmEnfEditAfterDisp; }, "txtSeizureListNo", "cmdExit"},
+        {[] { return new frmEnfEditAfterDisp; }, "txtSeizureListNo", "cmdClear"},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(std::string(c.box) + " " + c.button);
+        open(c.make());
+        type(c.box, QStringLiteral("NO SUCH"), Qt::Key_unknown);
+        m_messages.clear();
+        QTest::mouseClick(button(c.button), Qt::LeftButton);
+        EXPECT_EQ(m_messages.count(), 0);
+        if (QByteArray(c.button) == "cmdExit")
+            EXPECT_FALSE(m_window->isVisible());
+        else
+            EXPECT_TRUE(child(c.box)->text().isEmpty());
+    }
 }
 
 } // namespace
