@@ -13,13 +13,19 @@ namespace qeb::postal {
 void allowReprint(PostalReleaseGateway::Kind kind, QLineEdit *box)
 {
     app::guarded([&] {
+        using Refusal = PostalReleaseGateway::Refusal;
+        // An empty box is said to be so before anything else, also to a user without the right.
+        if (box->text().trimmed().isEmpty()) {
+            ui::Messages::information(PostalReleaseGateway::message(Refusal::Empty));
+            box->setFocus();
+            return;
+        }
         PostalReleaseGateway gateway(db::cnnMain(), app::globals().strDlSchema);
         if (!gateway.mayRelease(app::globals().strCurrentUser)) {
             ui::Messages::information(QStringLiteral("Only a supervisor may allow a reprint."));
             box->setFocus();
             return;
         }
-        using Refusal = PostalReleaseGateway::Refusal;
         const PostalReleaseGateway::Outcome outcome = gateway.release(kind, box->text());
         if (kind == PostalReleaseGateway::Kind::Dl && outcome.refusal != Refusal::Empty)
             box->setText(outcome.memoNo);

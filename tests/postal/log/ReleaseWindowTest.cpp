@@ -36,6 +36,9 @@ TEST_F(ReleaseWindow, ReleasesForASupervisorByTheChosenKind)
     EXPECT_EQ(label->text(), QStringLiteral("Inward Number :"));
     EXPECT_TRUE(label->isVisible());
 
+    // An empty box is said first, to anyone.
+    release(window, QString());
+    EXPECT_EQ(m_messages.last().text, QStringLiteral("Enter Inwardno/Receipt No Please."));
     release(window, QStringLiteral("005101"));
     EXPECT_EQ(m_messages.last().text, QStringLiteral("Only a supervisor may allow a reprint."));
     EXPECT_EQ(count("SELECT count(*) FROM tpx_postal_letter_hist"), 0);
