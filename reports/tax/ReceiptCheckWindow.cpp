@@ -73,11 +73,11 @@ ReceiptCheckWindow::ReceiptCheckWindow(const QString &name, Desk desk, QWidget *
     };
     const std::vector<Box> boxes =
         desk == Desk::ArrearTax
-            ? std::vector<Box>{{"txtrecno", "Receipt No :", 0, 0}, {"txtrecdate", "Receipt Date :", 0, 1},
-                               {"txtamount", "Amount :", 2, 0}, {"txtpenalty", "Penalty :", 2, 1},
-                               {"txtservicefee", "Service  Fee :", 2, 2}, {"txtfr", "Tax From :", 1, 0},
-                               {"txtto", "Tax To :", 1, 1}, {"txtRegnNo", "Regn. No. :", 3, 0},
-                               {"txtCashierCD", "Cashier CD :", 3, 1}}
+            ? std::vector<Box>{{"txtrecno", "Receipt No :", 1, 0}, {"txtrecdate", "Receipt Date :", 1, 1},
+                               {"txtamount", "Amount :", 3, 0}, {"txtpenalty", "Penalty :", 3, 1},
+                               {"txtservicefee", "Service  Fee :", 3, 2}, {"txtfr", "Tax From :", 2, 0},
+                               {"txtto", "Tax To :", 2, 1}, {"txtRegnNo", "Regn. No. :", 0, 0},
+                               {"txtCashierCD", "Cashier CD :", 0, 1}}
             : std::vector<Box>{
                   {"txtName", "Owner's Name", 1, 0}, {"txtregs", "Registration No.", 2, 0},
                   {"txtRcptdt", "Receipt Date", 3, 0},
@@ -100,6 +100,14 @@ ReceiptCheckWindow::ReceiptCheckWindow(const QString &name, Desk desk, QWidget *
     // An entry box selects its text when it takes the focus; its colours stay.
     for (QLineEdit *box : {m_txtRcptNo, m_txtRegSrs, m_txtRegNum})
         setFocusStyle(box, FocusStyle::Selected);
+    if (desk != Desk::ArrearTax) {
+        // No keys of the window's own: Enter moves on from the entry boxes only.
+        setEnterMovesFocus(false);
+        connect(this, &ui::Form::enterPressed, this, [this](QWidget *control) {
+            if (control == m_txtRcptNo || control == m_txtRegSrs || control == m_txtRegNum)
+                tabFrom(control);
+        });
+    }
     connect(m_byReceipt, &QRadioButton::clicked, this, [this] { chooseMode(true); });
     connect(m_byRegn, &QRadioButton::clicked, this, [this] { chooseMode(false); });
     connect(cmdShow, &QPushButton::clicked, this, [this] { app::guarded([this] { check(); }); });

@@ -337,6 +337,29 @@ TEST_F(Windows, ReceiptChecksByReceiptAndByNumber)
     }
 }
 
+// The two receipt checks without keys of their own move on by Enter from the entry boxes only;
+// the arrear check's rows start with the vehicle and its cashier.
+TEST_F(Windows, ReceiptChecksEnterAndTheArrearRows)
+{
+    open(new ReceiptCheckWindow(QStringLiteral("frmRcptChkArATAX"),
+                                RoadTaxReceiptGateway::Desk::AdditionalTax));
+    auto *option = child<QRadioButton>("optCheckBy(0)");
+    option->setFocus();
+    QTest::keyClick(option, Qt::Key_Return);
+    EXPECT_EQ(focused(), option);
+    child("txtRcptNo")->setFocus();
+    QTest::keyClick(child("txtRcptNo"), Qt::Key_Return);
+    EXPECT_NE(focused(), child("txtRcptNo"));
+
+    open(new ReceiptCheckWindow(QStringLiteral("frmArTaxRcptChk"),
+                                RoadTaxReceiptGateway::Desk::ArrearTax));
+    QWidget *regn = child("txtRegnNo");
+    QWidget *receipt = child("txtrecno");
+    QWidget *amount = child("txtamount");
+    EXPECT_LT(regn->mapTo(m_window.get(), QPoint()).y(), receipt->mapTo(m_window.get(), QPoint()).y());
+    EXPECT_LT(receipt->mapTo(m_window.get(), QPoint()).y(), amount->mapTo(m_window.get(), QPoint()).y());
+}
+
 TEST_F(Windows, ReceiptCheckOptionsEmptyTheEntryAndKeepTheResult)
 {
     open(ui::WindowRegistry::instance().showModeless(QStringLiteral("frmArTaxRcptChk")));
