@@ -51,6 +51,8 @@ app::ReportDeclaration frmPendingApp::declaration()
     d.criteria = {ReportCriterion::datePicker(kFrom), ReportCriterion::datePicker(kTo).beside()};
     d.actions = {show};
     d.exitName.clear();
+    // The button stands in the frame with the dates, above the list.
+    d.buttonFrame = QStringLiteral("Frame1");
     // No key handling of its own.
     d.escape = app::ReportEscape::Ignored;
     d.enterMovesFocus = false;

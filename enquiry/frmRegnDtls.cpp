@@ -15,6 +15,10 @@ frmRegnDtls::frmRegnDtls(QWidget *parent)
 {
     setObjectName(QStringLiteral("frmRegnDtls"));
     setWindowTitle(QStringLiteral("Registration Details"));
+    // Only its Exit acts: no keys and no focus look of its own.
+    setEnterMovesFocus(false);
+    setEscapeCloses(false);
+    setFocusHighlight(false);
     auto *list = ui::named(new ui::ReportListView(this), QStringLiteral("ListView1"));
     QList<ListColumn> columns;
     for (const char *header :

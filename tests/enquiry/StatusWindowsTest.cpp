@@ -93,6 +93,19 @@ TEST_F(StatusWindows, EveryWindowIsRegisteredAndTheMenuOpensItsOwn)
     }
 }
 
+TEST_F(StatusWindows, RegistrationDetailsCloseOnlyByExit)
+{
+    ui::Form *window = showByName(QStringLiteral("frmRegnDtls"));
+    ASSERT_NE(window, nullptr);
+    m_window.reset(window);
+    QWidget *list = child<QWidget>("ListView1");
+    list->setFocus();
+    QTest::keyClick(list, Qt::Key_Escape);
+    EXPECT_TRUE(window->isVisible());
+    click("Command1");
+    EXPECT_FALSE(window->isVisible());
+}
+
 TEST_F(StatusWindows, AModelessWindowComesForwardWithItsContent)
 {
     auto &registry = ui::WindowRegistry::instance();
@@ -204,6 +217,8 @@ TEST_F(StatusWindows, PendingApplicationsRefuseAnInvertedPeriod)
 {
     onlyOwnRows(QStringLiteral("account"), QStringLiteral("recp_no"));
     open(new frmPendingApp);
+    // The button stands in the date frame, above the list.
+    EXPECT_TRUE(child<QGroupBox>("Frame1")->isAncestorOf(child<QWidget>("cmdShow")));
     setDate("DTPicker1", daysAgo(1000));
     setDate("dtpToDt", daysAgo(1000));
     click("cmdShow");
