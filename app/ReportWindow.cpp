@@ -718,6 +718,13 @@ bool ReportForm::passesChecks(const ReportAction &action)
         return true;
     } catch (const std::exception &error) {
         showError(action, error);
+        // A failed run leaves its button as a failed step does.
+        if (!action.doneCaption.isEmpty() && !action.caption.isEmpty()) {
+            if (QPushButton *button = this->button(action.name)) {
+                button->setText(action.doneCaption);
+                button->setEnabled(true);
+            }
+        }
     }
     return false;
 }

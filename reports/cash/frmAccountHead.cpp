@@ -130,6 +130,7 @@ app::ReportDeclaration frmAccountHead::declaration()
     d.exitName.clear();
     d.escape = app::ReportEscape::Ignored;
     d.enterMovesFocus = false;
+    d.focusHighlight = false;
     return d;
 }
 

@@ -243,6 +243,15 @@ TEST_F(AccountHeadWindow, WithoutTheTemporarySchemaTheErrorIsShownAndTheButtonRe
     EXPECT_EQ(button("cmdReport")->text(), QStringLiteral("Generate Report"));
     EXPECT_TRUE(button("cmdReport")->isEnabled());
     EXPECT_EQ(print::PageOrientation::current(), 1);
+
+    // A range holding today reads the schema's counters first: that failure leaves the
+    // button restored as well.
+    ASSERT_NE(load(), nullptr);
+    m_messages.clear();
+    run("TEMPREG", today().addDays(-1), today());
+    ASSERT_EQ(m_messages.count(), 1);
+    EXPECT_EQ(button("cmdReport")->text(), QStringLiteral("Generate Report"));
+    EXPECT_TRUE(button("cmdReport")->isEnabled());
 }
 
 TEST_F(AccountHeadWindow, HeadsOfTheWrongLengthRefuseTheWindow)
