@@ -29,7 +29,8 @@ const QString kSelectData = QStringLiteral("Plz Select/Enter Data ....");
 QComboBox *upperCombo(QWidget *parent, const char *name)
 {
     QComboBox *box = ui::typedComboBox(parent, QString::fromLatin1(name));
-    ui::makeUpperCase(box->lineEdit());
+    // Typed letters only: a name picked from the list stays as stored, so it finds its row.
+    ui::makeTypedLettersCapital(box->lineEdit());
     return box;
 }
 
@@ -64,7 +65,7 @@ frmEnfOfficerInit::frmEnfOfficerInit(QWidget *parent)
                          QStringLiteral("Frame1"));
     auto *grid1 = new QGridLayout(m_frame1);
     m_txtName = ui::named(new QLineEdit(m_frame1), QStringLiteral("txtName"));
-    ui::makeUpperCase(m_txtName);
+    ui::makeTypedLettersCapital(m_txtName);
     m_cmbCategory = upperCombo(m_frame1, "cmbCategory");
     grid1->addWidget(ui::addCaption(m_frame1, QStringLiteral("Name  :")), 0, 0);
     grid1->addWidget(m_txtName, 0, 1);

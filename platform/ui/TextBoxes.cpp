@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: LicenseRef-QEB
 #include "platform/ui/TextBoxes.h"
 
+#include <QKeyEvent>
 #include <QLineEdit>
 #include <QStyle>
 #include <QStyleOptionFrame>
@@ -57,7 +58,40 @@ void replaceValidator(QLineEdit *box, QValidator *validator)
         delete old;
 }
 
+class TypedCapitals : public QObject
+{
+public:
+    explicit TypedCapitals(QLineEdit *box)
+        : QObject(box)
+        , m_box(box)
+    {
+        box->installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (watched == m_box && event->type() == QEvent::KeyPress) {
+            const QString text = static_cast<QKeyEvent *>(event)->text();
+            if (text.size() == 1 && text.at(0) >= QLatin1Char('a') && text.at(0) <= QLatin1Char('z')
+                && !m_box->isReadOnly()) {
+                m_box->insert(text.toUpper());
+                return true;
+            }
+        }
+        return QObject::eventFilter(watched, event);
+    }
+
+private:
+    QLineEdit *m_box;
+};
+
 } // namespace
+
+void makeTypedLettersCapital(QLineEdit *box)
+{
+    new TypedCapitals(box);
+}
 
 void makeUpperCase(QLineEdit *box, Blanks blanks)
 {

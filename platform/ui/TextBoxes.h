@@ -17,6 +17,12 @@ enum class Blanks { Taken, Refused };
 void makeUpperCase(QLineEdit *box, Blanks blanks = Blanks::Taken);
 
 /**
+ * @brief A small letter a to z typed into @p box is taken as its capital; text pasted or set
+ * by code stays as it is (a name picked from a list still finds its row).
+ */
+void makeTypedLettersCapital(QLineEdit *box);
+
+/**
  * @brief @p box takes only the digits 0 to 9 (editing keys such as Backspace still work).
  * @param maxLength the most digits it takes; 0 leaves the box's own limit.
  * Replaces any validator of the box.

@@ -71,6 +71,18 @@ TEST_F(AdministrationWindows, OfficerMasterAddsUpdatesAndLists)
     EXPECT_EQ(scalarText(QStringLiteral("SELECT enf_catagory FROM tpx_enf_officer"
                                         " WHERE enf_officer_name = 'P. BORA'")),
               QStringLiteral("MVI"));
+    // An officer stored in small letters is found when picked from the list, as stored.
+    exec(QStringLiteral("INSERT INTO tpx_enf_officer (enf_officer_cd, enf_officer_name, present,"
+                        " enf_catagory) VALUES (90, 'm. small', 'Y', 'NG')"));
+    click("cmdUpdate");
+    auto *officers = child<QComboBox>("cmbName");
+    ASSERT_GE(officers->findText(QStringLiteral("m. small")), 0);
+    officers->setFocus();
+    officers->setCurrentIndex(officers->findText(QStringLiteral("m. small")));
+    EXPECT_EQ(officers->currentText(), QStringLiteral("m. small"));
+    QTest::keyClick(officers->lineEdit(), Qt::Key_Tab);
+    EXPECT_EQ(child<QComboBox>("cmbCat")->currentText(), QStringLiteral("NG"));
+    exec(QStringLiteral("DELETE FROM tpx_enf_officer WHERE enf_officer_cd = 90"));
     // A name that names no officer changes nothing.
     click("cmdUpdate");
     typeCombo("cmbName", QStringLiteral("NOBODY"));
