@@ -137,14 +137,15 @@ frmReportTAXARREAR::frmReportTAXARREAR(QWidget *parent)
     // "S&HOW..." and "&Head Wise" both mark H: Alt+H lists, as a click on SHOW does, instead
     // of only moving the focus between the two.
     button(QStringLiteral("cmdCounterWise"))->setShortcut(QKeySequence());
-    ui::addDateCheck(this, control<ui::MaskedDateBox>(kDayDate), kDayDateMessage);
+    ui::addDateCheck(this, control<ui::MaskedDateBox>(kDayDate), kDayDateMessage, kQeb);
 }
 
 app::ReportDeclaration frmReportTAXARREAR::declaration()
 {
     using app::ReportCriterion;
     using app::ReportDisplay;
-    const app::ReportCheck validDay = app::reportChecks::validDate(kDayDate, kDayDateMessage);
+    const app::ReportCheck validDay = app::reportChecks::validDate(kDayDate, kDayDateMessage)
+                                          .shownAs(ui::MessageKind::Information, kQeb);
 
     app::ReportAction show{QStringLiteral("cmdShow"), QStringLiteral("S&HOW...")};
     show.checks = {validDay};

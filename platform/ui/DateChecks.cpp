@@ -6,17 +6,17 @@
 
 namespace qeb::ui {
 
-bool dateMayBeLeft(MaskedDateBox *box, const QString &message)
+bool dateMayBeLeft(MaskedDateBox *box, const QString &message, const QString &title)
 {
     if (box->isEmpty() || box->isValidDate())
         return true;
-    Messages::information(message);
+    Messages::information(message, title);
     return false;
 }
 
-void addDateCheck(Form *form, MaskedDateBox *box, const QString &message)
+void addDateCheck(Form *form, MaskedDateBox *box, const QString &message, const QString &title)
 {
-    form->addLeaveCheck(box, [box, message] { return dateMayBeLeft(box, message); });
+    form->addLeaveCheck(box, [box, message, title] { return dateMayBeLeft(box, message, title); });
 }
 
 bool requireDate(MaskedDateBox *box, const QString &message, const QString &title)

@@ -24,11 +24,13 @@ inline constexpr QLatin1String kDateOrderText{"From Date Can Not Be Greater Than
  * blank mask nor a date shows @p message (information icon) and keeps the focus in the box.
  * A blank box may be left.
  */
-void addDateCheck(Form *form, MaskedDateBox *box, const QString &message = kInvalidDateText);
+void addDateCheck(Form *form, MaskedDateBox *box, const QString &message = kInvalidDateText,
+                  const QString &title = QString(kApplicationTitle));
 
 /// The check of addDateCheck() by itself; false, after the message, when @p box may not be
 /// left.
-bool dateMayBeLeft(MaskedDateBox *box, const QString &message = kInvalidDateText);
+bool dateMayBeLeft(MaskedDateBox *box, const QString &message = kInvalidDateText,
+                   const QString &title = QString(kApplicationTitle));
 
 /**
  * @brief The check at the button: true when @p box holds a date. Otherwise (blank or not a

@@ -581,6 +581,21 @@ TEST_F(CollectionWindows, DayReportsOfTheThreeDesks)
 
     open(new frmReportTAXARREAR);
     EXPECT_EQ(child<ui::MaskedDateBox>("mskedrptdt")->date(), today());
+    {
+        // A half-typed date is refused under the title "QEB", on leaving and at SHOW.
+        auto *day = child<ui::MaskedDateBox>("mskedrptdt");
+        const QDate shown = day->date();
+        day->setFocus();
+        day->setText(QStringLiteral("12/"));
+        m_messages.clear();
+        QTest::keyClick(day, Qt::Key_Tab);
+        ASSERT_EQ(m_messages.count(), 1);
+        EXPECT_EQ(m_messages.last().title, QStringLiteral("QEB"));
+        button("cmdShow")->click();
+        ASSERT_EQ(m_messages.count(), 2);
+        EXPECT_EQ(m_messages.last().title, QStringLiteral("QEB"));
+        day->setDate(shown);
+    }
     const size_t previews = m_previews.size();
     // Alt+H lists as the click on S&HOW... does, though "&Head Wise" marks H too.
     QTest::keyClick(focused(), Qt::Key_H, Qt::AltModifier);
