@@ -63,7 +63,11 @@ double clsPenalty::CalculatePenalty(const QString &payMode, double amount,
             return 0;
     }
 
-    int limit = 0; // other pay modes have only the grace days
+    // Only the periodic pay modes have a penalty-free stretch; for any other every payment
+    // date counts as late, its delay counted from the due date.
+    const bool periodic = payMode == QLatin1String("M") || payMode == QLatin1String("Q")
+                          || payMode == QLatin1String("H") || payMode == QLatin1String("Y");
+    int limit = 0;
     if (payMode == QLatin1String("M"))
         limit = int(number(rule, QStringLiteral("month_limit_pay")));
     else if (payMode == QLatin1String("Q"))
@@ -73,10 +77,12 @@ double clsPenalty::CalculatePenalty(const QString &payMode, double amount,
     else if (payMode == QLatin1String("Y"))
         limit = int(number(rule, QStringLiteral("year_limit_pay")));
     const QDate lastFree = dueDate.addDays(limit - 1 + graceDays);
-    if (paymentDate <= lastFree)
+    if (periodic && paymentDate <= lastFree)
         return 0;
 
-    const QDate start = rule.text(QStringLiteral("penalty_from")).trimmed().toUpper() == QLatin1String("D")
+    const QDate start = !periodic
+                                || rule.text(QStringLiteral("penalty_from")).trimmed().toUpper()
+                                       == QLatin1String("D")
                             ? dueDate
                             : lastFree.addDays(1);
     const QString rateMode = rule.text(QStringLiteral("rate_mode")).trimmed().toUpper();

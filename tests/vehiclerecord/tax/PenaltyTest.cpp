@@ -144,8 +144,11 @@ TEST_F(Penalty, OfALatePayment)
         {"a rate mode that counts nothing", otherRateMode, r, 0, "Q", "Q", "01-Apr-2020",
          "01-May-2020", 0},
         {"no rate for the delay", q, shortDelays, 0, "Q", "Q", "01-Apr-2020", "01-May-2020", 0},
-        {"a mode without a free limit has only the grace", q, r, 0, "O", "Q", "01-Apr-2020",
+        {"a mode without a free limit counts from the due date", q, r, 0, "O", "Q", "01-Apr-2020",
          "02-May-2020", 40},
+        // Every payment date of such a mode is late, also within the grace days.
+        {"a mode without a free limit has no grace", q, r, 5, "O", "Q", "01-Apr-2020",
+         "03-Apr-2020", 20},
         {"codes in lower case", lowerCase, r, 0, "Q", "Q", "01-Apr-2020", "01-May-2020", 40},
         {"monthly limit", q, r, 0, "M", "Q", "01-Apr-2020", "10-Apr-2020", 0},
         {"monthly limit passed", q, r, 0, "M", "Q", "01-Apr-2020", "11-Apr-2020", 20},
