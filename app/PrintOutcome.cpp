@@ -21,8 +21,8 @@ void showPrintResult(const print::PrintResult &result, const QString &title)
 
 QString receiptSavedNote(const QString &receiptNo)
 {
-    return QStringLiteral("\n\nThe receipt %1 is saved. Print it again from the reprint window.")
-        .arg(receiptNo);
+    // Said only of what stands: the desks that use this have no reprint of their receipts.
+    return QStringLiteral("\n\nThe receipt %1 is saved.").arg(receiptNo);
 }
 
 bool printSavedReceipt(const std::function<print::PrintResult()> &print,

@@ -38,7 +38,7 @@ QString receiptSavedNote(const QString &receiptNo);
  * Runs @p print (fill and print) and showPrintResult(). Any failure, a failed job or an error
  * thrown while filling, is shown (critical icon, @p title) as @p prefix + its text +
  * receiptSavedNote(@p receiptNo): the money is taken, so the operator must know the receipt
- * stands and how to print it again. Never throws.
+ * stands. Never throws.
  * @return true when the receipt was printed or written to its file.
  */
 bool printSavedReceipt(const std::function<print::PrintResult()> &print,

@@ -148,9 +148,8 @@ TEST(PrintOutcome, ASavedReceiptThatFailsToPrintSaysItIsSaved)
         QStringLiteral("A1 43"), QStringLiteral("QEB"), QStringLiteral("ERROR :")));
     ASSERT_EQ(messages.count(), 2);
     EXPECT_EQ(messages.messages().at(0).kind, MessageKind::Critical);
-    EXPECT_EQ(messages.messages().at(0).text,
-              "Out of paper\n\nThe receipt CB02 0042 is saved. Print it again from the reprint"
-              " window.");
+    // It names no reprint window: the desk that prints so has none.
+    EXPECT_EQ(messages.messages().at(0).text, "Out of paper\n\nThe receipt CB02 0042 is saved.");
     EXPECT_EQ(messages.messages().at(1).title, "QEB");
     EXPECT_TRUE(messages.messages().at(1).text.startsWith("ERROR :No layout\n\nThe receipt A1 43"));
 
