@@ -26,13 +26,6 @@ void useServiceFee(db::Connection &cnn, const QString &receipt, int purpose)
              {receipt, purpose});
 }
 
-/// A date the caller typed: none when empty, else one that must be a date (the write fails
-/// on any other text rather than storing no date).
-QVariant typedDay(const QString &text)
-{
-    return text.trimmed().isEmpty() ? QVariant() : requiredDay(text);
-}
-
 } // namespace
 
 RegistrationCertificateGateway::RegistrationCertificateGateway(db::Connection &connection)

@@ -221,9 +221,9 @@ Outcome RegistrationTemporaryGateway::updateRecReqNewRegn(const QString &vehNo, 
                                   " hypo_cd, tax_opt, pvt_com, purchase_dt, sale_amt, maker, maker_model, wheelbase,"
                                   " cubic_cap, fuel) VALUES (?, ?, ?, ?, ?, ?, CAST(? AS numeric), ?, ?, ?, ?, ?, ?, ?,"
                                   " ?, ?, ?, ?, ?, ?, ?, ?, ?, NULL, NULL, ?)"),
-                   {vehNo, dayOrNull(regDate), oName, QString::number(owCode), regnType, QString::number(vhClass),
+                   {vehNo, typedDay(regDate), oName, QString::number(owCode), regnType, QString::number(vhClass),
                     hp.trimmed(), seatCap, standCap, unLdWt, ldWt, chasiNo, bdTyp, manuMon, manuYr,
-                    dayOrNull(fitnessValid), hypoCd, taxMode, pvtCom, dayOrNull(purchaseDt), saleAmt,
+                    typedDay(fitnessValid), hypoCd, taxMode, pvtCom, typedDay(purchaseDt), saleAmt,
                     QString::number(maker), model, QString::number(fuel)});
         tx.commit();
         return Outcome::doneWith(*application);

@@ -55,6 +55,11 @@ QVariant requiredDay(const QString &text)
     return d;
 }
 
+QVariant typedDay(const QString &text)
+{
+    return text.trimmed().isEmpty() ? QVariant() : requiredDay(text);
+}
+
 QVariant dayValue(const QDate &date)
 {
     return date.isValid() ? QVariant(date) : QVariant();

@@ -51,6 +51,8 @@ QVariant dayOrNull(const QString &text);
 /// A date written as the caller's text: one that is no date throws (naming it) instead of
 /// being stored as NULL.
 QVariant requiredDay(const QString &text);
+/// requiredDay(), but an empty text is no date (NULL).
+QVariant typedDay(const QString &text);
 /// A day as a bound value: NULL when it is no date.
 QVariant dayValue(const QDate &date);
 /// "dd-Mmm-yyyy" with English months.

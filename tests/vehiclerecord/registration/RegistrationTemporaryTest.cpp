@@ -161,6 +161,16 @@ TEST_F(RegistrationTemporary, RecordRequisitions)
     EXPECT_TRUE(failed.detail.startsWith(QLatin1String("Error:"))) << failed.detail.toStdString();
     EXPECT_EQ(filed().size(), 2);
     EXPECT_EQ(count(QStringLiteral("SELECT running_num FROM running_no_mast WHERE catg = 'A'")), 43);
+    // A registration date that is no date files nothing, where it would have filed none.
+    const vehiclerecord::Outcome undated = r.updateRecReqNewRegn(
+        {}, 2024, 5, QStringLiteral("SAL"), QStringLiteral("74.5"), QStringLiteral("01/05/2024"),
+        QStringLiteral("RQCH1"), QStringLiteral("N"), QStringLiteral("31/02/2024"),
+        QStringLiteral("01/05/2039"), 650000, 1, 3, QStringLiteral("REQ OWNER"), 5, 0, 1500, 1100,
+        QStringLiteral("N"), QStringLiteral("L"), QStringLiteral("CLERK1"), QStringLiteral("P"),
+        QStringLiteral("20/04/2024"), 7, QStringLiteral("ABC ONE"), 1, {}, QStringLiteral("A"));
+    EXPECT_EQ(undated.refusal, vehiclerecord::Refusal::Failed);
+    EXPECT_EQ(filed().size(), 2);
+    EXPECT_EQ(count(QStringLiteral("SELECT running_num FROM running_no_mast WHERE catg = 'A'")), 43);
     EXPECT_EQ(r.getNewApplNo(QStringLiteral("Z")), std::nullopt);
 
     // The owner record is filled once it has the father's or husband's name.
