@@ -25,7 +25,9 @@ EnquiryCardPushGateway::Counts EnquiryCardPushGateway::count(const QDate &from, 
 {
     const db::Params range{from, to.addDays(1)};
     const db::Recordset pushed = m_cnn.query(
-        QStringLiteral("SELECT op_dt::date AS op_dt, pur_cd, count(rcpt_no) AS cnt"
+        // A push is grouped by its moment, not its day: two of one purpose at two times of a
+        // day are two groups, each shown with its time.
+        QStringLiteral("SELECT op_dt, pur_cd, count(rcpt_no) AS cnt"
                        " FROM smart_card WHERE op_dt >= ? AND op_dt < ?"
                        " GROUP BY 1, 2 ORDER BY 1, 2"),
         range);
@@ -54,7 +56,7 @@ EnquiryCardPushGateway::Counts EnquiryCardPushGateway::count(const QDate &from, 
             textsOfCode[row.at(0).toString()] << row.at(1).toString();
     }
 
-    const auto rowsOf = [&textsOfCode](const db::Recordset &groups) {
+    const auto rowsOf = [&textsOfCode](const db::Recordset &groups, app::TimeOfDay time) {
         TextRows rows;
         for (const db::Recordset::Row &row : groups.rows()) {
             QStringList texts;
@@ -67,11 +69,12 @@ EnquiryCardPushGateway::Counts EnquiryCardPushGateway::count(const QDate &from, 
             const QString joined = texts.isEmpty()
                                        ? QString()
                                        : QStringLiteral(", ") + texts.join(QStringLiteral(", "));
-            rows.push_back({app::valueText(row.at(0)), joined.mid(1), app::valueText(row.at(2))});
+            rows.push_back({app::valueText(row.at(0), time), joined.mid(1), app::valueText(row.at(2))});
         }
         return rows;
     };
-    return Counts{rowsOf(pushed), rowsOf(activated)};
+    return Counts{rowsOf(pushed, app::TimeOfDay::ShownWhenSet),
+                  rowsOf(activated, app::TimeOfDay::Dropped)};
 }
 
 } // namespace qeb::enquiry

@@ -220,17 +220,19 @@ TEST_F(StatusGateways, PushesAndActivationsAreCountedPerDayAndPurpose)
     EnquiryCardPushGateway gateway(cnn());
     const QString day = shown(1500);
     const auto one = gateway.count(daysAgo(1500), daysAgo(1500));
-    // Two pushes of purpose 20 at different times form one group of the day; a value of two
-    // codes shows both texts; an empty value shows none and is no error.
+    // Two pushes of purpose 20 at different times of the day are two groups, each with its
+    // time; a value of two codes shows both texts; an empty value shows none and is no error.
     const QString twenty = QLatin1Char(' ') + purpose(20);
-    EXPECT_EQ(one.pushed, (TextRows{{day, twenty, "2"},
-                                    {day, twenty + QStringLiteral(", ") + purpose(39), "1"},
-                                    {day, QString(), "1"}}));
+    EXPECT_EQ(one.pushed, (TextRows{{shown(1500, QTime(10, 0)), twenty, "1"},
+                                    {shown(1500, QTime(11, 0)),
+                                     twenty + QStringLiteral(", ") + purpose(39), "1"},
+                                    {shown(1500, QTime(12, 0)), QString(), "1"},
+                                    {shown(1500, QTime(15, 0)), twenty, "1"}}));
     // The activation at 23:59 counts on its day.
     EXPECT_EQ(one.activated, (TextRows{{day, twenty, "1"},
                                        {day, QLatin1Char(' ') + purpose(39), "1"}}));
     const auto two = gateway.count(daysAgo(1500), daysAgo(1499));
-    EXPECT_EQ(two.pushed.size(), 4);
+    EXPECT_EQ(two.pushed.size(), 5);
     EXPECT_EQ(two.activated.size(), 3);
     EXPECT_TRUE(gateway.count(daysAgo(1499), daysAgo(1500)).pushed.isEmpty());
     EXPECT_EQ(EnquiryCardPushGateway::codesOf(QStringLiteral("20, 39,x,")),

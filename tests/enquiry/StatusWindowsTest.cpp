@@ -519,7 +519,7 @@ TEST_F(StatusWindows, PushedAndActivatedListsNumberFromOneAndLeaveTheDayListEmpt
     setDate("DTPicker1", daysAgo(1500));
     setDate("DTPicker2", daysAgo(1499));
     click("cmdShow");
-    EXPECT_EQ(rows("ListView1"), 4);
+    EXPECT_EQ(rows("ListView1"), 5);
     ASSERT_EQ(rows("ListView2"), 3);
     EXPECT_EQ(cell("ListView2", 0, 0), QStringLiteral("1"));
     EXPECT_EQ(cell("ListView2", 2, 0), QStringLiteral("3"));
