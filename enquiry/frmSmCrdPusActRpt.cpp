@@ -47,7 +47,9 @@ frmSmCrdPusActRpt::frmSmCrdPusActRpt(QWidget *parent)
         layout->addWidget(list, 1);
         grid->addWidget(box, row, column, rowSpan, 1);
     };
-    add("Label2", "TOTAL  PUSHED", kPushed, countColumns("PUSHED"), 0, 0, 2);
+    // The pushed and activated lists side by side, of one height; the day-wise list under the
+    // activated one.
+    add("Label2", "TOTAL  PUSHED", kPushed, countColumns("PUSHED"), 0, 0, 1);
     add("Label3", "TOTAL  ACTIVATED", kActivated, countColumns("ACTIVATED"), 0, 1, 1);
     add("Label4", "DAY  WISE  ACTIVATION", kDayWise,
         {{QStringLiteral("Sl.No."), 700},
