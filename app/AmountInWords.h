@@ -24,7 +24,7 @@ QString getUnitWord(int value);
 QString getTensWord(int index);
 /// The group word of index 2 to 6: Hundred, Thousand, Lakh, Crore, Hundred.
 QString getScaleWord(int index);
-/// The words of 0 to 99 ("Twenty One", "Thirty", "Twelve").
+/// The words of 0 to 99 ("Twenty One", "Thirty", "Tweleve", as the receipts spell it).
 QString getTwoDigitWords(int value);
 
 /**

@@ -38,7 +38,7 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         AmountCase{0, " Only"},
         AmountCase{1, "One Only"},
-        AmountCase{12, "Twelve Only"},
+        AmountCase{12, "Tweleve Only"},
         AmountCase{10, "Ten Only"},
         AmountCase{19, "Nineteen Only"},
         AmountCase{20, "Twenty Only"},
@@ -50,7 +50,7 @@ INSTANTIATE_TEST_SUITE_P(
         AmountCase{32767, "Thirty Two Thousand Seven Hundred Sixty Seven Only"},
         AmountCase{32768, "Thirty Two Thousand Seven Hundred Sixty Eight Only"},
         AmountCase{150, "One Hundred Fifty Only"},
-        AmountCase{112, "One Hundred Twelve Only"},
+        AmountCase{112, "One Hundred Tweleve Only"},
         AmountCase{0.75, "And Paisa Seventy Five Only"},
         AmountCase{7.5, "Seven And Paisa Fifty Only"},
         AmountCase{7.05, "Seven And Paisa Five Only"},
@@ -59,9 +59,9 @@ INSTANTIATE_TEST_SUITE_P(
         AmountCase{100000, "One Lakh Only"},
         AmountCase{100150, "One Lakh One Hundred Fifty Only"},
         AmountCase{100500, "One Lakh Five Hundred Only"},
-        AmountCase{112000, "One Lakh Twelve Thousand Only"},
+        AmountCase{112000, "One Lakh Tweleve Thousand Only"},
         AmountCase{1000005, "Ten Lakh Five Only"},
-        AmountCase{1234567, "Twelve Lakh Thirty Four Thousand Five Hundred Sixty Seven Only"},
+        AmountCase{1234567, "Tweleve Lakh Thirty Four Thousand Five Hundred Sixty Seven Only"},
         AmountCase{10000500, "One Crore Five Hundred Only"},
         AmountCase{12345678.50, "One Crore Twenty Three Lakh Forty Five Thousand Six Hundred"
                                 " Seventy Eight And Paisa Fifty Only"},
@@ -95,7 +95,7 @@ TEST(AmountWordsOther, AmountsThatCannotBeSpeltAreRefused)
 TEST(AmountWordsOther, WordTables)
 {
     EXPECT_EQ(getUnitWord(0), QStringLiteral("Zero"));
-    EXPECT_EQ(getUnitWord(12), QStringLiteral("Twelve"));
+    EXPECT_EQ(getUnitWord(12), QStringLiteral("Tweleve"));
     EXPECT_EQ(getTensWord(3), QStringLiteral("Forty"));
     EXPECT_EQ(getScaleWord(4), QStringLiteral("Lakh"));
     EXPECT_EQ(getTwoDigitWords(30), QStringLiteral("Thirty"));
