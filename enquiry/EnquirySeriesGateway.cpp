@@ -34,6 +34,9 @@ std::optional<QString> EnquirySeriesGateway::nextSeries(const QString &series)
     if (series.size() < 5 || series.size() > 6)
         return std::nullopt;
     const QChar last = series.back();
+    // A digit is followed by the next digit, as its character code says.
+    if (last >= QLatin1Char('0') && last < QLatin1Char('9'))
+        return series.left(series.size() - 1) + QChar(last.unicode() + 1);
     if (!isCapital(last))
         return std::nullopt;
     if (last != QLatin1Char('Z'))

@@ -122,8 +122,10 @@ app::ReportDeclaration frmTaxRefundReport::declaration()
     d.caption = QStringLiteral("Report on Tax Refund");
     d.heading = QStringLiteral("REPORT  ON  TAX  REFUND");
     d.headingName = QStringLiteral("Label49");
-    d.criteria = {app::ReportCriterion::datePicker(QStringLiteral("DTPicker1"), QStringLiteral("From Date :")),
+    d.criteria = {app::ReportCriterion::datePicker(QStringLiteral("DTPicker1"), QStringLiteral("From Date :"))
+                      .showingMonthName(),
                   app::ReportCriterion::datePicker(QStringLiteral("DTPicker2"), QStringLiteral("To Date :"))
+                      .showingMonthName()
                       .beside()};
     d.actions = {show};
     d.exitCaption = QStringLiteral("&Exit");

@@ -177,6 +177,9 @@ TEST(NextSeries, CarriesAndEndsWhereNoSeriesFollows)
         {QStringLiteral("DV01Z"), QStringLiteral("DV01AA")},
         {QStringLiteral("DV01AZ"), QStringLiteral("DV01BA")},
         {QStringLiteral("DV01ZZ"), std::nullopt},
+        // A digit is followed by the next one; 9 by nothing.
+        {QStringLiteral("DV012"), QStringLiteral("DV013")},
+        {QStringLiteral("DV01A8"), QStringLiteral("DV01A9")},
         {QStringLiteral("DV019"), std::nullopt},
         {QStringLiteral("DV01A9"), std::nullopt},
         {QStringLiteral("DV0"), std::nullopt},

@@ -464,6 +464,13 @@ TEST_F(Windows, CancelledTokenWindowsListTheirLines)
     EXPECT_TRUE(m_window->isVisible());
 }
 
+TEST_F(Windows, TaxRefundReportShowsMonthNames)
+{
+    open(new frmTaxRefundReport);
+    for (const char *name : {"DTPicker1", "DTPicker2"})
+        EXPECT_EQ(child<ui::DatePicker>(name)->displayFormat(), QStringLiteral("dd-MMM-yyyy")) << name;
+}
+
 TEST_F(Windows, TaxPendingClosesOnlyWithItsFrameAndShowsMonthNames)
 {
     open(new frmTaxPending);
