@@ -371,12 +371,14 @@ double RecordCheckAccountStatementGateway::getHeadTotalAmt(const QString &tableS
         params << acHead.trimmed();
     }
     params << tableSuffix << m_workstation << user;
+    // A head's purpose code is text: it matches a statement row's purpose by its value
+    // ('050' is purpose 50).
     const db::Recordset rs = m_cnn.query(
         QStringLiteral("SELECT %1 AS amount FROM action_head h JOIN prnacct p"
-                       " ON btrim(h.pur_cd::text) = p.pur_cd::text AND %2"
+                       " ON %3 = p.pur_cd AND %2"
                        " WHERE p.stmt_usr = coalesce(upper(?), '') AND p.stmt_ws = ?"
                        " AND p.deal_cd = ?")
-            .arg(total, kind),
+            .arg(total, kind, regsql::codeValue(QStringLiteral("h.pur_cd"))),
         params);
     if (rs.eof() || rs.bof() || rs.isNull(QStringLiteral("amount")))
         return 0;

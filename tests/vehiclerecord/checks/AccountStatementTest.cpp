@@ -189,6 +189,11 @@ TEST_F(AccountStatementTest, HeadTotalsAddUpTheStatementRows)
     EXPECT_DOUBLE_EQ(check.getHeadTotalAmt("P20CASH", "NOBODY", "R_FINE"), 0);
     EXPECT_DOUBLE_EQ(check.getHeadTotalAmt("P20CASH", "P20CASH", "NO SUCH HEAD"), 0);
     EXPECT_TRUE(check.getHeadAcctStmtDesc().recordCount() > 0);
+    // A head whose purpose code is stored with a leading zero still takes its rows.
+    const double road = check.getHeadTotalAmt("P20CASH", "P20CASH", "ROAD TAX (MOTOR VEHICLES)");
+    exec(QStringLiteral("UPDATE action_head SET pur_cd = '0' || btrim(pur_cd)"
+                        " WHERE a_head = 'ROAD TAX (MOTOR VEHICLES)'"));
+    EXPECT_DOUBLE_EQ(check.getHeadTotalAmt("P20CASH", "P20CASH", "ROAD TAX (MOTOR VEHICLES)"), road);
 
     const struct
     {
