@@ -3,6 +3,8 @@
 
 #include "platform/db/Connection.h"
 #include "platform/db/DbError.h"
+#include "platform/db/KeyLock.h"
+#include "platform/db/Transaction.h"
 
 #include <QDateTime>
 #include <QLocale>
@@ -82,12 +84,28 @@ void RcCardStatusGateway::lookup(const QString &registration, Stages &s)
     s.deliveredBy = shown(rs, "deal_cd");
 }
 
-void RcCardStatusGateway::recordHandOver(const QString &registration, const QString &dealer,
+bool RcCardStatusGateway::recordHandOver(const QString &registration, const QString &dealer,
                                          const QDate &deliveredOn, const QString &deliveredTo)
 {
+    const QString regn = registration.trimmed();
+    // A card is handed over once: two workstations that both offered it wait here, and the
+    // second finds it recorded.
+    db::Transaction tx(m_cnn);
+    db::lockKey(m_cnn, QStringLiteral("rc-delivery:") + regn);
+    if (!m_cnn.query(QStringLiteral("SELECT 1 FROM tpx_rc_delivery WHERE regn_no = ? LIMIT 1"),
+                     {regn})
+             .isEmpty())
+        return false;
     m_cnn.exec(QStringLiteral("INSERT INTO tpx_rc_delivery (regn_no, deal_cd, del_dt, del_to)"
                               " VALUES (?, ?, ?, ?)"),
-               {registration.trimmed(), dealer.trimmed(), deliveredOn, deliveredTo.trimmed()});
+               {regn, dealer.trimmed(), deliveredOn, deliveredTo.trimmed()});
+    tx.commit();
+    return true;
+}
+
+QString RcCardStatusGateway::handedOverAlready()
+{
+    return QStringLiteral("The Card Of This Vehicle Is Handed Over Already!!");
 }
 
 } // namespace qeb::rccard

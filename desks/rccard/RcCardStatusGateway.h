@@ -31,9 +31,12 @@ public:
     /// The same, filling @p stages stage by stage: after an error it holds
     /// what was found before it.
     void lookup(const QString &registration, Stages &stages);
-    /// Records that the card of @p registration was handed to @p deliveredTo.
-    void recordHandOver(const QString &registration, const QString &dealer,
+    /// Records that the card of @p registration was handed to @p deliveredTo; false, writing
+    /// nothing, when its hand-over was recorded already (at another workstation, say).
+    bool recordHandOver(const QString &registration, const QString &dealer,
                         const QDate &deliveredOn, const QString &deliveredTo);
+    /// What the window says when the hand-over was recorded already.
+    static QString handedOverAlready();
 
 private:
     db::Connection &m_cnn;

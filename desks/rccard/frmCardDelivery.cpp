@@ -70,13 +70,19 @@ void frmCardDelivery::save()
     }
     if (!ui::requireDate(m_mskedrptdt, QStringLiteral("Please Enter  Delivered Date!!")))
         return;
+    bool recorded = false;
     const bool done = app::guarded([&] {
-        RcCardStatusGateway(db::cnnMain())
-            .recordHandOver(m_registration, m_txtDealcd->text(), m_mskedrptdt->date(),
-                            m_txtDElTo->text());
+        recorded = RcCardStatusGateway(db::cnnMain())
+                       .recordHandOver(m_registration, m_txtDealcd->text(),
+                                       m_mskedrptdt->date(), m_txtDElTo->text());
     });
     if (!done)
         return;
+    if (!recorded) {
+        ui::Messages::information(RcCardStatusGateway::handedOverAlready());
+        close();
+        return;
+    }
     ui::Messages::information(QStringLiteral("Please Ensure The Card Delivery !!!"));
     close();
 }

@@ -166,13 +166,18 @@ TEST_F(Status, HandOverIsRecordedOnce)
 {
     RcCardStatusGateway status(m_cnn);
     const QDate day = m_cnn.serverToday();
-    status.recordHandOver(vehicle(105), " CLERK1 ", day, " RAM DAS ");
+    EXPECT_TRUE(status.recordHandOver(vehicle(105), " CLERK1 ", day, " RAM DAS "));
     const auto after = status.lookup(vehicle(105));
     EXPECT_FALSE(after.offerHandOver);
     EXPECT_EQ(after.delivery, day.toString("dd.MM.yyyy"));
     auto row = m_cnn.query("SELECT * FROM tpx_rc_delivery WHERE regn_no = ?", {vehicle(105)});
     EXPECT_EQ(row.text("del_to"), "RAM DAS");
     EXPECT_EQ(row.text("deal_cd"), "CLERK1");
+    // A second workstation that offered the same card records nothing.
+    EXPECT_FALSE(status.recordHandOver(vehicle(105), "CLERK2", day, "SOMEONE ELSE"));
+    EXPECT_EQ(m_cnn.scalar("SELECT count(*) FROM tpx_rc_delivery WHERE regn_no = ?", {vehicle(105)})
+                  .toInt(),
+              1);
 }
 
 using Repush = RcDeskFixture;
