@@ -10,6 +10,7 @@
 #include "counter/FitnessReport.h"
 #include "platform/db/Connection.h"
 #include "platform/db/Connections.h"
+#include "platform/print/PageOrientation.h"
 #include "platform/ui/MaskedDateBox.h"
 #include "platform/ui/Messages.h"
 
@@ -50,6 +51,8 @@ app::ReportDeclaration frmNewVehRptDeclaration()
     app::ReportAction newVehicles{QStringLiteral("cmdGen"), QStringLiteral("&NewVehicle")};
     newVehicles.checks = {app::reportChecks::given(kDateBox, QStringLiteral("Enter Date"))};
     newVehicles.step = [](app::ReportForm &form) {
+        // Portrait again whatever becomes of the click; landscape only for the preview.
+        print::PageOrientation::set(print::PageOrientation::Portrait);
         CounterRegistrationStatusGateway registrations(db::cnnMain());
         return orRefuse(ApprovalReport::newVehicles(registrations, form.date(kDateBox),
                                                     app::globals().strOfficeHead));

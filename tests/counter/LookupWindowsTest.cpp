@@ -137,8 +137,8 @@ TEST_F(LookupWindows, ApprovalReportsAndTheirRefusals)
     ASSERT_EQ(m_previews.size(), 2u);
     EXPECT_EQ(column("Text1").filter(QStringLiteral("DR0")).size(), 4);
     EXPECT_EQ(print::PageOrientation::current(), 2);
-    print::PageOrientation::set(print::PageOrientation::Portrait);
 
+    // Found nothing, New Vehicle still leaves the printer in portrait.
     typeDate("mskedrptdt", QStringLiteral("01012001"), Qt::Key_Tab);
     click("cmdGen");
     EXPECT_EQ(lastMessage(), QStringLiteral("There Is No Such Record On This Date"));
