@@ -305,9 +305,13 @@ static app::ReportDeclaration learnerDeclaration(bool applications)
     d.name = applications ? QStringLiteral("frmLernerLcApp") : QStringLiteral("frmAppvfLL");
     d.caption = applications ? QStringLiteral("Day Wise Application For Lerner License")
                              : QStringLiteral("Day Wise Approval For Lerner license");
-    d.criteriaCaption = QStringLiteral("Enter Date of Registration :");
-    d.criteria = {app::ReportCriterion::datePicker(QStringLiteral("MaskEdBox1")),
-                  app::ReportCriterion::datePicker(QStringLiteral("MaskEdBox2")).beside()};
+    // Each date in a frame of its own, both with one caption.
+    const QString caption = QStringLiteral("Enter Date of Registration :");
+    d.criteria = {app::ReportCriterion::datePicker(QStringLiteral("MaskEdBox1"))
+                      .inFrame(QStringLiteral("Frame1"), caption),
+                  app::ReportCriterion::datePicker(QStringLiteral("MaskEdBox2"))
+                      .inFrame(QStringLiteral("Frame2"), caption)
+                      .beside()};
     d.actions = {print};
     d.exitCaption = QStringLiteral("&Exit");
     d.escape = app::ReportEscape::Ignored;

@@ -11,6 +11,7 @@
 #include "shell/MenuGates.h"
 
 #include <QComboBox>
+#include <QGroupBox>
 #include <QDateEdit>
 #include <QLabel>
 #include <QLineEdit>
@@ -407,6 +408,13 @@ TEST_F(LicenceReportWindows, LearnerReportsListStepsAndShowApplicationsInLandsca
 {
     openWindow("frmLernerLcApp");
     EXPECT_EQ(child<QDateEdit>("MaskEdBox1")->date(), today());
+    // Each date in its frame, side by side, under one caption.
+    auto *first = child<QGroupBox>("Frame1");
+    auto *second = child<QGroupBox>("Frame2");
+    EXPECT_EQ(second->title(), QStringLiteral("Enter Date of Registration :"));
+    EXPECT_EQ(first->title(), second->title());
+    EXPECT_TRUE(second->isAncestorOf(child<QDateEdit>("MaskEdBox2")));
+    EXPECT_GT(second->x(), first->x());
     child<QDateEdit>("MaskEdBox1")->setDate(anchor().addDays(-40));
     child<QDateEdit>("MaskEdBox2")->setDate(anchor().addDays(-39));
     print::PageOrientation::set(print::PageOrientation::Portrait);
