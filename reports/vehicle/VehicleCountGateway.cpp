@@ -296,8 +296,8 @@ db::Recordset VehicleCountGateway::detail(const VehicleCriteria &c, const QVaria
 
 VehicleCountGateway::Statement VehicleCountGateway::approvedExport(const QDate &from,
                                                                    const QDate &to,
-                                                                   qint64 priceFrom,
-                                                                   qint64 priceTo)
+                                                                   double priceFrom,
+                                                                   double priceTo)
 {
     return {QStringLiteral(
                 "SELECT 'Not Available' AS status, coalesce(a.pan_no, 'Not Available') AS pan,"
@@ -321,7 +321,7 @@ VehicleCountGateway::Statement VehicleCountGateway::approvedExport(const QDate &
 }
 
 qint64 VehicleCountGateway::approvedExportCount(const QDate &from, const QDate &to,
-                                                qint64 priceFrom, qint64 priceTo)
+                                                double priceFrom, double priceTo)
 {
     const Statement st = approvedExport(from, to, priceFrom, priceTo);
     QString sql = st.sql;

@@ -40,10 +40,10 @@ public:
         QString sql;
         QVariantList params;
     };
-    static Statement approvedExport(const QDate &from, const QDate &to, qint64 priceFrom,
-                                    qint64 priceTo);
-    qint64 approvedExportCount(const QDate &from, const QDate &to, qint64 priceFrom,
-                               qint64 priceTo);
+    static Statement approvedExport(const QDate &from, const QDate &to, double priceFrom,
+                                    double priceTo);
+    qint64 approvedExportCount(const QDate &from, const QDate &to, double priceFrom,
+                               double priceTo);
 
 private:
     db::Connection &m_cnn;

@@ -188,7 +188,9 @@ QString VehicleCountReport::criteriaText(const VehicleCriteria &c, const QString
         text += newLine + QStringLiteral("(Registration Status-") + status + QLatin1Char(')');
     }
     if (c.priceRange) {
-        text += newLine + QStringLiteral("Price Range From %1 to %2").arg(c.priceFrom).arg(c.priceTo);
+        text += newLine
+                + QStringLiteral("Price Range From %1 to %2")
+                      .arg(app::plainNumber(c.priceFrom), app::plainNumber(c.priceTo));
     }
     return text;
 }

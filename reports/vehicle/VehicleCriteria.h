@@ -41,8 +41,8 @@ struct VehicleCriteria
     Fitment fitment = Fitment::None;
     Category category = Category::All;
     bool priceRange = false;
-    qint64 priceFrom = 0;
-    qint64 priceTo = 0;
+    double priceFrom = 0; ///< as typed: a sale amount has paisa
+    double priceTo = 0;
 
     bool hasPeriod() const { return from.isValid(); }
     /// Whether the fitment narrows the grouping (only the class and manufacturer groupings).

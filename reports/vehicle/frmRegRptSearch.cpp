@@ -123,10 +123,10 @@ QString trimmedText(const app::ReportForm &form, const QString &box)
     return form.text(box).trimmed();
 }
 
-/// The whole number a price box's text begins with.
-qint64 priceOf(const app::ReportForm &form, const QString &box)
+/// The number a price box's text begins with, paisa and all.
+double priceOf(const app::ReportForm &form, const QString &box)
 {
-    return qint64(app::leadingNumber(form.text(box)));
+    return app::leadingNumber(form.text(box));
 }
 
 /// A check that refuses with @p message (information icon, @p title) when @p refuses holds.
@@ -681,8 +681,8 @@ void frmRegRptSearch::exportWorkbook()
     auto *endBox = control<QLineEdit>(kEndBox);
     const QDate from = app::parseDateText(startBox->text().trimmed());
     const QDate to = app::parseDateText(endBox->text().trimmed());
-    const qint64 low = priceOf(*this, kPriceFrom);
-    const qint64 high = priceOf(*this, kPriceTo);
+    const double low = priceOf(*this, kPriceFrom);
+    const double high = priceOf(*this, kPriceTo);
 
     const QStringList buttons{QStringLiteral("cmdRptGen"),  QStringLiteral("cmdPrintDetail"),
                               QStringLiteral("cmdExportToExcel"), QStringLiteral("cmdRefresh"),

@@ -5,6 +5,8 @@
 #include "tests/reports/vehicle/VehicleFixture.h"
 
 #include "platform/ui/WindowRegistry.h"
+#include "platform/db/Connections.h"
+#include "reports/vehicle/VehicleCountGateway.h"
 #include "reports/vehicle/VehicleCountReport.h"
 #include "reports/vehicle/frmRegRptSearch.h"
 
@@ -417,6 +419,19 @@ protected:
         enter("mskEndDt", QStringLiteral("06/03/1991"));
     }
 };
+
+// A price bound keeps its paisa: 500.75 to 699.50 takes neither a sale of 500 nor one of 700.
+TEST_F(TotalVehicleFixture, ExportPriceBoundsKeepTheirPaisa)
+{
+    VehicleCountGateway gateway(db::cnnMain());
+    const QDate from(1991, 3, 4);
+    const QDate to(1991, 3, 6);
+    const qint64 all = gateway.approvedExportCount(from, to, 500, 700);
+    const qint64 dearer = gateway.approvedExportCount(from, to, 500.75, 700);
+    EXPECT_GT(dearer, 0);
+    EXPECT_LT(dearer, all) << "the sale of 500 is below 500.75";
+    EXPECT_EQ(gateway.approvedExportCount(from, to, 500.75, 699.5), 0);
+}
 
 struct StatusCase
 {
