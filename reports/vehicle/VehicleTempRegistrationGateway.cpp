@@ -21,7 +21,9 @@ db::Recordset VehicleTempRegistrationGateway::receipted(db::Connection &cnn, con
     return cnn.query(QStringLiteral("SELECT reg_no, owner_nm, receipt_no, receipt_dt, chesis_no,"
                                     " engin_no FROM rto.temp_registration"
                                     " WHERE receipt_dt >= ? AND receipt_dt < ?"
-                                    " ORDER BY receipt_dt, reg_no"),
+                                    // Registration marks in plain character order, blanks
+                                    // counted, whatever the server's collation.
+                                    " ORDER BY receipt_dt, reg_no COLLATE \"C\""),
                      {from, to.addDays(1)});
 }
 

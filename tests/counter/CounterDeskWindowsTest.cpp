@@ -265,6 +265,10 @@ TEST_F(HsrpExemptWindow, ExemptsAVehicleAfterBothConfirmations)
     EXPECT_EQ(child("txtUpldBy")->text(), QStringLiteral("CLERK1"));
     EXPECT_EQ(focused(), child("txtRemarks"));
     ASSERT_TRUE(child<QPushButton>("cmdProceed")->isEnabled());
+    // The locked boxes keep their colour when they hold the focus.
+    child("txtUpldDt")->setFocus();
+    EXPECT_NE(child("txtUpldDt")->palette().color(QPalette::Base), ui::Form::defaultFocusColour());
+    child("txtRemarks")->setFocus();
 
     QTest::mouseClick(child<QPushButton>("cmdProceed"), Qt::LeftButton);
     EXPECT_EQ(m_messages.last().text, QStringLiteral("Remarks Must Not Be Blank"));
