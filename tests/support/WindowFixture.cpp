@@ -227,6 +227,19 @@ QString WindowFixture::scalarText(const QString &sql, const db::Params &params)
     return scalar(sql, params).toString();
 }
 
+QDate WindowFixture::serverDayAwayFromTheWorkstations()
+{
+    const QDate workstation = QDate::currentDate();
+    QDate server;
+    for (const char *zone : {"Etc/GMT-14", "Etc/GMT+12"}) {
+        exec(QStringLiteral("SET TIME ZONE '%1'").arg(QLatin1String(zone)));
+        server = scalar(QStringLiteral("SELECT CAST(localtimestamp AS date)")).toDate();
+        if (server != workstation)
+            break;
+    }
+    return server;
+}
+
 QStringList WindowFixture::messageTexts() const
 {
     QStringList texts;

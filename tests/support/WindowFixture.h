@@ -8,6 +8,7 @@
 #include "platform/ui/MessageRecorder.h"
 #include "tests/support/TestDatabase.h"
 
+#include <QDate>
 #include <QLineEdit>
 #include <QStringList>
 #include <QTemporaryDir>
@@ -128,6 +129,10 @@ protected:
     QVariant scalar(const QString &sql, const db::Params &params = {});
     qint64 count(const QString &sql, const db::Params &params = {});
     QString scalarText(const QString &sql, const db::Params &params = {});
+    /// Puts the program's session in a time zone whose day is not the workstation's (the two
+    /// zones tried are 26 hours apart, so one always is) and returns the server's day; the
+    /// test puts the zone back with RESET TIME ZONE.
+    QDate serverDayAwayFromTheWorkstations();
     /// The declared character length of @p column of @p table (current schema), 0 when none.
     qint64 columnLength(const QString &table, const QString &column);
 

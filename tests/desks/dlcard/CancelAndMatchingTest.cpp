@@ -58,16 +58,8 @@ TEST_F(ReceiptCancel, TodaysReceiptLosesItsApplicationsAndKeepsItsRow)
 
 TEST_F(ReceiptCancel, TodayIsTheWorkstationsDate)
 {
-    // The server's session a day away from the workstation's date: the two zones are 26 hours
-    // apart, so one of them always names another day.
     const QDate workstation = QDate::currentDate();
-    QDate server;
-    for (const char *zone : {"Etc/GMT-14", "Etc/GMT+12"}) {
-        exec(QStringLiteral("SET TIME ZONE '%1'").arg(QLatin1String(zone)));
-        server = scalar(QStringLiteral("SELECT CAST(localtimestamp AS date)")).toDate();
-        if (server != workstation)
-            break;
-    }
+    const QDate server = serverDayAwayFromTheWorkstations();
     ASSERT_NE(server, workstation);
     exec(QStringLiteral("UPDATE pelorin.tpx_pelorin_acc SET user_dt = ? WHERE acc_no = 'A142'"),
          {workstation});

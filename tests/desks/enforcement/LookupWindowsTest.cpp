@@ -88,16 +88,8 @@ TEST_F(LookupWindows, StatementOnScreenAndOnPaperAgree)
 // The enquiry opens at the workstation's today; a search by seizure list sets the server's.
 TEST_F(LookupWindows, DetailsEnquiryOpensAtTheWorkstationsToday)
 {
-    // The server's session a day away from the workstation's date: the two zones are 26 hours
-    // apart, so one of them always names another day.
     const QDate workstation = QDate::currentDate();
-    QDate server;
-    for (const char *zone : {"Etc/GMT-14", "Etc/GMT+12"}) {
-        exec(QStringLiteral("SET TIME ZONE '%1'").arg(QLatin1String(zone)));
-        server = scalar(QStringLiteral("SELECT CAST(localtimestamp AS date)")).toDate();
-        if (server != workstation)
-            break;
-    }
+    const QDate server = serverDayAwayFromTheWorkstations();
     ASSERT_NE(server, workstation);
     open(new frmEnfDTLS);
     for (const char *name : {"DTPicker1", "DTPicker2"})
