@@ -704,6 +704,20 @@ void ReportForm::runAction(const ReportAction &action)
         runStep(action);
 }
 
+namespace {
+
+/// @p button after a run of @p action, well or not, where the action changes its caption: its
+/// done caption (else @p caption, the one it had) and enabled.
+void restoreAfterRun(QPushButton *button, const ReportAction &action, const QString &caption)
+{
+    if (button && (!action.busyCaption.isEmpty() || !action.doneCaption.isEmpty())) {
+        button->setText(action.doneCaption.isEmpty() ? caption : action.doneCaption);
+        button->setEnabled(true);
+    }
+}
+
+} // namespace
+
 bool ReportForm::passesChecks(const ReportAction &action)
 {
     // A check that fails (it may ask the server) is shown as the action's errors are.
@@ -718,13 +732,9 @@ bool ReportForm::passesChecks(const ReportAction &action)
         return true;
     } catch (const std::exception &error) {
         showError(action, error);
-        // A failed run leaves its button as a failed step does.
-        if (!action.doneCaption.isEmpty() && !action.caption.isEmpty()) {
-            if (QPushButton *button = this->button(action.name)) {
-                button->setText(action.doneCaption);
-                button->setEnabled(true);
-            }
-        }
+        // A failed check leaves the button as a failed step does.
+        QPushButton *button = action.caption.isEmpty() ? nullptr : this->button(action.name);
+        restoreAfterRun(button, action, button ? button->text() : QString());
     }
     return false;
 }
@@ -748,12 +758,7 @@ void ReportForm::runStep(const ReportAction &action)
         button->setText(action.busyCaption);
         button->setEnabled(false);
     }
-    const auto restore = qScopeGuard([&] {
-        if (button && (!action.busyCaption.isEmpty() || !action.doneCaption.isEmpty())) {
-            button->setText(action.doneCaption.isEmpty() ? caption : action.doneCaption);
-            button->setEnabled(true);
-        }
-    });
+    const auto restore = qScopeGuard([&] { restoreAfterRun(button, action, caption); });
     try {
         std::optional<report::Report> printout;
         if (action.step) {
