@@ -38,10 +38,9 @@ struct E
     E &gate(Gate g, Title t = Title::App) { e.gates.append({g, t}); return *this; }
     E &error(ErrorBox box) { e.error = box; return *this; }
     E &keepCaption() { e.copyCaption = false; return *this; }
-    E &at(int left, int top, bool beforeCaption)
+    E &at(int left, int top)
     {
         e.position = QPoint(left, top);
-        e.placeBeforeCaption = beforeCaption;
         return *this;
     }
     E &backlog(int mode) { e.backlogMode = mode; return *this; }
@@ -227,7 +226,7 @@ QVector<MenuEntry> buildMenu()
         item(2, "pendapp", 102, "Pending Applications", 102).hidden().win("frmPendingApp"),
         sep(2, "mnuSepUsrAcc"),
         item(2, "mnuUserAccess", 127, "User Access", 127).hidden().win("frmUserAccess")
-            .at(4000, 4000, true),
+            .at(4000, 4000),
         item(2, "mnuUserAccess", 128, "Menu Access", 142).hidden().win("frmMenuWiseAccess"),
         item(2, "mnuUserAccess", 129, "User wise Pelorin Menu Access", 143).hidden()
             .win("frmPelorinMenu").gate(Gate::DlSchema, Q),
@@ -237,7 +236,7 @@ QVector<MenuEntry> buildMenu()
             .win("frmMenuWiseUserQEB"),
         sep(2, "mnuSepSmartCard"),
         item(2, "mnuSmartCards", 128, "Activation of Smart Cards", 128).hidden()
-            .win("frmSmartCardReport").modeless().at(3000, 4000, false),
+            .win("frmSmartCardReport").modeless().at(3000, 4000),
         item(1, "mnuDuplicate", 33, "&Duplicate of Tax Token", 33).hidden()
             .win("frmDuplicateTax"),
         menu(1, "mnuAddArr", N, "Arrear of Additional Ta&x"),
@@ -344,10 +343,10 @@ QVector<MenuEntry> buildMenu()
         item(2, "sldt", 56, "New Entry", 56).hidden().win("frmEnforcementAct"),
         sep(2, "mnuSepApprov"),
         item(2, "mnuApprovedEnfEntry", 131, "Approval of Enforcement Entry", 131).hidden()
-            .win("frmEnfApproval").modeless().at(3000, 2000, true),
+            .win("frmEnfApproval").modeless().at(3000, 2000),
         sep(2, "mnuSepEnfCan"),
         item(2, "mnuEnfCancel", 132, "Enforcement Entry Cancelation", 132).hidden()
-            .win("frmEnfCancel").modeless().at(3000, 2000, true),
+            .win("frmEnfCancel").modeless().at(3000, 2000),
         sep(2, "mnu64"),
         item(2, "sledt", 66, "Edit Enforcement Entry - Before Payment", 66).hidden()
             .win("frmEnfEdit"),
@@ -397,7 +396,7 @@ QVector<MenuEntry> buildMenu()
         item(1, "refEntr", 61, "Refund Entry", 61).hidden().win("FrmTaxrefund"),
         sep(1, "mnuSepTaxRefund"),
         item(1, "mnuTaxRefundReport", 129, "Tax Refund", 129).hidden()
-            .win("frmTaxRefundReport").modeless().at(3000, 4000, false),
+            .win("frmTaxRefundReport").modeless().at(3000, 4000),
         sep(1, "mnu72"),
         item(1, "txrefqry", N, "Tax Refund Query", 0).hidden(),
         sep(1, "mnu73").hidden(),

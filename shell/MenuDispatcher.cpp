@@ -103,9 +103,7 @@ void MenuDispatcher::openWindow(const MenuEntry &entry, const QString &caption)
         return;
     }
     ui::WindowRegistry::ShowOptions options;
-    // An item that sets the caption only after its window closes leaves the window its own
-    // caption while it is shown.
-    if (entry.copyCaption && !entry.placeBeforeCaption)
+    if (entry.copyCaption)
         options.caption = caption;
     if (entry.hasPosition())
         options.positionTwips = entry.position;

@@ -72,7 +72,6 @@ struct MenuEntry
     ErrorBox error = ErrorBox::CriticalQeb;
     bool copyCaption = true;   ///< the item's caption becomes the window's caption
     QPoint position{-1, -1};   ///< left and top in twips, (-1,-1) for none
-    bool placeBeforeCaption = false;
     int backlogMode = 0;       ///< 1..3: the frame/button set of the backlog window
     bool retryOnError = false; ///< after the error box, copy the caption and show once more
 

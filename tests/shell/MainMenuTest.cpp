@@ -331,6 +331,7 @@ TEST_F(MainMenu, ModelessWindowIsOneAndGetsItsCaptionAgain)
 TEST_F(MainMenu, PositionsCaptionsAndModality)
 {
     registerProbes({QStringLiteral("frmUserAccess"), QStringLiteral("frmEnfApproval"),
+                    QStringLiteral("frmEnfCancel"),
                     QStringLiteral("frmRptDate:EnfGrWise"),
                     QStringLiteral("frmRptDate:CategoryWiseCumalative")});
     ui::WindowRegistry::instance().add(QStringLiteral("frmFormCd"), [] {
@@ -345,13 +346,18 @@ TEST_F(MainMenu, PositionsCaptionsAndModality)
     ASSERT_EQ(access.size(), 1);
     EXPECT_TRUE(access[0].modal);
     EXPECT_EQ(access[0].position.x(), px4000);
-    // This item sets its caption only after the window closes: shown, it keeps its own.
-    EXPECT_NE(access[0].title, QStringLiteral("User wise menu access (DORUM)"));
+    EXPECT_EQ(access[0].title, QStringLiteral("User wise menu access (DORUM)"));
 
     const auto approval = click(QStringLiteral("mnuApprovedEnfEntry"), 131);
     ASSERT_EQ(approval.size(), 1);
     EXPECT_FALSE(approval[0].modal);
     EXPECT_EQ(approval[0].position.x(), px3000);
+    EXPECT_TRUE(approval[0].title.startsWith(QStringLiteral("Enforcement - Approval")));
+    const auto cancel = click(QStringLiteral("mnuEnfCancel"), 132);
+    ASSERT_EQ(cancel.size(), 1);
+    EXPECT_FALSE(cancel[0].modal);
+    EXPECT_EQ(cancel[0].position.x(), px3000);
+    EXPECT_EQ(cancel[0].title, QStringLiteral("Enforcement - Entry Cancelation"));
 
     EXPECT_EQ(click(QStringLiteral("mnuFormMst"), 78).value(0).title,
               QStringLiteral("Forms Description & Rate"));
