@@ -225,8 +225,10 @@ QVector<MenuEntry> buildMenu()
         sep(2, "mnu00002"),
         item(2, "pendapp", 102, "Pending Applications", 102).hidden().win("frmPendingApp"),
         sep(2, "mnuSepUsrAcc"),
+        // The window keeps its own caption while shown: the item's caption reaches it only
+        // after it has closed, when nothing shows it.
         item(2, "mnuUserAccess", 127, "User Access", 127).hidden().win("frmUserAccess")
-            .at(4000, 4000),
+            .at(4000, 4000).keepCaption(),
         item(2, "mnuUserAccess", 128, "Menu Access", 142).hidden().win("frmMenuWiseAccess"),
         item(2, "mnuUserAccess", 129, "User wise Pelorin Menu Access", 143).hidden()
             .win("frmPelorinMenu").gate(Gate::DlSchema, Q),
