@@ -2,6 +2,7 @@
 #include "app/FormHelpers.h"
 
 #include "platform/ui/MaskedDateBox.h"
+#include "platform/ui/TextBoxes.h"
 
 #include <QAbstractSpinBox>
 #include <QCheckBox>
@@ -69,9 +70,8 @@ void selectAllText(QWidget *control)
     QLineEdit *box = qobject_cast<QLineEdit *>(control);
     if (auto *combo = qobject_cast<QComboBox *>(control))
         box = combo->lineEdit();
-    if (!box)
-        return;
-    box->setSelection(0, int(box->text().trimmed().size()));
+    if (box)
+        ui::selectTrimmedText(box);
 }
 
 void selectTextOnFocus(QLineEdit *box)

@@ -42,6 +42,7 @@ frmEnfEdit::frmEnfEdit(QWidget *parent)
     // The enforcement windows' focus: light yellow, the text left unselected.
     setFocusColour(QColor(0xFF, 0xFF, 0xC0));
     setFocusSelectsText(false);
+    setFocusSelectsTrimmedText(true);
     // Enter moves on only from the boxes that say so (see enterPressedIn()).
     setEnterMovesFocus(false);
     buildControls();

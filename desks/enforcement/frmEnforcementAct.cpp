@@ -58,6 +58,7 @@ frmEnforcementAct::frmEnforcementAct(QWidget *parent)
     // The enforcement windows' focus: light yellow, the text left unselected.
     setFocusColour(QColor(0xFF, 0xFF, 0xC0));
     setFocusSelectsText(false);
+    setFocusSelectsTrimmedText(true);
     buildControls();
     formLoad();
 }

@@ -273,7 +273,8 @@ frmMISCRcptChk::frmMISCRcptChk(QWidget *parent)
     m_frameRegNo->setAutoFillBackground(true);
     m_frameRcpt->setAutoFillBackground(true);
     m_frameRegNo->raise();
-    // Entering the receipt box selects its text, by Tab or click too.
+    // Entering the receipt box selects its trimmed text, by Tab or click too.
+    setFocusSelectsTrimmedText(true);
     setFocusStyle(m_txtRecptNo, FocusStyle::Selected);
     auto *layout = new QVBoxLayout(this);
     layout->addLayout(options);
@@ -308,7 +309,6 @@ void frmMISCRcptChk::chooseReceipt()
     m_frameRcpt->show();
     m_frameRegNo->hide();
     m_txtRecptNo->setFocus();
-    m_txtRecptNo->setSelection(0, int(m_txtRecptNo->text().trimmed().size()));
 }
 
 void frmMISCRcptChk::buildKey()

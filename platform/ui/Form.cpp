@@ -4,6 +4,7 @@
 #include "platform/ui/FormEventFilter.h"
 #include "platform/ui/Messages.h"
 #include "platform/ui/PlainLabels.h"
+#include "platform/ui/TextBoxes.h"
 
 #include <QAbstractSpinBox>
 #include <QApplication>
@@ -229,9 +230,17 @@ bool Form::skipsChecks(QWidget *target) const
 void Form::selectBoxText(QWidget *box) const
 {
     if (QLineEdit *edit = textBoxOf(box))
-        edit->selectAll();
+        selectText(edit);
     else if (auto *spin = qobject_cast<QAbstractSpinBox *>(box))
         spin->selectAll();
+}
+
+void Form::selectText(QLineEdit *edit) const
+{
+    if (m_selectsTrimmed)
+        selectTrimmedText(edit);
+    else
+        edit->selectAll();
 }
 
 bool Form::mayLeave(QWidget *target)
@@ -475,17 +484,17 @@ bool Form::handleFocusIn(QWidget *receiver, QFocusEvent *event)
         // box): let it take the focus first, then select as this box is meant to.
         static_cast<QObject *>(receiver)->event(event);
         if (selects)
-            edit->selectAll();
+            selectText(edit);
         else
             edit->deselect();
         return true;
     }
-    edit->selectAll();
+    selectText(edit);
     if (event->reason() == Qt::MouseFocusReason) {
         // The click that gave the focus places the cursor after this; select once it is done.
-        QTimer::singleShot(0, edit, [edit] {
+        QTimer::singleShot(0, edit, [this, edit] {
             if (edit->hasFocus() || (frameOf(edit) && frameOf(edit)->hasFocus()))
-                edit->selectAll();
+                selectText(edit);
         });
     }
     return false;

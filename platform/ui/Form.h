@@ -33,6 +33,7 @@ namespace Internal { class FormEventFilter; }
  * | setFocusHighlight()              | on          | the focused text box is coloured, text selected|
  * | setFocusColour(colour)           | #C0FFC0     | the colour of the focused text box             |
  * | setFocusSelectsText()            | as highlight| a text box taking the focus has its text selected|
+ * | setFocusSelectsTrimmedText()     | off         | a selection covers only the trimmed text's length|
  *
  * Enter (also keypad Enter), in this order:
  * - on a focused push button it clicks the button (when enabled) while
@@ -144,6 +145,10 @@ public:
     void setFocusSelectsText(bool on) { m_focusSelects = on; }
     bool focusSelectsText() const { return m_focusSelects.value_or(m_focusHighlight); }
 
+    /// A box whose text is selected (on taking the focus, after a refusal) has it selected from
+    /// its start over the length of its trimmed text rather than whole (selectTrimmedText()).
+    void setFocusSelectsTrimmedText(bool on) { m_selectsTrimmed = on; }
+
     /// How one box looks when it takes the focus, where it differs from the window's switches.
     enum class FocusStyle {
         Plain,              ///< neither coloured nor selected
@@ -223,6 +228,7 @@ private:
     bool mayLeave(QWidget *target);
     bool runCheck(QWidget *box);
     void selectBoxText(QWidget *box) const;
+    void selectText(QLineEdit *edit) const;
 
     QString m_menuCaption;
     bool m_enterMovesFocus = true;
@@ -232,6 +238,7 @@ private:
     QPointer<QAbstractButton> m_escapeClick;
     bool m_focusHighlight = true;
     std::optional<bool> m_focusSelects;
+    bool m_selectsTrimmed = false;
     QColor m_focusColour;
     struct BoxStyle
     {

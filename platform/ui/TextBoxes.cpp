@@ -120,4 +120,10 @@ void keepWideEnoughFor(QLineEdit *box, const QString &widest)
     box->setMinimumWidth(size.width());
 }
 
+void selectTrimmedText(QLineEdit *box)
+{
+    // A masked box counts its prompt characters, as its shown text holds them.
+    box->setSelection(0, int(box->displayText().trimmed().size()));
+}
+
 } // namespace qeb::ui

@@ -35,4 +35,11 @@ void makeDigitsOnly(QLineEdit *box, int maxLength = 0);
  */
 void keepWideEnoughFor(QLineEdit *box, const QString &widest);
 
+/**
+ * @brief Selects @p box's text from its start over as many characters as the text has once
+ * the blanks at both ends are removed, so that typing replaces the value and a padded box keeps
+ * its trailing blanks.
+ */
+void selectTrimmedText(QLineEdit *box);
+
 } // namespace qeb::ui

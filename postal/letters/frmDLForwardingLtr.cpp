@@ -43,8 +43,10 @@ DlForwardingLetterWindow::DlForwardingLetterWindow(PostalDlLetterGateway::Mode m
                            : QStringLiteral("Print Forwarding Letter of DL"));
     setEscapeCloses(false);
     setFocusHighlight(false);
-    // The receipt box has its text selected when it takes the focus, with no colour of its own.
+    // The receipt box has its trimmed text selected when it takes the focus, with no colour of
+    // its own.
     setFocusSelectsText(true);
+    setFocusSelectsTrimmedText(true);
 
     auto *layout = new QVBoxLayout(this);
     auto *frame = ui::named(new QGroupBox(reprint ? QStringLiteral("Inward Number")

@@ -35,8 +35,10 @@ RcForwardingLetterWindow::RcForwardingLetterWindow(PostalRcLetterGateway::Mode m
     // Enter moves on from the box (a second Enter prints); Esc does nothing.
     setEscapeCloses(false);
     setFocusHighlight(false);
-    // The receipt box has its text selected when it takes the focus, with no colour of its own.
+    // The receipt box has its trimmed text selected when it takes the focus, with no colour of
+    // its own.
     setFocusSelectsText(true);
+    setFocusSelectsTrimmedText(true);
 
     auto *layout = new QVBoxLayout(this);
     auto *frame = ui::named(new QGroupBox(QStringLiteral("Enter Receipt Number :"), this),

@@ -31,8 +31,10 @@ frmPostalReprint::frmPostalReprint(QWidget *parent) : ui::Form(parent)
     setEnterMovesFocus(false);
     setEscapeCloses(false);
     setFocusHighlight(false);
-    // The number box has its text selected when it takes the focus, with no colour of its own.
+    // The number box has its trimmed text selected when it takes the focus, with no colour of
+    // its own.
     setFocusSelectsText(true);
+    setFocusSelectsTrimmedText(true);
 
     auto *layout = new QVBoxLayout(this);
     auto *frame = ui::named(new QGroupBox(QStringLiteral("Enter Inward Number :"), this),
@@ -43,8 +45,6 @@ frmPostalReprint::frmPostalReprint(QWidget *parent) : ui::Form(parent)
                                 QStringLiteral("Label1"));
     m_txtRcptNo->setMaxLength(20);
     ui::makeUpperCase(m_txtRcptNo);
-    // The number shows selected whenever the box takes the focus, after a refusal too.
-    app::selectTextOnFocus(m_txtRcptNo);
     layout->addWidget(frame);
 
     auto *cmdGen = ui::addButton(this, QStringLiteral("cmdGen"), QStringLiteral("&Print..."));

@@ -43,8 +43,10 @@ frmRcptChk::frmRcptChk(QWidget *parent) : ui::Form(parent)
     setEnterMovesFocus(false);
     setEscapeCloses(false);
     setFocusHighlight(false);
-    // The number box has its text selected when it takes the focus, with no colour of its own.
+    // The number box has its trimmed text selected when it takes the focus, with no colour of
+    // its own.
     setFocusSelectsText(true);
+    setFocusSelectsTrimmedText(true);
 
     auto *layout = new QVBoxLayout(this);
     auto *kinds = new QHBoxLayout;
@@ -57,7 +59,6 @@ frmRcptChk::frmRcptChk(QWidget *parent) : ui::Form(parent)
                             QStringLiteral("frameRcpt"));
     m_txtRecptNo = ui::named(new QLineEdit(m_frameRcpt), QStringLiteral("txtRecptNo"));
     ui::makeUpperCase(m_txtRecptNo);
-    app::selectTextOnFocus(m_txtRecptNo);
     (new QHBoxLayout(m_frameRcpt))->addWidget(m_txtRecptNo);
     m_cmdShow = ui::addButton(this, QStringLiteral("cmdShow"), QStringLiteral("&SHOW"));
     auto *cmdExit = ui::addButton(this, QStringLiteral("cmdExit"), QStringLiteral("E&XIT"));

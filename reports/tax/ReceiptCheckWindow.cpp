@@ -97,7 +97,8 @@ ReceiptCheckWindow::ReceiptCheckWindow(const QString &name, Desk desk, QWidget *
     layout->addLayout(ui::buttonRow({cmdShow, cmdExit}));
     ui::chainTabOrder({m_byReceipt, m_byRegn, m_txtRegSrs, m_txtRegNum, m_txtRcptNo, cmdShow, cmdExit});
 
-    // An entry box selects its text when it takes the focus; its colours stay.
+    // An entry box selects its trimmed text when it takes the focus; its colours stay.
+    setFocusSelectsTrimmedText(true);
     for (QLineEdit *box : {m_txtRcptNo, m_txtRegSrs, m_txtRegNum})
         setFocusStyle(box, FocusStyle::Selected);
     if (desk != Desk::ArrearTax) {

@@ -523,6 +523,50 @@ TEST_F(FormTest, TextSelectionOnFocusIsChosenApartFromTheColour)
     }
 }
 
+// A window may select only as far as the trimmed text reaches: typing then keeps a padded
+// box's trailing blanks, and a masked box still counts its prompt characters.
+TEST_F(FormTest, SelectionCanCoverTheTrimmedTextOnly)
+{
+    enum class Route { Code, Tab, Click };
+    struct Case
+    {
+        const char *name;
+        Route route;
+        bool trimmed;
+        const char *text;
+        const char *mask;
+        int start;
+        int length;
+    } const cases[] = {
+        {"code_trimmed", Route::Code, true, " AB12  ", "", 0, 4},
+        {"tab_trimmed", Route::Tab, true, " AB12  ", "", 0, 4},
+        {"click_trimmed", Route::Click, true, "AB12  ", "", 0, 4},
+        {"code_whole", Route::Code, false, " AB12  ", "", 0, 7},
+        {"masked_box_whole", Route::Code, true, "12032024", "99/99/9999;_", 0, 10},
+        {"half_typed_masked_box_whole", Route::Code, true, "1203", "99/99/9999;_", 0, 10},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        TestWindow w;
+        ASSERT_TRUE(showActive(&w));
+        w.setFocusSelectsTrimmedText(c.trimmed);
+        w.txtSecond->setInputMask(QString::fromLatin1(c.mask));
+        w.txtSecond->setText(QString::fromLatin1(c.text));
+        w.txtFirst->setFocus();
+        if (c.route == Route::Tab)
+            QTest::keyClick(w.txtFirst, Qt::Key_Tab);
+        else if (c.route == Route::Click)
+            QTest::mouseClick(w.txtSecond, Qt::LeftButton);
+        else
+            w.txtSecond->setFocus();
+        QTest::qWait(0);
+        QCoreApplication::processEvents();
+        ASSERT_EQ(focused(), w.txtSecond);
+        EXPECT_EQ(w.txtSecond->selectionStart(), c.start);
+        EXPECT_EQ(w.txtSecond->selectionLength(), c.length);
+    }
+}
+
 TEST_F(FormTest, EditableComboIsHighlightedAsATextBox)
 {
     window.cboKind->setEditText(QStringLiteral("two"));
