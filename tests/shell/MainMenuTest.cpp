@@ -362,6 +362,32 @@ TEST_F(MainMenu, PositionsCaptionsAndModality)
 
     EXPECT_EQ(click(QStringLiteral("mnuFormMst"), 78).value(0).title,
               QStringLiteral("Forms Description & Rate"));
+    ui::WindowRegistry::instance().add(QStringLiteral("frmQEBReceiptStatus"), [] {
+        return new ProbeWindow(QStringLiteral("frmQEBReceiptStatus"),
+                               QStringLiteral("QEB Receipt Status"));
+    });
+    EXPECT_EQ(click(QStringLiteral("mnuTempRegbf"), 122).value(0).title,
+              QStringLiteral("QEB Receipt Status"));
+
+    // Report windows the main window shows without waiting for them.
+    struct Modeless
+    {
+        const char *control;
+        int index;
+        const char *window;
+    } const modeless[] = {
+        {"mnuDailyRptAddTax", 41, "frmAddArrTaxRpt"},
+        {"mnuCashReport", 67, "frmCashReport"},
+        {"mnuHwar", 228, "frmAccountHead"},
+    };
+    for (const Modeless &m : modeless) {
+        SCOPED_TRACE(m.control);
+        registerProbes({QString::fromLatin1(m.window)});
+        const auto shown = click(QString::fromLatin1(m.control), m.index);
+        ASSERT_EQ(shown.size(), 1);
+        EXPECT_FALSE(shown[0].modal);
+        delete ui::WindowRegistry::instance().openWindow(QString::fromLatin1(m.window));
+    }
 
     // Each enforcement report item opens the date window under the name that gives it its
     // report; the main window carries no indicator for it to read.
@@ -403,7 +429,7 @@ TEST_F(MainMenu, BacklogItemsShowOneFrameAndOneSearch)
 
 TEST_F(MainMenu, FailureWhileOpeningUsesTheItemsErrorBox)
 {
-    for (const char *name : {"frmTaxRePrint", "frmNOCinf", "frmHSRPExempt"}) {
+    for (const char *name : {"frmTaxRePrint", "frmNOCinf", "frmHSRPExempt", "frmTaxReport"}) {
         ui::WindowRegistry::instance().add(QString::fromLatin1(name), []() -> QWidget * {
             throw db::DbError(QStringLiteral("relation \"x\" does not exist"));
         });
@@ -411,11 +437,33 @@ TEST_F(MainMenu, FailureWhileOpeningUsesTheItemsErrorBox)
     click(QStringLiteral("rpotc"), 21);
     click(QStringLiteral("nocinf"), 119);
     click(QStringLiteral("mnuHSRPExempt"), 226);
+    click(QStringLiteral("dwra"), 24);
     const QString text = QStringLiteral("relation \"x\" does not exist");
     EXPECT_EQ(messages.take(),
               (QList<MessageRecorder::Message>{{MessageKind::Critical, kQeb, text},
                                                {MessageKind::Critical, kApp, text},
-                                               {MessageKind::Plain, kApp, text}}));
+                                               {MessageKind::Plain, kApp, text},
+                                               {MessageKind::Critical, kApp, text}}));
+}
+
+// The day-wise approval item shows its error, then tries once more and shows the window.
+TEST_F(MainMenu, ApprovalDayReportOpensOnceMoreAfterAnError)
+{
+    int attempts = 0;
+    ui::WindowRegistry::instance().add(QStringLiteral("frmDtRpt"), [&attempts]() -> QWidget * {
+        if (++attempts == 1)
+            throw db::DbError(QStringLiteral("connection lost"));
+        return new ProbeWindow(QStringLiteral("frmDtRpt"));
+    });
+    const auto shown = click(QStringLiteral("daydtls"), 73);
+    EXPECT_EQ(messages.take(),
+              (QList<MessageRecorder::Message>{
+                  {MessageKind::Critical, kQeb, QStringLiteral("connection lost")}}));
+    ASSERT_EQ(shown.size(), 1);
+    EXPECT_EQ(attempts, 2);
+    EXPECT_EQ(shown[0].title, QStringLiteral("Day Wise New Regn Aproval"));
+    EXPECT_FALSE(shown[0].modal);
+    delete ui::WindowRegistry::instance().openWindow(QStringLiteral("frmDtRpt"));
 }
 
 // "Choose Miscellaneous Settings If You Want To Change These Settings Again": the item opens
