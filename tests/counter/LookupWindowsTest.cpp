@@ -8,6 +8,7 @@
 #include "counter/frmHSRPStatus.h"
 #include "counter/frmRCview.h"
 #include "counter/frmRecpStatus.h"
+#include "tests/support/MainWindowStandIn.h"
 #include "platform/print/PageOrientation.h"
 #include "platform/ui/Form.h"
 #include "platform/ui/MaskedDateBox.h"
@@ -53,6 +54,21 @@ TEST_F(LookupWindows, EveryWindowOpensByItsName)
         SCOPED_TRACE(name);
         if (ui::Form *window = showByName(QString::fromLatin1(name)))
             window->close();
+    }
+}
+
+// Closing one of these windows tells the main window's status bar where the user is again.
+TEST_F(LookupWindows, ClosingPutsTheMainMenuBackInTheStatusBar)
+{
+    registerCounterWindows();
+    for (const char *name : {"frmRecpStatus", "frmNewVehRpt", "frmRCview", "frmFitnessInfo"}) {
+        SCOPED_TRACE(name);
+        qeb::test::MainWindowStandIn mainWindow;
+        ui::Form *window = showByName(QString::fromLatin1(name));
+        ASSERT_NE(window, nullptr);
+        EXPECT_TRUE(mainWindow.statusText().isEmpty());
+        window->close();
+        EXPECT_EQ(mainWindow.statusText(), QStringLiteral("Main Menu Of Regional Dorum"));
     }
 }
 

@@ -22,6 +22,7 @@
 #include <QComboBox>
 #include <QHeaderView>
 #include <QLabel>
+#include <QPointer>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTest>
@@ -53,6 +54,23 @@ TEST_F(Windows, EveryWindowOpensByItsName)
         delete window;
     }
     EXPECT_EQ(m_messages.count(), 0);
+}
+
+// Closing a cashier statement tells the main window's status bar where the user is again.
+TEST_F(Windows, ClosingAStatementPutsTheMainMenuBackInTheStatusBar)
+{
+    for (const char *name :
+         {"frmRepArTaxAllCashier", "frmAddArrTaxRptUserWise", "frmConDiffLifetimeReport"}) {
+        SCOPED_TRACE(name);
+        qeb::test::MainWindowStandIn mainWindow;
+        QPointer<QWidget> window =
+            ui::WindowRegistry::instance().showModeless(QString::fromLatin1(name));
+        ASSERT_NE(window, nullptr);
+        EXPECT_TRUE(mainWindow.statusText().isEmpty());
+        window->close();
+        EXPECT_EQ(mainWindow.statusText(), QStringLiteral("Main Menu Of Regional Dorum"));
+        delete window.data();
+    }
 }
 
 TEST_F(Windows, RefundEntryWalkedAsAClerk)
