@@ -191,14 +191,20 @@ void PostalLog::write(const LogRow &row)
     append(row);
 }
 
-void PostalLog::append(const LogRow &row)
+QString PostalLog::tableName(LogTable table)
+{
+    return table == LogTable::Reprint ? kReprintLog : kLog;
+}
+
+void PostalLog::append(const LogRow &row, LogTable table)
 {
     requireType(row.type);
     if (!m_cnn.inTransaction())
         throw db::DbError(QStringLiteral("A postal log row is written inside a transaction."));
-    m_cnn.exec(QStringLiteral("INSERT INTO tpx_postal_letter (slno, type, memo_no, ref_no,"
-                              " print_date, print_by, o_name, add1, add2, add3, pincd, flag)"
-                              " VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"),
+    m_cnn.exec(QStringLiteral("INSERT INTO %1 (slno, type, memo_no, ref_no, print_date,"
+                              " print_by, o_name, add1, add2, add3, pincd, flag)"
+                              " VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)")
+                   .arg(tableName(table)),
                {row.slno, row.type, row.memoNo, row.refNo, row.printDate, row.printBy,
                 row.oName, row.add1, row.add2, row.add3, row.pincd, row.flag});
 }

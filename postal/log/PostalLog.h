@@ -86,16 +86,24 @@ private:
     db::Connection &m_cnn;
 };
 
+/// Where a row is logged: the dispatch log of letters and stickers, or the log of the
+/// reprinted stickers of returned RC cards (RC/REP/YY/n), which has the same columns.
+enum class LogTable { Letter, Reprint };
+
 /// Writing and reading the dispatch log; writers call these inside their transaction.
 class PostalLog
 {
 public:
     explicit PostalLog(db::Connection &cnn) : m_cnn(cnn) {}
 
+    /// The table that holds the rows of @p table.
+    static QString tableName(LogTable table);
+
     /// Replaces the memo number's rows of the row's type by @p row.
     void write(const LogRow &row);
-    /// Adds @p row beside the memo number's other rows (a reprint keeps the letter it repeats).
-    void append(const LogRow &row);
+    /// Adds @p row to @p table beside the memo number's other rows (a reprint keeps the
+    /// letter it repeats, a sticker the letter of its card).
+    void append(const LogRow &row, LogTable table = LogTable::Letter);
     /// The serial of the memo number's first-print row of @p type dated @p day (of any day
     /// when @p day is null), if any.
     std::optional<QString> serialOn(const QString &memoNo, const QString &type,

@@ -91,6 +91,18 @@ QString StickerRun::drawSerial(PostalSerialService &serials)
     return {};
 }
 
+LogTable StickerRun::logTable() const
+{
+    return m_kind.serial == StickerRunKind::Serial::RcReprint ? LogTable::Reprint
+                                                              : LogTable::Letter;
+}
+
+LogRow StickerRun::logRow(const QString &serial, const Sticker &s, const QDate &today) const
+{
+    return LogRow{serial, m_kind.type, s.memoNo, s.refNo, today,   m_user,
+                  s.oName, s.add1,     s.add2,   s.add3,  s.pincd, m_kind.flag};
+}
+
 std::optional<StickerSheet> StickerRun::printNext(const Printer &print)
 {
     db::Transaction tx(m_cnn);
@@ -124,9 +136,7 @@ std::optional<StickerSheet> StickerRun::printNext(const Printer &print)
         return std::nullopt;
     }
     const QDate today = m_cnn.serverToday();
-    const QString logTable = m_kind.serial == StickerRunKind::Serial::RcReprint
-        ? QStringLiteral("tpx_postal_letter_reprint")
-        : QStringLiteral("tpx_postal_letter");
+    PostalLog log(m_cnn);
     StickerSheet sheet;
     int lastNo = 0;
     for (rs.moveFirst(); !rs.eof(); rs.moveNext()) {
@@ -134,16 +144,13 @@ std::optional<StickerSheet> StickerRun::printNext(const Printer &print)
         lastNo = rs.value(QStringLiteral("no_rec")).toInt();
         if (sheet.firstNo == 0)
             sheet.firstNo = lastNo;
+        const Sticker s{t("memo_no"), t("ref_no"), t("o_name"), t("add1"), t("add2"),
+                        t("add3"),    t("pincd"),  t("address")};
         // Each row is in the log before the next draw, which therefore counts on from it.
         const QString serial = drawSerial(serials);
-        m_cnn.exec(QStringLiteral("INSERT INTO %1 (slno, type, memo_no, ref_no, print_date,"
-                                  " print_by, o_name, add1, add2, add3, pincd, flag)"
-                                  " VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)")
-                       .arg(logTable),
-                   {serial, m_kind.type, t("memo_no"), t("ref_no"), today, m_user,
-                    t("o_name"), t("add1"), t("add2"), t("add3"), t("pincd"), m_kind.flag});
+        log.append(logRow(serial, s, today), logTable());
         sheet.serials << serial;
-        sheet.texts << stickerText(serial, t("address"));
+        sheet.texts << stickerText(serial, s.address);
     }
     m_cnn.exec(QStringLiteral("DELETE FROM tpx_postal_sticker_pending WHERE run_kind = ?"
                               " AND usr = ? AND workstation = ? AND no_rec <= ?"),
@@ -164,9 +171,7 @@ QVector<StickerSheet> StickerRun::printDirect(const QVector<Sticker> &stickers,
     db::Transaction tx(m_cnn);
     PostalSerialService serials(m_cnn);
     const QDate today = m_cnn.serverToday();
-    const QString logTable = m_kind.serial == StickerRunKind::Serial::RcReprint
-        ? QStringLiteral("tpx_postal_letter_reprint")
-        : QStringLiteral("tpx_postal_letter");
+    PostalLog log(m_cnn);
     int no = 0;
     for (const Sticker &s : stickers) {
         if (no % m_kind.perSheet == 0)
@@ -175,14 +180,9 @@ QVector<StickerSheet> StickerRun::printDirect(const QVector<Sticker> &stickers,
         const QString serial = drawSerial(serials);
         m_cnn.exec(QStringLiteral("DELETE FROM %1 WHERE type = ? AND memo_no = ? AND ref_no = ?"
                                   " AND print_date = ?")
-                       .arg(logTable),
+                       .arg(PostalLog::tableName(logTable())),
                    {m_kind.type, s.memoNo, s.refNo, today});
-        m_cnn.exec(QStringLiteral("INSERT INTO %1 (slno, type, memo_no, ref_no, print_date,"
-                                  " print_by, o_name, add1, add2, add3, pincd, flag)"
-                                  " VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)")
-                       .arg(logTable),
-                   {serial, m_kind.type, s.memoNo, s.refNo, today, m_user, s.oName, s.add1,
-                    s.add2, s.add3, s.pincd, m_kind.flag});
+        log.append(logRow(serial, s, today), logTable());
         sheets.back().serials << serial;
         sheets.back().texts << stickerText(serial, s.address);
     }

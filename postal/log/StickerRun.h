@@ -107,6 +107,10 @@ public:
 
 private:
     QString drawSerial(PostalSerialService &serials);
+    /// The log the run's stickers go to.
+    LogTable logTable() const;
+    /// The log row of sticker @p s under @p serial, printed by the run's user on @p today.
+    LogRow logRow(const QString &serial, const Sticker &s, const QDate &today) const;
 
     db::Connection &m_cnn;
     StickerRunKind m_kind;

@@ -1,12 +1,10 @@
 // SPDX-License-Identifier: LicenseRef-QEB
 #include "postal/log/frmFltrReprint.h"
 
-#include "app/MainStatus.h"
 #include "platform/ui/Controls.h"
 #include "platform/ui/TextBoxes.h"
 #include "postal/log/ReleaseAction.h"
 
-#include <QCloseEvent>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QLabel>
@@ -67,12 +65,6 @@ frmFltrReprint::frmFltrReprint(QWidget *parent)
     connect(cmdRprint, &QPushButton::clicked, this, [this] { release(); });
     connect(cmdExit, &QPushButton::clicked, this, &QWidget::close);
     m_txtRcptNo->setFocus();
-}
-
-void frmFltrReprint::closeEvent(QCloseEvent *event)
-{
-    app::setMainStatusText(QString::fromLatin1(app::kMainMenuStatusText));
-    ui::Form::closeEvent(event);
 }
 
 void frmFltrReprint::release()

@@ -17,9 +17,6 @@ class frmFltrReprint : public ui::Form
 public:
     explicit frmFltrReprint(QWidget *parent = nullptr);
 
-protected:
-    void closeEvent(QCloseEvent *event) override;
-
 private:
     void release();
 

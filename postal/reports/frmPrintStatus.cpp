@@ -3,7 +3,6 @@
 
 #include "app/Globals.h"
 #include "app/Guarded.h"
-#include "app/MainStatus.h"
 #include "app/RegnNoKey.h"
 #include "platform/db/Connections.h"
 
@@ -146,7 +145,6 @@ app::ReportDeclaration PrintStatusWindow::declaration(const PrintStatusSpec &spe
     d.exitCaption = QStringLiteral("&Exit");
     // Enter moves on and Esc closes; a box keeps its colour on focus.
     d.focusHighlight = false;
-    d.statusOnClose = QString::fromLatin1(app::kMainMenuStatusText);
     return d;
 }
 

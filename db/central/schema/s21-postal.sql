@@ -1,20 +1,7 @@
--- Postal dispatch: the letter and sticker log, its history and the sticker
--- runs' staging table. Other code copies rows between them by position, so
--- each is created whole, in this column order.
-CREATE TABLE IF NOT EXISTS tpx_postal_letter (
-    slno       varchar(30),
-    type       varchar(5),
-    memo_no    varchar(20),
-    ref_no     varchar(20),
-    print_date date,
-    print_by   varchar(20),
-    o_name     varchar(60),
-    add1       varchar(60),
-    add2       varchar(60),
-    add3       varchar(60),
-    pincd      varchar(10),
-    flag       varchar(2)
-);
+-- Postal dispatch: the letter and sticker log (created whole, in its column
+-- order, with the licence reports' tables), its history and the sticker runs'
+-- staging table. Rows are copied between them by position, so each keeps the
+-- log's column order.
 CREATE INDEX IF NOT EXISTS tpx_postal_letter_type_date_idx
     ON tpx_postal_letter (type, print_date);
 CREATE INDEX IF NOT EXISTS tpx_postal_letter_memo_idx ON tpx_postal_letter (memo_no);
@@ -52,8 +39,8 @@ CREATE TABLE IF NOT EXISTS tpx_postal_sticker_pending (
     PRIMARY KEY (run_kind, usr, workstation, no_rec)
 );
 
-CREATE TABLE IF NOT EXISTS tpx_postal_lettertemp (LIKE tpx_postal_letter);
-ALTER TABLE tpx_postal_lettertemp ADD COLUMN IF NOT EXISTS no_rec numeric(10);
+-- The sticker's running number in its run, then the log's twelve columns.
+CREATE TABLE IF NOT EXISTS tpx_postal_lettertemp (no_rec numeric(10), LIKE tpx_postal_letter);
 CREATE INDEX IF NOT EXISTS tpx_postal_lettertemp_type_date_idx
     ON tpx_postal_lettertemp (type, print_date);
 

@@ -1,11 +1,11 @@
 -- Postal reprints of returned cards and the activation-date licence stickers.
 
--- The staging table of returned-card reprint runs, in the log's column order
--- with the sticker's running number last. The program keeps its pending
+-- The staging table of returned-card reprint runs: the sticker's running number,
+-- then the log's twelve columns in their order. The program keeps its pending
 -- stickers per workstation elsewhere; the reprint serials read this table when
 -- the log gives no number.
-CREATE TABLE IF NOT EXISTS tpx_postal_lettertemprepdl (LIKE tpx_postal_letter);
-ALTER TABLE tpx_postal_lettertemprepdl ADD COLUMN IF NOT EXISTS no_rec numeric(10);
+CREATE TABLE IF NOT EXISTS tpx_postal_lettertemprepdl
+    (no_rec numeric(10), LIKE tpx_postal_letter);
 CREATE INDEX IF NOT EXISTS tpx_postal_lettertemprepdl_type_date_idx
     ON tpx_postal_lettertemprepdl (type, print_date);
 

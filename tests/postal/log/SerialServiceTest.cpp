@@ -5,6 +5,7 @@
 #include "platform/db/DbError.h"
 #include "platform/db/Transaction.h"
 #include "postal/log/PostalLog.h"
+#include "tests/support/QStringPrinter.h"
 #include "tests/support/WindowFixture.h"
 
 #include <QSet>
@@ -280,6 +281,23 @@ TEST_F(PostalLogTest, WriteReplacesTheMemoNumbersRowOfItsTypeOnly)
     EXPECT_TRUE(log.printedBefore(QStringLiteral("PX1")));
     EXPECT_FALSE(log.printedBefore(QStringLiteral("PX1"), QDate(2026, 3, 4)));
     EXPECT_TRUE(log.printedBefore(QStringLiteral("PX1"), QDate(2026, 3, 5)));
+}
+
+TEST_F(PostalLogTest, TheLogsTablesKeepItsColumnOrderAndTheStagingTablesPutNoRecFirst)
+{
+    const auto columns = [this](const char *table) {
+        return scalarText(QStringLiteral("SELECT string_agg(attname, ',' ORDER BY attnum)"
+                                         " FROM pg_attribute WHERE attrelid = CAST(? AS regclass)"
+                                         " AND attnum > 0 AND NOT attisdropped"),
+                          {QString::fromLatin1(table)});
+    };
+    const QString log = QStringLiteral(
+        "slno,type,memo_no,ref_no,print_date,print_by,o_name,add1,add2,add3,pincd,flag");
+    EXPECT_EQ(columns("tpx_postal_letter"), log);
+    for (const char *table : {"tpx_postal_letter_hist", "tpx_postal_letter_reprint"})
+        EXPECT_EQ(columns(table), log) << table;
+    for (const char *table : {"tpx_postal_lettertemp", "tpx_postal_lettertemprepdl"})
+        EXPECT_EQ(columns(table), QStringLiteral("no_rec,") + log) << table;
 }
 
 TEST_F(PostalLogTest, SerialsDrawnOnSeveralConnectionsAreUnique)

@@ -3,6 +3,7 @@
 #include "app/PrintOutcome.h"
 #include "platform/db/Connection.h"
 #include "platform/db/Connections.h"
+#include "platform/db/DbError.h"
 #include "platform/db/Transaction.h"
 #include "postal/log/StickerRun.h"
 #include "tests/postal/LetterLog.h"
@@ -213,6 +214,29 @@ TEST_F(StickerRunTest, ReturnedCardReprintsGoToTheReprintLog)
     run.start(stickers(1));
     ASSERT_TRUE(run.printNext(recorder()).has_value());
     EXPECT_EQ(m_sheets.back().serials.front(), QStringLiteral("RC/REP/%1/60").arg(m_yy));
+}
+
+TEST_F(StickerRunTest, ARunOfATypeTheLogDoesNotKnowWritesNothing)
+{
+    // The returned RC cards' serials are RC's whatever the run says; its rows still carry the
+    // run's type, which must be one the log knows.
+    for (const QString &type : {QString(), QStringLiteral("XX")}) {
+        SCOPED_TRACE(type.toStdString());
+        const StickerRunKind unknown{QStringLiteral("RCREP"), type, 12,
+                                     StickerRunKind::Serial::RcReprint, StagingFallback::No,
+                                     QStringLiteral("1")};
+        StickerRun run(db::cnnMain(), unknown, QStringLiteral("CASHIER1"), QStringLiteral("WS1"));
+        run.start(stickers(2));
+        EXPECT_THROW(run.printNext(recorder()), db::DbError);
+        EXPECT_EQ(run.pendingStickers(), 2);
+        EXPECT_THROW(run.printDirect(stickers(2), [](const QVector<StickerSheet> &) {
+            return print::PrintResult::printed();
+        }),
+                     db::DbError);
+        EXPECT_TRUE(m_sheets.isEmpty());
+        EXPECT_EQ(count("SELECT count(*) FROM tpx_postal_letter_reprint"), 0);
+        EXPECT_FALSE(db::cnnMain().inTransaction());
+    }
 }
 
 } // namespace

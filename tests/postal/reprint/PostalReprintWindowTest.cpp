@@ -8,7 +8,6 @@
 #include "platform/print/PrintResult.h"
 #include "postal/PostalWindows.h"
 #include "postal/reprint/PostalReprintGateway.h"
-#include "tests/support/MainWindowStandIn.h"
 #include "tests/support/WindowFixture.h"
 
 #include <QDate>
@@ -286,33 +285,6 @@ TEST_F(PostalReprintWindowTest, AFailureLeavesNoRowAndKeepsTheNumber)
     print(QStringLiteral("DR023 0001"));
     EXPECT_EQ(reprintRows().size(), 1);
     EXPECT_TRUE(reprintRows().constFirst().startsWith(serial("RC", 952) + QLatin1Char('|')));
-}
-
-TEST_F(PostalReprintWindowTest, ClosingPutsBackTheMainMenuStatus)
-{
-    // The letter reprint puts the main menu's text back; the sticker windows leave it.
-    struct Case
-    {
-        const char *window;
-        QString status;
-    };
-    const std::vector<Case> cases = {
-        {"frmPostalReprint", QStringLiteral("Main Menu Of Regional Dorum")},
-        {"frmDLActivationAddrTokenRep", QStringLiteral("Main Menu")},
-        {"frmDLActivationAddrToken", QStringLiteral("Main Menu")},
-    };
-    qeb::test::MainWindowStandIn mainWindow;
-    for (const Case &c : cases) {
-        SCOPED_TRACE(c.window);
-        mainWindow.setStatusText(QStringLiteral("Main Menu"));
-        m_window.reset();
-        QWidget *window =
-            ui::WindowRegistry::instance().showModeless(QString::fromLatin1(c.window));
-        ASSERT_NE(window, nullptr);
-        open(window);
-        child<QPushButton>("cmdExit")->click();
-        EXPECT_EQ(mainWindow.statusText(), c.status);
-    }
 }
 
 TEST_F(PostalReprintWindowTest, ReprintsAtOnceOnSeveralConnectionsGetUniqueSerials)
