@@ -12,22 +12,29 @@ QString licenceSchema()
     return globals().strDlSchema.trimmed();
 }
 
+namespace {
+
+const QString kNoLicenceSchemaUser =
+    QStringLiteral("There is no oracle user for DL. Contact system administrator.");
+
+} // namespace
+
 bool isUsableSchema(const QString &schema)
 {
     const QString name = schema.trimmed();
     return !name.isEmpty() && db::isValidSchemaName(name);
 }
 
+QString licenceSchemaRefusal()
+{
+    return isUsableSchema(licenceSchema()) ? QString() : kNoLicenceSchemaUser;
+}
+
 QString licenceTable(const QString &schema, const QString &table)
 {
-    const QString name = schema.trimmed();
-    if (name.isEmpty()) {
-        throw db::DbError(
-            QStringLiteral("There is no oracle user for DL. Contact system administrator."));
-    }
-    if (!db::isValidSchemaName(name))
-        throw db::DbError(QStringLiteral("The licence schema name \"%1\" is not valid.").arg(name));
-    return db::qualifiedName(name, table);
+    if (!isUsableSchema(schema))
+        throw db::DbError(kNoLicenceSchemaUser);
+    return db::qualifiedName(schema.trimmed(), table);
 }
 
 void requireLicenceSchema(const QString &schema)

@@ -11,10 +11,16 @@ QString licenceSchema();
 /// True when @p schema can name licence tables: set, and a plain name.
 bool isUsableSchema(const QString &schema);
 
+/// "There is no oracle user for DL. Contact system administrator." while the licence schema
+/// of the settings cannot name licence tables (empty, or not a plain name); empty when it can.
+/// A licence item or mode shows it and stays shut.
+QString licenceSchemaRefusal();
+
 /**
- * @brief "schema.table" for a table of the licence schema. Throws db::DbError when the
- * schema is empty or not a plain name, so no statement is ever built with it (an empty schema
- * would otherwise name a table of the program's own schema).
+ * @brief "schema.table" for a table of the licence schema. Throws db::DbError, with the text
+ * of licenceSchemaRefusal(), when the schema is empty or not a plain name, so no statement is
+ * ever built with it (an empty schema would otherwise name a table of the program's own
+ * schema).
  */
 QString licenceTable(const QString &schema, const QString &table);
 

@@ -12,6 +12,7 @@
 // (both 0 on an up-to-date database).
 #include "app/Globals.h"
 #include "app/MasterDataUpkeep.h"
+#include "app/OfficeHeading.h"
 #include "app/OwnTablesUpkeep.h"
 #include "app/clsDBConnect.h"
 #include "bench/BenchServer.h"
@@ -73,7 +74,7 @@ void logOn()
     if (!service.passwordMatches(QStringLiteral("CASHIER1"), QStringLiteral("cash123")))
         throw std::runtime_error("the demo cashier cannot log on");
     service.grantsOf(QStringLiteral("CASHIER1"));
-    cnn.query(QStringLiteral("select * from print_head where pnt_case = 'RCP'"));
+    app::readOfficeRow(cnn);
 }
 
 void BM_Logon(benchmark::State &state)

@@ -2,6 +2,7 @@
 #include "enquiry/frmSmartCardReport.h"
 
 #include "app/Globals.h"
+#include "app/LicenceSchema.h"
 #include "enquiry/SmartCardActivationReport.h"
 #include "platform/db/Connections.h"
 #include "platform/ui/Controls.h"
@@ -44,10 +45,7 @@ app::ReportDeclaration frmSmartCardReport::declaration()
     app::ReportAction show{QStringLiteral("cmdReport"), QStringLiteral("&Show Report")};
     show.checks = {app::ReportCheck{
         [](const app::ReportForm &form) {
-            return licenceChosen(form) && app::globals().strDlSchema.trimmed().isEmpty()
-                       ? QStringLiteral("There is no oracle user for DL. Contact system"
-                                        " administrator.")
-                       : QString();
+            return licenceChosen(form) ? app::licenceSchemaRefusal() : QString();
         },
         {},
         ui::MessageKind::Information,
@@ -57,7 +55,7 @@ app::ReportDeclaration frmSmartCardReport::declaration()
             db::cnnMain(),
             licenceChosen(form) ? SmartCardActivationReport::Cards::Licence
                                 : SmartCardActivationReport::Cards::Registration,
-            form.date(kSmartCardFrom), form.date(kSmartCardTo), app::globals().strDlSchema.trimmed(),
+            form.date(kSmartCardFrom), form.date(kSmartCardTo), app::licenceSchema(),
             app::globals().strOfficeHead);
         // Under the window's own caption, which its menu item gave it.
         if (!printout) {

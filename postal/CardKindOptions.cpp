@@ -29,10 +29,10 @@ CardKindOptions addCardKindOptions(QWidget *parent, QBoxLayout *row, const QStri
 
 bool licenceKindAllowed(const CardKindOptions &kinds)
 {
-    if (app::isUsableSchema(app::licenceSchema()))
+    const QString refusal = app::licenceSchemaRefusal();
+    if (refusal.isEmpty())
         return true;
-    ui::Messages::information(
-        QStringLiteral("There is no oracle user for DL. Contact system administrator."));
+    ui::Messages::information(refusal);
     kinds.rc->setChecked(true);
     return false;
 }

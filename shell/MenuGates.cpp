@@ -4,6 +4,7 @@
 #include "app/CounterSwitches.h"
 #include "app/DayText.h"
 #include "app/Globals.h"
+#include "app/LicenceSchema.h"
 #include "app/ReceiptBooks.h"
 #include "app/ReportRefusal.h"
 #include "app/Today.h"
@@ -60,11 +61,10 @@ bool MenuGates::pass(const GateStep &step)
         return refuseUnless(switches.mark(app::CounterSwitch::DayBegun)
                                 == dayText(app::workstationToday()),
                             QStringLiteral("Day begin process not stated..."), step.title);
-    case Gate::DlSchema:
-        return refuseUnless(!g.strDlSchema.trimmed().isEmpty(),
-                            QStringLiteral("There is no oracle user for DL. Contact "
-                                           "system administrator."),
-                            step.title);
+    case Gate::DlSchema: {
+        const QString refusal = app::licenceSchemaRefusal();
+        return refuseUnless(refusal.isEmpty(), refusal, step.title);
+    }
     case Gate::RcReceiptBook:
         // getRcReceiptNo tells the operator himself when there is no book.
         app::getRcReceiptNo();

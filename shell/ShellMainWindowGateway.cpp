@@ -10,11 +10,6 @@ ShellMainWindowGateway::ShellMainWindowGateway(db::Connection &connection)
 {
 }
 
-db::Recordset ShellMainWindowGateway::receiptPrintHead()
-{
-    return m_cnn.query(QStringLiteral("select * from print_head where pnt_case = 'RCP'"));
-}
-
 db::Recordset ShellMainWindowGateway::statementPeriods()
 {
     return m_cnn.query(QStringLiteral("SELECT DISTINCT recp_dt_from, recp_dt_to FROM daily_rep"));

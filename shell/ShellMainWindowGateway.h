@@ -10,16 +10,13 @@ class Connection;
 namespace qeb::shell {
 
 /**
- * @brief What the main window reads: the office's printing heads and the summaries of the
- * daily collection statement. Reads only; a failing read throws.
+ * @brief What the main window reads for the daily collection statement: its periods and
+ * totals. Reads only; a failing read throws.
  */
 class ShellMainWindowGateway
 {
 public:
     explicit ShellMainWindowGateway(db::Connection &connection);
-
-    /// The receipts' row of PRINT_HEAD (heads, state and office codes); no row when none.
-    db::Recordset receiptPrintHead();
 
     /// The periods the daily statement covers (recp_dt_from, recp_dt_to), once each.
     db::Recordset statementPeriods();

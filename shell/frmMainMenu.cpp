@@ -5,20 +5,18 @@
 #include "app/Globals.h"
 #include "app/Guarded.h"
 #include "app/MainStatus.h"
+#include "app/OfficeHeading.h"
 #include "app/StartUp.h"
 #include "app/Today.h"
 #include "platform/db/Connection.h"
 #include "platform/db/Connections.h"
-#include "platform/db/Recordset.h"
 #include "platform/ui/Controls.h"
 #include "platform/ui/LockKeys.h"
 #include "platform/ui/Messages.h"
 #include "shell/MainMenuProcedures.h"
 #include "shell/MenuCatalogue.h"
 #include "shell/MenuDispatcher.h"
-#include "app/OfficeHeading.h"
 #include "shell/ProgramVersion.h"
-#include "shell/ShellMainWindowGateway.h"
 #include "shell/SmokeHook.h"
 
 #include <QCloseEvent>
@@ -176,11 +174,10 @@ void frmMainMenu::load()
     app::Globals &g = app::globals();
     app::guarded(
         [&] {
-        const db::Recordset rs = ShellMainWindowGateway(db::cnnMain()).receiptPrintHead();
-        if (!rs.eof()) {
-            g.strOfficeHead = app::officeHeadingOf(rs);
-            g.strStateCode = rs.text(QStringLiteral("state_cd"));
-            g.intRtoCode = int(rs.integer(QStringLiteral("rto_cd")));
+        if (const std::optional<app::OfficeRow> office = app::readOfficeRow(db::cnnMain())) {
+            g.strOfficeHead = office->heading;
+            g.strStateCode = office->stateCode;
+            g.intRtoCode = office->rtoCode;
         }
         setWindowTitle(designCaption() + QStringLiteral(" - ") + g.strOfficeHead);
         m_panels[1]->setText(QStringLiteral("User: ") + g.strCurrentUser);

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: LicenseRef-QEB
 #include "desks/enforcement/EnfAdminGateway.h"
 
+#include "desks/enforcement/EnfOtherOfficeTax.h"
 #include "platform/db/Connection.h"
 #include "platform/db/Transaction.h"
 
@@ -88,12 +89,13 @@ QStringList EnfAdminGateway::offices()
 
 void EnfAdminGateway::addOtherOfficeTax(const OtherOfficeTax &tax)
 {
-    m_cnn.exec(QStringLiteral(
-                   "INSERT INTO tpx_enf_oth_rto_tax (rtoname, token_no, token_dt, tax_to, tax_fr,"
-                   " amnt, taxpen, taxtype, sizr_lst_no, op_date)"
-                   " VALUES (?, ?, ?, ?, ?, ?, ?, 'RDT', ?, current_date)"),
-               {tax.office, tax.receiptNo, tax.receiptDate, tax.taxTo, tax.taxFrom, tax.tax,
-                tax.penalty, tax.enfNo});
+    OtherOfficeTaxLine roadTax;
+    roadTax.taxType = QStringLiteral("RDT");
+    roadTax.amount = tax.tax;
+    roadTax.penalty = tax.penalty;
+    const OtherOfficeReceipt receipt{tax.office, tax.receiptNo, tax.receiptDate, tax.taxFrom,
+                                     tax.taxTo};
+    insertOtherOfficeTax(m_cnn, receipt, roadTax, tax.enfNo);
 }
 
 } // namespace qeb::enforcement

@@ -60,7 +60,8 @@ public:
 
     /// The other offices' names, in the order the table gives them.
     QStringList offices();
-    /// Stores one payment made at another office, dated today on the server.
+    /// Stores one payment made at another office as road tax, as the case entry stores its
+    /// other-office rows (dated today on the server, the texts without blanks at their ends).
     void addOtherOfficeTax(const OtherOfficeTax &tax);
 
 private:

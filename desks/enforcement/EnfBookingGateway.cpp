@@ -61,15 +61,7 @@ EnfBookingGateway::Result EnfBookingGateway::book(const NewCase &entry,
         for (const TaxRow &row : other->rows) {
             if (row.total() <= 0)
                 continue;
-            m_cnn.exec(QStringLiteral("INSERT INTO tpx_enf_oth_rto_tax (rtoname, token_no,"
-                                      " token_dt, tax_fr, tax_to, amnt, prvdiffamt, exmp,"
-                                      " taxrebet, taxsrchrg, taxpen, taxtype, sizr_lst_no,"
-                                      " op_date) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?,"
-                                      " date_trunc('day', localtimestamp))"),
-                       {other->office.trimmed(), other->tokenNo.trimmed(),
-                        dateParam(other->tokenDate), dateParam(other->taxFrom),
-                        dateParam(other->taxTo), row.amount, row.previousDifference, row.exemption,
-                        row.rebate, row.surcharge, row.penalty, row.taxType, result.enfNo});
+            insertOtherOfficeTax(m_cnn, *other, row, result.enfNo);
         }
     }
     tx.commit();

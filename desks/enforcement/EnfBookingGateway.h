@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: LicenseRef-QEB
 #pragma once
 
+#include "desks/enforcement/EnfOtherOfficeTax.h"
+
 #include <QDate>
 #include <QString>
 #include <QVector>
@@ -33,29 +35,11 @@ public:
     };
 
     /// One row of the other-office tax grid.
-    struct TaxRow
-    {
-        QString taxType; ///< RDT, ADT, SPT, DLT, SPF or SRF
-        double amount = 0;
-        double previousDifference = 0;
-        double exemption = 0;
-        double rebate = 0;
-        double surcharge = 0;
-        double penalty = 0;
-
-        /// What the grid shows as the row's total; only a positive one is stored.
-        double total() const
-        {
-            return previousDifference + amount + penalty + surcharge - (exemption + rebate);
-        }
-    };
+    using TaxRow = OtherOfficeTaxLine;
 
     /// Tax the owner showed as paid at another office.
-    struct OtherOffice
+    struct OtherOffice : OtherOfficeReceipt
     {
-        QString office;
-        QString tokenNo;
-        QDate tokenDate, taxFrom, taxTo;
         QVector<TaxRow> rows;
     };
 

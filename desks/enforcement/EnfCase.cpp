@@ -74,11 +74,4 @@ EnfCase::State EnfCase::state() const
     return approved == QLatin1String("Y") ? State::Approved : State::Booked;
 }
 
-QString EnfCase::reportedCategory() const
-{
-    const QString category = enfCategory.trimmed();
-    return category.isEmpty() || category == QLatin1String("NA") ? QStringLiteral("NG")
-                                                                 : enfCategory;
-}
-
 } // namespace qeb::enforcement

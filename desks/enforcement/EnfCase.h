@@ -58,8 +58,6 @@ struct EnfCase
     /// Tax, penalty, fee, fine and service fee, an empty one counting 0.
     double amount() const;
     State state() const;
-    /// The category as reports show it: empty and "NA" read "NG".
-    QString reportedCategory() const;
 };
 
 } // namespace qeb::enforcement

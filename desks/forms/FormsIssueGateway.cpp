@@ -1,11 +1,10 @@
 // SPDX-License-Identifier: LicenseRef-QEB
 #include "desks/forms/FormsIssueGateway.h"
 
+#include "app/DayText.h"
 #include "platform/db/Connection.h"
 #include "platform/db/KeyLock.h"
 #include "platform/db/Transaction.h"
-
-#include <QLocale>
 
 namespace qeb::forms {
 
@@ -57,23 +56,6 @@ QString FormsIssueGateway::holdsEnoughMessage()
     return QStringLiteral("Already more than 500 forms available.\r\nSo, Can't Issue forms");
 }
 
-QDate FormsIssueGateway::readIssueDate(const QString &text)
-{
-    const QString typed = text.trimmed();
-    // The month abbreviation in any letter case: 05-MAR-2024 is 05-Mar-2024.
-    QString normal = typed.toLower();
-    const qsizetype dash = normal.indexOf(QLatin1Char('-'));
-    if (dash >= 0 && dash + 1 < normal.size())
-        normal[dash + 1] = normal[dash + 1].toUpper();
-    const QLocale c = QLocale::c();
-    for (const char *format : {"dd-MMM-yyyy", "d-MMM-yyyy", "dd/MM/yyyy", "d/M/yyyy"}) {
-        const QDate date = c.toDate(normal, QString::fromLatin1(format));
-        if (date.isValid())
-            return date;
-    }
-    return {};
-}
-
 qint64 FormsIssueGateway::countOf(const QString &text)
 {
     return text.trimmed().toLongLong();
@@ -87,7 +69,7 @@ FormsIssueGateway::Refusal FormsIssueGateway::check(const IssueEntry &entry, con
         return Refusal::NoForm;
     if (entry.issueDate.trimmed().isEmpty())
         return Refusal::NoDate;
-    const QDate date = readIssueDate(entry.issueDate);
+    const QDate date = app::parseDateText(entry.issueDate);
     if (!date.isValid())
         return Refusal::InvalidDate;
     if (today < date)
@@ -142,7 +124,7 @@ FormsIssueGateway::Refusal FormsIssueGateway::issue(const IssueEntry &entry,
               listedIn("SELECT 1 FROM tpx_form_cd WHERE btrim(form_no) = ? LIMIT 1", formNo));
     if (refused != Refusal::None)
         return refused;
-    const QDate date = readIssueDate(entry.issueDate);
+    const QDate date = app::parseDateText(entry.issueDate);
     const qint64 count = countOf(entry.count);
     // One stock row per seller and form, also when two workstations issue at once.
     db::lockKey(m_cnn, QStringLiteral("forms-stock:") + seller + QLatin1Char('\n') + formNo);

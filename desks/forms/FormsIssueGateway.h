@@ -62,8 +62,6 @@ public:
                          const QStringList &forms);
     static QString message(Refusal refusal);
 
-    /// A date typed as 05-Mar-2024 or 05/03/2024; a null date for anything else.
-    static QDate readIssueDate(const QString &text);
     /// The whole number of a count box; 0 when it is empty.
     static qint64 countOf(const QString &text);
     /// Whether @p held forms in hand are enough to warn before another issue.

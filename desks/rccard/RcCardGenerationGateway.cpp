@@ -257,7 +257,7 @@ RcGenerateOutcome RcCardGenerationGateway::generate(const RcGenerateInput &input
         }
     }
     values << input.regnTag.trimmed() << regn << regn;
-    values << cardNo << govt << regn << input.user << amount << now.date();
+    values << cardNo << govt << regn << user << amount << now.date();
     // No fee without its queued card: the vehicle can be gone by now.
     if (m_cnn.exec(queueInsert(m_cnn), values) != 1)
         return stopped(Stop::NoReceiptNumber, "Can not generate card fees receipt.Retry please.",

@@ -21,7 +21,7 @@ report::Report fillDlLetter(const PostalDlLetterGateway::Letter &letter,
                                     QStringLiteral("DLPADD2"), QStringLiteral("DLPADD3"),
                                     QStringLiteral("DLPPINCD"), QStringLiteral("PIN")},
                                    rows));
-    const LetterHeading &h = letter.heading;
+    const app::PrintHead &h = letter.heading;
     const QString dlNo = letter.rows.isEmpty() ? QString() : letter.rows.constFirst().dlNo;
     rpt.setCaption(QStringLiteral("lblslno"), QStringLiteral("SL NO : ") + letter.serial
                                                   + (returned ? QStringLiteral("/R") : QString()));

@@ -2,6 +2,7 @@
 #include "postal/letters/PostalDlLetterGateway.h"
 
 #include "app/LicenceSchema.h"
+#include "app/OfficeHeading.h"
 #include "app/PrintOutcome.h"
 #include "app/ReceiptTextLookup.h"
 #include "platform/db/Connection.h"
@@ -126,7 +127,7 @@ PostalDlLetterGateway::Letter PostalDlLetterGateway::log(const QString &typed, M
     letter.refusal = check(letter, mode, source);
     if (letter.refusal != Refusal::None)
         return letter;
-    const std::optional<LetterHeading> heading = readLetterHeading(m_cnn, byInward ? 6 : 1);
+    const std::optional<app::PrintHead> heading = app::readPrintHead(m_cnn, byInward ? 6 : 1);
     if (!heading) {
         letter.refusal = Refusal::NoHeading;
         return letter;

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "platform/print/PrintResult.h"
+#include "app/OfficeHeading.h"
 #include "postal/log/PostalLog.h"
 
 #include <QDate>
@@ -50,7 +51,7 @@ public:
         QString serial;
         QDate day;
         QVector<Row> rows;
-        LetterHeading heading;
+        app::PrintHead heading;
         print::PrintResult printed;
     };
 

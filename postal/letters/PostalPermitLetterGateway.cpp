@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: LicenseRef-QEB
 #include "postal/letters/PostalPermitLetterGateway.h"
 
+#include "app/OfficeHeading.h"
 #include "app/PrintOutcome.h"
 #include "platform/db/Connection.h"
 #include "platform/db/Recordset.h"
@@ -108,7 +109,7 @@ PostalPermitLetterGateway::Letter PostalPermitLetterGateway::logBatch(const QStr
 {
     Letter letter;
     letter.day = m_cnn.serverToday();
-    if (!readLetterHeading(m_cnn, 6)) {
+    if (!app::readPrintHead(m_cnn, 6)) {
         letter.refusal = Refusal::NoHeading;
         return letter;
     }

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: LicenseRef-QEB
 #include "postal/letters/PostalRcLetterGateway.h"
 
+#include "app/OfficeHeading.h"
 #include "platform/db/Connection.h"
 #include "platform/db/Recordset.h"
 #include "platform/db/Transaction.h"
@@ -73,7 +74,7 @@ PostalRcLetterGateway::Letter PostalRcLetterGateway::log(const QString &typed, M
         letter.refusal = Refusal::NoLetterData;
         return letter;
     }
-    const std::optional<LetterHeading> heading = readLetterHeading(m_cnn, 6);
+    const std::optional<app::PrintHead> heading = app::readPrintHead(m_cnn, 6);
     if (!heading) {
         letter.refusal = Refusal::NoHeading;
         return letter;

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: LicenseRef-QEB
 #pragma once
 
+#include "app/OfficeHeading.h"
 #include "postal/log/PostalLog.h"
 
 #include <QDate>
@@ -43,7 +44,7 @@ public:
         QString serial;
         QDate day;
         QVector<Row> rows;
-        LetterHeading heading;
+        app::PrintHead heading;
     };
 
     explicit PostalRcLetterGateway(db::Connection &cnn) : m_cnn(cnn) {}

@@ -12,7 +12,7 @@ report::Report fillRcLetter(const PostalRcLetterGateway::Letter &letter, LetterC
     const bool returned = copy == LetterCopy::Returned;
     report::Report rpt = report::Report::fromResource(QStringLiteral("postal"),
                                                       QStringLiteral("drpRcForwardingLtr"));
-    const LetterHeading &h = letter.heading;
+    const app::PrintHead &h = letter.heading;
     rpt.setCaption(QStringLiteral("lblslno"),
                    returned ? QStringLiteral("SL NO : ") + letter.serial + QStringLiteral("/R")
                             : QStringLiteral("SL No : ") + letter.serial);

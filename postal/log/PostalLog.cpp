@@ -237,17 +237,6 @@ bool PostalLog::printedBefore(const QString &memoNo, const QDate &today)
                 .isEmpty();
 }
 
-std::optional<LetterHeading> readLetterHeading(db::Connection &cnn, int sno)
-{
-    const db::Recordset rs = cnn.query(
-        QStringLiteral("SELECT head1, head2, print_desc FROM print_head WHERE sno = ? LIMIT 1"),
-        {sno});
-    if (rs.isEmpty())
-        return std::nullopt;
-    return LetterHeading{rs.text(QStringLiteral("head1")), rs.text(QStringLiteral("head2")),
-                         rs.text(QStringLiteral("print_desc"))};
-}
-
 QString inwardNumberText(const QString &typed)
 {
     return app::plainNumber(app::leadingNumber(typed));

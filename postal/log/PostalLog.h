@@ -116,17 +116,6 @@ private:
     db::Connection &m_cnn;
 };
 
-/// A letter heading row of PRINT_HEAD.
-struct LetterHeading
-{
-    QString head1;
-    QString head2;
-    QString printDesc;
-};
-
-/// The first PRINT_HEAD row with @p sno (6 for the letters, 1 for manual licences).
-std::optional<LetterHeading> readLetterHeading(db::Connection &cnn, int sno);
-
 /// An inward number as the licence letters key it: its leading digits without
 /// leading zeros ("00123" gives "123"; text that does not begin with a digit gives "0").
 QString inwardNumberText(const QString &typed);

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: LicenseRef-QEB
 #include "postal/reprint/PostalReprintGateway.h"
 
+#include "app/OfficeHeading.h"
 #include "app/PrintOutcome.h"
 #include "platform/db/Connection.h"
 #include "platform/db/Recordset.h"
@@ -101,7 +102,7 @@ PostalReprintGateway::Reprint PostalReprintGateway::reprint(const QString &typed
         r.refusal = Refusal::UnknownType;
         return r;
     }
-    const std::optional<LetterHeading> heading = readLetterHeading(m_cnn, 6);
+    const std::optional<app::PrintHead> heading = app::readPrintHead(m_cnn, 6);
     if (!heading) {
         r.refusal = Refusal::NoHeading;
         return r;

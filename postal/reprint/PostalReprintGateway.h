@@ -2,6 +2,7 @@
 #pragma once
 
 #include "platform/print/PrintResult.h"
+#include "app/OfficeHeading.h"
 #include "postal/log/PostalLog.h"
 
 #include <QDate>
@@ -41,7 +42,7 @@ public:
         /// permit), as the letter prints them: "NA" for a missing address line (and a
         /// permit's missing pin code), commas kept.
         QVector<LogRow> rows;
-        LetterHeading heading;
+        app::PrintHead heading;
         print::PrintResult printed;
     };
 

@@ -11,7 +11,7 @@ namespace qeb::postal {
 
 report::Report fillReprintLetter(const PostalReprintGateway::Reprint &reprint)
 {
-    const LetterHeading &h = reprint.heading;
+    const app::PrintHead &h = reprint.heading;
     if (reprint.type == kTypeRc) {
         PostalRcLetterGateway::Letter letter;
         letter.serial = reprint.serial;

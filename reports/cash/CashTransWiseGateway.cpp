@@ -74,15 +74,6 @@ db::Recordset CashTransWiseGateway::details(const Criteria &criteria, const QStr
             + db::Params{transaction});
 }
 
-std::pair<QString, QString> CashTransWiseGateway::headings()
-{
-    const db::Recordset row =
-        m_cnn.query(QStringLiteral("SELECT head1, head2 FROM print_head WHERE sno = 1 LIMIT 1"));
-    if (row.isEmpty())
-        return {};
-    return {row.text(QStringLiteral("head1")), row.text(QStringLiteral("head2"))};
-}
-
 namespace {
 
 QStringList firstColumn(const db::Recordset &rows)

@@ -38,8 +38,6 @@ public:
      * permit fees of that purpose name. Throws DbError.
      */
     db::Recordset details(const Criteria &criteria, const QString &transaction);
-    /// The two heading lines of the printout (row 1 of print_head); empty when missing.
-    std::pair<QString, QString> headings();
     /// Every user id of the vehicle system once, in order. Throws DbError.
     QStringList users();
     /// Every vehicle class description, in order. Throws DbError.

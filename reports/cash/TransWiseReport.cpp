@@ -1,10 +1,12 @@
 // SPDX-License-Identifier: LicenseRef-QEB
 #include "reports/cash/TransWiseReport.h"
-#include "app/Today.h"
 
 #include "app/NumberText.h"
+#include "app/OfficeHeading.h"
 #include "app/RecordsetHelpers.h"
 #include "app/ReportRefusal.h"
+#include "app/Today.h"
+#include "platform/db/Connections.h"
 
 #include <QLocale>
 
@@ -30,13 +32,13 @@ std::optional<report::Report> TransWiseReport::fill(CashTransWiseGateway &gatewa
     const db::Recordset receipts = gateway.details(shown, line.transaction);
     if (receipts.isEmpty())
         throw app::ReportRefused({QStringLiteral("No Records ")});
-    const auto [head1, head2] = gateway.headings();
+    const std::optional<app::PrintHead> head = app::readPrintHead(db::cnnMain(), 1);
     report::Report printout =
         report::Report::fromResource(QStringLiteral("cash"), QStringLiteral("drptTrnsWiseDtl"));
     printout.setCaption(QStringLiteral("lblFrDt"), dateText(shown.from));
     printout.setCaption(QStringLiteral("lblToDt"), dateText(shown.to));
-    printout.setCaption(QStringLiteral("lblhead1"), head1);
-    printout.setCaption(QStringLiteral("lblhead2"), head2);
+    printout.setCaption(QStringLiteral("lblhead1"), head ? head->head1 : QString());
+    printout.setCaption(QStringLiteral("lblhead2"), head ? head->head2 : QString());
     printout.setCaption(QStringLiteral("lblUserId"), shown.user);
     printout.setCaption(QStringLiteral("lblReportDate"),
                         app::getServerDateText() + QLatin1Char(' ') + app::getServerTimeText());

@@ -85,15 +85,4 @@ db::Recordset LicNoticeGateway::nonTransportRows(const QString &dlNo)
         {dlNo});
 }
 
-std::optional<LetterHead> LicNoticeGateway::letterHead(int sno)
-{
-    const db::Recordset row = m_cnn.query(
-        QStringLiteral("SELECT head1, head2, print_desc FROM print_head WHERE sno = ? LIMIT 1"),
-        {sno});
-    if (row.isEmpty())
-        return std::nullopt;
-    return LetterHead{row.text(QStringLiteral("head1")), row.text(QStringLiteral("head2")),
-                      row.text(QStringLiteral("print_desc"))};
-}
-
 } // namespace qeb::licence

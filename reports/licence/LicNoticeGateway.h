@@ -5,21 +5,11 @@
 
 #include <QStringList>
 
-#include <optional>
-
 namespace qeb::db {
 class Connection;
 }
 
 namespace qeb::licence {
-
-/// A letter head row of PRINT_HEAD.
-struct LetterHead
-{
-    QString head1;
-    QString head2;
-    QString printDesc;
-};
 
 /// The licence rows the verification notices and letters print.
 class LicNoticeGateway
@@ -41,9 +31,6 @@ public:
     /// The rows of a non-transport licence (one per class), with head1 and head2 of
     /// PRINT_HEAD row 1; none for a licence with transport validity.
     db::Recordset nonTransportRows(const QString &dlNo);
-
-    /// The PRINT_HEAD row with serial @p sno; nothing when there is none.
-    std::optional<LetterHead> letterHead(int sno);
 
 private:
     QString table(const char *name) const;

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: LicenseRef-QEB
 #include "reports/licence/LicNoticePrinter.h"
 
+#include "app/OfficeHeading.h"
 #include "platform/db/Recordset.h"
 #include "reports/licence/LicNoticeGateway.h"
 #include "reports/licence/LicenceReports.h"
@@ -42,7 +43,7 @@ NoticeFill LicNoticePrinter::verificationNotice(const QString &dlNo,
     const db::Recordset rows = gateway.classRows(dlNo);
     if (rows.isEmpty())
         return {NoticeFill::Refusal::CriteriaMismatch, std::nullopt};
-    const std::optional<LetterHead> head = gateway.letterHead(6);
+    const std::optional<app::PrintHead> head = app::readPrintHead(m_cnn, 6);
     if (!head)
         return {NoticeFill::Refusal::NoLetterHead, std::nullopt};
     const bool transport = !rows.isNull(QStringLiteral("dltvldfrdt"));
@@ -69,7 +70,7 @@ NoticeFill LicNoticePrinter::verificationLetter(const QString &dlNo,
     const db::Recordset rows = gateway.holder(dlNo);
     if (rows.isEmpty())
         return {NoticeFill::Refusal::CriteriaMismatch, std::nullopt};
-    const std::optional<LetterHead> head = gateway.letterHead(6);
+    const std::optional<app::PrintHead> head = app::readPrintHead(m_cnn, 6);
     if (!head)
         return {NoticeFill::Refusal::NoLetterHead, std::nullopt};
     report::Report printout = licenceLayout("drDLNoWiseVerLetter");
@@ -91,7 +92,7 @@ NoticeFill LicNoticePrinter::nonTransportOrder(const QString &dlNo,
     const db::Recordset rows = gateway.nonTransportRows(dlNo);
     if (rows.isEmpty())
         return {NoticeFill::Refusal::CriteriaMismatch, std::nullopt};
-    const std::optional<LetterHead> head = gateway.letterHead(6);
+    const std::optional<app::PrintHead> head = app::readPrintHead(m_cnn, 6);
     if (!head)
         return {NoticeFill::Refusal::NoLetterHead, std::nullopt};
     report::Report printout = licenceLayout("drLetter3");

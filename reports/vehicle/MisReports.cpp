@@ -3,6 +3,7 @@
 
 #include "app/DayText.h"
 #include "app/NumberText.h"
+#include "app/OfficeHeading.h"
 #include "app/ValueText.h"
 #include "reports/vehicle/VehicleStatisticsGateway.h"
 
@@ -85,13 +86,13 @@ std::optional<report::Report> approvalPending(db::Connection &cnn, bool licenceS
     // An empty licence count still rolls up into its total line.
     if (rows.recordCount() <= (licenceSide ? 1 : 0))
         return std::nullopt;
-    const db::Recordset head = statistics.printHeading();
-    if (head.isEmpty())
+    const std::optional<app::PrintHead> head = app::readPrintHead(cnn, 1);
+    if (!head)
         return std::nullopt;
     report::Report printout = layout("drptApprovalPending");
     const QString header = QStringLiteral("Section2");
-    printout.setCaption(header, QStringLiteral("lblhead1"), head.text(QStringLiteral("head1")));
-    printout.setCaption(header, QStringLiteral("lblhead2"), head.text(QStringLiteral("head2")));
+    printout.setCaption(header, QStringLiteral("lblhead1"), head->head1);
+    printout.setCaption(header, QStringLiteral("lblhead2"), head->head2);
     printout.setCaption(header, QStringLiteral("lblDateTime"), dateTimeText);
     printout.setData(rows);
     return printout;

@@ -154,11 +154,6 @@ db::Recordset VehicleStatisticsGateway::pendingReceipts(bool lastSixMonths)
                          .arg(recent));
 }
 
-db::Recordset VehicleStatisticsGateway::printHeading()
-{
-    return m_cnn.query(QStringLiteral("SELECT head1, head2 FROM print_head WHERE sno = 1"));
-}
-
 db::Recordset VehicleStatisticsGateway::goodsPermits(const QDate &from, const QDate &to)
 {
     return m_cnn.query(

@@ -28,8 +28,6 @@ public:
     db::Recordset pendingLicences(bool lastSixMonths, const QString &licenceSchema);
     /// The registration fee receipts not yet verified, per service.
     db::Recordset pendingReceipts(bool lastSixMonths);
-    /// head1 and head2 of the first print heading.
-    db::Recordset printHeading();
     db::Recordset goodsPermits(const QDate &from, const QDate &to);
     /// Each cashier's service fee and other fees as two lines.
     db::Recordset feesPerUser(const QDate &from, const QDate &to);

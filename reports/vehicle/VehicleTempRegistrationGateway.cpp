@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: LicenseRef-QEB
 #include "reports/vehicle/VehicleTempRegistrationGateway.h"
 
+#include "app/OfficeHeading.h"
+
 namespace qeb::vehicle {
 
 namespace {
@@ -84,8 +86,8 @@ VehicleTempRegistrationGateway::certificate(db::Connection &cnn, const QString &
                                             " WHERE reg_no = ? LIMIT 1"),
                              {mark})
                       .toDouble();
-    c.head2 = cnn.scalar(QStringLiteral("SELECT head2 FROM print_head WHERE sno = 1 LIMIT 1"))
-                  .toString();
+    if (const std::optional<app::PrintHead> head = app::readPrintHead(cnn, 1))
+        c.head2 = head->head2;
     return c;
 }
 

@@ -89,6 +89,32 @@ TEST_F(CounterSwitchHold, ASchemaThatIsNoNameIsRefused)
                  db::DbError);
 }
 
+using CounterFlags = AppDbFixture;
+
+// Only an exact "Y" opens; a missing row keeps the flag as it was.
+TEST_F(CounterFlags, AreReadThroughTheTaxParameters)
+{
+    app::refreshCounterFlags();
+    EXPECT_TRUE(app::globals().blnFeeCounterOpen);
+    EXPECT_TRUE(app::globals().blnTaxCounterOpen);
+
+    cnn().exec(QStringLiteral("UPDATE tax_parameter SET amt_type = 'y' WHERE param_cd = 8888"));
+    cnn().exec(QStringLiteral("DELETE FROM tax_parameter WHERE param_cd = 7777"));
+    app::refreshCounterFlags();
+    EXPECT_FALSE(app::globals().blnFeeCounterOpen);
+    EXPECT_TRUE(app::globals().blnTaxCounterOpen);
+
+    cnn().exec(QStringLiteral("UPDATE tax_parameter SET amt_type = NULL WHERE param_cd = 8888"));
+    app::globals().blnFeeCounterOpen = true;
+    app::globals().blnTaxCounterOpen = false;
+    app::refreshCounterFlags();
+    EXPECT_FALSE(app::globals().blnFeeCounterOpen);
+    EXPECT_FALSE(app::globals().blnTaxCounterOpen);
+
+    cnn().exec(QStringLiteral("ALTER TABLE tax_parameter RENAME TO tax_parameter_old"));
+    EXPECT_THROW(app::refreshCounterFlags(), db::DbError);
+}
+
 // Each wording of a counter's state, as the windows that show it have always read.
 TEST(CounterTexts, EachWordingReadsAsItsWindowsShowIt)
 {

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: LicenseRef-QEB
 #include "AppDbFixture.h"
 
+#include "app/OfficeHeading.h"
 #include "app/OwnTablesUpkeep.h"
 #include "app/ReceiptBooks.h"
 #include "app/RecordsetHelpers.h"
@@ -172,4 +173,38 @@ TEST_F(Helpers, RegisterVersion)
     EXPECT_EQ(m_messages.last().kind, ui::MessageKind::Critical);
     EXPECT_FALSE(cnn().inTransaction());
     EXPECT_EQ(count(QStringLiteral("SELECT max(ver) FROM tpx_kord_version")), 100040000);
+}
+
+TEST_F(Helpers, PrintHeadRowsByTheirSerialAndTheOfficeRow)
+{
+    const std::optional<PrintHead> letters = readPrintHead(cnn(), 6);
+    ASSERT_TRUE(letters);
+    const db::Recordset stored = cnn().query(
+        QStringLiteral("SELECT head1, print_desc FROM print_head WHERE sno = 6 LIMIT 1"));
+    EXPECT_EQ(letters->head1, stored.text(QStringLiteral("head1")));
+    EXPECT_EQ(letters->printDesc, stored.text(QStringLiteral("print_desc")));
+    EXPECT_FALSE(letters->head1.isEmpty());
+    EXPECT_FALSE(readPrintHead(cnn(), 99));
+    cnn().exec(QStringLiteral("UPDATE print_head SET head2 = NULL WHERE sno = 6"));
+    EXPECT_TRUE(readPrintHead(cnn(), 6)->head2.isEmpty());
+
+    std::optional<OfficeRow> office = readOfficeRow(cnn());
+    ASSERT_TRUE(office);
+    EXPECT_EQ(office->heading,
+              QStringLiteral("REGIONAL TRANSPORT OFFICE, KELMORE, DROVANIA TRANSPORT DEPARTMENT"));
+    EXPECT_EQ(office->stateCode, QStringLiteral("DV"));
+    EXPECT_EQ(office->rtoCode, 7);
+    // A null part drops out with its separator; nulls everywhere leave nothing.
+    cnn().exec(QStringLiteral("UPDATE print_head SET head1 = ' OFFICE ', head2 = NULL,"
+                              " state_cd = NULL, rto_cd = NULL WHERE pnt_case = 'RCP'"));
+    office = readOfficeRow(cnn());
+    EXPECT_EQ(office->heading, QStringLiteral("OFFICE, DROVANIA TRANSPORT DEPARTMENT"));
+    EXPECT_TRUE(office->stateCode.isEmpty());
+    EXPECT_EQ(office->rtoCode, 0);
+    cnn().exec(QStringLiteral("UPDATE print_head SET head1 = NULL, print_desc = NULL"
+                              " WHERE pnt_case = 'RCP'"));
+    EXPECT_TRUE(readOfficeHeading(cnn()).isEmpty());
+    cnn().exec(QStringLiteral("DELETE FROM print_head WHERE pnt_case = 'RCP'"));
+    EXPECT_FALSE(readOfficeRow(cnn()));
+    EXPECT_TRUE(readOfficeHeading(cnn()).isEmpty());
 }

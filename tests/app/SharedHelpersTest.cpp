@@ -282,6 +282,27 @@ TEST_P(LicenceTables, NameOnlyAPlainSchemaThatIsSet)
     }
 }
 
+TEST_P(LicenceTables, TheSettingsSchemaIsRefusedWithOneText)
+{
+    const QString schema = QString::fromLatin1(GetParam().schema);
+    const QString saved = globals().strDlSchema;
+    globals().strDlSchema = schema;
+    const QString refusal = licenceSchemaRefusal();
+    globals().strDlSchema = saved;
+    if (GetParam().table) {
+        EXPECT_TRUE(refusal.isEmpty());
+        return;
+    }
+    EXPECT_EQ(refusal,
+              QStringLiteral("There is no oracle user for DL. Contact system administrator."));
+    try {
+        licenceTable(schema, QStringLiteral("usr"));
+        ADD_FAILURE() << "no error";
+    } catch (const db::DbError &e) {
+        EXPECT_EQ(app::errorText(e), refusal);
+    }
+}
+
 INSTANTIATE_TEST_SUITE_P(Schemas, LicenceTables,
                          ::testing::Values(SchemaCase{"pelorin", "pelorin.usr"},
                                            SchemaCase{" PELORIN ", "PELORIN.usr"},

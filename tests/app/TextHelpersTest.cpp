@@ -33,6 +33,9 @@ class VersionText : public ::testing::TestWithParam<Pair>
 class ClockText : public ::testing::TestWithParam<Pair>
 {
 };
+class DateTextRead : public ::testing::TestWithParam<Pair>
+{
+};
 
 QString s(const char *text)
 {
@@ -62,6 +65,23 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(Pair{" 05-03-2024 ", "", "05/03/2024"}, Pair{"05.03.2024", "", "05/03/2024"},
                       Pair{"05/03/2024", "", "05/03/2024"}, Pair{"5-3-2024", "", "5-/-2/24"},
                       Pair{"", "", "//"}));
+
+// in2 is the date read as yyyy-MM-dd, empty for none.
+TEST_P(DateTextRead, TakesEachWayADayIsTyped)
+{
+    const QDate date = parseDateText(s(GetParam().in1));
+    EXPECT_EQ(date.isValid() ? date.toString(Qt::ISODate) : QString(), s(GetParam().in2));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Dates, DateTextRead,
+    ::testing::Values(Pair{"05/03/2024", "2024-03-05", ""}, Pair{" 5/3/2024 ", "2024-03-05", ""},
+                      Pair{"05-03-2024", "2024-03-05", ""}, Pair{"05.03.2024", "2024-03-05", ""},
+                      Pair{"05-Mar-2024", "2024-03-05", ""}, Pair{"05-MAR-2024", "2024-03-05", ""},
+                      Pair{"05-mar-2024", "2024-03-05", ""}, Pair{"5-mAr-2024", "2024-03-05", ""},
+                      Pair{"2024-03-05", "2024-03-05", ""}, Pair{"31-Feb-2024", "", ""},
+                      Pair{"32/01/2024", "", ""}, Pair{"05-Mrz-2024", "", ""},
+                      Pair{"yesterday", "", ""}, Pair{"", "", ""}));
 
 TEST_P(ClockText, IsTwelveHourWithItsMark)
 {

@@ -268,13 +268,17 @@ TEST_F(MainMenu, LicenceSchemaGate)
 {
     registerProbes({QStringLiteral("frmLernerLcApp"), QStringLiteral("frmPelorinMenu"),
                     QStringLiteral("frmMenuWiseAccess")});
-    app::globals().strDlSchema = QStringLiteral("  ");
-    EXPECT_TRUE(click(QStringLiteral("rpdl"), 229).isEmpty());
-    EXPECT_TRUE(click(QStringLiteral("mnuUserAccess"), 129).isEmpty());
     const MessageRecorder::Message refusal{
         MessageKind::Information, kQeb,
         QStringLiteral("There is no oracle user for DL. Contact system administrator.")};
-    EXPECT_EQ(messages.take(), (QList<MessageRecorder::Message>{refusal, refusal}));
+    // A name that is set but could not name a schema in a statement is refused alike.
+    for (const char *unusable : {"  ", "pelorin; DROP TABLE users", "pelorin.x", " 1pelorin "}) {
+        SCOPED_TRACE(unusable);
+        app::globals().strDlSchema = QString::fromLatin1(unusable);
+        EXPECT_TRUE(click(QStringLiteral("rpdl"), 229).isEmpty());
+        EXPECT_TRUE(click(QStringLiteral("mnuUserAccess"), 129).isEmpty());
+        EXPECT_EQ(messages.take(), (QList<MessageRecorder::Message>{refusal, refusal}));
+    }
     EXPECT_EQ(click(QStringLiteral("mnuUserAccess"), 128).value(0).title,
               QStringLiteral("Menu Wise User  List (DORUM)"));
     app::globals().strDlSchema = QStringLiteral("pelorin");

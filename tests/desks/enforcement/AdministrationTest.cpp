@@ -307,8 +307,9 @@ TEST_F(Administration, OtherOfficeTaxGoesToTheTokenColumnsOfItsCase)
     EnfAdminGateway admin(cnn());
     EXPECT_EQ(admin.offices().size(), 4);
     EnfAdminGateway::OtherOfficeTax tax;
-    tax.office = QStringLiteral("ARTO DARANG");
-    tax.receiptNo = QStringLiteral("TK77");
+    // Stored as the case entry stores its rows: without the blanks around the texts.
+    tax.office = QStringLiteral("  ARTO DARANG ");
+    tax.receiptNo = QStringLiteral(" TK77 ");
     tax.receiptDate = QDate(2024, 3, 5);
     tax.taxFrom = QDate(2023, 4, 1);
     tax.taxTo = QDate(2024, 3, 31);
@@ -318,7 +319,8 @@ TEST_F(Administration, OtherOfficeTaxGoesToTheTokenColumnsOfItsCase)
     admin.addOtherOfficeTax(tax);
     const db::Recordset row = query(QStringLiteral(
         "SELECT rtoname, token_no, token_dt::date, tax_fr::date, tax_to::date, amnt, taxpen,"
-        " taxtype, op_date::date FROM tpx_enf_oth_rto_tax WHERE sizr_lst_no = 'SL101'"));
+        " prvdiffamt + exmp + taxrebet + taxsrchrg AS others, taxtype, op_date"
+        " FROM tpx_enf_oth_rto_tax WHERE sizr_lst_no = 'SL101'"));
     ASSERT_EQ(row.recordCount(), 1);
     EXPECT_EQ(row.text(QStringLiteral("rtoname")), QStringLiteral("ARTO DARANG"));
     EXPECT_EQ(row.text(QStringLiteral("token_no")), QStringLiteral("TK77"));
@@ -327,8 +329,10 @@ TEST_F(Administration, OtherOfficeTaxGoesToTheTokenColumnsOfItsCase)
     EXPECT_EQ(row.date(QStringLiteral("tax_to")), QDate(2024, 3, 31));
     EXPECT_EQ(row.number(QStringLiteral("amnt")), 12.5);
     EXPECT_EQ(row.number(QStringLiteral("taxpen")), 0);
+    EXPECT_EQ(row.number(QStringLiteral("others")), 0);
     EXPECT_EQ(row.text(QStringLiteral("taxtype")), QStringLiteral("RDT"));
-    EXPECT_EQ(row.date(QStringLiteral("op_date")), cnn().serverToday());
+    EXPECT_EQ(row.value(QStringLiteral("op_date")).toDateTime(),
+              cnn().serverToday().startOfDay());
 }
 
 } // namespace

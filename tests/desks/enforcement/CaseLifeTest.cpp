@@ -51,7 +51,6 @@ TEST_F(CaseLife, EachStageFindsTheDemoCasesOfItsState)
     EXPECT_FALSE(shown->rowVersion.isEmpty());
     EXPECT_EQ(cases().byNumber(QStringLiteral("E3"))->state(), EnfCase::State::Disposed);
     EXPECT_TRUE(cases().byNumber(QStringLiteral("E3"))->isSuoMoto());
-    EXPECT_EQ(cases().byNumber(QStringLiteral("SL099"))->reportedCategory(), QStringLiteral("NG"));
 
     EXPECT_EQ(cases().byReceipt(QStringLiteral("CB0236"))->enfNo, QStringLiteral("SL104"));
     EXPECT_FALSE(cases().byReceipt(QStringLiteral("CB0345"))) << "disposed";

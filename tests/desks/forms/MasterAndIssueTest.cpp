@@ -113,6 +113,9 @@ TEST(IssueChecks, RefuseInTheDesksOrderWithTheirMessages)
          "Form no. does not exist."},
         {{" F20 ", "05-MAR-2024", " CASHIER2 ", "10"}, Refusal::None, ""},
         {{"F30", "01/01/2000", "CASHIER1", "1"}, Refusal::None, ""},
+        // The month's name in any letter case, and the slashed day without its zeros.
+        {{"F20", "05-mar-2024", "CASHIER1", "10"}, Refusal::None, ""},
+        {{"F20", "5/3/2024", "CASHIER1", "10"}, Refusal::None, ""},
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(c.entry.issueDate.toStdString() + " " + c.entry.formNo.toStdString());
@@ -120,8 +123,6 @@ TEST(IssueChecks, RefuseInTheDesksOrderWithTheirMessages)
         EXPECT_EQ(refusal, c.refusal);
         EXPECT_EQ(FormsIssueGateway::message(refusal), QString::fromLatin1(c.message));
     }
-    EXPECT_EQ(FormsIssueGateway::readIssueDate(QStringLiteral("05-Mar-2024")), today);
-    EXPECT_EQ(FormsIssueGateway::readIssueDate(QStringLiteral("5/3/2024")), today);
 }
 
 using FormIssue = FormsFixture;

@@ -387,6 +387,18 @@ TEST_F(CardGeneration, LastNumberClosesTheBook)
               Stop::NoReceiptNumber);
 }
 
+TEST_F(CardGeneration, TheCashierIsStoredTrimmedOnTheFeeAsOnTheQueue)
+{
+    const QString rcpt = demoReceipt(0);
+    RcCardGenerationGateway gen(m_cnn);
+    const RcGenerateOutcome out = gen.generate(inputFor(m_cnn, rcpt, " CASHIER1  "));
+    ASSERT_TRUE(out.stored()) << out.message.toStdString();
+    EXPECT_EQ(scalarText("SELECT usr FROM tpx_cardowner WHERE govt_rcpt_no = ?", {rcpt}),
+              "CASHIER1");
+    EXPECT_EQ(scalarText("SELECT card_usr_cd FROM tpx_cardprint WHERE rcpt_no = ?", {rcpt}),
+              "CASHIER1");
+}
+
 TEST_F(CardGeneration, BlanksInsideTheBookNumberAreRemoved)
 {
     m_cnn.exec("UPDATE tpx_carduserreceipt SET book_no = 'C B2' WHERE slno = 2");
