@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: LicenseRef-QEB
 // The forms reports the menu prints without a window: the day's sales of the user and of
 // every user, the users' stock, and what each handler says when there is nothing to show.
+#include "app/DayText.h"
 #include "desks/forms/FormsDayReport.h"
 #include "platform/db/Connections.h"
 #include "platform/db/Recordset.h"
@@ -100,6 +101,20 @@ TEST_F(FormsDayReportTest, AllUserSalesListsEveryActiveSaleOfTheDay)
                                   QStringLiteral("CASHIER2")}));
     EXPECT_FALSE(doc.find(QStringLiteral("lblRepDate"))->text.isEmpty());
     EXPECT_FALSE(FormsDayReport::allUserSales(sales, QDate::currentDate().addDays(-400)));
+}
+
+// The handler lists the workstation's day's sales under the server's date.
+TEST_F(FormsDayReportTest, AllUserSalesAreTheWorkstationsDayDatedByTheServer)
+{
+    const QDate server = serverDayAwayFromTheWorkstations();
+    ASSERT_NE(server, QDate::currentDate());
+    showAllUserSalesReport(nullptr);
+    EXPECT_TRUE(m_messages.messages().isEmpty());
+    EXPECT_EQ(printed(QStringLiteral("lblRepDate")), app::toDayText(server));
+    QStringList users = column(shown(), "Text2");
+    users.sort();
+    EXPECT_EQ(users, (QStringList{QStringLiteral("CASHIER1"), QStringLiteral("CASHIER1"),
+                                  QStringLiteral("CASHIER2")}));
 }
 
 TEST_F(FormsDayReportTest, UserWiseStockListsEveryRowInOrder)
