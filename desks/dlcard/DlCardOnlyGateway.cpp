@@ -37,23 +37,26 @@ std::optional<DlCardOnlyGateway::FeeLine> DlCardOnlyGateway::feeLine()
     return line;
 }
 
-DlCardOnlyGateway::CheckResult DlCardOnlyGateway::check(const QString &appNo)
+std::optional<DlCardOnlyGateway::Check> DlCardOnlyGateway::queued(const QString &typed)
+{
+    // A number typed with zeros in front is the application it names.
+    const QString inQueue =
+        QStringLiteral("SELECT 1 FROM %1 WHERE btrim(cw_app_no) IN (?, ?) LIMIT 1");
+    for (const auto &[table, check] :
+         {std::pair{QStringLiteral("tpx_cardprint_pelorin"), Check::Waiting},
+          std::pair{QStringLiteral("tpx_cumm_print_pelorin"), Check::Printed}}) {
+        if (!m_cnn.query(inQueue.arg(app::licenceTable(m_schema, table)),
+                         {typed, applicationNumber(typed)})
+                 .isEmpty()) {
+            return check;
+        }
+    }
+    return std::nullopt;
+}
+
+DlCardOnlyGateway::CheckResult DlCardOnlyGateway::licenceOf(const QString &typed)
 {
     CheckResult result;
-    const QString typed = appNo.trimmed();
-    const QString inQueue = QStringLiteral("SELECT 1 FROM %1 WHERE btrim(cw_app_no) = ? LIMIT 1");
-    const auto listedIn = [&](const char *table) {
-        const QString name = app::licenceTable(m_schema, QString::fromLatin1(table));
-        return !m_cnn.query(inQueue.arg(name), {typed}).isEmpty();
-    };
-    if (listedIn("tpx_cardprint_pelorin")) {
-        result.check = Check::Waiting;
-        return result;
-    }
-    if (listedIn("tpx_cumm_print_pelorin")) {
-        result.check = Check::Printed;
-        return result;
-    }
     // The application number column is numeric: a text that is no number
     // names no application.
     static const QRegularExpression digits(QStringLiteral("^[0-9]+$"));
@@ -76,8 +79,18 @@ DlCardOnlyGateway::CheckResult DlCardOnlyGateway::check(const QString &appNo)
     return result;
 }
 
+DlCardOnlyGateway::CheckResult DlCardOnlyGateway::check(const QString &appNo)
+{
+    const QString typed = appNo.trimmed();
+    if (const std::optional<Check> refused = queued(typed)) {
+        CheckResult result;
+        result.check = *refused;
+        return result;
+    }
+    return licenceOf(typed);
+}
+
 std::optional<DlCardOnlyGateway::Fee> DlCardOnlyGateway::takeFee(const QString &appNo,
-                                                                 const QString &dlNo,
                                                                  const QString &amount,
                                                                  const QString &user)
 {
@@ -85,20 +98,17 @@ std::optional<DlCardOnlyGateway::Fee> DlCardOnlyGateway::takeFee(const QString &
     fee.appNo = applicationNumber(appNo);
     db::Transaction tx(m_cnn);
     // Two desks taking the fee of one application wait for each other here,
-    // and the second one sees the first one's queue row.
+    // and the second one sees the first one's queue row. The desk's checks
+    // run again under the lock, so what the window refused is refused here.
     db::lockKey(m_cnn, QStringLiteral("dlcard-card-only:") + fee.appNo);
-    const QString queued = QStringLiteral("SELECT 1 FROM %1 WHERE btrim(cw_app_no) IN (?, ?)"
-                                          " LIMIT 1");
-    for (const auto &[table, check] :
-         {std::pair{QStringLiteral("tpx_cardprint_pelorin"), Check::Waiting},
-          std::pair{QStringLiteral("tpx_cumm_print_pelorin"), Check::Printed}}) {
-        if (!m_cnn
-                 .query(queued.arg(app::licenceTable(m_schema, table)),
-                        {appNo.trimmed(), fee.appNo})
-                 .isEmpty()) {
-            fee.check = check;
-            return fee;
-        }
+    if (const std::optional<Check> refused = queued(appNo.trimmed())) {
+        fee.check = *refused;
+        return fee;
+    }
+    const CheckResult licence = licenceOf(appNo.trimmed());
+    if (licence.check != Check::Found) {
+        fee.check = licence.check;
+        return fee;
     }
     app::ReceiptBookService books(m_cnn, licenceBookRules());
     const std::optional<app::IssuedReceipt> issued = books.take(user.trimmed());
@@ -106,7 +116,7 @@ std::optional<DlCardOnlyGateway::Fee> DlCardOnlyGateway::takeFee(const QString &
         return std::nullopt;
 
     fee.receiptNo = issued->receiptNo();
-    fee.dlNo = dlNo.trimmed();
+    fee.dlNo = licence.dlNo;
     fee.amount = amount.trimmed();
     fee.user = user.trimmed();
     fee.day = m_cnn.serverToday();

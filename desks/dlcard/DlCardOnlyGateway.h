@@ -32,10 +32,11 @@ public:
     };
 
     /// A stored fee, as the receipt prints it; or, when the application was
-    /// queued or printed meanwhile, its refusal with nothing written.
+    /// queued or printed meanwhile or has no licence, its refusal with nothing
+    /// written.
     struct Fee
     {
-        Check check = Check::Found; ///< Waiting or Printed: refused
+        Check check = Check::Found; ///< Waiting, Printed or NoRecord: refused
         bool stored() const { return check == Check::Found; }
         QString receiptNo;
         QString appNo;
@@ -50,15 +51,21 @@ public:
     std::optional<FeeLine> feeLine();
     CheckResult check(const QString &appNo);
 
-    /// Takes the fee in one transaction: advances @p user's running book and
-    /// writes the fee row and the print-queue row. Nothing when the cashier
-    /// has no usable book (nothing is written then).
-    std::optional<Fee> takeFee(const QString &appNo, const QString &dlNo, const QString &amount,
-                               const QString &user);
+    /// Takes the fee in one transaction: checks the application again, advances
+    /// @p user's running book and writes the fee row and the print-queue row
+    /// with the application's licence number. Nothing when the cashier has no
+    /// usable book (nothing is written then).
+    std::optional<Fee> takeFee(const QString &appNo, const QString &amount, const QString &user);
 
     /// The number the desk stores for a typed application: its leading
     /// digits as a number.
     static QString applicationNumber(const QString &typed);
+
+private:
+    /// The queue that holds the application already (by its text or its value).
+    std::optional<Check> queued(const QString &typed);
+    /// Found with the licence of the application, or NoRecord.
+    CheckResult licenceOf(const QString &typed);
 };
 
 } // namespace qeb::dlcard

@@ -127,12 +127,17 @@ DlFeeDeskGateway::Receipt DlFeeDeskGateway::generate(const QString &payer,
     for (const Application &application : applications)
         keys << QStringLiteral("dlcard-application:") + digitsValue(application.appNo);
     db::lockKeys(m_cnn, keys);
+    QVector<Application> checked;
     for (const Application &application : applications) {
-        if (hasFeeRow(application.appNo)) {
-            receipt.outcome = Outcome::AlreadyEntered;
+        const CheckResult check = checkApplication(application.appNo);
+        if (check.check != Check::Accepted) {
+            receipt.outcome = check.check == Check::AlreadyEntered ? Outcome::AlreadyEntered
+                                                                   : Outcome::Refused;
+            receipt.refusal = check.check;
             receipt.refusedAppNo = application.appNo;
             return receipt;
         }
+        checked.append({application.appNo, check.name, check.dlNo});
     }
 
     // What the rows hold is worked out before the book is taken, so the book row stays
@@ -153,7 +158,7 @@ DlFeeDeskGateway::Receipt DlFeeDeskGateway::generate(const QString &payer,
     }
     receipt.receiptNo = issued->receiptNo();
 
-    for (const Application &application : applications) {
+    for (const Application &application : checked) {
         m_cnn.exec(QStringLiteral("INSERT INTO %1 (acc_no, fromwhom, totalcard, totalfees,"
                                   " user_id, user_dt, app_no, dl_name, dl_number)"
                                   " VALUES (?, ?, 1, ?, ?, date_trunc('day', localtimestamp),"

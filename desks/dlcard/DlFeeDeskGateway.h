@@ -46,13 +46,15 @@ public:
         Stored,
         NoBook,         ///< the cashier has no usable running book
         AlreadyEntered, ///< an application's fee was taken meanwhile
+        Refused,        ///< an application no longer passes its checks (see refusal)
     };
 
     struct Receipt
     {
         Outcome outcome = Outcome::NoBook;
+        Check refusal = Check::Accepted; ///< why an application was refused
         QString receiptNo;      ///< ACC_NO when stored
-        QString refusedAppNo;   ///< the application refused as already entered
+        QString refusedAppNo;   ///< the application refused
         qint64 totalFees = 0;
         int totalCards = 0;
     };
@@ -76,7 +78,9 @@ public:
 
     /// Numbers the receipt from @p user's running licence book and writes its
     /// application rows, the receipt row and the book advance in one
-    /// transaction; nothing is written unless the outcome is Stored.
+    /// transaction, each application checked again there as the desk checks
+    /// it (names and licence numbers as the licence rows hold them); nothing
+    /// is written unless the outcome is Stored.
     Receipt generate(const QString &payer, const QVector<Application> &applications,
                      double fee, const QString &user);
 

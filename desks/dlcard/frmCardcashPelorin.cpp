@@ -52,11 +52,17 @@ frmCardcashPelorin::frmCardcashPelorin(QWidget *parent)
 
 namespace {
 
-QString refusalText(DlCardOnlyGateway::Check check)
+void showRefusal(DlCardOnlyGateway::Check check)
 {
-    return check == DlCardOnlyGateway::Check::Waiting
-               ? QStringLiteral("This DL-Card Is Waiting For Printing !!!")
-               : QStringLiteral("This DL-Card Is Already Printed !!!");
+    if (check == DlCardOnlyGateway::Check::NoRecord) {
+        ui::Messages::information(
+            QStringLiteral("Please Check, There Is No Record OF This Application No. !!!"));
+        return;
+    }
+    ui::Messages::information(check == DlCardOnlyGateway::Check::Waiting
+                                  ? QStringLiteral("This DL-Card Is Waiting For Printing !!!")
+                                  : QStringLiteral("This DL-Card Is Already Printed !!!"),
+                              kTitle);
 }
 
 } // namespace
@@ -93,12 +99,7 @@ bool frmCardcashPelorin::checkApplication()
     m_controls.txtDlno->clear();
     m_controls.txtName->clear();
     m_controls.txtDOB->clear();
-    if (result.check == DlCardOnlyGateway::Check::NoRecord) {
-        ui::Messages::information(
-            QStringLiteral("Please Check, There Is No Record OF This Application No. !!!"));
-    } else {
-        ui::Messages::information(refusalText(result.check), kTitle);
-    }
+    showRefusal(result.check);
     m_controls.txtRecptNo->setFocus();
     return false;
 }
@@ -107,8 +108,7 @@ void frmCardcashPelorin::takeFee()
 {
     const std::optional<DlCardOnlyGateway::Fee> fee =
         DlCardOnlyGateway(db::cnnMain(), app::licenceSchema())
-            .takeFee(m_controls.txtRecptNo->text(), m_controls.txtDlno->text(), m_feeAmount,
-                     app::globals().strCurrentUser);
+            .takeFee(m_controls.txtRecptNo->text(), m_feeAmount, app::globals().strCurrentUser);
     if (!fee) {
         ui::Messages::information(
             QStringLiteral("Please Contact The Authority,For New Receipt Number !!!"));
@@ -117,7 +117,7 @@ void frmCardcashPelorin::takeFee()
     }
     m_controls.cmdGenerate->setEnabled(false);
     if (!fee->stored()) {
-        ui::Messages::information(refusalText(fee->check), kTitle);
+        showRefusal(fee->check);
         m_controls.txtRecptNo->setFocus();
         return;
     }

@@ -142,6 +142,18 @@ void frmPelorinFeesTemp::activate()
     m_cmdGen->setEnabled(false);
 }
 
+namespace {
+
+void showRefusal(DlFeeDeskGateway::Check check)
+{
+    if (check == DlFeeDeskGateway::Check::NotFound)
+        ui::Messages::information(DlFeeDeskGateway::message(check), kQeb);
+    else
+        ui::Messages::information(DlFeeDeskGateway::message(check));
+}
+
+} // namespace
+
 bool frmPelorinFeesTemp::checkApplication()
 {
     const QString typed = m_TxtAppNo->text();
@@ -162,10 +174,7 @@ bool frmPelorinFeesTemp::checkApplication()
         m_CmdSubmit->setEnabled(true);
         return true;
     }
-    if (result.check == DlFeeDeskGateway::Check::NotFound)
-        ui::Messages::information(DlFeeDeskGateway::message(result.check), kQeb);
-    else
-        ui::Messages::information(DlFeeDeskGateway::message(result.check));
+    showRefusal(result.check);
     m_CmdSubmit->setEnabled(false);
     m_TxtAppNo->setFocus();
     return false;
@@ -257,7 +266,8 @@ void frmPelorinFeesTemp::generate()
             kQeb);
         return;
     case DlFeeDeskGateway::Outcome::AlreadyEntered:
-        ui::Messages::information(QStringLiteral("Application Already Entered!"));
+    case DlFeeDeskGateway::Outcome::Refused:
+        showRefusal(receipt.refusal);
         return;
     case DlFeeDeskGateway::Outcome::Stored:
         break;

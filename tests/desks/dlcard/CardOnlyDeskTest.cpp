@@ -54,6 +54,7 @@ TEST_P(CardOnlyCheck, RefusesQueuedPrintedAndUnknownApplications)
 INSTANTIATE_TEST_SUITE_P(
     Checks, CardOnlyCheck,
     ::testing::Values(CardOnlyCase{"Queued", "5001", DlCardOnlyGateway::Check::Waiting},
+                      CardOnlyCase{"QueuedTypedWithZeros", "05001", DlCardOnlyGateway::Check::Waiting},
                       CardOnlyCase{"Printed", "5006", DlCardOnlyGateway::Check::Printed},
                       CardOnlyCase{"NoLicence", "5004", DlCardOnlyGateway::Check::NoRecord},
                       CardOnlyCase{"Letters", "AB'1", DlCardOnlyGateway::Check::NoRecord},
@@ -63,8 +64,8 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST_F(CardOnlyDesk, FeeRowsAreNumberedFromThePaddedBookUntilItEnds)
 {
-    const auto first = desk().takeFee(QStringLiteral("0005005"), QStringLiteral("DL1"),
-                                      QStringLiteral("60"), QStringLiteral("CASHIER1"));
+    const auto first =
+        desk().takeFee(QStringLiteral("0005005"), QStringLiteral("60"), QStringLiteral("CASHIER1"));
     ASSERT_TRUE(first);
     EXPECT_EQ(first->receiptNo, QStringLiteral("A120099"));
     EXPECT_EQ(first->appNo, QStringLiteral("5005"));
@@ -81,16 +82,40 @@ TEST_F(CardOnlyDesk, FeeRowsAreNumberedFromThePaddedBookUntilItEnds)
     EXPECT_EQ(scalar(QStringLiteral("SELECT current_no FROM pelorin.tpx_carduserreceipt_pelorin"))
                   .toString(),
               QStringLiteral("0100"));
-    const auto second = desk().takeFee(QStringLiteral("5010"), QStringLiteral("DL2"),
-                                       QStringLiteral("60"), QStringLiteral("CASHIER1"));
+    const auto second =
+        desk().takeFee(QStringLiteral("5010"), QStringLiteral("60"), QStringLiteral("CASHIER1"));
     ASSERT_TRUE(second);
     EXPECT_EQ(second->receiptNo, QStringLiteral("A120100"));
-    EXPECT_FALSE(desk().takeFee(QStringLiteral("5015"), QStringLiteral("DL3"), QStringLiteral("60"),
+    EXPECT_FALSE(desk().takeFee(QStringLiteral("5015"), QStringLiteral("60"),
                                 QStringLiteral("CASHIER1")));
     EXPECT_EQ(scalar(QStringLiteral("SELECT count(*) FROM pelorin.tpx_cardowner_pelorin"
                                     " WHERE cw_rcpt_no LIKE 'A12%'"))
                   .toInt(),
               2);
+}
+
+// The fee checks the application again: one without a licence is refused and writes nothing,
+// and the licence number written is the licence's own.
+TEST_F(CardOnlyDesk, FeeChecksTheApplicationAgain)
+{
+    const QString fees = QStringLiteral("SELECT count(*) FROM pelorin.tpx_cardowner_pelorin");
+    const int before = scalar(fees).toInt();
+    const auto refused =
+        desk().takeFee(QStringLiteral("5004"), QStringLiteral("60"), QStringLiteral("CASHIER1"));
+    ASSERT_TRUE(refused);
+    EXPECT_EQ(refused->check, DlCardOnlyGateway::Check::NoRecord);
+    EXPECT_EQ(scalar(fees).toInt(), before);
+    EXPECT_EQ(scalar(QStringLiteral("SELECT current_no FROM pelorin.tpx_carduserreceipt_pelorin"))
+                  .toString(),
+              QStringLiteral("0099"));
+    const auto stored =
+        desk().takeFee(QStringLiteral("5010"), QStringLiteral("60"), QStringLiteral("CASHIER1"));
+    ASSERT_TRUE(stored && stored->stored());
+    EXPECT_EQ(stored->dlNo, QStringLiteral("DV07 20100005010"));
+    EXPECT_EQ(scalar(QStringLiteral("SELECT cw_dlno FROM pelorin.tpx_cardprint_pelorin"
+                                    " WHERE cw_app_no = '5010'"))
+                  .toString(),
+              QStringLiteral("DV07 20100005010"));
 }
 
 TEST_F(CardOnlyDesk, OneApplicationFromSeveralDesksAtOnceIsChargedOnce)
@@ -106,7 +131,7 @@ TEST_F(CardOnlyDesk, OneApplicationFromSeveralDesksAtOnceIsChargedOnce)
         // "5005" and "05005" are the same application.
         const auto fee = DlCardOnlyGateway(cnn, QStringLiteral("pelorin"))
                              .takeFee(d % 2 ? QStringLiteral("05005") : QStringLiteral("5005"),
-                                      QStringLiteral("DL1"), QStringLiteral("60"),
+                                      QStringLiteral("60"),
                                       QStringLiteral("CASHIER1"));
         if (fee && fee->stored())
             ++stored;

@@ -180,12 +180,55 @@ TEST_F(FeeDeskGateway, ApplicationChargedMeanwhileWritesNothing)
               QStringLiteral("42"));
 }
 
+// What the desk's check refuses, the fee refuses too, even when the application changed after
+// it was put in the grid; the names and licence numbers written are the licence rows' own.
+TEST_F(FeeDeskGateway, GenerateChecksEachApplicationAgain)
+{
+    struct Case
+    {
+        const char *name;
+        const char *change;
+        const char *appNo;
+        Check refusal;
+    } const cases[] = {
+        {"rejected_meanwhile",
+         "UPDATE pelorin.wflow SET wfrejection = 'Failed' WHERE wfinwardno = 5001", "5001",
+         Check::NotApproved},
+        {"licence_withdrawn", "DELETE FROM pelorin.ddlicense WHERE dlinwardno = 5006", "5006",
+         Check::NotFound},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        exec(QString::fromLatin1(c.change));
+        const QString appNo = QString::fromLatin1(c.appNo);
+        const auto receipt = desk().generate(
+            {}, {application(QStringLiteral("5005")), application(appNo)}, 50,
+            QStringLiteral("CASHIER1"));
+        EXPECT_EQ(receipt.outcome, DlFeeDeskGateway::Outcome::Refused);
+        EXPECT_EQ(receipt.refusal, c.refusal);
+        EXPECT_EQ(receipt.refusedAppNo, appNo);
+        EXPECT_EQ(scalar(QStringLiteral("SELECT count(*) FROM pelorin.tpx_40")).toInt(), 0);
+        EXPECT_EQ(scalar(QStringLiteral("SELECT current_no FROM pelorin.tpx_carduserreceipt_pelorin"))
+                      .toString(),
+                  QStringLiteral("42"));
+    }
+
+    DlFeeDeskGateway::Application typedOver = application(QStringLiteral("5005"));
+    typedOver.name = QStringLiteral("SOMEONE ELSE");
+    typedOver.dlNo = QStringLiteral("XX00 0000");
+    ASSERT_EQ(desk().generate({}, {typedOver}, 50, QStringLiteral("CASHIER1")).outcome,
+              DlFeeDeskGateway::Outcome::Stored);
+    db::Recordset fee = query(QStringLiteral("SELECT dl_name, dl_number FROM pelorin.tpx_40"));
+    EXPECT_EQ(fee.text(QStringLiteral("dl_name")), QStringLiteral("FARUK KAKATI"));
+    EXPECT_EQ(fee.text(QStringLiteral("dl_number")), QStringLiteral("DV07 20050005005"));
+}
+
 TEST_F(FeeDeskGateway, FailedWriteLeavesNeitherRowsNorAdvance)
 {
-    // A name longer than its column fails the application row.
-    DlFeeDeskGateway::Application tooLong = application(QStringLiteral("5001"));
-    tooLong.name = QString(60, QLatin1Char('N'));
-    EXPECT_THROW(desk().generate({}, {tooLong}, 50, QStringLiteral("CASHIER1")), db::DbError);
+    // A payer longer than its column fails the application row.
+    EXPECT_THROW(desk().generate(QString(101, QLatin1Char('P')), {application(QStringLiteral("5001"))},
+                                 50, QStringLiteral("CASHIER1")),
+                 db::DbError);
     EXPECT_THROW(desk().generate({}, {}, 50, QStringLiteral("CASHIER1")), db::DbError);
     EXPECT_EQ(scalar(QStringLiteral("SELECT count(*) FROM pelorin.tpx_40")).toInt(), 0);
     EXPECT_EQ(scalar(QStringLiteral("SELECT current_no FROM pelorin.tpx_carduserreceipt_pelorin"))
@@ -206,6 +249,12 @@ TEST_F(FeeDeskGateway, TotalsAreNotLimitedToSixteenBits)
 
 TEST_F(FeeDeskGateway, ConcurrentDesksOfOneCashierNeverShareANumber)
 {
+    // Applications with licences, one for each receipt of every desk.
+    exec(QStringLiteral("INSERT INTO pelorin.inward (inwardno, inname, inchassisno)"
+                        " SELECT g, 'APPLICANT ' || g, 'DV07 ' || g"
+                        " FROM generate_series(7000, 7599) AS g"));
+    exec(QStringLiteral("INSERT INTO pelorin.ddlicense (dlinwardno, dlno)"
+                        " SELECT g, 'DV07 ' || g FROM generate_series(7000, 7599) AS g"));
     constexpr int kDesks = 6;
     constexpr int kReceiptsEach = 5;
     std::atomic<int> failures{0};
@@ -256,11 +305,11 @@ TEST_F(FeeDeskGateway, ApplicationsTypedInOppositeOrdersNeverDeadlock)
     db::Connection holder(QStringLiteral("holder"));
     m_db.connect(holder);
     holder.begin();
-    db::lockKey(holder, QStringLiteral("dlcard-application:5002"));
+    db::lockKey(holder, QStringLiteral("dlcard-application:5005"));
     std::atomic<int> stored{0};
     std::atomic<int> refused{0};
-    const QStringList orders[] = {{QStringLiteral("5002"), QStringLiteral("5001")},
-                                  {QStringLiteral("5001"), QStringLiteral("5002")}};
+    const QStringList orders[] = {{QStringLiteral("5005"), QStringLiteral("5001")},
+                                  {QStringLiteral("5001"), QStringLiteral("5005")}};
     std::vector<std::thread> desks;
     for (int d = 0; d < 2; ++d) {
         desks.emplace_back([&, d] {

@@ -32,7 +32,7 @@ protected:
         const auto receipt =
             DlFeeDeskGateway(db::cnnMain(), QStringLiteral("pelorin"))
                 .generate(QStringLiteral("PAYER"),
-                          {{QStringLiteral("5001"), QStringLiteral("ARUP"), kDlNo}}, 50,
+                          {{QStringLiteral("5001"), QStringLiteral("BARNALI MEDHI"), kDlNo}}, 50,
                           QStringLiteral("CASHIER1"));
         ASSERT_EQ(receipt.receiptNo, QStringLiteral("A1042"));
     }
@@ -59,7 +59,7 @@ TEST_F(Reprints, ReprintPrintsTheStoredReceiptMarkedAsReprinted)
     QTest::keyClicks(appNo, QStringLiteral("5001"));
     QTest::keyClick(appNo, Qt::Key_Return);
     EXPECT_EQ(child<QLineEdit>(&window, "txtDlno")->text(), kDlNo);
-    EXPECT_EQ(child<QLineEdit>(&window, "txtName")->text(), QStringLiteral("ARUP"));
+    EXPECT_EQ(child<QLineEdit>(&window, "txtName")->text(), QStringLiteral("BARNALI MEDHI"));
     ASSERT_TRUE(generate->isEnabled());
     generate->click();
     ASSERT_EQ(printedFiles().size(), 1);
