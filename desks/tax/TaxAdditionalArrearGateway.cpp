@@ -115,9 +115,11 @@ TaxAdditionalArrearGateway::Receipt TaxAdditionalArrearGateway::collect(const Co
         receipt.refusal = Refusal::BadAmounts;
         return receipt;
     }
-    // A complaint filed since the check stops the collection as the check would have.
-    if (const Vehicle now = check(regNo, 0); now.refusal == Refusal::BlackListed) {
-        receipt.refusal = Refusal::BlackListed;
+    // A vehicle gone or a complaint filed since the check stops the collection as the check
+    // would have.
+    if (const Vehicle now = check(regNo, 0);
+        now.refusal == Refusal::BlackListed || now.refusal == Refusal::NoVehicle) {
+        receipt.refusal = now.refusal;
         receipt.complaint = now.complaint;
         return receipt;
     }

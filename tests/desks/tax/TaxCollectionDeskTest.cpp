@@ -319,6 +319,21 @@ TEST_F(AdditionalDesk, AComplaintFiledAfterTheCheckStopsTheCollection)
               Additional::Refusal::None);
 }
 
+TEST_F(AdditionalDesk, AVehicleGoneAfterTheCheckIsNotCharged)
+{
+    Additional desk(cnn());
+    ASSERT_EQ(desk.check(QStringLiteral("DX01  0001"), 40).refusal, Additional::Refusal::None);
+    exec(QStringLiteral("UPDATE owner SET regn_no = 'DX01  9991' WHERE regn_no = 'DX01  0001'"));
+    const Additional::Receipt r =
+        desk.collect({QStringLiteral("DX01  0001"), 765, 0, 40, QStringLiteral("CASHIER1")});
+    EXPECT_EQ(r.refusal, Additional::Refusal::NoVehicle);
+    EXPECT_TRUE(r.receiptNo.isEmpty());
+    EXPECT_EQ(bookNumber(), QStringLiteral("0042"));
+    EXPECT_EQ(count(QStringLiteral("SELECT count(*) FROM tpx_misc_account"
+                                   " WHERE reg_no = 'DX01  0001'")),
+              0);
+}
+
 TEST(MiscRules, FeesAndChecksByHeadAndCounter)
 {
     const struct
