@@ -83,7 +83,8 @@ QList<qint64> FormsCancelGateway::cancelIssues(const QString &user, const QList<
 int FormsCancelGateway::cancelSales(const QString &user, const QList<SaleRow> &rows)
 {
     int cancelled = 0;
-    // In form order, as a sale lowers the counts.
+    // Only the day's own sales come back in hand, whatever day the caller names. In form
+    // order, as a sale lowers the counts.
     QList<SaleRow> byForm = rows;
     std::stable_sort(byForm.begin(), byForm.end(), [](const SaleRow &a, const SaleRow &b) {
         return a.formNo < b.formNo;
@@ -94,6 +95,7 @@ int FormsCancelGateway::cancelSales(const QString &user, const QList<SaleRow> &r
             QStringLiteral("UPDATE tpx_sale_form SET status = 'C'"
                            " WHERE receipt_no = ? AND form_no = ? AND deal_cd = ? AND status = 'A'"
                            " AND receipt_dt >= ? AND receipt_dt < ?"
+                           " AND receipt_dt >= current_date AND receipt_dt < current_date + 1"
                            " RETURNING cnt"),
             {row.receiptNo, row.formNo, user.trimmed(), row.receiptDate,
              row.receiptDate.addDays(1)});

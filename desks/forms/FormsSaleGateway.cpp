@@ -39,6 +39,7 @@ QString FormsSaleGateway::message(Outcome outcome)
         return QStringLiteral(
             "You have reached to the end of the receipt. Ask for new receipt book.");
     case Outcome::NotEnoughStock: return QStringLiteral("Quantity is greater than issued amount.");
+    case Outcome::DuplicateForm: return QStringLiteral("Duplicate form selected.");
     }
     return {};
 }
@@ -88,6 +89,16 @@ FormsSaleGateway::Sale FormsSaleGateway::save(const QString &seller, const QList
     std::sort(byForm.begin(), byForm.end(), [](const SaleLine &a, const SaleLine &b) {
         return a.formNo.trimmed() < b.formNo.trimmed();
     });
+    // One line per form, as the window keeps it: each line is cancelled by itself later.
+    const auto twice = std::adjacent_find(byForm.begin(), byForm.end(),
+                                          [](const SaleLine &a, const SaleLine &b) {
+                                              return a.formNo.trimmed() == b.formNo.trimmed();
+                                          });
+    if (twice != byForm.end()) {
+        sale.outcome = Outcome::DuplicateForm;
+        sale.refusedForm = twice->formNo.trimmed();
+        return sale;
+    }
     for (const SaleLine &line : byForm) {
         const int lowered = m_cnn.exec(
             QStringLiteral("UPDATE tpx_user_form_stock SET cnt = cnt - ?"

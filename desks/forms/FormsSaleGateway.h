@@ -41,13 +41,14 @@ public:
         NoBook,         ///< the seller has no running book
         EndOfBook,      ///< the book's current number has reached its end number
         NotEnoughStock, ///< a line takes more forms than the seller holds now
+        DuplicateForm,  ///< two lines sell one form
     };
 
     struct Sale
     {
         Outcome outcome = Outcome::NoLines;
         QString receiptNo;   ///< when saved
-        QString refusedForm; ///< the line refused for want of stock
+        QString refusedForm; ///< the line refused for want of stock, or sold twice
     };
 
     explicit FormsSaleGateway(db::Connection &connection);

@@ -132,8 +132,9 @@ bool frmSaleOfForms::isDuplicateForm()
         if (item == selected)
             continue;
         if (item->text(FormNo).trimmed() == chosen) {
-            ui::Messages::information(QStringLiteral("Duplicate form selected."),
-                                      ui::kMainWindowTitle);
+            ui::Messages::information(
+                FormsSaleGateway::message(FormsSaleGateway::Outcome::DuplicateForm),
+                ui::kMainWindowTitle);
             return true;
         }
     }

@@ -132,6 +132,16 @@ TEST_F(FormCancel, SaleLinesOfTodayComeBackInHandOnce)
                                  QStringLiteral("F20"), 5, 25}}),
               0);
 
+    // An earlier day's sale stays sold, whatever day the caller names.
+    EXPECT_EQ(FormsCancelGateway(db::cnnMain())
+                  .cancelSales(QStringLiteral("CASHIER2"),
+                               {{QStringLiteral("CB030041"), again.receiptDate.addDays(-2),
+                                 QStringLiteral("F30"), 2, 20}}),
+              0);
+    EXPECT_EQ(scalarText(QStringLiteral("SELECT status FROM tpx_sale_form"
+                                        " WHERE receipt_no = 'CB030041' AND form_no = 'F30'")),
+              QStringLiteral("A"));
+
     child<QCheckBox>("chkAll")->click();
     button("cmdOK")->click();
     EXPECT_TRUE(rows().isEmpty());

@@ -205,6 +205,23 @@ TEST_F(FormSale, StockSoldElsewhereMeanwhileRefusesTheSaleAtSave)
     EXPECT_EQ(m_messages.last().text, QStringLiteral("Quantity is greater than issued amount."));
 }
 
+// The gateway refuses two lines of one form, as the window does; nothing is written.
+TEST_F(FormSale, TwoLinesOfOneFormAreRefusedAtSave)
+{
+    const FormsSaleGateway::Sale sale =
+        FormsSaleGateway(db::cnnMain())
+            .save(QStringLiteral("CASHIER1"), {{QStringLiteral("F20"), QStringLiteral("A"), 1, 5},
+                                               {QStringLiteral("F35"), QStringLiteral("C"), 1, 10},
+                                               {QStringLiteral("F20 "), QStringLiteral("A"), 2, 5}});
+    EXPECT_EQ(sale.outcome, FormsSaleGateway::Outcome::DuplicateForm);
+    EXPECT_EQ(sale.refusedForm, QStringLiteral("F20"));
+    EXPECT_EQ(FormsSaleGateway::message(sale.outcome), QStringLiteral("Duplicate form selected."));
+    EXPECT_EQ(count(QStringLiteral("SELECT count(*) FROM tpx_sale_form WHERE receipt_no = 'CB020042'")),
+              0);
+    EXPECT_EQ(inHand("CASHIER1", "F20"), 95);
+    EXPECT_EQ(bookCurrentNo(), QStringLiteral("0042"));
+}
+
 TEST_F(FormSale, TheBookIsRefusedAtItsEndNumberAndWithoutABook)
 {
     FormsSaleGateway desk(db::cnnMain());
