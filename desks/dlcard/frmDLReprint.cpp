@@ -93,12 +93,14 @@ void frmDLReprint::search()
         m_c.DLNM->setFocus();
         return;
     }
-    const db::Recordset found = DlReprintMarkGateway(db::cnnMain(), app::licenceSchema())
-                                    .search(m_c.DLNO->text(), m_c.DLNM->text());
+    // The earlier pick goes before the search runs, so a failed search leaves nothing that a
+    // REPRINT could still mark.
     m_DLN->clear();
     m_APN->clear();
     m_dlnmm->clear();
     clearFlexCells(m_c.MSHFlexGrid1);
+    const db::Recordset found = DlReprintMarkGateway(db::cnnMain(), app::licenceSchema())
+                                    .search(m_c.DLNO->text(), m_c.DLNM->text());
     if (found.isEmpty()) {
         setFlexFormat(m_c.MSHFlexGrid3, kResultFormat, 2);
         ui::Messages::plain(QStringLiteral("No Records Retreived"));

@@ -178,6 +178,31 @@ TEST_F(Reprints, MarkingWindowSearchesPicksAndMarks)
               QStringLiteral("5001\\R"));
 }
 
+// A search that fails leaves no earlier pick behind for REPRINT to mark.
+TEST_F(Reprints, AFailedSearchForgetsTheEarlierPick)
+{
+    handOver(QStringLiteral("5001"));
+    frmDLReprint window;
+    ASSERT_TRUE(showActive(&window));
+    auto *results = child<QTableWidget>(&window, "MSHFlexGrid3");
+    auto *apn = child<QLineEdit>(&window, "APN");
+    child<QLineEdit>(&window, "DLNO")->setText(QStringLiteral("0005001"));
+    child<QLineEdit>(&window, "DLNM")->setText(QStringLiteral("AR"));
+    child<QPushButton>(&window, "Command1")->click();
+    ASSERT_EQ(flexRows(results), 2);
+    results->setCurrentCell(0, 0);
+    emit results->cellClicked(0, 0);
+    ASSERT_EQ(apn->text(), QStringLiteral("5001"));
+
+    exec(QStringLiteral("ALTER TABLE pelorin.tpx_40 RENAME TO tpx_40_away"));
+    child<QPushButton>(&window, "Command1")->click();
+    exec(QStringLiteral("ALTER TABLE pelorin.tpx_40_away RENAME TO tpx_40"));
+    ASSERT_FALSE(m_messages.messages().isEmpty());
+    EXPECT_EQ(m_messages.last().kind, ui::MessageKind::Critical);
+    EXPECT_TRUE(apn->text().isEmpty());
+    EXPECT_TRUE(child<QLineEdit>(&window, "DLN")->text().isEmpty());
+}
+
 TEST_F(Reprints, EnterOnAFocusedButtonPressesIt)
 {
     frmDLReprint marking;
