@@ -5,6 +5,7 @@
 #include "platform/db/Transaction.h"
 
 #include <algorithm>
+#include <tuple>
 
 namespace qeb::forms {
 
@@ -59,7 +60,14 @@ QList<SaleRow> FormsCancelGateway::todaysSales(const QString &user)
 
 QList<qint64> FormsCancelGateway::cancelIssues(const QString &user, const QList<qint64> &ids)
 {
+    struct Returned
+    {
+        QString seller;
+        QString formNo;
+        qint64 count = 0;
+    };
     QList<qint64> cancelled;
+    QList<Returned> returned;
     db::Transaction tx(m_cnn);
     for (const qint64 id : ids) {
         const db::Recordset issue = m_cnn.query(
@@ -70,11 +78,20 @@ QList<qint64> FormsCancelGateway::cancelIssues(const QString &user, const QList<
             {id, user.trimmed()});
         if (issue.isEmpty())
             continue;
+        returned << Returned{issue.text(QStringLiteral("issued_to")),
+                             issue.text(QStringLiteral("form_no")),
+                             issue.integer(QStringLiteral("issue_no"))};
+        cancelled << id;
+    }
+    // The sellers' counts in seller and form order, the order a sale takes a seller's rows in,
+    // so a cancel and a sale never wait on each other in a circle.
+    std::stable_sort(returned.begin(), returned.end(), [](const Returned &a, const Returned &b) {
+        return std::tie(a.seller, a.formNo) < std::tie(b.seller, b.formNo);
+    });
+    for (const Returned &r : returned) {
         m_cnn.exec(QStringLiteral("UPDATE tpx_user_form_stock SET cnt = cnt - ?"
                                   " WHERE deal_cd = ? AND form_no = ?"),
-                   {issue.integer(QStringLiteral("issue_no")), issue.text(QStringLiteral("issued_to")),
-                    issue.text(QStringLiteral("form_no"))});
-        cancelled << id;
+                   {r.count, r.seller, r.formNo});
     }
     tx.commit();
     return cancelled;
