@@ -2,6 +2,7 @@
 // What happens to an arrear receipt after the desk: its printout, the
 // cancellation, the hand correction and the old payments of a vehicle.
 #include "tests/desks/tax/TaxFixture.h"
+#include "tests/support/HeldTable.h"
 #include "tests/support/PreviewInspection.h"
 
 #include "app/CounterSwitches.h"
@@ -450,6 +451,37 @@ TEST_F(ArrearRecords, ACaseLookUpTakesTheCaseItsWindowNeeds)
     EXPECT_EQ(cases.findPaid(QStringLiteral("DT01  0001"))->receiptNo, QStringLiteral("CB020012"));
     EXPECT_EQ(cases.find(QStringLiteral("DT01  0007"), Order::UnpaidFirst)->taxFrom,
               QDate(2003, 1, 1));
+}
+
+// Two cases carrying one hand-typed receipt number, cancelled at two workstations at once:
+// the number is cancelled once, and the other case keeps its payment.
+TEST_F(ArrearRecords, TwoCasesOfOneNumberCancelledAtOnceCancelItOnce)
+{
+    exec(QStringLiteral("UPDATE tpx_tax_arrear SET receipt_no = 'MAN/0457'"
+                        " WHERE reg_no = 'DT01  0016'"));
+    const QStringList vehicles{QStringLiteral("DT01  0019"), QStringLiteral("DT01  0016")};
+    std::atomic<int> cancelled = 0;
+    std::atomic<int> refused = 0;
+    // Each gets as far as writing the copy before either may write it.
+    qeb::test::whileTableHeld(m_db, QStringLiteral("tpx_can_tax_arrear"), 2,
+                              [&](db::Connection &connection, int i) {
+                                  const auto outcome = TaxArrearCancelGateway(connection).cancel(
+                                      vehicles.at(i), QStringLiteral("MAN/0457"),
+                                      QStringLiteral("ADMIN"));
+                                  if (outcome == TaxArrearCancelGateway::Outcome::Cancelled)
+                                      ++cancelled;
+                                  else if (outcome == TaxArrearCancelGateway::Outcome::NoRecord)
+                                      ++refused;
+                              });
+    EXPECT_EQ(cancelled, 1);
+    EXPECT_EQ(refused, 1);
+    EXPECT_EQ(count(QStringLiteral("SELECT count(*) FROM tpx_can_tax_arrear"
+                                   " WHERE receipt_no = 'MAN/0457'")),
+              1);
+    // The refused cancel wrote nothing: one case is still paid under the number.
+    EXPECT_EQ(count(QStringLiteral("SELECT count(*) FROM tpx_tax_arrear"
+                                   " WHERE receipt_no = 'MAN/0457' AND switch = 'P'")),
+              1);
 }
 
 TEST_F(ArrearRecords, HistoryListsOldPaymentsOldestFirstWithTheirAmountsTogether)
