@@ -2,6 +2,7 @@
 #include "desks/tax/TaxArrearCancelGateway.h"
 
 #include "app/CounterSwitches.h"
+#include "app/ReceiptLock.h"
 #include "desks/tax/TaxComplaintGateway.h"
 #include "platform/db/Connection.h"
 #include "platform/db/DbError.h"
@@ -38,6 +39,9 @@ TaxArrearCancelGateway::Outcome TaxArrearCancelGateway::cancel(const QString &ty
     // The counter may have been closed since the menu opened the window.
     if (!app::CounterSwitches(m_cnn).isOpen(app::CounterSwitch::Tax, app::OpenWhen::NotMarkedN))
         return Outcome::CounterClosed;
+    // Two cases may carry one hand-typed number: a second cancel of the number waits
+    // here and then finds it among the cancelled receipts.
+    app::lockReceipts(m_cnn, {number});
     // A second cancellation of the same case waits here and then finds it unpaid.
     const db::Recordset paid = m_cnn.query(
         QStringLiteral("SELECT ctid::text AS row_id, receipt_dt, amount, penelty, service_fee,"

@@ -11,19 +11,34 @@ QString TaxArrearCase::amountText(const QVariant &amount)
     return amount.isNull() ? QString() : app::plainNumber(amount.toDouble());
 }
 
+QString TaxArrearCaseGateway::orderBy(Order order)
+{
+    switch (order) {
+    case Order::UnpaidFirst:
+        return QStringLiteral("coalesce(btrim(switch), '') = 'P', tax_fr NULLS LAST,"
+                              " tax_to NULLS LAST, ctid");
+    case Order::LatestReceiptFirst:
+        return QStringLiteral("nullif(btrim(receipt_no), '') IS NULL, receipt_dt DESC NULLS LAST,"
+                              " tax_fr DESC NULLS LAST, ctid");
+    }
+    return {};
+}
+
 TaxArrearCaseGateway::TaxArrearCaseGateway(db::Connection &connection)
     : m_cnn(connection)
 {
 }
 
-std::optional<TaxArrearCase> TaxArrearCaseGateway::read(const QString &typedRegNo, bool paidOnly)
+std::optional<TaxArrearCase> TaxArrearCaseGateway::read(const QString &typedRegNo, bool paidOnly,
+                                                        Order order)
 {
     QString sql = QStringLiteral("SELECT reg_no, veh_cd, tax_fr, tax_to, receipt_no, receipt_dt,"
                                  " amount, penelty, service_fee, usr_cd, switch"
                                  " FROM tpx_tax_arrear WHERE reg_no = ?");
     if (paidOnly)
         sql += QStringLiteral(" AND switch = 'P'");
-    const db::Recordset rs = m_cnn.query(sql + QStringLiteral(" LIMIT 1"), {typedRegNo.trimmed()});
+    sql += QStringLiteral(" ORDER BY %1 LIMIT 1").arg(orderBy(order));
+    const db::Recordset rs = m_cnn.query(sql, {typedRegNo.trimmed()});
     if (rs.isEmpty())
         return std::nullopt;
     TaxArrearCase c;
@@ -41,14 +56,14 @@ std::optional<TaxArrearCase> TaxArrearCaseGateway::read(const QString &typedRegN
     return c;
 }
 
-std::optional<TaxArrearCase> TaxArrearCaseGateway::find(const QString &typedRegNo)
+std::optional<TaxArrearCase> TaxArrearCaseGateway::find(const QString &typedRegNo, Order order)
 {
-    return read(typedRegNo, false);
+    return read(typedRegNo, false, order);
 }
 
 std::optional<TaxArrearCase> TaxArrearCaseGateway::findPaid(const QString &typedRegNo)
 {
-    return read(typedRegNo, true);
+    return read(typedRegNo, true, Order::LatestReceiptFirst);
 }
 
 QString TaxArrearCaseGateway::noReceiptMessage()

@@ -38,18 +38,28 @@ struct TaxArrearCase
 class TaxArrearCaseGateway
 {
 public:
+    /// Which of a vehicle's several cases comes first: a vehicle may be listed for several
+    /// periods.
+    enum class Order {
+        UnpaidFirst,        ///< the unpaid case of the earliest period, the one the desk collects
+        LatestReceiptFirst, ///< a case with a receipt, the latest receipt day first
+    };
+
+    /// The ORDER BY list of tpx_tax_arrear rows for @p order.
+    static QString orderBy(Order order);
+
     explicit TaxArrearCaseGateway(db::Connection &connection);
 
     /// The message of a case whose receipt number is empty (not paid, or cancelled).
     static QString noReceiptMessage();
 
-    /// The case, paid or not.
-    std::optional<TaxArrearCase> find(const QString &typedRegNo);
-    /// The case only while it is marked paid.
+    /// The case, paid or not, the first in @p order.
+    std::optional<TaxArrearCase> find(const QString &typedRegNo, Order order);
+    /// The case only while it is marked paid, the latest receipt first.
     std::optional<TaxArrearCase> findPaid(const QString &typedRegNo);
 
 private:
-    std::optional<TaxArrearCase> read(const QString &typedRegNo, bool paidOnly);
+    std::optional<TaxArrearCase> read(const QString &typedRegNo, bool paidOnly, Order order);
 
     db::Connection &m_cnn;
 };

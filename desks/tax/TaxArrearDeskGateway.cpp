@@ -5,6 +5,7 @@
 #include "app/DayText.h"
 #include "app/NumberText.h"
 #include "app/ReceiptBookService.h"
+#include "desks/tax/TaxArrearCaseGateway.h"
 #include "desks/tax/TaxComplaintGateway.h"
 #include "platform/db/Connection.h"
 #include "platform/db/DbError.h"
@@ -16,9 +17,17 @@ namespace qeb::tax {
 
 namespace {
 
-/// Of a vehicle's several cases, the unpaid ones first, the earliest period first.
-constexpr char kCaseOrder[] = "coalesce(btrim(switch), '') = 'P', tax_fr NULLS LAST,"
-                              " tax_to NULLS LAST, ctid";
+/// Of a vehicle's several cases, the unpaid one of the earliest period.
+QString deskCaseOrder()
+{
+    return TaxArrearCaseGateway::orderBy(TaxArrearCaseGateway::Order::UnpaidFirst);
+}
+
+/// Two amounts that the amount column stores alike.
+bool sameAmount(double a, double b)
+{
+    return std::isfinite(a) && std::isfinite(b) && std::llround(a * 100) == std::llround(b * 100);
+}
 
 /// The owner's column a basis letter names; empty for any other letter.
 QString attributeColumn(const QString &basis)
@@ -70,6 +79,9 @@ QString TaxArrearDeskGateway::message(Refusal refusal, const QString &descriptio
         return app::CounterSwitches::text(app::CounterText::TaxNotOpened);
     case Refusal::NoBook:
         return QStringLiteral("Receipt book not alloted/finished. Ask for new receipt book.");
+    case Refusal::FiguresChanged:
+        return QStringLiteral("The arrear has been changed since it was shown. Check the amounts"
+                              " and print again.");
     }
     return {};
 }
@@ -98,13 +110,20 @@ TaxArrearDeskGateway::TaxArrearDeskGateway(db::Connection &connection)
 
 TaxArrearDeskGateway::Arrear TaxArrearDeskGateway::lookUp(const QString &typed)
 {
-    Arrear a;
-    a.regNo = typed.trimmed();
+    const QString regNo = typed.trimmed();
     const db::Recordset arrear = m_cnn.query(
         QStringLiteral("SELECT switch, tax_fr, tax_to, veh_cd FROM tpx_tax_arrear"
                        " WHERE reg_no = ? ORDER BY %1 LIMIT 1")
-            .arg(QLatin1String(kCaseOrder)),
-        {a.regNo});
+            .arg(deskCaseOrder()),
+        {regNo});
+    return assess(regNo, arrear);
+}
+
+TaxArrearDeskGateway::Arrear TaxArrearDeskGateway::assess(const QString &regNo,
+                                                          const db::Recordset &arrear)
+{
+    Arrear a;
+    a.regNo = regNo;
     if (arrear.isEmpty()) {
         a.refusal = Refusal::NotDue;
         return a;
@@ -200,19 +219,25 @@ TaxArrearDeskGateway::Receipt TaxArrearDeskGateway::collect(const Collection &co
     }
     // The case is locked first: a second desk collecting it waits here and
     // then finds it paid. The case shown is paid, never another of the vehicle.
-    QString sql = QStringLiteral("SELECT ctid::text AS row_id, switch FROM tpx_tax_arrear"
-                                 " WHERE reg_no = ?");
+    QString sql = QStringLiteral("SELECT ctid::text AS row_id, switch, tax_fr, tax_to, veh_cd"
+                                 " FROM tpx_tax_arrear WHERE reg_no = ?");
     db::Params params{regNo};
     if (collection.shown)
         narrowToCase(sql, params, *collection.shown);
-    sql += QStringLiteral(" ORDER BY %1 LIMIT 1 FOR UPDATE").arg(QLatin1String(kCaseOrder));
+    sql += QStringLiteral(" ORDER BY %1 LIMIT 1 FOR UPDATE").arg(deskCaseOrder());
     const db::Recordset arrear = m_cnn.query(sql, params);
-    if (arrear.isEmpty()) {
-        receipt.refusal = Refusal::NotDue;
+    // What the look-up refuses is refused here too, on the locked case as it stands now.
+    const Arrear now = assess(regNo, arrear);
+    if (now.refusal != Refusal::None) {
+        receipt.refusal = now.refusal;
+        receipt.description = now.description;
         return receipt;
     }
-    if (arrear.text(QStringLiteral("switch")).trimmed() == QLatin1String("P")) {
-        receipt.refusal = Refusal::AlreadyPaid;
+    // Only what the look-up gives now is charged: a rate or a period corrected since the
+    // cashier saw the figures must not be taken at the old ones.
+    if (!sameAmount(collection.amount, now.amount) || collection.penalty != 0
+        || collection.serviceFee != serviceFee()) {
+        receipt.refusal = Refusal::FiguresChanged;
         return receipt;
     }
 
@@ -231,7 +256,7 @@ TaxArrearDeskGateway::Receipt TaxArrearDeskGateway::collect(const Collection &co
                        " receipt_dt = date_trunc('day', localtimestamp), amount = ?,"
                        " penelty = ?, usr_cd = ?, service_fee = ?, switch = 'P'"
                        " WHERE ctid = ?::tid AND nullif(btrim(switch), '') IS DISTINCT FROM 'P'"),
-        {receipt.receiptNo, collection.amount, collection.penalty, user, collection.serviceFee,
+        {receipt.receiptNo, now.amount, 0, user, serviceFee(),
          arrear.text(QStringLiteral("row_id"))});
     if (touched != 1)
         throw db::DbError(QStringLiteral("The arrear case could not be marked paid."));

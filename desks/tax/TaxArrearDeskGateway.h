@@ -11,6 +11,7 @@
 
 namespace qeb::db {
 class Connection;
+class Recordset;
 }
 
 namespace qeb::tax {
@@ -33,10 +34,14 @@ public:
         NoTaxTo,      ///< the case has no end of period yet
         CounterClosed,
         NoBook,
+        FiguresChanged, ///< not what the look-up gives now (the rate or the period changed)
     };
 
     /// The message of @p refusal; the rate's names the category @p description.
     static QString message(Refusal refusal, const QString &description = {});
+
+    /// The desk's service fee, the tax desks' fixed service charge.
+    static constexpr double serviceFee() { return 40; }
 
     /// The first day the desk charges for.
     static QDate chargedFrom() { return QDate(2003, 9, 15); }
@@ -84,7 +89,7 @@ public:
         QString regNo;
         double amount = 0;
         double penalty = 0;
-        double serviceFee = 40;
+        double serviceFee = TaxArrearDeskGateway::serviceFee();
         QString user;
         /// The case the desk showed; without it, the case the look-up shows.
         std::optional<CaseKey> shown = std::nullopt;
@@ -97,6 +102,7 @@ public:
         QString receiptNo; ///< BOOK_NO and the number in the book's width, on the case row
         QString number;    ///< the book's number in its width (0457)
         bool bookClosed = false;
+        QString description; ///< the category of a case refused NoRate, for its message
 
         /// The number the paper shows: the stored text behind the printed mark, so a
         /// clerk can type it into the receipt check.
@@ -113,15 +119,20 @@ public:
     Arrear lookUp(const QString &typed);
 
     /// Marks the case paid, clears its first arrear complaint and takes the next
-    /// number of the cashier's book, in one transaction. The case must still be
-    /// unpaid inside it (another desk may have collected it meanwhile), and the tax
-    /// counter still open.
+    /// number of the cashier's book, in one transaction. Inside it the tax counter must
+    /// still be open, the locked case still pass every check of the look-up (another desk
+    /// may have collected it, or its rate been corrected, meanwhile), and the figures be
+    /// the ones the look-up gives now.
     Receipt collect(const Collection &collection);
 
     /// The next number of @p user's running book as stored, "0" without one.
     QString nextReceiptNumber(const QString &user);
 
 private:
+    /// The checks and figures of the look-up on @p arrear, the case row found (switch,
+    /// tax_fr, tax_to, veh_cd; empty when none).
+    Arrear assess(const QString &regNo, const db::Recordset &arrear);
+
     db::Connection &m_cnn;
 };
 

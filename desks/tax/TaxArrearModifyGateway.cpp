@@ -2,6 +2,7 @@
 #include "desks/tax/TaxArrearModifyGateway.h"
 
 #include "app/DayText.h"
+#include "desks/tax/TaxArrearCaseGateway.h"
 #include "desks/tax/TaxComplaintGateway.h"
 #include "platform/db/Connection.h"
 #include "platform/db/DbError.h"
@@ -103,7 +104,9 @@ TaxArrearModifyGateway::Refusal TaxArrearModifyGateway::save(const Correction &c
     db::Params params{regNo};
     if (c.shown)
         TaxArrearDeskGateway::narrowToCase(sql, params, *c.shown);
-    const db::Recordset row = m_cnn.query(sql + QStringLiteral(" LIMIT 1 FOR UPDATE"), params);
+    sql += QStringLiteral(" ORDER BY %1 LIMIT 1 FOR UPDATE")
+               .arg(TaxArrearCaseGateway::orderBy(TaxArrearCaseGateway::Order::UnpaidFirst));
+    const db::Recordset row = m_cnn.query(sql, params);
     if (row.isEmpty())
         return Refusal::NoRecord;
     if (row.text(QStringLiteral("switch")).trimmed() == QLatin1String("P"))

@@ -187,10 +187,24 @@ void frmArrearTax::print()
         {regNo, app::leadingNumber(m_text3->text()), app::leadingNumber(m_text11->text()),
          app::leadingNumber(serviceCharge), app::globals().strCurrentUser, m_arrear.key()});
     if (receipt.refusal != DeskRefusal::None) {
-        ui::Messages::information(TaxArrearDeskGateway::message(receipt.refusal));
-        // Collected elsewhere meanwhile, or gone: the shown case no longer stands.
-        if (receipt.refusal == DeskRefusal::NotDue || receipt.refusal == DeskRefusal::AlreadyPaid)
+        ui::Messages::information(
+            TaxArrearDeskGateway::message(receipt.refusal, receipt.description));
+        switch (receipt.refusal) {
+        case DeskRefusal::CounterClosed:
+        case DeskRefusal::NoBook:
+            break;
+        case DeskRefusal::FiguresChanged:
+            // The cashier sees the figures that would be taken now.
+            lookUp();
+            break;
+        case DeskRefusal::NoTaxTo:
+            clearWindow();
+            break;
+        default:
+            // Collected elsewhere, gone or no longer chargeable: the shown case no longer stands.
             clearReceiptDetails();
+            break;
+        }
         return;
     }
 

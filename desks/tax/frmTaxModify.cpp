@@ -151,8 +151,11 @@ bool frmTaxModify::lookUp()
     bool passed = false;
     app::guarded(
         [this, &passed] {
+            // Of several cases of the vehicle, the one the desk would collect.
             const std::optional<TaxArrearCase> found =
-                TaxArrearCaseGateway(db::cnnMain()).find(app::regnNoKeyOf(m_txtRegNo->text()));
+                TaxArrearCaseGateway(db::cnnMain())
+                    .find(app::regnNoKeyOf(m_txtRegNo->text()),
+                          TaxArrearCaseGateway::Order::UnpaidFirst);
             TaxArrearModifyGateway corrections(db::cnnMain());
             if (!found) {
                 ui::Messages::information(corrections.message(ModRefusal::NoRecord));

@@ -23,7 +23,9 @@ frmTaxRePrint::frmTaxRePrint(QWidget *parent)
 
 std::optional<TaxArrearCase> frmTaxRePrint::findCase(const QString &typed)
 {
-    std::optional<TaxArrearCase> found = TaxArrearCaseGateway(db::cnnMain()).find(typed);
+    // Of several cases of the vehicle, the one with the latest receipt.
+    std::optional<TaxArrearCase> found = TaxArrearCaseGateway(db::cnnMain())
+        .find(typed, TaxArrearCaseGateway::Order::LatestReceiptFirst);
     if (!found) {
         ui::Messages::information(QStringLiteral("There Is No Such Record!!!"));
         return std::nullopt;

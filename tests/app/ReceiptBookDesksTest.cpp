@@ -20,8 +20,11 @@ protected:
 
     QString arrear(const char *regnNo)
     {
-        const auto r = tax::TaxArrearDeskGateway(cnn()).collect(
-            {QString::fromLatin1(regnNo), 10, 0, 40, QStringLiteral("CASHIER1")});
+        // At the figures the desk shows.
+        tax::TaxArrearDeskGateway desk(cnn());
+        const tax::TaxArrearDeskGateway::Arrear shown = desk.lookUp(QString::fromLatin1(regnNo));
+        const auto r =
+            desk.collect({shown.regNo, shown.amount, 0, 40, QStringLiteral("CASHIER1")});
         EXPECT_EQ(r.refusal, tax::TaxArrearDeskGateway::Refusal::None);
         return r.receiptNo;
     }

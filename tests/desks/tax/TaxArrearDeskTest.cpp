@@ -9,6 +9,7 @@
 #include <QSet>
 
 #include <atomic>
+#include <cmath>
 #include <ostream>
 #include <mutex>
 
@@ -57,6 +58,27 @@ TEST_P(ArrearLookUp, StopsWithTheDesksMessage)
     EXPECT_EQ(arrear.refusal, GetParam().refusal);
     EXPECT_EQ(TaxArrearDeskGateway::message(arrear.refusal, arrear.description),
               QString::fromLatin1(GetParam().message));
+}
+
+// What the look-up refuses, the collection refuses with the same message, on the case as it
+// stands when it is locked, and writes nothing.
+TEST_P(ArrearLookUp, TheCollectionRefusesItAlike)
+{
+    if (GetParam().refusal == Refusal::None)
+        GTEST_SKIP() << "collected in the collection tests";
+    const QString regNo = QString::fromLatin1(GetParam().regNo).trimmed();
+    const auto paidCases = [this] {
+        return count(QStringLiteral("SELECT count(*) FROM tpx_tax_arrear WHERE switch = 'P'"));
+    };
+    const qint64 paidBefore = paidCases();
+    const TaxArrearDeskGateway::Receipt receipt =
+        TaxArrearDeskGateway(cnn()).collect({regNo, 0, 0, 40, QStringLiteral("CASHIER1")});
+    EXPECT_EQ(receipt.refusal, GetParam().refusal);
+    EXPECT_EQ(TaxArrearDeskGateway::message(receipt.refusal, receipt.description),
+              QString::fromLatin1(GetParam().message));
+    EXPECT_TRUE(receipt.receiptNo.isEmpty());
+    EXPECT_EQ(bookNumber(), QStringLiteral("0042"));
+    EXPECT_EQ(paidCases(), paidBefore);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -177,6 +199,70 @@ TEST_F(ArrearDesk, CollectionMarksTheCaseClearsTheFirstComplaintAndAdvancesTheBo
     EXPECT_EQ(bookNumber(), QStringLiteral("0044"));
 }
 
+// The collection takes only the figures the look-up gives when it is made: 3 weeks at 120
+// for DT01 0005, no penalty, the service charge.
+TEST_F(ArrearDesk, TheCollectionRefusesFiguresTheLookUpWouldNotGive)
+{
+    TaxArrearDeskGateway desk(cnn());
+    const TaxArrearDeskGateway::Arrear shown = desk.lookUp(QStringLiteral("DT01  0005"));
+    ASSERT_EQ(shown.refusal, Refusal::None);
+    ASSERT_EQ(shown.amount, 360);
+    const auto untouched = [this] {
+        return bookNumber() == QStringLiteral("0042")
+               && count(QStringLiteral("SELECT count(*) FROM tpx_tax_arrear WHERE reg_no ="
+                                       " 'DT01  0005' AND switch IS NULL AND receipt_no IS NULL"
+                                       " AND amount IS NULL"))
+                      == 1
+               && count(QStringLiteral("SELECT count(*) FROM veh_black_list WHERE regn_no ="
+                                       " 'DT01  0005' AND action_taken IS NOT NULL"))
+                      == 0;
+    };
+    const TaxArrearDeskGateway::Collection fair{shown.regNo, 360, 0, 40,
+                                                QStringLiteral("CASHIER1"), shown.key()};
+    const struct
+    {
+        const char *what;
+        double amount;
+        double penalty;
+        double serviceFee;
+    } wrong[] = {{"an amount of the cashier's own", 0, 0, 40},
+                 {"a cent less", 359.99, 0, 40},
+                 {"a penalty", 360, 5, 40},
+                 {"no service fee", 360, 0, 0},
+                 {"an amount that is no number", std::nan(""), 0, 40}};
+    for (const auto &w : wrong) {
+        SCOPED_TRACE(w.what);
+        TaxArrearDeskGateway::Collection c = fair;
+        c.amount = w.amount;
+        c.penalty = w.penalty;
+        c.serviceFee = w.serviceFee;
+        const TaxArrearDeskGateway::Receipt r = desk.collect(c);
+        EXPECT_EQ(r.refusal, Refusal::FiguresChanged);
+        EXPECT_TRUE(r.receiptNo.isEmpty());
+        EXPECT_TRUE(untouched());
+    }
+    EXPECT_EQ(TaxArrearDeskGateway::message(Refusal::FiguresChanged),
+              QStringLiteral("The arrear has been changed since it was shown. Check the amounts"
+                             " and print again."));
+
+    // The rate is corrected after the look-up: the figures shown are no longer charged.
+    exec(QStringLiteral("UPDATE tpx_tax_arrear_rate SET rate = 130 WHERE veh_cd = 'GV'"
+                        " AND llimit = '3001'"));
+    EXPECT_EQ(desk.collect(fair).refusal, Refusal::FiguresChanged);
+    EXPECT_TRUE(untouched());
+
+    // Looked up again, the new figures are taken and stored.
+    const TaxArrearDeskGateway::Arrear again = desk.lookUp(QStringLiteral("DT01  0005"));
+    ASSERT_EQ(again.amount, 390);
+    TaxArrearDeskGateway::Collection now = fair;
+    now.amount = again.amount;
+    ASSERT_EQ(desk.collect(now).refusal, Refusal::None);
+    EXPECT_EQ(count(QStringLiteral("SELECT count(*) FROM tpx_tax_arrear WHERE reg_no ="
+                                   " 'DT01  0005' AND switch = 'P' AND amount = 390"
+                                   " AND penelty = 0 AND service_fee = 40")),
+              1);
+}
+
 // A vehicle listed for several periods: the desk shows its unpaid case of the earliest
 // period and pays exactly the case it showed.
 TEST_F(ArrearDesk, OfSeveralCasesTheOneShownIsTheOnePaid)
@@ -197,8 +283,8 @@ TEST_F(ArrearDesk, OfSeveralCasesTheOneShownIsTheOnePaid)
     // another case, and takes no number.
     exec(QStringLiteral("UPDATE tpx_tax_arrear SET tax_to = DATE '2003-10-13'"
                         " WHERE reg_no = 'DT01  0002' AND tax_fr = DATE '2002-04-01'"));
-    EXPECT_EQ(desk.collect({QStringLiteral("DT01  0002"), 36, 0, 40, QStringLiteral("CASHIER1"),
-                            shown.key()})
+    EXPECT_EQ(desk.collect({QStringLiteral("DT01  0002"), shown.amount, 0, 40,
+                            QStringLiteral("CASHIER1"), shown.key()})
                   .refusal,
               Refusal::NotDue);
     EXPECT_EQ(bookNumber(), QStringLiteral("0042"));
@@ -206,15 +292,16 @@ TEST_F(ArrearDesk, OfSeveralCasesTheOneShownIsTheOnePaid)
     const TaxArrearDeskGateway::Arrear again = desk.lookUp(QStringLiteral("DT01  0002"));
     ASSERT_EQ(again.refusal, Refusal::None);
     EXPECT_EQ(again.weeks, 4);
-    ASSERT_EQ(desk.collect({QStringLiteral("DT01  0002"), 48, 0, 40, QStringLiteral("CASHIER1"),
-                            again.key()})
+    EXPECT_EQ(again.amount, 200);
+    ASSERT_EQ(desk.collect({QStringLiteral("DT01  0002"), again.amount, 0, 40,
+                            QStringLiteral("CASHIER1"), again.key()})
                   .refusal,
               Refusal::None);
     EXPECT_EQ(text(QStringLiteral("SELECT string_agg(to_char(tax_fr, 'YYYY') || ':'"
                                   " || coalesce(switch, '-') || ':' || coalesce(amount::text, '-'),"
                                   " ' ' ORDER BY tax_fr) FROM tpx_tax_arrear"
                                   " WHERE reg_no = 'DT01  0002'")),
-              QStringLiteral("2001:P:- 2002:P:48.00 2003:-:-"));
+              QStringLiteral("2001:P:- 2002:P:200.00 2003:-:-"));
     // The listed period is the one shown next.
     EXPECT_EQ(desk.lookUp(QStringLiteral("DT01  0002")).weeks, 1);
 }
@@ -256,7 +343,7 @@ TEST_F(ArrearDesk, DesksCollectingAtOnceNeverShareANumber)
     QStringList numbers;
     atOnce(int(cases.size()), [&](db::Connection &connection, int i) {
         const TaxArrearDeskGateway::Receipt r = TaxArrearDeskGateway(connection).collect(
-            {cases.at(i), 10, 0, 40, QStringLiteral("CASHIER1")});
+            arrearAsLookedUp(connection, cases.at(i)));
         EXPECT_EQ(r.refusal, Refusal::None);
         std::lock_guard<std::mutex> lock(guard);
         numbers << r.receiptNo;

@@ -2,6 +2,7 @@
 // What happens to an arrear receipt after the desk: its printout, the
 // cancellation, the hand correction and the old payments of a vehicle.
 #include "tests/desks/tax/TaxFixture.h"
+#include "tests/support/HeldTable.h"
 #include "tests/support/PreviewInspection.h"
 
 #include "app/CounterSwitches.h"
@@ -340,8 +341,8 @@ TEST_F(ArrearRecords, CorrectionWritesOnlyTheCaseShown)
     exec(QStringLiteral("INSERT INTO tpx_tax_arrear (reg_no, veh_cd, tax_fr, tax_to) VALUES"
                         " ('DT01  0077', 'GV', DATE '2003-04-01', DATE '2003-12-31'),"
                         " ('DT01  0077', 'GV', DATE '2004-01-01', DATE '2004-06-30')"));
-    const std::optional<TaxArrearCase> shown =
-        TaxArrearCaseGateway(cnn()).find(QStringLiteral("DT01  0077"));
+    const std::optional<TaxArrearCase> shown = TaxArrearCaseGateway(cnn()).find(
+        QStringLiteral("DT01  0077"), TaxArrearCaseGateway::Order::UnpaidFirst);
     ASSERT_TRUE(shown);
     ASSERT_FALSE(shown->paid);
     const auto keyOf = [](const TaxArrearCase &c) {
@@ -388,20 +389,99 @@ TEST_F(ArrearRecords, CorrectionWritesOnlyTheCaseShown)
 
 TEST_F(ArrearRecords, CaseLookUpsFindTheRowByTheNumberWithoutOuterBlanks)
 {
+    using Order = TaxArrearCaseGateway::Order;
     TaxArrearCaseGateway cases(cnn());
-    const std::optional<TaxArrearCase> paid = cases.find(QStringLiteral("  DT01  0019 "));
+    const std::optional<TaxArrearCase> paid =
+        cases.find(QStringLiteral("  DT01  0019 "), Order::LatestReceiptFirst);
     ASSERT_TRUE(paid.has_value());
     EXPECT_EQ(paid->receiptNo, QStringLiteral("MAN/0457"));
     EXPECT_EQ(TaxArrearCase::amountText(paid->amount), QStringLiteral("500"));
     EXPECT_EQ(TaxArrearCase::amountText(paid->serviceFee), QStringLiteral("0"));
     EXPECT_TRUE(paid->paid);
-    EXPECT_FALSE(cases.find(QStringLiteral("DT01 0019")).has_value());
-    const std::optional<TaxArrearCase> open = cases.find(QStringLiteral("DT01  0001"));
+    EXPECT_FALSE(cases.find(QStringLiteral("DT01 0019"), Order::LatestReceiptFirst).has_value());
+    const std::optional<TaxArrearCase> open =
+        cases.find(QStringLiteral("DT01  0001"), Order::UnpaidFirst);
     ASSERT_TRUE(open.has_value());
     EXPECT_TRUE(open->receiptNo.isEmpty());
     EXPECT_EQ(TaxArrearCase::amountText(open->amount), QString());
     EXPECT_FALSE(cases.findPaid(QStringLiteral("DT01  0001")).has_value());
     EXPECT_EQ(cases.findPaid(QStringLiteral("DT01  0016"))->user, QStringLiteral("CASHIER1"));
+}
+
+// A vehicle listed for several periods: the reprint and the cancellation find the case with
+// the latest receipt, the correction the unpaid case the desk would collect, whichever of them
+// the table holds first.
+TEST_F(ArrearRecords, ACaseLookUpTakesTheCaseItsWindowNeeds)
+{
+    using Order = TaxArrearCaseGateway::Order;
+    // DT01 0001 is listed unpaid; a paid case of an earlier period is listed after it.
+    // DT01 0007 is listed paid; an unpaid case of a later period is listed after it.
+    exec(QStringLiteral(
+        "INSERT INTO tpx_tax_arrear (reg_no, veh_cd, tax_fr, tax_to, receipt_no, receipt_dt,"
+        " amount, penelty, service_fee, usr_cd, switch) VALUES"
+        " ('DT01  0001', 'GV', DATE '2002-04-01', DATE '2003-03-31', 'CB020011',"
+        "  DATE '2005-06-01', 700, 0, 40, 'CASHIER2', 'P'),"
+        " ('DT01  0007', 'GV', DATE '2004-09-15', DATE '2004-12-31', NULL, NULL, NULL, NULL,"
+        "  NULL, NULL, NULL)"));
+    TaxArrearCaseGateway cases(cnn());
+    const std::optional<TaxArrearCase> receipt =
+        cases.find(QStringLiteral("DT01  0001"), Order::LatestReceiptFirst);
+    ASSERT_TRUE(receipt.has_value());
+    EXPECT_EQ(receipt->receiptNo, QStringLiteral("CB020011"));
+    EXPECT_EQ(cases.findPaid(QStringLiteral("DT01  0001"))->receiptNo, QStringLiteral("CB020011"));
+    const std::optional<TaxArrearCase> unpaid =
+        cases.find(QStringLiteral("DT01  0007"), Order::UnpaidFirst);
+    ASSERT_TRUE(unpaid.has_value());
+    EXPECT_FALSE(unpaid->paid);
+    EXPECT_EQ(unpaid->taxFrom, QDate(2004, 9, 15));
+    // And the other way round.
+    EXPECT_FALSE(cases.find(QStringLiteral("DT01  0001"), Order::UnpaidFirst)->paid);
+    EXPECT_EQ(cases.find(QStringLiteral("DT01  0007"), Order::LatestReceiptFirst)->receiptNo,
+              QStringLiteral("CB020031"));
+
+    // Of two receipts, the later day's; of two unpaid cases, the earlier period.
+    exec(QStringLiteral(
+        "INSERT INTO tpx_tax_arrear (reg_no, veh_cd, tax_fr, tax_to, receipt_no, receipt_dt,"
+        " switch) VALUES"
+        " ('DT01  0001', 'GV', DATE '2001-04-01', DATE '2002-03-31', 'CB020012',"
+        "  DATE '2006-01-02', 'P'),"
+        " ('DT01  0007', 'GV', DATE '2003-01-01', DATE '2003-03-31', NULL, NULL, NULL)"));
+    EXPECT_EQ(cases.find(QStringLiteral("DT01  0001"), Order::LatestReceiptFirst)->receiptNo,
+              QStringLiteral("CB020012"));
+    EXPECT_EQ(cases.findPaid(QStringLiteral("DT01  0001"))->receiptNo, QStringLiteral("CB020012"));
+    EXPECT_EQ(cases.find(QStringLiteral("DT01  0007"), Order::UnpaidFirst)->taxFrom,
+              QDate(2003, 1, 1));
+}
+
+// Two cases carrying one hand-typed receipt number, cancelled at two workstations at once:
+// the number is cancelled once, and the other case keeps its payment.
+TEST_F(ArrearRecords, TwoCasesOfOneNumberCancelledAtOnceCancelItOnce)
+{
+    exec(QStringLiteral("UPDATE tpx_tax_arrear SET receipt_no = 'MAN/0457'"
+                        " WHERE reg_no = 'DT01  0016'"));
+    const QStringList vehicles{QStringLiteral("DT01  0019"), QStringLiteral("DT01  0016")};
+    std::atomic<int> cancelled = 0;
+    std::atomic<int> refused = 0;
+    // Each gets as far as writing the copy before either may write it.
+    qeb::test::whileTableHeld(m_db, QStringLiteral("tpx_can_tax_arrear"), 2,
+                              [&](db::Connection &connection, int i) {
+                                  const auto outcome = TaxArrearCancelGateway(connection).cancel(
+                                      vehicles.at(i), QStringLiteral("MAN/0457"),
+                                      QStringLiteral("ADMIN"));
+                                  if (outcome == TaxArrearCancelGateway::Outcome::Cancelled)
+                                      ++cancelled;
+                                  else if (outcome == TaxArrearCancelGateway::Outcome::NoRecord)
+                                      ++refused;
+                              });
+    EXPECT_EQ(cancelled, 1);
+    EXPECT_EQ(refused, 1);
+    EXPECT_EQ(count(QStringLiteral("SELECT count(*) FROM tpx_can_tax_arrear"
+                                   " WHERE receipt_no = 'MAN/0457'")),
+              1);
+    // The refused cancel wrote nothing: one case is still paid under the number.
+    EXPECT_EQ(count(QStringLiteral("SELECT count(*) FROM tpx_tax_arrear"
+                                   " WHERE receipt_no = 'MAN/0457' AND switch = 'P'")),
+              1);
 }
 
 TEST_F(ArrearRecords, HistoryListsOldPaymentsOldestFirstWithTheirAmountsTogether)

@@ -581,7 +581,7 @@ TEST_F(MiscDesk, ACounterClosedAfterTheWindowsCheckIsRefusedInsideThePayment)
         {"arrear", 7777,
          [&] {
              return TaxArrearDeskGateway(cnn())
-                        .collect({QStringLiteral("DT01  0002"), 10, 0, 40, user})
+                        .collect(arrearAsLookedUp(cnn(), QStringLiteral("DT01  0002"), user))
                         .refusal
                     == TaxArrearDeskGateway::Refusal::CounterClosed;
          }},
@@ -633,7 +633,7 @@ TEST_F(MiscDesk, TheFourTaxDesksNumberFromOneBookAtOnce)
         switch (i % 4) {
         case 0: {
             const auto r = TaxArrearDeskGateway(connection).collect(
-                {QStringLiteral("DT01  000%1").arg(n), 10, 0, 40, user});
+                arrearAsLookedUp(connection, QStringLiteral("DT01  000%1").arg(n), user));
             EXPECT_EQ(r.refusal, TaxArrearDeskGateway::Refusal::None);
             taken = r.number;
             break;

@@ -231,6 +231,45 @@ TEST_F(ArrearDeskWindow, PrintRefusedWhenTheCounterClosedOrTheCaseWasCollectedMe
     EXPECT_FALSE(button("cmdPrint")->isEnabled());
 }
 
+TEST_F(ArrearDeskWindow, PrintRefusesFiguresOrACaseChangedSinceTheLookUp)
+{
+    openDesk();
+    type("Text1", QStringLiteral("DT01  0005"));
+    ASSERT_EQ(box("Text3"), QStringLiteral("360"));
+    // The rate is corrected while the figures are on screen: they are not taken, and the
+    // window shows what would be taken now.
+    exec(QStringLiteral("UPDATE tpx_tax_arrear_rate SET rate = 130 WHERE veh_cd = 'GV'"
+                        " AND llimit = '3001'"));
+    ASSERT_EQ(focused(), button("cmdPrint"));
+    QTest::keyClick(button("cmdPrint"), Qt::Key_Return);
+    ASSERT_EQ(m_messages.count(), 1);
+    EXPECT_EQ(m_messages.last().text,
+              QStringLiteral("The arrear has been changed since it was shown. Check the amounts"
+                             " and print again."));
+    EXPECT_EQ(m_messages.last().kind, ui::MessageKind::Information);
+    EXPECT_TRUE(m_printed.empty());
+    EXPECT_EQ(bookNumber(), QStringLiteral("0042"));
+    EXPECT_EQ(box("Text8"), QStringLiteral("130"));
+    EXPECT_EQ(box("Text3"), QStringLiteral("390"));
+    EXPECT_EQ(box("Text12"), QStringLiteral("430"));
+    ASSERT_TRUE(button("cmdPrint")->isEnabled());
+
+    // Its rate then removed: refused with the look-up's own message.
+    exec(QStringLiteral("DELETE FROM tpx_tax_arrear_rate WHERE veh_cd = 'GV' AND llimit = '3001'"));
+    button("cmdPrint")->click();
+    ASSERT_EQ(m_messages.count(), 2);
+    EXPECT_EQ(m_messages.last().text,
+              QStringLiteral("Please Define The Tax Rate (Arrear) For The Vech. Catagory GOODS"
+                             " VEHICLE!"));
+    EXPECT_FALSE(button("cmdPrint")->isEnabled());
+    EXPECT_EQ(focused(), child("Text1"));
+    EXPECT_TRUE(m_printed.empty());
+    EXPECT_EQ(bookNumber(), QStringLiteral("0042"));
+    EXPECT_EQ(count(QStringLiteral("SELECT count(*) FROM tpx_tax_arrear WHERE reg_no ="
+                                   " 'DT01  0005' AND switch IS NULL AND amount IS NULL")),
+              1);
+}
+
 TEST_F(ArrearDeskWindow, EditingTheNumberEmptiesTheResults)
 {
     openDesk();

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: LicenseRef-QEB
 #pragma once
 
+#include "desks/tax/TaxArrearDeskGateway.h"
 #include "platform/db/Connection.h"
 #include "platform/db/Connections.h"
 #include "platform/report/RenderedDocument.h"
@@ -36,6 +37,16 @@ inline double sum(const QStringList &texts)
     for (const QString &t : texts)
         total += t.toDouble();
     return total;
+}
+
+/// A collection of the arrear case of @p regNo by @p user at the figures the desk's look-up
+/// on @p connection gives.
+inline TaxArrearDeskGateway::Collection arrearAsLookedUp(
+    db::Connection &connection, const QString &regNo,
+    const QString &user = QStringLiteral("CASHIER1"))
+{
+    const TaxArrearDeskGateway::Arrear shown = TaxArrearDeskGateway(connection).lookUp(regNo);
+    return {regNo, shown.amount, 0, TaxArrearDeskGateway::serviceFee(), user};
 }
 
 /// The window fixture on the demo data, where CASHIER1's running book is CB02 at 0042

@@ -69,6 +69,34 @@ TEST_F(RecordWindows, ReprintRefusesAVehicleWithoutAReceipt)
     EXPECT_FALSE(button("cmdReprint")->isEnabled());
 }
 
+// A vehicle listed twice, one case paid and one not, whichever the table holds first: the
+// reprint shows the receipt, the correction the unpaid case.
+TEST_F(RecordWindows, OfAPaidAndAnUnpaidCaseEachWindowShowsItsOwn)
+{
+    exec(QStringLiteral(
+        "INSERT INTO tpx_tax_arrear (reg_no, veh_cd, tax_fr, tax_to, receipt_no, receipt_dt,"
+        " amount, penelty, service_fee, usr_cd, switch) VALUES"
+        " ('DT01  0001', 'GV', DATE '2002-04-01', DATE '2003-03-31', 'CB020011',"
+        "  DATE '2005-06-01', 700, 0, 40, 'CASHIER2', 'P'),"
+        " ('DT01  0007', 'TC', DATE '2004-09-15', DATE '2004-12-31', NULL, NULL, NULL, NULL,"
+        "  NULL, NULL, NULL)"));
+    auto *reprint = open(new frmTaxRePrint);
+    type("txtRegNo", QStringLiteral("DT01  0001"));
+    EXPECT_EQ(m_messages.count(), 0);
+    EXPECT_EQ(box("txtrecno"), QStringLiteral("CB020011"));
+    EXPECT_EQ(box("txtAmount"), QStringLiteral("700"));
+    EXPECT_EQ(box("txtto"), QStringLiteral("31-Mar-2003"));
+    EXPECT_TRUE(button("cmdReprint")->isEnabled());
+    reprint->close();
+
+    open(new frmTaxModify);
+    type("txtRegNo", QStringLiteral("DT01  0007"));
+    EXPECT_EQ(m_messages.count(), 0);
+    EXPECT_EQ(child<QComboBox>("Combo1")->currentText(), QStringLiteral("TC"));
+    EXPECT_EQ(child<ui::MaskedDateBox>("txtto")->maskedText(), QStringLiteral("31/12/2004"));
+    EXPECT_EQ(box("txtrecno"), QString());
+}
+
 TEST_F(RecordWindows, CancellationPutsTheComplaintBackAndTheCaseUnpaid)
 {
     open(new frmTaxCancel);
