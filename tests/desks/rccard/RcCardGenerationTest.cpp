@@ -558,9 +558,13 @@ TEST_F(CardGeneration, SkipBesideTheDeskNeverReusesANumber)
         qeb::db::Connection cnn(QStringLiteral("skip"));
         m_db.connect(cnn);
         RcReceiptSkipGateway skip(cnn);
-        for (int i = 0; i < 20; ++i) {
+        // A number the desk took between the look and the press is not skipped: look again.
+        for (int done = 0, tries = 0; done < 20 && tries < 1000; ++tries) {
             QString skipped;
-            skip.skip("CASHIER1", "ADMIN", &skipped);
+            if (skipAsShown(skip, "CASHIER1", "ADMIN", &skipped)
+                != RcReceiptSkipGateway::Result::Skipped)
+                continue;
+            ++done;
             std::lock_guard<std::mutex> lock(mutex);
             numbers << skipped;
         }
