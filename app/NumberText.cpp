@@ -1,12 +1,20 @@
 // SPDX-License-Identifier: LicenseRef-QEB
 #include "app/NumberText.h"
 
+#include <algorithm>
 #include <cfenv>
 #include <cmath>
 #include <limits>
 #include <stdexcept>
 
 namespace qeb::app {
+
+bool isAsciiDigits(const QString &text)
+{
+    return !text.isEmpty() && std::all_of(text.begin(), text.end(), [](QChar c) {
+        return c >= QLatin1Char('0') && c <= QLatin1Char('9');
+    });
+}
 
 double leadingNumber(const QString &text)
 {

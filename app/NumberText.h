@@ -18,6 +18,10 @@ namespace qeb::app {
  */
 double leadingNumber(const QString &text);
 
+/// True when @p text is one or more of the digits 0 to 9 and nothing else (no blank, sign or
+/// point), as a box that takes digits only lets a clerk type it.
+bool isAsciiDigits(const QString &text);
+
 /// @p value rounded to a whole number, a half going to the even neighbour: 77.5 gives 78,
 /// 76.5 gives 76, -2.5 gives -2; 77.4 gives 77.
 double roundHalfEven(double value);

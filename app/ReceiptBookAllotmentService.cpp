@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: LicenseRef-QEB
 #include "app/ReceiptBookAllotmentService.h"
 
+#include "app/NumberText.h"
 #include "app/SchemaCatalogue.h"
 #include "platform/db/Connection.h"
 #include "platform/db/KeyLock.h"
@@ -50,15 +51,22 @@ ReceiptBookAllotmentService::allot(const Allotment &allotment, const QString &ad
         return Result::BlankUser;
     if (bookNo.isEmpty())
         return Result::BlankBook;
-    if (start.isEmpty())
+    // The boxes take digits only, and the desks read every number of a book as a number: any
+    // other text is refused as a blank box is.
+    const auto readNumber = [](const QString &text, qint64 *value) {
+        bool read = false;
+        *value = text.toLongLong(&read);
+        return read && isAsciiDigits(text);
+    };
+    qint64 from = 0;
+    qint64 to = 0;
+    qint64 next = 0;
+    if (!readNumber(start, &from))
         return Result::BlankStart;
-    if (end.isEmpty())
+    if (!readNumber(end, &to))
         return Result::BlankEnd;
-    if (current.isEmpty())
+    if (!readNumber(current, &next))
         return Result::BlankCurrent;
-    const qint64 from = start.toLongLong();
-    const qint64 to = end.toLongLong();
-    const qint64 next = current.toLongLong();
     if (to < from)
         return Result::StartAfterEnd;
     if (next < from || next > to)

@@ -56,9 +56,9 @@ public:
         BlankUser,
         BlankBook,
         BookTooLong, ///< longer than the book number column holds
-        BlankStart,
-        BlankEnd,
-        BlankCurrent,
+        BlankStart,   ///< or not a number of digits alone
+        BlankEnd,     ///< or not a number of digits alone
+        BlankCurrent, ///< or not a number of digits alone
         StartAfterEnd,
         CurrentOutsideRange,
         NotACashier,

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: LicenseRef-QEB
 #include "app/ReceiptText.h"
 
+#include "app/NumberText.h"
+
 #include <QList>
 
 #include <algorithm>
@@ -18,14 +20,6 @@ qint64 powerOfTen(int digits)
     for (int i = 0; i < digits; ++i)
         p *= 10;
     return p;
-}
-
-bool allAsciiDigits(const QString &text)
-{
-    return !text.isEmpty()
-           && std::all_of(text.begin(), text.end(), [](QChar c) {
-                  return c >= QLatin1Char('0') && c <= QLatin1Char('9');
-              });
 }
 
 QString withoutBlanks(const QString &text)
@@ -88,7 +82,7 @@ bool partsMeet(const ReceiptText::Range &a, const ReceiptText::Range &b)
     if (!longBook.bookPart.startsWith(shortBook.bookPart) || shortBook.width > kMaxReceiptDigits)
         return false;
     const QString extra = longBook.bookPart.mid(shortBook.bookPart.size());
-    if (!extra.isEmpty() && !allAsciiDigits(extra))
+    if (!extra.isEmpty() && !isAsciiDigits(extra))
         return false;
 
     // The long book's number n reads as the short book's number extra * 10^width + n.
@@ -159,7 +153,7 @@ QStringList ReceiptText::readBack(const QString &typed, Form kept)
             addOnce(texts, text); // typed with its blank
         } else {
             for (qsizetype at = 1; at < text.size(); ++at) {
-                if (allAsciiDigits(text.mid(at)))
+                if (isAsciiDigits(text.mid(at)))
                     addOnce(texts, ReceiptText(text.left(at), text.mid(at)).text(kept));
             }
         }

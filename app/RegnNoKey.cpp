@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: LicenseRef-QEB
 #include "app/RegnNoKey.h"
 
+#include "app/NumberText.h"
+
 #include <QLineEdit>
 #include <QRegularExpression>
 
@@ -14,11 +16,6 @@ constexpr int kNumberWidth = 4;
 bool isAsciiDigit(QChar c)
 {
     return c >= QLatin1Char('0') && c <= QLatin1Char('9');
-}
-
-bool allDigits(const QString &text)
-{
-    return !text.isEmpty() && std::all_of(text.begin(), text.end(), isAsciiDigit);
 }
 
 QString numberPart(const QString &typed)
@@ -78,7 +75,7 @@ QString regnNoKeyOf(const QString &typed)
     } else {
         return text;
     }
-    if (series.size() > kSeriesWidth || number.size() > kNumberWidth || !allDigits(number))
+    if (series.size() > kSeriesWidth || number.size() > kNumberWidth || !isAsciiDigits(number))
         return text;
     return makeRegnNoKey(series, number);
 }

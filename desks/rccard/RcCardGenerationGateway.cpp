@@ -204,6 +204,13 @@ RcGenerateOutcome RcCardGenerationGateway::generate(const RcGenerateInput &input
             outcome.focusToReceipt = checked.focusToReceipt;
             return outcome;
         }
+        // The rows are written for the vehicle and purposes the desk showed: a receipt that
+        // now names another vehicle or other purposes is not charged for what was shown.
+        if (checked.regnNo != regn || checked.regnTag.trimmed() != input.regnTag.trimmed()
+            || checked.purposeText != input.purposeText) {
+            return stopped(Stop::ReceiptRefused,
+                           "Can not generate card fees receipt.Retry please.", true);
+        }
     }
 
     RcCardValues row(owner);

@@ -32,7 +32,8 @@ struct RcGenerateInput
 struct RcGenerateOutcome
 {
     /// AlreadyTaken: the receipt was charged meanwhile; ReceiptRefused: it no longer passes its
-    /// check (cancelled, or its approvals changed, since the desk checked it).
+    /// check (cancelled, or its approvals changed, since the desk checked it), or it passes for
+    /// another vehicle or other purposes than the desk showed.
     enum class Stop { None, AlreadyTaken, ReceiptRefused, Fuel, BodyType, BlankReceipt, NoReceiptNumber };
 
     Stop stop = Stop::None;

@@ -31,6 +31,11 @@ QString RcReceiptSkipGateway::endNumberMessage()
     return QStringLiteral("You Can't Skip the Receipt,It's The End Receipt No.!!!");
 }
 
+QString RcReceiptSkipGateway::movedMessage()
+{
+    return QStringLiteral("The Current Receipt No. Has Changed. Check It And Skip Again.");
+}
+
 QStringList RcReceiptSkipGateway::users()
 {
     return userIds(m_cnn);
@@ -41,13 +46,18 @@ std::optional<app::ReceiptBook> RcReceiptSkipGateway::runningBook(const QString 
     return m_books.runningBook(user);
 }
 
-RcReceiptSkipGateway::Result RcReceiptSkipGateway::skip(const QString &user,
+RcReceiptSkipGateway::Result RcReceiptSkipGateway::skip(const QString &user, const Shown &shown,
                                                         const QString &operatorId, QString *skipped)
 {
     db::Transaction tx(m_cnn);
     const auto book = m_books.lockRunningBook(user.trimmed());
     if (!book || book->currentNo.isEmpty())
         return Result::NoBook;
+    // A desk of the cashier may have taken the shown number since: the operator skips only a
+    // number seen.
+    if (shown.bookNo.trimmed() != book->bookNo
+        || shown.currentNo.trimmed() != book->currentNumber())
+        return Result::Moved;
     if (book->currentValue() >= book->endValue())
         return Result::EndNumber;
     const app::IssuedReceipt issued = m_books.issue(*book);

@@ -17,7 +17,16 @@ namespace qeb::rccard {
 class RcReceiptSkipGateway
 {
 public:
-    enum class Result { NoBook, EndNumber, Skipped };
+    /// Moved: the book no longer stands where the window showed it (a desk took a number, or
+    /// the book changed); nothing was skipped.
+    enum class Result { NoBook, Moved, EndNumber, Skipped };
+
+    /// The book as the window showed it when the button was pressed.
+    struct Shown
+    {
+        QString bookNo;
+        QString currentNo;
+    };
 
     explicit RcReceiptSkipGateway(db::Connection &connection);
 
@@ -26,11 +35,14 @@ public:
     /// The user's running book as it stands, used up or not.
     std::optional<app::ReceiptBook> runningBook(const QString &user);
     /// Records the book's current number as skipped by @p operatorId and moves
-    /// the book on, in one transaction with the book row locked. The last
-    /// number of a book is never skipped. @p skipped gets the number skipped.
-    Result skip(const QString &user, const QString &operatorId, QString *skipped = nullptr);
+    /// the book on, in one transaction with the book row locked. Only the number
+    /// the window showed is skipped, and never the last number of a book.
+    /// @p skipped gets the number skipped.
+    Result skip(const QString &user, const Shown &shown, const QString &operatorId,
+                QString *skipped = nullptr);
 
     static QString endNumberMessage();
+    static QString movedMessage();
 
 private:
     db::Connection &m_cnn;

@@ -78,14 +78,19 @@ void frmReceiptSkip::skip()
 {
     if (m_txtCurrent->text().trimmed().isEmpty())
         return;
+    using Result = RcReceiptSkipGateway::Result;
+    Result result = Result::NoBook;
     app::guarded([&] {
-        const RcReceiptSkipGateway::Result result = RcReceiptSkipGateway(db::cnnMain())
-                                               .skip(m_cmbUser->currentText(),
-                                                     app::globals().strCurrentUser.trimmed());
-        if (result == RcReceiptSkipGateway::Result::EndNumber)
-            ui::Messages::information(RcReceiptSkipGateway::endNumberMessage());
+        result = RcReceiptSkipGateway(db::cnnMain())
+                     .skip(m_cmbUser->currentText(), {m_txtBook->text(), m_txtCurrent->text()},
+                           app::globals().strCurrentUser.trimmed());
     });
+    // The book as it stands now, also behind a message.
     showBook();
+    if (result == Result::EndNumber)
+        ui::Messages::information(RcReceiptSkipGateway::endNumberMessage());
+    else if (result == Result::Moved)
+        ui::Messages::information(RcReceiptSkipGateway::movedMessage());
 }
 
 } // namespace qeb::rccard

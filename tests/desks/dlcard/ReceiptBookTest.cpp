@@ -78,6 +78,7 @@ struct RangeCase
     const char *start;
     const char *end;
     Result expected;
+    const char *current = nullptr; ///< the start when not given
 };
 
 class RangeCheck : public ReceiptBooks, public ::testing::WithParamInterface<RangeCase>
@@ -91,7 +92,11 @@ TEST_P(RangeCheck, RefusesEveryOverlapAndEveryReceiptTextOfAnotherBook)
                         " status, current_no, start_no, end_no) VALUES (2, 'ADMIN', 'A2', 'C',"
                         " '200', '101', '200')"));
     const RangeCase &c = GetParam();
-    EXPECT_EQ(allot(c.user, c.book, c.start, c.end), c.expected);
+    EXPECT_EQ(books().allot({QString::fromUtf8(c.user), QString::fromUtf8(c.book),
+                             QString::fromUtf8(c.start), QString::fromUtf8(c.end),
+                             QString::fromUtf8(c.current ? c.current : c.start)},
+                            QStringLiteral("ADMIN")),
+              c.expected);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -105,6 +110,18 @@ INSTANTIATE_TEST_SUITE_P(
                       RangeCase{"BlankEnd", "CASHIER2", "A3", "1", "", Result::BlankEnd},
                       RangeCase{"StartAfterEnd", "CASHIER2", "A3", "9", "8",
                                 Result::StartAfterEnd},
+                      // The boxes take digits alone: any other number is refused as a blank
+                      // box.
+                      RangeCase{"StartNotDigits", "CASHIER2", "A3", "1A", "2", Result::BlankStart},
+                      RangeCase{"StartSigned", "CASHIER2", "A3", "+1", "2", Result::BlankStart},
+                      RangeCase{"EndWithAPoint", "CASHIER2", "A3", "1", "2.0", Result::BlankEnd},
+                      RangeCase{"EndNegative", "CASHIER2", "A3", "1", "-2", Result::BlankEnd},
+                      RangeCase{"EndBeyondAnyNumber", "CASHIER2", "A3", "1",
+                                "99999999999999999999", Result::BlankEnd},
+                      RangeCase{"CurrentNotDigits", "CASHIER2", "A3", "1", "9",
+                                Result::BlankCurrent, "1X"},
+                      RangeCase{"CurrentInOtherDigits", "CASHIER2", "A3", "1", "9",
+                                Result::BlankCurrent, "\xef\xbc\x91"},
                       RangeCase{"RunningBook", "CASHIER1", "A3", "1", "9", Result::RunningBook},
                       RangeCase{"EndInside", "CASHIER2", "A2", "50", "101",
                                 Result::EndIssued},

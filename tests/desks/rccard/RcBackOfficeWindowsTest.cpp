@@ -104,6 +104,31 @@ TEST_F(BackOfficeWindow, SkipShowsTheBookAndSkipsUntilTheEnd)
     EXPECT_EQ(m_messages.count(), 1);
 }
 
+// The cashier's desk takes the shown number before the button is pressed: the window skips
+// nothing, says so and shows the book as it stands.
+TEST_F(BackOfficeWindow, SkipOfANumberTakenMeanwhileShowsTheBookAfresh)
+{
+    open(new frmReceiptSkip);
+    pick("cmbUser", "CASHIER1");
+    ASSERT_EQ(child("txtCurrent")->text(), "0042");
+    exec("UPDATE tpx_carduserreceipt SET current_no = '0043' WHERE slno = 2");
+    button("cmdIncr")->click();
+    ASSERT_EQ(m_messages.count(), 1);
+    EXPECT_EQ(m_messages.last().text,
+              "The Current Receipt No. Has Changed. Check It And Skip Again.");
+    EXPECT_EQ(child("txtCurrent")->text(), "0043");
+    EXPECT_EQ(count("SELECT count(*) FROM tpx_cardowner WHERE cancel = 'S'"
+                    " AND card_rcpt_no IN ('CB02 0042', 'CB02 0043')"),
+              0);
+    // The number now shown is the one the next press skips.
+    button("cmdIncr")->click();
+    EXPECT_EQ(m_messages.count(), 1);
+    EXPECT_EQ(child("txtCurrent")->text(), "0044");
+    EXPECT_EQ(count("SELECT count(*) FROM tpx_cardowner WHERE card_rcpt_no = 'CB02 0043'"
+                    " AND cancel = 'S'"),
+              1);
+}
+
 TEST_F(BackOfficeWindow, SkipPressesTheFocusedButtonOnEnter)
 {
     open(new frmReceiptSkip);

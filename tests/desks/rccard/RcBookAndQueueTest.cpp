@@ -3,7 +3,9 @@
 #include "desks/rccard/RcPrintMatchingGateway.h"
 #include "desks/rccard/RcReceiptSkipGateway.h"
 #include "desks/rccard/RcRevokeForReprintGateway.h"
+#include "app/ReceiptBookService.h"
 #include "platform/db/DbError.h"
+#include "platform/db/Transaction.h"
 #include "tests/desks/rccard/RcDeskFixture.h"
 
 using namespace qeb::rccard;
@@ -25,7 +27,7 @@ TEST_F(ReceiptSkipping, RecordsTheSkippedNumberForTheOperatorAndMovesTheBookOn)
 {
     RcReceiptSkipGateway skip(m_cnn);
     QString skipped;
-    EXPECT_EQ(skip.skip("CASHIER1", "ADMIN", &skipped), RcReceiptSkipGateway::Result::Skipped);
+    EXPECT_EQ(skipAsShown(skip, "CASHIER1", "ADMIN", &skipped), RcReceiptSkipGateway::Result::Skipped);
     EXPECT_EQ(skipped, "0042");
     EXPECT_EQ(skip.runningBook("CASHIER1")->currentNo, "0043");
     auto row = m_cnn.query("SELECT * FROM tpx_cardowner WHERE card_rcpt_no = 'CB02 0042'");
@@ -35,22 +37,62 @@ TEST_F(ReceiptSkipping, RecordsTheSkippedNumberForTheOperatorAndMovesTheBookOn)
     EXPECT_EQ(row.text("remarks"), "SKIPPED");
     EXPECT_EQ(row.date("card_fees_dt"), m_cnn.serverToday());
     EXPECT_TRUE(row.isNull("amt"));
-    EXPECT_EQ(skip.skip("CASHIER1", "ADMIN", &skipped), RcReceiptSkipGateway::Result::Skipped);
+    EXPECT_EQ(skipAsShown(skip, "CASHIER1", "ADMIN", &skipped), RcReceiptSkipGateway::Result::Skipped);
     EXPECT_EQ(skipped, "0043");
 }
 
 TEST_F(ReceiptSkipping, NeverSkipsTheLastNumberAndNeedsARunningBook)
 {
     RcReceiptSkipGateway skip(m_cnn);
-    EXPECT_EQ(skip.skip("CASHIER2", "ADMIN"), RcReceiptSkipGateway::Result::EndNumber);
+    EXPECT_EQ(skipAsShown(skip, "CASHIER2", "ADMIN"), RcReceiptSkipGateway::Result::EndNumber);
     EXPECT_EQ(skip.runningBook("CASHIER2")->currentNo, "0050");
-    EXPECT_EQ(skip.skip("CLERK1", "ADMIN"), RcReceiptSkipGateway::Result::NoBook);
+    EXPECT_EQ(skipAsShown(skip, "CLERK1", "ADMIN"), RcReceiptSkipGateway::Result::NoBook);
     EXPECT_EQ(count("SELECT count(*) FROM tpx_cardowner WHERE usr = 'ADMIN'"), 0);
 
     m_cnn.exec("UPDATE tpx_carduserreceipt SET current_no = '5', end_no = '100' WHERE slno = 4");
-    EXPECT_EQ(skip.skip("CASHIER2", "ADMIN"), RcReceiptSkipGateway::Result::Skipped);
+    EXPECT_EQ(skipAsShown(skip, "CASHIER2", "ADMIN"), RcReceiptSkipGateway::Result::Skipped);
     EXPECT_EQ(skip.runningBook("CASHIER2")->currentNo, "006");
     EXPECT_TRUE(skip.users().contains("CASHIER1"));
+}
+
+// The cashier's desk takes the number the window shows before the operator presses the
+// button: nothing is skipped, and only a number shown is.
+TEST_F(ReceiptSkipping, SkipsOnlyTheNumberTheWindowShowed)
+{
+    using Result = RcReceiptSkipGateway::Result;
+    RcReceiptSkipGateway skip(m_cnn);
+    const RcReceiptSkipGateway::Shown shown{"CB02", "0042"};
+    {
+        qeb::db::Transaction desk(m_cnn);
+        ASSERT_EQ(qeb::app::ReceiptBookService(m_cnn).take("CASHIER1")->number, "0042");
+        desk.commit();
+    }
+    const struct
+    {
+        const char *name;
+        RcReceiptSkipGateway::Shown shown;
+    } cases[] = {
+        {"a number the desk took", shown},
+        {"a number not reached", {"CB02", "0044"}},
+        {"another book's", {"CB01", "0043"}},
+        {"nothing", {}},
+    };
+    for (const auto &c : cases) {
+        QString skipped;
+        EXPECT_EQ(skip.skip("CASHIER1", c.shown, "ADMIN", &skipped), Result::Moved) << c.name;
+        EXPECT_TRUE(skipped.isEmpty()) << c.name;
+        EXPECT_FALSE(m_cnn.inTransaction()) << c.name;
+    }
+    EXPECT_EQ(count("SELECT count(*) FROM tpx_cardowner WHERE cancel = 'S' AND usr = 'ADMIN'"),
+              0);
+    EXPECT_EQ(skip.runningBook("CASHIER1")->currentNo, "0043");
+    // A book that reached its end since it was shown: the operator first sees its end number.
+    EXPECT_EQ(skip.skip("CASHIER2", {"CB03", "0049"}, "ADMIN"), Result::Moved);
+    // The number shown now is skipped; blanks around the shown texts do not matter.
+    QString skipped;
+    EXPECT_EQ(skip.skip("CASHIER1", {" CB02 ", " 0043 "}, "ADMIN", &skipped), Result::Skipped);
+    EXPECT_EQ(skipped, "0043");
+    EXPECT_EQ(skip.runningBook("CASHIER1")->currentNo, "0044");
 }
 
 TEST_F(ReceiptSkipping, FailedRecordLeavesTheBookUnmoved)
@@ -59,7 +101,7 @@ TEST_F(ReceiptSkipping, FailedRecordLeavesTheBookUnmoved)
     m_cnn.exec("UPDATE tpx_carduserreceipt SET book_no = 'CB0212345' WHERE slno = 2");
     m_db.adminExec("ALTER TABLE tpx_cardowner ALTER COLUMN card_rcpt_no TYPE varchar(12)");
     RcReceiptSkipGateway skip(m_cnn);
-    EXPECT_THROW(skip.skip("CASHIER1", "ADMIN"), qeb::db::DbError);
+    EXPECT_THROW(skipAsShown(skip, "CASHIER1", "ADMIN"), qeb::db::DbError);
     EXPECT_EQ(skip.runningBook("CASHIER1")->currentNo, "0042");
 }
 
@@ -132,7 +174,7 @@ TEST_F(ReceiptCancelling, AReceiptTypedInAnyOfItsFormsIsTheSameReceipt)
     RcReceiptSkipGateway skip(m_cnn);
     for (const auto &s : skips) {
         SCOPED_TRACE(s.typed);
-        ASSERT_EQ(skip.skip("CASHIER1", "ADMIN"), RcReceiptSkipGateway::Result::Skipped);
+        ASSERT_EQ(skipAsShown(skip, "CASHIER1", "ADMIN"), RcReceiptSkipGateway::Result::Skipped);
         EXPECT_EQ(cancel.cancel(s.typed, "NOT USED"), RcCancelGateway::Result::Cancelled);
         EXPECT_EQ(count("SELECT count(*) FROM tpx_cardowner WHERE card_rcpt_no = ?"
                         " AND cancel = 'C' AND remarks = 'NOT USED'",

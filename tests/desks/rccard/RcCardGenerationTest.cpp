@@ -10,6 +10,7 @@
 #include <QSet>
 
 #include <atomic>
+#include <functional>
 #include <mutex>
 #include <thread>
 
@@ -531,6 +532,53 @@ TEST_F(CardGeneration, AReceiptCancelledWhileTheDeskChargesItIsNotCharged)
     EXPECT_EQ(book("CASHIER1", "current_no"), bookBefore);
 }
 
+// The desk charges the receipt for the vehicle and purposes it showed, and only when the check
+// inside the transaction finds those: a stale window or another caller that sends other ones
+// charges nothing and takes no number.
+TEST_F(CardGeneration, AReceiptIsChargedOnlyForTheVehicleAndPurposesItsCheckFinds)
+{
+    const QString rcpt = demoReceipt(0);
+    const RcGenerateInput shown = inputFor(m_cnn, rcpt, "CASHIER1");
+    const QString other = demoRegn(1);
+    const struct
+    {
+        const char *name;
+        std::function<void(RcGenerateInput &)> change;
+    } cases[] = {
+        {"another vehicle",
+         [&](RcGenerateInput &in) {
+             in.regnNo = other;
+             in.regnTag = other;
+         }},
+        {"another vehicle shown, the receipt's own read", [&](RcGenerateInput &in) { in.regnNo = other; }},
+        {"the receipt's own vehicle shown, another read",
+         [&](RcGenerateInput &in) { in.regnTag = other; }},
+        {"other purposes", [](RcGenerateInput &in) { in.purposeText = QStringLiteral(",TO"); }},
+        {"no purposes", [](RcGenerateInput &in) { in.purposeText.clear(); }},
+    };
+    RcCardGenerationGateway gen(m_cnn);
+    for (const auto &c : cases) {
+        RcGenerateInput in = shown;
+        c.change(in);
+        const RcGenerateOutcome out = gen.generate(in);
+        EXPECT_EQ(out.stop, Stop::ReceiptRefused) << c.name;
+        EXPECT_EQ(out.message, "Can not generate card fees receipt.Retry please.") << c.name;
+        EXPECT_TRUE(out.focusToReceipt) << c.name;
+        EXPECT_TRUE(out.cardReceiptNo.isEmpty()) << c.name;
+        EXPECT_FALSE(m_cnn.inTransaction()) << c.name;
+    }
+    EXPECT_EQ(queued(rcpt), 0);
+    EXPECT_EQ(paid(rcpt), 0);
+    EXPECT_EQ(count("SELECT count(*) FROM tpx_cardprint WHERE regn_no = ?", {other}), 0);
+    EXPECT_EQ(book("CASHIER1", "current_no"), "0042");
+    // What the check showed is charged.
+    const RcGenerateOutcome out = gen.generate(shown);
+    ASSERT_TRUE(out.stored()) << out.message.toStdString();
+    EXPECT_EQ(out.cardReceiptNo, "CB020042");
+    EXPECT_EQ(scalarText("SELECT regn_no FROM tpx_cardprint WHERE rcpt_no = ?", {rcpt}),
+              demoRegn(0));
+}
+
 // The skip window works on the cashier's book while the desk takes fees
 // from it: every number is used once, either on a receipt or as a skip.
 TEST_F(CardGeneration, SkipBesideTheDeskNeverReusesANumber)
@@ -558,9 +606,13 @@ TEST_F(CardGeneration, SkipBesideTheDeskNeverReusesANumber)
         qeb::db::Connection cnn(QStringLiteral("skip"));
         m_db.connect(cnn);
         RcReceiptSkipGateway skip(cnn);
-        for (int i = 0; i < 20; ++i) {
+        // A number the desk took between the look and the press is not skipped: look again.
+        for (int done = 0, tries = 0; done < 20 && tries < 1000; ++tries) {
             QString skipped;
-            skip.skip("CASHIER1", "ADMIN", &skipped);
+            if (skipAsShown(skip, "CASHIER1", "ADMIN", &skipped)
+                != RcReceiptSkipGateway::Result::Skipped)
+                continue;
+            ++done;
             std::lock_guard<std::mutex> lock(mutex);
             numbers << skipped;
         }

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: LicenseRef-QEB
 #pragma once
 
+#include "desks/rccard/RcReceiptSkipGateway.h"
 #include "platform/db/Connection.h"
 #include "tests/support/TestDatabase.h"
 
@@ -21,6 +22,17 @@ inline QString demoReceipt(int state)
 inline QString demoRegn(int state)
 {
     return QStringLiteral("DK000 %1").arg(state + 1, 4, 10, QLatin1Char('0'));
+}
+
+/// Skips the number the skip window would show for @p user now.
+inline RcReceiptSkipGateway::Result skipAsShown(RcReceiptSkipGateway &skip, const QString &user,
+                                                const QString &operatorId,
+                                                QString *skipped = nullptr)
+{
+    RcReceiptSkipGateway::Shown shown;
+    if (const auto book = skip.runningBook(user))
+        shown = {book->bookNo, book->currentNumber()};
+    return skip.skip(user, shown, operatorId, skipped);
 }
 
 /// A fresh demo database and the program's connection on it.
