@@ -1,15 +1,11 @@
 // SPDX-License-Identifier: LicenseRef-QEB
 #include "desks/tax/TaxAdditionalArrearGateway.h"
 
-#include "app/AmountColumn.h"
 #include "app/CounterSwitches.h"
 #include "app/ReceiptBookService.h"
+#include "desks/tax/TaxMiscAccount.h"
 #include "platform/db/Connection.h"
-#include "platform/db/DbError.h"
-#include "platform/db/KeyLock.h"
 #include "platform/db/Transaction.h"
-
-#include <cmath>
 
 namespace qeb::tax {
 
@@ -104,14 +100,10 @@ TaxAdditionalArrearGateway::Receipt TaxAdditionalArrearGateway::collect(const Co
         return receipt;
     }
     // The same lock as the lifetime desk: both record the vehicle in the misc account.
-    db::lockKey(m_cnn, QStringLiteral("misc-account:") + regNo);
-    // The window fills the figures from the check; nothing else may be charged. The service
-    // charge is a whole amount that its column holds.
-    const double fee = c.serviceFee;
-    const app::AmountColumn feeColumn = app::AmountColumn::of(
-        m_cnn, QStringLiteral("tpx_misc_account"), QStringLiteral("service_fee"));
+    miscaccount::lockVehicle(m_cnn, regNo);
+    // The window fills the figures from the check; nothing else may be charged.
     if (c.amount != double(months() * kMonthlyRate) || c.penalty != 0
-        || !feeColumn.holds(fee, app::AmountColumn::Least::Zero) || fee != std::trunc(fee)) {
+        || !miscaccount::takesServiceFee(m_cnn, c.serviceFee)) {
         receipt.refusal = Refusal::BadAmounts;
         return receipt;
     }

@@ -5,9 +5,9 @@
 #include "app/NumberText.h"
 #include "app/ReceiptBookService.h"
 #include "app/ReceiptTextLookup.h"
+#include "desks/tax/TaxMiscAccount.h"
 #include "platform/db/Connection.h"
 #include "platform/db/DbError.h"
-#include "platform/db/KeyLock.h"
 #include "platform/db/Transaction.h"
 
 namespace qeb::tax {
@@ -17,12 +17,6 @@ namespace {
 bool lastOfMonth(const QDate &day)
 {
     return day.day() == day.daysInMonth();
-}
-
-/// The receipts of one vehicle on both desks of the misc account are taken one at a time.
-QString vehicleLock(const QString &key)
-{
-    return QStringLiteral("misc-account:") + key;
 }
 
 } // namespace
@@ -55,6 +49,11 @@ QString TaxLifetimeGateway::message(Refusal refusal)
     case Refusal::SharedNumber:
         return QStringLiteral("More than one receipt carries this number: it cannot be"
                               " cancelled here.");
+    case Refusal::FiguresChanged:
+        return QStringLiteral("The vehicle's details or amounts have changed since it was"
+                              " looked up. Look it up again.");
+    case Refusal::BadServiceFee:
+        return QStringLiteral("Service Fee must be a whole amount of 0 or more.");
     }
     return {};
 }
@@ -103,12 +102,19 @@ TaxLifetimeGateway::TaxLifetimeGateway(db::Connection &connection)
 
 TaxLifetimeGateway::Vehicle TaxLifetimeGateway::lookUp(const QString &key)
 {
-    Vehicle v;
-    v.key = key;
     if (!app::CounterSwitches(m_cnn).isOpen(app::CounterSwitch::Tax, app::OpenWhen::ExactlyY)) {
+        Vehicle v;
+        v.key = key;
         v.refusal = Refusal::CounterClosed;
         return v;
     }
+    return examine(key);
+}
+
+TaxLifetimeGateway::Vehicle TaxLifetimeGateway::examine(const QString &key)
+{
+    Vehicle v;
+    v.key = key;
     // Every check of the vehicle in one trip; the rate follows from its answers.
     const db::Recordset rs = m_cnn.query(
         QStringLiteral(
@@ -176,14 +182,21 @@ TaxLifetimeGateway::Receipt TaxLifetimeGateway::collect(const Collection &c)
         receipt.refusal = Refusal::CounterNotOpened;
         return receipt;
     }
-    db::lockKey(m_cnn, vehicleLock(c.key));
-    const db::Recordset again = m_cnn.query(
-        QStringLiteral("SELECT EXISTS (SELECT 1 FROM tpx_misc_account WHERE reg_no = ?)"
-                       " OR EXISTS (SELECT 1 FROM tax_clear WHERE regn_no = ?"
-                       " AND btrim(remark) = 'LTT') AS paid"),
-        {c.key, c.key});
-    if (again.value(QStringLiteral("paid")).toBool()) {
-        receipt.refusal = Refusal::AlreadyPaid;
+    // What the look-up allowed may no longer hold: the vehicle is checked again, and the
+    // receipt carries only the figures the look-up gives now.
+    miscaccount::lockVehicle(m_cnn, c.key);
+    const Vehicle now = examine(c.key);
+    if (now.refusal != Refusal::None) {
+        receipt.refusal = now.refusal;
+        return receipt;
+    }
+    if (c.amount != now.amount || c.penalty != now.penalty || c.registered != now.registered
+        || c.ownerName != now.ownerName) {
+        receipt.refusal = Refusal::FiguresChanged;
+        return receipt;
+    }
+    if (!miscaccount::takesServiceFee(m_cnn, c.serviceFee)) {
+        receipt.refusal = Refusal::BadServiceFee;
         return receipt;
     }
     const std::optional<app::IssuedReceipt> issued =
@@ -200,7 +213,9 @@ TaxLifetimeGateway::Receipt TaxLifetimeGateway::collect(const Collection &c)
                               " tax_mode) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, 'L')"),
                {c.key, c.ownerName, receipt.receiptNo, receipt.day, c.registered, receipt.day,
                 c.amount, c.penalty, c.serviceFee, user});
-    m_cnn.exec(QStringLiteral("UPDATE owner SET tax_opt = 'L' WHERE regn_no = ?"), {c.key});
+    if (m_cnn.exec(QStringLiteral("UPDATE owner SET tax_opt = 'L' WHERE regn_no = ?"), {c.key})
+        != 1)
+        throw db::DbError(QStringLiteral("The vehicle's tax option could not be set to lifetime."));
     tx.commit();
     return receipt;
 }

@@ -32,6 +32,8 @@ public:
         NotFound,       ///< cancellation: no such receipt
         NotLifetime,    ///< cancellation: an additional-tax receipt
         SharedNumber,   ///< cancellation: more than one receipt carries the number
+        FiguresChanged, ///< at the save: not the vehicle or the figures the look-up gives now
+        BadServiceFee,  ///< at the save: not a whole amount of 0 or more the receipt holds
     };
 
     static QString message(Refusal refusal);
@@ -106,8 +108,10 @@ public:
     Vehicle lookUp(const QString &key);
     /// Records the receipt, sets the vehicle's tax option to lifetime and takes the next
     /// number of the cashier's book, in one transaction dated by the server's day inside it
-    /// (a look-up before midnight and a save after it give today's receipt); the tax counter
-    /// must still be open and the vehicle must still have no receipt inside it.
+    /// (a look-up before midnight and a save after it give today's receipt). Inside it, under
+    /// the vehicle's lock, the tax counter must still be open, the vehicle must still pass
+    /// every check of the look-up (refused with the look-up's own refusal) and the owner,
+    /// registration day, amount and penalty must be what the look-up gives now.
     Receipt collect(const Collection &collection);
 
     /// The receipt @p typed (trimmed), accepted when it is a lifetime one.
@@ -120,6 +124,10 @@ public:
     QString nextReceiptNumber(const QString &user);
 
 private:
+    /// The vehicle's checks and figures at the server's clock, the counter aside: the
+    /// look-up's, and the collection's again under the vehicle's lock.
+    Vehicle examine(const QString &key);
+
     db::Connection &m_cnn;
 };
 

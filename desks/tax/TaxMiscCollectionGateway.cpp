@@ -199,7 +199,7 @@ bool TaxMiscCollectionGateway::amountsHold(const Collection &c)
     const QString table = QStringLiteral("tpx_arrear_tax_collection");
     const app::SchemaCatalogue catalogue = app::SchemaCatalogue::read(m_cnn, {table});
     using Least = app::AmountColumn::Least;
-    const std::pair<const char *, double> parts[] = {{"feeamount", c.amount},
+    const std::pair<const char *, double> parts[] = {{"feeamount", c.amount.value_or(0)},
                                                      {"fineamount", c.fine},
                                                      {"sfeeamount", c.serviceFee},
                                                      {"pfeeamount", c.postalFee}};
@@ -223,6 +223,25 @@ TaxMiscCollectionGateway::Receipt TaxMiscCollectionGateway::generate(const Colle
     Receipt receipt;
     const QString user = c.user.trimmed();
     db::Transaction tx(m_cnn);
+    // A head comes from the counter's list, with its own number when one is sent (the
+    // licence counter sends no head, and Clear empties the number).
+    const QString headNo = c.headNo.trimmed();
+    if (!c.head.isEmpty()
+        && (!heads(c.counter).contains(c.head)
+            || (!headNo.isEmpty() && headNo != headNumber(c.head)))) {
+        receipt.refusal = Refusal::BadHead;
+        return receipt;
+    }
+    // The window opens the reference box for a head whose number it found, and Clear, which
+    // closes the box, empties the number.
+    if (!headNo.isEmpty() && c.reference.trimmed().isEmpty()) {
+        receipt.refusal = Refusal::NoReference;
+        return receipt;
+    }
+    if (!c.amount) {
+        receipt.refusal = Refusal::NoAmount;
+        return receipt;
+    }
     if (!amountsHold(c)) {
         receipt.refusal = Refusal::BadAmounts;
         return receipt;
@@ -240,15 +259,6 @@ TaxMiscCollectionGateway::Receipt TaxMiscCollectionGateway::generate(const Colle
         receipt.refusal = Refusal::TaxCounterClosed;
         return receipt;
     }
-    // A head comes from the counter's list, with its own number when one is sent (the
-    // licence counter sends no head, and Clear empties the number).
-    const QString headNo = c.headNo.trimmed();
-    if (!c.head.isEmpty()
-        && (!heads(c.counter).contains(c.head)
-            || (!headNo.isEmpty() && headNo != headNumber(c.head)))) {
-        receipt.refusal = Refusal::BadHead;
-        return receipt;
-    }
     const std::optional<app::IssuedReceipt> issued =
         app::ReceiptBookService(m_cnn).take(user);
     if (!issued) {
@@ -263,7 +273,7 @@ TaxMiscCollectionGateway::Receipt TaxMiscCollectionGateway::generate(const Colle
                               " headno, tod, frd, dept_cd) VALUES (?, ?, ?, ?, ?, ?, ?, ?,"
                               " date_trunc('day', localtimestamp), ?, ?, CAST(? AS numeric), ?,"
                               " ?, ?)"),
-               {receipt.receiptNo, c.regnKey.trimmed(), user, c.total, c.amount, c.fine,
+               {receipt.receiptNo, c.regnKey.trimmed(), user, c.total, *c.amount, c.fine,
                 c.serviceFee, c.postalFee, c.head, c.reference, headNo, c.to, c.from,
                 c.counter.trimmed()});
     tx.commit();

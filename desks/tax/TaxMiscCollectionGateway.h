@@ -8,6 +8,8 @@
 #include <QStringList>
 #include <QVariant>
 
+#include <optional>
+
 namespace qeb::db {
 class Connection;
 }
@@ -78,10 +80,10 @@ public:
     {
         QString counter;
         QString head;
-        QString headNo;
+        QString headNo; ///< the head's number as shown; a head shown with it asks for a reference
         QString regnKey; ///< untrimmed; stored trimmed
         QString user;
-        double amount = 0;
+        std::optional<double> amount; ///< none when the amount box is empty
         double fine = 0;
         double serviceFee = 0;
         double postalFee = 0;
@@ -116,8 +118,9 @@ public:
     QString currentNumber(const QString &user);
 
     /// Stores the receipt and takes the next number of the cashier's book in one
-    /// transaction, which checks again what the window checked: the amounts (each 0 or
-    /// more, held by its column, the total their sum), the period and both counters.
+    /// transaction, which checks again what the window checked: the head, the reference of a
+    /// head shown with its number, an amount given, the amounts (each 0 or more, held by its
+    /// column, the total their sum), the period and both counters.
     Receipt generate(const Collection &collection);
 
 private:

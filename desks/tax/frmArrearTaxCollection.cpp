@@ -9,6 +9,7 @@
 #include "app/CounterSwitches.h"
 #include "app/RecordsetHelpers.h"
 #include "app/RegnNoKey.h"
+#include "app/ReportRefusal.h"
 #include "desks/tax/TaxMiscCollectionGateway.h"
 #include "desks/tax/TaxCollectionReceipts.h"
 #include "platform/db/Connection.h"
@@ -20,6 +21,7 @@
 
 #include <QComboBox>
 #include <QEvent>
+#include <QKeyEvent>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QLabel>
@@ -36,6 +38,12 @@ using MiscCollectionRefusal = TaxMiscCollectionGateway::Refusal;
 
 const QString kLicence = QStringLiteral("LIC");
 
+/// The frame's caption as the window opens, before a counter is chosen.
+const QString kStoredFrameCaption = QStringLiteral(
+    "FEES HEAD -----------------------------------------------------------------------------"
+    "Regn No :");
+
+/// The frame's caption once a counter is chosen.
 QString frameCaption(bool licence)
 {
     return licence ? QStringLiteral("FEES HEAD ----------------")
@@ -58,7 +66,7 @@ frmArrearTaxCollection::frmArrearTaxCollection(QWidget *parent)
     m_cmbCNTR->setStyleSheet(QStringLiteral("color: blue"));
     counterRow->addWidget(m_cmbCNTR);
 
-    m_frame1 = ui::named(new QGroupBox(frameCaption(false), this), QStringLiteral("Frame1"));
+    m_frame1 = ui::named(new QGroupBox(kStoredFrameCaption, this), QStringLiteral("Frame1"));
     auto *grid = new QGridLayout(m_frame1);
     m_combo1 = ui::named(new QComboBox(m_frame1), QStringLiteral("Combo1"));
     m_combo1->setMinimumContentsLength(28);
@@ -147,8 +155,10 @@ frmArrearTaxCollection::frmArrearTaxCollection(QWidget *parent)
     addLeaveCheck(m_txtAmount, quietly(&frmArrearTaxCollection::updateTotal));
     addLeaveCheck(m_fine, quietly(&frmArrearTaxCollection::updateTotal));
     addLeaveCheck(m_txtTaxto, [this] { return leaveTo(); });
+    // The window sees every key before the control that has the focus.
     for (QWidget *w : QList<QWidget *>{m_cmbCNTR, m_combo1, m_txtregs, m_txtNo, m_txtDCR,
-                                       m_txttaxfrom, m_txtTaxto, m_txtAmount, m_fine})
+                                       m_txttaxfrom, m_txtTaxto, m_txtAmount, m_fine, m_cmdSave,
+                                       m_cmdClear, m_txtName, m_cmdExit})
         w->installEventFilter(this);
 
     connect(m_cmdSave, &QPushButton::clicked, this, [this] { app::guarded([this] { generate(); }); });
@@ -161,10 +171,13 @@ frmArrearTaxCollection::frmArrearTaxCollection(QWidget *parent)
 
 bool frmArrearTaxCollection::eventFilter(QObject *watched, QEvent *event)
 {
-    // Every key typed in the entry re-decides Generate by the owner's name shown; leaving
-    // the amount or fine box enables it again.
-    if (event->type() == QEvent::KeyPress)
-        enableGenerateByOwner();
+    // Every key that types a character re-decides Generate by the owner's name shown;
+    // leaving the amount or fine box enables it again. Tab, which leaves a box, types none.
+    if (event->type() == QEvent::KeyPress) {
+        const auto *key = static_cast<QKeyEvent *>(event);
+        if (!key->text().isEmpty() && key->key() != Qt::Key_Tab && key->key() != Qt::Key_Backtab)
+            enableGenerateByOwner();
+    }
     return ui::Form::eventFilter(watched, event);
 }
 
@@ -282,6 +295,32 @@ TaxMiscCollectionGateway::Entry entryOf(const QString &counter, const QString &h
     return e;
 }
 
+/// The refusal's message, with the focus on the box it names; the counters, the book and
+/// what no window sends leave the focus where it is.
+app::ReportRefusal miscCollectionRefusal(MiscCollectionRefusal refusal)
+{
+    QString focus;
+    switch (refusal) {
+    case MiscCollectionRefusal::NoReference:
+        focus = QStringLiteral("txtDCR");
+        break;
+    case MiscCollectionRefusal::NoAmount:
+        focus = QStringLiteral("txtAmount");
+        break;
+    case MiscCollectionRefusal::InvalidFrom:
+    case MiscCollectionRefusal::FutureFrom:
+        focus = QStringLiteral("txttaxfrom");
+        break;
+    case MiscCollectionRefusal::InvalidTo:
+    case MiscCollectionRefusal::ToBeforeFrom:
+        focus = QStringLiteral("txtTaxto");
+        break;
+    default:
+        break;
+    }
+    return {TaxMiscCollectionGateway::message(refusal), focus};
+}
+
 } // namespace
 
 bool frmArrearTaxCollection::leaveTo()
@@ -305,22 +344,7 @@ void frmArrearTaxCollection::generate()
     const MiscCollectionRefusal refused =
         TaxMiscCollectionGateway::checkEntry(e, cnn.serverToday());
     if (refused != MiscCollectionRefusal::None) {
-        ui::Messages::information(TaxMiscCollectionGateway::message(refused));
-        switch (refused) {
-        case MiscCollectionRefusal::NoReference:
-            m_txtDCR->setFocus();
-            break;
-        case MiscCollectionRefusal::NoAmount:
-            m_txtAmount->setFocus();
-            break;
-        case MiscCollectionRefusal::InvalidFrom:
-        case MiscCollectionRefusal::FutureFrom:
-            m_txttaxfrom->setFocus();
-            break;
-        default:
-            m_txtTaxto->setFocus();
-            break;
-        }
+        app::showRefusal(this, miscCollectionRefusal(refused));
         return;
     }
     // Amount and fine each fit their columns; what they add up to must fit the total's.
@@ -344,7 +368,8 @@ void frmArrearTaxCollection::generate()
     c.headNo = m_slno->text();
     c.regnKey = m_regnKey;
     c.user = app::globals().strCurrentUser;
-    c.amount = app::leadingNumber(m_txtAmount->text());
+    if (!m_txtAmount->text().trimmed().isEmpty())
+        c.amount = app::leadingNumber(m_txtAmount->text());
     c.fine = app::leadingNumber(m_fine->text());
     c.serviceFee = app::leadingNumber(m_sfee->text());
     c.postalFee = app::leadingNumber(m_pFee->text());
@@ -354,7 +379,7 @@ void frmArrearTaxCollection::generate()
     c.reference = m_txtDCR->text();
     const TaxMiscCollectionGateway::Receipt receipt = TaxMiscCollectionGateway(cnn).generate(c);
     if (receipt.refusal != MiscCollectionRefusal::None) {
-        ui::Messages::information(TaxMiscCollectionGateway::message(receipt.refusal));
+        app::showRefusal(this, miscCollectionRefusal(receipt.refusal));
         return;
     }
 

@@ -122,14 +122,8 @@ void frmLifetimeTax2Wheelers::lookUp()
     const QString key = app::padRegistrationBoxes(m_txtregs, m_txtno).trimmed();
     try {
         const TaxLifetimeGateway::Vehicle v = TaxLifetimeGateway(db::cnnMain()).lookUp(key);
-        if (v.refusal == Refusal::NoRate) {
-            ui::Messages::critical(QStringLiteral(" Just Click To Overcome System Message  !!!"));
-            ui::Messages::plain(TaxLifetimeGateway::message(v.refusal));
-            return;
-        }
         if (v.refusal != Refusal::None) {
-            if (v.refusal != Refusal::NotCleared)
-                ui::Messages::information(TaxLifetimeGateway::message(v.refusal));
+            showVehicleRefusal(v.refusal);
             return;
         }
         const app::Globals &g = app::globals();
@@ -152,6 +146,18 @@ void frmLifetimeTax2Wheelers::lookUp()
     }
 }
 
+void frmLifetimeTax2Wheelers::showVehicleRefusal(Refusal refusal)
+{
+    // No rate is the look-up's failure; a vehicle without any clearance is passed over
+    // without a word.
+    if (refusal == Refusal::NoRate) {
+        ui::Messages::critical(QStringLiteral(" Just Click To Overcome System Message  !!!"));
+        ui::Messages::plain(TaxLifetimeGateway::message(refusal));
+    } else if (refusal != Refusal::NotCleared) {
+        ui::Messages::information(TaxLifetimeGateway::message(refusal));
+    }
+}
+
 void frmLifetimeTax2Wheelers::save()
 {
     if (const auto closed = app::checkCountersOpen({app::CounterSwitch::Tax})) {
@@ -166,10 +172,16 @@ void frmLifetimeTax2Wheelers::save()
         TaxLifetimeGateway(db::cnnMain())
             .collect({v.key, v.ownerName, v.registered, v.amount, v.penalty,
                       app::leadingNumber(serviceFee), m_txtUser->text()});
-    if (receipt.refusal != Refusal::None) {
+    if (receipt.refusal == Refusal::CounterNotOpened || receipt.refusal == Refusal::NoBook) {
         ui::Messages::information(TaxLifetimeGateway::message(receipt.refusal));
-        if (receipt.refusal == Refusal::AlreadyPaid)
-            clearFigures();
+        return;
+    }
+    if (receipt.refusal != Refusal::None) {
+        // The vehicle no longer passes the look-up, or not with these figures: it is looked
+        // up again before anything is taken.
+        clearFigures();
+        m_txtno->setFocus();
+        showVehicleRefusal(receipt.refusal);
         return;
     }
     m_txtSeq->setText(receipt.receiptNo);

@@ -21,6 +21,7 @@ public:
 
 private:
     void lookUp();
+    void showVehicleRefusal(TaxLifetimeGateway::Refusal refusal);
     void save();
     void clearFigures();
     void clearWindow();

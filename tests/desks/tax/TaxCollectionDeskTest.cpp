@@ -8,6 +8,7 @@
 #include "desks/tax/TaxArrearDeskGateway.h"
 #include "desks/tax/TaxLifetimeGateway.h"
 #include "desks/tax/TaxMiscCollectionGateway.h"
+#include "platform/db/DbError.h"
 
 #include <QSet>
 
@@ -69,8 +70,27 @@ TEST(LifetimeRules, PenaltyByDaysSinceTheFirstOfApril2005)
     EXPECT_EQ(Lifetime::penaltyDays(start.addDays(16).addSecs(12 * 3600 + 1)), 17);
 }
 
+/// What the lifetime window sends for @p key: the vehicle and figures of its look-up on
+/// @p cnn, the service charge of 40, CASHIER1.
+Lifetime::Collection lifetimeCollectionOf(db::Connection &cnn, const QString &key)
+{
+    const Lifetime::Vehicle v = Lifetime(cnn).lookUp(key);
+    EXPECT_EQ(v.refusal, Lifetime::Refusal::None) << key.toStdString();
+    return {v.key, v.ownerName, v.registered, v.amount, v.penalty, 40, QStringLiteral("CASHIER1")};
+}
+
 class LifetimeDesk : public CollectionFixture
 {
+protected:
+    /// The lifetime receipts, the vehicles marked lifetime and the book, to show that a
+    /// refused collection wrote nothing and took no number.
+    QString written()
+    {
+        return scalarText(QStringLiteral(
+                   "SELECT (SELECT count(*) FROM tpx_misc_account) || '/' || (SELECT count(*)"
+                   " FROM owner WHERE tax_opt = 'L') || '/' || current_no"
+                   " FROM tpx_carduserreceipt WHERE book_no = 'CB02'"));
+    }
 };
 
 TEST_F(LifetimeDesk, LookUpRefusals)
@@ -143,9 +163,11 @@ TEST_F(LifetimeDesk, CollectionWritesTheReceiptTheOptionAndTheBookTogether)
 {
     exec(QStringLiteral("UPDATE tpx_carduserreceipt SET current_no = '000123', end_no = '000124'"
                         " WHERE book_no = 'CB02'"));
+    addTwoWheeler(QStringLiteral("DW01  0011"));
+    addTwoWheeler(QStringLiteral("DW01  0012"));
     Lifetime desk(cnn());
-    const Lifetime::Collection c{QStringLiteral("DW01  0001"), QStringLiteral("LIFETIME ONE"),
-                                 QDate(2023, 1, 5), 1250, 312.5, 40, QStringLiteral("CASHIER1")};
+    const Lifetime::Collection c = lifetimeCollectionOf(cnn(), QStringLiteral("DW01  0001"));
+    ASSERT_TRUE(c.registered.isValid());
     const Lifetime::Receipt r = desk.collect(c);
     ASSERT_EQ(r.refusal, Lifetime::Refusal::None);
     EXPECT_EQ(r.receiptNo, QStringLiteral("CB02000123"));
@@ -158,9 +180,12 @@ TEST_F(LifetimeDesk, CollectionWritesTheReceiptTheOptionAndTheBookTogether)
     EXPECT_EQ(row.text(QStringLiteral("reg_no")), QStringLiteral("DW01  0001"));
     EXPECT_EQ(row.text(QStringLiteral("name")), QStringLiteral("LIFETIME ONE"));
     EXPECT_EQ(row.date(QStringLiteral("receipt_dt")), today());
-    EXPECT_EQ(row.date(QStringLiteral("prd_fr")), QDate(2023, 1, 5));
+    EXPECT_EQ(row.date(QStringLiteral("prd_fr")), c.registered);
     EXPECT_EQ(row.date(QStringLiteral("prd_to")), today());
-    EXPECT_EQ(row.number(QStringLiteral("pnlty")), 312.5);
+    EXPECT_EQ(row.number(QStringLiteral("amnt")), 1250);
+    EXPECT_EQ(row.number(QStringLiteral("pnlty")), 1250);
+    EXPECT_EQ(row.number(QStringLiteral("service_fee")), 40);
+    EXPECT_EQ(row.text(QStringLiteral("usr_cd")), QStringLiteral("CASHIER1"));
     EXPECT_EQ(row.text(QStringLiteral("tax_mode")), QStringLiteral("L"));
     EXPECT_EQ(scalarText(QStringLiteral("SELECT tax_opt FROM owner WHERE regn_no = 'DW01  0001'")),
               QStringLiteral("L"));
@@ -169,14 +194,144 @@ TEST_F(LifetimeDesk, CollectionWritesTheReceiptTheOptionAndTheBookTogether)
     EXPECT_EQ(desk.collect(c).refusal, Lifetime::Refusal::AlreadyPaid);
     EXPECT_EQ(bookNumber(), QStringLiteral("000124"));
     // The last number closes the book; then there is none.
-    Lifetime::Collection next = c;
-    next.key = QStringLiteral("DW01  0006");
-    EXPECT_TRUE(desk.collect(next).bookClosed);
-    next.key = QStringLiteral("DW01  0007");
-    EXPECT_EQ(desk.collect(next).refusal, Lifetime::Refusal::NoBook);
+    EXPECT_TRUE(desk.collect(lifetimeCollectionOf(cnn(), QStringLiteral("DW01  0011"))).bookClosed);
+    EXPECT_EQ(desk.collect(lifetimeCollectionOf(cnn(), QStringLiteral("DW01  0012"))).refusal,
+              Lifetime::Refusal::NoBook);
     EXPECT_EQ(count(QStringLiteral("SELECT count(*) FROM tpx_misc_account WHERE reg_no ="
-                                   " 'DW01  0007'")),
+                                   " 'DW01  0012'")),
               0);
+}
+
+// The window sends only a vehicle that passed its look-up, but the collection checks it again
+// under the vehicle's lock: one the look-up refuses, or refuses since, is refused with the
+// look-up's own refusal, and nothing is written.
+TEST_F(LifetimeDesk, TheCollectionRefusesAVehicleTheLookUpRefuses)
+{
+    Lifetime desk(cnn());
+    const Lifetime::Collection accepted = lifetimeCollectionOf(cnn(), QStringLiteral("DW01  0001"));
+    const QString before = written();
+    const struct
+    {
+        const char *key;
+        Lifetime::Refusal refusal;
+    } refused[] = {
+        {"DW01  0006", Lifetime::Refusal::NotCleared},
+        {"DW01  0007", Lifetime::Refusal::NoRate},
+        {"DW01  0002", Lifetime::Refusal::NotTwoWheeler},
+        {"DW01  0008", Lifetime::Refusal::NotTwoWheeler},
+        {"DW01  0003", Lifetime::Refusal::NoVehicle},
+        {"DW01  0004", Lifetime::Refusal::AlreadyPaid},
+        {"DW01  0005", Lifetime::Refusal::AlreadyPaid},
+    };
+    for (const auto &c : refused) {
+        Lifetime::Collection sent = accepted;
+        sent.key = QString::fromLatin1(c.key);
+        const Lifetime::Receipt r = desk.collect(sent);
+        EXPECT_EQ(r.refusal, c.refusal) << c.key;
+        EXPECT_TRUE(r.receiptNo.isEmpty()) << c.key;
+    }
+
+    // DW01 0001 passed its look-up; what changes before the save stops it.
+    const struct
+    {
+        const char *what, *change, *undo;
+        Lifetime::Refusal refusal;
+    } since[] = {
+        {"clearance taken away", "DELETE FROM tax_clear WHERE regn_no = 'DW01  0001'",
+         "INSERT INTO tax_clear (regn_no, iss_dt, clear_fr, clear_to, tax_opt) VALUES"
+         " ('DW01  0001', DATE '2020-01-01', DATE '2020-01-01', DATE '2034-12-31', 'O')",
+         Lifetime::Refusal::NotCleared},
+        {"lifetime clearance added",
+         "INSERT INTO tax_clear (regn_no, iss_dt, clear_fr, clear_to, tax_opt, remark) VALUES"
+         " ('DW01  0001', DATE '2021-01-01', DATE '2021-01-01', DATE '2040-01-01', 'L', 'LTT')",
+         "DELETE FROM tax_clear WHERE regn_no = 'DW01  0001' AND remark = 'LTT'",
+         Lifetime::Refusal::AlreadyPaid},
+        {"class changed", "UPDATE owner SET vh_class = '7' WHERE regn_no = 'DW01  0001'",
+         "UPDATE owner SET vh_class = '4' WHERE regn_no = 'DW01  0001'",
+         Lifetime::Refusal::NotTwoWheeler},
+        {"rate band gone", "UPDATE tpx_lifetime_tax SET veh_cd = '9' WHERE veh_cd = '4'",
+         "UPDATE tpx_lifetime_tax SET veh_cd = '4' WHERE veh_cd = '9'",
+         Lifetime::Refusal::NoRate},
+        {"counter closed", "UPDATE tax_parameter SET amt_type = 'N' WHERE param_cd = 7777",
+         "UPDATE tax_parameter SET amt_type = 'Y' WHERE param_cd = 7777",
+         Lifetime::Refusal::CounterNotOpened},
+    };
+    for (const auto &c : since) {
+        exec(QString::fromLatin1(c.change));
+        EXPECT_EQ(desk.collect(accepted).refusal, c.refusal) << c.what;
+        exec(QString::fromLatin1(c.undo));
+    }
+    EXPECT_EQ(written(), before);
+    EXPECT_EQ(desk.collect(accepted).refusal, Lifetime::Refusal::None);
+}
+
+TEST_F(LifetimeDesk, TheCollectionRefusesFiguresTheLookUpWouldNotGive)
+{
+    Lifetime desk(cnn());
+    const Lifetime::Collection accepted = lifetimeCollectionOf(cnn(), QStringLiteral("DW01  0001"));
+    const QString before = written();
+    const struct
+    {
+        const char *what;
+        std::function<void(Lifetime::Collection &)> spoil;
+        Lifetime::Refusal refusal;
+    } cases[] = {
+        {"amount short", [](Lifetime::Collection &c) { c.amount = 1000; },
+         Lifetime::Refusal::FiguresChanged},
+        {"no penalty", [](Lifetime::Collection &c) { c.penalty = 0; },
+         Lifetime::Refusal::FiguresChanged},
+        {"another registration day", [](Lifetime::Collection &c) { c.registered = c.registered.addDays(1); },
+         Lifetime::Refusal::FiguresChanged},
+        {"another owner", [](Lifetime::Collection &c) { c.ownerName = QStringLiteral("SOMEONE"); },
+         Lifetime::Refusal::FiguresChanged},
+        {"negative service fee", [](Lifetime::Collection &c) { c.serviceFee = -40; },
+         Lifetime::Refusal::BadServiceFee},
+        {"service fee in paise", [](Lifetime::Collection &c) { c.serviceFee = 40.5; },
+         Lifetime::Refusal::BadServiceFee},
+        {"service fee not a number",
+         [](Lifetime::Collection &c) { c.serviceFee = std::numeric_limits<double>::quiet_NaN(); },
+         Lifetime::Refusal::BadServiceFee},
+    };
+    for (const auto &c : cases) {
+        Lifetime::Collection sent = accepted;
+        c.spoil(sent);
+        const Lifetime::Receipt r = desk.collect(sent);
+        EXPECT_EQ(r.refusal, c.refusal) << c.what;
+        EXPECT_TRUE(r.receiptNo.isEmpty()) << c.what;
+    }
+    // The rate edited after the look-up: the figures shown are no longer the vehicle's.
+    exec(QStringLiteral("UPDATE tpx_lifetime_tax SET rate = 1300 WHERE veh_cd = '4' AND rate = 1250"));
+    EXPECT_EQ(desk.collect(accepted).refusal, Lifetime::Refusal::FiguresChanged);
+    EXPECT_EQ(Lifetime::message(Lifetime::Refusal::FiguresChanged),
+              QStringLiteral("The vehicle's details or amounts have changed since it was looked"
+                             " up. Look it up again."));
+    EXPECT_EQ(Lifetime::message(Lifetime::Refusal::BadServiceFee),
+              QStringLiteral("Service Fee must be a whole amount of 0 or more."));
+    EXPECT_EQ(written(), before);
+    // Looked up again, it is collected at the new rate.
+    const Lifetime::Collection again = lifetimeCollectionOf(cnn(), QStringLiteral("DW01  0001"));
+    EXPECT_EQ(again.amount, 1300);
+    EXPECT_EQ(desk.collect(again).refusal, Lifetime::Refusal::None);
+}
+
+// The vehicle's tax option is set on exactly its one row, or the receipt is not kept.
+TEST_F(LifetimeDesk, AnOptionThatIsNotSetUndoesTheReceipt)
+{
+    const Lifetime::Collection c = lifetimeCollectionOf(cnn(), QStringLiteral("DW01  0001"));
+    const QString before = written();
+    m_db.adminExec(QStringLiteral(
+        "CREATE FUNCTION test_keep_owner() RETURNS trigger LANGUAGE plpgsql AS"
+        " $$ BEGIN RETURN NULL; END $$;"
+        "CREATE TRIGGER test_owner_kept BEFORE UPDATE ON owner FOR EACH ROW"
+        " EXECUTE FUNCTION test_keep_owner()"));
+    try {
+        Lifetime(cnn()).collect(c);
+        ADD_FAILURE() << "the receipt was kept";
+    } catch (const db::DbError &e) {
+        EXPECT_EQ(e.message(),
+                  QStringLiteral("The vehicle's tax option could not be set to lifetime."));
+    }
+    EXPECT_EQ(written(), before);
 }
 
 class AdditionalDesk : public CollectionFixture
@@ -487,10 +642,11 @@ TEST_F(MiscDesk, GenerateStoresOneRowInTheBooksWidth)
               QStringLiteral("All Receipt has used. Please Issue Receipt."));
 }
 
-// No window sends these, but the paying transaction is the last line: amounts below 0, a
-// total that is not the sum of its parts or too large for its column, a From day after the
-// server's today, a To day before From, and a head that is not in the counter's list or
-// carries another head's number are refused there, and nothing is taken.
+// No window sends these, but the paying transaction is the last line: no reference for a
+// head shown with its number, no amount, amounts below 0, a total that is not the sum of its
+// parts or too large for its column, a From day after the server's today, a To day before
+// From, and a head that is not in the counter's list or carries another head's number are
+// refused there, and nothing is taken.
 TEST_F(MiscDesk, GenerateRefusesAmountsAHeadAndAPeriodTheWindowWouldRefuse)
 {
     const QDate today = cnn().serverToday();
@@ -500,6 +656,11 @@ TEST_F(MiscDesk, GenerateRefusesAmountsAHeadAndAPeriodTheWindowWouldRefuse)
         std::function<void(Misc::Collection &)> spoil;
         Misc::Refusal refusal;
     } cases[] = {
+        {"no reference", [](Misc::Collection &c) { c.reference.clear(); },
+         Misc::Refusal::NoReference},
+        {"a reference of blanks", [](Misc::Collection &c) { c.reference = QStringLiteral("  "); },
+         Misc::Refusal::NoReference},
+        {"no amount", [](Misc::Collection &c) { c.amount.reset(); }, Misc::Refusal::NoAmount},
         {"negative amount", [](Misc::Collection &c) { c.amount = -5000; c.total = -4940; },
          Misc::Refusal::BadAmounts},
         {"negative fine", [](Misc::Collection &c) { c.fine = -20; c.total = 520; },
@@ -551,13 +712,23 @@ TEST_F(MiscDesk, GenerateRefusesAmountsAHeadAndAPeriodTheWindowWouldRefuse)
               QStringLiteral("AMOUNT, FINE, Service Fee and Postal Fee must each be 0 or more,"
                              " TOTAL must be their sum, and each must fit the receipt."));
 
+    // After Clear the head is shown without its number and the reference box is shut: no
+    // reference is asked. An amount of 0 is an amount.
+    Misc::Collection cleared = arrearTax();
+    cleared.headNo.clear();
+    cleared.reference.clear();
+    cleared.amount = 0;
+    cleared.total = 60;
+    EXPECT_EQ(Misc(cnn()).generate(cleared).refusal, Misc::Refusal::None);
+    EXPECT_EQ(written(), before + 1);
+
     // A head that takes a later From day, and at the FEES counter, is paid.
     Misc::Collection reciprocal = arrearTax();
     reciprocal.head = QStringLiteral("Tax for Reciprocal Permit");
     reciprocal.headNo = QStringLiteral("8");
     reciprocal.from = today.addDays(30);
     EXPECT_EQ(Misc(cnn()).generate(reciprocal).refusal, Misc::Refusal::None);
-    EXPECT_EQ(written(), before + 1);
+    EXPECT_EQ(written(), before + 2);
 }
 
 // The windows check the counters before paying; a counter closed after that check is
@@ -624,6 +795,8 @@ TEST_F(MiscDesk, ACounterClosedAfterTheWindowsCheckIsRefusedInsideThePayment)
 TEST_F(MiscDesk, TheFourTaxDesksNumberFromOneBookAtOnce)
 {
     // Twelve receipts of one cashier on twelve connections: three on each desk.
+    addTwoWheeler(QStringLiteral("DW01  0011"));
+    addTwoWheeler(QStringLiteral("DW01  0012"));
     std::mutex guard;
     QStringList numbers;
     atOnce(12, [&](db::Connection &connection, int i) {
@@ -639,11 +812,10 @@ TEST_F(MiscDesk, TheFourTaxDesksNumberFromOneBookAtOnce)
             break;
         }
         case 1: {
-            const QString key = QStringList{QStringLiteral("DW01  0001"), QStringLiteral("DW01  0006"),
-                                            QStringLiteral("DW01  0007")}
+            const QString key = QStringList{QStringLiteral("DW01  0001"), QStringLiteral("DW01  0011"),
+                                            QStringLiteral("DW01  0012")}
                                     .at(n - 1);
-            const auto r = Lifetime(connection).collect(
-                {key, QStringLiteral("X"), QDate(2020, 1, 1), 1250, 0, 40, user});
+            const auto r = Lifetime(connection).collect(lifetimeCollectionOf(connection, key));
             EXPECT_EQ(r.refusal, Lifetime::Refusal::None);
             taken = r.receiptNo.mid(4);
             break;

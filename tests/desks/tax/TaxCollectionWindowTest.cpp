@@ -176,6 +176,64 @@ TEST_F(CollectionWindows, LifetimeReceiptIsDatedByTheServerWhenItIsSaved)
     EXPECT_EQ(box("txtCurrDT"), app::toDayText(saveDay));
 }
 
+// What changed between the look-up and Print stops the save with the look-up's own words (no
+// word for a clearance gone, as the look-up says none), or the changed figures' text; the
+// figures are emptied for another look-up and nothing is taken.
+TEST_F(CollectionWindows, LifetimeDeskPrintRefusesWhatTheLookUpWouldRefuseNow)
+{
+    open(new frmLifetimeTax2Wheelers);
+    const struct
+    {
+        const char *change, *undo, *message;
+        ui::MessageKind kind;
+    } cases[] = {
+        {"UPDATE owner SET vh_class = '7' WHERE regn_no = 'DW01  0001'",
+         "UPDATE owner SET vh_class = '4' WHERE regn_no = 'DW01  0001'",
+         "This is not a two wheeler number.....", ui::MessageKind::Information},
+        {"UPDATE tax_clear SET remark = 'LTT' WHERE regn_no = 'DW01  0001'",
+         "UPDATE tax_clear SET remark = NULL WHERE regn_no = 'DW01  0001'",
+         "Lifetime Tax already paid for this vehicle number", ui::MessageKind::Information},
+        {"UPDATE tpx_lifetime_tax SET veh_cd = '9' WHERE veh_cd = '4'",
+         "UPDATE tpx_lifetime_tax SET veh_cd = '4' WHERE veh_cd = '9'",
+         "No lifetime tax rate is defined for this class, engine size and age.",
+         ui::MessageKind::Plain},
+        {"UPDATE tax_clear SET regn_no = 'GONE' WHERE regn_no = 'DW01  0001'",
+         "UPDATE tax_clear SET regn_no = 'DW01  0001' WHERE regn_no = 'GONE'", nullptr,
+         ui::MessageKind::Information},
+        {"UPDATE tpx_lifetime_tax SET rate = 1300 WHERE rate = 1250",
+         "UPDATE tpx_lifetime_tax SET rate = 1250 WHERE rate = 1300",
+         "The vehicle's details or amounts have changed since it was looked up. Look it up"
+         " again.",
+         ui::MessageKind::Information},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.change);
+        lifetimeNumber(QStringLiteral("DW01"), QStringLiteral("1"));
+        ASSERT_TRUE(button("cmdPrint")->isEnabled());
+        exec(QString::fromLatin1(c.change));
+        m_messages.clear();
+        button("cmdPrint")->click();
+        if (c.message) {
+            ASSERT_GT(m_messages.count(), 0);
+            EXPECT_EQ(m_messages.last().text, QString::fromLatin1(c.message));
+            EXPECT_EQ(m_messages.last().kind, c.kind);
+        } else {
+            EXPECT_EQ(m_messages.count(), 0);
+        }
+        EXPECT_FALSE(button("cmdPrint")->isEnabled());
+        EXPECT_EQ(box("txtAmount"), QString());
+        EXPECT_EQ(focused(), child("txtno"));
+        exec(QString::fromLatin1(c.undo));
+    }
+    EXPECT_TRUE(m_printed.empty());
+    EXPECT_EQ(bookNumber(), QStringLiteral("0042"));
+    EXPECT_EQ(count(QStringLiteral("SELECT count(*) FROM tpx_misc_account WHERE reg_no ="
+                                   " 'DW01  0001'")),
+              0);
+    EXPECT_EQ(scalarText(QStringLiteral("SELECT tax_opt FROM owner WHERE regn_no = 'DW01  0001'")),
+              QStringLiteral("O"));
+}
+
 TEST_F(CollectionWindows, LifetimeCancellationActsOnTheReceiptFound)
 {
     open(new frmCancelDiffOneTime2Lifetime);
@@ -410,6 +468,44 @@ TEST_F(CollectionWindows, MiscDeskHeadRulesAndAReceiptForAVehicle)
     EXPECT_FALSE(button("cmdSave")->isEnabled());
     EXPECT_EQ(box("txtName"), QString());
     EXPECT_EQ(box("slno"), QString()) << "no head number of the last receipt";
+}
+
+TEST_F(CollectionWindows, MiscDeskFrameCaptionIsTheStoredOneUntilACounterIsChosen)
+{
+    open(new frmArrearTaxCollection);
+    auto *frame = child<QGroupBox>("Frame1");
+    EXPECT_EQ(frame->title(), QStringLiteral("FEES HEAD ") + QString(77, QLatin1Char('-'))
+                                  + QStringLiteral("Regn No :"));
+    pick("cmbCNTR", QStringLiteral("FEES"));
+    EXPECT_EQ(frame->title(), QStringLiteral("FEES HEAD ") + QString(53, QLatin1Char('-'))
+                                  + QStringLiteral("Regn No :"));
+}
+
+// Every key typed re-decides Generate by the owner's name, in the name box too; Tab, which
+// types nothing, leaves what leaving the box decided.
+TEST_F(CollectionWindows, MiscDeskKeysTypedDecideGenerateByTheOwnerName)
+{
+    open(new frmArrearTaxCollection);
+    pick("cmbCNTR", QStringLiteral("FEES"));
+    pick("Combo1", QStringLiteral("Misc."));
+    ASSERT_TRUE(child("txtName")->isEnabled());
+    EXPECT_FALSE(button("cmdSave")->isEnabled());
+    type("txtName", QStringLiteral("RAVI KUMAR"), Qt::Key_unknown);
+    EXPECT_TRUE(button("cmdSave")->isEnabled());
+
+    // At the licence counter there is no name: a key typed in the fine box disables Generate,
+    // and leaving the box by Tab enables it again.
+    button("cmdClear")->click();
+    pick("cmbCNTR", QStringLiteral("LIC"));
+    pick("Combo1", QStringLiteral("IDP"));
+    type("txtDCR", QStringLiteral("L/2"), Qt::Key_Tab);
+    type("txtAmount", QStringLiteral("500"), Qt::Key_Tab);
+    EXPECT_TRUE(button("cmdSave")->isEnabled());
+    type("FINE", QStringLiteral("5"), Qt::Key_unknown);
+    EXPECT_FALSE(button("cmdSave")->isEnabled());
+    QTest::keyClick(child("FINE"), Qt::Key_Tab);
+    EXPECT_TRUE(button("cmdSave")->isEnabled());
+    EXPECT_EQ(box("gt"), QStringLiteral("545"));
 }
 
 TEST_F(CollectionWindows, MiscDeskTakesNoMoreThanItsColumnsStore)
