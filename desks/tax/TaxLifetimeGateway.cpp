@@ -53,8 +53,7 @@ QString TaxLifetimeGateway::message(Refusal refusal)
     case Refusal::NotLifetime:
         return QStringLiteral("This vehicle has not paid lifetime Tax.....");
     case Refusal::SharedNumber:
-        return QStringLiteral("More than one receipt carries this number: it cannot be"
-                              " cancelled here.");
+        return app::sharedReceiptNumberMessage();
     }
     return {};
 }
