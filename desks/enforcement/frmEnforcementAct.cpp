@@ -285,7 +285,7 @@ void frmEnforcementAct::buildControls()
         });
     }
     addLeaveCheck(m_txtSeizureListNo, [this] { return seizureListLeft(); });
-    connect(m_cmbSeizBy, &QComboBox::activated, this, &frmEnforcementAct::officerChosen);
+    EnfCaseView::whenOfficerPicked(m_cmbSeizBy, this, [this] { officerChosen(); });
     connect(m_chkUtrThnEnfo, &QCheckBox::clicked, this, &frmEnforcementAct::otherOfficeTicked);
     connect(this, &ui::Form::enterPressed, this, &frmEnforcementAct::enterPressedIn);
     connect(m_cmdShow, &QPushButton::clicked, this, [this] { lookUp(); });

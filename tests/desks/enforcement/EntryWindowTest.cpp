@@ -65,10 +65,13 @@ protected:
 
     /// A case that passes every check: a vehicle not on the register, officer R. DAS, every
     /// amount with its period, a seizure list number of yesterday.
-    void fillGoodCase()
+    void fillGoodCase(bool officerPicked = true)
     {
         lookUp(QStringLiteral("AS02"), QStringLiteral("77"));
-        pick("cmbSeizBy", QStringLiteral("R. DAS"));
+        if (officerPicked)
+            pick("cmbSeizBy", QStringLiteral("R. DAS"));
+        else
+            typeOfficer(QStringLiteral("R. DAS"));
         type("txtTaxAmt", QStringLiteral("1200"), Qt::Key_Tab);
         date("DTPtaxAmtFr")->setText(QStringLiteral("01/04/2023"));
         date("DTPtaxAmtTo")->setText(QStringLiteral("31/03/2024"));
@@ -166,6 +169,30 @@ TEST_F(EntryWindow, TaxTypedForAnEarlierVehicleDoesNotFollowToARegisteredOne)
     EXPECT_FALSE(child("txtTaxAmt")->isEnabled());
 }
 
+// A pick fills the group, by the mouse or the arrow keys; a name typed and left does not.
+TEST_F(EntryWindow, OnlyAnOfficerPickedFromTheListFillsTheGroup)
+{
+    openEntry();
+    lookUp(QStringLiteral("AS02"), QStringLiteral("77"));
+    m_messages.clear();
+    typeOfficer(QStringLiteral("P. BORA"));
+    EXPECT_EQ(child<QComboBox>("cmbSeizBy")->currentText(), QStringLiteral("P. BORA"));
+    EXPECT_TRUE(child("txtGroup")->text().isEmpty());
+    EXPECT_EQ(m_messages.count(), 0);
+
+    auto *officers = child<QComboBox>("cmbSeizBy");
+    officers->setFocus();
+    QTest::keyClick(officers, Qt::Key_Down);
+    EXPECT_EQ(officers->currentText(), officers->itemText(0));
+    EXPECT_EQ(child("txtGroup")->text(), QStringLiteral("MVI")) << "R. DAS picked";
+
+    // A name typed after a pick keeps the picked officer's group.
+    typeOfficer(QStringLiteral("K. NATH"));
+    EXPECT_EQ(child("txtGroup")->text(), QStringLiteral("MVI"));
+    pick("cmbSeizBy", QStringLiteral("K. NATH"));
+    EXPECT_EQ(child("txtGroup")->text(), QStringLiteral("NG"));
+}
+
 TEST_F(EntryWindow, AmountRulesOnLeavingTheBoxes)
 {
     openEntry();
@@ -226,6 +253,8 @@ public:
     using EntryWindow::child;
     using EntryWindow::date;
     using EntryWindow::fillOtherOffice;
+    using EntryWindow::fillGoodCase;
+    using EntryWindow::openEntry;
 };
 
 TEST_P(EntryChecks, RefuseWithTheirMessageAndFocusAndWriteNothing)
@@ -323,7 +352,10 @@ INSTANTIATE_TEST_SUITE_P(
                           "r. das");
                   }, "Not a valid name.", true, "cmbSeizBy"},
         SaveCheck{"OfficerTypedNotPicked", [](EntryWindow &w) {
-                      static_cast<EntryChecks &>(w).child("txtGroup")->clear();
+                      // In a window just opened a listed name typed in full fills no group.
+                      auto &c = static_cast<EntryChecks &>(w);
+                      c.openEntry();
+                      c.fillGoodCase(false);
                   }, kNoOfficer, true, "cmbSeizBy"},
         SaveCheck{"TaxFromEmpty", [](EntryWindow &w) {
                       static_cast<EntryChecks &>(w).date("DTPtaxAmtFr")->clear();
