@@ -193,6 +193,77 @@ TEST_F(EntryWindow, OnlyAnOfficerPickedFromTheListFillsTheGroup)
     EXPECT_EQ(child("txtGroup")->text(), QStringLiteral("NG"));
 }
 
+// A look-up stopped by an empty series or number leaves no vehicle to save a case for, and
+// keeps the key of the vehicle last looked up.
+TEST_F(EntryWindow, AHalfTypedVehicleTurnsSaveOffAndKeepsTheLastKey)
+{
+    openEntry();
+    lookUp(QStringLiteral("AS02"), QStringLiteral("77"));
+    const QString key = QStringLiteral("AS02  0077");
+    ASSERT_EQ(child<QLabel>("lblRRRR")->text(), key);
+    ASSERT_TRUE(child<QPushButton>("cmdSave")->isEnabled());
+
+    // The series emptied, Tab through the number: back to the series.
+    type("txtReg", QString(), Qt::Key_Tab);
+    ASSERT_EQ(focusName(), QStringLiteral("txtNo"));
+    QTest::keyClick(focused(), Qt::Key_Tab);
+    EXPECT_EQ(focusName(), QStringLiteral("txtReg"));
+    EXPECT_FALSE(child<QPushButton>("cmdSave")->isEnabled());
+    EXPECT_EQ(child<QLabel>("lblRRRR")->text(), key);
+    EXPECT_EQ(qobject_cast<frmEnforcementAct *>(m_window.get())->regnKey(), key);
+
+    // The number emptied: the focus stays in it.
+    lookUp(QStringLiteral("AS02"), QStringLiteral("77"));
+    ASSERT_TRUE(child<QPushButton>("cmdSave")->isEnabled());
+    child("txtNo")->setFocus();
+    child("txtNo")->clear();
+    QTest::keyClick(focused(), Qt::Key_Tab);
+    EXPECT_EQ(focusName(), QStringLiteral("txtNo"));
+    EXPECT_FALSE(child<QPushButton>("cmdSave")->isEnabled());
+    EXPECT_EQ(child<QLabel>("lblRRRR")->text(), key);
+}
+
+// Enter in the number box moves on only with both parts typed; else it does nothing at all.
+TEST_F(EntryWindow, EnterInTheNumberWaitsForTheSeriesAndTheNumber)
+{
+    openEntry();
+    struct Case
+    {
+        const char *series;
+        const char *number;
+    };
+    for (const Case &c : {Case{"", "7"}, Case{" ", "7"}, Case{"AS02", ""}}) {
+        SCOPED_TRACE(std::string("'") + c.series + "' '" + c.number + "'");
+        child("txtReg")->setText(QString::fromLatin1(c.series));
+        QLineEdit *number = child("txtNo");
+        number->setFocus();
+        number->setText(QString::fromLatin1(c.number));
+        m_messages.clear();
+        QTest::keyClick(number, Qt::Key_Return);
+        EXPECT_EQ(focusName(), QStringLiteral("txtNo"));
+        EXPECT_EQ(m_messages.count(), 0);
+        EXPECT_TRUE(child<QLabel>("lblRRRR")->text().isEmpty()) << "no look-up ran";
+    }
+
+    // Both typed: Enter looks the vehicle up and moves on to the officer.
+    child("txtReg")->setText(QStringLiteral("DK000"));
+    QLineEdit *number = child("txtNo");
+    number->setFocus();
+    number->setText(QStringLiteral("35"));
+    QTimer closer;
+    closer.setSingleShot(true);
+    QObject::connect(&closer, &QTimer::timeout, [] {
+        if (QWidget *modal = QApplication::activeModalWidget())
+            modal->close();
+    });
+    closer.start(0);
+    QTest::keyClick(number, Qt::Key_Return);
+    activate(m_window.get());
+    EXPECT_EQ(child<QLabel>("lblRRRR")->text(), QStringLiteral("DK000 0035"));
+    EXPECT_EQ(focusName(), QStringLiteral("cmbSeizBy"));
+    EXPECT_TRUE(child<QPushButton>("cmdSave")->isEnabled());
+}
+
 TEST_F(EntryWindow, AmountRulesOnLeavingTheBoxes)
 {
     openEntry();
