@@ -41,4 +41,10 @@ QString receiptTextOf(db::Connection &cnn, const QString &table, const QString &
     return findReceiptText(cnn, table, column, typed, compared, kept).value_or(typed.trimmed());
 }
 
+QString sharedReceiptNumberMessage()
+{
+    return QStringLiteral("More than one receipt carries this number: it cannot be cancelled"
+                          " here.");
+}
+
 } // namespace qeb::app

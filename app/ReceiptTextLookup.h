@@ -37,4 +37,8 @@ QString receiptTextOf(db::Connection &cnn, const QString &table, const QString &
                       const QString &typed, ReceiptColumn compared = ReceiptColumn::AsStored,
                       const QList<ReceiptText::Form> &kept = {ReceiptText::Form::Stored});
 
+/// What a cancel answers when the number it was given is carried by more than one receipt: it
+/// cancels none of them.
+QString sharedReceiptNumberMessage();
+
 } // namespace qeb::app

@@ -2,6 +2,7 @@
 #include "desks/enforcement/EnfCaseGateway.h"
 
 #include "app/CounterSwitches.h"
+#include "app/ReceiptLock.h"
 #include "app/ReceiptTextLookup.h"
 #include "desks/enforcement/EnfValues.h"
 #include "platform/db/Connection.h"
@@ -76,8 +77,27 @@ std::optional<EnfCase> EnfCaseGateway::byVehicle(const QString &regnKey, Stage s
 
 std::optional<EnfCase> EnfCaseGateway::byReceipt(const QString &receiptNo)
 {
-    return first(QStringLiteral("receipt_no = ? AND ") + condition(Stage::Paid),
-                 {caseReceiptText(m_cnn, "tpx_enforcement_trans", receiptNo)});
+    const QString number = caseReceiptText(m_cnn, "tpx_enforcement_trans", receiptNo);
+    // A number that two cases carry names neither of them.
+    const db::Recordset rs = m_cnn.query(
+        QLatin1String(kSelectCase)
+            + QStringLiteral(" WHERE receipt_no = ? AND (SELECT count(*) FROM"
+                             " tpx_enforcement_trans t WHERE t.receipt_no = ?) = 1 AND ")
+            + condition(Stage::Paid),
+        {number, number});
+    if (rs.isEmpty())
+        return std::nullopt;
+    return EnfCase::fromRow(rs);
+}
+
+bool EnfCaseGateway::receiptShared(const QString &receiptNo)
+{
+    return m_cnn
+               .scalar(QStringLiteral("SELECT count(*) FROM tpx_enforcement_trans"
+                                      " WHERE receipt_no = ?"),
+                       {caseReceiptText(m_cnn, "tpx_enforcement_trans", receiptNo)})
+               .toLongLong()
+           > 1;
 }
 
 bool EnfCaseGateway::exists(const QString &enfNo)
@@ -126,6 +146,13 @@ EnfCaseGateway::CancelOutcome EnfCaseGateway::cancelReceipt(const QString &recei
     if (!app::CounterSwitches(m_cnn).isOpen(app::CounterSwitch::Fee, app::OpenWhen::ExactlyY))
         return CancelOutcome::CounterClosed;
     const QString number = caseReceiptText(m_cnn, "tpx_enforcement_trans", receiptNo);
+    // Every case carrying the number is locked: a number that two cases carry names neither.
+    app::lockReceipts(m_cnn, {number});
+    const db::Recordset carrying = m_cnn.query(
+        QStringLiteral("SELECT 1 FROM tpx_enforcement_trans WHERE receipt_no = ? FOR UPDATE"),
+        {number});
+    if (carrying.recordCount() > 1)
+        return CancelOutcome::SharedNumber;
     m_cnn.exec(QLatin1String(kCopyToCancel), {user, reason, enfNo, regnNo, number});
     // Of two cancels at once the second finds the receipt gone here and keeps nothing.
     const int reset = m_cnn.exec(

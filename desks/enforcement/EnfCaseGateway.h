@@ -70,8 +70,11 @@ public:
     std::optional<EnfCase> byNumber(const QString &enfNo, Stage stage = Stage::Any);
     /// The first case of vehicle @p regnKey (compared exactly) at @p stage.
     std::optional<EnfCase> byVehicle(const QString &regnKey, Stage stage);
-    /// The paid, undisposed case whose receipt is @p receiptNo.
+    /// The paid, undisposed case whose receipt is @p receiptNo; nothing also when more than
+    /// one case carries the number (receiptShared()).
     std::optional<EnfCase> byReceipt(const QString &receiptNo);
+    /// True when more than one case, at any stage, carries the receipt @p receiptNo.
+    bool receiptShared(const QString &receiptNo);
     /// True when a case has the number @p enfNo.
     bool exists(const QString &enfNo);
     /// How many cases of vehicle @p regnKey have no receipt.
@@ -86,6 +89,7 @@ public:
         Cancelled,
         Gone,          ///< no paid, undisposed case holds the receipt (any more)
         CounterClosed, ///< the fee counter was closed after the window opened
+        SharedNumber,  ///< more than one case carries the receipt number
     };
     /**
      * @brief Cancels the receipt of a paid, undisposed case: copies the case

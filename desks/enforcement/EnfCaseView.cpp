@@ -10,8 +10,10 @@
 #include "platform/ui/FormControls.h"
 #include "platform/ui/MaskedDateBox.h"
 
+#include <QComboBox>
 #include <QGridLayout>
 #include <QLabel>
+#include <QLineEdit>
 
 namespace qeb::enforcement {
 
@@ -45,6 +47,15 @@ void EnfCaseView::showOfficerCategory(const QString &name,
                 show(*category);
         },
         ui::MessageKind::Plain);
+}
+
+void EnfCaseView::whenOfficerPicked(QComboBox *officers, QObject *context,
+                                    const std::function<void()> &picked)
+{
+    // The list box would take a typed name that matches an entry as picked when it is left;
+    // only a pick from the list counts, so that reaction is cut off.
+    QObject::disconnect(officers->lineEdit(), &QLineEdit::editingFinished, officers, nullptr);
+    QObject::connect(officers, &QComboBox::activated, context, [picked] { picked(); });
 }
 
 EnfCaseView EnfCaseView::make(QWidget *parent)

@@ -3,9 +3,11 @@
 
 #include <functional>
 
+class QComboBox;
 class QGridLayout;
 class QLabel;
 class QString;
+class QObject;
 class QWidget;
 
 namespace qeb::ui {
@@ -46,6 +48,14 @@ struct EnfCaseView
      */
     static void showOfficerCategory(const QString &name,
                                     const std::function<void(const QString &)> &show);
+
+    /**
+     * @brief Runs @p picked (in @p context) whenever an officer is picked from the list of
+     * @p officers, by the mouse or the arrow keys. A name typed into the box runs nothing,
+     * also when it is one of the list and the box is left.
+     */
+    static void whenOfficerPicked(QComboBox *officers, QObject *context,
+                                  const std::function<void()> &picked);
 
     /**
      * @brief Places the dues in rows @p row to @p row + 5 of @p grid, with their captions:

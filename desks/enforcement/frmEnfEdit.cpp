@@ -158,7 +158,7 @@ void frmEnfEdit::buildControls()
     connect(m_boxes.txtTaxAmt, &QLineEdit::textChanged, this, &frmEnfEdit::taxChanged);
     connect(m_cmdShowOpt1, &QPushButton::clicked, this, [this] { search(Mode::SeizureListNo); });
     connect(m_cmdShowOpt5, &QPushButton::clicked, this, [this] { search(Mode::RegnNo); });
-    connect(m_boxes.cmbSeizBy, &QComboBox::activated, this, &frmEnfEdit::officerChosen);
+    EnfCaseView::whenOfficerPicked(m_boxes.cmbSeizBy, this, [this] { officerChosen(); });
     connect(m_cmdSave, &QPushButton::clicked, this, &frmEnfEdit::save);
     connect(m_cmdClear, &QPushButton::clicked, this, &frmEnfEdit::clear);
     connect(m_cmdExit, &QPushButton::clicked, this, &QWidget::close);

@@ -181,7 +181,7 @@ void frmEnfEditAfterDisp::buildControls()
     connect(m_txtSeizureListNo, &QLineEdit::textChanged, this,
             &frmEnfEditAfterDisp::numberChanged);
     connect(m_cmdShow, &QPushButton::clicked, this, [this] { find(); });
-    connect(m_boxes.cmbSeizBy, &QComboBox::activated, this, &frmEnfEditAfterDisp::officerChosen);
+    EnfCaseView::whenOfficerPicked(m_boxes.cmbSeizBy, this, [this] { officerChosen(); });
     connect(m_cmdSave, &QPushButton::clicked, this, &frmEnfEditAfterDisp::save);
     connect(m_cmdClear, &QPushButton::clicked, this, &frmEnfEditAfterDisp::clear);
     connect(m_cmdExit, &QPushButton::clicked, this, &QWidget::close);

@@ -4,6 +4,7 @@
 #include "app/CounterSwitches.h"
 #include "app/Globals.h"
 #include "app/Guarded.h"
+#include "app/ReceiptTextLookup.h"
 #include "app/ReportRefusal.h"
 #include "app/Today.h"
 #include "desks/enforcement/EnfCaseGateway.h"
@@ -93,6 +94,8 @@ frmEnfRcptCancel::frmEnfRcptCancel(QWidget *parent)
     connect(m_txtRcptNo, &QLineEdit::textChanged, this, &frmEnfRcptCancel::receiptChanged);
     connect(m_cmdCancel, &QPushButton::clicked, this, &frmEnfRcptCancel::cancelReceipt);
     connect(m_cmdexit, &QPushButton::clicked, this, &QWidget::close);
+    // Exit acts without looking up the receipt it leaves.
+    setSkipsLeaveChecks(m_cmdexit);
     m_txtRcptNo->setFocus();
 }
 
@@ -110,12 +113,16 @@ bool frmEnfRcptCancel::lookUp()
     if (receipt.isEmpty())
         return true;
     std::optional<EnfCase> found;
-    if (!app::guarded([&] { found = EnfCaseGateway(db::cnnMain()).byReceipt(receipt); }))
+    bool shared = false;
+    if (!app::guarded([&] {
+            EnfCaseGateway cases(db::cnnMain());
+            shared = cases.receiptShared(receipt);
+            if (!shared)
+                found = cases.byReceipt(receipt);
+        }))
         return true;
     if (!found) {
-        ui::Messages::information(notFoundMessage());
-        m_cmdCancel->setEnabled(false);
-        m_txtRcptNo->setFocus();
+        refuse(shared ? app::sharedReceiptNumberMessage() : notFoundMessage());
         return false;
     }
     m_lblREGNO->setText(found->regnNo);
@@ -123,6 +130,14 @@ bool frmEnfRcptCancel::lookUp()
     m_lblTotAmt->setText(plainNumber(found->amount()));
     m_cmdCancel->setEnabled(true);
     return true;
+}
+
+void frmEnfRcptCancel::refuse(const QString &message)
+{
+    ui::Messages::information(message);
+    // The case shown can no longer be cancelled: the next cancel needs a look-up.
+    m_cmdCancel->setEnabled(false);
+    m_txtRcptNo->setFocus();
 }
 
 void frmEnfRcptCancel::cancelReceipt()
@@ -149,7 +164,10 @@ void frmEnfRcptCancel::cancelReceipt()
                                     m_txtremark->text(), app::globals().strCurrentUser)) {
         case EnfCaseGateway::CancelOutcome::Cancelled: cancelled = true; break;
         case EnfCaseGateway::CancelOutcome::Gone:
-            ui::Messages::information(notFoundMessage());
+            refuse(notFoundMessage());
+            break;
+        case EnfCaseGateway::CancelOutcome::SharedNumber:
+            refuse(app::sharedReceiptNumberMessage());
             break;
         case EnfCaseGateway::CancelOutcome::CounterClosed:
             app::showRefusal(this, app::notOpenedRefusal(app::CounterSwitch::Fee));

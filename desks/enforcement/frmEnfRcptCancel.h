@@ -23,6 +23,8 @@ public:
 
 private:
     bool lookUp();
+    /// Shows @p message and leaves no case to cancel until the next look-up.
+    void refuse(const QString &message);
     void cancelReceipt();
     void receiptChanged();
 

@@ -272,6 +272,10 @@ void frmEnforcementAct::buildControls()
         setFocusStyle(box, ui::Form::FocusStyle::Plain);
 
     addLeaveCheck(m_txtNo, [this] { return lookUp(); });
+    // Enter moves on from the number only once the series and the number are both typed.
+    setEnterMovesOnWhen(m_txtNo, [this] {
+        return !m_txtReg->text().trimmed().isEmpty() && !m_txtNo->text().trimmed().isEmpty();
+    });
     // Clear and Exit act without checking the box they leave.
     setSkipsLeaveChecks(m_cmdClear);
     setSkipsLeaveChecks(m_cmdExit);
@@ -285,7 +289,7 @@ void frmEnforcementAct::buildControls()
         });
     }
     addLeaveCheck(m_txtSeizureListNo, [this] { return seizureListLeft(); });
-    connect(m_cmbSeizBy, &QComboBox::activated, this, &frmEnforcementAct::officerChosen);
+    EnfCaseView::whenOfficerPicked(m_cmbSeizBy, this, [this] { officerChosen(); });
     connect(m_chkUtrThnEnfo, &QCheckBox::clicked, this, &frmEnforcementAct::otherOfficeTicked);
     connect(this, &ui::Form::enterPressed, this, &frmEnforcementAct::enterPressedIn);
     connect(m_cmdShow, &QPushButton::clicked, this, [this] { lookUp(); });
@@ -391,9 +395,10 @@ bool frmEnforcementAct::isOfficeListed() const
 bool frmEnforcementAct::lookUp()
 {
     const app::RegnNoParts typed = app::regnNoParts(m_txtReg->text(), m_txtNo->text());
-    m_strRegnKey = typed.key();
-    m_lblRRRR->setText(m_strRegnKey);
     m_lblOName->clear();
+    // Until a vehicle is found free of a waiting case, no case can be saved; a half-typed
+    // number keeps the key of the last vehicle looked up.
+    m_cmdSave->setEnabled(false);
     if (typed.series.isEmpty()) {
         m_txtReg->setFocus();
         return true;
@@ -402,9 +407,9 @@ bool frmEnforcementAct::lookUp()
         m_txtNo->setFocus();
         return false;
     }
+    m_strRegnKey = typed.key();
+    m_lblRRRR->setText(m_strRegnKey);
 
-    // Until this vehicle is found free of a waiting case, no case can be saved for it.
-    m_cmdSave->setEnabled(false);
     int waiting = 0;
     const bool read = app::guarded([&] {
         db::Connection &cnn = db::cnnMain();

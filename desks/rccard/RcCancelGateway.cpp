@@ -25,12 +25,6 @@ RcCancelGateway::RcCancelGateway(db::Connection &connection)
 {
 }
 
-QString RcCancelGateway::sharedNumberMessage()
-{
-    return QStringLiteral("More than one receipt carries this number: it cannot be cancelled"
-                          " here.");
-}
-
 std::optional<QString> RcCancelGateway::lookup(const QString &receiptNo)
 {
     const db::Recordset rs = m_cnn.query(

@@ -21,9 +21,6 @@ public:
         SharedNumber, ///< more than one fee row of the day carries the number
         Cancelled,
     };
-    /// Said when two receipts carry one number.
-    static QString sharedNumberMessage();
-
     explicit RcCancelGateway(db::Connection &connection);
 
     /// The registration number of a valid (neither cancelled nor skipped) receipt.

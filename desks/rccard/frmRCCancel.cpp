@@ -3,6 +3,7 @@
 
 #include "app/FormHelpers.h"
 #include "app/Guarded.h"
+#include "app/ReceiptTextLookup.h"
 #include "desks/rccard/RcCancelGateway.h"
 #include "platform/db/Connections.h"
 #include "platform/ui/Controls.h"
@@ -78,7 +79,7 @@ void frmRCCancel::cancel()
             m_txtRcptNo->setFocus();
             return;
         case RcCancelGateway::Result::SharedNumber:
-            ui::Messages::information(RcCancelGateway::sharedNumberMessage());
+            ui::Messages::information(app::sharedReceiptNumberMessage());
             m_txtRcptNo->setFocus();
             return;
         case RcCancelGateway::Result::Cancelled:

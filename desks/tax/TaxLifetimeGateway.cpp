@@ -47,8 +47,7 @@ QString TaxLifetimeGateway::message(Refusal refusal)
     case Refusal::NotLifetime:
         return QStringLiteral("This vehicle has not paid lifetime Tax.....");
     case Refusal::SharedNumber:
-        return QStringLiteral("More than one receipt carries this number: it cannot be"
-                              " cancelled here.");
+        return app::sharedReceiptNumberMessage();
     case Refusal::FiguresChanged:
         return QStringLiteral("The vehicle's details or amounts have changed since it was"
                               " looked up. Look it up again.");

@@ -33,8 +33,7 @@ QString TaxMiscCancelGateway::message(Refusal refusal)
     case Refusal::NotToday:
         return QStringLiteral("Receipt No. Can't Be Canceled (Not Today's Receipt) !!!");
     case Refusal::SharedNumber:
-        return QStringLiteral("More than one receipt carries this number: it cannot be"
-                              " cancelled here.");
+        return app::sharedReceiptNumberMessage();
     case Refusal::CounterClosed:
         return app::CounterSwitches::text(app::CounterText::TaxClosedAskAuthority);
     }

@@ -182,6 +182,23 @@ void Form::setSkipsLeaveChecks(QWidget *control, bool skips)
         m_skipChecks.append(control);
 }
 
+void Form::setEnterMovesOnWhen(QWidget *box, std::function<bool()> test)
+{
+    std::erase_if(m_enterTests, [box](const EnterTest &t) { return t.box == box || !t.box; });
+    if (test)
+        m_enterTests.push_back({box, std::move(test)});
+}
+
+bool Form::enterMayMoveOn(QWidget *focus) const
+{
+    for (const EnterTest &t : m_enterTests) {
+        QWidget *box = t.box;
+        if (box && (box == focus || box->isAncestorOf(focus) || box->focusProxy() == focus))
+            return t.test();
+    }
+    return true;
+}
+
 void Form::tabFrom(QWidget *control)
 {
     const QPointer<QWidget> from(control);
@@ -331,7 +348,7 @@ bool Form::handleEnter(QWidget *focus)
     // A handler that moved the focus itself has decided where it goes.
     if (!guard || currentFocus() != focus || !isVisible())
         return true;
-    if (!m_enterMovesFocus)
+    if (!m_enterMovesFocus || !enterMayMoveOn(focus))
         return true;
     if (!mayLeave(nullptr) || currentFocus() != focus)
         return true;

@@ -74,6 +74,7 @@ namespace Internal { class FormEventFilter; }
  * setFocusStyle(txtAmount, FocusStyle::Selected); // one box that differs from the window
  * setEscapeFocuses(cmdExit);                   // Esc moves the focus to Exit, after the check
  * setEscapeCloses(false);                      // Esc unbound
+ * setEnterMovesOnWhen(txtNo, [this] { return filled(); }); // Enter waits until the box is filled
  * connect(this, &Form::enterPressed, this, [this](QWidget *control) { ... }); // Enter in a box
  * // With setEnterMovesFocus(false), Enter as Tab in one box only:
  * connect(this, &Form::enterPressed, this, [this](QWidget *c) { if (c == txtNo) tabFrom(c); });
@@ -193,6 +194,13 @@ public:
      */
     void setSkipsLeaveChecks(QWidget *control, bool skips = true);
 
+    /**
+     * @brief Enter in @p box moves on (its leave check first) only while @p test holds; when
+     * it does not, Enter there only emits enterPressed() and nothing runs or moves. For a box
+     * whose Enter waits until it and its partners are filled. A second call replaces the test.
+     */
+    void setEnterMovesOnWhen(QWidget *box, std::function<bool()> test);
+
 signals:
     /**
      * @brief Enter was pressed in @p control; emitted before the focus moves on (and before
@@ -218,6 +226,7 @@ private:
     void handleFocusOut(QWidget *receiver, QFocusEvent *event);
     void handleActivation();
     bool handleEnter(QWidget *focus);
+    bool enterMayMoveOn(QWidget *focus) const;
     bool handleEscape();
     void syncHighlight();
 
@@ -260,6 +269,12 @@ private:
     };
     std::vector<BoxCheck> m_leaveChecks;
     QList<QPointer<QWidget>> m_skipChecks;
+    struct EnterTest
+    {
+        QPointer<QWidget> box;
+        std::function<bool()> test;
+    };
+    std::vector<EnterTest> m_enterTests;
 };
 
 } // namespace qeb::ui

@@ -5,6 +5,7 @@
 #include "tests/desks/enforcement/EnfWindowFixture.h"
 
 #include "app/Globals.h"
+#include "app/ReceiptTextLookup.h"
 #include "desks/enforcement/EnfCaseGateway.h"
 #include "desks/enforcement/EnfReceiptPrinter.h"
 #include "desks/enforcement/frmEnfApproval.h"
@@ -372,7 +373,8 @@ TEST_F(DeskWindows, DisposeActsOnlyOnTheCaseLookedUpAndOnlyOnce)
     EXPECT_FALSE(button("cmdDispose")->isEnabled());
 }
 
-// With a number the look-up refuses in the box, Exit (and the edit's CLEAR) still act at once.
+// With a number the look-up refuses in the box, Exit (and the edit's CLEAR) still act at once,
+// clicked or by its Alt key.
 TEST_F(DeskWindows, ExitAndClearNeverCheckTheBoxTheyLeave)
 {
     const struct
@@ -385,19 +387,111 @@ TEST_F(DeskWindows, ExitAndClearNeverCheckTheBoxTheyLeave)
         {[] { return new frmEnfApproval; }, "txtENF_NO", "cmdExit"},
         {[] { return new frmEnfEditAfterDisp; }, "txtSeizureListNo", "cmdExit"},
         {[] { return new frmEnfEditAfterDisp; }, "txtSeizureListNo", "cmdClear"},
+        {[] { return new frmEnfRcptCancel; }, "txtRcptNo", "cmdexit"},
     };
     for (const auto &c : cases) {
-        SCOPED_TRACE(std::string(c.box) + " " + c.button);
-        open(c.make());
-        type(c.box, QStringLiteral("NO SUCH"), Qt::Key_unknown);
-        m_messages.clear();
-        QTest::mouseClick(button(c.button), Qt::LeftButton);
-        EXPECT_EQ(m_messages.count(), 0);
-        if (QByteArray(c.button) == "cmdExit")
-            EXPECT_FALSE(m_window->isVisible());
-        else
-            EXPECT_TRUE(child(c.box)->text().isEmpty());
+        for (const bool byKey : {false, true}) {
+            SCOPED_TRACE(std::string(c.box) + " " + c.button + (byKey ? " by its key" : ""));
+            open(c.make());
+            const QKeySequence alt = QKeySequence::mnemonic(button(c.button)->text());
+            if (byKey && alt.isEmpty())
+                continue; // a caption without an Alt key
+            type(c.box, QStringLiteral("NO SUCH"), Qt::Key_unknown);
+            m_messages.clear();
+            if (byKey) {
+                QTest::keyClick(focused(), Qt::Key(alt[0].key() & ~Qt::AltModifier),
+                                Qt::AltModifier);
+                QTest::qWait(300); // a mnemonic clicks after its short animation
+            } else {
+                QTest::mouseClick(button(c.button), Qt::LeftButton);
+            }
+            EXPECT_EQ(m_messages.count(), 0) << messageTexts().join(QLatin1Char('|')).toStdString();
+            if (QByteArray(c.button).toLower() == "cmdexit")
+                EXPECT_FALSE(m_window->isVisible());
+            else
+                EXPECT_TRUE(child(c.box)->text().isEmpty());
+        }
     }
+}
+
+class ReceiptCancel : public DeskWindows
+{
+protected:
+    /// Looks the paid SL104's receipt up and fills the remark, ready to cancel.
+    void lookUpPaidReceipt()
+    {
+        open(new frmEnfRcptCancel);
+        type("txtRcptNo", QStringLiteral("CB0236"), Qt::Key_Return);
+        ASSERT_EQ(label("lblEnfNo"), QStringLiteral("SL104"));
+        ASSERT_TRUE(button("cmdCancel")->isEnabled());
+        type("txtremark", QStringLiteral("WRONG CASE"), Qt::Key_unknown);
+        m_messages.clear();
+    }
+    qint64 cancelled()
+    {
+        return count(QStringLiteral("SELECT count(*) FROM tpx_enforcement_receipt_cancel"
+                                    " WHERE receipt_no = 'CB0236'"));
+    }
+};
+
+// A case that is no longer there to cancel, or a number another case carries too, leaves
+// nothing to cancel until the next look-up.
+TEST_F(ReceiptCancel, AReceiptThatCannotBeCancelledAnyMoreLeavesCancelOff)
+{
+    const struct
+    {
+        const char *name;
+        const char *meanwhile;
+        const char *undo;
+        QString message;
+    } cases[] = {
+        {"disposed meanwhile", "UPDATE tpx_enforcement_trans SET used = 'Y' WHERE enf_no = 'SL104'",
+         "UPDATE tpx_enforcement_trans SET used = NULL WHERE enf_no = 'SL104'",
+         frmEnfRcptCancel::notFoundMessage()},
+        {"number shared meanwhile",
+         "UPDATE tpx_enforcement_trans SET receipt_no = 'CB0236' WHERE enf_no = 'SL106'",
+         "UPDATE tpx_enforcement_trans SET receipt_no = 'CB0345' WHERE enf_no = 'SL106'",
+         QStringLiteral("More than one receipt carries this number: it cannot be cancelled"
+                        " here.")},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        lookUpPaidReceipt();
+        exec(QString::fromLatin1(c.meanwhile));
+        m_messages.answer(true);
+        click("cmdCancel");
+        EXPECT_EQ(lastMessage(), (ui::MessageRecorder::Message{MessageKind::Information, kApp,
+                                                               c.message}));
+        EXPECT_FALSE(button("cmdCancel")->isEnabled());
+        EXPECT_EQ(focusName(), QStringLiteral("txtRcptNo"));
+        EXPECT_EQ(cancelled(), 0);
+        EXPECT_EQ(caseColumn(QStringLiteral("SL104"), "payment_stat"), QStringLiteral("Y"));
+        exec(QString::fromLatin1(c.undo));
+    }
+}
+
+// Two cases carrying one receipt number: the look-up shows neither, the cancel takes neither.
+TEST_F(ReceiptCancel, ANumberTwoCasesCarryIsNeitherShownNorCancelled)
+{
+    exec(QStringLiteral("UPDATE tpx_enforcement_trans SET receipt_no = 'CB0236'"
+                        " WHERE enf_no = 'SL106'"));
+    open(new frmEnfRcptCancel);
+    type("txtRcptNo", QStringLiteral("cb0236"), Qt::Key_Return);
+    EXPECT_EQ(lastMessage(), (ui::MessageRecorder::Message{
+                                 MessageKind::Information, kApp,
+                                 app::sharedReceiptNumberMessage()}));
+    EXPECT_TRUE(label("lblEnfNo").isEmpty());
+    EXPECT_FALSE(button("cmdCancel")->isEnabled());
+    EXPECT_EQ(focusName(), QStringLiteral("txtRcptNo"));
+
+    EnfCaseGateway cases(cnn());
+    EXPECT_FALSE(cases.byReceipt(QStringLiteral("CB0236")).has_value());
+    EXPECT_EQ(cases.cancelReceipt(QStringLiteral("CB0236"), QStringLiteral("SL104"),
+                                  QStringLiteral("DK000 0035"), QStringLiteral("WRONG"),
+                                  QStringLiteral("ADMIN")),
+              EnfCaseGateway::CancelOutcome::SharedNumber);
+    EXPECT_EQ(cancelled(), 0);
+    EXPECT_EQ(caseColumn(QStringLiteral("SL104"), "receipt_no"), QStringLiteral("CB0236"));
 }
 
 } // namespace

@@ -13,6 +13,8 @@
 #include <QRadioButton>
 #include <QTest>
 
+#include <functional>
+
 namespace qeb::enforcement::test {
 namespace {
 
@@ -207,6 +209,44 @@ TEST_F(EditWindows, DisposedCaseKeepsItsReceiptAndDisposal)
     EXPECT_TRUE(caseColumn(QStringLiteral("SL106"), "fees_head").isEmpty());
     EXPECT_TRUE(child("txtSeizureListNo")->text().isEmpty());
     EXPECT_FALSE(button("cmdSave")->isEnabled());
+}
+
+// A name typed into Seized By, even a listed one, keeps the group of the case; only a pick
+// from the list looks the officer's group up.
+TEST_F(EditWindows, ATypedOfficerKeepsTheGroupOfTheCase)
+{
+    const struct
+    {
+        const char *name;
+        std::function<void()> find;
+        bool asks;
+    } cases[] = {
+        {"unpaid", [this] {
+             open(new frmEnfEdit);
+             searchByNumber(QStringLiteral("SL102"));
+         }, true},
+        {"disposed", [this] {
+             open(new frmEnfEditAfterDisp);
+             type("txtSeizureListNo", QStringLiteral("SL106"), Qt::Key_Tab);
+         }, false},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        c.find();
+        ASSERT_TRUE(button("cmdSave")->isEnabled());
+        ASSERT_EQ(child<QLabel>("lblGroup")->text(), QStringLiteral("POLICE"));
+        typeOfficer(QStringLiteral("K. NATH"));
+        EXPECT_EQ(child<QLabel>("lblGroup")->text(), QStringLiteral("POLICE"));
+        m_messages.clear();
+        if (c.asks)
+            m_messages.answer(true);
+        click("cmdSave");
+        EXPECT_EQ(lastMessage().title, QStringLiteral("Update"))
+            << messageTexts().join(QLatin1Char('|')).toStdString();
+        const QString enfNo = QString::fromLatin1(c.asks ? "SL102" : "SL106");
+        EXPECT_EQ(caseColumn(enfNo, "enf_officer"), QStringLiteral("K. NATH"));
+        EXPECT_EQ(caseColumn(enfNo, "enf_category"), QStringLiteral("POLICE"));
+    }
 }
 
 TEST_F(EditWindows, DisposedEditShowsLightYellowFocusAndRefusesAnAmountBeyondItsColumn)

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: LicenseRef-QEB
 #include "tests/desks/enforcement/EnfWindowFixture.h"
 
+#include <QLineEdit>
 #include <QTest>
 
 namespace qeb::enforcement::test {
@@ -14,6 +15,15 @@ void EnfWindowFixture::pick(const char *name, const QString &text)
     combo->setFocus();
     combo->setCurrentIndex(index);
     Q_EMIT combo->activated(index);
+}
+
+void EnfWindowFixture::typeOfficer(const QString &name)
+{
+    QLineEdit *officer = child<QComboBox>("cmbSeizBy")->lineEdit();
+    officer->setFocus();
+    officer->clear();
+    QTest::keyClicks(officer, name);
+    QTest::keyClick(officer, Qt::Key_Tab);
 }
 
 void EnfWindowFixture::expectSaveRefused(const ui::MessageRecorder::Message &expected,

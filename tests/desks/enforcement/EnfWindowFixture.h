@@ -18,6 +18,8 @@ class EnfWindowFixture : public EnfFixture
 protected:
     /// Picks @p text from the list of combo box @p name as the operator does.
     void pick(const char *name, const QString &text);
+    /// Types @p name into the officer box cmbSeizBy key by key, and leaves it with Tab.
+    void typeOfficer(const QString &name);
     /// The name of the control that has the focus (a combo box for its edit box).
     QString focusName() const;
     /// The last message box as kind, title and text.

@@ -65,10 +65,13 @@ protected:
 
     /// A case that passes every check: a vehicle not on the register, officer R. DAS, every
     /// amount with its period, a seizure list number of yesterday.
-    void fillGoodCase()
+    void fillGoodCase(bool officerPicked = true)
     {
         lookUp(QStringLiteral("AS02"), QStringLiteral("77"));
-        pick("cmbSeizBy", QStringLiteral("R. DAS"));
+        if (officerPicked)
+            pick("cmbSeizBy", QStringLiteral("R. DAS"));
+        else
+            typeOfficer(QStringLiteral("R. DAS"));
         type("txtTaxAmt", QStringLiteral("1200"), Qt::Key_Tab);
         date("DTPtaxAmtFr")->setText(QStringLiteral("01/04/2023"));
         date("DTPtaxAmtTo")->setText(QStringLiteral("31/03/2024"));
@@ -166,6 +169,101 @@ TEST_F(EntryWindow, TaxTypedForAnEarlierVehicleDoesNotFollowToARegisteredOne)
     EXPECT_FALSE(child("txtTaxAmt")->isEnabled());
 }
 
+// A pick fills the group, by the mouse or the arrow keys; a name typed and left does not.
+TEST_F(EntryWindow, OnlyAnOfficerPickedFromTheListFillsTheGroup)
+{
+    openEntry();
+    lookUp(QStringLiteral("AS02"), QStringLiteral("77"));
+    m_messages.clear();
+    typeOfficer(QStringLiteral("P. BORA"));
+    EXPECT_EQ(child<QComboBox>("cmbSeizBy")->currentText(), QStringLiteral("P. BORA"));
+    EXPECT_TRUE(child("txtGroup")->text().isEmpty());
+    EXPECT_EQ(m_messages.count(), 0);
+
+    auto *officers = child<QComboBox>("cmbSeizBy");
+    officers->setFocus();
+    QTest::keyClick(officers, Qt::Key_Down);
+    EXPECT_EQ(officers->currentText(), officers->itemText(0));
+    EXPECT_EQ(child("txtGroup")->text(), QStringLiteral("MVI")) << "R. DAS picked";
+
+    // A name typed after a pick keeps the picked officer's group.
+    typeOfficer(QStringLiteral("K. NATH"));
+    EXPECT_EQ(child("txtGroup")->text(), QStringLiteral("MVI"));
+    pick("cmbSeizBy", QStringLiteral("K. NATH"));
+    EXPECT_EQ(child("txtGroup")->text(), QStringLiteral("NG"));
+}
+
+// A look-up stopped by an empty series or number leaves no vehicle to save a case for, and
+// keeps the key of the vehicle last looked up.
+TEST_F(EntryWindow, AHalfTypedVehicleTurnsSaveOffAndKeepsTheLastKey)
+{
+    openEntry();
+    lookUp(QStringLiteral("AS02"), QStringLiteral("77"));
+    const QString key = QStringLiteral("AS02  0077");
+    ASSERT_EQ(child<QLabel>("lblRRRR")->text(), key);
+    ASSERT_TRUE(child<QPushButton>("cmdSave")->isEnabled());
+
+    // The series emptied, Tab through the number: back to the series.
+    type("txtReg", QString(), Qt::Key_Tab);
+    ASSERT_EQ(focusName(), QStringLiteral("txtNo"));
+    QTest::keyClick(focused(), Qt::Key_Tab);
+    EXPECT_EQ(focusName(), QStringLiteral("txtReg"));
+    EXPECT_FALSE(child<QPushButton>("cmdSave")->isEnabled());
+    EXPECT_EQ(child<QLabel>("lblRRRR")->text(), key);
+    EXPECT_EQ(qobject_cast<frmEnforcementAct *>(m_window.get())->regnKey(), key);
+
+    // The number emptied: the focus stays in it.
+    lookUp(QStringLiteral("AS02"), QStringLiteral("77"));
+    ASSERT_TRUE(child<QPushButton>("cmdSave")->isEnabled());
+    child("txtNo")->setFocus();
+    child("txtNo")->clear();
+    QTest::keyClick(focused(), Qt::Key_Tab);
+    EXPECT_EQ(focusName(), QStringLiteral("txtNo"));
+    EXPECT_FALSE(child<QPushButton>("cmdSave")->isEnabled());
+    EXPECT_EQ(child<QLabel>("lblRRRR")->text(), key);
+}
+
+// Enter in the number box moves on only with both parts typed; else it does nothing at all.
+TEST_F(EntryWindow, EnterInTheNumberWaitsForTheSeriesAndTheNumber)
+{
+    openEntry();
+    struct Case
+    {
+        const char *series;
+        const char *number;
+    };
+    for (const Case &c : {Case{"", "7"}, Case{" ", "7"}, Case{"AS02", ""}}) {
+        SCOPED_TRACE(std::string("'") + c.series + "' '" + c.number + "'");
+        child("txtReg")->setText(QString::fromLatin1(c.series));
+        QLineEdit *number = child("txtNo");
+        number->setFocus();
+        number->setText(QString::fromLatin1(c.number));
+        m_messages.clear();
+        QTest::keyClick(number, Qt::Key_Return);
+        EXPECT_EQ(focusName(), QStringLiteral("txtNo"));
+        EXPECT_EQ(m_messages.count(), 0);
+        EXPECT_TRUE(child<QLabel>("lblRRRR")->text().isEmpty()) << "no look-up ran";
+    }
+
+    // Both typed: Enter looks the vehicle up and moves on to the officer.
+    child("txtReg")->setText(QStringLiteral("DK000"));
+    QLineEdit *number = child("txtNo");
+    number->setFocus();
+    number->setText(QStringLiteral("35"));
+    QTimer closer;
+    closer.setSingleShot(true);
+    QObject::connect(&closer, &QTimer::timeout, [] {
+        if (QWidget *modal = QApplication::activeModalWidget())
+            modal->close();
+    });
+    closer.start(0);
+    QTest::keyClick(number, Qt::Key_Return);
+    activate(m_window.get());
+    EXPECT_EQ(child<QLabel>("lblRRRR")->text(), QStringLiteral("DK000 0035"));
+    EXPECT_EQ(focusName(), QStringLiteral("cmbSeizBy"));
+    EXPECT_TRUE(child<QPushButton>("cmdSave")->isEnabled());
+}
+
 TEST_F(EntryWindow, AmountRulesOnLeavingTheBoxes)
 {
     openEntry();
@@ -226,6 +324,8 @@ public:
     using EntryWindow::child;
     using EntryWindow::date;
     using EntryWindow::fillOtherOffice;
+    using EntryWindow::fillGoodCase;
+    using EntryWindow::openEntry;
 };
 
 TEST_P(EntryChecks, RefuseWithTheirMessageAndFocusAndWriteNothing)
@@ -323,7 +423,10 @@ INSTANTIATE_TEST_SUITE_P(
                           "r. das");
                   }, "Not a valid name.", true, "cmbSeizBy"},
         SaveCheck{"OfficerTypedNotPicked", [](EntryWindow &w) {
-                      static_cast<EntryChecks &>(w).child("txtGroup")->clear();
+                      // In a window just opened a listed name typed in full fills no group.
+                      auto &c = static_cast<EntryChecks &>(w);
+                      c.openEntry();
+                      c.fillGoodCase(false);
                   }, kNoOfficer, true, "cmbSeizBy"},
         SaveCheck{"TaxFromEmpty", [](EntryWindow &w) {
                       static_cast<EntryChecks &>(w).date("DTPtaxAmtFr")->clear();

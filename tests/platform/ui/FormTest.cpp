@@ -141,6 +141,36 @@ TEST_F(FormTest, EnterAsTabInAChosenBoxOnlyAfterItsCheck)
     EXPECT_EQ(focused(), window.txtSecond);
 }
 
+// Enter that waits for its box to be filled neither moves nor runs the box's check; Tab does.
+TEST_F(FormTest, EnterMovesOnFromAWaitingBoxOnlyWhileItsTestHolds)
+{
+    int checks = 0;
+    window.addLeaveCheck(window.txtFirst, [&] { return ++checks > 0; });
+    window.setEnterMovesOnWhen(window.txtFirst,
+                               [&] { return !window.txtFirst->text().trimmed().isEmpty(); });
+    int announced = 0;
+    QObject::connect(&window, &Form::enterPressed, &window, [&] { ++announced; });
+    window.txtFirst->setText(QStringLiteral("  "));
+    QTest::keyClick(focused(), Qt::Key_Return);
+    EXPECT_EQ(focused(), window.txtFirst);
+    EXPECT_EQ(checks, 0);
+    EXPECT_EQ(announced, 1);
+    EXPECT_FALSE(window.txtFirst->hasSelectedText());
+
+    window.txtFirst->setText(QStringLiteral("7"));
+    QTest::keyClick(focused(), Qt::Key_Return);
+    EXPECT_EQ(focused(), window.txtSecond);
+    EXPECT_EQ(checks, 1);
+    // Another box keeps the window's Enter; Tab leaves the waiting box whatever it holds.
+    QTest::keyClick(focused(), Qt::Key_Return);
+    EXPECT_EQ(focused(), window.cboKind);
+    window.txtFirst->setFocus();
+    window.txtFirst->clear();
+    QTest::keyClick(focused(), Qt::Key_Tab);
+    EXPECT_EQ(focused(), window.txtSecond);
+    EXPECT_EQ(checks, 2);
+}
+
 TEST_F(FormTest, EnterStaysWhenItsHandlerShowedAMessage)
 {
     MessageRecorder recorder;
