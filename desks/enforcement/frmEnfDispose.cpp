@@ -127,6 +127,8 @@ void frmEnfDispose::dispose()
         return;
     if (!disposed) {
         ui::Messages::information(notFoundMessage(), QStringLiteral("Wrong Input"));
+        // The case shown is no longer one to dispose of: nothing of it stays on screen.
+        emptyDetails();
         m_cmdDispose->setEnabled(false);
         m_txtEnfNo->setFocus();
         return;

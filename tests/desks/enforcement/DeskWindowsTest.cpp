@@ -371,6 +371,7 @@ TEST_F(DeskWindows, DisposeActsOnlyOnTheCaseLookedUpAndOnlyOnce)
     EXPECT_EQ(lastMessage().text, frmEnfDispose::notFoundMessage());
     EXPECT_EQ(lastMessage().title, QStringLiteral("Wrong Input"));
     EXPECT_FALSE(button("cmdDispose")->isEnabled());
+    EXPECT_TRUE(label("lblRcptNo").isEmpty());
 }
 
 // With a number the look-up refuses in the box, Exit (and the edit's CLEAR) still act at once,
