@@ -142,6 +142,8 @@ TaxAdditionalArrearGateway::Receipt TaxAdditionalArrearGateway::collect(const Co
                               " ?, 'A')"),
                {regNo, receipt.receiptNo, periodFrom(), periodTo(), c.amount, c.penalty,
                 c.serviceFee, user});
+    // Read in the transaction, the day is the one its rows were stamped with.
+    receipt.day = m_cnn.serverToday();
     tx.commit();
     return receipt;
 }

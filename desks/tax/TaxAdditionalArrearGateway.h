@@ -66,6 +66,7 @@ public:
         QString receiptNo; ///< BOOK_NO and the number as stored
         bool bookClosed = false;
         QString complaint; ///< the open complaint of a vehicle refused BlackListed
+        QDate day;         ///< the server's day the receipt is stored under
     };
 
     explicit TaxAdditionalArrearGateway(db::Connection &connection);

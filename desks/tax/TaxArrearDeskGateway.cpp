@@ -261,7 +261,9 @@ TaxArrearDeskGateway::Receipt TaxArrearDeskGateway::collect(const Collection &co
     if (touched != 1)
         throw db::DbError(QStringLiteral("The arrear case could not be marked paid."));
 
-    const QString today = app::toDayText(m_cnn.serverToday());
+    // Read in the transaction, the day is the one its rows were stamped with.
+    receipt.day = m_cnn.serverToday();
+    const QString today = app::toDayText(receipt.day);
     TaxComplaintGateway(m_cnn).clearArrear(regNo, TaxComplaintGateway::collectedText(today),
                                            user);
     tx.commit();

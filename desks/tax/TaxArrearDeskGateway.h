@@ -103,6 +103,7 @@ public:
         QString number;    ///< the book's number in its width (0457)
         bool bookClosed = false;
         QString description; ///< the category of a case refused NoRate, for its message
+        QDate day;           ///< the server's day the receipt is stored under
 
         /// The number the paper shows: the stored text behind the printed mark, so a
         /// clerk can type it into the receipt check.

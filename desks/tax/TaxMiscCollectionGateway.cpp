@@ -276,6 +276,8 @@ TaxMiscCollectionGateway::Receipt TaxMiscCollectionGateway::generate(const Colle
                {receipt.receiptNo, c.regnKey.trimmed(), user, c.total, *c.amount, c.fine,
                 c.serviceFee, c.postalFee, c.head, c.reference, headNo, c.to, c.from,
                 c.counter.trimmed()});
+    // Read in the transaction, the day is the one its row was stamped with.
+    receipt.at = m_cnn.serverNow();
     tx.commit();
     return receipt;
 }

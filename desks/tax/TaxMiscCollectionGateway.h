@@ -4,6 +4,7 @@
 #include "app/AmountColumn.h"
 
 #include <QDate>
+#include <QDateTime>
 #include <QString>
 #include <QStringList>
 #include <QVariant>
@@ -97,6 +98,7 @@ public:
         Refusal refusal = Refusal::None;
         QString receiptNo; ///< BOOK_NO and the number without leading zeros
         bool bookClosed = false;
+        QDateTime at;      ///< the server's time the receipt is stored at
     };
 
     explicit TaxMiscCollectionGateway(db::Connection &connection);

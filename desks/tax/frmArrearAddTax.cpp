@@ -179,7 +179,8 @@ void frmArrearAddTax::print()
             app::showRefusal(this, refusalOf(receipt.refusal));
         return;
     }
-    const QDate today = cnn.serverToday();
+    // The paper carries the day the receipt was stored under, also across midnight.
+    const QDate today = receipt.day;
     m_txtRcptNo->setText(receipt.receiptNo);
     m_txtRcptDt->setText(app::toDayText(today).toUpper());
     const receipts::AdditionalValues values{receipt.receiptNo, today, regNo,

@@ -208,14 +208,15 @@ void frmArrearTax::print()
         return;
     }
 
-    const TaxArrearReceiptValues values{receipt.printedNo(), cnn.serverToday(), regNo,
+    // The paper carries the day the receipt was stored under, also across midnight.
+    const TaxArrearReceiptValues values{receipt.printedNo(), receipt.day, regNo,
                                         TaxArrearDeskGateway::chargedFrom(), m_arrear.taxTo,
                                         m_text3->text().trimmed(), serviceCharge};
     // A failed print shows its own text only; the receipt stays saved and is reprinted there.
     app::guarded(
         [&] {
             app::showPrintResult(TaxArrearReceiptPrinter::fill(values, app::globals().strOfficeHead,
-                                                               cnn.serverToday(), false)
+                                                               receipt.day, false)
                                      .print());
         },
         ui::MessageKind::Exclamation);

@@ -390,9 +390,9 @@ void frmArrearTaxCollection::generate()
                                       m_gt->text()};
     app::printSavedReceipt(
         [&] {
-            const QDateTime now = cnn.serverNow();
-            return receipts::misc(values, app::globals().strOfficeHead, now.date(),
-                                  app::toClockText(now.time()))
+            // The paper carries the day the receipt was stored under, also across midnight.
+            return receipts::misc(values, app::globals().strOfficeHead, receipt.at.date(),
+                                  app::toClockText(receipt.at.time()))
                 .print();
         },
         receipt.receiptNo);

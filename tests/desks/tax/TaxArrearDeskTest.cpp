@@ -156,6 +156,10 @@ TEST_F(ArrearDesk, CollectionMarksTheCaseClearsTheFirstComplaintAndAdvancesTheBo
     // The paper shows the stored text behind its mark, so the receipt check finds it.
     EXPECT_EQ(receipt.printedNo(), QStringLiteral("GACB020042"));
     EXPECT_FALSE(receipt.bookClosed);
+    // The day the paper prints is the day the case was stamped with.
+    EXPECT_EQ(receipt.day, cnn().scalar(QStringLiteral("SELECT receipt_dt FROM tpx_tax_arrear"
+                                                       " WHERE reg_no = 'DT01  0002'"))
+                               .toDate());
     EXPECT_EQ(bookNumber(), QStringLiteral("0043"));
 
     const db::Recordset row = cnn().query(QStringLiteral(

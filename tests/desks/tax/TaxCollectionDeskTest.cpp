@@ -387,6 +387,10 @@ TEST_F(AdditionalDesk, CollectionMarksEveryListedRowOfTheVehicle)
     ASSERT_EQ(r.refusal, Additional::Refusal::None);
     EXPECT_EQ(r.receiptNo, QStringLiteral("CB020057"));
     EXPECT_EQ(bookNumber(), QStringLiteral("0058"));
+    // The day the paper prints is the day the rows were stamped with.
+    EXPECT_EQ(r.day, cnn().scalar(QStringLiteral("SELECT receipt_dt FROM tpx_misc_account"
+                                                 " WHERE receipt_no = 'CB020057'"))
+                         .toDate());
     EXPECT_EQ(count(QStringLiteral("SELECT count(*) FROM tpx_atax_difference WHERE reg_no ="
                                    " 'DX01  0001' AND receipt_no = 'CB020057'"
                                    " AND arrear_paid = 805 AND usr_cd = 'CASHIER1'"
@@ -604,6 +608,10 @@ TEST_F(MiscDesk, GenerateStoresOneRowInTheBooksWidth)
     const Misc::Receipt r = desk.generate(c);
     ASSERT_EQ(r.refusal, Misc::Refusal::None);
     EXPECT_EQ(r.receiptNo, QStringLiteral("MC70012"));
+    EXPECT_EQ(r.at.date(), cnn().scalar(QStringLiteral("SELECT arrear_dt FROM"
+                                                       " tpx_arrear_tax_collection"
+                                                       " WHERE arrear_rcpt_no = 'MC70012'"))
+                               .toDate());
     EXPECT_EQ(scalarText(QStringLiteral("SELECT current_no FROM tpx_carduserreceipt"
                                         " WHERE book_no = 'MC7'")),
               QStringLiteral("0013"));
