@@ -104,4 +104,9 @@ QString CashTransWiseGateway::userName(const QString &userId)
         .toString();
 }
 
+std::optional<app::PrintHead> CashTransWiseGateway::heading()
+{
+    return app::readPrintHead(m_cnn, 1);
+}
+
 } // namespace qeb::cash

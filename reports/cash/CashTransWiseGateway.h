@@ -1,11 +1,14 @@
 // SPDX-License-Identifier: LicenseRef-QEB
 #pragma once
 
+#include "app/OfficeHeading.h"
 #include "platform/db/Recordset.h"
 
 #include <QDate>
 #include <QString>
 #include <QStringList>
+
+#include <optional>
 
 namespace qeb::db {
 class Connection;
@@ -44,6 +47,8 @@ public:
     QStringList vehicleClasses();
     /// The description (comments) of the user @p userId; empty when none. Throws DbError.
     QString userName(const QString &userId);
+    /// The report's heading, serial 1 of the print heads; nothing when there is no such row.
+    std::optional<app::PrintHead> heading();
 
 private:
     db::Connection &m_cnn;

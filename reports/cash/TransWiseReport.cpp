@@ -32,7 +32,7 @@ std::optional<report::Report> TransWiseReport::fill(CashTransWiseGateway &gatewa
     const db::Recordset receipts = gateway.details(shown, line.transaction);
     if (receipts.isEmpty())
         throw app::ReportRefused({QStringLiteral("No Records ")});
-    const std::optional<app::PrintHead> head = app::readPrintHead(db::cnnMain(), 1);
+    const std::optional<app::PrintHead> head = gateway.heading();
     report::Report printout =
         report::Report::fromResource(QStringLiteral("cash"), QStringLiteral("drptTrnsWiseDtl"));
     printout.setCaption(QStringLiteral("lblFrDt"), dateText(shown.from));
