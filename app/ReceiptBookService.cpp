@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: LicenseRef-QEB
 #include "app/ReceiptBookService.h"
 
+#include "app/NumberText.h"
 #include "platform/db/Connection.h"
 #include "platform/db/DbError.h"
 #include "platform/db/SchemaName.h"
@@ -93,8 +94,8 @@ std::optional<ReceiptBook> ReceiptBookService::lockRunningBook(const QString &us
     if (book) {
         for (const QString *number : {&book->currentNo, &book->endNo}) {
             bool whole = false;
-            number->toLongLong(&whole);
-            if (!whole)
+            number->trimmed().toLongLong(&whole);
+            if (!whole || !isAsciiDigits(number->trimmed()))
                 throw db::DbError(QStringLiteral("The receipt book %1 holds \"%2\", which is no number.")
                                       .arg(book->bookNo, *number));
         }

@@ -70,18 +70,6 @@ FormsSaleGateway::Sale FormsSaleGateway::save(const QString &seller, const QList
     if (lines.isEmpty())
         return sale;
     const QString user = seller.trimmed();
-    db::Transaction tx(m_cnn);
-    app::ReceiptBookService books(m_cnn, saleBookRules());
-    // The book row stays locked to the commit: one seller's sales are numbered one by one.
-    const std::optional<app::ReceiptBook> book = books.lockRunningBook(user);
-    if (!book) {
-        sale.outcome = Outcome::NoBook;
-        return sale;
-    }
-    if (book->currentValue() >= book->endValue()) {
-        sale.outcome = Outcome::EndOfBook;
-        return sale;
-    }
     // Each count is lowered only while the seller still holds that many; the stock rows are
     // taken in form order, as the sale cancellation takes them, so the two never wait on
     // each other in a circle.
@@ -97,6 +85,18 @@ FormsSaleGateway::Sale FormsSaleGateway::save(const QString &seller, const QList
     if (twice != byForm.end()) {
         sale.outcome = Outcome::DuplicateForm;
         sale.refusedForm = twice->formNo.trimmed();
+        return sale;
+    }
+    db::Transaction tx(m_cnn);
+    app::ReceiptBookService books(m_cnn, saleBookRules());
+    // The book row stays locked to the commit: one seller's sales are numbered one by one.
+    const std::optional<app::ReceiptBook> book = books.lockRunningBook(user);
+    if (!book) {
+        sale.outcome = Outcome::NoBook;
+        return sale;
+    }
+    if (book->currentValue() >= book->endValue()) {
+        sale.outcome = Outcome::EndOfBook;
         return sale;
     }
     for (const SaleLine &line : byForm) {

@@ -263,15 +263,18 @@ TEST_F(FormSale, TheBookIsRefusedAtItsEndNumberAndWithoutABook)
 
     // A book whose numbers are no numbers numbers no receipt: the sale fails whole.
     for (const char *column : {"current_no", "end_no"}) {
-        SCOPED_TRACE(column);
+      for (const char *value : {"00A1", "+50"}) {
+        SCOPED_TRACE(QStringLiteral("%1 %2").arg(QLatin1String(column), QLatin1String(value)).toStdString());
         exec(QStringLiteral("UPDATE tpx_carduserreceipt SET current_no = '000050', end_no = '000100'"
                             " WHERE book_no = 'CB02'"));
-        exec(QStringLiteral("UPDATE tpx_carduserreceipt SET %1 = '00A1' WHERE book_no = 'CB02'")
-                 .arg(QLatin1String(column)));
+        exec(QStringLiteral("UPDATE tpx_carduserreceipt SET %1 = ? WHERE book_no = 'CB02'")
+                 .arg(QLatin1String(column)),
+             {QString::fromLatin1(value)});
         EXPECT_THROW(desk.save(QStringLiteral("CASHIER1"), {line("F20", 1, 5)}), db::DbError);
         EXPECT_FALSE(db::cnnMain().inTransaction());
         EXPECT_EQ(count(QStringLiteral("SELECT count(*) FROM tpx_sale_form")), rows);
         EXPECT_EQ(inHand("CASHIER1", "F20"), 94);
+      }
     }
 }
 
