@@ -2,13 +2,12 @@
 #include "desks/dlcard/DlCardOnlyGateway.h"
 
 #include "app/LicenceSchema.h"
+#include "app/NumberText.h"
 #include "app/ReceiptBookService.h"
 #include "desks/dlcard/DlApplicationNumber.h"
 #include "platform/db/Connection.h"
 #include "platform/db/KeyLock.h"
 #include "platform/db/Transaction.h"
-
-#include <QRegularExpression>
 
 namespace qeb::dlcard {
 
@@ -59,8 +58,7 @@ DlCardOnlyGateway::CheckResult DlCardOnlyGateway::licenceOf(const QString &typed
     CheckResult result;
     // The application number column is numeric: a text that is no number
     // names no application.
-    static const QRegularExpression digits(QStringLiteral("^[0-9]+$"));
-    if (!digits.match(typed).hasMatch())
+    if (!app::isAsciiDigits(typed))
         return result;
     const db::Recordset rs = m_cnn.query(
         QStringLiteral("SELECT i.dlnumber, i.name, i.dob FROM %1 i JOIN %2 l"
