@@ -5,6 +5,9 @@
 
 namespace qeb::app {
 
+/// The tax desks' service charge, as the program starts with it.
+inline constexpr int kServiceCharge = 40;
+
 /// The program-wide state every window reads: who is logged on, the
 /// licence schema, the office and the counter switches. One instance per
 /// process (globals()); tests reset it with resetGlobals().
@@ -16,7 +19,7 @@ struct Globals
     QString strOfficeHead;      ///< office heading for printouts
     QString strStateCode;
     int intRtoCode = 0;
-    int intServiceCharge = 40;  ///< service charge of the tax desks
+    int intServiceCharge = kServiceCharge; ///< service charge of the tax desks
     bool blnFeeCounterOpen = false;
     bool blnTaxCounterOpen = false;
     QString strCurrentRcptNo;   ///< the user's current receipt number

@@ -37,7 +37,7 @@ EndProgram &endFunction()
 
 void Main()
 {
-    globals().intServiceCharge = 40;
+    globals().intServiceCharge = kServiceCharge;
     ui::WindowRegistry::instance().showModal(hasRcSettings() ? QStringLiteral("frmLogon")
                                                              : QStringLiteral("frmSettings"));
     // The program goes on while a window it opened is open; with none left it ends here,

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: LicenseRef-QEB
 #pragma once
 
+#include "app/Globals.h"
 #include "app/ReceiptText.h"
 
 #include <QDate>
@@ -41,7 +42,7 @@ public:
     static QString message(Refusal refusal, const QString &description = {});
 
     /// The desk's service fee, the tax desks' fixed service charge.
-    static constexpr double serviceFee() { return 40; }
+    static constexpr double serviceFee() { return app::kServiceCharge; }
 
     /// The first day the desk charges for.
     static QDate chargedFrom() { return QDate(2003, 9, 15); }
