@@ -79,15 +79,10 @@ std::optional<EnfCase> EnfCaseGateway::byReceipt(const QString &receiptNo)
 {
     const QString number = caseReceiptText(m_cnn, "tpx_enforcement_trans", receiptNo);
     // A number that two cases carry names neither of them.
-    const db::Recordset rs = m_cnn.query(
-        QLatin1String(kSelectCase)
-            + QStringLiteral(" WHERE receipt_no = ? AND (SELECT count(*) FROM"
-                             " tpx_enforcement_trans t WHERE t.receipt_no = ?) = 1 AND ")
-            + condition(Stage::Paid),
-        {number, number});
-    if (rs.isEmpty())
-        return std::nullopt;
-    return EnfCase::fromRow(rs);
+    return first(QStringLiteral("receipt_no = ? AND (SELECT count(*) FROM tpx_enforcement_trans t"
+                                " WHERE t.receipt_no = ?) = 1 AND ")
+                     + condition(Stage::Paid),
+                 {number, number});
 }
 
 bool EnfCaseGateway::receiptShared(const QString &receiptNo)
