@@ -590,8 +590,11 @@ TEST_F(FeeDeskWindow, GenerateWithoutABookWritesNothing)
 
 TEST_F(FeeDeskWindow, FailedGenerateKeepsTheApplicationAndShowsTheReceiptNumber)
 {
-    // A payer name longer than its column: the database refuses the rows.
+    // The box holds what the column holds; a column narrowed since makes the database refuse
+    // the rows.
     payer->setText(QString(101, QLatin1Char('P')));
+    EXPECT_EQ(payer->text().size(), 100);
+    m_db.adminExec("ALTER TABLE pelorin.tpx_40 ALTER COLUMN fromwhom TYPE varchar(50)");
     enterApplication(QStringLiteral("5001"));
     submit->click();
     generate->click();
