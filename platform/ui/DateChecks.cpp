@@ -30,11 +30,11 @@ bool requireDate(MaskedDateBox *box, const QString &message, const QString &titl
 }
 
 bool requireDateOrder(const QDate &from, const QDate &to, QWidget *fromControl,
-                      const QString &title)
+                      const QString &message, const QString &title)
 {
     if (from <= to)
         return true;
-    Messages::information(kDateOrderText, title);
+    Messages::information(message, title);
     if (fromControl)
         fromControl->setFocus();
     return false;

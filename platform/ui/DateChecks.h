@@ -42,10 +42,11 @@ bool requireDate(MaskedDateBox *box, const QString &message = kInvalidDateText,
 
 /**
  * @brief The check of a window with a from and a to date: true when @p from is not after
- * @p to. Otherwise kDateOrderText is shown (information icon, @p title), the focus goes to
+ * @p to. Otherwise @p message is shown (information icon, @p title), the focus goes to
  * @p fromControl and false comes back.
  */
 bool requireDateOrder(const QDate &from, const QDate &to, QWidget *fromControl,
+                      const QString &message = kDateOrderText,
                       const QString &title = kApplicationTitle);
 
 } // namespace qeb::ui

@@ -136,8 +136,10 @@ TEST(DateChecks, PickersAreCheckedByTheirDates)
     DatePicker to;
     from.setDate(QDate(2024, 3, 1));
     to.setDate(QDate(2024, 2, 29));
-    EXPECT_FALSE(requireDateOrder(from.date(), to.date(), &from, QStringLiteral("QEB")));
+    EXPECT_FALSE(requireDateOrder(from.date(), to.date(), &from,
+                                  QStringLiteral("To date first, please"), QStringLiteral("QEB")));
     ASSERT_EQ(messages.count(), 1);
+    EXPECT_EQ(messages.last().text, "To date first, please");
     EXPECT_EQ(messages.last().title, "QEB");
     EXPECT_TRUE(requireDateOrder(to.date(), from.date(), &from));
 }
