@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: LicenseRef-QEB
 #pragma once
 
-#include "postal/stickers/frmAddrToken.h"
+#include "postal/stickers/AddrTokenWindow.h"
 
 namespace qeb::postal {
 

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: LicenseRef-QEB
 #include "postal/reprint/frmDLActivationAddrTokenRep.h"
 
-#include "postal/letters/frmDLForwardingLtr.h"
+#include "postal/common/ManualLicenceSchema.h"
 #include "postal/reprint/PostalReprintStickerGateway.h"
 
 namespace qeb::postal {
@@ -21,8 +21,7 @@ const AddrTokenSpec &dlActivationAddrTokenRep()
                                 StickerRunKind::Serial::ReturnedReprint, StagingFallback::No,
                                 QStringLiteral("R")};
         s.candidates = [](db::Connection &cnn, const StickerCriteria &c) {
-            return PostalReprintStickerGateway(cnn).returnedCards(
-                c.type, DlForwardingLetterWindow::manualLicenceSchema());
+            return PostalReprintStickerGateway(cnn).returnedCards(c.type, manualLicenceSchema());
         };
         s.failureKind = ui::MessageKind::Plain;
         s.kinds = {{QStringLiteral("RC"), kTypeRc},

@@ -369,11 +369,8 @@ void frmCardReturn::save()
             ui::Messages::information(QStringLiteral("Enter SL No."));
             return;
         }
-        if (!m_date->isValidDate()) {
-            ui::Messages::information(QStringLiteral("Enter Valid Date."));
-            m_date->setFocus();
+        if (!ui::requireDate(m_date, QStringLiteral("Enter Valid Date.")))
             return;
-        }
         QString reason = kReasonLeft;
         if (m_opt2->isChecked())
             reason = kReasonAway;

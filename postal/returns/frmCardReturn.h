@@ -2,7 +2,7 @@
 #pragma once
 
 #include "platform/ui/Form.h"
-#include "postal/CardKindOptions.h"
+#include "postal/common/CardKindOptions.h"
 #include "postal/returns/PostalCardReturnGateway.h"
 
 #include <QString>

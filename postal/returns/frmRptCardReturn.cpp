@@ -3,6 +3,7 @@
 
 #include "app/FormHelpers.h"
 #include "app/RegnNoKey.h"
+#include "app/ReportChecks.h"
 #include "platform/db/Connections.h"
 #include "platform/ui/MaskedDateBox.h"
 
@@ -26,39 +27,30 @@ ui::MaskedDateBox *dateBox(const app::ReportForm &form, const QString &name)
     return form.control<ui::MaskedDateBox>(name);
 }
 
-/// The first date check of a range that fails, in the window's order; empty when all pass.
-QString dateRefusal(const app::ReportForm &form, QString *focus)
+/// @p check, asked only while the window reports by return days.
+app::ReportCheck byReturnDays(app::ReportCheck check)
 {
-    if (!form.ticked(kByDate))
-        return {};
-    const auto refuse = [focus](const QString &box, const QString &text) {
-        *focus = box;
-        return text;
+    check.test = [test = std::move(check.test)](const app::ReportForm &form) {
+        return form.ticked(kByDate) ? test(form) : QString();
     };
-    ui::MaskedDateBox *from = dateBox(form, kFrom);
-    ui::MaskedDateBox *to = dateBox(form, kTo);
-    if (from->isEmpty())
-        return refuse(kFrom, QStringLiteral("From date can not be left blank."));
-    if (!from->isValidDate())
-        return refuse(kFrom, QStringLiteral("Invalid date."));
-    if (to->isEmpty())
-        return refuse(kTo, QStringLiteral("To date can not be left blank."));
-    if (!to->isValidDate())
-        return refuse(kTo, QStringLiteral("Invalid date."));
-    if (from->date() > to->date())
-        return refuse(kTo, QStringLiteral("To date can not be less than from date."));
-    return {};
+    return check;
 }
 
-app::ReportCheck dateCheck(const QString &box)
+/// What the window says when it finds no return of a kind: the number's text while the number
+/// is ticked, the days' text otherwise (also with neither tick, when the number was looked up).
+app::ReportRefusal noReturnFound(const app::ReportForm &form, PostalCardReturnGateway::Kind kind)
 {
-    // One check per box the focus may go to, each the same test.
-    return app::ReportCheck{[box](const app::ReportForm &form) {
-                                QString focus;
-                                const QString text = dateRefusal(form, &focus);
-                                return focus == box ? text : QString();
-                            },
-                            box};
+    if (!form.ticked(kByNumber))
+        return {QStringLiteral("There Is No Such Record On This Date Or User"), kFrom};
+    switch (kind) {
+    case PostalCardReturnGateway::Kind::Rc:
+        return {QStringLiteral("Registration No not entered or wrong Registration No ...")};
+    case PostalCardReturnGateway::Kind::Permit:
+        return {QStringLiteral("Permit No not entered or wrong Permit No ...")};
+    case PostalCardReturnGateway::Kind::Dl:
+        break;
+    }
+    return {QStringLiteral("DL No not entered or wrong DL No ...")};
 }
 
 } // namespace
@@ -66,40 +58,34 @@ app::ReportCheck dateCheck(const QString &box)
 app::ReportDeclaration frmRptCardReturn::declaration()
 {
     using app::ReportCriterion;
+    namespace checks = app::reportChecks;
     const auto always = [](const app::ReportForm &) { return true; };
     const QString kinds = QStringLiteral("kind");
 
     app::ReportAction print{QStringLiteral("cmdPrint"), QStringLiteral("&PRINT")};
     // The From box's checks come first, then the To box's, as the window runs them.
-    app::ReportCheck fromCheck = dateCheck(kFrom);
-    app::ReportCheck toCheck = dateCheck(kTo);
-    app::ReportCheck numberCheck{[](const app::ReportForm &form) {
-                                     return !form.ticked(kByDate)
-                                                    && form.text(kNumber).trimmed().isEmpty()
-                                                ? QStringLiteral("Please Inser Valid No.")
-                                                : QString();
-                                 },
-                                 kNumber};
-    print.checks = {fromCheck, toCheck, numberCheck};
+    print.checks = {
+        byReturnDays(checks::given(kFrom, QStringLiteral("From date can not be left blank."))),
+        byReturnDays(checks::validDate(kFrom, QStringLiteral("Invalid date."))),
+        byReturnDays(checks::given(kTo, QStringLiteral("To date can not be left blank."))),
+        byReturnDays(checks::validDate(kTo, QStringLiteral("Invalid date."))),
+        byReturnDays(
+            checks::inOrder(kFrom, kTo, QStringLiteral("To date can not be less than from date."))
+                .focusOn(kTo)),
+        app::ReportCheck{[](const app::ReportForm &form) {
+                             return !form.ticked(kByDate)
+                                            && form.text(kNumber).trimmed().isEmpty()
+                                        ? QStringLiteral("Please Inser Valid No.")
+                                        : QString();
+                         },
+                         kNumber},
+    };
     print.step = [](app::ReportForm &form) {
         const CardReturnCriteria criteria = static_cast<frmRptCardReturn &>(form).criteria();
         std::optional<report::Report> rpt = fillCardReturnReport(db::cnnMain(), criteria);
-        if (rpt)
-            return rpt;
-        if (!form.ticked(kByNumber))
-            throw app::ReportRefused(
-                {QStringLiteral("There Is No Such Record On This Date Or User"), kFrom});
-        switch (criteria.kind) {
-        case PostalCardReturnGateway::Kind::Rc:
-            throw app::ReportRefused(
-                {QStringLiteral("Registration No not entered or wrong Registration No ...")});
-        case PostalCardReturnGateway::Kind::Permit:
-            throw app::ReportRefused(
-                {QStringLiteral("Permit No not entered or wrong Permit No ...")});
-        case PostalCardReturnGateway::Kind::Dl:
-            break;
-        }
-        throw app::ReportRefused({QStringLiteral("DL No not entered or wrong DL No ...")});
+        if (!rpt)
+            throw app::ReportRefused(noReturnFound(form, criteria.kind));
+        return rpt;
     };
     print.preview = report::PreviewMode::ModalMaximized;
 

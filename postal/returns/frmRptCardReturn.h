@@ -2,7 +2,7 @@
 #pragma once
 
 #include "app/ReportWindow.h"
-#include "postal/CardKindOptions.h"
+#include "postal/common/CardKindOptions.h"
 #include "postal/returns/CardReturnReport.h"
 
 namespace qeb::postal {

@@ -7,7 +7,7 @@
 #include "platform/ui/WindowRegistry.h"
 #include "postal/PostalWindows.h"
 #include "postal/batch/PostalBatchGateway.h"
-#include "postal/batch/frmBatchLetters.h"
+#include "postal/batch/PostalBatchWindow.h"
 #include "tests/support/WidgetHelpers.h"
 #include "tests/support/WindowFixture.h"
 

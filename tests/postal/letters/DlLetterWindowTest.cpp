@@ -2,6 +2,7 @@
 // The DL forwarding letter windows from the keyboard.
 #include "postal/PostalWindows.h"
 #include "postal/letters/frmDLForwardingLtr.h"
+#include "postal/letters/frmDLForwardingLtrRe.h"
 #include "platform/ui/WindowRegistry.h"
 #include "tests/support/WidgetHelpers.h"
 #include "tests/support/WindowFixture.h"

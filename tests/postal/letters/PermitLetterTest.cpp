@@ -2,6 +2,7 @@
 // The permit forwarding letter windows.
 #include "app/Globals.h"
 #include "postal/letters/frmPostalOfferLetter.h"
+#include "postal/letters/frmPostalOfferLetterReprint.h"
 #include "tests/support/WidgetHelpers.h"
 #include "tests/support/WindowFixture.h"
 

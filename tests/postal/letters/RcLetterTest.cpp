@@ -5,6 +5,7 @@
 #include "platform/ui/WindowRegistry.h"
 #include "postal/PostalWindows.h"
 #include "postal/letters/frmRcForwardingLtr.h"
+#include "postal/letters/frmRcForwardingLtrReprint.h"
 #include "tests/support/WidgetHelpers.h"
 #include "tests/support/WindowFixture.h"
 

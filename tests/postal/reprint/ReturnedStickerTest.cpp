@@ -3,7 +3,7 @@
 // reprint serials over a new year.
 #include "platform/db/Connection.h"
 #include "platform/db/Connections.h"
-#include "postal/letters/frmDLForwardingLtr.h"
+#include "postal/common/ManualLicenceSchema.h"
 #include "postal/log/StickerRun.h"
 #include "postal/reprint/PostalReprintStickerGateway.h"
 #include "postal/reprint/frmDLActivationAddrTokenRep.h"
@@ -70,7 +70,7 @@ protected:
     QVector<Sticker> candidates(const QString &type)
     {
         return PostalReprintStickerGateway(db::cnnMain())
-            .returnedCards(type, DlForwardingLetterWindow::manualLicenceSchema());
+            .returnedCards(type, manualLicenceSchema());
     }
     /// "number|memo" of each candidate of @p type.
     QStringList taken(const QString &type)

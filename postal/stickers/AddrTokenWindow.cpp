@@ -1,10 +1,11 @@
 // SPDX-License-Identifier: LicenseRef-QEB
-#include "postal/stickers/frmAddrToken.h"
+#include "postal/stickers/AddrTokenWindow.h"
 
 #include "app/Globals.h"
 #include "app/Guarded.h"
 #include "app/LicenceSchema.h"
 #include "app/PrintOutcome.h"
+#include "app/ReportRefusal.h"
 #include "platform/db/Connection.h"
 #include "platform/db/Connections.h"
 #include "platform/report/Report.h"
@@ -215,43 +216,41 @@ bool AddrTokenWindow::datesPass(QDate &from, QDate &to)
 {
     if (m_spec.dates == AddrTokenSpec::DateChecks::None)
         return true;
-    if (m_spec.dates == AddrTokenSpec::DateChecks::Valid) {
-        if (!ui::requireDate(m_from) || !ui::requireDate(m_to))
-            return false;
-        from = m_from->date();
-        to = m_to->date();
-        return true;
-    }
-    if (const std::optional<app::ReportRefusal> refusal = dateRefusal()) {
-        app::showRefusal(this, *refusal);
+    const bool pass = m_spec.dates == AddrTokenSpec::DateChecks::Valid
+                          ? ui::requireDate(m_from) && ui::requireDate(m_to)
+                          : typedDatesPass();
+    if (!pass)
         return false;
-    }
     from = m_from->date();
     to = m_to->date();
     return true;
 }
 
-std::optional<app::ReportRefusal> AddrTokenWindow::dateRefusal() const
+bool AddrTokenWindow::typedDatesPass()
 {
-    const QString from = m_from->objectName();
-    const QString to = m_to->objectName();
+    std::optional<app::ReportRefusal> blank;
     if (m_from->isEmpty())
-        return app::ReportRefusal{QStringLiteral("From Date can not be blank."), from};
-    if (m_to->isEmpty())
-        return app::ReportRefusal{QStringLiteral("To Date can not be blank."), to};
-    if (!m_from->isValidDate())
-        return app::ReportRefusal{QStringLiteral("Invalid from Date."), from};
-    if (!m_to->isValidDate())
-        return app::ReportRefusal{QStringLiteral("Invalid to Date."), to};
-    if (m_spec.dates == AddrTokenSpec::DateChecks::Ordered) {
-        if (m_from->date() > m_to->date())
-            return app::ReportRefusal{QStringLiteral("To date can not be less than from date."),
-                                      to};
-        if (m_to->date() > db::cnnMain().serverToday())
-            return app::ReportRefusal{
-                QStringLiteral("To date can not be greater than current date."), to};
+        blank = {QStringLiteral("From Date can not be blank."), m_from->objectName()};
+    else if (m_to->isEmpty())
+        blank = {QStringLiteral("To Date can not be blank."), m_to->objectName()};
+    if (blank) {
+        app::showRefusal(this, *blank);
+        return false;
     }
-    return std::nullopt;
+    if (!ui::requireDate(m_from, QStringLiteral("Invalid from Date."))
+        || !ui::requireDate(m_to, QStringLiteral("Invalid to Date.")))
+        return false;
+    if (m_spec.dates != AddrTokenSpec::DateChecks::Ordered)
+        return true;
+    if (!ui::requireDateOrder(m_from->date(), m_to->date(), m_to,
+                              QStringLiteral("To date can not be less than from date.")))
+        return false;
+    if (m_to->date() > db::cnnMain().serverToday()) {
+        app::showRefusal(this, {QStringLiteral("To date can not be greater than current date."),
+                                m_to->objectName()});
+        return false;
+    }
+    return true;
 }
 
 QString AddrTokenWindow::pageQuestion(int sheets) const

@@ -1,7 +1,6 @@
 // SPDX-License-Identifier: LicenseRef-QEB
 #pragma once
 
-#include "app/ReportRefusal.h"
 #include "platform/ui/Form.h"
 #include "platform/ui/MessageSink.h"
 #include "postal/log/StickerRun.h"
@@ -11,7 +10,6 @@
 #include <QVector>
 
 #include <functional>
-#include <optional>
 #include <memory>
 #include <vector>
 
@@ -114,8 +112,8 @@ private:
     void print();
     void reset();
     bool datesPass(QDate &from, QDate &to);
-    /// The first typed-date check that fails, in the window's order; nothing when all pass.
-    std::optional<app::ReportRefusal> dateRefusal() const;
+    /// The typed dates' checks in the window's order; false after the first refusal shown.
+    bool typedDatesPass();
     void buildRun();
     void printSheet(bool first);
     void printDirectRun(const QVector<Sticker> &stickers);

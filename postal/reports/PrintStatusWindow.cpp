@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: LicenseRef-QEB
-#include "postal/reports/frmPrintStatus.h"
+#include "postal/reports/PrintStatusWindow.h"
 
 #include "app/Globals.h"
 #include "app/Guarded.h"

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: LicenseRef-QEB
-#include "postal/CardKindOptions.h"
+#include "postal/common/CardKindOptions.h"
 
 #include "app/LicenceSchema.h"
 #include "platform/ui/Controls.h"

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: LicenseRef-QEB
-#include "postal/batch/frmBatchLetters.h"
+#include "postal/batch/PostalBatchWindow.h"
 
 #include "app/Globals.h"
 #include "app/Guarded.h"
@@ -11,7 +11,7 @@
 #include "platform/ui/DateChecks.h"
 #include "platform/ui/MaskedDateBox.h"
 #include "platform/ui/Messages.h"
-#include "postal/letters/frmDLForwardingLtr.h"
+#include "postal/common/ManualLicenceSchema.h"
 
 #include <QCloseEvent>
 #include <QGridLayout>
@@ -44,7 +44,7 @@ void yellowText(QWidget *widget)
 PostalBatchWindow::PostalBatchWindow(const BatchWindowSpec &spec, QWidget *parent)
     : ui::Form(parent), m_spec(spec),
       m_printer(db::cnnMain(), spec.letter, app::globals().strCurrentUser,
-                app::globals().strDlSchema, DlForwardingLetterWindow::manualLicenceSchema())
+                app::globals().strDlSchema, manualLicenceSchema())
 {
     setObjectName(QString::fromLatin1(spec.name));
     setWindowTitle(QString::fromLatin1(spec.caption));
@@ -154,12 +154,11 @@ void PostalBatchWindow::choosePages(bool pages)
 
 void PostalBatchWindow::generate()
 {
-    if (!m_from->isEmpty() && !m_to->isEmpty() && m_from->isValidDate() && m_to->isValidDate()
-        && m_to->date() < m_from->date()) {
-        app::showRefusal(this, {QStringLiteral("To date can not be less than from date."),
-                                m_from->objectName()});
+    // The order is checked only when both boxes are filled, before anything is emptied.
+    if (!m_from->isEmpty() && !m_to->isEmpty()
+        && !ui::requireDateOrder(m_from->date(), m_to->date(), m_from,
+                                 QStringLiteral("To date can not be less than from date.")))
         return;
-    }
     m_tbRec->clear();
     m_tbPfrom->clear();
     m_tbPto->clear();
