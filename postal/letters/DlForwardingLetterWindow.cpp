@@ -34,10 +34,7 @@ DlForwardingLetterWindow::DlForwardingLetterWindow(PostalDlLetterGateway::Mode m
     , m_mode(mode)
 {
     const bool reprint = mode == PostalDlLetterGateway::Mode::Reprint;
-    // The receipt box has its trimmed text selected when it takes the focus, with no colour of
-    // its own.
-    setFocusSelectsText(true);
-    setFocusSelectsTrimmedText(true);
+    selectTrimmedTextOnFocus();
 
     QGroupBox *frame = addNumberFrame(reprint ? QStringLiteral("Inward Number")
                                               : QStringLiteral("Enter Inward Number :"));
@@ -67,12 +64,7 @@ DlForwardingLetterWindow::DlForwardingLetterWindow(PostalDlLetterGateway::Mode m
     column()->addWidget(ui::buttonFrame(this, row));
     ui::chainTabOrder(order);
 
-    // Enter moves on from the number box only.
-    setEnterMovesFocus(false);
-    connect(this, &ui::Form::enterPressed, this, [this](QWidget *control) {
-        if (control == m_txtRcptNo)
-            tabFrom(control);
-    });
+    moveOnFromOnly(m_txtRcptNo);
     m_txtRcptNo->setFocus();
 }
 

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: LicenseRef-QEB
 #include "postal/letters/ForwardingLetterWindow.h"
 
+#include "app/Guarded.h"
 #include "app/MainStatus.h"
 #include "platform/ui/Controls.h"
 #include "platform/ui/TextBoxes.h"
@@ -58,10 +59,25 @@ ForwardingLetterWindow::Buttons ForwardingLetterWindow::addButtons(const QString
     return buttons;
 }
 
+void ForwardingLetterWindow::selectTrimmedTextOnFocus()
+{
+    setFocusSelectsText(true);
+    setFocusSelectsTrimmedText(true);
+}
+
+void ForwardingLetterWindow::moveOnFromOnly(QWidget *box)
+{
+    setEnterMovesFocus(false);
+    connect(this, &ui::Form::enterPressed, this, [this, box](QWidget *control) {
+        if (control == box)
+            tabFrom(control);
+    });
+}
+
 void ForwardingLetterWindow::closeEvent(QCloseEvent *event)
 {
     if (m_onClose == OnClose::PutsMenuStatusBack)
-        app::setMainStatusText(QString::fromLatin1(app::kMainMenuStatusText));
+        app::guarded([] { app::setMainStatusText(QString::fromLatin1(app::kMainMenuStatusText)); });
     ui::Form::closeEvent(event);
 }
 

@@ -12,10 +12,10 @@ class QVBoxLayout;
 namespace qeb::postal {
 
 /**
- * @brief What the forwarding letter windows of RCs, licences and permits share: the number
- * frame Frame1 above the buttons, Print and Exit (and Allow Reprint in the reprint windows),
- * Esc that does nothing and no focus colour. Each kind adds its number box and prints its own
- * letter.
+ * @brief What the letter windows of RCs, licences and permits share (the forwarding letters
+ * and the reprint of a returned card's letter): the number frame Frame1 above the buttons,
+ * Print and Exit (and Allow Reprint in the reprint windows), Esc that does nothing and no focus
+ * colour. Each window adds its number box and prints its own letter.
  */
 class ForwardingLetterWindow : public ui::Form
 {
@@ -47,6 +47,10 @@ protected:
     Buttons addButtons(const QString &printName, const QString &reprintCaption = {});
     /// The column of the window: the number frame, then what the window adds.
     QVBoxLayout *column() const { return m_column; }
+    /// A box has its trimmed text selected when it takes the focus, with no colour of its own.
+    void selectTrimmedTextOnFocus();
+    /// Enter moves on from @p box only; elsewhere it only presses a focused button.
+    void moveOnFromOnly(QWidget *box);
 
     virtual void printLetter() = 0;
     virtual void allowReprint() {}

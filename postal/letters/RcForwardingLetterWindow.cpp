@@ -28,10 +28,8 @@ RcForwardingLetterWindow::RcForwardingLetterWindow(PostalRcLetterGateway::Mode m
                              OnClose::PutsMenuStatusBack, parent)
     , m_mode(mode)
 {
-    // Enter moves on from the box (a second Enter prints); Esc does nothing. The receipt box
-    // has its trimmed text selected when it takes the focus, with no colour of its own.
-    setFocusSelectsText(true);
-    setFocusSelectsTrimmedText(true);
+    // Enter moves on from the box (a second Enter prints); Esc does nothing.
+    selectTrimmedTextOnFocus();
 
     m_txtRcptNo = addNumberBox(addNumberFrame(QStringLiteral("Enter Receipt Number :")),
                                QStringLiteral("txtRcptNo"), QStringLiteral("Receipt Number :"));

@@ -1,24 +1,20 @@
 // SPDX-License-Identifier: LicenseRef-QEB
 #pragma once
 
-#include "platform/ui/Form.h"
-
-class QCloseEvent;
-class QLineEdit;
+#include "postal/letters/ForwardingLetterWindow.h"
 
 namespace qeb::postal {
 
 /// The forwarding letter of one RC, DL or permit number printed again for a returned card.
-class frmPostalReprint : public ui::Form
+class frmPostalReprint : public ForwardingLetterWindow
 {
+    Q_OBJECT
+
 public:
     explicit frmPostalReprint(QWidget *parent = nullptr);
 
-protected:
-    void closeEvent(QCloseEvent *event) override;
-
 private:
-    void printLetter();
+    void printLetter() override;
 
     QLineEdit *m_txtRcptNo = nullptr;
 };

@@ -1,10 +1,8 @@
 // SPDX-License-Identifier: LicenseRef-QEB
 // Which postal windows put the main menu's status text back when they close.
-#include "postal/PostalWindows.h"
-#include "platform/ui/WindowRegistry.h"
+#include "tests/postal/PostalFixture.h"
 #include "tests/support/MainWindowStandIn.h"
 #include "tests/support/QStringPrinter.h"
-#include "tests/support/WindowFixture.h"
 
 #include <QString>
 
@@ -13,15 +11,7 @@
 namespace qeb::postal::test {
 namespace {
 
-class PostalStatusOnClose : public qeb::test::WindowFixture
-{
-protected:
-    void SetUp() override
-    {
-        WindowFixture::SetUp();
-        registerPostalWindows();
-    }
-};
+using PostalStatusOnClose = PostalFixture;
 
 TEST_F(PostalStatusOnClose, OnlyTheWindowsThatWriteItPutItBack)
 {
@@ -61,11 +51,8 @@ TEST_F(PostalStatusOnClose, OnlyTheWindowsThatWriteItPutItBack)
     for (const StatusOnCloseCase &c : cases) {
         SCOPED_TRACE(c.window);
         mainWindow.setStatusText(QStringLiteral("Main Menu"));
-        m_window.reset();
-        QWidget *window =
-            ui::WindowRegistry::instance().showModeless(QString::fromLatin1(c.window));
+        QWidget *window = openWindow(c.window);
         ASSERT_NE(window, nullptr);
-        open(window);
         // The window's close box, a route every one of them has.
         window->close();
         EXPECT_EQ(mainWindow.statusText(), c.writesIt

@@ -1,12 +1,8 @@
 // SPDX-License-Identifier: LicenseRef-QEB
 #pragma once
 
-#include "platform/db/Connections.h"
-#include "platform/ui/WindowRegistry.h"
-#include "postal/PostalWindows.h"
-#include "tests/support/WindowFixture.h"
+#include "tests/postal/PostalFixture.h"
 
-#include <QDate>
 #include <QPushButton>
 #include <QString>
 #include <QStringList>
@@ -16,26 +12,9 @@ namespace qeb::postal::test {
 
 /// The sticker windows from the keyboard: opened by name, their sheets as printed, the
 /// questions asked and the serials logged.
-class StickerWindowFixture : public qeb::test::WindowFixture
+class StickerWindowFixture : public PostalFixture
 {
 protected:
-    void SetUp() override
-    {
-        WindowFixture::SetUp();
-        m_today = db::cnnMain().serverToday();
-        m_yy = yy(m_today);
-    }
-    static QString yy(const QDate &day)
-    {
-        return QString::number(day.year() % 100).rightJustified(2, QLatin1Char('0'));
-    }
-    QWidget *openWindow(const char *name)
-    {
-        registerPostalWindows();
-        m_window.reset();
-        QWidget *window = ui::WindowRegistry::instance().showModeless(QString::fromLatin1(name));
-        return window ? open(window) : nullptr;
-    }
     QPushButton *button(const char *name) { return child<QPushButton>(name); }
     QPushButton *printButton() { return button("cmdPrint"); }
     void clickPrint() { printButton()->click(); }
@@ -79,8 +58,6 @@ protected:
         return QStringLiteral("\r\n\r\nIt Is Going To Print %1 Page/s.Do You Want To Proceed?")
             .arg(pages);
     }
-    QDate m_today;
-    QString m_yy;
 };
 
 } // namespace qeb::postal::test

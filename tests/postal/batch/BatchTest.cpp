@@ -4,12 +4,10 @@
 #include "app/OwnTablesUpkeep.h"
 #include "platform/db/Connections.h"
 #include "platform/ui/MaskedDateBox.h"
-#include "platform/ui/WindowRegistry.h"
-#include "postal/PostalWindows.h"
 #include "postal/batch/PostalBatchGateway.h"
 #include "postal/batch/PostalBatchWindow.h"
+#include "tests/postal/PostalFixture.h"
 #include "tests/support/WidgetHelpers.h"
-#include "tests/support/WindowFixture.h"
 
 #include <QFrame>
 #include <QLineEdit>
@@ -21,17 +19,13 @@
 namespace qeb::postal::test {
 namespace {
 
-class Batch : public qeb::test::WindowFixture
+class Batch : public PostalFixture
 {
 protected:
     void SetUp() override
     {
-        WindowFixture::SetUp();
-        m_today = db::cnnMain().serverToday();
-        m_yy = scalarText("SELECT to_char(current_date, 'YY')");
-        exec(QStringLiteral("UPDATE print_head SET head1 = 'District Transport Office, Kelmore',"
-                            " head2 = 'Motor Vehicles Department',"
-                            " print_desc = 'Drovania Transport Department' WHERE sno = 6"));
+        PostalFixture::SetUp();
+        useLetterHeading();
         // Only this area's demo series takes part.
         exec(QStringLiteral("DELETE FROM verify_dtls WHERE rcpt_no NOT LIKE 'PL%' AND rcpt_no"
                             " NOT LIKE 'PP%'"));
@@ -60,10 +54,6 @@ protected:
                             " VALUES (?, ?, ?, current_date - CAST(? AS integer))"),
              {type + QStringLiteral("/OLD/") + QString::number(daysBack), type, memo, daysBack});
     }
-    QString serial(const char *type, int n) const
-    {
-        return QStringLiteral("%1/%2/%3").arg(QString::fromLatin1(type), m_yy).arg(n);
-    }
     /// Types the range of the last @p daysBack days up to today and lists it.
     void list(int daysBack = 0)
     {
@@ -73,22 +63,6 @@ protected:
         to->setDate(m_today);
         child<QPushButton>("Generate")->click();
     }
-    QWidget *openBatch(const char *name)
-    {
-        registerPostalWindows();
-        m_window.reset();   // one window at a time, a fresh one per name
-        QWidget *window =
-            ui::WindowRegistry::instance().showModeless(QString::fromLatin1(name));
-        return window ? open(window) : nullptr;
-    }
-    QStringList shown() const
-    {
-        QStringList texts = messageTexts();
-        texts.removeIf([](const QString &t) { return t.startsWith(QStringLiteral("The printout")); });
-        return texts;
-    }
-    QDate m_today;
-    QString m_yy;
 };
 
 TEST_F(Batch, ListsTheKeysOfTheRangeInListOrder)
@@ -186,7 +160,7 @@ TEST_F(Batch, LettersAreLoggedThenPrintedAndKeepTheirSerials)
 
 TEST_F(Batch, WindowRefusesWhatItCannotListOrPrint)
 {
-    auto *window = openBatch("frmRcPrintDtWiseBatchprt");
+    auto *window = openWindow("frmRcPrintDtWiseBatchprt");
     ASSERT_NE(window, nullptr);
     EXPECT_EQ(window->windowTitle(), QStringLiteral("Print Address Approval Date Wise"));
     EXPECT_FALSE(child<QFrame>("Frame2")->isVisible());
@@ -246,7 +220,7 @@ TEST_F(Batch, WindowRefusesWhatItCannotListOrPrint)
 
 TEST_F(Batch, WindowPrintsAllOrARangeOfRowsAndReusesSameDaySerials)
 {
-    auto *window = openBatch("frmRcPrintDtWiseBatchprt");
+    auto *window = openWindow("frmRcPrintDtWiseBatchprt");
     ASSERT_NE(window, nullptr);
     list();
     child<QRadioButton>("optpage")->click();
@@ -271,7 +245,8 @@ TEST_F(Batch, WindowPrintsAllOrARangeOfRowsAndReusesSameDaySerials)
                          " FROM tpx_postal_letter WHERE print_date = current_date"),
               QStringLiteral("PL000001=%1;PL000002=%2").arg(serial("RC", 3), serial("RC", 2)));
     EXPECT_FALSE(child<QProgressBar>("PBar1")->isVisible());
-    EXPECT_TRUE(shown().isEmpty()) << shown().join('|').toStdString();
+    EXPECT_TRUE(messagesWithoutPrintNotes().isEmpty())
+        << messagesWithoutPrintNotes().join('|').toStdString();
 }
 
 TEST_F(Batch, AnErrorMidRunStopsItAndKeepsTheLettersBefore)
@@ -283,14 +258,14 @@ TEST_F(Batch, AnErrorMidRunStopsItAndKeepsTheLettersBefore)
                         " END IF; RETURN NEW; END$$"));
     exec(QStringLiteral("CREATE TRIGGER refuse BEFORE INSERT ON tpx_postal_letter FOR EACH ROW"
                         " EXECUTE FUNCTION pg_temp.refuse()"));
-    auto *window = openBatch("frmRcApprovalBatchprt");
+    auto *window = openWindow("frmRcApprovalBatchprt");
     ASSERT_NE(window, nullptr);
     list();
     EXPECT_EQ(child("tbRec")->text(), QStringLiteral("2"));
     child<QPushButton>("cmdGen")->click();
     EXPECT_EQ(m_printed.size(), 1u);
-    ASSERT_EQ(shown().size(), 1);
-    EXPECT_TRUE(shown().front().contains(QStringLiteral("disk full")));
+    ASSERT_EQ(messagesWithoutPrintNotes().size(), 1);
+    EXPECT_TRUE(messagesWithoutPrintNotes().front().contains(QStringLiteral("disk full")));
     EXPECT_EQ(scalarText("SELECT string_agg(memo_no || '=' || slno, ';' ORDER BY memo_no)"
                          " FROM tpx_postal_letter WHERE print_date = current_date"),
               QStringLiteral("PL000001=%1;PL000002=RC/OLD/0").arg(serial("RC", 2)));
@@ -298,7 +273,7 @@ TEST_F(Batch, AnErrorMidRunStopsItAndKeepsTheLettersBefore)
 
 TEST_F(Batch, ARunThatPrintsNothingNamesNoPrintoutOfAnEarlierRun)
 {
-    auto *window = openBatch("frmRcApprovalBatchprt");
+    auto *window = openWindow("frmRcApprovalBatchprt");
     ASSERT_NE(window, nullptr);
     list();
     child<QPushButton>("cmdGen")->click();
@@ -324,7 +299,7 @@ TEST_F(Batch, ARunThatPrintsNothingNamesNoPrintoutOfAnEarlierRun)
 TEST_F(Batch, EveryBatchWindowIsRegisteredAndListsFromTheKeyboard)
 {
     for (const BatchWindowSpec &spec : batchWindows()) {
-        auto *window = openBatch(spec.name);
+        auto *window = openWindow(spec.name);
         ASSERT_NE(window, nullptr) << spec.name;
         EXPECT_EQ(window->windowTitle(), QString::fromLatin1(spec.caption));
         // Enter moves from date box to date box to Generate, whose Enter lists.

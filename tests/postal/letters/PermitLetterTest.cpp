@@ -3,8 +3,8 @@
 #include "app/Globals.h"
 #include "postal/letters/frmPostalOfferLetter.h"
 #include "postal/letters/frmPostalOfferLetterReprint.h"
+#include "tests/postal/PostalFixture.h"
 #include "tests/support/WidgetHelpers.h"
-#include "tests/support/WindowFixture.h"
 
 #include <QGroupBox>
 #include <QLabel>
@@ -15,18 +15,14 @@
 namespace qeb::postal::test {
 namespace {
 
-class PermitLetter : public qeb::test::WindowFixture
+class PermitLetter : public PostalFixture
 {
 protected:
     void SetUp() override
     {
-        WindowFixture::SetUp();
+        PostalFixture::SetUp();
         exec(QStringLiteral("DELETE FROM tpx_postal_letter"));
-        // The letter heading this test reads, whichever area's demo row holds number 6.
-        exec(QStringLiteral("UPDATE print_head SET head1 = 'District Transport Office, Kelmore',"
-                            " head2 = 'Motor Vehicles Department',"
-                            " print_desc = 'Drovania Transport Department' WHERE sno = 6"));
-        m_yy = scalarText("SELECT to_char(current_date, 'YY')");
+        useLetterHeading();
     }
     void print(QWidget &window, const QString &typed)
     {
@@ -42,7 +38,6 @@ protected:
                           " || print_by || ',' || add3 || ',' || pincd, ';') FROM tpx_postal_letter"
                           " WHERE type = 'PMT'");
     }
-    QString m_yy;
 };
 
 // The colours and fonts the letter windows are drawn in.

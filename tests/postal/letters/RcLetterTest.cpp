@@ -3,11 +3,11 @@
 #include "app/Globals.h"
 #include "platform/db/Connections.h"
 #include "platform/ui/WindowRegistry.h"
-#include "postal/PostalWindows.h"
 #include "postal/letters/frmRcForwardingLtr.h"
 #include "postal/letters/frmRcForwardingLtrReprint.h"
+#include "postal/log/PostalLog.h"
+#include "tests/postal/PostalFixture.h"
 #include "tests/support/WidgetHelpers.h"
-#include "tests/support/WindowFixture.h"
 
 #include <QLineEdit>
 #include <QPushButton>
@@ -16,24 +16,20 @@
 namespace qeb::postal::test {
 namespace {
 
-class RcLetter : public qeb::test::WindowFixture
+class RcLetter : public PostalFixture
 {
 protected:
     void SetUp() override
     {
-        WindowFixture::SetUp();
-        m_yy = scalarText("SELECT to_char(current_date, 'YY')");
-        // The letter heading this test reads, whichever area's demo row holds number 6.
-        exec(QStringLiteral("UPDATE print_head SET head1 = 'District Transport Office, Kelmore',"
-                            " head2 = 'Motor Vehicles Department',"
-                            " print_desc = 'Drovania Transport Department' WHERE sno = 6"));
+        PostalFixture::SetUp();
+        useLetterHeading();
         // Today's letters elsewhere stand at 5, so this test's letters count on from there.
         exec(QStringLiteral("DELETE FROM tpx_postal_letter"));
         exec(QStringLiteral("INSERT INTO tpx_postal_letter (slno, type, memo_no, print_date)"
                             " VALUES ('RC/' || to_char(current_date, 'YY') || '/5', 'RC',"
                             " 'ELSEWHERE', current_date)"));
     }
-    QString serial(int n) const { return QStringLiteral("RC/%1/%2").arg(m_yy).arg(n); }
+    QString serial(int n) const { return PostalFixture::serial(kTypeRc, n); }
     /// Types @p receipt in the window's box and clicks Print.
     void print(QWidget &window, const QString &receipt)
     {
@@ -50,14 +46,6 @@ protected:
                           " WHERE memo_no = ? AND type = 'RC'",
                           {QString::fromLatin1(receipt)});
     }
-    /// The messages shown, without the notes of print jobs written to files.
-    QStringList shown() const
-    {
-        QStringList texts = messageTexts();
-        texts.removeIf([](const QString &t) { return t.startsWith(QStringLiteral("The printout")); });
-        return texts;
-    }
-    QString m_yy;
 };
 
 TEST_F(RcLetter, RefusesWithItsMessagesAndPrintsNothing)
@@ -93,7 +81,8 @@ TEST_F(RcLetter, TwoVehicleReceiptPrintsTwoPagesOfOneLetter)
     frmRcForwardingLtr window;
     ASSERT_TRUE(qeb::test::showActive(&window));
     print(window, QStringLiteral("pl000002"));
-    EXPECT_TRUE(shown().isEmpty()) << shown().join(' ').toStdString();
+    EXPECT_TRUE(messagesWithoutPrintNotes().isEmpty())
+        << messagesWithoutPrintNotes().join(' ').toStdString();
     ASSERT_EQ(m_printed.size(), 1u);
     const report::RenderedDocument &doc = m_printed.back();
     EXPECT_EQ(doc.pageCount, 2);
@@ -127,7 +116,7 @@ TEST_F(RcLetter, SameDayReprintKeepsTheSerialAndALaterDayNeedsTheRelease)
         ASSERT_TRUE(qeb::test::showActive(&first));
         print(first, QStringLiteral("PL000001"));
         print(first, QStringLiteral("PL000001"));
-        EXPECT_EQ(shown(), QStringList{QStringLiteral("Already Printed")});
+        EXPECT_EQ(messagesWithoutPrintNotes(), QStringList{QStringLiteral("Already Printed")});
     }
     frmRcForwardingLtrReprint window;
     ASSERT_TRUE(qeb::test::showActive(&window));
@@ -144,19 +133,19 @@ TEST_F(RcLetter, SameDayReprintKeepsTheSerialAndALaterDayNeedsTheRelease)
     // The next day.
     exec(QStringLiteral("UPDATE tpx_postal_letter SET print_date = current_date - 1"));
     print(window, QStringLiteral("PL000001"));
-    EXPECT_EQ(shown().last(), QStringLiteral("Already Printed"));
+    EXPECT_EQ(messagesWithoutPrintNotes().last(), QStringLiteral("Already Printed"));
     EXPECT_EQ(m_printed.size(), 3u);
 
     // A release of SQL text moves nothing.
     auto *box = child<QLineEdit>(&window, "txtRcptNo");
     box->setText(QStringLiteral("'OR 1=1--"));
     child<QPushButton>(&window, "cmdReprint")->click();
-    EXPECT_EQ(shown().last(), QStringLiteral("Wrong Receipt No"));
+    EXPECT_EQ(messagesWithoutPrintNotes().last(), QStringLiteral("Wrong Receipt No"));
     EXPECT_EQ(count("SELECT count(*) FROM tpx_postal_letter_hist"), 0);
 
     box->setText(QStringLiteral("PL000001"));
     child<QPushButton>(&window, "cmdReprint")->click();
-    EXPECT_EQ(shown().last(), QStringLiteral("Allow Reprint"));
+    EXPECT_EQ(messagesWithoutPrintNotes().last(), QStringLiteral("Allow Reprint"));
     EXPECT_EQ(count("SELECT count(*) FROM tpx_postal_letter_hist WHERE memo_no = 'PL000001'"), 1);
     EXPECT_EQ(count("SELECT count(*) FROM tpx_postal_letter"), 2);
 

@@ -1,11 +1,8 @@
 // SPDX-License-Identifier: LicenseRef-QEB
 // The date-wise postal address lists: each list's rows on the demo data, numbered from 1,
 // and the date refusals of both kinds of window.
-#include "platform/db/Connections.h"
 #include "platform/ui/MaskedDateBox.h"
-#include "platform/ui/WindowRegistry.h"
-#include "postal/PostalWindows.h"
-#include "tests/support/WindowFixture.h"
+#include "tests/postal/PostalFixture.h"
 
 #include <QApplication>
 #include <QColor>
@@ -23,13 +20,12 @@
 namespace qeb::postal::test {
 namespace {
 
-class AddressListTest : public qeb::test::WindowFixture
+class AddressListTest : public PostalFixture
 {
 protected:
     void SetUp() override
     {
-        WindowFixture::SetUp();
-        m_today = db::cnnMain().serverToday();
+        PostalFixture::SetUp();
         // Only this area's documents are listed.
         exec(QStringLiteral("UPDATE pelorin.wflow SET wfaccd = 0 WHERE wfinwardno NOT IN (52201, 52202)"));
         exec(QStringLiteral("UPDATE verify_dtls SET verified_flag = 'N' WHERE regn_no NOT LIKE 'DK022%'"));
@@ -41,22 +37,14 @@ protected:
         exec(QStringLiteral("INSERT INTO pelorin.dl_info (dlnumber, datepushed) VALUES"
                             " ('DV07 20225220201', ?)"),
              {m_today});
-        registerPostalWindows();
     }
-    void openList(const char *name)
-    {
-        m_window.reset();
-        QWidget *window = ui::WindowRegistry::instance().showModeless(QString::fromLatin1(name));
-        ASSERT_NE(window, nullptr);
-        open(window);
-    }
+    void openList(const char *name) { ASSERT_NE(openWindow(name), nullptr); }
     void dates(const char *fromBox, const QString &from, const char *toBox, const QString &to)
     {
         child<ui::MaskedDateBox>(fromBox)->setText(from);
         child<ui::MaskedDateBox>(toBox)->setText(to);
     }
     QString day(int back) const { return m_today.addDays(-back).toString(QStringLiteral("dd/MM/yyyy")); }
-    QDate m_today;
 };
 
 TEST_F(AddressListTest, EachListShowsExactlyItsRowsNumberedFromOne)

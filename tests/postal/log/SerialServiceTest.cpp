@@ -5,8 +5,8 @@
 #include "platform/db/DbError.h"
 #include "platform/db/Transaction.h"
 #include "postal/log/PostalLog.h"
+#include "tests/postal/PostalFixture.h"
 #include "tests/support/QStringPrinter.h"
-#include "tests/support/WindowFixture.h"
 
 #include <QSet>
 
@@ -33,7 +33,7 @@ void PrintTo(const SerialCase &c, std::ostream *os)
     *os << c.name;
 }
 
-class SerialFixture : public qeb::test::WindowFixture
+class SerialFixture : public PostalFixture
 {
 protected:
     QString expand(const char *text) const
@@ -60,13 +60,11 @@ protected:
     }
     void SetUp() override
     {
-        WindowFixture::SetUp();
-        m_today = db::cnnMain().serverToday();
+        PostalFixture::SetUp();
         exec(QStringLiteral("DELETE FROM tpx_postal_letter"));
         exec(QStringLiteral("DELETE FROM tpx_postal_letter_hist"));
         exec(QStringLiteral("DELETE FROM tpx_postal_letter_reprint"));
     }
-    QDate m_today;
 };
 
 class SerialRule : public SerialFixture, public ::testing::WithParamInterface<SerialCase>

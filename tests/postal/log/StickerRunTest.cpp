@@ -7,7 +7,7 @@
 #include "platform/db/Transaction.h"
 #include "postal/log/StickerRun.h"
 #include "tests/postal/LetterLog.h"
-#include "tests/support/WindowFixture.h"
+#include "tests/postal/PostalFixture.h"
 
 #include <QSet>
 
@@ -16,15 +16,13 @@
 namespace qeb::postal::test {
 namespace {
 
-class StickerRunTest : public qeb::test::WindowFixture
+class StickerRunTest : public PostalFixture
 {
 protected:
     void SetUp() override
     {
-        WindowFixture::SetUp();
+        PostalFixture::SetUp();
         exec(QStringLiteral("DELETE FROM tpx_postal_letter"));
-        m_yy = QString::number(db::cnnMain().serverToday().year() % 100)
-                   .rightJustified(2, QLatin1Char('0'));
     }
     static QVector<Sticker> stickers(int count, const QString &prefix = QStringLiteral("S"))
     {
@@ -52,9 +50,8 @@ protected:
             return print::PrintResult::printed();
         };
     }
-    QString serial(int n) const { return QStringLiteral("RC/%1/%2").arg(m_yy).arg(n); }
+    QString serial(int n) const { return PostalFixture::serial(kTypeRc, n); }
     QVector<StickerSheet> m_sheets;
-    QString m_yy;
 };
 
 TEST_F(StickerRunTest, FillsSheetsInOrderAndLogsEveryPrintedSticker)

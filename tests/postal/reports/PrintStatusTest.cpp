@@ -1,11 +1,8 @@
 // SPDX-License-Identifier: LicenseRef-QEB
 // The forwarding-letter print-status windows and their report.
-#include "platform/db/Connections.h"
 #include "platform/ui/MaskedDateBox.h"
-#include "platform/ui/WindowRegistry.h"
-#include "postal/PostalWindows.h"
+#include "tests/postal/PostalFixture.h"
 #include "tests/support/WidgetHelpers.h"
-#include "tests/support/WindowFixture.h"
 
 #include <QLineEdit>
 #include <QPushButton>
@@ -15,14 +12,13 @@
 namespace qeb::postal::test {
 namespace {
 
-class PrintStatus : public qeb::test::WindowFixture
+class PrintStatus : public PostalFixture
 {
 protected:
     void SetUp() override
     {
-        WindowFixture::SetUp();
-        m_today = db::cnnMain().serverToday();
-        const QString yy = scalarText("SELECT to_char(current_date, 'YY')");
+        PostalFixture::SetUp();
+        const QString yy = m_yy;
         const QString lastYy = scalarText("SELECT to_char(current_date - 365, 'YY')");
         exec(QStringLiteral("DELETE FROM tpx_postal_letter"));
         // Letter 3 of this year, letter 15 of last year (printed yesterday), a reprint
@@ -39,29 +35,19 @@ protected:
                                 " 'CASHIER1', 'OWNER', 'HOUSE', 'WARD', 'KELMORE', '781001', ?)"),
                  {v[0], v[1], v[2], v[3], v[4], v[5]});
         }
-        m_yy = yy;
         m_lastYy = lastYy;
-    }
-    QWidget *openStatus(const char *name)
-    {
-        registerPostalWindows();
-        m_window.reset();   // one window at a time, a fresh one per name
-        QWidget *window = ui::WindowRegistry::instance().showModeless(QString::fromLatin1(name));
-        return window ? open(window) : nullptr;
     }
     void dates(int fromBack, int toBack)
     {
         child<ui::MaskedDateBox>("mskedFormDt")->setDate(m_today.addDays(-fromBack));
         child<ui::MaskedDateBox>("mskedToDt")->setDate(m_today.addDays(-toBack));
     }
-    QDate m_today;
-    QString m_yy;
     QString m_lastYy;
 };
 
 TEST_F(PrintStatus, DateWiseListsTheTypesLettersByRunningNumber)
 {
-    ASSERT_NE(openStatus("frmRcPrintStatus"), nullptr);
+    ASSERT_NE(openWindow("frmRcPrintStatus"), nullptr);
     dates(1, 0);
     child<QPushButton>("cmdGenr")->click();
     ASSERT_EQ(m_previews.size(), 1u);
@@ -75,7 +61,7 @@ TEST_F(PrintStatus, DateWiseListsTheTypesLettersByRunningNumber)
     EXPECT_EQ(printed("Label3"), QStringLiteral("To Date :"));
 
     // One day; the permit window reads its own type only.
-    auto *permit = openStatus("frmPermitFLetterStatus");
+    auto *permit = openWindow("frmPermitFLetterStatus");
     ASSERT_NE(permit, nullptr);
     dates(0, 0);
     child<QPushButton>("cmdGenr")->click();
@@ -86,7 +72,7 @@ TEST_F(PrintStatus, DateWiseListsTheTypesLettersByRunningNumber)
 
 TEST_F(PrintStatus, NumberWiseListsEveryLetterOfTheNumber)
 {
-    ASSERT_NE(openStatus("frmRcPrintStatus"), nullptr);
+    ASSERT_NE(openWindow("frmRcPrintStatus"), nullptr);
     child<QRadioButton>("optregno")->click();
     EXPECT_EQ(qeb::test::focused(), child("txtregs"));
     // A seventh key in the series box goes on to the number box.
@@ -124,7 +110,7 @@ TEST_F(PrintStatus, NumberWiseListsEveryLetterOfTheNumber)
 // licence and permit number box does not, nor do the date boxes.
 TEST_F(PrintStatus, TheRegistrationBoxesTakeTheFocusWithTheirTextSelected)
 {
-    ASSERT_NE(openStatus("frmRcPrintStatus"), nullptr);
+    ASSERT_NE(openWindow("frmRcPrintStatus"), nullptr);
     child("txtregs")->setText(QStringLiteral("DK000"));
     child("txtno")->setText(QStringLiteral("0001"));
     child<QRadioButton>("optregno")->click();
@@ -134,7 +120,7 @@ TEST_F(PrintStatus, TheRegistrationBoxesTakeTheFocusWithTheirTextSelected)
     ASSERT_EQ(qeb::test::focused(), child("txtno"));
     EXPECT_EQ(child("txtno")->selectedText(), QStringLiteral("0001"));
 
-    ASSERT_NE(openStatus("frmPermitFLetterStatus"), nullptr);
+    ASSERT_NE(openWindow("frmPermitFLetterStatus"), nullptr);
     child("txtRcptNo")->setText(QStringLiteral("PMT/DK/0601"));
     child<QRadioButton>("optpmtno")->click();
     ASSERT_EQ(qeb::test::focused(), child("txtRcptNo"));
@@ -166,7 +152,7 @@ TEST_F(PrintStatus, RefusesWhatItCannotReport)
          "There Is No Such Record On This Date Or User", "mskedFormDt"}};
     for (const Case &c : cases) {
         SCOPED_TRACE(c.message);
-        ASSERT_NE(openStatus(c.window), nullptr);
+        ASSERT_NE(openWindow(c.window), nullptr);
         m_messages.clear();
         if (c.fromBack >= 0)
             dates(c.fromBack, c.toBack);

@@ -4,11 +4,9 @@
 #include "app/DayText.h"
 #include "platform/db/Connections.h"
 #include "platform/ui/Messages.h"
-#include "platform/ui/WindowRegistry.h"
 #include "platform/print/PrintResult.h"
-#include "postal/PostalWindows.h"
 #include "postal/reprint/PostalReprintGateway.h"
-#include "tests/support/WindowFixture.h"
+#include "tests/postal/PostalFixture.h"
 
 #include <QDate>
 #include <QLineEdit>
@@ -27,25 +25,18 @@ const QString kRow = QStringLiteral(
     " print_by, o_name, add1, add2, add3, coalesce(pincd, '<null>'), flag)"
     " FROM tpx_postal_letter WHERE flag = 'R' ORDER BY slno");
 
-class PostalReprintWindowTest : public qeb::test::WindowFixture
+class PostalReprintWindowTest : public PostalFixture
 {
 protected:
     void SetUp() override
     {
-        WindowFixture::SetUp();
-        m_today = db::cnnMain().serverToday();
-        m_yy = QString::number(m_today.year() % 100).rightJustified(2, QLatin1Char('0'));
+        PostalFixture::SetUp();
         // Serials follow this area's letters alone.
         exec(QStringLiteral("DELETE FROM tpx_postal_letter WHERE ref_no NOT IN ('DR023 0001',"
                             " 'DR023 0002', 'PMT/DR/2301', 'DV07 20225230101')"));
         exec(QStringLiteral("DELETE FROM tpx_postal_letter_hist"));
         exec(QStringLiteral("DELETE FROM tpx_postal_lettertemp"));
-        registerPostalWindows();
-        m_window.reset();
-        QWidget *window =
-            ui::WindowRegistry::instance().showModeless(QStringLiteral("frmPostalReprint"));
-        ASSERT_NE(window, nullptr);
-        open(window);
+        ASSERT_NE(openWindow("frmPostalReprint"), nullptr);
         const db::Recordset h =
             query(QStringLiteral("SELECT head1, head2, print_desc FROM print_head WHERE sno = 6"));
         m_head1 = h.text(QStringLiteral("head1"));
@@ -62,10 +53,6 @@ protected:
         QTest::keyClick(box, Qt::Key_Return);
         child<QPushButton>("cmdGen")->click();
     }
-    QString serial(const char *type, int n) const
-    {
-        return QStringLiteral("%1/%2/%3").arg(QString::fromLatin1(type), m_yy).arg(n);
-    }
     QStringList reprintRows()
     {
         QStringList rows;
@@ -75,8 +62,6 @@ protected:
         return rows;
     }
     QString today() const { return m_today.toString(Qt::ISODate); }
-    QDate m_today;
-    QString m_yy;
     QString m_head1;
     QString m_head2;
     QString m_desc;

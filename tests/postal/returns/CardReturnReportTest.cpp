@@ -3,9 +3,7 @@
 // numbered rows in their labels.
 #include "app/Globals.h"
 #include "platform/ui/MaskedDateBox.h"
-#include "platform/ui/WindowRegistry.h"
-#include "postal/PostalWindows.h"
-#include "tests/support/WindowFixture.h"
+#include "tests/postal/PostalFixture.h"
 
 #include <QCheckBox>
 #include <QGroupBox>
@@ -21,23 +19,19 @@
 namespace qeb::postal::test {
 namespace {
 
-class CardReturnReportTest : public qeb::test::WindowFixture
+class CardReturnReportTest : public PostalFixture
 {
 protected:
     void SetUp() override
     {
-        WindowFixture::SetUp();
+        PostalFixture::SetUp();
         exec(QStringLiteral(
             "INSERT INTO tpx_card_return (ref_no, reason, type, deal_cd, edate, return_date) VALUES"
             " ('DK022 0302', 'Addresse Left', 'RC', 'CASHIER1', DATE '2001-05-20', DATE '2001-05-10'),"
             " ('DK022 0301', 'Door locked', 'RC', 'CASHIER1', DATE '2001-05-20', DATE '2001-05-10'),"
             " ('DK022 0301', 'Addresse Left', 'RC', 'CASHIER1', DATE '2001-05-20', DATE '2001-05-02'),"
             " ('PMT/DK/2201', 'Addresse Left', 'PMT', 'CASHIER1', DATE '2001-05-20', DATE '2001-05-10')"));
-        registerPostalWindows();
-        m_window.reset();
-        QWidget *window = ui::WindowRegistry::instance().showModeless(QStringLiteral("frmRptCardReturn"));
-        ASSERT_NE(window, nullptr);
-        open(window);
+        ASSERT_NE(openWindow("frmRptCardReturn"), nullptr);
     }
     void dates(const QString &from, const QString &to)
     {

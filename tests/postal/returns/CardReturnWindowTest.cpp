@@ -2,9 +2,7 @@
 // The returned-card entry from the keyboard.
 #include "app/Globals.h"
 #include "platform/ui/MaskedDateBox.h"
-#include "platform/ui/WindowRegistry.h"
-#include "postal/PostalWindows.h"
-#include "tests/support/WindowFixture.h"
+#include "tests/postal/PostalFixture.h"
 
 #include <QLineEdit>
 #include <QPushButton>
@@ -17,17 +15,13 @@
 namespace qeb::postal::test {
 namespace {
 
-class CardReturnWindowTest : public qeb::test::WindowFixture
+class CardReturnWindowTest : public PostalFixture
 {
 protected:
     void SetUp() override
     {
-        WindowFixture::SetUp();
-        registerPostalWindows();
-        m_window.reset();
-        QWidget *window = ui::WindowRegistry::instance().showModeless(QStringLiteral("frmCardReturn"));
-        ASSERT_NE(window, nullptr);
-        open(window);
+        PostalFixture::SetUp();
+        ASSERT_NE(openWindow("frmCardReturn"), nullptr);
     }
     void choose(const char *name) { child<QRadioButton>(name)->click(); }
     /// Types into @p name and leaves it with Tab, as the operator does.

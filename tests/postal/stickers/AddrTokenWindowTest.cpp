@@ -71,10 +71,6 @@ protected:
                  " INSERT INTO account (recp_no, a_reg_no, pur_cd) SELECT rcpt, regn, 200 FROM s"),
              {n, day});
     }
-    QString serial(const QString &type, int n) const
-    {
-        return QStringLiteral("%1/%2/%3").arg(type, m_yy).arg(n);
-    }
 };
 
 TEST_F(AddrTokenWindowTest, DateRefusalsWithTheirMessagesAndFocus)

@@ -8,7 +8,7 @@
 #include "platform/db/DbError.h"
 #include "postal/log/StickerRun.h"
 #include "postal/stickers/PostalStickerCandidateGateway.h"
-#include "tests/support/WindowFixture.h"
+#include "tests/postal/PostalFixture.h"
 
 #include <QDate>
 #include <QString>
@@ -21,13 +21,12 @@
 namespace qeb::postal::test {
 namespace {
 
-class StickerCandidateTest : public qeb::test::WindowFixture
+class StickerCandidateTest : public PostalFixture
 {
 protected:
     void SetUp() override
     {
-        WindowFixture::SetUp();
-        m_today = db::cnnMain().serverToday();
+        PostalFixture::SetUp();
         // The demo letters of returned cards would keep their cards out.
         exec(QStringLiteral("DELETE FROM tpx_postal_letter"
                             " WHERE slno IN ('RC/00/931', 'PMT/00/932', 'DL/00/933')"));
@@ -60,7 +59,6 @@ protected:
              {type + QStringLiteral("/00/999"), type, memo, ref, day, name});
     }
     QString schema() const { return app::licenceSchema(); }
-    QDate m_today;
 };
 
 TEST_F(StickerCandidateTest, EachWindowFindsItsDemoCandidatesWithTheirAddressBlocks)
@@ -187,7 +185,6 @@ protected:
     {
         StickerCandidateTest::SetUp();
         exec(QStringLiteral("DELETE FROM tpx_postal_letter"));
-        m_yy = QString::number(m_today.year() % 100).rightJustified(2, QLatin1Char('0'));
     }
     static StickerRunKind kind()
     {
@@ -203,7 +200,6 @@ protected:
                             QStringLiteral(" \nR%1").arg(i)});
         return list;
     }
-    QString m_yy;
 };
 
 TEST_F(DirectRunTest, LogsEveryStickerAndPrintsAllSheetsInOneJob)

@@ -5,9 +5,7 @@
 #include "platform/db/Connections.h"
 #include "platform/ui/Messages.h"
 #include "platform/ui/ReportListView.h"
-#include "platform/ui/WindowRegistry.h"
-#include "postal/PostalWindows.h"
-#include "tests/support/WindowFixture.h"
+#include "tests/postal/PostalFixture.h"
 
 #include <QDate>
 #include <QGroupBox>
@@ -24,22 +22,13 @@
 namespace qeb::postal::test {
 namespace {
 
-class RcptChkWindowTest : public qeb::test::WindowFixture
+class RcptChkWindowTest : public PostalFixture
 {
 protected:
     void SetUp() override
     {
-        WindowFixture::SetUp();
-        m_today = db::cnnMain().serverToday();
-        openWindow();
-    }
-    void openWindow()
-    {
-        registerPostalWindows();
-        m_window.reset();
-        QWidget *window = ui::WindowRegistry::instance().showModeless(QStringLiteral("frmRcptChk"));
-        ASSERT_NE(window, nullptr);
-        open(window);
+        PostalFixture::SetUp();
+        ASSERT_NE(openWindow("frmRcptChk"), nullptr);
     }
     void choose(const char *option) { child<QRadioButton>(option)->click(); }
     void show(const QString &typed)
@@ -80,7 +69,6 @@ protected:
     {
         return ui::WindowRegistry::twipsToPixels(t, m_window->logicalDpiX());
     }
-    QDate m_today;
 };
 
 TEST_F(RcptChkWindowTest, EachModeShowsItsStepsInOrder)
