@@ -162,6 +162,8 @@ void PostalBatchWindow::generate()
     m_tbRec->clear();
     m_tbPfrom->clear();
     m_tbPto->clear();
+    // Not ui::requireDate: this box has no icon, and the focus goes to the from box whichever
+    // box failed.
     if (!m_from->isValidDate() || !m_to->isValidDate()) {
         ui::Messages::plain(QStringLiteral("Please Check The Date !!!"));
         m_from->setFocus();
