@@ -2,7 +2,7 @@
 #include "desks/tax/TaxAdditionalArrearGateway.h"
 
 #include "app/CounterSwitches.h"
-#include "app/ReceiptBookService.h"
+#include "desks/tax/TaxReceiptBook.h"
 #include "desks/tax/TaxMiscAccount.h"
 #include "platform/db/Connection.h"
 #include "platform/db/Transaction.h"
@@ -123,13 +123,8 @@ TaxAdditionalArrearGateway::Receipt TaxAdditionalArrearGateway::collect(const Co
         receipt.refusal = Refusal::AlreadyPaid;
         return receipt;
     }
-    const std::optional<app::IssuedReceipt> issued = app::ReceiptBookService(m_cnn).take(user);
-    if (!issued) {
-        receipt.refusal = Refusal::NoBook;
+    if (!takeReceipt(m_cnn, user, receipt))
         return receipt;
-    }
-    receipt.receiptNo = issued->receiptNo();
-    receipt.bookClosed = issued->bookClosed;
     // Every listed row of the vehicle carries the receipt, paid before or not.
     m_cnn.exec(QStringLiteral("UPDATE tpx_atax_difference SET receipt_no = ?,"
                               " receipt_dt = date_trunc('day', localtimestamp), arrear_paid = ?,"

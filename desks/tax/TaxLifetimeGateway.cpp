@@ -3,7 +3,7 @@
 
 #include "app/CounterSwitches.h"
 #include "app/NumberText.h"
-#include "app/ReceiptBookService.h"
+#include "desks/tax/TaxReceiptBook.h"
 #include "app/ReceiptTextLookup.h"
 #include "desks/tax/TaxMiscAccount.h"
 #include "platform/db/Connection.h"
@@ -198,14 +198,8 @@ TaxLifetimeGateway::Receipt TaxLifetimeGateway::collect(const Collection &c)
         receipt.refusal = Refusal::BadServiceFee;
         return receipt;
     }
-    const std::optional<app::IssuedReceipt> issued =
-        app::ReceiptBookService(m_cnn).take(user);
-    if (!issued) {
-        receipt.refusal = Refusal::NoBook;
+    if (!takeReceipt(m_cnn, user, receipt))
         return receipt;
-    }
-    receipt.receiptNo = issued->receiptNo();
-    receipt.bookClosed = issued->bookClosed;
     receipt.day = m_cnn.serverToday();
     m_cnn.exec(QStringLiteral("INSERT INTO tpx_misc_account (reg_no, name, receipt_no,"
                               " receipt_dt, prd_fr, prd_to, amnt, pnlty, service_fee, usr_cd,"
@@ -284,9 +278,7 @@ TaxLifetimeGateway::Refusal TaxLifetimeGateway::cancel(const QString &receiptNo,
 
 QString TaxLifetimeGateway::nextReceiptNumber(const QString &user)
 {
-    const std::optional<app::ReceiptBook> book =
-        app::ReceiptBookService(m_cnn).runningBook(user.trimmed());
-    return book ? book->currentNumber() : QStringLiteral("0");
+    return runningBookNumber(m_cnn, user, QStringLiteral("0"));
 }
 
 } // namespace qeb::tax

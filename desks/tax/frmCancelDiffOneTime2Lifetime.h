@@ -2,7 +2,7 @@
 #pragma once
 
 #include "desks/tax/TaxLifetimeGateway.h"
-#include "platform/ui/Form.h"
+#include "desks/tax/LifetimeTaxWindow.h"
 
 class QLineEdit;
 class QPushButton;
@@ -11,7 +11,7 @@ namespace qeb::tax {
 
 /// Cancels a lifetime tax difference receipt: finds it by number, shows it, and moves it
 /// to the cancelled receipts.
-class frmCancelDiffOneTime2Lifetime : public ui::Form
+class frmCancelDiffOneTime2Lifetime : public LifetimeTaxWindow
 {
     Q_OBJECT
 public:

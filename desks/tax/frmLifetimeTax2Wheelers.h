@@ -2,7 +2,7 @@
 #pragma once
 
 #include "desks/tax/TaxLifetimeGateway.h"
-#include "platform/ui/Form.h"
+#include "desks/tax/LifetimeTaxWindow.h"
 
 class QLabel;
 class QLineEdit;
@@ -13,7 +13,7 @@ namespace qeb::tax {
 /// The desk for the difference between one-time and lifetime tax of a two-wheeler: looks
 /// the vehicle up with its rate and penalty, collects it against the cashier's book and
 /// prints the receipt.
-class frmLifetimeTax2Wheelers : public ui::Form
+class frmLifetimeTax2Wheelers : public LifetimeTaxWindow
 {
     Q_OBJECT
 public:
