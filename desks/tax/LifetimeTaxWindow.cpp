@@ -6,6 +6,7 @@
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QLineEdit>
+#include <QPushButton>
 #include <QVBoxLayout>
 
 namespace qeb::tax {
@@ -18,10 +19,13 @@ LifetimeTaxWindow::LifetimeTaxWindow(const QString &name, const QString &title, 
     setEnterMovesFocus(false);
     setEscapeCloses(false);
     setFocusHighlight(false);
+    m_command4 = ui::addButton(this, QStringLiteral("Command4"), QStringLiteral("&Exit"));
+    setSkipsLeaveChecks(m_command4);
+    connect(m_command4, &QPushButton::clicked, this, &QWidget::close);
 }
 
 void LifetimeTaxWindow::layOut(std::initializer_list<Box> boxes, int perRow, QWidget *note,
-                               const QList<QPushButton *> &buttons)
+                               QList<QPushButton *> buttons)
 {
     auto *frame = ui::named(
         new QGroupBox(QStringLiteral("Difference Of One Time And Life Time Tax :"), this),
@@ -37,6 +41,7 @@ void LifetimeTaxWindow::layOut(std::initializer_list<Box> boxes, int perRow, QWi
     layout->addWidget(frame);
     if (note)
         layout->addWidget(note);
+    buttons << m_command4;
     layout->addWidget(ui::buttonFrame(this, buttons));
 }
 

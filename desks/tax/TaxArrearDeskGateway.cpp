@@ -4,7 +4,7 @@
 #include "app/CounterSwitches.h"
 #include "app/DayText.h"
 #include "app/NumberText.h"
-#include "desks/tax/TaxReceiptBook.h"
+#include "desks/tax/TaxPayment.h"
 #include "desks/tax/TaxArrearCaseGateway.h"
 #include "desks/tax/TaxComplaintGateway.h"
 #include "platform/db/Connection.h"
@@ -212,11 +212,8 @@ TaxArrearDeskGateway::Receipt TaxArrearDeskGateway::collect(const Collection &co
     const QString user = collection.user.trimmed();
 
     db::Transaction tx(m_cnn);
-    // The counter may have been closed since the window checked it.
-    if (!app::CounterSwitches(m_cnn).isOpen(app::CounterSwitch::Tax, app::OpenWhen::ExactlyY)) {
-        receipt.refusal = Refusal::CounterClosed;
+    if (!taxCounterStillOpen(m_cnn, receipt, Refusal::CounterClosed))
         return receipt;
-    }
     // The case is locked first: a second desk collecting it waits here and
     // then finds it paid. The case shown is paid, never another of the vehicle.
     QString sql = QStringLiteral("SELECT ctid::text AS row_id, switch, tax_fr, tax_to, veh_cd"

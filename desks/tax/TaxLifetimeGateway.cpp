@@ -3,7 +3,7 @@
 
 #include "app/CounterSwitches.h"
 #include "app/NumberText.h"
-#include "desks/tax/TaxReceiptBook.h"
+#include "desks/tax/TaxPayment.h"
 #include "app/ReceiptTextLookup.h"
 #include "desks/tax/TaxMiscAccount.h"
 #include "platform/db/Connection.h"
@@ -176,11 +176,8 @@ TaxLifetimeGateway::Receipt TaxLifetimeGateway::collect(const Collection &c)
     Receipt receipt;
     const QString user = c.user.trimmed();
     db::Transaction tx(m_cnn);
-    // The counter may have been closed since the window checked it.
-    if (!app::CounterSwitches(m_cnn).isOpen(app::CounterSwitch::Tax, app::OpenWhen::ExactlyY)) {
-        receipt.refusal = Refusal::CounterNotOpened;
+    if (!taxCounterStillOpen(m_cnn, receipt, Refusal::CounterNotOpened))
         return receipt;
-    }
     // What the look-up allowed may no longer hold: the vehicle is checked again, and the
     // receipt carries only the figures the look-up gives now.
     miscaccount::lockVehicle(m_cnn, c.key);

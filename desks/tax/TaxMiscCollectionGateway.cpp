@@ -4,7 +4,7 @@
 #include "app/AmountColumn.h"
 #include "app/SchemaCatalogue.h"
 #include "app/CounterSwitches.h"
-#include "desks/tax/TaxReceiptBook.h"
+#include "desks/tax/TaxPayment.h"
 #include "platform/db/Connection.h"
 #include "platform/db/Transaction.h"
 

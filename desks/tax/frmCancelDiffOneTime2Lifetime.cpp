@@ -15,17 +15,12 @@
 
 namespace qeb::tax {
 
-namespace {
-using Refusal = TaxLifetimeGateway::Refusal;
-} // namespace
-
 frmCancelDiffOneTime2Lifetime::frmCancelDiffOneTime2Lifetime(QWidget *parent)
     : LifetimeTaxWindow(QStringLiteral("frmCancelDiffOneTime2Lifetime"),
                         QStringLiteral("Difference of one time And Lifetime Tax"), parent)
 {
     m_command1 = ui::addButton(this, QStringLiteral("Command1"), QStringLiteral("&Cancel"));
     m_command1->setEnabled(false);
-    m_command4 = ui::addButton(this, QStringLiteral("Command4"), QStringLiteral("&Exit"));
     layOut({{&m_txtno, "txtno", "Receipt No", true},
             {&m_txtregs, "txtregs", "Registration No."},
             {&m_txtName, "txtName", "Owner's Name"},
@@ -36,7 +31,7 @@ frmCancelDiffOneTime2Lifetime::frmCancelDiffOneTime2Lifetime(QWidget *parent)
             {&m_txtPenalty, "txtPenalty", "Penalty"},
             {&m_txtServiceFee, "txtServiceFee", "Service Fee"},
             {&m_txtUser, "txtUser", "User"}},
-           3, nullptr, {m_command1, m_command4});
+           3, nullptr, {m_command1});
     ui::makeUpperCase(m_txtno);
     ui::makeUpperCase(m_txtregs);
     ui::chainTabOrder({m_txtno, m_txtRegDt, m_txtName, m_txtRegto, m_txtregs, m_txtRcptdt,
@@ -47,12 +42,10 @@ frmCancelDiffOneTime2Lifetime::frmCancelDiffOneTime2Lifetime(QWidget *parent)
         app::guarded([this] { lookUp(); });
         return true;
     });
-    setSkipsLeaveChecks(m_command4);
     // Another number typed: the receipt shown no longer stands.
     connect(m_txtno, &QLineEdit::textEdited, this, [this] { forget(); });
     connect(m_command1, &QPushButton::clicked, this,
             [this] { app::guarded([this] { cancelReceipt(); }); });
-    connect(m_command4, &QPushButton::clicked, this, &QWidget::close);
     m_txtno->setFocus();
 }
 

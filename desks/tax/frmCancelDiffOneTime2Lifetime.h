@@ -1,7 +1,6 @@
 // SPDX-License-Identifier: LicenseRef-QEB
 #pragma once
 
-#include "desks/tax/TaxLifetimeGateway.h"
 #include "desks/tax/LifetimeTaxWindow.h"
 
 class QLineEdit;
@@ -33,7 +32,6 @@ private:
     QLineEdit *m_txtServiceFee = nullptr;
     QLineEdit *m_txtUser = nullptr;
     QPushButton *m_command1 = nullptr;
-    QPushButton *m_command4 = nullptr;
     /// The receipt the boxes show; Cancel acts on it alone.
     QString m_found;
 };

@@ -22,10 +22,6 @@
 
 namespace qeb::tax {
 
-namespace {
-using Refusal = TaxLifetimeGateway::Refusal;
-} // namespace
-
 frmLifetimeTax2Wheelers::frmLifetimeTax2Wheelers(QWidget *parent)
     : LifetimeTaxWindow(QStringLiteral("frmLifetimeTax2Wheelers"),
                         QStringLiteral("Difference of One Time And Life Time Tax for Two Wheelers"),
@@ -35,7 +31,6 @@ frmLifetimeTax2Wheelers::frmLifetimeTax2Wheelers(QWidget *parent)
     m_cmdPrint = ui::addButton(this, QStringLiteral("cmdPrint"), QStringLiteral("&Print"));
     m_cmdPrint->setEnabled(false);
     m_command1 = ui::addButton(this, QStringLiteral("Command1"), QStringLiteral("&Clear"));
-    m_command4 = ui::addButton(this, QStringLiteral("Command4"), QStringLiteral("&Exit"));
     layOut({{&m_txtregs, "txtregs", "Registration No.", true},
             {&m_txtno, "txtno", "", true},
             {&m_txtRegDt, "txtRegDt", "Registration Date"},
@@ -50,7 +45,7 @@ frmLifetimeTax2Wheelers::frmLifetimeTax2Wheelers(QWidget *parent)
             {&m_txtUser, "txtUser", "User"},
             {&m_txtSeq, "txtSeq", "Receipt No"},
             {&m_txtCurrDT, "txtCurrDT", "Date"}},
-           4, m_lblRcptNo, {m_cmdPrint, m_command1, m_command4});
+           4, m_lblRcptNo, {m_cmdPrint, m_command1});
     ui::makeUpperCase(m_txtregs);
     ui::chainTabOrder({m_txtregs, m_txtno, m_cmdPrint, m_command1, m_command4, m_txtRegDt,
                        m_txtClearTo, m_txtVehCD, m_txtCC, m_txtDifYear, m_txtAmount,
@@ -66,11 +61,9 @@ frmLifetimeTax2Wheelers::frmLifetimeTax2Wheelers(QWidget *parent)
         lookUp();
         return true;
     });
-    setSkipsLeaveChecks(m_command4);
     connect(m_cmdPrint, &QPushButton::clicked, this,
             [this] { app::guarded([this] { save(); }, ui::MessageKind::Exclamation); });
     connect(m_command1, &QPushButton::clicked, this, [this] { app::guarded([this] { clearWindow(); }); });
-    connect(m_command4, &QPushButton::clicked, this, &QWidget::close);
 
     app::guarded([this] { showNextReceiptNo(); });
     m_txtregs->setFocus();

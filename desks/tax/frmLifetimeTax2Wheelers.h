@@ -1,7 +1,6 @@
 // SPDX-License-Identifier: LicenseRef-QEB
 #pragma once
 
-#include "desks/tax/TaxLifetimeGateway.h"
 #include "desks/tax/LifetimeTaxWindow.h"
 
 class QLabel;
@@ -21,7 +20,7 @@ public:
 
 private:
     void lookUp();
-    void showVehicleRefusal(TaxLifetimeGateway::Refusal refusal);
+    void showVehicleRefusal(Refusal refusal);
     void save();
     void clearFigures();
     void clearWindow();
@@ -44,7 +43,6 @@ private:
     QLabel *m_lblRcptNo = nullptr;
     QPushButton *m_cmdPrint = nullptr;
     QPushButton *m_command1 = nullptr;
-    QPushButton *m_command4 = nullptr;
     /// The vehicle that passed the last look-up; the save uses it, not the boxes.
     TaxLifetimeGateway::Vehicle m_vehicle;
 };

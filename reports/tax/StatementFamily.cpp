@@ -2,6 +2,7 @@
 #include "reports/tax/StatementFamily.h"
 
 #include "app/CashierList.h"
+#include "app/Globals.h"
 #include "app/MainStatus.h"
 #include "app/Today.h"
 #include "platform/ui/DateChecks.h"
@@ -40,6 +41,12 @@ StatementRange rangeOf(const app::ReportForm &form, const QString &from, const Q
 {
     return {form.date(from), form.date(to),
             app::CashierList::cashier(form.text(QStringLiteral("cboCashier")))};
+}
+
+StatementHeading headingOf(const app::ReportForm &form)
+{
+    return {form.windowTitle(), form.text(QStringLiteral("cboCashier")),
+            app::globals().strOfficeHead};
 }
 
 app::ReportDeclaration statementDeclaration(const QString &name, const QString &caption)

@@ -7,6 +7,7 @@
 
 #include "app/ReportWindow.h"
 #include "reports/tax/RoadTaxStatementGateway.h"
+#include "reports/tax/StatementReports.h"
 
 #include <QString>
 
@@ -48,6 +49,9 @@ app::ReportCheck underStatementTitle(app::ReportCheck check);
 
 /// The range of the boxes @p from and @p to and of the cashier box.
 StatementRange rangeOf(const app::ReportForm &form, const QString &from, const QString &to);
+/// What the statement prints besides its rows: the window's caption, the cashier box as it
+/// stands and the office heading.
+StatementHeading headingOf(const app::ReportForm &form);
 
 /**
  * @brief The declaration every range statement starts from: its criteria in "Frame1", Exit

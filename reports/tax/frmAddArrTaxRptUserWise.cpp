@@ -2,7 +2,6 @@
 #include "reports/tax/frmAddArrTaxRptUserWise.h"
 
 #include "app/CashierList.h"
-#include "app/Globals.h"
 #include "app/ReportChecks.h"
 #include "platform/db/Connections.h"
 #include "reports/tax/StatementFamily.h"
@@ -37,9 +36,7 @@ app::ReportDeclaration frmAddArrTaxRptUserWise::declaration()
     generate.step = [from, to](app::ReportForm &form) -> std::optional<report::Report> {
         auto printout = MiscAccountStatementReport(db::cnnMain())
                             .additional(rangeOf(form, from, to),
-                                        form.ticked(QStringLiteral("chkOpt")),
-                                        {form.windowTitle(), form.text(QStringLiteral("cboCashier")),
-                                         app::globals().strOfficeHead});
+                                        form.ticked(QStringLiteral("chkOpt")), headingOf(form));
         if (!printout)
             throw app::ReportRefused({QStringLiteral("No Data Found."), from});
         return printout;

@@ -2,7 +2,6 @@
 #include "reports/tax/frmConDiffLifetimeReport.h"
 
 #include "app/CashierList.h"
-#include "app/Globals.h"
 #include "app/ReportChecks.h"
 #include "platform/db/Connections.h"
 #include "reports/tax/StatementFamily.h"
@@ -39,9 +38,7 @@ app::ReportDeclaration frmConDiffLifetimeReport::declaration()
     };
     generate.step = [from, to](app::ReportForm &form) -> std::optional<report::Report> {
         auto printout = MiscAccountStatementReport(db::cnnMain())
-                            .lifetime(rangeOf(form, from, to),
-                                      {form.windowTitle(), form.text(QStringLiteral("cboCashier")),
-                                       app::globals().strOfficeHead});
+                            .lifetime(rangeOf(form, from, to), headingOf(form));
         if (!printout)
             throw app::ReportRefused(
                 {QStringLiteral("No receipt found for the given date range."), from});

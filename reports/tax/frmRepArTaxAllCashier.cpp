@@ -2,7 +2,6 @@
 #include "reports/tax/frmRepArTaxAllCashier.h"
 
 #include "app/CashierList.h"
-#include "app/Globals.h"
 #include "app/ReportChecks.h"
 #include "app/ValueText.h"
 #include "platform/db/Connections.h"
@@ -23,12 +22,6 @@ namespace {
 const QString kMiscFrom = QStringLiteral("mskedrptdt");
 const QString kMiscTo = QStringLiteral("mskToDate");
 
-StatementHeading miscHeading(const app::ReportForm &form)
-{
-    return {form.windowTitle(), form.text(QStringLiteral("cboCashier")),
-            app::globals().strOfficeHead};
-}
-
 /// A statement of the range that found no valid receipt.
 app::ReportRefused noMiscTransaction(const QString &message)
 {
@@ -43,7 +36,7 @@ auto miscPrintout(std::optional<report::Report> (MiscStatementReport::*fill)(
     return [fill](app::ReportForm &form) {
         MiscStatementReport statement(db::cnnMain());
         std::optional<report::Report> printout =
-            (statement.*fill)(rangeOf(form, kMiscFrom, kMiscTo), miscHeading(form));
+            (statement.*fill)(rangeOf(form, kMiscFrom, kMiscTo), headingOf(form));
         if (!printout)
             throw noMiscTransaction(QStringLiteral("No transaction found !!!"));
         return printout;

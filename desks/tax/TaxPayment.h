@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: LicenseRef-QEB
 #pragma once
 
+#include "app/CounterSwitches.h"
 #include "app/ReceiptBookService.h"
 
 #include <QString>
@@ -12,6 +13,21 @@ class Connection;
 }
 
 namespace qeb::tax {
+
+// What the paying transactions of the tax desks share: each check that allowed the payment
+// runs again inside the transaction, under its lock, before the receipt is taken.
+
+/// The tax counter may have been closed since the window checked it: false, with @p receipt
+/// refused @p closed, unless it is open now.
+template <typename Receipt>
+bool taxCounterStillOpen(db::Connection &connection, Receipt &receipt,
+                         decltype(Receipt::refusal) closed)
+{
+    if (app::CounterSwitches(connection).isOpen(app::CounterSwitch::Tax, app::OpenWhen::ExactlyY))
+        return true;
+    receipt.refusal = closed;
+    return false;
+}
 
 /**
  * @brief The end of a tax desk's paying transaction, once every check has passed again under

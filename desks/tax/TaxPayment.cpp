@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: LicenseRef-QEB
-#include "desks/tax/TaxReceiptBook.h"
+#include "desks/tax/TaxPayment.h"
 
 namespace qeb::tax {
 
