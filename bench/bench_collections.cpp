@@ -12,7 +12,7 @@
 #include "desks/tax/TaxLifetimeGateway.h"
 #include "desks/tax/TaxMiscCollectionGateway.h"
 #include "desks/tax/MiscDayReport.h"
-#include "desks/tax/TaxCollectionReceipts.h"
+#include "desks/tax/TaxMiscReceiptPrinter.h"
 #include "platform/db/Connection.h"
 
 #include <benchmark/benchmark.h>
@@ -46,13 +46,13 @@ QString generateAndPrint(tax::TaxMiscCollectionGateway &desk, int i)
     const tax::TaxMiscCollectionGateway::Receipt r = desk.generate(c);
     if (r.refusal != tax::TaxMiscCollectionGateway::Refusal::None)
         return QStringLiteral("the book refused");
-    const tax::receipts::MiscValues values{
+    const tax::TaxMiscReceiptValues values{
         c.reference, QStringLiteral("60"), c.regnKey, QStringLiteral("OWNER"), r.receiptNo,
         c.head, QStringLiteral("__/__/____"), QStringLiteral("__/__/____"), QString(),
         QStringLiteral("40"), QStringLiteral("0"), QStringLiteral("100")};
     benchmark::DoNotOptimize(
-        tax::receipts::misc(values, QStringLiteral("RTO"), QDate(2024, 3, 5),
-                            QStringLiteral("03:45 PM"))
+        tax::TaxMiscReceiptPrinter::fill(values, QStringLiteral("RTO"), QDate(2024, 3, 5),
+                                         QStringLiteral("03:45 PM"))
             .render());
     return {};
 }

@@ -2,7 +2,7 @@
 #include "desks/tax/TaxAdditionalArrearGateway.h"
 
 #include "app/CounterSwitches.h"
-#include "app/ReceiptBookService.h"
+#include "desks/tax/TaxPayment.h"
 #include "desks/tax/TaxMiscAccount.h"
 #include "platform/db/Connection.h"
 #include "platform/db/Transaction.h"
@@ -94,11 +94,8 @@ TaxAdditionalArrearGateway::Receipt TaxAdditionalArrearGateway::collect(const Co
     const QString regNo = c.regNo.trimmed();
     const QString user = c.user.trimmed();
     db::Transaction tx(m_cnn);
-    // The counter may have been closed since the window checked it.
-    if (!app::CounterSwitches(m_cnn).isOpen(app::CounterSwitch::Tax, app::OpenWhen::ExactlyY)) {
-        receipt.refusal = Refusal::CounterClosed;
+    if (!taxCounterStillOpen(m_cnn, receipt, Refusal::CounterClosed))
         return receipt;
-    }
     // The same lock as the lifetime desk: both record the vehicle in the misc account.
     miscaccount::lockVehicle(m_cnn, regNo);
     // The window fills the figures from the check; nothing else may be charged.
@@ -123,13 +120,8 @@ TaxAdditionalArrearGateway::Receipt TaxAdditionalArrearGateway::collect(const Co
         receipt.refusal = Refusal::AlreadyPaid;
         return receipt;
     }
-    const std::optional<app::IssuedReceipt> issued = app::ReceiptBookService(m_cnn).take(user);
-    if (!issued) {
-        receipt.refusal = Refusal::NoBook;
+    if (!takeReceipt(m_cnn, user, receipt))
         return receipt;
-    }
-    receipt.receiptNo = issued->receiptNo();
-    receipt.bookClosed = issued->bookClosed;
     // Every listed row of the vehicle carries the receipt, paid before or not.
     m_cnn.exec(QStringLiteral("UPDATE tpx_atax_difference SET receipt_no = ?,"
                               " receipt_dt = date_trunc('day', localtimestamp), arrear_paid = ?,"

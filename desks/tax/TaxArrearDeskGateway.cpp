@@ -4,7 +4,7 @@
 #include "app/CounterSwitches.h"
 #include "app/DayText.h"
 #include "app/NumberText.h"
-#include "app/ReceiptBookService.h"
+#include "desks/tax/TaxPayment.h"
 #include "desks/tax/TaxArrearCaseGateway.h"
 #include "desks/tax/TaxComplaintGateway.h"
 #include "platform/db/Connection.h"
@@ -212,11 +212,8 @@ TaxArrearDeskGateway::Receipt TaxArrearDeskGateway::collect(const Collection &co
     const QString user = collection.user.trimmed();
 
     db::Transaction tx(m_cnn);
-    // The counter may have been closed since the window checked it.
-    if (!app::CounterSwitches(m_cnn).isOpen(app::CounterSwitch::Tax, app::OpenWhen::ExactlyY)) {
-        receipt.refusal = Refusal::CounterClosed;
+    if (!taxCounterStillOpen(m_cnn, receipt, Refusal::CounterClosed))
         return receipt;
-    }
     // The case is locked first: a second desk collecting it waits here and
     // then finds it paid. The case shown is paid, never another of the vehicle.
     QString sql = QStringLiteral("SELECT ctid::text AS row_id, switch, tax_fr, tax_to, veh_cd"
@@ -241,15 +238,10 @@ TaxArrearDeskGateway::Receipt TaxArrearDeskGateway::collect(const Collection &co
         return receipt;
     }
 
-    const std::optional<app::IssuedReceipt> issued =
-        app::ReceiptBookService(m_cnn).take(user);
-    if (!issued) {
-        receipt.refusal = Refusal::NoBook;
+    const std::optional<app::IssuedReceipt> issued = takeReceipt(m_cnn, user, receipt);
+    if (!issued)
         return receipt;
-    }
     receipt.number = issued->number;
-    receipt.receiptNo = issued->receiptNo();
-    receipt.bookClosed = issued->bookClosed;
 
     const int touched = m_cnn.exec(
         QStringLiteral("UPDATE tpx_tax_arrear SET receipt_no = ?,"
@@ -272,9 +264,7 @@ TaxArrearDeskGateway::Receipt TaxArrearDeskGateway::collect(const Collection &co
 
 QString TaxArrearDeskGateway::nextReceiptNumber(const QString &user)
 {
-    const std::optional<app::ReceiptBook> book =
-        app::ReceiptBookService(m_cnn).runningBook(user.trimmed());
-    return book ? book->currentNumber() : QStringLiteral("0");
+    return runningBookNumber(m_cnn, user, QStringLiteral("0"));
 }
 
 } // namespace qeb::tax

@@ -1,17 +1,33 @@
 // SPDX-License-Identifier: LicenseRef-QEB
 #include "desks/tax/TaxArrearReceiptPrinter.h"
 
-#include "app/AmountInWords.h"
 #include "app/DayText.h"
 #include "app/NumberText.h"
+#include "desks/tax/TaxChallanLines.h"
 
 namespace qeb::tax {
 
 namespace {
 
-QString spaces(int count)
+/// @p layout with the values of an arrear receipt; @p today goes into @p reprintDay.
+report::Report arrearReceipt(const QString &layout, const QString &reprintDay,
+                             const TaxArrearReceiptValues &values, const QString &officeHead,
+                             const QDate &today)
 {
-    return QString(count, QLatin1Char(' '));
+    report::Report receipt = report::Report::fromResource(QStringLiteral("tax"), layout);
+    const QString from = app::toDayText(values.taxFrom);
+    const QString to = app::toDayText(values.taxTo);
+    setChallanLines(receipt, values.challanNo, values.receiptDate, values.regnNo,
+                    TaxArrearReceiptPrinter::total(values), officeHead);
+    receipt.setCaption(QStringLiteral("lblExpire"),
+                       QStringLiteral("From :") + from + challanBlanks(20) + QStringLiteral("To:")
+                           + to + QLatin1Char('\n'));
+    receipt.setCaption(reprintDay, app::toDayText(today));
+    receipt.setCaption(QStringLiteral("lblTaxPeriod"),
+                       challanBlanks(30) + from + challanBlanks(20) + to + QLatin1Char('\n'));
+    receipt.setCaption(QStringLiteral("lblTaxAmt"), values.taxAmount);
+    receipt.setCaption(QStringLiteral("lblServiceCharge"), values.serviceCharge);
+    return receipt;
 }
 
 } // namespace
@@ -26,35 +42,23 @@ report::Report TaxArrearReceiptPrinter::fill(const TaxArrearReceiptValues &value
                                              const QString &officeHead, const QDate &today,
                                              bool reprinted)
 {
-    report::Report receipt =
-        report::Report::fromResource(QStringLiteral("tax"), QStringLiteral("rptTaxRcptPrint"));
-    const QString receiptDay = app::toDayText(values.receiptDate);
-    const QString from = app::toDayText(values.taxFrom);
-    const QString to = app::toDayText(values.taxTo);
-    const double sum = total(values);
-
-    receipt.setCaption(QStringLiteral("lblChallanNo"), values.challanNo);
-    receipt.setCaption(QStringLiteral("lblChallanDt"), spaces(10) + receiptDay);
-    receipt.setCaption(QStringLiteral("lblRegnNo"), spaces(10) + values.regnNo);
-    receipt.setCaption(QStringLiteral("lblVehNo"), spaces(10) + values.regnNo);
-    receipt.setCaption(QStringLiteral("lblExpire"),
-                       QStringLiteral("From :") + from + spaces(20) + QStringLiteral("To:") + to
-                           + QLatin1Char('\n'));
-    receipt.setCaption(QStringLiteral("lblTokenNo"),
-                       spaces(10) + values.challanNo + QStringLiteral("\n Dtd.") + receiptDay);
-    receipt.setCaption(QStringLiteral("lblReprintDt"), app::toDayText(today));
-    receipt.setCaption(QStringLiteral("lblTaxPeriod"),
-                       spaces(30) + from + spaces(20) + to + QLatin1Char('\n'));
-    receipt.setCaption(QStringLiteral("lblTaxAmt"), values.taxAmount);
+    report::Report receipt = arrearReceipt(QStringLiteral("rptTaxRcptPrint"),
+                                           QStringLiteral("lblReprintDt"), values, officeHead,
+                                           today);
     // The desk's own receipt prints the day without its reprint caption.
     if (!reprinted)
         receipt.setCaption(QStringLiteral("Label2"), QString());
-    receipt.setCaption(QStringLiteral("lblServiceCharge"), values.serviceCharge);
-    receipt.setCaption(QStringLiteral("lblTotAmt"),
-                       spaces(29) + app::plainNumber(sum) + QStringLiteral("/-\n(in words) ")
-                           + app::taxInWords(sum).trimmed() + QStringLiteral(" Only"));
-    receipt.setCaption(QStringLiteral("lblRTOName"), officeHead);
-    receipt.bindPrintStub(QStringLiteral("Receipt"), QStringLiteral("Print Tax Receipt"));
+    return receipt;
+}
+
+report::Report TaxArrearReceiptPrinter::fillAdditional(const TaxArrearReceiptValues &values,
+                                                       const QString &officeHead,
+                                                       const QDate &today)
+{
+    report::Report receipt = arrearReceipt(QStringLiteral("rptTaxAddArrear"),
+                                           QStringLiteral("lblReprintDate"), values, officeHead,
+                                           today);
+    receipt.setCaption(QStringLiteral("Label2"), QString());
     return receipt;
 }
 

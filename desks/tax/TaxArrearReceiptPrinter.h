@@ -8,7 +8,7 @@
 
 namespace qeb::tax {
 
-/// What an arrear tax receipt shows.
+/// What an arrear tax receipt (of the arrear or the additional arrear desk) shows.
 struct TaxArrearReceiptValues
 {
     QString challanNo;  ///< the receipt number as printed
@@ -20,8 +20,9 @@ struct TaxArrearReceiptValues
     QString serviceCharge;
 };
 
-/// The arrear tax receipt rptTaxRcptPrint, filled for the desk's print or for
-/// a reprint. Every fill starts from the layout's stored captions.
+/// The arrear tax receipts: rptTaxRcptPrint, filled for the desk's print or for a reprint,
+/// and the additional arrear desk's rptTaxAddArrear. Every fill starts from the layout's
+/// stored captions.
 class TaxArrearReceiptPrinter
 {
 public:
@@ -33,6 +34,11 @@ public:
     /// beside @p today; the desk's own print leaves that caption blank.
     static report::Report fill(const TaxArrearReceiptValues &values, const QString &officeHead,
                                const QDate &today, bool reprinted);
+
+    /// The additional arrear receipt: the same lines on its own layout, @p today beside the
+    /// (blank) reprint caption.
+    static report::Report fillAdditional(const TaxArrearReceiptValues &values,
+                                         const QString &officeHead, const QDate &today);
 };
 
 } // namespace qeb::tax

@@ -3,7 +3,7 @@
 
 #include "app/CounterSwitches.h"
 #include "app/NumberText.h"
-#include "app/ReceiptBookService.h"
+#include "desks/tax/TaxPayment.h"
 #include "app/ReceiptTextLookup.h"
 #include "desks/tax/TaxMiscAccount.h"
 #include "platform/db/Connection.h"
@@ -176,11 +176,8 @@ TaxLifetimeGateway::Receipt TaxLifetimeGateway::collect(const Collection &c)
     Receipt receipt;
     const QString user = c.user.trimmed();
     db::Transaction tx(m_cnn);
-    // The counter may have been closed since the window checked it.
-    if (!app::CounterSwitches(m_cnn).isOpen(app::CounterSwitch::Tax, app::OpenWhen::ExactlyY)) {
-        receipt.refusal = Refusal::CounterNotOpened;
+    if (!taxCounterStillOpen(m_cnn, receipt, Refusal::CounterNotOpened))
         return receipt;
-    }
     // What the look-up allowed may no longer hold: the vehicle is checked again, and the
     // receipt carries only the figures the look-up gives now.
     miscaccount::lockVehicle(m_cnn, c.key);
@@ -198,14 +195,8 @@ TaxLifetimeGateway::Receipt TaxLifetimeGateway::collect(const Collection &c)
         receipt.refusal = Refusal::BadServiceFee;
         return receipt;
     }
-    const std::optional<app::IssuedReceipt> issued =
-        app::ReceiptBookService(m_cnn).take(user);
-    if (!issued) {
-        receipt.refusal = Refusal::NoBook;
+    if (!takeReceipt(m_cnn, user, receipt))
         return receipt;
-    }
-    receipt.receiptNo = issued->receiptNo();
-    receipt.bookClosed = issued->bookClosed;
     receipt.day = m_cnn.serverToday();
     m_cnn.exec(QStringLiteral("INSERT INTO tpx_misc_account (reg_no, name, receipt_no,"
                               " receipt_dt, prd_fr, prd_to, amnt, pnlty, service_fee, usr_cd,"
@@ -284,9 +275,7 @@ TaxLifetimeGateway::Refusal TaxLifetimeGateway::cancel(const QString &receiptNo,
 
 QString TaxLifetimeGateway::nextReceiptNumber(const QString &user)
 {
-    const std::optional<app::ReceiptBook> book =
-        app::ReceiptBookService(m_cnn).runningBook(user.trimmed());
-    return book ? book->currentNumber() : QStringLiteral("0");
+    return runningBookNumber(m_cnn, user, QStringLiteral("0"));
 }
 
 } // namespace qeb::tax

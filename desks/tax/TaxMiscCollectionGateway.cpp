@@ -4,7 +4,7 @@
 #include "app/AmountColumn.h"
 #include "app/SchemaCatalogue.h"
 #include "app/CounterSwitches.h"
-#include "app/ReceiptBookService.h"
+#include "desks/tax/TaxPayment.h"
 #include "platform/db/Connection.h"
 #include "platform/db/Transaction.h"
 
@@ -189,9 +189,7 @@ QString TaxMiscCollectionGateway::ownerName(const QString &key)
 
 QString TaxMiscCollectionGateway::currentNumber(const QString &user)
 {
-    const std::optional<app::ReceiptBook> book =
-        app::ReceiptBookService(m_cnn).runningBook(user.trimmed());
-    return book ? book->currentNumber() : QString();
+    return runningBookNumber(m_cnn, user, QString());
 }
 
 bool TaxMiscCollectionGateway::amountsHold(const Collection &c)
@@ -259,14 +257,8 @@ TaxMiscCollectionGateway::Receipt TaxMiscCollectionGateway::generate(const Colle
         receipt.refusal = Refusal::TaxCounterClosed;
         return receipt;
     }
-    const std::optional<app::IssuedReceipt> issued =
-        app::ReceiptBookService(m_cnn).take(user);
-    if (!issued) {
-        receipt.refusal = Refusal::NoBook;
+    if (!takeReceipt(m_cnn, user, receipt))
         return receipt;
-    }
-    receipt.receiptNo = issued->receiptNo();
-    receipt.bookClosed = issued->bookClosed;
     m_cnn.exec(QStringLiteral("INSERT INTO tpx_arrear_tax_collection (arrear_rcpt_no,"
                               " arrear_regn_no, arrear_user_cd, arrear_amount, feeamount,"
                               " fineamount, sfeeamount, pfeeamount, arrear_dt, head, remarks,"

@@ -13,7 +13,7 @@
 #include "app/ReportRefusal.h"
 #include "desks/tax/TaxAdditionalArrearGateway.h"
 #include "desks/tax/TaxLifetimeGateway.h"
-#include "desks/tax/TaxCollectionReceipts.h"
+#include "desks/tax/TaxArrearReceiptPrinter.h"
 #include "platform/db/Connection.h"
 #include "platform/db/Connections.h"
 #include "platform/print/PrintResult.h"
@@ -117,7 +117,8 @@ void frmArrearAddTax::clearFigures()
         box->clear();
 }
 
-void frmArrearAddTax::refuse(TaxAdditionalArrearGateway::Refusal refusal, const QString &complaint)
+void frmArrearAddTax::showVehicleRefusal(TaxAdditionalArrearGateway::Refusal refusal,
+                                         const QString &complaint)
 {
     m_cmdPrint->setEnabled(false);
     if (refusal == AdditionalArrearRefusal::BlackListed) {
@@ -140,7 +141,7 @@ bool frmArrearAddTax::check()
         const TaxAdditionalArrearGateway::Vehicle v = TaxAdditionalArrearGateway(db::cnnMain())
                                                        .check(regNo, app::globals().intServiceCharge);
         if (v.refusal != AdditionalArrearRefusal::None) {
-            refuse(v.refusal, v.complaint);
+            showVehicleRefusal(v.refusal, v.complaint);
             return;
         }
         m_txtMonth->setText(QString::number(v.months));
@@ -174,7 +175,7 @@ void frmArrearAddTax::print()
     if (receipt.refusal != AdditionalArrearRefusal::None) {
         // Blacklisted since the check: shown as the check shows it, and not collectable.
         if (receipt.refusal == AdditionalArrearRefusal::BlackListed)
-            refuse(receipt.refusal, receipt.complaint);
+            showVehicleRefusal(receipt.refusal, receipt.complaint);
         else
             app::showRefusal(this, refusalOf(receipt.refusal));
         return;
@@ -183,17 +184,18 @@ void frmArrearAddTax::print()
     const QDate today = receipt.day;
     m_txtRcptNo->setText(receipt.receiptNo);
     m_txtRcptDt->setText(app::toDayText(today).toUpper());
-    const receipts::AdditionalValues values{receipt.receiptNo, today, regNo,
-                                            TaxAdditionalArrearGateway::periodFrom(),
-                                            TaxAdditionalArrearGateway::periodTo(),
-                                            m_txtAmnt->text(),
-                                            QString::number(app::globals().intServiceCharge)};
+    const TaxArrearReceiptValues values{receipt.receiptNo, today, regNo,
+                                        TaxAdditionalArrearGateway::periodFrom(),
+                                        TaxAdditionalArrearGateway::periodTo(),
+                                        m_txtAmnt->text(),
+                                        QString::number(app::globals().intServiceCharge)};
     // Two identical copies; the receipt stays saved whatever the printer does. A failed first
     // copy is only reported, so the second one still goes to the printer.
     std::optional<report::Report> filled;
     app::guarded(
         [&] {
-            filled = receipts::additional(values, app::globals().strOfficeHead, today);
+            filled = TaxArrearReceiptPrinter::fillAdditional(values, app::globals().strOfficeHead,
+                                                             today);
             app::showPrintResult(filled->print());
         },
         ui::MessageKind::Exclamation);

@@ -19,8 +19,9 @@ public:
     explicit frmArrearAddTax(QWidget *parent = nullptr);
 
 private:
-    /// Refuses the vehicle: Print off, a black-listing's complaint shown, then the message.
-    void refuse(TaxAdditionalArrearGateway::Refusal refusal, const QString &complaint);
+    /// The vehicle refused: Print off, a black-listing's complaint shown, then the refusal
+    /// (app::showRefusal).
+    void showVehicleRefusal(TaxAdditionalArrearGateway::Refusal refusal, const QString &complaint);
     bool check();
     void print();
     void clearFigures();

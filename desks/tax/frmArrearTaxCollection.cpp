@@ -10,8 +10,9 @@
 #include "app/RecordsetHelpers.h"
 #include "app/RegnNoKey.h"
 #include "app/ReportRefusal.h"
+#include "desks/tax/CaptionOverBoxes.h"
 #include "desks/tax/TaxMiscCollectionGateway.h"
-#include "desks/tax/TaxCollectionReceipts.h"
+#include "desks/tax/TaxMiscReceiptPrinter.h"
 #include "platform/db/Connection.h"
 #include "platform/db/Connections.h"
 #include "platform/ui/Controls.h"
@@ -95,10 +96,6 @@ frmArrearTaxCollection::frmArrearTaxCollection(QWidget *parent)
     grid->addWidget(ui::addCaption(m_frame1, QStringLiteral("TO :"), QStringLiteral("Label3")), 3, 2);
     m_txtTaxto = ui::named(new ui::MaskedDateBox(m_frame1), QStringLiteral("txtTaxto"));
     grid->addWidget(m_txtTaxto, 3, 3);
-    grid->addWidget(ui::addCaption(m_frame1,
-                                   QStringLiteral("AMOUNT    FINE    Service Fee Postal Fee     TOTAL :"),
-                                   QStringLiteral("Label5")),
-                    4, 0, 1, 5);
     m_txtAmount = ui::named(new QLineEdit(m_frame1), QStringLiteral("txtAmount"));
     ui::makeDigitsOnly(m_txtAmount);
     m_fine = ui::named(new QLineEdit(m_frame1), QStringLiteral("FINE"));
@@ -117,6 +114,17 @@ frmArrearTaxCollection::frmArrearTaxCollection(QWidget *parent)
     int column = 0;
     for (QLineEdit *box : {m_txtAmount, m_fine, m_sfee, m_pFee, m_gt})
         grid->addWidget(box, 5, column++);
+    // The one caption of the five amount boxes, each of its words over its own box.
+    grid->addWidget(ui::named(new CaptionOverBoxes(
+                                  QStringLiteral("AMOUNT    FINE    Service Fee Postal Fee     TOTAL :"),
+                                  {{QStringLiteral("AMOUNT"), m_txtAmount},
+                                   {QStringLiteral("FINE"), m_fine},
+                                   {QStringLiteral("Service Fee"), m_sfee},
+                                   {QStringLiteral("Postal Fee"), m_pFee},
+                                   {QStringLiteral("TOTAL :"), m_gt}},
+                                  m_frame1),
+                              QStringLiteral("Label5")),
+                    4, 0, 1, 5);
     grid->addWidget(m_slno, 1, 0);
     for (QLineEdit *box : {m_sfee, m_pFee, m_gt, m_slno})
         box->setEnabled(false);
@@ -143,17 +151,20 @@ frmArrearTaxCollection::frmArrearTaxCollection(QWidget *parent)
 
     setEscapeFocuses(m_cmdExit);
     setSkipsLeaveChecks(m_cmdExit);
-    const auto quietly = [this](auto step) {
-        return [this, step] {
+    // Leaving these boxes does the step's work; an error shows and the focus moves on.
+    const std::pair<QWidget *, void (frmArrearTaxCollection::*)()> leaving[] = {
+        {m_cmbCNTR, &frmArrearTaxCollection::leaveCounter},
+        {m_combo1, &frmArrearTaxCollection::leaveHead},
+        {m_txtNo, &frmArrearTaxCollection::leaveNumber},
+        {m_txtAmount, &frmArrearTaxCollection::updateTotal},
+        {m_fine, &frmArrearTaxCollection::updateTotal},
+    };
+    for (const auto &[box, step] : leaving) {
+        addLeaveCheck(box, [this, step] {
             app::guarded([this, step] { (this->*step)(); });
             return true;
-        };
-    };
-    addLeaveCheck(m_cmbCNTR, quietly(&frmArrearTaxCollection::leaveCounter));
-    addLeaveCheck(m_combo1, quietly(&frmArrearTaxCollection::leaveHead));
-    addLeaveCheck(m_txtNo, quietly(&frmArrearTaxCollection::leaveNumber));
-    addLeaveCheck(m_txtAmount, quietly(&frmArrearTaxCollection::updateTotal));
-    addLeaveCheck(m_fine, quietly(&frmArrearTaxCollection::updateTotal));
+        });
+    }
     addLeaveCheck(m_txtTaxto, [this] { return leaveTo(); });
     // The window sees every key before the control that has the focus.
     for (QWidget *w : QList<QWidget *>{m_cmbCNTR, m_combo1, m_txtregs, m_txtNo, m_txtDCR,
@@ -289,9 +300,9 @@ TaxMiscCollectionGateway::Entry entryOf(const QString &counter, const QString &h
     e.reference = reference->text();
     e.amount = amount->text();
     e.fromFilled = !from->isEmpty();
-    e.from = from->isValidDate() ? from->date() : QDate();
+    e.from = from->date();
     e.toFilled = !to->isEmpty();
-    e.to = to->isValidDate() ? to->date() : QDate();
+    e.to = to->date();
     return e;
 }
 
@@ -383,7 +394,7 @@ void frmArrearTaxCollection::generate()
         return;
     }
 
-    const receipts::MiscValues values{m_txtDCR->text(), m_txtAmount->text(), m_regnKey,
+    const TaxMiscReceiptValues values{m_txtDCR->text(), m_txtAmount->text(), m_regnKey,
                                       m_txtName->text(), receipt.receiptNo, head,
                                       m_txttaxfrom->maskedText(), m_txtTaxto->maskedText(),
                                       m_fine->text(), m_sfee->text(), m_pFee->text(),
@@ -391,7 +402,7 @@ void frmArrearTaxCollection::generate()
     app::printSavedReceipt(
         [&] {
             // The paper carries the day the receipt was stored under, also across midnight.
-            return receipts::misc(values, app::globals().strOfficeHead, receipt.at.date(),
+            return TaxMiscReceiptPrinter::fill(values, app::globals().strOfficeHead, receipt.at.date(),
                                   app::toClockText(receipt.at.time()))
                 .print();
         },

@@ -10,50 +10,30 @@
 #include "platform/ui/Messages.h"
 #include "platform/ui/TextBoxes.h"
 
-#include <QGridLayout>
-#include <QGroupBox>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QVBoxLayout>
 
 namespace qeb::tax {
 
-namespace {
-using Refusal = TaxLifetimeGateway::Refusal;
-} // namespace
-
 frmCancelDiffOneTime2Lifetime::frmCancelDiffOneTime2Lifetime(QWidget *parent)
-    : ui::Form(parent)
+    : LifetimeTaxWindow(QStringLiteral("frmCancelDiffOneTime2Lifetime"),
+                        QStringLiteral("Difference of one time And Lifetime Tax"), parent)
 {
-    setObjectName(QStringLiteral("frmCancelDiffOneTime2Lifetime"));
-    setWindowTitle(QStringLiteral("Difference of one time And Lifetime Tax"));
-    setEnterMovesFocus(false);
-    setEscapeCloses(false);
-    setFocusHighlight(false);
-
-    auto *frame = ui::named(
-        new QGroupBox(QStringLiteral("Difference Of One Time And Life Time Tax :"), this),
-        QStringLiteral("Frame1"));
-    auto *grid = new QGridLayout(frame);
-    m_txtno = ui::addBox(grid, 0, 0, QStringLiteral("txtno"), QStringLiteral("Receipt No"));
-    ui::makeUpperCase(m_txtno);
-    m_txtregs = ui::addBox(grid, 0, 1, QStringLiteral("txtregs"), QStringLiteral("Registration No."), true);
-    ui::makeUpperCase(m_txtregs);
-    m_txtName = ui::addBox(grid, 0, 2, QStringLiteral("txtName"), QStringLiteral("Owner's Name"), true);
-    m_txtRegDt = ui::addBox(grid, 1, 0, QStringLiteral("txtRegDt"), QStringLiteral("Reg.Date"), true);
-    m_txtRegto = ui::addBox(grid, 1, 1, QStringLiteral("txtRegto"), QStringLiteral("Reg. to"), true);
-    m_txtRcptdt = ui::addBox(grid, 1, 2, QStringLiteral("txtRcptdt"), QStringLiteral("Receipt Date"), true);
-    m_txtAmount = ui::addBox(grid, 2, 0, QStringLiteral("txtAmount"), QStringLiteral("Amount"), true);
-    m_txtPenalty = ui::addBox(grid, 2, 1, QStringLiteral("txtPenalty"), QStringLiteral("Penalty"), true);
-    m_txtServiceFee = ui::addBox(grid, 2, 2, QStringLiteral("txtServiceFee"), QStringLiteral("Service Fee"), true);
-    m_txtUser = ui::addBox(grid, 3, 0, QStringLiteral("txtUser"), QStringLiteral("User"), true);
-
     m_command1 = ui::addButton(this, QStringLiteral("Command1"), QStringLiteral("&Cancel"));
     m_command1->setEnabled(false);
-    m_command4 = ui::addButton(this, QStringLiteral("Command4"), QStringLiteral("&Exit"));
-    auto *layout = new QVBoxLayout(this);
-    layout->addWidget(frame);
-    layout->addWidget(ui::buttonFrame(this, {m_command1, m_command4}));
+    layOut({{&m_txtno, "txtno", "Receipt No", true},
+            {&m_txtregs, "txtregs", "Registration No."},
+            {&m_txtName, "txtName", "Owner's Name"},
+            {&m_txtRegDt, "txtRegDt", "Reg.Date"},
+            {&m_txtRegto, "txtRegto", "Reg. to"},
+            {&m_txtRcptdt, "txtRcptdt", "Receipt Date"},
+            {&m_txtAmount, "txtAmount", "Amount"},
+            {&m_txtPenalty, "txtPenalty", "Penalty"},
+            {&m_txtServiceFee, "txtServiceFee", "Service Fee"},
+            {&m_txtUser, "txtUser", "User"}},
+           3, nullptr, {m_command1});
+    ui::makeUpperCase(m_txtno);
+    ui::makeUpperCase(m_txtregs);
     ui::chainTabOrder({m_txtno, m_txtRegDt, m_txtName, m_txtRegto, m_txtregs, m_txtRcptdt,
                        m_txtAmount, m_txtPenalty, m_txtServiceFee, m_txtUser, m_command1,
                        m_command4});
@@ -62,12 +42,10 @@ frmCancelDiffOneTime2Lifetime::frmCancelDiffOneTime2Lifetime(QWidget *parent)
         app::guarded([this] { lookUp(); });
         return true;
     });
-    setSkipsLeaveChecks(m_command4);
     // Another number typed: the receipt shown no longer stands.
     connect(m_txtno, &QLineEdit::textEdited, this, [this] { forget(); });
     connect(m_command1, &QPushButton::clicked, this,
             [this] { app::guarded([this] { cancelReceipt(); }); });
-    connect(m_command4, &QPushButton::clicked, this, &QWidget::close);
     m_txtno->setFocus();
 }
 

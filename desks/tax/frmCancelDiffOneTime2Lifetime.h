@@ -1,8 +1,7 @@
 // SPDX-License-Identifier: LicenseRef-QEB
 #pragma once
 
-#include "desks/tax/TaxLifetimeGateway.h"
-#include "platform/ui/Form.h"
+#include "desks/tax/LifetimeTaxWindow.h"
 
 class QLineEdit;
 class QPushButton;
@@ -11,7 +10,7 @@ namespace qeb::tax {
 
 /// Cancels a lifetime tax difference receipt: finds it by number, shows it, and moves it
 /// to the cancelled receipts.
-class frmCancelDiffOneTime2Lifetime : public ui::Form
+class frmCancelDiffOneTime2Lifetime : public LifetimeTaxWindow
 {
     Q_OBJECT
 public:
@@ -33,7 +32,6 @@ private:
     QLineEdit *m_txtServiceFee = nullptr;
     QLineEdit *m_txtUser = nullptr;
     QPushButton *m_command1 = nullptr;
-    QPushButton *m_command4 = nullptr;
     /// The receipt the boxes show; Cancel acts on it alone.
     QString m_found;
 };

@@ -2,9 +2,10 @@
 #include "desks/tax/frmConTaxRpt.h"
 
 #include "app/Globals.h"
+#include "app/ReportChecks.h"
 #include "app/Today.h"
+#include "desks/tax/CashierDayStatement.h"
 #include "desks/tax/TaxConsolidatedReport.h"
-#include "desks/tax/frmTaxReport.h"
 #include "platform/db/Connections.h"
 #include "platform/ui/DateChecks.h"
 #include "platform/ui/MaskedDateBox.h"
@@ -19,17 +20,10 @@ const QString kConCashier = QStringLiteral("cboCashier");
 const QString kConFrom = QStringLiteral("mskedrptdt");
 const QString kConTo = QStringLiteral("mskToDate");
 
-app::ReportRefusal refusalOf(ConRefusal refused)
+/// A check of the boxes, shown under the main window's title.
+app::ReportCheck conBoxCheck(app::ReportCheck check)
 {
-    // The checks of the boxes answer under the main window's title.
-    const bool boxCheck = refused != ConRefusal::NoReceipt && refused != ConRefusal::NoPaid
-                          && refused != ConRefusal::FromNotADate;
-    const QString focus = refused == ConRefusal::NoCashier ? kConCashier
-                          : refused == ConRefusal::NoToDate || refused == ConRefusal::ToNotADate
-                              ? kConTo
-                              : kConFrom;
-    return {TaxConsolidatedReport::message(refused), focus, ui::MessageKind::Information,
-            boxCheck ? QString(ui::kMainWindowTitle) : QString(ui::kApplicationTitle)};
+    return check.shownAs(ui::MessageKind::Information, QString(ui::kMainWindowTitle));
 }
 
 } // namespace
@@ -45,7 +39,18 @@ frmConTaxRpt::frmConTaxRpt(QWidget *parent)
 app::ReportDeclaration frmConTaxRpt::declaration()
 {
     using app::ReportCriterion;
+    namespace checks = app::reportChecks;
+    const auto text = &TaxConsolidatedReport::message;
     app::ReportAction generate{QStringLiteral("cmdGen"), QStringLiteral("&Generate...")};
+    generate.checks = {
+        conBoxCheck(checks::given(kConCashier, text(ConRefusal::NoCashier))),
+        conBoxCheck(checks::given(kConFrom, text(ConRefusal::NoFromDate))),
+        conBoxCheck(checks::given(kConTo, text(ConRefusal::NoToDate))),
+        conBoxCheck(checks::validDate(kConTo, text(ConRefusal::ToNotADate))),
+        // The From box's own leave check says this under the application's title.
+        checks::validDate(kConFrom, text(ConRefusal::FromNotADate)),
+        conBoxCheck(checks::inOrder(kConFrom, kConTo, text(ConRefusal::ToBeforeFrom))),
+    };
     generate.step = [](app::ReportForm &form) -> std::optional<report::Report> {
         const auto *from = form.control<ui::MaskedDateBox>(kConFrom);
         const auto *to = form.control<ui::MaskedDateBox>(kConTo);
@@ -56,10 +61,11 @@ app::ReportDeclaration frmConTaxRpt::declaration()
         criteria.toTyped = !to->isEmpty();
         criteria.to = to->date();
         TaxConsolidatedReport report(db::cnnMain(), criteria);
+        // What is left to refuse depends on the rows the range holds.
         const ConRefusal refused = report.build(app::globals().strOfficeHead,
                                              app::getServerDateText(), app::getServerTimeText());
         if (refused != ConRefusal::None)
-            throw app::ReportRefused(refusalOf(refused));
+            throw app::ReportRefused({TaxConsolidatedReport::message(refused), kConFrom});
         return report.report();
     };
     generate.preview = report::PreviewMode::ModalMaximized;

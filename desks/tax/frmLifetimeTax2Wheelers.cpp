@@ -10,63 +10,43 @@
 #include "app/CounterSwitches.h"
 #include "app/RecordsetHelpers.h"
 #include "app/RegnNoKey.h"
-#include "desks/tax/TaxCollectionReceipts.h"
+#include "desks/tax/TaxLifetimeReceiptPrinter.h"
 #include "platform/db/Connections.h"
 #include "platform/ui/Controls.h"
 #include "platform/ui/Messages.h"
 #include "platform/ui/TextBoxes.h"
 
-#include <QGridLayout>
-#include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QVBoxLayout>
 
 namespace qeb::tax {
 
-namespace {
-using Refusal = TaxLifetimeGateway::Refusal;
-} // namespace
-
 frmLifetimeTax2Wheelers::frmLifetimeTax2Wheelers(QWidget *parent)
-    : ui::Form(parent)
+    : LifetimeTaxWindow(QStringLiteral("frmLifetimeTax2Wheelers"),
+                        QStringLiteral("Difference of One Time And Life Time Tax for Two Wheelers"),
+                        parent)
 {
-    setObjectName(QStringLiteral("frmLifetimeTax2Wheelers"));
-    setWindowTitle(QStringLiteral("Difference of One Time And Life Time Tax for Two Wheelers"));
-    setEnterMovesFocus(false);
-    setEscapeCloses(false);
-    setFocusHighlight(false);
-
-    auto *frame = ui::named(
-        new QGroupBox(QStringLiteral("Difference Of One Time And Life Time Tax :"), this),
-        QStringLiteral("Frame1"));
-    auto *grid = new QGridLayout(frame);
-    m_txtregs = ui::addBox(grid, 0, 0, QStringLiteral("txtregs"), QStringLiteral("Registration No."));
-    ui::makeUpperCase(m_txtregs);
-    m_txtno = ui::addBox(grid, 0, 1, QStringLiteral("txtno"), QString());
-    m_txtRegDt = ui::addBox(grid, 0, 2, QStringLiteral("txtRegDt"), QStringLiteral("Registration Date"), true);
-    m_txtClearTo = ui::addBox(grid, 0, 3, QStringLiteral("txtClearTo"), QStringLiteral("Tax Valid Upto"), true);
-    m_txtVehCD = ui::addBox(grid, 1, 0, QStringLiteral("txtVehCD"), QStringLiteral("Vehicle Code"), true);
-    m_txtCC = ui::addBox(grid, 1, 1, QStringLiteral("txtCC"), QStringLiteral("Cubic Capacity"), true);
-    m_txtDifYear = ui::addBox(grid, 1, 2, QStringLiteral("txtDifYear"), QStringLiteral("Difference of Year"), true);
-    m_txtAmount = ui::addBox(grid, 1, 3, QStringLiteral("txtAmount"), QStringLiteral("Amount"), true);
-    m_txtPenaulty = ui::addBox(grid, 2, 0, QStringLiteral("txtPenaulty"), QStringLiteral("Penaulty"), true);
-    m_txtServiceFee = ui::addBox(grid, 2, 1, QStringLiteral("txtServiceFee"), QStringLiteral("Service Fee"), true);
-    m_txtTotal = ui::addBox(grid, 2, 2, QStringLiteral("txtTotal"), QStringLiteral("Total"), true);
-    m_txtUser = ui::addBox(grid, 2, 3, QStringLiteral("txtUser"), QStringLiteral("User"), true);
-    m_txtSeq = ui::addBox(grid, 3, 0, QStringLiteral("txtSeq"), QStringLiteral("Receipt No"), true);
-    m_txtCurrDT = ui::addBox(grid, 3, 1, QStringLiteral("txtCurrDT"), QStringLiteral("Date"), true);
-
     m_lblRcptNo = ui::named(new QLabel(this), QStringLiteral("lblRcptNo"));
     m_cmdPrint = ui::addButton(this, QStringLiteral("cmdPrint"), QStringLiteral("&Print"));
     m_cmdPrint->setEnabled(false);
     m_command1 = ui::addButton(this, QStringLiteral("Command1"), QStringLiteral("&Clear"));
-    m_command4 = ui::addButton(this, QStringLiteral("Command4"), QStringLiteral("&Exit"));
-    auto *layout = new QVBoxLayout(this);
-    layout->addWidget(frame);
-    layout->addWidget(m_lblRcptNo);
-    layout->addWidget(ui::buttonFrame(this, {m_cmdPrint, m_command1, m_command4}));
+    layOut({{&m_txtregs, "txtregs", "Registration No.", true},
+            {&m_txtno, "txtno", "", true},
+            {&m_txtRegDt, "txtRegDt", "Registration Date"},
+            {&m_txtClearTo, "txtClearTo", "Tax Valid Upto"},
+            {&m_txtVehCD, "txtVehCD", "Vehicle Code"},
+            {&m_txtCC, "txtCC", "Cubic Capacity"},
+            {&m_txtDifYear, "txtDifYear", "Difference of Year"},
+            {&m_txtAmount, "txtAmount", "Amount"},
+            {&m_txtPenaulty, "txtPenaulty", "Penaulty"},
+            {&m_txtServiceFee, "txtServiceFee", "Service Fee"},
+            {&m_txtTotal, "txtTotal", "Total"},
+            {&m_txtUser, "txtUser", "User"},
+            {&m_txtSeq, "txtSeq", "Receipt No"},
+            {&m_txtCurrDT, "txtCurrDT", "Date"}},
+           4, m_lblRcptNo, {m_cmdPrint, m_command1});
+    ui::makeUpperCase(m_txtregs);
     ui::chainTabOrder({m_txtregs, m_txtno, m_cmdPrint, m_command1, m_command4, m_txtRegDt,
                        m_txtClearTo, m_txtVehCD, m_txtCC, m_txtDifYear, m_txtAmount,
                        m_txtPenaulty, m_txtServiceFee, m_txtTotal, m_txtUser, m_txtSeq,
@@ -81,11 +61,9 @@ frmLifetimeTax2Wheelers::frmLifetimeTax2Wheelers(QWidget *parent)
         lookUp();
         return true;
     });
-    setSkipsLeaveChecks(m_command4);
     connect(m_cmdPrint, &QPushButton::clicked, this,
             [this] { app::guarded([this] { save(); }, ui::MessageKind::Exclamation); });
     connect(m_command1, &QPushButton::clicked, this, [this] { app::guarded([this] { clearWindow(); }); });
-    connect(m_command4, &QPushButton::clicked, this, &QWidget::close);
 
     app::guarded([this] { showNextReceiptNo(); });
     m_txtregs->setFocus();
@@ -188,7 +166,7 @@ void frmLifetimeTax2Wheelers::save()
     m_txtCurrDT->setText(app::toDayText(receipt.day));
     ui::Messages::information(QStringLiteral("Regn. No ") + v.key + QStringLiteral(" Successfully Updated"),
                               QStringLiteral("Success"));
-    const receipts::LifetimeValues values{receipt.receiptNo, receipt.day, v.key,
+    const TaxLifetimeReceiptValues values{receipt.receiptNo, receipt.day, v.key,
                                           m_txtAmount->text(),
                                           QStringLiteral("LIFETIME TAX ARREAR"),
                                           QString::number(app::globals().intServiceCharge),
@@ -196,7 +174,8 @@ void frmLifetimeTax2Wheelers::save()
     // A failed print shows its own text only; the receipt stays saved.
     app::guarded(
         [&] {
-            app::showPrintResult(receipts::lifetime(values, app::globals().strOfficeHead).print());
+            app::showPrintResult(
+                TaxLifetimeReceiptPrinter::fill(values, app::globals().strOfficeHead).print());
         },
         ui::MessageKind::Exclamation);
     showNextReceiptNo();

@@ -1,8 +1,7 @@
 // SPDX-License-Identifier: LicenseRef-QEB
 #pragma once
 
-#include "desks/tax/TaxLifetimeGateway.h"
-#include "platform/ui/Form.h"
+#include "desks/tax/LifetimeTaxWindow.h"
 
 class QLabel;
 class QLineEdit;
@@ -13,7 +12,7 @@ namespace qeb::tax {
 /// The desk for the difference between one-time and lifetime tax of a two-wheeler: looks
 /// the vehicle up with its rate and penalty, collects it against the cashier's book and
 /// prints the receipt.
-class frmLifetimeTax2Wheelers : public ui::Form
+class frmLifetimeTax2Wheelers : public LifetimeTaxWindow
 {
     Q_OBJECT
 public:
@@ -21,7 +20,7 @@ public:
 
 private:
     void lookUp();
-    void showVehicleRefusal(TaxLifetimeGateway::Refusal refusal);
+    void showVehicleRefusal(Refusal refusal);
     void save();
     void clearFigures();
     void clearWindow();
@@ -44,7 +43,6 @@ private:
     QLabel *m_lblRcptNo = nullptr;
     QPushButton *m_cmdPrint = nullptr;
     QPushButton *m_command1 = nullptr;
-    QPushButton *m_command4 = nullptr;
     /// The vehicle that passed the last look-up; the save uses it, not the boxes.
     TaxLifetimeGateway::Vehicle m_vehicle;
 };

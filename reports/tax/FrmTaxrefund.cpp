@@ -8,6 +8,7 @@
 #include "platform/db/Connection.h"
 #include "platform/db/Connections.h"
 #include "platform/ui/Controls.h"
+#include "platform/ui/DateChecks.h"
 #include "platform/ui/MaskedDateBox.h"
 #include "platform/ui/Messages.h"
 #include "platform/ui/TextBoxes.h"
@@ -125,17 +126,20 @@ bool FrmTaxrefund::lookUp()
     return true;
 }
 
-std::optional<app::ReportRefusal> FrmTaxrefund::orderRefusal() const
+std::optional<app::ReportRefusal> FrmTaxrefund::blankRefusal() const
 {
     using app::ReportRefusal;
-    const QString orderDate = QStringLiteral("txtOrderDt");
     if (m_txtOrderNo->text().trimmed().isEmpty())
         return ReportRefusal{QStringLiteral("Enter Order No Please .")};
     if (m_txtOrderDt->isEmpty())
         return ReportRefusal{QStringLiteral("Enter Order Date Please")};
-    if (!m_txtOrderDt->isValidDate())
-        return ReportRefusal{QStringLiteral("Invalid date. Enter date as dd/mm/yyyy."), orderDate,
-                             ui::MessageKind::Information, QString(ui::kMainWindowTitle)};
+    return std::nullopt;
+}
+
+std::optional<app::ReportRefusal> FrmTaxrefund::orderRefusal() const
+{
+    using app::ReportRefusal;
+    const QString orderDate = QStringLiteral("txtOrderDt");
     const QString century = m_txtOrderDt->maskedText().mid(6, 2);
     if (century != QLatin1String("19") && century != QLatin1String("20"))
         return ReportRefusal{
@@ -155,6 +159,13 @@ std::optional<app::ReportRefusal> FrmTaxrefund::orderRefusal() const
 void FrmTaxrefund::save()
 {
     if (!m_vehicleFound)
+        return;
+    if (const std::optional<app::ReportRefusal> refusal = blankRefusal()) {
+        app::showRefusal(this, *refusal);
+        return;
+    }
+    if (!ui::requireDate(m_txtOrderDt, QStringLiteral("Invalid date. Enter date as dd/mm/yyyy."),
+                         QString(ui::kMainWindowTitle)))
         return;
     if (const std::optional<app::ReportRefusal> refusal = orderRefusal()) {
         app::showRefusal(this, *refusal);

@@ -28,7 +28,10 @@ private:
     /// (after its message) when it is not registered here.
     bool lookUp();
     void save();
-    /// Why the typed order cannot be saved; nothing when it can.
+    /// Why the typed order cannot be saved, of the boxes before its date and of its date
+    /// being typed at all; nothing when those pass (ui::requireDate then checks the date).
+    std::optional<app::ReportRefusal> blankRefusal() const;
+    /// Why the order with a date cannot be saved; nothing when it can.
     std::optional<app::ReportRefusal> orderRefusal() const;
     void emptyResults();
     void clearWindow();

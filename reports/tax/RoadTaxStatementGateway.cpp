@@ -30,57 +30,63 @@ QString accountWhere(const StatementRange &range, const QString &mode, db::Param
 
 } // namespace
 
-bool RoadTaxStatementGateway::anyValid(const StatementRange &range)
+db::Recordset RoadTaxStatementGateway::onCollection(const StatementRange &range,
+                                                    const QString &sql)
 {
     db::Params params;
-    const QString sql = QStringLiteral("SELECT EXISTS (SELECT 1 FROM tpx_arrear_tax_collection"
-                                       " WHERE%1 AND cancel IS NULL)")
-                            .arg(where(range, "arrear_dt", "arrear_user_cd", params));
-    return m_cnn.scalar(sql, params).toBool();
+    const QString condition = where(range, "arrear_dt", "arrear_user_cd", params);
+    return m_cnn.query(sql.arg(condition), params);
+}
+
+db::Recordset RoadTaxStatementGateway::onAccount(const StatementRange &range, const QString &mode,
+                                                 const QString &sql)
+{
+    db::Params params;
+    const QString condition = accountWhere(range, mode, params);
+    return m_cnn.query(sql.arg(condition), params);
+}
+
+bool RoadTaxStatementGateway::anyValid(const StatementRange &range)
+{
+    return !onCollection(range, QStringLiteral("SELECT 1 FROM tpx_arrear_tax_collection"
+                                               " WHERE%1 AND cancel IS NULL LIMIT 1"))
+                .isEmpty();
 }
 
 StatementTotals RoadTaxStatementGateway::totals(const StatementRange &range)
 {
-    db::Params params;
-    const db::Recordset row = m_cnn.query(
+    const db::Recordset row = onCollection(
+        range,
         QStringLiteral("SELECT count(arrear_amount) AS counttotal, sum(arrear_amount) AS exptotal"
-                       " FROM tpx_arrear_tax_collection WHERE%1 AND cancel IS NULL")
-            .arg(where(range, "arrear_dt", "arrear_user_cd", params)),
-        params);
+                       " FROM tpx_arrear_tax_collection WHERE%1 AND cancel IS NULL"));
     return {row.integer(QStringLiteral("counttotal")), row.value(QStringLiteral("exptotal"))};
 }
 
 db::Recordset RoadTaxStatementGateway::cancelled(const StatementRange &range)
 {
-    db::Params params;
-    return m_cnn.query(QStringLiteral("SELECT arrear_rcpt_no FROM tpx_arrear_tax_collection"
-                                      " WHERE%1 AND cancel IS NOT NULL"
-                                      " ORDER BY arrear_rcpt_no, arrear_dt")
-                           .arg(where(range, "arrear_dt", "arrear_user_cd", params)),
-                       params);
+    return onCollection(range, QStringLiteral("SELECT arrear_rcpt_no FROM tpx_arrear_tax_collection"
+                                              " WHERE%1 AND cancel IS NOT NULL"
+                                              " ORDER BY arrear_rcpt_no, arrear_dt"));
 }
 
 db::Recordset RoadTaxStatementGateway::list(const StatementRange &range)
 {
-    db::Params params;
-    return m_cnn.query(
-        QStringLiteral("SELECT arrear_user_cd, arrear_rcpt_no, arrear_dt, arrear_regn_no,"
-                       " arrear_amount, head FROM tpx_arrear_tax_collection"
-                       " WHERE%1 AND cancel IS NULL ORDER BY %2head, arrear_rcpt_no")
-            .arg(where(range, "arrear_dt", "arrear_user_cd", params),
-                 range.allCashiers() ? QStringLiteral("arrear_user_cd, ") : QString()),
-        params);
+    return onCollection(range,
+                        QStringLiteral("SELECT arrear_user_cd, arrear_rcpt_no, arrear_dt,"
+                                       " arrear_regn_no, arrear_amount, head"
+                                       " FROM tpx_arrear_tax_collection"
+                                       " WHERE%1 AND cancel IS NULL ORDER BY ")
+                            + (range.allCashiers() ? QStringLiteral("arrear_user_cd, ") : QString())
+                            + QStringLiteral("head, arrear_rcpt_no"));
 }
 
 db::Recordset RoadTaxStatementGateway::detailRows(const StatementRange &range)
 {
-    db::Params params;
-    return m_cnn.query(
-        QStringLiteral("SELECT arrear_user_cd AS slno, head, arrear_rcpt_no, arrear_dt,"
-                       " arrear_regn_no, arrear_amount FROM tpx_arrear_tax_collection"
-                       " WHERE%1 AND cancel IS NULL ORDER BY slno, arrear_rcpt_no, head")
-            .arg(where(range, "arrear_dt", "arrear_user_cd", params)),
-        params);
+    return onCollection(range,
+                        QStringLiteral("SELECT arrear_user_cd AS slno, head, arrear_rcpt_no,"
+                                       " arrear_dt, arrear_regn_no, arrear_amount"
+                                       " FROM tpx_arrear_tax_collection WHERE%1 AND cancel IS NULL"
+                                       " ORDER BY slno, arrear_rcpt_no, head"));
 }
 
 db::Recordset RoadTaxStatementGateway::headWiseRows(const StatementRange &range)
@@ -111,77 +117,60 @@ db::Recordset RoadTaxStatementGateway::headWiseRows(const StatementRange &range)
 db::Recordset RoadTaxStatementGateway::additionalRows(const StatementRange &range,
                                                       bool consolidated)
 {
-    db::Params params;
-    const QString condition = accountWhere(range, QStringLiteral("A"), params);
-    return consolidated
-            ? m_cnn.query(
-                  QStringLiteral(
-                      "SELECT usr_cd, receipt_dt, count(receipt_no) AS rcptcnt,"
-                      " sum(coalesce(amnt, 0)) AS amnt, sum(coalesce(pnlty, 0)) AS pnlty,"
-                      " sum(coalesce(service_fee, 0)) AS service_fee,"
-                      " sum(coalesce(amnt, 0) + coalesce(pnlty, 0) + coalesce(service_fee, 0))"
-                      " AS totfees FROM tpx_misc_account WHERE%1"
-                      " GROUP BY usr_cd, receipt_dt ORDER BY usr_cd, receipt_dt")
-                      .arg(condition),
-                  params)
-            : m_cnn.query(
-                  QStringLiteral(
-                      "SELECT row_number() OVER (ORDER BY receipt_dt, receipt_no) AS slno,"
-                      " receipt_no, receipt_dt, reg_no, amnt, pnlty, service_fee,"
-                      " coalesce(amnt, 0) + coalesce(pnlty, 0) + coalesce(service_fee, 0)"
-                      " AS exptotalall FROM tpx_misc_account WHERE%1"
-                      " ORDER BY receipt_dt, receipt_no")
-                      .arg(condition),
-                  params);
+    return onAccount(
+        range, QStringLiteral("A"),
+        consolidated
+            ? QStringLiteral(
+                  "SELECT usr_cd, receipt_dt, count(receipt_no) AS rcptcnt,"
+                  " sum(coalesce(amnt, 0)) AS amnt, sum(coalesce(pnlty, 0)) AS pnlty,"
+                  " sum(coalesce(service_fee, 0)) AS service_fee,"
+                  " sum(coalesce(amnt, 0) + coalesce(pnlty, 0) + coalesce(service_fee, 0))"
+                  " AS totfees FROM tpx_misc_account WHERE%1"
+                  " GROUP BY usr_cd, receipt_dt ORDER BY usr_cd, receipt_dt")
+            : QStringLiteral(
+                  "SELECT row_number() OVER (ORDER BY receipt_dt, receipt_no) AS slno,"
+                  " receipt_no, receipt_dt, reg_no, amnt, pnlty, service_fee,"
+                  " coalesce(amnt, 0) + coalesce(pnlty, 0) + coalesce(service_fee, 0)"
+                  " AS exptotalall FROM tpx_misc_account WHERE%1"
+                  " ORDER BY receipt_dt, receipt_no"));
 }
 
 db::Recordset RoadTaxStatementGateway::additionalSums(const StatementRange &range)
 {
-    db::Params params;
-    const QString condition = accountWhere(range, QStringLiteral("A"), params);
-    return m_cnn.query(
+    return onAccount(
+        range, QStringLiteral("A"),
         QStringLiteral("SELECT count(amnt) AS counttotal, coalesce(sum(pnlty), 0) AS exptotalp,"
                        " coalesce(sum(service_fee), 0) AS exptotals,"
-                       " coalesce(sum(amnt), 0) AS exptotala FROM tpx_misc_account WHERE%1")
-            .arg(condition),
-        params);
+                       " coalesce(sum(amnt), 0) AS exptotala FROM tpx_misc_account WHERE%1"));
 }
 
 db::Recordset RoadTaxStatementGateway::lifetimeRows(const StatementRange &range, bool consolidated)
 {
-    db::Params params;
-    const QString condition = accountWhere(range, QStringLiteral("L"), params);
-    return consolidated
-            ? m_cnn.query(
-                  QStringLiteral(
-                      "SELECT usr_cd, receipt_dt, sum(coalesce(amnt, 0)) AS totamount,"
-                      " sum(coalesce(pnlty, 0)) AS totpenelty,"
-                      " sum(coalesce(service_fee, 0)) AS totserfee, count(*) AS totrcp,"
-                      " sum(coalesce(amnt, 0) + coalesce(pnlty, 0) + coalesce(service_fee, 0))"
-                      " AS arrear FROM tpx_misc_account WHERE%1"
-                      " GROUP BY usr_cd, receipt_dt ORDER BY usr_cd, receipt_dt")
-                      .arg(condition),
-                  params)
-            : m_cnn.query(
-                  QStringLiteral(
-                      "SELECT row_number() OVER (ORDER BY receipt_dt, receipt_no) AS slno,"
-                      " reg_no, usr_cd, receipt_dt, receipt_no, coalesce(amnt, 0) AS amnt,"
-                      " coalesce(pnlty, 0) AS pnlty, coalesce(service_fee, 0) AS service_fee,"
-                      " coalesce(amnt, 0) + coalesce(pnlty, 0) + coalesce(service_fee, 0)"
-                      " AS totamt FROM tpx_misc_account WHERE%1 ORDER BY receipt_dt, receipt_no")
-                      .arg(condition),
-                  params);
+    return onAccount(
+        range, QStringLiteral("L"),
+        consolidated
+            ? QStringLiteral(
+                  "SELECT usr_cd, receipt_dt, sum(coalesce(amnt, 0)) AS totamount,"
+                  " sum(coalesce(pnlty, 0)) AS totpenelty,"
+                  " sum(coalesce(service_fee, 0)) AS totserfee, count(*) AS totrcp,"
+                  " sum(coalesce(amnt, 0) + coalesce(pnlty, 0) + coalesce(service_fee, 0))"
+                  " AS arrear FROM tpx_misc_account WHERE%1"
+                  " GROUP BY usr_cd, receipt_dt ORDER BY usr_cd, receipt_dt")
+            : QStringLiteral(
+                  "SELECT row_number() OVER (ORDER BY receipt_dt, receipt_no) AS slno,"
+                  " reg_no, usr_cd, receipt_dt, receipt_no, coalesce(amnt, 0) AS amnt,"
+                  " coalesce(pnlty, 0) AS pnlty, coalesce(service_fee, 0) AS service_fee,"
+                  " coalesce(amnt, 0) + coalesce(pnlty, 0) + coalesce(service_fee, 0)"
+                  " AS totamt FROM tpx_misc_account WHERE%1 ORDER BY receipt_dt, receipt_no"));
 }
 
 QVariant RoadTaxStatementGateway::lifetimeTotal(const StatementRange &range)
 {
-    db::Params params;
-    const QString condition = accountWhere(range, QStringLiteral("L"), params);
-    return m_cnn.scalar(
-        QStringLiteral("SELECT sum(coalesce(amnt, 0) + coalesce(pnlty, 0)"
-                       " + coalesce(service_fee, 0)) FROM tpx_misc_account WHERE%1")
-            .arg(condition),
-        params);
+    return onAccount(range, QStringLiteral("L"),
+                     QStringLiteral("SELECT sum(coalesce(amnt, 0) + coalesce(pnlty, 0)"
+                                    " + coalesce(service_fee, 0)) AS total"
+                                    " FROM tpx_misc_account WHERE%1"))
+        .value(QStringLiteral("total"));
 }
 
 } // namespace qeb::taxreports

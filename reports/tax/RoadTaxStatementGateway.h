@@ -64,6 +64,13 @@ public:
     QVariant lifetimeTotal(const StatementRange &range);
 
 private:
+    /// @p sql on the misc desk's receipts (tpx_arrear_tax_collection), its %1 the condition
+    /// of @p range.
+    db::Recordset onCollection(const StatementRange &range, const QString &sql);
+    /// @p sql on the receipts of tax mode @p mode in tpx_misc_account, its %1 the condition
+    /// of @p range.
+    db::Recordset onAccount(const StatementRange &range, const QString &mode, const QString &sql);
+
     db::Connection &m_cnn;
 };
 

@@ -2,6 +2,8 @@
 #include "reports/tax/StatementFamily.h"
 
 #include "app/CashierList.h"
+#include "app/Globals.h"
+#include "app/MainStatus.h"
 #include "app/Today.h"
 #include "platform/ui/DateChecks.h"
 #include "platform/ui/MaskedDateBox.h"
@@ -28,6 +30,36 @@ void loadStatementWindow(app::ReportForm *form, const QString &fillTitle, const 
         ui::addDateCheck(form, fromBox, fromMessage);
     if (!toMessage.isEmpty())
         ui::addDateCheck(form, toBox, toMessage);
+}
+
+app::ReportCheck underStatementTitle(app::ReportCheck check)
+{
+    return check.shownAs(ui::MessageKind::Information, kStatementTitle);
+}
+
+StatementRange rangeOf(const app::ReportForm &form, const QString &from, const QString &to)
+{
+    return {form.date(from), form.date(to),
+            app::CashierList::cashier(form.text(QStringLiteral("cboCashier")))};
+}
+
+StatementHeading headingOf(const app::ReportForm &form)
+{
+    return {form.windowTitle(), form.text(QStringLiteral("cboCashier")),
+            app::globals().strOfficeHead};
+}
+
+app::ReportDeclaration statementDeclaration(const QString &name, const QString &caption)
+{
+    app::ReportDeclaration d;
+    d.name = name;
+    d.caption = caption;
+    d.criteriaFrame = QStringLiteral("Frame1");
+    d.exitCaption = QStringLiteral("&Exit");
+    d.escape = app::ReportEscape::Ignored;
+    d.statusOnClose = QString::fromLatin1(app::kMainMenuStatusText);
+    d.focusHighlight = false;
+    return d;
 }
 
 } // namespace qeb::taxreports

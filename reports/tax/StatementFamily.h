@@ -1,10 +1,13 @@
 // SPDX-License-Identifier: LicenseRef-QEB
 #pragma once
 
-// The controls of the tax statement windows: the typed report dates, and the load that fills
-// the cashier box (app::CashierList) and starts the dates at the server's today.
+// What the tax statement windows share: the typed report dates, the load that fills the
+// cashier box (app::CashierList) and starts the dates at the server's today, their checks'
+// look and the window options they have in common.
 
 #include "app/ReportWindow.h"
+#include "reports/tax/RoadTaxStatementGateway.h"
+#include "reports/tax/StatementReports.h"
 
 #include <QString>
 
@@ -37,5 +40,23 @@ public:
 void loadStatementWindow(app::ReportForm *form, const QString &fillTitle, const QString &from,
                          const QString &fromMessage, const QString &to,
                          const QString &toMessage);
+
+/// The title the range statements show their checks and errors under.
+inline const QString kStatementTitle = QString(ui::kMainWindowTitle);
+
+/// @p check shown with the information icon under kStatementTitle.
+app::ReportCheck underStatementTitle(app::ReportCheck check);
+
+/// The range of the boxes @p from and @p to and of the cashier box.
+StatementRange rangeOf(const app::ReportForm &form, const QString &from, const QString &to);
+/// What the statement prints besides its rows: the window's caption, the cashier box as it
+/// stands and the office heading.
+StatementHeading headingOf(const app::ReportForm &form);
+
+/**
+ * @brief The declaration every range statement starts from: its criteria in "Frame1", Exit
+ * ("&Exit"), Esc ignored, no focus colour, and the main menu's status text back on closing.
+ */
+app::ReportDeclaration statementDeclaration(const QString &name, const QString &caption);
 
 } // namespace qeb::taxreports

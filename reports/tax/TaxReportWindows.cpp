@@ -8,8 +8,13 @@
 #include "reports/tax/frmQryOnLTT.h"
 #include "reports/tax/frmTaxStatus.h"
 #include "reports/tax/ReceiptCheckWindow.h"
-#include "reports/tax/StatementWindows.h"
-#include "reports/tax/VehicleTaxWindows.h"
+#include "reports/tax/frmAddArrTaxRptUserWise.h"
+#include "reports/tax/frmConDiffLifetimeReport.h"
+#include "reports/tax/frmRDTax.h"
+#include "reports/tax/frmRepArTaxAllCashier.h"
+#include "reports/tax/frmTaxClear.h"
+#include "reports/tax/frmTaxPending.h"
+#include "reports/tax/frmTaxRefundReport.h"
 
 namespace qeb::taxreports {
 

@@ -8,7 +8,9 @@
 
 #include "desks/tax/MiscAccountDayReport.h"
 #include "desks/tax/MiscDayReport.h"
-#include "desks/tax/TaxCollectionReceipts.h"
+#include "desks/tax/TaxArrearReceiptPrinter.h"
+#include "desks/tax/TaxLifetimeReceiptPrinter.h"
+#include "desks/tax/TaxMiscReceiptPrinter.h"
 #include "desks/tax/TaxLifetimeGateway.h"
 #include "desks/tax/TaxMiscCancelGateway.h"
 
@@ -330,11 +332,11 @@ TEST_F(CollectionRecords, ReceiptCheckFindsLiveReceiptsByVehicleOrNumber)
 TEST(CollectionReceipts, EveryValueInItsLabel)
 {
     const report::RenderedDocument life =
-        receipts::lifetime({QStringLiteral("CB020042"), QDate(2024, 3, 5),
-                            QStringLiteral("DW01  0001"), QStringLiteral("1250"),
-                            QStringLiteral("LIFETIME TAX ARREAR"), QStringLiteral("40"),
-                            QStringLiteral("312.5")},
-                           QStringLiteral("OFFICE"))
+        TaxLifetimeReceiptPrinter::fill({QStringLiteral("CB020042"), QDate(2024, 3, 5),
+                                         QStringLiteral("DW01  0001"), QStringLiteral("1250"),
+                                         QStringLiteral("LIFETIME TAX ARREAR"),
+                                         QStringLiteral("40"), QStringLiteral("312.5")},
+                                        QStringLiteral("OFFICE"))
             .render();
     const QString ten(10, QLatin1Char(' '));
     EXPECT_EQ(qeb::test::printed(life, "lblChallanNo"), QStringLiteral("CB020042"));
@@ -349,10 +351,10 @@ TEST(CollectionReceipts, EveryValueInItsLabel)
     EXPECT_EQ(qeb::test::printed(life, "lblRTOName"), QStringLiteral("OFFICE"));
 
     const report::RenderedDocument add =
-        receipts::additional({QStringLiteral("CB020042"), QDate(2024, 3, 5),
-                              QStringLiteral("DX01  0001"), QDate(2003, 1, 1), QDate(2003, 9, 15),
-                              QStringLiteral("765"), QStringLiteral("40")},
-                             QStringLiteral("OFFICE"), QDate(2024, 3, 5))
+        TaxArrearReceiptPrinter::fillAdditional(
+            {QStringLiteral("CB020042"), QDate(2024, 3, 5), QStringLiteral("DX01  0001"),
+             QDate(2003, 1, 1), QDate(2003, 9, 15), QStringLiteral("765"), QStringLiteral("40")},
+            QStringLiteral("OFFICE"), QDate(2024, 3, 5))
             .render();
     EXPECT_TRUE(qeb::test::printed(add, "lblTotAmt").contains(QStringLiteral("805/-")));
     EXPECT_EQ(qeb::test::printed(add, "lblTaxPeriod"), QString(30, QLatin1Char(' ')) + QStringLiteral("01-Jan-2003")
@@ -362,12 +364,12 @@ TEST(CollectionReceipts, EveryValueInItsLabel)
     EXPECT_EQ(qeb::test::printed(add, "Label2"), QString());
     EXPECT_EQ(qeb::test::printed(add, "lblReprintDate"), QStringLiteral("05-Mar-2024"));
 
-    receipts::MiscValues m{QStringLiteral(" DCR/1 "), QStringLiteral("200"), QString(), QString(),
+    TaxMiscReceiptValues m{QStringLiteral(" DCR/1 "), QStringLiteral("200"), QString(), QString(),
                            QStringLiteral("CB0242"), QStringLiteral("IDP"),
                            QStringLiteral("__/__/____"), QStringLiteral("__/__/____"), QString(),
                            QStringLiteral("40"), QStringLiteral("0"), QStringLiteral("240")};
     const report::RenderedDocument lic =
-        receipts::misc(m, QStringLiteral("OFFICE"), QDate(2024, 3, 5), QStringLiteral("03:45 PM"))
+        TaxMiscReceiptPrinter::fill(m, QStringLiteral("OFFICE"), QDate(2024, 3, 5), QStringLiteral("03:45 PM"))
             .render();
     EXPECT_EQ(qeb::test::printed(lic, "Label7"), QStringLiteral("DCR/1"));
     EXPECT_EQ(qeb::test::printed(lic, "lblAmount"), QStringLiteral(" Amount :: Rs. 200"));
@@ -380,7 +382,7 @@ TEST(CollectionReceipts, EveryValueInItsLabel)
     EXPECT_EQ(qeb::test::printed(lic, "Label5"), QStringLiteral(" Total :: Rs. 240"));
     EXPECT_EQ(qeb::test::printed(lic, "lblRcptTime"), QStringLiteral("03:45 PM"));
     m.head = QStringLiteral("Lamination Fees");
-    EXPECT_EQ(qeb::test::printed(receipts::misc(m, QString(), QDate(2024, 3, 5), QString()).render(), "Label6"),
+    EXPECT_EQ(qeb::test::printed(TaxMiscReceiptPrinter::fill(m, QString(), QDate(2024, 3, 5), QString()).render(), "Label6"),
               QStringLiteral(" Service Fees:: Rs. 40"));
 }
 

@@ -4,8 +4,12 @@
 #include "app/DayText.h"
 #include "tests/desks/tax/CollectionFixture.h"
 
-#include "desks/tax/MiscAccountReportWindows.h"
-#include "desks/tax/MiscWindows.h"
+#include "desks/tax/CaptionOverBoxes.h"
+#include "desks/tax/frmAddArrTaxRpt.h"
+#include "desks/tax/frmDiffLifetimeReport.h"
+#include "desks/tax/frmMISCRcptChk.h"
+#include "desks/tax/frmReportTAXARREAR.h"
+#include "desks/tax/frmTAXARREARCancel.h"
 #include "desks/tax/frmArrearAddTax.h"
 #include "desks/tax/frmArrearTaxCollection.h"
 #include "desks/tax/frmCancelDiffOneTime2Lifetime.h"
@@ -479,6 +483,33 @@ TEST_F(CollectionWindows, MiscDeskFrameCaptionIsTheStoredOneUntilACounterIsChose
     pick("cmbCNTR", QStringLiteral("FEES"));
     EXPECT_EQ(frame->title(), QStringLiteral("FEES HEAD ") + QString(53, QLatin1Char('-'))
                                   + QStringLiteral("Regn No :"));
+}
+
+// The one caption of the five amount boxes keeps its text, and each of its words stands over
+// its own box.
+TEST_F(CollectionWindows, MiscDeskAmountCaptionStandsWordByWordOverItsBoxes)
+{
+    QWidget *window = open(new frmArrearTaxCollection);
+    EXPECT_EQ(label("Label5"),
+              QStringLiteral("AMOUNT    FINE    Service Fee Postal Fee     TOTAL :"));
+    auto *caption = child<CaptionOverBoxes>("Label5");
+    const struct
+    {
+        const char *word;
+        const char *box;
+    } parts[] = {{"AMOUNT", "txtAmount"}, {"FINE", "FINE"}, {"Service Fee", "sfee"},
+                 {"Postal Fee", "pFee"}, {"TOTAL :", "gt"}};
+    ASSERT_EQ(caption->partCount(), int(std::size(parts)));
+    for (int i = 0; i < caption->partCount(); ++i) {
+        SCOPED_TRACE(parts[i].word);
+        EXPECT_EQ(caption->partText(i), QLatin1String(parts[i].word));
+        auto *box = child<QWidget>(parts[i].box);
+        const QRect word = caption->partRect(i).translated(caption->mapTo(window, QPoint()));
+        const QRect under(box->mapTo(window, QPoint()), box->size());
+        EXPECT_GE(word.left(), under.left());
+        EXPECT_LE(word.right(), under.right());
+        EXPECT_LE(word.bottom(), under.top());
+    }
 }
 
 // Every key typed re-decides Generate by the owner's name, in the name box too; Tab, which

@@ -3,7 +3,7 @@
 // footer equals the sum of its printed rows.
 #include "tests/reports/tax/TaxReportsFixture.h"
 
-#include "reports/tax/CollectionStatements.h"
+#include "reports/tax/StatementReports.h"
 
 namespace qeb::taxreports::test {
 namespace {
@@ -21,16 +21,16 @@ StatementHeading heading()
 
 TEST_F(Statements, MiscStatementCountsValidReceiptsAndListsTheCancelled)
 {
-    MiscStatement statement(cnn());
+    MiscStatementReport statement(cnn());
     const StatementRange one{kJuly5, kJuly7, QStringLiteral("CASHIER1")};
     const StatementRange all{kJuly5, kJuly7, QString()};
     EXPECT_TRUE(statement.anyValid(one));
-    const MiscStatement::Totals totals = statement.totals(one);
+    const MiscStatementReport::Totals totals = statement.totals(one);
     EXPECT_EQ(totals.count, 3);
     EXPECT_EQ(totals.sum.toDouble(), 450);
-    EXPECT_EQ(MiscStatement::cancelledText(statement.cancelled(one)),
+    EXPECT_EQ(MiscStatementReport::cancelledText(statement.cancelled(one)),
               QStringLiteral("CANCELLED :   MQ120004, MQ120007,"));
-    EXPECT_EQ(MiscStatement::cancelledText(statement.cancelled({kJuly5, kJuly5, QString()})),
+    EXPECT_EQ(MiscStatementReport::cancelledText(statement.cancelled({kJuly5, kJuly5, QString()})),
               QStringLiteral("CANCELLED :  "));
     EXPECT_EQ(statement.totals(all).count, 4);
     // A cashier whose receipts of the range are all cancelled has nothing to show.
@@ -57,7 +57,7 @@ TEST_F(Statements, MiscStatementCountsValidReceiptsAndListsTheCancelled)
 
 TEST_F(Statements, HeadWiseSplitsThePostalFeeOff)
 {
-    MiscStatement statement(cnn());
+    MiscStatementReport statement(cnn());
     const auto printout = statement.headWise({kJuly5, kJuly5, QStringLiteral("CASHIER1")}, heading());
     ASSERT_TRUE(printout);
     const report::RenderedDocument doc = printout->render();
@@ -96,7 +96,7 @@ TEST_F(Statements, HeadWiseSplitsThePostalFeeOff)
 
 TEST_F(Statements, AdditionalArrearInBothForms)
 {
-    MiscAccountStatement statement(cnn());
+    MiscAccountStatementReport statement(cnn());
     const StatementRange all{QDate(1999, 8, 1), QDate(1999, 8, 3), QString()};
     const auto detail = statement.additional(all, false, heading());
     ASSERT_TRUE(detail);
@@ -131,7 +131,7 @@ TEST_F(Statements, AdditionalArrearInBothForms)
 
 TEST_F(Statements, LifetimeConsolidatedForAllAndDetailForOne)
 {
-    MiscAccountStatement statement(cnn());
+    MiscAccountStatementReport statement(cnn());
     const auto cons = statement.lifetime({QDate(1999, 9, 1), QDate(1999, 9, 2), QString()}, heading());
     ASSERT_TRUE(cons);
     const report::RenderedDocument consDoc = cons->render();

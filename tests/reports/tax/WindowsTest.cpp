@@ -13,8 +13,13 @@
 #include "reports/tax/frmMonitorTaxCancel.h"
 #include "reports/tax/frmQryOnLTT.h"
 #include "reports/tax/frmTaxStatus.h"
-#include "reports/tax/StatementWindows.h"
-#include "reports/tax/VehicleTaxWindows.h"
+#include "reports/tax/frmAddArrTaxRptUserWise.h"
+#include "reports/tax/frmConDiffLifetimeReport.h"
+#include "reports/tax/frmRDTax.h"
+#include "reports/tax/frmRepArTaxAllCashier.h"
+#include "reports/tax/frmTaxClear.h"
+#include "reports/tax/frmTaxPending.h"
+#include "reports/tax/frmTaxRefundReport.h"
 #include "shell/MenuCatalogue.h"
 #include "tests/support/MainWindowStandIn.h"
 
@@ -673,8 +678,11 @@ TEST_F(StatementChecks, MiscCollectionStatement)
     click("cmdCounterWise");
     ASSERT_EQ(m_previews.size(), 1u);
     EXPECT_EQ(printed(shown(), "lblTotal"), QStringLiteral("450"));
+    // Only Print Detail opens maximised.
+    EXPECT_EQ(m_previews.back().mode, report::PreviewMode::Modal);
     click("cmdGen");
     ASSERT_EQ(m_previews.size(), 2u);
+    EXPECT_EQ(m_previews.back().mode, report::PreviewMode::ModalMaximized);
     EXPECT_EQ(printed(shown(), "lbluser"), QStringLiteral("CASHIER1"));
     m_window->close();
     EXPECT_EQ(mainWindow.statusText(), QStringLiteral("Main Menu Of Regional Dorum"));

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: LicenseRef-QEB
-#include "reports/tax/CollectionStatements.h"
+#include "reports/tax/StatementReports.h"
 
 #include "app/AmountInWords.h"
 #include "app/CashierList.h"
@@ -28,22 +28,22 @@ QString rupeesInWords(double amount, const QString &closing)
     return QStringLiteral("(Rs. ") + app::amountToWords(amount, QStringLiteral("Paisa")) + closing;
 }
 
-bool MiscStatement::anyValid(const StatementRange &range)
+bool MiscStatementReport::anyValid(const StatementRange &range)
 {
     return m_gateway.anyValid(range);
 }
 
-MiscStatement::Totals MiscStatement::totals(const StatementRange &range)
+MiscStatementReport::Totals MiscStatementReport::totals(const StatementRange &range)
 {
     return m_gateway.totals(range);
 }
 
-db::Recordset MiscStatement::cancelled(const StatementRange &range)
+db::Recordset MiscStatementReport::cancelled(const StatementRange &range)
 {
     return m_gateway.cancelled(range);
 }
 
-QString MiscStatement::cancelledText(const db::Recordset &cancelled)
+QString MiscStatementReport::cancelledText(const db::Recordset &cancelled)
 {
     QString text = QStringLiteral("CANCELLED :  ");
     for (const db::Recordset::Row &row : cancelled.rows())
@@ -51,12 +51,12 @@ QString MiscStatement::cancelledText(const db::Recordset &cancelled)
     return text;
 }
 
-db::Recordset MiscStatement::list(const StatementRange &range)
+db::Recordset MiscStatementReport::list(const StatementRange &range)
 {
     return m_gateway.list(range);
 }
 
-std::optional<report::Report> MiscStatement::detail(const StatementRange &range,
+std::optional<report::Report> MiscStatementReport::detail(const StatementRange &range,
                                                     const StatementHeading &heading)
 {
     const db::Recordset rows = m_gateway.detailRows(range);
@@ -83,12 +83,12 @@ std::optional<report::Report> MiscStatement::detail(const StatementRange &range,
     return printout;
 }
 
-db::Recordset MiscStatement::headWiseRows(const StatementRange &range)
+db::Recordset MiscStatementReport::headWiseRows(const StatementRange &range)
 {
     return m_gateway.headWiseRows(range);
 }
 
-std::optional<report::Report> MiscStatement::headWise(const StatementRange &range,
+std::optional<report::Report> MiscStatementReport::headWise(const StatementRange &range,
                                                       const StatementHeading &heading)
 {
     const db::Recordset rows = headWiseRows(range);
@@ -115,7 +115,7 @@ std::optional<report::Report> MiscStatement::headWise(const StatementRange &rang
     return printout;
 }
 
-std::optional<report::Report> MiscAccountStatement::additional(const StatementRange &range,
+std::optional<report::Report> MiscAccountStatementReport::additional(const StatementRange &range,
                                                                bool consolidated,
                                                                const StatementHeading &heading)
 {
@@ -154,7 +154,7 @@ std::optional<report::Report> MiscAccountStatement::additional(const StatementRa
     return printout;
 }
 
-std::optional<report::Report> MiscAccountStatement::lifetime(const StatementRange &range,
+std::optional<report::Report> MiscAccountStatementReport::lifetime(const StatementRange &range,
                                                              const StatementHeading &heading)
 {
     const bool consolidated = range.allCashiers();

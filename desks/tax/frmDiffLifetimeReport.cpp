@@ -1,9 +1,9 @@
 // SPDX-License-Identifier: LicenseRef-QEB
-#include "desks/tax/MiscAccountReportWindows.h"
+#include "desks/tax/frmDiffLifetimeReport.h"
 
 #include "app/Globals.h"
+#include "desks/tax/CashierDayStatement.h"
 #include "desks/tax/MiscAccountDayReport.h"
-#include "desks/tax/frmTaxReport.h"
 #include "platform/db/Connection.h"
 #include "platform/db/Connections.h"
 
@@ -27,24 +27,6 @@ app::ReportDeclaration frmDiffLifetimeReport::declaration()
                  .lifetime(app::globals().strOfficeHead, cnn.serverNow());
          },
          MiscAccountDayReport::lifetimeNoRecordMessage()});
-}
-
-frmAddArrTaxRpt::frmAddArrTaxRpt(QWidget *parent)
-    : app::ReportForm(declaration(), parent)
-{
-}
-
-app::ReportDeclaration frmAddArrTaxRpt::declaration()
-{
-    return cashierDayStatementDeclaration(
-        {QStringLiteral("frmAddArrTaxRpt"), QStringLiteral("Additional Arrear of Tax Daily Report"),
-         app::ReportCriterion::Start::Blank,
-         [](const QDate &day, bool) {
-             return MiscAccountDayReport(db::cnnMain(), app::globals().strCurrentUser, day,
-                                         QStringLiteral("A"))
-                 .additional();
-         },
-         MiscAccountDayReport::additionalNoRecordMessage()});
 }
 
 } // namespace qeb::tax

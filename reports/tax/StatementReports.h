@@ -26,10 +26,10 @@ struct StatementHeading
 
 /// The miscellaneous collection desk's receipts of a range: the on-screen statement, the
 /// detailed printout and the head-wise printout.
-class MiscStatement
+class MiscStatementReport
 {
 public:
-    explicit MiscStatement(db::Connection &connection) : m_gateway(connection) {}
+    explicit MiscStatementReport(db::Connection &connection) : m_gateway(connection) {}
 
     using Totals = StatementTotals;
 
@@ -57,10 +57,10 @@ private:
 };
 
 /// The statements of the additional-arrear (mode A) and lifetime (mode L) receipts.
-class MiscAccountStatement
+class MiscAccountStatementReport
 {
 public:
-    explicit MiscAccountStatement(db::Connection &connection) : m_gateway(connection) {}
+    explicit MiscAccountStatementReport(db::Connection &connection) : m_gateway(connection) {}
 
     /// The additional-arrear statement: one line per receipt, or per cashier and day when
     /// @p consolidated; nothing when the range holds no receipt.

@@ -1,0 +1,17 @@
+// SPDX-License-Identifier: LicenseRef-QEB
+#pragma once
+
+#include "app/ReportWindow.h"
+
+namespace qeb::taxreports {
+
+/// The clearances entered with a remark, one vehicle's details and their printout.
+class frmTaxClear : public app::ReportForm
+{
+    Q_OBJECT
+public:
+    explicit frmTaxClear(QWidget *parent = nullptr);
+    static app::ReportDeclaration declaration();
+};
+
+} // namespace qeb::taxreports
