@@ -215,6 +215,12 @@ public:
 
     /// True when the last connect() was refused for the log-in's rights.
     bool privileged() const { return m_privileged; }
+    /// True when the last connect() could not reach the server at all (read before the
+    /// password is masked, which may stand where the reason does).
+    bool unreachable() const
+    {
+        return m_refusal.isEmpty() && looksUnreachable(connectionErrorText());
+    }
 
     QString connectionErrorText() const
     {
@@ -607,7 +613,7 @@ OpenStatus Connection::open(const ConnectionParams &params, const QString &user,
         session->forgetSettings();
         if (session->privileged())
             return OpenStatus::Privileged;
-        return looksUnreachable(m_openError) ? OpenStatus::Unreachable : OpenStatus::Refused;
+        return session->unreachable() ? OpenStatus::Unreachable : OpenStatus::Refused;
     }
     m_session = std::move(session);
     m_statements = 0;
