@@ -115,17 +115,15 @@ TEST_F(HeadMapping, EveryMiscellaneousHeadOfTheDemoHasItsAccountHead)
                   " WHERE headno IS NOT NULL AND NOT EXISTS (SELECT 1 FROM action_head a"
                   " WHERE a.pur_cd = '50' || b.headno)")),
               0);
-    const QMap<QString, QStringList> today = heads(Source::Qeb, this->today());
-    const Head table[] = {
-        {Source::Qeb, "MISC. LAMINATION FEES", {"100", "0", "100"}, "head 80"},
-        {Source::Qeb, "MISC. INTERNATIONAL DRIVING PERMIT", {"200", "10", "210"}, "head 15"},
-        {Source::Qeb, "MISC. OTHER FEES", {"90", "0", "90"},
-         "head 84 of both cashiers, the cancelled receipt left out"},
+    // Head 80, head 15, and head 84 of both cashiers (its cancelled receipt left out).
+    const QMap<QString, QStringList> expected = {
+        {QStringLiteral("MISC. LAMINATION FEES"), {"100", "0", "100"}},
+        {QStringLiteral("MISC. INTERNATIONAL DRIVING PERMIT"), {"200", "10", "210"}},
+        {QStringLiteral("MISC. OTHER FEES"), {"90", "0", "90"}},
     };
-    for (const Head &h : table) {
-        SCOPED_TRACE(h.why);
-        EXPECT_EQ(today.value(QString::fromLatin1(h.head)), h.amounts);
-    }
+    const QMap<QString, QStringList> today = heads(Source::Qeb, this->today());
+    for (auto it = expected.cbegin(); it != expected.cend(); ++it)
+        EXPECT_EQ(today.value(it.key()), it.value()) << it.key().toStdString();
 }
 
 class AccountHeadWindow : public CashFixture
