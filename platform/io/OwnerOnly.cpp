@@ -6,6 +6,8 @@
 #include <QFileInfo>
 #include <QStringList>
 
+#include <utility>
+
 namespace qeb::io {
 
 bool makeOwnerOnlyFolder(const QString &path)
