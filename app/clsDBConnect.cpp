@@ -70,7 +70,11 @@ int clsDBConnect::dbConnect()
         CONNECT();
         return Connected;
     } catch (const ConnectError &e) {
-        return e.status() == db::OpenStatus::Unreachable ? Unreachable : Failed;
+        switch (e.status()) {
+        case db::OpenStatus::Unreachable: return Unreachable;
+        case db::OpenStatus::Privileged: return Privileged;
+        default: return Failed;
+        }
     } catch (...) {
         return Failed;
     }
@@ -79,8 +83,11 @@ int clsDBConnect::dbConnect()
 void clsDBConnect::CONNECT()
 {
     db::Connection &cnn = db::cnnMain();
-    const db::OpenStatus status
-        = cnn.open(db::ConnectionParams::fromString(strConnection()), strUserID, strPassword);
+    // The upkeep runs whatever the log-in's search path finds: on a stronger log-in than the
+    // program's own, what another log-in planted there would run with those rights.
+    const db::OpenStatus status = cnn.open(db::ConnectionParams::fromString(strConnection()),
+                                           strUserID, strPassword, db::SearchPath::Server,
+                                           db::LogIn::Ordinary);
     if (status != db::OpenStatus::Opened)
         throw ConnectError(cnn.openError(), status);
     // Each step catches its own failures: the upkeep never stops a logon, but what failed

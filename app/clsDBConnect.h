@@ -45,6 +45,9 @@ public:
         NoConnectionString = -1, ///< no connection string and no known database type
         Failed = -2,             ///< refused log-in, no such database, ...
         Unreachable = -3,        ///< the server could not be reached
+        /// The log-in may do more than the program's own (db::LogIn::Ordinary): the
+        /// connection was closed before the upkeep ran anything.
+        Privileged = -4,
     };
 
     int dbType = 0;
@@ -70,7 +73,8 @@ public:
      * from the parts and returns Failed; the next call connects with it.
      */
     int dbConnect();
-    /// Opens cnnMain and runs the upkeep; throws ConnectError when opening fails. A failed
+    /// Opens cnnMain on an ordinary log-in only (db::LogIn::Ordinary) and runs the upkeep;
+    /// throws ConnectError when opening fails or the log-in is refused. A failed
     /// upkeep step does not stop it: its server error goes to standard error and
     /// upkeepMessage() tells the operator.
     void CONNECT();

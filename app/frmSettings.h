@@ -73,8 +73,6 @@ private:
     /// The settings store refused the values: said once, the window stays open.
     void showUnsavedMessage();
     void closeAndOpen(const QString &logonWindow);
-    /// Runs a handler, showing any unexpected error.
-    void guarded(const std::function<void()> &handler);
 
     QString strRcConnection;
     bool blnRcTested = false;

@@ -17,6 +17,9 @@
 #include <QLineEdit>
 #include <QPushButton>
 
+#include <functional>
+#include <utility>
+
 namespace qeb::app {
 
 namespace {
@@ -68,17 +71,18 @@ void frmSettings::wireActions()
                        static_cast<QWidget *>(cmdCancel2)})
         setSkipsLeaveChecks(w);
 
-    connect(cmdTestCnnOrcl, &QPushButton::clicked, this,
-            [this] { guarded([this] { testConnection(); }); });
-    connect(cmdApply, &QPushButton::clicked, this, [this] { guarded([this] { apply(); }); });
-    connect(cmdCancel, &QPushButton::clicked, this, [this] { guarded([this] { cancel(); }); });
-    connect(Command1, &QPushButton::clicked, this, [this] { guarded([this] { close(); }); });
-    connect(cmdTestCnnOrcl2, &QPushButton::clicked, this,
-            [this] { guarded([this] { testDlOnlyConnection(); }); });
-    connect(cmdApply2, &QPushButton::clicked, this,
-            [this] { guarded([this] { applyDlOnly(); }); });
-    connect(cmdCancel2, &QPushButton::clicked, this,
-            [this] { guarded([this] { cancelDlOnly(); }); });
+    // Every button's handler shows an unexpected error as its description.
+    const std::pair<QPushButton *, std::function<void()>> handlers[] = {
+        {cmdTestCnnOrcl, [this] { testConnection(); }},
+        {cmdApply, [this] { apply(); }},
+        {cmdCancel, [this] { cancel(); }},
+        {Command1, [this] { close(); }},
+        {cmdTestCnnOrcl2, [this] { testDlOnlyConnection(); }},
+        {cmdApply2, [this] { applyDlOnly(); }},
+        {cmdCancel2, [this] { cancelDlOnly(); }},
+    };
+    for (const auto &[button, handler] : handlers)
+        connect(button, &QPushButton::clicked, this, [handler] { app::guarded(handler); });
 
     connect(chkDL, &QCheckBox::clicked, this, [this](bool ticked) {
         if (!ticked)
@@ -94,11 +98,6 @@ void frmSettings::wireActions()
         }
         Frame1->setEnabled(true);
     });
-}
-
-void frmSettings::guarded(const std::function<void()> &handler)
-{
-    app::guarded(handler);
 }
 
 QString frmSettings::connectionStringOf(const Fields &fields, bool trimDatabase)

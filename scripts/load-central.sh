@@ -55,4 +55,4 @@ fi
 args=(-c "SET ROLE \"$user\"")
 for f in "${files[@]}"; do [[ -f $f ]] && args+=(-f "$f"); done
 psql -X -q -v ON_ERROR_STOP=1 -d "$db" "${args[@]}" >/dev/null
-psql -X -q -d "$db" -v u="$user" -f "$root/db/central/grants.sql" >/dev/null
+psql -X -q -d "$db" -v u="$user" -v du="$dl_user" -f "$root/db/central/grants.sql" >/dev/null

@@ -12,6 +12,15 @@
 
 namespace qeb::shell {
 
+QString privilegedLogInMessage()
+{
+    return QStringLiteral("This program works only with its own database log-in. The log-in "
+                          "in the settings may do more (the server's superuser, or a role that "
+                          "may create roles or bypass row security), so the connection was "
+                          "closed before anything ran.\nAsk the administrator for the "
+                          "program's log-in and enter it in the settings.");
+}
+
 bool connectWithSettings(const app::RcSettings &settings)
 {
     app::clsDBConnect connection;
@@ -35,6 +44,9 @@ bool connectWithSettings(const app::RcSettings &settings)
         app::logFailure("the connection at logon", db::DbError(reason));
     if (result == app::clsDBConnect::Unreachable) {
         ui::Messages::critical(QStringLiteral("Please Check Whether Database Server is on?"));
+    } else if (result == app::clsDBConnect::Privileged) {
+        ui::Messages::critical(privilegedLogInMessage());
+        app::deleteRcSettings();
     } else {
         ui::Messages::critical(QStringLiteral("Sorry connection failed.\n"
                                               "Again start the programme and build the "

@@ -1,7 +1,7 @@
 -- Who may do what in a demo, test or benchmark database. Run by the server's superuser in the
 -- database once its files are loaded (scripts/load-central.sh), and again by ./run on a
 -- database made by an older version; running it twice changes nothing.
---   psql -d DBNAME -v u=APPLICATION_ROLE -f db/central/grants.sql
+--   psql -d DBNAME -v u=APPLICATION_ROLE [-v du=LICENCE_ROLE] -f db/central/grants.sql
 --
 -- The application role owns the tables it loaded and those its upkeep creates at connect,
 -- since the upkeep adds and re-types their columns. It owns neither the database nor any
@@ -29,3 +29,14 @@ WHERE nspname !~ '^pg_' AND nspname <> 'information_schema' \gexec
 
 -- Where the upkeep at connect creates its own tables.
 SELECT format('GRANT CREATE ON SCHEMA public, pelorin TO %I', :'u') \gexec
+
+-- The licence-only logon's log-in (the licence system's, LICENCE_ROLE) owns nothing and creates
+-- nothing. Its connection runs the upkeep, which writes the fee heads, the card fee and the
+-- menu catalogue when they are not as the program keeps them, and its main window reads the
+-- office heading. The tables' columns are the program's own log-in's to bring up to date.
+\if :{?du}
+SELECT format('GRANT SELECT, INSERT, UPDATE, DELETE ON tpx_misc_cd, tpx_menu_master TO %I',
+              :'du'),
+       format('GRANT SELECT, UPDATE ON tpx_cardfeesmaster TO %I', :'du'),
+       format('GRANT SELECT ON print_head TO %I', :'du') \gexec
+\endif

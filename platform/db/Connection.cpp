@@ -143,10 +143,12 @@ public:
     ~Session() { finish(); }
 
     void setSettings(const ConnectionParams &params, const QString &user, const QString &password,
-                     SearchPath path)
+                     SearchPath path, LogIn logIn)
     {
         m_keys.clear();
         m_values.clear();
+        m_logIn = logIn;
+        m_password = password;
         auto add = [this](const char *key, const QString &value) {
             if (!value.isEmpty()) {
                 m_keys.emplace_back(key);
@@ -178,8 +180,52 @@ public:
         }
         keys.push_back(nullptr);
         values.push_back(nullptr);
+        m_privileged = false;
+        m_refusal.clear();
         m_pg = PQconnectdbParams(keys.data(), values.data(), 0);
-        return m_pg && PQstatus(m_pg) == CONNECTION_OK;
+        if (!m_pg || PQstatus(m_pg) != CONNECTION_OK)
+            return false;
+        return m_logIn == LogIn::Any || isOrdinary();
+    }
+
+    /// Whether the log-in may do no more than an ordinary one; otherwise the session is ended
+    /// and the refusal kept. The statement names only the server's catalogue and uses no
+    /// operator, so nothing another log-in could create takes part in it.
+    bool isOrdinary()
+    {
+        const Result r(PQexec(m_pg, "SELECT pg_catalog.bool_or(r.rolsuper OR r.rolcreaterole OR "
+                                    "r.rolbypassrls) FROM pg_catalog.pg_roles r "
+                                    "WHERE pg_catalog.pg_has_role(r.oid, 'MEMBER')"));
+        if (statusOf(r) != PGRES_TUPLES_OK || PQntuples(r.get()) != 1) {
+            m_refusal = QStringLiteral("The rights of the log-in could not be read: ")
+                        + (r ? serverErrorText(r.get()) : connectionErrorText());
+        } else if (qstrcmp(PQgetvalue(r.get(), 0, 0), "f") != 0) {
+            m_privileged = true;
+            m_refusal = QStringLiteral("The log-in \"%1\" may do more than the program's own: "
+                                       "it is the server's superuser, may create roles or "
+                                       "bypasses row security, or is a member of such a role.")
+                            .arg(QString::fromUtf8(PQuser(m_pg)));
+        } else {
+            return true;
+        }
+        PQfinish(m_pg);
+        m_pg = nullptr;
+        return false;
+    }
+
+    /// True when the last connect() was refused for the log-in's rights.
+    bool privileged() const { return m_privileged; }
+    /// True when the last connect() could not reach the server at all (read before the
+    /// password is masked, which may stand where the reason does).
+    bool unreachable() const
+    {
+        return m_refusal.isEmpty() && looksUnreachable(connectionErrorText());
+    }
+
+    QString connectionErrorText() const
+    {
+        return m_pg ? clientErrorText(QString::fromUtf8(PQerrorMessage(m_pg)))
+                    : QStringLiteral("The connection could not be created.");
     }
 
     void finish()
@@ -198,12 +244,18 @@ public:
             value.fill('\0');
         m_keys.clear();
         m_values.clear();
+        m_password.fill(QLatin1Char('\0'));
+        m_password.clear();
     }
 
+    /// Why the last connect() failed, with the password masked wherever the client library
+    /// quotes it.
     QString connectionError() const
     {
-        return m_pg ? clientErrorText(QString::fromUtf8(PQerrorMessage(m_pg)))
-                    : QStringLiteral("The connection could not be created.");
+        QString text = m_refusal.isEmpty() ? connectionErrorText() : m_refusal;
+        if (!m_password.isEmpty())
+            text.replace(m_password, QStringLiteral("***"));
+        return text;
     }
 
     bool isBroken() const { return !m_pg || m_ended || PQstatus(m_pg) != CONNECTION_OK; }
@@ -525,6 +577,10 @@ private:
 
     PGconn *m_pg = nullptr;
     bool m_ended = false; ///< the server said it ends the session
+    LogIn m_logIn = LogIn::Any;
+    bool m_privileged = false;
+    QString m_refusal;  ///< why connect() ended a session the server had let in
+    QString m_password; ///< to mask it in the client library's texts
     std::vector<QByteArray> m_keys;
     std::vector<QByteArray> m_values;
     QHash<QString, Statement> m_texts; ///< the statements of texts run as plain QStrings
@@ -546,18 +602,18 @@ Connection::~Connection()
 }
 
 OpenStatus Connection::open(const ConnectionParams &params, const QString &user,
-                            const QString &password, SearchPath path)
+                            const QString &password, SearchPath path, LogIn logIn)
 {
     close();
     m_openError.clear();
     auto session = std::make_unique<Session>();
-    session->setSettings(params, user, password, path);
+    session->setSettings(params, user, password, path, logIn);
     if (!session->connect()) {
         m_openError = session->connectionError();
-        if (!password.isEmpty())
-            m_openError.replace(password, QStringLiteral("***"));
         session->forgetSettings();
-        return looksUnreachable(m_openError) ? OpenStatus::Unreachable : OpenStatus::Refused;
+        if (session->privileged())
+            return OpenStatus::Privileged;
+        return session->unreachable() ? OpenStatus::Unreachable : OpenStatus::Refused;
     }
     m_session = std::move(session);
     m_statements = 0;

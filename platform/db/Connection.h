@@ -23,6 +23,20 @@ enum class OpenStatus {
     Opened,
     Unreachable, ///< the server could not be reached at all
     Refused,     ///< any other failure: log-in refused, no such database, ...
+    /// The server let the log-in in, but it may do more than LogIn::Ordinary allows: the
+    /// connection was closed again before anything ran on it.
+    Privileged,
+};
+
+/// Which log-ins a connection keeps.
+enum class LogIn {
+    Any, ///< whatever the role may do (the role administration's typed log-in, tests' set-up)
+    /// Not the server's superuser, nor a role that may create roles or bypasses row security,
+    /// nor a member of such a role (it could become that role). Checked as the connection
+    /// opens, and opens again, before anything else runs on it: whatever another log-in has
+    /// planted where this one looks names up (an operator, a trigger) would run with those
+    /// rights.
+    Ordinary,
 };
 
 /// Where a session looks up the names a statement leaves unqualified.
@@ -61,10 +75,12 @@ public:
     Connection(const Connection &) = delete;
     Connection &operator=(const Connection &) = delete;
 
-    /// @p path holds for the whole session, also after the connection is opened again.
+    /// @p path and @p logIn hold for the whole session, also after the connection is opened
+    /// again.
     OpenStatus open(const ConnectionParams &params, const QString &user, const QString &password,
-                    SearchPath path = SearchPath::Server);
-    /// The client library's text of the last failed open (never holds the password).
+                    SearchPath path = SearchPath::Server, LogIn logIn = LogIn::Any);
+    /// The client library's text of the last failed open (never holds the password), or why
+    /// a privileged log-in was refused.
     QString openError() const { return m_openError; }
     void close();
     /// True from a successful open() until close(), also while the server has dropped the

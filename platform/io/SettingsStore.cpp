@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: LicenseRef-QEB
 #include "platform/io/SettingsStore.h"
 
+#include "platform/io/OwnerOnly.h"
+
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -22,10 +24,6 @@ QString defaultConfigFolder()
         return xdg;
     return QDir::home().filePath(QStringLiteral(".config"));
 }
-
-constexpr QFile::Permissions kOwnerFolder =
-    QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner;
-constexpr QFile::Permissions kOwnerFile = QFile::ReadOwner | QFile::WriteOwner;
 
 } // namespace
 
@@ -59,14 +57,14 @@ bool SettingsStore::finish(QSettings &settings)
     if (!m_filePath.isEmpty()) {
         // The folder first, so the file is never reachable by others, even while it is new.
         const QString folder = QFileInfo(m_filePath).absolutePath();
-        if (!QDir().mkpath(folder) || !QFile::setPermissions(folder, kOwnerFolder))
+        if (!QDir().mkpath(folder) || !QFile::setPermissions(folder, kOwnerOnlyFolder))
             return false;
     }
     settings.sync();
     if (settings.status() != QSettings::NoError)
         return false;
     if (!m_filePath.isEmpty() && QFile::exists(m_filePath))
-        return QFile::setPermissions(m_filePath, kOwnerFile);
+        return QFile::setPermissions(m_filePath, kOwnerOnlyFile);
     return true;
 }
 

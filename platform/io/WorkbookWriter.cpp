@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: LicenseRef-QEB
 #include "platform/io/WorkbookWriter.h"
 
+#include "platform/io/OwnerOnly.h"
+
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -162,6 +164,15 @@ bool WorkbookWriter::close()
         discard();
         return false;
     }
+    // The library writes into the part file made here, so a new workbook is the user's
+    // alone from its first byte.
+    QFile part(m_partPath);
+    if (!createOwnerOnlyFile(part)) {
+        m_error = QStringLiteral("Cannot save %1: %2").arg(m_path, part.errorString());
+        discard();
+        return false;
+    }
+    part.close();
     const lxw_error result = workbook_close(m_workbook);
     m_workbook = nullptr;
     m_sheet = nullptr;
@@ -177,7 +188,8 @@ bool WorkbookWriter::close()
 
 bool WorkbookWriter::replaceTarget()
 {
-    // An existing file keeps its permissions; the rename replaces it in one step.
+    // An existing file keeps the permissions its owner gave it; the rename replaces it in
+    // one step.
     if (QFileInfo::exists(m_path))
         QFile::setPermissions(m_partPath, QFile::permissions(m_path));
     std::error_code error;

@@ -19,7 +19,8 @@ namespace qeb::io {
  *
  * The workbook is written under a name of its own in the same folder and put in place of
  * the file at the path only when it is whole, so a failed export leaves an earlier file as
- * it was. Destroying an open writer discards its workbook without writing anything.
+ * it was. A new file is open to its owner alone; a replaced one keeps its permissions.
+ * Destroying an open writer discards its workbook without writing anything.
  */
 /// How a cell looks: bold, in a named font (empty: the default), framed by thin borders.
 struct CellStyle

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: LicenseRef-QEB
 #include "platform/print/PrintJob.h"
 
+#include "platform/io/OwnerOnly.h"
+
 #include <QDateTime>
 #include <QDir>
 #include <QFile>
@@ -76,8 +78,10 @@ bool PrintJob::begin()
         return true;
     }
 
+    // Printouts carry the office's business: the folder the job makes, and each file, are
+    // the user's alone.
     const QString folder = printFolder();
-    if (!QDir().mkpath(folder)) {
+    if (!io::makeOwnerOnlyFolder(folder)) {
         m_error = QStringLiteral("The folder %1 cannot be created.").arg(folder);
         return false;
     }
@@ -87,7 +91,7 @@ bool PrintJob::begin()
         const QString path = n == 1 ? stem + QStringLiteral(".pdf")
                                     : QStringLiteral("%1_%2.pdf").arg(stem).arg(n);
         auto file = std::make_unique<QFile>(path);
-        if (file->open(QIODevice::WriteOnly | QIODevice::NewOnly)) {
+        if (io::createOwnerOnlyFile(*file)) {
             m_file = std::move(file);
             m_path = path;
             break;

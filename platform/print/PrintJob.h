@@ -18,7 +18,8 @@ namespace qeb::print {
 /// One print job on the default printer, without a dialog. With no printer
 /// installed, or when QEB_PRINT_DIR is set, the job is written as a PDF file
 /// with a unique name in the print folder instead, and the result carries
-/// its path so the window can tell the operator.
+/// its path so the window can tell the operator. A print folder the job makes, and each
+/// file, are open to their owner alone.
 ///
 /// Usage: begin(), paint on device() with one QPainter (newPage() between
 /// pages), end the painter, then finish().

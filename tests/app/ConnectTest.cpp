@@ -49,6 +49,13 @@ TEST_F(Connect, ResultCodes)
     EXPECT_EQ(m_connection.dbConnect(), clsDBConnect::Failed);
     EXPECT_FALSE(cnn().isOpen());
 
+    // The server's superuser (let in by peer) may do more than the program's own log-in.
+    m_connection.UserName(QStringLiteral("postgres"));
+    m_connection.UserPassword(QString());
+    EXPECT_EQ(m_connection.dbConnect(), clsDBConnect::Privileged);
+    EXPECT_FALSE(cnn().isOpen());
+
+    m_connection.UserName(test::TestDatabase::appUser());
     m_connection.UserPassword(test::TestDatabase::appPassword());
     EXPECT_EQ(m_connection.dbConnect(), clsDBConnect::Connected);
     EXPECT_TRUE(cnn().isOpen());

@@ -108,9 +108,37 @@ TEST_F(LoadCentral, PasswordsStayOffTheCommandLineAndTheEverydayRoleOwnsOnlyTabl
     EXPECT_FALSE(seen.contains(QStringLiteral("App'Pw"))) << seen.toStdString();
     EXPECT_FALSE(seen.contains(QStringLiteral("Dl'Pw"))) << seen.toStdString();
 
-    // The licence role was made with its password whole, quotes and backslash included.
+    // The licence role was made with its password whole, quotes and backslash included. It
+    // may do what the licence-only logon does (the upkeep's reference rows, the office
+    // heading) and nothing more: it owns nothing, creates nowhere, reads no vehicle.
     QString error;
     EXPECT_EQ(logIn(dlUser, dlPassword, &error), db::OpenStatus::Opened) << error.toStdString();
+    {
+        db::ConnectionParams p;
+        p.host = testServerHost();
+        p.database = database;
+        db::Connection licence(QStringLiteral("loadcentral_licence"));
+        ASSERT_EQ(licence.open(p, dlUser, dlPassword), db::OpenStatus::Opened);
+        EXPECT_EQ(licence
+                      .scalar(QStringLiteral(
+                          "SELECT string_agg(table_name || ' ' || privilege_type, ', '"
+                          " ORDER BY table_name, privilege_type)"
+                          " FROM information_schema.table_privileges WHERE grantee = current_user"))
+                      .toString(),
+                  QStringLiteral("print_head SELECT, tpx_cardfeesmaster SELECT, "
+                                 "tpx_cardfeesmaster UPDATE, tpx_menu_master DELETE, "
+                                 "tpx_menu_master INSERT, tpx_menu_master SELECT, "
+                                 "tpx_menu_master UPDATE, tpx_misc_cd DELETE, tpx_misc_cd INSERT, "
+                                 "tpx_misc_cd SELECT, tpx_misc_cd UPDATE"));
+        EXPECT_EQ(licence
+                      .scalar(QStringLiteral(
+                          "SELECT concat_ws(' | ', (SELECT count(*) FROM pg_class WHERE relowner ="
+                          "  (SELECT oid FROM pg_roles WHERE rolname = current_user)),"
+                          " (SELECT count(*) FROM pg_namespace"
+                          "  WHERE has_schema_privilege(oid, 'CREATE')))"))
+                      .toString(),
+                  QStringLiteral("0 | 0"));
+    }
     EXPECT_EQ(logIn(user, QStringLiteral("old"), &error), db::OpenStatus::Opened)
         << error.toStdString();
 

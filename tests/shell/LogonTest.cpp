@@ -5,6 +5,7 @@
 #include "app/StoredSettings.h"
 #include "platform/db/Connection.h"
 #include "platform/db/Connections.h"
+#include "shell/LogonSteps.h"
 #include "shell/SingleInstance.h"
 #include "app/Scramble.h"
 #include "shell/frmLogon.h"
@@ -19,12 +20,14 @@
 #include <QLabel>
 #include <QDir>
 #include <QLockFile>
+#include <QMenu>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QStandardPaths>
 #include <QTest>
 
+#include <algorithm>
 #include <functional>
 
 using qeb::ui::MessageKind;
@@ -104,6 +107,39 @@ INSTANTIATE_TEST_SUITE_P(
                   QStringLiteral("rrrcc(15)=RC Card Receipt - Day Wise Report")}},
         UserMenu{"CLERK1", "clerk123", {}}),
     userMenuName);
+
+// The design shows a submenu heading unless it marks it hidden, whatever its items: "DL Admin"
+// and "Backlog Details" stand for a cashier granted none of their items, and "Modify "
+// stays hidden for a user granted its items.
+TEST_F(Logon, SubmenuHeadingsStandAsTheDesignHasThemWhateverTheirItems)
+{
+    exec(QStringLiteral("INSERT INTO tpx_carduser_master (usr, slno) VALUES ('CASHIER1', 9)"));
+    shell::frmMainMenu *mainMenu = logOn(QStringLiteral("CASHIER1"), QStringLiteral("cash123"));
+    ASSERT_NE(mainMenu, nullptr);
+    const struct
+    {
+        const char *control;
+        int index;
+        bool shown;
+        bool anItemShown;
+    } headings[] = {
+        {"dla", -1, true, false},
+        {"bkdtls", 125, true, false},
+        {"rca", -1, true, false},
+        {"mod", -1, false, true},
+    };
+    for (const auto &h : headings) {
+        SCOPED_TRACE(h.control);
+        QAction *heading = mainMenu->item(QString::fromLatin1(h.control), h.index);
+        ASSERT_NE(heading, nullptr);
+        ASSERT_NE(heading->menu(), nullptr);
+        EXPECT_EQ(heading->isVisible(), h.shown);
+        const QList<QAction *> items = heading->menu()->actions();
+        EXPECT_EQ(std::any_of(items.cbegin(), items.cend(),
+                              [](QAction *a) { return !a->isSeparator() && a->isVisible(); }),
+                  h.anItemShown);
+    }
+}
 
 TEST_F(Logon, AdministratorSeesEveryGrantableItem)
 {
@@ -317,6 +353,82 @@ TEST_F(Logon, RefusedConnectionForgetsTheSettingsAndEnds)
     EXPECT_EQ(endCalls, 1);
 }
 
+// The upkeep at logon finds operators through the log-in's search path, where the program's
+// own role may create: an operator it planted there would run with the rights of whoever logs
+// on. A log-in stronger than the program's own is refused before the upkeep runs anything,
+// by either logon.
+TEST_F(Logon, AStrongerLogInIsRefusedBeforeTheUpkeepRunsAnything)
+{
+    // The everyday role plants an exact match for the comparison of two texts, which notes
+    // each call and whose rights it ran with.
+    exec(QStringLiteral(
+        "CREATE TABLE public.planted_calls (by_role name);"
+        "CREATE FUNCTION public.planted_eq(varchar, varchar) RETURNS boolean LANGUAGE plpgsql"
+        " AS $$BEGIN INSERT INTO public.planted_calls VALUES (current_user);"
+        " RETURN $1::text OPERATOR(pg_catalog.=) $2::text; END$$;"
+        "CREATE OPERATOR public.= (LEFTARG = varchar, RIGHTARG = varchar,"
+        " FUNCTION = public.planted_eq)"));
+    const QString superuser = QStringLiteral("postgres"); // let in by peer, without a password
+    std::vector<std::unique_ptr<QWidget>> windows;
+    const auto load = [&windows](auto *window) {
+        windows.emplace_back(window);
+        return window->load();
+    };
+    const struct
+    {
+        const char *what;
+        std::function<void()> store;
+        std::function<bool()> load;
+    } logons[] = {
+        {"the vehicle-side logon",
+         [&] {
+             app::writeRcSettings({db.params().toString(), QStringLiteral("PostgreSQL"),
+                                   superuser, {}, QStringLiteral("pelorin")});
+         },
+         [&] { return load(new shell::frmLogon); }},
+        {"the licence-only logon",
+         [&] {
+             writeSettings();
+             app::writeDlSettings(
+                 {db.params().toString(), QStringLiteral("PostgreSQL"), superuser, {}, {}});
+         },
+         [&] { return load(new shell::frmLogonPelorin); }},
+    };
+    for (const auto &logon : logons) {
+        SCOPED_TRACE(logon.what);
+        endCalls = 0;
+        logon.store();
+        testing::internal::CaptureStderr();
+        EXPECT_FALSE(logon.load());
+        const std::string stderrText = testing::internal::GetCapturedStderr();
+        EXPECT_NE(stderrText.find("The log-in \"postgres\" may do more than the program's own"),
+                  std::string::npos)
+            << stderrText;
+        EXPECT_EQ(messages.take(),
+                  (QList<MessageRecorder::Message>{
+                      {MessageKind::Critical, kAppTitle, shell::privilegedLogInMessage()}}));
+        EXPECT_FALSE(db::cnnMain().isOpen());
+        EXPECT_FALSE(app::hasRcSettings());
+        EXPECT_EQ(endCalls, 1);
+        shell::releaseSingleInstance();
+    }
+    db.connect(db::cnnMain());
+    EXPECT_EQ(db::cnnMain().scalar(QStringLiteral("SELECT count(*) FROM public.planted_calls"))
+                  .toInt(),
+              0);
+
+    // The plant does lie in the upkeep's way: the program's own log-in calls it, with no more
+    // rights than the role that planted it.
+    writeSettings();
+    std::unique_ptr<shell::frmLogon> own(loadedLogon());
+    ASSERT_TRUE(db::cnnMain().isOpen());
+    EXPECT_EQ(db::cnnMain()
+                  .scalar(QStringLiteral("SELECT string_agg(DISTINCT by_role::text, ',')"
+                                         " FROM public.planted_calls"))
+                  .toString(),
+              TestDatabase::appUser());
+}
+
 TEST_F(Logon, UnreachableServerKeepsTheSettings)
 {
     app::writeRcSettings({QStringLiteral("host=%1 port=5432 dbname=qeb")
@@ -521,6 +633,37 @@ TEST_F(LicenceLogon, RefusedUntilBothSettingsAreStored)
                       {MessageKind::Exclamation, kAppTitle, expected}}));
         EXPECT_TRUE(app::globals().strCurrentUser.isEmpty());
     }
+}
+
+// The demo's licence log-in may do only what the licence-only logon needs (db/central
+// grants), and that is enough once the program's own log-in has brought the database up to
+// date: its upkeep finds nothing it may not do, and the main window reads the office heading.
+TEST_F(LicenceLogon, TheDemosLicenceLogInIsEnough)
+{
+    writeSettings();
+    delete loadedLogon();
+    shell::releaseSingleInstance();
+    messages.clear();
+    app::writeDlSettings({db.params().toString(), QStringLiteral("PostgreSQL"),
+                          QStringLiteral("pelorin"), QStringLiteral("pelorin"), {}});
+    storeLogIn(QStringLiteral("quvo"), QStringLiteral("zex"));
+    std::unique_ptr<shell::frmLogonPelorin> logon(new shell::frmLogonPelorin);
+    testing::internal::CaptureStderr();
+    const bool loaded = logon->load();
+    const std::string stderrText = testing::internal::GetCapturedStderr();
+    ASSERT_TRUE(loaded);
+    EXPECT_EQ(stderrText.find("failed"), std::string::npos) << stderrText;
+    EXPECT_EQ(db::cnnMain().scalar(QStringLiteral("SELECT current_user")).toString(),
+              QStringLiteral("pelorin"));
+    typeLogin(logon.get(), QStringLiteral("quvo"), QStringLiteral("zex"));
+    EXPECT_TRUE(logon->loggedIn());
+    shell::frmMainMenu *mainMenu = shell::frmMainMenu::instance();
+    EXPECT_TRUE(messages.messages().isEmpty())
+        << messages.last().text.toStdString();
+    EXPECT_EQ(mainMenu->windowTitle(),
+              shell::frmMainMenu::designCaption() + QStringLiteral(" - ")
+                  + app::globals().strOfficeHead);
+    EXPECT_FALSE(app::globals().strOfficeHead.isEmpty());
 }
 
 TEST_F(LicenceLogon, RefusedConnectionEnds)

@@ -64,6 +64,9 @@ INSERT INTO action_head (pur_cd, a_head) VALUES
     ('5501', 'ENFORCEMENT FEES'), ('5502', 'ENFORCEMENT TAX.'), ('5503', 'MISC. ACCOUNT TAX'),
     ('5504', 'REFUSAL FINE ACCOUNT'), ('5505', 'SALE OF PRINTED FORMS'),
     ('501', 'ARREAR OF ROAD TAX'), ('505', 'MISC. HEAD FIVE (TOKEN)'),
+    -- Every other miscellaneous head the demo collects (s06b, s12), so its reports add up.
+    ('503', 'MISC. PERMIT FEES'), ('5015', 'MISC. INTERNATIONAL DRIVING PERMIT'),
+    ('5080', 'MISC. LAMINATION FEES'), ('5084', 'MISC. OTHER FEES'),
     ('5049', 'MISC. POSTAL CHARGES'), ('6020', 'LICENCE FEES (LEARNER)'),
     ('6021', 'LICENCE FEES (DRIVING)'), ('110', 'LICENCE POSTAL FEES'),
     ('5509', 'OBSOLETE HEAD (DELETED AT LOAD)');

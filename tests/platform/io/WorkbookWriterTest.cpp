@@ -9,6 +9,8 @@
 
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+
 #include <functional>
 
 namespace qeb::io {
@@ -236,6 +238,22 @@ TEST_F(WorkbookWriterTest, EarlierFileIsReplacedOnlyByAWholeWorkbook)
     // The replaced file keeps the permissions it had.
     EXPECT_EQ(QFile::permissions(target) & ~(QFileDevice::ReadUser | QFileDevice::WriteUser),
               QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ReadGroup);
+}
+
+// An export carries the office's business: with the usual file-mode mask a new file would be
+// open to every local account.
+TEST_F(WorkbookWriterTest, ANewWorkbookIsTheOwnersAlone)
+{
+    const QString target = path(QStringLiteral("new.xlsx"));
+    const mode_t mask = ::umask(022);
+    ASSERT_TRUE(writer.open(target));
+    writer.writeText(0, 0, QStringLiteral("x"));
+    const bool saved = writer.close();
+    ::umask(mask);
+    ASSERT_TRUE(saved) << writer.errorText().toStdString();
+    EXPECT_EQ(QFile::permissions(target) & ~(QFileDevice::ReadUser | QFileDevice::WriteUser),
+              QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+    EXPECT_EQ(SavedWorkbook(target).cells[QStringLiteral("A1")].value, QStringLiteral("x"));
 }
 
 TEST_F(WorkbookWriterTest, WritingWithoutOpeningFails)

@@ -12,6 +12,8 @@
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+
 using namespace qeb::print;
 
 namespace {
@@ -122,6 +124,35 @@ TEST_F(PrintFolderTest, FolderThatCannotBeMadeFailsWithItsName)
     EXPECT_FALSE(r.savedToFile);
     EXPECT_TRUE(r.error.contains(folder)) << r.error.toStdString();
     EXPECT_EQ(r.message(), r.error);
+}
+
+// A printout carries the office's business: with the usual file-mode mask a made folder and
+// a file would be open to every local account.
+TEST_F(PrintFolderTest, FoldersTheJobMakesAndItsFilesAreTheUsersAlone)
+{
+    const QString folder = dir.filePath(QStringLiteral("prints/day"));
+    qputenv("QEB_PRINT_DIR", folder.toLocal8Bit());
+    const mode_t mask = ::umask(022);
+    const PrintResult r = printPages(QStringLiteral("Slip"), {QStringLiteral("x")});
+    ::umask(mask);
+    ASSERT_TRUE(r.ok) << r.error.toStdString();
+    const auto bits = [](const QString &path) {
+        return QFile::permissions(path) & ~(QFileDevice::ReadUser | QFileDevice::WriteUser
+                                            | QFileDevice::ExeUser);
+    };
+    for (const QString &made : {dir.filePath(QStringLiteral("prints")), folder}) {
+        EXPECT_EQ(bits(made),
+                  QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner)
+            << made.toStdString();
+    }
+    EXPECT_EQ(bits(r.filePath), QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+    // A folder that is there already is the owner's to open as he likes.
+    QFile::setPermissions(folder, QFile::permissions(folder) | QFileDevice::ReadGroup
+                                      | QFileDevice::ExeGroup);
+    const PrintResult again = printPages(QStringLiteral("Slip"), {QStringLiteral("y")});
+    ASSERT_TRUE(again.ok) << again.error.toStdString();
+    EXPECT_TRUE(QFile::permissions(folder).testFlag(QFileDevice::ReadGroup));
+    EXPECT_EQ(bits(again.filePath), QFileDevice::ReadOwner | QFileDevice::WriteOwner);
 }
 
 TEST(PrintFolder, DefaultsToPrintsInTheDocumentsFolder)

@@ -43,10 +43,10 @@ protected:
                  .arg(day));
     }
     /// The head rows of a source's statement by head text: fees, fine, total.
-    QMap<QString, QStringList> heads(Source source)
+    QMap<QString, QStringList> heads(Source source, const QDate &day = kDay)
     {
         const BoundStatement s =
-            HeadWiseStatements(source, kDay, kDay, QStringLiteral("pelorin")).heads();
+            HeadWiseStatements(source, day, day, QStringLiteral("pelorin")).heads();
         QMap<QString, QStringList> rows;
         const db::Recordset found = db::cnnMain().query(s.sql, s.params);
         for (const db::Recordset::Row &row : found.rows()) {
@@ -104,6 +104,26 @@ TEST_F(HeadMapping, EachCollectionLandsUnderItsHead)
                                                QString::number(total)}));
     }
     EXPECT_EQ(totals(Source::Dorum).at(0), QStringLiteral("300"));
+}
+
+// A collection whose head has no account-head row is left out of the statement: every
+// miscellaneous head the demo collects has one, so its day's statement adds up.
+TEST_F(HeadMapping, EveryMiscellaneousHeadOfTheDemoHasItsAccountHead)
+{
+    EXPECT_EQ(scalar(QStringLiteral(
+                  "SELECT count(DISTINCT headno) FROM tpx_arrear_tax_collection b"
+                  " WHERE headno IS NOT NULL AND NOT EXISTS (SELECT 1 FROM action_head a"
+                  " WHERE a.pur_cd = '50' || b.headno)")),
+              0);
+    // Head 80, head 15, and head 84 of both cashiers (its cancelled receipt left out).
+    const QMap<QString, QStringList> expected = {
+        {QStringLiteral("MISC. LAMINATION FEES"), {"100", "0", "100"}},
+        {QStringLiteral("MISC. INTERNATIONAL DRIVING PERMIT"), {"200", "10", "210"}},
+        {QStringLiteral("MISC. OTHER FEES"), {"90", "0", "90"}},
+    };
+    const QMap<QString, QStringList> today = heads(Source::Qeb, this->today());
+    for (auto it = expected.cbegin(); it != expected.cend(); ++it)
+        EXPECT_EQ(today.value(it.key()), it.value()) << it.key().toStdString();
 }
 
 class AccountHeadWindow : public CashFixture
