@@ -49,8 +49,6 @@ EnfCaseDisplay::EnfCaseDisplay(ui::Form *parent, QBoxLayout *layout, bool capita
                                const std::function<void()> &lookUp)
     : m_capitals(capitals)
 {
-    parent->setEscapeCloses(false);
-    parent->setFocusHighlight(false);
     auto *grid = new QGridLayout;
     m_number = ui::addRowBox(grid, 0, QStringLiteral("txtENF_NO"), QStringLiteral("Enforcement No :"));
     ui::makeUpperCase(m_number);

@@ -19,8 +19,7 @@ struct EnfCase;
 /**
  * @brief The case number box txtENF_NO (capitals; leaving it looks the case up) and the
  * fourteen disabled boxes in which the approval and the cancellation show an unpaid case: the
- * texts as stored (dates dd.MM.yyyy), the four amounts as 0.00. The window's Enter moves on as
- * Tab does; Esc does nothing.
+ * texts as stored (dates dd.MM.yyyy), the four amounts as 0.00.
  */
 class EnfCaseDisplay
 {

@@ -24,10 +24,9 @@ QString frmEnfApproval::notFoundMessage()
 }
 
 frmEnfApproval::frmEnfApproval(QWidget *parent)
-    : ui::Form(parent)
+    : EnfForm(QStringLiteral("frmEnfApproval"), QStringLiteral("Enforcement Approval"),
+              Focus::Plain, parent)
 {
-    setObjectName(QStringLiteral("frmEnfApproval"));
-    setWindowTitle(QStringLiteral("Enforcement Approval"));
     auto *layout = new QVBoxLayout(this);
     m_display = std::make_unique<EnfCaseDisplay>(this, layout, true, [this] { lookUp(); });
     m_txtENF_NO = m_display->numberBox();

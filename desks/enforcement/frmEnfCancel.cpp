@@ -21,10 +21,9 @@ QString frmEnfCancel::notFoundMessage()
 }
 
 frmEnfCancel::frmEnfCancel(QWidget *parent)
-    : ui::Form(parent)
+    : EnfForm(QStringLiteral("frmEnfCancel"), QStringLiteral("Enforcement Cancelation"),
+              Focus::Plain, parent)
 {
-    setObjectName(QStringLiteral("frmEnfCancel"));
-    setWindowTitle(QStringLiteral("Enforcement Cancelation"));
     auto *layout = new QVBoxLayout(this);
     m_display = std::make_unique<EnfCaseDisplay>(this, layout, false, [this] { lookUp(); });
     m_txtENF_NO = m_display->numberBox();

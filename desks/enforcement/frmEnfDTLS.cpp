@@ -41,14 +41,8 @@ const QStringList &frmEnfDTLS::headers()
 }
 
 frmEnfDTLS::frmEnfDTLS(QWidget *parent)
-    : ui::Form(parent)
+    : EnfForm(QStringLiteral("frmEnfDTLS"), QStringLiteral("    E N F O R C E M E N T     D E T A I L S   ::"), Focus::Yellow, parent)
 {
-    setObjectName(QStringLiteral("frmEnfDTLS"));
-    setWindowTitle(QStringLiteral("    E N F O R C E M E N T     D E T A I L S   ::"));
-    setEscapeCloses(false);
-    // The enforcement windows' focus: light yellow, the text left unselected.
-    setFocusColour(QColor(0xFF, 0xFF, 0xC0));
-    setFocusSelectsText(false);
 
     auto *layout = new QVBoxLayout(this);
     auto *top = new QHBoxLayout;

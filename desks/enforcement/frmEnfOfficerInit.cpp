@@ -37,14 +37,11 @@ QComboBox *upperCombo(QWidget *parent, const char *name)
 } // namespace
 
 frmEnfOfficerInit::frmEnfOfficerInit(QWidget *parent)
-    : ui::Form(parent)
+    : EnfForm(QStringLiteral("frmEnfOfficerInit"),
+              QStringLiteral("Enforcement  Officer  details  :"), Focus::Plain, parent)
 {
-    setObjectName(QStringLiteral("frmEnfOfficerInit"));
-    setWindowTitle(QStringLiteral("Enforcement  Officer  details  :"));
     // The window handles no keys of its own beyond the capitals of its boxes.
     setEnterMovesFocus(false);
-    setEscapeCloses(false);
-    setFocusHighlight(false);
 
     auto *layout = new QVBoxLayout(this);
     layout->addWidget(ui::addCaption(

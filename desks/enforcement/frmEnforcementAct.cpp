@@ -50,14 +50,8 @@ QLineEdit *gridBox(QWidget *parent, const QString &name)
 } // namespace
 
 frmEnforcementAct::frmEnforcementAct(QWidget *parent)
-    : ui::Form(parent)
+    : EnfForm(QStringLiteral("frmEnforcementAct"), QStringLiteral("E N F O R C E M E N T      E N T R Y    ::"), Focus::Yellow, parent)
 {
-    setObjectName(QStringLiteral("frmEnforcementAct"));
-    setWindowTitle(QStringLiteral("E N F O R C E M E N T      E N T R Y    ::"));
-    setEscapeCloses(false);
-    // The enforcement windows' focus: light yellow, the text left unselected.
-    setFocusColour(QColor(0xFF, 0xFF, 0xC0));
-    setFocusSelectsText(false);
     setFocusSelectsTrimmedText(true);
     buildControls();
     formLoad();

@@ -3,7 +3,7 @@
 
 #include "desks/enforcement/EnfEntryChecks.h"
 #include "app/ReportRefusal.h"
-#include "platform/ui/Form.h"
+#include "desks/enforcement/EnfForm.h"
 
 #include <array>
 #include <optional>
@@ -25,7 +25,7 @@ namespace qeb::enforcement {
 
 /// The case entry: a clerk books a seizure case against a vehicle, with the
 /// officer, the dues and any tax the owner paid at another office.
-class frmEnforcementAct : public ui::Form
+class frmEnforcementAct : public EnfForm
 {
     Q_OBJECT
 
