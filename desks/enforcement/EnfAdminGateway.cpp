@@ -2,6 +2,7 @@
 #include "desks/enforcement/EnfAdminGateway.h"
 
 #include "desks/enforcement/EnfOtherOfficeTax.h"
+#include "desks/enforcement/EnfValues.h"
 #include "platform/db/Connection.h"
 #include "platform/db/Transaction.h"
 
@@ -79,12 +80,7 @@ bool EnfAdminGateway::cancel(const QString &enfNo, const QString &user)
 
 QStringList EnfAdminGateway::offices()
 {
-    QStringList out;
-    const db::Recordset rs =
-        m_cnn.query(QStringLiteral("SELECT arto FROM arto ORDER BY ctid"));
-    for (const auto &row : rs.rows())
-        out << row.at(0).toString();
-    return out;
+    return firstColumn(m_cnn.query(QStringLiteral("SELECT arto FROM arto ORDER BY ctid")));
 }
 
 void EnfAdminGateway::addOtherOfficeTax(const OtherOfficeTax &tax)

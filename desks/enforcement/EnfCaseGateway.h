@@ -117,6 +117,10 @@ public:
 
 private:
     std::optional<EnfCase> first(const QString &where, const QVariantList &params);
+    /// How many cases meet @p where.
+    qint64 count(const QString &where, const QVariantList &params);
+    /// The owner's name of the vehicle of the first case whose @p caseColumn is @p value.
+    QString ownerNameWhere(const char *caseColumn, const QString &value);
 
     db::Connection &m_cnn;
 };

@@ -44,8 +44,9 @@ private:
 
     bool lookUp();
     void officerChosen();
-    bool taxAmountLeft();
-    bool feeAmountLeft();
+    /// Leaving @p amount of a period @p from - @p to; @p head (the fee's) is enabled with it.
+    bool amountLeft(QLineEdit *amount, ui::MaskedDateBox *from, ui::MaskedDateBox *to,
+                    QWidget *next, QWidget *head);
     bool seizureListLeft();
     void rowTotal(int row);
     void grandTotal();
