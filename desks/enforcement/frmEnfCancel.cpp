@@ -61,21 +61,12 @@ void frmEnfCancel::lookUp()
 
 void frmEnfCancel::cancelCase()
 {
-    bool cancelled = false;
-    const bool done = app::guarded(
-        [&] {
-            cancelled = EnfAdminGateway(db::cnnMain())
-                            .cancel(m_txtENF_NO->text(), app::globals().strCurrentUser);
+    m_display->writeCase(
+        [this] {
+            return EnfAdminGateway(db::cnnMain())
+                .cancel(m_txtENF_NO->text(), app::globals().strCurrentUser);
         },
-        ui::MessageKind::Plain);
-    if (!done)
-        return;
-    if (!cancelled) {
-        ui::Messages::information(notFoundMessage(), windowTitle());
-        return;
-    }
-    ui::Messages::information(QStringLiteral("Record Canceled."), windowTitle());
-    m_display->clear();
+        notFoundMessage(), QStringLiteral("Record Canceled."));
 }
 
 } // namespace qeb::enforcement
