@@ -103,8 +103,9 @@ void EnfCaseEditForm::numberChanged()
 
 void EnfCaseEditForm::officerChosen()
 {
-    EnfCaseView::showOfficerCategory(m_boxes.cmbSeizBy->currentText().trimmed(),
-                                     [this](const QString &category) { m_lblGroup->setText(category); });
+    EnfCaseView::showOfficerCategory(
+        m_boxes.cmbSeizBy->currentText().trimmed(),
+        [this](const QString &category) { m_lblGroup->setText(category); });
 }
 
 void EnfCaseEditForm::showCase(const EnfCase &c)
@@ -139,8 +140,9 @@ void EnfCaseEditForm::readInto(EnfCaseGateway::EditedCase &edit, const EditField
 
 void EnfCaseEditForm::tellSaved(const QString &caseNo)
 {
-    ui::Messages::information(QStringLiteral("Successfully saved....\r\nSezure List No. :  ") + caseNo,
-                              QStringLiteral("Update"));
+    ui::Messages::information(
+        QStringLiteral("Successfully saved....\r\nSezure List No. :  ") + caseNo,
+        QStringLiteral("Update"));
 }
 
 } // namespace qeb::enforcement

@@ -43,7 +43,9 @@ const QStringList &frmEnfDTLS::headers()
 }
 
 frmEnfDTLS::frmEnfDTLS(QWidget *parent)
-    : EnfForm(QStringLiteral("frmEnfDTLS"), QStringLiteral("    E N F O R C E M E N T     D E T A I L S   ::"), Focus::Yellow, parent)
+    : EnfForm(QStringLiteral("frmEnfDTLS"),
+              QStringLiteral("    E N F O R C E M E N T     D E T A I L S   ::"),
+              Focus::Yellow, parent)
 {
 
     auto *layout = new QVBoxLayout(this);

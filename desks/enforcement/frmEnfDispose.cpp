@@ -27,7 +27,9 @@ QString frmEnfDispose::notFoundMessage()
 }
 
 frmEnfDispose::frmEnfDispose(QWidget *parent)
-    : EnfForm(QStringLiteral("frmEnfDispose"), QStringLiteral("   E N F O R C E M E N T     D I S P O S E    ::"), Focus::Yellow, parent)
+    : EnfForm(QStringLiteral("frmEnfDispose"),
+              QStringLiteral("   E N F O R C E M E N T     D I S P O S E    ::"),
+              Focus::Yellow, parent)
 {
 
     auto *layout = new QVBoxLayout(this);

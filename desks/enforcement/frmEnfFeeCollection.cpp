@@ -41,7 +41,8 @@ QString frmEnfFeeCollection::changedMessage()
 }
 
 frmEnfFeeCollection::frmEnfFeeCollection(QWidget *parent)
-    : EnfForm(QStringLiteral("frmEnfFeeCollection"), QStringLiteral("Enforcement Fee Collection ::"), Focus::Yellow, parent)
+    : EnfForm(QStringLiteral("frmEnfFeeCollection"),
+              QStringLiteral("Enforcement Fee Collection ::"), Focus::Yellow, parent)
 {
     buildControls();
     showCurrentReceiptNo();

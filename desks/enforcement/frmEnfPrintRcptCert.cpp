@@ -34,7 +34,6 @@ constexpr int kDisposedColumn = 5;
 frmEnfPrintRcptCert::frmEnfPrintRcptCert(QWidget *parent)
     : EnfForm(QStringLiteral("frmEnfPrintRcptCert"), QStringLiteral("  "), Focus::Plain, parent)
 {
-
     auto *layout = new QVBoxLayout(this);
     auto *frame = ui::named(new QGroupBox(this), QStringLiteral("Frame1"));
     auto *grid = new QGridLayout(frame);

@@ -31,7 +31,8 @@ QString frmEnfRcptCancel::notFoundMessage()
 }
 
 frmEnfRcptCancel::frmEnfRcptCancel(QWidget *parent)
-    : EnfForm(QStringLiteral("frmEnfRcptCancel"), QStringLiteral("Enforcement Receipt Cancel ::"), Focus::Yellow, parent)
+    : EnfForm(QStringLiteral("frmEnfRcptCancel"),
+              QStringLiteral("Enforcement Receipt Cancel ::"), Focus::Yellow, parent)
 {
     // Enter acts only in the receipt box, where it looks the receipt up.
     setEnterMovesFocus(false);

@@ -36,7 +36,8 @@ QString selectedEntries(const QListWidget *list)
 } // namespace
 
 frmEnfTyStructure::frmEnfTyStructure(QWidget *parent)
-    : EnfForm(QStringLiteral("frmEnfTyStructure"), QStringLiteral("Enforcement Data Entry :"), Focus::Yellow, parent)
+    : EnfForm(QStringLiteral("frmEnfTyStructure"),
+              QStringLiteral("Enforcement Data Entry :"), Focus::Yellow, parent)
 {
 
     auto *layout = new QVBoxLayout(this);

@@ -50,7 +50,8 @@ QLineEdit *gridBox(QWidget *parent, const QString &name)
 } // namespace
 
 frmEnforcementAct::frmEnforcementAct(QWidget *parent)
-    : EnfForm(QStringLiteral("frmEnforcementAct"), QStringLiteral("E N F O R C E M E N T      E N T R Y    ::"), Focus::Yellow, parent)
+    : EnfForm(QStringLiteral("frmEnforcementAct"),
+              QStringLiteral("E N F O R C E M E N T      E N T R Y    ::"), Focus::Yellow, parent)
 {
     setFocusSelectsTrimmedText(true);
     buildControls();
