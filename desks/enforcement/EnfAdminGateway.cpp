@@ -1,7 +1,9 @@
 // SPDX-License-Identifier: LicenseRef-QEB
 #include "desks/enforcement/EnfAdminGateway.h"
 
+#include "desks/enforcement/EnfCaseGateway.h"
 #include "desks/enforcement/EnfOtherOfficeTax.h"
+#include "desks/enforcement/EnfValues.h"
 #include "platform/db/Connection.h"
 #include "platform/db/Transaction.h"
 
@@ -19,13 +21,7 @@ const QString kCopied = QStringLiteral(
 
 std::optional<EnfCase> EnfAdminGateway::unpaidCase(const QString &enfNo)
 {
-    const db::Recordset rs = m_cnn.query(
-        QStringLiteral("SELECT * FROM tpx_enforcement_trans WHERE enf_no = ?"
-                       " AND receipt_no IS NULL"),
-        {enfNo});
-    if (rs.isEmpty())
-        return std::nullopt;
-    return EnfCase::fromRow(rs);
+    return EnfCaseGateway(m_cnn).byNumber(enfNo, EnfCaseGateway::Stage::NoReceipt);
 }
 
 EnfAdminGateway::Approval EnfAdminGateway::approvalOf(const QString &enfNo, EnfCase *shown)
@@ -79,12 +75,7 @@ bool EnfAdminGateway::cancel(const QString &enfNo, const QString &user)
 
 QStringList EnfAdminGateway::offices()
 {
-    QStringList out;
-    const db::Recordset rs =
-        m_cnn.query(QStringLiteral("SELECT arto FROM arto ORDER BY ctid"));
-    for (const auto &row : rs.rows())
-        out << row.at(0).toString();
-    return out;
+    return firstColumn(m_cnn.query(QStringLiteral("SELECT arto FROM arto ORDER BY ctid")));
 }
 
 void EnfAdminGateway::addOtherOfficeTax(const OtherOfficeTax &tax)

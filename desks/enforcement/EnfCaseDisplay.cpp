@@ -1,10 +1,12 @@
 // SPDX-License-Identifier: LicenseRef-QEB
 #include "desks/enforcement/EnfCaseDisplay.h"
 
+#include "app/Guarded.h"
 #include "app/ValueText.h"
 #include "desks/enforcement/EnfCase.h"
 #include "platform/ui/Controls.h"
 #include "platform/ui/Form.h"
+#include "platform/ui/Messages.h"
 #include "platform/ui/TextBoxes.h"
 
 #include <QBoxLayout>
@@ -47,10 +49,9 @@ QString day(const QDate &date)
 
 EnfCaseDisplay::EnfCaseDisplay(ui::Form *parent, QBoxLayout *layout, bool capitals,
                                const std::function<void()> &lookUp)
-    : m_capitals(capitals)
+    : m_window(parent)
+    , m_capitals(capitals)
 {
-    parent->setEscapeCloses(false);
-    parent->setFocusHighlight(false);
     auto *grid = new QGridLayout;
     m_number = ui::addRowBox(grid, 0, QStringLiteral("txtENF_NO"), QStringLiteral("Enforcement No :"));
     ui::makeUpperCase(m_number);
@@ -103,6 +104,20 @@ void EnfCaseDisplay::clear()
 {
     for (QLineEdit *box : m_boxes)
         box->clear();
+}
+
+void EnfCaseDisplay::writeCase(const std::function<bool()> &write, const QString &notFound,
+                               const QString &written)
+{
+    bool wrote = false;
+    if (!app::guarded([&] { wrote = write(); }, ui::MessageKind::Plain))
+        return;
+    if (!wrote) {
+        ui::Messages::information(notFound, m_window->windowTitle());
+        return;
+    }
+    ui::Messages::information(written, m_window->windowTitle());
+    clear();
 }
 
 } // namespace qeb::enforcement

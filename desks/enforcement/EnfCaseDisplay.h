@@ -19,8 +19,7 @@ struct EnfCase;
 /**
  * @brief The case number box txtENF_NO (capitals; leaving it looks the case up) and the
  * fourteen disabled boxes in which the approval and the cancellation show an unpaid case: the
- * texts as stored (dates dd.MM.yyyy), the four amounts as 0.00. The window's Enter moves on as
- * Tab does; Esc does nothing.
+ * texts as stored (dates dd.MM.yyyy), the four amounts as 0.00.
  */
 class EnfCaseDisplay
 {
@@ -37,7 +36,16 @@ public:
     void clear();
     QLineEdit *box(const char *name) const;
 
+    /**
+     * @brief Runs @p write (a failure is shown in a box without an icon); when it wrote,
+     * tells @p written under the window's title and empties the boxes, otherwise tells
+     * @p notFound.
+     */
+    void writeCase(const std::function<bool()> &write, const QString &notFound,
+                   const QString &written);
+
 private:
+    ui::Form *m_window = nullptr;
     QLineEdit *m_number = nullptr;
     QList<QLineEdit *> m_boxes;
     bool m_capitals = false;

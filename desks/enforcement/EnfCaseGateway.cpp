@@ -85,13 +85,17 @@ std::optional<EnfCase> EnfCaseGateway::byReceipt(const QString &receiptNo)
                  {number, number});
 }
 
+qint64 EnfCaseGateway::count(const QString &where, const QVariantList &params)
+{
+    return m_cnn.scalar(QStringLiteral("SELECT count(*) FROM tpx_enforcement_trans WHERE ") + where,
+                        params)
+        .toLongLong();
+}
+
 bool EnfCaseGateway::receiptShared(const QString &receiptNo)
 {
-    return m_cnn
-               .scalar(QStringLiteral("SELECT count(*) FROM tpx_enforcement_trans"
-                                      " WHERE receipt_no = ?"),
-                       {caseReceiptText(m_cnn, "tpx_enforcement_trans", receiptNo)})
-               .toLongLong()
+    return count(QStringLiteral("receipt_no = ?"),
+                 {caseReceiptText(m_cnn, "tpx_enforcement_trans", receiptNo)})
            > 1;
 }
 
@@ -104,30 +108,27 @@ bool EnfCaseGateway::exists(const QString &enfNo)
 
 int EnfCaseGateway::withoutReceipt(const QString &regnKey)
 {
+    return int(count(QStringLiteral("regn_no = ? AND receipt_no IS NULL"), {regnKey}));
+}
+
+QString EnfCaseGateway::ownerNameWhere(const char *caseColumn, const QString &value)
+{
     return m_cnn
-        .scalar(QStringLiteral("SELECT count(*) FROM tpx_enforcement_trans"
-                               " WHERE regn_no = ? AND receipt_no IS NULL"),
-                {regnKey})
-        .toInt();
+        .scalar(QStringLiteral("SELECT b.o_name FROM tpx_enforcement_trans a"
+                               " JOIN owner b ON a.regn_no = b.regn_no WHERE a.%1 = ? LIMIT 1")
+                    .arg(QLatin1String(caseColumn)),
+                {value})
+        .toString();
 }
 
 QString EnfCaseGateway::ownerNameOfCase(const QString &enfNo)
 {
-    return m_cnn
-        .scalar(QStringLiteral("SELECT b.o_name FROM tpx_enforcement_trans a"
-                               " JOIN owner b ON a.regn_no = b.regn_no WHERE a.enf_no = ?"),
-                {enfNo})
-        .toString();
+    return ownerNameWhere("enf_no", enfNo);
 }
 
 QString EnfCaseGateway::ownerNameOfCaseVehicle(const QString &regnKey)
 {
-    return m_cnn
-        .scalar(QStringLiteral("SELECT b.o_name FROM tpx_enforcement_trans a"
-                               " JOIN owner b ON a.regn_no = b.regn_no WHERE a.regn_no = ?"
-                               " LIMIT 1"),
-                {regnKey})
-        .toString();
+    return ownerNameWhere("regn_no", regnKey);
 }
 
 EnfCaseGateway::CancelOutcome EnfCaseGateway::cancelReceipt(const QString &receiptNo,

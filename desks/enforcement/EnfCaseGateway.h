@@ -32,28 +32,28 @@ public:
         NoReceipt,   ///< no receipt yet, whatever else
     };
 
-    /// The corrections of an unpaid case. A null date keeps the stored one.
-    struct UnpaidEdit
+    /// What both corrections write beside the amounts. A null date keeps the stored one.
+    struct EditedCase
     {
-        double taxAmnt = 0;
-        double penalty = 0;
-        double feeAmnt = 0;
-        double fine = 0;
         QString feesHead;
         QString officer;
         QString category;
         QDate taxFr, taxTo, feesFrom, feesTo, slDate;
     };
 
-    /// The corrections of a disposed case: an empty amount or a null date
-    /// keeps the stored value.
-    struct DisposedEdit
+    /// The corrections of an unpaid case.
+    struct UnpaidEdit : EditedCase
+    {
+        double taxAmnt = 0;
+        double penalty = 0;
+        double feeAmnt = 0;
+        double fine = 0;
+    };
+
+    /// The corrections of a disposed case: an empty amount or head keeps the stored value.
+    struct DisposedEdit : EditedCase
     {
         std::optional<double> taxAmnt, penalty, feeAmnt, fine, serviceFee;
-        QString feesHead; ///< empty keeps the stored head
-        QString officer;
-        QString category;
-        QDate taxFr, taxTo, feesFrom, feesTo, slDate;
         /// What the window read of the case and writes back unchanged.
         EnfCase shown;
     };
@@ -117,6 +117,10 @@ public:
 
 private:
     std::optional<EnfCase> first(const QString &where, const QVariantList &params);
+    /// How many cases meet @p where.
+    qint64 count(const QString &where, const QVariantList &params);
+    /// The owner's name of the vehicle of the first case whose @p caseColumn is @p value.
+    QString ownerNameWhere(const char *caseColumn, const QString &value);
 
     db::Connection &m_cnn;
 };

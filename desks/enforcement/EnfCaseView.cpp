@@ -87,26 +87,32 @@ int EnfCaseView::placeDues(QGridLayout *grid, int row) const
     const auto caption = [frame](const char *text, const char *name = "") {
         return ui::addCaption(frame, QString::fromLatin1(text), QString::fromLatin1(name));
     };
-    grid->addWidget(caption("Tax Amount :", "Label16"), row, 0);
-    grid->addWidget(taxAmt, row, 1);
-    grid->addWidget(caption("From ."), row, 2);
-    grid->addWidget(taxFr, row, 3);
-    grid->addWidget(caption("To ."), row, 4);
-    grid->addWidget(taxTo, row++, 5);
-    grid->addWidget(caption("Penalty Amount :", "Label9"), row, 0);
-    grid->addWidget(penalty, row++, 1);
-    grid->addWidget(caption("Fees Amount :", "Label10"), row, 0);
-    grid->addWidget(feesAmt, row++, 1);
-    grid->addWidget(caption("On Account :", "Label11"), row, 0);
-    grid->addWidget(onAcc, row, 1);
-    grid->addWidget(caption("From ."), row, 2);
-    grid->addWidget(feeFr, row, 3);
-    grid->addWidget(caption("To ."), row, 4);
-    grid->addWidget(feeTo, row++, 5);
-    grid->addWidget(caption("Fine :", "Label14"), row, 0);
-    grid->addWidget(fine, row++, 1);
-    grid->addWidget(caption("Service Fees :", "Label15"), row, 0);
-    grid->addWidget(servFee, row++, 1);
+    const struct
+    {
+        const char *caption;
+        const char *name;
+        QLabel *value;
+        ui::MaskedDateBox *from = nullptr;
+        ui::MaskedDateBox *to = nullptr;
+    } dues[] = {
+        {"Tax Amount :", "Label16", taxAmt, taxFr, taxTo},
+        {"Penalty Amount :", "Label9", penalty},
+        {"Fees Amount :", "Label10", feesAmt},
+        {"On Account :", "Label11", onAcc, feeFr, feeTo},
+        {"Fine :", "Label14", fine},
+        {"Service Fees :", "Label15", servFee},
+    };
+    for (const auto &due : dues) {
+        grid->addWidget(caption(due.caption, due.name), row, 0);
+        grid->addWidget(due.value, row, 1);
+        if (due.from) {
+            grid->addWidget(caption("From ."), row, 2);
+            grid->addWidget(due.from, row, 3);
+            grid->addWidget(caption("To ."), row, 4);
+            grid->addWidget(due.to, row, 5);
+        }
+        ++row;
+    }
     return row;
 }
 

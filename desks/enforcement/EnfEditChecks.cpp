@@ -24,6 +24,30 @@ app::ReportRefusal blank(const char *message, const char *focus)
     return editRefusal(message, "Blank Entry", MessageKind::Critical, focus);
 }
 
+/// The texts with which the unpaid edit refuses the two boxes of a period.
+struct PeriodTexts
+{
+    const char *fromBox, *toBox;
+    const char *fromBlank, *toBlank, *fromInvalid, *toInvalid, *reversed;
+};
+
+/// The unpaid edit's checks of a period: both boxes given, both dates, in order.
+std::optional<app::ReportRefusal> periodRefusal(const DateText &from, const DateText &to,
+                                                const PeriodTexts &t)
+{
+    if (from.isEmpty())
+        return blank(t.fromBlank, t.fromBox);
+    if (to.isEmpty())
+        return blank(t.toBlank, t.toBox);
+    if (!from.isValid())
+        return blank(t.fromInvalid, t.fromBox);
+    if (!to.isValid())
+        return blank(t.toInvalid, t.toBox);
+    if (from.date() > to.date())
+        return editRefusal(t.reversed, "Wrong Entry...", MessageKind::Critical, t.fromBox);
+    return std::nullopt;
+}
+
 } // namespace
 
 DateError::DateError(const QString &text)
@@ -53,32 +77,24 @@ std::optional<app::ReportRefusal> checkUnpaidEdit(const EditFields &f)
 
     const DateText taxFrom(f.taxFrom), taxTo(f.taxTo), feeFrom(f.feeFrom), feeTo(f.feeTo);
     if (readsAs(f.taxAmt) > 0) {
-        if (taxFrom.isEmpty())
-            return blank("Please select 'Tax Amount from date'....", "DTPtaxAmtFr");
-        if (taxTo.isEmpty())
-            return blank("Please select 'Tax Amount to date'....", "DTPtaxAmtTo");
-        if (!taxFrom.isValid())
-            return blank("Invalid 'Tax Amount from date'....", "DTPtaxAmtFr");
-        if (!taxTo.isValid())
-            return blank("Invalid 'Tax Amount to date'....", "DTPtaxAmtTo");
-        if (taxFrom.date() > taxTo.date())
-            return editRefusal("Tax TO DATE cann't be less than tax FROM DATE...!!!",
-                          "Wrong Entry...", MessageKind::Critical, "DTPtaxAmtFr");
+        if (auto refusal = periodRefusal(
+                taxFrom, taxTo,
+                {"DTPtaxAmtFr", "DTPtaxAmtTo", "Please select 'Tax Amount from date'....",
+                 "Please select 'Tax Amount to date'....", "Invalid 'Tax Amount from date'....",
+                 "Invalid 'Tax Amount to date'....",
+                 "Tax TO DATE cann't be less than tax FROM DATE...!!!"}))
+            return refusal;
     }
     if (readsAs(f.feeAmt) > 0) {
         if (f.onAccount.isEmpty())
             return blank("Please select 'On Account' field....", "cmbOnAcc");
-        if (feeFrom.isEmpty())
-            return blank("Please enter 'Fees from date'....", "DTPfeeAmtFr");
-        if (feeTo.isEmpty())
-            return blank("Please enter 'Fees to date'....", "DTPfeeAmtTo");
-        if (!feeFrom.isValid())
-            return blank("Invalid 'Fee Amount from date'....", "DTPfeeAmtFr");
-        if (!feeTo.isValid())
-            return blank("Invalid 'Fee Amount to date'....", "DTPfeeAmtTo");
-        if (feeFrom.date() > feeTo.date())
-            return editRefusal("FEE TO DATE cann't be less than FEE FROM DATE...!!!",
-                          "Wrong Entry...", MessageKind::Critical, "DTPfeeAmtFr");
+        if (auto refusal = periodRefusal(
+                feeFrom, feeTo,
+                {"DTPfeeAmtFr", "DTPfeeAmtTo", "Please enter 'Fees from date'....",
+                 "Please enter 'Fees to date'....", "Invalid 'Fee Amount from date'....",
+                 "Invalid 'Fee Amount to date'....",
+                 "FEE TO DATE cann't be less than FEE FROM DATE...!!!"}))
+            return refusal;
         if (!onAccountHeads().contains(f.onAccount))
             return editRefusal("Please Select ON ACCOUNT from the List....", "Wrong Entry",
                           MessageKind::Information, "cmbOnAcc");

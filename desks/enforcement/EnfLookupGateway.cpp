@@ -2,6 +2,7 @@
 #include "desks/enforcement/EnfLookupGateway.h"
 
 #include "app/SchemaCatalogue.h"
+#include "desks/enforcement/EnfValues.h"
 #include "platform/db/Connection.h"
 
 
@@ -15,11 +16,7 @@ QStringList EnfLookupGateway::officerNames(bool presentOnly)
         sql += QStringLiteral(" AND present = 'Y'");
     // The table's own order: officers are listed as they were entered.
     sql += QStringLiteral(" ORDER BY ctid");
-    QStringList names;
-    const db::Recordset rs = m_cnn.query(sql);
-    for (const auto &row : rs.rows())
-        names << row.at(0).toString();
-    return names;
+    return firstColumn(m_cnn.query(sql));
 }
 
 std::optional<QString> EnfLookupGateway::officerCategory(const QString &name)
@@ -36,12 +33,7 @@ std::optional<QString> EnfLookupGateway::officerCategory(const QString &name)
 
 QStringList EnfLookupGateway::officeNames()
 {
-    QStringList names;
-    const db::Recordset rs =
-        m_cnn.query(QStringLiteral("SELECT arto FROM tpx_enf_arto ORDER BY arto"));
-    for (const auto &row : rs.rows())
-        names << row.at(0).toString();
-    return names;
+    return firstColumn(m_cnn.query(QStringLiteral("SELECT arto FROM tpx_enf_arto ORDER BY arto")));
 }
 
 QString EnfLookupGateway::ownerName(const QString &regnKey)

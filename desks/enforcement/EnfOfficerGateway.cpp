@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: LicenseRef-QEB
 #include "desks/enforcement/EnfOfficerGateway.h"
 
+#include "desks/enforcement/EnfValues.h"
 #include "platform/db/Connection.h"
 #include "platform/db/KeyLock.h"
 #include "platform/db/Transaction.h"
@@ -9,24 +10,16 @@ namespace qeb::enforcement {
 
 QStringList EnfOfficerGateway::groups()
 {
-    QStringList out;
-    const db::Recordset rs = m_cnn.query(QStringLiteral(
+    return firstColumn(m_cnn.query(QStringLiteral(
         "SELECT enf_catagory FROM tpx_enf_officer WHERE enf_catagory IS NOT NULL"
-        " GROUP BY enf_catagory ORDER BY min(ctid)"));
-    for (const auto &row : rs.rows())
-        out << row.at(0).toString();
-    return out;
+        " GROUP BY enf_catagory ORDER BY min(ctid)")));
 }
 
 QStringList EnfOfficerGateway::names()
 {
-    QStringList out;
-    const db::Recordset rs = m_cnn.query(QStringLiteral(
+    return firstColumn(m_cnn.query(QStringLiteral(
         "SELECT enf_officer_name FROM tpx_enf_officer WHERE enf_officer_name IS NOT NULL"
-        " ORDER BY ctid"));
-    for (const auto &row : rs.rows())
-        out << row.at(0).toString();
-    return out;
+        " ORDER BY ctid")));
 }
 
 std::optional<EnfOfficerGateway::Officer> EnfOfficerGateway::find(const QString &name)

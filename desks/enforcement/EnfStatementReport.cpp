@@ -29,9 +29,7 @@ EnfStatementReport::Statement EnfStatementReport::statement(EnfCashierDayGateway
     const EnfCashierDayGateway::Totals totals = receipts.totals(cashier, day);
     s.receiptCount = totals.receiptCount;
     s.cash = totals.cash;
-    const db::Recordset cancels = receipts.cancelledReceipts(cashier, day);
-    for (const auto &row : cancels.rows())
-        s.cancelled << row.at(0).toString();
+    s.cancelled = firstColumn(receipts.cancelledReceipts(cashier, day));
 
     const db::Recordset details = receipts.receipts(cashier, day);
     QVector<report::ReportData::Row> rows;

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: LicenseRef-QEB
 #include "desks/enforcement/EnfValues.h"
 
+#include "platform/db/Recordset.h"
+
 #include <QLocale>
 
 
@@ -47,6 +49,14 @@ QVariant amountParam(const std::optional<double> &value)
 QString slashDate(const QDate &date)
 {
     return date.isValid() ? QLocale::c().toString(date, QStringLiteral("dd/MM/yyyy")) : QString();
+}
+
+QStringList firstColumn(const db::Recordset &rs)
+{
+    QStringList texts;
+    for (const auto &row : rs.rows())
+        texts << row.at(0).toString();
+    return texts;
 }
 
 bool DateText::isEmpty() const

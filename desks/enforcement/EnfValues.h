@@ -5,9 +5,14 @@
 
 #include <QDate>
 #include <QString>
+#include <QStringList>
 #include <QVariant>
 
 #include <optional>
+
+namespace qeb::db {
+class Recordset;
+}
 
 namespace qeb::enforcement {
 
@@ -30,6 +35,9 @@ QVariant amountParam(const std::optional<double> &value);
 
 /// A date as a date box shows it, dd/MM/yyyy; empty for a null date.
 QString slashDate(const QDate &date);
+
+/// The first column of every row of @p rs as text (NULL as empty), in the order given.
+QStringList firstColumn(const db::Recordset &rs);
 
 /// The text of a masked date box ("__/__/____" when nothing is typed) read
 /// the way the case windows test it.

@@ -2,12 +2,14 @@
 #include "desks/enforcement/frmDiffRTO.h"
 
 #include "app/Guarded.h"
+#include "app/ReportRefusal.h"
 #include "app/ValueText.h"
 #include "desks/enforcement/EnfAdminGateway.h"
 #include "desks/enforcement/EnfValues.h"
 #include "platform/db/Connection.h"
 #include "platform/db/Connections.h"
 #include "platform/ui/Controls.h"
+#include "platform/ui/DateChecks.h"
 #include "platform/ui/FormControls.h"
 #include "platform/ui/MaskedDateBox.h"
 #include "platform/ui/Messages.h"
@@ -62,12 +64,9 @@ QLineEdit *amountBox(QWidget *parent, const char *name)
 } // namespace
 
 frmDiffRTO::frmDiffRTO(QWidget *parent)
-    : ui::Form(parent)
+    : EnfForm(QStringLiteral("frmDiffRTO"), QStringLiteral("Diff. RTO Tax Collection"),
+              Focus::Plain, parent)
 {
-    setObjectName(QStringLiteral("frmDiffRTO"));
-    setWindowTitle(QStringLiteral("Diff. RTO Tax Collection"));
-    setEscapeCloses(false);
-    setFocusHighlight(false);
 
     auto *layout = new QVBoxLayout(this);
     auto *grid = new QGridLayout;
@@ -133,51 +132,62 @@ void frmDiffRTO::recomputeTotal()
     m_txtTot->setText(app::plainNumber(readsAs(m_txtTamount->text()) + readsAs(m_txtPamt->text())));
 }
 
-frmDiffRTO::Refusal frmDiffRTO::check(const QDate &today) const
+bool frmDiffRTO::dateAccepted(ui::MaskedDateBox *box, const QString &blank,
+                              const QString &invalid, const QDate &today)
+{
+    if (box->isEmpty()) {
+        app::showRefusal(this, {blank, box->objectName()});
+        return false;
+    }
+    if (!ui::requireDate(box, invalid))
+        return false;
+    if (today.isValid() && box->date() > today) {
+        app::showRefusal(this, {QStringLiteral("Furure date can not be accepted."),
+                                box->objectName()});
+        return false;
+    }
+    return true;
+}
+
+bool frmDiffRTO::passesChecks(const QDate &today)
 {
     const QString office = m_cboRtoName->currentText().trimmed();
-    const auto dateRefusal = [&today](const ui::MaskedDateBox *box, const char *blank,
-                                      const char *invalid, bool notFuture) -> QString {
-        if (box->isEmpty())
-            return QString::fromLatin1(blank);
-        if (!box->isValidDate())
-            return QString::fromLatin1(invalid);
-        if (notFuture && box->date() > today)
-            return QStringLiteral("Furure date can not be accepted.");
-        return QString();
-    };
+    std::optional<app::ReportRefusal> refusal;
     if (office.isEmpty())
-        return {QStringLiteral("Select a RTO/ARTO from list."), QStringLiteral("cboRtoName")};
-    if (!ui::isListed(m_cboRtoName, office))
-        return {QStringLiteral("Invalid RTO/ARTO name."), QStringLiteral("cboRtoName")};
-    if (m_txtRecptNo->text().trimmed().isEmpty())
-        return {QStringLiteral("Receipt no. is mandatory field and can not be blank."),
-                QStringLiteral("txtRecptNo")};
-    QString refusal = dateRefusal(m_mkdRcptDt, "Enter receipt date.", "Invalid receipt date.", true);
-    if (!refusal.isEmpty())
-        return {refusal, QStringLiteral("mkdRcptDt")};
-    refusal = dateRefusal(m_mkdTaxFr, "Enter tax from date.", "Invalid tax from date.", true);
-    if (!refusal.isEmpty())
-        return {refusal, QStringLiteral("mkdTaxFr")};
-    refusal = dateRefusal(m_mkdTaxTo, "Enter tax to date.", "Invalid tax to date.", false);
-    if (!refusal.isEmpty())
-        return {refusal, QStringLiteral("mkdTaxTo")};
-    if (m_mkdTaxFr->date() > m_mkdTaxTo->date())
-        return {QStringLiteral("Tax to date can not be earlier than tax from date."),
-                QStringLiteral("mkdTaxTo")};
-    if (!(readsAs(m_txtTamount->text()) > 0))
-        return {QStringLiteral("invalid tax amount can not be zero."), QStringLiteral("txtTamount")};
-    return {};
+        refusal = {QStringLiteral("Select a RTO/ARTO from list."), QStringLiteral("cboRtoName")};
+    else if (!ui::isListed(m_cboRtoName, office))
+        refusal = {QStringLiteral("Invalid RTO/ARTO name."), QStringLiteral("cboRtoName")};
+    else if (m_txtRecptNo->text().trimmed().isEmpty())
+        refusal = {QStringLiteral("Receipt no. is mandatory field and can not be blank."),
+                   QStringLiteral("txtRecptNo")};
+    if (refusal) {
+        app::showRefusal(this, *refusal);
+        return false;
+    }
+    if (!dateAccepted(m_mkdRcptDt, QStringLiteral("Enter receipt date."),
+                      QStringLiteral("Invalid receipt date."), today)
+        || !dateAccepted(m_mkdTaxFr, QStringLiteral("Enter tax from date."),
+                         QStringLiteral("Invalid tax from date."), today)
+        || !dateAccepted(m_mkdTaxTo, QStringLiteral("Enter tax to date."),
+                         QStringLiteral("Invalid tax to date."), QDate())
+        // The refusal of a reversed period puts the focus on the tax-to date.
+        || !ui::requireDateOrder(m_mkdTaxFr->date(), m_mkdTaxTo->date(), m_mkdTaxTo,
+                                 QStringLiteral("Tax to date can not be earlier than tax from"
+                                                " date.")))
+        return false;
+    if (!(readsAs(m_txtTamount->text()) > 0)) {
+        app::showRefusal(this, {QStringLiteral("invalid tax amount can not be zero."),
+                                QStringLiteral("txtTamount")});
+        return false;
+    }
+    return true;
 }
 
 void frmDiffRTO::save()
 {
     app::guarded([this] {
-        const Refusal refusal = check(db::cnnMain().serverToday());
-        if (!refusal.message.isEmpty()) {
-            app::showRefusal(this, refusal);
+        if (!passesChecks(db::cnnMain().serverToday()))
             return;
-        }
         if (m_txtPamt->text().trimmed().isEmpty())
             m_txtPamt->setText(QStringLiteral("0"));
         EnfAdminGateway::OtherOfficeTax tax;

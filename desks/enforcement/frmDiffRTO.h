@@ -1,8 +1,7 @@
 // SPDX-License-Identifier: LicenseRef-QEB
 #pragma once
 
-#include "platform/ui/Form.h"
-#include "app/ReportRefusal.h"
+#include "desks/enforcement/EnfForm.h"
 
 class QComboBox;
 class QLineEdit;
@@ -17,7 +16,7 @@ namespace qeb::enforcement {
  * @brief The entry of road tax a vehicle's owner paid at another office, stored against the
  * case the window was opened for (its caseNo). No menu item opens it.
  */
-class frmDiffRTO : public ui::Form
+class frmDiffRTO : public EnfForm
 {
     Q_OBJECT
     Q_PROPERTY(QString caseNo READ caseNo WRITE setCaseNo)
@@ -28,12 +27,14 @@ public:
     QString caseNo() const { return m_caseNo; }
     void setCaseNo(const QString &enfNo) { m_caseNo = enfNo; }
 
-    /// The first refusal of the typed fields as its message and the box that gets the focus;
-    /// an empty message when they pass. @p today is the server's date.
-    using Refusal = app::ReportRefusal;
-    Refusal check(const QDate &today) const;
-
 private:
+    /// The save's checks in their order, @p today the server's date: the first that fails
+    /// shows its message and puts the focus in its box.
+    bool passesChecks(const QDate &today);
+    /// The checks of one date box: given (@p blank), a date (@p invalid) and, when @p today
+    /// is valid, not after it.
+    bool dateAccepted(ui::MaskedDateBox *box, const QString &blank, const QString &invalid,
+                      const QDate &today);
     void reset();
     void recomputeTotal();
     void save();

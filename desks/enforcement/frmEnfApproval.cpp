@@ -24,10 +24,9 @@ QString frmEnfApproval::notFoundMessage()
 }
 
 frmEnfApproval::frmEnfApproval(QWidget *parent)
-    : ui::Form(parent)
+    : EnfForm(QStringLiteral("frmEnfApproval"), QStringLiteral("Enforcement Approval"),
+              Focus::Plain, parent)
 {
-    setObjectName(QStringLiteral("frmEnfApproval"));
-    setWindowTitle(QStringLiteral("Enforcement Approval"));
     auto *layout = new QVBoxLayout(this);
     m_display = std::make_unique<EnfCaseDisplay>(this, layout, true, [this] { lookUp(); });
     m_txtENF_NO = m_display->numberBox();
@@ -95,21 +94,12 @@ void frmEnfApproval::lookUp()
 
 void frmEnfApproval::save()
 {
-    bool changed = false;
-    const bool done = app::guarded(
-        [&] {
-            changed = EnfAdminGateway(db::cnnMain())
-                          .setApproved(m_txtENF_NO->text(), m_optApproved->isChecked());
+    m_display->writeCase(
+        [this] {
+            return EnfAdminGateway(db::cnnMain())
+                .setApproved(m_txtENF_NO->text(), m_optApproved->isChecked());
         },
-        ui::MessageKind::Plain);
-    if (!done)
-        return;
-    if (!changed) {
-        ui::Messages::information(notFoundMessage(), windowTitle());
-        return;
-    }
-    ui::Messages::information(QStringLiteral("Record Updated"), windowTitle());
-    m_display->clear();
+        notFoundMessage(), QStringLiteral("Record Updated"));
 }
 
 } // namespace qeb::enforcement

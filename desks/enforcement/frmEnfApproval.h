@@ -2,7 +2,7 @@
 #pragma once
 
 #include "desks/enforcement/EnfCaseDisplay.h"
-#include "platform/ui/Form.h"
+#include "desks/enforcement/EnfForm.h"
 
 #include <memory>
 
@@ -14,7 +14,7 @@ namespace qeb::enforcement {
 
 /// The approval of an unpaid case: approved, the collection desk takes its fee; not
 /// approved, it refuses it.
-class frmEnfApproval : public ui::Form
+class frmEnfApproval : public EnfForm
 {
     Q_OBJECT
 

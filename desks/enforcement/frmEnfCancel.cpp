@@ -21,10 +21,9 @@ QString frmEnfCancel::notFoundMessage()
 }
 
 frmEnfCancel::frmEnfCancel(QWidget *parent)
-    : ui::Form(parent)
+    : EnfForm(QStringLiteral("frmEnfCancel"), QStringLiteral("Enforcement Cancelation"),
+              Focus::Plain, parent)
 {
-    setObjectName(QStringLiteral("frmEnfCancel"));
-    setWindowTitle(QStringLiteral("Enforcement Cancelation"));
     auto *layout = new QVBoxLayout(this);
     m_display = std::make_unique<EnfCaseDisplay>(this, layout, false, [this] { lookUp(); });
     m_txtENF_NO = m_display->numberBox();
@@ -62,21 +61,12 @@ void frmEnfCancel::lookUp()
 
 void frmEnfCancel::cancelCase()
 {
-    bool cancelled = false;
-    const bool done = app::guarded(
-        [&] {
-            cancelled = EnfAdminGateway(db::cnnMain())
-                            .cancel(m_txtENF_NO->text(), app::globals().strCurrentUser);
+    m_display->writeCase(
+        [this] {
+            return EnfAdminGateway(db::cnnMain())
+                .cancel(m_txtENF_NO->text(), app::globals().strCurrentUser);
         },
-        ui::MessageKind::Plain);
-    if (!done)
-        return;
-    if (!cancelled) {
-        ui::Messages::information(notFoundMessage(), windowTitle());
-        return;
-    }
-    ui::Messages::information(QStringLiteral("Record Canceled."), windowTitle());
-    m_display->clear();
+        notFoundMessage(), QStringLiteral("Record Canceled."));
 }
 
 } // namespace qeb::enforcement

@@ -2,7 +2,7 @@
 #pragma once
 
 #include "desks/enforcement/EnfCaseDisplay.h"
-#include "platform/ui/Form.h"
+#include "desks/enforcement/EnfForm.h"
 
 #include <memory>
 
@@ -13,7 +13,7 @@ namespace qeb::enforcement {
 
 /// The cancellation of a case without a receipt: it is copied into the cancel table with the
 /// moment and the user, and removed from the cases.
-class frmEnfCancel : public ui::Form
+class frmEnfCancel : public EnfForm
 {
     Q_OBJECT
 

@@ -2,6 +2,7 @@
 #include "desks/enforcement/frmEnfDTLS.h"
 
 #include "app/Guarded.h"
+#include "app/ReportRefusal.h"
 #include "app/RegnNoKey.h"
 #include "app/Today.h"
 #include "app/ValueText.h"
@@ -9,6 +10,7 @@
 #include "platform/db/Connection.h"
 #include "platform/db/Connections.h"
 #include "platform/ui/Controls.h"
+#include "platform/ui/DateChecks.h"
 #include "platform/ui/DatePicker.h"
 #include "platform/ui/Messages.h"
 #include "platform/ui/ReportListView.h"
@@ -41,14 +43,10 @@ const QStringList &frmEnfDTLS::headers()
 }
 
 frmEnfDTLS::frmEnfDTLS(QWidget *parent)
-    : ui::Form(parent)
+    : EnfForm(QStringLiteral("frmEnfDTLS"),
+              QStringLiteral("    E N F O R C E M E N T     D E T A I L S   ::"),
+              Focus::Yellow, parent)
 {
-    setObjectName(QStringLiteral("frmEnfDTLS"));
-    setWindowTitle(QStringLiteral("    E N F O R C E M E N T     D E T A I L S   ::"));
-    setEscapeCloses(false);
-    // The enforcement windows' focus: light yellow, the text left unselected.
-    setFocusColour(QColor(0xFF, 0xFF, 0xC0));
-    setFocusSelectsText(false);
 
     auto *layout = new QVBoxLayout(this);
     auto *top = new QHBoxLayout;
@@ -129,45 +127,41 @@ void frmEnfDTLS::showFrame(QGroupBox *frame)
 void frmEnfDTLS::search()
 {
     m_ListView1->clearRows();
-    app::guarded([this] {
+    // A search key left blank is refused, the focus back in its box.
+    const auto typed = [this](QLineEdit *box, const QString &refusal) {
+        if (!box->text().trimmed().isEmpty())
+            return true;
+        app::showRefusal(this, {refusal, box->objectName()});
+        return false;
+    };
+    app::guarded([&] {
         EnfDetailsGateway details(db::cnnMain());
         db::Recordset rows;
         if (m_FrameSEZ->isVisible()) {
             m_txtReg->clear();
             app::startAtServerToday({m_DTPicker1, m_DTPicker2});
-            if (m_txtSez->text().trimmed().isEmpty()) {
-                ui::Messages::information(QStringLiteral("Input SEIZURE LIST NO."));
-                m_txtSez->setFocus();
+            if (!typed(m_txtSez, QStringLiteral("Input SEIZURE LIST NO.")))
                 return;
-            }
             rows = details.search(EnfDetailsGateway::Key::SeizureListNo, m_txtSez->text());
         } else if (m_FrameREG->isVisible()) {
             m_txtSez->clear();
             app::startAtServerToday({m_DTPicker1, m_DTPicker2});
-            if (m_txtReg->text().trimmed().isEmpty()) {
-                ui::Messages::information(QStringLiteral("Input Regn. No."));
-                m_txtReg->setFocus();
+            if (!typed(m_txtReg, QStringLiteral("Input Regn. No.")))
                 return;
-            }
             rows = details.search(EnfDetailsGateway::Key::RegnNo, app::regnNoKeyOf(m_txtReg->text()));
         } else if (m_FrameDT->isVisible()) {
             m_txtReg->clear();
             m_txtSez->clear();
-            if (m_DTPicker2->date() < m_DTPicker1->date()) {
-                ui::Messages::information(QStringLiteral("Invalid date combination."));
-                m_DTPicker1->setFocus();
+            if (!ui::requireDateOrder(m_DTPicker1->date(), m_DTPicker2->date(), m_DTPicker1,
+                                      QStringLiteral("Invalid date combination.")))
                 return;
-            }
             rows = details.search(EnfDetailsGateway::Key::SeizureDates, {}, m_DTPicker1->date(),
                                   m_DTPicker2->date());
         } else if (m_optRcptNo->isChecked()) {
             m_txtReg->clear();
             m_txtSez->clear();
-            if (m_txtRcptNo->text().trimmed().isEmpty()) {
-                ui::Messages::information(QStringLiteral("Input receipt no."));
-                m_txtRcptNo->setFocus();
+            if (!typed(m_txtRcptNo, QStringLiteral("Input receipt no.")))
                 return;
-            }
             rows = details.search(EnfDetailsGateway::Key::ReceiptNo, m_txtRcptNo->text());
         } else {
             return;

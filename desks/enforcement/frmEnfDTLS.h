@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: LicenseRef-QEB
 #pragma once
 
-#include "platform/ui/Form.h"
+#include "desks/enforcement/EnfForm.h"
 
 class QGroupBox;
 class QLineEdit;
@@ -20,7 +20,7 @@ namespace qeb::enforcement {
 
 /// The enforcement details enquiry: cases by seizure list number, vehicle, seizure dates or
 /// receipt, with the tax paid at other offices.
-class frmEnfDTLS : public ui::Form
+class frmEnfDTLS : public EnfForm
 {
     Q_OBJECT
 

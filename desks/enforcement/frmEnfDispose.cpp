@@ -27,14 +27,10 @@ QString frmEnfDispose::notFoundMessage()
 }
 
 frmEnfDispose::frmEnfDispose(QWidget *parent)
-    : ui::Form(parent)
+    : EnfForm(QStringLiteral("frmEnfDispose"),
+              QStringLiteral("   E N F O R C E M E N T     D I S P O S E    ::"),
+              Focus::Yellow, parent)
 {
-    setObjectName(QStringLiteral("frmEnfDispose"));
-    setWindowTitle(QStringLiteral("   E N F O R C E M E N T     D I S P O S E    ::"));
-    setEscapeCloses(false);
-    // The enforcement windows' focus: light yellow, the text left unselected.
-    setFocusColour(QColor(0xFF, 0xFF, 0xC0));
-    setFocusSelectsText(false);
 
     auto *layout = new QVBoxLayout(this);
     auto *top = new QHBoxLayout;

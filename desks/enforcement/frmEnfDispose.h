@@ -2,7 +2,7 @@
 #pragma once
 
 #include "desks/enforcement/EnfCaseView.h"
-#include "platform/ui/Form.h"
+#include "desks/enforcement/EnfForm.h"
 
 class QLabel;
 class QLineEdit;
@@ -11,7 +11,7 @@ class QPushButton;
 namespace qeb::enforcement {
 
 /// Disposal: a paid case is marked disposed of once the vehicle is released.
-class frmEnfDispose : public ui::Form
+class frmEnfDispose : public EnfForm
 {
     Q_OBJECT
 

@@ -4,8 +4,6 @@
 #include "app/Guarded.h"
 #include "app/RegnNoKey.h"
 #include "desks/enforcement/EnfCaseGateway.h"
-#include "desks/enforcement/EnfCaseView.h"
-#include "desks/enforcement/EnfEntryChecks.h"
 #include "desks/enforcement/EnfLookupGateway.h"
 #include "desks/enforcement/EnfValues.h"
 #include "platform/db/Connections.h"
@@ -34,23 +32,13 @@ const QString kBlank = QStringLiteral(" ");
 } // namespace
 
 frmEnfEdit::frmEnfEdit(QWidget *parent)
-    : ui::Form(parent)
+    : EnfCaseEditForm(QStringLiteral("frmEnfEdit"),
+                      QStringLiteral("E N F O R C E M E N T      D A T A      E D I T    ::"),
+                      parent)
 {
-    setObjectName(QStringLiteral("frmEnfEdit"));
-    setWindowTitle(QStringLiteral("E N F O R C E M E N T      D A T A      E D I T    ::"));
-    setEscapeCloses(false);
-    // The enforcement windows' focus: light yellow, the text left unselected.
-    setFocusColour(QColor(0xFF, 0xFF, 0xC0));
-    setFocusSelectsText(false);
     setFocusSelectsTrimmedText(true);
-    // Enter moves on only from the boxes that say so (see enterPressedIn()).
-    setEnterMovesFocus(false);
     buildControls();
-    m_boxes.limitToColumns(db::cnnMain());
-
-    m_boxes.clearDates();
-    // An error here ends the opening; the menu item reports it.
-    m_boxes.cmbSeizBy->addItems(EnfLookupGateway(db::cnnMain()).officerNames(false));
+    loadLists();
     m_boxes.cmbSeizBy->setEditText(kBlank);
 }
 
@@ -70,10 +58,7 @@ void frmEnfEdit::buildControls()
     auto *searchRow = new QHBoxLayout;
     m_frameSeizure = new QGroupBox(QStringLiteral("Enter SEIZURE LIST No. ::"), this);
     auto *seizureRow = new QHBoxLayout(m_frameSeizure);
-    m_txtSeizureListNo = ui::named(new QLineEdit(m_frameSeizure),
-                                   QStringLiteral("txtSeizureListNo"));
-    ui::makeUpperCase(m_txtSeizureListNo);
-    seizureRow->addWidget(m_txtSeizureListNo);
+    seizureRow->addWidget(makeNumberBox(m_frameSeizure));
     m_cmdShowOpt1 = ui::addButton(this, QStringLiteral("cmdShowOpt1"), QStringLiteral("&Go >>"));
     seizureRow->addWidget(m_cmdShowOpt1);
     m_frameRegn = new QGroupBox(QStringLiteral("Enter REGN. No. ::"), this);
@@ -124,10 +109,7 @@ void frmEnfEdit::buildControls()
     place(6, 1, "Service Fees :", m_boxes.txtServFee);
     layout->addWidget(frame);
 
-    m_cmdSave = ui::addButton(this, QStringLiteral("cmdSave"), QStringLiteral("&SAVE"));
-    m_cmdClear = ui::addButton(this, QStringLiteral("cmdClear"), QStringLiteral("&CLEAR"));
-    m_cmdExit = ui::addButton(this, QStringLiteral("cmdExit"), QStringLiteral("E&XIT"));
-    layout->addLayout(ui::buttonRow({m_cmdSave, m_cmdClear, m_cmdExit}));
+    layout->addLayout(makeButtons());
     for (QWidget *box : {m_boxes.DTPtaxAmtFr, m_boxes.DTPtaxAmtTo, m_boxes.DTPfeeAmtFr, m_boxes.DTPfeeAmtTo})
         box->setEnabled(false);
 
@@ -145,23 +127,12 @@ void frmEnfEdit::buildControls()
                                          m_boxes.DTPtaxAmtTo, m_boxes.DTPfeeAmtFr,
                                          m_boxes.DTPfeeAmtTo, m_boxes.DTPSeizureDt})
         setFocusStyle(box, FocusStyle::Selected);
-    for (QWidget *box : {static_cast<QWidget *>(m_boxes.txtTaxAmt), static_cast<QWidget *>(m_boxes.txtPenAmt),
-                         static_cast<QWidget *>(m_boxes.txtFeeAmt), static_cast<QWidget *>(m_boxes.txtFine)})
-        addLeaveCheck(box, [this, box] {
-            leaveRule(box);
-            return true;
-        });
-    connect(this, &ui::Form::enterPressed, this, &frmEnfEdit::enterPressedIn);
+    connectControls();
     connect(m_Option1, &QRadioButton::clicked, this, [this] { chooseMode(Mode::SeizureListNo); });
     connect(m_Option2, &QRadioButton::clicked, this, [this] { chooseMode(Mode::RegnNo); });
-    connect(m_txtSeizureListNo, &QLineEdit::textChanged, this, &frmEnfEdit::seizureListChanged);
     connect(m_boxes.txtTaxAmt, &QLineEdit::textChanged, this, &frmEnfEdit::taxChanged);
     connect(m_cmdShowOpt1, &QPushButton::clicked, this, [this] { search(Mode::SeizureListNo); });
     connect(m_cmdShowOpt5, &QPushButton::clicked, this, [this] { search(Mode::RegnNo); });
-    EnfCaseView::whenOfficerPicked(m_boxes.cmbSeizBy, this, [this] { officerChosen(); });
-    connect(m_cmdSave, &QPushButton::clicked, this, &frmEnfEdit::save);
-    connect(m_cmdClear, &QPushButton::clicked, this, &frmEnfEdit::clear);
-    connect(m_cmdExit, &QPushButton::clicked, this, &QWidget::close);
 }
 
 void frmEnfEdit::chooseMode(Mode mode)
@@ -170,30 +141,9 @@ void frmEnfEdit::chooseMode(Mode mode)
     m_frameRegn->setVisible(mode == Mode::RegnNo);
 }
 
-void frmEnfEdit::enterPressedIn(QWidget *control)
+void frmEnfEdit::feeAmountLeft()
 {
-    const QList<QWidget *> moving{m_txtSeizureListNo, m_boxes.cmbOnAcc->lineEdit(), m_boxes.cmbOnAcc,
-                                  m_boxes.txtTaxAmt,        m_boxes.txtPenAmt,            m_boxes.txtFine,
-                                  m_boxes.txtFeeAmt,        m_boxes.DTPfeeAmtFr,          m_boxes.DTPfeeAmtTo};
-    if (!moving.contains(control))
-        return;
-    leaveRule(control);
-    focusNextChild();
-}
-
-void frmEnfEdit::leaveRule(QWidget *box)
-{
-    if (box == m_boxes.txtTaxAmt) {
-        if (!m_boxes.txtTaxAmt->text().isEmpty())
-            ui::setEnabled({m_boxes.DTPtaxAmtFr, m_boxes.DTPtaxAmtTo}, true);
-    } else if (box == m_boxes.txtFeeAmt) {
-        ui::setEnabled({m_boxes.DTPfeeAmtFr, m_boxes.DTPfeeAmtTo},
-                       readsAs(m_boxes.txtFeeAmt->text()) > 0);
-    } else if (box == m_boxes.txtPenAmt || box == m_boxes.txtFine) {
-        auto *amount = static_cast<QLineEdit *>(box);
-        if (amount->text().isEmpty())
-            amount->setText(QStringLiteral("0"));
-    }
+    ui::setEnabled({m_boxes.DTPfeeAmtFr, m_boxes.DTPfeeAmtTo}, readsAs(m_boxes.txtFeeAmt->text()) > 0);
 }
 
 void frmEnfEdit::taxChanged()
@@ -205,13 +155,6 @@ void frmEnfEdit::taxChanged()
     if (m_boxes.txtTaxAmt->text() != QLatin1String("0"))
         m_boxes.txtTaxAmt->setText(QStringLiteral("0"));
     ui::setEnabled({m_boxes.DTPtaxAmtFr, m_boxes.DTPtaxAmtTo}, false);
-}
-
-void frmEnfEdit::seizureListChanged()
-{
-    m_boxes.clearRegnAndAmounts();
-    m_boxes.clearDates();
-    m_cmdSave->setEnabled(false);
 }
 
 QString frmEnfEdit::notFoundMessage() const
@@ -260,28 +203,13 @@ void frmEnfEdit::search(Mode mode)
 
 void frmEnfEdit::load(const EnfCase &c)
 {
-    m_boxes.txtReg->setText(c.regnNo);
-    m_boxes.txtPenAmt->setText(amountText(c.penalty));
-    m_boxes.txtFeeAmt->setText(amountText(c.feeAmnt));
-    m_boxes.txtFine->setText(amountText(c.fine));
+    showCase(c);
+    // The tax rule: "0" for a tax that is empty or not above 0; a blank for no head.
     m_boxes.txtTaxAmt->setText(c.taxAmnt && *c.taxAmnt > 0 ? plainNumber(*c.taxAmnt)
-                                                     : QStringLiteral("0"));
-    m_boxes.DTPfeeAmtFr->setDate(c.feesFrom);
-    m_boxes.DTPfeeAmtTo->setDate(c.feesTo);
-    m_boxes.DTPSeizureDt->setDate(c.slDate);
-    m_boxes.DTPtaxAmtFr->setDate(c.taxFr);
-    m_boxes.DTPtaxAmtTo->setDate(c.taxTo);
-    m_boxes.cmbOnAcc->setEditText(c.feesHead.isEmpty() ? kBlank : c.feesHead);
+                                                           : QStringLiteral("0"));
+    if (c.feesHead.isEmpty())
+        m_boxes.cmbOnAcc->setEditText(kBlank);
     m_txtSzNo->setText(c.enfNo);
-    m_boxes.cmbSeizBy->setEditText(c.enfOfficer);
-    m_lblGroup->setText(c.enfCategory);
-    m_boxes.txtServFee->setText(amountText(c.serviceFee));
-}
-
-void frmEnfEdit::officerChosen()
-{
-    EnfCaseView::showOfficerCategory(m_boxes.cmbSeizBy->currentText().trimmed(),
-                                     [this](const QString &category) { m_lblGroup->setText(category); });
 }
 
 EditFields frmEnfEdit::fields() const
@@ -322,14 +250,7 @@ void frmEnfEdit::save()
         edit.penalty = readsAs(f.penAmt);
         edit.feeAmnt = readsAs(f.feeAmt);
         edit.fine = readsAs(f.fine);
-        edit.feesHead = f.onAccount;
-        edit.officer = f.officer;
-        edit.category = m_lblGroup->text();
-        edit.taxFr = savedDate(f.taxFrom);
-        edit.taxTo = savedDate(f.taxTo);
-        edit.feesFrom = savedDate(f.feeFrom);
-        edit.feesTo = savedDate(f.feeTo);
-        edit.slDate = savedDate(f.seizureDate);
+        readInto(edit, f);
         switch (cases.editUnpaid(m_strLoadedEnfNo, current->rowVersion, edit)) {
         case EnfCaseGateway::EditResult::NotFound:
             ui::Messages::critical(notFoundMessage(), QStringLiteral("Wrong Entry"));
@@ -342,9 +263,7 @@ void frmEnfEdit::save()
         case EnfCaseGateway::EditResult::Saved:
             break;
         }
-        ui::Messages::information(QStringLiteral("Successfully saved....\r\nSezure List No. :  ")
-                                      + m_txtSzNo->text(),
-                                  QStringLiteral("Update"));
+        tellSaved(m_txtSzNo->text());
         m_boxes.clearRegnAndAmounts();
         for (QLineEdit *box : {m_txtRegNo, m_txtSzNo})
             box->clear();

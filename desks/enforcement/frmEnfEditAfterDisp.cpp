@@ -3,8 +3,6 @@
 
 #include "app/Guarded.h"
 #include "desks/enforcement/EnfCaseGateway.h"
-#include "desks/enforcement/EnfCaseView.h"
-#include "desks/enforcement/EnfEntryChecks.h"
 #include "desks/enforcement/EnfLookupGateway.h"
 #include "desks/enforcement/EnfValues.h"
 #include "platform/db/Connection.h"
@@ -45,23 +43,15 @@ QString frmEnfEditAfterDisp::notFoundMessage()
 }
 
 frmEnfEditAfterDisp::frmEnfEditAfterDisp(QWidget *parent)
-    : ui::Form(parent)
+    : EnfCaseEditForm(QStringLiteral("frmEnfEditAfterDisp"),
+                      QStringLiteral("E N F O R C E M E N T      D A T A      E D I T    --   ( "
+                                     " D I S P O S E D      C A S E S  )     ::"),
+                      parent)
 {
-    setObjectName(QStringLiteral("frmEnfEditAfterDisp"));
-    setWindowTitle(QStringLiteral("E N F O R C E M E N T      D A T A      E D I T    --   ( "
-                                  " D I S P O S E D      C A S E S  )     ::"));
-    setEscapeCloses(false);
-    // The enforcement windows' focus: light yellow, the text left unselected.
-    setFocusColour(QColor(0xFF, 0xFF, 0xC0));
-    setFocusSelectsText(false);
-    // Enter moves on only from the boxes that say so (see enterPressedIn()).
-    setEnterMovesFocus(false);
     buildControls();
-    m_boxes.limitToColumns(db::cnnMain());
     for (QWidget *box : m_boxes.dates())
         setFocusStyle(box, ui::Form::FocusStyle::Plain);
-    m_boxes.clearDates();
-    m_boxes.cmbSeizBy->addItems(EnfLookupGateway(db::cnnMain()).officerNames(false));
+    loadLists();
     m_boxes.cmbSeizBy->setCurrentIndex(-1);
     m_boxes.cmbSeizBy->setEditText({});
     m_txtSeizureListNo->setFocus();
@@ -73,9 +63,7 @@ void frmEnfEditAfterDisp::buildControls()
     auto *top = new QHBoxLayout;
     auto *numberFrame = new QGroupBox(QStringLiteral("Enter SEIZURE LIST No. ::"), this);
     auto *numberRow = new QHBoxLayout(numberFrame);
-    m_txtSeizureListNo = ui::named(new QLineEdit(numberFrame), QStringLiteral("txtSeizureListNo"));
-    ui::makeUpperCase(m_txtSeizureListNo);
-    numberRow->addWidget(m_txtSeizureListNo);
+    numberRow->addWidget(makeNumberBox(numberFrame));
     top->addWidget(numberFrame);
     m_cmdShow = ui::addButton(this, QStringLiteral("cmdShow"), QStringLiteral("&Go >>"));
     top->addWidget(m_cmdShow);
@@ -147,10 +135,7 @@ void frmEnfEditAfterDisp::buildControls()
         receiptGrid->addWidget(*box, row++, 1);
     }
     bottom->addWidget(receiptFrame);
-    m_cmdSave = ui::addButton(this, QStringLiteral("cmdSave"), QStringLiteral("&SAVE"));
-    m_cmdClear = ui::addButton(this, QStringLiteral("cmdClear"), QStringLiteral("&CLEAR"));
-    m_cmdExit = ui::addButton(this, QStringLiteral("cmdExit"), QStringLiteral("E&XIT"));
-    bottom->addLayout(ui::buttonRow({m_cmdSave, m_cmdClear, m_cmdExit}));
+    bottom->addLayout(makeButtons());
     layout->addLayout(bottom);
 
     ui::chainTabOrder({m_txtSeizureListNo, m_cmdShow, m_boxes.cmbSeizBy, m_boxes.txtTaxAmt, m_boxes.txtPenAmt,
@@ -166,67 +151,29 @@ void frmEnfEditAfterDisp::buildControls()
             return true;
         return find();
     });
-    for (QLineEdit *box : {m_boxes.txtTaxAmt, m_boxes.txtPenAmt, m_boxes.txtFeeAmt, m_boxes.txtFine})
-        addLeaveCheck(box, [this, box] {
-            leaveRule(box);
-            return true;
-        });
+    connectControls();
     connect(m_boxes.txtTaxAmt, &QLineEdit::textChanged, this, [this] {
         if (m_boxes.txtTaxAmt->text().isEmpty())
             m_boxes.txtTaxAmt->setText(QStringLiteral("0"));
         else
             ui::setEnabled({m_boxes.DTPtaxAmtFr, m_boxes.DTPtaxAmtTo}, true);
     });
-    connect(this, &ui::Form::enterPressed, this, &frmEnfEditAfterDisp::enterPressedIn);
-    connect(m_txtSeizureListNo, &QLineEdit::textChanged, this,
-            &frmEnfEditAfterDisp::numberChanged);
     connect(m_cmdShow, &QPushButton::clicked, this, [this] { find(); });
-    EnfCaseView::whenOfficerPicked(m_boxes.cmbSeizBy, this, [this] { officerChosen(); });
-    connect(m_cmdSave, &QPushButton::clicked, this, &frmEnfEditAfterDisp::save);
-    connect(m_cmdClear, &QPushButton::clicked, this, &frmEnfEditAfterDisp::clear);
-    connect(m_cmdExit, &QPushButton::clicked, this, &QWidget::close);
 }
 
-void frmEnfEditAfterDisp::enterPressedIn(QWidget *control)
+bool frmEnfEditAfterDisp::numberEntered()
 {
-    const QList<QWidget *> moving{m_txtSeizureListNo, m_boxes.txtReg,     m_boxes.txtTaxAmt,
-                                  m_boxes.txtPenAmt,        m_boxes.txtFeeAmt,  m_boxes.txtFine,
-                                  m_boxes.cmbOnAcc,         m_boxes.cmbOnAcc->lineEdit(),
-                                  m_boxes.DTPfeeAmtFr,      m_boxes.DTPfeeAmtTo};
-    if (!moving.contains(control))
-        return;
-    if (control == m_txtSeizureListNo && !m_txtSeizureListNo->text().trimmed().isEmpty()) {
-        if (!find())
-            return;
-        if (focusWidget() != m_txtSeizureListNo)
-            return;
-    }
-    leaveRule(control);
-    focusNextChild();
+    if (m_txtSeizureListNo->text().trimmed().isEmpty())
+        return true;
+    return find() && focusWidget() == m_txtSeizureListNo;
 }
 
-void frmEnfEditAfterDisp::leaveRule(QWidget *box)
+void frmEnfEditAfterDisp::feeAmountLeft()
 {
-    if (box == m_boxes.txtTaxAmt) {
-        if (!m_boxes.txtTaxAmt->text().isEmpty())
-            ui::setEnabled({m_boxes.DTPtaxAmtFr, m_boxes.DTPtaxAmtTo}, true);
-    } else if (box == m_boxes.txtFeeAmt) {
-        if (m_boxes.txtFeeAmt->text().isEmpty())
-            m_boxes.txtFeeAmt->setText(QStringLiteral("0"));
-        else
-            ui::setEnabled({m_boxes.DTPfeeAmtFr, m_boxes.DTPfeeAmtTo}, true);
-    } else if (box == m_boxes.txtPenAmt || box == m_boxes.txtFine) {
-        auto *amount = static_cast<QLineEdit *>(box);
-        if (amount->text().isEmpty())
-            amount->setText(QStringLiteral("0"));
-    }
-}
-
-void frmEnfEditAfterDisp::numberChanged()
-{
-    m_boxes.clearRegnAndAmounts();
-    m_boxes.clearDates();
-    m_cmdSave->setEnabled(false);
+    if (m_boxes.txtFeeAmt->text().isEmpty())
+        m_boxes.txtFeeAmt->setText(QStringLiteral("0"));
+    else
+        ui::setEnabled({m_boxes.DTPfeeAmtFr, m_boxes.DTPfeeAmtTo}, true);
 }
 
 void frmEnfEditAfterDisp::emptyCase()
@@ -254,20 +201,7 @@ bool frmEnfEditAfterDisp::find()
         if (!c)
             return;
         found = true;
-        m_boxes.txtReg->setText(c->regnNo);
-        m_boxes.txtPenAmt->setText(amountText(c->penalty));
-        m_boxes.txtFeeAmt->setText(amountText(c->feeAmnt));
-        m_boxes.txtFine->setText(amountText(c->fine));
-        m_boxes.txtTaxAmt->setText(amountText(c->taxAmnt));
-        m_boxes.DTPfeeAmtFr->setDate(c->feesFrom);
-        m_boxes.DTPfeeAmtTo->setDate(c->feesTo);
-        m_boxes.DTPSeizureDt->setDate(c->slDate);
-        m_boxes.DTPtaxAmtFr->setDate(c->taxFr);
-        m_boxes.DTPtaxAmtTo->setDate(c->taxTo);
-        m_boxes.cmbOnAcc->setEditText(c->feesHead);
-        m_boxes.cmbSeizBy->setEditText(c->enfOfficer);
-        m_lblGroup->setText(c->enfCategory);
-        m_boxes.txtServFee->setText(amountText(c->serviceFee));
+        showCase(*c);
         m_shown = *c;
         m_txtDisp->setText(c->used);
         m_txtRcptDt->setText(app::valueText(c->receiptDt));
@@ -288,12 +222,6 @@ bool frmEnfEditAfterDisp::find()
         return false;
     }
     return true;
-}
-
-void frmEnfEditAfterDisp::officerChosen()
-{
-    EnfCaseView::showOfficerCategory(m_boxes.cmbSeizBy->currentText().trimmed(),
-                                     [this](const QString &category) { m_lblGroup->setText(category); });
 }
 
 EditFields frmEnfEditAfterDisp::fields() const
@@ -321,22 +249,13 @@ void frmEnfEditAfterDisp::save()
         edit.feeAmnt = typedAmount(m_boxes.txtFeeAmt);
         edit.fine = typedAmount(m_boxes.txtFine);
         edit.serviceFee = readsAs(m_boxes.txtServFee->text());
-        edit.feesHead = f.onAccount;
-        edit.officer = f.officer;
-        edit.category = m_lblGroup->text();
-        edit.taxFr = savedDate(f.taxFrom);
-        edit.taxTo = savedDate(f.taxTo);
-        edit.feesFrom = savedDate(f.feeFrom);
-        edit.feesTo = savedDate(f.feeTo);
-        edit.slDate = savedDate(f.seizureDate);
+        readInto(edit, f);
         edit.shown = m_shown;
         if (m_shown.enfNo.isEmpty()
             || EnfCaseGateway(db::cnnMain()).editDisposed(m_shown.enfNo, edit)
                    != EnfCaseGateway::EditResult::Saved)
             return;
-        ui::Messages::information(QStringLiteral("Successfully saved....\r\nSezure List No. :  ")
-                                      + m_txtSeizureListNo->text(),
-                                  QStringLiteral("Update"));
+        tellSaved(m_txtSeizureListNo->text());
         m_txtSeizureListNo->clear();
         m_boxes.clearRegnAndAmounts();
         for (QLineEdit *box : {m_txtDisp, m_txtRcptNo, m_txtRcptDt, m_txtCashierCD})

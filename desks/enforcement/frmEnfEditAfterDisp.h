@@ -2,22 +2,15 @@
 #pragma once
 
 #include "desks/enforcement/EnfCase.h"
-#include "desks/enforcement/EnfCaseBoxes.h"
-#include "platform/ui/Form.h"
+#include "desks/enforcement/EnfCaseEditForm.h"
 
-class QComboBox;
-class QLabel;
 class QLineEdit;
 class QPushButton;
-
-namespace qeb::ui {
-class MaskedDateBox;
-}
 
 namespace qeb::enforcement {
 
 /// Correction of a paid and disposed case; its receipt and disposal stay as they are.
-class frmEnfEditAfterDisp : public ui::Form
+class frmEnfEditAfterDisp : public EnfCaseEditForm
 {
     Q_OBJECT
 
@@ -31,26 +24,17 @@ private:
     void buildControls();
     bool find();
     void emptyCase();
-    void numberChanged();
-    void officerChosen();
-    void leaveRule(QWidget *box);
-    void enterPressedIn(QWidget *control);
+    void feeAmountLeft() override;
+    bool numberEntered() override;
     EditFields fields() const;
-    void save();
-    void clear();
+    void save() override;
+    void clear() override;
 
-    QLineEdit *m_txtSeizureListNo = nullptr;
     QPushButton *m_cmdShow = nullptr;
-    QLabel *m_lblOName = nullptr;
-    QLabel *m_lblGroup = nullptr;
     QLineEdit *m_txtDisp = nullptr;
     QLineEdit *m_txtRcptNo = nullptr;
     QLineEdit *m_txtRcptDt = nullptr;
     QLineEdit *m_txtCashierCD = nullptr;
-    EnfCaseBoxes m_boxes;
-    QPushButton *m_cmdSave = nullptr;
-    QPushButton *m_cmdClear = nullptr;
-    QPushButton *m_cmdExit = nullptr;
 
     /// The case last shown: the save writes to it and writes back what it does not change.
     EnfCase m_shown;

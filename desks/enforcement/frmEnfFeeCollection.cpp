@@ -41,14 +41,9 @@ QString frmEnfFeeCollection::changedMessage()
 }
 
 frmEnfFeeCollection::frmEnfFeeCollection(QWidget *parent)
-    : ui::Form(parent)
+    : EnfForm(QStringLiteral("frmEnfFeeCollection"),
+              QStringLiteral("Enforcement Fee Collection ::"), Focus::Yellow, parent)
 {
-    setObjectName(QStringLiteral("frmEnfFeeCollection"));
-    setWindowTitle(QStringLiteral("Enforcement Fee Collection ::"));
-    setEscapeCloses(false);
-    // The enforcement windows' focus: light yellow, the text left unselected.
-    setFocusColour(QColor(0xFF, 0xFF, 0xC0));
-    setFocusSelectsText(false);
     buildControls();
     showCurrentReceiptNo();
     m_txtSezNo->setFocus();

@@ -2,7 +2,7 @@
 #pragma once
 
 #include "desks/enforcement/EnfCaseView.h"
-#include "platform/ui/Form.h"
+#include "desks/enforcement/EnfForm.h"
 
 class QLabel;
 class QLineEdit;
@@ -12,7 +12,7 @@ namespace qeb::enforcement {
 
 /// The cashier's enforcement collection desk: the dues of an approved case are taken under
 /// the next number of the cashier's receipt book and the receipt is printed.
-class frmEnfFeeCollection : public ui::Form
+class frmEnfFeeCollection : public EnfForm
 {
     Q_OBJECT
 

@@ -37,14 +37,11 @@ QComboBox *upperCombo(QWidget *parent, const char *name)
 } // namespace
 
 frmEnfOfficerInit::frmEnfOfficerInit(QWidget *parent)
-    : ui::Form(parent)
+    : EnfForm(QStringLiteral("frmEnfOfficerInit"),
+              QStringLiteral("Enforcement  Officer  details  :"), Focus::Plain, parent)
 {
-    setObjectName(QStringLiteral("frmEnfOfficerInit"));
-    setWindowTitle(QStringLiteral("Enforcement  Officer  details  :"));
     // The window handles no keys of its own beyond the capitals of its boxes.
     setEnterMovesFocus(false);
-    setEscapeCloses(false);
-    setFocusHighlight(false);
 
     auto *layout = new QVBoxLayout(this);
     layout->addWidget(ui::addCaption(
@@ -61,29 +58,28 @@ frmEnfOfficerInit::frmEnfOfficerInit(QWidget *parent)
         QStringLiteral("Frame3"));
     layout->addWidget(buttons);
 
+    // Each frame holds a name and its group.
+    const auto placeNameAndGroup = [layout](QGroupBox *frame, QWidget *name, QWidget *group) {
+        auto *grid = new QGridLayout(frame);
+        grid->addWidget(ui::addCaption(frame, QStringLiteral("Name  :")), 0, 0);
+        grid->addWidget(name, 0, 1);
+        grid->addWidget(ui::addCaption(frame, QStringLiteral("Group  :")), 1, 0);
+        grid->addWidget(group, 1, 1);
+        layout->addWidget(frame);
+    };
     m_frame1 = ui::named(new QGroupBox(QStringLiteral("Add   Enforcement  Officer  ::"), this),
                          QStringLiteral("Frame1"));
-    auto *grid1 = new QGridLayout(m_frame1);
     m_txtName = ui::named(new QLineEdit(m_frame1), QStringLiteral("txtName"));
     ui::makeTypedLettersCapital(m_txtName);
     m_cmbCategory = upperCombo(m_frame1, "cmbCategory");
-    grid1->addWidget(ui::addCaption(m_frame1, QStringLiteral("Name  :")), 0, 0);
-    grid1->addWidget(m_txtName, 0, 1);
-    grid1->addWidget(ui::addCaption(m_frame1, QStringLiteral("Group  :")), 1, 0);
-    grid1->addWidget(m_cmbCategory, 1, 1);
-    layout->addWidget(m_frame1);
+    placeNameAndGroup(m_frame1, m_txtName, m_cmbCategory);
 
     m_frame2 = ui::named(
         new QGroupBox(QStringLiteral("Update   Enforcement  Officer  Details  ::"), this),
         QStringLiteral("Frame2"));
-    auto *grid2 = new QGridLayout(m_frame2);
     m_cmbName = upperCombo(m_frame2, "cmbName");
     m_cmbCat = upperCombo(m_frame2, "cmbCat");
-    grid2->addWidget(ui::addCaption(m_frame2, QStringLiteral("Name  :")), 0, 0);
-    grid2->addWidget(m_cmbName, 0, 1);
-    grid2->addWidget(ui::addCaption(m_frame2, QStringLiteral("Group  :")), 1, 0);
-    grid2->addWidget(m_cmbCat, 1, 1);
-    layout->addWidget(m_frame2);
+    placeNameAndGroup(m_frame2, m_cmbName, m_cmbCat);
     ui::chainTabOrder({cmdAdd, cmdUpdate, m_cmdSave, cmdList, cmdDelete, m_txtName, m_cmbCategory,
                        m_cmbName, m_cmbCat});
 

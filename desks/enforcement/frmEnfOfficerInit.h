@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: LicenseRef-QEB
 #pragma once
 
-#include "platform/ui/Form.h"
+#include "desks/enforcement/EnfForm.h"
 
 
 
@@ -14,7 +14,7 @@ namespace qeb::enforcement {
 
 /// The officer master: adds officers with their group, regroups (and renames) an officer,
 /// removes nameless rows and prints the list of officers.
-class frmEnfOfficerInit : public ui::Form
+class frmEnfOfficerInit : public EnfForm
 {
     Q_OBJECT
 

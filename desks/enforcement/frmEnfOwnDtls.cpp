@@ -36,14 +36,11 @@ const Field kRight[] = {
 } // namespace
 
 frmEnfOwnDtls::frmEnfOwnDtls(const OwnerDetails &details, QWidget *parent)
-    : ui::Form(parent)
+    : EnfForm(QStringLiteral("frmEnfOwnDtls"), QStringLiteral("O W N E R    D E T A I L S  ::"),
+              Focus::Plain, parent)
 {
-    setObjectName(QStringLiteral("frmEnfOwnDtls"));
-    setWindowTitle(QStringLiteral("O W N E R    D E T A I L S  ::"));
     // It only shows: no key of its own.
     setEnterMovesFocus(false);
-    setEscapeCloses(false);
-    setFocusHighlight(false);
 
     auto *layout = new QVBoxLayout(this);
     auto *regn = ui::named(new QLabel(details.fields.value(QStringLiteral("lblRG")), this),

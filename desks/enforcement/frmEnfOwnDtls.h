@@ -2,13 +2,13 @@
 #pragma once
 
 #include "desks/enforcement/EnfOwnerGateway.h"
-#include "platform/ui/Form.h"
+#include "desks/enforcement/EnfForm.h"
 
 namespace qeb::enforcement {
 
 /// The owner details pop-up: a vehicle's owner, class, tax clearance and black list, shown
 /// read-only when the case entry accepts the vehicle.
-class frmEnfOwnDtls : public ui::Form
+class frmEnfOwnDtls : public EnfForm
 {
     Q_OBJECT
 

@@ -30,15 +30,10 @@ constexpr int kDisposedColumn = 5;
 
 } // namespace
 
+// No key handling of its own: Enter moves on from the two boxes only, Esc does nothing.
 frmEnfPrintRcptCert::frmEnfPrintRcptCert(QWidget *parent)
-    : ui::Form(parent)
+    : EnfForm(QStringLiteral("frmEnfPrintRcptCert"), QStringLiteral("  "), Focus::Plain, parent)
 {
-    setObjectName(QStringLiteral("frmEnfPrintRcptCert"));
-    setWindowTitle(QStringLiteral("  "));
-    // No key handling of its own: Enter moves on from the two boxes only, Esc does nothing.
-    setEscapeCloses(false);
-    setFocusHighlight(false);
-
     auto *layout = new QVBoxLayout(this);
     auto *frame = ui::named(new QGroupBox(this), QStringLiteral("Frame1"));
     auto *grid = new QGridLayout(frame);

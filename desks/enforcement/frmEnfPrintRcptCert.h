@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: LicenseRef-QEB
 #pragma once
 
-#include "platform/ui/Form.h"
+#include "desks/enforcement/EnfForm.h"
 
 class QLineEdit;
 class QPushButton;
@@ -14,7 +14,7 @@ namespace qeb::enforcement {
 
 /// The receipt certificate: the paid receipts of a vehicle, and the numbered certificate of
 /// the one selected.
-class frmEnfPrintRcptCert : public ui::Form
+class frmEnfPrintRcptCert : public EnfForm
 {
     Q_OBJECT
 

@@ -31,14 +31,9 @@ QString frmEnfRcptCancel::notFoundMessage()
 }
 
 frmEnfRcptCancel::frmEnfRcptCancel(QWidget *parent)
-    : ui::Form(parent)
+    : EnfForm(QStringLiteral("frmEnfRcptCancel"),
+              QStringLiteral("Enforcement Receipt Cancel ::"), Focus::Yellow, parent)
 {
-    setObjectName(QStringLiteral("frmEnfRcptCancel"));
-    setWindowTitle(QStringLiteral("Enforcement Receipt Cancel ::"));
-    setEscapeCloses(false);
-    // The enforcement windows' focus: light yellow, the text left unselected.
-    setFocusColour(QColor(0xFF, 0xFF, 0xC0));
-    setFocusSelectsText(false);
     // Enter acts only in the receipt box, where it looks the receipt up.
     setEnterMovesFocus(false);
 
@@ -122,7 +117,10 @@ bool frmEnfRcptCancel::lookUp()
         }))
         return true;
     if (!found) {
-        refuse(shared ? app::sharedReceiptNumberMessage() : notFoundMessage());
+        // No case to cancel until the next look-up.
+        m_cmdCancel->setEnabled(false);
+        app::showRefusal(this, {shared ? app::sharedReceiptNumberMessage() : notFoundMessage(),
+                                m_txtRcptNo->objectName()});
         return false;
     }
     m_lblREGNO->setText(found->regnNo);
@@ -130,14 +128,6 @@ bool frmEnfRcptCancel::lookUp()
     m_lblTotAmt->setText(plainNumber(found->amount()));
     m_cmdCancel->setEnabled(true);
     return true;
-}
-
-void frmEnfRcptCancel::refuse(const QString &message)
-{
-    ui::Messages::information(message);
-    // The case shown can no longer be cancelled: the next cancel needs a look-up.
-    m_cmdCancel->setEnabled(false);
-    m_txtRcptNo->setFocus();
 }
 
 void frmEnfRcptCancel::cancelReceipt()
@@ -160,19 +150,25 @@ void frmEnfRcptCancel::cancelReceipt()
             m_txtRcptNo->setFocus();
             return;
         }
+        QString noCase;
         switch (cases.cancelReceipt(receipt, m_lblEnfNo->text(), m_lblREGNO->text(),
                                     m_txtremark->text(), app::globals().strCurrentUser)) {
-        case EnfCaseGateway::CancelOutcome::Cancelled: cancelled = true; break;
-        case EnfCaseGateway::CancelOutcome::Gone:
-            refuse(notFoundMessage());
-            break;
-        case EnfCaseGateway::CancelOutcome::SharedNumber:
-            refuse(app::sharedReceiptNumberMessage());
-            break;
+        case EnfCaseGateway::CancelOutcome::Cancelled:
+            cancelled = true;
+            return;
         case EnfCaseGateway::CancelOutcome::CounterClosed:
             app::showRefusal(this, app::notOpenedRefusal(app::CounterSwitch::Fee));
+            return;
+        case EnfCaseGateway::CancelOutcome::Gone:
+            noCase = notFoundMessage();
+            break;
+        case EnfCaseGateway::CancelOutcome::SharedNumber:
+            noCase = app::sharedReceiptNumberMessage();
             break;
         }
+        // The case shown can no longer be cancelled: the next cancel needs a look-up.
+        m_cmdCancel->setEnabled(false);
+        app::showRefusal(this, {noCase, m_txtRcptNo->objectName()});
     });
     if (!done || !cancelled)
         return;

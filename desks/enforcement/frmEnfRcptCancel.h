@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: LicenseRef-QEB
 #pragma once
 
-#include "platform/ui/Form.h"
+#include "desks/enforcement/EnfForm.h"
 
 class QLabel;
 class QLineEdit;
@@ -11,7 +11,7 @@ namespace qeb::enforcement {
 
 /// The receipt cancel: a paid receipt of a case not yet disposed of is cancelled with a
 /// reason, and the case is unpaid again.
-class frmEnfRcptCancel : public ui::Form
+class frmEnfRcptCancel : public EnfForm
 {
     Q_OBJECT
 
@@ -23,8 +23,6 @@ public:
 
 private:
     bool lookUp();
-    /// Shows @p message and leaves no case to cancel until the next look-up.
-    void refuse(const QString &message);
     void cancelReceipt();
     void receiptChanged();
 

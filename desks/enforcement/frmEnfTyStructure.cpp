@@ -36,14 +36,9 @@ QString selectedEntries(const QListWidget *list)
 } // namespace
 
 frmEnfTyStructure::frmEnfTyStructure(QWidget *parent)
-    : ui::Form(parent)
+    : EnfForm(QStringLiteral("frmEnfTyStructure"),
+              QStringLiteral("Enforcement Data Entry :"), Focus::Yellow, parent)
 {
-    setObjectName(QStringLiteral("frmEnfTyStructure"));
-    setWindowTitle(QStringLiteral("Enforcement Data Entry :"));
-    setEscapeCloses(false);
-    // The enforcement windows' focus: light yellow, the text left unselected.
-    setFocusColour(QColor(0xFF, 0xFF, 0xC0));
-    setFocusSelectsText(false);
 
     auto *layout = new QVBoxLayout(this);
     auto *grid = new QGridLayout;

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: LicenseRef-QEB
 #pragma once
 
-#include "platform/ui/Form.h"
+#include "desks/enforcement/EnfForm.h"
 
 class QComboBox;
 class QLineEdit;
@@ -12,7 +12,7 @@ namespace qeb::enforcement {
 
 /// The enforcement action entry: an action against a receipt or a vehicle, with its action
 /// and job types, the inspector and remarks.
-class frmEnfTyStructure : public ui::Form
+class frmEnfTyStructure : public EnfForm
 {
     Q_OBJECT
 

@@ -50,14 +50,9 @@ QLineEdit *gridBox(QWidget *parent, const QString &name)
 } // namespace
 
 frmEnforcementAct::frmEnforcementAct(QWidget *parent)
-    : ui::Form(parent)
+    : EnfForm(QStringLiteral("frmEnforcementAct"),
+              QStringLiteral("E N F O R C E M E N T      E N T R Y    ::"), Focus::Yellow, parent)
 {
-    setObjectName(QStringLiteral("frmEnforcementAct"));
-    setWindowTitle(QStringLiteral("E N F O R C E M E N T      E N T R Y    ::"));
-    setEscapeCloses(false);
-    // The enforcement windows' focus: light yellow, the text left unselected.
-    setFocusColour(QColor(0xFF, 0xFF, 0xC0));
-    setFocusSelectsText(false);
     setFocusSelectsTrimmedText(true);
     buildControls();
     formLoad();
@@ -279,8 +274,12 @@ void frmEnforcementAct::buildControls()
     // Clear and Exit act without checking the box they leave.
     setSkipsLeaveChecks(m_cmdClear);
     setSkipsLeaveChecks(m_cmdExit);
-    addLeaveCheck(m_txtTaxAmt, [this] { return taxAmountLeft(); });
-    addLeaveCheck(m_txtFeeAmt, [this] { return feeAmountLeft(); });
+    addLeaveCheck(m_txtTaxAmt, [this] {
+        return amountLeft(m_txtTaxAmt, m_DTPtaxAmtFr, m_DTPtaxAmtTo, m_txtPenAmt, nullptr);
+    });
+    addLeaveCheck(m_txtFeeAmt, [this] {
+        return amountLeft(m_txtFeeAmt, m_DTPfeeAmtFr, m_DTPfeeAmtTo, m_txtFine, m_cmbOnAcc);
+    });
     for (QLineEdit *box : {m_txtPenAmt, m_txtFine}) {
         addLeaveCheck(box, [box] {
             if (box->text().isEmpty())
@@ -451,40 +450,21 @@ void frmEnforcementAct::officerChosen()
                                      [this](const QString &category) { m_txtGroup->setText(category); });
 }
 
-bool frmEnforcementAct::taxAmountLeft()
+bool frmEnforcementAct::amountLeft(QLineEdit *amount, ui::MaskedDateBox *from,
+                                   ui::MaskedDateBox *to, QWidget *next, QWidget *head)
 {
-    const QString text = m_txtTaxAmt->text();
-    if (text.trimmed().isEmpty() || readsAs(text) == 0) {
-        ui::setEnabled({m_DTPtaxAmtFr, m_DTPtaxAmtTo}, false);
-        m_txtTaxAmt->setText(QStringLiteral("0"));
-        m_txtPenAmt->setFocus();
+    // None (blank or 0): "0", the period emptied and disabled, and on to the next box.
+    const bool none = readsAs(amount->text()) == 0;
+    if (head)
+        head->setEnabled(!none);
+    if (none) {
+        amount->setText(QStringLiteral("0"));
+        from->clear();
+        to->clear();
     }
-    if (readsAs(m_txtTaxAmt->text()) == 0) {
-        m_txtTaxAmt->setText(QStringLiteral("0"));
-        m_DTPtaxAmtFr->clear();
-        m_DTPtaxAmtTo->clear();
-        ui::setEnabled({m_DTPtaxAmtFr, m_DTPtaxAmtTo}, false);
-    } else {
-        ui::setEnabled({m_DTPtaxAmtFr, m_DTPtaxAmtTo}, true);
-    }
-    return true;
-}
-
-bool frmEnforcementAct::feeAmountLeft()
-{
-    const QString text = m_txtFeeAmt->text();
-    const bool none = text.trimmed().isEmpty() || readsAs(text) == 0;
-    ui::setEnabled({m_DTPfeeAmtFr, m_DTPfeeAmtTo, m_cmbOnAcc}, !none);
+    ui::setEnabled({from, to}, !none);
     if (none)
-        m_txtFine->setFocus();
-    if (readsAs(m_txtFeeAmt->text()) == 0) {
-        m_txtFeeAmt->setText(QStringLiteral("0"));
-        m_DTPfeeAmtFr->clear();
-        m_DTPfeeAmtTo->clear();
-        ui::setEnabled({m_DTPfeeAmtFr, m_DTPfeeAmtTo}, false);
-    } else {
-        ui::setEnabled({m_DTPfeeAmtFr, m_DTPfeeAmtTo}, true);
-    }
+        next->setFocus();
     return true;
 }
 

@@ -3,7 +3,7 @@
 
 #include "desks/enforcement/EnfEntryChecks.h"
 #include "app/ReportRefusal.h"
-#include "platform/ui/Form.h"
+#include "desks/enforcement/EnfForm.h"
 
 #include <array>
 #include <optional>
@@ -25,7 +25,7 @@ namespace qeb::enforcement {
 
 /// The case entry: a clerk books a seizure case against a vehicle, with the
 /// officer, the dues and any tax the owner paid at another office.
-class frmEnforcementAct : public ui::Form
+class frmEnforcementAct : public EnfForm
 {
     Q_OBJECT
 
@@ -44,8 +44,9 @@ private:
 
     bool lookUp();
     void officerChosen();
-    bool taxAmountLeft();
-    bool feeAmountLeft();
+    /// Leaving @p amount of a period @p from - @p to; @p head (the fee's) is enabled with it.
+    bool amountLeft(QLineEdit *amount, ui::MaskedDateBox *from, ui::MaskedDateBox *to,
+                    QWidget *next, QWidget *head);
     bool seizureListLeft();
     void rowTotal(int row);
     void grandTotal();

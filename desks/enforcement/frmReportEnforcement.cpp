@@ -3,6 +3,7 @@
 
 #include "app/Globals.h"
 #include "desks/enforcement/EnfCashierDayGateway.h"
+#include "desks/enforcement/EnfForm.h"
 #include "desks/enforcement/EnfStatementReport.h"
 #include "platform/db/Connections.h"
 #include "platform/report/Report.h"
@@ -16,19 +17,29 @@ namespace {
 
 const QString kDay = QStringLiteral("DTPicker1");
 const QString kList = QStringLiteral("ListView1");
+const QString kCount = QStringLiteral("lblRecpCNT");
+const QString kCash = QStringLiteral("lblCashColl");
 const QString kCancelled = QStringLiteral("lblCancel");
 
-/// The statement of the logged-on cashier's day; a day without receipts is refused with
-/// @p refusal, the focus back on the date.
-EnfStatementReport::Statement statementOf(const app::ReportForm &form, const QString &refusal)
+/// The check that the logged-on cashier took a receipt on the day; refused with @p refusal,
+/// the focus back on the date.
+app::ReportCheck receiptsOfTheDay(const QString &refusal)
 {
-    const QString user = app::globals().strCurrentUser;
-    const QDate day = form.date(kDay);
+    app::ReportCheck check{[refusal](const app::ReportForm &form) {
+        return EnfCashierDayGateway(db::cnnMain())
+                       .hasReceipts(app::globals().strCurrentUser, form.date(kDay))
+                   ? QString()
+                   : refusal;
+    }};
+    check.focusOn(kDay).shownAs(ui::MessageKind::Information, QString(ui::kMainWindowTitle));
+    return check;
+}
+
+/// The statement of the logged-on cashier's day.
+EnfStatementReport::Statement statementOf(const app::ReportForm &form)
+{
     EnfCashierDayGateway receipts(db::cnnMain());
-    if (!receipts.hasReceipts(user, day))
-        throw app::ReportRefused(
-            {refusal, kDay, ui::MessageKind::Information, QString(ui::kMainWindowTitle)});
-    return EnfStatementReport::statement(receipts, user, day);
+    return EnfStatementReport::statement(receipts, app::globals().strCurrentUser, form.date(kDay));
 }
 
 } // namespace
@@ -36,9 +47,7 @@ EnfStatementReport::Statement statementOf(const app::ReportForm &form, const QSt
 frmReportEnforcement::frmReportEnforcement(QWidget *parent)
     : app::ReportForm(declaration(), parent)
 {
-    // The enforcement windows' focus: light yellow, the text left unselected.
-    setFocusColour(QColor(0xFF, 0xFF, 0xC0));
-    setFocusSelectsText(false);
+    EnfForm::setFocusLook(*this, EnfForm::Focus::Yellow);
     control<QLabel>(kCancelled)->setWordWrap(true);
     resize(720, 480);
 }
@@ -48,10 +57,16 @@ app::ReportDeclaration frmReportEnforcement::declaration()
     using app::ReportCriterion;
     using app::ReportDisplay;
     app::ReportAction show{QStringLiteral("cmdShow"), QStringLiteral("S&how...")};
-    show.emptiesDisplaysFirst = true;
+    // The list and its labels are emptied first, also when the check then refuses.
+    show.before = [](app::ReportForm &form) {
+        form.control<ui::ReportListView>(kList)->clearRows();
+        for (const QString &label : {kCount, kCash, kCancelled})
+            form.control<QLabel>(label)->clear();
+    };
+    show.checks = {receiptsOfTheDay(
+        QStringLiteral("No Enforcement related fees collected by You on selected Date."))};
     show.lookUp = [](app::ReportForm &form) -> std::optional<app::ReportFound> {
-        const EnfStatementReport::Statement s = statementOf(
-            form, QStringLiteral("No Enforcement related fees collected by You on selected Date."));
+        const EnfStatementReport::Statement s = statementOf(form);
         if (s.rows.rowCount() == 0)
             return std::nullopt;
         const auto orBlank = [](const QVariant &v) {
@@ -63,9 +78,8 @@ app::ReportDeclaration frmReportEnforcement::declaration()
                           orBlank(row.at(2)), row.at(3).toString(), orBlank(row.at(4)),
                           row.at(5).toString()});
         return app::ReportFound()
-            .text(QStringLiteral("lblRecpCNT"),
-                  QStringLiteral("TOTAL RECEIPT :  ") + QString::number(s.receiptCount))
-            .text(QStringLiteral("lblCashColl"), QStringLiteral("TOTAL CASH :  ") + s.cashText())
+            .text(kCount, QStringLiteral("TOTAL RECEIPT :  ") + QString::number(s.receiptCount))
+            .text(kCash, QStringLiteral("TOTAL CASH :  ") + s.cashText())
             .text(kCancelled, s.cancelledLine())
             .rows(kList, lines);
     };
@@ -74,9 +88,10 @@ app::ReportDeclaration frmReportEnforcement::declaration()
     };
 
     app::ReportAction print{QStringLiteral("cmdGen"), QStringLiteral("&Print...")};
+    print.checks = {receiptsOfTheDay(
+        QStringLiteral("No Enforcement related fees collected by you on selected Date."))};
     print.step = [](app::ReportForm &form) -> std::optional<report::Report> {
-        const EnfStatementReport::Statement s = statementOf(
-            form, QStringLiteral("No Enforcement related fees collected by you on selected Date."));
+        const EnfStatementReport::Statement s = statementOf(form);
         form.control<QLabel>(kCancelled)->setText(s.cancelledLine());
         if (s.rows.rowCount() == 0)
             return std::nullopt;
@@ -95,8 +110,8 @@ app::ReportDeclaration frmReportEnforcement::declaration()
         ReportDisplay::list(kList, {QStringLiteral("SL.NO."), QStringLiteral("RCPT_NO"),
                                     QStringLiteral("REGN_NO"), QStringLiteral("ENF_NO"),
                                     QStringLiteral("FEES_HEAD"), QStringLiteral("TOTAL")}),
-        ReportDisplay::label(QStringLiteral("lblRecpCNT")),
-        ReportDisplay::label(QStringLiteral("lblCashColl")).beside(),
+        ReportDisplay::label(kCount),
+        ReportDisplay::label(kCash).beside(),
         ReportDisplay::label(kCancelled),
     };
     d.actions = {show, print};

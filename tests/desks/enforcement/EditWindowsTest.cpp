@@ -211,6 +211,24 @@ TEST_F(EditWindows, DisposedCaseKeepsItsReceiptAndDisposal)
     EXPECT_FALSE(button("cmdSave")->isEnabled());
 }
 
+// Enter in the disposed edit's number looks the case up; in an amount box it applies the
+// box's rule and moves on.
+TEST_F(EditWindows, DisposedEditEnterLooksUpAndMovesOnFromAnAmount)
+{
+    open(new frmEnfEditAfterDisp);
+    type("txtSeizureListNo", QStringLiteral("SL104"), Qt::Key_Return);
+    EXPECT_EQ(lastMessage().text, frmEnfEditAfterDisp::notFoundMessage());
+    EXPECT_EQ(focusName(), QStringLiteral("txtSeizureListNo"));
+
+    type("txtSeizureListNo", QStringLiteral("SL106"), Qt::Key_Return);
+    EXPECT_EQ(child("txtPenAmt")->text(), QStringLiteral("400"));
+    EXPECT_EQ(focusName(), QStringLiteral("cmbSeizBy"));
+
+    type("txtFeeAmt", QString(), Qt::Key_Return);
+    EXPECT_EQ(child("txtFeeAmt")->text(), QStringLiteral("0"));
+    EXPECT_EQ(focusName(), QStringLiteral("cmbOnAcc"));
+}
+
 // A name typed into Seized By, even a listed one, keeps the group of the case; only a pick
 // from the list looks the officer's group up.
 TEST_F(EditWindows, ATypedOfficerKeepsTheGroupOfTheCase)

@@ -1,0 +1,25 @@
+// SPDX-License-Identifier: LicenseRef-QEB
+#include "desks/enforcement/EnfForm.h"
+
+namespace qeb::enforcement {
+
+EnfForm::EnfForm(const QString &name, const QString &title, Focus focus, QWidget *parent)
+    : ui::Form(parent)
+{
+    setObjectName(name);
+    setWindowTitle(title);
+    setEscapeCloses(false);
+    setFocusLook(*this, focus);
+}
+
+void EnfForm::setFocusLook(ui::Form &window, Focus focus)
+{
+    if (focus == Focus::Plain) {
+        window.setFocusHighlight(false);
+        return;
+    }
+    window.setFocusColour(QColor(0xFF, 0xFF, 0xC0));
+    window.setFocusSelectsText(false);
+}
+
+} // namespace qeb::enforcement
