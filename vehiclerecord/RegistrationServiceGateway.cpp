@@ -262,11 +262,7 @@ Outcome RegistrationServiceGateway::updtDuplRC(const QString &vehNo, const QStri
         RegistrationVerificationGateway steps(m_cnn);
         if (forVerification) {
             const ServiceStep step{rcptNo, {}, kDuplicate, false, true};
-            const Outcome refusal = steps.lockStepForDecision(step, userName, [&] {
-                return m_cnn.scalar(QStringLiteral("SELECT deal_cd FROM dup_certificate WHERE rcpt_no = ? LIMIT 1"),
-                                    {rcptNo})
-                    .toString();
-            });
+            const Outcome refusal = steps.lockStepForDecision(step);
             if (!refusal.done())
                 return prefixed(refusal);
             // The decision is dated with the workstation's day.

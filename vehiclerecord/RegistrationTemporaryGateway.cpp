@@ -50,14 +50,10 @@ Outcome RegistrationTemporaryGateway::updateTempRegn(const QString &tmpVehNo, co
     try {
         db::Transaction tx(m_cnn);
         if (forVerification) {
-            // The common decision step: refused on a missing or approved step and to the user
-            // who entered the registration.
+            // The common decision step: refused on a missing or approved step.
             const ServiceStep verifyStep{rcptNo, tmpVehNo, kTemporaryPurpose};
             RegistrationVerificationGateway steps(m_cnn);
-            const Outcome refusal = steps.lockStepForDecision(verifyStep, userName, [&] {
-                return m_cnn.scalar(QStringLiteral("SELECT deal_cd FROM temp_owner WHERE tmp_regn_no = ?"), {tmpVehNo})
-                    .toString();
-            });
+            const Outcome refusal = steps.lockStepForDecision(verifyStep);
             if (!refusal.done())
                 return prefixed(refusal, QStringLiteral("Error : "));
             steps.recordStepDecision(verifyStep, verifyFlag, verifyComments, userName, opDate);

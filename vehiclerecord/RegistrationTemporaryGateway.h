@@ -47,8 +47,8 @@ public:
     /**
      * @brief Completes a temporary registration and its financiers (items of seven "><"
      * fields), opening its verification step on the first entry; or, with @p forVerification,
-     * records the verifier's decision on that step, which must exist and may not be the entering
-     * user's. Refusals and failures come with "Error : " before their text; nothing is written
+     * records the verifier's decision on that step, which must exist and not be approved
+     * already. Refusals and failures come with "Error : " before their text; nothing is written
      * then.
      */
     Outcome updateTempRegn(const QString &tmpVehNo, const QString &rcptNo, const QString &oName,
