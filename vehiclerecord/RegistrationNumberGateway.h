@@ -9,6 +9,7 @@
 #include <QStringList>
 
 #include <optional>
+#include <vector>
 
 namespace qeb::db {
 class Connection;
@@ -65,6 +66,15 @@ public:
     /// @p newRegNos in every table that keys a vehicle by number, after OWNER (which the caller
     /// moves), inside the caller's transaction.
     void moveNumberedRows(const QStringList &newRegNos, const QStringList &oldRegNos);
+
+    /// A table that keys a vehicle by its registration number, with that number's column.
+    struct NumberedTable
+    {
+        const char *table;
+        const char *column;
+    };
+    /// The tables a vehicle's rows follow it from to a new number, after OWNER, in their order.
+    static const std::vector<NumberedTable> &numberedTables();
 
 private:
     db::Recordset read(const QString &sql, const QList<QVariant> &params = {});
