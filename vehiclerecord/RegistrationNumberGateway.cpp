@@ -40,13 +40,8 @@ QString blockedCandidate(const QString &blocked, const QString &seriesKey)
 } // namespace
 
 RegistrationNumberGateway::RegistrationNumberGateway(db::Connection &connection)
-    : m_cnn(connection)
+    : SqlGateway(connection)
 {
-}
-
-db::Recordset RegistrationNumberGateway::read(const QString &sql, const db::Params &params)
-{
-    return m_cnn.openRecordset(sql, params);
 }
 
 std::optional<QString> RegistrationNumberGateway::getVehicleNumber(const QString &category)

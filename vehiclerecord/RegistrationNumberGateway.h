@@ -2,6 +2,7 @@
 #pragma once
 
 #include "vehiclerecord/common/Outcome.h"
+#include "vehiclerecord/common/SqlGateway.h"
 #include "platform/db/Recordset.h"
 
 #include <QDate>
@@ -21,7 +22,7 @@ namespace qeb::vehiclerecord {
  * @brief Registration numbers: the allotment from the number series, the blocked and the
  * choice numbers, and the move of a vehicle to another number in every table that keys it.
  */
-class RegistrationNumberGateway
+class RegistrationNumberGateway : private SqlGateway
 {
 public:
     explicit RegistrationNumberGateway(db::Connection &connection);
@@ -75,11 +76,6 @@ public:
     };
     /// The tables a vehicle's rows follow it from to a new number, after OWNER, in their order.
     static const std::vector<NumberedTable> &numberedTables();
-
-private:
-    db::Recordset read(const QString &sql, const QList<QVariant> &params = {});
-
-    db::Connection &m_cnn;
 };
 
 } // namespace qeb::vehiclerecord

@@ -76,13 +76,8 @@ void lockOwner(db::Connection &cnn, const QString &regNo)
 } // namespace
 
 RegistrationServiceGateway::RegistrationServiceGateway(db::Connection &connection)
-    : m_cnn(connection)
+    : SqlGateway(connection)
 {
-}
-
-db::Recordset RegistrationServiceGateway::read(const QString &sql, const db::Params &params)
-{
-    return m_cnn.openRecordset(sql, params);
 }
 
 // ---- Transfer of ownership, change of address, no-objection certificate -------------------------

@@ -23,13 +23,8 @@ constexpr int kTemporaryPurpose = 15;
 } // namespace
 
 RegistrationTemporaryGateway::RegistrationTemporaryGateway(db::Connection &connection)
-    : m_cnn(connection)
+    : SqlGateway(connection)
 {
-}
-
-db::Recordset RegistrationTemporaryGateway::read(const QString &sql, const db::Params &params)
-{
-    return m_cnn.openRecordset(sql, params);
 }
 
 db::Recordset RegistrationTemporaryGateway::chkTmpRegn(const QString &chasiNo)

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "vehiclerecord/common/Outcome.h"
+#include "vehiclerecord/common/SqlGateway.h"
 #include "platform/db/Recordset.h"
 
 #include <QString>
@@ -38,7 +39,7 @@ struct TrailerParticulars
  * numbers), the registration of trailers, and the record requisition of a vehicle to be
  * registered.
  */
-class RegistrationTemporaryGateway
+class RegistrationTemporaryGateway : private SqlGateway
 {
 public:
     explicit RegistrationTemporaryGateway(db::Connection &connection);
@@ -96,11 +97,6 @@ public:
                                 const QString &appCatg);
     /// True when the vehicle's owner row has its father's or husband's name.
     bool chkFilledOwnerDetails(const QString &regNo);
-
-private:
-    db::Recordset read(const QString &sql, const QList<QVariant> &params = {});
-
-    db::Connection &m_cnn;
 };
 
 } // namespace qeb::vehiclerecord

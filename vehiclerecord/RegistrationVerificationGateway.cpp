@@ -68,13 +68,8 @@ Outcome prefixed(const Outcome &refusal, const QString &prefix)
 }
 
 RegistrationVerificationGateway::RegistrationVerificationGateway(db::Connection &connection)
-    : m_cnn(connection)
+    : SqlGateway(connection)
 {
-}
-
-db::Recordset RegistrationVerificationGateway::read(const QString &sql, const db::Params &params)
-{
-    return m_cnn.openRecordset(sql, params);
 }
 
 QString RegistrationVerificationGateway::serviceKey(const QString &rcptNo, int purCd)

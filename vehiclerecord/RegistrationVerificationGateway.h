@@ -2,6 +2,7 @@
 #pragma once
 
 #include "vehiclerecord/common/Outcome.h"
+#include "vehiclerecord/common/SqlGateway.h"
 #include "platform/db/Recordset.h"
 
 #include <QList>
@@ -48,7 +49,7 @@ struct ServiceCall
  * entry locks its receipt's service, so two entries of one receipt write one pending row and
  * one step.
  */
-class RegistrationVerificationGateway
+class RegistrationVerificationGateway : private SqlGateway
 {
 public:
     explicit RegistrationVerificationGateway(db::Connection &connection);
@@ -114,11 +115,6 @@ public:
     /// The lock key of a receipt's service of one purpose: entries and first entries wait for
     /// each other on it.
     static QString serviceKey(const QString &rcptNo, int purCd);
-
-private:
-    db::Recordset read(const QString &sql, const QList<QVariant> &params = {});
-
-    db::Connection &m_cnn;
 };
 
 /// @p refusal with "Error: " (or @p prefix) before its detail.
