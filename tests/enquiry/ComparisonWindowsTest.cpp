@@ -165,17 +165,20 @@ TEST_F(ComparisonWindows, AVersionDealtByAnUnknownUserShowsThatUsersCode)
          },
          "cmdNext"},
     };
+    // DEAL_CD on the Owner side and on the Owner Admin side.
+    const auto dealers = [this] { return QStringList{owner(kDeal), admin(kDeal)}; };
+    const QString ghost = QStringLiteral("GHOST");
+    const QString anil = QStringLiteral("ANIL KUMAR DAS");
+
     // The demo vehicle's record and its one change, both dealt with by GHOST, who has no user
     // row: each side shows the code, after the search and after a step.
     for (const Case &c : cases) {
         SCOPED_TRACE(c.window);
         m_panel = c.open();
         click("cmdSearch");
-        EXPECT_EQ(owner(kDeal), QStringLiteral("GHOST"));
-        EXPECT_EQ(admin(kDeal), QStringLiteral("GHOST"));
+        EXPECT_EQ(dealers(), (QStringList{ghost, ghost}));
         click("cmdNext");
-        EXPECT_EQ(owner(kDeal), QStringLiteral("GHOST"));
-        EXPECT_EQ(admin(kDeal), QStringLiteral("GHOST"));
+        EXPECT_EQ(dealers(), (QStringList{ghost, ghost}));
         m_messages.clear();
     }
 
@@ -188,11 +191,9 @@ TEST_F(ComparisonWindows, AVersionDealtByAnUnknownUserShowsThatUsersCode)
         SCOPED_TRACE(c.window);
         m_panel = c.open();
         click("cmdSearch");
-        EXPECT_EQ(owner(kDeal), QStringLiteral("GHOST"));
-        EXPECT_EQ(admin(kDeal), QStringLiteral("ANIL KUMAR DAS"));
+        EXPECT_EQ(dealers(), (QStringList{ghost, anil}));
         click(c.older);
-        EXPECT_EQ(owner(kDeal), QStringLiteral("ANIL KUMAR DAS"));
-        EXPECT_EQ(admin(kDeal), QStringLiteral("GHOST"));
+        EXPECT_EQ(dealers(), (QStringList{anil, ghost}));
         EXPECT_EQ(m_panel->remark()->text(), QStringLiteral("NAME CHANGE"));
         EXPECT_TRUE(marked().contains(kDeal));
         EXPECT_EQ(m_messages.count(), 0);
