@@ -285,17 +285,15 @@ void ComparisonPanel::load(Side side, const db::Recordset &row)
         const QString column = QString::fromLatin1(kDefinitions[i].column);
         if (!row.hasField(column))
             continue;
+        // A column the version does not hold empties its box: a box never shows what another
+        // version held.
         const QVariant value = row.value(column);
-        if (value.isNull())
-            continue;
         QLineEdit *target = box(side, i);
-        setBoxText(target, loadedText(value, target->inputMask().isEmpty()));
+        setBoxText(target, value.isNull() ? QString()
+                                          : loadedText(value, target->inputMask().isEmpty()));
     }
-    if (side == Side::Admin && row.hasField(QStringLiteral("reason"))) {
-        const QVariant reason = row.value(QStringLiteral("reason"));
-        if (!reason.isNull())
-            m_remark->setText(reason.toString());
-    }
+    if (side == Side::Admin && row.hasField(QStringLiteral("reason")))
+        m_remark->setText(row.value(QStringLiteral("reason")).toString());
 }
 
 void ComparisonPanel::showNewest(const db::Recordset &owner, db::Recordset &history,

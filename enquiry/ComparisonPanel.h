@@ -49,8 +49,8 @@ public:
     /// Marks each pair that differs; never removes a mark.
     void txtMatch();
     /**
-     * @brief Loads the current row of @p row into @p side: a NULL column leaves its box as it
-     * is; dates as dd/MM/yyyy (the plain operation-date boxes with their time of day);
+     * @brief Loads the current row of @p row into @p side: a NULL column empties its box;
+     * dates as dd/MM/yyyy (the plain operation-date boxes with their time of day);
      * cl_desc into VH_CLASS, comments into DEAL_CD, reason into REMARK.
      */
     void load(Side side, const db::Recordset &row);

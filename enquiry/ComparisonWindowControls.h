@@ -3,16 +3,12 @@
 
 #include <QString>
 
-class QComboBox;
-class QDate;
-class QGroupBox;
 class QHBoxLayout;
 class QLabel;
 class QPushButton;
 class QWidget;
 
 namespace qeb::ui {
-class DatePicker;
 class Form;
 }
 
@@ -27,22 +23,20 @@ inline constexpr const char *kEnquiryBackground = "#6AA69A";
 /// Esc and the focus colour to the window.
 void setUpComparisonWindow(ui::Form *window, const QString &name);
 
+/// The buttons of a comparison window: "Go >>", "E&xit", "&Previous" and "&Next".
+struct ComparisonButtons
+{
+    QPushButton *search = nullptr;   ///< cmdSearch
+    QPushButton *exit = nullptr;     ///< cmdExit
+    QPushButton *previous = nullptr; ///< cmdPrev, tool tip "Previous"
+    QPushButton *next = nullptr;     ///< cmdNext, tool tip "Next"
+};
+ComparisonButtons addComparisonButtons(QWidget *window);
+
 /// The step buttons side by side in the middle of their row.
 QHBoxLayout *stepButtons(QPushButton *previous, QPushButton *next);
 
 /// The heading "REPORT  ON  REGN.  DATA CHANGE" of the comparison windows.
 QLabel *dataChangeHeading(QWidget *parent, const QString &name = QStringLiteral("Label49"));
-
-/// A date picker named @p name showing dd-MMM-yyyy, at the workstation's date.
-ui::DatePicker *workstationDatePicker(QWidget *parent, const QString &name);
-
-/// The frame "Enter Date" with the pickers DTPicker3 ("Start Date :") and DTPicker4
-/// ("End Date :"), both at the workstation's date.
-QGroupBox *dateRangeFrame(QWidget *parent, ui::DatePicker *&start, ui::DatePicker *&end);
-
-/// Empties @p numbers (its text too) and, when @p changeType reads exactly "All", offers the
-/// vehicles changed from @p from to @p to (by operation or by change stamp).
-void offerChangedNumbers(QComboBox *numbers, const QString &changeType, bool byChangeStamp,
-                         const QDate &from, const QDate &to);
 
 } // namespace qeb::enquiry

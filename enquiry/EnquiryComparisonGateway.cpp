@@ -8,14 +8,15 @@ namespace qeb::enquiry {
 namespace {
 
 // The panel's columns of a version; the dealing user and the class are outer-joined, so a
-// row whose user or class is unknown is still shown.
+// row whose user or class is unknown is still shown, a user without a row by their code.
 QString versionSelect(const QString &table, const QString &extra)
 {
     return QStringLiteral(
                "SELECT a.regn_dt, a.o_name, a.f_name, a.add1, a.add2, a.city, a.pincode,"
                " a.maker, a.maker_model, a.unld_wt, a.ld_wt, a.chasi_no, a.eng_no, a.hypo_cd,"
                " a.hp, a.seat_cap, a.fuel, a.tax_opt, a.ac_fitted, a.audio_fitted,"
-               " a.video_fitted, a.cubic_cap, a.op_dt, c.cl_desc, b.comments%2"
+               " a.video_fitted, a.cubic_cap, a.op_dt, c.cl_desc,"
+               " CASE WHEN b.user_id IS NULL THEN a.deal_cd ELSE b.comments END AS comments%2"
                " FROM %1 a LEFT JOIN users b ON b.user_id = a.deal_cd"
                " LEFT JOIN vhclass_cd c ON c.class_cd = a.vh_class"
                " WHERE a.regn_no = ?")

@@ -17,8 +17,8 @@ namespace qeb::enquiry {
  * @brief A vehicle's current owner row and its change history, for the comparison windows.
  *
  * Rows carry the panel's columns by name (regn_dt, o_name, ..., cl_desc for the class of the
- * version itself, comments for the dealing user's name, empty when the user is unknown,
- * op_dt; history rows also reason). The number is compared as stored: not trimmed.
+ * version itself, comments for the dealing user's name, or their code when no user row
+ * names them, op_dt; history rows also reason). The number is compared as stored: not trimmed.
  */
 class EnquiryComparisonGateway
 {

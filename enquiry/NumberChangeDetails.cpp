@@ -161,14 +161,4 @@ void NumberChangeForm::search()
     m_list->addRow(cells);
 }
 
-frmReAssingDtls::frmReAssingDtls(QWidget *parent)
-    : NumberChangeForm(Kind::Reassignment, parent)
-{
-}
-
-frmReplaceDtls::frmReplaceDtls(QWidget *parent)
-    : NumberChangeForm(Kind::Replacement, parent)
-{
-}
-
 } // namespace qeb::enquiry

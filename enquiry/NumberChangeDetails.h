@@ -38,20 +38,4 @@ private:
     QPushButton *m_cmdExit = nullptr;
 };
 
-/// The re-assignment of a registration number.
-class frmReAssingDtls : public NumberChangeForm
-{
-    Q_OBJECT
-public:
-    explicit frmReAssingDtls(QWidget *parent = nullptr);
-};
-
-/// The replacement of a vehicle's number, with the receipt of its owner record.
-class frmReplaceDtls : public NumberChangeForm
-{
-    Q_OBJECT
-public:
-    explicit frmReplaceDtls(QWidget *parent = nullptr);
-};
-
 } // namespace qeb::enquiry

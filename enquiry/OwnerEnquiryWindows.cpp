@@ -1,17 +1,21 @@
 // SPDX-License-Identifier: LicenseRef-QEB
 #include "enquiry/OwnerEnquiryWindows.h"
 
-#include "enquiry/NumberChangeDetails.h"
-#include "enquiry/OwnerPatternSearch.h"
+#include "enquiry/frmAddressInfo.h"
+#include "enquiry/frmEngineInfo.h"
 #include "enquiry/frmNOCinf.h"
+#include "enquiry/frmNameInfo.h"
 #include "enquiry/frmOwnDtls.h"
 #include "enquiry/frmOwner.h"
 #include "enquiry/frmOwnerOld.h"
 #include "enquiry/frmQueryOwner.h"
+#include "enquiry/frmReAssingDtls.h"
 #include "enquiry/frmRegNoTracker.h"
+#include "enquiry/frmReplaceDtls.h"
 #include "enquiry/frmSr_Ch_Eng.h"
 #include "enquiry/frmTaxDtls.h"
 #include "enquiry/frmVehTrackDtls.h"
+#include "enquiry/frmindate.h"
 #include "platform/ui/WindowRegistry.h"
 
 namespace qeb::enquiry {

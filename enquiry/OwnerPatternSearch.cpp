@@ -233,59 +233,16 @@ bool OwnerPatternSearchForm::searchOwners()
     return false;
 }
 
-namespace {
-
-const QStringList kDetailHeaders = {QStringLiteral("Regn. No."), QStringLiteral("Name"),
-                                    QStringLiteral("Regn. Date"), QStringLiteral("Address1"),
-                                    QStringLiteral("Address2"), QStringLiteral("City"),
-                                    QStringLiteral("Pin Code")};
-const QVector<int> kDetailTwips = {1500, 3500, 1500, 5000, 5000, 1500, 1500};
-
-} // namespace
-
-frmindate::frmindate(QWidget *parent)
-    : OwnerPatternSearchForm(
-          {Search::Chassis, QStringLiteral("frmindate"),
-           QStringLiteral("Chassis -> Registration No. :"), QStringLiteral("Enter Chassis No. :"),
-           QStringLiteral("txtchassis_no"), QStringLiteral("Registration No. :"),
-           {QStringLiteral("Regn.No."), QStringLiteral("Chassis No")}, {1500, 3500},
-           QStringLiteral("No Owner exists against given Chassis no..."), QStringLiteral("Info"),
-           false, false, true},
-          parent)
+QStringList OwnerPatternSearchForm::detailHeaders()
 {
+    return {QStringLiteral("Regn. No."), QStringLiteral("Name"), QStringLiteral("Regn. Date"),
+            QStringLiteral("Address1"), QStringLiteral("Address2"), QStringLiteral("City"),
+            QStringLiteral("Pin Code")};
 }
 
-frmEngineInfo::frmEngineInfo(QWidget *parent)
-    : OwnerPatternSearchForm(
-          {Search::Engine, QStringLiteral("frmEngineInfo"),
-           QStringLiteral("Engine -->Registration No."), QStringLiteral("Enter Engine No. :"),
-           QStringLiteral("txtEngNo"), QStringLiteral("Registration No. :"),
-           {QStringLiteral("Regn.No."), QStringLiteral("Engine No.")}, {1500, 3500},
-           QStringLiteral("No Owner exists against given Engine no..."), QStringLiteral("Info")},
-          parent)
+QVector<int> OwnerPatternSearchForm::detailTwips()
 {
-}
-
-frmNameInfo::frmNameInfo(QWidget *parent)
-    : OwnerPatternSearchForm({Search::Name, QStringLiteral("frmNameInfo"),
-                              QStringLiteral("Name Information"), QStringLiteral("Enter Name:"),
-                              QStringLiteral("txtName"), QStringLiteral("Registration Details:"),
-                              kDetailHeaders, kDetailTwips,
-                              QStringLiteral("No Records exist against this given Name..."),
-                              QStringLiteral("Info"), true, true},
-                             parent)
-{
-}
-
-frmAddressInfo::frmAddressInfo(QWidget *parent)
-    : OwnerPatternSearchForm({Search::Address, QStringLiteral("frmAddressInfo"),
-                              QStringLiteral("Address Information"), QStringLiteral("Enter Address:"),
-                              QStringLiteral("txtAdd"), QStringLiteral("Registration Details:"),
-                              kDetailHeaders, kDetailTwips,
-                              QStringLiteral("No Records exist against this given Address..."),
-                              ui::kApplicationTitle},
-                             parent)
-{
+    return {1500, 3500, 1500, 5000, 5000, 1500, 1500};
 }
 
 } // namespace qeb::enquiry

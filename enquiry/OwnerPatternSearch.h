@@ -82,6 +82,10 @@ public:
 
     explicit OwnerPatternSearchForm(Design design, QWidget *parent = nullptr);
 
+    /// The columns of the searches that list registration details (by name, by address).
+    static QStringList detailHeaders();
+    static QVector<int> detailTwips();
+
     QTreeView *list() const { return m_list; }
     OwnerMatchModel *model() const { return m_model; }
 
@@ -94,38 +98,6 @@ private:
     QLineEdit *m_box = nullptr;
     QTreeView *m_list = nullptr;
     QLineEdit *m_txtTot = nullptr;
-};
-
-/// Vehicles by a piece of their chassis number.
-class frmindate : public OwnerPatternSearchForm
-{
-    Q_OBJECT
-public:
-    explicit frmindate(QWidget *parent = nullptr);
-};
-
-/// Vehicles by a piece of their engine number.
-class frmEngineInfo : public OwnerPatternSearchForm
-{
-    Q_OBJECT
-public:
-    explicit frmEngineInfo(QWidget *parent = nullptr);
-};
-
-/// Vehicles by their owner's name, with the number found.
-class frmNameInfo : public OwnerPatternSearchForm
-{
-    Q_OBJECT
-public:
-    explicit frmNameInfo(QWidget *parent = nullptr);
-};
-
-/// Vehicles by a piece of the first address line.
-class frmAddressInfo : public OwnerPatternSearchForm
-{
-    Q_OBJECT
-public:
-    explicit frmAddressInfo(QWidget *parent = nullptr);
 };
 
 } // namespace qeb::enquiry

@@ -3,22 +3,16 @@
 
 #include "app/DayText.h"
 #include "app/Guarded.h"
-#include "enquiry/EnquiryComparisonGateway.h"
-#include "enquiry/EnquiryLists.h"
 #include "enquiry/ComparisonWindowControls.h"
 #include "platform/db/Connections.h"
 #include "platform/ui/Controls.h"
-#include "platform/ui/DatePicker.h"
 #include "platform/ui/Messages.h"
-#include "platform/ui/UpperCaseCombo.h"
 
 #include <QComboBox>
-#include <QDateTime>
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
-#include <QLocale>
 #include <QPushButton>
 #include <QTextEdit>
 #include <QVBoxLayout>
@@ -49,31 +43,14 @@ QString frmOwner::changeText(const QString &changedBy, const QVariant &changedOn
 }
 
 frmOwner::frmOwner(QWidget *parent)
-    : ui::Form(parent)
+    : DataChangeForm(QStringLiteral("frmOwner"), ComparisonPanel::Config::OwnerOnly,
+                     EnquiryComparisonGateway::Stamp::Change, parent)
 {
-    setUpComparisonWindow(this, QStringLiteral("frmOwner"));
-
     // Never shown: the change type always reads "All".
-    m_combo1 = ui::named(new QComboBox(this), QStringLiteral("Combo1"));
-    m_combo1->setEditable(true);
-    m_combo1->setEditText(QStringLiteral("All"));
     m_combo1->hide();
-
-    auto *dateFrame = dateRangeFrame(this, m_dtPicker3, m_dtPicker4);
-    auto *numberFrame = new QGroupBox(QStringLiteral("Select Registration Number"), this);
-    m_txtRegnNo = ui::upperCaseCombo(numberFrame, QStringLiteral("txtRegnNo"));
-    (new QHBoxLayout(numberFrame))->addWidget(m_txtRegnNo);
-    m_cmdSearch = ui::addButton(this, QStringLiteral("cmdSearch"), QStringLiteral("Go >>"));
-    m_cmdExit = ui::addButton(this, QStringLiteral("cmdExit"), QStringLiteral("E&xit"));
-    m_cmdPrev = ui::addButton(this, QStringLiteral("cmdPrev"), QStringLiteral("&Previous"));
-    m_cmdPrev->setToolTip(QStringLiteral("Previous"));
-    m_cmdNext = ui::addButton(this, QStringLiteral("cmdNext"), QStringLiteral("&Next"));
-    m_cmdNext->setToolTip(QStringLiteral("Next"));
     m_cmdPrev->setEnabled(false);
     m_cmdNext->setEnabled(false);
 
-    m_panel = new ComparisonPanel(ComparisonPanel::Config::OwnerOnly, this);
-    m_panel->setRegnNoBox(m_txtRegnNo->lineEdit());
     auto *textFrame = new QGroupBox(this);
     m_txtOwnerAdmin = ui::named(new QTextEdit(textFrame), QStringLiteral("txtOwnerAdmin"));
     m_txtOwnerAdmin->setReadOnly(true);
@@ -82,42 +59,21 @@ frmOwner::frmOwner(QWidget *parent)
     m_txtOwnerAdmin->setStyleSheet(QStringLiteral("QTextEdit { background: white; }"));
     (new QVBoxLayout(textFrame))->addWidget(m_txtOwnerAdmin);
 
-    auto *top = new QHBoxLayout;
-    top->addWidget(dateFrame);
-    top->addWidget(numberFrame, 1);
-    top->addWidget(m_cmdSearch);
-    top->addWidget(m_cmdExit);
     auto *body = new QHBoxLayout;
     body->addWidget(m_panel, 1);
     body->addWidget(textFrame, 1);
-    QHBoxLayout *steps = stepButtons(m_cmdPrev, m_cmdNext);
     auto *layout = new QVBoxLayout(this);
     layout->addWidget(dataChangeHeading(this, QStringLiteral("Label1")), 0, Qt::AlignHCenter);
-    layout->addLayout(top);
+    layout->addLayout(selectionRow());
     layout->addLayout(body, 1);
-    layout->addLayout(steps);
+    layout->addLayout(stepButtons(m_cmdPrev, m_cmdNext));
 
-    QList<QWidget *> order{m_dtPicker3, m_dtPicker4, m_txtRegnNo, m_cmdSearch, m_cmdExit,
-                           m_cmdPrev, m_cmdNext};
+    QList<QWidget *> order = selectionOrder();
+    order << m_cmdPrev << m_cmdNext;
     for (int row = 0; row < ComparisonPanel::kRows; ++row)
         order << m_panel->box(Side::Owner, row);
     ui::chainTabOrder(order);
 
-    connect(this, &ui::Form::enterPressed, this, [this](QWidget *control) {
-        if (control == m_txtRegnNo || control == m_txtRegnNo->lineEdit() || control == m_dtPicker3
-            || control == m_dtPicker4)
-            tabFrom(control);
-    });
-    for (QWidget *box : {static_cast<QWidget *>(m_txtRegnNo), static_cast<QWidget *>(m_txtRegnNo->lineEdit())})
-    onFocusIn(box, [this] {
-        m_panel->clear();
-        m_txtOwnerAdmin->clear();
-    });
-    addLeaveCheck(m_dtPicker4, [this] {
-        app::guarded([this] { fillNumberList(); });
-        return true;
-    });
-    connect(m_cmdSearch, &QPushButton::clicked, this, [this] { app::guarded([this] { search(); }); });
     // A failing step disables its button without a message; the reason goes to the log.
     connect(m_cmdPrev, &QPushButton::clicked, this, [this] {
         if (!app::guardedQuietly([this] { stepBack(); }, "frmOwner: the step back"))
@@ -127,14 +83,13 @@ frmOwner::frmOwner(QWidget *parent)
         if (!app::guardedQuietly([this] { stepOn(); }, "frmOwner: the step on"))
             m_cmdNext->setEnabled(false);
     });
-    connect(m_cmdExit, &QPushButton::clicked, this, &QWidget::close);
     m_dtPicker3->setFocus();
 }
 
-void frmOwner::fillNumberList()
+void frmOwner::numberBoxEntered()
 {
-    offerChangedNumbers(m_txtRegnNo, m_combo1->currentText(), true, m_dtPicker3->date(),
-                        m_dtPicker4->date());
+    m_panel->clear();
+    m_txtOwnerAdmin->clear();
 }
 
 void frmOwner::search()

@@ -1,17 +1,10 @@
 // SPDX-License-Identifier: LicenseRef-QEB
 #pragma once
 
-#include "enquiry/ComparisonPanel.h"
+#include "enquiry/DataChangeForm.h"
 #include "platform/db/Recordset.h"
-#include "platform/ui/Form.h"
 
-class QComboBox;
-class QPushButton;
 class QTextEdit;
-
-namespace qeb::ui {
-class DatePicker;
-}
 
 namespace qeb::enquiry {
 
@@ -19,7 +12,7 @@ namespace qeb::enquiry {
  * @brief A vehicle's current registration data beside the change texts of its history,
  * latest change first, stepped with Previous and Next.
  */
-class frmOwner : public ui::Form
+class frmOwner : public DataChangeForm
 {
     Q_OBJECT
 
@@ -35,25 +28,14 @@ public:
     static QString changeText(const QString &changedBy, const QVariant &changedOn,
                               const QString &changedData);
 
-    ComparisonPanel *panel() const { return m_panel; }
-
 private:
-    void fillNumberList();
-    void search();
+    void numberBoxEntered() override;
+    void search() override;
     void showChange();
     void stepBack();
     void stepOn();
 
-    ComparisonPanel *m_panel = nullptr;
-    QComboBox *m_combo1 = nullptr;
-    ui::DatePicker *m_dtPicker3 = nullptr;
-    ui::DatePicker *m_dtPicker4 = nullptr;
-    QComboBox *m_txtRegnNo = nullptr;
     QTextEdit *m_txtOwnerAdmin = nullptr;
-    QPushButton *m_cmdSearch = nullptr;
-    QPushButton *m_cmdExit = nullptr;
-    QPushButton *m_cmdPrev = nullptr;
-    QPushButton *m_cmdNext = nullptr;
     db::Recordset m_changes;
 };
 

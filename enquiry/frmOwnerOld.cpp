@@ -2,17 +2,12 @@
 #include "enquiry/frmOwnerOld.h"
 
 #include "app/Guarded.h"
-#include "enquiry/EnquiryComparisonGateway.h"
-#include "enquiry/EnquiryLists.h"
 #include "enquiry/ComparisonWindowControls.h"
 #include "platform/db/Connections.h"
 #include "platform/ui/Controls.h"
-#include "platform/ui/DatePicker.h"
 #include "platform/ui/Messages.h"
-#include "platform/ui/UpperCaseCombo.h"
 
 #include <QComboBox>
-#include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -25,58 +20,30 @@ namespace qeb::enquiry {
 using Side = ComparisonPanel::Side;
 
 frmOwnerOld::frmOwnerOld(QWidget *parent)
-    : ui::Form(parent)
+    : DataChangeForm(QStringLiteral("frmOwnerOld"), ComparisonPanel::Config::Full,
+                     EnquiryComparisonGateway::Stamp::Operation, parent)
 {
-    setUpComparisonWindow(this, QStringLiteral("frmOwnerOld"));
-
-    auto comboFrame = [this](const QString &caption, const QString &name) {
+    // The deal code offers nothing and nothing reads it.
+    m_combo2 = allSelector(QStringLiteral("Combo2"));
+    auto inFrame = [this](const QString &caption, QComboBox *combo) {
         auto *frame = new QGroupBox(caption, this);
-        auto *combo = ui::named(new QComboBox(frame), name);
-        combo->setEditable(true);
-        combo->setInsertPolicy(QComboBox::NoInsert);
-        combo->setEditText(QStringLiteral("All"));
         (new QHBoxLayout(frame))->addWidget(combo);
-        return std::pair{frame, combo};
+        return frame;
     };
-    auto [typeFrame, combo1] = comboFrame(QStringLiteral("Select Change Type :"), QStringLiteral("Combo1"));
-    auto [dealFrame, combo2] = comboFrame(QStringLiteral("Select Deal_CD :"), QStringLiteral("Combo2"));
-    m_combo1 = combo1;
-    m_combo2 = combo2;
-
-    auto *dateFrame = dateRangeFrame(this, m_dtPicker3, m_dtPicker4);
-
-    auto *numberFrame = new QGroupBox(QStringLiteral("Select Registration Number"), this);
-    m_txtRegnNo = ui::upperCaseCombo(numberFrame, QStringLiteral("txtRegnNo"));
-    (new QHBoxLayout(numberFrame))->addWidget(m_txtRegnNo);
-    m_cmdSearch = ui::addButton(this, QStringLiteral("cmdSearch"), QStringLiteral("Go >>"));
-    m_cmdExit = ui::addButton(this, QStringLiteral("cmdExit"), QStringLiteral("E&xit"));
-    m_cmdPrev = ui::addButton(this, QStringLiteral("cmdPrev"), QStringLiteral("&Previous"));
-    m_cmdPrev->setToolTip(QStringLiteral("Previous"));
-    m_cmdNext = ui::addButton(this, QStringLiteral("cmdNext"), QStringLiteral("&Next"));
-    m_cmdNext->setToolTip(QStringLiteral("Next"));
-
-    m_panel = new ComparisonPanel(ComparisonPanel::Config::Full, this);
-    m_panel->setRegnNoBox(m_txtRegnNo->lineEdit());
 
     auto *top = new QHBoxLayout;
-    top->addWidget(typeFrame);
-    top->addWidget(dealFrame);
+    top->addWidget(inFrame(QStringLiteral("Select Change Type :"), m_combo1));
+    top->addWidget(inFrame(QStringLiteral("Select Deal_CD :"), m_combo2));
     top->addStretch();
     top->addWidget(dataChangeHeading(this));
-    auto *second = new QHBoxLayout;
-    second->addWidget(dateFrame);
-    second->addWidget(numberFrame, 1);
-    second->addWidget(m_cmdSearch);
-    second->addWidget(m_cmdExit);
-    QHBoxLayout *steps = stepButtons(m_cmdPrev, m_cmdNext);
     auto *layout = new QVBoxLayout(this);
     layout->addLayout(top);
-    layout->addLayout(second);
+    layout->addLayout(selectionRow());
     layout->addWidget(m_panel, 1);
-    layout->addLayout(steps);
+    layout->addLayout(stepButtons(m_cmdPrev, m_cmdNext));
 
-    QList<QWidget *> order{m_combo1, m_combo2, m_dtPicker3, m_dtPicker4, m_txtRegnNo,
-                           m_cmdSearch, m_cmdExit};
+    QList<QWidget *> order{m_combo1, m_combo2};
+    order << selectionOrder();
     for (int row = 0; row < ComparisonPanel::kRows; ++row)
         order << m_panel->box(Side::Owner, row);
     for (int row = 0; row < ComparisonPanel::kRows; ++row)
@@ -84,35 +51,19 @@ frmOwnerOld::frmOwnerOld(QWidget *parent)
     order << m_panel->remark() << m_cmdNext << m_cmdPrev;
     ui::chainTabOrder(order);
 
-    connect(this, &ui::Form::enterPressed, this, [this](QWidget *control) {
-        if (control == m_txtRegnNo || control == m_txtRegnNo->lineEdit() || control == m_dtPicker3
-            || control == m_dtPicker4)
-            tabFrom(control);
-    });
-    for (QWidget *box : {static_cast<QWidget *>(m_txtRegnNo), static_cast<QWidget *>(m_txtRegnNo->lineEdit())})
-    onFocusIn(box, [this] {
-        m_panel->initial();
-        m_panel->clear();
-    });
-    addLeaveCheck(m_dtPicker4, [this] {
-        app::guarded([this] { fillNumberList(); });
-        return true;
-    });
-    connect(m_cmdSearch, &QPushButton::clicked, this, [this] { app::guarded([this] { search(); }); });
     connect(m_cmdNext, &QPushButton::clicked, this, [this] {
         app::guarded([this] { step(true); }, ui::MessageKind::Plain);
     });
     connect(m_cmdPrev, &QPushButton::clicked, this, [this] {
         app::guarded([this] { step(false); }, ui::MessageKind::Plain);
     });
-    connect(m_cmdExit, &QPushButton::clicked, this, &QWidget::close);
     m_combo1->setFocus();
 }
 
-void frmOwnerOld::fillNumberList()
+void frmOwnerOld::numberBoxEntered()
 {
-    offerChangedNumbers(m_txtRegnNo, m_combo1->currentText(), false, m_dtPicker3->date(),
-                        m_dtPicker4->date());
+    m_panel->initial();
+    m_panel->clear();
 }
 
 void frmOwnerOld::search()

@@ -30,14 +30,13 @@ frmQueryOwner::frmQueryOwner(QWidget *parent)
     m_txtRegnNo = ui::named(new QLineEdit(numberFrame), QStringLiteral("txtRegnNo"));
     m_txtRegnNo->setEnabled(false);
     (new QHBoxLayout(numberFrame))->addWidget(m_txtRegnNo);
-    m_cmdSearch = ui::addButton(this, QStringLiteral("cmdSearch"), QStringLiteral("Go >>"));
-    m_cmdExit = ui::addButton(this, QStringLiteral("cmdExit"), QStringLiteral("E&xit"));
-    m_cmdNext = ui::addButton(this, QStringLiteral("cmdNext"), QStringLiteral("&Next"));
-    m_cmdNext->setToolTip(QStringLiteral("Next"));
+    const ComparisonButtons buttons = addComparisonButtons(this);
+    m_cmdSearch = buttons.search;
+    m_cmdExit = buttons.exit;
+    m_cmdNext = buttons.next;
     m_cmdNext->setEnabled(false);
     // Never shown and without action.
-    m_cmdPrev = ui::addButton(this, QStringLiteral("cmdPrev"), QStringLiteral("&Previous"));
-    m_cmdPrev->setToolTip(QStringLiteral("Previous"));
+    m_cmdPrev = buttons.previous;
     m_cmdPrev->setEnabled(false);
     m_cmdPrev->hide();
 

@@ -58,13 +58,8 @@ BookAction bookActionOf(const QString &transType)
 }
 
 RegistrationBookGateway::RegistrationBookGateway(db::Connection &connection)
-    : m_cnn(connection)
+    : SqlGateway(connection)
 {
-}
-
-db::Recordset RegistrationBookGateway::read(const QString &sql, const db::Params &params)
-{
-    return m_cnn.openRecordset(sql, params);
 }
 
 void RegistrationBookGateway::lockBooks(db::Connection &connection)

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "vehiclerecord/common/Outcome.h"
+#include "vehiclerecord/common/SqlGateway.h"
 #include "platform/db/Recordset.h"
 
 #include <QString>
@@ -35,7 +36,7 @@ BookAction bookActionOf(const QString &transType);
  * without leading zeros: a book is refused when any of its numbers was given before under its
  * prefix, or when its texts can equal another book's ("A1" + "42" and "A" + "142").
  */
-class RegistrationBookGateway
+class RegistrationBookGateway : private SqlGateway
 {
 public:
     explicit RegistrationBookGateway(db::Connection &connection);
@@ -63,9 +64,6 @@ public:
 private:
     /// Why numbers @p from to @p to cannot be given under @p prefix; done when they can.
     Outcome rangeRefusal(const QString &prefix, qint64 from, qint64 to);
-    db::Recordset read(const QString &sql, const QList<QVariant> &params = {});
-
-    db::Connection &m_cnn;
 };
 
 } // namespace qeb::vehiclerecord

@@ -29,13 +29,8 @@ void useServiceFee(db::Connection &cnn, const QString &receipt, int purpose)
 } // namespace
 
 RegistrationCertificateGateway::RegistrationCertificateGateway(db::Connection &connection)
-    : m_cnn(connection)
+    : SqlGateway(connection)
 {
-}
-
-db::Recordset RegistrationCertificateGateway::read(const QString &sql, const db::Params &params)
-{
-    return m_cnn.openRecordset(sql, params);
 }
 
 Outcome RegistrationCertificateGateway::UpdateRCSurr(const QString &regNo, const QString &surrDt, const QString &fileRefNo,

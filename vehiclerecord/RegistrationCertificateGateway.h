@@ -2,6 +2,7 @@
 #pragma once
 
 #include "vehiclerecord/common/Outcome.h"
+#include "vehiclerecord/common/SqlGateway.h"
 #include "platform/db/Recordset.h"
 
 #include <QString>
@@ -20,7 +21,7 @@ namespace qeb::vehiclerecord {
  * A write is done, refused with "Error: " and the reason, or failed with the database's words,
  * with nothing written unless it is done.
  */
-class RegistrationCertificateGateway
+class RegistrationCertificateGateway : private SqlGateway
 {
 public:
     explicit RegistrationCertificateGateway(db::Connection &connection);
@@ -82,11 +83,6 @@ public:
     Outcome updateComplain(const QString &regnNo, int complainType, const QString &complain,
                            const QString &complainDt, const QString &dealCd,
                            const QString &actionTaken = {}, const QString &actionDt = {});
-
-private:
-    db::Recordset read(const QString &sql, const QList<QVariant> &params = {});
-
-    db::Connection &m_cnn;
 };
 
 } // namespace qeb::vehiclerecord

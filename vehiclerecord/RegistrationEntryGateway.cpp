@@ -270,10 +270,7 @@ Outcome RegistrationEntryGateway::updateOwnerDetVerify(const QString &regNo, con
         db::Transaction tx(m_cnn);
         const ServiceStep step{rcptNo, regNo, kNewRegistration};
         RegistrationVerificationGateway steps(m_cnn);
-        // The record was entered by whoever saved it last.
-        const Outcome refusal = steps.lockStepForDecision(step, userName, [&] {
-            return m_cnn.scalar(QStringLiteral("SELECT deal_cd FROM owner WHERE regn_no = ?"), {regNo}).toString();
-        });
+        const Outcome refusal = steps.lockStepForDecision(step);
         if (!refusal.done())
             return prefixed(refusal);
 

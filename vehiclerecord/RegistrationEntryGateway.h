@@ -44,7 +44,7 @@ public:
      * moves the step and, when the number changed, the whole vehicle there with today as its
      * registration date.
      * @return done with the final number (empty for a refusal by the verifier);
-     * NoVehicleNumber; NotFound, AlreadyApproved, OwnEntry or Invalid with "Error: " and the
+     * NoVehicleNumber; NotFound, AlreadyApproved or Invalid with "Error: " and the
      * reason; nothing is written unless it is done.
      */
     Outcome updateOwnerDetVerify(const QString &regNo, const QString &rcptNo, bool pass,

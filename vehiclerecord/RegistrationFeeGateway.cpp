@@ -113,13 +113,8 @@ void insertDraft(db::Connection &cnn, const QString &vehNo, const QString &recei
 } // namespace
 
 RegistrationFeeGateway::RegistrationFeeGateway(db::Connection &connection)
-    : m_cnn(connection)
+    : SqlGateway(connection)
 {
-}
-
-db::Recordset RegistrationFeeGateway::read(const QString &sql, const db::Params &params)
-{
-    return m_cnn.openRecordset(sql, params);
 }
 
 std::optional<QString> RegistrationFeeGateway::getNewMloRcpt(const QString &user)

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "vehiclerecord/common/Outcome.h"
+#include "vehiclerecord/common/SqlGateway.h"
 #include "platform/db/Recordset.h"
 
 #include <QDate>
@@ -66,7 +67,7 @@ struct NewVehicleReceipt
  * answers Failed with "Error: " and the reason. getNewMloRcpt() and the new-registration steps
  * run inside the caller's transaction.
  */
-class RegistrationFeeGateway
+class RegistrationFeeGateway : private SqlGateway
 {
 public:
     explicit RegistrationFeeGateway(db::Connection &connection);
@@ -113,11 +114,6 @@ public:
     /// The fee lines of a new registration under @p rcptNo (fitness, permit or account lines
     /// with their periods), inside the caller's transaction.
     void postNewVehicleFeeLines(const NewVehicleMoney &money, const QString &rcptNo);
-
-private:
-    db::Recordset read(const QString &sql, const QList<QVariant> &params = {});
-
-    db::Connection &m_cnn;
 };
 
 } // namespace qeb::vehiclerecord

@@ -74,13 +74,8 @@ int choiceNumberFee(const NewVehicle &v)
 } // namespace
 
 RegistrationNewVehicleGateway::RegistrationNewVehicleGateway(db::Connection &connection)
-    : m_cnn(connection)
+    : SqlGateway(connection)
 {
-}
-
-db::Recordset RegistrationNewVehicleGateway::read(const QString &sql, const db::Params &params)
-{
-    return m_cnn.openRecordset(sql, params);
 }
 
 NewVehicleOutcome RegistrationNewVehicleGateway::updateNewVehicle(const NewVehicle &v)

@@ -3,6 +3,7 @@
 
 #include "vehiclerecord/RegistrationFeeGateway.h"
 #include "vehiclerecord/common/Outcome.h"
+#include "vehiclerecord/common/SqlGateway.h"
 #include "platform/db/Recordset.h"
 
 #include <QDate>
@@ -61,7 +62,7 @@ struct NewVehicleOutcome
 /**
  * @brief The registration of a new vehicle in one transaction, and the checks made before it.
  */
-class RegistrationNewVehicleGateway
+class RegistrationNewVehicleGateway : private SqlGateway
 {
 public:
     explicit RegistrationNewVehicleGateway(db::Connection &connection);
@@ -86,11 +87,6 @@ public:
     bool chkOtherState(const QString &vehNo);
     /// True when the old number was already replaced.
     bool ChkReplacement(const QString &vehNo);
-
-private:
-    db::Recordset read(const QString &sql, const QList<QVariant> &params = {});
-
-    db::Connection &m_cnn;
 };
 
 } // namespace qeb::vehiclerecord

@@ -40,13 +40,8 @@ QString blockedCandidate(const QString &blocked, const QString &seriesKey)
 } // namespace
 
 RegistrationNumberGateway::RegistrationNumberGateway(db::Connection &connection)
-    : m_cnn(connection)
+    : SqlGateway(connection)
 {
-}
-
-db::Recordset RegistrationNumberGateway::read(const QString &sql, const db::Params &params)
-{
-    return m_cnn.openRecordset(sql, params);
 }
 
 std::optional<QString> RegistrationNumberGateway::getVehicleNumber(const QString &category)
@@ -245,50 +240,49 @@ Outcome RegistrationNumberGateway::UpdateAdvNoFee(const QString &regNo, const QS
 
 // ---- Reassignment -------------------------------------------------------------------------------
 
-namespace {
-
-/// The tables that follow a vehicle to its new number, after OWNER, in their order; each column
-/// is indexed, so each move is one indexed update.
-const std::pair<const char *, const char *> kNumberedTables[] = {
-    {"account", "a_reg_no"},
-    {"account_fee_period", "regn_no"},
-    {"hypth", "h_reg_no"},
-    {"hypth_past", "h_reg_no"},
-    {"hypth_cont", "h_reg_no"},
-    {"fitness_info", "f_reg_no"},
-    {"fitness_past", "f_reg_no"},
-    {"comveh", "regn_no"},
-    {"ex_army_veh", "regn_no"},
-    {"audit_recovery", "regn_no"},
-    {"axle", "regn_no"},
-    {"trailer", "regn_no"},
-    {"side_trailer", "regn_no"},
-    {"other_stat_veh", "new_regn_no"},
-    {"vehins", "regn_no"},
-    {"vehins_hist", "regn_no"},
-    {"pucc_veh", "regn_no"},
-    {"pvt_re_regn", "regn_no"},
-    {"p_owner", "regn_no"},
-    {"owner_admin", "regn_no"},
-    {"noc_cancel", "regn_no"},
-    {"import_veh", "regn_no"},
-    {"rd_tax", "r_reg_no"},
-    {"ard_tax", "r_reg_no"},
-    {"tax_clear", "regn_no"},
-    {"atax_clear", "regn_no"},
-    {"tmp_regn_dtl", "regn_no"},
-    {"tax_exem", "regn_no"},
-    {"fitness_fee", "f_reg_no"},
-    {"pmtfee", "veh_no"},
-    {"veh_conversion", "new_regn_no"},
-    {"verify_owner", "regn_no"},
-    {"verify_dtls", "regn_no"},
-    {"verify_fitness_info", "f_reg_no"},
-    {"reg_draft", "veh_no"},
-    {"oth_off_payment", "veh_no"},
-    {"pvt_mvi_chk", "regn_no"}};
-
-} // namespace
+const std::vector<RegistrationNumberGateway::NumberedTable> &RegistrationNumberGateway::numberedTables()
+{
+    // Each column is indexed, so each move is one indexed update.
+    static const std::vector<NumberedTable> tables = {
+        {"account", "a_reg_no"},
+        {"account_fee_period", "regn_no"},
+        {"hypth", "h_reg_no"},
+        {"hypth_past", "h_reg_no"},
+        {"hypth_cont", "h_reg_no"},
+        {"fitness_info", "f_reg_no"},
+        {"fitness_past", "f_reg_no"},
+        {"comveh", "regn_no"},
+        {"ex_army_veh", "regn_no"},
+        {"audit_recovery", "regn_no"},
+        {"axle", "regn_no"},
+        {"trailer", "regn_no"},
+        {"side_trailer", "regn_no"},
+        {"other_stat_veh", "new_regn_no"},
+        {"vehins", "regn_no"},
+        {"vehins_hist", "regn_no"},
+        {"pucc_veh", "regn_no"},
+        {"pvt_re_regn", "regn_no"},
+        {"p_owner", "regn_no"},
+        {"owner_admin", "regn_no"},
+        {"noc_cancel", "regn_no"},
+        {"import_veh", "regn_no"},
+        {"rd_tax", "r_reg_no"},
+        {"ard_tax", "r_reg_no"},
+        {"tax_clear", "regn_no"},
+        {"atax_clear", "regn_no"},
+        {"tmp_regn_dtl", "regn_no"},
+        {"tax_exem", "regn_no"},
+        {"fitness_fee", "f_reg_no"},
+        {"pmtfee", "veh_no"},
+        {"veh_conversion", "new_regn_no"},
+        {"verify_owner", "regn_no"},
+        {"verify_dtls", "regn_no"},
+        {"verify_fitness_info", "f_reg_no"},
+        {"reg_draft", "veh_no"},
+        {"oth_off_payment", "veh_no"},
+        {"pvt_mvi_chk", "regn_no"}};
+    return tables;
+}
 
 void RegistrationNumberGateway::ChangeRegNo(const QString &newRegNo, const QString &oldRegNo, const QDate &registered)
 {
@@ -305,7 +299,7 @@ void RegistrationNumberGateway::moveNumberedRows(const QStringList &newRegNos, c
     // One indexed update per table for the whole list, each old number paired with its new one.
     const QString olds = textArray(oldRegNos);
     const QString news = textArray(newRegNos);
-    for (const auto &[table, column] : kNumberedTables)
+    for (const auto &[table, column] : numberedTables())
         m_cnn.exec(QStringLiteral("UPDATE %1 t SET %2 = m.n FROM unnest(?::text[], ?::text[]) AS m (o, n) WHERE t.%2 = m.o")
                        .arg(QLatin1String(table), QLatin1String(column)),
                    {olds, news});

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "vehiclerecord/common/Outcome.h"
+#include "vehiclerecord/common/SqlGateway.h"
 #include "platform/db/Recordset.h"
 
 #include <QDate>
@@ -9,6 +10,7 @@
 #include <QStringList>
 
 #include <optional>
+#include <vector>
 
 namespace qeb::db {
 class Connection;
@@ -20,7 +22,7 @@ namespace qeb::vehiclerecord {
  * @brief Registration numbers: the allotment from the number series, the blocked and the
  * choice numbers, and the move of a vehicle to another number in every table that keys it.
  */
-class RegistrationNumberGateway
+class RegistrationNumberGateway : private SqlGateway
 {
 public:
     explicit RegistrationNumberGateway(db::Connection &connection);
@@ -66,10 +68,14 @@ public:
     /// moves), inside the caller's transaction.
     void moveNumberedRows(const QStringList &newRegNos, const QStringList &oldRegNos);
 
-private:
-    db::Recordset read(const QString &sql, const QList<QVariant> &params = {});
-
-    db::Connection &m_cnn;
+    /// A table that keys a vehicle by its registration number, with that number's column.
+    struct NumberedTable
+    {
+        const char *table;
+        const char *column;
+    };
+    /// The tables a vehicle's rows follow it from to a new number, after OWNER, in their order.
+    static const std::vector<NumberedTable> &numberedTables();
 };
 
 } // namespace qeb::vehiclerecord

@@ -76,13 +76,8 @@ void lockOwner(db::Connection &cnn, const QString &regNo)
 } // namespace
 
 RegistrationServiceGateway::RegistrationServiceGateway(db::Connection &connection)
-    : m_cnn(connection)
+    : SqlGateway(connection)
 {
-}
-
-db::Recordset RegistrationServiceGateway::read(const QString &sql, const db::Params &params)
-{
-    return m_cnn.openRecordset(sql, params);
 }
 
 // ---- Transfer of ownership, change of address, no-objection certificate -------------------------
@@ -262,11 +257,7 @@ Outcome RegistrationServiceGateway::updtDuplRC(const QString &vehNo, const QStri
         RegistrationVerificationGateway steps(m_cnn);
         if (forVerification) {
             const ServiceStep step{rcptNo, {}, kDuplicate, false, true};
-            const Outcome refusal = steps.lockStepForDecision(step, userName, [&] {
-                return m_cnn.scalar(QStringLiteral("SELECT deal_cd FROM dup_certificate WHERE rcpt_no = ? LIMIT 1"),
-                                    {rcptNo})
-                    .toString();
-            });
+            const Outcome refusal = steps.lockStepForDecision(step);
             if (!refusal.done())
                 return prefixed(refusal);
             // The decision is dated with the workstation's day.

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "vehiclerecord/common/Outcome.h"
+#include "vehiclerecord/common/SqlGateway.h"
 #include "platform/db/Recordset.h"
 
 #include <QString>
@@ -22,7 +23,7 @@ namespace qeb::vehiclerecord {
  * or refused with "Error: " and the reason, or failed with the database's words, with nothing
  * written unless it is done.
  */
-class RegistrationServiceGateway
+class RegistrationServiceGateway : private SqlGateway
 {
 public:
     explicit RegistrationServiceGateway(db::Connection &connection);
@@ -75,11 +76,6 @@ public:
                        const QString &userName, const QString &opDate, bool verified = false,
                        bool forVerification = false, const QString &verifyReason = {});
     db::Recordset getDuplicateCertificateDtl(const QString &rcptNo);
-
-private:
-    db::Recordset read(const QString &sql, const QList<QVariant> &params = {});
-
-    db::Connection &m_cnn;
 };
 
 } // namespace qeb::vehiclerecord

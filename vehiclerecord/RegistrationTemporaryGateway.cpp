@@ -23,13 +23,8 @@ constexpr int kTemporaryPurpose = 15;
 } // namespace
 
 RegistrationTemporaryGateway::RegistrationTemporaryGateway(db::Connection &connection)
-    : m_cnn(connection)
+    : SqlGateway(connection)
 {
-}
-
-db::Recordset RegistrationTemporaryGateway::read(const QString &sql, const db::Params &params)
-{
-    return m_cnn.openRecordset(sql, params);
 }
 
 db::Recordset RegistrationTemporaryGateway::chkTmpRegn(const QString &chasiNo)
@@ -50,14 +45,10 @@ Outcome RegistrationTemporaryGateway::updateTempRegn(const QString &tmpVehNo, co
     try {
         db::Transaction tx(m_cnn);
         if (forVerification) {
-            // The common decision step: refused on a missing or approved step and to the user
-            // who entered the registration.
+            // The common decision step: refused on a missing or approved step.
             const ServiceStep verifyStep{rcptNo, tmpVehNo, kTemporaryPurpose};
             RegistrationVerificationGateway steps(m_cnn);
-            const Outcome refusal = steps.lockStepForDecision(verifyStep, userName, [&] {
-                return m_cnn.scalar(QStringLiteral("SELECT deal_cd FROM temp_owner WHERE tmp_regn_no = ?"), {tmpVehNo})
-                    .toString();
-            });
+            const Outcome refusal = steps.lockStepForDecision(verifyStep);
             if (!refusal.done())
                 return prefixed(refusal, QStringLiteral("Error : "));
             steps.recordStepDecision(verifyStep, verifyFlag, verifyComments, userName, opDate);

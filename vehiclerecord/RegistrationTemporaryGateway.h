@@ -2,6 +2,7 @@
 #pragma once
 
 #include "vehiclerecord/common/Outcome.h"
+#include "vehiclerecord/common/SqlGateway.h"
 #include "platform/db/Recordset.h"
 
 #include <QString>
@@ -38,7 +39,7 @@ struct TrailerParticulars
  * numbers), the registration of trailers, and the record requisition of a vehicle to be
  * registered.
  */
-class RegistrationTemporaryGateway
+class RegistrationTemporaryGateway : private SqlGateway
 {
 public:
     explicit RegistrationTemporaryGateway(db::Connection &connection);
@@ -47,8 +48,8 @@ public:
     /**
      * @brief Completes a temporary registration and its financiers (items of seven "><"
      * fields), opening its verification step on the first entry; or, with @p forVerification,
-     * records the verifier's decision on that step, which must exist and may not be the entering
-     * user's. Refusals and failures come with "Error : " before their text; nothing is written
+     * records the verifier's decision on that step, which must exist and not be approved
+     * already. Refusals and failures come with "Error : " before their text; nothing is written
      * then.
      */
     Outcome updateTempRegn(const QString &tmpVehNo, const QString &rcptNo, const QString &oName,
@@ -96,11 +97,6 @@ public:
                                 const QString &appCatg);
     /// True when the vehicle's owner row has its father's or husband's name.
     bool chkFilledOwnerDetails(const QString &regNo);
-
-private:
-    db::Recordset read(const QString &sql, const QList<QVariant> &params = {});
-
-    db::Connection &m_cnn;
 };
 
 } // namespace qeb::vehiclerecord

@@ -64,13 +64,8 @@ HeadSums headSums(db::Connection &cnn, const QString &rcptDt, const QString &use
 } // namespace
 
 RegistrationTotalsGateway::RegistrationTotalsGateway(db::Connection &connection)
-    : m_cnn(connection)
+    : SqlGateway(connection)
 {
-}
-
-db::Recordset RegistrationTotalsGateway::read(const QString &sql, const db::Params &params)
-{
-    return m_cnn.openRecordset(sql, params);
 }
 
 QString RegistrationTotalsGateway::getDayTotal(const QString &rcptDt, const QString &userName)

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "vehiclerecord/common/Outcome.h"
+#include "vehiclerecord/common/SqlGateway.h"
 #include "platform/db/Recordset.h"
 
 #include <QString>
@@ -17,7 +18,7 @@ namespace qeb::vehiclerecord {
  * @brief Day totals and account statements of the registration counter, the register of
  * vehicles, and the smart-card staging row.
  */
-class RegistrationTotalsGateway
+class RegistrationTotalsGateway : private SqlGateway
 {
 public:
     explicit RegistrationTotalsGateway(db::Connection &connection);
@@ -43,11 +44,6 @@ public:
     db::Recordset getRecordForSmartCard();
     /// Writes one staging row from elements 1 to 56.
     Outcome UpdateSmartCard_RC_BE_TO_BO(const QStringList &regnDtls);
-
-private:
-    db::Recordset read(const QString &sql, const QList<QVariant> &params = {});
-
-    db::Connection &m_cnn;
 };
 
 } // namespace qeb::vehiclerecord

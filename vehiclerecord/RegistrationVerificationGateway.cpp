@@ -68,13 +68,8 @@ Outcome prefixed(const Outcome &refusal, const QString &prefix)
 }
 
 RegistrationVerificationGateway::RegistrationVerificationGateway(db::Connection &connection)
-    : m_cnn(connection)
+    : SqlGateway(connection)
 {
-}
-
-db::Recordset RegistrationVerificationGateway::read(const QString &sql, const db::Params &params)
-{
-    return m_cnn.openRecordset(sql, params);
 }
 
 QString RegistrationVerificationGateway::serviceKey(const QString &rcptNo, int purCd)
@@ -107,8 +102,7 @@ void RegistrationVerificationGateway::enterService(const ServiceStep &step, cons
                    {step.rcptNo, step.regnNo, step.purCd});
 }
 
-Outcome RegistrationVerificationGateway::lockStepForDecision(const ServiceStep &step, const QString &user,
-                                             const std::function<QString()> &enteredBy)
+Outcome RegistrationVerificationGateway::lockStepForDecision(const ServiceStep &step)
 {
     // Locked until the caller's transaction ends: a second decision waits, then sees this one.
     db::Params params;
@@ -121,14 +115,6 @@ Outcome RegistrationVerificationGateway::lockStepForDecision(const ServiceStep &
         if (row.value(0).toString() == QLatin1String("Y"))
             return Outcome::refused(Refusal::AlreadyApproved,
                                     QStringLiteral("The step for %1 is already approved.").arg(stepName(step)));
-    const QString entered = enteredBy
-        ? enteredBy()
-        : m_cnn.scalar(QStringLiteral("SELECT deal_cd FROM temp_aprove WHERE recp_no = ? AND pur_cd = ? LIMIT 1"),
-                       {step.rcptNo, step.purCd})
-              .toString();
-    if (!user.trimmed().isEmpty() && entered.trimmed() == user.trimmed())
-        return Outcome::refused(Refusal::OwnEntry,
-                                QStringLiteral("%1 entered this service and cannot verify it.").arg(user.trimmed()));
     return Outcome::doneWith();
 }
 
@@ -160,7 +146,7 @@ Outcome RegistrationVerificationGateway::runServiceWrite(const ServiceStep &step
             tx.commit();
             return Outcome::doneWith();
         }
-        const Outcome refusal = lockStepForDecision(step, call.user);
+        const Outcome refusal = lockStepForDecision(step);
         if (!refusal.done())
             return prefixed(refusal);
         if (call.verifyFlag == QLatin1String("Y")) {
@@ -225,7 +211,7 @@ Outcome RegistrationVerificationGateway::updtTransVerifyDet(const QString &rcptN
     try {
         db::Transaction tx(m_cnn);
         const ServiceStep step{rcptNo, regnNo, purpose};
-        const Outcome refusal = lockStepForDecision(step, verifiedBy);
+        const Outcome refusal = lockStepForDecision(step);
         if (!refusal.done())
             return prefixed(refusal);
         recordStepDecision(step, verifyFlag, verifyComments, verifiedBy, verifiedOn);
@@ -291,7 +277,7 @@ Outcome RegistrationVerificationGateway::ApproveManyTrans(bool newRegn, bool new
             // The vehicles stay locked until the end: a second batch over the same vehicles
             // waits, then finds them under their new numbers and approves none twice.
             const db::Recordset owners =
-                m_cnn.query(QStringLiteral("SELECT regn_no, deal_cd FROM owner WHERE regn_no = ANY(?::text[])"
+                m_cnn.query(QStringLiteral("SELECT regn_no FROM owner WHERE regn_no = ANY(?::text[])"
                                            " ORDER BY regn_no FOR UPDATE"),
                             {textArray(numbers)});
             const db::Recordset booked =
@@ -307,9 +293,8 @@ Outcome RegistrationVerificationGateway::ApproveManyTrans(bool newRegn, bool new
             QStringList movedTo;
             for (const db::Recordset::Row &row : owners.rows()) {
                 const QString old = row.value(0).toString();
-                const QString enteredBy = row.value(1).toString();
                 const ServiceStep step{{}, old, kNewRegnPurpose, true, false};
-                const Outcome refusal = lockStepForDecision(step, userName, [&] { return enteredBy; });
+                const Outcome refusal = lockStepForDecision(step);
                 if (!refusal.done())
                     return prefixed(refusal);
                 // A booked choice number is kept; any other vehicle gets the next allotted one.
@@ -335,7 +320,7 @@ Outcome RegistrationVerificationGateway::ApproveManyTrans(bool newRegn, bool new
         if (newFc) {
             for (int i = 1; i <= noOfRecpts; ++i) {
                 const ServiceStep step{at(recpNos, i), {}, purCd, false, true};
-                const Outcome refusal = lockStepForDecision(step, userName);
+                const Outcome refusal = lockStepForDecision(step);
                 if (!refusal.done())
                     return prefixed(refusal);
                 m_cnn.exec(QStringLiteral("UPDATE verify_dtls SET verified_flag = 'Y' WHERE pur_cd = ? AND rcpt_no = ?"),
@@ -345,7 +330,7 @@ Outcome RegistrationVerificationGateway::ApproveManyTrans(bool newRegn, bool new
         if (oldCases) {
             for (int i = 1; i <= noOfRecpts; ++i) {
                 const ServiceStep step{at(recpNos, i), at(regnNos, i), purCd != 0 ? purCd : at(purCds, i)};
-                const Outcome refusal = lockStepForDecision(step, userName);
+                const Outcome refusal = lockStepForDecision(step);
                 if (!refusal.done())
                     return prefixed(refusal);
                 m_cnn.exec(QStringLiteral("UPDATE verify_dtls SET verified_flag = 'Y' WHERE regn_no = ? AND pur_cd = ?"

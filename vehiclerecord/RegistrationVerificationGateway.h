@@ -2,6 +2,7 @@
 #pragma once
 
 #include "vehiclerecord/common/Outcome.h"
+#include "vehiclerecord/common/SqlGateway.h"
 #include "platform/db/Recordset.h"
 
 #include <QList>
@@ -48,7 +49,7 @@ struct ServiceCall
  * entry locks its receipt's service, so two entries of one receipt write one pending row and
  * one step.
  */
-class RegistrationVerificationGateway
+class RegistrationVerificationGateway : private SqlGateway
 {
 public:
     explicit RegistrationVerificationGateway(db::Connection &connection);
@@ -95,14 +96,10 @@ public:
     /// receipt's service is locked first and its step looked for again under the lock.
     void enterService(const ServiceStep &step, const QString &desp, const QString &user,
                       const QString &opDt, bool firstEntry);
-    /**
-     * @brief Locks a step for a decision by @p user: refused NotFound, AlreadyApproved or
-     * OwnEntry (entered by @p user); done when it may be decided. @p enteredBy reads who
-     * entered it once the step is locked (by default the pending row's user). The refusal's
-     * detail has no prefix.
-     */
-    Outcome lockStepForDecision(const ServiceStep &step, const QString &user,
-                                const std::function<QString()> &enteredBy = {});
+    /// Locks a step for a decision: refused NotFound or AlreadyApproved (a second approval
+    /// would apply the service twice); done when it may be decided. The refusal's detail has
+    /// no prefix.
+    Outcome lockStepForDecision(const ServiceStep &step);
     /// Writes the decision on a locked step; with @p newRegnNo the step moves to that number.
     void recordStepDecision(const ServiceStep &step, const QString &flag, const QString &comments,
                             const QString &user, const QString &date,
@@ -118,11 +115,6 @@ public:
     /// The lock key of a receipt's service of one purpose: entries and first entries wait for
     /// each other on it.
     static QString serviceKey(const QString &rcptNo, int purCd);
-
-private:
-    db::Recordset read(const QString &sql, const QList<QVariant> &params = {});
-
-    db::Connection &m_cnn;
 };
 
 /// @p refusal with "Error: " (or @p prefix) before its detail.

@@ -92,7 +92,7 @@ TEST(ComparisonPanel, MarksStayUntilInitialAndTheRemarkIsNeverCompared)
         EXPECT_FALSE(panel.isMarked(row)) << row;
 }
 
-TEST(ComparisonPanel, LoadLeavesNullColumnsAndTheShiftCarriesThemOver)
+TEST(ComparisonPanel, LoadEmptiesNullColumnsSoNoBoxKeepsAnotherVersion)
 {
     const QStringList fields = {QStringLiteral("regn_dt"), QStringLiteral("o_name"),
                                 QStringLiteral("city"), QStringLiteral("hp"),
@@ -118,13 +118,15 @@ TEST(ComparisonPanel, LoadLeavesNullColumnsAndTheShiftCarriesThemOver)
     panel.load(Side::Admin, newer);
     panel.initial();
     panel.txtMatch();
-    // The newer row has no city: both sides show the older one and nothing is marked there.
+    // The newer row has no city: its box is empty, not the older row's, and the pair is marked.
     EXPECT_EQ(panel.box(Side::Owner, kCity)->text(), QStringLiteral("JORHAT"));
-    EXPECT_EQ(panel.box(Side::Admin, kCity)->text(), QStringLiteral("JORHAT"));
-    EXPECT_FALSE(panel.isMarked(kCity));
-    EXPECT_FALSE(panel.isMarked(kRegnDt));
+    EXPECT_EQ(panel.box(Side::Admin, kCity)->text(), QString());
+    EXPECT_TRUE(panel.isMarked(kCity));
+    EXPECT_EQ(panel.box(Side::Admin, kRegnDt)->displayText(), QStringLiteral("__/__/____"));
+    EXPECT_TRUE(panel.isMarked(kRegnDt));
+    EXPECT_EQ(panel.box(Side::Admin, kHp)->text(), QString());
     EXPECT_TRUE(panel.isMarked(kName));
-    EXPECT_EQ(panel.remark()->text(), QStringLiteral("FIRST"));
+    EXPECT_EQ(panel.remark()->text(), QString()) << "the newer row gives no reason";
     EXPECT_EQ(panel.box(Side::Owner, kOpDate)->displayText(), QStringLiteral("05/01/2024"));
 }
 

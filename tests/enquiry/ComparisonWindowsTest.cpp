@@ -15,6 +15,8 @@
 #include <QTest>
 #include <QTextEdit>
 
+#include <functional>
+
 namespace qeb::enquiry::test {
 namespace {
 
@@ -84,9 +86,9 @@ TEST_F(ComparisonWindows, OldDataWalksThreeHistoryRowsBothWaysWithTheirEndMessag
     click("cmdPrev");
     EXPECT_EQ(owner(kName), QStringLiteral("BIRINCHI  QXOLA"));
     EXPECT_EQ(m_panel->remark()->text(), QStringLiteral("ADDRESS CHANGE"));
-    EXPECT_EQ(admin(kCity), QStringLiteral("KELMORE")) << "a NULL city keeps the text it had";
+    EXPECT_EQ(admin(kCity), QString()) << "a NULL city empties its box";
     EXPECT_EQ(admin(kDeal), QStringLiteral("ANIL KUMAR DAS"));
-    EXPECT_EQ(marked(), (QList<int>{kName, kClass, kModel, kDeal, kOpDate}))
+    EXPECT_EQ(marked(), (QList<int>{kName, kCity, kClass, kModel, kDeal, kOpDate}))
         << "the chassis differs only by trailing blanks";
     click("cmdPrev");
     EXPECT_EQ(admin(kCity), QStringLiteral("JORHAT"));
@@ -102,7 +104,7 @@ TEST_F(ComparisonWindows, OldDataWalksThreeHistoryRowsBothWaysWithTheirEndMessag
     click("cmdNext");
     EXPECT_TRUE(marked().isEmpty()) << "back on the oldest row, both sides alike";
     click("cmdNext");
-    EXPECT_EQ(admin(kCity), QStringLiteral("JORHAT")) << "row 2 has no city";
+    EXPECT_EQ(admin(kCity), QString()) << "row 2 has no city";
     EXPECT_EQ(m_panel->remark()->text(), QStringLiteral("ADDRESS CHANGE"));
     click("cmdNext");
     EXPECT_EQ(m_panel->remark()->text(), QStringLiteral("MODEL CORRECTED"));
@@ -114,7 +116,7 @@ TEST_F(ComparisonWindows, OldDataWalksThreeHistoryRowsBothWaysWithTheirEndMessag
     click("cmdSearch");
     EXPECT_EQ(m_messages.count(), 0);
     EXPECT_EQ(admin(kName), QStringLiteral("QXOLA LOGISTICS"));
-    EXPECT_EQ(owner(kDeal), QString());
+    EXPECT_EQ(owner(kDeal), QStringLiteral("GHOST"));
     click("cmdNext");
     ASSERT_EQ(m_messages.count(), 2);
     EXPECT_EQ(m_messages.messages()[0].text, QStringLiteral("This is the last record"));
@@ -138,6 +140,64 @@ TEST_F(ComparisonWindows, OldDataWalksThreeHistoryRowsBothWaysWithTheirEndMessag
     EXPECT_EQ(m_messages.messages()[0].title, QStringLiteral("Blank Data"));
     expectMessage(QStringLiteral("No data available for this Regn.No at 'OwnerAdmin' Table."), kApp);
     EXPECT_TRUE(marked().isEmpty());
+}
+
+TEST_F(ComparisonWindows, AVersionDealtByAnUnknownUserShowsThatUsersCode)
+{
+    struct Case
+    {
+        const char *window;
+        std::function<ComparisonPanel *()> open;
+        const char *older; ///< the button that steps to the next older version
+    };
+    const Case cases[] = {
+        {"old data",
+         [this] {
+             ComparisonPanel *panel = open(new frmOwnerOld)->panel();
+             pickNumber(dv("DV01A", 7));
+             return panel;
+         },
+         "cmdPrev"},
+        {"transaction comparison",
+         [this] {
+             app::RegistrationUnderReview::publish(dv("DV01A", 7));
+             return open(new frmQueryOwner)->panel();
+         },
+         "cmdNext"},
+    };
+    // DEAL_CD on the Owner side and on the Owner Admin side.
+    const auto dealers = [this] { return QStringList{owner(kDeal), admin(kDeal)}; };
+    const QString ghost = QStringLiteral("GHOST");
+    const QString anil = QStringLiteral("ANIL KUMAR DAS");
+
+    // The demo vehicle's record and its one change, both dealt with by GHOST, who has no user
+    // row: each side shows the code, after the search and after a step.
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.window);
+        m_panel = c.open();
+        click("cmdSearch");
+        EXPECT_EQ(dealers(), (QStringList{ghost, ghost}));
+        click("cmdNext");
+        EXPECT_EQ(dealers(), (QStringList{ghost, ghost}));
+        m_messages.clear();
+    }
+
+    // A newer change by a known user: the step back to GHOST's change credits it to GHOST, not
+    // to the user of the change shown before it.
+    cnn().exec(QStringLiteral("INSERT INTO owner_admin (regn_no, o_name, deal_cd, op_dt, reason)"
+                              " VALUES ('DV01A 0007', 'QXOLA 100% LOGISTICS', 'CASHIER1',"
+                              " current_date - 100, 'NAME CORRECTED')"));
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.window);
+        m_panel = c.open();
+        click("cmdSearch");
+        EXPECT_EQ(dealers(), (QStringList{ghost, anil}));
+        click(c.older);
+        EXPECT_EQ(dealers(), (QStringList{anil, ghost}));
+        EXPECT_EQ(m_panel->remark()->text(), QStringLiteral("NAME CHANGE"));
+        EXPECT_TRUE(marked().contains(kDeal));
+        EXPECT_EQ(m_messages.count(), 0);
+    }
 }
 
 TEST_F(ComparisonWindows, NewDataShowsTheChangeTextsLatestFirst)
@@ -236,7 +296,7 @@ TEST_F(ComparisonWindows, TransactionComparisonFromTheMonitorAndBack)
     EXPECT_EQ(m_panel->box(Side::Owner, kOpDate)->text(),
               cnn().serverToday().addDays(-10).toString(QStringLiteral("dd/MM/yyyy"))
                   + QStringLiteral(" 10:30:00"));
-    EXPECT_EQ(marked(), (QList<int>{kName, kClass, kModel, kDeal}));
+    EXPECT_EQ(marked(), (QList<int>{kName, kCity, kClass, kModel, kDeal}));
     next->click();
     next->click();
     EXPECT_EQ(m_messages.last().text, QStringLiteral("This is the last record"));

@@ -119,9 +119,12 @@ TEST_F(Comparison, VersionsKeepRowsOfUnknownUsersAndTheClassOfEachVersion)
 {
     db::Recordset owner = m_gateway.owner(dv("DV01A", 7));
     ASSERT_EQ(owner.recordCount(), 1);
-    EXPECT_TRUE(owner.isNull(QStringLiteral("comments")));
+    // A dealing user without a user row is named by their code.
+    EXPECT_EQ(owner.text(QStringLiteral("comments")), QStringLiteral("GHOST"));
     EXPECT_EQ(owner.text(QStringLiteral("cl_desc")), QStringLiteral("GOODS CARRIER"));
     EXPECT_EQ(m_gateway.history(dv("DV01A", 7)).recordCount(), m_gateway.historyCount(dv("DV01A", 7)));
+    EXPECT_EQ(recordColumn(m_gateway.history(dv("DV01A", 7)), QStringLiteral("comments")),
+              QStringList{QStringLiteral("GHOST")});
 
     db::Recordset history = m_gateway.history(dv("DV01", 1));
     EXPECT_EQ(recordColumn(history, QStringLiteral("reason")),

@@ -1,9 +1,10 @@
 // SPDX-License-Identifier: LicenseRef-QEB
 #include "app/ValueText.h"
-#include "enquiry/NumberChangeDetails.h"
 #include "enquiry/frmNOCinf.h"
 #include "enquiry/frmOwnDtls.h"
+#include "enquiry/frmReAssingDtls.h"
 #include "enquiry/frmRegNoTracker.h"
+#include "enquiry/frmReplaceDtls.h"
 #include "enquiry/frmTaxDtls.h"
 #include "enquiry/frmVehTrackDtls.h"
 #include "platform/ui/ReportListView.h"

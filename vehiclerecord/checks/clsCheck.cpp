@@ -7,7 +7,6 @@
 #include "vehiclerecord/checks/RecordCheckGateway.h"
 #include "vehiclerecord/records/RegistrationRecordGateway.h"
 #include "app/DayText.h"
-#include "vehiclerecord/clsRegistration.h"
 #include "app/RecordsetHelpers.h"
 #include "platform/db/Connection.h"
 #include "platform/db/Connections.h"

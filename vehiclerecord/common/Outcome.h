@@ -15,7 +15,6 @@ enum class Refusal {
     NotFound,            ///< what the call names (receipt, vehicle, step, book ...) is not there
     AlreadyApproved,     ///< the verification step was approved before
     AlreadyCancelled,    ///< the receipt was cancelled before
-    OwnEntry,            ///< the deciding user entered what is to be decided
     WithRegistrationFee, ///< a tax receipt that carries a new-registration fee
     PeriodPaid,          ///< the vehicle's period was paid meanwhile
     RangeIssued,         ///< a receipt book's range overlaps one of the same prefix

@@ -4,6 +4,8 @@
 #include "app/NumberText.h"
 #include "vehiclerecord/print/VehicleParticularReport.h"
 
+#include <utility>
+
 namespace qeb::vehiclerecord {
 
 namespace {
@@ -47,6 +49,18 @@ QString saleLine(const VehicleRecord &v)
     return QStringLiteral("Sale Amount Rs.") + v.saleAmt + QStringLiteral("/-") + kCrlf;
 }
 
+/// The captions lbl<prefix>FrontAxle ... lbl<prefix>TandemWt of @p a.
+void fillAxles(report::Report &r, const QString &prefix, const Axles &a)
+{
+    const std::pair<const char *, QString> captions[] = {
+        {"FrontAxle", a.tyreFront},      {"RearAxle", a.tyreRear},
+        {"OtherAxle", a.tyreOther},      {"TandemAxle", a.tyreTandem},
+        {"FrontWt", withKgs(a.wtFront)}, {"RearWt", withKgs(a.wtRear)},
+        {"OtherWt", withKgs(a.wtOther)}, {"TandemWt", withKgs(a.wtTandem)}};
+    for (const auto &[name, text] : captions)
+        r.setCaption(QStringLiteral("lbl") + prefix + QLatin1String(name), text);
+}
+
 /// The captions both pages share.
 void fillCommon(report::Report &r, const VehicleRecord &v)
 {
@@ -73,14 +87,7 @@ void fillCommon(report::Report &r, const VehicleRecord &v)
     r.setCaption(QStringLiteral("lblUnldWt"), withKgs(v.unldWt));
     r.setCaption(QStringLiteral("lblColor"), v.color);
     r.setCaption(QStringLiteral("lblLdWt"), withKgs(v.ldWt));
-    r.setCaption(QStringLiteral("lblVhFrontAxle"), v.tyreFront);
-    r.setCaption(QStringLiteral("lblVhRearAxle"), v.tyreRear);
-    r.setCaption(QStringLiteral("lblVhOtherAxle"), v.tyreOther);
-    r.setCaption(QStringLiteral("lblVhTandemAxle"), v.tyreTandem);
-    r.setCaption(QStringLiteral("lblVhFrontWt"), withKgs(v.axleWtFront));
-    r.setCaption(QStringLiteral("lblVhRearWt"), withKgs(v.axleWtRear));
-    r.setCaption(QStringLiteral("lblVhOtherWt"), withKgs(v.axleWtOther));
-    r.setCaption(QStringLiteral("lblVhTandemWt"), withKgs(v.axleWtTandem));
+    fillAxles(r, QStringLiteral("Vh"), v.axles);
 }
 
 } // namespace
@@ -107,14 +114,7 @@ report::Report RcCertificateReport::certificate(const VehicleRecord &v, const QS
     r.setCaption(QStringLiteral("lblModel1"), v.model);
     r.setCaption(QStringLiteral("lblTrlrBodyType"), v.trlrBodyType);
     r.setCaption(QStringLiteral("lblTrlrUnldWt"), withKgs(v.trlrUnldWt));
-    r.setCaption(QStringLiteral("lblTrlrFrontAxle"), v.trlrTyreFront);
-    r.setCaption(QStringLiteral("lblTrlrRearAxle"), v.trlrTyreRear);
-    r.setCaption(QStringLiteral("lblTrlrOtherAxle"), v.trlrTyreOther);
-    r.setCaption(QStringLiteral("lblTrlrTandemAxle"), v.trlrTyreTandem);
-    r.setCaption(QStringLiteral("lblTrlrFrontWt"), withKgs(v.trlrWtFront));
-    r.setCaption(QStringLiteral("lblTrlrRearWt"), withKgs(v.trlrWtRear));
-    r.setCaption(QStringLiteral("lblTrlrOtherWt"), withKgs(v.trlrWtOther));
-    r.setCaption(QStringLiteral("lblTrlrTandemWt"), withKgs(v.trlrWtTandem));
+    fillAxles(r, QStringLiteral("Trlr"), v.trlrAxles);
     r.setCaption(QStringLiteral("lblRcValid"), v.fitDate);
     r.setCaption(QStringLiteral("lblTaxPaidUpto"), v.taxUpto);
     QString hypth;
@@ -156,14 +156,14 @@ report::Report RcCertificateReport::register24(const VehicleRecord &v)
     r.setCaption(QStringLiteral("lblDate1"), v.regnDate);
     r.setCaption(QStringLiteral("lblTrlrBodyType1"), v.trlrBodyType);
     r.setCaption(QStringLiteral("lblTrlrUnldWt1"), withKgs(v.trlrUnldWt));
+    const Axles &t = v.trlrAxles;
     r.setCaption(QStringLiteral("lblTrlrAxle1"),
-                 QStringLiteral("F: ") + v.trlrTyreFront + QStringLiteral(" R: ") + v.trlrTyreRear
-                     + QStringLiteral(" O: ") + v.trlrTyreOther + QStringLiteral(" T: ")
-                     + v.trlrTyreTandem);
+                 QStringLiteral("F: ") + t.tyreFront + QStringLiteral(" R: ") + t.tyreRear
+                     + QStringLiteral(" O: ") + t.tyreOther + QStringLiteral(" T: ") + t.tyreTandem);
     r.setCaption(QStringLiteral("lblTrlrAxleWt1"),
-                 QStringLiteral("F: ") + withKgs(v.trlrWtFront) + QStringLiteral(" R: ")
-                     + withKgs(v.trlrWtRear) + QStringLiteral(" O: ") + withKgs(v.trlrWtOther)
-                     + QStringLiteral(" T: ") + withKgs(v.trlrWtTandem));
+                 QStringLiteral("F: ") + withKgs(t.wtFront) + QStringLiteral(" R: ") + withKgs(t.wtRear)
+                     + QStringLiteral(" O: ") + withKgs(t.wtOther) + QStringLiteral(" T: ")
+                     + withKgs(t.wtTandem));
     for (const char *empty : {"lblTrlrBodyType2", "lblTrlrUnldWt2", "lblTrlrAxle2", "lblTrlrAxleWt2",
                               "lblTrlrBodyType3", "lblTrlrUnldWt3", "lblTrlrAxle3", "lblTrlrAxleWt3"})
         r.setCaption(QString::fromLatin1(empty), QString());

@@ -60,6 +60,21 @@ bool hasRow(const db::Recordset &rs)
     return !rs.bof() && !rs.eof();
 }
 
+/// The axles of a row of the vehicle's or its trailer's axle table.
+Axles axlesOf(const db::Recordset &rs)
+{
+    Axles a;
+    a.tyreFront = valueOf(rs, QStringLiteral("atyre_faxle"));
+    a.tyreRear = valueOf(rs, QStringLiteral("atyre_raxle"));
+    a.tyreOther = valueOf(rs, QStringLiteral("atyre_oaxle"));
+    a.tyreTandem = valueOf(rs, QStringLiteral("atyre_taxle"));
+    a.wtFront = valueOf(rs, QStringLiteral("weight_faxle"));
+    a.wtRear = valueOf(rs, QStringLiteral("weight_raxle"));
+    a.wtOther = valueOf(rs, QStringLiteral("weight_oaxle"));
+    a.wtTandem = valueOf(rs, QStringLiteral("weight_taxle"));
+    return a;
+}
+
 /// "L" ... "E" as their names; any other text unchanged.
 QString taxOptionName(const QString &code, bool keepOthers)
 {
@@ -182,30 +197,15 @@ RegistrationVehicleRecordGateway::Found RegistrationVehicleRecordGateway::gather
         }
     }
     const db::Recordset axle = lookups.getSingleDetails(QStringLiteral("GTVEHAXL"), 0, regNo);
-    if (hasRow(axle)) {
-        v.tyreFront = valueOf(axle, QStringLiteral("atyre_faxle"));
-        v.tyreRear = valueOf(axle, QStringLiteral("atyre_raxle"));
-        v.tyreOther = valueOf(axle, QStringLiteral("atyre_oaxle"));
-        v.tyreTandem = valueOf(axle, QStringLiteral("atyre_taxle"));
-        v.axleWtFront = valueOf(axle, QStringLiteral("weight_faxle"));
-        v.axleWtRear = valueOf(axle, QStringLiteral("weight_raxle"));
-        v.axleWtOther = valueOf(axle, QStringLiteral("weight_oaxle"));
-        v.axleWtTandem = valueOf(axle, QStringLiteral("weight_taxle"));
-    }
+    if (hasRow(axle))
+        v.axles = axlesOf(axle);
     const db::Recordset trailer = lookups.getSingleDetails(QStringLiteral("GTTRLAXL"), 0, regNo);
     if (hasRow(trailer)) {
         v.trlrBodyType = valueOf(trailer, QStringLiteral("bd_type"));
         if (!v.trlrBodyType.isEmpty())
             v.trlrBodyType = lookups.getBdType(v.trlrBodyType);
         v.trlrUnldWt = valueOf(trailer, QStringLiteral("ul_wt"));
-        v.trlrTyreFront = valueOf(trailer, QStringLiteral("atyre_faxle"));
-        v.trlrTyreRear = valueOf(trailer, QStringLiteral("atyre_raxle"));
-        v.trlrTyreOther = valueOf(trailer, QStringLiteral("atyre_oaxle"));
-        v.trlrTyreTandem = valueOf(trailer, QStringLiteral("atyre_taxle"));
-        v.trlrWtFront = valueOf(trailer, QStringLiteral("weight_faxle"));
-        v.trlrWtRear = valueOf(trailer, QStringLiteral("weight_raxle"));
-        v.trlrWtOther = valueOf(trailer, QStringLiteral("weight_oaxle"));
-        v.trlrWtTandem = valueOf(trailer, QStringLiteral("weight_taxle"));
+        v.trlrAxles = axlesOf(trailer);
     }
     const db::Recordset ins = records.getInsuranceDetails(regNo);
     if (hasRow(ins)) {

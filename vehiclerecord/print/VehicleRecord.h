@@ -6,6 +6,13 @@
 
 namespace qeb::vehiclerecord {
 
+/// The axles of a vehicle or of its trailer (front, rear, other, tandem): tyres and weights.
+struct Axles
+{
+    QString tyreFront, tyreRear, tyreOther, tyreTandem;
+    QString wtFront, wtRear, wtOther, wtTandem;
+};
+
 /**
  * @brief The printable record of one registered vehicle, every value already a text as the
  * printouts show it: a single blank for a column that is empty in a row that exists, an empty
@@ -39,11 +46,9 @@ struct VehicleRecord
     QString acFitted, audioFitted, videoFitted;
     QString oldState, oldRegnNo, oldRegAuthority;
     QString dealerName, dealerAdd1, dealerAdd2;
-    QString tyreFront, tyreRear, tyreOther, tyreTandem;
-    QString axleWtFront, axleWtRear, axleWtOther, axleWtTandem;
+    Axles axles;
     QString trlrBodyType, trlrUnldWt;
-    QString trlrTyreFront, trlrTyreRear, trlrTyreOther, trlrTyreTandem;
-    QString trlrWtFront, trlrWtRear, trlrWtOther, trlrWtTandem;
+    Axles trlrAxles;
     QString insFrom, insTo, coverNoteNo, insCompany;
     QString hypthKind, financerName, finAdd1, finAdd2, finAdd3;
     QString regnFee, regnFeeRcptNo, regnFeeRcptDate;

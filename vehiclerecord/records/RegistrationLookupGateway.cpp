@@ -77,13 +77,8 @@ const QHash<QString, CodeWord> &codeWords()
 } // namespace
 
 RegistrationLookupGateway::RegistrationLookupGateway(db::Connection &connection)
-    : m_cnn(connection)
+    : SqlGateway(connection)
 {
-}
-
-db::Recordset RegistrationLookupGateway::read(const QString &sql, const db::Params &params)
-{
-    return m_cnn.openRecordset(sql, params);
 }
 
 Outcome RegistrationLookupGateway::UpdateCommonParameters(const QString &version, const QString &srvDate)

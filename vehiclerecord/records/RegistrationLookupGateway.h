@@ -2,6 +2,7 @@
 #pragma once
 
 #include "vehiclerecord/common/Outcome.h"
+#include "vehiclerecord/common/SqlGateway.h"
 #include "platform/db/Recordset.h"
 
 #include <QString>
@@ -22,7 +23,7 @@ namespace qeb::vehiclerecord {
  * look-ups throw db::DbError when their read fails. The writes run in a transaction of their
  * own.
  */
-class RegistrationLookupGateway
+class RegistrationLookupGateway : private SqlGateway
 {
 public:
     explicit RegistrationLookupGateway(db::Connection &connection);
@@ -76,11 +77,6 @@ public:
     /// The fine of a late fee: a rule of the class, else the "ALL" rule; 0 without one.
     double getPenaltyAmt(int purCd, int vhClass, int delayDays, int feeAmt);
     db::Recordset getComplainTypes();
-
-private:
-    db::Recordset read(const QString &sql, const QList<QVariant> &params = {});
-
-    db::Connection &m_cnn;
 };
 
 } // namespace qeb::vehiclerecord

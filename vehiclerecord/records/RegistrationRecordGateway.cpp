@@ -24,13 +24,8 @@ db::Params wholeDay(const QString &text)
 } // namespace
 
 RegistrationRecordGateway::RegistrationRecordGateway(db::Connection &connection)
-    : m_cnn(connection)
+    : SqlGateway(connection)
 {
-}
-
-db::Recordset RegistrationRecordGateway::read(const QString &sql, const db::Params &params)
-{
-    return m_cnn.openRecordset(sql, params);
 }
 
 db::Recordset RegistrationRecordGateway::getOneDealerDetail(qint64 dealerCode)

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: LicenseRef-QEB
 #pragma once
 
+#include "vehiclerecord/common/SqlGateway.h"
 #include "platform/db/Recordset.h"
 
 #include <QString>
@@ -17,7 +18,7 @@ namespace qeb::vehiclerecord {
  * and the choice-number bookings. Each read gives a recordset of its own; a failing read gives
  * a closed one, whose first use tells why.
  */
-class RegistrationRecordGateway
+class RegistrationRecordGateway : private SqlGateway
 {
 public:
     explicit RegistrationRecordGateway(db::Connection &connection);
@@ -61,11 +62,6 @@ public:
     db::Recordset getNewOwnerVeriFyDtls(const QString &rcptNo = {}, const QString &vehNo = {});
     /// The bookings of a receipt, or of a number when @p recpNo is empty.
     db::Recordset findFancy(const QString &recpNo, const QString &regnNo = {});
-
-private:
-    db::Recordset read(const QString &sql, const QList<QVariant> &params = {});
-
-    db::Connection &m_cnn;
 };
 
 } // namespace qeb::vehiclerecord

@@ -225,7 +225,6 @@ public:
 
 private:
     struct Call;
-    db::Recordset read(const QString &sql, const db::Params &params = {});
     TaxSlabResult priceStretch(Call &call, const TaxVehicle &vehicle, const QString &taxMode,
                                const QString &fromDate, const QString &toDate);
     double computeSlabAmount(Call &call, const db::Recordset &slab, const TaxVehicle &vehicle,

@@ -31,11 +31,6 @@ clsPenalty &ClsTaxSlab::penalty()
     return *m_penalty;
 }
 
-db::Recordset ClsTaxSlab::read(const QString &sql, const db::Params &params)
-{
-    return m_cnn.openRecordset(sql, params);
-}
-
 
 
 

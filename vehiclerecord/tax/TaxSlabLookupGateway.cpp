@@ -14,13 +14,8 @@ namespace qeb::vehiclerecord {
 using namespace taxsql;
 
 TaxSlabLookupGateway::TaxSlabLookupGateway(db::Connection &connection)
-    : m_cnn(connection)
+    : SqlGateway(connection)
 {
-}
-
-db::Recordset TaxSlabLookupGateway::read(const QString &sql, const db::Params &params)
-{
-    return m_cnn.openRecordset(sql, params);
 }
 
 

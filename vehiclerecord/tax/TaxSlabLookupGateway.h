@@ -2,6 +2,7 @@
 #pragma once
 
 #include "vehiclerecord/common/Outcome.h"
+#include "vehiclerecord/common/SqlGateway.h"
 #include "vehiclerecord/tax/TaxResults.h"
 #include "platform/db/Recordset.h"
 
@@ -24,7 +25,7 @@ using ColumnValues = QList<QPair<QString, QVariant>>;
 
 /// The road-tax engine's look-ups of payments, clearances, collections, instruments, owners and
 /// permits, and the clearance granted by order.
-class TaxSlabLookupGateway
+class TaxSlabLookupGateway : private SqlGateway
 {
 public:
     explicit TaxSlabLookupGateway(db::Connection &connection);
@@ -75,11 +76,6 @@ public:
     QString CheckDupChassisNo(const QString &chasiNo);
     db::Recordset getTaxFee(const QString &rcptNo);
     db::Recordset getTaxDate(const QString &rcptNo);
-
-private:
-    db::Recordset read(const QString &sql, const QList<QVariant> &params = {});
-
-    db::Connection &m_cnn;
 };
 
 } // namespace qeb::vehiclerecord

@@ -23,13 +23,8 @@ namespace qeb::vehiclerecord {
 using namespace taxsql;
 
 TaxSlabMasterGateway::TaxSlabMasterGateway(db::Connection &connection)
-    : m_cnn(connection)
+    : SqlGateway(connection)
 {
-}
-
-db::Recordset TaxSlabMasterGateway::read(const QString &sql, const db::Params &params)
-{
-    return m_cnn.openRecordset(sql, params);
 }
 
 

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "vehiclerecord/common/Outcome.h"
+#include "vehiclerecord/common/SqlGateway.h"
 #include "vehiclerecord/tax/TaxResults.h"
 #include "platform/db/Recordset.h"
 
@@ -72,7 +73,7 @@ using ColumnValues = QList<QPair<QString, QVariant>>;
 
 /// The rate masters of the road-tax engine: slabs, their components, class parameters and the
 /// minor masters. The writes of one slab family or class run under its lock.
-class TaxSlabMasterGateway
+class TaxSlabMasterGateway : private SqlGateway
 {
 public:
     explicit TaxSlabMasterGateway(db::Connection &connection);
@@ -137,9 +138,6 @@ private:
     Outcome writeParameters(const QString &effFmDt, const QString &effToDt,
                             const ColumnValues &fields, int vchClass, const QString &newEffDt,
                             const QString &lastEffDt, bool insert);
-    db::Recordset read(const QString &sql, const QList<QVariant> &params = {});
-
-    db::Connection &m_cnn;
 };
 
 } // namespace qeb::vehiclerecord

@@ -104,13 +104,8 @@ QStringList vehiclesOf(const QStringList &taxInfo)
 } // namespace
 
 TaxSlabReceiptGateway::TaxSlabReceiptGateway(db::Connection &connection)
-    : m_cnn(connection)
+    : SqlGateway(connection)
 {
-}
-
-db::Recordset TaxSlabReceiptGateway::read(const QString &sql, const db::Params &params)
-{
-    return m_cnn.openRecordset(sql, params);
 }
 
 // ---- Posting -------------------------------------------------------------------------------

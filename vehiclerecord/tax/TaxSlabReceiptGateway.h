@@ -2,6 +2,7 @@
 #pragma once
 
 #include "vehiclerecord/common/Outcome.h"
+#include "vehiclerecord/common/SqlGateway.h"
 #include "vehiclerecord/tax/TaxResults.h"
 #include "platform/db/Recordset.h"
 
@@ -39,7 +40,7 @@ struct TaxOwnerParticulars
  * it clears was paid meanwhile; a cancellation takes the receipts' locks (the fee cancel's
  * too) and cancels only what is still there, so two desks never cancel one receipt twice.
  */
-class TaxSlabReceiptGateway
+class TaxSlabReceiptGateway : private SqlGateway
 {
 public:
     explicit TaxSlabReceiptGateway(db::Connection &connection);
@@ -110,9 +111,6 @@ public:
 private:
     TaxCancelCheck cancelCheck(const QString &lines, const QString &breakdowns,
                                const QString &recptNo, const QString &date, const QString &user);
-    db::Recordset read(const QString &sql, const QList<QVariant> &params = {});
-
-    db::Connection &m_cnn;
 };
 
 } // namespace qeb::vehiclerecord

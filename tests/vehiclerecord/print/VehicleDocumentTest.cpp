@@ -48,8 +48,8 @@ TEST_F(VehicleDocumentTest, GatheringTurnsEachColumnIntoItsText)
     EXPECT_EQ(car.taxOption, QStringLiteral("Quarterly"));
     EXPECT_EQ(car.acFitted + car.audioFitted + car.videoFitted, QStringLiteral("YesNoNo"));
     EXPECT_EQ(car.dealerName, QStringLiteral("P20 KELMORE AUTOMOBILES"));
-    EXPECT_EQ(car.tyreFront, QStringLiteral("2x165/80R14"));
-    EXPECT_EQ(car.axleWtOther, QStringLiteral(" "));
+    EXPECT_EQ(car.axles.tyreFront, QStringLiteral("2x165/80R14"));
+    EXPECT_EQ(car.axles.wtOther, QStringLiteral(" "));
     EXPECT_EQ(car.insCompany, QStringLiteral("UNITED"));
     EXPECT_EQ(car.hypthKind, QStringLiteral("HYPOTHECATION"));
     // The fee row of the smallest purpose; the last tax payment by receipt date.

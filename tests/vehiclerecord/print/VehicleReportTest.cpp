@@ -255,9 +255,9 @@ TEST(VehicleReportTest, CertificateLines)
 TEST(VehicleReportTest, RegisterLines)
 {
     VehicleRecord v = car();
-    v.trlrTyreFront = "2";
-    v.trlrWtFront = "3000";
-    v.trlrWtRear = " ";
+    v.trlrAxles.tyreFront = "2";
+    v.trlrAxles.wtFront = "3000";
+    v.trlrAxles.wtRear = " ";
     v.oldRegAuthority = "RTO NORTH";
     v.oldState = "VL";
     report::Report r = RcCertificateReport::register24(v);

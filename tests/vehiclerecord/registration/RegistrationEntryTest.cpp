@@ -251,9 +251,9 @@ protected:
 
 TEST_F(RegistrationEntryVerify, ApprovalAllotsTheClassNumberAndMovesTheVehicleEverywhere)
 {
-    // A refusal first: the step only.
-    EXPECT_TRUE(test::doneWith(decide(false)));
-    EXPECT_EQ(steps(kProvisional), QStringList{"RG180901|19|N|CLERK1|05-02-2024|-"});
+    // A refusal first, by the clerk who entered the record (who may decide it): the step only.
+    EXPECT_TRUE(test::doneWith(decide(false, kClerk)));
+    EXPECT_EQ(steps(kProvisional), QStringList{"RG180901|19|N|REGCLERK|05-02-2024|-"});
 
     EXPECT_TRUE(test::doneWith(decide(true, QStringLiteral("CLERK1"), QStringLiteral("CHECKED")), QStringLiteral("DR18V 0002")));
     EXPECT_EQ(tablesHolding(QStringLiteral("DR18V 0002")).size(), qsizetype(numberedTables().size()));
@@ -359,8 +359,6 @@ TEST_F(RegistrationEntryVerify, RefusalsWriteNothing)
          },
          Refusal::AlreadyApproved,
          QStringLiteral("Error: The step for receipt RG180905, vehicle DR18E 0005, purpose 19 is already approved.")},
-        {"self-verification", [&] { return decide(true, kClerk); },
-         Refusal::OwnEntry, QStringLiteral("Error: REGCLERK entered this service and cannot verify it.")},
         {"missing owner",
          [&] { return reg().updateOwnerDet(kReceipt, owner(), record(QStringLiteral("|blnFoundOwner|"), QStringLiteral("New Owner"))); },
          Refusal::NotFound, QStringLiteral("Error: No vehicle DR18E 0001 to update.")},

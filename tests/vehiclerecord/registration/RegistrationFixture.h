@@ -5,13 +5,13 @@
 #include "tests/vehiclerecord/OutcomeAssertions.h"
 
 #include "tests/support/QStringPrinter.h"
+#include "vehiclerecord/RegistrationNumberGateway.h"
 #include "vehiclerecord/clsRegistration.h"
 #include "app/ValueText.h"
 
 #include <QStringList>
 
 #include <ostream>
-#include <utility>
 #include <vector>
 
 namespace qeb::test {
@@ -23,49 +23,17 @@ class RegistrationFixture : public AppDbFixture
 protected:
     vehiclerecord::clsRegistration &reg() { return m_reg; }
 
-    /// The tables that key a vehicle by its registration number (owner first), each with its
-    /// number column: a vehicle given a new number moves in all of them.
-    static const std::vector<std::pair<const char *, const char *>> &numberedTables()
+    using NumberedTable = vehiclerecord::RegistrationNumberGateway::NumberedTable;
+    /// The tables that key a vehicle by its registration number: owner, then those the number
+    /// move carries along. A vehicle given a new number moves in all of them.
+    static const std::vector<NumberedTable> &numberedTables()
     {
-        static const std::vector<std::pair<const char *, const char *>> tables = {
-            {"owner", "regn_no"},
-            {"account", "a_reg_no"},
-            {"account_fee_period", "regn_no"},
-            {"hypth", "h_reg_no"},
-            {"hypth_past", "h_reg_no"},
-            {"hypth_cont", "h_reg_no"},
-            {"fitness_info", "f_reg_no"},
-            {"fitness_past", "f_reg_no"},
-            {"comveh", "regn_no"},
-            {"ex_army_veh", "regn_no"},
-            {"audit_recovery", "regn_no"},
-            {"axle", "regn_no"},
-            {"trailer", "regn_no"},
-            {"side_trailer", "regn_no"},
-            {"other_stat_veh", "new_regn_no"},
-            {"vehins", "regn_no"},
-            {"vehins_hist", "regn_no"},
-            {"pucc_veh", "regn_no"},
-            {"pvt_re_regn", "regn_no"},
-            {"p_owner", "regn_no"},
-            {"owner_admin", "regn_no"},
-            {"noc_cancel", "regn_no"},
-            {"import_veh", "regn_no"},
-            {"rd_tax", "r_reg_no"},
-            {"ard_tax", "r_reg_no"},
-            {"tax_clear", "regn_no"},
-            {"atax_clear", "regn_no"},
-            {"tmp_regn_dtl", "regn_no"},
-            {"tax_exem", "regn_no"},
-            {"fitness_fee", "f_reg_no"},
-            {"pmtfee", "veh_no"},
-            {"veh_conversion", "new_regn_no"},
-            {"verify_owner", "regn_no"},
-            {"verify_dtls", "regn_no"},
-            {"verify_fitness_info", "f_reg_no"},
-            {"reg_draft", "veh_no"},
-            {"oth_off_payment", "veh_no"},
-            {"pvt_mvi_chk", "regn_no"}};
+        static const std::vector<NumberedTable> tables = [] {
+            std::vector<NumberedTable> all{{"owner", "regn_no"}};
+            const auto &moved = vehiclerecord::RegistrationNumberGateway::numberedTables();
+            all.insert(all.end(), moved.begin(), moved.end());
+            return all;
+        }();
         return tables;
     }
 

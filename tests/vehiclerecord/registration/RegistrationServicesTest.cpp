@@ -212,12 +212,11 @@ TEST_F(RegistrationServices, EachServiceFromEntryToApproval)
         EXPECT_EQ(marks(w.receipt), (QStringList{QStringLiteral("fee %1/1").arg(w.purpose), "fee 99/-",
                                                  QStringLiteral("other %1/1").arg(w.purpose)}));
 
-        // Refusals leave everything as it was; a decision "N" (or "y") applies nothing.
-        const QString entered = everything();
-        EXPECT_TRUE(test::refusedAs(w.decide(reg(), QStringLiteral("CLERK1"), QStringLiteral("Y")),
-                                    vehiclerecord::Refusal::OwnEntry,
-                                    QStringLiteral("Error: CLERK1 entered this service and cannot verify it.")));
-        EXPECT_EQ(everything(), entered);
+        // The clerk who entered the service may decide it too (a one-clerk office verifies its
+        // own entries); a decision "N" (or "y") applies nothing.
+        EXPECT_TRUE(test::doneWith(w.decide(reg(), QStringLiteral("CLERK1"), QStringLiteral("N"))));
+        EXPECT_TRUE(step(w.receipt).first().startsWith(w.vehicle + QStringLiteral("|%1|N|CLERK1|").arg(w.purpose)));
+        EXPECT_EQ(rows(w.appliedSql, {w.vehicle, w.vehicle}), before);
         EXPECT_TRUE(test::doneWith(w.decide(reg(), QStringLiteral("CLERK2"), QStringLiteral("N"))));
         EXPECT_EQ(rows(w.pendingSql, {w.receipt}), w.pending);
         EXPECT_EQ(rows(w.appliedSql, {w.vehicle, w.vehicle}), before);
@@ -274,12 +273,6 @@ TEST_F(RegistrationServices, RefusalsWriteNothing)
         {"step already approved",
          [&] { return r.updateNOC("RG183103", "DR18S 0003", {"A", "", "B", "", "", "", "KL"}, "CLERK3", kDecided, true, "Y", {}, false); },
          Refusal::AlreadyApproved, "Error: The step for receipt RG183103, vehicle DR18S 0003, purpose 1 is already approved."},
-        {"self-verification",
-         [&] { return r.UpdateChangeOfAddress("RG183911", "DR18S 0002", address, " CLERK1", kDecided, true, "Y", {}, false); },
-         Refusal::OwnEntry, "Error: CLERK1 entered this service and cannot verify it."},
-        {"self-verification of a duplicate certificate",
-         [&] { return r.updtDuplRC("DR18S 0006", "RG183106", {}, {}, {}, {}, "CLERK1", {}, true, true); },
-         Refusal::OwnEntry, "Error: CLERK1 entered this service and cannot verify it."},
         {"decision recorded on an approved step",
          [&] { return r.updtTransVerifyDet("RG183103", "DR18S 0003", "1", "CLERK3", kDecided, "N", {}); },
          Refusal::AlreadyApproved, "Error: The step for receipt RG183103, vehicle DR18S 0003, purpose 1 is already approved."},
@@ -299,6 +292,29 @@ TEST_F(RegistrationServices, RefusalsWriteNothing)
         EXPECT_TRUE(test::refusedAs(c.call(), c.refusal, c.result));
         EXPECT_EQ(everything(), before);
     }
+}
+
+/// A one-clerk office: the clerk who entered a service approves it, and it is applied once.
+TEST_F(RegistrationServices, TheEnteringClerkApprovesTheirOwnEntry)
+{
+    auto &r = reg();
+    payFor(QStringLiteral("RG183911"), QStringLiteral("DR18S 0002"), 54);
+    const QStringList address{"SECOND ROAD", "", "DARANG", "781005", "01/11/2010", "10/01/1997", "SHED 3"};
+    EXPECT_TRUE(test::doneWith(r.UpdateChangeOfAddress("RG183911", "DR18S 0002", address, "CLERK1", kEntered, false, {}, {}, true)));
+    EXPECT_TRUE(test::doneWith(r.UpdateChangeOfAddress("RG183911", "DR18S 0002", address, "CLERK1", kDecided, true, "Y", {}, false)));
+    EXPECT_TRUE(step(QStringLiteral("RG183911")).first().startsWith(QLatin1String("DR18S 0002|54|Y|CLERK1|")));
+    EXPECT_EQ(rows(QStringLiteral("SELECT add1 || '|' || city FROM owner WHERE regn_no = 'DR18S 0002'")),
+              QStringList{"SECOND ROAD|DARANG"});
+    const QString approved = everything();
+    EXPECT_TRUE(test::refusedAs(
+        r.UpdateChangeOfAddress("RG183911", "DR18S 0002", address, "CLERK1", kDecided, true, "Y", {}, false),
+        vehiclerecord::Refusal::AlreadyApproved,
+        QStringLiteral("Error: The step for receipt RG183911, vehicle DR18S 0002, purpose 54 is already approved.")));
+    EXPECT_EQ(everything(), approved);
+
+    // The duplicate certificate CLERK1 applied for.
+    EXPECT_TRUE(test::doneWith(r.updtDuplRC("DR18S 0006", "RG183106", {}, {}, {}, {}, "CLERK1", {}, true, true)));
+    EXPECT_TRUE(step(QStringLiteral("RG183106")).first().startsWith(QLatin1String("DR18S 0006|29|Y|CLERK1|")));
 }
 
 /// The duplicate certificate's decision is dated by the workstation's clock, whatever date the

@@ -91,26 +91,13 @@ TEST_F(RegistrationTemporary, EntryAndVerification)
     EXPECT_TRUE(shortItem.detail.startsWith(QLatin1String("Error : "))) << shortItem.detail.toStdString();
     EXPECT_EQ(state(), before);
 
-    // Decisions: not by the entering user, not on a missing step; then recorded.
-    struct Case
-    {
-        const char *user;
-        const char *receipt;
-        vehiclerecord::Refusal refusal;
-        const char *result;
-    };
-    const Case refusals[] = {
-        {"CLERK1", "RG180501", vehiclerecord::Refusal::OwnEntry,
-         "Error : CLERK1 entered this service and cannot verify it."},
-        {"CLERK2", "RG180599", vehiclerecord::Refusal::NotFound,
-         "Error : No verification step for receipt RG180599, vehicle DR18T 0009, purpose 15."},
-    };
-    for (const Case &c : refusals) {
-        SCOPED_TRACE(c.result);
-        EXPECT_TRUE(test::refusedAs(decision(QString::fromLatin1(c.user), QStringLiteral("Y"), QString::fromLatin1(c.receipt)),
-                                    c.refusal, QString::fromLatin1(c.result)));
-        EXPECT_EQ(state(), before);
-    }
+    // Decisions: not on a missing step; the entering user may decide too; then recorded.
+    EXPECT_TRUE(test::refusedAs(decision(QStringLiteral("CLERK2"), QStringLiteral("Y"), QStringLiteral("RG180599")),
+                                vehiclerecord::Refusal::NotFound,
+                                QStringLiteral("Error : No verification step for receipt RG180599, vehicle DR18T 0009, purpose 15.")));
+    EXPECT_EQ(state(), before);
+    EXPECT_TRUE(test::doneWith(decision(QStringLiteral("CLERK1"), QStringLiteral("N"))));
+    EXPECT_EQ(state().filter(QStringLiteral("step")), QStringList{"step|RG180501|N|CLERK1|CHECKED"});
     EXPECT_TRUE(test::doneWith(decision(QStringLiteral("CLERK2"), QStringLiteral("Y"))));
     EXPECT_EQ(state().filter(QStringLiteral("step")), QStringList{"step|RG180501|Y|CLERK2|CHECKED"});
     // An approved step is not decided again.

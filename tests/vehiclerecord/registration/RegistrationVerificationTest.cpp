@@ -120,8 +120,6 @@ TEST_F(RegistrationBatch, NewRegistrationsTakeTheirNumbersTogetherOrNotAtAll)
         const char *result;
     };
     const Case refusals[] = {
-        {"entered by the approver", "", "", [&] { return approveNew(both, QStringLiteral("CLERK1")); },
-         vehiclerecord::Refusal::OwnEntry, "Error: CLERK1 entered this service and cannot verify it."},
         {"no step for the second", "UPDATE verify_dtls SET pur_cd = 18 WHERE rcpt_no = 'RG183111'",
          "UPDATE verify_dtls SET pur_cd = 19 WHERE rcpt_no = 'RG183111'", [&] { return approveNew(both); },
          vehiclerecord::Refusal::NotFound, "Error: No verification step for vehicle 1197101011, purpose 19."},
@@ -152,9 +150,10 @@ TEST_F(RegistrationBatch, NewRegistrationsTakeTheirNumbersTogetherOrNotAtAll)
     // rows under it, its registration date as entered; a booked choice number is kept.
     cnn().exec(QStringLiteral("INSERT INTO fancy_register (regn_no, recp_no) VALUES ('1197101011', 'RG183112')"));
     cnn().exec(QStringLiteral("UPDATE owner SET regn_dt = DATE '2001-02-03' WHERE regn_no IN ('1197101010', '1197101011')"));
-    EXPECT_TRUE(test::doneWith(approveNew(both)));
-    EXPECT_EQ(approvals(), (QStringList{"RG183110|DR18A 0004|Y|CLERK2|NEW OWNER A|f|1",
-                                        "RG183111|1197101011|Y|CLERK2|NEW OWNER B|f|1"}));
+    // Approved by CLERK1, who entered both: a one-clerk office approves its own entries.
+    EXPECT_TRUE(test::doneWith(approveNew(both, QStringLiteral("CLERK1"))));
+    EXPECT_EQ(approvals(), (QStringList{"RG183110|DR18A 0004|Y|CLERK1|NEW OWNER A|f|1",
+                                        "RG183111|1197101011|Y|CLERK1|NEW OWNER B|f|1"}));
     EXPECT_EQ(count(QStringLiteral("SELECT count(*) FROM owner WHERE regn_no IN ('DR18A 0004', '1197101011')"
                                    " AND regn_dt = DATE '2001-02-03'")),
               2);
