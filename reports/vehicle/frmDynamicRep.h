@@ -36,7 +36,8 @@ private:
     void fillBodyTypes();
     void classPicked(int index);
     bool dateBoxLeft(QLineEdit *box, bool keepsFocus);
-    std::optional<app::ReportRefusal> refusal(bool detail);
+    /// The refusals of a run, in order; the detail says more of a To date after today.
+    static std::vector<app::ReportCheck> checks(bool detail);
 
     QString m_criteriaText;
     QString m_operatorTag;

@@ -5,10 +5,7 @@
 #include "reports/vehicle/VehicleCountReport.h"
 #include "reports/vehicle/VehicleCriteria.h"
 
-#include <functional>
-
 class QLineEdit;
-class QRadioButton;
 
 namespace qeb::ui {
 class ReportListView;
@@ -25,11 +22,6 @@ class frmRegRptSearch : public app::ReportForm
 
 public:
     explicit frmRegRptSearch(QWidget *parent = nullptr);
-
-    /// Where the workbook is saved (a save dialog unless replaced) and how it is then opened
-    /// (the desktop's program for it unless replaced; false: it could not be); for tests.
-    static void setWorkbookPathChooser(std::function<QString()> chooser);
-    static void setWorkbookOpener(std::function<bool(const QString &)> opener);
 
     VehicleCriteria criteria() const;
 
