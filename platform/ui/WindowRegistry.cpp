@@ -42,9 +42,10 @@ void keepOnScreen(QWidget *window, const QPoint &topLeft)
     if (!screen)
         return;
     const QRect area = screen->availableGeometry();
-    // The window manager's frame comes on top of the window's own size.
+    // The window manager's frame comes on top of the window's own size. A window without a
+    // layout keeps its size: nothing says how small its controls allow it to be.
     const QSize room = area.size() - (window->frameGeometry().size() - window->size());
-    if (window->width() > room.width() || window->height() > room.height())
+    if (window->layout() && (window->width() > room.width() || window->height() > room.height()))
         window->resize(window->size().boundedTo(room));
     const QRect frame(topLeft, window->frameGeometry().size());
     QPoint to = topLeft;
@@ -98,8 +99,12 @@ private:
 
 ScreenKeeper *keeperOf(QWidget *window)
 {
-    auto *keeper = window->findChild<ScreenKeeper *>(QString(), Qt::FindDirectChildrenOnly);
-    return keeper ? keeper : new ScreenKeeper(window);
+    // Not a Q_OBJECT class: findChild() would take any child for it.
+    for (QObject *child : window->children()) {
+        if (auto *keeper = dynamic_cast<ScreenKeeper *>(child))
+            return keeper;
+    }
+    return new ScreenKeeper(window);
 }
 
 } // namespace
@@ -118,6 +123,13 @@ void WindowRegistry::add(const QString &name, Factory factory)
 bool WindowRegistry::isRegistered(const QString &name) const
 {
     return m_factories.contains(name);
+}
+
+QStringList WindowRegistry::names() const
+{
+    QStringList all = m_factories.keys();
+    all.sort();
+    return all;
 }
 
 QWidget *WindowRegistry::openWindow(const QString &name) const

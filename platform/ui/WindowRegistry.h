@@ -5,6 +5,7 @@
 #include <QPoint>
 #include <QPointer>
 #include <QString>
+#include <QStringList>
 #include <QWidget>
 
 #include <functional>
@@ -55,6 +56,8 @@ public:
     /// Registers (or replaces) the factory of @p name.
     void add(const QString &name, Factory factory);
     bool isRegistered(const QString &name) const;
+    /// Every registered name, sorted.
+    QStringList names() const;
 
     /**
      * @brief Shows @p name modally and returns when it closes.
