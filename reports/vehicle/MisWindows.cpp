@@ -148,8 +148,8 @@ void registerVehicleReportWindows()
 {
     ui::WindowRegistry &registry = ui::WindowRegistry::instance();
     registry.add(QStringLiteral("frmRegRptSearch"), [] { return new frmRegRptSearch; });
-    registry.add(QStringLiteral("frmDtRpt"), [] { return new frmDtRpt; });
     registry.add(QStringLiteral("frmApprovalPending"), [] { return new frmApprovalPending; });
+    app::registerReportWindow(frmDtRptDeclaration());
     app::registerReportWindow(frmReportBotDeclaration());
     app::registerReportWindow(frmGoodsPermitReportShowDeclaration());
     app::registerReportWindow(frmAllReportDeclaration());

@@ -24,12 +24,7 @@ const struct
 
 } // namespace
 
-frmDtRpt::frmDtRpt(QWidget *parent)
-    : app::ReportForm(declaration(), parent)
-{
-}
-
-app::ReportDeclaration frmDtRpt::declaration()
+app::ReportDeclaration frmDtRptDeclaration()
 {
     using app::ReportCriterion;
     app::ReportAction report{QStringLiteral("cmdRpt"), QStringLiteral("Report")};

@@ -5,15 +5,8 @@
 
 namespace qeb::vehicle {
 
-/// The day-wise approval reports: a range of approval days and one of five forms.
-class frmDtRpt : public app::ReportForm
-{
-    Q_OBJECT
-
-public:
-    explicit frmDtRpt(QWidget *parent = nullptr);
-
-    static app::ReportDeclaration declaration();
-};
+/// The day-wise approval reports: a range of approval days and one of five forms (no class of
+/// its own).
+app::ReportDeclaration frmDtRptDeclaration();
 
 } // namespace qeb::vehicle

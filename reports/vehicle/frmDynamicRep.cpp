@@ -8,6 +8,7 @@
 #include "platform/db/Connections.h"
 #include "platform/ui/Controls.h"
 #include "reports/vehicle/DynamicQueryReport.h"
+#include "reports/vehicle/TypedDateBox.h"
 #include "reports/vehicle/VehicleQueryListGateway.h"
 
 #include <QCheckBox>
@@ -74,7 +75,6 @@ QLabel *caption(QWidget *parent, const char *text, QWidget *buddy)
 frmDynamicRep::frmDynamicRep(QWidget *parent)
     : app::ReportForm(declaration(), parent)
 {
-    setFocusHighlight(false);
     addContent(buildCriteria());
     // The declaration's tab order names controls made above; apply it now they exist.
     QList<QWidget *> order;
@@ -92,6 +92,7 @@ app::ReportDeclaration frmDynamicRep::declaration()
 {
     app::ReportDeclaration d;
     d.name = QStringLiteral("frmDynamicRep");
+    d.focusHighlight = false;
     d.caption = QStringLiteral("Dynamic Query");
     d.actions = {run(true), run(false)};
     d.escape = app::ReportEscape::Ignored;
@@ -299,29 +300,6 @@ void frmDynamicRep::classPicked(int index)
         ->setEnabled(m_class->itemText(index).trimmed().isEmpty());
 }
 
-bool frmDynamicRep::dateBoxLeft(QLineEdit *box, bool keepsFocus)
-{
-    const QString text = box->text().trimmed();
-    if (text.isEmpty())
-        return true;
-    if (text.size() == 8) {
-        // Eight characters are read as ddmmyyyy; an impossible date stays as typed.
-        const QString slashed = text.left(2) + QLatin1Char('/') + text.mid(2, 2)
-                                + QLatin1Char('/') + text.right(4);
-        if (app::parseDateText(slashed).isValid())
-            box->setText(slashed);
-        return true;
-    }
-    const QDate date = app::parseDateText(text);
-    if (date.isValid()) {
-        box->setText(QLocale::c().toString(date, QStringLiteral("dd/MM/yyyy")));
-        return true;
-    }
-    ui::Messages::information(QStringLiteral("Invalid Date."), kDynamicTitle);
-    box->clear();
-    return !keepsFocus;
-}
-
 QWidget *frmDynamicRep::buildCriteria()
 {
     auto *outer = ui::named(new QGroupBox(QStringLiteral("Enter Proper Input And Take Report")),
@@ -459,9 +437,14 @@ QWidget *frmDynamicRep::buildCriteria()
     put(9, 0, "Manufacturer", maker, 3);
     column->addLayout(grid);
 
-    addLeaveCheck(from, [this, from] { return dateBoxLeft(from, true); });
-    for (QLineEdit *box : {to, tax, fitness})
-        addLeaveCheck(box, [this, box] { return dateBoxLeft(box, false); });
+    // A From date that is no date keeps the focus; the others let it go on.
+    addLeaveCheck(from, [from] { return tidyTypedDate(from, EightCharacters::Any); });
+    for (QLineEdit *box : {to, tax, fitness}) {
+        addLeaveCheck(box, [box] {
+            tidyTypedDate(box, EightCharacters::Any);
+            return true;
+        });
+    }
     return outer;
 }
 

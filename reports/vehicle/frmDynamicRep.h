@@ -35,7 +35,6 @@ private:
                       bool emptyFirst, ui::MessageKind kind, const QString &prefix);
     void fillBodyTypes();
     void classPicked(int index);
-    bool dateBoxLeft(QLineEdit *box, bool keepsFocus);
     /// The refusals of a run, in order; the detail says more of a To date after today.
     static std::vector<app::ReportCheck> checks(bool detail);
 

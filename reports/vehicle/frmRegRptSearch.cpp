@@ -13,6 +13,7 @@
 #include "platform/ui/Messages.h"
 #include "platform/ui/ReportListView.h"
 #include "reports/vehicle/ApprovedWorkbookExport.h"
+#include "reports/vehicle/TypedDateBox.h"
 #include "reports/vehicle/VehicleCountGateway.h"
 #include "reports/vehicle/VehicleCountReport.h"
 
@@ -24,7 +25,6 @@
 #include <QProgressBar>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QRegularExpression>
 #include <QScopeGuard>
 #include <QTimer>
 #include <QVBoxLayout>
@@ -326,7 +326,7 @@ app::ReportDeclaration frmRegRptSearch::declaration()
         left.runsOnLeaving = box;
         left.busyPointer = false; // it may say "Invalid Date."
         left.step = [box](app::ReportForm &form) -> std::optional<report::Report> {
-            dateLeft(form.control<QLineEdit>(box));
+            tidyTypedDate(form.control<QLineEdit>(box), EightCharacters::DigitsOnly);
             return std::nullopt;
         };
         actions.push_back(left);
@@ -464,27 +464,6 @@ void frmRegRptSearch::showPrice(bool on)
 {
     for (const char *name : {"frmPrice", "lblfrm", "lblto", "txtfrm", "txtto"})
         control<QWidget>(QString::fromLatin1(name))->setVisible(on);
-}
-
-void frmRegRptSearch::dateLeft(QLineEdit *box)
-{
-    const QString t = box->text().trimmed();
-    if (t.isEmpty())
-        return;
-    static const QRegularExpression eightDigits(QStringLiteral("^[0-9]{8}$"));
-    if (eightDigits.match(t).hasMatch()) {
-        const QString slashed = t.left(2) + QLatin1Char('/') + t.mid(2, 2) + QLatin1Char('/') + t.right(4);
-        if (app::parseDateText(slashed).isValid())
-            box->setText(slashed);
-        return;
-    }
-    const QDate day = app::parseDateText(box->text());
-    if (!day.isValid()) {
-        ui::Messages::information(QStringLiteral("Invalid Date."), kQeb);
-        box->clear();
-        return;
-    }
-    box->setText(day.toString(QStringLiteral("dd/MM/yyyy")));
 }
 
 void frmRegRptSearch::emptyList()

@@ -5,8 +5,6 @@
 #include "reports/vehicle/VehicleCountReport.h"
 #include "reports/vehicle/VehicleCriteria.h"
 
-class QLineEdit;
-
 namespace qeb::ui {
 class ReportListView;
 }
@@ -36,9 +34,6 @@ private:
     void priceClicked();
     void showPrice(bool on);
     void emptyList();
-    /// Shows what a date box holds as dd/mm/yyyy when it is a date (eight digits only when
-    /// they make one); a text that is no date is refused and emptied.
-    static void dateLeft(QLineEdit *box);
     std::optional<report::Report> summary();
     std::optional<report::Report> detail();
     /// The office and the server's date and time that head both printouts.

@@ -30,7 +30,6 @@ const QString kReassignment = QStringLiteral("No. of Re-assignment of Regn. Mark
 frmSeriesWiseRep::frmSeriesWiseRep(QWidget *parent)
     : app::ReportForm(declaration(), parent)
 {
-    setFocusHighlight(false);
     m_list = ui::named(new ui::ReportListView, QStringLiteral("lvwReport"));
     m_list->setHeaders({QStringLiteral("Series Name"), QString()});
     addContent(m_list);
@@ -115,6 +114,7 @@ app::ReportDeclaration frmSeriesWiseRep::declaration()
 
     app::ReportDeclaration d;
     d.name = QStringLiteral("frmSeriesWiseRep");
+    d.focusHighlight = false;
     d.caption = QStringLiteral("Series Wise Approved");
     d.criteria = {
         ReportCriterion::maskedDate(kFrom, QStringLiteral("Enter Starting Date :")).uncheckedDate(),

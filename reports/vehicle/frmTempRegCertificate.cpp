@@ -5,12 +5,10 @@
 #include "app/ReportChecks.h"
 #include "platform/db/Connections.h"
 #include "platform/ui/MaskedDateBox.h"
-#include "platform/ui/TextBoxes.h"
 #include "reports/vehicle/TempRegistrationDeclaration.h"
 #include "reports/vehicle/TempRegistrationReport.h"
 
 #include <QComboBox>
-#include <QLineEdit>
 
 namespace qeb::vehicle {
 
@@ -22,16 +20,12 @@ const QString kCertificateMarks = QStringLiteral("cmbRegnNo");
 
 } // namespace
 
-frmTempRegCertificate::frmTempRegCertificate(QWidget *parent)
-    : app::ReportForm(declaration(), parent)
-{
-    ui::makeUpperCase(control<QComboBox>(kCertificateMarks)->lineEdit());
-}
-
-app::ReportDeclaration frmTempRegCertificate::declaration()
+app::ReportDeclaration frmTempRegCertificateDeclaration()
 {
     using app::ReportCriterion;
-    const auto marksOf = [](const app::ReportForm &form) { return form.control<QComboBox>(kCertificateMarks); };
+    const auto marksOf = [](const app::ReportForm &form) {
+        return form.control<QComboBox>(kCertificateMarks);
+    };
     const auto certificate = [](app::ReportForm &form) -> std::optional<report::Report> {
         const QString mark = form.text(kCertificateMarks);
         const auto found = VehicleTempRegistrationGateway::certificate(db::cnnMain(), mark);
@@ -50,7 +44,9 @@ app::ReportDeclaration frmTempRegCertificate::declaration()
     app::ReportDeclaration d = tempRegistrationDeclaration(
         QStringLiteral("frmTempRegCertificate"), QStringLiteral("Temp Registration Certificate"),
         {ReportCriterion::maskedDate(kCertificateDay, QStringLiteral("Date :")).uncheckedDate(),
-         ReportCriterion::choice(kCertificateMarks, QStringLiteral("Registration No. :")).typed()},
+         ReportCriterion::choice(kCertificateMarks, QStringLiteral("Registration No. :"))
+             .typed()
+             .capitals()},
         {app::ReportCheck{[](const app::ReportForm &form) {
              return form.text(kCertificateMarks).isEmpty() ? QStringLiteral("Select Registration No. ")
                                                 : QString();

@@ -6,16 +6,7 @@
 namespace qeb::vehicle {
 
 /// The temporary certificate of registration of one mark, picked from a receipt date's marks
-/// or typed.
-class frmTempRegCertificate : public app::ReportForm
-{
-    Q_OBJECT
-
-public:
-    explicit frmTempRegCertificate(QWidget *parent = nullptr);
-
-private:
-    static app::ReportDeclaration declaration();
-};
+/// or typed (no class of its own).
+app::ReportDeclaration frmTempRegCertificateDeclaration();
 
 } // namespace qeb::vehicle
