@@ -14,7 +14,8 @@ app::ReportDeclaration tempRegistrationDeclaration(
     print.step = std::move(step);
     print.preview = report::PreviewMode::Modeless;
     app::ReportAction clearAll{QStringLiteral("cmdClear"), QStringLiteral("Clear")};
-    clearAll.step = [clear = std::move(clear)](app::ReportForm &form) -> std::optional<report::Report> {
+    clearAll.step = [clear = std::move(clear)](
+                        app::ReportForm &form) -> std::optional<report::Report> {
         clear(form);
         return std::nullopt;
     };

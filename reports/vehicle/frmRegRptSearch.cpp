@@ -356,6 +356,22 @@ app::ReportDeclaration frmRegRptSearch::declaration()
 
     app::ReportAction detail{QStringLiteral("cmdPrintDetail"), QStringLiteral("Print &Detail Report")};
     detail.startsDisabled = true;
+    // A row picked, and one that names what it counted.
+    const auto picked = [](const app::ReportForm &form) -> const QTreeWidgetItem * {
+        const auto &window = static_cast<const frmRegRptSearch &>(form);
+        const QTreeWidgetItem *item = window.m_list->currentItem();
+        return item && item->isSelected() ? item : nullptr;
+    };
+    detail.checks = {
+        app::ReportCheck{[picked](const app::ReportForm &form) {
+            return picked(form) ? QString() : QStringLiteral("Please select a row.");
+        }}.shownAs(ui::MessageKind::Information, kQeb),
+        app::ReportCheck{[picked](const app::ReportForm &form) {
+            return picked(form)->text(0).trimmed().isEmpty()
+                       ? QStringLiteral("Select a row for which the leftmost cell is not blank.")
+                       : QString();
+        }}.shownAs(ui::MessageKind::Information, kQeb),
+    };
     detail.step = [self](app::ReportForm &form) { return self(form).detail(); };
     // A detail shown (or found empty) is not offered again until another row is picked; after
     // a failure it stays offered.
@@ -562,15 +578,8 @@ std::optional<report::Report> frmRegRptSearch::summary()
 
 std::optional<report::Report> frmRegRptSearch::detail()
 {
-    QTreeWidgetItem *item = m_list->currentItem();
-    if (!item || !item->isSelected())
-        throw app::ReportRefused({QStringLiteral("Please select a row."), {},
-                                  ui::MessageKind::Information, kQeb});
+    const QTreeWidgetItem *item = m_list->currentItem();
     const QString value = item->text(0).trimmed();
-    if (value.isEmpty())
-        throw app::ReportRefused(
-            {QStringLiteral("Select a row for which the leftmost cell is not blank."), {},
-             ui::MessageKind::Information, kQeb});
     VehicleCriteria c = criteria();
     if (!control<QWidget>(QStringLiteral("frameSubClass"))->isVisible())
         c.fitment = Fitment::None;
