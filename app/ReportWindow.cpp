@@ -687,6 +687,12 @@ void ReportForm::run(const QString &name)
 
 void ReportForm::runAction(const ReportAction &action)
 {
+    // A landscape action leaves the page upright however its run ends: refused, nothing to
+    // show, failed or shown.
+    const auto upright = qScopeGuard([&action] {
+        if (action.orientation == QPageLayout::Landscape)
+            setOrientation(QPageLayout::Portrait);
+    });
     if (action.before) {
         try {
             action.before(*this);

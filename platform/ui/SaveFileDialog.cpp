@@ -19,6 +19,12 @@ QString &lastSaveFolder()
     return folder;
 }
 
+std::function<QString()> &standInPath()
+{
+    static std::function<QString()> standIn;
+    return standIn;
+}
+
 QString saveStartFolder()
 {
     if (!lastSaveFolder().isEmpty() && QFileInfo(lastSaveFolder()).isDir())
@@ -41,6 +47,8 @@ void prepareSaveDialog(QFileDialog &dialog, const QString &nameFilter, const QSt
 
 QString askSavePath(QWidget *parent, const QString &nameFilter, const QString &suffix)
 {
+    if (standInPath())
+        return standInPath()();
     QFileDialog dialog(parent);
     prepareSaveDialog(dialog, nameFilter, suffix);
     if (dialog.exec() != QDialog::Accepted)
@@ -49,6 +57,11 @@ QString askSavePath(QWidget *parent, const QString &nameFilter, const QString &s
     if (!chosen.isEmpty())
         lastSaveFolder() = QFileInfo(chosen).absolutePath();
     return chosen;
+}
+
+void setSavePathStandIn(std::function<QString()> standIn)
+{
+    standInPath() = std::move(standIn);
 }
 
 QString savePathWithSuffix(const QString &path, const QString &suffix)

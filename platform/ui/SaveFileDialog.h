@@ -3,6 +3,8 @@
 
 #include <QString>
 
+#include <functional>
+
 class QFileDialog;
 class QWidget;
 
@@ -17,9 +19,13 @@ namespace qeb::ui {
  */
 void prepareSaveDialog(QFileDialog &dialog, const QString &nameFilter, const QString &suffix);
 
-/// Asks where to save with such a dialog; empty when the operator cancels. The chosen
-/// file's folder is where the next dialog opens.
+/// Asks where to save with such a dialog, or takes the stand-in's answer while one is set;
+/// empty when the operator cancels. The chosen file's folder is where the next dialog opens.
 QString askSavePath(QWidget *parent, const QString &nameFilter, const QString &suffix);
+
+/// Answers every later askSavePath() with @p standIn instead of a dialog (a test's chosen
+/// path); an empty function puts the dialog back.
+void setSavePathStandIn(std::function<QString()> standIn);
 
 /**
  * @brief @p path as it stands when it ends in ".suffix", else with it added. A typed name

@@ -27,33 +27,45 @@ void bringToFront(QWidget *window)
     window->activateWindow();
 }
 
-/// Moves @p window, whose frame is to stand at @p topLeft, back inside the available area of
-/// its screen where it would cross the area's edge; a window larger than the area keeps its
-/// top-left corner in it. A window inside the area is left where it is.
+/**
+ * @brief Keeps the frame of @p window, to stand at @p topLeft, inside the available area of
+ * its screen: a window larger than the area is made as large as the area (as far as its
+ * minimum size allows), one that would cross the area's edge is moved back inside, and one
+ * larger than the area even so keeps its top-left corner in it. A window inside the area is
+ * left as it is.
+ */
 void keepOnScreen(QWidget *window, const QPoint &topLeft)
 {
-    const QRect frame(topLeft, window->frameGeometry().size());
     const QScreen *screen = QGuiApplication::screenAt(topLeft);
     if (!screen)
         screen = window->screen() ? window->screen() : QGuiApplication::primaryScreen();
     if (!screen)
         return;
     const QRect area = screen->availableGeometry();
+    // The window manager's frame comes on top of the window's own size. A window without a
+    // layout keeps its size: nothing says how small its controls allow it to be.
+    const QSize room = area.size() - (window->frameGeometry().size() - window->size());
+    if (window->layout() && (window->width() > room.width() || window->height() > room.height()))
+        window->resize(window->size().boundedTo(room));
+    const QRect frame(topLeft, window->frameGeometry().size());
     QPoint to = topLeft;
     to.setX(std::max(std::min(to.x(), area.right() + 1 - frame.width()), area.left()));
     to.setY(std::max(std::min(to.y(), area.bottom() + 1 - frame.height()), area.top()));
-    if (to != topLeft)
+    if (to != window->frameGeometry().topLeft())
         window->move(to);
 }
 
-/// Keeps a window placed in twips on the screen once its size is known: when it shows, and
-/// again when it is first activated, when the window manager's frame is known too.
+/**
+ * @brief Keeps every window the registry shows on its screen, whatever its size: when it
+ * shows (where its menu item placed it, else where it stands), and again whenever it grows
+ * while it is shown (a window that sizes itself as it opens, the window manager's frame
+ * known once it is activated).
+ */
 class ScreenKeeper : public QObject
 {
 public:
-    ScreenKeeper(QWidget *window, const QPoint &topLeft)
+    explicit ScreenKeeper(QWidget *window)
         : QObject(window)
-        , m_topLeft(topLeft)
     {
         window->installEventFilter(this);
     }
@@ -64,19 +76,36 @@ protected:
     bool eventFilter(QObject *watched, QEvent *event) override
     {
         auto *window = static_cast<QWidget *>(watched);
-        if (event->type() == QEvent::Show) {
-            keepOnScreen(window, m_topLeft);
-        } else if (event->type() == QEvent::WindowActivate) {
-            keepOnScreen(window, window->frameGeometry().topLeft());
-            window->removeEventFilter(this);
-            deleteLater();
+        switch (event->type()) {
+        case QEvent::Show:
+            keepOnScreen(window, m_topLeft.value_or(window->frameGeometry().topLeft()));
+            m_topLeft.reset();
+            break;
+        case QEvent::Resize:
+        case QEvent::WindowActivate:
+            if (window->isVisible() && !window->isMaximized() && !window->isFullScreen())
+                keepOnScreen(window, window->frameGeometry().topLeft());
+            break;
+        default:
+            break;
         }
         return QObject::eventFilter(watched, event);
     }
 
 private:
-    QPoint m_topLeft;
+    /// Where the menu item placed the window, until it shows there.
+    std::optional<QPoint> m_topLeft;
 };
+
+ScreenKeeper *keeperOf(QWidget *window)
+{
+    // Not a Q_OBJECT class: findChild() would take any child for it.
+    for (QObject *child : window->children()) {
+        if (auto *keeper = dynamic_cast<ScreenKeeper *>(child))
+            return keeper;
+    }
+    return new ScreenKeeper(window);
+}
 
 } // namespace
 
@@ -94,6 +123,13 @@ void WindowRegistry::add(const QString &name, Factory factory)
 bool WindowRegistry::isRegistered(const QString &name) const
 {
     return m_factories.contains(name);
+}
+
+QStringList WindowRegistry::names() const
+{
+    QStringList all = m_factories.keys();
+    all.sort();
+    return all;
 }
 
 QWidget *WindowRegistry::openWindow(const QString &name) const
@@ -116,6 +152,7 @@ QWidget *WindowRegistry::create(const QString &name, const ShowOptions &options)
         return nullptr;
     if (window->objectName().isEmpty())
         window->setObjectName(name);
+    keeperOf(window);
     apply(window, options);
     m_open.insert(name, window);
     return window;
@@ -139,11 +176,8 @@ void WindowRegistry::apply(QWidget *window, const ShowOptions &options)
         window->move(topLeft);
         if (window->isVisible())
             keepOnScreen(window, topLeft);
-        else if (auto *keeper = window->findChild<ScreenKeeper *>(QString(),
-                                                                  Qt::FindDirectChildrenOnly))
-            keeper->setTopLeft(topLeft);
         else
-            new ScreenKeeper(window, topLeft);
+            keeperOf(window)->setTopLeft(topLeft);
     }
     if (options.prepare)
         options.prepare(window);

@@ -5,6 +5,7 @@
 #include <QPoint>
 #include <QPointer>
 #include <QString>
+#include <QStringList>
 #include <QWidget>
 
 #include <functional>
@@ -19,6 +20,10 @@ namespace qeb::ui {
  * A modal window is made afresh for each showModal() and destroyed when it closes; a modeless
  * one lives until it is closed, and showing it again while it is open only brings it to the
  * front.
+ *
+ * Every window it shows stays inside the available area of its screen: no larger than the area
+ * (as far as the window's minimum size allows, also when it grows itself later) and moved back
+ * inside where it would cross the area's edge.
  */
 class WindowRegistry
 {
@@ -34,8 +39,8 @@ public:
     {
         /// Replaces the window title first (a Form gets it through setMenuCaption()).
         QString caption;
-        /// The window's top-left corner on the screen in twips (1440 to the inch). A window
-        /// that would cross the edge of the screen's available area there is moved back inside.
+        /// The window's top-left corner on the screen in twips (1440 to the inch); none: where
+        /// the window manager puts it.
         std::optional<QPoint> positionTwips;
         /// Runs on the window after its caption and position, before it shows.
         std::function<void(QWidget *)> prepare;
@@ -51,6 +56,8 @@ public:
     /// Registers (or replaces) the factory of @p name.
     void add(const QString &name, Factory factory);
     bool isRegistered(const QString &name) const;
+    /// Every registered name, sorted.
+    QStringList names() const;
 
     /**
      * @brief Shows @p name modally and returns when it closes.

@@ -6,151 +6,13 @@
 #include "app/ReportChecks.h"
 #include "app/Today.h"
 #include "platform/db/Connections.h"
-#include "platform/ui/Controls.h"
 #include "platform/ui/WindowRegistry.h"
 #include "reports/vehicle/MisReports.h"
+#include "reports/vehicle/frmApprovalPending.h"
+#include "reports/vehicle/frmDtRpt.h"
 #include "reports/vehicle/frmRegRptSearch.h"
 
-#include <QGroupBox>
-#include <QRadioButton>
-#include <QVBoxLayout>
-
 namespace qeb::vehicle {
-
-namespace {
-
-QRadioButton *option(QWidget *frame, const char *name, const char *caption)
-{
-    auto *button = ui::named(new QRadioButton(QString::fromLatin1(caption), frame),
-                             QString::fromLatin1(name));
-    frame->layout()->addWidget(button);
-    return button;
-}
-
-app::ReportCheck check(std::function<bool(const app::ReportForm &)> refused, const QString &text,
-                       const QString &focus = {})
-{
-    app::ReportCheck c;
-    c.test = [refused = std::move(refused), text](const app::ReportForm &form) {
-        return refused(form) ? text : QString();
-    };
-    c.focus = focus;
-    return c;
-}
-
-} // namespace
-
-// ---- Day-wise approvals ----
-
-frmDtRpt::frmDtRpt(QWidget *parent)
-    : app::ReportForm(declaration(), parent)
-{
-    auto *frame = ui::named(new QGroupBox(QStringLiteral("Select Report Type  ::")),
-                            QStringLiteral("Frame2"));
-    new QVBoxLayout(frame);
-    option(frame, "optSeriesWise", "Series Wise")->setChecked(true);
-    option(frame, "optClassWise", "Class Wise");
-    option(frame, "OptDetailReport", "Detail Report");
-    option(frame, "optServiceWise", "Service Wise");
-    option(frame, "optNewAppl", "New Regn Application");
-    addContent(frame);
-}
-
-app::ReportDeclaration frmDtRpt::declaration()
-{
-    app::ReportAction report{QStringLiteral("cmdRpt"), QStringLiteral("Report")};
-    report.step = [](app::ReportForm &form) -> std::optional<report::Report> {
-        static const struct
-        {
-            const char *name;
-            DayWiseKind kind;
-        } kinds[] = {{"optSeriesWise", DayWiseKind::Series},
-                     {"optClassWise", DayWiseKind::Class},
-                     {"OptDetailReport", DayWiseKind::Detail},
-                     {"optServiceWise", DayWiseKind::Service},
-                     {"optNewAppl", DayWiseKind::NewApplications}};
-        for (const auto &k : kinds) {
-            if (!form.control<QRadioButton>(QString::fromLatin1(k.name))->isChecked())
-                continue;
-            auto printout = dayWiseApprovals(
-                db::cnnMain(), k.kind, form.date(QStringLiteral("MaskEdBox1")),
-                form.date(QStringLiteral("MaskEdBox2")), app::globals().strOfficeHead,
-                app::getServerDateText());
-            if (!printout && k.kind == DayWiseKind::NewApplications)
-                throw app::ReportRefused({QStringLiteral("No Records")});
-            return printout;
-        }
-        return std::nullopt;
-    };
-    app::ReportDeclaration d;
-    d.name = QStringLiteral("frmDtRpt");
-    d.caption = QStringLiteral("Date Wise Report for Registration");
-    d.criteriaFrame = QStringLiteral("Frame1");
-    d.criteriaCaption = QStringLiteral("Enter Date of Registration :");
-    d.criteria = {app::ReportCriterion::datePicker(QStringLiteral("MaskEdBox1"),
-                                                   QStringLiteral("From  Date  ::"))
-                      .labelled(QStringLiteral("Label1"))
-                      .showingMonthName(),
-                  app::ReportCriterion::datePicker(QStringLiteral("MaskEdBox2"),
-                                                   QStringLiteral("To  Date  ::"))
-                      .labelled(QStringLiteral("Label2"))
-                      .showingMonthName()
-                      .beside()};
-    d.actions = {report};
-    return d;
-}
-
-// ---- Approval pending ----
-
-frmApprovalPending::frmApprovalPending(QWidget *parent)
-    : app::ReportForm(declaration(), parent)
-{
-    auto *frame = ui::named(new QGroupBox(QStringLiteral("Select Appropriate Option And Take Print")),
-                            QStringLiteral("frmMainFr"));
-    auto *column = new QVBoxLayout(frame);
-    auto *side = new QWidget(frame);
-    new QHBoxLayout(side);
-    option(side, "optDL", "DL");
-    option(side, "optRC", "RC");
-    column->addWidget(side);
-    auto *period = ui::named(new QGroupBox(frame), QStringLiteral("frmMonth"));
-    new QHBoxLayout(period);
-    option(period, "optSixMonth", "Last Six Month");
-    option(period, "optAllWise", "All Pending Case");
-    column->addWidget(period);
-    addContent(frame);
-}
-
-app::ReportDeclaration frmApprovalPending::declaration()
-{
-    auto chosen = [](const char *name) {
-        return [name](const app::ReportForm &form) {
-            return form.control<QRadioButton>(QString::fromLatin1(name))->isChecked();
-        };
-    };
-    app::ReportAction print{QStringLiteral("cmdPrint"), QStringLiteral("&Print")};
-    print.checks = {
-        check([chosen](const app::ReportForm &f) { return !chosen("optDL")(f) && !chosen("optRC")(f); },
-              QStringLiteral("Check DL/RC")),
-        check([chosen](const app::ReportForm &f) {
-            return !chosen("optSixMonth")(f) && !chosen("optAllWise")(f);
-        }, QStringLiteral("Check Last Six Month/All Case")),
-        check([chosen](const app::ReportForm &f) {
-            return chosen("optDL")(f) && app::licenceSchema().isEmpty();
-        }, QStringLiteral("DL Connection Not Found!")),
-    };
-    print.step = [chosen](app::ReportForm &form) {
-        return approvalPending(db::cnnMain(), chosen("optDL")(form), chosen("optSixMonth")(form),
-                               app::licenceSchema(),
-                               app::getServerDateText() + QLatin1Char(' ') + app::getServerTimeText());
-    };
-    app::ReportDeclaration d;
-    d.name = QStringLiteral("frmApprovalPending");
-    d.caption = QStringLiteral("ApprovalPending");
-    d.actions = {print};
-    d.exitCaption = QStringLiteral("&Exit");
-    return d;
-}
 
 // ---- BOT report ----
 
@@ -286,8 +148,8 @@ void registerVehicleReportWindows()
 {
     ui::WindowRegistry &registry = ui::WindowRegistry::instance();
     registry.add(QStringLiteral("frmRegRptSearch"), [] { return new frmRegRptSearch; });
-    registry.add(QStringLiteral("frmDtRpt"), [] { return new frmDtRpt; });
     registry.add(QStringLiteral("frmApprovalPending"), [] { return new frmApprovalPending; });
+    app::registerReportWindow(frmDtRptDeclaration());
     app::registerReportWindow(frmReportBotDeclaration());
     app::registerReportWindow(frmGoodsPermitReportShowDeclaration());
     app::registerReportWindow(frmAllReportDeclaration());

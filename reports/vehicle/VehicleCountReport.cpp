@@ -6,6 +6,44 @@
 
 namespace qeb::vehicle {
 
+namespace {
+
+/// The texts of a registration status: its option's caption, the summary's heading and count
+/// heading, and the detail's date caption ("Others " has neither heading).
+struct StatusTexts
+{
+    RegnStatus status;
+    const char *caption, *heading, *countHeading, *dateCaption;
+};
+
+const StatusTexts kStatusTexts[] = {
+    {RegnStatus::All, "All Vehicles", "Report for Total Vehicles Registered/Applied",
+     "Registration/Application Count", "Regn./Appl. Date"},
+    {RegnStatus::ApprovedOnly, "Approved Only", "Report for Total Vehicles Registered",
+     "Registration Count", "Regn. Date"},
+    {RegnStatus::NotApproved, "Not Approved / Disapproved", "Report for Total Vehicles Applied",
+     "Application Count", "Appl. Date"},
+    {RegnStatus::Others, "Others ", "", "", "Reg. Date"},
+};
+
+const StatusTexts &textsOf(RegnStatus status)
+{
+    for (const StatusTexts &t : kStatusTexts) {
+        if (t.status == status)
+            return t;
+    }
+    return kStatusTexts[0];
+}
+
+QString categoryCaption(Category category)
+{
+    return category == Category::Transport      ? QStringLiteral("Transport Vehicles")
+           : category == Category::NonTransport ? QStringLiteral("Non-Transport Vehicles")
+                                                : QStringLiteral("All Vehicles");
+}
+
+} // namespace
+
 report::Report VehicleCountReport::summary(const db::Recordset &rows, const VehicleCriteria &c,
                                            const Heading &heading, const QString &priceFromText,
                                            const QString &priceToText)
@@ -54,11 +92,8 @@ report::Report VehicleCountReport::detail(const db::Recordset &rows, const Vehic
 {
     report::Report r =
         report::Report::fromResource(QStringLiteral("vehicle"), QStringLiteral("drptDetailVeh"));
-    const QString dateCaption = c.status == RegnStatus::All ? QStringLiteral("Regn./Appl. Date")
-                                : c.status == RegnStatus::ApprovedOnly ? QStringLiteral("Regn. Date")
-                                : c.status == RegnStatus::NotApproved  ? QStringLiteral("Appl. Date")
-                                                                       : QStringLiteral("Reg. Date");
-    r.setCaption(QStringLiteral("Section2"), QStringLiteral("lblDtCap"), dateCaption);
+    r.setCaption(QStringLiteral("Section2"), QStringLiteral("lblDtCap"),
+                 QString::fromLatin1(textsOf(c.status).dateCaption));
     const QString header = QStringLiteral("Section4");
     r.setCaption(header, QStringLiteral("lblRTOName"), heading.office);
     r.setCaption(header, QStringLiteral("lblRepDate"), heading.date);
@@ -111,47 +146,25 @@ GroupingTexts VehicleCountReport::texts(Grouping grouping, Fitment fitment)
 
 QString VehicleCountReport::reportHeading(RegnStatus status, Category category)
 {
-    switch (status) {
-    case RegnStatus::All:
-        return QStringLiteral("Report for Total Vehicles Registered/Applied");
-    case RegnStatus::ApprovedOnly:
-        return QStringLiteral("Report for Total Vehicles Registered");
-    case RegnStatus::NotApproved:
-        return QStringLiteral("Report for Total Vehicles Applied");
-    case RegnStatus::Others:
-        break;
-    }
-    const QString caption = category == Category::Transport      ? QStringLiteral("Transport Vehicles")
-                            : category == Category::NonTransport ? QStringLiteral("Non-Transport Vehicles")
-                                                                 : QStringLiteral("All Vehicles");
-    return QStringLiteral("Report for Total Vehicles Registered (") + caption + QLatin1Char(')');
+    if (status == RegnStatus::Others)
+        return QStringLiteral("Report for Total Vehicles Registered (") + categoryCaption(category)
+               + QLatin1Char(')');
+    return QString::fromLatin1(textsOf(status).heading);
 }
 
 QString VehicleCountReport::countHeading(RegnStatus status)
 {
-    switch (status) {
-    case RegnStatus::All:
-        return QStringLiteral("Registration/Application Count");
-    case RegnStatus::ApprovedOnly:
-        return QStringLiteral("Registration Count");
-    case RegnStatus::NotApproved:
-        return QStringLiteral("Application Count");
-    case RegnStatus::Others:
-        break;
-    }
-    return {};
+    return QString::fromLatin1(textsOf(status).countHeading);
 }
 
 QString VehicleCountReport::criteriaText(const VehicleCriteria &c, const QString &value,
                                           const QString &fromText, const QString &toText)
 {
     QString text;
+    const StatusTexts &status = textsOf(c.status);
     if (c.hasPeriod() && c.status != RegnStatus::Others) {
-        const QString caption = c.status == RegnStatus::All ? QStringLiteral("Regn./Appl. Date : From-")
-                                : c.status == RegnStatus::ApprovedOnly
-                                    ? QStringLiteral("Regn. Date : From-")
-                                    : QStringLiteral("Appl. Date : From-");
-        text = caption + fromText + QStringLiteral(" To-") + toText;
+        text = QString::fromLatin1(status.dateCaption) + QStringLiteral(" : From-") + fromText
+               + QStringLiteral(" To-") + toText;
     }
     const QString newLine = QStringLiteral("\r\n");
     QString prefix;
@@ -176,16 +189,11 @@ QString VehicleCountReport::criteriaText(const VehicleCriteria &c, const QString
                    : c.fitment == Fitment::Audio ? QStringLiteral("(AUDIO Fitted)")
                                                  : QStringLiteral("(VIDEO Fitted)"));
     }
-    if (c.category == Category::Transport)
-        text += newLine + QStringLiteral("(Transport Vehicles)");
-    else if (c.category == Category::NonTransport)
-        text += newLine + QStringLiteral("(Non-Transport Vehicles)");
+    if (c.category != Category::All)
+        text += newLine + QLatin1Char('(') + categoryCaption(c.category) + QLatin1Char(')');
     if (c.status != RegnStatus::Others) {
-        const QString status = c.status == RegnStatus::All ? QStringLiteral("All Vehicles")
-                               : c.status == RegnStatus::ApprovedOnly
-                                   ? QStringLiteral("Approved Only")
-                                   : QStringLiteral("Not Approved / Disapproved");
-        text += newLine + QStringLiteral("(Registration Status-") + status + QLatin1Char(')');
+        text += newLine + QStringLiteral("(Registration Status-")
+                + QString::fromLatin1(status.caption) + QLatin1Char(')');
     }
     if (c.priceRange) {
         text += newLine

@@ -3,11 +3,13 @@
 
 #include "app/ReportWindow.h"
 #include "platform/ui/WindowRegistry.h"
-#include "reports/vehicle/TempRegistrationWindows.h"
 #include "reports/vehicle/frm15Completed.h"
 #include "reports/vehicle/frmDynamicRep.h"
 #include "reports/vehicle/frmRepCanReplce.h"
 #include "reports/vehicle/frmSeriesWiseRep.h"
+#include "reports/vehicle/frmTempDtRpt.h"
+#include "reports/vehicle/frmTempRegCertificate.h"
+#include "reports/vehicle/frmUserWiseReport.h"
 
 namespace qeb::vehicle {
 
@@ -20,7 +22,7 @@ void registerVehicleQueryWindows()
     registry.add(QStringLiteral("frm15Completed"), [] { return new frm15Completed; });
     // No menu item opens the temporary-registration windows.
     app::registerReportWindow(frmTempDtRptDeclaration());
-    registry.add(QStringLiteral("frmTempRegCertificate"), [] { return new frmTempRegCertificate; });
+    app::registerReportWindow(frmTempRegCertificateDeclaration());
     registry.add(QStringLiteral("frmUserWiseReport"), [] { return new frmUserWiseReport; });
 }
 

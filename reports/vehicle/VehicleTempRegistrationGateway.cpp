@@ -15,6 +15,16 @@ QStringList firstColumn(const db::Recordset &rows)
     return texts;
 }
 
+/// The receipt numbers of @p table that @p user cancelled on @p day (by @p dayColumn).
+QStringList cancelledOf(db::Connection &cnn, const QString &table, const QString &dayColumn,
+                        const QDate &day, const QString &user)
+{
+    return firstColumn(cnn.query(QStringLiteral("SELECT receipt_no FROM rto.%1 WHERE %2 >= ?"
+                                                " AND %2 < ? AND usr_cd = ? ORDER BY receipt_no")
+                                     .arg(table, dayColumn),
+                                 {day, day.addDays(1), user}));
+}
+
 } // namespace
 
 db::Recordset VehicleTempRegistrationGateway::receipted(db::Connection &cnn, const QDate &from,
@@ -106,10 +116,8 @@ db::Recordset VehicleTempRegistrationGateway::feeReceipts(db::Connection &cnn, c
 QStringList VehicleTempRegistrationGateway::cancelledFees(db::Connection &cnn, const QDate &day,
                                                           const QString &user)
 {
-    return firstColumn(cnn.query(
-        QStringLiteral("SELECT receipt_no FROM rto.cancel_reg_account"
-                       " WHERE log_dt >= ? AND log_dt < ? AND usr_cd = ? ORDER BY receipt_no"),
-        {day, day.addDays(1), user}));
+    return cancelledOf(cnn, QStringLiteral("cancel_reg_account"), QStringLiteral("log_dt"), day,
+                       user);
 }
 
 db::Recordset VehicleTempRegistrationGateway::taxReceipts(db::Connection &cnn, const QDate &day,
@@ -134,10 +142,7 @@ db::Recordset VehicleTempRegistrationGateway::taxReceipts(db::Connection &cnn, c
 QStringList VehicleTempRegistrationGateway::cancelledTaxes(db::Connection &cnn, const QDate &day,
                                                            const QString &user)
 {
-    return firstColumn(cnn.query(
-        QStringLiteral("SELECT receipt_no FROM rto.cancl_tkn"
-                       " WHERE receipt_dt >= ? AND receipt_dt < ? AND usr_cd = ? ORDER BY receipt_no"),
-        {day, day.addDays(1), user}));
+    return cancelledOf(cnn, QStringLiteral("cancl_tkn"), QStringLiteral("receipt_dt"), day, user);
 }
 
 } // namespace qeb::vehicle

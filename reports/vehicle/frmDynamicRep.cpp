@@ -6,9 +6,9 @@
 #include "app/Guarded.h"
 #include "app/Today.h"
 #include "platform/db/Connections.h"
-#include "platform/print/PageOrientation.h"
 #include "platform/ui/Controls.h"
 #include "reports/vehicle/DynamicQueryReport.h"
+#include "reports/vehicle/TypedDateBox.h"
 #include "reports/vehicle/VehicleQueryListGateway.h"
 
 #include <QCheckBox>
@@ -75,7 +75,6 @@ QLabel *caption(QWidget *parent, const char *text, QWidget *buddy)
 frmDynamicRep::frmDynamicRep(QWidget *parent)
     : app::ReportForm(declaration(), parent)
 {
-    setFocusHighlight(false);
     addContent(buildCriteria());
     // The declaration's tab order names controls made above; apply it now they exist.
     QList<QWidget *> order;
@@ -93,6 +92,7 @@ app::ReportDeclaration frmDynamicRep::declaration()
 {
     app::ReportDeclaration d;
     d.name = QStringLiteral("frmDynamicRep");
+    d.focusHighlight = false;
     d.caption = QStringLiteral("Dynamic Query");
     d.actions = {run(true), run(false)};
     d.escape = app::ReportEscape::Ignored;
@@ -125,11 +125,7 @@ app::ReportAction frmDynamicRep::run(bool detail)
         a.name = QStringLiteral("cmdOK");
         a.caption = QStringLiteral("&View Detail Report");
         a.noRows = QStringLiteral("No Record Found.");
-        // Landscape while the preview is open; portrait again after every run.
         a.orientation = QPageLayout::Landscape;
-        a.after = [](app::ReportForm &) {
-            print::PageOrientation::set(print::PageOrientation::Portrait);
-        };
     } else {
         a.name = QStringLiteral("cmdClasswise");
         a.caption = QStringLiteral("&Class Wise");
@@ -137,13 +133,13 @@ app::ReportAction frmDynamicRep::run(bool detail)
         a.noRowsTitle = kDynamicTitle;
         a.errorTitle = kDynamicTitle;
     }
+    a.checks = checks(detail);
     a.step = [detail](app::ReportForm &form) -> std::optional<report::Report> {
         auto &window = static_cast<frmDynamicRep &>(form);
-        if (const auto refused = window.refusal(detail))
-            throw app::ReportRefused(*refused);
         db::Connection &cnn = db::cnnMain();
         const QDate today = cnn.serverToday();
         const VehicleQueryCriteria c = window.criteria();
+        window.m_criteriaText = buildCriteriaText(c, today);
         if (detail)
             return DynamicQueryReport::detail(cnn, composeDetailQuery(c, today),
                                               window.m_criteriaText,
@@ -156,45 +152,60 @@ app::ReportAction frmDynamicRep::run(bool detail)
     return a;
 }
 
-std::optional<app::ReportRefusal> frmDynamicRep::refusal(bool detail)
+std::vector<app::ReportCheck> frmDynamicRep::checks(bool detail)
 {
-    // Every refusal is an information box under the program's short title, but one.
-    const auto refusal = [](const QString &text, const QString &focus) {
-        return app::ReportRefusal{text, focus, ui::MessageKind::Information, kDynamicTitle};
+    // Each check reads the criteria as the controls hold them; every refusal is an
+    // information box under the program's short title, but the last.
+    using Test = std::function<QString(const VehicleQueryCriteria &)>;
+    const auto check = [](const QString &focus, Test test) {
+        return app::ReportCheck{[test = std::move(test)](const app::ReportForm &form) {
+            return test(static_cast<const frmDynamicRep &>(form).criteria());
+        }}.focusOn(focus).shownAs(ui::MessageKind::Information, kDynamicTitle);
     };
+    const auto today = [] { return db::cnnMain().serverToday(); };
+    const auto typed = [](const QString &text) { return !text.trimmed().isEmpty(); };
+    const auto day = [](const QString &text) { return app::parseDateText(text); };
     const QString fromBox = QStringLiteral("mskFromDate");
     const QString toBox = QStringLiteral("mskToDate");
-    const VehicleQueryCriteria c = criteria();
-    const QDate today = db::cnnMain().serverToday();
-    m_criteriaText = buildCriteriaText(c, today);
-    if (m_criteriaText.isEmpty())
-        return refusal(QStringLiteral("Enter at list one criteria."), {});
-    const QDate from = app::parseDateText(c.fromDate);
-    if (!c.fromDate.trimmed().isEmpty() && (!from.isValid() || from > today))
-        return refusal(QStringLiteral("Invalid from date."), fromBox);
-    if (!c.toDate.trimmed().isEmpty()) {
-        const QDate to = app::parseDateText(c.toDate);
-        if (!to.isValid())
-            return refusal(QStringLiteral("Invalid To date."), toBox);
-        if (to > today)
-            return refusal(detail ? QStringLiteral("To date is greater than current date.")
-                                  : QStringLiteral("Invalid To date."),
-                           toBox);
+    return {
+        check({}, [today](const VehicleQueryCriteria &c) {
+            return buildCriteriaText(c, today()).isEmpty()
+                       ? QStringLiteral("Enter at list one criteria.") : QString();
+        }),
+        check(fromBox, [=](const VehicleQueryCriteria &c) {
+            return typed(c.fromDate) && (!day(c.fromDate).isValid() || day(c.fromDate) > today())
+                       ? QStringLiteral("Invalid from date.") : QString();
+        }),
+        check(toBox, [=](const VehicleQueryCriteria &c) {
+            return typed(c.toDate) && !day(c.toDate).isValid() ? QStringLiteral("Invalid To date.")
+                                                                : QString();
+        }),
+        check(toBox, [=](const VehicleQueryCriteria &c) {
+            if (!typed(c.toDate) || day(c.toDate) <= today())
+                return QString();
+            return detail ? QStringLiteral("To date is greater than current date.")
+                          : QStringLiteral("Invalid To date.");
+        }),
         // A To date without a From date takes no part in the statements.
-        if (from.isValid() && to < from)
-            return refusal(QStringLiteral("Invalid From date."), fromBox);
-    }
-    // The defaulter dates are bound as dates: a kept text that is no date is refused.
-    if (!c.taxDefaulter.trimmed().isEmpty() && !app::parseDateText(c.taxDefaulter).isValid())
-        return refusal(QStringLiteral("Invalid Date."), QStringLiteral("mskTaxvalidupto"));
-    if (!c.fitnessDefaulter.trimmed().isEmpty()
-        && !app::parseDateText(c.fitnessDefaulter).isValid())
-        return refusal(QStringLiteral("Invalid Date."), QStringLiteral("mskFitnessvalidupto"));
-    if (!c.taxMode.trimmed().isEmpty() && c.operatorText.trimmed().isEmpty())
-        return app::ReportRefusal{
-            QStringLiteral("Please select a value from dropdown list(except blank)."),
-            QStringLiteral("cboOperator1")};
-    return std::nullopt;
+        check(fromBox, [=](const VehicleQueryCriteria &c) {
+            return typed(c.toDate) && day(c.fromDate).isValid() && day(c.toDate) < day(c.fromDate)
+                       ? QStringLiteral("Invalid From date.") : QString();
+        }),
+        // The defaulter dates are bound as dates: a kept text that is no date is refused.
+        check(QStringLiteral("mskTaxvalidupto"), [=](const VehicleQueryCriteria &c) {
+            return typed(c.taxDefaulter) && !day(c.taxDefaulter).isValid()
+                       ? QStringLiteral("Invalid Date.") : QString();
+        }),
+        check(QStringLiteral("mskFitnessvalidupto"), [=](const VehicleQueryCriteria &c) {
+            return typed(c.fitnessDefaulter) && !day(c.fitnessDefaulter).isValid()
+                       ? QStringLiteral("Invalid Date.") : QString();
+        }),
+        check(QStringLiteral("cboOperator1"), [=](const VehicleQueryCriteria &c) {
+            return typed(c.taxMode) && !typed(c.operatorText)
+                       ? QStringLiteral("Please select a value from dropdown list(except blank).")
+                       : QString();
+        }).shownAs(ui::MessageKind::Information),
+    };
 }
 
 VehicleQueryCriteria frmDynamicRep::criteria() const
@@ -287,29 +298,6 @@ void frmDynamicRep::classPicked(int index)
     // The class-wise run counts every class: it is offered only while no class is picked.
     button(QStringLiteral("cmdClasswise"))
         ->setEnabled(m_class->itemText(index).trimmed().isEmpty());
-}
-
-bool frmDynamicRep::dateBoxLeft(QLineEdit *box, bool keepsFocus)
-{
-    const QString text = box->text().trimmed();
-    if (text.isEmpty())
-        return true;
-    if (text.size() == 8) {
-        // Eight characters are read as ddmmyyyy; an impossible date stays as typed.
-        const QString slashed = text.left(2) + QLatin1Char('/') + text.mid(2, 2)
-                                + QLatin1Char('/') + text.right(4);
-        if (app::parseDateText(slashed).isValid())
-            box->setText(slashed);
-        return true;
-    }
-    const QDate date = app::parseDateText(text);
-    if (date.isValid()) {
-        box->setText(QLocale::c().toString(date, QStringLiteral("dd/MM/yyyy")));
-        return true;
-    }
-    ui::Messages::information(QStringLiteral("Invalid Date."), kDynamicTitle);
-    box->clear();
-    return !keepsFocus;
 }
 
 QWidget *frmDynamicRep::buildCriteria()
@@ -449,9 +437,14 @@ QWidget *frmDynamicRep::buildCriteria()
     put(9, 0, "Manufacturer", maker, 3);
     column->addLayout(grid);
 
-    addLeaveCheck(from, [this, from] { return dateBoxLeft(from, true); });
-    for (QLineEdit *box : {to, tax, fitness})
-        addLeaveCheck(box, [this, box] { return dateBoxLeft(box, false); });
+    // A From date that is no date keeps the focus; the others let it go on.
+    addLeaveCheck(from, [from] { return tidyTypedDate(from, EightCharacters::Any); });
+    for (QLineEdit *box : {to, tax, fitness}) {
+        addLeaveCheck(box, [box] {
+            tidyTypedDate(box, EightCharacters::Any);
+            return true;
+        });
+    }
     return outer;
 }
 

@@ -35,8 +35,8 @@ private:
                       bool emptyFirst, ui::MessageKind kind, const QString &prefix);
     void fillBodyTypes();
     void classPicked(int index);
-    bool dateBoxLeft(QLineEdit *box, bool keepsFocus);
-    std::optional<app::ReportRefusal> refusal(bool detail);
+    /// The refusals of a run, in order; the detail says more of a To date after today.
+    static std::vector<app::ReportCheck> checks(bool detail);
 
     QString m_criteriaText;
     QString m_operatorTag;

@@ -4,39 +4,31 @@
 #include "app/DayText.h"
 #include "app/Globals.h"
 #include "app/NumberText.h"
+#include "app/ReportChecks.h"
 #include "app/Today.h"
 #include "app/ValueText.h"
 #include "platform/db/Connection.h"
 #include "platform/db/Connections.h"
-#include "platform/print/PageOrientation.h"
-#include "platform/ui/BusyCursor.h"
 #include "platform/ui/Controls.h"
 #include "platform/ui/Messages.h"
 #include "platform/ui/ReportListView.h"
-#include "platform/ui/SaveFileDialog.h"
-#include "reports/vehicle/ApprovedWorkbook.h"
+#include "reports/vehicle/ApprovedWorkbookExport.h"
+#include "reports/vehicle/TypedDateBox.h"
 #include "reports/vehicle/VehicleCountGateway.h"
 #include "reports/vehicle/VehicleCountReport.h"
 
 #include <QButtonGroup>
 #include <QCheckBox>
-#include <QDesktopServices>
-#include <QDir>
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QRegularExpression>
 #include <QScopeGuard>
-#include <QScreen>
-#include <QStyle>
 #include <QTimer>
-#include <QUrl>
 #include <QVBoxLayout>
 
-#include <climits>
 #include <iterator>
 
 namespace qeb::vehicle {
@@ -96,18 +88,6 @@ const GroupingOption kGroupings[] = {
 /// The options of the left column that stand beside one of the right column, row by row.
 constexpr int kLeftColumnRows = 7;
 
-std::function<QString()> &pathChooser()
-{
-    static std::function<QString()> chooser;
-    return chooser;
-}
-
-std::function<bool(const QString &)> &opener()
-{
-    static std::function<bool(const QString &)> open;
-    return open;
-}
-
 /// Leaves no option of the group of @p option chosen when it was the chosen one.
 void uncheck(QRadioButton *option)
 {
@@ -123,45 +103,44 @@ QString trimmedText(const app::ReportForm &form, const QString &box)
     return form.text(box).trimmed();
 }
 
+bool typed(const app::ReportForm &form, const QString &box)
+{
+    return !trimmedText(form, box).isEmpty();
+}
+
+/// The day a date box holds; null when it holds none.
+QDate dayOf(const app::ReportForm &form, const QString &box)
+{
+    return app::parseDateText(trimmedText(form, box));
+}
+
 /// The number a price box's text begins with, paisa and all.
 double priceOf(const app::ReportForm &form, const QString &box)
 {
     return app::leadingNumber(form.text(box));
 }
 
-/// A check that refuses with @p message (information icon, @p title) when @p refuses holds.
-app::ReportCheck refusing(const QString &message, const QString &focus, const QString &title,
-                          std::function<bool(const app::ReportForm &)> refuses)
-{
-    app::ReportCheck check;
-    check.test = [message, refuses = std::move(refuses)](const app::ReportForm &form) {
-        return refuses(form) ? message : QString();
-    };
-    check.focus = focus;
-    check.title = title;
-    return check;
-}
-
 /// The price range, while it is ticked: both bounds at least 1 and in order.
 std::vector<app::ReportCheck> priceRangeChecks(bool focusesBoxes)
 {
-    const auto ticked = [](const app::ReportForm &form) { return form.ticked(kPriceTick); };
-    const QString fromFocus = focusesBoxes ? kPriceFrom : QString();
-    const QString toFocus = focusesBoxes ? kPriceTo : QString();
+    const auto from = [](const app::ReportForm &form) { return priceOf(form, kPriceFrom); };
+    const auto to = [](const app::ReportForm &form) { return priceOf(form, kPriceTo); };
     return {
-        refusing(QStringLiteral("Starting range of price also required."), fromFocus, kAppTitle,
-                 [=](const app::ReportForm &form) {
-                     return ticked(form) && priceOf(form, kPriceFrom) < 1;
-                 }),
-        refusing(QStringLiteral("End range of price also required."), toFocus, kAppTitle,
-                 [=](const app::ReportForm &form) {
-                     return ticked(form) && priceOf(form, kPriceTo) < 1;
-                 }),
-        refusing(QStringLiteral("Starting range can not be greater than end range."), fromFocus,
-                 kAppTitle,
-                 [=](const app::ReportForm &form) {
-                     return ticked(form) && priceOf(form, kPriceTo) < priceOf(form, kPriceFrom);
-                 }),
+        app::ReportCheck{[from](const app::ReportForm &form) {
+            return form.ticked(kPriceTick) && from(form) < 1
+                       ? QStringLiteral("Starting range of price also required.")
+                       : QString();
+        }}.focusOn(focusesBoxes ? kPriceFrom : QString()),
+        app::ReportCheck{[to](const app::ReportForm &form) {
+            return form.ticked(kPriceTick) && to(form) < 1
+                       ? QStringLiteral("End range of price also required.")
+                       : QString();
+        }}.focusOn(focusesBoxes ? kPriceTo : QString()),
+        app::ReportCheck{[from, to](const app::ReportForm &form) {
+            return form.ticked(kPriceTick) && to(form) < from(form)
+                       ? QStringLiteral("Starting range can not be greater than end range.")
+                       : QString();
+        }}.focusOn(focusesBoxes ? kPriceFrom : QString()),
     };
 }
 
@@ -169,50 +148,41 @@ std::vector<app::ReportCheck> priceRangeChecks(bool focusesBoxes)
 /// end, no end without a start. Both empty pass.
 std::vector<app::ReportCheck> periodChecks()
 {
-    const auto start = [](const app::ReportForm &form) { return trimmedText(form, kStartBox); };
-    const auto end = [](const app::ReportForm &form) { return trimmedText(form, kEndBox); };
-    const auto startDay = [=](const app::ReportForm &form) { return app::parseDateText(start(form)); };
-    const auto endDay = [=](const app::ReportForm &form) { return app::parseDateText(end(form)); };
     const QString invalid = QStringLiteral("Invalid Date.");
-    return {
-        refusing(invalid, kStartBox, kQeb,
-                 [=](const app::ReportForm &form) {
-                     return !start(form).isEmpty() && !startDay(form).isValid();
-                 }),
-        refusing(QStringLiteral("Start date can not be greater than current date."), kStartBox,
-                 kQeb,
-                 [=](const app::ReportForm &form) {
-                     return !start(form).isEmpty()
-                            && startDay(form) > db::cnnMain().serverToday();
-                 }),
-        refusing(invalid, kEndBox, kQeb,
-                 [=](const app::ReportForm &form) {
-                     return !start(form).isEmpty() && !end(form).isEmpty()
-                            && !endDay(form).isValid();
-                 }),
-        refusing(QStringLiteral("Start date can not be greater than end date."), kStartBox, kQeb,
-                 [=](const app::ReportForm &form) {
-                     return !start(form).isEmpty() && !end(form).isEmpty()
-                            && endDay(form) < startDay(form);
-                 }),
-        refusing(QStringLiteral("Start Date also required."), kStartBox, kQeb,
-                 [=](const app::ReportForm &form) {
-                     return start(form).isEmpty() && !end(form).isEmpty();
-                 }),
+    std::vector<app::ReportCheck> checks = {
+        app::ReportCheck{[invalid](const app::ReportForm &form) {
+            return typed(form, kStartBox) && !dayOf(form, kStartBox).isValid() ? invalid
+                                                                               : QString();
+        }}.focusOn(kStartBox),
+        app::ReportCheck{[](const app::ReportForm &form) {
+            return typed(form, kStartBox) && dayOf(form, kStartBox) > db::cnnMain().serverToday()
+                       ? QStringLiteral("Start date can not be greater than current date.")
+                       : QString();
+        }}.focusOn(kStartBox),
+        app::ReportCheck{[invalid](const app::ReportForm &form) {
+            return typed(form, kStartBox) && typed(form, kEndBox)
+                           && !dayOf(form, kEndBox).isValid()
+                       ? invalid
+                       : QString();
+        }}.focusOn(kEndBox),
+        app::ReportCheck{[](const app::ReportForm &form) {
+            return typed(form, kStartBox) && typed(form, kEndBox)
+                           && dayOf(form, kEndBox) < dayOf(form, kStartBox)
+                       ? QStringLiteral("Start date can not be greater than end date.")
+                       : QString();
+        }}.focusOn(kStartBox),
+        app::ReportCheck{[](const app::ReportForm &form) {
+            return !typed(form, kStartBox) && typed(form, kEndBox)
+                       ? QStringLiteral("Start Date also required.")
+                       : QString();
+        }}.focusOn(kStartBox),
     };
+    for (app::ReportCheck &check : checks)
+        check.shownAs(ui::MessageKind::Information, kQeb);
+    return checks;
 }
 
 } // namespace
-
-void frmRegRptSearch::setWorkbookPathChooser(std::function<QString()> chooser)
-{
-    pathChooser() = std::move(chooser);
-}
-
-void frmRegRptSearch::setWorkbookOpener(std::function<bool(const QString &)> open)
-{
-    opener() = std::move(open);
-}
 
 frmRegRptSearch::frmRegRptSearch(QWidget *parent)
     : app::ReportForm(declaration(), parent)
@@ -356,7 +326,7 @@ app::ReportDeclaration frmRegRptSearch::declaration()
         left.runsOnLeaving = box;
         left.busyPointer = false; // it may say "Invalid Date."
         left.step = [box](app::ReportForm &form) -> std::optional<report::Report> {
-            dateLeft(form.control<QLineEdit>(box));
+            tidyTypedDate(form.control<QLineEdit>(box), EightCharacters::DigitsOnly);
             return std::nullopt;
         };
         actions.push_back(left);
@@ -364,35 +334,44 @@ app::ReportDeclaration frmRegRptSearch::declaration()
 
     app::ReportAction summary{QStringLiteral("cmdRptGen"), kView};
     summary.checks = priceRangeChecks(true);
-    const auto groupingChosen = [](const app::ReportForm &form) {
+    summary.checks.push_back(app::ReportCheck{[](const app::ReportForm &form) {
         for (const GroupingOption &g : kGroupings) {
             if (form.ticked(QString::fromLatin1(g.name)))
-                return true;
+                return QString();
         }
-        return false;
-    };
-    summary.checks.push_back(refusing(QStringLiteral("You Must Select Report Type."), QString(),
-                                      kQeb, [=](const app::ReportForm &form) {
-                                          return !groupingChosen(form);
-                                      }));
+        return QStringLiteral("You Must Select Report Type.");
+    }}.shownAs(ui::MessageKind::Information, kQeb));
     for (const app::ReportCheck &check : periodChecks())
         summary.checks.push_back(check);
     // A status other than all vehicles counts a whole period.
-    const auto statusNeeds = [](const QString &box) {
-        return [box](const app::ReportForm &form) {
-            return !form.ticked(QStringLiteral("optAll")) && trimmedText(form, box).isEmpty();
-        };
-    };
-    summary.checks.push_back(
-        refusing(QStringLiteral("Enter From Date"), QString(), kAppTitle, statusNeeds(kStartBox)));
-    summary.checks.push_back(
-        refusing(QStringLiteral("Enter To Date"), QString(), kAppTitle, statusNeeds(kEndBox)));
+    for (const auto &[box, message] : {std::pair{kStartBox, QStringLiteral("Enter From Date")},
+                                       std::pair{kEndBox, QStringLiteral("Enter To Date")}}) {
+        summary.checks.push_back(app::ReportCheck{[box, message](const app::ReportForm &form) {
+            return !form.ticked(QStringLiteral("optAll")) && !typed(form, box) ? message : QString();
+        }});
+    }
     summary.step = [self](app::ReportForm &form) { return self(form).summary(); };
     summary.errorTitle = kAppTitle;
     summary.errorKind = ui::MessageKind::Plain; // only an OK button, no icon
 
     app::ReportAction detail{QStringLiteral("cmdPrintDetail"), QStringLiteral("Print &Detail Report")};
     detail.startsDisabled = true;
+    // A row picked, and one that names what it counted.
+    const auto picked = [](const app::ReportForm &form) -> const QTreeWidgetItem * {
+        const auto &window = static_cast<const frmRegRptSearch &>(form);
+        const QTreeWidgetItem *item = window.m_list->currentItem();
+        return item && item->isSelected() ? item : nullptr;
+    };
+    detail.checks = {
+        app::ReportCheck{[picked](const app::ReportForm &form) {
+            return picked(form) ? QString() : QStringLiteral("Please select a row.");
+        }}.shownAs(ui::MessageKind::Information, kQeb),
+        app::ReportCheck{[picked](const app::ReportForm &form) {
+            return picked(form)->text(0).trimmed().isEmpty()
+                       ? QStringLiteral("Select a row for which the leftmost cell is not blank.")
+                       : QString();
+        }}.shownAs(ui::MessageKind::Information, kQeb),
+    };
     detail.step = [self](app::ReportForm &form) { return self(form).detail(); };
     // A detail shown (or found empty) is not offered again until another row is picked; after
     // a failure it stays offered.
@@ -424,23 +403,17 @@ app::ReportDeclaration frmRegRptSearch::declaration()
         form.control<QLabel>(QStringLiteral("lblCno"))->clear();
     };
     exportAction.checks = periodChecks();
-    exportAction.checks.push_back(refusing(QStringLiteral("Enter Starting Date Please"), kStartBox,
-                                           kAppTitle, [](const app::ReportForm &form) {
-                                               return trimmedText(form, kStartBox).isEmpty();
-                                           }));
-    exportAction.checks.push_back(refusing(QStringLiteral("Enter End Date Please"), kEndBox,
-                                           kAppTitle, [](const app::ReportForm &form) {
-                                               return trimmedText(form, kEndBox).isEmpty();
-                                           }));
+    exportAction.checks.push_back(
+        app::reportChecks::given(kStartBox, QStringLiteral("Enter Starting Date Please")));
+    exportAction.checks.push_back(
+        app::reportChecks::given(kEndBox, QStringLiteral("Enter End Date Please")));
     // The bounds are asked for also while the range is not ticked: they bound the export.
-    exportAction.checks.push_back(refusing(QStringLiteral("Enter  Price Range From Please"),
-                                           QString(), kAppTitle, [](const app::ReportForm &form) {
-                                               return trimmedText(form, kPriceFrom).isEmpty();
-                                           }));
-    exportAction.checks.push_back(refusing(QStringLiteral("Enter  Price Range To Please"),
-                                           QString(), kAppTitle, [](const app::ReportForm &form) {
-                                               return trimmedText(form, kPriceTo).isEmpty();
-                                           }));
+    exportAction.checks.push_back(
+        app::reportChecks::given(kPriceFrom, QStringLiteral("Enter  Price Range From Please"))
+            .focusOn(QString()));
+    exportAction.checks.push_back(
+        app::reportChecks::given(kPriceTo, QStringLiteral("Enter  Price Range To Please"))
+            .focusOn(QString()));
     for (const app::ReportCheck &check : priceRangeChecks(false))
         exportAction.checks.push_back(check);
     exportAction.step = [self](app::ReportForm &form) -> std::optional<report::Report> {
@@ -486,23 +459,13 @@ void frmRegRptSearch::showEvent(QShowEvent *event)
         return;
     m_heightGiven = true;
     // At the height its criteria need the window leaves the summary list two rows; it opens
-    // taller, as far as the screen allows, so that a grouping's rows show. A taller window
-    // gives the list all its room.
+    // taller, so that a grouping's rows show (the window registry keeps it within the screen).
+    // A taller window gives the list all its room.
     const int rowHeight = m_list->fontMetrics().height() + 4; // a line of text and its margin
     const int wanted = m_list->header()->sizeHint().height() + kSummaryRowsShown * rowHeight
                        + 2 * m_list->frameWidth();
-    if (wanted <= m_list->height())
-        return;
-    int height = this->height() + wanted - m_list->height();
-    if (const QScreen *shown = screen()) {
-        // Before the window manager framed the window, allow for a title bar.
-        const int frame = frameGeometry().height() > this->height()
-                              ? frameGeometry().height() - this->height()
-                              : style()->pixelMetric(QStyle::PM_TitleBarHeight);
-        height = std::min(height, shown->availableGeometry().height() - frame);
-    }
-    if (height > this->height())
-        resize(width(), height);
+    if (wanted > m_list->height())
+        resize(width(), height() + wanted - m_list->height());
 }
 
 void frmRegRptSearch::priceClicked()
@@ -517,27 +480,6 @@ void frmRegRptSearch::showPrice(bool on)
 {
     for (const char *name : {"frmPrice", "lblfrm", "lblto", "txtfrm", "txtto"})
         control<QWidget>(QString::fromLatin1(name))->setVisible(on);
-}
-
-void frmRegRptSearch::dateLeft(QLineEdit *box)
-{
-    const QString t = box->text().trimmed();
-    if (t.isEmpty())
-        return;
-    static const QRegularExpression eightDigits(QStringLiteral("^[0-9]{8}$"));
-    if (eightDigits.match(t).hasMatch()) {
-        const QString slashed = t.left(2) + QLatin1Char('/') + t.mid(2, 2) + QLatin1Char('/') + t.right(4);
-        if (app::parseDateText(slashed).isValid())
-            box->setText(slashed);
-        return;
-    }
-    const QDate day = app::parseDateText(box->text());
-    if (!day.isValid()) {
-        ui::Messages::information(QStringLiteral("Invalid Date."), kQeb);
-        box->clear();
-        return;
-    }
-    box->setText(day.toString(QStringLiteral("dd/MM/yyyy")));
 }
 
 void frmRegRptSearch::emptyList()
@@ -620,7 +562,8 @@ std::optional<report::Report> frmRegRptSearch::summary()
                     item->setForeground(i, Qt::blue);
             }
         }
-    } else if (!rows.isEmpty()) {
+    } else {
+        // While the list holds rows every run previews the report, an empty one included.
         printout = VehicleCountReport::summary(
             rows, c, heading(), control<QLineEdit>(QStringLiteral("txtfrm"))->text(),
             control<QLineEdit>(QStringLiteral("txtto"))->text());
@@ -635,15 +578,8 @@ std::optional<report::Report> frmRegRptSearch::summary()
 
 std::optional<report::Report> frmRegRptSearch::detail()
 {
-    QTreeWidgetItem *item = m_list->currentItem();
-    if (!item || !item->isSelected())
-        throw app::ReportRefused({QStringLiteral("Please select a row."), {},
-                                  ui::MessageKind::Information, kQeb});
+    const QTreeWidgetItem *item = m_list->currentItem();
     const QString value = item->text(0).trimmed();
-    if (value.isEmpty())
-        throw app::ReportRefused(
-            {QStringLiteral("Select a row for which the leftmost cell is not blank."), {},
-             ui::MessageKind::Information, kQeb});
     VehicleCriteria c = criteria();
     if (!control<QWidget>(QStringLiteral("frameSubClass"))->isVisible())
         c.fitment = Fitment::None;
@@ -676,20 +612,12 @@ void frmRegRptSearch::clearAll()
 
 void frmRegRptSearch::exportWorkbook()
 {
-    auto *count = control<QLabel>(QStringLiteral("lblCno"));
-    auto *startBox = control<QLineEdit>(kStartBox);
-    auto *endBox = control<QLineEdit>(kEndBox);
-    const QDate from = app::parseDateText(startBox->text().trimmed());
-    const QDate to = app::parseDateText(endBox->text().trimmed());
-    const double low = priceOf(*this, kPriceFrom);
-    const double high = priceOf(*this, kPriceTo);
-
     const QStringList buttons{QStringLiteral("cmdRptGen"),  QStringLiteral("cmdPrintDetail"),
                               QStringLiteral("cmdExportToExcel"), QStringLiteral("cmdRefresh"),
                               QStringLiteral("cmdClearAll"), QStringLiteral("cmdExit")};
     for (const QString &name : buttons)
         button(name)->setEnabled(false);
-    auto *progress = control<QProgressBar>(QStringLiteral("PBarForDataExp"));
+    // After a failure only Clear All and Exit are offered again.
     bool failed = true;
     auto enable = qScopeGuard([&] {
         for (const QString &name : buttons) {
@@ -697,55 +625,15 @@ void frmRegRptSearch::exportWorkbook()
                 button(name)->setEnabled(true);
         }
     });
-    VehicleCountGateway gateway(db::cnnMain());
-    const qint64 rows = gateway.approvedExportCount(from, to, low, high);
-    if (rows > 65000)
-        ui::Messages::exclamation(QStringLiteral("Number Of Records Are More Than 65000.Use Higher "
-                                                 "Version Than Office Xp To Get All Record"));
-    if (rows > 0) {
-        count->setText(QStringLiteral("No Of Records To Be Exported:  %1").arg(rows));
-        progress->setMaximum(int(std::min<qint64>(rows, INT_MAX)));
-    }
-    print::PageOrientation::set(print::PageOrientation::Landscape);
-    if (rows == 0) {
-        failed = false;
-        ui::Messages::exclamation(QStringLiteral(
-            "No Data Found Within This Criteria.Please Change Criteria And Export Again"));
-        return;
-    }
-    const QString suffix = QStringLiteral("xlsx");
-    const QString path = ui::savePathWithSuffix(
-        pathChooser() ? pathChooser()()
-                      : ui::askSavePath(this, QStringLiteral("Workbook (*.xlsx)"), suffix),
-        suffix);
-    if (path.isEmpty()) {
-        failed = false;
-        return;
-    }
-    {
-        const ui::BusyCursor busy;
-        const ApprovedWorkbook::Heading heading{app::globals().strOfficeHead, startBox->text(),
-                                                endBox->text(), app::getServerDateText(),
-                                                app::getServerTimeText()};
-        ApprovedWorkbook::write(db::cnnMain(), path,
-                                VehicleCountGateway::approvedExport(from, to, low, high), heading,
-                                [progress](qint64 n) {
-                                    progress->setValue(
-                                        int(std::min<qint64>(n, progress->maximum())));
-                                });
-    }
+    const QString start = control<QLineEdit>(kStartBox)->text();
+    const QString end = control<QLineEdit>(kEndBox)->text();
+    ApprovedWorkbookExport::run(this,
+                                {app::parseDateText(start.trimmed()),
+                                 app::parseDateText(end.trimmed()), start, end,
+                                 priceOf(*this, kPriceFrom), priceOf(*this, kPriceTo)},
+                                control<QLabel>(QStringLiteral("lblCno")),
+                                control<QProgressBar>(QStringLiteral("PBarForDataExp")));
     failed = false;
-    // The workbook is shown as it is written; the operator learns where it lies, also when no
-    // program opens it.
-    const bool opened = opener() ? opener()(path)
-                                 : QDesktopServices::openUrl(QUrl::fromLocalFile(path));
-    const QString saved =
-        QStringLiteral("The workbook is saved as %1").arg(QDir::toNativeSeparators(path));
-    if (opened)
-        ui::Messages::information(saved + QLatin1Char('.'), kAppTitle);
-    else
-        ui::Messages::critical(saved + QStringLiteral(", but no program could open it."), kQeb);
-    progress->setValue(0);
 }
 
 } // namespace qeb::vehicle

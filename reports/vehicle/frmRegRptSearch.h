@@ -5,11 +5,6 @@
 #include "reports/vehicle/VehicleCountReport.h"
 #include "reports/vehicle/VehicleCriteria.h"
 
-#include <functional>
-
-class QLineEdit;
-class QRadioButton;
-
 namespace qeb::ui {
 class ReportListView;
 }
@@ -26,11 +21,6 @@ class frmRegRptSearch : public app::ReportForm
 public:
     explicit frmRegRptSearch(QWidget *parent = nullptr);
 
-    /// Where the workbook is saved (a save dialog unless replaced) and how it is then opened
-    /// (the desktop's program for it unless replaced; false: it could not be); for tests.
-    static void setWorkbookPathChooser(std::function<QString()> chooser);
-    static void setWorkbookOpener(std::function<bool(const QString &)> opener);
-
     VehicleCriteria criteria() const;
 
 protected:
@@ -44,9 +34,6 @@ private:
     void priceClicked();
     void showPrice(bool on);
     void emptyList();
-    /// Shows what a date box holds as dd/mm/yyyy when it is a date (eight digits only when
-    /// they make one); a text that is no date is refused and emptied.
-    static void dateLeft(QLineEdit *box);
     std::optional<report::Report> summary();
     std::optional<report::Report> detail();
     /// The office and the server's date and time that head both printouts.

@@ -30,7 +30,6 @@ const QString kClasses = QStringLiteral("cboVehClass");
 frmRepCanReplce::frmRepCanReplce(QWidget *parent)
     : app::ReportForm(declaration(), parent)
 {
-    setFocusHighlight(false);
     auto *frame = ui::named(new QGroupBox, QStringLiteral("Frame1"));
     auto *row = new QHBoxLayout(frame);
     auto *cancellation = ui::named(new QRadioButton(QStringLiteral("CANCELLATION"), frame),
@@ -70,24 +69,27 @@ app::ReportDeclaration frmRepCanReplce::declaration()
         return CancelRegisterReport::Heading{app::globals().strOfficeHead, app::getServerDateText(),
                                              app::getServerTimeText()};
     };
-    app::ReportAction summary{QStringLiteral("cmdShowSum"), QStringLiteral("Show &Summary")};
-    summary.checks = dateChecks;
-    summary.step = [heading](app::ReportForm &form) {
-        return CancelRegisterReport::summary(db::cnnMain(),
-                                             static_cast<frmRepCanReplce &>(form).criteria(),
-                                             heading());
-    };
-    app::ReportAction detail{QStringLiteral("cmdShowDtl"), QStringLiteral("Show &Detail")};
-    detail.checks = dateChecks;
-    detail.step = [heading](app::ReportForm &form) {
-        return CancelRegisterReport::detail(db::cnnMain(),
-                                            static_cast<frmRepCanReplce &>(form).criteria(),
-                                            heading());
-    };
-    for (app::ReportAction *a : {&summary, &detail}) {
-        a->noRows = QStringLiteral("No data found.");
-        a->noRowsTitle = kCancelReplaceTitle;
-        a->errorTitle = kCancelReplaceTitle;
+    using Fill = std::optional<report::Report> (*)(db::Connection &,
+                                                   const VehicleCancelRegisterGateway::Criteria &,
+                                                   const CancelRegisterReport::Heading &);
+    const struct
+    {
+        const char *name;
+        const char *caption;
+        Fill fill;
+    } printouts[] = {{"cmdShowSum", "Show &Summary", &CancelRegisterReport::summary},
+                     {"cmdShowDtl", "Show &Detail", &CancelRegisterReport::detail}};
+    std::vector<app::ReportAction> actions;
+    for (const auto &p : printouts) {
+        app::ReportAction a{QString::fromLatin1(p.name), QString::fromLatin1(p.caption)};
+        a.checks = dateChecks;
+        a.step = [heading, fill = p.fill](app::ReportForm &form) {
+            return fill(db::cnnMain(), static_cast<frmRepCanReplce &>(form).criteria(), heading());
+        };
+        a.noRows = QStringLiteral("No data found.");
+        a.noRowsTitle = kCancelReplaceTitle;
+        a.errorTitle = kCancelReplaceTitle;
+        actions.push_back(a);
     }
     app::ReportAction clear{QStringLiteral("cmdClear"), QStringLiteral("&Clear")};
     clear.step = [](app::ReportForm &form) -> std::optional<report::Report> {
@@ -100,13 +102,15 @@ app::ReportDeclaration frmRepCanReplce::declaration()
 
     app::ReportDeclaration d;
     d.name = QStringLiteral("frmRepCanReplce");
+    d.focusHighlight = false;
     d.criteria = {
         ReportCriterion::choice(kTypes, QStringLiteral("Regn. Type")),
         ReportCriterion::choice(kClasses, QStringLiteral("Veh. Class")).beside(),
         ReportCriterion::maskedDate(kCancelFrom, QStringLiteral("From date")).uncheckedDate(),
         ReportCriterion::maskedDate(kCancelTo, QStringLiteral("To date")).uncheckedDate().beside(),
     };
-    d.actions = {summary, detail, clear};
+    actions.push_back(clear);
+    d.actions = actions;
     d.exitName = QStringLiteral("cmdClose");
     d.exitCaption = QStringLiteral("C&lose");
     d.escape = app::ReportEscape::Ignored;

@@ -4,9 +4,9 @@
 #include "app/DayText.h"
 #include "app/Globals.h"
 #include "app/Guarded.h"
+#include "app/ReportChecks.h"
 #include "app/Today.h"
 #include "platform/db/Connections.h"
-#include "platform/ui/BusyCursor.h"
 #include "platform/ui/Controls.h"
 #include "platform/ui/MaskedDateBox.h"
 #include "platform/ui/ReportListView.h"
@@ -25,17 +25,11 @@ const QString kTo = QStringLiteral("mskEndDt");
 const QString kField = QStringLiteral("cboRepField");
 const QString kReassignment = QStringLiteral("No. of Re-assignment of Regn. Mark");
 
-app::ReportRefused refusal(const QString &text, const QString &focus = {})
-{
-    return app::ReportRefused({text, focus, ui::MessageKind::Information, kSeriesTitle});
-}
-
 } // namespace
 
 frmSeriesWiseRep::frmSeriesWiseRep(QWidget *parent)
     : app::ReportForm(declaration(), parent)
 {
-    setFocusHighlight(false);
     m_list = ui::named(new ui::ReportListView, QStringLiteral("lvwReport"));
     m_list->setHeaders({QStringLiteral("Series Name"), QString()});
     addContent(m_list);
@@ -74,6 +68,29 @@ app::ReportDeclaration frmSeriesWiseRep::declaration()
         return std::nullopt;
     };
     app::ReportAction view{QStringLiteral("cmdViewReport"), QStringLiteral("&View Report")};
+    // The field last clicked: -1 none yet (or after a failure), -2 cleared by Clear All.
+    const auto field = [](const app::ReportForm &form) {
+        return static_cast<const frmSeriesWiseRep &>(form).m_field;
+    };
+    namespace checks = app::reportChecks;
+    view.checks = {
+        checks::given(kFrom, QStringLiteral("Enter from Date.")),
+        checks::given(kTo, QStringLiteral("Enter to Date.")),
+        checks::validDate(kFrom, QStringLiteral("Invalid from Date.")),
+        checks::validDate(kTo, QStringLiteral("Invalid to Date.")),
+        checks::notAfterToday(kFrom, QStringLiteral("From date can not be future date.")),
+        checks::inOrder(kFrom, kTo, QStringLiteral("From date can not be greater than to date."))
+            .focusOn(QString()),
+        app::ReportCheck{[field](const app::ReportForm &form) {
+            return field(form) == -1 ? QStringLiteral("Select a report field.") : QString();
+        }}.focusOn(kField),
+        app::ReportCheck{[field](const app::ReportForm &form) {
+            return field(form) < 0 || field(form) > 9 ? QStringLiteral("Invalid report parameter.")
+                                                      : QString();
+        }},
+    };
+    for (app::ReportCheck &check : view.checks)
+        check.shownAs(ui::MessageKind::Information, kSeriesTitle);
     view.step = [self](app::ReportForm &form) { return self(form).viewReport(); };
     view.errorTitle = kSeriesTitle;
     view.after = [self](app::ReportForm &form) {
@@ -82,6 +99,10 @@ app::ReportDeclaration frmSeriesWiseRep::declaration()
             w.setViewState(false);
     };
     app::ReportAction detail{QStringLiteral("cmdPrintDetail"), QStringLiteral("&Print Detail")};
+    detail.checks = {app::ReportCheck{[](const app::ReportForm &form) {
+        const QTreeWidgetItem *row = static_cast<const frmSeriesWiseRep &>(form).m_list->currentItem();
+        return !row || !row->isSelected() ? QStringLiteral("Select a series from list.") : QString();
+    }}.shownAs(ui::MessageKind::Information, kSeriesTitle)};
     detail.step = [self](app::ReportForm &form) { return self(form).printDetail(); };
     detail.orientation = QPageLayout::Landscape;
     detail.errorTitle = kSeriesTitle;
@@ -93,6 +114,7 @@ app::ReportDeclaration frmSeriesWiseRep::declaration()
 
     app::ReportDeclaration d;
     d.name = QStringLiteral("frmSeriesWiseRep");
+    d.focusHighlight = false;
     d.caption = QStringLiteral("Series Wise Approved");
     d.criteria = {
         ReportCriterion::maskedDate(kFrom, QStringLiteral("Enter Starting Date :")).uncheckedDate(),
@@ -130,34 +152,19 @@ SeriesWiseReport::Heading frmSeriesWiseRep::heading() const
     h.fieldText = text(kField).trimmed();
     h.fromText = app::toDayText(date(kFrom));
     h.toText = app::toDayText(date(kTo));
+    h.dateText = app::getServerDateText();
+    h.timeText = app::getServerTimeText();
     return h;
 }
 
 std::optional<report::Report> frmSeriesWiseRep::viewReport()
 {
-    auto *from = control<ui::MaskedDateBox>(kFrom);
-    auto *to = control<ui::MaskedDateBox>(kTo);
-    if (from->isEmpty())
-        throw refusal(QStringLiteral("Enter from Date."), kFrom);
-    if (to->isEmpty())
-        throw refusal(QStringLiteral("Enter to Date."), kTo);
-    if (!from->isValidDate())
-        throw refusal(QStringLiteral("Invalid from Date."), kFrom);
-    if (!to->isValidDate())
-        throw refusal(QStringLiteral("Invalid to Date."), kTo);
+    const QDate from = date(kFrom);
+    const QDate to = date(kTo);
     db::Connection &cnn = db::cnnMain();
-    if (from->date() > cnn.serverToday())
-        throw refusal(QStringLiteral("From date can not be future date."), kFrom);
-    if (to->date() < from->date())
-        throw refusal(QStringLiteral("From date can not be greater than to date."));
-    if (m_field == -1)
-        throw refusal(QStringLiteral("Select a report field."), kField);
-    if (m_field < 0 || m_field > 9)
-        throw refusal(QStringLiteral("Invalid report parameter."));
     try {
         emptyList();
-        const db::Recordset rows =
-            VehicleSeriesWiseGateway::perSeries(cnn, m_field, from->date(), to->date());
+        const db::Recordset rows = VehicleSeriesWiseGateway::perSeries(cnn, m_field, from, to);
         if (rows.isEmpty())
             return std::nullopt;
         if (m_state == QLatin1String("V")) {
@@ -167,11 +174,8 @@ std::optional<report::Report> frmSeriesWiseRep::viewReport()
             m_list->autoSizeColumns();
             return std::nullopt;
         }
-        SeriesWiseReport::Heading h = heading();
-        h.dateText = app::getServerDateText();
-        h.timeText = app::getServerTimeText();
         return SeriesWiseReport::totals(
-            rows, VehicleSeriesWiseGateway::total(cnn, m_field, from->date(), to->date()), h);
+            rows, VehicleSeriesWiseGateway::total(cnn, m_field, from, to), heading());
     } catch (const std::exception &error) {
         m_field = -1;
         throw std::runtime_error(
@@ -181,15 +185,9 @@ std::optional<report::Report> frmSeriesWiseRep::viewReport()
 
 std::optional<report::Report> frmSeriesWiseRep::printDetail()
 {
-    QTreeWidgetItem *row = m_list->currentItem();
-    if (!row || !row->isSelected())
-        throw refusal(QStringLiteral("Select a series from list."));
-    ui::BusyCursor busy;
-    SeriesWiseReport::Heading h = heading();
-    h.dateText = app::getServerDateText();
-    h.timeText = app::getServerTimeText();
+    const SeriesWiseReport::Heading h = heading();
     const db::Recordset rows = VehicleSeriesWiseGateway::vehicles(
-        db::cnnMain(), m_field, date(kFrom), date(kTo), row->text(0).trimmed());
+        db::cnnMain(), m_field, date(kFrom), date(kTo), m_list->currentItem()->text(0).trimmed());
     return SeriesWiseReport::vehicles(rows, h.fieldText == kReassignment, h,
                                       app::globals().strOfficeHead);
 }

@@ -7,9 +7,14 @@
 #include "shell/MenuCatalogue.h"
 #include "tests/support/WindowFixture.h"
 
+#include <QAbstractButton>
 #include <QApplication>
+#include <QFile>
 #include <QLabel>
 #include <QLineEdit>
+#include <QProcess>
+#include <QScreen>
+#include <QTemporaryDir>
 #include <QTest>
 
 #include <gtest/gtest.h>
@@ -53,6 +58,94 @@ TEST_F(ProgramWindows, EveryWindowTheMenuNamesOpensThroughTheRegistry)
         } catch (const std::exception &error) {
             failures << name + QStringLiteral(": ") + QString::fromUtf8(error.what());
         }
+        QApplication::processEvents();
+    }
+    EXPECT_TRUE(failures.isEmpty()) << failures.size() << " of " << names.size()
+                                    << " windows:\n"
+                                    << failures.join(QLatin1Char('\n')).toStdString();
+}
+
+/// Set in the program run again on the screen of the offices' laptops.
+constexpr const char *kOnLaptopScreen = "QEB_ON_LAPTOP_SCREEN";
+
+// On the laptops' 1366x768 screen every window opens within the screen's available area, also
+// where the window manager puts it below its top bar, and every button of it is on the screen.
+// This program runs again on such a screen and opens them there.
+TEST(ProgramWindowsOnALaptop, EveryRegisteredWindowFitsTheScreen)
+{
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    const QString config = dir.filePath(QStringLiteral("screen.json"));
+    {
+        QFile file(config);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(R"({"screens": [{"name": "laptop", "x": 0, "y": 0, "width": 1366,)"
+                   R"( "height": 768, "logicalDpi": 96, "logicalBaseDpi": 96, "dpr": 1}]})");
+    }
+    QProcess run;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen:configfile=") + config);
+    env.insert(QString::fromLatin1(kOnLaptopScreen), QStringLiteral("1"));
+    run.setProcessEnvironment(env);
+    run.setProcessChannelMode(QProcess::MergedChannels);
+    run.start(QCoreApplication::applicationFilePath(),
+              {QStringLiteral("--gtest_filter=ProgramWindows.EveryRegisteredWindowFitsTheScreen")});
+    ASSERT_TRUE(run.waitForFinished(600000)) << "the windows did not all open";
+    const QString out = QString::fromUtf8(run.readAll());
+    EXPECT_EQ(run.exitCode(), 0) << out.toStdString();
+    EXPECT_TRUE(out.contains(QStringLiteral("[  PASSED  ] 1 test"))) << out.toStdString();
+}
+
+TEST_F(ProgramWindows, EveryRegisteredWindowFitsTheScreen)
+{
+    if (!qEnvironmentVariableIsSet(kOnLaptopScreen))
+        GTEST_SKIP() << "opened on the laptop screen by ProgramWindowsOnALaptop";
+    const QScreen *screen = QGuiApplication::primaryScreen();
+    ASSERT_EQ(screen->geometry().size(), QSize(1366, 768));
+    const QRect area = screen->availableGeometry();
+    ui::WindowRegistry &registry = ui::WindowRegistry::instance();
+    const QStringList names = registry.names();
+    ASSERT_FALSE(names.isEmpty());
+    // Where the window manager put the total-vehicle window: below a top bar.
+    const auto belowTheTopBar = [area](QWidget *window) {
+        window->move(area.topLeft() + QPoint(0, 63));
+    };
+    QStringList failures;
+    for (const QString &name : names) {
+        // The logon windows log on as they are made, before any window of the menu.
+        if (name.startsWith(QLatin1String("frmLogon")))
+            continue;
+        m_messages.clear();
+        std::unique_ptr<QWidget> window;
+        try {
+            window.reset(registry.showModeless(name, {{}, {}, belowTheTopBar}));
+        } catch (const std::exception &) {
+            continue; // opening every window is the test above
+        }
+        if (!window)
+            continue;
+        QApplication::processEvents();
+        const QRect frame = window->frameGeometry();
+        if (!area.contains(frame)) {
+            failures << QStringLiteral("%1: frame %2,%3 %4x%5, least %6x%7")
+                            .arg(name)
+                            .arg(frame.x())
+                            .arg(frame.y())
+                            .arg(frame.width())
+                            .arg(frame.height())
+                            .arg(window->minimumSizeHint().width())
+                            .arg(window->minimumSizeHint().height());
+        }
+        for (const QAbstractButton *button : window->findChildren<QAbstractButton *>()) {
+            // A button of no size is one the operator is not meant to reach.
+            if (!button->isVisible() || button->size().isEmpty())
+                continue;
+            const QRect shown(button->mapToGlobal(QPoint(0, 0)), button->size());
+            if (!area.contains(shown)) {
+                failures << QStringLiteral("%1.%2: off the screen").arg(name, button->objectName());
+            }
+        }
+        window.reset();
         QApplication::processEvents();
     }
     EXPECT_TRUE(failures.isEmpty()) << failures.size() << " of " << names.size()

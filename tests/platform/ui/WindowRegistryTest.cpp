@@ -4,9 +4,11 @@
 
 #include <QApplication>
 #include <QPointer>
+#include <QPushButton>
 #include <QScreen>
 #include <QTest>
 #include <QTimer>
+#include <QVBoxLayout>
 
 #include <gtest/gtest.h>
 
@@ -202,6 +204,64 @@ INSTANTIATE_TEST_SUITE_P(
                       PlacementCase{"past_both", QPoint(250, 250), QSize(300, 200)},
                       PlacementCase{"wider_than_the_area", QPoint(1000, -100), QSize(5000, 100)}),
     [](const auto &info) { return std::string(info.param.name); });
+
+/// A window with a layout that asks for @p wanted as it shows, as a window sized to its rows
+/// does.
+class GrowingWindow : public Form
+{
+public:
+    explicit GrowingWindow(const QSize &wanted)
+        : m_wanted(wanted)
+    {
+        auto *layout = new QVBoxLayout(this);
+        layout->addWidget(new QPushButton(QStringLiteral("Exit"), this));
+    }
+
+protected:
+    void showEvent(QShowEvent *event) override
+    {
+        Form::showEvent(event);
+        resize(m_wanted);
+    }
+
+private:
+    QSize m_wanted;
+};
+
+// Wherever it opens and however large it makes itself, a window with a layout stays within
+// the screen's available area; placed again while it is open, it still does.
+TEST_F(WindowRegistryTest, EveryWindowIsKeptWithinTheAreaInSizeAndPlace)
+{
+    const QRect area = QGuiApplication::primaryScreen()->availableGeometry();
+    const struct
+    {
+        const char *name;
+        QSize wanted;
+    } cases[] = {{"taller", QSize(200, area.height() + 300)},
+                 {"wider_and_taller", QSize(area.width() + 50, area.height() + 50)},
+                 {"small", QSize(200, 100)}};
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        registry.add(QStringLiteral("frmGrowing"), [&c] { return new GrowingWindow(c.wanted); });
+        // Where a window manager may put a window: below its top bar.
+        const auto below = [area](QWidget *w) { w->move(area.topLeft() + QPoint(10, 63)); };
+        QWidget *window = registry.showModeless(QStringLiteral("frmGrowing"), {{}, {}, below});
+        ASSERT_NE(window, nullptr);
+        QApplication::processEvents();
+        EXPECT_TRUE(area.contains(window->frameGeometry()))
+            << window->frameGeometry().x() << "," << window->frameGeometry().y() << " "
+            << window->frameGeometry().width() << "x" << window->frameGeometry().height();
+        if (c.wanted.height() < area.height() / 2) {
+            EXPECT_EQ(window->size(), c.wanted);
+            EXPECT_EQ(window->frameGeometry().topLeft(), area.topLeft() + QPoint(10, 63));
+        }
+        // Placed far past the corner by its menu item.
+        registry.showModeless(QStringLiteral("frmGrowing"), {{}, QPoint(144000, 144000), {}});
+        EXPECT_TRUE(area.contains(window->frameGeometry()));
+        window->close();
+        flushDeletes();
+    }
+}
 
 TEST_F(WindowRegistryTest, PrepareRunsBeforeShowingAndAgainWhenBroughtForward)
 {

@@ -7,7 +7,7 @@
 #include "platform/ui/MaskedDateBox.h"
 #include "platform/ui/Messages.h"
 #include "reports/vehicle/TempRegistrationReport.h"
-#include "reports/vehicle/TempRegistrationWindows.h"
+#include "reports/vehicle/frmUserWiseReport.h"
 
 #include <QDateEdit>
 #include <QLocale>

@@ -4,8 +4,11 @@
 #include "app/DayText.h"
 #include "tests/reports/vehicle/VehicleFixture.h"
 
-#include "platform/ui/WindowRegistry.h"
 #include "platform/db/Connections.h"
+#include "platform/print/PageOrientation.h"
+#include "platform/ui/SaveFileDialog.h"
+#include "platform/ui/WindowRegistry.h"
+#include "reports/vehicle/ApprovedWorkbookExport.h"
 #include "reports/vehicle/VehicleCountGateway.h"
 #include "reports/vehicle/VehicleCountReport.h"
 #include "reports/vehicle/frmRegRptSearch.h"
@@ -36,15 +39,15 @@ protected:
     }
     void TearDown() override
     {
-        frmRegRptSearch::setWorkbookPathChooser({});
-        frmRegRptSearch::setWorkbookOpener({});
+        ui::setSavePathStandIn({});
+        ApprovedWorkbookExport::setOpener({});
         VehicleFixture::TearDown();
     }
 
     /// Notes in @p opened the path of each workbook the window opens, which opens.
     static void openWorkbooksInto(QString &opened)
     {
-        frmRegRptSearch::setWorkbookOpener([&opened](const QString &path) {
+        ApprovedWorkbookExport::setOpener([&opened](const QString &path) {
             opened = path;
             return true;
         });
@@ -258,6 +261,33 @@ TEST_F(TotalVehicle, ListThenPreviewWithAlternatingCaptionAndCriteriaClicksEmpty
     button("cmdClearAll")->click();
     EXPECT_TRUE(child<QRadioButton>("optDealer")->isChecked());
     EXPECT_FALSE(button("cmdPrintDetail")->isEnabled());
+}
+
+// While the list holds rows every press previews the report, also when the criteria as they
+// stand now count nothing: the empty report with its total 0, and the caption alternates.
+TEST_F(TotalVehicle, AReportRunThatCountsNothingPreviewsTheEmptyReport)
+{
+    demoPeriod();
+    choose("optClass");
+    QPushButton *run = button("cmdRptGen");
+    run->click();
+    const int listed = m_list->topLevelItemCount();
+    ASSERT_GT(listed, 0);
+    // Typed dates keep the list; the next press reads the period as it stands.
+    period(QDate(1960, 1, 1), QDate(1960, 2, 1));
+    m_messages.clear();
+    run->click();
+    ASSERT_EQ(m_previews.size(), 1u) << messageTexts().join(QLatin1Char('|')).toStdString();
+    EXPECT_EQ(m_messages.count(), 0);
+    EXPECT_TRUE(column("txtCnt").isEmpty());
+    EXPECT_EQ(printed("lblTotReg"), QStringLiteral("0"));
+    EXPECT_EQ(printed("lblDtfr"), app::toDayText(QDate(1960, 1, 1)));
+    EXPECT_EQ(printed("lblRepName"), QStringLiteral("Vehicle Class wise"));
+    EXPECT_EQ(run->text(), QStringLiteral("View &Summary Report"));
+    EXPECT_EQ(m_list->topLevelItemCount(), listed);
+    run->click();
+    EXPECT_EQ(m_previews.size(), 2u);
+    EXPECT_EQ(run->text(), QStringLiteral("Print &Summary Report"));
 }
 
 // Opened where the screen has room, the summary list shows a grouping's rows, not two; a
@@ -637,7 +667,7 @@ std::map<QString, QString> readCells(const QString &path)
 TEST_F(TotalVehicle, ExportWritesHeadingCaptionsAndOneRowPerApprovedVehicleRow)
 {
     const QString path = m_printDir.filePath(QStringLiteral("approved.xlsx"));
-    frmRegRptSearch::setWorkbookPathChooser([path] { return path; });
+    ui::setSavePathStandIn([path] { return path; });
     QString opened;
     openWorkbooksInto(opened);
     demoPeriod();
@@ -674,7 +704,8 @@ TEST_F(TotalVehicle, ExportWritesHeadingCaptionsAndOneRowPerApprovedVehicleRow)
     ASSERT_GE(dv3, 0);
     EXPECT_EQ(cells.at(QStringLiteral("G%1").arg(10 + dv3)), QStringLiteral(" "));
     for (const char *name : {"cmdRptGen", "cmdExportToExcel", "cmdRefresh", "cmdClearAll", "cmdExit"})
-        EXPECT_TRUE(button(name)->isEnabled()) << name;
+        EXPECT_TRUE(button(name)->isEnabled()) << name;    // The export prints nothing: the page stays upright for the next printout.
+    EXPECT_EQ(print::PageOrientation::current(), 1);
 }
 
 // The bar is full when the workbook opens, and the operator is told where it was saved,
@@ -682,7 +713,7 @@ TEST_F(TotalVehicle, ExportWritesHeadingCaptionsAndOneRowPerApprovedVehicleRow)
 TEST_F(TotalVehicle, ExportFillsTheProgressAndTellsWhereTheWorkbookLies)
 {
     const QString path = m_printDir.filePath(QStringLiteral("approved.xlsx"));
-    frmRegRptSearch::setWorkbookPathChooser([path] { return path; });
+    ui::setSavePathStandIn([path] { return path; });
     auto *progress = child<QProgressBar>("PBarForDataExp");
     const QString app = QStringLiteral("Regional Dorum Pelorin");
     const struct
@@ -693,14 +724,15 @@ TEST_F(TotalVehicle, ExportFillsTheProgressAndTellsWhereTheWorkbookLies)
         QString title;
     } cases[] = {
         {true, ui::MessageKind::Information, ".", app},
-        {false, ui::MessageKind::Critical, ", but no program could open it.", QStringLiteral("QEB")},
+        // The workbook is saved all the same: a warning, not a failure.
+        {false, ui::MessageKind::Exclamation, ", but no program could open it.", QStringLiteral("QEB")},
     };
     demoPeriod();
     price("1", "99999999");
     for (const auto &c : cases) {
         SCOPED_TRACE(c.ending);
         int atOpening = -1;
-        frmRegRptSearch::setWorkbookOpener([&](const QString &) {
+        ApprovedWorkbookExport::setOpener([&](const QString &) {
             atOpening = progress->value();
             return c.opens;
         });
@@ -742,7 +774,7 @@ TEST_F(TotalVehicle, ExportKeepsAnEarlierFileUnlessReplacedByAWholeWorkbook)
         QStringLiteral("approved.xlsx already exists.\nDo you want to replace it?");
 
     // A name typed without the suffix names the earlier file: asked first, No keeps it.
-    frmRegRptSearch::setWorkbookPathChooser(
+    ui::setSavePathStandIn(
         [this] { return m_printDir.filePath(QStringLiteral("approved")); });
     m_messages.clear();
     m_messages.answer(false);
@@ -764,7 +796,7 @@ TEST_F(TotalVehicle, ExportKeepsAnEarlierFileUnlessReplacedByAWholeWorkbook)
     opened.clear();
 
     // A read that fails half-way leaves the earlier file, and no part file beside it.
-    frmRegRptSearch::setWorkbookPathChooser([this, target] {
+    ui::setSavePathStandIn([this, target] {
         exec(QStringLiteral("ALTER TABLE maker RENAME COLUMN m_name TO m_name_gone"));
         return target;
     });
@@ -805,7 +837,7 @@ TEST_F(TotalVehicle, ExportRefusesWithItsTitles)
         {"01/01/1960", "01/02/1960", "0", "0", false,
          "No Data Found Within This Criteria.Please Change Criteria And Export Again", app},
     };
-    frmRegRptSearch::setWorkbookPathChooser([] {
+    ui::setSavePathStandIn([] {
         ADD_FAILURE() << "no workbook expected";
         return QString();
     });

@@ -5,23 +5,6 @@
 
 namespace qeb::vehicle {
 
-/// The temporary registrations receipted in a period (no class of its own).
-app::ReportDeclaration frmTempDtRptDeclaration();
-
-/// The temporary certificate of registration of one mark, picked from a receipt date's marks
-/// or typed.
-class frmTempRegCertificate : public app::ReportForm
-{
-    Q_OBJECT
-
-public:
-    explicit frmTempRegCertificate(QWidget *parent = nullptr);
-
-private:
-    static app::ReportDeclaration declaration();
-    void fillMarks();
-};
-
 /// One user's temporary-registration fee or tax receipts of a day.
 class frmUserWiseReport : public app::ReportForm
 {
