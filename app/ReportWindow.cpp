@@ -687,6 +687,12 @@ void ReportForm::run(const QString &name)
 
 void ReportForm::runAction(const ReportAction &action)
 {
+    // A landscape action leaves the pages upright however its click ends: refused, failed,
+    // nothing found or shown.
+    const auto upright = qScopeGuard([&action] {
+        if (action.orientation == QPageLayout::Landscape)
+            setOrientation(QPageLayout::Portrait);
+    });
     if (action.before) {
         try {
             action.before(*this);
