@@ -1,26 +1,17 @@
 // SPDX-License-Identifier: LicenseRef-QEB
-#include "reports/licence/LicApprovalWindows.h"
+#include "reports/licence/frmDLPeriodicalApprove.h"
 
 #include "app/Globals.h"
 #include "app/LicenceSchema.h"
 #include "app/ReportChecks.h"
-#include "app/Today.h"
 #include "platform/db/Connection.h"
 #include "platform/db/Connections.h"
-#include "platform/print/PageOrientation.h"
 #include "platform/ui/Controls.h"
 #include "platform/ui/ReportListView.h"
 #include "reports/licence/LicApprovalGateway.h"
-#include "reports/licence/LicReportCriteria.h"
-#include "reports/licence/LicApprovalReport.h"
-#include "reports/licence/LicFeesReport.h"
 
 #include <QComboBox>
-#include <QGroupBox>
-#include <QHBoxLayout>
-#include <QLineEdit>
 #include <QPushButton>
-#include <QRadioButton>
 
 #include <stdexcept>
 
@@ -33,47 +24,15 @@ const QString kApprovalFrom = QStringLiteral("mskFromDate");
 const QString kApprovalTo = QStringLiteral("mskToDate");
 const QString kTransactionWise = QStringLiteral("cmdViewTransactionWiseApproval");
 
-/// A date typed only in part cannot be read; the database would refuse it too.
+/// A date typed only in part passes the checks and fails here, as the database would fail it.
 QDate readDate(const app::ReportForm &form, const QString &box)
 {
-    if (!typedDate(form, box)) {
+    const QDate day = form.date(box);
+    if (!day.isValid()) {
         throw std::runtime_error(
             QStringLiteral("\"%1\" is not a valid date.").arg(form.text(box)).toStdString());
     }
-    return form.date(box);
-}
-
-/// @p check, whose refused box takes the focus with its whole text selected, also in a
-/// window without the focus colour (a box given the focus by the program keeps its selection).
-app::ReportCheck selectingBox(app::ReportCheck check)
-{
-    check.test = [test = std::move(check.test), focus = check.focus](const app::ReportForm &f) {
-        const QString text = test(f);
-        if (!text.isEmpty()) {
-            if (auto *box = f.findChild<QLineEdit *>(focus))
-                box->selectAll();
-        }
-        return text;
-    };
-    return check;
-}
-
-/// The checks of the windows that print a period typed in two boxes: blank, then invalid
-/// (the To box first), then the order (the focus stays).
-std::vector<app::ReportCheck> periodChecks(const QString &from, const QString &to)
-{
-    using namespace app::reportChecks;
-    return {selectingBox(given(from, QStringLiteral("Please give a valid from date"))),
-            selectingBox(given(to, QStringLiteral("Please give a valid to date"))),
-            selectingBox(validDate(to, QStringLiteral("Invalid to date"))),
-            selectingBox(validDate(from, QStringLiteral("Invalid from date")))};
-}
-
-/// From not after To; the focus stays where it is.
-app::ReportCheck orderCheck(const QString &from, const QString &to)
-{
-    return app::reportChecks::inOrder(from, to, QStringLiteral("From Date is greater than to date."))
-        .focusOn(QString());
+    return day;
 }
 
 /// The shared checks of the two summaries: an action, both dates typed, then their order
@@ -91,8 +50,6 @@ std::vector<app::ReportCheck> approvalChecks()
 }
 
 } // namespace
-
-// ---- Periodical approvals, service-wise ----
 
 frmDLPeriodicalApprove::frmDLPeriodicalApprove(QWidget *parent)
     : app::ReportForm(declaration(), parent)
@@ -200,133 +157,6 @@ std::optional<report::Report> frmDLPeriodicalApprove::printUser(bool perTransact
     LicApprovalGateway gateway(db::cnnMain(), app::licenceSchema());
     return perTransaction ? LicApprovalReport::userTransactions(gateway, p, name, id, count)
                           : LicApprovalReport::userSteps(gateway, p, name, id, count);
-}
-
-// ---- Approvals per user ----
-
-frmDLApprovalReport::frmDLApprovalReport(QWidget *parent)
-    : app::ReportForm(declaration(), parent)
-{
-    auto *frame = new QGroupBox;
-    auto *row = new QHBoxLayout(frame);
-    auto *newLicences = ui::named(
-        new QRadioButton(QStringLiteral("Approvals done for Issue of  New DL"), frame),
-        QStringLiteral("OptAppNewDL"));
-    newLicences->setChecked(true);
-    m_renewals = ui::named(
-        new QRadioButton(QStringLiteral("Approvals done for Renewal of  DL"), frame),
-        QStringLiteral("OptAppRenewalDL"));
-    row->addWidget(newLicences);
-    row->addWidget(m_renewals);
-    addContent(frame);
-    control<QWidget>(QStringLiteral("mskFromdt"))->setFocus();
-}
-
-app::ReportDeclaration frmDLApprovalReport::declaration()
-{
-    const QString from = QStringLiteral("mskFromdt");
-    const QString to = QStringLiteral("mskTodt");
-    app::ReportAction print{QStringLiteral("cmdPrint"), QStringLiteral("Print")};
-    print.checks = periodChecks(from, to);
-    print.checks.push_back(orderCheck(from, to));
-    print.step = [from, to](app::ReportForm &form) {
-        const bool renewals = static_cast<frmDLApprovalReport &>(form).m_renewals->isChecked();
-        LicApprovalGateway gateway(db::cnnMain(), app::licenceSchema());
-        return LicApprovalReport::approvals(gateway, renewals, form.date(from), form.date(to),
-                                            app::globals().strOfficeHead,
-                                            app::getServerDateText(), app::getServerTimeText());
-    };
-    print.noRows = QStringLiteral("No Data found.");
-    app::ReportDeclaration d;
-    d.name = QStringLiteral("frmDLApprovalReport");
-    d.caption = QStringLiteral("DL Approval Report");
-    d.criteriaCaption = QStringLiteral("Enter The Date");
-    d.criteria = periodBoxes(from, QStringLiteral("Label1"), to, QStringLiteral("Label2"));
-    d.actions = {print};
-    d.exitCaption = QStringLiteral("Exit");
-    d.escape = app::ReportEscape::Ignored;
-    d.tabOrder = {from, to, QStringLiteral("cmdPrint"), QStringLiteral("cmdExit"),
-                  QStringLiteral("OptAppNewDL"), QStringLiteral("OptAppRenewalDL")};
-    d.focusHighlight = false;
-    return d;
-}
-
-// ---- Consolidated fees ----
-
-app::ReportDeclaration frmDLFeesConsReportDeclaration()
-{
-    const QString from = QStringLiteral("mskFromdt");
-    const QString to = QStringLiteral("mskTodt");
-    app::ReportAction print{QStringLiteral("cmdPrint"), QStringLiteral("Print")};
-    print.checks = periodChecks(from, to);
-    print.step = [from, to](app::ReportForm &form) {
-        // Portrait again whatever becomes of the click; landscape only for the preview.
-        print::PageOrientation::set(print::PageOrientation::Portrait);
-        if (form.date(from) > form.date(to))
-            throw app::ReportRefused({QStringLiteral("From Date is greater than to date.")});
-        LicFeesGateway fees(db::cnnMain(), app::licenceSchema());
-        return LicFeesReport::fill(fees, form.date(from), form.date(to), form.windowTitle(),
-                                   app::globals().strOfficeHead, app::getServerDateText(),
-                                   app::getServerTimeText());
-    };
-    print.noRows = QStringLiteral("No Data found.");
-    print.orientation = QPageLayout::Landscape;
-    app::ReportDeclaration d;
-    d.name = QStringLiteral("frmDLFeesConsReport");
-    d.caption = QStringLiteral("Fees Report");
-    d.criteriaCaption = QStringLiteral("Enter The Date");
-    d.criteria = periodBoxes(from, QStringLiteral("Label1"), to, QStringLiteral("Label2"));
-    d.actions = {print};
-    d.exitCaption = QStringLiteral("Exit");
-    d.escape = app::ReportEscape::Ignored;
-    d.focusHighlight = false;
-    return d;
-}
-
-// ---- Learner licences ----
-
-static app::ReportDeclaration learnerDeclaration(bool applications)
-{
-    app::ReportAction print{applications ? QStringLiteral("cmdPrintNRcpt")
-                                         : QStringLiteral("cmdPrintNRcptLr"),
-                            QStringLiteral("&Print New Lerner License Application Receipt")};
-    print.step = [applications](app::ReportForm &form) {
-        LicApprovalGateway gateway(db::cnnMain(), app::licenceSchema());
-        return LicApprovalReport::learners(gateway, applications,
-                                           form.date(QStringLiteral("MaskEdBox1")),
-                                           form.date(QStringLiteral("MaskEdBox2")),
-                                           app::globals().strOfficeHead, app::getServerDateText());
-    };
-    print.errorKind = applications ? ui::MessageKind::Plain : ui::MessageKind::Critical;
-    // The application report is a landscape list.
-    if (applications)
-        print.orientation = QPageLayout::Landscape;
-    app::ReportDeclaration d;
-    d.name = applications ? QStringLiteral("frmLernerLcApp") : QStringLiteral("frmAppvfLL");
-    d.caption = applications ? QStringLiteral("Day Wise Application For Lerner License")
-                             : QStringLiteral("Day Wise Approval For Lerner license");
-    // Each date in a frame of its own, both with one caption.
-    const QString caption = QStringLiteral("Enter Date of Registration :");
-    d.criteria = {app::ReportCriterion::datePicker(QStringLiteral("MaskEdBox1"))
-                      .inFrame(QStringLiteral("Frame1"), caption),
-                  app::ReportCriterion::datePicker(QStringLiteral("MaskEdBox2"))
-                      .inFrame(QStringLiteral("Frame2"), caption)
-                      .beside()};
-    d.actions = {print};
-    d.exitCaption = QStringLiteral("&Exit");
-    d.escape = app::ReportEscape::Ignored;
-    d.enterMovesFocus = false;
-    return d;
-}
-
-app::ReportDeclaration frmLernerLcAppDeclaration()
-{
-    return learnerDeclaration(true);
-}
-
-app::ReportDeclaration frmAppvfLLDeclaration()
-{
-    return learnerDeclaration(false);
 }
 
 } // namespace qeb::licence
