@@ -2,20 +2,25 @@
 #pragma once
 
 #include "app/ReportWindow.h"
-#include "platform/ui/ReportListView.h"
+
+#include <functional>
+#include <vector>
 
 namespace qeb::enforcementreports {
 
-/// A first "check" that never refuses: it empties the window's list, so a refused period
-/// leaves the list empty as the windows' SHOW does.
-inline app::ReportCheck emptiesList(const QString &listName)
-{
-    app::ReportCheck check;
-    check.test = [listName](const app::ReportForm &form) {
-        form.control<ui::ReportListView>(listName)->clearRows();
-        return QString();
-    };
-    return check;
-}
+// What the enforcement windows that list a period in ListView1 share.
+
+/// The list their SHOW fills.
+inline const QString kEnfListName = QStringLiteral("ListView1");
+
+/// SHOW (@p name, @p caption): the list is emptied first, so a period @p checks refuse leaves
+/// it empty; then @p fill lists the period.
+app::ReportAction enfListShow(const QString &name, const QString &caption,
+                              std::vector<app::ReportCheck> checks,
+                              std::function<void(app::ReportForm &)> fill);
+
+/// Their keys: Esc does nothing, Enter moves no focus (it presses a focused button), and
+/// no box is coloured or selected on focus.
+void enfListWindowKeys(app::ReportDeclaration &declaration);
 
 } // namespace qeb::enforcementreports
