@@ -141,19 +141,24 @@ namespace {
 
 using HsrpRefusal = CounterHsrpStatusGateway::Refusal;
 
+QString hsrpText(HsrpRefusal refusal)
+{
+    return CounterHsrpStatusGateway::message(refusal);
+}
+
 /// The gateway's text of @p refusal, the focus to @p focus.
 app::ReportRefusal hsrpRefusal(HsrpRefusal refusal, const QWidget *focus,
                                const QString &title = QString(ui::kApplicationTitle))
 {
-    return {CounterHsrpStatusGateway::message(refusal), focus->objectName(),
-            ui::MessageKind::Information, title};
+    return {hsrpText(refusal), focus->objectName(), ui::MessageKind::Information, title};
 }
 
 } // namespace
 
 QString frmHSRPStatus::registrationKey() const
 {
-    return app::makeRegnNoKeyKeepingSeriesPlaces(m_txtRegNoSeries->text(), m_txtRegNoDigit->text());
+    return app::makeRegnNoKeyKeepingSeriesPlaces(m_txtRegNoSeries->text(),
+                                                 m_txtRegNoDigit->text());
 }
 
 bool frmHSRPStatus::criteriaPass()
@@ -172,10 +177,10 @@ bool frmHSRPStatus::criteriaPass()
         else if (m_mskTo->isEmpty())
             refused = hsrpRefusal(HsrpRefusal::NoToDate, m_mskTo);
         else
-            return ui::requireDate(m_mskFrom, CounterHsrpStatusGateway::message(HsrpRefusal::BadFromDate))
-                   && ui::requireDate(m_mskTo, CounterHsrpStatusGateway::message(HsrpRefusal::BadToDate))
+            return ui::requireDate(m_mskFrom, hsrpText(HsrpRefusal::BadFromDate))
+                   && ui::requireDate(m_mskTo, hsrpText(HsrpRefusal::BadToDate))
                    && ui::requireDateOrder(m_mskFrom->date(), m_mskTo->date(), m_mskTo,
-                                           CounterHsrpStatusGateway::message(HsrpRefusal::BadRange));
+                                           hsrpText(HsrpRefusal::BadRange));
     }
     if (refused)
         app::showRefusal(this, *refused);
@@ -209,7 +214,7 @@ void frmHSRPStatus::search()
     if (!found)
         return;
     if (lines.isEmpty()) {
-        ui::Messages::information(CounterHsrpStatusGateway::message(HsrpRefusal::NoResult));
+        ui::Messages::information(hsrpText(HsrpRefusal::NoResult));
         return;
     }
     for (const auto &line : lines) {

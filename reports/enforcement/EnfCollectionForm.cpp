@@ -118,23 +118,24 @@ app::ReportDeclaration EnfCollectionForm::declaration(const EnfCollectionSpec &s
         form.run(form.ticked(optionName("optReportType", 0)) ? kConsolidated : kDetail);
         return std::nullopt;
     };
-    app::ReportAction printDetail;
-    printDetail.name = kDetail;
-    printDetail.step = [performance](app::ReportForm &form) {
-        EnfReportCollectionGateway cases(db::cnnMain());
-        return EnfCollectionReports::detail(cases, criteriaOf(form), heading(), performance);
+    // The two printouts differ in their fill and in what they say when nothing is found.
+    using Fill = decltype(&EnfCollectionReports::detail);
+    const auto printing = [performance](const QString &name, Fill fill, const QString &none) {
+        app::ReportAction action;
+        action.name = name;
+        action.step = [performance, fill](app::ReportForm &form) {
+            EnfReportCollectionGateway cases(db::cnnMain());
+            return fill(cases, criteriaOf(form), heading(), performance);
+        };
+        action.noRows = none;
+        return action;
     };
-    printDetail.noRows = kNoDetail;
+    app::ReportAction printDetail = printing(kDetail, &EnfCollectionReports::detail, kNoDetail);
     printDetail.noRowsTitle = QString(ui::kMainWindowTitle);
     printDetail.preview = report::PreviewMode::ModalMaximized;
     printDetail.orientation = QPageLayout::Landscape;
-    app::ReportAction printConsolidated;
-    printConsolidated.name = kConsolidated;
-    printConsolidated.step = [performance](app::ReportForm &form) {
-        EnfReportCollectionGateway cases(db::cnnMain());
-        return EnfCollectionReports::consolidated(cases, criteriaOf(form), heading(), performance);
-    };
-    printConsolidated.noRows = kNoLines;
+    const app::ReportAction printConsolidated =
+        printing(kConsolidated, &EnfCollectionReports::consolidated, kNoLines);
 
     app::ReportAction clear{QStringLiteral("cmdClear"), QStringLiteral("&CLEAR")};
     clear.step = [](app::ReportForm &form) -> std::optional<report::Report> {

@@ -103,11 +103,14 @@ LookUpHead lookUpHead(const QString &criteria)
     return head;
 }
 
-std::vector<app::ReportCriterion> countKindAndPeriod(const app::ReportCriterion &kind)
+std::vector<app::ReportCriterion> countKindAndPeriod(const QStringList &kinds)
 {
     std::vector<app::ReportCriterion> criteria = periodBoxes(
         kCountFrom, QStringLiteral("lblFromDate"), kCountTo, QStringLiteral("lblToDate"));
-    criteria.insert(criteria.begin(), kind);
+    criteria.insert(criteria.begin(),
+                    app::ReportCriterion::choice(kCountKind, QStringLiteral("Select DL Type:"))
+                        .labelled(QStringLiteral("lblDlOPt"))
+                        .offering(kinds));
     return criteria;
 }
 

@@ -47,8 +47,8 @@ inline const QString kCountKind = QStringLiteral("cboDltype");
 inline const QString kCountFrom = QStringLiteral("mskFromDate");
 inline const QString kCountTo = QStringLiteral("mskTodate");
 
-/// @p kind (the list kCountKind), then the From and To boxes.
-std::vector<app::ReportCriterion> countKindAndPeriod(const app::ReportCriterion &kind);
+/// The list kCountKind "Select DL Type:" offering @p kinds, then the From and To boxes.
+std::vector<app::ReportCriterion> countKindAndPeriod(const QStringList &kinds);
 /// A DL service type is chosen.
 app::ReportCheck countKindChosen();
 /// The checks of the typed period, in their order: each box typed and a real date, From not

@@ -72,11 +72,10 @@ app::ReportDeclaration frmPL_NPL::declaration()
     app::ReportDeclaration d;
     d.name = QStringLiteral("frmPL_NPL");
     d.caption = QStringLiteral("Report on Non Professional and Professional DL");
-    d.criteria = countKindAndPeriod(
-        app::ReportCriterion::choice(kCountKind, QStringLiteral("Select DL Type:"))
-            .labelled(QStringLiteral("lblDlOPt"))
-            .offering({QStringLiteral("PL"), QStringLiteral("NPL"), QStringLiteral("PL & NPL"),
-                       QStringLiteral("Public Service Vehicle"), QStringLiteral("PL Others")}));
+    d.criteria = countKindAndPeriod({QStringLiteral("PL"), QStringLiteral("NPL"),
+                                     QStringLiteral("PL & NPL"),
+                                     QStringLiteral("Public Service Vehicle"),
+                                     QStringLiteral("PL Others")});
     d.actions = {show, print};
     d.exitCaption = QStringLiteral("Exit");
     d.escape = app::ReportEscape::Ignored;

@@ -71,10 +71,7 @@ app::ReportDeclaration frmRepPendingDLRDL::declaration()
     app::ReportDeclaration d;
     d.name = QStringLiteral("frmRepPendingDLRDL");
     d.caption = QStringLiteral("DL RDL Report");
-    d.criteria = countKindAndPeriod(
-        app::ReportCriterion::choice(kCountKind, QStringLiteral("Select DL Type:"))
-            .labelled(QStringLiteral("lblDlOPt"))
-            .offering({QStringLiteral("DL"), QStringLiteral("RDL")}));
+    d.criteria = countKindAndPeriod({QStringLiteral("DL"), QStringLiteral("RDL")});
     d.actions = {show};
     d.exitCaption = QStringLiteral("Exit");
     d.escape = app::ReportEscape::Ignored;
