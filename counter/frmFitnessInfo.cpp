@@ -3,6 +3,7 @@
 
 #include "app/Globals.h"
 #include "app/MainStatus.h"
+#include "app/ReportChecks.h"
 #include "counter/CounterFitnessGateway.h"
 #include "counter/FitnessReport.h"
 #include "platform/db/Connection.h"
@@ -12,16 +13,17 @@ namespace qeb::counter {
 
 namespace {
 
-/// A typed date the report cannot read is refused as the database refused it.
+/// A typed date the report cannot read is refused as the database refused it, naming the
+/// text typed; the focus stays where it is.
 app::ReportCheck readable(const QString &control)
 {
-    app::ReportCheck check;
-    check.test = [control](const app::ReportForm &form) {
-        return form.date(control).isValid()
+    app::ReportCheck check = app::reportChecks::validDate(control, QStringLiteral("invalid"));
+    check.test = [control, valid = std::move(check.test)](const app::ReportForm &form) {
+        return valid(form).isEmpty()
                    ? QString()
                    : QStringLiteral("The date \"%1\" is not a valid date.").arg(form.text(control));
     };
-    check.kind = ui::MessageKind::Critical;
+    check.focusOn(QString()).shownAs(ui::MessageKind::Critical);
     return check;
 }
 
