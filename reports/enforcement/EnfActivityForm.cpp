@@ -55,7 +55,6 @@ EnfActivityForm::EnfActivityForm(By by, QWidget *parent)
 
 app::ReportDeclaration EnfActivityForm::declaration(By by)
 {
-    using app::ReportCriterion;
     const auto dateOrder = app::reportChecks::inOrder(
                                kFrom, kTo, QStringLiteral("Starting Date can not be greater than End date... "))
                                .focusOn(QString())
@@ -93,10 +92,7 @@ app::ReportDeclaration EnfActivityForm::declaration(By by)
     d.criteriaFrame = QStringLiteral("Frame1");
     d.criteriaCaption = QStringLiteral(
         "From   Date  ::                                           To  Date  ::");
-    d.criteria = {
-        ReportCriterion::datePicker(kFrom).from(ReportCriterion::Start::WorkstationToday),
-        ReportCriterion::datePicker(kTo).from(ReportCriterion::Start::WorkstationToday).beside(),
-    };
+    d.criteria = enfWorkstationPeriod(kFrom, kTo);
     d.actions = {show, print};
     d.exitCaption = QStringLiteral("E&XIT");
     enfListWindowKeys(d);

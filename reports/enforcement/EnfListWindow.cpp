@@ -21,6 +21,13 @@ app::ReportAction enfListShow(const QString &name, const QString &caption,
     return show;
 }
 
+std::vector<app::ReportCriterion> enfWorkstationPeriod(const QString &from, const QString &to)
+{
+    using app::ReportCriterion;
+    return {ReportCriterion::datePicker(from).from(ReportCriterion::Start::WorkstationToday),
+            ReportCriterion::datePicker(to).from(ReportCriterion::Start::WorkstationToday).beside()};
+}
+
 void enfListWindowKeys(app::ReportDeclaration &declaration)
 {
     declaration.escape = app::ReportEscape::Ignored;

@@ -19,6 +19,10 @@ app::ReportAction enfListShow(const QString &name, const QString &caption,
                               std::vector<app::ReportCheck> checks,
                               std::function<void(app::ReportForm &)> fill);
 
+/// The period of the windows that open on the workstation's day: two pickers side by side,
+/// @p from and @p to.
+std::vector<app::ReportCriterion> enfWorkstationPeriod(const QString &from, const QString &to);
+
 /// Their keys: Esc does nothing, Enter moves no focus (it presses a focused button), and
 /// no box is coloured or selected on focus.
 void enfListWindowKeys(app::ReportDeclaration &declaration);

@@ -41,7 +41,6 @@ frmEnfRptPrdColl::frmEnfRptPrdColl(QWidget *parent)
 
 app::ReportDeclaration frmEnfRptPrdColl::declaration()
 {
-    using app::ReportCriterion;
     const auto dateOrder =
         app::reportChecks::inOrder(kPeriodFrom, kPeriodTo, QStringLiteral("FROM Date should be less than TO Date. "))
             .shownAs(ui::MessageKind::Critical);
@@ -69,10 +68,7 @@ app::ReportDeclaration frmEnfRptPrdColl::declaration()
     d.criteriaFrame = QStringLiteral("Frame1");
     d.criteriaCaption = QStringLiteral("FROM  DATE  ::") + QString(118, QLatin1Char(' '))
                         + QStringLiteral("TO  DATE  ::");
-    d.criteria = {
-        ReportCriterion::datePicker(kPeriodFrom).from(ReportCriterion::Start::WorkstationToday),
-        ReportCriterion::datePicker(kPeriodTo).from(ReportCriterion::Start::WorkstationToday).beside(),
-    };
+    d.criteria = enfWorkstationPeriod(kPeriodFrom, kPeriodTo);
     d.actions = {show, print};
     d.exitName = QStringLiteral("Command1");
     enfListWindowKeys(d);

@@ -55,9 +55,10 @@ app::ReportDeclaration frmDLStatus::declaration()
         LicStatusGateway gateway(db::cnnMain(), app::licenceSchema());
         const QString number = form.text(kStatusNumber);
         app::ReportFound found;
+        // Each list shows its rows as its query returns, so an error in a later query leaves
+        // the lists before it filled.
         for (const auto &[list, query] : queries) {
             QList<QStringList> lines = LicStatusReport::lines((gateway.*query)(number));
-            // Each list shows its rows as its query returns: a later query's error keeps them.
             auto *view = form.control<ui::ReportListView>(list);
             for (const QStringList &line : lines)
                 view->addRow(line);
