@@ -28,17 +28,17 @@ app::ReportDeclaration frmPelorinMenu::declaration()
     app::ReportAction show{QStringLiteral("cmdShow"), QStringLiteral("&Show")};
     show.checks = {app::reportChecks::given(kUser, QStringLiteral("Please select a USER."))
                        .shownAs(ui::MessageKind::Information, kQeb)};
-    show.step = [](app::ReportForm &form) {
+    show.step = [](app::ReportForm &form) -> std::optional<report::Report> {
         const QString choice = form.text(kUser);
         AccessPelorinUsersGateway users(db::cnnMain(), app::globals().strDlSchema);
         const auto user = users.find(choice);
-        if (!user) {
-            throw app::ReportRefused({QStringLiteral("No record found."), QString(),
-                                      ui::MessageKind::Information, kQeb});
-        }
+        if (!user)
+            return std::nullopt;
         return AccessPelorinMenuReport::fill(*user, choice, form.windowTitle(),
                                              app::globals().strOfficeHead);
     };
+    show.noRows = QStringLiteral("No record found.");
+    show.noRowsTitle = kQeb;
     show.errorTitle = kQeb;
 
     app::ReportDeclaration d;

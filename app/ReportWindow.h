@@ -364,8 +364,8 @@ struct ReportAction
     QString printsWhenTicked;
     /// The printout always goes straight to the printer, told the same way; no preview.
     bool printsDirectly = false;
-    /// The page orientation while the printout is shown or printed; portrait again after it,
-    /// also after a failure.
+    /// The page orientation while the printout is shown or printed; portrait again after the
+    /// click, also after a refusal, a failure or nothing found.
     QPageLayout::Orientation orientation = QPageLayout::Portrait;
     /// The busy pointer shows while the step or look-up runs; false: a step that asks the
     /// operator something on its way shows it itself where it works (ui::BusyCursor).

@@ -5,11 +5,6 @@
 
 namespace qeb::counter {
 
-CounterDuplicateTaxGateway::CounterDuplicateTaxGateway(db::Connection &connection)
-    : m_cnn(connection)
-{
-}
-
 QString CounterDuplicateTaxGateway::message(Outcome outcome)
 {
     switch (outcome) {

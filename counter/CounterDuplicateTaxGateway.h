@@ -32,7 +32,7 @@ public:
         QVariant clearTo;
     };
 
-    explicit CounterDuplicateTaxGateway(db::Connection &connection);
+    explicit CounterDuplicateTaxGateway(db::Connection &cnn) : m_cnn(cnn) {}
 
     Token lookUp(const QString &receipt);
 

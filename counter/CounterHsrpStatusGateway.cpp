@@ -11,11 +11,6 @@ QStringList CounterHsrpStatusGateway::Line::cells() const
             importedOn, remark};
 }
 
-CounterHsrpStatusGateway::CounterHsrpStatusGateway(db::Connection &connection)
-    : m_cnn(connection)
-{
-}
-
 QString CounterHsrpStatusGateway::message(Refusal refusal)
 {
     switch (refusal) {

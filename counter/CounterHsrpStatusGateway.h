@@ -37,7 +37,7 @@ public:
         QStringList cells() const;
     };
 
-    explicit CounterHsrpStatusGateway(db::Connection &connection);
+    explicit CounterHsrpStatusGateway(db::Connection &cnn) : m_cnn(cnn) {}
 
     QVector<Line> byRegistration(const QString &key);
     QVector<Line> byReceipt(const QString &receipt);

@@ -13,6 +13,8 @@ QString CounterMviGateway::message(Check check)
     switch (check) {
     case Check::NoSuchReceipt:
         return QStringLiteral("There's No Such Record Regarding This Receipt No. !!!");
+    case Check::NoRegistration:
+        return QStringLiteral("The Fitness Record Of This Receipt Has No Registration No. !!!");
     case Check::CheckedNonTransport:
         return QStringLiteral("Chasis Number Can't Be Updated,MVI Already Checked The "
                               "Non-Transport Vehicle !!!");
@@ -33,6 +35,11 @@ CounterMviGateway::Lookup CounterMviGateway::lookup(const QString &receipt)
         {receipt.trimmed()});
     if (fitness.isEmpty())
         return result;
+    // Without a registration the correction could find no row to write.
+    if (fitness.isNull(QStringLiteral("f_reg_no"))) {
+        result.check = Check::NoRegistration;
+        return result;
+    }
     result.regnNo = fitness.text(QStringLiteral("f_reg_no"));
 
     QString category;

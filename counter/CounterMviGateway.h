@@ -17,6 +17,7 @@ public:
     enum class Check {
         Passed,
         NoSuchReceipt,        ///< no fitness row of the receipt
+        NoRegistration,       ///< the receipt's fitness row names no registration
         CheckedNonTransport,  ///< the inspector has checked the non-transport vehicle
         CheckedTransport,     ///< ... the transport vehicle
     };

@@ -7,11 +7,6 @@
 
 namespace qeb::counter {
 
-CounterReceiptStatusGateway::CounterReceiptStatusGateway(db::Connection &connection)
-    : m_cnn(connection)
-{
-}
-
 QString CounterReceiptStatusGateway::message(Refusal refusal)
 {
     switch (refusal) {

@@ -47,7 +47,7 @@ public:
         QVariant on;
     };
 
-    explicit CounterReceiptStatusGateway(db::Connection &connection);
+    explicit CounterReceiptStatusGateway(db::Connection &cnn) : m_cnn(cnn) {}
 
     /// Looks @p receipt up: a receipt of purpose 19 finds its vehicle through OWNER.RCPT_NO,
     /// any other through the registration number it names.

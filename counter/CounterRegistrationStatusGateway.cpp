@@ -30,11 +30,6 @@ const QString kAllApprovals = QStringLiteral(
 
 } // namespace
 
-CounterRegistrationStatusGateway::CounterRegistrationStatusGateway(db::Connection &connection)
-    : m_cnn(connection)
-{
-}
-
 QVector<CounterRegistrationStatusGateway::ClassStatus>
 CounterRegistrationStatusGateway::count(const QDate &day)
 {

@@ -33,7 +33,7 @@ public:
         qint64 approval = 0;
     };
 
-    explicit CounterRegistrationStatusGateway(db::Connection &connection);
+    explicit CounterRegistrationStatusGateway(db::Connection &cnn) : m_cnn(cnn) {}
 
     /// Which approvals of a day approvals() reads.
     enum class Approvals {

@@ -1,16 +1,17 @@
 // SPDX-License-Identifier: LicenseRef-QEB
 #include "counter/CounterWindows.h"
 
-#include "counter/CounterReportWindows.h"
 #include "counter/PictureStoreWindow.h"
 #include "counter/frmAudioVideoClearance.h"
 #include "counter/frmBlock15YrsVeh.h"
 #include "counter/frmDuplicateTax.h"
+#include "counter/frmFitnessInfo.h"
 #include "counter/frmHSRPStatus.h"
 #include "counter/frmRCview.h"
 #include "counter/frmRecpStatus.h"
 #include "counter/frmHSRPExempt.h"
 #include "counter/frmMviCheckform.h"
+#include "counter/frmNewVehRpt.h"
 #include "counter/frmRCReprint.h"
 #include "counter/frmSaleIntimationEntr.h"
 #include "counter/frmUpdBody.h"

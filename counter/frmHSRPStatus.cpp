@@ -9,6 +9,7 @@
 #include "platform/db/Connections.h"
 #include "platform/ui/BusyCursor.h"
 #include "platform/ui/Controls.h"
+#include "platform/ui/DateChecks.h"
 #include "platform/ui/MaskedDateBox.h"
 #include "platform/ui/Messages.h"
 #include "platform/ui/ReportListView.h"
@@ -24,7 +25,6 @@
 
 #include <QVBoxLayout>
 
-#include <functional>
 #include <optional>
 
 namespace qeb::counter {
@@ -137,51 +137,71 @@ void frmHSRPStatus::setSearchMode(int index)
     m_mskTo->clear();
 }
 
+namespace {
+
+using HsrpRefusal = CounterHsrpStatusGateway::Refusal;
+
+QString hsrpText(HsrpRefusal refusal)
+{
+    return CounterHsrpStatusGateway::message(refusal);
+}
+
+/// The gateway's text of @p refusal, the focus to @p focus.
+app::ReportRefusal hsrpRefusal(HsrpRefusal refusal, const QWidget *focus,
+                               const QString &title = QString(ui::kApplicationTitle))
+{
+    return {hsrpText(refusal), focus->objectName(), ui::MessageKind::Information, title};
+}
+
+} // namespace
+
+QString frmHSRPStatus::registrationKey() const
+{
+    return app::makeRegnNoKeyKeepingSeriesPlaces(m_txtRegNoSeries->text(),
+                                                 m_txtRegNoDigit->text());
+}
+
+bool frmHSRPStatus::criteriaPass()
+{
+    const QString qeb(ui::kMainWindowTitle);
+    std::optional<app::ReportRefusal> refused;
+    if (m_frameRegNo->isEnabled()) {
+        if (registrationKey().size() != 10)
+            refused = hsrpRefusal(HsrpRefusal::NoRegistration, m_txtRegNoSeries, qeb);
+    } else if (m_frameRecptNo->isEnabled()) {
+        if (m_txtRecptNo->text().trimmed().isEmpty())
+            refused = hsrpRefusal(HsrpRefusal::NoReceipt, m_txtRecptNo, qeb);
+    } else if (m_frameDateRange->isEnabled()) {
+        if (m_mskFrom->isEmpty())
+            refused = hsrpRefusal(HsrpRefusal::NoFromDate, m_mskFrom);
+        else if (m_mskTo->isEmpty())
+            refused = hsrpRefusal(HsrpRefusal::NoToDate, m_mskTo);
+        else
+            return ui::requireDate(m_mskFrom, hsrpText(HsrpRefusal::BadFromDate))
+                   && ui::requireDate(m_mskTo, hsrpText(HsrpRefusal::BadToDate))
+                   && ui::requireDateOrder(m_mskFrom->date(), m_mskTo->date(), m_mskTo,
+                                           hsrpText(HsrpRefusal::BadRange));
+    }
+    if (refused)
+        app::showRefusal(this, *refused);
+    return !refused;
+}
+
 void frmHSRPStatus::search()
 {
     m_lvwResult->clearRows();
-    using Refusal = CounterHsrpStatusGateway::Refusal;
-    const QString qeb(ui::kMainWindowTitle);
-    const auto refusal = [](Refusal refusal, QWidget *focus,
-                            const QString &title = QString(ui::kApplicationTitle)) {
-        return app::ReportRefusal{CounterHsrpStatusGateway::message(refusal), focus->objectName(),
-                                  ui::MessageKind::Information, title};
-    };
-    CounterHsrpStatusGateway gateway(db::cnnMain());
-    std::function<QVector<CounterHsrpStatusGateway::Line>()> run;
-    std::optional<app::ReportRefusal> refused;
-    if (m_frameRegNo->isEnabled()) {
-        const QString key = app::makeRegnNoKeyKeepingSeriesPlaces(m_txtRegNoSeries->text(),
-                                                                   m_txtRegNoDigit->text());
-        if (key.size() != 10)
-            refused = refusal(Refusal::NoRegistration, m_txtRegNoSeries, qeb);
-        run = [&gateway, key] { return gateway.byRegistration(key); };
-    } else if (m_frameRecptNo->isEnabled()) {
-        const QString receipt = m_txtRecptNo->text().trimmed();
-        if (receipt.isEmpty())
-            refused = refusal(Refusal::NoReceipt, m_txtRecptNo, qeb);
-        run = [&gateway, receipt] { return gateway.byReceipt(receipt); };
-    } else if (m_frameDateRange->isEnabled()) {
-        const QDate from = m_mskFrom->date();
-        const QDate to = m_mskTo->date();
-        if (m_mskFrom->isEmpty())
-            refused = refusal(Refusal::NoFromDate, m_mskFrom);
-        else if (m_mskTo->isEmpty())
-            refused = refusal(Refusal::NoToDate, m_mskTo);
-        else if (!m_mskFrom->isValidDate())
-            refused = refusal(Refusal::BadFromDate, m_mskFrom);
-        else if (!m_mskTo->isValidDate())
-            refused = refusal(Refusal::BadToDate, m_mskTo);
-        else if (to < from)
-            refused = refusal(Refusal::BadRange, m_mskTo);
-        run = [&gateway, from, to] { return gateway.byReceiptDates(from, to); };
-    } else {
-        run = [&gateway] { return gateway.all(); };
-    }
-    if (refused) {
-        app::showRefusal(this, *refused);
+    if (!criteriaPass())
         return;
-    }
+    CounterHsrpStatusGateway gateway(db::cnnMain());
+    const auto run = [&] {
+        if (m_frameRegNo->isEnabled())
+            return gateway.byRegistration(registrationKey());
+        if (m_frameRecptNo->isEnabled())
+            return gateway.byReceipt(m_txtRecptNo->text().trimmed());
+        if (m_frameDateRange->isEnabled())
+            return gateway.byReceiptDates(m_mskFrom->date(), m_mskTo->date());
+        return gateway.all();
+    };
 
     QVector<CounterHsrpStatusGateway::Line> lines;
     // The busy pointer is gone (unwound) before an error's box shows.
@@ -190,11 +210,11 @@ void frmHSRPStatus::search()
             ui::BusyCursor busy;
             lines = run();
         },
-        ui::MessageKind::Critical, qeb, QStringLiteral("Error : "));
+        ui::MessageKind::Critical, QString(ui::kMainWindowTitle), QStringLiteral("Error : "));
     if (!found)
         return;
     if (lines.isEmpty()) {
-        ui::Messages::information(CounterHsrpStatusGateway::message(Refusal::NoResult));
+        ui::Messages::information(hsrpText(HsrpRefusal::NoResult));
         return;
     }
     for (const auto &line : lines) {

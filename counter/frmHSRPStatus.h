@@ -26,6 +26,10 @@ public:
 
 private:
     void setSearchMode(int index);
+    /// The registration key of the two number boxes.
+    QString registrationKey() const;
+    /// The criteria of the chosen search pass; otherwise its refusal is shown.
+    bool criteriaPass();
     void search();
 
     QRadioButton *m_optSearch[3] = {};

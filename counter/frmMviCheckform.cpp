@@ -87,7 +87,8 @@ void frmMviCheckform::lookup()
         return;
     const CounterMviGateway::Lookup found =
         CounterMviGateway(db::cnnMain()).lookup(m_txtRecptno->text());
-    if (found.check == CounterMviGateway::Check::NoSuchReceipt) {
+    if (found.check == CounterMviGateway::Check::NoSuchReceipt
+        || found.check == CounterMviGateway::Check::NoRegistration) {
         ui::Messages::information(CounterMviGateway::message(found.check));
         return;
     }

@@ -6,7 +6,6 @@
 #include "app/Today.h"
 #include "app/ValueText.h"
 #include "platform/db/Connections.h"
-#include "platform/print/PageOrientation.h"
 #include "platform/ui/Messages.h"
 #include "platform/ui/ReportListView.h"
 #include "platform/ui/TextBoxes.h"

@@ -7,9 +7,9 @@
 #include "app/ValueText.h"
 #include "platform/db/Connections.h"
 #include "platform/ui/Controls.h"
-#include "reports/enforcement/EnfReportActivityGateway.h"
 #include "platform/ui/ReportListView.h"
-#include "reports/enforcement/EnfListCheck.h"
+#include "reports/enforcement/EnfListWindow.h"
+#include "reports/enforcement/EnfReportActivityGateway.h"
 
 namespace qeb::enforcementreports {
 
@@ -36,7 +36,7 @@ EnfActivityForm::EnfActivityForm(By by, QWidget *parent)
     : app::ReportForm(declaration(by), parent)
     , m_by(by)
 {
-    m_list = ui::named(new ui::ReportListView, QStringLiteral("ListView1"));
+    m_list = ui::named(new ui::ReportListView, kEnfListName);
     if (by == By::Group)
         m_list->setHeaders({QStringLiteral("Enforcement Group"), QStringLiteral("Rcpt. Date"),
                             QStringLiteral("No. of Case"), QStringLiteral("TAX"),
@@ -55,17 +55,14 @@ EnfActivityForm::EnfActivityForm(By by, QWidget *parent)
 
 app::ReportDeclaration EnfActivityForm::declaration(By by)
 {
-    using app::ReportCriterion;
     const auto dateOrder = app::reportChecks::inOrder(
                                kFrom, kTo, QStringLiteral("Starting Date can not be greater than End date... "))
                                .focusOn(QString())
                                .shownAs(ui::MessageKind::Critical);
-    app::ReportAction show{QStringLiteral("cmdShow"), QStringLiteral("&SHOW")};
-    show.checks = {emptiesList(QStringLiteral("ListView1")), dateOrder};
-    show.step = [](app::ReportForm &form) -> std::optional<report::Report> {
-        static_cast<EnfActivityForm &>(form).show(form.date(kFrom), form.date(kTo));
-        return std::nullopt;
-    };
+    app::ReportAction show = enfListShow(
+        QStringLiteral("cmdShow"), QStringLiteral("&SHOW"), {dateOrder}, [](app::ReportForm &form) {
+            static_cast<EnfActivityForm &>(form).show(form.date(kFrom), form.date(kTo));
+        });
     app::ReportAction print{QStringLiteral("cmdPrint"), QStringLiteral("&PRINT")};
     print.checks = {dateOrder};
     print.step = [by](app::ReportForm &form) {
@@ -95,16 +92,10 @@ app::ReportDeclaration EnfActivityForm::declaration(By by)
     d.criteriaFrame = QStringLiteral("Frame1");
     d.criteriaCaption = QStringLiteral(
         "From   Date  ::                                           To  Date  ::");
-    d.criteria = {
-        ReportCriterion::datePicker(kFrom).from(ReportCriterion::Start::WorkstationToday),
-        ReportCriterion::datePicker(kTo).from(ReportCriterion::Start::WorkstationToday).beside(),
-    };
+    d.criteria = enfWorkstationPeriod(kFrom, kTo);
     d.actions = {show, print};
     d.exitCaption = QStringLiteral("E&XIT");
-    d.escape = app::ReportEscape::Ignored;
-    d.enterMovesFocus = false;
-    // The descriptions colour or select no box on focus.
-    d.focusHighlight = false;
+    enfListWindowKeys(d);
     return d;
 }
 

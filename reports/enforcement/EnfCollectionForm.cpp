@@ -89,29 +89,6 @@ const Criteria criteriaOf(const app::ReportForm &form)
     return static_cast<const EnfCollectionForm &>(form).criteria();
 }
 
-/// The detail list of the window's report; nothing found is refused.
-report::Report detail(const app::ReportForm &form, bool performance)
-{
-    EnfReportCollectionGateway cases(db::cnnMain());
-    std::optional<report::Report> printout =
-        EnfCollectionReports::detail(cases, criteriaOf(form), heading(), performance);
-    if (!printout)
-        throw app::ReportRefused(
-            {kNoDetail, QString(), ui::MessageKind::Information, QString(ui::kMainWindowTitle)});
-    return std::move(*printout);
-}
-
-/// The consolidated lines of the window's report; nothing found is refused.
-report::Report consolidated(const app::ReportForm &form, bool performance)
-{
-    EnfReportCollectionGateway cases(db::cnnMain());
-    std::optional<report::Report> printout =
-        EnfCollectionReports::consolidated(cases, criteriaOf(form), heading(), performance);
-    if (!printout)
-        throw app::ReportRefused({kNoLines, QString()});
-    return std::move(*printout);
-}
-
 } // namespace
 
 EnfCollectionForm::EnfCollectionForm(const EnfCollectionSpec &spec, QWidget *parent)
@@ -141,16 +118,24 @@ app::ReportDeclaration EnfCollectionForm::declaration(const EnfCollectionSpec &s
         form.run(form.ticked(optionName("optReportType", 0)) ? kConsolidated : kDetail);
         return std::nullopt;
     };
-    app::ReportAction printDetail;
-    printDetail.name = kDetail;
-    printDetail.step = [performance](app::ReportForm &form) { return detail(form, performance); };
+    // The two printouts differ in their fill and in what they say when nothing is found.
+    using Fill = decltype(&EnfCollectionReports::detail);
+    const auto printing = [performance](const QString &name, Fill fill, const QString &none) {
+        app::ReportAction action;
+        action.name = name;
+        action.step = [performance, fill](app::ReportForm &form) {
+            EnfReportCollectionGateway cases(db::cnnMain());
+            return fill(cases, criteriaOf(form), heading(), performance);
+        };
+        action.noRows = none;
+        return action;
+    };
+    app::ReportAction printDetail = printing(kDetail, &EnfCollectionReports::detail, kNoDetail);
+    printDetail.noRowsTitle = QString(ui::kMainWindowTitle);
     printDetail.preview = report::PreviewMode::ModalMaximized;
     printDetail.orientation = QPageLayout::Landscape;
-    app::ReportAction printConsolidated;
-    printConsolidated.name = kConsolidated;
-    printConsolidated.step = [performance](app::ReportForm &form) {
-        return consolidated(form, performance);
-    };
+    const app::ReportAction printConsolidated =
+        printing(kConsolidated, &EnfCollectionReports::consolidated, kNoLines);
 
     app::ReportAction clear{QStringLiteral("cmdClear"), QStringLiteral("&CLEAR")};
     clear.step = [](app::ReportForm &form) -> std::optional<report::Report> {
@@ -231,44 +216,6 @@ EnfCollectionCriteria EnfCollectionForm::criteria() const
                                          : Criteria::Format::GroupAndDateWise;
     c.formatCaption = kFormats.value(format);
     return c;
-}
-
-EnfCollectionSpec frmEnfPerformanceRep::spec()
-{
-    EnfCollectionSpec s;
-    s.name = QStringLiteral("frmEnfPerformanceRep");
-    s.caption = QStringLiteral("ENFORCEMENT PERFORMANCE REPORT");
-    s.taxCollection = {QStringLiteral("All Cases"),
-                       QStringLiteral("Tax && Fees Collected with other RTA")};
-    s.taxCollectionValues = {Criteria::TaxCollection::All, Criteria::TaxCollection::OtherOffice};
-    s.formatDefault = 1;
-    s.performance = true;
-    return s;
-}
-
-frmEnfPerformanceRep::frmEnfPerformanceRep(QWidget *parent)
-    : EnfCollectionForm(spec(), parent)
-{
-}
-
-EnfCollectionSpec frmEnfRepGrpDate::spec()
-{
-    EnfCollectionSpec s;
-    s.name = QStringLiteral("frmEnfRepGrpDate");
-    s.caption = QStringLiteral("ENFORCEMENT");
-    s.taxCollection = {QStringLiteral("Tax && Fees Collected with this RTA"),
-                       QStringLiteral("Tax && Fees Collected with other RTA"),
-                       QStringLiteral("All Cases")};
-    s.taxCollectionValues = {Criteria::TaxCollection::ThisOffice,
-                             Criteria::TaxCollection::OtherOffice, Criteria::TaxCollection::All};
-    s.formatDefault = 0;
-    s.kindDefault = 0;
-    return s;
-}
-
-frmEnfRepGrpDate::frmEnfRepGrpDate(QWidget *parent)
-    : EnfCollectionForm(spec(), parent)
-{
 }
 
 } // namespace qeb::enforcementreports

@@ -46,24 +46,4 @@ private:
     EnfCollectionSpec m_spec;
 };
 
-/// The performance report: the cases' own and other offices' amounts.
-class frmEnfPerformanceRep : public EnfCollectionForm
-{
-    Q_OBJECT
-
-public:
-    explicit frmEnfPerformanceRep(QWidget *parent = nullptr);
-    static EnfCollectionSpec spec();
-};
-
-/// The collection by date and group: the cases' own amounts, with roll-up totals.
-class frmEnfRepGrpDate : public EnfCollectionForm
-{
-    Q_OBJECT
-
-public:
-    explicit frmEnfRepGrpDate(QWidget *parent = nullptr);
-    static EnfCollectionSpec spec();
-};
-
 } // namespace qeb::enforcementreports

@@ -3,8 +3,10 @@
 
 #include "platform/ui/WindowRegistry.h"
 #include "reports/enforcement/EnfActivityForm.h"
-#include "reports/enforcement/EnfCollectionForm.h"
+#include "reports/enforcement/frmEnfPerformanceRep.h"
+#include "reports/enforcement/frmEnfRepGrpDate.h"
 #include "reports/enforcement/frmEnfRptPrdColl.h"
+#include "reports/enforcement/frmRpt.h"
 #include "reports/enforcement/frmRptDate.h"
 #include "reports/enforcement/frmReportEnforcementAllUsr.h"
 

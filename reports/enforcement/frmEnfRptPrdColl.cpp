@@ -7,9 +7,9 @@
 #include "app/ValueText.h"
 #include "platform/db/Connections.h"
 #include "platform/ui/Controls.h"
-#include "reports/enforcement/EnfReportActivityGateway.h"
 #include "platform/ui/ReportListView.h"
-#include "reports/enforcement/EnfListCheck.h"
+#include "reports/enforcement/EnfListWindow.h"
+#include "reports/enforcement/EnfReportActivityGateway.h"
 #include "reports/enforcement/EnfPeriodicalReport.h"
 
 namespace qeb::enforcementreports {
@@ -29,7 +29,7 @@ QString money(double value)
 frmEnfRptPrdColl::frmEnfRptPrdColl(QWidget *parent)
     : app::ReportForm(declaration(), parent)
 {
-    m_list = ui::named(new ui::ReportListView, QStringLiteral("ListView1"));
+    m_list = ui::named(new ui::ReportListView, kEnfListName);
     m_list->setHeaders({QStringLiteral("DATE"), QStringLiteral("ENF. OFFICER"),
                         QStringLiteral("CASHIER"), QStringLiteral("No. Of Cases"),
                         QStringLiteral("TAX"), QStringLiteral("PENALTY"), QStringLiteral("FEES"),
@@ -41,16 +41,13 @@ frmEnfRptPrdColl::frmEnfRptPrdColl(QWidget *parent)
 
 app::ReportDeclaration frmEnfRptPrdColl::declaration()
 {
-    using app::ReportCriterion;
     const auto dateOrder =
         app::reportChecks::inOrder(kPeriodFrom, kPeriodTo, QStringLiteral("FROM Date should be less than TO Date. "))
             .shownAs(ui::MessageKind::Critical);
-    app::ReportAction show{QStringLiteral("cmdShow"), QStringLiteral("&SHOW")};
-    show.checks = {emptiesList(QStringLiteral("ListView1")), dateOrder};
-    show.step = [](app::ReportForm &form) -> std::optional<report::Report> {
-        static_cast<frmEnfRptPrdColl &>(form).show(form.date(kPeriodFrom), form.date(kPeriodTo));
-        return std::nullopt;
-    };
+    app::ReportAction show = enfListShow(
+        QStringLiteral("cmdShow"), QStringLiteral("&SHOW"), {dateOrder}, [](app::ReportForm &form) {
+            static_cast<frmEnfRptPrdColl &>(form).show(form.date(kPeriodFrom), form.date(kPeriodTo));
+        });
     app::ReportAction print{QStringLiteral("cmdPrint"), QStringLiteral("&PRINT")};
     print.checks = {dateOrder};
     print.step = [](app::ReportForm &form) -> std::optional<report::Report> {
@@ -71,16 +68,10 @@ app::ReportDeclaration frmEnfRptPrdColl::declaration()
     d.criteriaFrame = QStringLiteral("Frame1");
     d.criteriaCaption = QStringLiteral("FROM  DATE  ::") + QString(118, QLatin1Char(' '))
                         + QStringLiteral("TO  DATE  ::");
-    d.criteria = {
-        ReportCriterion::datePicker(kPeriodFrom).from(ReportCriterion::Start::WorkstationToday),
-        ReportCriterion::datePicker(kPeriodTo).from(ReportCriterion::Start::WorkstationToday).beside(),
-    };
+    d.criteria = enfWorkstationPeriod(kPeriodFrom, kPeriodTo);
     d.actions = {show, print};
     d.exitName = QStringLiteral("Command1");
-    d.escape = app::ReportEscape::Ignored;
-    d.enterMovesFocus = false;
-    // The descriptions colour or select no box on focus.
-    d.focusHighlight = false;
+    enfListWindowKeys(d);
     return d;
 }
 

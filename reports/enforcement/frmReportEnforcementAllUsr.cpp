@@ -9,7 +9,7 @@
 #include "platform/ui/Controls.h"
 #include "platform/ui/ReportListView.h"
 #include "reports/enforcement/EnfCashierStatementReport.h"
-#include "reports/enforcement/EnfListCheck.h"
+#include "reports/enforcement/EnfListWindow.h"
 #include "reports/enforcement/EnfReportStatementGateway.h"
 
 #include <QComboBox>
@@ -46,7 +46,7 @@ frmReportEnforcementAllUsr::frmReportEnforcementAllUsr(QWidget *parent)
     auto *content = new QWidget;
     auto *layout = new QVBoxLayout(content);
     layout->setContentsMargins(0, 0, 0, 0);
-    m_list = ui::named(new ui::ReportListView, QStringLiteral("ListView1"));
+    m_list = ui::named(new ui::ReportListView, kEnfListName);
     m_list->setHeaders({QStringLiteral("SL.NO"), QStringLiteral("Enf_no"), QStringLiteral("Regn_no"),
                         QStringLiteral("Receipt_no"), QStringLiteral("Rcpt_dt"),
                         QStringLiteral("Fees Head"), QStringLiteral("Total"),
@@ -70,13 +70,10 @@ frmReportEnforcementAllUsr::frmReportEnforcementAllUsr(QWidget *parent)
 app::ReportDeclaration frmReportEnforcementAllUsr::declaration()
 {
     using app::ReportCriterion;
-    app::ReportAction show{QStringLiteral("cmdGen"), QStringLiteral("Show &Report")};
-    show.checks = {emptiesList(QStringLiteral("ListView1")),
-                   allUsersDatesInOrder(ui::MessageKind::Critical, QString(ui::kApplicationTitle))};
-    show.step = [](app::ReportForm &form) -> std::optional<report::Report> {
-        static_cast<frmReportEnforcementAllUsr &>(form).show();
-        return std::nullopt;
-    };
+    app::ReportAction show = enfListShow(
+        QStringLiteral("cmdGen"), QStringLiteral("Show &Report"),
+        {allUsersDatesInOrder(ui::MessageKind::Critical, QString(ui::kApplicationTitle))},
+        [](app::ReportForm &form) { static_cast<frmReportEnforcementAllUsr &>(form).show(); });
     app::ReportAction print{QStringLiteral("cmdPrint"), QStringLiteral("&Print Report")};
     print.checks = {
         allUsersDatesInOrder(ui::MessageKind::Information, QString(ui::kMainWindowTitle))};
@@ -97,10 +94,7 @@ app::ReportDeclaration frmReportEnforcementAllUsr::declaration()
                   app::CashierList::criterion(kAllUsersCashier)};
     d.actions = {show, print};
     d.exitName = QStringLiteral("Command1");
-    d.escape = app::ReportEscape::Ignored;
-    d.enterMovesFocus = false;
-    // The descriptions colour or select no box on focus.
-    d.focusHighlight = false;
+    enfListWindowKeys(d);
     return d;
 }
 

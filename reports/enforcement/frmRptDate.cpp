@@ -10,7 +10,6 @@
 #include "reports/enforcement/EnfDateWindowReports.h"
 #include "reports/enforcement/EnfReportStatementGateway.h"
 
-#include <QFrame>
 #include <QGroupBox>
 #include <QLabel>
 #include <QVBoxLayout>
@@ -117,18 +116,6 @@ void frmRptDate::summariseCash()
     if (rows > 0)
         ui::WindowRegistry::instance().showModeless(QStringLiteral("frmRpt"));
     close();
-}
-
-frmRpt::frmRpt(QWidget *parent)
-    : QWidget(parent)
-{
-    setObjectName(QStringLiteral("frmRpt"));
-    setWindowTitle(QStringLiteral("Cash Report"));
-    auto *layout = new QVBoxLayout(this);
-    auto *picture = ui::named(new QLabel(this), QStringLiteral("Crpt"));
-    picture->setFrameShape(QFrame::Box);
-    picture->setMinimumSize(480, 320);
-    layout->addWidget(picture);
 }
 
 } // namespace qeb::enforcementreports

@@ -46,13 +46,4 @@ private:
     void summariseCash();
 };
 
-/// The window the daily cash summary ends in: "Cash Report" with its picture box.
-class frmRpt : public QWidget
-{
-    Q_OBJECT
-
-public:
-    explicit frmRpt(QWidget *parent = nullptr);
-};
-
 } // namespace qeb::enforcementreports

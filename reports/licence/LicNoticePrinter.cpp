@@ -20,6 +20,17 @@ db::Recordset firstRow(const db::Recordset &rows)
     return db::Recordset(fields, {rows.rows().first()});
 }
 
+/// Whether a letter can be printed: its licence rows were found (else "Criteria Mismatch"),
+/// then the letter head, read into @p head only then.
+NoticeFill::Refusal letterHead(db::Connection &cnn, const db::Recordset &rows,
+                               std::optional<app::PrintHead> &head)
+{
+    if (rows.isEmpty())
+        return NoticeFill::Refusal::CriteriaMismatch;
+    head = app::readPrintHead(cnn, 6);
+    return head ? NoticeFill::Refusal::None : NoticeFill::Refusal::NoLetterHead;
+}
+
 } // namespace
 
 LicNoticePrinter::LicNoticePrinter(db::Connection &connection, const QString &schema)
@@ -41,11 +52,10 @@ NoticeFill LicNoticePrinter::verificationNotice(const QString &dlNo,
 {
     LicNoticeGateway gateway(m_cnn, m_schema);
     const db::Recordset rows = gateway.classRows(dlNo);
-    if (rows.isEmpty())
-        return {NoticeFill::Refusal::CriteriaMismatch, std::nullopt};
-    const std::optional<app::PrintHead> head = app::readPrintHead(m_cnn, 6);
-    if (!head)
-        return {NoticeFill::Refusal::NoLetterHead, std::nullopt};
+    std::optional<app::PrintHead> head;
+    if (const NoticeFill::Refusal refused = letterHead(m_cnn, rows, head);
+        refused != NoticeFill::Refusal::None)
+        return {refused, std::nullopt};
     const bool transport = !rows.isNull(QStringLiteral("dltvldfrdt"));
     report::Report printout = licenceLayout(transport ? "rptDLNoticeTR" : "rptDLNoticeNT");
     const QString dated = QStringLiteral("Dated : ") + serverDateText;
@@ -68,11 +78,10 @@ NoticeFill LicNoticePrinter::verificationLetter(const QString &dlNo,
 {
     LicNoticeGateway gateway(m_cnn, m_schema);
     const db::Recordset rows = gateway.holder(dlNo);
-    if (rows.isEmpty())
-        return {NoticeFill::Refusal::CriteriaMismatch, std::nullopt};
-    const std::optional<app::PrintHead> head = app::readPrintHead(m_cnn, 6);
-    if (!head)
-        return {NoticeFill::Refusal::NoLetterHead, std::nullopt};
+    std::optional<app::PrintHead> head;
+    if (const NoticeFill::Refusal refused = letterHead(m_cnn, rows, head);
+        refused != NoticeFill::Refusal::None)
+        return {refused, std::nullopt};
     report::Report printout = licenceLayout("drDLNoWiseVerLetter");
     printout.setCaption(kNoticeHeader, QStringLiteral("lblhead1"), head->head1);
     printout.setCaption(kNoticeHeader, QStringLiteral("lblhead2"), head->head2);
@@ -90,11 +99,10 @@ NoticeFill LicNoticePrinter::nonTransportOrder(const QString &dlNo,
 {
     LicNoticeGateway gateway(m_cnn, m_schema);
     const db::Recordset rows = gateway.nonTransportRows(dlNo);
-    if (rows.isEmpty())
-        return {NoticeFill::Refusal::CriteriaMismatch, std::nullopt};
-    const std::optional<app::PrintHead> head = app::readPrintHead(m_cnn, 6);
-    if (!head)
-        return {NoticeFill::Refusal::NoLetterHead, std::nullopt};
+    std::optional<app::PrintHead> head;
+    if (const NoticeFill::Refusal refused = letterHead(m_cnn, rows, head);
+        refused != NoticeFill::Refusal::None)
+        return {refused, std::nullopt};
     report::Report printout = licenceLayout("drLetter3");
     printout.setCaption(kDetail, QStringLiteral("vclass"), classLine(gateway.classNames(dlNo)));
     printout.setCaption(kNoticeHeader, QStringLiteral("lblHead1"),

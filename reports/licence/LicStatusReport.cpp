@@ -87,16 +87,6 @@ std::optional<report::Report> LicStatusReport::statusLog(LicStatusGateway &gatew
          {"lblReportDate", head.dateText}});
 }
 
-LicStatusReport::LicenceStatus LicStatusReport::licenceStatus(LicStatusGateway &gateway,
-                                                              const QString &dlNo)
-{
-    LicenceStatus status;
-    status.activations = lines(gateway.activations(dlNo));
-    status.approvals = lines(gateway.approvals(dlNo));
-    status.applications = lines(gateway.applications(dlNo));
-    return status;
-}
-
 QList<QStringList> LicStatusReport::backlogLines(LicStatusGateway &gateway,
                                                  const BacklogQuery &query)
 {

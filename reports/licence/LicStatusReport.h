@@ -55,16 +55,6 @@ public:
                                                    const StatusLogQuery &query,
                                                    const QString &caption, const LookUpHead &head);
 
-    /// One licence number's card activations, approvals and applications.
-    struct LicenceStatus
-    {
-        QList<QStringList> activations;
-        QList<QStringList> approvals;
-        QList<QStringList> applications;
-    };
-    /// The status of @p dlNo, used exactly as given.
-    static LicenceStatus licenceStatus(LicStatusGateway &gateway, const QString &dlNo);
-
     /// The backlog entries as the list shows them, one line per entry.
     static QList<QStringList> backlogLines(LicStatusGateway &gateway, const BacklogQuery &query);
     /// The printed backlog entries (drptDLBacklog) with their count; nothing when none is

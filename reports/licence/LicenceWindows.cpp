@@ -2,11 +2,18 @@
 #include "reports/licence/LicenceWindows.h"
 
 #include "platform/ui/WindowRegistry.h"
-#include "reports/licence/LicApprovalWindows.h"
-#include "reports/licence/LicCountWindows.h"
+#include "reports/licence/LicLearnerWindows.h"
 #include "reports/licence/LicNoticeWindows.h"
-#include "reports/licence/LicSchoolWindow.h"
-#include "reports/licence/LicStatusWindows.h"
+#include "reports/licence/frmCardReceiptStatus.h"
+#include "reports/licence/frmDLActivationLog.h"
+#include "reports/licence/frmDLApprovalReport.h"
+#include "reports/licence/frmDLFeesConsReport.h"
+#include "reports/licence/frmDLPeriodicalApprove.h"
+#include "reports/licence/frmDLStatus.h"
+#include "reports/licence/frmDrivingSchoolReport.h"
+#include "reports/licence/frmOldDLSearch.h"
+#include "reports/licence/frmPL_NPL.h"
+#include "reports/licence/frmRepPendingDLRDL.h"
 
 namespace qeb::licence {
 

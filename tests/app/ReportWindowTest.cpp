@@ -347,6 +347,23 @@ TEST_F(ReportWindowTest, ALandscapePrintoutLeavesPortraitBehindAlsoAfterAFailure
     EXPECT_EQ(m_messages.last().text, QStringLiteral("the preview could not open"));
     EXPECT_EQ(m_messages.last().kind, ui::MessageKind::Critical);
     EXPECT_EQ(print::PageOrientation::current(), print::PageOrientation::Portrait);
+
+    // A refused click, and one that found nothing, leave the pages upright as well.
+    ReportCheck refused;
+    refused.test = [](const ReportForm &) { return QStringLiteral("Not today."); };
+    ReportAction checked = print;
+    checked.checks = {refused};
+    openDeclared(oneButton(checked));
+    print::PageOrientation::set(print::PageOrientation::Landscape);
+    click("cmdPrint");
+    EXPECT_EQ(m_messages.last().text, QStringLiteral("Not today."));
+    EXPECT_EQ(print::PageOrientation::current(), print::PageOrientation::Portrait);
+    ReportAction empty = print;
+    empty.step = [](ReportForm &) { return std::optional<report::Report>(); };
+    openDeclared(oneButton(empty));
+    print::PageOrientation::set(print::PageOrientation::Landscape);
+    click("cmdPrint");
+    EXPECT_EQ(print::PageOrientation::current(), print::PageOrientation::Portrait);
 }
 
 TEST_F(ReportWindowTest, ATickedDirectPrintGoesToThePrinterInsteadOfThePreview)

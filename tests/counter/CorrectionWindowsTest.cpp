@@ -259,6 +259,22 @@ TEST_F(MviCheckWindow, CorrectsAVehicleTheInspectorHasNotChecked)
     EXPECT_EQ(mainWindow.statusText(), QStringLiteral("Main Menu Of Regional Dorum & Pelorin"));
 }
 
+TEST_F(MviCheckWindow, AReceiptWhoseFitnessRowNamesNoRegistrationIsRefused)
+{
+    exec(QStringLiteral("UPDATE fitness_info SET f_reg_no = NULL WHERE fee_rcpt_no = 'F0000005'"));
+    m_messages.clear();
+    type("txtRecptno", QStringLiteral("F0000005"));
+    ASSERT_EQ(m_messages.count(), 1);
+    EXPECT_EQ(m_messages.last().kind, Kind::Information);
+    EXPECT_EQ(m_messages.last().text,
+              QStringLiteral("The Fitness Record Of This Receipt Has No Registration No. !!!"));
+    // Nothing to save: the clerk can only type another receipt number.
+    EXPECT_FALSE(child<QPushButton>("cmdsave")->isEnabled());
+    EXPECT_TRUE(child("txtRecptno")->isEnabled());
+    EXPECT_TRUE(child("txtName")->text().isEmpty());
+    EXPECT_TRUE(child("txtChasisNo")->text().isEmpty());
+}
+
 TEST_F(MviCheckWindow, AFailedSaveKeepsTheWindowAndWritesNothing)
 {
     const QStringList info = snapshot(QStringLiteral("fitness_info"));

@@ -2,10 +2,11 @@
 // The counter's look-ups and reports walked as a clerk would.
 #include "app/DayText.h"
 #include "app/ReportWindow.h"
-#include "counter/CounterReportWindows.h"
 #include "counter/CounterWindows.h"
 #include "counter/frmDuplicateTax.h"
+#include "counter/frmFitnessInfo.h"
 #include "counter/frmHSRPStatus.h"
+#include "counter/frmNewVehRpt.h"
 #include "counter/frmRCview.h"
 #include "counter/frmRecpStatus.h"
 #include "tests/support/MainWindowStandIn.h"

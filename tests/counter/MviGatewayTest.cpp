@@ -52,6 +52,17 @@ TEST_F(MviGateway, LooksUpTheReceiptAndTheInspectorsCheck)
     EXPECT_EQ(other.name, QString());
 }
 
+TEST_F(MviGateway, AFitnessRowWithoutARegistrationIsRefused)
+{
+    cnn().exec(QStringLiteral("UPDATE fitness_info SET f_reg_no = NULL WHERE fee_rcpt_no = 'F0000005'"));
+    const Gateway::Lookup found = m_gateway.lookup(QStringLiteral("F0000005"));
+    EXPECT_EQ(found.check, Check::NoRegistration);
+    EXPECT_TRUE(found.regnNo.isEmpty());
+    EXPECT_FALSE(found.hasOwner);
+    EXPECT_EQ(Gateway::message(Check::NoRegistration),
+              QStringLiteral("The Fitness Record Of This Receipt Has No Registration No. !!!"));
+}
+
 TEST_F(MviGateway, SaveCorrectsTheFirstFitnessRowsAndTheOwner)
 {
     EXPECT_TRUE(m_gateway.save(dc(5), QStringLiteral("UMA DEVI GOGOI"), QStringLiteral("CH5NEW")));

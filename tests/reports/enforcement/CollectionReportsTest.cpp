@@ -5,7 +5,8 @@
 #include "platform/print/PageOrientation.h"
 #include "tests/reports/enforcement/EnfReportFixture.h"
 
-#include "reports/enforcement/EnfCollectionForm.h"
+#include "reports/enforcement/frmEnfPerformanceRep.h"
+#include "reports/enforcement/frmEnfRepGrpDate.h"
 
 #include <QComboBox>
 #include <QLocale>

@@ -159,6 +159,25 @@ TEST_F(LicenceLookups, StatusLookUpFillsThreeListsOnLeavingTheBox)
     EXPECT_EQ(m_messages.count(), 0);
 }
 
+TEST_F(LicenceLookups, StatusLookUpKeepsTheListsFilledBeforeAnError)
+{
+    openWindow("frmDLStatus");
+    type("txtDLNo", dl(3), Qt::Key_Tab);
+    ASSERT_EQ(list("lstApprovalDetails")->topLevelItemCount(), 3);
+    // The approvals' query fails: the activations stay listed, the lists after it stay empty.
+    m_db.adminExec(QStringLiteral("ALTER TABLE %1.wflow RENAME TO wflow_gone").arg(schema()));
+    m_messages.clear();
+    type("txtDLNo", dl(3), Qt::Key_Tab);
+    ASSERT_EQ(m_messages.count(), 1);
+    EXPECT_EQ(m_messages.last().kind, ui::MessageKind::Plain);
+    EXPECT_EQ(m_messages.last().title, QStringLiteral("Regional Dorum Pelorin"));
+    EXPECT_TRUE(m_messages.last().text.contains(QStringLiteral("wflow")))
+        << m_messages.last().text.toStdString();
+    EXPECT_EQ(list("lsActivationDtls")->topLevelItemCount(), 2);
+    EXPECT_EQ(list("lstApprovalDetails")->topLevelItemCount(), 0);
+    EXPECT_EQ(list("lstFeesDetails")->topLevelItemCount(), 0);
+}
+
 TEST_F(LicenceLookups, BacklogSearchListsCountsAndPrints)
 {
     openWindow("frmOldDLSearch");

@@ -4,9 +4,6 @@
 #include "app/ReportWindow.h"
 #include "reports/licence/LicApprovalReport.h"
 
-class QPushButton;
-class QRadioButton;
-
 namespace qeb::ui {
 class ReportListView;
 }
@@ -31,24 +28,5 @@ private:
 
     ui::ReportListView *m_list = nullptr;
 };
-
-/// Approvals per user of new licences or of renewals over a period.
-class frmDLApprovalReport : public app::ReportForm
-{
-    Q_OBJECT
-
-public:
-    explicit frmDLApprovalReport(QWidget *parent = nullptr);
-
-private:
-    static app::ReportDeclaration declaration();
-
-    QRadioButton *m_renewals = nullptr;
-};
-
-/// The windows without code of their own.
-app::ReportDeclaration frmDLFeesConsReportDeclaration();
-app::ReportDeclaration frmLernerLcAppDeclaration();
-app::ReportDeclaration frmAppvfLLDeclaration();
 
 } // namespace qeb::licence

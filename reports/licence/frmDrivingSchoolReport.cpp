@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: LicenseRef-QEB
-#include "reports/licence/LicSchoolWindow.h"
+#include "reports/licence/frmDrivingSchoolReport.h"
 
 #include "app/DayText.h"
 #include "app/Guarded.h"
@@ -12,7 +12,6 @@
 #include "platform/ui/Controls.h"
 #include "platform/ui/MaskedDateBox.h"
 #include "platform/ui/ReportListView.h"
-#include "reports/licence/LicReportCriteria.h"
 #include "reports/licence/LicSchoolReport.h"
 
 #include <QComboBox>

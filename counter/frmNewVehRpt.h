@@ -7,7 +7,5 @@ namespace qeb::counter {
 
 /// The day-wise approval report: New Vehicle and All Vehicle for one typed day.
 app::ReportDeclaration frmNewVehRptDeclaration();
-/// The day-wise fitness report of all inspectors or one, opening on "ALL MVI Officer".
-app::ReportDeclaration frmFitnessInfoDeclaration();
 
 } // namespace qeb::counter

@@ -1,0 +1,30 @@
+// SPDX-License-Identifier: LicenseRef-QEB
+#pragma once
+
+#include "app/ReportWindow.h"
+
+#include <functional>
+#include <vector>
+
+namespace qeb::enforcementreports {
+
+// What the enforcement windows that list a period in ListView1 share.
+
+/// The list their SHOW fills.
+inline const QString kEnfListName = QStringLiteral("ListView1");
+
+/// SHOW (@p name, @p caption): the list is emptied first, so a period @p checks refuse leaves
+/// it empty; then @p fill lists the period.
+app::ReportAction enfListShow(const QString &name, const QString &caption,
+                              std::vector<app::ReportCheck> checks,
+                              std::function<void(app::ReportForm &)> fill);
+
+/// The period of the windows that open on the workstation's day: two pickers side by side,
+/// @p from and @p to.
+std::vector<app::ReportCriterion> enfWorkstationPeriod(const QString &from, const QString &to);
+
+/// Their keys: Esc does nothing, Enter moves no focus (it presses a focused button), and
+/// no box is coloured or selected on focus.
+void enfListWindowKeys(app::ReportDeclaration &declaration);
+
+} // namespace qeb::enforcementreports
