@@ -149,7 +149,7 @@ void registerVehicleReportWindows()
     ui::WindowRegistry &registry = ui::WindowRegistry::instance();
     registry.add(QStringLiteral("frmRegRptSearch"), [] { return new frmRegRptSearch; });
     registry.add(QStringLiteral("frmApprovalPending"), [] { return new frmApprovalPending; });
-    app::registerReportWindow(frmDtRptDeclaration());
+    registry.add(QStringLiteral("frmDtRpt"), [] { return new frmDtRpt; });
     app::registerReportWindow(frmReportBotDeclaration());
     app::registerReportWindow(frmGoodsPermitReportShowDeclaration());
     app::registerReportWindow(frmAllReportDeclaration());

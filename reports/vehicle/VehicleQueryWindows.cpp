@@ -22,7 +22,7 @@ void registerVehicleQueryWindows()
     registry.add(QStringLiteral("frm15Completed"), [] { return new frm15Completed; });
     // No menu item opens the temporary-registration windows.
     app::registerReportWindow(frmTempDtRptDeclaration());
-    app::registerReportWindow(frmTempRegCertificateDeclaration());
+    registry.add(QStringLiteral("frmTempRegCertificate"), [] { return new frmTempRegCertificate; });
     registry.add(QStringLiteral("frmUserWiseReport"), [] { return new frmUserWiseReport; });
 }
 

@@ -24,7 +24,12 @@ const struct
 
 } // namespace
 
-app::ReportDeclaration frmDtRptDeclaration()
+frmDtRpt::frmDtRpt(QWidget *parent)
+    : app::ReportForm(declaration(), parent)
+{
+}
+
+app::ReportDeclaration frmDtRpt::declaration()
 {
     using app::ReportCriterion;
     app::ReportAction report{QStringLiteral("cmdRpt"), QStringLiteral("Report")};

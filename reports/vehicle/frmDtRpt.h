@@ -5,8 +5,16 @@
 
 namespace qeb::vehicle {
 
-/// The day-wise approval reports: a range of approval days and one of five forms (no class of
-/// its own).
-app::ReportDeclaration frmDtRptDeclaration();
+/// The day-wise approval reports: a range of approval days and one of five forms.
+class frmDtRpt : public app::ReportForm
+{
+    Q_OBJECT
+
+public:
+    explicit frmDtRpt(QWidget *parent = nullptr);
+
+private:
+    static app::ReportDeclaration declaration();
+};
 
 } // namespace qeb::vehicle

@@ -20,7 +20,12 @@ const QString kCertificateMarks = QStringLiteral("cmbRegnNo");
 
 } // namespace
 
-app::ReportDeclaration frmTempRegCertificateDeclaration()
+frmTempRegCertificate::frmTempRegCertificate(QWidget *parent)
+    : app::ReportForm(declaration(), parent)
+{
+}
+
+app::ReportDeclaration frmTempRegCertificate::declaration()
 {
     using app::ReportCriterion;
     const auto marksOf = [](const app::ReportForm &form) {

@@ -6,7 +6,16 @@
 namespace qeb::vehicle {
 
 /// The temporary certificate of registration of one mark, picked from a receipt date's marks
-/// or typed (no class of its own).
-app::ReportDeclaration frmTempRegCertificateDeclaration();
+/// or typed.
+class frmTempRegCertificate : public app::ReportForm
+{
+    Q_OBJECT
+
+public:
+    explicit frmTempRegCertificate(QWidget *parent = nullptr);
+
+private:
+    static app::ReportDeclaration declaration();
+};
 
 } // namespace qeb::vehicle
