@@ -10,13 +10,13 @@
 #include "platform/db/Connection.h"
 #include "platform/db/Connections.h"
 #include "platform/ui/Controls.h"
+#include "platform/ui/FormControls.h"
 #include "platform/ui/Messages.h"
 #include "platform/ui/TextBoxes.h"
 
 #include <QComboBox>
 #include <QGridLayout>
 #include <QGroupBox>
-#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -67,25 +67,12 @@ frmFeesMasterPelorin::frmFeesMasterPelorin(QWidget *parent)
     ui::chainTabOrder({m_txtCode, m_txtFeeType, m_txtAmount, m_txtamtword, m_cmbStatus, m_cmdSave,
                        m_cmbExit});
 
-    m_txtCode->installEventFilter(this);
-    m_txtAmount->installEventFilter(this);
+    ui::onKey(m_txtCode, Qt::Key_F2, [this] { app::guarded([this] { openList(); }); });
+    // Every key of these boxes goes through the digit filter, Backspace too.
+    ui::onKey(m_txtCode, Qt::Key_Backspace, {});
+    ui::onKey(m_txtAmount, Qt::Key_Backspace, {});
     connect(m_cmdSave, &QPushButton::clicked, this, [this] { app::guarded([this] { save(); }); });
     connect(m_cmbExit, &QPushButton::clicked, this, &QWidget::close);
-}
-
-bool frmFeesMasterPelorin::eventFilter(QObject *watched, QEvent *event)
-{
-    if (event->type() == QEvent::KeyPress && (watched == m_txtCode || watched == m_txtAmount)) {
-        const int key = static_cast<QKeyEvent *>(event)->key();
-        if (watched == m_txtCode && key == Qt::Key_F2) {
-            app::guarded([this] { openList(); });
-            return true;
-        }
-        // Every key of these boxes goes through the digit filter, Backspace too.
-        if (key == Qt::Key_Backspace)
-            return true;
-    }
-    return ui::Form::eventFilter(watched, event);
 }
 
 void frmFeesMasterPelorin::openList()
@@ -152,9 +139,10 @@ void frmFeesMasterPelorin::update()
     ui::Messages::information(outcome == DlFeeMasterGateway::Outcome::Stored
                                   ? QStringLiteral("The Record Has Been Updated")
                                   : DlFeeMasterGateway::nothingUpdatedMessage());
-    afterWrite();
+    // The code box takes the focus only once it is enabled again.
     m_txtCode->setEnabled(true);
     m_cmdSave->setText(QStringLiteral("&Save"));
+    afterWrite();
 }
 
 app::ReportRefusal frmFeesMasterPelorin::refusalOf(DlFeeMasterGateway &master,

@@ -24,9 +24,6 @@ public:
     /// is not one of the list's entries.
     bool loadForUpdate(const DlFeeMasterGateway::Fee &fee);
 
-protected:
-    bool eventFilter(QObject *watched, QEvent *event) override;
-
 private:
     void openList();
     /// Shows why a save or update was refused and puts the focus in its box.

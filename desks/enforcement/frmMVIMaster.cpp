@@ -7,10 +7,10 @@
 #include "desks/enforcement/frmMVIList.h"
 #include "platform/db/Connections.h"
 #include "platform/ui/Controls.h"
+#include "platform/ui/FormControls.h"
 #include "platform/ui/Messages.h"
 #include "platform/ui/TextBoxes.h"
 
-#include <QKeyEvent>
 #include <QComboBox>
 #include <QGridLayout>
 #include <QLabel>
@@ -58,20 +58,10 @@ frmMVIMaster::frmMVIMaster(QWidget *parent)
     ui::chainTabOrder({m_txtCode, m_txtMVIName, m_txtDesg, m_cmbStatus, m_cmdSave, m_cmbExit});
 
     fillStatus();
-    m_txtCode->installEventFilter(this);
+    ui::onKey(m_txtCode, Qt::Key_F2, [this] { openList(); });
     connect(m_cmdSave, &QPushButton::clicked, this, &frmMVIMaster::save);
     connect(m_cmbExit, &QPushButton::clicked, this, &QWidget::close);
     m_txtCode->setFocus();
-}
-
-bool frmMVIMaster::eventFilter(QObject *watched, QEvent *event)
-{
-    if (watched == m_txtCode && event->type() == QEvent::KeyPress
-        && static_cast<QKeyEvent *>(event)->key() == Qt::Key_F2) {
-        openList();
-        return true;
-    }
-    return ui::Form::eventFilter(watched, event);
 }
 
 void frmMVIMaster::fillStatus()

@@ -23,12 +23,9 @@ public:
     /// "&Update".
     void takeOver(const EnfMviGateway::Inspector &inspector);
 
-protected:
-    /// F2 in the code box opens the list of inspectors.
-    bool eventFilter(QObject *watched, QEvent *event) override;
-
 private:
     void save();
+    /// F2 in the code box: the list of inspectors.
     void openList();
     void resetBoxes();
     void fillStatus();

@@ -7,6 +7,7 @@
 #include "desks/rccard/frmFeeslist.h"
 #include "platform/db/Connections.h"
 #include "platform/ui/Controls.h"
+#include "platform/ui/FormControls.h"
 #include "platform/ui/Messages.h"
 #include "platform/ui/TextBoxes.h"
 
@@ -17,7 +18,6 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QKeyEvent>
 #include <QVBoxLayout>
 
 #include <stdexcept>
@@ -61,21 +61,11 @@ frmFeesMaster::frmFeesMaster(QWidget *parent)
     ui::chainTabOrder(
         {m_txtCode, m_txtFeeType, m_txtAmount, m_txtamtword, m_cmbStatus, m_cmdSave, m_cmbExit});
 
-    m_txtCode->installEventFilter(this);
+    ui::onKey(m_txtCode, Qt::Key_F2, [this] { openList(); });
     connect(m_cmdSave, &QPushButton::clicked, this, &frmFeesMaster::save);
     connect(m_cmbExit, &QPushButton::clicked, this, &QWidget::close);
     resetBoxes();
     m_txtCode->setFocus();
-}
-
-bool frmFeesMaster::eventFilter(QObject *watched, QEvent *event)
-{
-    if (watched == m_txtCode && event->type() == QEvent::KeyPress
-        && static_cast<QKeyEvent *>(event)->key() == Qt::Key_F2) {
-        openList();
-        return true;
-    }
-    return ui::Form::eventFilter(watched, event);
 }
 
 void frmFeesMaster::resetBoxes()

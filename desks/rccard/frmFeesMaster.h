@@ -25,9 +25,6 @@ public:
     /// F2 in the code box: the pick list of all fee rows.
     void openList();
 
-protected:
-    bool eventFilter(QObject *watched, QEvent *event) override;
-
 private:
     void save();
     void resetBoxes();
