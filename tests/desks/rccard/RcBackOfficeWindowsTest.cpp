@@ -434,6 +434,7 @@ TEST_F(BackOfficeWindow, FeeMasterRefusesToStoreANegativeFee)
     EXPECT_EQ(m_messages.last().text, "The Record Has Been Updated");
     EXPECT_EQ(scalarText("SELECT fees_amt || amt_word FROM tpx_cardfeesmaster WHERE slno = 7"),
               "0NIL");
+    EXPECT_EQ(focused(), child("txtCode"));
 }
 
 TEST_F(BackOfficeWindow, FeeListPicksARowFromTheKeyboard)
@@ -686,6 +687,27 @@ TEST_F(BackOfficeWindow, RepushKeepsWhatTheLookupFoundBeforeAnError)
     EXPECT_EQ(m_messages.last().text, "System Is Ready To Take Re-push Data,Please Re-push !!!");
     EXPECT_EQ(count("SELECT count(*) FROM smart_card WHERE rcpt_no = ?", {rcpt}), 0);
     EXPECT_EQ(count("SELECT count(*) FROM rc_ia_to_be WHERE rcpt_no = ?", {rcpt}), 1);
+}
+
+// With neither report ticked, Generate checks the user and then shows and says nothing.
+TEST_F(BackOfficeWindow, DayReportWithNeitherReportTickedOnlyChecksTheUser)
+{
+    std::vector<qeb::report::PreviewRequest> previews;
+    qeb::report::Report::setPreviewRecorder(
+        [&previews](const qeb::report::PreviewRequest &r) { previews.push_back(r); });
+    open(new frmReportRC);
+    type("mskedrptdt", dateDigits(qeb::db::cnnMain().serverToday()), Qt::Key_Tab);
+    m_messages.clear();
+    button("cmdGen")->click();
+    EXPECT_EQ(m_messages.count(), 0);
+    EXPECT_TRUE(previews.empty());
+
+    qeb::app::globals().strCurrentUser = "CLERK1";
+    button("cmdGen")->click();
+    EXPECT_EQ(m_messages.last().text, "Please Check Your User ID !!!");
+    EXPECT_EQ(focused(), child("mskedrptdt"));
+    EXPECT_TRUE(previews.empty());
+    qeb::report::Report::setPreviewRecorder({});
 }
 
 TEST_F(BackOfficeWindow, DayReportEscChecksTheDateBeforeMovingToExit)
