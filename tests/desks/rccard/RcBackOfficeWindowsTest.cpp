@@ -460,7 +460,7 @@ TEST_F(BackOfficeWindow, FeeListPicksARowFromTheKeyboard)
     EXPECT_EQ(button("cmdSave")->text(), "&Update");
 }
 
-TEST_F(BackOfficeWindow, DayReportPreviewsTheConsolidatedStatement)
+TEST_F(BackOfficeWindow, DayReportPreviewsTheConsolidatedStatementAndNothingWithoutATick)
 {
     std::vector<qeb::report::PreviewRequest> previews;
     qeb::report::Report::setPreviewRecorder(
@@ -471,7 +471,6 @@ TEST_F(BackOfficeWindow, DayReportPreviewsTheConsolidatedStatement)
     child<QCheckBox>("chkCon")->click();
     EXPECT_FALSE(child<QCheckBox>("chkDet")->isChecked());
     button("cmdGen")->click();
-    qeb::report::Report::setPreviewRecorder({});
     ASSERT_EQ(previews.size(), 1u);
     EXPECT_EQ(previews[0].mode, qeb::report::PreviewMode::ModalMaximized);
     EXPECT_EQ(previews[0].document.find("lbluser")->text, "CASHIER1");
@@ -479,6 +478,20 @@ TEST_F(BackOfficeWindow, DayReportPreviewsTheConsolidatedStatement)
     qeb::app::globals().strCurrentUser = "CLERK1";
     button("cmdGen")->click();
     EXPECT_EQ(m_messages.last().text, "Please Check Your User ID !!!");
+
+    // With neither report ticked, Generate checks the user, then shows and says nothing.
+    child<QCheckBox>("chkCon")->click();
+    ASSERT_FALSE(child<QCheckBox>("chkCon")->isChecked());
+    ASSERT_FALSE(child<QCheckBox>("chkDet")->isChecked());
+    m_messages.clear();
+    button("cmdGen")->click();
+    EXPECT_EQ(m_messages.last().text, "Please Check Your User ID !!!");
+    EXPECT_EQ(focused(), child("mskedrptdt"));
+    qeb::app::globals().strCurrentUser = "CASHIER1";
+    button("cmdGen")->click();
+    EXPECT_EQ(m_messages.count(), 1);
+    EXPECT_EQ(previews.size(), 1u);
+    qeb::report::Report::setPreviewRecorder({});
 
     QTest::keyClick(child<QCheckBox>("chkCon"), Qt::Key_Escape);
     EXPECT_TRUE(m_window->isVisible());
@@ -687,27 +700,6 @@ TEST_F(BackOfficeWindow, RepushKeepsWhatTheLookupFoundBeforeAnError)
     EXPECT_EQ(m_messages.last().text, "System Is Ready To Take Re-push Data,Please Re-push !!!");
     EXPECT_EQ(count("SELECT count(*) FROM smart_card WHERE rcpt_no = ?", {rcpt}), 0);
     EXPECT_EQ(count("SELECT count(*) FROM rc_ia_to_be WHERE rcpt_no = ?", {rcpt}), 1);
-}
-
-// With neither report ticked, Generate checks the user and then shows and says nothing.
-TEST_F(BackOfficeWindow, DayReportWithNeitherReportTickedOnlyChecksTheUser)
-{
-    std::vector<qeb::report::PreviewRequest> previews;
-    qeb::report::Report::setPreviewRecorder(
-        [&previews](const qeb::report::PreviewRequest &r) { previews.push_back(r); });
-    open(new frmReportRC);
-    type("mskedrptdt", dateDigits(qeb::db::cnnMain().serverToday()), Qt::Key_Tab);
-    m_messages.clear();
-    button("cmdGen")->click();
-    EXPECT_EQ(m_messages.count(), 0);
-    EXPECT_TRUE(previews.empty());
-
-    qeb::app::globals().strCurrentUser = "CLERK1";
-    button("cmdGen")->click();
-    EXPECT_EQ(m_messages.last().text, "Please Check Your User ID !!!");
-    EXPECT_EQ(focused(), child("mskedrptdt"));
-    EXPECT_TRUE(previews.empty());
-    qeb::report::Report::setPreviewRecorder({});
 }
 
 TEST_F(BackOfficeWindow, DayReportEscChecksTheDateBeforeMovingToExit)
