@@ -21,6 +21,8 @@
 #include <QLineEdit>
 #include <QPushButton>
 
+#include <stdexcept>
+
 namespace qeb::dlcard {
 
 frmFeesMasterPelorin::frmFeesMasterPelorin(QWidget *parent)
@@ -159,7 +161,7 @@ void frmFeesMasterPelorin::afterWrite()
     m_txtCode->setFocus();
 }
 
-bool frmFeesMasterPelorin::loadForUpdate(const DlFeeMasterGateway::Fee &fee)
+void frmFeesMasterPelorin::loadForUpdate(const DlFeeMasterGateway::Fee &fee)
 {
     m_txtCode->setText(fee.code);
     m_txtFeeType->setText(fee.type);
@@ -167,15 +169,14 @@ bool frmFeesMasterPelorin::loadForUpdate(const DlFeeMasterGateway::Fee &fee)
     m_txtamtword->setText(fee.words);
     const int status = m_cmbStatus->findText(fee.status);
     if (status < 0) {
-        ui::Messages::critical(QStringLiteral("Invalid property value: the status \"%1\" is not in"
-                                              " the list.")
-                                   .arg(fee.status));
-        return false;
+        throw std::runtime_error(
+            QStringLiteral("Invalid property value: the status \"%1\" is not in the list.")
+                .arg(fee.status)
+                .toStdString());
     }
     m_cmbStatus->setCurrentIndex(status);
     m_cmdSave->setText(QStringLiteral("&Update"));
     m_txtCode->setEnabled(false);
-    return true;
 }
 
 } // namespace qeb::dlcard

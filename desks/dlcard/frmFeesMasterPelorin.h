@@ -20,9 +20,9 @@ class frmFeesMasterPelorin : public ui::Form
 public:
     explicit frmFeesMasterPelorin(QWidget *parent = nullptr);
 
-    /// Loads @p fee for update; false (with the error shown) when its status
-    /// is not one of the list's entries.
-    bool loadForUpdate(const DlFeeMasterGateway::Fee &fee);
+    /// Loads @p fee for update. Throws when its status is not one of the list's entries; the
+    /// boxes before it stay filled and the window stays in Save mode.
+    void loadForUpdate(const DlFeeMasterGateway::Fee &fee);
 
 private:
     void openList();
