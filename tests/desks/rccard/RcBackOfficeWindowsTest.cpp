@@ -284,8 +284,10 @@ TEST_F(BackOfficeWindow, ReceiptMasterAllotsAndSurrenders)
     type("txtEndNo", "0200", Qt::Key_Tab);
     button("cmdSave")->click();
     EXPECT_EQ(m_messages.last().text, "Receipts Has Been Alloted.");
-    EXPECT_EQ(scalarText("SELECT start_no FROM tpx_carduserreceipt WHERE book_no = 'OB1'"),
-              "0101");
+    // Stored as its value, without the zero typed in front.
+    EXPECT_EQ(scalarText("SELECT start_no || '-' || end_no || '-' || current_no"
+                         " FROM tpx_carduserreceipt WHERE book_no = 'OB1'"),
+              "101-200-101");
 
     child<QRadioButton>("optSurReceipt")->click();
     EXPECT_EQ(list->topLevelItemCount(), 5);
