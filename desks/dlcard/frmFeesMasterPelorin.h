@@ -1,19 +1,17 @@
 // SPDX-License-Identifier: LicenseRef-QEB
 #pragma once
 
+#include "app/CodeMasterForm.h"
 #include "app/ReportRefusal.h"
 #include "desks/dlcard/DlFeeMasterGateway.h"
-#include "platform/ui/Form.h"
 
-class QComboBox;
 class QLineEdit;
-class QPushButton;
 
 namespace qeb::dlcard {
 
 /// Entry and correction of the licence card fee rows. F2 in the code box
 /// opens the pick list (frmFeeslistPelorin), which loads a row for update.
-class frmFeesMasterPelorin : public ui::Form
+class frmFeesMasterPelorin : public app::CodeMasterForm
 {
     Q_OBJECT
 
@@ -25,7 +23,7 @@ public:
     void loadForUpdate(const DlFeeMasterGateway::Fee &fee);
 
 private:
-    void openList();
+    void openList() override;
     /// Shows why a save or update was refused and puts the focus in its box.
     /// The refusal of a save, its focus on the box to mend.
     static app::ReportRefusal refusalOf(DlFeeMasterGateway &master,
@@ -33,16 +31,11 @@ private:
     void save();
     void saveNew();
     void update();
-    void afterWrite();
     DlFeeMasterGateway::Fee typed() const;
 
-    QLineEdit *m_txtCode;
     QLineEdit *m_txtFeeType;
     QLineEdit *m_txtAmount;
     QLineEdit *m_txtamtword;
-    QComboBox *m_cmbStatus;
-    QPushButton *m_cmdSave;
-    QPushButton *m_cmbExit;
 };
 
 } // namespace qeb::dlcard
