@@ -12,16 +12,11 @@
 
 namespace qeb::app {
 
-namespace {
-const QString kSave = QStringLiteral("&Save");
-const QString kUpdate = QStringLiteral("&Update");
-} // namespace
-
 CodeMasterForm::CodeMasterForm(QWidget *parent)
     : ui::Form(parent)
     , m_txtCode(ui::named(new QLineEdit(this), QStringLiteral("txtCode")))
     , m_cmbStatus(ui::named(new QComboBox(this), QStringLiteral("cmbStatus")))
-    , m_cmdSave(ui::addButton(this, QStringLiteral("cmdSave"), kSave))
+    , m_cmdSave(ui::addButton(this, QStringLiteral("cmdSave"), QStringLiteral("&Save")))
     , m_cmbExit(ui::addButton(this, QStringLiteral("cmbExit"), QStringLiteral("E&xit")))
 {
     ui::makeDigitsOnly(m_txtCode, 3);
@@ -33,12 +28,12 @@ CodeMasterForm::CodeMasterForm(QWidget *parent)
 
 bool CodeMasterForm::updating() const
 {
-    return m_cmdSave->text() == kUpdate;
+    return m_cmdSave->text() == QLatin1String("&Update");
 }
 
 void CodeMasterForm::startUpdating()
 {
-    m_cmdSave->setText(kUpdate);
+    m_cmdSave->setText(QStringLiteral("&Update"));
     m_txtCode->setEnabled(false);
 }
 
@@ -47,7 +42,7 @@ void CodeMasterForm::backToSave()
     clearControls(this);
     // The code box takes the focus only once it is enabled again.
     m_txtCode->setEnabled(true);
-    m_cmdSave->setText(kSave);
+    m_cmdSave->setText(QStringLiteral("&Save"));
     m_txtCode->setFocus();
 }
 
