@@ -95,8 +95,11 @@ ReceiptBookAllotmentService::allot(const Allotment &allotment, const QString &ad
 
     // Every book of any cashier and status: a number given once is never
     // given again.
-    const bool asValues = m_rules.numbers == ReceiptBookMasterRules::Numbers::Value;
+    using Numbers = ReceiptBookMasterRules::Numbers;
+    const bool asValues = m_rules.numbers != Numbers::AsTyped;
     const QString storedEnd = asValues ? QString::number(to) : end;
+    const QString storedCurrent =
+        m_rules.numbers == Numbers::AllAsValues ? QString::number(next) : current;
     const ReceiptText::Range range =
         ReceiptText::Range::ofCardBook(bookNo, from, to, int(storedEnd.size()));
     const db::Recordset ranges =
@@ -127,8 +130,8 @@ ReceiptBookAllotmentService::allot(const Allotment &allotment, const QString &ad
                               " status, issue_dt, %2) VALUES (?, ?, ?, ?, ?, ?, 'R',"
                               " date_trunc('day', localtimestamp), ?)")
                    .arg(books, m_rules.issuedByColumn),
-               {slno, user, bookNo, asValues ? QString::number(from) : start, storedEnd, current,
-                administrator.trimmed()});
+               {slno, user, bookNo, asValues ? QString::number(from) : start, storedEnd,
+                storedCurrent, administrator.trimmed()});
     tx.commit();
     return first ? Result::AllottedFirst : Result::Allotted;
 }

@@ -15,8 +15,9 @@ namespace qeb::app {
 struct ReceiptBookMasterRules
 {
     enum class Numbers {
-        AsTyped, ///< the trimmed texts, leading zeros kept
-        Value,   ///< start and end as their decimal value; the current number as typed
+        AsTyped,       ///< the trimmed texts, leading zeros kept
+        RangeAsValues, ///< start and end as their decimal value; the current number as typed
+        AllAsValues,   ///< start, end and current number as their decimal value
     };
     enum class Surrender {
         CloseAtCurrentNumber, ///< STATUS 'C' and END_NO becomes CURRENT_NO

@@ -105,8 +105,8 @@ std::optional<ReceiptBook> ReceiptBookService::lockRunningBook(const QString &us
 
 QString ReceiptBookService::nextNumber(const QString &current, int width)
 {
-    const QString next = QString::number(current.trimmed().toLongLong() + 1);
-    return width > next.size() ? next.rightJustified(width, QLatin1Char('0')) : next;
+    return ReceiptText::ofCardBook(QString(), current.trimmed().toLongLong() + 1, width)
+        .numberPart();
 }
 
 QString ReceiptBookService::nextNumberOf(const ReceiptBook &book)

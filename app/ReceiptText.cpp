@@ -32,10 +32,9 @@ QString withoutBlanks(const QString &text)
     return kept;
 }
 
-/// @p value in at least @p width digits, "0" in front; a longer number is not shortened.
-QString digitsInWidth(qint64 value, int width)
+/// @p digits in at least @p width digits, "0" in front; a longer number is not shortened.
+QString digitsInWidth(const QString &digits, int width)
 {
-    const QString digits = QString::number(value);
     return width > digits.size() ? digits.rightJustified(width, QLatin1Char('0')) : digits;
 }
 
@@ -93,15 +92,16 @@ bool partsMeet(const ReceiptText::Range &a, const ReceiptText::Range &b)
 
 } // namespace
 
-ReceiptText::ReceiptText(QString book, QString number)
+ReceiptText::ReceiptText(QString book, QString number, bool partsKnown)
     : m_book(std::move(book))
     , m_number(std::move(number))
+    , m_partsKnown(partsKnown)
 {
 }
 
 ReceiptText ReceiptText::ofCardBook(const QString &bookNo, qint64 number, int width)
 {
-    return {withoutBlanks(bookNo), digitsInWidth(number, width)};
+    return {withoutBlanks(bookNo), digitsInWidth(QString::number(number), width)};
 }
 
 ReceiptText ReceiptText::ofRegistrationBook(const QString &prefix, qint64 number)
@@ -111,7 +111,19 @@ ReceiptText ReceiptText::ofRegistrationBook(const QString &prefix, qint64 number
 
 ReceiptText ReceiptText::ofStored(const QString &stored)
 {
-    return {QString(), stored.trimmed()};
+    return {QString(), stored.trimmed(), false};
+}
+
+ReceiptText ReceiptText::ofRegistrationStored(const QString &stored)
+{
+    const QString trimmed = stored.trimmed();
+    qsizetype firstDigit = 0;
+    while (firstDigit < trimmed.size() && !isAsciiDigits(trimmed.mid(firstDigit, 1)))
+        ++firstDigit;
+    const QString number = trimmed.mid(firstDigit);
+    if (number.isEmpty() || !isAsciiDigits(number))
+        return ofStored(trimmed);
+    return {trimmed.left(firstDigit), number};
 }
 
 QString ReceiptText::text(Form form) const
@@ -128,6 +140,8 @@ QString ReceiptText::text(Form form) const
         return text() + QStringLiteral(" (Reprinted)");
     case Form::RevokedForReprint:
         return text() + QStringLiteral("\\R");
+    case Form::Sortable:
+        return m_partsKnown ? m_book + digitsInWidth(m_number, kSortableDigits) : m_number;
     }
     return m_book + m_number;
 }

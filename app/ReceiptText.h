@@ -28,7 +28,11 @@ public:
         ArrearPrinted,     ///< GACB020042: the arrear tax receipt's paper
         ReprintPrinted,    ///< CB020042 (Reprinted): a card receipt printed again
         RevokedForReprint, ///< CB020042\R: a card sent back to the vendor, in the print queue
+        Sortable,          ///< AB00000000000000001001: a registration receipt ordered by number
     };
+
+    /// The digits of the number in Form::Sortable.
+    static constexpr int kSortableDigits = 20;
 
     /// The mark in front of the arrear tax receipt's printed number.
     static constexpr char kArrearMark[] = "GA";
@@ -40,8 +44,12 @@ public:
     /// Number @p number of the registration book with the prefix @p prefix (empty: none).
     static ReceiptText ofRegistrationBook(const QString &prefix, qint64 number);
     /// A text as a row keeps it (Form::Stored). Its book and number parts are not known, so
-    /// the forms with a blank between the two give it as it stands.
+    /// the forms with a blank between the two, and Form::Sortable, give it as it stands.
     static ReceiptText ofStored(const QString &stored);
+    /// A registration book's receipt as a row keeps it (AB1001): the prefix is what stands
+    /// before the first digit, the number the digits after it. A text that holds no digit, or
+    /// anything but digits after its first one, is taken as ofStored() takes it.
+    static ReceiptText ofRegistrationStored(const QString &stored);
 
     /// The number as the text writes it: in the book's width, or in plain digits.
     QString numberPart() const { return m_number; }
@@ -79,10 +87,11 @@ public:
     static bool canMeet(const Range &a, const Range &b);
 
 private:
-    ReceiptText(QString book, QString number);
+    ReceiptText(QString book, QString number, bool partsKnown = true);
 
     QString m_book;   ///< the book's part; empty for a book without one or a stored text
     QString m_number; ///< the number's part; a whole stored text when the parts are not known
+    bool m_partsKnown = true;
 };
 
 } // namespace qeb::app

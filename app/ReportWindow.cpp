@@ -198,6 +198,7 @@ ReportForm::ReportForm(ReportDeclaration declaration, QWidget *parent)
     setObjectName(m_declaration.name);
     setWindowTitle(m_declaration.caption);
     setEnterMovesFocus(m_declaration.enterMovesFocus);
+    setEnterClicksFocusedButton(m_declaration.enterClicksFocusedButton);
     setFocusHighlight(m_declaration.focusHighlight);
     if (m_declaration.background)
         ui::fillBackground(this, *m_declaration.background);

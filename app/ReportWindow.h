@@ -440,6 +440,8 @@ struct ReportDeclaration
     /// Enter moves to the next control (and presses a focused button); false: Enter only
     /// presses a focused button.
     bool enterMovesFocus = true;
+    /// Enter on a focused button presses it; false: it moves on from a button as from a box.
+    bool enterClicksFocusedButton = true;
     /// The focused text box is coloured and its text selected.
     bool focusHighlight = true;
     /// The window's back colour; none: the platform's.

@@ -1,18 +1,13 @@
 // SPDX-License-Identifier: LicenseRef-QEB
 #include "desks/dlcard/DlDayReportWindow.h"
 
-#include "app/AmountInWords.h"
-#include "app/DayText.h"
 #include "app/Globals.h"
 #include "app/MainStatus.h"
 #include "app/LicenceSchema.h"
 #include "app/ReportChecks.h"
+#include "desks/dlcard/DlDayReport.h"
 #include "platform/db/Connections.h"
-#include "platform/db/DbError.h"
-#include "platform/report/Report.h"
 #include "platform/ui/Messages.h"
-
-#include <QLocale>
 
 namespace qeb::dlcard {
 
@@ -74,9 +69,9 @@ app::ReportDeclaration DlDayReportWindow::declaration(Source source, const QStri
 std::optional<report::Report> DlDayReportWindow::generate(Source source, const QDate &day,
                                                           bool consolidated, bool details)
 {
-    const QString user = app::globals().strCurrentUser.trimmed();
-    DlFeeReportGateway gateway(db::cnnMain(), app::licenceSchema(), source);
-    if (!gateway.hasRows(user, day)) {
+    DlDayReport report(db::cnnMain(), app::licenceSchema(), source,
+                       app::globals().strCurrentUser, day);
+    if (!report.userHasRows()) {
         if (source == Source::BatchReceipts) {
             throw app::ReportRefused(
                 {QStringLiteral("There Is No Such Record On This Date and/Or User."), kDate,
@@ -84,77 +79,11 @@ std::optional<report::Report> DlDayReportWindow::generate(Source source, const Q
         }
         throw app::ReportRefused({QStringLiteral("Please Check Your User ID !!!"), kDate});
     }
-    const QString cancelled = gateway.cancelledList(user, day);
     if (consolidated)
-        return DlDayReportWindow::consolidated(source, gateway, day, cancelled);
+        return report.consolidated(app::globals().strOfficeHead);
     if (details)
-        return DlDayReportWindow::details(source, gateway, day, cancelled);
+        return report.details(app::globals().strOfficeHead);
     return std::nullopt;
-}
-
-report::Report DlDayReportWindow::consolidated(Source source, DlFeeReportGateway &gateway,
-                                               const QDate &day, const QString &cancelled)
-{
-    const QString user = app::globals().strCurrentUser;
-    const DlFeeReportGateway::Totals totals = gateway.totals(user.trimmed(), day);
-    const QString printed = app::toDayText(day);
-    const bool batch = source == Source::BatchReceipts;
-    // The batch desk's statement is the one the RC desk's day report fills too.
-    report::Report statement = report::Report::fromResource(
-        batch ? QStringLiteral("app") : QStringLiteral("dlcard"),
-        batch ? QStringLiteral("rptConsolidated") : QStringLiteral("rptConsolidatedPelorin"));
-    statement.setCaption(QStringLiteral("lblRTOName"), app::globals().strOfficeHead);
-    statement.setCaption(QStringLiteral("lblCashCollection"), totals.total);
-    statement.setCaption(QStringLiteral("lblreceiptCount"), totals.count);
-    statement.setCaption(QStringLiteral("lblDatedon"), printed);
-    statement.setCaption(QStringLiteral("lbluser"), user);
-    if (batch) {
-        statement.setCaption(QStringLiteral("can"), cancelled);
-        statement.setCaption(QStringLiteral("lblcaption"),
-                             QStringLiteral("Receipt of Fees for Driving License Card"));
-        statement.setCaption(QStringLiteral("label4"), QStringLiteral("No. of Cards"));
-        statement.setCaption(QStringLiteral("lblInWords"),
-                             QStringLiteral("(Rs. ")
-                                 + app::amountToWords(totals.totalValue, QStringLiteral("Paisa"))
-                                 + QStringLiteral(")"));
-        statement.bindPrintStub(QStringLiteral("RC"), QStringLiteral("Print RC"));
-    } else {
-        statement.bindPrintStub(QStringLiteral("DL"), QStringLiteral("Print DL"));
-    }
-    return statement;
-}
-
-std::optional<report::Report> DlDayReportWindow::details(Source source,
-                                                         DlFeeReportGateway &gateway,
-                                                         const QDate &day,
-                                                         const QString &cancelled)
-{
-    const QString user = app::globals().strCurrentUser;
-    const DlFeeReportGateway::Totals totals = gateway.totals(user.trimmed(), day);
-    const db::Recordset rows = gateway.details(user.trimmed(), day);
-    if (rows.isEmpty())
-        return std::nullopt;
-    const QString printed = app::toDayText(day);
-    const bool batch = source == Source::BatchReceipts;
-    report::Report list = report::Report::fromResource(
-        QStringLiteral("dlcard"),
-        batch ? QStringLiteral("DataReport1") : QStringLiteral("rptDetailsDL"));
-    list.setCaption(QStringLiteral("lblDatedon"), printed);
-    list.setCaption(QStringLiteral("lbluser"), user);
-    list.setCaption(QStringLiteral("lblCashCollection"), totals.total);
-    if (batch) {
-        list.setCaption(QStringLiteral("lblCount"), totals.count);
-        list.setCaption(QStringLiteral("can"), cancelled);
-        list.setCaption(QStringLiteral("lblInWords"),
-                        QStringLiteral("(Rs. ")
-                            + app::amountToWords(totals.totalValue, QStringLiteral("Paisa"))
-                            + QStringLiteral(")"));
-    } else {
-        list.setCaption(QStringLiteral("lblRTOName"), app::globals().strOfficeHead);
-        list.setCaption(QStringLiteral("lblreceiptCount"), totals.count);
-    }
-    list.setData(rows);
-    return list;
 }
 
 } // namespace qeb::dlcard

@@ -6,9 +6,9 @@
 
 namespace qeb::dlcard {
 
-/// The cashier's day-wise licence card fee report: a detail list or a one-page
-/// consolidated statement of the valid fees of a typed day. Its two windows differ by what
-/// they report (the batch desk's receipts or the licence-only desk's fees).
+/// The window of the cashier's day-wise licence card fee report (DlDayReport) for a typed
+/// day. Its two windows differ by what they report (the batch desk's receipts or the
+/// licence-only desk's fees).
 class DlDayReportWindow : public app::ReportForm
 {
     Q_OBJECT
@@ -23,12 +23,9 @@ public:
                                               const QString &caption);
 
 private:
+    /// The report of the ticked kind (DlDayReport), or the refusal of a day without rows.
     static std::optional<report::Report> generate(Source source, const QDate &day,
                                                   bool consolidated, bool details);
-    static report::Report consolidated(Source source, DlFeeReportGateway &gateway,
-                                       const QDate &day, const QString &cancelled);
-    static std::optional<report::Report> details(Source source, DlFeeReportGateway &gateway,
-                                                 const QDate &day, const QString &cancelled);
 };
 
 } // namespace qeb::dlcard

@@ -77,7 +77,7 @@ app::ReceiptBookMasterRules DlReceiptBookGateway::rules() const
     rules.issuedByColumn = QStringLiteral("user_id");
     if (!desk)
         rules.cashierTable = QStringLiteral("tpx_cardusrmaster_pelorin");
-    rules.numbers = desk ? app::ReceiptBookMasterRules::Numbers::Value
+    rules.numbers = desk ? app::ReceiptBookMasterRules::Numbers::RangeAsValues
                          : app::ReceiptBookMasterRules::Numbers::AsTyped;
     rules.surrender = desk ? app::ReceiptBookMasterRules::Surrender::CloseAtCurrentNumber
                            : app::ReceiptBookMasterRules::Surrender::StatusOnly;

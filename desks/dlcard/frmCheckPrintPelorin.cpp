@@ -65,10 +65,8 @@ frmCheckPrintPelorin::frmCheckPrintPelorin(QWidget *parent)
 
 bool frmCheckPrintPelorin::refuseBlank()
 {
-    if (!m_mskeddt->isValidDate()) {
-        ui::Messages::information(QStringLiteral("Please Insert The Date of Printing !!!"));
+    if (!ui::requireDate(m_mskeddt, QStringLiteral("Please Insert The Date of Printing !!!")))
         return true;
-    }
     if (m_txtBatch->text().trimmed().isEmpty()) {
         ui::Messages::information(QStringLiteral("Please Insert The Batch No. !!!"));
         return true;

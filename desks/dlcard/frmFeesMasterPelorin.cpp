@@ -1,7 +1,6 @@
 // SPDX-License-Identifier: LicenseRef-QEB
 #include "desks/dlcard/frmFeesMasterPelorin.h"
 
-#include "app/FormHelpers.h"
 #include "app/Globals.h"
 #include "app/Guarded.h"
 #include "app/LicenceSchema.h"
@@ -10,28 +9,29 @@
 #include "platform/db/Connection.h"
 #include "platform/db/Connections.h"
 #include "platform/ui/Controls.h"
+#include "platform/ui/FormControls.h"
 #include "platform/ui/Messages.h"
 #include "platform/ui/TextBoxes.h"
 
 #include <QComboBox>
 #include <QGridLayout>
 #include <QGroupBox>
-#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QVBoxLayout>
+
+#include <stdexcept>
 
 namespace qeb::dlcard {
 
 frmFeesMasterPelorin::frmFeesMasterPelorin(QWidget *parent)
-    : ui::Form(parent)
+    : app::CodeMasterForm(parent)
 {
     setObjectName(QStringLiteral("frmFeesMasterPelorin"));
     setWindowTitle(QStringLiteral("Fees Master :"));
 
     auto *frame1 = ui::named(new QGroupBox(this), QStringLiteral("Frame1"));
-    m_txtCode = ui::named(new QLineEdit(frame1), QStringLiteral("txtCode"));
-    ui::makeDigitsOnly(m_txtCode, 3);
     m_txtFeeType = ui::named(new QLineEdit(frame1), QStringLiteral("txtFeeType"));
     m_txtAmount = ui::named(new QLineEdit(frame1), QStringLiteral("txtAmount"));
     ui::makeDigitsOnly(m_txtAmount);
@@ -44,9 +44,6 @@ frmFeesMasterPelorin::frmFeesMasterPelorin(QWidget *parent)
         });
     }
     m_txtamtword = ui::named(new QLineEdit(frame1), QStringLiteral("txtamtword"));
-    m_cmbStatus = ui::named(new QComboBox(frame1), QStringLiteral("cmbStatus"));
-    m_cmbStatus->addItems({QStringLiteral("ACTIVE"), QStringLiteral("PASSIVE")});
-    m_cmbStatus->setCurrentIndex(-1);
     auto *grid = new QGridLayout(frame1);
     const QList<QPair<QString, QWidget *>> rows{{QStringLiteral("Code :"), m_txtCode},
                                                 {QStringLiteral("Fee Type :"), m_txtFeeType},
@@ -59,38 +56,25 @@ frmFeesMasterPelorin::frmFeesMasterPelorin(QWidget *parent)
                         0);
         grid->addWidget(rows.at(r).second, r, 1);
     }
-    m_cmdSave = ui::addButton(this, QStringLiteral("cmdSave"), QStringLiteral("&Save"));
-    m_cmbExit = ui::addButton(this, QStringLiteral("cmbExit"), QStringLiteral("E&xit"));
     auto *layout = new QVBoxLayout(this);
     layout->addWidget(frame1);
     layout->addWidget(ui::buttonFrame(this, {m_cmdSave, m_cmbExit}));
     ui::chainTabOrder({m_txtCode, m_txtFeeType, m_txtAmount, m_txtamtword, m_cmbStatus, m_cmdSave,
                        m_cmbExit});
 
-    m_txtCode->installEventFilter(this);
-    m_txtAmount->installEventFilter(this);
+    // Every key of these boxes goes through the digit filter, Backspace too.
+    ui::onKey(m_txtCode, Qt::Key_Backspace, {});
+    ui::onKey(m_txtAmount, Qt::Key_Backspace, {});
     connect(m_cmdSave, &QPushButton::clicked, this, [this] { app::guarded([this] { save(); }); });
-    connect(m_cmbExit, &QPushButton::clicked, this, &QWidget::close);
-}
-
-bool frmFeesMasterPelorin::eventFilter(QObject *watched, QEvent *event)
-{
-    if (event->type() == QEvent::KeyPress && (watched == m_txtCode || watched == m_txtAmount)) {
-        const int key = static_cast<QKeyEvent *>(event)->key();
-        if (watched == m_txtCode && key == Qt::Key_F2) {
-            app::guarded([this] { openList(); });
-            return true;
-        }
-        // Every key of these boxes goes through the digit filter, Backspace too.
-        if (key == Qt::Key_Backspace)
-            return true;
-    }
-    return ui::Form::eventFilter(watched, event);
 }
 
 void frmFeesMasterPelorin::openList()
 {
-    if (DlFeeMasterGateway(db::cnnMain(), app::licenceSchema()).isEmpty()) {
+    bool empty = true;
+    if (!app::guarded(
+            [&] { empty = DlFeeMasterGateway(db::cnnMain(), app::licenceSchema()).isEmpty(); }))
+        return;
+    if (empty) {
         ui::Messages::information(QStringLiteral("There is no Record In The List"));
         return;
     }
@@ -113,15 +97,14 @@ void frmFeesMasterPelorin::save()
         box->setFocus();
         return true;
     };
-    const bool updating = m_cmdSave->text() == QLatin1String("&Update");
-    if (!updating && blank(m_txtCode, "The Fee Code Can't Be Blank!"))
+    if (!updating() && blank(m_txtCode, "The Fee Code Can't Be Blank!"))
         return;
     if (blank(m_txtFeeType, "The Fee Type Can't Be Blank!")
         || blank(m_txtAmount, "The Fee Amount Can't Be Blank!")
         || blank(m_txtamtword, "Please Write The Fees In Word!")) {
         return;
     }
-    if (updating)
+    if (updating())
         update();
     else
         saveNew();
@@ -137,7 +120,7 @@ void frmFeesMasterPelorin::saveNew()
         return;
     }
     ui::Messages::information(QStringLiteral("The Record Has Been Saved"));
-    afterWrite();
+    backToSave();
 }
 
 void frmFeesMasterPelorin::update()
@@ -152,9 +135,7 @@ void frmFeesMasterPelorin::update()
     ui::Messages::information(outcome == DlFeeMasterGateway::Outcome::Stored
                                   ? QStringLiteral("The Record Has Been Updated")
                                   : DlFeeMasterGateway::nothingUpdatedMessage());
-    afterWrite();
-    m_txtCode->setEnabled(true);
-    m_cmdSave->setText(QStringLiteral("&Save"));
+    backToSave();
 }
 
 app::ReportRefusal frmFeesMasterPelorin::refusalOf(DlFeeMasterGateway &master,
@@ -165,13 +146,7 @@ app::ReportRefusal frmFeesMasterPelorin::refusalOf(DlFeeMasterGateway &master,
                                                                : QStringLiteral("txtCode")};
 }
 
-void frmFeesMasterPelorin::afterWrite()
-{
-    app::clearControls(this);
-    m_txtCode->setFocus();
-}
-
-bool frmFeesMasterPelorin::loadForUpdate(const DlFeeMasterGateway::Fee &fee)
+void frmFeesMasterPelorin::loadForUpdate(const DlFeeMasterGateway::Fee &fee)
 {
     m_txtCode->setText(fee.code);
     m_txtFeeType->setText(fee.type);
@@ -179,15 +154,13 @@ bool frmFeesMasterPelorin::loadForUpdate(const DlFeeMasterGateway::Fee &fee)
     m_txtamtword->setText(fee.words);
     const int status = m_cmbStatus->findText(fee.status);
     if (status < 0) {
-        ui::Messages::critical(QStringLiteral("Invalid property value: the status \"%1\" is not in"
-                                              " the list.")
-                                   .arg(fee.status));
-        return false;
+        throw std::runtime_error(
+            QStringLiteral("Invalid property value: the status \"%1\" is not in the list.")
+                .arg(fee.status)
+                .toStdString());
     }
     m_cmbStatus->setCurrentIndex(status);
-    m_cmdSave->setText(QStringLiteral("&Update"));
-    m_txtCode->setEnabled(false);
-    return true;
+    startUpdating();
 }
 
 } // namespace qeb::dlcard

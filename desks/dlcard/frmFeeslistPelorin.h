@@ -1,13 +1,7 @@
 // SPDX-License-Identifier: LicenseRef-QEB
 #pragma once
 
-#include "platform/ui/Form.h"
-
-class QPushButton;
-
-namespace qeb::ui {
-class ReportListView;
-}
+#include "app/FeesPickList.h"
 
 namespace qeb::dlcard {
 
@@ -15,24 +9,17 @@ class frmFeesMasterPelorin;
 
 /// The pick list of the licence card fee rows; the chosen row goes back
 /// into the fee master for update.
-class frmFeeslistPelorin : public ui::Form
+class frmFeeslistPelorin : public app::FeesPickList
 {
     Q_OBJECT
 
 public:
     explicit frmFeeslistPelorin(frmFeesMasterPelorin *master);
 
-    /// Loads the remembered code into the master and closes the list.
-    void listselection();
-
 private:
-    void load();
+    bool take(const QString &code) override;
 
     frmFeesMasterPelorin *m_master;
-    ui::ReportListView *m_LIST_VIEW_GRID;
-    QPushButton *m_cmdSelect;
-    QPushButton *m_cmdCancel;
-    QString m_code;
 };
 
 } // namespace qeb::dlcard

@@ -1,7 +1,6 @@
 // SPDX-License-Identifier: LicenseRef-QEB
 #include "desks/enforcement/frmMVIMaster.h"
 
-#include "app/FormHelpers.h"
 #include "app/Globals.h"
 #include "app/Guarded.h"
 #include "desks/enforcement/frmMVIList.h"
@@ -10,7 +9,6 @@
 #include "platform/ui/Messages.h"
 #include "platform/ui/TextBoxes.h"
 
-#include <QKeyEvent>
 #include <QComboBox>
 #include <QGridLayout>
 #include <QLabel>
@@ -20,13 +18,8 @@
 
 namespace qeb::enforcement {
 
-namespace {
-const QString kSave = QStringLiteral("&Save");
-const QString kUpdate = QStringLiteral("&Update");
-} // namespace
-
 frmMVIMaster::frmMVIMaster(QWidget *parent)
-    : ui::Form(parent)
+    : app::CodeMasterForm(parent)
 {
     setObjectName(QStringLiteral("frmMVIMaster"));
     setWindowTitle(QStringLiteral("MVI Master :"));
@@ -38,62 +31,34 @@ frmMVIMaster::frmMVIMaster(QWidget *parent)
 
     auto *layout = new QVBoxLayout(this);
     auto *grid = new QGridLayout;
-    m_txtCode = ui::addRowBox(grid, 0, QStringLiteral("txtCode"), QStringLiteral("Code :"));
-    ui::makeDigitsOnly(m_txtCode, 3);
+    grid->addWidget(ui::addCaption(this, QStringLiteral("Code :")), 0, 0);
+    grid->addWidget(m_txtCode, 0, 1);
     m_txtMVIName = ui::addRowBox(grid, 1, QStringLiteral("txtMVIName"),
                                  QStringLiteral("MVI Name :"));
     m_txtDesg = ui::addRowBox(grid, 2, QStringLiteral("txtDesg"),
                               QStringLiteral("MVI Designation :"));
     ui::makeUpperCase(m_txtMVIName);
     ui::makeUpperCase(m_txtDesg);
-    m_cmbStatus = ui::named(new QComboBox(this), QStringLiteral("cmbStatus"));
     grid->addWidget(ui::addCaption(this, QStringLiteral("Status  :")), 3, 0);
     grid->addWidget(m_cmbStatus, 3, 1);
     layout->addLayout(grid);
     layout->addWidget(ui::addCaption(this, QStringLiteral("Press  F2  to  show  List  of  MVI."),
                                      QStringLiteral("Label5")));
-    m_cmdSave = ui::addButton(this, QStringLiteral("cmdSave"), kSave);
-    m_cmbExit = ui::addButton(this, QStringLiteral("cmbExit"), QStringLiteral("E&xit"));
     layout->addLayout(ui::buttonRow({m_cmdSave, m_cmbExit}));
     ui::chainTabOrder({m_txtCode, m_txtMVIName, m_txtDesg, m_cmbStatus, m_cmdSave, m_cmbExit});
 
-    fillStatus();
-    m_txtCode->installEventFilter(this);
     connect(m_cmdSave, &QPushButton::clicked, this, &frmMVIMaster::save);
-    connect(m_cmbExit, &QPushButton::clicked, this, &QWidget::close);
     m_txtCode->setFocus();
-}
-
-bool frmMVIMaster::eventFilter(QObject *watched, QEvent *event)
-{
-    if (watched == m_txtCode && event->type() == QEvent::KeyPress
-        && static_cast<QKeyEvent *>(event)->key() == Qt::Key_F2) {
-        openList();
-        return true;
-    }
-    return ui::Form::eventFilter(watched, event);
-}
-
-void frmMVIMaster::fillStatus()
-{
-    m_cmbStatus->clear();
-    m_cmbStatus->addItems({QStringLiteral("ACTIVE"), QStringLiteral("PASSIVE")});
-    m_cmbStatus->setCurrentIndex(-1);
 }
 
 void frmMVIMaster::resetBoxes()
 {
-    app::clearControls(this);
-    fillStatus();
-    m_txtCode->setEnabled(true);
-    m_txtCode->setFocus();
+    backToSave();
+    m_cmbStatus->setCurrentIndex(-1);
 }
 
 void frmMVIMaster::save()
 {
-    const QString mode = m_cmdSave->text();
-    if (mode != kSave && mode != kUpdate)
-        return;
     if (m_txtCode->text().trimmed().isEmpty()) {
         ui::Messages::information(QStringLiteral("The Fee Code Can't Be Blank!"));
         m_txtCode->setFocus();
@@ -114,7 +79,7 @@ void frmMVIMaster::save()
     app::guarded([&] {
         EnfMviGateway mvi(db::cnnMain());
         const QString user = app::globals().strCurrentUser;
-        if (mode == kSave) {
+        if (!updating()) {
             // The code is the table's key: of two desks saving one code, the second is refused.
             if (mvi.exists(inspector.code) || !mvi.add(inspector, user)) {
                 ui::Messages::information(QStringLiteral("The Fee(Define.) Code Is Duplicate"));
@@ -128,7 +93,6 @@ void frmMVIMaster::save()
         if (mvi.update(inspector, user))
             ui::Messages::information(QStringLiteral("The Record Has Been Updated"));
         resetBoxes();
-        m_cmdSave->setText(kSave);
     });
 }
 
@@ -150,8 +114,7 @@ void frmMVIMaster::takeOver(const EnfMviGateway::Inspector &inspector)
     m_txtMVIName->setText(inspector.name);
     m_txtDesg->setText(inspector.designation);
     m_cmbStatus->setCurrentIndex(m_cmbStatus->findText(inspector.status));
-    m_cmdSave->setText(kUpdate);
-    m_txtCode->setEnabled(false);
+    startUpdating();
 }
 
 } // namespace qeb::enforcement

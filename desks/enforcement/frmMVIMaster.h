@@ -1,18 +1,16 @@
 // SPDX-License-Identifier: LicenseRef-QEB
 #pragma once
 
+#include "app/CodeMasterForm.h"
 #include "desks/enforcement/EnfMviGateway.h"
-#include "platform/ui/Form.h"
 
-class QComboBox;
 class QLineEdit;
-class QPushButton;
 
 namespace qeb::enforcement {
 
 /// The master of motor vehicle inspectors: one inspector added, or one taken from the list
 /// (F2 in the code box) changed.
-class frmMVIMaster : public ui::Form
+class frmMVIMaster : public app::CodeMasterForm
 {
     Q_OBJECT
 
@@ -23,22 +21,15 @@ public:
     /// "&Update".
     void takeOver(const EnfMviGateway::Inspector &inspector);
 
-protected:
-    /// F2 in the code box opens the list of inspectors.
-    bool eventFilter(QObject *watched, QEvent *event) override;
-
 private:
     void save();
-    void openList();
+    /// F2 in the code box: the list of inspectors.
+    void openList() override;
+    /// Save mode again, no status chosen.
     void resetBoxes();
-    void fillStatus();
 
-    QLineEdit *m_txtCode = nullptr;
     QLineEdit *m_txtMVIName = nullptr;
     QLineEdit *m_txtDesg = nullptr;
-    QComboBox *m_cmbStatus = nullptr;
-    QPushButton *m_cmdSave = nullptr;
-    QPushButton *m_cmbExit = nullptr;
 };
 
 } // namespace qeb::enforcement

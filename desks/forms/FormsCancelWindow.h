@@ -5,6 +5,8 @@
 
 #include <QList>
 
+#include <optional>
+
 class QCheckBox;
 class QPushButton;
 class QTreeWidgetItem;
@@ -41,6 +43,13 @@ protected:
     /// Adds a row with its tick.
     QTreeWidgetItem *addRow(const QStringList &texts);
 
+    /// The row's own data: an issue's key, or a sale line's receipt date.
+    static constexpr int kKeyRole = Qt::UserRole + 1;
+    /// A row without a count shows none.
+    static QString countText(const std::optional<qint64> &count);
+    /// The message after a cancel, and its title.
+    static void sayCancelled();
+
 private:
     void tickAll(bool ticked);
     void ok();
@@ -48,32 +57,6 @@ private:
     ui::ReportListView *m_list;
     QCheckBox *m_chkAll;
     QPushButton *m_cmdOK;
-};
-
-/// Cancels the user's own issues of forms made today.
-class frmIssueCancel : public FormsCancelWindow
-{
-    Q_OBJECT
-
-public:
-    explicit frmIssueCancel(QWidget *parent = nullptr);
-
-private:
-    void fill() override;
-    void cancelTicked() override;
-};
-
-/// Cancels the user's own sale lines of today.
-class frmSaleFormCancel : public FormsCancelWindow
-{
-    Q_OBJECT
-
-public:
-    explicit frmSaleFormCancel(QWidget *parent = nullptr);
-
-private:
-    void fill() override;
-    void cancelTicked() override;
 };
 
 } // namespace qeb::forms

@@ -2,11 +2,12 @@
 #include "desks/forms/FormsWindows.h"
 
 #include "app/MenuReports.h"
-#include "desks/forms/FormsCancelWindow.h"
 #include "desks/forms/FormsDayReport.h"
 #include "desks/forms/frmFormCd.h"
 #include "desks/forms/frmFormIssue.h"
+#include "desks/forms/frmIssueCancel.h"
 #include "desks/forms/frmReportDate.h"
+#include "desks/forms/frmSaleFormCancel.h"
 #include "desks/forms/frmSaleOfForms.h"
 #include "platform/ui/WindowRegistry.h"
 

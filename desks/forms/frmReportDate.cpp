@@ -40,6 +40,8 @@ app::ReportDeclaration frmReportDateDeclaration()
     d.exitName = QStringLiteral("cmdCancel");
     d.exitCaption = QStringLiteral("&Cancel");
     d.escape = app::ReportEscape::Ignored;
+    // Enter moves on from every control, a button too: it never presses one.
+    d.enterClicksFocusedButton = false;
     return d;
 }
 

@@ -123,42 +123,40 @@ void frmSaleOfForms::formChosen()
     }
 }
 
-bool frmSaleOfForms::isDuplicateForm()
-{
-    const QString chosen = m_cboFormNo->currentText().trimmed();
-    QTreeWidgetItem *selected = m_editing ? m_lvwForms->currentItem() : nullptr;
-    for (int i = 0; i < m_lvwForms->topLevelItemCount(); ++i) {
-        QTreeWidgetItem *item = m_lvwForms->topLevelItem(i);
-        if (item == selected)
-            continue;
-        if (item->text(FormNo).trimmed() == chosen) {
-            ui::Messages::information(
-                FormsSaleGateway::message(FormsSaleGateway::Outcome::DuplicateForm),
-                ui::kMainWindowTitle);
-            return true;
-        }
-    }
-    return false;
-}
-
 std::optional<app::ReportRefusal> frmSaleOfForms::lineRefusal() const
 {
-    const auto refusal = [](const QString &text, const QString &focus) {
-        return app::ReportRefusal{text, focus, ui::MessageKind::Information,
-                                  QString(ui::kMainWindowTitle)};
-    };
-    const QString quantity = QStringLiteral("txtQuantity");
-    if (m_cboFormNo->currentText().trimmed().isEmpty())
-        return refusal(QStringLiteral("Select a form no."), QStringLiteral("cboFormNo"));
-    if (m_txtQuantity->text().trimmed().isEmpty())
-        return refusal(QStringLiteral("Enter quantity."), quantity);
-    const qint64 typed = m_txtQuantity->text().trimmed().toLongLong();
-    if (typed == 0)
-        return refusal(QStringLiteral("Invalid quantity."), quantity);
-    if (m_inHand < typed)
-        return refusal(FormsSaleGateway::message(FormsSaleGateway::Outcome::NotEnoughStock),
-                       QString());
-    return std::nullopt;
+    // The desk's refusals stand under the main window's title.
+    app::ReportRefusal refusal{{}, {}, ui::MessageKind::Information,
+                               QString(ui::kMainWindowTitle)};
+    const QString form = m_cboFormNo->currentText().trimmed();
+    const QString quantity = m_txtQuantity->text().trimmed();
+    if (form.isEmpty()) {
+        refusal.message = QStringLiteral("Select a form no.");
+        refusal.focus = QStringLiteral("cboFormNo");
+    } else if (quantity.isEmpty() || quantity.toLongLong() == 0) {
+        refusal.message = quantity.isEmpty() ? QStringLiteral("Enter quantity.")
+                                             : QStringLiteral("Invalid quantity.");
+        refusal.focus = QStringLiteral("txtQuantity");
+    } else if (m_inHand < quantity.toLongLong()) {
+        refusal.message = FormsSaleGateway::message(FormsSaleGateway::Outcome::NotEnoughStock);
+    } else if (listsFormElsewhere(form)) {
+        refusal.message = FormsSaleGateway::message(FormsSaleGateway::Outcome::DuplicateForm);
+    } else {
+        return std::nullopt;
+    }
+    return refusal;
+}
+
+bool frmSaleOfForms::listsFormElsewhere(const QString &form) const
+{
+    // The row being changed may keep its own form.
+    const QTreeWidgetItem *selected = m_editing ? m_lvwForms->currentItem() : nullptr;
+    for (int i = 0; i < m_lvwForms->topLevelItemCount(); ++i) {
+        const QTreeWidgetItem *item = m_lvwForms->topLevelItem(i);
+        if (item != selected && item->text(FormNo).trimmed() == form)
+            return true;
+    }
+    return false;
 }
 
 void frmSaleOfForms::addToList()
@@ -167,8 +165,6 @@ void frmSaleOfForms::addToList()
         app::showRefusal(this, *refusal);
         return;
     }
-    if (isDuplicateForm())
-        return;
 
     const qint64 quantity = m_txtQuantity->text().trimmed().toLongLong();
     const qint64 rate = m_txtUnitPrice->text().trimmed().toLongLong();

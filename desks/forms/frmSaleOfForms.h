@@ -39,11 +39,12 @@ private:
     void addToList();
     /// Why the typed line cannot join the list; nothing when it can.
     std::optional<app::ReportRefusal> lineRefusal() const;
+    /// Whether a line of the list other than the one being changed sells @p form.
+    bool listsFormElsewhere(const QString &form) const;
     void rowClicked(QTreeWidgetItem *item);
     void removeFromList();
     void save();
     void clearSaleEntry();
-    bool isDuplicateForm();
     void setEditing(bool editing);
     void listChanged();
 

@@ -15,7 +15,7 @@ app::ReceiptBookMasterRules RcReceiptBookGateway::rules()
     app::ReceiptBookMasterRules rules;
     rules.issuedByColumn = QStringLiteral("usr_id");
     rules.cashierTable = QStringLiteral("tpx_carduser_master");
-    rules.numbers = app::ReceiptBookMasterRules::Numbers::AsTyped;
+    rules.numbers = app::ReceiptBookMasterRules::Numbers::AllAsValues;
     return rules;
 }
 

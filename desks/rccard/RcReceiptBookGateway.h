@@ -34,7 +34,8 @@ public:
     /// Every book, in ascending order of the user.
     QList<Book> books();
     /// Allots a book to a cashier, who needs a row of the card-desk menu
-    /// rights; numbers are kept as typed, so a book's receipts keep their width.
+    /// rights; the numbers are stored as their values (typed 0101, stored 101), and every
+    /// receipt of the book has the width of its stored end number.
     Result allot(const Allotment &allotment, const QString &administrator);
     /// Closes the book of serial @p slno; its end number becomes its current
     /// number. False when no book has that serial.

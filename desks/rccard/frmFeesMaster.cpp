@@ -1,7 +1,6 @@
 // SPDX-License-Identifier: LicenseRef-QEB
 #include "desks/rccard/frmFeesMaster.h"
 
-#include "app/FormHelpers.h"
 #include "app/Globals.h"
 #include "app/Guarded.h"
 #include "desks/rccard/frmFeeslist.h"
@@ -13,11 +12,8 @@
 #include <QComboBox>
 #include <QGridLayout>
 #include <QGroupBox>
-#include <QHBoxLayout>
-#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QKeyEvent>
 #include <QVBoxLayout>
 
 #include <stdexcept>
@@ -25,16 +21,16 @@
 namespace qeb::rccard {
 
 frmFeesMaster::frmFeesMaster(QWidget *parent)
-    : ui::Form(parent)
+    : app::CodeMasterForm(parent)
 {
     setObjectName(QStringLiteral("frmFeesMaster"));
     setWindowTitle(QStringLiteral("Fees Master :"));
 
     auto *frame = ui::named(new QGroupBox(this), QStringLiteral("Frame1"));
     auto *grid = new QGridLayout(frame);
-    m_txtCode = ui::addRowBox(grid, 0, QStringLiteral("txtCode"), QStringLiteral("Code :"), false,
-                              0, QStringLiteral("Label1"));
-    ui::makeDigitsOnly(m_txtCode, 3);
+    grid->addWidget(ui::addCaption(frame, QStringLiteral("Code :"), QStringLiteral("Label1")), 0,
+                    0);
+    grid->addWidget(m_txtCode, 0, 1);
     m_txtFeeType = ui::addRowBox(grid, 1, QStringLiteral("txtFeeType"),
                                  QStringLiteral("Fee Type :"), false, 0, QStringLiteral("Label2"));
     ui::makeUpperCase(m_txtFeeType);
@@ -50,40 +46,16 @@ frmFeesMaster::frmFeesMaster(QWidget *parent)
     ui::makeUpperCase(m_txtamtword);
     grid->addWidget(ui::addCaption(frame, QStringLiteral("Status  :"), QStringLiteral("Label4")), 4,
                     0);
-    m_cmbStatus = ui::named(new QComboBox(frame), QStringLiteral("cmbStatus"));
     grid->addWidget(m_cmbStatus, 4, 1);
 
-    m_cmdSave = ui::addButton(this, QStringLiteral("cmdSave"), QStringLiteral("&Save"));
-    m_cmbExit = ui::addButton(this, QStringLiteral("cmbExit"), QStringLiteral("E&xit"));
     auto *layout = new QVBoxLayout(this);
     layout->addWidget(frame);
     layout->addWidget(ui::buttonFrame(this, {m_cmdSave, m_cmbExit}));
     ui::chainTabOrder(
         {m_txtCode, m_txtFeeType, m_txtAmount, m_txtamtword, m_cmbStatus, m_cmdSave, m_cmbExit});
 
-    m_txtCode->installEventFilter(this);
     connect(m_cmdSave, &QPushButton::clicked, this, &frmFeesMaster::save);
-    connect(m_cmbExit, &QPushButton::clicked, this, &QWidget::close);
-    resetBoxes();
     m_txtCode->setFocus();
-}
-
-bool frmFeesMaster::eventFilter(QObject *watched, QEvent *event)
-{
-    if (watched == m_txtCode && event->type() == QEvent::KeyPress
-        && static_cast<QKeyEvent *>(event)->key() == Qt::Key_F2) {
-        openList();
-        return true;
-    }
-    return ui::Form::eventFilter(watched, event);
-}
-
-void frmFeesMaster::resetBoxes()
-{
-    const int chosen = m_cmbStatus->currentIndex();
-    m_cmbStatus->clear();
-    m_cmbStatus->addItems({QStringLiteral("ACTIVE"), QStringLiteral("PASSIVE")});
-    m_cmbStatus->setCurrentIndex(chosen);
 }
 
 void frmFeesMaster::loadForUpdate(const RcFeeMasterGateway::Fee &fee)
@@ -102,8 +74,7 @@ void frmFeesMaster::loadForUpdate(const RcFeeMasterGateway::Fee &fee)
     if (status < 0)
         throw std::runtime_error("Invalid property value");
     m_cmbStatus->setCurrentIndex(status);
-    m_cmdSave->setText(QStringLiteral("&Update"));
-    m_txtCode->setEnabled(false);
+    startUpdating();
 }
 
 void frmFeesMaster::openList()
@@ -122,7 +93,7 @@ void frmFeesMaster::openList()
 void frmFeesMaster::save()
 {
     using Refusal = RcFeeMasterGateway::Refusal;
-    const bool updating = m_cmdSave->text() == QLatin1String("&Update");
+    const bool updating = this->updating();
     const RcFeeMasterGateway::Fee fee{m_txtCode->text(), m_txtFeeType->text(), m_txtAmount->text(),
                              m_txtamtword->text(), m_cmbStatus->currentText()};
     Refusal refusal = Refusal::None;
@@ -154,11 +125,7 @@ void frmFeesMaster::save()
         ui::Messages::information(QStringLiteral("The Record Has Been Updated"));
     else
         ui::Messages::information(RcFeeMasterGateway::nothingUpdatedMessage());
-    app::clearControls(this);
-    resetBoxes();
-    m_txtCode->setEnabled(true);
-    m_cmdSave->setText(QStringLiteral("&Save"));
-    m_txtCode->setFocus();
+    backToSave();
 }
 
 } // namespace qeb::rccard

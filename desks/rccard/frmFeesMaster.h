@@ -1,17 +1,15 @@
 // SPDX-License-Identifier: LicenseRef-QEB
 #pragma once
 
+#include "app/CodeMasterForm.h"
 #include "desks/rccard/RcFeeMasterGateway.h"
-#include "platform/ui/Form.h"
 
-class QComboBox;
 class QLineEdit;
-class QPushButton;
 
 namespace qeb::rccard {
 
 /// Entry and correction of the card fee rows.
-class frmFeesMaster : public ui::Form
+class frmFeesMaster : public app::CodeMasterForm
 {
     Q_OBJECT
 
@@ -23,22 +21,14 @@ public:
     /// stay filled and the window stays in Save mode.
     void loadForUpdate(const RcFeeMasterGateway::Fee &fee);
     /// F2 in the code box: the pick list of all fee rows.
-    void openList();
-
-protected:
-    bool eventFilter(QObject *watched, QEvent *event) override;
+    void openList() override;
 
 private:
     void save();
-    void resetBoxes();
 
-    QLineEdit *m_txtCode;
     QLineEdit *m_txtFeeType;
     QLineEdit *m_txtAmount;
     QLineEdit *m_txtamtword;
-    QComboBox *m_cmbStatus;
-    QPushButton *m_cmdSave;
-    QPushButton *m_cmbExit;
 };
 
 } // namespace qeb::rccard

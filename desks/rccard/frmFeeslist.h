@@ -1,35 +1,24 @@
 // SPDX-License-Identifier: LicenseRef-QEB
 #pragma once
 
-#include "platform/ui/Form.h"
-
-class QPushButton;
-
-namespace qeb::ui {
-class ReportListView;
-}
+#include "app/FeesPickList.h"
 
 namespace qeb::rccard {
 
 class frmFeesMaster;
 
 /// The pick list of fee rows; the chosen row goes back into the fee master.
-class frmFeeslist : public ui::Form
+class frmFeeslist : public app::FeesPickList
 {
     Q_OBJECT
 
 public:
     explicit frmFeeslist(frmFeesMaster *master);
 
-    /// Loads the remembered code into the fee master and closes the list.
-    void listselection();
-
 private:
+    bool take(const QString &code) override;
+
     frmFeesMaster *m_master;
-    ui::ReportListView *m_list;
-    QPushButton *m_cmdSelect;
-    QPushButton *m_cmdCancel;
-    QString m_code;
 };
 
 } // namespace qeb::rccard

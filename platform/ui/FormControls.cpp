@@ -5,6 +5,7 @@
 #include "platform/ui/TextBoxes.h"
 
 #include <QComboBox>
+#include <QKeyEvent>
 
 namespace qeb::ui {
 
@@ -43,6 +44,43 @@ void setEnabled(const QList<QWidget *> &widgets, bool enabled)
 {
     for (QWidget *widget : widgets)
         widget->setEnabled(enabled);
+}
+
+namespace {
+
+/// The filter of onKey(): one key of one control.
+class KeyAction : public QObject
+{
+public:
+    KeyAction(QWidget *control, int key, std::function<void()> action)
+        : QObject(control)
+        , m_key(key)
+        , m_action(std::move(action))
+    {
+        control->installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (event->type() != QEvent::KeyPress
+            || static_cast<QKeyEvent *>(event)->key() != m_key)
+            return QObject::eventFilter(watched, event);
+        if (m_action)
+            m_action();
+        return true;
+    }
+
+private:
+    int m_key;
+    std::function<void()> m_action;
+};
+
+} // namespace
+
+void onKey(QWidget *control, int key, std::function<void()> action)
+{
+    new KeyAction(control, key, std::move(action));
 }
 
 } // namespace qeb::ui

@@ -4,6 +4,8 @@
 #include <QList>
 #include <QString>
 
+#include <functional>
+
 class QComboBox;
 class QWidget;
 
@@ -24,5 +26,11 @@ bool isListed(const QComboBox *combo, const QString &text);
 
 /// Enables or disables every one of @p widgets.
 void setEnabled(const QList<QWidget *> &widgets, bool enabled);
+
+/**
+ * @brief The key @p key pressed in @p control runs @p action and goes no further (F2 in a code
+ * box opens its pick list; an empty action only swallows the key). Lives as long as @p control.
+ */
+void onKey(QWidget *control, int key, std::function<void()> action);
 
 } // namespace qeb::ui

@@ -146,6 +146,32 @@ INSTANTIATE_TEST_SUITE_P(
                      {"cb020042\\R", "CB020042\\R"}}),
     [](const auto &info) { return std::string(info.param.name); });
 
+// A registration receipt as a row keeps it: split before its first digit, and ordered by its
+// number with 20 digits behind the prefix; a text it cannot split stands as it is.
+TEST(ReceiptTextSortable, PadsTheNumberOfASplitTextOnly)
+{
+    const struct
+    {
+        const char *stored, *numberPart, *sortable;
+    } cases[] = {{"AB123", "123", "AB00000000000000000123"},
+                 {" CB020042 ", "020042", "CB00000000000000020042"},
+                 {"12", "12", "00000000000000000012"},
+                 {"NODIGITS", "NODIGITS", "NODIGITS"},
+                 {"AB12C", "AB12C", "AB12C"},
+                 {"X123456789012345678901", "123456789012345678901", "X123456789012345678901"}};
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.stored);
+        const ReceiptText text = ReceiptText::ofRegistrationStored(QString::fromLatin1(c.stored));
+        EXPECT_EQ(text.numberPart(), QString::fromLatin1(c.numberPart));
+        EXPECT_EQ(text.text(), QString::fromLatin1(c.stored).trimmed());
+        EXPECT_EQ(text.text(Form::Sortable), QString::fromLatin1(c.sortable));
+    }
+    // A text whose parts are not known is never split, even where it could be.
+    EXPECT_EQ(ReceiptText::ofStored(QStringLiteral("AB123")).text(Form::Sortable), "AB123");
+    EXPECT_EQ(ReceiptText::ofRegistrationBook(QStringLiteral("AB"), 1001).text(Form::Sortable),
+              "AB00000000000000001001");
+}
+
 // Which two books could give one receipt text, for both kinds of book: the program's books
 // (book number without blanks, number in the book's width) and the registration books
 // (prefix, plain digits).

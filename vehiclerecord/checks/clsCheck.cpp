@@ -8,10 +8,10 @@
 #include "vehiclerecord/records/RegistrationRecordGateway.h"
 #include "app/DayText.h"
 #include "app/RecordsetHelpers.h"
+#include "app/ReceiptText.h"
 #include "platform/db/Connection.h"
 #include "platform/db/Connections.h"
 
-#include <QRegularExpression>
 #include <QSysInfo>
 
 namespace qeb::vehiclerecord {
@@ -53,17 +53,7 @@ clsCheck::clsCheck(db::Connection &connection, const QString &workstation)
 
 QString clsCheck::fullRcptNo(const QString &rcptNo)
 {
-    const QString trimmed = rcptNo.trimmed();
-    const qsizetype digit = trimmed.indexOf(QRegularExpression(QStringLiteral("[0-9]")));
-    if (digit < 0)
-        return trimmed;
-    const QString prefix = trimmed.left(digit);
-    const QString rest = trimmed.mid(digit);
-    // A rest that is not all digits is kept as it stands.
-    static const QRegularExpression digits(QStringLiteral("^[0-9]+$"));
-    if (!digits.match(rest).hasMatch())
-        return trimmed;
-    return prefix + rest.rightJustified(20, QLatin1Char('0'));
+    return app::ReceiptText::ofRegistrationStored(rcptNo).text(app::ReceiptText::Form::Sortable);
 }
 
 QString clsCheck::getFullRcptNo(QString &tmpRcptNo)

@@ -248,6 +248,7 @@ TEST_F(PrintMatching, WindowChecksTheBatchAndCollectsIt)
     batch->setFocus();
     QTest::keyClick(batch, Qt::Key_Tab);
     EXPECT_EQ(m_messages.last().text, QStringLiteral("Please Insert The Date of Printing !!!"));
+    EXPECT_EQ(QApplication::focusWidget(), date);
 
     date->setDate(yesterday());
     batch->setFocus();

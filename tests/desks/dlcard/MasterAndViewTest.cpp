@@ -113,10 +113,13 @@ TEST_F(FeeMaster, SaveUpdateAndPickList)
     EXPECT_FALSE(code->isEnabled());
     EXPECT_EQ(save->text(), QStringLiteral("&Update"));
     amount->setText(QStringLiteral("75"));
+    save->setFocus();
     save->click();
     EXPECT_EQ(m_messages.last().text, QStringLiteral("The Record Has Been Updated"));
     EXPECT_EQ(save->text(), QStringLiteral("&Save"));
     EXPECT_TRUE(code->isEnabled());
+    // The code box, enabled again, takes the focus from Save.
+    EXPECT_EQ(QApplication::focusWidget(), code);
     EXPECT_EQ(scalar(QStringLiteral("SELECT fees_amt FROM pelorin.tpx_cardfeesmaster_pelorin"
                                     " WHERE slno = 1"))
                   .toInt(),

@@ -4,7 +4,8 @@
 #include "tests/desks/forms/FormsFixture.h"
 
 #include "desks/forms/FormsCancelGateway.h"
-#include "desks/forms/FormsCancelWindow.h"
+#include "desks/forms/frmIssueCancel.h"
+#include "desks/forms/frmSaleFormCancel.h"
 #include "desks/forms/FormsSaleGateway.h"
 #include "platform/db/Connection.h"
 #include "platform/db/Connections.h"

@@ -5,6 +5,7 @@
 
 #include "desks/forms/frmFormCd.h"
 #include "desks/forms/frmFormIssue.h"
+#include "desks/forms/frmReportDate.h"
 #include "desks/forms/frmSaleOfForms.h"
 
 #include <QLineEdit>
@@ -32,8 +33,9 @@ class EntryKeys : public FormsFixture, public ::testing::WithParamInterface<Ente
 {
 };
 
-// The master and the issue move on with Enter as Tab does, skipping the disabled issuer box
-// (the issue also from its buttons, which Enter never presses); Esc does nothing.
+// The master, the issue and the date-wise sales report move on with Enter as Tab does,
+// skipping the disabled issuer box (the issue and the report also from their buttons, which
+// Enter never presses); Esc does nothing.
 TEST_P(EntryKeys, EnterWalksTheTabOrderAndEscDoesNothing)
 {
     open(GetParam().make());
@@ -57,7 +59,9 @@ INSTANTIATE_TEST_SUITE_P(
                   {"txtFORM_NO", "txtFORM_DESC", "txtRATE", "cmdSave"}},
         EnterCase{"issue", [] { return new frmFormIssue; },
                   {"cmbFORM_NO", "txtISSUED_ON", "cmbISSUED_TO", "txtISSUE_NO", "cmdSave", "cmdCancel",
-                   "cmdExit"}}),
+                   "cmdExit"}},
+        EnterCase{"date_report", [] { return new app::ReportForm(frmReportDateDeclaration()); },
+                  {"txtFromDate", "txtToDate", "cmdGenerate", "cmdCancel", "txtFromDate"}}),
     [](const auto &info) { return std::string(info.param.name); });
 
 using FormsKeys = FormsFixture;

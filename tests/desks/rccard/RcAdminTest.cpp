@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: LicenseRef-QEB
+#include "app/ReceiptBookService.h"
 #include "desks/rccard/RcCardGenerationGateway.h"
 #include "tests/support/PreviewInspection.h"
 #include "desks/rccard/RcCardStatusGateway.h"
@@ -29,7 +30,7 @@ QString vehicle(int i)
 using BookMaster = RcDeskFixture;
 using Result = RcReceiptBookGateway::Result;
 
-TEST_F(BookMaster, AllotsWithTheNextSerialAndNumbersAsTyped)
+TEST_F(BookMaster, AllotsWithTheNextSerialAndNumbersAsValues)
 {
     RcReceiptBookGateway master(m_cnn);
     EXPECT_EQ(master.allot({"OLDUSER", "cb09", "0101", "0200", "0101"}, "ADMIN"),
@@ -38,13 +39,17 @@ TEST_F(BookMaster, AllotsWithTheNextSerialAndNumbersAsTyped)
     ASSERT_EQ(row.recordCount(), 1);
     EXPECT_EQ(row.integer("slno"), 5);
     EXPECT_EQ(row.text("book_no"), "cb09");
-    // Kept as typed, so the book's first receipt has the width of the others.
-    EXPECT_EQ(row.text("start_no"), "0101");
-    EXPECT_EQ(row.text("end_no"), "0200");
-    EXPECT_EQ(row.text("current_no"), "0101");
+    // Stored as numbers, without the leading zeros typed.
+    EXPECT_EQ(row.text("start_no"), "101");
+    EXPECT_EQ(row.text("end_no"), "200");
+    EXPECT_EQ(row.text("current_no"), "101");
     EXPECT_EQ(row.text("status"), "R");
     EXPECT_EQ(row.text("usr_id"), "ADMIN");
     EXPECT_EQ(row.date("issue_dt"), m_cnn.serverToday());
+    // Its receipts take the width of the stored end number.
+    const auto book = qeb::app::ReceiptBookService(m_cnn).runningBook("OLDUSER");
+    ASSERT_TRUE(book);
+    EXPECT_EQ(book->currentText().text(), "cb09101");
     const auto books = master.books();
     EXPECT_EQ(books.size(), 5);
     EXPECT_EQ(books.first().user, "ADMIN");
@@ -123,8 +128,8 @@ INSTANTIATE_TEST_SUITE_P(
         // CB02 0000-9999 over the running 0001-0500 would repeat its numbers.
         AllotCase{"encloses", {"OLDUSER", "CB02", "0000", "9999", "0000"}, Result::RangeIssued,
                   "Already Issued"},
-        // CB020 001-099 and CB0 20001-20999 would give CB020042, a receipt of CB02.
-        AllotCase{"longer_book_repeats_texts", {"OLDUSER", "CB020", "001", "099", "001"},
+        // CB020 100-499 and CB0 20001-20999 would give CB020142, a receipt of CB02.
+        AllotCase{"longer_book_repeats_texts", {"OLDUSER", "CB020", "100", "499", "100"},
                   Result::ReceiptTextsCollide,
                   "The Receipt Numbers Of This Book Could Repeat Those Of Another Book."},
         AllotCase{"shorter_book_repeats_texts", {"OLDUSER", "CB0", "20001", "20999", "20001"},

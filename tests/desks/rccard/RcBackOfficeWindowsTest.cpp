@@ -284,8 +284,10 @@ TEST_F(BackOfficeWindow, ReceiptMasterAllotsAndSurrenders)
     type("txtEndNo", "0200", Qt::Key_Tab);
     button("cmdSave")->click();
     EXPECT_EQ(m_messages.last().text, "Receipts Has Been Alloted.");
-    EXPECT_EQ(scalarText("SELECT start_no FROM tpx_carduserreceipt WHERE book_no = 'OB1'"),
-              "0101");
+    // Stored as its value, without the zero typed in front.
+    EXPECT_EQ(scalarText("SELECT start_no || '-' || end_no || '-' || current_no"
+                         " FROM tpx_carduserreceipt WHERE book_no = 'OB1'"),
+              "101-200-101");
 
     child<QRadioButton>("optSurReceipt")->click();
     EXPECT_EQ(list->topLevelItemCount(), 5);
@@ -434,6 +436,7 @@ TEST_F(BackOfficeWindow, FeeMasterRefusesToStoreANegativeFee)
     EXPECT_EQ(m_messages.last().text, "The Record Has Been Updated");
     EXPECT_EQ(scalarText("SELECT fees_amt || amt_word FROM tpx_cardfeesmaster WHERE slno = 7"),
               "0NIL");
+    EXPECT_EQ(focused(), child("txtCode"));
 }
 
 TEST_F(BackOfficeWindow, FeeListPicksARowFromTheKeyboard)
@@ -459,7 +462,7 @@ TEST_F(BackOfficeWindow, FeeListPicksARowFromTheKeyboard)
     EXPECT_EQ(button("cmdSave")->text(), "&Update");
 }
 
-TEST_F(BackOfficeWindow, DayReportPreviewsTheConsolidatedStatement)
+TEST_F(BackOfficeWindow, DayReportPreviewsTheConsolidatedStatementAndNothingWithoutATick)
 {
     std::vector<qeb::report::PreviewRequest> previews;
     qeb::report::Report::setPreviewRecorder(
@@ -470,7 +473,6 @@ TEST_F(BackOfficeWindow, DayReportPreviewsTheConsolidatedStatement)
     child<QCheckBox>("chkCon")->click();
     EXPECT_FALSE(child<QCheckBox>("chkDet")->isChecked());
     button("cmdGen")->click();
-    qeb::report::Report::setPreviewRecorder({});
     ASSERT_EQ(previews.size(), 1u);
     EXPECT_EQ(previews[0].mode, qeb::report::PreviewMode::ModalMaximized);
     EXPECT_EQ(previews[0].document.find("lbluser")->text, "CASHIER1");
@@ -478,6 +480,20 @@ TEST_F(BackOfficeWindow, DayReportPreviewsTheConsolidatedStatement)
     qeb::app::globals().strCurrentUser = "CLERK1";
     button("cmdGen")->click();
     EXPECT_EQ(m_messages.last().text, "Please Check Your User ID !!!");
+
+    // With neither report ticked, Generate checks the user, then shows and says nothing.
+    child<QCheckBox>("chkCon")->click();
+    ASSERT_FALSE(child<QCheckBox>("chkCon")->isChecked());
+    ASSERT_FALSE(child<QCheckBox>("chkDet")->isChecked());
+    m_messages.clear();
+    button("cmdGen")->click();
+    EXPECT_EQ(m_messages.last().text, "Please Check Your User ID !!!");
+    EXPECT_EQ(focused(), child("mskedrptdt"));
+    qeb::app::globals().strCurrentUser = "CASHIER1";
+    button("cmdGen")->click();
+    EXPECT_EQ(m_messages.count(), 1);
+    EXPECT_EQ(previews.size(), 1u);
+    qeb::report::Report::setPreviewRecorder({});
 
     QTest::keyClick(child<QCheckBox>("chkCon"), Qt::Key_Escape);
     EXPECT_TRUE(m_window->isVisible());

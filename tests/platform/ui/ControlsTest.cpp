@@ -91,6 +91,28 @@ TEST(Controls, DateBoxStartsBlankAndGroupsAreEnabledTogether)
     EXPECT_TRUE(box->isEnabled() && other->isEnabled());
 }
 
+TEST(Controls, AKeyOfOneControlRunsItsActionAndGoesNoFurther)
+{
+    QWidget window;
+    auto *code = new QLineEdit(&window);
+    auto *other = new QLineEdit(&window);
+    int lists = 0;
+    onKey(code, Qt::Key_F2, [&lists] { ++lists; });
+    onKey(code, Qt::Key_Backspace, {});
+    code->setText(QStringLiteral("12"));
+    QTest::keyClick(code, Qt::Key_F2);
+    EXPECT_EQ(lists, 1);
+    // An empty action swallows the key: Backspace deletes nothing.
+    QTest::keyClick(code, Qt::Key_End);
+    QTest::keyClick(code, Qt::Key_Backspace);
+    EXPECT_EQ(code->text(), QStringLiteral("12"));
+    // Other keys and other controls are left alone.
+    QTest::keyClicks(code, QStringLiteral("3"));
+    EXPECT_EQ(code->text(), QStringLiteral("123"));
+    QTest::keyClick(other, Qt::Key_F2);
+    EXPECT_EQ(lists, 1);
+}
+
 TEST(Controls, ReadOnlyStaysInTheTabOrderDisplayOnlyDoesNot)
 {
     Form window;
