@@ -66,6 +66,15 @@ ReportCheck oneOf(const QString &control, const QStringList &values, const QStri
     });
 }
 
+ReportCheck onlyWhen(std::function<bool(const ReportForm &)> applies, ReportCheck check)
+{
+    check.test = [applies = std::move(applies),
+                  test = std::move(check.test)](const ReportForm &form) {
+        return applies(form) ? test(form) : QString();
+    };
+    return check;
+}
+
 } // namespace reportChecks
 
 QString openCounterRefusal(db::Connection &connection, const QDate &from, const QDate &to,

@@ -27,6 +27,8 @@ ReportCheck inOrder(const QString &from, const QString &to, const QString &messa
 ReportCheck notAfterToday(const QString &control, const QString &message);
 /// The text of @p control is exactly one of @p values (letter case counts).
 ReportCheck oneOf(const QString &control, const QStringList &values, const QString &message);
+/// @p check, asked only while @p applies: the boxes of a mode not chosen are not read.
+ReportCheck onlyWhen(std::function<bool(const ReportForm &)> applies, ReportCheck check);
 
 } // namespace reportChecks
 

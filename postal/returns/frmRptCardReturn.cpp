@@ -30,10 +30,8 @@ ui::MaskedDateBox *dateBox(const app::ReportForm &form, const QString &name)
 /// @p check, asked only while the window reports by return days.
 app::ReportCheck byReturnDays(app::ReportCheck check)
 {
-    check.test = [test = std::move(check.test)](const app::ReportForm &form) {
-        return form.ticked(kByDate) ? test(form) : QString();
-    };
-    return check;
+    return app::reportChecks::onlyWhen(
+        [](const app::ReportForm &form) { return form.ticked(kByDate); }, std::move(check));
 }
 
 /// What the window says when it finds no return of a kind: the number's text while the number

@@ -33,16 +33,6 @@ app::ReportCheck refusal(std::function<bool(const app::ReportForm &)> refused,
     return c;
 }
 
-app::ReportCheck onlyWhen(std::function<bool(const app::ReportForm &)> applies,
-                          app::ReportCheck check)
-{
-    check.test = [applies = std::move(applies),
-                  test = std::move(check.test)](const app::ReportForm &form) {
-        return applies(form) ? test(form) : QString();
-    };
-    return check;
-}
-
 namespace {
 
 /// @p check, whose refused box takes the focus with its whole text selected, also in a

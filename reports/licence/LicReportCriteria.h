@@ -22,10 +22,6 @@ std::vector<app::ReportCriterion> periodBoxes(const QString &from, const QString
 app::ReportCheck refusal(std::function<bool(const app::ReportForm &)> refused,
                          const QString &text, const QString &focus = {});
 
-/// @p check, asked only while @p applies holds (it passes otherwise).
-app::ReportCheck onlyWhen(std::function<bool(const app::ReportForm &)> applies,
-                          app::ReportCheck check);
-
 // The windows that print a period typed in two boxes, kTypedFrom and kTypedTo.
 inline const QString kTypedFrom = QStringLiteral("mskFromdt");
 inline const QString kTypedTo = QStringLiteral("mskTodt");

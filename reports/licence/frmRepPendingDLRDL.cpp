@@ -2,6 +2,7 @@
 #include "reports/licence/frmRepPendingDLRDL.h"
 
 #include "app/LicenceSchema.h"
+#include "app/ReportChecks.h"
 #include "platform/db/Connection.h"
 #include "platform/db/Connections.h"
 #include "platform/ui/Controls.h"
@@ -58,8 +59,10 @@ app::ReportDeclaration frmRepPendingDLRDL::declaration()
     std::vector<app::ReportCheck> checks = {countKindChosen()};
     // The period is checked only for the applications received.
     for (app::ReportCheck &check : countPeriodChecks()) {
-        checks.push_back(onlyWhen(
-            [](const app::ReportForm &form) { return form.ticked(QStringLiteral("optAppReceive")); },
+        checks.push_back(app::reportChecks::onlyWhen(
+            [](const app::ReportForm &form) {
+                return form.ticked(QStringLiteral("optAppReceive"));
+            },
             std::move(check)));
     }
     app::ReportAction show = countShow(checks, [](app::ReportForm &form) {

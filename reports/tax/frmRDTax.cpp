@@ -24,21 +24,6 @@
 
 namespace qeb::taxreports {
 
-namespace {
-
-/// @p check, asked only while @p applies: the boxes of the other mode are not read.
-app::ReportCheck onlyWhen(std::function<bool(const app::ReportForm &)> applies,
-                          app::ReportCheck check)
-{
-    check.test = [applies = std::move(applies),
-                  test = std::move(check.test)](const app::ReportForm &form) {
-        return applies(form) ? test(form) : QString();
-    };
-    return check;
-}
-
-} // namespace
-
 frmRDTax::frmRDTax(QWidget *parent)
     : app::ReportForm(declaration(), parent)
 {
@@ -103,6 +88,7 @@ frmRDTax::frmRDTax(QWidget *parent)
 app::ReportDeclaration frmRDTax::declaration()
 {
     namespace checks = app::reportChecks;
+    using app::reportChecks::onlyWhen;
     const QString fromBox = QStringLiteral("mskFromDate");
     const QString toBox = QStringLiteral("mskToDate");
     const auto byDate = [](const app::ReportForm &form) {

@@ -217,6 +217,34 @@ TEST_F(ReportWindowTest, ChecksRunInOrderAndTheFirstRefusalStopsTheStep)
     EXPECT_EQ(steps, 1);
 }
 
+TEST_F(ReportWindowTest, ACheckOfOneModeIsAskedOnlyWhileThatModeIsChosen)
+{
+    bool byDates = false;
+    int steps = 0;
+    ReportAction print{QStringLiteral("cmdPrint"), QStringLiteral("Print")};
+    print.checks = {reportChecks::onlyWhen(
+        [&byDates](const ReportForm &) { return byDates; },
+        reportChecks::validDate(QStringLiteral("mskTo"), QStringLiteral("to?"))
+            .shownAs(ui::MessageKind::Critical, QStringLiteral("Dates")))};
+    print.step = [&](ReportForm &) -> std::optional<report::Report> {
+        ++steps;
+        return std::nullopt;
+    };
+    openDeclared(oneButton(print));
+
+    click("cmdPrint");
+    EXPECT_EQ(steps, 1);
+    EXPECT_EQ(m_messages.count(), 0);
+
+    byDates = true;
+    click("cmdPrint");
+    EXPECT_EQ(steps, 1);
+    ASSERT_EQ(m_messages.count(), 1);
+    EXPECT_EQ(m_messages.last(), (Message{ui::MessageKind::Critical, QStringLiteral("Dates"),
+                                          QStringLiteral("to?")}));
+    EXPECT_EQ(focused(), child("mskTo"));
+}
+
 TEST_F(ReportWindowTest, BeforeRunsAheadOfTheChecksAlsoWhenOneRefusesAndItsErrorStopsTheAction)
 {
     QStringList runs;
