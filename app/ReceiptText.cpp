@@ -146,6 +146,16 @@ QString ReceiptText::text(Form form) const
     return m_book + m_number;
 }
 
+QString ReceiptText::sortableInSql(const QString &column)
+{
+    const QString t = QStringLiteral("btrim(%1)").arg(column);
+    return QStringLiteral("(CASE WHEN %1 ~ '^[^0-9]*[0-9]+$' THEN substring(%1 FROM '^[^0-9]*')"
+                          " || lpad(substring(%1 FROM '[0-9]+$'),"
+                          " greatest(%2, length(substring(%1 FROM '[0-9]+$'))), '0')"
+                          " ELSE %1 END)")
+        .arg(t, QString::number(kSortableDigits));
+}
+
 QStringList ReceiptText::readBack(const QString &typed, Form kept)
 {
     const QString trimmed = typed.trimmed();

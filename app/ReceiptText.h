@@ -56,6 +56,11 @@ public:
     /// The text in @p form.
     QString text(Form form = Form::Stored) const;
 
+    /// The SQL expression that gives, of the stored registration receipt @p column (a column
+    /// or expression of the statement), what ofRegistrationStored(...).text(Form::Sortable)
+    /// gives: for a statement that forms the number of many rows at once.
+    static QString sortableInSql(const QString &column);
+
     /**
      * @brief The texts under which a receipt number typed, or read off a paper or a list, may
      * be kept in @p kept, the likeliest first.

@@ -80,5 +80,31 @@ INSTANTIATE_TEST_SUITE_P(
                    std::nullopt}),
     [](const auto &info) { return std::string(info.param.name); });
 
+class ReceiptTextInSql : public AppDbFixture
+{
+protected:
+    ReceiptTextInSql()
+        : AppDbFixture(false)
+    {
+    }
+};
+
+// A statement that forms the sortable number of many rows gives what the class gives of each.
+TEST_F(ReceiptTextInSql, SortableNumberIsTheClassOwn)
+{
+    for (const char *stored : {"AB123", " CB020042 ", "12", "NODIGITS", "AB12C",
+                               "X123456789012345678901", "A-7"}) {
+        SCOPED_TRACE(stored);
+        const QString text = QString::fromLatin1(stored);
+        db::Recordset rs = cnn().query(
+            QStringLiteral("SELECT %1 FROM (SELECT ?::varchar AS recp_no) AS src")
+                .arg(app::ReceiptText::sortableInSql(QStringLiteral("src.recp_no"))),
+            {text});
+        ASSERT_FALSE(rs.eof());
+        EXPECT_EQ(rs.value(0).toString(),
+                  app::ReceiptText::ofRegistrationStored(text).text(Form::Sortable));
+    }
+}
+
 } // namespace
 } // namespace qeb::test

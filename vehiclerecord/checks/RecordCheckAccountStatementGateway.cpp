@@ -5,9 +5,10 @@
 // purpose texts, the sortable receipt number, the instrument texts) are joins, so a month of
 // receipts costs a statement per pass and not a query per row.
 #include "vehiclerecord/checks/RecordCheckAccountStatementGateway.h"
-#include "app/DayText.h"
 
+#include "app/DayText.h"
 #include "app/Guarded.h"
+#include "app/ReceiptText.h"
 #include "app/RecordsetHelpers.h"
 #include "platform/db/Connection.h"
 #include "platform/db/Transaction.h"
@@ -29,17 +30,6 @@ QString threeDigits(const QString &expr)
 {
     return QStringLiteral("(CASE WHEN length(%1) >= 3 THEN %1 ELSE lpad(%1, 3, '0') END)")
         .arg(expr);
-}
-
-/// The sortable receipt number of clsCheck::fullRcptNo() in SQL.
-QString fullNumber(const QString &receipt)
-{
-    const QString t = QStringLiteral("btrim(%1)").arg(receipt);
-    return QStringLiteral("(CASE WHEN %1 ~ '^[^0-9]*[0-9]+$' THEN substring(%1 FROM '^[^0-9]*')"
-                          " || lpad(substring(%1 FROM '[0-9]+$'),"
-                          " greatest(20, length(substring(%1 FROM '[0-9]+$'))), '0')"
-                          " ELSE %1 END)")
-        .arg(t);
 }
 
 /// The purpose texts, as a table joined once (`pt.code`, `pt.t`): the code in three digits,
@@ -138,7 +128,7 @@ Pass feePass()
                    " left(nm.chasi_no, 34), src.fees, src.fine, 0, nm.o_name, src.pur_cd,"
                    " substr(coalesce(pt.t, ' '), 6), %1, NULL, %2, src.deal_cd FROM src%3%4%5")
                    .arg(classText(QStringLiteral("nm.vh_class"), false),
-                        fullNumber(QStringLiteral("src.recp_no")),
+                        app::ReceiptText::sortableInSql(QStringLiteral("src.recp_no")),
                         nameChain(QStringLiteral("src.a_reg_no"), QStringLiteral("nm")),
                         classJoin(QStringLiteral("nm.vh_class")),
                         purposeJoin(QStringLiteral("src.pur_cd")));
@@ -155,7 +145,7 @@ Pass fitnessPass()
                               " src.chasi_no, src.fees, src.fine, 0, src.appl_name, 0,"
                               " 'Fitness Fee', %1, NULL, %2, src.deal_cd FROM src%3")
                    .arg(classText(QStringLiteral("src.vh_class"), false),
-                        fullNumber(QStringLiteral("src.recp_no")),
+                        app::ReceiptText::sortableInSql(QStringLiteral("src.recp_no")),
                         classJoin(QStringLiteral("src.vh_class")));
     return p;
 }
@@ -182,7 +172,7 @@ Pass permitPass(bool applicant)
                    " 0, %1, round(src.fee_pur), (SELECT left(pa.pdesc, 70) FROM paction pa"
                    " WHERE pa.pur_cd = src.fee_pur LIMIT 1), %2, NULL, %3, src.dl_cd FROM src%4%5")
                    .arg(name, classText(QStringLiteral("src.vh_class"), true),
-                        fullNumber(QStringLiteral("src.recp_no")),
+                        app::ReceiptText::sortableInSql(QStringLiteral("src.recp_no")),
                         applicant ? QString()
                                   : nameChain(QStringLiteral("src.veh_no"), QStringLiteral("nm")),
                         classJoin(QStringLiteral("src.vh_class")));
@@ -242,7 +232,7 @@ Pass taxPass()
             " WHERE coalesce(src.draft_cash, '') <> 'C' AND coalesce(src.draft_cd, '') <> ''"
             " AND src.draft_cd LIKE '%,' || d.draft_cd::text || ',%') r ON true")
             .arg(name, period, classText(classCode, true),
-                 fullNumber(QStringLiteral("src.recp_no")),
+                 app::ReceiptText::sortableInSql(QStringLiteral("src.recp_no")),
                  nameChain(QStringLiteral("src.r_reg_no"), QStringLiteral("nm")), instrument,
                  classJoin(classCode), purposeJoin(QStringLiteral("src.pur_cd")));
     return p;
@@ -258,7 +248,7 @@ Pass cancelPass(const QString &table, const QString &cashier)
     p.select = QStringLiteral("SELECT coalesce(?, ''), ?, src.n::text, src.recp_no, NULL, NULL, NULL, NULL, 0,"
                               " 'Cancelled', NULL, NULL, NULL, 'Cancelled', %1, src.cashier"
                               " FROM src")
-                   .arg(fullNumber(QStringLiteral("src.recp_no")));
+                   .arg(app::ReceiptText::sortableInSql(QStringLiteral("src.recp_no")));
     return p;
 }
 
