@@ -12,6 +12,9 @@ here=$(cd "$(dirname "$0")" && pwd)
 root=$(cd "$here/.." && pwd)
 dir=$1; db=$2; demo=${3:-}
 eval "$("$here/pg.sh" env "$dir")"
+# The files create what another may have made already ("... already exists, skipping"):
+# such notices are no failure, and only warnings and errors are shown.
+export PGOPTIONS="${PGOPTIONS:+$PGOPTIONS }-c client_min_messages=warning"
 user=${QEB_DB_USER:-qeb}
 pass=${QEB_DB_PASSWORD:-qeb}
 dl_user=${QEB_DL_USER:-pelorin}

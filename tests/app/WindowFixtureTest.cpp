@@ -14,7 +14,10 @@
 #include "tests/support/PreviewInspection.h"
 #include "tests/support/WindowFixture.h"
 
+#include <QDir>
 #include <QPushButton>
+#include <QSettings>
+#include <QStandardPaths>
 
 #include <gtest/gtest-spi.h>
 #include <QVBoxLayout>
@@ -105,6 +108,19 @@ report::PlacedItem placed(const char *name, const char *text)
     item.name = QString::fromLatin1(name);
     item.text = QString::fromLatin1(text);
     return item;
+}
+
+// What the toolkit and the program keep for the user (the file dialogs' history, the
+// settings, the documents folder) lands in the run's own home, never the real one.
+TEST(TestRun, KeepsToAHomeOfItsOwn)
+{
+    const QString scratch = QDir::tempPath() + QLatin1Char('/');
+    EXPECT_TRUE(QDir::homePath().startsWith(scratch)) << QDir::homePath().toStdString();
+    const QSettings dialogs(QSettings::UserScope, QStringLiteral("QtProject"));
+    EXPECT_TRUE(dialogs.fileName().startsWith(QDir::homePath()))
+        << dialogs.fileName().toStdString();
+    EXPECT_TRUE(QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation)
+                    .startsWith(QDir::homePath()));
 }
 
 TEST(PreviewInspection, TotalsAreCheckedAgainstTheirPrintedLines)
