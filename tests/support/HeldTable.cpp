@@ -2,45 +2,31 @@
 #include "tests/support/HeldTable.h"
 
 #include "platform/db/Connection.h"
+#include "tests/support/Desks.h"
 #include "tests/support/TestDatabase.h"
 
 #include <gtest/gtest.h>
 
-#include <QThread>
-
 namespace qeb::test {
 
-std::vector<std::thread> startOnConnections(const TestDatabase &db, int count,
-                                            const std::function<void(db::Connection &, int)> &body)
-{
-    std::vector<std::thread> threads;
-    for (int i = 0; i < count; ++i) {
-        threads.emplace_back([&db, &body, i] {
-            try {
-                db::Connection cnn(QStringLiteral("at-once-%1").arg(i));
-                db.connect(cnn);
-                body(cnn, i);
-                cnn.close();
-            } catch (const std::exception &e) {
-                ADD_FAILURE() << "thread " << i << ": " << e.what();
-            }
-        });
-    }
-    return threads;
-}
-
 void whileTableHeld(const TestDatabase &db, const QString &table, int count,
-                    const std::function<void(db::Connection &, int)> &body, int holdMs)
+                    const std::function<void(db::Connection &, int)> &body)
 {
+    // Made before the holder, so that a failure ends the hold before the desks are waited for.
+    Desks desks(db);
     db::Connection holder(QStringLiteral("table-holder"));
     db.connect(holder);
     holder.begin();
     holder.exec(QStringLiteral("LOCK TABLE %1 IN SHARE ROW EXCLUSIVE MODE").arg(table));
-    std::vector<std::thread> threads = startOnConnections(db, count, body);
-    QThread::msleep(holdMs);
+    for (int i = 0; i < count; ++i)
+        desks.start(body);
+    // A body waits for the table or for a lock another body took before its check.
+    for (int i = 0; i < count; ++i) {
+        EXPECT_TRUE(desks.waitForLock(holder, i))
+            << "desk " << i << " did not wait for " << table.toStdString();
+    }
     holder.rollback();
-    for (std::thread &t : threads)
-        t.join();
+    desks.join();
     holder.close();
 }
 

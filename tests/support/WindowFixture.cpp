@@ -8,7 +8,7 @@
 #include "platform/print/PageOrientation.h"
 #include "platform/ui/Form.h"
 #include "platform/ui/WindowRegistry.h"
-#include "tests/support/HeldTable.h"
+#include "tests/support/Desks.h"
 #include "tests/support/PreviewInspection.h"
 #include "tests/support/WidgetHelpers.h"
 
@@ -19,8 +19,6 @@
 #include <QPushButton>
 #include <QTest>
 #include <QTimer>
-
-#include <thread>
 
 namespace qeb::test {
 
@@ -170,9 +168,10 @@ void WindowFixture::onNextModal(std::function<void(QWidget *)> step)
 
 void WindowFixture::atOnce(int count, const std::function<void(db::Connection &, int)> &body)
 {
-    std::vector<std::thread> threads = startOnConnections(m_db, count, body);
-    for (std::thread &t : threads)
-        t.join();
+    Desks desks(m_db);
+    for (int i = 0; i < count; ++i)
+        desks.start(body);
+    desks.join();
 }
 
 ui::Form *WindowFixture::showByName(const QString &name, const QString &caption)

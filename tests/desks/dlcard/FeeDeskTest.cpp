@@ -11,6 +11,7 @@
 #include "platform/db/Connections.h"
 #include "platform/db/DbError.h"
 #include "platform/db/KeyLock.h"
+#include "tests/support/Desks.h"
 
 #include <QApplication>
 #include <QClipboard>
@@ -23,11 +24,8 @@
 #include <QScrollBar>
 #include <QTableWidget>
 #include <QTest>
-#include <QThread>
 
 #include <atomic>
-#include <thread>
-#include <vector>
 
 namespace qeb::dlcard::test {
 namespace {
@@ -302,36 +300,29 @@ TEST_F(FeeDeskGateway, OneApplicationChargedFromTwoDesksAtOnceIsChargedOnce)
 // and needs the first application, which the first desk may not hold meanwhile.
 TEST_F(FeeDeskGateway, ApplicationsTypedInOppositeOrdersNeverDeadlock)
 {
-    db::Connection holder(QStringLiteral("holder"));
-    m_db.connect(holder);
-    holder.begin();
-    db::lockKey(holder, QStringLiteral("dlcard-application:5005"));
     std::atomic<int> stored{0};
     std::atomic<int> refused{0};
     const QStringList orders[] = {{QStringLiteral("5005"), QStringLiteral("5001")},
                                   {QStringLiteral("5001"), QStringLiteral("5005")}};
-    std::vector<std::thread> desks;
+    qeb::test::Desks desks(m_db);
+    db::Connection holder(QStringLiteral("holder"));
+    m_db.connect(holder);
+    holder.begin();
+    db::lockKey(holder, QStringLiteral("dlcard-application:5005"));
     for (int d = 0; d < 2; ++d) {
-        desks.emplace_back([&, d] {
-            try {
-                db::Connection cnn(QStringLiteral("desk%1").arg(d));
-                m_db.connect(cnn);
-                QVector<DlFeeDeskGateway::Application> applications;
-                for (const QString &appNo : orders[d])
-                    applications << application(appNo);
-                const auto receipt = DlFeeDeskGateway(cnn, QStringLiteral("pelorin"))
-                                         .generate({}, applications, 50,
-                                                   QStringLiteral("CASHIER1"));
-                (receipt.outcome == DlFeeDeskGateway::Outcome::Stored ? stored : refused) += 1;
-            } catch (const std::exception &e) {
-                ADD_FAILURE() << "desk " << d << ": " << e.what();
-            }
+        desks.start([&](db::Connection &cnn, int desk) {
+            QVector<DlFeeDeskGateway::Application> applications;
+            for (const QString &appNo : orders[desk])
+                applications << application(appNo);
+            const auto receipt = DlFeeDeskGateway(cnn, QStringLiteral("pelorin"))
+                                     .generate({}, applications, 50, QStringLiteral("CASHIER1"));
+            (receipt.outcome == DlFeeDeskGateway::Outcome::Stored ? stored : refused) += 1;
         });
-        QThread::msleep(300); // the first desk waits before the second starts
+        // The first desk waits before the second starts.
+        EXPECT_TRUE(desks.waitForLock(holder, d)) << "desk " << d << " did not wait";
     }
     holder.rollback();
-    for (std::thread &t : desks)
-        t.join();
+    desks.join();
     EXPECT_EQ(stored, 1);
     EXPECT_EQ(refused, 1);
     EXPECT_EQ(scalar(QStringLiteral("SELECT count(*) FROM pelorin.tpx_40")).toInt(), 2);

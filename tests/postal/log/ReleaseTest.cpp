@@ -3,13 +3,9 @@
 #include "platform/db/Connections.h"
 #include "postal/log/PostalReleaseGateway.h"
 #include "platform/db/Connection.h"
-#include "tests/support/HeldTable.h"
+#include "tests/support/HeldLock.h"
 #include "tests/support/TestDatabase.h"
 #include "tests/support/WindowFixture.h"
-
-#include <QThread>
-
-#include <functional>
 
 namespace qeb::postal::test::release {
 namespace {
@@ -101,29 +97,22 @@ TEST_F(Release, ALetterLoggedDuringTheReleaseIsNeverLostWithoutItsCopy)
 {
     db::Connection other(QStringLiteral("other-workstation"));
     m_db.connect(other);
-    other.begin();
-    // The release waits for its write of the log while the other workstation holds it.
-    other.exec(QStringLiteral("LOCK TABLE tpx_postal_letter IN SHARE ROW EXCLUSIVE MODE"));
-    const std::function<void(db::Connection &, int)> body = [](db::Connection &cnn, int) {
-        PostalReleaseGateway(cnn, qeb::test::TestDatabase::dlSchema())
-            .release(Kind::Rc, QStringLiteral("PL000001"));
-    };
-    std::vector<std::thread> release = qeb::test::startOnConnections(m_db, 1, body);
-    // Until the release waits for the log.
-    for (int tries = 0; tries < 200; ++tries) {
-        if (other.scalar(QStringLiteral("SELECT count(*) FROM pg_stat_activity"
-                                        " WHERE datname = current_database()"
-                                        " AND wait_event_type = 'Lock'"))
-                .toLongLong()
-            > 0)
-            break;
-        QThread::msleep(50);
-    }
-    other.exec(QStringLiteral("INSERT INTO tpx_postal_letter (slno, type, memo_no, print_date,"
-                              " flag) VALUES ('RC/26/5', 'RC', 'PL000001', current_date, 'N')"));
-    other.commit();
-    for (std::thread &t : release)
-        t.join();
+    // The release waits for its write of the log while the other workstation holds it, and
+    // the other workstation logs a letter of the memo meanwhile.
+    qeb::test::whileHeld<PostalReleaseGateway::Outcome>(
+        m_db, other,
+        [](db::Connection &cnn) {
+            cnn.exec(QStringLiteral("LOCK TABLE tpx_postal_letter IN SHARE ROW EXCLUSIVE MODE"));
+        },
+        [](db::Connection &cnn) {
+            cnn.exec(QStringLiteral("INSERT INTO tpx_postal_letter (slno, type, memo_no,"
+                                    " print_date, flag) VALUES ('RC/26/5', 'RC', 'PL000001',"
+                                    " current_date, 'N')"));
+        },
+        [](db::Connection &cnn) {
+            return PostalReleaseGateway(cnn, qeb::test::TestDatabase::dlSchema())
+                .release(Kind::Rc, QStringLiteral("PL000001"));
+        });
     other.close();
     const qint64 logged = count("SELECT count(*) FROM tpx_postal_letter WHERE memo_no = 'PL000001'");
     const qint64 copied =
