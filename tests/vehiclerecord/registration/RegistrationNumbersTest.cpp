@@ -190,6 +190,35 @@ TEST_F(RegistrationNumbers, BlockedAndChoiceNumbers)
     EXPECT_TRUE(booking(QStringLiteral("NX18  0780")).isEmpty());
 }
 
+// The list of tables a number move carries is pinned by the schema, not restated: every table
+// with a column that holds a registration number either moves with the vehicle or is one
+// that keeps the number it was written under (history, cancellations, the desks' own rows).
+TEST_F(RegistrationNumbers, EveryTableKeyedByTheNumberMovesOrKeepsItOnPurpose)
+{
+    const QStringList kept{
+        "account_cancel", "add_hist", "ard_taxpaid", "block_veh", "challan", "dup_certificate",
+        "fancy_register", "fitness_fee_cancel", "goods_pmtfee", "hsrp_upload", "noc",
+        "owner_noc", "pmt_print", "pmtfee_cancel", "rc_cancel", "rc_print", "rc_surr",
+        "rc_surr_hist", "rd_tax_cancel", "rd_taxpaid", "re_assign", "rec_req_owner",
+        "retrofitting_dtl", "smart_card_update", "tax_balance", "tax_owner", "tax_welfare",
+        "temp_owner_fee", "tpx_cardowner", "tpx_cardprint", "tpx_cumm_print", "tpx_enfocancel",
+        "tpx_enforcement_receipt_cancel", "tpx_enforcement_trans", "tpx_rc_delivery",
+        "tpx_sale_intimation", "tpx_tax_refund", "veh_alter_hist", "veh_black_list",
+        "veh_cmpnd_fee", "veh_conv", "verify_ca", "vt_owner_hsrp"};
+    QStringList moved;
+    for (const auto &[table, column] : numberedTables())
+        moved << QStringLiteral("%1.%2").arg(QLatin1String(table), QLatin1String(column));
+    QStringList numbered = rows(QStringLiteral(
+        "SELECT table_name || '.' || column_name FROM information_schema.columns"
+        " WHERE table_schema = 'public' AND column_name IN ('regn_no', 'a_reg_no', 'h_reg_no',"
+        " 'f_reg_no', 'r_reg_no', 'new_regn_no', 'veh_no') ORDER BY 1"));
+    numbered.removeIf([&kept](const QString &entry) {
+        return kept.contains(entry.section(QLatin1Char('.'), 0, 0));
+    });
+    moved.sort();
+    EXPECT_EQ(moved, numbered);
+}
+
 TEST_F(RegistrationNumbers, ReassignmentMovesTheVehicleEverywhere)
 {
     // One row of the vehicle DR18A 0007 in each table that follows it, and in two that keep the
