@@ -122,8 +122,11 @@ void frmOwner::search()
 void frmOwner::showChange()
 {
     const QVariant data = m_changes.value(QStringLiteral("changed_data"));
-    if (data.isNull())
+    // A change without text shows none: the box never credits it with another change's text.
+    if (data.isNull()) {
+        m_txtOwnerAdmin->clear();
         return;
+    }
     QString text = changeText(m_changes.text(QStringLiteral("changedby")),
                               m_changes.value(QStringLiteral("change_on")), data.toString());
     m_txtOwnerAdmin->clear();

@@ -154,8 +154,8 @@ void PostalBatchWindow::choosePages(bool pages)
 
 void PostalBatchWindow::generate()
 {
-    // The order is checked only when both boxes are filled, before anything is emptied.
-    if (!m_from->isEmpty() && !m_to->isEmpty()
+    // The order is checked only when both boxes hold dates, before anything is emptied.
+    if (m_from->date().isValid() && m_to->date().isValid()
         && !ui::requireDateOrder(m_from->date(), m_to->date(), m_from,
                                  QStringLiteral("To date can not be less than from date.")))
         return;

@@ -248,11 +248,21 @@ TEST_F(ComparisonWindows, NewDataShowsTheChangeTextsLatestFirst)
     EXPECT_EQ(owner(kName), QString());
     EXPECT_TRUE(next->isEnabled());
 
-    // A history row without change text leaves the box as it was.
+    // A history row without change text shows none, also when stepped onto from another.
     pickNumber(dv("DV01A", 7));
     click("cmdSearch");
     EXPECT_EQ(text->toPlainText(), QString());
     EXPECT_FALSE(prev->isEnabled());
+    cnn().exec(QStringLiteral("UPDATE owner_admin SET changed_data = NULL WHERE regn_no = ?"
+                              " AND changed_data LIKE '%SWIFT DZIRE%'"),
+               {dv("DV01", 1)});
+    pickNumber(dv("DV01", 1));
+    click("cmdSearch");
+    EXPECT_TRUE(text->toPlainText().endsWith(QStringLiteral("CITY: ]")));
+    click("cmdPrev");
+    EXPECT_EQ(text->toPlainText(), QString());
+    click("cmdPrev");
+    EXPECT_TRUE(text->toPlainText().endsWith(QStringLiteral("CITY: JORHAT]\nPINCODE: 785001]")));
     pickNumber(dv("DV01AB", 1));
     click("cmdSearch");
     expectMessage(QStringLiteral("No data available for this Regn.No at 'OwnerAdmin' Table."), kApp);

@@ -9,9 +9,10 @@
 namespace qeb::vehiclerecord {
 
 /**
- * @brief What a gateway of the registration record class stands on: the connection it runs
- * its statements on, and read(), the reads that hand a recordset back to the class's callers
- * (a failing read gives a closed recordset whose first use reports why).
+ * @brief What the gateways of the registration record class and of the road-tax engine stand
+ * on (a base holding no SQL of its own): the connection they run their statements on, and
+ * read(), the reads that hand a recordset back to their callers (a failing read gives a closed
+ * recordset whose first use reports why).
  */
 class SqlGateway
 {

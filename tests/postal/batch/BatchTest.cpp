@@ -172,6 +172,11 @@ TEST_F(Batch, WindowRefusesWhatItCannotListOrPrint)
     child<ui::MaskedDateBox>("mskedrptdtto")->setDate(m_today.addDays(-1));
     child<QPushButton>("Generate")->click();
     EXPECT_EQ(messageTexts().value(1), QStringLiteral("To date can not be less than from date."));
+    // A box that holds no date is no order to check: the dates are refused as such.
+    child<ui::MaskedDateBox>("mskedrptdtto")->setText(QStringLiteral("31/02/2024"));
+    child<QPushButton>("Generate")->click();
+    EXPECT_EQ(messageTexts().value(2), QStringLiteral("Please Check The Date !!!"));
+    child<ui::MaskedDateBox>("mskedrptdtto")->setDate(m_today.addDays(-1));
 
     list();
     EXPECT_EQ(child("tbRec")->text(), QStringLiteral("3"));
