@@ -14,10 +14,6 @@ QString UserAdminOutcome::message(Refusal refusal)
     case Refusal::DbError: return QStringLiteral("DB Error");
     case Refusal::Failed: return {};
     case Refusal::NotSupported: return QStringLiteral("This database type is not supported.");
-    case Refusal::PasswordCharacters:
-        return QStringLiteral("The password may hold only letters, digits and signs of the "
-                              "Western European character set (Latin-1). Choose another "
-                              "password.");
     }
     return {};
 }

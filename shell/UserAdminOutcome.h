@@ -24,8 +24,6 @@ struct UserAdminOutcome
         DbError,         ///< the old rights table could not be read or written
         Failed,          ///< a statement or the commit failed; the reason says why
         NotSupported,    ///< the other server type, which this program does not serve
-        /// The password holds a character the password digest cannot tell apart from "?".
-        PasswordCharacters,
     };
 
     Refusal refusal = Refusal::None;

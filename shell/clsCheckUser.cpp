@@ -11,8 +11,6 @@
 #include <QCryptographicHash>
 #include <QDate>
 
-#include <algorithm>
-
 namespace qeb::shell {
 
 using CheckUserRefusal = UserAdminOutcome::Refusal;
@@ -34,12 +32,6 @@ QString clsCheckUser::MD5String(const QString &p)
         QCryptographicHash::hash(p.toLatin1(), QCryptographicHash::Md5).toHex());
 }
 
-bool clsCheckUser::passwordFitsDigest(const QString &password)
-{
-    return std::all_of(password.cbegin(), password.cend(),
-                       [](QChar c) { return c.unicode() <= 0xff; });
-}
-
 db::Recordset clsCheckUser::getAllAppUsers(const QString &strUserID, const QString &strPassword)
 {
     return ShellLogonGateway(m_main).permissionRows(strUserID, strPassword);
@@ -53,8 +45,6 @@ db::Recordset clsCheckUser::checkUser(const QString &strUserName, const QString 
 UserAdminOutcome clsCheckUser::changePassword(const QString &strUserName,
                                               const QString &strNewPassword)
 {
-    if (!passwordFitsDigest(strNewPassword))
-        return UserAdminOutcome::refused(CheckUserRefusal::PasswordCharacters);
     return ShellUserGateway(m_main).changePassword(strUserName, strNewPassword);
 }
 
@@ -166,8 +156,6 @@ UserAdminOutcome clsCheckUser::addAppUser(const QString &strUserName, const QStr
                                           const QString &strLoggedIn, bool blnApprove,
                                           const QString &strComments, bool blnNewUsr)
 {
-    if (!passwordFitsDigest(strPassword))
-        return UserAdminOutcome::refused(CheckUserRefusal::PasswordCharacters);
     // An empty text holds no permission, not one empty one.
     const QStringList pieces =
         strPermissions.isEmpty() ? QStringList() : strPermissions.split(QLatin1Char('#'));

@@ -81,8 +81,7 @@ public:
 
     // Application users.
     /// @p strPermissions: menus joined by "#", of which the first @p intNoOfPermissions are
-    /// granted (more than there are: Failed, nothing written). A password that
-    /// passwordFitsDigest() does not take is refused (PasswordCharacters), nothing written.
+    /// granted (more than there are: Failed, nothing written).
     UserAdminOutcome addAppUser(const QString &strUserName, const QString &strPassword,
                                 const QString &strPermissions, int intNoOfPermissions,
                                 const QString &strLoggedIn, bool blnApprove,
@@ -100,17 +99,11 @@ public:
     UserAdminOutcome deleteDbUser(const QString &strUserName, const QString &strAdminName,
                                   const QString &strAdminPassword, const QString &strCnnStr);
     db::Recordset getTableSpaceNames();
-    /// Stores @p strNewPassword as passed; refuses one that passwordFitsDigest() does not
-    /// take (PasswordCharacters), storing nothing.
     UserAdminOutcome changePassword(const QString &strUserName, const QString &strNewPassword);
     db::Recordset getAllRoles();
     db::Recordset getMenus(int intRoleID = 0);
-    /// The 32 hexadecimal digits of the MD5 digest of the text's single-byte form (Latin-1;
-    /// any other character counts as "?", as stored users' digests were made).
+    /// The 32 hexadecimal digits of the MD5 digest of the text's single-byte form.
     static QString MD5String(const QString &p);
-    /// Whether every character of @p password has a single-byte form of its own, so that
-    /// MD5String() tells it from every other password.
-    static bool passwordFitsDigest(const QString &password);
     /// @p strCloseDt is stored only when it reads as a date.
     UserAdminOutcome UpdateCashClose(const QString &strUserID, const QString &strCloseDt,
                                      const QString &strCashClose, const QString &strReason = {},

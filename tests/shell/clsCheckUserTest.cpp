@@ -198,51 +198,6 @@ TEST_F(CheckUser, ChangePasswordStoresTheValueAsPassed)
               QStringLiteral("it's"));
 }
 
-// The digest is made of the password's single-byte form, where every other character is "?":
-// stored users rely on that, so a new password may hold only characters that form keeps.
-TEST_F(CheckUser, APasswordTheDigestCannotTellFromAnotherIsRefused)
-{
-    const QString cyrillic = QStringLiteral("\u043f\u0430\u0440\u043e\u043b\u044c");
-    EXPECT_EQ(clsCheckUser::MD5String(cyrillic), clsCheckUser::MD5String(QStringLiteral("??????")));
-    const struct
-    {
-        QString password;
-        bool fits;
-    } cases[] = {
-        {QStringLiteral("it's"), true},
-        {QStringLiteral("Gr\u00fc\u00dfe \u00a3\u00ff"), true}, // the last of the single bytes
-        {cyrillic, false},
-        {QStringLiteral("pass\u20ac"), false}, // the euro sign has no Latin-1 byte
-        {QStringLiteral("ok\U0001F600"), false},
-    };
-    const QString stored = QStringLiteral("select password from users where user_id='CLERK1'");
-    const QString before = scalar(stored);
-    for (const auto &c : cases) {
-        SCOPED_TRACE(c.password.toStdString());
-        EXPECT_EQ(clsCheckUser::passwordFitsDigest(c.password), c.fits);
-        if (c.fits)
-            continue;
-        const UserAdminOutcome changed = users.changePassword(QStringLiteral("CLERK1"), c.password);
-        EXPECT_TRUE(refusedAs(changed, Refusal::PasswordCharacters));
-        EXPECT_EQ(changed.text(),
-                  QStringLiteral("The password may hold only letters, digits and signs of the "
-                                 "Western European character set (Latin-1). Choose another "
-                                 "password."));
-        EXPECT_EQ(scalar(stored), before);
-        for (const bool newUser : {true, false}) {
-            const QString user = newUser ? QStringLiteral("NEW2") : QStringLiteral("CLERK1");
-            EXPECT_TRUE(refusedAs(users.addAppUser(user, c.password, QStringLiteral("FITNESS"), 1,
-                                                   QStringLiteral("ADMIN"), true, {}, newUser),
-                                  Refusal::PasswordCharacters));
-        }
-        EXPECT_EQ(scalar(QStringLiteral("select count(*) from users where user_id='NEW2'")),
-                  QStringLiteral("0"));
-        EXPECT_EQ(scalar(stored), before);
-    }
-    EXPECT_TRUE(doneOutcome(users.changePassword(QStringLiteral("CLERK1"), cases[1].password)));
-    EXPECT_EQ(scalar(stored), cases[1].password);
-}
-
 TEST_F(CheckUser, AddAppUserWritesUserAndPermissionsOrNothing)
 {
     EXPECT_TRUE(doneOutcome(users.addAppUser(QStringLiteral("NEW1"), QStringLiteral("d"),
