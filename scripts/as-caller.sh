@@ -23,7 +23,8 @@ if [[ -f $pgdir/data/PG_VERSION ]]; then
         runuser -u "$owner" -- "$pgbin/pg_ctl" -D "$pgdir/data" -m fast -w stop \
             >/dev/null 2>&1 || true
         sock=$(cat "$pgdir/socket-dir" 2>/dev/null || true)
-        if [[ $sock == /tmp/qeb-pg.* && -d $sock ]]; then
+        # Only the server's own socket folder, named as the server names it.
+        if [[ $sock =~ ^/tmp/qeb-pg\.[A-Za-z0-9]+$ && -d $sock && ! -L $sock ]]; then
             find "$sock" -xdev ! -user "$user" -exec chown -h "$user:$group" {} +
         fi
     fi
@@ -36,7 +37,10 @@ for folder in "$checkout/var" "$checkout/build"; do
     fi
 done
 
-if [[ -n ${XAUTHORITY:-} && -r $XAUTHORITY ]] \
+# Only the key xvfb-run made for this run (root's, in a folder of its own), never another file
+# the variable could name.
+if [[ -n ${XAUTHORITY:-} && $XAUTHORITY =~ ^/tmp/xvfb-run\.[A-Za-z0-9]+/Xauthority$ \
+      && -f $XAUTHORITY && ! -L $XAUTHORITY && $(stat -c %u "$XAUTHORITY") == 0 ]] \
     && ! runuser -u "$user" -- test -r "$XAUTHORITY"; then
     copy=$(runuser -u "$user" -- mktemp)
     # Root reads, the user writes: root never writes where the user could point it.

@@ -16,7 +16,8 @@ QString privilegedLogInMessage()
 {
     return QStringLiteral("This program works only with its own database log-in. The log-in "
                           "in the settings may do more (the server's superuser, or a role that "
-                          "may create roles or bypass row security), so the connection was "
+                          "may create roles, bypass row security, run programs or reach files "
+                          "on the server or write every table), so the connection was "
                           "closed before anything ran.\nAsk the administrator for the "
                           "program's log-in and enter it in the settings.");
 }

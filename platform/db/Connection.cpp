@@ -193,17 +193,31 @@ public:
     /// operator, so nothing another log-in could create takes part in it.
     bool isOrdinary()
     {
-        const Result r(PQexec(m_pg, "SELECT pg_catalog.bool_or(r.rolsuper OR r.rolcreaterole OR "
-                                    "r.rolbypassrls) FROM pg_catalog.pg_roles r "
-                                    "WHERE pg_catalog.pg_has_role(r.oid, 'MEMBER')"));
+        // The server's own roles that run programs, reach its files or write every table count
+        // as stronger too; each is asked by a function, so no operator takes part.
+        const Result r(PQexec(m_pg,
+                              "SELECT pg_catalog.bool_or(r.rolsuper OR r.rolcreaterole OR "
+                              "r.rolbypassrls) "
+                              "OR pg_catalog.pg_has_role('pg_execute_server_program'::"
+                              "pg_catalog.name, 'MEMBER') "
+                              "OR pg_catalog.pg_has_role('pg_read_server_files'::"
+                              "pg_catalog.name, 'MEMBER') "
+                              "OR pg_catalog.pg_has_role('pg_write_server_files'::"
+                              "pg_catalog.name, 'MEMBER') "
+                              "OR pg_catalog.pg_has_role('pg_write_all_data'::"
+                              "pg_catalog.name, 'MEMBER') "
+                              "FROM pg_catalog.pg_roles r "
+                              "WHERE pg_catalog.pg_has_role(r.oid, 'MEMBER')"));
         if (statusOf(r) != PGRES_TUPLES_OK || PQntuples(r.get()) != 1) {
             m_refusal = QStringLiteral("The rights of the log-in could not be read: ")
                         + (r ? serverErrorText(r.get()) : connectionErrorText());
         } else if (qstrcmp(PQgetvalue(r.get(), 0, 0), "f") != 0) {
             m_privileged = true;
             m_refusal = QStringLiteral("The log-in \"%1\" may do more than the program's own: "
-                                       "it is the server's superuser, may create roles or "
-                                       "bypasses row security, or is a member of such a role.")
+                                       "it is the server's superuser, may create roles, "
+                                       "bypasses row security, may run programs or reach files "
+                                       "on the server or write every table, or is a member of "
+                                       "such a role.")
                             .arg(QString::fromUtf8(PQuser(m_pg)));
         } else {
             return true;

@@ -32,7 +32,8 @@ enum class OpenStatus {
 enum class LogIn {
     Any, ///< whatever the role may do (the role administration's typed log-in, tests' set-up)
     /// Not the server's superuser, nor a role that may create roles or bypasses row security,
-    /// nor a member of such a role (it could become that role). Checked as the connection
+    /// nor a member of such a role (it could become that role), nor a member of the server's
+    /// roles that run programs or reach files on the server or write every table. Checked as the connection
     /// opens, and opens again, before anything else runs on it: whatever another log-in has
     /// planted where this one looks names up (an operator, a trigger) would run with those
     /// rights.

@@ -5,6 +5,7 @@
 
 #include <QDialog>
 #include <QGuiApplication>
+#include <QResizeEvent>
 #include <QScreen>
 
 #include <algorithm>
@@ -57,9 +58,9 @@ void keepOnScreen(QWidget *window, const QPoint &topLeft)
 
 /**
  * @brief Keeps every window the registry shows on its screen, whatever its size: when it
- * shows (where its menu item placed it, else where it stands), and again whenever it grows
- * while it is shown (a window that sizes itself as it opens, the window manager's frame
- * known once it is activated).
+ * shows (where its menu item placed it, else where it stands), again when it grows while it
+ * is shown (a window that sizes itself as it opens), and once at its first activation (the
+ * window manager's frame known). A window the operator moves is left where it is put.
  */
 class ScreenKeeper : public QObject
 {
@@ -81,10 +82,20 @@ protected:
             keepOnScreen(window, m_topLeft.value_or(window->frameGeometry().topLeft()));
             m_topLeft.reset();
             break;
-        case QEvent::Resize:
+        case QEvent::Resize: {
+            // Only growing can carry it past an edge; a window the operator moved stays put.
+            const auto *resize = static_cast<QResizeEvent *>(event);
+            if (resize->size().width() > resize->oldSize().width()
+                || resize->size().height() > resize->oldSize().height())
+                keepInPlace(window);
+            break;
+        }
         case QEvent::WindowActivate:
-            if (window->isVisible() && !window->isMaximized() && !window->isFullScreen())
-                keepOnScreen(window, window->frameGeometry().topLeft());
+            // The window manager's frame is known from the first activation on.
+            if (!m_activated) {
+                m_activated = true;
+                keepInPlace(window);
+            }
             break;
         default:
             break;
@@ -93,8 +104,15 @@ protected:
     }
 
 private:
+    static void keepInPlace(QWidget *window)
+    {
+        if (window->isVisible() && !window->isMaximized() && !window->isFullScreen())
+            keepOnScreen(window, window->frameGeometry().topLeft());
+    }
+
     /// Where the menu item placed the window, until it shows there.
     std::optional<QPoint> m_topLeft;
+    bool m_activated = false;
 };
 
 ScreenKeeper *keeperOf(QWidget *window)

@@ -35,7 +35,10 @@ TEST(AsCaller, RunsTheCommandAsTheCallerWithTheCheckoutsFilesHandedBack)
     QFile made(root + QStringLiteral("/build/app/made-by-root.o"));
     ASSERT_TRUE(made.open(QIODevice::WriteOnly));
     made.close();
-    QFile key(root + QStringLiteral("/Xauthority"));
+    // xvfb-run's key, in the folder of its own that xvfb-run makes.
+    QTemporaryDir xvfb(QStringLiteral("/tmp/xvfb-run.XXXXXX"));
+    ASSERT_TRUE(xvfb.isValid());
+    QFile key(xvfb.filePath(QStringLiteral("Xauthority")));
     ASSERT_TRUE(key.open(QIODevice::WriteOnly));
     key.write("display-key");
     key.close();
@@ -66,6 +69,41 @@ TEST(AsCaller, RunsTheCommandAsTheCallerWithTheCheckoutsFilesHandedBack)
     }
     // Root's own key file is left to root.
     EXPECT_EQ(QFileInfo(key.fileName()).ownerId(), 0u);
+}
+
+// Root hands over only xvfb-run's key: a file of root's that the variable names elsewhere
+// stays unread by the caller.
+TEST(AsCaller, HandsOverNoOtherFileTheKeyVariableNames)
+{
+    if (::geteuid() != 0)
+        GTEST_SKIP() << "needs root, as under sudo";
+    const passwd *caller = ::getpwnam("nobody");
+    if (!caller)
+        GTEST_SKIP() << "no unprivileged account \"nobody\" here";
+    QTemporaryDir checkout;
+    ASSERT_TRUE(checkout.isValid());
+    const QString root = checkout.path();
+    QFile secret(root + QStringLiteral("/Xauthority"));
+    ASSERT_TRUE(secret.open(QIODevice::WriteOnly));
+    secret.write("root's secret");
+    secret.close();
+    QFile::setPermissions(secret.fileName(), QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+    ASSERT_EQ(::chown(QFile::encodeName(root).constData(), caller->pw_uid, caller->pw_gid), 0);
+    QFile::setPermissions(root, QFileDevice::ReadOwner | QFileDevice::WriteOwner
+                                    | QFileDevice::ExeOwner | QFileDevice::ReadOther
+                                    | QFileDevice::ExeOther);
+
+    QProcess process;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert(QStringLiteral("XAUTHORITY"), secret.fileName());
+    process.setProcessEnvironment(env);
+    process.start(buildPath(QStringLiteral("source")) + QStringLiteral("/scripts/as-caller.sh"),
+                  {QStringLiteral("nobody"), root, QStringLiteral("sh"), QStringLiteral("-c"),
+                   QStringLiteral("echo \"$XAUTHORITY\"; cat \"$XAUTHORITY\" 2>/dev/null "
+                                  "|| echo unread")});
+    ASSERT_TRUE(process.waitForFinished(60000));
+    EXPECT_EQ(QString::fromUtf8(process.readAllStandardOutput()).split(QLatin1Char('\n')),
+              (QStringList{secret.fileName(), QStringLiteral("unread"), QString()}));
 }
 
 // A checkout the caller cannot write to is not his: the script says so and runs nothing.

@@ -84,6 +84,14 @@ TEST_F(LogIns, AnOrdinaryConnectionRefusesEveryLogInThatMayDoMore)
          password, false},
         {"a member of a role that may create roles, without its rights",
          makeRole({}, password, creator), password, false},
+        {"a role that may run programs on the server",
+         makeRole({}, password, QStringLiteral("pg_execute_server_program")), password, false},
+        {"a role that may read the server's files",
+         makeRole({}, password, QStringLiteral("pg_read_server_files")), password, false},
+        {"a role that may write the server's files",
+         makeRole({}, password, QStringLiteral("pg_write_server_files")), password, false},
+        {"a role that may write every table",
+         makeRole({}, password, QStringLiteral("pg_write_all_data")), password, false},
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(c.what);
@@ -99,8 +107,9 @@ TEST_F(LogIns, AnOrdinaryConnectionRefusesEveryLogInThatMayDoMore)
         EXPECT_FALSE(cnn.isOpen());
         EXPECT_EQ(cnn.openError(),
                   QStringLiteral("The log-in \"%1\" may do more than the program's own: it is the "
-                                 "server's superuser, may create roles or bypasses row "
-                                 "security, or is a member of such a role.")
+                                 "server's superuser, may create roles, bypasses row security, "
+                                 "may run programs or reach files on the server or write every "
+                                 "table, or is a member of such a role.")
                       .arg(c.user));
         // Any log-in is kept where the caller asks for no check.
         Connection any(QStringLiteral("login_any"));
@@ -123,8 +132,10 @@ TEST_F(LogIns, AnOrdinaryConnectionOpenedAgainIsCheckedAgain)
     m_db.adminExec(QStringLiteral("SELECT pg_terminate_backend(%1, 5000)").arg(pid));
     const QString error = nextStatementError(cnn);
     EXPECT_TRUE(error.endsWith(QStringLiteral("may do more than the program's own: it is the "
-                                              "server's superuser, may create roles or bypasses "
-                                              "row security, or is a member of such a role.")))
+                                              "server's superuser, may create roles, bypasses "
+                                              "row security, may run programs or reach files on "
+                                              "the server or write every table, or is a member "
+                                              "of such a role.")))
         << error.toStdString();
 }
 

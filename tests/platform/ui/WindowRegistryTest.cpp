@@ -263,6 +263,32 @@ TEST_F(WindowRegistryTest, EveryWindowIsKeptWithinTheAreaInSizeAndPlace)
     }
 }
 
+// A window the operator moves partly past an edge stays where it is put, also when it is
+// activated again or made smaller; only growing brings it back inside.
+TEST_F(WindowRegistryTest, AWindowTheOperatorMovesStaysWhereItIsPut)
+{
+    const QRect area = QGuiApplication::primaryScreen()->availableGeometry();
+    registry.add(QStringLiteral("frmGrowing"), [] { return new GrowingWindow(QSize(200, 100)); });
+    QWidget *window = registry.showModeless(QStringLiteral("frmGrowing"));
+    ASSERT_NE(window, nullptr);
+    QApplication::processEvents();
+    QEvent activate(QEvent::WindowActivate);
+    QApplication::sendEvent(window, &activate);
+
+    const QPoint moved(area.right() - 50, area.top() + 20);
+    window->move(moved);
+    QApplication::sendEvent(window, &activate);
+    window->resize(180, 90);
+    QApplication::processEvents();
+    EXPECT_EQ(window->frameGeometry().topLeft(), moved);
+
+    window->resize(260, 120);
+    QApplication::processEvents();
+    EXPECT_TRUE(area.contains(window->frameGeometry()));
+    window->close();
+    flushDeletes();
+}
+
 TEST_F(WindowRegistryTest, PrepareRunsBeforeShowingAndAgainWhenBroughtForward)
 {
     QStringList seen;
