@@ -15,7 +15,6 @@ const QString kDayStatementDirect = QStringLiteral("chkDet");
 void withDeskReportExit(app::ReportDeclaration &d)
 {
     d.exitCaption = QStringLiteral("&Exit");
-    d.exitSkipsChecks = true;
     d.buttonFrame = QStringLiteral("Frame2");
     d.escape = app::ReportEscape::FocusesExit;
     d.focusHighlight = false;

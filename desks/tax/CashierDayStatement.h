@@ -26,9 +26,9 @@ struct CashierDayStatement
 
 app::ReportDeclaration cashierDayStatementDeclaration(const CashierDayStatement &spec);
 
-/// The tax desk's report windows end alike: Exit ("&Exit") in Frame2 leaves without the
-/// boxes' checks, Esc takes the focus to it, no focus colour, and the main menu's status text
-/// back on closing.
+/// The tax desk's report windows end alike: Exit ("&Exit") in Frame2, which a box refusing
+/// its text keeps from leaving (the title bar still closes), Esc takes the focus to it, no
+/// focus colour, and the main menu's status text back on closing.
 void withDeskReportExit(app::ReportDeclaration &d);
 
 } // namespace qeb::tax

@@ -120,7 +120,6 @@ app::ReportDeclaration frmReportTAXARREAR::declaration()
                   ReportDisplay::label(QStringLiteral("lblCancel"))};
     d.actions = {show, detail, heads};
     d.exitCaption = QStringLiteral("&Exit");
-    d.exitSkipsChecks = true;
     d.escape = app::ReportEscape::Ignored;
     d.enterMovesFocus = false;
     d.focusHighlight = false;

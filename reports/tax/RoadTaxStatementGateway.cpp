@@ -127,12 +127,12 @@ db::Recordset RoadTaxStatementGateway::additionalRows(const StatementRange &rang
                   " sum(coalesce(amnt, 0) + coalesce(pnlty, 0) + coalesce(service_fee, 0))"
                   " AS totfees FROM tpx_misc_account WHERE%1"
                   " GROUP BY usr_cd, receipt_dt ORDER BY usr_cd, receipt_dt")
+            // The receipts as the table gives them, numbered in that order.
             : QStringLiteral(
-                  "SELECT row_number() OVER (ORDER BY receipt_dt, receipt_no) AS slno,"
+                  "SELECT row_number() OVER () AS slno,"
                   " receipt_no, receipt_dt, reg_no, amnt, pnlty, service_fee,"
                   " coalesce(amnt, 0) + coalesce(pnlty, 0) + coalesce(service_fee, 0)"
-                  " AS exptotalall FROM tpx_misc_account WHERE%1"
-                  " ORDER BY receipt_dt, receipt_no"));
+                  " AS exptotalall FROM tpx_misc_account WHERE%1"));
 }
 
 db::Recordset RoadTaxStatementGateway::additionalSums(const StatementRange &range)

@@ -52,8 +52,8 @@ public:
     /// with the postal fees of each date as the head "Postal Fee": slno, head, arrear_dt, tot.
     db::Recordset headWiseRows(const StatementRange &range);
 
-    /// The additional-arrear (mode A) receipts: one line per receipt, or per cashier and day
-    /// when @p consolidated.
+    /// The additional-arrear (mode A) receipts: one line per receipt, in no set order and
+    /// numbered (slno) as they come, or per cashier and day when @p consolidated.
     db::Recordset additionalRows(const StatementRange &range, bool consolidated);
     /// Their sums: counttotal, exptotalp, exptotals, exptotala.
     db::Recordset additionalSums(const StatementRange &range);

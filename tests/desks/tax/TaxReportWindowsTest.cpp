@@ -3,10 +3,14 @@
 #include "tests/desks/tax/TaxFixture.h"
 
 #include "desks/tax/TaxWindows.h"
+#include "desks/tax/frmAddArrTaxRpt.h"
 #include "desks/tax/frmConTaxRpt.h"
+#include "desks/tax/frmDiffLifetimeReport.h"
+#include "desks/tax/frmReportTAXARREAR.h"
 #include "desks/tax/frmTaxReport.h"
 #include "platform/ui/Form.h"
 #include "platform/ui/MaskedDateBox.h"
+#include "platform/ui/Messages.h"
 #include "platform/ui/WindowRegistry.h"
 #include "shell/MenuCatalogue.h"
 #include "tests/support/MainWindowStandIn.h"
@@ -15,6 +19,9 @@
 #include <QComboBox>
 #include <QPushButton>
 #include <QTest>
+
+#include <functional>
+#include <ostream>
 
 namespace qeb::tax::test {
 namespace {
@@ -96,6 +103,66 @@ TEST_F(ReportWindows, ConsolidatedReportChoosesItsLayoutByTheCashier)
     EXPECT_EQ(focused(), child<ui::MaskedDateBox>("mskedrptdt"));
     EXPECT_EQ(m_previews.size(), 2u);
 }
+
+/// A day report's date box, the refusal it answers a half-typed date with and its title.
+struct DateBoxExit
+{
+    const char *window;
+    std::function<ui::Form *()> make;
+    const char *box;
+    const char *message;
+    const char *title;
+};
+
+void PrintTo(const DateBoxExit &c, std::ostream *os)
+{
+    *os << c.window << ' ' << c.box;
+}
+
+class DayReportExit : public TaxFixture, public ::testing::WithParamInterface<DateBoxExit>
+{
+};
+
+TEST_P(DayReportExit, ExitOverAHalfTypedDateKeepsTheWindow)
+{
+    const DateBoxExit &c = GetParam();
+    qeb::test::MainWindowStandIn mainWindow;
+    ui::Form *window = open(c.make());
+    typeDate(c.box, QStringLiteral("121"));
+    ASSERT_EQ(child<ui::MaskedDateBox>(c.box)->maskedText(), QStringLiteral("12/1_/____"));
+    m_messages.clear();
+    click("cmdExit");
+    EXPECT_TRUE(window->isVisible());
+    ASSERT_EQ(m_messages.count(), 1);
+    EXPECT_EQ(m_messages.last().text, QString::fromLatin1(c.message));
+    EXPECT_EQ(m_messages.last().title, QString::fromLatin1(c.title));
+    EXPECT_EQ(m_messages.last().kind, ui::MessageKind::Information);
+    EXPECT_EQ(focused(), child<QWidget>(c.box));
+
+    // Once the box holds a date, Exit closes the window.
+    typeDate(c.box, QStringLiteral("12012024"));
+    click("cmdExit");
+    EXPECT_FALSE(window->isVisible());
+    EXPECT_EQ(m_messages.count(), 1);
+    EXPECT_EQ(mainWindow.statusText(), QStringLiteral("Main Menu Of Regional Dorum"));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Windows, DayReportExit,
+    ::testing::Values(
+        DateBoxExit{"ArrearDay", [] { return new frmTaxReport; }, "mskedrptdt",
+                    "Please Insert A Valid Date. ! ", "Regional Dorum Pelorin"},
+        DateBoxExit{"MiscDay", [] { return new frmReportTAXARREAR; }, "mskedrptdt",
+                    "Please enter valid Date.", "QEB"},
+        DateBoxExit{"LifetimeDay", [] { return new frmDiffLifetimeReport; }, "mskedrptdt",
+                    "Please Insert A Valid Date. ! ", "Regional Dorum Pelorin"},
+        DateBoxExit{"AdditionalDay", [] { return new frmAddArrTaxRpt; }, "mskedrptdt",
+                    "Please Insert A Valid Date. ! ", "Regional Dorum Pelorin"},
+        DateBoxExit{"ConsolidatedFrom", [] { return new frmConTaxRpt; }, "mskedrptdt",
+                    "Please Insert A Valid Date. ! ", "Regional Dorum Pelorin"},
+        DateBoxExit{"ConsolidatedTo", [] { return new frmConTaxRpt; }, "mskToDate",
+                    "Please Insert A Valid Date.", "Regional Dorum Pelorin"}),
+    [](const auto &info) { return std::string(info.param.window); });
 
 class TaxWindowNames : public TaxFixture, public ::testing::WithParamInterface<const char *>
 {

@@ -129,6 +129,35 @@ TEST_F(Statements, AdditionalArrearInBothForms)
     EXPECT_FALSE(statement.additional({QDate(1999, 9, 1), QDate(1999, 9, 2), QString()}, false, heading()));
 }
 
+TEST_F(Statements, AdditionalArrearDetailListsTheReceiptsAsTheTableGivesThem)
+{
+    // Stored out of date and number order: a later day first, then two of one day downwards.
+    exec(QStringLiteral(
+        "INSERT INTO tpx_misc_account (receipt_no, usr_cd, reg_no, receipt_dt, amnt, pnlty,"
+        " service_fee, tax_mode) VALUES"
+        " ('AQ120013', 'CASHIER1', 'DQ12  0001', DATE '1999-11-03', 300, 0, 40, 'A'),"
+        " ('AQ120012', 'CASHIER2', 'DQ12  0002', DATE '1999-11-02', 200, 0, 40, 'A'),"
+        " ('AQ120011', 'CASHIER1', 'DQ12  0004', DATE '1999-11-02', 100, 0, 40, 'A')"));
+    const db::Recordset table =
+        query(QStringLiteral("SELECT receipt_no FROM tpx_misc_account WHERE tax_mode = 'A'"
+                             " AND receipt_dt BETWEEN DATE '1999-11-01' AND DATE '1999-11-30'"));
+    QStringList stored;
+    for (const db::Recordset::Row &row : table.rows())
+        stored << row.value(0).toString();
+    QStringList sorted = stored;
+    sorted.sort();
+    ASSERT_NE(stored, sorted) << "the rows must lie out of receipt order";
+
+    MiscAccountStatementReport statement(cnn());
+    const auto detail =
+        statement.additional({QDate(1999, 11, 1), QDate(1999, 11, 30), QString()}, false, heading());
+    ASSERT_TRUE(detail);
+    const report::RenderedDocument doc = detail->render();
+    EXPECT_EQ(column(doc, "RECEIPT_NO"), stored);
+    EXPECT_EQ(column(doc, "SLNO"),
+              (QStringList{QStringLiteral("1"), QStringLiteral("2"), QStringLiteral("3")}));
+}
+
 TEST_F(Statements, LifetimeConsolidatedForAllAndDetailForOne)
 {
     MiscAccountStatementReport statement(cnn());

@@ -242,6 +242,38 @@ TEST_F(TaxRecords, OwnerAndTaxOwnerRecords)
     EXPECT_EQ(taxOwner.date(QStringLiteral("regn_dt")), QDate(2015, 1, 5));
     EXPECT_EQ(taxOwner.number(QStringLiteral("floor_area")), 12.5);
 
+    // A registration date that is no date writes neither row; an empty one stores none.
+    const struct
+    {
+        const char *vehicle;
+        const char *regDate;
+        int result;
+        QDate stored; // none: NULL
+    } dates[] = {
+        {"TH19  0211", "31/02/2015", -1, {}},
+        {"TH19  0212", "12/1_/____", -1, {}},
+        {"TH19  0213", "", 1, {}},
+        {"TH19  0214", "05/01/2015", 1, QDate(2015, 1, 5)},
+    };
+    for (const auto &c : dates) {
+        SCOPED_TRACE(c.regDate);
+        ClsTaxSlab::OwnerParticulars d = p;
+        d.vehNo = QLatin1String(c.vehicle);
+        d.regDate = QLatin1String(c.regDate);
+        EXPECT_EQ(engine().InsertOwnerDetail(d), c.result);
+        EXPECT_EQ(engine().InsertTaxOwnerDetail(d), c.result);
+        for (const char *table : {"owner", "tax_owner"}) {
+            const db::Recordset row = cnn().query(
+                QStringLiteral("SELECT regn_dt::date AS regn_dt FROM %1 WHERE regn_no = ?")
+                    .arg(QLatin1String(table)),
+                {d.vehNo});
+            EXPECT_EQ(row.recordCount(), c.result == 1 ? 1 : 0) << table;
+            if (c.result == 1) {
+                EXPECT_EQ(row.value(QStringLiteral("regn_dt")).toDate(), c.stored) << table;
+            }
+        }
+    }
+
     p.hp = QStringLiteral("130");
     EXPECT_EQ(engine().UpdateOwnerDetail(p), 1);
     EXPECT_EQ(engine().UpdateTaxOwnerDetail(p), 1);
