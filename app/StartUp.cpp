@@ -55,12 +55,6 @@ void registerStartUpWindows()
                                        [] { return new frmSettings; });
 }
 
-void showSettingsFromMainWindow(QWidget *parent)
-{
-    frmSettings settings(parent, frmSettings::Opening::FromMainWindow);
-    settings.exec();
-}
-
 void setEndProgram(EndProgram end)
 {
     endFunction() = end ? std::move(end) : EndProgram(defaultEnd);

@@ -3,8 +3,6 @@
 
 #include <functional>
 
-class QWidget;
-
 namespace qeb::app {
 
 /**
@@ -17,10 +15,6 @@ void Main();
 
 /// Registers the windows of the start-up ("frmSettings") with the window registry.
 void registerStartUpWindows();
-
-/// Shows the settings window modally over @p parent (the main window) to change the stored
-/// settings: Apply stores them for the next start and closes it; nothing ends the program.
-void showSettingsFromMainWindow(QWidget *parent);
 
 /// What ending the program at once does (the program installs its own; tests record it).
 using EndProgram = std::function<void(int exitCode)>;

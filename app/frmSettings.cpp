@@ -2,8 +2,6 @@
 #include "app/frmSettings.h"
 
 #include "app/StartUp.h"
-#include "app/StoredSettings.h"
-#include "platform/db/ConnectionParams.h"
 #include "platform/ui/Controls.h"
 #include "platform/ui/Messages.h"
 #include "platform/ui/TextBoxes.h"
@@ -63,9 +61,8 @@ void addKnownServers(QComboBox *list)
 
 } // namespace
 
-frmSettings::frmSettings(QWidget *parent, Opening opening)
+frmSettings::frmSettings(QWidget *parent)
     : ui::Form(parent)
-    , m_opening(opening)
 {
     setObjectName(QStringLiteral("frmSettings"));
     setWindowTitle(
@@ -81,49 +78,24 @@ frmSettings::frmSettings(QWidget *parent, Opening opening)
         GetDrivers2();
     m_dl.server->clear();
     addKnownServers(m_dl.server);
-    showStoredSettings();
+    showEnvironment();
     layout()->setSizeConstraint(QLayout::SetFixedSize);
     m_rc.server->setFocus();
 }
 
 frmSettings::~frmSettings() = default;
 
-void frmSettings::showStoredSettings()
+void frmSettings::showEnvironment()
 {
-    // What is stored, so a change from "Miscellaneous Settings" starts from the settings in
-    // use; without any, the session's PostgreSQL environment, where it has one.
-    const auto show = [](Fields &fields, const QString &connection, const QString &user,
-                         const QString &password) {
-        const db::ConnectionParams params = db::ConnectionParams::fromString(connection);
-        fields.server->setCurrentText(params.host);
-        fields.port->setText(QString::number(params.port));
-        fields.database->setText(params.database);
-        fields.user->setText(user);
-        fields.password->setText(password);
-    };
-    const auto showEnvironment = [](Fields &fields) {
-        fields.server->setCurrentText(environment("PGHOST"));
-        fields.port->setText(environment("PGPORT"));
-        fields.database->setText(environment("PGDATABASE"));
-        fields.user->setText(environment("PGUSER"));
-    };
-
-    const RcSettings rc = readRcSettings();
-    if (rc.connectionString.isEmpty()) {
-        showEnvironment(m_rc);
-        showEnvironment(m_dl);
-        m_dl.user->clear();
-    } else {
-        show(m_rc, rc.connectionString, rc.userName, rc.password);
-        // The licence schema is reached through the same server and database; of its own
-        // log-in only the user (the schema) is stored.
-        show(m_dl, rc.connectionString, rc.dlSchema, QString());
+    // The window opens only while no settings are stored: it starts from the session's
+    // PostgreSQL environment, where it has one. The licence schema is another user.
+    for (Fields *fields : {&m_rc, &m_dl, &m_dlOnly}) {
+        fields->server->setCurrentText(environment("PGHOST"));
+        fields->port->setText(environment("PGPORT"));
+        fields->database->setText(environment("PGDATABASE"));
+        fields->user->setText(environment("PGUSER"));
     }
-    const RcSettings dlOnly = readDlSettings();
-    if (dlOnly.connectionString.isEmpty())
-        showEnvironment(m_dlOnly);
-    else
-        show(m_dlOnly, dlOnly.connectionString, dlOnly.userName, dlOnly.password);
+    m_dl.user->clear();
 }
 
 void frmSettings::GetDrivers()

@@ -25,11 +25,7 @@ class frmSettings : public ui::Form
     Q_OBJECT
 
 public:
-    /// Where the window is opened from: the start of the program (no settings stored yet), or
-    /// the main window's "Miscellaneous Settings", to change the stored settings.
-    enum class Opening { AtStart, FromMainWindow };
-
-    explicit frmSettings(QWidget *parent = nullptr, Opening opening = Opening::AtStart);
+    explicit frmSettings(QWidget *parent = nullptr);
     ~frmSettings() override;
 
     /// Offers the known servers in the vehicle-side list.
@@ -54,8 +50,8 @@ private:
                            const QStringList &labels, Fields &fields);
     void buildWindow();
     void wireActions();
-    /// Fills the fields with the stored settings, or from the environment when none are.
-    void showStoredSettings();
+    /// Fills the fields from the session's PostgreSQL environment, where it has one.
+    void showEnvironment();
 
     static QString connectionStringOf(const Fields &fields, bool trimDatabase);
     bool validateSettings();
@@ -81,7 +77,6 @@ private:
     int intRcSaved = 0;
     int intDlSaved = 0;
     std::unique_ptr<clsDBConnect> objDbConnect;
-    Opening m_opening = Opening::AtStart;
 
     QFrame *Frame1 = nullptr;
     Fields m_rc;

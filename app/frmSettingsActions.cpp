@@ -258,23 +258,12 @@ void frmSettings::apply()
     }
     intRcSaved = 1;
     showSavedMessage();
-    if (m_opening == Opening::FromMainWindow) {
-        // The program is logged on already: the new settings serve from its next start.
-        close();
-        return;
-    }
     if (chkRC->isChecked() && !chkDL->isChecked() && intRcSaved == 1)
         closeAndOpen(QStringLiteral("frmLogon"));
 }
 
 void frmSettings::cancel()
 {
-    // Opened from the main window, Cancel leaves the stored settings and the program as they
-    // are: it only closes the window.
-    if (m_opening == Opening::FromMainWindow) {
-        close();
-        return;
-    }
     cancelProgram(QStringLiteral("This Will Cancel To Build The Connection For RC Print?"),
                   deleteRcSettings);
 }

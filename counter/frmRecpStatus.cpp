@@ -8,6 +8,7 @@
 #include "counter/CounterReceiptStatusGateway.h"
 #include "platform/db/Connections.h"
 #include "platform/ui/Controls.h"
+#include "platform/ui/FormControls.h"
 #include "platform/ui/Messages.h"
 #include "platform/ui/ReportListView.h"
 #include "platform/ui/TextBoxes.h"
@@ -86,13 +87,21 @@ frmRecpStatus::frmRecpStatus(QWidget *parent)
     layout->addLayout(ui::buttonRow({m_cmdExit}));
     resize(760, 420);
 
-    // Enter in the receipt box looks it up; Esc moves to Exit; no other key of the window's own.
+    // Enter in the receipt box looks it up; Esc moves to Exit, and in the receipt box it is
+    // a key like any other: the display is emptied and the approvals read again. Exit is the
+    // only other control that takes the focus, so Esc there leaves it where it is.
     setEnterMovesFocus(false);
     setEscapeCloses(false);
     setFocusHighlight(false);
-    setEscapeFocuses(m_cmdExit);
     ui::chainTabOrder({m_txtRcptno, m_cmdExit});
     m_txtRcptno->setFocus();
+    ui::onKey(m_txtRcptno, Qt::Key_Escape, [this] {
+        m_cmdExit->setFocus(Qt::ShortcutFocusReason);
+        app::guarded([this] {
+            clearReceiptDisplay();
+            listApprovals();
+        });
+    });
 
     connect(this, &ui::Form::enterPressed, this, [this](QWidget *control) {
         if (control != m_txtRcptno)

@@ -69,14 +69,10 @@ frmSaleIntimationEntr::frmSaleIntimationEntr(QWidget *parent)
     layout->addWidget(frame3);
     ui::chainTabOrder({m_txtRegn, m_txtSaleTo, m_DTPicker1, m_DTPicker2, m_cmdSave, m_CmdExit});
 
+    // No key of the window's own: Enter in a box does nothing, the look-up runs on leaving.
     setEnterMovesFocus(false);
     setEscapeCloses(false);
     setFocusHighlight(false);
-    // Enter in the number box leaves it as Tab does: the look-up and its checks run.
-    connect(this, &ui::Form::enterPressed, this, [this](QWidget *control) {
-        if (control == m_txtRegn)
-            tabFrom(m_txtRegn);
-    });
     connect(m_txtRegn, &QLineEdit::textChanged, m_lblOname, &QLabel::clear);
     addLeaveCheck(m_txtRegn, [this] { return leaveRegistration(); });
     setSkipsLeaveChecks(m_CmdExit);

@@ -45,11 +45,14 @@ frmVrfySCStat::frmVrfySCStat(QWidget *parent)
 {
     setObjectName(QStringLiteral("frmVrfySCStat"));
     setWindowTitle(QStringLiteral("Smart Card Status"));
-    // Enter in the number box moves on, which looks it up; Esc does nothing.
+    // Enter in the number box moves on, which looks it up; no other key of the window's own
+    // (Enter on Exit still presses it), and Esc does nothing.
+    setEnterMovesFocus(false);
     setEscapeCloses(false);
 
     m_txtRctNo = ui::named(new QLineEdit(this), QStringLiteral("txtRctNo"));
-    ui::makeUpperCase(m_txtRctNo);
+    // Typed small letters become capitals; pasted text is looked up as it stands.
+    ui::makeTypedLettersCapital(m_txtRctNo);
     m_txtPurCD = ui::named(new QLineEdit(this), QStringLiteral("txtPurCD"));
     ui::makeUpperCase(m_txtPurCD);
     m_purposeText = ui::addCaption(this, QString(), QStringLiteral("Label4"));
@@ -136,6 +139,10 @@ frmVrfySCStat::frmVrfySCStat(QWidget *parent)
     resize(980, 720); // no wider than the main window
 
     ui::chainTabOrder({m_txtRctNo, m_txtPurCD, exit});
+    connect(this, &ui::Form::enterPressed, this, [this](QWidget *control) {
+        if (control == m_txtRctNo)
+            tabFrom(m_txtRctNo);
+    });
     connect(m_txtRctNo, &QLineEdit::textChanged, this, [this] { clearResults(); });
     connect(m_txtPurCD, &QLineEdit::textChanged, m_purposeText, &QLabel::clear);
     addLeaveCheck(m_txtRctNo, [this] {

@@ -476,8 +476,6 @@ QVector<MenuEntry> buildMenu()
         item(2, "rpdl", 230, "Day  Wise Approval for Lerner License", 0).win("frmAppvfLL")
             .gate(Gate::DlSchema, Q),
 
-        // The way the settings window's saved message names for changing the settings again.
-        item(0, "mnuMiscSettings", N, "Miscellaneous Settings", 0).act(Action::Settings),
         item(0, "exit", N, "Exit", 0).act(Action::Exit),
     };
 }

@@ -1,8 +1,6 @@
 // SPDX-License-Identifier: LicenseRef-QEB
 #include "shell/MenuDispatcher.h"
 
-#include "app/StartUp.h"
-
 #include "app/Guarded.h"
 #include "app/MenuReports.h"
 #include "platform/db/Connections.h"
@@ -79,9 +77,6 @@ void MenuDispatcher::run(const MenuEntry &entry, const QString &caption)
         return;
     case Action::UserWiseStockReport:
         runReport(QStringLiteral("UserWiseStockReport"));
-        return;
-    case Action::Settings:
-        app::showSettingsFromMainWindow(&m_mainMenu);
         return;
     case Action::Exit:
         m_mainMenu.close();

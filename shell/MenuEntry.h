@@ -44,7 +44,6 @@ enum class Action {
     DailySalesReport,  ///< the user's sales of the day, a report the forms area registers
     AllUserSalesReport,
     UserWiseStockReport,
-    Settings,          ///< the connection settings window, to change the stored settings
     Exit,
 };
 

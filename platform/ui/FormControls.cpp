@@ -48,13 +48,14 @@ void setEnabled(const QList<QWidget *> &widgets, bool enabled)
 
 namespace {
 
-/// The filter of onKey(): one key of one control.
+/// The filter of onKey() and onCharacterKey(): the keys of one control that @p matches.
 class KeyAction : public QObject
 {
 public:
-    KeyAction(QWidget *control, int key, std::function<void()> action)
+    KeyAction(QWidget *control, std::function<bool(const QKeyEvent &)> matches,
+              std::function<void()> action)
         : QObject(control)
-        , m_key(key)
+        , m_matches(std::move(matches))
         , m_action(std::move(action))
     {
         control->installEventFilter(this);
@@ -63,8 +64,7 @@ public:
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override
     {
-        if (event->type() != QEvent::KeyPress
-            || static_cast<QKeyEvent *>(event)->key() != m_key)
+        if (event->type() != QEvent::KeyPress || !m_matches(*static_cast<QKeyEvent *>(event)))
             return QObject::eventFilter(watched, event);
         if (m_action)
             m_action();
@@ -72,7 +72,7 @@ protected:
     }
 
 private:
-    int m_key;
+    std::function<bool(const QKeyEvent &)> m_matches;
     std::function<void()> m_action;
 };
 
@@ -80,7 +80,26 @@ private:
 
 void onKey(QWidget *control, int key, std::function<void()> action)
 {
-    new KeyAction(control, key, std::move(action));
+    new KeyAction(
+        control, [key](const QKeyEvent &event) { return event.key() == key; }, std::move(action));
+}
+
+void onCharacterKey(QWidget *control, std::function<void()> action)
+{
+    new KeyAction(
+        control,
+        [](const QKeyEvent &event) {
+            switch (event.key()) {
+            case Qt::Key_Tab:
+            case Qt::Key_Backtab:
+            case Qt::Key_Return:
+            case Qt::Key_Enter:
+                return false;
+            default:
+                return !event.text().isEmpty();
+            }
+        },
+        std::move(action));
 }
 
 } // namespace qeb::ui

@@ -33,4 +33,11 @@ void setEnabled(const QList<QWidget *> &widgets, bool enabled);
  */
 void onKey(QWidget *control, int key, std::function<void()> action);
 
+/**
+ * @brief As onKey(), for every key that types a character in @p control: letters, digits,
+ * blanks, Backspace and Esc, with or without Ctrl; not Tab, Enter, or a key that types nothing
+ * (an arrow, F2).
+ */
+void onCharacterKey(QWidget *control, std::function<void()> action);
+
 } // namespace qeb::ui

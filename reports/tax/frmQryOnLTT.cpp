@@ -6,6 +6,7 @@
 #include "app/ValueText.h"
 #include "platform/db/Connections.h"
 #include "platform/ui/Controls.h"
+#include "platform/ui/FormControls.h"
 #include "platform/ui/Messages.h"
 #include "platform/ui/TextBoxes.h"
 #include "reports/tax/RoadTaxReceiptGateway.h"
@@ -13,7 +14,6 @@
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
-#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -90,8 +90,10 @@ frmQryOnLTT::frmQryOnLTT(QWidget *parent)
     ui::chainTabOrder({m_byReceipt, m_byRegn, m_txtRcptNo, m_txtRegnSr, m_txtRegnNo, cmdSearch,
                        cmdCancel, cmdExit});
 
-    m_byReceipt->installEventFilter(this);
-    m_byRegn->installEventFilter(this);
+    // A character typed on an option, Esc as well, goes no further than Enter does there
+    // (enterPressed): the focus goes into the option's box. Tab and the arrows keep their work.
+    for (QRadioButton *option : {m_byReceipt, m_byRegn})
+        ui::onCharacterKey(option, [this, option] { focusBoxOf(option); });
     connect(this, &ui::Form::enterPressed, this, [this](QWidget *control) {
         if (control == m_byRegn || control == m_byReceipt)
             focusBoxOf(control);
@@ -114,22 +116,6 @@ void frmQryOnLTT::focusBoxOf(QWidget *option)
         m_txtRegnSr->setFocus();
     else if (option == m_byReceipt && m_frameRecpt->isVisible())
         m_txtRcptNo->setFocus();
-}
-
-bool frmQryOnLTT::eventFilter(QObject *watched, QEvent *event)
-{
-    // A character typed on an option, Esc as well, goes no further than Enter does there
-    // (enterPressed): the focus goes into the option's box. Tab and the arrows keep their work.
-    if (event->type() == QEvent::KeyPress && (watched == m_byRegn || watched == m_byReceipt)) {
-        const auto *key = static_cast<QKeyEvent *>(event);
-        const int code = key->key();
-        if (!key->text().isEmpty() && code != Qt::Key_Tab && code != Qt::Key_Backtab
-            && code != Qt::Key_Return && code != Qt::Key_Enter) {
-            focusBoxOf(static_cast<QWidget *>(watched));
-            return true;
-        }
-    }
-    return ui::Form::eventFilter(watched, event);
 }
 
 void frmQryOnLTT::chooseMode()

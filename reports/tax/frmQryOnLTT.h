@@ -17,9 +17,6 @@ class frmQryOnLTT : public ui::Form
 public:
     explicit frmQryOnLTT(QWidget *parent = nullptr);
 
-protected:
-    bool eventFilter(QObject *watched, QEvent *event) override;
-
 private:
     /// Takes the focus from @p option into its box, when that box is shown.
     void focusBoxOf(QWidget *option);

@@ -10,6 +10,7 @@
 #include "platform/db/Connection.h"
 #include "platform/db/Connections.h"
 #include "platform/ui/Controls.h"
+#include "platform/ui/FormControls.h"
 #include "platform/ui/Messages.h"
 #include "platform/ui/ReportListView.h"
 #include "reports/vehicle/ApprovedWorkbookExport.h"
@@ -26,7 +27,6 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScopeGuard>
-#include <QTimer>
 #include <QVBoxLayout>
 
 #include <iterator>
@@ -199,8 +199,10 @@ frmRegRptSearch::frmRegRptSearch(QWidget *parent)
     });
     control<QWidget>(QStringLiteral("frameSubClass"))->setVisible(false);
     showPrice(false);
-    // Only a mouse click shows or hides the price controls; the space bar leaves them.
-    control<QCheckBox>(kPriceTick)->installEventFilter(this);
+    // Only a mouse click shows or hides the price controls: the space bar ticks or clears the
+    // box without a click, so they stay as they are.
+    auto *priceTick = control<QCheckBox>(kPriceTick);
+    ui::onKey(priceTick, Qt::Key_Space, [priceTick] { priceTick->toggle(); });
 }
 
 QWidget *frmRegRptSearch::buildContent()
@@ -305,7 +307,10 @@ app::ReportDeclaration frmRegRptSearch::declaration()
     criteria.push_back(ReportCriterion::tick(kPriceTick, QStringLiteral("Price Range"))
                            .captionAfter()
                            .inFrame(QString())
-                           .beside());
+                           .beside()
+                           .whenClicked([self](app::ReportForm &form) {
+                               self(form).priceClicked();
+                           }));
     criteria.push_back(ReportCriterion::text(kPriceFrom, QStringLiteral("From"))
                            .labelled(QStringLiteral("lblfrm"))
                            .limitedTo(10)
@@ -441,15 +446,6 @@ app::ReportDeclaration frmRegRptSearch::declaration()
             criterion.enterMovesOn = [](const app::ReportForm &) { return true; };
     }
     return d;
-}
-
-bool frmRegRptSearch::eventFilter(QObject *watched, QEvent *event)
-{
-    if (event->type() == QEvent::MouseButtonRelease
-        && watched == findChild<QCheckBox *>(kPriceTick)) {
-        QTimer::singleShot(0, this, [this] { priceClicked(); });
-    }
-    return app::ReportForm::eventFilter(watched, event);
 }
 
 void frmRegRptSearch::showEvent(QShowEvent *event)

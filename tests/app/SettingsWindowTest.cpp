@@ -198,9 +198,9 @@ TEST_F(SettingsWindow, FieldsStartFromThePostgresEnvironment)
     EXPECT_TRUE(child<QLineEdit>(w, "txtPWDOracle")->text().isEmpty());
 }
 
-// Opened with settings stored, the window shows them, also where the session has no
-// PostgreSQL environment or another one: a change starts from the settings in use.
-TEST_F(SettingsWindow, ShowsWhatIsStoredWhateverTheEnvironment)
+// The window is for settings that are missing: whatever is stored (a half-written group, or
+// the licence-only settings) it opens with empty fields, and no stored password is shown.
+TEST_F(SettingsWindow, OpensEmptyWhateverIsStored)
 {
     writeRcSettings({QStringLiteral("host=db.office.example port=5433 dbname=office"),
                      QStringLiteral("PostgreSQL"), QStringLiteral("clerk"),
@@ -208,80 +208,15 @@ TEST_F(SettingsWindow, ShowsWhatIsStoredWhateverTheEnvironment)
     writeDlSettings({QStringLiteral("host=/run/dl port=5434 dbname=licences"),
                      QStringLiteral("PostgreSQL"), QStringLiteral("dlclerk"),
                      QStringLiteral("Other7"), QString()});
-    const struct
-    {
-        const char *what;
-        const char *host; ///< PGHOST of the session; nullptr: none
-    } environments[] = {{"no environment", nullptr}, {"another server's", "/run/pgsock"}};
-    for (const auto &e : environments) {
-        SCOPED_TRACE(e.what);
-        if (e.host) {
-            qputenv("PGHOST", e.host);
-            qputenv("PGDATABASE", "other");
-            qputenv("PGUSER", "someone");
-        }
-        for (const auto opening : {frmSettings::Opening::AtStart,
-                                   frmSettings::Opening::FromMainWindow}) {
-            frmSettings w(nullptr, opening);
-            const auto text = [&w, this](const char *name) {
-                if (auto *list = w.findChild<QComboBox *>(QLatin1String(name)))
-                    return list->currentText();
-                return child<QLineEdit>(w, name)->text();
-            };
-            const QStringList shown = {
-                text("cboDrivers"),   text("txtPortOracle"),    text("txtDatabaseOracle"),
-                text("txtUsrNameOrcl"), text("txtPWDOracle"),    text("cboDLDrivers"),
-                text("txtDLPort"),    text("txtDLDatabase"),    text("txtDLUsrName"),
-                text("txtDLUsrPassword"), text("cboDrivers2"),  text("txtPortOracle2"),
-                text("txtDatabaseOracle2"), text("txtUsrNameOrcl2"), text("txtPWDOracle2")};
-            // The licence schema's own password is never stored; it is typed when it is tested.
-            EXPECT_EQ(shown, (QStringList{"db.office.example", "5433", "office", "clerk",
-                                          "Secret9", "db.office.example", "5433", "office",
-                                          "pelorin", "", "/run/dl", "5434", "licences",
-                                          "dlclerk", "Other7"}));
-            EXPECT_EQ(child<QLineEdit>(w, "txtPWDOracle")->displayText(), QStringLiteral("*******"));
-            EXPECT_FALSE(child<QCheckBox>(w, "chkPelorin")->isChecked());
-        }
-    }
-}
-
-// "Miscellaneous Settings" on a workstation started without the PostgreSQL environment: the
-// stored settings are tested as shown and stored again, and the group's other settings and
-// the licence schema stay.
-TEST_F(SettingsWindow, ApplyFromTheMainWindowKeepsTheOtherSettings)
-{
-    const db::ConnectionParams params = m_db.params();
-    writeRcSettings({params.toString(), QStringLiteral("PostgreSQL"),
-                     test::TestDatabase::appUser(), test::TestDatabase::appPassword(),
-                     QStringLiteral("pelorin")});
-    const QStringList others = {QStringLiteral("PollutionListUser"),
-                                QStringLiteral("ManualLicenceSchema")};
-    for (const QString &name : others)
-        setRegString(kRcSettingsKey, name, name.toLower());
-    setRegString(kDlSettingsKey, QStringLiteral("DLLogonUser"), QStringLiteral("desk1"));
-
-    frmSettings w(nullptr, frmSettings::Opening::FromMainWindow);
-    ASSERT_TRUE(showActive(w));
-    auto *password = child<QLineEdit>(w, "txtPWDOracle");
-    password->setFocus();
-    QTest::keyClick(password, Qt::Key_Return);
-    ASSERT_EQ(QApplication::focusWidget(), child<QPushButton>(w, "cmdTestCnnOrcl"));
-    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
-    ASSERT_EQ(m_messages.last().text, kSuccess);
-    click(w, "cmdApply");
-    EXPECT_TRUE(m_messages.last().text.startsWith(
-        QStringLiteral("Changes Have Been Successfully Written On Your Computer.")));
-    EXPECT_FALSE(w.isVisible());
-
-    const RcSettings stored = readRcSettings();
-    EXPECT_EQ(db::ConnectionParams::fromString(stored.connectionString).toString(),
-              params.toString());
-    EXPECT_EQ(stored.userName, test::TestDatabase::appUser());
-    EXPECT_EQ(stored.password, test::TestDatabase::appPassword());
-    EXPECT_EQ(stored.dlSchema, QStringLiteral("pelorin"));
-    for (const QString &name : others)
-        EXPECT_EQ(getRegString(kRcSettingsKey, name), name.toLower()) << name.toStdString();
-    EXPECT_EQ(getRegString(kDlSettingsKey, QStringLiteral("DLLogonUser")), QStringLiteral("desk1"));
+    frmSettings w;
+    for (const char *name : {"cboDrivers", "cboDLDrivers", "cboDrivers2"})
+        EXPECT_EQ(child<QComboBox>(w, name)->currentText(), QString()) << name;
+    for (const char *name :
+         {"txtPortOracle", "txtDatabaseOracle", "txtUsrNameOrcl", "txtPWDOracle", "txtDLPort",
+          "txtDLDatabase", "txtDLUsrName", "txtDLUsrPassword", "txtPortOracle2",
+          "txtDatabaseOracle2", "txtUsrNameOrcl2", "txtPWDOracle2"})
+        EXPECT_EQ(child<QLineEdit>(w, name)->text(), QString()) << name;
+    EXPECT_FALSE(child<QCheckBox>(w, "chkPelorin")->isChecked());
 }
 
 TEST_F(SettingsWindow, BlankFieldStopsTheTestBeforeAnyConnection)

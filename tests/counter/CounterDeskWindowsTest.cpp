@@ -119,25 +119,25 @@ TEST_F(SaleIntimationWindow, RecordsASecondIntimationAfterTheQuestion)
     EXPECT_EQ(focused(), child("txtRegn"));
 }
 
-// Enter in the number box does what Tab does: the owner is looked up, a wrong number refused.
-TEST_F(SaleIntimationWindow, EnterInTheNumberBoxLooksUpTheOwnerAsTabDoes)
+// Enter in the number box means nothing: no look-up, no check, the focus stays. Leaving the
+// box looks the owner up and checks the number.
+TEST_F(SaleIntimationWindow, EnterInTheNumberBoxDoesNothingLeavingLooksUp)
 {
     const QString owner =
         scalarText(QStringLiteral("SELECT o_name FROM owner WHERE regn_no = 'DK000 0003'"));
-    for (const Qt::Key key : {Qt::Key_Tab, Qt::Key_Return, Qt::Key_Enter}) {
-        SCOPED_TRACE(int(key));
-        child("txtRegn")->setFocus();
-        type("txtRegn", QStringLiteral("dk000 0003"), key);
-        EXPECT_EQ(child<QLabel>("lblOname")->text(), owner);
-        EXPECT_EQ(focused(), child("txtSaleTo"));
-
-        child("txtRegn")->setFocus();
-        const int shown = m_messages.count();
-        type("txtRegn", QStringLiteral("DK03"), key);
-        ASSERT_EQ(m_messages.count(), shown + 1);
-        EXPECT_EQ(m_messages.last().text, QStringLiteral("Enter Correct Regn. No.   "));
-        EXPECT_EQ(focused(), child("txtRegn"));
+    for (const QString &typed : {QStringLiteral("dk000 0003"), QStringLiteral("DK03")}) {
+        SCOPED_TRACE(typed.toStdString());
+        for (const Qt::Key key : {Qt::Key_Return, Qt::Key_Enter}) {
+            SCOPED_TRACE(int(key));
+            type("txtRegn", typed, key);
+            EXPECT_EQ(m_messages.count(), 0);
+            EXPECT_TRUE(child<QLabel>("lblOname")->text().isEmpty());
+            EXPECT_EQ(focused(), child("txtRegn"));
+        }
     }
+    type("txtRegn", QStringLiteral("dk000 0003"), Qt::Key_Tab);
+    EXPECT_EQ(child<QLabel>("lblOname")->text(), owner);
+    EXPECT_EQ(focused(), child("txtSaleTo"));
 }
 
 TEST_F(SaleIntimationWindow, RefusesNumbersItCannotFind)

@@ -114,15 +114,35 @@ TEST_F(LookupWindows, ReceiptStatusRefusals)
     EXPECT_TRUE(listColumn("listFees", 0).isEmpty());
     EXPECT_EQ(focused(), child("txtRcptno"));
 
-    // Any key empties the display again; Esc moves to Exit and leaves the window open.
+    // Any key empties the display again.
     type("txtRcptno", QStringLiteral("DR000001"));
     QTest::keyClick(child("txtRcptno"), Qt::Key_Backspace);
     EXPECT_TRUE(child("txtvehReno")->text().isEmpty());
     EXPECT_TRUE(listColumn("listFees", 0).isEmpty());
+}
+
+// Esc moves the focus to Exit; typed in the receipt box it is also a key of the box: the
+// display is emptied and the approvals are read again. The window stays open.
+TEST_F(LookupWindows, ReceiptStatusEscInTheBoxEmptiesTheDisplayAndRereadsTheApprovals)
+{
+    open(new frmRecpStatus);
+    type("txtRcptno", QStringLiteral("DR000001"));
+    ASSERT_EQ(child("txtvehReno")->text(), dr(1));
+    ASSERT_EQ(listColumn("lvwVerify", 2).size(), 2);
+    exec(QStringLiteral("UPDATE verify_dtls SET verified_by = 'LATER' WHERE rcpt_no = 'DR000001'"));
+
     QTest::keyClick(child("txtRcptno"), Qt::Key_Escape);
     EXPECT_EQ(focused(), child<QWidget>("cmdExit"));
+    EXPECT_TRUE(child("txtvehReno")->text().isEmpty());
+    EXPECT_TRUE(child("txtFeedt")->text().isEmpty());
+    EXPECT_TRUE(listColumn("listFees", 0).isEmpty());
+    EXPECT_EQ(listColumn("lvwVerify", 2), (QStringList{QStringLiteral("LATER"), QStringLiteral("LATER")}));
+    EXPECT_EQ(child("txtRcptno")->text(), QStringLiteral("DR000001"));
+    EXPECT_EQ(m_messages.count(), 0);
+
     QTest::keyClick(focused(), Qt::Key_Escape);
     EXPECT_TRUE(m_window->isVisible());
+    EXPECT_EQ(focused(), child<QWidget>("cmdExit"));
 }
 
 // ---- day-wise approval report

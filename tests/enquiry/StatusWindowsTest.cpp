@@ -24,7 +24,10 @@
 #include "shell/frmMainMenu.h"
 #include "tests/enquiry/StatusFixture.h"
 
+#include <QApplication>
+#include <QClipboard>
 #include <QDateEdit>
+#include <QKeyEvent>
 #include <QGroupBox>
 #include <QLabel>
 #include <QPushButton>
@@ -278,8 +281,37 @@ TEST_F(StatusWindows, SmartCardStatusRefusesAShortNumberAndGivesItsVerdict)
     type("txtRctNo", ds(2), Qt::Key_Return);
     EXPECT_EQ(label("lblStatus"), QStringLiteral("Smart Card Will be Issued"));
     EXPECT_EQ(label("lblTaxVal"), QStringLiteral("No Data Found in.....'TAX_CLEAR' - Table"));
+}
+
+// The number box has the window's one key handler: typed small letters become capitals and
+// Enter moves on. Pasted text keeps its case and is looked up as it stands; Enter in the
+// purpose-code box means nothing, leaving it reads the code's text.
+TEST_F(StatusWindows, SmartCardStatusKeys)
+{
+    open(new frmVrfySCStat);
+    type("txtRctNo", ds(1).toLower(), Qt::Key_Return);
+    EXPECT_EQ(child("txtRctNo")->text(), ds(1));
+    EXPECT_EQ(focused(), child("txtPurCD"));
+    EXPECT_EQ(label("lblStatus"), QStringLiteral("Smart Card has been Issued Once"));
+
+    QApplication::clipboard()->setText(ds(1).toLower());
+    child("txtRctNo")->setFocus();
+    child("txtRctNo")->clear();
+    // Ctrl+V as the keyboard sends it: the key with a control character for its text.
+    QKeyEvent paste(QEvent::KeyPress, Qt::Key_V, Qt::ControlModifier, QString(QChar(0x16)));
+    QApplication::sendEvent(child("txtRctNo"), &paste);
+    EXPECT_EQ(child("txtRctNo")->text(), ds(1).toLower());
+    QTest::keyClick(child("txtRctNo"), Qt::Key_Return);
+    EXPECT_EQ(focused(), child("txtPurCD"));
+    EXPECT_EQ(label("lblStatus"), QStringLiteral("Smart Card Will be Issued"));
+    EXPECT_EQ(rows("lvwFeeDtls"), 0);
+
     type("txtPurCD", QStringLiteral("39"), Qt::Key_Return);
+    EXPECT_EQ(focused(), child("txtPurCD"));
+    EXPECT_EQ(label("Label4"), QString());
+    QTest::keyClick(child("txtPurCD"), Qt::Key_Tab);
     EXPECT_EQ(label("Label4"), purpose(39));
+    EXPECT_TRUE(m_messages.messages().isEmpty());
 }
 
 TEST_F(StatusWindows, FitnessStatusTellsCancelledMissingAndTransportReceipts)

@@ -2,6 +2,7 @@
 #include "tests/shell/ShellFixture.h"
 
 #include "app/Globals.h"
+#include "app/StartUp.h"
 #include "app/StoredSettings.h"
 #include "platform/db/Connection.h"
 #include "platform/db/Connections.h"
@@ -48,8 +49,6 @@ const QStringList kAlwaysShown = {
     QStringLiteral("mnuUserWiseStock(86)=User Wise Stock"),
     QStringLiteral("rpdl(229)=Day Wise Application For Lerner License"),
     QStringLiteral("rpdl(230)=Day  Wise Approval for Lerner License"),
-    // The way the settings window's saved message names, for every user.
-    QStringLiteral("mnuMiscSettings=Miscellaneous Settings"),
     QStringLiteral("exit=Exit"),
 };
 
@@ -351,6 +350,14 @@ TEST_F(Logon, RefusedConnectionForgetsTheSettingsAndEnds)
     for (const auto &[group, name] : others)
         EXPECT_EQ(app::getRegString(group, name), name.toLower()) << name.toStdString();
     EXPECT_EQ(endCalls, 1);
+
+    // So the next start asks for the settings again, and only then.
+    registerProbes({QStringLiteral("frmSettings"), QStringLiteral("frmLogon")});
+    ProbeWindow::shown().clear();
+    app::Main();
+    ASSERT_EQ(ProbeWindow::shown().size(), 1);
+    EXPECT_EQ(ProbeWindow::shown().at(0).name, QStringLiteral("frmSettings"));
+    EXPECT_TRUE(ProbeWindow::shown().at(0).modal);
 }
 
 // The upkeep at logon finds operators through the log-in's search path, where the program's

@@ -9,6 +9,7 @@
 #include "platform/ui/LockKeys.h"
 #include "platform/ui/WindowRegistry.h"
 #include "shell/MainMenuProcedures.h"
+#include "shell/MenuCatalogue.h"
 #include "shell/MenuDispatcher.h"
 #include "shell/MenuGates.h"
 #include "shell/frmMainMenu.h"
@@ -18,12 +19,15 @@
 #include <QDate>
 #include <QLabel>
 #include <QLocale>
+#include <QMenu>
 #include <QMenuBar>
 #include <QPushButton>
 #include <QScreen>
 #include <QStatusBar>
 #include <QTest>
 #include <QTimer>
+
+#include <functional>
 
 using qeb::ui::MessageKind;
 using qeb::ui::MessageRecorder;
@@ -106,9 +110,7 @@ TEST_F(MainMenu, DesignPictureStatusPanelsAndMenuBar)
                                   QStringLiteral("Regional Dorum"), QStringLiteral("&Query"),
                                   QStringLiteral("ReportMisc"), QStringLiteral("Enforcement"),
                                   QStringLiteral("Tax Refund"), QStringLiteral("Forms"),
-                                  QStringLiteral("DL Card"),
-                                  QStringLiteral("Miscellaneous Settings"),
-                                  QStringLiteral("Exit")}));
+                                  QStringLiteral("DL Card"), QStringLiteral("Exit")}));
 }
 
 TEST_F(MainMenu, NumAndCapsPanelsFollowTheLockKeys)
@@ -470,37 +472,22 @@ TEST_F(MainMenu, ApprovalDayReportOpensOnceMoreAfterAnError)
     delete ui::WindowRegistry::instance().openWindow(QStringLiteral("frmDtRpt"));
 }
 
-// "Choose Miscellaneous Settings If You Want To Change These Settings Again": the item opens
-// the settings window, and leaving it there keeps the program and the stored settings.
-TEST_F(MainMenu, MiscellaneousSettingsOpensTheSettingsWindowAndLeavesTheProgramRunning)
+// The stored settings are changed only where they are missing, at the start: no item of the
+// main window, whatever its caption, opens the settings window.
+TEST_F(MainMenu, NoItemOpensTheSettingsWindow)
 {
-    QAction *settings = mainMenu->item(QStringLiteral("mnuMiscSettings"));
-    ASSERT_NE(settings, nullptr);
-    EXPECT_TRUE(settings->isVisible());
-    const auto storedConnection = [this] {
-        return store->read(QStringLiteral("TPXRCPrint"), QStringLiteral("RCCard"), QString());
+    EXPECT_EQ(mainMenu->item(QStringLiteral("mnuMiscSettings")), nullptr);
+    std::function<void(const QList<QAction *> &)> walk = [&](const QList<QAction *> &actions) {
+        for (QAction *action : actions) {
+            EXPECT_FALSE(action->text().contains(QStringLiteral("Settings"), Qt::CaseInsensitive))
+                << action->text().toStdString();
+            if (QMenu *sub = action->menu())
+                walk(sub->actions());
+        }
     };
-    const QString stored = storedConnection();
-    ASSERT_FALSE(stored.isEmpty());
-    for (const char *leave : {"cmdCancel", "Command1"}) {
-        SCOPED_TRACE(leave);
-        QString opened;
-        QTimer::singleShot(0, [&opened, leave] {
-            QWidget *window = QApplication::activeModalWidget();
-            ASSERT_NE(window, nullptr);
-            opened = window->objectName();
-            auto *button = window->findChild<QPushButton *>(QString::fromLatin1(leave));
-            ASSERT_NE(button, nullptr);
-            button->click();
-        });
-        settings->trigger();
-        EXPECT_EQ(opened, QStringLiteral("frmSettings"));
-        EXPECT_EQ(endCalls, 0);
-        EXPECT_TRUE(mainMenu->isVisible());
-        EXPECT_TRUE(db::cnnMain().isOpen());
-        EXPECT_EQ(storedConnection(), stored);
-    }
-    EXPECT_TRUE(messages.messages().isEmpty());
+    walk(mainMenu->menuBar()->actions());
+    for (const shell::MenuEntry &e : shell::MenuCatalogue::instance().entries())
+        EXPECT_NE(e.window, QStringLiteral("frmSettings")) << e.key().toStdString();
 }
 
 TEST_F(MainMenu, ExitClosesTheConnectionAndEndsTheProgram)

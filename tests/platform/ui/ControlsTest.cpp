@@ -12,6 +12,7 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
+#include <QRadioButton>
 #include <QPushButton>
 #include <QTest>
 #include <QVBoxLayout>
@@ -111,6 +112,37 @@ TEST(Controls, AKeyOfOneControlRunsItsActionAndGoesNoFurther)
     EXPECT_EQ(code->text(), QStringLiteral("123"));
     QTest::keyClick(other, Qt::Key_F2);
     EXPECT_EQ(lists, 1);
+}
+
+// Every key that types a character runs the action and goes no further; Tab, Enter and the keys
+// that type nothing keep their work.
+TEST(Controls, ACharacterKeyOfOneControlRunsItsAction)
+{
+    QWidget window;
+    auto *option = new QRadioButton(QStringLiteral("By number"), &window);
+    int runs = 0;
+    onCharacterKey(option, [&runs] { ++runs; });
+    const struct
+    {
+        Qt::Key key;
+        Qt::KeyboardModifiers modifiers;
+        bool runs;
+    } keys[] = {
+        {Qt::Key_D, Qt::NoModifier, true},        {Qt::Key_5, Qt::NoModifier, true},
+        {Qt::Key_Space, Qt::NoModifier, true},    {Qt::Key_Escape, Qt::NoModifier, true},
+        {Qt::Key_Backspace, Qt::NoModifier, true}, {Qt::Key_D, Qt::ShiftModifier, true},
+        {Qt::Key_Tab, Qt::NoModifier, false},     {Qt::Key_Return, Qt::NoModifier, false},
+        {Qt::Key_Enter, Qt::KeypadModifier, false}, {Qt::Key_Left, Qt::NoModifier, false},
+        {Qt::Key_F2, Qt::NoModifier, false},
+    };
+    for (const auto &k : keys) {
+        SCOPED_TRACE(int(k.key));
+        const int before = runs;
+        QTest::keyClick(option, k.key, k.modifiers);
+        EXPECT_EQ(runs, before + (k.runs ? 1 : 0));
+    }
+    // The space bar went no further: the option was never chosen by it.
+    EXPECT_FALSE(option->isChecked());
 }
 
 TEST(Controls, ReadOnlyStaysInTheTabOrderDisplayOnlyDoesNot)

@@ -176,6 +176,27 @@ TEST_F(TotalVehicle, CriteriaCheckRefusesInOrderWithItsFocus)
     EXPECT_TRUE(m_messages.count() == 0 || m_messages.last().text == QStringLiteral("No record found."));
 }
 
+// A mouse click on "Price Range" shows or hides the price boxes; the space bar ticks or clears
+// the box and leaves them as they were.
+TEST_F(TotalVehicle, OnlyAMouseClickShowsOrHidesThePriceBoxes)
+{
+    auto *tick = child<QCheckBox>("chkPrice");
+    const auto shown = [this] { return child("txtfrm")->isVisible(); };
+    tick->setFocus();
+    QTest::keyClick(tick, Qt::Key_Space);
+    EXPECT_TRUE(tick->isChecked());
+    EXPECT_FALSE(shown());
+    tickPrice(false);
+    tickPrice(true);
+    EXPECT_TRUE(shown());
+    QTest::keyClick(tick, Qt::Key_Space);
+    EXPECT_FALSE(tick->isChecked());
+    EXPECT_TRUE(shown());
+    tickPrice(true);
+    tickPrice(false);
+    EXPECT_FALSE(shown());
+}
+
 TEST_F(TotalVehicle, DateBoxesTakeEightDigitsAndRefuseOtherText)
 {
     const struct
