@@ -2,8 +2,11 @@
 #include "app/RegnNoKey.h"
 
 #include "app/NumberText.h"
+#include "platform/ui/TextBoxes.h"
 
+#include <QKeyEvent>
 #include <QLineEdit>
+#include <QPointer>
 #include <QRegularExpression>
 
 namespace qeb::app {
@@ -12,6 +15,35 @@ namespace {
 
 constexpr int kSeriesWidth = 6;
 constexpr int kNumberWidth = 4;
+
+/// The filter of moveOnWhenSeriesFull(): lives as long as the series box.
+class FullSeriesMovesOn : public QObject
+{
+public:
+    FullSeriesMovesOn(QLineEdit *series, QWidget *number)
+        : QObject(series)
+        , m_series(series)
+        , m_number(number)
+    {
+        series->installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (watched == m_series && event->type() == QEvent::KeyPress
+            && m_series->text().size() >= kSeriesWidth && m_number
+            && ui::typesCharacter(static_cast<QKeyEvent *>(event))) {
+            m_number->setFocus(Qt::TabFocusReason);
+            return true;
+        }
+        return QObject::eventFilter(watched, event);
+    }
+
+private:
+    QLineEdit *m_series;
+    QPointer<QWidget> m_number;
+};
 
 bool isAsciiDigit(QChar c)
 {
@@ -90,6 +122,11 @@ QString padRegistrationBoxes(QLineEdit *series, QLineEdit *number)
     if (parts.series != series->text())
         series->setText(parts.series);
     return parts.key();
+}
+
+void moveOnWhenSeriesFull(QLineEdit *series, QWidget *number)
+{
+    new FullSeriesMovesOn(series, number);
 }
 
 } // namespace qeb::app

@@ -4,6 +4,7 @@
 #include <QString>
 
 class QLineEdit;
+class QWidget;
 
 /// The registration number as the vehicle system stores and compares it (the key of OWNER,
 /// TAX_CLEAR, ACCOUNT and the program's own tables): the series left-aligned and filled with
@@ -59,5 +60,13 @@ QString regnNoKeyOf(const QString &typed);
  * @return the key.
  */
 QString padRegistrationBoxes(QLineEdit *series, QLineEdit *number);
+
+/**
+ * @brief Once @p series holds six characters (blanks included), every key that types a
+ * character there, Backspace too, moves the focus to @p number and goes no further: the series
+ * stays as it is, selected or not, and the key does not reach the number box. Enter, Esc and
+ * Tab are left to the window; Delete, which types nothing, still edits the series.
+ */
+void moveOnWhenSeriesFull(QLineEdit *series, QWidget *number);
 
 } // namespace qeb::app

@@ -54,8 +54,7 @@ void BM_RcSerialDraw(benchmark::State &state)
     QString serial;
     paired.rounds([&] {
         db::Transaction tx(cnn);
-        serial = postal::PostalSerialService(cnn).next(postal::kTypeRc,
-                                                       postal::StagingFallback::Yes);
+        serial = postal::PostalSerialService(cnn).next(postal::kTypeRc);
     });
     state.SetLabel(serial.toStdString());
 }

@@ -126,4 +126,21 @@ void selectTrimmedText(QLineEdit *box)
     box->setSelection(0, int(box->displayText().trimmed().size()));
 }
 
+bool typesCharacter(const QKeyEvent *key)
+{
+    switch (key->key()) {
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+    case Qt::Key_Escape:
+    case Qt::Key_Tab:
+    case Qt::Key_Backtab:
+    case Qt::Key_Delete:
+        return false;
+    case Qt::Key_Backspace:
+        return true;
+    default:
+        return !key->text().isEmpty() && key->text().at(0).isPrint();
+    }
+}
+
 } // namespace qeb::ui

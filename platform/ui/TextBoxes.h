@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: LicenseRef-QEB
 #pragma once
 
+class QKeyEvent;
 class QLineEdit;
 class QString;
 
@@ -41,5 +42,11 @@ void keepWideEnoughFor(QLineEdit *box, const QString &widest);
  * its trailing blanks.
  */
 void selectTrimmedText(QLineEdit *box);
+
+/**
+ * @brief Whether @p key types a character into a text box: a printable character or
+ * Backspace. Enter, Esc and Tab belong to the window, and Delete types nothing.
+ */
+bool typesCharacter(const QKeyEvent *key);
 
 } // namespace qeb::ui

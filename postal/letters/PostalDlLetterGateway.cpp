@@ -147,9 +147,7 @@ PostalDlLetterGateway::Letter PostalDlLetterGateway::log(const QString &typed, M
         kept = log.serialOn(letter.memoNo, kTypeDl, letter.day);
     else if (mode == Mode::Batch)
         kept = log.serialOn(letter.memoNo, kTypeDl, QDate());
-    letter.serial = kept ? *kept
-                         : serials.next(kTypeDl, mode == Mode::First ? StagingFallback::Yes
-                                                                     : StagingFallback::No);
+    letter.serial = kept ? *kept : serials.next(kTypeDl);
     const Row &r = letter.rows.constFirst();
     const bool first = mode == Mode::First;
     log.write(LogRow{letter.serial, kTypeDl, letter.memoNo, r.dlNo, letter.day, user, r.dlName,

@@ -98,7 +98,7 @@ void PostalPermitLetterGateway::numberAndLog(Letter &letter, const QString &memo
 {
     PostalLog log(m_cnn);
     const std::optional<QString> kept = log.serialOn(memo, kTypePmt, keptOn);
-    letter.serial = kept ? *kept : PostalSerialService(m_cnn).next(kTypePmt, StagingFallback::No);
+    letter.serial = kept ? *kept : PostalSerialService(m_cnn).next(kTypePmt);
     const Row &first = letter.rows.constFirst();
     log.write(LogRow{letter.serial, kTypePmt, memo, first.pmtNo, letter.day, user, first.oName,
                      first.add1, first.add2, first.city, first.pincode, QString()});

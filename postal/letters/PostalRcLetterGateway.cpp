@@ -89,9 +89,7 @@ PostalRcLetterGateway::Letter PostalRcLetterGateway::log(const QString &typed, M
         serials.lock(kTypeRc);
         kept = log.serialOn(memo, kTypeRc, batch ? QDate() : letter.day);
     }
-    letter.serial = kept ? *kept
-                         : serials.next(kTypeRc, mode == Mode::First ? StagingFallback::Yes
-                                                                     : StagingFallback::No);
+    letter.serial = kept ? *kept : serials.next(kTypeRc);
     // Under the type's lock no other workstation logs an RC letter now: the check
     // made before holds, or this letter is refused.
     letter.refusal = batch ? Refusal::None : check(memo, mode, letter.day);

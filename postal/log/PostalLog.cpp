@@ -15,9 +15,7 @@ namespace {
 
 const QString kLog = QStringLiteral("tpx_postal_letter");
 const QString kHistory = QStringLiteral("tpx_postal_letter_hist");
-const QString kStaging = QStringLiteral("tpx_postal_lettertemp");
 const QString kReprintLog = QStringLiteral("tpx_postal_letter_reprint");
-const QString kReprintStaging = QStringLiteral("tpx_postal_lettertemprepdl");
 
 void requireType(const QString &type)
 {
@@ -131,14 +129,11 @@ qint64 PostalSerialService::following(const std::optional<Reference> &ref, const
     return ref->number + 1;
 }
 
-QString PostalSerialService::next(const QString &type, StagingFallback fallback)
+QString PostalSerialService::next(const QString &type)
 {
     lock(type);
     const QDate today = m_cnn.serverToday();
-    const QString pattern = ordinaryPattern(type);
-    std::optional<Reference> ref = latestDay(kLog, type, pattern);
-    if (!ref && fallback == StagingFallback::Yes)
-        ref = latestDay(kStaging, type, pattern);
+    const std::optional<Reference> ref = latestDay(kLog, type, ordinaryPattern(type));
     const QString head = type + QLatin1Char('/') + yearDigits(today) + QLatin1Char('/');
     return head + QString::number(unused({kLog, kHistory}, type, head, following(ref, today)));
 }
@@ -159,11 +154,9 @@ QString PostalSerialService::nextReprint(const QString &type)
     // Until the log holds a reprint row of the type the sequence starts after the type's
     // largest first-print number of every year; from then on it goes on from the reprint
     // numbers of their latest print day, so a new year restarts it once, not every run.
-    std::optional<Reference> ref = hasReprintRows(type)
+    const std::optional<Reference> ref = hasReprintRows(type)
         ? latestDay(kLog, type, pattern)
         : largestEver(type, ordinaryPattern(type));
-    if (!ref)
-        ref = latestDay(kReprintStaging, type, pattern);
     const QString head = type + QLatin1Char('/') + yearDigits(today) + QStringLiteral("/R1/");
     return head + QString::number(unused({kLog, kHistory}, type, head, following(ref, today)));
 }

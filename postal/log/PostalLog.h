@@ -35,10 +35,6 @@ struct LogRow
     QString flag;
 };
 
-/// Whether a type's serial may be taken from the sticker runs' staging table
-/// when the log holds no serial of that type yet.
-enum class StagingFallback { No, Yes };
-
 /**
  * @brief Serial numbers of the dispatch log: type/YY/n for first prints, and the
  * returned-card reprint form type/YY/R1/n.
@@ -55,11 +51,11 @@ public:
 
     /// Next first-print serial of @p type: the largest number of the latest print
     /// day plus one, restarting at 1 when the server's year is exactly one later.
-    QString next(const QString &type, StagingFallback fallback);
+    /// It goes on from the log alone: no sticker run stages its stickers in a shared table.
+    QString next(const QString &type);
     /// Next returned-card reprint serial (type/YY/R1/n) of @p type. While the log holds no
     /// reprint row (FLAG R) of the type it continues after the largest first-print number of
-    /// every year; after that from the reprint numbers of their latest print day. The reprint
-    /// staging table is read when the log gives no number.
+    /// every year; after that from the reprint numbers of their latest print day.
     QString nextReprint(const QString &type);
     /// Next reprint-sticker serial of returned RC cards (RC/REP/YY/n), a sequence of the
     /// reprint log; its first one continues after the largest RC number of every year.

@@ -84,7 +84,7 @@ void StickerRun::discard()
 QString StickerRun::drawSerial(PostalSerialService &serials)
 {
     switch (m_kind.serial) {
-    case StickerRunKind::Serial::FirstPrint: return serials.next(m_kind.type, m_kind.fallback);
+    case StickerRunKind::Serial::FirstPrint: return serials.next(m_kind.type);
     case StickerRunKind::Serial::ReturnedReprint: return serials.nextReprint(m_kind.type);
     case StickerRunKind::Serial::RcReprint: return serials.nextRcReprint();
     }

@@ -46,7 +46,6 @@ struct StickerRunKind
     /// Stickers to a sheet: 12, or 8 in the direct runs.
     int perSheet = 12;
     Serial serial = Serial::FirstPrint;
-    StagingFallback fallback = StagingFallback::No;
     /// FLAG of the logged rows ("N", "R" or empty).
     QString flag;
 };

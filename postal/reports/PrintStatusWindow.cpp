@@ -6,7 +6,6 @@
 #include "app/RegnNoKey.h"
 #include "platform/db/Connections.h"
 
-#include <QKeyEvent>
 #include <QLineEdit>
 #include <QRadioButton>
 
@@ -161,8 +160,7 @@ PrintStatusWindow::PrintStatusWindow(const PrintStatusSpec &spec, QWidget *paren
         return;
     auto *series = control<QLineEdit>(kSeries);
     auto *numberBox = control<QLineEdit>(kNumber);
-    // A key typed into a full series box takes the focus on to the number.
-    series->installEventFilter(this);
+    app::moveOnWhenSeriesFull(series, numberBox);
     // The two registration boxes have their text selected on taking the focus.
     setFocusStyle(series, FocusStyle::Selected);
     setFocusStyle(numberBox, FocusStyle::Selected);
@@ -173,20 +171,6 @@ PrintStatusWindow::PrintStatusWindow(const PrintStatusSpec &spec, QWidget *paren
                        QStringLiteral(" Just Click To Overcome System Message  !!!"));
         return true;
     });
-}
-
-bool PrintStatusWindow::eventFilter(QObject *watched, QEvent *event)
-{
-    if (watched->objectName() == kSeries && event->type() == QEvent::KeyPress) {
-        auto *series = static_cast<QLineEdit *>(watched);
-        const auto *key = static_cast<QKeyEvent *>(event);
-        if (!key->text().isEmpty() && key->text().at(0).isPrint() && series->text().size() >= 6
-            && !series->hasSelectedText()) {
-            control(kNumber)->setFocus(Qt::TabFocusReason);
-            return true;
-        }
-    }
-    return app::ReportForm::eventFilter(watched, event);
 }
 
 } // namespace qeb::postal

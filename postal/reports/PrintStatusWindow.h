@@ -25,9 +25,6 @@ public:
 
     static app::ReportDeclaration declaration(const PrintStatusSpec &spec);
 
-protected:
-    bool eventFilter(QObject *watched, QEvent *event) override;
-
 private:
     /// The registration key as last composed when the number box was left (the RC window).
     QString m_key;

@@ -109,7 +109,7 @@ PostalReprintGateway::Reprint PostalReprintGateway::reprint(const QString &typed
     }
     r.heading = *heading;
     // Under the type's lock until the commit: no other workstation draws this serial.
-    r.serial = PostalSerialService(m_cnn).next(r.type, StagingFallback::Yes);
+    r.serial = PostalSerialService(m_cnn).next(r.type);
     r.day = m_cnn.serverToday();
     r.rows = letterRows(r, printed);
     if (r.rows.isEmpty()) {

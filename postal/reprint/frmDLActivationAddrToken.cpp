@@ -18,8 +18,7 @@ const AddrTokenSpec &dlActivationAddrToken()
         // A half-typed date is refused before the selection, which the server would refuse.
         s.dates = AddrTokenSpec::DateChecks::Valid;
         s.kind = StickerRunKind{QStringLiteral("DL-ACTIVATION"), kTypeDl, 12,
-                                StickerRunKind::Serial::FirstPrint, StagingFallback::Yes,
-                                QStringLiteral("N")};
+                                StickerRunKind::Serial::FirstPrint, QStringLiteral("N")};
         s.candidates = [](db::Connection &cnn, const StickerCriteria &c) {
             return PostalReprintStickerGateway(cnn).dlActivations(app::licenceSchema(), c.from,
                                                                   c.to);

@@ -18,8 +18,7 @@ const AddrTokenSpec &dlActivationAddrTokenRep()
         s.dates = AddrTokenSpec::DateChecks::None;
         // The type is the chosen kind's.
         s.kind = StickerRunKind{QStringLiteral("RETURNED"), QString(), 12,
-                                StickerRunKind::Serial::ReturnedReprint, StagingFallback::No,
-                                QStringLiteral("R")};
+                                StickerRunKind::Serial::ReturnedReprint, QStringLiteral("R")};
         s.candidates = [](db::Connection &cnn, const StickerCriteria &c) {
             return PostalReprintStickerGateway(cnn).returnedCards(c.type, manualLicenceSchema());
         };

@@ -36,8 +36,7 @@ namespace {
 StickerRunKind kindOf(const char *name, const QString &type, int perSheet, const QString &flag,
                       StickerRunKind::Serial serial = StickerRunKind::Serial::FirstPrint)
 {
-    return StickerRunKind{QString::fromLatin1(name), type, perSheet, serial, StagingFallback::No,
-                          flag};
+    return StickerRunKind{QString::fromLatin1(name), type, perSheet, serial, flag};
 }
 
 const QString kFrameDates = QStringLiteral("Enter From Date And To Date.Take Print");

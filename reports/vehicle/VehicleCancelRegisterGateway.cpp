@@ -14,10 +14,10 @@ QString from(const VehicleCancelRegisterGateway::Criteria &c, db::Params &params
     QString sql;
     params = {c.from, c.to.addDays(1)};
     if (c.registrations) {
+        // Registrations of this state only: numbers that begin with DV.
         sql = QStringLiteral(" FROM (SELECT a.regn_no, a.regn_dt AS entdate, a.regn_type, a.vh_class"
                              " FROM owner a WHERE a.regn_dt >= ? AND a.regn_dt < ?"
-                             " AND substr(a.regn_no, 1, 2) = ?) a");
-        params << c.stateCode;
+                             " AND substr(a.regn_no, 1, 2) = 'DV') a");
     } else {
         // A cancelled number without a vehicle record has no type and class.
         sql = QStringLiteral(" FROM (SELECT a.regn_no, a.cancel_dt AS entdate,"

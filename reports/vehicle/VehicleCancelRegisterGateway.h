@@ -19,7 +19,6 @@ public:
         QDate to;                   ///< counts whole
         QString typeText;           ///< "ALL TYPE" or a registration type's description
         QString classText;          ///< "ALL CLASS" or a class description
-        QString stateCode;          ///< the office's state: registrations begin with it
     };
 
     static QStringList regnTypes(db::Connection &cnn);

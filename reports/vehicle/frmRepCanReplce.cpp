@@ -149,7 +149,6 @@ VehicleCancelRegisterGateway::Criteria frmRepCanReplce::criteria() const
     c.to = date(kCancelTo);
     c.typeText = text(kTypes);
     c.classText = text(kClasses);
-    c.stateCode = app::globals().strStateCode;
     return c;
 }
 

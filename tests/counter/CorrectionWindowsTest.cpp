@@ -209,6 +209,20 @@ protected:
         CounterFixture::SetUp();
         m_form = open(new frmMviCheckform);
     }
+    /// Types @p name and @p chassis into their boxes and presses Save.
+    void saveTyped(const QString &name, const QString &chassis)
+    {
+        type("txtName", name, Qt::Key_Tab);
+        type("txtChasisNo", chassis, Qt::Key_Tab);
+        m_messages.clear();
+        QTest::mouseClick(child<QPushButton>("cmdsave"), Qt::LeftButton);
+    }
+    /// The name and chassis number of @p regnNo's owner row, joined by "|".
+    QString ownerNameAndChassis(const QString &regnNo)
+    {
+        return scalarText(QStringLiteral("SELECT o_name || '|' || chasi_no FROM owner WHERE regn_no = ?"),
+                          {regnNo});
+    }
 
     frmMviCheckform *m_form = nullptr;
 };
@@ -232,16 +246,10 @@ TEST_F(MviCheckWindow, CorrectsAVehicleTheInspectorHasNotChecked)
     EXPECT_FALSE(child("txtRecptno")->isEnabled());
     ASSERT_TRUE(child<QPushButton>("cmdsave")->isEnabled());
     EXPECT_EQ(child("txtChasisNo")->text(), QStringLiteral("CHDC00000005"));
-    type("txtName", QStringLiteral("uma devi gogoi "), Qt::Key_Tab);
-    type("txtChasisNo", QStringLiteral("CH5NEW"), Qt::Key_Tab);
-    m_messages.clear();
-    QTest::mouseClick(child<QPushButton>("cmdsave"), Qt::LeftButton);
+    saveTyped(QStringLiteral("uma devi gogoi "), QStringLiteral("CH5NEW"));
     EXPECT_EQ(messageTexts(),
               QStringList{QStringLiteral("The Changes Has Been Made Successfully. !!!")});
-    EXPECT_EQ(scalarText(QStringLiteral("SELECT o_name || '|' || chasi_no FROM owner"
-                                        " WHERE regn_no = ?"),
-                         {dc(5)}),
-              QStringLiteral("UMA DEVI GOGOI|CH5NEW"));
+    EXPECT_EQ(ownerNameAndChassis(dc(5)), QStringLiteral("UMA DEVI GOGOI|CH5NEW"));
     EXPECT_EQ(scalarText(QStringLiteral("SELECT f_chasi_no FROM fitness_info WHERE f_reg_no = ?"),
                          {dc(5)}),
               QStringLiteral("CH5NEW"));
@@ -273,6 +281,23 @@ TEST_F(MviCheckWindow, AReceiptWhoseFitnessRowNamesNoRegistrationIsRefused)
     EXPECT_TRUE(child("txtRecptno")->isEnabled());
     EXPECT_TRUE(child("txtName")->text().isEmpty());
     EXPECT_TRUE(child("txtChasisNo")->text().isEmpty());
+}
+
+// A vehicle whose owner row has no name or chassis number shows them empty and can be given
+// them: the correction is what such a vehicle needs.
+TEST_F(MviCheckWindow, AnOwnerWithoutNameOrChassisCanBeGivenThem)
+{
+    exec(QStringLiteral("UPDATE owner SET o_name = NULL, chasi_no = NULL WHERE regn_no = ?"), {dc(5)});
+    m_messages.clear();
+    type("txtRecptno", QStringLiteral("F0000005"));
+    EXPECT_EQ(messageTexts(), QStringList());
+    EXPECT_TRUE(child("txtName")->text().isEmpty());
+    EXPECT_TRUE(child("txtChasisNo")->text().isEmpty());
+    ASSERT_TRUE(child<QPushButton>("cmdsave")->isEnabled());
+    saveTyped(QStringLiteral("UMA GOGOI"), QStringLiteral("CHDC00000005"));
+    EXPECT_EQ(messageTexts(),
+              QStringList{QStringLiteral("The Changes Has Been Made Successfully. !!!")});
+    EXPECT_EQ(ownerNameAndChassis(dc(5)), QStringLiteral("UMA GOGOI|CHDC00000005"));
 }
 
 TEST_F(MviCheckWindow, AFailedSaveKeepsTheWindowAndWritesNothing)

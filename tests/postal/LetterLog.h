@@ -18,7 +18,7 @@ inline QStringList logLetters(db::Connection &cnn, const QString &type, int coun
     for (int i = 0; i < count; ++i) {
         db::Transaction tx(cnn);
         LogRow row;
-        row.slno = PostalSerialService(cnn).next(type, StagingFallback::No);
+        row.slno = PostalSerialService(cnn).next(type);
         row.type = type;
         row.memoNo = QStringLiteral("L%1").arg(i);
         row.printDate = cnn.serverToday();

@@ -22,25 +22,6 @@ namespace qeb::vehiclerecord {
 
 namespace {
 
-/// A key that types a character into a box (Backspace too); Enter, Esc and Tab belong to the
-/// window, Delete types nothing.
-bool typesCharacter(const QKeyEvent *key)
-{
-    switch (key->key()) {
-    case Qt::Key_Return:
-    case Qt::Key_Enter:
-    case Qt::Key_Escape:
-    case Qt::Key_Tab:
-    case Qt::Key_Backtab:
-    case Qt::Key_Delete:
-        return false;
-    case Qt::Key_Backspace:
-        return true;
-    default:
-        return !key->text().isEmpty() && key->text().at(0).isPrint();
-    }
-}
-
 /// What every handler of the window shows on a failure, in place of the error's own words.
 const QString kTrapText = QStringLiteral(" Just Click To Overcome System Message  !!!");
 
@@ -105,6 +86,7 @@ frmRCprint::frmRCprint(QWidget *parent)
     setFocusHighlight(false);
     m_txtregs->installEventFilter(this);
     m_txtno->installEventFilter(this);
+    app::moveOnWhenSeriesFull(m_txtregs, m_txtno);
     connect(m_cmdGenr, &QPushButton::clicked, this, [this] { handle([this] { generate(); }); });
     connect(m_cmdExit, &QPushButton::clicked, this, [this] { handle([this] { close(); }); });
     m_txtregs->setFocus();
@@ -117,20 +99,12 @@ bool frmRCprint::eventFilter(QObject *watched, QEvent *event)
         box->selectAll();
     } else if (watched == m_txtno && event->type() == QEvent::FocusOut) {
         handle([this] { normalise(); });
-    } else if (event->type() == QEvent::KeyPress && typesCharacter(static_cast<QKeyEvent *>(event))) {
-        if (watched == m_txtregs && m_txtregs->text().size() >= 6
-            && !m_txtregs->hasSelectedText()) {
-            // A full series: the key moves on to the number and goes no further. A key that
-            // replaces selected text types the next series instead.
-            m_txtno->setFocus(Qt::TabFocusReason);
-            return true;
-        }
-        if (watched == m_txtno) {
-            // The box takes the key (or discards it), then Generate is judged anew.
-            static_cast<QObject *>(m_txtno)->event(event);
-            handle([this] { updateGenerate(); });
-            return true;
-        }
+    } else if (watched == m_txtno && event->type() == QEvent::KeyPress
+               && ui::typesCharacter(static_cast<QKeyEvent *>(event))) {
+        // The box takes the key (or discards it), then Generate is judged anew.
+        static_cast<QObject *>(m_txtno)->event(event);
+        handle([this] { updateGenerate(); });
+        return true;
     }
     return ui::Form::eventFilter(watched, event);
 }

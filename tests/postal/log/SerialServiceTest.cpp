@@ -23,7 +23,6 @@ struct SerialCase
     std::vector<const char *> log;
     std::vector<const char *> staging;
     const char *type;
-    StagingFallback fallback;
     bool reprint;
     const char *expected;
 };
@@ -76,7 +75,8 @@ TEST_P(SerialRule, GivesTheNextSerialOfItsForm)
     const SerialCase &c = GetParam();
     for (const char *row : c.log)
         insert(QStringLiteral("tpx_postal_letter"), row);
-    // First prints stage in the sticker runs' table, returned-card reprints in their own.
+    // Rows left in the old staging tables (first prints, returned-card reprints) count for
+    // nothing: no sticker run stages there.
     for (const char *row : c.staging)
         insert(c.reprint ? QStringLiteral("tpx_postal_lettertemprepdl")
                          : QStringLiteral("tpx_postal_lettertemp"),
@@ -84,87 +84,80 @@ TEST_P(SerialRule, GivesTheNextSerialOfItsForm)
     db::Transaction tx(db::cnnMain());
     PostalSerialService serials(db::cnnMain());
     const QString type = QString::fromLatin1(c.type);
-    const QString serial = c.reprint ? serials.nextReprint(type) : serials.next(type, c.fallback);
+    const QString serial = c.reprint ? serials.nextReprint(type) : serials.next(type);
     EXPECT_EQ(serial, expand(c.expected));
 }
 
-using F = StagingFallback;
 INSTANTIATE_TEST_SUITE_P(
     Log, SerialRule,
     ::testing::Values(
-        SerialCase{"EmptyLog", {}, {}, "RC", F::Yes, false, "RC/{YY}/1"},
-        SerialCase{"FirstOfANewYear", {"RC/{YY-1}/5000|{Y-1}-12-31|N"}, {}, "RC", F::No, false,
+        SerialCase{"EmptyLog", {}, {}, "RC", false, "RC/{YY}/1"},
+        SerialCase{"FirstOfANewYear", {"RC/{YY-1}/5000|{Y-1}-12-31|N"}, {}, "RC", false,
                    "RC/{YY}/1"},
         SerialCase{"SecondOfANewYear",
-                   {"RC/{YY-1}/5000|{Y-1}-12-31|N", "RC/{YY}/1|{Y}-01-02|"}, {}, "RC", F::No,
+                   {"RC/{YY-1}/5000|{Y-1}-12-31|N", "RC/{YY}/1|{Y}-01-02|"}, {}, "RC",
                    false, "RC/{YY}/2"},
-        SerialCase{"AfterAWholeYearWithout", {"RC/{YY-2}/700|{Y-2}-06-30|"}, {}, "RC", F::No,
+        SerialCase{"AfterAWholeYearWithout", {"RC/{YY-2}/700|{Y-2}-06-30|"}, {}, "RC",
                    false, "RC/{YY}/701"},
-        SerialCase{"LargestIsZero", {"RC/{YY}/0|{Y}-01-02|"}, {}, "RC", F::No, false,
+        SerialCase{"LargestIsZero", {"RC/{YY}/0|{Y}-01-02|"}, {}, "RC", false,
                    "RC/{YY}/1"},
         SerialCase{"ComparedAsNumbers", {"RC/{YY}/9|{Y}-01-02|", "RC/{YY}/10|{Y}-01-02|"}, {},
-                   "RC", F::No, false, "RC/{YY}/11"},
+                   "RC", false, "RC/{YY}/11"},
         SerialCase{"OnlyTheLatestDayCounts",
-                   {"RC/{YY}/900|{Y}-01-01|", "RC/{YY}/5|{Y}-01-02|"}, {}, "RC", F::No, false,
+                   {"RC/{YY}/900|{Y}-01-01|", "RC/{YY}/5|{Y}-01-02|"}, {}, "RC", false,
                    "RC/{YY}/6"},
         SerialCase{"ReprintFormPassedOver",
-                   {"RC/{YY}/7|{Y}-01-02|", "RC/{YY}/R1/50|{Y}-01-03|R"}, {}, "RC", F::No,
+                   {"RC/{YY}/7|{Y}-01-02|", "RC/{YY}/R1/50|{Y}-01-03|R"}, {}, "RC",
                    false, "RC/{YY}/8"},
         SerialCase{"LetterReprintWithOrdinarySerialCounts", {"RC/{YY}/12|{Y}-01-02|R"}, {},
-                   "RC", F::No, false, "RC/{YY}/13"},
-        SerialCase{"OtherTypesApart", {"DL/{YY}/40|{Y}-01-02|N"}, {}, "RC", F::Yes, false,
+                   "RC", false, "RC/{YY}/13"},
+        SerialCase{"OtherTypesApart", {"DL/{YY}/40|{Y}-01-02|N"}, {}, "RC", false,
                    "RC/{YY}/1"},
-        SerialCase{"StagingFallback", {}, {"RC/{YY}/30|{Y}-01-02|N"}, "RC", F::Yes, false,
-                   "RC/{YY}/31"},
-        SerialCase{"NoStagingFallback", {}, {"RC/{YY}/30|{Y}-01-02|N"}, "RC", F::No, false,
+        SerialCase{"StagedRowsAreNotRead", {}, {"RC/{YY}/30|{Y}-01-02|N"}, "RC", false,
                    "RC/{YY}/1"},
-        SerialCase{"StagingOnlyForAnEmptyLog", {"RC/{YY}/3|{Y}-01-02|"},
-                   {"RC/{YY}/30|{Y}-01-02|N"}, "RC", F::Yes, false, "RC/{YY}/4"},
-        SerialCase{"Permit", {"PMT/{YY}/9|{Y}-01-02|"}, {}, "PMT", F::No, false, "PMT/{YY}/10"},
+        SerialCase{"Permit", {"PMT/{YY}/9|{Y}-01-02|"}, {}, "PMT", false, "PMT/{YY}/10"},
         SerialCase{"FirstReprintAfterLargestFirstPrint",
-                   {"DL/{YY-2}/800|{Y-2}-03-01|", "DL/{YY}/5|{Y}-01-02|N"}, {}, "DL", F::No, true,
+                   {"DL/{YY-2}/800|{Y-2}-03-01|", "DL/{YY}/5|{Y}-01-02|N"}, {}, "DL", true,
                    "DL/{YY}/R1/801"},
         SerialCase{"ReprintAfterReprint",
-                   {"DL/{YY}/523|{Y}-01-02|", "DL/{YY}/R1/3|{Y}-01-02|R"}, {}, "DL", F::No, true,
+                   {"DL/{YY}/523|{Y}-01-02|", "DL/{YY}/R1/3|{Y}-01-02|R"}, {}, "DL", true,
                    "DL/{YY}/R1/4"},
-        SerialCase{"ReprintOfANewYear", {"PMT/{YY-1}/R1/77|{Y-1}-12-30|R"}, {}, "PMT", F::No,
+        SerialCase{"ReprintOfANewYear", {"PMT/{YY-1}/R1/77|{Y-1}-12-30|R"}, {}, "PMT",
                    true, "PMT/{YY}/R1/1"},
-        SerialCase{"FirstReprintOfAnEmptyLog", {}, {}, "RC", F::No, true, "RC/{YY}/R1/1"},
-        SerialCase{"LongFirstPrintNumber", {"DL/{YY}/1234567|{Y}-01-02|N"}, {}, "DL", F::No,
+        SerialCase{"FirstReprintOfAnEmptyLog", {}, {}, "RC", true, "RC/{YY}/R1/1"},
+        SerialCase{"LongFirstPrintNumber", {"DL/{YY}/1234567|{Y}-01-02|N"}, {}, "DL",
                    false, "DL/{YY}/1234568"},
         // A letter reprint is a reprint row: the reprint count starts from the R1 numbers.
         SerialCase{"LetterReprintStartsTheReprintCount",
-                   {"DL/{YY}/523|{Y}-01-02|", "DL/{YY}/524|{Y}-01-03|R"}, {}, "DL", F::No, true,
+                   {"DL/{YY}/523|{Y}-01-02|", "DL/{YY}/524|{Y}-01-03|R"}, {}, "DL", true,
                    "DL/{YY}/R1/1"},
         SerialCase{"ReprintsGoOnFromTheirLatestDay",
-                   {"DL/{YY}/R1/900|{Y}-01-02|R", "DL/{YY}/R1/5|{Y}-01-03|R"}, {}, "DL", F::No,
+                   {"DL/{YY}/R1/900|{Y}-01-02|R", "DL/{YY}/R1/5|{Y}-01-03|R"}, {}, "DL",
                    true, "DL/{YY}/R1/6"},
         SerialCase{"ReprintLatestDayIgnoresFirstPrints",
-                   {"RC/{YY}/R1/8|{Y}-01-02|R", "RC/{YY}/60|{Y}-01-03|N"}, {}, "RC", F::No, true,
+                   {"RC/{YY}/R1/8|{Y}-01-02|R", "RC/{YY}/60|{Y}-01-03|N"}, {}, "RC", true,
                    "RC/{YY}/R1/9"},
         SerialCase{"SecondReprintOfANewYear",
                    {"PMT/{YY-1}/R1/77|{Y-1}-12-30|R", "PMT/{YY}/R1/1|{Y}-01-02|R"}, {}, "PMT",
-                   F::No, true, "PMT/{YY}/R1/2"},
+                   true, "PMT/{YY}/R1/2"},
         SerialCase{"ReprintAfterAWholeYearWithout", {"RC/{YY-2}/R1/40|{Y-2}-05-01|R"}, {}, "RC",
-                   F::No, true, "RC/{YY}/R1/41"},
+                   true, "RC/{YY}/R1/41"},
         SerialCase{"LongFirstPrintNotReadAsAReprintNumber", {"DL/{YY}/1234|{Y}-01-02|N"}, {},
-                   "DL", F::No, true, "DL/{YY}/R1/1235"},
+                   "DL", true, "DL/{YY}/R1/1235"},
         SerialCase{"LongFirstPrintBesideReprints",
-                   {"DL/{YY}/R1/3|{Y}-01-02|R", "DL/{YY}/123456|{Y}-01-02|R"}, {}, "DL", F::No,
+                   {"DL/{YY}/R1/3|{Y}-01-02|R", "DL/{YY}/123456|{Y}-01-02|R"}, {}, "DL",
                    true, "DL/{YY}/R1/4"},
         SerialCase{"PermitReprint", {"PMT/{YY}/R1/12|{Y}-01-02|R", "PMT/{YY}/99|{Y}-01-02|"}, {},
-                   "PMT", F::No, true, "PMT/{YY}/R1/13"},
-        SerialCase{"ReprintsOfOtherTypesApart", {"RC/{YY}/R1/5|{Y}-01-02|R"}, {}, "DL", F::No,
+                   "PMT", true, "PMT/{YY}/R1/13"},
+        SerialCase{"ReprintsOfOtherTypesApart", {"RC/{YY}/R1/5|{Y}-01-02|R"}, {}, "DL",
                    true, "DL/{YY}/R1/1"},
-        SerialCase{"ReprintStagingWhenTheLogHasNoNumber", {"DL/{YY}/9|{Y}-01-02|R"},
-                   {"DL/{YY}/R1/8|{Y}-01-02|R"}, "DL", F::No, true, "DL/{YY}/R1/9"},
-        SerialCase{"ReprintStagingOfAnEmptyLog", {}, {"RC/{YY}/R1/8|{Y}-01-02|R"}, "RC", F::No,
-                   true, "RC/{YY}/R1/9"},
-        SerialCase{"ReprintStagingOnlyWhenTheLogHasNone", {"RC/{YY}/R1/3|{Y}-01-02|R"},
-                   {"RC/{YY}/R1/8|{Y}-01-02|R"}, "RC", F::No, true, "RC/{YY}/R1/4"},
+        SerialCase{"StagedReprintsAreNotRead", {"DL/{YY}/9|{Y}-01-02|R"},
+                   {"DL/{YY}/R1/8|{Y}-01-02|R"}, "DL", true, "DL/{YY}/R1/1"},
+        SerialCase{"StagedReprintsOfAnEmptyLogAreNotRead", {}, {"RC/{YY}/R1/8|{Y}-01-02|R"},
+                   "RC", true, "RC/{YY}/R1/1"},
         // Of two rows with the largest number the later day decides the year rule.
         SerialCase{"LargestFirstPrintOnTwoDays",
-                   {"DL/{YY-2}/800|{Y-2}-01-05|", "DL/{YY-1}/800|{Y-1}-12-31|"}, {}, "DL", F::No,
+                   {"DL/{YY-2}/800|{Y-2}-01-05|", "DL/{YY-1}/800|{Y-1}-12-31|"}, {}, "DL",
                    true, "DL/{YY}/R1/1"}),
     [](const auto &info) { return std::string(info.param.name); });
 
@@ -203,7 +196,7 @@ TEST_P(GivenSerials, AreNotGivenAgain)
     const QString type = QString::fromLatin1(c.type);
     const QString serial = c.form == GivenCase::RcRep      ? serials.nextRcReprint()
                            : c.form == GivenCase::Returned ? serials.nextReprint(type)
-                                                           : serials.next(type, StagingFallback::No);
+                                                           : serials.next(type);
     EXPECT_EQ(serial, expand(c.expected));
 }
 
@@ -250,7 +243,7 @@ protected:
 TEST_F(PostalLogTest, DrawingOutsideATransactionIsRefused)
 {
     PostalSerialService serials(db::cnnMain());
-    EXPECT_THROW(serials.next(kTypeRc, StagingFallback::No), db::DbError);
+    EXPECT_THROW(serials.next(kTypeRc), db::DbError);
     EXPECT_THROW(PostalLog(db::cnnMain()).write(row("RC/26/1", "X1", kTypeRc)), db::DbError);
 }
 
@@ -308,7 +301,7 @@ TEST_F(PostalLogTest, SerialsDrawnOnSeveralConnectionsAreUnique)
             PostalSerialService service(cnn);
             // Letters and reprint stickers of one type share the lock.
             const QString serial = i % 4 == 3 ? service.nextReprint(kTypeDl)
-                                              : service.next(kTypeDl, StagingFallback::Yes);
+                                              : service.next(kTypeDl);
             LogRow r;
             r.slno = serial;
             r.type = kTypeDl;

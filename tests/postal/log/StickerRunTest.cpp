@@ -40,7 +40,7 @@ protected:
     static StickerRunKind kind(int perSheet = 12)
     {
         return StickerRunKind{QStringLiteral("TESTRUN"), kTypeRc, perSheet,
-                              StickerRunKind::Serial::FirstPrint, StagingFallback::No,
+                              StickerRunKind::Serial::FirstPrint,
                               QStringLiteral("N")};
     }
     StickerRun::Printer recorder()
@@ -197,7 +197,7 @@ TEST_F(StickerRunTest, ReturnedCardReprintsGoToTheReprintLog)
          {serial(57)});
     StickerRun run(db::cnnMain(),
                    StickerRunKind{QStringLiteral("RCREP"), kTypeRc, 12,
-                                  StickerRunKind::Serial::RcReprint, StagingFallback::No, {}},
+                                  StickerRunKind::Serial::RcReprint, {}},
                    QStringLiteral("CASHIER1"), QStringLiteral("WS1"));
     run.start(stickers(2));
     ASSERT_TRUE(run.printNext(recorder()).has_value());
@@ -220,7 +220,7 @@ TEST_F(StickerRunTest, ARunOfATypeTheLogDoesNotKnowWritesNothing)
     for (const QString &type : {QString(), QStringLiteral("XX")}) {
         SCOPED_TRACE(type.toStdString());
         const StickerRunKind unknown{QStringLiteral("RCREP"), type, 12,
-                                     StickerRunKind::Serial::RcReprint, StagingFallback::No,
+                                     StickerRunKind::Serial::RcReprint,
                                      QStringLiteral("1")};
         StickerRun run(db::cnnMain(), unknown, QStringLiteral("CASHIER1"), QStringLiteral("WS1"));
         run.start(stickers(2));

@@ -127,6 +127,38 @@ TEST_F(PrintStatus, TheRegistrationBoxesTakeTheFocusWithTheirTextSelected)
     EXPECT_FALSE(child("txtRcptNo")->hasSelectedText());
 }
 
+// A series box that holds six characters, blanks included, sends every character key on to
+// the number box, even with its text selected as on taking the focus; the key itself goes no
+// further. Delete, which types no character, still edits.
+TEST_F(PrintStatus, AFullSeriesSendsCharacterKeysOnToTheNumber)
+{
+    const struct
+    {
+        const char *what, *series;
+        Qt::Key key;
+        const char *shownSeries, *focus;
+    } cases[] = {
+        {"a digit", "DK0000", Qt::Key_5, "DK0000", "txtno"},
+        {"a letter", "DK0000", Qt::Key_A, "DK0000", "txtno"},
+        {"Backspace", "DK0000", Qt::Key_Backspace, "DK0000", "txtno"},
+        {"a letter after blanks filled the series", "DK    ", Qt::Key_A, "DK    ", "txtno"},
+        {"Delete", "DK0000", Qt::Key_Delete, "", "txtregs"},
+        {"a letter in a short series", "DK", Qt::Key_A, "A", "txtregs"},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.what);
+        ASSERT_NE(openWindow("frmRcPrintStatus"), nullptr);
+        child("txtregs")->setText(QString::fromLatin1(c.series));
+        child<QRadioButton>("optregno")->click();
+        ASSERT_EQ(qeb::test::focused(), child("txtregs"));
+        ASSERT_EQ(child("txtregs")->selectedText(), QString::fromLatin1(c.series));
+        QTest::keyClick(child("txtregs"), c.key);
+        EXPECT_EQ(child("txtregs")->text(), QString::fromLatin1(c.shownSeries));
+        EXPECT_EQ(child("txtno")->text(), QString());
+        EXPECT_EQ(qeb::test::focused(), child(c.focus));
+    }
+}
+
 TEST_F(PrintStatus, RefusesWhatItCannotReport)
 {
     struct Case

@@ -35,7 +35,6 @@ protected:
         exec(QStringLiteral("DELETE FROM tpx_postal_letter WHERE ref_no NOT IN ('DR023 0001',"
                             " 'DR023 0002', 'PMT/DR/2301', 'DV07 20225230101')"));
         exec(QStringLiteral("DELETE FROM tpx_postal_letter_hist"));
-        exec(QStringLiteral("DELETE FROM tpx_postal_lettertemp"));
         ASSERT_NE(openWindow("frmPostalReprint"), nullptr);
         const db::Recordset h =
             query(QStringLiteral("SELECT head1, head2, print_desc FROM print_head WHERE sno = 6"));

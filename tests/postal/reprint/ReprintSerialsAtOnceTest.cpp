@@ -34,7 +34,7 @@ TEST_F(ReprintSerialsAtOnce, RunsAndLetterReprintsOnSeveralConnectionsShareNoSer
             // Letter reprints: a first-print serial each, logged as a reprint row.
             for (int i = 0; i < 15; ++i) {
                 db::Transaction tx(cnn);
-                const QString serial = PostalSerialService(cnn).next(kTypeDl, StagingFallback::Yes);
+                const QString serial = PostalSerialService(cnn).next(kTypeDl);
                 cnn.exec(QStringLiteral("INSERT INTO tpx_postal_letter (slno, type, memo_no, ref_no,"
                                         " print_date, flag) VALUES (?, 'DL', ?, 'X', ?, 'R')"),
                          {serial, QStringLiteral("LR%1").arg(i), cnn.serverToday()});

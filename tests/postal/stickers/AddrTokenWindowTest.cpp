@@ -327,7 +327,7 @@ TEST_F(AddrTokenWindowTest, TwoRunsAndALetterAtOnceShareNoSerial)
         }
         StickerRun run(cnn,
                        StickerRunKind{QStringLiteral("RC-APPROVAL"), kTypeRc, 8,
-                                      StickerRunKind::Serial::FirstPrint, StagingFallback::No, {}},
+                                      StickerRunKind::Serial::FirstPrint, {}},
                        QStringLiteral("CASHIER1"), QStringLiteral("WS%1").arg(worker));
         QVector<Sticker> stickers;
         for (int i = 0; i < 10; ++i)

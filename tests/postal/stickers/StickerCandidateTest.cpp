@@ -189,7 +189,7 @@ protected:
     static StickerRunKind kind()
     {
         return StickerRunKind{QStringLiteral("RCAPPROVAL"), kTypeRc, 8,
-                              StickerRunKind::Serial::FirstPrint, StagingFallback::No, QString()};
+                              StickerRunKind::Serial::FirstPrint, QString()};
     }
     static QVector<Sticker> stickers(int count)
     {

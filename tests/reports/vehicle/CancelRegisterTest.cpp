@@ -6,6 +6,7 @@
 #include "reports/vehicle/CancelRegisterReport.h"
 
 #include <QRadioButton>
+#include <QScopeGuard>
 
 namespace qeb::vehicle::test {
 namespace {
@@ -84,6 +85,27 @@ TEST_F(CancelRegister, RegistrationsDetailAndSummaryTotals)
     EXPECT_EQ(column("Old_Regn_no"), (QStringList{QStringLiteral("DV14  0001"),
                                                   QStringLiteral("DV14  0002"),
                                                   QStringLiteral("DV14  0003")}));
+}
+
+// Registrations are the numbers that begin with DV, whatever state code the office is set up
+// with: DZ15 0001 is never listed, not even for an office configured with DZ.
+TEST_F(CancelRegister, RegistrationsAreTheNumbersBeginningWithDV)
+{
+    child<QRadioButton>("optCanRep_1")->click();
+    setDates(QDate(1994, 3, 1), QDate(1994, 5, 31));
+    const auto restore = qScopeGuard([] { app::globals().strStateCode = QStringLiteral("DV"); });
+    for (const char *configured : {"DV", "DZ", ""}) {
+        SCOPED_TRACE(configured);
+        app::globals().strStateCode = QString::fromLatin1(configured);
+        button("cmdShowSum")->click();
+        ASSERT_FALSE(m_previews.empty()) << messageTexts().join(QLatin1Char('|')).toStdString();
+        EXPECT_EQ(criteriaLine(6), QStringLiteral("Total vehicle found=8"));
+        button("cmdShowDtl")->click();
+        const QStringList numbers = column("Regn_no");
+        EXPECT_EQ(numbers.size(), 9);
+        for (const QString &number : numbers)
+            EXPECT_TRUE(number.startsWith(QLatin1String("DV"))) << number.toStdString();
+    }
 }
 
 TEST_F(CancelRegister, CancellationsWithAndWithoutAVehicleRecord)

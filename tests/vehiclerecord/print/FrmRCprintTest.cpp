@@ -144,10 +144,11 @@ TEST_F(FrmRCprintTest, LookUpFindsTheVehicleWhicheverBoxWasLeftLast)
     EXPECT_EQ(series()->text(), QStringLiteral("DK000 "));
     EXPECT_EQ(number()->text(), QStringLiteral("0001"));
 
-    // Back to the series, whose padded text is selected: the next series types over it.
+    // Back to the series, whose padded text is selected: a key moves on, Delete empties it
+    // for the next series.
     keys("^");
     EXPECT_EQ(focused(), series());
-    keys("DP20\t1");
+    keys("\x7f" "DP20\t1");
     EXPECT_EQ(series()->text(), QStringLiteral("DP20"));
     altG();
     EXPECT_EQ(messageTexts(), QStringList());
@@ -155,7 +156,7 @@ TEST_F(FrmRCprintTest, LookUpFindsTheVehicleWhicheverBoxWasLeftLast)
     EXPECT_EQ(printedRegnNo(), QStringLiteral("DP20  0001"));
 
     // The number first, then the series, then Generate with the mouse.
-    keys("^\t2^DK000");
+    keys("^\t2^\x7f" "DK000");
     EXPECT_EQ(number()->text(), QStringLiteral("0002"));
     EXPECT_EQ(series()->text(), QStringLiteral("DK000"));
     click("cmdGenr");
@@ -178,7 +179,11 @@ TEST_F(FrmRCprintTest, KeySequences)
         {"six characters pass unchanged", "XY12ZW\r1234\t", "XY12ZW", "1234", true, "cmdGenr"},
         {"a full series sends the key on, swallowed", "ABCDEFG", "ABCDEF", "", false, "txtno"},
         {"Backspace in a series padded full moves on", "AB\r1\t^^<\b", "AB    ", "0001", true, "txtno"},
-        {"a full series selected is typed over", "AB\r1\t^^CD", "CD", "0001", true, "txtregs"},
+        {"a full series selected moves on, unchanged, the key not passed on", "AB\r1\t^^5",
+         "AB    ", "0001", true, "txtno"},
+        {"Backspace over a full series selected moves on", "AB\r1\t^^\b", "AB    ", "0001",
+         true, "txtno"},
+        {"Delete empties a full series selected", "AB\r1\t^^\x7f", "", "0001", true, "txtregs"},
         {"letters, blanks and signs are discarded", "A\rx 5-\b", "A", "", false, "txtno"},
         {"a digit enables at once, Backspace disables", "A\r5", "A", "5", true, "txtno"},
         {"Enter skips a disabled Generate", "\r\r", "", "", false, "cmdExit"},

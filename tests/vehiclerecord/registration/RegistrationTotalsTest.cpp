@@ -164,6 +164,28 @@ TEST_F(RegistrationTotals, HeadSumsStatementsAndRegister)
     EXPECT_FALSE(reg().PrintVehReg(from, {}, QStringLiteral("3 OR 1=1")).isOpen());
 }
 
+// A staged card or an issue row without a registration number keeps no vehicle off the list:
+// compared by NOT IN, one NULL among the numbers would list nothing at all.
+TEST_F(RegistrationTotals, ARowWithoutANumberDoesNotEmptyTheSmartCardList)
+{
+    cnn().exec(QStringLiteral("INSERT INTO verify_dtls (regn_no, rcpt_no, pur_cd, verified_flag) VALUES"
+                              " ('DR18S 0001', 'RG180201', 19, 'Y')"));
+    const auto listed = [&] {
+        QStringList out = column(reg().getRecordForSmartCard(), QStringLiteral("regn_no"))
+                              .filter(QStringLiteral("DR18"));
+        out.sort();
+        return out;
+    };
+    const QStringList all = listed();
+    ASSERT_TRUE(all.contains(QStringLiteral("DR18S 0001")));
+    for (const char *insert : {"INSERT INTO rc_be_to_bo (rcpt_no, vehregno) VALUES ('RG18NULL', NULL)",
+                               "INSERT INTO rc_ia_to_be (rcpt_no, vehregno, status) VALUES ('RG18NULL', NULL, 0)"}) {
+        SCOPED_TRACE(insert);
+        cnn().exec(QString::fromLatin1(insert));
+        EXPECT_EQ(listed(), all);
+    }
+}
+
 TEST_F(RegistrationTotals, SmartCardStaging)
 {
     cnn().exec(QStringLiteral("INSERT INTO verify_dtls (regn_no, rcpt_no, pur_cd, verified_flag) VALUES"
