@@ -46,7 +46,7 @@ QString DlFeeMasterGateway::message(Outcome outcome)
     switch (outcome) {
     case Outcome::Stored: return {};
     case Outcome::Duplicate: return QStringLiteral("The Fee(Define.) Code Is Duplicate");
-    case Outcome::BadCode: return QStringLiteral("The Fee Code Must Be A Number Of Three Digits!");
+    case Outcome::NoCode: return QStringLiteral("The Fee Code Can't Be Blank!");
     case Outcome::BadAmount:
         return amountColumn().refusal(QStringLiteral("Fee Amount"), kFee);
     case Outcome::NotFound: return nothingUpdatedMessage();
@@ -102,14 +102,15 @@ std::optional<DlFeeMasterGateway::Fee> DlFeeMasterGateway::find(const QString &c
 
 DlFeeMasterGateway::Outcome DlFeeMasterGateway::insert(const Fee &fee, const QString &user)
 {
-    const QString code = codeParam(fee.code);
-    if (code.isEmpty() || code.size() > 3)
-        return Outcome::BadCode;
+    const QString code = fee.code.trimmed();
+    if (code.isEmpty())
+        return Outcome::NoCode;
     db::Transaction tx(m_cnn);
     const std::optional<double> amount = amountColumn().read(fee.amount, kFee);
     if (!amount)
         return Outcome::BadAmount;
-    // Two administrators saving one new code wait for each other; the second finds it.
+    // Two administrators saving one new code wait for each other; the second finds it. The
+    // code goes in as typed: one the column cannot hold is the server's to refuse.
     db::lockKey(m_cnn, QStringLiteral("dlcard-fee-code:%1").arg(code.toLongLong()));
     if (codeExists(code))
         return Outcome::Duplicate;

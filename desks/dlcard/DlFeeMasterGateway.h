@@ -28,7 +28,7 @@ public:
     enum class Outcome {
         Stored,
         Duplicate, ///< a new code that the table holds already
-        BadCode,   ///< a code that is not a number
+        NoCode,    ///< a blank code
         BadAmount, ///< not a whole amount of 0 or more that FEES_AMT stores as typed
         NotFound,  ///< an update whose code is gone
     };
@@ -45,9 +45,11 @@ public:
     /// Every row in the table's order.
     QVector<Fee> list();
     std::optional<Fee> find(const QString &code);
-    /// Adds the fee unless its code or amount is no number the table takes or its code is
-    /// stored already; the checks and the insert run in one transaction under a lock on
-    /// the code, so two administrators saving one new code store one row.
+    /// Adds the fee unless its code is blank, its amount is no number the table takes or
+    /// its code is stored already; a code the table cannot hold (the code box takes up to
+    /// three digits alone) fails at the insert. The checks and the insert run in one
+    /// transaction under a lock on the code, so two administrators saving one new code
+    /// store one row.
     Outcome insert(const Fee &fee, const QString &user);
     /// Rewrites the row of fee.code: NotFound when it is gone, BadAmount as for insert().
     Outcome update(const Fee &fee, const QString &user);

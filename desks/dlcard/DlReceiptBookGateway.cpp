@@ -110,11 +110,10 @@ QString DlReceiptBookGateway::message(Result result, Mode mode)
     case Result::ReceiptTextsCollide:
         return QStringLiteral("Already Issued: The Receipt Numbers Of This Book Could Repeat"
                               " Those Of Another Book!");
-    case Result::NothingSurrendered:
-        return QStringLiteral("No Receipt Book Was Surrendered. Click The Book To Surrender In"
-                              " The List First!");
     case Result::Allotted: return QStringLiteral("Receipts Has Been Alloted ");
-    case Result::AllottedFirst: return {};
+    // The first book of an empty table and a surrender are saved without a word.
+    case Result::AllottedFirst:
+    case Result::NothingSurrendered: return {};
     }
     return {};
 }

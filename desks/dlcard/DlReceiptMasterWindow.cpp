@@ -303,15 +303,12 @@ void DlReceiptMasterWindow::allot()
 
 void DlReceiptMasterWindow::surrender()
 {
-    const bool surrendered = DlReceiptBookGateway(db::cnnMain(), app::licenceSchema(), m_mode)
-                                 .surrender(m_slno.toLongLong());
+    // A surrender that finds no book changes nothing and says nothing.
+    DlReceiptBookGateway(db::cnnMain(), app::licenceSchema(), m_mode)
+        .surrender(m_slno.toLongLong());
     m_cmdSave->hide();
     if (m_mode == Mode::Desk)
         reloadList();
-    if (!surrendered) {
-        ui::Messages::information(
-            DlReceiptBookGateway::message(Result::NothingSurrendered, m_mode));
-    }
 }
 
 } // namespace qeb::dlcard

@@ -36,15 +36,24 @@ EnfAdminGateway::Approval EnfAdminGateway::approvalOf(const QString &enfNo, EnfC
     return Approval::Pending;
 }
 
-bool EnfAdminGateway::setApproved(const QString &enfNo, bool approved)
+EnfAdminGateway::Decision EnfAdminGateway::setApproved(const QString &enfNo, bool approved)
 {
     db::Transaction tx(m_cnn);
-    const int changed = m_cnn.exec(
-        QStringLiteral("UPDATE tpx_enforcement_trans SET approved = ? WHERE enf_no = ?"
-                       " AND receipt_no IS NULL"),
-        {approved ? QStringLiteral("Y") : QStringLiteral("N"), enfNo});
+    // The look-up's conditions again, under the row's lock: another desk's approval or
+    // payment since the case was shown waits here or has already won.
+    const db::Recordset locked = m_cnn.query(
+        QStringLiteral("SELECT approved FROM tpx_enforcement_trans WHERE enf_no = ?"
+                       " AND receipt_no IS NULL FOR UPDATE"),
+        {enfNo});
+    if (locked.isEmpty())
+        return Decision::NotFound;
+    if (locked.text(QStringLiteral("approved")) != QLatin1String("N"))
+        return Decision::DecidedMeanwhile;
+    m_cnn.exec(QStringLiteral("UPDATE tpx_enforcement_trans SET approved = ? WHERE enf_no = ?"
+                              " AND receipt_no IS NULL AND approved = 'N'"),
+               {approved ? QStringLiteral("Y") : QStringLiteral("N"), enfNo});
     tx.commit();
-    return changed > 0;
+    return Decision::Saved;
 }
 
 bool EnfAdminGateway::cancel(const QString &enfNo, const QString &user)

@@ -17,8 +17,9 @@ namespace qeb::enforcement {
 
 /**
  * @brief What the enforcement administration writes of a case before its receipt: the
- * approval flag and the cancellation. Every statement selects the case by its number and
- * RECEIPT_NO IS NULL, so a case paid meanwhile is never approved or cancelled.
+ * approval flag and the cancellation. Every write locks the case by its number and
+ * RECEIPT_NO IS NULL and checks it again, so a case paid meanwhile is never approved or
+ * cancelled, and a case approved meanwhile is never decided a second time.
  */
 class EnfAdminGateway
 {
@@ -28,6 +29,13 @@ public:
         NotFound,        ///< no unpaid case of that number
         AlreadyApproved, ///< unpaid, but its flag is not 'N'
         Pending,         ///< unpaid and not approved: it may be decided
+    };
+
+    /// What the approval's save did.
+    enum class Decision {
+        Saved,
+        NotFound,         ///< no unpaid case of that number (paid or cancelled meanwhile)
+        DecidedMeanwhile, ///< unpaid, but approved since it was looked up: nothing written
     };
 
     /// A payment made at another office, as the other-office entry stores it.
@@ -49,8 +57,9 @@ public:
     std::optional<EnfCase> unpaidCase(const QString &enfNo);
     /// The approval state of case @p enfNo; @p shown gets the case when it is Pending.
     Approval approvalOf(const QString &enfNo, EnfCase *shown = nullptr);
-    /// Sets the approval flag of the unpaid case @p enfNo; false when no row changed.
-    bool setApproved(const QString &enfNo, bool approved);
+    /// Sets the approval flag of the unpaid, not yet approved case @p enfNo, checked again
+    /// under the case's lock; nothing is written unless it is Saved.
+    Decision setApproved(const QString &enfNo, bool approved);
     /**
      * @brief Copies the unpaid case @p enfNo into the cancel table, stamped with the server's
      * moment and @p user, and deletes it, in one transaction.

@@ -106,18 +106,18 @@ void EnfCaseDisplay::clear()
         box->clear();
 }
 
-void EnfCaseDisplay::writeCase(const std::function<bool()> &write, const QString &notFound,
-                               const QString &written)
+bool EnfCaseDisplay::writeCase(const std::function<QString()> &write, const QString &written)
 {
-    bool wrote = false;
-    if (!app::guarded([&] { wrote = write(); }, ui::MessageKind::Plain))
-        return;
-    if (!wrote) {
-        ui::Messages::information(notFound, m_window->windowTitle());
-        return;
+    QString refusal;
+    if (!app::guarded([&] { refusal = write(); }, ui::MessageKind::Plain))
+        return false;
+    if (!refusal.isEmpty()) {
+        ui::Messages::information(refusal, m_window->windowTitle());
+        return false;
     }
     ui::Messages::information(written, m_window->windowTitle());
     clear();
+    return true;
 }
 
 } // namespace qeb::enforcement

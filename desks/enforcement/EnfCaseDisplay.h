@@ -2,6 +2,7 @@
 #pragma once
 
 #include <QList>
+#include <QString>
 
 #include <functional>
 
@@ -37,12 +38,12 @@ public:
     QLineEdit *box(const char *name) const;
 
     /**
-     * @brief Runs @p write (a failure is shown in a box without an icon); when it wrote,
-     * tells @p written under the window's title and empties the boxes, otherwise tells
-     * @p notFound.
+     * @brief Runs @p write, which answers why it wrote nothing (empty when it wrote; a
+     * failure is shown in a box without an icon); when it wrote, tells @p written under the
+     * window's title and empties the boxes, otherwise tells its answer.
+     * @return true when it wrote.
      */
-    void writeCase(const std::function<bool()> &write, const QString &notFound,
-                   const QString &written);
+    bool writeCase(const std::function<QString()> &write, const QString &written);
 
 private:
     ui::Form *m_window = nullptr;

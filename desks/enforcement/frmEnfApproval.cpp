@@ -23,6 +23,12 @@ QString frmEnfApproval::notFoundMessage()
     return QStringLiteral("Enforcement No. does not exits");
 }
 
+QString frmEnfApproval::decidedMeanwhileMessage()
+{
+    return QStringLiteral("The case has been approved at another workstation since it was"
+                          " shown. Nothing is saved.");
+}
+
 frmEnfApproval::frmEnfApproval(QWidget *parent)
     : EnfForm(QStringLiteral("frmEnfApproval"), QStringLiteral("Enforcement Approval"),
               Focus::Plain, parent)
@@ -94,12 +100,28 @@ void frmEnfApproval::lookUp()
 
 void frmEnfApproval::save()
 {
+    bool decided = false;
     m_display->writeCase(
-        [this] {
-            return EnfAdminGateway(db::cnnMain())
-                .setApproved(m_txtENF_NO->text(), m_optApproved->isChecked());
+        [this, &decided] {
+            switch (EnfAdminGateway(db::cnnMain())
+                        .setApproved(m_txtENF_NO->text(), m_optApproved->isChecked())) {
+            case EnfAdminGateway::Decision::Saved:
+                break;
+            case EnfAdminGateway::Decision::NotFound:
+                return notFoundMessage();
+            case EnfAdminGateway::Decision::DecidedMeanwhile:
+                decided = true;
+                return decidedMeanwhileMessage();
+            }
+            return QString();
         },
-        notFoundMessage(), QStringLiteral("Record Updated"));
+        QStringLiteral("Record Updated"));
+    // Approved at another workstation: as after a look-up that says "Already Approved.",
+    // nothing is left to save and nothing shown.
+    if (decided) {
+        m_cmdSave->setEnabled(false);
+        m_display->clear();
+    }
 }
 
 } // namespace qeb::enforcement

@@ -24,6 +24,8 @@ public:
 
     /// The answer to a number that names no unpaid case.
     static QString notFoundMessage();
+    /// The answer to a Save whose case another workstation approved since it was shown.
+    static QString decidedMeanwhileMessage();
 
 private:
     void lookUp();

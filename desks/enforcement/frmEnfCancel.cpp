@@ -64,9 +64,11 @@ void frmEnfCancel::cancelCase()
     m_display->writeCase(
         [this] {
             return EnfAdminGateway(db::cnnMain())
-                .cancel(m_txtENF_NO->text(), app::globals().strCurrentUser);
+                           .cancel(m_txtENF_NO->text(), app::globals().strCurrentUser)
+                       ? QString()
+                       : notFoundMessage();
         },
-        notFoundMessage(), QStringLiteral("Record Canceled."));
+        QStringLiteral("Record Canceled."));
 }
 
 } // namespace qeb::enforcement

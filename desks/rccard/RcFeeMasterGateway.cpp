@@ -20,17 +20,6 @@ app::AmountColumn feeAmount(db::Connection &connection)
 // A fee is whole rupees; 0 waives it.
 constexpr app::AmountColumn::Least kFee = app::AmountColumn::Least::Zero;
 
-/// The code as the three-digit number the table keys by; nothing for any other text.
-std::optional<int> codeNumber(const QString &code)
-{
-    const QString trimmed = code.trimmed();
-    bool ok = false;
-    const int number = trimmed.toInt(&ok);
-    if (!ok || number < 0 || trimmed.size() > 3)
-        return std::nullopt;
-    return number;
-}
-
 RcFeeMasterGateway::Fee feeOf(const QVector<QVariant> &row)
 {
     RcFeeMasterGateway::Fee f;
@@ -62,7 +51,6 @@ QString RcFeeMasterGateway::message(Refusal refusal)
     case Refusal::NoAmount: return QStringLiteral("The Fee Amount Can't Be Blank!");
     case Refusal::NoWords: return QStringLiteral("Please Write The Fees In Word!");
     case Refusal::Duplicate: return QStringLiteral("The Fee(Define.) Code Is Duplicate");
-    case Refusal::BadCode: return QStringLiteral("The Fee Code Must Be A Number Of Three Digits!");
     case Refusal::BadAmount:
         return feeAmount(m_cnn).refusal(QStringLiteral("Fee Amount"), kFee);
     }
@@ -117,25 +105,25 @@ RcFeeMasterGateway::Refusal RcFeeMasterGateway::blankField(const Fee &fee) const
 
 RcFeeMasterGateway::Refusal RcFeeMasterGateway::save(const Fee &fee, const QString &user)
 {
-    if (fee.code.trimmed().isEmpty())
+    const QString code = fee.code.trimmed();
+    if (code.isEmpty())
         return Refusal::NoCode;
     if (const Refusal blank = blankField(fee); blank != Refusal::None)
         return blank;
-    const std::optional<int> code = codeNumber(fee.code);
-    if (!code)
-        return Refusal::BadCode;
     db::Transaction tx(m_cnn);
     const std::optional<double> amount = feeAmount(m_cnn).read(fee.amount, kFee);
     if (!amount)
         return Refusal::BadAmount;
-    // Two administrators saving one new code wait for each other; the second finds it.
-    db::lockKey(m_cnn, QStringLiteral("rccard-fee-code:%1").arg(*code));
-    if (this->fee(fee.code))
+    // Two administrators saving one new code wait for each other; the second finds it. The
+    // lock is the code's value, so 007 and 7 are one code.
+    db::lockKey(m_cnn, QStringLiteral("rccard-fee-code:%1").arg(code.toLongLong()));
+    if (this->fee(code))
         return Refusal::Duplicate;
+    // The code goes in as typed: one the column cannot hold is the server's to refuse.
     m_cnn.exec(QStringLiteral("INSERT INTO tpx_cardfeesmaster (slno, fees_desc, fees_amt,"
                               " amt_word, status, usr_id, usr_dt)"
-                              " VALUES (?, ?, ?, ?, ?, ?, current_date)"),
-               {*code, fee.type.trimmed(), *amount, fee.words.trimmed(), fee.status.trimmed(),
+                              " VALUES (CAST(? AS numeric), ?, ?, ?, ?, ?, current_date)"),
+               {code, fee.type.trimmed(), *amount, fee.words.trimmed(), fee.status.trimmed(),
                 user});
     tx.commit();
     return Refusal::None;

@@ -44,11 +44,10 @@ QString RcReceiptBookGateway::message(Result result)
     case Result::ReceiptTextsCollide:
         return QStringLiteral("The Receipt Numbers Of This Book Could Repeat Those Of Another"
                               " Book.");
-    case Result::NothingSurrendered:
-        return QStringLiteral("No Receipt Book Was Surrendered. Click The Book To Surrender In"
-                              " The List First.");
     case Result::Allotted: return QStringLiteral("Receipts Has Been Alloted.");
-    case Result::AllottedFirst: return {};
+    // The first book of an empty table and a surrender are saved without a word.
+    case Result::AllottedFirst:
+    case Result::NothingSurrendered: return {};
     }
     return {};
 }

@@ -188,12 +188,9 @@ void frmReceiptMaster::save()
     }
     if (m_cmdSave->text() != QLatin1String("Surrender"))
         return;
-    app::guarded([&] {
-        if (!RcReceiptBookGateway(db::cnnMain()).surrender(m_clickedSlno)) {
-            ui::Messages::information(
-                RcReceiptBookGateway::message(RcReceiptBookGateway::Result::NothingSurrendered));
-        }
-    });
+    // With no book clicked yet nothing is surrendered, and nothing is said: the reloaded
+    // list shows every book as it stands.
+    app::guarded([&] { RcReceiptBookGateway(db::cnnMain()).surrender(m_clickedSlno); });
     m_cmdSave->hide();
     reloadList();
 }

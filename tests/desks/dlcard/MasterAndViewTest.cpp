@@ -10,6 +10,7 @@
 #include "desks/dlcard/frmFeeslistPelorin.h"
 #include "platform/db/Connection.h"
 #include "platform/db/Connections.h"
+#include "platform/db/DbError.h"
 #include "platform/ui/ReportListView.h"
 #include "tests/support/HeldTable.h"
 
@@ -159,8 +160,10 @@ TEST_F(FeeMaster, AFeeIsRefusedUnlessTheColumnStoresItAsTyped)
             << bad;
     }
     EXPECT_EQ(fees.message(DlFeeMasterGateway::Outcome::BadAmount), refusal);
-    EXPECT_EQ(fees.insert({"1A", "DL", "65", "X", "ACTIVE"}, "ADMIN"),
-              DlFeeMasterGateway::Outcome::BadCode);
+    // A code the column cannot hold is the server's to refuse; a blank one stores no row.
+    EXPECT_THROW(fees.insert({"1A", "DL", "65", "X", "ACTIVE"}, "ADMIN"), db::DbError);
+    EXPECT_EQ(fees.insert({" ", "DL", "65", "X", "ACTIVE"}, "ADMIN"),
+              DlFeeMasterGateway::Outcome::NoCode);
     EXPECT_EQ(scalar(QStringLiteral("SELECT string_agg(slno || ':' || fees_amt || amt_word, ',')"
                                     " FROM pelorin.tpx_cardfeesmaster_pelorin"))
                   .toString(),

@@ -388,6 +388,23 @@ TEST_F(ReceiptMasterWindow, LicenceOnlyWindowStartsAfreshAfterAllotment)
     EXPECT_EQ(list->text(1, 6), QStringLiteral("R"));
 }
 
+TEST_F(ReceiptMasterWindow, LicenceOnlySurrenderBeforeAnyClickChangesNothingSilently)
+{
+    open<frmReceiptMasterPelorin>();
+    ASSERT_GE(list->topLevelItemCount(), 1);
+    const QString books = QStringLiteral("SELECT string_agg(slno || status || end_no, ','"
+                                         " ORDER BY slno) FROM pelorin.tpx_carduserreceipt_pelorin");
+    const QString before = scalar(books).toString();
+    // A row made current from the keyboard, then double-clicked: no row was clicked.
+    list->setCurrentItem(list->topLevelItem(0));
+    emit list->itemDoubleClicked(list->topLevelItem(0), 0);
+    ASSERT_EQ(save->text(), QStringLiteral("Surrender"));
+    save->click();
+    EXPECT_EQ(m_messages.count(), 0);
+    EXPECT_EQ(scalar(books).toString(), before);
+    EXPECT_FALSE(save->isVisible());
+}
+
 TEST_F(ReceiptMasterWindow, LicenceOnlySkipWindowChangesNothing)
 {
     frmReceiptSkipPelorin skip;

@@ -12,6 +12,7 @@
 #include "desks/enforcement/EnfOfficerListReport.h"
 #include "platform/db/Connection.h"
 #include "platform/report/RenderedDocument.h"
+#include "tests/support/HeldLock.h"
 
 #include <QMutex>
 #include <QSet>
@@ -20,6 +21,7 @@ namespace qeb::enforcement::test {
 namespace {
 
 using Approval = EnfAdminGateway::Approval;
+using Decision = EnfAdminGateway::Decision;
 
 class Administration : public EnfFixture
 {
@@ -148,28 +150,71 @@ TEST_F(Administration, ApprovalLooksOnlyAtUnpaidCasesWaitingForIt)
     }
 }
 
-TEST_F(Administration, ApprovalOpensTheCollectionAndARefusalClosesIt)
+TEST_F(Administration, ApprovalOpensTheCollectionAndDecidesACaseOnce)
 {
     EnfAdminGateway admin(cnn());
     EnfCollectionGateway desk(cnn());
-    // Refused: the desk will not take SL102 any more.
-    ASSERT_TRUE(admin.setApproved(QStringLiteral("SL102"), false));
-    EXPECT_EQ(desk.collect(QStringLiteral("SL102"), QStringLiteral("DK000 0032"),
+    const auto approvedOf = [this](const char *enfNo) {
+        return scalarText(QStringLiteral("SELECT approved FROM tpx_enforcement_trans WHERE enf_no = ?"),
+                          {QString::fromLatin1(enfNo)});
+    };
+    // Not approved: SL101 stays booked and the desk will not take it.
+    ASSERT_EQ(admin.setApproved(QStringLiteral("SL101"), false), Decision::Saved);
+    EXPECT_EQ(approvedOf("SL101"), QStringLiteral("N"));
+    EXPECT_EQ(desk.collect(QStringLiteral("SL101"), QStringLiteral("DK000 0031"),
                            QStringLiteral("CASHIER1"))
                   .outcome,
               EnfCollectionGateway::Outcome::NotCollectable);
     // Approved: SL101 is taken.
-    ASSERT_TRUE(admin.setApproved(QStringLiteral("SL101"), true));
+    ASSERT_EQ(admin.setApproved(QStringLiteral("SL101"), true), Decision::Saved);
     EXPECT_EQ(desk.collect(QStringLiteral("SL101"), QStringLiteral("DK000 0031"),
                            QStringLiteral("CASHIER1"))
                   .outcome,
               EnfCollectionGateway::Outcome::Paid);
     // Paid now: neither approved again nor refused.
-    EXPECT_FALSE(admin.setApproved(QStringLiteral("SL101"), false));
-    EXPECT_FALSE(admin.setApproved(QStringLiteral("SL104"), false));
-    EXPECT_EQ(scalarText(QStringLiteral("SELECT approved FROM tpx_enforcement_trans"
-                                        " WHERE enf_no = 'SL104'")),
-              QStringLiteral("Y"));
+    EXPECT_EQ(admin.setApproved(QStringLiteral("SL101"), false), Decision::NotFound);
+    EXPECT_EQ(admin.setApproved(QStringLiteral("SL104"), false), Decision::NotFound);
+    EXPECT_EQ(approvedOf("SL104"), QStringLiteral("Y"));
+    // Approved and unpaid, or older than the flag: decided already, a refusal undoes nothing.
+    for (const char *enfNo : {"SL102", "SL099"}) {
+        SCOPED_TRACE(enfNo);
+        const QString before = approvedOf(enfNo);
+        EXPECT_EQ(admin.setApproved(QString::fromLatin1(enfNo), false), Decision::DecidedMeanwhile);
+        EXPECT_EQ(approvedOf(enfNo), before);
+    }
+}
+
+TEST_F(Administration, ASecondDeskSavingAfterTheFirstApprovedChangesNothing)
+{
+    const QString rowVersion =
+        QStringLiteral("SELECT xmin::text FROM tpx_enforcement_trans WHERE enf_no = 'SL101'");
+    // Both desks showed SL101 waiting; the first approves it while the second saves.
+    for (const bool approving : {false, true}) {
+        SCOPED_TRACE(approving ? "second desk approves" : "second desk does not approve");
+        exec(QStringLiteral("UPDATE tpx_enforcement_trans SET approved = 'N' WHERE enf_no = 'SL101'"));
+        ASSERT_EQ(EnfAdminGateway(cnn()).approvalOf(QStringLiteral("SL101")), Approval::Pending);
+        QString firstWrote;
+        const Decision second = qeb::test::whileHeld<Decision>(
+            m_db, cnn(),
+            [](db::Connection &first) {
+                first.query(QStringLiteral("SELECT 1 FROM tpx_enforcement_trans"
+                                           " WHERE enf_no = 'SL101' FOR UPDATE"));
+            },
+            [&](db::Connection &first) {
+                first.exec(QStringLiteral("UPDATE tpx_enforcement_trans SET approved = 'Y'"
+                                          " WHERE enf_no = 'SL101'"));
+                firstWrote = first.scalar(rowVersion).toString();
+            },
+            [approving](db::Connection &desk) {
+                return EnfAdminGateway(desk).setApproved(QStringLiteral("SL101"), approving);
+            });
+        EXPECT_EQ(second, Decision::DecidedMeanwhile);
+        EXPECT_EQ(scalarText(QStringLiteral("SELECT approved FROM tpx_enforcement_trans"
+                                            " WHERE enf_no = 'SL101'")),
+                  QStringLiteral("Y"));
+        // Not even written again with the same value.
+        EXPECT_EQ(scalarText(rowVersion), firstWrote);
+    }
 }
 
 TEST_F(Administration, CancelMovesAnUnpaidCaseWithItsStamps)

@@ -177,6 +177,24 @@ TEST_F(AdministrationWindows, RefusalClosesTheGateAndAPaymentMeanwhileIsNotAppro
     EXPECT_EQ(caseColumn(QStringLiteral("SL107"), "approved"), QStringLiteral("N"));
 }
 
+TEST_F(AdministrationWindows, ASaveAfterAnotherWorkstationApprovedSaysSoAndChangesNothing)
+{
+    open(new frmEnfApproval);
+    type("txtENF_NO", QStringLiteral("SL101"), Qt::Key_Tab);
+    ASSERT_TRUE(enabled("cmdSave"));
+    // Approved at another workstation while shown here.
+    exec(QStringLiteral("UPDATE tpx_enforcement_trans SET approved = 'Y' WHERE enf_no = 'SL101'"));
+    child<QRadioButton>("optApproved_1")->setChecked(true);
+    click("cmdSave");
+    EXPECT_EQ(lastMessage().text, QStringLiteral("The case has been approved at another"
+                                                 " workstation since it was shown. Nothing is saved."));
+    EXPECT_EQ(lastMessage().kind, MessageKind::Information);
+    EXPECT_EQ(lastMessage().title, m_window->windowTitle());
+    EXPECT_EQ(caseColumn(QStringLiteral("SL101"), "approved"), QStringLiteral("Y"));
+    EXPECT_FALSE(enabled("cmdSave"));
+    EXPECT_TRUE(box("txtREGN_NO").isEmpty());
+}
+
 TEST_F(AdministrationWindows, CancelMovesTheCaseAndRefusesAPaidOne)
 {
     open(new frmEnfCancel);

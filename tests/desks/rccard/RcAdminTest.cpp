@@ -301,8 +301,7 @@ TEST_F(Fees, AFeeIsRefusedUnlessTheColumnStoresItAsTyped)
                   FeeRefusal::BadAmount)
             << amount;
     }
-    EXPECT_EQ(fees.save({"A", "X", "1", "ONE", "ACTIVE"}, "ADMIN"), FeeRefusal::BadCode);
-    EXPECT_EQ(count("SELECT count(*) FROM tpx_cardfeesmaster WHERE slno IN (0, 4)"), 0);
+    EXPECT_EQ(count("SELECT count(*) FROM tpx_cardfeesmaster WHERE slno = 4"), 0);
     EXPECT_EQ(fees.fee("1")->amount, before);
     EXPECT_EQ(fees.message(FeeRefusal::BadAmount),
               "Fee Amount must be a whole number of 0 or more, of at most 10 digits.");
@@ -310,6 +309,25 @@ TEST_F(Fees, AFeeIsRefusedUnlessTheColumnStoresItAsTyped)
     EXPECT_EQ(fees.save({"5", "WAIVED", "0", "NIL", "ACTIVE"}, "ADMIN"), FeeRefusal::None);
     EXPECT_EQ(fees.fee("5")->amount, "0");
     EXPECT_EQ(fees.amountLength(), 10);
+}
+
+// The code box takes up to three digits alone; a code the column cannot hold is the
+// server's to refuse, reported as any failed save, and nothing is stored.
+TEST_F(Fees, ACodeIsStoredAsItsValueAndOneTheColumnCannotHoldFails)
+{
+    RcFeeMasterGateway fees(m_cnn);
+    const qint64 before = count("SELECT count(*) FROM tpx_cardfeesmaster");
+    for (const char *code : {"A", "1A", "1234"}) {
+        SCOPED_TRACE(code);
+        EXPECT_THROW(fees.save({code, "X", "1", "ONE", "ACTIVE"}, "ADMIN"), qeb::db::DbError);
+    }
+    EXPECT_EQ(count("SELECT count(*) FROM tpx_cardfeesmaster"), before);
+    // One digit is a code as good as three; typed with noughts in front it is the same code.
+    EXPECT_EQ(fees.save({" 7 ", "X", "1", "ONE", "ACTIVE"}, "ADMIN"), FeeRefusal::None);
+    EXPECT_EQ(fees.fee("7")->code, "7");
+    EXPECT_EQ(fees.save({"007", "X", "1", "ONE", "ACTIVE"}, "ADMIN"), FeeRefusal::Duplicate);
+    EXPECT_EQ(fees.save({"999", "X", "1", "ONE", "ACTIVE"}, "ADMIN"), FeeRefusal::None);
+    EXPECT_EQ(count("SELECT count(*) FROM tpx_cardfeesmaster"), before + 2);
 }
 
 // Two administrators save one new code at once. The table is held so that both have

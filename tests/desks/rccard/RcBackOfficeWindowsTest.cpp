@@ -291,11 +291,16 @@ TEST_F(BackOfficeWindow, ReceiptMasterAllotsAndSurrenders)
 
     child<QRadioButton>("optSurReceipt")->click();
     EXPECT_EQ(list->topLevelItemCount(), 5);
-    // Surrender before any book was clicked: nothing changes, and the window says so.
+    // Surrender before any book was clicked: nothing changes and nothing is said.
+    const QString books = "SELECT string_agg(slno || status || end_no, ',' ORDER BY slno)"
+                          " FROM tpx_carduserreceipt";
+    const QString before = scalarText(books);
+    const auto said = m_messages.count();
     emit list->itemDoubleClicked(list->topLevelItem(0), 0);
     button("cmdSave")->click();
-    EXPECT_EQ(m_messages.last().text, "No Receipt Book Was Surrendered. Click The Book To"
-                                      " Surrender In The List First.");
+    EXPECT_EQ(m_messages.count(), said);
+    EXPECT_EQ(scalarText(books), before);
+    EXPECT_FALSE(button("cmdSave")->isVisible());
 
     QTreeWidgetItem *cashier2 = list->findItems("4 ", Qt::MatchExactly).value(0);
     ASSERT_NE(cashier2, nullptr);
