@@ -95,7 +95,8 @@ protected:
         QProcess load;
         load.setProcessEnvironment(env);
         load.setProcessChannelMode(QProcess::MergedChannels);
-        load.start(qEnvironmentVariable("QEB_SOURCE_DIR") + QStringLiteral("/scripts/load-central.sh"),
+        load.start(qEnvironmentVariable("QEB_SOURCE_DIR")
+                       + QStringLiteral("/scripts/load-central.sh"),
                    {qEnvironmentVariable("QEB_TESTDB_DIR"), database, QStringLiteral("--no-demo")});
         ASSERT_TRUE(load.waitForFinished(240000));
         ASSERT_EQ(load.exitCode(), 0) << load.readAll().toStdString();
@@ -280,16 +281,16 @@ TEST_F(LoadCentral, GrantsAppliedAgainCallNothingTheEverydayRolePlanted)
     };
     const Plant plants[] = {
         {"format(text, name, name)",
-         {QStringLiteral("CREATE FUNCTION public.format(text, name, name) RETURNS text LANGUAGE plpgsql AS $$"
-         " BEGIN INSERT INTO public.planted_calls"
-         "  VALUES (current_user || ' format(text, name, name)');"
-         " RETURN pg_catalog.format($1, $2, $3); END $$")},
+         {QStringLiteral("CREATE FUNCTION public.format(text, name, name) RETURNS text"
+                         " LANGUAGE plpgsql AS $$ BEGIN INSERT INTO public.planted_calls"
+                         "  VALUES (current_user || ' format(text, name, name)');"
+                         " RETURN pg_catalog.format($1, $2, $3); END $$")},
          "SELECT format('ALTER DATABASE %I OWNER TO %I', current_database(), current_user)"},
         {"!~ (name, name)",
          {QStringLiteral("CREATE FUNCTION public.planted_no_match(name, name) RETURNS boolean"
-         " LANGUAGE plpgsql AS $$ BEGIN INSERT INTO public.planted_calls"
-         "  VALUES (current_user || ' !~ (name, name)');"
-         " RETURN NOT pg_catalog.textregexeq($1::text, $2::text); END $$"),
+                         " LANGUAGE plpgsql AS $$ BEGIN INSERT INTO public.planted_calls"
+                         "  VALUES (current_user || ' !~ (name, name)');"
+                         " RETURN NOT pg_catalog.textregexeq($1::text, $2::text); END $$"),
           QStringLiteral("CREATE OPERATOR public.!~ (LEFTARG = name, RIGHTARG = name,"
                          " FUNCTION = public.planted_no_match)")},
          "SELECT nspname !~ '^pg_' FROM pg_namespace WHERE nspname = 'public'"},
