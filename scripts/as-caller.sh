@@ -4,8 +4,8 @@
 # An earlier run as root left root's (and the postgres account's) files in the checkout's
 # build/ and var/, and may have left the demo server running as postgres: the server is
 # stopped and those files go to USER, so that USER builds there and starts the server as its
-# own. A display key file that only root may read (sudo xvfb-run) is handed over as a copy
-# that USER makes.
+# own; a build/ or var/ that is a link is left as it is, and said. A display key file that
+# only root may read (sudo xvfb-run) is handed over as a copy that USER makes.
 set -euo pipefail
 user=$1; checkout=$2; shift 2
 group=$(id -gn "$user")
@@ -15,27 +15,69 @@ if ! runuser -u "$user" -- test -w "$checkout"; then
     exit 1
 fi
 
-pgdir=$checkout/var/pg
-if [[ -f $pgdir/data/PG_VERSION ]]; then
-    owner=$(stat -c %U "$pgdir/data")
-    if [[ $owner != "$user" ]]; then
-        pgbin=$(ls -d /usr/lib/postgresql/*/bin 2>/dev/null | sort -V | tail -1)
-        runuser -u "$owner" -- "$pgbin/pg_ctl" -D "$pgdir/data" -m fast -w stop \
-            >/dev/null 2>&1 || true
-        sock=$(cat "$pgdir/socket-dir" 2>/dev/null || true)
-        # Only the server's own socket folder, named as the server names it.
-        if [[ $sock =~ ^/tmp/qeb-pg\.[A-Za-z0-9]+$ && -d $sock && ! -L $sock ]]; then
-            find "$sock" -xdev ! -user "$user" -exec chown -h "$user:$group" {} +
+# The checkout is the caller's: while this runs he may rename or replace anything in it. So
+# what an earlier run as root left there is handed over from inside the checkout as it was found
+# once (cd), each folder is entered only when it is no link and is still the folder looked at,
+# and each file changes hands by its own name from inside its folder (find -execdir, and -h for
+# a link itself): no name is looked up again through a path he could have changed meanwhile.
+
+# Enters the folder NAME of the current one; false when it is a link or no folder, or was
+# replaced between the look and the entering (then the current folder is undefined: use in a
+# subshell that gives up).
+enter() {
+    local seen
+    [[ -d $1 && ! -L $1 ]] || return 1
+    seen=$(stat -c %d:%i -- "$1") || return 1
+    cd -P -- "$1" || return 1
+    [[ $(stat -c %d:%i .) == "$seen" ]]
+}
+
+# Gives the folder PATH and what is in it on its file system to the caller; NAME names it in a
+# complaint.
+hand_folder() {
+    find "$1" -xdev ! -user "$user" -execdir chown -h "$user:$group" {} + \
+        || echo "Not all of $2 could be handed to $user." >&2
+}
+
+# A demo server an earlier run as root started runs as the postgres account: it is stopped,
+# and its socket folder, outside the checkout, goes to the caller.
+stop_server() (
+    enter var && enter pg && [[ -e data/PG_VERSION ]] || exit 0
+    if [[ -L data || -L socket-dir ]] || ! enter data; then
+        echo "$checkout/var/pg holds a link: the server there is left as it is." >&2
+        exit 0
+    fi
+    owner=$(stat -c %U .)
+    [[ $owner != "$user" ]] || exit 0
+    pgbin=$(ls -d /usr/lib/postgresql/*/bin 2>/dev/null | sort -V | tail -1)
+    runuser -u "$owner" -- "$pgbin/pg_ctl" -D . -m fast -w stop >/dev/null 2>&1 || true
+    # Only the server's own socket folder, named as the server names it, in a file of the
+    # server's account.
+    [[ $(stat -c %U ../socket-dir 2>/dev/null) == "$owner" ]] || exit 0
+    sock=$(cat ../socket-dir)
+    if [[ $sock =~ ^/tmp/qeb-pg\.[A-Za-z0-9]+$ && -d $sock && ! -L $sock
+          && $(stat -c %U "$sock") == "$owner" ]]; then
+        hand_folder "$sock" "$sock"
+    fi
+)
+
+hand_over() (
+    cd -P -- "$checkout"
+    # A name that now leads elsewhere than to the caller's own folder.
+    if [[ $(stat -c %u .) != "$(id -u "$user")" ]]; then
+        echo "$checkout is not $user's own: what a run as root left there stays as it is." >&2
+        exit 0
+    fi
+    stop_server
+    for folder in var build; do
+        if [[ -L $folder ]]; then
+            echo "$checkout/$folder is a link: left as it is, nothing in it is handed to $user." >&2
+        elif [[ -d $folder ]]; then
+            hand_folder "./$folder" "$checkout/$folder"
         fi
-    fi
-fi
-# -h and no following of links: a link in these folders changes hands itself, never what it
-# points to.
-for folder in "$checkout/var" "$checkout/build"; do
-    if [[ -e $folder ]]; then
-        find "$folder" -xdev ! -user "$user" -exec chown -h "$user:$group" {} +
-    fi
-done
+    done
+)
+hand_over
 
 # Only the key xvfb-run made for this run (root's, in a folder of its own), never another file
 # the variable could name.

@@ -19,7 +19,11 @@ user=${QEB_DB_USER:-qeb}
 pass=${QEB_DB_PASSWORD:-qeb}
 dl_user=${QEB_DL_USER:-pelorin}
 dl_pass=${QEB_DL_PASSWORD:-pelorin}
-psql_admin() { psql -X -q -v ON_ERROR_STOP=1 -d postgres "$@"; }
+# The superuser's own statements look names up in the server's catalogue alone: nothing the
+# application role may have put in a schema stands in for a function or operator of theirs.
+psql_admin() {
+    PGOPTIONS="$PGOPTIONS -c search_path=pg_catalog,pg_temp" psql -X -q -v ON_ERROR_STOP=1 "$@"
+}
 # A psql variable set from standard input: an argument would show in ps.
 set_var() {
     local value=${2//\\/\\\\}
@@ -38,15 +42,20 @@ SELECT format('ALTER ROLE %I NOCREATEROLE', :'u') \gexec
 SELECT format('CREATE ROLE %I LOGIN PASSWORD %L', :'du', :'dp')
 WHERE NOT EXISTS (SELECT 1 FROM pg_roles WHERE rolname = :'du') \gexec
 SQL
-} | psql_admin -v u="$user" -v du="$dl_user"
-psql_admin -v db="$db" -v u="$user" <<'SQL'
+} | psql_admin -d postgres -v u="$user" -v du="$dl_user"
+# The files load in a superuser's session under SET ROLE, where what another session of the
+# role had put in the database would run and could take the superuser's role back: until the
+# grants are in place nobody but the superuser connects to the new database.
+psql_admin -d postgres -v db="$db" -v u="$user" <<'SQL'
 SELECT format('DROP DATABASE IF EXISTS %I WITH (FORCE)', :'db') \gexec
-SELECT format('CREATE DATABASE %I', :'db') \gexec
+SELECT format('CREATE DATABASE %I ALLOW_CONNECTIONS false', :'db') \gexec
+SELECT format('REVOKE CONNECT ON DATABASE %I FROM PUBLIC', :'db') \gexec
+SELECT format('ALTER DATABASE %I ALLOW_CONNECTIONS true', :'db') \gexec
 -- While the files load, the role makes the schemas and tables it works with; grants.sql
 -- takes the schemas and this right back.
 SELECT format('GRANT CREATE ON DATABASE %I TO %I', :'db', :'u') \gexec
 SQL
-psql -X -q -v ON_ERROR_STOP=1 -d "$db" -v u="$user" <<'SQL'
+psql_admin -d "$db" -v u="$user" <<'SQL'
 SELECT format('GRANT CREATE ON SCHEMA public TO %I', :'u') \gexec
 SQL
 
@@ -58,4 +67,7 @@ fi
 args=(-c "SET ROLE \"$user\"")
 for f in "${files[@]}"; do [[ -f $f ]] && args+=(-f "$f"); done
 psql -X -q -v ON_ERROR_STOP=1 -d "$db" "${args[@]}" >/dev/null
-psql -X -q -d "$db" -v u="$user" -v du="$dl_user" -f "$root/db/central/grants.sql" >/dev/null
+psql_admin -d "$db" -v u="$user" -v du="$dl_user" -f "$root/db/central/grants.sql" >/dev/null
+psql_admin -d postgres -v db="$db" <<'SQL'
+SELECT format('GRANT CONNECT ON DATABASE %I TO PUBLIC', :'db') \gexec
+SQL

@@ -12,6 +12,11 @@
 -- through its search path. The program's sessions on other log-ins (the role administration)
 -- therefore look names up in the server's catalogue alone.
 \set ON_ERROR_STOP 1
+-- The superuser runs this where the application role may create: names are looked up in the
+-- server's catalogue alone, so nothing the role put in a schema (a function or an operator
+-- that fits a call better than the catalogue's own) runs with the superuser's rights. The
+-- program's tables are therefore named with their schema.
+SET search_path = pg_catalog, pg_temp;
 
 SELECT format('ALTER DATABASE %I OWNER TO %I', current_database(), current_user) \gexec
 -- The loading lets the role create the schemas of the files; that ends here.
@@ -35,8 +40,8 @@ SELECT format('GRANT CREATE ON SCHEMA public, pelorin TO %I', :'u') \gexec
 -- menu catalogue when they are not as the program keeps them, and its main window reads the
 -- office heading. The tables' columns are the program's own log-in's to bring up to date.
 \if :{?du}
-SELECT format('GRANT SELECT, INSERT, UPDATE, DELETE ON tpx_misc_cd, tpx_menu_master TO %I',
-              :'du'),
-       format('GRANT SELECT, UPDATE ON tpx_cardfeesmaster TO %I', :'du'),
-       format('GRANT SELECT ON print_head TO %I', :'du') \gexec
+SELECT format('GRANT SELECT, INSERT, UPDATE, DELETE ON public.tpx_misc_cd, public.tpx_menu_master'
+              ' TO %I', :'du'),
+       format('GRANT SELECT, UPDATE ON public.tpx_cardfeesmaster TO %I', :'du'),
+       format('GRANT SELECT ON public.print_head TO %I', :'du') \gexec
 \endif

@@ -4,9 +4,11 @@
 #include "tests/support/BuildPaths.h"
 #include "tests/support/QStringPrinter.h"
 
+#include <QDirIterator>
 #include <QFile>
 #include <QFileInfo>
 #include <QProcess>
+#include <QStandardPaths>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
@@ -16,17 +18,27 @@
 namespace qeb::test {
 namespace {
 
+// Run by root, as under sudo, for an unprivileged account.
+class AsCaller : public testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        if (::geteuid() != 0)
+            GTEST_SKIP() << "needs root, as under sudo";
+        caller = ::getpwnam("nobody");
+        if (!caller)
+            GTEST_SKIP() << "no unprivileged account \"nobody\" here";
+    }
+
+    const passwd *caller = nullptr;
+};
+
 // An earlier run as root left its build and server files in the checkout; the caller gets
 // them back, the command runs as the caller with his home folder, and a display key that
 // only root may read reaches him as his own copy.
-TEST(AsCaller, RunsTheCommandAsTheCallerWithTheCheckoutsFilesHandedBack)
+TEST_F(AsCaller, RunsTheCommandAsTheCallerWithTheCheckoutsFilesHandedBack)
 {
-    if (::geteuid() != 0)
-        GTEST_SKIP() << "needs root, as under sudo";
-    const passwd *caller = ::getpwnam("nobody");
-    if (!caller)
-        GTEST_SKIP() << "no unprivileged account \"nobody\" here";
-
     QTemporaryDir checkout;
     ASSERT_TRUE(checkout.isValid());
     const QString root = checkout.path();
@@ -73,13 +85,8 @@ TEST(AsCaller, RunsTheCommandAsTheCallerWithTheCheckoutsFilesHandedBack)
 
 // Root hands over only xvfb-run's key: a file of root's that the variable names elsewhere
 // stays unread by the caller.
-TEST(AsCaller, HandsOverNoOtherFileTheKeyVariableNames)
+TEST_F(AsCaller, HandsOverNoOtherFileTheKeyVariableNames)
 {
-    if (::geteuid() != 0)
-        GTEST_SKIP() << "needs root, as under sudo";
-    const passwd *caller = ::getpwnam("nobody");
-    if (!caller)
-        GTEST_SKIP() << "no unprivileged account \"nobody\" here";
     QTemporaryDir checkout;
     ASSERT_TRUE(checkout.isValid());
     const QString root = checkout.path();
@@ -106,13 +113,130 @@ TEST(AsCaller, HandsOverNoOtherFileTheKeyVariableNames)
               (QStringList{secret.fileName(), QStringLiteral("unread"), QString()}));
 }
 
-// A checkout the caller cannot write to is not his: the script says so and runs nothing.
-TEST(AsCaller, RefusesACheckoutTheCallerCannotWrite)
+// The checkout is the caller's: while root hands its files over he may put a link where a
+// folder stood, to a folder whose root-owned files have the same names. Nothing outside the
+// checkout changes hands: a link that stands there before the run is left alone and said, one
+// put there while the files change hands is never followed. The stand-in chown makes the swap
+// as the hand-over begins.
+TEST_F(AsCaller, HandsOverNothingThroughALinkTheCallerPuts)
 {
-    if (::geteuid() != 0)
-        GTEST_SKIP() << "needs root, as under sudo";
-    if (!::getpwnam("nobody"))
-        GTEST_SKIP() << "no unprivileged account \"nobody\" here";
+    const QString realChown = QStandardPaths::findExecutable(QStringLiteral("chown"));
+    ASSERT_FALSE(realChown.isEmpty());
+
+    struct Case
+    {
+        const char *name;
+        const char *before; ///< shell lines run before the script, in the scratch folder
+        const char *swap;   ///< shell lines the first chown runs, in the scratch folder
+        const char *said;   ///< what the script says on its error output
+    };
+    const Case cases[] = {
+        {"var a link before the run",
+         "mv checkout/var checkout/var.old && ln -s ../other checkout/var", "",
+         "checkout/var is a link: left as it is, nothing in it is handed to nobody."},
+        {"var swapped for a link while handed over", "",
+         "mv checkout/var checkout/var.old && ln -s ../other checkout/var", ""},
+        {"checkout swapped for a link while handed over", "",
+         "mv checkout checkout.old && ln -s other checkout", ""},
+        // The server's folder a link to a folder of root's, its socket file naming another
+        // server's socket folder.
+        {"server folder a link before the run",
+         "rm -r checkout/var/pg/data && ln -s ../../../other/pg/data checkout/var/pg/data"
+         " && touch other/pg/data/PG_VERSION && echo \"$SOCK\" > checkout/var/pg/socket-dir",
+         "", "checkout/var/pg holds a link: the server there is left as it is."},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        // scratch/checkout: the caller's, with root's build and server files; scratch/other:
+        // root's files under the same names, also under var/ and build/.
+        QTemporaryDir scratch;
+        ASSERT_TRUE(scratch.isValid());
+        QFile::setPermissions(scratch.path(), QFileDevice::ReadOwner | QFileDevice::WriteOwner
+                                                  | QFileDevice::ExeOwner | QFileDevice::ExeOther);
+        const QDir top(scratch.path());
+        for (const char *file : {"checkout/build/app/made.o", "checkout/var/pg/data/base",
+                                 "other/pg/data/base", "other/build/app/made.o",
+                                 "other/var/pg/data/base"}) {
+            const QString path = top.filePath(QLatin1String(file));
+            ASSERT_TRUE(top.mkpath(QFileInfo(path).path()));
+            QFile made(path);
+            ASSERT_TRUE(made.open(QIODevice::WriteOnly));
+        }
+        const QString checkout = top.filePath(QStringLiteral("checkout"));
+        ASSERT_EQ(::chown(QFile::encodeName(checkout).constData(), caller->pw_uid, caller->pw_gid),
+                  0);
+
+        QTemporaryDir shim;
+        ASSERT_TRUE(shim.isValid());
+        QFile script(shim.filePath(QStringLiteral("chown")));
+        ASSERT_TRUE(script.open(QIODevice::WriteOnly));
+        script.write(QStringLiteral("#!/bin/sh\n"
+                                    "if mkdir '%1/swapped' 2>/dev/null; then\n"
+                                    "  (cd '%2' && :; %3)\n"
+                                    "fi\n"
+                                    "exec '%4' \"$@\"\n")
+                         .arg(shim.path(), scratch.path(), QLatin1String(c.swap), realChown)
+                         .toLocal8Bit());
+        script.close();
+        script.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner
+                              | QFileDevice::ExeOwner);
+        // Another server's socket folder, named as this program's servers name theirs.
+        QTemporaryDir socket(QStringLiteral("/tmp/qeb-pg.XXXXXX"));
+        ASSERT_TRUE(socket.isValid());
+        QFile lock(socket.filePath(QStringLiteral(".s.PGSQL.5432.lock")));
+        ASSERT_TRUE(lock.open(QIODevice::WriteOnly));
+        lock.close();
+        if (*c.before != '\0') {
+            QProcess before;
+            QProcessEnvironment withSocket = QProcessEnvironment::systemEnvironment();
+            withSocket.insert(QStringLiteral("SOCK"), socket.path());
+            before.setProcessEnvironment(withSocket);
+            before.setWorkingDirectory(scratch.path());
+            before.start(QStringLiteral("sh"), {QStringLiteral("-c"), QLatin1String(c.before)});
+            ASSERT_TRUE(before.waitForFinished(10000));
+            ASSERT_EQ(before.exitCode(), 0);
+        }
+
+        QProcess process;
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.insert(QStringLiteral("PATH"),
+                   shim.path() + QLatin1Char(':') + env.value(QStringLiteral("PATH")));
+        process.setProcessEnvironment(env);
+        process.start(buildPath(QStringLiteral("source")) + QStringLiteral("/scripts/as-caller.sh"),
+                      {QStringLiteral("nobody"), checkout, QStringLiteral("id"),
+                       QStringLiteral("-un")});
+        ASSERT_TRUE(process.waitForFinished(60000));
+        const QString said = QString::fromUtf8(process.readAllStandardError());
+        EXPECT_EQ(process.exitCode(), 0) << said.toStdString();
+        EXPECT_EQ(process.readAllStandardOutput(), QByteArray("nobody\n"));
+        if (*c.said != '\0')
+            EXPECT_TRUE(said.contains(top.filePath(QLatin1String(c.said)))) << said.toStdString();
+
+        QStringList handed;
+        QDirIterator other(top.filePath(QStringLiteral("other")),
+                           QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden | QDir::System,
+                           QDirIterator::Subdirectories);
+        while (other.hasNext()) {
+            other.next();
+            if (other.fileInfo().ownerId() != 0)
+                handed << top.relativeFilePath(other.filePath());
+        }
+        for (const QString &path : {socket.path(), lock.fileName()}) {
+            if (QFileInfo(path).ownerId() != 0)
+                handed << path;
+        }
+        EXPECT_EQ(handed, QStringList()) << "changed hands outside the checkout";
+        // The checkout's own build folder is handed over.
+        const QString build = QFileInfo(checkout).isSymLink()
+                                  ? top.filePath(QStringLiteral("checkout.old/build/app/made.o"))
+                                  : top.filePath(QStringLiteral("checkout/build/app/made.o"));
+        EXPECT_EQ(QFileInfo(build).ownerId(), caller->pw_uid);
+    }
+}
+
+// A checkout the caller cannot write to is not his: the script says so and runs nothing.
+TEST_F(AsCaller, RefusesACheckoutTheCallerCannotWrite)
+{
     QTemporaryDir checkout;
     ASSERT_TRUE(checkout.isValid());
     QProcess process;

@@ -32,11 +32,11 @@ protected:
         }
     }
 
-    void superuser(const QString &sql)
+    void superuser(const QString &sql, const QString &in = QStringLiteral("postgres"))
     {
         db::ConnectionParams p;
         p.host = testServerHost();
-        p.database = QStringLiteral("postgres");
+        p.database = in;
         db::Connection admin(QStringLiteral("loadcentral_admin"));
         ASSERT_EQ(admin.open(p, QStringLiteral("postgres"), {}), db::OpenStatus::Opened);
         admin.exec(sql);
@@ -54,6 +54,70 @@ protected:
             *error = cnn.openError();
         cnn.close();
         return status;
+    }
+
+    /// The environment that makes load-central.sh create the fixture's roles with these
+    /// passwords, with @p pathFirst (a folder of stand-ins) searched first for programs.
+    QProcessEnvironment loadEnvironment(const QString &appPassword,
+                                        const QString &dlPassword = QStringLiteral("dl"),
+                                        const QString &pathFirst = {}) const
+    {
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        if (!pathFirst.isEmpty())
+            env.insert(QStringLiteral("PATH"),
+                       pathFirst + QLatin1Char(':') + env.value(QStringLiteral("PATH")));
+        env.insert(QStringLiteral("QEB_DB_USER"), user);
+        env.insert(QStringLiteral("QEB_DB_PASSWORD"), appPassword);
+        env.insert(QStringLiteral("QEB_DL_USER"), dlUser);
+        env.insert(QStringLiteral("QEB_DL_PASSWORD"), dlPassword);
+        return env;
+    }
+
+    /// A psql in @p folder that runs the shell lines @p first (its arguments in "$@", the
+    /// real psql in "$real") and then the real psql with the same arguments.
+    static void writePsqlShim(const QString &folder, const QString &first)
+    {
+        const QString realPsql = QStandardPaths::findExecutable(QStringLiteral("psql"));
+        ASSERT_FALSE(realPsql.isEmpty());
+        QFile script(folder + QStringLiteral("/psql"));
+        ASSERT_TRUE(script.open(QIODevice::WriteOnly));
+        script.write(QStringLiteral("#!/bin/sh\nreal='%2'\n%1\nexec \"$real\" \"$@\"\n")
+                         .arg(first, realPsql)
+                         .toLocal8Bit());
+        script.close();
+        script.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner
+                              | QFileDevice::ExeOwner);
+    }
+
+    /// Runs load-central.sh for the fixture's database without the demo rows.
+    void load(const QProcessEnvironment &env)
+    {
+        QProcess load;
+        load.setProcessEnvironment(env);
+        load.setProcessChannelMode(QProcess::MergedChannels);
+        load.start(qEnvironmentVariable("QEB_SOURCE_DIR")
+                       + QStringLiteral("/scripts/load-central.sh"),
+                   {qEnvironmentVariable("QEB_TESTDB_DIR"), database, QStringLiteral("--no-demo")});
+        ASSERT_TRUE(load.waitForFinished(240000));
+        ASSERT_EQ(load.exitCode(), 0) << load.readAll().toStdString();
+    }
+
+    /// Applies db/central/grants.sql to the fixture's database as the server's superuser, as
+    /// ./run does to a demo database that already exists.
+    void applyGrants()
+    {
+        QProcess grants;
+        grants.setProcessChannelMode(QProcess::MergedChannels);
+        grants.start(QStringLiteral("psql"),
+                     {QStringLiteral("-X"), QStringLiteral("-q"), QStringLiteral("-h"),
+                      testServerHost(), QStringLiteral("-U"), QStringLiteral("postgres"),
+                      QStringLiteral("-d"), database, QStringLiteral("-v"),
+                      QStringLiteral("u=") + user, QStringLiteral("-v"),
+                      QStringLiteral("du=") + dlUser, QStringLiteral("-f"),
+                      qEnvironmentVariable("QEB_SOURCE_DIR")
+                          + QStringLiteral("/db/central/grants.sql")});
+        ASSERT_TRUE(grants.waitForFinished(60000));
+        ASSERT_EQ(grants.exitCode(), 0) << grants.readAll().toStdString();
     }
 
     const QString database = unique("lc_");
@@ -74,32 +138,10 @@ TEST_F(LoadCentral, PasswordsStayOffTheCommandLineAndTheEverydayRoleOwnsOnlyTabl
 
     QTemporaryDir shim;
     ASSERT_TRUE(shim.isValid());
-    const QString realPsql = QStandardPaths::findExecutable(QStringLiteral("psql"));
-    ASSERT_FALSE(realPsql.isEmpty());
     const QString argLog = shim.filePath(QStringLiteral("arguments"));
-    QFile script(shim.filePath(QStringLiteral("psql")));
-    ASSERT_TRUE(script.open(QIODevice::WriteOnly));
-    script.write(QStringLiteral("#!/bin/sh\nprintf '%s\\n' \"$@\" >> '%1'\nexec '%2' \"$@\"\n")
-                     .arg(argLog, realPsql)
-                     .toLocal8Bit());
-    script.close();
-    script.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner
-                          | QFileDevice::ExeOwner);
-
-    QProcess load;
-    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-    env.insert(QStringLiteral("PATH"),
-               shim.path() + QLatin1Char(':') + env.value(QStringLiteral("PATH")));
-    env.insert(QStringLiteral("QEB_DB_USER"), user);
-    env.insert(QStringLiteral("QEB_DB_PASSWORD"), appPassword);
-    env.insert(QStringLiteral("QEB_DL_USER"), dlUser);
-    env.insert(QStringLiteral("QEB_DL_PASSWORD"), dlPassword);
-    load.setProcessEnvironment(env);
-    load.setProcessChannelMode(QProcess::MergedChannels);
-    load.start(qEnvironmentVariable("QEB_SOURCE_DIR") + QStringLiteral("/scripts/load-central.sh"),
-               {qEnvironmentVariable("QEB_TESTDB_DIR"), database, QStringLiteral("--no-demo")});
-    ASSERT_TRUE(load.waitForFinished(240000));
-    ASSERT_EQ(load.exitCode(), 0) << load.readAll().toStdString();
+    ASSERT_NO_FATAL_FAILURE(
+        writePsqlShim(shim.path(), QStringLiteral("printf '%s\\n' \"$@\" >> '%1'").arg(argLog)));
+    ASSERT_NO_FATAL_FAILURE(load(loadEnvironment(appPassword, dlPassword, shim.path())));
 
     QFile arguments(argLog);
     ASSERT_TRUE(arguments.open(QIODevice::ReadOnly));
@@ -184,20 +226,103 @@ TEST_F(LoadCentral, PasswordsStayOffTheCommandLineAndTheEverydayRoleOwnsOnlyTabl
     ASSERT_EQ(app.open(p, user, QStringLiteral("old")), db::OpenStatus::Opened);
     EXPECT_NE(layout(), confined);
     app.close();
-    QProcess grants;
-    grants.setProcessEnvironment(env);
-    grants.setProcessChannelMode(QProcess::MergedChannels);
-    grants.start(QStringLiteral("psql"),
-                 {QStringLiteral("-X"), QStringLiteral("-q"), QStringLiteral("-h"),
-                  testServerHost(), QStringLiteral("-U"), QStringLiteral("postgres"),
-                  QStringLiteral("-d"), database, QStringLiteral("-v"),
-                  QStringLiteral("u=") + user, QStringLiteral("-f"),
-                  qEnvironmentVariable("QEB_SOURCE_DIR")
-                      + QStringLiteral("/db/central/grants.sql")});
-    ASSERT_TRUE(grants.waitForFinished(60000));
-    ASSERT_EQ(grants.exitCode(), 0) << grants.readAll().toStdString();
+    ASSERT_NO_FATAL_FAILURE(applyGrants());
     ASSERT_EQ(app.open(p, user, QStringLiteral("old")), db::OpenStatus::Opened);
     EXPECT_EQ(layout(), confined);
+    app.close();
+}
+
+// The files load in a superuser's session under SET ROLE, which would run whatever another
+// session of the everyday role had put in the new database meanwhile: the role cannot connect
+// to it while they load, and can once the grants are in place.
+TEST_F(LoadCentral, TheEverydayRoleCannotConnectWhileTheFilesLoad)
+{
+    QTemporaryDir shim;
+    ASSERT_TRUE(shim.isValid());
+    const QString tries = shim.filePath(QStringLiteral("tries"));
+    // The role tries to connect as the loading begins.
+    ASSERT_NO_FATAL_FAILURE(writePsqlShim(
+        shim.path(),
+        QStringLiteral("case \"$*\" in *'SET ROLE'*)\n"
+                       "  if PGOPTIONS= PGPASSWORD=\"$QEB_DB_PASSWORD\" \"$real\" -X -q -w"
+                       " -U \"$QEB_DB_USER\" -d '%1' -c 'SELECT 1' >/dev/null 2>&1\n"
+                       "  then echo connected; else echo refused; fi >> '%2';;\n"
+                       "esac")
+            .arg(database, tries)));
+    const QString password = QStringLiteral("app");
+    ASSERT_NO_FATAL_FAILURE(load(loadEnvironment(password, QStringLiteral("dl"), shim.path())));
+    QFile tried(tries);
+    ASSERT_TRUE(tried.open(QIODevice::ReadOnly));
+    EXPECT_EQ(QString::fromLatin1(tried.readAll()), QStringLiteral("refused\n"));
+    QString error;
+    EXPECT_EQ(logIn(user, password, &error), db::OpenStatus::Opened) << error.toStdString();
+}
+
+// The grants are applied again by the server's superuser to a database the everyday role has
+// worked in, where it may create in public: a function or operator it put there that matches
+// a statement of the grants better than the catalogue's own is never called by them. Each
+// plant is shown to be picked up by a session that looks in public.
+TEST_F(LoadCentral, GrantsAppliedAgainCallNothingTheEverydayRolePlanted)
+{
+    const QString password = QStringLiteral("app");
+    ASSERT_NO_FATAL_FAILURE(load(loadEnvironment(password)));
+    db::ConnectionParams p;
+    p.host = testServerHost();
+    p.database = database;
+    db::Connection app(QStringLiteral("loadcentral_planter"));
+    ASSERT_EQ(app.open(p, user, password), db::OpenStatus::Opened);
+    app.exec(QStringLiteral("CREATE TABLE public.planted_calls (call text)"));
+
+    struct Plant
+    {
+        const char *name;
+        QStringList sql;
+        const char *probe; ///< a statement of the grants' kind that the plant stands in for
+    };
+    const Plant plants[] = {
+        {"format(text, name, name)",
+         {QStringLiteral("CREATE FUNCTION public.format(text, name, name) RETURNS text"
+                         " LANGUAGE plpgsql AS $$ BEGIN INSERT INTO public.planted_calls"
+                         "  VALUES (current_user || ' format(text, name, name)');"
+                         " RETURN pg_catalog.format($1, $2, $3); END $$")},
+         "SELECT format('ALTER DATABASE %I OWNER TO %I', current_database(), current_user)"},
+        {"!~ (name, name)",
+         {QStringLiteral("CREATE FUNCTION public.planted_no_match(name, name) RETURNS boolean"
+                         " LANGUAGE plpgsql AS $$ BEGIN INSERT INTO public.planted_calls"
+                         "  VALUES (current_user || ' !~ (name, name)');"
+                         " RETURN NOT pg_catalog.textregexeq($1::text, $2::text); END $$"),
+          QStringLiteral("CREATE OPERATOR public.!~ (LEFTARG = name, RIGHTARG = name,"
+                         " FUNCTION = public.planted_no_match)")},
+         "SELECT nspname !~ '^pg_' FROM pg_namespace WHERE nspname = 'public'"},
+    };
+    for (const Plant &plant : plants) {
+        for (const QString &statement : plant.sql)
+            app.exec(statement);
+    }
+
+    // The licence role's table rights are taken away, so that the grants give them again.
+    superuser(QStringLiteral("REVOKE ALL ON ALL TABLES IN SCHEMA public FROM %1").arg(dlUser),
+              database);
+    ASSERT_NO_FATAL_FAILURE(applyGrants());
+    auto calls = [&app](const QString &who) {
+        return app
+            .scalar(QStringLiteral("SELECT coalesce(string_agg(call, ', ' ORDER BY call), '-')"
+                                   " FROM public.planted_calls WHERE starts_with(call, $1)"),
+                    {who + QLatin1Char(' ')})
+            .toString();
+    };
+    EXPECT_EQ(calls(QStringLiteral("postgres")), QStringLiteral("-"));
+    EXPECT_TRUE(app.scalar(QStringLiteral("SELECT has_table_privilege($1, 'public.tpx_misc_cd',"
+                                          " 'INSERT')"),
+                           {dlUser})
+                    .toBool());
+
+    for (const Plant &plant : plants) {
+        SCOPED_TRACE(plant.name);
+        app.exec(QStringLiteral("TRUNCATE public.planted_calls"));
+        app.scalar(QString::fromLatin1(plant.probe));
+        EXPECT_EQ(calls(user), user + QLatin1Char(' ') + QLatin1String(plant.name));
+    }
     app.close();
 }
 
