@@ -81,6 +81,7 @@ TEST_F(ComparisonWindows, OldDataWalksThreeHistoryRowsBothWaysWithTheirEndMessag
     EXPECT_EQ(admin(kName), QStringLiteral("BIRINCHI  QXOLA"));
     EXPECT_EQ(m_panel->remark()->text(), QStringLiteral("MODEL CORRECTED"));
     EXPECT_EQ(marked(), (QList<int>{kName, kOpDate}));
+    EXPECT_TRUE(linesStandAtTheirRows(*m_panel));
 
     // Back: the newest history row against the one before it.
     click("cmdPrev");
@@ -93,6 +94,7 @@ TEST_F(ComparisonWindows, OldDataWalksThreeHistoryRowsBothWaysWithTheirEndMessag
     click("cmdPrev");
     EXPECT_EQ(admin(kCity), QStringLiteral("JORHAT"));
     EXPECT_EQ(marked(), (QList<int>{kAdd1, kCity, 6, kClass, kDeal, kOpDate}));
+    EXPECT_TRUE(linesStandAtTheirRows(*m_panel));
     EXPECT_EQ(m_messages.count(), 0);
     click("cmdPrev");
     expectMessage(QStringLiteral("This is the first record."), kApp);
@@ -117,6 +119,8 @@ TEST_F(ComparisonWindows, OldDataWalksThreeHistoryRowsBothWaysWithTheirEndMessag
     EXPECT_EQ(m_messages.count(), 0);
     EXPECT_EQ(admin(kName), QStringLiteral("QXOLA LOGISTICS"));
     EXPECT_EQ(owner(kDeal), QStringLiteral("GHOST"));
+    EXPECT_EQ(marked(), (QList<int>{kName, kOpDate}));
+    EXPECT_TRUE(linesStandAtTheirRows(*m_panel));
     click("cmdNext");
     ASSERT_EQ(m_messages.count(), 2);
     EXPECT_EQ(m_messages.messages()[0].text, QStringLiteral("This is the last record"));
@@ -307,6 +311,7 @@ TEST_F(ComparisonWindows, TransactionComparisonFromTheMonitorAndBack)
               cnn().serverToday().addDays(-10).toString(QStringLiteral("dd/MM/yyyy"))
                   + QStringLiteral(" 10:30:00"));
     EXPECT_EQ(marked(), (QList<int>{kName, kCity, kClass, kModel, kDeal}));
+    EXPECT_TRUE(linesStandAtTheirRows(*m_panel));
     next->click();
     next->click();
     EXPECT_EQ(m_messages.last().text, QStringLiteral("This is the last record"));
