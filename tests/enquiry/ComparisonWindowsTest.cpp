@@ -204,6 +204,28 @@ TEST_F(ComparisonWindows, AVersionDealtByAnUnknownUserShowsThatUsersCode)
     }
 }
 
+// The monitor hands over the number as the vehicle system stores it; the search takes it so,
+// also the key of a vehicle stored without a series.
+TEST_F(ComparisonWindows, TransactionComparisonTakesTheNumberAsHandedOver)
+{
+    const QString seriesless = QStringLiteral("      0012");
+    cnn().exec(QStringLiteral("INSERT INTO owner (regn_no, o_name, deal_cd)"
+                              " VALUES (?, 'OLD PLATE OWNER', 'CASHIER1')"),
+               {seriesless});
+    cnn().exec(QStringLiteral("INSERT INTO owner_admin (regn_no, o_name, deal_cd, op_dt, reason)"
+                              " VALUES (?, 'OLD PLATE  OWNER', 'CASHIER1', current_date - 3,"
+                              " 'NAME CHANGE')"),
+               {seriesless});
+    app::RegistrationUnderReview::publish(seriesless);
+    m_panel = open(new frmQueryOwner)->panel();
+    ASSERT_EQ(child<QLineEdit>("txtRegnNo")->text(), seriesless);
+    click("cmdSearch");
+    EXPECT_EQ(m_messages.count(), 0) << m_messages.last().text.toStdString();
+    EXPECT_EQ(owner(kName), QStringLiteral("OLD PLATE OWNER"));
+    EXPECT_EQ(admin(kName), QStringLiteral("OLD PLATE  OWNER"));
+    EXPECT_EQ(marked(), QList<int>{kName});
+}
+
 TEST_F(ComparisonWindows, NewDataShowsTheChangeTextsLatestFirst)
 {
     // A change by nobody stored as an empty text reads "Unknown" as a missing one does.
