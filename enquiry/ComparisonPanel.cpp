@@ -9,6 +9,7 @@
 
 #include <QComboBox>
 #include <QDateTime>
+#include <QEvent>
 #include <QFrame>
 #include <QGridLayout>
 #include <QGroupBox>
@@ -16,6 +17,8 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QVBoxLayout>
+
+#include <utility>
 
 namespace qeb::enquiry {
 
@@ -66,6 +69,70 @@ constexpr int kRowHeight = 21;
 const QColor kMarkColour(0xFF, 0x00, 0x00);
 const QColor kLineColour(0xFF, 0x80, 0x80);
 const QColor kRegnNoColour(0x80, 0xFF, 0xFF);
+
+/**
+ * The gap between the two frames. Each connector line stands at the height of its row's boxes
+ * whether it is shown or not: in a layout the hidden lines would take no room and the shown
+ * ones would pack upwards, away from their rows.
+ */
+class ConnectorGap : public QWidget
+{
+public:
+    /// The lines follow the boxes of @p frame, the frame beside the gap.
+    ConnectorGap(QWidget *frame, QWidget *parent)
+        : QWidget(parent)
+    {
+        frame->installEventFilter(this);
+    }
+
+    /// @p line stands level with @p box, a box of the frame.
+    void add(QFrame *line, const QWidget *box) { m_lines.append({line, box}); }
+
+protected:
+    // The panel's layout sizes the frame and the gap in no fixed order, so the lines are placed
+    // again whenever either changes; the frame's own layout has placed its boxes by the time
+    // the frame hears of its new size.
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        switch (event->type()) {
+        case QEvent::Move:
+        case QEvent::Resize:
+        case QEvent::LayoutRequest:
+            place();
+            break;
+        default:
+            break;
+        }
+        return QWidget::eventFilter(watched, event);
+    }
+    void moveEvent(QMoveEvent *event) override
+    {
+        QWidget::moveEvent(event);
+        place();
+    }
+    void resizeEvent(QResizeEvent *event) override
+    {
+        QWidget::resizeEvent(event);
+        place();
+    }
+    void showEvent(QShowEvent *event) override
+    {
+        QWidget::showEvent(event);
+        place();
+    }
+
+private:
+    void place()
+    {
+        for (const auto &[line, box] : std::as_const(m_lines)) {
+            const int centre =
+                box->mapTo(parentWidget(), QPoint(0, box->height() / 2)).y() - y();
+            line->setGeometry(0, centre - line->height() / 2, width(), line->height());
+        }
+    }
+
+    QList<std::pair<QFrame *, const QWidget *>> m_lines;
+};
 
 // A value as the boxes show it: text as stored, numbers plain, dates by dateText().
 QString loadedText(const QVariant &value, bool withTime)
@@ -125,17 +192,16 @@ ComparisonPanel::ComparisonPanel(Config config, QWidget *parent)
         } else {
             grid->setRowMinimumHeight(kRows, kRowHeight);
         }
+        // Rows keep their pitch at the top of a taller frame, so the two sides stay level.
+        grid->setRowStretch(kRows + 1, 1);
         return frame;
     };
     m_ownerFrame = makeSide(QStringLiteral("Owner "), QStringLiteral("FrameOwner"), false);
     m_adminFrame = makeSide(QStringLiteral("Owner Admin"), QStringLiteral("FrameOwnerAdmin"), true);
 
     // The connector lines, one at the height of each row, in the gap between the frames.
-    auto *gap = new QWidget(this);
+    auto *gap = new ConnectorGap(m_ownerFrame, this);
     gap->setFixedWidth(40);
-    auto *lines = new QGridLayout(gap);
-    lines->setVerticalSpacing(2);
-    lines->setContentsMargins(0, m_ownerFrame->contentsMargins().top() + 20, 0, 0);
     for (int row = 0; row < kRows; ++row) {
         auto *line = ui::named(new QFrame(gap),
                                QStringLiteral("Line%1").arg(kDefinitions[row].line));
@@ -146,10 +212,9 @@ ComparisonPanel::ComparisonPanel(Config config, QWidget *parent)
         line->setPalette(palette);
         line->setFixedHeight(kRowHeight);
         line->hide();
-        lines->addWidget(line, row, 0);
+        gap->add(line, m_pairs[row].owner);
         m_pairs[row].line = line;
     }
-    lines->setRowStretch(kRows, 1);
 
     auto *layout = new QHBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
@@ -194,6 +259,11 @@ bool ComparisonPanel::compared(int row) const
 QLineEdit *ComparisonPanel::box(Side side, int row) const
 {
     return side == Side::Owner ? m_pairs[row].owner : m_pairs[row].admin;
+}
+
+QFrame *ComparisonPanel::line(int row) const
+{
+    return m_pairs[row].line;
 }
 
 bool ComparisonPanel::isMarked(int row) const

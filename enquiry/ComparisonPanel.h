@@ -74,6 +74,8 @@ public:
     /// The box of screen row @p row (0 to 24) on @p side.
     QLineEdit *box(Side side, int row) const;
     QLineEdit *remark() const { return m_remark; }
+    /// The connector line of screen row @p row, level with the row's boxes.
+    QFrame *line(int row) const;
     /// Whether the pair of screen row @p row is marked.
     bool isMarked(int row) const;
     /// The caption of screen row @p row ("O_NAME :").

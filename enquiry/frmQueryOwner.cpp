@@ -3,7 +3,6 @@
 
 #include "app/Guarded.h"
 #include "app/RegistrationUnderReview.h"
-#include "app/RegnNoKey.h"
 #include "enquiry/ComparisonWindowControls.h"
 #include "enquiry/EnquiryComparisonGateway.h"
 #include "platform/db/Connections.h"
@@ -76,7 +75,9 @@ void frmQueryOwner::search()
     m_panel->clear();
     m_history = db::Recordset();
     m_cmdNext->setEnabled(true);
-    const QString number = app::regnNoKeyOf(m_txtRegnNo->text());
+    // The monitor hands over the stored key, which goes to the tables as it stands (a vehicle
+    // stored without a series has six blanks in front of its number).
+    const QString number = m_txtRegnNo->text();
     EnquiryComparisonGateway gateway(db::cnnMain());
     const db::Recordset owner = gateway.owner(number);
     m_history = gateway.history(number);
@@ -91,8 +92,7 @@ void frmQueryOwner::search()
 void frmQueryOwner::stepBack()
 {
     m_panel->initial();
-    if (EnquiryComparisonGateway(db::cnnMain()).historyCount(app::regnNoKeyOf(m_txtRegnNo->text()))
-        > 1)
+    if (EnquiryComparisonGateway(db::cnnMain()).historyCount(m_txtRegnNo->text()) > 1)
         m_panel->shift();
     m_panel->txtMatch();
     if (m_history.bof())

@@ -139,7 +139,7 @@ std::optional<app::ReportRefusal> frmSaleOfForms::lineRefusal() const
         refusal.focus = QStringLiteral("txtQuantity");
     } else if (m_inHand < quantity.toLongLong()) {
         refusal.message = FormsSaleGateway::message(FormsSaleGateway::Outcome::NotEnoughStock);
-    } else if (listsFormElsewhere(form)) {
+    } else if (isDuplicateForm()) {
         refusal.message = FormsSaleGateway::message(FormsSaleGateway::Outcome::DuplicateForm);
     } else {
         return std::nullopt;
@@ -147,9 +147,9 @@ std::optional<app::ReportRefusal> frmSaleOfForms::lineRefusal() const
     return refusal;
 }
 
-bool frmSaleOfForms::listsFormElsewhere(const QString &form) const
+bool frmSaleOfForms::isDuplicateForm() const
 {
-    // The row being changed may keep its own form.
+    const QString form = m_cboFormNo->currentText().trimmed();
     const QTreeWidgetItem *selected = m_editing ? m_lvwForms->currentItem() : nullptr;
     for (int i = 0; i < m_lvwForms->topLevelItemCount(); ++i) {
         const QTreeWidgetItem *item = m_lvwForms->topLevelItem(i);

@@ -31,6 +31,9 @@ public:
 
     /// The lines of the list as they will be sold.
     QList<SaleLine> saleLines() const;
+    /// Whether the form chosen, trimmed, is the trimmed form of a line of the list; the line
+    /// being changed is passed over, since it may keep its own form.
+    bool isDuplicateForm() const;
 
 private:
     void loadSellerStock();
@@ -39,8 +42,6 @@ private:
     void addToList();
     /// Why the typed line cannot join the list; nothing when it can.
     std::optional<app::ReportRefusal> lineRefusal() const;
-    /// Whether a line of the list other than the one being changed sells @p form.
-    bool listsFormElsewhere(const QString &form) const;
     void rowClicked(QTreeWidgetItem *item);
     void removeFromList();
     void save();

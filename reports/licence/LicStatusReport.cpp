@@ -51,7 +51,7 @@ QList<QStringList> LicStatusReport::lines(const db::Recordset &rows)
     for (const db::Recordset::Row &row : rows.rows()) {
         QStringList texts;
         for (const QVariant &value : row)
-            texts << (value.typeId() == QMetaType::QString ? value.toString() : cellText(value));
+            texts << cellText(value);
         lines << texts;
     }
     return lines;

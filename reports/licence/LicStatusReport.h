@@ -63,8 +63,8 @@ public:
                                                  const BacklogQuery &query,
                                                  const LookUpHead &head);
 
-    /// Each row's values as a list shows them: texts as they stand (a single blank is a
-    /// value here), dates and numbers as the workstation writes them.
+    /// Each row's values as a list shows them: texts without blanks around them (one of
+    /// blanks only shows empty), dates and numbers as the workstation writes them.
     static QList<QStringList> lines(const db::Recordset &rows);
 };
 

@@ -2,6 +2,7 @@
 #include "enquiry/ComparisonPanel.h"
 #include "enquiry/frmOwner.h"
 #include "platform/db/Recordset.h"
+#include "tests/enquiry/OwnerEnquiryFixture.h"
 
 #include <QApplication>
 #include <QFrame>
@@ -67,6 +68,44 @@ TEST(ComparisonPanel, MarksEveryPairThatDiffersAsItStands)
             if (row != c.row) {
                 EXPECT_FALSE(panel.isMarked(row)) << row;
             }
+    }
+}
+
+// A line stands level with its own row, whichever other lines are shown, and stays there when
+// the panel changes its size.
+TEST(ComparisonPanel, EachLineStandsAtItsOwnRow)
+{
+    struct Case
+    {
+        const char *what;
+        QList<int> rows;
+    };
+    QList<int> every;
+    for (int row = 0; row < ComparisonPanel::kRows; ++row)
+        every << row;
+    const QVector<Case> cases = {
+        {"the name and the operation date", {kName, kOpDate}},
+        {"HP, compared last", {kHp}},
+        {"five pairs below the top", {kCity, kClass, kChassis, 20, 22}},
+        {"every pair", every},
+    };
+    ComparisonPanel panel(Config::Full);
+    panel.resize(panel.sizeHint());
+    panel.show();
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.what);
+        panel.initial();
+        panel.clear();
+        for (int row : c.rows)
+            panel.box(Side::Owner, row)->setText(row == kRegnDt || row == kOpDate
+                                                     ? QStringLiteral("05/01/2024")
+                                                     : QStringLiteral("A"));
+        panel.txtMatch();
+        for (int row : c.rows)
+            EXPECT_TRUE(panel.isMarked(row)) << row;
+        EXPECT_TRUE(linesStandAtTheirRows(panel));
+        panel.resize(panel.width() + 80, panel.height() + 120);
+        EXPECT_TRUE(linesStandAtTheirRows(panel)) << "after the panel grew";
     }
 }
 

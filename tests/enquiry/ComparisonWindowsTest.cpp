@@ -81,6 +81,7 @@ TEST_F(ComparisonWindows, OldDataWalksThreeHistoryRowsBothWaysWithTheirEndMessag
     EXPECT_EQ(admin(kName), QStringLiteral("BIRINCHI  QXOLA"));
     EXPECT_EQ(m_panel->remark()->text(), QStringLiteral("MODEL CORRECTED"));
     EXPECT_EQ(marked(), (QList<int>{kName, kOpDate}));
+    EXPECT_TRUE(linesStandAtTheirRows(*m_panel));
 
     // Back: the newest history row against the one before it.
     click("cmdPrev");
@@ -93,6 +94,7 @@ TEST_F(ComparisonWindows, OldDataWalksThreeHistoryRowsBothWaysWithTheirEndMessag
     click("cmdPrev");
     EXPECT_EQ(admin(kCity), QStringLiteral("JORHAT"));
     EXPECT_EQ(marked(), (QList<int>{kAdd1, kCity, 6, kClass, kDeal, kOpDate}));
+    EXPECT_TRUE(linesStandAtTheirRows(*m_panel));
     EXPECT_EQ(m_messages.count(), 0);
     click("cmdPrev");
     expectMessage(QStringLiteral("This is the first record."), kApp);
@@ -117,6 +119,8 @@ TEST_F(ComparisonWindows, OldDataWalksThreeHistoryRowsBothWaysWithTheirEndMessag
     EXPECT_EQ(m_messages.count(), 0);
     EXPECT_EQ(admin(kName), QStringLiteral("QXOLA LOGISTICS"));
     EXPECT_EQ(owner(kDeal), QStringLiteral("GHOST"));
+    EXPECT_EQ(marked(), (QList<int>{kName, kOpDate}));
+    EXPECT_TRUE(linesStandAtTheirRows(*m_panel));
     click("cmdNext");
     ASSERT_EQ(m_messages.count(), 2);
     EXPECT_EQ(m_messages.messages()[0].text, QStringLiteral("This is the last record"));
@@ -198,6 +202,28 @@ TEST_F(ComparisonWindows, AVersionDealtByAnUnknownUserShowsThatUsersCode)
         EXPECT_TRUE(marked().contains(kDeal));
         EXPECT_EQ(m_messages.count(), 0);
     }
+}
+
+// The monitor hands over the number as the vehicle system stores it; the search takes it so,
+// also the key of a vehicle stored without a series.
+TEST_F(ComparisonWindows, TransactionComparisonTakesTheNumberAsHandedOver)
+{
+    const QString seriesless = QStringLiteral("      0012");
+    cnn().exec(QStringLiteral("INSERT INTO owner (regn_no, o_name, deal_cd)"
+                              " VALUES (?, 'OLD PLATE OWNER', 'CASHIER1')"),
+               {seriesless});
+    cnn().exec(QStringLiteral("INSERT INTO owner_admin (regn_no, o_name, deal_cd, op_dt, reason)"
+                              " VALUES (?, 'OLD PLATE  OWNER', 'CASHIER1', current_date - 3,"
+                              " 'NAME CHANGE')"),
+               {seriesless});
+    app::RegistrationUnderReview::publish(seriesless);
+    m_panel = open(new frmQueryOwner)->panel();
+    ASSERT_EQ(child<QLineEdit>("txtRegnNo")->text(), seriesless);
+    click("cmdSearch");
+    EXPECT_EQ(m_messages.count(), 0) << m_messages.last().text.toStdString();
+    EXPECT_EQ(owner(kName), QStringLiteral("OLD PLATE OWNER"));
+    EXPECT_EQ(admin(kName), QStringLiteral("OLD PLATE  OWNER"));
+    EXPECT_EQ(marked(), QList<int>{kName});
 }
 
 TEST_F(ComparisonWindows, NewDataShowsTheChangeTextsLatestFirst)
@@ -307,6 +333,7 @@ TEST_F(ComparisonWindows, TransactionComparisonFromTheMonitorAndBack)
               cnn().serverToday().addDays(-10).toString(QStringLiteral("dd/MM/yyyy"))
                   + QStringLiteral(" 10:30:00"));
     EXPECT_EQ(marked(), (QList<int>{kName, kCity, kClass, kModel, kDeal}));
+    EXPECT_TRUE(linesStandAtTheirRows(*m_panel));
     next->click();
     next->click();
     EXPECT_EQ(m_messages.last().text, QStringLiteral("This is the last record"));

@@ -8,7 +8,13 @@
 #include <QString>
 #include <QStringList>
 
+#include <gtest/gtest.h>
+
 #include <ostream>
+
+namespace qeb::enquiry {
+class ComparisonPanel;
+}
 
 namespace qeb::enquiry::test {
 
@@ -20,6 +26,10 @@ inline QString dv(const QString &series, int n)
 {
     return series.leftJustified(6, QLatin1Char(' ')) + QStringLiteral("%1").arg(n, 4, 10, QLatin1Char('0'));
 }
+
+/// Each connector line of @p panel is shown exactly where its pair is marked, and each line
+/// shown stands level with its own row: its vertical centre lies within both boxes of the row.
+::testing::AssertionResult linesStandAtTheirRows(const ComparisonPanel &panel);
 
 /// The window fixture for the vehicle and owner enquiries; their demo vehicles are the
 /// series DV01, DV01A, DV01AB and DV01Z.

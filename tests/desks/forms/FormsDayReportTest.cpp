@@ -5,6 +5,7 @@
 #include "desks/forms/FormsDayReport.h"
 #include "platform/db/Connections.h"
 #include "platform/db/Recordset.h"
+#include "platform/report/DrawnText.h"
 #include "platform/report/RenderedDocument.h"
 #include "tests/desks/forms/FormsFixture.h"
 
@@ -48,6 +49,31 @@ TEST_F(FormsDayReportTest, DailySalesListsTheUsersActiveSalesWithTheirTotal)
     EXPECT_EQ(amounts, (QStringList{QStringLiteral("10.00"), QStringLiteral("25.00")}));
     EXPECT_EQ(column(doc, "Text3"), (QStringList{QStringLiteral("5.00"), QStringLiteral("5.00")}));
     EXPECT_EQ(doc.find(QStringLiteral("lblgrandtotal"))->text, QStringLiteral("35.00"));
+}
+
+// The office heading, as long as the demo office's three parts make it, prints whole above
+// the rule under it and clear of every other text.
+TEST_F(FormsDayReportTest, DailySalesPrintsTheOfficeHeadingWholeAboveItsRule)
+{
+    auto r = FormsDayReport::dailySales(sales, QStringLiteral("CASHIER1"), QDate::currentDate());
+    ASSERT_TRUE(r.has_value());
+    const report::RenderedDocument doc = r->render();
+    const std::optional<report::PlacedItem> heading = doc.find(QStringLiteral("lblRTO"), 1);
+    const std::optional<report::PlacedItem> rule = doc.find(QStringLiteral("Line1"), 1);
+    ASSERT_TRUE(heading && rule);
+    const report::DrawnText drawn = report::DrawnText::of(*heading, doc.fonts[heading->font]);
+    ASSERT_FALSE(drawn.words().empty());
+    EXPECT_FALSE(drawn.cut());
+    for (const report::DrawnWord &word : drawn.words())
+        EXPECT_LE(word.ink.bottom(), rule->top()) << word.text.toStdString();
+    for (const report::PlacedItem &other : doc.items) {
+        if (other.page != 1 || other.font < 0 || other.name == heading->name
+            || (other.kind != report::ElementKind::Label
+                && other.kind != report::ElementKind::TextBox))
+            continue;
+        EXPECT_FALSE(drawn.overlaps(report::DrawnText::of(other, doc.fonts[other.font])))
+            << other.name.toStdString();
+    }
 }
 
 TEST_F(FormsDayReportTest, DailySalesWithoutActiveSaleGivesNothing)

@@ -128,6 +128,28 @@ TEST_F(FormSale, ALongDescriptionLeavesThePriceAndAmountInSight)
     EXPECT_LE(window->width(), 1000);
 }
 
+// The form chosen is a duplicate when any line of the list sells it, except the line being
+// changed, which may keep its own form.
+TEST_F(FormSale, IsDuplicateFormPassesOverOnlyTheLineBeingChanged)
+{
+    auto *window = open(new frmSaleOfForms);
+    add("F35", QStringLiteral("1"));
+    add("F30", QStringLiteral("2"));
+    ASSERT_EQ(lines()->topLevelItemCount(), 2);
+    pick("cboFormNo", QStringLiteral("F35"));
+    EXPECT_TRUE(window->isDuplicateForm());
+    pick("cboFormNo", QStringLiteral("F20"));
+    EXPECT_FALSE(window->isDuplicateForm());
+
+    QTreeWidgetItem *first = lines()->topLevelItem(0);
+    lines()->setCurrentItem(first);
+    emit lines()->rowChosen(first);
+    ASSERT_EQ(child<QComboBox>("cboFormNo")->currentText(), QStringLiteral("F35"));
+    EXPECT_FALSE(window->isDuplicateForm()) << "the line being changed keeps its form";
+    pick("cboFormNo", QStringLiteral("F30"));
+    EXPECT_TRUE(window->isDuplicateForm()) << "another line sells F30";
+}
+
 TEST_F(FormSale, AddToListRefusesWhatCannotBeSold)
 {
     open(new frmSaleOfForms);
