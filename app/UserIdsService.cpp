@@ -15,6 +15,11 @@ QStringList UserIdsService::userIdsIgnoringCase()
     return read(QStringLiteral("SELECT user_id FROM users ORDER BY upper(user_id)"));
 }
 
+QStringList UserIdsService::userIdsAsStored()
+{
+    return read(QStringLiteral("SELECT user_id FROM users"));
+}
+
 QStringList UserIdsService::read(const QString &sql)
 {
     QStringList ids;

@@ -19,6 +19,8 @@ public:
     QStringList userIds();
     /// Every user id, ordered without regard to letter case. Throws DbError.
     QStringList userIdsIgnoringCase();
+    /// Every user id, in the order the table gives them. Throws DbError.
+    QStringList userIdsAsStored();
 
 private:
     QStringList read(const QString &sql);

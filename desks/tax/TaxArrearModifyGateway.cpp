@@ -58,8 +58,7 @@ int TaxArrearModifyGateway::amountLength()
 QStringList TaxArrearModifyGateway::vehicleCodes()
 {
     const db::Recordset rs = m_cnn.query(
-        QStringLiteral("SELECT DISTINCT veh_cd FROM tpx_v_code WHERE veh_cd IS NOT NULL"
-                       " ORDER BY veh_cd"));
+        QStringLiteral("SELECT DISTINCT veh_cd FROM tpx_v_code WHERE veh_cd IS NOT NULL"));
     QStringList codes;
     for (const db::Recordset::Row &row : rs.rows())
         codes << row.at(0).toString();

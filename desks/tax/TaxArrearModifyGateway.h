@@ -53,7 +53,7 @@ public:
 
     explicit TaxArrearModifyGateway(db::Connection &connection);
 
-    /// The categories the case may take, as listed.
+    /// The categories the case may take, each once, in the order the server gives them.
     QStringList vehicleCodes();
     /// The characters the amount box takes: the digits of AMOUNT and its point.
     int amountLength();

@@ -5,15 +5,16 @@
 
 namespace qeb::tax {
 
+// A cashier's day lists its receipts as the tables give them, numbered in that order.
+
 db::Recordset TaxCashierDayGateway::arrearReceipts(const QString &user, const QDate &day)
 {
     return m_cnn.query(
-        QStringLiteral("SELECT row_number() OVER (ORDER BY receipt_no) AS slno, receipt_no,"
+        QStringLiteral("SELECT row_number() OVER () AS slno, receipt_no,"
                        " reg_no, amount, penelty, service_fee,"
                        " coalesce(amount, 0) + coalesce(penelty, 0) + coalesce(service_fee, 0)"
                        " AS exptotalall FROM tpx_tax_arrear"
-                       " WHERE usr_cd = ? AND receipt_dt >= ? AND receipt_dt < ?"
-                       " ORDER BY receipt_no"),
+                       " WHERE usr_cd = ? AND receipt_dt >= ? AND receipt_dt < ?"),
         {user, day, day.addDays(1)});
 }
 
@@ -22,8 +23,7 @@ QStringList TaxCashierDayGateway::cancelledArrearReceipts(const QString &user, c
     const db::Recordset rs = m_cnn.query(
         QStringLiteral("SELECT coalesce(btrim(receipt_no), '') || '-' || coalesce(btrim(reg_no), '')"
                        " FROM tpx_can_tax_arrear"
-                       " WHERE usr_cd = ? AND receipt_dt >= ? AND receipt_dt < ?"
-                       " ORDER BY receipt_no"),
+                       " WHERE usr_cd = ? AND receipt_dt >= ? AND receipt_dt < ?"),
         {user, day, day.addDays(1)});
     QStringList pairs;
     for (const db::Recordset::Row &row : rs.rows())
@@ -35,11 +35,11 @@ db::Recordset TaxCashierDayGateway::miscAccountReceipts(const QString &user, con
                                                         const QString &mode)
 {
     return m_cnn.query(
-        QStringLiteral("SELECT row_number() OVER (ORDER BY receipt_no) AS slno, receipt_no,"
+        QStringLiteral("SELECT row_number() OVER () AS slno, receipt_no,"
                        " reg_no, amnt, pnlty, service_fee,"
                        " amnt + pnlty + service_fee AS exptotalall FROM tpx_misc_account"
                        " WHERE usr_cd = ? AND receipt_dt >= ? AND receipt_dt < ?"
-                       " AND tax_mode = ? ORDER BY receipt_no"),
+                       " AND tax_mode = ?"),
         {user, day, day.addDays(1), mode});
 }
 

@@ -20,13 +20,16 @@ class TaxCashierDayGateway
 public:
     explicit TaxCashierDayGateway(db::Connection &connection) : m_cnn(connection) {}
 
-    /// The arrear tax receipts of @p user on @p day, by number: slno, receipt_no, reg_no,
-    /// amount, penelty, service_fee, exptotalall (an empty amount counted as 0).
+    /// The arrear tax receipts of @p user on @p day, as the table gives them and numbered in
+    /// that order: slno, receipt_no, reg_no, amount, penelty, service_fee, exptotalall (an
+    /// empty amount counted as 0).
     db::Recordset arrearReceipts(const QString &user, const QDate &day);
-    /// "receipt-registration" of each receipt of @p user on @p day cancelled since, by number.
+    /// "receipt-registration" of each receipt of @p user on @p day cancelled since, as the
+    /// table gives them.
     QStringList cancelledArrearReceipts(const QString &user, const QDate &day);
-    /// The miscellaneous account receipts of @p mode of @p user on @p day, by number: slno,
-    /// receipt_no, reg_no, amnt, pnlty, service_fee, exptotalall.
+    /// The miscellaneous account receipts of @p mode of @p user on @p day, as the table gives
+    /// them and numbered in that order: slno, receipt_no, reg_no, amnt, pnlty, service_fee,
+    /// exptotalall.
     db::Recordset miscAccountReceipts(const QString &user, const QDate &day,
                                       const QString &mode);
 

@@ -38,7 +38,7 @@ QString TaxConsolidatedReport::message(Refusal refusal)
 
 QStringList TaxConsolidatedReport::cashierList(db::Connection &connection)
 {
-    return QStringList{allCashiers()} + app::UserIdsService(connection).userIds();
+    return QStringList{allCashiers()} + app::UserIdsService(connection).userIdsAsStored();
 }
 
 TaxConsolidatedReport::Refusal TaxConsolidatedReport::check(const Criteria &c)

@@ -39,7 +39,7 @@ public:
     /// The list entry that stands for every cashier.
     static QString allCashiers() { return app::CashierList::kAllCashier; }
 
-    /// "All Cashier" followed by every user id of the vehicle system.
+    /// "All Cashier" followed by every user id of the vehicle system, as its table gives them.
     static QStringList cashierList(db::Connection &connection);
 
     /// What the window's boxes hold at Generate.

@@ -261,8 +261,9 @@ TEST(ArrearCorrection, TheBoxesAreCheckedInTheWindowsOrder)
 TEST_F(ArrearRecords, CorrectionRecordsAPaymentOnlyOnAnUnpaidCase)
 {
     TaxArrearModifyGateway modify(cnn());
-    EXPECT_EQ(modify.vehicleCodes(),
-              QStringList({"FV", "GV", "LG", "MC", "NB", "TC", "XB"}));
+    QStringList codes = modify.vehicleCodes();
+    codes.sort();
+    EXPECT_EQ(codes, QStringList({"FV", "GV", "LG", "MC", "NB", "TC", "XB"}));
 
     TaxArrearModifyGateway::Correction c = paidCorrection(
         QStringLiteral(" DT01  0002 "), QStringLiteral("LG"), QDate(2004, 1, 31),

@@ -772,9 +772,15 @@ TEST_F(CollectionWindows, ReceiptCheckByVehicleAndByNumber)
     button("cmdShow")->click();
     auto *list = child<ui::ReportListView>("ListView1");
     ASSERT_EQ(list->topLevelItemCount(), 4);
-    EXPECT_EQ(list->text(0, 2), QStringLiteral("MX000004"));
-    EXPECT_EQ(list->text(0, 6), QStringLiteral("01.04.2024"));
-    EXPECT_EQ(list->text(3, 8), QStringLiteral("CASHIER2"));
+    const auto line = [list](const char *receipt) {
+        for (int i = 0; i < list->topLevelItemCount(); ++i)
+            if (list->text(i, 2) == QLatin1String(receipt))
+                return i;
+        ADD_FAILURE() << receipt << " not listed";
+        return 0;
+    };
+    EXPECT_EQ(list->text(line("MX000004"), 6), QStringLiteral("01.04.2024"));
+    EXPECT_EQ(list->text(line("MX000007"), 8), QStringLiteral("CASHIER2"));
     // Typing in a registration box empties the list; the receipt box does not.
     child("txtNo")->setText(QStringLiteral("0002"));
     EXPECT_EQ(list->topLevelItemCount(), 0);
