@@ -27,6 +27,7 @@ namespace {
 enum class Sample {
     None,
     OfficeHeading,
+    OfficeHeadLines,
     OfficeLine,
     OfficePlace,
     PersonName,
@@ -82,7 +83,10 @@ QVariant sampleValue(Sample sample)
     switch (sample) {
     case Sample::None:
         break;
-    case Sample::OfficeHeading:
+    case Sample::OfficeHeading:     // the office's heading: its two lines and its department
+        return QStringLiteral(
+            "REGIONAL TRANSPORT OFFICE, SOUTH KELMORE, DROVANIA TRANSPORT DEPARTMENT");
+    case Sample::OfficeHeadLines:   // the two heading lines alone
         return QStringLiteral("REGIONAL TRANSPORT OFFICE, SOUTH KELMORE");
     case Sample::OfficeLine:
         return QStringLiteral("DROVANIA TRANSPORT DEPARTMENT");
@@ -212,7 +216,7 @@ struct NameRule
 // Fields and filled labels by name (the whole name, case ignored); the first match wins.
 const NameRule kNameRules[] = {
     {"lblRTOName|lblRtoName|lblRTO|lblRto|lblOffice\\d?|lblOfficeName", Sample::OfficeHeading},
-    {"lblhead1", Sample::OfficeHeading},
+    {"lblhead1", Sample::OfficeHeadLines},
     {"print_desc|lblHead3|lblHead5", Sample::OfficeLine},
     {"lblhead2?|lblHead22|head1|head2", Sample::OfficePlace},
     {"lbl\\w*time", Sample::Time},
