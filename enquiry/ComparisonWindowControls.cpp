@@ -7,8 +7,28 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
+#include <QScrollArea>
+#include <QScrollBar>
 
 namespace qeb::enquiry {
+
+namespace {
+
+/// A scroll area that asks for room for the whole of its panel, where QScrollArea asks for at
+/// most 24 lines of text.
+class WholePanelScrollArea : public QScrollArea
+{
+public:
+    using QScrollArea::QScrollArea;
+
+    QSize sizeHint() const override
+    {
+        const int frame = 2 * frameWidth();
+        return (widget() ? widget()->sizeHint() : QSize()) + QSize(frame, frame);
+    }
+};
+
+} // namespace
 
 void setUpComparisonWindow(ui::Form *window, const QString &name)
 {
@@ -41,6 +61,22 @@ QHBoxLayout *stepButtons(QPushButton *previous, QPushButton *next)
     row->addWidget(next);
     row->addStretch();
     return row;
+}
+
+QScrollArea *scrollingPanel(QWidget *parent, QWidget *panel)
+{
+    auto *scroll = new WholePanelScrollArea(parent);
+    scroll->setFrameShape(QFrame::NoFrame);
+    scroll->setFocusPolicy(Qt::NoFocus);
+    scroll->setWidgetResizable(true);
+    scroll->setWidget(panel);
+    scroll->viewport()->setAutoFillBackground(false);
+    panel->setAutoFillBackground(false);
+    // Only the rows scroll: the panel keeps its width beside the scroll bar.
+    scroll->setMinimumWidth(panel->minimumSizeHint().width()
+                            + scroll->verticalScrollBar()->sizeHint().width()
+                            + 2 * scroll->frameWidth());
+    return scroll;
 }
 
 QLabel *dataChangeHeading(QWidget *parent, const QString &name)

@@ -6,6 +6,7 @@
 class QHBoxLayout;
 class QLabel;
 class QPushButton;
+class QScrollArea;
 class QWidget;
 
 namespace qeb::ui {
@@ -35,6 +36,14 @@ ComparisonButtons addComparisonButtons(QWidget *window);
 
 /// The step buttons side by side in the middle of their row.
 QHBoxLayout *stepButtons(QPushButton *previous, QPushButton *next);
+
+/**
+ * @brief @p panel in a scroll area of @p parent, the window's colour showing through. The
+ * window opens as tall as the whole panel; where the screen is lower than that, the panel's
+ * rows scroll, so the rows and buttons around them stay on the screen. The panel is never made
+ * narrower than it can be.
+ */
+QScrollArea *scrollingPanel(QWidget *parent, QWidget *panel);
 
 /// The heading "REPORT  ON  REGN.  DATA CHANGE" of the comparison windows.
 QLabel *dataChangeHeading(QWidget *parent, const QString &name = QStringLiteral("Label49"));

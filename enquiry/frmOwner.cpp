@@ -60,7 +60,7 @@ frmOwner::frmOwner(QWidget *parent)
     (new QVBoxLayout(textFrame))->addWidget(m_txtOwnerAdmin);
 
     auto *body = new QHBoxLayout;
-    body->addWidget(m_panel, 1);
+    body->addWidget(scrollingPanel(this, m_panel), 1);
     body->addWidget(textFrame, 1);
     auto *layout = new QVBoxLayout(this);
     layout->addWidget(dataChangeHeading(this, QStringLiteral("Label1")), 0, Qt::AlignHCenter);
@@ -84,6 +84,9 @@ frmOwner::frmOwner(QWidget *parent)
             m_cmdNext->setEnabled(false);
     });
     m_dtPicker3->setFocus();
+    // Opens with every row in sight; the registry's keeper makes it shorter, its rows scrolling,
+    // where the screen is lower.
+    resize(sizeHint());
 }
 
 void frmOwner::numberBoxEntered()

@@ -13,7 +13,6 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QScrollArea>
 #include <QVBoxLayout>
 
 namespace qeb::enquiry {
@@ -40,16 +39,7 @@ frmOwnerOld::frmOwnerOld(QWidget *parent)
     auto *layout = new QVBoxLayout(this);
     layout->addLayout(top);
     layout->addLayout(selectionRow());
-    // The panel's rows scroll where the screen is lower than the window, so the step buttons
-    // stay on it; the window's colour shows through.
-    auto *scroll = new QScrollArea(this);
-    scroll->setFrameShape(QFrame::NoFrame);
-    scroll->setFocusPolicy(Qt::NoFocus);
-    scroll->setWidgetResizable(true);
-    scroll->setWidget(m_panel);
-    scroll->viewport()->setAutoFillBackground(false);
-    m_panel->setAutoFillBackground(false);
-    layout->addWidget(scroll, 1);
+    layout->addWidget(scrollingPanel(this, m_panel), 1);
     layout->addLayout(stepButtons(m_cmdPrev, m_cmdNext));
 
     QList<QWidget *> order{m_combo1, m_combo2};

@@ -50,7 +50,7 @@ frmQueryOwner::frmQueryOwner(QWidget *parent)
     QHBoxLayout *steps = stepButtons(m_cmdPrev, m_cmdNext);
     auto *layout = new QVBoxLayout(this);
     layout->addLayout(top);
-    layout->addWidget(m_panel, 1);
+    layout->addWidget(scrollingPanel(this, m_panel), 1);
     layout->addLayout(steps);
     ui::chainTabOrder({m_cmdSearch, m_cmdExit, m_cmdNext});
 
@@ -58,6 +58,9 @@ frmQueryOwner::frmQueryOwner(QWidget *parent)
     connect(m_cmdNext, &QPushButton::clicked, this, [this] { app::guarded([this] { stepBack(); }); });
     connect(m_cmdExit, &QPushButton::clicked, this, &QWidget::close);
     m_cmdSearch->setFocus();
+    // Opens with every row in sight; the registry's keeper makes it shorter, its rows scrolling,
+    // where the screen is lower.
+    resize(sizeHint());
 }
 
 bool frmQueryOwner::event(QEvent *event)

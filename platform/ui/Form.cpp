@@ -15,6 +15,7 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QScopedValueRollback>
 #include <QTextEdit>
 #include <QTimer>
 
@@ -204,8 +205,21 @@ void Form::tabFrom(QWidget *control)
     const QPointer<QWidget> from(control);
     if (!from || currentFocus() != from)
         return;
-    if (mayLeave(nullptr) && currentFocus() == from)
+    if (mayLeave(nullptr) && currentFocus() == from) {
+        const QScopedValueRollback entering(m_enterRunning, true);
         focusNextChild();
+    }
+}
+
+bool Form::focusNextPrevChild(bool next)
+{
+    // Qt marks a window whose focus the keyboard moved, so that the style draws the focus
+    // frame, only while it handles a Tab key itself; Enter that moves on as Tab does (here or
+    // in a window's handler of it) is marked the same. A control disabled or hidden under the
+    // focus moves it on too, unmarked.
+    if (m_enterRunning)
+        setAttribute(Qt::WA_KeyboardFocusChange);
+    return QDialog::focusNextPrevChild(next);
 }
 
 QWidget *Form::currentFocus() const
@@ -333,6 +347,7 @@ bool Form::handleKeyPress(QWidget *receiver, QKeyEvent *event)
 
 bool Form::handleEnter(QWidget *focus)
 {
+    const QScopedValueRollback entering(m_enterRunning, true);
     if (auto *button = qobject_cast<QPushButton *>(focus);
         button && m_enterClicksFocusedButton) {
         if (button->isEnabled())

@@ -210,6 +210,8 @@ signals:
 
 protected:
     void keyPressEvent(QKeyEvent *event) override;
+    /// Moves the focus on as the Tab key does, with the focus mark the keyboard's moves show.
+    bool focusNextPrevChild(bool next) override;
 
 private:
     friend class Internal::FormEventFilter;
@@ -256,6 +258,8 @@ private:
     };
     std::vector<BoxStyle> m_boxStyles;
     bool m_checkRunning = false;
+    /// While Enter (or tabFrom()) is moving the focus on.
+    bool m_enterRunning = false;
     quint64 m_lastPressTimestamp = 0;
     bool m_lastPressSwallowed = false;
     QPointer<QWidget> m_mouseLeftBox;

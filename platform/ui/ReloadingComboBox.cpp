@@ -10,7 +10,10 @@ ReloadingComboBox::ReloadingComboBox(QWidget *parent, std::function<void()> relo
 {
     setEditable(editable);
     setInsertPolicy(QComboBox::NoInsert);
-    setCompleter(nullptr);
+    // Typed text is not completed from a list about to be refilled; a box without a line edit
+    // has no completer to take away.
+    if (editable)
+        setCompleter(nullptr);
 }
 
 void ReloadingComboBox::showPopup()

@@ -7,6 +7,7 @@
 #include <QGuiApplication>
 #include <QResizeEvent>
 #include <QScreen>
+#include <QWindow>
 
 #include <algorithm>
 #include <cmath>
@@ -29,38 +30,73 @@ void bringToFront(QWidget *window)
 }
 
 /**
- * @brief Keeps the frame of @p window, to stand at @p topLeft, inside the available area of
- * its screen: a window larger than the area is made as large as the area (as far as its
- * minimum size allows), one that would cross the area's edge is moved back inside, and one
- * larger than the area even so keeps its top-left corner in it. A window inside the area is
- * left as it is.
+ * @brief The window manager's frame around @p window as its platform window reports it now.
+ * The widget's own copy (frameGeometry()) is brought up to date only when the window itself
+ * moves or resizes, so it may still say "no frame" after the window manager has framed it.
  */
-void keepOnScreen(QWidget *window, const QPoint &topLeft)
+QMargins frameMarginsOf(const QWidget *window)
 {
+    if (const QWindow *handle = window->windowHandle(); handle && handle->handle())
+        return handle->frameMargins();
+    return {};
+}
+
+/// Whether the widget's own copy of the frame is the frame @p margins just reported.
+bool knowsFrame(const QWidget *window, const QMargins &margins)
+{
+    return window->frameGeometry().size() == window->size().grownBy(margins);
+}
+
+/// Where the frame of @p window stands now, with @p margins around the window's own area.
+QPoint frameTopLeftOf(const QWidget *window, const QMargins &margins)
+{
+    if (knowsFrame(window, margins))
+        return window->frameGeometry().topLeft();
+    return window->geometry().topLeft() - QPoint(margins.left(), margins.top());
+}
+
+/**
+ * @brief Keeps the frame of @p window, to stand at @p topLeft, inside the available area of
+ * its screen (WindowRegistry::keptInside()). A window without a layout keeps its size: nothing
+ * says how small its controls allow it to be.
+ * @return the frame margins counted.
+ */
+QMargins keepOnScreen(QWidget *window, const QPoint &topLeft)
+{
+    const QMargins margins = frameMarginsOf(window);
     const QScreen *screen = QGuiApplication::screenAt(topLeft);
     if (!screen)
         screen = window->screen() ? window->screen() : QGuiApplication::primaryScreen();
     if (!screen)
-        return;
+        return margins;
     const QRect area = screen->availableGeometry();
-    // The window manager's frame comes on top of the window's own size. A window without a
-    // layout keeps its size: nothing says how small its controls allow it to be.
-    const QSize room = area.size() - (window->frameGeometry().size() - window->size());
-    if (window->layout() && (window->width() > room.width() || window->height() > room.height()))
-        window->resize(window->size().boundedTo(room));
-    const QRect frame(topLeft, window->frameGeometry().size());
-    QPoint to = topLeft;
-    to.setX(std::max(std::min(to.x(), area.right() + 1 - frame.width()), area.left()));
-    to.setY(std::max(std::min(to.y(), area.bottom() + 1 - frame.height()), area.top()));
-    if (to != window->frameGeometry().topLeft())
-        window->move(to);
+    const QSize minimum = window->layout() ? window->minimumSize() : window->size();
+    QRect kept = WindowRegistry::keptInside(QRect(topLeft, window->size().grownBy(margins)),
+                                            margins, minimum, area);
+    if (kept.size() != window->size().grownBy(margins)) {
+        window->resize(kept.size().shrunkBy(margins));
+        // Placed by the size it took: its layout may stop short of the size asked for.
+        kept = WindowRegistry::keptInside(QRect(topLeft, window->size().grownBy(margins)),
+                                          margins, window->size(), area);
+    }
+    if (knowsFrame(window, margins)) {
+        // The widget places its frame where it is told.
+        if (kept.topLeft() != window->frameGeometry().topLeft())
+            window->move(kept.topLeft());
+    } else if (kept.topLeft() != frameTopLeftOf(window, margins)) {
+        // Its copy of the frame is older than the one just reported: place its own area.
+        window->setGeometry(QRect(kept.topLeft() + QPoint(margins.left(), margins.top()),
+                                  window->size()));
+    }
+    return margins;
 }
 
 /**
  * @brief Keeps every window the registry shows on its screen, whatever its size: when it
  * shows (where its menu item placed it, else where it stands), again when it grows while it
- * is shown (a window that sizes itself as it opens), and once at its first activation (the
- * window manager's frame known). A window the operator moves is left where it is put.
+ * is shown (a window that sizes itself as it opens), at its first activation, and whenever the
+ * window manager's frame around it changes (a frame is often added only after the window
+ * shows). A window the operator moves is left where it is put.
  */
 class ScreenKeeper : public QObject
 {
@@ -79,7 +115,8 @@ protected:
         auto *window = static_cast<QWidget *>(watched);
         switch (event->type()) {
         case QEvent::Show:
-            keepOnScreen(window, m_topLeft.value_or(window->frameGeometry().topLeft()));
+            m_margins = keepOnScreen(
+                window, m_topLeft.value_or(frameTopLeftOf(window, frameMarginsOf(window))));
             m_topLeft.reset();
             break;
         case QEvent::Resize: {
@@ -91,11 +128,16 @@ protected:
             break;
         }
         case QEvent::WindowActivate:
-            // The window manager's frame is known from the first activation on.
-            if (!m_activated) {
+            if (!m_activated || frameChanged(window)) {
                 m_activated = true;
                 keepInPlace(window);
             }
+            break;
+        case QEvent::Move:
+            // The operator's moves leave the frame as it is; a window manager that frames the
+            // window moves it.
+            if (frameChanged(window))
+                keepInPlace(window);
             break;
         default:
             break;
@@ -104,14 +146,24 @@ protected:
     }
 
 private:
-    static void keepInPlace(QWidget *window)
+    bool frameChanged(const QWidget *window) const
     {
-        if (window->isVisible() && !window->isMaximized() && !window->isFullScreen())
-            keepOnScreen(window, window->frameGeometry().topLeft());
+        return window->isVisible() && m_margins && frameMarginsOf(window) != *m_margins;
+    }
+
+    void keepInPlace(QWidget *window)
+    {
+        if (!window->isVisible() || window->isMaximized() || window->isFullScreen())
+            return;
+        const QMargins margins = frameMarginsOf(window);
+        m_margins = margins;
+        keepOnScreen(window, frameTopLeftOf(window, margins));
     }
 
     /// Where the menu item placed the window, until it shows there.
     std::optional<QPoint> m_topLeft;
+    /// The frame counted at the last look.
+    std::optional<QMargins> m_margins;
     bool m_activated = false;
 };
 
@@ -158,6 +210,21 @@ QWidget *WindowRegistry::openWindow(const QString &name) const
 int WindowRegistry::twipsToPixels(int twips, qreal dotsPerInch)
 {
     return int(std::lround(twips * dotsPerInch / kTwipsPerInch));
+}
+
+QRect WindowRegistry::keptInside(const QRect &frame, const QMargins &margins,
+                                 const QSize &minimum, const QRect &area)
+{
+    const QSize own = frame.size().shrunkBy(margins);
+    const QSize room = area.size().shrunkBy(margins);
+    QSize size = own;
+    if (own.width() > room.width() || own.height() > room.height())
+        size = own.boundedTo(room).expandedTo(minimum).boundedTo(own);
+    const QSize outer = size.grownBy(margins);
+    QPoint to = frame.topLeft();
+    to.setX(std::max(std::min(to.x(), area.right() + 1 - outer.width()), area.left()));
+    to.setY(std::max(std::min(to.y(), area.bottom() + 1 - outer.height()), area.top()));
+    return QRect(to, outer);
 }
 
 QWidget *WindowRegistry::create(const QString &name, const ShowOptions &options)

@@ -2,8 +2,10 @@
 #pragma once
 
 #include <QHash>
+#include <QMargins>
 #include <QPoint>
 #include <QPointer>
+#include <QRect>
 #include <QString>
 #include <QStringList>
 #include <QWidget>
@@ -21,9 +23,9 @@ namespace qeb::ui {
  * one lives until it is closed, and showing it again while it is open only brings it to the
  * front.
  *
- * Every window it shows stays inside the available area of its screen: no larger than the area
- * (as far as the window's minimum size allows, also when it grows itself later) and moved back
- * inside where it would cross the area's edge.
+ * Every window it shows stays inside the available area of its screen, the window manager's
+ * frame counted: no larger than the area (as far as the window's minimum size allows, also when
+ * it grows itself later) and moved back inside where it would cross the area's edge.
  */
 class WindowRegistry
 {
@@ -78,6 +80,19 @@ public:
 
     /// Twips to pixels at @p dotsPerInch, rounded to the nearest pixel.
     static int twipsToPixels(int twips, qreal dotsPerInch);
+
+    /**
+     * @brief Where a window's frame goes to stay inside @p area, and how large it becomes.
+     *
+     * @p frame is the window manager's frame where the window would stand, @p margins that
+     * frame around the window's own area and @p minimum the least size of the window's own
+     * area (its own size when it may not shrink). A frame larger than the area is made as large
+     * as the area as far as @p minimum allows; one that would cross the area's edge is moved
+     * back inside; one larger than the area even so keeps its top-left corner in it. A frame
+     * inside the area comes back unchanged.
+     */
+    static QRect keptInside(const QRect &frame, const QMargins &margins, const QSize &minimum,
+                            const QRect &area);
 
 private:
     QWidget *create(const QString &name, const ShowOptions &options);

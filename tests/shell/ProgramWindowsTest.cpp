@@ -65,12 +65,16 @@ TEST_F(ProgramWindows, EveryWindowTheMenuNamesOpensThroughTheRegistry)
                                     << failures.join(QLatin1Char('\n')).toStdString();
 }
 
+/// The height a window manager's frame adds to a window: 20 px above, 5 below.
+constexpr int kTitleBarFrame = 25;
+
 /// Set in the program run again on the screen of the offices' laptops.
 constexpr const char *kOnLaptopScreen = "QEB_ON_LAPTOP_SCREEN";
 
 // On the laptops' 1366x768 screen every window opens within the screen's available area, also
-// where the window manager puts it below its top bar, and every button of it is on the screen.
-// This program runs again on such a screen and opens them there.
+// where the window manager puts it below its top bar, and every button of it is on the screen;
+// under a window manager's frame of 20 px above and 5 below the window can still be made small
+// enough to fit. This program runs again on such a screen and opens them there.
 TEST(ProgramWindowsOnALaptop, EveryRegisteredWindowFitsTheScreen)
 {
     QTemporaryDir dir;
@@ -126,6 +130,15 @@ TEST_F(ProgramWindows, EveryRegisteredWindowFitsTheScreen)
             continue;
         QApplication::processEvents();
         const QRect frame = window->frameGeometry();
+        // The least the screen keeper can make it: a window without a layout keeps its size.
+        const QSize least = window->layout() ? window->minimumSize() : window->size();
+        if (least.height() + kTitleBarFrame > area.height() || least.width() > area.width()) {
+            failures << QStringLiteral("%1: least %2x%3 with a %4 px frame")
+                            .arg(name)
+                            .arg(least.width())
+                            .arg(least.height())
+                            .arg(kTitleBarFrame);
+        }
         if (!area.contains(frame)) {
             failures << QStringLiteral("%1: frame %2,%3 %4x%5, least %6x%7")
                             .arg(name)

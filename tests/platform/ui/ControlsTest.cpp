@@ -4,9 +4,11 @@
 #include "platform/ui/Form.h"
 #include "platform/ui/FormControls.h"
 #include "platform/ui/MaskedDateBox.h"
+#include "platform/ui/ReloadingComboBox.h"
 #include "tests/support/WidgetHelpers.h"
 
 #include <QComboBox>
+#include <QCompleter>
 #include <QFrame>
 #include <QGridLayout>
 #include <QHBoxLayout>
@@ -192,6 +194,50 @@ TEST(Controls, FitCapitalsWidensTheBoxToTheText)
     fitCapitals(&box, 30);
     EXPECT_GT(box.minimumWidth(),
               box.fontMetrics().horizontalAdvance(QString(30, QLatin1Char('N'))));
+}
+
+/// What Qt wrote as warnings while a test ran.
+QStringList g_qtWarnings;
+
+void keepQtWarning(QtMsgType type, const QMessageLogContext &, const QString &text)
+{
+    if (type == QtWarningMsg)
+        g_qtWarnings << text;
+}
+
+// An editable reloading box completes nothing; neither kind makes Qt complain as it is made, and
+// each refills its list before it drops down.
+TEST(Controls, ReloadingComboOpensQuietlyAndRefillsOnDropDown)
+{
+    for (const bool editable : {false, true}) {
+        SCOPED_TRACE(editable ? "editable" : "not editable");
+        g_qtWarnings.clear();
+        const QtMessageHandler previous = qInstallMessageHandler(keepQtWarning);
+        QWidget window;
+        int reloads = 0;
+        ReloadingComboBox *box = nullptr;
+        box = new ReloadingComboBox(
+            &window,
+            [&] {
+                ++reloads;
+                box->clear();
+                box->addItems({QStringLiteral("ONE"), QStringLiteral("TWO")});
+            },
+            editable);
+        (new QVBoxLayout(&window))->addWidget(box);
+        qInstallMessageHandler(previous);
+        window.show();
+        EXPECT_TRUE(g_qtWarnings.isEmpty()) << g_qtWarnings.join(QLatin1Char('\n')).toStdString();
+        EXPECT_EQ(box->isEditable(), editable);
+        if (editable) {
+            ASSERT_NE(box->lineEdit(), nullptr);
+            EXPECT_EQ(box->lineEdit()->completer(), nullptr);
+        }
+        box->showPopup();
+        EXPECT_EQ(reloads, 1);
+        EXPECT_EQ(box->count(), 2);
+        box->hidePopup();
+    }
 }
 
 } // namespace

@@ -13,6 +13,7 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QSignalSpy>
+#include <QStyleOptionButton>
 #include <QTest>
 
 #include <gtest/gtest.h>
@@ -139,6 +140,58 @@ TEST_F(FormTest, EnterAsTabInAChosenBoxOnlyAfterItsCheck)
     EXPECT_EQ(focused(), window.txtSecond);
     QTest::keyClick(focused(), Qt::Key_Return);
     EXPECT_EQ(focused(), window.txtSecond);
+}
+
+/// The reason of the last focus a widget took.
+class FocusReasonSpy : public QObject
+{
+public:
+    explicit FocusReasonSpy(QWidget *widget) { widget->installEventFilter(this); }
+    std::optional<Qt::FocusReason> reason;
+
+protected:
+    bool eventFilter(QObject *, QEvent *event) override
+    {
+        if (event->type() == QEvent::FocusIn)
+            reason = static_cast<QFocusEvent *>(event)->reason();
+        return false;
+    }
+};
+
+// A clerk who works by Enter sees which button Space or Enter acts on: the button Enter moved to
+// is drawn with the keyboard's focus mark, as after Tab, whether the window moves on by itself
+// or its handler of Enter does.
+TEST_F(FormTest, EnterThatMovesToAButtonShowsTheFocusMark)
+{
+    for (const bool byHandler : {false, true}) {
+        SCOPED_TRACE(byHandler ? "tabFrom in a handler" : "Enter moves on");
+        TestWindow w;
+        ASSERT_TRUE(showActive(&w));
+        w.txtNotes->setEnabled(false);
+        if (byHandler) {
+            w.setEnterMovesFocus(false);
+            QObject::connect(&w, &Form::enterPressed, &w, [&w](QWidget *c) { w.tabFrom(c); });
+        }
+        w.chkFlag->setFocus();
+        ASSERT_FALSE(w.testAttribute(Qt::WA_KeyboardFocusChange)) << "no mark before";
+        FocusReasonSpy spy(w.cmdGo);
+        QTest::keyClick(focused(), Qt::Key_Return);
+        ASSERT_EQ(focused(), w.cmdGo);
+        EXPECT_EQ(spy.reason, Qt::TabFocusReason);
+        QStyleOptionButton option;
+        option.initFrom(w.cmdGo);
+        EXPECT_TRUE(option.state & QStyle::State_HasFocus);
+        EXPECT_TRUE(option.state & QStyle::State_KeyboardFocusChange);
+    }
+}
+
+// Focus that moves on because its control was disabled under it is no keyboard move.
+TEST_F(FormTest, ADisabledControlPassesTheFocusOnWithoutTheMark)
+{
+    window.cmdGo->setFocus();
+    window.cmdGo->setEnabled(false);
+    ASSERT_EQ(focused(), window.cmdExit);
+    EXPECT_FALSE(window.testAttribute(Qt::WA_KeyboardFocusChange));
 }
 
 // Enter that waits for its box to be filled neither moves nor runs the box's check; Tab does.

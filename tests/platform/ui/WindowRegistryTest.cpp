@@ -9,6 +9,7 @@
 #include <QTest>
 #include <QTimer>
 #include <QVBoxLayout>
+#include <QWindow>
 
 #include <gtest/gtest.h>
 
@@ -302,6 +303,76 @@ TEST_F(WindowRegistryTest, PrepareRunsBeforeShowingAndAgainWhenBroughtForward)
               first);
     EXPECT_EQ(seen, (QStringList{QStringLiteral("One:0"), QStringLiteral("Two:1")}));
     EXPECT_EQ(first->windowTitle(), QStringLiteral("Two"));
+}
+
+struct KeptInsideCase
+{
+    const char *name;
+    QRect frame;      ///< where the window manager's frame would stand
+    QMargins margins; ///< that frame around the window's own area
+    QSize minimum;    ///< the least size of the window's own area
+    QRect area;
+    QRect kept;
+};
+
+class KeptInsideTest : public ::testing::TestWithParam<KeptInsideCase>
+{
+};
+
+TEST_P(KeptInsideTest, CountsTheFrame)
+{
+    const KeptInsideCase &c = GetParam();
+    EXPECT_EQ(WindowRegistry::keptInside(c.frame, c.margins, c.minimum, c.area), c.kept);
+}
+
+// A window manager's frame of 20 px above and 5 below on a 1366x768 screen, as on the laptops.
+const QMargins kTitleBar(0, 20, 0, 5);
+const QMargins kBorders(4, 24, 4, 4);
+const QRect kLaptop(0, 0, 1366, 768);
+const QRect kBelowAPanel(0, 27, 1366, 741);
+
+INSTANTIATE_TEST_SUITE_P(
+    Frames, KeptInsideTest,
+    ::testing::Values(
+        KeptInsideCase{"inside_is_left_alone", QRect(100, 100, 400, 325), kTitleBar,
+                       QSize(100, 100), kLaptop, QRect(100, 100, 400, 325)},
+        // 998x729 of its own at y 54: its frame's 754 would reach 788.
+        KeptInsideCase{"own_area_inside_frame_past_the_bottom", QRect(0, 34, 998, 754), kTitleBar,
+                       QSize(998, 729), kLaptop, QRect(0, 14, 998, 754)},
+        KeptInsideCase{"touching_the_bottom", QRect(0, 14, 998, 754), kTitleBar, QSize(998, 729),
+                       kLaptop, QRect(0, 14, 998, 754)},
+        KeptInsideCase{"taller_than_the_area_shrinks_to_it", QRect(200, 40, 781, 780), kTitleBar,
+                       QSize(781, 500), kLaptop, QRect(200, 0, 781, 768)},
+        KeptInsideCase{"shrinks_no_further_than_its_least", QRect(200, 40, 638, 781), kTitleBar,
+                       QSize(638, 750), kLaptop, QRect(200, 0, 638, 775)},
+        KeptInsideCase{"may_not_shrink_keeps_its_top_in_the_area", QRect(200, 40, 638, 781),
+                       kTitleBar, QSize(638, 756), kLaptop, QRect(200, 0, 638, 781)},
+        KeptInsideCase{"below_a_panel", QRect(10, 0, 400, 325), kTitleBar, QSize(100, 100),
+                       kBelowAPanel, QRect(10, 27, 400, 325)},
+        KeptInsideCase{"side_borders_past_the_right", QRect(1000, 100, 408, 328), kBorders,
+                       QSize(100, 100), kLaptop, QRect(958, 100, 408, 328)},
+        KeptInsideCase{"wider_and_taller_on_both_counts", QRect(50, 50, 1408, 828), kBorders,
+                       QSize(200, 200), kLaptop, QRect(0, 0, 1366, 768)},
+        KeptInsideCase{"no_frame", QRect(0, 10, 800, 768), QMargins(), QSize(800, 768), kLaptop,
+                       QRect(0, 0, 800, 768)}),
+    [](const auto &info) { return std::string(info.param.name); });
+
+// The keeper counts the frame the platform reports around a window: one whose own area is as
+// tall as the screen's area is made shorter by its frame.
+TEST_F(WindowRegistryTest, TheFrameThePlatformReportsIsCounted)
+{
+    const QRect area = QGuiApplication::primaryScreen()->availableGeometry();
+    registry.add(QStringLiteral("frmGrowing"),
+                 [area] { return new GrowingWindow(QSize(300, area.height())); });
+    QWidget *window = registry.showModeless(QStringLiteral("frmGrowing"));
+    ASSERT_NE(window, nullptr);
+    QApplication::processEvents();
+    const QMargins margins = window->windowHandle()->frameMargins();
+    ASSERT_GT(margins.top() + margins.bottom(), 0) << "the platform reports no frame";
+    EXPECT_EQ(window->height(), area.height() - margins.top() - margins.bottom());
+    EXPECT_TRUE(area.contains(window->frameGeometry()));
+    window->close();
+    flushDeletes();
 }
 
 struct TwipsCase
