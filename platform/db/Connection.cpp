@@ -134,6 +134,22 @@ struct Outcome
     std::shared_ptr<const FieldNames> fields;
 };
 
+/// Whether the log-in may do more than the program's own: it is, or is a member of (directly
+/// or through others, inheriting or not, so it could become), a role with an attribute beyond
+/// logging in, or one of the server's predefined roles (named pg_...: reading or writing every
+/// table, files or programs on the server, other sessions' statements and settings, signals,
+/// checkpoints, the database's ownership). It names only the server's catalogue and uses no
+/// operator, so nothing another log-in could create takes part in it.
+const Statement &rightsCheck()
+{
+    static const Statement check(QStringLiteral(
+        "SELECT pg_catalog.bool_or(r.rolsuper OR r.rolcreaterole OR r.rolcreatedb"
+        " OR r.rolreplication OR r.rolbypassrls"
+        " OR pg_catalog.starts_with(r.rolname::pg_catalog.text, 'pg_'))"
+        " FROM pg_catalog.pg_roles r WHERE pg_catalog.pg_has_role(r.oid, 'MEMBER')"));
+    return check;
+}
+
 } // namespace
 
 /// The client library's connection with its prepared statements.
@@ -148,7 +164,6 @@ public:
         m_keys.clear();
         m_values.clear();
         m_logIn = logIn;
-        m_password = password;
         auto add = [this](const char *key, const QString &value) {
             if (!value.isEmpty()) {
                 m_keys.emplace_back(key);
@@ -168,7 +183,8 @@ public:
                            : QStringLiteral("-c DateStyle=ISO"));
     }
 
-    /// Opens (again) with the stored settings; true when the server accepted.
+    /// Opens (again) with the stored settings; true when the server accepted. The rights of
+    /// an ordinary log-in are not yet read: Connection::connectSession sends that check.
     bool connect()
     {
         finish();
@@ -183,59 +199,43 @@ public:
         m_privileged = false;
         m_refusal.clear();
         m_pg = PQconnectdbParams(keys.data(), values.data(), 0);
-        if (!m_pg || PQstatus(m_pg) != CONNECTION_OK)
-            return false;
-        return m_logIn == LogIn::Any || isOrdinary();
+        return m_pg && PQstatus(m_pg) == CONNECTION_OK;
     }
 
-    /// Whether the log-in may do no more than an ordinary one; otherwise the session is ended
-    /// and the refusal kept. The statement names only the server's catalogue and uses no
-    /// operator, so nothing another log-in could create takes part in it.
-    bool isOrdinary()
+    LogIn logIn() const { return m_logIn; }
+
+    /// Whether @p check, the outcome of the statement of rights, says the log-in may do no
+    /// more than an ordinary one; otherwise the session is ended and the refusal kept.
+    bool keepIfOrdinary(const Outcome &check)
     {
-        // The server's own roles that run programs, reach its files or write every table count
-        // as stronger too; each is asked by a function, so no operator takes part.
-        const Result r(PQexec(m_pg,
-                              "SELECT pg_catalog.bool_or(r.rolsuper OR r.rolcreaterole OR "
-                              "r.rolbypassrls) "
-                              "OR pg_catalog.pg_has_role('pg_execute_server_program'::"
-                              "pg_catalog.name, 'MEMBER') "
-                              "OR pg_catalog.pg_has_role('pg_read_server_files'::"
-                              "pg_catalog.name, 'MEMBER') "
-                              "OR pg_catalog.pg_has_role('pg_write_server_files'::"
-                              "pg_catalog.name, 'MEMBER') "
-                              "OR pg_catalog.pg_has_role('pg_write_all_data'::"
-                              "pg_catalog.name, 'MEMBER') "
-                              "FROM pg_catalog.pg_roles r "
-                              "WHERE pg_catalog.pg_has_role(r.oid, 'MEMBER')"));
-        if (statusOf(r) != PGRES_TUPLES_OK || PQntuples(r.get()) != 1) {
+        if (!check.error.isEmpty() || !check.rows || PQntuples(check.rows.get()) != 1) {
             m_refusal = QStringLiteral("The rights of the log-in could not be read: ")
-                        + (r ? serverErrorText(r.get()) : connectionErrorText());
-        } else if (qstrcmp(PQgetvalue(r.get(), 0, 0), "f") != 0) {
+                        + (check.error.isEmpty() ? QStringLiteral("the server sent no answer.")
+                                                 : check.error);
+        } else if (qstrcmp(PQgetvalue(check.rows.get(), 0, 0), "f") != 0) {
             m_privileged = true;
             m_refusal = QStringLiteral("The log-in \"%1\" may do more than the program's own: "
-                                       "it is the server's superuser, may create roles, "
-                                       "bypasses row security, may run programs or reach files "
-                                       "on the server or write every table, or is a member of "
-                                       "such a role.")
+                                       "it is the server's superuser, owns the database, may "
+                                       "create roles or databases, bypasses row security, may "
+                                       "replicate the server, or is a member of one of the "
+                                       "server's predefined roles or of such a role.")
                             .arg(QString::fromUtf8(PQuser(m_pg)));
         } else {
             return true;
         }
-        PQfinish(m_pg);
-        m_pg = nullptr;
+        finish();
         return false;
     }
 
     /// True when the last connect() was refused for the log-in's rights.
     bool privileged() const { return m_privileged; }
-    /// True when the last connect() could not reach the server at all (read before the
-    /// password is masked, which may stand where the reason does).
+    /// True when the last connect() could not reach the server at all.
     bool unreachable() const
     {
         return m_refusal.isEmpty() && looksUnreachable(connectionErrorText());
     }
 
+    /// The client library's text of the connection (a password it quotes is masked there).
     QString connectionErrorText() const
     {
         return m_pg ? clientErrorText(QString::fromUtf8(PQerrorMessage(m_pg)))
@@ -258,18 +258,12 @@ public:
             value.fill('\0');
         m_keys.clear();
         m_values.clear();
-        m_password.fill(QLatin1Char('\0'));
-        m_password.clear();
     }
 
-    /// Why the last connect() failed, with the password masked wherever the client library
-    /// quotes it.
+    /// Why the last connect() failed.
     QString connectionError() const
     {
-        QString text = m_refusal.isEmpty() ? connectionErrorText() : m_refusal;
-        if (!m_password.isEmpty())
-            text.replace(m_password, QStringLiteral("***"));
-        return text;
+        return m_refusal.isEmpty() ? connectionErrorText() : m_refusal;
     }
 
     bool isBroken() const { return !m_pg || m_ended || PQstatus(m_pg) != CONNECTION_OK; }
@@ -594,7 +588,6 @@ private:
     LogIn m_logIn = LogIn::Any;
     bool m_privileged = false;
     QString m_refusal;  ///< why connect() ended a session the server had let in
-    QString m_password; ///< to mask it in the client library's texts
     std::vector<QByteArray> m_keys;
     std::vector<QByteArray> m_values;
     QHash<QString, Statement> m_texts; ///< the statements of texts run as plain QStrings
@@ -620,9 +613,10 @@ OpenStatus Connection::open(const ConnectionParams &params, const QString &user,
 {
     close();
     m_openError.clear();
+    m_statements = 0;
     auto session = std::make_unique<Session>();
     session->setSettings(params, user, password, path, logIn);
-    if (!session->connect()) {
+    if (!connectSession(*session)) {
         m_openError = session->connectionError();
         session->forgetSettings();
         if (session->privileged())
@@ -630,8 +624,33 @@ OpenStatus Connection::open(const ConnectionParams &params, const QString &user,
         return session->unreachable() ? OpenStatus::Unreachable : OpenStatus::Refused;
     }
     m_session = std::move(session);
-    m_statements = 0;
     return OpenStatus::Opened;
+}
+
+bool Connection::connectSession(Session &session)
+{
+    if (!session.connect())
+        return false;
+    if (session.logIn() == LogIn::Any)
+        return true;
+    // Before anything else runs on the session, and seen as every other statement is, so
+    // whatever replays what was sent sends it too.
+    StatementLog *const log = announce(rightsCheck().sql(), {});
+    const Outcome check = session.execute(rightsCheck(), {});
+    if (log && check.error.isEmpty())
+        log->answered(check.rows.get());
+    return session.keepIfOrdinary(check);
+}
+
+StatementLog *Connection::announce(const QString &sql, const Params &params)
+{
+    if (m_tracer)
+        m_tracer(sql, params);
+    StatementLog *const log = StatementLog::current();
+    if (log)
+        log->sent(sql, params);
+    ++m_statements;
+    return log;
 }
 
 void Connection::close()
@@ -667,7 +686,7 @@ int Connection::preparedCount() const
 
 void Connection::reopen(const QString &sql)
 {
-    if (!m_session->connect())
+    if (!connectSession(*m_session))
         throw DbError(QStringLiteral("The connection to the database server was lost and could "
                                      "not be opened again: ")
                           + m_session->connectionError(),
@@ -695,12 +714,6 @@ Recordset Connection::run(const Statement &st, const Params &params, bool wantRo
     const QString &sql = st.sql();
     if (!m_session)
         throw DbError(QStringLiteral("The connection is not open."), sql);
-    if (m_tracer)
-        m_tracer(sql, params);
-    StatementLog *const log = StatementLog::current();
-    if (log)
-        log->sent(sql, params);
-    ++m_statements;
     if (m_lostInTransaction)
         failLost(sql, false);
     // The probe (one more poll) finds a session the server ended while it idled, so a change
@@ -715,6 +728,9 @@ Recordset Connection::run(const Statement &st, const Params &params, bool wantRo
         reopen(sql);
     }
 
+    // Announced once the session stands, so a check of the log-in that opening it again sent
+    // comes first, as it ran.
+    StatementLog *log = announce(sql, params);
     Outcome out = m_session->execute(st, params);
     if (out.lost) {
         if (m_inTransaction)
@@ -722,6 +738,8 @@ Recordset Connection::run(const Statement &st, const Params &params, bool wantRo
         reopen(sql);
         if (!st.changesNothing())
             throw DbError(QString::fromLatin1(kLostWhileWriting), sql);
+        // Sent once more, on the new session.
+        log = announce(sql, params);
         out = m_session->execute(st, params);
     } else if (out.prepared && out.sqlState == "0A000") {
         // "cached plan must not change result type": another session changed a table

@@ -13,6 +13,8 @@
 
 namespace qeb::db {
 
+class StatementLog;
+
 /// Values bound to the placeholders (?) of a statement, in order. An empty
 /// QString binds as NULL (the central systems store an empty text as NULL);
 /// a QDate binds as a date, a QDateTime as a timestamp.
@@ -31,12 +33,13 @@ enum class OpenStatus {
 /// Which log-ins a connection keeps.
 enum class LogIn {
     Any, ///< whatever the role may do (the role administration's typed log-in, tests' set-up)
-    /// Not the server's superuser, nor a role that may create roles or bypasses row security,
-    /// nor a member of such a role (it could become that role), nor a member of the server's
-    /// roles that run programs or reach files on the server or write every table. Checked as the connection
-    /// opens, and opens again, before anything else runs on it: whatever another log-in has
-    /// planted where this one looks names up (an operator, a trigger) would run with those
-    /// rights.
+    /// Not the server's superuser, nor a role that may create roles or databases, replicate
+    /// the server or bypass row security, nor a member of any of the server's predefined roles
+    /// (pg_read_all_data, pg_signal_backend, pg_database_owner for the database's owner, ...),
+    /// nor a member of such a role (it could become that role). Checked as the connection
+    /// opens, and opens again, before anything else runs on it, by a statement that is traced,
+    /// logged and counted as every other: whatever another log-in has planted where this one
+    /// looks names up (an operator, a trigger) would run with those rights.
     Ordinary,
 };
 
@@ -80,8 +83,8 @@ public:
     /// again.
     OpenStatus open(const ConnectionParams &params, const QString &user, const QString &password,
                     SearchPath path = SearchPath::Server, LogIn logIn = LogIn::Any);
-    /// The client library's text of the last failed open (never holds the password), or why
-    /// a privileged log-in was refused.
+    /// The client library's text of the last failed open (a password field it quotes is
+    /// masked), or why a privileged log-in was refused.
     QString openError() const { return m_openError; }
     void close();
     /// True from a successful open() until close(), also while the server has dropped the
@@ -123,7 +126,8 @@ public:
 
     /// The text of the last failure of openRecordset().
     QString lastError() const { return m_lastError; }
-    /// Statements run since the connection opened (for benchmarks).
+    /// Statements sent since the connection opened, the check of an ordinary log-in included
+    /// (for benchmarks).
     qint64 statementCount() const { return m_statements; }
     /// Requests sent and answered since the connection opened (for benchmarks): one per
     /// statement, and one more after a schema change made the prepared statements stale.
@@ -131,8 +135,8 @@ public:
     /// Statements kept prepared on the server now (for tests and benchmarks).
     int preparedCount() const;
 
-    /// Sees every statement with its values before it is sent (for benchmarks that replay
-    /// what a desk sends); an empty function stops it.
+    /// Sees every statement with its values before it is sent, each time it is sent (for
+    /// benchmarks that replay what a desk sends); an empty function stops it.
     using Tracer = std::function<void(const QString &sql, const Params &params)>;
     void setTracer(Tracer tracer) { m_tracer = std::move(tracer); }
 
@@ -141,6 +145,10 @@ private:
 
     /// The statement of a text passed as a QString.
     Statement statementOf(const QString &sql);
+    /// Opens @p session's connection and, for LogIn::Ordinary, checks the log-in's rights.
+    bool connectSession(Session &session);
+    /// Tells the tracer and the statement log that @p sql is sent, and counts it.
+    StatementLog *announce(const QString &sql, const Params &params);
     /// @p rolledBack: whether the server ended the statement's transaction in a rollback.
     Recordset run(const Statement &statement, const Params &params, bool wantRows, int *affected,
                   bool *rolledBack = nullptr);

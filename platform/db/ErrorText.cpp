@@ -35,6 +35,25 @@ QString withoutSeverity(const QString &text)
     return plain.replace(severity, QStringLiteral("\\1"));
 }
 
+/// The value of every password field of a connection string or address quoted in @p text,
+/// masked: the client library quotes a password only there, so the same letters elsewhere
+/// (a user name, a folder of the socket's path) are left as they stand.
+QString withoutPasswords(const QString &text)
+{
+    // password=value, the value quoted (with \' and \\ escapes) or up to a blank, where a
+    // double quote that closes the message's quotation is kept; postgresql://user:password@.
+    static const QRegularExpression passwordField(
+        QStringLiteral("(\\bpassword\\s*=\\s*)(?:'(?:[^'\\\\]|\\\\.)*'|\\S+?(?=\"?(?:\\s|$)))"),
+        QRegularExpression::CaseInsensitiveOption);
+    static const QRegularExpression addressPassword(
+        QStringLiteral("(\\bpostgres(?:ql)?://[^\\s/@:\"]*:)[^\\s@\"]*(?=@)"),
+        QRegularExpression::CaseInsensitiveOption);
+    QString masked = text;
+    masked.replace(passwordField, QStringLiteral("\\1***"));
+    masked.replace(addressPassword, QStringLiteral("\\1***"));
+    return masked;
+}
+
 QString field(const pg_result *result, int code)
 {
     const char *value = PQresultErrorField(result, code);
@@ -65,7 +84,7 @@ QString clientErrorText(const QString &text)
 {
     static const QRegularExpression lineBreaks(QStringLiteral("[\\r\\n]+"));
     QString joined;
-    for (const QString &raw : text.split(lineBreaks)) {
+    for (const QString &raw : withoutPasswords(text).split(lineBreaks)) {
         const QString line = oneLine(withoutSeverity(raw.trimmed()));
         if (line.isEmpty())
             continue;

@@ -24,7 +24,9 @@ QString serverErrorText(const pg_result *result);
  * control character go, runs of blanks become one, and the server's severity words
  * ("FATAL:") are dropped: "could not connect ... failed: No such file or directory\n\tIs the
  * server running ...?" reads "could not connect ... failed: No such file or directory. Is the
- * server running ...?".
+ * server running ...?". The value of a password field it quotes (password=... of a connection
+ * string, the password of a postgresql:// address) reads "***"; the password's letters
+ * elsewhere (a user name, a folder of the socket's path) stay as they are.
  */
 QString clientErrorText(const QString &text);
 

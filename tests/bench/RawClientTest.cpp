@@ -8,11 +8,13 @@
 #include "platform/db/DbError.h"
 #include "platform/db/StatementLog.h"
 #include "platform/db/Transaction.h"
+#include "tests/support/TcpRelay.h"
 #include "tests/support/TestDatabase.h"
 
 #include <gtest/gtest.h>
 
 using namespace qeb;
+using qeb::test::TcpRelay;
 using qeb::test::TestDatabase;
 
 namespace {
@@ -111,4 +113,29 @@ TEST_F(RawClientTest, AStatementThatFailsOnlyForTheReplayEndsItNamingTheStatemen
         << m_raw.error().toStdString();
     EXPECT_TRUE(m_raw.error().contains(QStringLiteral("duplicate key")))
         << m_raw.error().toStdString();
+}
+
+// A logon's log holds every statement the program's session sent, the check of its log-in
+// first: the raw client's session sends the server as many, so a benchmark's two sides do
+// the same work.
+TEST_F(RawClientTest, SendsTheServerEveryStatementTheProgramsSessionSent)
+{
+    TcpRelay relay;
+    db::StatementLog log;
+    db::Connection logon(QStringLiteral("raw_logon"));
+    ASSERT_EQ(logon.open(relay.params(m_program), TestDatabase::appUser(),
+                         TestDatabase::appPassword(), db::SearchPath::Server,
+                         db::LogIn::Ordinary),
+              db::OpenStatus::Opened)
+        << logon.openError().toStdString();
+    takeReceipt(logon, QStringLiteral("A"));
+    bench::RawClient raw(relay.params(m_twin), TestDatabase::appUser(),
+                         TestDatabase::appPassword());
+    ASSERT_TRUE(raw.open()) << raw.error().toStdString();
+    ASSERT_TRUE(raw.run(raw.compile(log.take()))) << raw.error().toStdString();
+    const QList<int> sent = relay.statementsSent();
+    ASSERT_EQ(sent.size(), 2);
+    EXPECT_EQ(sent.at(0), logon.statementCount());
+    EXPECT_EQ(sent.at(1), sent.at(0));
+    EXPECT_EQ(rows(m_check), rows(m_cnn));
 }

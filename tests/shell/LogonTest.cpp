@@ -25,8 +25,10 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRegularExpression>
+#include <QScopeGuard>
 #include <QStandardPaths>
 #include <QTest>
+#include <QUuid>
 
 #include <algorithm>
 #include <functional>
@@ -367,15 +369,32 @@ TEST_F(Logon, RefusedConnectionForgetsTheSettingsAndEnds)
 TEST_F(Logon, AStrongerLogInIsRefusedBeforeTheUpkeepRunsAnything)
 {
     // The everyday role plants an exact match for the comparison of two texts, which notes
-    // each call and whose rights it ran with.
+    // each call and whose rights it ran with: in a sequence, which no rollback takes back, and
+    // in a table.
     exec(QStringLiteral(
         "CREATE TABLE public.planted_calls (by_role name);"
+        "CREATE SEQUENCE public.planted_count;"
+        "GRANT INSERT ON public.planted_calls TO PUBLIC;"
+        "GRANT USAGE ON SEQUENCE public.planted_count TO PUBLIC;"
         "CREATE FUNCTION public.planted_eq(varchar, varchar) RETURNS boolean LANGUAGE plpgsql"
-        " AS $$BEGIN INSERT INTO public.planted_calls VALUES (current_user);"
+        " AS $$BEGIN PERFORM pg_catalog.nextval('public.planted_count');"
+        " INSERT INTO public.planted_calls VALUES (current_user);"
         " RETURN $1::text OPERATOR(pg_catalog.=) $2::text; END$$;"
         "CREATE OPERATOR public.= (LEFTARG = varchar, RIGHTARG = varchar,"
         " FUNCTION = public.planted_eq)"));
-    const QString superuser = QStringLiteral("postgres"); // let in by peer, without a password
+    // May read every table (the password verifiers of every role among them), and write
+    // what the licence log-in may, so the upkeep's writes reach the plant.
+    const QString reader =
+        QStringLiteral("t_reader_") + QUuid::createUuid().toString(QUuid::Id128).left(12);
+    const QString readerPassword = QStringLiteral("Pw-5r");
+    db.adminExec(QStringLiteral("CREATE ROLE %1 LOGIN PASSWORD '%2' IN ROLE pg_read_all_data;"
+                                "GRANT SELECT, INSERT, UPDATE, DELETE ON tpx_misc_cd,"
+                                " tpx_menu_master TO %1;"
+                                "GRANT SELECT, UPDATE ON tpx_cardfeesmaster TO %1")
+                     .arg(reader, readerPassword));
+    const auto dropReader = qScopeGuard([&] {
+        db.adminExec(QStringLiteral("DROP OWNED BY %1; DROP ROLE %1").arg(reader));
+    });
     std::vector<std::unique_ptr<QWidget>> windows;
     const auto load = [&windows](auto *window) {
         windows.emplace_back(window);
@@ -384,45 +403,63 @@ TEST_F(Logon, AStrongerLogInIsRefusedBeforeTheUpkeepRunsAnything)
     const struct
     {
         const char *what;
-        std::function<void()> store;
-        std::function<bool()> load;
-    } logons[] = {
-        {"the vehicle-side logon",
-         [&] {
-             app::writeRcSettings({db.params().toString(), QStringLiteral("PostgreSQL"),
-                                   superuser, {}, QStringLiteral("pelorin")});
-         },
-         [&] { return load(new shell::frmLogon); }},
-        {"the licence-only logon",
-         [&] {
-             writeSettings();
-             app::writeDlSettings(
-                 {db.params().toString(), QStringLiteral("PostgreSQL"), superuser, {}, {}});
-         },
-         [&] { return load(new shell::frmLogonPelorin); }},
+        QString user;
+        QString password;
+    } logIns[] = {
+        {"the server's superuser", QStringLiteral("postgres"), {}}, // let in by peer
+        {"a member of pg_read_all_data", reader, readerPassword},
     };
-    for (const auto &logon : logons) {
-        SCOPED_TRACE(logon.what);
-        endCalls = 0;
-        logon.store();
-        testing::internal::CaptureStderr();
-        EXPECT_FALSE(logon.load());
-        const std::string stderrText = testing::internal::GetCapturedStderr();
-        EXPECT_NE(stderrText.find("The log-in \"postgres\" may do more than the program's own"),
-                  std::string::npos)
-            << stderrText;
-        EXPECT_EQ(messages.take(),
-                  (QList<MessageRecorder::Message>{
-                      {MessageKind::Critical, kAppTitle, shell::privilegedLogInMessage()}}));
-        EXPECT_FALSE(db::cnnMain().isOpen());
-        EXPECT_FALSE(app::hasRcSettings());
-        EXPECT_EQ(endCalls, 1);
-        shell::releaseSingleInstance();
+    for (const auto &logIn : logIns) {
+        const struct
+        {
+            const char *what;
+            std::function<void()> store;
+            std::function<bool()> load;
+        } logons[] = {
+            {"the vehicle-side logon",
+             [&] {
+                 app::writeRcSettings({db.params().toString(), QStringLiteral("PostgreSQL"),
+                                       logIn.user, logIn.password, QStringLiteral("pelorin")});
+             },
+             [&] { return load(new shell::frmLogon); }},
+            {"the licence-only logon",
+             [&] {
+                 writeSettings();
+                 app::writeDlSettings({db.params().toString(), QStringLiteral("PostgreSQL"),
+                                       logIn.user, logIn.password, {}});
+             },
+             [&] { return load(new shell::frmLogonPelorin); }},
+        };
+        for (const auto &logon : logons) {
+            SCOPED_TRACE(std::string(logIn.what) + ", " + logon.what);
+            endCalls = 0;
+            logon.store();
+            testing::internal::CaptureStderr();
+            EXPECT_FALSE(logon.load());
+            const std::string stderrText = testing::internal::GetCapturedStderr();
+            EXPECT_NE(stderrText.find(QStringLiteral("The log-in \"%1\" may do more than the "
+                                                     "program's own")
+                                          .arg(logIn.user)
+                                          .toStdString()),
+                      std::string::npos)
+                << stderrText;
+            EXPECT_EQ(messages.take(),
+                      (QList<MessageRecorder::Message>{
+                          {MessageKind::Critical, kAppTitle, shell::privilegedLogInMessage()}}));
+            EXPECT_FALSE(db::cnnMain().isOpen());
+            EXPECT_FALSE(app::hasRcSettings());
+            EXPECT_EQ(endCalls, 1);
+            shell::releaseSingleInstance();
+        }
     }
     db.connect(db::cnnMain());
-    EXPECT_EQ(db::cnnMain().scalar(QStringLiteral("SELECT count(*) FROM public.planted_calls"))
+    EXPECT_EQ(db::cnnMain()
+                  .scalar(QStringLiteral("SELECT count(*) FROM public.planted_calls"))
                   .toInt(),
               0);
+    EXPECT_FALSE(db::cnnMain()
+                     .scalar(QStringLiteral("SELECT is_called FROM public.planted_count"))
+                     .toBool());
 
     // The plant does lie in the upkeep's way: the program's own log-in calls it, with no more
     // rights than the role that planted it.

@@ -7,6 +7,7 @@
 #include <QDir>
 #include <QHostAddress>
 #include <QLocalSocket>
+#include <QMutex>
 #include <QSemaphore>
 #include <QTcpServer>
 #include <QTcpSocket>
@@ -15,6 +16,55 @@
 #include <stdexcept>
 
 namespace qeb::test {
+
+namespace {
+
+quint32 bigEndian32(const char *bytes)
+{
+    const auto *b = reinterpret_cast<const unsigned char *>(bytes);
+    return quint32(b[0]) << 24 | quint32(b[1]) << 16 | quint32(b[2]) << 8 | quint32(b[3]);
+}
+
+/// Reads what a client sends the server and counts its statements: the requests before the
+/// session (a TLS or GSS request, then the start-up message) carry no type byte; after them
+/// every message is a type byte and a length, and a statement is a simple query ('Q') or an
+/// execution ('E').
+class ClientMessages
+{
+public:
+    void feed(const QByteArray &bytes)
+    {
+        m_pending += bytes;
+        qsizetype at = 0;
+        for (;;) {
+            const qsizetype head = m_started ? 5 : 8;
+            if (m_pending.size() - at < head)
+                break;
+            const char *p = m_pending.constData() + at;
+            const qsizetype length = m_started ? 1 + qsizetype(bigEndian32(p + 1))
+                                               : qsizetype(bigEndian32(p));
+            if (m_pending.size() - at < length)
+                break;
+            if (!m_started) {
+                const quint32 code = bigEndian32(p + 4);
+                // TLS (80877103) and GSS encryption (80877104) requests come before it.
+                m_started = code != 80877103 && code != 80877104;
+            } else if (p[0] == 'Q' || p[0] == 'E') {
+                ++m_statements;
+            }
+            at += length;
+        }
+        m_pending.remove(0, at);
+    }
+    int statements() const { return m_statements; }
+
+private:
+    QByteArray m_pending;
+    bool m_started = false;
+    int m_statements = 0;
+};
+
+} // namespace
 
 /// The relay runs on a thread of its own, since a client opening a connection waits for the
 /// server's answer without turning the test's event loop.
@@ -28,6 +78,15 @@ public:
 
     int port() const { return m_port; }
     void waitUntilListening() { m_listening.acquire(); }
+
+    QList<int> statementsSent() const
+    {
+        const QMutexLocker lock(&m_mutex);
+        QList<int> counts;
+        for (const ClientMessages &client : m_clients)
+            counts << client.statements();
+        return counts;
+    }
 
 protected:
     void run() override
@@ -52,8 +111,22 @@ private:
             client->abort();
             return;
         }
-        QObject::connect(client, &QTcpSocket::readyRead, upstream,
-                         [client, upstream] { upstream->write(client->readAll()); });
+        qsizetype index = 0;
+        {
+            const QMutexLocker lock(&m_mutex);
+            index = m_clients.size();
+            m_clients.append(ClientMessages());
+        }
+        const auto pass = [this, client, upstream, index] {
+            const QByteArray bytes = client->readAll();
+            {
+                // Counted before the server has it, so before the client hears back.
+                const QMutexLocker lock(&m_mutex);
+                m_clients[index].feed(bytes);
+            }
+            upstream->write(bytes);
+        };
+        QObject::connect(client, &QTcpSocket::readyRead, upstream, pass);
         QObject::connect(upstream, &QLocalSocket::readyRead, client,
                          [client, upstream] { client->write(upstream->readAll()); });
         QObject::connect(client, &QTcpSocket::disconnected, upstream,
@@ -63,12 +136,15 @@ private:
             client->disconnectFromHost();
         });
         if (client->bytesAvailable() > 0)
-            upstream->write(client->readAll());
+            pass();
     }
 
     QString m_socketPath;
     int m_port = 0;
     QSemaphore m_listening;
+    mutable QMutex m_mutex;
+    QList<ClientMessages> m_clients; ///< in the order the connections came
+
 };
 
 TcpRelay::TcpRelay()
@@ -104,6 +180,11 @@ void TcpRelay::loseServer(const TestDatabase &db, db::Connection &connection)
     const int pid = connection.scalar(QStringLiteral("SELECT pg_backend_pid()")).toInt();
     db.adminExec(QStringLiteral("SELECT pg_terminate_backend(%1, 5000)").arg(pid));
     stop();
+}
+
+QList<int> TcpRelay::statementsSent() const
+{
+    return m_worker->statementsSent();
 }
 
 void TcpRelay::stop()

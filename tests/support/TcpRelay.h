@@ -3,6 +3,7 @@
 
 #include "platform/db/ConnectionParams.h"
 
+#include <QList>
 #include <QString>
 
 #include <memory>
@@ -22,7 +23,8 @@ class TestDatabase;
  *
  * The server answers a TLS request on its socket with "no", as a server without TLS does.
  * stop() cuts every connection through the relay and closes the port: the server is then
- * out of reach, as in a network fault or while it restarts.
+ * out of reach, as in a network fault or while it restarts. The relay counts the statements
+ * each connection sends, as the server receives them.
  */
 class TcpRelay
 {
@@ -42,6 +44,10 @@ public:
     /// stops, as when the server restarts: the next statement finds the connection lost and
     /// cannot open it again.
     void loseServer(const TestDatabase &db, db::Connection &connection);
+    /// For each connection made through the relay, in the order they came: the statements it
+    /// has sent so far (each simple query, and each execution of a statement with values or
+    /// prepared), whatever the client itself knows of them.
+    QList<int> statementsSent() const;
 
 private:
     class Worker;

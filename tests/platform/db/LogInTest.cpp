@@ -2,9 +2,14 @@
 // Which log-ins a connection keeps, and what its texts say of the password.
 #include "platform/db/Connection.h"
 #include "platform/db/DbError.h"
+#include "platform/db/ErrorText.h"
+#include "platform/db/StatementLog.h"
+#include "tests/support/QStringPrinter.h"
 #include "tests/support/TcpRelay.h"
 #include "tests/support/TestDatabase.h"
 
+#include <QDir>
+#include <QTemporaryDir>
 #include <QUuid>
 
 #include <gtest/gtest.h>
@@ -22,6 +27,8 @@ class LogIns : public ::testing::Test
 protected:
     void TearDown() override
     {
+        // A role that owns the database cannot go.
+        m_db.adminExec(QStringLiteral("ALTER DATABASE %1 OWNER TO CURRENT_USER").arg(m_db.name()));
         for (const QString &role : m_roles)
             m_db.adminExec(QStringLiteral("DROP ROLE IF EXISTS %1").arg(role));
     }
@@ -39,6 +46,17 @@ protected:
         if (!memberOf.isEmpty())
             m_db.adminExec(QStringLiteral("GRANT %1 TO %2").arg(memberOf, role));
         return role;
+    }
+
+    /// The refusal of @p user's log-in.
+    static QString refusalOf(const QString &user)
+    {
+        return QStringLiteral("The log-in \"%1\" may do more than the program's own: it is the "
+                              "server's superuser, owns the database, may create roles or "
+                              "databases, bypasses row security, may replicate the server, or "
+                              "is a member of one of the server's predefined roles or of such a "
+                              "role.")
+            .arg(user);
     }
 
     TestDatabase m_db{false};
@@ -67,37 +85,71 @@ TEST_F(LogIns, AnOrdinaryConnectionRefusesEveryLogInThatMayDoMore)
 {
     const QString password = QStringLiteral("Pw-7d");
     const QString creator = makeRole(QStringLiteral("CREATEROLE"), password);
+    // Reads every table (the password verifiers of every role among them); one link further.
+    const QString reader = makeRole({}, password, QStringLiteral("pg_read_all_data"));
+    const QString owner = makeRole({}, password);
+    m_db.adminExec(QStringLiteral("ALTER DATABASE %1 OWNER TO %2").arg(m_db.name(), owner));
+    const auto member = [&](const char *role) {
+        return makeRole({}, password, QString::fromLatin1(role));
+    };
     const struct
     {
         const char *what;
         QString user;
         QString password;
         bool kept;
+        QString database; ///< empty: the test's own
     } cases[] = {
-        {"the program's own role", TestDatabase::appUser(), TestDatabase::appPassword(), true},
-        {"a plain role", makeRole({}, password), password, true},
-        {"the server's superuser (peer)", QStringLiteral("postgres"), QString(), false},
+        {"the program's own role", TestDatabase::appUser(), TestDatabase::appPassword(), true, {}},
+        {"a plain role", makeRole({}, password), password, true, {}},
+        {"a role that may log in no more than twice, until 2100",
+         makeRole(QStringLiteral("CONNECTION LIMIT 2 VALID UNTIL '2100-01-01'"), password),
+         password, true, {}},
+        {"the owner of another database than this one", owner, password, true,
+         QStringLiteral("postgres")},
+        {"the server's superuser (peer)", QStringLiteral("postgres"), QString(), false, {}},
         {"a superuser by password", makeRole(QStringLiteral("SUPERUSER"), password), password,
-         false},
-        {"a role that may create roles", creator, password, false},
+         false, {}},
+        {"a role that may create roles", creator, password, false, {}},
+        {"a role that may create databases", makeRole(QStringLiteral("CREATEDB"), password),
+         password, false, {}},
+        {"a role that may replicate the server", makeRole(QStringLiteral("REPLICATION"), password),
+         password, false, {}},
         {"a role that bypasses row security", makeRole(QStringLiteral("BYPASSRLS"), password),
-         password, false},
+         password, false, {}},
         {"a member of a role that may create roles, without its rights",
-         makeRole({}, password, creator), password, false},
-        {"a role that may run programs on the server",
-         makeRole({}, password, QStringLiteral("pg_execute_server_program")), password, false},
-        {"a role that may read the server's files",
-         makeRole({}, password, QStringLiteral("pg_read_server_files")), password, false},
-        {"a role that may write the server's files",
-         makeRole({}, password, QStringLiteral("pg_write_server_files")), password, false},
-        {"a role that may write every table",
-         makeRole({}, password, QStringLiteral("pg_write_all_data")), password, false},
+         makeRole({}, password, creator), password, false, {}},
+        {"the database's owner", owner, password, false, {}},
+        {"a member of the database's owner", makeRole({}, password, owner), password, false, {}},
+        {"a role that may read every table", reader, password, false, {}},
+        {"a role that may read every table, through another role",
+         makeRole({}, password, reader), password, false, {}},
+        {"a role that may write every table", member("pg_write_all_data"), password, false, {}},
+        {"a role that may run programs on the server", member("pg_execute_server_program"),
+         password, false, {}},
+        {"a role that may read the server's files", member("pg_read_server_files"), password,
+         false, {}},
+        {"a role that may write the server's files", member("pg_write_server_files"), password,
+         false, {}},
+        {"a role that may end other roles' sessions", member("pg_signal_backend"), password, false,
+         {}},
+        {"a role that may read every setting", member("pg_read_all_settings"), password, false,
+         {}},
+        {"a role that may read every session's statements", member("pg_read_all_stats"),
+         password, false, {}},
+        {"a role that may scan and lock every table", member("pg_stat_scan_tables"), password,
+         false, {}},
+        {"a role that may watch the server", member("pg_monitor"), password, false, {}},
+        {"a role that may force checkpoints", member("pg_checkpoint"), password, false, {}},
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(c.what);
+        ConnectionParams params = m_db.params();
+        if (!c.database.isEmpty())
+            params.database = c.database;
         Connection cnn(QStringLiteral("login_ordinary"));
         const OpenStatus status =
-            cnn.open(m_db.params(), c.user, c.password, SearchPath::Server, LogIn::Ordinary);
+            cnn.open(params, c.user, c.password, SearchPath::Server, LogIn::Ordinary);
         if (c.kept) {
             EXPECT_EQ(status, OpenStatus::Opened) << cnn.openError().toStdString();
             EXPECT_EQ(cnn.scalar(QStringLiteral("SELECT current_user")).toString(), c.user);
@@ -105,17 +157,61 @@ TEST_F(LogIns, AnOrdinaryConnectionRefusesEveryLogInThatMayDoMore)
         }
         EXPECT_EQ(status, OpenStatus::Privileged);
         EXPECT_FALSE(cnn.isOpen());
-        EXPECT_EQ(cnn.openError(),
-                  QStringLiteral("The log-in \"%1\" may do more than the program's own: it is the "
-                                 "server's superuser, may create roles, bypasses row security, "
-                                 "may run programs or reach files on the server or write every "
-                                 "table, or is a member of such a role.")
-                      .arg(c.user));
+        EXPECT_EQ(cnn.openError(), refusalOf(c.user));
         // Any log-in is kept where the caller asks for no check.
         Connection any(QStringLiteral("login_any"));
-        EXPECT_EQ(any.open(m_db.params(), c.user, c.password), OpenStatus::Opened)
+        EXPECT_EQ(any.open(params, c.user, c.password), OpenStatus::Opened)
             << any.openError().toStdString();
     }
+}
+
+// The check of the log-in is a statement like every other: traced, logged and counted, also
+// when opening again, where it comes before the statement that needed the connection. What
+// replays a logon from its log then sends it too.
+TEST_F(LogIns, TheCheckOfTheLogInIsSentAsEveryOtherStatement)
+{
+    const QString password = QStringLiteral("Pw-6c");
+    const QString role = makeRole({}, password);
+    const QString refused = makeRole({}, password, QStringLiteral("pg_read_all_data"));
+    StatementLog log;
+    Connection cnn(QStringLiteral("login_logged"));
+    ASSERT_EQ(cnn.open(m_db.params(), role, password, SearchPath::Server, LogIn::Ordinary),
+              OpenStatus::Opened);
+    EXPECT_EQ(cnn.statementCount(), 1);
+    const int pid = cnn.scalar(QStringLiteral("SELECT pg_backend_pid()")).toInt();
+    QList<StatementLog::Statement> sent = log.take();
+    ASSERT_EQ(sent.size(), 2);
+    const QString check = sent.at(0).sql;
+    EXPECT_TRUE(check.contains(QStringLiteral("pg_catalog.pg_has_role"))) << check.toStdString();
+    EXPECT_FALSE(sent.at(0).failed);
+    EXPECT_EQ(sent.at(1).sql, QStringLiteral("SELECT pg_backend_pid()"));
+
+    m_db.adminExec(QStringLiteral("SELECT pg_terminate_backend(%1, 5000)").arg(pid));
+    log.take(); // the administrator's statement
+    EXPECT_EQ(cnn.scalar(QStringLiteral("SELECT 2")).toInt(), 2);
+    sent = log.take();
+    ASSERT_GE(sent.size(), 2);
+    // The read that found the session gone may stand before them, failed.
+    EXPECT_EQ(sent.at(sent.size() - 2).sql, check);
+    EXPECT_FALSE(sent.at(sent.size() - 2).failed);
+    EXPECT_EQ(sent.last().sql, QStringLiteral("SELECT 2"));
+    EXPECT_FALSE(sent.last().failed);
+    EXPECT_EQ(cnn.statementCount(), 2 + sent.size());
+
+    // A refused log-in sent the check, and nothing after it.
+    Connection stronger(QStringLiteral("login_logged_refused"));
+    ASSERT_EQ(stronger.open(m_db.params(), refused, password, SearchPath::Server,
+                            LogIn::Ordinary),
+              OpenStatus::Privileged);
+    sent = log.take();
+    ASSERT_EQ(sent.size(), 1);
+    EXPECT_EQ(sent.at(0).sql, check);
+    EXPECT_FALSE(sent.at(0).failed);
+    // Without the check nothing is sent before the caller's statements.
+    Connection any(QStringLiteral("login_logged_any"));
+    ASSERT_EQ(any.open(m_db.params(), role, password), OpenStatus::Opened);
+    EXPECT_EQ(any.statementCount(), 0);
+    EXPECT_TRUE(log.take().isEmpty());
 }
 
 // A connection the server dropped opens again with the same log-in, and its rights are
@@ -130,34 +226,92 @@ TEST_F(LogIns, AnOrdinaryConnectionOpenedAgainIsCheckedAgain)
     const int pid = cnn.scalar(QStringLiteral("SELECT pg_backend_pid()")).toInt();
     m_db.adminExec(QStringLiteral("ALTER ROLE %1 CREATEROLE").arg(role));
     m_db.adminExec(QStringLiteral("SELECT pg_terminate_backend(%1, 5000)").arg(pid));
-    const QString error = nextStatementError(cnn);
-    EXPECT_TRUE(error.endsWith(QStringLiteral("may do more than the program's own: it is the "
-                                              "server's superuser, may create roles, bypasses "
-                                              "row security, may run programs or reach files on "
-                                              "the server or write every table, or is a member "
-                                              "of such a role.")))
-        << error.toStdString();
+    EXPECT_EQ(nextStatementError(cnn),
+              QStringLiteral("The connection to the database server was lost and could not be "
+                             "opened again: ")
+                  + refusalOf(role));
 }
 
-// The client library's text of a connection it could not open again is shown to the
-// operator: wherever it quotes the password, the password is masked, as when opening.
-TEST_F(LogIns, TheTextOfAConnectionThatCannotBeOpenedAgainMasksThePassword)
+// The client library never quotes the password given beside the connection values, only a
+// password field of a connection string or address: the same letters anywhere else in its
+// text (a folder of the socket's path, the user name, any letter) are shown as they stand.
+TEST_F(LogIns, TheClientLibrarysTextIsShownAsItStandsWhateverThePassword)
 {
-    // A password that the text of a refused address quotes.
+    const QString unique = QUuid::createUuid().toString(QUuid::Id128).left(8);
+    QTemporaryDir folder;
+    ASSERT_TRUE(folder.isValid());
+    ConnectionParams nowhere = m_db.params();
+    nowhere.host = folder.filePath(QStringLiteral("qebpw/sock"));
+    const QString unknown = QStringLiteral("t_login_") + unique; // no such role
+    const struct
+    {
+        const char *what;
+        ConnectionParams params;
+        QString user;
+        QString password;
+        OpenStatus status;
+        QString shown; ///< a part of the text that must stand as it is
+    } cases[] = {
+        {"a folder of the socket's path", nowhere, TestDatabase::appUser(),
+         QStringLiteral("qebpw"), OpenStatus::Unreachable,
+         QStringLiteral("\"%1\" failed: No such file or directory")
+             .arg(QDir(nowhere.host).filePath(QStringLiteral(".s.PGSQL.5432")))},
+        {"the user name", m_db.params(), unknown, unknown, OpenStatus::Refused,
+         QStringLiteral("password authentication failed for user \"%1\"").arg(unknown)},
+        {"one letter", m_db.params(), unknown, QStringLiteral("e"), OpenStatus::Refused,
+         QStringLiteral("connection to server on socket \"%1\"")
+             .arg(QDir(m_db.params().host).filePath(QStringLiteral(".s.PGSQL.5432")))},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.what);
+        Connection cnn(QStringLiteral("login_text"));
+        EXPECT_EQ(cnn.open(c.params, c.user, c.password), c.status);
+        const QString text = cnn.openError();
+        EXPECT_TRUE(text.contains(c.shown)) << text.toStdString();
+        // Word for word what another password gives.
+        EXPECT_EQ(cnn.open(c.params, c.user, QStringLiteral("Pw-other-3b")), c.status);
+        EXPECT_EQ(text, cnn.openError());
+    }
+
+    // The text of a connection lost for good, with a password that the text quotes: a
+    // refused address.
     const QString password = QStringLiteral("Connection refused");
     const QString role = makeRole({}, password);
     TcpRelay relay;
-    Connection cnn(QStringLiteral("login_mask"));
+    Connection cnn(QStringLiteral("login_text_lost"));
     ASSERT_EQ(cnn.open(relay.params(m_db), role, password), OpenStatus::Opened)
         << cnn.openError().toStdString();
     relay.loseServer(m_db, cnn);
     EXPECT_EQ(nextStatementError(cnn),
               QStringLiteral("The connection to the database server was lost and could not be "
                              "opened again: connection to server at \"127.0.0.1\", port %1 "
-                             "failed: ***. Is the server running on that host and accepting "
-                             "TCP/IP connections?")
+                             "failed: Connection refused. Is the server running on that host "
+                             "and accepting TCP/IP connections?")
                   .arg(relay.port()));
-    // Opening afresh masks it the same way.
-    EXPECT_EQ(cnn.open(relay.params(m_db), role, password), OpenStatus::Unreachable);
-    EXPECT_FALSE(cnn.openError().contains(password)) << cnn.openError().toStdString();
+}
+
+// Where the client library's text does quote a connection string or address, the password
+// in it is masked, whatever it is.
+TEST_F(LogIns, APasswordFieldInTheClientLibrarysTextIsMasked)
+{
+    const struct
+    {
+        const char *text;
+        const char *shown;
+    } cases[] = {
+        {"invalid connection option \"x\" in \"host=h password=qeb dbname=qeb\"",
+         "invalid connection option \"x\" in \"host=h password=*** dbname=qeb\""},
+        {"missing \"=\" after \"PassWord = 'a b\\' c' user=qeb\"",
+         "missing \"=\" after \"PassWord = *** user=qeb\""},
+        {"unterminated quoted string in \"password=q\"", "unterminated quoted string in \"password=***\""},
+        {"invalid URI \"postgresql://qeb:s3cret@localhost/qeb\"",
+         "invalid URI \"postgresql://qeb:***@localhost/qeb\""},
+        // No field: nothing is masked.
+        {"password authentication failed for user \"qeb\"",
+         "password authentication failed for user \"qeb\""},
+        {"invalid URI \"postgresql://localhost:5432/qeb\"",
+         "invalid URI \"postgresql://localhost:5432/qeb\""},
+    };
+    for (const auto &c : cases)
+        EXPECT_EQ(clientErrorText(QString::fromUtf8(c.text)), QString::fromUtf8(c.shown)) << c.text;
 }
