@@ -167,6 +167,18 @@ INSTANTIATE_TEST_SUITE_P(
                                  "cmdExit", nullptr}),
     [](const auto &info) { return std::string(info.param.name); });
 
+// Enter in the reprint's receipt box moves on twice, as two Tab keystrokes: the button it lands
+// on wears the keyboard's focus mark, so the clerk sees what Space or Enter acts on next.
+TEST_F(BackOfficeWindow, ReprintEnterMovesOnTwiceWithTheFocusMark)
+{
+    QWidget *window = open(new frmCardcashReprint);
+    type("txtrecptNo", demoReceipt(3), Qt::Key_Return);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return focused() == child<QWidget>("cmdexit"); }))
+        << "focus on " << qPrintable(focused() ? focused()->objectName() : QString());
+    EXPECT_TRUE(window->testAttribute(Qt::WA_KeyboardFocusChange));
+    EXPECT_EQ(m_messages.count(), 0);
+}
+
 TEST_F(BackOfficeWindow, CancelFindsTheReceiptAndCancelsIt)
 {
     open(new frmRCCancel);
