@@ -107,6 +107,13 @@ TEST_F(ServerAccess, EverydayRoleCannotTakeServerRoles)
                                  {QString::fromLatin1(role)})
                          .toBool());
     }
+    // Nor is it a member of any of the server's own roles, whose names only the server gives.
+    EXPECT_EQ(everyday
+                  .scalar(QStringLiteral("SELECT string_agg(rolname, ',') FROM pg_catalog.pg_roles"
+                                         " WHERE rolname LIKE 'pg\\_%'"
+                                         " AND pg_catalog.pg_has_role(current_user, oid, 'MEMBER')"))
+                  .toString(),
+              QString());
     const QString name = QStringLiteral("r") + QUuid::createUuid().toString(QUuid::Id128).left(12);
     EXPECT_THROW(everyday.exec(QStringLiteral("CREATE ROLE %1").arg(name)), db::DbError);
     EXPECT_THROW(everyday.exec(QStringLiteral("COPY (SELECT 1) TO PROGRAM 'true'")), db::DbError);
