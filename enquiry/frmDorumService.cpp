@@ -58,7 +58,7 @@ frmDorumService::frmDorumService(QWidget *parent)
     setEscapeCloses(false);
 
     m_txtReceiptNo = ui::named(new QLineEdit(this), QStringLiteral("txtReceiptNo"));
-    ui::makeUpperCase(m_txtReceiptNo);
+    ui::makeTypedLettersCapital(m_txtReceiptNo);
     m_lblTax = ui::addCaption(this, QString(), QStringLiteral("lblTax"));
     auto *top = new QHBoxLayout;
     top->addWidget(ui::addCaption(this, QStringLiteral("Enter The Receipt Number:"),

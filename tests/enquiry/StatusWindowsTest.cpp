@@ -314,6 +314,20 @@ TEST_F(StatusWindows, SmartCardStatusKeys)
     EXPECT_TRUE(m_messages.messages().isEmpty());
 }
 
+// The service tool's one key handler makes typed small letters capitals; pasted text keeps its
+// case, as in the smart-card status window.
+TEST_F(StatusWindows, ServiceToolCapitalisesTypedLettersOnly)
+{
+    open(new frmDorumService);
+    QTest::keyClicks(child("txtReceiptNo"), QStringLiteral("ds01"));
+    EXPECT_EQ(child("txtReceiptNo")->text(), QStringLiteral("DS01"));
+    child("txtReceiptNo")->clear();
+    QApplication::clipboard()->setText(QStringLiteral("ds01"));
+    QKeyEvent paste(QEvent::KeyPress, Qt::Key_V, Qt::ControlModifier, QString(QChar(0x16)));
+    QApplication::sendEvent(child("txtReceiptNo"), &paste);
+    EXPECT_EQ(child("txtReceiptNo")->text(), QStringLiteral("ds01"));
+}
+
 TEST_F(StatusWindows, FitnessStatusTellsCancelledMissingAndTransportReceipts)
 {
     open(new frmFitnessInformation);
