@@ -2,6 +2,7 @@
 #include "app/CodeMasterForm.h"
 
 #include "app/FormHelpers.h"
+#include "app/MasterCode.h"
 #include "platform/ui/Controls.h"
 #include "platform/ui/FormControls.h"
 #include "platform/ui/TextBoxes.h"
@@ -19,7 +20,7 @@ CodeMasterForm::CodeMasterForm(QWidget *parent)
     , m_cmdSave(ui::addButton(this, QStringLiteral("cmdSave"), QStringLiteral("&Save")))
     , m_cmbExit(ui::addButton(this, QStringLiteral("cmbExit"), QStringLiteral("E&xit")))
 {
-    ui::makeDigitsOnly(m_txtCode, 3);
+    ui::makeDigitsOnly(m_txtCode, kMasterCodeDigits);
     m_cmbStatus->addItems({QStringLiteral("ACTIVE"), QStringLiteral("PASSIVE")});
     m_cmbStatus->setCurrentIndex(-1);
     ui::onKey(m_txtCode, Qt::Key_F2, [this] { openList(); });

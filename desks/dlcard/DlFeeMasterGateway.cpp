@@ -2,6 +2,7 @@
 #include "desks/dlcard/DlFeeMasterGateway.h"
 
 #include "app/LicenceSchema.h"
+#include "app/MasterCode.h"
 #include "platform/db/Connection.h"
 #include "platform/db/KeyLock.h"
 #include "platform/db/Transaction.h"
@@ -47,6 +48,7 @@ QString DlFeeMasterGateway::message(Outcome outcome)
     case Outcome::Stored: return {};
     case Outcome::Duplicate: return QStringLiteral("The Fee(Define.) Code Is Duplicate");
     case Outcome::NoCode: return QStringLiteral("The Fee Code Can't Be Blank!");
+    case Outcome::BadCode: return app::feeCodeRefusal();
     case Outcome::BadAmount:
         return amountColumn().refusal(QStringLiteral("Fee Amount"), kFee);
     case Outcome::NotFound: return nothingUpdatedMessage();
@@ -105,20 +107,22 @@ DlFeeMasterGateway::Outcome DlFeeMasterGateway::insert(const Fee &fee, const QSt
     const QString code = fee.code.trimmed();
     if (code.isEmpty())
         return Outcome::NoCode;
+    if (!app::isMasterCode(code))
+        return Outcome::BadCode;
     db::Transaction tx(m_cnn);
     const std::optional<double> amount = amountColumn().read(fee.amount, kFee);
     if (!amount)
         return Outcome::BadAmount;
-    // Two administrators saving one new code wait for each other; the second finds it. The
-    // code goes in as typed: one the column cannot hold is the server's to refuse.
-    db::lockKey(m_cnn, QStringLiteral("dlcard-fee-code:%1").arg(code.toLongLong()));
+    // Two administrators saving one new code wait for each other; the second finds it.
+    const int number = code.toInt();
+    db::lockKey(m_cnn, QStringLiteral("dlcard-fee-code:%1").arg(number));
     if (codeExists(code))
         return Outcome::Duplicate;
     m_cnn.exec(QStringLiteral("INSERT INTO %1 (slno, fees_desc, fees_amt, amt_word, status,"
-                              " user_id, user_dt) VALUES (CAST(? AS numeric), ?, ?, ?, ?, ?,"
+                              " user_id, user_dt) VALUES (?, ?, ?, ?, ?, ?,"
                               " date_trunc('day', localtimestamp))")
                    .arg(table()),
-               {code, fee.type.trimmed(), *amount, fee.words.trimmed(), fee.status.trimmed(),
+               {number, fee.type.trimmed(), *amount, fee.words.trimmed(), fee.status.trimmed(),
                 user.trimmed()});
     tx.commit();
     return Outcome::Stored;

@@ -29,6 +29,7 @@ public:
         Stored,
         Duplicate, ///< a new code that the table holds already
         NoCode,    ///< a blank code
+        BadCode,   ///< not one to three digits, as the code box takes it
         BadAmount, ///< not a whole amount of 0 or more that FEES_AMT stores as typed
         NotFound,  ///< an update whose code is gone
     };
@@ -45,11 +46,10 @@ public:
     /// Every row in the table's order.
     QVector<Fee> list();
     std::optional<Fee> find(const QString &code);
-    /// Adds the fee unless its code is blank, its amount is no number the table takes or
-    /// its code is stored already; a code the table cannot hold (the code box takes up to
-    /// three digits alone) fails at the insert. The checks and the insert run in one
-    /// transaction under a lock on the code, so two administrators saving one new code
-    /// store one row.
+    /// Adds the fee unless its code is blank or not one to three digits (all the code box
+    /// lets through), its amount is no number the table takes or its code is stored already.
+    /// The checks and the insert run in one transaction under a lock on the code, so two
+    /// administrators saving one new code store one row.
     Outcome insert(const Fee &fee, const QString &user);
     /// Rewrites the row of fee.code: NotFound when it is gone, BadAmount as for insert().
     Outcome update(const Fee &fee, const QString &user);

@@ -2,6 +2,7 @@
 #include "desks/rccard/RcFeeMasterGateway.h"
 
 #include "app/AmountColumn.h"
+#include "app/MasterCode.h"
 #include "app/ValueText.h"
 #include "platform/db/Connection.h"
 #include "platform/db/KeyLock.h"
@@ -51,6 +52,7 @@ QString RcFeeMasterGateway::message(Refusal refusal)
     case Refusal::NoAmount: return QStringLiteral("The Fee Amount Can't Be Blank!");
     case Refusal::NoWords: return QStringLiteral("Please Write The Fees In Word!");
     case Refusal::Duplicate: return QStringLiteral("The Fee(Define.) Code Is Duplicate");
+    case Refusal::BadCode: return app::feeCodeRefusal();
     case Refusal::BadAmount:
         return feeAmount(m_cnn).refusal(QStringLiteral("Fee Amount"), kFee);
     }
@@ -110,20 +112,22 @@ RcFeeMasterGateway::Refusal RcFeeMasterGateway::save(const Fee &fee, const QStri
         return Refusal::NoCode;
     if (const Refusal blank = blankField(fee); blank != Refusal::None)
         return blank;
+    if (!app::isMasterCode(code))
+        return Refusal::BadCode;
     db::Transaction tx(m_cnn);
     const std::optional<double> amount = feeAmount(m_cnn).read(fee.amount, kFee);
     if (!amount)
         return Refusal::BadAmount;
     // Two administrators saving one new code wait for each other; the second finds it. The
     // lock is the code's value, so 007 and 7 are one code.
-    db::lockKey(m_cnn, QStringLiteral("rccard-fee-code:%1").arg(code.toLongLong()));
+    const int number = code.toInt();
+    db::lockKey(m_cnn, QStringLiteral("rccard-fee-code:%1").arg(number));
     if (this->fee(code))
         return Refusal::Duplicate;
-    // The code goes in as typed: one the column cannot hold is the server's to refuse.
     m_cnn.exec(QStringLiteral("INSERT INTO tpx_cardfeesmaster (slno, fees_desc, fees_amt,"
                               " amt_word, status, usr_id, usr_dt)"
-                              " VALUES (CAST(? AS numeric), ?, ?, ?, ?, ?, current_date)"),
-               {code, fee.type.trimmed(), *amount, fee.words.trimmed(), fee.status.trimmed(),
+                              " VALUES (?, ?, ?, ?, ?, ?, current_date)"),
+               {number, fee.type.trimmed(), *amount, fee.words.trimmed(), fee.status.trimmed(),
                 user});
     tx.commit();
     return Refusal::None;

@@ -30,6 +30,7 @@ public:
         NoAmount,
         NoWords,
         Duplicate,
+        BadCode,   ///< not one to three digits, as the code box takes it
         BadAmount, ///< not a whole amount of 0 or more that FEES_AMT stores as typed
     };
 
@@ -38,9 +39,9 @@ public:
     /// Every row, in the order the table gives them.
     QList<Fee> fees();
     std::optional<Fee> fee(const QString &code);
-    /// Adds a fee row; refused when a field is blank, the amount is no number the table
-    /// takes, or the code exists. A code the table cannot hold (the code box takes up to
-    /// three digits alone) fails at the insert. The checks and the insert run in one
+    /// Adds a fee row; refused when a field is blank, the code is not one to three digits
+    /// (all the code box lets through), the amount is no number the table takes, or the code
+    /// exists. The checks and the insert run in one
     /// transaction under a lock on the code, so two administrators saving one new code
     /// store one row.
     Refusal save(const Fee &fee, const QString &user);

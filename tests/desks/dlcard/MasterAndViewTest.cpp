@@ -10,7 +10,6 @@
 #include "desks/dlcard/frmFeeslistPelorin.h"
 #include "platform/db/Connection.h"
 #include "platform/db/Connections.h"
-#include "platform/db/DbError.h"
 #include "platform/ui/ReportListView.h"
 #include "tests/support/HeldTable.h"
 
@@ -160,8 +159,14 @@ TEST_F(FeeMaster, AFeeIsRefusedUnlessTheColumnStoresItAsTyped)
             << bad;
     }
     EXPECT_EQ(fees.message(DlFeeMasterGateway::Outcome::BadAmount), refusal);
-    // A code the column cannot hold is the server's to refuse; a blank one stores no row.
-    EXPECT_THROW(fees.insert({"1A", "DL", "65", "X", "ACTIVE"}, "ADMIN"), db::DbError);
+    // A code the box would not take is refused before anything is written; so is a blank one.
+    for (const char *code : {"1A", "-5", "1.5", "1234"}) {
+        EXPECT_EQ(fees.insert({QString::fromLatin1(code), "DL", "65", "X", "ACTIVE"}, "ADMIN"),
+                  DlFeeMasterGateway::Outcome::BadCode)
+            << code;
+    }
+    EXPECT_EQ(fees.message(DlFeeMasterGateway::Outcome::BadCode),
+              QStringLiteral("The Fee Code Must Be A Number Of One To Three Digits!"));
     EXPECT_EQ(fees.insert({" ", "DL", "65", "X", "ACTIVE"}, "ADMIN"),
               DlFeeMasterGateway::Outcome::NoCode);
     EXPECT_EQ(scalar(QStringLiteral("SELECT string_agg(slno || ':' || fees_amt || amt_word, ',')"

@@ -311,16 +311,18 @@ TEST_F(Fees, AFeeIsRefusedUnlessTheColumnStoresItAsTyped)
     EXPECT_EQ(fees.amountLength(), 10);
 }
 
-// The code box takes up to three digits alone; a code the column cannot hold is the
-// server's to refuse, reported as any failed save, and nothing is stored.
-TEST_F(Fees, ACodeIsStoredAsItsValueAndOneTheColumnCannotHoldFails)
+// The code box takes up to three digits alone, and the gateway refuses any other code before
+// it writes: a sign or a point the column would take (or round away) stores nothing either.
+TEST_F(Fees, ACodeIsStoredAsItsValueAndOneTheBoxWouldRefuseIsRefused)
 {
     RcFeeMasterGateway fees(m_cnn);
     const qint64 before = count("SELECT count(*) FROM tpx_cardfeesmaster");
-    for (const char *code : {"A", "1A", "1234"}) {
+    for (const char *code : {"A", "1A", "1234", "-5", "1.5", "1e2"}) {
         SCOPED_TRACE(code);
-        EXPECT_THROW(fees.save({code, "X", "1", "ONE", "ACTIVE"}, "ADMIN"), qeb::db::DbError);
+        EXPECT_EQ(fees.save({code, "X", "1", "ONE", "ACTIVE"}, "ADMIN"), FeeRefusal::BadCode);
     }
+    EXPECT_EQ(fees.message(FeeRefusal::BadCode),
+              "The Fee Code Must Be A Number Of One To Three Digits!");
     EXPECT_EQ(count("SELECT count(*) FROM tpx_cardfeesmaster"), before);
     // One digit is a code as good as three; typed with noughts in front it is the same code.
     EXPECT_EQ(fees.save({" 7 ", "X", "1", "ONE", "ACTIVE"}, "ADMIN"), FeeRefusal::None);
