@@ -111,7 +111,8 @@ QString DlReceiptBookGateway::message(Result result, Mode mode)
         return QStringLiteral("Already Issued: The Receipt Numbers Of This Book Could Repeat"
                               " Those Of Another Book!");
     case Result::Allotted: return QStringLiteral("Receipts Has Been Alloted ");
-    // The first book of an empty table and a surrender are saved without a word.
+    // The first book of an empty table is allotted, and a surrender with no book clicked
+    // changes nothing, without a word.
     case Result::AllottedFirst:
     case Result::NothingSurrendered: return {};
     }
