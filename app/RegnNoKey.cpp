@@ -2,9 +2,9 @@
 #include "app/RegnNoKey.h"
 
 #include "app/NumberText.h"
+#include "platform/ui/FormControls.h"
 #include "platform/ui/TextBoxes.h"
 
-#include <QKeyEvent>
 #include <QLineEdit>
 #include <QPointer>
 #include <QRegularExpression>
@@ -15,35 +15,6 @@ namespace {
 
 constexpr int kSeriesWidth = 6;
 constexpr int kNumberWidth = 4;
-
-/// The filter of moveOnWhenSeriesFull(): lives as long as the series box.
-class FullSeriesMovesOn : public QObject
-{
-public:
-    FullSeriesMovesOn(QLineEdit *series, QWidget *number)
-        : QObject(series)
-        , m_series(series)
-        , m_number(number)
-    {
-        series->installEventFilter(this);
-    }
-
-protected:
-    bool eventFilter(QObject *watched, QEvent *event) override
-    {
-        if (watched == m_series && event->type() == QEvent::KeyPress
-            && m_series->text().size() >= kSeriesWidth && m_number
-            && ui::typesCharacter(static_cast<QKeyEvent *>(event))) {
-            m_number->setFocus(Qt::TabFocusReason);
-            return true;
-        }
-        return QObject::eventFilter(watched, event);
-    }
-
-private:
-    QLineEdit *m_series;
-    QPointer<QWidget> m_number;
-};
 
 bool isAsciiDigit(QChar c)
 {
@@ -126,7 +97,13 @@ QString padRegistrationBoxes(QLineEdit *series, QLineEdit *number)
 
 void moveOnWhenSeriesFull(QLineEdit *series, QWidget *number)
 {
-    new FullSeriesMovesOn(series, number);
+    const QPointer<QWidget> next(number);
+    ui::onKeyWhere(
+        series,
+        [series, next](const QKeyEvent &key) {
+            return next && series->text().size() >= kSeriesWidth && ui::typesCharacter(&key);
+        },
+        [next] { next->setFocus(Qt::TabFocusReason); });
 }
 
 } // namespace qeb::app

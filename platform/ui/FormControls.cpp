@@ -78,15 +78,21 @@ private:
 
 } // namespace
 
+void onKeyWhere(QWidget *control, std::function<bool(const QKeyEvent &)> matches,
+                std::function<void()> action)
+{
+    new KeyAction(control, std::move(matches), std::move(action));
+}
+
 void onKey(QWidget *control, int key, std::function<void()> action)
 {
-    new KeyAction(
+    onKeyWhere(
         control, [key](const QKeyEvent &event) { return event.key() == key; }, std::move(action));
 }
 
 void onCharacterKey(QWidget *control, std::function<void()> action)
 {
-    new KeyAction(
+    onKeyWhere(
         control,
         [](const QKeyEvent &event) {
             switch (event.key()) {

@@ -7,6 +7,7 @@
 #include <functional>
 
 class QComboBox;
+class QKeyEvent;
 class QWidget;
 
 namespace qeb::ui {
@@ -32,6 +33,13 @@ void setEnabled(const QList<QWidget *> &widgets, bool enabled);
  * box opens its pick list; an empty action only swallows the key). Lives as long as @p control.
  */
 void onKey(QWidget *control, int key, std::function<void()> action);
+
+/**
+ * @brief As onKey(), for every key press in @p control that @p matches (asked as the key
+ * arrives, so it may look at the control's state).
+ */
+void onKeyWhere(QWidget *control, std::function<bool(const QKeyEvent &)> matches,
+                std::function<void()> action);
 
 /**
  * @brief As onKey(), for every key that types a character in @p control: letters, digits,
