@@ -31,6 +31,28 @@ protected:
             GTEST_SKIP() << "no unprivileged account \"nobody\" here";
     }
 
+    /// Makes @p folder the caller's, as a clone of his is.
+    void giveToCaller(const QString &folder) const
+    {
+        EXPECT_EQ(::chown(QFile::encodeName(folder).constData(), caller->pw_uid, caller->pw_gid),
+                  0)
+            << folder.toStdString();
+        QFile::setPermissions(folder, QFileDevice::ReadOwner | QFileDevice::WriteOwner
+                                          | QFileDevice::ExeOwner | QFileDevice::ReadOther
+                                          | QFileDevice::ExeOther);
+    }
+
+    /// Starts the script, as root, to run @p command as the caller in @p checkout.
+    static void startAsCaller(QProcess &process, const QString &checkout,
+                              const QStringList &command,
+                              const QProcessEnvironment &env =
+                                  QProcessEnvironment::systemEnvironment())
+    {
+        process.setProcessEnvironment(env);
+        process.start(buildPath(QStringLiteral("source")) + QStringLiteral("/scripts/as-caller.sh"),
+                      QStringList{QStringLiteral("nobody"), checkout} + command);
+    }
+
     const passwd *caller = nullptr;
 };
 
@@ -56,19 +78,16 @@ TEST_F(AsCaller, RunsTheCommandAsTheCallerWithTheCheckoutsFilesHandedBack)
     key.close();
     QFile::setPermissions(key.fileName(), QFileDevice::ReadOwner | QFileDevice::WriteOwner);
     // The checkout is the caller's, as a clone of his is.
-    ASSERT_EQ(::chown(QFile::encodeName(root).constData(), caller->pw_uid, caller->pw_gid), 0);
-    QFile::setPermissions(root, QFileDevice::ReadOwner | QFileDevice::WriteOwner
-                                    | QFileDevice::ExeOwner | QFileDevice::ReadOther
-                                    | QFileDevice::ExeOther);
+    giveToCaller(root);
 
     QProcess process;
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
     env.insert(QStringLiteral("XAUTHORITY"), key.fileName());
-    process.setProcessEnvironment(env);
-    process.start(buildPath(QStringLiteral("source")) + QStringLiteral("/scripts/as-caller.sh"),
-                  {QStringLiteral("nobody"), root, QStringLiteral("sh"), QStringLiteral("-c"),
+    startAsCaller(process, root,
+                  {QStringLiteral("sh"), QStringLiteral("-c"),
                    QStringLiteral("id -un; echo \"$HOME\"; cat \"$XAUTHORITY\"; echo; "
-                                  "rm \"$XAUTHORITY\"")});
+                                  "rm \"$XAUTHORITY\"")},
+                  env);
     ASSERT_TRUE(process.waitForFinished(60000));
     EXPECT_EQ(process.exitCode(), 0) << process.readAllStandardError().toStdString();
     EXPECT_EQ(QString::fromUtf8(process.readAllStandardOutput()).split(QLatin1Char('\n')),
@@ -95,19 +114,16 @@ TEST_F(AsCaller, HandsOverNoOtherFileTheKeyVariableNames)
     secret.write("root's secret");
     secret.close();
     QFile::setPermissions(secret.fileName(), QFileDevice::ReadOwner | QFileDevice::WriteOwner);
-    ASSERT_EQ(::chown(QFile::encodeName(root).constData(), caller->pw_uid, caller->pw_gid), 0);
-    QFile::setPermissions(root, QFileDevice::ReadOwner | QFileDevice::WriteOwner
-                                    | QFileDevice::ExeOwner | QFileDevice::ReadOther
-                                    | QFileDevice::ExeOther);
+    giveToCaller(root);
 
     QProcess process;
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
     env.insert(QStringLiteral("XAUTHORITY"), secret.fileName());
-    process.setProcessEnvironment(env);
-    process.start(buildPath(QStringLiteral("source")) + QStringLiteral("/scripts/as-caller.sh"),
-                  {QStringLiteral("nobody"), root, QStringLiteral("sh"), QStringLiteral("-c"),
+    startAsCaller(process, root,
+                  {QStringLiteral("sh"), QStringLiteral("-c"),
                    QStringLiteral("echo \"$XAUTHORITY\"; cat \"$XAUTHORITY\" 2>/dev/null "
-                                  "|| echo unread")});
+                                  "|| echo unread")},
+                  env);
     ASSERT_TRUE(process.waitForFinished(60000));
     EXPECT_EQ(QString::fromUtf8(process.readAllStandardOutput()).split(QLatin1Char('\n')),
               (QStringList{secret.fileName(), QStringLiteral("unread"), QString()}));
@@ -163,8 +179,7 @@ TEST_F(AsCaller, HandsOverNothingThroughALinkTheCallerPuts)
             ASSERT_TRUE(made.open(QIODevice::WriteOnly));
         }
         const QString checkout = top.filePath(QStringLiteral("checkout"));
-        ASSERT_EQ(::chown(QFile::encodeName(checkout).constData(), caller->pw_uid, caller->pw_gid),
-                  0);
+        giveToCaller(checkout);
 
         QTemporaryDir shim;
         ASSERT_TRUE(shim.isValid());
@@ -201,10 +216,7 @@ TEST_F(AsCaller, HandsOverNothingThroughALinkTheCallerPuts)
         QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
         env.insert(QStringLiteral("PATH"),
                    shim.path() + QLatin1Char(':') + env.value(QStringLiteral("PATH")));
-        process.setProcessEnvironment(env);
-        process.start(buildPath(QStringLiteral("source")) + QStringLiteral("/scripts/as-caller.sh"),
-                      {QStringLiteral("nobody"), checkout, QStringLiteral("id"),
-                       QStringLiteral("-un")});
+        startAsCaller(process, checkout, {QStringLiteral("id"), QStringLiteral("-un")}, env);
         ASSERT_TRUE(process.waitForFinished(60000));
         const QString said = QString::fromUtf8(process.readAllStandardError());
         EXPECT_EQ(process.exitCode(), 0) << said.toStdString();
@@ -240,8 +252,7 @@ TEST_F(AsCaller, RefusesACheckoutTheCallerCannotWrite)
     QTemporaryDir checkout;
     ASSERT_TRUE(checkout.isValid());
     QProcess process;
-    process.start(buildPath(QStringLiteral("source")) + QStringLiteral("/scripts/as-caller.sh"),
-                  {QStringLiteral("nobody"), checkout.path(), QStringLiteral("id")});
+    startAsCaller(process, checkout.path(), {QStringLiteral("id")});
     ASSERT_TRUE(process.waitForFinished(60000));
     EXPECT_EQ(process.exitCode(), 1);
     EXPECT_TRUE(process.readAllStandardOutput().isEmpty());
