@@ -1,15 +1,11 @@
 // SPDX-License-Identifier: LicenseRef-QEB
 #include "postal/common/ManualLicenceSchema.h"
 
-#include "app/StoredSettings.h"
-
 namespace qeb::postal {
 
 QString manualLicenceSchema()
 {
-    return app::getRegString(app::kRcSettingsKey, QStringLiteral("ManualLicenceSchema"),
-                             QStringLiteral("pelorinkms"))
-        .trimmed();
+    return QStringLiteral("pelorinkms");
 }
 
 } // namespace qeb::postal

@@ -5,8 +5,8 @@
 
 namespace qeb::postal {
 
-/// The schema of manually issued licences, from the settings; the DL letters, their batches
-/// and the returned-card stickers read those licences there.
+/// The fixed schema of manually issued licences; the DL letters, their batches and the
+/// returned-card stickers read those licences there.
 QString manualLicenceSchema();
 
 } // namespace qeb::postal

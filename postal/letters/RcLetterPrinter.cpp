@@ -24,22 +24,22 @@ report::Report fillRcLetter(const PostalRcLetterGateway::Letter &letter, LetterC
     rpt.setCaption(QStringLiteral("lblHead5"), h.printDesc);
     rpt.setCaption(QStringLiteral("lblDate"),
                    QStringLiteral("Dated : ") + app::toDayText(letter.day));
-    const QString regnNo = letter.rows.isEmpty() ? QString() : letter.rows.constFirst().regnNo;
-    rpt.setCaption(QStringLiteral("lblVechno"),
-                   QStringLiteral("The %1 takes pleasure in sending you the Registration"
-                                  " Certificate of your vehicle No. %2 enclosed herewith.")
-                       .arg(h.head2, regnNo));
     rpt.setCaption(QStringLiteral("Label24"),
                    QStringLiteral("%1, %2, %3 within seven days from receive of the Card.")
                        .arg(h.head1, h.head2, h.printDesc));
+    // Each page's covering sentence names the vehicle of its own row.
     QVector<report::ReportData::Row> rows;
     for (const PostalRcLetterGateway::Row &r : letter.rows)
         rows.push_back({r.recpNo, r.regnNo, r.oName, r.add1, r.add2, r.city, r.pincode,
-                        returned ? r.city : r.city + QLatin1Char(' ') + r.pincode});
+                        returned ? r.city : r.city + QLatin1Char(' ') + r.pincode,
+                        QStringLiteral("The %1 takes pleasure in sending you the Registration"
+                                       " Certificate of your vehicle No. %2 enclosed herewith.")
+                            .arg(h.head2, r.regnNo)});
     rpt.setData(report::ReportData({QStringLiteral("RECP_NO"), QStringLiteral("REGN_NO"),
                                     QStringLiteral("O_NAME"), QStringLiteral("ADD1"),
                                     QStringLiteral("ADD2"), QStringLiteral("CITY"),
-                                    QStringLiteral("PINCODE"), QStringLiteral("ADD3")},
+                                    QStringLiteral("PINCODE"), QStringLiteral("ADD3"),
+                                    QStringLiteral("VECHNO")},
                                    rows));
     return rpt;
 }

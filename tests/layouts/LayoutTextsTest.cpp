@@ -503,6 +503,12 @@ const Filling kFillings[] = {
      "from receive of the Permit."},
     {"postal/drpDLForwardingLtr", "lblslno", Sample::None, "SL NO : 1234/R"},
     {"postal/drpRcForwardingLtr", "lblslno", Sample::None, "SL NO : 1234/R"},
+    {"postal/drpRcForwardingLtr", "VECHNO", Sample::None,
+     "The SOUTH KELMORE takes pleasure in sending you the Registration Certificate of your "
+     "vehicle No. DK01AB 1234 enclosed herewith."},
+    {"postal/drpDLForwardingLtr", "VECHNO", Sample::None,
+     "The SOUTH KELMORE takes pleasure in sending you the Driving License of you, License No. "
+     "DV07 20240012345 enclosed herewith."},
     {"postal/drpDLForwardingLtr", "INWARDNO", Sample::ApplicationNo},
     {"postal/drpRcForwardingLtr", "Label2"},
     {"postal/rptCardReturn", "Label1", Sample::None, "Report on Return of Card"},

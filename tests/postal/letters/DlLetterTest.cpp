@@ -148,5 +148,34 @@ TEST_F(DlLetter, ManualLicenceLetterShowsItsOwnSerialAndTheStoredClosingLines)
     EXPECT_EQ(doc.find(QStringLiteral("Text4"))->text, QStringLiteral("KELMORE 781004"));
 }
 
+// Two licences under one inward number print two pages; each page names its own licence.
+TEST(DlLetterPages, EachPageNamesItsOwnLicence)
+{
+    PostalDlLetterGateway::Letter letter;
+    letter.serial = QStringLiteral("DL/26/3");
+    letter.day = QDate(2026, 12, 16);
+    letter.heading.head2 = QStringLiteral("District Transport Office");
+    letter.rows = {{QStringLiteral("1001"), QStringLiteral("DV07 L0001"), QStringLiteral("A")},
+                   {QStringLiteral("1001"), QStringLiteral("DV07 L0002"), QStringLiteral("B")}};
+    const struct
+    {
+        Source source;
+        const char *sentence;
+    } cases[] = {
+        {Source::Inward, "The District Transport Office takes pleasure in sending you the Driving"
+                         " License of you, License No. %1 enclosed herewith."},
+        {Source::ManualReceipt, "The Motor Vehicles Department takes pleasure in sending you the"
+                                " Driving License of you, License No. %1 enclosed"},
+    };
+    for (const auto &c : cases) {
+        const std::vector<report::PlacedItem> sentences =
+            fillDlLetter(letter, c.source).render().findAll(QStringLiteral("lblVechno"));
+        ASSERT_EQ(sentences.size(), 2u);
+        for (int page = 0; page < 2; ++page)
+            EXPECT_EQ(sentences.at(page).text,
+                      QString::fromLatin1(c.sentence).arg(letter.rows.at(page).dlNo));
+    }
+}
+
 } // namespace
 } // namespace qeb::postal::test::dlletter

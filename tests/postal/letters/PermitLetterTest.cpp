@@ -116,9 +116,14 @@ TEST_F(PermitLetter, PrintsEveryPermitBodyAndKeepsTheSerialOnTheSameDay)
     EXPECT_EQ(doc.find(QStringLiteral("lblslno"))->text, QStringLiteral("SL NO : ") + serial);
     EXPECT_EQ(doc.find(QStringLiteral("lblMemoNo"))->text, QStringLiteral("PP000001"));
     EXPECT_EQ(doc.findAll(QStringLiteral("Text3")).size(), 2u);
-    EXPECT_EQ(doc.find(QStringLiteral("lblSec1Head1"))->text,
-              QStringLiteral("The Motor Vehicles Department takes pleasure in sending you the"
-                             " Permit of you, Permit No. PMT/DK/0601 enclosed herewith."));
+    // Each body names its own permit.
+    const std::vector<report::PlacedItem> sentences = doc.findAll(QStringLiteral("lblSec1Head1"));
+    ASSERT_EQ(sentences.size(), 2u);
+    for (const auto &[body, permit] : {std::pair{0, "PMT/DK/0601"}, std::pair{1, "PMT/DK/0602"}})
+        EXPECT_EQ(sentences.at(body).text,
+                  QStringLiteral("The Motor Vehicles Department takes pleasure in sending you the"
+                                 " Permit of you, Permit No. %1 enclosed herewith.")
+                      .arg(QLatin1String(permit)));
     const QString owner = scalarText("SELECT city || '|' || pincode FROM owner"
                                      " WHERE regn_no = 'DK000 0006'");
     EXPECT_EQ(doc.find(QStringLiteral("Text6"))->text, owner.section('|', 0, 0)

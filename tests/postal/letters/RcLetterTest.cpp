@@ -89,10 +89,15 @@ TEST_F(RcLetter, TwoVehicleReceiptPrintsTwoPagesOfOneLetter)
     EXPECT_EQ(doc.find(QStringLiteral("lblslno"))->text, QStringLiteral("SL No : ") + serial(6));
     EXPECT_EQ(doc.find(QStringLiteral("lblDate"))->text,
               QStringLiteral("Dated : ") + scalarText("SELECT to_char(current_date, 'DD-Mon-YYYY')"));
-    EXPECT_EQ(doc.find(QStringLiteral("lblVechno"))->text,
-              QStringLiteral("The Motor Vehicles Department takes pleasure in sending you the"
-                             " Registration Certificate of your vehicle No. DK000 0002 enclosed"
-                             " herewith."));
+    // Each page's sentence names the vehicle whose owner the page is addressed to.
+    const std::vector<report::PlacedItem> sentences = doc.findAll(QStringLiteral("lblVechno"));
+    ASSERT_EQ(sentences.size(), 2u);
+    for (const auto &[page, regnNo] : {std::pair{0, "DK000 0002"}, std::pair{1, "DK000 0003"}})
+        EXPECT_EQ(sentences.at(page).text,
+                  QStringLiteral("The Motor Vehicles Department takes pleasure in sending you the"
+                                 " Registration Certificate of your vehicle No. %1 enclosed"
+                                 " herewith.")
+                      .arg(QLatin1String(regnNo)));
     EXPECT_EQ(doc.find(QStringLiteral("lblhead1"))->text,
               QStringLiteral("District Transport Office, Kelmore"));
     EXPECT_EQ(doc.find(QStringLiteral("Text1"), 2)->text, QStringLiteral("PL000002"));
