@@ -12,6 +12,7 @@
 #include "platform/ui/MaskedDateBox.h"
 #include "platform/ui/Messages.h"
 #include "postal/common/ManualLicenceSchema.h"
+#include "postal/common/PostalKeys.h"
 
 #include <QCloseEvent>
 #include <QGridLayout>
@@ -48,10 +49,8 @@ PostalBatchWindow::PostalBatchWindow(const BatchWindowSpec &spec, QWidget *paren
 {
     setObjectName(QString::fromLatin1(spec.name));
     setWindowTitle(QString::fromLatin1(spec.caption));
-    // Enter moves on only from the date boxes; Esc does nothing.
-    setEnterMovesFocus(false);
-    setEscapeCloses(false);
-    setFocusHighlight(false);
+    // Enter moves on only from the date boxes.
+    useLetterWindowKeys(*this);
     ui::fillBackground(this, kBatchBack);
 
     auto *layout = new QVBoxLayout(this);

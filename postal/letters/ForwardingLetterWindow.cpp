@@ -4,6 +4,7 @@
 #include "app/Guarded.h"
 #include "app/MainStatus.h"
 #include "platform/ui/Controls.h"
+#include "postal/common/PostalKeys.h"
 #include "platform/ui/TextBoxes.h"
 
 #include <QCloseEvent>
@@ -23,8 +24,7 @@ ForwardingLetterWindow::ForwardingLetterWindow(const QString &name, const QStrin
 {
     setObjectName(name);
     setWindowTitle(title);
-    setEscapeCloses(false);
-    setFocusHighlight(false);
+    useLetterWindowKeys(*this);
 }
 
 QGroupBox *ForwardingLetterWindow::addNumberFrame(const QString &caption)
@@ -61,13 +61,11 @@ ForwardingLetterWindow::Buttons ForwardingLetterWindow::addButtons(const QString
 
 void ForwardingLetterWindow::selectTrimmedTextOnFocus()
 {
-    setFocusSelectsText(true);
     setFocusSelectsTrimmedText(true);
 }
 
 void ForwardingLetterWindow::moveOnFromOnly(QWidget *box)
 {
-    setEnterMovesFocus(false);
     connect(this, &ui::Form::enterPressed, this, [this, box](QWidget *control) {
         if (control == box)
             tabFrom(control);

@@ -53,6 +53,7 @@ PermitLetterWindow::PermitLetterWindow(Mode mode, QWidget *parent)
     QGroupBox *frame = addNumberFrame(QStringLiteral("Enter ReceiptNo And Take Print "));
     m_txtReceiptNo =
         addNumberBox(frame, QStringLiteral("txtReceiptNo"), QStringLiteral("Receipt Number :"));
+    moveOnFromOnly(m_txtReceiptNo);
 
     // The window's colours and fonts: the letter window and its frame on the one back colour,
     // the frame's caption light green in bold Verdana, the label yellow.

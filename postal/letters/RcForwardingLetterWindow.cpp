@@ -34,6 +34,7 @@ RcForwardingLetterWindow::RcForwardingLetterWindow(PostalRcLetterGateway::Mode m
     m_txtRcptNo = addNumberBox(addNumberFrame(QStringLiteral("Enter Receipt Number :")),
                                QStringLiteral("txtRcptNo"), QStringLiteral("Receipt Number :"));
     m_txtRcptNo->setMaxLength(10);
+    moveOnFromOnly(m_txtRcptNo);
 
     const Buttons b = addButtons(QStringLiteral("cmdGen"),
                                  mode == PostalRcLetterGateway::Mode::Reprint

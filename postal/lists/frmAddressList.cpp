@@ -8,6 +8,7 @@
 #include "app/ReportChecks.h"
 #include "platform/db/Connections.h"
 #include "platform/db/Recordset.h"
+#include "postal/common/PostalKeys.h"
 
 #include <QApplication>
 #include <QPalette>
@@ -110,13 +111,14 @@ app::ReportDeclaration addressListDeclaration(const AddressListSpec &spec)
         d.labelLook = {boldFont(QStringLiteral("Sans Serif")), QColor(Qt::yellow)};
         d.frameCaptionLook = {boldFont(QStringLiteral("Sans Serif")), QColor(192, 255, 192)};
     }
-    d.focusHighlight = false;
+    useStickerWindowKeys(d);
     if (permit) {
-        // The permit list checks its dates at Print only and has no keys of its own.
+        // The permit list checks its dates at Print only; Enter moves on from its date boxes.
         for (ReportCriterion &criterion : d.criteria)
-            criterion.uncheckedDate();
-        d.escape = app::ReportEscape::Ignored;
+            criterion.uncheckedDate().enterMovesOnWhen([](const app::ReportForm &) { return true; });
     } else {
+        // Every control moves on with Enter; Esc takes the focus to Exit.
+        d.enterMovesFocus = true;
         d.escape = app::ReportEscape::FocusesExit;
         d.statusOnClose = QString::fromLatin1(app::kMainMenuStatusText);
     }

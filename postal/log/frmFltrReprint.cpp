@@ -4,6 +4,7 @@
 #include "platform/ui/Controls.h"
 #include "platform/ui/TextBoxes.h"
 #include "postal/log/ReleaseAction.h"
+#include "postal/common/PostalKeys.h"
 
 #include <QGridLayout>
 #include <QGroupBox>
@@ -20,8 +21,7 @@ frmFltrReprint::frmFltrReprint(QWidget *parent)
 {
     setObjectName(QStringLiteral("frmFltrReprint"));
     setWindowTitle(QStringLiteral("Forwarding Letter Reprint"));
-    setEscapeCloses(false);
-    setFocusHighlight(false);
+    useLetterWindowKeys(*this);
 
     auto *layout = new QVBoxLayout(this);
     auto *frame = ui::named(new QGroupBox(QStringLiteral("SELECT DL/RC/PERMIT"), this),
@@ -48,6 +48,10 @@ frmFltrReprint::frmFltrReprint(QWidget *parent)
     auto *cmdExit = ui::addButton(this, QStringLiteral("cmdExit"), QStringLiteral("&Exit"));
     layout->addLayout(ui::buttonRow({cmdRprint, cmdExit}));
     ui::chainTabOrder({m_txtRcptNo, cmdExit, m_optDl, m_optRc, m_optPer, cmdRprint});
+    connect(this, &ui::Form::enterPressed, this, [this](QWidget *control) {
+        if (control == m_txtRcptNo)
+            tabFrom(control);
+    });
 
     const auto choose = [this](QRadioButton *option, const QString &caption) {
         connect(option, &QRadioButton::toggled, this, [this, caption](bool on) {

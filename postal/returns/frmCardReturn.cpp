@@ -11,6 +11,7 @@
 #include "platform/ui/MaskedDateBox.h"
 #include "platform/ui/Messages.h"
 #include "platform/ui/TextBoxes.h"
+#include "postal/common/PostalKeys.h"
 
 #include <QGridLayout>
 #include <QGroupBox>
@@ -51,9 +52,7 @@ frmCardReturn::frmCardReturn(QWidget *parent) : ui::Form(parent)
 {
     setObjectName(QStringLiteral("frmCardReturn"));
     setWindowTitle(QStringLiteral("CARD RETURN"));
-    setEnterMovesFocus(false);
-    setEscapeCloses(false);
-    setFocusHighlight(false);
+    useStickerWindowKeys(*this);
 
     auto *layout = new QVBoxLayout(this);
     auto *frame4 = frame(this, QStringLiteral("Frame4"), QStringLiteral("Postal Letter Type"));
@@ -165,7 +164,6 @@ frmCardReturn::frmCardReturn(QWidget *parent) : ui::Form(parent)
     connect(cmdSave, &QPushButton::clicked, this, [this] { save(); });
     connect(cmdClear, &QPushButton::clicked, this, [this] { clear(); });
     connect(cmdExit, &QPushButton::clicked, this, &QWidget::close);
-    setSkipsLeaveChecks(cmdExit);
     m_kinds.rc->setFocus();
 }
 

@@ -6,6 +6,7 @@
 #include "app/ReportChecks.h"
 #include "platform/db/Connections.h"
 #include "platform/ui/MaskedDateBox.h"
+#include "postal/common/PostalKeys.h"
 
 #include <QCheckBox>
 #include <QGridLayout>
@@ -115,10 +116,8 @@ app::ReportDeclaration frmRptCardReturn::declaration()
     };
     d.actions = {print};
     d.exitCaption = QStringLiteral("E&XIT");
-    // Enter moves on from the date boxes only; Esc does nothing.
-    d.enterMovesFocus = false;
-    d.escape = app::ReportEscape::Ignored;
-    d.focusHighlight = false;
+    // Enter moves on from the date boxes only.
+    useStickerWindowKeys(d);
     d.tabOrder = {kFrom,
                   kTo,
                   kNumber,

@@ -15,6 +15,7 @@
 #include "platform/ui/Messages.h"
 #include "postal/stickers/PostalStickerCandidateGateway.h"
 #include "postal/stickers/StickerSheetPrinter.h"
+#include "postal/common/PostalKeys.h"
 
 #include <QCloseEvent>
 #include <QComboBox>
@@ -99,9 +100,8 @@ AddrTokenWindow::AddrTokenWindow(AddrTokenSpec spec, QWidget *parent)
     setObjectName(QString::fromLatin1(m_spec.name));
     setWindowTitle(m_spec.caption);
     // Enter moves on from a date box; Enter in the kind list and Esc do nothing.
+    useStickerWindowKeys(*this);
     setEnterMovesFocus(m_spec.kinds.empty());
-    setEscapeCloses(false);
-    setFocusHighlight(false);
 
     auto *layout = new QVBoxLayout(this);
     auto *frame = ui::named(new QGroupBox(m_spec.frameCaption, this), QStringLiteral("Frame1"));

@@ -12,6 +12,7 @@
 #include "platform/ui/TextBoxes.h"
 #include "platform/ui/WindowRegistry.h"
 #include "postal/log/PostalLog.h"
+#include "postal/common/PostalKeys.h"
 
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -40,9 +41,7 @@ frmRcptChk::frmRcptChk(QWidget *parent) : ui::Form(parent)
     setObjectName(QStringLiteral("frmRcptChk"));
     setWindowTitle(QStringLiteral("RECEIPT  CHECKING  FOR  RC/DL/PERMIT"));
     // No keys of its own: Enter clicks a focused button, the access keys do the rest.
-    setEnterMovesFocus(false);
-    setEscapeCloses(false);
-    setFocusHighlight(false);
+    useStickerWindowKeys(*this);
     // The number box has its trimmed text selected when it takes the focus, with no colour of
     // its own.
     setFocusSelectsText(true);

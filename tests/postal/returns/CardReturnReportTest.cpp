@@ -4,6 +4,7 @@
 #include "app/Globals.h"
 #include "platform/ui/MaskedDateBox.h"
 #include "tests/postal/PostalFixture.h"
+#include "tests/support/WidgetHelpers.h"
 
 #include <QCheckBox>
 #include <QGroupBox>

@@ -211,6 +211,40 @@ TEST_F(CardReturnWindowTest, AFailingRegistrationLookUpShowsOnlyTheFixedText)
     EXPECT_EQ(name(), QString());
 }
 
+// A card found, then its series edited without the look-up running again: Save stores
+// nothing, so no row names a card other than the one the boxes show.
+TEST_F(CardReturnWindowTest, EditingTheSeriesAfterTheLookUpForgetsTheCard)
+{
+    const qint64 before = stored();
+    typeAndLeave("txtslno", QStringLiteral("RC/00/931"));
+    typeAndLeave("txtregs", QStringLiteral("DK022"));
+    typeAndLeave("txtNo", QStringLiteral("301"));
+    ASSERT_EQ(name(), QStringLiteral("ARUP KALITA"));
+    returnDate(QStringLiteral("07/01/2026"));
+    QLineEdit *series = child<QLineEdit>("txtregs");
+    series->setFocus();
+    series->end(false);
+    QTest::keyClick(series, Qt::Key_Backspace);
+    click("cmdSave");
+    EXPECT_EQ(last(), QStringLiteral("Invalid Operation."));
+    EXPECT_EQ(name(), QString());
+    EXPECT_EQ(stored(), before);
+}
+
+// A half-typed return date keeps the focus, Exit's click included, until it is completed or
+// cleared.
+TEST_F(CardReturnWindowTest, AHalfTypedDateHoldsExitUntilCleared)
+{
+    typeDate("mskRtdate", QStringLiteral("12"));
+    click("cmdExit");
+    EXPECT_EQ(last(), QStringLiteral("Please Insert A Valid Date. ! "));
+    EXPECT_TRUE(m_window->isVisible());
+    EXPECT_EQ(focused(), child<QWidget>("mskRtdate"));
+    typeDate("mskRtdate", QString());
+    click("cmdExit");
+    EXPECT_FALSE(m_window->isVisible());
+}
+
 TEST_F(CardReturnWindowTest, LicenceKindNeedsALicenceSchema)
 {
     app::globals().strDlSchema.clear();
