@@ -140,6 +140,7 @@ Outcome RegistrationTemporaryGateway::updateNewTrailer(const TrailerParticulars 
         return Outcome::refused(Refusal::Invalid, QStringLiteral("Error:The financier's first address line is missing."));
     try {
         // The fee lines are dated by the receipt: a receipt date that is no date stops here.
+        // Every other date is empty or a date; a text that is neither fails the registration.
         const QVariant receiptDay = requiredDay(rcptDt);
         db::Transaction tx(m_cnn);
         const std::optional<QString> drawn = MloReceiptBookService(m_cnn).getNewMloRcpt(userName);
@@ -150,13 +151,13 @@ Outcome RegistrationTemporaryGateway::updateNewTrailer(const TrailerParticulars 
                                   " vh_class, unld_wt, ld_wt, fit_dt, maker, body_tp, hypo_cd, pvt_com, regn_type, deal_cd,"
                                   " op_date) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"),
                    {vehNo, receiptDay, linkRegNo, chasiNo, manuMon, manuYr, QString::number(vhClass), unLdWt,
-                    ldWt, dayOrNull(fitnessValid), QString::number(makerCode), bodyTp, hypoCd, pvtCommercial,
+                    ldWt, typedDay(fitnessValid), QString::number(makerCode), bodyTp, hypoCd, pvtCommercial,
                     regnType, userName, receiptDay});
         if (otherState)
             m_cnn.exec(QStringLiteral("INSERT INTO other_stat_veh (new_regn_no, old_regn_no, entry_dt, noc_no, noc_dt,"
                                       " old_rgst_auth, old_state, ncrb_ref, confirm_ref, deal_cd, op_dt)"
                                       " VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"),
-                       {vehNo, t.oldRegNo, dayOrNull(t.vehEntryDt), t.nocNo, dayOrNull(t.nocIssDt), t.oldRegnAuth,
+                       {vehNo, t.oldRegNo, typedDay(t.vehEntryDt), t.nocNo, typedDay(t.nocIssDt), t.oldRegnAuth,
                         t.oldStateCode, t.ncrbNo, t.ncrbNoConfirm, userName, receiptDay});
         if (ownHypth) {
             // A missing second line drops the third as well.
@@ -165,7 +166,7 @@ Outcome RegistrationTemporaryGateway::updateNewTrailer(const TrailerParticulars 
             m_cnn.exec(QStringLiteral("INSERT INTO hypth (h_reg_no, fncr_nm, fn_ad1, fn_ad2, fn_ad3, h_frdt, deal_cd, op_dt)"
                                       " VALUES (?, ?, ?, ?, ?, ?, ?, ?)"),
                        {vehNo, t.hypthFncrName, t.hypthAdd1, second ? t.hypthAdd2 : QString(),
-                        third ? t.hypthAdd3 : QString(), dayOrNull(t.hypthDt), userName, receiptDay});
+                        third ? t.hypthAdd3 : QString(), typedDay(t.hypthDt), userName, receiptDay});
         }
         for (const auto &[fee, code, fine] : fees)
             if (code > 0)
