@@ -45,10 +45,12 @@ Outcome RegistrationTemporaryGateway::updateTempRegn(const QString &tmpVehNo, co
     try {
         db::Transaction tx(m_cnn);
         if (forVerification) {
-            // The common decision step: refused on a missing or approved step.
+            // The common decision step, refused on a missing step. The decision applies nothing,
+            // so a later one overwrites an approval as any other.
             const ServiceStep verifyStep{rcptNo, tmpVehNo, kTemporaryPurpose};
             RegistrationVerificationGateway steps(m_cnn);
-            const Outcome refusal = steps.lockStepForDecision(verifyStep);
+            const Outcome refusal =
+                steps.lockStepForDecision(verifyStep, RegistrationVerificationGateway::OnApproved::DecideAgain);
             if (!refusal.done())
                 return prefixed(refusal, QStringLiteral("Error : "));
             steps.recordStepDecision(verifyStep, verifyFlag, verifyComments, userName, opDate);

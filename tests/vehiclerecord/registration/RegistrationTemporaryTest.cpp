@@ -100,11 +100,9 @@ TEST_F(RegistrationTemporary, EntryAndVerification)
     EXPECT_EQ(state().filter(QStringLiteral("step")), QStringList{"step|RG180501|N|CLERK1|CHECKED"});
     EXPECT_TRUE(test::doneWith(decision(QStringLiteral("CLERK2"), QStringLiteral("Y"))));
     EXPECT_EQ(state().filter(QStringLiteral("step")), QStringList{"step|RG180501|Y|CLERK2|CHECKED"});
-    // An approved step is not decided again.
-    EXPECT_TRUE(test::refusedAs(
-        decision(QStringLiteral("CLERK3"), QStringLiteral("N")), vehiclerecord::Refusal::AlreadyApproved,
-        QStringLiteral("Error : The step for receipt RG180501, vehicle DR18T 0009, purpose 15 is already approved.")));
-    EXPECT_EQ(state().filter(QStringLiteral("step")), QStringList{"step|RG180501|Y|CLERK2|CHECKED"});
+    // A later decision overwrites an approval too: nothing was applied that it would undo.
+    EXPECT_TRUE(test::doneWith(decision(QStringLiteral("CLERK3"), QStringLiteral("N"))));
+    EXPECT_EQ(state().filter(QStringLiteral("step")), QStringList{"step|RG180501|N|CLERK3|CHECKED"});
     EXPECT_EQ(reg().chkTmpRegn(QStringLiteral("TCH9")).recordCount(), 1);
 }
 
