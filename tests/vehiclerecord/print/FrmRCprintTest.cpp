@@ -228,6 +228,16 @@ TEST_F(FrmRCprintTest, KeySequences)
     EXPECT_EQ(series()->text(), QStringLiteral("BCDEF"));
     EXPECT_EQ(focused(), series());
 
+    // A box that takes the focus has its whole text selected and keeps its colour.
+    openFromMenu();
+    const QColor plain = number()->palette().color(QPalette::Base);
+    keys("AB\r12\t^");
+    ASSERT_EQ(focused(), number());
+    EXPECT_EQ(number()->selectedText(), QStringLiteral("0012"));
+    EXPECT_EQ(number()->palette().color(QPalette::Base), plain);
+    keys("^");
+    EXPECT_EQ(series()->selectedText(), QStringLiteral("AB    "));
+
     // Emptying the series after Generate was enabled leaves it enabled; Generate then looks up
     // the number alone and finds nothing.
     openFromMenu();
