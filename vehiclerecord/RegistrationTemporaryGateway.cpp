@@ -72,13 +72,17 @@ Outcome RegistrationTemporaryGateway::updateTempRegn(const QString &tmpVehNo, co
             m_cnn.exec(QStringLiteral("INSERT INTO verify_dtls (pur_cd, regn_no, rcpt_no) VALUES (?, ?, ?)"),
                        {kTemporaryPurpose, tmpVehNo, rcptNo});
         }
-        m_cnn.exec(QStringLiteral("UPDATE temp_owner SET o_name = ?, add1 = ?, add2 = ?, add3 = ?, vh_class = ?,"
-                                  " maker = ?, maker_model = ?, dealer_cd = ?, chasi_no = ?, eng_no = ?, state_cd = ?,"
-                                  " rto_to = ?, purpose = ?, manu_yr = ?, manu_mon = ?, pur_dt = ?, val_upto = ?,"
-                                  " deal_cd = ?, op_dt = ? WHERE tmp_regn_no = ?"),
-                   {oName, add1, add2, add3, QString::number(vhClass), QString::number(maker), model,
-                    QString::number(dealCd), chasiNo, engNo, stateCd, rtoTo, purpose, manuYr, manuMon,
-                    dayOrNull(purDt), dayOrNull(validUpto), userName, dayOrNull(opDate), tmpVehNo});
+        // A number whose fee posting made no record has nothing to complete: nothing is written.
+        if (m_cnn.exec(QStringLiteral("UPDATE temp_owner SET o_name = ?, add1 = ?, add2 = ?, add3 = ?, vh_class = ?,"
+                                      " maker = ?, maker_model = ?, dealer_cd = ?, chasi_no = ?, eng_no = ?,"
+                                      " state_cd = ?, rto_to = ?, purpose = ?, manu_yr = ?, manu_mon = ?, pur_dt = ?,"
+                                      " val_upto = ?, deal_cd = ?, op_dt = ? WHERE tmp_regn_no = ?"),
+                       {oName, add1, add2, add3, QString::number(vhClass), QString::number(maker), model,
+                        QString::number(dealCd), chasiNo, engNo, stateCd, rtoTo, purpose, manuYr, manuMon,
+                        dayOrNull(purDt), dayOrNull(validUpto), userName, dayOrNull(opDate), tmpVehNo})
+            == 0)
+            return Outcome::refused(Refusal::NotFound,
+                                    QStringLiteral("Error : No temporary registration %1 to update.").arg(tmpVehNo));
         m_cnn.exec(QStringLiteral("DELETE FROM hypth WHERE h_reg_no = ?"), {tmpVehNo});
         for (const QString &line : hypothecation) {
             const QStringList f = line.split(QStringLiteral("><"));

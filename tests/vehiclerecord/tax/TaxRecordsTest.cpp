@@ -306,7 +306,8 @@ TEST_F(TaxRecords, OwnerAndTaxOwnerRecords)
 // A write of the road-tax engine or the registration class that names a row that is not there
 // changes nothing and says so, as the cancellations and the other updates do, instead of
 // reporting success. The neighbours of the missing rows (slabs 1 and 3, components 1 and 3,
-// working lines 1 and 3) show that nothing is renumbered either.
+// working lines 1 and 3) show that nothing is renumbered either, and the fee of a temporary
+// registration without its record is not marked used.
 TEST_F(TaxRecords, AWriteThatFindsNoRowChangesNothingAndSaysSo)
 {
     slab(QStringLiteral("TN"), 1, {});
@@ -315,6 +316,8 @@ TEST_F(TaxRecords, AWriteThatFindsNoRowChangesNothingAndSaysSo)
     component(QStringLiteral("TN"), 1, 3, {});
     for (int line : {1, 3})
         insert(QStringLiteral("rd_tax_tmp"), {{"srno", line}, {"tax_string", "TN19  0001=>58"}, {"deal_cd", "CASHTN"}});
+    // The fee of a temporary registration whose record is missing.
+    insert(QStringLiteral("account"), {{"recp_no", "TNR1"}, {"a_reg_no", "TN18T 0001"}, {"pur_cd", 15}});
     clsRegistration reg(cnn());
     clsPenalty penalty(cnn());
     const auto everything = [&] {
@@ -322,7 +325,8 @@ TEST_F(TaxRecords, AWriteThatFindsNoRowChangesNothingAndSaysSo)
         for (const char *table : {"tax_slab", "tax_slab_add", "tax_slab_age", "tax_slab_vch_parm", "penalty_slab",
                                   "penalty_slab_param", "rd_tax_tmp", "rd_tax", "rd_taxpaid", "tax_clear",
                                   "rd_tax_cancel", "tax_exem", "owner", "tax_owner", "print_head", "rcptno_mast",
-                                  "account_cancel"})
+                                  "account_cancel", "temp_owner", "verify_dtls", "account", "oth_off_payment",
+                                  "hypth"})
             all << rows(QStringLiteral("SELECT md5(coalesce(string_agg(t::text, '|' ORDER BY t::text), ''))"
                                        " FROM %1 t")
                             .arg(QLatin1String(table)));
@@ -400,6 +404,14 @@ TEST_F(TaxRecords, AWriteThatFindsNoRowChangesNothingAndSaysSo)
              return said(reg.updateBook(BookAction::Reset, QStringLiteral("TN"), 1, 100, QStringLiteral("U9"), 50));
          },
          "There is no receipt book TN from 1 to 100 of U9."},
+        {"temporary registration entry",
+         [&] {
+             return said(reg.updateTempRegn(QStringLiteral("TN18T 0001"), QStringLiteral("TNR1"),
+                                            QStringLiteral("NOBODY"), 3, {}, {}, {}, 7, {}, 18, {}, {}, {}, {}, {},
+                                            2024, 5, {}, {}, {QStringLiteral("HP><BANK><A><B><C><><TNR1")},
+                                            QStringLiteral("CLERK1"), QStringLiteral("02/05/2024"), false));
+         },
+         "Error : No temporary registration TN18T 0001 to update."},
         {"receipt books expired by list",
          [&] { return said(reg.updateReceiptMaster({QStringLiteral("TN")}, {QStringLiteral("U9")}, {}, 0, {}, 0, true)); },
          "There is no receipt book TN of U9."},
