@@ -5,6 +5,7 @@
 #include "platform/ui/FormControls.h"
 #include "platform/ui/TextBoxes.h"
 
+#include <QKeyEvent>
 #include <QLineEdit>
 #include <QPointer>
 #include <QRegularExpression>
@@ -98,12 +99,20 @@ QString padRegistrationBoxes(QLineEdit *series, QLineEdit *number)
 void moveOnWhenSeriesFull(QLineEdit *series, QWidget *number)
 {
     const QPointer<QWidget> next(number);
-    ui::onKeyWhere(
+    ui::onKeyEventWhere(
         series,
         [series, next](const QKeyEvent &key) {
             return next && series->text().size() >= kSeriesWidth && ui::typesCharacter(&key);
         },
-        [next] { next->setFocus(Qt::TabFocusReason); });
+        [next](const QKeyEvent &key) {
+            next->setFocus(Qt::TabFocusReason);
+            // A number typed straight on after the series starts with this digit: dropping it
+            // would name another vehicle.
+            const bool digit = key.text().size() == 1 && isAsciiDigit(key.text().at(0))
+                               && !(key.modifiers() & (Qt::ControlModifier | Qt::AltModifier));
+            if (digit && next->hasFocus())
+                ui::passKeyTo(next, key);
+        });
 }
 
 } // namespace qeb::app

@@ -63,8 +63,9 @@ QString padRegistrationBoxes(QLineEdit *series, QLineEdit *number);
 
 /**
  * @brief Once @p series holds six characters (blanks included), every key that types a
- * character there, Backspace too, moves the focus to @p number and goes no further: the series
- * stays as it is, selected or not, and the key does not reach the number box. Enter, Esc and
+ * character there, Backspace too, moves the focus to @p number: the series stays as it is,
+ * selected or not, and a digit goes on to the number box, as typed there (so "DK000 1234"
+ * typed straight through gives the number 1234); any other key goes no further. Enter, Esc and
  * Tab are left to the window; Delete, which types nothing, still edits the series.
  */
 void moveOnWhenSeriesFull(QLineEdit *series, QWidget *number);

@@ -111,8 +111,11 @@ Outcome RegistrationBookGateway::updateReceiptMaster(const QStringList &booksExp
             for (qsizetype i = 0; i < booksExp.size(); ++i) {
                 if (i >= usersExp.size())
                     throw std::runtime_error("Subscript out of range");
-                m_cnn.exec(QStringLiteral("UPDATE rcptno_mast SET expired = 'Y' WHERE prefix = ? AND user_id = ?"),
-                           {booksExp.at(i), usersExp.at(i)});
+                if (m_cnn.exec(QStringLiteral("UPDATE rcptno_mast SET expired = 'Y' WHERE prefix = ? AND user_id = ?"),
+                               {booksExp.at(i), usersExp.at(i)})
+                    == 0)
+                    return Outcome::refused(Refusal::NotFound, QStringLiteral("There is no receipt book %1 of %2.")
+                                                                   .arg(booksExp.at(i).trimmed(), usersExp.at(i)));
             }
         } else {
             // A book hands out its numbers from the current one up to its last one.
@@ -155,6 +158,13 @@ Outcome RegistrationBookGateway::updateBook(BookAction action, const QString &bo
         const db::Params book = bookValues(bookNo, fromBook, toBook, user);
         db::Transaction tx(m_cnn);
         lockBooks(m_cnn);
+        // A book that is not there is changed by no action, and the operator is told so.
+        if (action != BookAction::None && m_cnn.query(QStringLiteral("SELECT 1 FROM rcptno_mast WHERE ") + where, book).eof())
+            return Outcome::refused(Refusal::NotFound, QStringLiteral("There is no receipt book %1 from %2 to %3 of %4.")
+                                                           .arg(bookNo.trimmed())
+                                                           .arg(qint64(fromBook))
+                                                           .arg(qint64(toBook))
+                                                           .arg(user));
         switch (action) {
         case BookAction::Delete:
             m_cnn.exec(QStringLiteral("DELETE FROM rcptno_mast WHERE ") + where, book);
@@ -169,8 +179,7 @@ Outcome RegistrationBookGateway::updateBook(BookAction action, const QString &bo
             if (newToBook < fromBook)
                 break;
             // Numbers added past the old end are given anew: not when they were given before.
-            if (newToBook > toBook
-                && !m_cnn.query(QStringLiteral("SELECT 1 FROM rcptno_mast WHERE ") + where, book).eof()) {
+            if (newToBook > toBook) {
                 const Outcome refusal = rangeRefusal(bookNo, qint64(toBook) + 1, qint64(newToBook));
                 if (!refusal.done())
                     return refusal;
@@ -178,18 +187,16 @@ Outcome RegistrationBookGateway::updateBook(BookAction action, const QString &bo
             m_cnn.exec(QStringLiteral("UPDATE rcptno_mast SET u_no = ? WHERE ") + where, db::Params{newToBook} + book);
             break;
         case BookAction::Reset: {
-            const int moved = m_cnn.exec(QStringLiteral("UPDATE rcptno_mast SET current_no = ? WHERE ") + where,
-                                         db::Params{newToBook} + book);
+            m_cnn.exec(QStringLiteral("UPDATE rcptno_mast SET current_no = ? WHERE ") + where,
+                       db::Params{newToBook} + book);
             // The number just before the new current one is recorded as skipped, on the
-            // workstation's day, for a book that exists.
-            if (moved > 0) {
-                const QDate today = app::workstationToday();
-                m_cnn.exec(QStringLiteral("INSERT INTO account_cancel (a_reg_no, zncd, fees, fine, recp_no, recp_dt,"
-                                          " pur_cd, deal_cd, flag, reason, can_dt)"
-                                          " VALUES ('SKIPPED', NULL, 0, 0, ?, ?, 0, ?, NULL, 'SKIPPED', ?)"),
-                           {app::ReceiptText::ofRegistrationBook(bookNo, qint64(std::llround(newToBook)) - 1).text(),
-                            today, user, today});
-            }
+            // workstation's day.
+            const QDate today = app::workstationToday();
+            m_cnn.exec(QStringLiteral("INSERT INTO account_cancel (a_reg_no, zncd, fees, fine, recp_no, recp_dt,"
+                                      " pur_cd, deal_cd, flag, reason, can_dt)"
+                                      " VALUES ('SKIPPED', NULL, 0, 0, ?, ?, 0, ?, NULL, 'SKIPPED', ?)"),
+                       {app::ReceiptText::ofRegistrationBook(bookNo, qint64(std::llround(newToBook)) - 1).text(),
+                        today, user, today});
             break;
         }
         case BookAction::None:

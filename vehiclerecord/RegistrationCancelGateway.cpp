@@ -62,24 +62,21 @@ Outcome alreadyCancelled(const QString &receipt)
     return Outcome::refused(Refusal::AlreadyCancelled, QStringLiteral("The receipt %1 is cancelled already.").arg(receipt));
 }
 
-/// The tax receipts the engine's two checks name, as values; an unreadable check fails the
-/// cancellation (a receipt of another day has no tax part).
-struct TaxParts
+/// An engine's check that could not read fails the cancellation (a receipt of another day has
+/// no tax part).
+TaxCancelCheck checked(TaxCancelCheck check)
 {
-    TaxCancelCheck road;
-    TaxCancelCheck additional;
-    QStringList receipts() const { return road.receipts + additional.receipts; }
-};
-
-TaxParts taxParts(TaxSlabReceiptGateway &engine, const QString &receipt, const QString &date,
-                  const QString &user)
-{
-    TaxParts parts{engine.CancelTaxReceipt(receipt, date, user), engine.CancelARDTaxReceipt(receipt, date, user)};
-    for (const TaxCancelCheck *check : {&parts.road, &parts.additional})
-        if (check->refusal == Refusal::Failed)
-            throw std::runtime_error(check->detail.toStdString());
-    return parts;
+    if (check.refusal == Refusal::Failed)
+        throw std::runtime_error(check.detail.toStdString());
+    return check;
 }
+
+/// One of the engine's checks of a receipt, for a day and a user.
+using TaxCheck = TaxCancelCheck (TaxSlabReceiptGateway::*)(const QString &, const QString &, const QString &);
+
+/// The engine's two checks, the road tax first, then the additional tax.
+constexpr TaxCheck kTaxChecks[] = {&TaxSlabReceiptGateway::CancelTaxReceipt,
+                                   &TaxSlabReceiptGateway::CancelARDTaxReceipt};
 
 } // namespace
 
@@ -100,9 +97,10 @@ Outcome RegistrationCancelGateway::cancelReceipt(const QString &recptNo, const Q
         // The receipt and the tax receipts that go with it are locked in one order, then
         // looked at again: another desk's cancel of them has ended by now.
         TaxSlabReceiptGateway engine(m_cnn);
-        app::lockReceipts(m_cnn, QStringList{recptNo} + taxParts(engine, recptNo, date, user).receipts());
-        const TaxParts tax = taxParts(engine, recptNo, date, user);
-        app::lockReceipts(m_cnn, tax.receipts());
+        QStringList receipts{recptNo};
+        for (const TaxCheck check : kTaxChecks)
+            receipts += checked((engine.*check)(recptNo, date, user)).receipts;
+        app::lockReceipts(m_cnn, receipts);
         if (!written(m_cnn, recptNo)) {
             if (cancelledBefore(m_cnn, recptNo))
                 return alreadyCancelled(recptNo);
@@ -132,10 +130,16 @@ Outcome RegistrationCancelGateway::cancelReceipt(const QString &recptNo, const Q
                                 QStringLiteral("flag IS NULL"), recptNo, reason, cancelDay);
         cancelled += m_cnn.exec(QStringLiteral("DELETE FROM account_fee_period WHERE recp_no = ?"), {recptNo});
 
-        // The tax parts run inside this transaction, the receipts passed as values.
-        for (const TaxCancelCheck *check : {&tax.road, &tax.additional})
-            if (check->found())
-                cancelled += engine.cancelTaxReceipts(check->receipts, check->draftCodes, reason, cancelDay, user);
+        // The tax parts run inside this transaction, the receipts passed as values: the road tax
+        // first, whose deletion takes the receipt's additional-tax lines too, so the second check
+        // finds only what is left of it.
+        for (const TaxCheck check : kTaxChecks) {
+            const TaxCancelCheck tax = checked((engine.*check)(recptNo, date, user));
+            if (!tax.found())
+                continue;
+            app::lockReceipts(m_cnn, tax.receipts);
+            cancelled += engine.cancelTaxReceipts(tax.receipts, tax.draftCodes, reason, cancelDay, user);
+        }
 
         // The drafts listed by the receipt's payment rows (which stay).
         const db::Recordset payments =

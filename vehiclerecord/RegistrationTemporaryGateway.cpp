@@ -45,10 +45,12 @@ Outcome RegistrationTemporaryGateway::updateTempRegn(const QString &tmpVehNo, co
     try {
         db::Transaction tx(m_cnn);
         if (forVerification) {
-            // The common decision step: refused on a missing or approved step.
+            // The common decision step, refused on a missing step. The decision applies nothing,
+            // so a later one overwrites an approval as any other.
             const ServiceStep verifyStep{rcptNo, tmpVehNo, kTemporaryPurpose};
             RegistrationVerificationGateway steps(m_cnn);
-            const Outcome refusal = steps.lockStepForDecision(verifyStep);
+            const Outcome refusal =
+                steps.lockStepForDecision(verifyStep, RegistrationVerificationGateway::OnApproved::DecideAgain);
             if (!refusal.done())
                 return prefixed(refusal, QStringLiteral("Error : "));
             steps.recordStepDecision(verifyStep, verifyFlag, verifyComments, userName, opDate);
@@ -70,13 +72,17 @@ Outcome RegistrationTemporaryGateway::updateTempRegn(const QString &tmpVehNo, co
             m_cnn.exec(QStringLiteral("INSERT INTO verify_dtls (pur_cd, regn_no, rcpt_no) VALUES (?, ?, ?)"),
                        {kTemporaryPurpose, tmpVehNo, rcptNo});
         }
-        m_cnn.exec(QStringLiteral("UPDATE temp_owner SET o_name = ?, add1 = ?, add2 = ?, add3 = ?, vh_class = ?,"
-                                  " maker = ?, maker_model = ?, dealer_cd = ?, chasi_no = ?, eng_no = ?, state_cd = ?,"
-                                  " rto_to = ?, purpose = ?, manu_yr = ?, manu_mon = ?, pur_dt = ?, val_upto = ?,"
-                                  " deal_cd = ?, op_dt = ? WHERE tmp_regn_no = ?"),
-                   {oName, add1, add2, add3, QString::number(vhClass), QString::number(maker), model,
-                    QString::number(dealCd), chasiNo, engNo, stateCd, rtoTo, purpose, manuYr, manuMon,
-                    dayOrNull(purDt), dayOrNull(validUpto), userName, dayOrNull(opDate), tmpVehNo});
+        // A number whose fee posting made no record has nothing to complete: nothing is written.
+        if (m_cnn.exec(QStringLiteral("UPDATE temp_owner SET o_name = ?, add1 = ?, add2 = ?, add3 = ?, vh_class = ?,"
+                                      " maker = ?, maker_model = ?, dealer_cd = ?, chasi_no = ?, eng_no = ?,"
+                                      " state_cd = ?, rto_to = ?, purpose = ?, manu_yr = ?, manu_mon = ?, pur_dt = ?,"
+                                      " val_upto = ?, deal_cd = ?, op_dt = ? WHERE tmp_regn_no = ?"),
+                       {oName, add1, add2, add3, QString::number(vhClass), QString::number(maker), model,
+                        QString::number(dealCd), chasiNo, engNo, stateCd, rtoTo, purpose, manuYr, manuMon,
+                        dayOrNull(purDt), dayOrNull(validUpto), userName, dayOrNull(opDate), tmpVehNo})
+            == 0)
+            return Outcome::refused(Refusal::NotFound,
+                                    QStringLiteral("Error : No temporary registration %1 to update.").arg(tmpVehNo));
         m_cnn.exec(QStringLiteral("DELETE FROM hypth WHERE h_reg_no = ?"), {tmpVehNo});
         for (const QString &line : hypothecation) {
             const QStringList f = line.split(QStringLiteral("><"));
@@ -140,6 +146,7 @@ Outcome RegistrationTemporaryGateway::updateNewTrailer(const TrailerParticulars 
         return Outcome::refused(Refusal::Invalid, QStringLiteral("Error:The financier's first address line is missing."));
     try {
         // The fee lines are dated by the receipt: a receipt date that is no date stops here.
+        // Every other date is empty or a date; a text that is neither fails the registration.
         const QVariant receiptDay = requiredDay(rcptDt);
         db::Transaction tx(m_cnn);
         const std::optional<QString> drawn = MloReceiptBookService(m_cnn).getNewMloRcpt(userName);
@@ -150,13 +157,13 @@ Outcome RegistrationTemporaryGateway::updateNewTrailer(const TrailerParticulars 
                                   " vh_class, unld_wt, ld_wt, fit_dt, maker, body_tp, hypo_cd, pvt_com, regn_type, deal_cd,"
                                   " op_date) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"),
                    {vehNo, receiptDay, linkRegNo, chasiNo, manuMon, manuYr, QString::number(vhClass), unLdWt,
-                    ldWt, dayOrNull(fitnessValid), QString::number(makerCode), bodyTp, hypoCd, pvtCommercial,
+                    ldWt, typedDay(fitnessValid), QString::number(makerCode), bodyTp, hypoCd, pvtCommercial,
                     regnType, userName, receiptDay});
         if (otherState)
             m_cnn.exec(QStringLiteral("INSERT INTO other_stat_veh (new_regn_no, old_regn_no, entry_dt, noc_no, noc_dt,"
                                       " old_rgst_auth, old_state, ncrb_ref, confirm_ref, deal_cd, op_dt)"
                                       " VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"),
-                       {vehNo, t.oldRegNo, dayOrNull(t.vehEntryDt), t.nocNo, dayOrNull(t.nocIssDt), t.oldRegnAuth,
+                       {vehNo, t.oldRegNo, typedDay(t.vehEntryDt), t.nocNo, typedDay(t.nocIssDt), t.oldRegnAuth,
                         t.oldStateCode, t.ncrbNo, t.ncrbNoConfirm, userName, receiptDay});
         if (ownHypth) {
             // A missing second line drops the third as well.
@@ -165,7 +172,7 @@ Outcome RegistrationTemporaryGateway::updateNewTrailer(const TrailerParticulars 
             m_cnn.exec(QStringLiteral("INSERT INTO hypth (h_reg_no, fncr_nm, fn_ad1, fn_ad2, fn_ad3, h_frdt, deal_cd, op_dt)"
                                       " VALUES (?, ?, ?, ?, ?, ?, ?, ?)"),
                        {vehNo, t.hypthFncrName, t.hypthAdd1, second ? t.hypthAdd2 : QString(),
-                        third ? t.hypthAdd3 : QString(), dayOrNull(t.hypthDt), userName, receiptDay});
+                        third ? t.hypthAdd3 : QString(), typedDay(t.hypthDt), userName, receiptDay});
         }
         for (const auto &[fee, code, fine] : fees)
             if (code > 0)

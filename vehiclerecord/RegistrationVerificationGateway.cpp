@@ -102,7 +102,7 @@ void RegistrationVerificationGateway::enterService(const ServiceStep &step, cons
                    {step.rcptNo, step.regnNo, step.purCd});
 }
 
-Outcome RegistrationVerificationGateway::lockStepForDecision(const ServiceStep &step)
+Outcome RegistrationVerificationGateway::lockStepForDecision(const ServiceStep &step, OnApproved onApproved)
 {
     // Locked until the caller's transaction ends: a second decision waits, then sees this one.
     db::Params params;
@@ -112,7 +112,7 @@ Outcome RegistrationVerificationGateway::lockStepForDecision(const ServiceStep &
     if (rs.eof())
         return Outcome::refused(Refusal::NotFound, QStringLiteral("No verification step for %1.").arg(stepName(step)));
     for (const db::Recordset::Row &row : rs.rows())
-        if (row.value(0).toString() == QLatin1String("Y"))
+        if (onApproved == OnApproved::Refuse && row.value(0).toString() == QLatin1String("Y"))
             return Outcome::refused(Refusal::AlreadyApproved,
                                     QStringLiteral("The step for %1 is already approved.").arg(stepName(step)));
     return Outcome::doneWith();

@@ -96,10 +96,14 @@ public:
     /// receipt's service is locked first and its step looked for again under the lock.
     void enterService(const ServiceStep &step, const QString &desp, const QString &user,
                       const QString &opDt, bool firstEntry);
-    /// Locks a step for a decision: refused NotFound or AlreadyApproved (a second approval
-    /// would apply the service twice); done when it may be decided. The refusal's detail has
-    /// no prefix.
-    Outcome lockStepForDecision(const ServiceStep &step);
+    /// What a decision on a step approved before does.
+    enum class OnApproved {
+        Refuse,     ///< refused: a second approval would apply the service twice
+        DecideAgain ///< overwritten, for a decision that applies nothing
+    };
+    /// Locks a step for a decision: refused NotFound, or AlreadyApproved as @p onApproved says;
+    /// done when it may be decided. The refusal's detail has no prefix.
+    Outcome lockStepForDecision(const ServiceStep &step, OnApproved onApproved = OnApproved::Refuse);
     /// Writes the decision on a locked step; with @p newRegnNo the step moves to that number.
     void recordStepDecision(const ServiceStep &step, const QString &flag, const QString &comments,
                             const QString &user, const QString &date,

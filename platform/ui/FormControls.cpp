@@ -5,7 +5,9 @@
 #include "platform/ui/TextBoxes.h"
 
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QKeyEvent>
+#include <QScopedValueRollback>
 
 namespace qeb::ui {
 
@@ -48,12 +50,13 @@ void setEnabled(const QList<QWidget *> &widgets, bool enabled)
 
 namespace {
 
-/// The filter of onKey() and onCharacterKey(): the keys of one control that @p matches.
+/// The filter of onKey(), onCharacterKey() and onKeyEventWhere(): the keys of one control
+/// that @p matches; a key its action passes back to the control goes through.
 class KeyAction : public QObject
 {
 public:
     KeyAction(QWidget *control, std::function<bool(const QKeyEvent &)> matches,
-              std::function<void()> action)
+              std::function<void(const QKeyEvent &)> action)
         : QObject(control)
         , m_matches(std::move(matches))
         , m_action(std::move(action))
@@ -64,16 +67,19 @@ public:
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override
     {
-        if (event->type() != QEvent::KeyPress || !m_matches(*static_cast<QKeyEvent *>(event)))
+        if (m_acting || event->type() != QEvent::KeyPress
+            || !m_matches(*static_cast<QKeyEvent *>(event)))
             return QObject::eventFilter(watched, event);
+        const QScopedValueRollback acting(m_acting, true);
         if (m_action)
-            m_action();
+            m_action(*static_cast<QKeyEvent *>(event));
         return true;
     }
 
 private:
     std::function<bool(const QKeyEvent &)> m_matches;
-    std::function<void()> m_action;
+    std::function<void(const QKeyEvent &)> m_action;
+    bool m_acting = false;
 };
 
 } // namespace
@@ -81,7 +87,10 @@ private:
 void onKeyWhere(QWidget *control, std::function<bool(const QKeyEvent &)> matches,
                 std::function<void()> action)
 {
-    new KeyAction(control, std::move(matches), std::move(action));
+    std::function<void(const QKeyEvent &)> run;
+    if (action)
+        run = [action = std::move(action)](const QKeyEvent &) { action(); };
+    new KeyAction(control, std::move(matches), std::move(run));
 }
 
 void onKey(QWidget *control, int key, std::function<void()> action)
@@ -106,6 +115,19 @@ void onCharacterKey(QWidget *control, std::function<void()> action)
             }
         },
         std::move(action));
+}
+
+void onKeyEventWhere(QWidget *control, std::function<bool(const QKeyEvent &)> matches,
+                     std::function<void(const QKeyEvent &)> action)
+{
+    new KeyAction(control, std::move(matches), std::move(action));
+}
+
+void passKeyTo(QWidget *control, const QKeyEvent &key)
+{
+    QKeyEvent copy(key.type(), key.key(), key.modifiers(), key.text(), key.isAutoRepeat(),
+                   ushort(key.count()));
+    QCoreApplication::sendEvent(control, &copy);
 }
 
 } // namespace qeb::ui

@@ -48,4 +48,15 @@ void onKeyWhere(QWidget *control, std::function<bool(const QKeyEvent &)> matches
  */
 void onCharacterKey(QWidget *control, std::function<void()> action);
 
+/**
+ * @brief As onKeyWhere(), but @p action is given the key, and the key goes no further than
+ * @p action passes it with passKeyTo() (to another control, or to @p control itself, which
+ * then takes it as typed).
+ */
+void onKeyEventWhere(QWidget *control, std::function<bool(const QKeyEvent &)> matches,
+                     std::function<void(const QKeyEvent &)> action);
+
+/// @p control takes a copy of @p key as if it had been typed there, its key actions first.
+void passKeyTo(QWidget *control, const QKeyEvent &key);
+
 } // namespace qeb::ui

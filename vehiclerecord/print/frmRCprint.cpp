@@ -7,6 +7,7 @@
 #include "app/Guarded.h"
 #include "app/MainStatus.h"
 #include "platform/ui/Controls.h"
+#include "platform/ui/FormControls.h"
 #include "platform/ui/Messages.h"
 #include "platform/ui/TextBoxes.h"
 
@@ -84,29 +85,24 @@ frmRCprint::frmRCprint(QWidget *parent)
     // focus has its text selected.
     setEscapeFocuses(m_cmdExit);
     setFocusHighlight(false);
-    m_txtregs->installEventFilter(this);
-    m_txtno->installEventFilter(this);
+    setFocusSelectsText(true);
     app::moveOnWhenSeriesFull(m_txtregs, m_txtno);
+    // Leaving the number box normalises both boxes.
+    addLeaveCheck(m_txtno, [this] {
+        handle([this] { normalise(); });
+        return true;
+    });
+    // Every character key of the number box: the box takes the key (or discards it), then
+    // Generate is judged anew.
+    ui::onKeyEventWhere(
+        m_txtno, [](const QKeyEvent &key) { return ui::typesCharacter(&key); },
+        [this](const QKeyEvent &key) {
+            ui::passKeyTo(m_txtno, key);
+            handle([this] { updateGenerate(); });
+        });
     connect(m_cmdGenr, &QPushButton::clicked, this, [this] { handle([this] { generate(); }); });
     connect(m_cmdExit, &QPushButton::clicked, this, [this] { handle([this] { close(); }); });
     m_txtregs->setFocus();
-}
-
-bool frmRCprint::eventFilter(QObject *watched, QEvent *event)
-{
-    auto *box = qobject_cast<QLineEdit *>(watched);
-    if (box && event->type() == QEvent::FocusIn) {
-        box->selectAll();
-    } else if (watched == m_txtno && event->type() == QEvent::FocusOut) {
-        handle([this] { normalise(); });
-    } else if (watched == m_txtno && event->type() == QEvent::KeyPress
-               && ui::typesCharacter(static_cast<QKeyEvent *>(event))) {
-        // The box takes the key (or discards it), then Generate is judged anew.
-        static_cast<QObject *>(m_txtno)->event(event);
-        handle([this] { updateGenerate(); });
-        return true;
-    }
-    return ui::Form::eventFilter(watched, event);
 }
 
 void frmRCprint::normalise()

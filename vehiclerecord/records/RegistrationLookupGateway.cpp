@@ -359,8 +359,10 @@ Outcome RegistrationLookupGateway::UpdatePrintHeads(const QString &printType, co
 {
     try {
         db::Transaction tx(m_cnn);
-        m_cnn.exec(QStringLiteral("UPDATE print_head SET head1 = ?, head2 = ?, head3 = ? WHERE pnt_case = ?"),
-                   {head1 + QLatin1Char(' '), head2, head3, printType});
+        if (m_cnn.exec(QStringLiteral("UPDATE print_head SET head1 = ?, head2 = ?, head3 = ? WHERE pnt_case = ?"),
+                       {head1 + QLatin1Char(' '), head2, head3, printType})
+            == 0)
+            return Outcome::refused(Refusal::NotFound, QStringLiteral("There are no print headings %1.").arg(printType));
         tx.commit();
         return Outcome::doneWith();
     } catch (const std::exception &e) {

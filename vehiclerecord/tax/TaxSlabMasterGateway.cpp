@@ -92,6 +92,14 @@ QString slabLock(const QString &vchType)
     return QStringLiteral("tax_slab:") + vchType;
 }
 
+Outcome missingComponent(const QString &vchType, int slabCode, int addCode)
+{
+    return Outcome::refused(Refusal::NotFound, QStringLiteral("There is no component %1 of tax slab %2 of %3.")
+                                                   .arg(addCode)
+                                                   .arg(slabCode)
+                                                   .arg(vchType));
+}
+
 } // namespace
 
 int TaxSlabMasterGateway::GetSlabNo(const QString &vchType)
@@ -117,10 +125,10 @@ db::Recordset TaxSlabMasterGateway::GetVchTaxSlab(qint64 vchCode, int taxType)
 {
     if (taxType > 0)
         return read(QStringLiteral("SELECT * FROM tax_slab WHERE tax_on_vch LIKE ? ESCAPE '\\'"
-                                   " AND tax_type = ? ORDER BY vch_type, slab_code"),
+                                   " AND tax_type = ? ORDER BY slab_code"),
                     {listPattern(QString::number(vchCode)), taxType});
     return read(QStringLiteral("SELECT * FROM tax_slab WHERE tax_on_vch LIKE ? ESCAPE '\\'"
-                               " ORDER BY vch_type, slab_code"),
+                               " ORDER BY slab_code"),
                 {listPattern(QString::number(vchCode))});
 }
 
@@ -147,9 +155,10 @@ int TaxSlabMasterGateway::UpdateTaxSlab(const TaxSlabRow &slab)
                    sets << column + QStringLiteral(" = ?");
                db::Params params = slabValues(slab);
                params << slab.vchType << slab.slabCode;
-               m_cnn.exec(QStringLiteral("UPDATE tax_slab SET %1 WHERE vch_type = ? AND slab_code = ?")
-                              .arg(sets.join(QStringLiteral(", "))),
-                          params);
+               requireRows(m_cnn.exec(QStringLiteral("UPDATE tax_slab SET %1 WHERE vch_type = ? AND slab_code = ?")
+                                          .arg(sets.join(QStringLiteral(", "))),
+                                      params),
+                           QStringLiteral("No tax slab %1 of %2.").arg(slab.slabCode).arg(slab.vchType));
            })
                ? 1
                : -1;
@@ -160,10 +169,13 @@ int TaxSlabMasterGateway::DeleteTaxSlab(const QString &vchType, int slabCode)
     return inOwnTransaction(m_cnn, [&] {
                db::lockKey(m_cnn, slabLock(vchType));
                const db::Params key{vchType, slabCode};
+               int deleted = 0;
                for (const char *table : {"tax_slab", "tax_slab_add", "tax_slab_age"})
-                   m_cnn.exec(QStringLiteral("DELETE FROM %1 WHERE vch_type = ? AND slab_code = ?")
-                                  .arg(QLatin1String(table)),
-                              key);
+                   deleted += m_cnn.exec(QStringLiteral("DELETE FROM %1 WHERE vch_type = ? AND slab_code = ?")
+                                             .arg(QLatin1String(table)),
+                                         key);
+               // A slab that is not there closes no gap.
+               requireRows(deleted, QStringLiteral("No tax slab %1 of %2.").arg(slabCode).arg(vchType));
                // The keys are checked at the end of each statement, so one UPDATE closes the gap.
                for (const char *table : {"tax_slab", "tax_slab_add", "tax_slab_age"})
                    m_cnn.exec(QStringLiteral("UPDATE %1 SET slab_code = slab_code - 1"
@@ -215,37 +227,45 @@ Outcome TaxSlabMasterGateway::InsertAddTaxSlab(const TaxSlabAddRow &r)
 Outcome TaxSlabMasterGateway::UpdateAddTaxSlab(const TaxSlabAddRow &r)
 {
     QString reason;
+    int touched = 0;
     const bool done = inOwnTransaction(
         m_cnn,
         [&] {
-            m_cnn.exec(QStringLiteral("UPDATE tax_slab_add SET tax_on = ?, l_range = ?, u_range = ?,"
-                                      " no_of_unit = ?, sale_percent = ?, flat_rate = ?, unit_on = ?,"
-                                      " unit_no = ?, min_tax = ?, max_tax = ?"
-                                      " WHERE vch_type = ? AND slab_code = ? AND add_code = ?"),
-                       {r.taxOn, r.lRange, r.uRange, r.noOfUnit, r.salePercent, r.flatRate,
-                        r.unitOn, r.unitNo, r.minTax, r.maxTax, r.vchType, r.slabCode, r.addCode});
+            touched = m_cnn.exec(QStringLiteral("UPDATE tax_slab_add SET tax_on = ?, l_range = ?, u_range = ?,"
+                                                " no_of_unit = ?, sale_percent = ?, flat_rate = ?, unit_on = ?,"
+                                                " unit_no = ?, min_tax = ?, max_tax = ?"
+                                                " WHERE vch_type = ? AND slab_code = ? AND add_code = ?"),
+                                 {r.taxOn, r.lRange, r.uRange, r.noOfUnit, r.salePercent, r.flatRate,
+                                  r.unitOn, r.unitNo, r.minTax, r.maxTax, r.vchType, r.slabCode, r.addCode});
         },
         &reason);
-    return done ? Outcome::doneWith() : Outcome::refused(Refusal::Failed, reason);
+    if (!done)
+        return Outcome::refused(Refusal::Failed, reason);
+    return touched == 0 ? missingComponent(r.vchType, r.slabCode, r.addCode) : Outcome::doneWith();
 }
 
 Outcome TaxSlabMasterGateway::DeleteAddTaxSlab(const QString &vchType, int slabCode, int addCode)
 {
     QString reason;
+    int deleted = 0;
     const bool done = inOwnTransaction(
         m_cnn,
         [&] {
             db::lockKey(m_cnn, slabLock(vchType));
             const db::Params key{vchType, slabCode, addCode};
-            m_cnn.exec(QStringLiteral("DELETE FROM tax_slab_add"
-                                      " WHERE vch_type = ? AND slab_code = ? AND add_code = ?"),
-                       key);
-            m_cnn.exec(QStringLiteral("UPDATE tax_slab_add SET add_code = add_code - 1"
-                                      " WHERE vch_type = ? AND slab_code = ? AND add_code > ?"),
-                       key);
+            deleted = m_cnn.exec(QStringLiteral("DELETE FROM tax_slab_add"
+                                                " WHERE vch_type = ? AND slab_code = ? AND add_code = ?"),
+                                 key);
+            // A component that is not there closes no gap.
+            if (deleted > 0)
+                m_cnn.exec(QStringLiteral("UPDATE tax_slab_add SET add_code = add_code - 1"
+                                          " WHERE vch_type = ? AND slab_code = ? AND add_code > ?"),
+                           key);
         },
         &reason);
-    return done ? Outcome::doneWith() : Outcome::refused(Refusal::Failed, reason);
+    if (!done)
+        return Outcome::refused(Refusal::Failed, reason);
+    return deleted == 0 ? missingComponent(vchType, slabCode, addCode) : Outcome::doneWith();
 }
 
 db::Recordset TaxSlabMasterGateway::GetVchTaxParameter(int vchClass, const QString &effFromDate,
@@ -450,6 +470,7 @@ Outcome TaxSlabMasterGateway::writeParameters(const QString &effFmDt, const QStr
                                     bool insert)
 {
     QString reason;
+    int touched = -1; // an update's rows; none counted for an insert or an empty update
     const bool done = inOwnTransaction(
         m_cnn,
         [&] {
@@ -464,10 +485,10 @@ Outcome TaxSlabMasterGateway::writeParameters(const QString &effFmDt, const QStr
                 if (sets.isEmpty())
                     return;
                 values << vchClass << dateOrEmpty(effFmDt);
-                m_cnn.exec(QStringLiteral("UPDATE tax_slab_vch_parm SET %1 WHERE vch_class = ?"
-                                          " AND eff_fm = ?")
-                               .arg(sets.join(QStringLiteral(", "))),
-                           values);
+                touched = m_cnn.exec(QStringLiteral("UPDATE tax_slab_vch_parm SET %1 WHERE vch_class = ?"
+                                                    " AND eff_fm = ?")
+                                         .arg(sets.join(QStringLiteral(", "))),
+                                     values);
                 return;
             }
             db::lockKey(m_cnn, QStringLiteral("tax_slab_vch_parm:%1").arg(vchClass));
@@ -485,7 +506,12 @@ Outcome TaxSlabMasterGateway::writeParameters(const QString &effFmDt, const QStr
                            {taxmath::requireDay(newEffDt).addDays(-1), vchClass, last});
         },
         &reason);
-    return done ? Outcome::doneWith() : Outcome::refused(Refusal::Failed, reason);
+    if (!done)
+        return Outcome::refused(Refusal::Failed, reason);
+    if (touched == 0)
+        return Outcome::refused(Refusal::NotFound,
+                                QStringLiteral("There are no tax parameters of class %1 from %2.").arg(vchClass).arg(effFmDt));
+    return Outcome::doneWith();
 }
 
 Outcome TaxSlabMasterGateway::InsertParameters(const QString &effFmDt, const QString &effToDt,

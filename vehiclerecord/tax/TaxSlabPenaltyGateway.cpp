@@ -61,11 +61,12 @@ bool TaxSlabPenaltyGateway::UpdatePenaltySlab(int penaltyCode, int penaltySubCod
                                               double percentCeil, double flatCeil, int unitValue)
 {
     return inOwnTransaction(m_cnn, [&] {
-        m_cnn.exec(QStringLiteral("UPDATE penalty_slab SET period_from = ?, period_to = ?,"
-                                  " percent_rate = ?, flat_rate = ?, percent_ceil = ?, flat_ceil = ?,"
-                                  " unit_value = ? WHERE penalty_code = ? AND penalty_sub_code = ?"),
-                   {periodFrom, periodTo, percentRate, flatRate, percentCeil, flatCeil, unitValue,
-                    penaltyCode, penaltySubCode});
+        requireRows(m_cnn.exec(QStringLiteral("UPDATE penalty_slab SET period_from = ?, period_to = ?,"
+                                              " percent_rate = ?, flat_rate = ?, percent_ceil = ?, flat_ceil = ?,"
+                                              " unit_value = ? WHERE penalty_code = ? AND penalty_sub_code = ?"),
+                               {periodFrom, periodTo, percentRate, flatRate, percentCeil, flatCeil, unitValue,
+                                penaltyCode, penaltySubCode}),
+                    QStringLiteral("No penalty rate %1 of rule %2.").arg(penaltySubCode).arg(penaltyCode));
     });
 }
 
@@ -102,13 +103,14 @@ bool TaxSlabPenaltyGateway::UpdatePenaltyParam(int penaltyCode, const QString &r
                                                const QString &permitType)
 {
     return inOwnTransaction(m_cnn, [&] {
-        m_cnn.exec(QStringLiteral("UPDATE penalty_slab_param SET rate_mode = ?, month_limit_pay = ?,"
-                                  " quarter_limit_pay = ?, halfyr_limit_pay = ?, year_limit_pay = ?,"
-                                  " exemption_from = ?, exemption_to = ?, penalty_from = ?,"
-                                  " vh_class = ?, permit_type = ? WHERE penalty_code = ?"),
-                   {rateMode, monthLimit, quarterLimit, halfYearLimit, yearLimit,
-                    dateOrNull(exemptionFrom), dateOrNull(exemptionTo), penaltyFrom, vhClass,
-                    permitType, penaltyCode});
+        requireRows(m_cnn.exec(QStringLiteral("UPDATE penalty_slab_param SET rate_mode = ?, month_limit_pay = ?,"
+                                              " quarter_limit_pay = ?, halfyr_limit_pay = ?, year_limit_pay = ?,"
+                                              " exemption_from = ?, exemption_to = ?, penalty_from = ?,"
+                                              " vh_class = ?, permit_type = ? WHERE penalty_code = ?"),
+                               {rateMode, monthLimit, quarterLimit, halfYearLimit, yearLimit,
+                                dateOrNull(exemptionFrom), dateOrNull(exemptionTo), penaltyFrom, vhClass,
+                                permitType, penaltyCode}),
+                    QStringLiteral("No penalty rule %1.").arg(penaltyCode));
     });
 }
 

@@ -92,6 +92,19 @@ QString quotedList(const QStringList &receipts)
     return quoted.join(QStringLiteral(", "));
 }
 
+/// The refusal of a write that found no line of the receipts @p receipts (trimmed, named
+/// @p named): cancelled already when a cancel copy of one is kept, else not there.
+Outcome missingTaxReceipt(db::Connection &cnn, const QStringList &receipts, const QString &named)
+{
+    const bool cancelled = cnn.scalar(QStringLiteral("SELECT EXISTS (SELECT 1 FROM rd_tax_cancel"
+                                                     " WHERE recp_no = ANY (?::text[]))"),
+                                      {regsql::textArray(receipts)})
+                               .toBool();
+    return cancelled ? Outcome::refused(Refusal::AlreadyCancelled,
+                                        QStringLiteral("The tax receipt %1 is cancelled already.").arg(named))
+                     : Outcome::refused(Refusal::NotFound, QStringLiteral("There is no tax receipt %1.").arg(named));
+}
+
 /// The vehicles of the tax lines, trimmed: the keys a posting locks.
 QStringList vehiclesOf(const QStringList &taxInfo)
 {
@@ -279,7 +292,8 @@ int TaxSlabReceiptGateway::UpdateTmpRoadTax(double srNo, const QString &tax, con
 int TaxSlabReceiptGateway::DeleteTmpRoadTax(double srNo, const QString &user)
 {
     return inOwnTransaction(m_cnn, [&] {
-        m_cnn.exec(QStringLiteral("DELETE FROM rd_tax_tmp WHERE srno = ? AND deal_cd = ?"), {srNo, user});
+        requireRows(m_cnn.exec(QStringLiteral("DELETE FROM rd_tax_tmp WHERE srno = ? AND deal_cd = ?"), {srNo, user}),
+                    QStringLiteral("No working line %1 of %2.").arg(srNo).arg(user));
         m_cnn.exec(QStringLiteral("UPDATE rd_tax_tmp SET srno = srno - 1 WHERE srno > ? AND deal_cd = ?"),
                    {srNo, user});
            })
@@ -440,18 +454,8 @@ Outcome TaxSlabReceiptGateway::DeleteTaxReceipt(const QStringList &receipts,
                                         + QStringLiteral("Because this is with New Registration Fee.") + kLineBreak
                                         + QStringLiteral("So Please Select Cancel Registration Fee."));
         }
-        if (cancelTaxReceipts(receipts, draftCodes, reason, dateOrNull(date), user) == 0) {
-            const bool cancelled =
-                m_cnn.scalar(QStringLiteral("SELECT EXISTS (SELECT 1 FROM rd_tax_cancel"
-                                            " WHERE recp_no = ANY (?::text[]))"),
-                             {listed})
-                    .toBool();
-            return cancelled ? Outcome::refused(Refusal::AlreadyCancelled,
-                                                QStringLiteral("The tax receipt %1 is cancelled already.")
-                                                    .arg(quotedList(receipts)))
-                             : Outcome::refused(Refusal::NotFound,
-                                                QStringLiteral("There is no tax receipt %1.").arg(quotedList(receipts)));
-        }
+        if (cancelTaxReceipts(receipts, draftCodes, reason, dateOrNull(date), user) == 0)
+            return missingTaxReceipt(m_cnn, trimmed, quotedList(receipts));
         tx.commit();
         return Outcome::doneWith();
     } catch (const std::exception &e) {
@@ -475,6 +479,8 @@ Outcome TaxSlabReceiptGateway::CorrectTaxReceipt(const QString &recptNo, const Q
                                         + QStringLiteral("So please select cancel registration fee."));
         db::Recordset rs = m_cnn.query(
             QStringLiteral("SELECT * FROM rd_tax WHERE recp_no = ? ORDER BY tax_from"), {recptNo});
+        if (rs.eof())
+            return missingTaxReceipt(m_cnn, {recptNo.trimmed()}, recptNo);
         for (int i = 0; i < rs.recordCount(); ++i) {
             rs.move(i);
             m_cnn.exec(QStringLiteral("INSERT INTO rd_tax_cancel (r_reg_no, tax_mode, draft_cash, tax_amt,"
@@ -526,10 +532,11 @@ int TaxSlabReceiptGateway::updateTaxExemp(const QString &regNo, const QString &e
                                           const QString &clearDate, const QString &cUser)
 {
     return inOwnTransaction(m_cnn, [&] {
-        m_cnn.exec(QStringLiteral("UPDATE tax_exem SET exem_to = ?, cl_perm_dt = ?, clear_by = ?,"
-                                  " clear_dt = ?, c_deal_cd = ? WHERE regn_no = ? AND clear_dt IS NULL"),
-                   {dateOrEmpty(exemTo), dateOrEmpty(clearPermDate), clearBy,
-                    dateOrEmpty(clearDate), cUser, regNo});
+        requireRows(m_cnn.exec(QStringLiteral("UPDATE tax_exem SET exem_to = ?, cl_perm_dt = ?, clear_by = ?,"
+                                              " clear_dt = ?, c_deal_cd = ? WHERE regn_no = ? AND clear_dt IS NULL"),
+                               {dateOrEmpty(exemTo), dateOrEmpty(clearPermDate), clearBy,
+                                dateOrEmpty(clearDate), cUser, regNo}),
+                    QStringLiteral("No exemption of %1 to clear.").arg(regNo));
            })
                ? 1
                : -1;
@@ -591,12 +598,13 @@ int TaxSlabReceiptGateway::writeOwner(const QString &table, const TaxOwnerPartic
                            .arg(table),
                        db::Params{p.vehNo, p.chasiNo, dateOrEmpty(p.regDate), p.oName} + particulars);
         else
-            m_cnn.exec(QStringLiteral("UPDATE %1 SET o_name = ?, vh_class = ?, pvt_com = ?, hp = ?,"
-                                      " cubic_cap = ?, seat_cap = ?, stand_cap = ?, unld_wt = ?, ld_wt = ?,"
-                                      " sale_amt = ?, floor_area = ?, owner_cd = ?, fuel = ?, tax_opt = ?"
-                                      " WHERE regn_no = ?")
-                           .arg(table),
-                       db::Params{p.oName.trimmed()} + particulars + db::Params{p.vehNo});
+            requireRows(m_cnn.exec(QStringLiteral("UPDATE %1 SET o_name = ?, vh_class = ?, pvt_com = ?, hp = ?,"
+                                                  " cubic_cap = ?, seat_cap = ?, stand_cap = ?, unld_wt = ?,"
+                                                  " ld_wt = ?, sale_amt = ?, floor_area = ?, owner_cd = ?, fuel = ?,"
+                                                  " tax_opt = ? WHERE regn_no = ?")
+                                       .arg(table),
+                                   db::Params{p.oName.trimmed()} + particulars + db::Params{p.vehNo}),
+                        QStringLiteral("No %1 row of %2.").arg(table, p.vehNo));
            })
                ? 1
                : -1;

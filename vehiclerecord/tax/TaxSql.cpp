@@ -71,6 +71,13 @@ void requireOpen(const db::Recordset &rs)
         throw db::DbError(rs.error());
 }
 
+int requireRows(int rows, const QString &missing)
+{
+    if (rows == 0)
+        throw std::runtime_error(missing.toStdString());
+    return rows;
+}
+
 bool inOwnTransaction(db::Connection &cnn, const std::function<void()> &work, QString *reason)
 {
     try {

@@ -42,6 +42,10 @@ void requireOpen(const db::Recordset &rs);
 bool inOwnTransaction(db::Connection &cnn, const std::function<void()> &work,
                       QString *reason = nullptr);
 
+/// @p rows, the rows a write changed; none is an error (what the write names is not there), so
+/// a write inside inOwnTransaction() that touched nothing is rolled back and reported failed.
+int requireRows(int rows, const QString &missing);
+
 /// A class code of vhclass_cd (a text) as a number; NULL when it is not one.
 inline constexpr const char *kClassNumber =
     "(CASE WHEN btrim(class_cd) ~ '^[0-9]+$' THEN btrim(class_cd)::int END)";

@@ -128,22 +128,23 @@ TEST_F(PrintStatus, TheRegistrationBoxesTakeTheFocusWithTheirTextSelected)
 }
 
 // A series box that holds six characters, blanks included, sends every character key on to
-// the number box, even with its text selected as on taking the focus; the key itself goes no
-// further. Delete, which types no character, still edits.
+// the number box, even with its text selected as on taking the focus; a digit is typed there,
+// any other key goes no further. Delete, which types no character, still edits.
 TEST_F(PrintStatus, AFullSeriesSendsCharacterKeysOnToTheNumber)
 {
     const struct
     {
         const char *what, *series;
         Qt::Key key;
-        const char *shownSeries, *focus;
+        const char *shownSeries, *number, *focus;
     } cases[] = {
-        {"a digit", "DK0000", Qt::Key_5, "DK0000", "txtno"},
-        {"a letter", "DK0000", Qt::Key_A, "DK0000", "txtno"},
-        {"Backspace", "DK0000", Qt::Key_Backspace, "DK0000", "txtno"},
-        {"a letter after blanks filled the series", "DK    ", Qt::Key_A, "DK    ", "txtno"},
-        {"Delete", "DK0000", Qt::Key_Delete, "", "txtregs"},
-        {"a letter in a short series", "DK", Qt::Key_A, "A", "txtregs"},
+        {"a digit", "DK0000", Qt::Key_5, "DK0000", "5", "txtno"},
+        {"a letter", "DK0000", Qt::Key_A, "DK0000", "", "txtno"},
+        {"Backspace", "DK0000", Qt::Key_Backspace, "DK0000", "", "txtno"},
+        {"a letter after blanks filled the series", "DK    ", Qt::Key_A, "DK    ", "", "txtno"},
+        {"a digit after blanks filled the series", "DK    ", Qt::Key_1, "DK    ", "1", "txtno"},
+        {"Delete", "DK0000", Qt::Key_Delete, "", "", "txtregs"},
+        {"a letter in a short series", "DK", Qt::Key_A, "A", "", "txtregs"},
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(c.what);
@@ -154,7 +155,7 @@ TEST_F(PrintStatus, AFullSeriesSendsCharacterKeysOnToTheNumber)
         ASSERT_EQ(child("txtregs")->selectedText(), QString::fromLatin1(c.series));
         QTest::keyClick(child("txtregs"), c.key);
         EXPECT_EQ(child("txtregs")->text(), QString::fromLatin1(c.shownSeries));
-        EXPECT_EQ(child("txtno")->text(), QString());
+        EXPECT_EQ(child("txtno")->text(), QString::fromLatin1(c.number));
         EXPECT_EQ(qeb::test::focused(), child(c.focus));
     }
 }

@@ -165,6 +165,25 @@ TEST_F(FrmRCprintTest, LookUpFindsTheVehicleWhicheverBoxWasLeftLast)
     EXPECT_EQ(printedRegnNo(), QStringLiteral("DK000 0002"));
 }
 
+// A number typed straight on after a full series is the whole number: its first digit both
+// moves on and is typed, or the printout would be of another vehicle.
+TEST_F(FrmRCprintTest, ANumberTypedStraightOnAfterAFullSeriesIsWhole)
+{
+    // DP20  1001 beside DP20  0001, which a lost first digit would name.
+    exec(QStringLiteral("INSERT INTO owner SELECT (jsonb_populate_record(NULL::owner, to_jsonb(o)"
+                        " || jsonb_build_object('regn_no', 'DP20  1001', 'o_name', 'P20 OTHER OWNER'))).*"
+                        " FROM owner o WHERE regn_no = 'DP20  0001'"));
+    openFromMenu();
+    keys("dp20  1001\r");
+    EXPECT_EQ(series()->text(), QStringLiteral("DP20  "));
+    EXPECT_EQ(number()->text(), QStringLiteral("1001"));
+    EXPECT_EQ(focused(), generate());
+    keys("\r");
+    ASSERT_EQ(m_previews.size(), 1u) << messageTexts().join('|').toStdString();
+    EXPECT_EQ(printedRegnNo(), QStringLiteral("DP20  1001"));
+    EXPECT_EQ(printed(QStringLiteral("lblOwnerName")), QStringLiteral("P20 OTHER OWNER"));
+}
+
 TEST_F(FrmRCprintTest, KeySequences)
 {
     // Each case: keys typed from the series box of a fresh window, then the two boxes, whether
@@ -179,8 +198,12 @@ TEST_F(FrmRCprintTest, KeySequences)
         {"six characters pass unchanged", "XY12ZW\r1234\t", "XY12ZW", "1234", true, "cmdGenr"},
         {"a full series sends the key on, swallowed", "ABCDEFG", "ABCDEF", "", false, "txtno"},
         {"Backspace in a series padded full moves on", "AB\r1\t^^<\b", "AB    ", "0001", true, "txtno"},
-        {"a full series selected moves on, unchanged, the key not passed on", "AB\r1\t^^5",
-         "AB    ", "0001", true, "txtno"},
+        {"a full series selected moves on, unchanged, a digit typed into the number",
+         "AB\r1\t^^5", "AB    ", "5", true, "txtno"},
+        {"a full series moves on, the digits go on to the number", "ABCDEF12", "ABCDEF", "12",
+         true, "txtno"},
+        {"a full series moves on with Backspace, which the number does not take", "ABCDEF\b",
+         "ABCDEF", "", false, "txtno"},
         {"Backspace over a full series selected moves on", "AB\r1\t^^\b", "AB    ", "0001",
          true, "txtno"},
         {"Delete empties a full series selected", "AB\r1\t^^\x7f", "", "0001", true, "txtregs"},
@@ -204,6 +227,16 @@ TEST_F(FrmRCprintTest, KeySequences)
     keys("ABCDEF<\x7f");
     EXPECT_EQ(series()->text(), QStringLiteral("BCDEF"));
     EXPECT_EQ(focused(), series());
+
+    // A box that takes the focus has its whole text selected and keeps its colour.
+    openFromMenu();
+    const QColor plain = number()->palette().color(QPalette::Base);
+    keys("AB\r12\t^");
+    ASSERT_EQ(focused(), number());
+    EXPECT_EQ(number()->selectedText(), QStringLiteral("0012"));
+    EXPECT_EQ(number()->palette().color(QPalette::Base), plain);
+    keys("^");
+    EXPECT_EQ(series()->selectedText(), QStringLiteral("AB    "));
 
     // Emptying the series after Generate was enabled leaves it enabled; Generate then looks up
     // the number alone and finds nothing.

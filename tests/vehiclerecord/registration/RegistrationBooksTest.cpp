@@ -92,8 +92,6 @@ TEST_F(RegistrationBooks, MaintenanceOfOneBook)
         {"a finished book runs again", "UPDATE", "AB", 101, 200, 300, {"AB 101-300 201 U1 ."}, {}},
         {"reset", "RESET", "AB", 101, 300, 151, {"AB 101-300 151 U1 ."},
          {"SKIPPED|AB150|0.00|0.00|0|U1|SKIPPED|t|t"}},
-        {"another book's numbers match nothing", "RESET", "AB", 101, 200, 120, {"AB 101-300 151 U1 ."},
-         {"SKIPPED|AB150|0.00|0.00|0|U1|SKIPPED|t|t"}},
         {"another type", "RENAME", "AB", 101, 300, 0, {"AB 101-300 151 U1 ."}, {"SKIPPED|AB150|0.00|0.00|0|U1|SKIPPED|t|t"}},
         {"reset without prefix", "RESET", "", 101, 200, 151, {"- 101-200 151 U1 ."},
          {"SKIPPED|150|0.00|0.00|0|U1|SKIPPED|t|t", "SKIPPED|AB150|0.00|0.00|0|U1|SKIPPED|t|t"}},

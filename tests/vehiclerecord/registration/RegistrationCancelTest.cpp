@@ -236,5 +236,41 @@ TEST_F(RegistrationCancel, AReceiptNumberIsAValueHoweverItWasTyped)
     EXPECT_EQ(receipts("rd_tax_cancel", "recp_no"), QStringList{"O','TV1"});
 }
 
+// One draft paid the road and additional tax of one vehicle and the additional tax of another.
+// Cancelling the first vehicle's receipt takes its road tax first, and with it its own
+// additional-tax lines and the draft; the other vehicle's receipt, which shares only the
+// additional tax's draft, stays with its line and its cleared period.
+TEST_F(RegistrationCancel, TheRoadTaxGoesFirstSoAnotherVehiclesAdditionalTaxStays)
+{
+    vehiclerecord::ClsTaxSlab engine(cnn());
+    QString day = kDay;
+    const QString period = QStringLiteral("=>Y=>01-Apr-2024=>31-Mar-2025=>0=>%1=>0=>0=>0=>0=>False=>0=>0=>0");
+    const vehiclerecord::TaxPosting posted = engine.UpdateRoadTax(
+        {QStringLiteral("RC01  0005=>58") + period.arg(1200), QStringLiteral("RC01  0005=>60") + period.arg(300),
+         QStringLiteral("RC01  0006=>60") + period.arg(500)},
+        day, QStringLiteral("REGCASH1"), QStringLiteral("D"),
+        {QStringLiteral("D>?<RC-D50>?<08-Jun-2024>?<2000>?<B1>?<MAIN")}, {});
+    ASSERT_TRUE(posted.done()) << posted.detail.toStdString();
+    ASSERT_EQ(posted.receipts.size(), 2);
+    const QString first = posted.receipts.at(0);
+    const QString other = posted.receipts.at(1);
+    const auto live = [&](const char *table, const char *column) {
+        return rows(QStringLiteral("SELECT %2 FROM %1 WHERE %2 IN (?, ?) ORDER BY 1")
+                        .arg(QLatin1String(table), QLatin1String(column)),
+                    {first, other});
+    };
+
+    EXPECT_TRUE(test::doneWith(cancel(first, QStringLiteral("RC01  0005"), QStringLiteral("SHARED"))));
+    EXPECT_EQ(live("ard_tax", "recp_no"), QStringList{other});
+    EXPECT_EQ(live("ard_taxpaid", "recp_no"), QStringList{other});
+    EXPECT_EQ(live("atax_clear", "tcr_no"), QStringList{other});
+    EXPECT_TRUE(live("rd_tax", "recp_no").isEmpty());
+    EXPECT_EQ(rows(QStringLiteral("SELECT recp_no || '/' || pur_cd FROM rd_tax_cancel WHERE recp_no IN (?, ?)"
+                                  " ORDER BY pur_cd"),
+                   {first, other}),
+              (QStringList{first + QStringLiteral("/58"), first + QStringLiteral("/60")}));
+    EXPECT_EQ(state().filter(QStringLiteral("draft_cancel|")).filter(QStringLiteral("RC-D50")).size(), 1);
+}
+
 } // namespace
 } // namespace cancel

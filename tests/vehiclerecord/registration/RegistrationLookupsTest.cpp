@@ -217,7 +217,6 @@ TEST_F(RegistrationLookups, MaintenanceWritesAllOrNothing)
     EXPECT_TRUE(test::doneWith(r.UpdatePrintHeads(QStringLiteral("RCP"), QStringLiteral("A"), QStringLiteral("B"), QStringLiteral("C"))));
     EXPECT_EQ(rows(QStringLiteral("SELECT concat_ws('|', head1, head2, head3) FROM print_head WHERE pnt_case = 'RCP'")),
               QStringList{"A |B|C"});
-    EXPECT_TRUE(test::doneWith(r.UpdatePrintHeads(QStringLiteral("NONE"), QStringLiteral("A"), {}, {})));
 
     EXPECT_TRUE(test::doneWith(r.UpdateCommonParameters(QStringLiteral("100180001"), QStringLiteral("05/03/2024"))));
     EXPECT_EQ(rows(QStringLiteral("SELECT to_char(ver_start_dt, 'YYYY-MM-DD') FROM tpx_kord_version WHERE ver = 100180001")),

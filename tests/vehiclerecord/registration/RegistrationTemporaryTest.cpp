@@ -100,11 +100,9 @@ TEST_F(RegistrationTemporary, EntryAndVerification)
     EXPECT_EQ(state().filter(QStringLiteral("step")), QStringList{"step|RG180501|N|CLERK1|CHECKED"});
     EXPECT_TRUE(test::doneWith(decision(QStringLiteral("CLERK2"), QStringLiteral("Y"))));
     EXPECT_EQ(state().filter(QStringLiteral("step")), QStringList{"step|RG180501|Y|CLERK2|CHECKED"});
-    // An approved step is not decided again.
-    EXPECT_TRUE(test::refusedAs(
-        decision(QStringLiteral("CLERK3"), QStringLiteral("N")), vehiclerecord::Refusal::AlreadyApproved,
-        QStringLiteral("Error : The step for receipt RG180501, vehicle DR18T 0009, purpose 15 is already approved.")));
-    EXPECT_EQ(state().filter(QStringLiteral("step")), QStringList{"step|RG180501|Y|CLERK2|CHECKED"});
+    // A later decision overwrites an approval too: nothing was applied that it would undo.
+    EXPECT_TRUE(test::doneWith(decision(QStringLiteral("CLERK3"), QStringLiteral("N"))));
+    EXPECT_EQ(state().filter(QStringLiteral("step")), QStringList{"step|RG180501|N|CLERK3|CHECKED"});
     EXPECT_EQ(reg().chkTmpRegn(QStringLiteral("TCH9")).recordCount(), 1);
 }
 
@@ -235,6 +233,68 @@ TEST_F(RegistrationTemporary, TrailerRegistration)
                                 vehiclerecord::Refusal::NoReceiptNumber, QStringLiteral("Error: NoBook")));
     EXPECT_TRUE(written(QStringLiteral("DR18L 0003")).isEmpty());
     EXPECT_EQ(count(QStringLiteral("SELECT current_no FROM rcptno_mast WHERE prefix = 'DRB'")), 1003);
+}
+
+// A trailer's fitness, entry, NOC or financier date is empty (stored empty) or a date: any
+// other text fails the registration with nothing written and no receipt number taken.
+TEST_F(RegistrationTemporary, TrailerDatesThatAreNoDatesAreRefused)
+{
+    vehiclerecord::clsRegistration &r = reg();
+    r.OstrTrlOOldRegNo = QStringLiteral("KL07 1234");
+    r.OstrTrlHypthFncrName = QStringLiteral("NORTH BANK");
+    r.OstrTrlHypthAdd1 = QStringLiteral("MAIN ROAD");
+    const auto trailer = [&](const QString &number, const QString &fitness) {
+        return r.updateNewTrailer(true, true, number, QStringLiteral("DR18A 0006"), 2024, 4,
+                                  QStringLiteral("10/06/2024"), QStringLiteral("TRCH-D"), QStringLiteral("N"),
+                                  fitness, 104, 0, 9000, 3000, QStringLiteral("Y"), QStringLiteral("REGCASH1"),
+                                  500, 95, QStringLiteral("C"), 10, QStringLiteral("DRB"));
+    };
+    const auto written = [&](const QString &number) {
+        return rows(QStringLiteral("SELECT 'trailer ' || coalesce(to_char(fit_dt, 'DD-MM-YYYY'), '-')"
+                                   " FROM side_trailer WHERE regn_no = ?"
+                                   " UNION ALL SELECT concat_ws(' ', 'other state',"
+                                   " coalesce(to_char(entry_dt, 'DD-MM-YYYY'), '-'),"
+                                   " coalesce(to_char(noc_dt, 'DD-MM-YYYY'), '-'))"
+                                   " FROM other_stat_veh WHERE new_regn_no = ?"
+                                   " UNION ALL SELECT 'financier ' || coalesce(to_char(h_frdt, 'DD-MM-YYYY'), '-')"
+                                   " FROM hypth WHERE h_reg_no = ?"
+                                   " UNION ALL SELECT 'fee ' || recp_no FROM account WHERE a_reg_no = ? ORDER BY 1"),
+                    {number, number, number, number});
+    };
+    const struct
+    {
+        const char *what;
+        QString *field; // nullptr: the fitness date
+    } cases[] = {
+        {"fitness date", nullptr},
+        {"entry date", &r.OstrTrlOVehEntryDt},
+        {"NOC date", &r.OstrTrlONOCIssDt},
+        {"financier's date", &r.OstrTrlHypthDt},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.what);
+        if (c.field)
+            *c.field = QStringLiteral("31/02/2024");
+        const vehiclerecord::Outcome refused =
+            trailer(QStringLiteral("DR18L 0007"), c.field ? QString() : QStringLiteral("31/02/2024"));
+        EXPECT_EQ(refused.refusal, vehiclerecord::Refusal::Failed);
+        EXPECT_EQ(refused.detail, QStringLiteral("Error:31/02/2024 is not a date."));
+        EXPECT_TRUE(written(QStringLiteral("DR18L 0007")).isEmpty());
+        EXPECT_EQ(count(QStringLiteral("SELECT current_no FROM rcptno_mast WHERE prefix = 'DRB'")), 1001);
+        if (c.field)
+            c.field->clear();
+    }
+    // Empty dates are stored empty; dates as dates.
+    EXPECT_TRUE(test::doneWith(trailer(QStringLiteral("DR18L 0007"), {})));
+    EXPECT_EQ(written(QStringLiteral("DR18L 0007")),
+              (QStringList{"fee DRB1001", "financier -", "other state - -", "trailer -"}));
+    r.OstrTrlOVehEntryDt = QStringLiteral("01/06/2024");
+    r.OstrTrlONOCIssDt = QStringLiteral("02/06/2024");
+    r.OstrTrlHypthDt = QStringLiteral("03/06/2024");
+    EXPECT_TRUE(test::doneWith(trailer(QStringLiteral("DR18L 0008"), QStringLiteral("09/06/2025"))));
+    EXPECT_EQ(written(QStringLiteral("DR18L 0008")),
+              (QStringList{"fee DRB1002", "financier 03-06-2024", "other state 01-06-2024 02-06-2024",
+                           "trailer 09-06-2025"}));
 }
 
 } // namespace

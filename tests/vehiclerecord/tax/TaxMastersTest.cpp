@@ -86,6 +86,13 @@ TEST_F(TaxMasters, SlabsAreNumberedAndRenumberedWithTheirComponentsAndAgeRows)
     EXPECT_EQ(engine().getTaxSlab(QStringLiteral("TW"), 2).number(QStringLiteral("flat_rate")), 999);
     EXPECT_EQ(column(engine().GetVchTaxSlab(31, 58), QStringLiteral("slab_code")),
               (QStringList{"1", "2", "3"}));
+    // The slabs of every family that name the class come in slab order alone.
+    TaxSlabRow other = slabRow(QStringLiteral("AA"), 1);
+    other.taxOnVch = QStringLiteral(",32,");
+    ASSERT_EQ(engine().InsertTaxSlab(other), 1);
+    ASSERT_EQ(engine().InsertTaxSlab(slabRow(QStringLiteral("AA"), 2)), 1);
+    EXPECT_EQ(column(engine().GetVchTaxSlab(31, 58), QStringLiteral("slab_code")),
+              (QStringList{"1", "2", "2", "3"}));
 }
 
 TEST_F(TaxMasters, ComponentsAreNumberedAndRenumbered)

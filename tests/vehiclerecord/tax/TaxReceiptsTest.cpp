@@ -395,8 +395,13 @@ TEST_F(TaxReceipts, CorrectionMovesAReceiptToAnotherVehicle)
                                   " WHERE recp_no = 'TX190001'")),
               QStringList{"TP19  0001|1200.00|TYPING (Reg.No Change TP19  0009)|CLERK1"});
 
-    EXPECT_TRUE(test::doneWith(engine().CorrectTaxReceipt(QStringLiteral("NONE"), QStringLiteral("TP19  0009"), QString(),
-                                                          QStringLiteral("12-Jun-2024"), QStringLiteral("CLERK1"))));
+    // Corrected once, a receipt cancelled since is not corrected again.
+    ASSERT_TRUE(test::doneWith(engine().DeleteTaxReceipt({QStringLiteral("TX190001")}, QString(), QStringLiteral("GONE"),
+                                                         QStringLiteral("12-Jun-2024"), QStringLiteral("CLERK1"), true)));
+    EXPECT_TRUE(test::refusedAs(engine().CorrectTaxReceipt(QStringLiteral("TX190001"), QStringLiteral("TP19  0001"),
+                                                           QString(), QStringLiteral("12-Jun-2024"),
+                                                           QStringLiteral("CLERK1")),
+                                Refusal::AlreadyCancelled, QStringLiteral("The tax receipt TX190001 is cancelled already.")));
     ASSERT_EQ(post({feeLine(kA, 99, 40), taxLine(kA, 58, "Y", "01-Apr-2025", "31-Mar-2026", 1200)},
                    QStringLiteral("C")).text(), padded("TX190002"));
     EXPECT_TRUE(test::refusedAs(engine().CorrectTaxReceipt(QStringLiteral("TX190002"), QStringLiteral("TP19  0009"), QString(),

@@ -2,9 +2,14 @@
 // Payment history, clearances by order, collection totals, exemptions, welfare tax and the
 // owner records.
 #include "TaxEngineFixture.h"
+#include "tests/support/QStringPrinter.h"
 #include "tests/vehiclerecord/OutcomeAssertions.h"
 
+#include "vehiclerecord/clsRegistration.h"
+#include "vehiclerecord/tax/clsPenalty.h"
 #include "platform/db/DbError.h"
+
+#include <functional>
 
 using namespace qeb;
 using namespace qeb::vehiclerecord;
@@ -181,9 +186,6 @@ TEST_F(TaxRecords, ExemptionsAndWelfareTax)
                                    " AND c_deal_cd = 'CLERK1'"),
                     {kHolder}),
               2);
-    EXPECT_EQ(engine().updateTaxExemp(QStringLiteral("TH19  0999"), QStringLiteral("30-Jun-2021"), QString(),
-                                      QString(), QStringLiteral("21-Jun-2021"), QStringLiteral("CLERK1")),
-              1);
 
     // Cash: no instrument; cheque: one of the welfare amount, numbered from the counter.
     cnn().exec(QStringLiteral("UPDATE tpt_sequence SET draft_cd = 40"));
@@ -299,4 +301,125 @@ TEST_F(TaxRecords, OwnerAndTaxOwnerRecords)
     EXPECT_EQ(column(engine().getPermit(QStringLiteral("GD")), QStringLiteral("pcode")), QStringList{"102"});
     EXPECT_EQ(column(engine().getPermit(QStringLiteral("SP")), QStringLiteral("pcode")), QStringList{"103"});
     EXPECT_EQ(engine().getPermit(QStringLiteral("gd")).recordCount(), 3);
+}
+
+// A write of the road-tax engine or the registration class that names a row that is not there
+// changes nothing and says so, as the cancellations and the other updates do, instead of
+// reporting success. The neighbours of the missing rows (slabs 1 and 3, components 1 and 3,
+// working lines 1 and 3) show that nothing is renumbered either, and the fee of a temporary
+// registration without its record is not marked used.
+TEST_F(TaxRecords, AWriteThatFindsNoRowChangesNothingAndSaysSo)
+{
+    slab(QStringLiteral("TN"), 1, {});
+    slab(QStringLiteral("TN"), 3, {});
+    component(QStringLiteral("TN"), 1, 1, {});
+    component(QStringLiteral("TN"), 1, 3, {});
+    for (int line : {1, 3})
+        insert(QStringLiteral("rd_tax_tmp"), {{"srno", line}, {"tax_string", "TN19  0001=>58"}, {"deal_cd", "CASHTN"}});
+    // The fee of a temporary registration whose record is missing.
+    insert(QStringLiteral("account"), {{"recp_no", "TNR1"}, {"a_reg_no", "TN18T 0001"}, {"pur_cd", 15}});
+    clsRegistration reg(cnn());
+    clsPenalty penalty(cnn());
+    const auto everything = [&] {
+        QStringList all;
+        for (const char *table : {"tax_slab", "tax_slab_add", "tax_slab_age", "tax_slab_vch_parm", "penalty_slab",
+                                  "penalty_slab_param", "rd_tax_tmp", "rd_tax", "rd_taxpaid", "tax_clear",
+                                  "rd_tax_cancel", "tax_exem", "owner", "tax_owner", "print_head", "rcptno_mast",
+                                  "account_cancel", "temp_owner", "verify_dtls", "account", "oth_off_payment",
+                                  "hypth"})
+            all << rows(QStringLiteral("SELECT md5(coalesce(string_agg(t::text, '|' ORDER BY t::text), ''))"
+                                       " FROM %1 t")
+                            .arg(QLatin1String(table)));
+        return all;
+    };
+    // What each write answers: "done" when it reports success, else its refusal.
+    const auto said = [](const auto &result) -> QString {
+        using Result = std::decay_t<decltype(result)>;
+        if constexpr (std::is_same_v<Result, Outcome>)
+            return result.done() ? QStringLiteral("done") : result.detail;
+        else if constexpr (std::is_same_v<Result, bool>)
+            return result ? QStringLiteral("done") : QStringLiteral("false");
+        else
+            return result == 1 ? QStringLiteral("done") : QString::number(result);
+    };
+    TaxSlabRow missingSlab;
+    missingSlab.vchType = QStringLiteral("TN");
+    missingSlab.slabCode = 2;
+    TaxSlabAddRow missingComponent;
+    missingComponent.vchType = QStringLiteral("TN");
+    missingComponent.slabCode = 1;
+    missingComponent.addCode = 2;
+    ClsTaxSlab::OwnerParticulars nobody;
+    nobody.vehNo = QStringLiteral("TN19  0999");
+    nobody.oName = QStringLiteral("NOBODY");
+    const struct
+    {
+        const char *what;
+        std::function<QString()> write;
+        const char *says;
+    } cases[] = {
+        {"slab update", [&] { return said(engine().UpdateTaxSlab(missingSlab)); }, "-1"},
+        {"slab deletion", [&] { return said(engine().DeleteTaxSlab(QStringLiteral("TN"), 2)); }, "-1"},
+        {"component update", [&] { return said(engine().UpdateAddTaxSlab(missingComponent)); },
+         "There is no component 2 of tax slab 1 of TN."},
+        {"component deletion", [&] { return said(engine().DeleteAddTaxSlab(QStringLiteral("TN"), 1, 2)); },
+         "There is no component 2 of tax slab 1 of TN."},
+        {"class parameters",
+         [&] {
+             return said(engine().UpdateParameters(QStringLiteral("01-Apr-1999"), 31,
+                                                   {{QStringLiteral("chkcalendarqtr"), QStringLiteral("Y")}}));
+         },
+         "There are no tax parameters of class 31 from 01-Apr-1999."},
+        {"penalty rate", [&] { return said(penalty.UpdatePenaltySlab(99, 1, 0, 3, 2, 0, 0, 0, 1)); }, "false"},
+        {"penalty rule",
+         [&] {
+             return said(penalty.UpdatePenaltyParam(99, QStringLiteral("M"), 1, 1, 1, 1, {}, {}, {}, {}, {}));
+         },
+         "false"},
+        {"working line", [&] { return said(engine().DeleteTmpRoadTax(2, QStringLiteral("CASHTN"))); }, "-1"},
+        {"tax receipt correction",
+         [&] {
+             return said(engine().CorrectTaxReceipt(QStringLiteral("TN-NONE"), QStringLiteral("TN19  0002"), {},
+                                                    QStringLiteral("12-Jun-2024"), QStringLiteral("CLERK1")));
+         },
+         "There is no tax receipt TN-NONE."},
+        {"exemption clearance",
+         [&] {
+             return said(engine().updateTaxExemp(nobody.vehNo, QStringLiteral("30-Jun-2021"), {}, {},
+                                                 QStringLiteral("21-Jun-2021"), QStringLiteral("CLERK1")));
+         },
+         "-1"},
+        {"owner", [&] { return said(engine().UpdateOwnerDetail(nobody)); }, "-1"},
+        {"tax owner", [&] { return said(engine().UpdateTaxOwnerDetail(nobody)); }, "-1"},
+        {"print headings",
+         [&] { return said(reg.UpdatePrintHeads(QStringLiteral("NONE"), QStringLiteral("A"), {}, {})); },
+         "There are no print headings NONE."},
+        {"receipt book",
+         [&] {
+             return said(reg.updateBook(BookAction::Expire, QStringLiteral("TN"), 1, 100, QStringLiteral("U9"), 0));
+         },
+         "There is no receipt book TN from 1 to 100 of U9."},
+        {"receipt book reset",
+         [&] {
+             return said(reg.updateBook(BookAction::Reset, QStringLiteral("TN"), 1, 100, QStringLiteral("U9"), 50));
+         },
+         "There is no receipt book TN from 1 to 100 of U9."},
+        {"temporary registration entry",
+         [&] {
+             return said(reg.updateTempRegn(QStringLiteral("TN18T 0001"), QStringLiteral("TNR1"),
+                                            QStringLiteral("NOBODY"), 3, {}, {}, {}, 7, {}, 18, {}, {}, {}, {}, {},
+                                            2024, 5, {}, {}, {QStringLiteral("HP><BANK><A><B><C><><TNR1")},
+                                            QStringLiteral("CLERK1"), QStringLiteral("02/05/2024"), false));
+         },
+         "Error : No temporary registration TN18T 0001 to update."},
+        {"receipt books expired by list",
+         [&] { return said(reg.updateReceiptMaster({QStringLiteral("TN")}, {QStringLiteral("U9")}, {}, 0, {}, 0, true)); },
+         "There is no receipt book TN of U9."},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.what);
+        const QStringList before = everything();
+        EXPECT_EQ(c.write(), QString::fromLatin1(c.says));
+        EXPECT_EQ(everything(), before);
+    }
 }
