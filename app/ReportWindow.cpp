@@ -876,4 +876,20 @@ void registerReportWindow(const ReportDeclaration &declaration)
                                        [declaration] { return new ReportForm(declaration); });
 }
 
+void handleNamedKeysOnly(ReportDeclaration &declaration)
+{
+    declaration.enterMovesFocus = false;
+    declaration.enterClicksFocusedButton = true;
+    declaration.escape = ReportEscape::Ignored;
+    declaration.focusHighlight = false;
+}
+
+void handleNamedKeysOnly(ui::Form &window)
+{
+    window.setEnterMovesFocus(false);
+    window.setEnterClicksFocusedButton(true);
+    window.setEscapeCloses(false);
+    window.setFocusHighlight(false);
+}
+
 } // namespace qeb::app

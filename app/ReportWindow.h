@@ -210,6 +210,12 @@ struct ReportCriterion
         enterMovesOn = std::move(test);
         return *this;
     }
+    /// Enter in this control always moves on as Tab does, where the window's Enter does not.
+    ReportCriterion &movesOnAtEnter()
+    {
+        enterMovesOn = [](const ReportForm &) { return true; };
+        return *this;
+    }
     ReportCriterion &whenClicked(std::function<void(ReportForm &)> action)
     {
         onClick = std::move(action);
@@ -540,5 +546,15 @@ private:
  * member in one loop over its specs).
  */
 void registerReportWindow(const ReportDeclaration &declaration);
+
+/**
+ * @brief The keys of a window that handles no key beyond what its description names: Enter
+ * moves on from no control of itself and presses a focused button, Esc does nothing, and no
+ * focused box is coloured or has its text selected. The window then adds what its description
+ * names (ReportCriterion::movesOnAtEnter(), enterMovesFocus, escape, ...).
+ */
+void handleNamedKeysOnly(ReportDeclaration &declaration);
+/// The same for a window built without a declaration.
+void handleNamedKeysOnly(ui::Form &window);
 
 } // namespace qeb::app

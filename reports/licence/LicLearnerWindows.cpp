@@ -29,6 +29,7 @@ app::ReportDeclaration learnerDeclaration(bool applications)
     if (applications)
         print.orientation = QPageLayout::Landscape;
     app::ReportDeclaration d;
+    app::handleNamedKeysOnly(d);
     d.name = applications ? QStringLiteral("frmLernerLcApp") : QStringLiteral("frmAppvfLL");
     d.caption = applications ? QStringLiteral("Day Wise Application For Lerner License")
                              : QStringLiteral("Day Wise Approval For Lerner license");
@@ -41,8 +42,6 @@ app::ReportDeclaration learnerDeclaration(bool applications)
                       .beside()};
     d.actions = {print};
     d.exitCaption = QStringLiteral("&Exit");
-    d.escape = app::ReportEscape::Ignored;
-    d.enterMovesFocus = false;
     return d;
 }
 

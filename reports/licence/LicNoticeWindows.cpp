@@ -47,15 +47,15 @@ app::ReportDeclaration noticeWindowDeclaration(const NoticeWindowSpec &spec)
     print.errorTitle = QString(ui::kMainWindowTitle);
 
     app::ReportDeclaration d;
+    app::handleNamedKeysOnly(d);
     d.name = spec.name;
     d.caption = spec.caption;
     d.criteriaCaption = QStringLiteral("Enter DL No And Take Print ");
     d.criteria = {app::ReportCriterion::text(kNoticeNumber, QStringLiteral("Driving License Number :"))
-                      .capitals()};
+                      .capitals()
+                      .movesOnAtEnter()};
     d.actions = {print};
     d.exitCaption = QStringLiteral("&Exit");
-    d.escape = app::ReportEscape::Ignored;
-    d.focusHighlight = false;
     return d;
 }
 

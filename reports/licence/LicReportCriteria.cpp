@@ -72,14 +72,15 @@ app::ReportDeclaration typedPeriodWindow(const QString &name, const QString &cap
                                          const app::ReportAction &print)
 {
     app::ReportDeclaration d;
+    app::handleNamedKeysOnly(d);
     d.name = name;
     d.caption = caption;
     d.criteriaCaption = QStringLiteral("Enter The Date");
     d.criteria = periodBoxes(kTypedFrom, QStringLiteral("Label1"), kTypedTo, QStringLiteral("Label2"));
+    for (app::ReportCriterion &box : d.criteria)
+        box.movesOnAtEnter();
     d.actions = {print};
     d.exitCaption = QStringLiteral("Exit");
-    d.escape = app::ReportEscape::Ignored;
-    d.focusHighlight = false;
     return d;
 }
 
@@ -101,6 +102,8 @@ std::vector<app::ReportCriterion> countKindAndPeriod(const QStringList &kinds)
                     app::ReportCriterion::choice(kCountKind, QStringLiteral("Select DL Type:"))
                         .labelled(QStringLiteral("lblDlOPt"))
                         .offering(kinds));
+    for (app::ReportCriterion &criterion : criteria)
+        criterion.movesOnAtEnter();
     return criteria;
 }
 

@@ -31,7 +31,7 @@ inline const QString kTypedTo = QStringLiteral("mskTodt");
 /// (the focus stays where it is); "No Data found." when the step finds nothing.
 app::ReportAction typedPeriodPrint();
 /// Such a window, @p name captioned @p caption, printing with @p print: the two boxes in
-/// "Enter The Date", Exit, no key handling of its own.
+/// "Enter The Date", Exit; Enter moves on from either box and is the only key it handles.
 app::ReportDeclaration typedPeriodWindow(const QString &name, const QString &caption,
                                          const app::ReportAction &print);
 
@@ -43,7 +43,8 @@ inline const QString kCountKind = QStringLiteral("cboDltype");
 inline const QString kCountFrom = QStringLiteral("mskFromDate");
 inline const QString kCountTo = QStringLiteral("mskTodate");
 
-/// The list kCountKind "Select DL Type:" offering @p kinds, then the From and To boxes.
+/// The list kCountKind "Select DL Type:" offering @p kinds, then the From and To boxes; Enter in
+/// any of the three moves on.
 std::vector<app::ReportCriterion> countKindAndPeriod(const QStringList &kinds);
 /// A DL service type is chosen.
 app::ReportCheck countKindChosen();

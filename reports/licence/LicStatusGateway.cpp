@@ -3,7 +3,6 @@
 
 #include "app/LicenceSchema.h"
 #include "platform/db/Connection.h"
-#include "platform/db/LikePattern.h"
 
 namespace qeb::licence {
 
@@ -18,9 +17,9 @@ db::Recordset LicStatusGateway::cardReceipts(const QString &prefix)
 {
     return m_cnn.query(
         QStringLiteral("SELECT acc_no, user_dt, app_no, replace(dl_name, '*', ' ') AS dlname"
-                       " FROM %1 WHERE dl_number LIKE ? ESCAPE '\\' ORDER BY user_dt, acc_no")
+                       " FROM %1 WHERE dl_number LIKE ? ESCAPE '' ORDER BY user_dt, acc_no")
             .arg(app::licenceTable(m_schema, QStringLiteral("tpx_40"))),
-        {db::likeStartsWith(prefix)});
+        {prefix + QLatin1Char('%')});
 }
 
 db::Recordset LicStatusGateway::statusLogOfLicence(const QString &dlNo)
@@ -42,8 +41,8 @@ db::Recordset LicStatusGateway::statusLog(const QString &criterion, const QVaria
     // and letters are then looked up by application number. Days are counted between the
     // dates cut to the day; "today" is the server's.
     const QString sql = QStringLiteral(
-        "SELECT row_number() OVER (ORDER BY q.indt DESC, q.applicationno DESC, q.approved,"
-        " q.print_date, q.dlvaldate) AS rownumber, q.dl_no, q.letter_printed_on, q.activatondate,"
+        "SELECT row_number() OVER (ORDER BY q.indt DESC) AS rownumber, q.dl_no,"
+        " q.letter_printed_on, q.activatondate,"
         " q.pushdate, q.approvedate, q.feesdate, q.applicationno, q.remarks FROM"
         " (SELECT DISTINCT coalesce(a.dl_no, 'Not Generated') AS dl_no,"
         " CASE WHEN a.indt < d.minprintdate"
@@ -53,7 +52,7 @@ db::Recordset LicStatusGateway::statusLog(const QString &criterion, const QVaria
         " AS activatondate,"
         " coalesce(to_char(a.apushtime, 'DD-MON-YYYY'), ' ') AS pushdate,"
         " coalesce(to_char(a.wfdt, 'DD-MON-YYYY'), ' ') AS approvedate,"
-        " to_char(a.indt, 'DD-MON-YYYY') AS feesdate, a.indt, a.wfdt AS approved, c.print_date,"
+        " to_char(a.indt, 'DD-MON-YYYY') AS feesdate, a.indt, c.print_date,"
         " b.dlvaldate, a.inwardno AS applicationno,"
         " CASE WHEN a.indt < d.minprintdate AND b.dlvaldate IS NOT NULL"
         " THEN 'Activated after ' || (b.dlvaldate::date - a.indt::date) || ' Day/s'"
@@ -98,7 +97,7 @@ db::Recordset LicStatusGateway::approvals(const QString &dlNo)
     return m_cnn.query(
         QStringLiteral("SELECT b.inchassisno, a.wfusid, a.wfdt FROM %1 a JOIN %2 b"
                        " ON a.wfinwardno = b.inwardno WHERE b.inchassisno = ? AND a.wfaccd = 103"
-                       " ORDER BY a.wfdt DESC NULLS LAST")
+                       " ORDER BY a.wfdt DESC")
             .arg(app::licenceTable(m_schema, QStringLiteral("wflow")),
                  app::licenceTable(m_schema, QStringLiteral("inward"))),
         {dlNo});
@@ -109,7 +108,7 @@ db::Recordset LicStatusGateway::applications(const QString &dlNo)
     return m_cnn.query(
         QStringLiteral("SELECT b.inchassisno, b.inwardno, a.trname, b.infedt FROM %1 b JOIN %2 a"
                        " ON b.intrcd = a.trcd WHERE b.inchassisno = ?"
-                       " ORDER BY b.infedt DESC NULLS LAST")
+                       " ORDER BY b.infedt DESC")
             .arg(app::licenceTable(m_schema, QStringLiteral("inward")),
                  app::licenceTable(m_schema, QStringLiteral("trans"))),
         {dlNo});
@@ -120,7 +119,9 @@ db::Recordset LicStatusGateway::backlog(bool byOldNumber, NumberMatch match, con
     const QString compared = byOldNumber ? QStringLiteral("substr(a.selino, 7)")
                                          : QStringLiteral("b.dlno");
     const QString order = byOldNumber ? QStringLiteral("b.dlprno") : QStringLiteral("b.dlno");
-    QString condition = QStringLiteral(" LIKE ? ESCAPE '\\'");
+    // A typed "%" or "_" is a wildcard of the pattern; every other character, a backslash
+    // too, stands for itself.
+    QString condition = QStringLiteral(" LIKE ? ESCAPE ''");
     QString value;
     switch (match) {
     case NumberMatch::Equal:
@@ -128,13 +129,13 @@ db::Recordset LicStatusGateway::backlog(bool byOldNumber, NumberMatch match, con
         value = text.trimmed();
         break;
     case NumberMatch::StartsWith:
-        value = db::likeStartsWith(text.trimmed());
+        value = text.trimmed() + QLatin1Char('%');
         break;
     case NumberMatch::EndsWith:
-        value = db::likeEndsWith(text.trimmed());
+        value = QLatin1Char('%') + text.trimmed();
         break;
     case NumberMatch::Contains:
-        value = db::likeContains(text);
+        value = QLatin1Char('%') + text + QLatin1Char('%');
         break;
     }
     return m_cnn.query(

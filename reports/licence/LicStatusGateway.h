@@ -23,8 +23,8 @@ public:
     /// Throws db::DbError when @p schema cannot name licence tables.
     LicStatusGateway(db::Connection &connection, const QString &schema);
 
-    /// The card-fee receipts of the licence numbers beginning with @p prefix ("%" and "_"
-    /// match only themselves): acc_no, user_dt, app_no, dlname.
+    /// The card-fee receipts of the licence numbers beginning with @p prefix (a "%" or "_" in
+    /// it matches any run of characters or any one): acc_no, user_dt, app_no, dlname.
     db::Recordset cardReceipts(const QString &prefix);
 
     /// The approved applications of one licence number, newest first, numbered 1, 2, 3.
@@ -39,8 +39,9 @@ public:
     /// The licence's applications: inchassisno, inwardno, trname, infedt.
     db::Recordset applications(const QString &dlNo);
 
-    /// Backlog entries whose old (or new) licence number matches @p text, ordered by that
-    /// number and numbered 1, 2, 3 in that order.
+    /// Backlog entries whose old (or new) licence number matches @p text (a "%" or "_" in it
+    /// is a wildcard of the three patterns), ordered by that number and numbered 1, 2, 3 in
+    /// that order.
     db::Recordset backlog(bool byOldNumber, NumberMatch match, const QString &text);
 
 private:

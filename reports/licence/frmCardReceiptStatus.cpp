@@ -48,13 +48,15 @@ app::ReportDeclaration frmCardReceiptStatus::declaration()
     };
 
     app::ReportDeclaration d;
+    app::handleNamedKeysOnly(d);
     d.name = QStringLiteral("frmCardReceiptStatus");
     d.caption = QStringLiteral("Card Status");
     // The box and the three buttons stand in one frame without a caption.
     d.criteriaFrame = QStringLiteral("Frame1");
     d.criteria = {ReportCriterion::text(number, QStringLiteral("   DL Number:"))
                       .labelled(QStringLiteral("Label1"))
-                      .capitals()};
+                      .capitals()
+                      .movesOnAtEnter()};
     d.displays = {ReportDisplay::list(list, {QStringLiteral("Receipt No."),
                                              QStringLiteral("Receipt Date"),
                                              QStringLiteral("Application No."),
@@ -64,8 +66,6 @@ app::ReportDeclaration frmCardReceiptStatus::declaration()
     d.actions = {show, clear};
     d.exitCaption = QStringLiteral("E&XIT");
     d.buttonFrame = d.criteriaFrame;
-    d.escape = app::ReportEscape::Ignored;
-    d.focusHighlight = false;
     d.tabOrder = {number, QStringLiteral("cmdShow"), QStringLiteral("Command1"),
                   QStringLiteral("cmdExit"), list};
     return d;

@@ -113,6 +113,7 @@ app::ReportDeclaration frmDLActivationLog::declaration()
     dates.front().inFrame(QStringLiteral("frameDate"));
 
     app::ReportDeclaration d;
+    app::handleNamedKeysOnly(d);
     d.name = QStringLiteral("frmDLActivationLog");
     d.caption = QStringLiteral("DL Activation Log");
     d.criteriaCaption = QStringLiteral("Search Criteria");
@@ -144,9 +145,6 @@ app::ReportDeclaration frmDLActivationLog::declaration()
     d.actions = {search, print};
     d.exitName = QStringLiteral("cmdClose");
     d.exitCaption = QStringLiteral("&Close");
-    d.escape = app::ReportEscape::Ignored;
-    d.enterMovesFocus = false;
-    d.focusHighlight = false;
     d.firstFocus = kLogNumber;
     return d;
 }

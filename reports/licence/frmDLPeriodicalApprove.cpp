@@ -57,8 +57,6 @@ frmDLPeriodicalApprove::frmDLPeriodicalApprove(QWidget *parent)
     m_list = ui::named(new ui::ReportListView, QStringLiteral("lvwShowReport"));
     m_list->setHeaders({});
     addContent(m_list);
-    // Enter moves on from every control, a button too: it never presses one.
-    setEnterClicksFocusedButton(false);
     control<QComboBox>(kApprovalAction)->setFocus();
 }
 
@@ -88,6 +86,10 @@ app::ReportDeclaration frmDLPeriodicalApprove::declaration()
     };
     perTransaction.noRows = QStringLiteral("No Record Found.");
     app::ReportDeclaration d;
+    app::handleNamedKeysOnly(d);
+    // Enter moves on from every control, a button too: it never presses one.
+    d.enterMovesFocus = true;
+    d.enterClicksFocusedButton = false;
     d.name = QStringLiteral("frmDLPeriodicalApprove");
     d.caption = QStringLiteral("Periodical Approval (Service Wise)");
     d.criteria = {app::ReportCriterion::choice(kApprovalAction, QStringLiteral("ACTION NAME :"))
@@ -108,7 +110,6 @@ app::ReportDeclaration frmDLPeriodicalApprove::declaration()
     d.tabOrder = {kApprovalAction, kApprovalFrom, kApprovalTo, QStringLiteral("cmdReport"), QStringLiteral("cmdPrint"),
                   QStringLiteral("lvwShowReport"), QStringLiteral("cmdExit"),
                   QStringLiteral("cmdViewDtls"), kTransactionWise};
-    d.focusHighlight = false;
     return d;
 }
 

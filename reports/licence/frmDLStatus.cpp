@@ -69,6 +69,7 @@ app::ReportDeclaration frmDLStatus::declaration()
     lookUp.errorKind = ui::MessageKind::Plain;
 
     app::ReportDeclaration d;
+    app::handleNamedKeysOnly(d);
     d.name = QStringLiteral("frmDLStatus");
     d.caption = QStringLiteral("DL Status");
     d.criteria = {ReportCriterion::text(kStatusNumber, QStringLiteral("Driving License Number :"))
@@ -89,8 +90,6 @@ app::ReportDeclaration frmDLStatus::declaration()
     d.actions = {lookUp};
     // No buttons.
     d.exitName.clear();
-    d.escape = app::ReportEscape::Ignored;
-    d.focusHighlight = false;
     return d;
 }
 

@@ -72,6 +72,7 @@ app::ReportDeclaration frmDrivingSchoolReport::declaration()
         return std::nullopt;
     };
     app::ReportDeclaration d;
+    app::handleNamedKeysOnly(d);
     d.name = QStringLiteral("frmDrivingSchoolReport");
     d.caption = QStringLiteral("Report on Driving School Details");
     d.criteriaFrame = QStringLiteral("Frame1");
@@ -90,9 +91,6 @@ app::ReportDeclaration frmDrivingSchoolReport::declaration()
                       .typed()};
     d.actions = {show, print, reset};
     d.exitName.clear();
-    d.escape = app::ReportEscape::Ignored;
-    d.enterMovesFocus = false;
-    d.focusHighlight = false;
     return d;
 }
 

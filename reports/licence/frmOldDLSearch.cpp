@@ -116,6 +116,7 @@ app::ReportDeclaration frmOldDLSearch::declaration()
     print.noRows = QStringLiteral("No Record Found.");
 
     app::ReportDeclaration d;
+    app::handleNamedKeysOnly(d);
     d.name = QStringLiteral("frmOldDLSearch");
     d.caption = QStringLiteral("frmOldDLSearch");
     d.criteria = {
@@ -141,9 +142,6 @@ app::ReportDeclaration frmOldDLSearch::declaration()
     d.actions = {search, print};
     // No button of its own for closing.
     d.exitName.clear();
-    d.escape = app::ReportEscape::Ignored;
-    d.enterMovesFocus = false;
-    d.focusHighlight = false;
     return d;
 }
 

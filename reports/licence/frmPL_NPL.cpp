@@ -70,6 +70,7 @@ app::ReportDeclaration frmPL_NPL::declaration()
     print.errorKind = show.errorKind;
     print.errorPrefix = show.errorPrefix;
     app::ReportDeclaration d;
+    app::handleNamedKeysOnly(d);
     d.name = QStringLiteral("frmPL_NPL");
     d.caption = QStringLiteral("Report on Non Professional and Professional DL");
     d.criteria = countKindAndPeriod({QStringLiteral("PL"), QStringLiteral("NPL"),
@@ -78,8 +79,6 @@ app::ReportDeclaration frmPL_NPL::declaration()
                                      QStringLiteral("PL Others")});
     d.actions = {show, print};
     d.exitCaption = QStringLiteral("Exit");
-    d.escape = app::ReportEscape::Ignored;
-    d.focusHighlight = false;
     return d;
 }
 

@@ -50,6 +50,11 @@ frmRepPendingDLRDL::frmRepPendingDLRDL(QWidget *parent)
         if (on)
             choosePending(false);
     });
+    // Enter moves on from the days box as from the list and the dates.
+    connect(this, &ui::Form::enterPressed, this, [this](QWidget *control) {
+        if (control == m_days)
+            tabFrom(control);
+    });
     m_pending->setFocus();
     m_pending->setChecked(true);
 }
@@ -72,16 +77,15 @@ app::ReportDeclaration frmRepPendingDLRDL::declaration()
     show.errorKind = ui::MessageKind::Information;
     show.errorFixedText = QStringLiteral("Err.");
     app::ReportDeclaration d;
+    app::handleNamedKeysOnly(d);
     d.name = QStringLiteral("frmRepPendingDLRDL");
     d.caption = QStringLiteral("DL RDL Report");
     d.criteria = countKindAndPeriod({QStringLiteral("DL"), QStringLiteral("RDL")});
     d.actions = {show};
     d.exitCaption = QStringLiteral("Exit");
-    d.escape = app::ReportEscape::Ignored;
     d.tabOrder = {QStringLiteral("optDL_RDL_Pending"), QStringLiteral("optAppReceive"),
                   QStringLiteral("txtNoOfDays"), kCountFrom, kCountTo, kCountKind,
                   QStringLiteral("cmdShow"), QStringLiteral("cmdExit")};
-    d.focusHighlight = false;
     return d;
 }
 

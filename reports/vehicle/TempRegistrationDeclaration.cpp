@@ -22,14 +22,16 @@ app::ReportDeclaration tempRegistrationDeclaration(
     clearAll.errorKind = ui::MessageKind::Plain;
 
     app::ReportDeclaration d;
+    app::handleNamedKeysOnly(d);
+    // Enter in any control moves on, a button too: it never presses one.
+    d.enterMovesFocus = true;
+    d.enterClicksFocusedButton = false;
     d.name = name;
     d.caption = caption;
     d.criteriaFrame = QStringLiteral("Frame1");
     d.criteria = std::move(criteria);
     d.actions = {print, clearAll};
     d.exitCaption = QStringLiteral("Exit");
-    d.escape = app::ReportEscape::Ignored;
-    d.focusHighlight = false;
     return d;
 }
 

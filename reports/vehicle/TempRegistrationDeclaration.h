@@ -8,7 +8,8 @@ namespace qeb::vehicle {
 /**
  * @brief What the temporary certificate and the user-wise collection windows share: their
  * criteria in one frame, Report (checked by @p checks, then @p step in a modeless preview),
- * Clear (@p clear; its errors in a plain box) and Exit, Esc unbound, no focus colour.
+ * Clear (@p clear; its errors in a plain box) and Exit; Enter moves on from every control, a
+ * button too, Esc is unbound and no box takes a focus colour.
  */
 app::ReportDeclaration tempRegistrationDeclaration(
     const QString &name, const QString &caption, std::vector<app::ReportCriterion> criteria,

@@ -62,12 +62,16 @@ report::Report TempRegistrationReport::list(const db::Recordset &rows, qint64 co
 
 QString TempRegistrationReport::validityText(const QDate &validTo)
 {
-    const QString month = QLocale::c().monthName(validTo.month()).leftJustified(9, QLatin1Char(' '));
+    // Without a last day of validity its day, month and year print empty.
+    const bool known = validTo.isValid();
+    const QString month = known
+        ? QLocale::c().monthName(validTo.month()).leftJustified(9, QLatin1Char(' '))
+        : QString();
     return QStringLiteral("Under the provisions of section 43 of the Motor Vehicles Act, 1988 the "
                           "vehicle described above has been temporarily ")
            + QStringLiteral(" registered by me and the registration is valid until the ")
-           + ordinalDay(validTo.day()) + QStringLiteral(" day of ") + month
-           + QString::number(validTo.year()) + QLatin1Char('.');
+           + (known ? ordinalDay(validTo.day()) : QString()) + QStringLiteral(" day of ") + month
+           + (known ? QString::number(validTo.year()) : QString()) + QLatin1Char('.');
 }
 
 QString TempRegistrationReport::taxAndFeeText(double taxAmount, double dealerTax,

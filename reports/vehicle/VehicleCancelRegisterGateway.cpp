@@ -76,7 +76,7 @@ db::Recordset VehicleCancelRegisterGateway::detail(db::Connection &cnn, const Cr
                                     " a.entdate, coalesce(c.regdesc, 'Unknown') AS regntype, ")
                          + old + source
                          + QStringLiteral(" LEFT JOIN veh_conversion d ON a.regn_no = d.new_regn_no"
-                                          " ORDER BY c.regdesc, b.cl_desc, a.regn_no"),
+                                          " ORDER BY c.regdesc, b.cl_desc"),
                      params);
 }
 

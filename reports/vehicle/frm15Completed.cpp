@@ -3,6 +3,7 @@
 
 #include "app/DayText.h"
 #include "app/Guarded.h"
+#include "app/ReportWindow.h"
 #include "app/RegnNoKey.h"
 #include "platform/db/Connections.h"
 #include "platform/ui/Controls.h"
@@ -24,9 +25,7 @@ frm15Completed::frm15Completed(QWidget *parent)
 {
     setObjectName(QStringLiteral("frm15Completed"));
     setWindowTitle(QStringLiteral("Calculate 15 Years"));
-    setEnterMovesFocus(false);
-    setEscapeCloses(false);
-    setFocusHighlight(false);
+    app::handleNamedKeysOnly(*this);
 
     auto *frame = ui::named(new QGroupBox(this), QStringLiteral("Frame1"));
     auto *grid = new QGridLayout(frame);

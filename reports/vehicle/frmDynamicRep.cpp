@@ -91,11 +91,12 @@ frmDynamicRep::frmDynamicRep(QWidget *parent)
 app::ReportDeclaration frmDynamicRep::declaration()
 {
     app::ReportDeclaration d;
+    app::handleNamedKeysOnly(d);
+    // Enter moves on from every list, tick, date and measure box: every control but a button.
+    d.enterMovesFocus = true;
     d.name = QStringLiteral("frmDynamicRep");
-    d.focusHighlight = false;
     d.caption = QStringLiteral("Dynamic Query");
     d.actions = {run(true), run(false)};
-    d.escape = app::ReportEscape::Ignored;
     d.tabOrder = {
         QStringLiteral("cboFuel"),        QStringLiteral("txtLadenWt"),
         QStringLiteral("cboVehicleClass"), QStringLiteral("cboNorms"),

@@ -101,8 +101,10 @@ app::ReportDeclaration frmRepCanReplce::declaration()
     clear.errorTitle = kCancelReplaceTitle;
 
     app::ReportDeclaration d;
+    app::handleNamedKeysOnly(d);
+    // Enter moves on from the options, the lists and the dates: every control but a button.
+    d.enterMovesFocus = true;
     d.name = QStringLiteral("frmRepCanReplce");
-    d.focusHighlight = false;
     d.criteria = {
         ReportCriterion::choice(kTypes, QStringLiteral("Regn. Type")),
         ReportCriterion::choice(kClasses, QStringLiteral("Veh. Class")).beside(),
@@ -113,7 +115,6 @@ app::ReportDeclaration frmRepCanReplce::declaration()
     d.actions = actions;
     d.exitName = QStringLiteral("cmdClose");
     d.exitCaption = QStringLiteral("C&lose");
-    d.escape = app::ReportEscape::Ignored;
     d.tabOrder = {QStringLiteral("optCanRep_0"), QStringLiteral("optCanRep_1"), kTypes, kClasses,
                   kCancelFrom, kCancelTo, QStringLiteral("cmdShowSum"), QStringLiteral("cmdShowDtl"),
                   QStringLiteral("cmdClear"), QStringLiteral("cmdClose")};

@@ -7,6 +7,7 @@
 #include "app/ReportChecks.h"
 #include "app/Today.h"
 #include "platform/db/Connections.h"
+#include "platform/ui/BusyCursor.h"
 #include "platform/ui/Controls.h"
 #include "platform/ui/MaskedDateBox.h"
 #include "platform/ui/ReportListView.h"
@@ -24,6 +25,25 @@ const QString kFrom = QStringLiteral("mskStDt");
 const QString kTo = QStringLiteral("mskEndDt");
 const QString kField = QStringLiteral("cboRepField");
 const QString kReassignment = QStringLiteral("No. of Re-assignment of Regn. Mark");
+
+/// The text of a failure: @p prefix, the error's description (its code in brackets) and a full
+/// stop.
+QString failureText(const QString &prefix, const std::exception &error)
+{
+    return app::errorText(prefix, error) + QLatin1Char('.');
+}
+
+/// Runs @p part of View; its failure is told under the application title without an icon, as
+/// @p prefix and failureText() say, and View goes on.
+template <typename Part>
+void goingOnAfterFailure(const QString &prefix, Part &&part)
+{
+    try {
+        part();
+    } catch (const std::exception &error) {
+        ui::Messages::plain(failureText(prefix, error));
+    }
+}
 
 } // namespace
 
@@ -92,6 +112,8 @@ app::ReportDeclaration frmSeriesWiseRep::declaration()
     for (app::ReportCheck &check : view.checks)
         check.shownAs(ui::MessageKind::Information, kSeriesTitle);
     view.step = [self](app::ReportForm &form) { return self(form).viewReport(); };
+    // The query shows the busy pointer itself: the totals' preview is shown from the step.
+    view.busyPointer = false;
     view.errorTitle = kSeriesTitle;
     view.after = [self](app::ReportForm &form) {
         auto &w = self(form);
@@ -113,17 +135,22 @@ app::ReportDeclaration frmSeriesWiseRep::declaration()
     };
 
     app::ReportDeclaration d;
+    app::handleNamedKeysOnly(d);
     d.name = QStringLiteral("frmSeriesWiseRep");
-    d.focusHighlight = false;
     d.caption = QStringLiteral("Series Wise Approved");
     d.criteria = {
-        ReportCriterion::maskedDate(kFrom, QStringLiteral("Enter Starting Date :")).uncheckedDate(),
-        ReportCriterion::maskedDate(kTo, QStringLiteral("Enter End Date :")).uncheckedDate().beside(),
+        ReportCriterion::maskedDate(kFrom, QStringLiteral("Enter Starting Date :"))
+            .uncheckedDate()
+            .movesOnAtEnter(),
+        ReportCriterion::maskedDate(kTo, QStringLiteral("Enter End Date :"))
+            .uncheckedDate()
+            .beside()
+            .movesOnAtEnter(),
         ReportCriterion::choice(kField, QStringLiteral("Select field name"))
-            .offering(VehicleSeriesWiseGateway::fieldTexts()),
+            .offering(VehicleSeriesWiseGateway::fieldTexts())
+            .movesOnAtEnter(),
     };
     d.actions = {refresh, view, detail, clear};
-    d.escape = app::ReportEscape::Ignored;
     d.tabOrder = {kFrom, kTo, kField, QStringLiteral("cmdRefresh"), QStringLiteral("lvwReport"),
                   QStringLiteral("cmdViewReport"), QStringLiteral("cmdPrintDetail"),
                   QStringLiteral("cmdClearAll"), QStringLiteral("cmdExit")};
@@ -161,26 +188,50 @@ std::optional<report::Report> frmSeriesWiseRep::viewReport()
 {
     const QDate from = date(kFrom);
     const QDate to = date(kTo);
-    db::Connection &cnn = db::cnnMain();
+    db::Recordset rows;
     try {
         emptyList();
-        const db::Recordset rows = VehicleSeriesWiseGateway::perSeries(cnn, m_field, from, to);
-        if (rows.isEmpty())
-            return std::nullopt;
-        if (m_state == QLatin1String("V")) {
-            m_list->setHeaders({QStringLiteral("Series Name"), text(kField).trimmed()});
-            for (const db::Recordset::Row &row : rows.rows())
-                m_list->addRow({row.value(0).toString(), row.value(1).toString()});
-            m_list->autoSizeColumns();
-            return std::nullopt;
-        }
-        return SeriesWiseReport::totals(
-            rows, VehicleSeriesWiseGateway::total(cnn, m_field, from, to), heading());
+        const ui::BusyCursor busy;
+        rows = VehicleSeriesWiseGateway::perSeries(db::cnnMain(), m_field, from, to);
     } catch (const std::exception &error) {
         m_field = -1;
-        throw std::runtime_error(
-            (app::errorText(QStringLiteral("ERROR :  "), error) + QLatin1Char('.')).toStdString());
+        throw std::runtime_error(failureText(QStringLiteral("ERROR :  "), error).toStdString());
     }
+    if (rows.isEmpty())
+        return std::nullopt;
+    if (m_state == QLatin1String("V"))
+        fillSeriesList(rows);
+    else
+        printSeriesTotals(rows, from, to);
+    return std::nullopt;
+}
+
+void frmSeriesWiseRep::fillSeriesList(const db::Recordset &rows)
+{
+    // A failure keeps the rows added so far.
+    goingOnAfterFailure(QStringLiteral("ERROR :"), [&] {
+        m_list->setHeaders({QStringLiteral("Series Name"), text(kField).trimmed()});
+        for (const db::Recordset::Row &row : rows.rows())
+            m_list->addRow({row.value(0).toString(), row.value(1).toString()});
+        m_list->autoSizeColumns();
+    });
+}
+
+void frmSeriesWiseRep::printSeriesTotals(const db::Recordset &rows, const QDate &from,
+                                         const QDate &to)
+{
+    // The totals are previewed here, so that a failure of the count or of the preview is told
+    // as the totals' own.
+    goingOnAfterFailure(QStringLiteral("ERROR : "), [&] {
+        std::optional<report::Report> printout;
+        {
+            const ui::BusyCursor busy;
+            printout = SeriesWiseReport::totals(
+                rows, VehicleSeriesWiseGateway::total(db::cnnMain(), m_field, from, to),
+                heading());
+        }
+        printout->showPreview(report::PreviewMode::Modal, this);
+    });
 }
 
 std::optional<report::Report> frmSeriesWiseRep::printDetail()

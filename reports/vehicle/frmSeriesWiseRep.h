@@ -22,6 +22,8 @@ public:
 private:
     static app::ReportDeclaration declaration();
     std::optional<report::Report> viewReport();
+    void fillSeriesList(const db::Recordset &rows);
+    void printSeriesTotals(const db::Recordset &rows, const QDate &from, const QDate &to);
     std::optional<report::Report> printDetail();
     void clearAll();
     void setViewState(bool view);

@@ -34,6 +34,7 @@ app::ReportDeclaration frmTempDtRptDeclaration()
     show.preview = report::PreviewMode::ModalMaximized;
 
     app::ReportDeclaration d;
+    app::handleNamedKeysOnly(d);
     d.name = QStringLiteral("frmTempDtRpt");
     d.caption = QStringLiteral("Temporary  Registration  Report  ::");
     d.criteriaFrame = QStringLiteral("Frame1");
@@ -42,7 +43,6 @@ app::ReportDeclaration frmTempDtRptDeclaration()
                   ReportCriterion::datePicker(to, QStringLiteral("To  Date  :")).showingMonthName()};
     d.actions = {show};
     d.exitName = QStringLiteral("Command1");
-    d.escape = app::ReportEscape::Ignored;
     return d;
 }
 

@@ -29,7 +29,7 @@ app::ReportDeclaration frmUserWiseReport::declaration()
     using app::ReportCriterion;
     return tempRegistrationDeclaration(
         QStringLiteral("frmUserWiseReport"), QStringLiteral("User wise daily report"),
-        {ReportCriterion::datePicker(kCollectionDay, QStringLiteral("Date :")),
+        {ReportCriterion::datePicker(kCollectionDay, QStringLiteral("Date :")).showingMonthName(),
          ReportCriterion::choice(kCollectionUser, QStringLiteral("User Code :")).typed()},
         {app::ReportCheck{[](const app::ReportForm &form) {
              return form.text(kCollectionUser).isEmpty() ? QStringLiteral("Enter User ID") : QString();

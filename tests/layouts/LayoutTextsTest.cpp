@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: LicenseRef-QEB
 // Every printout filled with long plausible values: no text is drawn over another, none is cut
-// by its box.
+// by its box, and none between two rules runs past their ends.
 #include "tests/layouts/CompiledLayouts.h"
 
 #include "platform/report/DrawnText.h"
@@ -16,6 +16,7 @@
 #include <cmath>
 #include <iterator>
 #include <optional>
+#include <utility>
 
 using namespace qeb::report;
 
@@ -886,6 +887,30 @@ QString shortfall(const PlacedItem &item, const DrawnText &drawn)
         .arg(past.join(QStringLiteral(", ")));
 }
 
+/// The ends of the rules just above and below @p text in its section on its page, when the two
+/// reach over it and are of one length: the rules that frame a line of column headings (or a
+/// row), whose texts must stay between their ends.
+std::optional<std::pair<int, int>> framingRules(const PlacedItem &text,
+                                                const std::vector<const PlacedItem *> &rules)
+{
+    const PlacedItem *above = nullptr;
+    const PlacedItem *below = nullptr;
+    const int left = text.left();
+    const int right = text.left() + text.width();
+    for (const PlacedItem *rule : rules) {
+        if (rule->section != text.section || rule->left() >= right
+            || rule->left() + rule->width() <= left)
+            continue;
+        if (rule->top() <= text.top() && (!above || rule->top() > above->top()))
+            above = rule;
+        if (rule->top() >= text.top() + text.height() && (!below || rule->top() < below->top()))
+            below = rule;
+    }
+    if (!above || !below || above->left() != below->left() || above->width() != below->width())
+        return std::nullopt;
+    return std::make_pair(above->left(), above->left() + above->width());
+}
+
 /// Layouts left out of the check, each with its reason: texts laid over each other by design.
 struct Exemption
 {
@@ -898,6 +923,31 @@ const Exemption kExemptions[] = {
      "pre-printed stationery: every caption is on the sheet, each label places one value into "
      "the sheet's space for it, and lblAudio lies inside lblLdWt where both print"},
 };
+
+/// Texts that stand past the ends of the rules framing them by their layout's own design.
+struct RuleExemption
+{
+    const char *layout;
+    const char *element;
+    const char *reason;
+};
+
+const RuleExemption kRuleExemptions[] = {
+    {"dlcard/rptDetailsDL", "Label4", "the first column heading starts 144 twips left of the rules"},
+    {"rccard/rptDetailsRC", "Label4", "the first column heading starts 144 twips left of the rules"},
+    {"tax/rptDetailsTAXARREAR", "Label4",
+     "the first column heading starts 144 twips left of the rules"},
+};
+
+bool mayPassItsRules(const QString &layout, const QString &element)
+{
+    return std::any_of(std::begin(kRuleExemptions), std::end(kRuleExemptions),
+                       [&](const RuleExemption &e) {
+                           return layout == QLatin1String(e.layout)
+                                  && element.compare(QLatin1String(e.element),
+                                                     Qt::CaseInsensitive) == 0;
+                       });
+}
 
 class LayoutTexts : public ::testing::TestWithParam<CompiledLayout>
 {
@@ -934,7 +984,27 @@ TEST_P(LayoutTexts, NoTextIsCutOrDrawnOverAnother)
                 && (item.kind == ElementKind::Label || item.kind == ElementKind::TextBox))
                 texts.push_back({&item, DrawnText::of(item, doc.fonts[item.font])});
         }
+        std::vector<const PlacedItem *> rules;
+        for (const PlacedItem &item : doc.items) {
+            if (item.page == page && item.kind == ElementKind::Line && item.height() == 0)
+                rules.push_back(&item);
+        }
         for (size_t i = 0; i < texts.size(); ++i) {
+            const auto ends = mayPassItsRules(which.key(), texts[i].item->name)
+                                  ? std::nullopt
+                                  : framingRules(*texts[i].item, rules);
+            if (ends) {
+                for (const DrawnWord &word : texts[i].drawn.words()) {
+                    if (word.shown.isEmpty())
+                        continue;
+                    if (word.shown.left() < ends->first - kInkTolerance
+                        || word.shown.right() > ends->second + kInkTolerance)
+                        faults.insert(QStringLiteral("past its rules (%1 to %2): ")
+                                          .arg(ends->first)
+                                          .arg(ends->second)
+                                          + describe(*texts[i].item));
+                }
+            }
             if (texts[i].drawn.cut())
                 faults.insert(QStringLiteral("cut: ") + describe(*texts[i].item)
                               + shortfall(*texts[i].item, texts[i].drawn));
@@ -1004,21 +1074,28 @@ TEST(LayoutTextTables, NameOnlyCompiledLayoutsAndTheirElements)
         }
         return std::nullopt;
     };
-    for (const Exemption &e : kExemptions)
-        EXPECT_TRUE(find(e.layout)) << e.layout;
-    for (const Filling &f : kFillings) {
-        const std::optional<ReportLayout> layout = find(f.layout);
-        ASSERT_TRUE(layout) << f.layout;
-        bool found = false;
+    // An element named so, or a text box bound to a field of that name.
+    auto holds = [&](const char *key, const char *element, bool fields) {
+        const std::optional<ReportLayout> layout = find(key);
+        if (!layout)
+            return false;
+        const QString name = QLatin1String(element);
         for (const LayoutSection &section : layout->sections) {
             for (const LayoutElement &e : section.elements) {
-                found = found || e.name.compare(QLatin1String(f.element), Qt::CaseInsensitive) == 0
-                        || (e.kind == ElementKind::TextBox
-                            && e.field.compare(QLatin1String(f.element), Qt::CaseInsensitive) == 0);
+                if (e.name.compare(name, Qt::CaseInsensitive) == 0
+                    || (fields && e.kind == ElementKind::TextBox
+                        && e.field.compare(name, Qt::CaseInsensitive) == 0))
+                    return true;
             }
         }
-        EXPECT_TRUE(found) << f.layout << ": " << f.element;
-    }
+        return false;
+    };
+    for (const Exemption &e : kExemptions)
+        EXPECT_TRUE(find(e.layout)) << e.layout;
+    for (const RuleExemption &e : kRuleExemptions)
+        EXPECT_TRUE(holds(e.layout, e.element, false)) << e.layout << ": " << e.element;
+    for (const Filling &f : kFillings)
+        EXPECT_TRUE(holds(f.layout, f.element, true)) << f.layout << ": " << f.element;
 }
 
 INSTANTIATE_TEST_SUITE_P(EveryLayout, LayoutTexts, ::testing::ValuesIn(compiledLayouts()),

@@ -210,7 +210,7 @@ TEST_F(LicenceGateways, StatusLogRemarksFollowTheFirstLetterDay)
         {4, {QStringLiteral("1|%1| | |16004|Service Not completed yet 204 Day/s").arg(dl(4)),
              QStringLiteral("2|%1|NOT APPLICABLE|%2|16014|Activated after 5 Day/s")
                  .arg(dl(4), mon(anchor().addDays(-95)))}},
-        // Two approval dates, two lines.
+        // Two approval days, two lines: the third approval, on the first day, merges.
         {5, {QStringLiteral("1|%1| | |16005|Service Not completed yet 204 Day/s").arg(dl(5)),
              QStringLiteral("2|%1| | |16005|Service Not completed yet 204 Day/s").arg(dl(5))}},
         // Activated before the application's hour: blank, but the remark counts 0 days.
@@ -220,6 +220,9 @@ TEST_F(LicenceGateways, StatusLogRemarksFollowTheFirstLetterDay)
         {12, {}},
         {13, {}},
     };
+    exec(QStringLiteral("INSERT INTO %1.wflow (wfinwardno, wfaccd, wfusid, wfdt)"
+                        " VALUES (16005, 103, 'PLSUP1', (current_date - 204) + time '16:30')")
+             .arg(schema()));
     for (const Case &c : cases) {
         SCOPED_TRACE(c.licence);
         EXPECT_EQ(lines(gateway.statusLogOfLicence(dl(c.licence)), fields), c.expected);
@@ -241,7 +244,7 @@ TEST_F(LicenceGateways, StatusLogRemarksFollowTheFirstLetterDay)
     }
 }
 
-TEST_F(LicenceGateways, BacklogMatchesTypedWildcardsLiterally)
+TEST_F(LicenceGateways, BacklogPatternsTakeTypedWildcards)
 {
     LicStatusGateway gateway(db::cnnMain(), schema());
     const QStringList fields{QStringLiteral("slno"), QStringLiteral("prevdlno"),
@@ -255,9 +258,11 @@ TEST_F(LicenceGateways, BacklogMatchesTypedWildcardsLiterally)
     };
     const Case cases[] = {
         {true, NumberMatch::StartsWith, "KM/16", {"1|KM/16/0001|" + dl(1), "2|KM/16/0002|" + dl(2)}},
-        {true, NumberMatch::StartsWith, "KM_16", {"1|KM_16_0003|" + dl(3)}},
-        {true, NumberMatch::Contains, "16X", {"1|KMX16X0004|" + dl(4)}},
-        {true, NumberMatch::EndsWith, "%0004", {}},
+        // A typed "_" stands for any one character, a "%" for any run.
+        {true, NumberMatch::StartsWith, "KM_16/", {"1|KM/16/0001|" + dl(1), "2|KM/16/0002|" + dl(2)}},
+        {true, NumberMatch::StartsWith, "KM_16_0003", {"1|KM_16_0003|" + dl(3)}},
+        {true, NumberMatch::Contains, "X16_", {"1|KMX16X0004|" + dl(4)}},
+        {true, NumberMatch::EndsWith, "X%0004", {"1|KMX16X0004|" + dl(4)}},
         {true, NumberMatch::Equal, " KM/16/0002 ", {"1|KM/16/0002|" + dl(2)}},
         {true, NumberMatch::Equal, "   ", {}},
         {false, NumberMatch::StartsWith, "DV16 2016",

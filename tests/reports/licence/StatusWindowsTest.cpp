@@ -47,13 +47,18 @@ TEST_F(LicenceLookups, CardReceiptsOfANumberOrItsBeginning)
     EXPECT_EQ(row("lvwShowReport", 0),
               QStringLiteral("CB020001|%1|16001|ANIL KUMAR DAS")
                   .arg(app::valueText(today().addDays(-3))));
-    // "%" and "_" match only themselves.
-    for (const char *text : {"DV16%", "DV16_"}) {
-        SCOPED_TRACE(text);
-        type("txtDlno", QString::fromLatin1(text), Qt::Key_Tab);
+    // A typed "_" matches any one character, a "%" any run.
+    const struct
+    {
+        const char *text;
+        int rows;
+    } wildcards[] = {{"DV16_2016", 3}, {"%ODD", 1}, {"DV16_ODD", 1}, {"DV16__ODD", 0}};
+    for (const auto &w : wildcards) {
+        SCOPED_TRACE(w.text);
+        type("txtDlno", QString::fromLatin1(w.text), Qt::Key_Tab);
         m_messages.clear();
         button("cmdShow")->click();
-        EXPECT_EQ(list("lvwShowReport")->topLevelItemCount(), text[4] == '%' ? 1 : 0);
+        EXPECT_EQ(list("lvwShowReport")->topLevelItemCount(), w.rows);
     }
     EXPECT_EQ(m_messages.last().text, QStringLiteral("No Record found."));
     type("txtDlno", QStringLiteral("O'BRIEN"), Qt::Key_Tab);
@@ -139,9 +144,11 @@ TEST_F(LicenceLookups, StatusLookUpFillsThreeListsOnLeavingTheBox)
     EXPECT_EQ(m_messages.count(), 0);
     ASSERT_EQ(list("lsActivationDtls")->topLevelItemCount(), 2);
     EXPECT_TRUE(list("lsActivationDtls")->text(0, 1).startsWith(app::valueText(anchor().addDays(-1))));
-    // 16003's two identical steps, and 16015's open step with empty cells.
+    // 16003's two identical steps, and 16015's open step with empty cells: newest first puts
+    // a row without a date before the dated ones.
     ASSERT_EQ(list("lstApprovalDetails")->topLevelItemCount(), 3);
-    EXPECT_EQ(row("lstApprovalDetails", 2), dl(3) + QStringLiteral("||"));
+    EXPECT_EQ(row("lstApprovalDetails", 0), dl(3) + QStringLiteral("||"));
+    EXPECT_FALSE(list("lstApprovalDetails")->text(2, 2).isEmpty());
     // 16018 has no workflow step but is an application.
     EXPECT_EQ(list("lstFeesDetails")->topLevelItemCount(), 3);
     EXPECT_EQ(list("lstFeesDetails")->text(0, 1), QStringLiteral("16018"));
@@ -153,6 +160,14 @@ TEST_F(LicenceLookups, StatusLookUpFillsThreeListsOnLeavingTheBox)
     for (const QLabel *caption : frame->findChildren<QLabel *>())
         captions << caption->text();
     EXPECT_EQ(captions, (QStringList{"Activation Details:", "Approval Details:", "Fees Details:"}));
+    // A card record without its activation date comes first too.
+    exec(QStringLiteral("INSERT INTO %1.dl_ia_to_be (dlnumber, dlvaldate) VALUES (?, NULL)")
+             .arg(schema()),
+         {dl(3)});
+    type("txtDLNo", dl(3), Qt::Key_Tab);
+    ASSERT_EQ(list("lsActivationDtls")->topLevelItemCount(), 3);
+    EXPECT_EQ(row("lsActivationDtls", 0), dl(3) + QStringLiteral("|"));
+    EXPECT_FALSE(list("lsActivationDtls")->text(2, 1).isEmpty());
     // Used exactly as typed: small letters find nothing.
     type("txtDLNo", dl(3).toLower(), Qt::Key_Tab);
     EXPECT_EQ(list("lsActivationDtls")->topLevelItemCount(), 0);
@@ -177,7 +192,8 @@ TEST_F(LicenceLookups, StatusLookUpListsTextsWithoutTheirBlanks)
                                         .arg(schema()),
                                     {dl(3)});
     ASSERT_FALSE(user.isEmpty());
-    EXPECT_EQ(list("lstApprovalDetails")->text(0, 1), user);
+    // The latest dated step, after the open one.
+    EXPECT_EQ(list("lstApprovalDetails")->text(1, 1), user);
     for (const char *name : {"lsActivationDtls", "lstApprovalDetails", "lstFeesDetails"}) {
         const ui::ReportListView *shown = list(name);
         for (int r = 0; r < shown->topLevelItemCount(); ++r)
@@ -244,17 +260,17 @@ TEST_F(LicenceLookups, BacklogSearchListsCountsAndPrints)
     EXPECT_EQ(list("lvwResult")->topLevelItemCount(), 0);
     EXPECT_EQ(child<QLabel>("lblCount")->text(), QStringLiteral("TOTAL Record :"));
     EXPECT_FALSE(button("cmdPrint")->isVisible());
-    // "_" matches only itself; nothing found hides the print button again.
+    // A typed "_" matches any one character.
     child<QComboBox>("cmbDLNoType")->setCurrentIndex(0);
-    type("txtDLNo", QStringLiteral("KM_16"), Qt::Key_Tab);
+    type("txtDLNo", QStringLiteral("KM_16/"), Qt::Key_Tab);
     button("cmdSearch")->click();
-    EXPECT_EQ(list("lvwResult")->topLevelItemCount(), 1);
+    EXPECT_EQ(list("lvwResult")->topLevelItemCount(), 2);
     // A print that finds nothing any more hides its button and leaves the list.
     ASSERT_TRUE(button("cmdPrint")->isVisible());
     type("txtDLNo", QStringLiteral("KM_17"), Qt::Key_Tab);
     expectRefusal("cmdPrint", QStringLiteral("No Record Found."), nullptr);
     EXPECT_FALSE(button("cmdPrint")->isVisible());
-    EXPECT_EQ(list("lvwResult")->topLevelItemCount(), 1);
+    EXPECT_EQ(list("lvwResult")->topLevelItemCount(), 2);
     child<QComboBox>("cmbOperator")->setCurrentIndex(0);
     type("txtDLNo", QStringLiteral("   "), Qt::Key_Tab);
     expectRefusal("cmdSearch", QStringLiteral("No Record Found."), nullptr);

@@ -82,9 +82,12 @@ TEST_F(CancelRegister, RegistrationsDetailAndSummaryTotals)
     button("cmdShowDtl")->click();
     ASSERT_EQ(m_previews.size(), 3u);
     EXPECT_EQ(printed("lblOldRegno"), QStringLiteral("Old Reg. No."));
-    EXPECT_EQ(column("Old_Regn_no"), (QStringList{QStringLiteral("DV14  0001"),
-                                                  QStringLiteral("DV14  0002"),
-                                                  QStringLiteral("DV14  0003")}));
+    // Ordered by type and class only: DV15 0008's two lines come in the database's order.
+    QStringList old = column("Old_Regn_no");
+    EXPECT_EQ(old.value(2), QStringLiteral("DV14  0003"));
+    old.sort();
+    EXPECT_EQ(old, (QStringList{QStringLiteral("DV14  0001"), QStringLiteral("DV14  0002"),
+                                QStringLiteral("DV14  0003")}));
 }
 
 // Registrations are the numbers that begin with DV, whatever state code the office is set up

@@ -5,6 +5,7 @@
 #include "tests/reports/vehicle/VehicleQueryFixture.h"
 
 #include "platform/ui/MaskedDateBox.h"
+#include "platform/ui/Messages.h"
 #include "platform/ui/ReportListView.h"
 
 namespace qeb::vehicle::test {
@@ -104,8 +105,48 @@ TEST_F(SeriesWise, ViewAndPrintStatesAndClearAll)
     EXPECT_EQ(rows(), (QStringList{QStringLiteral("DV15=2")}));
 }
 
+// Three failures, three boxes: the totals' own (no icon, the application's title) lets View
+// go on with its field; a failing query of View (critical, "QEB") forgets the field.
+TEST_F(SeriesWise, FailuresOfTheTotalsAndOfView)
+{
+    setDates("01/08/1994", "03/08/1994");
+    chooseField(0);
+    button("cmdViewReport")->click();
+    ASSERT_EQ(button("cmdViewReport")->text(), QStringLiteral("&Print Report"));
+    report::Report::setPreviewRecorder(
+        [](const report::PreviewRequest &) { throw std::runtime_error("no preview"); });
+    for (int run = 0; run < 2; ++run) {
+        SCOPED_TRACE(run);
+        m_messages.clear();
+        button("cmdViewReport")->click();
+        ASSERT_EQ(m_messages.count(), 1);
+        EXPECT_EQ(m_messages.last().text, QStringLiteral("ERROR : no preview."));
+        EXPECT_EQ(m_messages.last().kind, ui::MessageKind::Plain);
+        EXPECT_EQ(m_messages.last().title, QString(ui::kApplicationTitle));
+        EXPECT_TRUE(rows().isEmpty());
+        EXPECT_EQ(button("cmdViewReport")->text(), QStringLiteral("&Print Report"));
+    }
+
+    exec(QStringLiteral("ALTER TABLE verify_dtls RENAME TO verify_dtls_gone"));
+    m_messages.clear();
+    button("cmdViewReport")->click();
+    ASSERT_EQ(m_messages.count(), 1);
+    EXPECT_TRUE(m_messages.last().text.startsWith(QStringLiteral("ERROR :  ")))
+        << m_messages.last().text.toStdString();
+    EXPECT_TRUE(m_messages.last().text.contains(QStringLiteral("verify_dtls")));
+    EXPECT_TRUE(m_messages.last().text.endsWith(QLatin1Char('.')));
+    EXPECT_EQ(m_messages.last().kind, ui::MessageKind::Critical);
+    EXPECT_EQ(m_messages.last().title, QStringLiteral("QEB"));
+    exec(QStringLiteral("ALTER TABLE verify_dtls_gone RENAME TO verify_dtls"));
+    expectRefusal("cmdViewReport", QStringLiteral("Select a report field."), "cboRepField");
+}
+
 TEST_F(SeriesWise, SeriesDetailInLandscape)
 {
+    // An approval of a vehicle on neither register prints its own number, its particulars empty.
+    exec(QStringLiteral("INSERT INTO verify_dtls (regn_no, rcpt_no, pur_cd, verified_on,"
+                        " verified_flag, verified_by) VALUES ('DV15  0077', 'DV150077', 39,"
+                        " timestamp '1994-08-02 09:00', 'Y', 'CLERK1')"));
     setDates("01/08/1994", "03/08/1994");
     chooseField(0);
     button("cmdViewReport")->click();
@@ -119,8 +160,10 @@ TEST_F(SeriesWise, SeriesDetailInLandscape)
     // The approval by a user unknown to users is left out.
     EXPECT_EQ(column("regn_no"),
               (QStringList{QStringLiteral("DV15  0001"), QStringLiteral("DV15  0002"),
-                           QStringLiteral("DV15  0005  (NOC Issued on  05/07/1994   )")}));
-    EXPECT_EQ(printed("lblTotalVehicle"), QStringLiteral("3"));
+                           QStringLiteral("DV15  0005  (NOC Issued on  05/07/1994   )"),
+                           QStringLiteral("DV15  0077")}));
+    EXPECT_TRUE(column("o_name").value(3).isEmpty());
+    EXPECT_EQ(printed("lblTotalVehicle"), QStringLiteral("4"));
     EXPECT_EQ(printed("lblOldRegNo"), QString());
     EXPECT_EQ(column("comments").value(0), QStringLiteral("MOHAN SAIKIA"));
     EXPECT_EQ(printed("lblRepHdr"), QStringLiteral("Series wise approval of No. of TO"));

@@ -68,7 +68,9 @@ TEST(TempCertificateTexts, ComposedAsPrinted)
                     {QDate(1994, 5, 3), "valid until the 03rd day of May      1994."},
                     {QDate(1994, 5, 11), "valid until the 11th day of May      1994."},
                     {QDate(1994, 5, 13), "valid until the 13th day of May      1994."},
-                    {QDate(1994, 12, 31), "valid until the 31st day of December 1994."}};
+                    {QDate(1994, 12, 31), "valid until the 31st day of December 1994."},
+                    // No last day: day, month and year print empty.
+                    {QDate(), "valid until the  day of ."}};
     for (const auto &v : validity) {
         const QString text = TempRegistrationReport::validityText(v.day);
         EXPECT_TRUE(text.startsWith(QStringLiteral(
@@ -154,6 +156,11 @@ TEST_F(TempRegistration, CertificateOfAPickedOrTypedMark)
     button("cmdReport")->click();
     ASSERT_EQ(m_previews.size(), 2u);
     EXPECT_TRUE(printed("lblLab1").endsWith(QStringLiteral("22nd day of September1994.")));
+    exec(QStringLiteral("UPDATE rto.temp_registration SET reg_to_dt = NULL WHERE reg_no = 'DV15T2'"));
+    button("cmdReport")->click();
+    ASSERT_EQ(m_previews.size(), 3u);
+    EXPECT_TRUE(printed("lblLab1").endsWith(QStringLiteral(" valid until the  day of .")))
+        << printed("lblLab1").toStdString();
     EXPECT_TRUE(printed("lblLab2").contains(QStringLiteral("( amounting Rs. 1200 )")));
     EXPECT_TRUE(printed("lblLab3").contains(QStringLiteral("Lease with NOT APPLICABLE For")));
     marks->setEditText(QStringLiteral("DV15T3"));
@@ -173,6 +180,7 @@ TEST_F(TempRegistration, UserWiseFeeAndTaxReports)
         child<QDateEdit>("DTReportDt")->setDate(kMay10);
     };
     open("UserWiseFeeColl");
+    EXPECT_EQ(child<QDateEdit>("DTReportDt")->text(), QStringLiteral("10-May-1994"));
     expectRefusal("cmdReport", QStringLiteral("Enter User ID"), nullptr,
                   QStringLiteral("Temp Tax Collection"));
     child<QComboBox>("cmbUser")->setEditText(QStringLiteral(" DVQ1 "));
