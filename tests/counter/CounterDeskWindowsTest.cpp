@@ -311,6 +311,36 @@ TEST_F(HsrpExemptWindow, ExemptsAVehicleAfterBothConfirmations)
     EXPECT_FALSE(child<QPushButton>("cmdProceed")->isEnabled());
 }
 
+// The key is formed as the number box is left; a registration box edited after the check
+// names another vehicle, so the checked vehicle's details go and Proceed waits for a check of
+// the number on the screen.
+TEST_F(HsrpExemptWindow, EditingTheRegistrationDropsTheCheck)
+{
+    struct Case
+    {
+        const char *box;
+        const char *typed;
+    };
+    for (const Case &c : {Case{"txtReg", "DD"}, Case{"txtNo", "16"}}) {
+        SCOPED_TRACE(c.box);
+        enterVehicle(QStringLiteral("DC"), QStringLiteral("15"));
+        ASSERT_TRUE(child<QPushButton>("cmdProceed")->isEnabled());
+        type("txtRemarks", QStringLiteral("Plates delayed"), Qt::Key_unknown);
+        type(c.box, QString::fromLatin1(c.typed), Qt::Key_unknown);
+        EXPECT_FALSE(child<QPushButton>("cmdProceed")->isEnabled());
+        EXPECT_TRUE(child("txtUpldDt")->text().isEmpty());
+        EXPECT_TRUE(child("txtUpldBy")->text().isEmpty());
+        EXPECT_EQ(child("txtRemarks")->text(), QStringLiteral("Plates delayed"));
+    }
+
+    // Leaving the number box checks the number on the screen.
+    type("txtReg", QStringLiteral("DC"));
+    type("txtNo", QStringLiteral("15"), Qt::Key_Tab);
+    EXPECT_EQ(child("txtUpldBy")->text(), QStringLiteral("CLERK1"));
+    EXPECT_TRUE(child<QPushButton>("cmdProceed")->isEnabled());
+    EXPECT_EQ(count(QStringLiteral("SELECT count(*) FROM hsrp_ex")), 0);
+}
+
 TEST_F(HsrpExemptWindow, PlatesFittedAfterTheCheckRefuseTheExemptionAtYes)
 {
     enterVehicle(QStringLiteral("DC"), QStringLiteral("15"));
