@@ -33,7 +33,6 @@ frmSaleIntimationEntr::frmSaleIntimationEntr(QWidget *parent)
                              QStringLiteral("Frame1"));
     m_txtRegn = ui::named(new QLineEdit(frame1), QStringLiteral("txtRegn"));
     ui::makeUpperCase(m_txtRegn);
-    m_txtRegn->setMaxLength(10);
     (new QVBoxLayout(frame1))->addWidget(m_txtRegn);
 
     auto *frame2 = ui::named(new QGroupBox(this), QStringLiteral("Frame2"));

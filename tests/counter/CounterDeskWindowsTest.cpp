@@ -26,7 +26,8 @@ namespace {
 using Kind = ui::MessageKind;
 
 // Every box whose text the counter windows store takes no more than its column holds, so a
-// long entry never reaches the server as a raw "value too long" error.
+// long entry never reaches the server as a raw "value too long" error. (The sale intimation's
+// number is stored only once the register holds it, so it always fits.)
 TEST_F(CounterFixture, EveryStoredBoxIsLimitedToItsColumn)
 {
     struct Box
@@ -37,7 +38,6 @@ TEST_F(CounterFixture, EveryStoredBoxIsLimitedToItsColumn)
         const char *column;
     };
     const Box boxes[] = {
-        {"frmSaleIntimationEntr", "txtRegn", "tpx_sale_intimation", "regn_no"},
         {"frmSaleIntimationEntr", "txtSaleTo", "tpx_sale_intimation", "sale_to_name"},
         {"frmHSRPExempt", "txtRemarks", "hsrp_ex", "remarks"},
         {"frmMviCheckform", "txtName", "owner", "o_name"},
@@ -152,10 +152,15 @@ TEST_F(SaleIntimationWindow, RefusesNumbersItCannotFind)
     EXPECT_EQ(m_messages.last().title, QStringLiteral("Wrong Entry"));
     EXPECT_EQ(focused(), child("txtRegn"));
 
-    type("txtRegn", QStringLiteral("ZZ999 9999"), Qt::Key_Tab);
-    EXPECT_EQ(m_messages.last().text,
-              QStringLiteral("The Registration Number is not available in DORUM"));
-    EXPECT_EQ(focused(), child("txtRegn"));
+    // The box takes what is typed, past ten characters too.
+    for (const QString &typed : {QStringLiteral("ZZ999 9999"), QStringLiteral("DK000 0003 X")}) {
+        SCOPED_TRACE(typed.toStdString());
+        type("txtRegn", typed, Qt::Key_Tab);
+        EXPECT_EQ(child("txtRegn")->text(), typed);
+        EXPECT_EQ(m_messages.last().text,
+                  QStringLiteral("The Registration Number is not available in DORUM"));
+        EXPECT_EQ(focused(), child("txtRegn"));
+    }
 
     child("txtRegn")->clear();
     QTest::mouseClick(child<QPushButton>("cmdSave"), Qt::LeftButton);
@@ -185,10 +190,33 @@ TEST_F(RcReprintWindow, AllowsTheLastPrintAndLogsIt)
     EXPECT_TRUE(child("txtRegnNo")->text().isEmpty());
     EXPECT_TRUE(child("txtRecptNo")->text().isEmpty());
 
-    type("txtRegnNo", dc(2));
-    EXPECT_EQ(m_messages.last().text,
-              QStringLiteral("No Print History Found for the Registration No."));
+    // Neither a number without prints nor a text longer than a number (the box takes it all).
+    for (const QString &typed : {dc(2), QStringLiteral("DC    0010 X")}) {
+        SCOPED_TRACE(typed.toStdString());
+        type("txtRegnNo", typed);
+        EXPECT_EQ(child("txtRegnNo")->text(), typed);
+        EXPECT_EQ(m_messages.last().text,
+                  QStringLiteral("No Print History Found for the Registration No."));
+        EXPECT_TRUE(child("txtRecptNo")->text().isEmpty());
+    }
+}
+
+// The receipt shown is the last look-up's: a number edited after it (here one whose look-up
+// fails) leaves no receipt for Allow to release under the other vehicle's number.
+TEST_F(RcReprintWindow, ANumberEditedAfterItsLookUpReleasesNothing)
+{
+    open(new frmRCReprint);
+    type("txtRegnNo", QStringLiteral("dc    0010"));
+    ASSERT_EQ(child("txtRecptNo")->text(), QStringLiteral("R0000011"));
+    m_db.adminExec(QStringLiteral("ALTER TABLE rc_print RENAME TO rc_print_away"));
+    type("txtRegnNo", dc(2), Qt::Key_Tab);
+    m_db.adminExec(QStringLiteral("ALTER TABLE rc_print_away RENAME TO rc_print"));
+    EXPECT_EQ(m_messages.last().kind, Kind::Critical);
     EXPECT_TRUE(child("txtRecptNo")->text().isEmpty());
+    QTest::mouseClick(child<QPushButton>("cmdAllowReprint"), Qt::LeftButton);
+    EXPECT_EQ(count(QStringLiteral("SELECT count(*) FROM tpx_rc_reprint WHERE recp_no = 'R0000011'")),
+              0);
+    EXPECT_EQ(count(QStringLiteral("SELECT count(*) FROM rc_print WHERE recp_no = 'R0000011'")), 2);
 }
 
 class ClearanceWindow : public CounterFixture
