@@ -61,7 +61,6 @@ frmDuplicateTax::frmDuplicateTax(QWidget *parent)
         app::guarded([&] { passed = lookUp(); });
         return passed;
     });
-    setSkipsLeaveChecks(m_cmdexit);
     connect(m_txtReceiptNo, &QLineEdit::textChanged, this,
             [this] { m_cmdDupprint->setEnabled(false); });
     connect(m_cmdDupprint, &QPushButton::clicked, this, [this] {

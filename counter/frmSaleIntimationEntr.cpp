@@ -74,7 +74,6 @@ frmSaleIntimationEntr::frmSaleIntimationEntr(QWidget *parent)
     setFocusHighlight(false);
     connect(m_txtRegn, &QLineEdit::textChanged, m_lblOname, &QLabel::clear);
     addLeaveCheck(m_txtRegn, [this] { return leaveRegistration(); });
-    setSkipsLeaveChecks(m_CmdExit);
     connect(m_cmdSave, &QPushButton::clicked, this,
             [this] { app::guarded([this] { save(); }, ui::MessageKind::Plain); });
     connect(m_CmdExit, &QPushButton::clicked, this, &QWidget::close);

@@ -57,7 +57,6 @@ frmFitnessInformation::frmFitnessInformation(QWidget *parent)
 
     auto *clear = ui::addButton(this, QStringLiteral("cmdcancel"), QStringLiteral("&Clear"));
     auto *exit = ui::addButton(this, QStringLiteral("cmdexit"), QStringLiteral("&Exit"));
-    setSkipsLeaveChecks(exit);
     connect(clear, &QPushButton::clicked, this, [this] {
         app::guarded(
             [this] {

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: LicenseRef-QEB
 #include "app/DayText.h"
 #include "counter/frmAudioVideoClearance.h"
+#include "counter/frmDuplicateTax.h"
 #include "counter/frmHSRPExempt.h"
 #include "counter/frmMviCheckform.h"
 #include "counter/frmRCReprint.h"
@@ -60,6 +61,38 @@ TEST_F(CounterFixture, EveryStoredBoxIsLimitedToItsColumn)
         auto *box = child<QLineEdit>(window.get(), b.box);
         ASSERT_NE(box, nullptr);
         EXPECT_LE(box->maxLength(), length);
+    }
+}
+
+// A refusal on leaving the number box stops a click on Exit as any other; an empty box passes,
+// so Exit closes the window from its opening state.
+TEST_F(CounterFixture, ARefusalOnLeavingTheBoxStopsExit)
+{
+    struct Case
+    {
+        const char *box;
+        const char *typed;
+        const char *exit;
+        const char *message;
+        std::function<ui::Form *()> make;
+    };
+    const Case cases[] = {
+        {"txtRegn", "DK03", "CmdExit", "Enter Correct Regn. No.   ",
+         [] { return new frmSaleIntimationEntr; }},
+        {"txtReceiptNo", "DR000013", "cmdexit", "Not Approved", [] { return new frmDuplicateTax; }},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.box);
+        QWidget *window = open(c.make());
+        type(c.box, QString::fromLatin1(c.typed), Qt::Key_unknown);
+        click(c.exit);
+        ASSERT_TRUE(window->isVisible());
+        ASSERT_FALSE(m_messages.messages().isEmpty());
+        EXPECT_EQ(m_messages.last().text, QString::fromLatin1(c.message));
+        EXPECT_EQ(focused(), child(c.box));
+        child(c.box)->clear();
+        click(c.exit);
+        EXPECT_FALSE(window->isVisible());
     }
 }
 
