@@ -5,6 +5,7 @@
 #include "platform/ui/TextBoxes.h"
 
 #include <QComboBox>
+#include <QFocusEvent>
 #include <QKeyEvent>
 
 namespace qeb::ui {
@@ -106,6 +107,41 @@ void onCharacterKey(QWidget *control, std::function<void()> action)
             }
         },
         std::move(action));
+}
+
+namespace {
+
+/// The filter of onFocusIn().
+class FocusInAction : public QObject
+{
+public:
+    FocusInAction(QWidget *control, std::function<void()> action)
+        : QObject(control)
+        , m_action(std::move(action))
+    {
+        control->installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (event->type() == QEvent::FocusIn) {
+            const Qt::FocusReason reason = static_cast<QFocusEvent *>(event)->reason();
+            if (reason != Qt::ActiveWindowFocusReason && reason != Qt::PopupFocusReason)
+                m_action();
+        }
+        return QObject::eventFilter(watched, event);
+    }
+
+private:
+    std::function<void()> m_action;
+};
+
+} // namespace
+
+void onFocusIn(QWidget *control, std::function<void()> action)
+{
+    new FocusInAction(control, std::move(action));
 }
 
 } // namespace qeb::ui

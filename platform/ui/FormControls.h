@@ -48,4 +48,11 @@ void onKeyWhere(QWidget *control, std::function<bool(const QKeyEvent &)> matches
  */
 void onCharacterKey(QWidget *control, std::function<void()> action);
 
+/**
+ * @brief Runs @p action each time @p control takes the focus from another control (a key, a
+ * click or code), not when it gets it back with its window (after a message box, say), and
+ * lets the focus in go on as usual. Lives as long as @p control.
+ */
+void onFocusIn(QWidget *control, std::function<void()> action);
+
 } // namespace qeb::ui
