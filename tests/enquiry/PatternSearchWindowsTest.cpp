@@ -111,7 +111,7 @@ TEST_F(PatternSearch, NameBeginsForTheTestAndListsEveryNameContainingIt)
     EXPECT_EQ(focused()->objectName(), QStringLiteral("txtName"));
     EXPECT_EQ(listed().size(), 6);
 
-    // A quote and a percent sign are searched for as they are.
+    // A quote is searched for as it is; a percent sign is the wildcard it is in LIKE.
     type("txtName", QStringLiteral("O'BRIEN"));
     EXPECT_EQ(listed(), QStringList{dv("DV01", 3)});
     EXPECT_EQ(child("txtTot")->text(), QStringLiteral("1"));
@@ -184,7 +184,7 @@ TEST_F(PatternSearch, ChassisEngineAndAddressSearches)
     EXPECT_EQ(listed(), (QStringList{dv("DV01", 2), dv("DV01A", 7)}));
     EXPECT_EQ(model()->text(0, 1), QStringLiteral("CHDV1100DUP1"));
 
-    type("txtchassis_no", QStringLiteral("%"), Qt::Key_Tab);
+    type("txtchassis_no", QStringLiteral("CHDV11%X"), Qt::Key_Tab);
     ASSERT_EQ(m_messages.count(), 1);
     EXPECT_EQ(m_messages.last().text, QStringLiteral("No Owner exists against given Chassis no..."));
     EXPECT_EQ(m_messages.last().title, QStringLiteral("Info"));
@@ -194,7 +194,7 @@ TEST_F(PatternSearch, ChassisEngineAndAddressSearches)
     open(new frmEngineInfo);
     type("txtEngNo", QStringLiteral("endv11z"));
     EXPECT_EQ(listed(), QStringList{dv("DV01Z", 1)});
-    type("txtEngNo", QStringLiteral("ENDV11_0"));
+    type("txtEngNo", QStringLiteral("ENDV11_X"));
     EXPECT_EQ(m_messages.last().text, QStringLiteral("No Owner exists against given Engine no..."));
 
     open(new frmAddressInfo);
