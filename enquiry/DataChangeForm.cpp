@@ -34,7 +34,7 @@ ui::DatePicker *workstationDatePicker(QWidget *parent, const QString &name)
 
 DataChangeForm::DataChangeForm(const QString &name, ComparisonPanel::Config config,
                                EnquiryComparisonGateway::Stamp stamp, QWidget *parent)
-    : ui::Form(parent)
+    : OwnerEnquiryForm(parent)
     , m_stamp(stamp)
 {
     setUpComparisonWindow(this, name);

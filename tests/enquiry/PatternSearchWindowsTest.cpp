@@ -7,6 +7,7 @@
 #include "enquiry/frmNameInfo.h"
 #include "enquiry/frmSr_Ch_Eng.h"
 #include "enquiry/frmindate.h"
+#include "platform/ui/Form.h"
 #include "platform/ui/WindowRegistry.h"
 #include "shell/MenuCatalogue.h"
 #include "shell/frmMainMenu.h"
@@ -58,6 +59,34 @@ TEST_F(OwnerWindowWidths, EveryOwnerEnquiryOpensWithinTheMainWindowsWidth)
             ui::WindowRegistry::instance().showModeless(QString::fromLatin1(name)));
         ASSERT_NE(window, nullptr);
         EXPECT_LE(window->frameGeometry().width(), shell::frmMainMenu::openingSize().width());
+        window->close();
+    }
+}
+
+// The keys of every vehicle and owner enquiry: no box is coloured as it takes the focus, and
+// Esc closes none of them.
+TEST_F(OwnerWindowWidths, EveryOwnerEnquiryKeepsItsKeys)
+{
+    registerOwnerEnquiryWindows();
+    for (const char *name : {"frmindate", "frmEngineInfo", "frmNameInfo", "frmAddressInfo",
+                             "frmSr_Ch_Eng", "frmOwnerOld", "frmOwner", "frmQueryOwner",
+                             "frmVehTrackDtls", "frmRegNoTracker", "frmReAssingDtls",
+                             "frmReplaceDtls", "frmOwnDtls", "frmNOCinf", "frmTaxDtls"}) {
+        SCOPED_TRACE(name);
+        std::unique_ptr<QWidget> window(
+            ui::WindowRegistry::instance().showModeless(QString::fromLatin1(name)));
+        ASSERT_NE(window, nullptr);
+        ASSERT_TRUE(activate(window.get()));
+        for (QLineEdit *box : window->findChildren<QLineEdit *>()) {
+            if (!box->isVisible() || !box->isEnabled() || box->isReadOnly())
+                continue;
+            box->setFocus();
+            EXPECT_NE(box->palette().color(QPalette::Base), ui::Form::defaultFocusColour())
+                << box->objectName().toStdString();
+        }
+        if (QWidget *focus = QApplication::focusWidget())
+            QTest::keyClick(focus, Qt::Key_Escape);
+        EXPECT_TRUE(window->isVisible());
         window->close();
     }
 }
