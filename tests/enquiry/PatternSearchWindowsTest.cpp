@@ -28,14 +28,18 @@ namespace {
 
 using Kind = ui::MessageKind;
 
+/// Every window the vehicle and owner enquiries register.
+const char *const kOwnerEnquiryWindows[] = {
+    "frmindate",       "frmEngineInfo",  "frmNameInfo",   "frmAddressInfo",  "frmSr_Ch_Eng",
+    "frmOwnerOld",     "frmOwner",       "frmQueryOwner", "frmVehTrackDtls", "frmRegNoTracker",
+    "frmReAssingDtls", "frmReplaceDtls", "frmOwnDtls",    "frmNOCinf",       "frmTaxDtls",
+};
+
 TEST(OwnerEnquiryWindows, AreRegisteredAndAllButTheComparisonAreOnTheMenu)
 {
     registerOwnerEnquiryWindows();
     const QStringList menu = shell::MenuCatalogue::instance().windowNames();
-    for (const char *name : {"frmindate", "frmEngineInfo", "frmNameInfo", "frmAddressInfo",
-                             "frmSr_Ch_Eng", "frmOwnerOld", "frmOwner", "frmQueryOwner",
-                             "frmVehTrackDtls", "frmRegNoTracker", "frmReAssingDtls",
-                             "frmReplaceDtls", "frmOwnDtls", "frmNOCinf", "frmTaxDtls"}) {
+    for (const char *name : kOwnerEnquiryWindows) {
         const QString window = QString::fromLatin1(name);
         EXPECT_TRUE(ui::WindowRegistry::instance().isRegistered(window)) << name;
         EXPECT_EQ(menu.contains(window), window != QLatin1String("frmQueryOwner")) << name;
@@ -50,10 +54,7 @@ class OwnerWindowWidths : public OwnerEnquiryFixture
 TEST_F(OwnerWindowWidths, EveryOwnerEnquiryOpensWithinTheMainWindowsWidth)
 {
     registerOwnerEnquiryWindows();
-    for (const char *name : {"frmindate", "frmEngineInfo", "frmNameInfo", "frmAddressInfo",
-                             "frmSr_Ch_Eng", "frmOwnerOld", "frmOwner", "frmQueryOwner",
-                             "frmVehTrackDtls", "frmRegNoTracker", "frmReAssingDtls",
-                             "frmReplaceDtls", "frmOwnDtls", "frmNOCinf", "frmTaxDtls"}) {
+    for (const char *name : kOwnerEnquiryWindows) {
         SCOPED_TRACE(name);
         std::unique_ptr<QWidget> window(
             ui::WindowRegistry::instance().showModeless(QString::fromLatin1(name)));
@@ -68,10 +69,7 @@ TEST_F(OwnerWindowWidths, EveryOwnerEnquiryOpensWithinTheMainWindowsWidth)
 TEST_F(OwnerWindowWidths, EveryOwnerEnquiryKeepsItsKeys)
 {
     registerOwnerEnquiryWindows();
-    for (const char *name : {"frmindate", "frmEngineInfo", "frmNameInfo", "frmAddressInfo",
-                             "frmSr_Ch_Eng", "frmOwnerOld", "frmOwner", "frmQueryOwner",
-                             "frmVehTrackDtls", "frmRegNoTracker", "frmReAssingDtls",
-                             "frmReplaceDtls", "frmOwnDtls", "frmNOCinf", "frmTaxDtls"}) {
+    for (const char *name : kOwnerEnquiryWindows) {
         SCOPED_TRACE(name);
         std::unique_ptr<QWidget> window(
             ui::WindowRegistry::instance().showModeless(QString::fromLatin1(name)));
