@@ -7,10 +7,10 @@
 #include "counter/DuplicateTaxPrinter.h"
 #include "platform/db/Connections.h"
 #include "platform/ui/Controls.h"
+#include "platform/ui/FormControls.h"
 #include "platform/ui/Messages.h"
 #include "platform/ui/TextBoxes.h"
 
-#include <QEvent>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QLineEdit>
@@ -55,13 +55,16 @@ frmDuplicateTax::frmDuplicateTax(QWidget *parent)
     setEscapeCloses(false);
     setFocusHighlight(false);
     m_cmdDupprint->setEnabled(false);
-    m_txtReceiptNo->installEventFilter(this);
+    // Coming into the receipt box selects it and empties the results.
+    ui::onFocusIn(m_txtReceiptNo, [this] {
+        m_txtReceiptNo->selectAll();
+        clearResults();
+    });
     addLeaveCheck(m_txtReceiptNo, [this] {
         bool passed = false;
         app::guarded([&] { passed = lookUp(); });
         return passed;
     });
-    setSkipsLeaveChecks(m_cmdexit);
     connect(m_txtReceiptNo, &QLineEdit::textChanged, this,
             [this] { m_cmdDupprint->setEnabled(false); });
     connect(m_cmdDupprint, &QPushButton::clicked, this, [this] {
@@ -73,16 +76,6 @@ frmDuplicateTax::frmDuplicateTax(QWidget *parent)
     });
     connect(m_cmdexit, &QPushButton::clicked, this, &QWidget::close);
     m_txtReceiptNo->setFocus();
-}
-
-bool frmDuplicateTax::eventFilter(QObject *watched, QEvent *event)
-{
-    // Coming into the receipt box selects it and empties the results.
-    if (watched == m_txtReceiptNo && event->type() == QEvent::FocusIn) {
-        m_txtReceiptNo->selectAll();
-        clearResults();
-    }
-    return ui::Form::eventFilter(watched, event);
 }
 
 void frmDuplicateTax::clearResults()

@@ -17,9 +17,6 @@ class frmDuplicateTax : public ui::Form
 public:
     explicit frmDuplicateTax(QWidget *parent = nullptr);
 
-protected:
-    bool eventFilter(QObject *watched, QEvent *event) override;
-
 private:
     /// The look-up when the receipt box is left; false keeps the focus there.
     bool lookUp();

@@ -84,6 +84,10 @@ frmHSRPExempt::frmHSRPExempt(QWidget *parent)
         leaveNumber();
         return true;
     });
+    // The key is formed only as the number box is left: a registration edited after its
+    // check is not the vehicle checked, so nothing of that check may reach Proceed.
+    for (QLineEdit *box : {m_txtReg, m_txtNo})
+        connect(box, &QLineEdit::textEdited, this, [this] { dropCheck(); });
     connect(m_cmdProceed, &QPushButton::clicked, this, [this] { app::guarded([this] { proceed(); }); });
     connect(m_cmdCancel, &QPushButton::clicked, this, &QWidget::close);
     m_txtReg->setFocus();
@@ -98,6 +102,15 @@ void frmHSRPExempt::leaveNumber()
     // A check that did not finish lets no exemption follow.
     if (!checked)
         m_cmdProceed->setEnabled(false);
+}
+
+void frmHSRPExempt::dropCheck()
+{
+    m_regnKey.clear();
+    m_exportFile.clear();
+    m_txtUpldDt->clear();
+    m_txtUpldBy->clear();
+    m_cmdProceed->setEnabled(false);
 }
 
 void frmHSRPExempt::CheckHsrpExport()

@@ -23,6 +23,8 @@ public:
 
 private:
     void leaveNumber();
+    /// Forgets the last check: its key, its export details, and Proceed.
+    void dropCheck();
     void proceed();
 
     QLineEdit *m_txtReg = nullptr;

@@ -32,7 +32,6 @@ frmRCReprint::frmRCReprint(QWidget *parent)
     auto *grid = new QGridLayout(frame);
     m_txtRegnNo = ui::addRowBox(grid, 0, QStringLiteral("txtRegnNo"), QStringLiteral("Regn. No."),
                                 false, 0, QStringLiteral("Label1"));
-    m_txtRegnNo->setMaxLength(10);
     ui::makeUpperCase(m_txtRegnNo);
     m_txtRecptNo = ui::addRowBox(grid, 1, QStringLiteral("txtRecptNo"),
                                  QStringLiteral("Receipt No."), true, 0, QStringLiteral("Label2"));
@@ -50,6 +49,9 @@ frmRCReprint::frmRCReprint(QWidget *parent)
         if (control == m_txtRegnNo)
             app::guarded([this] { lookup(); });
     });
+    // Allow releases the receipt shown: a number edited since its look-up (one that failed,
+    // say) no longer names that receipt's vehicle.
+    connect(m_txtRegnNo, &QLineEdit::textEdited, m_txtRecptNo, &QLineEdit::clear);
     addLeaveCheck(m_txtRegnNo, [this] {
         app::guarded([this] { lookup(); });
         return true;

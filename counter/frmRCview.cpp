@@ -34,6 +34,8 @@ frmRCview::frmRCview(QWidget *parent)
                               QStringLiteral("MVI DataEntry"), QStringLiteral("MVI Approval"),
                               QStringLiteral("Personal DataEntry"), QStringLiteral(" Approval")});
     ui::setColumnWidthsInTwips(m_listviewRc, {3440, 1100, 1600, 1600, 1600, 1440});
+    // A header wider than its twips in this font widens its column rather than being cut.
+    m_listviewRc->autoSizeColumns(ui::ReportListView::ColumnFit::WidenOnly);
     for (int i = 1; i < 6; ++i)
         m_listviewRc->headerItem()->setTextAlignment(i, Qt::AlignHCenter);
 

@@ -33,7 +33,6 @@ frmSaleIntimationEntr::frmSaleIntimationEntr(QWidget *parent)
                              QStringLiteral("Frame1"));
     m_txtRegn = ui::named(new QLineEdit(frame1), QStringLiteral("txtRegn"));
     ui::makeUpperCase(m_txtRegn);
-    m_txtRegn->setMaxLength(10);
     (new QVBoxLayout(frame1))->addWidget(m_txtRegn);
 
     auto *frame2 = ui::named(new QGroupBox(this), QStringLiteral("Frame2"));
@@ -75,7 +74,6 @@ frmSaleIntimationEntr::frmSaleIntimationEntr(QWidget *parent)
     setFocusHighlight(false);
     connect(m_txtRegn, &QLineEdit::textChanged, m_lblOname, &QLabel::clear);
     addLeaveCheck(m_txtRegn, [this] { return leaveRegistration(); });
-    setSkipsLeaveChecks(m_CmdExit);
     connect(m_cmdSave, &QPushButton::clicked, this,
             [this] { app::guarded([this] { save(); }, ui::MessageKind::Plain); });
     connect(m_CmdExit, &QPushButton::clicked, this, &QWidget::close);

@@ -3,7 +3,6 @@
 
 #include "app/Globals.h"
 #include "app/Guarded.h"
-#include "app/StoredSettings.h"
 #include "counter/CounterPollutionGateway.h"
 #include "platform/db/Connections.h"
 #include "platform/ui/Controls.h"
@@ -22,16 +21,14 @@ namespace qeb::counter {
 
 namespace {
 
+/// The user who types the deal code of the complaints (letter case counts).
+const QString kSpecialUser = QStringLiteral("kms");
+
 const QString kBlankInName = QStringLiteral(
     "File Name Must Not Contain Any Blank Space.Rename File By Removing Blank Space.Then Try.It "
     "Will Work Again");
 
 } // namespace
-
-QString frmUploadCsvFilePl::specialUser()
-{
-    return app::getRegString(app::kRcSettingsKey, specialUserSetting(), QStringLiteral("kms"));
-}
 
 frmUploadCsvFilePl::frmUploadCsvFilePl(QWidget *parent)
     : ui::Form(parent)
@@ -71,7 +68,7 @@ frmUploadCsvFilePl::frmUploadCsvFilePl(QWidget *parent)
     setEscapeCloses(false);
     setFocusHighlight(false);
     m_cmdUploadData->setEnabled(false);
-    m_special = app::globals().strCurrentUser == specialUser();
+    m_special = app::globals().strCurrentUser == kSpecialUser;
     m_txtDealCd->setVisible(m_special);
     paintDealCode(palette().color(QPalette::Window));
 

@@ -20,11 +20,6 @@ class frmUploadCsvFilePl : public ui::Form
 public:
     explicit frmUploadCsvFilePl(QWidget *parent = nullptr);
 
-    /// The setting naming the user who types the deal code of the complaints.
-    static QString specialUserSetting() { return QStringLiteral("PollutionListUser"); }
-    /// That user's id: the setting, "kms" unless set.
-    static QString specialUser();
-
 private:
     void browse();
     void list();

@@ -34,9 +34,6 @@ void setUpComparisonWindow(ui::Form *window, const QString &name)
 {
     window->setObjectName(name);
     window->setWindowTitle(QStringLiteral("Compare Data for Transactions  : :"));
-    window->setEnterMovesFocus(false);
-    window->setEscapeCloses(false);
-    window->setFocusHighlight(false);
     window->setStyleSheet(QStringLiteral("QDialog, QGroupBox, QLabel { background: %1; }")
                               .arg(QLatin1String(kEnquiryBackground)));
 }

@@ -20,8 +20,7 @@ namespace qeb::enquiry {
 /// The background of the comparison windows and their frames.
 inline constexpr const char *kEnquiryBackground = "#6AA69A";
 
-/// Names @p window, gives it the comparison windows' title and background, and leaves Enter,
-/// Esc and the focus colour to the window.
+/// Names @p window and gives it the comparison windows' title and background.
 void setUpComparisonWindow(ui::Form *window, const QString &name);
 
 /// The buttons of a comparison window: "Go >>", "E&xit", "&Previous" and "&Next".

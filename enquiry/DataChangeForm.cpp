@@ -4,10 +4,10 @@
 #include "app/Guarded.h"
 #include "app/Today.h"
 #include "enquiry/ComparisonWindowControls.h"
-#include "enquiry/EnquiryLists.h"
 #include "platform/db/Connections.h"
 #include "platform/ui/Controls.h"
 #include "platform/ui/DatePicker.h"
+#include "platform/ui/FormControls.h"
 #include "platform/ui/UpperCaseCombo.h"
 
 #include <QComboBox>
@@ -34,7 +34,7 @@ ui::DatePicker *workstationDatePicker(QWidget *parent, const QString &name)
 
 DataChangeForm::DataChangeForm(const QString &name, ComparisonPanel::Config config,
                                EnquiryComparisonGateway::Stamp stamp, QWidget *parent)
-    : ui::Form(parent)
+    : OwnerEnquiryForm(parent)
     , m_stamp(stamp)
 {
     setUpComparisonWindow(this, name);
@@ -68,7 +68,7 @@ DataChangeForm::DataChangeForm(const QString &name, ComparisonPanel::Config conf
             tabFrom(control);
     });
     for (QWidget *box : {static_cast<QWidget *>(m_txtRegnNo), static_cast<QWidget *>(m_txtRegnNo->lineEdit())})
-        onFocusIn(box, [this] { numberBoxEntered(); });
+        ui::onFocusIn(box, [this] { numberBoxEntered(); });
     addLeaveCheck(m_dtPicker4, [this] {
         app::guarded([this] { offerChangedNumbers(); });
         return true;

@@ -3,7 +3,7 @@
 
 #include "enquiry/ComparisonPanel.h"
 #include "enquiry/EnquiryComparisonGateway.h"
-#include "platform/ui/Form.h"
+#include "enquiry/OwnerEnquiryForm.h"
 
 #include <QList>
 
@@ -25,7 +25,7 @@ namespace qeb::enquiry {
  * number box moves on; taking the number box runs numberBoxEntered(); "Go >>" runs search().
  * Each window lays the controls out and steps in its own way.
  */
-class DataChangeForm : public ui::Form
+class DataChangeForm : public OwnerEnquiryForm
 {
     Q_OBJECT
 

@@ -5,40 +5,7 @@
 #include "platform/db/Recordset.h"
 #include "platform/ui/ReportListView.h"
 
-#include <QFocusEvent>
-#include <QWidget>
-
 namespace qeb::enquiry {
-
-namespace {
-
-class FocusInWatcher : public QObject
-{
-public:
-    FocusInWatcher(QWidget *widget, std::function<void()> handler)
-        : QObject(widget)
-        , m_handler(std::move(handler))
-    {
-        widget->installEventFilter(this);
-    }
-
-protected:
-    bool eventFilter(QObject *watched, QEvent *event) override
-    {
-        if (event->type() == QEvent::FocusIn) {
-            // Getting the focus back with its window (after a message box, say) is no entry.
-            const Qt::FocusReason reason = static_cast<QFocusEvent *>(event)->reason();
-            if (reason != Qt::ActiveWindowFocusReason && reason != Qt::PopupFocusReason)
-                m_handler();
-        }
-        return QObject::eventFilter(watched, event);
-    }
-
-private:
-    std::function<void()> m_handler;
-};
-
-} // namespace
 
 TextRows textRows(const db::Recordset &rows)
 {
@@ -79,11 +46,6 @@ void appendRows(ui::ReportListView *list, const TextRows &rows, bool numbered)
         items << new QTreeWidgetItem(cells);
     }
     list->addTopLevelItems(items);
-}
-
-void onFocusIn(QWidget *widget, std::function<void()> handler)
-{
-    new FocusInWatcher(widget, std::move(handler));
 }
 
 } // namespace qeb::enquiry

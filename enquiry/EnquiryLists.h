@@ -6,10 +6,6 @@
 #include <QStringList>
 #include <QVector>
 
-#include <functional>
-
-class QWidget;
-
 namespace qeb::db {
 class Recordset;
 }
@@ -39,9 +35,5 @@ void setColumns(ui::ReportListView *list, const QList<ListColumn> &columns);
 /// Appends @p rows to @p list; with @p numbered each row starts with its running number
 /// from 1 (the list's "Sl No").
 void appendRows(ui::ReportListView *list, const TextRows &rows, bool numbered = false);
-
-/// Runs @p handler each time the focus enters @p widget from another control (a key, a click
-/// or code), not when it comes back with its window after a message box.
-void onFocusIn(QWidget *widget, std::function<void()> handler);
 
 } // namespace qeb::enquiry

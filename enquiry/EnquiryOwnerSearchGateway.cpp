@@ -2,7 +2,6 @@
 #include "enquiry/EnquiryOwnerSearchGateway.h"
 
 #include "platform/db/Connection.h"
-#include "platform/db/LikePattern.h"
 
 namespace qeb::enquiry {
 
@@ -21,6 +20,15 @@ QString searchedColumn(Search search)
     return {};
 }
 
+// The typed text stands between the wildcards as it is, so a typed "%" or "_" is a wildcard
+// too; with no escape character a backslash is itself. The pattern is bound, never joined in.
+const QString kLike = QStringLiteral(" LIKE ? ESCAPE ''");
+
+QString containing(const QString &text)
+{
+    return QLatin1Char('%') + text.toUpper() + QLatin1Char('%');
+}
+
 } // namespace
 
 QStringList EnquiryOwnerSearchGateway::columns(Search search)
@@ -34,11 +42,10 @@ QStringList EnquiryOwnerSearchGateway::columns(Search search)
 
 bool EnquiryOwnerSearchGateway::anyMatch(Search search, const QString &text)
 {
-    const QString upper = text.toUpper();
-    const QString pattern = search == Search::Name ? db::likeStartsWith(upper)
-                                                   : db::likeContains(upper);
-    return !m_cnn.query(QStringLiteral("SELECT 1 FROM owner WHERE %1 LIKE ? ESCAPE '\\' LIMIT 1")
-                            .arg(searchedColumn(search)),
+    const QString pattern =
+        search == Search::Name ? text.toUpper() + QLatin1Char('%') : containing(text);
+    return !m_cnn.query(QStringLiteral("SELECT 1 FROM owner WHERE %1%2 LIMIT 1")
+                            .arg(searchedColumn(search), kLike),
                         {pattern})
                 .isEmpty();
 }
@@ -46,19 +53,19 @@ bool EnquiryOwnerSearchGateway::anyMatch(Search search, const QString &text)
 int EnquiryOwnerSearchGateway::count(Search search, const QString &text)
 {
     return m_cnn
-        .scalar(QStringLiteral("SELECT count(*) FROM owner WHERE %1 LIKE ? ESCAPE '\\'")
-                    .arg(searchedColumn(search)),
-                {db::likeContains(text.toUpper())})
+        .scalar(QStringLiteral("SELECT count(*) FROM owner WHERE %1%2")
+                    .arg(searchedColumn(search), kLike),
+                {containing(text)})
         .toInt();
 }
 
 db::Recordset EnquiryOwnerSearchGateway::page(Search search, const QString &text,
                                               const QString &afterRegnNo, int limit)
 {
-    const QString select = QStringLiteral("SELECT %1 FROM owner WHERE %2 LIKE ? ESCAPE '\\'")
+    const QString select = QStringLiteral("SELECT %1 FROM owner WHERE %2%3")
                                .arg(columns(search).join(QLatin1Char(',')),
-                                    searchedColumn(search));
-    const QString pattern = db::likeContains(text.toUpper());
+                                    searchedColumn(search), kLike);
+    const QString pattern = containing(text);
     if (afterRegnNo.isEmpty())
         return m_cnn.query(select + QStringLiteral(" ORDER BY regn_no LIMIT ?"), {pattern, limit});
     return m_cnn.query(select + QStringLiteral(" AND regn_no > ? ORDER BY regn_no LIMIT ?"),

@@ -26,8 +26,9 @@ public:
 
     /**
      * @brief Whether the search's first test finds a vehicle: the searched column contains the
-     * text in capitals (the name search: begins with it). Blanks count; "%" and "_" match
-     * themselves. Throws db::DbError when the statement fails.
+     * text in capitals (the name search: begins with it). Blanks count; a typed "%" or "_" is
+     * a wildcard of LIKE, any other character (a backslash too) matches itself. Throws
+     * db::DbError when the statement fails.
      */
     bool anyMatch(Search search, const QString &text);
     /// How many vehicles the list of @p search holds for @p text (every one containing it).

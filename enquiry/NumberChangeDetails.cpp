@@ -44,16 +44,13 @@ const QVector<Column> kReplaceColumns = {
 } // namespace
 
 NumberChangeForm::NumberChangeForm(Kind kind, QWidget *parent)
-    : ui::Form(parent)
+    : OwnerEnquiryForm(parent)
     , m_kind(kind)
 {
     const bool reassign = kind == Kind::Reassignment;
     setObjectName(reassign ? QStringLiteral("frmReAssingDtls") : QStringLiteral("frmReplaceDtls"));
     setWindowTitle(reassign ? QStringLiteral("Re - Assignment Details")
                             : QStringLiteral("Replacement Details"));
-    setEnterMovesFocus(false);
-    setEscapeCloses(false);
-    setFocusHighlight(false);
     setStyleSheet(QStringLiteral(
         "QDialog, QGroupBox { background: rgb(106, 166, 154); font-family: Verdana;"
         " font-size: 9.75pt; font-weight: bold; }"

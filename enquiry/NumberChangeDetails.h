@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: LicenseRef-QEB
 #pragma once
 
-#include "platform/ui/Form.h"
+#include "enquiry/OwnerEnquiryForm.h"
 
 class QLineEdit;
 class QPushButton;
@@ -18,7 +18,7 @@ namespace qeb::enquiry {
  * number and the particulars of the change, found from the new or the old number when the
  * focus leaves the number box.
  */
-class NumberChangeForm : public ui::Form
+class NumberChangeForm : public OwnerEnquiryForm
 {
     Q_OBJECT
 

@@ -128,15 +128,12 @@ void OwnerMatchModel::fetchMore(const QModelIndex &parent)
 }
 
 OwnerPatternSearchForm::OwnerPatternSearchForm(Design design, QWidget *parent)
-    : ui::Form(parent)
+    : OwnerEnquiryForm(parent)
     , m_design(std::move(design))
 {
     setObjectName(m_design.name);
     setWindowTitle(m_design.caption);
     setSizeGripEnabled(true);
-    setEnterMovesFocus(false);
-    setEscapeCloses(false);
-    setFocusHighlight(false);
 
     QPushButton *cmdupdate = nullptr;
     if (m_design.focusButton) {

@@ -2,7 +2,7 @@
 #pragma once
 
 #include "enquiry/EnquiryOwnerSearchGateway.h"
-#include "platform/ui/Form.h"
+#include "enquiry/OwnerEnquiryForm.h"
 
 #include <QAbstractTableModel>
 #include <QVector>
@@ -58,7 +58,7 @@ private:
  * search and a list of the vehicles found. A search that finds nothing keeps the focus in
  * the box.
  */
-class OwnerPatternSearchForm : public ui::Form
+class OwnerPatternSearchForm : public OwnerEnquiryForm
 {
     Q_OBJECT
 

@@ -6,6 +6,7 @@
 #include "enquiry/EnquiryLists.h"
 #include "platform/db/Connections.h"
 #include "platform/ui/Controls.h"
+#include "platform/ui/FormControls.h"
 #include "platform/ui/Messages.h"
 #include "platform/ui/ReportListView.h"
 #include "platform/ui/TextBoxes.h"
@@ -112,7 +113,7 @@ frmDorumService::frmDorumService(QWidget *parent)
     resize(980, 560); // no wider than the main window
 
     clearResults();
-    onFocusIn(m_txtReceiptNo, [this] { clearResults(); });
+    ui::onFocusIn(m_txtReceiptNo, [this] { clearResults(); });
     connect(m_txtReceiptNo, &QLineEdit::textChanged, this, [this] { clearResults(); });
     addLeaveCheck(m_txtReceiptNo, [this] {
         bool leaves = false;

@@ -46,6 +46,8 @@ frmFareMeterInfo::frmFareMeterInfo(QWidget *parent)
         app::guarded([&] { leaves = lookUp(); });
         return leaves;
     });
+    // The look-up refuses an empty box: Exit leaves without it, or the window opened could
+    // never be closed by Exit.
     setSkipsLeaveChecks(button(QStringLiteral("cmdExit")));
     m_txtEngNo->setFocus();
 }

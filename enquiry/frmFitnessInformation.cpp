@@ -4,9 +4,9 @@
 #include "app/FormHelpers.h"
 #include "app/Guarded.h"
 #include "enquiry/EnquiryFitnessStatusGateway.h"
-#include "enquiry/EnquiryLists.h"
 #include "platform/db/Connections.h"
 #include "platform/ui/Controls.h"
+#include "platform/ui/FormControls.h"
 #include "platform/ui/Messages.h"
 #include "platform/ui/TextBoxes.h"
 
@@ -57,7 +57,6 @@ frmFitnessInformation::frmFitnessInformation(QWidget *parent)
 
     auto *clear = ui::addButton(this, QStringLiteral("cmdcancel"), QStringLiteral("&Clear"));
     auto *exit = ui::addButton(this, QStringLiteral("cmdexit"), QStringLiteral("&Exit"));
-    setSkipsLeaveChecks(exit);
     connect(clear, &QPushButton::clicked, this, [this] {
         app::guarded(
             [this] {
@@ -78,7 +77,7 @@ frmFitnessInformation::frmFitnessInformation(QWidget *parent)
 
     // Taking the focus, the box selects its whole text (once a click has placed the cursor)
     // and the answer empties.
-    onFocusIn(m_txtReceiptNo, [this] {
+    ui::onFocusIn(m_txtReceiptNo, [this] {
         clearAnswer();
         QTimer::singleShot(0, m_txtReceiptNo, [box = m_txtReceiptNo] {
             if (box->hasFocus())

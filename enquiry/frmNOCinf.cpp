@@ -36,13 +36,10 @@ QString shown(const QVariant &value)
 } // namespace
 
 frmNOCinf::frmNOCinf(QWidget *parent)
-    : ui::Form(parent)
+    : OwnerEnquiryForm(parent)
 {
     setObjectName(QStringLiteral("frmNOCinf"));
     setWindowTitle(QStringLiteral("NOC Information"));
-    setEnterMovesFocus(false);
-    setEscapeCloses(false);
-    setFocusHighlight(false);
 
     m_txtReg = ui::named(new QLineEdit(this), QStringLiteral("txtReg"));
     ui::makeUpperCase(m_txtReg);

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: LicenseRef-QEB
 #pragma once
 
-#include "platform/ui/Form.h"
+#include "enquiry/OwnerEnquiryForm.h"
 
 #include <QVector>
 
@@ -12,7 +12,7 @@ class QPushButton;
 namespace qeb::enquiry {
 
 /// What the vehicle system holds of a vehicle's departure on a no-objection certificate.
-class frmNOCinf : public ui::Form
+class frmNOCinf : public OwnerEnquiryForm
 {
     Q_OBJECT
 

@@ -20,13 +20,10 @@
 namespace qeb::enquiry {
 
 frmOwnDtls::frmOwnDtls(QWidget *parent)
-    : ui::Form(parent)
+    : OwnerEnquiryForm(parent)
 {
     setObjectName(QStringLiteral("frmOwnDtls"));
     setWindowTitle(QStringLiteral("O W N E R    D E T A I L S  ::"));
-    setEnterMovesFocus(false);
-    setEscapeCloses(false);
-    setFocusHighlight(false);
 
     auto *frame = new QGroupBox(QStringLiteral("Enter Regn.No. ::"), this);
     m_txtRegn = ui::named(new QLineEdit(frame), QStringLiteral("txtRegn"));

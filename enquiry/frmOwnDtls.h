@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: LicenseRef-QEB
 #pragma once
 
-#include "platform/ui/Form.h"
+#include "enquiry/OwnerEnquiryForm.h"
 
 class QLineEdit;
 class QPushButton;
@@ -13,7 +13,7 @@ class ReportListView;
 namespace qeb::enquiry {
 
 /// The black-list entries held against one vehicle, numbered, with their actions.
-class frmOwnDtls : public ui::Form
+class frmOwnDtls : public OwnerEnquiryForm
 {
     Q_OBJECT
 

@@ -14,6 +14,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QScrollArea>
 #include <QVBoxLayout>
 
 namespace qeb::enquiry {
@@ -21,7 +22,7 @@ namespace qeb::enquiry {
 using Side = ComparisonPanel::Side;
 
 frmQueryOwner::frmQueryOwner(QWidget *parent)
-    : ui::Form(parent)
+    : OwnerEnquiryForm(parent)
 {
     setUpComparisonWindow(this, QStringLiteral("frmQueryOwner"));
 

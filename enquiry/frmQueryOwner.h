@@ -3,7 +3,7 @@
 
 #include "enquiry/ComparisonPanel.h"
 #include "platform/db/Recordset.h"
-#include "platform/ui/Form.h"
+#include "enquiry/OwnerEnquiryForm.h"
 
 class QLineEdit;
 class QPushButton;
@@ -16,7 +16,7 @@ namespace qeb::enquiry {
  * registration data against its newest change, then back through its history. Showing it
  * hides nothing; the monitor, which hid itself to open it, comes back when it goes.
  */
-class frmQueryOwner : public ui::Form
+class frmQueryOwner : public OwnerEnquiryForm
 {
     Q_OBJECT
 

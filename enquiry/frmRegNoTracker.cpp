@@ -26,13 +26,10 @@
 namespace qeb::enquiry {
 
 frmRegNoTracker::frmRegNoTracker(QWidget *parent)
-    : ui::Form(parent)
+    : OwnerEnquiryForm(parent)
 {
     setObjectName(QStringLiteral("frmRegNoTracker"));
     setWindowTitle(QStringLiteral("Fancy Registration No."));
-    setEnterMovesFocus(false);
-    setEscapeCloses(false);
-    setFocusHighlight(false);
 
     auto *frame = new QGroupBox(this);
     m_optSeriesWise = ui::named(new QRadioButton(QStringLiteral("Series Wise"), frame),

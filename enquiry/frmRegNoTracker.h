@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: LicenseRef-QEB
 #pragma once
 
-#include "platform/ui/Form.h"
+#include "enquiry/OwnerEnquiryForm.h"
 
 class QComboBox;
 class QGroupBox;
@@ -17,7 +17,7 @@ namespace qeb::enquiry {
 
 /// Booked fancy numbers by registration number or by running series, with fee date, amount
 /// and user.
-class frmRegNoTracker : public ui::Form
+class frmRegNoTracker : public OwnerEnquiryForm
 {
     Q_OBJECT
 

@@ -7,6 +7,7 @@
 #include "enquiry/EnquiryServiceStatusGateway.h"
 #include "platform/db/Connections.h"
 #include "platform/ui/Controls.h"
+#include "platform/ui/FormControls.h"
 #include "platform/ui/ReportListView.h"
 #include "platform/ui/TextBoxes.h"
 
@@ -80,7 +81,7 @@ frmServiceStatus::frmServiceStatus(QWidget *parent)
     grid->setColumnStretch(1, 2);
     resize(900, 560);
 
-    onFocusIn(m_txtVehno, [this] { clearLists(); });
+    ui::onFocusIn(m_txtVehno, [this] { clearLists(); });
     addLeaveCheck(m_txtVehno, [this] {
         app::guarded([this] { lookUp(); });
         return true;

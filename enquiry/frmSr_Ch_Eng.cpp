@@ -58,13 +58,10 @@ const QString kAlertTitle = QStringLiteral("ALWART MESSAGE");
 } // namespace
 
 frmSr_Ch_Eng::frmSr_Ch_Eng(QWidget *parent)
-    : ui::Form(parent)
+    : OwnerEnquiryForm(parent)
 {
     setObjectName(QStringLiteral("frmSr_Ch_Eng"));
     setWindowTitle(QStringLiteral("Form1"));
-    setEnterMovesFocus(false);
-    setEscapeCloses(false);
-    setFocusHighlight(false);
     setStyleSheet(QStringLiteral("QDialog, QGroupBox { background: #6AA69A; }"));
 
     auto *frame1 = ui::named(new QGroupBox(QStringLiteral("Choose Search Type  :"), this),

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: LicenseRef-QEB
 #pragma once
 
-#include "platform/ui/Form.h"
+#include "enquiry/OwnerEnquiryForm.h"
 
 #include <QVector>
 
@@ -14,7 +14,7 @@ class QRadioButton;
 namespace qeb::enquiry {
 
 /// The particulars of the vehicle that carries an exact chassis or engine number.
-class frmSr_Ch_Eng : public ui::Form
+class frmSr_Ch_Eng : public OwnerEnquiryForm
 {
     Q_OBJECT
 

@@ -25,13 +25,10 @@ const char *const kFields[] = {"regn_no", "clear_fr", "clear_to", "tcr_no", "iss
 }
 
 frmTaxDtls::frmTaxDtls(QWidget *parent)
-    : ui::Form(parent)
+    : OwnerEnquiryForm(parent)
 {
     setObjectName(QStringLiteral("frmTaxDtls"));
     setWindowTitle(QStringLiteral("Tax Details"));
-    setEnterMovesFocus(false);
-    setEscapeCloses(false);
-    setFocusHighlight(false);
 
     auto *frame = new QGroupBox(QStringLiteral("Enter Regn. No. :"), this);
     m_txtRegNo = ui::named(new QLineEdit(frame), QStringLiteral("txtRegNo"));

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: LicenseRef-QEB
 #pragma once
 
-#include "platform/ui/Form.h"
+#include "enquiry/OwnerEnquiryForm.h"
 
 class QLineEdit;
 class QPushButton;
@@ -13,7 +13,7 @@ class ReportListView;
 namespace qeb::enquiry {
 
 /// Every tax clearance period recorded for one registration number, the latest first.
-class frmTaxDtls : public ui::Form
+class frmTaxDtls : public OwnerEnquiryForm
 {
     Q_OBJECT
 

@@ -23,13 +23,10 @@
 namespace qeb::enquiry {
 
 frmVehTrackDtls::frmVehTrackDtls(QWidget *parent)
-    : ui::Form(parent)
+    : OwnerEnquiryForm(parent)
 {
     setObjectName(QStringLiteral("frmVehTrackDtls"));
     setWindowTitle(QStringLiteral("Vehicle Track Details ::"));
-    setEnterMovesFocus(false);
-    setEscapeCloses(false);
-    setFocusHighlight(false);
 
     auto boxFrame = [this](const QString &caption, const QString &name) {
         auto *frame = new QGroupBox(caption, this);

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: LicenseRef-QEB
 #pragma once
 
-#include "platform/ui/Form.h"
+#include "enquiry/OwnerEnquiryForm.h"
 
 #include <QVector>
 
@@ -20,7 +20,7 @@ namespace qeb::enquiry {
  * @brief A registration series followed: its current number, its free special numbers and
  * booked fancy numbers and those of the next series; and whether one number is still free.
  */
-class frmVehTrackDtls : public ui::Form
+class frmVehTrackDtls : public OwnerEnquiryForm
 {
     Q_OBJECT
 

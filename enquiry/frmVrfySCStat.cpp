@@ -125,7 +125,6 @@ frmVrfySCStat::frmVrfySCStat(QWidget *parent)
                                          QStringLiteral("Label10")));
     auto *exit = ui::addButton(this, QStringLiteral("cmdExit"), QStringLiteral("E&xit"));
     connect(exit, &QPushButton::clicked, this, &QWidget::close);
-    setSkipsLeaveChecks(exit);
 
     auto *bottom = new QHBoxLayout;
     bottom->addLayout(validity, 1);

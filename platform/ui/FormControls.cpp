@@ -6,6 +6,7 @@
 
 #include <QComboBox>
 #include <QCoreApplication>
+#include <QFocusEvent>
 #include <QKeyEvent>
 #include <QScopedValueRollback>
 
@@ -128,6 +129,41 @@ void passKeyTo(QWidget *control, const QKeyEvent &key)
     QKeyEvent copy(key.type(), key.key(), key.modifiers(), key.text(), key.isAutoRepeat(),
                    ushort(key.count()));
     QCoreApplication::sendEvent(control, &copy);
+}
+
+namespace {
+
+/// The filter of onFocusIn().
+class FocusInAction : public QObject
+{
+public:
+    FocusInAction(QWidget *control, std::function<void()> action)
+        : QObject(control)
+        , m_action(std::move(action))
+    {
+        control->installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (event->type() == QEvent::FocusIn) {
+            const Qt::FocusReason reason = static_cast<QFocusEvent *>(event)->reason();
+            if (reason != Qt::ActiveWindowFocusReason && reason != Qt::PopupFocusReason)
+                m_action();
+        }
+        return QObject::eventFilter(watched, event);
+    }
+
+private:
+    std::function<void()> m_action;
+};
+
+} // namespace
+
+void onFocusIn(QWidget *control, std::function<void()> action)
+{
+    new FocusInAction(control, std::move(action));
 }
 
 } // namespace qeb::ui

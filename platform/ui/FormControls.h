@@ -59,4 +59,11 @@ void onKeyEventWhere(QWidget *control, std::function<bool(const QKeyEvent &)> ma
 /// @p control takes a copy of @p key as if it had been typed there, its key actions first.
 void passKeyTo(QWidget *control, const QKeyEvent &key);
 
+/**
+ * @brief Runs @p action each time @p control takes the focus from another control (a key, a
+ * click or code), not when it gets it back with its window (after a message box, say), and
+ * lets the focus in go on as usual. Lives as long as @p control.
+ */
+void onFocusIn(QWidget *control, std::function<void()> action);
+
 } // namespace qeb::ui

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: LicenseRef-QEB
 #include "app/DayText.h"
 #include "counter/frmAudioVideoClearance.h"
+#include "counter/frmDuplicateTax.h"
 #include "counter/frmHSRPExempt.h"
 #include "counter/frmMviCheckform.h"
 #include "counter/frmRCReprint.h"
@@ -26,7 +27,8 @@ namespace {
 using Kind = ui::MessageKind;
 
 // Every box whose text the counter windows store takes no more than its column holds, so a
-// long entry never reaches the server as a raw "value too long" error.
+// long entry never reaches the server as a raw "value too long" error. (The sale intimation's
+// number is stored only once the register holds it, so it always fits.)
 TEST_F(CounterFixture, EveryStoredBoxIsLimitedToItsColumn)
 {
     struct Box
@@ -37,7 +39,6 @@ TEST_F(CounterFixture, EveryStoredBoxIsLimitedToItsColumn)
         const char *column;
     };
     const Box boxes[] = {
-        {"frmSaleIntimationEntr", "txtRegn", "tpx_sale_intimation", "regn_no"},
         {"frmSaleIntimationEntr", "txtSaleTo", "tpx_sale_intimation", "sale_to_name"},
         {"frmHSRPExempt", "txtRemarks", "hsrp_ex", "remarks"},
         {"frmMviCheckform", "txtName", "owner", "o_name"},
@@ -60,6 +61,38 @@ TEST_F(CounterFixture, EveryStoredBoxIsLimitedToItsColumn)
         auto *box = child<QLineEdit>(window.get(), b.box);
         ASSERT_NE(box, nullptr);
         EXPECT_LE(box->maxLength(), length);
+    }
+}
+
+// A refusal on leaving the number box stops a click on Exit as any other; an empty box passes,
+// so Exit closes the window from its opening state.
+TEST_F(CounterFixture, ARefusalOnLeavingTheBoxStopsExit)
+{
+    struct Case
+    {
+        const char *box;
+        const char *typed;
+        const char *exit;
+        const char *message;
+        std::function<ui::Form *()> make;
+    };
+    const Case cases[] = {
+        {"txtRegn", "DK03", "CmdExit", "Enter Correct Regn. No.   ",
+         [] { return new frmSaleIntimationEntr; }},
+        {"txtReceiptNo", "DR000013", "cmdexit", "Not Approved", [] { return new frmDuplicateTax; }},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.box);
+        QWidget *window = open(c.make());
+        type(c.box, QString::fromLatin1(c.typed), Qt::Key_unknown);
+        click(c.exit);
+        ASSERT_TRUE(window->isVisible());
+        ASSERT_FALSE(m_messages.messages().isEmpty());
+        EXPECT_EQ(m_messages.last().text, QString::fromLatin1(c.message));
+        EXPECT_EQ(focused(), child(c.box));
+        child(c.box)->clear();
+        click(c.exit);
+        EXPECT_FALSE(window->isVisible());
     }
 }
 
@@ -152,10 +185,15 @@ TEST_F(SaleIntimationWindow, RefusesNumbersItCannotFind)
     EXPECT_EQ(m_messages.last().title, QStringLiteral("Wrong Entry"));
     EXPECT_EQ(focused(), child("txtRegn"));
 
-    type("txtRegn", QStringLiteral("ZZ999 9999"), Qt::Key_Tab);
-    EXPECT_EQ(m_messages.last().text,
-              QStringLiteral("The Registration Number is not available in DORUM"));
-    EXPECT_EQ(focused(), child("txtRegn"));
+    // The box takes what is typed, past ten characters too.
+    for (const QString &typed : {QStringLiteral("ZZ999 9999"), QStringLiteral("DK000 0003 X")}) {
+        SCOPED_TRACE(typed.toStdString());
+        type("txtRegn", typed, Qt::Key_Tab);
+        EXPECT_EQ(child("txtRegn")->text(), typed);
+        EXPECT_EQ(m_messages.last().text,
+                  QStringLiteral("The Registration Number is not available in DORUM"));
+        EXPECT_EQ(focused(), child("txtRegn"));
+    }
 
     child("txtRegn")->clear();
     QTest::mouseClick(child<QPushButton>("cmdSave"), Qt::LeftButton);
@@ -185,10 +223,33 @@ TEST_F(RcReprintWindow, AllowsTheLastPrintAndLogsIt)
     EXPECT_TRUE(child("txtRegnNo")->text().isEmpty());
     EXPECT_TRUE(child("txtRecptNo")->text().isEmpty());
 
-    type("txtRegnNo", dc(2));
-    EXPECT_EQ(m_messages.last().text,
-              QStringLiteral("No Print History Found for the Registration No."));
+    // Neither a number without prints nor a text longer than a number (the box takes it all).
+    for (const QString &typed : {dc(2), QStringLiteral("DC    0010 X")}) {
+        SCOPED_TRACE(typed.toStdString());
+        type("txtRegnNo", typed);
+        EXPECT_EQ(child("txtRegnNo")->text(), typed);
+        EXPECT_EQ(m_messages.last().text,
+                  QStringLiteral("No Print History Found for the Registration No."));
+        EXPECT_TRUE(child("txtRecptNo")->text().isEmpty());
+    }
+}
+
+// The receipt shown is the last look-up's: a number edited after it (here one whose look-up
+// fails) leaves no receipt for Allow to release under the other vehicle's number.
+TEST_F(RcReprintWindow, ANumberEditedAfterItsLookUpReleasesNothing)
+{
+    open(new frmRCReprint);
+    type("txtRegnNo", QStringLiteral("dc    0010"));
+    ASSERT_EQ(child("txtRecptNo")->text(), QStringLiteral("R0000011"));
+    m_db.adminExec(QStringLiteral("ALTER TABLE rc_print RENAME TO rc_print_away"));
+    type("txtRegnNo", dc(2), Qt::Key_Tab);
+    m_db.adminExec(QStringLiteral("ALTER TABLE rc_print_away RENAME TO rc_print"));
+    EXPECT_EQ(m_messages.last().kind, Kind::Critical);
     EXPECT_TRUE(child("txtRecptNo")->text().isEmpty());
+    QTest::mouseClick(child<QPushButton>("cmdAllowReprint"), Qt::LeftButton);
+    EXPECT_EQ(count(QStringLiteral("SELECT count(*) FROM tpx_rc_reprint WHERE recp_no = 'R0000011'")),
+              0);
+    EXPECT_EQ(count(QStringLiteral("SELECT count(*) FROM rc_print WHERE recp_no = 'R0000011'")), 2);
 }
 
 class ClearanceWindow : public CounterFixture
@@ -309,6 +370,36 @@ TEST_F(HsrpExemptWindow, ExemptsAVehicleAfterBothConfirmations)
     enterVehicle(QStringLiteral("DC"), QStringLiteral("15"));
     EXPECT_EQ(m_messages.last().text, QStringLiteral("HSRP Already Exempted."));
     EXPECT_FALSE(child<QPushButton>("cmdProceed")->isEnabled());
+}
+
+// The key is formed as the number box is left; a registration box edited after the check
+// names another vehicle, so the checked vehicle's details go and Proceed waits for a check of
+// the number on the screen.
+TEST_F(HsrpExemptWindow, EditingTheRegistrationDropsTheCheck)
+{
+    struct Case
+    {
+        const char *box;
+        const char *typed;
+    };
+    for (const Case &c : {Case{"txtReg", "DD"}, Case{"txtNo", "16"}}) {
+        SCOPED_TRACE(c.box);
+        enterVehicle(QStringLiteral("DC"), QStringLiteral("15"));
+        ASSERT_TRUE(child<QPushButton>("cmdProceed")->isEnabled());
+        type("txtRemarks", QStringLiteral("Plates delayed"), Qt::Key_unknown);
+        type(c.box, QString::fromLatin1(c.typed), Qt::Key_unknown);
+        EXPECT_FALSE(child<QPushButton>("cmdProceed")->isEnabled());
+        EXPECT_TRUE(child("txtUpldDt")->text().isEmpty());
+        EXPECT_TRUE(child("txtUpldBy")->text().isEmpty());
+        EXPECT_EQ(child("txtRemarks")->text(), QStringLiteral("Plates delayed"));
+    }
+
+    // Leaving the number box checks the number on the screen.
+    type("txtReg", QStringLiteral("DC"));
+    type("txtNo", QStringLiteral("15"), Qt::Key_Tab);
+    EXPECT_EQ(child("txtUpldBy")->text(), QStringLiteral("CLERK1"));
+    EXPECT_TRUE(child<QPushButton>("cmdProceed")->isEnabled());
+    EXPECT_EQ(count(QStringLiteral("SELECT count(*) FROM hsrp_ex")), 0);
 }
 
 TEST_F(HsrpExemptWindow, PlatesFittedAfterTheCheckRefuseTheExemptionAtYes)

@@ -1,12 +1,10 @@
 // SPDX-License-Identifier: LicenseRef-QEB
 #include "app/Globals.h"
-#include "app/StoredSettings.h"
 #include "app/Today.h"
 #include "counter/CounterWindows.h"
 #include "counter/PictureStoreWindow.h"
 #include "counter/frmBlock15YrsVeh.h"
 #include "counter/frmUploadCsvFilePl.h"
-#include "platform/io/SettingsStore.h"
 #include "platform/ui/FileChoice.h"
 #include "platform/ui/Form.h"
 #include "platform/ui/ReportListView.h"
@@ -77,17 +75,6 @@ private:
 class PollutionWindow : public CounterFixture
 {
 protected:
-    void SetUp() override
-    {
-        CounterFixture::SetUp();
-        // The special user's setting is read from a store of the test's own.
-        app::useSettingsStore(&m_settings);
-    }
-    void TearDown() override
-    {
-        app::useSettingsStore(nullptr);
-        CounterFixture::TearDown();
-    }
     void openAs(const QString &user)
     {
         app::globals().strCurrentUser = user;
@@ -101,8 +88,6 @@ protected:
         return count(QStringLiteral("SELECT count(*) FROM veh_black_list WHERE complain_type = 9"));
     }
 
-    QTemporaryDir m_settingsDir;
-    io::SettingsStore m_settings{m_settingsDir.path()};
     ChosenFiles m_files;
 };
 
@@ -196,12 +181,6 @@ TEST_F(PollutionWindow, TheSpecialUserTypesTheDealCode)
         openAs(QString::fromLatin1(c.user));
         EXPECT_EQ(child("txtDealCd")->isVisible(), c.special);
     }
-    ASSERT_TRUE(child("txtDealCd")->isHidden());
-    m_settings.write(app::kRcSettingsKey, frmUploadCsvFilePl::specialUserSetting(),
-                     QStringLiteral("CLERK9"));
-    openAs(QStringLiteral("CLERK9"));
-    EXPECT_TRUE(child("txtDealCd")->isVisible());
-    m_settings.remove(app::kRcSettingsKey, frmUploadCsvFilePl::specialUserSetting());
 
     openAs(QStringLiteral("kms"));
     m_files.choose(QStringLiteral("list.csv"), "V_Plate,TestDate\nDK000 0002,01/03/2026\n");

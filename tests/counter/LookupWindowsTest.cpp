@@ -20,6 +20,7 @@
 #include <QComboBox>
 #include <QFrame>
 #include <QGroupBox>
+#include <QHeaderView>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTest>
@@ -206,6 +207,12 @@ TEST_F(LookupWindows, RegistrationStatusCountsAtTheSixthTick)
                         " WHERE regn_dt >= current_date AND regn_no NOT LIKE 'DR %'"));
     auto *window = open(new frmRCview);
     window->findChild<QTimer *>(QStringLiteral("timerPgbr"))->stop(); // the test ticks
+    // Every header shows whole ("Personal DataEntry" among them).
+    auto *list = child<ui::ReportListView>("listviewRc");
+    for (int column = 0; column < list->columnCount(); ++column) {
+        SCOPED_TRACE(list->headerItem()->text(column).toStdString());
+        EXPECT_GE(list->columnWidth(column), list->header()->sectionSizeHint(column));
+    }
     for (int i = 0; i < 5; ++i)
         window->tick();
     EXPECT_TRUE(listColumn("listviewRc", 0).isEmpty());

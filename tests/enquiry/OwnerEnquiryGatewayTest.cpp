@@ -39,7 +39,7 @@ protected:
     }
 };
 
-TEST_F(OwnerSearch, ContainsTheTextInCapitalsWithWildcardsAndQuotesAsTyped)
+TEST_F(OwnerSearch, ContainsTheTextInCapitalsWithItsWildcardsAndQuotesAsTyped)
 {
     struct Case
     {
@@ -52,14 +52,19 @@ TEST_F(OwnerSearch, ContainsTheTextInCapitalsWithWildcardsAndQuotesAsTyped)
         {Search::Chassis, QStringLiteral("chdv1100dup1"), true,
          {dv("DV01", 2), dv("DV01A", 7)}},
         {Search::Chassis, QStringLiteral("DV11000"), true, {dv("DV01", 1), dv("DV01", 3)}},
-        {Search::Chassis, QStringLiteral("%"), false, {}},
-        {Search::Engine, QStringLiteral("ENDV11_00001"), false, {}},
+        // "%" and "_" are the wildcards of LIKE; a backslash is itself.
+        {Search::Chassis, QStringLiteral("%"), true,
+         {dv("DV01", 1), dv("DV01", 2), dv("DV01", 3), dv("DV01A", 7), dv("DV01AB", 1),
+          dv("DV01Z", 1)}},
+        {Search::Chassis, QStringLiteral("CHDV\\11"), false, {}},
+        {Search::Engine, QStringLiteral("ENDV11_00001"), true, {dv("DV01", 1), dv("DV01Z", 1)}},
         {Search::Engine, QStringLiteral("ENDV11Z"), true, {dv("DV01Z", 1)}},
         // Begins with: the test finds no name beginning "RINCHI", so no list.
         {Search::Name, QStringLiteral("RINCHI"), false, {dv("DV01", 1)}},
         {Search::Name, QStringLiteral("o'brien"), true, {dv("DV01", 3)}},
         {Search::Name, QStringLiteral("QXOLA 100%"), true, {dv("DV01A", 7)}},
         {Search::Name, QStringLiteral("QXOLA "), true, {dv("DV01", 2), dv("DV01A", 7)}},
+        {Search::Name, QStringLiteral("QXOLA_"), true, {dv("DV01", 2), dv("DV01A", 7)}},
         {Search::Address, QStringLiteral("qxola nagar"), true, {dv("DV01", 2)}},
         {Search::Address, QStringLiteral(" QXOLA"), false, {}},
     };

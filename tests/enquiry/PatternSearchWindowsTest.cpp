@@ -7,6 +7,7 @@
 #include "enquiry/frmNameInfo.h"
 #include "enquiry/frmSr_Ch_Eng.h"
 #include "enquiry/frmindate.h"
+#include "platform/ui/Form.h"
 #include "platform/ui/WindowRegistry.h"
 #include "shell/MenuCatalogue.h"
 #include "shell/frmMainMenu.h"
@@ -27,14 +28,18 @@ namespace {
 
 using Kind = ui::MessageKind;
 
+/// Every window the vehicle and owner enquiries register.
+const char *const kOwnerEnquiryWindows[] = {
+    "frmindate",       "frmEngineInfo",  "frmNameInfo",   "frmAddressInfo",  "frmSr_Ch_Eng",
+    "frmOwnerOld",     "frmOwner",       "frmQueryOwner", "frmVehTrackDtls", "frmRegNoTracker",
+    "frmReAssingDtls", "frmReplaceDtls", "frmOwnDtls",    "frmNOCinf",       "frmTaxDtls",
+};
+
 TEST(OwnerEnquiryWindows, AreRegisteredAndAllButTheComparisonAreOnTheMenu)
 {
     registerOwnerEnquiryWindows();
     const QStringList menu = shell::MenuCatalogue::instance().windowNames();
-    for (const char *name : {"frmindate", "frmEngineInfo", "frmNameInfo", "frmAddressInfo",
-                             "frmSr_Ch_Eng", "frmOwnerOld", "frmOwner", "frmQueryOwner",
-                             "frmVehTrackDtls", "frmRegNoTracker", "frmReAssingDtls",
-                             "frmReplaceDtls", "frmOwnDtls", "frmNOCinf", "frmTaxDtls"}) {
+    for (const char *name : kOwnerEnquiryWindows) {
         const QString window = QString::fromLatin1(name);
         EXPECT_TRUE(ui::WindowRegistry::instance().isRegistered(window)) << name;
         EXPECT_EQ(menu.contains(window), window != QLatin1String("frmQueryOwner")) << name;
@@ -49,15 +54,37 @@ class OwnerWindowWidths : public OwnerEnquiryFixture
 TEST_F(OwnerWindowWidths, EveryOwnerEnquiryOpensWithinTheMainWindowsWidth)
 {
     registerOwnerEnquiryWindows();
-    for (const char *name : {"frmindate", "frmEngineInfo", "frmNameInfo", "frmAddressInfo",
-                             "frmSr_Ch_Eng", "frmOwnerOld", "frmOwner", "frmQueryOwner",
-                             "frmVehTrackDtls", "frmRegNoTracker", "frmReAssingDtls",
-                             "frmReplaceDtls", "frmOwnDtls", "frmNOCinf", "frmTaxDtls"}) {
+    for (const char *name : kOwnerEnquiryWindows) {
         SCOPED_TRACE(name);
         std::unique_ptr<QWidget> window(
             ui::WindowRegistry::instance().showModeless(QString::fromLatin1(name)));
         ASSERT_NE(window, nullptr);
         EXPECT_LE(window->frameGeometry().width(), shell::frmMainMenu::openingSize().width());
+        window->close();
+    }
+}
+
+// The keys of every vehicle and owner enquiry: no box is coloured as it takes the focus, and
+// Esc closes none of them.
+TEST_F(OwnerWindowWidths, EveryOwnerEnquiryKeepsItsKeys)
+{
+    registerOwnerEnquiryWindows();
+    for (const char *name : kOwnerEnquiryWindows) {
+        SCOPED_TRACE(name);
+        std::unique_ptr<QWidget> window(
+            ui::WindowRegistry::instance().showModeless(QString::fromLatin1(name)));
+        ASSERT_NE(window, nullptr);
+        ASSERT_TRUE(activate(window.get()));
+        for (QLineEdit *box : window->findChildren<QLineEdit *>()) {
+            if (!box->isVisible() || !box->isEnabled() || box->isReadOnly())
+                continue;
+            box->setFocus();
+            EXPECT_NE(box->palette().color(QPalette::Base), ui::Form::defaultFocusColour())
+                << box->objectName().toStdString();
+        }
+        if (QWidget *focus = QApplication::focusWidget())
+            QTest::keyClick(focus, Qt::Key_Escape);
+        EXPECT_TRUE(window->isVisible());
         window->close();
     }
 }
@@ -111,7 +138,7 @@ TEST_F(PatternSearch, NameBeginsForTheTestAndListsEveryNameContainingIt)
     EXPECT_EQ(focused()->objectName(), QStringLiteral("txtName"));
     EXPECT_EQ(listed().size(), 6);
 
-    // A quote and a percent sign are searched for as they are.
+    // A quote is searched for as it is; a percent sign is the wildcard it is in LIKE.
     type("txtName", QStringLiteral("O'BRIEN"));
     EXPECT_EQ(listed(), QStringList{dv("DV01", 3)});
     EXPECT_EQ(child("txtTot")->text(), QStringLiteral("1"));
@@ -184,7 +211,7 @@ TEST_F(PatternSearch, ChassisEngineAndAddressSearches)
     EXPECT_EQ(listed(), (QStringList{dv("DV01", 2), dv("DV01A", 7)}));
     EXPECT_EQ(model()->text(0, 1), QStringLiteral("CHDV1100DUP1"));
 
-    type("txtchassis_no", QStringLiteral("%"), Qt::Key_Tab);
+    type("txtchassis_no", QStringLiteral("CHDV11%X"), Qt::Key_Tab);
     ASSERT_EQ(m_messages.count(), 1);
     EXPECT_EQ(m_messages.last().text, QStringLiteral("No Owner exists against given Chassis no..."));
     EXPECT_EQ(m_messages.last().title, QStringLiteral("Info"));
@@ -194,7 +221,7 @@ TEST_F(PatternSearch, ChassisEngineAndAddressSearches)
     open(new frmEngineInfo);
     type("txtEngNo", QStringLiteral("endv11z"));
     EXPECT_EQ(listed(), QStringList{dv("DV01Z", 1)});
-    type("txtEngNo", QStringLiteral("ENDV11_0"));
+    type("txtEngNo", QStringLiteral("ENDV11_X"));
     EXPECT_EQ(m_messages.last().text, QStringLiteral("No Owner exists against given Engine no..."));
 
     open(new frmAddressInfo);

@@ -34,6 +34,8 @@
 #include <QRadioButton>
 #include <QTest>
 
+#include <functional>
+
 namespace qeb::enquiry::test {
 namespace {
 
@@ -107,6 +109,43 @@ TEST_F(StatusWindows, RegistrationDetailsCloseOnlyByExit)
     EXPECT_TRUE(window->isVisible());
     click("Command1");
     EXPECT_FALSE(window->isVisible());
+}
+
+// A refusal on leaving the box stops a click on Exit as any other (an empty box is refused too:
+// these windows close by the title bar's close box then). The fare meter's Exit leaves without
+// its look-up, which refuses an empty box, so the window closes from its opening state.
+TEST_F(StatusWindows, ARefusalOnLeavingTheBoxStopsExitButTheFareMeters)
+{
+    struct Case
+    {
+        const char *box;
+        const char *exit;
+        const char *message;
+        bool closes;
+        std::function<ui::Form *()> make;
+    };
+    const Case cases[] = {
+        {"txtRctNo", "cmdExit", "Invalid Regn. No.", false, [] { return new frmVrfySCStat; }},
+        {"txtReceiptNo", "cmdexit", "Receipt Number does not exists.", false,
+         [] { return new frmFitnessInformation; }},
+        {"txtEngNo", "cmdExit", nullptr, true, [] { return new frmFareMeterInfo; }},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.box);
+        m_messages.clear();
+        QWidget *window = open(c.make());
+        type(c.box, QStringLiteral("DS1"), Qt::Key_unknown);
+        click(c.exit);
+        EXPECT_EQ(window->isVisible(), !c.closes);
+        if (c.closes) {
+            EXPECT_TRUE(m_messages.messages().isEmpty());
+            continue;
+        }
+        ASSERT_FALSE(m_messages.messages().isEmpty());
+        EXPECT_EQ(m_messages.last().text, QString::fromLatin1(c.message));
+        EXPECT_EQ(focused(), child(c.box));
+        window->close();
+    }
 }
 
 TEST_F(StatusWindows, AModelessWindowComesForwardWithItsContent)

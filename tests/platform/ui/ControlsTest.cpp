@@ -7,8 +7,10 @@
 #include "platform/ui/ReloadingComboBox.h"
 #include "tests/support/WidgetHelpers.h"
 
+#include <QApplication>
 #include <QComboBox>
 #include <QCompleter>
+#include <QFocusEvent>
 #include <QFrame>
 #include <QGridLayout>
 #include <QHBoxLayout>
@@ -114,6 +116,32 @@ TEST(Controls, AKeyOfOneControlRunsItsActionAndGoesNoFurther)
     EXPECT_EQ(code->text(), QStringLiteral("123"));
     QTest::keyClick(other, Qt::Key_F2);
     EXPECT_EQ(lists, 1);
+}
+
+// Taking the focus from another control runs the action, whatever moved it; getting it back
+// with the window (after a message box) or from a popup does not.
+TEST(Controls, TakingTheFocusRunsTheBoxsAction)
+{
+    QWidget window;
+    auto *box = new QLineEdit(&window);
+    int runs = 0;
+    onFocusIn(box, [&runs] { ++runs; });
+    const struct
+    {
+        Qt::FocusReason reason;
+        int runs;
+    } cases[] = {
+        {Qt::TabFocusReason, 1},          {Qt::BacktabFocusReason, 1},
+        {Qt::MouseFocusReason, 1},        {Qt::OtherFocusReason, 1},
+        {Qt::ActiveWindowFocusReason, 0}, {Qt::PopupFocusReason, 0},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(int(c.reason));
+        runs = 0;
+        QFocusEvent in(QEvent::FocusIn, c.reason);
+        QApplication::sendEvent(box, &in);
+        EXPECT_EQ(runs, c.runs);
+    }
 }
 
 // Every key that types a character runs the action and goes no further; Tab, Enter and the keys
