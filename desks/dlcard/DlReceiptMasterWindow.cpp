@@ -303,9 +303,20 @@ void DlReceiptMasterWindow::allot()
 
 void DlReceiptMasterWindow::surrender()
 {
-    // A surrender that finds no book changes nothing and says nothing.
-    DlReceiptBookGateway(db::cnnMain(), app::licenceSchema(), m_mode)
-        .surrender(m_slno.toLongLong());
+    // With no book clicked no statement runs (an empty serial is no book 0), and a surrender
+    // that finds no book changes nothing; neither says anything.
+    bool clicked = false;
+    const qint64 slno = m_slno.toLongLong(&clicked);
+    const auto close = [&] {
+        DlReceiptBookGateway(db::cnnMain(), app::licenceSchema(), m_mode).surrender(slno);
+    };
+    if (clicked && m_mode == Mode::Desk) {
+        // A failed surrender is not told: the reloaded list shows the book still running.
+        app::guardedQuietly(close, "surrender of a licence receipt book");
+    } else if (clicked) {
+        // This list is not reloaded, so a failure would look like a surrender: it is shown.
+        close();
+    }
     m_cmdSave->hide();
     if (m_mode == Mode::Desk)
         reloadList();

@@ -196,6 +196,11 @@ void frmPelorinFeesTemp::submit()
         ui::Messages::information(QStringLiteral("No more receipt can be added."), kQeb);
         return;
     }
+    // The fee is read before the grid changes: a failed read leaves the application in its
+    // boxes, to be submitted again, and not in a grid that refuses it without a Generate.
+    DlFeeDeskGateway desk(db::cnnMain(), app::licenceSchema());
+    if (const std::optional<double> fee = desk.cardPrintFee())
+        m_cardFee = *fee;
     const int last = flexRows(m_MSHFlexGrid1) - 1;
     setFlexText(m_MSHFlexGrid1, last, 0, typed);
     setFlexText(m_MSHFlexGrid1, last, 1, m_TxtName->text());
@@ -205,9 +210,6 @@ void frmPelorinFeesTemp::submit()
     m_TxtDLNo->clear();
     const int count = flexRows(m_MSHFlexGrid1) - 1;
     m_Label7->setText(QStringLiteral("TOTAL COUNT-") + signedNumber(count));
-    DlFeeDeskGateway desk(db::cnnMain(), app::licenceSchema());
-    if (const std::optional<double> fee = desk.cardPrintFee())
-        m_cardFee = *fee;
     m_Label9->setText(QStringLiteral("TOTAL AMOUNT-") + signedNumber(count * m_cardFee));
     m_cmdGen->setEnabled(flexRows(m_MSHFlexGrid1) == 2);
 }

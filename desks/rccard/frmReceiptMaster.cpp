@@ -188,9 +188,10 @@ void frmReceiptMaster::save()
     }
     if (m_cmdSave->text() != QLatin1String("Surrender"))
         return;
-    // With no book clicked yet nothing is surrendered, and nothing is said: the reloaded
-    // list shows every book as it stands.
-    app::guarded([&] { RcReceiptBookGateway(db::cnnMain()).surrender(m_clickedSlno); });
+    // With no book clicked yet nothing is surrendered, and a surrender that fails is not told
+    // either: the reloaded list shows every book as it stands.
+    app::guardedQuietly([&] { RcReceiptBookGateway(db::cnnMain()).surrender(m_clickedSlno); },
+                        "surrender of a receipt book");
     m_cmdSave->hide();
     reloadList();
 }

@@ -324,6 +324,27 @@ TEST_F(BackOfficeWindow, ReceiptMasterAllotsAndSurrenders)
     EXPECT_FALSE(button("cmdSave")->isVisible());
 }
 
+// A surrender the database refuses is not told: the reloaded list shows the book running.
+TEST_F(BackOfficeWindow, ReceiptMasterSaysNothingOfAFailedSurrender)
+{
+    m_db.adminExec("ALTER TABLE tpx_carduserreceipt ADD CONSTRAINT stays_running"
+                   " CHECK (status <> 'C') NOT VALID");
+    open(new frmReceiptMaster);
+    auto *list = child<qeb::ui::ReportListView>("LIST_VIEW_GRID");
+    QTreeWidgetItem *cashier2 = list->findItems("4 ", Qt::MatchExactly).value(0);
+    ASSERT_NE(cashier2, nullptr);
+    emit list->itemClicked(cashier2, 0);
+    emit list->itemDoubleClicked(cashier2, 0);
+    const auto said = m_messages.count();
+    button("cmdSave")->click();
+    EXPECT_EQ(m_messages.count(), said) << m_messages.last().text.toStdString();
+    EXPECT_EQ(scalarText("SELECT status FROM tpx_carduserreceipt WHERE slno = 4"), "R");
+    cashier2 = list->findItems("4 ", Qt::MatchExactly).value(0);
+    ASSERT_NE(cashier2, nullptr);
+    EXPECT_EQ(cashier2->text(6), "R");
+    EXPECT_FALSE(button("cmdSave")->isVisible());
+}
+
 TEST_F(BackOfficeWindow, StatusOffersTheHandOverOfAnActivatedCard)
 {
     auto *status = open(new frmStatus_Delivery);
