@@ -56,7 +56,6 @@ frmCheckPrintPelorin::frmCheckPrintPelorin(QWidget *parent)
         app::guarded([&] { stay = !checkBatch(); });
         return !stay;
     });
-    setSkipsLeaveChecks(m_cmdexit);
     connect(m_cmdGenerate, &QPushButton::clicked, this, [this] {
         app::guarded([this] { collect(); }, ui::MessageKind::Critical, ui::kMainWindowTitle);
     });

@@ -54,7 +54,6 @@ frmDLCancel::frmDLCancel(QWidget *parent)
         app::guarded([this] { lookup(); });
         return true;
     });
-    setSkipsLeaveChecks(m_cmdExit);
     connect(m_cmdCancel, &QPushButton::clicked, this, [this] { app::guarded([this] { cancel(); }); });
     connect(m_cmdExit, &QPushButton::clicked, this, &QWidget::close);
 }

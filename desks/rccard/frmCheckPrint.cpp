@@ -53,7 +53,6 @@ frmCheckPrint::frmCheckPrint(QWidget *parent)
 
     ui::addDateCheck(this, m_mskeddt);
     addLeaveCheck(m_txtBatch, [this] { return checkBatch(); });
-    setSkipsLeaveChecks(m_cmdexit);
     connect(m_cmdGenerate, &QPushButton::clicked, this, &frmCheckPrint::collect);
     connect(m_cmdexit, &QPushButton::clicked, this, &QWidget::close);
     m_mskeddt->setFocus();

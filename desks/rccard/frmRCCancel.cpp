@@ -46,7 +46,6 @@ frmRCCancel::frmRCCancel(QWidget *parent)
     ui::chainTabOrder({m_txtRcptNo, m_txtRegNo, m_txtRemark, m_cmdCancel, m_cmdExit});
 
     addLeaveCheck(m_txtRcptNo, [this] { return lookup(); });
-    setSkipsLeaveChecks(m_cmdExit);
     connect(m_cmdCancel, &QPushButton::clicked, this, &frmRCCancel::cancel);
     connect(m_cmdExit, &QPushButton::clicked, this, &QWidget::close);
     m_txtRcptNo->setFocus();

@@ -18,6 +18,8 @@
 #include <QPushButton>
 #include <QTest>
 
+#include <memory>
+
 namespace qeb::dlcard::test {
 namespace {
 
@@ -305,6 +307,53 @@ TEST_F(PrintMatching, BatchCollectedMeanwhileIsNotCollectedAgain)
     EXPECT_EQ(scalar(QStringLiteral("SELECT count(*) FROM pelorin.tpx_dl_handover")).toInt(),
               cards);
 }
+
+// Exit is a control like any other: leaving the box for it runs the box's check, and its
+// message shows before the window closes on a second click.
+struct ExitCase
+{
+    const char *name;
+    ui::Form *(*make)();
+    const char *box;
+    const char *typed;
+    const char *exit;
+    const char *message;
+};
+
+void PrintTo(const ExitCase &c, std::ostream *os)
+{
+    *os << c.name;
+}
+
+class ExitLeavesTheBox : public DlCardFixture, public ::testing::WithParamInterface<ExitCase>
+{
+};
+
+TEST_P(ExitLeavesTheBox, RunsItsCheckFirst)
+{
+    const ExitCase &c = GetParam();
+    std::unique_ptr<ui::Form> window(c.make());
+    ASSERT_TRUE(showActive(window.get()));
+    auto *box = child<QLineEdit>(window.get(), c.box);
+    box->setFocus();
+    QTest::keyClicks(box, QString::fromLatin1(c.typed));
+    auto *exit = child<QPushButton>(window.get(), c.exit);
+    QTest::mouseClick(exit, Qt::LeftButton);
+    ASSERT_EQ(m_messages.count(), 1);
+    EXPECT_EQ(m_messages.last().text, QString::fromLatin1(c.message));
+    EXPECT_TRUE(window->isVisible());
+    QTest::mouseClick(exit, Qt::LeftButton);
+    EXPECT_FALSE(window->isVisible());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Windows, ExitLeavesTheBox,
+    ::testing::Values(
+        ExitCase{"receipt_cancel", []() -> ui::Form * { return new frmDLCancel; }, "txtRcptNo",
+                 "ZZ990001", "cmdExit", "There Is No Such Receipt No./Receipt Already Cancel !!!"},
+        ExitCase{"print_matching", []() -> ui::Form * { return new frmCheckPrintPelorin; },
+                 "txtBatch", "B1", "cmdexit", "Please Insert The Date of Printing !!!"}),
+    [](const auto &info) { return std::string(info.param.name); });
 
 } // namespace
 } // namespace qeb::dlcard::test

@@ -260,6 +260,50 @@ TEST_F(BackOfficeWindow, MatchingOfABatchCollectedMeanwhileSaysNothingWasCollect
     EXPECT_FALSE(button("cmdGenerate")->isEnabled());
 }
 
+// Exit is a control like any other: leaving the box for it runs the box's check, whose
+// message shows and whose refusal keeps the window open.
+struct ExitCase
+{
+    const char *name;
+    std::function<qeb::ui::Form *()> make;
+    const char *box;
+    const char *typed;
+    const char *exit;
+    const char *message;
+};
+
+void PrintTo(const ExitCase &c, std::ostream *os)
+{
+    *os << c.name;
+}
+
+class ExitLeavesTheBox : public BackOfficeWindow, public ::testing::WithParamInterface<ExitCase>
+{
+};
+
+TEST_P(ExitLeavesTheBox, RunsItsCheckFirst)
+{
+    const ExitCase &c = GetParam();
+    open(c.make());
+    type(c.box, c.typed, Qt::Key_unknown);
+    ASSERT_EQ(focused(), child<QWidget>(c.box));
+    click(c.exit);
+    ASSERT_EQ(m_messages.count(), 1);
+    EXPECT_EQ(m_messages.last().text, c.message);
+    EXPECT_TRUE(m_window->isVisible());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Windows, ExitLeavesTheBox,
+    ::testing::Values(
+        ExitCase{"receipt_cancel", [] { return new frmRCCancel; }, "txtRcptNo", "ZZ990001",
+                 "cmdExit", "There Is No Such Receipt No./Receipt Already Cancel !!!"},
+        ExitCase{"vendor_batch", [] { return new frmCheckPrint; }, "txtBatch", "DB00000",
+                 "cmdexit", "Please enter The Date of Printing !!!"},
+        ExitCase{"hand_over", [] { return new frmCardDelivery(QStringLiteral("DK000 0105")); },
+                 "mskedrptdt", "3102", "cmdExit", "Please Insert A Valid Date. ! "}),
+    [](const auto &info) { return std::string(info.param.name); });
+
 TEST_F(BackOfficeWindow, RevokeTellsTheGovernmentReceiptTwice)
 {
     open(new frmRevokeData);
