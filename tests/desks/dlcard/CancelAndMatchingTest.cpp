@@ -11,6 +11,7 @@
 #include "platform/db/Connections.h"
 #include "platform/db/DbError.h"
 #include "platform/ui/MaskedDateBox.h"
+#include "tests/support/ExitLeavesBox.h"
 
 #include <QApplication>
 #include <QLabel>
@@ -308,51 +309,27 @@ TEST_F(PrintMatching, BatchCollectedMeanwhileIsNotCollectedAgain)
               cards);
 }
 
-// Exit is a control like any other: leaving the box for it runs the box's check, and its
-// message shows before the window closes on a second click.
-struct ExitCase
-{
-    const char *name;
-    ui::Form *(*make)();
-    const char *box;
-    const char *typed;
-    const char *exit;
-    const char *message;
-};
-
-void PrintTo(const ExitCase &c, std::ostream *os)
-{
-    *os << c.name;
-}
-
-class ExitLeavesTheBox : public DlCardFixture, public ::testing::WithParamInterface<ExitCase>
+// The cancel's look-up and the batch check of an empty box speak without holding the focus:
+// Exit closes at once, without them.
+class ExitLeavesTheBox : public DlCardFixture,
+                         public ::testing::WithParamInterface<qeb::test::ExitLeavesBoxCase>
 {
 };
 
-TEST_P(ExitLeavesTheBox, RunsItsCheckFirst)
+TEST_P(ExitLeavesTheBox, AsItsCheckSays)
 {
-    const ExitCase &c = GetParam();
-    std::unique_ptr<ui::Form> window(c.make());
+    std::unique_ptr<ui::Form> window(GetParam().make());
     ASSERT_TRUE(showActive(window.get()));
-    auto *box = child<QLineEdit>(window.get(), c.box);
-    box->setFocus();
-    QTest::keyClicks(box, QString::fromLatin1(c.typed));
-    auto *exit = child<QPushButton>(window.get(), c.exit);
-    QTest::mouseClick(exit, Qt::LeftButton);
-    ASSERT_EQ(m_messages.count(), 1);
-    EXPECT_EQ(m_messages.last().text, QString::fromLatin1(c.message));
-    EXPECT_TRUE(window->isVisible());
-    QTest::mouseClick(exit, Qt::LeftButton);
-    EXPECT_FALSE(window->isVisible());
+    qeb::test::expectExitLeavesTheBox(window.get(), GetParam(), m_messages);
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Windows, ExitLeavesTheBox,
     ::testing::Values(
-        ExitCase{"receipt_cancel", []() -> ui::Form * { return new frmDLCancel; }, "txtRcptNo",
-                 "ZZ990001", "cmdExit", "There Is No Such Receipt No./Receipt Already Cancel !!!"},
-        ExitCase{"print_matching", []() -> ui::Form * { return new frmCheckPrintPelorin; },
-                 "txtBatch", "B1", "cmdexit", "Please Insert The Date of Printing !!!"}),
+        qeb::test::ExitLeavesBoxCase{"receipt_cancel", [] { return new frmDLCancel; },
+                                     "txtRcptNo", "", "cmdExit", nullptr, false},
+        qeb::test::ExitLeavesBoxCase{"print_matching", [] { return new frmCheckPrintPelorin; },
+                                     "txtBatch", "", "cmdexit", nullptr, false}),
     [](const auto &info) { return std::string(info.param.name); });
 
 } // namespace

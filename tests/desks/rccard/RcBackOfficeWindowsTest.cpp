@@ -23,6 +23,7 @@
 #include "platform/ui/ReportListView.h"
 #include "platform/ui/WindowRegistry.h"
 #include "tests/desks/rccard/RcDeskFixture.h"
+#include "tests/support/ExitLeavesBox.h"
 #include "tests/support/MainWindowStandIn.h"
 #include "tests/support/PlainKeys.h"
 #include "tests/support/WidgetHelpers.h"
@@ -260,48 +261,29 @@ TEST_F(BackOfficeWindow, MatchingOfABatchCollectedMeanwhileSaysNothingWasCollect
     EXPECT_FALSE(button("cmdGenerate")->isEnabled());
 }
 
-// Exit is a control like any other: leaving the box for it runs the box's check, whose
-// message shows and whose refusal keeps the window open.
-struct ExitCase
-{
-    const char *name;
-    std::function<qeb::ui::Form *()> make;
-    const char *box;
-    const char *typed;
-    const char *exit;
-    const char *message;
-};
-
-void PrintTo(const ExitCase &c, std::ostream *os)
-{
-    *os << c.name;
-}
-
-class ExitLeavesTheBox : public BackOfficeWindow, public ::testing::WithParamInterface<ExitCase>
+// Leaving a box for Exit runs its check, whose message shows and whose refusal keeps the
+// window open; the cancel's Exit closes at once, as its look-up never holds the focus.
+class ExitLeavesTheBox : public BackOfficeWindow,
+                         public ::testing::WithParamInterface<qeb::test::ExitLeavesBoxCase>
 {
 };
 
-TEST_P(ExitLeavesTheBox, RunsItsCheckFirst)
+TEST_P(ExitLeavesTheBox, AsItsCheckSays)
 {
-    const ExitCase &c = GetParam();
-    open(c.make());
-    type(c.box, c.typed, Qt::Key_unknown);
-    ASSERT_EQ(focused(), child<QWidget>(c.box));
-    click(c.exit);
-    ASSERT_EQ(m_messages.count(), 1);
-    EXPECT_EQ(m_messages.last().text, c.message);
-    EXPECT_TRUE(m_window->isVisible());
+    qeb::test::expectExitLeavesTheBox(open(GetParam().make()), GetParam(), m_messages);
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Windows, ExitLeavesTheBox,
     ::testing::Values(
-        ExitCase{"receipt_cancel", [] { return new frmRCCancel; }, "txtRcptNo", "ZZ990001",
-                 "cmdExit", "There Is No Such Receipt No./Receipt Already Cancel !!!"},
-        ExitCase{"vendor_batch", [] { return new frmCheckPrint; }, "txtBatch", "DB00000",
-                 "cmdexit", "Please enter The Date of Printing !!!"},
-        ExitCase{"hand_over", [] { return new frmCardDelivery(QStringLiteral("DK000 0105")); },
-                 "mskedrptdt", "3102", "cmdExit", "Please Insert A Valid Date. ! "}),
+        qeb::test::ExitLeavesBoxCase{"receipt_cancel", [] { return new frmRCCancel; },
+                                     "txtRcptNo", "", "cmdExit", nullptr, false},
+        qeb::test::ExitLeavesBoxCase{"vendor_batch", [] { return new frmCheckPrint; }, "txtBatch",
+                                     "DB00000", "cmdexit", "Please enter The Date of Printing !!!",
+                                     false},
+        qeb::test::ExitLeavesBoxCase{
+            "hand_over", [] { return new frmCardDelivery(QStringLiteral("DK000 0105")); },
+            "mskedrptdt", "3102", "cmdExit", "Please Insert A Valid Date. ! ", true}),
     [](const auto &info) { return std::string(info.param.name); });
 
 TEST_F(BackOfficeWindow, RevokeTellsTheGovernmentReceiptTwice)
