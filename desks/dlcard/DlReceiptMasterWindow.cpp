@@ -9,6 +9,7 @@
 #include "platform/db/Connection.h"
 #include "platform/db/Connections.h"
 #include "platform/ui/Controls.h"
+#include "platform/ui/FormControls.h"
 #include "platform/ui/Messages.h"
 #include "platform/ui/ReportListView.h"
 #include "platform/ui/TextBoxes.h"
@@ -100,7 +101,8 @@ DlReceiptMasterWindow::DlReceiptMasterWindow(Mode mode, QWidget *parent)
     surrenderLayout->addWidget(m_LIST_VIEW_GRID);
     if (desk) {
         m_LIST_VIEW_GRID->viewport()->setMouseTracking(true);
-        m_LIST_VIEW_GRID->viewport()->installEventFilter(this);
+        ui::onMouseEvent(m_LIST_VIEW_GRID->viewport(), {QEvent::MouseMove},
+                         [this] { showSurrenderTip(); });
         m_LIST_VIEW_GRID->setHeaders({QStringLiteral("Srl No."), QStringLiteral("User"),
                                     QStringLiteral("Book No"), QStringLiteral("Start No"),
                                     QStringLiteral("End No"), QStringLiteral("Current No"),
@@ -242,15 +244,6 @@ void DlReceiptMasterWindow::showSurrenderTip()
     const bool running =
         !selected.isEmpty() && selected.first()->text(6).trimmed() == QLatin1String("R");
     m_LIST_VIEW_GRID->setToolTip(running ? QStringLiteral("Double Click to Surrender") : QString());
-}
-
-bool DlReceiptMasterWindow::eventFilter(QObject *watched, QEvent *event)
-{
-    if (m_mode == Mode::Desk && watched == m_LIST_VIEW_GRID->viewport()
-        && event->type() == QEvent::MouseMove) {
-        showSurrenderTip();
-    }
-    return ui::Form::eventFilter(watched, event);
 }
 
 void DlReceiptMasterWindow::rowDoubleClicked()

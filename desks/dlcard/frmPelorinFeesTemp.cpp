@@ -12,6 +12,7 @@
 #include "platform/db/Connections.h"
 #include "platform/db/DbError.h"
 #include "platform/ui/Controls.h"
+#include "platform/ui/FormControls.h"
 #include "platform/ui/Messages.h"
 #include "platform/ui/TextBoxes.h"
 
@@ -103,7 +104,13 @@ frmPelorinFeesTemp::frmPelorinFeesTemp(QWidget *parent)
     ui::chainTabOrder({m_txtVen_nm, m_TxtAppNo, m_CmdSubmit, m_cmdGen, m_TxtName, m_TxtDLNo,
                        m_Command3, m_cmdExit});
 
-    m_TxtAppNo->installEventFilter(this);
+    // Control keys (Ctrl+V, Ctrl+X and the like) never reach the application box.
+    ui::onKeyWhere(
+        m_TxtAppNo,
+        [](const QKeyEvent &key) {
+            return (key.modifiers() & Qt::ControlModifier) && !key.text().isEmpty();
+        },
+        {});
     resetGrid();
     fitFlexWidth(m_MSHFlexGrid1);
     addLeaveCheck(m_TxtAppNo, [this] { return checkApplication(); });
@@ -121,17 +128,6 @@ void frmPelorinFeesTemp::showEvent(QShowEvent *event)
 {
     ui::Form::showEvent(event);
     activate();
-}
-
-bool frmPelorinFeesTemp::eventFilter(QObject *watched, QEvent *event)
-{
-    // Control keys (Ctrl+V, Ctrl+X and the like) never reach the application box.
-    if (watched == m_TxtAppNo && event->type() == QEvent::KeyPress) {
-        const auto *key = static_cast<QKeyEvent *>(event);
-        if ((key->modifiers() & Qt::ControlModifier) && !key->text().isEmpty())
-            return true;
-    }
-    return ui::Form::eventFilter(watched, event);
 }
 
 void frmPelorinFeesTemp::activate()

@@ -108,4 +108,39 @@ void onCharacterKey(QWidget *control, std::function<void()> action)
         std::move(action));
 }
 
+namespace {
+
+/// The filter of onMouseEvent(): runs its action and lets the event go on.
+class MouseAction : public QObject
+{
+public:
+    MouseAction(QWidget *control, QList<QEvent::Type> types, std::function<void()> action)
+        : QObject(control)
+        , m_types(std::move(types))
+        , m_action(std::move(action))
+    {
+        control->installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (m_types.contains(event->type()) && m_action)
+            m_action();
+        return QObject::eventFilter(watched, event);
+    }
+
+private:
+    QList<QEvent::Type> m_types;
+    std::function<void()> m_action;
+};
+
+} // namespace
+
+void onMouseEvent(QWidget *control, std::initializer_list<QEvent::Type> types,
+                  std::function<void()> action)
+{
+    new MouseAction(control, QList<QEvent::Type>(types), std::move(action));
+}
+
 } // namespace qeb::ui

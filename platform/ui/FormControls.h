@@ -1,10 +1,12 @@
 // SPDX-License-Identifier: LicenseRef-QEB
 #pragma once
 
+#include <QEvent>
 #include <QList>
 #include <QString>
 
 #include <functional>
+#include <initializer_list>
 
 class QComboBox;
 class QKeyEvent;
@@ -47,5 +49,12 @@ void onKeyWhere(QWidget *control, std::function<bool(const QKeyEvent &)> matches
  * (an arrow, F2).
  */
 void onCharacterKey(QWidget *control, std::function<void()> action);
+
+/**
+ * @brief Every mouse event of one of @p types in @p control (a button, a list's viewport) runs
+ * @p action and then goes on to the control as before. Lives as long as @p control.
+ */
+void onMouseEvent(QWidget *control, std::initializer_list<QEvent::Type> types,
+                  std::function<void()> action);
 
 } // namespace qeb::ui
