@@ -245,6 +245,26 @@ TEST_F(BackOfficeWindow, MatchingRefusesABlankDateAtTheButtonAndFocusesIt)
     EXPECT_EQ(count(batchRows), before);
 }
 
+// A date typed after the check is one the batch was not checked for: Matching waits for the
+// batch's check on that date, so no batch is collected unmatched.
+TEST_F(BackOfficeWindow, MatchingWaitsForTheCheckOfADateTypedSince)
+{
+    open(new frmCheckPrint);
+    const QDate yesterday = qeb::db::cnnMain().serverToday().addDays(-1);
+    type("mskeddt", dateDigits(yesterday), Qt::Key_Tab);
+    type("txtBatch", "db00000", Qt::Key_Tab);
+    ASSERT_TRUE(button("cmdGenerate")->isEnabled());
+    type("mskeddt", dateDigits(yesterday.addDays(-1)), Qt::Key_unknown);
+    EXPECT_FALSE(button("cmdGenerate")->isEnabled());
+    EXPECT_TRUE(child<QLabel>("Label3")->text().isEmpty());
+    // The same day again is checked again with the batch.
+    type("mskeddt", dateDigits(yesterday), Qt::Key_Tab);
+    EXPECT_FALSE(button("cmdGenerate")->isEnabled());
+    type("txtBatch", "db00000", Qt::Key_Tab);
+    EXPECT_TRUE(button("cmdGenerate")->isEnabled());
+    EXPECT_EQ(child<QLabel>("Label3")->text(), "5");
+}
+
 TEST_F(BackOfficeWindow, MatchingOfABatchCollectedMeanwhileSaysNothingWasCollected)
 {
     open(new frmCheckPrint);
@@ -399,6 +419,26 @@ TEST_F(BackOfficeWindow, StatusOffersTheHandOverOfAnActivatedCard)
     type("txtno", "5", Qt::Key_Tab);
     button("cmdGenr")->click();
     EXPECT_EQ(child("DTofPushed")->text(), "Data Not Pushed");
+}
+
+// The hand-over is recorded for the vehicle looked up, also when the series was changed after
+// the number box was left (which is when the number is taken as the window's registration).
+TEST_F(BackOfficeWindow, HandOverGoesToTheVehicleLookedUpNotTheOneLeftBefore)
+{
+    auto *status = open(new frmStatus_Delivery);
+    type("txtregs", "dt01", Qt::Key_Tab);
+    type("txtno", "105", Qt::Key_Tab);
+    ASSERT_EQ(status->registration, "DT01  0105");
+    type("txtregs", "dk000 ", Qt::Key_unknown);
+    onNextModal([](QWidget *handOver) {
+        handOver->findChild<QLineEdit *>("txtDElTo")->setText("ram das");
+        handOver->findChild<qeb::ui::MaskedDateBox *>("mskedrptdt")->setDate(QDate(2026, 1, 5));
+        handOver->findChild<QPushButton *>("cmdSave")->click();
+    });
+    button("cmdGenr")->click();
+    EXPECT_EQ(m_messages.last().text, "Please Ensure The Card Delivery !!!");
+    EXPECT_EQ(count("SELECT count(*) FROM tpx_rc_delivery WHERE regn_no = 'DK000 0105'"), 1);
+    EXPECT_EQ(count("SELECT count(*) FROM tpx_rc_delivery WHERE regn_no LIKE 'DT01%'"), 0);
 }
 
 TEST_F(BackOfficeWindow, StatusShowsEveryStageWhole)
