@@ -133,12 +133,15 @@ void passKeyTo(QWidget *control, const QKeyEvent &key)
 
 namespace {
 
-/// The filter of onFocusIn().
-class FocusInAction : public QObject
+/// The filter of onFocusIn() and onMouseEvent(): runs its action on the events it matches and
+/// lets every event go on.
+class EventAction : public QObject
 {
 public:
-    FocusInAction(QWidget *control, std::function<void()> action)
+    EventAction(QWidget *control, std::function<bool(const QEvent &)> matches,
+                std::function<void()> action)
         : QObject(control)
+        , m_matches(std::move(matches))
         , m_action(std::move(action))
     {
         control->installEventFilter(this);
@@ -147,15 +150,13 @@ public:
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override
     {
-        if (event->type() == QEvent::FocusIn) {
-            const Qt::FocusReason reason = static_cast<QFocusEvent *>(event)->reason();
-            if (reason != Qt::ActiveWindowFocusReason && reason != Qt::PopupFocusReason)
-                m_action();
-        }
+        if (m_action && m_matches(*event))
+            m_action();
         return QObject::eventFilter(watched, event);
     }
 
 private:
+    std::function<bool(const QEvent &)> m_matches;
     std::function<void()> m_action;
 };
 
@@ -163,7 +164,26 @@ private:
 
 void onFocusIn(QWidget *control, std::function<void()> action)
 {
-    new FocusInAction(control, std::move(action));
+    new EventAction(
+        control,
+        [](const QEvent &event) {
+            if (event.type() != QEvent::FocusIn)
+                return false;
+            const Qt::FocusReason reason = static_cast<const QFocusEvent &>(event).reason();
+            return reason != Qt::ActiveWindowFocusReason && reason != Qt::PopupFocusReason;
+        },
+        std::move(action));
+}
+
+void onMouseEvent(QWidget *control, std::initializer_list<QEvent::Type> types,
+                  std::function<void()> action)
+{
+    new EventAction(
+        control,
+        [types = QList<QEvent::Type>(types)](const QEvent &event) {
+            return types.contains(event.type());
+        },
+        std::move(action));
 }
 
 } // namespace qeb::ui

@@ -1,10 +1,12 @@
 // SPDX-License-Identifier: LicenseRef-QEB
 #pragma once
 
+#include <QEvent>
 #include <QList>
 #include <QString>
 
 #include <functional>
+#include <initializer_list>
 
 class QComboBox;
 class QKeyEvent;
@@ -65,5 +67,12 @@ void passKeyTo(QWidget *control, const QKeyEvent &key);
  * lets the focus in go on as usual. Lives as long as @p control.
  */
 void onFocusIn(QWidget *control, std::function<void()> action);
+
+/**
+ * @brief Every mouse event of one of @p types in @p control (a button, a list's viewport) runs
+ * @p action and then goes on to the control as before. Lives as long as @p control.
+ */
+void onMouseEvent(QWidget *control, std::initializer_list<QEvent::Type> types,
+                  std::function<void()> action);
 
 } // namespace qeb::ui

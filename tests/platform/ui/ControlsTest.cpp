@@ -268,5 +268,26 @@ TEST(Controls, ReloadingComboOpensQuietlyAndRefillsOnDropDown)
     }
 }
 
+// A mouse event of the kinds asked for runs the action and still reaches the control; other
+// kinds and other controls are left alone.
+TEST(Controls, AMouseEventOfOneControlRunsItsActionAndGoesOn)
+{
+    QWidget window;
+    auto *button = new QPushButton(QStringLiteral("..."), &window);
+    auto *other = new QPushButton(QStringLiteral("Exit"), &window);
+    int presses = 0;
+    int clicks = 0;
+    onMouseEvent(button, {QEvent::MouseButtonPress}, [&presses] { ++presses; });
+    QObject::connect(button, &QPushButton::clicked, [&clicks] { ++clicks; });
+    QTest::mouseClick(button, Qt::LeftButton);
+    EXPECT_EQ(presses, 1);
+    EXPECT_EQ(clicks, 1);
+    QTest::mouseClick(button, Qt::RightButton);
+    EXPECT_EQ(presses, 2);
+    QTest::mouseMove(button);
+    QTest::mouseClick(other, Qt::LeftButton);
+    EXPECT_EQ(presses, 2);
+}
+
 } // namespace
 } // namespace qeb::ui
