@@ -19,6 +19,8 @@
 #include <QGroupBox>
 #include <QLocale>
 #include <QRadioButton>
+#include <QStyle>
+#include <QStyleOptionButton>
 #include <QTest>
 
 namespace qeb::enforcement::test {
@@ -39,6 +41,15 @@ protected:
     }
     QString box(const char *name) { return child(name)->text(); }
     bool enabled(const char *name) { return child<QPushButton>(name)->isEnabled(); }
+    /// Clicks the option @p name on its round mark, as the operator does.
+    void clickOption(const char *name)
+    {
+        auto *option = child<QRadioButton>(name);
+        QStyleOptionButton look;
+        look.initFrom(option);
+        const QRect mark = option->style()->subElementRect(QStyle::SE_RadioButtonIndicator, &look, option);
+        QTest::mouseClick(option, Qt::LeftButton, {}, mark.center());
+    }
 };
 
 TEST_F(AdministrationWindows, OfficerMasterAddsUpdatesAndLists)
@@ -193,6 +204,56 @@ TEST_F(AdministrationWindows, ASaveAfterAnotherWorkstationApprovedSaysSoAndChang
     EXPECT_EQ(caseColumn(QStringLiteral("SL101"), "approved"), QStringLiteral("Y"));
     EXPECT_FALSE(enabled("cmdSave"));
     EXPECT_TRUE(box("txtREGN_NO").isEmpty());
+}
+
+// A chosen option stays chosen; Save after a Save writes the choice again for the same number,
+// over what this window wrote, but not over what another workstation wrote since.
+TEST_F(AdministrationWindows, RepeatedSavesWriteTheChoiceUntilAnotherWorkstationDecides)
+{
+    open(new frmEnfApproval);
+    auto *approved = child<QRadioButton>("optApproved_0");
+    auto *notApproved = child<QRadioButton>("optApproved_1");
+    EXPECT_FALSE(approved->isChecked());
+    EXPECT_FALSE(notApproved->isChecked());
+    type("txtENF_NO", QStringLiteral("SL101"), Qt::Key_Tab);
+    ASSERT_TRUE(enabled("cmdSave"));
+    clickOption("optApproved_0");
+    clickOption("optApproved_0");
+    EXPECT_TRUE(approved->isChecked()) << "a second click does not clear the choice";
+    click("cmdSave");
+    EXPECT_EQ(lastMessage().text, QStringLiteral("Record Updated"));
+    EXPECT_EQ(caseColumn(QStringLiteral("SL101"), "approved"), QStringLiteral("Y"));
+
+    // Saved: Not Approved returns the case to 'N', and the number is found again.
+    clickOption("optApproved_1");
+    EXPECT_FALSE(approved->isChecked());
+    click("cmdSave");
+    EXPECT_EQ(lastMessage().text, QStringLiteral("Record Updated"));
+    EXPECT_EQ(caseColumn(QStringLiteral("SL101"), "approved"), QStringLiteral("N"));
+    clickOption("optApproved_0");
+    click("cmdSave");
+    EXPECT_EQ(caseColumn(QStringLiteral("SL101"), "approved"), QStringLiteral("Y"));
+
+    // Another workstation refuses it after this one's Save: the next Save says so.
+    exec(QStringLiteral("UPDATE tpx_enforcement_trans SET approved = 'N' WHERE enf_no = 'SL101'"));
+    click("cmdSave");
+    EXPECT_EQ(lastMessage().text, QStringLiteral("The case has been set to Not Approved at another"
+                                                 " workstation since it was saved here. Nothing is"
+                                                 " saved."));
+    EXPECT_EQ(caseColumn(QStringLiteral("SL101"), "approved"), QStringLiteral("N"));
+    EXPECT_FALSE(enabled("cmdSave"));
+}
+
+// Exit leaves the number box as any control does: the case is looked up first.
+TEST_F(AdministrationWindows, ApprovalLooksTheNumberUpOnTheWayToExit)
+{
+    open(new frmEnfApproval);
+    type("txtENF_NO", QStringLiteral("SL102"), Qt::Key_unknown);
+    QTest::mouseClick(child<QPushButton>("cmdExit"), Qt::LeftButton);
+    EXPECT_EQ(lastMessage().text, QStringLiteral("Already Approved."));
+    EXPECT_TRUE(m_window->isVisible()) << "the message took the click";
+    QTest::mouseClick(child<QPushButton>("cmdExit"), Qt::LeftButton);
+    EXPECT_FALSE(m_window->isVisible());
 }
 
 TEST_F(AdministrationWindows, CancelMovesTheCaseAndRefusesAPaidOne)
