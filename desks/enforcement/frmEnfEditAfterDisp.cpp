@@ -143,9 +143,6 @@ void frmEnfEditAfterDisp::buildControls()
                        m_cmdExit, m_boxes.DTPtaxAmtTo, m_boxes.DTPfeeAmtFr, m_boxes.DTPfeeAmtTo, m_boxes.DTPSeizureDt,
                        m_boxes.DTPtaxAmtFr});
 
-    // CLEAR and EXIT act without checking the box they leave.
-    setSkipsLeaveChecks(m_cmdClear);
-    setSkipsLeaveChecks(m_cmdExit);
     addLeaveCheck(m_txtSeizureListNo, [this] {
         if (m_txtSeizureListNo->text().trimmed().isEmpty())
             return true;

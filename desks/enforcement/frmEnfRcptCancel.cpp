@@ -89,8 +89,6 @@ frmEnfRcptCancel::frmEnfRcptCancel(QWidget *parent)
     connect(m_txtRcptNo, &QLineEdit::textChanged, this, &frmEnfRcptCancel::receiptChanged);
     connect(m_cmdCancel, &QPushButton::clicked, this, &frmEnfRcptCancel::cancelReceipt);
     connect(m_cmdexit, &QPushButton::clicked, this, &QWidget::close);
-    // Exit acts without looking up the receipt it leaves.
-    setSkipsLeaveChecks(m_cmdexit);
     m_txtRcptNo->setFocus();
 }
 
