@@ -155,7 +155,9 @@ void frmEnfRcptCancel::cancelReceipt()
             cancelled = true;
             return;
         case EnfCaseGateway::CancelOutcome::CounterClosed:
-            app::showRefusal(this, app::notOpenedRefusal(app::CounterSwitch::Fee));
+            // The words of the menu's gate that opened this window.
+            ui::Messages::information(
+                app::CounterSwitches::text(app::CounterText::FeeNotOpenedAtMenu));
             return;
         case EnfCaseGateway::CancelOutcome::Gone:
             noCase = notFoundMessage();

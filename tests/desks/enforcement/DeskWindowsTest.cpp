@@ -477,6 +477,21 @@ TEST_F(ReceiptCancel, AReceiptThatCannotBeCancelledAnyMoreLeavesCancelOff)
 }
 
 // Two cases carrying one receipt number: the look-up shows neither, the cancel takes neither.
+// A fee counter closed while the window was open stops the cancel with the words the menu
+// gives for it; the receipt stays as it was.
+TEST_F(ReceiptCancel, AFeeCounterClosedMeanwhileStopsTheCancelWithTheMenusWords)
+{
+    lookUpPaidReceipt();
+    exec(QStringLiteral("UPDATE tax_parameter SET amt_type = 'N' WHERE param_cd = 8888"));
+    m_messages.answer(true);
+    click("cmdCancel");
+    EXPECT_EQ(lastMessage(), (ui::MessageRecorder::Message{
+                                 MessageKind::Information, kApp,
+                                 QStringLiteral("Fee Counter is not opened...")}));
+    EXPECT_EQ(cancelled(), 0);
+    EXPECT_EQ(caseColumn(QStringLiteral("SL104"), "receipt_no"), QStringLiteral("CB0236"));
+}
+
 TEST_F(ReceiptCancel, ANumberTwoCasesCarryIsNeitherShownNorCancelled)
 {
     exec(QStringLiteral("UPDATE tpx_enforcement_trans SET receipt_no = 'CB0236'"
