@@ -133,24 +133,34 @@ TEST_F(EditWindows, UnpaidCaseByVehicleAndItsChecks)
     EXPECT_EQ(lastMessage().text, QStringLiteral("Invalid 'Fee Amount to date'...."));
     EXPECT_EQ(lastMessage().title, QStringLiteral("Blank Entry"));
 
-    // Paid at the desk after it was found: the save does not ask, nothing is written.
+    // Paid at the desk after it was found: the save asks, then fails and writes nothing; the
+    // window keeps what it shows.
     date("DTPfeeAmtTo")->setText(QStringLiteral("31/03/2024"));
     exec(QStringLiteral("UPDATE tpx_enforcement_trans SET payment_stat = 'Y' WHERE enf_no = 'SL103'"));
+    const ui::MessageRecorder::Message gone{MessageKind::Critical, kApp,
+                                            QStringLiteral("There is no such Regn. No. \r\n     OR\r\n"
+                                                           "Fees Already Paid....")};
     m_messages.clear();
+    m_messages.answer(true);
     click("cmdSave");
-    ASSERT_EQ(m_messages.count(), 1);
-    EXPECT_EQ(lastMessage().text, QStringLiteral("There is no such Regn. No. \r\n     OR\r\n"
-                                                 "Fees Already Paid...."));
+    ASSERT_EQ(m_messages.count(), 2);
+    EXPECT_EQ(m_messages.messages().first().kind, MessageKind::YesNo);
+    EXPECT_EQ(lastMessage(), gone);
     EXPECT_TRUE(caseColumn(QStringLiteral("SL103"), "fee_amnt").isEmpty());
+    EXPECT_EQ(child("txtSzNo")->text(), QStringLiteral("SL103"));
+    EXPECT_TRUE(child<QPushButton>("cmdSave")->isEnabled());
 
-    // Save in a window with no case found asks nothing.
+    // Save in a window with no case found asks, then fails the same way.
     open(new frmEnfEdit);
     pick("cmbSeizBy", QStringLiteral("R. DAS"));
     type("txtPenAmt", QStringLiteral("10"), Qt::Key_Return);
     m_messages.clear();
+    m_messages.answer(true);
     click("cmdSave");
-    ASSERT_EQ(m_messages.count(), 1);
+    ASSERT_EQ(m_messages.count(), 2);
+    EXPECT_EQ(m_messages.messages().first().kind, MessageKind::YesNo);
     EXPECT_EQ(lastMessage().kind, MessageKind::Critical);
+    EXPECT_EQ(lastMessage().title, kApp);
 }
 
 TEST_F(EditWindows, DisposedCaseKeepsItsReceiptAndDisposal)
