@@ -2,6 +2,7 @@
 #include "desks/enforcement/frmEnfEditAfterDisp.h"
 
 #include "app/Guarded.h"
+#include "app/Today.h"
 #include "desks/enforcement/EnfCaseGateway.h"
 #include "desks/enforcement/EnfLookupGateway.h"
 #include "desks/enforcement/EnfValues.h"
@@ -232,7 +233,7 @@ void frmEnfEditAfterDisp::save()
 {
     const EditFields f = fields();
     app::guarded([&] {
-        if (const auto refusal = checkDisposedEdit(f, db::cnnMain().serverToday())) {
+        if (const auto refusal = checkDisposedEdit(f, app::workstationToday())) {
             app::showRefusal(this, *refusal);
             return;
         }

@@ -221,6 +221,27 @@ TEST_F(EditWindows, DisposedCaseKeepsItsReceiptAndDisposal)
     EXPECT_FALSE(button("cmdSave")->isEnabled());
 }
 
+// The seizure date is compared with today by the workstation's clock, not the server's.
+TEST_F(EditWindows, DisposedEditRefusesASeizureDateAfterTheWorkstationsToday)
+{
+    const QDate workstation = QDate::currentDate();
+    ASSERT_NE(serverDayAwayFromTheWorkstations(), workstation);
+    open(new frmEnfEditAfterDisp);
+    type("txtSeizureListNo", QStringLiteral("SL106"), Qt::Key_Tab);
+    ASSERT_TRUE(button("cmdSave")->isEnabled());
+    const QString refused = QStringLiteral("Current DATE can not be less than Seizure date....");
+    // Tomorrow first: today's save succeeds and empties the window.
+    for (const int days : {1, 0}) {
+        SCOPED_TRACE(days);
+        date("DTPSeizureDt")->setText(QLocale::c().toString(workstation.addDays(days),
+                                                            QStringLiteral("dd/MM/yyyy")));
+        m_messages.clear();
+        click("cmdSave");
+        EXPECT_EQ(messageTexts().contains(refused), days > 0);
+    }
+    exec(QStringLiteral("RESET TIME ZONE"));
+}
+
 // Enter in the disposed edit's number looks the case up; in an amount box it applies the
 // box's rule and moves on.
 TEST_F(EditWindows, DisposedEditEnterLooksUpAndMovesOnFromAnAmount)
