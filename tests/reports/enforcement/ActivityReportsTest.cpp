@@ -117,6 +117,15 @@ TEST_F(ActivityReports, UserWisePrintsItsOwnHeadingAndCountsEveryCase)
     EXPECT_EQ(column(doc, "Text6"), (QStringList{"0.00", "0.00", "20.00", "0.00"}));
     expectFootersAddUp(doc, {{"lblTax", "Text3"}, {"lblPenalty", "Text4"}, {"lblFees", "Text5"},
                              {"lblFine", "Text6"}, {"lblService", "Text8"}, {"lblTotal", "Text7"}});
+
+    // With a USERS row that holds no name, the user's line shows the empty name.
+    exec(QStringLiteral("INSERT INTO users (user_id) VALUES ('GHOSTU')"));
+    click("cmdShow");
+    QList<QStringList> lines;
+    for (int row = 0; row < listRows(); ++row)
+        lines << listRow(row, 8);
+    EXPECT_TRUE(lines.contains(QStringList{"", "1", "200", "0", "150", "0", "40", "390"}));
+    EXPECT_FALSE(lines.contains(QStringList{"GHOSTU", "1", "200", "0", "150", "0", "40", "390"}));
 }
 
 TEST_F(ActivityReports, ReversedOrEmptyPeriodsShowTheirMessages)
