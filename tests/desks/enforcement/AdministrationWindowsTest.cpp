@@ -23,6 +23,8 @@
 #include <QStyleOptionButton>
 #include <QTest>
 
+#include <functional>
+
 namespace qeb::enforcement::test {
 namespace {
 
@@ -404,6 +406,34 @@ TEST_F(AdministrationWindows, OtherOfficeEntryChecksInOrderThenStores)
     // Saved: the window is empty again.
     EXPECT_TRUE(box("txtRecptNo").isEmpty());
     EXPECT_TRUE(box("txtTamount").isEmpty());
+}
+
+// The administration's keys: Enter moves on only from the boxes a window names (from every
+// control where the window sees every key first), and Esc closes none of them.
+TEST_F(AdministrationWindows, EnterMovesOnOnlyWhereAWindowSaysAndEscClosesNothing)
+{
+    struct Case
+    {
+        std::function<QWidget *()> make;
+        std::vector<const char *> moves; ///< Enter moves on from these
+        std::vector<const char *> stays; ///< and not from these
+    };
+    const Case cases[] = {
+        {[] { return new frmEnfApproval; }, {"txtENF_NO", "optApproved_0"}, {}},
+        {[] { return new frmEnfCancel; }, {"txtENF_NO"}, {}},
+        {[] { return new frmEnfPrintRcptCert; }, {"txtRegSr", "txtRegNo"}, {"lvwReceipts"}},
+        {[] { return new frmDiffRTO; },
+         {"cboRtoName", "txtRecptNo", "mkdRcptDt", "mkdTaxFr", "mkdTaxTo", "txtTamount", "txtPamt"},
+         {"txtTot"}},
+    };
+    for (const Case &c : cases) {
+        QWidget *window = open(c.make());
+        SCOPED_TRACE(window->objectName().toStdString());
+        expectEnterMovesOnFrom(c.moves, c.stays);
+        QTest::keyClick(focused(), Qt::Key_Escape);
+        EXPECT_TRUE(window->isVisible());
+        EXPECT_EQ(m_messages.count(), 0) << messageTexts().join(QLatin1Char('|')).toStdString();
+    }
 }
 
 TEST_F(AdministrationWindows, WindowsOpenByTheirNamesWithTheMenuCaption)

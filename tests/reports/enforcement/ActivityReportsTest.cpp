@@ -193,6 +193,41 @@ TEST_F(ActivityReports, PeriodicalDatePickersTakeTypedDigits)
     EXPECT_EQ(listRows(), 3);
 }
 
+// The area's keys: Enter moves on only from the boxes a window names and Esc does nothing,
+// but for the date window, which sees every key first: there Enter moves on from every control
+// and Esc closes it.
+TEST_F(ActivityReports, EnterMovesOnOnlyWhereAWindowSaysAndOnlyTheDateWindowClosesByEsc)
+{
+    registerEnforcementReportWindows();
+    struct Case
+    {
+        const char *window;
+        std::vector<const char *> moves; ///< Enter moves on from these
+        std::vector<const char *> stays; ///< and not from these
+        bool escCloses;
+    };
+    const Case cases[] = {
+        {"frmEnfGrRpt", {}, {"DTPicker1", "DTPicker2"}, false},
+        {"frmEnfUsrRpt", {}, {"DTPicker1"}, false},
+        {"frmEnfRptPrdColl", {}, {"DTPicker1"}, false},
+        {"frmReportEnforcementAllUsr", {"cboCashier"}, {"DTPicker1"}, false},
+        {"frmEnfPerformanceRep", {"mskFromDate", "mskToDate", "cboGroup"},
+         {"optEnfType_0", "optReportType_1", "optConsFormat_0"}, false},
+        {"frmEnfRepGrpDate", {"mskFromDate", "cboGroup"}, {"optEnfType_1", "optTaxColl_0"}, false},
+        {"frmRptDate:EnfGrWise", {"DTPicker1", "DTPicker2"}, {}, true},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.window);
+        QWidget *window =
+            open(ui::WindowRegistry::instance().showModeless(QString::fromLatin1(c.window), {}));
+        ASSERT_NE(window, nullptr);
+        expectEnterMovesOnFrom(c.moves, c.stays);
+        QTest::keyClick(focused(), Qt::Key_Escape);
+        EXPECT_EQ(window->isVisible(), !c.escCloses);
+        EXPECT_EQ(m_messages.count(), 0) << messageTexts().join(QLatin1Char('|')).toStdString();
+    }
+}
+
 TEST_F(ActivityReports, WindowsOpenByTheirNamesWithTheMenuCaption)
 {
     registerEnforcementReportWindows();
