@@ -8,7 +8,6 @@
 #include "app/ReceiptTextLookup.h"
 #include "desks/enforcement/EnfCaseGateway.h"
 #include "desks/enforcement/EnfReceiptPrinter.h"
-#include "desks/enforcement/frmEnfApproval.h"
 #include "desks/enforcement/frmEnfDispose.h"
 #include "desks/enforcement/frmEnfEditAfterDisp.h"
 #include "desks/enforcement/frmEnfFeeCollection.h"
