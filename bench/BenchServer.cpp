@@ -182,14 +182,7 @@ bool BenchServer::start(Data data)
     if (users.lock(LOCK_EX | LOCK_NB)) {
         // Nobody else uses the server: a cluster of another make is removed, the log begun anew.
         if (!sameCluster) {
-            run(QStringLiteral("scripts/pg.sh"), {QStringLiteral("stop"), m_folder});
-            QFile socket(m_folder + QStringLiteral("/socket-dir"));
-            if (socket.open(QIODevice::ReadOnly)) {
-                const QString dir = QString::fromUtf8(socket.readAll()).trimmed();
-                if (dir.startsWith(QLatin1String("/tmp/qeb-pg.")))
-                    QDir(dir).removeRecursively();
-            }
-            QDir(m_folder).removeRecursively();
+            run(QStringLiteral("scripts/pg.sh"), {QStringLiteral("remove"), m_folder});
             QDir().mkpath(m_folder);
         } else {
             QFile log(m_folder + QStringLiteral("/log"));

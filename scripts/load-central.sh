@@ -11,7 +11,9 @@ set -euo pipefail
 here=$(cd "$(dirname "$0")" && pwd)
 root=$(cd "$here/.." && pwd)
 dir=$1; db=$2; demo=${3:-}
-eval "$("$here/pg.sh" env "$dir")"
+# A server folder that pg.sh refuses stops the loading here.
+server_env=$("$here/pg.sh" env "$dir")
+eval "$server_env"
 # The files create what another may have made already ("... already exists, skipping"):
 # such notices are no failure, and only warnings and errors are shown.
 export PGOPTIONS="${PGOPTIONS:+$PGOPTIONS }-c client_min_messages=warning"

@@ -226,8 +226,9 @@ TEST_F(AsCaller, HandsOverNothingThroughALinkTheCallerPuts)
         const QString said = QString::fromUtf8(process.readAllStandardError());
         EXPECT_EQ(process.exitCode(), 0) << said.toStdString();
         EXPECT_EQ(process.readAllStandardOutput(), QByteArray("nobody\n"));
-        if (*c.said != '\0')
+        if (*c.said != '\0') {
             EXPECT_TRUE(said.contains(top.filePath(QLatin1String(c.said)))) << said.toStdString();
+        }
 
         QStringList handed;
         QDirIterator other(top.filePath(QStringLiteral("other")),
