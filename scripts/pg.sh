@@ -149,7 +149,9 @@ stop)
 remove)
     stop_server
     # A socket folder under /tmp goes with the server; DIR/sock goes with DIR.
-    if sock=$(socket_dir) && [[ $sock != "$dir/sock" ]]; then as_owner rm -rf -- "$sock"; fi
+    if [[ -f socket-dir ]] && sock=$(socket_dir) && [[ $sock != "$dir/sock" ]]; then
+        as_owner rm -rf -- "$sock"
+    fi
     cd /
     rm -rf -- "$dir"
     ;;
