@@ -395,6 +395,14 @@ TEST_F(Logon, AStrongerLogInIsRefusedBeforeTheUpkeepRunsAnything)
     const auto dropReader = qScopeGuard([&] {
         db.adminExec(QStringLiteral("DROP OWNED BY %1; DROP ROLE %1").arg(reader));
     });
+    // A superuser whose own setting starts its sessions as the everyday role.
+    const QString disguised =
+        QStringLiteral("t_super_") + QUuid::createUuid().toString(QUuid::Id128).left(12);
+    db.adminExec(QStringLiteral("CREATE ROLE %1 LOGIN SUPERUSER PASSWORD '%2';"
+                                "ALTER ROLE %1 SET role = %3")
+                     .arg(disguised, readerPassword, TestDatabase::appUser()));
+    const auto dropDisguised =
+        qScopeGuard([&] { db.adminExec(QStringLiteral("DROP ROLE %1").arg(disguised)); });
     std::vector<std::unique_ptr<QWidget>> windows;
     const auto load = [&windows](auto *window) {
         windows.emplace_back(window);
@@ -408,6 +416,7 @@ TEST_F(Logon, AStrongerLogInIsRefusedBeforeTheUpkeepRunsAnything)
     } logIns[] = {
         {"the server's superuser", QStringLiteral("postgres"), {}}, // let in by peer
         {"a member of pg_read_all_data", reader, readerPassword},
+        {"a superuser that starts as the everyday role", disguised, readerPassword},
     };
     for (const auto &logIn : logIns) {
         const struct
