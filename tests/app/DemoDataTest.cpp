@@ -34,9 +34,9 @@ TEST_F(DemoData, EveryVehiclesCodesFindTheirRows)
         // "Z": the card desk's vehicles with a fuel no row names; "69": DV15 0003 of the
         // vehicle query.
         {"owner", "fuel", "fuel", "code", true, {QStringLiteral("Z"), QStringLiteral("69")}},
-        // "999": DV 0008 of the vehicle statistics; "159": DV15 0004 of the vehicle query.
+        // "999": DV 0008 of the vehicle statistics; "189": DV15 0004 of the vehicle query.
         {"owner", "vh_class", "vhclass_cd", "class_cd", true,
-         {QStringLiteral("999"), QStringLiteral("159")}},
+         {QStringLiteral("999"), QStringLiteral("189")}},
         // "109": DV 0008 of the vehicle statistics.
         {"owner", "dealer_cd", "dealer", "dealer_cd", true, {QStringLiteral("109")}},
         {"owner", "body_tp", "bd_type", "code", false, {}},
