@@ -5,7 +5,9 @@
 #include "platform/ui/TextBoxes.h"
 
 #include <QComboBox>
+#include <QFocusEvent>
 #include <QKeyEvent>
+#include <QMouseEvent>
 
 namespace qeb::ui {
 
@@ -48,15 +50,17 @@ void setEnabled(const QList<QWidget *> &widgets, bool enabled)
 
 namespace {
 
-/// The filter of onKey() and onCharacterKey(): the keys of one control that @p matches.
-class KeyAction : public QObject
+/// The filter of the on...() helpers: the events of one control that @p matches run the
+/// action and are let through or swallowed.
+class EventAction : public QObject
 {
 public:
-    KeyAction(QWidget *control, std::function<bool(const QKeyEvent &)> matches,
-              std::function<void()> action)
+    EventAction(QWidget *control, std::function<bool(const QEvent &)> matches,
+                std::function<void()> action, bool swallows)
         : QObject(control)
         , m_matches(std::move(matches))
         , m_action(std::move(action))
+        , m_swallows(swallows)
     {
         control->installEventFilter(this);
     }
@@ -64,16 +68,17 @@ public:
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override
     {
-        if (event->type() != QEvent::KeyPress || !m_matches(*static_cast<QKeyEvent *>(event)))
+        if (!m_matches(*event))
             return QObject::eventFilter(watched, event);
         if (m_action)
             m_action();
-        return true;
+        return m_swallows;
     }
 
 private:
-    std::function<bool(const QKeyEvent &)> m_matches;
+    std::function<bool(const QEvent &)> m_matches;
     std::function<void()> m_action;
+    bool m_swallows;
 };
 
 } // namespace
@@ -81,7 +86,13 @@ private:
 void onKeyWhere(QWidget *control, std::function<bool(const QKeyEvent &)> matches,
                 std::function<void()> action)
 {
-    new KeyAction(control, std::move(matches), std::move(action));
+    new EventAction(
+        control,
+        [matches = std::move(matches)](const QEvent &event) {
+            return event.type() == QEvent::KeyPress
+                   && matches(static_cast<const QKeyEvent &>(event));
+        },
+        std::move(action), true);
 }
 
 void onKey(QWidget *control, int key, std::function<void()> action)
@@ -106,6 +117,41 @@ void onCharacterKey(QWidget *control, std::function<void()> action)
             }
         },
         std::move(action));
+}
+
+namespace {
+
+std::function<bool(const QEvent &)> focusChange(QEvent::Type type)
+{
+    return [type](const QEvent &event) {
+        if (event.type() != type)
+            return false;
+        const Qt::FocusReason reason = static_cast<const QFocusEvent &>(event).reason();
+        return reason != Qt::PopupFocusReason && reason != Qt::ActiveWindowFocusReason;
+    };
+}
+
+} // namespace
+
+void onFocusIn(QWidget *control, std::function<void()> action)
+{
+    new EventAction(control, focusChange(QEvent::FocusIn), std::move(action), false);
+}
+
+void onFocusOut(QWidget *control, std::function<void()> action)
+{
+    new EventAction(control, focusChange(QEvent::FocusOut), std::move(action), false);
+}
+
+void onDoubleClick(QWidget *widget, std::function<void()> action)
+{
+    new EventAction(
+        widget,
+        [](const QEvent &event) {
+            return event.type() == QEvent::MouseButtonDblClick
+                   && static_cast<const QMouseEvent &>(event).button() == Qt::LeftButton;
+        },
+        std::move(action), true);
 }
 
 } // namespace qeb::ui

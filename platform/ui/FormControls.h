@@ -48,4 +48,16 @@ void onKeyWhere(QWidget *control, std::function<bool(const QKeyEvent &)> matches
  */
 void onCharacterKey(QWidget *control, std::function<void()> action);
 
+/**
+ * @brief @p action runs whenever @p control takes the focus (onFocusIn) or gives it up
+ * (onFocusOut), but not when its own drop-down list or another window only lends the focus or
+ * gives it back. The focus event goes on as usual. Lives as long as @p control.
+ */
+void onFocusIn(QWidget *control, std::function<void()> action);
+void onFocusOut(QWidget *control, std::function<void()> action);
+
+/// A double-click of the left button anywhere on @p widget (a list's viewport: also where no
+/// entry is) runs @p action and goes no further. Lives as long as @p widget.
+void onDoubleClick(QWidget *widget, std::function<void()> action);
+
 } // namespace qeb::ui
