@@ -19,7 +19,7 @@ void CashierList::fill(QComboBox *box, const QString &title)
 {
     box->clear();
     box->addItem(kAllCashier);
-    guarded([box] { box->addItems(UserIdsService(db::cnnMain()).userIds()); },
+    guarded([box] { box->addItems(UserIdsService(db::cnnMain()).userIdsAsStored()); },
             ui::MessageKind::Critical, title);
     box->setCurrentIndex(-1);
 }

@@ -62,17 +62,22 @@ void onKeyEventWhere(QWidget *control, std::function<bool(const QKeyEvent &)> ma
 void passKeyTo(QWidget *control, const QKeyEvent &key);
 
 /**
- * @brief Runs @p action each time @p control takes the focus from another control (a key, a
- * click or code), not when it gets it back with its window (after a message box, say), and
- * lets the focus in go on as usual. Lives as long as @p control.
- */
-void onFocusIn(QWidget *control, std::function<void()> action);
-
-/**
  * @brief Every mouse event of one of @p types in @p control (a button, a list's viewport) runs
  * @p action and then goes on to the control as before. Lives as long as @p control.
  */
 void onMouseEvent(QWidget *control, std::initializer_list<QEvent::Type> types,
                   std::function<void()> action);
+
+/**
+ * @brief @p action runs whenever @p control takes the focus (onFocusIn) or gives it up
+ * (onFocusOut), but not when its own drop-down list or another window only lends the focus or
+ * gives it back. The focus event goes on as usual. Lives as long as @p control.
+ */
+void onFocusIn(QWidget *control, std::function<void()> action);
+void onFocusOut(QWidget *control, std::function<void()> action);
+
+/// A double-click of the left button anywhere on @p widget (a list's viewport: also where no
+/// entry is) runs @p action and goes no further. Lives as long as @p widget.
+void onDoubleClick(QWidget *widget, std::function<void()> action);
 
 } // namespace qeb::ui
