@@ -9,7 +9,7 @@
 #include <QFocusEvent>
 #include <QKeyEvent>
 #include <QMouseEvent>
-#include <QScopedValueRollback>
+#include <QPointer>
 
 namespace qeb::ui {
 
@@ -72,9 +72,13 @@ protected:
         if (m_acting || event->type() != QEvent::KeyPress
             || !m_matches(*static_cast<QKeyEvent *>(event)))
             return QObject::eventFilter(watched, event);
-        const QScopedValueRollback acting(m_acting, true);
+        // The action may close the window and with it this filter: touch nothing of it after.
+        const QPointer<KeyAction> self(this);
+        m_acting = true;
         if (m_action)
             m_action(*static_cast<QKeyEvent *>(event));
+        if (self)
+            m_acting = false;
         return true;
     }
 
