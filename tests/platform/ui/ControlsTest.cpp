@@ -15,15 +15,21 @@
 #include <QFrame>
 #include <QGridLayout>
 #include <QHBoxLayout>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QMouseEvent>
 #include <QRadioButton>
+#include <QPointer>
 #include <QPushButton>
 #include <QTest>
 #include <QVBoxLayout>
 
 #include <gtest/gtest.h>
+
+#include <functional>
+#include <memory>
 
 namespace qeb::ui {
 namespace {
@@ -344,6 +350,54 @@ TEST(Controls, AMouseEventOfOneControlRunsItsActionAndGoesOn)
     QTest::mouseMove(button);
     QTest::mouseClick(other, Qt::LeftButton);
     EXPECT_EQ(presses, 2);
+}
+
+// An action that deletes its window (and the control with it) ends the event there, whether the
+// helper swallows the event or lets it go on, and may still use what it captured.
+TEST(Controls, AnActionThatDeletesItsWindowEndsTheEvent)
+{
+    using Action = std::function<void()>;
+    const QPointF at(5, 5);
+    const struct
+    {
+        const char *what;
+        std::function<void(QWidget *, Action)> attach;
+        std::function<QEvent *()> event;
+    } cases[] = {
+        {"focus in", [](QWidget *c, Action a) { onFocusIn(c, std::move(a)); },
+         [] { return new QFocusEvent(QEvent::FocusIn, Qt::TabFocusReason); }},
+        {"focus out", [](QWidget *c, Action a) { onFocusOut(c, std::move(a)); },
+         [] { return new QFocusEvent(QEvent::FocusOut, Qt::TabFocusReason); }},
+        {"mouse press",
+         [](QWidget *c, Action a) { onMouseEvent(c, {QEvent::MouseButtonPress}, std::move(a)); },
+         [at] {
+             return new QMouseEvent(QEvent::MouseButtonPress, at, at, Qt::LeftButton,
+                                    Qt::LeftButton, Qt::NoModifier);
+         }},
+        {"double-click", [](QWidget *c, Action a) { onDoubleClick(c, std::move(a)); },
+         [at] {
+             return new QMouseEvent(QEvent::MouseButtonDblClick, at, at, Qt::LeftButton,
+                                    Qt::LeftButton, Qt::NoModifier);
+         }},
+        {"key", [](QWidget *c, Action a) { onKey(c, Qt::Key_F2, std::move(a)); },
+         [] { return new QKeyEvent(QEvent::KeyPress, Qt::Key_F2, Qt::NoModifier); }},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.what);
+        auto *window = new QWidget;
+        auto *box = new QLineEdit(window);
+        const QPointer<QLineEdit> alive(box);
+        QString said;
+        const QString closing = QStringLiteral("closed");
+        c.attach(box, [window, &said, closing] {
+            delete window;
+            said = closing;
+        });
+        const std::unique_ptr<QEvent> event(c.event());
+        QApplication::sendEvent(box, event.get());
+        EXPECT_TRUE(alive.isNull());
+        EXPECT_EQ(said, closing);
+    }
 }
 
 } // namespace
