@@ -305,6 +305,8 @@ TEST_F(AdministrationWindows, CertificateOfADisposedReceiptOnly)
     list->setCurrentItem(list->topLevelItem(0));
     EXPECT_FALSE(enabled("cmdView"));
 
+    // Blanks typed before the series do not count.
+    type("txtRegSr", QStringLiteral(" dk000"), Qt::Key_Return);
     type("txtRegNo", QStringLiteral("0038"), Qt::Key_Return);
     click("cmdSearch");
     ASSERT_EQ(list->topLevelItemCount(), 1);

@@ -306,6 +306,8 @@ TEST_F(Windows, ReceiptChecksByReceiptAndByNumber)
         // The cancelled receipt: blank receipt and cashier, 0 amounts, the period kept.
         // A short number is the vehicle's number, filled with zeros.
         {"frmArTaxRcptChk", false, "dq12|4", "", {{"txtRegnNo", "DQ12  0004"}}},
+        // Blanks typed around the series do not count.
+        {"frmArTaxRcptChk", false, " dq12|4", "", {{"txtRegnNo", "DQ12  0004"}}},
         {"frmArTaxRcptChk", false, "dq12|9", "There Is No Such Record.", {}},
         {"frmArTaxRcptChk", false, "dq12|0004", "",
          {{"txtrecno", ""}, {"txtCashierCD", ""}, {"txtamount", "0"}, {"txtpenalty", "0"},
