@@ -22,7 +22,7 @@ const QString kPrint = QStringLiteral("cmdPrint");
 
 QString keyOf(const app::ReportForm &form)
 {
-    return app::makeRegnNoKey(form.text(kSeries), form.text(kNumber));
+    return app::makeRegnNoKeyKeepingSeriesPlaces(form.text(kSeries), form.text(kNumber));
 }
 
 } // namespace

@@ -127,7 +127,10 @@ void frmQryOnLTT::chooseMode()
 void frmQryOnLTT::search()
 {
     const bool byRegn = m_frameRegn->isVisible();
-    const QString value = byRegn ? app::makeRegnNoKey(m_txtRegnSr->text(), m_txtRegnNo->text()) : m_txtRcptNo->text().trimmed();
+    // A vehicle stored without a series is six blanks and its number.
+    const QString value =
+        byRegn ? app::makeRegnNoKeyKeepingSeriesPlaces(m_txtRegnSr->text(), m_txtRegnNo->text())
+               : m_txtRcptNo->text().trimmed();
     if (value.trimmed().isEmpty()) {
         ui::Messages::information(QStringLiteral("Either input Regn. No. or Receipt No."));
         m_byRegn->setFocus();

@@ -427,6 +427,18 @@ TEST_F(Windows, LifetimeQueryByReceiptAndShortNumber)
     EXPECT_EQ(label("lblRegDate"), QStringLiteral("10.06.1995 09:30:00"));
     EXPECT_EQ(label("lblPenaltyAmt"), QStringLiteral("0"));
     EXPECT_EQ(label("lblTotAmt"), QStringLiteral("790.3"));
+
+    // A vehicle stored without a series is found by its number alone.
+    exec(QStringLiteral("INSERT INTO owner (regn_no, regn_dt, o_name)"
+                        " VALUES ('      0012', DATE '1996-01-02', 'NO SERIES')"));
+    exec(QStringLiteral("INSERT INTO tpx_misc_account (receipt_no, usr_cd, reg_no, receipt_dt,"
+                        " amnt, pnlty, service_fee, tax_mode) VALUES"
+                        " ('LQ120009', 'CASHIER1', '      0012', DATE '1999-09-03', 500, 0, 40, 'L')"));
+    child<QLineEdit>("txtRegnSr")->clear();
+    child<QLineEdit>("txtRegnNo")->setText(QStringLiteral("12"));
+    click("cmdSearch");
+    EXPECT_EQ(label("lblRecptNo"), QStringLiteral("LQ120009"));
+    EXPECT_EQ(label("lblOwner"), QStringLiteral("NO SERIES"));
 }
 
 // Enter on an option goes into that option's box, as any key there does, and stays on an option
