@@ -6,6 +6,7 @@
 
 #include <QComboBox>
 #include <QKeyEvent>
+#include <QMouseEvent>
 
 namespace qeb::ui {
 
@@ -106,6 +107,54 @@ void onCharacterKey(QWidget *control, std::function<void()> action)
             }
         },
         std::move(action));
+}
+
+void beforeCharacterKey(QWidget *control, std::function<void()> action)
+{
+    // Asked as each key arrives and never taken: the key goes on to the control.
+    onKeyWhere(
+        control,
+        [action = std::move(action)](const QKeyEvent &event) {
+            if (typesCharacter(&event))
+                action();
+            return false;
+        },
+        {});
+}
+
+namespace {
+
+/// The filter of onClick().
+class ClickAction : public QObject
+{
+public:
+    ClickAction(QWidget *control, std::function<void()> action)
+        : QObject(control)
+        , m_action(std::move(action))
+    {
+        control->installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (event->type() == QEvent::MouseButtonRelease
+            && static_cast<QMouseEvent *>(event)->button() == Qt::LeftButton) {
+            m_action();
+            return true;
+        }
+        return QObject::eventFilter(watched, event);
+    }
+
+private:
+    std::function<void()> m_action;
+};
+
+} // namespace
+
+void onClick(QWidget *control, std::function<void()> action)
+{
+    new ClickAction(control, std::move(action));
 }
 
 } // namespace qeb::ui

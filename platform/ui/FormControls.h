@@ -48,4 +48,14 @@ void onKeyWhere(QWidget *control, std::function<bool(const QKeyEvent &)> matches
  */
 void onCharacterKey(QWidget *control, std::function<void()> action);
 
+/**
+ * @brief Runs @p action for every key that types a character in @p control (typesCharacter(),
+ * platform/ui/TextBoxes.h) before the control takes it; the key goes on to the control.
+ */
+void beforeCharacterKey(QWidget *control, std::function<void()> action);
+
+/// A click of the left mouse button on @p control (a label that acts as a link) runs
+/// @p action. Lives as long as @p control.
+void onClick(QWidget *control, std::function<void()> action);
+
 } // namespace qeb::ui
