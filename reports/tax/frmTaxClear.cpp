@@ -32,6 +32,12 @@ frmTaxClear::frmTaxClear(QWidget *parent)
         }
     });
     connect(number, &QComboBox::activated, this, [this] { emptyDisplays(); });
+    // A number changed since the search (typed, chosen or emptied with the list) no longer
+    // names the vehicle shown: nothing of it stays to be printed under the new number.
+    connect(number, &QComboBox::editTextChanged, this, [this] {
+        emptyDisplays();
+        button(QStringLiteral("cmdPrint"))->setEnabled(false);
+    });
 }
 
 app::ReportDeclaration frmTaxClear::declaration()
@@ -149,7 +155,6 @@ app::ReportDeclaration frmTaxClear::declaration()
     };
     d.actions = {numbers, search, printout};
     d.buttonFrame = QStringLiteral("Frame2");
-    d.exitSkipsChecks = true;
     d.focusHighlight = false;
     d.tabOrder = {fromPicker, toPicker, number, QStringLiteral("cmdSearch"),
                   QStringLiteral("cmdExit"), print};

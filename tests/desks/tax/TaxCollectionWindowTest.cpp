@@ -14,6 +14,8 @@
 #include "desks/tax/frmArrearTaxCollection.h"
 #include "desks/tax/frmCancelDiffOneTime2Lifetime.h"
 #include "desks/tax/frmLifetimeTax2Wheelers.h"
+#include "desks/tax/frmTaxCancel.h"
+#include "desks/tax/frmTaxRePrint.h"
 #include "platform/ui/MaskedDateBox.h"
 #include "platform/ui/ReportListView.h"
 #include "tests/support/MainWindowStandIn.h"
@@ -26,6 +28,9 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTest>
+
+#include <functional>
+#include <vector>
 
 namespace qeb::tax::test {
 namespace {
@@ -136,8 +141,16 @@ TEST_F(CollectionWindows, LifetimeDeskCollectsAndPrints)
     EXPECT_EQ(box("txtCurrDT"), app::toDayText(today()));
     ASSERT_TRUE(button("cmdPrint")->isEnabled());
 
-    // The series box changed after the look-up: the receipt is still for the vehicle shown.
-    child("txtregs")->setText(QStringLiteral("ZZ99"));
+    // A registration box edited after the look-up: the vehicle looked up no longer stands
+    // until the number box is left again.
+    for (const char *edited : {"txtregs", "txtno"}) {
+        child(edited)->setFocus();
+        QTest::keyClick(child(edited), Qt::Key_Backspace);
+        EXPECT_FALSE(button("cmdPrint")->isEnabled()) << edited;
+        EXPECT_EQ(box("txtAmount"), QString()) << edited;
+        lifetimeNumber(QStringLiteral("DW01"), QStringLiteral("1"));
+        ASSERT_TRUE(button("cmdPrint")->isEnabled()) << edited;
+    }
     button("cmdPrint")->click();
     // After the commit, before the receipt's own word on where it printed.
     ASSERT_GE(m_messages.count(), 1);
@@ -813,6 +826,56 @@ TEST_F(CollectionWindows, MiscDeskSaysWhenTheServerIsGone)
     EXPECT_EQ(child<QComboBox>("Combo1")->count(), heads);
 }
 
+// A button that leaves a box runs the box's look-up, as any other control does: a refusal keeps
+// the focus in the box and the window open; a look-up that only tells lets the next click act.
+TEST_F(CollectionWindows, ExitAndClearRunTheLookUpOfTheBoxTheyLeave)
+{
+    const struct
+    {
+        const char *window;
+        std::function<QWidget *()> make;
+        std::vector<std::pair<const char *, const char *>> typed; ///< the last box keeps the focus
+        const char *button;
+        const char *message;
+        bool refuses;
+    } cases[] = {
+        {"reprint", [] { return new frmTaxRePrint; }, {{"txtRegNo", "ZZ99 9999"}}, "cmdExit",
+         "There Is No Such Record!!!", true},
+        {"reprint", [] { return new frmTaxRePrint; }, {{"txtRegNo", "ZZ99 9999"}}, "cmdCancel",
+         "There Is No Such Record!!!", true},
+        {"cancel", [] { return new frmTaxCancel; }, {{"txtRegNo", "ZZ99 9999"}}, "cmdExit",
+         "There Is No Such Record!!!", true},
+        {"lifetime desk", [] { return new frmLifetimeTax2Wheelers; },
+         {{"txtregs", "ZZ99"}, {"txtno", "9999"}}, "Command4", "Vehicle Number does not exists....",
+         false},
+        {"lifetime cancel", [] { return new frmCancelDiffOneTime2Lifetime; },
+         {{"txtno", "LT999999"}}, "Command4", nullptr, false},
+        {"misc cancel", [] { return new frmTAXARREARCancel; }, {{"txtRcptNo", ""}}, "cmdexit",
+         "There Is No Such Receipt No./Receipt Already Cancel !!!", false},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(std::string(c.window) + " " + c.button);
+        QWidget *window = open(c.make());
+        for (const auto &[name, text] : c.typed)
+            type(name, QString::fromLatin1(text), Qt::Key_unknown);
+        QWidget *box = child<QWidget>(c.typed.back().first);
+        box->setFocus();
+        m_messages.clear();
+        QTest::mouseClick(button(c.button), Qt::LeftButton);
+        ASSERT_EQ(m_messages.count(), 1);
+        if (c.message)
+            EXPECT_EQ(m_messages.last().text, QLatin1String(c.message));
+        EXPECT_TRUE(window->isVisible());
+        if (c.refuses) {
+            EXPECT_EQ(focused(), box);
+            EXPECT_EQ(child(c.typed.back().first)->text(), QLatin1String(c.typed.back().second));
+            continue;
+        }
+        QTest::mouseClick(button(c.button), Qt::LeftButton);
+        EXPECT_FALSE(window->isVisible());
+    }
+}
+
 TEST_F(CollectionWindows, MiscCancellationWindow)
 {
     open(new frmTAXARREARCancel);
@@ -941,6 +1004,13 @@ TEST_F(CollectionWindows, ReceiptCheckByVehicleAndByNumber)
     EXPECT_EQ(list->text(line("MX000007"), 8), QStringLiteral("CASHIER2"));
     // Typing in a registration box empties the list; the receipt box does not.
     child("txtNo")->setText(QStringLiteral("0002"));
+    EXPECT_EQ(list->topLevelItemCount(), 0);
+    // Edited, the series no longer names the vehicle looked up: SHOW lists nothing of it until
+    // the number box is left again.
+    child("txtregs")->setFocus();
+    QTest::keyClick(child("txtregs"), Qt::Key_Backspace);
+    button("cmdShow")->click();
+    EXPECT_EQ(m_messages.last().text, QStringLiteral("REGN.NO. does not exist ..."));
     EXPECT_EQ(list->topLevelItemCount(), 0);
 
     child<QRadioButton>("optRecpt")->click();

@@ -546,6 +546,16 @@ TEST_F(Windows, ClearanceDetailsNeverKeepAnotherVehiclesDetails)
     ASSERT_EQ(m_previews.size(), 1u);
     EXPECT_EQ(column(shown(), "Label4"), QStringList{QStringLiteral("DQ12  0021")});
 
+    // Another number typed after the search: nothing of the vehicle shown stays to be printed
+    // under it.
+    number->setFocus();
+    QTest::keyClick(number, Qt::Key_End);
+    QTest::keyClick(number, Qt::Key_Backspace);
+    EXPECT_EQ(number->currentText(), QStringLiteral("DQ12  002"));
+    EXPECT_EQ(text("txtRemark"), QString());
+    EXPECT_EQ(text("txtAmt"), QString());
+    EXPECT_FALSE(print->isEnabled());
+
     // A number without entries in the range leaves nothing of the last vehicle.
     number->setEditText(QStringLiteral("dq12  0001"));
     EXPECT_EQ(number->currentText(), QStringLiteral("DQ12  0001"));
@@ -553,6 +563,12 @@ TEST_F(Windows, ClearanceDetailsNeverKeepAnotherVehiclesDetails)
     EXPECT_EQ(text("txtRemark"), QString());
     EXPECT_EQ(text("txtAmt"), QString());
     EXPECT_FALSE(print->isEnabled());
+
+    // Exit leaves the end date as any other control does: the list is built for it first.
+    number->clear();
+    to->setFocus();
+    QTest::mouseClick(child<QPushButton>("cmdExit"), Qt::LeftButton);
+    EXPECT_EQ(number->count(), 1);
 }
 
 TEST_F(Windows, RoadTaxReportRefusesAndFillsTheToDate)
