@@ -20,6 +20,7 @@
 #include "platform/ui/ReportListView.h"
 #include "tests/support/MainWindowStandIn.h"
 #include "tests/support/TcpRelay.h"
+#include "tests/support/WidgetHelpers.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -945,11 +946,11 @@ TEST_F(CollectionWindows, DayReportsOfTheThreeDesks)
         day->setDate(shown);
     }
     const size_t previews = m_previews.size();
-    // Alt+H lists as the click on S&HOW... does, though "&Head Wise" marks H too.
-    QTest::keyClick(focused(), Qt::Key_H, Qt::AltModifier);
-    QTest::qWait(300); // a mnemonic clicks after its short animation
+    // "S&HOW..." and "&Head Wise" both mark H: Alt+H moves between them and runs neither.
+    EXPECT_TRUE(qeb::test::sharedMnemonicMovesFocus(button("cmdShow"), button("cmdCounterWise"),
+                                                    Qt::Key_H));
     auto *list = child<ui::ReportListView>("ListView1");
-    EXPECT_EQ(list->topLevelItemCount(), 4);
+    EXPECT_EQ(list->topLevelItemCount(), 0);
     EXPECT_EQ(m_previews.size(), previews) << "no head-wise statement";
     button("cmdShow")->click();
     ASSERT_EQ(list->topLevelItemCount(), 4);

@@ -22,6 +22,7 @@
 #include "reports/tax/frmTaxRefundReport.h"
 #include "shell/MenuCatalogue.h"
 #include "tests/support/MainWindowStandIn.h"
+#include "tests/support/WidgetHelpers.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -688,13 +689,12 @@ TEST_F(StatementChecks, MiscCollectionStatement)
     typeDate("mskedrptdt", QStringLiteral("05071999"));
     typeDate("mskToDate", QStringLiteral("07071999"));
     cashier->setCurrentText(QStringLiteral("CASHIER1"));
-    // Alt+H lists as the click on S&HOW... does, though "&Head Wise" marks H too.
-    QTest::keyClick(focused(), Qt::Key_H, Qt::AltModifier);
-    QTest::qWait(300); // a mnemonic clicks after its short animation
+    // "S&HOW..." and "&Head Wise" both mark H: Alt+H moves between them and runs neither.
+    EXPECT_TRUE(qeb::test::sharedMnemonicMovesFocus(child<QPushButton>("cmdShow"),
+                                                    child<QPushButton>("cmdCounterWise"), Qt::Key_H));
     auto *list = child<ui::ReportListView>("ListView1");
-    ASSERT_EQ(list->topLevelItemCount(), 3);
+    EXPECT_EQ(list->topLevelItemCount(), 0);
     EXPECT_TRUE(m_previews.empty());
-    list->clear();
     click("cmdShow");
     ASSERT_EQ(list->topLevelItemCount(), 3);
     EXPECT_EQ(list->text(2, 4), QStringLiteral(" ")); // MQ120003 has no number
