@@ -11,6 +11,7 @@
 #include "platform/ui/TextBoxes.h"
 #include "reports/cash/CashRegnFeeGateway.h"
 #include "reports/cash/RegnFeeReport.h"
+#include "reports/cash/CashReportKeys.h"
 
 namespace qeb::cash {
 
@@ -101,8 +102,7 @@ app::ReportDeclaration frmVehNoWiseFeeCollection::declaration()
     d.actions = {search, print};
     // No exit button: Esc does nothing.
     d.exitName.clear();
-    d.escape = app::ReportEscape::Ignored;
-    d.enterMovesFocus = false;
+    cashReportKeys(d);
     return d;
 }
 

@@ -28,14 +28,19 @@ QString digits(const QDate &day)
 
 using CollectionWindows = CashFixture;
 
+// Every window opens by its name, none colouring or selecting a focused box: the keys of these
+// windows are their descriptions' own, which give no box a focus look.
 TEST_F(CollectionWindows, EveryWindowOpensByItsName)
 {
     for (const char *name :
          {"frmCashReport", "frmAccountHead", "frmUsrTransWise", "frmQEBReceiptStatus",
           "frmVehNoWiseFeeCollection", "frmFeeRcpCnt", "frmCollMVIFee"}) {
         SCOPED_TRACE(name);
-        if (ui::Form *window = showByName(QString::fromLatin1(name)))
+        if (ui::Form *window = showByName(QString::fromLatin1(name))) {
+            EXPECT_FALSE(window->focusHighlight());
+            EXPECT_FALSE(window->focusSelectsText());
             window->close();
+        }
     }
 }
 

@@ -63,6 +63,64 @@ TEST_F(Windows, EveryWindowOpensByItsName)
 }
 
 // Closing a cashier statement tells the main window's status bar where the user is again.
+// The keys of the tax report windows: Enter moves on only from the boxes a window's description
+// names, Esc closes or goes to Exit only where it says so, and no box is coloured or selected
+// on focus unless named.
+TEST_F(Windows, EveryWindowTakesTheKeysItsDescriptionGives)
+{
+    enum class Esc { Nothing, Closes, FocusesExit };
+    const struct
+    {
+        const char *window;
+        const char *entersOn;   ///< Enter moves on from this box (nullptr: none tried)
+        const char *entersNot;  ///< Enter does not move on from this control (nullptr: none)
+        Esc esc;
+    } cases[] = {
+        {"FrmTaxrefund", "txtReg", "txtOrderNo", Esc::Nothing},
+        {"frmTaxRefundReport", nullptr, "DTPicker1", Esc::Nothing},
+        {"frmTaxStatus", nullptr, "txtRegNo", Esc::Nothing},
+        {"frmTaxPending", nullptr, "DTPicker1", Esc::Nothing},
+        {"frmRDTax", "txtRegSr", nullptr, Esc::Nothing},
+        {"frmCanlRcpt", nullptr, "DTPicker1", Esc::Nothing},
+        {"frmMonitorTaxCancel", nullptr, "DTPicker1", Esc::Nothing},
+        {"frmTaxClear", "mskOpDt", "cmdSearch", Esc::Nothing},
+        {"frmRepArTaxAllCashier", "mskedrptdt", "ListView1", Esc::Nothing},
+        {"frmAddArrTaxRptUserWise", "mskFromDate", "chkOpt", Esc::Nothing},
+        {"frmConDiffLifetimeReport", "cboCashier", nullptr, Esc::FocusesExit},
+        {"frmArTaxRcptChk", "txtRcptNo", nullptr, Esc::Closes},
+        {"frmRcptChkArATAX", "txtRcptNo", "optCheckBy(0)", Esc::Nothing},
+        {"frmQryOnLTT", "txtRcptNo", nullptr, Esc::Nothing},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.window);
+        // A window the menu shows is deleted when it closes.
+        QPointer<ui::Form> form = showByName(QString::fromLatin1(c.window));
+        ASSERT_TRUE(form);
+        ASSERT_TRUE(activate(form));
+        EXPECT_FALSE(form->focusHighlight());
+        if (c.entersOn) {
+            QWidget *box = child<QWidget>(form, c.entersOn);
+            box->setFocus();
+            QTest::keyClick(box, Qt::Key_Return);
+            EXPECT_NE(focused(), box);
+        }
+        if (c.entersNot) {
+            QWidget *control = child<QWidget>(form, c.entersNot);
+            control->setFocus();
+            QTest::keyClick(control, Qt::Key_Return);
+            EXPECT_TRUE(focused() == control || control->isAncestorOf(focused()))
+                << (focused() ? focused()->objectName().toStdString() : "");
+        }
+        QTest::keyClick(focused(), Qt::Key_Escape);
+        QTest::qWait(0);
+        EXPECT_EQ(form && form->isVisible(), c.esc != Esc::Closes);
+        if (c.esc == Esc::FocusesExit) {
+            EXPECT_EQ(focused(), child<QWidget>(form, "cmdExit"));
+        }
+        delete form;
+    }
+}
+
 TEST_F(Windows, ClosingAStatementPutsTheMainMenuBackInTheStatusBar)
 {
     for (const char *name :
