@@ -235,6 +235,22 @@ TEST_F(Windows, RefundEntryRefusesAnEmptyPeriodAtTheDatabase)
     click("cmdSave");
     EXPECT_EQ(m_messages.last().kind, ui::MessageKind::Critical);
     EXPECT_EQ(count(QStringLiteral("SELECT count(*) FROM tpx_tax_refund WHERE order_no = 'X1'")), 0);
+
+    // A vehicle with its period, then its series edited: the period goes with the vehicle
+    // shown, so nothing is saved for the vehicle looked up before.
+    type("txtReg", QStringLiteral("DQ12"));
+    type("txtNo", QStringLiteral("1"));
+    ASSERT_EQ(child<ui::MaskedDateBox>("txtFrom")->maskedText(), QStringLiteral("01/01/2020"));
+    child("txtReg")->setFocus();
+    QTest::keyClick(child("txtReg"), Qt::Key_Backspace);
+    EXPECT_EQ(child<ui::MaskedDateBox>("txtFrom")->maskedText(), QStringLiteral("__/__/____"));
+    type("txtOrderNo", QStringLiteral("X2"));
+    typeDate("txtOrderDt", digits(today()));
+    type("txtOrderBy", QStringLiteral("DTO"));
+    type("txtAmt", QStringLiteral("10"));
+    click("cmdSave");
+    EXPECT_EQ(m_messages.last().kind, ui::MessageKind::Critical);
+    EXPECT_EQ(count(QStringLiteral("SELECT count(*) FROM tpx_tax_refund WHERE order_no = 'X2'")), 0);
 }
 
 TEST_F(Windows, RefundEntryTakesOnlyWhatItsColumnsStore)
