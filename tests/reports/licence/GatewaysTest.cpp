@@ -282,6 +282,29 @@ TEST_F(LicenceGateways, BacklogPatternsTakeTypedWildcards)
     EXPECT_EQ(two.text(QStringLiteral("dl_holder_name")), QStringLiteral("BINA DEVI"));
 }
 
+// Entries of one old number are ordered by that number alone: among themselves they come as
+// the database gives them, not by their dates, and are numbered down the list.
+TEST_F(LicenceGateways, BacklogEntriesOfOneNumberComeAsTheDatabaseGivesThem)
+{
+    exec(QStringLiteral("INSERT INTO %1.security (selino, seusid, sedt) VALUES"
+                        " ('BKLOG-KM/16/0002', 'PLSUP1', (current_date - 240) + time '10:00'),"
+                        " ('BKLOG-KM/16/0002', 'PLCSH2', (current_date - 260) + time '10:00')")
+             .arg(schema()));
+    LicStatusGateway gateway(db::cnnMain(), schema());
+    const QStringList entries =
+        lines(gateway.backlog(true, NumberMatch::Equal, QStringLiteral("KM/16/0002")),
+              {QStringLiteral("slno"), QStringLiteral("backlog_by")});
+    ASSERT_EQ(entries.size(), 3);
+    QStringList users;
+    for (int i = 0; i < entries.size(); ++i) {
+        EXPECT_TRUE(entries[i].startsWith(QString::number(i + 1) + QLatin1Char('|'))) << entries[i].toStdString();
+        users << entries[i].section(QLatin1Char('|'), 1);
+    }
+    // By date they would read PLCSH2, PLCSH1, PLSUP1.
+    EXPECT_NE(users, (QStringList{QStringLiteral("PLCSH2"), QStringLiteral("PLCSH1"),
+                                  QStringLiteral("PLSUP1")}));
+}
+
 TEST_F(LicenceGateways, FeesComeAsModeLinesThenSubtotalThenGrandTotal)
 {
     LicFeesGateway gateway(db::cnnMain(), schema());
