@@ -12,7 +12,9 @@ namespace qeb::app {
 ReportCriterion CashierList::criterion(const QString &name, const QString &label,
                                        const QString &labelName)
 {
-    return ReportCriterion::choice(name, label).labelled(labelName);
+    // Enter in the box moves on, as a Tab would.
+    return ReportCriterion::choice(name, label).labelled(labelName).enterMovesOnWhen(
+        [](const ReportForm &) { return true; });
 }
 
 void CashierList::fill(QComboBox *box, const QString &title)

@@ -123,6 +123,19 @@ void onCharacterKey(QWidget *control, std::function<void()> action)
         std::move(action));
 }
 
+void beforeCharacterKey(QWidget *control, std::function<void()> action)
+{
+    // Asked as each key arrives and never taken: the key goes on to the control.
+    onKeyWhere(
+        control,
+        [action = std::move(action)](const QKeyEvent &event) {
+            if (typesCharacter(&event))
+                action();
+            return false;
+        },
+        {});
+}
+
 void onKeyEventWhere(QWidget *control, std::function<bool(const QKeyEvent &)> matches,
                      std::function<void(const QKeyEvent &)> action)
 {
@@ -138,7 +151,7 @@ void passKeyTo(QWidget *control, const QKeyEvent &key)
 
 namespace {
 
-/// The filter of onFocusIn(), onFocusOut(), onDoubleClick() and onMouseEvent(): the events of one
+/// The filter of onFocusIn(), onFocusOut(), onDoubleClick(), onClick() and onMouseEvent(): the events of one
 /// control that @p matches run the action and are let through or swallowed.
 class EventAction : public QObject
 {
@@ -201,6 +214,17 @@ void onDoubleClick(QWidget *widget, std::function<void()> action)
         widget,
         [](const QEvent &event) {
             return event.type() == QEvent::MouseButtonDblClick
+                   && static_cast<const QMouseEvent &>(event).button() == Qt::LeftButton;
+        },
+        std::move(action), true);
+}
+
+void onClick(QWidget *control, std::function<void()> action)
+{
+    new EventAction(
+        control,
+        [](const QEvent &event) {
+            return event.type() == QEvent::MouseButtonRelease
                    && static_cast<const QMouseEvent &>(event).button() == Qt::LeftButton;
         },
         std::move(action), true);

@@ -51,6 +51,12 @@ void onKeyWhere(QWidget *control, std::function<bool(const QKeyEvent &)> matches
 void onCharacterKey(QWidget *control, std::function<void()> action);
 
 /**
+ * @brief Runs @p action for every key that types a character in @p control (typesCharacter(),
+ * platform/ui/TextBoxes.h) before the control takes it; the key goes on to the control.
+ */
+void beforeCharacterKey(QWidget *control, std::function<void()> action);
+
+/**
  * @brief As onKeyWhere(), but @p action is given the key, and the key goes no further than
  * @p action passes it with passKeyTo() (to another control, or to @p control itself, which
  * then takes it as typed).
@@ -60,6 +66,10 @@ void onKeyEventWhere(QWidget *control, std::function<bool(const QKeyEvent &)> ma
 
 /// @p control takes a copy of @p key as if it had been typed there, its key actions first.
 void passKeyTo(QWidget *control, const QKeyEvent &key);
+
+/// A click of the left mouse button on @p control (a label that acts as a link) runs
+/// @p action and goes no further. Lives as long as @p control.
+void onClick(QWidget *control, std::function<void()> action);
 
 /**
  * @brief Every mouse event of one of @p types in @p control (a button, a list's viewport) runs
