@@ -322,10 +322,11 @@ TEST_F(Logon, EmptyVersionTableGetsThisVersion)
 TEST_F(Logon, RefusedConnectionForgetsTheSettingsAndEnds)
 {
     writeSettings(QStringLiteral("pelorin"), QStringLiteral("no_such_database"));
-    // Settings of their own beside the connection's, which a failed logon leaves alone.
+    // Other settings beside the connection's (the office's own, the licence-only log-in),
+    // which a failed logon leaves alone.
     const QList<std::pair<QString, QString>> others = {
-        {QString(app::kRcSettingsKey), QStringLiteral("PollutionListUser")},
-        {QString(app::kRcSettingsKey), QStringLiteral("ManualLicenceSchema")},
+        {QString(app::kRcSettingsKey), QStringLiteral("OfficeNote")},
+        {QString(app::kRcSettingsKey), QStringLiteral("RCCardComment")},
         {QString(app::kDlSettingsKey), shell::frmLogonPelorin::userSetting()},
         {QString(app::kDlSettingsKey), shell::frmLogonPelorin::passwordSetting()},
     };

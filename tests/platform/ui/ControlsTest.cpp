@@ -352,6 +352,66 @@ TEST(Controls, AMouseEventOfOneControlRunsItsActionAndGoesOn)
     EXPECT_EQ(presses, 2);
 }
 
+// A window that watches what is typed runs its action before the box takes the character, and
+// the box still takes it (Backspace counts as typed); arrows and Enter are not watched.
+TEST(Controls, ACharacterKeyIsSeenBeforeTheBoxTakesIt)
+{
+    QWidget window;
+    auto *box = new QLineEdit(&window);
+    QStringList seen;
+    beforeCharacterKey(box, [box, &seen] { seen << box->text(); });
+    QTest::keyClicks(box, QStringLiteral("ab"));
+    QTest::keyClick(box, Qt::Key_Left);
+    QTest::keyClick(box, Qt::Key_Return);
+    QTest::keyClick(box, Qt::Key_Backspace);
+    EXPECT_EQ(box->text(), QStringLiteral("b"));
+    EXPECT_EQ(seen, (QStringList{QString(), QStringLiteral("a"), QStringLiteral("ab")}));
+}
+
+// A key the action is given goes where the action passes it: to the box itself (which then takes
+// it as typed, once), to another box (whose own key actions come first), or nowhere.
+TEST(Controls, AKeyGoesWhereItsActionPassesIt)
+{
+    QWidget window;
+    auto *box = new QLineEdit(&window);
+    auto *next = new QLineEdit(&window);
+    int nextActions = 0;
+    onKeyEventWhere(
+        box, [](const QKeyEvent &) { return true; },
+        [box, next](const QKeyEvent &key) {
+            if (key.text() == QStringLiteral("1"))
+                passKeyTo(box, key);
+            else if (key.text() == QStringLiteral("2"))
+                passKeyTo(next, key);
+        });
+    onKey(next, Qt::Key_3, [&nextActions] { ++nextActions; });
+    QTest::keyClicks(box, QStringLiteral("1239"));
+    EXPECT_EQ(box->text(), QStringLiteral("1"));
+    EXPECT_EQ(next->text(), QStringLiteral("2"));
+    // The "3" was passed nowhere: not even the other box's action saw it.
+    EXPECT_EQ(nextActions, 0);
+    QKeyEvent three(QEvent::KeyPress, Qt::Key_3, Qt::NoModifier, QStringLiteral("3"));
+    passKeyTo(next, three);
+    EXPECT_EQ(nextActions, 1);
+    EXPECT_EQ(next->text(), QStringLiteral("2"));
+}
+
+// A left click runs a link's action and goes no further; another button does nothing.
+TEST(Controls, ALeftClickRunsTheLinksActionAndGoesNoFurther)
+{
+    QWidget window;
+    auto *link = new QPushButton(QStringLiteral("Tax History"), &window);
+    int runs = 0;
+    int clicks = 0;
+    onClick(link, [&runs] { ++runs; });
+    QObject::connect(link, &QPushButton::clicked, [&clicks] { ++clicks; });
+    QTest::mouseClick(link, Qt::LeftButton);
+    EXPECT_EQ(runs, 1);
+    EXPECT_EQ(clicks, 0);
+    QTest::mouseClick(link, Qt::RightButton);
+    EXPECT_EQ(runs, 1);
+}
+
 // An action that deletes its window (and the control with it) ends the event there, whether the
 // helper swallows the event or lets it go on, and may still use what it captured.
 TEST(Controls, AnActionThatDeletesItsWindowEndsTheEvent)
