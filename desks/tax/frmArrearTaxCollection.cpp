@@ -202,7 +202,8 @@ void frmArrearTaxCollection::forgetVehicle()
 
 bool frmArrearTaxCollection::vehicleLookedUp() const
 {
-    return app::makeRegnNoKey(m_txtregs->text(), m_txtNo->text()) == m_regnKey;
+    // The key as the look-up formed it: no vehicle typed is no key.
+    return app::regnNoParts(m_txtregs->text(), m_txtNo->text()).key() == m_regnKey;
 }
 
 void frmArrearTaxCollection::resetWindow()
