@@ -59,6 +59,12 @@ frmEnforcementAct::frmEnforcementAct(QWidget *parent)
     formLoad();
 }
 
+frmEnforcementAct::~frmEnforcementAct()
+{
+    // The dialog hides itself after this part is gone, which moves the focus once more.
+    disconnect(m_focusWatch);
+}
+
 QWidget *frmEnforcementAct::buildRegistration()
 {
     auto *frame = new QGroupBox(QStringLiteral("Enter Regn. No. ::"), this);
@@ -276,13 +282,19 @@ void frmEnforcementAct::buildControls()
     for (QLineEdit *box : {m_txtReg, m_txtNo})
         connect(box, &QLineEdit::textEdited, this, &frmEnforcementAct::dropVehicle);
     // Clear and Exit look the vehicle up when they leave the number box, and then act
-    // whatever it found: the look-up never keeps them from acting.
-    setSkipsLeaveChecks(m_cmdClear);
-    setSkipsLeaveChecks(m_cmdExit);
-    connect(qApp, &QApplication::focusChanged, this, [this](QWidget *old, QWidget *now) {
-        if (now == m_cmdClear || now == m_cmdExit)
-            m_numberLeftFor = old == m_txtNo ? now : nullptr;
-    });
+    // whatever it found: the look-up never keeps them from acting. Every other box they leave
+    // is checked as any control leaves it.
+    m_focusWatch =
+        connect(qApp, &QApplication::focusChanged, this, [this](QWidget *old, QWidget *now) {
+            if (!now || !isAncestorOf(now))
+                return;
+            if (now == m_cmdClear || now == m_cmdExit) {
+                m_numberLeftFor = old == m_txtNo ? now : nullptr;
+                return;
+            }
+            setSkipsLeaveChecks(m_cmdClear, now == m_txtNo);
+            setSkipsLeaveChecks(m_cmdExit, now == m_txtNo);
+        });
     addLeaveCheck(m_txtTaxAmt, [this] {
         return amountLeft(m_txtTaxAmt, m_DTPtaxAmtFr, m_DTPtaxAmtTo, m_txtPenAmt, nullptr);
     });

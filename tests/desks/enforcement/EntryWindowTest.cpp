@@ -62,6 +62,17 @@ protected:
         activate(m_window.get());
     }
     ui::MaskedDateBox *date(const char *name) { return child<ui::MaskedDateBox>(name); }
+    /// Presses the button @p name by its Alt key (the focus staying where it is) or clicks it.
+    void pressButton(const char *name, bool byKey)
+    {
+        if (byKey) {
+            const QKeySequence alt = QKeySequence::mnemonic(child<QPushButton>(name)->text());
+            QTest::keyClick(focused(), Qt::Key(alt[0].key() & ~Qt::AltModifier), Qt::AltModifier);
+            QTest::qWait(300); // a mnemonic clicks after its short animation
+        } else {
+            QTest::mouseClick(child<QPushButton>(name), Qt::LeftButton);
+        }
+    }
 
     /// A case that passes every check: a vehicle not on the register, officer R. DAS, every
     /// amount with its period, a seizure list number of yesterday.
@@ -151,15 +162,7 @@ TEST_F(EntryWindow, ClearAndExitLookTheVehicleUpThenAct)
     QLineEdit *number = child("txtNo");
     for (const bool byKey : {false, true}) {
         SCOPED_TRACE(byKey ? "by its key" : "clicked");
-        const auto press = [&](const char *name) {
-            if (byKey) {
-                const QKeySequence alt = QKeySequence::mnemonic(child<QPushButton>(name)->text());
-                QTest::keyClick(focused(), Qt::Key(alt[0].key() & ~Qt::AltModifier), Qt::AltModifier);
-                QTest::qWait(300); // a mnemonic clicks after its short animation
-            } else {
-                QTest::mouseClick(child<QPushButton>(name), Qt::LeftButton);
-            }
-        };
+        const auto press = [&](const char *name) { pressButton(name, byKey); };
         // The number still empty: Clear acts.
         type("txtReg", QStringLiteral("AS02"), Qt::Key_Tab);
         number->setFocus();
@@ -728,6 +731,33 @@ TEST_F(EntryWindow, SeizureListNumbersAlreadyTakenAreRefused)
     EXPECT_EQ(lastMessage().title, QStringLiteral("Duplicate Entry"));
     EXPECT_EQ(lastMessage().text, QStringLiteral("Seizure List No. Already Exists...."));
     EXPECT_EQ(caseColumn(QStringLiteral("SLX9"), "regn_no"), QStringLiteral("DK000 0001"));
+}
+
+// Clear and Exit leave every other box as any control does: a seizure list number already
+// taken is refused on the way and keeps the focus, clicked or by the button's Alt key.
+TEST_F(EntryWindow, ClearAndExitLeaveATakenSeizureListNumberOnlyAfterItsCheck)
+{
+    openEntry();
+    fillGoodCase();
+    for (const char *name : {"cmdClear", "cmdExit"}) {
+        for (const bool byKey : {false, true}) {
+            SCOPED_TRACE(std::string(name) + (byKey ? " by its key" : " clicked"));
+            type("txtSeizureListNo", QStringLiteral("SL101"), Qt::Key_unknown);
+            m_messages.clear();
+            pressButton(name, byKey);
+            EXPECT_EQ(messageTexts(), QStringList{QStringLiteral("Seizure List No. Already Exists....")});
+            EXPECT_TRUE(m_window->isVisible());
+            EXPECT_EQ(focusName(), QStringLiteral("txtSeizureListNo"));
+            EXPECT_EQ(child("txtSeizureListNo")->text(), QStringLiteral("SL101"));
+            EXPECT_EQ(child("txtReg")->text(), QStringLiteral("AS02"));
+        }
+    }
+    // A number of its own lets Exit act.
+    type("txtSeizureListNo", QStringLiteral("SLNEW1"), Qt::Key_unknown);
+    m_messages.clear();
+    QTest::mouseClick(child<QPushButton>("cmdExit"), Qt::LeftButton);
+    EXPECT_EQ(m_messages.count(), 0) << messageTexts().join(QLatin1Char('|')).toStdString();
+    EXPECT_FALSE(m_window->isVisible());
 }
 
 TEST_F(EntryWindow, ClearOffersOnlyOfficersInServiceAndSavesNothingForTheClearedVehicle)
