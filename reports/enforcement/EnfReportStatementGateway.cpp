@@ -59,8 +59,7 @@ QStringList EnfReportStatementGateway::cancelledReceipts(const QDate &from, cons
     const db::Recordset rows = m_cnn.query(
         QStringLiteral("SELECT receipt_no FROM tpx_enforcement_receipt_cancel"
                        " WHERE receipt_dt >= ?::date AND receipt_dt < ?::date"
-                       " AND (?::varchar IS NULL OR cashier_cd = ?::varchar)"
-                       " ORDER BY cancel_dt, receipt_no"),
+                       " AND (?::varchar IS NULL OR cashier_cd = ?::varchar)"),
         {from, to.addDays(1), cashier, cashier});
     QStringList receipts;
     for (const auto &row : rows.rows())

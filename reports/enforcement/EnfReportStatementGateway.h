@@ -34,7 +34,7 @@ public:
     db::Recordset categoryTotals(const QDate &from, const QDate &to);
 
     /// The numbers of the receipts cancelled whose receipt date lies in the range (of
-    /// @p cashier alone unless it is empty), in the order they were cancelled.
+    /// @p cashier alone unless it is empty), in the order the server returns them.
     QStringList cancelledReceipts(const QDate &from, const QDate &to,
                                   const QString &cashier = QString());
 

@@ -75,6 +75,20 @@ TEST_F(AllCashier, ShowListsEveryCashiersCasesWithTheirTotal)
     EXPECT_EQ(m_messages.last().kind, ui::MessageKind::Critical);
 }
 
+// The cancelled receipts are named as the server returns them: no order of their own.
+TEST_F(AllCashier, CancelledReceiptsAreNamedAsTheServerReturnsThem)
+{
+    // Stored after R1 and R2, though cancelled before them.
+    exec(QStringLiteral(
+        "INSERT INTO tpx_enforcement_receipt_cancel (enf_no, receipt_no, receipt_dt, cashier_cd,"
+        " cancel_dt, cancel_by, reason)"
+        " VALUES ('SL502', 'R0', '2001-03-05', 'CASHIER1', '2001-03-05 09:00', 'CASHIER1', 'WRONG')"));
+    open(new frmReportEnforcementAllUsr);
+    choose(day(5), day(6), QStringLiteral("All Cashier"));
+    click("cmdGen");
+    EXPECT_EQ(label("lblCancel"), QStringLiteral("CANCELLED  RECEIPT.NO. :    R1, R2, R0,"));
+}
+
 TEST_F(AllCashier, PrintNumbersTheRowsDownThePageAndTotalsThem)
 {
     open(new frmReportEnforcementAllUsr);
