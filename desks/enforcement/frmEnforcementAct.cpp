@@ -421,9 +421,10 @@ bool frmEnforcementAct::isOfficeListed() const
 bool frmEnforcementAct::lookUp()
 {
     const app::RegnNoParts typed = app::regnNoParts(m_txtReg->text(), m_txtNo->text());
+    m_strRegnKey = typed.key();
+    m_lblRRRR->setText(m_strRegnKey);
     m_lblOName->clear();
-    // Until a vehicle is found free of a waiting case, no case can be saved; a half-typed
-    // number keeps the key of the last vehicle looked up.
+    // Until a vehicle is found free of a waiting case, no case can be saved.
     m_cmdSave->setEnabled(false);
     if (typed.series.isEmpty()) {
         m_txtReg->setFocus();
@@ -433,8 +434,6 @@ bool frmEnforcementAct::lookUp()
         m_txtNo->setFocus();
         return false;
     }
-    m_strRegnKey = typed.key();
-    m_lblRRRR->setText(m_strRegnKey);
 
     int waiting = 0;
     const bool read = app::guarded([&] {

@@ -250,12 +250,13 @@ TEST_F(EntryWindow, OnlyAnOfficerPickedFromTheListFillsTheGroup)
 
 // A look-up stopped by an empty series or number leaves no vehicle to save a case for, and
 // keeps the key of the vehicle last looked up.
-TEST_F(EntryWindow, AHalfTypedVehicleTurnsSaveOffAndKeepsTheLastKey)
+// A look-up that stops at an empty part still forms its key from the boxes as they stand, and
+// turns Save off.
+TEST_F(EntryWindow, AHalfTypedVehicleFormsItsKeyAndTurnsSaveOff)
 {
     openEntry();
     lookUp(QStringLiteral("AS02"), QStringLiteral("77"));
-    const QString key = QStringLiteral("AS02  0077");
-    ASSERT_EQ(child<QLabel>("lblRRRR")->text(), key);
+    ASSERT_EQ(child<QLabel>("lblRRRR")->text(), QStringLiteral("AS02  0077"));
     ASSERT_TRUE(child<QPushButton>("cmdSave")->isEnabled());
 
     // The series emptied, Tab through the number: back to the series.
@@ -264,8 +265,8 @@ TEST_F(EntryWindow, AHalfTypedVehicleTurnsSaveOffAndKeepsTheLastKey)
     QTest::keyClick(focused(), Qt::Key_Tab);
     EXPECT_EQ(focusName(), QStringLiteral("txtReg"));
     EXPECT_FALSE(child<QPushButton>("cmdSave")->isEnabled());
-    EXPECT_EQ(child<QLabel>("lblRRRR")->text(), key);
-    EXPECT_EQ(qobject_cast<frmEnforcementAct *>(m_window.get())->regnKey(), key);
+    EXPECT_EQ(child<QLabel>("lblRRRR")->text(), QStringLiteral("0077"));
+    EXPECT_EQ(qobject_cast<frmEnforcementAct *>(m_window.get())->regnKey(), QStringLiteral("0077"));
 
     // The number emptied: the focus stays in it.
     lookUp(QStringLiteral("AS02"), QStringLiteral("77"));
@@ -275,7 +276,7 @@ TEST_F(EntryWindow, AHalfTypedVehicleTurnsSaveOffAndKeepsTheLastKey)
     QTest::keyClick(focused(), Qt::Key_Tab);
     EXPECT_EQ(focusName(), QStringLiteral("txtNo"));
     EXPECT_FALSE(child<QPushButton>("cmdSave")->isEnabled());
-    EXPECT_EQ(child<QLabel>("lblRRRR")->text(), key);
+    EXPECT_EQ(child<QLabel>("lblRRRR")->text(), QStringLiteral("AS02  "));
 }
 
 // Enter in the number box moves on only with both parts typed; else it does nothing at all.
