@@ -86,7 +86,7 @@ app::ReportDeclaration frmReportEnforcementAllUsr::declaration()
     d.criteriaCaption = QStringLiteral("From  Date   ::         To  Date  ::");
     d.criteria = {ReportCriterion::datePicker(kAllUsersFrom).showingMonthName(),
                   ReportCriterion::datePicker(kAllUsersTo).showingMonthName().beside(),
-                  app::CashierList::criterion(kAllUsersCashier).movesOnAtEnter()};
+                  app::CashierList::criterion(kAllUsersCashier)};
     d.actions = {show, print};
     d.exitName = QStringLiteral("Command1");
     app::handleNamedKeysOnly(d);
