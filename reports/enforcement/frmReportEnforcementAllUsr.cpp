@@ -103,7 +103,8 @@ void frmReportEnforcementAllUsr::show()
     const QDate from = date(kAllUsersFrom);
     const QDate to = date(kAllUsersTo);
     EnfReportStatementGateway statements(db::cnnMain());
-    const db::Recordset rows = statements.cashierLines(from, to, cashier());
+    const db::Recordset rows =
+        statements.cashierLines(from, to, cashier(), EnfReportStatementGateway::Lines::Shown);
     const QString cancelled = EnfCashierStatementReport::cancelledLine(
         statements.cancelledReceipts(from, to, cashier()));
     if (rows.isEmpty()) {
