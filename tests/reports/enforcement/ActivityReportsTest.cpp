@@ -128,6 +128,19 @@ TEST_F(ActivityReports, UserWisePrintsItsOwnHeadingAndCountsEveryCase)
         lines << listRow(row, 8);
     EXPECT_TRUE(lines.contains(QStringList{"", "1", "200", "0", "150", "0", "40", "390"}));
     EXPECT_FALSE(lines.contains(QStringList{"GHOSTU", "1", "200", "0", "150", "0", "40", "390"}));
+
+    // A suo-moto case whose figures equal the user's ordinary line: two equal lines, not one.
+    exec(QStringLiteral(
+        "INSERT INTO tpx_enforcement_trans (enf_no, regn_no, service_fee, sl_date, payment_stat,"
+        " receipt_no, enf_officer, user_cd, receipt_dt, cashier_cd, approved) VALUES"
+        " ('E502', 'DK000 0508', 40, '2001-03-02', 'Y', 'X508', 'P. BORA', 'CLERK1',"
+        "  '2001-03-05', 'CASHIER2', 'Y')"));
+    click("cmdShow");
+    const QStringList mohan{"MOHAN SAIKIA", "1", "0", "0", "0", "0", "40", "40"};
+    int mohanLines = 0;
+    for (int row = 0; row < listRows(); ++row)
+        mohanLines += listRow(row, 8) == mohan ? 1 : 0;
+    EXPECT_EQ(mohanLines, 2);
 }
 
 TEST_F(ActivityReports, ReversedOrEmptyPeriodsShowTheirMessages)
