@@ -410,8 +410,8 @@ TEST_F(AdministrationWindows, OtherOfficeEntryChecksInOrderThenStores)
 }
 
 // The administration's keys: Enter moves on only from the boxes a window names (from every
-// control where the window sees every key first), no focused box is coloured, and Esc closes
-// none of them.
+// control where the window sees every key first, a button too, which it does not press), no
+// focused box is coloured, and Esc closes none of them.
 TEST_F(AdministrationWindows, EnterMovesOnOnlyWhereAWindowSaysAndEscClosesNothing)
 {
     const QStringList every{QStringLiteral("*")};
@@ -420,10 +420,11 @@ TEST_F(AdministrationWindows, EnterMovesOnOnlyWhereAWindowSaysAndEscClosesNothin
         std::function<QWidget *()> make;
         QStringList moves;               ///< Enter moves on from these, {"*"}: from every control
         std::vector<const char *> stays; ///< and stays in these (as in every other control)
+        const char *button = nullptr;    ///< a button Enter moves on from without pressing it
     };
     const Case cases[] = {
-        {[] { return new frmEnfApproval; }, every, {}},
-        {[] { return new frmEnfCancel; }, every, {}},
+        {[] { return new frmEnfApproval; }, every, {}, "cmdExit"},
+        {[] { return new frmEnfCancel; }, every, {}, "cmdExit"},
         {[] { return new frmEnfPrintRcptCert; }, {"txtRegSr", "txtRegNo"}, {"lvwReceipts"}},
         {[] { return new frmDiffRTO; },
          {"cboRtoName", "txtRecptNo", "mkdRcptDt", "mkdTaxFr", "mkdTaxTo", "txtTamount", "txtPamt"},
@@ -440,6 +441,10 @@ TEST_F(AdministrationWindows, EnterMovesOnOnlyWhereAWindowSaysAndEscClosesNothin
         qeb::test::expectEnterMovesOnFrom(qobject_cast<ui::Form *>(window), c.moves);
         QTest::keyClick(focused(), Qt::Key_Escape);
         EXPECT_TRUE(window->isVisible());
+        if (c.button) {
+            qeb::test::expectEnterMovesOnFromButton(qobject_cast<ui::Form *>(window), c.button);
+            EXPECT_TRUE(window->isVisible());
+        }
         EXPECT_EQ(m_messages.count(), 0) << messageTexts().join(QLatin1Char('|')).toStdString();
     }
 }
