@@ -25,6 +25,7 @@
 
 #include <fcntl.h>
 #include <sys/file.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace qeb::bench {
@@ -61,7 +62,7 @@ public:
         : m_fd(::open(QFile::encodeName(path).constData(), O_RDWR | O_CREAT | O_CLOEXEC, 0644))
     {
     }
-    ~FileLock() { release(); }
+    ~FileLock() { close(release()); }
     FileLock(const FileLock &) = delete;
     FileLock &operator=(const FileLock &) = delete;
 
@@ -126,6 +127,25 @@ QString templatePrefix(Data data)
                                : QStringLiteral("qeb_demo_");
 }
 
+/// Empties the server's log in @p folder. Folder and log are the server account's (under root
+/// another account's, whose superuser can put a link there through the server): the log is
+/// emptied only when it is a file of the folder's owner, opened without following a link.
+void beginLogAnew(const QString &folder)
+{
+    struct stat owner = {};
+    if (::stat(QFile::encodeName(folder).constData(), &owner) != 0)
+        return;
+    const int fd = ::open(QFile::encodeName(folder + QStringLiteral("/log")).constData(),
+                          O_WRONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
+    if (fd < 0)
+        return;
+    struct stat log = {};
+    const bool own = ::fstat(fd, &log) == 0 && S_ISREG(log.st_mode) && log.st_uid == owner.st_uid;
+    if (own && ::ftruncate(fd, 0) != 0)
+        std::fprintf(stderr, "could not empty the server's log in %s\n", qPrintable(folder));
+    ::close(fd);
+}
+
 bool processAlive(qint64 pid)
 {
     return QFileInfo::exists(QStringLiteral("/proc/%1").arg(pid));
@@ -185,9 +205,7 @@ bool BenchServer::start(Data data)
             run(QStringLiteral("scripts/pg.sh"), {QStringLiteral("remove"), m_folder});
             QDir().mkpath(m_folder);
         } else {
-            QFile log(m_folder + QStringLiteral("/log"));
-            if (log.exists())
-                log.resize(0);
+            beginLogAnew(m_folder);
         }
         if (!users.lock(LOCK_SH))
             return false;

@@ -94,8 +94,10 @@ access_rules() {
     as_owner chmod 700 "$sock"
 }
 
+# Callers run these lines (eval): the folder's name, which the server's account may have
+# written, is quoted so that none of it runs.
 print_env() {
-    echo "export PGHOST=$1"
+    printf 'export PGHOST=%q\n' "$1"
     echo "export PGPORT=$port"
     echo "export PGUSER=postgres"
 }

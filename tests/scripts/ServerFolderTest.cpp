@@ -173,6 +173,36 @@ TEST_F(ServerFolder, StartChangesNoSocketFolderButItsOwn)
     roots.expectUntouched();
 }
 
+// ./run and the load script run what pg.sh prints as shell code: a name of the server's own
+// socket folder that the server's account spells with a command in it runs nothing.
+TEST_F(ServerFolder, ASocketFolderNameRunsNothingWhereItsSettingsAreEvaluated)
+{
+    QString socket;
+    ASSERT_NO_FATAL_FAILURE(startServer(QStringLiteral("spelt"), &socket));
+    const QString spelt = scratch(QStringLiteral("spelt"));
+    const QString code = QStringLiteral("x;touch ran;");
+    ASSERT_TRUE(QDir(socket).mkdir(code));
+    const QString named = socket + QLatin1Char('/') + code + QStringLiteral("/..");
+    ASSERT_NO_FATAL_FAILURE(writeFile(spelt + QStringLiteral("/socket-dir"), named.toLocal8Bit()));
+    for (const char *command : {"env", "start"}) {
+        SCOPED_TRACE(command);
+        QProcess shell;
+        shell.setWorkingDirectory(scratch({}));
+        shell.start(QStringLiteral("bash"),
+                    {QStringLiteral("-c"),
+                     QStringLiteral("set -e; settings=$(\"$1\" \"$2\" \"$3\"); eval \"$settings\";"
+                                    " printf %s \"$PGHOST\""),
+                     QStringLiteral("bash"),
+                     qEnvironmentVariable("QEB_SOURCE_DIR") + QStringLiteral("/scripts/pg.sh"),
+                     QLatin1String(command), spelt});
+        ASSERT_TRUE(shell.waitForFinished(180000));
+        EXPECT_EQ(shell.exitCode(), 0) << shell.readAllStandardError().toStdString();
+        EXPECT_FALSE(QFileInfo::exists(scratch(QStringLiteral("ran"))));
+        EXPECT_EQ(QString::fromLocal8Bit(shell.readAllStandardOutput()), named);
+    }
+    EXPECT_TRUE(answers(named));
+}
+
 // Removing a server removes its own socket folder and no other folder the file names.
 TEST_F(ServerFolder, RemovingAServerRemovesNoFolderOutsideIt)
 {
