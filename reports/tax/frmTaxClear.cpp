@@ -127,18 +127,17 @@ app::ReportDeclaration frmTaxClear::declaration()
     d.heading = QStringLiteral("TAX  CLEAR  DETAILS");
     d.headingName = QStringLiteral("Label5");
     // Enter moves on from the start date and the number only.
-    const auto always = [](const app::ReportForm &) { return true; };
     d.criteria = {
         ReportCriterion::datePicker(fromPicker)
             .inFrame(QString(), QStringLiteral("Enter Start Date ::"))
-            .enterMovesOnWhen(always),
+            .movesOnAtEnter(),
         ReportCriterion::datePicker(toPicker)
             .inFrame(QString(), QStringLiteral("Enter End Date ::"))
             .beside(),
         ReportCriterion::choice(number)
             .typed()
             .capitals()
-            .enterMovesOnWhen(always)
+            .movesOnAtEnter()
             .inFrame(QString(), QStringLiteral("Select Registration No."))
             .beside(),
     };
