@@ -41,7 +41,7 @@ db::Recordset RoadTaxGateway::receiptLines(const RoadTaxCriteria &criteria)
             params << criteria.user;
         }
     }
-    sql += QStringLiteral(" ORDER BY r_reg_no, recp_dt, recp_no");
+    sql += QStringLiteral(" ORDER BY r_reg_no");
     return m_cnn.query(sql, params);
 }
 
