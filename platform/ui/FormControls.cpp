@@ -8,7 +8,8 @@
 #include <QCoreApplication>
 #include <QFocusEvent>
 #include <QKeyEvent>
-#include <QScopedValueRollback>
+#include <QMouseEvent>
+#include <QPointer>
 
 namespace qeb::ui {
 
@@ -71,9 +72,13 @@ protected:
         if (m_acting || event->type() != QEvent::KeyPress
             || !m_matches(*static_cast<QKeyEvent *>(event)))
             return QObject::eventFilter(watched, event);
-        const QScopedValueRollback acting(m_acting, true);
+        // The action may close the window and with it this filter: touch nothing of it after.
+        const QPointer<KeyAction> self(this);
+        m_acting = true;
         if (m_action)
             m_action(*static_cast<QKeyEvent *>(event));
+        if (self)
+            m_acting = false;
         return true;
     }
 
@@ -118,6 +123,19 @@ void onCharacterKey(QWidget *control, std::function<void()> action)
         std::move(action));
 }
 
+void beforeCharacterKey(QWidget *control, std::function<void()> action)
+{
+    // Asked as each key arrives and never taken: the key goes on to the control.
+    onKeyWhere(
+        control,
+        [action = std::move(action)](const QKeyEvent &event) {
+            if (typesCharacter(&event))
+                action();
+            return false;
+        },
+        {});
+}
+
 void onKeyEventWhere(QWidget *control, std::function<bool(const QKeyEvent &)> matches,
                      std::function<void(const QKeyEvent &)> action)
 {
@@ -133,16 +151,17 @@ void passKeyTo(QWidget *control, const QKeyEvent &key)
 
 namespace {
 
-/// The filter of onFocusIn() and onMouseEvent(): runs its action on the events it matches and
-/// lets every event go on.
+/// The filter of onFocusIn(), onFocusOut(), onDoubleClick(), onClick() and onMouseEvent(): the events of one
+/// control that @p matches run the action and are let through or swallowed.
 class EventAction : public QObject
 {
 public:
     EventAction(QWidget *control, std::function<bool(const QEvent &)> matches,
-                std::function<void()> action)
+                std::function<void()> action, bool swallows)
         : QObject(control)
         , m_matches(std::move(matches))
         , m_action(std::move(action))
+        , m_swallows(swallows)
     {
         control->installEventFilter(this);
     }
@@ -150,29 +169,62 @@ public:
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override
     {
-        if (m_action && m_matches(*event))
+        if (!m_matches(*event))
+            return QObject::eventFilter(watched, event);
+        const bool swallows = m_swallows; // the action may delete the control and this filter
+        if (m_action)
             m_action();
-        return QObject::eventFilter(watched, event);
+        return swallows;
     }
 
 private:
     std::function<bool(const QEvent &)> m_matches;
     std::function<void()> m_action;
+    bool m_swallows;
 };
+
+std::function<bool(const QEvent &)> focusChange(QEvent::Type type)
+{
+    return [type](const QEvent &event) {
+        if (event.type() != type)
+            return false;
+        const Qt::FocusReason reason = static_cast<const QFocusEvent &>(event).reason();
+        return reason != Qt::PopupFocusReason && reason != Qt::ActiveWindowFocusReason;
+    };
+}
 
 } // namespace
 
 void onFocusIn(QWidget *control, std::function<void()> action)
 {
+    new EventAction(control, focusChange(QEvent::FocusIn), std::move(action), false);
+}
+
+void onFocusOut(QWidget *control, std::function<void()> action)
+{
+    new EventAction(control, focusChange(QEvent::FocusOut), std::move(action), false);
+}
+
+void onDoubleClick(QWidget *widget, std::function<void()> action)
+{
+    new EventAction(
+        widget,
+        [](const QEvent &event) {
+            return event.type() == QEvent::MouseButtonDblClick
+                   && static_cast<const QMouseEvent &>(event).button() == Qt::LeftButton;
+        },
+        std::move(action), true);
+}
+
+void onClick(QWidget *control, std::function<void()> action)
+{
     new EventAction(
         control,
         [](const QEvent &event) {
-            if (event.type() != QEvent::FocusIn)
-                return false;
-            const Qt::FocusReason reason = static_cast<const QFocusEvent &>(event).reason();
-            return reason != Qt::ActiveWindowFocusReason && reason != Qt::PopupFocusReason;
+            return event.type() == QEvent::MouseButtonRelease
+                   && static_cast<const QMouseEvent &>(event).button() == Qt::LeftButton;
         },
-        std::move(action));
+        std::move(action), true);
 }
 
 void onMouseEvent(QWidget *control, std::initializer_list<QEvent::Type> types,
@@ -183,7 +235,7 @@ void onMouseEvent(QWidget *control, std::initializer_list<QEvent::Type> types,
         [types = QList<QEvent::Type>(types)](const QEvent &event) {
             return types.contains(event.type());
         },
-        std::move(action));
+        std::move(action), false);
 }
 
 } // namespace qeb::ui
