@@ -8,7 +8,9 @@
 #include <QCoreApplication>
 #include <QFocusEvent>
 #include <QKeyEvent>
+#include <QLineEdit>
 #include <QScopedValueRollback>
+#include <QTimer>
 
 namespace qeb::ui {
 
@@ -164,6 +166,18 @@ private:
 void onFocusIn(QWidget *control, std::function<void()> action)
 {
     new FocusInAction(control, std::move(action));
+}
+
+void selectAllOnFocusIn(QLineEdit *box)
+{
+    onFocusIn(box, [box] {
+        box->selectAll();
+        // A click places the cursor after the focus came in, undoing the selection.
+        QTimer::singleShot(0, box, [box] {
+            if (box->hasFocus())
+                box->selectAll();
+        });
+    });
 }
 
 } // namespace qeb::ui

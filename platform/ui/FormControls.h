@@ -8,6 +8,7 @@
 
 class QComboBox;
 class QKeyEvent;
+class QLineEdit;
 class QWidget;
 
 namespace qeb::ui {
@@ -65,5 +66,12 @@ void passKeyTo(QWidget *control, const QKeyEvent &key);
  * lets the focus in go on as usual. Lives as long as @p control.
  */
 void onFocusIn(QWidget *control, std::function<void()> action);
+
+/**
+ * @brief @p box has its whole text selected each time it takes the focus from another control,
+ * as onFocusIn() sees it; after a click once the click has placed the cursor, so a click
+ * selects as Tab and code do.
+ */
+void selectAllOnFocusIn(QLineEdit *box);
 
 } // namespace qeb::ui
