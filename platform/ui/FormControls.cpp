@@ -168,6 +168,45 @@ void onFocusIn(QWidget *control, std::function<void()> action)
     new FocusInAction(control, std::move(action));
 }
 
+namespace {
+
+/// The filter of onGeometryChange().
+class GeometryAction : public QObject
+{
+public:
+    GeometryAction(QWidget *watched, QObject *context, std::function<void()> action)
+        : QObject(context)
+        , m_action(std::move(action))
+    {
+        watched->installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        switch (event->type()) {
+        case QEvent::Move:
+        case QEvent::Resize:
+        case QEvent::LayoutRequest:
+            m_action();
+            break;
+        default:
+            break;
+        }
+        return QObject::eventFilter(watched, event);
+    }
+
+private:
+    std::function<void()> m_action;
+};
+
+} // namespace
+
+void onGeometryChange(QWidget *watched, QObject *context, std::function<void()> action)
+{
+    new GeometryAction(watched, context, std::move(action));
+}
+
 void selectAllOnFocusIn(QLineEdit *box)
 {
     onFocusIn(box, [box] {

@@ -9,6 +9,7 @@
 class QComboBox;
 class QKeyEvent;
 class QLineEdit;
+class QObject;
 class QWidget;
 
 namespace qeb::ui {
@@ -73,5 +74,12 @@ void onFocusIn(QWidget *control, std::function<void()> action);
  * selects as Tab and code do.
  */
 void selectAllOnFocusIn(QLineEdit *box);
+
+/**
+ * @brief Runs @p action each time @p watched moves, is resized or asks for its layout again:
+ * for a widget that places what it draws level with the children of another (a line beside a
+ * neighbouring frame's box). The action runs while @p context lives.
+ */
+void onGeometryChange(QWidget *watched, QObject *context, std::function<void()> action);
 
 } // namespace qeb::ui
