@@ -46,9 +46,6 @@ frmFareMeterInfo::frmFareMeterInfo(QWidget *parent)
         app::guarded([&] { leaves = lookUp(); });
         return leaves;
     });
-    // The look-up refuses an empty box: Exit leaves without it, or the window opened could
-    // never be closed by Exit.
-    setSkipsLeaveChecks(button(QStringLiteral("cmdExit")));
     m_txtEngNo->setFocus();
 }
 
@@ -70,6 +67,9 @@ app::ReportDeclaration frmFareMeterInfo::declaration()
     d.caption = QStringLiteral("Fare Meter Information.");
     d.actions = {print};
     d.exitCaption = QStringLiteral("&Exit");
+    // The look-up refuses an empty box: Exit leaves without it, or the window opened could
+    // never be closed by Exit.
+    d.exitSkipsChecks = true;
     // Enter in the box moves on, which looks the number up; Esc does nothing.
     d.escape = app::ReportEscape::Ignored;
     d.enterMovesFocus = true;
