@@ -5,17 +5,16 @@
 #include "app/Guarded.h"
 #include "platform/db/Connections.h"
 #include "platform/ui/Controls.h"
+#include "platform/ui/FormControls.h"
 #include "platform/ui/Messages.h"
 
 #include <QCheckBox>
 #include <QComboBox>
-#include <QFocusEvent>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QListWidget>
-#include <QMouseEvent>
 #include <QPushButton>
 #include <QScrollBar>
 #include <QVBoxLayout>
@@ -99,7 +98,7 @@ void frmAuthentication::buildControls()
                               QStringLiteral("Label1"));
     m_cmbUser = ui::named(new QComboBox, QStringLiteral("cmbUser"));
     m_cmbUser->setEditable(false);
-    m_cmbUser->installEventFilter(this);
+    ui::onFocusOut(m_cmbUser, [this] { app::guarded([this] { userBoxLeft(); }); });
     m_lblUserNameDisplay = ui::addCaption(nullptr, QString(), QStringLiteral("lblUserNameDisplay"));
 
     auto *userRow = new QHBoxLayout;
@@ -195,8 +194,10 @@ void frmAuthentication::buildControls()
     };
     connect(m_cmdClick, &QPushButton::clicked, this, handler(&frmAuthentication::showStep));
     // A double-click anywhere in a list counts, also where no entry is.
-    m_list1->viewport()->installEventFilter(this);
-    m_list2->viewport()->installEventFilter(this);
+    ui::onDoubleClick(m_list1->viewport(),
+                      [this] { app::guarded([this] { moveCurrent(m_list1, m_list2); }); });
+    ui::onDoubleClick(m_list2->viewport(),
+                      [this] { app::guarded([this] { moveCurrent(m_list2, m_list1); }); });
     connect(m_command4, &QPushButton::clicked, this,
             [this] { app::guarded([this] { moveSelected(m_list1, m_list2); }); });
     connect(m_command6, &QPushButton::clicked, this,
@@ -232,28 +233,6 @@ void frmAuthentication::showinlist()
                        + m_list1->verticalScrollBar()->sizeHint().width();
     for (QListWidget *list : {m_list1, m_list2})
         list->setMinimumWidth(std::max(list->minimumWidth(), needed));
-}
-
-bool frmAuthentication::eventFilter(QObject *watched, QEvent *event)
-{
-    if (event->type() == QEvent::MouseButtonDblClick
-        && static_cast<QMouseEvent *>(event)->button() == Qt::LeftButton) {
-        if (watched == m_list1->viewport()) {
-            app::guarded([this] { moveCurrent(m_list1, m_list2); });
-            return true;
-        }
-        if (watched == m_list2->viewport()) {
-            app::guarded([this] { moveCurrent(m_list2, m_list1); });
-            return true;
-        }
-    }
-    if (watched == m_cmbUser && event->type() == QEvent::FocusOut) {
-        const auto reason = static_cast<QFocusEvent *>(event)->reason();
-        // The drop-down and a message box only borrow the focus.
-        if (reason != Qt::PopupFocusReason && reason != Qt::ActiveWindowFocusReason)
-            app::guarded([this] { userBoxLeft(); });
-    }
-    return Form::eventFilter(watched, event);
 }
 
 void frmAuthentication::userBoxLeft()

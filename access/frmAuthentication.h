@@ -31,9 +31,6 @@ public:
     /// Refills Available Roles with every caption of the catalogue.
     void showinlist();
 
-protected:
-    bool eventFilter(QObject *watched, QEvent *event) override;
-
 private:
     void buildControls();
     void formLoad();

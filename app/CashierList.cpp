@@ -12,14 +12,16 @@ namespace qeb::app {
 ReportCriterion CashierList::criterion(const QString &name, const QString &label,
                                        const QString &labelName)
 {
-    return ReportCriterion::choice(name, label).labelled(labelName);
+    // Enter in the box moves on, as a Tab would.
+    return ReportCriterion::choice(name, label).labelled(labelName).enterMovesOnWhen(
+        [](const ReportForm &) { return true; });
 }
 
 void CashierList::fill(QComboBox *box, const QString &title)
 {
     box->clear();
     box->addItem(kAllCashier);
-    guarded([box] { box->addItems(UserIdsService(db::cnnMain()).userIds()); },
+    guarded([box] { box->addItems(UserIdsService(db::cnnMain()).userIdsAsStored()); },
             ui::MessageKind::Critical, title);
     box->setCurrentIndex(-1);
 }

@@ -26,9 +26,9 @@ public:
                                      const QString &label = QStringLiteral("Select Cashier"),
                                      const QString &labelName = QStringLiteral("Label2"));
     /**
-     * @brief Fills @p box: emptied, "All Cashier", then every user id of the users; the box
-     * shows no choice afterwards. A failing read shows its text (critical icon, @p title)
-     * and leaves the box with what it holds.
+     * @brief Fills @p box: emptied, "All Cashier", then every user id of the users in the order
+     * the table returns them; the box shows no choice afterwards. A failing read shows its text
+     * (critical icon, @p title) and leaves the box with what it holds.
      */
     static void fill(QComboBox *box, const QString &title);
     /// The cashier of a statement from the box's text: empty for "All Cashier".

@@ -1,17 +1,15 @@
 // SPDX-License-Identifier: LicenseRef-QEB
 #include "app/FormHelpers.h"
 
+#include "platform/ui/FormControls.h"
 #include "platform/ui/MaskedDateBox.h"
 #include "platform/ui/TextBoxes.h"
 
 #include <QAbstractSpinBox>
 #include <QCheckBox>
 #include <QComboBox>
-#include <QEvent>
-#include <QFocusEvent>
 #include <QHeaderView>
 #include <QLineEdit>
-#include <QObject>
 #include <QPlainTextEdit>
 #include <QTableView>
 #include <QTextEdit>
@@ -28,23 +26,6 @@ bool isPartOfAnotherControl(const QLineEdit *box)
     return qobject_cast<const QComboBox *>(parent)
         || qobject_cast<const QAbstractSpinBox *>(parent);
 }
-
-class SelectOnFocus : public QObject
-{
-public:
-    explicit SelectOnFocus(QLineEdit *box) : QObject(box) {}
-
-protected:
-    bool eventFilter(QObject *watched, QEvent *event) override
-    {
-        if (event->type() == QEvent::FocusIn) {
-            const Qt::FocusReason reason = static_cast<QFocusEvent *>(event)->reason();
-            if (reason != Qt::ActiveWindowFocusReason && reason != Qt::PopupFocusReason)
-                selectAllText(static_cast<QWidget *>(watched));
-        }
-        return false;
-    }
-};
 
 } // namespace
 
@@ -76,7 +57,7 @@ void selectAllText(QWidget *control)
 
 void selectTextOnFocus(QLineEdit *box)
 {
-    box->installEventFilter(new SelectOnFocus(box));
+    ui::onFocusIn(box, [box] { selectAllText(box); });
 }
 
 } // namespace qeb::app

@@ -37,12 +37,17 @@ QString numberPart(const QString &typed)
     return digits.rightJustified(kNumberWidth, QLatin1Char('0'));
 }
 
-QString seriesPart(const QString &typed)
+/// A series of 1 to 5 characters with blanks behind it up to 6; any other stays as it is.
+QString paddedSeries(const QString &series)
 {
-    const QString series = typed.trimmed().toUpper();
     if (!series.isEmpty() && series.size() < kSeriesWidth)
         return series.leftJustified(kSeriesWidth, QLatin1Char(' '));
     return series;
+}
+
+QString seriesPart(const QString &typed)
+{
+    return paddedSeries(typed.trimmed().toUpper());
 }
 
 } // namespace
@@ -54,7 +59,8 @@ RegnNoParts regnNoParts(const QString &series, const QString &number)
 
 QString makeRegnNoKey(const QString &series, const QString &number)
 {
-    return regnNoParts(series, number).key();
+    const QString digits = numberPart(number);
+    return paddedSeries(series) + (digits.isEmpty() ? QString(kNumberWidth, QLatin1Char('0')) : digits);
 }
 
 QString makeRegnNoKeyKeepingSeriesPlaces(const QString &series, const QString &number)
@@ -81,7 +87,7 @@ QString regnNoKeyOf(const QString &typed)
     }
     if (series.size() > kSeriesWidth || number.size() > kNumberWidth || !isAsciiDigits(number))
         return text;
-    return makeRegnNoKey(series, number);
+    return regnNoParts(series, number).key();
 }
 
 QString padRegistrationBoxes(QLineEdit *series, QLineEdit *number)

@@ -33,11 +33,16 @@ struct RegnNoParts
  */
 RegnNoParts regnNoParts(const QString &series, const QString &number);
 
-/// regnNoParts(@p series, @p number).key(): "AB1" and "57" give "AB1   0057".
+/**
+ * @brief The vehicle system's own key of a series and a number as typed: a series of 1 to 5
+ * characters gets blanks behind it up to 6 (it is neither trimmed nor put in capitals); the
+ * number is the value of its leading digits written with at least 4 digits, "0000" when it has
+ * none. "AB1" and "57" give "AB1   0057"; "AB1" and "" give "AB1   0000".
+ */
 QString makeRegnNoKey(const QString &series, const QString &number);
 
-/// makeRegnNoKey(), but an empty series too takes its six places: "" and "12" give
-/// "      0012", the key of a vehicle stored without a series.
+/// regnNoParts(@p series, @p number).key(), but an empty series too takes its six places: ""
+/// and "12" give "      0012", the key of a vehicle stored without a series.
 QString makeRegnNoKeyKeepingSeriesPlaces(const QString &series, const QString &number);
 
 /**

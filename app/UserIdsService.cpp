@@ -5,11 +5,6 @@
 
 namespace qeb::app {
 
-QStringList UserIdsService::userIds()
-{
-    return read(QStringLiteral("SELECT user_id FROM users ORDER BY user_id"));
-}
-
 QStringList UserIdsService::userIdsIgnoringCase()
 {
     return read(QStringLiteral("SELECT user_id FROM users ORDER BY upper(user_id)"));

@@ -15,8 +15,6 @@ class UserIdsService
 public:
     explicit UserIdsService(db::Connection &connection) : m_cnn(connection) {}
 
-    /// Every user id, in the order of the ids. Throws DbError.
-    QStringList userIds();
     /// Every user id, ordered without regard to letter case. Throws DbError.
     QStringList userIdsIgnoringCase();
     /// Every user id, in the order the table gives them. Throws DbError.

@@ -25,6 +25,7 @@
 
 #include <fcntl.h>
 #include <sys/file.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace qeb::bench {
@@ -61,7 +62,7 @@ public:
         : m_fd(::open(QFile::encodeName(path).constData(), O_RDWR | O_CREAT | O_CLOEXEC, 0644))
     {
     }
-    ~FileLock() { release(); }
+    ~FileLock() { close(release()); }
     FileLock(const FileLock &) = delete;
     FileLock &operator=(const FileLock &) = delete;
 
@@ -126,6 +127,25 @@ QString templatePrefix(Data data)
                                : QStringLiteral("qeb_demo_");
 }
 
+/// Empties the server's log in @p folder. Folder and log are the server account's (under root
+/// another account's, whose superuser can put a link there through the server): the log is
+/// emptied only when it is a file of the folder's owner, opened without following a link.
+void beginLogAnew(const QString &folder)
+{
+    struct stat owner = {};
+    if (::stat(QFile::encodeName(folder).constData(), &owner) != 0)
+        return;
+    const int fd = ::open(QFile::encodeName(folder + QStringLiteral("/log")).constData(),
+                          O_WRONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
+    if (fd < 0)
+        return;
+    struct stat log = {};
+    const bool own = ::fstat(fd, &log) == 0 && S_ISREG(log.st_mode) && log.st_uid == owner.st_uid;
+    if (own && ::ftruncate(fd, 0) != 0)
+        std::fprintf(stderr, "could not empty the server's log in %s\n", qPrintable(folder));
+    ::close(fd);
+}
+
 bool processAlive(qint64 pid)
 {
     return QFileInfo::exists(QStringLiteral("/proc/%1").arg(pid));
@@ -182,19 +202,10 @@ bool BenchServer::start(Data data)
     if (users.lock(LOCK_EX | LOCK_NB)) {
         // Nobody else uses the server: a cluster of another make is removed, the log begun anew.
         if (!sameCluster) {
-            run(QStringLiteral("scripts/pg.sh"), {QStringLiteral("stop"), m_folder});
-            QFile socket(m_folder + QStringLiteral("/socket-dir"));
-            if (socket.open(QIODevice::ReadOnly)) {
-                const QString dir = QString::fromUtf8(socket.readAll()).trimmed();
-                if (dir.startsWith(QLatin1String("/tmp/qeb-pg.")))
-                    QDir(dir).removeRecursively();
-            }
-            QDir(m_folder).removeRecursively();
+            run(QStringLiteral("scripts/pg.sh"), {QStringLiteral("remove"), m_folder});
             QDir().mkpath(m_folder);
         } else {
-            QFile log(m_folder + QStringLiteral("/log"));
-            if (log.exists())
-                log.resize(0);
+            beginLogAnew(m_folder);
         }
         if (!users.lock(LOCK_SH))
             return false;
@@ -266,18 +277,10 @@ bool BenchServer::ensureTemplate(const QString &name, Data data)
     if (!run(QStringLiteral("scripts/load-central.sh"), {m_folder, making}))
         return false;
     if (data == Data::Scale) {
-        // generate.sql first (the vehicles), then each area's own file in name order, written
-        // by the superuser: the files index tables of schemas the application role only uses.
-        QStringList args{QStringLiteral("-v"), QStringLiteral("vehicles=%1").arg(scaleVehicles()),
-                         QStringLiteral("-v"), QStringLiteral("keyprefix=S"), QStringLiteral("-f"),
-                         sourceFile(QStringLiteral("db/central/scale/generate.sql"))};
-        const QDir scale(sourceFile(QStringLiteral("db/central/scale")));
-        for (const QString &file :
-             scale.entryList({QStringLiteral("*.sql")}, QDir::Files, QDir::Name)) {
-            if (file != QLatin1String("generate.sql"))
-                args << QStringLiteral("-f") << scale.absoluteFilePath(file);
-        }
-        if (!psql(making, args))
+        db::ConnectionParams target;
+        target.host = m_socket;
+        target.database = making;
+        if (!writeScaleData(target, user(), password(), scaleVehicles()))
             return false;
     }
     // As a working database is: vacuumed and analysed, so no copy's first reader pays for
@@ -359,7 +362,14 @@ bool BenchServer::run(const QString &script, const QStringList &args)
 
 bool BenchServer::psql(const QString &database, const QStringList &args, QString *out)
 {
+    // The superuser looks names up in the server's catalogue alone: a function or operator the
+    // everyday role put in a database it reaches never stands in for one of the catalogue's.
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert(QStringLiteral("PGOPTIONS"),
+               (env.value(QStringLiteral("PGOPTIONS")) + QStringLiteral(
+                    " -c search_path=pg_catalog,pg_temp")).trimmed());
     QProcess p;
+    p.setProcessEnvironment(env);
     p.setProcessChannelMode(QProcess::ForwardedErrorChannel);
     if (!out)
         p.setStandardOutputFile(QProcess::nullDevice());
@@ -433,6 +443,33 @@ int runWithServer(int argc, char **argv, const QString &database,
                   const std::function<bool(BenchServer &)> &prepare, App app)
 {
     return runBenchmarks(argc, argv, database, Data::Demo, prepare, app);
+}
+
+bool writeScaleData(const db::ConnectionParams &params, const QString &user,
+                    const QString &password, int vehicles)
+{
+    // generate.sql first (the vehicles), then each area's own file in name order.
+    QStringList args{QStringLiteral("-X"), QStringLiteral("-q"), QStringLiteral("-v"),
+                     QStringLiteral("ON_ERROR_STOP=1"), QStringLiteral("-h"), params.host,
+                     QStringLiteral("-p"), QString::number(params.port), QStringLiteral("-U"),
+                     user, QStringLiteral("-d"), params.database, QStringLiteral("-v"),
+                     QStringLiteral("vehicles=%1").arg(vehicles), QStringLiteral("-v"),
+                     QStringLiteral("keyprefix=S"), QStringLiteral("-f"),
+                     sourceFile(QStringLiteral("db/central/scale/generate.sql"))};
+    const QDir scale(sourceFile(QStringLiteral("db/central/scale")));
+    for (const QString &file :
+         scale.entryList({QStringLiteral("*.sql")}, QDir::Files, QDir::Name)) {
+        if (file != QLatin1String("generate.sql"))
+            args << QStringLiteral("-f") << scale.absoluteFilePath(file);
+    }
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert(QStringLiteral("PGPASSWORD"), password);
+    QProcess p;
+    p.setProcessEnvironment(env);
+    p.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+    p.setStandardOutputFile(QProcess::nullDevice());
+    p.start(QStringLiteral("psql"), args);
+    return finished(p);
 }
 
 int scaleVehicles()

@@ -40,7 +40,9 @@ public:
     /// Nothing may be connected to the benchmark's database meanwhile.
     bool makeTwin();
 
-    /// Runs @p sql as the superuser on the benchmark's database (server settings, roles).
+    /// Runs @p sql as the superuser on the benchmark's database (server settings, roles),
+    /// where names are looked up in the server's catalogue alone: name the program's tables
+    /// with their schema.
     bool admin(const QString &sql);
     /// The server log's size now, and what it gained since @p offset.
     qint64 logSize() const;
@@ -90,6 +92,13 @@ int runWithServer(int argc, char **argv, const QString &database,
 
 /// The vehicles of the scale data set: QEB_BENCH_VEHICLES, one million unless set.
 int scaleVehicles();
+
+/// Writes the scale data set of @p vehicles vehicles (db/central/scale: generate.sql, then each
+/// area's file in name order) into the database of @p params as the application role @p user,
+/// which owns the tables: what that role put in the database (a function, an operator, a
+/// trigger) then runs with its own rights, never with the superuser's. False when psql failed.
+bool writeScaleData(const db::ConnectionParams &params, const QString &user,
+                    const QString &password, int vehicles);
 
 /// The main() of a benchmark on the scale data set of scaleVehicles() vehicles: as
 /// runWithServer, the server kept in @p server for the benchmarks, then @p more, when

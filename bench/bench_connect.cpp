@@ -132,11 +132,11 @@ int main(int argc, char **argv)
         argc, argv, QStringLiteral("qeb_bench"), [](bench::BenchServer &server) {
             g_server = &server;
             return server.admin(QStringLiteral(
-                "CREATE TABLE bench_ddl_log (tag text);"
-                "GRANT INSERT, SELECT ON bench_ddl_log TO PUBLIC;"
-                "CREATE FUNCTION bench_log_ddl() RETURNS event_trigger LANGUAGE plpgsql AS"
+                "CREATE TABLE public.bench_ddl_log (tag text);"
+                "GRANT INSERT, SELECT ON public.bench_ddl_log TO PUBLIC;"
+                "CREATE FUNCTION public.bench_log_ddl() RETURNS event_trigger LANGUAGE plpgsql AS"
                 " $$BEGIN INSERT INTO public.bench_ddl_log VALUES (tg_tag); END$$;"
                 "CREATE EVENT TRIGGER bench_log_ddl ON ddl_command_start"
-                " EXECUTE FUNCTION bench_log_ddl()"));
+                " EXECUTE FUNCTION public.bench_log_ddl()"));
         });
 }

@@ -51,17 +51,18 @@ const QString kMixed = QStringLiteral(
 bool createMixedTable(bench::BenchServer &server)
 {
     return server.admin(QStringLiteral(
-        "CREATE TABLE bench_decode (id integer PRIMARY KEY, big bigint, amount numeric(14,2),"
-        " name text, code varchar(20), day date, stamp timestamp(0), flag boolean, note text,"
-        " paid numeric(12,2));"
-        " INSERT INTO bench_decode SELECT i, i::bigint * 1000003, round((i * 37.31) % 100000, 2),"
-        " 'OWNER NAME ' || i, 'KL' || (i % 97), CASE WHEN i % 5 = 0 THEN NULL"
+        "CREATE TABLE public.bench_decode (id integer PRIMARY KEY, big bigint,"
+        " amount numeric(14,2), name text, code varchar(20), day date, stamp timestamp(0),"
+        " flag boolean, note text, paid numeric(12,2));"
+        " INSERT INTO public.bench_decode SELECT i, i::bigint * 1000003,"
+        " round((i * 37.31) % 100000, 2), 'OWNER NAME ' || i, 'KL' || (i % 97),"
+        " CASE WHEN i % 5 = 0 THEN NULL"
         " ELSE date '2020-01-01' + (i * 7919) % 1500 END,"
         " timestamp '2020-01-01 08:00' + i * interval '7 minutes 3 seconds', i % 3 = 0,"
         " CASE WHEN i % 2 = 0 THEN NULL ELSE 'NOTE ' || i END,"
         " CASE WHEN i % 4 = 0 THEN NULL ELSE (i % 5000) + 0.5 END"
         " FROM generate_series(1, 100000) i;"
-        " ANALYZE bench_decode; GRANT SELECT ON bench_decode TO qeb"));
+        " ANALYZE public.bench_decode; GRANT SELECT ON public.bench_decode TO qeb"));
 }
 
 // ---- the raw client: the client library's result read value by value ----

@@ -4,7 +4,8 @@
 # An earlier run as root left root's (and the postgres account's) files in the checkout's
 # build/ and var/, and may have left the demo server running as postgres: the server is
 # stopped and those files go to USER, so that USER builds there and starts the server as its
-# own; a build/ or var/ that is a link is left as it is, and said. A display key file that
+# own; a build/ or var/ that is a link is left as it is, and said, and so is a file in them
+# that has more than one link (it may be one of root's from elsewhere). A display key file that
 # only root may read (sudo xvfb-run) is handed over as a copy that USER makes.
 set -euo pipefail
 user=$1; checkout=$2; shift 2
@@ -33,10 +34,15 @@ enter() {
 }
 
 # Gives the folder PATH and what is in it on its file system to the caller; NAME names it in a
-# complaint.
+# complaint. A file with another name besides may be one of root's from elsewhere that the
+# caller linked in: it is left as it is, and said.
 hand_folder() {
-    find "$1" -xdev ! -user "$user" -execdir chown -h "$user:$group" {} + \
-        || echo "Not all of $2 could be handed to $user." >&2
+    local name=${2//%/%%}
+    name=${name//\\/\\\\}
+    find "$1" -xdev ! -user "$user" \( -type d -o -links 1 \) \
+        -execdir chown -h "$user:$group" {} + || echo "Not all of $2 could be handed to $user." >&2
+    find "$1" -xdev ! -user "$user" ! -type d -links +1 \
+        -printf "$name/%P has more than one link: left as it is, not handed to $user.\n" >&2
 }
 
 # A demo server an earlier run as root started runs as the postgres account: it is stopped,

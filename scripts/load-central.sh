@@ -11,7 +11,9 @@ set -euo pipefail
 here=$(cd "$(dirname "$0")" && pwd)
 root=$(cd "$here/.." && pwd)
 dir=$1; db=$2; demo=${3:-}
-eval "$("$here/pg.sh" env "$dir")"
+# A server folder that pg.sh refuses stops the loading here.
+server_env=$("$here/pg.sh" env "$dir")
+eval "$server_env"
 # The files create what another may have made already ("... already exists, skipping"):
 # such notices are no failure, and only warnings and errors are shown.
 export PGOPTIONS="${PGOPTIONS:+$PGOPTIONS }-c client_min_messages=warning"
@@ -21,28 +23,38 @@ dl_user=${QEB_DL_USER:-pelorin}
 dl_pass=${QEB_DL_PASSWORD:-pelorin}
 # The superuser's own statements look names up in the server's catalogue alone: nothing the
 # application role may have put in a schema stands in for a function or operator of theirs.
+admin_options="$PGOPTIONS -c search_path=pg_catalog,pg_temp"
 psql_admin() {
-    PGOPTIONS="$PGOPTIONS -c search_path=pg_catalog,pg_temp" psql -X -q -v ON_ERROR_STOP=1 "$@"
+    PGOPTIONS=$admin_options psql -X -q -v ON_ERROR_STOP=1 "$@"
 }
-# A psql variable set from standard input: an argument would show in ps.
-set_var() {
-    local value=${2//\\/\\\\}
-    printf "\\set %s '%s'\n" "$1" "${value//\'/\'\'}"
+# Creates the log-in ROLE with PASSWORD unless it exists. The password reaches the server only
+# as the verifier psql computes from it (\password), so no statement that the server may write
+# into its log holds it. psql reads it, twice, from its standard input (an argument would show
+# in ps): in a session of its own (setsid) it has no terminal to ask at. Its questions are not
+# shown.
+create_role() {
+    local sql
+    sql=$(cat <<'SQL'
+SELECT NOT EXISTS (SELECT FROM pg_roles WHERE rolname = :'r') AS missing \gset
+\if :missing
+SELECT format('CREATE ROLE %I LOGIN', :'r') \gexec
+\password :"r"
+\endif
+SQL
+)
+    printf '%s\n%s\n' "$2" "$2" \
+        | PGOPTIONS=$admin_options setsid -w psql -X -q -v ON_ERROR_STOP=1 -d postgres \
+              -v r="$1" -f <(printf '%s\n' "$sql") \
+              2> >(grep -v -e '^Enter new password for user ' -e '^Enter it again: $' >&2)
 }
 
+create_role "$user" "$pass"
+create_role "$dl_user" "$dl_pass"
 # The everyday role administers no roles: on this server version a role that may
 # create roles can grant itself the server's own roles and run commands there.
-{
-    set_var p "$pass"
-    set_var dp "$dl_pass"
-    cat <<'SQL'
-SELECT format('CREATE ROLE %I LOGIN PASSWORD %L', :'u', :'p')
-WHERE NOT EXISTS (SELECT 1 FROM pg_roles WHERE rolname = :'u') \gexec
+psql_admin -d postgres -v u="$user" <<'SQL'
 SELECT format('ALTER ROLE %I NOCREATEROLE', :'u') \gexec
-SELECT format('CREATE ROLE %I LOGIN PASSWORD %L', :'du', :'dp')
-WHERE NOT EXISTS (SELECT 1 FROM pg_roles WHERE rolname = :'du') \gexec
 SQL
-} | psql_admin -d postgres -v u="$user" -v du="$dl_user"
 # The files load in a superuser's session under SET ROLE, where what another session of the
 # role had put in the database would run and could take the superuser's role back: until the
 # grants are in place nobody but the superuser connects to the new database.

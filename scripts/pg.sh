@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # A private PostgreSQL cluster that listens only on a Unix socket in a folder.
-#   scripts/pg.sh start DIR   create (first time) and start; prints how to connect
-#   scripts/pg.sh stop DIR    stop it
-#   scripts/pg.sh env DIR     print the PGHOST/PGPORT/PGUSER lines to eval
+#   scripts/pg.sh start DIR    create (first time) and start; prints how to connect
+#   scripts/pg.sh stop DIR     stop it
+#   scripts/pg.sh remove DIR   stop it and remove it, with its socket folder
+#   scripts/pg.sh env DIR      print the PGHOST/PGPORT/PGUSER lines to eval
 # Layout of DIR: data/ (cluster), sock/ (socket), log. Under root the server
 # runs as the postgres account. A socket path has a length limit, so when DIR
 # is deep the socket goes to a short folder under /tmp instead; the file
@@ -10,28 +11,70 @@
 # socket are private to the server's account; the superuser "postgres" is let in
 # only for the user who runs this script (peer authentication, and root as well
 # under root), never by a password; every other role must give its password.
+#
+# What lies in DIR is the server's account's, and a database superuser can rewrite it through
+# the server: under root, whatever is done in DIR is done as that account, and a socket folder
+# that socket-dir names is used only when it is one this script makes (DIR/sock, or a folder of
+# its own under /tmp; no link; the server's account's). A DIR that is a link is refused: the
+# server there is another one.
 set -euo pipefail
 
 cmd=${1:-}; dir=${2:-}
-[[ -n $cmd && -n $dir ]] || { echo "usage: $0 start|stop|env DIR" >&2; exit 2; }
-mkdir -p "$dir"
-dir=$(cd "$dir" && pwd)
+[[ -n $cmd && -n $dir ]] || { echo "usage: $0 start|stop|remove|env DIR" >&2; exit 2; }
+while [[ $dir == */ && $dir != / ]]; do dir=${dir%/}; done
 pgbin=$(ls -d /usr/lib/postgresql/*/bin 2>/dev/null | sort -V | tail -1)
 [[ -x $pgbin/initdb ]] || { echo "PostgreSQL server binaries not found" >&2; exit 1; }
 port=5432
-
-# The socket folder: DIR/sock, or a short one when that path is too long.
-socket_dir() {
-    if [[ -f $dir/socket-dir ]]; then cat "$dir/socket-dir"; return; fi
-    local sock=$dir/sock
-    if (( ${#sock} + 16 > 100 )); then
-        sock=$(mktemp -d /tmp/qeb-pg.XXXXXX)
-    fi
-    echo "$sock"
-}
+if [[ $(id -u) -eq 0 ]]; then account=postgres; else account=$(id -un); fi
 
 as_owner() {
     if [[ $(id -u) -eq 0 ]]; then runuser -u postgres -- "$@"; else "$@"; fi
+}
+
+# Enters DIR, when it is a folder and no link and is still the folder looked at once entered;
+# DIR is then its physical path.
+enter_dir() {
+    local seen
+    [[ -d $dir && ! -L $dir ]] || return 1
+    seen=$(stat -c %d:%i -- "$dir") || return 1
+    cd -P -- "$dir" || return 1
+    [[ $(stat -c %d:%i .) == "$seen" ]] || return 1
+    dir=$(pwd -P)
+}
+
+if [[ $cmd == start ]]; then mkdir -p -- "$dir"; fi
+if [[ $cmd == stop || $cmd == remove ]] && [[ ! -e $dir && ! -L $dir ]]; then exit 0; fi
+if ! enter_dir; then
+    echo "$dir is a link or no folder: the server there is left as it is." >&2
+    exit 1
+fi
+
+# The socket folder that DIR/socket-dir names (DIR/sock without that file), when it is one this
+# script makes; otherwise nothing, and said.
+socket_dir() {
+    local sock=$dir/sock
+    if [[ -f socket-dir ]]; then sock=$(as_owner cat "$dir/socket-dir"); fi
+    if [[ ($sock =~ ^/tmp/qeb-pg\.[A-Za-z0-9]+$
+           || ($sock == /* && $(realpath -m -- "$sock") == "$dir/sock"))
+          && -d $sock && ! -L $sock && $(stat -c %U -- "$sock") == "$account" ]]; then
+        echo "$sock"
+    else
+        echo "$dir/socket-dir names $sock, which is not a socket folder of this script's" \
+             "for the $account account: it is left as it is." >&2
+        return 1
+    fi
+}
+
+# A new cluster's socket folder, made by the server's account: DIR/sock, or a short one when
+# that path is too long.
+new_socket_dir() {
+    local sock=$dir/sock
+    if (( ${#sock} + 16 > 100 )); then
+        as_owner mktemp -d /tmp/qeb-pg.XXXXXX
+    else
+        as_owner mkdir -p -- "$sock"
+        echo "$sock"
+    fi
 }
 
 # Written at every start, so a cluster made by an older version is closed too.
@@ -44,32 +87,42 @@ access_rules() {
         echo "owner $me postgres"
         if [[ $me == root ]]; then echo "owner postgres postgres"; fi
     } | as_owner sh -c "cat > '$dir/data/pg_ident.conf'"
-    if ! grep -q '^unix_socket_permissions' "$dir/data/postgresql.conf"; then
+    if ! as_owner grep -q '^unix_socket_permissions' "$dir/data/postgresql.conf"; then
         echo "unix_socket_permissions = 0700" | as_owner sh -c "cat >> '$dir/data/postgresql.conf'"
     fi
-    chmod 700 "$dir" "$sock"
+    chmod 700 .
+    as_owner chmod 700 "$sock"
 }
 
+# Callers run these lines (eval): the folder's name, which the server's account may have
+# written, is quoted so that none of it runs.
 print_env() {
-    echo "export PGHOST=$(cat "$dir/socket-dir" 2>/dev/null || echo "$dir/sock")"
+    printf 'export PGHOST=%q\n' "$1"
     echo "export PGPORT=$port"
     echo "export PGUSER=postgres"
 }
 
+stop_server() {
+    if [[ -f data/PG_VERSION ]]; then
+        as_owner "$pgbin/pg_ctl" -D "$dir/data" -m fast -w stop >/dev/null 2>&1 || true
+    fi
+}
+
 case $cmd in
 start)
-    if [[ $(id -u) -eq 0 ]]; then chown postgres: "$dir"; fi
-    chmod 700 "$dir"
-    if [[ ! -f $dir/data/PG_VERSION ]]; then
-        sock=$(socket_dir)
-        mkdir -p "$sock"
-        chmod 700 "$sock"
-        if [[ $(id -u) -eq 0 ]]; then chown postgres: "$sock"; fi
+    if [[ $(id -u) -eq 0 ]]; then chown postgres: .; fi
+    chmod 700 .
+    if [[ ! -f data/PG_VERSION ]]; then
+        # A new cluster gets a socket folder of its own, whatever a file here may name.
+        sock=$(new_socket_dir)
+        as_owner chmod 700 "$sock"
+        as_owner rm -f "$dir/socket-dir"
         as_owner sh -c "echo '$sock' > '$dir/socket-dir'"
         as_owner mkdir -p "$dir/data"
-        as_owner "$pgbin/initdb" -D "$dir/data" -U postgres --auth-local=scram-sha-256 \
-            --auth-host=reject -E UTF8 --locale=C.UTF-8 >"$dir/initdb.log" 2>&1 \
-            || { cat "$dir/initdb.log" >&2; exit 1; }
+        as_owner sh -c 'log=$1; shift; exec "$@" >"$log" 2>&1' initdb "$dir/initdb.log" \
+            "$pgbin/initdb" -D "$dir/data" -U postgres --auth-local=scram-sha-256 \
+            --auth-host=reject -E UTF8 --locale=C.UTF-8 \
+            || { as_owner cat "$dir/initdb.log" >&2; exit 1; }
         as_owner sh -c "cat >> '$dir/data/postgresql.conf'" <<CONF
 listen_addresses = ''
 unix_socket_directories = '$sock'
@@ -82,23 +135,32 @@ full_page_writes = off
 shared_buffers = 128MB
 CONF
     fi
-    access_rules "$(cat "$dir/socket-dir" 2>/dev/null || echo "$dir/sock")"
+    sock=$(socket_dir) || exit 1
+    access_rules "$sock"
     if as_owner "$pgbin/pg_ctl" -D "$dir/data" status >/dev/null 2>&1; then
         as_owner "$pgbin/pg_ctl" -D "$dir/data" reload >/dev/null
     else
         as_owner "$pgbin/pg_ctl" -D "$dir/data" -l "$dir/log" -w -t 60 start >/dev/null \
-            || { tail -20 "$dir/log" >&2; exit 1; }
+            || { as_owner tail -20 "$dir/log" >&2; exit 1; }
     fi
-    print_env
+    print_env "$sock"
     ;;
 stop)
-    if [[ -f $dir/data/PG_VERSION ]]; then
-        as_owner "$pgbin/pg_ctl" -D "$dir/data" -m fast -w stop >/dev/null 2>&1 || true
+    stop_server
+    ;;
+remove)
+    stop_server
+    # A socket folder under /tmp goes with the server; DIR/sock goes with DIR.
+    if [[ -f socket-dir ]] && sock=$(socket_dir) && [[ $sock != "$dir/sock" ]]; then
+        as_owner rm -rf -- "$sock"
     fi
+    cd /
+    rm -rf -- "$dir"
     ;;
 env)
-    print_env
+    sock=$(socket_dir) || exit 1
+    print_env "$sock"
     ;;
 *)
-    echo "usage: $0 start|stop|env DIR" >&2; exit 2 ;;
+    echo "usage: $0 start|stop|remove|env DIR" >&2; exit 2 ;;
 esac

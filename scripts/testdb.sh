@@ -7,30 +7,28 @@
 # midnight and so cannot cross into another day: the demo data's "today" is
 # the template's, and a run that began before midnight would otherwise test
 # yesterday's rows against today. DIR/timezone names it for the test programs.
+# Either command refuses a DIR that is a link (scripts/pg.sh remove).
 set -euo pipefail
 here=$(cd "$(dirname "$0")" && pwd)
 cmd=$1; dir=$2
 case $cmd in
 start)
-    "$here/pg.sh" stop "$dir" || true
-    sock=$(cat "$dir/socket-dir" 2>/dev/null || true)
-    if [[ $sock == /tmp/qeb-pg.* ]]; then rm -rf "$sock"; fi
-    rm -rf "$dir"
+    "$here/pg.sh" remove "$dir"
     utc_hour=$((10#$(date -u +%H)))
     offset=$(( (1 - utc_hour + 24) % 24 ))
     if (( offset > 12 )); then offset=$((offset - 24)); fi
     # POSIX writes the offset west of Greenwich: QEB-2 is two hours east.
     if (( offset > 0 )); then tz="QEB-$offset"; else tz="QEB${offset#-}"; fi
     export TZ=$tz
-    "$here/pg.sh" start "$dir" >/dev/null
+    # Written while the folder is still the caller's alone, made here anew.
+    mkdir -p -- "$(dirname -- "$dir")"
+    mkdir -- "$dir"
     echo "$tz" > "$dir/timezone"
+    "$here/pg.sh" start "$dir" >/dev/null
     "$here/load-central.sh" "$dir" qeb_template
     echo "test database server ready in $dir"
     ;;
 stop)
-    "$here/pg.sh" stop "$dir"
-    sock=$(cat "$dir/socket-dir" 2>/dev/null || true)
-    if [[ $sock == /tmp/qeb-pg.* ]]; then rm -rf "$sock"; fi
-    rm -rf "$dir"
+    "$here/pg.sh" remove "$dir"
     ;;
 esac

@@ -22,10 +22,11 @@ QString UserAdminOutcome::text() const
 {
     if (refusal == Refusal::Failed)
         return reason;
-    // Only a refused role change carries the server's words in its text; the old rights
-    // table's "DB Error" keeps them in the reason alone.
-    const bool withReason = refusal == Refusal::CannotAdd || refusal == Refusal::UpdateError;
-    return withReason ? message(refusal) + QStringLiteral(": ") + reason : message(refusal);
+    // A member that spells the missing user its own way gives that spelling as the reason;
+    // every other refusal shows its fixed text, the server's words staying in the reason.
+    if (refusal == Refusal::NoUser && !reason.isEmpty())
+        return reason;
+    return message(refusal);
 }
 
 } // namespace qeb::shell

@@ -11,7 +11,8 @@ namespace qeb::shell {
  *
  * A caller decides by @c refusal; @c reason holds the server's own words where there are any
  * (CannotAdd, UpdateError, DbError, Failed). text() is the administration's answer as it is
- * shown: "success", "No User", "Connection Error", "Cannot Add: " and the reason, ...
+ * shown: "success", "No User" ("no user" where the member spells it so), "Connection Error",
+ * "Cannot Add", ...
  */
 struct UserAdminOutcome
 {
@@ -40,8 +41,8 @@ struct UserAdminOutcome
     /// The fixed text of @p refusal ("success" for None; empty for Failed, whose text is
     /// its reason alone).
     static QString message(Refusal refusal);
-    /// The answer as shown: the fixed text; for CannotAdd and UpdateError the server's reason
-    /// after it; for Failed the reason alone.
+    /// The answer as shown: the fixed text; for Failed, and for NoUser given a spelling of its
+    /// own, the reason alone.
     QString text() const;
 };
 

@@ -129,7 +129,7 @@ UserAdminOutcome clsCheckUser::upDateUserSQL(const QString &, const QString &, c
                                              const QString &, bool, bool, bool)
 {
     if (strUpUserName.size() < 2)
-        return UserAdminOutcome::refused(CheckUserRefusal::NoUser);
+        return UserAdminOutcome::refused(CheckUserRefusal::NoUser, QStringLiteral("no user"));
     return UserAdminOutcome::refused(CheckUserRefusal::NotSupported);
 }
 

@@ -19,18 +19,25 @@ namespace qeb::shell {
 
 namespace {
 
-/// A stored log-in value, unscrambled; empty when none is stored.
-QString stored(const QString &valueName)
+// The window's own pair, which applies to each value the settings do not hold.
+const QString kBuiltInUser = QStringLiteral("quvo");
+const QString kBuiltInPassword = QStringLiteral("zex");
+
+/// A log-in value: the built-in one when none is stored, else the stored value unscrambled
+/// (empty when it is not in the scrambled form).
+QString logInValue(const QString &valueName, const QString &builtIn)
 {
-    return app::unscrambleSetting(app::getRegString(app::kDlSettingsKey, valueName));
+    const QString stored = app::getRegString(app::kDlSettingsKey, valueName);
+    return stored.trimmed().isEmpty() ? builtIn : app::unscrambleSetting(stored);
 }
 
 } // namespace
 
-QString frmLogonPelorin::notConfiguredMessage()
+QString frmLogonPelorin::unreadableMessage()
 {
-    return QStringLiteral("The licence-only log-in is not set up. Store the settings %1 and %2 "
-                          "in the %3 group first.")
+    return QStringLiteral("The licence-only log-in stored in the settings %1 and %2 of the %3 "
+                          "group cannot be read. Store each value scrambled, as the connection "
+                          "settings are, or remove both to use the built-in log-in.")
         .arg(userSetting(), passwordSetting(), app::kDlSettingsKey);
 }
 
@@ -82,10 +89,12 @@ bool frmLogonPelorin::offerScreenMode()
 
 void frmLogonPelorin::checkTypedLogin()
 {
-    const QString expectedUser = stored(userSetting());
-    const QString expectedPassword = stored(passwordSetting());
+    // A value stored in a form that reads as empty refuses everyone: the built-in pair
+    // must not come back in place of one the office chose.
+    const QString expectedUser = logInValue(userSetting(), kBuiltInUser);
+    const QString expectedPassword = logInValue(passwordSetting(), kBuiltInPassword);
     if (expectedUser.isEmpty() || expectedPassword.isEmpty()) {
-        ui::Messages::exclamation(notConfiguredMessage());
+        ui::Messages::exclamation(unreadableMessage());
         return;
     }
     const QString user = txtUser()->text().trimmed();

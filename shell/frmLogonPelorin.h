@@ -8,19 +8,22 @@ namespace qeb::shell {
 /**
  * @brief The logon of the licence-only mode: one running copy, the screen-mode question on a
  * screen other than 800 x 600, the licence-only settings and the connection, then one
- * configured user id and password (Enter in the password box logs in). It grants no menu items and leaves the licence schema empty. Until both values
- * are stored, every login is refused: there is no built-in log-in to fall back on.
+ * user id and password (Enter in the password box logs in). It grants no menu items and
+ * leaves the licence schema empty. The pair is the window's own ("quvo", "zex") unless the
+ * licence-only settings hold another; a stored value that cannot be unscrambled refuses
+ * every login.
  */
 class frmLogonPelorin : public LogonForm
 {
     Q_OBJECT
 
 public:
-    /// Where the log-in of this window is kept, in the licence-only settings (scrambled).
+    /// Where another log-in for this window is kept, in the licence-only settings
+    /// (scrambled); each value not stored is the window's own.
     static QString userSetting() { return QStringLiteral("DLLogonUser"); }
     static QString passwordSetting() { return QStringLiteral("DLLogonPassword"); }
-    /// The refusal while either value is not stored; it names both and their group.
-    static QString notConfiguredMessage();
+    /// The refusal while a stored value reads as empty; it names both and their group.
+    static QString unreadableMessage();
 
     explicit frmLogonPelorin(QWidget *parent = nullptr);
 
@@ -28,7 +31,7 @@ public:
     bool load();
 
 protected:
-    /// The typed user and password against the stored pair.
+    /// The typed user and password against the pair in force.
     void checkTypedLogin() override;
 
 private:

@@ -2,11 +2,11 @@
 #include "shell/frmSplash.h"
 
 #include "platform/ui/Controls.h"
+#include "platform/ui/FormControls.h"
 #include "shell/SmokeHook.h"
 #include "shell/frmMainMenu.h"
 
 #include <QCloseEvent>
-#include <QEvent>
 #include <QFrame>
 #include <QLabel>
 #include <QTimer>
@@ -59,7 +59,7 @@ frmSplash::frmSplash(QWidget *parent)
     teal.setColor(QPalette::Window, QColor(0x00, 0x80, 0x80));
     m_frame->setPalette(teal);
     new QVBoxLayout(m_frame);
-    m_frame->installEventFilter(this);
+    ui::onDoubleClick(m_frame, [this] { finish(); });
 
     addLabel(m_frame, "Label2", QStringLiteral("KoRd"), makeFont("Sylfaen", 72, true), Qt::blue);
     addLabel(m_frame, "Label6", QStringLiteral(" ( A Complementary System For Dorum & Pelorin )"),
@@ -114,15 +114,6 @@ void frmSplash::closeEvent(QCloseEvent *event)
         return;
     }
     ui::Form::closeEvent(event);
-}
-
-bool frmSplash::eventFilter(QObject *watched, QEvent *event)
-{
-    if (watched == m_frame && event->type() == QEvent::MouseButtonDblClick) {
-        finish();
-        return true;
-    }
-    return ui::Form::eventFilter(watched, event);
 }
 
 } // namespace qeb::shell

@@ -17,7 +17,9 @@ app::ReceiptBookRules DlLicenceGateway::licenceBookRules() const
     app::ReceiptBookRules rules;
     rules.schema = m_schema;
     rules.table = QStringLiteral("TPX_CARDUSERRECEIPT_PELORIN");
-    rules.closing = app::ReceiptBookRules::Closing::AfterLastNumber;
+    // A used-up book stays running until it is surrendered at its master, so its cashier gets
+    // no new book before that; the usable-book test already keeps its numbers from being used.
+    rules.closing = app::ReceiptBookRules::Closing::Never;
     return rules;
 }
 

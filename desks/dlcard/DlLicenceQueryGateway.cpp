@@ -14,16 +14,17 @@ db::Recordset DlLicenceQueryGateway::searchLicences(const QString &dlNo, const Q
                       .arg(app::licenceTable(m_schema, QStringLiteral("ddlicense")));
     QStringList conditions;
     db::Params params;
-    // A box holding blanks counts as filled, as it always has.
+    // A box holding blanks counts as filled, as it always has; a "%" or "_" typed in a box is
+    // a wildcard.
     if (!dlNo.isEmpty()) {
-        conditions << QStringLiteral("dlprno LIKE ? ESCAPE '\\'");
-        params << db::likeContains(dlNo.trimmed());
+        conditions << QStringLiteral("dlprno LIKE ? ESCAPE ''");
+        params << db::likeContainsAsTyped(dlNo.trimmed());
     }
     if (!name.isEmpty()) {
         // Alone, the name is matched as stored; beside a licence number, in capitals.
-        conditions << (conditions.isEmpty() ? QStringLiteral("dlname LIKE ? ESCAPE '\\'")
-                                            : QStringLiteral("upper(dlname) LIKE ? ESCAPE '\\'"));
-        params << db::likeContains(name.trimmed());
+        conditions << (conditions.isEmpty() ? QStringLiteral("dlname LIKE ? ESCAPE ''")
+                                            : QStringLiteral("upper(dlname) LIKE ? ESCAPE ''"));
+        params << db::likeContainsAsTyped(name.trimmed());
     }
     if (!conditions.isEmpty())
         sql += QStringLiteral(" WHERE ") + conditions.join(QStringLiteral(" AND "));

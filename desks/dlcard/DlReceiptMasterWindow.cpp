@@ -9,6 +9,7 @@
 #include "platform/db/Connection.h"
 #include "platform/db/Connections.h"
 #include "platform/ui/Controls.h"
+#include "platform/ui/FormControls.h"
 #include "platform/ui/Messages.h"
 #include "platform/ui/ReportListView.h"
 #include "platform/ui/TextBoxes.h"
@@ -100,7 +101,8 @@ DlReceiptMasterWindow::DlReceiptMasterWindow(Mode mode, QWidget *parent)
     surrenderLayout->addWidget(m_LIST_VIEW_GRID);
     if (desk) {
         m_LIST_VIEW_GRID->viewport()->setMouseTracking(true);
-        m_LIST_VIEW_GRID->viewport()->installEventFilter(this);
+        ui::onMouseEvent(m_LIST_VIEW_GRID->viewport(), {QEvent::MouseMove},
+                         [this] { showSurrenderTip(); });
         m_LIST_VIEW_GRID->setHeaders({QStringLiteral("Srl No."), QStringLiteral("User"),
                                     QStringLiteral("Book No"), QStringLiteral("Start No"),
                                     QStringLiteral("End No"), QStringLiteral("Current No"),
@@ -244,15 +246,6 @@ void DlReceiptMasterWindow::showSurrenderTip()
     m_LIST_VIEW_GRID->setToolTip(running ? QStringLiteral("Double Click to Surrender") : QString());
 }
 
-bool DlReceiptMasterWindow::eventFilter(QObject *watched, QEvent *event)
-{
-    if (m_mode == Mode::Desk && watched == m_LIST_VIEW_GRID->viewport()
-        && event->type() == QEvent::MouseMove) {
-        showSurrenderTip();
-    }
-    return ui::Form::eventFilter(watched, event);
-}
-
 void DlReceiptMasterWindow::rowDoubleClicked()
 {
     QTreeWidgetItem *item = m_LIST_VIEW_GRID->currentItem();
@@ -303,9 +296,20 @@ void DlReceiptMasterWindow::allot()
 
 void DlReceiptMasterWindow::surrender()
 {
-    // A surrender that finds no book changes nothing and says nothing.
-    DlReceiptBookGateway(db::cnnMain(), app::licenceSchema(), m_mode)
-        .surrender(m_slno.toLongLong());
+    // With no book clicked no statement runs (an empty serial is no book 0), and a surrender
+    // that finds no book changes nothing; neither says anything.
+    bool clicked = false;
+    const qint64 slno = m_slno.toLongLong(&clicked);
+    const auto close = [&] {
+        DlReceiptBookGateway(db::cnnMain(), app::licenceSchema(), m_mode).surrender(slno);
+    };
+    if (clicked && m_mode == Mode::Desk) {
+        // A failed surrender is not told: the reloaded list shows the book still running.
+        app::guardedQuietly(close, "surrender of a licence receipt book");
+    } else if (clicked) {
+        // This list is not reloaded, so a failure would look like a surrender: it is shown.
+        close();
+    }
     m_cmdSave->hide();
     if (m_mode == Mode::Desk)
         reloadList();

@@ -31,7 +31,6 @@ public:
 protected:
     /// Back to the state of a freshly opened window.
     void reset();
-    bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
     void chooseAllotment();

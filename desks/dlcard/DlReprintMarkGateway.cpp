@@ -10,12 +10,13 @@ namespace qeb::dlcard {
 
 db::Recordset DlReprintMarkGateway::search(const QString &dlNo, const QString &name)
 {
+    // A "%" or "_" typed in either box is a wildcard.
     return m_cnn.query(
         QStringLiteral("SELECT app_no, dl_number, dl_name FROM %1"
-                       " WHERE dl_number LIKE ? ESCAPE '\\' AND upper(dl_name) LIKE ? ESCAPE '\\'"
+                       " WHERE dl_number LIKE ? ESCAPE '' AND upper(dl_name) LIKE ? ESCAPE ''"
                        " ORDER BY dl_name")
             .arg(app::licenceTable(m_schema, QStringLiteral("tpx_40"))),
-        {db::likeContains(dlNo.trimmed()), db::likeContains(name.trimmed())});
+        {db::likeContainsAsTyped(dlNo.trimmed()), db::likeContainsAsTyped(name.trimmed())});
 }
 
 DlReprintMarkGateway::Result DlReprintMarkGateway::mark(const QString &appNo)

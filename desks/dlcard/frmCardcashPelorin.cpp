@@ -39,6 +39,8 @@ frmCardcashPelorin::frmCardcashPelorin(QWidget *parent)
     ui::chainTabOrder({cmdGenerate, txtFees, txtRecptNo, cmdExit, txtDlno, txtName, txtDOB});
 
     addLeaveCheck(txtRecptNo, [this] { return checkApplication(); });
+    // After each fee the focus waits in the emptied box, whose check refuses an empty number
+    // and keeps the focus, and Esc does nothing here: Exit closes without the check.
     setSkipsLeaveChecks(cmdExit);
     connect(this, &ui::Form::enterPressed, this, [this](QWidget *control) {
         if (control == m_controls.txtRecptNo)

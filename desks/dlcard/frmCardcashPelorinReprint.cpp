@@ -40,6 +40,8 @@ frmCardcashPelorinReprint::frmCardcashPelorinReprint(QWidget *parent)
         app::guarded([&] { found = lookup(); });
         return found;
     });
+    // The window opens with the focus in the empty box, whose look-up refuses an empty number
+    // and keeps the focus, and Esc does nothing here: Exit closes without the look-up.
     setSkipsLeaveChecks(cmdExit);
     connect(this, &ui::Form::enterPressed, this, [this](QWidget *control) {
         if (control == m_controls.txtRecptNo)

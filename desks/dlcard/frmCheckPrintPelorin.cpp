@@ -56,6 +56,8 @@ frmCheckPrintPelorin::frmCheckPrintPelorin(QWidget *parent)
         app::guarded([&] { stay = !checkBatch(); });
         return !stay;
     });
+    // An empty batch is told without holding the focus, but a click it spoke for is not
+    // delivered and the focus stays in the box: Exit closes without the check.
     setSkipsLeaveChecks(m_cmdexit);
     connect(m_cmdGenerate, &QPushButton::clicked, this, [this] {
         app::guarded([this] { collect(); }, ui::MessageKind::Critical, ui::kMainWindowTitle);

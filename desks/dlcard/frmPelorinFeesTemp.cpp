@@ -12,6 +12,7 @@
 #include "platform/db/Connections.h"
 #include "platform/db/DbError.h"
 #include "platform/ui/Controls.h"
+#include "platform/ui/FormControls.h"
 #include "platform/ui/Messages.h"
 #include "platform/ui/TextBoxes.h"
 
@@ -103,7 +104,13 @@ frmPelorinFeesTemp::frmPelorinFeesTemp(QWidget *parent)
     ui::chainTabOrder({m_txtVen_nm, m_TxtAppNo, m_CmdSubmit, m_cmdGen, m_TxtName, m_TxtDLNo,
                        m_Command3, m_cmdExit});
 
-    m_TxtAppNo->installEventFilter(this);
+    // Control keys (Ctrl+V, Ctrl+X and the like) never reach the application box.
+    ui::onKeyWhere(
+        m_TxtAppNo,
+        [](const QKeyEvent &key) {
+            return (key.modifiers() & Qt::ControlModifier) && !key.text().isEmpty();
+        },
+        {});
     resetGrid();
     fitFlexWidth(m_MSHFlexGrid1);
     addLeaveCheck(m_TxtAppNo, [this] { return checkApplication(); });
@@ -121,17 +128,6 @@ void frmPelorinFeesTemp::showEvent(QShowEvent *event)
 {
     ui::Form::showEvent(event);
     activate();
-}
-
-bool frmPelorinFeesTemp::eventFilter(QObject *watched, QEvent *event)
-{
-    // Control keys (Ctrl+V, Ctrl+X and the like) never reach the application box.
-    if (watched == m_TxtAppNo && event->type() == QEvent::KeyPress) {
-        const auto *key = static_cast<QKeyEvent *>(event);
-        if ((key->modifiers() & Qt::ControlModifier) && !key->text().isEmpty())
-            return true;
-    }
-    return ui::Form::eventFilter(watched, event);
 }
 
 void frmPelorinFeesTemp::activate()
@@ -196,6 +192,11 @@ void frmPelorinFeesTemp::submit()
         ui::Messages::information(QStringLiteral("No more receipt can be added."), kQeb);
         return;
     }
+    // The fee is read before the grid changes: a failed read leaves the application in its
+    // boxes, to be submitted again, and not in a grid that refuses it without a Generate.
+    DlFeeDeskGateway desk(db::cnnMain(), app::licenceSchema());
+    if (const std::optional<double> fee = desk.cardPrintFee())
+        m_cardFee = *fee;
     const int last = flexRows(m_MSHFlexGrid1) - 1;
     setFlexText(m_MSHFlexGrid1, last, 0, typed);
     setFlexText(m_MSHFlexGrid1, last, 1, m_TxtName->text());
@@ -205,9 +206,6 @@ void frmPelorinFeesTemp::submit()
     m_TxtDLNo->clear();
     const int count = flexRows(m_MSHFlexGrid1) - 1;
     m_Label7->setText(QStringLiteral("TOTAL COUNT-") + signedNumber(count));
-    DlFeeDeskGateway desk(db::cnnMain(), app::licenceSchema());
-    if (const std::optional<double> fee = desk.cardPrintFee())
-        m_cardFee = *fee;
     m_Label9->setText(QStringLiteral("TOTAL AMOUNT-") + signedNumber(count * m_cardFee));
     m_cmdGen->setEnabled(flexRows(m_MSHFlexGrid1) == 2);
 }

@@ -21,7 +21,7 @@ QStringList EnfActionGateway::column(const QString &sql, bool trimmed)
 
 QStringList EnfActionGateway::actionTypes()
 {
-    return column(QStringLiteral("SELECT DISTINCT a_desc FROM action ORDER BY a_desc"), true);
+    return column(QStringLiteral("SELECT DISTINCT a_desc FROM action"), true);
 }
 
 QStringList EnfActionGateway::jobTypes()

@@ -36,22 +36,25 @@ EnfAdminGateway::Approval EnfAdminGateway::approvalOf(const QString &enfNo, EnfC
     return Approval::Pending;
 }
 
-EnfAdminGateway::Decision EnfAdminGateway::setApproved(const QString &enfNo, bool approved)
+EnfAdminGateway::Decision EnfAdminGateway::setApproved(const QString &enfNo, bool approved,
+                                                       const QString &known)
 {
     db::Transaction tx(m_cnn);
-    // The look-up's conditions again, under the row's lock: another desk's approval or
-    // payment since the case was shown waits here or has already won.
+    // The flag the window knows, again under the row's lock: another desk's decision or
+    // payment since then waits here or has already won.
     const db::Recordset locked = m_cnn.query(
         QStringLiteral("SELECT approved FROM tpx_enforcement_trans WHERE enf_no = ?"
                        " AND receipt_no IS NULL FOR UPDATE"),
         {enfNo});
     if (locked.isEmpty())
         return Decision::NotFound;
-    if (locked.text(QStringLiteral("approved")) != QLatin1String("N"))
-        return Decision::DecidedMeanwhile;
+    const QString now = locked.text(QStringLiteral("approved"));
+    if (now != known)
+        return now == QLatin1String("Y") ? Decision::ApprovedElsewhere
+                                         : Decision::UnapprovedElsewhere;
     m_cnn.exec(QStringLiteral("UPDATE tpx_enforcement_trans SET approved = ? WHERE enf_no = ?"
-                              " AND receipt_no IS NULL AND approved = 'N'"),
-               {approved ? QStringLiteral("Y") : QStringLiteral("N"), enfNo});
+                              " AND receipt_no IS NULL AND approved = ?"),
+               {approved ? QStringLiteral("Y") : QStringLiteral("N"), enfNo, known});
     tx.commit();
     return Decision::Saved;
 }

@@ -19,7 +19,8 @@ namespace qeb::enforcement {
  * @brief What the enforcement administration writes of a case before its receipt: the
  * approval flag and the cancellation. Every write locks the case by its number and
  * RECEIPT_NO IS NULL and checks it again, so a case paid meanwhile is never approved or
- * cancelled, and a case approved meanwhile is never decided a second time.
+ * cancelled, and an approval decided at another desk since a window last saw it is not
+ * overwritten from that window.
  */
 class EnfAdminGateway
 {
@@ -34,8 +35,9 @@ public:
     /// What the approval's save did.
     enum class Decision {
         Saved,
-        NotFound,         ///< no unpaid case of that number (paid or cancelled meanwhile)
-        DecidedMeanwhile, ///< unpaid, but approved since it was looked up: nothing written
+        NotFound,            ///< no unpaid case of that number (paid or cancelled meanwhile)
+        ApprovedElsewhere,   ///< unpaid, but approved since the window saw its flag
+        UnapprovedElsewhere, ///< unpaid, but its flag is no longer the 'Y' the window saw
     };
 
     /// A payment made at another office, as the other-office entry stores it.
@@ -57,9 +59,12 @@ public:
     std::optional<EnfCase> unpaidCase(const QString &enfNo);
     /// The approval state of case @p enfNo; @p shown gets the case when it is Pending.
     Approval approvalOf(const QString &enfNo, EnfCase *shown = nullptr);
-    /// Sets the approval flag of the unpaid, not yet approved case @p enfNo, checked again
-    /// under the case's lock; nothing is written unless it is Saved.
-    Decision setApproved(const QString &enfNo, bool approved);
+    /**
+     * @brief Sets the approval flag of the unpaid case @p enfNo while it still holds
+     * @p known, the flag the window last saw ('N' from its look-up) or wrote there, checked
+     * again under the case's lock; nothing is written unless it is Saved.
+     */
+    Decision setApproved(const QString &enfNo, bool approved, const QString &known);
     /**
      * @brief Copies the unpaid case @p enfNo into the cancel table, stamped with the server's
      * moment and @p user, and deletes it, in one transaction.

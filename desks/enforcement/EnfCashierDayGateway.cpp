@@ -30,21 +30,18 @@ db::Recordset EnfCashierDayGateway::cancelledReceipts(const QString &cashier, co
 {
     return m_cnn.query(
         QStringLiteral("SELECT receipt_no FROM tpx_enforcement_receipt_cancel"
-                       " WHERE cashier_cd = ? AND receipt_dt >= ? AND receipt_dt < ?"
-                       " ORDER BY cancel_dt, length(receipt_no), receipt_no"),
+                       " WHERE cashier_cd = ? AND receipt_dt >= ? AND receipt_dt < ?"),
         {cashier, day, day.addDays(1)});
 }
 
 db::Recordset EnfCashierDayGateway::receipts(const QString &cashier, const QDate &day)
 {
     return m_cnn.query(
-        QStringLiteral("SELECT row_number() OVER (ORDER BY length(receipt_no), receipt_no)"
-                       " AS slno, receipt_no, regn_no, enf_no, fees_head,"
+        QStringLiteral("SELECT row_number() OVER () AS slno, receipt_no, regn_no, enf_no, fees_head,"
                        " coalesce(tax_amnt, 0) + coalesce(penalty, 0) + coalesce(fee_amnt, 0)"
                        " + coalesce(fine, 0) + coalesce(service_fee, 0) AS tot"
                        " FROM tpx_enforcement_trans"
-                       " WHERE cashier_cd = ? AND receipt_dt >= ? AND receipt_dt < ?"
-                       " ORDER BY slno"),
+                       " WHERE cashier_cd = ? AND receipt_dt >= ? AND receipt_dt < ?"),
         {cashier, day, day.addDays(1)});
 }
 

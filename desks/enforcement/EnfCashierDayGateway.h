@@ -29,11 +29,11 @@ public:
     bool hasReceipts(const QString &cashier, const QDate &day);
     /// The count and the cash of @p cashier's current receipts of @p day.
     Totals totals(const QString &cashier, const QDate &day);
-    /// receipt_no of each of @p cashier's receipts of @p day cancelled since, in the order they
-    /// were cancelled.
+    /// receipt_no of each of @p cashier's receipts of @p day cancelled since, in the order the
+    /// server returns them.
     db::Recordset cancelledReceipts(const QString &cashier, const QDate &day);
     /// slno, receipt_no, regn_no, enf_no, fees_head and tot (the five amounts, a missing one
-    /// counting 0) of each current receipt, numbered in the order they were issued from the book.
+    /// counting 0) of each current receipt, numbered in the order the server returns them.
     db::Recordset receipts(const QString &cashier, const QDate &day);
 
 private:

@@ -10,6 +10,8 @@ EnfForm::EnfForm(const QString &name, const QString &title, Focus focus, QWidget
     setWindowTitle(title);
     setEscapeCloses(false);
     setFocusLook(*this, focus);
+    if (focus == Focus::Plain)
+        setEnterMovesFocus(false);
 }
 
 void EnfForm::setFocusLook(ui::Form &window, Focus focus)

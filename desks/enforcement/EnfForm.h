@@ -6,8 +6,8 @@
 namespace qeb::enforcement {
 
 /**
- * @brief A window of the enforcement desk: its name and title, Esc bound to nothing, and the
- * look of its focused box.
+ * @brief A window of the enforcement desk or its administration: its name and title, Esc
+ * bound to nothing, the look of its focused box and where Enter moves on.
  */
 class EnfForm : public ui::Form
 {
@@ -16,13 +16,18 @@ class EnfForm : public ui::Form
 public:
     /// How a window's focused box looks.
     enum class Focus {
-        Yellow, ///< light yellow, the text left unselected (the desk's case windows)
-        Plain,  ///< no colour and no selection
+        /// The desk's case windows: light yellow, the text left unselected; Enter moves on
+        /// from every control.
+        Yellow,
+        /// The administration's windows, and the owner details, which handle no key: no box
+        /// coloured or selected, and Enter moves on only from the boxes a window names.
+        Plain,
     };
 
     EnfForm(const QString &name, const QString &title, Focus focus, QWidget *parent);
 
-    /// Gives @p window the focused box of @p focus (a report window of the desk, too).
+    /// Gives @p window the focused box of @p focus (a report window of the desk, too); the
+    /// look only, not where Enter moves on.
     static void setFocusLook(ui::Form &window, Focus focus);
 };
 

@@ -16,7 +16,6 @@
 #include "platform/ui/TextBoxes.h"
 
 #include <QComboBox>
-#include <QEvent>
 #include <QGridLayout>
 #include <QKeyEvent>
 #include <QLabel>
@@ -28,30 +27,28 @@ namespace qeb::enforcement {
 
 namespace {
 
-/// The amount boxes take digits and points only; Backspace does nothing, Delete and the
-/// cursor keys work as usual.
-class AmountKeys : public QObject
+/// The keys an amount box drops: it takes digits and points only; Backspace does nothing,
+/// Delete, the cursor keys and the window's keys work as usual.
+bool droppedByAmount(const QKeyEvent &key)
 {
-public:
-    using QObject::QObject;
-
-protected:
-    bool eventFilter(QObject *watched, QEvent *event) override
-    {
-        if (event->type() != QEvent::KeyPress)
-            return QObject::eventFilter(watched, event);
-        const auto *key = static_cast<QKeyEvent *>(event);
-        if (key->key() == Qt::Key_Backspace)
-            return true;
-        const QString text = key->text();
-        if (text.isEmpty() || key->key() == Qt::Key_Delete || key->key() == Qt::Key_Return
-            || key->key() == Qt::Key_Enter || key->key() == Qt::Key_Tab
-            || key->key() == Qt::Key_Escape)
-            return false;
-        const QChar c = text.at(0);
-        return !(c == QLatin1Char('.') || (c >= QLatin1Char('0') && c <= QLatin1Char('9')));
+    switch (key.key()) {
+    case Qt::Key_Backspace:
+        return true;
+    case Qt::Key_Delete:
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+    case Qt::Key_Tab:
+    case Qt::Key_Escape:
+        return false;
+    default:
+        break;
     }
-};
+    const QString text = key.text();
+    if (text.isEmpty())
+        return false;
+    const QChar c = text.at(0);
+    return !(c == QLatin1Char('.') || (c >= QLatin1Char('0') && c <= QLatin1Char('9')));
+}
 
 QLineEdit *amountBox(QWidget *parent, const char *name)
 {
@@ -81,9 +78,8 @@ frmDiffRTO::frmDiffRTO(QWidget *parent)
     m_txtPamt = amountBox(this, "txtPamt");
     m_txtTot = amountBox(this, "txtTot");
     ui::makeReadOnly(m_txtTot);
-    auto *keys = new AmountKeys(this);
-    m_txtTamount->installEventFilter(keys);
-    m_txtPamt->installEventFilter(keys);
+    for (QLineEdit *amount : {m_txtTamount, m_txtPamt})
+        ui::onKeyWhere(amount, droppedByAmount, {});
     const QList<std::pair<const char *, QWidget *>> rows = {
         {"Tax Paid At:", m_cboRtoName}, {"Receipt No:", m_txtRecptNo},
         {"Receipt Date:", m_mkdRcptDt}, {"Tax From:", m_mkdTaxFr},
@@ -106,6 +102,13 @@ frmDiffRTO::frmDiffRTO(QWidget *parent)
             recomputeTotal();
             return true;
         });
+    // Enter moves on from the seven boxes before Save.
+    const QList<QWidget *> entered{m_cboRtoName, m_cboRtoName->lineEdit(), m_txtRecptNo,
+                                   m_mkdRcptDt, m_mkdTaxFr, m_mkdTaxTo, m_txtTamount, m_txtPamt};
+    connect(this, &ui::Form::enterPressed, this, [this, entered](QWidget *control) {
+        if (entered.contains(control))
+            tabFrom(control);
+    });
     connect(cmdSave, &QPushButton::clicked, this, &frmDiffRTO::save);
     connect(cmdClear, &QPushButton::clicked, this, &frmDiffRTO::reset);
     reset();

@@ -23,16 +23,20 @@ QString frmEnfApproval::notFoundMessage()
     return QStringLiteral("Enforcement No. does not exits");
 }
 
-QString frmEnfApproval::decidedMeanwhileMessage()
+QString frmEnfApproval::decidedElsewhereMessage(bool approvedNow, bool afterSave)
 {
-    return QStringLiteral("The case has been approved at another workstation since it was"
-                          " shown. Nothing is saved.");
+    return QStringLiteral("The case has been %1 at another workstation since it was %2."
+                          " Nothing is saved.")
+        .arg(approvedNow ? QStringLiteral("approved") : QStringLiteral("set to Not Approved"),
+             afterSave ? QStringLiteral("saved here") : QStringLiteral("shown"));
 }
 
 frmEnfApproval::frmEnfApproval(QWidget *parent)
     : EnfForm(QStringLiteral("frmEnfApproval"), QStringLiteral("Enforcement Approval"),
               Focus::Plain, parent)
 {
+    // The window sees every key first: Enter moves on from every control.
+    setEnterMovesFocus(true);
     auto *layout = new QVBoxLayout(this);
     m_display = std::make_unique<EnfCaseDisplay>(this, layout, true, [this] { lookUp(); });
     m_txtENF_NO = m_display->numberBox();
@@ -40,15 +44,10 @@ frmEnfApproval::frmEnfApproval(QWidget *parent)
                               QStringLiteral("optApproved_0"));
     m_optNotApproved = ui::named(new QRadioButton(QStringLiteral("Not Approved"), this),
                                  QStringLiteral("optApproved_1"));
-    // Neither is chosen at opening.
+    // Neither is chosen at opening; once one is, one stays chosen.
     auto *choice = new QButtonGroup(this);
-    choice->setExclusive(false);
     choice->addButton(m_optApproved);
     choice->addButton(m_optNotApproved);
-    connect(choice, &QButtonGroup::buttonToggled, this, [this](QAbstractButton *b, bool on) {
-        if (on)
-            (b == m_optApproved ? m_optNotApproved : m_optApproved)->setChecked(false);
-    });
     auto *options = new QHBoxLayout;
     options->addWidget(m_optApproved);
     options->addWidget(m_optNotApproved);
@@ -61,8 +60,6 @@ frmEnfApproval::frmEnfApproval(QWidget *parent)
 
     connect(m_cmdSave, &QPushButton::clicked, this, &frmEnfApproval::save);
     connect(cmdExit, &QPushButton::clicked, this, &QWidget::close);
-    // Exit acts without checking the box it leaves.
-    setSkipsLeaveChecks(cmdExit);
     m_txtENF_NO->setFocus();
 }
 
@@ -87,8 +84,11 @@ void frmEnfApproval::lookUp()
             case EnfAdminGateway::Approval::Pending:
                 m_display->show(shown);
                 m_cmdSave->setEnabled(true);
+                m_known = QStringLiteral("N");
+                m_knownFromSave = false;
                 return;
             }
+            m_known.clear();
             // A case that cannot be approved leaves nothing to save and nothing shown.
             app::showRefusal(
                 this, {refusal, QString(), ui::MessageKind::Information, windowTitle()});
@@ -100,25 +100,34 @@ void frmEnfApproval::lookUp()
 
 void frmEnfApproval::save()
 {
-    bool decided = false;
-    m_display->writeCase(
-        [this, &decided] {
-            switch (EnfAdminGateway(db::cnnMain())
-                        .setApproved(m_txtENF_NO->text(), m_optApproved->isChecked())) {
+    const bool approving = m_optApproved->isChecked();
+    bool overtaken = false;
+    const bool saved = m_display->writeCase(
+        [&] {
+            const EnfAdminGateway::Decision decision =
+                EnfAdminGateway(db::cnnMain()).setApproved(m_txtENF_NO->text(), approving, m_known);
+            switch (decision) {
             case EnfAdminGateway::Decision::Saved:
-                break;
+                return QString();
             case EnfAdminGateway::Decision::NotFound:
                 return notFoundMessage();
-            case EnfAdminGateway::Decision::DecidedMeanwhile:
-                decided = true;
-                return decidedMeanwhileMessage();
+            case EnfAdminGateway::Decision::ApprovedElsewhere:
+            case EnfAdminGateway::Decision::UnapprovedElsewhere:
+                break;
             }
-            return QString();
+            overtaken = true;
+            return decidedElsewhereMessage(
+                decision == EnfAdminGateway::Decision::ApprovedElsewhere, m_knownFromSave);
         },
         QStringLiteral("Record Updated"));
-    // Approved at another workstation: as after a look-up that says "Already Approved.",
-    // nothing is left to save and nothing shown.
-    if (decided) {
+    if (saved) {
+        // A further Save writes the choice again, over the flag written here.
+        m_known = approving ? QStringLiteral("Y") : QStringLiteral("N");
+        m_knownFromSave = true;
+    } else if (overtaken) {
+        // Decided at another workstation: as after a look-up that refuses the case, nothing
+        // is left to save and nothing shown.
+        m_known.clear();
         m_cmdSave->setEnabled(false);
         m_display->clear();
     }

@@ -24,8 +24,11 @@ public:
 
     /// The answer to a number that names no unpaid case.
     static QString notFoundMessage();
-    /// The answer to a Save whose case another workstation approved since it was shown.
-    static QString decidedMeanwhileMessage();
+    /**
+     * @brief The answer to a Save whose case another workstation decided (@p now: approved
+     * or not) since this window showed it, or since it saved it here when @p afterSave.
+     */
+    static QString decidedElsewhereMessage(bool approvedNow, bool afterSave);
 
 private:
     void lookUp();
@@ -36,6 +39,9 @@ private:
     QRadioButton *m_optNotApproved = nullptr;
     QPushButton *m_cmdSave = nullptr;
     std::unique_ptr<EnfCaseDisplay> m_display;
+    /// The flag this window last saw (its look-up) or wrote (its Save); empty when none.
+    QString m_known;
+    bool m_knownFromSave = false;
 };
 
 } // namespace qeb::enforcement

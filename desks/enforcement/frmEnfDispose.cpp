@@ -75,8 +75,6 @@ frmEnfDispose::frmEnfDispose(QWidget *parent)
     ui::chainTabOrder({m_txtEnfNo, m_cmdDispose, m_cmdExit});
 
     addLeaveCheck(m_txtEnfNo, [this] { return lookUp(); });
-    // Exit acts without checking the box it leaves.
-    setSkipsLeaveChecks(m_cmdExit);
     connect(m_txtEnfNo, &QLineEdit::textChanged, this, [this] {
         emptyDetails();
         // Dispose acts only on the case looked up for the number now in the box.

@@ -233,14 +233,9 @@ void frmEnfEdit::save()
             return;
         }
         EnfCaseGateway cases(db::cnnMain());
-        // Read again just before asking: a case paid or disposed of meanwhile is not asked about.
+        // Read again just before asking; the write holds to what was read here.
         const std::optional<EnfCase> current =
             cases.byNumber(m_strLoadedEnfNo, EnfCaseGateway::Stage::Unpaid);
-        if (m_strLoadedEnfNo.isEmpty() || !current) {
-            ui::Messages::critical(notFoundMessage(), QStringLiteral("Wrong Entry"));
-            m_cmdSave->setEnabled(false);
-            return;
-        }
         if (!ui::Messages::show(ui::MessageKind::YesNo,
                                 buildEditSummary(f) + QStringLiteral("\r\nDo you want to save it?"),
                                 QString(ui::kMainWindowTitle)))
@@ -251,10 +246,11 @@ void frmEnfEdit::save()
         edit.feeAmnt = readsAs(f.feeAmt);
         edit.fine = readsAs(f.fine);
         readInto(edit, f);
-        switch (cases.editUnpaid(m_strLoadedEnfNo, current->rowVersion, edit)) {
+        switch (cases.editUnpaid(m_strLoadedEnfNo, current ? current->rowVersion : QString(),
+                                 edit)) {
         case EnfCaseGateway::EditResult::NotFound:
-            ui::Messages::critical(notFoundMessage(), QStringLiteral("Wrong Entry"));
-            m_cmdSave->setEnabled(false);
+            // No case loaded, or paid, disposed of or cancelled since: the write fails.
+            ui::Messages::critical(notFoundMessage());
             return;
         case EnfCaseGateway::EditResult::Changed:
             ui::Messages::critical(QStringLiteral("The case was changed at another workstation"

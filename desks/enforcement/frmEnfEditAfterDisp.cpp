@@ -2,6 +2,7 @@
 #include "desks/enforcement/frmEnfEditAfterDisp.h"
 
 #include "app/Guarded.h"
+#include "app/Today.h"
 #include "desks/enforcement/EnfCaseGateway.h"
 #include "desks/enforcement/EnfLookupGateway.h"
 #include "desks/enforcement/EnfValues.h"
@@ -143,9 +144,6 @@ void frmEnfEditAfterDisp::buildControls()
                        m_cmdExit, m_boxes.DTPtaxAmtTo, m_boxes.DTPfeeAmtFr, m_boxes.DTPfeeAmtTo, m_boxes.DTPSeizureDt,
                        m_boxes.DTPtaxAmtFr});
 
-    // CLEAR and EXIT act without checking the box they leave.
-    setSkipsLeaveChecks(m_cmdClear);
-    setSkipsLeaveChecks(m_cmdExit);
     addLeaveCheck(m_txtSeizureListNo, [this] {
         if (m_txtSeizureListNo->text().trimmed().isEmpty())
             return true;
@@ -235,7 +233,7 @@ void frmEnfEditAfterDisp::save()
 {
     const EditFields f = fields();
     app::guarded([&] {
-        if (const auto refusal = checkDisposedEdit(f, db::cnnMain().serverToday())) {
+        if (const auto refusal = checkDisposedEdit(f, app::workstationToday())) {
             app::showRefusal(this, *refusal);
             return;
         }

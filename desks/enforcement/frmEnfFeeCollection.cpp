@@ -103,9 +103,6 @@ void frmEnfFeeCollection::buildControls()
     ui::chainTabOrder({m_txtSezNo, m_cmdSave, m_cmdClear, m_cmdExit});
 
     addLeaveCheck(m_txtSezNo, [this] { return lookUp(); });
-    // Clear and Exit leave whatever is typed without looking it up.
-    setSkipsLeaveChecks(m_cmdClear);
-    setSkipsLeaveChecks(m_cmdExit);
     connect(m_cmdSave, &QPushButton::clicked, this, &frmEnfFeeCollection::generate);
     connect(m_cmdClear, &QPushButton::clicked, this, &frmEnfFeeCollection::clear);
     connect(m_cmdExit, &QPushButton::clicked, this, &QWidget::close);

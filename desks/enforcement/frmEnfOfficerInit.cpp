@@ -40,9 +40,6 @@ frmEnfOfficerInit::frmEnfOfficerInit(QWidget *parent)
     : EnfForm(QStringLiteral("frmEnfOfficerInit"),
               QStringLiteral("Enforcement  Officer  details  :"), Focus::Plain, parent)
 {
-    // The window handles no keys of its own beyond the capitals of its boxes.
-    setEnterMovesFocus(false);
-
     auto *layout = new QVBoxLayout(this);
     layout->addWidget(ui::addCaption(
         this, QStringLiteral("Select  transaction  type  for  Enforcement  Officer"),

@@ -39,9 +39,6 @@ frmEnfOwnDtls::frmEnfOwnDtls(const OwnerDetails &details, QWidget *parent)
     : EnfForm(QStringLiteral("frmEnfOwnDtls"), QStringLiteral("O W N E R    D E T A I L S  ::"),
               Focus::Plain, parent)
 {
-    // It only shows: no key of its own.
-    setEnterMovesFocus(false);
-
     auto *layout = new QVBoxLayout(this);
     auto *regn = ui::named(new QLabel(details.fields.value(QStringLiteral("lblRG")), this),
                            QStringLiteral("lblRG"));

@@ -64,6 +64,10 @@ frmEnfPrintRcptCert::frmEnfPrintRcptCert(QWidget *parent)
     ui::chainTabOrder({m_txtRegSr, m_txtRegNo, cmdSearch, m_lvwReceipts, m_cmdView, cmdClear,
                        cmdExit});
 
+    connect(this, &ui::Form::enterPressed, this, [this](QWidget *control) {
+        if (control == m_txtRegSr || control == m_txtRegNo)
+            tabFrom(control);
+    });
     connect(cmdSearch, &QPushButton::clicked, this, &frmEnfPrintRcptCert::search);
     connect(m_cmdView, &QPushButton::clicked, this, &frmEnfPrintRcptCert::view);
     connect(cmdClear, &QPushButton::clicked, this, &frmEnfPrintRcptCert::clearAll);

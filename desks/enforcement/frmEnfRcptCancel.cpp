@@ -89,8 +89,6 @@ frmEnfRcptCancel::frmEnfRcptCancel(QWidget *parent)
     connect(m_txtRcptNo, &QLineEdit::textChanged, this, &frmEnfRcptCancel::receiptChanged);
     connect(m_cmdCancel, &QPushButton::clicked, this, &frmEnfRcptCancel::cancelReceipt);
     connect(m_cmdexit, &QPushButton::clicked, this, &QWidget::close);
-    // Exit acts without looking up the receipt it leaves.
-    setSkipsLeaveChecks(m_cmdexit);
     m_txtRcptNo->setFocus();
 }
 
@@ -157,7 +155,9 @@ void frmEnfRcptCancel::cancelReceipt()
             cancelled = true;
             return;
         case EnfCaseGateway::CancelOutcome::CounterClosed:
-            app::showRefusal(this, app::notOpenedRefusal(app::CounterSwitch::Fee));
+            // The words of the menu's gate that opened this window.
+            ui::Messages::information(
+                app::CounterSwitches::text(app::CounterText::FeeNotOpenedAtMenu));
             return;
         case EnfCaseGateway::CancelOutcome::Gone:
             noCase = notFoundMessage();

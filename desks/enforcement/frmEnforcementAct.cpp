@@ -20,6 +20,7 @@
 #include "platform/ui/ReloadingComboBox.h"
 #include "platform/ui/TextBoxes.h"
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QGridLayout>
 #include <QGroupBox>
@@ -271,9 +272,17 @@ void frmEnforcementAct::buildControls()
     setEnterMovesOnWhen(m_txtNo, [this] {
         return !m_txtReg->text().trimmed().isEmpty() && !m_txtNo->text().trimmed().isEmpty();
     });
-    // Clear and Exit act without checking the box they leave.
+    // Editing a registration box drops the vehicle looked up before.
+    for (QLineEdit *box : {m_txtReg, m_txtNo})
+        connect(box, &QLineEdit::textEdited, this, &frmEnforcementAct::dropVehicle);
+    // Clear and Exit look the vehicle up when they leave the number box, and then act
+    // whatever it found: the look-up never keeps them from acting.
     setSkipsLeaveChecks(m_cmdClear);
     setSkipsLeaveChecks(m_cmdExit);
+    connect(qApp, &QApplication::focusChanged, this, [this](QWidget *old, QWidget *now) {
+        if (now == m_cmdClear || now == m_cmdExit)
+            m_numberLeftFor = old == m_txtNo ? now : nullptr;
+    });
     addLeaveCheck(m_txtTaxAmt, [this] {
         return amountLeft(m_txtTaxAmt, m_DTPtaxAmtFr, m_DTPtaxAmtTo, m_txtPenAmt, nullptr);
     });
@@ -293,8 +302,14 @@ void frmEnforcementAct::buildControls()
     connect(this, &ui::Form::enterPressed, this, &frmEnforcementAct::enterPressedIn);
     connect(m_cmdShow, &QPushButton::clicked, this, [this] { lookUp(); });
     connect(m_cmdSave, &QPushButton::clicked, this, &frmEnforcementAct::save);
-    connect(m_cmdClear, &QPushButton::clicked, this, &frmEnforcementAct::clear);
-    connect(m_cmdExit, &QPushButton::clicked, this, &QWidget::close);
+    connect(m_cmdClear, &QPushButton::clicked, this, [this] {
+        lookUpOnLeavingFor(m_cmdClear);
+        clear();
+    });
+    connect(m_cmdExit, &QPushButton::clicked, this, [this] {
+        lookUpOnLeavingFor(m_cmdExit);
+        close();
+    });
 }
 
 void frmEnforcementAct::formLoad()
@@ -442,6 +457,23 @@ bool frmEnforcementAct::lookUp()
     app::guarded([this] { frmEnfOwnDtls::showFor(m_strRegnKey, this); });
     m_cmbSeizBy->setFocus();
     return true;
+}
+
+void frmEnforcementAct::dropVehicle()
+{
+    m_strRegnKey.clear();
+    m_lblRRRR->clear();
+    m_lblOName->clear();
+    m_cmdSave->setEnabled(false);
+}
+
+void frmEnforcementAct::lookUpOnLeavingFor(QWidget *button)
+{
+    // By its Alt key the button acts with the focus still in the box.
+    const bool leaving = focusWidget() == m_txtNo || m_numberLeftFor == button;
+    m_numberLeftFor = nullptr;
+    if (leaving)
+        lookUp();
 }
 
 void frmEnforcementAct::officerChosen()

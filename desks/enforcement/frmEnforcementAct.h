@@ -5,6 +5,8 @@
 #include "app/ReportRefusal.h"
 #include "desks/enforcement/EnfForm.h"
 
+#include <QPointer>
+
 #include <array>
 #include <optional>
 
@@ -43,6 +45,10 @@ private:
     void formLoad();
 
     bool lookUp();
+    /// A registration box edited: the vehicle looked up before is no longer the one shown.
+    void dropVehicle();
+    /// Clear and Exit act after the number box's look-up when they leave that box.
+    void lookUpOnLeavingFor(QWidget *button);
     void officerChosen();
     /// Leaving @p amount of a period @p from - @p to; @p head (the fee's) is enabled with it.
     bool amountLeft(QLineEdit *amount, ui::MaskedDateBox *from, ui::MaskedDateBox *to,
@@ -69,6 +75,8 @@ private:
     /// The first other-office value its table cannot hold, as a refusal naming its box.
     std::optional<app::ReportRefusal> otherOfficeBeyondColumns();
 
+    /// The button that took the focus straight from the number box, until it acts.
+    QPointer<QWidget> m_numberLeftFor;
     QLineEdit *m_txtReg = nullptr;
     QLineEdit *m_txtNo = nullptr;
     QLabel *m_lblOName = nullptr;

@@ -139,22 +139,24 @@ std::optional<app::ReportRefusal> frmSaleOfForms::lineRefusal() const
         refusal.focus = QStringLiteral("txtQuantity");
     } else if (m_inHand < quantity.toLongLong()) {
         refusal.message = FormsSaleGateway::message(FormsSaleGateway::Outcome::NotEnoughStock);
-    } else if (isDuplicateForm()) {
-        refusal.message = FormsSaleGateway::message(FormsSaleGateway::Outcome::DuplicateForm);
     } else {
         return std::nullopt;
     }
     return refusal;
 }
 
-bool frmSaleOfForms::isDuplicateForm() const
+bool frmSaleOfForms::isDuplicateForm()
 {
     const QString form = m_cboFormNo->currentText().trimmed();
     const QTreeWidgetItem *selected = m_editing ? m_lvwForms->currentItem() : nullptr;
     for (int i = 0; i < m_lvwForms->topLevelItemCount(); ++i) {
         const QTreeWidgetItem *item = m_lvwForms->topLevelItem(i);
-        if (item != selected && item->text(FormNo).trimmed() == form)
+        if (item != selected && item->text(FormNo).trimmed() == form) {
+            ui::Messages::information(
+                FormsSaleGateway::message(FormsSaleGateway::Outcome::DuplicateForm),
+                ui::kMainWindowTitle);
             return true;
+        }
     }
     return false;
 }
@@ -165,6 +167,8 @@ void frmSaleOfForms::addToList()
         app::showRefusal(this, *refusal);
         return;
     }
+    if (isDuplicateForm())
+        return;
 
     const qint64 quantity = m_txtQuantity->text().trimmed().toLongLong();
     const qint64 rate = m_txtUnitPrice->text().trimmed().toLongLong();

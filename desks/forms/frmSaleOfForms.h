@@ -32,8 +32,9 @@ public:
     /// The lines of the list as they will be sold.
     QList<SaleLine> saleLines() const;
     /// Whether the form chosen, trimmed, is the trimmed form of a line of the list; the line
-    /// being changed is passed over, since it may keep its own form.
-    bool isDuplicateForm() const;
+    /// being changed is passed over, since it may keep its own form. A duplicate is told
+    /// ("Duplicate form selected.") before true is returned.
+    bool isDuplicateForm();
 
 private:
     void loadSellerStock();

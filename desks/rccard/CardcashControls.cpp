@@ -6,6 +6,7 @@
 #include "app/ReceiptBooks.h"
 #include "platform/ui/Controls.h"
 #include "platform/ui/Form.h"
+#include "platform/ui/FormControls.h"
 #include "platform/ui/TextBoxes.h"
 
 #include <QEvent>
@@ -23,46 +24,6 @@ namespace {
 
 /// Maker names and class descriptions run to 25 capitals.
 constexpr int valueChars = 26;
-
-// Shows the cashier's RC card fees of the day from the press of any mouse button on the
-// button to its release, read afresh at each press.
-class DayTotalWhileHeld : public QObject
-{
-public:
-    DayTotalWhileHeld(QPushButton *button, QLabel *rsLabel, QLabel *amount)
-        : QObject(button)
-        , m_rsLabel(rsLabel)
-        , m_amount(amount)
-    {
-        button->installEventFilter(this);
-    }
-
-protected:
-    bool eventFilter(QObject *watched, QEvent *event) override
-    {
-        switch (event->type()) {
-        case QEvent::MouseButtonPress:
-        case QEvent::MouseButtonDblClick:
-            app::guarded([this] {
-                app::getCardFeeDayTotal();
-                m_rsLabel->show();
-                m_amount->setText(app::globals().strCardFeeDayTotal);
-            });
-            break;
-        case QEvent::MouseButtonRelease:
-            m_amount->clear();
-            m_rsLabel->hide();
-            break;
-        default:
-            break;
-        }
-        return QObject::eventFilter(watched, event);
-    }
-
-private:
-    QLabel *m_rsLabel;
-    QLabel *m_amount;
-};
 
 } // namespace
 
@@ -114,7 +75,22 @@ CardcashControls CardcashControls::build(ui::Form *window, const Names &names)
     ui::chainTabOrder({c.txtRecptNo, c.cmdGenerate, c.cmdExit, c.txtRegnNo, c.txtVehClass,
                        c.txtFees, c.lblMaker, c.lblFncrNm, c.cmdShowTotal});
     QObject::connect(c.cmdExit, &QPushButton::clicked, window, &QWidget::close);
-    new DayTotalWhileHeld(c.cmdShowTotal, c.Label6, c.lblAmount);
+    // The cashier's RC card fees of the day show from the press of any mouse button on the
+    // button to its release, read afresh at each press.
+    QLabel *rsLabel = c.Label6;
+    QLabel *amount = c.lblAmount;
+    ui::onMouseEvent(c.cmdShowTotal, {QEvent::MouseButtonPress, QEvent::MouseButtonDblClick},
+                     [rsLabel, amount] {
+                         app::guarded([&] {
+                             app::getCardFeeDayTotal();
+                             rsLabel->show();
+                             amount->setText(app::globals().strCardFeeDayTotal);
+                         });
+                     });
+    ui::onMouseEvent(c.cmdShowTotal, {QEvent::MouseButtonRelease}, [rsLabel, amount] {
+        amount->clear();
+        rsLabel->hide();
+    });
     return c;
 }
 

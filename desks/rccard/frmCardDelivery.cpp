@@ -55,7 +55,6 @@ frmCardDelivery::frmCardDelivery(const QString &registration, QWidget *parent)
     ui::chainTabOrder({m_txtDElTo, m_mskedrptdt, m_cmdSave, m_cmdExit});
 
     ui::addDateCheck(this, m_mskedrptdt);
-    setSkipsLeaveChecks(m_cmdExit);
     connect(m_cmdSave, &QPushButton::clicked, this, &frmCardDelivery::save);
     connect(m_cmdExit, &QPushButton::clicked, this, &QWidget::close);
     m_txtDElTo->setFocus();

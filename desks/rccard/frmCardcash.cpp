@@ -28,6 +28,7 @@ frmCardcash::frmCardcash(QWidget *parent)
                                          QStringLiteral("cmdExit"), false});
 
     addLeaveCheck(m_c.txtRecptNo, [this] { return checkReceipt(); });
+    // Exit, as Esc, closes the desk at any time.
     setSkipsLeaveChecks(m_c.cmdExit);
     connect(m_c.cmdGenerate, &QPushButton::clicked, this, &frmCardcash::generate);
 

@@ -53,7 +53,11 @@ frmCheckPrint::frmCheckPrint(QWidget *parent)
 
     ui::addDateCheck(this, m_mskeddt);
     addLeaveCheck(m_txtBatch, [this] { return checkBatch(); });
-    setSkipsLeaveChecks(m_cmdexit);
+    // The batch was checked for the date it was typed with: another date waits for its own check.
+    connect(m_mskeddt, &QLineEdit::textEdited, this, [this] {
+        m_cmdGenerate->setEnabled(false);
+        m_label3->clear();
+    });
     connect(m_cmdGenerate, &QPushButton::clicked, this, &frmCheckPrint::collect);
     connect(m_cmdexit, &QPushButton::clicked, this, &QWidget::close);
     m_mskeddt->setFocus();

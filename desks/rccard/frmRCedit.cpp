@@ -92,6 +92,8 @@ frmRCedit::frmRCedit(QWidget *parent)
     ui::chainTabOrder(order);
 
     addLeaveCheck(m_txtAppno, [this] { return lookup(); });
+    // Exit closes, and Clear starts afresh, from any state: a refused number, whose look-up
+    // keeps the focus in its box, must not hold them back.
     setSkipsLeaveChecks(m_cmdExit);
     setSkipsLeaveChecks(m_cmdClear);
     connect(m_cmdSave, &QPushButton::clicked, this, &frmRCedit::update);

@@ -8,6 +8,7 @@
 #include "desks/rccard/RcReceiptBookGateway.h"
 #include "platform/db/Connections.h"
 #include "platform/ui/Controls.h"
+#include "platform/ui/FormControls.h"
 #include "platform/ui/Messages.h"
 #include "platform/ui/ReportListView.h"
 #include "platform/ui/TextBoxes.h"
@@ -100,7 +101,8 @@ frmReceiptMaster::frmReceiptMaster(QWidget *parent)
             [this](QTreeWidgetItem *item) { m_clickedSlno = item->text(0).trimmed(); });
     connect(m_list, &QTreeWidget::itemDoubleClicked, this, &frmReceiptMaster::offerSurrender);
     // A double-click anywhere in the list offers the surrender, on a row or not.
-    m_list->viewport()->installEventFilter(this);
+    ui::onMouseEvent(m_list->viewport(), {QEvent::MouseButtonDblClick},
+                     [this] { offerSurrender(); });
     addLeaveCheck(m_txtstartNo, [this] {
         m_txtCurNo->setText(m_txtstartNo->text());
         m_txtCurNo->setEnabled(false);
@@ -113,13 +115,6 @@ frmReceiptMaster::frmReceiptMaster(QWidget *parent)
     m_optSurReceipt->setChecked(true);
     m_optSurReceipt->setFocus();
     showSurrenderView();
-}
-
-bool frmReceiptMaster::eventFilter(QObject *watched, QEvent *event)
-{
-    if (watched == m_list->viewport() && event->type() == QEvent::MouseButtonDblClick)
-        offerSurrender();
-    return ui::Form::eventFilter(watched, event);
 }
 
 void frmReceiptMaster::offerSurrender()
@@ -188,9 +183,10 @@ void frmReceiptMaster::save()
     }
     if (m_cmdSave->text() != QLatin1String("Surrender"))
         return;
-    // With no book clicked yet nothing is surrendered, and nothing is said: the reloaded
-    // list shows every book as it stands.
-    app::guarded([&] { RcReceiptBookGateway(db::cnnMain()).surrender(m_clickedSlno); });
+    // With no book clicked yet nothing is surrendered, and a surrender that fails is not told
+    // either: the reloaded list shows every book as it stands.
+    app::guardedQuietly([&] { RcReceiptBookGateway(db::cnnMain()).surrender(m_clickedSlno); },
+                        "surrender of a receipt book");
     m_cmdSave->hide();
     reloadList();
 }

@@ -24,9 +24,6 @@ class frmReceiptMaster : public ui::Form
 public:
     explicit frmReceiptMaster(QWidget *parent = nullptr);
 
-protected:
-    bool eventFilter(QObject *watched, QEvent *event) override;
-
 private:
     void loadUsers();
     void startAfresh();

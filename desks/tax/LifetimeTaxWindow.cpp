@@ -20,7 +20,6 @@ LifetimeTaxWindow::LifetimeTaxWindow(const QString &name, const QString &title, 
     setEscapeCloses(false);
     setFocusHighlight(false);
     m_command4 = ui::addButton(this, QStringLiteral("Command4"), QStringLiteral("&Exit"));
-    setSkipsLeaveChecks(m_command4);
     connect(m_command4, &QPushButton::clicked, this, &QWidget::close);
 }
 

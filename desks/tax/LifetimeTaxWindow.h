@@ -18,7 +18,7 @@ namespace qeb::tax {
  * their own (Enter does not move on, Esc does not close, no focus colour), the boxes under
  * their captions in the frame "Difference Of One Time And Life Time Tax :", the buttons in a
  * panel at the right below it, the last of them Exit ("&Exit", `Command4`), which closes the
- * window without the boxes' checks.
+ * window once the box it leaves has been checked.
  */
 class LifetimeTaxWindow : public ui::Form
 {

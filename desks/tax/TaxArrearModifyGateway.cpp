@@ -12,7 +12,7 @@ namespace qeb::tax {
 
 namespace {
 
-constexpr app::AmountColumn::Least kArrearPaid = app::AmountColumn::Least::AboveZero;
+constexpr app::AmountColumn::Least kArrearPaid = app::AmountColumn::Least::Zero;
 
 } // namespace
 

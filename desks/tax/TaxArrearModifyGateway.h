@@ -26,7 +26,7 @@ public:
         NoVehicleCode,
         NoTaxTo,
         ReceiptIncomplete, ///< receipt number, day and amount: all or none
-        BadAmount,         ///< not an amount above 0 that AMOUNT stores as typed
+        BadAmount,         ///< not an amount of 0 or more that AMOUNT stores as typed
         NoRecord,
         AlreadyPaid,
     };

@@ -37,7 +37,8 @@ db::Recordset TaxCashierDayGateway::miscAccountReceipts(const QString &user, con
     return m_cnn.query(
         QStringLiteral("SELECT row_number() OVER () AS slno, receipt_no,"
                        " reg_no, amnt, pnlty, service_fee,"
-                       " amnt + pnlty + service_fee AS exptotalall FROM tpx_misc_account"
+                       " coalesce(amnt, 0) + coalesce(pnlty, 0) + coalesce(service_fee, 0)"
+                       " AS exptotalall FROM tpx_misc_account"
                        " WHERE usr_cd = ? AND receipt_dt >= ? AND receipt_dt < ?"
                        " AND tax_mode = ?"),
         {user, day, day.addDays(1), mode});

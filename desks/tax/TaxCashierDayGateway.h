@@ -29,7 +29,7 @@ public:
     QStringList cancelledArrearReceipts(const QString &user, const QDate &day);
     /// The miscellaneous account receipts of @p mode of @p user on @p day, as the table gives
     /// them and numbered in that order: slno, receipt_no, reg_no, amnt, pnlty, service_fee,
-    /// exptotalall.
+    /// exptotalall (an empty part counted as 0).
     db::Recordset miscAccountReceipts(const QString &user, const QDate &day,
                                       const QString &mode);
 

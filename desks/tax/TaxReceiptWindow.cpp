@@ -82,8 +82,6 @@ TaxReceiptWindow::TaxReceiptWindow(const QString &name, const QString &title,
                       + m_row.all());
 
     addLeaveCheck(m_txtRegNo, [this] { return lookUp(); });
-    setSkipsLeaveChecks(m_cmdCancel);
-    setSkipsLeaveChecks(m_cmdExit);
     connect(m_txtRegNo, &QLineEdit::textChanged, this, [this] { clearRow(); });
     connect(m_cmdReprint, &QPushButton::clicked, this,
             [this, actionErrors] { app::guarded([this] { act(); }, actionErrors); });

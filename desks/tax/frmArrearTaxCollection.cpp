@@ -16,13 +16,12 @@
 #include "platform/db/Connection.h"
 #include "platform/db/Connections.h"
 #include "platform/ui/Controls.h"
+#include "platform/ui/FormControls.h"
 #include "platform/ui/MaskedDateBox.h"
 #include "platform/ui/Messages.h"
 #include "platform/ui/TextBoxes.h"
 
 #include <QComboBox>
-#include <QEvent>
-#include <QKeyEvent>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QLabel>
@@ -150,7 +149,6 @@ frmArrearTaxCollection::frmArrearTaxCollection(QWidget *parent)
                        m_cmdExit, m_slno, m_sfee, m_pFee, m_gt});
 
     setEscapeFocuses(m_cmdExit);
-    setSkipsLeaveChecks(m_cmdExit);
     // Leaving these boxes does the step's work; an error shows and the focus moves on.
     const std::pair<QWidget *, void (frmArrearTaxCollection::*)()> leaving[] = {
         {m_cmbCNTR, &frmArrearTaxCollection::leaveCounter},
@@ -166,11 +164,17 @@ frmArrearTaxCollection::frmArrearTaxCollection(QWidget *parent)
         });
     }
     addLeaveCheck(m_txtTaxto, [this] { return leaveTo(); });
-    // The window sees every key before the control that has the focus.
+    // The window sees every key before the control that has the focus: each key that types a
+    // character decides Generate again by the owner's name shown; leaving the amount or fine
+    // box enables it again. Tab, which leaves a box, types none.
     for (QWidget *w : QList<QWidget *>{m_cmbCNTR, m_combo1, m_txtregs, m_txtNo, m_txtDCR,
                                        m_txttaxfrom, m_txtTaxto, m_txtAmount, m_fine, m_cmdSave,
                                        m_cmdClear, m_txtName, m_cmdExit})
-        w->installEventFilter(this);
+        ui::beforeCharacterKey(w, [this] { enableGenerateByOwner(); });
+    // Another vehicle typed: the key and the owner its look-up found no longer stand.
+    for (QLineEdit *box : {m_txtregs, m_txtNo})
+        connect(box, &QLineEdit::textEdited, this, [this] { forgetVehicle(); });
+    connect(m_txtName, &QLineEdit::textEdited, this, [this] { m_nameLookedUp = false; });
 
     connect(m_cmdSave, &QPushButton::clicked, this, [this] { app::guarded([this] { generate(); }); });
     connect(m_cmdClear, &QPushButton::clicked, this, [this] { app::guarded([this] { clearEntry(); }); });
@@ -180,21 +184,25 @@ frmArrearTaxCollection::frmArrearTaxCollection(QWidget *parent)
     m_cmbCNTR->setFocus();
 }
 
-bool frmArrearTaxCollection::eventFilter(QObject *watched, QEvent *event)
-{
-    // Every key that types a character re-decides Generate by the owner's name shown;
-    // leaving the amount or fine box enables it again. Tab, which leaves a box, types none.
-    if (event->type() == QEvent::KeyPress) {
-        const auto *key = static_cast<QKeyEvent *>(event);
-        if (!key->text().isEmpty() && key->key() != Qt::Key_Tab && key->key() != Qt::Key_Backtab)
-            enableGenerateByOwner();
-    }
-    return ui::Form::eventFilter(watched, event);
-}
-
 void frmArrearTaxCollection::enableGenerateByOwner()
 {
     m_cmdSave->setEnabled(!m_txtName->text().trimmed().isEmpty());
+}
+
+void frmArrearTaxCollection::forgetVehicle()
+{
+    m_regnKey.clear();
+    if (m_nameLookedUp) {
+        m_txtName->clear();
+        m_nameLookedUp = false;
+    }
+    // Off until the number box is left again, which looks the vehicle up.
+    m_cmdSave->setEnabled(false);
+}
+
+bool frmArrearTaxCollection::vehicleLookedUp() const
+{
+    return app::makeRegnNoKey(m_txtregs->text(), m_txtNo->text()) == m_regnKey;
 }
 
 void frmArrearTaxCollection::resetWindow()
@@ -208,6 +216,7 @@ void frmArrearTaxCollection::resetWindow()
     m_cmbCNTR->setCurrentIndex(-1);
     app::globals().strCurrentRcptNo.clear();
     m_regnKey.clear();
+    m_nameLookedUp = false;
     m_txttaxfrom->setEnabled(false);
     m_txtTaxto->setEnabled(false);
     m_txtDCR->setEnabled(true);
@@ -221,9 +230,12 @@ void frmArrearTaxCollection::resetWindow()
 void frmArrearTaxCollection::leaveCounter()
 {
     const QString counter = m_cmbCNTR->currentText();
+    // Read first: a failed read keeps the heads listed.
+    const QStringList heads = counter.trimmed().isEmpty()
+                                  ? QStringList()
+                                  : TaxMiscCollectionGateway(db::cnnMain()).heads(counter);
     m_combo1->clear();
-    if (!counter.trimmed().isEmpty())
-        m_combo1->addItems(TaxMiscCollectionGateway(db::cnnMain()).heads(counter));
+    m_combo1->addItems(heads);
     // The list offers the heads; none is taken until the cashier picks one.
     m_combo1->setCurrentIndex(-1);
     const bool licence = counter == kLicence;
@@ -270,8 +282,13 @@ void frmArrearTaxCollection::leaveNumber()
     const QString name = TaxMiscCollectionGateway(db::cnnMain()).ownerName(m_regnKey);
     if (!name.trimmed().isEmpty()) {
         m_txtName->setText(name);
+        m_nameLookedUp = true;
         m_txttaxfrom->clear();
         m_txtTaxto->clear();
+    } else if (m_nameLookedUp) {
+        // Another vehicle's owner never stays; a name the cashier typed does.
+        m_txtName->clear();
+        m_nameLookedUp = false;
     }
     for (QWidget *w : QList<QWidget *>{m_txttaxfrom, m_txtTaxto, m_txtDCR})
         w->setEnabled(true);
@@ -358,6 +375,13 @@ void frmArrearTaxCollection::generate()
         app::showRefusal(this, miscCollectionRefusal(refused));
         return;
     }
+    // The receipt carries the vehicle shown, as its look-up found it.
+    if (!vehicleLookedUp()) {
+        app::showRefusal(this, {QStringLiteral("The registration number has been changed since"
+                                               " it was looked up. Look it up again."),
+                                QStringLiteral("txtNo")});
+        return;
+    }
     // Amount and fine each fit their columns; what they add up to must fit the total's.
     const app::AmountColumn totalColumn = TaxMiscCollectionGateway(cnn).totalColumn();
     if (!totalColumn.holds(app::leadingNumber(m_gt->text()))) {
@@ -399,14 +423,14 @@ void frmArrearTaxCollection::generate()
                                       m_txttaxfrom->maskedText(), m_txtTaxto->maskedText(),
                                       m_fine->text(), m_sfee->text(), m_pFee->text(),
                                       m_gt->text()};
-    app::printSavedReceipt(
-        [&] {
-            // The paper carries the day the receipt was stored under, also across midnight.
-            return TaxMiscReceiptPrinter::fill(values, app::globals().strOfficeHead, receipt.at.date(),
-                                  app::toClockText(receipt.at.time()))
-                .print();
-        },
-        receipt.receiptNo);
+    // A failed print shows its error; the receipt stays saved.
+    app::guarded([&] {
+        // The paper carries the day the receipt was stored under, also across midnight.
+        app::showPrintResult(TaxMiscReceiptPrinter::fill(values, app::globals().strOfficeHead,
+                                                         receipt.at.date(),
+                                                         app::toClockText(receipt.at.time()))
+                                 .print());
+    });
     m_cmdSave->setEnabled(false);
     m_cmbCNTR->setEnabled(true);
     resetWindow();
@@ -426,6 +450,7 @@ void frmArrearTaxCollection::clearEntry()
         w->setEnabled(true);
     // A receipt never carries a vehicle no longer shown.
     m_regnKey.clear();
+    m_nameLookedUp = false;
     if (m_cmbCNTR->currentText() != kLicence)
         m_txtregs->setFocus();
 }

@@ -23,9 +23,6 @@ class frmArrearTaxCollection : public ui::Form
 public:
     explicit frmArrearTaxCollection(QWidget *parent = nullptr);
 
-protected:
-    bool eventFilter(QObject *watched, QEvent *event) override;
-
 private:
     void resetWindow();
     void leaveCounter();
@@ -36,6 +33,8 @@ private:
     void generate();
     void clearEntry();
     void enableGenerateByOwner();
+    void forgetVehicle();
+    bool vehicleLookedUp() const;
 
     QComboBox *m_cmbCNTR = nullptr;
     QComboBox *m_combo1 = nullptr;
@@ -57,8 +56,11 @@ private:
     QLabel *m_label1 = nullptr;
     QLabel *m_lblCurRcpt = nullptr;
     QGroupBox *m_frame1 = nullptr;
-    /// The registration key as formed when the number box was last left.
+    /// The registration key as formed when the number box was last left; empty again once a
+    /// registration box is edited.
     QString m_regnKey;
+    /// The owner's name shown was filled in by a look-up, not typed.
+    bool m_nameLookedUp = false;
 };
 
 } // namespace qeb::tax

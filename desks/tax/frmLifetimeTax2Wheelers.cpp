@@ -61,6 +61,9 @@ frmLifetimeTax2Wheelers::frmLifetimeTax2Wheelers(QWidget *parent)
         lookUp();
         return true;
     });
+    // Another vehicle typed: what the look-up found no longer stands.
+    for (QLineEdit *box : {m_txtregs, m_txtno})
+        connect(box, &QLineEdit::textEdited, this, [this] { clearFigures(); });
     connect(m_cmdPrint, &QPushButton::clicked, this,
             [this] { app::guarded([this] { save(); }, ui::MessageKind::Exclamation); });
     connect(m_command1, &QPushButton::clicked, this, [this] { app::guarded([this] { clearWindow(); }); });

@@ -43,7 +43,8 @@ private:
     QLabel *m_lblRcptNo = nullptr;
     QPushButton *m_cmdPrint = nullptr;
     QPushButton *m_command1 = nullptr;
-    /// The vehicle that passed the last look-up; the save uses it, not the boxes.
+    /// The vehicle that passed the last look-up; the save uses it, and editing a registration
+    /// box forgets it.
     TaxLifetimeGateway::Vehicle m_vehicle;
 };
 

@@ -87,6 +87,10 @@ frmMISCRcptChk::frmMISCRcptChk(QWidget *parent)
         buildKey();
         return true;
     });
+    // An edited box no longer names the vehicle of the key; leaving the number box forms it
+    // again.
+    for (QLineEdit *box : {m_txtregs, m_txtNo})
+        connect(box, &QLineEdit::textEdited, this, [this] { m_regnKey.clear(); });
     connect(m_cmdShow, &QPushButton::clicked, this, [this] {
         app::guarded([this] { search(); }, ui::MessageKind::Critical, kMiscCheckTitle);
     });

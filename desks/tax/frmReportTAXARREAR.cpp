@@ -11,7 +11,6 @@
 #include "platform/ui/DateChecks.h"
 #include "platform/ui/MaskedDateBox.h"
 
-#include <QKeySequence>
 #include <QLabel>
 #include <QPushButton>
 
@@ -39,9 +38,6 @@ frmReportTAXARREAR::frmReportTAXARREAR(QWidget *parent)
     : app::ReportForm(declaration(), parent)
 {
     control<QLabel>(QStringLiteral("lblCancel"))->setWordWrap(true);
-    // "S&HOW..." and "&Head Wise" both mark H: Alt+H lists, as a click on SHOW does, instead
-    // of only moving the focus between the two.
-    button(QStringLiteral("cmdCounterWise"))->setShortcut(QKeySequence());
     ui::addDateCheck(this, control<ui::MaskedDateBox>(kDayDate), kDayDateMessage, kMiscDayTitle);
 }
 

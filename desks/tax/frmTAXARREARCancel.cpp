@@ -45,7 +45,6 @@ frmTAXARREARCancel::frmTAXARREARCancel(QWidget *parent)
     ui::chainTabOrder({m_txtRcptNo, m_txtRegNo, m_txtremark, m_cmdCancel, m_cmdexit});
 
     addLeaveCheck(m_txtRcptNo, [this] { return lookUp(); });
-    setSkipsLeaveChecks(m_cmdexit);
     connect(m_cmdCancel, &QPushButton::clicked, this, [this] { app::guarded([this] { cancelReceipt(); }); });
     connect(m_cmdexit, &QPushButton::clicked, this, &QWidget::close);
     m_txtRcptNo->setFocus();

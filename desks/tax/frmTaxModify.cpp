@@ -14,6 +14,7 @@
 #include "platform/db/Connections.h"
 #include "platform/ui/Controls.h"
 #include "platform/ui/DateChecks.h"
+#include "platform/ui/FormControls.h"
 #include "platform/ui/MaskedDateBox.h"
 #include "platform/ui/Messages.h"
 
@@ -22,7 +23,6 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
-#include <QMouseEvent>
 #include <QPushButton>
 #include <QVBoxLayout>
 
@@ -71,9 +71,9 @@ frmTaxModify::frmTaxModify(QWidget *parent)
     linkFont.setUnderline(true);
     linkFont.setItalic(true);
     m_label6->setFont(linkFont);
-    m_label6->setStyleSheet(QStringLiteral("color: #B8860B;"));
+    m_label6->setStyleSheet(QStringLiteral("color: #FFFF80;"));
     m_label6->setCursor(Qt::PointingHandCursor);
-    m_label6->installEventFilter(this);
+    ui::onClick(m_label6, [this] { app::guarded([this] { showHistory(); }); });
     layout->addWidget(m_label6, 0, Qt::AlignRight);
 
     m_cmdReprint = ui::addButton(this, QStringLiteral("cmdReprint"), QStringLiteral("&Save"));
@@ -108,16 +108,6 @@ frmTaxModify::frmTaxModify(QWidget *parent)
 QString frmTaxModify::registrationNo() const
 {
     return m_txtRegNo->text().trimmed();
-}
-
-bool frmTaxModify::eventFilter(QObject *watched, QEvent *event)
-{
-    if (watched == m_label6 && event->type() == QEvent::MouseButtonRelease
-        && static_cast<QMouseEvent *>(event)->button() == Qt::LeftButton) {
-        app::guarded([this] { showHistory(); });
-        return true;
-    }
-    return ui::Form::eventFilter(watched, event);
 }
 
 void frmTaxModify::showHistory()

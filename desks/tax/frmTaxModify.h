@@ -27,9 +27,6 @@ public:
     /// The registration number typed, trimmed (the history opens on it).
     QString registrationNo() const;
 
-protected:
-    bool eventFilter(QObject *watched, QEvent *event) override;
-
 private:
     bool lookUp();
     void save();

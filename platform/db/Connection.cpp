@@ -138,7 +138,9 @@ struct Outcome
 /// or through others, inheriting or not, so it could become), a role with an attribute beyond
 /// logging in, or one of the server's predefined roles (named pg_...: reading or writing every
 /// table, files or programs on the server, other sessions' statements and settings, signals,
-/// checkpoints, the database's ownership). It names only the server's catalogue and uses no
+/// checkpoints, the database's ownership). It asks about the session's user, the one that
+/// logged in: a setting of the role or the database may start the session as a weaker role,
+/// which the session can leave again. It names only the server's catalogue and uses no
 /// operator, so nothing another log-in could create takes part in it.
 const Statement &rightsCheck()
 {
@@ -146,7 +148,8 @@ const Statement &rightsCheck()
         "SELECT pg_catalog.bool_or(r.rolsuper OR r.rolcreaterole OR r.rolcreatedb"
         " OR r.rolreplication OR r.rolbypassrls"
         " OR pg_catalog.starts_with(r.rolname::pg_catalog.text, 'pg_'))"
-        " FROM pg_catalog.pg_roles r WHERE pg_catalog.pg_has_role(r.oid, 'MEMBER')"));
+        " FROM pg_catalog.pg_roles r"
+        " WHERE pg_catalog.pg_has_role(session_user, r.oid, 'MEMBER')"));
     return check;
 }
 

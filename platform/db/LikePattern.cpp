@@ -34,4 +34,9 @@ QString likeEndsWith(const QString &text)
     return QLatin1Char('%') + escaped(text);
 }
 
+QString likeContainsAsTyped(const QString &text)
+{
+    return QLatin1Char('%') + text + QLatin1Char('%');
+}
+
 } // namespace qeb::db

@@ -15,4 +15,9 @@ QString likeStartsWith(const QString &text);
 /// A LIKE pattern matching texts that end with @p text, escaped as likeContains() does.
 QString likeEndsWith(const QString &text);
 
+/// A LIKE pattern matching @p text anywhere, where a "%" or "_" typed in it stays a wildcard (a
+/// search whose description gives typed wildcards): bind it to `col LIKE ? ESCAPE ''`, so a
+/// backslash is only itself.
+QString likeContainsAsTyped(const QString &text);
+
 } // namespace qeb::db

@@ -5,6 +5,7 @@
 
 #include <QDateTime>
 #include <QDir>
+#include <QFileInfo>
 #include <QFile>
 #include <QPdfWriter>
 #include <QPrinter>
@@ -24,8 +25,10 @@ QString PrintJob::printFolder()
     const QString env = qEnvironmentVariable("QEB_PRINT_DIR");
     if (!env.isEmpty())
         return env;
+    // A documents folder the user does not have is not made for the printouts: they go to
+    // the home folder, as the save dialogs start there too.
     QString base = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
-    if (base.isEmpty())
+    if (base.isEmpty() || !QFileInfo(base).isDir())
         base = QDir::homePath();
     return QDir(base).filePath(QStringLiteral("prints"));
 }

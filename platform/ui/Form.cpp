@@ -14,6 +14,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
+#include <QPointer>
 #include <QPushButton>
 #include <QScopedValueRollback>
 #include <QTextEdit>
@@ -328,8 +329,12 @@ bool Form::handleKeyPress(QWidget *receiver, QKeyEvent *event)
     const int key = event->key();
     const Qt::KeyboardModifiers modifiers = event->modifiers() & ~Qt::KeypadModifier;
 
-    if ((key == Qt::Key_Return || key == Qt::Key_Enter) && modifiers == Qt::NoModifier)
-        return handleEnter(focus);
+    if ((key == Qt::Key_Return || key == Qt::Key_Enter) && modifiers == Qt::NoModifier) {
+        const QPointer<QWidget> from(focus);
+        const bool handled = handleEnter(focus);
+        markKeyboardMove(from);
+        return handled;
+    }
     if (key == Qt::Key_Escape && modifiers == Qt::NoModifier)
         return handleEscape();
 
@@ -337,12 +342,25 @@ bool Form::handleKeyPress(QWidget *receiver, QKeyEvent *event)
         && !(modifiers & (Qt::ControlModifier | Qt::AltModifier))) {
         if (!checkedBoxOf(focus))
             return false;
+        const QPointer<QWidget> from(focus);
         if (!mayLeave(nullptr))
             return true;
         // A check that moved the focus itself swallows the Tab.
+        markKeyboardMove(from);
         return currentFocus() != focus;
     }
     return false;
+}
+
+void Form::markKeyboardMove(const QPointer<QWidget> &from)
+{
+    // A handler or a leave check that moved the focus while a key was handled moved it for
+    // the keyboard: the control it went to is drawn with the focus mark, as after Tab.
+    QWidget *now = currentFocus();
+    if (!now || now == from.data() || !isVisible())
+        return;
+    setAttribute(Qt::WA_KeyboardFocusChange);
+    now->update();
 }
 
 bool Form::handleEnter(QWidget *focus)

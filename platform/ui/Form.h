@@ -228,6 +228,7 @@ private:
     void handleFocusOut(QWidget *receiver, QFocusEvent *event);
     void handleActivation();
     bool handleEnter(QWidget *focus);
+    void markKeyboardMove(const QPointer<QWidget> &from);
     bool enterMayMoveOn(QWidget *focus) const;
     bool handleEscape();
     void syncHighlight();

@@ -9,7 +9,8 @@
 #include <QFocusEvent>
 #include <QKeyEvent>
 #include <QLineEdit>
-#include <QScopedValueRollback>
+#include <QMouseEvent>
+#include <QPointer>
 #include <QTimer>
 
 namespace qeb::ui {
@@ -73,9 +74,13 @@ protected:
         if (m_acting || event->type() != QEvent::KeyPress
             || !m_matches(*static_cast<QKeyEvent *>(event)))
             return QObject::eventFilter(watched, event);
-        const QScopedValueRollback acting(m_acting, true);
+        // The action may close the window and with it this filter: touch nothing of it after.
+        const QPointer<KeyAction> self(this);
+        m_acting = true;
         if (m_action)
             m_action(*static_cast<QKeyEvent *>(event));
+        if (self)
+            m_acting = false;
         return true;
     }
 
@@ -120,6 +125,19 @@ void onCharacterKey(QWidget *control, std::function<void()> action)
         std::move(action));
 }
 
+void beforeCharacterKey(QWidget *control, std::function<void()> action)
+{
+    // Asked as each key arrives and never taken: the key goes on to the control.
+    onKeyWhere(
+        control,
+        [action = std::move(action)](const QKeyEvent &event) {
+            if (typesCharacter(&event))
+                action();
+            return false;
+        },
+        {});
+}
+
 void onKeyEventWhere(QWidget *control, std::function<bool(const QKeyEvent &)> matches,
                      std::function<void(const QKeyEvent &)> action)
 {
@@ -135,13 +153,17 @@ void passKeyTo(QWidget *control, const QKeyEvent &key)
 
 namespace {
 
-/// The filter of onFocusIn().
-class FocusInAction : public QObject
+/// The filter of onFocusIn(), onFocusOut(), onDoubleClick(), onClick() and onMouseEvent(): the events of one
+/// control that @p matches run the action and are let through or swallowed.
+class EventAction : public QObject
 {
 public:
-    FocusInAction(QWidget *control, std::function<void()> action)
+    EventAction(QWidget *control, std::function<bool(const QEvent &)> matches,
+                std::function<void()> action, bool swallows)
         : QObject(control)
+        , m_matches(std::move(matches))
         , m_action(std::move(action))
+        , m_swallows(swallows)
     {
         control->installEventFilter(this);
     }
@@ -149,23 +171,73 @@ public:
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override
     {
-        if (event->type() == QEvent::FocusIn) {
-            const Qt::FocusReason reason = static_cast<QFocusEvent *>(event)->reason();
-            if (reason != Qt::ActiveWindowFocusReason && reason != Qt::PopupFocusReason)
-                m_action();
-        }
-        return QObject::eventFilter(watched, event);
+        if (!m_matches(*event))
+            return QObject::eventFilter(watched, event);
+        const bool swallows = m_swallows; // the action may delete the control and this filter
+        if (m_action)
+            m_action();
+        return swallows;
     }
 
 private:
+    std::function<bool(const QEvent &)> m_matches;
     std::function<void()> m_action;
+    bool m_swallows;
 };
+
+std::function<bool(const QEvent &)> focusChange(QEvent::Type type)
+{
+    return [type](const QEvent &event) {
+        if (event.type() != type)
+            return false;
+        const Qt::FocusReason reason = static_cast<const QFocusEvent &>(event).reason();
+        return reason != Qt::PopupFocusReason && reason != Qt::ActiveWindowFocusReason;
+    };
+}
 
 } // namespace
 
 void onFocusIn(QWidget *control, std::function<void()> action)
 {
-    new FocusInAction(control, std::move(action));
+    new EventAction(control, focusChange(QEvent::FocusIn), std::move(action), false);
+}
+
+void onFocusOut(QWidget *control, std::function<void()> action)
+{
+    new EventAction(control, focusChange(QEvent::FocusOut), std::move(action), false);
+}
+
+void onDoubleClick(QWidget *widget, std::function<void()> action)
+{
+    new EventAction(
+        widget,
+        [](const QEvent &event) {
+            return event.type() == QEvent::MouseButtonDblClick
+                   && static_cast<const QMouseEvent &>(event).button() == Qt::LeftButton;
+        },
+        std::move(action), true);
+}
+
+void onClick(QWidget *control, std::function<void()> action)
+{
+    new EventAction(
+        control,
+        [](const QEvent &event) {
+            return event.type() == QEvent::MouseButtonRelease
+                   && static_cast<const QMouseEvent &>(event).button() == Qt::LeftButton;
+        },
+        std::move(action), true);
+}
+
+void onMouseEvent(QWidget *control, std::initializer_list<QEvent::Type> types,
+                  std::function<void()> action)
+{
+    new EventAction(
+        control,
+        [types = QList<QEvent::Type>(types)](const QEvent &event) {
+            return types.contains(event.type());
+        },
+        std::move(action), false);
 }
 
 namespace {

@@ -1,10 +1,12 @@
 // SPDX-License-Identifier: LicenseRef-QEB
 #pragma once
 
+#include <QEvent>
 #include <QList>
 #include <QString>
 
 #include <functional>
+#include <initializer_list>
 
 class QComboBox;
 class QKeyEvent;
@@ -51,6 +53,12 @@ void onKeyWhere(QWidget *control, std::function<bool(const QKeyEvent &)> matches
 void onCharacterKey(QWidget *control, std::function<void()> action);
 
 /**
+ * @brief Runs @p action for every key that types a character in @p control (typesCharacter(),
+ * platform/ui/TextBoxes.h) before the control takes it; the key goes on to the control.
+ */
+void beforeCharacterKey(QWidget *control, std::function<void()> action);
+
+/**
  * @brief As onKeyWhere(), but @p action is given the key, and the key goes no further than
  * @p action passes it with passKeyTo() (to another control, or to @p control itself, which
  * then takes it as typed).
@@ -61,12 +69,28 @@ void onKeyEventWhere(QWidget *control, std::function<bool(const QKeyEvent &)> ma
 /// @p control takes a copy of @p key as if it had been typed there, its key actions first.
 void passKeyTo(QWidget *control, const QKeyEvent &key);
 
+/// A click of the left mouse button on @p control (a label that acts as a link) runs
+/// @p action and goes no further. Lives as long as @p control.
+void onClick(QWidget *control, std::function<void()> action);
+
 /**
- * @brief Runs @p action each time @p control takes the focus from another control (a key, a
- * click or code), not when it gets it back with its window (after a message box, say), and
- * lets the focus in go on as usual. Lives as long as @p control.
+ * @brief Every mouse event of one of @p types in @p control (a button, a list's viewport) runs
+ * @p action and then goes on to the control as before. Lives as long as @p control.
+ */
+void onMouseEvent(QWidget *control, std::initializer_list<QEvent::Type> types,
+                  std::function<void()> action);
+
+/**
+ * @brief @p action runs whenever @p control takes the focus (onFocusIn) or gives it up
+ * (onFocusOut), but not when its own drop-down list or another window only lends the focus or
+ * gives it back. The focus event goes on as usual. Lives as long as @p control.
  */
 void onFocusIn(QWidget *control, std::function<void()> action);
+void onFocusOut(QWidget *control, std::function<void()> action);
+
+/// A double-click of the left button anywhere on @p widget (a list's viewport: also where no
+/// entry is) runs @p action and goes no further. Lives as long as @p widget.
+void onDoubleClick(QWidget *widget, std::function<void()> action);
 
 /**
  * @brief @p box has its whole text selected each time it takes the focus from another control,

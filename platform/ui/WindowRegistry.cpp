@@ -96,7 +96,8 @@ QMargins keepOnScreen(QWidget *window, const QPoint &topLeft)
  * shows (where its menu item placed it, else where it stands), again when it grows while it
  * is shown (a window that sizes itself as it opens), at its first activation, and whenever the
  * window manager's frame around it changes (a frame is often added only after the window
- * shows). A window the operator moves is left where it is put.
+ * shows). A window the operator moves is left where it is put, also when it is hidden and
+ * shown again.
  */
 class ScreenKeeper : public QObject
 {
@@ -138,6 +139,11 @@ protected:
             // window moves it.
             if (frameChanged(window))
                 keepInPlace(window);
+            break;
+        case QEvent::Hide:
+            // Shown again, a dialog would place itself anew (centred) unless it counts as
+            // placed: it comes back where it stood, wherever the operator had put it.
+            window->setAttribute(Qt::WA_Moved);
             break;
         default:
             break;

@@ -14,16 +14,12 @@ void useLetterWindowKeys(ui::Form &window)
 
 void useStickerWindowKeys(ui::Form &window)
 {
-    window.setEnterMovesFocus(false);
-    window.setEscapeCloses(false);
-    window.setFocusHighlight(false);
+    app::handleNamedKeysOnly(window);
 }
 
 void useStickerWindowKeys(app::ReportDeclaration &declaration)
 {
-    declaration.enterMovesFocus = false;
-    declaration.escape = app::ReportEscape::Ignored;
-    declaration.focusHighlight = false;
+    app::handleNamedKeysOnly(declaration);
 }
 
 } // namespace qeb::postal

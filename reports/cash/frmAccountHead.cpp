@@ -7,6 +7,7 @@
 #include "platform/db/Connections.h"
 #include "platform/ui/Controls.h"
 #include "reports/cash/HeadWiseReport.h"
+#include "reports/cash/CashReportKeys.h"
 
 #include <QComboBox>
 #include <QGroupBox>
@@ -128,9 +129,7 @@ app::ReportDeclaration frmAccountHead::declaration()
     d.criteria = {ReportCriterion::datePicker(kHeadFrom), ReportCriterion::datePicker(kHeadTo).beside()};
     d.actions = {run};
     d.exitName.clear();
-    d.escape = app::ReportEscape::Ignored;
-    d.enterMovesFocus = false;
-    d.focusHighlight = false;
+    cashReportKeys(d);
     return d;
 }
 

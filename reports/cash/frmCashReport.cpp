@@ -10,6 +10,7 @@
 #include "platform/ui/Controls.h"
 #include "reports/cash/CashReport.h"
 #include "reports/cash/CashReportGateway.h"
+#include "reports/cash/CashReportKeys.h"
 
 #include <QComboBox>
 #include <QGroupBox>
@@ -99,8 +100,7 @@ app::ReportDeclaration frmCashReport::declaration()
             .beside(),
     };
     d.actions = {prepareAction, report};
-    d.escape = app::ReportEscape::Ignored;
-    d.enterMovesFocus = false;
+    cashReportKeys(d);
     return d;
 }
 

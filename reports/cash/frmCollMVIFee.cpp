@@ -4,6 +4,7 @@
 #include "app/Globals.h"
 #include "platform/db/Connections.h"
 #include "reports/cash/MviFeeReport.h"
+#include "reports/cash/CashReportKeys.h"
 
 namespace qeb::cash {
 
@@ -36,8 +37,7 @@ app::ReportDeclaration frmCollMVIFee::declaration()
             .beside(),
     };
     d.actions = {print};
-    d.escape = app::ReportEscape::Ignored;
-    d.enterMovesFocus = false;
+    cashReportKeys(d); // the area's keys; a window adds what its Part names
     return d;
 }
 

@@ -6,6 +6,7 @@
 #include "platform/ui/Controls.h"
 #include "reports/cash/CashFeeCountGateway.h"
 #include "reports/cash/FeeCountReport.h"
+#include "reports/cash/CashReportKeys.h"
 
 #include <QGridLayout>
 #include <QGroupBox>
@@ -77,8 +78,7 @@ app::ReportDeclaration frmFeeRcpCnt::declaration()
     d.criteria = {ReportCriterion::datePicker(kCountFrom), ReportCriterion::datePicker(kCountTo).beside()};
     d.actions = {show, print};
     d.exitCaption = QStringLiteral("E&XIT");
-    d.escape = app::ReportEscape::Ignored;
-    d.enterMovesFocus = false;
+    cashReportKeys(d);
     return d;
 }
 

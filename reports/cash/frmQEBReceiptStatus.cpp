@@ -3,6 +3,7 @@
 
 #include "platform/db/Connections.h"
 #include "reports/cash/CashOwnReceiptStatusGateway.h"
+#include "reports/cash/CashReportKeys.h"
 
 namespace qeb::cash {
 
@@ -67,8 +68,7 @@ app::ReportDeclaration frmQEBReceiptStatus::declaration()
     d.actions = {lookUp};
     // No buttons and no key of its own but the receipt box's Enter.
     d.exitName.clear();
-    d.escape = app::ReportEscape::Ignored;
-    d.enterMovesFocus = false;
+    cashReportKeys(d);
     return d;
 }
 

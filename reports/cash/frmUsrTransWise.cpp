@@ -9,6 +9,7 @@
 #include "platform/ui/Controls.h"
 #include "platform/ui/ReportListView.h"
 #include "reports/cash/TransWiseReport.h"
+#include "reports/cash/CashReportKeys.h"
 
 #include <QComboBox>
 #include <QHeaderView>
@@ -115,8 +116,8 @@ app::ReportDeclaration frmUsrTransWise::declaration()
     };
     d.actions = {show, print};
     d.exitCaption = QStringLiteral("Exit");
+    cashReportKeys(d);
     d.escape = app::ReportEscape::ClicksExit;
-    d.enterMovesFocus = false;
     return d;
 }
 

@@ -11,6 +11,7 @@
 #include "platform/ui/TextBoxes.h"
 #include "reports/cash/CashRegnFeeGateway.h"
 #include "reports/cash/RegnFeeReport.h"
+#include "reports/cash/CashReportKeys.h"
 
 namespace qeb::cash {
 
@@ -22,7 +23,7 @@ const QString kPrint = QStringLiteral("cmdPrint");
 
 QString keyOf(const app::ReportForm &form)
 {
-    return app::makeRegnNoKey(form.text(kSeries), form.text(kNumber));
+    return app::makeRegnNoKeyKeepingSeriesPlaces(form.text(kSeries), form.text(kNumber));
 }
 
 } // namespace
@@ -101,8 +102,7 @@ app::ReportDeclaration frmVehNoWiseFeeCollection::declaration()
     d.actions = {search, print};
     // No exit button: Esc does nothing.
     d.exitName.clear();
-    d.escape = app::ReportEscape::Ignored;
-    d.enterMovesFocus = false;
+    cashReportKeys(d);
     return d;
 }
 

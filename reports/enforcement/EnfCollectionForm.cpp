@@ -8,6 +8,7 @@
 #include "platform/db/Connections.h"
 #include "platform/ui/MaskedDateBox.h"
 #include "reports/enforcement/EnfReportCollectionGateway.h"
+#include "reports/enforcement/EnfReportKeys.h"
 #include "reports/enforcement/EnfReportStatementGateway.h"
 
 #include <QComboBox>
@@ -157,19 +158,20 @@ app::ReportDeclaration EnfCollectionForm::declaration(const EnfCollectionSpec &s
     d.name = spec.name;
     d.caption = spec.caption;
     d.criteria = {
-        ReportCriterion::maskedDate(kCollectionFrom, QStringLiteral("From Date :"))
-            .from(ReportCriterion::Start::ServerToday)
-            .uncheckedDate()
-            .inFrame(QStringLiteral("Frame1")),
-        ReportCriterion::maskedDate(kCollectionTo, QStringLiteral("To Date :"))
-            .from(ReportCriterion::Start::ServerToday)
-            .uncheckedDate()
-            .beside(),
-        ReportCriterion::choice(kGroup, QStringLiteral("Select Group"))
-            .offering({kAllGroups})
-            .offeringRowsFrom(groupList)
-            .rowsErrorsShownAs(ui::MessageKind::Critical, QString(ui::kMainWindowTitle))
-            .inFrame(QString()),
+        enterMovesOn(ReportCriterion::maskedDate(kCollectionFrom, QStringLiteral("From Date :"))
+                         .from(ReportCriterion::Start::ServerToday)
+                         .uncheckedDate()
+                         .inFrame(QStringLiteral("Frame1"))),
+        enterMovesOn(ReportCriterion::maskedDate(kCollectionTo, QStringLiteral("To Date :"))
+                         .from(ReportCriterion::Start::ServerToday)
+                         .uncheckedDate()
+                         .beside()),
+        enterMovesOn(ReportCriterion::choice(kGroup, QStringLiteral("Select Group"))
+                         .offering({kAllGroups})
+                         .offeringRowsFrom(groupList)
+                         .rowsErrorsShownAs(ui::MessageKind::Critical,
+                                            QString(ui::kMainWindowTitle))
+                         .inFrame(QString())),
     };
     const auto add = [&d](std::vector<ReportCriterion> more) {
         d.criteria.insert(d.criteria.end(), more.begin(), more.end());
@@ -187,8 +189,7 @@ app::ReportDeclaration EnfCollectionForm::declaration(const EnfCollectionSpec &s
                 spec.formatDefault));
     d.actions = {print, clear, printDetail, printConsolidated};
     d.exitCaption = QStringLiteral("E&XIT");
-    d.escape = app::ReportEscape::Ignored;
-    d.focusHighlight = false;
+    enfReportKeys(d);
     d.firstFocus = optionName("optEnfType", 0);
     return d;
 }

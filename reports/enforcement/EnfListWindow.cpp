@@ -28,12 +28,4 @@ std::vector<app::ReportCriterion> enfWorkstationPeriod(const QString &from, cons
             ReportCriterion::datePicker(to).from(ReportCriterion::Start::WorkstationToday).beside()};
 }
 
-void enfListWindowKeys(app::ReportDeclaration &declaration)
-{
-    declaration.escape = app::ReportEscape::Ignored;
-    declaration.enterMovesFocus = false;
-    // The descriptions colour or select no box on focus.
-    declaration.focusHighlight = false;
-}
-
 } // namespace qeb::enforcementreports

@@ -23,8 +23,4 @@ app::ReportAction enfListShow(const QString &name, const QString &caption,
 /// @p from and @p to.
 std::vector<app::ReportCriterion> enfWorkstationPeriod(const QString &from, const QString &to);
 
-/// Their keys: Esc does nothing, Enter moves no focus (it presses a focused button), and
-/// no box is coloured or selected on focus.
-void enfListWindowKeys(app::ReportDeclaration &declaration);
-
 } // namespace qeb::enforcementreports

@@ -9,6 +9,7 @@
 #include "platform/ui/Controls.h"
 #include "platform/ui/ReportListView.h"
 #include "reports/enforcement/EnfListWindow.h"
+#include "reports/enforcement/EnfReportKeys.h"
 #include "reports/enforcement/EnfReportActivityGateway.h"
 #include "reports/enforcement/EnfPeriodicalReport.h"
 
@@ -71,7 +72,7 @@ app::ReportDeclaration frmEnfRptPrdColl::declaration()
     d.criteria = enfWorkstationPeriod(kPeriodFrom, kPeriodTo);
     d.actions = {show, print};
     d.exitName = QStringLiteral("Command1");
-    enfListWindowKeys(d);
+    enfReportKeys(d);
     return d;
 }
 

@@ -10,6 +10,7 @@
 #include "platform/ui/ReportListView.h"
 #include "reports/enforcement/EnfCashierStatementReport.h"
 #include "reports/enforcement/EnfListWindow.h"
+#include "reports/enforcement/EnfReportKeys.h"
 #include "reports/enforcement/EnfReportStatementGateway.h"
 
 #include <QComboBox>
@@ -60,11 +61,6 @@ frmReportEnforcementAllUsr::frmReportEnforcementAllUsr(QWidget *parent)
     layout->addWidget(m_lblTotalAmt);
     addContent(content);
 
-    // Enter in the cashier box moves on as Tab does.
-    connect(this, &ui::Form::enterPressed, this, [this, box](QWidget *control) {
-        if (control == box)
-            tabFrom(box);
-    });
 }
 
 app::ReportDeclaration frmReportEnforcementAllUsr::declaration()
@@ -91,10 +87,10 @@ app::ReportDeclaration frmReportEnforcementAllUsr::declaration()
     d.criteriaCaption = QStringLiteral("From  Date   ::         To  Date  ::");
     d.criteria = {ReportCriterion::datePicker(kAllUsersFrom).showingMonthName(),
                   ReportCriterion::datePicker(kAllUsersTo).showingMonthName().beside(),
-                  app::CashierList::criterion(kAllUsersCashier)};
+                  enterMovesOn(app::CashierList::criterion(kAllUsersCashier))};
     d.actions = {show, print};
     d.exitName = QStringLiteral("Command1");
-    enfListWindowKeys(d);
+    enfReportKeys(d);
     return d;
 }
 

@@ -8,6 +8,7 @@
 #include "platform/ui/WindowRegistry.h"
 #include "reports/enforcement/EnfReportCashSummaryGateway.h"
 #include "reports/enforcement/EnfDateWindowReports.h"
+#include "reports/enforcement/EnfReportKeys.h"
 #include "reports/enforcement/EnfReportStatementGateway.h"
 
 #include <QGroupBox>
@@ -102,10 +103,10 @@ app::ReportDeclaration frmRptDate::declaration(const RptDateSpec &spec)
     d.actions = {ok};
     d.exitName = QStringLiteral("Command1_1");
     d.exitCaption = QStringLiteral("&Cancel");
+    enfReportKeys(d);
+    // The window sees every key first: Esc closes it, Enter moves on from every control.
     d.escape = app::ReportEscape::Closes;
     d.enterMovesFocus = true;
-    // The descriptions colour or select no box on focus.
-    d.focusHighlight = false;
     return d;
 }
 

@@ -51,8 +51,7 @@ db::Recordset LicApprovalGateway::stepsPerUser(const QString &action, const QDat
                        " AND e.wfaccd = (SELECT accd FROM %3 WHERE acname = ?)")
             .arg(table("wflow"), table("usr"), table("action"), table("inward"))
             + unpaidInPeriod(table("paychw"))
-            + QStringLiteral(" GROUP BY e.wfusid) a JOIN %1 b ON a.wfusid = b.usid"
-                             " ORDER BY b.usname, a.wfusid")
+            + QStringLiteral(" GROUP BY e.wfusid) a JOIN %1 b ON a.wfusid = b.usid")
                   .arg(table("usr")),
         {from, end, action, from, end});
 }
@@ -68,7 +67,7 @@ db::Recordset LicApprovalGateway::printedStepsPerUser(const QString &action, con
                        " WHERE c.acname = ? AND a.wfdt >= ? AND a.wfdt < ?")
             .arg(table("wflow"), table("usr"), table("action"), table("inward"))
             + unpaidInPeriod(table("paychw"))
-            + QStringLiteral(" GROUP BY b.usname, b.usid ORDER BY count(a.wfaccd), b.usname"),
+            + QStringLiteral(" GROUP BY b.usname, b.usid ORDER BY count(a.wfaccd)"),
         {action, from, end, from, end});
 }
 
@@ -85,7 +84,7 @@ db::Recordset LicApprovalGateway::userSteps(const QString &action, const QString
                                             const QDate &from, const QDate &to)
 {
     return m_cnn.query(QStringLiteral("SELECT * FROM (") + userStepsSelection()
-                           + QStringLiteral(") s ORDER BY s.trname, s.inwardno, s.wfdt"),
+                           + QStringLiteral(") s ORDER BY s.trname"),
                        {action, userId, from, to.addDays(1)});
 }
 
@@ -111,7 +110,7 @@ db::Recordset LicApprovalGateway::approvalsPerUser(int transactionCode, const QD
                        " AND a.wfusid IS NOT NULL AND a.wfrejection IS NULL"
                        " EXCEPT SELECT DISTINCT a.wusrid, b.inwardno, a.scrutinyno FROM %3 a"
                        " JOIN %2 b ON a.scrutinyno = b.inscno WHERE a.wdate >= ? AND a.wdate < ?) a"
-                       " JOIN %4 b ON a.wfusid = b.usid GROUP BY b.usname ORDER BY b.usname")
+                       " JOIN %4 b ON a.wfusid = b.usid GROUP BY b.usname")
             .arg(table("wflow"), table("inward"), table("paychw"), table("usr")),
         {transactionCode, from, end, from, end});
 }
@@ -130,7 +129,7 @@ static QString unpaidLearners(const QString &inward, const QString &paychw,
 db::Recordset LicApprovalGateway::learnerApplications(const QDate &from, const QDate &to)
 {
     return m_cnn.query(
-        QStringLiteral("SELECT row_number() OVER (ORDER BY a.infedt, a.inwardno, b.wfdt) AS sl_no,"
+        QStringLiteral("SELECT row_number() OVER (ORDER BY a.infedt) AS sl_no,"
                        " to_char(a.infedt, 'DD-Mon-YYYY') AS app_date, a.inchallanno AS recpt_no,"
                        " a.inwardno AS appl_no,"
                        " replace(replace(a.inname, '*', ' '), '  ', ' ') AS appl_name,"
@@ -143,7 +142,7 @@ db::Recordset LicApprovalGateway::learnerApplications(const QDate &from, const Q
 db::Recordset LicApprovalGateway::learnerApprovals(const QDate &from, const QDate &to)
 {
     return m_cnn.query(
-        QStringLiteral("SELECT row_number() OVER (ORDER BY a.infedt, a.inwardno, b.wfdt) AS sl_no,"
+        QStringLiteral("SELECT row_number() OVER (ORDER BY a.infedt) AS sl_no,"
                        " to_char(a.infedt, 'DD-Mon-YYYY') AS app_date, a.inchallanno AS recpt_no,"
                        " a.inwardno AS appl_no, 'Complete' AS status")
             + unpaidLearners(table("inward"), table("paychw"), table("wflow"))

@@ -25,7 +25,7 @@ public:
 
     /// Per user: the distinct steps of the action named @p action in the period, leaving
     /// out applications whose scrutiny was paid at the cash window in the period. Fields
-    /// user_name, usid, total.
+    /// user_name, usid, total, in the order the database returns them.
     db::Recordset stepsPerUser(const QString &action, const QDate &from, const QDate &to);
     /// As stepsPerUser, but every step row counts; ordered by the count.
     db::Recordset printedStepsPerUser(const QString &action, const QDate &from,
@@ -40,12 +40,13 @@ public:
 
     /// Per user name: approvals (103, not rejections) of applications of
     /// @p transactionCode in the period, less those whose payment the same user took at the
-    /// cash window in the period. Fields usname, totcnt.
+    /// cash window in the period. Fields usname, totcnt, in the order the database returns
+    /// them.
     db::Recordset approvalsPerUser(int transactionCode, const QDate &from, const QDate &to);
 
     /// Learner applications (transaction 1, not paid at the cash window) made in the
     /// period, once per approval step, Pending or Complete: sl_no, app_date, recpt_no,
-    /// appl_no, appl_name, status.
+    /// appl_no, appl_name, status; numbered 1, 2, 3 by application date.
     db::Recordset learnerApplications(const QDate &from, const QDate &to);
     /// Learner applications whose approval step a user carried out in the period.
     db::Recordset learnerApprovals(const QDate &from, const QDate &to);

@@ -32,7 +32,7 @@ db::Recordset LicNoticeGateway::classRows(const QString &dlNo)
 {
     return m_cnn.query(QStringLiteral("SELECT %1, c.veclname AS class, a.dltvldfrdt FROM %2 a"
                                       " JOIN %3 b ON a.dlno = b.dvdlno JOIN %4 c"
-                                      " ON b.dvclcd = c.veclcd WHERE a.dlno = ? ORDER BY b.dvclcd")
+                                      " ON b.dvclcd = c.veclcd WHERE a.dlno = ?")
                            .arg(QString::fromLatin1(kHolderColumns), table("ddlicense"),
                                 table("ddvehicle"), table("veclass")),
                        {dlNo});
@@ -50,7 +50,7 @@ QStringList LicNoticeGateway::classAbbreviations(const QString &dlNo)
 {
     return firstColumn(m_cnn.query(
         QStringLiteral("SELECT b.veabbrv FROM %1 b JOIN %2 a ON a.dvclcd = b.veclcd"
-                       " WHERE a.dvdlno = ? ORDER BY a.dvclcd")
+                       " WHERE a.dvdlno = ?")
             .arg(table("veclass"), table("ddvehicle")),
         {dlNo}));
 }
@@ -59,7 +59,7 @@ QStringList LicNoticeGateway::classNames(const QString &dlNo)
 {
     return firstColumn(m_cnn.query(
         QStringLiteral("SELECT b.veclname FROM %1 b JOIN %2 a ON a.dvclcd = b.veclcd"
-                       " WHERE a.dvdlno = ? ORDER BY a.dvclcd")
+                       " WHERE a.dvdlno = ?")
             .arg(table("veclass"), table("ddvehicle")),
         {dlNo}));
 }
@@ -78,8 +78,7 @@ db::Recordset LicNoticeGateway::nonTransportRows(const QString &dlNo)
                        " (SELECT max(head1) FROM print_head WHERE sno = 1) AS head1,"
                        " (SELECT max(head2) FROM print_head WHERE sno = 1) AS head2"
                        " FROM %2 a JOIN %3 b ON a.dlno = b.dvdlno JOIN %4 c ON b.dvclcd = c.veclcd"
-                       " WHERE a.dlno = ? AND a.dlntvldfrdt IS NOT NULL AND a.dltvldfrdt IS NULL"
-                       " ORDER BY b.dvclcd")
+                       " WHERE a.dlno = ? AND a.dlntvldfrdt IS NOT NULL AND a.dltvldfrdt IS NULL")
             .arg(QString::fromLatin1(kHolderColumns), table("ddlicense"), table("ddvehicle"),
                  table("veclass")),
         {dlNo});

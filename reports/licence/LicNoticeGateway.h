@@ -18,10 +18,11 @@ public:
     /// Throws db::DbError when @p schema cannot name licence tables.
     LicNoticeGateway(db::Connection &connection, const QString &schema);
 
-    /// One row per vehicle class of licence @p dlNo, by class code: dlno, dlname, fname
+    /// One row per vehicle class of licence @p dlNo: dlno, dlname, fname
     /// ("C/O-" and the parent's name), add1, add2, add3, pin, class, dltvldfrdt.
     db::Recordset classRows(const QString &dlNo);
-    /// The classes' abbreviations (or names), in the same order.
+    /// The classes' abbreviations (or names). Each list comes in the order the database
+    /// returns it.
     QStringList classAbbreviations(const QString &dlNo);
     QStringList classNames(const QString &dlNo);
 

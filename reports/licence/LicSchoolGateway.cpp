@@ -16,7 +16,7 @@ LicSchoolGateway::LicSchoolGateway(db::Connection &connection, const QString &sc
 QStringList LicSchoolGateway::schoolNames()
 {
     const db::Recordset rows = m_cnn.query(
-        QStringLiteral("SELECT DISTINCT dsname AS school FROM %1 ORDER BY 1")
+        QStringLiteral("SELECT DISTINCT dsname AS school FROM %1")
             .arg(app::licenceTable(m_schema, QStringLiteral("dschool"))));
     QStringList names;
     for (const db::Recordset::Row &row : rows.rows())
@@ -57,7 +57,7 @@ db::Recordset LicSchoolGateway::licences(const SchoolListing &listing)
                        " FROM %2 a JOIN (SELECT l.dlno, l.dlname, v.dvdscd FROM %3 l JOIN %4 v"
                        " ON l.dlno = v.dvdlno) c ON a.dscd = c.dvdscd JOIN %5 b ON %6 = c.dlno"
                        " WHERE %1 >= ? AND %1 < ?%7) x"
-                       " GROUP BY dlno, schoolname, dlname ORDER BY dlissuedt, dlno, schoolname")
+                       " GROUP BY dlno, schoolname, dlname ORDER BY dlissuedt, dlno")
             .arg(day, app::licenceTable(m_schema, QStringLiteral("dschool")),
                  app::licenceTable(m_schema, QStringLiteral("ddlicense")),
                  app::licenceTable(m_schema, QStringLiteral("ddvehicle")),

@@ -32,7 +32,7 @@ public:
     /// Throws db::DbError when @p schema cannot name licence tables.
     LicSchoolGateway(db::Connection &connection, const QString &schema);
 
-    /// The schools' names.
+    /// The schools' names, in the order the database returns them.
     QStringList schoolNames();
     /// The code of the school named exactly @p name (the last one read when several share
     /// it); nothing when no school has that name.

@@ -17,7 +17,7 @@ db::Recordset LicStatusGateway::cardReceipts(const QString &prefix)
 {
     return m_cnn.query(
         QStringLiteral("SELECT acc_no, user_dt, app_no, replace(dl_name, '*', ' ') AS dlname"
-                       " FROM %1 WHERE dl_number LIKE ? ESCAPE '' ORDER BY user_dt, acc_no")
+                       " FROM %1 WHERE dl_number LIKE ? ESCAPE ''")
             .arg(app::licenceTable(m_schema, QStringLiteral("tpx_40"))),
         {prefix + QLatin1Char('%')});
 }
@@ -140,7 +140,7 @@ db::Recordset LicStatusGateway::backlog(bool byOldNumber, NumberMatch match, con
     }
     return m_cnn.query(
         QStringLiteral(
-            "SELECT row_number() OVER (ORDER BY %1, b.dlno, a.sedt, a.selino) AS slno,"
+            "SELECT row_number() OVER (ORDER BY %1) AS slno,"
             " substr(a.selino, 7) AS prevdlno, b.dlno,"
             " replace(replace(replace(b.dlname, '*', ' '), '*', ' '), '  ', ' ') AS dl_holder_name,"
             " a.seusid AS backlog_by, a.sedt::date AS backlog_dt, b.dlappby AS approv_by,"

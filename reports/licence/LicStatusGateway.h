@@ -24,7 +24,8 @@ public:
     LicStatusGateway(db::Connection &connection, const QString &schema);
 
     /// The card-fee receipts of the licence numbers beginning with @p prefix (a "%" or "_" in
-    /// it matches any run of characters or any one): acc_no, user_dt, app_no, dlname.
+    /// it matches any run of characters or any one): acc_no, user_dt, app_no, dlname, in the
+    /// order the database returns them.
     db::Recordset cardReceipts(const QString &prefix);
 
     /// The approved applications of one licence number, newest first, numbered 1, 2, 3.

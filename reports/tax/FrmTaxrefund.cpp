@@ -13,6 +13,7 @@
 #include "platform/ui/Messages.h"
 #include "platform/ui/TextBoxes.h"
 #include "reports/tax/RoadTaxRefundGateway.h"
+#include "reports/tax/TaxReportKeys.h"
 
 #include <QGridLayout>
 #include <QGroupBox>
@@ -29,8 +30,8 @@ FrmTaxrefund::FrmTaxrefund(QWidget *parent)
 {
     setObjectName(QStringLiteral("FrmTaxrefund"));
     setWindowTitle(QStringLiteral("Tax Refund"));
-    setFocusHighlight(false);
-    setEscapeCloses(false);
+    // Enter moves on from the registration boxes only.
+    taxReportKeys(*this);
 
     auto *layout = new QVBoxLayout(this);
     auto *regFrame = new QGroupBox(QStringLiteral("Enter Regn.No. ::"), this);
@@ -89,6 +90,7 @@ FrmTaxrefund::FrmTaxrefund(QWidget *parent)
     ui::chainTabOrder({m_txtReg, m_txtNo, m_txtFrom, m_txtTo, m_txtOrderNo, m_txtOrderDt,
                        m_txtOrderBy, m_txtAmt, cmdSave, cmdCancel, cmdExit});
 
+    enterMovesOnFrom(*this, {m_txtReg, m_txtNo});
     connect(m_txtReg, &QLineEdit::textChanged, this, [this] { emptyResults(); });
     connect(m_txtNo, &QLineEdit::textChanged, this, [this] { emptyResults(); });
     // Leaving the number box looks the vehicle up (Clear and Exit too).

@@ -9,6 +9,7 @@
 #include "platform/ui/Controls.h"
 #include "platform/ui/Messages.h"
 #include "platform/ui/TextBoxes.h"
+#include "reports/tax/TaxReportKeys.h"
 
 #include <QGridLayout>
 #include <QGroupBox>
@@ -34,9 +35,7 @@ ReceiptCheckWindow::ReceiptCheckWindow(const QString &name, Desk desk, QWidget *
     setObjectName(name);
     setWindowTitle(desk == Desk::ArrearTax ? QStringLiteral("ARREAR OF TAX : Reciept Checking")
                                            : QStringLiteral("Receipt Check"));
-    setFocusHighlight(false);
-    // Only the arrear-tax check closes on Esc.
-    setEscapeCloses(desk == Desk::ArrearTax);
+    taxReportKeys(*this);
 
     auto *layout = new QVBoxLayout(this);
     auto *entry = new QGroupBox(QStringLiteral("Check by"), this);
@@ -101,13 +100,13 @@ ReceiptCheckWindow::ReceiptCheckWindow(const QString &name, Desk desk, QWidget *
     setFocusSelectsTrimmedText(true);
     for (QLineEdit *box : {m_txtRcptNo, m_txtRegSrs, m_txtRegNum})
         setFocusStyle(box, FocusStyle::Selected);
-    if (desk != Desk::ArrearTax) {
+    if (desk == Desk::ArrearTax) {
+        // The arrear-tax check sees every key first: Esc closes it, Enter moves on.
+        setEscapeCloses(true);
+        setEnterMovesFocus(true);
+    } else {
         // No keys of the window's own: Enter moves on from the entry boxes only.
-        setEnterMovesFocus(false);
-        connect(this, &ui::Form::enterPressed, this, [this](QWidget *control) {
-            if (control == m_txtRcptNo || control == m_txtRegSrs || control == m_txtRegNum)
-                tabFrom(control);
-        });
+        enterMovesOnFrom(*this, {m_txtRcptNo, m_txtRegSrs, m_txtRegNum});
     }
     connect(m_byReceipt, &QRadioButton::clicked, this, [this] { chooseMode(true); });
     connect(m_byRegn, &QRadioButton::clicked, this, [this] { chooseMode(false); });

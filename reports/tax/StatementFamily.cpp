@@ -7,6 +7,7 @@
 #include "app/Today.h"
 #include "platform/ui/DateChecks.h"
 #include "platform/ui/MaskedDateBox.h"
+#include "reports/tax/TaxReportKeys.h"
 
 #include <QComboBox>
 
@@ -15,7 +16,11 @@ namespace qeb::taxreports {
 app::ReportCriterion ReportDateBox::criterion(const QString &name, const QString &label,
                                               const QString &labelName)
 {
-    return app::ReportCriterion::maskedDate(name, label).labelled(labelName).uncheckedDate();
+    // Enter in the box moves on, as a Tab would.
+    return app::ReportCriterion::maskedDate(name, label)
+        .labelled(labelName)
+        .uncheckedDate()
+        .enterMovesOnWhen([](const app::ReportForm &) { return true; });
 }
 
 void loadStatementWindow(app::ReportForm *form, const QString &fillTitle, const QString &from,
@@ -56,9 +61,8 @@ app::ReportDeclaration statementDeclaration(const QString &name, const QString &
     d.caption = caption;
     d.criteriaFrame = QStringLiteral("Frame1");
     d.exitCaption = QStringLiteral("&Exit");
-    d.escape = app::ReportEscape::Ignored;
+    taxReportKeys(d);
     d.statusOnClose = QString::fromLatin1(app::kMainMenuStatusText);
-    d.focusHighlight = false;
     return d;
 }
 

@@ -9,6 +9,7 @@
 #include "platform/ui/DatePicker.h"
 #include "platform/ui/ReportListView.h"
 #include "reports/tax/RoadTaxReports.h"
+#include "reports/tax/TaxReportKeys.h"
 
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -24,10 +25,8 @@ frmCanlRcpt::frmCanlRcpt(QWidget *parent)
 {
     setObjectName(QStringLiteral("frmCanlRcpt"));
     setWindowTitle(QStringLiteral("Search for Cancelled Tax-Token ::"));
-    setFocusHighlight(false);
     // No keys of its own: Esc and Enter do what the focused control does.
-    setEscapeCloses(false);
-    setEnterMovesFocus(false);
+    taxReportKeys(*this);
 
     auto *layout = new QVBoxLayout(this);
     auto *criteria = new QHBoxLayout;

@@ -55,6 +55,7 @@ app::ReportDeclaration frmConDiffLifetimeReport::declaration()
         ReportDateBox::criterion(to, QStringLiteral("To Date :")).beside(),
     };
     d.actions = {generate};
+    // The window sees every key first: Esc takes the focus to Exit.
     d.escape = app::ReportEscape::FocusesExit;
     return d;
 }

@@ -9,6 +9,7 @@
 #include "platform/ui/DatePicker.h"
 #include "platform/ui/ReportListView.h"
 #include "reports/tax/RoadTaxReports.h"
+#include "reports/tax/TaxReportKeys.h"
 
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -22,10 +23,8 @@ frmMonitorTaxCancel::frmMonitorTaxCancel(QWidget *parent)
     : ui::Form(parent)
 {
     setObjectName(QStringLiteral("frmMonitorTaxCancel"));
-    setFocusHighlight(false);
     // No keys of its own: Esc and Enter do what the focused control does.
-    setEscapeCloses(false);
-    setEnterMovesFocus(false);
+    taxReportKeys(*this);
 
     auto *layout = new QVBoxLayout(this);
     auto *heading = ui::addCaption(this, QStringLiteral("MONITOR  TAX  CANCEL  CASE"), QStringLiteral("Label1"));

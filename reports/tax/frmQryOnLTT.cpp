@@ -10,6 +10,7 @@
 #include "platform/ui/Messages.h"
 #include "platform/ui/TextBoxes.h"
 #include "reports/tax/RoadTaxReceiptGateway.h"
+#include "reports/tax/TaxReportKeys.h"
 
 #include <QGridLayout>
 #include <QGroupBox>
@@ -33,10 +34,8 @@ frmQryOnLTT::frmQryOnLTT(QWidget *parent)
 {
     setObjectName(QStringLiteral("frmQryOnLTT"));
     setWindowTitle(QStringLiteral("Query On Diff. on One Time-Life Time Tax"));
-    setFocusHighlight(false);
-    setEscapeCloses(false);
     // Enter moves on from the boxes only; on an option it goes into that option's box.
-    setEnterMovesFocus(false);
+    taxReportKeys(*this);
 
     auto *layout = new QVBoxLayout(this);
     auto *options = new QHBoxLayout;
@@ -97,9 +96,8 @@ frmQryOnLTT::frmQryOnLTT(QWidget *parent)
     connect(this, &ui::Form::enterPressed, this, [this](QWidget *control) {
         if (control == m_byRegn || control == m_byReceipt)
             focusBoxOf(control);
-        else if (control == m_txtRcptNo || control == m_txtRegnSr || control == m_txtRegnNo)
-            tabFrom(control);
     });
+    enterMovesOnFrom(*this, {m_txtRcptNo, m_txtRegnSr, m_txtRegnNo});
     connect(m_byReceipt, &QRadioButton::toggled, this, [this] { chooseMode(); });
     connect(cmdSearch, &QPushButton::clicked, this, [this] { app::guarded([this] { search(); }); });
     connect(cmdCancel, &QPushButton::clicked, this, [this] { cancel(); });
@@ -127,7 +125,10 @@ void frmQryOnLTT::chooseMode()
 void frmQryOnLTT::search()
 {
     const bool byRegn = m_frameRegn->isVisible();
-    const QString value = byRegn ? app::makeRegnNoKey(m_txtRegnSr->text(), m_txtRegnNo->text()) : m_txtRcptNo->text().trimmed();
+    // A vehicle stored without a series is six blanks and its number.
+    const QString value =
+        byRegn ? app::makeRegnNoKeyKeepingSeriesPlaces(m_txtRegnSr->text(), m_txtRegnNo->text())
+               : m_txtRcptNo->text().trimmed();
     if (value.trimmed().isEmpty()) {
         ui::Messages::information(QStringLiteral("Either input Regn. No. or Receipt No."));
         m_byRegn->setFocus();

@@ -13,6 +13,7 @@
 #include "platform/ui/MaskedDateBox.h"
 #include "platform/ui/TextBoxes.h"
 #include "reports/tax/RoadTaxReports.h"
+#include "reports/tax/TaxReportKeys.h"
 
 #include <QComboBox>
 #include <QGridLayout>
@@ -76,12 +77,14 @@ frmRDTax::frmRDTax(QWidget *parent)
     m_byNumber->setChecked(true);
     connect(m_byNumber, &QRadioButton::clicked, this, [this] { chooseMode(true); });
     connect(m_byDate, &QRadioButton::clicked, this, [this] { chooseMode(false); });
+    // Enter on an option goes into its first box; in a box it moves on.
     connect(this, &ui::Form::enterPressed, this, [this](QWidget *control) {
         if (control == m_byNumber)
             this->control<QWidget>(QStringLiteral("txtRegSr"))->setFocus();
         else if (control == m_byDate)
             this->control<QWidget>(QStringLiteral("mskFromDate"))->setFocus();
     });
+    enterMovesOnFrom(*this, {series, number, from, to, user});
     m_byNumber->setFocus();
 }
 
@@ -148,7 +151,7 @@ app::ReportDeclaration frmRDTax::declaration()
                   QStringLiteral("mskFromDate"),     QStringLiteral("mskToDate"),
                   QStringLiteral("cboUser"),         QStringLiteral("cmdRpt"),
                   QStringLiteral("cmdExit")};
-    d.focusHighlight = false;
+    taxReportKeys(d);
     return d;
 }
 

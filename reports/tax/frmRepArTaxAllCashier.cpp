@@ -74,9 +74,6 @@ frmRepArTaxAllCashier::frmRepArTaxAllCashier(QWidget *parent)
     grid->addWidget(m_cancelled, 2, 0);
     grid->addWidget(m_cancelledList, 2, 1);
     addContent(content);
-    // "S&HOW..." and "&Head Wise" both mark H: Alt+H lists, as a click on SHOW does, instead
-    // of only moving the focus between the two.
-    control<QPushButton>(QStringLiteral("cmdCounterWise"))->setShortcut(QKeySequence());
 }
 
 app::ReportDeclaration frmRepArTaxAllCashier::declaration()

@@ -5,6 +5,7 @@
 #include "platform/ui/MaskedDateBox.h"
 #include "reports/tax/RoadTaxClearGateway.h"
 #include "reports/tax/TaxClearReport.h"
+#include "reports/tax/TaxReportKeys.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -32,6 +33,12 @@ frmTaxClear::frmTaxClear(QWidget *parent)
         }
     });
     connect(number, &QComboBox::activated, this, [this] { emptyDisplays(); });
+    // A number changed since the search (typed, chosen or emptied with the list) no longer
+    // names the vehicle shown: nothing of it stays to be printed under the new number.
+    connect(number, &QComboBox::editTextChanged, this, [this] {
+        emptyDisplays();
+        button(QStringLiteral("cmdPrint"))->setEnabled(false);
+    });
 }
 
 app::ReportDeclaration frmTaxClear::declaration()
@@ -119,14 +126,19 @@ app::ReportDeclaration frmTaxClear::declaration()
     d.caption = QStringLiteral("Tax Clear Details");
     d.heading = QStringLiteral("TAX  CLEAR  DETAILS");
     d.headingName = QStringLiteral("Label5");
+    // Enter moves on from the start date and the number only.
+    const auto always = [](const app::ReportForm &) { return true; };
     d.criteria = {
-        ReportCriterion::datePicker(fromPicker).inFrame(QString(), QStringLiteral("Enter Start Date ::")),
+        ReportCriterion::datePicker(fromPicker)
+            .inFrame(QString(), QStringLiteral("Enter Start Date ::"))
+            .enterMovesOnWhen(always),
         ReportCriterion::datePicker(toPicker)
             .inFrame(QString(), QStringLiteral("Enter End Date ::"))
             .beside(),
         ReportCriterion::choice(number)
             .typed()
             .capitals()
+            .enterMovesOnWhen(always)
             .inFrame(QString(), QStringLiteral("Select Registration No."))
             .beside(),
     };
@@ -149,8 +161,7 @@ app::ReportDeclaration frmTaxClear::declaration()
     };
     d.actions = {numbers, search, printout};
     d.buttonFrame = QStringLiteral("Frame2");
-    d.exitSkipsChecks = true;
-    d.focusHighlight = false;
+    taxReportKeys(d);
     d.tabOrder = {fromPicker, toPicker, number, QStringLiteral("cmdSearch"),
                   QStringLiteral("cmdExit"), print};
     return d;

@@ -5,6 +5,7 @@
 #include "app/ReportChecks.h"
 #include "platform/db/Connections.h"
 #include "reports/tax/RoadTaxReports.h"
+#include "reports/tax/TaxReportKeys.h"
 
 namespace qeb::taxreports {
 
@@ -38,10 +39,8 @@ app::ReportDeclaration frmTaxPending::declaration()
                       .beside()};
     d.actions = {print};
     d.exitName.clear();
-    d.focusHighlight = false;
     // No exit button and no keys of its own: it closes with its frame.
-    d.escape = app::ReportEscape::Ignored;
-    d.enterMovesFocus = false;
+    taxReportKeys(d);
     return d;
 }
 

@@ -8,6 +8,7 @@
 #include "platform/ui/TextBoxes.h"
 #include "reports/tax/RoadTaxRefundGateway.h"
 #include "reports/tax/TaxRefundReport.h"
+#include "reports/tax/TaxReportKeys.h"
 
 #include <QGridLayout>
 #include <QLineEdit>
@@ -76,7 +77,8 @@ app::ReportDeclaration frmTaxRefundReport::declaration()
                   QStringLiteral("DTPicker1"),       QStringLiteral("DTPicker2"),
                   QStringLiteral("txtRegnNo"),       QStringLiteral("cmdReport"),
                   QStringLiteral("cmdExit")};
-    d.focusHighlight = false;
+    // Its window-wide rule (Esc closes, Enter moves on) never reaches a focused control.
+    taxReportKeys(d);
     return d;
 }
 

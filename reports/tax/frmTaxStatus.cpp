@@ -9,6 +9,7 @@
 #include "platform/ui/Messages.h"
 #include "platform/ui/TextBoxes.h"
 #include "reports/tax/RoadTaxReceiptGateway.h"
+#include "reports/tax/TaxReportKeys.h"
 
 #include <QApplication>
 #include <QGridLayout>
@@ -33,9 +34,7 @@ frmTaxStatus::frmTaxStatus(QWidget *parent)
 {
     setObjectName(QStringLiteral("frmTaxStatus"));
     setWindowTitle(QStringLiteral("Tax Status Form"));
-    setFocusHighlight(false);
-    setEscapeCloses(false);
-    setEnterMovesFocus(false);
+    taxReportKeys(*this);
 
     auto *layout = new QVBoxLayout(this);
     auto *entry = new QGroupBox(QStringLiteral("Enter The Registration No :"), this);

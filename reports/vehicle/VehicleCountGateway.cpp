@@ -181,6 +181,7 @@ db::Recordset VehicleCountGateway::counts(const VehicleCriteria &c)
                              " LEFT JOIN vhclass_cd c ON a.vh_class = c.class_cd"));
         if (!fitted.isEmpty())
             s.add(QStringLiteral(" WHERE a.%1 = 'Y'").arg(fitted));
+        // A subtotal row names no manufacturer: it must follow that manufacturer's classes.
         s.add(QStringLiteral(") x GROUP BY ROLLUP (x.m_name, x.cl_desc)"
                              " ORDER BY grouping(x.m_name), x.m_name, grouping(x.cl_desc),"
                              " x.cl_desc"));

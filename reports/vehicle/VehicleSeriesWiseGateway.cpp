@@ -102,8 +102,7 @@ db::Recordset VehicleSeriesWiseGateway::vehicles(db::Connection &cnn, int field,
                            " a.cancel_dt AS appdt, c.comments, NULL::text AS old_regn_no"
                            " FROM (SELECT regn_no, deal_cd, cancel_dt FROM noc_cancel WHERE ")
                 + s.where + inSeries + QStringLiteral(") a JOIN ") + vehicleOf("owner")
-                + QStringLiteral(" b ON a.regn_no = b.regn_no JOIN users c ON c.user_id = a.deal_cd"
-                                 " ORDER BY b.regn_no"),
+                + QStringLiteral(" b ON a.regn_no = b.regn_no JOIN users c ON c.user_id = a.deal_cd"),
             s.params);
     }
     if (field == kReassign) {
@@ -115,7 +114,7 @@ db::Recordset VehicleSeriesWiseGateway::vehicles(db::Connection &cnn, int field,
                            " WHERE ")
                 + s.where + inSeries + QStringLiteral(") a JOIN ") + vehicleOf("owner")
                 + QStringLiteral(" b ON a.new_regn_no = b.regn_no"
-                                 " JOIN users c ON c.user_id = a.deal_cd ORDER BY b.regn_no"),
+                                 " JOIN users c ON c.user_id = a.deal_cd"),
             s.params);
     }
     const QString approvals = QStringLiteral("(SELECT regn_no, verified_by, verified_on FROM verify_dtls WHERE ")
@@ -126,8 +125,7 @@ db::Recordset VehicleSeriesWiseGateway::vehicles(db::Connection &cnn, int field,
                            " a.verified_by AS appby, a.verified_on AS appdt, c.comments,"
                            " NULL::text AS old_regn_no FROM ")
                 + approvals + QStringLiteral(" JOIN ") + vehicleOf("owner")
-                + QStringLiteral(" b ON a.regn_no = b.regn_no JOIN users c ON c.user_id = a.verified_by"
-                                 " ORDER BY b.regn_no"),
+                + QStringLiteral(" b ON a.regn_no = b.regn_no JOIN users c ON c.user_id = a.verified_by"),
             s.params);
     }
     // A vehicle gone on a certificate is printed from owner_noc with its latest certificate's

@@ -26,7 +26,7 @@ db::Recordset VehicleStatisticsGateway::dayWiseApprovals(DayWiseKind kind, const
         sql = QStringLiteral("SELECT substr(regn_no, 1, 5) AS rr, count(*) AS tt FROM verify_dtls"
                              " WHERE") + range(QStringLiteral("verified_on"))
               + QStringLiteral(" AND verified_flag IN ('H', 'Y') AND pur_cd = 19"
-                               " GROUP BY substr(regn_no, 1, 5) ORDER BY 1");
+                               " GROUP BY substr(regn_no, 1, 5)");
         break;
     case DayWiseKind::Class:
         sql = QStringLiteral("SELECT a.cl_desc AS rr, count(*) AS tt FROM verify_dtls b"
@@ -34,7 +34,7 @@ db::Recordset VehicleStatisticsGateway::dayWiseApprovals(DayWiseKind kind, const
                              " JOIN vhclass_cd a ON a.class_cd = c.vh_class WHERE")
               + range(QStringLiteral("b.verified_on"))
               + QStringLiteral(" AND b.verified_flag IN ('H', 'Y') AND b.pur_cd = 19"
-                               " GROUP BY a.cl_desc ORDER BY 1");
+                               " GROUP BY a.cl_desc");
         break;
     case DayWiseKind::Detail:
         sql = QStringLiteral("SELECT a.regn_no AS aa, a.rcpt_no AS bb, e.comments AS hh,"
@@ -52,17 +52,17 @@ db::Recordset VehicleStatisticsGateway::dayWiseApprovals(DayWiseKind kind, const
         sql = QStringLiteral("SELECT a.a_desc AS rr, count(*) AS tt FROM transaction_mast a"
                              " JOIN verify_dtls b ON a.pur_cd = b.pur_cd WHERE")
               + range(QStringLiteral("b.verified_on"))
-              + QStringLiteral(" AND b.verified_flag IN ('H', 'Y') GROUP BY a.a_desc ORDER BY 1");
+              + QStringLiteral(" AND b.verified_flag IN ('H', 'Y') GROUP BY a.a_desc");
         break;
     case DayWiseKind::NewApplications:
         // The serial numbers run down the page in the printed order.
         sql = QStringLiteral(
-                  "SELECT row_number() OVER (ORDER BY verified_on, rcpt_no) AS rownum,"
+                  "SELECT row_number() OVER (ORDER BY verified_on) AS rownum,"
                   " verified_on, rcpt_no, CASE verified_flag WHEN 'Y' THEN 'Approved'"
                   " WHEN 'N' THEN 'Rejected' WHEN 'R' THEN 'Disposed' WHEN 'H' THEN 'Hsrp Pending'"
                   " END AS condition FROM verify_dtls WHERE")
               + range(QStringLiteral("verified_on"))
-              + QStringLiteral(" AND pur_cd = 19 ORDER BY verified_on, rcpt_no");
+              + QStringLiteral(" AND pur_cd = 19 ORDER BY rownum");
         break;
     }
     return m_cnn.query(sql, days);
@@ -99,6 +99,7 @@ db::Recordset VehicleStatisticsGateway::userCounts(const QDate &from, const QDat
                        " CASE WHEN grouping(e.deal_cd) + grouping(e.section) = 2 THEN NULL"
                        " ELSE sum(e.tot) END AS tot FROM (")
             + parts
+            // A section's total row names no section: it must follow that section's users.
             + QStringLiteral(") e GROUP BY ROLLUP (e.section, e.deal_cd)"
                              " ORDER BY grouping(e.section), e.section, grouping(e.deal_cd),"
                              " e.deal_cd"),
@@ -163,7 +164,7 @@ db::Recordset VehicleStatisticsGateway::goodsPermits(const QDate &from, const QD
                        " FROM verify_dtls a JOIN owner b ON a.regn_no = b.regn_no"
                        " JOIN goods_permit c ON a.regn_no = c.p_reg_no WHERE")
             + range(QStringLiteral("a.verified_on"))
-            + QStringLiteral(" AND a.pur_cd = 901 ORDER BY b.regn_no, c.pmt_no"),
+            + QStringLiteral(" AND a.pur_cd = 901"),
         {from, to.addDays(1)});
 }
 
@@ -179,7 +180,7 @@ db::Recordset VehicleStatisticsGateway::feesPerUser(const QDate &from, const QDa
         QStringLiteral("SELECT usr, trim_scale(fees)::text AS fees, fine, comments FROM (")
             + half.arg(QStringLiteral("<>")) + QStringLiteral(" UNION ALL ")
             + half.arg(QStringLiteral("="))
-            + QStringLiteral(") x ORDER BY usr, fees"),
+            + QStringLiteral(") x"),
         {from, to.addDays(1), from, to.addDays(1)});
 }
 
@@ -205,7 +206,7 @@ db::Recordset VehicleStatisticsGateway::tempCertificates(const QDate &day)
             " JOIN rto.color_cd c ON a.col_cd = c.col_cd"
             " JOIN rto.dealer_tax d ON a.reg_no = d.reg_no"
             " JOIN rto.reg_account e ON a.reg_no = e.reg_no"
-            " WHERE a.reg_dt >= ? AND a.reg_dt < ? ORDER BY a.reg_no, e.receipt_no"),
+            " WHERE a.reg_dt >= ? AND a.reg_dt < ?"),
         {day, day.addDays(1)});
 }
 

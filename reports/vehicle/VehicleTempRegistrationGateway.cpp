@@ -20,7 +20,7 @@ QStringList cancelledOf(db::Connection &cnn, const QString &table, const QString
                         const QDate &day, const QString &user)
 {
     return firstColumn(cnn.query(QStringLiteral("SELECT receipt_no FROM rto.%1 WHERE %2 >= ?"
-                                                " AND %2 < ? AND usr_cd = ? ORDER BY receipt_no")
+                                                " AND %2 < ? AND usr_cd = ?")
                                      .arg(table, dayColumn),
                                  {day, day.addDays(1), user}));
 }
@@ -84,8 +84,7 @@ VehicleTempRegistrationGateway::certificate(db::Connection &cnn, const QString &
     const db::Recordset fee = cnn.query(
         QStringLiteral("SELECT receipt_no, to_char(log_dt, 'DD/MM/YYYY') AS rrcpt_dt,"
                        " coalesce(amnt, 0) + coalesce(penalty, 0) + coalesce(service_fee, 0) AS reg_fees"
-                       " FROM rto.reg_account WHERE reg_no = ? AND ops_cd = 'NR'"
-                       " ORDER BY log_dt LIMIT 1"),
+                       " FROM rto.reg_account WHERE reg_no = ? AND ops_cd = 'NR' LIMIT 1"),
         {mark});
     if (fee.isEmpty())
         return std::nullopt;
@@ -108,8 +107,7 @@ db::Recordset VehicleTempRegistrationGateway::feeReceipts(db::Connection &cnn, c
         QStringLiteral("SELECT reg_no, receipt_no, coalesce(amnt, 0) AS amnt1,"
                        " coalesce(penalty, 0) AS penalty1, coalesce(service_fee, 0) AS service_fee1,"
                        " coalesce(amnt, 0) + coalesce(penalty, 0) + coalesce(service_fee, 0) AS totamt"
-                       " FROM rto.reg_account WHERE log_dt >= ? AND log_dt < ? AND usr_cd = ?"
-                       " ORDER BY log_dt, receipt_no"),
+                       " FROM rto.reg_account WHERE log_dt >= ? AND log_dt < ? AND usr_cd = ?"),
         {day, day.addDays(1), user});
 }
 
@@ -134,8 +132,7 @@ db::Recordset VehicleTempRegistrationGateway::taxReceipts(db::Connection &cnn, c
             " + coalesce(a.patax_amnt, 0) + coalesce(a.actax_amnt, 0) + coalesce(a.pactax_amnt, 0)"
             " + coalesce(a.service_fee, 0) + coalesce(b.dealer_tax, 0) AS rcptamt"
             " FROM rto.temp_registration a LEFT JOIN rto.dealer_tax b ON a.receipt_no = b.receipt_no"
-            " WHERE a.receipt_dt >= ? AND a.receipt_dt < ? AND a.usr_cd = ?"
-            " ORDER BY a.receipt_dt, a.receipt_no"),
+            " WHERE a.receipt_dt >= ? AND a.receipt_dt < ? AND a.usr_cd = ?"),
         {day, day.addDays(1), user});
 }
 

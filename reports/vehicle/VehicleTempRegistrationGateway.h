@@ -25,7 +25,7 @@ public:
     {
         db::Recordset row;        ///< the registration with its code descriptions
         double dealerTax = 0;     ///< 0 without a dealer-tax row
-        QString feeReceipt;       ///< the registration fee ('NR'); empty: none
+        QString feeReceipt;       ///< the first registration fee ('NR') the database returns
         QString feeDate;          ///< dd/mm/yyyy
         double fee = 0;
         QString head2;            ///< of the heading row 1; empty without one
@@ -33,10 +33,12 @@ public:
     /// Nothing when the mark has no registration with all its code rows, or no fee receipt.
     static std::optional<Certificate> certificate(db::Connection &cnn, const QString &mark);
 
-    /// A user's fee receipts of a day with their total, and the cancelled receipt numbers.
+    /// A user's fee receipts of a day with their total, and the cancelled receipt numbers, as
+    /// the database returns them.
     static db::Recordset feeReceipts(db::Connection &cnn, const QDate &day, const QString &user);
     static QStringList cancelledFees(db::Connection &cnn, const QDate &day, const QString &user);
-    /// A user's tax receipts of a day (dealer tax joined by receipt), and the cancelled ones.
+    /// A user's tax receipts of a day (dealer tax joined by receipt), and the cancelled ones,
+    /// as the database returns them.
     static db::Recordset taxReceipts(db::Connection &cnn, const QDate &day, const QString &user);
     static QStringList cancelledTaxes(db::Connection &cnn, const QDate &day, const QString &user);
 };

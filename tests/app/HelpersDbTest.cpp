@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: LicenseRef-QEB
 #include "AppDbFixture.h"
 
+#include "app/CashierList.h"
 #include "app/OfficeHeading.h"
 #include "app/OwnTablesUpkeep.h"
 #include "app/ReceiptBooks.h"
@@ -10,6 +11,7 @@
 #include "app/VersionRecord.h"
 #include "platform/db/DbError.h"
 
+#include <QComboBox>
 #include <QLocale>
 #include <QRegularExpression>
 
@@ -207,4 +209,22 @@ TEST_F(Helpers, PrintHeadRowsByTheirSerialAndTheOfficeRow)
     cnn().exec(QStringLiteral("DELETE FROM print_head WHERE pnt_case = 'RCP'"));
     EXPECT_FALSE(readOfficeRow(cnn()));
     EXPECT_TRUE(readOfficeHeading(cnn()).isEmpty());
+}
+
+// The cashier box of the statement windows lists the users as the table returns them, not
+// sorted: a user added last comes last, though its id sorts first.
+TEST_F(Helpers, TheCashierBoxListsTheUsersAsTheTableReturnsThem)
+{
+    insert(QStringLiteral("users"), {{QStringLiteral("user_id"), QStringLiteral("A0LAST")}});
+    QComboBox box;
+    box.addItem(QStringLiteral("left over"));
+    CashierList::fill(&box, QStringLiteral("QEB"));
+    QStringList listed;
+    for (int i = 0; i < box.count(); ++i)
+        listed << box.itemText(i);
+    EXPECT_EQ(listed, QStringList{QString(CashierList::kAllCashier)}
+                          + rows(QStringLiteral("SELECT user_id FROM users")));
+    EXPECT_EQ(listed.last(), QStringLiteral("A0LAST"));
+    EXPECT_EQ(box.currentIndex(), -1);
+    EXPECT_TRUE(m_messages.messages().isEmpty());
 }

@@ -16,6 +16,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QStyleOptionButton>
 #include <QTemporaryDir>
 #include <QTemporaryFile>
 #include <QTest>
@@ -416,6 +417,37 @@ TEST_F(SettingsWindow, LeavingThePasswordBox)
     child<QLineEdit>(w, "txtDLUsrPassword")->setFocus();
     QTest::keyClick(child<QLineEdit>(w, "txtDLUsrPassword"), Qt::Key_Return);
     EXPECT_TRUE(child<QPushButton>(w, "cmdTestCnnOrcl")->isEnabled());
+}
+
+// The password boxes' leave checks send the focus to Test Connection themselves; after a
+// click into the box, Enter or Tab still draws the button with the keyboard's focus mark.
+TEST_F(SettingsWindow, TestConnectionReachedFromAPasswordBoxShowsTheFocusMark)
+{
+    const struct
+    {
+        const char *box;
+        Qt::Key key;
+        bool licence;
+    } cases[] = {{"txtPWDOracle", Qt::Key_Return, false},
+                 {"txtPWDOracle", Qt::Key_Tab, false},
+                 {"txtDLUsrPassword", Qt::Key_Return, true}};
+    for (const auto &c : cases) {
+        SCOPED_TRACE(std::string(c.box) + (c.key == Qt::Key_Tab ? " Tab" : " Enter"));
+        frmSettings w;
+        ASSERT_TRUE(showActive(w));
+        fill(w);
+        child<QCheckBox>(w, "chkPelorin")->setChecked(c.licence);
+        auto *box = child<QLineEdit>(w, c.box);
+        QTest::mouseClick(box, Qt::LeftButton);
+        ASSERT_EQ(QApplication::focusWidget(), box);
+        ASSERT_FALSE(w.testAttribute(Qt::WA_KeyboardFocusChange));
+        QTest::keyClick(box, c.key);
+        auto *test = child<QPushButton>(w, "cmdTestCnnOrcl");
+        ASSERT_EQ(QApplication::focusWidget(), test);
+        QStyleOptionButton option;
+        option.initFrom(test);
+        EXPECT_TRUE(option.state & QStyle::State_KeyboardFocusChange);
+    }
 }
 
 TEST_F(SettingsWindow, EnterWalksTheVehicleFieldsToTestConnection)

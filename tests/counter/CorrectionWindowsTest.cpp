@@ -149,6 +149,7 @@ TEST_F(UpdBodyWindow, RefusesWithTheFocusOnTheBoxToMend)
         // DK000 0001's body type is no code of the list.
         {"DK000", "1", nullptr, "Please Select The Body Type", "cmdbodyty"},
     };
+    exec(QStringLiteral("UPDATE owner SET body_tp = 'OPEN' WHERE regn_no = 'DK000 0001'"));
     for (const Case &c : cases) {
         SCOPED_TRACE(c.message);
         QTest::mouseClick(child<QPushButton>("cmdClear"), Qt::LeftButton);

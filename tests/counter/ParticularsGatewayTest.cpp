@@ -72,6 +72,7 @@ TEST_F(ParticularsGateway, ListsTheCodeTablesAndShowsAVehicle)
                                           v->fitnessChassis, v->fitnessEngine));
 
     // A body type that is no code of the list is not shown.
+    exec(QStringLiteral("UPDATE owner SET body_tp = 'OPEN' WHERE regn_no = 'DK000 0001'"));
     const auto generated = m_gateway.find(QStringLiteral("DK000 0001"));
     ASSERT_TRUE(generated);
     EXPECT_TRUE(generated->bodyItem.isEmpty());

@@ -156,6 +156,11 @@ TEST_F(AsCaller, HandsOverNothingThroughALinkTheCallerPuts)
          "mv checkout checkout.old && ln -s other checkout", ""},
         // The server's folder a link to a folder of root's, its socket file naming another
         // server's socket folder.
+        // A hard link the caller put in the build folder to a file of root's elsewhere.
+        {"a file of root's linked into the build folder",
+         "ln other/build/app/made.o checkout/build/app/linked.o", "",
+         "checkout/build/app/linked.o has more than one link: left as it is, not handed to "
+         "nobody."},
         {"server folder a link before the run",
          "rm -r checkout/var/pg/data && ln -s ../../../other/pg/data checkout/var/pg/data"
          " && touch other/pg/data/PG_VERSION && echo \"$SOCK\" > checkout/var/pg/socket-dir",
@@ -221,8 +226,9 @@ TEST_F(AsCaller, HandsOverNothingThroughALinkTheCallerPuts)
         const QString said = QString::fromUtf8(process.readAllStandardError());
         EXPECT_EQ(process.exitCode(), 0) << said.toStdString();
         EXPECT_EQ(process.readAllStandardOutput(), QByteArray("nobody\n"));
-        if (*c.said != '\0')
+        if (*c.said != '\0') {
             EXPECT_TRUE(said.contains(top.filePath(QLatin1String(c.said)))) << said.toStdString();
+        }
 
         QStringList handed;
         QDirIterator other(top.filePath(QStringLiteral("other")),

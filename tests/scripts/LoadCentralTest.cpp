@@ -11,6 +11,8 @@
 #include <QUuid>
 #include <gtest/gtest.h>
 
+#include <utility>
+
 namespace qeb::test {
 namespace {
 
@@ -230,6 +232,36 @@ TEST_F(LoadCentral, PasswordsStayOffTheCommandLineAndTheEverydayRoleOwnsOnlyTabl
     ASSERT_EQ(app.open(p, user, QStringLiteral("old")), db::OpenStatus::Opened);
     EXPECT_EQ(layout(), confined);
     app.close();
+}
+
+// A server that logs every statement (as one set to log changes of roles would log theirs)
+// never receives a new role's password: psql sends it only as the verifier it computes, with
+// which the role logs in.
+TEST_F(LoadCentral, ARolesPasswordNeverReachesTheServersLog)
+{
+    const QString appPassword = QStringLiteral("App'Pw-clear-71");
+    const QString dlPassword = QStringLiteral("Dl\\Pw-clear-72");
+    QProcessEnvironment env = loadEnvironment(appPassword, dlPassword);
+    env.insert(QStringLiteral("PGOPTIONS"), QStringLiteral("-c log_statement=all"));
+    QFile log(qEnvironmentVariable("QEB_TESTDB_DIR") + QStringLiteral("/log"));
+    ASSERT_TRUE(log.open(QIODevice::ReadOnly));
+    const qint64 before = log.size();
+    ASSERT_NO_FATAL_FAILURE(load(env));
+
+    ASSERT_TRUE(log.seek(before));
+    const QString logged = QString::fromUtf8(log.readAll());
+    // The load was logged, the making of the roles among it.
+    EXPECT_TRUE(logged.contains(QStringLiteral("CREATE ROLE %1 LOGIN").arg(user)));
+    EXPECT_TRUE(logged.contains(QStringLiteral("PASSWORD 'SCRAM-SHA-256$")));
+    for (const char *clear : {"Pw-clear-71", "Pw-clear-72"}) {
+        EXPECT_EQ(logged.split(QLatin1Char('\n')).filter(QLatin1String(clear)), QStringList())
+            << clear;
+    }
+    const std::pair<QString, QString> logIns[] = {{user, appPassword}, {dlUser, dlPassword}};
+    for (const auto &[role, password] : logIns) {
+        QString error;
+        EXPECT_EQ(logIn(role, password, &error), db::OpenStatus::Opened) << error.toStdString();
+    }
 }
 
 // The files load in a superuser's session under SET ROLE, which would run whatever another

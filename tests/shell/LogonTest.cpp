@@ -20,6 +20,7 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QDir>
+#include <QFile>
 #include <QLockFile>
 #include <QMenu>
 #include <QLineEdit>
@@ -395,6 +396,14 @@ TEST_F(Logon, AStrongerLogInIsRefusedBeforeTheUpkeepRunsAnything)
     const auto dropReader = qScopeGuard([&] {
         db.adminExec(QStringLiteral("DROP OWNED BY %1; DROP ROLE %1").arg(reader));
     });
+    // A superuser whose own setting starts its sessions as the everyday role.
+    const QString disguised =
+        QStringLiteral("t_super_") + QUuid::createUuid().toString(QUuid::Id128).left(12);
+    db.adminExec(QStringLiteral("CREATE ROLE %1 LOGIN SUPERUSER PASSWORD '%2';"
+                                "ALTER ROLE %1 SET role = %3")
+                     .arg(disguised, readerPassword, TestDatabase::appUser()));
+    const auto dropDisguised =
+        qScopeGuard([&] { db.adminExec(QStringLiteral("DROP ROLE %1").arg(disguised)); });
     std::vector<std::unique_ptr<QWidget>> windows;
     const auto load = [&windows](auto *window) {
         windows.emplace_back(window);
@@ -408,6 +417,7 @@ TEST_F(Logon, AStrongerLogInIsRefusedBeforeTheUpkeepRunsAnything)
     } logIns[] = {
         {"the server's superuser", QStringLiteral("postgres"), {}}, // let in by peer
         {"a member of pg_read_all_data", reader, readerPassword},
+        {"a superuser that starts as the everyday role", disguised, readerPassword},
     };
     for (const auto &logIn : logIns) {
         const struct
@@ -635,30 +645,27 @@ TEST_F(LicenceLogon, LogInComesFromTheLicenceSettings)
     EXPECT_TRUE(logon->loggedIn());
 }
 
-// No built-in log-in stands in for a missing setting: the former fixed pair, or any
-// other, is refused with a message naming the settings until both are stored.
-TEST_F(LicenceLogon, RefusedUntilBothSettingsAreStored)
+// Each value the settings do not hold is the window's own; a stored one replaces it.
+TEST_F(LicenceLogon, EachValueNotStoredIsTheWindowsOwn)
 {
     const struct
     {
         const char *what;
         const char *user;     // nullptr: not stored
         const char *password; // nullptr: not stored
+        const char *acceptedUser;
+        const char *acceptedPassword;
     } cases[] = {
-        {"neither", nullptr, nullptr},
-        {"only the user id", "quvo", nullptr},
-        {"only the password", nullptr, "zex"},
-        {"an empty user id", "", "zex"},
+        {"neither", nullptr, nullptr, "quvo", "zex"},
+        {"only the user id", "desk1", nullptr, "desk1", "zex"},
+        {"only the password", nullptr, "Pw7", "quvo", "Pw7"},
+        {"both", "desk1", "Pw7", "desk1", "Pw7"},
     };
-    const QString expected = QStringLiteral(
-        "The licence-only log-in is not set up. Store the settings DLLogonUser and "
-        "DLLogonPassword in the TPXDLPrint group first.");
-    EXPECT_EQ(shell::frmLogonPelorin::notConfiguredMessage(), expected);
     for (const auto &c : cases) {
         SCOPED_TRACE(c.what);
         for (const QString &name : {shell::frmLogonPelorin::userSetting(),
                                     shell::frmLogonPelorin::passwordSetting()}) {
-            app::setRegString(app::kDlSettingsKey, name, {});
+            store->remove(QString(app::kDlSettingsKey), name);
         }
         if (c.user) {
             app::setRegString(app::kDlSettingsKey, shell::frmLogonPelorin::userSetting(),
@@ -670,13 +677,71 @@ TEST_F(LicenceLogon, RefusedUntilBothSettingsAreStored)
         }
         std::unique_ptr<shell::frmLogonPelorin> logon(new shell::frmLogonPelorin);
         ASSERT_TRUE(logon->load());
-        typeLogin(logon.get(), QStringLiteral("quvo"), QStringLiteral("zex"));
-        EXPECT_FALSE(logon->loggedIn());
-        EXPECT_EQ(messages.take(),
-                  (QList<MessageRecorder::Message>{
-                      {MessageKind::Exclamation, kAppTitle, expected}}));
+        if (c.user || c.password) {
+            typeLogin(logon.get(), QStringLiteral("quvo"), QStringLiteral("zex"));
+            EXPECT_FALSE(logon->loggedIn());
+            EXPECT_EQ(messages.take(),
+                      (QList<MessageRecorder::Message>{
+                          {MessageKind::Information, kAppTitle,
+                           QStringLiteral("Please Check User-ID And Password")}}));
+        }
+        typeLogin(logon.get(), QString::fromLatin1(c.acceptedUser),
+                  QString::fromLatin1(c.acceptedPassword));
+        EXPECT_TRUE(logon->loggedIn());
+        EXPECT_TRUE(messages.take().isEmpty());
+        EXPECT_EQ(app::globals().strCurrentUser, QString::fromLatin1(c.acceptedUser));
+        app::globals().strCurrentUser.clear();
+        for (QWidget *w : QApplication::topLevelWidgets()) {
+            if (w->objectName() == QLatin1String("frmSplash"))
+                w->deleteLater();
+        }
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+}
+
+// A value stored in plain text (or any form that unscrambles to nothing) refuses everyone,
+// the built-in pair included, with a message naming the settings.
+TEST_F(LicenceLogon, AnUnreadableStoredValueRefusesEveryone)
+{
+    const QString expected = QStringLiteral(
+        "The licence-only log-in stored in the settings DLLogonUser and DLLogonPassword of the "
+        "TPXDLPrint group cannot be read. Store each value scrambled, as the connection "
+        "settings are, or remove both to use the built-in log-in.");
+    EXPECT_EQ(shell::frmLogonPelorin::unreadableMessage(), expected);
+    for (const QString &name : {shell::frmLogonPelorin::userSetting(),
+                                shell::frmLogonPelorin::passwordSetting()}) {
+        SCOPED_TRACE(name.toStdString());
+        storeLogIn(QStringLiteral("desk1"), QStringLiteral("Pw7"));
+        app::setRegString(app::kDlSettingsKey, name, QStringLiteral("desk1"));
+        std::unique_ptr<shell::frmLogonPelorin> logon(new shell::frmLogonPelorin);
+        ASSERT_TRUE(logon->load());
+        for (const auto &[user, password] :
+             {std::pair{QStringLiteral("quvo"), QStringLiteral("zex")},
+              std::pair{QStringLiteral("desk1"), QStringLiteral("Pw7")}}) {
+            typeLogin(logon.get(), user, password);
+            EXPECT_FALSE(logon->loggedIn());
+            EXPECT_EQ(messages.take(),
+                      (QList<MessageRecorder::Message>{
+                          {MessageKind::Exclamation, kAppTitle, expected}}));
+        }
         EXPECT_TRUE(app::globals().strCurrentUser.isEmpty());
     }
+}
+
+// The README's lines, written into the settings file by hand, are what the window reads.
+TEST_F(LicenceLogon, ThePairWrittenAsTheReadmeShowsLogsIn)
+{
+    QFile file(store->filePath());
+    ASSERT_TRUE(file.open(QIODevice::Append | QIODevice::Text));
+    file.write("\n[TPXDLPrint]\n"
+               "DLLogonUser=000|490|1070|1150|1010|1000|000|\n"
+               "DLLogonPassword=000|550|1190|800|000|\n");
+    file.close();
+    std::unique_ptr<shell::frmLogonPelorin> logon(new shell::frmLogonPelorin);
+    ASSERT_TRUE(logon->load());
+    typeLogin(logon.get(), QStringLiteral("desk1"), QStringLiteral("Pw7"));
+    EXPECT_TRUE(logon->loggedIn());
+    EXPECT_TRUE(messages.messages().isEmpty());
 }
 
 // The demo's licence log-in may do only what the licence-only logon needs (db/central

@@ -38,7 +38,7 @@ testing::AssertionResult refusedAs(const UserAdminOutcome &outcome, Refusal refu
 }
 
 // The answers as a window would show them.
-TEST(UserAdminOutcomeText, GivesTheFixedTextAndTheServersReasonWhereItBelongs)
+TEST(UserAdminOutcomeText, GivesTheFixedTextOrTheReasonWhereItBelongs)
 {
     const struct
     {
@@ -47,9 +47,10 @@ TEST(UserAdminOutcomeText, GivesTheFixedTextAndTheServersReasonWhereItBelongs)
     } cases[] = {
         {{}, "success"},
         {{Refusal::NoUser, {}}, "No User"},
+        {{Refusal::NoUser, QStringLiteral("no user")}, "no user"},
         {{Refusal::ConnectionError, {}}, "Connection Error"},
-        {{Refusal::CannotAdd, QStringLiteral("role exists")}, "Cannot Add: role exists"},
-        {{Refusal::UpdateError, QStringLiteral("denied")}, "Update Error: denied"},
+        {{Refusal::CannotAdd, QStringLiteral("role exists")}, "Cannot Add"},
+        {{Refusal::UpdateError, QStringLiteral("denied")}, "Update Error"},
         {{Refusal::DbError, QStringLiteral("lost")}, "DB Error"},
         {{Refusal::Failed, QStringLiteral("duplicate key")}, "duplicate key"},
         {{Refusal::NotSupported, {}}, "This database type is not supported."},
@@ -317,11 +318,11 @@ TEST_F(CheckUser, DatabaseRolesAreCreatedChangedAndDroppedWithQuotedNames)
     EXPECT_EQ(as.open(db.params(), role, QStringLiteral("pa'ss")), qeb::db::OpenStatus::Opened);
     as.close();
 
-    // The server's reason follows the refusal.
+    // The refusal shows its fixed text; the server's reason stays with it.
     const UserAdminOutcome again = users.addUserOracle(admin, pwd, cnn, role, QStringLiteral("x"), {}, {},
                                               false, false, false);
     EXPECT_TRUE(refusedAs(again, Refusal::CannotAdd));
-    EXPECT_TRUE(again.text().startsWith(QStringLiteral("Cannot Add: "))) << again.text().toStdString();
+    EXPECT_EQ(again.text(), QStringLiteral("Cannot Add"));
     EXPECT_TRUE(again.reason.contains(QStringLiteral("already exists"))) << again.text().toStdString();
     EXPECT_TRUE(refusedAs(users.upDateUserOracle(admin, cnn, pwd, QStringLiteral("x")),
                           Refusal::NoUser));
@@ -355,7 +356,7 @@ TEST_F(CheckUser, RolesAreAdministeredOnlyWithTheTypedLogIn)
     const UserAdminOutcome added = users.addUserOracle(everyday, everydayPassword, cnn, role,
                                               QStringLiteral("pw"), {}, {}, false, true, false);
     EXPECT_TRUE(refusedAs(added, Refusal::CannotAdd));
-    EXPECT_TRUE(added.text().startsWith(QStringLiteral("Cannot Add: "))) << added.text().toStdString();
+    EXPECT_EQ(added.text(), QStringLiteral("Cannot Add"));
     EXPECT_FALSE(exists());
     ASSERT_TRUE(doneOutcome(users.addUserOracle(admin, adminPassword, cnn, role, QStringLiteral("pw"), {}, {},
                                   false, true, false)));
@@ -363,7 +364,7 @@ TEST_F(CheckUser, RolesAreAdministeredOnlyWithTheTypedLogIn)
     const UserAdminOutcome updated = users.upDateUserOracle(everyday, cnn, everydayPassword, role,
                                                    QStringLiteral("other"));
     EXPECT_TRUE(refusedAs(updated, Refusal::UpdateError));
-    EXPECT_TRUE(updated.text().startsWith(QStringLiteral("Update Error: "))) << updated.text().toStdString();
+    EXPECT_EQ(updated.text(), QStringLiteral("Update Error"));
 
     struct
     {
@@ -420,7 +421,7 @@ TEST_F(CheckUser, RolePasswordsNeverReachTheServerInClear)
     const UserAdminOutcome refused =
         users.upDateUserOracle(admin, cnn, pwd, role, first, false, false, true);
     EXPECT_TRUE(refusedAs(refused, Refusal::UpdateError));
-    EXPECT_TRUE(refused.text().startsWith(QStringLiteral("Update Error: "))) << refused.text().toStdString();
+    EXPECT_EQ(refused.text(), QStringLiteral("Update Error"));
     EXPECT_EQ(as.open(db.params(), role, second), qeb::db::OpenStatus::Opened);
     as.close();
     test.close();
@@ -525,7 +526,10 @@ TEST_F(CheckUser, OtherServerTypeIsNotSupported)
     EXPECT_EQ(users.getDbNameSQL({}, {}, {}), std::nullopt);
     EXPECT_TRUE(refusedAs(users.addUserSQL({}, {}, {}, QStringLiteral("a"), {}, true, true, true),
                           Refusal::NotSupported));
-    EXPECT_TRUE(refusedAs(users.upDateUserSQL({}, {}, {}, QStringLiteral("a")), Refusal::NoUser));
+    const UserAdminOutcome tooShort = users.upDateUserSQL({}, {}, {}, QStringLiteral("a"));
+    EXPECT_TRUE(refusedAs(tooShort, Refusal::NoUser));
+    EXPECT_EQ(tooShort.text(), QStringLiteral("no user"));
+    EXPECT_EQ(users.upDateUserOracle({}, {}, {}, QStringLiteral("a")).text(), QStringLiteral("No User"));
     EXPECT_TRUE(refusedAs(users.upDateUserSQL({}, {}, {}, QStringLiteral("ab")),
                           Refusal::NotSupported));
     EXPECT_FALSE(users.getUserNamesSQL({}, {}, {}).isOpen());

@@ -1,8 +1,10 @@
 // SPDX-License-Identifier: LicenseRef-QEB
 #include "tests/support/WidgetHelpers.h"
 
+#include <QAbstractButton>
 #include <QApplication>
 #include <QLineEdit>
+#include <QSignalSpy>
 #include <QStyle>
 #include <QStyleOptionFrame>
 #include <QTest>
@@ -32,6 +34,27 @@ bool showsWhole(QLineEdit *box, const QString &text)
     // The box keeps two pixels free on either side of its text.
     const int room = contents.width() - margins.left() - margins.right() - 4;
     return box->fontMetrics().horizontalAdvance(text) <= room;
+}
+
+::testing::AssertionResult sharedMnemonicMovesFocus(QAbstractButton *first, QAbstractButton *second,
+                                                    int letter)
+{
+    QSignalSpy firstClicks(first, &QAbstractButton::clicked);
+    QSignalSpy secondClicks(second, &QAbstractButton::clicked);
+    QList<QWidget *> reached;
+    for (int press = 0; press < 2; ++press) {
+        QTest::keyClick(focused(), Qt::Key(letter), Qt::AltModifier);
+        QTest::qWait(300); // a mnemonic that clicks does so after its short animation
+        reached << focused();
+    }
+    const bool both = (reached.at(0) == first && reached.at(1) == second)
+                      || (reached.at(0) == second && reached.at(1) == first);
+    if (both && firstClicks.isEmpty() && secondClicks.isEmpty())
+        return ::testing::AssertionSuccess();
+    return ::testing::AssertionFailure()
+           << "focus went to " << (reached.at(0) ? reached.at(0)->objectName().toStdString() : "")
+           << " then " << (reached.at(1) ? reached.at(1)->objectName().toStdString() : "")
+           << "; clicks " << firstClicks.count() << " and " << secondClicks.count();
 }
 
 } // namespace qeb::test

@@ -1,6 +1,9 @@
 // SPDX-License-Identifier: LicenseRef-QEB
 #pragma once
 
+#include <gtest/gtest.h>
+
+class QAbstractButton;
 class QLineEdit;
 class QString;
 class QWidget;
@@ -17,5 +20,10 @@ QWidget *focused();
 
 /// Whether @p box shows @p text whole, without cutting either end.
 bool showsWhole(QLineEdit *box, const QString &text);
+
+/// Whether Alt and @p letter, pressed twice, take the focus to one and then to the other of
+/// @p first and @p second, whose captions both mark that letter, and click neither.
+::testing::AssertionResult sharedMnemonicMovesFocus(QAbstractButton *first, QAbstractButton *second,
+                                                    int letter);
 
 } // namespace qeb::test

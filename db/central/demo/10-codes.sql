@@ -10,14 +10,14 @@ INSERT INTO fuel (code, descp) VALUES
 ON CONFLICT DO NOTHING;
 
 INSERT INTO maker (m_code, m_name) VALUES
-    ('M01', 'ORVANE MOTORS'),
-    ('M02', 'KESTREL AUTO'),
-    ('M03', 'TALMIR VEHICLES'),
-    ('M04', 'BRISCO TWO WHEELERS'),
-    ('M05', 'HALDEN TRUCKS'),
-    ('M06', 'NORVIK BUS AND COACH'),
-    ('M07', 'SEVRAN ELECTRIC'),
-    ('M08', 'PELLOW TRACTORS')
+    ('101', 'ORVANE MOTORS'),
+    ('102', 'KESTREL AUTO'),
+    ('103', 'TALMIR VEHICLES'),
+    ('104', 'BRISCO TWO WHEELERS'),
+    ('105', 'HALDEN TRUCKS'),
+    ('106', 'NORVIK BUS AND COACH'),
+    ('107', 'SEVRAN ELECTRIC'),
+    ('108', 'PELLOW TRACTORS')
 ON CONFLICT DO NOTHING;
 
 -- 119 and 104 are the classes whose card shows no fuel.

@@ -27,7 +27,7 @@ INSERT INTO owner (regn_no, regn_dt, o_name, f_name, add1, city, vh_class, maker
                    chasi_no, eng_no, body_tp, color, pvt_com, ac_fitted, audio_fitted,
                    video_fitted, vch_catg, tax_opt, rto_cd, deal_cd, op_dt)
 SELECT 'DC    ' || lpad(n::text, 4, '0'), d, o, 'RAMEN DAS', 'HOUSE NO ' || n, 'KELMORE', c,
-       'M05', '2', ch, en, b, 'WHITE', p, ac, au, vi, g, 'Q', 7, 'CLERK1', d
+       '105', '2', ch, en, b, 'WHITE', p, ac, au, vi, g, 'Q', 7, 'CLERK1', d
 FROM (VALUES
     -- particulars correction: fitness rows hold the same numbers, so they stay
     (1, current_date - 800, 'PARTHA BORA', '7', 'CHDC00000001', 'ENDC00000001', 'CLB', 'GD',

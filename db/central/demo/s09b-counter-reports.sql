@@ -8,8 +8,8 @@ INSERT INTO action (a_code, a_desc)
 SELECT 72, 'DUPLICATE TAX TOKEN' WHERE NOT EXISTS (SELECT 1 FROM action WHERE a_code = 72);
 
 INSERT INTO dealer (dealer_cd, dealer) VALUES
-    ('DLR1', 'KELMORE MOTORS'), ('DLR2', 'DARANG AUTO WORLD'), ('DLR3', 'BELTOLA WHEELS'),
-    ('DLR4', 'NORTH GATE AUTOMOBILES'), ('DLR5', 'RIVERSIDE MOTORS');
+    ('101', 'KELMORE MOTORS'), ('102', 'DARANG AUTO WORLD'), ('103', 'BELTOLA WHEELS'),
+    ('104', 'NORTH GATE AUTOMOBILES'), ('105', 'RIVERSIDE MOTORS');
 
 -- Two inspectors share one description.
 INSERT INTO fit_officer (code, odesc) VALUES (1, 'A K DAS'), (2, 'B BORA'), (3, 'A K DAS');
@@ -19,37 +19,37 @@ INSERT INTO owner (regn_no, regn_dt, o_name, f_name, add1, city, vh_class, maker
                    chasi_no, eng_no, body_tp, color, pvt_com, tax_opt, dealer_cd, rto_cd,
                    rcpt_no, deal_cd, op_dt)
 SELECT 'DR    ' || lpad(n::text, 4, '0'), d, 'OWNER DR ' || n, f, 'HOUSE NO ' || n, 'KELMORE',
-       c, 'M05', '2', 'CHDR' || lpad(n::text, 8, '0'), 'ENDR' || lpad(n::text, 8, '0'),
-       'SALOON', 'WHITE', 'PV', 'Q', dl, 7, r, 'CLERK1', d
+       c, '105', '2', 'CHDR' || lpad(n::text, 8, '0'), 'ENDR' || lpad(n::text, 8, '0'),
+       'SAL', 'WHITE', 'PV', 'Q', dl, 7, r, 'CLERK1', d
 FROM (VALUES
     -- receipt status: found by its receipt, and by the registration number
-    (1, current_date - 60 + time '10:00', 'RAMEN DAS', '3', 'DLR1', 'DR000001'),
-    (2, current_date - 700 + time '10:00', 'HARI NATH', '3', 'DLR2', NULL),
+    (1, current_date - 60 + time '10:00', 'RAMEN DAS', '3', '101', 'DR000001'),
+    (2, current_date - 700 + time '10:00', 'HARI NATH', '3', '102', NULL),
     -- approvals of one day (40 days ago)
-    (3, current_date - 41 + time '10:00', 'SURESH BORA', '3', 'DLR1', 'DR000004'),
-    (4, current_date - 41 + time '10:00', 'TARUN DAS', '7', 'DLR3', 'DR000005'),
-    (5, current_date - 400 + time '10:00', 'NAREN DAS', '8', 'DLR4', NULL),
-    (6, current_date - 41 + time '10:00', 'BIREN DAS', '3', 'DLR5', 'DR000008'),
+    (3, current_date - 41 + time '10:00', 'SURESH BORA', '3', '101', 'DR000004'),
+    (4, current_date - 41 + time '10:00', 'TARUN DAS', '7', '103', 'DR000005'),
+    (5, current_date - 400 + time '10:00', 'NAREN DAS', '8', '104', NULL),
+    (6, current_date - 41 + time '10:00', 'BIREN DAS', '3', '105', 'DR000008'),
     -- registered today: three classes
-    (7, current_date + time '10:00', 'RAMEN DAS', '3', 'DLR1', 'DR000030'),
-    (8, current_date + time '10:30', NULL, '3', 'DLR1', 'DR000031'),
-    (9, current_date + time '11:00', NULL, '7', 'DLR2', 'DR000032'),
-    (10, current_date + time '11:30', 'HARI DAS', '7', 'DLR2', 'DR000033'),
-    (11, current_date + time '12:00', 'NAREN NATH', '8', 'DLR3', 'DR000034'),
+    (7, current_date + time '10:00', 'RAMEN DAS', '3', '101', 'DR000030'),
+    (8, current_date + time '10:30', NULL, '3', '101', 'DR000031'),
+    (9, current_date + time '11:00', NULL, '7', '102', 'DR000032'),
+    (10, current_date + time '11:30', 'HARI DAS', '7', '102', 'DR000033'),
+    (11, current_date + time '12:00', 'NAREN NATH', '8', '103', 'DR000034'),
     -- duplicate tax token
-    (12, current_date - 900 + time '10:00', 'HARI BORA', '3', 'DLR1', NULL),
-    (13, current_date - 900 + time '10:00', 'HARI BORA', '3', 'DLR1', NULL),
-    (14, current_date - 900 + time '10:00', 'HARI BORA', '3', 'DLR1', NULL),
-    (15, current_date - 900 + time '10:00', 'HARI BORA', '3', 'DLR1', NULL),
-    (16, current_date - 900 + time '10:00', 'HARI BORA', '3', 'DLR1', NULL),
+    (12, current_date - 900 + time '10:00', 'HARI BORA', '3', '101', NULL),
+    (13, current_date - 900 + time '10:00', 'HARI BORA', '3', '101', NULL),
+    (14, current_date - 900 + time '10:00', 'HARI BORA', '3', '101', NULL),
+    (15, current_date - 900 + time '10:00', 'HARI BORA', '3', '101', NULL),
+    (16, current_date - 900 + time '10:00', 'HARI BORA', '3', '101', NULL),
     -- plate status
-    (17, current_date - 30 + time '10:00', 'RAMEN DAS', '3', 'DLR1', 'DR000020'),
-    (18, current_date - 29 + time '10:00', 'RAMEN DAS', '3', 'DLR1', 'DR000021'),
-    (19, current_date - 28 + time '10:00', 'RAMEN DAS', '3', 'DLR1', 'DR000022'),
-    (20, current_date - 27 + time '10:00', 'RAMEN DAS', '3', 'DLR1', 'DR000023'),
-    (21, current_date - 26 + time '10:00', 'RAMEN DAS', '3', 'DLR1', 'DR000024'),
-    (22, current_date - 25 + time '10:00', 'RAMEN DAS', '3', 'DLR1', NULL),
-    (23, current_date - 4000 + time '10:00', 'RAMEN DAS', '3', 'DLR1', 'DR000026')
+    (17, current_date - 30 + time '10:00', 'RAMEN DAS', '3', '101', 'DR000020'),
+    (18, current_date - 29 + time '10:00', 'RAMEN DAS', '3', '101', 'DR000021'),
+    (19, current_date - 28 + time '10:00', 'RAMEN DAS', '3', '101', 'DR000022'),
+    (20, current_date - 27 + time '10:00', 'RAMEN DAS', '3', '101', 'DR000023'),
+    (21, current_date - 26 + time '10:00', 'RAMEN DAS', '3', '101', 'DR000024'),
+    (22, current_date - 25 + time '10:00', 'RAMEN DAS', '3', '101', NULL),
+    (23, current_date - 4000 + time '10:00', 'RAMEN DAS', '3', '101', 'DR000026')
 ) AS v (n, d, f, c, dl, r);
 
 -- n, receipt, vehicle named on the receipt, purpose, fee, day (days back) of the receipt.

@@ -16,7 +16,7 @@ WHERE class_type IS NULL;
 INSERT INTO owner (regn_no, regn_dt, o_name, f_name, add1, city, vh_class, maker, fuel,
                    chasi_no, eng_no, pvt_com, tax_opt, deal_cd, op_dt)
 SELECT 'DS    ' || lpad(n::text, 4, '0'), current_date - 6000 + t, o, 'RAMESH BORA',
-       'HOUSE NO ' || n, 'KELMORE', c, 'M01', '1', 'CHDS' || lpad(n::text, 8, '0'),
+       'HOUSE NO ' || n, 'KELMORE', c, '101', '1', 'CHDS' || lpad(n::text, 8, '0'),
        CASE WHEN n = 3 THEN NULL ELSE 'ENDS' || lpad(n::text, 8, '0') END,
        CASE WHEN c IN ('7', '8', '9') THEN 'T' ELSE 'PV' END, 'Q', 'CLERK1', current_date - 6000
 FROM (VALUES

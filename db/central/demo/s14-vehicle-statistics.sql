@@ -24,18 +24,18 @@ SELECT 'DV    ' || lpad(n::text, 4, '0'), current_date - d + time '11:00', 'OWNE
        current_date + 300 * n, 'CHDV' || lpad(n::text, 8, '0'), 'ENDV' || lpad(n::text, 8, '0'),
        'CLERK1', current_date - d
 FROM (VALUES
-    (1, 20, '3', 'M01', 'AURA LX', '1', '1', 'SAL', 'N', 'L', 'DLR1', 'N3', 'Y', 'Y', 'N', 'PV', 650000, 'KELMORE'),
-    (2, 19, '3', 'M01', 'AURA LX', '2', '1', 'SAL', 'N', 'L', 'DLR1', 'N3', 'Y', 'N', 'N', 'PV', 720000, 'KELMORE'),
-    (3, 18, '1', 'M04', 'ZEPHYR 100', '1', '1', 'SOL', 'N', 'O', 'DLR2', 'N2', 'N', 'N', 'N', 'PV', 85000, NULL),
-    (4, 17, '7', 'M05', 'HAULMAX 1612', '2', '2', 'OPN', 'N', 'Q', 'DLR3', 'N2', 'N', 'Y', 'N', 'TG', 1800000, 'DARANG'),
-    (5, 16, '8', 'M06', 'METRO 40', '2', '3', 'BUS', 'N', 'Y', 'DLR3', 'N1', 'Y', 'Y', 'Y', 'TP', 2500000, 'BELTOLA'),
-    (6, 15, '3', 'M02', 'CITYGO', '3', '1', 'SAL', 'R', 'M', NULL, NULL, 'Y', 'N', 'N', 'PV', 500000, 'KELMORE'),
-    (7, 14, '9', 'M02', 'CITYGO', '1', '2', 'SAL', 'N', 'E', 'DLR4', 'N3', 'N', 'N', 'Y', 'TC', 500000, 'KELMORE'),
-    (8, 13, '999', 'M03', 'TRAILBLAZE', NULL, NULL, NULL, NULL, NULL, 'DLR9', 'N9', NULL, NULL, NULL, 'PV', 500000, 'KELMORE'),
-    (9, 12, '1', NULL, NULL, '1', '1', 'SOL', 'T', 'X', 'DLR2', 'N2', 'N', 'N', 'N', 'PV', 90000, 'RIVERSIDE'),
-    (10, 11, '7', 'M05', 'HAULMAX 1612', '2', '2', 'CLB', 'N', 'Q', 'DLR3', 'N2', 'N', 'N', 'N', 'TG', 1500000, 'DARANG'),
-    (11, 10, '2', 'M04', 'ZEPHYR 100', '1', '1', 'SOL', 'N', 'L', 'DLR5', 'N3', 'N', 'Y', 'N', 'PV', 75000, 'KELMORE'),
-    (12, 9, '3', 'M01', 'AURA LX', '1', '1', 'SAL', 'N', 'L', 'DLR1', 'N3', 'Y', 'Y', 'Y', 'PV', 900000, 'KELMORE')
+    (1, 20, '3', '101', 'AURA LX', '1', '1', 'SAL', 'N', 'L', '101', 'N3', 'Y', 'Y', 'N', 'PV', 650000, 'KELMORE'),
+    (2, 19, '3', '101', 'AURA LX', '2', '1', 'SAL', 'N', 'L', '101', 'N3', 'Y', 'N', 'N', 'PV', 720000, 'KELMORE'),
+    (3, 18, '1', '104', 'ZEPHYR 100', '1', '1', 'SOL', 'N', 'O', '102', 'N2', 'N', 'N', 'N', 'PV', 85000, NULL),
+    (4, 17, '7', '105', 'HAULMAX 1612', '2', '2', 'OPN', 'N', 'Q', '103', 'N2', 'N', 'Y', 'N', 'TG', 1800000, 'DARANG'),
+    (5, 16, '8', '106', 'METRO 40', '2', '3', 'BUS', 'N', 'Y', '103', 'N1', 'Y', 'Y', 'Y', 'TP', 2500000, 'BELTOLA'),
+    (6, 15, '3', '102', 'CITYGO', '3', '1', 'SAL', 'R', 'M', NULL, NULL, 'Y', 'N', 'N', 'PV', 500000, 'KELMORE'),
+    (7, 14, '9', '102', 'CITYGO', '1', '2', 'SAL', 'N', 'E', '104', 'N3', 'N', 'N', 'Y', 'TC', 500000, 'KELMORE'),
+    (8, 13, '999', '103', 'TRAILBLAZE', NULL, NULL, NULL, NULL, NULL, '109', 'N9', NULL, NULL, NULL, 'PV', 500000, 'KELMORE'),
+    (9, 12, '1', NULL, NULL, '1', '1', 'SOL', 'T', 'X', '102', 'N2', 'N', 'N', 'N', 'PV', 90000, 'RIVERSIDE'),
+    (10, 11, '7', '105', 'HAULMAX 1612', '2', '2', 'CLB', 'N', 'Q', '103', 'N2', 'N', 'N', 'N', 'TG', 1500000, 'DARANG'),
+    (11, 10, '2', '104', 'ZEPHYR 100', '1', '1', 'SOL', 'N', 'L', '105', 'N3', 'N', 'Y', 'N', 'PV', 75000, 'KELMORE'),
+    (12, 9, '3', '101', 'AURA LX', '1', '1', 'SAL', 'N', 'L', '101', 'N3', 'Y', 'Y', 'Y', 'PV', 900000, 'KELMORE')
 ) AS v (n, d, cl, mk, md, fu, ow, bd, rt, tx, dl, nm, ac, au, vi, pc, pr, city);
 
 -- Approvals: Y, H, N, none; vehicle 2 as new registration and backlog entry.

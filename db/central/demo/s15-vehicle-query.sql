@@ -5,16 +5,16 @@
 -- registrations receipted in May 1994. Fixed dates keep them out of every other
 -- area's counts of recent days.
 
-INSERT INTO fuel (code, descp) VALUES ('Q1', 'QF HYDROGEN'), ('Q2', 'QF BIOGAS');
-INSERT INTO vhclass_cd (class_cd, cl_desc) VALUES ('Q51', 'QC FIFTEEN VAN'), ('Q52', 'QC FIFTEEN TRUCK');
+INSERT INTO fuel (code, descp) VALUES ('61', 'QF HYDROGEN'), ('62', 'QF BIOGAS');
+INSERT INTO vhclass_cd (class_cd, cl_desc) VALUES ('181', 'QC FIFTEEN VAN'), ('182', 'QC FIFTEEN TRUCK');
 INSERT INTO veh_norms (code, description) VALUES ('Q1', 'QN EURO');
 INSERT INTO owcode (code, odesc) VALUES ('Q', 'QO TRUST');
-INSERT INTO dealer (dealer_cd, dealer) VALUES ('DLQ1', 'QD FIFTEEN MOTORS');
-INSERT INTO maker (m_code, m_name) VALUES ('Q15', 'QM FIFTEEN WORKS');
+INSERT INTO dealer (dealer_cd, dealer) VALUES ('151', 'QD FIFTEEN MOTORS');
+INSERT INTO maker (m_code, m_name) VALUES ('115', 'QM FIFTEEN WORKS');
 INSERT INTO bd_type (code, bdesc) VALUES ('QBV', 'QB VAN BODY'), ('QBT', 'QB TIPPER');
 INSERT INTO regn_type (code, regdesc) VALUES ('Q', 'QR SPECIAL'), ('V', 'REPLACEMENT VEHICLE');
 INSERT INTO bd_type_map (bd_code, vh_class) VALUES
-    ('QBV', 'Q51'), ('QBT', 'Q52'), ('SAL', '3'), ('SAL', '9'), ('OPN', '7'), ('CLB', '7'),
+    ('QBV', '181'), ('QBT', '182'), ('SAL', '3'), ('SAL', '9'), ('OPN', '7'), ('CLB', '7'),
     ('TNK', '7'), ('BUS', '8'), ('SOL', '1'), ('SOL', '2');
 
 -- n, registered, class, fuel, norms, ownership, dealer, maker, body, regn type, laden,
@@ -27,40 +27,40 @@ SELECT 'DV15  ' || lpad(n::text, 4, '0'), r, 'OWNER DV15 ' || n, 'HOUSE ' || n, 
        '7815' || lpad(n::text, 2, '0'), cl, fu, nm, ow, dl, mk, bd, rt, ld, ul, se, st, cc, wb,
        cy, hp, ac, au, vi, tx, ft, 'CLERK1', r
 FROM (VALUES
-    (1, timestamp '1994-03-01 10:00', 'KELMORE', 'Q51', 'Q1', 'Q1', 'Q', 'DLQ1', 'Q15', 'QBV', 'Q',
+    (1, timestamp '1994-03-01 10:00', 'KELMORE', '181', '61', 'Q1', 'Q', '151', '115', 'QBV', 'Q',
         5000, 2000, 2, 0, 2500.5, 3000, 4, 120.5, 'Y', 'Y', 'N', 'L', timestamp '1999-01-01'),
-    (2, timestamp '1994-03-05 15:30', NULL, 'Q52', 'Q2', NULL, NULL, NULL, 'Q15', 'QBT', 'Q',
+    (2, timestamp '1994-03-05 15:30', NULL, '182', '62', NULL, NULL, NULL, '115', 'QBT', 'Q',
         12000, 6000, 3, 0, 6000, 4500, 6, 200, 'N', 'N', 'Y', 'E', timestamp '2030-01-01'),
-    (3, timestamp '1994-03-10 00:00', 'DARANG', 'Q51', 'QZ', 'Q1', 'Q', 'DLQ1', NULL, 'QBV', 'N',
+    (3, timestamp '1994-03-10 00:00', 'DARANG', '181', '69', 'Q1', 'Q', '151', NULL, 'QBV', 'N',
         3000, 1500, 8, 4, 900, 2500, 3, 80, 'Y', 'N', 'N', NULL, NULL),
-    (4, timestamp '1994-04-01 00:00', 'KELMORE', 'Q59', 'Q1', NULL, 'Q', NULL, 'Q15', 'QBV', 'Q',
+    (4, timestamp '1994-04-01 00:00', 'KELMORE', '189', '61', NULL, 'Q', NULL, '115', 'QBV', 'Q',
         4000, 1800, 2, 0, 1800, 2800, 4, 90, 'N', 'Y', 'N', 'X', timestamp '1995-01-01'),
-    (6, timestamp '1994-04-10 00:00', 'KELMORE', 'Q52', 'Q2', NULL, NULL, 'DLQ1', 'Q15', 'QBT', 'Q',
+    (6, timestamp '1994-04-10 00:00', 'KELMORE', '182', '62', NULL, NULL, '151', '115', 'QBT', 'Q',
         9000, 4000, 2, 0, 4000, 4000, 6, 150, 'N', 'N', 'N', 'Y', timestamp '1996-01-01'),
-    (7, timestamp '1994-04-15 00:00', 'KELMORE', 'Q51', 'Q2', NULL, 'Q', NULL, 'Q15', 'QBV', 'Q',
+    (7, timestamp '1994-04-15 00:00', 'KELMORE', '181', '62', NULL, 'Q', NULL, '115', 'QBV', 'Q',
         3500, 1700, 2, 0, 1600, 2900, 4, 95, 'N', 'N', 'N', 'Q', timestamp '1996-01-01'),
-    (8, timestamp '1994-05-01 00:00', 'KELMORE', 'Q52', 'Q2', NULL, NULL, NULL, 'Q15', 'QBT', 'V',
+    (8, timestamp '1994-05-01 00:00', 'KELMORE', '182', '62', NULL, NULL, NULL, '115', 'QBT', 'V',
         10000, 5000, 2, 0, 5000, 4200, 6, 180, 'N', 'N', 'N', 'Y', timestamp '1996-01-01'),
-    (9, timestamp '1994-05-02 00:00', 'KELMORE', 'Q51', 'Q1', NULL, NULL, NULL, 'Q15', 'QBV', 'V',
+    (9, timestamp '1994-05-02 00:00', 'KELMORE', '181', '61', NULL, NULL, NULL, '115', 'QBV', 'V',
         3000, 1500, 2, 0, 1500, 2600, 4, 85, 'N', 'N', 'N', 'Y', timestamp '1996-01-01'),
-    (21, timestamp '2000-01-10 00:00', 'KELMORE', '3', '1', NULL, NULL, NULL, 'M01', 'SAL', 'N',
+    (21, timestamp '2000-01-10 00:00', 'KELMORE', '3', '1', NULL, NULL, NULL, '101', 'SAL', 'N',
         1500, 1000, 5, 0, 1200, 2400, 4, 70, 'N', 'N', 'N', 'L', NULL),
-    (22, timestamp '2000-02-29 09:00', 'KELMORE', '3', '1', NULL, NULL, NULL, 'M01', 'SAL', 'N',
+    (22, timestamp '2000-02-29 09:00', 'KELMORE', '3', '1', NULL, NULL, NULL, '101', 'SAL', 'N',
         1500, 1000, 5, 0, 1200, 2400, 4, 70, 'N', 'N', 'N', 'L', NULL),
-    (23, timestamp '2001-03-01 00:00', 'KELMORE', '3', '1', NULL, NULL, NULL, 'M01', 'SAL', 'N',
+    (23, timestamp '2001-03-01 00:00', 'KELMORE', '3', '1', NULL, NULL, NULL, '101', 'SAL', 'N',
         1500, 1000, 5, 0, 1200, 2400, 4, 70, 'N', 'N', 'N', 'L', NULL)
 ) AS v (n, r, c, cl, fu, nm, ow, dl, mk, bd, rt, ld, ul, se, st, cc, wb, cy, hp, ac, au, vi, tx, ft);
 
 -- Another state's number registered in the same days: never in the registrations report.
 INSERT INTO owner (regn_no, regn_dt, o_name, vh_class, fuel, regn_type, tax_opt)
-VALUES ('DZ15  0001', timestamp '1994-03-20 00:00', 'OWNER DZ15 1', 'Q51', 'Q1', 'Q', 'L');
+VALUES ('DZ15  0001', timestamp '1994-03-20 00:00', 'OWNER DZ15 1', '181', '61', 'Q', 'L');
 
 -- DV15 0005 left on a no-objection certificate: its row is in owner_noc alone, with two
 -- certificates.
 INSERT INTO owner_noc (regn_no, regn_dt, o_name, add1, city, pincode, vh_class, fuel, body_tp,
                        regn_type, ld_wt, unld_wt, seat_cap, cubic_cap, hp, tax_opt, fit_dt)
 VALUES ('DV15  0005', timestamp '1994-04-05 00:00', 'OWNER DV15 5', 'HOUSE 5', 'BELTOLA',
-        '781505', 'Q51', 'Q1', 'QBV', 'Q', 4500, 2100, 2, 2000, 100, 'L', timestamp '1997-01-01');
+        '781505', '181', '61', 'QBV', 'Q', 4500, 2100, 2, 2000, 100, 'L', timestamp '1997-01-01');
 INSERT INTO noc (regn_no, noc_dat) VALUES
     ('DV15  0005', timestamp '1994-07-01 00:00'), ('DV15  0005', timestamp '1994-07-05 00:00');
 

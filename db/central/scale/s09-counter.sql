@@ -17,7 +17,7 @@ FROM generate_series(1, greatest(:vehicles / 20, 1)) AS g (i);
 
 INSERT INTO owner (regn_no, regn_dt, o_name, vh_class, maker, fuel, chasi_no, eng_no,
                    body_tp, pvt_com, rto_cd, deal_cd, op_dt)
-SELECT regn, regn_dt, 'OLD OWNER ' || i, vh_class, 'M05', '2',
+SELECT regn, regn_dt, 'OLD OWNER ' || i, vh_class, '105', '2',
        'CHX' || :'keyprefix' || lpad(i::text, 12, '0'),
        'ENX' || :'keyprefix' || lpad(i::text, 12, '0'),
        'BUS', CASE vh_class WHEN '7' THEN 'GD' WHEN '8' THEN 'PS' ELSE 'T' END, 7, 'CLERK1',

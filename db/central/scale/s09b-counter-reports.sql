@@ -21,9 +21,9 @@ FROM generate_series(1, greatest(:vehicles / 10, 1)) AS g (i);
 INSERT INTO owner (regn_no, regn_dt, o_name, f_name, vh_class, maker, fuel, chasi_no, eng_no,
                    body_tp, pvt_com, dealer_cd, tax_opt, rto_cd, rcpt_no, deal_cd, op_dt)
 SELECT regn, day + interval '10 hours', 'NEW OWNER ' || i,
-       CASE WHEN i % 4 <> 0 THEN 'FATHER ' || i END, vh_class, 'M01', '1',
+       CASE WHEN i % 4 <> 0 THEN 'FATHER ' || i END, vh_class, '101', '1',
        'CHR' || :'keyprefix' || lpad(i::text, 12, '0'),
-       'ENR' || :'keyprefix' || lpad(i::text, 12, '0'), 'SALOON', 'PV', 'DLR' || (1 + i % 5), 'Q',
+       'ENR' || :'keyprefix' || lpad(i::text, 12, '0'), 'SAL', 'PV', (101 + i % 5)::text, 'Q',
        7, rcpt, 'CLERK1', day + interval '10 hours'
 FROM gen_new;
 

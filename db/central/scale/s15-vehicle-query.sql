@@ -61,10 +61,6 @@ INSERT INTO rto.dealer_tax (reg_no, receipt_no, dealer_tax)
 SELECT reg_no, receipt_no, 300 FROM rto.temp_registration
 WHERE reg_no LIKE :'keyprefix' || 'T%' AND right(reg_no, 1) IN ('3', '6', '9');
 
-CREATE INDEX IF NOT EXISTS rto_reg_account_usr_log_idx ON rto.reg_account (usr_cd, log_dt);
-CREATE INDEX IF NOT EXISTS rto_temp_registration_usr_receipt_idx
-    ON rto.temp_registration (usr_cd, receipt_dt);
-
 DROP TABLE s15_gen;
 ANALYZE owner;
 ANALYZE owner_noc;

@@ -111,6 +111,10 @@ ALTER TABLE rto.temp_registration
 CREATE INDEX IF NOT EXISTS rto_temp_registration_receipt_dt_idx
     ON rto.temp_registration (receipt_dt);
 CREATE INDEX IF NOT EXISTS rto_temp_registration_reg_no_idx ON rto.temp_registration (reg_no);
+-- The listings by user over a period; made here, where the role still creates in the schema
+-- (the scale data is written by the role, which may not index in it later).
+CREATE INDEX IF NOT EXISTS rto_temp_registration_usr_receipt_idx
+    ON rto.temp_registration (usr_cd, receipt_dt);
 
 CREATE TABLE IF NOT EXISTS rto.body_cd (body_cd varchar(3));
 ALTER TABLE rto.body_cd ADD COLUMN IF NOT EXISTS descr varchar(50);
@@ -139,6 +143,7 @@ ALTER TABLE rto.reg_account
     ADD COLUMN IF NOT EXISTS service_fee numeric(10,2),
     ADD COLUMN IF NOT EXISTS ops_cd      varchar(5);
 CREATE INDEX IF NOT EXISTS rto_reg_account_reg_idx ON rto.reg_account (reg_no);
+CREATE INDEX IF NOT EXISTS rto_reg_account_usr_log_idx ON rto.reg_account (usr_cd, log_dt);
 
 CREATE TABLE IF NOT EXISTS rto.cancel_reg_account (receipt_no varchar(15));
 ALTER TABLE rto.cancel_reg_account

@@ -11,12 +11,15 @@
 #include "platform/db/Connections.h"
 #include "platform/db/DbError.h"
 #include "platform/ui/MaskedDateBox.h"
+#include "tests/support/ExitLeavesBox.h"
 
 #include <QApplication>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTest>
+
+#include <memory>
 
 namespace qeb::dlcard::test {
 namespace {
@@ -305,6 +308,29 @@ TEST_F(PrintMatching, BatchCollectedMeanwhileIsNotCollectedAgain)
     EXPECT_EQ(scalar(QStringLiteral("SELECT count(*) FROM pelorin.tpx_dl_handover")).toInt(),
               cards);
 }
+
+// The cancel's look-up and the batch check of an empty box speak without holding the focus:
+// Exit closes at once, without them.
+class ExitLeavesTheBox : public DlCardFixture,
+                         public ::testing::WithParamInterface<qeb::test::ExitLeavesBoxCase>
+{
+};
+
+TEST_P(ExitLeavesTheBox, AsItsCheckSays)
+{
+    std::unique_ptr<ui::Form> window(GetParam().make());
+    ASSERT_TRUE(showActive(window.get()));
+    qeb::test::expectExitLeavesTheBox(window.get(), GetParam(), m_messages);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Windows, ExitLeavesTheBox,
+    ::testing::Values(
+        qeb::test::ExitLeavesBoxCase{"receipt_cancel", [] { return new frmDLCancel; },
+                                     "txtRcptNo", "", "cmdExit", nullptr, false},
+        qeb::test::ExitLeavesBoxCase{"print_matching", [] { return new frmCheckPrintPelorin; },
+                                     "txtBatch", "", "cmdexit", nullptr, false}),
+    [](const auto &info) { return std::string(info.param.name); });
 
 } // namespace
 } // namespace qeb::dlcard::test

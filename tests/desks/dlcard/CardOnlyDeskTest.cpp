@@ -88,6 +88,11 @@ TEST_F(CardOnlyDesk, FeeRowsAreNumberedFromThePaddedBookUntilItEnds)
     EXPECT_EQ(second->receiptNo, QStringLiteral("A120100"));
     EXPECT_FALSE(desk().takeFee(QStringLiteral("5015"), QStringLiteral("60"),
                                 QStringLiteral("CASHIER1")));
+    // Used up, the book stays running until the master surrenders it.
+    EXPECT_EQ(scalar(QStringLiteral("SELECT status || current_no FROM"
+                                    " pelorin.tpx_carduserreceipt_pelorin"))
+                  .toString(),
+              QStringLiteral("R0101"));
     EXPECT_EQ(scalar(QStringLiteral("SELECT count(*) FROM pelorin.tpx_cardowner_pelorin"
                                     " WHERE cw_rcpt_no LIKE 'A12%'"))
                   .toInt(),

@@ -5,6 +5,7 @@
 
 #include "app/Globals.h"
 #include "desks/dlcard/DlFeeDeskGateway.h"
+#include "desks/dlcard/DlReceiptBookGateway.h"
 #include "desks/dlcard/FlexGrid.h"
 #include "desks/dlcard/frmPelorinFeesTemp.h"
 #include "platform/db/Connection.h"
@@ -149,20 +150,33 @@ TEST_F(FeeDeskGateway, ReceiptRowsAndBookAdvanceAreWrittenTogether)
               QStringLiteral("043"));
 }
 
-TEST_F(FeeDeskGateway, LastNumberClosesTheBookAndTheNextReceiptIsRefused)
+// A used-up book gives no further number, and stays running: its cashier gets a new book
+// only once it is surrendered at the master.
+TEST_F(FeeDeskGateway, UsedUpBookRefusesTheNextReceiptAndWaitsForItsSurrender)
 {
     exec(QStringLiteral("UPDATE pelorin.tpx_carduserreceipt_pelorin SET current_no = '100'"));
     const auto first = desk().generate({}, {application(QStringLiteral("5001"))}, 50,
                                        QStringLiteral("CASHIER1"));
     ASSERT_EQ(first.outcome, DlFeeDeskGateway::Outcome::Stored);
     EXPECT_EQ(first.receiptNo, QStringLiteral("A1100"));
-    EXPECT_EQ(scalar(QStringLiteral("SELECT status FROM pelorin.tpx_carduserreceipt_pelorin"))
+    EXPECT_EQ(scalar(QStringLiteral("SELECT status || current_no FROM"
+                                    " pelorin.tpx_carduserreceipt_pelorin"))
                   .toString(),
-              QStringLiteral("C"));
+              QStringLiteral("R101"));
     const auto second = desk().generate({}, {application(QStringLiteral("5005"))}, 50,
                                         QStringLiteral("CASHIER1"));
     EXPECT_EQ(second.outcome, DlFeeDeskGateway::Outcome::NoBook);
     EXPECT_EQ(scalar(QStringLiteral("SELECT count(*) FROM pelorin.tpx_40")).toInt(), 1);
+
+    DlReceiptBookGateway master(db::cnnMain(), QStringLiteral("pelorin"),
+                                DlReceiptBookGateway::Mode::Desk);
+    const DlReceiptBookGateway::Allotment next{QStringLiteral("CASHIER1"), QStringLiteral("A2"),
+                                               QStringLiteral("1"), QStringLiteral("50"),
+                                               QStringLiteral("1")};
+    EXPECT_EQ(master.allot(next, QStringLiteral("ADMIN")),
+              DlReceiptBookGateway::Result::RunningBook);
+    ASSERT_TRUE(master.surrender(1));
+    EXPECT_EQ(master.allot(next, QStringLiteral("ADMIN")), DlReceiptBookGateway::Result::Allotted);
 }
 
 TEST_F(FeeDeskGateway, ApplicationChargedMeanwhileWritesNothing)
@@ -565,6 +579,32 @@ TEST_F(FeeDeskWindow, SubmitRefusesASecondApplication)
     child<QPushButton>(window.get(), "Command3")->click();
     EXPECT_EQ(m_messages.last().text, QStringLiteral("Cannot Delete!"));
     EXPECT_EQ(flexText(grid, 1, 0), QStringLiteral("5001"));
+}
+
+TEST_F(FeeDeskWindow, FailedFeeReadAtSubmitLeavesTheGridAsItWas)
+{
+    enterApplication(QStringLiteral("5001"));
+    m_db.adminExec("ALTER TABLE tpx_cardfeesmaster RENAME TO tpx_cardfeesmaster_away");
+    submit->click();
+    ASSERT_EQ(m_messages.count(), 1);
+    EXPECT_EQ(m_messages.last().kind, ui::MessageKind::Critical);
+    EXPECT_EQ(flexText(grid, 1, 0), QString());
+    EXPECT_EQ(count->text(), QStringLiteral("TOTAL COUNT"));
+    EXPECT_EQ(appNo->text(), QStringLiteral("5001"));
+    EXPECT_FALSE(dlNo->text().isEmpty());
+    EXPECT_FALSE(generate->isEnabled());
+
+    // Once the fee can be read the same application goes in and is charged.
+    m_db.adminExec("ALTER TABLE tpx_cardfeesmaster_away RENAME TO tpx_cardfeesmaster");
+    submit->click();
+    EXPECT_EQ(m_messages.count(), 1) << messageTexts().join(QLatin1Char('\n')).toStdString();
+    EXPECT_EQ(flexText(grid, 1, 0), QStringLiteral("5001"));
+    EXPECT_EQ(amount->text(), QStringLiteral("TOTAL AMOUNT- 50"));
+    ASSERT_TRUE(generate->isEnabled());
+    generate->click();
+    EXPECT_EQ(scalar(QStringLiteral("SELECT app_no FROM pelorin.tpx_40 WHERE acc_no = 'A1042'"))
+                  .toString(),
+              QStringLiteral("5001"));
 }
 
 TEST_F(FeeDeskWindow, GenerateWithoutABookWritesNothing)

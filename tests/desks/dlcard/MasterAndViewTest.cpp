@@ -237,17 +237,20 @@ class LicenceView : public DlCardFixture
 {
 };
 
-TEST_F(LicenceView, SearchMatchesTextsLiterallyAndNamesAloneAsStored)
+TEST_F(LicenceView, SearchTakesTypedWildcardsAndNamesAloneAsStored)
 {
     DlLicenceQueryGateway view(db::cnnMain(), QStringLiteral("pelorin"));
     const int all = view.searchLicences({}, {}).recordCount();
     EXPECT_GT(all, 0);
-    EXPECT_EQ(view.searchLicences(QStringLiteral("%"), {}).recordCount(), 0);
-    // A blank number matches every licence that has a printed number.
-    EXPECT_EQ(view.searchLicences(QStringLiteral("  "), {}).recordCount(),
-              scalar(QStringLiteral("SELECT count(*) FROM pelorin.ddlicense"
-                                    " WHERE dlprno IS NOT NULL"))
-                  .toInt());
+    // A blank number, or a typed "%", matches every licence that has a printed number.
+    const int printed = scalar(QStringLiteral("SELECT count(*) FROM pelorin.ddlicense"
+                                              " WHERE dlprno IS NOT NULL"))
+                            .toInt();
+    EXPECT_EQ(view.searchLicences(QStringLiteral("  "), {}).recordCount(), printed);
+    EXPECT_EQ(view.searchLicences(QStringLiteral("%"), {}).recordCount(), printed);
+    // "_" is any one character; a backslash is itself, not an escape.
+    EXPECT_EQ(view.searchLicences(QStringLiteral("2001_005001"), {}).recordCount(), 1);
+    EXPECT_EQ(view.searchLicences(QStringLiteral("2001\\0005001"), {}).recordCount(), 0);
     exec(QStringLiteral("UPDATE pelorin.ddlicense SET dlname = lower(dlname)"
                         " WHERE dlinwardno = 5001"));
     const QString name = scalar(QStringLiteral("SELECT upper(dlname) FROM pelorin.ddlicense"

@@ -390,6 +390,10 @@ TEST_F(ReceiptMasterWindow, LicenceOnlyWindowStartsAfreshAfterAllotment)
 
 TEST_F(ReceiptMasterWindow, LicenceOnlySurrenderBeforeAnyClickChangesNothingSilently)
 {
+    // A running book under serial 0, which an empty serial must not reach.
+    exec(QStringLiteral("INSERT INTO pelorin.tpx_carduserreceipt_pelorin (slno, usr, book_no,"
+                        " status, current_no, start_no, end_no) VALUES (0, 'MANJU NATH', 'L0',"
+                        " 'R', '1', '1', '9')"));
     open<frmReceiptMasterPelorin>();
     ASSERT_GE(list->topLevelItemCount(), 1);
     const QString books = QStringLiteral("SELECT string_agg(slno || status || end_no, ','"
@@ -399,10 +403,42 @@ TEST_F(ReceiptMasterWindow, LicenceOnlySurrenderBeforeAnyClickChangesNothingSile
     list->setCurrentItem(list->topLevelItem(0));
     emit list->itemDoubleClicked(list->topLevelItem(0), 0);
     ASSERT_EQ(save->text(), QStringLiteral("Surrender"));
+    const qint64 statements = db::cnnMain().statementCount();
     save->click();
+    EXPECT_EQ(db::cnnMain().statementCount(), statements);
     EXPECT_EQ(m_messages.count(), 0);
     EXPECT_EQ(scalar(books).toString(), before);
     EXPECT_FALSE(save->isVisible());
+}
+
+// A surrender the database refuses: the card desk's master says nothing, as its reloaded list
+// shows the book still running; the licence-only master, whose list stays as it was, shows
+// the error.
+TEST_F(ReceiptMasterWindow, FailedSurrenderIsToldOnlyWhereTheListDoesNotShowIt)
+{
+    m_db.adminExec("ALTER TABLE pelorin.tpx_carduserreceipt_pelorin ADD CONSTRAINT stays_running"
+                   " CHECK (status <> 'C') NOT VALID");
+    const QString status =
+        QStringLiteral("SELECT status FROM pelorin.tpx_carduserreceipt_pelorin WHERE slno = 1");
+
+    open<frmDLReceiptMaster>();
+    clickRow(0, true);
+    ASSERT_EQ(save->text(), QStringLiteral("Surrender"));
+    save->click();
+    EXPECT_EQ(m_messages.count(), 0) << messageTexts().join(QLatin1Char('\n')).toStdString();
+    EXPECT_EQ(scalar(status).toString(), QStringLiteral("R"));
+    EXPECT_EQ(list->text(0, 6), QStringLiteral("R"));
+    EXPECT_FALSE(save->isVisible());
+
+    open<frmReceiptMasterPelorin>();
+    clickRow(0, true);
+    ASSERT_EQ(save->text(), QStringLiteral("Surrender"));
+    save->click();
+    ASSERT_EQ(m_messages.count(), 1);
+    EXPECT_EQ(m_messages.last().kind, ui::MessageKind::Critical);
+    EXPECT_TRUE(m_messages.last().text.contains(QStringLiteral("stays_running")))
+        << m_messages.last().text.toStdString();
+    EXPECT_EQ(scalar(status).toString(), QStringLiteral("R"));
 }
 
 TEST_F(ReceiptMasterWindow, LicenceOnlySkipWindowChangesNothing)

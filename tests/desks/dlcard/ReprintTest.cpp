@@ -123,12 +123,25 @@ TEST_F(Reprints, MarkThatDoesNotFitLeavesBothTablesUnchanged)
               QStringLiteral("123456789"));
 }
 
-TEST_F(Reprints, SearchMatchesWildcardsLiterally)
+// A typed "%" matches any run and "_" any one character; a backslash and a quote are themselves.
+TEST_F(Reprints, SearchTakesTypedWildcards)
 {
-    EXPECT_EQ(marks().search(QStringLiteral("0005001"), QStringLiteral("AR")).recordCount(), 1);
-    EXPECT_EQ(marks().search(QStringLiteral("%"), QStringLiteral("AR")).recordCount(), 0);
-    EXPECT_EQ(marks().search(QStringLiteral("0005001"), QStringLiteral("_RUP")).recordCount(), 0);
-    EXPECT_EQ(marks().search(QStringLiteral("'"), QStringLiteral("A")).recordCount(), 0);
+    const struct
+    {
+        const char *dlNo;
+        const char *name;
+        int found;
+    } cases[] = {
+        {"0005001", "AR", 1},  {"%", "AR", 1},        {"2001%5001", "%", 1},
+        {"20_10005001", "BARN", 1}, {"0005001", "_ARN", 1}, {"0005001", "_RUP", 0},
+        {"0\\5001", "AR", 0}, {"'", "A", 0},
+    };
+    for (const auto &c : cases) {
+        EXPECT_EQ(marks().search(QString::fromLatin1(c.dlNo), QString::fromLatin1(c.name))
+                      .recordCount(),
+                  c.found)
+            << c.dlNo << " / " << c.name;
+    }
 }
 
 TEST_F(Reprints, MarkingWindowSearchesPicksAndMarks)

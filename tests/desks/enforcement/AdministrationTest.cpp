@@ -150,7 +150,7 @@ TEST_F(Administration, ApprovalLooksOnlyAtUnpaidCasesWaitingForIt)
     }
 }
 
-TEST_F(Administration, ApprovalOpensTheCollectionAndDecidesACaseOnce)
+TEST_F(Administration, ApprovalOpensTheCollectionAndWritesOverOnlyTheFlagItKnew)
 {
     EnfAdminGateway admin(cnn());
     EnfCollectionGateway desk(cnn());
@@ -158,41 +158,71 @@ TEST_F(Administration, ApprovalOpensTheCollectionAndDecidesACaseOnce)
         return scalarText(QStringLiteral("SELECT approved FROM tpx_enforcement_trans WHERE enf_no = ?"),
                           {QString::fromLatin1(enfNo)});
     };
-    // Not approved: SL101 stays booked and the desk will not take it.
-    ASSERT_EQ(admin.setApproved(QStringLiteral("SL101"), false), Decision::Saved);
+    const auto collect = [&desk] {
+        return desk.collect(QStringLiteral("SL101"), QStringLiteral("DK000 0031"),
+                            QStringLiteral("CASHIER1"))
+            .outcome;
+    };
+    // Shown as 'N', not approved: SL101 stays booked and the desk will not take it.
+    ASSERT_EQ(admin.setApproved(QStringLiteral("SL101"), false, QStringLiteral("N")), Decision::Saved);
     EXPECT_EQ(approvedOf("SL101"), QStringLiteral("N"));
-    EXPECT_EQ(desk.collect(QStringLiteral("SL101"), QStringLiteral("DK000 0031"),
-                           QStringLiteral("CASHIER1"))
-                  .outcome,
-              EnfCollectionGateway::Outcome::NotCollectable);
-    // Approved: SL101 is taken.
-    ASSERT_EQ(admin.setApproved(QStringLiteral("SL101"), true), Decision::Saved);
-    EXPECT_EQ(desk.collect(QStringLiteral("SL101"), QStringLiteral("DK000 0031"),
-                           QStringLiteral("CASHIER1"))
-                  .outcome,
-              EnfCollectionGateway::Outcome::Paid);
+    EXPECT_EQ(collect(), EnfCollectionGateway::Outcome::NotCollectable);
+    // The same window saves again over the 'N' it wrote: approved, then back to 'N', then
+    // approved again; each Save writes its choice.
+    ASSERT_EQ(admin.setApproved(QStringLiteral("SL101"), true, QStringLiteral("N")), Decision::Saved);
+    EXPECT_EQ(approvedOf("SL101"), QStringLiteral("Y"));
+    ASSERT_EQ(admin.setApproved(QStringLiteral("SL101"), false, QStringLiteral("Y")), Decision::Saved);
+    EXPECT_EQ(approvedOf("SL101"), QStringLiteral("N"));
+    ASSERT_EQ(admin.setApproved(QStringLiteral("SL101"), true, QStringLiteral("N")), Decision::Saved);
+    EXPECT_EQ(collect(), EnfCollectionGateway::Outcome::Paid);
     // Paid now: neither approved again nor refused.
-    EXPECT_EQ(admin.setApproved(QStringLiteral("SL101"), false), Decision::NotFound);
-    EXPECT_EQ(admin.setApproved(QStringLiteral("SL104"), false), Decision::NotFound);
+    EXPECT_EQ(admin.setApproved(QStringLiteral("SL101"), false, QStringLiteral("Y")), Decision::NotFound);
+    EXPECT_EQ(admin.setApproved(QStringLiteral("SL104"), false, QStringLiteral("Y")), Decision::NotFound);
     EXPECT_EQ(approvedOf("SL104"), QStringLiteral("Y"));
-    // Approved and unpaid, or older than the flag: decided already, a refusal undoes nothing.
-    for (const char *enfNo : {"SL102", "SL099"}) {
-        SCOPED_TRACE(enfNo);
-        const QString before = approvedOf(enfNo);
-        EXPECT_EQ(admin.setApproved(QString::fromLatin1(enfNo), false), Decision::DecidedMeanwhile);
-        EXPECT_EQ(approvedOf(enfNo), before);
+    // A flag other than the one the window knew is left as it is, and named.
+    struct Case
+    {
+        const char *enfNo;
+        const char *known;
+        Decision expected;
+    };
+    const Case table[] = {
+        {"SL102", "N", Decision::ApprovedElsewhere},   // approved, the window saw it waiting
+        {"SL099", "N", Decision::UnapprovedElsewhere}, // older than the flag: null
+        {"SL099", "Y", Decision::UnapprovedElsewhere},
+    };
+    for (const Case &c : table) {
+        SCOPED_TRACE(std::string(c.enfNo) + " known " + c.known);
+        const QString before = approvedOf(c.enfNo);
+        EXPECT_EQ(admin.setApproved(QString::fromLatin1(c.enfNo), false, QString::fromLatin1(c.known)),
+                  c.expected);
+        EXPECT_EQ(approvedOf(c.enfNo), before);
     }
 }
 
-TEST_F(Administration, ASecondDeskSavingAfterTheFirstApprovedChangesNothing)
+TEST_F(Administration, ASecondDeskSavingOverAnotherDesksDecisionChangesNothing)
 {
     const QString rowVersion =
         QStringLiteral("SELECT xmin::text FROM tpx_enforcement_trans WHERE enf_no = 'SL101'");
-    // Both desks showed SL101 waiting; the first approves it while the second saves.
-    for (const bool approving : {false, true}) {
-        SCOPED_TRACE(approving ? "second desk approves" : "second desk does not approve");
-        exec(QStringLiteral("UPDATE tpx_enforcement_trans SET approved = 'N' WHERE enf_no = 'SL101'"));
-        ASSERT_EQ(EnfAdminGateway(cnn()).approvalOf(QStringLiteral("SL101")), Approval::Pending);
+    // The second desk knew SL101's flag as 'known'; the first desk writes 'written' while
+    // the second saves.
+    struct Case
+    {
+        const char *known;
+        const char *written;
+        bool approving;
+        Decision expected;
+    };
+    const Case table[] = {
+        {"N", "Y", false, Decision::ApprovedElsewhere},   // shown waiting, approved meanwhile
+        {"N", "Y", true, Decision::ApprovedElsewhere},
+        {"Y", "N", true, Decision::UnapprovedElsewhere},  // approved here, refused meanwhile
+        {"Y", "N", false, Decision::UnapprovedElsewhere},
+    };
+    for (const Case &c : table) {
+        SCOPED_TRACE(std::string("known ") + c.known + ", approving " + (c.approving ? "yes" : "no"));
+        exec(QStringLiteral("UPDATE tpx_enforcement_trans SET approved = ? WHERE enf_no = 'SL101'"),
+             {QString::fromLatin1(c.known)});
         QString firstWrote;
         const Decision second = qeb::test::whileHeld<Decision>(
             m_db, cnn(),
@@ -201,17 +231,19 @@ TEST_F(Administration, ASecondDeskSavingAfterTheFirstApprovedChangesNothing)
                                            " WHERE enf_no = 'SL101' FOR UPDATE"));
             },
             [&](db::Connection &first) {
-                first.exec(QStringLiteral("UPDATE tpx_enforcement_trans SET approved = 'Y'"
-                                          " WHERE enf_no = 'SL101'"));
+                first.exec(QStringLiteral("UPDATE tpx_enforcement_trans SET approved = ?"
+                                          " WHERE enf_no = 'SL101'"),
+                           {QString::fromLatin1(c.written)});
                 firstWrote = first.scalar(rowVersion).toString();
             },
-            [approving](db::Connection &desk) {
-                return EnfAdminGateway(desk).setApproved(QStringLiteral("SL101"), approving);
+            [&c](db::Connection &desk) {
+                return EnfAdminGateway(desk).setApproved(QStringLiteral("SL101"), c.approving,
+                                                         QString::fromLatin1(c.known));
             });
-        EXPECT_EQ(second, Decision::DecidedMeanwhile);
+        EXPECT_EQ(second, c.expected);
         EXPECT_EQ(scalarText(QStringLiteral("SELECT approved FROM tpx_enforcement_trans"
                                             " WHERE enf_no = 'SL101'")),
-                  QStringLiteral("Y"));
+                  QString::fromLatin1(c.written));
         // Not even written again with the same value.
         EXPECT_EQ(scalarText(rowVersion), firstWrote);
     }

@@ -19,7 +19,11 @@
 #include <QGroupBox>
 #include <QLocale>
 #include <QRadioButton>
+#include <QStyle>
+#include <QStyleOptionButton>
 #include <QTest>
+
+#include <functional>
 
 namespace qeb::enforcement::test {
 namespace {
@@ -39,6 +43,15 @@ protected:
     }
     QString box(const char *name) { return child(name)->text(); }
     bool enabled(const char *name) { return child<QPushButton>(name)->isEnabled(); }
+    /// Clicks the option @p name on its round mark, as the operator does.
+    void clickOption(const char *name)
+    {
+        auto *option = child<QRadioButton>(name);
+        QStyleOptionButton look;
+        look.initFrom(option);
+        const QRect mark = option->style()->subElementRect(QStyle::SE_RadioButtonIndicator, &look, option);
+        QTest::mouseClick(option, Qt::LeftButton, {}, mark.center());
+    }
 };
 
 TEST_F(AdministrationWindows, OfficerMasterAddsUpdatesAndLists)
@@ -195,6 +208,56 @@ TEST_F(AdministrationWindows, ASaveAfterAnotherWorkstationApprovedSaysSoAndChang
     EXPECT_TRUE(box("txtREGN_NO").isEmpty());
 }
 
+// A chosen option stays chosen; Save after a Save writes the choice again for the same number,
+// over what this window wrote, but not over what another workstation wrote since.
+TEST_F(AdministrationWindows, RepeatedSavesWriteTheChoiceUntilAnotherWorkstationDecides)
+{
+    open(new frmEnfApproval);
+    auto *approved = child<QRadioButton>("optApproved_0");
+    auto *notApproved = child<QRadioButton>("optApproved_1");
+    EXPECT_FALSE(approved->isChecked());
+    EXPECT_FALSE(notApproved->isChecked());
+    type("txtENF_NO", QStringLiteral("SL101"), Qt::Key_Tab);
+    ASSERT_TRUE(enabled("cmdSave"));
+    clickOption("optApproved_0");
+    clickOption("optApproved_0");
+    EXPECT_TRUE(approved->isChecked()) << "a second click does not clear the choice";
+    click("cmdSave");
+    EXPECT_EQ(lastMessage().text, QStringLiteral("Record Updated"));
+    EXPECT_EQ(caseColumn(QStringLiteral("SL101"), "approved"), QStringLiteral("Y"));
+
+    // Saved: Not Approved returns the case to 'N', and the number is found again.
+    clickOption("optApproved_1");
+    EXPECT_FALSE(approved->isChecked());
+    click("cmdSave");
+    EXPECT_EQ(lastMessage().text, QStringLiteral("Record Updated"));
+    EXPECT_EQ(caseColumn(QStringLiteral("SL101"), "approved"), QStringLiteral("N"));
+    clickOption("optApproved_0");
+    click("cmdSave");
+    EXPECT_EQ(caseColumn(QStringLiteral("SL101"), "approved"), QStringLiteral("Y"));
+
+    // Another workstation refuses it after this one's Save: the next Save says so.
+    exec(QStringLiteral("UPDATE tpx_enforcement_trans SET approved = 'N' WHERE enf_no = 'SL101'"));
+    click("cmdSave");
+    EXPECT_EQ(lastMessage().text, QStringLiteral("The case has been set to Not Approved at another"
+                                                 " workstation since it was saved here. Nothing is"
+                                                 " saved."));
+    EXPECT_EQ(caseColumn(QStringLiteral("SL101"), "approved"), QStringLiteral("N"));
+    EXPECT_FALSE(enabled("cmdSave"));
+}
+
+// Exit leaves the number box as any control does: the case is looked up first.
+TEST_F(AdministrationWindows, ApprovalLooksTheNumberUpOnTheWayToExit)
+{
+    open(new frmEnfApproval);
+    type("txtENF_NO", QStringLiteral("SL102"), Qt::Key_unknown);
+    QTest::mouseClick(child<QPushButton>("cmdExit"), Qt::LeftButton);
+    EXPECT_EQ(lastMessage().text, QStringLiteral("Already Approved."));
+    EXPECT_TRUE(m_window->isVisible()) << "the message took the click";
+    QTest::mouseClick(child<QPushButton>("cmdExit"), Qt::LeftButton);
+    EXPECT_FALSE(m_window->isVisible());
+}
+
 TEST_F(AdministrationWindows, CancelMovesTheCaseAndRefusesAPaidOne)
 {
     open(new frmEnfCancel);
@@ -343,6 +406,34 @@ TEST_F(AdministrationWindows, OtherOfficeEntryChecksInOrderThenStores)
     // Saved: the window is empty again.
     EXPECT_TRUE(box("txtRecptNo").isEmpty());
     EXPECT_TRUE(box("txtTamount").isEmpty());
+}
+
+// The administration's keys: Enter moves on only from the boxes a window names (from every
+// control where the window sees every key first), and Esc closes none of them.
+TEST_F(AdministrationWindows, EnterMovesOnOnlyWhereAWindowSaysAndEscClosesNothing)
+{
+    struct Case
+    {
+        std::function<QWidget *()> make;
+        std::vector<const char *> moves; ///< Enter moves on from these
+        std::vector<const char *> stays; ///< and not from these
+    };
+    const Case cases[] = {
+        {[] { return new frmEnfApproval; }, {"txtENF_NO", "optApproved_0"}, {}},
+        {[] { return new frmEnfCancel; }, {"txtENF_NO"}, {}},
+        {[] { return new frmEnfPrintRcptCert; }, {"txtRegSr", "txtRegNo"}, {"lvwReceipts"}},
+        {[] { return new frmDiffRTO; },
+         {"cboRtoName", "txtRecptNo", "mkdRcptDt", "mkdTaxFr", "mkdTaxTo", "txtTamount", "txtPamt"},
+         {"txtTot"}},
+    };
+    for (const Case &c : cases) {
+        QWidget *window = open(c.make());
+        SCOPED_TRACE(window->objectName().toStdString());
+        expectEnterMovesOnFrom(c.moves, c.stays);
+        QTest::keyClick(focused(), Qt::Key_Escape);
+        EXPECT_TRUE(window->isVisible());
+        EXPECT_EQ(m_messages.count(), 0) << messageTexts().join(QLatin1Char('|')).toStdString();
+    }
 }
 
 TEST_F(AdministrationWindows, WindowsOpenByTheirNamesWithTheMenuCaption)

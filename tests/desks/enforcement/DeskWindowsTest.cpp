@@ -8,7 +8,6 @@
 #include "app/ReceiptTextLookup.h"
 #include "desks/enforcement/EnfCaseGateway.h"
 #include "desks/enforcement/EnfReceiptPrinter.h"
-#include "desks/enforcement/frmEnfApproval.h"
 #include "desks/enforcement/frmEnfDispose.h"
 #include "desks/enforcement/frmEnfEditAfterDisp.h"
 #include "desks/enforcement/frmEnfFeeCollection.h"
@@ -193,7 +192,9 @@ TEST_F(DeskWindows, ACaseEditedAfterItsLookUpIsShownAgainInsteadOfPaid)
     EXPECT_EQ(printed(lastPrinted(), "Label5"), QStringLiteral(" Total :: Rs. 940"));
 }
 
-TEST_F(DeskWindows, ClearExitAndEscLeaveARefusedNumberWithoutLookingItUpAgain)
+// Clear and Exit look the number up on their way as any control does: a refused number keeps
+// the focus until it is corrected or emptied; Esc has no binding and checks nothing.
+TEST_F(DeskWindows, ARefusedNumberKeepsTheFocusFromClearAndExitUntilEmptied)
 {
     QWidget *window = open(new frmEnfFeeCollection);
     // A paid case is refused with its owner's name beside it.
@@ -202,28 +203,27 @@ TEST_F(DeskWindows, ClearExitAndEscLeaveARefusedNumberWithoutLookingItUpAgain)
     ASSERT_FALSE(label("lblName").isEmpty());
     ASSERT_EQ(focusName(), QStringLiteral("txtSezNo"));
 
-    click("cmdClear");
-    EXPECT_EQ(m_messages.count(), 1) << messageTexts().join(QLatin1Char('|')).toStdString();
-    EXPECT_TRUE(child("txtSezNo")->text().isEmpty());
-    EXPECT_TRUE(label("lblName").isEmpty());
-    EXPECT_TRUE(label("lblRegnNo").isEmpty());
+    QTest::mouseClick(button("cmdClear"), Qt::LeftButton);
+    EXPECT_EQ(messageTexts(), QStringList(2, frmEnfFeeCollection::notCollectableMessage()));
+    EXPECT_EQ(child("txtSezNo")->text(), QStringLiteral("SL104"));
     EXPECT_EQ(focusName(), QStringLiteral("txtSezNo"));
-
-    // Alt+C as the click; Esc has no binding here and checks nothing either.
-    type("txtSezNo", QStringLiteral("NOSUCH"), Qt::Key_Tab);
-    ASSERT_EQ(m_messages.count(), 2);
-    QTest::keyClick(focused(), Qt::Key_C, Qt::AltModifier);
-    QTest::qWait(300); // a mnemonic clicks after its short animation
-    EXPECT_EQ(m_messages.count(), 2);
-    EXPECT_TRUE(child("txtSezNo")->text().isEmpty());
-    type("txtSezNo", QStringLiteral("NOSUCH"), Qt::Key_Tab);
-    ASSERT_EQ(m_messages.count(), 3);
     QTest::keyClick(focused(), Qt::Key_Escape);
-    EXPECT_EQ(m_messages.count(), 3);
+    EXPECT_EQ(m_messages.count(), 2);
     EXPECT_TRUE(window->isVisible());
 
-    click("cmdExit");
-    EXPECT_EQ(m_messages.count(), 3);
+    // Emptied, the box lets Clear act: the refused case's owner goes too.
+    child("txtSezNo")->selectAll();
+    QTest::keyClick(focused(), Qt::Key_Delete);
+    QTest::mouseClick(button("cmdClear"), Qt::LeftButton);
+    EXPECT_EQ(m_messages.count(), 2);
+    EXPECT_TRUE(label("lblName").isEmpty());
+    EXPECT_EQ(focusName(), QStringLiteral("txtSezNo"));
+
+    // A number the desk takes is looked up on the way, and Exit closes.
+    type("txtSezNo", QStringLiteral("SL102"), Qt::Key_unknown);
+    QTest::mouseClick(button("cmdExit"), Qt::LeftButton);
+    EXPECT_EQ(label("lblRegnNo"), QStringLiteral("DK000 0032"));
+    EXPECT_EQ(m_messages.count(), 2);
     EXPECT_FALSE(window->isVisible());
 }
 
@@ -374,29 +374,34 @@ TEST_F(DeskWindows, DisposeActsOnlyOnTheCaseLookedUpAndOnlyOnce)
     EXPECT_TRUE(label("lblRcptNo").isEmpty());
 }
 
-// With a number the look-up refuses in the box, Exit (and the edit's CLEAR) still act at once,
-// clicked or by its Alt key.
-TEST_F(DeskWindows, ExitAndClearNeverCheckTheBoxTheyLeave)
+// Exit and Clear leave the number box as any control does: its look-up runs first, and a
+// number it refuses keeps the focus, clicked or by the button's Alt key.
+TEST_F(DeskWindows, ExitAndClearLookTheNumberUpAndARefusalKeepsTheFocus)
 {
     const struct
     {
         std::function<QWidget *()> make;
         const char *box;
         const char *button;
+        QString refusal;
     } cases[] = {
-        {[] { return new frmEnfDispose; }, "txtEnfNo", "cmdExit"},
-        {[] { return new frmEnfApproval; }, "txtENF_NO", "cmdExit"},
-        {[] { return new frmEnfEditAfterDisp; }, "txtSeizureListNo", "cmdExit"},
-        {[] { return new frmEnfEditAfterDisp; }, "txtSeizureListNo", "cmdClear"},
-        {[] { return new frmEnfRcptCancel; }, "txtRcptNo", "cmdexit"},
+        {[] { return new frmEnfDispose; }, "txtEnfNo", "cmdExit", frmEnfDispose::notFoundMessage()},
+        {[] { return new frmEnfEditAfterDisp; }, "txtSeizureListNo", "cmdExit",
+         frmEnfEditAfterDisp::notFoundMessage()},
+        {[] { return new frmEnfEditAfterDisp; }, "txtSeizureListNo", "cmdClear",
+         frmEnfEditAfterDisp::notFoundMessage()},
+        {[] { return new frmEnfRcptCancel; }, "txtRcptNo", "cmdexit", frmEnfRcptCancel::notFoundMessage()},
+        {[] { return new frmEnfFeeCollection; }, "txtSezNo", "cmdExit",
+         frmEnfFeeCollection::notCollectableMessage()},
+        {[] { return new frmEnfFeeCollection; }, "txtSezNo", "cmdClear",
+         frmEnfFeeCollection::notCollectableMessage()},
     };
     for (const auto &c : cases) {
         for (const bool byKey : {false, true}) {
             SCOPED_TRACE(std::string(c.box) + " " + c.button + (byKey ? " by its key" : ""));
             open(c.make());
             const QKeySequence alt = QKeySequence::mnemonic(button(c.button)->text());
-            if (byKey && alt.isEmpty())
-                continue; // a caption without an Alt key
+            ASSERT_FALSE(alt.isEmpty());
             type(c.box, QStringLiteral("NO SUCH"), Qt::Key_unknown);
             m_messages.clear();
             if (byKey) {
@@ -406,11 +411,10 @@ TEST_F(DeskWindows, ExitAndClearNeverCheckTheBoxTheyLeave)
             } else {
                 QTest::mouseClick(button(c.button), Qt::LeftButton);
             }
-            EXPECT_EQ(m_messages.count(), 0) << messageTexts().join(QLatin1Char('|')).toStdString();
-            if (QByteArray(c.button).toLower() == "cmdexit")
-                EXPECT_FALSE(m_window->isVisible());
-            else
-                EXPECT_TRUE(child(c.box)->text().isEmpty());
+            EXPECT_EQ(messageTexts(), QStringList{c.refusal});
+            EXPECT_TRUE(m_window->isVisible());
+            EXPECT_EQ(focused(), child(c.box));
+            EXPECT_EQ(child(c.box)->text(), QStringLiteral("NO SUCH"));
         }
     }
 }
@@ -472,6 +476,21 @@ TEST_F(ReceiptCancel, AReceiptThatCannotBeCancelledAnyMoreLeavesCancelOff)
 }
 
 // Two cases carrying one receipt number: the look-up shows neither, the cancel takes neither.
+// A fee counter closed while the window was open stops the cancel with the words the menu
+// gives for it; the receipt stays as it was.
+TEST_F(ReceiptCancel, AFeeCounterClosedMeanwhileStopsTheCancelWithTheMenusWords)
+{
+    lookUpPaidReceipt();
+    exec(QStringLiteral("UPDATE tax_parameter SET amt_type = 'N' WHERE param_cd = 8888"));
+    m_messages.answer(true);
+    click("cmdCancel");
+    EXPECT_EQ(lastMessage(), (ui::MessageRecorder::Message{
+                                 MessageKind::Information, kApp,
+                                 QStringLiteral("Fee Counter is not opened...")}));
+    EXPECT_EQ(cancelled(), 0);
+    EXPECT_EQ(caseColumn(QStringLiteral("SL104"), "receipt_no"), QStringLiteral("CB0236"));
+}
+
 TEST_F(ReceiptCancel, ANumberTwoCasesCarryIsNeitherShownNorCancelled)
 {
     exec(QStringLiteral("UPDATE tpx_enforcement_trans SET receipt_no = 'CB0236'"

@@ -133,24 +133,34 @@ TEST_F(EditWindows, UnpaidCaseByVehicleAndItsChecks)
     EXPECT_EQ(lastMessage().text, QStringLiteral("Invalid 'Fee Amount to date'...."));
     EXPECT_EQ(lastMessage().title, QStringLiteral("Blank Entry"));
 
-    // Paid at the desk after it was found: the save does not ask, nothing is written.
+    // Paid at the desk after it was found: the save asks, then fails and writes nothing; the
+    // window keeps what it shows.
     date("DTPfeeAmtTo")->setText(QStringLiteral("31/03/2024"));
     exec(QStringLiteral("UPDATE tpx_enforcement_trans SET payment_stat = 'Y' WHERE enf_no = 'SL103'"));
+    const ui::MessageRecorder::Message gone{MessageKind::Critical, kApp,
+                                            QStringLiteral("There is no such Regn. No. \r\n     OR\r\n"
+                                                           "Fees Already Paid....")};
     m_messages.clear();
+    m_messages.answer(true);
     click("cmdSave");
-    ASSERT_EQ(m_messages.count(), 1);
-    EXPECT_EQ(lastMessage().text, QStringLiteral("There is no such Regn. No. \r\n     OR\r\n"
-                                                 "Fees Already Paid...."));
+    ASSERT_EQ(m_messages.count(), 2);
+    EXPECT_EQ(m_messages.messages().first().kind, MessageKind::YesNo);
+    EXPECT_EQ(lastMessage(), gone);
     EXPECT_TRUE(caseColumn(QStringLiteral("SL103"), "fee_amnt").isEmpty());
+    EXPECT_EQ(child("txtSzNo")->text(), QStringLiteral("SL103"));
+    EXPECT_TRUE(child<QPushButton>("cmdSave")->isEnabled());
 
-    // Save in a window with no case found asks nothing.
+    // Save in a window with no case found asks, then fails the same way.
     open(new frmEnfEdit);
     pick("cmbSeizBy", QStringLiteral("R. DAS"));
     type("txtPenAmt", QStringLiteral("10"), Qt::Key_Return);
     m_messages.clear();
+    m_messages.answer(true);
     click("cmdSave");
-    ASSERT_EQ(m_messages.count(), 1);
+    ASSERT_EQ(m_messages.count(), 2);
+    EXPECT_EQ(m_messages.messages().first().kind, MessageKind::YesNo);
     EXPECT_EQ(lastMessage().kind, MessageKind::Critical);
+    EXPECT_EQ(lastMessage().title, kApp);
 }
 
 TEST_F(EditWindows, DisposedCaseKeepsItsReceiptAndDisposal)
@@ -209,6 +219,27 @@ TEST_F(EditWindows, DisposedCaseKeepsItsReceiptAndDisposal)
     EXPECT_TRUE(caseColumn(QStringLiteral("SL106"), "fees_head").isEmpty());
     EXPECT_TRUE(child("txtSeizureListNo")->text().isEmpty());
     EXPECT_FALSE(button("cmdSave")->isEnabled());
+}
+
+// The seizure date is compared with today by the workstation's clock, not the server's.
+TEST_F(EditWindows, DisposedEditRefusesASeizureDateAfterTheWorkstationsToday)
+{
+    const QDate workstation = QDate::currentDate();
+    ASSERT_NE(serverDayAwayFromTheWorkstations(), workstation);
+    open(new frmEnfEditAfterDisp);
+    type("txtSeizureListNo", QStringLiteral("SL106"), Qt::Key_Tab);
+    ASSERT_TRUE(button("cmdSave")->isEnabled());
+    const QString refused = QStringLiteral("Current DATE can not be less than Seizure date....");
+    // Tomorrow first: today's save succeeds and empties the window.
+    for (const int days : {1, 0}) {
+        SCOPED_TRACE(days);
+        date("DTPSeizureDt")->setText(QLocale::c().toString(workstation.addDays(days),
+                                                            QStringLiteral("dd/MM/yyyy")));
+        m_messages.clear();
+        click("cmdSave");
+        EXPECT_EQ(messageTexts().contains(refused), days > 0);
+    }
+    exec(QStringLiteral("RESET TIME ZONE"));
 }
 
 // Enter in the disposed edit's number looks the case up; in an amount box it applies the

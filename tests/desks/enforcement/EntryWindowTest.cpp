@@ -143,20 +143,72 @@ TEST_F(EntryWindow, LookUpTellsAFreeVehicleFromOneWithACaseWaiting)
     EXPECT_TRUE(child<QPushButton>("cmdSave")->isEnabled());
 }
 
-// With the number still empty, the look-up keeps the focus in its box from every control but
-// Clear and Exit, which act without it.
-TEST_F(EntryWindow, ClearAndExitActFromAnEmptyNumberBox)
+// Clear and Exit leaving the number box look the vehicle up first and then act, whatever the
+// look-up found: an empty number, a vehicle with a case waiting.
+TEST_F(EntryWindow, ClearAndExitLookTheVehicleUpThenAct)
 {
     openEntry();
-    type("txtReg", QStringLiteral("AS02"), Qt::Key_Tab);
     QLineEdit *number = child("txtNo");
-    number->setFocus();
-    QTest::mouseClick(child<QPushButton>("cmdClear"), Qt::LeftButton);
-    EXPECT_TRUE(child("txtReg")->text().isEmpty());
-    type("txtReg", QStringLiteral("AS02"), Qt::Key_Tab);
-    number->setFocus();
+    for (const bool byKey : {false, true}) {
+        SCOPED_TRACE(byKey ? "by its key" : "clicked");
+        const auto press = [&](const char *name) {
+            if (byKey) {
+                const QKeySequence alt = QKeySequence::mnemonic(child<QPushButton>(name)->text());
+                QTest::keyClick(focused(), Qt::Key(alt[0].key() & ~Qt::AltModifier), Qt::AltModifier);
+                QTest::qWait(300); // a mnemonic clicks after its short animation
+            } else {
+                QTest::mouseClick(child<QPushButton>(name), Qt::LeftButton);
+            }
+        };
+        // The number still empty: Clear acts.
+        type("txtReg", QStringLiteral("AS02"), Qt::Key_Tab);
+        number->setFocus();
+        press("cmdClear");
+        EXPECT_TRUE(child("txtReg")->text().isEmpty());
+        EXPECT_EQ(focusName(), QStringLiteral("txtReg"));
+
+        // SL101 waits for its receipt: the look-up says so, then Clear empties the boxes.
+        type("txtReg", QStringLiteral("DK000"), Qt::Key_Tab);
+        type("txtNo", QStringLiteral("31"), Qt::Key_unknown);
+        m_messages.clear();
+        press("cmdClear");
+        EXPECT_EQ(messageTexts(), QStringList{QStringLiteral("Collection is pending for the same Vehicle.")});
+        EXPECT_EQ(child<QLabel>("lblRRRR")->text(), QStringLiteral("DK000 0031"));
+        EXPECT_TRUE(child("txtReg")->text().isEmpty());
+        EXPECT_TRUE(number->text().isEmpty());
+    }
+    type("txtReg", QStringLiteral("DK000"), Qt::Key_Tab);
+    type("txtNo", QStringLiteral("31"), Qt::Key_unknown);
+    m_messages.clear();
     QTest::mouseClick(child<QPushButton>("cmdExit"), Qt::LeftButton);
+    EXPECT_EQ(m_messages.count(), 1);
     EXPECT_FALSE(m_window->isVisible());
+}
+
+// Editing either registration box after a look-up drops the vehicle found: Save stays off
+// until the vehicle on the screen is looked up, so no case is booked for the one before.
+TEST_F(EntryWindow, EditingARegistrationBoxDropsTheVehicleLookedUp)
+{
+    openEntry();
+    for (const char *box : {"txtReg", "txtNo"}) {
+        SCOPED_TRACE(box);
+        lookUp(QStringLiteral("DK000"), QStringLiteral("35"));
+        ASSERT_TRUE(child<QPushButton>("cmdSave")->isEnabled());
+        ASSERT_FALSE(child<QLabel>("lblOName")->text().isEmpty());
+        QLineEdit *edited = child(box);
+        edited->setFocus();
+        edited->end(false);
+        QTest::keyClick(edited, Qt::Key_Backspace);
+        QTest::keyClicks(edited, QStringLiteral("7"));
+        EXPECT_FALSE(child<QPushButton>("cmdSave")->isEnabled());
+        EXPECT_TRUE(child<QLabel>("lblRRRR")->text().isEmpty());
+        EXPECT_TRUE(child<QLabel>("lblOName")->text().isEmpty());
+        EXPECT_TRUE(qobject_cast<frmEnforcementAct *>(m_window.get())->regnKey().isEmpty());
+    }
+    // Looked up again: the vehicle on the screen.
+    lookUp(QStringLiteral("AS02"), QStringLiteral("77"));
+    EXPECT_TRUE(child<QPushButton>("cmdSave")->isEnabled());
+    EXPECT_EQ(child<QLabel>("lblRRRR")->text(), QStringLiteral("AS02  0077"));
 }
 
 TEST_F(EntryWindow, TaxTypedForAnEarlierVehicleDoesNotFollowToARegisteredOne)

@@ -129,25 +129,34 @@ TEST_F(FormSale, ALongDescriptionLeavesThePriceAndAmountInSight)
 }
 
 // The form chosen is a duplicate when any line of the list sells it, except the line being
-// changed, which may keep its own form.
+// changed, which may keep its own form; a duplicate is told as it is found.
 TEST_F(FormSale, IsDuplicateFormPassesOverOnlyTheLineBeingChanged)
 {
     auto *window = open(new frmSaleOfForms);
     add("F35", QStringLiteral("1"));
     add("F30", QStringLiteral("2"));
     ASSERT_EQ(lines()->topLevelItemCount(), 2);
+    const MessageRecorder::Message told{MessageKind::Information, QStringLiteral("QEB"),
+                                        QStringLiteral("Duplicate form selected.")};
+    m_messages.clear();
     pick("cboFormNo", QStringLiteral("F35"));
     EXPECT_TRUE(window->isDuplicateForm());
+    ASSERT_EQ(m_messages.count(), 1);
+    EXPECT_EQ(m_messages.last(), told);
     pick("cboFormNo", QStringLiteral("F20"));
     EXPECT_FALSE(window->isDuplicateForm());
+    EXPECT_EQ(m_messages.count(), 1);
 
     QTreeWidgetItem *first = lines()->topLevelItem(0);
     lines()->setCurrentItem(first);
     emit lines()->rowChosen(first);
     ASSERT_EQ(child<QComboBox>("cboFormNo")->currentText(), QStringLiteral("F35"));
     EXPECT_FALSE(window->isDuplicateForm()) << "the line being changed keeps its form";
+    EXPECT_EQ(m_messages.count(), 1);
     pick("cboFormNo", QStringLiteral("F30"));
     EXPECT_TRUE(window->isDuplicateForm()) << "another line sells F30";
+    EXPECT_EQ(m_messages.count(), 2);
+    EXPECT_EQ(m_messages.last(), told);
 }
 
 TEST_F(FormSale, AddToListRefusesWhatCannotBeSold)

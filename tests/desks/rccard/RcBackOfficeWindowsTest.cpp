@@ -23,6 +23,7 @@
 #include "platform/ui/ReportListView.h"
 #include "platform/ui/WindowRegistry.h"
 #include "tests/desks/rccard/RcDeskFixture.h"
+#include "tests/support/ExitLeavesBox.h"
 #include "tests/support/MainWindowStandIn.h"
 #include "tests/support/PlainKeys.h"
 #include "tests/support/WidgetHelpers.h"
@@ -244,6 +245,26 @@ TEST_F(BackOfficeWindow, MatchingRefusesABlankDateAtTheButtonAndFocusesIt)
     EXPECT_EQ(count(batchRows), before);
 }
 
+// A date typed after the check is one the batch was not checked for: Matching waits for the
+// batch's check on that date, so no batch is collected unmatched.
+TEST_F(BackOfficeWindow, MatchingWaitsForTheCheckOfADateTypedSince)
+{
+    open(new frmCheckPrint);
+    const QDate yesterday = qeb::db::cnnMain().serverToday().addDays(-1);
+    type("mskeddt", dateDigits(yesterday), Qt::Key_Tab);
+    type("txtBatch", "db00000", Qt::Key_Tab);
+    ASSERT_TRUE(button("cmdGenerate")->isEnabled());
+    type("mskeddt", dateDigits(yesterday.addDays(-1)), Qt::Key_unknown);
+    EXPECT_FALSE(button("cmdGenerate")->isEnabled());
+    EXPECT_TRUE(child<QLabel>("Label3")->text().isEmpty());
+    // The same day again is checked again with the batch.
+    type("mskeddt", dateDigits(yesterday), Qt::Key_Tab);
+    EXPECT_FALSE(button("cmdGenerate")->isEnabled());
+    type("txtBatch", "db00000", Qt::Key_Tab);
+    EXPECT_TRUE(button("cmdGenerate")->isEnabled());
+    EXPECT_EQ(child<QLabel>("Label3")->text(), "5");
+}
+
 TEST_F(BackOfficeWindow, MatchingOfABatchCollectedMeanwhileSaysNothingWasCollected)
 {
     open(new frmCheckPrint);
@@ -259,6 +280,31 @@ TEST_F(BackOfficeWindow, MatchingOfABatchCollectedMeanwhileSaysNothingWasCollect
     EXPECT_EQ(count("SELECT count(*) FROM tpx_cumm_print"), printed);
     EXPECT_FALSE(button("cmdGenerate")->isEnabled());
 }
+
+// Leaving a box for Exit runs its check, whose message shows and whose refusal keeps the
+// window open; the cancel's Exit closes at once, as its look-up never holds the focus.
+class ExitLeavesTheBox : public BackOfficeWindow,
+                         public ::testing::WithParamInterface<qeb::test::ExitLeavesBoxCase>
+{
+};
+
+TEST_P(ExitLeavesTheBox, AsItsCheckSays)
+{
+    qeb::test::expectExitLeavesTheBox(open(GetParam().make()), GetParam(), m_messages);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Windows, ExitLeavesTheBox,
+    ::testing::Values(
+        qeb::test::ExitLeavesBoxCase{"receipt_cancel", [] { return new frmRCCancel; },
+                                     "txtRcptNo", "", "cmdExit", nullptr, false},
+        qeb::test::ExitLeavesBoxCase{"vendor_batch", [] { return new frmCheckPrint; }, "txtBatch",
+                                     "DB00000", "cmdexit", "Please enter The Date of Printing !!!",
+                                     false},
+        qeb::test::ExitLeavesBoxCase{
+            "hand_over", [] { return new frmCardDelivery(QStringLiteral("DK000 0105")); },
+            "mskedrptdt", "3102", "cmdExit", "Please Insert A Valid Date. ! ", true}),
+    [](const auto &info) { return std::string(info.param.name); });
 
 TEST_F(BackOfficeWindow, RevokeTellsTheGovernmentReceiptTwice)
 {
@@ -324,6 +370,27 @@ TEST_F(BackOfficeWindow, ReceiptMasterAllotsAndSurrenders)
     EXPECT_FALSE(button("cmdSave")->isVisible());
 }
 
+// A surrender the database refuses is not told: the reloaded list shows the book running.
+TEST_F(BackOfficeWindow, ReceiptMasterSaysNothingOfAFailedSurrender)
+{
+    m_db.adminExec("ALTER TABLE tpx_carduserreceipt ADD CONSTRAINT stays_running"
+                   " CHECK (status <> 'C') NOT VALID");
+    open(new frmReceiptMaster);
+    auto *list = child<qeb::ui::ReportListView>("LIST_VIEW_GRID");
+    QTreeWidgetItem *cashier2 = list->findItems("4 ", Qt::MatchExactly).value(0);
+    ASSERT_NE(cashier2, nullptr);
+    emit list->itemClicked(cashier2, 0);
+    emit list->itemDoubleClicked(cashier2, 0);
+    const auto said = m_messages.count();
+    button("cmdSave")->click();
+    EXPECT_EQ(m_messages.count(), said) << m_messages.last().text.toStdString();
+    EXPECT_EQ(scalarText("SELECT status FROM tpx_carduserreceipt WHERE slno = 4"), "R");
+    cashier2 = list->findItems("4 ", Qt::MatchExactly).value(0);
+    ASSERT_NE(cashier2, nullptr);
+    EXPECT_EQ(cashier2->text(6), "R");
+    EXPECT_FALSE(button("cmdSave")->isVisible());
+}
+
 TEST_F(BackOfficeWindow, StatusOffersTheHandOverOfAnActivatedCard)
 {
     auto *status = open(new frmStatus_Delivery);
@@ -352,6 +419,26 @@ TEST_F(BackOfficeWindow, StatusOffersTheHandOverOfAnActivatedCard)
     type("txtno", "5", Qt::Key_Tab);
     button("cmdGenr")->click();
     EXPECT_EQ(child("DTofPushed")->text(), "Data Not Pushed");
+}
+
+// The hand-over is recorded for the vehicle looked up, also when the series was changed after
+// the number box was left (which is when the number is taken as the window's registration).
+TEST_F(BackOfficeWindow, HandOverGoesToTheVehicleLookedUpNotTheOneLeftBefore)
+{
+    auto *status = open(new frmStatus_Delivery);
+    type("txtregs", "dt01", Qt::Key_Tab);
+    type("txtno", "105", Qt::Key_Tab);
+    ASSERT_EQ(status->registration, "DT01  0105");
+    type("txtregs", "dk000 ", Qt::Key_unknown);
+    onNextModal([](QWidget *handOver) {
+        handOver->findChild<QLineEdit *>("txtDElTo")->setText("ram das");
+        handOver->findChild<qeb::ui::MaskedDateBox *>("mskedrptdt")->setDate(QDate(2026, 1, 5));
+        handOver->findChild<QPushButton *>("cmdSave")->click();
+    });
+    button("cmdGenr")->click();
+    EXPECT_EQ(m_messages.last().text, "Please Ensure The Card Delivery !!!");
+    EXPECT_EQ(count("SELECT count(*) FROM tpx_rc_delivery WHERE regn_no = 'DK000 0105'"), 1);
+    EXPECT_EQ(count("SELECT count(*) FROM tpx_rc_delivery WHERE regn_no LIKE 'DT01%'"), 0);
 }
 
 TEST_F(BackOfficeWindow, StatusShowsEveryStageWhole)

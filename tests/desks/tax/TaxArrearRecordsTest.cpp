@@ -321,7 +321,7 @@ TEST_F(ArrearRecords, CorrectionRecordsAPaymentOnlyOnAnUnpaidCase)
     // the complaint is touched: nothing of the save stays.
     TaxArrearModifyGateway::Correction bad = c;
     bad.regNo = QStringLiteral("DT01  0005");
-    for (const char *amount : {"12X", "-5000", "NaN", "Infinity", "0", "0.004", "12.345",
+    for (const char *amount : {"12X", "-5000", "NaN", "Infinity", "0.004", "12.345",
                                "12345678901", "1e3"}) {
         bad.amount = QString::fromLatin1(amount);
         EXPECT_EQ(modify.save(bad), ModifyRefusal::BadAmount) << amount;
@@ -333,8 +333,8 @@ TEST_F(ArrearRecords, CorrectionRecordsAPaymentOnlyOnAnUnpaidCase)
                                    " 'DT01  0005' AND switch IS NULL")),
               1);
     EXPECT_EQ(modify.message(ModifyRefusal::BadAmount),
-              QStringLiteral("Amount must be a number above 0, of at most 10 digits before the"
-                             " point and 2 after it."));
+              QStringLiteral("Amount must be a number of 0 or more, of at most 10 digits"
+                             " before the point and 2 after it."));
 }
 
 TEST_F(ArrearRecords, CorrectionWritesOnlyTheCaseShown)

@@ -233,6 +233,8 @@ TEST_F(CollectionRecords, LifetimeDayReportListsOwnModeLRowsAndBothDesksCancella
     EXPECT_EQ(stored, (QStringList{QStringLiteral("LT000010"), QStringLiteral("LT000011")}));
     EXPECT_EQ(printed(after, "lblreceiptCount"), QStringLiteral("1")); // an empty amount is not counted
     EXPECT_EQ(printed(after, "lblCashCollection"), QStringLiteral("1330"));
+    // The line without an amount shows what it took, so the lines add up to the total.
+    EXPECT_TRUE(totalIsColumnSum(after, "lblCashCollection", "EXPTOTALALL"));
     EXPECT_TRUE(printed(after, "labelCancelreceipt").contains(QStringLiteral("LT000001-DW01  0009")));
     // Another cashier's day holds only his own.
     const report::RenderedDocument other =
@@ -247,7 +249,7 @@ TEST_F(CollectionRecords, AdditionalDayReportListsOwnModeARows)
     exec(QStringLiteral("INSERT INTO tpx_misc_account (reg_no, receipt_no, receipt_dt, amnt,"
                         " pnlty, service_fee, usr_cd, tax_mode) VALUES"
                         " ('DX01  0007', 'LT000012', current_date, 765, 0, 40, 'CASHIER1', 'A'),"
-                        " ('DX01  0008', 'LT000013', current_date, 765, 0, 40, 'CASHIER1', 'A')"));
+                        " ('DX01  0008', 'LT000013', current_date, 765, NULL, 40, 'CASHIER1', 'A')"));
     const std::optional<report::Report> report =
         MiscAccountDayReport(cnn(), QStringLiteral("CASHIER1"), today(), QStringLiteral("A"))
             .additional();
@@ -258,7 +260,8 @@ TEST_F(CollectionRecords, AdditionalDayReportListsOwnModeARows)
                                                       QStringLiteral("LT000013")}));
     EXPECT_EQ(printed(doc, "lblreceiptCount"), QStringLiteral("3"));
     EXPECT_EQ(printed(doc, "lblCashCollection"), QStringLiteral("2415"));
-    EXPECT_EQ(columnSum(doc, "EXPTOTALALL"), 2415);
+    EXPECT_EQ(column(doc, "EXPTOTALALL").last(), QStringLiteral("805")); // no penalty taken
+    EXPECT_TRUE(totalIsColumnSum(doc, "lblCashCollection", "EXPTOTALALL"));
     EXPECT_EQ(printed(doc, "labelCancelreceipt"), QString());
     EXPECT_EQ(printed(doc, "lblInWord"), QStringLiteral("(Rs. Two Thousand Four Hundred Fifteen Only)"));
     EXPECT_EQ(printed(doc, "lblDatedon"), app::toDayText(today()));

@@ -14,9 +14,13 @@
 #include "desks/tax/frmArrearTaxCollection.h"
 #include "desks/tax/frmCancelDiffOneTime2Lifetime.h"
 #include "desks/tax/frmLifetimeTax2Wheelers.h"
+#include "desks/tax/frmTaxCancel.h"
+#include "desks/tax/frmTaxRePrint.h"
 #include "platform/ui/MaskedDateBox.h"
 #include "platform/ui/ReportListView.h"
 #include "tests/support/MainWindowStandIn.h"
+#include "tests/support/TcpRelay.h"
+#include "tests/support/WidgetHelpers.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -25,6 +29,9 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTest>
+
+#include <functional>
+#include <vector>
 
 namespace qeb::tax::test {
 namespace {
@@ -57,6 +64,21 @@ protected:
         combo->setCurrentIndex(combo->findText(text));
         QTest::keyClick(combo, Qt::Key_Return);
         QTest::qWait(0);
+    }
+    /// The miscellaneous desk, open at the FEES counter with the head "Misc." chosen.
+    QWidget *openMiscDeskAtFees()
+    {
+        QWidget *window = open(new frmArrearTaxCollection);
+        pick("cmbCNTR", QStringLiteral("FEES"));
+        pick("Combo1", QStringLiteral("Misc."));
+        return window;
+    }
+    /// Types @p series and @p number into the miscellaneous desk, leaving the number box by
+    /// @p leaving (Qt::Key_unknown: not left).
+    void miscVehicle(const QString &series, const QString &number, Qt::Key leaving)
+    {
+        type("txtregs", series, Qt::Key_Return);
+        type("txtNo", number, leaving);
     }
     void lifetimeNumber(const QString &series, const QString &number)
     {
@@ -120,8 +142,16 @@ TEST_F(CollectionWindows, LifetimeDeskCollectsAndPrints)
     EXPECT_EQ(box("txtCurrDT"), app::toDayText(today()));
     ASSERT_TRUE(button("cmdPrint")->isEnabled());
 
-    // The series box changed after the look-up: the receipt is still for the vehicle shown.
-    child("txtregs")->setText(QStringLiteral("ZZ99"));
+    // A registration box edited after the look-up: the vehicle looked up no longer stands
+    // until the number box is left again.
+    for (const char *edited : {"txtregs", "txtno"}) {
+        child(edited)->setFocus();
+        QTest::keyClick(child(edited), Qt::Key_Backspace);
+        EXPECT_FALSE(button("cmdPrint")->isEnabled()) << edited;
+        EXPECT_EQ(box("txtAmount"), QString()) << edited;
+        lifetimeNumber(QStringLiteral("DW01"), QStringLiteral("1"));
+        ASSERT_TRUE(button("cmdPrint")->isEnabled()) << edited;
+    }
     button("cmdPrint")->click();
     // After the commit, before the receipt's own word on where it printed.
     ASSERT_GE(m_messages.count(), 1);
@@ -655,6 +685,198 @@ TEST_F(CollectionWindows, MiscDeskAtTheLicenceCounterAndAfterClear)
     EXPECT_EQ(bookNumber(), QStringLiteral("0044"));
 }
 
+// A receipt carries the vehicle its look-up found and that vehicle's owner, or none: editing a
+// registration box drops both until the number box is left again, and a look-up that finds no
+// owner takes away the name an earlier look-up filled in (a name typed stays).
+TEST_F(CollectionWindows, MiscDeskReceiptCarriesTheVehicleItsLookUpFound)
+{
+    openMiscDeskAtFees();
+    miscVehicle(QStringLiteral("DW01"), QStringLiteral("1"), Qt::Key_Return);
+    type("txtDCR", QStringLiteral("R/1"), Qt::Key_Return);
+    type("txtAmount", QStringLiteral("60"), Qt::Key_Return);
+    ASSERT_EQ(box("txtName"), QStringLiteral("LIFETIME ONE"));
+
+    // The owner row loses its name: looked up again, the name goes and Generate with it.
+    exec(QStringLiteral("UPDATE owner SET o_name = NULL WHERE regn_no = 'DW01  0001'"));
+    child("txtNo")->setFocus();
+    QTest::keyClick(child("txtNo"), Qt::Key_Tab);
+    EXPECT_EQ(box("txtName"), QString());
+    EXPECT_FALSE(button("cmdSave")->isEnabled());
+    exec(QStringLiteral("UPDATE owner SET o_name = 'LIFETIME ONE' WHERE regn_no = 'DW01  0001'"));
+    child("txtNo")->setFocus();
+    QTest::keyClick(child("txtNo"), Qt::Key_Tab);
+    ASSERT_EQ(box("txtName"), QStringLiteral("LIFETIME ONE"));
+
+    // The series typed over after the number box was left: no key, no owner, Generate off.
+    child("txtregs")->setFocus();
+    child("txtregs")->selectAll();
+    QTest::keyClicks(child("txtregs"), QStringLiteral("DK000 0001"));
+    EXPECT_EQ(box("txtregs"), QStringLiteral("DK000 "));
+    EXPECT_EQ(box("txtName"), QString());
+    EXPECT_FALSE(button("cmdSave")->isEnabled());
+    // Leaving the amount box turns Generate on, but nothing is taken for the old vehicle.
+    type("txtAmount", QStringLiteral("60"), Qt::Key_Return);
+    ASSERT_TRUE(button("cmdSave")->isEnabled());
+    m_messages.clear();
+    button("cmdSave")->click();
+    EXPECT_EQ(messageTexts(),
+              QStringList{QStringLiteral("The registration number has been changed since it was"
+                                         " looked up. Look it up again.")});
+    EXPECT_EQ(focused(), child("txtNo"));
+    EXPECT_TRUE(m_printed.empty());
+    EXPECT_EQ(bookNumber(), QStringLiteral("0042"));
+
+    // Looked up, the number shown now has no owner; a name the cashier types for it stays.
+    type("txtNo", QStringLiteral("9999"), Qt::Key_Return);
+    EXPECT_EQ(box("txtName"), QString());
+    EXPECT_FALSE(button("cmdSave")->isEnabled());
+    type("txtName", QStringLiteral("RAVI KUMAR"), Qt::Key_unknown);
+    child("txtNo")->setFocus();
+    QTest::keyClick(child("txtNo"), Qt::Key_Tab);
+    EXPECT_EQ(box("txtName"), QStringLiteral("RAVI KUMAR"));
+    type("txtAmount", QStringLiteral("60"), Qt::Key_Return);
+    m_messages.clear();
+    button("cmdSave")->click();
+    EXPECT_FALSE(hasError()) << messageTexts().join(QLatin1Char('|')).toStdString();
+    ASSERT_EQ(m_printed.size(), 1u);
+    EXPECT_EQ(printed(job(0), "lblRegNo"), QStringLiteral("DK000 9999"));
+    EXPECT_EQ(printed(job(0), "lblNm"), QStringLiteral("RAVI KUMAR"));
+    EXPECT_EQ(scalarText(QStringLiteral("SELECT arrear_regn_no FROM tpx_arrear_tax_collection"
+                                        " WHERE arrear_rcpt_no = 'CB020042'")),
+              QStringLiteral("DK000 9999"));
+}
+
+// Exit leaves a box as any other control does: the To box's refusal keeps the window open, and
+// the number box's look-up runs.
+TEST_F(CollectionWindows, MiscDeskExitRunsTheChecksOfTheBoxItLeaves)
+{
+    QWidget *window = openMiscDeskAtFees();
+    child<ui::MaskedDateBox>("txttaxfrom")->setDate(QDate(2024, 4, 1));
+    auto *to = child<ui::MaskedDateBox>("txtTaxto");
+    to->setDate(QDate(2024, 3, 1));
+    to->setFocus();
+    QTest::mouseClick(button("cmdExit"), Qt::LeftButton);
+    EXPECT_EQ(messageTexts(), QStringList{QStringLiteral("Tax From Date can't Exceed To Date. ! ")});
+    EXPECT_EQ(focused(), static_cast<QWidget *>(to));
+    EXPECT_TRUE(window->isVisible());
+
+    to->setDate(QDate(2024, 6, 30));
+    miscVehicle(QStringLiteral("DW01"), QStringLiteral("1"), Qt::Key_unknown);
+    QTest::mouseClick(button("cmdExit"), Qt::LeftButton);
+    EXPECT_EQ(box("txtName"), QStringLiteral("LIFETIME ONE"));
+    EXPECT_FALSE(window->isVisible());
+}
+
+// A receipt whose print fails shows the print's error as it stands; the receipt is saved and
+// the desk is ready for the next one.
+TEST_F(CollectionWindows, MiscDeskFailedPrintShowsItsError)
+{
+    openMiscDeskAtFees();
+    type("txtDCR", QStringLiteral("R/2"), Qt::Key_Return);
+    type("txtAmount", QStringLiteral("60"), Qt::Key_Return);
+    const QString folder = failEveryPrint();
+    m_messages.clear();
+    button("cmdSave")->click();
+    ASSERT_EQ(m_messages.count(), 1);
+    EXPECT_EQ(m_messages.last().kind, ui::MessageKind::Critical);
+    EXPECT_EQ(m_messages.last().title, QStringLiteral("Regional Dorum Pelorin"));
+    EXPECT_TRUE(m_messages.last().text.contains(folder)) << m_messages.last().text.toStdString();
+    EXPECT_FALSE(m_messages.last().text.contains(QStringLiteral("CB020042")))
+        << m_messages.last().text.toStdString();
+    EXPECT_EQ(count(QStringLiteral("SELECT count(*) FROM tpx_arrear_tax_collection"
+                                   " WHERE arrear_rcpt_no = 'CB020042'")),
+              1);
+    EXPECT_EQ(label("lblCurRcpt"), QStringLiteral("0043"));
+}
+
+// With the server gone, a look-up says so and leaves what the cashier typed and the lists.
+TEST_F(CollectionWindows, MiscDeskSaysWhenTheServerIsGone)
+{
+    qeb::test::TcpRelay relay;
+    db::cnnMain().close();
+    ASSERT_EQ(db::cnnMain().open(relay.params(m_db), qeb::test::TestDatabase::appUser(),
+                                 qeb::test::TestDatabase::appPassword()),
+              db::OpenStatus::Opened);
+    open(new frmArrearTaxCollection);
+    pick("cmbCNTR", QStringLiteral("FEES"));
+    const int heads = child<QComboBox>("Combo1")->count();
+    ASSERT_GT(heads, 0);
+    pick("Combo1", QStringLiteral("Misc."));
+    type("txtregs", QStringLiteral("DK000"), Qt::Key_Return);
+    relay.loseServer(m_db, db::cnnMain());
+    m_messages.clear();
+    type("txtNo", QStringLiteral("1"), Qt::Key_Return);
+    ASSERT_EQ(m_messages.count(), 1);
+    EXPECT_EQ(m_messages.last().kind, ui::MessageKind::Critical);
+    EXPECT_TRUE(m_messages.last().text.startsWith(
+        QStringLiteral("The connection to the database server was lost")))
+        << m_messages.last().text.toStdString();
+    EXPECT_EQ(box("txtregs"), QStringLiteral("DK000 "));
+    EXPECT_EQ(box("txtNo"), QStringLiteral("0001"));
+    EXPECT_EQ(focused(), child("txtNo"));
+
+    // A counter left with the server gone keeps the lists as they were.
+    button("cmdClear")->click();
+    const int counters = child<QComboBox>("cmbCNTR")->count();
+    m_messages.clear();
+    pick("cmbCNTR", QStringLiteral("TAX"));
+    ASSERT_EQ(m_messages.count(), 1);
+    EXPECT_TRUE(m_messages.last().text.startsWith(
+        QStringLiteral("The connection to the database server was lost")));
+    EXPECT_EQ(child<QComboBox>("cmbCNTR")->count(), counters);
+    EXPECT_EQ(child<QComboBox>("Combo1")->count(), heads);
+}
+
+// A button that leaves a box runs the box's look-up, as any other control does: a refusal keeps
+// the focus in the box and the window open; a look-up that only tells lets the next click act.
+TEST_F(CollectionWindows, ExitAndClearRunTheLookUpOfTheBoxTheyLeave)
+{
+    const struct
+    {
+        const char *window;
+        std::function<QWidget *()> make;
+        std::vector<std::pair<const char *, const char *>> typed; ///< the last box keeps the focus
+        const char *button;
+        const char *message;
+        bool refuses;
+    } cases[] = {
+        {"reprint", [] { return new frmTaxRePrint; }, {{"txtRegNo", "ZZ99 9999"}}, "cmdExit",
+         "There Is No Such Record!!!", true},
+        {"reprint", [] { return new frmTaxRePrint; }, {{"txtRegNo", "ZZ99 9999"}}, "cmdCancel",
+         "There Is No Such Record!!!", true},
+        {"cancel", [] { return new frmTaxCancel; }, {{"txtRegNo", "ZZ99 9999"}}, "cmdExit",
+         "There Is No Such Record!!!", true},
+        {"lifetime desk", [] { return new frmLifetimeTax2Wheelers; },
+         {{"txtregs", "ZZ99"}, {"txtno", "9999"}}, "Command4", "Vehicle Number does not exists....",
+         false},
+        {"lifetime cancel", [] { return new frmCancelDiffOneTime2Lifetime; },
+         {{"txtno", "LT999999"}}, "Command4", nullptr, false},
+        {"misc cancel", [] { return new frmTAXARREARCancel; }, {{"txtRcptNo", ""}}, "cmdexit",
+         "There Is No Such Receipt No./Receipt Already Cancel !!!", false},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(std::string(c.window) + " " + c.button);
+        QWidget *window = open(c.make());
+        for (const auto &[name, text] : c.typed)
+            type(name, QString::fromLatin1(text), Qt::Key_unknown);
+        QWidget *box = child<QWidget>(c.typed.back().first);
+        box->setFocus();
+        m_messages.clear();
+        QTest::mouseClick(button(c.button), Qt::LeftButton);
+        ASSERT_EQ(m_messages.count(), 1);
+        if (c.message)
+            EXPECT_EQ(m_messages.last().text, QLatin1String(c.message));
+        EXPECT_TRUE(window->isVisible());
+        if (c.refuses) {
+            EXPECT_EQ(focused(), box);
+            EXPECT_EQ(child(c.typed.back().first)->text(), QLatin1String(c.typed.back().second));
+            continue;
+        }
+        QTest::mouseClick(button(c.button), Qt::LeftButton);
+        EXPECT_FALSE(window->isVisible());
+    }
+}
+
 TEST_F(CollectionWindows, MiscCancellationWindow)
 {
     open(new frmTAXARREARCancel);
@@ -724,11 +946,11 @@ TEST_F(CollectionWindows, DayReportsOfTheThreeDesks)
         day->setDate(shown);
     }
     const size_t previews = m_previews.size();
-    // Alt+H lists as the click on S&HOW... does, though "&Head Wise" marks H too.
-    QTest::keyClick(focused(), Qt::Key_H, Qt::AltModifier);
-    QTest::qWait(300); // a mnemonic clicks after its short animation
+    // "S&HOW..." and "&Head Wise" both mark H: Alt+H moves between them and runs neither.
+    EXPECT_TRUE(qeb::test::sharedMnemonicMovesFocus(button("cmdShow"), button("cmdCounterWise"),
+                                                    Qt::Key_H));
     auto *list = child<ui::ReportListView>("ListView1");
-    EXPECT_EQ(list->topLevelItemCount(), 4);
+    EXPECT_EQ(list->topLevelItemCount(), 0);
     EXPECT_EQ(m_previews.size(), previews) << "no head-wise statement";
     button("cmdShow")->click();
     ASSERT_EQ(list->topLevelItemCount(), 4);
@@ -783,6 +1005,13 @@ TEST_F(CollectionWindows, ReceiptCheckByVehicleAndByNumber)
     EXPECT_EQ(list->text(line("MX000007"), 8), QStringLiteral("CASHIER2"));
     // Typing in a registration box empties the list; the receipt box does not.
     child("txtNo")->setText(QStringLiteral("0002"));
+    EXPECT_EQ(list->topLevelItemCount(), 0);
+    // Edited, the series no longer names the vehicle looked up: SHOW lists nothing of it until
+    // the number box is left again.
+    child("txtregs")->setFocus();
+    QTest::keyClick(child("txtregs"), Qt::Key_Backspace);
+    button("cmdShow")->click();
+    EXPECT_EQ(m_messages.last().text, QStringLiteral("REGN.NO. does not exist ..."));
     EXPECT_EQ(list->topLevelItemCount(), 0);
 
     child<QRadioButton>("optRecpt")->click();

@@ -13,6 +13,7 @@
 #include "platform/ui/ReportListView.h"
 
 #include <QComboBox>
+#include <QColor>
 #include <QLabel>
 #include <QPushButton>
 #include <QTest>
@@ -181,7 +182,7 @@ TEST_F(RecordWindows, CorrectionLooksUpFreshAndSavesAPayment)
     window->close();
 }
 
-TEST_F(RecordWindows, CorrectionTakesOnlyAnAmountAbove0ThatItsColumnStores)
+TEST_F(RecordWindows, CorrectionTakesOnlyAnAmountThatItsColumnStores)
 {
     open(new frmTaxModify);
     type("txtRegNo", QStringLiteral("DT01  0003"));
@@ -189,10 +190,10 @@ TEST_F(RecordWindows, CorrectionTakesOnlyAnAmountAbove0ThatItsColumnStores)
     type("txtrecno", QStringLiteral("TR/31"));
     type("txtAmount", QStringLiteral("1"));
     typeDate("txtrecdate", QStringLiteral("02022004"), Qt::Key_Tab);
-    const QString refusal = QStringLiteral("Amount must be a number above 0, of at most 10 digits"
-                                           " before the point and 2 after it.");
+    const QString refusal = QStringLiteral("Amount must be a number of 0 or more, of at most 10"
+                                           " digits before the point and 2 after it.");
     // What the server would store as something else, or not at all.
-    for (const char *amount : {"-5000", "NaN", "Infinity", "abc", "0", "0.004", "12.345",
+    for (const char *amount : {"-5000", "NaN", "Infinity", "abc", "0.004", "12.345",
                                "12345678901", "1,000"}) {
         type("txtAmount", QString::fromLatin1(amount), Qt::Key_unknown);
         click("cmdReprint");
@@ -212,6 +213,22 @@ TEST_F(RecordWindows, CorrectionTakesOnlyAnAmountAbove0ThatItsColumnStores)
     EXPECT_EQ(m_messages.last().text, QStringLiteral("Data Has Been Updated!!!"));
     EXPECT_EQ(count(QStringLiteral("SELECT count(*) FROM tpx_tax_arrear WHERE reg_no ="
                                    " 'DT01  0003' AND switch = 'P' AND amount = 4430.50")),
+              1);
+
+    // A payment of 0 is recorded as typed.
+    exec(QStringLiteral("INSERT INTO tpx_tax_arrear (reg_no, veh_cd, tax_fr, tax_to)"
+                        " SELECT 'DT01  0099', veh_cd, tax_fr, tax_to FROM tpx_tax_arrear"
+                        " WHERE reg_no = 'DT01  0003'"));
+    m_messages.clear();
+    type("txtRegNo", QStringLiteral("DT01  0099"));
+    ASSERT_EQ(m_messages.count(), 0) << messageTexts().join(QLatin1Char('|')).toStdString();
+    type("txtrecno", QStringLiteral("TR/32"));
+    typeDate("txtrecdate", QStringLiteral("02022004"));
+    type("txtAmount", QStringLiteral("0"), Qt::Key_unknown);
+    click("cmdReprint");
+    EXPECT_EQ(messageTexts().join(QLatin1Char('|')), QStringLiteral("Data Has Been Updated!!!"));
+    EXPECT_EQ(count(QStringLiteral("SELECT count(*) FROM tpx_tax_arrear WHERE reg_no ="
+                                   " 'DT01  0099' AND switch = 'P' AND amount = 0")),
               1);
 }
 
@@ -257,6 +274,9 @@ TEST_F(RecordWindows, TheHistoryLinkOpensOnTheNumberTyped)
         history->close();
     });
     QLabel *link = child<QLabel>("Label6");
+    // In larger underlined italic light-yellow type.
+    EXPECT_EQ(link->palette().color(link->foregroundRole()), QColor(0xFF, 0xFF, 0x80));
+    EXPECT_TRUE(link->font().underline() && link->font().italic());
     QTest::mouseClick(link, Qt::LeftButton);
     EXPECT_TRUE(shown);
 }

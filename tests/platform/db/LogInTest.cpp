@@ -9,6 +9,7 @@
 #include "tests/support/TestDatabase.h"
 
 #include <QDir>
+#include <QScopeGuard>
 #include <QTemporaryDir>
 #include <QUuid>
 
@@ -92,6 +93,9 @@ TEST_F(LogIns, AnOrdinaryConnectionRefusesEveryLogInThatMayDoMore)
     const auto member = [&](const char *role) {
         return makeRole({}, password, QString::fromLatin1(role));
     };
+    const QString startsAsApp = makeRole(QStringLiteral("SUPERUSER"), password);
+    m_db.adminExec(
+        QStringLiteral("ALTER ROLE %1 SET role = %2").arg(startsAsApp, TestDatabase::appUser()));
     const struct
     {
         const char *what;
@@ -141,6 +145,9 @@ TEST_F(LogIns, AnOrdinaryConnectionRefusesEveryLogInThatMayDoMore)
          false, {}},
         {"a role that may watch the server", member("pg_monitor"), password, false, {}},
         {"a role that may force checkpoints", member("pg_checkpoint"), password, false, {}},
+        // The session starts as the program's role, but its user stays the superuser.
+        {"a superuser whose own setting starts it as the program's role", startsAsApp, password,
+         false, {}},
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(c.what);
@@ -163,6 +170,44 @@ TEST_F(LogIns, AnOrdinaryConnectionRefusesEveryLogInThatMayDoMore)
         EXPECT_EQ(any.open(params, c.user, c.password), OpenStatus::Opened)
             << any.openError().toStdString();
     }
+}
+
+// A setting of the database may start every session as the program's role: the session's
+// user, not the role it starts as, is what may do more.
+TEST_F(LogIns, ADatabaseSettingThatStartsTheSessionAsTheProgramsRoleHidesNoLogIn)
+{
+    const QString password = QStringLiteral("Pw-4d");
+    const QString superuser = makeRole(QStringLiteral("SUPERUSER"), password);
+    const auto onServer = [](const QString &sql) {
+        ConnectionParams params;
+        params.host = qeb::test::testServerHost();
+        params.database = QStringLiteral("postgres");
+        Connection admin(QStringLiteral("login_database_setting_admin"));
+        ASSERT_EQ(admin.open(params, QStringLiteral("postgres"), {}), OpenStatus::Opened);
+        admin.exec(sql);
+    };
+    ASSERT_NO_FATAL_FAILURE(onServer(QStringLiteral("ALTER DATABASE %1 SET role = %2")
+                                         .arg(m_db.name(), TestDatabase::appUser())));
+    // Even the administrator's own sessions there now start as the program's role.
+    const auto reset = qScopeGuard([&] {
+        onServer(QStringLiteral("ALTER DATABASE %1 RESET role").arg(m_db.name()));
+    });
+
+    Connection own(QStringLiteral("login_database_setting_own"));
+    ASSERT_EQ(own.open(m_db.params(), TestDatabase::appUser(), TestDatabase::appPassword(),
+                       SearchPath::Server, LogIn::Ordinary),
+              OpenStatus::Opened)
+        << own.openError().toStdString();
+    Connection stronger(QStringLiteral("login_database_setting_superuser"));
+    EXPECT_EQ(stronger.open(m_db.params(), superuser, password, SearchPath::Server,
+                            LogIn::Ordinary),
+              OpenStatus::Privileged);
+    EXPECT_EQ(stronger.openError(), refusalOf(superuser));
+    // The setting does reach the session: without the check it runs as the program's role.
+    ASSERT_EQ(stronger.open(m_db.params(), superuser, password), OpenStatus::Opened);
+    EXPECT_EQ(stronger.scalar(QStringLiteral("SELECT session_user || ' ' || current_user"))
+                  .toString(),
+              superuser + QLatin1Char(' ') + TestDatabase::appUser());
 }
 
 // The check of the log-in is a statement like every other: traced, logged and counted, also

@@ -155,15 +155,25 @@ TEST_F(PrintFolderTest, FoldersTheJobMakesAndItsFilesAreTheUsersAlone)
     EXPECT_EQ(bits(again.filePath), QFileDevice::ReadOwner | QFileDevice::WriteOwner);
 }
 
-TEST(PrintFolder, DefaultsToPrintsInTheDocumentsFolder)
+// Without a folder of its own, a printout goes to "prints" in the documents folder, or in the
+// home folder when the user has no documents folder (none is made for it).
+TEST(PrintFolder, DefaultsToPrintsInTheDocumentsFolderOrTheHome)
 {
     if (!QPrinterInfo::defaultPrinter().isNull())
         GTEST_SKIP() << "a printer is installed here";
     const QByteArray previous = qgetenv("QEB_PRINT_DIR");
+    const QByteArray previousHome = qgetenv("HOME");
     qunsetenv("QEB_PRINT_DIR");
+    QTemporaryDir home;
+    ASSERT_TRUE(home.isValid());
+    qputenv("HOME", home.path().toLocal8Bit());
     EXPECT_TRUE(PrintJob::printsToFile()) << "no printer installed";
-    EXPECT_TRUE(PrintJob::printFolder().endsWith(QLatin1String("/prints")));
+    EXPECT_EQ(PrintJob::printFolder(), home.filePath(QStringLiteral("prints")));
+    EXPECT_FALSE(QFileInfo::exists(home.filePath(QStringLiteral("Documents"))));
+    ASSERT_TRUE(QDir(home.path()).mkdir(QStringLiteral("Documents")));
+    EXPECT_EQ(PrintJob::printFolder(), home.filePath(QStringLiteral("Documents/prints")));
     EXPECT_EQ(PrintJob::defaultPageSize().id(), QPageSize::A4);
+    qputenv("HOME", previousHome);
     if (!previous.isEmpty())
         qputenv("QEB_PRINT_DIR", previous);
 }

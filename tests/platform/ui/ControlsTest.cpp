@@ -9,6 +9,7 @@
 
 #include <QApplication>
 #include <QComboBox>
+#include <QFocusEvent>
 #include <QCompleter>
 #include <QFocusEvent>
 #include <QFrame>
@@ -16,6 +17,7 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QRadioButton>
 #include <QPushButton>
 #include <QTest>
@@ -201,6 +203,61 @@ TEST(Controls, ACharacterKeyOfOneControlRunsItsAction)
     EXPECT_FALSE(option->isChecked());
 }
 
+// The focus a control takes or gives up runs its action; the focus lent to its drop-down or to
+// another window, or given back by them, does not.
+TEST(Controls, TheFocusTakenOrGivenUpRunsItsAction)
+{
+    QWidget window;
+    auto *box = new QLineEdit(&window);
+    int in = 0;
+    int out = 0;
+    onFocusIn(box, [&in] { ++in; });
+    onFocusOut(box, [&out] { ++out; });
+    const struct
+    {
+        QEvent::Type type;
+        Qt::FocusReason reason;
+        int in, out;
+    } events[] = {
+        {QEvent::FocusIn, Qt::TabFocusReason, 1, 0},
+        {QEvent::FocusIn, Qt::MouseFocusReason, 1, 0},
+        {QEvent::FocusIn, Qt::OtherFocusReason, 1, 0},
+        {QEvent::FocusIn, Qt::PopupFocusReason, 0, 0},
+        {QEvent::FocusIn, Qt::ActiveWindowFocusReason, 0, 0},
+        {QEvent::FocusOut, Qt::TabFocusReason, 0, 1},
+        {QEvent::FocusOut, Qt::MouseFocusReason, 0, 1},
+        {QEvent::FocusOut, Qt::PopupFocusReason, 0, 0},
+        {QEvent::FocusOut, Qt::ActiveWindowFocusReason, 0, 0},
+    };
+    for (const auto &e : events) {
+        SCOPED_TRACE(std::to_string(int(e.type)) + " " + std::to_string(int(e.reason)));
+        in = out = 0;
+        QFocusEvent event(e.type, e.reason);
+        QApplication::sendEvent(box, &event);
+        EXPECT_EQ(in, e.in);
+        EXPECT_EQ(out, e.out);
+    }
+}
+
+// A left double-click anywhere on a list's viewport runs the action, also where no entry is,
+// and goes no further.
+TEST(Controls, ADoubleClickRunsItsActionAndGoesNoFurther)
+{
+    QListWidget list;
+    list.addItem(QStringLiteral("ENTRY"));
+    list.resize(200, 200);
+    int runs = 0;
+    int itemClicks = 0;
+    onDoubleClick(list.viewport(), [&runs] { ++runs; });
+    QObject::connect(&list, &QListWidget::itemDoubleClicked, &list, [&itemClicks] { ++itemClicks; });
+    list.show();
+    const QPoint onEntry = list.visualItemRect(list.item(0)).center();
+    QTest::mouseDClick(list.viewport(), Qt::LeftButton, {}, onEntry);
+    QTest::mouseDClick(list.viewport(), Qt::LeftButton, {}, QPoint(100, 180));
+    EXPECT_EQ(runs, 2);
+    EXPECT_EQ(itemClicks, 0);
+}
+
 TEST(Controls, ReadOnlyStaysInTheTabOrderDisplayOnlyDoesNot)
 {
     Form window;
@@ -292,6 +349,27 @@ TEST(Controls, ReloadingComboOpensQuietlyAndRefillsOnDropDown)
         EXPECT_EQ(box->count(), 2);
         box->hidePopup();
     }
+}
+
+// A mouse event of the kinds asked for runs the action and still reaches the control; other
+// kinds and other controls are left alone.
+TEST(Controls, AMouseEventOfOneControlRunsItsActionAndGoesOn)
+{
+    QWidget window;
+    auto *button = new QPushButton(QStringLiteral("..."), &window);
+    auto *other = new QPushButton(QStringLiteral("Exit"), &window);
+    int presses = 0;
+    int clicks = 0;
+    onMouseEvent(button, {QEvent::MouseButtonPress}, [&presses] { ++presses; });
+    QObject::connect(button, &QPushButton::clicked, [&clicks] { ++clicks; });
+    QTest::mouseClick(button, Qt::LeftButton);
+    EXPECT_EQ(presses, 1);
+    EXPECT_EQ(clicks, 1);
+    QTest::mouseClick(button, Qt::RightButton);
+    EXPECT_EQ(presses, 2);
+    QTest::mouseMove(button);
+    QTest::mouseClick(other, Qt::LeftButton);
+    EXPECT_EQ(presses, 2);
 }
 
 } // namespace

@@ -290,6 +290,28 @@ TEST_F(WindowRegistryTest, AWindowTheOperatorMovesStaysWhereItIsPut)
     flushDeletes();
 }
 
+// A window hidden while another stands in front of it, and shown again when that one goes,
+// comes back where the operator had put it, not where a dialog places itself when it shows
+// (the window manager's moves are none of the window's own).
+TEST_F(WindowRegistryTest, AWindowShownAgainStandsWhereTheOperatorPutIt)
+{
+    QWidget *window = registry.showModeless(QStringLiteral("frmFirst"));
+    ASSERT_NE(window, nullptr);
+    QApplication::processEvents();
+    // As a dialog that placed itself (centred) leaves it: not moved by the program.
+    window->setAttribute(Qt::WA_Moved, false);
+    window->windowHandle()->setPosition(window->pos() + QPoint(137, 123));
+    QApplication::processEvents();
+    const QPoint placed = window->pos();
+
+    window->hide();
+    window->show();
+    QApplication::processEvents();
+    EXPECT_EQ(window->pos(), placed);
+    window->close();
+    flushDeletes();
+}
+
 TEST_F(WindowRegistryTest, PrepareRunsBeforeShowingAndAgainWhenBroughtForward)
 {
     QStringList seen;

@@ -101,6 +101,12 @@ TEST_F(Batch, ListsTheKeysOfTheRangeInListOrder)
     EXPECT_EQ(keys(BatchKind::RcApproval), pl1);
     EXPECT_EQ(keys(BatchKind::DlApproval, 1), QStringList{QStringLiteral("5101")});
     EXPECT_EQ(keys(BatchKind::DlHandover), (QStringList{"5101", "5104"}));
+
+    // A hand-over row whose application number does not read as a number is left out; the
+    // rest of the list stands.
+    exec(QStringLiteral("INSERT INTO pelorin.tpx_dl_handover (lot_no, app_no, dl_no, lot_dt)"
+                        " VALUES ('L9', 'A0005101HX1', 'DV07 20215105109', current_date)"));
+    EXPECT_EQ(keys(BatchKind::DlHandover), (QStringList{"5101", "5104"}));
 }
 
 TEST_F(Batch, LettersAreLoggedThenPrintedAndKeepTheirSerials)

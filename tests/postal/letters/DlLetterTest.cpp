@@ -155,8 +155,12 @@ TEST(DlLetterPages, EachPageNamesItsOwnLicence)
     letter.serial = QStringLiteral("DL/26/3");
     letter.day = QDate(2026, 12, 16);
     letter.heading.head2 = QStringLiteral("District Transport Office");
-    letter.rows = {{QStringLiteral("1001"), QStringLiteral("DV07 L0001"), QStringLiteral("A")},
-                   {QStringLiteral("1001"), QStringLiteral("DV07 L0002"), QStringLiteral("B")}};
+    for (const char *dlNo : {"DV07 L0001", "DV07 L0002"}) {
+        PostalDlLetterGateway::Row row;
+        row.inwardNo = QStringLiteral("1001");
+        row.dlNo = QString::fromLatin1(dlNo);
+        letter.rows.push_back(row);
+    }
     const struct
     {
         Source source;

@@ -28,14 +28,19 @@ QString digits(const QDate &day)
 
 using CollectionWindows = CashFixture;
 
+// Every window opens by its name, none colouring or selecting a focused box: the keys of these
+// windows are their descriptions' own, which give no box a focus look.
 TEST_F(CollectionWindows, EveryWindowOpensByItsName)
 {
     for (const char *name :
          {"frmCashReport", "frmAccountHead", "frmUsrTransWise", "frmQEBReceiptStatus",
           "frmVehNoWiseFeeCollection", "frmFeeRcpCnt", "frmCollMVIFee"}) {
         SCOPED_TRACE(name);
-        if (ui::Form *window = showByName(QString::fromLatin1(name)))
+        if (ui::Form *window = showByName(QString::fromLatin1(name))) {
+            EXPECT_FALSE(window->focusHighlight());
+            EXPECT_FALSE(window->focusSelectsText());
             window->close();
+        }
     }
 }
 
@@ -290,6 +295,20 @@ TEST_F(CashFixture, RegistrationWiseListsAndPrintsTheVehiclesCollections)
     EXPECT_EQ(m_messages.last().text, QStringLiteral("Criteria Mismatch"));
     EXPECT_EQ(list->topLevelItemCount(), 3);
     EXPECT_EQ(print::PageOrientation::current(), print::PageOrientation::Portrait);
+
+    // A vehicle stored without a series is six blanks and its number, in the list and printed.
+    exec(QStringLiteral("INSERT INTO tpx_misc_account (receipt_no, usr_cd, reg_no, receipt_dt,"
+                        " amnt, pnlty, service_fee, tax_mode) VALUES"
+                        " ('QM000009', 'CASHIER1', '      0012', current_date, 800, 0, 40, 'A')"));
+    series->clear();
+    child<QLineEdit>("txtNo")->setFocus();
+    child<QLineEdit>("txtNo")->setText(QStringLiteral("0012"));
+    QTest::keyClick(child("txtNo"), Qt::Key_Tab);
+    ASSERT_EQ(list->topLevelItemCount(), 1);
+    EXPECT_EQ(list->text(0, 1), QStringLiteral("QM000009"));
+    button("cmdPrint")->click();
+    ASSERT_EQ(m_previews.size(), 2u);
+    EXPECT_EQ(printed("lblRegnNo"), QStringLiteral("      0012"));
 }
 
 TEST_F(CashFixture, RegistrationWiseSaysWhyASearchOrPrintoutFailed)

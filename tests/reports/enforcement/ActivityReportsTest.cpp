@@ -117,6 +117,15 @@ TEST_F(ActivityReports, UserWisePrintsItsOwnHeadingAndCountsEveryCase)
     EXPECT_EQ(column(doc, "Text6"), (QStringList{"0.00", "0.00", "20.00", "0.00"}));
     expectFootersAddUp(doc, {{"lblTax", "Text3"}, {"lblPenalty", "Text4"}, {"lblFees", "Text5"},
                              {"lblFine", "Text6"}, {"lblService", "Text8"}, {"lblTotal", "Text7"}});
+
+    // With a USERS row that holds no name, the user's line shows the empty name.
+    exec(QStringLiteral("INSERT INTO users (user_id) VALUES ('GHOSTU')"));
+    click("cmdShow");
+    QList<QStringList> lines;
+    for (int row = 0; row < listRows(); ++row)
+        lines << listRow(row, 8);
+    EXPECT_TRUE(lines.contains(QStringList{"", "1", "200", "0", "150", "0", "40", "390"}));
+    EXPECT_FALSE(lines.contains(QStringList{"GHOSTU", "1", "200", "0", "150", "0", "40", "390"}));
 }
 
 TEST_F(ActivityReports, ReversedOrEmptyPeriodsShowTheirMessages)
@@ -182,6 +191,41 @@ TEST_F(ActivityReports, PeriodicalDatePickersTakeTypedDigits)
     }
     click("cmdShow");
     EXPECT_EQ(listRows(), 3);
+}
+
+// The area's keys: Enter moves on only from the boxes a window names and Esc does nothing,
+// but for the date window, which sees every key first: there Enter moves on from every control
+// and Esc closes it.
+TEST_F(ActivityReports, EnterMovesOnOnlyWhereAWindowSaysAndOnlyTheDateWindowClosesByEsc)
+{
+    registerEnforcementReportWindows();
+    struct Case
+    {
+        const char *window;
+        std::vector<const char *> moves; ///< Enter moves on from these
+        std::vector<const char *> stays; ///< and not from these
+        bool escCloses;
+    };
+    const Case cases[] = {
+        {"frmEnfGrRpt", {}, {"DTPicker1", "DTPicker2"}, false},
+        {"frmEnfUsrRpt", {}, {"DTPicker1"}, false},
+        {"frmEnfRptPrdColl", {}, {"DTPicker1"}, false},
+        {"frmReportEnforcementAllUsr", {"cboCashier"}, {"DTPicker1"}, false},
+        {"frmEnfPerformanceRep", {"mskFromDate", "mskToDate", "cboGroup"},
+         {"optEnfType_0", "optReportType_1", "optConsFormat_0"}, false},
+        {"frmEnfRepGrpDate", {"mskFromDate", "cboGroup"}, {"optEnfType_1", "optTaxColl_0"}, false},
+        {"frmRptDate:EnfGrWise", {"DTPicker1", "DTPicker2"}, {}, true},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.window);
+        QWidget *window =
+            open(ui::WindowRegistry::instance().showModeless(QString::fromLatin1(c.window), {}));
+        ASSERT_NE(window, nullptr);
+        expectEnterMovesOnFrom(c.moves, c.stays);
+        QTest::keyClick(focused(), Qt::Key_Escape);
+        EXPECT_EQ(window->isVisible(), !c.escCloses);
+        EXPECT_EQ(m_messages.count(), 0) << messageTexts().join(QLatin1Char('|')).toStdString();
+    }
 }
 
 TEST_F(ActivityReports, WindowsOpenByTheirNamesWithTheMenuCaption)

@@ -20,6 +20,12 @@ namespace {
 class LicenceGateways : public LicenceFixture
 {
 protected:
+    /// The lines of a statement that asks for no order, in a fixed order to compare.
+    static QStringList sorted(QStringList lines)
+    {
+        lines.sort();
+        return lines;
+    }
     /// Every row of @p rows as "a|b|c" of the named fields.
     static QStringList lines(const db::Recordset &rows, const QStringList &fields)
     {
@@ -119,7 +125,7 @@ TEST_F(LicenceGateways, StepsPerUserLeaveOutPaidApplicationsAndSurviveANullScrut
                              QStringLiteral("total")};
     // 16006 and 16007 were paid at the cash window in the period; a payment row without a
     // scrutiny number is there too. 16003's two identical steps count once on screen.
-    EXPECT_EQ(lines(gateway.stepsPerUser(action, from, to), fields),
+    EXPECT_EQ(sorted(lines(gateway.stepsPerUser(action, from, to), fields)),
               QStringList({QStringLiteral("DIPEN DUTTA|PLOFF1|6"),
                            QStringLiteral("RUPA DEKA|PLSUP1|3")}));
     EXPECT_EQ(lines(gateway.printedStepsPerUser(action, from, to), fields),
@@ -128,16 +134,70 @@ TEST_F(LicenceGateways, StepsPerUserLeaveOutPaidApplicationsAndSurviveANullScrut
     // The user's own steps keep the paid application.
     const db::Recordset steps = gateway.userSteps(action, QStringLiteral("PLOFF1"), from, to);
     EXPECT_EQ(steps.recordCount(), 7);
+    // Ordered by transaction name alone: the applications of one transaction come as the
+    // database gives them, not by number.
+    QStringList issued;
+    for (const db::Recordset::Row &row : steps.rows()) {
+        if (row.value(steps.fieldIndex(QStringLiteral("trname"))).toString()
+            == QLatin1String("ISSUE OF NEW DL"))
+            issued << row.value(steps.fieldIndex(QStringLiteral("inwardno"))).toString();
+    }
+    EXPECT_EQ(sorted(issued), (QStringList{QStringLiteral("16001"), QStringLiteral("16002"),
+                                           QStringLiteral("16007"), QStringLiteral("16012")}));
+    EXPECT_NE(issued, sorted(issued));
     EXPECT_EQ(lines(gateway.userStepsPerTransaction(action, QStringLiteral("PLOFF1"), from, to),
                     {QStringLiteral("trname"), QStringLiteral("trtotal")}),
               QStringList({QStringLiteral("ISSUE OF NEW DL|4"), QStringLiteral("LEARNER LICENCE|1"),
                            QStringLiteral("RENEWAL OF DL|2")}));
     // Approvals per user: only the approver's own payment leaves 16006 out.
     const QStringList approvalFields{QStringLiteral("usname"), QStringLiteral("totcnt")};
-    EXPECT_EQ(lines(gateway.approvalsPerUser(11, from, to), approvalFields),
+    EXPECT_EQ(sorted(lines(gateway.approvalsPerUser(11, from, to), approvalFields)),
               QStringList({QStringLiteral("DIPEN DUTTA|4"), QStringLiteral("RUPA DEKA|1")}));
-    EXPECT_EQ(lines(gateway.approvalsPerUser(14, from, to), approvalFields),
+    EXPECT_EQ(sorted(lines(gateway.approvalsPerUser(14, from, to), approvalFields)),
               QStringList({QStringLiteral("DIPEN DUTTA|1"), QStringLiteral("RUPA DEKA|1")}));
+}
+
+// The counts per user on screen come as the database gives them, and the printed counts are
+// ordered by the count alone: users whose names sort otherwise than their ids are not put in
+// name order.
+TEST_F(LicenceGateways, CountsPerUserAreNotPutInNameOrder)
+{
+    exec(QStringLiteral("INSERT INTO %1.wflow (wfinwardno, wfaccd, wfusid, wfdt) VALUES"
+                        " (16001, 103, 'PLTMP1', (current_date - 205) + time '10:00'),"
+                        " (16002, 103, 'PLINS1', (current_date - 205) + time '11:00'),"
+                        " (16001, 103, 'PLCLK1', (current_date - 205) + time '12:00'),"
+                        " (16002, 103, 'PLCSH2', (current_date - 205) + time '13:00')")
+             .arg(schema()));
+    LicApprovalGateway gateway(db::cnnMain(), schema());
+    const QString action = QStringLiteral("APPROVAL OF DL");
+    const QDate from = anchor().addDays(-8);
+    const QDate to = anchor().addDays(-1);
+    const auto names = [](const db::Recordset &rows, int count) {
+        QStringList out;
+        for (int r = 0; r < count && r < rows.recordCount(); ++r)
+            out << rows.rows().at(r).value(0).toString();
+        return out;
+    };
+    const QStringList everyone{QStringLiteral("BIKASH NEOG"), QStringLiteral("CASHIER1"),
+                               QStringLiteral("DIPEN DUTTA"), QStringLiteral("GUEST OPERATOR"),
+                               QStringLiteral("PRANAB KALITA"), QStringLiteral("RUPA DEKA")};
+    const struct
+    {
+        const char *what;
+        db::Recordset rows;
+        int compared; // the first rows, whose order is the database's
+    } cases[] = {
+        {"on screen", gateway.stepsPerUser(action, from, to), 6},
+        // The four users with one step each come first.
+        {"printed", gateway.printedStepsPerUser(action, from, to), 4},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.what);
+        ASSERT_EQ(c.rows.recordCount(), 6);
+        EXPECT_EQ(sorted(names(c.rows, 6)), everyone);
+        const QStringList first = names(c.rows, c.compared);
+        EXPECT_NE(first, sorted(first));
+    }
 }
 
 TEST_F(LicenceGateways, LearnerApplicationsOncePerStepAndApprovalsOfThePeriod)
@@ -280,6 +340,29 @@ TEST_F(LicenceGateways, BacklogPatternsTakeTypedWildcards)
     EXPECT_TRUE(two.isNull(QStringLiteral("approv_by")));
     EXPECT_FALSE(two.isNull(QStringLiteral("approv_dt")));
     EXPECT_EQ(two.text(QStringLiteral("dl_holder_name")), QStringLiteral("BINA DEVI"));
+}
+
+// Entries of one old number are ordered by that number alone: among themselves they come as
+// the database gives them, not by their dates, and are numbered down the list.
+TEST_F(LicenceGateways, BacklogEntriesOfOneNumberComeAsTheDatabaseGivesThem)
+{
+    exec(QStringLiteral("INSERT INTO %1.security (selino, seusid, sedt) VALUES"
+                        " ('BKLOG-KM/16/0002', 'PLSUP1', (current_date - 240) + time '10:00'),"
+                        " ('BKLOG-KM/16/0002', 'PLCSH2', (current_date - 260) + time '10:00')")
+             .arg(schema()));
+    LicStatusGateway gateway(db::cnnMain(), schema());
+    const QStringList entries =
+        lines(gateway.backlog(true, NumberMatch::Equal, QStringLiteral("KM/16/0002")),
+              {QStringLiteral("slno"), QStringLiteral("backlog_by")});
+    ASSERT_EQ(entries.size(), 3);
+    QStringList users;
+    for (int i = 0; i < entries.size(); ++i) {
+        EXPECT_TRUE(entries[i].startsWith(QString::number(i + 1) + QLatin1Char('|'))) << entries[i].toStdString();
+        users << entries[i].section(QLatin1Char('|'), 1);
+    }
+    // By date they would read PLCSH2, PLCSH1, PLSUP1.
+    EXPECT_NE(users, (QStringList{QStringLiteral("PLCSH2"), QStringLiteral("PLCSH1"),
+                                  QStringLiteral("PLSUP1")}));
 }
 
 TEST_F(LicenceGateways, FeesComeAsModeLinesThenSubtotalThenGrandTotal)

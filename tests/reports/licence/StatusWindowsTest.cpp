@@ -32,8 +32,10 @@ TEST_F(LicenceLookups, CardReceiptsOfANumberOrItsBeginning)
              " ('CB020001', current_date - 3, '16001', 'ANIL*KUMAR*DAS', ?),"
              " ('CB020002', current_date - 2, '16001', 'ANIL*KUMAR*DAS', ?),"
              " ('CB020003', current_date - 1, '16003', 'CHANDAN*BORA', ?),"
-             " ('CB020004', current_date - 1, '99', 'PERCENT', 'DV16%ODD')"),
-         {dl(1), dl(1), dl(3)});
+             " ('CB020004', current_date - 1, '99', 'PERCENT', 'DV16%ODD'),"
+             // Entered last, though its date and number are the earliest.
+             " ('CB010009', current_date - 9, '16001', 'ANIL*KUMAR*DAS', ?)"),
+         {dl(1), dl(1), dl(3), dl(1)});
     openWindow("frmCardReceiptStatus");
     type("txtDlno", QStringLiteral("   "), Qt::Key_Tab);
     expectRefusal("cmdShow", QStringLiteral("Select a DLNumber."), "txtDlno");
@@ -43,7 +45,8 @@ TEST_F(LicenceLookups, CardReceiptsOfANumberOrItsBeginning)
     m_messages.clear();
     button("cmdShow")->click();
     EXPECT_EQ(m_messages.count(), 0);
-    ASSERT_EQ(list("lvwShowReport")->topLevelItemCount(), 3);
+    ASSERT_EQ(list("lvwShowReport")->topLevelItemCount(), 4);
+    // In the order the table gives them, not sorted by date or number.
     EXPECT_EQ(row("lvwShowReport", 0),
               QStringLiteral("CB020001|%1|16001|ANIL KUMAR DAS")
                   .arg(app::valueText(today().addDays(-3))));
@@ -52,7 +55,7 @@ TEST_F(LicenceLookups, CardReceiptsOfANumberOrItsBeginning)
     {
         const char *text;
         int rows;
-    } wildcards[] = {{"DV16_2016", 3}, {"%ODD", 1}, {"DV16_ODD", 1}, {"DV16__ODD", 0}};
+    } wildcards[] = {{"DV16_2016", 4}, {"%ODD", 1}, {"DV16_ODD", 1}, {"DV16__ODD", 0}};
     for (const auto &w : wildcards) {
         SCOPED_TRACE(w.text);
         type("txtDlno", QString::fromLatin1(w.text), Qt::Key_Tab);

@@ -22,6 +22,7 @@
 #include "reports/tax/frmTaxRefundReport.h"
 #include "shell/MenuCatalogue.h"
 #include "tests/support/MainWindowStandIn.h"
+#include "tests/support/WidgetHelpers.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -62,6 +63,64 @@ TEST_F(Windows, EveryWindowOpensByItsName)
 }
 
 // Closing a cashier statement tells the main window's status bar where the user is again.
+// The keys of the tax report windows: Enter moves on only from the boxes a window's description
+// names, Esc closes or goes to Exit only where it says so, and no box is coloured or selected
+// on focus unless named.
+TEST_F(Windows, EveryWindowTakesTheKeysItsDescriptionGives)
+{
+    enum class Esc { Nothing, Closes, FocusesExit };
+    const struct
+    {
+        const char *window;
+        const char *entersOn;   ///< Enter moves on from this box (nullptr: none tried)
+        const char *entersNot;  ///< Enter does not move on from this control (nullptr: none)
+        Esc esc;
+    } cases[] = {
+        {"FrmTaxrefund", "txtReg", "txtOrderNo", Esc::Nothing},
+        {"frmTaxRefundReport", nullptr, "DTPicker1", Esc::Nothing},
+        {"frmTaxStatus", nullptr, "txtRegNo", Esc::Nothing},
+        {"frmTaxPending", nullptr, "DTPicker1", Esc::Nothing},
+        {"frmRDTax", "txtRegSr", nullptr, Esc::Nothing},
+        {"frmCanlRcpt", nullptr, "DTPicker1", Esc::Nothing},
+        {"frmMonitorTaxCancel", nullptr, "DTPicker1", Esc::Nothing},
+        {"frmTaxClear", "mskOpDt", "cmdSearch", Esc::Nothing},
+        {"frmRepArTaxAllCashier", "mskedrptdt", "ListView1", Esc::Nothing},
+        {"frmAddArrTaxRptUserWise", "mskFromDate", "chkOpt", Esc::Nothing},
+        {"frmConDiffLifetimeReport", "cboCashier", nullptr, Esc::FocusesExit},
+        {"frmArTaxRcptChk", "txtRcptNo", nullptr, Esc::Closes},
+        {"frmRcptChkArATAX", "txtRcptNo", "optCheckBy(0)", Esc::Nothing},
+        {"frmQryOnLTT", "txtRcptNo", nullptr, Esc::Nothing},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.window);
+        // A window the menu shows is deleted when it closes.
+        QPointer<ui::Form> form = showByName(QString::fromLatin1(c.window));
+        ASSERT_TRUE(form);
+        ASSERT_TRUE(activate(form));
+        EXPECT_FALSE(form->focusHighlight());
+        if (c.entersOn) {
+            QWidget *box = child<QWidget>(form, c.entersOn);
+            box->setFocus();
+            QTest::keyClick(box, Qt::Key_Return);
+            EXPECT_NE(focused(), box);
+        }
+        if (c.entersNot) {
+            QWidget *control = child<QWidget>(form, c.entersNot);
+            control->setFocus();
+            QTest::keyClick(control, Qt::Key_Return);
+            EXPECT_TRUE(focused() == control || control->isAncestorOf(focused()))
+                << (focused() ? focused()->objectName().toStdString() : "");
+        }
+        QTest::keyClick(focused(), Qt::Key_Escape);
+        QTest::qWait(0);
+        EXPECT_EQ(form && form->isVisible(), c.esc != Esc::Closes);
+        if (c.esc == Esc::FocusesExit) {
+            EXPECT_EQ(focused(), child<QWidget>(form, "cmdExit"));
+        }
+        delete form;
+    }
+}
+
 TEST_F(Windows, ClosingAStatementPutsTheMainMenuBackInTheStatusBar)
 {
     for (const char *name :
@@ -176,6 +235,22 @@ TEST_F(Windows, RefundEntryRefusesAnEmptyPeriodAtTheDatabase)
     click("cmdSave");
     EXPECT_EQ(m_messages.last().kind, ui::MessageKind::Critical);
     EXPECT_EQ(count(QStringLiteral("SELECT count(*) FROM tpx_tax_refund WHERE order_no = 'X1'")), 0);
+
+    // A vehicle with its period, then its series edited: the period goes with the vehicle
+    // shown, so nothing is saved for the vehicle looked up before.
+    type("txtReg", QStringLiteral("DQ12"));
+    type("txtNo", QStringLiteral("1"));
+    ASSERT_EQ(child<ui::MaskedDateBox>("txtFrom")->maskedText(), QStringLiteral("01/01/2020"));
+    child("txtReg")->setFocus();
+    QTest::keyClick(child("txtReg"), Qt::Key_Backspace);
+    EXPECT_EQ(child<ui::MaskedDateBox>("txtFrom")->maskedText(), QStringLiteral("__/__/____"));
+    type("txtOrderNo", QStringLiteral("X2"));
+    typeDate("txtOrderDt", digits(today()));
+    type("txtOrderBy", QStringLiteral("DTO"));
+    type("txtAmt", QStringLiteral("10"));
+    click("cmdSave");
+    EXPECT_EQ(m_messages.last().kind, ui::MessageKind::Critical);
+    EXPECT_EQ(count(QStringLiteral("SELECT count(*) FROM tpx_tax_refund WHERE order_no = 'X2'")), 0);
 }
 
 TEST_F(Windows, RefundEntryTakesOnlyWhatItsColumnsStore)
@@ -427,6 +502,18 @@ TEST_F(Windows, LifetimeQueryByReceiptAndShortNumber)
     EXPECT_EQ(label("lblRegDate"), QStringLiteral("10.06.1995 09:30:00"));
     EXPECT_EQ(label("lblPenaltyAmt"), QStringLiteral("0"));
     EXPECT_EQ(label("lblTotAmt"), QStringLiteral("790.3"));
+
+    // A vehicle stored without a series is found by its number alone.
+    exec(QStringLiteral("INSERT INTO owner (regn_no, regn_dt, o_name)"
+                        " VALUES ('      0012', DATE '1996-01-02', 'NO SERIES')"));
+    exec(QStringLiteral("INSERT INTO tpx_misc_account (receipt_no, usr_cd, reg_no, receipt_dt,"
+                        " amnt, pnlty, service_fee, tax_mode) VALUES"
+                        " ('LQ120009', 'CASHIER1', '      0012', DATE '1999-09-03', 500, 0, 40, 'L')"));
+    child<QLineEdit>("txtRegnSr")->clear();
+    child<QLineEdit>("txtRegnNo")->setText(QStringLiteral("12"));
+    click("cmdSearch");
+    EXPECT_EQ(label("lblRecptNo"), QStringLiteral("LQ120009"));
+    EXPECT_EQ(label("lblOwner"), QStringLiteral("NO SERIES"));
 }
 
 // Enter on an option goes into that option's box, as any key there does, and stays on an option
@@ -534,6 +621,16 @@ TEST_F(Windows, ClearanceDetailsNeverKeepAnotherVehiclesDetails)
     ASSERT_EQ(m_previews.size(), 1u);
     EXPECT_EQ(column(shown(), "Label4"), QStringList{QStringLiteral("DQ12  0021")});
 
+    // Another number typed after the search: nothing of the vehicle shown stays to be printed
+    // under it.
+    number->setFocus();
+    QTest::keyClick(number, Qt::Key_End);
+    QTest::keyClick(number, Qt::Key_Backspace);
+    EXPECT_EQ(number->currentText(), QStringLiteral("DQ12  002"));
+    EXPECT_EQ(text("txtRemark"), QString());
+    EXPECT_EQ(text("txtAmt"), QString());
+    EXPECT_FALSE(print->isEnabled());
+
     // A number without entries in the range leaves nothing of the last vehicle.
     number->setEditText(QStringLiteral("dq12  0001"));
     EXPECT_EQ(number->currentText(), QStringLiteral("DQ12  0001"));
@@ -541,6 +638,12 @@ TEST_F(Windows, ClearanceDetailsNeverKeepAnotherVehiclesDetails)
     EXPECT_EQ(text("txtRemark"), QString());
     EXPECT_EQ(text("txtAmt"), QString());
     EXPECT_FALSE(print->isEnabled());
+
+    // Exit leaves the end date as any other control does: the list is built for it first.
+    number->clear();
+    to->setFocus();
+    QTest::mouseClick(child<QPushButton>("cmdExit"), Qt::LeftButton);
+    EXPECT_EQ(number->count(), 1);
 }
 
 TEST_F(Windows, RoadTaxReportRefusesAndFillsTheToDate)
@@ -660,13 +763,12 @@ TEST_F(StatementChecks, MiscCollectionStatement)
     typeDate("mskedrptdt", QStringLiteral("05071999"));
     typeDate("mskToDate", QStringLiteral("07071999"));
     cashier->setCurrentText(QStringLiteral("CASHIER1"));
-    // Alt+H lists as the click on S&HOW... does, though "&Head Wise" marks H too.
-    QTest::keyClick(focused(), Qt::Key_H, Qt::AltModifier);
-    QTest::qWait(300); // a mnemonic clicks after its short animation
+    // "S&HOW..." and "&Head Wise" both mark H: Alt+H moves between them and runs neither.
+    EXPECT_TRUE(qeb::test::sharedMnemonicMovesFocus(child<QPushButton>("cmdShow"),
+                                                    child<QPushButton>("cmdCounterWise"), Qt::Key_H));
     auto *list = child<ui::ReportListView>("ListView1");
-    ASSERT_EQ(list->topLevelItemCount(), 3);
+    EXPECT_EQ(list->topLevelItemCount(), 0);
     EXPECT_TRUE(m_previews.empty());
-    list->clear();
     click("cmdShow");
     ASSERT_EQ(list->topLevelItemCount(), 3);
     EXPECT_EQ(list->text(2, 4), QStringLiteral(" ")); // MQ120003 has no number

@@ -67,11 +67,13 @@ TEST_F(MisReports, DayWiseReportsTotalTheirLinesAndCountWholeDays)
         const char *option;
         const char *heading;
         const char *line; ///< the column counted (by lines for the detail report)
+        /// The counts come as the database groups them, here not in the order of their names.
+        bool unsorted;
     } table[] = {
-        {"optSeriesWise", "Report for New Regn.-Series Wise", "Text2"},
-        {"optClassWise", "Report for New Regn.-Class Wise", "Text2"},
-        {"OptDetailReport", "Details Report on New Regn.", nullptr},
-        {"optServiceWise", "Report On Regn.-Service Wise", "Text2"},
+        {"optSeriesWise", "Report for New Regn.-Series Wise", "Text2", false},
+        {"optClassWise", "Report for New Regn.-Class Wise", "Text2", true},
+        {"OptDetailReport", "Details Report on New Regn.", nullptr, false},
+        {"optServiceWise", "Report On Regn.-Service Wise", "Text2", true},
     };
     setPickers(today().addDays(-20), today().addDays(-8));
     for (const auto &t : table) {
@@ -85,6 +87,11 @@ TEST_F(MisReports, DayWiseReportsTotalTheirLinesAndCountWholeDays)
         const double total = t.line ? columnSum(t.line) : double(column("txtRegn").size());
         EXPECT_DOUBLE_EQ(printed("lblTotNewRegn").toDouble(), total);
         EXPECT_GT(total, 0);
+        if (t.unsorted) {
+            QStringList names = column("txtRegn");
+            names.sort();
+            EXPECT_NE(column("txtRegn"), names);
+        }
     }
     // The new applications: every purpose-19 row, numbered down the page.
     choose("optNewAppl");
@@ -93,6 +100,16 @@ TEST_F(MisReports, DayWiseReportsTotalTheirLinesAndCountWholeDays)
     ASSERT_FALSE(serials.isEmpty());
     for (int i = 0; i < serials.size(); ++i)
         EXPECT_EQ(serials.at(i), QString::number(i + 1));
+    // In order of approval alone: two approvals of one moment come as the database gives
+    // them, here not in the order of their receipts.
+    const QStringList moments = column("Text2");
+    const QStringList receipts = column("Text3");
+    bool tieOutOfReceiptOrder = false;
+    for (int i = 1; i < moments.size(); ++i) {
+        if (moments.at(i) == moments.at(i - 1) && receipts.at(i) < receipts.at(i - 1))
+            tieOutOfReceiptOrder = true;
+    }
+    EXPECT_TRUE(tieOutOfReceiptOrder) << moments.join(QLatin1Char(',')).toStdString();
     EXPECT_TRUE(column("txtHeadTotal").contains(QStringLiteral("Rejected")));
     EXPECT_TRUE(column("txtHeadTotal").contains(QStringLiteral("Hsrp Pending")));
     // A From date after the To date selects nothing.
@@ -318,7 +335,7 @@ TEST_F(MisReports, FeeReportGrandTotalIsWholeAndRoundedAfterEveryLine)
     openWindow("frmAllReport");
     typeDate("mskFromdt", QStringLiteral("01011991"));
     typeDate("mskTodt", QStringLiteral("01011991"));
-    // Lines in printed order (by cashier): CASHIER1's fee, then CASHIER2's.
+    // Lines in printed order, as the database gives them: CASHIER1's fee, then CASHIER2's.
     const struct
     {
         const char *first;
@@ -364,6 +381,43 @@ TEST_F(MisReports, BulkCertificatesOnePerFeeReceiptWithMissingAmountsAsZero)
                                              QStringLiteral("340")}));
     EXPECT_EQ(printed("lblRcptDate"), app::getServerDateText());
     EXPECT_EQ(printed("lblRTOName"), QStringLiteral("REGIONAL TRANSPORT OFFICE, KELMORE"));
+}
+
+// The fee report per user and the bulk certificates ask for no order: their lines come as the
+// database gives them, not sorted by cashier or receipt.
+TEST_F(MisReports, FeesAndBulkCertificatesComeAsTheDatabaseGivesThem)
+{
+    const auto sorted = [](QStringList texts) {
+        texts.sort();
+        return texts;
+    };
+    // CASHIER1 took only service fees, CASHIER2 only other fees: the other fees' lines come
+    // first.
+    exec(QStringLiteral("INSERT INTO account (recp_no, pur_cd, recp_dt, deal_cd, fees) VALUES"
+                        " ('XH1', 99, '1991-01-03 10:00', 'CASHIER1', 40),"
+                        " ('XH2', 20, '1991-01-03 11:00', 'CASHIER2', 300)"));
+    openWindow("frmAllReport");
+    typeDate("mskFromdt", QStringLiteral("03011991"));
+    typeDate("mskTodt", QStringLiteral("03011991"));
+    button("cmdUpdate")->click();
+    ASSERT_EQ(m_previews.size(), 1u);
+    EXPECT_EQ(column("Text2"), QStringList({QStringLiteral("CASHIER2"), QStringLiteral("CASHIER1")}));
+
+    // A third fee receipt of DVT1, entered last, whose number sorts first.
+    exec(QStringLiteral("INSERT INTO rto.reg_account (reg_no, amnt, service_fee, receipt_no, log_dt)"
+                        " VALUES ('DVT1', 5, NULL, 'RA0000', current_date - 3)"));
+    openWindow("frmBulkTempRegn");
+    typeDate("mskDt", digits(today().addDays(-3)));
+    button("cmdGen")->click();
+    ASSERT_EQ(m_previews.size(), 2u);
+    QStringList receipts;
+    for (int i = 0; i < column("Text2").size(); ++i) {
+        if (column("Text2").at(i) == QLatin1String("DVT1"))
+            receipts << column("Text24").at(i);
+    }
+    EXPECT_EQ(sorted(receipts), (QStringList{QStringLiteral("RA0000"), QStringLiteral("RA0001"),
+                                             QStringLiteral("RA0002")}));
+    EXPECT_NE(receipts, sorted(receipts));
 }
 
 TEST_F(MisReports, MenuItemsOpenTheirWindowsWithTheirCaption)

@@ -176,8 +176,51 @@ TEST_F(SeriesWise, SeriesDetailInLandscape)
     button("cmdPrintDetail")->click();
     ASSERT_EQ(m_previews.size(), 2u);
     EXPECT_EQ(printed("lblOldRegNo"), QStringLiteral("Old Regn No."));
-    EXPECT_EQ(column("Old_regn_no"),
-              (QStringList{QStringLiteral("DV13  0001"), QStringLiteral("DV13  0009")}));
+    QStringList old = column("Old_regn_no");
+    old.sort();
+    EXPECT_EQ(old, (QStringList{QStringLiteral("DV13  0001"), QStringLiteral("DV13  0009")}));
+}
+
+// The certificates issued, their cancellations and the re-assignments print their vehicles as
+// the database returns them, not sorted by number: a vehicle entered last, whose number sorts
+// first, leaves them out of number order whichever way the database reads them.
+TEST_F(SeriesWise, CertificateCancelAndReassignmentDetailsKeepTheDatabasesOrder)
+{
+    exec(QStringLiteral("INSERT INTO owner (regn_no, regn_dt, o_name, vh_class)"
+                        " VALUES ('DV15  0000', timestamp '1994-03-01', 'OWNER DV15 0', 'Q51')"));
+    exec(QStringLiteral("INSERT INTO verify_dtls (regn_no, rcpt_no, pur_cd, verified_on,"
+                        " verified_flag, verified_by) VALUES ('DV15  0002', 'DV150012', 1,"
+                        " timestamp '1994-08-06 10:00', 'Y', 'CLERK1'), ('DV15  0000', 'DV150010',"
+                        " 1, timestamp '1994-08-07 10:00', 'Y', 'CLERK1')"));
+    exec(QStringLiteral("INSERT INTO noc_cancel (regn_no, deal_cd, cancel_dt)"
+                        " VALUES ('DV15  0000', 'CLERK1', timestamp '1994-08-12 10:00')"));
+    exec(QStringLiteral("INSERT INTO re_assign (rcpt_no, new_regn_no, old_regn_no, deal_cd, op_dt)"
+                        " VALUES ('DV15RA00', 'DV15  0000', 'DV13  0000', 'CLERK1',"
+                        " timestamp '1994-08-13 10:00')"));
+    const struct
+    {
+        int field;
+        QStringList vehicles; // sorted
+    } cases[] = {
+        {3, {QStringLiteral("DV15  0000"), QStringLiteral("DV15  0001"), QStringLiteral("DV15  0002")}},
+        {8, {QStringLiteral("DV15  0000"), QStringLiteral("DV15  0001"), QStringLiteral("DV15  0002")}},
+        {9, {QStringLiteral("DV15  0000"), QStringLiteral("DV15  0003"), QStringLiteral("DV15  0009")}},
+    };
+    setDates("01/08/1994", "31/08/1994");
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.field);
+        chooseField(c.field);
+        button("cmdViewReport")->click();
+        selectSeries(QStringLiteral("DV15"));
+        const size_t previews = m_previews.size();
+        button("cmdPrintDetail")->click();
+        ASSERT_EQ(m_previews.size(), previews + 1) << messageTexts().join(QLatin1Char('|')).toStdString();
+        const QStringList printedVehicles = column("regn_no");
+        QStringList sorted = printedVehicles;
+        sorted.sort();
+        EXPECT_EQ(sorted, c.vehicles);
+        EXPECT_NE(printedVehicles, sorted);
+    }
 }
 
 } // namespace

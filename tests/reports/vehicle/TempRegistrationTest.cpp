@@ -163,6 +163,17 @@ TEST_F(TempRegistration, CertificateOfAPickedOrTypedMark)
         << printed("lblLab1").toStdString();
     EXPECT_TRUE(printed("lblLab2").contains(QStringLiteral("( amounting Rs. 1200 )")));
     EXPECT_TRUE(printed("lblLab3").contains(QStringLiteral("Lease with NOT APPLICABLE For")));
+    // Of two registration fees the first the table gives is printed, though the other was
+    // taken earlier.
+    exec(QStringLiteral("INSERT INTO rto.reg_account (reg_no, receipt_no, log_dt, usr_cd, amnt,"
+                        " penalty, service_fee, ops_cd) VALUES ('DV15T2', 'QTF000',"
+                        " timestamp '1994-05-09 10:00', 'DVQ2', 100, 0, 40, 'NR')"));
+    button("cmdReport")->click();
+    ASSERT_EQ(m_previews.size(), 4u);
+    EXPECT_TRUE(printed("lblLab2").endsWith(
+        QStringLiteral("( amounting Rs. 200 ) as applicable is realised  vide receipt no QTF002"
+                       " dated 10/05/1994.")))
+        << printed("lblLab2").toStdString();
     marks->setEditText(QStringLiteral("DV15T3"));
     expectRefusal("cmdReport", QStringLiteral("Record not found for this Reg. No. "), nullptr,
                   QStringLiteral("Temp Reg Certificate"));
@@ -220,6 +231,49 @@ TEST_F(TempRegistration, UserWiseFeeAndTaxReports)
     button("cmdReport")->click();
     EXPECT_EQ(m_messages.count(), 0);
     EXPECT_EQ(m_previews.size(), 3u);
+}
+
+// The receipts and the cancelled receipts of the two collection reports come as the tables
+// give them: a receipt entered last, whose time ties with another and whose number sorts
+// first, is not moved to the top.
+TEST_F(TempRegistration, UserWiseReceiptsComeAsTheTablesGiveThem)
+{
+    exec(QStringLiteral("INSERT INTO rto.reg_account (reg_no, receipt_no, log_dt, usr_cd, amnt,"
+                        " penalty, service_fee, ops_cd) VALUES ('DV15T3', 'QTF000',"
+                        " timestamp '1994-05-10 11:00', 'DVQ1', 50, 0, 0, 'RN')"));
+    exec(QStringLiteral("INSERT INTO rto.temp_registration (reg_no, receipt_no, receipt_dt, usr_cd,"
+                        " tax_amnt) VALUES ('DV15T0', 'QTT000', timestamp '1994-05-10 09:00',"
+                        " 'DVQ1', 700)"));
+    exec(QStringLiteral("INSERT INTO rto.cancel_reg_account (receipt_no, log_dt, usr_cd)"
+                        " VALUES ('QTF099', timestamp '1994-05-10 13:00', 'DVQ1')"));
+    exec(QStringLiteral("INSERT INTO rto.cancl_tkn (receipt_no, receipt_dt, usr_cd)"
+                        " VALUES ('QTT099', timestamp '1994-05-10 13:00', 'DVQ1')"));
+    const struct
+    {
+        const char *mode;
+        const char *receipts; // in the order the old report sorted them
+        const char *cancelled;
+    } reports[] = {
+        {"UserWiseFeeColl", "QTF000|QTF001|QTF002", "CANCELLED RECEIPTS FOR USER DVQ1 :QTF101,QTF105,QTF099"},
+        {"UserWiseTaxColl", "QTT000|QTT001|QTT002", "CANCELLED RECEIPTS FOR USER DVQ1 :QTT101,QTT099"},
+    };
+    for (const auto &r : reports) {
+        SCOPED_TRACE(r.mode);
+        auto *window = new frmUserWiseReport;
+        window->StrRepo = QString::fromLatin1(r.mode);
+        open(window);
+        child<QDateEdit>("DTReportDt")->setDate(kMay10);
+        child<QComboBox>("cmbUser")->setEditText(QStringLiteral("DVQ1"));
+        const size_t previews = m_previews.size();
+        button("cmdReport")->click();
+        ASSERT_EQ(m_previews.size(), previews + 1);
+        const QStringList receipts = column("RECEIPT_NO");
+        QStringList sorted = receipts;
+        sorted.sort();
+        EXPECT_EQ(sorted.join(QLatin1Char('|')), QLatin1String(r.receipts));
+        EXPECT_NE(receipts, sorted);
+        EXPECT_EQ(printed("lblCancelledRcpt"), QLatin1String(r.cancelled));
+    }
 }
 
 } // namespace

@@ -458,10 +458,10 @@ protected:
         exec(QStringLiteral(
             "INSERT INTO owner (regn_no, regn_dt, o_name, vh_class, maker, pvt_com, sale_amt, tax_opt,"
             " dealer_cd) VALUES"
-            " ('XV    0001', '1991-03-04 10:00', 'X ONE', '3', 'M01', 'PV', 500, 'L', 'DLR1'),"
-            " ('XV    0002', '1991-03-05 18:00', 'X TWO', '3', 'M01', 'PV', 700, NULL, NULL),"
-            " ('XV    0003', '1991-03-06', 'X THREE', '7', 'M05', 'TG', 700, 'Z', 'DLR9'),"
-            " ('XV    0004', '1991-03-06', 'X FOUR', '1', 'M04', 'NV', 700, 'L', NULL)"));
+            " ('XV    0001', '1991-03-04 10:00', 'X ONE', '3', '101', 'PV', 500, 'L', '101'),"
+            " ('XV    0002', '1991-03-05 18:00', 'X TWO', '3', '101', 'PV', 700, NULL, NULL),"
+            " ('XV    0003', '1991-03-06', 'X THREE', '7', '105', 'TG', 700, 'Z', '109'),"
+            " ('XV    0004', '1991-03-06', 'X FOUR', '1', '104', 'NV', 700, 'L', NULL)"));
         exec(QStringLiteral(
             "INSERT INTO verify_dtls (regn_no, rcpt_no, pur_cd, verified_on, verified_flag) VALUES"
             " ('XV    0001', 'XV1', 19, '1991-03-05', 'Y'), ('XV    0001', 'XV1', 999, '1991-03-05', 'H'),"
