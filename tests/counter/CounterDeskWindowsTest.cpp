@@ -195,6 +195,14 @@ TEST_F(SaleIntimationWindow, RefusesNumbersItCannotFind)
         EXPECT_EQ(focused(), child("txtRegn"));
     }
 
+    // Blanks alone are a number too short on leaving, and no registered number at Save.
+    type("txtRegn", QStringLiteral("   "), Qt::Key_Tab);
+    EXPECT_EQ(m_messages.last().text, QStringLiteral("Enter Correct Regn. No.   "));
+    EXPECT_EQ(focused(), child("txtRegn"));
+    child<QPushButton>("cmdSave")->click(); // by code: the box's check would keep a click off
+    EXPECT_EQ(m_messages.last().text,
+              QStringLiteral("The Registration Number is not available in DORUM"));
+
     child("txtRegn")->clear();
     QTest::mouseClick(child<QPushButton>("cmdSave"), Qt::LeftButton);
     EXPECT_EQ(m_messages.last().text, QStringLiteral("Enter Regn No."));
