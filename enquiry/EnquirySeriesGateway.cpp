@@ -3,7 +3,6 @@
 
 #include "app/ValueText.h"
 #include "platform/db/Connection.h"
-#include "platform/db/LikePattern.h"
 
 namespace qeb::enquiry {
 
@@ -110,15 +109,14 @@ QStringList EnquirySeriesGateway::runningSeries()
 
 db::Recordset EnquirySeriesGateway::fancyNumber(const QString &regnNo)
 {
-    return m_cnn.query(kFancyColumns + QStringLiteral(" WHERE regn_no = ? ORDER BY recp_dt"),
-                       {regnNo});
+    return m_cnn.query(kFancyColumns + QStringLiteral(" WHERE regn_no = ?"), {regnNo});
 }
 
 db::Recordset EnquirySeriesGateway::fancyNumbersFrom(const QString &prefix)
 {
-    return m_cnn.query(kFancyColumns
-                           + QStringLiteral(" WHERE regn_no LIKE ? ESCAPE '\\' ORDER BY regn_no"),
-                       {db::likeStartsWith(prefix)});
+    // The series is the pattern's beginning as it stands: a "%" or "_" in it is a wildcard.
+    return m_cnn.query(kFancyColumns + QStringLiteral(" WHERE regn_no LIKE ? ESCAPE ''"),
+                       {prefix + QLatin1Char('%')});
 }
 
 } // namespace qeb::enquiry

@@ -44,9 +44,11 @@ public:
 
     /// The running series of the state's series master, but those whose letters are "T".
     QStringList runningSeries();
-    /// The booked fancy number @p regnNo: regn_no, recp_no, recp_dt, amount, deal_cd.
+    /// The booked fancy number @p regnNo: regn_no, recp_no, recp_dt, amount, deal_cd, in the
+    /// order the database gives.
     db::Recordset fancyNumber(const QString &regnNo);
-    /// Every booked fancy number beginning with @p prefix, with the same columns.
+    /// Every booked fancy number beginning with @p prefix ("%" and "_" in it wildcards), with
+    /// the same columns, in the order the database gives.
     db::Recordset fancyNumbersFrom(const QString &prefix);
 
 private:

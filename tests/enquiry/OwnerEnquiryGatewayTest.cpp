@@ -229,13 +229,32 @@ TEST_F(Series, RunningSeriesAndFancyNumbersByKeyOrPrefix)
     EXPECT_TRUE(running.contains(QStringLiteral("DV01AB")));
     EXPECT_FALSE(running.contains(QStringLiteral("DV01T")));
 
-    EXPECT_EQ(recordColumn(m_gateway.fancyNumbersFrom(QStringLiteral("DV01A")), QStringLiteral("regn_no")),
+    // In the order the database gives them.
+    QStringList fromDv01a =
+        recordColumn(m_gateway.fancyNumbersFrom(QStringLiteral("DV01A")), QStringLiteral("regn_no"));
+    fromDv01a.sort();
+    EXPECT_EQ(fromDv01a,
               (QStringList{dv("DV01A", 7), dv("DV01A", 777), dv("DV01AA", 9), dv("DV01AB", 1)}));
-    EXPECT_TRUE(m_gateway.fancyNumbersFrom(QStringLiteral("DV0_")).isEmpty());
+    // The series is the pattern's beginning: a "_" in it stands for any one character.
+    EXPECT_EQ(recordColumn(m_gateway.fancyNumbersFrom(QStringLiteral("DV01_A")), QStringLiteral("regn_no")),
+              QStringList{dv("DV01AA", 9)});
     db::Recordset one = m_gateway.fancyNumber(dv("DV01A", 777));
     ASSERT_EQ(one.recordCount(), 1);
     EXPECT_TRUE(one.isNull(QStringLiteral("amount")));
     EXPECT_TRUE(m_gateway.fancyNumber(QStringLiteral("DV01A0777")).isEmpty());
+
+    // A number booked twice: both bookings as the database gives them, not by fee date.
+    const QString twice = dv("DV01Z", 555);
+    const auto forget = [&] {
+        cnn().exec(QStringLiteral("DELETE FROM fancy_register WHERE regn_no = ?"), {twice});
+    };
+    forget();
+    cnn().exec(QStringLiteral("INSERT INTO fancy_register (regn_no, recp_no, recp_dt) VALUES"
+                              " (?, 'F11000098', current_date - 1), (?, 'F11000099', current_date - 9)"),
+               {twice, twice});
+    EXPECT_EQ(recordColumn(m_gateway.fancyNumber(twice), QStringLiteral("recp_no")),
+              (QStringList{QStringLiteral("F11000098"), QStringLiteral("F11000099")}));
+    forget();
 }
 
 class History : public OwnerEnquiryFixture
