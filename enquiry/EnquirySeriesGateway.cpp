@@ -75,16 +75,14 @@ QStringList EnquirySeriesGateway::freeSpecialNumbers(const QString &series)
 {
     return firstColumn(m_cnn.query(
         QStringLiteral("SELECT a.regn_no FROM block_veh a LEFT JOIN owner b ON b.regn_no = a.regn_no"
-                       " WHERE btrim(substr(a.regn_no, 1, 6)) = ? AND b.regn_no IS NULL"
-                       " ORDER BY a.regn_no"),
+                       " WHERE btrim(substr(a.regn_no, 1, 6)) = ? AND b.regn_no IS NULL"),
         {series}));
 }
 
 QStringList EnquirySeriesGateway::bookedFancyNumbers(const QString &series)
 {
     return firstColumn(m_cnn.query(QStringLiteral("SELECT regn_no FROM fancy_register"
-                                                  " WHERE btrim(substr(regn_no, 1, 6)) = ?"
-                                                  " ORDER BY regn_no"),
+                                                  " WHERE btrim(substr(regn_no, 1, 6)) = ?"),
                                    {series}));
 }
 

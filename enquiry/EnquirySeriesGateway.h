@@ -35,9 +35,9 @@ public:
     bool hasVehicles(const QString &series);
     /// The current number of @p series in the series master (the first row), if any.
     std::optional<QString> currentNumber(const QString &series);
-    /// Special numbers of @p series that no vehicle carries yet.
+    /// Special numbers of @p series that no vehicle carries yet, as the database gives them.
     QStringList freeSpecialNumbers(const QString &series);
-    /// Fancy numbers booked in @p series, registered or not.
+    /// Fancy numbers booked in @p series, registered or not, as the database gives them.
     QStringList bookedFancyNumbers(const QString &series);
     /// Whether a vehicle carries the key @p regnNo.
     bool isRegistered(const QString &regnNo);

@@ -223,6 +223,25 @@ TEST_F(Series, CurrentNumberSpecialAndFancyNumbersOfASeries)
     EXPECT_FALSE(m_gateway.isRegistered(dv("DV01", 555)));
 }
 
+// The special and fancy numbers of a series come as the database gives them, here in the
+// order they were written.
+TEST_F(Series, NumbersOfASeriesComeAsTheDatabaseGivesThem)
+{
+    const QStringList written = {dv("DV95", 9), dv("DV95", 1)};
+    const auto forget = [] {
+        for (const char *table : {"block_veh", "fancy_register"})
+            cnn().exec(QStringLiteral("DELETE FROM %1 WHERE regn_no LIKE 'DV95%'").arg(QLatin1String(table)));
+    };
+    forget();
+    for (const char *table : {"block_veh", "fancy_register"}) {
+        for (const QString &number : written)
+            cnn().exec(QStringLiteral("INSERT INTO %1 (regn_no) VALUES (?)").arg(QLatin1String(table)), {number});
+    }
+    EXPECT_EQ(m_gateway.freeSpecialNumbers(QStringLiteral("DV95")), written);
+    EXPECT_EQ(m_gateway.bookedFancyNumbers(QStringLiteral("DV95")), written);
+    forget();
+}
+
 TEST_F(Series, RunningSeriesAndFancyNumbersByKeyOrPrefix)
 {
     const QStringList running = m_gateway.runningSeries();
