@@ -5,7 +5,6 @@
 
 #include <QString>
 
-#include <functional>
 #include <stdexcept>
 
 namespace qeb::print {
@@ -28,21 +27,5 @@ public:
  */
 void showPrintResult(const print::PrintResult &result,
                      const QString &title = ui::kApplicationTitle);
-
-/// What the operator is told after a committed receipt failed to print.
-QString receiptSavedNote(const QString &receiptNo);
-
-/**
- * @brief Prints a receipt whose rows are already committed, and shows the result.
- *
- * Runs @p print (fill and print) and showPrintResult(). Any failure, a failed job or an error
- * thrown while filling, is shown (critical icon, @p title) as @p prefix + its text +
- * receiptSavedNote(@p receiptNo): the money is taken, so the operator must know the receipt
- * stands. Never throws.
- * @return true when the receipt was printed or written to its file.
- */
-bool printSavedReceipt(const std::function<print::PrintResult()> &print,
-                       const QString &receiptNo, const QString &title = ui::kApplicationTitle,
-                       const QString &prefix = {});
 
 } // namespace qeb::app

@@ -3,6 +3,7 @@
 
 #include <QList>
 #include <QRandomGenerator>
+#include <QRegularExpression>
 #include <QStringList>
 
 #include <algorithm>
@@ -66,6 +67,16 @@ QString unscrambleSetting(const QString &stored)
     }
     std::reverse(codes.begin(), codes.end());
     return QString::fromUcs4(reinterpret_cast<const char32_t *>(codes.constData()), codes.size());
+}
+
+bool isScrambledForm(const QString &stored)
+{
+    // A random group, one group of a code and a digit per character (an empty group for an
+    // empty text), a random group.
+    static const QRegularExpression form(
+        QStringLiteral("^[0-9]+%1(?:[0-9]{2,}%1)*%1?[0-9]+%1$")
+            .arg(QRegularExpression::escape(QString(kScrambleSeparator))));
+    return form.match(stored).hasMatch();
 }
 
 } // namespace qeb::app

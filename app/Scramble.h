@@ -20,4 +20,8 @@ QString scrambleSetting(const QString &text);
 /// The text of a stored form; damaged groups are skipped, an empty form gives an empty text.
 QString unscrambleSetting(const QString &stored);
 
+/// Whether @p stored has the form scrambleSetting() writes: groups of digits, each closed by
+/// the separator, a random one first and last (a text typed in plain is not).
+bool isScrambledForm(const QString &stored);
+
 } // namespace qeb::app

@@ -24,11 +24,13 @@ const QString kBuiltInUser = QStringLiteral("quvo");
 const QString kBuiltInPassword = QStringLiteral("zex");
 
 /// A log-in value: the built-in one when none is stored, else the stored value unscrambled
-/// (empty when it is not in the scrambled form).
+/// (empty when it is not in the scrambled form: a plain "1234" would read as "{").
 QString logInValue(const QString &valueName, const QString &builtIn)
 {
     const QString stored = app::getRegString(app::kDlSettingsKey, valueName);
-    return stored.trimmed().isEmpty() ? builtIn : app::unscrambleSetting(stored);
+    if (stored.trimmed().isEmpty())
+        return builtIn;
+    return app::isScrambledForm(stored) ? app::unscrambleSetting(stored) : QString();
 }
 
 } // namespace
@@ -89,8 +91,8 @@ bool frmLogonPelorin::offerScreenMode()
 
 void frmLogonPelorin::checkTypedLogin()
 {
-    // A value stored in a form that reads as empty refuses everyone: the built-in pair
-    // must not come back in place of one the office chose.
+    // A value stored in another form, or one that reads as empty, refuses everyone: the
+    // built-in pair must not come back in place of one the office chose.
     const QString expectedUser = logInValue(userSetting(), kBuiltInUser);
     const QString expectedPassword = logInValue(passwordSetting(), kBuiltInPassword);
     if (expectedUser.isEmpty() || expectedPassword.isEmpty()) {

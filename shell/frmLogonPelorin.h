@@ -10,8 +10,8 @@ namespace qeb::shell {
  * screen other than 800 x 600, the licence-only settings and the connection, then one
  * user id and password (Enter in the password box logs in). It grants no menu items and
  * leaves the licence schema empty. The pair is the window's own ("quvo", "zex") unless the
- * licence-only settings hold another; a stored value that cannot be unscrambled refuses
- * every login.
+ * licence-only settings hold another; a stored value not in the scrambled form, or one that
+ * reads as empty, refuses every login.
  */
 class frmLogonPelorin : public LogonForm
 {
@@ -22,7 +22,7 @@ public:
     /// (scrambled); each value not stored is the window's own.
     static QString userSetting() { return QStringLiteral("DLLogonUser"); }
     static QString passwordSetting() { return QStringLiteral("DLLogonPassword"); }
-    /// The refusal while a stored value reads as empty; it names both and their group.
+    /// The refusal while a stored value cannot be read; it names both and their group.
     static QString unreadableMessage();
 
     explicit frmLogonPelorin(QWidget *parent = nullptr);

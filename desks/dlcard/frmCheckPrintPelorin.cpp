@@ -56,9 +56,9 @@ frmCheckPrintPelorin::frmCheckPrintPelorin(QWidget *parent)
         app::guarded([&] { stay = !checkBatch(); });
         return !stay;
     });
-    // An empty batch is told without holding the focus, but a click it spoke for is not
-    // delivered and the focus stays in the box: Exit closes without the check.
-    setSkipsLeaveChecks(m_cmdexit);
+    // An empty batch is told without holding the focus: it goes on to the control clicked,
+    // whose next click acts.
+    setClickMovesFocusAfterMessage(true);
     connect(m_cmdGenerate, &QPushButton::clicked, this, [this] {
         app::guarded([this] { collect(); }, ui::MessageKind::Critical, ui::kMainWindowTitle);
     });

@@ -54,10 +54,9 @@ frmDLCancel::frmDLCancel(QWidget *parent)
         app::guarded([this] { lookup(); });
         return true;
     });
-    // The look-up speaks without holding the focus, but a click it spoke for is not delivered
-    // and the focus stays in the box: Exit closes without it, or it could never close the
-    // window from its empty opening box.
-    setSkipsLeaveChecks(m_cmdExit);
+    // The look-up only tells what it found: the focus goes on to the control clicked, whose
+    // next click acts (Exit too, from the empty opening box).
+    setClickMovesFocusAfterMessage(true);
     connect(m_cmdCancel, &QPushButton::clicked, this, [this] { app::guarded([this] { cancel(); }); });
     connect(m_cmdExit, &QPushButton::clicked, this, &QWidget::close);
 }

@@ -30,7 +30,7 @@ std::optional<app::ReportRefusal> checkUnpaidEdit(const EditFields &fields);
 
 /**
  * @brief The checks of the disposed-case edit's SAVE, in their order, with
- * @p today the server's date. A date that is given but is no date fails the
+ * @p today the workstation's date. A date that is given but is no date fails the
  * save: DateError is thrown for it.
  */
 std::optional<app::ReportRefusal> checkDisposedEdit(const EditFields &fields,

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: LicenseRef-QEB
 #include "desks/enforcement/EnfForm.h"
 
+#include "app/ReportWindow.h"
+
 namespace qeb::enforcement {
 
 EnfForm::EnfForm(const QString &name, const QString &title, Focus focus, QWidget *parent)
@@ -8,10 +10,18 @@ EnfForm::EnfForm(const QString &name, const QString &title, Focus focus, QWidget
 {
     setObjectName(name);
     setWindowTitle(title);
+    if (focus == Focus::Plain) {
+        app::handleNamedKeysOnly(*this);
+        return;
+    }
     setEscapeCloses(false);
     setFocusLook(*this, focus);
-    if (focus == Focus::Plain)
-        setEnterMovesFocus(false);
+}
+
+void EnfForm::enterActsAsTab()
+{
+    setEnterMovesFocus(true);
+    setEnterClicksFocusedButton(false);
 }
 
 void EnfForm::setFocusLook(ui::Form &window, Focus focus)

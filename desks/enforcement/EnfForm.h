@@ -19,15 +19,20 @@ public:
         /// The desk's case windows: light yellow, the text left unselected; Enter moves on
         /// from every control.
         Yellow,
-        /// The administration's windows, and the owner details, which handle no key: no box
-        /// coloured or selected, and Enter moves on only from the boxes a window names.
+        /// The administration's windows, and the owner details, which handle no key
+        /// (app::handleNamedKeysOnly): no box coloured or selected, Enter moves on only from
+        /// the boxes a window names.
         Plain,
     };
 
     EnfForm(const QString &name, const QString &title, Focus focus, QWidget *parent);
 
-    /// Gives @p window the focused box of @p focus (a report window of the desk, too); the
-    /// look only, not where Enter moves on.
+    /// For a window that sees every key first and turns Enter into Tab: Enter moves on from
+    /// every control, a button too, which it never presses.
+    void enterActsAsTab();
+
+    /// Gives @p window the focused box of @p focus (a window of the desk on another base,
+    /// too); the look only, not where Enter moves on.
     static void setFocusLook(ui::Form &window, Focus focus);
 };
 

@@ -64,7 +64,6 @@ frmDiffRTO::frmDiffRTO(QWidget *parent)
     : EnfForm(QStringLiteral("frmDiffRTO"), QStringLiteral("Diff. RTO Tax Collection"),
               Focus::Plain, parent)
 {
-
     auto *layout = new QVBoxLayout(this);
     auto *grid = new QGridLayout;
     m_cboRtoName = ui::typedComboBox(this, QStringLiteral("cboRtoName"));

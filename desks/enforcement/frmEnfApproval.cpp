@@ -35,8 +35,7 @@ frmEnfApproval::frmEnfApproval(QWidget *parent)
     : EnfForm(QStringLiteral("frmEnfApproval"), QStringLiteral("Enforcement Approval"),
               Focus::Plain, parent)
 {
-    // The window sees every key first: Enter moves on from every control.
-    setEnterMovesFocus(true);
+    enterActsAsTab();
     auto *layout = new QVBoxLayout(this);
     m_display = std::make_unique<EnfCaseDisplay>(this, layout, true, [this] { lookUp(); });
     m_txtENF_NO = m_display->numberBox();

@@ -24,8 +24,7 @@ frmEnfCancel::frmEnfCancel(QWidget *parent)
     : EnfForm(QStringLiteral("frmEnfCancel"), QStringLiteral("Enforcement Cancelation"),
               Focus::Plain, parent)
 {
-    // The window sees every key first: Enter moves on from every control.
-    setEnterMovesFocus(true);
+    enterActsAsTab();
     auto *layout = new QVBoxLayout(this);
     m_display = std::make_unique<EnfCaseDisplay>(this, layout, false, [this] { lookUp(); });
     m_txtENF_NO = m_display->numberBox();

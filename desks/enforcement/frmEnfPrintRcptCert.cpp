@@ -82,7 +82,8 @@ void frmEnfPrintRcptCert::search()
     m_lvwReceipts->clearRows();
     app::guarded(
         [this] {
-            const QString key = app::makeRegnNoKey(m_txtRegSr->text(), m_txtRegNo->text());
+            // The series trimmed before it is filled to six places, the number with its zeros.
+            const QString key = app::regnNoParts(m_txtRegSr->text(), m_txtRegNo->text()).key();
             const db::Recordset rows = EnfCertificateGateway(db::cnnMain()).receipts(key);
             if (rows.isEmpty()) {
                 ui::Messages::information(

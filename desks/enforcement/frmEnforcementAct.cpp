@@ -59,6 +59,12 @@ frmEnforcementAct::frmEnforcementAct(QWidget *parent)
     formLoad();
 }
 
+frmEnforcementAct::~frmEnforcementAct()
+{
+    // The dialog hides itself after this part is gone, which moves the focus once more.
+    disconnect(m_focusWatch);
+}
+
 QWidget *frmEnforcementAct::buildRegistration()
 {
     auto *frame = new QGroupBox(QStringLiteral("Enter Regn. No. ::"), this);
@@ -276,13 +282,19 @@ void frmEnforcementAct::buildControls()
     for (QLineEdit *box : {m_txtReg, m_txtNo})
         connect(box, &QLineEdit::textEdited, this, &frmEnforcementAct::dropVehicle);
     // Clear and Exit look the vehicle up when they leave the number box, and then act
-    // whatever it found: the look-up never keeps them from acting.
-    setSkipsLeaveChecks(m_cmdClear);
-    setSkipsLeaveChecks(m_cmdExit);
-    connect(qApp, &QApplication::focusChanged, this, [this](QWidget *old, QWidget *now) {
-        if (now == m_cmdClear || now == m_cmdExit)
-            m_numberLeftFor = old == m_txtNo ? now : nullptr;
-    });
+    // whatever it found: the look-up never keeps them from acting. Every other box they leave
+    // is checked as any control leaves it.
+    m_focusWatch =
+        connect(qApp, &QApplication::focusChanged, this, [this](QWidget *old, QWidget *now) {
+            if (!now || !isAncestorOf(now))
+                return;
+            if (now == m_cmdClear || now == m_cmdExit) {
+                m_numberLeftFor = old == m_txtNo ? now : nullptr;
+                return;
+            }
+            setSkipsLeaveChecks(m_cmdClear, now == m_txtNo);
+            setSkipsLeaveChecks(m_cmdExit, now == m_txtNo);
+        });
     addLeaveCheck(m_txtTaxAmt, [this] {
         return amountLeft(m_txtTaxAmt, m_DTPtaxAmtFr, m_DTPtaxAmtTo, m_txtPenAmt, nullptr);
     });
@@ -409,9 +421,10 @@ bool frmEnforcementAct::isOfficeListed() const
 bool frmEnforcementAct::lookUp()
 {
     const app::RegnNoParts typed = app::regnNoParts(m_txtReg->text(), m_txtNo->text());
+    m_strRegnKey = typed.key();
+    m_lblRRRR->setText(m_strRegnKey);
     m_lblOName->clear();
-    // Until a vehicle is found free of a waiting case, no case can be saved; a half-typed
-    // number keeps the key of the last vehicle looked up.
+    // Until a vehicle is found free of a waiting case, no case can be saved.
     m_cmdSave->setEnabled(false);
     if (typed.series.isEmpty()) {
         m_txtReg->setFocus();
@@ -421,8 +434,6 @@ bool frmEnforcementAct::lookUp()
         m_txtNo->setFocus();
         return false;
     }
-    m_strRegnKey = typed.key();
-    m_lblRRRR->setText(m_strRegnKey);
 
     int waiting = 0;
     const bool read = app::guarded([&] {

@@ -33,6 +33,7 @@ class frmEnforcementAct : public EnfForm
 
 public:
     explicit frmEnforcementAct(QWidget *parent = nullptr);
+    ~frmEnforcementAct() override;
 
     /// The registration key of the last look-up (also shown by the hidden lblRRRR).
     QString regnKey() const { return m_strRegnKey; }
@@ -77,6 +78,8 @@ private:
 
     /// The button that took the focus straight from the number box, until it acts.
     QPointer<QWidget> m_numberLeftFor;
+    /// Follows the focus for Clear and Exit; ends before the window's parts do.
+    QMetaObject::Connection m_focusWatch;
     QLineEdit *m_txtReg = nullptr;
     QLineEdit *m_txtNo = nullptr;
     QLabel *m_lblOName = nullptr;

@@ -2,6 +2,7 @@
 #include "desks/enforcement/frmMVIList.h"
 
 #include "app/Guarded.h"
+#include "desks/enforcement/EnfForm.h"
 #include "desks/enforcement/EnfMviGateway.h"
 #include "desks/enforcement/frmMVIMaster.h"
 #include "platform/db/Connections.h"
@@ -33,10 +34,8 @@ frmMVIList::frmMVIList(frmMVIMaster *master)
 {
     setObjectName(QStringLiteral("frmMVIList"));
     setWindowTitle(QStringLiteral("MVI List : "));
-    setEscapeCloses(false);
-    // The enforcement windows' focus: light yellow, the text left unselected.
-    setFocusColour(QColor(0xFF, 0xFF, 0xC0));
-    setFocusSelectsText(false);
+    EnfForm::setFocusLook(*this, EnfForm::Focus::Yellow);
+    // Unlike the other enforcement windows, these two close on Esc.
     setEscapeCloses(true);
 
     auto *layout = new QVBoxLayout(this);

@@ -3,6 +3,7 @@
 
 #include "app/Globals.h"
 #include "app/Guarded.h"
+#include "desks/enforcement/EnfForm.h"
 #include "desks/enforcement/frmMVIList.h"
 #include "platform/db/Connections.h"
 #include "platform/ui/Controls.h"
@@ -23,10 +24,8 @@ frmMVIMaster::frmMVIMaster(QWidget *parent)
 {
     setObjectName(QStringLiteral("frmMVIMaster"));
     setWindowTitle(QStringLiteral("MVI Master :"));
-    setEscapeCloses(false);
-    // The enforcement windows' focus: light yellow, the text left unselected.
-    setFocusColour(QColor(0xFF, 0xFF, 0xC0));
-    setFocusSelectsText(false);
+    EnfForm::setFocusLook(*this, EnfForm::Focus::Yellow);
+    // Unlike the other enforcement windows, these two close on Esc.
     setEscapeCloses(true);
 
     auto *layout = new QVBoxLayout(this);

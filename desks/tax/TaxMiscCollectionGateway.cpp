@@ -4,6 +4,7 @@
 #include "app/AmountColumn.h"
 #include "app/SchemaCatalogue.h"
 #include "app/CounterSwitches.h"
+#include "app/RegnNoKey.h"
 #include "desks/tax/TaxPayment.h"
 #include "platform/db/Connection.h"
 #include "platform/db/Transaction.h"
@@ -45,6 +46,9 @@ QString TaxMiscCollectionGateway::message(Refusal refusal)
                               " TOTAL must be their sum, and each must fit the receipt.");
     case Refusal::BadHead:
         return QStringLiteral("Select a head of the counter's list.");
+    case Refusal::VehicleChanged:
+        return QStringLiteral("The registration number has been changed since it was looked up."
+                              " Look it up again.");
     }
     return {};
 }
@@ -120,6 +124,14 @@ bool TaxMiscCollectionGateway::printsPostalFee(const QString &head)
         QStringLiteral("Conductor License"),     QStringLiteral("IDP"),
         QStringLiteral("Permit Renewal Fees"),   QStringLiteral("Permit Fees")};
     return heads.contains(head.trimmed());
+}
+
+bool TaxMiscCollectionGateway::vehicleShown(const QString &series, const QString &number,
+                                            const QString &key)
+{
+    // The look-up wrote the key's parts back into the boxes, so they give it again as they
+    // stand until one is edited.
+    return app::regnNoParts(series, number).key() == key;
 }
 
 TaxMiscCollectionGateway::TaxMiscCollectionGateway(db::Connection &connection)
@@ -247,6 +259,11 @@ TaxMiscCollectionGateway::Receipt TaxMiscCollectionGateway::generate(const Colle
     receipt.refusal = periodRefusal(c.head, c.counter, c.from, c.to, m_cnn.serverToday());
     if (receipt.refusal != Refusal::None)
         return receipt;
+    // A receipt carries only the vehicle shown, as its look-up found it.
+    if (!vehicleShown(c.series, c.number, c.regnKey)) {
+        receipt.refusal = Refusal::VehicleChanged;
+        return receipt;
+    }
     // Both counters may have been closed since the window checked them.
     app::CounterSwitches switches(m_cnn);
     if (!switches.isOpen(app::CounterSwitch::Fee, app::OpenWhen::ExactlyY)) {

@@ -36,6 +36,7 @@ public:
         NoBook,
         BadAmounts, ///< a receipt's amounts below 0, too large, or a total that is not their sum
         BadHead,    ///< a head not listed for the counter, or another head's number
+        VehicleChanged, ///< the registration boxes no longer show the vehicle looked up
     };
     static QString message(Refusal refusal);
 
@@ -75,6 +76,9 @@ public:
     static bool futureFromAllowed(const QString &head, const QString &counter);
     /// The receipt's service line carries the postal fee for these heads.
     static bool printsPostalFee(const QString &head);
+    /// Whether the registration boxes as shown still give @p key, the key their look-up
+    /// formed (no boxes filled and no key, at the licence counter or after Clear, too).
+    static bool vehicleShown(const QString &series, const QString &number, const QString &key);
 
     /// What Generate writes.
     struct Collection
@@ -82,7 +86,9 @@ public:
         QString counter;
         QString head;
         QString headNo; ///< the head's number as shown; a head shown with it asks for a reference
-        QString regnKey; ///< untrimmed; stored trimmed
+        QString regnKey; ///< as the look-up formed it, untrimmed; stored trimmed
+        QString series;  ///< the registration boxes as shown, which must still give regnKey
+        QString number;
         QString user;
         std::optional<double> amount; ///< none when the amount box is empty
         double fine = 0;
@@ -122,7 +128,7 @@ public:
     /// Stores the receipt and takes the next number of the cashier's book in one
     /// transaction, which checks again what the window checked: the head, the reference of a
     /// head shown with its number, an amount given, the amounts (each 0 or more, held by its
-    /// column, the total their sum), the period and both counters.
+    /// column, the total their sum), the period, the vehicle shown and both counters.
     Receipt generate(const Collection &collection);
 
 private:

@@ -84,8 +84,9 @@ frmArrearAddTax::frmArrearAddTax(QWidget *parent)
                        m_txtServiceFee, m_txtTotal, m_txtRcptNo, m_txtRcptDt});
 
     addLeaveCheck(m_txtRegNo, [this] { return check(); });
+    // The check refuses the empty box the window opens with, and Esc does nothing here: Exit
+    // would never close the window but on a vehicle that passes.
     setSkipsLeaveChecks(m_command1);
-    setSkipsLeaveChecks(m_command2);
     connect(m_txtRegNo, &QLineEdit::textChanged, this, [this] { clearFigures(); });
     connect(m_cmdPrint, &QPushButton::clicked, this, [this] { app::guarded([this] { print(); }); });
     connect(m_command2, &QPushButton::clicked, this, [this] {

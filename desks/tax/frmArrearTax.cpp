@@ -95,8 +95,6 @@ frmArrearTax::frmArrearTax(QWidget *parent)
                        m_text13, m_text12});
 
     addLeaveCheck(m_text1, [this] { return lookUp(); });
-    setSkipsLeaveChecks(m_command1);
-    setSkipsLeaveChecks(m_command2);
     connect(m_text1, &QLineEdit::textChanged, this, [this] { clearReceiptDetails(); });
     connect(m_cmdPrint, &QPushButton::clicked, this, [this] {
         app::guarded([this] { print(); }, ui::MessageKind::Information);

@@ -200,11 +200,6 @@ void frmArrearTaxCollection::forgetVehicle()
     m_cmdSave->setEnabled(false);
 }
 
-bool frmArrearTaxCollection::vehicleLookedUp() const
-{
-    return app::makeRegnNoKey(m_txtregs->text(), m_txtNo->text()) == m_regnKey;
-}
-
 void frmArrearTaxCollection::resetWindow()
 {
     TaxMiscCollectionGateway desk(db::cnnMain());
@@ -343,6 +338,9 @@ app::ReportRefusal miscCollectionRefusal(MiscCollectionRefusal refusal)
     case MiscCollectionRefusal::ToBeforeFrom:
         focus = QStringLiteral("txtTaxto");
         break;
+    case MiscCollectionRefusal::VehicleChanged:
+        focus = QStringLiteral("txtNo");
+        break;
     default:
         break;
     }
@@ -376,10 +374,8 @@ void frmArrearTaxCollection::generate()
         return;
     }
     // The receipt carries the vehicle shown, as its look-up found it.
-    if (!vehicleLookedUp()) {
-        app::showRefusal(this, {QStringLiteral("The registration number has been changed since"
-                                               " it was looked up. Look it up again."),
-                                QStringLiteral("txtNo")});
+    if (!TaxMiscCollectionGateway::vehicleShown(m_txtregs->text(), m_txtNo->text(), m_regnKey)) {
+        app::showRefusal(this, miscCollectionRefusal(MiscCollectionRefusal::VehicleChanged));
         return;
     }
     // Amount and fine each fit their columns; what they add up to must fit the total's.
@@ -402,6 +398,8 @@ void frmArrearTaxCollection::generate()
     c.head = head;
     c.headNo = m_slno->text();
     c.regnKey = m_regnKey;
+    c.series = m_txtregs->text();
+    c.number = m_txtNo->text();
     c.user = app::globals().strCurrentUser;
     if (!m_txtAmount->text().trimmed().isEmpty())
         c.amount = app::leadingNumber(m_txtAmount->text());

@@ -34,7 +34,6 @@ private:
     void clearEntry();
     void enableGenerateByOwner();
     void forgetVehicle();
-    bool vehicleLookedUp() const;
 
     QComboBox *m_cmbCNTR = nullptr;
     QComboBox *m_combo1 = nullptr;

@@ -86,8 +86,6 @@ frmTaxModify::frmTaxModify(QWidget *parent)
     addLeaveCheck(m_txtRegNo, [this] { return lookUp(); });
     ui::addDateCheck(this, m_txtto);
     ui::addDateCheck(this, m_txtrecdate);
-    setSkipsLeaveChecks(m_cmdCancel);
-    setSkipsLeaveChecks(m_cmdExit);
     connect(m_cmdReprint, &QPushButton::clicked, this, [this] {
         app::guarded([this] { save(); }, ui::MessageKind::Information);
     });

@@ -490,11 +490,21 @@ bool Form::handleClick(QWidget *hit)
         return false;
 
     const int shownBefore = Messages::shownCount();
+    QWidget *const before = currentFocus();
+    const QPointer<QWidget> aimed(target);
     if (!mayLeave(target))
         return true;
     // After a message box the press would reach the control with its release lost (a button
     // left pressed), so the operator clicks again.
-    return Messages::shownCount() != shownBefore;
+    if (Messages::shownCount() == shownBefore)
+        return false;
+    if (m_clickMovesFocusAfterMessage && aimed && currentFocus() == before
+        && aimed->isEnabled() && aimed->isVisible() && (aimed->focusPolicy() & Qt::ClickFocus)) {
+        aimed->setFocus(Qt::MouseFocusReason);
+        // The box was left here, through its check: the press that follows is not a new leave.
+        m_mouseLeftBox = nullptr;
+    }
+    return true;
 }
 
 void Form::syncHighlight()

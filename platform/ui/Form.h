@@ -195,6 +195,15 @@ public:
     void setSkipsLeaveChecks(QWidget *control, bool skips = true);
 
     /**
+     * @brief A click on another control whose leave check lets the box go but shows a message
+     * takes the focus to that control, the click itself still not delivered, so the next click
+     * there acts (unless the check put the focus elsewhere). Default false: the focus stays in
+     * the box and the next click runs the check again. For a box whose check only tells what it
+     * found, the focus going on to where the operator clicked.
+     */
+    void setClickMovesFocusAfterMessage(bool on) { m_clickMovesFocusAfterMessage = on; }
+
+    /**
      * @brief Enter in @p box moves on (its leave check first) only while @p test holds; when
      * it does not, Enter there only emits enterPressed() and nothing runs or moves. For a box
      * whose Enter waits until it and its partners are filled. A second call replaces the test.
@@ -275,6 +284,7 @@ private:
     };
     std::vector<BoxCheck> m_leaveChecks;
     QList<QPointer<QWidget>> m_skipChecks;
+    bool m_clickMovesFocusAfterMessage = false;
     struct EnterTest
     {
         QPointer<QWidget> box;

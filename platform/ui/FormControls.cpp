@@ -77,8 +77,8 @@ protected:
         // The action may close the window and with it this filter: touch nothing of it after.
         const QPointer<KeyAction> self(this);
         m_acting = true;
-        if (m_action)
-            m_action(*static_cast<QKeyEvent *>(event));
+        if (const std::function<void(const QKeyEvent &)> action = m_action)
+            action(*static_cast<QKeyEvent *>(event));
         if (self)
             m_acting = false;
         return true;
@@ -173,10 +173,13 @@ protected:
     {
         if (!m_matches(*event))
             return QObject::eventFilter(watched, event);
-        const bool swallows = m_swallows; // the action may delete the control and this filter
-        if (m_action)
-            m_action();
-        return swallows;
+        // The action may delete the control and with it this filter: what is needed after it
+        // is kept here, and an event whose control is gone goes no further.
+        const QPointer<QObject> control(watched);
+        const bool swallows = m_swallows;
+        if (const std::function<void()> action = m_action)
+            action();
+        return swallows || !control;
     }
 
 private:

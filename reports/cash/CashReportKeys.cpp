@@ -7,9 +7,7 @@ namespace qeb::cash {
 
 void cashReportKeys(app::ReportDeclaration &declaration)
 {
-    declaration.escape = app::ReportEscape::Ignored;
-    declaration.enterMovesFocus = false;
-    declaration.focusHighlight = false;
+    app::handleNamedKeysOnly(declaration);
 }
 
 } // namespace qeb::cash

@@ -26,11 +26,6 @@ const QString kTransTo = QStringLiteral("mskTodt");
 const QString kUser = QStringLiteral("cmbUser");
 const QString kClass = QStringLiteral("cmbVehClass");
 
-bool always(const app::ReportForm &)
-{
-    return true;
-}
-
 } // namespace
 
 frmUsrTransWise::frmUsrTransWise(QWidget *parent)
@@ -101,10 +96,10 @@ app::ReportDeclaration frmUsrTransWise::declaration()
         // Enter in a date box sends a Tab, so its leave step runs as for Tab.
         ReportCriterion::maskedDate(kTransFrom, QStringLiteral("FROM :"))
             .uncheckedDate()
-            .enterMovesOnWhen(always),
+            .movesOnAtEnter(),
         ReportCriterion::maskedDate(kTransTo, QStringLiteral("TO :"))
             .uncheckedDate()
-            .enterMovesOnWhen(always)
+            .movesOnAtEnter()
             .beside(),
         ReportCriterion::choice(kUser, QStringLiteral("Select User :"))
             .offeringRowsFrom(

@@ -83,7 +83,7 @@ app::ReportDeclaration frmVehNoWiseFeeCollection::declaration()
             .labelled(QStringLiteral("Label2"))
             .limitedTo(6)
             .capitals()
-            .enterMovesOnWhen([](const app::ReportForm &) { return true; }),
+            .movesOnAtEnter(),
         ReportCriterion::text(kNumber)
             .limitedTo(4)
             .digits()

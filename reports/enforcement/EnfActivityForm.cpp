@@ -9,7 +9,6 @@
 #include "platform/ui/Controls.h"
 #include "platform/ui/ReportListView.h"
 #include "reports/enforcement/EnfListWindow.h"
-#include "reports/enforcement/EnfReportKeys.h"
 #include "reports/enforcement/EnfReportActivityGateway.h"
 
 namespace qeb::enforcementreports {
@@ -96,7 +95,7 @@ app::ReportDeclaration EnfActivityForm::declaration(By by)
     d.criteria = enfWorkstationPeriod(kFrom, kTo);
     d.actions = {show, print};
     d.exitCaption = QStringLiteral("E&XIT");
-    enfReportKeys(d);
+    app::handleNamedKeysOnly(d);
     return d;
 }
 

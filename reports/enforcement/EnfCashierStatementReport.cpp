@@ -30,7 +30,8 @@ std::optional<report::Report> EnfCashierStatementReport::fill(EnfReportStatement
                                                               const QString &dealingAssistant,
                                                               const QString &officeHead)
 {
-    const db::Recordset rows = statements.cashierLines(from, to, cashier);
+    const db::Recordset rows =
+        statements.cashierLines(from, to, cashier, EnfReportStatementGateway::Lines::Printed);
     if (rows.isEmpty())
         return std::nullopt;
     const double sum = total(rows);

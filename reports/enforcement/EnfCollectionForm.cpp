@@ -8,7 +8,6 @@
 #include "platform/db/Connections.h"
 #include "platform/ui/MaskedDateBox.h"
 #include "reports/enforcement/EnfReportCollectionGateway.h"
-#include "reports/enforcement/EnfReportKeys.h"
 #include "reports/enforcement/EnfReportStatementGateway.h"
 
 #include <QComboBox>
@@ -158,20 +157,22 @@ app::ReportDeclaration EnfCollectionForm::declaration(const EnfCollectionSpec &s
     d.name = spec.name;
     d.caption = spec.caption;
     d.criteria = {
-        enterMovesOn(ReportCriterion::maskedDate(kCollectionFrom, QStringLiteral("From Date :"))
-                         .from(ReportCriterion::Start::ServerToday)
-                         .uncheckedDate()
-                         .inFrame(QStringLiteral("Frame1"))),
-        enterMovesOn(ReportCriterion::maskedDate(kCollectionTo, QStringLiteral("To Date :"))
-                         .from(ReportCriterion::Start::ServerToday)
-                         .uncheckedDate()
-                         .beside()),
-        enterMovesOn(ReportCriterion::choice(kGroup, QStringLiteral("Select Group"))
-                         .offering({kAllGroups})
-                         .offeringRowsFrom(groupList)
-                         .rowsErrorsShownAs(ui::MessageKind::Critical,
-                                            QString(ui::kMainWindowTitle))
-                         .inFrame(QString())),
+        ReportCriterion::maskedDate(kCollectionFrom, QStringLiteral("From Date :"))
+            .from(ReportCriterion::Start::ServerToday)
+            .uncheckedDate()
+            .inFrame(QStringLiteral("Frame1"))
+            .movesOnAtEnter(),
+        ReportCriterion::maskedDate(kCollectionTo, QStringLiteral("To Date :"))
+            .from(ReportCriterion::Start::ServerToday)
+            .uncheckedDate()
+            .beside()
+            .movesOnAtEnter(),
+        ReportCriterion::choice(kGroup, QStringLiteral("Select Group"))
+            .offering({kAllGroups})
+            .offeringRowsFrom(groupList)
+            .rowsErrorsShownAs(ui::MessageKind::Critical, QString(ui::kMainWindowTitle))
+            .inFrame(QString())
+            .movesOnAtEnter(),
     };
     const auto add = [&d](std::vector<ReportCriterion> more) {
         d.criteria.insert(d.criteria.end(), more.begin(), more.end());
@@ -189,7 +190,7 @@ app::ReportDeclaration EnfCollectionForm::declaration(const EnfCollectionSpec &s
                 spec.formatDefault));
     d.actions = {print, clear, printDetail, printConsolidated};
     d.exitCaption = QStringLiteral("E&XIT");
-    enfReportKeys(d);
+    app::handleNamedKeysOnly(d);
     d.firstFocus = optionName("optEnfType", 0);
     return d;
 }

@@ -16,17 +16,20 @@ const QString kCaseTotal = QStringLiteral(
 } // namespace
 
 db::Recordset EnfReportStatementGateway::cashierLines(const QDate &from, const QDate &to,
-                                                      const QString &cashier)
+                                                      const QString &cashier, Lines lines)
 {
-    const QString name = sql::userName("b", "a.cashier_cd");
+    // Printed lines are numbered as they are delivered, before any sort.
+    const QString order = lines == Lines::Shown
+                              ? QStringLiteral("ORDER BY a.receipt_dt, a.enf_no, a.cashier_cd")
+                              : QString();
     return m_cnn.query(
-        QStringLiteral("SELECT row_number() OVER (ORDER BY a.receipt_dt, a.enf_no, %1) AS rownum,"
+        QStringLiteral("SELECT row_number() OVER (%1) AS rownum,"
                        " a.enf_no, a.regn_no, a.receipt_no, a.receipt_dt::date AS receipt_dt,"
-                       " a.fees_head, %1 AS cashier, %3 AS total"
+                       " a.fees_head, %2 AS cashier, %4 AS total"
                        " FROM tpx_enforcement_trans a LEFT JOIN users b ON b.user_id = a.cashier_cd"
-                       " WHERE %2 AND (?::varchar IS NULL OR a.cashier_cd = ?::varchar)"
+                       " WHERE %3 AND (?::varchar IS NULL OR a.cashier_cd = ?::varchar)"
                        " ORDER BY 1")
-            .arg(name, sql::paidIn(), kCaseTotal),
+            .arg(order, sql::userName("b", "a.cashier_cd"), sql::paidIn(), kCaseTotal),
         {from, to.addDays(1), cashier, cashier});
 }
 
@@ -59,8 +62,7 @@ QStringList EnfReportStatementGateway::cancelledReceipts(const QDate &from, cons
     const db::Recordset rows = m_cnn.query(
         QStringLiteral("SELECT receipt_no FROM tpx_enforcement_receipt_cancel"
                        " WHERE receipt_dt >= ?::date AND receipt_dt < ?::date"
-                       " AND (?::varchar IS NULL OR cashier_cd = ?::varchar)"
-                       " ORDER BY cancel_dt, receipt_no"),
+                       " AND (?::varchar IS NULL OR cashier_cd = ?::varchar)"),
         {from, to.addDays(1), cashier, cashier});
     QStringList receipts;
     for (const auto &row : rows.rows())

@@ -20,10 +20,17 @@ class EnfReportStatementGateway
 public:
     explicit EnfReportStatementGateway(db::Connection &connection) : m_cnn(connection) {}
 
+    /// How the statement by cashier orders its lines.
+    enum class Lines {
+        Shown,   ///< by receipt date, case and cashier, as the list shows them
+        Printed, ///< as the server delivers them, as the printout numbers them
+    };
+
     /// rownum, enf_no, regn_no, receipt_no, receipt_dt, fees_head, cashier (the full name, or
-    /// the id without a USERS row) and total (a missing amount counting 0), numbered in the
-    /// order of receipt date, case and cashier. An empty @p cashier takes every cashier.
-    db::Recordset cashierLines(const QDate &from, const QDate &to, const QString &cashier);
+    /// the id without a USERS row) and total (a missing amount counting 0), numbered 1, 2, 3
+    /// in the order of @p lines. An empty @p cashier takes every cashier.
+    db::Recordset cashierLines(const QDate &from, const QDate &to, const QString &cashier,
+                               Lines lines);
 
     /// enf_no, enf_category (the group, NG rule), regn_no, receipt_no, receipt_dt, fees_head,
     /// cashier and total of every paid case, by group, receipt date, case and cashier.
@@ -34,7 +41,7 @@ public:
     db::Recordset categoryTotals(const QDate &from, const QDate &to);
 
     /// The numbers of the receipts cancelled whose receipt date lies in the range (of
-    /// @p cashier alone unless it is empty), in the order they were cancelled.
+    /// @p cashier alone unless it is empty), in the order the server returns them.
     QStringList cancelledReceipts(const QDate &from, const QDate &to,
                                   const QString &cashier = QString());
 

@@ -9,7 +9,6 @@
 #include "platform/ui/Controls.h"
 #include "platform/ui/ReportListView.h"
 #include "reports/enforcement/EnfListWindow.h"
-#include "reports/enforcement/EnfReportKeys.h"
 #include "reports/enforcement/EnfReportActivityGateway.h"
 #include "reports/enforcement/EnfPeriodicalReport.h"
 
@@ -72,7 +71,7 @@ app::ReportDeclaration frmEnfRptPrdColl::declaration()
     d.criteria = enfWorkstationPeriod(kPeriodFrom, kPeriodTo);
     d.actions = {show, print};
     d.exitName = QStringLiteral("Command1");
-    enfReportKeys(d);
+    app::handleNamedKeysOnly(d);
     return d;
 }
 

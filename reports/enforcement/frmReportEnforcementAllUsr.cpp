@@ -10,7 +10,6 @@
 #include "platform/ui/ReportListView.h"
 #include "reports/enforcement/EnfCashierStatementReport.h"
 #include "reports/enforcement/EnfListWindow.h"
-#include "reports/enforcement/EnfReportKeys.h"
 #include "reports/enforcement/EnfReportStatementGateway.h"
 
 #include <QComboBox>
@@ -87,10 +86,10 @@ app::ReportDeclaration frmReportEnforcementAllUsr::declaration()
     d.criteriaCaption = QStringLiteral("From  Date   ::         To  Date  ::");
     d.criteria = {ReportCriterion::datePicker(kAllUsersFrom).showingMonthName(),
                   ReportCriterion::datePicker(kAllUsersTo).showingMonthName().beside(),
-                  enterMovesOn(app::CashierList::criterion(kAllUsersCashier))};
+                  app::CashierList::criterion(kAllUsersCashier)};
     d.actions = {show, print};
     d.exitName = QStringLiteral("Command1");
-    enfReportKeys(d);
+    app::handleNamedKeysOnly(d);
     return d;
 }
 
@@ -104,7 +103,8 @@ void frmReportEnforcementAllUsr::show()
     const QDate from = date(kAllUsersFrom);
     const QDate to = date(kAllUsersTo);
     EnfReportStatementGateway statements(db::cnnMain());
-    const db::Recordset rows = statements.cashierLines(from, to, cashier());
+    const db::Recordset rows =
+        statements.cashierLines(from, to, cashier(), EnfReportStatementGateway::Lines::Shown);
     const QString cancelled = EnfCashierStatementReport::cancelledLine(
         statements.cancelledReceipts(from, to, cashier()));
     if (rows.isEmpty()) {

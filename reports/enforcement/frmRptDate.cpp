@@ -8,7 +8,6 @@
 #include "platform/ui/WindowRegistry.h"
 #include "reports/enforcement/EnfReportCashSummaryGateway.h"
 #include "reports/enforcement/EnfDateWindowReports.h"
-#include "reports/enforcement/EnfReportKeys.h"
 #include "reports/enforcement/EnfReportStatementGateway.h"
 
 #include <QGroupBox>
@@ -103,7 +102,7 @@ app::ReportDeclaration frmRptDate::declaration(const RptDateSpec &spec)
     d.actions = {ok};
     d.exitName = QStringLiteral("Command1_1");
     d.exitCaption = QStringLiteral("&Cancel");
-    enfReportKeys(d);
+    app::handleNamedKeysOnly(d);
     // The window sees every key first: Esc closes it, Enter moves on from every control.
     d.escape = app::ReportEscape::Closes;
     d.enterMovesFocus = true;

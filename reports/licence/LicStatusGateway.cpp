@@ -3,6 +3,7 @@
 
 #include "app/LicenceSchema.h"
 #include "platform/db/Connection.h"
+#include "platform/db/LikePattern.h"
 
 namespace qeb::licence {
 
@@ -135,7 +136,7 @@ db::Recordset LicStatusGateway::backlog(bool byOldNumber, NumberMatch match, con
         value = QLatin1Char('%') + text.trimmed();
         break;
     case NumberMatch::Contains:
-        value = QLatin1Char('%') + text + QLatin1Char('%');
+        value = db::likeContainsAsTyped(text);
         break;
     }
     return m_cnn.query(

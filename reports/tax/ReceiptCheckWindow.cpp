@@ -153,7 +153,8 @@ void ReceiptCheckWindow::check()
             m_txtRegNum->setFocus();
             return;
         }
-        value = app::makeRegnNoKey(m_txtRegSrs->text(), m_txtRegNum->text());
+        // The series trimmed before it is filled to six places, the number with its zeros.
+        value = app::regnNoParts(m_txtRegSrs->text(), m_txtRegNum->text()).key();
         by = By::RegnNo;
     }
     const Desk desk = m_desk == Desk::Lifetime ? Desk::AnyMiscAccount : m_desk;

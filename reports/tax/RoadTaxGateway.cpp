@@ -41,7 +41,7 @@ db::Recordset RoadTaxGateway::receiptLines(const RoadTaxCriteria &criteria)
             params << criteria.user;
         }
     }
-    sql += QStringLiteral(" ORDER BY r_reg_no, recp_dt, recp_no");
+    sql += QStringLiteral(" ORDER BY r_reg_no");
     return m_cnn.query(sql, params);
 }
 
@@ -52,7 +52,7 @@ db::Recordset RoadTaxGateway::repeatedCancellations(const QDate &from, const QDa
                        " deal_cd, reason, cancel_dt, pur_cd FROM"
                        " (SELECT c.*, count(*) OVER (PARTITION BY c.r_reg_no) AS lines"
                        "  FROM rd_tax_cancel c WHERE c.cancel_dt >= ? AND c.cancel_dt < ?) x"
-                       " WHERE lines >= 2 ORDER BY r_reg_no, cancel_dt, recp_no"),
+                       " WHERE lines >= 2 ORDER BY r_reg_no"),
         {from, to.addDays(1)});
 }
 
@@ -65,8 +65,7 @@ db::Recordset RoadTaxGateway::cancellationsWithRepayment(const QDate &from, cons
                        "   AND r.recp_dt < date_trunc('day', a.cancel_dt) + interval '61 days')"
                        " AS paid_on"
                        " FROM rd_tax_cancel a JOIN users b ON a.deal_cd = b.user_id"
-                       " WHERE a.cancel_dt >= ? AND a.cancel_dt < ?"
-                       " ORDER BY a.cancel_dt, a.r_reg_no, a.recp_no"),
+                       " WHERE a.cancel_dt >= ? AND a.cancel_dt < ?"),
         {from, to.addDays(1)});
 }
 

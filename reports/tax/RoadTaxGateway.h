@@ -35,7 +35,8 @@ public:
     /// from @p from to @p to (whole days), leaving out cancelled registrations, numbers gone on
     /// a certificate and numbers given up for a new one or by conversion.
     db::Recordset pendingCounts(const QDate &from, const QDate &to);
-    /// Lines a (number), b (tax), c (fine), d (receipt), f, g (period), h (user), e (date).
+    /// Lines a (number), b (tax), c (fine), d (receipt), f, g (period), h (user), e (date),
+    /// by number; one vehicle's lines as the database gives them.
     db::Recordset receiptLines(const RoadTaxCriteria &criteria);
     /// Every cancelled line, within the range of cancellation days, of the vehicles with two
     /// or more such lines, each line once, by number and cancellation time.

@@ -109,8 +109,12 @@ db::Recordset RoadTaxStatementGateway::headWiseRows(const StatementRange &range)
             "  sum(coalesce(pfeeamount, 0)) AS tot"
             "  FROM tpx_arrear_tax_collection WHERE%2 AND cancel IS NULL AND pfeeamount > 0"
             "  GROUP BY 1, arrear_dt) a"
-            " GROUP BY slno, head, arrear_dt ORDER BY slno, arrear_dt, head")
-            .arg(cashier, condition),
+            " GROUP BY slno, head, arrear_dt%3")
+            .arg(cashier, condition,
+                 // One cashier's lines come as the database gives them; all cashiers' by
+                 // cashier, day and head.
+                 range.allCashiers() ? QStringLiteral(" ORDER BY slno, arrear_dt, head")
+                                     : QString()),
         twice);
 }
 

@@ -49,7 +49,8 @@ public:
     /// arrear_dt, arrear_regn_no, arrear_amount.
     db::Recordset detailRows(const StatementRange &range);
     /// Per receipt date and head (and cashier, for all) the amounts less their postal fee,
-    /// with the postal fees of each date as the head "Postal Fee": slno, head, arrear_dt, tot.
+    /// with the postal fees of each date as the head "Postal Fee": slno, head, arrear_dt, tot;
+    /// ordered by cashier, date and head for all cashiers, as the database gives them for one.
     db::Recordset headWiseRows(const StatementRange &range);
 
     /// The additional-arrear (mode A) receipts: one line per receipt, in no set order and

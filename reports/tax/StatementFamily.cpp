@@ -20,7 +20,7 @@ app::ReportCriterion ReportDateBox::criterion(const QString &name, const QString
     return app::ReportCriterion::maskedDate(name, label)
         .labelled(labelName)
         .uncheckedDate()
-        .enterMovesOnWhen([](const app::ReportForm &) { return true; });
+        .movesOnAtEnter();
 }
 
 void loadStatementWindow(app::ReportForm *form, const QString &fillTitle, const QString &from,

@@ -8,16 +8,12 @@ namespace qeb::taxreports {
 
 void taxReportKeys(app::ReportDeclaration &declaration)
 {
-    declaration.escape = app::ReportEscape::Ignored;
-    declaration.enterMovesFocus = false;
-    declaration.focusHighlight = false;
+    app::handleNamedKeysOnly(declaration);
 }
 
 void taxReportKeys(ui::Form &window)
 {
-    window.setEscapeCloses(false);
-    window.setEnterMovesFocus(false);
-    window.setFocusHighlight(false);
+    app::handleNamedKeysOnly(window);
 }
 
 void enterMovesOnFrom(ui::Form &window, const QList<QWidget *> &boxes)

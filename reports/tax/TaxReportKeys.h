@@ -16,10 +16,10 @@ class Form;
 namespace qeb::taxreports {
 
 /**
- * @brief The keys every tax report window starts from: Enter moves the focus on only from the
- * boxes a window names (on a focused button it still presses it), Esc neither closes the
- * window nor moves the focus, and no box is coloured or has its text selected on taking the
- * focus. A window adds what its description names after this.
+ * @brief The keys every tax report window starts from: those of a window that handles no key
+ * beyond what its description names (app::handleNamedKeysOnly(): Enter moves the focus on from
+ * no control and presses a focused button, Esc does nothing, no box is coloured or has its
+ * text selected on taking the focus). A window adds what its description names after this.
  */
 void taxReportKeys(app::ReportDeclaration &declaration);
 void taxReportKeys(ui::Form &window);

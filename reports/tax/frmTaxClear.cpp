@@ -2,12 +2,12 @@
 #include "reports/tax/frmTaxClear.h"
 
 #include "platform/db/Connections.h"
+#include "platform/ui/FormControls.h"
 #include "platform/ui/MaskedDateBox.h"
 #include "reports/tax/RoadTaxClearGateway.h"
 #include "reports/tax/TaxClearReport.h"
 #include "reports/tax/TaxReportKeys.h"
 
-#include <QApplication>
 #include <QComboBox>
 #include <QPushButton>
 
@@ -26,11 +26,9 @@ frmTaxClear::frmTaxClear(QWidget *parent)
     setFocusStyle(number, FocusStyle::HighlightedSelected);
     // Going back to the start date starts a new search: no number, nothing shown.
     auto *from = control<QWidget>(QStringLiteral("mskOpDt"));
-    connect(qApp, &QApplication::focusChanged, this, [this, number, from](QWidget *, QWidget *now) {
-        if (now && (now == from || from->isAncestorOf(now))) {
-            number->setEditText(QString());
-            emptyDisplays();
-        }
+    ui::onFocusIn(from, [this, number] {
+        number->setEditText(QString());
+        emptyDisplays();
     });
     connect(number, &QComboBox::activated, this, [this] { emptyDisplays(); });
     // A number changed since the search (typed, chosen or emptied with the list) no longer
@@ -127,18 +125,17 @@ app::ReportDeclaration frmTaxClear::declaration()
     d.heading = QStringLiteral("TAX  CLEAR  DETAILS");
     d.headingName = QStringLiteral("Label5");
     // Enter moves on from the start date and the number only.
-    const auto always = [](const app::ReportForm &) { return true; };
     d.criteria = {
         ReportCriterion::datePicker(fromPicker)
             .inFrame(QString(), QStringLiteral("Enter Start Date ::"))
-            .enterMovesOnWhen(always),
+            .movesOnAtEnter(),
         ReportCriterion::datePicker(toPicker)
             .inFrame(QString(), QStringLiteral("Enter End Date ::"))
             .beside(),
         ReportCriterion::choice(number)
             .typed()
             .capitals()
-            .enterMovesOnWhen(always)
+            .movesOnAtEnter()
             .inFrame(QString(), QStringLiteral("Select Registration No."))
             .beside(),
     };

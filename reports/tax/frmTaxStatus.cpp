@@ -6,12 +6,12 @@
 #include "app/ValueText.h"
 #include "platform/db/Connections.h"
 #include "platform/ui/Controls.h"
+#include "platform/ui/FormControls.h"
 #include "platform/ui/Messages.h"
 #include "platform/ui/TextBoxes.h"
 #include "reports/tax/RoadTaxReceiptGateway.h"
 #include "reports/tax/TaxReportKeys.h"
 
-#include <QApplication>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QLabel>
@@ -87,11 +87,9 @@ frmTaxStatus::frmTaxStatus(QWidget *parent)
     m_optArrTax->setChecked(true);
     m_lblClearTo->hide();
     setExtent(Extent::Entry);
-    connect(qApp, &QApplication::focusChanged, this, [this](QWidget *, QWidget *now) {
-        if (now == m_txtRegNo) {
-            setExtent(Extent::Entry);
-            m_lblClearTo->hide();
-        }
+    ui::onFocusIn(m_txtRegNo, [this] {
+        setExtent(Extent::Entry);
+        m_lblClearTo->hide();
     });
     connect(cmdShow, &QPushButton::clicked, this, [this] {
         app::guarded([this] { showStatus(); }, ui::MessageKind::Information);

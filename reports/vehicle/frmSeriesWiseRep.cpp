@@ -109,8 +109,17 @@ app::ReportDeclaration frmSeriesWiseRep::declaration()
                                                       : QString();
         }},
     };
-    for (app::ReportCheck &check : view.checks)
+    for (app::ReportCheck &check : view.checks) {
         check.shownAs(ui::MessageKind::Information, kSeriesTitle);
+        // A check that cannot run (the server's date out of reach) fails View as its query does.
+        check.test = [test = std::move(check.test)](const app::ReportForm &form) {
+            try {
+                return test(form);
+            } catch (const std::exception &error) {
+                throw viewFailed(form, error);
+            }
+        };
+    }
     view.step = [self](app::ReportForm &form) { return self(form).viewReport(); };
     // The query shows the busy pointer itself: the totals' preview is shown from the step.
     view.busyPointer = false;
@@ -184,6 +193,14 @@ SeriesWiseReport::Heading frmSeriesWiseRep::heading() const
     return h;
 }
 
+std::runtime_error frmSeriesWiseRep::viewFailed(const app::ReportForm &form,
+                                                const std::exception &error)
+{
+    // The checks see the window as const; it is not, and a failed View forgets its field.
+    const_cast<frmSeriesWiseRep &>(static_cast<const frmSeriesWiseRep &>(form)).m_field = -1;
+    return std::runtime_error(failureText(QStringLiteral("ERROR :  "), error).toStdString());
+}
+
 std::optional<report::Report> frmSeriesWiseRep::viewReport()
 {
     const QDate from = date(kFrom);
@@ -194,8 +211,7 @@ std::optional<report::Report> frmSeriesWiseRep::viewReport()
         const ui::BusyCursor busy;
         rows = VehicleSeriesWiseGateway::perSeries(db::cnnMain(), m_field, from, to);
     } catch (const std::exception &error) {
-        m_field = -1;
-        throw std::runtime_error(failureText(QStringLiteral("ERROR :  "), error).toStdString());
+        throw viewFailed(*this, error);
     }
     if (rows.isEmpty())
         return std::nullopt;

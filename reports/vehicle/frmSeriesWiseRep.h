@@ -4,6 +4,8 @@
 #include "app/ReportWindow.h"
 #include "reports/vehicle/SeriesWiseReport.h"
 
+#include <stdexcept>
+
 namespace qeb::ui {
 class ReportListView;
 }
@@ -21,6 +23,8 @@ public:
 
 private:
     static app::ReportDeclaration declaration();
+    /// The error View shows for @p error, the field of @p form forgotten.
+    static std::runtime_error viewFailed(const app::ReportForm &form, const std::exception &error);
     std::optional<report::Report> viewReport();
     void fillSeriesList(const db::Recordset &rows);
     void printSeriesTotals(const db::Recordset &rows, const QDate &from, const QDate &to);

@@ -761,6 +761,46 @@ TEST_F(ReportWindowTest, KeysFocusColourAndStatusTextComeFromTheDeclaration)
     EXPECT_EQ(mainWindow.statusText(), QStringLiteral("Main Menu Of Regional Dorum"));
 }
 
+// A window that handles only the keys its description names: Enter moves on only from the box
+// that says so and presses a focused button, Esc leaves the window open, and a focused box is
+// neither coloured nor selected. A window built without a declaration gets the same.
+TEST_F(ReportWindowTest, AWindowHandlingOnlyTheNamedKeys)
+{
+    int runs = 0;
+    ReportAction show{QStringLiteral("cmdShow"), QStringLiteral("Show")};
+    show.step = [&runs](ReportForm &) -> std::optional<report::Report> {
+        ++runs;
+        return std::nullopt;
+    };
+    ReportDeclaration d;
+    d.name = QStringLiteral("frmNamedKeys");
+    d.criteria = {ReportCriterion::text(QStringLiteral("txtFirst")),
+                  ReportCriterion::text(QStringLiteral("txtSecond")).movesOnAtEnter()};
+    d.actions = {show};
+    handleNamedKeysOnly(d);
+    ReportForm *window = openDeclared(d);
+    EXPECT_FALSE(window->focusHighlight());
+    EXPECT_FALSE(window->focusSelectsText());
+
+    type("txtFirst", QStringLiteral("A"), Qt::Key_Return);
+    EXPECT_EQ(focused(), child("txtFirst"));
+    type("txtSecond", QStringLiteral("B"), Qt::Key_Return);
+    EXPECT_NE(focused(), child("txtSecond"));
+    child<QPushButton>("cmdShow")->setFocus();
+    QTest::keyClick(child<QPushButton>("cmdShow"), Qt::Key_Return);
+    EXPECT_EQ(runs, 1);
+    EXPECT_EQ(focused(), child<QPushButton>("cmdShow"));
+    QTest::keyClick(child<QPushButton>("cmdShow"), Qt::Key_Escape);
+    EXPECT_TRUE(window->isVisible());
+
+    ui::Form plain;
+    handleNamedKeysOnly(plain);
+    EXPECT_FALSE(plain.enterMovesFocus());
+    EXPECT_FALSE(plain.escapeCloses());
+    EXPECT_FALSE(plain.focusHighlight());
+    EXPECT_FALSE(plain.focusSelectsText());
+}
+
 TEST_F(ReportWindowTest, CaptionsWearTheirDeclaredLookAndTheBoxesKeepTheWindows)
 {
     QFont verdana(QStringLiteral("Verdana"));

@@ -25,6 +25,7 @@ TEST_P(ScrambleRoundTrip, ComesBackUnchanged)
     if (text.size() > 2) {
         EXPECT_FALSE(stored.contains(text));
     }
+    EXPECT_TRUE(isScrambledForm(stored));
 }
 
 INSTANTIATE_TEST_SUITE_P(Texts, ScrambleRoundTrip,
@@ -74,4 +75,28 @@ TEST(Unscramble, DamagedGroupsAreSkipped)
     EXPECT_EQ(unscrambleSetting(QStringLiteral("123|x1|9|662|655|456|")), QStringLiteral("AB"));
     EXPECT_EQ(unscrambleSetting(QString()), QString());
     EXPECT_EQ(unscrambleSetting(QStringLiteral("garbage")), QString());
+}
+
+// The stored form is told from a value typed in plain, also one of digits that would
+// unscramble to some other text.
+TEST(Unscramble, TheStoredFormIsToldFromPlainText)
+{
+    const struct
+    {
+        const char *stored;
+        bool scrambled;
+    } cases[] = {
+        {"000|490|1070|1150|1010|1000|000|", true}, // desk1, as the README shows it
+        {"123||456|", true},                         // an empty text
+        {"1234", false},
+        {"desk1", false},
+        {"000|490|000", false}, // the last group not closed
+        {"000|4|000|", false},  // a character group without its random digit
+        {"000|49x|000|", false},
+        {"", false},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.stored);
+        EXPECT_EQ(isScrambledForm(QString::fromLatin1(c.stored)), c.scrambled);
+    }
 }

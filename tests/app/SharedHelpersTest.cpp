@@ -137,26 +137,6 @@ TEST(PrintOutcome, SaysWhereAFileWentAndThrowsAFailure)
     EXPECT_EQ(messages.last().text, "Out of paper");
 }
 
-TEST(PrintOutcome, ASavedReceiptThatFailsToPrintSaysItIsSaved)
-{
-    ui::MessageRecorder messages;
-    // A failed job and an error while filling the layout end the same way.
-    EXPECT_FALSE(printSavedReceipt([] { return print::PrintResult::failed("Out of paper"); },
-                                   QStringLiteral("CB02 0042")));
-    EXPECT_FALSE(printSavedReceipt(
-        []() -> print::PrintResult { throw db::DbError(QStringLiteral("No layout")); },
-        QStringLiteral("A1 43"), QStringLiteral("QEB"), QStringLiteral("ERROR :")));
-    ASSERT_EQ(messages.count(), 2);
-    EXPECT_EQ(messages.messages().at(0).kind, MessageKind::Critical);
-    // It names no reprint window: the desk that prints so has none.
-    EXPECT_EQ(messages.messages().at(0).text, "Out of paper\n\nThe receipt CB02 0042 is saved.");
-    EXPECT_EQ(messages.messages().at(1).title, "QEB");
-    EXPECT_TRUE(messages.messages().at(1).text.startsWith("ERROR :No layout\n\nThe receipt A1 43"));
-
-    EXPECT_TRUE(printSavedReceipt([] { return print::PrintResult::printed(); }, "X"));
-    EXPECT_EQ(messages.count(), 2);
-}
-
 TEST(MainStatus, ReachesTheRegisteredMainWindowOnly)
 {
     auto mainWindow = std::make_unique<test::MainWindowStandIn>();

@@ -99,9 +99,9 @@ TEST_F(StoredSettings, GetRegStringDefaults)
               QString());
 }
 
-// A group holds settings of its own beside the connection values: the pollution list's
-// user and the manual licences' schema beside "RCCard", the licence-only log-in beside
-// "DLCard". Storing the connection, and forgetting it as a failed logon does, keeps them.
+// A group holds other settings beside the connection values: whatever the office keeps
+// beside "RCCard", the licence-only log-in beside "DLCard". Storing the connection, and
+// forgetting it as a failed logon does, keeps them.
 TEST_F(StoredSettings, TheGroupsOtherSettingsOutliveTheConnectionValues)
 {
     const struct
@@ -114,7 +114,7 @@ TEST_F(StoredSettings, TheGroupsOtherSettingsOutliveTheConnectionValues)
         std::function<RcSettings()> read;
     } cases[] = {
         {"vehicle side", QString(kRcSettingsKey),
-         {QStringLiteral("PollutionListUser"), QStringLiteral("ManualLicenceSchema")},
+         {QStringLiteral("OfficeNote"), QStringLiteral("RCCardComment")},
          [] { return writeRcSettings(sample()); }, deleteRcSettings, readRcSettings},
         {"licence only", QString(kDlSettingsKey),
          {QStringLiteral("DLLogonUser"), QStringLiteral("DLLogonPassword")},

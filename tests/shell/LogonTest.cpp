@@ -322,10 +322,11 @@ TEST_F(Logon, EmptyVersionTableGetsThisVersion)
 TEST_F(Logon, RefusedConnectionForgetsTheSettingsAndEnds)
 {
     writeSettings(QStringLiteral("pelorin"), QStringLiteral("no_such_database"));
-    // Settings of their own beside the connection's, which a failed logon leaves alone.
+    // Other settings beside the connection's (the office's own, the licence-only log-in),
+    // which a failed logon leaves alone.
     const QList<std::pair<QString, QString>> others = {
-        {QString(app::kRcSettingsKey), QStringLiteral("PollutionListUser")},
-        {QString(app::kRcSettingsKey), QStringLiteral("ManualLicenceSchema")},
+        {QString(app::kRcSettingsKey), QStringLiteral("OfficeNote")},
+        {QString(app::kRcSettingsKey), QStringLiteral("RCCardComment")},
         {QString(app::kDlSettingsKey), shell::frmLogonPelorin::userSetting()},
         {QString(app::kDlSettingsKey), shell::frmLogonPelorin::passwordSetting()},
     };
@@ -699,8 +700,9 @@ TEST_F(LicenceLogon, EachValueNotStoredIsTheWindowsOwn)
     }
 }
 
-// A value stored in plain text (or any form that unscrambles to nothing) refuses everyone,
-// the built-in pair included, with a message naming the settings.
+// A value stored in plain text (digits too, which would unscramble to another text), or
+// scrambled but empty, refuses everyone, the built-in pair included, with a message naming
+// the settings.
 TEST_F(LicenceLogon, AnUnreadableStoredValueRefusesEveryone)
 {
     const QString expected = QStringLiteral(
@@ -708,23 +710,27 @@ TEST_F(LicenceLogon, AnUnreadableStoredValueRefusesEveryone)
         "TPXDLPrint group cannot be read. Store each value scrambled, as the connection "
         "settings are, or remove both to use the built-in log-in.");
     EXPECT_EQ(shell::frmLogonPelorin::unreadableMessage(), expected);
+    const QString unreadable[] = {QStringLiteral("desk1"), QStringLiteral("1234"),
+                                  app::scrambleSetting(QString())};
     for (const QString &name : {shell::frmLogonPelorin::userSetting(),
                                 shell::frmLogonPelorin::passwordSetting()}) {
-        SCOPED_TRACE(name.toStdString());
-        storeLogIn(QStringLiteral("desk1"), QStringLiteral("Pw7"));
-        app::setRegString(app::kDlSettingsKey, name, QStringLiteral("desk1"));
-        std::unique_ptr<shell::frmLogonPelorin> logon(new shell::frmLogonPelorin);
-        ASSERT_TRUE(logon->load());
-        for (const auto &[user, password] :
-             {std::pair{QStringLiteral("quvo"), QStringLiteral("zex")},
-              std::pair{QStringLiteral("desk1"), QStringLiteral("Pw7")}}) {
-            typeLogin(logon.get(), user, password);
-            EXPECT_FALSE(logon->loggedIn());
-            EXPECT_EQ(messages.take(),
-                      (QList<MessageRecorder::Message>{
-                          {MessageKind::Exclamation, kAppTitle, expected}}));
+        for (const QString &value : unreadable) {
+            SCOPED_TRACE((name + QLatin1Char(' ') + value).toStdString());
+            storeLogIn(QStringLiteral("desk1"), QStringLiteral("Pw7"));
+            app::setRegString(app::kDlSettingsKey, name, value);
+            std::unique_ptr<shell::frmLogonPelorin> logon(new shell::frmLogonPelorin);
+            ASSERT_TRUE(logon->load());
+            for (const auto &[user, password] :
+                 {std::pair{QStringLiteral("quvo"), QStringLiteral("zex")},
+                  std::pair{QStringLiteral("desk1"), QStringLiteral("Pw7")}}) {
+                typeLogin(logon.get(), user, password);
+                EXPECT_FALSE(logon->loggedIn());
+                EXPECT_EQ(messages.take(),
+                          (QList<MessageRecorder::Message>{
+                              {MessageKind::Exclamation, kAppTitle, expected}}));
+            }
+            EXPECT_TRUE(app::globals().strCurrentUser.isEmpty());
         }
-        EXPECT_TRUE(app::globals().strCurrentUser.isEmpty());
     }
 }
 

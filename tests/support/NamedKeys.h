@@ -32,12 +32,15 @@ inline bool takesFocus(QWidget *window, QWidget *control)
  * @brief Checks the keys of @p window, shown and active, in a piece whose windows handle only
  * the keys their descriptions name: Enter moves the focus on from exactly the controls named in
  * @p movesOn (every control but a push button when @p movesOn is {"*"}) and leaves it on every
- * other one, no focused box is coloured, and Esc in its first control leaves it open.
+ * other one, no focused box is coloured, and Esc in its first control leaves it open (closes it
+ * when @p escapeCloses: a window whose description gives Esc that binding).
  *
  * Each control takes the focus by code before its Enter, so no leave check runs on the way.
  */
-inline void expectEnterMovesOnFrom(ui::Form *window, const QStringList &movesOn)
+inline void expectEnterMovesOnFrom(ui::Form *window, const QStringList &movesOn,
+                                   bool escapeCloses = false)
 {
+    ASSERT_NE(window, nullptr);
     const bool every = movesOn == QStringList{QStringLiteral("*")};
     QStringList moved;
     QStringList kept;
@@ -72,7 +75,7 @@ inline void expectEnterMovesOnFrom(ui::Form *window, const QStringList &movesOn)
     ASSERT_NE(first, nullptr);
     first->setFocus(Qt::OtherFocusReason);
     QTest::keyClick(first, Qt::Key_Escape);
-    EXPECT_TRUE(window->isVisible());
+    EXPECT_EQ(window->isVisible(), !escapeCloses);
 }
 
 /// Enter on the focused button @p name of @p window moves the focus on and does not press it.

@@ -257,21 +257,4 @@ QStringList WindowFixture::printedFiles() const
     return QDir(m_printDir.path()).entryList(QDir::Files, QDir::Name);
 }
 
-void WindowFixture::expectEnterMovesOnFrom(const std::vector<const char *> &moves,
-                                           const std::vector<const char *> &stays)
-{
-    for (const bool moving : {true, false}) {
-        for (const char *name : moving ? moves : stays) {
-            SCOPED_TRACE(name);
-            auto *control = child<QWidget>(name);
-            if (!control)
-                continue;
-            control->setFocus();
-            ASSERT_EQ(focused(), control);
-            QTest::keyClick(control, Qt::Key_Return);
-            EXPECT_EQ(focused() != control, moving);
-        }
-    }
-}
-
 } // namespace qeb::test

@@ -146,10 +146,6 @@ protected:
     report::RenderedDocument lastPrinted() const;
     /// The files the print jobs wrote, by name.
     QStringList printedFiles() const;
-    /// Presses Enter in each control of the open window named in @p moves, expecting the focus
-    /// to move on, and in each named in @p stays, expecting it to stay.
-    void expectEnterMovesOnFrom(const std::vector<const char *> &moves,
-                                const std::vector<const char *> &stays);
 
     TestDatabase m_db;
     ui::MessageRecorder m_messages;

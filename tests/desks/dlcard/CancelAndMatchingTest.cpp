@@ -310,7 +310,7 @@ TEST_F(PrintMatching, BatchCollectedMeanwhileIsNotCollectedAgain)
 }
 
 // The cancel's look-up and the batch check of an empty box speak without holding the focus:
-// Exit closes at once, without them.
+// the click on Exit that ran them takes the focus there, and the next one closes.
 class ExitLeavesTheBox : public DlCardFixture,
                          public ::testing::WithParamInterface<qeb::test::ExitLeavesBoxCase>
 {
@@ -327,9 +327,18 @@ INSTANTIATE_TEST_SUITE_P(
     Windows, ExitLeavesTheBox,
     ::testing::Values(
         qeb::test::ExitLeavesBoxCase{"receipt_cancel", [] { return new frmDLCancel; },
-                                     "txtRcptNo", "", "cmdExit", nullptr, false},
-        qeb::test::ExitLeavesBoxCase{"print_matching", [] { return new frmCheckPrintPelorin; },
-                                     "txtBatch", "", "cmdexit", nullptr, false}),
+                                     "txtRcptNo", "", "cmdExit",
+                                     "There Is No Such Receipt No./Receipt Already Cancel !!!",
+                                     false},
+        qeb::test::ExitLeavesBoxCase{"print_matching",
+                                     [] {
+                                         auto *w = new frmCheckPrintPelorin;
+                                         w->findChild<ui::MaskedDateBox *>("mskeddt")
+                                             ->setDate(QDate(2026, 1, 5));
+                                         return w;
+                                     },
+                                     "txtBatch", "", "cmdexit", "Please Insert The Batch No. !!!",
+                                     false}),
     [](const auto &info) { return std::string(info.param.name); });
 
 } // namespace

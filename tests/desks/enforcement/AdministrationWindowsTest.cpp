@@ -15,6 +15,7 @@
 #include "platform/ui/ReportListView.h"
 #include "platform/ui/WindowRegistry.h"
 #include "shell/MenuCatalogue.h"
+#include "tests/support/NamedKeys.h"
 
 #include <QGroupBox>
 #include <QLocale>
@@ -305,6 +306,8 @@ TEST_F(AdministrationWindows, CertificateOfADisposedReceiptOnly)
     list->setCurrentItem(list->topLevelItem(0));
     EXPECT_FALSE(enabled("cmdView"));
 
+    // Blanks typed before the series do not count.
+    type("txtRegSr", QStringLiteral(" dk000"), Qt::Key_Return);
     type("txtRegNo", QStringLiteral("0038"), Qt::Key_Return);
     click("cmdSearch");
     ASSERT_EQ(list->topLevelItemCount(), 1);
@@ -409,18 +412,21 @@ TEST_F(AdministrationWindows, OtherOfficeEntryChecksInOrderThenStores)
 }
 
 // The administration's keys: Enter moves on only from the boxes a window names (from every
-// control where the window sees every key first), and Esc closes none of them.
+// control where the window sees every key first, a button too, which it does not press), no
+// focused box is coloured, and Esc closes none of them.
 TEST_F(AdministrationWindows, EnterMovesOnOnlyWhereAWindowSaysAndEscClosesNothing)
 {
+    const QStringList every{QStringLiteral("*")};
     struct Case
     {
         std::function<QWidget *()> make;
-        std::vector<const char *> moves; ///< Enter moves on from these
-        std::vector<const char *> stays; ///< and not from these
+        QStringList moves;               ///< Enter moves on from these, {"*"}: from every control
+        std::vector<const char *> stays; ///< and stays in these (as in every other control)
+        const char *button = nullptr;    ///< a button Enter moves on from without pressing it
     };
     const Case cases[] = {
-        {[] { return new frmEnfApproval; }, {"txtENF_NO", "optApproved_0"}, {}},
-        {[] { return new frmEnfCancel; }, {"txtENF_NO"}, {}},
+        {[] { return new frmEnfApproval; }, every, {}, "cmdExit"},
+        {[] { return new frmEnfCancel; }, every, {}, "cmdExit"},
         {[] { return new frmEnfPrintRcptCert; }, {"txtRegSr", "txtRegNo"}, {"lvwReceipts"}},
         {[] { return new frmDiffRTO; },
          {"cboRtoName", "txtRecptNo", "mkdRcptDt", "mkdTaxFr", "mkdTaxTo", "txtTamount", "txtPamt"},
@@ -429,9 +435,18 @@ TEST_F(AdministrationWindows, EnterMovesOnOnlyWhereAWindowSaysAndEscClosesNothin
     for (const Case &c : cases) {
         QWidget *window = open(c.make());
         SCOPED_TRACE(window->objectName().toStdString());
-        expectEnterMovesOnFrom(c.moves, c.stays);
+        for (const char *name : c.stays) {
+            auto *control = child<QWidget>(name);
+            ASSERT_NE(control, nullptr) << name;
+            EXPECT_TRUE(qeb::test::takesFocus(window, control)) << name;
+        }
+        qeb::test::expectEnterMovesOnFrom(qobject_cast<ui::Form *>(window), c.moves);
         QTest::keyClick(focused(), Qt::Key_Escape);
         EXPECT_TRUE(window->isVisible());
+        if (c.button) {
+            qeb::test::expectEnterMovesOnFromButton(qobject_cast<ui::Form *>(window), c.button);
+            EXPECT_TRUE(window->isVisible());
+        }
         EXPECT_EQ(m_messages.count(), 0) << messageTexts().join(QLatin1Char('|')).toStdString();
     }
 }

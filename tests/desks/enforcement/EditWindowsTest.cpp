@@ -161,6 +161,8 @@ TEST_F(EditWindows, UnpaidCaseByVehicleAndItsChecks)
     EXPECT_EQ(m_messages.messages().first().kind, MessageKind::YesNo);
     EXPECT_EQ(lastMessage().kind, MessageKind::Critical);
     EXPECT_EQ(lastMessage().title, kApp);
+    EXPECT_EQ(lastMessage().text, QStringLiteral("There is no such Sezure List No. \r\n     OR\r\n"
+                                                 "Fees Already Paid...."));
 }
 
 TEST_F(EditWindows, DisposedCaseKeepsItsReceiptAndDisposal)

@@ -62,6 +62,17 @@ protected:
         activate(m_window.get());
     }
     ui::MaskedDateBox *date(const char *name) { return child<ui::MaskedDateBox>(name); }
+    /// Presses the button @p name by its Alt key (the focus staying where it is) or clicks it.
+    void pressButton(const char *name, bool byKey)
+    {
+        if (byKey) {
+            const QKeySequence alt = QKeySequence::mnemonic(child<QPushButton>(name)->text());
+            QTest::keyClick(focused(), Qt::Key(alt[0].key() & ~Qt::AltModifier), Qt::AltModifier);
+            QTest::qWait(300); // a mnemonic clicks after its short animation
+        } else {
+            QTest::mouseClick(child<QPushButton>(name), Qt::LeftButton);
+        }
+    }
 
     /// A case that passes every check: a vehicle not on the register, officer R. DAS, every
     /// amount with its period, a seizure list number of yesterday.
@@ -151,15 +162,7 @@ TEST_F(EntryWindow, ClearAndExitLookTheVehicleUpThenAct)
     QLineEdit *number = child("txtNo");
     for (const bool byKey : {false, true}) {
         SCOPED_TRACE(byKey ? "by its key" : "clicked");
-        const auto press = [&](const char *name) {
-            if (byKey) {
-                const QKeySequence alt = QKeySequence::mnemonic(child<QPushButton>(name)->text());
-                QTest::keyClick(focused(), Qt::Key(alt[0].key() & ~Qt::AltModifier), Qt::AltModifier);
-                QTest::qWait(300); // a mnemonic clicks after its short animation
-            } else {
-                QTest::mouseClick(child<QPushButton>(name), Qt::LeftButton);
-            }
-        };
+        const auto press = [&](const char *name) { pressButton(name, byKey); };
         // The number still empty: Clear acts.
         type("txtReg", QStringLiteral("AS02"), Qt::Key_Tab);
         number->setFocus();
@@ -247,12 +250,13 @@ TEST_F(EntryWindow, OnlyAnOfficerPickedFromTheListFillsTheGroup)
 
 // A look-up stopped by an empty series or number leaves no vehicle to save a case for, and
 // keeps the key of the vehicle last looked up.
-TEST_F(EntryWindow, AHalfTypedVehicleTurnsSaveOffAndKeepsTheLastKey)
+// A look-up that stops at an empty part still forms its key from the boxes as they stand, and
+// turns Save off.
+TEST_F(EntryWindow, AHalfTypedVehicleFormsItsKeyAndTurnsSaveOff)
 {
     openEntry();
     lookUp(QStringLiteral("AS02"), QStringLiteral("77"));
-    const QString key = QStringLiteral("AS02  0077");
-    ASSERT_EQ(child<QLabel>("lblRRRR")->text(), key);
+    ASSERT_EQ(child<QLabel>("lblRRRR")->text(), QStringLiteral("AS02  0077"));
     ASSERT_TRUE(child<QPushButton>("cmdSave")->isEnabled());
 
     // The series emptied, Tab through the number: back to the series.
@@ -261,8 +265,8 @@ TEST_F(EntryWindow, AHalfTypedVehicleTurnsSaveOffAndKeepsTheLastKey)
     QTest::keyClick(focused(), Qt::Key_Tab);
     EXPECT_EQ(focusName(), QStringLiteral("txtReg"));
     EXPECT_FALSE(child<QPushButton>("cmdSave")->isEnabled());
-    EXPECT_EQ(child<QLabel>("lblRRRR")->text(), key);
-    EXPECT_EQ(qobject_cast<frmEnforcementAct *>(m_window.get())->regnKey(), key);
+    EXPECT_EQ(child<QLabel>("lblRRRR")->text(), QStringLiteral("0077"));
+    EXPECT_EQ(qobject_cast<frmEnforcementAct *>(m_window.get())->regnKey(), QStringLiteral("0077"));
 
     // The number emptied: the focus stays in it.
     lookUp(QStringLiteral("AS02"), QStringLiteral("77"));
@@ -272,7 +276,7 @@ TEST_F(EntryWindow, AHalfTypedVehicleTurnsSaveOffAndKeepsTheLastKey)
     QTest::keyClick(focused(), Qt::Key_Tab);
     EXPECT_EQ(focusName(), QStringLiteral("txtNo"));
     EXPECT_FALSE(child<QPushButton>("cmdSave")->isEnabled());
-    EXPECT_EQ(child<QLabel>("lblRRRR")->text(), key);
+    EXPECT_EQ(child<QLabel>("lblRRRR")->text(), QStringLiteral("AS02  "));
 }
 
 // Enter in the number box moves on only with both parts typed; else it does nothing at all.
@@ -728,6 +732,33 @@ TEST_F(EntryWindow, SeizureListNumbersAlreadyTakenAreRefused)
     EXPECT_EQ(lastMessage().title, QStringLiteral("Duplicate Entry"));
     EXPECT_EQ(lastMessage().text, QStringLiteral("Seizure List No. Already Exists...."));
     EXPECT_EQ(caseColumn(QStringLiteral("SLX9"), "regn_no"), QStringLiteral("DK000 0001"));
+}
+
+// Clear and Exit leave every other box as any control does: a seizure list number already
+// taken is refused on the way and keeps the focus, clicked or by the button's Alt key.
+TEST_F(EntryWindow, ClearAndExitLeaveATakenSeizureListNumberOnlyAfterItsCheck)
+{
+    openEntry();
+    fillGoodCase();
+    for (const char *name : {"cmdClear", "cmdExit"}) {
+        for (const bool byKey : {false, true}) {
+            SCOPED_TRACE(std::string(name) + (byKey ? " by its key" : " clicked"));
+            type("txtSeizureListNo", QStringLiteral("SL101"), Qt::Key_unknown);
+            m_messages.clear();
+            pressButton(name, byKey);
+            EXPECT_EQ(messageTexts(), QStringList{QStringLiteral("Seizure List No. Already Exists....")});
+            EXPECT_TRUE(m_window->isVisible());
+            EXPECT_EQ(focusName(), QStringLiteral("txtSeizureListNo"));
+            EXPECT_EQ(child("txtSeizureListNo")->text(), QStringLiteral("SL101"));
+            EXPECT_EQ(child("txtReg")->text(), QStringLiteral("AS02"));
+        }
+    }
+    // A number of its own lets Exit act.
+    type("txtSeizureListNo", QStringLiteral("SLNEW1"), Qt::Key_unknown);
+    m_messages.clear();
+    QTest::mouseClick(child<QPushButton>("cmdExit"), Qt::LeftButton);
+    EXPECT_EQ(m_messages.count(), 0) << messageTexts().join(QLatin1Char('|')).toStdString();
+    EXPECT_FALSE(m_window->isVisible());
 }
 
 TEST_F(EntryWindow, ClearOffersOnlyOfficersInServiceAndSavesNothingForTheClearedVehicle)

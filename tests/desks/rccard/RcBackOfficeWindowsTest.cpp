@@ -180,6 +180,31 @@ TEST_F(BackOfficeWindow, ReprintEnterMovesOnTwiceWithTheFocusMark)
     EXPECT_EQ(m_messages.count(), 0);
 }
 
+// A receipt of the day cancelled already is not found by the look-up, which only tells so:
+// the mouse goes on to the remark and to Cancel, and the receipt is cancelled again with the
+// new remark.
+TEST_F(BackOfficeWindow, CancelGoesOnByMouseAfterTheLookUpFoundNothing)
+{
+    auto *window = open(new frmRCCancel);
+    exec("UPDATE tpx_cardowner SET cancel = 'C', remarks = 'FIRST' WHERE card_rcpt_no = 'D0000004'");
+    const auto clickAt = [window](QWidget *control) {
+        QTest::mouseClick(window->windowHandle(), Qt::LeftButton, {},
+                          control->mapTo(window, control->rect().center()));
+    };
+    type("txtRcptNo", "d0000004", Qt::Key_unknown);
+    clickAt(child("txtRemark"));
+    ASSERT_EQ(m_messages.count(), 1);
+    EXPECT_EQ(m_messages.last().text, "There Is No Such Receipt No./Receipt Already Cancel !!!");
+    ASSERT_EQ(focused(), child("txtRemark"));
+    QTest::keyClicks(child("txtRemark"), "second thoughts");
+    clickAt(button("cmdCancel"));
+    ASSERT_EQ(m_messages.count(), 2);
+    EXPECT_EQ(m_messages.last().text, "The Receipt Has Been Canceled. !!!");
+    EXPECT_EQ(scalarText("SELECT cancel || remarks FROM tpx_cardowner"
+                         " WHERE card_rcpt_no = 'D0000004'"),
+              "CSECOND THOUGHTS");
+}
+
 TEST_F(BackOfficeWindow, CancelFindsTheReceiptAndCancelsIt)
 {
     open(new frmRCCancel);
@@ -282,7 +307,7 @@ TEST_F(BackOfficeWindow, MatchingOfABatchCollectedMeanwhileSaysNothingWasCollect
 }
 
 // Leaving a box for Exit runs its check, whose message shows and whose refusal keeps the
-// window open; the cancel's Exit closes at once, as its look-up never holds the focus.
+// window open; the cancel's look-up never holds the focus, so the next click on Exit closes.
 class ExitLeavesTheBox : public BackOfficeWindow,
                          public ::testing::WithParamInterface<qeb::test::ExitLeavesBoxCase>
 {
@@ -297,7 +322,9 @@ INSTANTIATE_TEST_SUITE_P(
     Windows, ExitLeavesTheBox,
     ::testing::Values(
         qeb::test::ExitLeavesBoxCase{"receipt_cancel", [] { return new frmRCCancel; },
-                                     "txtRcptNo", "", "cmdExit", nullptr, false},
+                                     "txtRcptNo", "", "cmdExit",
+                                     "There Is No Such Receipt No./Receipt Already Cancel !!!",
+                                     false},
         qeb::test::ExitLeavesBoxCase{"vendor_batch", [] { return new frmCheckPrint; }, "txtBatch",
                                      "DB00000", "cmdexit", "Please enter The Date of Printing !!!",
                                      false},

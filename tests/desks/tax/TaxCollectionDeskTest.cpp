@@ -579,6 +579,8 @@ protected:
         c.head = QStringLiteral("Arrear of Tax");
         c.headNo = QStringLiteral("1");
         c.regnKey = QStringLiteral("DW01  0001");
+        c.series = QStringLiteral("DW01  ");
+        c.number = QStringLiteral("0001");
         c.user = QStringLiteral("CASHIER1");
         c.amount = 500;
         c.fine = 20;
@@ -653,8 +655,9 @@ TEST_F(MiscDesk, GenerateStoresOneRowInTheBooksWidth)
 // No window sends these, but the paying transaction is the last line: no reference for a
 // head shown with its number, no amount, amounts below 0, a total that is not the sum of its
 // parts or too large for its column, a From day after the server's today, a To day before
-// From, and a head that is not in the counter's list or carries another head's number are
-// refused there, and nothing is taken.
+// From, a head that is not in the counter's list or carries another head's number, and
+// registration boxes that no longer show the vehicle looked up are refused there, and nothing
+// is taken.
 TEST_F(MiscDesk, GenerateRefusesAmountsAHeadAndAPeriodTheWindowWouldRefuse)
 {
     const QDate today = cnn().serverToday();
@@ -704,6 +707,11 @@ TEST_F(MiscDesk, GenerateRefusesAmountsAHeadAndAPeriodTheWindowWouldRefuse)
              c.to = today.addDays(-2);
          },
          Misc::Refusal::ToBeforeFrom},
+        {"a series edited after the look-up",
+         [](Misc::Collection &c) { c.series = QStringLiteral("DK000 "); },
+         Misc::Refusal::VehicleChanged},
+        {"a number typed and never looked up",
+         [](Misc::Collection &c) { c.regnKey.clear(); }, Misc::Refusal::VehicleChanged},
     };
     const auto written = [this] {
         return count(QStringLiteral("SELECT count(*) FROM tpx_arrear_tax_collection"));
@@ -719,6 +727,9 @@ TEST_F(MiscDesk, GenerateRefusesAmountsAHeadAndAPeriodTheWindowWouldRefuse)
     EXPECT_EQ(Misc::message(Misc::Refusal::BadAmounts),
               QStringLiteral("AMOUNT, FINE, Service Fee and Postal Fee must each be 0 or more,"
                              " TOTAL must be their sum, and each must fit the receipt."));
+    EXPECT_EQ(Misc::message(Misc::Refusal::VehicleChanged),
+              QStringLiteral("The registration number has been changed since it was looked up."
+                             " Look it up again."));
 
     // After Clear the head is shown without its number and the reference box is shut: no
     // reference is asked. An amount of 0 is an amount.

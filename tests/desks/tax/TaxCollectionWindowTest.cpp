@@ -11,6 +11,8 @@
 #include "desks/tax/frmReportTAXARREAR.h"
 #include "desks/tax/frmTAXARREARCancel.h"
 #include "desks/tax/frmArrearAddTax.h"
+#include "desks/tax/frmArrearTax.h"
+#include "desks/tax/frmTaxModify.h"
 #include "desks/tax/frmArrearTaxCollection.h"
 #include "desks/tax/frmCancelDiffOneTime2Lifetime.h"
 #include "desks/tax/frmLifetimeTax2Wheelers.h"
@@ -364,7 +366,7 @@ TEST_F(CollectionWindows, AdditionalDeskRefusesThenCollectsAndPrintsTwice)
 
 TEST_F(CollectionWindows, AdditionalDeskOpensWithPrintThatChecksTheEmptyBox)
 {
-    open(new frmArrearAddTax);
+    QWidget *window = open(new frmArrearAddTax);
     ASSERT_TRUE(button("cmdPrint")->isEnabled());
     // Towards Print the box is checked first.
     QTest::mouseClick(button("cmdPrint"), Qt::LeftButton);
@@ -373,6 +375,18 @@ TEST_F(CollectionWindows, AdditionalDeskOpensWithPrintThatChecksTheEmptyBox)
     EXPECT_EQ(focused(), child("txtRegNo"));
     EXPECT_TRUE(m_printed.empty());
     EXPECT_EQ(bookNumber(), QStringLiteral("0042"));
+
+    // Clear checks the box it leaves, as Print does; Exit closes from there without the check,
+    // which would refuse the empty box (Esc does nothing in this desk).
+    m_messages.clear();
+    QTest::mouseClick(button("Command2"), Qt::LeftButton);
+    ASSERT_EQ(m_messages.count(), 1);
+    EXPECT_EQ(m_messages.last().text, QStringLiteral("Vehicle not found."));
+    EXPECT_EQ(focused(), child("txtRegNo"));
+    m_messages.clear();
+    QTest::mouseClick(button("Command1"), Qt::LeftButton);
+    EXPECT_EQ(m_messages.count(), 0);
+    EXPECT_FALSE(window->isVisible());
 }
 
 // The second copy goes to the printer after a failed first one; each failure is shown, the
@@ -840,6 +854,14 @@ TEST_F(CollectionWindows, ExitAndClearRunTheLookUpOfTheBoxTheyLeave)
         const char *message;
         bool refuses;
     } cases[] = {
+        {"arrear desk", [] { return new frmArrearTax; }, {{"Text1", "ZZ99 9999"}}, "Command1",
+         "Arrear Of Tax Not Due.", true},
+        {"arrear desk", [] { return new frmArrearTax; }, {{"Text1", "ZZ99 9999"}}, "Command2",
+         "Arrear Of Tax Not Due.", true},
+        {"data modification", [] { return new frmTaxModify; }, {{"txtRegNo", "ZZ99 9999"}},
+         "cmdExit", "There Is No Such Record!!!", true},
+        {"data modification", [] { return new frmTaxModify; }, {{"txtRegNo", "ZZ99 9999"}},
+         "cmdCancel", "There Is No Such Record!!!", true},
         {"reprint", [] { return new frmTaxRePrint; }, {{"txtRegNo", "ZZ99 9999"}}, "cmdExit",
          "There Is No Such Record!!!", true},
         {"reprint", [] { return new frmTaxRePrint; }, {{"txtRegNo", "ZZ99 9999"}}, "cmdCancel",

@@ -15,16 +15,20 @@
 #include <QFrame>
 #include <QGridLayout>
 #include <QHBoxLayout>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QMouseEvent>
 #include <QRadioButton>
+#include <QPointer>
 #include <QPushButton>
 #include <QTest>
 #include <QVBoxLayout>
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <memory>
 
 namespace qeb::ui {
@@ -370,6 +374,114 @@ TEST(Controls, AMouseEventOfOneControlRunsItsActionAndGoesOn)
     QTest::mouseMove(button);
     QTest::mouseClick(other, Qt::LeftButton);
     EXPECT_EQ(presses, 2);
+}
+
+// A window that watches what is typed runs its action before the box takes the character, and
+// the box still takes it (Backspace counts as typed); arrows and Enter are not watched.
+TEST(Controls, ACharacterKeyIsSeenBeforeTheBoxTakesIt)
+{
+    QWidget window;
+    auto *box = new QLineEdit(&window);
+    QStringList seen;
+    beforeCharacterKey(box, [box, &seen] { seen << box->text(); });
+    QTest::keyClicks(box, QStringLiteral("ab"));
+    QTest::keyClick(box, Qt::Key_Left);
+    QTest::keyClick(box, Qt::Key_Return);
+    QTest::keyClick(box, Qt::Key_Backspace);
+    EXPECT_EQ(box->text(), QStringLiteral("b"));
+    EXPECT_EQ(seen, (QStringList{QString(), QStringLiteral("a"), QStringLiteral("ab")}));
+}
+
+// A key the action is given goes where the action passes it: to the box itself (which then takes
+// it as typed, once), to another box (whose own key actions come first), or nowhere.
+TEST(Controls, AKeyGoesWhereItsActionPassesIt)
+{
+    QWidget window;
+    auto *box = new QLineEdit(&window);
+    auto *next = new QLineEdit(&window);
+    int nextActions = 0;
+    onKeyEventWhere(
+        box, [](const QKeyEvent &) { return true; },
+        [box, next](const QKeyEvent &key) {
+            if (key.text() == QStringLiteral("1"))
+                passKeyTo(box, key);
+            else if (key.text() == QStringLiteral("2"))
+                passKeyTo(next, key);
+        });
+    onKey(next, Qt::Key_3, [&nextActions] { ++nextActions; });
+    QTest::keyClicks(box, QStringLiteral("1239"));
+    EXPECT_EQ(box->text(), QStringLiteral("1"));
+    EXPECT_EQ(next->text(), QStringLiteral("2"));
+    // The "3" was passed nowhere: not even the other box's action saw it.
+    EXPECT_EQ(nextActions, 0);
+    QKeyEvent three(QEvent::KeyPress, Qt::Key_3, Qt::NoModifier, QStringLiteral("3"));
+    passKeyTo(next, three);
+    EXPECT_EQ(nextActions, 1);
+    EXPECT_EQ(next->text(), QStringLiteral("2"));
+}
+
+// A left click runs a link's action and goes no further; another button does nothing.
+TEST(Controls, ALeftClickRunsTheLinksActionAndGoesNoFurther)
+{
+    QWidget window;
+    auto *link = new QPushButton(QStringLiteral("Tax History"), &window);
+    int runs = 0;
+    int clicks = 0;
+    onClick(link, [&runs] { ++runs; });
+    QObject::connect(link, &QPushButton::clicked, [&clicks] { ++clicks; });
+    QTest::mouseClick(link, Qt::LeftButton);
+    EXPECT_EQ(runs, 1);
+    EXPECT_EQ(clicks, 0);
+    QTest::mouseClick(link, Qt::RightButton);
+    EXPECT_EQ(runs, 1);
+}
+
+// An action that deletes its window (and the control with it) ends the event there, whether the
+// helper swallows the event or lets it go on, and may still use what it captured.
+TEST(Controls, AnActionThatDeletesItsWindowEndsTheEvent)
+{
+    using Action = std::function<void()>;
+    const QPointF at(5, 5);
+    const struct
+    {
+        const char *what;
+        std::function<void(QWidget *, Action)> attach;
+        std::function<QEvent *()> event;
+    } cases[] = {
+        {"focus in", [](QWidget *c, Action a) { onFocusIn(c, std::move(a)); },
+         [] { return new QFocusEvent(QEvent::FocusIn, Qt::TabFocusReason); }},
+        {"focus out", [](QWidget *c, Action a) { onFocusOut(c, std::move(a)); },
+         [] { return new QFocusEvent(QEvent::FocusOut, Qt::TabFocusReason); }},
+        {"mouse press",
+         [](QWidget *c, Action a) { onMouseEvent(c, {QEvent::MouseButtonPress}, std::move(a)); },
+         [at] {
+             return new QMouseEvent(QEvent::MouseButtonPress, at, at, Qt::LeftButton,
+                                    Qt::LeftButton, Qt::NoModifier);
+         }},
+        {"double-click", [](QWidget *c, Action a) { onDoubleClick(c, std::move(a)); },
+         [at] {
+             return new QMouseEvent(QEvent::MouseButtonDblClick, at, at, Qt::LeftButton,
+                                    Qt::LeftButton, Qt::NoModifier);
+         }},
+        {"key", [](QWidget *c, Action a) { onKey(c, Qt::Key_F2, std::move(a)); },
+         [] { return new QKeyEvent(QEvent::KeyPress, Qt::Key_F2, Qt::NoModifier); }},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.what);
+        auto *window = new QWidget;
+        auto *box = new QLineEdit(window);
+        const QPointer<QLineEdit> alive(box);
+        QString said;
+        const QString closing = QStringLiteral("closed");
+        c.attach(box, [window, &said, closing] {
+            delete window;
+            said = closing;
+        });
+        const std::unique_ptr<QEvent> event(c.event());
+        QApplication::sendEvent(box, event.get());
+        EXPECT_TRUE(alive.isNull());
+        EXPECT_EQ(said, closing);
+    }
 }
 
 } // namespace

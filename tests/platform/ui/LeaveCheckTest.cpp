@@ -264,6 +264,44 @@ TEST_F(LeaveCheckTest, ClickAfterAPassingCheckWithAMessageIsNotDelivered)
     EXPECT_EQ(window.goClicks, 1);
 }
 
+// Where the window lets the focus follow such a click, the box is left for the control
+// clicked, which the next click reaches without the check; a refusal, or a check that puts
+// the focus elsewhere, still decides.
+TEST_F(LeaveCheckTest, ClickAfterAToldCheckTakesTheFocusWhereTheWindowSaysSo)
+{
+    window.setClickMovesFocusAfterMessage(true);
+    passes = true;
+    showMessage = true;
+    clickAtWindow(window.cmdGo);
+    EXPECT_EQ(recorder.count(), 1);
+    EXPECT_EQ(window.goClicks, 0);
+    EXPECT_EQ(focused(), window.cmdGo);
+    clickAtWindow(window.cmdGo);
+    EXPECT_EQ(window.goClicks, 1);
+    EXPECT_EQ(checks, 1);
+
+    window.txtSecond->setFocus();
+    clickAtWindow(window.txtFirst);
+    EXPECT_EQ(focused(), window.txtFirst);
+    EXPECT_EQ(checks, 2);
+
+    window.txtSecond->setFocus();
+    passes = false;
+    clickAtWindow(window.cmdGo);
+    EXPECT_EQ(focused(), window.txtSecond);
+    EXPECT_EQ(window.goClicks, 1);
+
+    window.addLeaveCheck(window.txtSecond, [this] {
+        ++checks;
+        Messages::information(QStringLiteral("There Is No Such Receipt No."));
+        window.chkFlag->setFocus();
+        return true;
+    });
+    clickAtWindow(window.cmdGo);
+    EXPECT_EQ(focused(), window.chkFlag);
+    EXPECT_EQ(window.goClicks, 1);
+}
+
 TEST_F(LeaveCheckTest, RefusedPressIsNotClickedByItsRelease)
 {
     QTest::mousePress(window.windowHandle(), Qt::LeftButton, {},

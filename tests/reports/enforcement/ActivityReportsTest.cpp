@@ -10,10 +10,12 @@
 #include "reports/enforcement/frmEnfRptPrdColl.h"
 #include "platform/ui/WindowRegistry.h"
 #include "shell/MenuCatalogue.h"
+#include "tests/support/NamedKeys.h"
 
 #include <QFontMetrics>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QTest>
 
 #include <tuple>
@@ -126,6 +128,19 @@ TEST_F(ActivityReports, UserWisePrintsItsOwnHeadingAndCountsEveryCase)
         lines << listRow(row, 8);
     EXPECT_TRUE(lines.contains(QStringList{"", "1", "200", "0", "150", "0", "40", "390"}));
     EXPECT_FALSE(lines.contains(QStringList{"GHOSTU", "1", "200", "0", "150", "0", "40", "390"}));
+
+    // A suo-moto case whose figures equal the user's ordinary line: two equal lines, not one.
+    exec(QStringLiteral(
+        "INSERT INTO tpx_enforcement_trans (enf_no, regn_no, service_fee, sl_date, payment_stat,"
+        " receipt_no, enf_officer, user_cd, receipt_dt, cashier_cd, approved) VALUES"
+        " ('E502', 'DK000 0508', 40, '2001-03-02', 'Y', 'X508', 'P. BORA', 'CLERK1',"
+        "  '2001-03-05', 'CASHIER2', 'Y')"));
+    click("cmdShow");
+    const QStringList mohan{"MOHAN SAIKIA", "1", "0", "0", "0", "0", "40", "40"};
+    int mohanLines = 0;
+    for (int row = 0; row < listRows(); ++row)
+        mohanLines += listRow(row, 8) == mohan ? 1 : 0;
+    EXPECT_EQ(mohanLines, 2);
 }
 
 TEST_F(ActivityReports, ReversedOrEmptyPeriodsShowTheirMessages)
@@ -193,18 +208,21 @@ TEST_F(ActivityReports, PeriodicalDatePickersTakeTypedDigits)
     EXPECT_EQ(listRows(), 3);
 }
 
-// The area's keys: Enter moves on only from the boxes a window names and Esc does nothing,
-// but for the date window, which sees every key first: there Enter moves on from every control
-// and Esc closes it.
+// The area's keys: Enter moves on only from the boxes a window names, no focused box is
+// coloured and Esc does nothing, but for the date window, which sees every key first: there
+// Enter moves on from every control and Esc closes it.
 TEST_F(ActivityReports, EnterMovesOnOnlyWhereAWindowSaysAndOnlyTheDateWindowClosesByEsc)
 {
     registerEnforcementReportWindows();
     struct Case
     {
         const char *window;
-        std::vector<const char *> moves; ///< Enter moves on from these
-        std::vector<const char *> stays; ///< and not from these
+        QStringList moves;               ///< Enter moves on from these, {"*"}: from every control
+        std::vector<const char *> stays; ///< and stays in these (as in every other control)
         bool escCloses;
+        /// An option of a group given the focus first: Tab (and so the sweep) reaches only the
+        /// option of its group that last had it; nullptr: none.
+        const char *option = nullptr;
     };
     const Case cases[] = {
         {"frmEnfGrRpt", {}, {"DTPicker1", "DTPicker2"}, false},
@@ -213,17 +231,23 @@ TEST_F(ActivityReports, EnterMovesOnOnlyWhereAWindowSaysAndOnlyTheDateWindowClos
         {"frmReportEnforcementAllUsr", {"cboCashier"}, {"DTPicker1"}, false},
         {"frmEnfPerformanceRep", {"mskFromDate", "mskToDate", "cboGroup"},
          {"optEnfType_0", "optReportType_1", "optConsFormat_0"}, false},
-        {"frmEnfRepGrpDate", {"mskFromDate", "cboGroup"}, {"optEnfType_1", "optTaxColl_0"}, false},
-        {"frmRptDate:EnfGrWise", {"DTPicker1", "DTPicker2"}, {}, true},
+        {"frmEnfRepGrpDate", {"mskFromDate", "mskToDate", "cboGroup"},
+         {"optEnfType_1", "optTaxColl_0"}, false, "optEnfType_1"},
+        {"frmRptDate:EnfGrWise", {QStringLiteral("*")}, {}, true},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.window);
         QWidget *window =
             open(ui::WindowRegistry::instance().showModeless(QString::fromLatin1(c.window), {}));
         ASSERT_NE(window, nullptr);
-        expectEnterMovesOnFrom(c.moves, c.stays);
-        QTest::keyClick(focused(), Qt::Key_Escape);
-        EXPECT_EQ(window->isVisible(), !c.escCloses);
+        if (c.option)
+            child<QRadioButton>(c.option)->setFocus(Qt::OtherFocusReason);
+        for (const char *name : c.stays) {
+            auto *control = child<QWidget>(name);
+            ASSERT_NE(control, nullptr) << name;
+            EXPECT_TRUE(qeb::test::takesFocus(window, control)) << name;
+        }
+        qeb::test::expectEnterMovesOnFrom(qobject_cast<ui::Form *>(window), c.moves, c.escCloses);
         EXPECT_EQ(m_messages.count(), 0) << messageTexts().join(QLatin1Char('|')).toStdString();
     }
 }

@@ -75,6 +75,22 @@ TEST_F(AllCashier, ShowListsEveryCashiersCasesWithTheirTotal)
     EXPECT_EQ(m_messages.last().kind, ui::MessageKind::Critical);
 }
 
+// The cancelled receipts are named as the server returns them: no order of their own.
+TEST_F(AllCashier, CancelledReceiptsAreNamedAsTheServerReturnsThem)
+{
+    // Stored after R1 and R2, though cancelled before them.
+    exec(QStringLiteral(
+        "INSERT INTO tpx_enforcement_receipt_cancel (enf_no, receipt_no, receipt_dt, cashier_cd,"
+        " cancel_dt, cancel_by, reason)"
+        " VALUES ('SL502', 'R0', '2001-03-05', 'CASHIER1', '2001-03-05 09:00', 'CASHIER1', 'WRONG')"));
+    open(new frmReportEnforcementAllUsr);
+    choose(day(5), day(6), QStringLiteral("All Cashier"));
+    click("cmdGen");
+    EXPECT_EQ(label("lblCancel"), QStringLiteral("CANCELLED  RECEIPT.NO. :    R1, R2, R0,"));
+}
+
+// The printout takes the cases as the server delivers them (here as they were stored, not by
+// receipt date and case as the list shows them) and numbers them down the page.
 TEST_F(AllCashier, PrintNumbersTheRowsDownThePageAndTotalsThem)
 {
     open(new frmReportEnforcementAllUsr);
@@ -83,7 +99,7 @@ TEST_F(AllCashier, PrintNumbersTheRowsDownThePageAndTotalsThem)
     ASSERT_EQ(m_previews.size(), 1u) << messageTexts().join(QLatin1Char('|')).toStdString();
     const report::RenderedDocument &doc = m_previews.back().document;
     EXPECT_EQ(column(doc, "Text1"), (QStringList{"1", "2", "3", "4", "5"}));
-    EXPECT_EQ(column(doc, "Text4"), (QStringList{"E501", "SL501", "SL502", "SL503", "SL504"}));
+    EXPECT_EQ(column(doc, "Text4"), (QStringList{"SL501", "SL502", "SL503", "E501", "SL504"}));
     EXPECT_EQ(printed(doc, "lblreceiptCount"), QStringLiteral("5"));
     EXPECT_EQ(printed(doc, "lblCashCollection"), QStringLiteral("1450"));
     EXPECT_DOUBLE_EQ(columnSum(doc, "Text6"), 1450);

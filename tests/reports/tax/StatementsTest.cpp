@@ -94,6 +94,40 @@ TEST_F(Statements, HeadWiseSplitsThePostalFeeOff)
     EXPECT_FALSE(statement.headWise({kJuly7, kJuly7, QStringLiteral("CASHIER2")}, heading()));
 }
 
+// One cashier's head-wise lines come as the database gives them; only all cashiers' are
+// ordered, by cashier, day and head.
+TEST_F(Statements, HeadWiseOrdersOnlyTheAllCashierLines)
+{
+    exec(QStringLiteral(
+        "INSERT INTO tpx_arrear_tax_collection (arrear_rcpt_no, arrear_user_cd, arrear_dt, head,"
+        " arrear_amount, pfeeamount) VALUES"
+        " ('MQ130001', 'CASHIER3', DATE '1999-09-02', 'Zonal Fees', 10, 0),"
+        " ('MQ130002', 'CASHIER3', DATE '1999-09-01', 'Permit Fees', 20, 5),"
+        " ('MQ130003', 'CASHIER3', DATE '1999-09-02', 'Arrear of Tax', 30, 0),"
+        " ('MQ130004', 'CASHIER3', DATE '1999-09-01', 'Lamination Fees', 40, 0),"
+        " ('MQ130005', 'CASHIER3', DATE '1999-09-02', 'Badge Fees', 50, 2)"));
+    const StatementRange range{QDate(1999, 9, 1), QDate(1999, 9, 2), QStringLiteral("CASHIER3")};
+    MiscStatementReport statement(cnn());
+    const auto lines = [&](const StatementRange &r) {
+        const auto printout = statement.headWise(r, heading());
+        EXPECT_TRUE(printout);
+        const report::RenderedDocument doc = printout->render();
+        const QStringList heads = column(doc, "Text1");
+        const QStringList days = column(doc, "Text4");
+        QStringList out;
+        for (qsizetype i = 0; i < heads.size(); ++i)
+            out << days.value(i) + QLatin1Char('|') + heads.at(i);
+        return out;
+    };
+    const QStringList mine = lines(range);
+    QStringList ordered = mine;
+    ordered.sort();
+    EXPECT_EQ(ordered.size(), 7);
+    EXPECT_NE(mine, ordered);
+    const QStringList all = lines({range.from, range.to, QString()});
+    EXPECT_EQ(all, ordered);
+}
+
 TEST_F(Statements, AdditionalArrearInBothForms)
 {
     MiscAccountStatementReport statement(cnn());

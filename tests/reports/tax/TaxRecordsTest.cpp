@@ -322,6 +322,19 @@ TEST_F(TaxRecords, RoadTaxReportTotalsItsLines)
         SCOPED_TRACE(c.what);
         EXPECT_EQ(RoadTaxReport::lines(cnn(), c.criteria).recordCount(), c.lines);
     }
+    // Ordered by number alone: one vehicle's lines come as the database gives them, here the
+    // later receipt first, as it was stored.
+    exec(QStringLiteral("INSERT INTO rd_tax (recp_no, r_reg_no, tax_amt, fine, recp_dt, deal_cd)"
+                        " VALUES ('RQ129002', 'DQ12  0021', 10, 0, DATE '1999-06-02', 'CASHIER1'),"
+                        " ('RQ129001', 'DQ12  0021', 10, 0, DATE '1999-06-01', 'CASHIER1')"));
+    RoadTaxCriteria twoLines;
+    twoLines.byNumber = true;
+    twoLines.regnNo = QStringLiteral("DQ12  0021");
+    const db::Recordset lines = RoadTaxReport::lines(cnn(), twoLines);
+    QStringList receipts;
+    for (const db::Recordset::Row &row : lines.rows())
+        receipts << row.value(3).toString();
+    EXPECT_EQ(receipts, (QStringList{QStringLiteral("RQ129002"), QStringLiteral("RQ129001")}));
     const auto noAmounts = RoadTaxReport::fill(cnn(), empty, QString());
     ASSERT_TRUE(noAmounts);
     EXPECT_EQ(printed(noAmounts->render(), "lblTotAll"), QStringLiteral("0"));

@@ -24,6 +24,7 @@
 #include "tests/support/MainWindowStandIn.h"
 #include "tests/support/WidgetHelpers.h"
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QHeaderView>
@@ -306,6 +307,34 @@ TEST_F(Windows, RefundReportByNumberAndModes)
     EXPECT_EQ(number->text(), QString());
 }
 
+// The window folds back to its entry size when the clerk moves into the number box, not when
+// the focus only comes back to that box with the window (another window was in front).
+TEST_F(Windows, TaxStatusFoldsOnlyWhenTheNumberBoxIsEntered)
+{
+    open(new frmTaxStatus);
+    auto *window = static_cast<frmTaxStatus *>(m_window.get());
+    child<QRadioButton>("optArrTax")->setChecked(true);
+    QLineEdit *number = child("txtRegNo");
+    number->setText(QStringLiteral("DQ12  0001"));
+    number->setFocus();
+    // Alt+S from the box: the focus stays there.
+    child<QPushButton>("cmdShow")->click();
+    ASSERT_EQ(window->extent(), frmTaxStatus::Extent::Receipt);
+    ASSERT_EQ(focused(), number);
+
+    QWidget other;
+    other.show();
+    QApplication::setActiveWindow(&other);
+    QApplication::setActiveWindow(window);
+    ASSERT_EQ(focused(), number);
+    EXPECT_EQ(window->extent(), frmTaxStatus::Extent::Receipt);
+    EXPECT_TRUE(child<QLabel>("lblClearTo")->isVisible());
+
+    child<QPushButton>("cmdShow")->setFocus();
+    number->setFocus();
+    EXPECT_EQ(window->extent(), frmTaxStatus::Extent::Entry);
+}
+
 TEST_F(Windows, TaxStatusAnswersEachCheck)
 {
     open(new frmTaxStatus);
@@ -381,6 +410,8 @@ TEST_F(Windows, ReceiptChecksByReceiptAndByNumber)
         // The cancelled receipt: blank receipt and cashier, 0 amounts, the period kept.
         // A short number is the vehicle's number, filled with zeros.
         {"frmArTaxRcptChk", false, "dq12|4", "", {{"txtRegnNo", "DQ12  0004"}}},
+        // Blanks typed around the series do not count.
+        {"frmArTaxRcptChk", false, " dq12|4", "", {{"txtRegnNo", "DQ12  0004"}}},
         {"frmArTaxRcptChk", false, "dq12|9", "There Is No Such Record.", {}},
         {"frmArTaxRcptChk", false, "dq12|0004", "",
          {{"txtrecno", ""}, {"txtCashierCD", ""}, {"txtamount", "0"}, {"txtpenalty", "0"},
@@ -593,6 +624,37 @@ TEST_F(Windows, TaxPendingClosesOnlyWithItsFrameAndShowsMonthNames)
         QTest::keyClick(picker, Qt::Key_Return);
         EXPECT_EQ(focused(), picker) << name;
     }
+}
+
+// Entering the start date starts a new search; the focus only coming back to it with the
+// window (another window was in front) leaves what is shown.
+TEST_F(Windows, ClearanceDetailsEmptyOnlyWhenTheStartDateIsEntered)
+{
+    open(new frmTaxClear);
+    auto *from = child<ui::DatePicker>("mskOpDt");
+    auto *number = child<QComboBox>("cboRegNo");
+    from->setDate(QDate(1999, 6, 1));
+    child<ui::DatePicker>("mskOpDt1")->setDate(QDate(1999, 6, 30));
+    from->setFocus();
+    number->addItem(QStringLiteral("DQ12  0021"));
+    number->setCurrentIndex(0);
+    // A search that leaves the focus in the start date.
+    child<QPushButton>("cmdSearch")->click();
+    ASSERT_EQ(text("txtAmt"), QStringLiteral("500"));
+    ASSERT_EQ(focused(), from);
+
+    QWidget other;
+    other.show();
+    QApplication::setActiveWindow(&other);
+    QApplication::setActiveWindow(m_window.get());
+    ASSERT_EQ(focused(), from);
+    EXPECT_EQ(number->currentText(), QStringLiteral("DQ12  0021"));
+    EXPECT_EQ(text("txtAmt"), QStringLiteral("500"));
+
+    number->setFocus();
+    from->setFocus();
+    EXPECT_EQ(number->currentText(), QString());
+    EXPECT_EQ(text("txtAmt"), QString());
 }
 
 TEST_F(Windows, ClearanceDetailsNeverKeepAnotherVehiclesDetails)

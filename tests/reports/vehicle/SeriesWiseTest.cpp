@@ -139,6 +139,25 @@ TEST_F(SeriesWise, FailuresOfTheTotalsAndOfView)
     EXPECT_EQ(m_messages.last().title, QStringLiteral("QEB"));
     exec(QStringLiteral("ALTER TABLE verify_dtls_gone RENAME TO verify_dtls"));
     expectRefusal("cmdViewReport", QStringLiteral("Select a report field."), "cboRepField");
+
+    // The server's date, asked for by the future-date check, fails as View's query does.
+    chooseField(0);
+    m_db.adminExec(QStringLiteral(
+        "CREATE SCHEMA clockless; GRANT USAGE ON SCHEMA clockless TO PUBLIC;"
+        " CREATE FUNCTION clockless.date_trunc(text, timestamp) RETURNS timestamp"
+        " LANGUAGE plpgsql AS $$BEGIN RAISE EXCEPTION 'no clock'; END$$"));
+    const QString path = scalarText(QStringLiteral("SHOW search_path"));
+    exec(QStringLiteral("SET search_path = clockless, %1, pg_catalog").arg(path));
+    m_messages.clear();
+    button("cmdViewReport")->click();
+    exec(QStringLiteral("SET search_path = %1").arg(path));
+    ASSERT_EQ(m_messages.count(), 1);
+    EXPECT_TRUE(m_messages.last().text.startsWith(QStringLiteral("ERROR :  no clock")))
+        << m_messages.last().text.toStdString();
+    EXPECT_TRUE(m_messages.last().text.endsWith(QLatin1Char('.')));
+    EXPECT_EQ(m_messages.last().kind, ui::MessageKind::Critical);
+    EXPECT_EQ(m_messages.last().title, QStringLiteral("QEB"));
+    expectRefusal("cmdViewReport", QStringLiteral("Select a report field."), "cboRepField");
 }
 
 TEST_F(SeriesWise, SeriesDetailInLandscape)
